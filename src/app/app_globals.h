@@ -1,0 +1,9 @@
+// Screen state the shell shares with the game logic: window width and the current team, staff and player.
+#pragma once
+
+#include <cstdint>
+
+extern uint16_t g_WindowWidth;     // 1024 until the start-up sets it
+extern int32_t g_CurrentTeam;      // -1 none
+extern int32_t g_CurrentStaffId;   // -1 none
+extern int32_t g_CurrentPlayerId;  // -1 none

@@ -1,0 +1,59 @@
+// Writing the trace log.
+#include "app/trace_log.h"
+
+#include "foundation/globals.h"
+
+#include <QtCore/QDateTime>
+#include <QtCore/QStringList>
+
+bool g_trace_mode = false;
+
+namespace {
+QStringList& pendingLines()
+{
+    static QStringList lines;
+    return lines;
+}
+}  // namespace
+
+bool writeTraceLine(const QString& first, const QString& second)
+{
+    const QString line = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")) +
+                         QLatin1Char('\t') + first + QLatin1Char('\t') + second;
+    if (g_TraceFile.isOpen()) {
+        g_TraceStream << line << '\n';
+        g_TraceStream.flush();
+    } else {
+        pendingLines().append(line);
+    }
+    return true;
+}
+
+bool openTraceFile(const QString& path)
+{
+    closeTraceFile();
+    g_TraceFile.setFileName(path);
+    if (!g_TraceFile.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+        return false;
+    g_TraceStream.setDevice(&g_TraceFile);
+    g_TraceStream.setCodec("UTF-8");
+    for (const QString& line : pendingLines())
+        g_TraceStream << line << '\n';
+    g_TraceStream.flush();
+    pendingLines().clear();
+    return true;
+}
+
+void closeTraceFile()
+{
+    if (g_TraceFile.isOpen()) {
+        g_TraceStream.flush();
+        g_TraceStream.setDevice(nullptr);
+        g_TraceFile.close();
+    }
+}
+
+int pendingTraceLineCount()
+{
+    return pendingLines().size();
+}

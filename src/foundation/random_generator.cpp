@@ -1,0 +1,136 @@
+// The program-wide Mersenne Twister: seeding, reload and ranged draws.
+#include "foundation/random_generator.h"
+
+#include <cstdio>
+#include <ctime>
+
+namespace {
+
+inline uint32_t twist(uint32_t m, uint32_t u, uint32_t v)
+{
+    return m ^ (((u & 0x80000000u) | (v & 0x7FFFFFFFu)) >> 1) ^ ((v & 1u) ? 0x9908B0DFu : 0u);
+}
+
+}  // namespace
+
+RandomGenerator g_Random;
+
+RandomGenerator::RandomGenerator() : next(state), left(0)
+{
+    seedFromDevice();
+}
+
+uint32_t& RandomGenerator::hashCounter()
+{
+    static uint32_t differ = 0;
+    return differ;
+}
+
+void RandomGenerator::reload()
+{
+    uint32_t* p = state;
+    for (int i = N - M; i--; ++p)
+        *p = twist(p[M], p[0], p[1]);
+    for (int i = M; --i; ++p)
+        *p = twist(p[M - N], p[0], p[1]);
+    *p = twist(p[M - N], p[0], state[0]);
+    left = N;
+    next = state;
+}
+
+uint32_t RandomGenerator::randIntUpTo(uint32_t n)
+{
+    uint32_t mask = n;
+    mask |= mask >> 1;
+    mask |= mask >> 2;
+    mask |= mask >> 4;
+    mask |= mask >> 8;
+    mask |= mask >> 16;
+    uint32_t v;
+    do
+        v = randInt() & mask;
+    while (v > n);
+    return v;
+}
+
+void RandomGenerator::seed(uint32_t s)
+{
+    state[0] = s;
+    for (uint32_t i = 1; i < uint32_t(N); ++i)
+        state[i] = 1812433253u * (state[i - 1] ^ (state[i - 1] >> 30)) + i;
+}
+
+void RandomGenerator::seedArray(const uint32_t (&key)[N])
+{
+    seed(19650218u);
+    uint32_t i = 1, j = 0;
+    for (int k = N; k; --k) {
+        state[i] = (state[i] ^ ((state[i - 1] ^ (state[i - 1] >> 30)) * 1664525u)) + key[j] + j;
+        ++i;
+        ++j;
+        if (i >= uint32_t(N)) {
+            state[0] = state[N - 1];
+            i = 1;
+        }
+        if (j >= uint32_t(N))
+            j = 0;
+    }
+    for (int k = N - 1; k; --k) {
+        state[i] = (state[i] ^ ((state[i - 1] ^ (state[i - 1] >> 30)) * 1566083941u)) - i;
+        ++i;
+        if (i >= uint32_t(N)) {
+            state[0] = state[N - 1];
+            i = 1;
+        }
+    }
+    state[0] = 0x80000000u;
+    reload();
+}
+
+uint32_t RandomGenerator::hashTimeClock(int64_t t, int32_t c)
+{
+    // Byte order is fixed least significant first, whatever the machine's order.
+    uint32_t h1 = 0;
+    for (int b = 0; b < 8; ++b)
+        h1 = h1 * 257u + uint32_t((uint64_t(t) >> (8 * b)) & 0xFFu);
+    uint32_t h2 = 0;
+    for (int b = 0; b < 4; ++b)
+        h2 = h2 * 257u + uint32_t((uint32_t(c) >> (8 * b)) & 0xFFu);
+    uint32_t& differ = hashCounter();
+    return (h1 + differ++) ^ h2;
+}
+
+bool RandomGenerator::seedFromDeviceFile(const char* path)
+{
+    FILE* f = std::fopen(path, "rb");
+    if (!f)
+        return false;
+    uint32_t key[N];
+    int count = 0;
+    while (count < N && std::fread(&key[count], sizeof(uint32_t), 1, f) == 1)
+        ++count;
+    std::fclose(f);
+    if (count < N)
+        return false;
+    seedArray(key);
+    return true;
+}
+
+void RandomGenerator::seedFromDevice()
+{
+    if (seedFromDeviceFile("/dev/urandom"))
+        return;
+    seed(hashTimeClock(int64_t(std::time(nullptr)), int32_t(std::clock())));
+    reload();
+}
+
+int32_t randomInRange(int32_t a, int32_t b)
+{
+    const uint32_t span = uint32_t(b) - uint32_t(a);
+    const int32_t v = int32_t(uint32_t(a) + g_Random.randIntUpTo(span));
+    if (v < a)
+        return a;
+    if (v > b)
+        return b;
+    return v;
+}

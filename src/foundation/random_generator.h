@@ -1,0 +1,50 @@
+// The program-wide Mersenne Twister (MT19937) and the draws built on it.
+#pragma once
+
+#include <cstdint>
+
+class RandomGenerator
+{
+public:
+    static constexpr int N = 624;
+    static constexpr int M = 397;
+
+    RandomGenerator();  // seeds from the system's random device (or time and clock)
+
+    uint32_t randInt()
+    {
+        if (left == 0)
+            reload();
+        --left;
+        uint32_t y = *next++;
+        y ^= (y >> 11);
+        y ^= (y << 7) & 0x9D2C5680u;
+        y ^= (y << 15) & 0xEFC60000u;
+        return y ^ (y >> 18);
+    }
+    // Closed interval [0, 1]: the divisor is 2^32 - 1, so both 0.0 and 1.0 occur.
+    double rand() { return double(randInt()) * 2.3283064370807974e-10; }
+    double randScaled(double n) { return rand() * n; }
+    uint32_t randIntUpTo(uint32_t n);
+
+    void seed(uint32_t s);
+    void seedArray(const uint32_t (&key)[N]);
+    static uint32_t hashTimeClock(int64_t t, int32_t c);
+    void seedFromDevice();
+    // Seeds from a readable random device; false (generator untouched) when it cannot deliver a full key.
+    bool seedFromDeviceFile(const char* path);
+    void reload();
+
+    // The seed hash's call counter, exposed so tests can start from a known value.
+    static uint32_t& hashCounter();
+
+private:
+    uint32_t state[N];
+    uint32_t* next;
+    int32_t left;
+};
+
+extern RandomGenerator g_Random;
+
+// A uniform integer in [a, b] drawn from the program-wide generator.
+int32_t randomInRange(int32_t a, int32_t b);

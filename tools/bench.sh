@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Builds the optimised program and runs the benchmarks (all, or those named as arguments).
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+cd "$root"
+tools/install_deps.sh
+export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=true
+build="$root/build/release"
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DRKV_BUILD_TESTS=OFF -DRKV_BUILD_BENCH=ON >/dev/null
+cmake --build "$build" -j "$(nproc)"
+benches=("$@")
+if [ ${#benches[@]} -eq 0 ]; then
+  for f in bench/*.cpp; do benches+=("$(basename "${f%.cpp}")"); done
+fi
+for b in "${benches[@]}"; do "$build/bench/$b"; done
