@@ -179,7 +179,8 @@ float CPerson::GetBmi()
         height = uint16_t(feet * 12 + inches);
     }
     if (weight == 0) {
-        int w = int(int(g_Random.rand() * 50.0) + height * 0.9);
+        // 0.9 pounds per centimetre of height: taken per inch it gave six-footers 65 to 115 pounds.
+        int w = int(int(g_Random.rand() * 50.0) + height * 2.54 * 0.9);
         const int rest = w % 5;
         w = rest < 3 ? w - rest : w + 5 - rest;
         weight = uint16_t(w);

@@ -70,8 +70,12 @@ TEST_F(Services, MissingHeightAndWeightAreDrawnOnce)
         EXPECT_GE(p.height, 69);
         EXPECT_LE(p.height, 78);
         EXPECT_EQ(p.weight % 5, 0);
-        EXPECT_GE(p.weight, int(p.height * 0.9) - 2);
-        EXPECT_LE(p.weight, int(p.height * 0.9) + 52);
+        // A plausible hockey weight: 0.9 lb per cm of height plus up to 50 lb.
+        EXPECT_GE(p.weight, int(p.height * 2.54 * 0.9) - 2);
+        EXPECT_LE(p.weight, int(p.height * 2.54 * 0.9) + 52);
+        const float bmi = p.GetBmi();
+        EXPECT_GT(bmi, 20.0f);
+        EXPECT_LT(bmi, 33.0f);
         EXPECT_EQ(p.GetBmi(), first);
     }
     CPerson p;  // 71 in, 190 lbs
