@@ -1,0 +1,34 @@
+// Arena: a team's home rink (name, capacity, quality) with its record in "arenas.dat".
+#pragma once
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+#include <cstdint>
+
+class QDataStream;
+
+class Arena
+{
+public:
+    static constexpr int32_t kFileVersion = 0;
+    static constexpr int64_t kMinRecordBytes = 2 + 4 + 2 + 4 + 2;
+
+    QString GetName() const { return name; }
+    // "Very Poor" to "Excellent" for quality 0-5, translated; "-" otherwise.
+    QString GetQualityText() const;
+    // The attendance multiplier of the quality: 0.75 to 1.35 for 0-5; 0.0 otherwise.
+    double GetAttendanceFactor() const;
+
+    bool Save(QDataStream& out) const;
+    bool Load(QDataStream& in);
+
+    int32_t capacity = 0;
+    uint16_t extraCapacity = 0;  // the second figure of the capacity text
+    uint16_t id = 0;
+    QString name;
+    uint16_t quality = 0;  // 0-5
+};
+
+// "arenas.dat": the record version, the count and the records; on failure the list is left unchanged.
+bool writeArenasFile(QDataStream& out, const QList<Arena*>& list);
+bool readArenasFile(QDataStream& in, QList<Arena*>& list);
