@@ -20,8 +20,10 @@ bool readWorldFileFrame(QDataStream& in, const QString& fileName, int32_t oldest
     in >> version;
     if (!streamOk(in))
         return worldFileFailure(fileName, QStringLiteral("no record version"));
-    if (version < oldestVersion || version > newestVersion)
+    if (version < oldestVersion || version > newestVersion) {
+        in.setStatus(QDataStream::ReadCorruptData);
         return worldFileFailure(fileName, QStringLiteral("unknown record version %1").arg(version));
+    }
     const int32_t count = readCount(in, minRecordBytes);
     if (!streamOk(in))
         return worldFileFailure(fileName, QStringLiteral("missing or impossible record count"));

@@ -3,12 +3,11 @@
 
 #include "foundation/stream_utils.h"
 
+#include <QtCore/QDataStream>
 #include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtCore/QtAlgorithms>
 #include <cstdint>
-
-class QDataStream;
 
 struct WorldFileFrame
 {
@@ -33,8 +32,7 @@ void writeWorldFileFrame(QDataStream& out, int32_t version, int32_t count);
 template <class T, class ReadOne>
 bool readWorldRecords(QDataStream& in, const QString& fileName, int32_t count, QList<T*>& list, ReadOne readOne)
 {
-    QList<T*> read;
-    read.reserve(count);  // the count has already been checked against the stream's size
+    QList<T*> read;  // no reserve: on a sequential device the count is not bounded by the bytes left
     for (int32_t i = 0; i < count; ++i) {
         T* record = new T;
         read.append(record);
@@ -56,5 +54,37 @@ bool writeWorldRecords(QDataStream& out, const QList<T*>& list)
     const T blank;
     for (const T* record : list)
         (record ? *record : blank).Save(out);
+    return streamOk(out);
+}
+
+// Reads a whole file of T records framed by version and count (each record made with its constructor and
+// read with T::Load) and appends them to the list; versions 0 to newestVersion are accepted. All or nothing.
+template <class T>
+bool readFramedRecords(QDataStream& in, QList<T*>& list, const QString& fileName, int32_t newestVersion,
+                       int64_t minRecordBytes, int32_t* versionOut = nullptr)
+{
+    WorldFileFrame frame;
+    if (!readWorldFileFrame(in, fileName, 0, newestVersion, minRecordBytes, frame))
+        return false;
+    if (!readWorldRecords(in, fileName, frame.count, list, [&in](T& record) { record.Load(in); }))
+        return false;
+    if (versionOut)
+        *versionOut = frame.version;
+    return true;
+}
+
+// Writes version, count and records for a list whose positions are not ids: empty slots are left out
+// and not counted.
+template <class T>
+bool writeFramedRecords(QDataStream& out, const QList<T*>& list, int32_t version)
+{
+    int32_t count = 0;
+    for (const T* record : list)
+        if (record)
+            ++count;
+    writeWorldFileFrame(out, version, count);
+    for (const T* record : list)
+        if (record)
+            record->Save(out);
     return streamOk(out);
 }
