@@ -9,9 +9,9 @@
 
 namespace {
 
-// A version-0 record with empty tables and null dates: 181 scalar bytes between its fields, three table counts
-// and four QDataStream dates (8 bytes each). Newer versions only add to it.
-constexpr int64_t kMinRecordBytes = 400;
+// The size of a version-0 record with empty tables: 348 bytes of fixed-size fields, three table counts and
+// four QDataStream dates of 8 bytes each. Newer versions only add to it.
+constexpr int64_t kMinRecordBytes = 392;
 
 void traceRulesFailure(const QString& what)
 {
