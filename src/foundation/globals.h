@@ -84,8 +84,10 @@ extern QList<TacticTemplate*> g_TacticTemplateList;
 extern QList<PlayerRole*> g_PlayerRoleList;
 extern QList<PlayerTemplate*> g_PlayerTemplateList;
 extern QList<NameEntry*> g_NameTable;
-extern QList<QStringList> g_FirstNamesByKind;
-extern QList<QStringList> g_LastNamesByKind;
+// Per name kind (0-69, one element per kind once the table is built or read): the kind's first-name and
+// last-name entries of g_NameTable (not owning) and the sums of their weights.
+extern QList<QList<NameEntry*>> g_FirstNamesByKind;
+extern QList<QList<NameEntry*>> g_LastNamesByKind;
 extern QList<int32_t> g_FirstNameWeightSums;
 extern QList<int32_t> g_LastNameWeightSums;
 extern QList<QVector<uint16_t>> g_EthnicityList;  // five face-group weights per row

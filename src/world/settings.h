@@ -7,6 +7,8 @@
 #include <QtCore/QString>
 #include <cstdint>
 
+class QStringList;
+
 class CSettings
 {
 public:
@@ -18,6 +20,10 @@ public:
     bool Load(QDataStream& in);
     bool Save(QDataStream& out) const;
     void SetPageHelp(bool flag);
+    // Fills the eighteen skin style texts from the lines of the skin's sub-button file: a line holding a key
+    // ("style_normal = " and so on, exact letter case) gives that style the line with the key removed; the last
+    // such line wins and styles without a line keep their text. The skin placeholders are left to the caller.
+    void SetStyleTexts(const QStringList& lines);
 
     QString skin;
     bool windowed;

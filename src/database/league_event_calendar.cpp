@@ -1,0 +1,29 @@
+// Adding an event to the world's league-event calendar, reusing the slots of removed events.
+#include "database/league_event_calendar.h"
+
+#include "world/league_event.h"
+
+LeagueEvent* addLeagueEvent(QList<LeagueEvent*>& events, const QDate& date, int32_t type, int32_t league,
+                            const QString& text, int32_t parameter)
+{
+    auto* event = new LeagueEvent;
+    event->date = date;
+    event->type = type;
+    event->league = league;
+    event->text = text.isNull() ? QStringLiteral("") : text;
+    event->parameter = parameter;
+    if (type == 2 || type == 7 || type == 8)
+        event->fixed = true;
+    for (int i = 0; i < events.size(); ++i) {
+        LeagueEvent* old = events.at(i);
+        if (old && old->done) {
+            delete old;
+            events[i] = event;
+            event->index = i;
+            return event;
+        }
+    }
+    events.append(event);
+    event->index = events.size() - 1;
+    return event;
+}

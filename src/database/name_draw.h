@@ -1,0 +1,15 @@
+// The world database's name additions and the weighted draw of a generated person's first and last name.
+#pragma once
+
+#include <QtCore/QString>
+
+class CPerson;
+class NameEntry;
+
+// Appends a user-typed (kind 69) first or last name to the table and its kind's list; null for an empty text.
+NameEntry* AddFirstName(const QString& text);
+NameEntry* AddLastName(const QString& text);
+
+// Draws the person's first name from the first-name kind and his last name from the last-name kind: by
+// weight within a kind 0-68 whose list is not empty, otherwise uniformly among all names of the class.
+void DrawPersonName(CPerson* person, int firstNameKind, int lastNameKind);

@@ -1,0 +1,12 @@
+// BeardStyle: the part of a face-system beard style that the beard draw reads (id and weight).
+#pragma once
+
+#include <cstdint>
+
+// The face system fills g_BeardStyleList at start-up (and keeps its pictures of each style beside it).
+class BeardStyle
+{
+public:
+    int32_t id = 0;       // style number, above 0
+    int16_t weight = 1;   // relative weight in the beard draw
+};

@@ -1,0 +1,348 @@
+// CPerson: construction, names and links, ages, and the person's texts and mood.
+#include "world/person.h"
+
+#include "foundation/globals.h"
+#include "foundation/random_generator.h"
+#include "world/face_data.h"
+#include "world/name_table.h"
+#include "world/person_services.h"
+#include "world/settings.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtGui/QImage>
+#include <cmath>
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("QObject", text);
+}
+
+// A ring of five results: a caller may keep the last five results of one operation.
+struct ResultRing {
+    QString results[5];
+    int next = 0;
+    QString& take()
+    {
+        QString& slot = results[next];
+        next = (next + 1) % 5;
+        return slot;
+    }
+};
+
+const QString& entryName(const NameEntry* entry)
+{
+    return entry ? nameOrEmpty(entry->name) : g_EmptyString;
+}
+
+// Whole years from the birth date to the date.
+uint16_t yearsOn(const QDate& birth, const QDate& date)
+{
+    int years = date.year() - birth.year();
+    if (date.month() < birth.month() || (date.month() == birth.month() && date.day() < birth.day()))
+        --years;
+    return uint16_t(years);
+}
+
+}  // namespace
+
+CPerson::CPerson()
+    : firstName(nullptr),
+      lastName(nullptr),
+      nickName(nullptr),
+      firstNameId(-1),
+      lastNameId(-1),
+      nickNameId(-1),
+      pictureStatus(PICTURE_STATUS_NOT_SET),
+      face(nullptr),
+      pictureSource(PICTURE_SOURCE_NOT_SET),
+      pictureLocked(false),
+      beardless(0),
+      playerFlag(false),
+      retired(false),
+      weight(190),
+      height(71),
+      id(-1),
+      birthDate(1975, 5, 14),
+      nation(9999),
+      secondNation(9999),
+      thirdNation(9999),
+      birthCity(-1),
+      personValue1(0),
+      personValue2(0),
+      personValue3(0),
+      teamId(-1),
+      personValue4(0),
+      contentment(50),
+      job(JOB_PLAYER),
+      happiness(80),
+      faceEthnicity(4)
+{
+}
+
+CPerson::~CPerson()
+{
+    delete face;
+    face = nullptr;
+}
+
+QString CPerson::GetFirstName() const
+{
+    return entryName(firstName);
+}
+
+QString CPerson::GetLastName() const
+{
+    return entryName(lastName);
+}
+
+QString CPerson::GetNickName() const
+{
+    return entryName(nickName);
+}
+
+QString CPerson::GetFullName() const
+{
+    return QStringLiteral("%1 %2").arg(GetFirstName(), GetLastName());
+}
+
+QString CPerson::GetShortName() const
+{
+    return GetFirstName().left(1) + QStringLiteral(". ") + GetLastName();
+}
+
+const QString& CPerson::GetLinkHtml(uint32_t linkFlags) const
+{
+    static ResultRing ring;
+    const bool isRetired = linkFlags & LINK_RETIRED;
+    QString prefix;
+    if (job != JOB_PLAYER) {
+        prefix = isRetired ? QStringLiteral("<a href=personal_retired#") : QStringLiteral("<a href=personal#");
+    } else if (linkFlags & LINK_CAREER) {
+        prefix = isRetired ? QStringLiteral("<a href=player_career_retired#") : QStringLiteral("<a href=player_career#");
+    } else {
+        prefix = isRetired ? QStringLiteral("<a href=player_retired#") : QStringLiteral("<a href=player#");
+    }
+    QString style;
+    if (linkFlags & LINK_GOLD)
+        style = QStringLiteral(" style=\"color: #d6bd00;text-decoration:none\">");
+    else if (linkFlags & LINK_GREY)
+        style = QStringLiteral(" style=\"color: #999999;text-decoration:none\">");
+    else if (isRetired)
+        style = QStringLiteral(" style=\"color: #6FD0FC;text-decoration:none\">");
+    else
+        style = QStringLiteral(" style=\"color: #3EC6EF;text-decoration:none\">");
+    QString& result = ring.take();
+    result = prefix + QString::number(id) + style +
+             ((linkFlags & LINK_FULL_NAME) ? GetFullName() : GetShortName()) + QStringLiteral("</a>");
+    return result;
+}
+
+namespace {
+QString nameLink(const CPerson& person, bool retiredFlag, const QString& name)
+{
+    QString prefix;
+    if (person.job == JOB_PLAYER)
+        prefix = retiredFlag ? QStringLiteral("<a href=player_retired#") : QStringLiteral("<a href=player#");
+    else
+        prefix = retiredFlag ? QStringLiteral("<a href=personal_retired#") : QStringLiteral("<a href=personal#");
+    return prefix + QString::number(person.id) +
+           QStringLiteral(" style=\"color: #3EC6EF;text-decoration:none;font-weight:bold\">") + name +
+           QStringLiteral("</a>");
+}
+}  // namespace
+
+const QString& CPerson::GetFirstNameLinkHtml(bool retiredFlag) const
+{
+    static ResultRing ring;
+    QString& result = ring.take();
+    result = nameLink(*this, retiredFlag, GetFirstName());
+    return result;
+}
+
+const QString& CPerson::GetLastNameLinkHtml(bool retiredFlag) const
+{
+    static ResultRing ring;
+    QString& result = ring.take();
+    result = nameLink(*this, retiredFlag, GetLastName());
+    return result;
+}
+
+uint16_t CPerson::GetAge() const
+{
+    return yearsOn(birthDate, worldCurrentDate());
+}
+
+uint16_t CPerson::GetAgeAt(const QDate& date) const
+{
+    return yearsOn(birthDate, date);
+}
+
+uint16_t CPerson::GetAgeForSeason(int year, int month) const
+{
+    return uint16_t(year - birthDate.year() + (birthDate.month() < month ? 1 : 0));
+}
+
+uint16_t CPerson::GetAgeAtSeptember15(int year) const
+{
+    return yearsOn(birthDate, QDate(year, 9, 15));
+}
+
+uint16_t CPerson::GetAgeByYear(int year) const
+{
+    return uint16_t(year - birthDate.year());
+}
+
+uint16_t CPerson::GetAgeByCurrentYear() const
+{
+    return uint16_t(worldCurrentDate().year() - birthDate.year());
+}
+
+uint16_t CPerson::GetAgeInMonths() const
+{
+    const double days = double(birthDate.daysTo(worldCurrentDate()));
+    return uint16_t(std::lround(days / 30.5));
+}
+
+uint16_t CPerson::GetBirthYear() const
+{
+    return uint16_t(birthDate.year());
+}
+
+QString CPerson::GetAgeText() const
+{
+    return tr("Age %1").arg(GetAge());
+}
+
+QString CPerson::GetJobText() const
+{
+    switch (job) {
+    case JOB_PLAYER: return tr("Player");
+    case JOB_GM_HEAD_COACH: return tr("GM / Head Coach");
+    case JOB_GENERAL_MANAGER: return tr("General Manager");
+    case JOB_HEAD_COACH: return tr("Head Coach");
+    case JOB_TEAM_OWNER: return tr("Team Owner");
+    case JOB_SCOUT: return tr("Scout");
+    case JOB_ASSISTANT_COACH: return tr("Assistant Coach");
+    case JOB_COMMISSIONER: return tr("Commissioner");
+    case JOB_TRAINER: return tr("Trainer");
+    default: return QString();
+    }
+}
+
+QString CPerson::GetHeightText() const
+{
+    if (g_CSettings && g_CSettings->metric_system)
+        return QStringLiteral("%1 cm").arg(std::lround(height * 2.54));
+    return QStringLiteral("%1'%2''").arg(height / 12).arg(height % 12);
+}
+
+QString CPerson::GetWeightText() const
+{
+    if (g_CSettings && g_CSettings->metric_system)
+        return tr("%1 kg").arg(std::lround(weight / 2.2));
+    return tr("%1 lbs").arg(weight);
+}
+
+QString CPerson::GetHappinessText() const
+{
+    if (happiness >= 85)
+        return tr("Very Happy");
+    if (happiness >= 65)
+        return tr("Happy");
+    if (happiness >= 35)
+        return tr("Okay");
+    if (happiness >= 15)
+        return tr("Unhappy");
+    return tr("Angry");
+}
+
+QString moodIconNameForHappiness(int happiness)
+{
+    if (happiness >= 95)
+        return QStringLiteral("player_mood_great");
+    if (happiness >= 85)
+        return QStringLiteral("player_mood_very_good");
+    if (happiness >= 65)
+        return QStringLiteral("player_mood_good");
+    if (happiness >= 35)
+        return QStringLiteral("player_mood_undecided");
+    if (happiness >= 15)
+        return QStringLiteral("player_mood_unhappy");
+    if (happiness >= 5)
+        return QStringLiteral("player_mood_very_unhappy");
+    return QStringLiteral("player_mood_angry");
+}
+
+QString moodIconNameForScore(int score)
+{
+    if (score > 16)
+        return QStringLiteral("player_mood_great");
+    if (score >= 13)
+        return QStringLiteral("player_mood_very_good");
+    if (score >= 10)
+        return QStringLiteral("player_mood_good");
+    if (score >= 7)
+        return QStringLiteral("player_mood_undecided");
+    if (score >= 5)
+        return QStringLiteral("player_mood_unhappy");
+    if (score >= 3)
+        return QStringLiteral("player_mood_very_unhappy");
+    return QStringLiteral("player_mood_angry");
+}
+
+QString moodIconPath(const QString& iconName)
+{
+    const QString skin = g_CSettings ? g_CSettings->skin : QStringLiteral("default");
+    return baseFolder(DUDA_APP_DATA) + QStringLiteral("/skins/") + skin + QStringLiteral("/icons/") + iconName +
+           QStringLiteral(".png");
+}
+
+QImage CPerson::GetMoodIcon() const
+{
+    return QImage(moodIconPath(moodIconNameForHappiness(happiness)));
+}
+
+QImage getMoodIconForScore(int score)
+{
+    return QImage(moodIconPath(moodIconNameForScore(score)));
+}
+
+void CPerson::ChangeContentment(int delta)
+{
+    contentment = uint16_t(qBound(0, int(contentment) + delta, 100));
+}
+
+void CPerson::SetRandomBirthDate(int age)
+{
+    const int month = randomInRange(1, 12);
+    const int year = worldCurrentDate().year() - age;
+    const int day = randomInRange(1, QDate(year, month, 1).daysInMonth());
+    birthDate = QDate(year, month, day);
+}
+
+void CPerson::SetFirstName(NameEntry* entry)
+{
+    firstName = entry;
+    firstNameId = entry ? entry->id : -1;
+}
+
+void CPerson::SetLastName(NameEntry* entry)
+{
+    lastName = entry;
+    lastNameId = entry ? entry->id : -1;
+}
+
+void CPerson::SetNickName(NameEntry* entry)
+{
+    nickName = entry;
+    nickNameId = entry ? entry->id : -1;
+}
+
+void CPerson::ResolveNames()
+{
+    firstName = g_NameTable.value(firstNameId, nullptr);
+    lastName = g_NameTable.value(lastNameId, nullptr);
+    nickName = g_NameTable.value(nickNameId, nullptr);
+}

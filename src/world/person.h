@@ -1,0 +1,177 @@
+// CPerson: the part every player and staff member shares (names, birth date, body, nations, picture and face).
+#pragma once
+
+#include <QtCore/QDate>
+#include <QtCore/QString>
+#include <cstdint>
+
+class NameEntry;
+class FaceData;
+class QDataStream;
+class QDir;
+class QImage;
+
+// Values of CPerson::job.
+enum PersonJob : int32_t {
+    JOB_PLAYER = -1,
+    JOB_GM_HEAD_COACH = 0,
+    JOB_GENERAL_MANAGER = 1,
+    JOB_HEAD_COACH = 2,
+    JOB_TEAM_OWNER = 3,
+    JOB_SCOUT = 4,
+    JOB_ASSISTANT_COACH = 5,
+    JOB_COMMISSIONER = 6,
+    JOB_TRAINER = 7
+};
+
+// Values of CPerson::pictureStatus.
+enum PictureStatus : int32_t {
+    PICTURE_STATUS_NOT_SET = 0,
+    PICTURE_STATUS_NONE = 1,
+    PICTURE_STATUS_HAS_PICTURE = 2,
+    PICTURE_STATUS_NEEDS_FICTIONAL = 3
+};
+
+// Values of CPerson::pictureSource.
+enum PictureSource : int32_t {
+    PICTURE_SOURCE_NOT_SET = 0,
+    PICTURE_SOURCE_GENERATED = 1,
+    PICTURE_SOURCE_PHOTOFIT = 2,
+    PICTURE_SOURCE_PHOTO = 3
+};
+
+// Link flags of CPerson::GetLinkHtml.
+enum PersonLinkFlag : uint32_t {
+    LINK_FULL_NAME = 0x01,
+    LINK_RETIRED = 0x02,
+    LINK_CAREER = 0x04,
+    LINK_GOLD = 0x08,
+    LINK_GREY = 0x10
+};
+
+// Plain class without virtual operations: CPlayer and CPersonal derive from it and run its constructor first.
+class CPerson
+{
+public:
+    CPerson();
+    ~CPerson();
+    CPerson(const CPerson&) = delete;
+    CPerson& operator=(const CPerson&) = delete;
+
+    // Names and links (an absent name reads as the empty text).
+    QString GetFirstName() const;
+    QString GetLastName() const;
+    QString GetNickName() const;
+    QString GetFullName() const;
+    QString GetShortName() const;
+    // The three link texts come from a ring of five results per operation: a caller may hold the last
+    // five results of one operation at once.
+    const QString& GetLinkHtml(uint32_t linkFlags) const;
+    const QString& GetFirstNameLinkHtml(bool retiredFlag) const;
+    const QString& GetLastNameLinkHtml(bool retiredFlag) const;
+
+    // Ages, all on the world's current date unless a date is given.
+    uint16_t GetAge() const;
+    uint16_t GetAgeAt(const QDate& date) const;
+    uint16_t GetAgeForSeason(int year, int month) const;
+    uint16_t GetAgeAtSeptember15(int year) const;
+    uint16_t GetAgeByYear(int year) const;
+    uint16_t GetAgeByCurrentYear() const;
+    uint16_t GetAgeInMonths() const;
+    uint16_t GetBirthYear() const;
+    QString GetAgeText() const;
+
+    // Other texts and values.
+    QString GetJobText() const;
+    QString GetHeightText() const;
+    QString GetWeightText() const;
+    QString GetHappinessText() const;
+    QImage GetMoodIcon() const;
+    void ChangeContentment(int delta);
+    void SetRandomBirthDate(int age);
+    int32_t GetId() const { return id; }
+    int32_t GetTeamId() const { return teamId; }
+    int32_t GetFaceEthnicity() const { return faceEthnicity; }
+    bool IsPlayer() const { return job == JOB_PLAYER; }
+
+    // Name ids and pointers: the ids are what the files keep; ResolveNames points the names at the entries
+    // of g_NameTable (an id that is not an entry of the table leaves that name empty).
+    void SetFirstName(NameEntry* entry);
+    void SetLastName(NameEntry* entry);
+    void SetNickName(NameEntry* entry);
+    void ResolveNames();
+
+    // Pictures and the face description.
+    QString GetPhotoFileName(bool withExtension) const;
+    void DeleteFace(const QDir* folder);
+    bool ImportPhoto(const QString& pictureFile, const QDir& folder);
+    QString RenderFictionalPicture(bool player);
+    bool NeedsNewPicture();
+    void SetFaceEthnicity(int32_t group);
+    QString GetPictureStatusText();  // may draw a missing height and weight (GetBmi)
+    // Searches, makes or renders the person's picture and loads it into the image (see person_photo.cpp).
+    bool get_person_photo(QImage& picture, bool player);
+
+    // Face attributes and body mass.
+    void AgeFace();
+    float GetBmi();
+    float GetBmiMorph(float factor);
+    float RandomBmiFactor();
+    int32_t RandomHairColour(int grayAge) const;
+    int32_t RandomEyeColour() const;
+
+    // Stream pieces that the player and staff records write inside their own records.
+    void SaveNameIds(QDataStream& out) const;
+    void LoadNameIds(QDataStream& in);
+    void SaveBirthDate(QDataStream& out) const;  // year, month, day as three int32
+    void LoadBirthDate(QDataStream& in);
+    void SavePictureFields(QDataStream& out) const;  // uint8 status, uint8 source, bool locked, uint8 group
+    void LoadPictureFields(QDataStream& in);
+
+    NameEntry* firstName;
+    NameEntry* lastName;
+    NameEntry* nickName;
+    int32_t firstNameId;
+    int32_t lastNameId;
+    int32_t nickNameId;
+    int32_t pictureStatus;
+    FaceData* face;  // owned
+    int32_t pictureSource;
+    bool pictureLocked;
+    int32_t beardless;  // 1: the face never gets a beard
+    bool playerFlag;    // meaning and storage belong to the player record
+    bool retired;
+    uint16_t weight;  // pounds; 0 not set
+    uint16_t height;  // inches; 0 not set
+    int32_t id;
+    QDate birthDate;
+    uint16_t nation;
+    uint16_t secondNation;
+    uint16_t thirdNation;
+    int32_t birthCity;
+    int32_t personValue1;  // the next four belong to the derived records
+    int32_t personValue2;
+    int32_t personValue3;
+    int32_t teamId;
+    int32_t personValue4;
+    uint16_t contentment;
+    int32_t job;
+    int32_t happiness;
+    int32_t faceEthnicity;  // 0 not set, 1-5 face group
+};
+
+// The mood picture for a score on a 0-20 scale.
+QImage getMoodIconForScore(int score);
+// The mood icon names behind CPerson::GetMoodIcon and getMoodIconForScore.
+QString moodIconNameForHappiness(int happiness);
+QString moodIconNameForScore(int score);
+// Full path of a mood icon of the current skin.
+QString moodIconPath(const QString& iconName);
+
+// Face attribute draws that need no person.
+int32_t randomBeardColour(int32_t hairColour);
+int32_t randomGrayAge();
+int32_t randomSquint();
+int32_t randomBeardStyle();
+// The face's body-mass morph value for a body-mass index (already multiplied by the face's factor).
+float bmiMorphValue(float x);

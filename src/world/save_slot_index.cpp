@@ -1,0 +1,187 @@
+// The saved-games index: its entry record, the index file and the scan of the saved-games folder.
+#include "world/save_slot_index.h"
+
+#include "world/record_file.h"
+
+#include <QtCore/QDataStream>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+
+SaveSlotIndex* g_SaveSlotIndex = nullptr;
+const QString kSaveSlotIndexFileName = QStringLiteral("load_index.dat");
+
+namespace {
+
+// Seven empty texts, four dates, four bools and the number.
+constexpr int64_t kMinEntryBytes = 7 * 4 + 4 * 8 + 4 + 4;
+const QString kWorldFileName = QStringLiteral("world.dat");
+
+bool isGameFolder(const QDir& folder, const QString& name)
+{
+    return !name.isEmpty() && QFileInfo(folder.filePath(name)).isDir() &&
+           QFileInfo::exists(folder.filePath(name + QLatin1Char('/') + kWorldFileName));
+}
+
+}  // namespace
+
+SaveSlotEntry::SaveSlotEntry()
+    : flag_a(false), deleted(false), flag_b(false), slot(-1), flag_c(false), number(0)
+{
+}
+
+SaveSlotEntry::~SaveSlotEntry() = default;
+
+bool SaveSlotEntry::Load(QDataStream& in)
+{
+    in >> game_name >> folder_path;
+    game_date = readDate(in);
+    in >> league_name >> text_b >> text_c >> flag_a >> deleted >> folder_name >> flag_b;
+    date_b = readDate(in);
+    in >> text_d;
+    date_d = readDate(in);
+    date_c = readDate(in);
+    in >> flag_c >> number;
+    return true;
+}
+
+bool SaveSlotEntry::Save(QDataStream& out) const
+{
+    out << game_name << folder_path << game_date << league_name << text_b << text_c << flag_a << deleted
+        << folder_name << flag_b << date_b << text_d << date_d << date_c << flag_c << number;
+    return true;
+}
+
+SaveSlotIndex::SaveSlotIndex() = default;
+
+SaveSlotIndex::~SaveSlotIndex()
+{
+    Clear();
+}
+
+void SaveSlotIndex::Clear()
+{
+    qDeleteAll(entries);
+    entries.clear();
+}
+
+bool SaveSlotIndex::Read(const QString& folder)
+{
+    Clear();
+    if (folder.isEmpty())
+        return false;
+    QFile file(QDir(folder).filePath(kSaveSlotIndexFileName));
+    if (!file.open(QIODevice::ReadOnly) || file.size() == 0)
+        return false;
+    QDataStream in(&file);
+    const int32_t count = readCount(in, kMinEntryBytes);
+    for (int32_t i = 0; i < count && streamOk(in); ++i) {
+        auto* entry = new SaveSlotEntry;
+        entry->Load(in);
+        if (!streamOk(in) || entry->deleted)
+            delete entry;
+        else
+            entries.append(entry);
+    }
+    if (!streamOk(in)) {
+        traceRecordFileFailure(file.fileName(), QStringLiteral("damaged or short index; %1 entries kept")
+                                                    .arg(entries.size()));
+        return false;
+    }
+    return true;
+}
+
+bool SaveSlotIndex::Write(QList<SaveSlotEntry*>& list, const QString& folder)
+{
+    for (int i = list.size() - 1; i >= 0; --i) {
+        if (!list.at(i) || list.at(i)->deleted)
+            delete list.takeAt(i);
+    }
+    if (folder.isEmpty())
+        return false;
+    QFile file(QDir(folder).filePath(kSaveSlotIndexFileName));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        if (g_trace_mode)
+            writeTraceLine(QStringLiteral("ERROR! Unable to write %1").arg(file.fileName()));
+        return false;
+    }
+    QDataStream out(&file);
+    out << int32_t(list.size());
+    for (const SaveSlotEntry* entry : list)
+        entry->Save(out);
+    file.flush();
+    return streamOk(out) && file.error() == QFileDevice::NoError;
+}
+
+bool SaveSlotIndex::Scan(const QString& folder)
+{
+    if (folder.isEmpty())
+        return false;
+    const QDir dir(folder);
+    bool changed = false;
+    for (SaveSlotEntry* entry : entries) {
+        if (entry && !entry->deleted && !isGameFolder(dir, entry->folder_name)) {
+            entry->deleted = true;
+            changed = true;
+        }
+    }
+    const QStringList gameFolders =
+        dir.entryList(QStringList(QStringLiteral("*.lg")), QDir::Dirs | QDir::NoDotAndDotDot);
+    if (gameFolders.isEmpty())
+        return false;
+    for (const QString& name : gameFolders) {
+        if (!isGameFolder(dir, name))
+            continue;
+        const QString gameName = name.left(name.size() - 3);
+        if (Find(gameName, false))
+            continue;
+        auto* entry = new SaveSlotEntry;
+        entry->game_name = gameName;
+        entry->folder_name = name;
+        entry->folder_path = dir.absoluteFilePath(name);
+        entries.append(entry);
+        changed = true;
+    }
+    if (changed || !dir.exists(kSaveSlotIndexFileName))
+        Write(folder);
+    return true;
+}
+
+SaveSlotEntry* SaveSlotIndex::Find(const QString& gameName, bool create)
+{
+    for (SaveSlotEntry* entry : entries) {
+        if (entry && !entry->deleted && entry->game_name == gameName)
+            return entry;
+    }
+    if (!create)
+        return nullptr;
+    auto* entry = new SaveSlotEntry;
+    entry->game_name = gameName;
+    entries.append(entry);
+    return entry;
+}
+
+int SaveSlotIndex::CountListed() const
+{
+    int count = 0;
+    for (const SaveSlotEntry* entry : entries) {
+        if (entry && !entry->deleted)
+            ++count;
+    }
+    return count;
+}
+
+bool SaveSlotIndex::UpdateGameEntry(const QString& folder, const QString& gameName,
+                                    const QString& gameFolderPath, const QDate& gameDate,
+                                    const QString& leagueName)
+{
+    // A missing index (the first save) or a damaged one is rebuilt from what could be read.
+    Read(folder);
+    SaveSlotEntry* entry = Find(gameName, true);
+    entry->game_name = gameName;
+    entry->game_date = gameDate;
+    entry->folder_path = gameFolderPath;
+    entry->folder_name = gameName + QStringLiteral(".lg");
+    entry->league_name = leagueName;
+    return Write(folder);
+}

@@ -1,0 +1,137 @@
+// Tests of the weighted and uniform name draws and the name additions.
+#include "database/name_draw.h"
+#include "foundation/globals.h"
+#include "foundation/random_generator.h"
+#include "world/name_table.h"
+#include "world/person.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+NameEntry* addEntry(const QString& name, int kind, int16_t weight, bool first, bool excluded = false)
+{
+    auto* e = new NameEntry;
+    e->name = name;
+    e->kind = kind;
+    e->weight = weight;
+    e->isFirstName = first;
+    e->excluded = excluded;
+    e->id = g_NameTable.size();
+    g_NameTable.append(e);
+    if (first) {
+        g_FirstNamesByKind[kind].append(e);
+        g_FirstNameWeightSums[kind] += weight;
+    } else {
+        g_LastNamesByKind[kind].append(e);
+        g_LastNameWeightSums[kind] += weight;
+    }
+    return e;
+}
+
+class NameDrawTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { clearNameTable(); }
+    void TearDown() override { clearNameTable(); }
+};
+
+double firstRand(uint32_t s)
+{
+    g_Random.seed(s);
+    g_Random.reload();
+    const double r = g_Random.rand();
+    g_Random.seed(s);
+    g_Random.reload();
+    return r;
+}
+
+}  // namespace
+
+TEST_F(NameDrawTest, AdditionsGoToKind69)
+{
+    for (int i = 0; i < 5; ++i)
+        addEntry(QStringLiteral("N%1").arg(i), 1, 1, false);
+    NameEntry* first = AddFirstName(QStringLiteral("Zed"));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->id, 5);
+    EXPECT_EQ(first->kind, 69);
+    EXPECT_EQ(first->weight, 1);
+    EXPECT_TRUE(first->isFirstName);
+    EXPECT_EQ(g_FirstNamesByKind[69].value(0), first);
+    EXPECT_EQ(g_FirstNameWeightSums[69], 1);
+    NameEntry* last = AddLastName(QStringLiteral("Young"));
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->id, 6);
+    EXPECT_FALSE(last->isFirstName);
+    EXPECT_EQ(g_LastNamesByKind[69].value(0), last);
+    EXPECT_EQ(AddFirstName(QString()), nullptr);
+    EXPECT_EQ(AddLastName(QStringLiteral("")), nullptr);
+    EXPECT_EQ(g_NameTable.size(), 7);
+    EXPECT_EQ(g_FirstNameWeightSums[69], 1);
+}
+
+TEST_F(NameDrawTest, WeightedDrawWithinAKind)
+{
+    addEntry(QStringLiteral("Zero"), 0, 1, false);
+    NameEntry* a = addEntry(QStringLiteral("A"), 5, 3, true);
+    NameEntry* b = addEntry(QStringLiteral("B"), 5, 1, true);
+    addEntry(QStringLiteral("L"), 5, 1000, false);
+    int seenA = 0, seenB = 0, seenNone = 0;
+    for (uint32_t s = 1; s <= 200; ++s) {
+        const int x = int(firstRand(s) * 4);
+        CPerson p;
+        DrawPersonName(&p, 5, 5);
+        if (x == 0) {
+            // Nothing qualifies: no first name, which is replaced by a new "Jim".
+            EXPECT_EQ(p.GetFirstName(), QStringLiteral("Jim"));
+            EXPECT_EQ(p.firstName->kind, 69);
+            ++seenNone;
+        } else {
+            EXPECT_EQ(p.firstName, x == 4 ? b : a) << "x=" << x;
+            (x == 4 ? seenB : seenA)++;
+        }
+        EXPECT_EQ(p.GetLastName(), QStringLiteral("L"));
+    }
+    EXPECT_GT(seenA, 0);
+    EXPECT_GT(seenNone, 0);
+    (void)seenB;
+}
+
+TEST_F(NameDrawTest, OtherKindsDrawUniformlyFromEligibleNames)
+{
+    addEntry(QStringLiteral("Zero"), 0, 1, true);
+    NameEntry* ok = addEntry(QStringLiteral("Ok"), 5, 10, true);
+    addEntry(QStringLiteral("Hidden"), 5, 10, true, true);
+    auto* nick = new NameEntry;
+    nick->name = QStringLiteral("Nick");
+    nick->isFirstName = true;
+    nick->isNickName = true;
+    nick->id = g_NameTable.size();
+    g_NameTable.append(nick);
+    NameEntry* last = addEntry(QStringLiteral("Last"), 5, 10, false);
+    for (int kind : {69, -1, 70}) {
+        g_Random.seed(uint32_t(kind + 100));
+        g_Random.reload();
+        for (int i = 0; i < 30; ++i) {
+            CPerson p;
+            DrawPersonName(&p, kind, kind);
+            // "Zero" is entry 0 and so replaced by "Jim"; "Hidden" and "Nick" are never drawn.
+            EXPECT_TRUE(p.firstName == ok || p.GetFirstName() == QStringLiteral("Jim")) << kind;
+            EXPECT_EQ(p.lastName, last);
+        }
+    }
+}
+
+TEST_F(NameDrawTest, EmptyTableGivesFallbackNames)
+{
+    CPerson p;
+    g_Random.seed(3);
+    g_Random.reload();
+    DrawPersonName(&p, 12, 12);
+    EXPECT_EQ(p.GetFullName(), QStringLiteral("Jim Unknown"));
+    EXPECT_EQ(g_NameTable.size(), 2);
+    EXPECT_EQ(p.firstNameId, 0);
+    DrawPersonName(nullptr, 1, 1);  // no person: nothing happens
+    EXPECT_EQ(g_NameTable.size(), 2);
+}

@@ -1,0 +1,380 @@
+// Tests of face attributes, body mass, picture freshness and the person's picture files.
+#include "foundation/globals.h"
+#include "foundation/random_generator.h"
+#include "support/test_environment.h"
+#include "world/beard_style.h"
+#include "world/face_data.h"
+#include "world/name_table.h"
+#include "world/person.h"
+#include "world/person_services.h"
+
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QImage>
+#include <gtest/gtest.h>
+
+namespace {
+
+bool yes() { return true; }
+bool no() { return false; }
+QDate g_today(2017, 8, 15);
+QDate today() { return g_today; }
+uint16_t g_noBeard = 95;
+uint16_t noBeardPercent() { return g_noBeard; }
+int g_teamFlag = 1;
+int teamFlag(int32_t) { return g_teamFlag; }
+
+// Installs hooks for one test and removes them afterwards.
+class Services : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        g_PersonWorldServices = PersonWorldServices();
+        g_FaceSystemServices = FaceSystemServices();
+        g_PersonWorldServices.currentDate = &today;
+        g_today = QDate(2017, 8, 15);
+    }
+    void TearDown() override
+    {
+        g_PersonWorldServices = PersonWorldServices();
+        g_FaceSystemServices = FaceSystemServices();
+        qDeleteAll(g_BeardStyleList);
+        g_BeardStyleList.clear();
+    }
+    static void seed(uint32_t s)
+    {
+        g_Random.seed(s);
+        g_Random.reload();
+    }
+};
+
+}  // namespace
+
+TEST_F(Services, BmiMorphSteps)
+{
+    const std::pair<float, float> cases[] = {{14.9f, 5.0f},   {15.0f, 4.757f}, {15.49f, 4.757f},
+                                             {24.9f, 0.14f},  {25.0f, -0.103f}, {33.0f, -3.991f},
+                                             {33.49f, -3.991f}, {33.5f, -4.234f}, {60.0f, -4.234f}};
+    for (const auto& c : cases)
+        EXPECT_NEAR(bmiMorphValue(c.first), c.second, 1e-4) << c.first;
+}
+
+TEST_F(Services, MissingHeightAndWeightAreDrawnOnce)
+{
+    for (uint32_t s = 1; s <= 50; ++s) {
+        seed(s);
+        CPerson p;
+        p.height = 0;
+        p.weight = 0;
+        const float first = p.GetBmi();
+        EXPECT_GE(p.height, 69);
+        EXPECT_LE(p.height, 78);
+        EXPECT_EQ(p.weight % 5, 0);
+        // A plausible hockey weight: 0.9 lb per cm of height plus up to 50 lb.
+        EXPECT_GE(p.weight, int(p.height * 2.54 * 0.9) - 2);
+        EXPECT_LE(p.weight, int(p.height * 2.54 * 0.9) + 52);
+        const float bmi = p.GetBmi();
+        EXPECT_GT(bmi, 20.0f);
+        EXPECT_LT(bmi, 33.0f);
+        EXPECT_EQ(p.GetBmi(), first);
+    }
+    CPerson p;  // 71 in, 190 lbs
+    EXPECT_NEAR(p.GetBmi(), 26.5f, 0.05f);
+}
+
+TEST_F(Services, BmiFactorByIndex)
+{
+    CPerson slim;
+    slim.weight = 150;  // index about 20.9
+    EXPECT_FLOAT_EQ(slim.RandomBmiFactor(), 1.0f);
+    CPerson heavy;  // index about 26.5
+    seed(2);
+    for (int i = 0; i < 50; ++i) {
+        const float f = heavy.RandomBmiFactor();
+        EXPECT_TRUE(f == 0.85f || f == 0.9f || f == 0.95f) << f;
+    }
+}
+
+TEST_F(Services, AgeingTurnsHairGrayPastTheGrayAge)
+{
+    struct Case {
+        QDate birth;
+        bool gray;
+    } cases[] = {{QDate(1981, 8, 15), true}, {QDate(1981, 8, 16), false}};  // 36 and 35 years old
+    for (const Case& c : cases) {
+        CPerson p;
+        p.birthDate = c.birth;
+        p.face = new FaceData(0, -1);
+        p.face->grayAge = -1;
+        p.face->hairColour = 2;
+        p.face->beardColour = 2;
+        int fired = 0;
+        seed(11);
+        for (int day = 0; day < 3000 && fired == 0; ++day) {
+            p.AgeFace();
+            fired = p.face->hairColour == 5 ? 1 : 0;
+        }
+        EXPECT_EQ(p.face->hairColour == 5, c.gray) << c.birth.toString().toStdString();
+        EXPECT_EQ(p.face->beardColour == 5, c.gray);
+    }
+    CPerson photofit;
+    photofit.birthDate = QDate(1950, 1, 1);
+    photofit.face = new FaceData(0, -1);
+    photofit.face->fromPhotofit = true;
+    for (int day = 0; day < 3000; ++day)
+        photofit.AgeFace();
+    EXPECT_EQ(photofit.face->hairColour, 0);
+}
+
+TEST_F(Services, BeardDrawHonoursTheNoBeardShare)
+{
+    EXPECT_EQ(randomBeardStyle(), 0);  // no styles
+    for (int id : {11, 12}) {
+        auto* b = new BeardStyle;
+        b->id = id;
+        b->weight = 50;
+        g_BeardStyleList.append(b);
+    }
+    g_PersonWorldServices.noBeardPercent = &noBeardPercent;
+    g_noBeard = 95;
+    seed(21);
+    int none = 0;
+    for (int i = 0; i < 4000; ++i) {
+        const int style = randomBeardStyle();
+        EXPECT_TRUE(style == 0 || style == 11 || style == 12);
+        none += style == 0 ? 1 : 0;
+    }
+    EXPECT_NEAR(none / 4000.0, 0.95, 0.02);
+    g_noBeard = 100;  // would divide by zero
+    EXPECT_EQ(randomBeardStyle(), 0);
+    g_noBeard = 0;
+    seed(22);
+    int bare = 0;
+    for (int i = 0; i < 1000; ++i)
+        bare += randomBeardStyle() == 0 ? 1 : 0;
+    EXPECT_LT(bare, 30);  // only the top value of the draw (1 in 101) gives no beard
+}
+
+TEST_F(Services, RandomAttributeRanges)
+{
+    seed(33);
+    CPerson groupOne;
+    groupOne.faceEthnicity = 1;
+    groupOne.birthDate = QDate(1940, 1, 1);
+    for (int i = 0; i < 200; ++i) {
+        EXPECT_EQ(groupOne.RandomHairColour(-1), 1);  // no simulation object: never gray
+        const int gray = randomGrayAge();
+        EXPECT_GE(gray, 35);
+        EXPECT_LE(gray, 85);
+        const int squint = randomSquint();
+        EXPECT_GE(squint, 0);
+        EXPECT_LE(squint, 60);
+        const int eyes = groupOne.RandomEyeColour();
+        EXPECT_GE(eyes, 0);
+        EXPECT_LE(eyes, 3);
+    }
+    g_PersonWorldServices.simulationExists = &yes;
+    EXPECT_EQ(groupOne.RandomHairColour(50), 5);
+    EXPECT_EQ(randomBeardColour(1), 1);
+    EXPECT_EQ(randomBeardColour(7), 1);
+    EXPECT_EQ(randomBeardColour(5), 5);
+    for (int i = 0; i < 50; ++i) {
+        const int c = randomBeardColour(3);
+        EXPECT_TRUE(c == 1 || c == 3);
+        const int d = randomBeardColour(4);
+        EXPECT_TRUE(d == 1 || d == 4);
+    }
+}
+
+TEST_F(Services, PictureFreshness)
+{
+    CPerson p;
+    EXPECT_FALSE(p.NeedsNewPicture());  // no face
+    p.birthDate = QDate(1990, 1, 1);
+    p.teamId = 4;
+    p.face = new FaceData(0, -1);
+    FaceData& f = *p.face;
+    EXPECT_TRUE(p.NeedsNewPicture());  // new faces start outdated
+    f.homePictureOutdated = false;
+    f.pictureHappiness = 60;
+    f.pictureAge = 27;
+    f.pictureTeamId = 4;
+    f.pictureWeight = 190;
+    p.happiness = 80;
+    EXPECT_FALSE(p.NeedsNewPicture());
+    p.happiness = 81;
+    EXPECT_TRUE(p.NeedsNewPicture());
+    p.happiness = 80;
+    p.weight = 173;  // 190 > 173 * 1.1 = 190.3 truncated to 190? no: equal stays
+    EXPECT_FALSE(p.NeedsNewPicture());
+    p.weight = 172;
+    EXPECT_TRUE(p.NeedsNewPicture());
+    p.weight = 190;
+    p.retired = true;
+    p.teamId = 9;
+    EXPECT_FALSE(p.NeedsNewPicture());
+    p.retired = false;
+    p.teamId = 4;
+    f.pictureBeardStyle = 3;
+    EXPECT_TRUE(p.NeedsNewPicture());
+    f.beardStyle = 3;
+    EXPECT_FALSE(p.NeedsNewPicture());  // no open game
+    g_PersonWorldServices.gameOpen = &yes;
+    g_PersonWorldServices.teamBeardFlag = &teamFlag;
+    g_teamFlag = 0;
+    EXPECT_TRUE(p.NeedsNewPicture());
+    EXPECT_EQ(f.beardStyle, 0);
+}
+
+TEST_F(Services, FaceGroupChangeMarksPictures)
+{
+    CPerson p;
+    p.SetFaceEthnicity(2);  // no face
+    EXPECT_EQ(p.faceEthnicity, 2);
+    p.face = new FaceData(0, -1);
+    p.face->homePictureOutdated = p.face->awayPictureOutdated = false;
+    p.SetFaceEthnicity(2);
+    EXPECT_FALSE(p.face->homePictureOutdated);
+    p.SetFaceEthnicity(3);
+    EXPECT_TRUE(p.face->homePictureOutdated);
+    EXPECT_TRUE(p.face->awayPictureOutdated);
+    p.faceEthnicity = 0;
+    p.face->homePictureOutdated = false;
+    p.SetFaceEthnicity(1);
+    EXPECT_FALSE(p.face->homePictureOutdated);
+}
+
+TEST_F(Services, PhotoFileNameAndImport)
+{
+    NameEntry jim, smith;
+    jim.name = QStringLiteral("Jim");
+    smith.name = QStringLiteral("Smith");
+    CPerson p;
+    p.SetFirstName(&jim);
+    p.SetLastName(&smith);
+    p.birthDate = QDate(1990, 3, 5);
+    EXPECT_EQ(p.GetPhotoFileName(true), QStringLiteral("Jim_Smith_5_3_1990.png"));
+    EXPECT_EQ(p.GetPhotoFileName(false), QStringLiteral("Jim_Smith_5_3_1990"));
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QDir folder(dir.path());
+    struct Case {
+        QSize in;
+        QSize out;
+    } cases[] = {{QSize(400, 600), QSize(170, 300)}, {QSize(100, 100), QSize(100, 100)},
+                 {QSize(120, 400), QSize(60, 400)}};
+    for (const Case& c : cases) {
+        QImage source(c.in, QImage::Format_RGB32);
+        source.fill(Qt::red);
+        const QString file = folder.absoluteFilePath(QStringLiteral("in.png"));
+        ASSERT_TRUE(source.save(file));
+        p.face = new FaceData(0, -1);
+        p.pictureStatus = 2;
+        p.pictureLocked = true;
+        ASSERT_TRUE(p.ImportPhoto(file, folder));
+        EXPECT_EQ(p.face, nullptr);
+        EXPECT_EQ(p.pictureStatus, 0);
+        EXPECT_FALSE(p.pictureLocked);
+        EXPECT_EQ(QImage(folder.absoluteFilePath(p.GetPhotoFileName(true))).size(), c.out);
+    }
+    EXPECT_FALSE(p.ImportPhoto(folder.absoluteFilePath(QStringLiteral("missing.png")), folder));
+    p.DeleteFace(&folder);
+    EXPECT_FALSE(folder.exists(p.GetPhotoFileName(true)));
+}
+
+namespace {
+QString g_picFolder;
+QString g_photoFolder;
+QString picFolder(bool) { return g_picFolder; }
+QString photoFolder() { return g_photoFolder; }
+int g_renders = 0;
+QString render(CPerson* person, bool)
+{
+    ++g_renders;
+    QImage image(10, 20, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    const QString name = person->GetPhotoFileName(true);
+    image.save(QDir(g_picFolder).absoluteFilePath(name));
+    return name;
+}
+}  // namespace
+
+TEST_F(Services, PhotoSearch)
+{
+    NameEntry jim, smith;
+    jim.name = QStringLiteral("Jim");
+    smith.name = QStringLiteral("Smith");
+    CPerson p;
+    p.SetFirstName(&jim);
+    p.SetLastName(&smith);
+    QImage picture(1, 1, QImage::Format_RGB32);
+    EXPECT_FALSE(p.get_person_photo(picture, true));  // no open game
+    EXPECT_EQ(picture.size(), QSize(1, 1));
+
+    QTemporaryDir pics, photos;
+    g_picFolder = pics.path();
+    g_photoFolder = photos.path();
+    g_PersonWorldServices.gameOpen = &yes;
+    g_PersonWorldServices.pictureFolder = &picFolder;
+    g_PersonWorldServices.photoFolder = &photoFolder;
+    g_PersonWorldServices.loadGlobalPhotos = &no;
+    EXPECT_FALSE(p.get_person_photo(picture, true));
+
+    // A global photo is scaled into the person's folder.
+    g_PersonWorldServices.loadGlobalPhotos = &yes;
+    QImage big(400, 300, QImage::Format_RGB32);
+    big.fill(Qt::green);
+    ASSERT_TRUE(big.save(QDir(g_photoFolder).absoluteFilePath(p.GetPhotoFileName(false) + ".jpg")));
+    ASSERT_TRUE(p.get_person_photo(picture, true));
+    EXPECT_EQ(picture.size(), QSize(170, 128));
+    EXPECT_TRUE(QDir(g_picFolder).exists(p.GetPhotoFileName(true)));
+
+    // Now the folder holds it: found in the first step, which marks the status.
+    ASSERT_TRUE(p.get_person_photo(picture, true));
+    EXPECT_EQ(p.pictureStatus, PICTURE_STATUS_HAS_PICTURE);
+    EXPECT_EQ(p.pictureSource, PICTURE_SOURCE_PHOTO);
+
+    // With the face system available a person without any picture gets a rendered one.
+    QFile::remove(QDir(g_picFolder).absoluteFilePath(p.GetPhotoFileName(true)));
+    QFile::remove(QDir(g_photoFolder).absoluteFilePath(p.GetPhotoFileName(false) + ".jpg"));
+    g_FaceSystemServices.isAvailable = &yes;
+    g_FaceSystemServices.renderPersonPicture = &render;
+    g_renders = 0;
+    ASSERT_TRUE(p.get_person_photo(picture, false));
+    EXPECT_EQ(g_renders, 1);
+    EXPECT_EQ(picture.size(), QSize(10, 20));
+}
+
+TEST_F(Services, PictureStatusText)
+{
+    NameEntry jim, smith;
+    jim.name = QStringLiteral("Jim");
+    smith.name = QStringLiteral("Smith");
+    CPerson p;
+    p.SetFirstName(&jim);
+    p.SetLastName(&smith);
+    p.birthDate = QDate(1990, 3, 5);
+    EXPECT_EQ(p.GetPictureStatusText(),
+              QStringLiteral("Picture status not set. RKV did not search for this picture yet."));
+    p.pictureStatus = 2;
+    p.pictureSource = 3;
+    EXPECT_EQ(p.GetPictureStatusText(),
+              QStringLiteral("File name: Jim_Smith_5_3_1990.png, No face data object\nphoto status: has picture, "
+                             "source: photo, NOT locked"));
+    p.face = new FaceData(7, -1);
+    p.face->hairColour = 4;
+    p.face->beardColour = 2;
+    p.face->beardStyle = 12;
+    p.face->eyeColour = 2;
+    p.pictureStatus = 9;
+    p.pictureLocked = true;
+    const QString text = p.GetPictureStatusText();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("File name: Jim_Smith_5_3_1990.png, face data person ID: 7, person type: -1, "
+                                               "face data object exists, hair color: Blond, gray age: -1, hair style: 1, "
+                                               "beard: Brown #12, eye color: Blue, squint: 0, home picture needs update, "
+                                               "away picture needs update, BMI: 26.4")))
+        << text.toStdString();
+    EXPECT_TRUE(text.endsWith(QStringLiteral("photo status: unknown, source: photo, locked"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral(", BMI factor: 1.0000, ")));
+}
