@@ -27,8 +27,8 @@ public:
     // Reads one record laid out as files of recordVersion hold it; fields that an older file lacks keep their
     // defaults. seasonYear is the world's current season year: the two deadlines are moved into the coming
     // season when they lie before it or more than two years after it. Items past the end of the stream come out
-    // zero, false, empty or null. False (with a trace line) when the stream ran short or was damaged, or when
-    // recordVersion is not one this code knows; nothing is read in that last case.
+    // zero, false, empty or null. False when the stream ran short or was damaged, or when recordVersion is not
+    // one this code knows (nothing is read then); the file reader below writes the trace line.
     bool Load(QDataStream& in, int32_t recordVersion, int32_t seasonYear);
     // Writes the newest layout. False only when the stream refused the data.
     bool Save(QDataStream& out) const;

@@ -1,8 +1,8 @@
 // LeagueRules: the "rules.dat" record and file streams, with the reading of every older record version.
 #include "world/league_rules.h"
 
-#include "app/trace_log.h"
 #include "foundation/stream_utils.h"
+#include "world/record_file.h"
 
 #include <QtCore/QDataStream>
 #include <algorithm>
@@ -15,8 +15,7 @@ constexpr int64_t kMinRecordBytes = 392;
 
 void traceRulesFailure(const QString& what)
 {
-    if (g_trace_mode)
-        writeTraceLine(QStringLiteral("Load Rules failed"), what);
+    traceRecordFileFailure(QStringLiteral("rules.dat"), what);
 }
 
 void readTable(QDataStream& in, QVector<uint16_t>& table)
@@ -36,14 +35,6 @@ void writeTable(QDataStream& out, const QVector<uint16_t>& table)
     out << int32_t(table.size());
     for (uint16_t value : table)
         out << value;
-}
-
-// A date read past the end of the stream comes out null, not as the first day of the calendar.
-void readDate(QDataStream& in, QDate& date)
-{
-    QDate read;
-    in >> read;
-    date = streamOk(in) ? read : QDate();
 }
 
 // Streamed as year, month and day; an impossible date (0, 0, 0 among them) is null.
@@ -81,7 +72,6 @@ bool LeagueRules::Load(QDataStream& in, int32_t recordVersion, int32_t seasonYea
 {
     if (recordVersion < 0 || recordVersion > kCurrentRecordVersion) {
         in.setStatus(QDataStream::ReadCorruptData);
-        traceRulesFailure(QStringLiteral("unknown record version %1").arg(recordVersion));
         return false;
     }
 
@@ -106,12 +96,12 @@ bool LeagueRules::Load(QDataStream& in, int32_t recordVersion, int32_t seasonYea
         >> RelegationTeams >> Playdowns >> MinimumSalary >> Trading >> TransfersInLeague >> TransfersOtherLeagues
         >> OvertimeDrawPO >> OvertimeDraw >> MinorOption >> MinorOptionMaxAge >> MinProspects >> ProspectsAge
         >> BuyoutRegSeason >> UnconditionalWaivers >> MaxSalaryPercent >> OptionFlag1 >> OptionFlag2;
-    readDate(in, SeasonCalendarDate);
+    SeasonCalendarDate = readDate(in);
     in >> ExplicitTwoWay >> ContractValue1 >> ContractValue2 >> RestrictedAge >> FreeAgencyValue2
         >> FreeAgencyValue3 >> FreeAgencyValue4 >> FreeAgencyValue5 >> QualifyingOfferRule >> FreeAgencyValue7
         >> EntryLevelVariant >> ExtensionWindow;
-    readDate(in, OfferSheetDate);
-    readDate(in, FreeAgencyDate);
+    OfferSheetDate = readDate(in);
+    FreeAgencyDate = readDate(in);
     in >> ForeignLimitLeagueNation >> ForeignLimitOtherNation >> ContractFlag >> ContractAmount1
         >> ContractAmount2;
     for (uint16_t& limit : ContractLimits)
@@ -122,7 +112,7 @@ bool LeagueRules::Load(QDataStream& in, int32_t recordVersion, int32_t seasonYea
     for (double& average : PlayAverages)
         in >> average;
     in >> FightsPerGame >> PlayoffsTournament >> OptionFlag8 >> TransferDeadline;
-    readDate(in, TransferDeadlineDate);
+    TransferDeadlineDate = readDate(in);
     in >> ContractAmount3 >> AllStarDates >> AllStarTeamFormat;
 
     normaliseDeadline(TradingDeadlineDate, seasonYear);
@@ -151,11 +141,7 @@ bool LeagueRules::Load(QDataStream& in, int32_t recordVersion, int32_t seasonYea
     if (recordVersion > 6)
         in >> InterConferenceGames >> InterDivisionGames;
 
-    if (!streamOk(in)) {
-        traceRulesFailure(QStringLiteral("rules %1 cut short or damaged").arg(RulesId));
-        return false;
-    }
-    return true;
+    return streamOk(in);
 }
 
 bool LeagueRules::Save(QDataStream& out) const
@@ -216,10 +202,11 @@ bool readLeagueRulesFile(QDataStream& in, QList<LeagueRules*>& rules, int32_t se
     int32_t version = 0;
     in >> version;
     if (!streamOk(in)) {
-        traceRulesFailure(QStringLiteral("no record version"));
+        traceRulesFailure(QStringLiteral("the file holds no record version"));
         return false;
     }
     if (version < 0 || version > LeagueRules::kCurrentRecordVersion) {
+        in.setStatus(QDataStream::ReadCorruptData);
         traceRulesFailure(QStringLiteral("unknown record version %1").arg(version));
         return false;
     }
@@ -230,12 +217,12 @@ bool readLeagueRulesFile(QDataStream& in, QList<LeagueRules*>& rules, int32_t se
     }
 
     QList<LeagueRules*> read;
-    read.reserve(count);
     for (int32_t i = 0; i < count; ++i) {
         auto* record = new LeagueRules;
         read.append(record);
         if (!record->Load(in, version, seasonYear)) {
             qDeleteAll(read);
+            traceRulesFailure(QStringLiteral("the file ends inside its %1 records").arg(count));
             return false;
         }
     }
@@ -247,10 +234,5 @@ bool readLeagueRulesFile(QDataStream& in, QList<LeagueRules*>& rules, int32_t se
 
 bool writeLeagueRulesFile(QDataStream& out, const QList<LeagueRules*>& rules)
 {
-    out << LeagueRules::kCurrentRecordVersion << int32_t(rules.size());
-    for (const LeagueRules* record : rules) {
-        if (!record->Save(out))
-            return false;
-    }
-    return streamOk(out);
+    return writeFramedRecords(out, rules, LeagueRules::kCurrentRecordVersion);
 }

@@ -1,8 +1,8 @@
 // PlayerRole: constructor defaults and the "player_roles.dat" record and file streams.
 #include "world/player_role.h"
 
-#include "app/trace_log.h"
 #include "foundation/stream_utils.h"
+#include "world/record_file.h"
 
 #include <QtCore/QDataStream>
 
@@ -18,8 +18,7 @@ constexpr int64_t kMinRecordBytes = 4 + 4 + 2 * 4 * PlayerRole::kStoredSlots + 4
 
 void traceRoleFailure(const QString& what)
 {
-    if (g_trace_mode)
-        writeTraceLine(QStringLiteral("Load Player Roles failed"), what);
+    traceRecordFileFailure(QStringLiteral("player_roles.dat"), what);
 }
 
 }  // namespace
@@ -44,7 +43,6 @@ bool PlayerRole::Load(QDataStream& in, int32_t recordVersion)
 {
     if (recordVersion < 0 || recordVersion > kCurrentRecordVersion) {
         in.setStatus(QDataStream::ReadCorruptData);
-        traceRoleFailure(QStringLiteral("unknown record version %1").arg(recordVersion));
         return false;
     }
 
@@ -73,11 +71,7 @@ bool PlayerRole::Load(QDataStream& in, int32_t recordVersion)
     if (recordVersion > 1)
         in >> category_b;
 
-    if (!streamOk(in)) {
-        traceRoleFailure(QStringLiteral("role %1 cut short or damaged").arg(id));
-        return false;
-    }
-    return true;
+    return streamOk(in);
 }
 
 bool PlayerRole::Save(QDataStream& out) const
@@ -101,10 +95,11 @@ bool readPlayerRolesFile(QDataStream& in, QList<PlayerRole*>& roles, int32_t* re
     int32_t version = 0;
     in >> version;
     if (!streamOk(in)) {
-        traceRoleFailure(QStringLiteral("no record version"));
+        traceRoleFailure(QStringLiteral("the file holds no record version"));
         return false;
     }
     if (version < 0 || version > PlayerRole::kCurrentRecordVersion) {
+        in.setStatus(QDataStream::ReadCorruptData);
         traceRoleFailure(QStringLiteral("unknown record version %1").arg(version));
         return false;
     }
@@ -115,12 +110,12 @@ bool readPlayerRolesFile(QDataStream& in, QList<PlayerRole*>& roles, int32_t* re
     }
 
     QList<PlayerRole*> read;
-    read.reserve(count);
     for (int32_t i = 0; i < count; ++i) {
         auto* role = new PlayerRole;
         read.append(role);
         if (!role->Load(in, version)) {
             qDeleteAll(read);
+            traceRoleFailure(QStringLiteral("the file ends inside its %1 records").arg(count));
             return false;
         }
     }
@@ -132,10 +127,5 @@ bool readPlayerRolesFile(QDataStream& in, QList<PlayerRole*>& roles, int32_t* re
 
 bool writePlayerRolesFile(QDataStream& out, const QList<PlayerRole*>& roles)
 {
-    out << PlayerRole::kCurrentRecordVersion << int32_t(roles.size());
-    for (const PlayerRole* role : roles) {
-        if (!role->Save(out))
-            return false;
-    }
-    return streamOk(out);
+    return writeFramedRecords(out, roles, PlayerRole::kCurrentRecordVersion);
 }

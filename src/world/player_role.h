@@ -18,8 +18,8 @@ public:
     PlayerRole();
 
     // Reads one record laid out as files of recordVersion hold it. Items past the end of the stream come
-    // out zero, false or empty. False (with a trace line) when the stream ran short or was damaged, or when
-    // recordVersion is not one this code knows; nothing is read in that last case.
+    // out zero, false or empty. False when the stream ran short or was damaged, or when recordVersion is not
+    // one this code knows (nothing is read then); the file reader below writes the trace line.
     bool Load(QDataStream& in, int32_t recordVersion);
     // Writes the newest layout. False only when the stream refused the data.
     bool Save(QDataStream& out) const;

@@ -1,8 +1,8 @@
 // PlayerTemplate: defaults, position tests, group ratings and the "template.dat" record and file streams.
 #include "world/player_template.h"
 
-#include "app/trace_log.h"
 #include "foundation/stream_utils.h"
+#include "world/record_file.h"
 
 #include <QtCore/QDataStream>
 #include <initializer_list>
@@ -11,12 +11,6 @@ namespace {
 
 // Empty name, the 52 values, number and empty text.
 constexpr int64_t kMinRecordBytes = 4 + 2 * PlayerTemplate::kValueCount + 2 + 4;
-
-void traceTemplateFailure(const QString& what)
-{
-    if (g_trace_mode)
-        writeTraceLine(QStringLiteral("Load Templates failed"), what);
-}
 
 uint16_t sumOf(const PlayerTemplate& t, std::initializer_list<int> numbers)
 {
@@ -57,11 +51,7 @@ bool PlayerTemplate::Load(QDataStream& in)
     for (uint16_t& v : values)
         in >> v;
     in >> number >> text;
-    if (!streamOk(in)) {
-        traceTemplateFailure(QStringLiteral("template \"%1\" cut short or damaged").arg(name));
-        return false;
-    }
-    return true;
+    return streamOk(in);
 }
 
 bool PlayerTemplate::Save(QDataStream& out) const
@@ -156,46 +146,12 @@ uint16_t PlayerTemplate::GetGoalieRating() const
 
 bool readPlayerTemplatesFile(QDataStream& in, QList<PlayerTemplate*>& templates, int32_t* recordVersion)
 {
-    if (recordVersion)
-        *recordVersion = 0;
-    int32_t version = 0;
-    in >> version;
-    if (!streamOk(in)) {
-        traceTemplateFailure(QStringLiteral("no record version"));
-        return false;
-    }
-    if (version < 0 || version > PlayerTemplate::kCurrentRecordVersion) {
-        traceTemplateFailure(QStringLiteral("unknown record version %1").arg(version));
-        return false;
-    }
-    const int32_t count = readCount(in, kMinRecordBytes);
-    if (!streamOk(in)) {
-        traceTemplateFailure(QStringLiteral("damaged record count"));
-        return false;
-    }
-
-    QList<PlayerTemplate*> read;
-    read.reserve(count);
-    for (int32_t i = 0; i < count; ++i) {
-        auto* t = new PlayerTemplate;
-        read.append(t);
-        if (!t->Load(in)) {
-            qDeleteAll(read);
-            return false;
-        }
-    }
-    templates.append(read);
-    if (recordVersion)
-        *recordVersion = version;
-    return true;
+    // Version 0 files hold the same record; the reader tests no version.
+    return readFramedRecords(in, templates, QStringLiteral("template.dat"), PlayerTemplate::kCurrentRecordVersion,
+                             kMinRecordBytes, recordVersion);
 }
 
 bool writePlayerTemplatesFile(QDataStream& out, const QList<PlayerTemplate*>& templates)
 {
-    out << PlayerTemplate::kCurrentRecordVersion << int32_t(templates.size());
-    for (const PlayerTemplate* t : templates) {
-        if (!t->Save(out))
-            return false;
-    }
-    return streamOk(out);
+    return writeFramedRecords(out, templates, PlayerTemplate::kCurrentRecordVersion);
 }

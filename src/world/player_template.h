@@ -15,8 +15,8 @@ public:
 
     PlayerTemplate();
 
-    // The record layout has never changed. False (with a trace line) when the stream ran short or was
-    // damaged; items past the end come out zero or empty.
+    // The record layout has never changed. False when the stream ran short or was damaged; items past the end
+    // come out zero or empty.
     bool Load(QDataStream& in);
     bool Save(QDataStream& out) const;
 
@@ -55,5 +55,6 @@ public:
 
 // Reads a whole "template.dat" stream (record version, count, records) and appends the templates. On a short,
 // damaged or future-version stream nothing is appended, a trace line is written and the result is false.
+// Null elements are left out when writing.
 bool readPlayerTemplatesFile(QDataStream& in, QList<PlayerTemplate*>& templates, int32_t* recordVersion = nullptr);
 bool writePlayerTemplatesFile(QDataStream& out, const QList<PlayerTemplate*>& templates);

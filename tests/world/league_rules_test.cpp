@@ -523,10 +523,12 @@ TEST(LeagueRules, EveryCutShortFileFailsAndAddsNothing)
     qDeleteAll(rules);
     for (int length = 0; length < bytes.size(); ++length) {
         QDataStream in(bytes.left(length));
+        TraceModeOn trace;
         QList<LeagueRules*> read;
         int32_t version = -1;
         EXPECT_FALSE(readLeagueRulesFile(in, read, kSeasonYear, &version)) << "length " << length;
         EXPECT_TRUE(read.isEmpty());
+        EXPECT_EQ(trace.newLines(), 1);
         EXPECT_EQ(version, 0);
     }
 }
@@ -539,9 +541,7 @@ TEST(LeagueRules, RecordCutShortGivesZeroFalseEmptyAndNullItems)
     const QByteArray cut = full.left(4 + 2 * 4 + 1 + 2 + 6 * 4 + 3 * 2 + 1 + 2 + 4 + 4 + 1 + 4 + 4 + 2);
     LeagueRules r;
     QDataStream in(cut);
-    TraceModeOn trace;
     EXPECT_FALSE(r.Load(in, 7, kSeasonYear));
-    EXPECT_EQ(trace.newLines(), 1);
     EXPECT_EQ(r.EntryLevelMax, source.EntryLevelMax);
     EXPECT_EQ(r.MaxForeignPlayers, 0);
     EXPECT_FALSE(r.Trading);

@@ -218,10 +218,12 @@ TEST(PlayerRole, EveryCutShortFileFailsAndAddsNothing)
 
     for (int length = 0; length < bytes.size(); ++length) {
         QDataStream in(bytes.left(length));
+        TraceModeOn trace;
         QList<PlayerRole*> read;
         int32_t version = -1;
         EXPECT_FALSE(readPlayerRolesFile(in, read, &version)) << "length " << length;
         EXPECT_TRUE(read.isEmpty());
+        EXPECT_EQ(trace.newLines(), 1);
         EXPECT_EQ(version, 0);
     }
 }
@@ -233,9 +235,7 @@ TEST(PlayerRole, RecordCutShortGivesEmptyAndZeroItems)
     const QByteArray bytes = streamBytes([&](QDataStream& out) { writeHead(out, source); });
     PlayerRole r;
     QDataStream in(bytes);
-    TraceModeOn trace;
     EXPECT_FALSE(r.Load(in, 3));
-    EXPECT_EQ(trace.newLines(), 1);
     EXPECT_EQ(r.id, source.id);
     EXPECT_EQ(r.attribute_table_b[20], source.attribute_table_b[20]);
     EXPECT_EQ(r.category_a, 0);

@@ -188,9 +188,11 @@ TEST(PlayerTemplate, EveryCutShortFileFailsAndAddsNothing)
     qDeleteAll(templates);
     for (int length = 0; length < bytes.size(); ++length) {
         QDataStream in(bytes.left(length));
+        TraceModeOn trace;
         QList<PlayerTemplate*> read;
         EXPECT_FALSE(readPlayerTemplatesFile(in, read)) << "length " << length;
         EXPECT_TRUE(read.isEmpty());
+        EXPECT_EQ(trace.newLines(), 1);
     }
 }
 
@@ -199,9 +201,7 @@ TEST(PlayerTemplate, RecordCutShortGivesZeroAndEmptyItems)
     const QByteArray bytes = streamBytes([](QDataStream& out) { out << QStringLiteral("Enf Winger") << uint16_t(5); });
     PlayerTemplate t;
     QDataStream in(bytes);
-    TraceModeOn trace;
     EXPECT_FALSE(t.Load(in));
-    EXPECT_EQ(trace.newLines(), 1);
     EXPECT_EQ(t.name, "Enf Winger");
     EXPECT_EQ(t.GetValue(1), 5);
     EXPECT_EQ(t.GetValue(17), 0);
