@@ -2,7 +2,8 @@
 #include "world/league_rules.h"
 
 #include "foundation/stream_utils.h"
-#include "world/record_file.h"
+#include "app/trace_log.h"
+#include "world/world_file_frame.h"
 
 #include <QtCore/QDataStream>
 #include <algorithm>
@@ -15,7 +16,7 @@ constexpr int64_t kMinRecordBytes = 392;
 
 void traceRulesFailure(const QString& what)
 {
-    traceRecordFileFailure(QStringLiteral("rules.dat"), what);
+    worldFileFailure(QStringLiteral("rules.dat"), what);
 }
 
 void readTable(QDataStream& in, QVector<uint16_t>& table)

@@ -2,7 +2,8 @@
 #include "world/player_role.h"
 
 #include "foundation/stream_utils.h"
-#include "world/record_file.h"
+#include "app/trace_log.h"
+#include "world/world_file_frame.h"
 
 #include <QtCore/QDataStream>
 
@@ -18,7 +19,7 @@ constexpr int64_t kMinRecordBytes = 4 + 4 + 2 * 4 * PlayerRole::kStoredSlots + 4
 
 void traceRoleFailure(const QString& what)
 {
-    traceRecordFileFailure(QStringLiteral("player_roles.dat"), what);
+    worldFileFailure(QStringLiteral("player_roles.dat"), what);
 }
 
 }  // namespace
