@@ -476,3 +476,18 @@ private:
     void DeleteOwnedRecords();
     void SetDefaults();
 };
+
+// The player files. Readers accept record versions 0 to CPlayer::kRecordVersion and change nothing unless the
+// whole file was read; a damaged, short or newer file gives false and a trace line. Writers write the newest
+// version.
+// "players.dat" (active list, retiredList false) and "retired.dat" (retired list, retiredList true): the
+// players are appended in file order with InRetiredList set by the list.
+bool readPlayersFile(QDataStream& in, QList<CPlayer*>& players, bool retiredList, int32_t* versionOut = nullptr);
+bool writePlayersFile(QDataStream& out, const QList<CPlayer*>& players);
+// "scouting.dat": one block of scouting reports per active player, appended to his reports.
+bool readScoutingFile(QDataStream& in, const QList<CPlayer*>& players);
+bool writeScoutingFile(QDataStream& out, const QList<CPlayer*>& players);
+// "line_chemistry.dat": one block per active player, then one per retired player; each player's line
+// chemistry is replaced by his block. Read it after both player lists.
+bool readLineChemistryFile(QDataStream& in, const QList<CPlayer*>& active, const QList<CPlayer*>& retired);
+bool writeLineChemistryFile(QDataStream& out, const QList<CPlayer*>& active, const QList<CPlayer*>& retired);
