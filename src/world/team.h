@@ -176,6 +176,7 @@ public:
     static constexpr int kParentSlots = 8;
     static constexpr uint16_t kNoNation = 9999;
     static constexpr uint16_t kEmptySlot = 9999;
+    static constexpr int kPickTableSeasons = 4;  // seasons a filled draft-pick table holds
     // Names of the tactic settings under which the lineup screen edits them; empty for the unnamed ones.
     static const char* const kTacticSettingNames[kTacticSettingCount];
 
