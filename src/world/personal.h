@@ -215,7 +215,7 @@ constexpr int32_t kPersonalFileVersion = 12;
 
 // Reads "personal.dat" (record version, count, staff records): keeps the version in
 // g_iPersonalFileVersion, appends the staff members to g_PersonalList, rebuilds g_HumanManagerList and
-// gives the first active human manager without a shortlist one (giveManagerDefaultShortlist). A damaged,
+// gives the first active human manager a shortlist when he has none (giveManagerDefaultShortlist). A damaged,
 // short or later-version file gives false and a trace line and leaves the lists as they were.
 bool readPersonalFile(QDataStream& in);
 // Writes the newest version, the count and every staff member of g_PersonalList in list order.
@@ -223,5 +223,6 @@ bool writePersonalFile(QDataStream& out);
 
 // Fills g_HumanManagerList with the staff members of g_PersonalList that a user plays, in list order.
 void rebuildHumanManagerList();
-// The first human manager who has not retired and has no shortlist gets one named "Shortlist".
+// The first human manager of g_PersonalList who has not retired gets a shortlist named "Shortlist" when he
+// has none.
 void giveManagerDefaultShortlist();

@@ -17,7 +17,7 @@ namespace {
 constexpr int64_t kPhilosophyMinBytes = 4 + 4 + 4 + 8 * 2 + 6 * 2 + 4;
 constexpr int64_t kSeasonRecordMinBytes = 5 * 2 + 4 + 3 + 2 + 6 * 2 + 2;
 constexpr int64_t kShortlistMinBytes = 4 + 4;
-// The person part, the fixed-size items and one byte for each text, list count and date.
+// Below the 260 bytes of the smallest layout (version 0, every list and text empty).
 constexpr int64_t kStaffRecordMinBytes = 200;
 
 void readIntList(QDataStream& in, QList<int32_t>& list)
@@ -323,10 +323,11 @@ void rebuildHumanManagerList()
 
 void giveManagerDefaultShortlist()
 {
-    for (CPersonal* manager : g_HumanManagerList) {
-        if (!manager || manager->staffRetired || !manager->shortlists.isEmpty())
+    for (CPersonal* manager : g_PersonalList) {
+        if (!manager || !manager->humanManager || manager->staffRetired)
             continue;
-        manager->CreateShortlist(QCoreApplication::translate("QObject", "Shortlist"));
+        if (manager->shortlists.isEmpty())
+            manager->CreateShortlist(QCoreApplication::translate("QObject", "Shortlist"));
         return;
     }
 }
