@@ -1,6 +1,8 @@
 // Definitions of the program-wide globals with their initial values.
 #include "foundation/globals.h"
 
+#include "world/record_book.h"
+
 QStringList g_FolderList;
 QDir g_UniformsDir;
 const QString g_EmptyString = QStringLiteral("");
@@ -40,12 +42,14 @@ QList<int32_t> g_LastNameWeightSums;
 QList<QVector<uint16_t>> g_EthnicityList;
 QList<int32_t> g_TournamentPickList;
 QList<Concern*> g_ConcernList;
+RecordLists g_RecordLists;
 
 QList<CAchievements*> g_AchievementList;
 QList<CHistChallenges*> g_HistChallengeList;
 QList<BeardStyle*> g_BeardStyleList;
 QList<HairStyle*> g_HairStyleList;
 QList<HelmetImage*> g_HelmetImageList;
+QList<UserCareer*> g_UserCareerList;
 QStringList g_HintList;
 QString g_CurrentHint;
 

@@ -38,6 +38,8 @@ class CHistChallenges;
 class BeardStyle;
 class HairStyle;
 class HelmetImage;
+class RecordLists;
+class UserCareer;
 
 // Indexes of g_FolderList.
 enum BaseFolder {
@@ -93,6 +95,7 @@ extern QList<int32_t> g_LastNameWeightSums;
 extern QList<QVector<uint16_t>> g_EthnicityList;  // five face-group weights per row
 extern QList<int32_t> g_TournamentPickList;
 extern QList<Concern*> g_ConcernList;
+extern RecordLists g_RecordLists;  // the eighteen record-book lists (world/record_book.h)
 
 // Program-wide lists, kept across games.
 extern QList<CAchievements*> g_AchievementList;
@@ -100,6 +103,7 @@ extern QList<CHistChallenges*> g_HistChallengeList;
 extern QList<BeardStyle*> g_BeardStyleList;
 extern QList<HairStyle*> g_HairStyleList;
 extern QList<HelmetImage*> g_HelmetImageList;
+extern QList<UserCareer*> g_UserCareerList;  // the user's finished careers, read at start-up
 extern QStringList g_HintList;
 extern QString g_CurrentHint;  // null until the hint ticker sets it
 

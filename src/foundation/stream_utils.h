@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QtCore/QDataStream>
+#include <QtCore/QDate>
 #include <QtCore/QIODevice>
 #include <cstdint>
 
@@ -33,4 +34,13 @@ inline int32_t readCount(QDataStream& in, int64_t minBytesPerItem = 1)
 inline bool streamOk(const QDataStream& s)
 {
     return s.status() == QDataStream::Ok;
+}
+
+// Reads a date; a read past the end comes out invalid (the stream alone would give day 0 of the
+// Julian calendar, which is a valid date).
+inline QDate readDate(QDataStream& in)
+{
+    QDate date;
+    in >> date;
+    return streamOk(in) ? date : QDate();
 }

@@ -2,7 +2,8 @@
 #include "world/hist_challenges.h"
 
 #include "foundation/globals.h"
-#include "world/record_file.h"
+#include "app/trace_log.h"
+#include "world/world_file_frame.h"
 
 #include <QtCore/QDataStream>
 #include <QtCore/QDir>
@@ -54,7 +55,7 @@ bool readHistChallengeFile(const QString& path, QList<CHistChallenges*>& list)
     if (path.isEmpty() || !file.exists())
         return false;
     if (!file.open(QIODevice::ReadOnly)) {
-        traceRecordFileFailure(path, QStringLiteral("the file cannot be opened"));
+        worldFileFailure(path, QStringLiteral("the file cannot be opened"));
         return false;
     }
     QDataStream in(&file);

@@ -1,7 +1,8 @@
 // LeagueEvent: defaults and the "league_event.dat" record.
 #include "world/league_event.h"
 
-#include "world/record_file.h"
+#include "app/trace_log.h"
+#include "world/world_file_frame.h"
 
 #include <QtCore/QDataStream>
 

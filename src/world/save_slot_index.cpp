@@ -1,7 +1,8 @@
 // The saved-games index: its entry record, the index file and the scan of the saved-games folder.
 #include "world/save_slot_index.h"
 
-#include "world/record_file.h"
+#include "app/trace_log.h"
+#include "world/world_file_frame.h"
 
 #include <QtCore/QDataStream>
 #include <QtCore/QDir>
@@ -84,7 +85,7 @@ bool SaveSlotIndex::Read(const QString& folder)
             entries.append(entry);
     }
     if (!streamOk(in)) {
-        traceRecordFileFailure(file.fileName(), QStringLiteral("damaged or short index; %1 entries kept")
+        worldFileFailure(file.fileName(), QStringLiteral("damaged or short index; %1 entries kept")
                                                     .arg(entries.size()));
         return false;
     }

@@ -2,7 +2,8 @@
 #include "world/world_state.h"
 
 #include "foundation/stream_utils.h"
-#include "world/record_file.h"
+#include "app/trace_log.h"
+#include "world/world_file_frame.h"
 
 #include <QtCore/QDataStream>
 #include <QtCore/QIODevice>

@@ -1,0 +1,31 @@
+// Continent: a continent of the world with its record in "continents.dat".
+#pragma once
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+#include <cstdint>
+
+class QDataStream;
+
+class Continent
+{
+public:
+    static constexpr int32_t kFileVersion = 0;
+    static constexpr int64_t kMinRecordBytes = 2 + 4 + 4 + 4 + 4;
+
+    QString GetName() const { return name; }
+
+    bool Save(QDataStream& out) const;
+    bool Load(QDataStream& in);
+
+    uint16_t id = 0;
+    QString name;
+    QString secondText;
+    QString thirdText;
+    int32_t fourthValue = 0;
+};
+
+// "continents.dat": the data version text (g_DataVersion), the record version, the count and the records.
+// The reader refuses a file of another data version; on any failure the list is left unchanged.
+bool writeContinentsFile(QDataStream& out, const QList<Continent*>& list);
+bool readContinentsFile(QDataStream& in, QList<Continent*>& list);

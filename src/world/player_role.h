@@ -1,0 +1,46 @@
+// PlayerRole: a tactical role a skater can fill on a line, with its stream format ("player_roles.dat").
+#pragma once
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+#include <cstdint>
+
+class QDataStream;
+
+class PlayerRole
+{
+public:
+    // The record version this code writes; older files (0 to 2) are read as well.
+    static constexpr int32_t kCurrentRecordVersion = 3;
+    // Slots 0 to 20 of both attribute tables are stored.
+    static constexpr int kStoredSlots = 21;
+
+    PlayerRole();
+
+    // Reads one record laid out as files of recordVersion hold it. Items past the end of the stream come
+    // out zero, false or empty. False when the stream ran short or was damaged, or when recordVersion is not
+    // one this code knows (nothing is read then); the file reader below writes the trace line.
+    bool Load(QDataStream& in, int32_t recordVersion);
+    // Writes the newest layout. False only when the stream refused the data.
+    bool Save(QDataStream& out) const;
+
+    int32_t id;
+    QString name;
+    QString description;
+    QString effect;
+    uint16_t key_attribute;
+    uint16_t key_threshold;
+    int32_t attribute_table_a[40];
+    int32_t attribute_table_b[30];
+    bool forward_position_flags[3];  // position codes 3, 4 and 5
+    bool defence_flag;
+    uint16_t category_a;
+    uint16_t category_b;
+};
+
+// Reads a whole "player_roles.dat" stream (record version, count, records) and appends the roles to `roles`.
+// On a short, damaged or future-version stream nothing is appended, a trace line is written and the result is
+// false. The record version read is handed back through recordVersion when given (0 on failure).
+bool readPlayerRolesFile(QDataStream& in, QList<PlayerRole*>& roles, int32_t* recordVersion = nullptr);
+// Writes the roles as "player_roles.dat" in the newest layout.
+bool writePlayerRolesFile(QDataStream& out, const QList<PlayerRole*>& roles);

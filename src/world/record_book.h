@@ -1,0 +1,126 @@
+// The record books of a game: single-game records and the season and career leaderboards ("records.dat").
+#pragma once
+
+#include <QtCore/QDate>
+#include <QtCore/QList>
+#include <cstdint>
+
+class QDataStream;
+class CTeam;
+class CLeague;
+class CPlayer;
+
+// References to world objects are stored as list indexes and turned back into pointers on reading; an index
+// outside its list reads back as no object.
+// Team: 16-bit team kind (0 club, 1 all-star, 2 national team) and 32-bit index in the list of that kind.
+void writeTeamRef(QDataStream& out, const CTeam* team);
+CTeam* readTeamRef(QDataStream& in);
+// Player: a bool (in the retired-player list) and a 32-bit index.
+void writePlayerRef(QDataStream& out, const CPlayer* player);
+CPlayer* readPlayerRef(QDataStream& in);
+// League: a 32-bit index.
+void writeLeagueRef(QDataStream& out, const CLeague* league);
+CLeague* readLeagueRef(QDataStream& in);
+
+// A single-game record, such as the most goals in a game.
+class GameRecordEntry
+{
+public:
+    GameRecordEntry() = default;
+
+    bool Save(QDataStream& out) const;
+    // False when the stream failed or ran past its end.
+    bool Load(QDataStream& in);
+
+    int32_t kind = 0;  // which statistic
+    CTeam* team = nullptr;
+    CLeague* league = nullptr;
+    int32_t value = -1;
+    CPlayer* player = nullptr;
+    CTeam* opponent = nullptr;
+    QDate date;  // of the game
+    int32_t extra = 0;
+};
+
+struct RecordHolder
+{
+    CPlayer* player = nullptr;
+    CTeam* team = nullptr;
+    int32_t value = 0;
+};
+
+struct RecordHolder2
+{
+    CPlayer* player = nullptr;
+    CTeam* team = nullptr;
+    int32_t value_a = 0;
+    int32_t value_b = 0;
+};
+
+// A career leaderboard of one statistic.
+class RecordBoardEntry
+{
+public:
+    RecordBoardEntry() = default;
+
+    bool Save(QDataStream& out) const;
+    bool Load(QDataStream& in);
+
+    int32_t kind = 0;
+    CTeam* team = nullptr;
+    CLeague* league = nullptr;
+    int32_t value = -1;
+    QList<RecordHolder> holders;
+};
+
+// A season leaderboard of one statistic; each holder carries two values.
+class RecordBoardEntry2
+{
+public:
+    RecordBoardEntry2() = default;
+
+    bool Save(QDataStream& out) const;
+    bool Load(QDataStream& in);
+
+    int32_t kind = 0;
+    CTeam* team = nullptr;
+    CLeague* league = nullptr;
+    int32_t value = -1;
+    QList<RecordHolder2> holders;
+};
+
+// The eighteen record lists of a game, stored in this order: lists 1-10 hold single-game records (the league
+// and team game-record screens, rookies included), lists 11-14 career leaderboards and lists 15-18 season
+// leaderboards. The lists own their entries.
+class RecordLists
+{
+public:
+    static constexpr int kGameRecordListCount = 10;
+    static constexpr int kBoardListCount = 4;
+    static constexpr int kBoard2ListCount = 4;
+    static constexpr int kListCount = kGameRecordListCount + kBoardListCount + kBoard2ListCount;
+
+    RecordLists() = default;
+    ~RecordLists();
+    RecordLists(const RecordLists&) = delete;
+    RecordLists& operator=(const RecordLists&) = delete;
+
+    // Deletes every entry.
+    void clear();
+    bool isEmpty() const;
+    void swap(RecordLists& other) noexcept;
+
+    QList<GameRecordEntry*> gameRecords[kGameRecordListCount];  // lists 1-10
+    QList<RecordBoardEntry*> boards[kBoardListCount];           // lists 11-14
+    QList<RecordBoardEntry2*> boards2[kBoard2ListCount];        // lists 15-18
+};
+
+// Record version written at the head of "records.dat".
+constexpr int32_t kRecordListsVersion = 0;
+
+// Writes the "records.dat" stream: the record version, then each list as a count and its entries (null
+// entries are not written).
+bool saveRecordLists(QDataStream& out, const RecordLists& lists);
+// Reads the "records.dat" stream into the lists, replacing their entries. A damaged or short stream, or one of
+// a later record version, gives false, a trace line, and leaves the lists as they were.
+bool loadRecordLists(QDataStream& in, RecordLists& lists);

@@ -1,0 +1,509 @@
+// Adding up statistics lines, and the stream forms of every line, the staff season record and the game event.
+#include "world/stat_lines.h"
+
+#include "app/trace_log.h"
+#include "foundation/stream_utils.h"
+
+#include <QtCore/QDataStream>
+#include <cstddef>
+
+namespace {
+
+// Counters wrap at 16 bits, as they do in the stored files; 32-bit values are added without overflow traps.
+inline void add16(uint16_t& a, uint16_t b)
+{
+    a = uint16_t(a + b);
+}
+inline void add16(int16_t& a, int16_t b)
+{
+    a = int16_t(uint16_t(uint16_t(a) + uint16_t(b)));
+}
+inline void add32(int32_t& a, int32_t b)
+{
+    a = int32_t(uint32_t(a) + uint32_t(b));
+}
+template <std::size_t N>
+void addEach(uint16_t (&a)[N], const uint16_t (&b)[N])
+{
+    for (std::size_t i = 0; i < N; ++i)
+        add16(a[i], b[i]);
+}
+
+template <class T, std::size_t N>
+void writeEach(QDataStream& out, const T (&values)[N])
+{
+    for (const T& v : values)
+        out << v;
+}
+template <class T, std::size_t N>
+void readEach(QDataStream& in, T (&values)[N])
+{
+    for (T& v : values)
+        in >> v;
+}
+
+template <class Line>
+void writeKey(QDataStream& out, const Line& line)
+{
+    out << line.year << line.teamId << line.leagueId << line.gameKind << line.sequence << line.competitionId;
+}
+template <class Line>
+void readKey(QDataStream& in, Line& line)
+{
+    in >> line.year >> line.teamId >> line.leagueId >> line.gameKind >> line.sequence >> line.competitionId;
+}
+
+void traceDamaged(const QString& what)
+{
+    if (g_trace_mode)
+        writeTraceLine(what, QStringLiteral("damaged or short stream"));
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------------------
+// SkaterSeasonLine
+
+void SkaterSeasonLine::AddGame(const SkaterGameLine& g)
+{
+    add16(gamesPlayed, g.gamesPlayed);
+    add16(goals, g.goals);
+    add16(assists, g.assists);
+    add16(penaltyMinutes, g.penaltyMinutes);
+    add16(powerPlayGoals, g.powerPlayGoals);
+    add16(shorthandedGoals, g.shorthandedGoals);
+    add16(powerPlayAssists, g.powerPlayAssists);
+    add16(shorthandedAssists, g.shorthandedAssists);
+    add16(gameWinningGoals, g.gameWinningGoals);
+    addEach(extraCountersA, g.extraCountersA);
+    add16(faceoffs, g.faceoffs);
+    add16(faceoffsWon, g.faceoffsWon);
+    add16(extraCounterB, g.extraCounterB);
+    add16(hits, g.hits);
+    add16(giveaways, g.giveaways);
+    add16(takeaways, g.takeaways);
+    add16(shotsBlocked, g.shotsBlocked);
+
+    add32(timeOnIce, g.timeOnIce);
+    add32(powerPlayTimeOnIce, g.powerPlayTimeOnIce);
+    add32(shorthandedTimeOnIce, g.shorthandedTimeOnIce);
+
+    add16(fights, g.fights);
+    add16(fightsWon, g.fightsWon);
+    add16(shotsOnGoal, g.shotsOnGoal);
+    add16(plusMinus, g.plusMinus);
+    for (int i = 0; i < 4; ++i)
+        add16(extraCountersC[i], g.extraCountersC[i]);
+
+    gameRating += g.gameRating;
+    ratingDoubles[0] += g.ratingDoubles[0];
+    ratingDoubles[1] += g.ratingDoubles[1];
+}
+
+bool SkaterSeasonLine::Save(QDataStream& out) const
+{
+    writeKey(out, *this);
+    out << gamesPlayed << goals << assists << penaltyMinutes << powerPlayGoals << shorthandedGoals
+        << powerPlayAssists << shorthandedAssists << gameWinningGoals;
+    writeEach(out, extraCountersA);
+    out << faceoffs << faceoffsWon << extraCounterB << hits << giveaways << takeaways << shotsBlocked;
+    out << timeOnIce << powerPlayTimeOnIce << shorthandedTimeOnIce;
+    out << fights << fightsWon << plusMinus;
+    writeEach(out, extraCountersC);
+    writeEach(out, seasonDoubles);
+    out << shotsOnGoal << gameRating;
+    writeEach(out, ratingDoubles);
+    writeEach(out, tailValues);
+    writeEach(out, flags);
+    return streamOk(out);
+}
+
+bool SkaterSeasonLine::Load(QDataStream& in, int /*playerFileVersion: the layout never changed*/)
+{
+    *this = SkaterSeasonLine();
+    readKey(in, *this);
+    in >> gamesPlayed >> goals >> assists >> penaltyMinutes >> powerPlayGoals >> shorthandedGoals >>
+        powerPlayAssists >> shorthandedAssists >> gameWinningGoals;
+    readEach(in, extraCountersA);
+    in >> faceoffs >> faceoffsWon >> extraCounterB >> hits >> giveaways >> takeaways >> shotsBlocked;
+    in >> timeOnIce >> powerPlayTimeOnIce >> shorthandedTimeOnIce;
+    in >> fights >> fightsWon >> plusMinus;
+    readEach(in, extraCountersC);
+    readEach(in, seasonDoubles);
+    in >> shotsOnGoal >> gameRating;
+    readEach(in, ratingDoubles);
+    readEach(in, tailValues);
+    readEach(in, flags);
+    return streamOk(in);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// GoalieSeasonLine
+
+void GoalieSeasonLine::AddGame(const GoalieGameLine& g)
+{
+    add16(gamesPlayed, g.gamesPlayed);
+    add16(gamesStarted, g.gamesStarted);
+    add32(timePlayed, g.timePlayed);
+    add16(wins, g.wins);
+    add16(losses, g.losses);
+    add16(tiesOvertimeLosses, g.tiesOvertimeLosses);
+    add16(emptyNetGoals, g.emptyNetGoals);
+    add16(shutouts, g.shutouts);
+    add16(goalsAgainst, g.goalsAgainst);
+    add16(shotsAgainst, g.shotsAgainst);
+    addEach(extraCounters, g.extraCounters);
+    gameRating += g.gameRating;
+}
+
+bool GoalieSeasonLine::Save(QDataStream& out) const
+{
+    writeKey(out, *this);
+    out << gamesPlayed << gamesStarted << timePlayed;
+    out << wins << losses << tiesOvertimeLosses << emptyNetGoals << shutouts << goalsAgainst << shotsAgainst;
+    writeEach(out, extraCounters);
+    out << gameRating << extraValue;
+    return streamOk(out);
+}
+
+bool GoalieSeasonLine::Load(QDataStream& in, int playerFileVersion)
+{
+    *this = GoalieSeasonLine();
+    readKey(in, *this);
+    in >> gamesPlayed >> gamesStarted >> timePlayed;
+    in >> wins >> losses >> tiesOvertimeLosses >> emptyNetGoals >> shutouts >> goalsAgainst >> shotsAgainst;
+    readEach(in, extraCounters);
+    in >> gameRating;
+    if (playerFileVersion >= kGoalieSeasonLineExtraValueVersion)
+        in >> extraValue;
+    return streamOk(in);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// SkaterGameLine
+
+void SkaterGameLine::Add(const SkaterGameLine& o)
+{
+    add16(gamesPlayed, o.gamesPlayed);
+    add16(goals, o.goals);
+    add16(assists, o.assists);
+    add16(penaltyMinutes, o.penaltyMinutes);
+    add16(powerPlayGoals, o.powerPlayGoals);
+    add16(powerPlayAssists, o.powerPlayAssists);
+    add16(shorthandedGoals, o.shorthandedGoals);
+    add16(shorthandedAssists, o.shorthandedAssists);
+    add16(gameWinningGoals, o.gameWinningGoals);
+    addEach(extraCountersA, o.extraCountersA);
+    add16(faceoffs, o.faceoffs);
+    add16(faceoffsWon, o.faceoffsWon);
+    add16(extraCounterB, o.extraCounterB);
+    add16(hits, o.hits);
+    add16(giveaways, o.giveaways);
+    add16(takeaways, o.takeaways);
+    add16(shotsBlocked, o.shotsBlocked);
+
+    add32(timeOnIce, o.timeOnIce);
+    add32(powerPlayTimeOnIce, o.powerPlayTimeOnIce);
+    add32(shorthandedTimeOnIce, o.shorthandedTimeOnIce);
+
+    add16(fights, o.fights);
+    add16(fightsWon, o.fightsWon);
+    add16(shotsOnGoal, o.shotsOnGoal);
+    addEach(extraCountersD, o.extraCountersD);
+    add16(plusMinus, o.plusMinus);
+    addEach(extraCountersC, o.extraCountersC);
+    add32(extraValue, o.extraValue);
+    gameRating += o.gameRating;
+    ratingDoubles[0] += o.ratingDoubles[0];
+    ratingDoubles[1] += o.ratingDoubles[1];
+    addEach(unstoredCounters, o.unstoredCounters);
+}
+
+void SkaterGameLine::Clear()
+{
+    *this = SkaterGameLine();
+}
+
+bool SkaterGameLine::Save(QDataStream& out) const
+{
+    writeKey(out, *this);
+    out << gamesPlayed << goals << assists << penaltyMinutes << powerPlayGoals << powerPlayAssists
+        << shorthandedGoals << shorthandedAssists << gameWinningGoals;
+    writeEach(out, extraCountersA);
+    out << faceoffs << faceoffsWon << extraCounterB << hits << giveaways << takeaways << shotsBlocked;
+    out << timeOnIce << powerPlayTimeOnIce << shorthandedTimeOnIce;
+    out << fights << fightsWon << shotsOnGoal;
+    writeEach(out, extraCountersD);
+    out << plusMinus;
+    writeEach(out, extraCountersC);
+    out << extraValue << gameRating;
+    writeEach(out, ratingDoubles);
+    return streamOk(out);
+}
+
+bool SkaterGameLine::Load(QDataStream& in, int playerFileVersion)
+{
+    *this = SkaterGameLine();
+    readKey(in, *this);
+    in >> gamesPlayed >> goals >> assists >> penaltyMinutes >> powerPlayGoals >> powerPlayAssists >>
+        shorthandedGoals >> shorthandedAssists >> gameWinningGoals;
+    readEach(in, extraCountersA);
+    in >> faceoffs >> faceoffsWon >> extraCounterB >> hits >> giveaways >> takeaways >> shotsBlocked;
+    in >> timeOnIce >> powerPlayTimeOnIce >> shorthandedTimeOnIce;
+    in >> fights >> fightsWon >> shotsOnGoal;
+    readEach(in, extraCountersD);
+    in >> plusMinus;
+    readEach(in, extraCountersC);
+    in >> extraValue >> gameRating;
+    if (playerFileVersion >= kSkaterGameLineRatingDoublesVersion)
+        readEach(in, ratingDoubles);
+    return streamOk(in);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// GoalieGameLine
+
+void GoalieGameLine::Add(const GoalieGameLine& o)
+{
+    add16(gamesPlayed, o.gamesPlayed);
+    add16(gamesStarted, o.gamesStarted);
+    add32(timePlayed, o.timePlayed);
+    add16(wins, o.wins);
+    add16(losses, o.losses);
+    add16(tiesOvertimeLosses, o.tiesOvertimeLosses);
+    add16(emptyNetGoals, o.emptyNetGoals);
+    add16(shutouts, o.shutouts);
+    add16(goalsAgainst, o.goalsAgainst);
+    add16(shotsAgainst, o.shotsAgainst);
+    addEach(extraCounters, o.extraCounters);
+    addEach(unstoredCounters, o.unstoredCounters);
+    gameRating += o.gameRating;
+}
+
+bool GoalieGameLine::Save(QDataStream& out) const
+{
+    writeKey(out, *this);
+    out << gamesPlayed << gamesStarted << timePlayed;
+    out << wins << losses << tiesOvertimeLosses << emptyNetGoals << shutouts << goalsAgainst << shotsAgainst;
+    writeEach(out, extraCounters);
+    writeEach(out, moreCounters);
+    out << gameRating;
+    return streamOk(out);
+}
+
+bool GoalieGameLine::Load(QDataStream& in, int /*playerFileVersion: the layout never changed*/)
+{
+    *this = GoalieGameLine();
+    readKey(in, *this);
+    in >> gamesPlayed >> gamesStarted >> timePlayed;
+    in >> wins >> losses >> tiesOvertimeLosses >> emptyNetGoals >> shutouts >> goalsAgainst >> shotsAgainst;
+    readEach(in, extraCounters);
+    readEach(in, moreCounters);
+    in >> gameRating;
+    return streamOk(in);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// TeamStatLine
+
+// The stored block of 21: season, statistic counters 1-13, 16-20, 15, 14.
+uint16_t& TeamStatLine::block21(int pos)
+{
+    if (pos <= 1)
+        return season;
+    if (pos <= 14)
+        return statCounters[pos - 2];  // counters 1-13
+    if (pos <= 19)
+        return statCounters[pos];  // counters 16-20
+    return pos == 20 ? statCounters[14] : statCounters[13];
+}
+
+uint16_t& TeamStatLine::block20(int pos)
+{
+    switch (pos) {
+    case 1: return statCounters[20];
+    case 2: return statCounters[21];
+    case 3: return statCounters[22];
+    case 4: return regulationLosses;
+    case 5: return homeRegulationLosses;
+    case 6: return overtimeLosses;
+    case 7: return homeOvertimeLosses;
+    case 8: return shootoutLosses;
+    case 9: return homeShootoutLosses;
+    case 10: return points;
+    case 11: return furtherCounter;
+    case 12: return standingsPosition;
+    case 13: return regulationWins;
+    case 14: return homeRegulationWins;
+    case 15: return overtimeWins;
+    case 16: return homeOvertimeWins;
+    case 17: return shootoutWins;
+    case 18: return homeShootoutWins;
+    case 19: return ties;
+    default: return homeTies;
+    }
+}
+
+void TeamStatLine::Add(const TeamStatLine& other)
+{
+    for (int pos = 2; pos <= 21; ++pos)
+        add16(block21(pos), other.block21(pos));
+    for (int pos = 4; pos <= 11; ++pos)
+        add16(block20(pos), other.block20(pos));
+    for (int pos = 13; pos <= 18; ++pos)
+        add16(block20(pos), other.block20(pos));
+}
+
+void TeamStatLine::AddSkaterGame(const SkaterGameLine& g)
+{
+    add16(block21(2), g.goals);
+    add16(block21(4), g.penaltyMinutes);
+    add16(block21(5), g.powerPlayGoals);
+    add16(block21(7), g.shorthandedGoals);
+    add16(block21(11), g.shotsOnGoal);
+    add16(block21(12), g.extraCountersD[0]);
+    add16(block21(13), g.hits);
+    add16(block21(14), g.faceoffs);
+    add16(block21(15), g.shotsBlocked);
+    add16(block21(16), g.takeaways);
+    add16(block21(17), g.giveaways);
+    add16(block21(18), g.extraCountersC[0]);
+    add16(block21(19), g.assists);
+    add16(block21(21), g.faceoffsWon);
+}
+
+uint16_t TeamStatLine::GetGamesPlayed() const
+{
+    return uint16_t(regulationWins + regulationLosses + overtimeWins + overtimeLosses + shootoutWins +
+                    shootoutLosses + ties);
+}
+
+uint16_t TeamStatLine::GetResultBlockCounter(int n) const
+{
+    return n >= 1 && n <= 20 ? block20(n) : uint16_t(0);
+}
+
+bool TeamStatLine::Save(QDataStream& out) const
+{
+    out << kind << tournamentId;
+    for (int pos = 1; pos <= 21; ++pos)
+        out << block21(pos);
+    out << statTotals[0] << statTotals[1];
+    for (int pos = 1; pos <= 20; ++pos)
+        out << block20(pos);
+    return streamOk(out);
+}
+
+bool TeamStatLine::Load(QDataStream& in)
+{
+    *this = TeamStatLine();
+    in >> kind >> tournamentId;
+    for (int pos = 1; pos <= 21; ++pos)
+        in >> block21(pos);
+    in >> statTotals[0] >> statTotals[1];
+    for (int pos = 1; pos <= 20; ++pos)
+        in >> block20(pos);
+    return streamOk(in);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// StaffSeasonRecord
+
+void StaffSeasonRecord::Add(const StaffSeasonRecord& o)
+{
+    year = o.year;
+    teamId = o.teamId;
+    leagueId = o.leagueId;
+    gameKind = o.gameKind;
+    stint = o.stint;
+    score = o.score;
+    competitionId = o.competitionId;
+    fired = o.fired;
+    champion = o.champion;
+    managerOfYear = o.managerOfYear;
+    add16(gamesPlayed, o.gamesPlayed);
+    add16(wins, o.wins);
+    add16(losses, o.losses);
+    add16(ties, o.ties);
+    add16(overtimeLosses, o.overtimeLosses);
+    add16(points, o.points);
+}
+
+namespace {
+// Bytes of the shortest stored season record (the current layout).
+constexpr int64_t kStaffSeasonRecordMinBytes = 5 * 2 + 4 + 3 + 2 + 6 * 2 + 2;
+}  // namespace
+
+bool writeStaffSeasonRecord(QDataStream& out, const StaffSeasonRecord& r)
+{
+    out << r.year << r.teamId << r.leagueId << r.gameKind << r.stint << r.competitionId;
+    out << r.fired << r.champion << r.managerOfYear << r.score;
+    out << r.gamesPlayed << r.wins << r.losses << r.ties << r.overtimeLosses << r.points << r.job;
+    return streamOk(out);
+}
+
+bool readStaffSeasonRecord(QDataStream& in, StaffSeasonRecord& r, int personalFileVersion)
+{
+    r = StaffSeasonRecord();
+    in >> r.year >> r.teamId >> r.leagueId >> r.gameKind >> r.stint >> r.competitionId;
+    in >> r.fired >> r.champion >> r.managerOfYear >> r.score;
+    if (personalFileVersion < kStaffSeasonRecordVersion) {
+        uint16_t dropped = 0;
+        in >> dropped;
+    }
+    in >> r.gamesPlayed >> r.wins >> r.losses >> r.ties >> r.overtimeLosses >> r.points >> r.job;
+    return streamOk(in);
+}
+
+bool writeStaffSeasonRecordList(QDataStream& out, const QList<StaffSeasonRecord*>& records)
+{
+    int32_t present = 0;
+    for (const StaffSeasonRecord* r : records)
+        present += r ? 1 : 0;
+    out << present;
+    for (const StaffSeasonRecord* r : records) {
+        if (r)
+            writeStaffSeasonRecord(out, *r);
+    }
+    return streamOk(out);
+}
+
+bool readStaffSeasonRecordList(QDataStream& in, QList<StaffSeasonRecord*>& records, int personalFileVersion)
+{
+    const int32_t count = readCount(in, kStaffSeasonRecordMinBytes);
+    QList<StaffSeasonRecord*> read;
+    for (int32_t i = 0; i < count && streamOk(in); ++i) {
+        auto* r = new StaffSeasonRecord;
+        read.append(r);
+        readStaffSeasonRecord(in, *r, personalFileVersion);
+    }
+    if (!streamOk(in)) {
+        qDeleteAll(read);
+        traceDamaged(QStringLiteral("StaffSeasonRecord list"));
+        return false;
+    }
+    records.append(read);
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// GameEvent
+
+bool GameEvent::Save(QDataStream& out) const
+{
+    out << m_nKind << m_nSubKind << m_nTime << m_nPeriod << m_nSituation << m_nTeamId;
+    out << m_iPlayer1 << m_iPlayer2 << m_iPlayer3 << m_iGoalieId;
+    out << m_nDetail1 << m_nDetail2 << m_nDetail3;
+    return streamOk(out);
+}
+
+bool GameEvent::Load(QDataStream& in, int playerFileVersion)
+{
+    *this = GameEvent();
+    in >> m_nKind >> m_nSubKind >> m_nTime >> m_nPeriod >> m_nSituation >> m_nTeamId;
+    in >> m_iPlayer1 >> m_iPlayer2 >> m_iPlayer3 >> m_iGoalieId;
+    in >> m_nDetail1 >> m_nDetail2;
+    if (playerFileVersion >= kGameEventDetail3Version)
+        in >> m_nDetail3;
+    return streamOk(in);
+}

@@ -1,0 +1,136 @@
+// Reading and writing the user's career records and their file.
+#include "world/user_career.h"
+
+#include "app/trace_log.h"
+#include "foundation/globals.h"
+#include "foundation/stream_utils.h"
+#include "world/stat_lines.h"
+
+#include <QtCore/QDataStream>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QSaveFile>
+
+namespace {
+
+// An empty name (4 bytes), reputation, flag and a season count.
+constexpr int64_t kUserCareerMinBytes = 4 + 2 + 1 + 4;
+
+void traceFailure(const QString& why)
+{
+    if (g_trace_mode)
+        writeTraceLine(QStringLiteral("user_stats.dat"), why);
+}
+
+}  // namespace
+
+UserCareer::~UserCareer()
+{
+    qDeleteAll(seasons);
+}
+
+bool UserCareer::Save(QDataStream& out) const
+{
+    out << name << reputation << flag;
+    return writeStaffSeasonRecordList(out, seasons);
+}
+
+bool UserCareer::Load(QDataStream& in)
+{
+    qDeleteAll(seasons);
+    seasons.clear();
+    name.clear();
+    reputation = 0;
+    flag = false;
+    in >> name >> reputation >> flag;
+    if (!streamOk(in))
+        return false;
+    return readStaffSeasonRecordList(in, seasons, kStaffSeasonRecordVersion);
+}
+
+QString userStatsFilePath()
+{
+    return baseFolder(DUDA_CUST_DATA) + QStringLiteral("/database/user_stats.dat");
+}
+
+bool saveUserCareers(QDataStream& out, const QList<UserCareer*>& careers)
+{
+    int32_t present = 0;
+    for (const UserCareer* c : careers)
+        present += c ? 1 : 0;
+    out << kUserStatsVersion << present;
+    for (const UserCareer* c : careers) {
+        if (c)
+            c->Save(out);
+    }
+    return streamOk(out);
+}
+
+bool loadUserCareers(QDataStream& in, QList<UserCareer*>& careers, int32_t* version)
+{
+    int32_t fileVersion = -1;
+    in >> fileVersion;
+    if (!streamOk(in)) {
+        traceFailure(QStringLiteral("no record version"));
+        return false;
+    }
+    if (fileVersion < 0 || fileVersion > kUserStatsVersion) {
+        traceFailure(QStringLiteral("unknown record version %1").arg(fileVersion));
+        return false;
+    }
+    const int32_t count = readCount(in, kUserCareerMinBytes);
+    QList<UserCareer*> read;
+    for (int32_t i = 0; i < count && streamOk(in); ++i) {
+        auto* career = new UserCareer;
+        read.append(career);
+        career->Load(in);
+    }
+    if (!streamOk(in)) {
+        qDeleteAll(read);
+        traceFailure(QStringLiteral("damaged or short stream"));
+        return false;
+    }
+    careers.append(read);
+    if (version)
+        *version = fileVersion;
+    return true;
+}
+
+bool writeUserStatsFile(const QList<UserCareer*>& careers)
+{
+    const QString path = userStatsFilePath();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        traceFailure(QStringLiteral("cannot write %1").arg(path));
+        return false;
+    }
+    QDataStream out(&file);
+    if (!saveUserCareers(out, careers) || !file.commit()) {
+        traceFailure(QStringLiteral("cannot write %1").arg(path));
+        return false;
+    }
+    return true;
+}
+
+bool readUserStatsFile(QList<UserCareer*>& careers, int32_t* version)
+{
+    clearUserCareers(careers);
+    const QString path = userStatsFilePath();
+    QFile file(path);
+    if (!file.exists())
+        return true;
+    if (!file.open(QIODevice::ReadOnly)) {
+        traceFailure(QStringLiteral("cannot read %1").arg(path));
+        return false;
+    }
+    QDataStream in(&file);
+    return loadUserCareers(in, careers, version);
+}
+
+void clearUserCareers(QList<UserCareer*>& careers)
+{
+    qDeleteAll(careers);
+    careers.clear();
+}

@@ -1,0 +1,48 @@
+// The user's finished managing careers, kept across games in "user_stats.dat".
+#pragma once
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+#include <cstdint>
+
+class QDataStream;
+class StaffSeasonRecord;
+
+// One finished career of the user.
+class UserCareer
+{
+public:
+    UserCareer() = default;
+    ~UserCareer();
+    UserCareer(const UserCareer&) = delete;
+    UserCareer& operator=(const UserCareer&) = delete;
+
+    bool Save(QDataStream& out) const;
+    // Replaces the season records with those read. False when the stream is damaged or short.
+    bool Load(QDataStream& in);
+
+    QString name;             // the manager's full name
+    uint16_t reputation = 0;  // when the career ended
+    bool flag = false;
+    QList<StaffSeasonRecord*> seasons;  // owned copies of his season records; null entries are skipped
+};
+
+// Record version written at the head of "user_stats.dat".
+constexpr int32_t kUserStatsVersion = 0;
+
+// "<custom data folder>/database/user_stats.dat".
+QString userStatsFilePath();
+
+// The "user_stats.dat" stream: record version, count, careers.
+bool saveUserCareers(QDataStream& out, const QList<UserCareer*>& careers);
+// Appends the careers read to the list (owned by it) and gives the record version read. A damaged or short
+// stream, or one of a later record version, gives false, a trace line, and appends nothing.
+bool loadUserCareers(QDataStream& in, QList<UserCareer*>& careers, int32_t* version = nullptr);
+
+// Rewrites the whole file from the list, replacing it only once the new file is complete.
+bool writeUserStatsFile(const QList<UserCareer*>& careers);
+// Empties the list and reads the file into it. A missing file is a first run: true with an empty list.
+bool readUserStatsFile(QList<UserCareer*>& careers, int32_t* version = nullptr);
+
+// Deletes the careers and empties the list.
+void clearUserCareers(QList<UserCareer*>& careers);

@@ -1,0 +1,313 @@
+// Tests of the record-book entries, their world references and the "records.dat" stream.
+#include "app/trace_log.h"
+#include "foundation/globals.h"
+#include "world/record_book.h"
+
+#include <QtCore/QByteArray>
+#include <QtCore/QDataStream>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+template <class Save>
+QByteArray bytesOf(Save save)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    save(out);
+    return bytes;
+}
+
+// World lists filled with stand-in objects: the references are only compared, never followed.
+class RecordBookTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        for (int i = 0; i < 3; ++i)
+            g_TeamList.append(reinterpret_cast<CTeam*>(&m_storage[i]));
+        for (int i = 3; i < 5; ++i)
+            g_NationalTeamList.append(reinterpret_cast<CTeam*>(&m_storage[i]));
+        g_AllStarTeamList.append(reinterpret_cast<CTeam*>(&m_storage[5]));
+        for (int i = 6; i < 10; ++i)
+            g_PlayerList.append(reinterpret_cast<CPlayer*>(&m_storage[i]));
+        for (int i = 10; i < 15; ++i)
+            g_RetiredPlayerList.append(reinterpret_cast<CPlayer*>(&m_storage[i]));
+        for (int i = 15; i < 17; ++i)
+            g_LeagueList.append(reinterpret_cast<CLeague*>(&m_storage[i]));
+        m_traceWas = g_trace_mode;
+    }
+    void TearDown() override
+    {
+        g_TeamList.clear();
+        g_NationalTeamList.clear();
+        g_AllStarTeamList.clear();
+        g_PlayerList.clear();
+        g_RetiredPlayerList.clear();
+        g_LeagueList.clear();
+        g_trace_mode = m_traceWas;
+    }
+
+    GameRecordEntry* newGameRecord(int32_t kind)
+    {
+        auto* e = new GameRecordEntry;
+        e->kind = kind;
+        e->team = g_TeamList[1];
+        e->league = g_LeagueList[1];
+        e->value = 7;
+        e->player = g_RetiredPlayerList[2];
+        e->opponent = g_NationalTeamList[0];
+        e->date = QDate(2019, 2, 14);
+        e->extra = -4;
+        return e;
+    }
+    RecordBoardEntry* newBoard(int32_t kind)
+    {
+        auto* e = new RecordBoardEntry;
+        e->kind = kind;
+        e->team = g_TeamList[0];
+        e->value = 900;
+        e->holders.append({g_PlayerList[3], g_TeamList[2], 894});
+        e->holders.append({g_RetiredPlayerList[0], nullptr, 801});
+        return e;
+    }
+    RecordBoardEntry2* newBoard2(int32_t kind)
+    {
+        auto* e = new RecordBoardEntry2;
+        e->kind = kind;
+        e->league = g_LeagueList[0];
+        e->holders.append({g_PlayerList[1], g_AllStarTeamList[0], 91, 12});
+        return e;
+    }
+
+    alignas(8) uint64_t m_storage[17] = {};
+    bool m_traceWas = false;
+};
+
+QByteArray teamRef(uint16_t kind, int32_t index)
+{
+    return bytesOf([&](QDataStream& out) { out << kind << index; });
+}
+QByteArray playerRef(bool retired, int32_t index)
+{
+    return bytesOf([&](QDataStream& out) { out << retired << index; });
+}
+
+}  // namespace
+
+TEST_F(RecordBookTest, ReferencesReadBackFromTheirLists)
+{
+    struct TeamCase
+    {
+        uint16_t kind;
+        int32_t index;
+        CTeam* expected;
+    };
+    const TeamCase teams[] = {
+        {0, 2, g_TeamList[2]},
+        {0, 3, nullptr},  // beyond the club list
+        {0, -1, nullptr},
+        {7, 0, g_TeamList[0]},  // any other kind reads a club
+        {2, 1, g_NationalTeamList[1]},
+        {2, 2, nullptr},
+        {1, 0, g_AllStarTeamList[0]},
+    };
+    for (const TeamCase& c : teams) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind << " index " << c.index);
+        QDataStream in(teamRef(c.kind, c.index));
+        EXPECT_EQ(readTeamRef(in), c.expected);
+    }
+
+    QDataStream retired(playerRef(true, 3));
+    EXPECT_EQ(readPlayerRef(retired), g_RetiredPlayerList[3]);
+    QDataStream active(playerRef(false, 3));
+    EXPECT_EQ(readPlayerRef(active), g_PlayerList[3]);
+    QDataStream beyond(playerRef(false, 4));
+    EXPECT_EQ(readPlayerRef(beyond), nullptr);
+
+    // Writing finds the list the object lives in.
+    EXPECT_EQ(bytesOf([](QDataStream& out) { writeTeamRef(out, g_NationalTeamList[1]); }), teamRef(2, 1));
+    EXPECT_EQ(bytesOf([](QDataStream& out) { writeTeamRef(out, g_AllStarTeamList[0]); }), teamRef(1, 0));
+    EXPECT_EQ(bytesOf([](QDataStream& out) { writeTeamRef(out, nullptr); }), teamRef(0, -1));
+    EXPECT_EQ(bytesOf([](QDataStream& out) { writePlayerRef(out, g_RetiredPlayerList[4]); }), playerRef(true, 4));
+    EXPECT_EQ(bytesOf([](QDataStream& out) { writePlayerRef(out, nullptr); }), playerRef(false, -1));
+    EXPECT_EQ(bytesOf([](QDataStream& out) { writeLeagueRef(out, nullptr); }),
+              bytesOf([](QDataStream& out) { out << int32_t(-1); }));
+}
+
+TEST_F(RecordBookTest, GameRecordEntryStoredOrderAndRoundTrip)
+{
+    const GameRecordEntry fresh;
+    EXPECT_EQ(fresh.kind, 0);
+    EXPECT_EQ(fresh.value, -1);
+    EXPECT_FALSE(fresh.date.isValid());
+    EXPECT_EQ(fresh.extra, 0);
+    EXPECT_EQ(fresh.team, nullptr);
+
+    std::unique_ptr<GameRecordEntry> entry(newGameRecord(3));
+    const QByteArray bytes = bytesOf([&](QDataStream& out) { entry->Save(out); });
+    const QByteArray expected = bytesOf([](QDataStream& out) {
+        out << int32_t(3) << int32_t(-4) << QDate(2019, 2, 14) << uint16_t(0) << int32_t(1) << int32_t(1)
+            << int32_t(7) << true << int32_t(2) << uint16_t(2) << int32_t(0);
+    });
+    EXPECT_EQ(bytes, expected);
+
+    QDataStream in(bytes);
+    GameRecordEntry read;
+    ASSERT_TRUE(read.Load(in));
+    EXPECT_EQ(read.kind, 3);
+    EXPECT_EQ(read.team, entry->team);
+    EXPECT_EQ(read.league, entry->league);
+    EXPECT_EQ(read.value, 7);
+    EXPECT_EQ(read.player, entry->player);
+    EXPECT_EQ(read.opponent, entry->opponent);
+    EXPECT_EQ(read.date, QDate(2019, 2, 14));
+    EXPECT_EQ(read.extra, -4);
+
+    // An invalid date stays invalid, and so does one cut off by the end of the stream.
+    GameRecordEntry undated;
+    QDataStream undatedIn(bytesOf([&](QDataStream& out) { undated.Save(out); }));
+    ASSERT_TRUE(read.Load(undatedIn));
+    EXPECT_FALSE(read.date.isValid());
+    QDataStream shortIn(bytes.left(10));
+    EXPECT_FALSE(read.Load(shortIn));
+    EXPECT_FALSE(read.date.isValid());
+    EXPECT_EQ(read.value, 0);
+}
+
+TEST_F(RecordBookTest, LeaderboardHoldersRoundTripWithTheSecondValueStoredFirst)
+{
+    std::unique_ptr<RecordBoardEntry2> entry(newBoard2(5));
+    const QByteArray bytes = bytesOf([&](QDataStream& out) { entry->Save(out); });
+    // kind, team, league, value, count, then the holder: player, team, value_b, value_a.
+    EXPECT_EQ(bytes.size(), 22 + 19);
+    EXPECT_EQ(bytes.right(8), bytesOf([](QDataStream& out) { out << int32_t(12) << int32_t(91); }));
+
+    QDataStream in(bytes);
+    RecordBoardEntry2 read;
+    ASSERT_TRUE(read.Load(in));
+    ASSERT_EQ(read.holders.size(), 1);
+    EXPECT_EQ(read.holders[0].value_a, 91);
+    EXPECT_EQ(read.holders[0].value_b, 12);
+    EXPECT_EQ(read.holders[0].team, g_AllStarTeamList[0]);
+    EXPECT_EQ(read.league, g_LeagueList[0]);
+    EXPECT_EQ(read.value, -1);
+
+    std::unique_ptr<RecordBoardEntry> board(newBoard(2));
+    QDataStream boardIn(bytesOf([&](QDataStream& out) { board->Save(out); }));
+    RecordBoardEntry boardRead;
+    ASSERT_TRUE(boardRead.Load(boardIn));
+    ASSERT_EQ(boardRead.holders.size(), 2);
+    EXPECT_EQ(boardRead.holders[0].player, g_PlayerList[3]);
+    EXPECT_EQ(boardRead.holders[0].value, 894);
+    EXPECT_EQ(boardRead.holders[1].player, g_RetiredPlayerList[0]);
+    EXPECT_EQ(boardRead.holders[1].team, nullptr);
+    EXPECT_EQ(boardRead.team, g_TeamList[0]);
+}
+
+TEST_F(RecordBookTest, TeamBeyondTheClubListReadsBackAsNoTeam)
+{
+    std::unique_ptr<RecordBoardEntry> board(newBoard(2));
+    const QByteArray bytes = bytesOf([&](QDataStream& out) { board->Save(out); });
+    g_TeamList.removeLast();  // the entry's holder team had index 2
+    QDataStream in(bytes);
+    RecordBoardEntry read;
+    ASSERT_TRUE(read.Load(in));
+    EXPECT_EQ(read.holders[0].team, nullptr);
+    EXPECT_EQ(read.team, g_TeamList[0]);
+}
+
+TEST_F(RecordBookTest, RecordsFileRoundTripsAllEighteenLists)
+{
+    RecordLists lists;
+    for (int i = 0; i < RecordLists::kGameRecordListCount; ++i)
+        lists.gameRecords[i].append(newGameRecord(i));
+    lists.gameRecords[4].append(nullptr);  // not written
+    lists.gameRecords[4].append(newGameRecord(40));
+    for (int i = 0; i < RecordLists::kBoardListCount; ++i)
+        lists.boards[i].append(newBoard(100 + i));
+    for (int i = 0; i < RecordLists::kBoard2ListCount; ++i)
+        lists.boards2[i].append(newBoard2(200 + i));
+
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        ASSERT_TRUE(saveRecordLists(out, lists));
+    }
+    QDataStream in(bytes);
+    RecordLists read;
+    ASSERT_TRUE(loadRecordLists(in, read));
+    EXPECT_TRUE(in.atEnd());
+    for (int i = 0; i < RecordLists::kGameRecordListCount; ++i) {
+        ASSERT_EQ(read.gameRecords[i].size(), i == 4 ? 2 : 1) << "list " << i + 1;
+        EXPECT_EQ(read.gameRecords[i][0]->kind, i);
+    }
+    EXPECT_EQ(read.gameRecords[4][1]->kind, 40);
+    for (int i = 0; i < RecordLists::kBoardListCount; ++i)
+        EXPECT_EQ(read.boards[i].value(0)->kind, 100 + i);
+    for (int i = 0; i < RecordLists::kBoard2ListCount; ++i)
+        EXPECT_EQ(read.boards2[i].value(0)->kind, 200 + i);
+
+    // The empty book is a version and eighteen zero counts.
+    RecordLists empty;
+    EXPECT_TRUE(empty.isEmpty());
+    EXPECT_EQ(bytesOf([&](QDataStream& out) { saveRecordLists(out, empty); }), QByteArray(4 + 18 * 4, '\0'));
+}
+
+TEST_F(RecordBookTest, DamagedRecordsFileFailsAndKeepsTheLists)
+{
+    RecordLists source;
+    source.gameRecords[0].append(newGameRecord(1));
+    source.boards2[3].append(newBoard2(2));
+    const QByteArray good = bytesOf([&](QDataStream& out) { saveRecordLists(out, source); });
+
+    QByteArray hugeCount = good;
+    hugeCount.replace(4, 4, bytesOf([](QDataStream& out) { out << int32_t(2000000000); }));
+    QByteArray hugeHolders = good;  // the holder count of the one season-leaderboard entry
+    hugeHolders.replace(good.size() - 19 - 4, 4, bytesOf([](QDataStream& out) { out << int32_t(2000000000); }));
+
+    struct Damage
+    {
+        const char* name;
+        QByteArray bytes;
+    };
+    const Damage cases[] = {
+        {"empty", QByteArray()},
+        {"later version", bytesOf([](QDataStream& out) { out << int32_t(1); }) + good.mid(4)},
+        {"negative version", bytesOf([](QDataStream& out) { out << int32_t(-3); }) + good.mid(4)},
+        {"list count of two billion", hugeCount},
+        {"holder count of two billion", hugeHolders},
+        {"cut inside an entry", good.left(good.size() - 3)},
+        {"lists missing", good.left(30)},
+    };
+    g_trace_mode = true;
+    for (const Damage& d : cases) {
+        SCOPED_TRACE(d.name);
+        RecordLists target;
+        target.boards[1].append(newBoard(77));
+        const int tracesBefore = pendingTraceLineCount();
+        QDataStream in(d.bytes);
+        EXPECT_FALSE(loadRecordLists(in, target));
+        EXPECT_EQ(pendingTraceLineCount(), tracesBefore + 1);
+        ASSERT_EQ(target.boards[1].size(), 1);
+        EXPECT_EQ(target.boards[1][0]->kind, 77);
+        EXPECT_TRUE(target.gameRecords[0].isEmpty());
+    }
+}
+
+TEST_F(RecordBookTest, LoadingReplacesTheProgramWideBook)
+{
+    RecordLists source;
+    source.boards[0].append(newBoard(3));
+    const QByteArray bytes = bytesOf([&](QDataStream& out) { saveRecordLists(out, source); });
+
+    g_RecordLists.gameRecords[2].append(newGameRecord(9));
+    QDataStream in(bytes);
+    ASSERT_TRUE(loadRecordLists(in, g_RecordLists));
+    EXPECT_TRUE(g_RecordLists.gameRecords[2].isEmpty());
+    ASSERT_EQ(g_RecordLists.boards[0].size(), 1);
+    EXPECT_EQ(g_RecordLists.boards[0][0]->holders.size(), 2);
+    g_RecordLists.clear();
+    EXPECT_TRUE(g_RecordLists.isEmpty());
+}
