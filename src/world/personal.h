@@ -218,7 +218,8 @@ constexpr int32_t kPersonalFileVersion = 12;
 // gives the first active human manager a shortlist when he has none (giveManagerDefaultShortlist). A damaged,
 // short or later-version file gives false and a trace line and leaves the lists as they were.
 bool readPersonalFile(QDataStream& in);
-// Writes the newest version, the count and every staff member of g_PersonalList in list order.
+// Writes the newest version, the length of g_PersonalList and every staff member in list order (an empty
+// entry as a default record, so the ids stay the positions).
 bool writePersonalFile(QDataStream& out);
 
 // Fills g_HumanManagerList with the staff members of g_PersonalList that a user plays, in list order.

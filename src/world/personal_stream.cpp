@@ -4,8 +4,9 @@
 #include "app/trace_log.h"
 #include "database/file_versions.h"
 #include "foundation/globals.h"
+#include "foundation/stream_utils.h"
 #include "world/news_subscription.h"
-#include "world/record_file.h"
+#include "world/world_file_frame.h"
 #include "world/shortlist.h"
 
 #include <QtCore/QCoreApplication>
@@ -15,7 +16,6 @@ namespace {
 
 // Smallest stored sizes, which bound every count against the bytes the stream still holds.
 constexpr int64_t kPhilosophyMinBytes = 4 + 4 + 4 + 8 * 2 + 6 * 2 + 4;
-constexpr int64_t kSeasonRecordMinBytes = 5 * 2 + 4 + 3 + 2 + 6 * 2 + 2;
 constexpr int64_t kShortlistMinBytes = 4 + 4;
 // Below the 260 bytes of the smallest layout (version 0, every list and text empty).
 constexpr int64_t kStaffRecordMinBytes = 200;
@@ -128,14 +128,7 @@ bool CPersonal::Save(QDataStream& out) const
     writePlayerIdList(out, scoutCandidates);
     out << staffRetired << financialPatience << salaryPaid;
 
-    int32_t recordCount = 0;
-    for (const StaffSeasonRecord* record : seasonRecords)
-        if (record)
-            ++recordCount;
-    out << recordCount;
-    for (const StaffSeasonRecord* record : seasonRecords)
-        if (record)
-            writeStaffSeasonRecord(out, *record);
+    writeStaffSeasonRecordList(out, seasonRecords);
 
     out << usePassword << passwordVerifier;
     out << offensiveSkills << defensiveSkills << physicalTraining;
@@ -236,12 +229,7 @@ bool CPersonal::Load(QDataStream& in)
     readPlayerIdList(in, scoutCandidates);
     in >> staffRetired >> financialPatience >> salaryPaid;
 
-    const int32_t recordCount = readCount(in, kSeasonRecordMinBytes);
-    for (int32_t i = 0; i < recordCount && streamOk(in); ++i) {
-        auto* record = new StaffSeasonRecord;
-        readStaffSeasonRecord(in, *record, v);
-        seasonRecords.append(record);
-    }
+    readStaffSeasonRecordList(in, seasonRecords, v);
 
     in >> usePassword >> passwordVerifier;
     if (!passwordVerifier.isEmpty() && !HasPasswordVerifier()) {
@@ -335,35 +323,12 @@ void giveManagerDefaultShortlist()
 bool readPersonalFile(QDataStream& in)
 {
     const QString fileName = QStringLiteral("personal.dat");
-    int32_t version = 0;
-    in >> version;
-    if (!streamOk(in)) {
-        traceRecordFileFailure(fileName, QStringLiteral("the file holds no record version"));
+    WorldFileFrame frame;
+    if (!readWorldFileFrame(in, fileName, 0, kPersonalFileVersion, kStaffRecordMinBytes, frame))
         return false;
-    }
-    if (version < 0 || version > kPersonalFileVersion) {
-        in.setStatus(QDataStream::ReadCorruptData);
-        traceRecordFileFailure(fileName, QStringLiteral("unknown record version %1").arg(version));
+    g_iPersonalFileVersion = frame.version;
+    if (!readWorldRecords(in, fileName, frame.count, g_PersonalList, [&in](CPersonal& person) { person.Load(in); }))
         return false;
-    }
-    g_iPersonalFileVersion = version;
-    const int32_t count = readCount(in, kStaffRecordMinBytes);
-    if (!streamOk(in)) {
-        traceRecordFileFailure(fileName, QStringLiteral("damaged record count"));
-        return false;
-    }
-    QList<CPersonal*> read;
-    for (int32_t i = 0; i < count && streamOk(in); ++i) {
-        auto* person = new CPersonal;
-        read.append(person);
-        person->Load(in);
-    }
-    if (!streamOk(in)) {
-        qDeleteAll(read);
-        traceRecordFileFailure(fileName, QStringLiteral("the file ends inside its %1 records").arg(count));
-        return false;
-    }
-    g_PersonalList.append(read);
     rebuildHumanManagerList();
     giveManagerDefaultShortlist();
     return true;
@@ -371,13 +336,8 @@ bool readPersonalFile(QDataStream& in)
 
 bool writePersonalFile(QDataStream& out)
 {
-    int32_t count = 0;
-    for (const CPersonal* person : g_PersonalList)
-        if (person)
-            ++count;
-    out << kPersonalFileVersion << count;
-    for (const CPersonal* person : g_PersonalList)
-        if (person)
-            person->Save(out);
-    return streamOk(out);
+    // Every position is written, an empty one as a default record, because a staff member's id is his
+    // position in the list.
+    writeWorldFileFrame(out, kPersonalFileVersion, g_PersonalList.size());
+    return writeWorldRecords(out, g_PersonalList);
 }

@@ -548,6 +548,7 @@ TEST_F(StaffTest, FileRoundTripRebuildsHumanManagers)
         person->salary = 1000 * i;
         g_PersonalList.append(person);
     }
+    g_PersonalList.append(nullptr);  // an empty position still takes its place, keeping the ids
     QByteArray bytes;
     {
         QDataStream out(&bytes, QIODevice::WriteOnly);
@@ -559,8 +560,10 @@ TEST_F(StaffTest, FileRoundTripRebuildsHumanManagers)
 
     QDataStream in(bytes);
     ASSERT_TRUE(readPersonalFile(in));
-    ASSERT_EQ(g_PersonalList.size(), 3);
+    ASSERT_EQ(g_PersonalList.size(), 4);
     EXPECT_EQ(g_PersonalList[2]->salary, 2000);
+    ASSERT_NE(g_PersonalList[3], nullptr);
+    EXPECT_FALSE(g_PersonalList[3]->humanManager);
     EXPECT_EQ(g_HumanManagerList, (QList<CPersonal*>{g_PersonalList[1], g_PersonalList[2]}));
     EXPECT_EQ(g_iPersonalFileVersion, kPersonalFileVersion);
     // The first human manager still working had no shortlist and gets one.
