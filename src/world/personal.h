@@ -82,8 +82,8 @@ public:
                                int32_t earliestBirthYear, int32_t latestBirthYear, int32_t position,
                                bool rightsAvailable, bool forAbility, double minAbility, double maxAbility,
                                double minPotential, double maxPotential, int32_t daysLeft, bool forQuality,
-                               bool excludeForeigners, bool shortlist, int32_t frequency, bool freeAgents, bool addToShortlist,
-                               bool onlyImpendingFreeAgents);
+                               bool excludeForeigners, bool shortlist, int32_t frequency, bool freeAgents,
+                               bool addToShortlist, bool onlyImpendingFreeAgents);
     void ClearScoutingAssignment();
 
     // The news subscriptions and shortlists as the file reader fills them: an id already in the list is

@@ -15,7 +15,8 @@ void CPersonal::SetScoutingAssignment(int32_t regionId, int32_t leagueId, int32_
                                       bool rightsAvailable, bool forAbility, double minAbility,
                                       double maxAbility, double minPotential, double maxPotential,
                                       int32_t daysLeft, bool forQuality, bool excludeForeigners, bool shortlist,
-                                      int32_t frequency, bool freeAgents, bool addToShortlist, bool onlyImpendingFreeAgents)
+                                      int32_t frequency, bool freeAgents, bool addToShortlist,
+                                      bool onlyImpendingFreeAgents)
 {
     scoutCandidates.clear();
     if (hasAssignment) {
