@@ -1,11 +1,20 @@
 // Game construction, accessors, event counts and the attendance and income of a game.
 #include "world/game.h"
 
+#include "app/trace_log.h"
+#include "foundation/globals.h"
+#include "foundation/random_generator.h"
+#include "world/arena.h"
+#include "world/league.h"
+#include "world/league_rules.h"
 #include "world/stat_lines.h"
+#include "world/team.h"
 #include "world/world_state.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QtAlgorithms>
+#include <algorithm>
+#include <cmath>
 
 Game::Game()
     : m_iAttendance(0),
@@ -128,4 +137,122 @@ bool Game::HasPlayer(const CPlayer* player) const
 void Game::AppendEvent(const GameEvent& event)
 {
     m_lEvents.append(new GameEvent(event));
+}
+
+namespace {
+
+Arena* arenaAt(int32_t index)
+{
+    return index >= 0 && index < g_ArenaList.size() ? g_ArenaList.at(index) : nullptr;
+}
+
+int64_t truncated(double value)
+{
+    return int64_t(std::trunc(value));
+}
+
+// A draw in [0, 1], both ends included.
+double drawUnit()
+{
+    return g_Random.rand();
+}
+
+}  // namespace
+
+void Game::CalculateAttendance()
+{
+    // All-star and national-team games fill whichever arena they are given.
+    if (m_nType == GAME_ALL_STAR || m_nType == GAME_NATIONAL_TOURNAMENT) {
+        if (const Arena* arena = arenaAt(m_iArenaId))
+            m_iAttendance = arena->capacity;
+        return;
+    }
+
+    const CTeam* home = teamAt(g_TeamList, m_nHomeTeamId);
+    const CTeam* away = teamAt(g_TeamList, m_nAwayTeamId);
+    const CLeague* league = home ? g_LeagueList.value(home->leagueId, nullptr) : nullptr;
+    if (!league) {
+        // Without a home club in a league there is nothing to base the crowd on; the game keeps its values.
+        if (g_trace_mode)
+            writeTraceLine(QStringLiteral("Game::CalculateAttendance"),
+                           QStringLiteral("game %1: home team %2 has no league").arg(m_iId).arg(m_nHomeTeamId));
+        return;
+    }
+    const LeagueRules* rules = g_RulesList.value(league->m_nRulesIndex, nullptr);
+
+    const Arena* arena = nullptr;
+    if (m_iArenaId != -1)
+        arena = arenaAt(m_iArenaId);
+    if (!arena)
+        arena = arenaAt(home->arenaId);
+    if (!arena) {
+        arena = g_ArenaList.value(0, nullptr);
+        if (g_trace_mode)
+            writeTraceLine(QStringLiteral("%1 (%2) -> Arena Missing! ").arg(home->GetFullName(), league->m_sAbbreviation));
+    }
+    if (!arena)
+        return;  // a world without arenas has no seats to fill
+    const int64_t capacity = arena->capacity;
+
+    int64_t attendance = truncated((home->market + 1) / 3.5 * double(capacity));
+    m_dTicketPrice = home->ticketPrice;
+    attendance = truncated(double(attendance) +
+                           30.0 * (double((home->fans + 1) / 4) * league->m_dTicketPrice - home->ticketPrice));
+
+    const double reference = home->averageHomeAttendance;
+    if (double(attendance) < 0.67 * reference)
+        attendance = truncated(0.67 * reference);
+    else if (double(attendance) > 1.33 * reference)
+        attendance = truncated(1.33 * reference);
+
+    const QDate today = g_WorldState ? g_WorldState->current_date : QDate();
+    const int weekday = today.dayOfWeek();
+    const double weekdayFactor = (weekday == Qt::Friday || weekday == Qt::Saturday) ? 1.033
+                                 : weekday == Qt::Sunday                            ? 0.99
+                                                                                    : 0.972;
+    attendance = truncated(double(attendance) * weekdayFactor);
+
+    // Last season's form, projected over the running season, moves the crowd.
+    const TeamSeasonRecord* last = today.isValid() ? home->GetSeasonRecord(today.year() - 1) : nullptr;
+    const uint16_t gamesPerTeam = rules ? rules->GetGamesPerTeam() : 0;
+    if (last && gamesPerTeam > 0) {
+        const int lastGames = last->regulationWins + last->regulationLosses + last->overtimeWins +
+                              last->overtimeLosses + last->shootoutWins + last->shootoutLosses + last->ties;
+        if (lastGames > 0) {
+            const int lastWins = last->regulationWins + last->overtimeWins + last->shootoutWins;
+            const TeamStatLine& now = home->currentStatLine;
+            const int gamesNow = now.regulationWins + now.regulationLosses + now.overtimeWins + now.overtimeLosses +
+                                 now.shootoutWins + now.shootoutLosses + now.ties;
+            const double projected =
+                now.regulationWins + double(lastGames - gamesNow) * double(lastWins) / double(lastGames);
+            attendance = truncated(double(attendance) + 60.0 * (82.0 * projected / gamesPerTeam - 41.0));
+            if (attendance < 0)
+                attendance = 0;
+        }
+    }
+
+    if (away)
+        attendance += int64_t((away->market + away->fans) / 10) * std::max<int64_t>(0, capacity - attendance);
+
+    attendance = truncated(double(attendance) + 1.0 + drawUnit() * double(capacity / 5));
+
+    if (m_nType == GAME_PLAYOFFS)
+        attendance = truncated(1.25 * double(attendance));
+    else if (m_nType == GAME_PRESEASON)
+        attendance = truncated(0.75 * double(attendance));
+
+    attendance = std::min(attendance, capacity);
+    m_iAttendance = int32_t(attendance);
+
+    m_iGateRevenue = int32_t(truncated(double(attendance) * home->ticketPrice));
+    m_iConcessionsRevenue = int32_t(truncated(4.0 * double(attendance) + drawUnit() * 1500.0));
+    m_iMerchandisingRevenue = int32_t(truncated(1.6 * double(attendance) + drawUnit() * 900.0));
+
+    m_iLuxuryBoxRevenue = 0;
+    const uint16_t boxes = arena->extraCapacity;  // the arena's luxury boxes
+    if (boxes > 0) {
+        const int64_t price = truncated(100.0 * drawUnit()) + truncated(1000.0 * arena->GetAttendanceFactor());
+        if (capacity > 0)
+            m_iLuxuryBoxRevenue = int32_t(truncated(double(boxes) * double(price) * double(attendance) / double(capacity)));
+    }
 }

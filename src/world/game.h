@@ -109,6 +109,10 @@ public:
     int32_t m_iRound;  // tournament round; -1 for league games
 };
 
+// The id a player is written with in the world files: his id when he still sits at that place of g_PlayerList,
+// else -1 (a player who has left the active list would otherwise come back as whoever holds his old id).
+int32_t activePlayerIdForStream(const CPlayer* player);
+
 // A list of games in the Game stream: the count of the games present, then each game.
 bool writeGameList(QDataStream& out, const QList<Game*>& list);
 // Appends the games read to `list` (the caller owns them) only when every game was read whole; otherwise the

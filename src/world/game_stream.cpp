@@ -4,6 +4,7 @@
 #include "app/trace_log.h"
 #include "foundation/globals.h"
 #include "foundation/stream_utils.h"
+#include "world/player.h"
 #include "world/stat_lines.h"
 
 #include <QtCore/QDataStream>
@@ -17,13 +18,6 @@ void traceGameFailure(const QString& problem)
 {
     if (g_trace_mode)
         writeTraceLine(QStringLiteral("Game::Load"), problem);
-}
-
-// The id a player is written with: his position in g_PlayerList. A player who is not in the list (retired
-// since, or never added) is written as -1, since his id would name someone else when read back.
-int32_t activePlayerId(const CPlayer* player)
-{
-    return player ? int32_t(g_PlayerList.indexOf(const_cast<CPlayer*>(player))) : -1;
 }
 
 void writeTable(QDataStream& out, const QVector<int32_t>& values, uint16_t rows)
@@ -49,6 +43,14 @@ bool readTable(QDataStream& in, QVector<int32_t>& values, uint16_t& rows)
 }
 
 }  // namespace
+
+int32_t activePlayerIdForStream(const CPlayer* player)
+{
+    if (!player)
+        return -1;
+    const int32_t id = player->id;
+    return id >= 0 && id < g_PlayerList.size() && g_PlayerList.at(id) == player ? id : -1;
+}
 
 bool Game::Save(QDataStream& out) const
 {
@@ -77,7 +79,7 @@ bool Game::Save(QDataStream& out) const
             event->Save(out);
     out << int32_t(m_lPlayers.size());
     for (const CPlayer* player : m_lPlayers)
-        out << activePlayerId(player);
+        out << activePlayerIdForStream(player);
     out << m_iArenaId << m_iValueA << m_dTicketPrice;
     return streamOk(out);
 }

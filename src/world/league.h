@@ -106,8 +106,8 @@ public:
     // --- Levels, rating levels and engine values
     QString GetLevelText() const;
     uint16_t GetRequiredReputation() const;
+    // Min, Average, Good and Max overall of the players of the league's clubs (Offense levels without players).
     void CalculateAbilityLevels();
-    void CalculateRatingLevels();
     uint16_t GetRatingLevel(int group, int column) const { return m_nRatingLevels[group * 4 + column]; }
     void SetRatingLevel(int group, int column, uint16_t value) { m_nRatingLevels[group * 4 + column] = value; }
     // Positions: 0 goalie (Goalie group), 1-2 defence (Defense group), 3 and above forwards (Offense group).

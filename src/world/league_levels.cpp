@@ -1,8 +1,13 @@
 // CLeague levels: the level text, the required reputation, rating and ability levels and the engine values.
 #include "world/league.h"
 
+#include "foundation/globals.h"
+#include "world/player.h"
+#include "world/team.h"
 #include "world/world_state.h"
 
+#include <QtCore/QVector>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -52,6 +57,38 @@ uint16_t CLeague::GetRequiredReputation() const
     if (m_dLevel >= 0.25)
         return 11;
     return 0;
+}
+
+void CLeague::CalculateAbilityLevels()
+{
+    QVector<uint16_t> values;
+    int64_t sum = 0;
+    for (const CPlayer* player : g_PlayerList) {
+        if (!player)
+            continue;
+        const CTeam* team = teamAt(g_TeamList, player->teamId);
+        if (team && team->leagueId == m_iId) {
+            values.append(player->Overall);
+            sum += player->Overall;
+        }
+    }
+    if (values.isEmpty()) {
+        for (int column = RATING_MIN; column <= RATING_MAX; ++column)
+            m_nAbilityLevels[column] = GetRatingLevel(RATING_OFFENSE, column);
+        return;
+    }
+    std::sort(values.begin(), values.end());
+    const int64_t average = sum / values.size();
+    const uint16_t minimum = values.size() >= 5 ? values.at(4) : uint16_t(9999);
+    int64_t topSum = 0;
+    for (int i = 0; i < 5 && i < values.size(); ++i)
+        topSum += values.at(values.size() - 1 - i);
+    const int64_t maximum = int64_t(std::trunc(double(topSum / 5) * 0.95));
+    const int64_t good = int64_t(std::trunc(double(maximum - average) * 0.65 + double(average)));
+    m_nAbilityLevels[RATING_MIN] = minimum;
+    m_nAbilityLevels[RATING_AVERAGE] = uint16_t(average);
+    m_nAbilityLevels[RATING_GOOD] = uint16_t(good);
+    m_nAbilityLevels[RATING_MAX] = uint16_t(maximum);
 }
 
 uint16_t CLeague::GetMaxRatingLevel(uint16_t position) const

@@ -26,13 +26,6 @@ bool leagueFailure(int32_t leagueId, const QString& what)
     return worldFileFailure(kLeaguesFile, QStringLiteral("league %1: %2").arg(leagueId).arg(what));
 }
 
-// As the game lists: a player no longer in g_PlayerList is written as -1 rather than as an id that would
-// name someone else when read back.
-int32_t activePlayerId(const CPlayer* player)
-{
-    return int32_t(g_PlayerList.indexOf(const_cast<CPlayer*>(player)));
-}
-
 template <class Container>
 void writeStrings(QDataStream& out, const Container& texts)
 {
@@ -169,7 +162,7 @@ bool CLeague::Save(QDataStream& out) const
     out << blockCount;
     for (const CPlayer* player : m_lTradingBlock)
         if (player)
-            out << activePlayerId(player);
+            out << activePlayerIdForStream(player);
     out << m_iLeagueType << m_nTradeFrequency;
     writeStrings(out, m_lTextsA);
     writeStrings(out, m_lTextsB);
