@@ -8,6 +8,7 @@
 
 #include <QtCore/QDataStream>
 #include <QtCore/QDir>
+#include <QtGui/QImage>
 #include <QtGui/QPixmap>
 
 namespace {
@@ -127,6 +128,29 @@ QString Award::GetPictureFileName(const CLeague* league, bool withLeaguePrefix) 
     if (league)
         league->GetLogoFileName(logo, false);
     return logo + QLatin1Char('_') + file;
+}
+
+QString Award::FindPictureFile(const CLeague* league, const QString& gameFolderName) const
+{
+    const QString plain = GetPictureFileName(league, false);
+    if (plain.isEmpty() || gameFolderName.isEmpty())
+        return QString();
+    const QString folder = baseFolder(DUDA_SAVEDGAMES);
+    if (folder.isEmpty())
+        return QString();
+    const QDir pictures(QDir(folder).filePath(gameFolderName + QStringLiteral("/graphics/award_pics")));
+    for (const QString& name : {GetPictureFileName(league, true), plain}) {
+        const QString path = pictures.filePath(name);
+        if (!QImage(path).isNull())
+            return path;
+    }
+    return QString();
+}
+
+QPixmap Award::GetPicture(const CLeague* league, const QString& gameFolderName) const
+{
+    const QString path = FindPictureFile(league, gameFolderName);
+    return path.isEmpty() ? QPixmap() : QPixmap(path);
 }
 
 QList<Award*> createStandardLeagueAwards()

@@ -80,9 +80,11 @@ public:
     // The picture file of the kind ("award_mvp.png" ...; empty when the kind has none), with the flag preceded
     // by the league's logo file name without extension and "_".
     QString GetPictureFileName(const CLeague* league, bool withLeaguePrefix) const;
-    // Loads the picture from "graphics/award_pics" of the open game's folder under the saved-games folder:
-    // the league-prefixed file first, then the plain one. Empty when neither loads or no game is open.
-    QPixmap GetPicture(const CLeague* league) const;
+    // The picture file in "graphics/award_pics" of the game folder (a folder name under the saved-games
+    // folder) that loads as an image: the league-prefixed one first, then the plain one; empty when neither.
+    QString FindPictureFile(const CLeague* league, const QString& gameFolderName) const;
+    // The picture of FindPictureFile; an empty pixmap when there is none. Needs the GUI application.
+    QPixmap GetPicture(const CLeague* league, const QString& gameFolderName) const;
 
     QString m_sName;
     QString m_sShortName;
