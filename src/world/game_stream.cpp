@@ -38,8 +38,10 @@ bool readTable(QDataStream& in, QVector<int32_t>& values, uint16_t& rows)
         read.append(value);
     }
     in >> rows;
+    if (!streamOk(in))
+        return false;
     values = read;
-    return streamOk(in);
+    return true;
 }
 
 }  // namespace

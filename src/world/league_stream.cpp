@@ -46,8 +46,10 @@ bool readStrings(QDataStream& in, Container& texts)
         in >> text;
         read.append(text);
     }
+    if (!streamOk(in))
+        return false;
     texts = read;
-    return streamOk(in);
+    return true;
 }
 
 template <class T, class Container>
@@ -68,8 +70,10 @@ bool readValues(QDataStream& in, Container& values)
         in >> value;
         read.append(value);
     }
+    if (!streamOk(in))
+        return false;
     values = read;
-    return streamOk(in);
+    return true;
 }
 
 template <class T, size_t N>
@@ -207,6 +211,17 @@ bool CLeague::Save(QDataStream& out) const
 // constructor value.
 bool CLeague::Load(QDataStream& in, int32_t leaguesFileVersion, int playerFileVersion)
 {
+    // The league does not own its games (the schedule code deletes them), so a record that fails takes the
+    // games it had read with it: nobody else would delete them.
+    const int gamesBefore = m_lGames.size();
+    const int allStarGamesBefore = m_lAllStarGames.size();
+    auto leagueFailure = [&](int32_t leagueId, const QString& what) {
+        while (m_lGames.size() > gamesBefore)
+            delete m_lGames.takeLast();
+        while (m_lAllStarGames.size() > allStarGamesBefore)
+            delete m_lAllStarGames.takeLast();
+        return ::leagueFailure(leagueId, what);
+    };
     in >> m_iId;
     in >> m_bPlayable >> m_bActive >> m_bGeneric;
     in >> m_sName >> m_sAbbreviation >> m_sChampionshipName >> m_sTextE;
@@ -320,13 +335,23 @@ bool readLeaguesFile(QDataStream& in, QList<CLeague*>& list, int playerFileVersi
     WorldFileFrame frame;
     if (!readWorldFileFrame(in, kLeaguesFile, 0, CLeague::kFileVersion, CLeague::kMinRecordBytes, frame))
         return false;
-    const int32_t version = frame.version;
-    if (!readWorldRecords(in, kLeaguesFile, frame.count, list,
-                          [&in, version, playerFileVersion](CLeague& league) {
-                              league.Load(in, version, playerFileVersion);
-                          }))
-        return false;
+    QList<CLeague*> read;
+    for (int32_t i = 0; i < frame.count; ++i) {
+        CLeague* league = new CLeague;
+        read.append(league);
+        if (!league->Load(in, frame.version, playerFileVersion)) {
+            // The leagues do not own their games; the ones read so far go with them.
+            for (CLeague* done : read) {
+                qDeleteAll(done->m_lGames);
+                qDeleteAll(done->m_lAllStarGames);
+            }
+            qDeleteAll(read);
+            return worldFileFailure(kLeaguesFile,
+                                    QStringLiteral("record %1 of %2 is damaged or cut short").arg(i).arg(frame.count));
+        }
+    }
+    list.append(read);
     if (fileVersion)
-        *fileVersion = version;
+        *fileVersion = frame.version;
     return true;
 }
