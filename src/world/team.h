@@ -1,0 +1,538 @@
+// CTeam: one club, All-Star team or national team, with its season records, line slots and the records nested in it.
+#pragma once
+
+#include "world/draft_pick.h"
+#include "world/stat_lines.h"
+
+#include <QtGui/QColor>
+#include <QtCore/QList>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <QtCore/QVector>
+#include <cstdint>
+#include <memory>
+
+class CLeague;
+class CPlayer;
+class CTactic;
+class Nation;
+class QDataStream;
+class QImage;
+
+// Values of CTeam::teamType. Each type has its own list and id space (g_TeamList, g_AllStarTeamList,
+// g_NationalTeamList); a team's id is its index in its own list.
+enum TeamType : uint16_t { TEAM_TYPE_CLUB = 0, TEAM_TYPE_ALL_STAR = 1, TEAM_TYPE_NATIONAL = 2 };
+
+// The management tasks a human manager may keep for himself or leave to the computer.
+enum TeamControlTask : int {
+    TASK_LINEUPS = 0,
+    TASK_ROSTER_MOVES = 1,
+    TASK_TRANSACTIONS = 2,
+    TASK_TRADES = 3,
+    TASK_TACTICS = 4,
+    TASK_DRAFT = 5,
+    TASK_SCOUTING = 6,
+    TASK_TRAINING = 7,
+    TASK_SHOW_GAMES = 8
+};
+
+// Positions of CTeam::coachingStaffSlots.
+enum CoachingStaffSlot : int {
+    COACH_SLOT_OFFENSIVE = 0,
+    COACH_SLOT_DEFENSIVE = 1,
+    COACH_SLOT_GOALIE = 2,
+    COACH_SLOT_SKILL = 3,
+    COACH_SLOT_TRAINER = 4,
+    COACH_SLOT_COUNT = 5
+};
+
+// How well a team knows one tactic.
+struct TacticFamiliarity
+{
+    int32_t tacticId = -1;  // index in g_TacticList
+    uint16_t gap = 100;     // 0 fully learned, 100 not learned at all
+    bool flag = false;
+};
+
+// One colour set of the team's uniforms.
+struct UniformColours
+{
+    static constexpr int kColourCount = 8;
+    uint16_t key = 0;
+    QColor colours[kColourCount];
+};
+
+// One retired or honoured jersey number.
+struct RetiredNumber
+{
+    enum Kind : uint16_t { Retired = 0, Honoured = 1 };
+    uint16_t year = 0;
+    uint16_t number = 0;
+    uint16_t kind = Retired;
+    int32_t personId = -1;
+};
+
+// One past season of a team. Owned by the team's season record list.
+class TeamSeasonRecord
+{
+public:
+    explicit TeamSeasonRecord(int32_t teamId = -1);
+
+    // Reads the record as a team file of recordVersion holds it; false when the stream failed.
+    bool Load(QDataStream& in, int32_t recordVersion);
+    bool Save(QDataStream& out) const;
+
+    int32_t seasonYear = -1;
+    TeamStatLine statLine;  // only kind, tournament id and statistic counters 1-9 are stored
+    QString name;
+    QString nickname;
+    QString abbreviation;
+    int32_t teamId = -1;
+    int32_t storedId1 = -1;
+    int32_t leagueId = -1;
+    int32_t conferenceIndex = -1;
+    int32_t divisionIndex = -1;
+    int32_t storedId2 = -1;
+    int32_t storedInteger = 0;
+    int32_t averageAttendance = 0;
+    bool playoffParticipant = false;
+    bool storedFlag = false;
+    bool champion = false;
+    uint16_t standingsPosition = 0;
+    uint16_t regulationWins = 0;
+    uint16_t regulationLosses = 0;
+    uint16_t ties = 0;
+    uint16_t overtimeWins = 0;
+    uint16_t overtimeLosses = 0;
+    uint16_t shootoutWins = 0;
+    uint16_t shootoutLosses = 0;
+    uint16_t points = 0;
+    uint16_t furtherValues[5] = {};  // further values 1-5; 3-5 stored from record version 2
+    bool furtherFlags[2] = {};
+};
+
+// The 27 fixed-length lists of a team's lines: player ids in the first 13, tactical roles of the matching
+// slots in the other 14; -1 marks an empty slot. The lengths never change.
+class TeamLineSet
+{
+public:
+    // In declaration order.
+    enum List : int {
+        Forwards = 0,
+        Defence,
+        PowerPlay5on4,
+        PowerPlay5on3,
+        PenaltyKill4on5,
+        PenaltyKill3on5,
+        FourOnFour,
+        ThreeOnThree,
+        PowerPlay4on3,
+        PenaltyKill3on4,
+        ExtraAttackers,
+        Shootout,
+        Goalies,
+        ForwardOffensiveRoles,
+        ForwardDefensiveRoles,
+        DefenceOffensiveRoles,
+        DefenceDefensiveRoles,
+        FourOnFourOffensiveRoles,
+        FourOnFourDefensiveRoles,
+        ThreeOnThreeOffensiveRoles,
+        ThreeOnThreeDefensiveRoles,
+        PowerPlay5on4Roles,
+        PowerPlay5on3Roles,
+        PenaltyKill4on5Roles,
+        PenaltyKill3on5Roles,
+        PowerPlay4on3Roles,
+        PenaltyKill3on4Roles,
+        ListCount
+    };
+    static constexpr int kPlayerListCount = 13;  // Forwards .. Goalies hold player ids
+
+    TeamLineSet();
+
+    static int Length(int list);
+    // The lists in the order the team file stores them.
+    static const int kStreamOrder[ListCount];
+
+    void Clear();
+
+    QVector<int32_t> lists[ListCount];
+};
+
+// Plain class without virtual operations, owned by its global list. Fields are public: the routines of many
+// parts of the program read and write them directly.
+class CTeam
+{
+public:
+    // The record version this code writes; versions 0 to 13 are read.
+    static constexpr int32_t kCurrentRecordVersion = 13;
+    static constexpr int kTacticSettingCount = 61;
+    static constexpr int kLaterTacticSettingCount = 12;  // the last twelve, stored from record version 5
+    static constexpr int kCapPenaltySeasons = 28;
+    static constexpr int kWaiverClaimSlots = 10;
+    static constexpr int kTenEntryListLength = 10;
+    static constexpr int kWeightedLeagueRows = 10;
+    static constexpr int kParentSlots = 8;
+    static constexpr uint16_t kNoNation = 9999;
+    static constexpr uint16_t kEmptySlot = 9999;
+    static constexpr int kPickTableSeasons = 4;  // seasons a filled draft-pick table holds
+    // Names of the tactic settings under which the lineup screen edits them; empty for the unnamed ones.
+    static const char* const kTacticSettingNames[kTacticSettingCount];
+
+    // Construction and destruction
+    CTeam();
+    ~CTeam();
+    CTeam(const CTeam&) = delete;
+    CTeam& operator=(const CTeam&) = delete;
+
+    // Releases graphics-library textures of the uniform pictures; installed by the graphics layer (none in
+    // the core, where handles stay 0).
+    using TextureRelease = void (*)(uint32_t handle);
+    static TextureRelease s_textureRelease;
+
+    // Season records
+    TeamSeasonRecord* GetSeasonRecord(int year) const;
+    int32_t GetLeagueInSeason(int year) const;
+
+    // Small accessors
+    int32_t GetId() const { return id; }
+    int32_t GetLeagueId() const { return leagueId; }
+    QString GetAbbreviation() const { return abbreviation; }
+    QString GetAbbreviationKey() const { return abbreviationKey; }
+    QString GetNickname() const { return nickname; }
+    void SetName(const QString& text) { name = text; }
+    uint16_t GetGamesPlayed() const;
+    QColor GetPrimaryColor() const { return primaryColour; }
+    QColor GetSecondaryColor() const { return secondaryColour; }
+    QColor GetTextColor() const { return textColour; }
+    QColor GetDefaultUniformColor(int n) const;  // n = 1 to 5
+    bool HasLogo() const;
+    int32_t GetHeadCoachId() const { return headCoachId; }
+    int32_t GetPlacementLeagueValue(uint16_t row, uint16_t column) const;
+    int32_t GetFreeAgentNeed(uint16_t row, uint16_t column) const;
+    int32_t GetStoredIntegerPair1(bool second) const { return second ? storedInteger6 : storedInteger5; }
+    int32_t GetStoredIntegerPair2(bool second) const { return second ? storedInteger8 : storedInteger7; }
+    void ResetFiveSlotTables();
+    uint16_t UpdateGoalTier();
+    void CopyTicketPriceFromLeague();
+
+    // Team file record
+    bool Save(QDataStream& out) const;
+    // Reads one record of the given record version into a team that holds the constructor's defaults.
+    // False, with the stream marked corrupt, when the stream ran short, a count is damaged or a fixed list's
+    // count exceeds its length.
+    bool Load(QDataStream& in, int32_t recordVersion);
+
+    // Line slots and captains
+    int32_t GetLineSlot(int list, uint16_t i) const { return lines.lists[list][i]; }
+    int32_t SetLineSlot(int list, int32_t value, uint16_t i) { return lines.lists[list][i] = value; }
+    int32_t GetForwardSlot(uint16_t i) const { return GetLineSlot(TeamLineSet::Forwards, i); }
+    int32_t GetDefenceSlot(uint16_t i) const { return GetLineSlot(TeamLineSet::Defence, i); }
+    int32_t GetPowerPlay5on4Slot(uint16_t i) const { return GetLineSlot(TeamLineSet::PowerPlay5on4, i); }
+    int32_t GetPowerPlay5on3Slot(uint16_t i) const { return GetLineSlot(TeamLineSet::PowerPlay5on3, i); }
+    int32_t GetPenaltyKill4on5Slot(uint16_t i) const { return GetLineSlot(TeamLineSet::PenaltyKill4on5, i); }
+    int32_t GetPenaltyKill3on5Slot(uint16_t i) const { return GetLineSlot(TeamLineSet::PenaltyKill3on5, i); }
+    int32_t Get4on4Slot(uint16_t i) const { return GetLineSlot(TeamLineSet::FourOnFour, i); }
+    int32_t Get3on3Slot(uint16_t i) const { return GetLineSlot(TeamLineSet::ThreeOnThree, i); }
+    int32_t GetPowerPlay4on3Slot(uint16_t i) const { return GetLineSlot(TeamLineSet::PowerPlay4on3, i); }
+    int32_t GetPenaltyKill3on4Slot(uint16_t i) const { return GetLineSlot(TeamLineSet::PenaltyKill3on4, i); }
+    int32_t GetExtraAttackerSlot(uint16_t i) const { return GetLineSlot(TeamLineSet::ExtraAttackers, i); }
+    int32_t GetShootoutSlot(uint16_t i) const { return GetLineSlot(TeamLineSet::Shootout, i); }
+    int32_t GetGoalieSlot(uint16_t i) const { return GetLineSlot(TeamLineSet::Goalies, i); }
+    int32_t GetForwardOffensiveRole(uint16_t i) const { return GetLineSlot(TeamLineSet::ForwardOffensiveRoles, i); }
+    int32_t GetForwardDefensiveRole(uint16_t i) const { return GetLineSlot(TeamLineSet::ForwardDefensiveRoles, i); }
+    int32_t GetDefenceOffensiveRole(uint16_t i) const { return GetLineSlot(TeamLineSet::DefenceOffensiveRoles, i); }
+    int32_t GetDefenceDefensiveRole(uint16_t i) const { return GetLineSlot(TeamLineSet::DefenceDefensiveRoles, i); }
+    int32_t Get4on4OffensiveRole(uint16_t i) const { return GetLineSlot(TeamLineSet::FourOnFourOffensiveRoles, i); }
+    int32_t Get4on4DefensiveRole(uint16_t i) const { return GetLineSlot(TeamLineSet::FourOnFourDefensiveRoles, i); }
+    int32_t Get3on3OffensiveRole(uint16_t i) const { return GetLineSlot(TeamLineSet::ThreeOnThreeOffensiveRoles, i); }
+    int32_t Get3on3DefensiveRole(uint16_t i) const { return GetLineSlot(TeamLineSet::ThreeOnThreeDefensiveRoles, i); }
+    int32_t GetPowerPlay5on4Role(uint16_t i) const { return GetLineSlot(TeamLineSet::PowerPlay5on4Roles, i); }
+    int32_t GetPowerPlay5on3Role(uint16_t i) const { return GetLineSlot(TeamLineSet::PowerPlay5on3Roles, i); }
+    int32_t GetPenaltyKill4on5Role(uint16_t i) const { return GetLineSlot(TeamLineSet::PenaltyKill4on5Roles, i); }
+    int32_t GetPenaltyKill3on5Role(uint16_t i) const { return GetLineSlot(TeamLineSet::PenaltyKill3on5Roles, i); }
+    int32_t GetPowerPlay4on3Role(uint16_t i) const { return GetLineSlot(TeamLineSet::PowerPlay4on3Roles, i); }
+    int32_t GetPenaltyKill3on4Role(uint16_t i) const { return GetLineSlot(TeamLineSet::PenaltyKill3on4Roles, i); }
+    int32_t SetForwardSlot(int32_t id, uint16_t i) { return SetLineSlot(TeamLineSet::Forwards, id, i); }
+    int32_t SetDefenceSlot(int32_t id, uint16_t i) { return SetLineSlot(TeamLineSet::Defence, id, i); }
+    int32_t SetPowerPlay5on4Slot(int32_t id, uint16_t i) { return SetLineSlot(TeamLineSet::PowerPlay5on4, id, i); }
+    int32_t SetPowerPlay5on3Slot(int32_t id, uint16_t i) { return SetLineSlot(TeamLineSet::PowerPlay5on3, id, i); }
+    int32_t SetPenaltyKill4on5Slot(int32_t id, uint16_t i) { return SetLineSlot(TeamLineSet::PenaltyKill4on5, id, i); }
+    int32_t SetPenaltyKill3on5Slot(int32_t id, uint16_t i) { return SetLineSlot(TeamLineSet::PenaltyKill3on5, id, i); }
+    int32_t Set4on4Slot(int32_t id, uint16_t i) { return SetLineSlot(TeamLineSet::FourOnFour, id, i); }
+    int32_t Set3on3Slot(int32_t id, uint16_t i) { return SetLineSlot(TeamLineSet::ThreeOnThree, id, i); }
+    int32_t SetPowerPlay4on3Slot(int32_t id, uint16_t i) { return SetLineSlot(TeamLineSet::PowerPlay4on3, id, i); }
+    int32_t SetPenaltyKill3on4Slot(int32_t id, uint16_t i) { return SetLineSlot(TeamLineSet::PenaltyKill3on4, id, i); }
+    int32_t SetExtraAttackerSlot(int32_t id, uint16_t i) { return SetLineSlot(TeamLineSet::ExtraAttackers, id, i); }
+    int32_t SetShootoutSlot(int32_t id, uint16_t i) { return SetLineSlot(TeamLineSet::Shootout, id, i); }
+    int32_t SetGoalieSlot(int32_t id, uint16_t i) { return SetLineSlot(TeamLineSet::Goalies, id, i); }
+    int32_t SetForwardOffensiveRole(int32_t role, uint16_t i) { return SetLineSlot(TeamLineSet::ForwardOffensiveRoles, role, i); }
+    int32_t SetForwardDefensiveRole(int32_t role, uint16_t i) { return SetLineSlot(TeamLineSet::ForwardDefensiveRoles, role, i); }
+    int32_t SetDefenceOffensiveRole(int32_t role, uint16_t i) { return SetLineSlot(TeamLineSet::DefenceOffensiveRoles, role, i); }
+    int32_t SetDefenceDefensiveRole(int32_t role, uint16_t i) { return SetLineSlot(TeamLineSet::DefenceDefensiveRoles, role, i); }
+    int32_t Set4on4OffensiveRole(int32_t role, uint16_t i) { return SetLineSlot(TeamLineSet::FourOnFourOffensiveRoles, role, i); }
+    int32_t Set4on4DefensiveRole(int32_t role, uint16_t i) { return SetLineSlot(TeamLineSet::FourOnFourDefensiveRoles, role, i); }
+    int32_t Set3on3OffensiveRole(int32_t role, uint16_t i) { return SetLineSlot(TeamLineSet::ThreeOnThreeOffensiveRoles, role, i); }
+    int32_t Set3on3DefensiveRole(int32_t role, uint16_t i) { return SetLineSlot(TeamLineSet::ThreeOnThreeDefensiveRoles, role, i); }
+    int32_t SetPowerPlay5on4Role(int32_t role, uint16_t i) { return SetLineSlot(TeamLineSet::PowerPlay5on4Roles, role, i); }
+    int32_t SetPowerPlay5on3Role(int32_t role, uint16_t i) { return SetLineSlot(TeamLineSet::PowerPlay5on3Roles, role, i); }
+    int32_t SetPenaltyKill4on5Role(int32_t role, uint16_t i) { return SetLineSlot(TeamLineSet::PenaltyKill4on5Roles, role, i); }
+    int32_t SetPenaltyKill3on5Role(int32_t role, uint16_t i) { return SetLineSlot(TeamLineSet::PenaltyKill3on5Roles, role, i); }
+    int32_t SetPowerPlay4on3Role(int32_t role, uint16_t i) { return SetLineSlot(TeamLineSet::PowerPlay4on3Roles, role, i); }
+    int32_t SetPenaltyKill3on4Role(int32_t role, uint16_t i) { return SetLineSlot(TeamLineSet::PenaltyKill3on4Roles, role, i); }
+    void ClearLines();
+    void RemoveFromLines(int32_t playerId);
+    void RemoveCaptain(int32_t playerId);
+
+    // Organisation: franchise roster, roster position lists, parent and farm teams, nation
+    void AddToFranchiseRoster(CPlayer* player);
+    void RemoveFromRosterLists(CPlayer* player);
+    uint16_t CountOrganisationPlayers() const;
+    void GetContractedPlayers(QList<CPlayer*>& list) const;
+    uint16_t GetActiveRosterCount() const;
+    QList<CTeam*> GetParentTeams() const;
+    bool IsParentTeam(int32_t teamId) const;
+    bool HasParentTeam() const;
+    int32_t GetFarmTeam(int n) const;
+    QList<CTeam*> GetFarmTeams(bool onlyPlayable) const;
+    Nation* GetNation() const;
+
+    // Names, links and logos
+    QString GetName(bool forceName = false) const;
+    QString GetFullName(int season = -1) const;
+    QString GetNameWithLeague() const;
+    // The link texts come from rings of three buffers per operation: copy a text that is kept longer.
+    const QString& GetLinkText(bool full, bool nicknameOnly, bool bold, bool national) const;
+    const QString& GetAbbreviationLinkText(bool national, int season) const;
+    void GetLogoFileName(QString& out, bool withExtension) const;
+    bool LoadLogo();
+    QImage GetLogo();
+    // Program-wide logo counters, held at their maximum once reached.
+    static int32_t s_logosReadFromDisk;
+    static int32_t s_logosReadFromMemory;
+    static int32_t s_logosCreated;
+
+    // Staff slots and lookups (staff ids, -1 none)
+    int32_t GetHeadCoach() const;
+    int32_t GetGeneralManager() const;
+    int32_t GetOwner() const;
+    int32_t GetAssistantCoach() const;
+    int32_t GetBestScout(bool byAbility) const;
+    void RemoveStaffMember(int32_t staffId);
+    int32_t GetStaffPayroll() const;
+    int32_t AddStaffCompensation(int32_t staffId);
+    int32_t GetStaffMoneyRemaining() const;
+    bool IsHumanControlled() const;
+    bool IsAiControlled(int task) const;
+    void WithdrawOpenOffers();
+
+    // Draft picks ("Two": the table of the league's second draft)
+    int16_t GetDraftPicks(int pickNumber, int field) const;
+    int16_t GetDraftTwoPicks(int pickNumber, int field) const;
+    void SetDraftPicksDirect(int pickNumber, int16_t owner);
+    void SetDraftTwoPicksDirect(int pickNumber, int16_t owner);
+    int32_t GetPickOwner(int year, int round) const;
+    int32_t GetPickTwoOwner(int year, int round) const;
+    void SetPickOwner(int year, int round, int16_t owner);
+    void SetPickTwoOwner(int year, int round, int16_t owner);
+    void InitDraftPicks(bool nextYear);
+    void InitDraftTwoPicks();
+    void RollDraftPicks();
+    void RollDraftTwoPicks();
+    void FitDraftPicksToRounds();
+    void FitDraftTwoPicksToRounds();
+    QString GetDraftPickLongText(int pickNumber) const;
+    QString GetDraftPickText(int pickNumber, bool firstTable) const;
+
+    // ---- Fields, in declaration order ----
+    QList<CPlayer*> workingPlayerLists[8];  // not stored
+    CTactic* offenceTactic = nullptr;
+    CTactic* defenceTactic = nullptr;
+    CTactic* powerPlayTactic = nullptr;
+    CTactic* penaltyKillTactic = nullptr;
+    QList<TacticFamiliarity> tacticFamiliarity;  // stored from record version 7
+    int32_t headCoachId = -1;
+    int32_t generalManagerId = -1;
+    uint32_t uniformTextures[4] = {};  // not stored; 0 none
+    uint32_t workingIntegers1to2[2] = {};
+    int32_t databaseId = 0;  // the team's id in the imported database
+    bool tacticBlockFlag = false;
+    QColor defaultUniformColours[5];
+    QList<UniformColours> uniformColourSets;  // stored from record version 10
+    QList<RetiredNumber> retiredNumbers;      // stored from record version 11
+    QList<CPlayer*> draftList;
+    QList<TeamSeasonRecord*> seasonRecords;  // owned
+    TeamStatLine currentStatLine;
+    TeamStatLine summaryStatLine;             // not stored
+    QList<TeamStatLine*> competitionRecords;  // owned
+    int32_t workingIntegers3to6[4] = {};
+    QString codeTexts[5];  // code text 1: region code of a regional national team ("EUR")
+    bool workingFlag1 = true;
+    QString displayAbbreviation;
+    double ticketPrice = 0.0;
+    int32_t playerExpensesToDate = 0;
+    int32_t todaysPlayerSalaries = 0;  // not stored
+    double playerSalariesThisMonth = 0.0;
+    int32_t staffExpensesToDate = 0;
+    double staffSalariesThisMonth = 0.0;
+    int32_t offeredMoneySum = 0;  // first-season salaries of the open offers
+    int32_t unsetMarker = -999999999;
+    uint16_t abilityScoutingLevel = 0;
+    uint16_t potentialScoutingLevel = 0;
+    QString workingText;
+    double workingReal = 0.0;
+    int32_t workingIds[3] = {-1, -1, -1};
+    bool workingFlag2 = false;  // lost a player in an expansion draft
+    QList<int32_t> workingList;
+    int32_t injuredPlayerToReport = -1;
+    int32_t returnedPlayerToReport = -1;
+    QList<CPlayer*> storedPlayerList1;
+    bool unreadMessageFlag = false;
+    bool tradeOfferFlag = false;
+    int32_t storedId3 = -1;
+    int32_t storedId4 = -1;
+    int32_t storedId5 = -1;
+    bool storedFlag3 = false;
+    int32_t calledUpPlayer = -1;
+    int32_t sentDownPlayer = -1;
+    int32_t storedId7 = -1;
+    QList<CPlayer*> storedPlayerList2;  // drafted, not signed yet
+    QList<CPlayer*> storedPlayerList3;  // drafted this season
+    bool injuryFlag = false;
+    QColor primaryColour;
+    QColor secondaryColour;
+    QColor textColour;
+    bool workingFlag3 = true;
+    QVector<int32_t> capPenalties;  // kCapPenaltySeasons entries, the current season first
+    bool workingFlag4 = false;
+    QList<int32_t> freeAgentNeeds;  // rows {position, count}
+    uint16_t freeAgentNeedRows = 0;
+    QList<CPlayer*> storedPlayerList4;
+    QList<int32_t> transferTargets;  // triples {player id, amount, days left}
+    uint16_t transferTargetCount = 0;
+    bool offerSheetReady = false;
+    QList<CPlayer*> rosterGoalies;
+    QList<CPlayer*> rosterDefencemen;
+    QList<CPlayer*> rosterForwards;
+    QList<CPlayer*> franchiseRoster;
+    int32_t payroll = 0;
+    uint16_t prospectCount = 0;
+    uint16_t foreignerCount = 0;
+    uint16_t positionStrengths[6] = {1, 1, 1, 1, 1, 1};  // 0 weak, 1 normal, 2 strong
+    int32_t wantedPlayerCounter = 0;
+    uint16_t storedValue1 = 0;
+    int32_t representedRegionId = -1;
+    uint16_t nationId = kNoNation;
+    QList<int32_t> transferAgreements;  // triples {player id, fee, days left}
+    uint16_t transferAgreementCount = 0;
+    bool shownByNickname = false;
+    uint16_t ownersGoal = 2;  // 0 Championship .. 4 Stay In The League
+    bool gmOfferFlag = false;
+    bool storedFlag5 = false;
+    bool storedFlag6 = false;
+    QList<int32_t> expiringContracts;
+    bool storedFlag7 = false;
+    int32_t averageHomeAttendance = 1000;
+    uint16_t localStaffPreference = 0;
+    int32_t homeRegionId = -1;
+    uint16_t injuryDays = 0;
+    uint16_t tacticSettings[kTacticSettingCount];
+    int32_t tacticStyleWeights[2] = {};  // stored from record version 6
+    uint16_t fiveSlotTables[4][5];
+    QList<CPlayer*> protectedList;
+    uint16_t storedValue2 = kEmptySlot;
+    uint16_t storedValue3 = kEmptySlot;
+    uint16_t storedValue4 = kEmptySlot;
+    bool returningPlayersFlag = false;  // not stored
+    bool organisationContractFlag = false;
+    int32_t localTvRevenue = 0;
+    uint16_t localTvSeasonsLeft = 1;
+    double nationalTvShare = 1.0;
+    bool humanTeam = false;
+    uint16_t weightedLeagueRowCounts[4] = {10, 10, 10, 10};
+    int32_t regularSeasonSalaryCap = 0;
+    int32_t parentTeams[kParentSlots] = {-1, -1, -1, -1, -1, -1, -1, -1};
+    QVector<int32_t> tenEntryList;
+    QString furtherTexts[2];  // stored from record version 12
+    uint16_t teamType = TEAM_TYPE_CLUB;
+    QList<CPlayer*> nationalRoster;
+    bool storedFlag9 = false;
+    uint16_t prestige = 0;
+    int32_t storedInteger5 = 0;  // home helmet template
+    int32_t storedInteger6 = 0;  // away helmet template
+    int32_t storedInteger7 = 0;  // home jersey template
+    int32_t storedInteger8 = 0;  // away jersey template
+    uint16_t storedValue6 = 0;
+    uint16_t ageLimit = 99;  // 99 or more: senior team
+    bool ownTeamExclusion = false;
+    int32_t nationalTeamCategory = -1;
+    int32_t coachingStaffSlots[COACH_SLOT_COUNT] = {-1, -1, -1, -1, -1};  // stored from record version 1
+    uint16_t storedValue8 = 50;  // 8-10 stored from record version 4
+    uint16_t storedValue9 = 50;
+    uint16_t storedValue10 = 50;
+    uint16_t goalieRotationSettings[7] = {};  // stored from record version 9
+    bool goalieRotationLock = false;
+    uint16_t storedValue11 = 2;  // stored from record version 13
+    int32_t id = -1;
+    QString abbreviation;
+    QString abbreviationKey;
+    bool active = true;
+    QString name;
+    QString nickname;
+    bool nicknameFirst = false;
+    int32_t leagueId = -1;
+    int32_t conferenceIndex = -1;
+    int32_t divisionIndex = -1;
+    int32_t cityId = 0;
+    std::unique_ptr<QImage> logo;               // loaded on first use
+    std::unique_ptr<QImage> uniformPixmaps[3];  // not stored
+    uint16_t market = 0;
+    uint16_t fans = 0;
+    int32_t playerBudget = 0;
+    int32_t transferFeesIn = 0;
+    int32_t transferFeesOut = 0;
+    int32_t staffBudget = 0;
+    int32_t staffCompensation = 0;
+    int32_t arenaId = -1;
+    QVector<uint16_t> lastTenResults;  // 0 win, 1 loss, newest last
+    QVector<uint16_t> storedValueVector;
+    uint16_t storedValue12 = 0;
+    QStringList storedTextList;  // pairs
+    uint16_t storedValue13 = 0;
+    QVector<QString> storedTextVector;
+    TeamLineSet lines;
+    int32_t captain = -1;
+    int32_t firstAlternateCaptain = -1;
+    int32_t secondAlternateCaptain = -1;
+    QVector<uint16_t> workingValueVector;
+    QVector<int32_t> waiverClaims;  // kWaiverClaimSlots player ids, -1 free
+    QVector<int16_t> draftPicks;    // DraftPick entries of the league's first draft
+    uint16_t pickCount = 0;
+    QVector<int16_t> draftTwoPicks;  // DraftPick entries of the league's second draft
+    uint16_t pickTwoCount = 0;
+    QVector<int32_t> storedIntegerVector;
+    bool storedFlag11 = true;
+    uint16_t competitiveTier = 1;  // 0 low, 1 middle, 2 high
+    uint16_t nextCompetitiveTier = 1;
+    bool rosterChanged = false;  // not stored
+    uint16_t seasonResultCode = 100;
+    int32_t scratchCapPayroll = -1;         // not stored
+    QVector<int32_t> weightedLeagueLists[4];  // rows {league index, weight}, -1 no league
+
+private:
+    // Shared by the first and second pick tables.
+    static int16_t PickValue(const QVector<int16_t>& table, int pickNumber, int field, const char* traceName);
+    static bool SetPickValue(QVector<int16_t>& table, int pickNumber, int16_t owner, const char* traceName);
+    static int32_t FindPickOwner(const QVector<int16_t>& table, uint16_t count, int year, int round);
+    void SetTableOwner(QVector<int16_t>& table, uint16_t count, int year, int round, int16_t owner, bool second);
+    void FillPickTable(QVector<int16_t>& table, uint16_t& count, int baseYear, int rounds) const;
+    void RollPickTable(QVector<int16_t>& table, int rounds, int appendYear) const;
+    void FitPickTable(QVector<int16_t>& table, uint16_t& count, int rounds) const;
+};
+
+// The compensation owed when a staff member is dismissed: a quarter of his yearly salary.
+int32_t GetStaffCompensation(int32_t staffId);
+
+// The team with an id in a list; null when the id names no team.
+CTeam* teamAt(const QList<CTeam*>& list, int32_t id);
