@@ -130,3 +130,20 @@ bool writePlayerRolesFile(QDataStream& out, const QList<PlayerRole*>& roles)
 {
     return writeFramedRecords(out, roles, PlayerRole::kCurrentRecordVersion);
 }
+
+bool PlayerRole::IsUsableIn(int kind) const
+{
+    switch (kind) {
+    case -1:
+        return true;
+    case 1:
+    case 2:
+        return defence_flag;
+    case 3:
+    case 4:
+    case 5:
+        return forward_position_flags[kind - 3];
+    default:
+        return false;
+    }
+}

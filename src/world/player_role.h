@@ -24,6 +24,10 @@ public:
     // Writes the newest layout. False only when the stream refused the data.
     bool Save(QDataStream& out) const;
 
+    // Whether a line slot of the kind may use the role: kind -1 always; 1 and 2 (defence) the defence flag;
+    // 3, 4 and 5 (left wing, centre, right wing) the matching forward flag; any other kind never.
+    bool IsUsableIn(int kind) const;
+
     int32_t id;
     QString name;
     QString description;

@@ -5,29 +5,13 @@
 #include "world/name_table.h"
 #include "world/person.h"
 
+#include "support/scoped_globals.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
-NameEntry* addEntry(const QString& name, int kind, int16_t weight, bool first, bool excluded = false)
-{
-    auto* e = new NameEntry;
-    e->name = name;
-    e->kind = kind;
-    e->weight = weight;
-    e->isFirstName = first;
-    e->excluded = excluded;
-    e->id = g_NameTable.size();
-    g_NameTable.append(e);
-    if (first) {
-        g_FirstNamesByKind[kind].append(e);
-        g_FirstNameWeightSums[kind] += weight;
-    } else {
-        g_LastNamesByKind[kind].append(e);
-        g_LastNameWeightSums[kind] += weight;
-    }
-    return e;
-}
+using rkv_test::addNameEntry;
 
 class NameDrawTest : public ::testing::Test
 {
@@ -51,7 +35,7 @@ double firstRand(uint32_t s)
 TEST_F(NameDrawTest, AdditionsGoToKind69)
 {
     for (int i = 0; i < 5; ++i)
-        addEntry(QStringLiteral("N%1").arg(i), 1, 1, false);
+        addNameEntry(QStringLiteral("N%1").arg(i), 1, 1, false);
     NameEntry* first = AddFirstName(QStringLiteral("Zed"));
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->id, 5);
@@ -73,10 +57,10 @@ TEST_F(NameDrawTest, AdditionsGoToKind69)
 
 TEST_F(NameDrawTest, WeightedDrawWithinAKind)
 {
-    addEntry(QStringLiteral("Zero"), 0, 1, false);
-    NameEntry* a = addEntry(QStringLiteral("A"), 5, 3, true);
-    NameEntry* b = addEntry(QStringLiteral("B"), 5, 1, true);
-    addEntry(QStringLiteral("L"), 5, 1000, false);
+    addNameEntry(QStringLiteral("Zero"), 0, 1, false);
+    NameEntry* a = addNameEntry(QStringLiteral("A"), 5, 3, true);
+    NameEntry* b = addNameEntry(QStringLiteral("B"), 5, 1, true);
+    addNameEntry(QStringLiteral("L"), 5, 1000, false);
     int seenA = 0, seenB = 0, seenNone = 0;
     for (uint32_t s = 1; s <= 200; ++s) {
         const int x = int(firstRand(s) * 4);
@@ -100,16 +84,16 @@ TEST_F(NameDrawTest, WeightedDrawWithinAKind)
 
 TEST_F(NameDrawTest, OtherKindsDrawUniformlyFromEligibleNames)
 {
-    addEntry(QStringLiteral("Zero"), 0, 1, true);
-    NameEntry* ok = addEntry(QStringLiteral("Ok"), 5, 10, true);
-    addEntry(QStringLiteral("Hidden"), 5, 10, true, true);
+    addNameEntry(QStringLiteral("Zero"), 0, 1, true);
+    NameEntry* ok = addNameEntry(QStringLiteral("Ok"), 5, 10, true);
+    addNameEntry(QStringLiteral("Hidden"), 5, 10, true, true);
     auto* nick = new NameEntry;
     nick->name = QStringLiteral("Nick");
     nick->isFirstName = true;
     nick->isNickName = true;
     nick->id = g_NameTable.size();
     g_NameTable.append(nick);
-    NameEntry* last = addEntry(QStringLiteral("Last"), 5, 10, false);
+    NameEntry* last = addNameEntry(QStringLiteral("Last"), 5, 10, false);
     for (int kind : {69, -1, 70}) {
         g_Random.seed(uint32_t(kind + 100));
         g_Random.reload();

@@ -2,6 +2,8 @@
 #include "foundation/date_text.h"
 #include "world/settings.h"
 
+#include "support/scoped_globals.h"
+
 #include <gtest/gtest.h>
 
 #include <QtCore/QCoreApplication>
@@ -14,21 +16,12 @@
 
 namespace {
 
-// Points g_CSettings at a fresh settings object for one test and restores the previous pointer.
+// Each test runs with a fresh settings object in g_CSettings.
 class DateTextTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        m_previous = g_CSettings;
-        g_CSettings = &m_settings;
-    }
-    void TearDown() override { g_CSettings = m_previous; }
-
-    CSettings m_settings;
-
-private:
-    CSettings* m_previous = nullptr;
+    rkv_test::ScopedSettings m_scoped;
+    CSettings& m_settings = m_scoped.settings;
 };
 
 // The day-first forms name the month as the operating system does; the tests ask it the same.

@@ -3,6 +3,8 @@
 #include "foundation/number_text.h"
 #include "world/settings.h"
 
+#include "support/scoped_globals.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -16,21 +18,12 @@ constexpr int32_t kMin32 = std::numeric_limits<int32_t>::min();
 constexpr int32_t kMax32 = std::numeric_limits<int32_t>::max();
 const QString kEuro = QString(QChar(0x20AC));
 
-// Points g_CSettings at a fresh settings object for one test and restores the previous pointer.
+// Each test runs with a fresh settings object in g_CSettings.
 class NumberTextTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        m_previous = g_CSettings;
-        g_CSettings = &m_settings;
-    }
-    void TearDown() override { g_CSettings = m_previous; }
-
-    CSettings m_settings;
-
-private:
-    CSettings* m_previous = nullptr;
+    rkv_test::ScopedSettings m_scoped;
+    CSettings& m_settings = m_scoped.settings;
 };
 
 TEST_F(NumberTextTest, MoneyByCurrencyAndAmount)

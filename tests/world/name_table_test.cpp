@@ -6,28 +6,13 @@
 #include "world/person.h"
 
 #include <QtCore/QDataStream>
+#include "support/scoped_globals.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
-NameEntry* addEntry(const QString& name, int kind, int16_t weight, bool first)
-{
-    auto* e = new NameEntry;
-    e->name = name;
-    e->kind = kind;
-    e->weight = weight;
-    e->isFirstName = first;
-    e->id = g_NameTable.size();
-    g_NameTable.append(e);
-    if (first) {
-        g_FirstNamesByKind[kind].append(e);
-        g_FirstNameWeightSums[kind] += weight;
-    } else {
-        g_LastNamesByKind[kind].append(e);
-        g_LastNameWeightSums[kind] += weight;
-    }
-    return e;
-}
+using rkv_test::addNameEntry;
 
 class NameTableTest : public ::testing::Test
 {
@@ -97,10 +82,10 @@ TEST_F(NameTableTest, EntryRecordRoundTrip)
 
 TEST_F(NameTableTest, FileRoundTripRebuildsKindLists)
 {
-    addEntry(QStringLiteral("Ann"), 3, 5, true);
-    addEntry(QStringLiteral("Berg"), 3, 2, false);
-    addEntry(QStringLiteral("Cruz"), 68, 7, false);
-    addEntry(QStringLiteral("Dee"), 3, 1, true);
+    addNameEntry(QStringLiteral("Ann"), 3, 5, true);
+    addNameEntry(QStringLiteral("Berg"), 3, 2, false);
+    addNameEntry(QStringLiteral("Cruz"), 68, 7, false);
+    addNameEntry(QStringLiteral("Dee"), 3, 1, true);
     const QByteArray bytes = savedTable();
 
     clearNameTable();
@@ -140,8 +125,8 @@ TEST_F(NameTableTest, EntriesWithEmptyKindListsReadBack)
 
 TEST_F(NameTableTest, DamagedFilesFailWithAnEmptyTableAndATraceLine)
 {
-    addEntry(QStringLiteral("Ann"), 3, 5, true);
-    addEntry(QStringLiteral("Berg"), 3, 2, false);
+    addNameEntry(QStringLiteral("Ann"), 3, 5, true);
+    addNameEntry(QStringLiteral("Berg"), 3, 2, false);
     const QByteArray good = savedTable();
     auto header = [](int32_t version, int32_t count) {
         QByteArray bytes;
@@ -241,10 +226,10 @@ EthnicMix nationMixAt(int index, const void*)
 
 TEST_F(NameTableTest, GeneratePersonNameUsesSecondNationOnAnEvenChance)
 {
-    addEntry(QStringLiteral("Zero"), 0, 1, true);  // entry 0 is never a drawn name
-    addEntry(QStringLiteral("Ivan"), 5, 1000, true);
-    addEntry(QStringLiteral("Petrov"), 5, 1000, false);
-    addEntry(QStringLiteral("Anna"), 9, 1, false);
+    addNameEntry(QStringLiteral("Zero"), 0, 1, true);  // entry 0 is never a drawn name
+    addNameEntry(QStringLiteral("Ivan"), 5, 1000, true);
+    addNameEntry(QStringLiteral("Petrov"), 5, 1000, false);
+    addNameEntry(QStringLiteral("Anna"), 9, 1, false);
     g_EthnicityList.append(QVector<uint16_t>(5, 0));
     for (int i = 1; i < 6; ++i)
         g_EthnicityList.append(QVector<uint16_t>{0, 0, 1001, 0, 0});
@@ -279,10 +264,10 @@ TEST_F(NameTableTest, GeneratePersonNameUsesSecondNationOnAnEvenChance)
 
 TEST_F(NameTableTest, HistoricalGameDrawsFromTheIslandState)
 {
-    addEntry(QStringLiteral("Zero"), 0, 1, true);
-    addEntry(QStringLiteral("Angus"), 2, 1000, true);
-    addEntry(QStringLiteral("MacLeod"), 2, 1000, false);
-    addEntry(QStringLiteral("Other"), 4, 1000, false);
+    addNameEntry(QStringLiteral("Zero"), 0, 1, true);
+    addNameEntry(QStringLiteral("Angus"), 2, 1000, true);
+    addNameEntry(QStringLiteral("MacLeod"), 2, 1000, false);
+    addNameEntry(QStringLiteral("Other"), 4, 1000, false);
     const QList<int32_t> island = {2, 100};
     const QList<int32_t> birth = {4, 100};
     g_nationMixes[0] = QList<int32_t>{4, 100};
@@ -310,9 +295,9 @@ TEST_F(NameTableTest, HistoricalGameDrawsFromTheIslandState)
 
 TEST_F(NameTableTest, FaceGroupZeroWritesTheTraceLine)
 {
-    addEntry(QStringLiteral("Zero"), 0, 1, true);
-    addEntry(QStringLiteral("Al"), 1, 1, true);
-    addEntry(QStringLiteral("Bo"), 1, 1, false);
+    addNameEntry(QStringLiteral("Zero"), 0, 1, true);
+    addNameEntry(QStringLiteral("Al"), 1, 1, true);
+    addNameEntry(QStringLiteral("Bo"), 1, 1, false);
     g_EthnicityList.append(QVector<uint16_t>(5, 0));
     g_EthnicityList.append(QVector<uint16_t>(5, 0));  // no group reachable
     const QList<int32_t> birth = {1, 5};

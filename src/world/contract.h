@@ -1,0 +1,124 @@
+// Contract: one contract of a player with a team (signed, offered or ended), with its stream form.
+#pragma once
+
+#include <QtCore/QDate>
+#include <QtCore/QList>
+#include <QtCore/QString>
+#include <QtCore/QVector>
+#include <cstdint>
+
+class CPlayer;
+class LeagueRules;
+class QDataStream;
+
+// Values of Contract::Status.
+enum ContractStatus : uint16_t {
+    CONTRACT_STATUS_CURRENT = 0,
+    CONTRACT_STATUS_NEXT = 1,  // a signed extension
+    CONTRACT_STATUS_ENDED = 2,
+    CONTRACT_STATUS_OFFER = 3,
+    CONTRACT_STATUS_WITHDRAWN = 4,
+    CONTRACT_STATUS_DECLINED = 5,
+    CONTRACT_STATUS_TRYOUT_AGREEMENT = 7
+};
+
+// Values of Contract::Type.
+enum ContractType : uint16_t {
+    CONTRACT_TYPE_STANDARD = 0,
+    CONTRACT_TYPE_ENTRY_LEVEL = 1,
+    CONTRACT_TYPE_JUNIOR = 2,
+    CONTRACT_TYPE_TRYOUT = 4,
+    CONTRACT_TYPE_RELEASED_TRYOUT = 5  // a tryout contract ended by a release
+};
+
+class Contract
+{
+public:
+    static constexpr int kSlotCount = 14;
+    // The largest salary table a stored contract may carry (two values per slot).
+    static constexpr int kMaxStoredSalaryValues = 2 * kSlotCount;
+
+    Contract();
+
+    // Salary table: slot x 2 + kind (0 major, 1 minor); -1 = no salary. Slots outside the table read -1
+    // and are not written.
+    int32_t GetSalary(int slot, int kind) const;
+    void SetSalary(int slot, int kind, int32_t value);
+
+    // Simple values.
+    int32_t GetTeamId() const { return TeamId; }
+    uint16_t GetStartSeason() const { return CurrentSeason; }
+    bool IsNoTradeTeam(int32_t teamId) const { return NoTradeTeams.contains(teamId); }
+    void SetScore(int32_t score);
+    uint16_t ReduceRoundsLeft(uint16_t score);
+
+    // Money and length computed from the salary table.
+    int32_t GetTotalValue() const;
+    int32_t GetRemainingValue() const;
+    uint16_t GetLength() const;
+    uint16_t GetYearsLeft() const;
+    int32_t GetAverageSalary(bool minor) const;
+    bool IsFrontLoaded() const;
+    int32_t GetSalaryForTeam(int32_t teamId) const;
+    // Two-way test with the rules of the contract team's league (null when the team, league or rules are
+    // missing): rules that let the contract's own flag decide return TwoWay, else the salaries decide.
+    bool IsTwoWayUnder(const LeagueRules* rules) const;
+    bool HasTwoWaySalaries() const;
+
+    // Set-up and texts.
+    void SetupJuniorContract(int32_t teamId, int years);
+    QString GetYearsLeftText(bool withNext, const CPlayer* player) const;
+
+    // Stream form; Load returns false when the stream failed or the record is damaged.
+    bool Save(QDataStream& out) const;
+    bool Load(QDataStream& in);
+
+    bool TwoWay;
+    QDate EndDate;
+    bool TwoWayOffered;
+    int32_t DemandedRole;
+    uint16_t DemandedSupplementaryRole;
+    bool WantsNoTradeClause;
+    bool WantsNoMovementClause;
+    bool NoTradeClause;
+    bool NoMovementClause;
+    int32_t FixedCapHit;
+    QList<int32_t> NoTradeTeams;  // team ids
+    bool RetirementCapCharge;
+    int32_t LastAnsweredAverage;
+    uint16_t JuniorReturnAge;
+    int32_t JuniorTeamId;
+    bool LastResponse;
+    bool ResponseFlag;
+    bool BridgeContract;
+    uint16_t MajorRole;
+    uint16_t SupplementaryRole;
+    uint8_t RoleComplaint;  // not stored
+    uint8_t SupplementaryRoleComplaint;  // not stored
+    bool ScreenFlag;
+    int32_t Index;
+    int32_t TeamId;
+    bool OwnOrganisation;
+    uint16_t Status;
+    uint16_t Type;
+    int32_t TerminationLeague;
+    QDate CreatedDate;
+    QVector<int32_t> Salaries;  // {major, minor} per slot
+    uint16_t SlotCount;
+    uint16_t CurrentSeason;
+    uint16_t TeamStanding;
+    int32_t DaysUntilAnswer;
+    uint16_t RoundsLeft;
+    bool ChosenOffer;
+    int32_t EntryLevelValue;
+    int32_t Demand;
+    uint16_t DemandedYears;
+    bool NewProposal;
+    bool WillSign;
+    int32_t Score;
+    int32_t PreviousScore;
+    int32_t LengthMood;
+    int32_t SalaryMood;
+    bool TwoWayAcceptable;
+    bool OfferSheet;
+};

@@ -1,0 +1,493 @@
+// CPlayer: one hockey player of the world (active, prospect or retired) and the small records he owns.
+#pragma once
+
+#include "world/contract.h"
+#include "world/person.h"
+
+#include <QtCore/QDate>
+#include <QtCore/QList>
+#include <QtCore/QString>
+#include <QtCore/QVector>
+#include <cstdint>
+
+class CTeam;
+class QDataStream;
+class ScoutReport;
+class SkaterSeasonLine;
+class GoalieSeasonLine;
+class SkaterGameLine;
+class GoalieGameLine;
+
+// Player positions, also the rows of the position-rating table.
+enum PlayerPosition : int32_t {
+    POSITION_GOALIE = 0,
+    POSITION_LEFT_DEFENCE = 1,
+    POSITION_RIGHT_DEFENCE = 2,
+    POSITION_LEFT_WING = 3,
+    POSITION_CENTRE = 4,
+    POSITION_RIGHT_WING = 5,
+    POSITION_COUNT = 6
+};
+
+// Team values of a league-rights entry besides a team id.
+enum LeagueRightsHolder : int32_t {
+    RIGHTS_NOBODY = -1,   // nobody holds his rights there
+    RIGHTS_RELEASED = -2  // released: any club of that league may sign him
+};
+
+// Values of PlayerTransaction::Kind written by the player code.
+enum PlayerTransactionKind : uint8_t {
+    TRANSACTION_SIGNING = 0,
+    TRANSACTION_TRANSFER = 1,
+    TRANSACTION_DRAFTED = 3,
+    TRANSACTION_RETIREMENT = 6,
+    TRANSACTION_RELEASE = 7,
+    TRANSACTION_CONTRACT_ENDED = 8,  // ended without a release
+    TRANSACTION_EXTENSION = 9,
+    TRANSACTION_SENT_DOWN = 11,
+    TRANSACTION_RETIREMENT_ARCHIVED = 14
+};
+
+// Values of CPlayer::JuniorStatus.
+enum JuniorStatusKind : uint16_t {
+    JUNIOR_STATUS_NONE = 0,
+    JUNIOR_STATUS_COLLEGE = 1,
+    JUNIOR_STATUS_MAJOR_JUNIOR = 2,
+    JUNIOR_STATUS_EUROPEAN_JUNIOR = 3
+};
+
+// Values of AbsenceEntry::Kind ("SUS", "VAC", "INT", "UNF").
+enum AbsenceKind : int32_t {
+    ABSENCE_SUSPENSION = 0,
+    ABSENCE_VACATION = 1,
+    ABSENCE_INTERNATIONAL = 2,
+    ABSENCE_UNFIT = 3  // its count is a number of days
+};
+
+// Values of StatusEntry::Kind (what a scoring streak counts).
+enum StreakKind : uint8_t {
+    STREAK_POINTS = 0,
+    STREAK_GOALS = 1,
+    STREAK_ASSISTS = 2
+};
+
+// Values of CPlayer::Shoots.
+enum ShootsSide : uint16_t {
+    SHOOTS_NOT_SET = 0,
+    SHOOTS_RIGHT = 1,
+    SHOOTS_LEFT = 2
+};
+
+// Staff members that retired players have supplied and the day advance has not yet used.
+extern int32_t StaffFromRetiredPlayers;
+
+// One entry of a player's transaction history.
+struct PlayerTransaction {
+    bool Save(QDataStream& out) const;
+    bool Load(QDataStream& in);
+
+    QDate Date;
+    uint8_t Kind = TRANSACTION_SIGNING;
+    int32_t PersonId = -1;
+    int32_t FromTeamId = -1;
+    int32_t ToTeamId = -1;
+    int32_t ExtraValue = -1;
+    QString Text;
+    int32_t UnstoredValue = -1;  // not stored
+};
+
+// A scoring streak, running or the best ended one.
+struct StatusEntry {
+    bool Save(QDataStream& out) const;
+    bool Load(QDataStream& in);
+
+    int32_t LeagueId = -1;
+    uint8_t Kind = STREAK_POINTS;
+    uint8_t Count = 0;
+    bool Ended = false;
+    QDate StartDate;
+    QDate EndDate;
+};
+
+// A suspension or other absence.
+struct AbsenceEntry {
+    bool Save(QDataStream& out) const;
+    bool Load(QDataStream& in);
+
+    int32_t Kind = -1;
+    uint16_t Count = 0;
+};
+
+// The team holding a player's rights in one league (or RIGHTS_NOBODY / RIGHTS_RELEASED).
+struct LeagueRightsEntry {
+    int32_t LeagueId = -1;
+    int32_t TeamId = RIGHTS_NOBODY;
+};
+
+// Chemistry with one line mate; the line mate is not owned and may be null.
+struct ChemistryEntry {
+    CPlayer* LineMate = nullptr;
+    uint8_t Value = 0;
+};
+
+// Individual training choices and their values.
+struct TrainingSettings {
+    bool FirstFlags[5] = {};  // cleared at month end for players of computer-run teams
+    uint16_t FirstValues[2] = {};
+    bool SecondFlags[5] = {};
+    uint16_t SecondValues[5] = {};
+    bool LastFlags[2] = {};  // the last one is cleared at month end for everybody
+};
+
+// Career ages kept by the aging routines; not stored.
+struct CareerMilestones {
+    uint16_t DeclineStartAges[5] = {};  // years: offensive, defensive, goalie, physical, mental; 0 not yet
+    uint16_t MilestoneAges[5] = {};
+    uint8_t MilestoneFlag = 0;
+};
+
+class CPlayer : public CPerson
+{
+public:
+    // Record version written to the player files; every version from 0 on is read.
+    static constexpr int32_t kRecordVersion = 22;
+    static constexpr int kLineChemistrySlots = 10;
+    static constexpr int kDraftHistoryColumns = 7;
+    static constexpr int kInjuryHistoryColumns = 5;
+
+    // Construction and reuse of a record.
+    CPlayer();
+    ~CPlayer();
+    CPlayer(const CPlayer&) = delete;
+    CPlayer& operator=(const CPlayer&) = delete;
+    void Recycle();
+
+    // Identity, slot state and ages. In the person part, playerFlag is the free-slot flag, contentment the
+    // contract mood, and personValue1 to personValue3 the favourite, second favourite and disliked team ids.
+    bool IsSlotFree() const { return playerFlag; }
+    void SetSlotFree(bool free) { playerFlag = free; }
+    int32_t GetFavouriteTeam() const { return personValue1; }
+    int32_t GetFavouriteTeam2() const { return personValue2; }
+    int32_t GetDislikedTeam() const { return personValue3; }
+    uint16_t GetContractMood() const { return contentment; }
+    int32_t GetAgeInYear(int32_t year) const;  // year -1: the current season year
+    int32_t GetFranchiseId() const { return FranchiseId; }
+    QString GetHistoricalId() const { return HistoricalId; }
+
+    // Positions and roles.
+    int32_t GetBestPosition() const;
+    bool IsSkater() const { return Position != POSITION_GOALIE; }
+    bool IsDefenceman() const { return Position == POSITION_LEFT_DEFENCE || Position == POSITION_RIGHT_DEFENCE; }
+    bool IsForward() const { return Position > POSITION_RIGHT_DEFENCE; }
+    bool HasRoleSixToNine() const { return Role >= 6 && Role <= 9; }
+    bool HasRoleTenToTwelve() const { return Role >= 10 && Role <= 12; }
+    uint16_t GetPositionRating(uint16_t position, uint16_t column) const;
+    void SetPositionRating(uint16_t position, uint16_t column, uint16_t value);
+
+    // Injuries and injury history.
+    int32_t GetInjuryId() const { return InjuryId; }
+    uint16_t GetInjuryDaysLeft() const { return InjuryDaysLeft; }
+    void DecrementInjuryDays();
+    bool IsGameAvailable() const;
+    uint16_t GetInjuryHistoryCount() const { return InjuryHistoryCount; }
+    uint16_t GetInjuryHistoryValue(int row, int column) const;
+
+    // Draft history.
+    uint16_t GetDraftHistoryCount() const { return DraftHistoryCount; }
+    int32_t GetDraftHistoryValue(int row, int column) const;
+    void SetDraftRecordValue(int row, int column, int32_t value);
+    void AddDraftHistoryRow();
+    void RemoveDraftHistoryRow(int row);
+    bool HasDraftHistoryRow(int32_t draftId, int32_t value) const;
+    void ClearDraftHistory();
+
+    // Happiness modifier rows.
+    uint16_t GetHappinessModifierValue(int row, int column) const;
+
+    // League rights.
+    int32_t GetLeagueRightsCount() const { return LeagueRights.size(); }
+    int32_t GetRightsLeagueAt(int i) const;
+    int32_t GetLeagueRightsTeamAt(int i) const;
+    void SetRightsLeagueAt(int i, int32_t leagueId);
+    void SetLeagueRightsTeamAt(int i, int32_t teamId);
+    void ClearLeagueRights() { LeagueRights.clear(); }
+    int32_t GetLeagueRightsTeam(int32_t leagueId) const;
+    void SetLeagueRightsTeam(int32_t leagueId, int32_t teamId);
+
+    // Contracts. Pointers stay valid until the contract list changes.
+    void AddContract();
+    void AddTryoutContract(int32_t teamId);
+    Contract* GetContractAt(uint16_t index);
+    const Contract* GetContractAt(uint16_t index) const;
+    Contract* GetContract(bool next, bool tryoutFirst);
+    const Contract* GetContract(bool next, bool tryoutFirst) const;
+    Contract* GetTryoutContract();
+    bool HasTryoutContract() const;
+    uint16_t GetContractYearsLeft(bool current) const;
+    void RemoveLastContract();
+    void RemoveContract(const Contract* contract);
+    void RemoveNextContract();
+
+    // Transactions.
+    void AddTransaction(uint8_t kind, int32_t personId, int32_t fromTeam, int32_t toTeam, const QString& text,
+                        int32_t extra);
+    void ClearTransactions() { Transactions.clear(); }
+
+    // Potentials drawn from a negative quality code.
+    void SetGoaliePotentialFromCode(int code);
+    void SetOffensivePotentialFromCode(int code);
+    void SetDefensivePotentialFromCode(int code);
+
+    // Absences.
+    bool HasAbsenceKind1() const;
+    void ShortenAbsences(int days);
+    void AdvanceAbsences();
+
+    // Line chemistry.
+    void ResetLineChemistry();
+    uint8_t GetLineChemistry(const CPlayer* lineMate) const;
+
+    // Record streams (players.dat / retired.dat); Load reads a record of the given version into a freshly
+    // constructed player and returns false when the stream failed or the record is damaged.
+    bool Save(QDataStream& out) const;
+    bool Load(QDataStream& in, int32_t version);
+    // His block of scouting.dat and of line_chemistry.dat; loading appends.
+    bool SaveScoutReports(QDataStream& out) const;
+    bool LoadScoutReports(QDataStream& in, int32_t version);
+    bool SaveLineChemistry(QDataStream& out) const;
+    bool LoadLineChemistry(QDataStream& in);
+
+    // Stored with the player.
+    uint16_t DefaultNumber;
+    uint16_t StoredValueD;
+    QVector<Contract> Contracts;
+    QVector<uint16_t> HappinessModifiers;  // {concern kind, days left} per row
+    uint16_t HappinessModifierCount;
+    double BaseGrowthRates[5];  // mental, physical, offensive, defensive, goalie
+    double GrowthRates[5];
+    double DeclineBalances[5];
+    uint16_t PeakAgeMonths;
+    uint16_t PhysicalPeakAgeMonths;
+    uint16_t MentalPeakAgeMonths;
+    bool CurveFlag;
+    uint16_t PrimeAgeMonths;
+    TrainingSettings Training;
+    uint16_t TemplateCounters[6];
+    uint16_t CreatedYear;
+
+    // Per-game state, not stored.
+    CareerMilestones Milestones;
+    SkaterGameLine* GameSkaterLine;  // the lines being filled by the running game; not owned here
+    SkaterSeasonLine* GameSkaterSeasonLine;
+    GoalieGameLine* GameGoalieLine;
+    GoalieSeasonLine* GameGoalieSeasonLine;
+    uint16_t GameAttributes[50];
+    CTeam* GameTeam;
+    uint8_t GameIsHome;
+    uint16_t GameEnduranceLeft;
+    int32_t GameEnergy;
+    uint16_t GameStateCounterA;
+    int32_t GameStateValueA;
+    int32_t GameStateValueB;
+    uint16_t GameStateCounterB;
+    double GameRating;
+    double GameOffensiveRating;
+    double GameDefensiveRating;
+
+    // Offensive attributes.
+    uint16_t Screening;
+    uint16_t GettingOpen;
+    uint16_t Passing;
+    uint16_t Puckhandling;
+    uint16_t ShootingAccuracy;
+    uint16_t ShootingRange;
+    uint16_t OffensiveRead;
+    // Defensive attributes.
+    uint16_t Checking;
+    uint16_t Faceoffs;
+    uint16_t Hitting;
+    uint16_t Positioning;
+    uint16_t ShotBlocking;
+    uint16_t Stickchecking;
+    uint16_t DefensiveRead;
+    // Goalie attributes.
+    uint16_t GPositioning;
+    uint16_t GPassing;
+    uint16_t GPokecheck;
+    uint16_t Blocker;
+    uint16_t Glove;
+    uint16_t Rebound;
+    uint16_t Recovery;
+    uint16_t GPuckhandling;
+    uint16_t LowShots;
+    uint16_t GSkating;
+    uint16_t Reflexes;
+    // Physical attributes.
+    uint16_t Acceleration;
+    uint16_t Agility;
+    uint16_t Balance;
+    uint16_t Speed;
+    uint16_t Stamina;
+    uint16_t Strength;
+    uint16_t Fighting;
+    // Mental attributes.
+    uint16_t Aggression;
+    uint16_t Determination;
+    uint16_t Teamplayer;
+    uint16_t Leadership;
+    uint16_t Professionalism;
+    uint16_t Bravery;
+    uint16_t Temperament;
+    uint16_t GoalieStamina;
+    uint16_t MentalToughness;
+    // Hidden attributes.
+    uint16_t BigGames;
+    uint16_t Consistency;
+    uint16_t Greed;
+    uint16_t Adaptability;
+    uint16_t Loyalty;
+    uint16_t Ambition;
+    uint16_t Aging;
+    uint16_t Sportmanship;
+    uint16_t PassShootTendency;
+    uint16_t Coachability;
+
+    int32_t DefensivePotential;  // 0-1000
+    int32_t OffensivePotential;
+    int32_t GoaliePotential;
+    QList<StatusEntry> StatusEntries;
+    QList<SkaterSeasonLine*> SkaterSeasonLines;  // owned
+    QList<GoalieSeasonLine*> GoalieSeasonLines;  // owned
+    QList<SkaterGameLine*> SkaterStatLines;      // owned
+    QList<GoalieGameLine*> GoalieStatLines;      // owned
+    uint16_t StoredValueA;
+    QDate InjuryDate;
+    bool InjuryRecovering;
+    bool InjuryOnHold;
+    uint16_t InjuryStage;
+    uint16_t InjuryProneness;
+    uint16_t ProneLeg;
+    uint16_t ProneTorso;
+    uint16_t ProneArm;
+    uint16_t ProneHead;
+    bool UnrestrictedAtEnd;
+    int32_t JuniorTeamLeague;
+    bool ReviewFlags[3];
+    QDate RetirementDate;
+    uint16_t StoredValueB;
+    int32_t NoTradeTeamCount;
+    int32_t WantedTerminationLeague;
+    bool PrefersStrongerLeague;
+    bool AcceptsTwoWay;
+    uint16_t DemandMode;
+    int32_t CareerFirstSeason;  // not stored
+    int32_t CareerLastSeason;   // not stored
+    QList<uint16_t> MonthlyAttributeGains;  // not stored
+    uint8_t InRetiredList;  // not stored
+    int32_t SignedTeam;
+    uint16_t JuniorStatus;
+    int32_t JuniorValue;
+    uint16_t HistDebutYear;
+    uint16_t HistBreakthroughYear;
+    uint16_t HistPrimeYear;
+    uint16_t HistDeclineYear;
+    uint16_t HistLateYear;
+    uint16_t HistOffence;
+    uint16_t HistDefence;
+    uint16_t HistGoalie;
+    int32_t HistPhysical;
+    int32_t HistMental;
+    int32_t TemplateIndex;
+    uint16_t MentalLevel;
+    uint16_t PhysicalLevel;
+    uint16_t OffenceLevel;
+    uint16_t DefenceLevel;
+    uint16_t GoalieLevel;
+    int32_t Position;
+    bool WaiverFlags[2];
+    QList<int32_t> OfferTeams;
+    bool AwaitingAnswer;
+    QList<int32_t> AskingSalaries;
+    int32_t LapsingCount;
+    QDate LapsingCountDate;
+    uint16_t Reputation;
+    double DevelopmentRates[3];  // offensive, defensive, goalie
+    int32_t PendingTeam;
+    int32_t PendingTeam2;
+    int32_t PendingLeague;
+    bool PendingFlag;
+    int32_t PendingCount;
+    double Ability;          // 0-10
+    double PotentialRating;  // 0-10
+    int32_t ScoutingError;
+    bool TradedThisSeason;
+    QList<ScoutReport*> ScoutReports;  // owned; stored in scouting.dat
+    uint16_t DevelopmentCounters[10];
+    bool LineupChanged;
+    bool StoredFlag;
+    int32_t LinkedId;
+    QString Nickname2;
+    QList<ChemistryEntry> LineChemistry;  // stored in line_chemistry.dat
+    uint16_t StoredValueC;
+    QList<PlayerTransaction> Transactions;
+    uint16_t IceTimeCounter;
+    uint16_t MoveReluctance;
+    bool MoveFlag;
+    uint16_t Condition;  // percent
+    uint16_t Role;        // player type 0-14
+    uint16_t SecondRole;  // supplementary role 0-8
+    QDate RoleDate;
+    QList<AbsenceEntry> Absences;
+    int32_t NationalTeamIndex;
+    uint16_t PotentialSurprise;
+    bool SeasonFlag;
+    uint16_t StreakCounter;
+    uint16_t PreferredNumber;
+    uint16_t WaiverSeason;
+    QString HistoricalId;
+    QString HistoricalName;
+    QString HistoricalTeam;
+    uint16_t Shoots;
+    QVector<uint16_t> PositionRatings;  // {rating, second value} per position
+    uint16_t PositionCount;
+    uint16_t JerseyNumber;
+    bool InUse;
+    int32_t FranchiseId;
+    int32_t RosterStatus;
+    bool Dressed;
+    QVector<int32_t> DraftHistory;  // {draft id, year, round, pick in round, team id, overall pick, team}
+    uint16_t DraftHistoryCount;
+    uint16_t Fitness;  // percent
+    int32_t InjuryId;
+    uint16_t InjuryDaysLeft;
+    QVector<int32_t> InjuryHistory;  // {injury type, days out, year, month, day}
+    uint16_t InjuryHistoryCount;
+    uint16_t ContractState;
+    uint16_t InjuredReserveDaysLeft;
+    QList<LeagueRightsEntry> LeagueRights;
+    QDate WaiverDate;
+    int32_t WaiverClaimTeam;
+    uint16_t Overall;
+    uint16_t PotentialOverall;
+    uint8_t SortFlag;  // scratch
+    QVector<double> SortValues;  // scratch
+
+private:
+    void DeleteOwnedRecords();
+    void SetDefaults();
+};
+
+// The player files. Readers accept record versions 0 to CPlayer::kRecordVersion and change nothing unless the
+// whole file was read; a damaged, short or newer file gives false and a trace line. Writers write the newest
+// version.
+// "players.dat" (active list, retiredList false) and "retired.dat" (retired list, retiredList true): the
+// players are appended in file order with InRetiredList set by the list.
+bool readPlayersFile(QDataStream& in, QList<CPlayer*>& players, bool retiredList, int32_t* versionOut = nullptr);
+bool writePlayersFile(QDataStream& out, const QList<CPlayer*>& players);
+// "scouting.dat": one block of scouting reports per active player, appended to his reports.
+bool readScoutingFile(QDataStream& in, const QList<CPlayer*>& players);
+bool writeScoutingFile(QDataStream& out, const QList<CPlayer*>& players);
+// "line_chemistry.dat": one block per active player, then one per retired player; each player's line
+// chemistry is replaced by his block. Read it after both player lists.
+bool readLineChemistryFile(QDataStream& in, const QList<CPlayer*>& active, const QList<CPlayer*>& retired);
+bool writeLineChemistryFile(QDataStream& out, const QList<CPlayer*>& active, const QList<CPlayer*>& retired);
