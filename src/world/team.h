@@ -344,6 +344,10 @@ public:
     void FitDraftTwoPicksToRounds();
     QString GetDraftPickLongText(int pickNumber) const;
     QString GetDraftPickText(int pickNumber, bool firstTable) const;
+    // The work of the operations above once the draft is known (second: the second table).
+    void FillPickTable(bool second, int baseYear, int rounds);
+    void RollPickTable(bool second, int rounds, int appendYear);
+    void FitPickTable(bool second, int rounds);
 
     // ---- Fields, in declaration order ----
     QList<CPlayer*> workingPlayerLists[8];  // not stored
@@ -526,9 +530,6 @@ private:
     static bool SetPickValue(QVector<int16_t>& table, int pickNumber, int16_t owner, const char* traceName);
     static int32_t FindPickOwner(const QVector<int16_t>& table, uint16_t count, int year, int round);
     void SetTableOwner(QVector<int16_t>& table, uint16_t count, int year, int round, int16_t owner, bool second);
-    void FillPickTable(QVector<int16_t>& table, uint16_t& count, int baseYear, int rounds) const;
-    void RollPickTable(QVector<int16_t>& table, int rounds, int appendYear) const;
-    void FitPickTable(QVector<int16_t>& table, uint16_t& count, int rounds) const;
 };
 
 // The compensation owed when a staff member is dismissed: a quarter of his yearly salary.
