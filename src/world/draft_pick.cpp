@@ -1,4 +1,4 @@
-// The club's two draft-pick tables: lookups, owners, initialisation, rolling, fitting to the rounds and texts.
+// DraftPick and the club's two draft-pick tables: lookups, owners, filling, rolling and fitting to the rounds.
 #include "world/draft_pick.h"
 
 #include "app/trace_log.h"
