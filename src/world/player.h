@@ -490,6 +490,7 @@ public:
     int GetShootingRating() const;
     int GetBestPositionInGroup(int mode, bool forwards) const;
     int GetBestPositionRatingInGroup(int mode, bool forwards) const;
+    bool IsNeededForRosterMinimum() const;
     void DampDefensiveGrowth(double& growth) const;
     void DampGoalieGrowth(double& growth) const;
     void DampPhysicalGrowth(double& growth) const;

@@ -1,5 +1,6 @@
 // CPlayer ratings as a club perceives them: scouting error, scouting reports, league-adjusted values, draft rows.
 #include "foundation/globals.h"
+#include "world/league.h"
 #include "world/player.h"
 #include "world/player_ratings.h"
 #include "world/scout_report.h"
@@ -17,8 +18,10 @@ double leagueQuality(const CPlayer& player, const CLeague* league)
 {
     if (!league)
         return 0.0;
-    (void)player;
-    return 0.0;
+    const uint16_t* q = league->m_nLevelGaps;
+    return player_ratings::leagueQualityAverage(player.Position == POSITION_GOALIE, q[RATING_MENTAL],
+                                                q[RATING_PHYSICAL], q[RATING_OFFENSE], q[RATING_DEFENSE],
+                                                q[RATING_GOALIE]);
 }
 
 const CLeague* leagueOfTeam(const CTeam* team)

@@ -2,6 +2,8 @@
 #include "world/player_ratings.h"
 
 #include "foundation/globals.h"
+#include "world/league.h"
+#include "world/league_rules.h"
 #include "world/player.h"
 #include "world/player_template.h"
 #include "world/team.h"
@@ -409,6 +411,33 @@ int CPlayer::GetBestPositionRatingInGroup(int mode, bool forwards) const
     int rating = 0;
     positionInGroup(*this, mode, forwards, position, rating);
     return rating;
+}
+
+bool CPlayer::IsNeededForRosterMinimum() const
+{
+    const CTeam* team = teamAt(g_TeamList, teamId);
+    const CLeague* league = team ? g_LeagueList.value(team->leagueId, nullptr) : nullptr;
+    const LeagueRules* rules = league ? g_RulesList.value(league->GetRulesIndex(), nullptr) : nullptr;
+    if (!rules || !rules->UsesWaivers || !rules->UnconditionalWaivers)
+        return false;
+    // The team's roster without him, by group.
+    int goalies = 0;
+    int defencemen = 0;
+    int forwards = 0;
+    for (const CPlayer* other : qAsConst(g_PlayerList)) {
+        if (!other || other == this || other->teamId != teamId || other->IsSlotFree() || other->retired ||
+            other->RosterStatus != 0)
+            continue;
+        const int32_t best = other->GetBestPosition();
+        if (best == POSITION_GOALIE)
+            ++goalies;
+        else if (best == POSITION_LEFT_DEFENCE || best == POSITION_RIGHT_DEFENCE)
+            ++defencemen;
+        else if (best >= POSITION_LEFT_WING)
+            ++forwards;
+    }
+    return goalies < league->m_nRosterGoalies || defencemen < league->m_nRosterDefencemen ||
+           forwards < league->m_nRosterForwards;
 }
 
 void CPlayer::DampDefensiveGrowth(double& growth) const

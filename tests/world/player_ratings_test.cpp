@@ -1,5 +1,7 @@
 // Tests of the player's composite, ability, overall and position ratings and of the ratings clubs perceive.
 #include "foundation/globals.h"
+#include "world/league.h"
+#include "world/league_rules.h"
 #include "world/person_services.h"
 #include "world/player.h"
 #include "world/player_ratings.h"
@@ -883,6 +885,134 @@ TEST_F(PerceivedRatingsTest, DraftRankingValue)
     EXPECT_EQ(player->GetDraftRankingValue(5, 0), 5);
     EXPECT_EQ(player->GetDraftRankingValue(6, 0), -1);  // never listed
     EXPECT_EQ(player->GetDraftRankingValue(5, 7), -1);  // no such column
+}
+
+// ---- With a league ----
+
+// League 0 with its rules and one club (team 0), put into the world lists for one test.
+class LeagueWorld
+{
+public:
+    LeagueWorld()
+    {
+        league = new CLeague;
+        const uint16_t gaps[5] = {100, 200, 300, 400, 500};  // mental, physical, offence, defence, goalie
+        for (int g = 0; g < 5; ++g)
+            league->m_nLevelGaps[g] = gaps[g];
+        league->m_nRulesIndex = 0;
+        league->m_nRosterGoalies = 1;
+        league->m_nRosterDefencemen = 2;
+        league->m_nRosterForwards = 3;
+        g_LeagueList.append(league);
+        rules = new LeagueRules;
+        rules->UsesWaivers = true;
+        rules->UnconditionalWaivers = true;
+        g_RulesList.append(rules);
+        team = new CTeam;
+        team->id = 0;
+        team->leagueId = 0;
+        g_TeamList.append(team);
+    }
+    ~LeagueWorld()
+    {
+        qDeleteAll(g_PlayerList);
+        g_PlayerList.clear();
+        qDeleteAll(g_TeamList);
+        g_TeamList.clear();
+        qDeleteAll(g_RulesList);
+        g_RulesList.clear();
+        qDeleteAll(g_LeagueList);
+        g_LeagueList.clear();
+    }
+    LeagueWorld(const LeagueWorld&) = delete;
+    LeagueWorld& operator=(const LeagueWorld&) = delete;
+
+    // A rostered player of team 0 whose best position is the given one.
+    CPlayer* addPlayer(int best)
+    {
+        auto* p = new CPlayer;
+        p->teamId = 0;
+        p->Position = best;
+        p->SetPositionRating(uint16_t(best), 0, 20);
+        g_PlayerList.append(p);
+        return p;
+    }
+
+    CLeague* league;
+    LeagueRules* rules;
+    CTeam* team;
+};
+
+TEST_F(PerceivedRatingsTest, LeagueTermRaisesThePerceivedAndAdjustedValues)
+{
+    LeagueWorld world;
+    // Skater quality 0.35 x 400 + 0.375 x 300 + 0.2 x 200 + 0.075 x 100 = 300.
+    EXPECT_NEAR(player->GetPerceivedAbility(nullptr, world.league), 6.5 + 4.8, 1e-12);
+    EXPECT_NEAR(player->GetPerceivedPotential(nullptr, world.league), 9.6 + 4.8, 1e-12);
+    EXPECT_NEAR(player->GetLeagueAdjustedAbility(world.league), 6.0 + 3.24, 1e-12);
+    EXPECT_NEAR(player->GetLeagueAdjustedPotential(world.league), 8.0 + 3.24, 1e-12);
+    // Goalies: 0.8 x 500 + 0.2 x 100 = 420.
+    player->Position = POSITION_GOALIE;
+    EXPECT_NEAR(player->GetPerceivedAbility(nullptr, world.league), 6.5 + 6.72, 1e-12);
+    EXPECT_NEAR(player->GetLeagueAdjustedAbility(world.league), 6.0 + 4.536, 1e-12);
+}
+
+TEST_F(PerceivedRatingsTest, ClubWithoutLeagueArgumentIsSeenInItsOwnLeague)
+{
+    LeagueWorld world;
+    CLeague weakLeague;  // all quality values 0
+    for (uint16_t& gap : weakLeague.m_nLevelGaps)
+        gap = 0;
+    world.team->abilityScoutingLevel = 40;
+    world.team->potentialScoutingLevel = 40;
+    EXPECT_NEAR(player->GetPerceivedAbility(world.team, nullptr), 6.0 + 4.8, 1e-12);
+    EXPECT_NEAR(player->GetPerceivedPotential(world.team, nullptr), 8.0 + 4.8, 1e-12);
+    EXPECT_NEAR(player->GetPerceivedAbility(world.team, &weakLeague), 6.0, 1e-12);
+    // A report is taken as it is, without the league term.
+    world.team->humanTeam = true;
+    addReport(0, 4.2, 9.1, 12.5);
+    EXPECT_DOUBLE_EQ(player->GetPerceivedAbility(world.team, nullptr), 4.2);
+    EXPECT_DOUBLE_EQ(player->GetPerceivedPotential(world.team, world.league), 9.1);
+}
+
+TEST_F(PlayerRatingsTest, LevelMismatchIsTheDistanceOfTheLeagueAdjustedAbilityFromSeven)
+{
+    LeagueWorld world;
+    player->teamId = 0;
+    player->Ability = 6.0;
+    EXPECT_NEAR(player->GetLevelMismatch(), 2.24, 1e-12);  // |7 - 9.24|
+    player->Ability = 2.5;
+    EXPECT_NEAR(player->GetLevelMismatch(), 1.26, 1e-12);  // |7 - 5.74|
+}
+
+TEST_F(PlayerRatingsTest, NeededForRosterMinimumCountsTheRestOfHisTeamByGroup)
+{
+    LeagueWorld world;  // minimums: 1 goalie, 2 defencemen, 3 forwards
+    CPlayer* goalie = world.addPlayer(POSITION_GOALIE);
+    CPlayer* defence = world.addPlayer(POSITION_LEFT_DEFENCE);
+    world.addPlayer(POSITION_RIGHT_DEFENCE);
+    CPlayer* forward = world.addPlayer(POSITION_CENTRE);
+    world.addPlayer(POSITION_LEFT_WING);
+    world.addPlayer(POSITION_RIGHT_WING);
+    world.addPlayer(POSITION_RIGHT_WING);
+    CPlayer* reserve = world.addPlayer(POSITION_LEFT_DEFENCE);
+    reserve->RosterStatus = 3;  // not on the roster: does not count
+    CPlayer* slot = world.addPlayer(POSITION_LEFT_DEFENCE);
+    slot->SetSlotFree(true);
+
+    EXPECT_TRUE(goalie->IsNeededForRosterMinimum());    // no goalie without him
+    EXPECT_TRUE(defence->IsNeededForRosterMinimum());   // one defenceman left of two
+    EXPECT_FALSE(forward->IsNeededForRosterMinimum());  // three forwards remain
+    EXPECT_FALSE(reserve->IsNeededForRosterMinimum());  // the roster keeps its two defencemen
+
+    world.rules->UnconditionalWaivers = false;
+    EXPECT_FALSE(goalie->IsNeededForRosterMinimum());
+    world.rules->UnconditionalWaivers = true;
+    world.rules->UsesWaivers = false;
+    EXPECT_FALSE(goalie->IsNeededForRosterMinimum());
+    world.rules->UsesWaivers = true;
+    goalie->teamId = -1;  // no club
+    EXPECT_FALSE(goalie->IsNeededForRosterMinimum());
 }
 
 }  // namespace
