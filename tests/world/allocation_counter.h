@@ -13,7 +13,9 @@
 #endif
 
 #ifdef RKV_ALLOCATION_HOOKS
-#include <sanitizer/allocator_interface.h>
+// The sanitizer runtime's own interface; declared here because not every compiler ships its header.
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void*, std::size_t),
+                                                         void (*free_hook)(const volatile void*));
 #endif
 
 namespace rkv_test {

@@ -4,6 +4,7 @@
 #include "world/player.h"
 #include "world/player_game_attributes.h"
 
+#include <QtCore/QString>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -236,15 +237,27 @@ TEST(InjuryPronenessTest, OneDrawOfOneToTwentyAgainstTheProneness)
             hits += injured;
         }
         EXPECT_EQ(g_Random.randInt(), reference.randInt()) << "one draw per roll";
-        if (proneness == 0)
+        if (proneness == 0) {
             EXPECT_EQ(hits, 0);
-        if (proneness == 20)
+        }
+        if (proneness == 20) {
             EXPECT_EQ(hits, 400);
+        }
         if (proneness == 8) {
             EXPECT_GT(hits, 120);  // chance 8/20 of 400 rolls: 160 expected
             EXPECT_LT(hits, 200);
         }
     }
+}
+
+TEST(AllocationCounterTest, SeesAnAllocationInsideItsScope)
+{
+    if (!rkv_test::AllocationCounter::available())
+        GTEST_SKIP() << "allocation hooks need the address sanitizer";
+    rkv_test::AllocationCounter counter;
+    const QString text = QString::number(1234567) + QStringLiteral(" goals");
+    EXPECT_GE(counter.count(), 1);
+    EXPECT_FALSE(text.isEmpty());
 }
 
 TEST(GameEnergyTest, PerEventCallsDoNotAllocate)

@@ -312,8 +312,9 @@ TEST_F(GameRatingTest, EveryRoleValueLiesWithinItsKindsRange)
             const double v = player.GameDefensiveRating - 50;
             EXPECT_GE(v, k.low - 1e-9) << "kind " << k.kind << " role " << r;
             EXPECT_LE(v, k.high + 1e-9) << "kind " << k.kind << " role " << r;
-            if (k.kind == 66 && (r <= 16 || r == 26 || r == 27 || r == 29 || r == 31))
+            if (k.kind == 66 && (r <= 16 || r == 26 || r == 27 || r == 29 || r == 31)) {
                 EXPECT_EQ(v, 0.0) << "role " << r;
+            }
         }
         // Two-way values of table A show in full on the power play.
         for (const KindRange& k : twoWay) {
@@ -323,8 +324,9 @@ TEST_F(GameRatingTest, EveryRoleValueLiesWithinItsKindsRange)
             const double v = player.GameRating - 50;
             EXPECT_GE(v, k.low - 1e-9) << "kind " << k.kind << " role " << r;
             EXPECT_LE(v, k.high + 1e-9) << "kind " << k.kind << " role " << r;
-            if (r == 31)
+            if (r == 31) {
                 EXPECT_EQ(v, 0.0) << "kind " << k.kind;
+            }
         }
     }
 }
