@@ -504,6 +504,16 @@ public:
     double GetLeagueAdjustedAbility(const CLeague* league) const;
     double GetLeagueAdjustedPotential(const CLeague* league) const;
     int GetDraftRankingValue(int draftId, int column) const;
+
+public:
+    // In-game performance rating, energy, fatigue and contest values, called by the match engine per event.
+    void UpdateGameRating(uint16_t kind);
+    int32_t GetGameEnergyCap() const;
+    void RestoreGameEnergy(int amount, bool reset);
+    void ApplyGameFatigue();
+    double GetSaveValue(uint16_t shotSide, bool reduced) const;
+    double GetShotValue(bool alternative) const;
+    bool RollInjuryProneness() const;
 };
 
 // The player files. Readers accept record versions 0 to CPlayer::kRecordVersion and change nothing unless the
