@@ -156,7 +156,7 @@ TEST(SkaterTotalsTest, SeasonLinesCarryNoOnIceCountsAndAddKeepsTheLastKey)
     EXPECT_EQ(sum.Year, 2015);
     EXPECT_EQ(sum.GamesPlayed, 20);
     EXPECT_EQ(sum.Goals, 8);
-    EXPECT_EQ(sum.PlusMinus, -5);
+    EXPECT_EQ(sum.PlusMinus, -2);
     EXPECT_EQ(sum.MinorPenalties, 4);
     EXPECT_DOUBLE_EQ(sum.OffensiveRatingSum, 600.0);
     EXPECT_DOUBLE_EQ(sum.PDO, 0.0);

@@ -466,7 +466,7 @@ TEST_F(PlayerIcons, InjuryIconByStage)
     EXPECT_EQ(p.GetInjuryIcon().width(), 12);
 }
 
-TEST(PlayerIcons, PicturesWithoutFaceSystemOrTeamGiveNothing)
+TEST_F(PlayerIcons, PicturesWithoutFaceSystemOrTeamGiveNothing)
 {
     CPlayer p;
     QImage picture;
