@@ -1,0 +1,229 @@
+// CPersonal: a staff member or a human manager, with his ratings, job-market data, settings and records.
+#pragma once
+
+#include "world/person.h"
+#include "world/stat_lines.h"
+
+#include <QtCore/QDate>
+#include <QtCore/QList>
+#include <QtCore/QString>
+#include <QtCore/QVector>
+#include <cstdint>
+
+class CLeague;
+class NewsSubscription;
+class Shortlist;
+class QDataStream;
+class QImage;
+
+// One player-evaluation philosophy of a staff member. The six trait values are 2 for the primary trait,
+// 1 for the secondary one and 0 for a trait not used.
+struct StaffPhilosophy {
+    uint16_t offensiveMental = 0;
+    uint16_t offensiveSkill = 0;
+    uint16_t defensiveMental = 0;
+    uint16_t defensiveSkill = 0;
+    uint16_t goalieMental = 0;
+    uint16_t goalieSkill = 0;
+    int32_t index = 0;  // position in the owner's vector
+    int32_t philosophyInt1 = -1;
+    QString name;
+    uint16_t philosophyWords[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+    int32_t philosophyInt2 = -1;
+};
+
+// Plain class without virtual operations, like CPerson. Player references (the scouting lists, the stored
+// player list and the shortlists) are held as player ids, -1 for an empty entry; see shortlist.h.
+class CPersonal : public CPerson
+{
+public:
+    static constexpr int kAssignmentColumns = 21;
+    static constexpr int kDelegationRowLength = 10;  // team id and nine task flags
+
+    CPersonal();
+    ~CPersonal();
+    CPersonal(const CPersonal&) = delete;
+    CPersonal& operator=(const CPersonal&) = delete;
+
+    // The staff record of "personal.dat". Load reads the layout of g_iPersonalFileVersion into a newly
+    // constructed object; both are always true (a record cut short reads its missing items as zero, false
+    // or empty; the file reader below notices the short stream).
+    bool Save(QDataStream& out) const;
+    bool Load(QDataStream& in);
+
+    // The profile password, held only as a salted verifier. An empty text clears it; with no password
+    // set only the empty text is accepted.
+    void SetPassword(const QString& password);
+    bool CheckPassword(const QString& password) const;
+    bool HasPasswordVerifier() const;  // passwordVerifier holds a verifier (not a clear text)
+
+    bool SeesAllRatings() const { return commissionerMode; }
+    // The league of his team, or null when the team, its league id or the league is missing.
+    CLeague* GetLeague() const;
+
+    void AddPhilosophy(const QString& philosophyName, uint16_t offSkill, uint16_t offMental, uint16_t defSkill,
+                       uint16_t defMental, uint16_t goalieSkillValue, uint16_t goalieMentalValue);
+
+    // The task delegation table of the further teams of his organisation.
+    void RebuildDelegation();
+    void SetDelegationFlag(int row, int column, int value);
+    bool GetDelegationFlag(int32_t teamIdToFind, int column) const;
+
+    // Pictures in the open game's folder; nothing happens while no game is open.
+    void SetPhotoFromFile(const QString& pictureFile);
+    void RemovePhoto();
+    QString CreateGeneratedPicture();
+    // One picture shared by every staff member: the person's picture, or the default staff picture.
+    const QImage& GetPhotoPixmap();
+
+    // The scouting assignment row. Booleans are stored inverted: 0.0 for on, 1.0 for off.
+    double GetScoutingAssignmentValue(uint16_t row, uint16_t column) const;
+    void SetScoutingAssignment(int32_t regionId, int32_t leagueId, int32_t teamIdValue, int32_t draftIndex,
+                               int32_t earliestBirthYear, int32_t latestBirthYear, int32_t position,
+                               bool rightsAvailable, bool forAbility, double minAbility, double maxAbility,
+                               double minPotential, double maxPotential, int32_t daysLeft, bool forQuality,
+                               bool excludeForeigners, bool shortlist, int32_t frequency, bool freeAgents,
+                               bool addToShortlist, bool onlyImpendingFreeAgents);
+    void ClearScoutingAssignment();
+
+    // The news subscriptions and shortlists as the file reader fills them: an id already in the list is
+    // skipped, keeping the flags it has.
+    void AddLeagueSubscription(int32_t subscribedId, const bool flags[8]);
+    void AddTeamSubscription(int32_t subscribedId, const bool flags[8]);
+    void AddTournamentSubscription(int32_t subscribedId, const bool flags[8]);
+    void CreateShortlist(const QString& shortlistName);
+
+    QList<Shortlist*> shortlists;  // owned
+    QList<NewsSubscription*> leagueSubscriptions;  // owned
+    QList<NewsSubscription*> teamSubscriptions;  // owned
+    QList<NewsSubscription*> tournamentSubscriptions;  // owned
+    uint16_t storedWord1;
+    QList<double> scoutingAssignment;  // one row of kAssignmentColumns values while hasAssignment is set
+    uint16_t hasAssignment;
+    uint16_t scoutingPosition;
+    QDate assignmentStart;
+    QList<int32_t> scoutCandidates;
+    QList<int32_t> scoutedPlayers;
+    StaffSeasonRecord seasonTotals;
+    QList<StaffSeasonRecord*> seasonRecords;  // owned; may hold empty entries
+    QList<int32_t> storedPlayerList;
+    uint8_t unsavedByte1;
+    uint8_t unsavedByte2;
+    bool breakOnDayToDayInjury;
+    bool breakOnInjury;
+    bool breakOnPersonalMessage;
+    bool breakOnTradeProposal;
+    bool storedFlag1;
+    bool breakOnInjuryListReturn;
+    int32_t injuryFilter;
+    int32_t dayToDayFilter;
+    bool aiLineups;
+    bool aiRosterMoves;
+    bool aiTransactions;
+    bool aiTrades;
+    bool aiTactics;
+    bool aiDraft;
+    bool aiScouting;
+    bool aiTraining;
+    bool coachGames;
+    bool useHumanLines;
+    bool showPreGameScreen;
+    bool showPostGameScreen;
+    QDate lastJobChange;
+    uint16_t stopSimulation;
+    uint16_t reputation;
+    uint16_t confidence;
+    QList<int32_t> unsavedList;
+    uint16_t contractYears;
+    int32_t offerSalary;
+    uint16_t offerYears;
+    uint16_t talkRoundsLeft;
+    bool dealAgreed;
+    int32_t lastDemandSalary;
+    uint16_t lastDemandYears;
+    uint16_t jobHistoryCount;
+    QList<int32_t> jobHistory;  // rows of eight values
+    int32_t scoutingRegionId;
+    int32_t scoutingStateId;
+    bool staffRetired;
+    int32_t salaryPaid;
+    uint16_t storedWord2;
+    bool usePassword;
+    QString passwordVerifier;  // never the password itself (SetPassword)
+    uint16_t storedWord3;
+    uint16_t storedWord4;
+    QList<int32_t> storedIntList1;
+    uint16_t storedWord5;
+    int32_t storedInt1;
+    QList<int32_t> storedIntList2;  // pairs
+    uint16_t storedWord6;           // number of pairs in storedIntList2
+    int32_t storedInt2;
+    bool storedFlag2;
+    uint16_t patience;
+    uint16_t financialPatience;
+    uint16_t negotiating;
+    uint16_t playerManagement;
+    uint16_t discipline;
+    uint16_t selfPreservation;
+    uint16_t storedRating;
+    uint16_t offensivePreference;  // 0 very defensive .. 4 very offensive
+    uint16_t physicalPreference;   // 0 very physical .. 4 very non-physical
+    uint16_t coachingDefense;
+    uint16_t coachingForwards;
+    uint16_t coachingGoalies;
+    uint16_t coachingProspects;
+    uint16_t offensiveSkills;
+    uint16_t defensiveSkills;
+    uint16_t physicalTraining;
+    uint16_t tactics;
+    uint16_t ingameTactics;
+    uint16_t motivation;
+    uint16_t trainerSkill;
+    uint16_t evaluateAbilities;
+    uint16_t evaluatePotential;
+    uint16_t storedWord7;
+    int32_t nationalTeamId;
+    bool storedFlag3;
+    uint16_t storedWords[5];
+    bool doNotDisturb;
+    uint16_t storedWord8;
+    QString storedText;
+    int32_t storedInt3;
+    bool active;
+    uint16_t storedWord9;
+    bool humanManager;
+    bool commissionerMode;
+    int32_t salary;
+    int32_t storedInt4;
+    QVector<StaffPhilosophy> philosophies;
+    bool unsavedFlag;
+    bool mayBeDismissed;
+    QList<uint16_t> delegation;  // rows of kDelegationRowLength values
+};
+
+// What the staff code reads of the clubs and the screens; the club and helper objects install these.
+// A hook left null reads as a world without that club data.
+struct StaffWorldServices {
+    int32_t (*teamLeagueId)(int32_t teamId) = nullptr;                // -1 when none
+    void (*farmTeamIds)(int32_t teamId, QList<int32_t>& out) = nullptr;  // the teams whose parent it is
+    const QImage* (*defaultStaffPicture)() = nullptr;                  // null when none is loaded
+};
+extern StaffWorldServices g_StaffWorldServices;
+
+// The record version written into "personal.dat".
+constexpr int32_t kPersonalFileVersion = 12;
+
+// Reads "personal.dat" (record version, count, staff records): keeps the version in
+// g_iPersonalFileVersion, appends the staff members to g_PersonalList, rebuilds g_HumanManagerList and
+// gives the first active human manager a shortlist when he has none (giveManagerDefaultShortlist). A damaged,
+// short or later-version file gives false and a trace line and leaves the lists as they were.
+bool readPersonalFile(QDataStream& in);
+// Writes the newest version, the length of g_PersonalList and every staff member in list order (an empty
+// entry as a default record, so the ids stay the positions).
+bool writePersonalFile(QDataStream& out);
+
+// Fills g_HumanManagerList with the staff members of g_PersonalList that a user plays, in list order.
+void rebuildHumanManagerList();
+// The first human manager of g_PersonalList who has not retired gets a shortlist named "Shortlist" when he
+// has none.
+void giveManagerDefaultShortlist();

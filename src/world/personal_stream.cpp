@@ -1,0 +1,343 @@
+// CPersonal: the staff record of "personal.dat", every older layout of it, and the file itself.
+#include "world/personal.h"
+
+#include "app/trace_log.h"
+#include "database/file_versions.h"
+#include "foundation/globals.h"
+#include "foundation/stream_utils.h"
+#include "world/news_subscription.h"
+#include "world/world_file_frame.h"
+#include "world/shortlist.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDataStream>
+
+namespace {
+
+// Smallest stored sizes, which bound every count against the bytes the stream still holds.
+constexpr int64_t kPhilosophyMinBytes = 4 + 4 + 4 + 8 * 2 + 6 * 2 + 4;
+constexpr int64_t kShortlistMinBytes = 4 + 4;
+// Below the 260 bytes of the smallest layout (version 0, every list and text empty).
+constexpr int64_t kStaffRecordMinBytes = 200;
+
+void readIntList(QDataStream& in, QList<int32_t>& list)
+{
+    const int32_t count = readCount(in, 4);
+    for (int32_t i = 0; i < count && streamOk(in); ++i) {
+        int32_t value = 0;
+        in >> value;
+        list.append(value);
+    }
+}
+
+void writeIntList(QDataStream& out, const QList<int32_t>& list)
+{
+    out << int32_t(list.size());
+    for (int32_t value : list)
+        out << value;
+}
+
+void readSubscriptions(QDataStream& in, int32_t version, CPersonal& person,
+                       void (CPersonal::*add)(int32_t, const bool[8]))
+{
+    const int32_t count = readCount(in, newsSubscriptionMinBytes(version));
+    for (int32_t i = 0; i < count && streamOk(in); ++i) {
+        NewsSubscription entry;
+        if (entry.Load(in, version) && streamOk(in))
+            (person.*add)(entry.subscribedId, entry.categoryFlags);
+    }
+}
+
+void writeSubscriptions(QDataStream& out, const QList<NewsSubscription*>& list)
+{
+    int32_t count = 0;
+    for (const NewsSubscription* entry : list)
+        if (entry)
+            ++count;
+    out << count;
+    for (const NewsSubscription* entry : list)
+        if (entry)
+            entry->Save(out);
+}
+
+void readPhilosophy(QDataStream& in, StaffPhilosophy& p)
+{
+    in >> p.index >> p.philosophyInt1 >> p.name;
+    for (uint16_t& word : p.philosophyWords)
+        in >> word;
+    in >> p.offensiveMental >> p.offensiveSkill >> p.defensiveMental >> p.defensiveSkill >> p.goalieMental >>
+        p.goalieSkill >> p.philosophyInt2;
+}
+
+void writePhilosophy(QDataStream& out, const StaffPhilosophy& p)
+{
+    out << p.index << p.philosophyInt1 << p.name;
+    for (uint16_t word : p.philosophyWords)
+        out << word;
+    out << p.offensiveMental << p.offensiveSkill << p.defensiveMental << p.defensiveSkill << p.goalieMental
+        << p.goalieSkill << p.philosophyInt2;
+}
+
+void skipWords(QDataStream& in, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        uint16_t dropped = 0;
+        in >> dropped;
+    }
+}
+
+}  // namespace
+
+bool CPersonal::Save(QDataStream& out) const
+{
+    SaveNameIds(out);
+    SaveBirthDate(out);
+    out << nation << secondNation;
+    out << birthCity << personValue1 << personValue3 << teamId << personValue4;
+    out << contentment;
+    out << id;
+    out << storedText << storedInt3 << active << storedWord9;
+    out << job << humanManager << commissionerMode;
+    writePlayerIdList(out, storedPlayerList);
+    out << storedFlag2 << patience << negotiating << offensivePreference;
+    out << playerManagement << physicalPreference << coachingDefense << coachingForwards << coachingGoalies
+        << coachingProspects;
+    out << evaluateAbilities << evaluatePotential;
+    out << scoutingPosition << assignmentStart;
+    out << reputation << storedWord7 << salary << storedInt4;
+
+    out << int32_t(philosophies.size());
+    for (const StaffPhilosophy& philosophy : philosophies)
+        writePhilosophy(out, philosophy);
+
+    out << mayBeDismissed;
+    out << breakOnDayToDayInjury << breakOnInjury << breakOnPersonalMessage << breakOnTradeProposal
+        << breakOnInjuryListReturn << storedFlag1;
+    out << injuryFilter << dayToDayFilter;
+    out << aiLineups << aiRosterMoves << aiTransactions << aiTrades << aiTactics << aiDraft << aiScouting
+        << aiTraining;
+    out << confidence << contractYears << offerSalary << offerYears << talkRoundsLeft << lastDemandYears
+        << lastDemandSalary << dealAgreed << jobHistoryCount;
+    writeIntList(out, jobHistory);
+    out << scoutingRegionId << scoutingStateId << hasAssignment;
+
+    out << int32_t(scoutingAssignment.size());
+    for (double value : scoutingAssignment)
+        out << value;
+
+    writePlayerIdList(out, scoutCandidates);
+    out << staffRetired << financialPatience << salaryPaid;
+
+    writeStaffSeasonRecordList(out, seasonRecords);
+
+    out << usePassword << passwordVerifier;
+    out << offensiveSkills << defensiveSkills << physicalTraining;
+    SavePictureFields(out);
+    out << storedWord3 << storedWord4;
+    writePlayerIdList(out, scoutedPlayers);
+
+    out << int32_t(delegation.size());
+    for (uint16_t value : delegation)
+        out << value;
+
+    out << storedWord2 << lastJobChange;
+    writeIntList(out, storedIntList1);
+    out << storedWord5 << storedInt1 << storedWord6;
+    writeIntList(out, storedIntList2);
+    writeSubscriptions(out, leagueSubscriptions);
+    out << tactics;
+    out << coachGames << useHumanLines << showPreGameScreen << showPostGameScreen;
+    out << storedInt2;
+    out << discipline << selfPreservation << storedRating << motivation << ingameTactics << trainerSkill;
+    out << nationalTeamId;
+    writeSubscriptions(out, teamSubscriptions);
+
+    int32_t shortlistCount = 0;
+    for (const Shortlist* list : shortlists)
+        if (list)
+            ++shortlistCount;
+    out << shortlistCount;
+    for (const Shortlist* list : shortlists)
+        if (list)
+            list->Save(out);
+
+    out << storedFlag3;
+    for (uint16_t word : storedWords)
+        out << word;
+    writeSubscriptions(out, tournamentSubscriptions);
+    out << doNotDisturb;
+    out << storedWord8;
+    return true;
+}
+
+// Every older layout of the record is read here: v is the record version of the file being read, and
+// each item that a version added is read only above it.
+bool CPersonal::Load(QDataStream& in)
+{
+    const int32_t v = g_iPersonalFileVersion;
+
+    LoadNameIds(in);
+    LoadBirthDate(in);
+    in >> nation >> secondNation;
+    in >> birthCity >> personValue1 >> personValue3 >> teamId >> personValue4;
+    in >> contentment;
+    in >> id;
+    in >> storedText >> storedInt3 >> active >> storedWord9;
+    in >> job >> humanManager >> commissionerMode;
+    readPlayerIdList(in, storedPlayerList);
+
+    in >> storedFlag2 >> patience >> negotiating >> offensivePreference;
+    if (v < 4)
+        skipWords(in, 1);
+    in >> playerManagement >> physicalPreference >> coachingDefense >> coachingForwards >> coachingGoalies >>
+        coachingProspects;
+    if (v < 4)
+        skipWords(in, 1);
+    in >> evaluateAbilities >> evaluatePotential;
+    if (v < 4)
+        skipWords(in, 3);
+
+    in >> scoutingPosition;
+    assignmentStart = readDate(in);
+    in >> reputation >> storedWord7 >> salary >> storedInt4;
+
+    const int32_t philosophyCount = readCount(in, kPhilosophyMinBytes);
+    for (int32_t i = 0; i < philosophyCount && streamOk(in); ++i) {
+        StaffPhilosophy philosophy;
+        readPhilosophy(in, philosophy);
+        philosophies.append(philosophy);
+    }
+
+    in >> mayBeDismissed;
+    in >> breakOnDayToDayInjury >> breakOnInjury >> breakOnPersonalMessage >> breakOnTradeProposal >>
+        breakOnInjuryListReturn >> storedFlag1;
+    in >> injuryFilter >> dayToDayFilter;
+    in >> aiLineups >> aiRosterMoves >> aiTransactions >> aiTrades >> aiTactics >> aiDraft >> aiScouting >>
+        aiTraining;
+    in >> confidence >> contractYears >> offerSalary >> offerYears >> talkRoundsLeft >> lastDemandYears >>
+        lastDemandSalary >> dealAgreed >> jobHistoryCount;
+    readIntList(in, jobHistory);
+    in >> scoutingRegionId >> scoutingStateId >> hasAssignment;
+
+    const int32_t assignmentCount = readCount(in, 8);
+    for (int32_t i = 0; i < assignmentCount && streamOk(in); ++i) {
+        double value = 0.0;
+        in >> value;
+        scoutingAssignment.append(value);
+    }
+
+    readPlayerIdList(in, scoutCandidates);
+    in >> staffRetired >> financialPatience >> salaryPaid;
+
+    readStaffSeasonRecordList(in, seasonRecords, v);
+
+    in >> usePassword >> passwordVerifier;
+    if (!passwordVerifier.isEmpty() && !HasPasswordVerifier()) {
+        // An older file keeps the password itself: keep only a verifier of it from here on.
+        const QString plain = passwordVerifier;
+        SetPassword(plain);
+        if (g_trace_mode)
+            writeTraceLine(QStringLiteral("personal.dat"),
+                           QStringLiteral("a stored profile password was replaced by its verifier"));
+    }
+
+    in >> offensiveSkills >> defensiveSkills >> physicalTraining;
+    LoadPictureFields(in);
+    in >> storedWord3 >> storedWord4;
+    readPlayerIdList(in, scoutedPlayers);
+
+    const int32_t delegationCount = readCount(in, 2);
+    for (int32_t i = 0; i < delegationCount && streamOk(in); ++i) {
+        uint16_t value = 0;
+        in >> value;
+        delegation.append(value);
+    }
+
+    in >> storedWord2;
+    lastJobChange = readDate(in);
+    readIntList(in, storedIntList1);
+    storedWord6 = 0;
+    storedIntList2.clear();
+    in >> storedWord5 >> storedInt1 >> storedWord6;
+    readIntList(in, storedIntList2);
+    readSubscriptions(in, v, *this, &CPersonal::AddLeagueSubscription);
+    in >> tactics;
+
+    if (v > 0) {
+        in >> coachGames >> useHumanLines >> showPreGameScreen >> showPostGameScreen;
+        if (v == 2) {
+            bool dropped = false;
+            in >> dropped;
+        }
+    }
+    if (v > 2)
+        in >> storedInt2;
+    if (v > 3)
+        in >> discipline >> selfPreservation >> storedRating >> motivation >> ingameTactics >> trainerSkill;
+    if (v > 4)
+        in >> nationalTeamId;
+    if (v > 6)
+        readSubscriptions(in, v, *this, &CPersonal::AddTeamSubscription);
+    if (v > 7) {
+        const int32_t shortlistCount = readCount(in, kShortlistMinBytes);
+        for (int32_t i = 0; i < shortlistCount && streamOk(in); ++i) {
+            QString name;
+            in >> name;
+            CreateShortlist(name);
+            readPlayerIdList(in, shortlists.last()->players);
+        }
+    }
+    if (v > 8) {
+        in >> storedFlag3;
+        for (uint16_t& word : storedWords)
+            in >> word;
+    }
+    if (v >= 10)
+        readSubscriptions(in, v, *this, &CPersonal::AddTournamentSubscription);
+    if (v > 10)
+        in >> doNotDisturb;
+    if (v > 11)
+        in >> storedWord8;
+    return true;
+}
+
+void rebuildHumanManagerList()
+{
+    g_HumanManagerList.clear();
+    for (CPersonal* person : g_PersonalList)
+        if (person && person->humanManager)
+            g_HumanManagerList.append(person);
+}
+
+void giveManagerDefaultShortlist()
+{
+    for (CPersonal* manager : g_PersonalList) {
+        if (!manager || !manager->humanManager || manager->staffRetired)
+            continue;
+        if (manager->shortlists.isEmpty())
+            manager->CreateShortlist(QCoreApplication::translate("QObject", "Shortlist"));
+        return;
+    }
+}
+
+bool readPersonalFile(QDataStream& in)
+{
+    const QString fileName = QStringLiteral("personal.dat");
+    WorldFileFrame frame;
+    if (!readWorldFileFrame(in, fileName, 0, kPersonalFileVersion, kStaffRecordMinBytes, frame))
+        return false;
+    g_iPersonalFileVersion = frame.version;
+    if (!readWorldRecords(in, fileName, frame.count, g_PersonalList, [&in](CPersonal& person) { person.Load(in); }))
+        return false;
+    rebuildHumanManagerList();
+    giveManagerDefaultShortlist();
+    return true;
+}
+
+bool writePersonalFile(QDataStream& out)
+{
+    // Every position is written, an empty one as a default record, because a staff member's id is his
+    // position in the list.
+    writeWorldFileFrame(out, kPersonalFileVersion, g_PersonalList.size());
+    return writeWorldRecords(out, g_PersonalList);
+}

@@ -1,0 +1,44 @@
+// Shortlist and the player-id lists of the staff record: their stream forms.
+#include "world/shortlist.h"
+
+#include "foundation/globals.h"
+#include "foundation/stream_utils.h"
+
+#include <QtCore/QDataStream>
+
+bool isKnownPlayerId(int32_t id)
+{
+    return id >= 0 && id < g_PlayerList.size() && g_PlayerList.at(id) != nullptr;
+}
+
+void readPlayerIdList(QDataStream& in, QList<int32_t>& ids)
+{
+    const int32_t count = readCount(in, 4);
+    for (int32_t i = 0; i < count; ++i) {
+        int32_t id = -1;
+        in >> id;
+        if (!streamOk(in))
+            break;
+        if (isKnownPlayerId(id))
+            ids.append(id);
+    }
+}
+
+void writePlayerIdList(QDataStream& out, const QList<int32_t>& ids)
+{
+    out << int32_t(ids.size());
+    for (int32_t id : ids)
+        out << (id < 0 ? int32_t(-1) : id);
+}
+
+void Shortlist::Load(QDataStream& in)
+{
+    in >> name;
+    readPlayerIdList(in, players);
+}
+
+void Shortlist::Save(QDataStream& out) const
+{
+    out << name;
+    writePlayerIdList(out, players);
+}
