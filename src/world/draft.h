@@ -1,0 +1,121 @@
+// Draft: one entry, initial or expansion draft with its settings, pick state and pool, and "draft.dat".
+#pragma once
+
+#include <QtCore/QDate>
+#include <QtCore/QList>
+#include <QtCore/QString>
+#include <QtCore/QVector>
+#include <cstdint>
+
+class QDataStream;
+class CPerson;
+class CPlayer;
+
+// How the pick order is made (Draft::m_nOrderType).
+enum DraftOrderType : uint16_t { DRAFT_ORDER_REVERSE_STANDINGS = 0, DRAFT_ORDER_LOTTERY = 1, DRAFT_ORDER_RANDOM = 2 };
+
+class Draft
+{
+public:
+    // The record version written to "draft.dat"; versions 0 to 2 are read as well.
+    static constexpr int32_t kFileVersion = 3;
+    // The fewest bytes of a draft record (null name, empty lists, version 1 layout).
+    static constexpr int64_t kMinRecordBytes = 134;
+
+    // --- Construction and the "draft.dat" record
+    Draft();
+    ~Draft() = default;
+
+    // Reads one record as a file of recordVersion holds it: version 1 lacks the per-team limit, version 2 the
+    // annual flag; both keep their defaults then. Pool ids that name no player are skipped. False, with a trace
+    // line, when the stream ran short or a count was damaged.
+    bool Load(QDataStream& in, int32_t recordVersion);
+    bool Save(QDataStream& out) const;
+
+    // --- Accessors and link
+    QString GetName() const { return m_sName; }
+    void SetName(const QString& name) { m_sName = name; }
+    QDate GetDate() const { return m_Date; }
+    // "<a href=draft#" + id + style + name + "</a>".
+    QString GetLink() const;
+    // Index of the first active league whose draft or second draft this is; -1 when none.
+    int32_t GetLeagueIndex() const;
+
+    // --- Eligibility
+    // Nation and region test of the first or the second area.
+    bool IsPlayerEligible(const CPerson& person, bool firstArea) const;
+    // Age on the cut-off day of the draft year (the year after with nextYear) against the first or second range.
+    bool IsAgeEligible(const CPerson& person, bool secondRange, bool nextYear) const;
+    // (Area 1 and age range 1) or, when the second area is in use, (area 2 and age range 2).
+    bool FitsDraft(const CPerson& person, bool nextYear) const;
+
+    // --- Pick state
+    // Moves to the next slot, or to the first slot of the next round; nothing once every round is used.
+    void NextPick(bool allTeams);
+    // On the draft day of that year: true for the rounds already done and, in the current round, when the
+    // team's first slot lies before the current pick.
+    bool IsPickUsed(uint16_t round, int32_t teamId, uint16_t year) const;
+    // Empties the pool and returns to the first pick of the first round.
+    void Reset();
+    // The season change of the owning league: an annual draft moves a year forward; then Reset.
+    void RollOverSeason();
+
+    // --- Fields
+    int32_t m_iReserved0;
+    uint16_t m_nReserved1;
+    QList<int32_t> m_lReservedIds;
+    bool m_bReleaseUndrafted;
+    bool m_bInitialDraft;
+    bool m_bExpansionDraft;
+    int32_t m_iExpansionLeagueId;
+    uint16_t m_nMaxPlayersPerTeam;  // expansion draft; 0 no limit
+    uint16_t m_nProtectGoalies;
+    uint16_t m_nProtectSkaters;
+    uint16_t m_nProtectForwards;
+    uint16_t m_nProtectDefencemen;
+    uint16_t m_nRefillGoalies;
+    uint16_t m_nRefillSkaters;
+    uint16_t m_nRefillForwards;
+    uint16_t m_nRefillDefencemen;
+    int32_t m_iReserved2;
+    uint16_t m_nReserved3;
+    uint16_t m_nGoalieRounds;
+    uint16_t m_nSkaterRounds;
+    uint16_t m_nForwardRounds;
+    uint16_t m_nDefenceRounds;
+    bool m_bSerpentine;
+    bool m_bFinished;
+    uint16_t m_nJuniorStatus;  // 0 no filter
+    uint16_t m_nSeasonYear;    // expansion draft
+    int32_t m_iReserved4;
+    QList<CPlayer*> m_lPool;  // not owned
+    QList<double> m_lPickValues;  // by overall pick
+    uint16_t m_nReserved5;
+    bool m_bAnnual;
+    int32_t m_iId;  // index in g_DraftList
+    QString m_sName;
+    uint16_t m_nRounds;
+    uint16_t m_nOrderType;  // DraftOrderType
+    uint16_t m_nNationOne;  // 9999 none
+    int32_t m_iRegionOne;   // -1 none
+    uint16_t m_nNationTwo;
+    int32_t m_iRegionTwo;
+    int32_t m_iMinimumAgeOne;  // negative: no bound
+    int32_t m_iMaximumAgeOne;
+    int32_t m_iMinimumAgeTwo;
+    int32_t m_iMaximumAgeTwo;
+    bool m_bSecondNationRegion;
+    QDate m_Date;
+    uint16_t m_nCutoffMonth;
+    uint16_t m_nCutoffDay;
+    uint16_t m_nPick;   // 0-based slot in the round
+    uint16_t m_nRound;  // 0-based; m_nRounds when every round is used
+    uint16_t m_nPicksPerRound;
+    QVector<int32_t> m_vOrder;  // team ids, m_nPicksPerRound per round; -1 may mark an empty slot
+};
+
+// "draft.dat": the record version, the count and the records. The reader appends to `list` (normally
+// g_DraftList) only when the whole file was read; otherwise the list is unchanged, a trace line is written and
+// the result is false. Read it after "players.dat": the pools refer to players.
+bool writeDraftFile(QDataStream& out, const QList<Draft*>& list);
+bool readDraftFile(QDataStream& in, QList<Draft*>& list);

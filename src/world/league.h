@@ -1,0 +1,248 @@
+// CLeague: one league of the world (structure, calibration, lists and draft links) and its record in "leagues.dat".
+#pragma once
+
+#include <QtCore/QDate>
+#include <QtCore/QList>
+#include <QtCore/QString>
+#include <QtCore/QVector>
+#include <cstdint>
+
+class QDataStream;
+class QPixmap;
+class Award;
+class CPersonal;
+class CPlayer;
+class Game;
+class PenaltyType;
+
+// Kind of league (m_iLeagueType); any other value is a junior league.
+enum LeagueType : int32_t {
+    LEAGUE_SENIOR = -1,
+    LEAGUE_MAJOR_JUNIOR = 0,
+    LEAGUE_EUROPEAN_JUNIOR = 1,
+    LEAGUE_COLLEGE = 2,
+    LEAGUE_JUNIOR_A = 3
+};
+
+// Part of the season a league is in (m_nSeasonPhase).
+enum SeasonPhase : uint16_t {
+    SEASON_REGULAR = 0,
+    SEASON_PLAYOFFS = 1,
+    SEASON_OFFSEASON = 2,
+    SEASON_PRESEASON = 3
+};
+
+// Entry of m_lLeagueRelations at another league's id, read by the team's signing check.
+enum LeagueRelation : int32_t {
+    RELATION_FREE_SIGNING = -1,    // players under contract there may be signed
+    RELATION_SIGNING_WINDOW = -2,  // only inside the signing window (so is any positive value)
+    RELATION_REFUSE = -3           // players of the other league refuse to move
+};
+
+// One entry of a central-scouting list.
+struct ScoutingListItem
+{
+    int32_t playerId = -1;
+    double firstEstimate = 0.0;
+    double secondEstimate = 0.0;
+};
+
+// Rating groups of m_nRatingLevels and m_nLevelGaps, and the columns of a group.
+enum RatingGroup { RATING_MENTAL = 0, RATING_PHYSICAL = 1, RATING_OFFENSE = 2, RATING_DEFENSE = 3, RATING_GOALIE = 4 };
+enum RatingColumn { RATING_MIN = 0, RATING_AVERAGE = 1, RATING_GOOD = 2, RATING_MAX = 3 };
+
+class CLeague
+{
+public:
+    // The record version written to "leagues.dat"; versions 0 to 6 are read as well.
+    static constexpr int32_t kFileVersion = 7;
+    static constexpr int kConferenceSlots = 8;
+    static constexpr int kDivisionSlots = 32;
+    static constexpr int kSeasonTableColumns = 42;
+    static constexpr int kRatingLevelCount = 20;
+    static constexpr int kEngineTargetCount = 25;
+    static constexpr int kSalaryAnchorCount = 14;
+    static constexpr int kReserved2Count = 18;
+    static constexpr int kScoutingListCount = 10;
+    // The fewest bytes a league record can take (every container empty, every text null).
+    static constexpr int64_t kMinRecordBytes = 600;
+
+    // --- Construction and the "leagues.dat" record
+    CLeague();
+    ~CLeague();
+    CLeague(const CLeague&) = delete;
+    CLeague& operator=(const CLeague&) = delete;
+
+    // Reads one record as a file of leaguesFileVersion holds it; playerFileVersion is the version of the
+    // "players.dat" read before (it decides the game-event layout). Items an older record lacks keep their
+    // constructor values. False, with a trace line, when the stream ran short or held a damaged count.
+    bool Load(QDataStream& in, int32_t leaguesFileVersion, int playerFileVersion);
+    // Writes the newest record version. False only when the stream refused the data.
+    bool Save(QDataStream& out) const;
+
+    // --- Small accessors
+    int32_t GetId() const { return m_iId; }
+    uint16_t GetRulesIndex() const { return m_nRulesIndex; }
+    bool IsActive() const { return m_bActive; }
+    QString GetName() const { return m_sName; }
+    QString GetChampionshipName() const { return m_sChampionshipName; }
+    // Slot texts; a slot outside the list reads as empty and is not written.
+    QString GetConferenceName(int slot) const;
+    void SetConferenceName(uint16_t slot, const QString& name);
+    QString GetDivisionName(int slot) const;
+    void SetDivisionName(uint16_t slot, const QString& name);
+    // Entry row x 42 + column of the season table; 9999 (unset) outside the table.
+    uint16_t GetSeasonTableValue(int row, int column) const;
+    // First text of historical conference pair i; empty outside the list.
+    QString GetHistoricalConferenceName(int index) const;
+    // Text `column` (0 name, 1 abbreviation) of historical division pair i; empty outside the list.
+    QString GetHistoricalDivisionName(int index, int column) const;
+    // The relation towards another league; 0 when the list holds no entry for that id.
+    int32_t GetLeagueRelation(int32_t otherLeagueId) const;
+    int GetGameCount() const { return m_lGames.size(); }
+    // The league name with "." made "_", then made file-safe; with the flag ".png" is appended.
+    void GetLogoFileName(QString& fileName, bool withExtension) const;
+
+    // --- Levels, rating levels and engine values
+    QString GetLevelText() const;
+    uint16_t GetRequiredReputation() const;
+    // Min, Average, Good and Max overall of the players of the league's clubs (Offense levels without players).
+    void CalculateAbilityLevels();
+    uint16_t GetRatingLevel(int group, int column) const { return m_nRatingLevels[group * 4 + column]; }
+    void SetRatingLevel(int group, int column, uint16_t value) { m_nRatingLevels[group * 4 + column] = value; }
+    // Positions: 0 goalie (Goalie group), 1-2 defence (Defense group), 3 and above forwards (Offense group).
+    uint16_t GetMaxRatingLevel(uint16_t position) const;
+    uint16_t GetGoodRatingLevel(uint16_t position, bool withMentalPhysical) const;
+    uint16_t GetAverageRatingLevel(uint16_t position, bool withMentalPhysical) const;
+    uint16_t GetMinRatingLevel(uint16_t position) const;
+    // One rating level on the 20-point scale of the settings screen.
+    uint16_t GetMentalMin() const;
+    uint16_t GetMentalAverage() const;
+    uint16_t GetMentalGood() const;
+    uint16_t GetMentalMax() const;
+    uint16_t GetPhysicalMin() const;
+    uint16_t GetPhysicalAverage() const;
+    uint16_t GetPhysicalGood() const;
+    uint16_t GetPhysicalMax() const;
+    uint16_t GetOffenseMin() const;
+    uint16_t GetOffenseAverage() const;
+    uint16_t GetOffenseGood() const;
+    uint16_t GetOffenseMax() const;
+    uint16_t GetDefenseMin() const;
+    uint16_t GetDefenseAverage() const;
+    uint16_t GetDefenseGood() const;
+    uint16_t GetDefenseMax() const;
+    uint16_t GetGoalieMin() const;
+    uint16_t GetGoalieAverage() const;
+    uint16_t GetGoalieGood() const;
+    uint16_t GetGoalieMax() const;
+    void SetGoalsPerGame(double goalsPerGame);
+    double GetGoalsPerGame() const;
+    double GetShotsPerGame() const;
+    void SetAssistsPerGoal(double value) { m_dAssistsPerGoal = value; }
+    double GetAssistsPerGoal() const { return m_dAssistsPerGoal; }
+    void SetFightsPerGame(double value) { m_dEngineTargets[16] = value; }
+    void SetPenaltiesPerGame(double value) { m_dEngineTargets[21] = value; }
+    double GetPenaltiesPerGame() const { return m_dEngineTargets[21]; }
+
+    // --- Fields (declaration order of the record)
+    QList<CPlayer*> m_lTradingBlock;  // not owned
+    QList<int32_t> m_lLeagueRelations;  // LeagueRelation towards each league, by that league's id
+    uint16_t m_nForwardShootingRange;
+    uint16_t m_nDefenceShootingRange;
+    uint16_t m_nReservedLevel;
+    uint16_t m_nRatingLevels[kRatingLevelCount];  // Mental, Physical, Offense, Defense, Goalie x Min, Average, Good, Max
+    int32_t m_iLeagueType;
+    uint16_t m_nTradeFrequency;
+    double m_dReserved9;  // not stored
+    uint16_t m_nRosterGoalies;
+    uint16_t m_nRosterDefencemen;
+    uint16_t m_nRosterForwards;
+    QList<QString> m_lTextsA;  // names of past seasons
+    QList<QString> m_lTextsB;  // abbreviations of past seasons
+    double m_dTicketPrice;
+    double m_dAssistsPerGoal;
+    double m_dEngineTargets[kEngineTargetCount];  // 22-24 are not stored
+    QList<PenaltyType*> m_lPenaltyTypes;  // owned
+    uint16_t m_nReserved1;
+    int32_t m_iSalaryAnchors[kSalaryAnchorCount];  // minimum, average, high, top salary; a second set; stored only
+    uint16_t m_nReserved2[kReserved2Count];
+    QList<Award*> m_lAwards;  // owned
+    uint16_t m_nDivisionGames;
+    uint16_t m_nConferenceGames;
+    double m_dMaxGamesPerWeek;
+    QDate m_FirstGameDate;
+    uint16_t m_nLines;
+    bool m_bGeneric;
+    bool m_bForeignByRegion;
+    uint16_t m_nAbilityLevels[5];  // Min, Average, Good, Max, and a stored-only fifth value
+    int32_t m_iSharedRevenue;
+    uint16_t m_nRevenueChangeCountdown;
+    uint16_t m_nReserved17;  // not stored
+    uint16_t m_nEntryRating;
+    uint16_t m_nReserved3;
+    int32_t m_iReserved4;
+    uint16_t m_nLevelGaps[5];  // by rating group
+    double m_dLeagueScore;  // scratch, not stored
+    int32_t m_iWorkValue;   // scratch, not stored
+    double m_dRoundAccrual;
+    uint16_t m_nRoundsPlayed;
+    bool m_bRoundDue;  // not stored
+    int32_t m_iInitialDraftIndex;
+    int32_t m_iReserved8;
+    QString m_sTextC;
+    QString m_sTextD;
+    uint16_t m_nPreseasonRounds;
+    QList<Game*> m_lAllStarGames;  // not deleted by the destructor
+    int32_t m_iStayFigure;
+    bool m_bReserved10;
+    bool m_bPostseasonStarted;
+    QDate m_Date2;
+    QList<int32_t> m_lReservedA;  // always four values
+    QList<int32_t> m_lReservedB;  // always four values
+    QList<uint16_t> m_lLeagueOptions;
+    QList<CPersonal*> m_lCentralScouts;  // kept in "central_scouting.dat"; not deleted by the destructor
+    // Final rankings (North-American skaters, goalies, European skaters, goalies), the midseason rankings of
+    // the same groups, the futures list and the draft watch list.
+    QList<ScoutingListItem> m_lScoutingLists[kScoutingListCount];
+    QList<Game*> m_lGames;  // the schedule; a game's id is its index; not deleted by the destructor
+    int32_t m_iReserved12;
+    int32_t m_iId;  // index in g_LeagueList
+    bool m_bPlayable;
+    bool m_bActive;
+    QString m_sName;
+    QString m_sAbbreviation;
+    QString m_sChampionshipName;
+    QString m_sTextE;
+    QVector<QString> m_vConferenceNames;  // an empty name marks an unused slot
+    QVector<QString> m_vDivisionNames;
+    QVector<uint16_t> m_vSeasonTable;  // rows of kSeasonTableColumns
+    uint16_t m_nSeasonTableRows;
+    QVector<QString> m_vHistoricalConferenceNames;  // pairs {name, second text}
+    uint16_t m_nHistoricalConferenceCount;
+    QVector<QString> m_vHistoricalDivisionNames;  // pairs {name, abbreviation}
+    uint16_t m_nHistoricalDivisionCount;
+    QPixmap* m_pLogo;  // owned, loaded on first use, not stored
+    uint16_t m_nReserved13;
+    uint16_t m_nRulesIndex;  // index in g_RulesList
+    double m_dLevel;         // 1.0 top level
+    int32_t m_iFinancialValueA;
+    int32_t m_iFinancialValueB;
+    int32_t m_iParentLeagueId;
+    int32_t m_iReserved15;
+    QVector<int32_t> m_vWaivers;
+    uint16_t m_nWaiverCount;
+    uint16_t m_nNationIndex;  // 9999 none
+    int32_t m_iRegionId;      // -1 none
+    uint16_t m_nSeasonPhase;  // SeasonPhase
+    QDate m_FreeAgencyDate;
+    int32_t m_iDraftIndex;
+    int32_t m_iSecondDraftIndex;
+};
+
+// "leagues.dat": the record version, the number of leagues and the records in list order.
+bool writeLeaguesFile(QDataStream& out, const QList<CLeague*>& list);
+// Appends the leagues read to `list` (normally g_LeagueList, so a record's position is its league id) only
+// when every record was read whole; a damaged or cut-short file leaves the list as it was, writes a trace
+// line and returns false. The version read is handed back for the award reader of "tournaments.dat".
+bool readLeaguesFile(QDataStream& in, QList<CLeague*>& list, int playerFileVersion, int32_t* fileVersion = nullptr);

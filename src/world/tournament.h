@@ -1,0 +1,214 @@
+// CTournament: one edition of a competition outside a league's regular season, its series entries and "tournaments.dat".
+#pragma once
+
+#include <QtCore/QDate>
+#include <QtCore/QList>
+#include <QtCore/QString>
+#include <QtCore/QVector>
+#include <cstdint>
+
+class QDataStream;
+class QPixmap;
+class CTeam;
+class CLeague;
+class Game;
+class Award;
+
+// One pairing of a knockout round, held by value in the round lists. The wins double as goals in a round
+// whose format is 1 and that is decided on goals.
+struct TournamentSeries
+{
+    CTeam* m_pTeam1 = nullptr;  // not owned; null while the pairing is open
+    CTeam* m_pTeam2 = nullptr;  // not owned
+    uint8_t m_iWins1 = 0;
+    uint8_t m_iWins2 = 0;
+
+    // The side that advances: team 1 only when it has more wins, so an undecided series names team 2.
+    CTeam* Winner() const { return m_iWins2 < m_iWins1 ? m_pTeam1 : m_pTeam2; }
+    CTeam* Loser() const { return m_iWins2 < m_iWins1 ? m_pTeam2 : m_pTeam1; }
+    bool HasTeam(const CTeam* team) const { return team && (m_pTeam1 == team || m_pTeam2 == team); }
+};
+
+// The type code m_iType (0-98) selects the competition's format. Only the national-team codes carry names;
+// every code not named in a group below is a league playoff format.
+enum TournamentType : int32_t {
+    TOURNAMENT_FIRST_NATIONAL = 40,
+    TOURNAMENT_NHL_WORLD_CUP = 40,
+    TOURNAMENT_OLYMPIC_GAMES = 41,
+    TOURNAMENT_OLYMPIC_QUALI_1 = 42,
+    TOURNAMENT_OLYMPIC_QUALI_2 = 43,
+    TOURNAMENT_OLYMPIC_QUALI_3 = 44,
+    TOURNAMENT_IIHF_WORLD_CHAMPIONSHIP = 45,
+    TOURNAMENT_IIHF_DIV1A = 46,
+    TOURNAMENT_IIHF_DIV1B = 47,
+    TOURNAMENT_IIHF_DIV2A = 48,
+    TOURNAMENT_IIHF_DIV2B = 49,
+    TOURNAMENT_IIHF_DIV3 = 50,
+    TOURNAMENT_IIHF_WORLD_CHAMPIONSHIP_JUNIOR = 51,
+    TOURNAMENT_IIHF_DIV1A_JUNIOR = 52,
+    TOURNAMENT_IIHF_DIV1B_JUNIOR = 53,
+    TOURNAMENT_IIHF_DIV2A_JUNIOR = 54,
+    TOURNAMENT_IIHF_DIV2B_JUNIOR = 55,
+    TOURNAMENT_IIHF_DIV3_JUNIOR = 56,
+    TOURNAMENT_IIHF_WORLD_CHAMPIONSHIP_U18 = 57,
+    TOURNAMENT_IIHF_DIV1A_U18 = 58,
+    TOURNAMENT_IIHF_DIV1B_U18 = 59,
+    TOURNAMENT_IIHF_DIV2A_U18 = 60,
+    TOURNAMENT_IIHF_DIV2B_U18 = 61,
+    TOURNAMENT_IIHF_DIV3_U18 = 62,
+    TOURNAMENT_U18_SUMMER_CUP = 63,
+    TOURNAMENT_U17_HOCKEY_CHALLENGE = 64,
+    TOURNAMENT_KARJALA_CUP_1 = 65,  // 65-68: the four events of the four-nation tour
+    TOURNAMENT_KARJALA_CUP_2 = 66,
+    TOURNAMENT_KARJALA_CUP_3 = 67,
+    TOURNAMENT_KARJALA_CUP_4 = 68,
+    TOURNAMENT_DEUTSCHLAND_CUP = 69,
+    TOURNAMENT_ASIAN_WINTER_GAMES = 70,
+    TOURNAMENT_LAST_NATIONAL = 70,
+};
+
+// Round codes of m_iCurrentRound and m_iFirstRound; 4-7 are earlier or play-in knockout rounds.
+enum TournamentRound : uint16_t {
+    ROUND_FINAL = 0,
+    ROUND_SEMI_FINALS = 1,
+    ROUND_QUARTER_FINALS = 2,
+    ROUND_EIGHTH_FINALS = 3,
+    ROUND_LAST_KNOCKOUT = 7,
+    ROUND_NO_KNOCKOUT_START = 8,
+    ROUND_GROUP_STAGE = 9,
+};
+
+// The record version written into "tournaments.dat"; files of versions 0 to 5 are read as well.
+constexpr int32_t kTournamentFileVersion = 6;
+
+// A plain record: the tournament code reads and writes the fields directly. Team ids stored for it are indexes
+// of g_NationalTeamList for a national-team type (40-70) and of g_TeamList otherwise.
+class CTournament
+{
+public:
+    static constexpr int kRoundCount = 8;
+    static constexpr int kGroupCount = 8;
+    static constexpr int kArenaCount = 4;
+    static constexpr int kEngineSettingCount = 13;
+    static constexpr int kEngineTargetCount = 25;
+
+    CTournament();
+    // Frees the cached logo only: games are freed by ClearGames, and teams, leagues and award definitions
+    // belong to others (the award objects pass on to the next edition).
+    ~CTournament();
+    CTournament(const CTournament&) = delete;
+    CTournament& operator=(const CTournament&) = delete;
+
+    // Record stream ("tournaments.dat"): Load reads one record as files of fileVersion hold it (fields an
+    // older version lacks keep their defaults) and is false when the stream ran short or was damaged or the
+    // version is unknown; the games and awards read so far stay in the record. Save writes the newest layout.
+    bool Load(QDataStream& in, int32_t fileVersion = kTournamentFileVersion);
+    bool Save(QDataStream& out) const;
+
+    // Next edition: fills this freshly constructed record (id already set) from the previous edition and
+    // repoints sub-tournaments, rules links and linked tournaments to the new editions.
+    void CopyFromPreviousEdition(const CTournament& previous);
+    // Drops the cached logo so that the next use loads it again.
+    void DropLogo();
+
+    // Type groups.
+    static bool IsNationalTeamType(int32_t type) { return type >= TOURNAMENT_FIRST_NATIONAL && type <= TOURNAMENT_LAST_NATIONAL; }
+    bool IsNationalTeamTournament() const { return IsNationalTeamType(m_iType); }
+    bool IsSeniorNationalTournament() const;
+    bool IsClubTournament() const;
+    bool IsRelegationTournament() const;
+    bool IsPlayoffType() const;
+    bool HasPlayInRounds() const;
+    bool HasGroupStage() const;
+    uint16_t GetBracketGrouping() const;
+
+    // Rounds and formats: the series list of a round 0-7 (null for any other value), and the format, rest
+    // days and break days of a round 0-7 (0, 0 and 7 for any other value).
+    QList<TournamentSeries>* GetRoundSeries(uint16_t round);
+    const QList<TournamentSeries>* GetRoundSeries(uint16_t round) const;
+    uint8_t GetRoundFormat(uint16_t round) const;
+    uint8_t GetRoundRestDays(uint16_t round) const;
+    int32_t GetRoundBreakDays(uint16_t round) const;
+    // Teams per group by type and first round; 0 where the format has no groups.
+    uint16_t GetGroupSize() const;
+
+    // Teams and leagues: the team of an id in this tournament's team list (null for no team).
+    CTeam* FindTeam(int32_t teamId) const;
+    bool IncludesLeague(int32_t leagueId) const;
+    bool InvolvesLeague(int32_t leagueId) const;
+    bool tournamentEligibility(CTeam* team) const;
+    bool IsTeamParticipating(int32_t teamId) const;
+    bool IsTeamInCurrentStage(int32_t teamId) const;
+
+    // Results: how far a club team got, a round's bracket, the champion or runner-up (-1 while undecided).
+    int32_t GetFinishingRound(int32_t teamId) const;
+    QVector<int32_t> GetBracketRound(uint16_t round) const;
+    int32_t GetChampion(bool runnerUp = false, int32_t season = -1) const;
+
+    // Calendar and names.
+    int32_t GetDurationDays() const;
+    QString GetNameWithoutYear() const;
+
+    int32_t m_iId;
+    int32_t m_iKey;  // the same in every edition of one competition
+    int32_t m_iType;
+    QString m_sExtraName;
+    int32_t m_iLinkedTournamentId;
+    QDate m_dateStart;
+    int32_t m_iLeagueId;        // relegation types: the upper league
+    int32_t m_iSecondLeagueId;  // relegation types: the lower league
+    QList<CLeague*> m_lLeagues;
+    QList<CLeague*> m_lSecondLeagues;
+    int32_t m_iHostCityId;
+    int32_t m_iSecondHostCityId;
+    bool m_bHomeAndAway;
+    QList<Award*> m_lAwards;  // not owned
+    int32_t m_iArenaId[kArenaCount];
+    // Captions in the order round 3, 2, 1, 0, 7, 6, 5, 4 (parallel to m_iSeriesFormat).
+    QString m_sRoundName[kRoundCount];
+    QList<TournamentSeries> m_lRound0;  // the final; national-team tournaments: entry 1 the bronze-medal game
+    QList<TournamentSeries> m_lRound1;
+    QList<TournamentSeries> m_lRound2;
+    QList<TournamentSeries> m_lRound3;
+    QList<TournamentSeries> m_lPlacementSeries;  // belongs to no round number
+    QList<TournamentSeries> m_lRound4;           // treated as a single series
+    QList<TournamentSeries> m_lRound5;
+    QList<TournamentSeries> m_lRound6;
+    QList<TournamentSeries> m_lRound7;
+    CTeam* m_pHostTeam;
+    QList<CTeam*> m_lParticipants;
+    QList<CTeam*> m_lGroup1;
+    QList<CTeam*> m_lGroup2;
+    QList<CTeam*> m_lGroup3;
+    QList<CTeam*> m_lGroup4;
+    QList<CTeam*> m_lGroup5;
+    QList<CTeam*> m_lGroup6;
+    QList<CTeam*> m_lGroup7;
+    QList<CTeam*> m_lGroup8;
+    uint16_t m_iCurrentRound;
+    uint16_t m_iFirstRound;
+    bool m_bActive;
+    bool m_bNotHeld;
+    bool m_bArchived;
+    QList<int32_t> m_lSubTournaments;
+    uint8_t m_iSeriesFormat[kRoundCount];    // order round 3, 2, 1, 0, 7, 6, 5, 4; the code is the wins needed
+    uint8_t m_iSeriesRestDays[kRoundCount];  // same order
+    int32_t m_iRoundBreakDays[kRoundCount];  // order round 0, 1, ..., 7; negative means 7
+    uint16_t m_iCarriedSetting1;
+    QList<Game*> m_lGames;  // owned; freed by ClearGames
+    uint16_t m_iCarriedSetting2;
+    int32_t m_iRulesId;
+    // 0-4 rating levels (offense, mental, physical, defense, goalie; 0-1000); 6, 10, 11, 12 stand in for the
+    // league's engine settings; 5, 7, 8, 9 are only stored.
+    uint16_t m_iEngineSetting[kEngineSettingCount];
+    double m_dEngineTarget[kEngineTargetCount];  // in the league's order
+    QString m_sCode;
+    QPixmap* m_pLogo;  // owned; never saved
+    QString m_sName;
+};
+
+// "tournaments.dat": record version, count, records. The reader accepts versions 0 to kTournamentFileVersion
+// and appends the records to the list only when every one was read whole; otherwise the list is left as it
+// was, a trace line names the problem and the result is false.
+bool readTournamentsFile(QDataStream& in, QList<CTournament*>& list, int32_t* versionOut = nullptr);
+bool writeTournamentsFile(QDataStream& out, const QList<CTournament*>& list);
