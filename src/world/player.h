@@ -613,6 +613,22 @@ public:
 
 private:
     QString MarkersText(const CTeam* team) const;
+
+public:
+    // Career curve, growth rates, attribute development and aging, body growth and position learning.
+    void InitCareerCurve(bool newWorld);
+    void AdjustPeakForPotential();
+    void SetDevelopmentRates();
+    void RedrawGrowthRates();
+    void ImproveAttribute(int index);  // index: see the development attribute table in player_development.cpp
+    QString DecreaseAttribute(int index);
+    QString DeclineSkills(bool report);
+    QString DeclinePhysical(bool report);
+    QString DeclineMental(bool report);
+    void GainWeight(bool skater, bool strengthGain);
+    void GrowTaller();
+    void TrainPositions();
+    void LearnPosition(int position);
 };
 
 // The player files. Readers accept record versions 0 to CPlayer::kRecordVersion and change nothing unless the
