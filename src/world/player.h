@@ -475,6 +475,21 @@ public:
 private:
     void DeleteOwnedRecords();
     void SetDefaults();
+
+public:
+    // Injuries, condition, goalie freshness, inflicted injuries and lineup evaluations.
+    void UpdateInjury();
+    void InjureByTypeName(const QString& typeName, uint16_t days);
+    void RecoverCondition();
+    void RecoverGoalieFreshness();
+    void PrepareForGame(CTeam* team, bool home);
+    void SetGameEnergy();
+    void ApplyGoalieFatigue();
+    void LoseConditionAfterGame();
+    uint16_t TireGoalie(int minutes);
+    bool Injure(uint16_t situation, const class Game* game, bool startsRecovering);
+    void AddInjuryHistoryEntry(const QDate& date, int32_t injuryType, int32_t days);
+    uint16_t GetConditioning() const;
 };
 
 // The player files. Readers accept record versions 0 to CPlayer::kRecordVersion and change nothing unless the
