@@ -1,4 +1,4 @@
-// The club's two draft-pick tables: lookups, owners, initialisation, rolling, fitting to the rounds and texts.
+// DraftPick and the club's two draft-pick tables: lookups, owners, filling, rolling and fitting to the rounds.
 #include "world/draft_pick.h"
 
 #include "app/trace_log.h"
@@ -128,8 +128,10 @@ void CTeam::SetPickTwoOwner(int year, int round, int16_t owner)
     SetTableOwner(draftTwoPicks, pickTwoCount, year, round, owner, true);
 }
 
-void CTeam::FillPickTable(QVector<int16_t>& table, uint16_t& count, int baseYear, int rounds) const
+void CTeam::FillPickTable(bool second, int baseYear, int rounds)
 {
+    QVector<int16_t>& table = second ? draftTwoPicks : draftPicks;
+    uint16_t& count = second ? pickTwoCount : pickCount;
     table.clear();
     count = 0;
     for (int season = 0; season < kPickTableSeasons; ++season)
@@ -139,8 +141,10 @@ void CTeam::FillPickTable(QVector<int16_t>& table, uint16_t& count, int baseYear
         }
 }
 
-void CTeam::RollPickTable(QVector<int16_t>& table, int rounds, int appendYear) const
+void CTeam::RollPickTable(bool second, int rounds, int appendYear)
 {
+    // The pick count stays: with a full table as many picks come as go.
+    QVector<int16_t>& table = second ? draftTwoPicks : draftPicks;
     const int remove = qMin(rounds, int(table.size() / DraftPick::kValuesPerPick));
     if (remove * DraftPick::kValuesPerPick >= table.size())
         table.clear();
@@ -150,8 +154,10 @@ void CTeam::RollPickTable(QVector<int16_t>& table, int rounds, int appendYear) c
         DraftPick{int16_t(appendYear), int16_t(round), int16_t(id)}.AppendTo(table);
 }
 
-void CTeam::FitPickTable(QVector<int16_t>& table, uint16_t& count, int rounds) const
+void CTeam::FitPickTable(bool second, int rounds)
 {
+    QVector<int16_t>& table = second ? draftTwoPicks : draftPicks;
+    uint16_t& count = second ? pickTwoCount : pickCount;
     const int full = kPickTableSeasons * rounds;
     const int picks = table.size() / DraftPick::kValuesPerPick;
     if (count > full) {
@@ -183,21 +189,3 @@ void CTeam::FitPickTable(QVector<int16_t>& table, uint16_t& count, int rounds) c
         count = fittedCount;
     }
 }
-
-namespace {
-
-QString roundSuffix(int round)
-{
-    switch (round) {
-    case 1:
-        return QStringLiteral("st");
-    case 2:
-        return QStringLiteral("nd");
-    case 3:
-        return QStringLiteral("rd");
-    default:
-        return QStringLiteral("th");
-    }
-}
-
-}  // namespace

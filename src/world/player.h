@@ -477,6 +477,34 @@ private:
     void SetDefaults();
 
 public:
+    // Composite, ability, overall and position ratings, growth dampers, and the ratings as clubs perceive them.
+    uint16_t GetOffensiveRating(bool projected) const;
+    uint16_t GetDefensiveRating(bool projected) const;
+    uint16_t GetPhysicalRating(bool projected) const;
+    uint16_t GetMentalRating(bool projected) const;
+    uint16_t GetGoalieRating(bool projected) const;
+    void UpdateAbilityRating(bool potential);
+    void CalculateOverallRating(bool withPotential);
+    int GetGoalieSkillTotal() const;
+    int GetHockeySense() const;
+    int GetShootingRating() const;
+    int GetBestPositionInGroup(int mode, bool forwards) const;
+    int GetBestPositionRatingInGroup(int mode, bool forwards) const;
+    bool IsNeededForRosterMinimum() const;
+    void DampDefensiveGrowth(double& growth) const;
+    void DampGoalieGrowth(double& growth) const;
+    void DampPhysicalGrowth(double& growth) const;
+    void DampMentalGrowth(double& growth) const;
+    void ApplyPrimeAgeGrowthFactor(double& growth) const;
+    double GetLevelMismatch() const;
+    double GetPerceivedAbility(const CTeam* team, const class CLeague* league) const;
+    double GetPerceivedPotential(const CTeam* team, const CLeague* league) const;
+    double GetScoutingErrorFor(const CTeam* team) const;
+    int GetScoutedValue(const CTeam* team, double value) const;
+    double GetLeagueAdjustedAbility(const CLeague* league) const;
+    double GetLeagueAdjustedPotential(const CLeague* league) const;
+    int GetDraftRankingValue(int draftId, int column) const;
+
     // Injuries, condition, goalie freshness, inflicted injuries and lineup evaluations.
     void UpdateInjury();
     void InjureByTypeName(const QString& typeName, uint16_t days);

@@ -80,9 +80,9 @@ CPersonal* staffMemberAt(int32_t index)
     return index >= 0 && index < g_PersonalList.size() ? g_PersonalList.at(index) : nullptr;
 }
 
-bool isInjuryNewsworthy(CPlayer& player, const CTeam* club, int days)
+bool isInjuryNewsworthy(const CPlayer& player, const CTeam* club, int days)
 {
-    const double ability = 0.0;  // the perceived ability as his club sees it
+    const double ability = player.GetPerceivedAbility(club, nullptr);
     if (ability >= 9.5)
         return true;
     if (club && club->IsHumanControlled())

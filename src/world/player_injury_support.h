@@ -18,4 +18,4 @@ CTeam* playerClub(const CPlayer& player);
 CPersonal* staffMemberAt(int32_t index);
 // Whether a new injury of so many days is worth the injury news: a star, a human-run club, or a notable
 // player out for long.
-bool isInjuryNewsworthy(CPlayer& player, const CTeam* club, int days);
+bool isInjuryNewsworthy(const CPlayer& player, const CTeam* club, int days);

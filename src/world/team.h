@@ -12,7 +12,6 @@
 #include <cstdint>
 #include <memory>
 
-class CLeague;
 class CPlayer;
 class CTactic;
 class Nation;
@@ -215,7 +214,6 @@ public:
     int32_t GetStoredIntegerPair2(bool second) const { return second ? storedInteger8 : storedInteger7; }
     void ResetFiveSlotTables();
     uint16_t UpdateGoalTier();
-    void CopyTicketPriceFromLeague();
 
     // Team file record
     bool Save(QDataStream& out) const;
@@ -290,28 +288,19 @@ public:
     void RemoveFromRosterLists(CPlayer* player);
     uint16_t CountOrganisationPlayers() const;
     void GetContractedPlayers(QList<CPlayer*>& list) const;
-    uint16_t GetActiveRosterCount() const;
     QList<CTeam*> GetParentTeams() const;
     bool IsParentTeam(int32_t teamId) const;
     bool HasParentTeam() const;
     int32_t GetFarmTeam(int n) const;
-    QList<CTeam*> GetFarmTeams(bool onlyPlayable) const;
     Nation* GetNation() const;
 
-    // Names, links and logos
+    // Names and links
     QString GetName(bool forceName = false) const;
     QString GetFullName(int season = -1) const;
-    QString GetNameWithLeague() const;
     // The link texts come from rings of three buffers per operation: copy a text that is kept longer.
     const QString& GetLinkText(bool full, bool nicknameOnly, bool bold, bool national) const;
     const QString& GetAbbreviationLinkText(bool national, int season) const;
     void GetLogoFileName(QString& out, bool withExtension) const;
-    bool LoadLogo();
-    QImage GetLogo();
-    // Program-wide logo counters, held at their maximum once reached.
-    static int32_t s_logosReadFromDisk;
-    static int32_t s_logosReadFromMemory;
-    static int32_t s_logosCreated;
 
     // Staff slots and lookups (staff ids, -1 none)
     int32_t GetHeadCoach() const;
@@ -336,14 +325,10 @@ public:
     int32_t GetPickTwoOwner(int year, int round) const;
     void SetPickOwner(int year, int round, int16_t owner);
     void SetPickTwoOwner(int year, int round, int16_t owner);
-    void InitDraftPicks(bool nextYear);
-    void InitDraftTwoPicks();
-    void RollDraftPicks();
-    void RollDraftTwoPicks();
-    void FitDraftPicksToRounds();
-    void FitDraftTwoPicksToRounds();
-    QString GetDraftPickLongText(int pickNumber) const;
-    QString GetDraftPickText(int pickNumber, bool firstTable) const;
+    // Filling, rolling and fitting a table once its draft is known (second: the second table).
+    void FillPickTable(bool second, int baseYear, int rounds);
+    void RollPickTable(bool second, int rounds, int appendYear);
+    void FitPickTable(bool second, int rounds);
 
     // ---- Fields, in declaration order ----
     QList<CPlayer*> workingPlayerLists[8];  // not stored
@@ -526,9 +511,6 @@ private:
     static bool SetPickValue(QVector<int16_t>& table, int pickNumber, int16_t owner, const char* traceName);
     static int32_t FindPickOwner(const QVector<int16_t>& table, uint16_t count, int year, int round);
     void SetTableOwner(QVector<int16_t>& table, uint16_t count, int year, int round, int16_t owner, bool second);
-    void FillPickTable(QVector<int16_t>& table, uint16_t& count, int baseYear, int rounds) const;
-    void RollPickTable(QVector<int16_t>& table, int rounds, int appendYear) const;
-    void FitPickTable(QVector<int16_t>& table, uint16_t& count, int rounds) const;
 };
 
 // The compensation owed when a staff member is dismissed: a quarter of his yearly salary.

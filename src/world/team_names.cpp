@@ -1,10 +1,9 @@
-// Team names, link texts, the logo file name and the logo loaded on first use.
+// Team names, link texts and the logo file name.
 #include "world/team.h"
 
 #include "foundation/file_utils.h"
 #include "foundation/globals.h"
 
-#include <QtGui/QImage>
 
 namespace {
 

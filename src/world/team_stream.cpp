@@ -3,6 +3,8 @@
 
 #include "foundation/globals.h"
 #include "foundation/stream_utils.h"
+#include "world/contract.h"
+#include "world/player.h"
 
 #include <QtCore/QDataStream>
 #include <QtGui/QColor>
@@ -34,7 +36,21 @@ const int kUniformColourStreamOrder[UniformColours::kColourCount] = {0, 1, 2, 6,
 
 int32_t playerIdOf(const CPlayer* player)
 {
-    return player ? g_PlayerList.indexOf(const_cast<CPlayer*>(player)) : -1;  // TODO player.h: person id
+    return player ? player->id : -1;
+}
+
+// The first-season major salaries of every open offer the team has made.
+int32_t sumOpenOfferSalaries(int32_t teamId)
+{
+    int32_t sum = 0;
+    for (const CPlayer* player : qAsConst(g_PlayerList)) {
+        if (!player)
+            continue;
+        for (const Contract& contract : player->Contracts)
+            if (contract.Status == CONTRACT_STATUS_OFFER && contract.TeamId == teamId)
+                sum += qMax(0, contract.GetSalary(0, 0));
+    }
+    return sum;
 }
 
 void fail(QDataStream& in)
@@ -522,5 +538,8 @@ bool CTeam::Load(QDataStream& in, int32_t recordVersion)
 
     if (!streamOk(in))
         return false;
+    // Open offers may have changed since the sum was written; the human team's room to sign depends on it.
+    if (humanTeam)
+        offeredMoneySum = sumOpenOfferSalaries(id);
     return true;
 }
