@@ -48,18 +48,6 @@ int candidateWeight(CPlayer& player, const InjuryType& type, uint16_t situation,
     return std::max(0, w);
 }
 
-CTeam* gameTeam(const Game& game, uint16_t teamId)
-{
-    switch (game.GetType()) {
-    case GAME_NATIONAL_TOURNAMENT:
-        return teamAt(g_NationalTeamList, teamId);
-    case GAME_ALL_STAR:
-        return teamAt(g_AllStarTeamList, teamId);
-    default:
-        return teamAt(g_TeamList, teamId);
-    }
-}
-
 }  // namespace
 
 bool CPlayer::Injure(uint16_t situation, const Game* game, bool startsRecovering)
@@ -133,8 +121,8 @@ bool CPlayer::Injure(uint16_t situation, const Game* game, bool startsRecovering
         CTeam* side = club;
         CTeam* opponent = nullptr;
         if (game) {
-            CTeam* home = gameTeam(*game, game->GetHomeTeamId());
-            CTeam* away = gameTeam(*game, game->GetAwayTeamId());
+            CTeam* home = teamOfGame(*game, game->GetHomeTeamId());
+            CTeam* away = teamOfGame(*game, game->GetAwayTeamId());
             side = GameIsHome ? home : away;
             opponent = GameIsHome ? away : home;
         }

@@ -4,6 +4,7 @@
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "news/injury_news.h"
+#include "world/game.h"
 #include "world/injury_type.h"
 #include "world/league.h"
 #include "world/person_services.h"
@@ -78,6 +79,18 @@ CTeam* playerClub(const CPlayer& player)
 CPersonal* staffMemberAt(int32_t index)
 {
     return index >= 0 && index < g_PersonalList.size() ? g_PersonalList.at(index) : nullptr;
+}
+
+CTeam* teamOfGame(const Game& game, uint16_t teamId)
+{
+    switch (game.GetType()) {
+    case GAME_NATIONAL_TOURNAMENT:
+        return teamAt(g_NationalTeamList, teamId);
+    case GAME_ALL_STAR:
+        return teamAt(g_AllStarTeamList, teamId);
+    default:
+        return teamAt(g_TeamList, teamId);
+    }
 }
 
 bool isInjuryNewsworthy(const CPlayer& player, const CTeam* club, int days)

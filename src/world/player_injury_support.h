@@ -6,6 +6,7 @@
 class CPersonal;
 class CPlayer;
 class CTeam;
+class Game;
 class InjuryType;
 
 // The injury type at that index of g_InjuryTypeList; null outside the list.
@@ -19,3 +20,6 @@ CPersonal* staffMemberAt(int32_t index);
 // Whether a new injury of so many days is worth the injury news: a star, a human-run club, or a notable
 // player out for long.
 bool isInjuryNewsworthy(const CPlayer& player, const CTeam* club, int days);
+// A team of a game: national teams for a national-team game, All-Star teams for an All-Star game, clubs
+// otherwise; null when the id names none.
+CTeam* teamOfGame(const Game& game, uint16_t teamId);
