@@ -505,6 +505,16 @@ public:
     double GetLeagueAdjustedPotential(const CLeague* league) const;
     int GetDraftRankingValue(int draftId, int column) const;
 
+public:
+    // In-game performance rating, energy, fatigue and contest values, called by the match engine per event.
+    void UpdateGameRating(uint16_t kind);
+    int32_t GetGameEnergyCap() const;
+    void RestoreGameEnergy(int amount, bool reset);
+    void ApplyGameFatigue();
+    double GetSaveValue(uint16_t shotSide, bool reduced) const;
+    double GetShotValue(bool alternative) const;
+    bool RollInjuryProneness() const;
+
     // Injuries, condition, goalie freshness, inflicted injuries and lineup evaluations.
     void UpdateInjury();
     void InjureByTypeName(const QString& typeName, uint16_t days);

@@ -1,6 +1,7 @@
 // CPlayer: the daily course of an injury, injuries imposed by name, condition, goalie freshness and game set-up.
 #include "world/player.h"
 
+#include "engine/sim.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "news/injury_news.h"
@@ -9,6 +10,7 @@
 #include "world/league.h"
 #include "world/person_services.h"
 #include "world/personal.h"
+#include "world/player_game_attributes.h"
 #include "world/player_injury_support.h"
 #include "world/team.h"
 
@@ -243,4 +245,90 @@ void CPlayer::LoseConditionAfterGame()
     else if (left <= 240)
         loss = int(std::floor(1 + 5 * g_Random.rand()));
     Condition = Condition > loss ? uint16_t(Condition - loss) : uint16_t(1);
+}
+
+void CPlayer::PrepareForGame(CTeam* team, bool home)
+{
+    GameTeam = team;
+    GameIsHome = home ? 1 : 0;
+    GameEnduranceLeft = 100;
+    GameEnergy = 100;
+    GameRating = 50.0;
+    GameOffensiveRating = 50.0;
+    GameDefensiveRating = 50.0;
+    GameStateCounterA = 0;
+    GameStateValueA = -1;
+    GameStateValueB = -1;
+    GameStateCounterB = 0;
+
+    const uint16_t attributes[GAME_ATTRIBUTE_COUNT] = {
+        Screening, GettingOpen, Passing, Puckhandling, ShootingAccuracy, ShootingRange, OffensiveRead,
+        Checking, Faceoffs, Hitting, Positioning, ShotBlocking, Stickchecking, DefensiveRead,
+        GPositioning, GPassing, GPokecheck, Blocker, Glove, Rebound, Recovery, GPuckhandling, LowShots, GSkating,
+        Reflexes,
+        Acceleration, Agility, Balance, Speed, Stamina, Strength, Fighting,
+        Aggression, Determination, Teamplayer, Leadership, Professionalism, Bravery, Temperament, GoalieStamina,
+        MentalToughness,
+        BigGames, Consistency, Greed, Adaptability, Loyalty, Ambition, Aging, Sportmanship, PassShootTendency};
+    std::copy(std::begin(attributes), std::end(attributes), std::begin(GameAttributes));
+
+    // Without a running simulation the copies keep the attributes' values.
+    if (const CSim* sim = g_CSim) {
+        if (sim->fightTuning <= 0.04) {
+            const int lowered = GameAttributes[GAME_FIGHTING] - int(std::floor((0.05 - sim->fightTuning) * 150 + 0.5));
+            GameAttributes[GAME_FIGHTING] = uint16_t(std::max(1, lowered));
+        }
+        GameAttributes[GAME_STAMINA] = uint16_t(GameAttributes[GAME_STAMINA] + std::max(0, 13 - sim->staminaSetting));
+        const int offence = std::max(0, 13 - sim->offenceSetting);
+        for (int i = GAME_SCREENING; i <= GAME_OFFENSIVE_READ; ++i) {
+            if (i != GAME_SHOOTING_RANGE)
+                GameAttributes[i] = uint16_t(GameAttributes[i] + offence);
+        }
+        const int defence = std::max(0, 13 - sim->defenceSetting);
+        for (int i = GAME_CHECKING; i <= GAME_DEFENSIVE_READ; ++i) {
+            if (i != GAME_FACEOFFS)
+                GameAttributes[i] = uint16_t(GameAttributes[i] + defence);
+        }
+    }
+    if (home) {
+        ++GameAttributes[GAME_BRAVERY];
+        ++GameAttributes[GAME_HITTING];
+    }
+}
+
+void CPlayer::SetGameEnergy()
+{
+    if (!IsSkater())
+        return;
+    const int stamina = GameAttributes[GAME_STAMINA];
+    const bool injured = InjuryId >= 0;
+    const int energy = std::min(2 * stamina, 26) - (injured ? 30 : 0);
+    // Whole-number product first: a forward short of full condition keeps his share of the endurance.
+    int endurance;
+    if (IsDefenceman()) {
+        GameEnergy = energy + 53;
+        endurance = (60 * stamina + 480) * Condition / 100;
+    } else {
+        GameEnergy = energy + 48;
+        endurance = (60 * stamina + 240) * Condition / 100;
+    }
+    endurance -= injured ? 300 : 0;
+    GameEnduranceLeft = uint16_t(std::clamp(endurance, 0, 0xFFFF));
+}
+
+void CPlayer::ApplyGoalieFatigue()
+{
+    if (Fitness >= 100)
+        return;
+    if (Fitness >= roll(100))
+        return;
+    static const int kTired[] = {GAME_G_POSITIONING, GAME_G_PASSING, GAME_G_POKECHECK, GAME_BLOCKER, GAME_GLOVE,
+                                 GAME_REBOUND, GAME_RECOVERY, GAME_G_PUCKHANDLING, GAME_LOW_SHOTS, GAME_G_SKATING,
+                                 GAME_REFLEXES, GAME_AGGRESSION, GAME_DETERMINATION, GAME_TEAMPLAYER,
+                                 GAME_LEADERSHIP, GAME_PROFESSIONALISM, GAME_BRAVERY, GAME_TEMPERAMENT,
+                                 GAME_GOALIE_STAMINA, GAME_MENTAL_TOUGHNESS};
+    for (int i : kTired) {
+        if (GameAttributes[i] > 1)
+            --GameAttributes[i];
+    }
 }

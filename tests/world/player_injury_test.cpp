@@ -1,5 +1,6 @@
 // Tests of a player's injuries: the daily course through recovery stages and setbacks, condition and goalie
 // freshness after play and rest, and new injuries chosen by situation and proneness.
+#include "engine/sim.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "world/game.h"
@@ -8,6 +9,7 @@
 #include "world/person_services.h"
 #include "world/personal.h"
 #include "world/player.h"
+#include "world/player_game_attributes.h"
 #include "world/team.h"
 
 #include <gtest/gtest.h>
@@ -634,6 +636,130 @@ TEST(PlayerConditioning, CombinesPronenessAndStamina)
         p.Stamina = row.stamina;
         EXPECT_EQ(p.GetConditioning(), row.conditioning) << row.proneness << " " << row.stamina;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// ---- Game preparation
+
+class GamePreparation : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        previous = g_CSim;
+        g_CSim = &sim;
+        for (uint16_t* a : {&player.Screening, &player.ShootingRange, &player.Checking, &player.Faceoffs,
+                            &player.Hitting, &player.Stamina, &player.Fighting, &player.Bravery, &player.Reflexes,
+                            &player.PassShootTendency, &player.Coachability})
+            *a = 10;
+    }
+    void TearDown() override { g_CSim = previous; }
+
+    CSim sim;
+    CSim* previous = nullptr;
+    CPlayer player;
+};
+
+TEST_F(GamePreparation, CopiesTheAttributesWithTheEngineSettings)
+{
+    struct Row {
+        const char* what;
+        double fightTuning;
+        uint16_t offence, defence, stamina;
+        bool home;
+        uint16_t screening, shootingRange, checking, faceoffs, hitting, staminaCopy, fighting, bravery;
+    };
+    const Row rows[] = {
+        {"neutral", 0.05, 13, 13, 13, false, 10, 10, 10, 10, 10, 10, 10, 10},
+        {"away", 0.02, 11, 10, 9, false, 12, 10, 13, 10, 13, 14, 5, 10},  // fighting - nearest(4.5)
+        {"home", 0.04, 14, 13, 13, true, 10, 10, 10, 10, 11, 10, 8, 11},  // fighting - nearest(1.5)
+        {"fighting not below 1", -0.1, 13, 13, 13, false, 10, 10, 10, 10, 10, 10, 1, 10},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        sim.fightTuning = row.fightTuning;
+        sim.offenceSetting = row.offence;
+        sim.defenceSetting = row.defence;
+        sim.staminaSetting = row.stamina;
+        CTeam team;
+        player.GameEnergy = 3;
+        player.GameRating = 80;
+        player.PrepareForGame(&team, row.home);
+        EXPECT_EQ(player.GameTeam, &team);
+        EXPECT_EQ(player.GameIsHome, row.home ? 1 : 0);
+        EXPECT_EQ(player.GameEnergy, 100);
+        EXPECT_EQ(player.GameEnduranceLeft, 100);
+        EXPECT_EQ(player.GameRating, 50.0);
+        EXPECT_EQ(player.GameAttributes[GAME_SCREENING], row.screening);
+        EXPECT_EQ(player.GameAttributes[GAME_SHOOTING_RANGE], row.shootingRange);
+        EXPECT_EQ(player.GameAttributes[GAME_CHECKING], row.checking);
+        EXPECT_EQ(player.GameAttributes[GAME_FACEOFFS], row.faceoffs);
+        EXPECT_EQ(player.GameAttributes[GAME_HITTING], row.hitting);
+        EXPECT_EQ(player.GameAttributes[GAME_STAMINA], row.staminaCopy);
+        EXPECT_EQ(player.GameAttributes[GAME_FIGHTING], row.fighting);
+        EXPECT_EQ(player.GameAttributes[GAME_BRAVERY], row.bravery);
+        EXPECT_EQ(player.GameAttributes[GAME_REFLEXES], 10);
+        EXPECT_EQ(player.GameAttributes[GAME_PASS_SHOOT_TENDENCY], 10);
+    }
+}
+
+TEST_F(GamePreparation, EnergyAndEnduranceFollowStaminaConditionAndInjury)
+{
+    struct Row {
+        int32_t position;
+        uint16_t staminaCopy;
+        uint16_t condition;
+        bool injured;
+        int32_t energy;
+        uint16_t endurance;
+    };
+    const Row rows[] = {
+        {POSITION_LEFT_DEFENCE, 15, 100, false, 26 + 53, 1380},
+        {POSITION_RIGHT_DEFENCE, 10, 57, false, 20 + 53, 1080 * 57 / 100},
+        {POSITION_CENTRE, 15, 100, false, 26 + 48, 1140},
+        {POSITION_LEFT_WING, 12, 90, false, 24 + 48, 960 * 90 / 100},  // not 0 for a forward short of 100
+        {POSITION_RIGHT_WING, 15, 100, true, 26 - 30 + 48, 1140 - 300},
+        {POSITION_CENTRE, 2, 20, true, 4 - 30 + 48, 0},  // endurance never below 0
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.position << " " << row.staminaCopy << " " << row.condition);
+        CPlayer p;
+        p.Position = row.position;
+        p.GameAttributes[GAME_STAMINA] = row.staminaCopy;
+        p.Condition = row.condition;
+        p.InjuryId = row.injured ? 0 : -1;
+        p.SetGameEnergy();
+        EXPECT_EQ(p.GameEnergy, row.energy);
+        EXPECT_EQ(p.GameEnduranceLeft, row.endurance);
+    }
+}
+
+TEST_F(GamePreparation, TiredGoalieLosesAPointOfHisGoalieAndMentalCopies)
+{
+    player.Position = POSITION_GOALIE;
+    for (uint32_t seed = 1; seed <= 20; ++seed) {
+        SCOPED_TRACE(seed);
+        player.PrepareForGame(nullptr, false);
+        player.GameAttributes[GAME_GLOVE] = 1;
+        player.Fitness = 60;
+        const int r = 1 + int(std::floor(100 * referenceDraws(seed, 1)[0]));
+        seedGame(seed);
+        player.ApplyGoalieFatigue();
+        const uint16_t expected = 60 < r ? 9 : 10;
+        EXPECT_EQ(player.GameAttributes[GAME_REFLEXES], expected);
+        EXPECT_EQ(player.GameAttributes[GAME_BRAVERY], expected);
+        EXPECT_EQ(player.GameAttributes[GAME_GLOVE], 1);
+        EXPECT_EQ(player.GameAttributes[GAME_SCREENING], 10);
+        EXPECT_EQ(player.GameAttributes[GAME_STAMINA], 10);
+    }
+    // A fully fresh goalie draws nothing.
+    player.Fitness = 100;
+    seedGame(3);
+    player.ApplyGoalieFatigue();
+    EXPECT_DOUBLE_EQ(g_Random.rand(), referenceDraws(3, 1)[0]);
 }
 
 }  // namespace
