@@ -40,6 +40,9 @@ struct FaceSystemServices {
     QString (*renderPersonPicture)(CPerson* person, bool player) = nullptr;
     // Loads a photofit file of the folder into the person's face; false when it is not there or fails.
     bool (*loadPhotofitFile)(CPerson* person, const QDir& folder, const QString& fileName) = nullptr;
+    // The face system's own folder, where imported pictures and face files go; installed with the face
+    // system, so a null hook means there is none.
+    QString (*faceFolder)() = nullptr;
 };
 
 extern PersonWorldServices g_PersonWorldServices;

@@ -3,6 +3,7 @@
 
 #include "world/contract.h"
 #include "world/person.h"
+#include "world/player_totals.h"
 
 #include <QtCore/QDate>
 #include <QtCore/QList>
@@ -10,8 +11,11 @@
 #include <QtCore/QVector>
 #include <cstdint>
 
+class CLeague;
 class CTeam;
+class Game;
 class QDataStream;
+class QImage;
 class ScoutReport;
 class SkaterSeasonLine;
 class GoalieSeasonLine;
@@ -514,6 +518,101 @@ public:
     double GetSaveValue(uint16_t shotSide, bool reduced) const;
     double GetShotValue(bool alternative) const;
     bool RollInjuryProneness() const;
+
+public:
+    // Statistics (player_statistics.cpp) and texts and icons (player_texts.cpp).
+    // Scratch sums: every sum below clears and refills one of them; read them right after the call.
+    ::SkaterTotals SkaterTotals;
+    ::GoalieTotals GoalieTotals;
+    void ClearSkaterTotals() { SkaterTotals.Clear(); }
+    void ClearGoalieTotals() { GoalieTotals.Clear(); }
+    // Recording a game: the running game's season and game lines are found or created and remembered.
+    void StartSkaterGameLines(const Game* game);
+    void StartGoalieGameLines(const Game* game, bool started);
+    void AddSkaterGameStats(const SkaterGameLine& delta, const Game* game);
+    void AddGoalieGameStats(const GoalieGameLine& delta, const Game* game, bool flag);
+    void AddManualSkaterGameLine(int32_t gameIndex);
+    void AddManualGoalieGameLine(int32_t gameIndex);
+    // Finders, newest line first; null when nothing matches.
+    SkaterSeasonLine* FindSkaterSeasonLine(int32_t league, int32_t tournament, int32_t team, int32_t kind) const;
+    GoalieSeasonLine* FindGoalieSeasonLine(int32_t league, int32_t tournament, int32_t team, int32_t kind) const;
+    SkaterGameLine* FindSkaterGameLineByIndex(int32_t gameIndex) const;
+    GoalieGameLine* FindGoalieGameLineByIndex(int32_t gameIndex) const;
+    SkaterGameLine* FindSkaterStatLine(int32_t league, int32_t tournament, int32_t gameIndex, int32_t kind) const;
+    GoalieGameLine* FindGoalieStatLine(int32_t league, int32_t tournament, int32_t gameIndex, int32_t kind) const;
+    // Sums into SkaterTotals / GoalieTotals: -1 any league, team or tournament, 0 any year, days -1 no limit.
+    // Selection: 0 all games, 1 regular season, 2 all-star, 4 pre-season, 5 playoffs, 6 and 7 regular-season
+    // home and away games, 8 relegation.
+    void SumCareerSkaterStats(int32_t league, int32_t kind, int32_t team, int32_t tournament);
+    void SumCareerGoalieStats(int32_t league, int32_t kind, int32_t team, int32_t tournament);
+    void SumSkaterSeasonStats(int32_t year, int32_t league, int32_t team, int32_t kind, int32_t tournament);
+    void SumGoalieSeasonStats(int32_t year, int32_t league, int32_t team, int32_t kind, int32_t tournament);
+    void SumSkaterStats(int32_t league, int32_t tournament, int32_t team, int32_t selection, int32_t days);
+    void SumGoalieStats(int32_t league, int32_t tournament, int32_t team, int32_t selection, int32_t days);
+    void SumRecentSkaterStats(const QDate& date, int32_t league);
+    void SumRecentGoalieStats(const QDate& date, int32_t league);
+    void SumSkaterStatsBeforeDate(const QDate& date, int32_t league, int32_t tournament, int32_t selection);
+    void GetSkaterSeasonLines(QList<SkaterSeasonLine*>& out, int32_t year, int32_t league, int32_t team,
+                              int32_t kind, int32_t tournament) const;
+    void GetGoalieSeasonLines(QList<GoalieSeasonLine*>& out, int32_t year, int32_t league, int32_t team,
+                              int32_t kind, int32_t tournament) const;
+    // Queries on the lines.
+    int32_t GetNextLineOrder(int32_t league, int32_t year, int32_t kind) const;
+    CTeam* GetLatestTeamInLeague(int32_t league) const;
+    int32_t GetLastSeasonWithTeam(int32_t teamId) const;
+    int32_t CountSeasonsInLeague(int32_t league) const;
+    bool HasSeasonWithTeam(int32_t teamId) const;
+    bool HasSeasonWithTeamInYear(int32_t teamId, int32_t year, bool nationalOnly) const;
+    bool HasSeasonWithTeamObject(const CTeam* team) const;
+    bool PlayedInTournament(int32_t tournamentId, int32_t year) const;
+    CLeague* GetMostPlayedLeague();
+    double GetAverageGameRating(int32_t competition, int32_t leagueIndex, int32_t days);
+    double GetAverageOffensiveGameRating(int32_t competition, int32_t leagueIndex, int32_t days);
+    double GetAverageDefensiveGameRating(int32_t competition, int32_t leagueIndex, int32_t days);
+    int32_t GetIceTimeShortfall();
+    double GetAwardVoteScore(int32_t league);
+    // Texts.
+    QString GetPositionShort(bool defenceAsD) const;
+    QString GetPositionName() const;
+    QString GetPositionNameLower() const;
+    QString GetPositionNoun() const;
+    QString GetPlayablePositionsText() const;
+    QString GetJerseyNumberText() const;
+    QString GetShootsText() const;
+    QString GetLineEditorName(bool leagueMode, bool markers, int32_t league) const;
+    QString GetHoverCardTitle() const;
+    QString GetHoverCardLine() const;
+    QString GetTopBarInfo() const;
+    QString GetTopBarLink() const;
+    const QString& GetHeadlineLink() const;
+    const QString& GetCareerLink() const;
+    const QString& GetGameLink(bool fullName) const;
+    QString GetMatchLabelText(bool fullName, bool goalie, bool ratings) const;
+    QString GetInjuryStateText() const;
+    QString GetInjuryStatusText() const;
+    QString GetInjuryDurationText() const;
+    QString GetInjuryRegionText() const;
+    QString GetProneText(int32_t region) const;
+    QString GetConditionText() const;
+    QString GetFitnessText() const;
+    QString GetHealthText() const;
+    QString GetHappinessText() const;
+    QString GetAbsenceText() const;
+    QString GetRatingsSummaryText() const;
+    QString GetLastFiveText() const;
+    // Icons and pictures.
+    QImage GetDressedIcon(bool force) const;
+    QImage GetInjuryIcon() const;
+    QImage GetHotStatusIcon() const;
+    QImage GetColdStatusIcon() const;
+    const QImage& GetPortrait();
+    bool MakeJerseyPicture(QImage& picture);
+    bool ImportPicture(const QString& file);
+    void DeletePicture();
+    QString GetFacePicturePath();
+
+private:
+    QString MarkersText(const CTeam* team) const;
 
     // Injuries, condition, goalie freshness, inflicted injuries and lineup evaluations.
     void UpdateInjury();
