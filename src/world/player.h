@@ -614,6 +614,7 @@ public:
 private:
     QString MarkersText(const CTeam* team) const;
 
+public:
     // Injuries, condition, goalie freshness, inflicted injuries and lineup evaluations.
     void UpdateInjury();
     void InjureByTypeName(const QString& typeName, uint16_t days);
