@@ -96,6 +96,13 @@ public:
     int32_t awayUnitCodes[4];
     QVector<PlayerRole*> unitRoles[2][UNIT_ROLE_LIST_COUNT];    // [side][list]; an entry may be null
     QVector<CPlayer*> unitPlayers[2][UNIT_PLAYER_LIST_COUNT];   // [side][list]; an entry may be null
+
+    // Tuning the pre-game preparation reads: a fight tuning of 0.04 or less lowers the players' Fighting copy;
+    // each setting below 13 raises the offensive, defensive or Stamina copies by the difference.
+    double fightTuning = 0.05;
+    uint16_t offenceSetting = 13;
+    uint16_t defenceSetting = 13;
+    uint16_t staminaSetting = 13;
 };
 
 // The program's single simulation object; null until the program has made it.

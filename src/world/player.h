@@ -629,6 +629,25 @@ public:
     void GrowTaller();
     void TrainPositions();
     void LearnPosition(int position);
+
+    // Injuries, condition, goalie freshness, inflicted injuries and lineup evaluations.
+    void UpdateInjury();
+    void InjureByTypeName(const QString& typeName, uint16_t days);
+    void RecoverCondition();
+    void RecoverGoalieFreshness();
+    void PrepareForGame(CTeam* team, bool home);
+    void SetGameEnergy();
+    void ApplyGoalieFatigue();
+    void LoseConditionAfterGame();
+    uint16_t TireGoalie(int minutes);
+    bool Injure(uint16_t situation, const class Game* game, bool startsRecovering);
+    void AddInjuryHistoryEntry(const QDate& date, int32_t injuryType, int32_t days);
+    uint16_t GetConditioning() const;
+    double GetLineupValue(bool forDressing, int gameType) const;
+    double GetDressingScore(const class Game* game) const;
+    bool IsProtectedFromSendDown(const Contract* contract, const CTeam* team) const;
+    bool IsTradeProtected(const Contract* contract) const;
+    bool IsWillingToJoinTeam(const CTeam* team) const;
 };
 
 // The player files. Readers accept record versions 0 to CPlayer::kRecordVersion and change nothing unless the

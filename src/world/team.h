@@ -511,6 +511,11 @@ private:
     static bool SetPickValue(QVector<int16_t>& table, int pickNumber, int16_t owner, const char* traceName);
     static int32_t FindPickOwner(const QVector<int16_t>& table, uint16_t count, int year, int round);
     void SetTableOwner(QVector<int16_t>& table, uint16_t count, int year, int round, int16_t owner, bool second);
+
+public:
+    // Games of the team's league schedule and its league's tournaments.
+    uint16_t CountGamesSince(const class QDate& date) const;
+    class Game* GetLastGame() const;
 };
 
 // The compensation owed when a staff member is dismissed: a quarter of his yearly salary.
