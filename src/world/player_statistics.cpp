@@ -3,28 +3,16 @@
 
 #include "app/trace_log.h"
 #include "foundation/globals.h"
+#include "world/game.h"
+#include "world/league.h"
 #include "world/league_rules.h"
 #include "world/person_services.h"
 #include "world/stat_lines.h"
 #include "world/team.h"
+#include "world/tournament.h"
 #include "world/world_state.h"
 
 #include <cmath>
-
-// The league, game and tournament records are read through the few helpers below, so that the statistics
-// do not depend on their layout anywhere else.
-#if __has_include("world/game.h")
-#include "world/game.h"
-#define RKV_HAVE_GAME_RECORD 1
-#endif
-#if __has_include("world/league.h")
-#include "world/league.h"
-#define RKV_HAVE_LEAGUE_RECORD 1
-#endif
-#if __has_include("world/tournament.h")
-#include "world/tournament.h"
-#define RKV_HAVE_TOURNAMENT_RECORD 1
-#endif
 
 namespace {
 
@@ -38,19 +26,12 @@ constexpr uint16_t kKindRelegation = 8;
 constexpr uint16_t kKindNational = 10;
 constexpr uint16_t kTournamentLeague = 9999;  // the league of a playoff, relegation or national-team line
 
-// Game types and the line kind each maps to.
-constexpr uint16_t kTypeRegular = 0;
-constexpr uint16_t kTypePreseason = 1;
-constexpr uint16_t kTypeNational = 2;
-constexpr uint16_t kTypePlayoffs = 3;
-constexpr uint16_t kTypeAllStar = 4;
-constexpr uint16_t kTypeRelegation = 5;
-
+// The line kind of each game type, in GameType order.
 uint16_t lineKindForGameType(int type)
 {
     static const uint16_t kinds[] = {kKindRegular, kKindPreseason, kKindNational,
                                      kKindPlayoffs, kKindAllStar,  kKindRelegation};
-    return type >= 0 && type < 6 ? kinds[type] : kKindNone;
+    return type >= GAME_REGULAR_SEASON && type <= GAME_RELEGATION ? kinds[type] : kKindNone;
 }
 
 bool isTournamentKind(uint16_t kind)
@@ -77,68 +58,34 @@ void traceMissing(const char* operation, const char* record)
         writeTraceLine(QStringLiteral("%1 - %2 -> NULL ").arg(QLatin1String(operation), QLatin1String(record)));
 }
 
-// What the statistics read of a game.
-struct GameFacts {
-    bool found = false;
-    int type = -1;
-    int32_t leagueId = -1;
-    int32_t tournamentId = -1;
-    int32_t index = -1;
-    int32_t homeTeamId = -1;
-    int32_t awayTeamId = -1;
-    QDate date;
-};
-
-GameFacts factsOf(const Game* game)
-{
-    GameFacts facts;
-#ifdef RKV_HAVE_GAME_RECORD
-    if (game) {
-        facts.found = true;
-        facts.type = game->m_nType;
-        facts.leagueId = game->m_iLeagueId;
-        facts.tournamentId = game->m_iTournamentId;
-        facts.index = game->m_iId;
-        facts.homeTeamId = game->m_nHomeTeamId;
-        facts.awayTeamId = game->m_nAwayTeamId;
-        facts.date = game->m_Date;
-    }
-#else
-    (void)game;
-#endif
-    return facts;
-}
-
 // The game behind a game line: the league's schedule or all-star games, or the game of the tournament
-// edition of the line's season.
-GameFacts lineGame(uint16_t leagueId, int32_t tournamentId, uint16_t kind, uint16_t index, uint16_t year)
+// edition of the line's season. Null when the game is gone.
+const Game* lineGame(uint16_t leagueId, int32_t tournamentId, uint16_t kind, uint16_t index, uint16_t year)
 {
-    const Game* game = nullptr;
-#if defined(RKV_HAVE_GAME_RECORD) && defined(RKV_HAVE_LEAGUE_RECORD) && defined(RKV_HAVE_TOURNAMENT_RECORD)
-    if (leagueId != kTournamentLeague && leagueId < g_LeagueList.size() && g_LeagueList.at(leagueId)) {
+    if (leagueId != kTournamentLeague) {
+        if (leagueId >= g_LeagueList.size() || !g_LeagueList.at(leagueId))
+            return nullptr;
         const CLeague* league = g_LeagueList.at(leagueId);
         const QList<Game*>& games = kind == kKindAllStar ? league->m_lAllStarGames : league->m_lGames;
-        game = games.value(index);
-    } else if (tournamentId >= 0) {
-        const QDate seasonStart(year, 7, 1);
-        const QDate seasonEnd(year + 1, 6, 30);
-        for (const CTournament* t : g_TournamentList) {
-            if (!t || t->m_iKey != tournamentId || t->m_dateStart < seasonStart || t->m_dateStart > seasonEnd)
-                continue;
-            for (const Game* g : t->m_lGames)
-                if (g && g->m_iId == index)
-                    game = g;
-            break;
-        }
+        return games.value(index);
     }
-#else
-    (void)leagueId, (void)tournamentId, (void)kind, (void)index, (void)year;
-#endif
-    return factsOf(game);
+    if (tournamentId < 0)
+        return nullptr;
+    const QDate seasonStart(year, 7, 1);
+    const QDate seasonEnd(year + 1, 6, 30);
+    for (const CTournament* t : g_TournamentList) {
+        if (!t || t->m_iKey != tournamentId || t->m_dateStart < seasonStart || t->m_dateStart > seasonEnd)
+            continue;
+        for (const Game* g : t->m_lGames)
+            if (g && g->GetId() == index)
+                return g;
+        return nullptr;
+    }
+    return nullptr;
 }
 
 template <class Line>
-GameFacts gameOfLine(const Line& line)
+const Game* gameOfLine(const Line& line)
 {
     return lineGame(line.leagueId, line.competitionId, line.gameKind, line.sequence, line.year);
 }
@@ -148,50 +95,26 @@ CLeague* leagueAt(int32_t id)
     return id >= 0 && id < g_LeagueList.size() ? g_LeagueList.at(id) : nullptr;
 }
 
-bool leagueIsActive(const CLeague* league)
-{
-#ifdef RKV_HAVE_LEAGUE_RECORD
-    return league && league->IsActive();
-#else
-    (void)league;
-    return false;
-#endif
-}
-
-// The season phase of a league (0 regular season); -1 when it cannot be read.
-int leagueSeasonPhase(const CLeague* league)
-{
-#ifdef RKV_HAVE_LEAGUE_RECORD
-    return league ? league->m_nSeasonPhase : -1;
-#else
-    (void)league;
-    return -1;
-#endif
-}
-
 const LeagueRules* leagueRules(const CLeague* league)
 {
-#ifdef RKV_HAVE_LEAGUE_RECORD
     if (league && league->GetRulesIndex() < g_RulesList.size())
         return g_RulesList.at(league->GetRulesIndex());
-#else
-    (void)league;
-#endif
     return nullptr;
 }
 
 // Selection of the game-line sums against a game type and a line.
-bool selectionTakes(int selection, const GameFacts& game, uint16_t lineTeam)
+bool selectionTakes(int selection, const Game& game, uint16_t lineTeam)
 {
+    const uint16_t type = game.GetType();
     switch (selection) {
     case 0: return true;
-    case 1: return game.type == kTypeRegular;
-    case 2: return game.type == kTypeAllStar;
-    case 4: return game.type == kTypePreseason;
-    case 5: return game.type == kTypePlayoffs;
-    case 6: return game.type == kTypeRegular && sameId(lineTeam, game.homeTeamId);
-    case 7: return game.type == kTypeRegular && sameId(lineTeam, game.awayTeamId);
-    case 8: return game.type == kTypeRelegation;
+    case 1: return type == GAME_REGULAR_SEASON;
+    case 2: return type == GAME_ALL_STAR;
+    case 4: return type == GAME_PRESEASON;
+    case 5: return type == GAME_PLAYOFFS;
+    case 6: return type == GAME_REGULAR_SEASON && lineTeam == game.GetHomeTeamId();
+    case 7: return type == GAME_REGULAR_SEASON && lineTeam == game.GetAwayTeamId();
+    case 8: return type == GAME_RELEGATION;
     default: return false;
     }
 }
@@ -211,15 +134,15 @@ void sumGameLines(const QList<Line*>& lines, Totals& totals, int32_t league, int
             continue;
         if ((line->gameKind == kKindAllStar) != (selection == 2))
             continue;
-        const GameFacts game = gameOfLine(*line);
-        if (!game.found) {
+        const Game* game = gameOfLine(*line);
+        if (!game) {
             if (selection == 1 && days == -1)
                 totals.AddStatLine(*line);
             continue;
         }
-        if (days != -1 && (!game.date.isValid() || game.date.daysTo(today) > days))
+        if (days != -1 && (!game->GetDate().isValid() || game->GetDate().daysTo(today) > days))
             continue;
-        if (selectionTakes(selection, game, line->teamId))
+        if (selectionTakes(selection, *game, line->teamId))
             totals.AddStatLine(*line);
     }
 }
@@ -232,10 +155,10 @@ void sumRecentGameLines(const QList<Line*>& lines, Totals& totals, const QDate& 
         const Line* line = lines.at(i);
         if (!line)
             continue;
-        const GameFacts game = gameOfLine(*line);
-        if (!game.found)
+        const Game* game = gameOfLine(*line);
+        if (!game)
             continue;
-        if (game.date < date)
+        if (game->GetDate() < date)
             break;
         if (anyOrSame(line->leagueId, league))
             totals.AddStatLine(*line);
@@ -347,19 +270,19 @@ struct LineKey {
     int32_t index = -1;
 };
 
-LineKey keyForGame(const CPlayer& player, const GameFacts& game)
+LineKey keyForGame(const CPlayer& player, const Game& game)
 {
     LineKey key;
-    key.kind = lineKindForGameType(game.type);
+    key.kind = lineKindForGameType(game.GetType());
     key.team = player.teamId;
-    if (game.type == kTypeNational)
+    if (game.GetType() == GAME_NATIONAL_TOURNAMENT)
         key.team = player.GameTeam ? player.GameTeam->id : player.NationalTeamIndex;
-    key.index = game.index;
+    key.index = game.GetId();
     if (isTournamentKind(key.kind)) {
         key.league = kTournamentLeague;
-        key.tournament = game.tournamentId;
+        key.tournament = game.m_iTournamentId;
     } else {
-        key.league = game.leagueId;
+        key.league = game.m_iLeagueId;
     }
     return key;
 }
@@ -657,12 +580,11 @@ void GoalieTotals::Recompute()
 
 void CPlayer::StartSkaterGameLines(const Game* game)
 {
-    const GameFacts facts = factsOf(game);
-    if (!facts.found) {
+    if (!game) {
         traceMissing("StartSkaterGameLines", "Game");
         return;
     }
-    const LineKey key = keyForGame(*this, facts);
+    const LineKey key = keyForGame(*this, *game);
     GameSkaterSeasonLine = nullptr;
     if (key.kind != kKindNone) {
         GameSkaterSeasonLine = seasonLineFor(*this, SkaterSeasonLines, key);
@@ -674,12 +596,11 @@ void CPlayer::StartSkaterGameLines(const Game* game)
 
 void CPlayer::StartGoalieGameLines(const Game* game, bool started)
 {
-    const GameFacts facts = factsOf(game);
-    if (!facts.found) {
+    if (!game) {
         traceMissing("StartGoalieGameLines", "Game");
         return;
     }
-    const LineKey key = keyForGame(*this, facts);
+    const LineKey key = keyForGame(*this, *game);
     // A goalie who does not start is counted when he first gets statistics in the game.
     GameGoalieSeasonLine = nullptr;
     if (key.kind != kKindNone && started) {
@@ -696,12 +617,11 @@ void CPlayer::StartGoalieGameLines(const Game* game, bool started)
 
 void CPlayer::AddSkaterGameStats(const SkaterGameLine& delta, const Game* game)
 {
-    const GameFacts facts = factsOf(game);
-    if (!facts.found) {
+    if (!game) {
         traceMissing("AddSkaterGameStats", "Game");
         return;
     }
-    const LineKey key = keyForGame(*this, facts);
+    const LineKey key = keyForGame(*this, *game);
     if (!isRunningLine(GameSkaterLine, key)) {
         StartSkaterGameLines(game);
     } else if (key.kind != kKindNone && !GameSkaterSeasonLine) {
@@ -715,12 +635,11 @@ void CPlayer::AddSkaterGameStats(const SkaterGameLine& delta, const Game* game)
 
 void CPlayer::AddGoalieGameStats(const GoalieGameLine& delta, const Game* game, bool /*flag*/)
 {
-    const GameFacts facts = factsOf(game);
-    if (!facts.found) {
+    if (!game) {
         traceMissing("AddGoalieGameStats", "Game");
         return;
     }
-    const LineKey key = keyForGame(*this, facts);
+    const LineKey key = keyForGame(*this, *game);
     if (!isRunningLine(GameGoalieLine, key)) {
         GameGoalieLine = newGameLine(GoalieStatLines, key);
         GameGoalieSeasonLine = nullptr;
@@ -852,17 +771,17 @@ void CPlayer::SumSkaterStatsBeforeDate(const QDate& date, int32_t league, int32_
     for (const SkaterGameLine* line : SkaterStatLines) {
         if (!line)
             continue;
-        const GameFacts game = gameOfLine(*line);
-        if (!game.found)
+        const Game* game = gameOfLine(*line);
+        if (!game)
             continue;
-        if (game.date >= date)
+        if (game->GetDate() >= date)
             break;
         if (line->gameKind == kKindAllStar || !anyOrSame(line->leagueId, league))
             continue;
         if (tournament != -1 && line->competitionId != tournament)
             continue;
         const bool picksType = selection == 1 || selection == 4 || selection == 5 || selection == 8;
-        if (!picksType || selectionTakes(selection, game, line->teamId))
+        if (!picksType || selectionTakes(selection, *game, line->teamId))
             SkaterTotals.AddStatLine(*line);
     }
 }
@@ -981,7 +900,7 @@ CLeague* CPlayer::GetMostPlayedLeague()
     int32_t bestGames = 0;
     for (int i = 0; i < g_LeagueList.size(); ++i) {
         CLeague* league = g_LeagueList.at(i);
-        if (!leagueIsActive(league))
+        if (!league || !league->IsActive())
             continue;
         int32_t games = 0;
         if (IsSkater()) {
@@ -1062,7 +981,7 @@ int32_t CPlayer::GetIceTimeShortfall()
 {
     const CTeam* team = teamAt(g_TeamList, teamId);
     const CLeague* league = team ? leagueAt(team->leagueId) : nullptr;
-    if (!team || !league || leagueSeasonPhase(league) != 0)
+    if (!team || !league || league->m_nSeasonPhase != SEASON_REGULAR)
         return 0;
     if (IsSkater()) {
         SumSkaterStats(team->leagueId, -1, -1, 1, 30);
@@ -1104,8 +1023,8 @@ double CPlayer::GetAwardVoteScore(int32_t leagueId)
     auto counts = [&](const auto& line) {
         if (!line || !sameId(line->leagueId, leagueId) || !sameId(line->year, year) || line->gameKind == kKindAllStar)
             return false;
-        const GameFacts game = gameOfLine(*line);
-        return !game.found || game.type == kTypeRegular;
+        const Game* game = gameOfLine(*line);
+        return !game || game->GetType() == GAME_REGULAR_SEASON;
     };
     if (IsSkater()) {
         SkaterTotals.Clear();

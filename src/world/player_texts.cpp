@@ -7,6 +7,7 @@
 #include "foundation/number_text.h"
 #include "world/concern.h"
 #include "world/injury_type.h"
+#include "world/league.h"
 #include "world/person_services.h"
 #include "world/stat_lines.h"
 #include "world/team.h"
@@ -19,11 +20,6 @@
 
 #include <algorithm>
 #include <cmath>
-
-#if __has_include("world/league.h")
-#include "world/league.h"
-#define RKV_HAVE_LEAGUE_RECORD 1
-#endif
 
 namespace {
 
@@ -57,13 +53,8 @@ QString shootsWord(uint16_t shoots)
 
 QString leagueAbbreviation(int32_t leagueId)
 {
-#ifdef RKV_HAVE_LEAGUE_RECORD
-    if (leagueId >= 0 && leagueId < g_LeagueList.size() && g_LeagueList.at(leagueId))
-        return g_LeagueList.at(leagueId)->m_sAbbreviation;
-#else
-    (void)leagueId;
-#endif
-    return QString();
+    const CLeague* league = leagueId >= 0 && leagueId < g_LeagueList.size() ? g_LeagueList.at(leagueId) : nullptr;
+    return league ? league->m_sAbbreviation : QString();
 }
 
 // Rounded to the nearest whole number, halves up.

@@ -1,8 +1,12 @@
 // Tests of a player's statistics: totals and derived figures, the filtered sums, the finders and the line queries.
 #include "foundation/globals.h"
+#include "world/game.h"
+#include "world/league.h"
+#include "world/person_services.h"
 #include "world/player.h"
 #include "world/stat_lines.h"
 #include "world/team.h"
+#include "world/tournament.h"
 #include "world/world_state.h"
 
 #include <gtest/gtest.h>
@@ -494,6 +498,363 @@ TEST_F(PlayerStatisticsTest, AverageRatingsWithoutGamesAreZero)
     goalie.GoalieStatLines.last()->gameRating = 70.0;
     EXPECT_DOUBLE_EQ(goalie.GetAverageGameRating(2, -1, -1), 70.0);
     EXPECT_DOUBLE_EQ(goalie.GetAverageOffensiveGameRating(2, -1, -1), 0.0);
+}
+
+// ---- Games of a real schedule recorded through the match-engine path ---------------------------------
+
+// League 0 with clubs 0 and 1, season 2016 on 20 April 2017. The schedule holds a pre-season game (index 0)
+// and three regular-season games (1-3), the league has one all-star game, and the playoff tournament (key 7)
+// one game. Club 0 plays at home in games 0, 1 and 3 and in the playoff game.
+QDate scheduleToday() { return QDate(2017, 4, 20); }
+
+class ScheduledGames : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_previousWorld = g_WorldState;
+        m_previousDate = g_PersonWorldServices.currentDate;
+        m_world.current_year = kSeason;
+        m_world.current_date = scheduleToday();
+        g_WorldState = &m_world;
+        g_PersonWorldServices.currentDate = &scheduleToday;
+
+        m_league = new CLeague;
+        m_league->m_iId = 0;
+        m_league->m_bActive = true;
+        m_league->m_nSeasonPhase = SEASON_REGULAR;
+        g_LeagueList.append(m_league);
+        for (int i = 0; i < 2; ++i) {
+            auto* team = new CTeam;
+            team->id = i;
+            team->leagueId = 0;
+            g_TeamList.append(team);
+        }
+        struct Row { uint16_t type; int home; QDate date; };
+        const Row schedule[] = {{GAME_PRESEASON, 0, QDate(2016, 9, 20)},
+                                {GAME_REGULAR_SEASON, 0, QDate(2016, 10, 1)},
+                                {GAME_REGULAR_SEASON, 1, QDate(2016, 11, 5)},
+                                {GAME_REGULAR_SEASON, 0, QDate(2017, 4, 1)}};
+        for (const Row& row : schedule)
+            m_league->m_lGames.append(newGame(row.type, row.home, row.date, m_league->m_lGames.size()));
+        m_allStar = newGame(GAME_ALL_STAR, 0, QDate(2017, 1, 28), 0);
+        m_league->m_lAllStarGames.append(m_allStar);
+
+        m_tournament = new CTournament;
+        m_tournament->m_iKey = 7;
+        m_tournament->m_dateStart = QDate(2017, 4, 10);
+        m_playoff = newGame(GAME_PLAYOFFS, 0, QDate(2017, 4, 15), 0);
+        m_playoff->m_iLeagueId = -1;
+        m_playoff->m_iTournamentId = 7;
+        m_tournament->m_lGames.append(m_playoff);
+        g_TournamentList.append(m_tournament);
+    }
+    void TearDown() override
+    {
+        qDeleteAll(m_league->m_lGames);
+        qDeleteAll(m_league->m_lAllStarGames);
+        qDeleteAll(m_tournament->m_lGames);
+        qDeleteAll(g_TournamentList);
+        g_TournamentList.clear();
+        qDeleteAll(g_LeagueList);
+        g_LeagueList.clear();
+        qDeleteAll(g_TeamList);
+        g_TeamList.clear();
+        g_PersonWorldServices.currentDate = m_previousDate;
+        g_WorldState = m_previousWorld;
+    }
+
+    static Game* newGame(uint16_t type, int home, const QDate& date, int index)
+    {
+        auto* game = new Game;
+        game->m_nType = type;
+        game->m_iLeagueId = 0;
+        game->m_iId = index;
+        game->m_nHomeTeamId = uint16_t(home);
+        game->m_nAwayTeamId = uint16_t(1 - home);
+        game->m_Date = date;
+        return game;
+    }
+    Game* scheduled(int index) const { return m_league->m_lGames.at(index); }
+
+    WorldState m_world;
+    WorldState* m_previousWorld = nullptr;
+    QDate (*m_previousDate)() = nullptr;
+    CLeague* m_league = nullptr;
+    CTournament* m_tournament = nullptr;
+    Game* m_allStar = nullptr;
+    Game* m_playoff = nullptr;
+};
+
+// A centre of club 0 who played every game, in the order the games were played.
+class SkaterSchedule : public ScheduledGames
+{
+protected:
+    void SetUp() override
+    {
+        ScheduledGames::SetUp();
+        m_player.teamId = 0;
+        m_player.Position = POSITION_CENTRE;
+        struct Played { Game* game; uint16_t goals, assists, shots; int32_t seconds; double rating; };
+        const Played played[] = {{scheduled(0), 1, 0, 3, 600, 40.0},  {scheduled(1), 2, 1, 5, 900, 70.0},
+                                 {scheduled(2), 0, 1, 4, 1000, 50.0}, {m_allStar, 3, 2, 6, 700, 90.0},
+                                 {scheduled(3), 1, 0, 3, 1200, 60.0}, {m_playoff, 1, 1, 2, 800, 80.0}};
+        for (const Played& p : played) {
+            m_player.StartSkaterGameLines(p.game);
+            // The figures arrive in two deltas, as the engine reports events during the game.
+            SkaterGameLine first;
+            first.shotsOnGoal = 1;
+            first.timeOnIce = p.seconds / 2;
+            SkaterGameLine rest;
+            rest.goals = p.goals;
+            rest.assists = p.assists;
+            rest.shotsOnGoal = uint16_t(p.shots - 1);
+            rest.timeOnIce = p.seconds - p.seconds / 2;
+            rest.gameRating = p.rating;
+            m_player.AddSkaterGameStats(first, p.game);
+            m_player.AddSkaterGameStats(rest, p.game);
+        }
+    }
+    CPlayer m_player;
+};
+
+TEST_F(SkaterSchedule, SeasonAndGameLinesAccumulate)
+{
+    ASSERT_EQ(m_player.SkaterStatLines.size(), 6);  // one game line per game, not per delta
+    struct Expected { int kind, league, tournament, games, goals, shots, seconds; };
+    const Expected seasons[] = {{4, 0, -1, 1, 1, 3, 600},
+                                {1, 0, -1, 3, 3, 12, 3100},
+                                {2, 0, -1, 1, 3, 6, 700},
+                                {5, 9999, 7, 1, 1, 2, 800}};
+    ASSERT_EQ(m_player.SkaterSeasonLines.size(), 4);
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const SkaterSeasonLine* line = m_player.SkaterSeasonLines.at(i);
+        EXPECT_EQ(line->year, kSeason);
+        EXPECT_EQ(line->teamId, 0);
+        EXPECT_EQ(line->gameKind, seasons[i].kind);
+        EXPECT_EQ(line->leagueId, seasons[i].league);
+        EXPECT_EQ(line->competitionId, seasons[i].tournament);
+        EXPECT_EQ(line->sequence, 0);
+        EXPECT_EQ(line->gamesPlayed, seasons[i].games);
+        EXPECT_EQ(line->goals, seasons[i].goals);
+        EXPECT_EQ(line->shotsOnGoal, seasons[i].shots);
+        EXPECT_EQ(line->timeOnIce, seasons[i].seconds);
+    }
+    const SkaterGameLine* second = m_player.SkaterStatLines.at(2);
+    EXPECT_EQ(second->sequence, 2);
+    EXPECT_EQ(second->gameKind, 1);
+    EXPECT_EQ(second->gamesPlayed, 1);
+    EXPECT_EQ(second->shotsOnGoal, 4);
+    EXPECT_EQ(second->timeOnIce, 1000);
+    const SkaterGameLine* playoff = m_player.SkaterStatLines.last();
+    EXPECT_EQ(playoff->leagueId, 9999);
+    EXPECT_EQ(playoff->competitionId, 7);
+
+    EXPECT_EQ(m_player.FindSkaterGameLineByIndex(2), second);
+    EXPECT_EQ(m_player.FindSkaterStatLine(-1, 7, 0, 5), playoff);
+    EXPECT_EQ(m_player.FindSkaterSeasonLine(0, -1, 0, 1), m_player.SkaterSeasonLines.at(1));
+
+    // The season-line sum and the game-line sum of the regular season agree.
+    m_player.SumSkaterSeasonStats(kSeason, 0, 0, 1, -1);
+    EXPECT_EQ(m_player.SkaterTotals.GamesPlayed, 3);
+    EXPECT_EQ(m_player.SkaterTotals.Points, 5);
+    m_player.SumSkaterStats(0, -1, -1, 1, -1);
+    EXPECT_EQ(m_player.SkaterTotals.GamesPlayed, 3);
+    EXPECT_EQ(m_player.SkaterTotals.Points, 5);
+    EXPECT_DOUBLE_EQ(m_player.SkaterTotals.ShootingPercentage, 25.0);
+    EXPECT_DOUBLE_EQ(m_player.SkaterTotals.AverageTimeOnIce, 3100.0 / 3);
+    EXPECT_DOUBLE_EQ(m_player.SkaterTotals.GameRatingSum, 180.0);
+}
+
+struct SelectionCase {
+    const char* what;
+    int league, tournament, selection, days;
+    int games, goals, shots;
+};
+
+class SkaterSelections : public SkaterSchedule, public ::testing::WithParamInterface<SelectionCase>
+{
+};
+
+TEST_P(SkaterSelections, SumTheMatchingGames)
+{
+    const SelectionCase c = GetParam();
+    SCOPED_TRACE(c.what);
+    m_player.SumSkaterStats(c.league, c.tournament, -1, c.selection, c.days);
+    EXPECT_EQ(m_player.SkaterTotals.GamesPlayed, c.games);
+    EXPECT_EQ(m_player.SkaterTotals.Goals, c.goals);
+    EXPECT_EQ(m_player.SkaterTotals.Shots, c.shots);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SkaterSelections,
+    ::testing::Values(SelectionCase{"every game but the all-star game", -1, -1, 0, -1, 5, 5, 17},
+                      SelectionCase{"regular season", -1, -1, 1, -1, 3, 3, 12},
+                      SelectionCase{"all-star game", -1, -1, 2, -1, 1, 3, 6},
+                      SelectionCase{"pre-season", -1, -1, 4, -1, 1, 1, 3},
+                      SelectionCase{"playoffs", -1, -1, 5, -1, 1, 1, 2},
+                      SelectionCase{"home: regular season only", -1, -1, 6, -1, 2, 3, 8},
+                      SelectionCase{"away", -1, -1, 7, -1, 1, 0, 4},
+                      SelectionCase{"relegation", -1, -1, 8, -1, 0, 0, 0},
+                      SelectionCase{"regular season, 30 days", -1, -1, 1, 30, 1, 1, 3},
+                      SelectionCase{"regular season, 170 days", -1, -1, 1, 170, 2, 1, 7},
+                      SelectionCase{"regular season, 201 days", -1, -1, 1, 201, 3, 3, 12},
+                      SelectionCase{"every game, 10 days", -1, -1, 0, 10, 1, 1, 2},
+                      SelectionCase{"all-star game, 82 days", -1, -1, 2, 82, 1, 3, 6},
+                      SelectionCase{"all-star game, 81 days", -1, -1, 2, 81, 0, 0, 0},
+                      SelectionCase{"the league's lines", 0, -1, 0, -1, 4, 4, 15},
+                      SelectionCase{"playoffs are not the league's lines", 0, -1, 5, -1, 0, 0, 0},
+                      SelectionCase{"the playoff tournament", -1, 7, 0, -1, 1, 1, 2},
+                      SelectionCase{"another tournament", -1, 8, 0, -1, 0, 0, 0}));
+
+TEST_F(SkaterSchedule, DatedSumsAndDerivedQueries)
+{
+    // Newest first until the first game before the date.
+    m_player.SumRecentSkaterStats(QDate(2017, 1, 1), -1);
+    EXPECT_EQ(m_player.SkaterTotals.GamesPlayed, 3);
+    EXPECT_EQ(m_player.SkaterTotals.Goals, 5);
+    m_player.SumRecentSkaterStats(QDate(2017, 1, 1), 0);
+    EXPECT_EQ(m_player.SkaterTotals.GamesPlayed, 2);
+    // Oldest first until the first game on or after the date.
+    m_player.SumSkaterStatsBeforeDate(QDate(2016, 11, 5), -1, -1, 0);
+    EXPECT_EQ(m_player.SkaterTotals.GamesPlayed, 2);
+    m_player.SumSkaterStatsBeforeDate(QDate(2017, 1, 1), -1, -1, 1);
+    EXPECT_EQ(m_player.SkaterTotals.GamesPlayed, 2);
+    EXPECT_EQ(m_player.SkaterTotals.Goals, 2);
+
+    EXPECT_DOUBLE_EQ(m_player.GetAverageGameRating(2, 0, -1), 60.0);
+    EXPECT_DOUBLE_EQ(m_player.GetAverageGameRating(0, -1, -1), 55.0);  // his team's league
+    EXPECT_DOUBLE_EQ(m_player.GetAverageGameRating(4, 0, -1), 90.0);
+    EXPECT_EQ(m_player.GetMostPlayedLeague(), m_league);
+    // One regular-season game in the last 30 days at 20 minutes: seven short of eight.
+    EXPECT_EQ(m_player.GetIceTimeShortfall(), 7);
+    m_league->m_nSeasonPhase = SEASON_PLAYOFFS;
+    EXPECT_EQ(m_player.GetIceTimeShortfall(), 0);
+    m_league->m_bActive = false;
+    EXPECT_EQ(m_player.GetMostPlayedLeague(), nullptr);
+}
+
+// A goalie of club 0: dressed but unused in pre-season, two starts, a relief appearance, and a playoff
+// shutout whose figures arrive without a start call.
+class GoalieSchedule : public ScheduledGames
+{
+protected:
+    void SetUp() override
+    {
+        ScheduledGames::SetUp();
+        m_goalie.teamId = 0;
+        m_goalie.Position = POSITION_GOALIE;
+        m_goalie.StartGoalieGameLines(scheduled(0), false);
+        struct Played { Game* game; bool started; uint16_t shots, against, wins, losses, shutouts; int32_t seconds; double rating; };
+        const Played played[] = {{scheduled(1), true, 30, 2, 1, 0, 0, 3600, 70.0},
+                                 {scheduled(2), true, 25, 3, 0, 1, 0, 3600, 50.0},
+                                 {scheduled(3), false, 10, 1, 0, 0, 0, 1200, 40.0}};
+        for (const Played& p : played) {
+            m_goalie.StartGoalieGameLines(p.game, p.started);
+            m_goalie.AddGoalieGameStats(delta(p.shots, p.against, p.wins, p.losses, p.shutouts, p.seconds, p.rating),
+                                        p.game, false);
+        }
+        m_goalie.AddGoalieGameStats(delta(20, 0, 1, 0, 1, 3600, 80.0), m_playoff, false);
+    }
+    static GoalieGameLine delta(uint16_t shots, uint16_t against, uint16_t wins, uint16_t losses, uint16_t shutouts,
+                                int32_t seconds, double rating)
+    {
+        GoalieGameLine d;
+        d.shotsAgainst = shots;
+        d.goalsAgainst = against;
+        d.wins = wins;
+        d.losses = losses;
+        d.shutouts = shutouts;
+        d.timePlayed = seconds;
+        d.gameRating = rating;
+        return d;
+    }
+    CPlayer m_goalie;
+};
+
+TEST_F(GoalieSchedule, StartsReliefAndUnusedGamesAreCountedApart)
+{
+    ASSERT_EQ(m_goalie.GoalieStatLines.size(), 5);
+    struct Expected { int games, started; };
+    const Expected lines[] = {{0, 0}, {1, 1}, {1, 1}, {1, 0}, {1, 0}};
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(m_goalie.GoalieStatLines.at(i)->gamesPlayed, lines[i].games);
+        EXPECT_EQ(m_goalie.GoalieStatLines.at(i)->gamesStarted, lines[i].started);
+    }
+    // No pre-season line: he never got on the ice there.
+    ASSERT_EQ(m_goalie.GoalieSeasonLines.size(), 2);
+    const GoalieSeasonLine* regular = m_goalie.GoalieSeasonLines.at(0);
+    EXPECT_EQ(regular->gameKind, 1);
+    EXPECT_EQ(regular->gamesPlayed, 3);
+    EXPECT_EQ(regular->gamesStarted, 2);
+    EXPECT_EQ(regular->shotsAgainst, 65);
+    EXPECT_EQ(regular->goalsAgainst, 6);
+    EXPECT_EQ(regular->timePlayed, 8400);
+    const GoalieSeasonLine* playoffs = m_goalie.GoalieSeasonLines.at(1);
+    EXPECT_EQ(playoffs->gameKind, 5);
+    EXPECT_EQ(playoffs->leagueId, 9999);
+    EXPECT_EQ(playoffs->competitionId, 7);
+    EXPECT_EQ(playoffs->gamesPlayed, 1);
+    EXPECT_EQ(playoffs->shutouts, 1);
+
+    // Season lines leave GamesStarted out of the sum; game lines carry it.
+    m_goalie.SumGoalieSeasonStats(kSeason, 0, 0, 1, -1);
+    EXPECT_EQ(m_goalie.GoalieTotals.GamesPlayed, 3);
+    EXPECT_EQ(m_goalie.GoalieTotals.GamesStarted, 0);
+    m_goalie.SumGoalieStats(0, -1, -1, 1, -1);
+    EXPECT_EQ(m_goalie.GoalieTotals.GamesPlayed, 3);
+    EXPECT_EQ(m_goalie.GoalieTotals.GamesStarted, 2);
+    EXPECT_EQ(m_goalie.GoalieTotals.Saves, 59);
+    EXPECT_NEAR(m_goalie.GoalieTotals.SavePercentage, 59.0 / 65.0, 1e-12);
+    EXPECT_NEAR(m_goalie.GoalieTotals.GoalsAgainstAverage, 6.0 / 140.0 * 60.0, 1e-12);
+    EXPECT_EQ(m_goalie.GoalieTotals.Wins, 1);
+    EXPECT_EQ(m_goalie.GoalieTotals.Losses, 1);
+    EXPECT_DOUBLE_EQ(m_goalie.GetAverageGameRating(2, 0, -1), 160.0 / 3);
+}
+
+struct GoalieSelectionCase {
+    const char* what;
+    int tournament, selection, days;
+    int games, started, against;
+};
+
+class GoalieSelections : public GoalieSchedule, public ::testing::WithParamInterface<GoalieSelectionCase>
+{
+};
+
+TEST_P(GoalieSelections, SumTheMatchingGames)
+{
+    const GoalieSelectionCase c = GetParam();
+    SCOPED_TRACE(c.what);
+    m_goalie.SumGoalieStats(-1, c.tournament, -1, c.selection, c.days);
+    EXPECT_EQ(m_goalie.GoalieTotals.GamesPlayed, c.games);
+    EXPECT_EQ(m_goalie.GoalieTotals.GamesStarted, c.started);
+    EXPECT_EQ(m_goalie.GoalieTotals.GoalsAgainst, c.against);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GoalieSelections,
+    ::testing::Values(GoalieSelectionCase{"every game", -1, 0, -1, 4, 2, 6},
+                      GoalieSelectionCase{"pre-season: dressed only", -1, 4, -1, 0, 0, 0},
+                      GoalieSelectionCase{"home", -1, 6, -1, 2, 1, 3},
+                      GoalieSelectionCase{"away", -1, 7, -1, 1, 1, 3},
+                      GoalieSelectionCase{"playoffs", -1, 5, -1, 1, 0, 0},
+                      GoalieSelectionCase{"the playoff tournament", 7, 0, -1, 1, 0, 0},
+                      GoalieSelectionCase{"regular season, 30 days", -1, 1, 30, 1, 0, 1},
+                      GoalieSelectionCase{"every game, 4 days", -1, 0, 4, 0, 0, 0}));
+
+TEST_F(GoalieSchedule, IceTimeShortfallCountsReliefMinutes)
+{
+    // One game in 30 days at 20 minutes counts floor(20 / 45) = 0 games.
+    EXPECT_EQ(m_goalie.GetIceTimeShortfall(), 5);
+    // A game whose record is gone counts for the regular season without a day limit only.
+    delete m_league->m_lGames.takeLast();
+    m_goalie.SumGoalieStats(-1, -1, -1, 1, -1);
+    EXPECT_EQ(m_goalie.GoalieTotals.GamesPlayed, 3);
+    m_goalie.SumGoalieStats(-1, -1, -1, 1, 30);
+    EXPECT_EQ(m_goalie.GoalieTotals.GamesPlayed, 0);
 }
 
 }  // namespace
