@@ -100,9 +100,11 @@ public:
     CTournament& operator=(const CTournament&) = delete;
 
     // Record stream ("tournaments.dat"): Load reads one record as files of fileVersion hold it (fields an
-    // older version lacks keep their defaults) and is false when the stream ran short or was damaged or the
-    // version is unknown; the games and awards read so far stay in the record. Save writes the newest layout.
-    bool Load(QDataStream& in, int32_t fileVersion = kTournamentFileVersion);
+    // older version lacks keep their defaults). The embedded awards follow the layout of leaguesFileVersion
+    // (the version of the "leagues.dat" read in the same load) and the games that of playerFileVersion (the
+    // "players.dat" version). False when the stream ran short or was damaged or the version is unknown; the
+    // games and awards read so far stay in the record. Save writes the newest layout.
+    bool Load(QDataStream& in, int32_t fileVersion, int32_t leaguesFileVersion, int playerFileVersion);
     bool Save(QDataStream& out) const;
 
     // Next edition: fills this freshly constructed record (id already set) from the previous edition and
@@ -120,6 +122,7 @@ public:
     bool IsPlayoffType() const;
     bool HasPlayInRounds() const;
     bool HasGroupStage() const;
+    // 0 one bracket, 1 a bracket per conference, 2 a bracket per division of the league m_iLeagueId.
     uint16_t GetBracketGrouping() const;
 
     // Rounds and formats: the series list of a round 0-7 (null for any other value), and the format, rest
@@ -136,14 +139,12 @@ public:
     CTeam* FindTeam(int32_t teamId) const;
     bool IncludesLeague(int32_t leagueId) const;
     bool InvolvesLeague(int32_t leagueId) const;
-    bool tournamentEligibility(CTeam* team) const;
     bool IsTeamParticipating(int32_t teamId) const;
     bool IsTeamInCurrentStage(int32_t teamId) const;
 
-    // Results: how far a club team got, a round's bracket, the champion or runner-up (-1 while undecided).
+    // Results: how far a club team got and a round's bracket.
     int32_t GetFinishingRound(int32_t teamId) const;
     QVector<int32_t> GetBracketRound(uint16_t round) const;
-    int32_t GetChampion(bool runnerUp = false, int32_t season = -1) const;
 
     // Calendar and names.
     int32_t GetDurationDays() const;
@@ -210,5 +211,7 @@ public:
 // "tournaments.dat": record version, count, records. The reader accepts versions 0 to kTournamentFileVersion
 // and appends the records to the list only when every one was read whole; otherwise the list is left as it
 // was, a trace line names the problem and the result is false.
-bool readTournamentsFile(QDataStream& in, QList<CTournament*>& list, int32_t* versionOut = nullptr);
+// leaguesFileVersion and playerFileVersion are passed on to CTournament::Load.
+bool readTournamentsFile(QDataStream& in, QList<CTournament*>& list, int32_t leaguesFileVersion, int playerFileVersion,
+                         int32_t* versionOut = nullptr);
 bool writeTournamentsFile(QDataStream& out, const QList<CTournament*>& list);

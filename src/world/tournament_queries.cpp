@@ -1,7 +1,8 @@
-// CTournament: the read-only questions about type groups, leagues, participants, brackets, champions, duration and name.
+// CTournament: the read-only questions about type groups, leagues, participants, brackets, duration and name.
 #include "world/tournament.h"
 
 #include "foundation/globals.h"
+#include "world/league.h"
 #include "world/team.h"
 #include "world/world_state.h"
 
@@ -32,6 +33,16 @@ const CTournament* tournamentAt(int32_t id)
 const CLeague* leagueAt(int32_t id)
 {
     return id >= 0 && id < g_LeagueList.size() ? g_LeagueList.at(id) : nullptr;
+}
+
+// A conference or division exists where its slot holds a name.
+bool hasNamedSlot(const CLeague& league, bool divisions)
+{
+    const int slotCount = divisions ? CLeague::kDivisionSlots : CLeague::kConferenceSlots;
+    for (int slot = 0; slot < slotCount; ++slot)
+        if (!(divisions ? league.GetDivisionName(slot) : league.GetConferenceName(slot)).isEmpty())
+            return true;
+    return false;
 }
 
 // A league's id is its position in the league list, so the league an id names is found there.
@@ -96,6 +107,19 @@ bool CTournament::HasPlayInRounds() const
 bool CTournament::HasGroupStage() const
 {
     return m_iFirstRound > ROUND_LAST_KNOCKOUT && m_iType != 27 && m_iType != 30;
+}
+
+uint16_t CTournament::GetBracketGrouping() const
+{
+    const CLeague* league = leagueAt(m_iLeagueId);
+    if (!league)
+        return 0;
+    uint16_t grouping = 0;
+    if (typeIn(m_iType, {0, 1, 16, 18}) && hasNamedSlot(*league, false))
+        grouping = 1;
+    if (typeIn(m_iType, {2, 3, 6, 7, 15, 17, 19, 79, 80, 90, 91}) && hasNamedSlot(*league, true))
+        grouping = 2;
+    return grouping;
 }
 
 CTeam* CTournament::FindTeam(int32_t teamId) const

@@ -2,6 +2,7 @@
 #include "world/tournament.h"
 
 #include "tournament_test_helpers.h"
+#include "world/league.h"
 
 #include <gtest/gtest.h>
 
@@ -202,4 +203,30 @@ TEST_F(TournamentBracket, NationalTeamTournamentsLookUpNationalTeams)
     t.m_iType = 0;
     EXPECT_EQ(t.FindTeam(3), club(3));
     EXPECT_FALSE(t.IsTeamParticipating(3));
+}
+
+// The league's conference and division names decide whether a grouping type splits its bracket.
+TEST(TournamentBracketGrouping, FollowsTypeAndTheLeaguesNamedSlots)
+{
+    struct Case { int32_t type; bool conferences; bool divisions; uint16_t expected; };
+    const Case cases[] = {
+        {0, false, false, 0}, {2, false, false, 0}, {0, true, false, 1}, {18, true, true, 1},
+        {2, true, true, 2},   {91, false, true, 2}, {2, true, false, 0}, {12, true, true, 0},
+    };
+    for (const Case& c : cases) {
+        CLeague league;
+        league.m_iId = 0;
+        if (c.conferences)
+            league.SetConferenceName(3, QStringLiteral("East"));
+        if (c.divisions)
+            league.SetDivisionName(17, QStringLiteral("Atlantic"));
+        g_LeagueList.append(&league);
+        CTournament tournament;
+        tournament.m_iType = c.type;
+        tournament.m_iLeagueId = 0;
+        EXPECT_EQ(tournament.GetBracketGrouping(), c.expected) << c.type << c.conferences << c.divisions;
+        tournament.m_iLeagueId = 1;  // names no league
+        EXPECT_EQ(tournament.GetBracketGrouping(), 0) << c.type;
+        g_LeagueList.clear();
+    }
 }

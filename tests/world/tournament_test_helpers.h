@@ -2,6 +2,8 @@
 #pragma once
 
 #include "foundation/globals.h"
+#include "world/award.h"
+#include "world/game.h"
 #include "world/team.h"
 #include "world/tournament.h"
 #include "world/world_state.h"
