@@ -511,6 +511,12 @@ private:
     static bool SetPickValue(QVector<int16_t>& table, int pickNumber, int16_t owner, const char* traceName);
     static int32_t FindPickOwner(const QVector<int16_t>& table, uint16_t count, int year, int round);
     void SetTableOwner(QVector<int16_t>& table, uint16_t count, int year, int round, int16_t owner, bool second);
+
+public:
+    // Standings and statistic rankings: scratch values that each ranking sets before it sorts (not stored).
+    uint16_t GetStandingsPosition() const { return currentStatLine.standingsPosition; }
+    double sortValue = 0.0;         // the value of the statistic being ranked
+    int32_t divisionRankWork = -1;  // rank within its division while standings positions are assigned
 };
 
 // The compensation owed when a staff member is dismissed: a quarter of his yearly salary.
