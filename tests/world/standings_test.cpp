@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <vector>
 
 namespace {
@@ -89,6 +90,8 @@ struct OrderCase
     std::vector<PastRow> past;                 // empty: no records
     std::vector<uint16_t> expectedPositions;  // per club, worked out by hand
 };
+void PrintTo(const OrderCase& c, std::ostream* os) { *os << c.name; }
+
 
 class StandingsOrderTest : public StandingsTest, public ::testing::WithParamInterface<OrderCase>
 {
@@ -240,6 +243,8 @@ struct SeedCase
     uint16_t mode;
     std::vector<uint16_t> expectedPositions;  // 0: not selected (left at 0)
 };
+void PrintTo(const SeedCase& c, std::ostream* os) { *os << c.name; }
+
 
 class SeedingTest : public StandingsTest, public ::testing::WithParamInterface<SeedCase>
 {
@@ -324,6 +329,8 @@ struct HeaderCase
     bool tiesAfterOvertime, byPercentage;
     QStringList resultColumns;  // between "GP" and "GF"
 };
+void PrintTo(const HeaderCase& c, std::ostream* os) { *os << c.name; }
+
 
 class HeadersTest : public StandingsTest, public ::testing::WithParamInterface<HeaderCase>
 {
