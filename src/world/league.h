@@ -12,6 +12,7 @@ class QPixmap;
 class Award;
 class CPersonal;
 class CPlayer;
+class CTeam;
 class Game;
 class PenaltyType;
 
@@ -238,7 +239,29 @@ public:
     QDate m_FreeAgencyDate;
     int32_t m_iDraftIndex;
     int32_t m_iSecondDraftIndex;
+
+    // --- Standings, structure queries and team rankings (league_standings.cpp)
+    // Sorts the active teams of the conference or the division (both -1: the whole league) and stores their
+    // standings positions; `mode` is the playoff seeding (0, 1 division leaders first, N top N per division).
+    void CalculateStandings(int32_t conference, int32_t division, uint16_t mode, bool lastSeason);
+    void GetStandings(QList<CTeam*>& list, int32_t conference, int32_t division);
+    void GetStandingsHeaders(QList<QString>& list, int32_t division, int32_t conference) const;
+    uint16_t GetNumberOfTeams(int32_t conference, int32_t division) const;
+    void GetTeams(QList<CTeam*>& list) const;
+    uint16_t GetNumberOfConferences() const;
+    uint16_t GetNumberOfDivisions() const;
+    uint16_t GetNumberOfDivisionsInConference(int32_t conference) const;
+    void GetConferenceNames(QList<QString>& list) const;
+    void GetDivisionNames(QList<QString>& list) const;
+    void RemoveDivision(int32_t conference, int32_t division);
+    void RemoveConference(int32_t conference);
+    // Fills the list with the active teams ordered by one statistic `kind`, stored in each team's sortValue.
+    void RankTeamsByStat(QList<CTeam*>& list, uint16_t kind) const;
 };
+
+// The 1-based rank of a team in a list from CLeague::RankTeamsByStat (equal values share the rank), with
+// `tie` set when another team has the same value; 0 when the team is not in the list.
+int32_t GetTeamStatRank(const QList<CTeam*>& list, int32_t teamId, bool& tie);
 
 // "leagues.dat": the record version, the number of leagues and the records in list order.
 bool writeLeaguesFile(QDataStream& out, const QList<CLeague*>& list);

@@ -516,6 +516,11 @@ public:
     // Games of the team's league schedule and its league's tournaments.
     uint16_t CountGamesSince(const class QDate& date) const;
     class Game* GetLastGame() const;
+
+    // Standings and statistic rankings: scratch values that each ranking sets before it sorts (not stored).
+    uint16_t GetStandingsPosition() const { return currentStatLine.standingsPosition; }
+    double sortValue = 0.0;         // the value of the statistic being ranked
+    int32_t divisionRankWork = -1;  // rank within its division while standings positions are assigned
 };
 
 // The compensation owed when a staff member is dismissed: a quarter of his yearly salary.
