@@ -27,7 +27,7 @@ constexpr int32_t kStoredValue11Version = 13;
 
 // Smallest stream forms, for the count guards.
 constexpr int64_t kTextMinBytes = 4;
-constexpr int64_t kColourBytes = 11;  // QColor: spec byte and five 16-bit values
+constexpr int64_t kColourBytes = 11;  // QColor: colour-model byte and five 16-bit values
 constexpr int64_t kSeasonRecordMinBytes = 90;
 constexpr int64_t kStatLineBytes = 96;
 
