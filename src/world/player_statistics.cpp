@@ -344,33 +344,44 @@ void forEachSeasonLine(const CPlayer& player, Line&& visit)
 
 }  // namespace
 
+namespace {
+
+// Season and game lines share their key and these counters under the same names.
+template <class Line>
+void addCommonSkaterCounters(SkaterTotals& t, const Line& l)
+{
+    t.Year = l.year, t.TeamId = l.teamId, t.LeagueId = l.leagueId, t.LineKind = l.gameKind, t.Order = l.sequence;
+    add16(t.GamesPlayed, l.gamesPlayed);
+    add16(t.Goals, l.goals);
+    add16(t.Assists, l.assists);
+    add16(t.PenaltyMinutes, l.penaltyMinutes);
+    add16(t.PowerPlayGoals, l.powerPlayGoals);
+    add16(t.PowerPlayAssists, l.powerPlayAssists);
+    add16(t.ShorthandedGoals, l.shorthandedGoals);
+    add16(t.ShorthandedAssists, l.shorthandedAssists);
+    add16(t.GameWinningGoals, l.gameWinningGoals);
+    add16(t.ShootoutGoals, l.extraCountersA[0]);
+    add16(t.ShootoutAttempts, l.extraCountersA[1]);
+    add16(t.Faceoffs, l.faceoffs);
+    add16(t.FaceoffsWon, l.faceoffsWon);
+    add16(t.FurtherCounter, l.extraCounterB);
+    add16(t.Hits, l.hits);
+    add16(t.Giveaways, l.giveaways);
+    add16(t.Takeaways, l.takeaways);
+    add16(t.ShotsBlocked, l.shotsBlocked);
+    add16(t.Fights, l.fights);
+    add16(t.FightsWon, l.fightsWon);
+    add16(t.Shots, l.shotsOnGoal);
+}
+
+}  // namespace
+
 // ---------------------------------------------------------------------------------------------------------
 // SkaterTotals
 
 void SkaterTotals::AddSeasonLine(const SkaterSeasonLine& l)
 {
-    Year = l.year, TeamId = l.teamId, LeagueId = l.leagueId, LineKind = l.gameKind, Order = l.sequence;
-    add16(GamesPlayed, l.gamesPlayed);
-    add16(Goals, l.goals);
-    add16(Assists, l.assists);
-    add16(PenaltyMinutes, l.penaltyMinutes);
-    add16(PowerPlayGoals, l.powerPlayGoals);
-    add16(PowerPlayAssists, l.powerPlayAssists);
-    add16(ShorthandedGoals, l.shorthandedGoals);
-    add16(ShorthandedAssists, l.shorthandedAssists);
-    add16(GameWinningGoals, l.gameWinningGoals);
-    add16(ShootoutGoals, l.extraCountersA[0]);
-    add16(ShootoutAttempts, l.extraCountersA[1]);
-    add16(Faceoffs, l.faceoffs);
-    add16(FaceoffsWon, l.faceoffsWon);
-    add16(FurtherCounter, l.extraCounterB);
-    add16(Hits, l.hits);
-    add16(Giveaways, l.giveaways);
-    add16(Takeaways, l.takeaways);
-    add16(ShotsBlocked, l.shotsBlocked);
-    add16(Fights, l.fights);
-    add16(FightsWon, l.fightsWon);
-    add16(Shots, l.shotsOnGoal);
+    addCommonSkaterCounters(*this, l);
     add16(MinorPenalties, l.extraCountersC[0]);
     add16(MajorPenalties, l.extraCountersC[1]);
     add16(Misconducts, l.extraCountersC[2]);
@@ -387,28 +398,7 @@ void SkaterTotals::AddSeasonLine(const SkaterSeasonLine& l)
 
 void SkaterTotals::AddStatLine(const SkaterGameLine& l)
 {
-    Year = l.year, TeamId = l.teamId, LeagueId = l.leagueId, LineKind = l.gameKind, Order = l.sequence;
-    add16(GamesPlayed, l.gamesPlayed);
-    add16(Goals, l.goals);
-    add16(Assists, l.assists);
-    add16(PenaltyMinutes, l.penaltyMinutes);
-    add16(PowerPlayGoals, l.powerPlayGoals);
-    add16(PowerPlayAssists, l.powerPlayAssists);
-    add16(ShorthandedGoals, l.shorthandedGoals);
-    add16(ShorthandedAssists, l.shorthandedAssists);
-    add16(GameWinningGoals, l.gameWinningGoals);
-    add16(ShootoutGoals, l.extraCountersA[0]);
-    add16(ShootoutAttempts, l.extraCountersA[1]);
-    add16(Faceoffs, l.faceoffs);
-    add16(FaceoffsWon, l.faceoffsWon);
-    add16(FurtherCounter, l.extraCounterB);
-    add16(Hits, l.hits);
-    add16(Giveaways, l.giveaways);
-    add16(Takeaways, l.takeaways);
-    add16(ShotsBlocked, l.shotsBlocked);
-    add16(Fights, l.fights);
-    add16(FightsWon, l.fightsWon);
-    add16(Shots, l.shotsOnGoal);
+    addCommonSkaterCounters(*this, l);
     // The block of twenty: penalty counts, then the on-ice and the off-ice events.
     uint16_t* const block[20] = {&MinorPenalties,      &MajorPenalties,      &Misconducts,       &GameMisconducts,
                                  &OnIceShotsFor,       &OnIceShotsAgainst,   &OnIceMissedFor,    &OnIceMissedAgainst,
