@@ -670,6 +670,8 @@ bool DATABASE::ReadWorld(QDataStream& in, bool fromQuickStart)
     in >> date;
     in >> ws.online_league >> ws.current_year >> ws.game_mode;
     ws.current_date = date;
+    // A world state that held another game keeps nothing of it: the lists are replaced, not appended to.
+    ws.season_score_list.clear();
     ws.jersey_pool_goalies.clear();
     ws.jersey_pool_defence.clear();
     ws.jersey_pool_forwards.clear();
@@ -680,7 +682,7 @@ bool DATABASE::ReadWorld(QDataStream& in, bool fromQuickStart)
     readIntList(in, ws.season_score_list);
     in >> ws.start_year;
     if (!fromQuickStart)
-        g_OlympicHostCityList.append(hosts);
+        g_OlympicHostCityList = hosts;
 
     HallOfFame& h = g_HallOfFame;
     in >> h.name;
@@ -836,6 +838,11 @@ void DATABASE::CloseGame(bool showProgress)
     step(8, "Clear Rules...");
     deleteAll(g_RulesList);
     step(9, "Clear Playoffs...");
+    for (CTournament* tournament : g_TournamentList)
+        if (tournament) {
+            qDeleteAll(tournament->m_lGames);  // the tournament's destructor leaves its games
+            tournament->m_lGames.clear();
+        }
     deleteAll(g_TournamentList);
     step(10, "Clear Arenas...");
     deleteAll(g_ArenaList);
