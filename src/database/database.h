@@ -240,6 +240,12 @@ signals:
     void OpenProgressBar(int maximum);
     void CloseProgressBar();
 
+public:
+    // Writes the open world into the quick-start folder "<name>.quick" of the custom data folder with its
+    // graphics, sounds and "info.dat". False, writing nothing, when a quick start of that name exists
+    // ("This quickstart name already exists!" in LastError()), or when a file cannot be written.
+    bool SaveQuickStart(const QString& name, const QString& description);
+
 private:
     void progress(int step, const QString& text);
     void installWorldServices();

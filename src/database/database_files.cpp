@@ -133,30 +133,10 @@ void copyIntoBackup(const QDir& game, const QString& slotName)
     }
 }
 
-}  // namespace
-
-bool DATABASE::SaveGame(void*)
+// Every world file of a saved game in the order of writing, with its progress report and writer.
+QList<SaveFile> worldFiles(DATABASE& db, const GameSettings& settings)
 {
-    if (m_sGameName.isEmpty())
-        return false;
-    QDir game(baseFolder(DUDA_SAVEDGAMES));
-    if (baseFolder(DUDA_SAVEDGAMES).isEmpty() || !game.cd(m_sGameFolder)) {
-        m_sLastError = tr("The game folder cannot be opened.");
-        return false;
-    }
-
-    // Rolling backup of the previous save.
-    if (g_CSettings && g_CSettings->rolling_saves != 0) {
-        uint16_t& next = g_CSettings->rolling_save_slot;
-        if (next != 1 && next != 2)
-            next = 1;  // a damaged settings file names no slot folder
-        copyIntoBackup(game, next == 1 ? QStringLiteral("rs_one") : QStringLiteral("rs_two"));
-        next = next < g_CSettings->rolling_saves ? uint16_t(next + 1) : uint16_t(1);
-    }
-
-    GameSettings defaults;
-    const GameSettings& settings = g_GameSettings ? *g_GameSettings : defaults;
-    const QList<SaveFile> files = {
+    return {
         {QStringLiteral("continents.dat"), 1, "Save Continents ...", [](QDataStream& o) { return writeContinentsFile(o, g_ContinentList); }},
         {QStringLiteral("nations.dat"), 2, "Save Nations ...", [](QDataStream& o) { return writeNationsFile(o, g_NationList); }},
         {QStringLiteral("states.dat"), 3, "Save States ...", [](QDataStream& o) { return writeStatesFile(o, g_StateList); }},
@@ -181,20 +161,96 @@ bool DATABASE::SaveGame(void*)
         // Trade offers and their history: written by the trade code once it is wired in.
         {QStringLiteral("trade.dat"), 12, "Save Trades ...", [](QDataStream& o) { return writeEmptyFrame(o, kTradeFileVersion); }},
         {QStringLiteral("trade_history.dat"), 0, "", [](QDataStream& o) { return writeEmptyFrame(o, kTradeFileVersion); }},
-        {QStringLiteral("world.dat"), 13, "Save World ...", [this](QDataStream& o) { return WriteWorld(o); }},
+        {QStringLiteral("world.dat"), 13, "Save World ...", [&db](QDataStream& o) { return db.WriteWorld(o); }},
         {QStringLiteral("game_settings.dat"), 13, "Save Game Settings ...", [&settings](QDataStream& o) { return settings.Save(o) && streamOk(o); }},
         {QStringLiteral("scouting.dat"), 13, "Save Scouting Reports ...", [](QDataStream& o) { return writeScoutingFile(o, g_PlayerList); }},
         {QStringLiteral("central_scouting.dat"), 13, "Save Central Scouting ...", [](QDataStream& o) { return writeCentralScouting(o); }},
-        {QStringLiteral("league_event.dat"), 14, "Save Events ...", [this](QDataStream& o) { return writeLeagueEvents(o, m_lLeagueEvents); }},
+        {QStringLiteral("league_event.dat"), 14, "Save Events ...", [&db](QDataStream& o) { return writeLeagueEvents(o, db.m_lLeagueEvents); }},
         // Tactics: written by the tactic code once it is wired in.
         {QStringLiteral("tactics.dat"), 14, "Save Tactics ...", [](QDataStream& o) { return writeEmptyFrame(o, kTacticFileVersion); }},
         {QStringLiteral("player_roles.dat"), 14, "Save Roles ...", [](QDataStream& o) { return writePlayerRolesFile(o, g_PlayerRoleList); }},
-        {QStringLiteral("messages.dat"), 15, "Save News ...", [this](QDataStream& o) { return writeMessageFile(*this, o); }},
+        {QStringLiteral("messages.dat"), 15, "Save News ...", [&db](QDataStream& o) { return writeMessageFile(db, o); }},
         {QStringLiteral("names.dat"), 0, "", [](QDataStream& o) { return saveNameTable(o); }},
         {QStringLiteral("faces_players.dat"), 16, "Save Face Data ...", [](QDataStream& o) { return saveFaces(o, g_PlayerList); }},
         {QStringLiteral("faces_personnel.dat"), 0, "", [](QDataStream& o) { return saveFaces(o, g_PersonalList); }},
         {QStringLiteral("records.dat"), 16, "Save Records ...", [](QDataStream& o) { return saveRecordLists(o, g_RecordLists); }},
     };
+}
+
+// Older saves could leave a club's staff slots naming the human manager after he moved on, or a head coach
+// who works elsewhere.
+void reconcileTeamsAndManagers()
+{
+    CPersonal* manager = nullptr;
+    for (CPersonal* staff : g_PersonalList)
+        if (staff && staff->humanManager && !staff->retired) {
+            manager = staff;
+            break;
+        }
+    for (CTeam* team : g_TeamList) {
+        if (!team)
+            continue;
+        const CPersonal* gm = DATABASE::GetPersonal(team->generalManagerId);
+        const bool humanGm = gm && gm->humanManager;
+        if (!humanGm && !team->IsHumanControlled())
+            continue;
+        if (manager && (!humanGm || manager->GetTeamId() != team->id)) {
+            if (team->generalManagerId == manager->id)
+                team->generalManagerId = -1;
+            if (team->headCoachId == manager->id)
+                team->headCoachId = -1;
+        }
+        const CPersonal* coach = DATABASE::GetPersonal(team->headCoachId);
+        if (coach && coach->GetTeamId() != team->id)
+            team->headCoachId = -1;
+    }
+}
+
+// Older saves could repeat the first player of the list in a franchise roster; the repeats go, his own
+// entry stays.
+void removeRepeatedFirstPlayer()
+{
+    for (CTeam* team : g_TeamList) {
+        if (!team)
+            continue;
+        bool seen = false;
+        for (int i = 0; i < team->franchiseRoster.size();) {
+            const CPlayer* player = team->franchiseRoster.at(i);
+            if (player && player->id == 0) {
+                if (seen) {
+                    team->franchiseRoster.removeAt(i);
+                    continue;
+                }
+                seen = true;
+            }
+            ++i;
+        }
+    }
+}
+
+}  // namespace
+
+bool DATABASE::SaveGame(void*)
+{
+    if (m_sGameName.isEmpty())
+        return false;
+    QDir game(baseFolder(DUDA_SAVEDGAMES));
+    if (baseFolder(DUDA_SAVEDGAMES).isEmpty() || !game.cd(m_sGameFolder)) {
+        m_sLastError = tr("The game folder cannot be opened.");
+        return false;
+    }
+
+    // Rolling backup of the previous save.
+    if (g_CSettings && g_CSettings->rolling_saves != 0) {
+        uint16_t& next = g_CSettings->rolling_save_slot;
+        if (next != 1 && next != 2)
+            next = 1;  // a damaged settings file names no slot folder
+        copyIntoBackup(game, next == 1 ? QStringLiteral("rs_one") : QStringLiteral("rs_two"));
+        next = next < g_CSettings->rolling_saves ? uint16_t(next + 1) : uint16_t(1);
+    }
+
+    GameSettings defaults;
+    const QList<SaveFile> files = worldFiles(*this, g_GameSettings ? *g_GameSettings : defaults);
 
     // Every file goes to a temporary file first; the previous save is touched only once all were written.
     QStringList written;
@@ -313,7 +369,8 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
         {QStringLiteral("nationalteams.dat"), 0, "", false, [](QDataStream& i) { return readTeamFile(i, g_NationalTeamList, kNationalTeamsFile, &g_iTeamFileVersion); }},
         {QStringLiteral("leagues.dat"), 24, "Load Leagues ...", false, [](QDataStream& i) { return readLeaguesFile(i, g_LeagueList, g_iPlayerFileVersion, &g_iLeagueFileVersion); }},
         {QStringLiteral("personal.dat"), 25, "Load Personal ...", false, [](QDataStream& i) { return readPersonalFile(i); }},
-        {QStringLiteral("retired.dat"), 44, "Load Retired Players ...", true, [](QDataStream& i) { return readPlayersFile(i, g_RetiredPlayerList, true, &g_iPlayerFileVersion); }},
+        // Read for both sources: active players' line chemistry can name retired players.
+        {QStringLiteral("retired.dat"), 44, "Load Retired Players ...", false, [](QDataStream& i) { return readPlayersFile(i, g_RetiredPlayerList, true, &g_iPlayerFileVersion); }},
         // Both player lists are read by now, so chemistry line mates can be resolved.
         {QStringLiteral("line_chemistry.dat"), 26, "Load Line Chemistry ...", false, [](QDataStream& i) { return readLineChemistryFile(i, g_PlayerList, g_RetiredPlayerList); }},
         {QStringLiteral("rules.dat"), 27, "Load Rules ...", false, [](QDataStream& i) { return readLeagueRulesFile(i, g_RulesList, GetCurrentYear(), &g_iRulesFileVersion); }},
@@ -367,9 +424,105 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
         if (f.name == QStringLiteral("teams.dat"))
             g_CurrentTeam = g_TeamList.isEmpty() ? -1 : 0;
     }
+    if (saved)
+        reconcileTeamsAndManagers();
     progress(38, tr("Check Players ..."));
+    if (saved)
+        removeRepeatedFirstPlayer();
     progress(39, tr("Finished Loading ..."));
     installWorldServices();
     // Storylines are loaded here once the storyline code is wired in.
     return true;
+}
+
+namespace {
+
+// Copies the files of one folder into another; files already there are kept (QFile::copy never replaces).
+void copyFiles(const QDir& from, const QDir& to)
+{
+    if (!from.exists())
+        return;
+    for (const QString& name : from.entryList(QDir::Files, QDir::Name))
+        QFile::copy(from.filePath(name), QStringLiteral("%1/%2").arg(to.absolutePath(), name));
+}
+
+}  // namespace
+
+bool DATABASE::SaveQuickStart(const QString& name, const QString& description)
+{
+    m_sLastError.clear();
+    const QString folderName = name + QStringLiteral(".quick");
+    const QString customData = baseFolder(DUDA_CUST_DATA);
+    QDir base(customData);
+    if (customData.isEmpty() || !base.mkpath(QStringLiteral("quickstart_games")) ||
+        !base.cd(QStringLiteral("quickstart_games"))) {
+        m_sLastError = tr("The quickstart folder cannot be made.");
+        return false;
+    }
+    if (base.exists(folderName + QStringLiteral("/players.dat"))) {
+        m_sLastError = tr("This quickstart name already exists!");
+        return false;
+    }
+    emit OpenProgressBar(18);
+    progress(1, tr("Copy Graphics"));
+    if (!base.exists(folderName) && !base.mkdir(folderName)) {
+        m_sLastError = tr("The quickstart folder cannot be made.");
+        return false;
+    }
+    QDir quick(base.filePath(folderName));
+    const QDir source(QDir(baseFolder(DUDA_SAVEDGAMES)).filePath(m_sGameName + QStringLiteral(".lg")));
+
+    const QStringList graphics = {QStringLiteral("logo_leagues"),  QStringLiteral("logo_teams"),
+                                  QStringLiteral("screen_backgrounds"), QStringLiteral("award_pics"),
+                                  QStringLiteral("trophy_pics"),   QStringLiteral("jersey_pics"),
+                                  QStringLiteral("helmet_pics")};
+    for (const QString& sub : graphics) {
+        const QString path = QStringLiteral("graphics/") + sub;
+        quick.mkpath(path);
+        copyFiles(QDir(source.filePath(path)), QDir(quick.filePath(path)));
+        if (sub == graphics.first())
+            progress(2, tr("Copy Graphics"));
+    }
+    progress(3, tr("Copy Sounds"));
+    for (const QString& sub : {QStringLiteral("background_sounds"), QStringLiteral("goal_horns")}) {
+        const QString path = QStringLiteral("sounds/") + sub;
+        quick.mkpath(path);
+        copyFiles(QDir(source.filePath(path)), QDir(quick.filePath(path)));
+    }
+
+    // The world files of a saved game without its news and record books, each written whole before it
+    // takes its name.
+    GameSettings defaults;
+    for (const SaveFile& f : worldFiles(*this, g_GameSettings ? *g_GameSettings : defaults)) {
+        if (f.name == QStringLiteral("messages.dat") || f.name == QStringLiteral("records.dat"))
+            continue;
+        if (f.step > 0)
+            progress(f.step == 1 ? 2 : f.step, tr(f.text));
+        const QString tmp = quick.filePath(kTmp + f.name);
+        QFile file(tmp);
+        bool ok = file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        if (ok) {
+            QDataStream out(&file);
+            ok = f.write(out) && streamOk(out) && file.flush();
+            file.close();
+        }
+        if (ok && m_WriteFault && !m_WriteFault(f.name))
+            ok = false;
+        if (!ok || !renameOver(tmp, quick.filePath(f.name))) {
+            QFile::remove(tmp);
+            m_sLastError = tr("The quickstart could not be saved: %1 could not be written.").arg(f.name);
+            return false;
+        }
+    }
+    progress(16, tr("Save Settings ..."));
+    WriteIndexEntry();
+    writeSettingsFile();
+    QFile info(quick.filePath(QStringLiteral("info.dat")));
+    if (!info.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        m_sLastError = tr("The quickstart could not be saved: info.dat could not be written.");
+        return false;
+    }
+    QDataStream out(&info);
+    out << description << name;
+    return streamOk(out);
 }

@@ -232,6 +232,39 @@ TEST_F(SaveLoadTest, RollingBackupsAlternateBetweenTwoFolders)
     EXPECT_NE(folderBytes(gameDir()).value("players.dat"), first.value("players.dat"));
 }
 
+TEST_F(SaveLoadTest, AQuickStartHoldsTheWorldWithoutNewsAndLoadsAsTheHistoricalStart)
+{
+    const QDir quick(QDir(baseFolder(DUDA_CUST_DATA)).filePath("quickstart_games/Historical.quick"));
+    ASSERT_TRUE(m_db->SaveQuickStart(QStringLiteral("Historical"), QStringLiteral("Two seasons ago")));
+    EXPECT_TRUE(quick.exists("players.dat"));
+    EXPECT_TRUE(quick.exists("graphics/logo_teams"));
+    EXPECT_TRUE(quick.exists("sounds/goal_horns"));
+    EXPECT_FALSE(quick.exists("messages.dat"));
+    EXPECT_FALSE(quick.exists("records.dat"));
+    QFile info(quick.filePath("info.dat"));
+    ASSERT_TRUE(info.open(QIODevice::ReadOnly));
+    QDataStream in(&info);
+    QString description, name;
+    in >> description >> name;
+    EXPECT_EQ(description, QStringLiteral("Two seasons ago"));
+    EXPECT_EQ(name, QStringLiteral("Historical"));
+
+    EXPECT_FALSE(m_db->SaveQuickStart(QStringLiteral("Historical"), QString()));
+    EXPECT_EQ(m_db->LastError(), QStringLiteral("This quickstart name already exists!"));
+
+    m_db->CloseGame(false);
+    delete m_db;
+    m_db = new DATABASE(QStringLiteral("History.lg"));
+    g_DATABASE = m_db;
+    m_state.current_date = QDate(1990, 9, 1);  // a quick start leaves the world's calendar alone
+    ASSERT_TRUE(m_db->LoadGame(true)) << m_db->LastError().toStdString();
+    EXPECT_EQ(g_PlayerList.size(), 24);
+    EXPECT_EQ(g_TeamList.size(), 4);
+    EXPECT_EQ(g_RetiredPlayerList.size(), 1);
+    EXPECT_TRUE(m_db->m_lMessageLinks.isEmpty());
+    EXPECT_EQ(m_state.current_date, QDate(1990, 9, 1));
+}
+
 TEST_F(SaveLoadTest, AGameWithoutANameIsNotSaved)
 {
     DATABASE unnamed{QString()};
