@@ -870,6 +870,17 @@ void DATABASE::CloseGame(bool showProgress)
     g_FirstNameWeightSums.clear();
     g_LastNameWeightSums.clear();
     g_pMessageTextDir = nullptr;
+    // The person and staff code read a closed world as a program without an open game.
+    g_PersonWorldServices.pictureFolder = nullptr;
+    g_PersonWorldServices.currentDate = nullptr;
+    g_PersonWorldServices.gameMode = nullptr;
+    g_PersonWorldServices.gameOpen = nullptr;
+    g_PersonWorldServices.photofitFolder = nullptr;
+    g_PersonWorldServices.photoFolder = nullptr;
+    g_PersonWorldServices.loadGlobalPhotos = nullptr;
+    g_PersonWorldServices.loadPhotofitFiles = nullptr;
+    g_StaffWorldServices.teamLeagueId = nullptr;
+    g_StaffWorldServices.farmTeamIds = nullptr;
     step(17, "Reset Sim...");
     // The simulation's new-game reset is called here once the simulation offers one.
 }

@@ -6,12 +6,14 @@
 #include "support/test_environment.h"
 #include "app/app_globals.h"
 #include "world/game_settings.h"
+#include "world/person_services.h"
 #include "world/record_book.h"
 #include "world/save_slot_index.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QMap>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -305,6 +307,82 @@ TEST(DatabaseObjectTest, InboxLinksReuseDeletedSlots)
     EXPECT_EQ(appended->linkId, 4);
     EXPECT_EQ(db.GetMessage(0), nullptr);
     EXPECT_EQ(db.GetMessage(1), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SaveLoadTest, ClosingReportsEverySeventeenStepsOnlyWithProgress)
+{
+    QList<int> steps;
+    QObject::connect(m_db, &DATABASE::UpdateProgressBar, [&steps](int step, const QString&) { steps.append(step); });
+    m_db->CloseGame(false);
+    EXPECT_TRUE(steps.isEmpty());
+    EXPECT_TRUE(worldIsEmpty());
+    m_db->CloseGame(true);  // an empty world: every step still runs
+    EXPECT_EQ(steps, QList<int>({1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 16, 17}));
+    // The inbox and the events go with the object, not with the world.
+    EXPECT_EQ(m_db->m_lLeagueEvents.size(), 1);
+    EXPECT_EQ(m_db->m_lMessageLinks.size(), 1);
+}
+
+TEST_F(SaveLoadTest, LoadingInstallsTheWorldServicesAndClosingRemovesThem)
+{
+    ASSERT_TRUE(m_db->SaveGame());
+    ASSERT_TRUE(reload());
+    ASSERT_NE(g_PersonWorldServices.currentDate, nullptr);
+    EXPECT_EQ(g_PersonWorldServices.currentDate(), QDate(2020, 1, 15));
+    ASSERT_NE(g_StaffWorldServices.teamLeagueId, nullptr);
+    EXPECT_EQ(g_StaffWorldServices.teamLeagueId(2), 0);
+    EXPECT_EQ(g_StaffWorldServices.teamLeagueId(99), -1);
+    m_db->CloseGame(false);
+    EXPECT_EQ(g_PersonWorldServices.currentDate, nullptr);
+    EXPECT_EQ(g_StaffWorldServices.teamLeagueId, nullptr);
+}
+
+TEST_F(SaveLoadTest, IndexLookupsAndFinders)
+{
+    struct Case {
+        const char* what;
+        std::function<const void*(int32_t)> lookup;
+        int size;
+    };
+    const Case cases[] = {
+        {"team", [](int32_t i) -> const void* { return DATABASE::GetTeam(i); }, g_TeamList.size()},
+        {"player", [](int32_t i) -> const void* { return DATABASE::GetPlayer(i); }, g_PlayerList.size()},
+        {"continent", [](int32_t i) -> const void* { return DATABASE::GetContinent(i); }, g_ContinentList.size()},
+        {"tournament", [](int32_t i) -> const void* { return DATABASE::GetTournament(i); }, g_TournamentList.size()},
+        {"retired", [](int32_t i) -> const void* { return DATABASE::GetRetiredPlayer(i); }, g_RetiredPlayerList.size()},
+        {"name", [](int32_t i) -> const void* { return DATABASE::GetName(i); }, g_NameTable.size()},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.lookup(-1), nullptr) << c.what;
+        EXPECT_EQ(c.lookup(c.size), nullptr) << c.what;
+        if (c.size > 0) {
+            EXPECT_NE(c.lookup(c.size - 1), nullptr) << c.what;
+        }
+    }
+    EXPECT_EQ(DATABASE::FindRegion(-5), nullptr);
+    EXPECT_EQ(DATABASE::FindRegion(1), g_RegionList.first());
+    EXPECT_EQ(DATABASE::GetState(100), nullptr);      // by position
+    EXPECT_EQ(DATABASE::FindState(100), g_StateList.first());  // by the state's own id
+    auto* allStar = new Game;
+    g_LeagueList.first()->m_lAllStarGames.append(allStar);
+    EXPECT_EQ(DATABASE::GetGame(0, -1, 0, 4), allStar);
+    EXPECT_EQ(DATABASE::GetGame(0, -1, 0, 0), nullptr);
+    EXPECT_EQ(DATABASE::GetGame(0, -1, 0, -1), g_LeagueList.first()->m_lGames.first());
+    EXPECT_EQ(DATABASE::GetGame(0, 0, 0, -1), g_TournamentList.first()->m_lGames.first());
+    auto* smith = new NameEntry;
+    smith->name = QStringLiteral("Smith");
+    g_NameTable.append(smith);
+    auto* smith2 = new NameEntry;
+    smith2->name = QStringLiteral("Smith");
+    g_NameTable.append(smith2);
+    EXPECT_EQ(DATABASE::FindNameIndex(QStringLiteral("Smith")), 1);
+    EXPECT_EQ(DATABASE::FindNameIndex(QStringLiteral("smith")), -1);
+    EXPECT_EQ(m_db->FindNationById(int32_t(g_NationList.size())), nullptr);
+    EXPECT_EQ(m_db->FindNationById(1), g_NationList.at(1));
 }
 
 }  // namespace
