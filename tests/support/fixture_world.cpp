@@ -201,6 +201,7 @@ FixtureWorld::FixtureWorld(int teamCount, uint32_t seed) : m_state(new WorldStat
     g_WorldState = m_state;
     g_PersonWorldServices.currentDate = &fixtureToday;
     g_Random.seed(seed);
+    g_Random.reload();
 
     for (const char* name : {"North America", "Europe", "Asia"}) {
         auto* c = new Continent;

@@ -102,15 +102,17 @@ TEST(PlayerGeneration, AttributesStayInRangeAndFitTheirLevels)
             const int s = sum({&CPlayer::Blocker, &CPlayer::Glove, &CPlayer::LowShots, &CPlayer::GPassing,
                                &CPlayer::GPokecheck, &CPlayer::GPositioning, &CPlayer::GPuckhandling,
                                &CPlayer::Rebound, &CPlayer::Recovery, &CPlayer::Reflexes, &CPlayer::GSkating});
-            if (target >= 11 && target <= 220)
+            if (target >= 11 && target <= 220) {
                 EXPECT_NEAR(s, target, 4) << "goalie level " << p->GoalieLevel;
+            }
         } else {
             const int target = int(p->OffenceLevel / 50.0 * 7);
             const int s = sum({&CPlayer::GettingOpen, &CPlayer::OffensiveRead, &CPlayer::Passing,
                                &CPlayer::Puckhandling, &CPlayer::Screening, &CPlayer::ShootingAccuracy,
                                &CPlayer::ShootingRange});
-            if (target >= 7 && target <= 140)
+            if (target >= 7 && target <= 140) {
                 EXPECT_NEAR(s, target, 4) << "offence level " << p->OffenceLevel;
+            }
         }
     }
 }
