@@ -1,6 +1,7 @@
 // CHelper: construction, the small text helpers of the rating and history tables, and the player-list filter.
 #include "foundation/chelper.h"
 
+#include "database/database.h"
 #include "foundation/globals.h"
 #include "world/league.h"
 #include "world/league_rules.h"
@@ -133,3 +134,6 @@ bool CHelper::PlayerPassesFilter(const CPlayer* player, bool skipSigningCheck, i
     }
     return true;
 }
+
+// The meta-object code of CHelper lives in this file's object, so linking the helper pulls in nothing else.
+#include "moc_chelper.cpp"

@@ -2,6 +2,7 @@
 #include "foundation/inbox_answers.h"
 
 #include "app/app_globals.h"
+#include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "world/personal.h"

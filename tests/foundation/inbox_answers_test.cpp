@@ -1,5 +1,6 @@
 // Tests of the inbox answer links and the answer processor, over a small message store.
 #include "app/app_globals.h"
+#include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/inbox_answers.h"
 #include "foundation/random_generator.h"
@@ -75,7 +76,7 @@ protected:
         g_TeamList.clear();
         g_PersonalList.clear();
         g_PlayerList.clear();
-        g_CurrentManagerIndex = -1;
+        g_CurrentManagerIndex = 0;
         g_CurrentTeam = g_CurrentStaffId = g_CurrentPlayerId = -1;
         g_WorldState = m_previousWorld;
     }

@@ -1,5 +1,6 @@
 // Tests of the player-list filter of CHelper: defaults, ages, stars, positions, signing, free agency and leagues.
 #include "foundation/chelper.h"
+#include "database/database.h"
 #include "foundation/globals.h"
 #include "world/league.h"
 #include "world/league_rules.h"
@@ -40,7 +41,7 @@ protected:
         g_TeamList.clear();
         g_PersonalList.clear();
         g_RulesList.clear();
-        g_CurrentManagerIndex = -1;
+        g_CurrentManagerIndex = 0;
         g_WorldState = m_previousWorld;
         g_PlayerFilterServices = m_previousServices;
     }
