@@ -681,6 +681,11 @@ public:
     void InitReputation();
     void RollScoutingError();
     void AssignJuniorStatus();
+
+public:
+    // Numbers the game summary gives his goals and assists within one game (not stored).
+    int32_t RunningGoalNumber = 1;
+    int32_t RunningAssistNumber = 1;
 };
 
 // The player files. Readers accept record versions 0 to CPlayer::kRecordVersion and change nothing unless the
