@@ -15,3 +15,20 @@ int16_t CHelper::ClampRating(int16_t value)
     // Compared unsigned, so a negative value lands above 21 as well.
     return uint16_t(value) <= 21 ? value : int16_t(21);
 }
+
+CHelper* g_CHelper = nullptr;
+
+void CHelper::ResetFilter()
+{
+    filter = PlayerFilter();
+}
+
+bool CHelper::PlayerPassesFilter(const CPlayer*, bool, int32_t) const
+{
+    return true;
+}
+
+double CHelper::FilterStarValue(double rating)
+{
+    return rating;
+}

@@ -48,6 +48,7 @@ TEXT_CATEGORY::~TEXT_CATEGORY()
 TextEngine::TextEngine()
 {
     m_context.Clear();
+    TracePrefixEnabled();  // settles the prefix on the trace mode the start-up chose
 }
 
 TextEngine::~TextEngine()
@@ -74,5 +75,7 @@ bool TextEngine::Load()
     }
     TextFileReader reader(m_categories, m_fileVersion);
     Clear();
-    return reader.Read(folder.path(), QStringLiteral("english.xml"));
+    const bool ok = reader.Read(folder.path(), QStringLiteral("english.xml"));
+    ResetForGame();  // whatever was read is ready for use, also after a damaged point
+    return ok;
 }
