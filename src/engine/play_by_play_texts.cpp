@@ -9,13 +9,6 @@
 
 namespace {
 
-// Kind codes of the text engine's objects as the play-by-play hands them on.
-constexpr int32_t KIND_GAME = 1;
-constexpr int32_t KIND_PLAYER = 2;
-constexpr int32_t KIND_PERSON = 7;  // a goalie whose season record is meant
-constexpr int32_t KIND_TEAM = 8;
-constexpr int32_t KIND_NONE = 16;
-
 struct Pair {
     const void* object;
     int32_t kind;
@@ -23,16 +16,16 @@ struct Pair {
 
 Pair player(const CPlayer* p)
 {
-    return {p, KIND_PLAYER};
+    return {p, TEXT_KIND_PLAYER};
 }
 
 Pair team(const CTeam* t)
 {
-    return {t, KIND_TEAM};
+    return {t, TEXT_KIND_TEAM};
 }
 
-const Pair NO_PLAYER{nullptr, KIND_PLAYER};
-const Pair NO_TEAM{nullptr, KIND_TEAM};
+const Pair NO_PLAYER{nullptr, TEXT_KIND_PLAYER};
+const Pair NO_TEAM{nullptr, TEXT_KIND_TEAM};
 
 // side(a): the team player a plays for in the running game.
 const CTeam* sideOf(const CPlayer* a)
@@ -66,8 +59,8 @@ const CTeam* goalieTeamOf(const CPlayer* x)
 // own, independent of the engine's ring of result strings.
 QString categoryText(int32_t category, const Game* game, std::initializer_list<Pair> objects)
 {
-    Pair pairs[6] = {{game, KIND_GAME}, {nullptr, KIND_NONE}, {nullptr, KIND_NONE},
-                     {nullptr, KIND_NONE}, {nullptr, KIND_NONE}, {nullptr, KIND_NONE}};
+    Pair pairs[6] = {{game, TEXT_KIND_GAME}, {nullptr, TEXT_KIND_NONE}, {nullptr, TEXT_KIND_NONE},
+                     {nullptr, TEXT_KIND_NONE}, {nullptr, TEXT_KIND_NONE}, {nullptr, TEXT_KIND_NONE}};
     int next = 1;
     for (const Pair& pair : objects) {
         if (next < 6)
@@ -157,7 +150,7 @@ QString pbpText447(const Game* game, const CTeam* t1, const CTeam* t2)
 
 QString pbpText449(const Game* game, const CPlayer* goalie, const CTeam* t1)
 {
-    return categoryText(449, game, {Pair{goalie, KIND_PERSON}, team(t1)});
+    return categoryText(449, game, {Pair{static_cast<const CPerson*>(goalie), TEXT_KIND_PERSON}, team(t1)});
 }
 
 QString pbpText453(const Game* game, const CPlayer* a, const CPlayer* b)
