@@ -105,6 +105,7 @@ protected:
     CSim* m_simWas = nullptr;
     TextEngine* m_engineWas = nullptr;
 
+public:  // the running game, read by the lookup tables below
     CTeam home;
     CTeam away;
     CPlayer homeSkater;
