@@ -5,8 +5,10 @@
 #include <QtCore/QString>
 #include <QtGui/QPixmap>
 #include <cstdint>
+#include <functional>
 
 class CPlayer;
+class CTeam;
 
 // The player-list filter that every filtered player list applies; the filter dialog copies it to its widgets.
 struct PlayerFilter
@@ -30,6 +32,16 @@ struct PlayerFilter
     int32_t selectedLeague = -1;  // -1 all leagues
     int32_t selectedNation = -1;  // -1 all nations
 };
+
+// Team and player rules the filter asks of other parts of the program. An empty hook lets the player through
+// that test (may sign: yes; overage count: 0; rookie: yes).
+struct PlayerFilterServices
+{
+    std::function<bool(const CTeam* team, const CPlayer* player, bool allowOfferSheet)> maySignPlayer;
+    std::function<int32_t(const CTeam* team)> countOveragePlayers;
+    std::function<bool(const CPlayer* player, int32_t leagueId)> isRookie;
+};
+extern PlayerFilterServices g_PlayerFilterServices;
 
 class CHelper : public QObject
 {

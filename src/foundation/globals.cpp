@@ -64,6 +64,7 @@ QList<CPersonal*> g_StaffSearchList;
 QList<CTeam*> g_LeagueStatsList;
 QDate g_ScheduleDate;
 QDate g_StorylineDate;
+int32_t g_CurrentManagerIndex = -1;
 
 QString baseFolder(BaseFolder which)
 {

@@ -119,6 +119,7 @@ extern QList<CPersonal*> g_StaffSearchList;     // not owning
 extern QList<CTeam*> g_LeagueStatsList;         // not owning
 extern QDate g_ScheduleDate;                    // invalid until set
 extern QDate g_StorylineDate;                   // invalid until set
+extern int32_t g_CurrentManagerIndex;           // the human manager's index in g_PersonalList; -1 none
 
 // The folder of a base folder index, or an empty text before the start-up has filled the list.
 QString baseFolder(BaseFolder which);

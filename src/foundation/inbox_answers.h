@@ -68,6 +68,3 @@ const QString& GetStorylineAnswerLinks(int32_t messageId, const QList<StorylineA
 const QString& GetInboxAnswerLinks(int32_t messageId);
 // Carries out the manager's answer, marks the message answered and appends the reply line to its body.
 void ProcessInboxAnswer(int32_t messageId, int32_t answerCode);
-
-// The human manager the links and answers are for: index in g_PersonalList, -1 none.
-extern int32_t g_CurrentManagerIndex;

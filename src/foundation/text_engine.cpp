@@ -75,7 +75,6 @@ bool TextEngine::Load()
     }
     TextFileReader reader(m_categories, m_fileVersion);
     Clear();
-    const bool ok = reader.Read(folder.path(), QStringLiteral("english.xml"));
-    ResetForGame();  // whatever was read is ready for use, also after a damaged point
-    return ok;
+    // The variants stay in file order until the game that loaded them calls ResetForGame.
+    return reader.Read(folder.path(), QStringLiteral("english.xml"));
 }

@@ -203,8 +203,8 @@ public:
     bool Load();
     // Deletes every category with its variants and conditions.
     void Clear();
-    // Prepares every category for a new game: per-game state renewed, variants shuffled. Load does it once;
-    // call it again after a game (world) has been loaded and before every match.
+    // Prepares every category for a new game: per-game state renewed, variants shuffled. Call it once the
+    // game has been loaded (after Load) and again before every match the simulation plays.
     void ResetForGame();
 
     // The text of a category about up to six objects (kinds from TextObjectKind; TEXT_KIND_NONE for an unused

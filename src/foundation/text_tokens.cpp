@@ -22,6 +22,7 @@
 #include "world/world_state.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QHash>
 
 TextMatchState* g_TextMatchState = nullptr;
 TextWorldHooks g_TextWorldHooks;
@@ -124,12 +125,6 @@ QString personLink(const CPerson* person, bool allowRetired)
     return text;
 }
 
-const CTeam* teamOfLeague(const CTeam* team, const CLeague*& league)
-{
-    league = team ? leagueById(team->leagueId) : nullptr;
-    return team;
-}
-
 // The division of a team in its league as the division tokens see it: 1 a valid slot, 0 the whole league,
 // -1 no value (blank), -2 no value (nothing).
 int divisionState(const CTeam* team, const CLeague* league)
@@ -230,8 +225,10 @@ const QString* TextReplacementContext::GetString(int n) const
 
 void fillReplacementTokens(const TextReplacementContext* context, QString& text)
 {
-    // Values are scanned from where they end, so a value holding a token (a name typed as "[%personname]")
-    // cannot be replaced again and again.
+    // One pass from left to right. Every occurrence of a token gets the value computed at its first occurrence
+    // (a drawn name is the same throughout the text), and the scan goes on after each inserted value, so a value
+    // holding a token (a name typed as "[%personname]") is never replaced again and again.
+    QHash<QString, QString> values;
     int from = 0;
     for (;;) {
         const int open = text.indexOf(QLatin1String("[%"), from);
@@ -240,19 +237,16 @@ void fillReplacementTokens(const TextReplacementContext* context, QString& text)
         const int close = text.indexOf(QLatin1Char(']'), open + 2);
         if (close < 0)
             return;
-        const QString name = text.mid(open + 2, close - open - 2);
-        const QString token = QStringLiteral("[%") + name + QLatin1Char(']');
-        QString value = replacementFor(context, name.toLower());
-        if (value.isEmpty())
-            value = QStringLiteral(" ");
-        // Every occurrence of the token at once; the scan goes on after the first value.
-        text.replace(open, token.size(), value);
-        from = open + value.size();
-        int at = from;
-        while ((at = text.indexOf(token, at)) >= 0) {
-            text.replace(at, token.size(), value);
-            at += value.size();
+        const QString token = text.mid(open, close - open + 1);
+        auto known = values.constFind(token);
+        if (known == values.constEnd()) {
+            QString value = replacementFor(context, token.mid(2, token.size() - 3).toLower());
+            if (value.isEmpty())
+                value = QStringLiteral(" ");
+            known = values.insert(token, value);
         }
+        text.replace(open, token.size(), *known);
+        from = open + known->size();
     }
 }
 

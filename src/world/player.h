@@ -648,6 +648,11 @@ public:
     bool IsProtectedFromSendDown(const Contract* contract, const CTeam* team) const;
     bool IsTradeProtected(const Contract* contract) const;
     bool IsWillingToJoinTeam(const CTeam* team) const;
+
+public:
+    // Numbers the game summary gives his goals and assists within one game (not stored).
+    int32_t RunningGoalNumber = 1;
+    int32_t RunningAssistNumber = 1;
 };
 
 // The player files. Readers accept record versions 0 to CPlayer::kRecordVersion and change nothing unless the
