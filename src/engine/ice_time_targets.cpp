@@ -112,8 +112,9 @@ void evenStrengthMinutes(const IceTimeInputs& in, int kind, const int32_t* adjus
             }
         }
     }
+    // Negative league adjustments can leave a target below 0; it is stored as no time at all.
     for (int k = 0; k < 4; ++k)
-        out[k] = uint16_t(t[k]);
+        out[k] = uint16_t(t[k] > 0 ? t[k] : 0);
 }
 
 // Shares of the first two units of a group; unitsCounted is how many units the count runs over.

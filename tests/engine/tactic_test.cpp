@@ -101,14 +101,16 @@ TEST(TacticTest, ConstructorDefaultsAndBuiltInCharts)
     EXPECT_EQ(t.zoneCharts[23].ZoneOf(23, 5), 20);
     EXPECT_EQ(t.zoneCharts[17].ZoneOf(1, 0), 9);
     // Unused slots stay 0, every used one is a zone.
-    struct Unused { int first, last; std::initializer_list<int> slots; };
-    const Unused unused[] = {{8, 11, {2}}, {12, 15, {2, 4}}, {24, 29, {2}}, {30, 33, {1, 2}},
-                             {34, 37, {2}}, {38, 41, {1, 2}}};
+    struct Unused { int first, last, slotA, slotB; };  // slotB -1: one unused slot
+    const Unused unused[] = {{8, 11, 2, -1}, {12, 15, 2, 4}, {24, 29, 2, -1}, {30, 33, 1, 2},
+                             {34, 37, 2, -1}, {38, 41, 1, 2}};
     for (const Unused& u : unused)
         for (int k = u.first; k <= u.last; ++k)
             for (int z = 1; z <= 24; ++z) {
-                for (int s : u.slots)
-                    EXPECT_EQ(t.zoneCharts[k].ZoneOf(z, s), 0) << k << " " << z << " " << s;
+                EXPECT_EQ(t.zoneCharts[k].ZoneOf(z, u.slotA), 0) << k << " " << z;
+                if (u.slotB >= 0) {
+                    EXPECT_EQ(t.zoneCharts[k].ZoneOf(z, u.slotB), 0) << k << " " << z;
+                }
                 for (int s = 0; s < 6; ++s) {
                     const int v = t.zoneCharts[k].ZoneOf(z, s);
                     EXPECT_TRUE(v == 0 || (v >= 1 && v <= 24));
