@@ -160,8 +160,11 @@ double CPlayer::GetRoleRating(const CLeague* league, uint16_t roleId, double off
     };
     double averages = 0.0;
     if (tactic) {
-        const double offensive = Position >= POSITION_LEFT_WING ? average({0, 1, 2, 3, 4, 5, 6}) : average({1, 2, 3, 4, 5, 6});
-        const double defensive = Position <= POSITION_RIGHT_DEFENCE ? average({7, 9, 10, 11, 12, 13}) : average({7, 9, 10, 12, 13});
+        // Screening counts for forwards only, Shot Blocking for goalies and defencemen only.
+        const double offensive =
+            Position >= POSITION_LEFT_WING ? average({0, 1, 2, 3, 4, 5, 6}) : average({1, 2, 3, 4, 5, 6});
+        const double defensive =
+            Position <= POSITION_RIGHT_DEFENCE ? average({7, 9, 10, 11, 12, 13}) : average({7, 9, 10, 12, 13});
         averages += offensive * (tactic->style1 / 10.0 + 0.8) + defensive * (1.2 - tactic->style1 / 10.0);
     }
     averages += average({14, 15, 16, 17, 18, 19});

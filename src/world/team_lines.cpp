@@ -68,16 +68,55 @@ void CTeam::SetDefenceSlot(int32_t id, uint16_t i)
     MoveIntoSlot(TeamLineSet::Defence, id, i, {TeamLineSet::Forwards, TeamLineSet::Goalies});
 }
 
-void CTeam::SetPowerPlay5on4Slot(int32_t id, uint16_t i) { MoveIntoSlot(TeamLineSet::PowerPlay5on4, id, i, {TeamLineSet::Goalies}); }
-void CTeam::SetPowerPlay5on3Slot(int32_t id, uint16_t i) { MoveIntoSlot(TeamLineSet::PowerPlay5on3, id, i, {TeamLineSet::Goalies}); }
-void CTeam::SetPenaltyKill4on5Slot(int32_t id, uint16_t i) { MoveIntoSlot(TeamLineSet::PenaltyKill4on5, id, i, {TeamLineSet::Goalies}); }
-void CTeam::SetPenaltyKill3on5Slot(int32_t id, uint16_t i) { MoveIntoSlot(TeamLineSet::PenaltyKill3on5, id, i, {TeamLineSet::Goalies}); }
-void CTeam::Set4on4Slot(int32_t id, uint16_t i) { MoveIntoSlot(TeamLineSet::FourOnFour, id, i, {TeamLineSet::Goalies}); }
-void CTeam::Set3on3Slot(int32_t id, uint16_t i) { MoveIntoSlot(TeamLineSet::ThreeOnThree, id, i, {TeamLineSet::Goalies}); }
-void CTeam::SetPowerPlay4on3Slot(int32_t id, uint16_t i) { MoveIntoSlot(TeamLineSet::PowerPlay4on3, id, i, {TeamLineSet::Goalies}); }
-void CTeam::SetPenaltyKill3on4Slot(int32_t id, uint16_t i) { MoveIntoSlot(TeamLineSet::PenaltyKill3on4, id, i, {TeamLineSet::Goalies}); }
-void CTeam::SetExtraAttackerSlot(int32_t id, uint16_t i) { MoveIntoSlot(TeamLineSet::ExtraAttackers, id, i, {TeamLineSet::Goalies}); }
-void CTeam::SetShootoutSlot(int32_t id, uint16_t i) { MoveIntoSlot(TeamLineSet::Shootout, id, i, {TeamLineSet::Goalies}); }
+void CTeam::SetPowerPlay5on4Slot(int32_t id, uint16_t i)
+{
+    MoveIntoSlot(TeamLineSet::PowerPlay5on4, id, i, {TeamLineSet::Goalies});
+}
+
+void CTeam::SetPowerPlay5on3Slot(int32_t id, uint16_t i)
+{
+    MoveIntoSlot(TeamLineSet::PowerPlay5on3, id, i, {TeamLineSet::Goalies});
+}
+
+void CTeam::SetPenaltyKill4on5Slot(int32_t id, uint16_t i)
+{
+    MoveIntoSlot(TeamLineSet::PenaltyKill4on5, id, i, {TeamLineSet::Goalies});
+}
+
+void CTeam::SetPenaltyKill3on5Slot(int32_t id, uint16_t i)
+{
+    MoveIntoSlot(TeamLineSet::PenaltyKill3on5, id, i, {TeamLineSet::Goalies});
+}
+
+void CTeam::Set4on4Slot(int32_t id, uint16_t i)
+{
+    MoveIntoSlot(TeamLineSet::FourOnFour, id, i, {TeamLineSet::Goalies});
+}
+
+void CTeam::Set3on3Slot(int32_t id, uint16_t i)
+{
+    MoveIntoSlot(TeamLineSet::ThreeOnThree, id, i, {TeamLineSet::Goalies});
+}
+
+void CTeam::SetPowerPlay4on3Slot(int32_t id, uint16_t i)
+{
+    MoveIntoSlot(TeamLineSet::PowerPlay4on3, id, i, {TeamLineSet::Goalies});
+}
+
+void CTeam::SetPenaltyKill3on4Slot(int32_t id, uint16_t i)
+{
+    MoveIntoSlot(TeamLineSet::PenaltyKill3on4, id, i, {TeamLineSet::Goalies});
+}
+
+void CTeam::SetExtraAttackerSlot(int32_t id, uint16_t i)
+{
+    MoveIntoSlot(TeamLineSet::ExtraAttackers, id, i, {TeamLineSet::Goalies});
+}
+
+void CTeam::SetShootoutSlot(int32_t id, uint16_t i)
+{
+    MoveIntoSlot(TeamLineSet::Shootout, id, i, {TeamLineSet::Goalies});
+}
 
 void CTeam::SetGoalieSlot(int32_t id, uint16_t i)
 {
@@ -96,7 +135,8 @@ QString CTeam::GetInjuryListText(bool dayToDay) const
             continue;
         const InjuryType* injury =
             player->GetInjuryId() < g_InjuryTypeList.size() ? g_InjuryTypeList.at(player->GetInjuryId()) : nullptr;
-        const QString entry = QStringLiteral("%1 (%2)").arg(player->GetShortName(), injury ? injury->GetName() : QString());
+        const QString entry =
+            QStringLiteral("%1 (%2)").arg(player->GetShortName(), injury ? injury->GetName() : QString());
         text += text.isEmpty() ? entry : QStringLiteral(", ") + entry;
     }
     return text.isEmpty() ? QCoreApplication::translate("CTeam", "None") : text;

@@ -86,7 +86,8 @@ protected:
                             &p->Bravery, &p->Determination, &p->Teamplayer})
             *a = uint16_t(q);
         for (int pos = 1; pos <= 5; ++pos) {
-            p->SetPositionRating(uint16_t(pos), 0, uint16_t(pos == position ? 20 : (pos <= 2) == (position <= 2) ? sameGroup : other));
+            const int rating = pos == position ? 20 : (pos <= 2) == (position <= 2) ? sameGroup : other;
+            p->SetPositionRating(uint16_t(pos), 0, uint16_t(rating));
         }
         g_PlayerList.append(p);
         return p;
