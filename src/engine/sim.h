@@ -344,8 +344,16 @@ public:
     // The play step of gameState 11 and the loose-puck contest; both append to stepText.
     void playStep();
     void loosePuckContest();
+    // Calls the resolver of an action kind; kinds without a resolver do nothing.
+    void playAction(int32_t kind);
+    // Takes the step's seconds off the clock (or off decidedClock after a sudden-death goal); never below 0.
+    void advanceClock();
     // Hands the step's text back as lines, split at "#".
     void splitStepText();
+    // The injury event kind a play step records after an action of this kind and shot outcome; -1 none.
+    static int32_t injuryEventKindForAction(int32_t kind, int32_t outcome);
+    // Whether the resolver of the kind records the injury event kind itself.
+    static bool resolverSetsInjuryEventKind(int32_t kind);
     // The engine's name of an action kind ("SHOT" ...; "LOOSE PUCK" for a kind below 0), translated.
     static QString actionKindName(int32_t kind);
     QString stepText;        // text of the running step; "#" separates lines
