@@ -247,6 +247,14 @@ int CSim::shootoutRounds() const
     }
 }
 
+bool CSim::shootoutDecided(int homeGoals, int awayGoals, int homeAttempts, int awayAttempts, int rounds,
+                           bool homeShootsNext)
+{
+    if (homeAttempts >= rounds && awayAttempts >= rounds)
+        return homeShootsNext && homeGoals != awayGoals;
+    return homeGoals > awayGoals + (rounds - awayAttempts) || awayGoals > homeGoals + (rounds - homeAttempts);
+}
+
 CPlayer* CSim::pickShootoutShooter(int side) const
 {
     if (!game)
@@ -352,19 +360,11 @@ void CSim::shootoutAttempt()
     }
     homeShootsNext = side == SIDE_AWAY;
 
-    const int hG = homeShootoutGoals;
-    const int aG = awayShootoutGoals;
-    const int hA = homeShootoutAttempts;
-    const int aA = awayShootoutAttempts;
-    bool decided;
-    if (hA >= rounds && aA >= rounds)
-        decided = homeShootsNext && hG != aG;
-    else
-        decided = hG > aG + (rounds - aA) || aG > hG + (rounds - hA);
-    if (!decided)
+    if (!shootoutDecided(homeShootoutGoals, awayShootoutGoals, homeShootoutAttempts, awayShootoutAttempts, rounds,
+                         homeShootsNext))
         return;
 
-    const int winner = hG > aG ? SIDE_HOME : SIDE_AWAY;
+    const int winner = homeShootoutGoals > awayShootoutGoals ? SIDE_HOME : SIDE_AWAY;
     if (game) {
         if (winner == SIDE_HOME)
             ++game->m_nHomeGoals;

@@ -371,6 +371,10 @@ public:
     bool usesPlayoffRules() const;
     // Rounds of the shoot-out before it turns to sudden death; 0 for an All-Star game.
     int shootoutRounds() const;
+    // Whether the shoot-out is decided after an attempt: within the rounds once the trailing side cannot draw
+    // level with the attempts it has left, after them at the end of a pair with different results.
+    static bool shootoutDecided(int homeGoals, int awayGoals, int homeAttempts, int awayAttempts, int rounds,
+                                bool homeShootsNext);
     CPlayer* pickShootoutShooter(int side) const;
     static bool shootoutChoosesShot(const CPlayer* shooter, const CPlayer* goalie);
     // The goalie in net of a side.
