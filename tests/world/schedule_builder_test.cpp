@@ -68,8 +68,9 @@ TEST_P(GeneratedSeason, EveryTeamPlaysItsGamesHalfAtHomeOnSeparateDaysInsideTheW
         EXPECT_EQ(game->m_nType, GAME_REGULAR_SEASON);
         EXPECT_EQ(game->m_iArenaId, g_TeamList.at(game->m_nHomeTeamId)->arenaId);
         EXPECT_NE(game->m_nHomeTeamId, game->m_nAwayTeamId);
-        if (previous.isValid())
+        if (previous.isValid()) {
             EXPECT_LE(previous, game->m_Date) << "games are sorted by date";
+        }
         previous = game->m_Date;
         EXPECT_GE(game->m_Date, start);
         EXPECT_LE(game->m_Date, end);
