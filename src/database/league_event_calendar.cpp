@@ -27,3 +27,42 @@ LeagueEvent* addLeagueEvent(QList<LeagueEvent*>& events, const QDate& date, int3
     event->index = events.size() - 1;
     return event;
 }
+
+namespace {
+QList<LeagueEvent*>* s_calendar = nullptr;
+
+bool leagueMatches(const LeagueEvent* event, int32_t league)
+{
+    return league == -1 || event->league == league;
+}
+}  // namespace
+
+QList<LeagueEvent*>* leagueEventCalendar()
+{
+    return s_calendar;
+}
+
+void setLeagueEventCalendar(QList<LeagueEvent*>* events)
+{
+    s_calendar = events;
+}
+
+LeagueEvent* findLeagueEvent(const QList<LeagueEvent*>& events, int32_t type, int32_t league, int32_t parameter)
+{
+    for (int i = events.size() - 1; i >= 0; --i) {
+        LeagueEvent* event = events.at(i);
+        if (event && event->type == type && leagueMatches(event, league) &&
+            (parameter == -1 || event->parameter == parameter))
+            return event;
+    }
+    return nullptr;
+}
+
+bool isLeagueEventOnDay(const QList<LeagueEvent*>& events, int32_t type, int32_t league, const QDate& day)
+{
+    for (const LeagueEvent* event : events)
+        if (event && !event->done && !event->flag_a && event->type == type && leagueMatches(event, league) &&
+            event->date == day)
+            return true;
+    return false;
+}

@@ -521,6 +521,14 @@ public:
     uint16_t GetStandingsPosition() const { return currentStatLine.standingsPosition; }
     double sortValue = 0.0;         // the value of the statistic being ranked
     int32_t divisionRankWork = -1;  // rank within its division while standings positions are assigned
+
+public:
+    // Season calendar work (not stored): the schedule builder's home and away counts, the side of the last
+    // pre-season game and the position the schedule export writes for the team.
+    int32_t scheduledHomeGames = -1;
+    int32_t scheduledAwayGames = -1;
+    bool lastPreseasonGameAtHome = false;
+    uint16_t scheduleIndex = 0;
 };
 
 // The compensation owed when a staff member is dismissed: a quarter of his yearly salary.
