@@ -230,7 +230,7 @@ bool HasLeadingRole(const STORYLINE_ENGINE* engine, int32_t kind, const void* ob
     for (const ONGOING_STORY* story : engine->ongoing_stories) {
         if (!story)
             continue;
-        for (const StorylineSlot& slot : story->slots) {
+        for (const StorylineSlot& slot : story->entries) {
             if (slot.object == object && dataObjectKind(slot.type) == kind && slot.main_actor)
                 return true;
         }

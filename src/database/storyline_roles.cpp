@@ -100,15 +100,15 @@ void* draw(const QList<void*>& candidates)
 }  // namespace
 
 bool MatchStorylineRoles(const STORYLINE_ENGINE* engine, const QList<DataObjectSpec>& roles,
-                         StorylineEventSlots* slots, bool skipEventChecks)
+                         StorylineEventSlots* block, bool skipEventChecks)
 {
-    if (!slots || slots->slots[0].type != SOT_LEAGUE || !slots->slots[0].object)
+    if (!block || block->entries[0].type != SOT_LEAGUE || !block->entries[0].object)
         return false;
-    auto* eventLeague = static_cast<CLeague*>(slots->slots[0].object);
+    auto* eventLeague = static_cast<CLeague*>(block->entries[0].object);
     const int32_t leagueId = eventLeague->GetId();
 
     if (!skipEventChecks) {
-        for (const StorylineSlot& slot : slots->slots) {
+        for (const StorylineSlot& slot : block->entries) {
             if (!slot.object || slot.type == 0)
                 continue;
             for (const DataObjectSpec& role : roles) {
@@ -120,7 +120,7 @@ bool MatchStorylineRoles(const STORYLINE_ENGINE* engine, const QList<DataObjectS
 
     Cast cast[SOT_TYPE_COUNT];
     CPlayer* mainPlayer = nullptr;
-    for (const StorylineSlot& slot : slots->slots) {
+    for (const StorylineSlot& slot : block->entries) {
         if (!slot.object || slot.type <= 0 || slot.type >= SOT_TYPE_COUNT)
             continue;
         cast[slot.type] = {slot.object, slot.id, slot.main_actor != 0, true};
@@ -133,7 +133,7 @@ bool MatchStorylineRoles(const STORYLINE_ENGINE* engine, const QList<DataObjectS
     if (!team && mainPlayer)
         team = at(g_TeamList, mainPlayer->teamId), teamFound = team != nullptr;
     if (!team) {
-        for (const StorylineSlot& slot : slots->slots) {
+        for (const StorylineSlot& slot : block->entries) {
             const int32_t kind = dataObjectKind(slot.type);
             if (slot.object && (kind == SRK_STAFF || kind == SRK_OWNER)) {
                 team = at(g_TeamList, static_cast<CPersonal*>(slot.object)->teamId);
@@ -250,10 +250,10 @@ bool MatchStorylineRoles(const STORYLINE_ENGINE* engine, const QList<DataObjectS
             cast[SOT_TEAM] = {playerTeam, playerTeam->id, false, false};
     }
 
-    slots->Clear();
+    block->Clear();
     int next = 0;
     bool used[SOT_TYPE_COUNT] = {};
-    slots->slots[next++] = {eventLeague, SOT_LEAGUE, leagueId, 0};
+    block->entries[next++] = {eventLeague, SOT_LEAGUE, leagueId, 0};
     used[SOT_LEAGUE] = true;
     for (const DataObjectSpec& role : roles) {
         if (role.type <= SOT_LEAGUE || role.type >= SOT_TYPE_COUNT || used[role.type] || !cast[role.type].object)
@@ -261,25 +261,25 @@ bool MatchStorylineRoles(const STORYLINE_ENGINE* engine, const QList<DataObjectS
         if (next >= kStorylineSlotCount)
             break;
         used[role.type] = true;
-        slots->slots[next++] = {cast[role.type].object, role.type, cast[role.type].id, uint8_t(role.main_actor ? 1 : 0)};
+        block->entries[next++] = {cast[role.type].object, role.type, cast[role.type].id, uint8_t(role.main_actor ? 1 : 0)};
     }
     for (int32_t type = 1; type < SOT_TYPE_COUNT && next < kStorylineSlotCount; ++type) {
         if (used[type] || !cast[type].object)
             continue;
         used[type] = true;
-        slots->slots[next++] = {cast[type].object, type, cast[type].id,
+        block->entries[next++] = {cast[type].object, type, cast[type].id,
                                 uint8_t(cast[type].fromEvent && cast[type].mainActor ? 1 : 0)};
     }
     return true;
 }
 
-bool storylineRoleCallback(void* user, STORYLINE* storyline, StorylineEventSlots* slots, bool skipEventChecks)
+bool storylineRoleCallback(void* user, STORYLINE* storyline, StorylineEventSlots* block, bool skipEventChecks)
 {
     if (storyline && storyline->data_objects.isEmpty())
         return true;
     if (!user || !storyline)
         return false;
-    return MatchStorylineRoles(static_cast<STORYLINE_ENGINE*>(user), storyline->data_objects, slots, skipEventChecks);
+    return MatchStorylineRoles(static_cast<STORYLINE_ENGINE*>(user), storyline->data_objects, block, skipEventChecks);
 }
 
 void RelinkOngoingStories(STORYLINE_ENGINE* engine)
@@ -289,7 +289,7 @@ void RelinkOngoingStories(STORYLINE_ENGINE* engine)
     for (ONGOING_STORY* story : engine->ongoing_stories) {
         if (!story)
             break;
-        for (StorylineSlot& slot : story->slots) {
+        for (StorylineSlot& slot : story->entries) {
             switch (dataObjectKind(slot.type)) {
             case SRK_PLAYER: slot.object = at(g_PlayerList, slot.id); break;
             case SRK_TEAM: slot.object = at(g_TeamList, slot.id); break;

@@ -7,10 +7,10 @@
 // role with an object drawn at random among those that qualify, and on success rewrites the ten slots.
 // False, with the slots untouched, when slot 0 is no league, a condition fails or a role has no candidate.
 bool MatchStorylineRoles(const STORYLINE_ENGINE* engine, const QList<DataObjectSpec>& roles,
-                         StorylineEventSlots* slots, bool skipEventChecks);
+                         StorylineEventSlots* block, bool skipEventChecks);
 
 // The engine's role callback; `user` is the engine whose running stories the main-actor checks consult.
-bool storylineRoleCallback(void* user, STORYLINE* storyline, StorylineEventSlots* slots, bool skipEventChecks);
+bool storylineRoleCallback(void* user, STORYLINE* storyline, StorylineEventSlots* block, bool skipEventChecks);
 
 // Replaces the stored list indexes in the running stories' slots by the world's objects; an index outside
 // its list clears the slot's object.

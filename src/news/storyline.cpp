@@ -40,7 +40,7 @@ int32_t dataObjectKind(int32_t type)
 
 void StorylineObjectBlock::Clear()
 {
-    for (StorylineSlot& slot : slots)
+    for (StorylineSlot& slot : entries)
         slot = StorylineSlot();
 }
 

@@ -150,7 +150,7 @@ struct StorylineSlot {
 constexpr int kStorylineSlotCount = 10;
 
 struct StorylineObjectBlock {
-    StorylineSlot slots[kStorylineSlotCount];
+    StorylineSlot entries[kStorylineSlotCount];
     void Clear();
 };
 using StorylineEventSlots = StorylineObjectBlock;
@@ -165,11 +165,11 @@ struct ONGOING_STORY {
     QDate due = QDate(1900, 1, 1);
     int32_t seed = -1;
     bool finished = false;
-    StorylineSlot slots[kStorylineSlotCount];  // after loading: ids only, objects found again by id
+    StorylineSlot entries[kStorylineSlotCount];  // after loading: ids only, objects found again by id
 };
 
 // Asked whether a storyline's roles can be cast for an event; may rewrite the slots.
-using StorylineRoleCallback = bool (*)(void* user, STORYLINE* storyline, StorylineEventSlots* slots,
+using StorylineRoleCallback = bool (*)(void* user, STORYLINE* storyline, StorylineEventSlots* block,
                                        bool skipEventChecks);
 
 constexpr int kStorylineEventCount = 120;
