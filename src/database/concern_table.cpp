@@ -81,10 +81,3 @@ void CreateConcernTable()
         g_ConcernList.append(concern);
     }
 }
-
-Concern* GetConcern(int index)
-{
-    if (index < 0 || index >= g_ConcernList.size())
-        return nullptr;
-    return g_ConcernList.at(index);
-}

@@ -1,11 +1,6 @@
 // The fixed table of the 41 concern kinds that move a player's happiness.
 #pragma once
 
-class Concern;
-
 // Appends the 41 concern definitions to g_ConcernList in id order. The table is fixed and players store
 // its ids, so a list that already holds definitions is left as it is instead of getting a second set.
 void CreateConcernTable();
-
-// The definition with that id (its index in g_ConcernList); null for a negative or too large id.
-Concern* GetConcern(int index);

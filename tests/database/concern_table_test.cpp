@@ -23,11 +23,8 @@ TEST_F(ConcernTableTest, FortyOneDefinitionsWithIdsAsIndexes)
     ASSERT_EQ(g_ConcernList.size(), 41);
     for (int i = 0; i < g_ConcernList.size(); ++i)
         EXPECT_EQ(g_ConcernList.at(i)->id, i);
-    ASSERT_NE(GetConcern(40), nullptr);
-    EXPECT_EQ(GetConcern(40)->category, QStringLiteral("New Number Refused"));
-    EXPECT_EQ(GetConcern(40)->happinessChange, 3);
-    EXPECT_EQ(GetConcern(41), nullptr);
-    EXPECT_EQ(GetConcern(-1), nullptr);
+    EXPECT_EQ(g_ConcernList.at(40)->category, QStringLiteral("New Number Refused"));
+    EXPECT_EQ(g_ConcernList.at(40)->happinessChange, 3);
 }
 
 TEST_F(ConcernTableTest, RowsCarryEffectDurationEscalationAndCancels)
@@ -48,7 +45,7 @@ TEST_F(ConcernTableTest, RowsCarryEffectDurationEscalationAndCancels)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.id);
-        const Concern* c = GetConcern(row.id);
+        const Concern* c = g_ConcernList.value(row.id);
         ASSERT_NE(c, nullptr);
         EXPECT_EQ(c->description, QString::fromLatin1(row.description));
         EXPECT_EQ(c->happinessChange, row.effect);
@@ -57,7 +54,7 @@ TEST_F(ConcernTableTest, RowsCarryEffectDurationEscalationAndCancels)
         EXPECT_EQ(c->escalationChance, row.chance);
         EXPECT_EQ(c->values, row.cancels);
     }
-    EXPECT_EQ(GetConcern(32)->category, QStringLiteral("New team."));
+    EXPECT_EQ(g_ConcernList.at(32)->category, QStringLiteral("New team."));
 }
 
 TEST_F(ConcernTableTest, ASecondCallAddsNoDuplicateSet)
