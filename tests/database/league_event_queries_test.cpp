@@ -35,11 +35,12 @@ TEST_F(LeagueEventQueriesTest, RemovedAndHeldEventsByQuery)
     EXPECT_FALSE(isLeagueEventDay(m_events, 5, 2, false, kToday));
     EXPECT_FALSE(isLeagueEventOnDate(m_events, 5, 2, kToday));
 
-    LeagueEvent* held = add(kToday, 12, 2);
+    LeagueEvent* held = add(kToday, 12, 2);  // takes the removed event's slot
+    ASSERT_EQ(m_events.size(), 1);
     held->flag_a = true;
     EXPECT_TRUE(isLeagueEventOnDate(m_events, 12, 2, kToday));
     EXPECT_FALSE(isLeagueEventDay(m_events, 12, 2, false, kToday));
-    EXPECT_FALSE(m_events[1]->fixed);
+    EXPECT_FALSE(held->fixed);
 }
 
 TEST_F(LeagueEventQueriesTest, TomorrowFlagTestsOnlyTheNextDay)

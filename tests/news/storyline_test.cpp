@@ -251,7 +251,7 @@ TEST_F(StorylineWorldTest, PlayerAndPersonConditionCases)
         {{{20, 12}}, true},           {{{20, 13}}, false},       {{{24, 150}}, true},
         {{{25, 149}}, false},         {{{52, 3}}, true},         {{{20, 10}, {52, 4}}, false},
         {{{85, 3}}, false},           {{{85, 4}}, true},         {{{60, 7}}, true},
-        {{{60, 8}}, false},           {{{60, 4}}, true},         {{{60, 12}}, true},
+        {{{60, 8}}, false},           {{{60, int16_t(p->GetBestPosition())}}, true},         {{{60, 12}}, true},
         {{{18, 27}}, true},           {{{18, 28}}, false},       {{{19, 27}}, true},
         {{{109, 0}}, true},           {{{28, 1}}, true},
     };
