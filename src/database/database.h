@@ -225,7 +225,6 @@ public:
     // Finders.
     static State* FindState(int32_t id);
     static Region* FindRegion(int32_t id);
-    static CPlayer* FindPlayerByExternalId(int32_t key);
     static CTournament* FindTournamentOfSeason(int32_t key, uint16_t year);
     static int32_t FindNameIndex(const QString& text);
     static Game* GetGame(int32_t leagueId, int32_t tournamentId, int32_t gameIndex, int32_t gameType);
