@@ -367,9 +367,13 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
         if (f.name == QStringLiteral("teams.dat"))
             g_CurrentTeam = g_TeamList.isEmpty() ? -1 : 0;
     }
+    LinkPersonNames();
     progress(38, tr("Check Players ..."));
     progress(39, tr("Finished Loading ..."));
     installWorldServices();
-    // Storylines are loaded here once the storyline code is wired in.
+    if (saved && m_bStorylinesOn) {
+        load_storylines();  // a storyline file that cannot be read leaves no storylines; the game still loads
+        RelinkOngoingStories();
+    }
     return true;
 }

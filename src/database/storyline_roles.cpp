@@ -1,6 +1,7 @@
 // Storyline role casting: checking the event's objects, drawing the missing roles, rewriting the slots.
 #include "database/storyline_roles.h"
 
+#include "database/database.h"
 #include "database/storyline_conditions.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
@@ -279,7 +280,7 @@ bool storylineRoleCallback(void* user, STORYLINE* storyline, StorylineEventSlots
         return true;
     if (!user || !storyline)
         return false;
-    return MatchStorylineRoles(static_cast<STORYLINE_ENGINE*>(user), storyline->data_objects, block, skipEventChecks);
+    return static_cast<DATABASE*>(user)->MatchStorylineRoles(storyline->data_objects, block, skipEventChecks);
 }
 
 void RelinkOngoingStories(STORYLINE_ENGINE* engine)

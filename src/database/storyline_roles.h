@@ -9,7 +9,8 @@
 bool MatchStorylineRoles(const STORYLINE_ENGINE* engine, const QList<DataObjectSpec>& roles,
                          StorylineEventSlots* block, bool skipEventChecks);
 
-// The engine's role callback; `user` is the engine whose running stories the main-actor checks consult.
+// The engine's role callback; `user` is the DATABASE that made the engine. A storyline without roles
+// matches at once; without a database nothing matches.
 bool storylineRoleCallback(void* user, STORYLINE* storyline, StorylineEventSlots* block, bool skipEventChecks);
 
 // Replaces the stored list indexes in the running stories' slots by the world's objects; an index outside
