@@ -19,8 +19,26 @@ LeagueEvent* addLeagueEvent(QList<LeagueEvent*>& events, const QDate& date, int3
 QList<LeagueEvent*>* leagueEventCalendar();
 void setLeagueEventCalendar(QList<LeagueEvent*>* events);
 
-// The last event of the type for the league (-1: of any league) with the parameter (-1: any). Removed and
-// held events count. Null when none.
+// The calendar's questions. A league argument of -1 matches events of every league; any other value
+// only events of that league, so an event posted for every league (-1) is found only by -1. Removed
+// events have `done` set, held events `flag_a`; null slots are skipped.
+
+// The last event in list order of that type and league and, unless parameter is -1, that parameter.
+// Removed and held events count.
 LeagueEvent* findLeagueEvent(const QList<LeagueEvent*>& events, int32_t type, int32_t league, int32_t parameter);
-// True when an event of the type and league that is neither removed nor held falls on `day`.
-bool isLeagueEventOnDay(const QList<LeagueEvent*>& events, int32_t type, int32_t league, const QDate& day);
+// The first event of that type and league dated today. Removed and held events count.
+LeagueEvent* findLeagueEventToday(const QList<LeagueEvent*>& events, int32_t type, int32_t league,
+                                  const QDate& today);
+// An event neither removed nor held of that type and league falls on today, or with `tomorrow` on the
+// day after (then today is not tested).
+bool isLeagueEventDay(const QList<LeagueEvent*>& events, int32_t type, int32_t league, bool tomorrow,
+                      const QDate& today);
+// An event that is not removed (held ones count) of that type and league falls on the date.
+bool isLeagueEventOnDate(const QList<LeagueEvent*>& events, int32_t type, int32_t league, const QDate& date);
+// An event neither removed nor held of that type and league lies after today and at most `days` ahead.
+bool isLeagueEventWithinDays(const QList<LeagueEvent*>& events, int32_t type, int32_t league, int32_t days,
+                             const QDate& today);
+// Moves every event neither removed nor held of that type and league dated `date` one year ahead
+// (29 February becomes 28 February).
+void moveLeagueEventToNextYear(const QList<LeagueEvent*>& events, const QDate& date, int32_t type,
+                               int32_t league);

@@ -17,7 +17,7 @@ namespace {
 bool eventOn(int32_t type, int32_t league, const QDate& day)
 {
     const QList<LeagueEvent*>* events = leagueEventCalendar();
-    return events && isLeagueEventOnDay(*events, type, league, day);
+    return events && isLeagueEventDay(*events, type, league, false, day);
 }
 
 bool inRoundSeason(const QDate& today)
