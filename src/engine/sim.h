@@ -1,9 +1,12 @@
 // CSim: the match state of the one game being played, as far as the players' in-game routines read it.
 #pragma once
 
+#include "engine/tactic.h"
+
 #include <QtCore/QVector>
 #include <cstdint>
 
+class CLeague;
 class CPlayer;
 class CTeam;
 class Game;
@@ -112,6 +115,58 @@ public:
     CTeam* homeTeam = nullptr;
     CTeam* awayTeam = nullptr;
     CPlayer* homeGoalie = nullptr;
+public:
+    // ---- Game lines: the running game's copy of both teams' lines, goalies, zone charts and ice-time
+    // targets, and the positioning of the units on the rink (game_lines.cpp).
+    static constexpr int kGameTargetCount = 84;
+    // Game states in which no step is played.
+    static bool IsIdleGameState(int32_t state) { return state == 6 || state == 8 || state == 9; }
+
+    // Empties every on-ice slot of both sides that holds the player; the goalies are not touched.
+    void removeFromIce(const CPlayer* player);
+    // Whether the player stands in any on-ice slot of either side; false for none.
+    bool isOnIce(const CPlayer* player) const;
+    // The 0-based unit of the side's unit kind in the situation that lists the player (the highest when
+    // several do); -1 when none does. At even strength the lines are searched before the pairs.
+    int findUnitOfPlayer(int side, int32_t situation, const CPlayer* player) const;
+    // Sets the side's six slot zones for the puck zone from the charts of its units on the ice.
+    void placeUnit(int side, bool withPuck, int32_t zone);
+    // The positioning step of every game step.
+    void putUnitsOnIce();
+    // Recomputes the side's 42 entries of gameIceTimeTargets from its game lines.
+    void iceTimeTargets(bool home);
+    // Index in gameIceTimeTargets of a club target position (IceTimeTargetPosition order) for a side.
+    static int gameTargetIndex(int side, int clubPosition);
+
+    Game* game = nullptr;
+    CLeague* league = nullptr;
+    CTeam* homeTeam = nullptr;
+    CTeam* awayTeam = nullptr;
+    int32_t gameState = 0;
+    uint8_t possessionSide = SIDE_HOME;  // the side that has the puck
+    int32_t currentZone = 11;            // puck zone 1..24, seen from the side in possession
+    int32_t previousZone = 11;           // currentZone and possessionSide when the action began
+    int32_t stepPossession = SIDE_HOME;
+    uint16_t playerZones[2][kOnIceSlots] = {};  // [side][slot]: rink zone of the slot, 0 none
+    CPlayer* homeGoalie = nullptr;
+    CPlayer* awayGoalie = nullptr;
+    CPlayer* homeBackupGoalie = nullptr;
+    CPlayer* awayBackupGoalie = nullptr;
+    CPlayer* extraAttackers[2][2] = {};    // [side][first, second]
+    CPlayer* shootoutShooters[2][5] = {};  // [side][shooting order]
+    const CTactic* gameTactics[2][4] = {};  // [side][offence, defence, power play, penalty kill]
+    ZoneChart zoneCharts[2 * CHART_COUNT];  // the home team's 42 charts, then the away team's
+    uint16_t gameIceTimeTargets[kGameTargetCount] = {};
+    bool forwardChangeRequest[2] = {};  // [side]
+    bool defenceChangeRequest[2] = {};
+    bool fullChangeDue = false;
+    bool penaltyCalled = false;
+    bool goaliePulled[2] = {};
+    bool pullPending[2] = {};
+    CPlayer* pulledGoalie = nullptr;
+    bool goalieReturnDue = false;
+    uint16_t pullGoalieTime[4] = {60, 90, 60, 90};  // home one goal, home two goals, away one, away two
+    bool liveGameShown = false;
 };
 
 // The program's single simulation object; null until the program has made it.

@@ -297,6 +297,12 @@ public:
     double GetDailyRoundShare() const;
     void ClearLogoCache();
     void Dissolve();
+
+public:
+    // --- Ice-time adjustments of the computer's lines: minutes added per forward line and per defence pair
+    // (line 0-3), kept in the two four-value lists of the league record.
+    int32_t GetForwardLineTimeAdjust(int line) const { return m_lReservedA.value(line, 0); }
+    int32_t GetDefencePairTimeAdjust(int pair) const { return m_lReservedB.value(pair, 0); }
 };
 
 // The 1-based rank of a team in a list from CLeague::RankTeamsByStat (equal values share the rank), with

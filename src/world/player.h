@@ -686,6 +686,13 @@ public:
     // Numbers the game summary gives his goals and assists within one game (not stored).
     int32_t RunningGoalNumber = 1;
     int32_t RunningAssistNumber = 1;
+    // Scratch sort keys of the lineup code; each routine writes them before it sorts and leaves them set.
+    double sortValue = 0.0;
+    double secondSortValue = 0.0;
+    // How well he fits a tactical role (player_role_rating.cpp): 0 an exact match, higher better; with grade a
+    // grade 1-5. side 1 favours offence, any other value defence.
+    double GetRoleRating(const CLeague* league, uint16_t role, double offset, int positionFit, const class CTactic* tactic,
+                         int side, bool faceoffDuty, bool grade, double youthWeight) const;
 };
 
 // The player files. Readers accept record versions 0 to CPlayer::kRecordVersion and change nothing unless the

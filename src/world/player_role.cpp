@@ -147,3 +147,20 @@ bool PlayerRole::IsUsableIn(int kind) const
         return false;
     }
 }
+
+double PlayerRole::GetSpecialTeamsOffset(const PlayerRole* role, bool powerPlay)
+{
+    // Lean scores (power play, penalty kill) by role id.
+    static const struct { int first, second; } kLean[32] = {
+        {1, 4}, {3, 4}, {4, 3}, {3, 2}, {2, 4}, {1, 5}, {2, 5}, {3, 3}, {5, 1}, {4, 3}, {4, 3},
+        {2, 5}, {1, 5}, {2, 4}, {5, 1}, {3, 4}, {3, 3}, {2, 5}, {1, 5}, {5, 1}, {5, 1}, {2, 4},
+        {5, 2}, {5, 1}, {4, 3}, {2, 4}, {2, 4}, {4, 2}, {2, 3}, {2, 5}, {5, 1}, {3, 4}};
+    int first = 0, second = 0;
+    if (role && role->id >= 0 && role->id < 32) {
+        first = kLean[role->id].first;
+        second = kLean[role->id].second;
+    }
+    if (powerPlay ? first > second : first < second)
+        return 2.0;
+    return first == second ? 1.25 : 0.5;
+}

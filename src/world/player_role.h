@@ -28,6 +28,10 @@ public:
     // 3, 4 and 5 (left wing, centre, right wing) the matching forward flag; any other kind never.
     bool IsUsableIn(int kind) const;
 
+    // The requirement offset of a special-teams slot the role fills through its secondary category: 2.0 when
+    // the role leans to the side asked for (power play or penalty kill), 1.25 when it has no lean, else 0.5.
+    static double GetSpecialTeamsOffset(const PlayerRole* role, bool powerPlay);
+
     int32_t id;
     QString name;
     QString description;

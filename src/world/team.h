@@ -10,6 +10,7 @@
 #include <QtCore/QStringList>
 #include <QtCore/QVector>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 
 class CPlayer;
@@ -252,19 +253,21 @@ public:
     int32_t GetPenaltyKill3on5Role(uint16_t i) const { return GetLineSlot(TeamLineSet::PenaltyKill3on5Roles, i); }
     int32_t GetPowerPlay4on3Role(uint16_t i) const { return GetLineSlot(TeamLineSet::PowerPlay4on3Roles, i); }
     int32_t GetPenaltyKill3on4Role(uint16_t i) const { return GetLineSlot(TeamLineSet::PenaltyKill3on4Roles, i); }
-    int32_t SetForwardSlot(int32_t id, uint16_t i) { return SetLineSlot(TeamLineSet::Forwards, id, i); }
-    int32_t SetDefenceSlot(int32_t id, uint16_t i) { return SetLineSlot(TeamLineSet::Defence, id, i); }
-    int32_t SetPowerPlay5on4Slot(int32_t id, uint16_t i) { return SetLineSlot(TeamLineSet::PowerPlay5on4, id, i); }
-    int32_t SetPowerPlay5on3Slot(int32_t id, uint16_t i) { return SetLineSlot(TeamLineSet::PowerPlay5on3, id, i); }
-    int32_t SetPenaltyKill4on5Slot(int32_t id, uint16_t i) { return SetLineSlot(TeamLineSet::PenaltyKill4on5, id, i); }
-    int32_t SetPenaltyKill3on5Slot(int32_t id, uint16_t i) { return SetLineSlot(TeamLineSet::PenaltyKill3on5, id, i); }
-    int32_t Set4on4Slot(int32_t id, uint16_t i) { return SetLineSlot(TeamLineSet::FourOnFour, id, i); }
-    int32_t Set3on3Slot(int32_t id, uint16_t i) { return SetLineSlot(TeamLineSet::ThreeOnThree, id, i); }
-    int32_t SetPowerPlay4on3Slot(int32_t id, uint16_t i) { return SetLineSlot(TeamLineSet::PowerPlay4on3, id, i); }
-    int32_t SetPenaltyKill3on4Slot(int32_t id, uint16_t i) { return SetLineSlot(TeamLineSet::PenaltyKill3on4, id, i); }
-    int32_t SetExtraAttackerSlot(int32_t id, uint16_t i) { return SetLineSlot(TeamLineSet::ExtraAttackers, id, i); }
-    int32_t SetShootoutSlot(int32_t id, uint16_t i) { return SetLineSlot(TeamLineSet::Shootout, id, i); }
-    int32_t SetGoalieSlot(int32_t id, uint16_t i) { return SetLineSlot(TeamLineSet::Goalies, id, i); }
+    // Slot setters keep the lines consistent: a player moving inside a list swaps with the occupant, one coming
+    // from outside pushes the occupant out of that list; see MoveIntoSlot for the lists he also leaves.
+    void SetForwardSlot(int32_t id, uint16_t i);
+    void SetDefenceSlot(int32_t id, uint16_t i);
+    void SetPowerPlay5on4Slot(int32_t id, uint16_t i);
+    void SetPowerPlay5on3Slot(int32_t id, uint16_t i);
+    void SetPenaltyKill4on5Slot(int32_t id, uint16_t i);
+    void SetPenaltyKill3on5Slot(int32_t id, uint16_t i);
+    void Set4on4Slot(int32_t id, uint16_t i);
+    void Set3on3Slot(int32_t id, uint16_t i);
+    void SetPowerPlay4on3Slot(int32_t id, uint16_t i);
+    void SetPenaltyKill3on4Slot(int32_t id, uint16_t i);
+    void SetExtraAttackerSlot(int32_t id, uint16_t i);
+    void SetShootoutSlot(int32_t id, uint16_t i);
+    void SetGoalieSlot(int32_t id, uint16_t i);
     int32_t SetForwardOffensiveRole(int32_t role, uint16_t i) { return SetLineSlot(TeamLineSet::ForwardOffensiveRoles, role, i); }
     int32_t SetForwardDefensiveRole(int32_t role, uint16_t i) { return SetLineSlot(TeamLineSet::ForwardDefensiveRoles, role, i); }
     int32_t SetDefenceOffensiveRole(int32_t role, uint16_t i) { return SetLineSlot(TeamLineSet::DefenceOffensiveRoles, role, i); }
@@ -529,6 +532,24 @@ public:
     int32_t scheduledAwayGames = -1;
     bool lastPreseasonGameAtHome = false;
     uint16_t scheduleIndex = 0;
+
+public:
+    // Lines and lineups: consistent slot moves, the injury report, ice-time targets, dressing and the
+    // computer's lineup.
+    static constexpr int kFirstIceTimeTarget = 5;  // TeamIceTimeTargets are tacticSettings[5..46]
+    uint16_t GetIceTimeTarget(int position) const { return tacticSettings[kFirstIceTimeTarget + position]; }
+    void MoveIntoSlot(int list, int32_t playerId, uint16_t i, std::initializer_list<int> alsoLeaves);
+    QString GetInjuryListText(bool dayToDay) const;
+    void iceTimeTargets();
+    void aiBuildLineup();
+    void KiPrepareLineup();
+    void KiDressPlayers(const class Game* game);
+    bool HasEnoughPlayers(bool dressedOnly) const;
+    bool HasEnoughDressedPlayers() const { return HasEnoughPlayers(true); }
+    void ScratchInjuredPlayers();
+    bool HasNoInjuredPlayerDressed() const;
+    uint16_t ambitionLevel = 1;       // not stored here: set from the owner's season goal
+    uint16_t prospectWeightMode = 2;  // weight of placed prospects in the computer's lineups
 };
 
 // The compensation owed when a staff member is dismissed: a quarter of his yearly salary.

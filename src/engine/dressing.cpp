@@ -1,0 +1,239 @@
+// CTeam: dressing the players for a game, the computer's lineup from scratch and the team-side roster checks.
+#include "foundation/globals.h"
+#include "world/game.h"
+#include "world/league.h"
+#include "world/league_rules.h"
+#include "world/player.h"
+#include "world/player_comparators.h"
+#include "world/team.h"
+#include "world/tournament.h"
+
+#include <algorithm>
+
+namespace {
+
+// Forwards, defencemen and the threshold at which a position counts as filled, by the skaters to dress.
+struct DressingRow
+{
+    int forwards;
+    int defencemen;
+    int filled;
+};
+
+DressingRow dressingRow(int skaters)
+{
+    static const DressingRow kRows[15] = {{6, 4, 2},  {7, 4, 2},  {8, 4, 2},  {9, 4, 2},  {9, 5, 2},
+                                          {9, 6, 3},  {10, 6, 3}, {11, 6, 3}, {12, 6, 3}, {12, 7, 3},
+                                          {12, 8, 4}, {13, 8, 4}, {14, 8, 4}, {15, 8, 4}, {15, 9, 4}};
+    if (skaters >= 10 && skaters <= 24)
+        return kRows[skaters - 10];
+    return {15, 10, 5};
+}
+
+const LeagueRules* rulesAt(int index)
+{
+    return index >= 0 && index < g_RulesList.size() ? g_RulesList.at(index) : nullptr;
+}
+
+const LeagueRules* dressingRules(const CTeam& team, const Game* game)
+{
+    const int32_t leagueId = team.GetLeagueId();
+    if (leagueId >= 0 && leagueId < g_LeagueList.size() && g_LeagueList.at(leagueId))
+        return rulesAt(g_LeagueList.at(leagueId)->GetRulesIndex());
+    if (!game || game->m_iTournamentId < 0)
+        return nullptr;
+    // The newest edition of the game's tournament.
+    for (int i = g_TournamentList.size() - 1; i >= 0; --i) {
+        const CTournament* tournament = g_TournamentList.at(i);
+        if (tournament && tournament->m_iKey == game->m_iTournamentId)
+            return rulesAt(tournament->m_iRulesId);
+    }
+    return nullptr;
+}
+
+// Calls visit for every player of the own franchise roster and then of each parent's roster who plays for the
+// team; the flag tells whether he came from the own roster.
+template <typename Visit>
+void forEachPlayingForTeam(const CTeam& team, Visit visit)
+{
+    for (CPlayer* player : team.franchiseRoster)
+        if (player && player->GetTeamId() == team.GetId())
+            visit(player, true);
+    for (const CTeam* parent : team.GetParentTeams())
+        for (CPlayer* player : parent->franchiseRoster)
+            if (player && player->GetTeamId() == team.GetId())
+                visit(player, false);
+}
+
+int bestPositionCounter(const CPlayer* player)
+{
+    const int best = player->GetBestPosition();
+    return best >= POSITION_LEFT_DEFENCE && best <= POSITION_RIGHT_WING ? best - 1 : -1;
+}
+
+CPlayer* firstUndressed(const QList<CPlayer*>& pool)
+{
+    for (CPlayer* player : pool)
+        if (!player->Dressed)
+            return player;
+    return nullptr;
+}
+
+}  // namespace
+
+void CTeam::KiPrepareLineup()
+{
+    switch (teamType) {
+    case TEAM_TYPE_CLUB:
+        KiDressPlayers(nullptr);
+        if (HasEnoughDressedPlayers() || !IsHumanControlled())
+            aiBuildLineup();
+        break;
+    case TEAM_TYPE_ALL_STAR:
+    case TEAM_TYPE_NATIONAL:
+        aiBuildLineup();
+        break;
+    default:
+        break;
+    }
+}
+
+void CTeam::KiDressPlayers(const Game* game)
+{
+    const LeagueRules* rules = dressingRules(*this, game);
+    const int gameType = game ? game->m_nType : 0;
+    ClearLines();
+
+    QList<CPlayer*> goalies;
+    QList<CPlayer*> forwardPool;
+    QList<CPlayer*> defencePool;
+    forEachPlayingForTeam(*this, [&](CPlayer* player, bool ownRoster) {
+        if (ownRoster) {
+            player->Dressed = false;
+            player->LineupChanged = true;
+            if (player->RosterStatus != 0)
+                return;
+        } else {
+            // Parent-roster players of another roster status keep their dressed flag.
+            if (player->RosterStatus != 0)
+                return;
+            player->Dressed = false;
+        }
+        if (!player->IsGameAvailable())
+            return;
+        if (player->Position == POSITION_GOALIE) {
+            player->secondSortValue = player->GetLineupValue(true, gameType);
+            goalies.append(player);
+            return;
+        }
+        const double value = player->GetDressingScore(game);
+        if (player->IsForward()) {
+            player->sortValue = value;
+            player->secondSortValue =
+                value - std::max(player->GetPositionRating(POSITION_LEFT_DEFENCE, 0),
+                                 player->GetPositionRating(POSITION_RIGHT_DEFENCE, 0));
+        } else {
+            player->secondSortValue = value;
+            player->sortValue = value - std::max({player->GetPositionRating(POSITION_LEFT_WING, 0),
+                                                  player->GetPositionRating(POSITION_CENTRE, 0),
+                                                  player->GetPositionRating(POSITION_RIGHT_WING, 0)});
+        }
+        forwardPool.append(player);
+        defencePool.append(player);
+    });
+    std::sort(forwardPool.begin(), forwardPool.end(), ComparePlayersBySortValue);
+    std::sort(defencePool.begin(), defencePool.end(), ComparePlayersBySecondSortValue);
+    std::sort(goalies.begin(), goalies.end(), ComparePlayersBySecondSortValue);
+
+    if (rules) {
+        int dressedGoalies = 0;
+        for (CPlayer* goalie : goalies) {
+            if (dressedGoalies >= rules->EligibleGoalies)
+                break;
+            goalie->Dressed = true;
+            ++dressedGoalies;
+        }
+    }
+
+    int skaters = forwardPool.size();
+    if (rules && rules->EligibleSkater < skaters)
+        skaters = rules->EligibleSkater;
+    const DressingRow row = dressingRow(skaters);
+    int counters[5] = {};  // left defence, right defence, left wing, centre, right wing
+    bool penalised[5] = {};
+    for (int pass = 0; pass < skaters; ++pass) {
+        const int forwards = counters[2] + counters[3] + counters[4];
+        const int defencemen = counters[0] + counters[1];
+        CPlayer* taken = nullptr;
+        if (forwards < row.forwards)
+            taken = firstUndressed((pass % 2 == 1 && defencemen < row.defencemen) ? defencePool : forwardPool);
+        else if (defencemen < row.defencemen)
+            taken = firstUndressed(defencePool);
+        if (!taken)
+            continue;
+        taken->Dressed = true;
+        const int counter = bestPositionCounter(taken);
+        if (counter >= 0)
+            ++counters[counter];
+        // A position that has its share makes the other players of that position less wanted.
+        for (int position = 0; position < 5; ++position) {
+            if (penalised[position] || counters[position] != row.filled)
+                continue;
+            penalised[position] = true;
+            for (CPlayer* player : forwardPool) {
+                if (bestPositionCounter(player) == position) {
+                    player->sortValue -= 1.0;
+                    player->secondSortValue -= 1.0;
+                }
+            }
+            std::sort(forwardPool.begin(), forwardPool.end(), ComparePlayersBySortValue);
+            std::sort(defencePool.begin(), defencePool.end(), ComparePlayersBySecondSortValue);
+        }
+    }
+}
+
+bool CTeam::HasEnoughPlayers(bool dressedOnly) const
+{
+    int goalies = 0, defencemen = 0, forwards = 0;
+    const auto count = [&](const CPlayer* player) {
+        if (player->Position == POSITION_GOALIE)
+            ++goalies;
+        else if (player->Position <= POSITION_RIGHT_DEFENCE)
+            ++defencemen;
+        else
+            ++forwards;
+    };
+    if (teamType == TEAM_TYPE_NATIONAL) {
+        for (const CPlayer* player : nationalRoster)
+            if (player && player->IsGameAvailable())
+                count(player);
+    } else {
+        forEachPlayingForTeam(*this, [&](const CPlayer* player, bool) {
+            if (player->RosterStatus == 0 && player->IsGameAvailable() && (!dressedOnly || player->Dressed))
+                count(player);
+        });
+    }
+    return goalies >= 2 && defencemen >= 4 && forwards >= (dressedOnly ? 9 : 10);
+}
+
+void CTeam::ScratchInjuredPlayers()
+{
+    forEachPlayingForTeam(*this, [&](CPlayer* player, bool) {
+        if (player->RosterStatus == 0 && player->Dressed && !player->IsGameAvailable()) {
+            player->Dressed = false;
+            RemoveFromLines(player->id);
+        }
+    });
+}
+
+bool CTeam::HasNoInjuredPlayerDressed() const
+{
+    if (teamType != TEAM_TYPE_CLUB)
+        return true;
+    bool clean = true;
+    forEachPlayingForTeam(*this, [&](const CPlayer* player, bool) {
+        if (player->RosterStatus == 0 && player->Dressed && !player->IsGameAvailable())
+            clean = false;
+    });
+    return clean;
+}

@@ -1,0 +1,187 @@
+// CSim: the running game's lines on the rink: on-ice lookups, unit search, positioning from the zone charts
+// and the game's ice-time targets.
+#include "engine/ice_time_targets.h"
+#include "engine/sim.h"
+#include "world/league.h"
+#include "world/player.h"
+
+namespace {
+
+// The unit kinds a side plays, with their player list, unit size and codes.
+struct UnitKind
+{
+    int list;           // UnitPlayerList; the even-strength kind uses the line list and the pair list
+    int unitSize;       // 0 for even strength
+    int firstForward;   // first forward code of the kind
+    int firstDefence;   // first defence code of the kind
+    int units;
+    int firstChart;     // chart of unit 1 with the puck; unit u adds 2u, without the puck one more
+};
+
+enum Kind { EVEN, FOUR, THREE, PP54, PP53, PK45, PK35, PP43, PK34 };
+
+const UnitKind kKinds[] = {
+    {PLAYERS_FORWARDS, 0, 0, 21, 4, 0},
+    {PLAYERS_4_ON_4, 4, 13, 25, 2, CHART_4_ON_4},
+    {PLAYERS_3_ON_3, 3, 15, 27, 2, CHART_3_ON_3},
+    {PLAYERS_POWER_PLAY_5_ON_4, 5, 4, 29, 2, CHART_PP_5_ON_4},
+    {PLAYERS_POWER_PLAY_5_ON_3, 5, 6, 34, 2, CHART_PP_5_ON_3},
+    {PLAYERS_PENALTY_KILL_4_ON_5, 4, 8, 31, 3, CHART_PK_4_ON_5},
+    {PLAYERS_PENALTY_KILL_3_ON_5, 3, 11, 36, 2, CHART_PK_3_ON_5},
+    {PLAYERS_POWER_PLAY_4_ON_3, 4, 17, 38, 2, CHART_PP_4_ON_3},
+    {PLAYERS_PENALTY_KILL_3_ON_4, 3, 19, 40, 2, CHART_PK_3_ON_4},
+};
+
+Kind kindOf(int side, int32_t situation)
+{
+    // Situations 3-8 as the home side plays them; the away side plays the other half of each pair.
+    static const Kind kHome[9] = {EVEN, FOUR, THREE, PP54, PP53, PK45, PK35, PP43, PK34};
+    static const Kind kAway[9] = {EVEN, FOUR, THREE, PK45, PK35, PP54, PP53, PK34, PP43};
+    if (situation < 0 || situation > 8)
+        return EVEN;
+    return side == SIDE_HOME ? kHome[situation] : kAway[situation];
+}
+
+int highestUnitListing(const QVector<CPlayer*>& list, int unitSize, const CPlayer* player)
+{
+    int found = -1;
+    for (int i = 0; i < list.size(); ++i)
+        if (list.at(i) == player)
+            found = i / unitSize;
+    return found;
+}
+
+}  // namespace
+
+void CSim::removeFromIce(const CPlayer* player)
+{
+    for (auto& side : playersOnIce)
+        for (CPlayer*& slot : side)
+            if (slot == player)
+                slot = nullptr;
+}
+
+bool CSim::isOnIce(const CPlayer* player) const
+{
+    if (!player)
+        return false;
+    for (const auto& side : playersOnIce)
+        for (const CPlayer* slot : side)
+            if (slot == player)
+                return true;
+    return false;
+}
+
+int CSim::findUnitOfPlayer(int side, int32_t situation, const CPlayer* player) const
+{
+    if (!player || side < 0 || side > 1)
+        return -1;
+    const Kind kind = kindOf(side, situation);
+    if (kind == EVEN) {
+        const int line = highestUnitListing(unitPlayers[side][PLAYERS_FORWARDS], 3, player);
+        return line >= 0 ? line : highestUnitListing(unitPlayers[side][PLAYERS_DEFENCE], 2, player);
+    }
+    return highestUnitListing(unitPlayers[side][kKinds[kind].list], kKinds[kind].unitSize, player);
+}
+
+void CSim::placeUnit(int side, bool withPuck, int32_t zone)
+{
+    for (uint16_t& slotZone : playerZones[side])
+        slotZone = 0;
+    if (zone < 1 || zone > ZoneChart::kZones)
+        return;
+    const UnitKind& kind = kKinds[kindOf(side, strengthSituation)];
+    const int32_t* codes = side == SIDE_HOME ? homeUnitCodes : awayUnitCodes;
+    const bool even = strengthSituation == STRENGTH_5_ON_5;
+    const int32_t forwardCode = even ? codes[UNIT_CODE_EVEN_FORWARDS] : codes[UNIT_CODE_SPECIAL_FORWARDS];
+    const int32_t defenceCode = even ? codes[UNIT_CODE_EVEN_DEFENCE] : codes[UNIT_CODE_SPECIAL_DEFENCE];
+    const int chartBase = side == SIDE_HOME ? 0 : CHART_COUNT;
+    // Even-strength line or pair n has its charts at n and n + 4; other units at first + 2u and one more.
+    const auto chartOf = [&](int unit) {
+        if (kind.unitSize == 0)
+            return chartBase + unit + (withPuck ? 0 : 4);
+        return chartBase + kind.firstChart + 2 * unit + (withPuck ? 0 : 1);
+    };
+    const int forwardUnit = forwardCode - kind.firstForward;
+    if (forwardUnit >= 0 && forwardUnit < kind.units) {
+        const ZoneChart& chart = zoneCharts[chartOf(forwardUnit)];
+        for (int slot : {0, 1, 2, 5})
+            playerZones[side][slot] = chart.ZoneOf(zone, slot);
+    }
+    const int defenceUnit = defenceCode - kind.firstDefence;
+    if (defenceUnit >= 0 && defenceUnit < kind.units) {
+        const ZoneChart& chart = zoneCharts[chartOf(defenceUnit)];
+        for (int slot : {3, 4})
+            playerZones[side][slot] = chart.ZoneOf(zone, slot);
+    }
+}
+
+void CSim::putUnitsOnIce()
+{
+    if (IsIdleGameState(gameState))
+        return;
+    penaltyCalled = false;
+    placeUnit(SIDE_HOME, possessionSide == SIDE_HOME, currentZone);
+    placeUnit(SIDE_AWAY, possessionSide != SIDE_HOME, currentZone);
+}
+
+int CSim::gameTargetIndex(int side, int clubPosition)
+{
+    const int away = side == SIDE_HOME ? 0 : 1;
+    if (clubPosition < TARGET_PP_5_ON_4)
+        return 8 * away + clubPosition;
+    // Club layout of the special kinds: first position, units, and whether the four values run unit by unit.
+    struct Special
+    {
+        int at;
+        int units;
+        bool unitFirst;
+    };
+    // In the game table's order of kinds.
+    static const Special kSpecials[8] = {{TARGET_PP_5_ON_4, 2, false}, {TARGET_PP_5_ON_3, 2, false},
+                                         {TARGET_PK_4_ON_5, 3, false}, {TARGET_PK_3_ON_5, 2, false},
+                                         {TARGET_4_ON_4, 2, true},     {TARGET_3_ON_3, 2, true},
+                                         {TARGET_PP_4_ON_3, 2, true},  {TARGET_PK_3_ON_4, 2, true}};
+    int gameAt = 16;
+    for (const Special& kind : kSpecials) {
+        const int offset = clubPosition - kind.at;
+        if (offset >= 0 && offset < 2 * kind.units) {
+            const int unit = kind.unitFirst ? offset / 2 : offset % kind.units;
+            const bool defence = kind.unitFirst ? offset % 2 == 1 : offset >= kind.units;
+            return gameAt + 4 * unit + (defence ? 2 : 0) + away;
+        }
+        gameAt += 4 * kind.units;
+    }
+    return -1;
+}
+
+void CSim::iceTimeTargets(bool home)
+{
+    static const int kGameLists[ICE_KIND_COUNT] = {
+        PLAYERS_FORWARDS,           PLAYERS_DEFENCE,           PLAYERS_POWER_PLAY_5_ON_4,   PLAYERS_POWER_PLAY_5_ON_3,
+        PLAYERS_PENALTY_KILL_4_ON_5, PLAYERS_PENALTY_KILL_3_ON_5, PLAYERS_4_ON_4,            PLAYERS_3_ON_3,
+        PLAYERS_POWER_PLAY_4_ON_3,  PLAYERS_PENALTY_KILL_3_ON_4};
+    const int side = home ? SIDE_HOME : SIDE_AWAY;
+    const CTeam* club = home ? homeTeam : awayTeam;
+    IceTimeInputs inputs;
+    for (int kind = 0; kind < ICE_KIND_COUNT; ++kind) {
+        const QVector<CPlayer*>& list = unitPlayers[side][kGameLists[kind]];
+        for (int i = 0; i < list.size() && i < IceTimeInputs::kMaxSlots; ++i) {
+            const CPlayer* player = list.at(i);
+            inputs.filled[kind][i] = player != nullptr;
+            inputs.strength[kind][i] = player ? player->GetPerceivedAbility(club, league) : 0.0;
+        }
+    }
+    int32_t forwardAdjust[4];
+    int32_t defenceAdjust[4];
+    if (league)
+        for (int k = 0; k < 4; ++k) {
+            forwardAdjust[k] = league->GetForwardLineTimeAdjust(k);
+            defenceAdjust[k] = league->GetDefencePairTimeAdjust(k);
+        }
+    uint16_t targets[TARGET_COUNT];
+    computeIceTimeTargets(inputs, league ? forwardAdjust : nullptr, league ? defenceAdjust : nullptr, true,
+                          "Match Engine - time targets all 0!", targets);
+    for (int position = 0; position < TARGET_COUNT; ++position)
+        gameIceTimeTargets[gameTargetIndex(side, position)] = targets[position];
+}

@@ -1,0 +1,536 @@
+// LineBuilder: pools, balance, youth weights, the candidate search and the blocks that fill every unit.
+#include "engine/line_builder.h"
+
+#include "engine/tactic.h"
+#include "foundation/globals.h"
+#include "foundation/random_generator.h"
+#include "world/player.h"
+#include "world/player_comparators.h"
+#include "world/player_role.h"
+#include "world/player_template.h"
+
+#include <algorithm>
+
+namespace {
+
+const double kNoScore = -1000.0;
+
+void removeFrom(std::vector<CPlayer*>& pool, const CPlayer* player)
+{
+    pool.erase(std::remove(pool.begin(), pool.end(), player), pool.end());
+}
+
+bool roleEligibleFor(const PlayerRole* role, int position)
+{
+    if (position >= POSITION_LEFT_WING && position <= POSITION_RIGHT_WING)
+        return role->forward_position_flags[position - POSITION_LEFT_WING];
+    if (position == POSITION_LEFT_DEFENCE || position == POSITION_RIGHT_DEFENCE)
+        return role->defence_flag;
+    return false;
+}
+
+bool roleFillsCategory(const PlayerRole* role, int32_t category)
+{
+    return int32_t(role->category_a) == category || int32_t(role->category_b) == category;
+}
+
+}  // namespace
+
+void LineupDraft::Clear()
+{
+    for (auto& list : players)
+        std::fill(std::begin(list), std::end(list), nullptr);
+    for (auto& list : roles)
+        std::fill(std::begin(list), std::end(list), -1);
+    shooterCount = 0;
+}
+
+LineBuilder::LineBuilder()
+{
+    for (std::vector<CPlayer*>* pool : {&m_skaters, &m_forwards, &m_defence, &m_allForwards, &m_allDefence})
+        pool->reserve(64);
+}
+
+int LineBuilder::DefenceTarget(int n)
+{
+    if (n == 5 || n == 6)
+        return 2;
+    if (n >= 7 && n <= 9)
+        return 3;
+    if (n >= 10 && n <= 13)
+        return 4;
+    if (n == 14)
+        return 5;
+    if (n >= 15 && n <= 18)
+        return 6;
+    if (n == 19)
+        return 7;
+    if (n >= 20 && n <= 23)
+        return 8;
+    if (n == 24)
+        return 9;
+    return 10;
+}
+
+double LineBuilder::Weight(const CPlayer* player) const
+{
+    if (m_prospectRule && player->GetTeamId() != player->GetFranchiseId())
+        return m_prospectWeight;
+    return m_youthWeight;
+}
+
+void LineBuilder::ClearMarks()
+{
+    std::fill(std::begin(m_positionMarks), std::end(m_positionMarks), false);
+    for (auto& marks : m_categoryMarks)
+        std::fill(std::begin(marks), std::end(marks), false);
+}
+
+bool LineBuilder::PositionFor(Rule rule, const CPlayer* player, int roleId, int& position, int& ratingArgument) const
+{
+    const PlayerRole* role = g_PlayerRoleList.at(roleId);
+    if (rule == RULE_NONE) {
+        position = -1;
+        ratingArgument = 20;
+        return true;
+    }
+    const bool forwards = rule == RULE_FORWARD;
+    const auto usable = [&](int p) {
+        const bool inGroup = forwards ? (p >= POSITION_LEFT_WING && p <= POSITION_RIGHT_WING)
+                                      : (p == POSITION_LEFT_DEFENCE || p == POSITION_RIGHT_DEFENCE);
+        return inGroup && roleEligibleFor(role, p) && !m_positionMarks[p];
+    };
+    int p = player->GetBestPosition();
+    if (usable(p)) {
+        position = p;
+        ratingArgument = 20;
+        return true;
+    }
+    for (int mode : {2, 3}) {
+        if (mode == 3 && !forwards)
+            break;
+        p = player->GetBestPositionInGroup(mode, forwards);
+        if (usable(p)) {
+            position = p;
+            ratingArgument = player->GetBestPositionRatingInGroup(mode, forwards);
+            return true;
+        }
+    }
+    return false;
+}
+
+LineBuilder::Winner LineBuilder::RunPick(const Pick& pick)
+{
+    Winner winner;
+    double bestTotal = kNoScore;
+    const int roleCount = g_PlayerRoleList.size();
+    for (CPlayer* candidate : *pick.pool) {
+        const double weight = Weight(candidate);
+        Winner found;
+        found.player = candidate;
+        double total = 0.0;
+        for (int passIndex = 0; passIndex < pick.passCount; ++passIndex) {
+            const Pass& pass = pick.passes[passIndex];
+            const bool second = passIndex == 1;
+            double best = kNoScore;
+            const bool freeRole = pass.unit < 0;
+            const int firstSlot = freeRole ? 0 : pass.firstSlot;
+            const int lastSlot = freeRole ? 0 : pass.lastSlot;
+            for (int s = firstSlot; s <= lastSlot; ++s) {
+                int32_t category = -1;
+                if (!freeRole) {
+                    category = pass.tactic ? pass.tactic->UnitCategory(pass.unit, s) : -1;
+                    if (category < 0 || m_categoryMarks[passIndex][s])
+                        continue;
+                }
+                for (int r = 0; r < roleCount; ++r) {
+                    const PlayerRole* role = g_PlayerRoleList.at(r);
+                    if (!role || (!freeRole && !roleFillsCategory(role, category)))
+                        continue;
+                    double offset = 0.0;
+                    if (!freeRole && int32_t(role->category_b) == category)
+                        offset = pick.specialTeams >= 0 ? PlayerRole::GetSpecialTeamsOffset(role, pick.specialTeams == 1)
+                                                        : pick.secondaryOffset;
+                    int position = -1;
+                    int ratingArgument = 20;
+                    if (second) {
+                        position = found.position;
+                        if (position < 0 || !roleEligibleFor(role, position))
+                            continue;
+                        ratingArgument = candidate->GetPositionRating(uint16_t(position), 0);
+                    } else if (!PositionFor(pick.rule, candidate, r, position, ratingArgument)) {
+                        continue;  // scores kNoScore, which never beats the best so far
+                    }
+                    const double score = candidate->GetRoleRating(m_setup.league, uint16_t(r), offset, ratingArgument,
+                                                                  pass.tactic, pick.mode, pick.faceoff, false, weight);
+                    if (score > best) {
+                        best = score;
+                        found.roles[passIndex] = r;
+                        found.categorySlots[passIndex] = freeRole ? -1 : s;
+                        if (!second)
+                            found.position = position;
+                    }
+                }
+            }
+            total += best;
+        }
+        if (total > bestTotal) {
+            bestTotal = total;
+            winner = found;
+        }
+    }
+    return winner;
+}
+
+void LineBuilder::Mark(const Pick& pick, const Winner& winner)
+{
+    if (winner.position >= 0)
+        m_positionMarks[winner.position] = true;
+    for (int i = 0; i < pick.passCount; ++i)
+        if (winner.categorySlots[i] >= 0)
+            m_categoryMarks[i][winner.categorySlots[i]] = true;
+    removeFrom(*pick.pool, winner.player);
+}
+
+void LineBuilder::Build(const Setup& setup, const std::vector<CPlayer*>& skaters, LineupDraft& out)
+{
+    m_setup = setup;
+    const CTeam* team = setup.team;
+    m_skaters.assign(skaters.begin(), skaters.end());
+
+    // Balance of forwards and defencemen.
+    const int target = DefenceTarget(int(uint16_t(m_skaters.size())));
+    m_forwards.clear();
+    m_defence.clear();
+    for (CPlayer* player : m_skaters) {
+        if (player->Position < POSITION_LEFT_DEFENCE)
+            continue;
+        player->sortValue = player->GetLineupValue(false, setup.gameType);
+        (player->Position <= POSITION_RIGHT_DEFENCE ? m_defence : m_forwards).push_back(player);
+    }
+    const auto move = [](std::vector<CPlayer*>& from, std::vector<CPlayer*>& to, int count,
+                         std::initializer_list<int> positions) {
+        std::sort(from.begin(), from.end(), ComparePlayersBySortValueAscending);
+        int moved = 0;
+        for (int t = 15; t >= 1 && moved < count; --t) {
+            for (size_t i = 0; i < from.size() && moved < count;) {
+                int rating = 0;
+                for (int p : positions)
+                    rating = std::max(rating, int(from[i]->GetPositionRating(uint16_t(p), 0)));
+                if (rating >= t) {
+                    to.push_back(from[i]);
+                    from.erase(from.begin() + long(i));
+                    ++moved;
+                } else {
+                    ++i;
+                }
+            }
+        }
+    };
+    if (int(m_defence.size()) > target)
+        move(m_defence, m_forwards, int(m_defence.size()) - target,
+             {POSITION_LEFT_WING, POSITION_CENTRE, POSITION_RIGHT_WING});
+    else if (int(m_defence.size()) < target)
+        move(m_forwards, m_defence, target - int(m_defence.size()), {POSITION_LEFT_DEFENCE, POSITION_RIGHT_DEFENCE});
+    m_allForwards = m_forwards;
+    m_allDefence = m_defence;
+
+    // Youth weights.
+    const bool club = team && team->teamType == TEAM_TYPE_CLUB;
+    m_youthWeight = 0.0;
+    if (club)
+        m_youthWeight = team->ambitionLevel == 0 ? 0.4 : team->ambitionLevel == 2 ? 0.0 : 0.2;
+    const uint16_t prospectMode = team ? team->prospectWeightMode : 2;
+    m_prospectWeight = prospectMode == 0 ? 1.0 : prospectMode == 2 ? 0.0 : 0.6;
+    m_prospectRule = club && team->HasParentTeam();
+
+    BuildEvenStrength(out);
+    m_forwards = m_allForwards;
+    m_defence = m_allDefence;
+    BuildPowerPlay(out);
+    BuildPenaltyKill(out);
+    BuildExtraAttackersAndShooters(out);
+}
+
+void LineBuilder::BuildEvenStrength(LineupDraft& out)
+{
+    const int lines = std::min(4, int(m_forwards.size() + 2) / 3);
+    auto& forwards = out.players[TeamLineSet::Forwards];
+    auto& forwardOffence = out.roles[TeamLineSet::ForwardOffensiveRoles];
+    auto& forwardDefence = out.roles[TeamLineSet::ForwardDefensiveRoles];
+    for (int k = 0; k < 4; ++k) {
+        if (k == 3 && lines < 4)
+            break;
+        ClearMarks();
+        Pick pick;
+        pick.pool = &m_forwards;
+        pick.passCount = 2;
+        pick.rule = RULE_FORWARD;
+        if (k < 3) {
+            pick.passes[0] = {m_setup.offence, k, 0, 2};
+            pick.passes[1] = {m_setup.defence, k, 0, 2};
+            pick.secondaryOffset = 0.5;
+            pick.mode = 0;
+        } else {
+            pick.passes[0] = {m_setup.offence, -1, 0, -1};
+            pick.passes[1] = {m_setup.defence, -1, 0, -1};
+            pick.mode = 1;
+        }
+        for (int n = 0; n < 3; ++n) {
+            const Winner winner = RunPick(pick);
+            if (!winner.player)
+                break;
+            const int slot = 3 * k + winner.position - POSITION_LEFT_WING;
+            forwards[slot] = winner.player;
+            forwardOffence[slot] = winner.roles[0];
+            forwardDefence[slot] = winner.roles[1];
+            Mark(pick, winner);
+        }
+    }
+
+    const int pairs = std::min(4, int(m_defence.size() + 1) / 2);
+    auto& defence = out.players[TeamLineSet::Defence];
+    auto& defenceOffence = out.roles[TeamLineSet::DefenceOffensiveRoles];
+    auto& defenceDefence = out.roles[TeamLineSet::DefenceDefensiveRoles];
+    for (int k = 0; k < 4; ++k) {
+        if (k == 3 && pairs < 4)
+            break;
+        ClearMarks();
+        Pick pick;
+        pick.pool = &m_defence;
+        pick.passCount = 2;
+        pick.rule = RULE_DEFENCE;
+        if (k < 3) {
+            pick.passes[0] = {m_setup.offence, k, 3, 4};
+            pick.passes[1] = {m_setup.defence, k, 3, 4};
+            pick.secondaryOffset = 0.5;
+            pick.mode = 0;
+        } else {
+            pick.passes[0] = {m_setup.offence, -1, 0, -1};
+            pick.passes[1] = {m_setup.defence, -1, 0, -1};
+            pick.mode = 2;
+        }
+        for (int n = 0; n < 2; ++n) {
+            const Winner winner = RunPick(pick);
+            if (!winner.player)
+                break;
+            const int slot = 2 * k + winner.position - POSITION_LEFT_DEFENCE;
+            defence[slot] = winner.player;
+            defenceOffence[slot] = winner.roles[0];
+            defenceDefence[slot] = winner.roles[1];
+            Mark(pick, winner);
+        }
+    }
+
+    // Four-on-four forwards from lines 1 and 2.
+    auto& four = out.players[TeamLineSet::FourOnFour];
+    auto& fourOffence = out.roles[TeamLineSet::FourOnFourOffensiveRoles];
+    auto& fourDefence = out.roles[TeamLineSet::FourOnFourDefensiveRoles];
+    // A missing role counts well below any rated one, so such a forward comes last but can still play.
+    const double kMissingRole = -100.0;
+    for (int s = 0; s < 4; ++s) {
+        double best = kNoScore;
+        int bestSlot = -1;
+        for (int i = 0; i < 6; ++i) {
+            CPlayer* player = forwards[i];
+            if (!player || std::find(std::begin(four), std::end(four), player) != std::end(four))
+                continue;
+            const double weight = Weight(player);
+            const int offensiveRole = forwardOffence[i];
+            const int defensiveRole = forwardDefence[i];
+            double score = offensiveRole >= 0 ? player->GetRoleRating(m_setup.league, uint16_t(offensiveRole), 0.0, 20,
+                                                                      m_setup.offence, 0, false, false, weight)
+                                              : kMissingRole;
+            score += defensiveRole >= 0 ? player->GetRoleRating(m_setup.league, uint16_t(defensiveRole), 0.0, 20,
+                                                                 m_setup.defence, 0, false, false, weight)
+                                        : kMissingRole;
+            if (score > best) {
+                best = score;
+                bestSlot = i;
+            }
+        }
+        if (bestSlot < 0)
+            continue;
+        const int to = s < 2 ? s : s + 2;
+        four[to] = forwards[bestSlot];
+        fourOffence[to] = forwardOffence[bestSlot];
+        fourDefence[to] = forwardDefence[bestSlot];
+    }
+    for (int first : {0, 4}) {
+        if (four[first] && four[first + 1] && four[first]->Faceoffs > four[first + 1]->Faceoffs) {
+            std::swap(four[first], four[first + 1]);
+            std::swap(fourOffence[first], fourOffence[first + 1]);
+            std::swap(fourDefence[first], fourDefence[first + 1]);
+        }
+    }
+    const int fromDefence[4][2] = {{2, 0}, {3, 1}, {6, 2}, {7, 3}};
+    for (const auto& pair : fromDefence) {
+        four[pair[0]] = defence[pair[1]];
+        fourOffence[pair[0]] = defenceOffence[pair[1]];
+        fourDefence[pair[0]] = defenceDefence[pair[1]];
+    }
+    const int fromFour[6] = {0, 1, 2, 4, 5, 3};
+    for (int i = 0; i < 6; ++i) {
+        out.players[TeamLineSet::ThreeOnThree][i] = four[fromFour[i]];
+        out.roles[TeamLineSet::ThreeOnThreeOffensiveRoles][i] = fourOffence[fromFour[i]];
+        out.roles[TeamLineSet::ThreeOnThreeDefensiveRoles][i] = fourDefence[fromFour[i]];
+    }
+}
+
+void LineBuilder::RebuildPointPool(const LineupDraft& out, std::initializer_list<int> pointSlots)
+{
+    m_defence.clear();
+    for (CPlayer* player : m_allDefence) {
+        bool placed = false;
+        for (int slot : pointSlots)
+            placed = placed || out.players[TeamLineSet::PowerPlay5on4][slot] == player;
+        if (!placed)
+            m_defence.push_back(player);
+    }
+}
+
+void LineBuilder::BuildPowerPlay(LineupDraft& out)
+{
+    auto& pp = out.players[TeamLineSet::PowerPlay5on4];
+    auto& ppRoles = out.roles[TeamLineSet::PowerPlay5on4Roles];
+    for (int unit = 0; unit < 2; ++unit) {
+        ClearMarks();
+        Pick pick;
+        pick.pool = &m_forwards;
+        pick.passes[0] = {m_setup.powerPlay, unit, 0, 2};
+        pick.rule = RULE_FORWARD;
+        pick.specialTeams = 1;
+        for (int n = 0; n < 3; ++n) {
+            const Winner winner = RunPick(pick);
+            if (!winner.player)
+                break;
+            const int slot = 5 * unit + winner.position - POSITION_LEFT_WING;
+            pp[slot] = winner.player;
+            ppRoles[slot] = winner.roles[0];
+            Mark(pick, winner);
+        }
+    }
+    m_defence.insert(m_defence.end(), m_forwards.begin(), m_forwards.end());
+
+    for (int unit = 0; unit < 2; ++unit) {
+        const int left = 5 * unit + 3;
+        const int right = left + 1;
+        if (unit == 1)
+            RebuildPointPool(out, {3, 4});
+        ClearMarks();
+        Pick pick;
+        pick.pool = &m_defence;
+        pick.passes[0] = {m_setup.powerPlay, unit, 3, 4};
+        pick.rule = RULE_NONE;
+        pick.specialTeams = 1;
+        for (int n = 0; n < 2; ++n) {
+            const Winner winner = RunPick(pick);
+            if (!winner.player)
+                break;
+            int slot;
+            if (pp[left])
+                slot = right;
+            else if (pp[right])
+                slot = left;
+            else
+                slot = winner.player->IsDefenceman() ? right : left;
+            pp[slot] = winner.player;
+            ppRoles[slot] = winner.roles[0];
+            Mark(pick, winner);
+            // A point on the left sends the forwards that joined the pool back out of it.
+            if (slot == left) {
+                if (unit == 0)
+                    RebuildPointPool(out, {3, 4});
+                else
+                    RebuildPointPool(out, {3, 4, 8, 9});
+            }
+        }
+    }
+
+    for (int i = 0; i < 10; ++i) {
+        out.players[TeamLineSet::PowerPlay5on3][i] = pp[i];
+        out.roles[TeamLineSet::PowerPlay5on3Roles][i] = ppRoles[i];
+    }
+    const int fromFive[8] = {0, 1, 3, 4, 5, 6, 8, 9};
+    for (int i = 0; i < 8; ++i) {
+        out.players[TeamLineSet::PowerPlay4on3][i] = pp[fromFive[i]];
+        out.roles[TeamLineSet::PowerPlay4on3Roles][i] = ppRoles[fromFive[i]];
+    }
+}
+
+void LineBuilder::BuildPenaltyKill(LineupDraft& out)
+{
+    auto& pk = out.players[TeamLineSet::PenaltyKill4on5];
+    auto& pkRoles = out.roles[TeamLineSet::PenaltyKill4on5Roles];
+    m_forwards = m_allForwards;
+    for (int unit = 0; unit < 3; ++unit) {
+        ClearMarks();
+        Pick pick;
+        pick.pool = &m_forwards;
+        pick.passes[0] = {m_setup.penaltyKill, unit, 0, 1};
+        pick.rule = RULE_NONE;
+        pick.specialTeams = 0;
+        pick.faceoff = true;
+        const int first = 4 * unit;
+        for (int n = 0; n < 2; ++n) {
+            const Winner winner = RunPick(pick);
+            if (!winner.player)
+                break;
+            pk[first + n] = winner.player;
+            pkRoles[first + n] = winner.roles[0];
+            Mark(pick, winner);
+        }
+        if (pk[first] && pk[first + 1] && pk[first]->Faceoffs > pk[first + 1]->Faceoffs) {
+            std::swap(pk[first], pk[first + 1]);
+            std::swap(pkRoles[first], pkRoles[first + 1]);
+        }
+    }
+    m_defence = m_allDefence;
+    for (int unit = 0; unit < 3; ++unit) {
+        ClearMarks();
+        Pick pick;
+        pick.pool = &m_defence;
+        pick.passes[0] = {m_setup.penaltyKill, unit, 2, 3};
+        pick.rule = RULE_DEFENCE;
+        pick.specialTeams = 0;
+        for (int n = 0; n < 2; ++n) {
+            const Winner winner = RunPick(pick);
+            if (!winner.player)
+                break;
+            const int slot = 4 * unit + 2 + winner.position - POSITION_LEFT_DEFENCE;
+            pk[slot] = winner.player;
+            pkRoles[slot] = winner.roles[0];
+            Mark(pick, winner);
+        }
+    }
+    const int fromFour[6] = {1, 2, 3, 5, 6, 7};
+    for (int i = 0; i < 6; ++i) {
+        for (int list : {int(TeamLineSet::PenaltyKill3on5), int(TeamLineSet::PenaltyKill3on4)})
+            out.players[list][i] = pk[fromFour[i]];
+        out.roles[TeamLineSet::PenaltyKill3on5Roles][i] = pkRoles[fromFour[i]];
+        out.roles[TeamLineSet::PenaltyKill3on4Roles][i] = pkRoles[fromFour[i]];
+    }
+}
+
+void LineBuilder::BuildExtraAttackersAndShooters(LineupDraft& out)
+{
+    for (CPlayer* player : m_skaters) {
+        player->sortValue = player->GetLineupValue(false, m_setup.gameType);
+        const int index = player->TemplateIndex;
+        if (index >= 0 && index < g_PlayerTemplateList.size() && g_PlayerTemplateList.at(index) &&
+            g_PlayerTemplateList.at(index)->IsForward())
+            player->sortValue += 2.0;
+    }
+    std::sort(m_skaters.begin(), m_skaters.end(), ComparePlayersBySortValue);
+    for (int i = 0; i < 2 && i < int(m_skaters.size()); ++i)
+        out.players[TeamLineSet::ExtraAttackers][i] = m_skaters[i];
+
+    for (CPlayer* player : m_skaters) {
+        const int draw = int(1.0 + g_Random.randScaled(10.0));
+        player->sortValue = double(player->Agility + player->ShootingAccuracy + player->Puckhandling + draw);
+    }
+    std::sort(m_skaters.begin(), m_skaters.end(), ComparePlayersBySortValue);
+    out.shooterCount = std::min(5, int(m_skaters.size()));
+    for (int i = 0; i < out.shooterCount; ++i)
+        out.players[TeamLineSet::Shootout][i] = m_skaters[i];
+}

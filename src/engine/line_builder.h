@@ -1,0 +1,100 @@
+// The computer's line builder: from the candidates a team may use it fills every line, pair and
+// special-teams unit with players and their tactical roles, the extra attackers and the shootout order.
+#pragma once
+
+#include "world/team.h"
+
+#include <cstdint>
+#include <vector>
+
+class CLeague;
+class CPlayer;
+class CTactic;
+
+// A lineup as the builder makes it, before a host writes it into its own lists: per team line list
+// (TeamLineSet::List) the player of each slot (null empty) and for the role lists the role id (-1 none).
+struct LineupDraft
+{
+    static constexpr int kMaxSlots = 12;
+    CPlayer* players[TeamLineSet::kPlayerListCount][kMaxSlots];
+    int32_t roles[TeamLineSet::ListCount][kMaxSlots];
+    int shooterCount = 0;  // ShootoutSlots entries written; the others keep their former contents
+
+    void Clear();
+};
+
+class LineBuilder
+{
+public:
+    struct Setup
+    {
+        const CTeam* team = nullptr;
+        const CTactic* offence = nullptr;
+        const CTactic* defence = nullptr;
+        const CTactic* powerPlay = nullptr;
+        const CTactic* penaltyKill = nullptr;
+        const CLeague* league = nullptr;
+        uint16_t gameType = 0;
+    };
+
+    LineBuilder();
+
+    // Builds every skater list of the draft from the skater candidates, in candidate order. Draws one number
+    // per skater from g_Random for the shootout order. Allocates nothing once its pools have grown.
+    void Build(const Setup& setup, const std::vector<CPlayer*>& skaters, LineupDraft& out);
+
+    // The defencemen the balance step aims for with n skaters.
+    static int DefenceTarget(int skaters);
+
+private:
+    enum Rule { RULE_NONE, RULE_FORWARD, RULE_DEFENCE };
+    struct Pass
+    {
+        const CTactic* tactic = nullptr;
+        int unit = -1;  // 0-2; -1 a free-role pass over every role
+        int firstSlot = 0;
+        int lastSlot = -1;
+    };
+    struct Pick
+    {
+        std::vector<CPlayer*>* pool = nullptr;
+        Pass passes[2];
+        int passCount = 1;
+        Rule rule = RULE_NONE;
+        double secondaryOffset = 0.0;
+        int specialTeams = -1;  // 1 power play, 0 penalty kill: the offset comes from the role's lean
+        int mode = 0;
+        bool faceoff = false;
+    };
+    struct Winner
+    {
+        CPlayer* player = nullptr;
+        int position = -1;  // 1-5, or -1 without a position rule
+        int roles[2] = {-1, -1};
+        int categorySlots[2] = {-1, -1};
+    };
+
+    Winner RunPick(const Pick& pick);
+    void Mark(const Pick& pick, const Winner& winner);
+    double Weight(const CPlayer* player) const;
+    // Position and rating argument by the rule for role r; false when the rule gives none.
+    bool PositionFor(Rule rule, const CPlayer* player, int roleId, int& position, int& ratingArgument) const;
+    void ClearMarks();
+    void BuildEvenStrength(LineupDraft& out);
+    void BuildPowerPlay(LineupDraft& out);
+    void BuildPenaltyKill(LineupDraft& out);
+    void BuildExtraAttackersAndShooters(LineupDraft& out);
+    void RebuildPointPool(const LineupDraft& out, std::initializer_list<int> pointSlots);
+
+    Setup m_setup;
+    double m_youthWeight = 0.0;
+    double m_prospectWeight = 0.0;
+    bool m_prospectRule = false;
+    bool m_positionMarks[6] = {};
+    bool m_categoryMarks[2][5] = {};  // per pass of the pick: the tactic's category categorySlots used in this unit
+    std::vector<CPlayer*> m_skaters;
+    std::vector<CPlayer*> m_forwards;
+    std::vector<CPlayer*> m_defence;
+    std::vector<CPlayer*> m_allForwards;
+    std::vector<CPlayer*> m_allDefence;
+};
