@@ -222,7 +222,6 @@ public:
     // Finders.
     static State* FindState(int32_t id);
     static Region* FindRegion(int32_t id);
-    static CPlayer* FindPlayerByExternalId(int32_t key);
     static CTournament* FindTournamentOfSeason(int32_t key, uint16_t year);
     static int32_t FindNameIndex(const QString& text);
     static Game* GetGame(int32_t leagueId, int32_t tournamentId, int32_t gameIndex, int32_t gameType);
@@ -240,6 +239,12 @@ signals:
     void UpdateProgressBar(int step, QString text);
     void OpenProgressBar(int maximum);
     void CloseProgressBar();
+
+public:
+    // Writes the open world into the quick-start folder "<name>.quick" of the custom data folder with its
+    // graphics, sounds and "info.dat". False, writing nothing, when a quick start of that name exists
+    // ("This quickstart name already exists!" in LastError()), or when a file cannot be written.
+    bool SaveQuickStart(const QString& name, const QString& description);
 
 private:
     void progress(int step, const QString& text);

@@ -109,6 +109,13 @@ public:
     uint16_t defenceSetting = 13;
     uint16_t staminaSetting = 13;
 
+    // The running game as its play-by-play lines name it: the game, its home team (side 1) and away team (side 0),
+    // set when the game is prepared, and the home goalie in net (null while the net is empty).
+    Game* game = nullptr;
+    CTeam* homeTeam = nullptr;
+    CTeam* awayTeam = nullptr;
+    CPlayer* homeGoalie = nullptr;
+
 public:
     // ---- Game lines: the running game's copy of both teams' lines, goalies, zone charts and ice-time
     // targets, and the positioning of the units on the rink (game_lines.cpp).
@@ -132,17 +139,13 @@ public:
     // Index in gameIceTimeTargets of a club target position (IceTimeTargetPosition order) for a side.
     static int gameTargetIndex(int side, int clubPosition);
 
-    Game* game = nullptr;
     CLeague* league = nullptr;
-    CTeam* homeTeam = nullptr;
-    CTeam* awayTeam = nullptr;
     int32_t gameState = 0;
     uint8_t possessionSide = SIDE_HOME;  // the side that has the puck
     int32_t currentZone = 11;            // puck zone 1..24, seen from the side in possession
     int32_t previousZone = 11;           // currentZone and possessionSide when the action began
     int32_t stepPossession = SIDE_HOME;
     uint16_t playerZones[2][kOnIceSlots] = {};  // [side][slot]: rink zone of the slot, 0 none
-    CPlayer* homeGoalie = nullptr;
     CPlayer* awayGoalie = nullptr;
     CPlayer* homeBackupGoalie = nullptr;
     CPlayer* awayBackupGoalie = nullptr;
