@@ -5,6 +5,8 @@
 #include <cstdint>
 
 class CPlayer;
+class CTeam;
+class Game;
 class PlayerRole;
 
 // Sides of the match state; per-side arrays hold the away side in element 0 and the home side in element 1.
@@ -103,6 +105,13 @@ public:
     uint16_t offenceSetting = 13;
     uint16_t defenceSetting = 13;
     uint16_t staminaSetting = 13;
+
+    // The running game as its play-by-play lines name it: the game, its home team (side 1) and away team (side 0),
+    // set when the game is prepared, and the home goalie in net (null while the net is empty).
+    Game* game = nullptr;
+    CTeam* homeTeam = nullptr;
+    CTeam* awayTeam = nullptr;
+    CPlayer* homeGoalie = nullptr;
 };
 
 // The program's single simulation object; null until the program has made it.

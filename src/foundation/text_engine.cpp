@@ -48,6 +48,7 @@ TEXT_CATEGORY::~TEXT_CATEGORY()
 TextEngine::TextEngine()
 {
     m_context.Clear();
+    TracePrefixEnabled();  // settles the prefix on the trace mode the start-up chose
 }
 
 TextEngine::~TextEngine()
@@ -74,5 +75,6 @@ bool TextEngine::Load()
     }
     TextFileReader reader(m_categories, m_fileVersion);
     Clear();
+    // The variants stay in file order until the game that loaded them calls ResetForGame.
     return reader.Read(folder.path(), QStringLiteral("english.xml"));
 }

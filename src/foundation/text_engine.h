@@ -7,10 +7,35 @@
 #include <QtCore/QString>
 #include <QtCore/QVector>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 
 class QXmlStreamAttributes;
 class QXmlStreamReader;
+class CPerson;
+class CPlayer;
+class CPersonal;
+class CTeam;
+class CLeague;
+class CTournament;
+class Contract;
+class Game;
+class TEXT_CATEGORY;
+
+// Kind codes of the objects a text request is about.
+enum TextObjectKind : int32_t {
+    TEXT_KIND_GAME = 1,      // const Game*
+    TEXT_KIND_PLAYER = 2,    // const CPlayer* (play-by-play texts and storylines)
+    TEXT_KIND_PERSON = 7,    // const CPerson*: a player or a staff member (news texts)
+    TEXT_KIND_TEAM = 8,      // const CTeam*
+    TEXT_KIND_STRING = 9,    // const QString*: a free text of the caller
+    TEXT_KIND_LEAGUE = 11,   // const CLeague*
+    TEXT_KIND_CONTRACT = 12, // const Contract*
+    TEXT_KIND_STAFF = 13,    // const CPerson* of a staff member (storylines)
+    TEXT_KIND_PERSON_14 = 14,  // counted as a person by the lookups; nobody supplies it
+    TEXT_KIND_OWNER = 15,    // const CPerson* of a team owner (storylines)
+    TEXT_KIND_NONE = 16
+};
 
 // The objects a text request is about: ten slots of (object, kind). The object is a world object or a text
 // value, told apart by the kind code; the context never owns it.
@@ -30,7 +55,74 @@ struct TextReplacementContext
 
     // Every object null, every kind "no object", every slot value -1.
     void Clear();
+    void Set(int index, const void* object, int32_t kind);
+
+    // Lookups; n counts from 1. The n-th slot of a kind, null when there are fewer such slots (a matching slot
+    // holding null gives null).
+    const void* GetObject(int32_t kind, int n = 1) const;
+    // The n-th slot of kind 7, else the n-th (counted afresh) of kinds 2, 13, 14 or 15.
+    const CPerson* GetPerson(int n = 1) const;
+    // The n-th slot of kind 11, else the league of the first team slot whose team has a league.
+    const CLeague* GetLeague(int n = 1) const;
+    const CTeam* GetTeam(int n = 1) const;
+    const Game* GetGame() const;
+    const Contract* GetContract() const;
+    // The n-th free text; null when missing.
+    const QString* GetString(int n = 1) const;
 };
+
+// Replaces every token "[%name]" of the text by its value from the context's objects. A "[%" without a
+// closing "]" ends the scan. A value that holds its own token is inserted once and not scanned again.
+void fillReplacementTokens(const TextReplacementContext* context, QString& text);
+// The same with the context of a category being served.
+void fillReplacementTokens(const TEXT_CATEGORY* holder, QString& text);
+
+// The group routines behind fillReplacementTokens: each takes the lowercased token name (without "[%" and
+// "]") and returns its value; an empty value stands for " ".
+QString get_replacement_league(const TextReplacementContext* context, const QString& name);
+QString get_replacement_other(const TextReplacementContext* context, const QString& name);
+QString get_replacement_player(const TextReplacementContext* context, const QString& name);
+QString get_replacement_team(const TextReplacementContext* context, const QString& name);
+QString get_replacement_person(const TextReplacementContext* context, const QString& name);
+QString get_replacement_stats(const TextReplacementContext* context, const QString& name);
+QString get_replacement_game(const TextReplacementContext* context, const QString& name);
+QString get_replacement_injury(const TextReplacementContext* context, const QString& name);
+QString get_replacement_person_name(const CPerson* person);
+
+// What the running match tells the text conditions and tokens; the match engine points g_TextMatchState at
+// its own copy while a game is played (null otherwise: the match conditions then fail).
+struct TextMatchState
+{
+    uint16_t conditionValue = 0;  // compared by condition 46
+    bool teamFlags[2] = {false, false};  // condition 47: both set
+    int32_t previousZone = 0;  // rink zones 1-24, three per row
+    int32_t currentZone = 0;
+    bool saveResolution = false;  // condition 52
+    bool homeWonLastFaceoff = false;  // "game faceoff won"
+};
+extern TextMatchState* g_TextMatchState;
+
+// Services of the world model that the tokens and conditions read and that other parts of the program
+// provide. An empty hook reads as a missing object (the token gives " ", the condition fails).
+struct TextWorldHooks
+{
+    std::function<QString(const CLeague*)> notablePlayersText;
+    std::function<const CTournament*(const CLeague*)> playoffTournament;
+    std::function<int32_t(const CLeague*)> nationalTvDealLength;
+    std::function<int32_t(const CLeague*)> nationalTvMoney;
+    std::function<const CPlayer*(const CTeam*)> bestPlayer;
+    std::function<const CPlayer*(const CTeam*)> bestProspect;
+    std::function<int32_t(const CTeam*, bool capHits)> payroll;
+    std::function<QString(const CTeam*)> ownerGoalText;
+    std::function<int32_t(const CTeam*)> championships;
+    std::function<QString(const CPerson*)> birthCityName;
+    std::function<bool(const Contract*)> isExtension;
+    std::function<int32_t(const Contract*)> salaryVerdict;
+    std::function<int32_t(const Contract*)> lengthVerdict;
+    std::function<bool(const CPlayer*)> minorInjury;
+    // The totals last summed for the player (CPlayer::SkaterTotals / GoalieTotals) unless set.
+};
+extern TextWorldHooks g_TextWorldHooks;
 
 struct TEXT_CONDITION
 {
@@ -51,6 +143,10 @@ public:
     // Stores a template text with its escapes undone: \" and \' lose the backslash and "(nl)(nl)" becomes
     // "<br><br>" (a single "(nl)" stays).
     void set_text(const QString& value);
+    // Use count 0 and used flags clear; an object with a usage chance is drawn active or not for this game.
+    void reset_for_game();
+    // Counts the use, sets both used flags and gives the text (with the "[category-id] " prefix in trace mode).
+    void take_text(QString& out);
 
     QString text;
     int32_t use_count;  // this game; saturates at 2147483647
@@ -77,6 +173,12 @@ public:
     TEXT_CATEGORY(const TEXT_CATEGORY&) = delete;
     TEXT_CATEGORY& operator=(const TEXT_CATEGORY&) = delete;
 
+    // Chooses a variant for the context and writes its finished text, or the selection error text, to out.
+    void get_text(TextReplacementContext* replacementContext, QString& out);
+    bool check_conditions(TEXT_OBJECT* object);
+    void reset_for_game();
+    void shuffle();
+
     int32_t last_used_object_id = -1;
     TextReplacementContext* context = nullptr;  // the engine's context while a text is selected
     int32_t id;
@@ -101,6 +203,23 @@ public:
     bool Load();
     // Deletes every category with its variants and conditions.
     void Clear();
+    // Prepares every category for a new game: per-game state renewed, variants shuffled. Call it once the
+    // game has been loaded (after Load) and again before every match the simulation plays.
+    void ResetForGame();
+
+    // The text of a category about up to six objects (kinds from TextObjectKind; TEXT_KIND_NONE for an unused
+    // pair), tokens filled. The result lives in a ring of ten strings: copy it before ten more requests.
+    // An unknown category gives "#Error: category not found".
+    const QString& getCategoryText(int32_t categoryId, const void* object1 = nullptr,
+                                   int32_t kind1 = TEXT_KIND_NONE, const void* object2 = nullptr,
+                                   int32_t kind2 = TEXT_KIND_NONE, const void* object3 = nullptr,
+                                   int32_t kind3 = TEXT_KIND_NONE, const void* object4 = nullptr,
+                                   int32_t kind4 = TEXT_KIND_NONE, const void* object5 = nullptr,
+                                   int32_t kind5 = TEXT_KIND_NONE, const void* object6 = nullptr,
+                                   int32_t kind6 = TEXT_KIND_NONE);
+    // Whether the texts carry the "[category-object] " prefix: the trace mode as the program started.
+    static bool TracePrefixEnabled();
+    static void SetTracePrefixEnabled(bool on);
 
     const QString& FileVersion() const { return m_fileVersion; }
     const QList<TEXT_CATEGORY*>& Categories() const { return m_categories; }
@@ -109,7 +228,12 @@ private:
     QString m_fileVersion;  // kept as read, never compared
     QList<TEXT_CATEGORY*> m_categories;
     TextReplacementContext m_context;
+    QString m_results[10];
+    int m_nextResult = 0;
 };
+
+// Error texts of the selection.
+extern const char* const kTextCategoryNotFound;  // "#Error: category not found"
 
 // The open game's text engine; null while no game is open.
 extern TextEngine* g_TextEngine;

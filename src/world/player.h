@@ -14,6 +14,7 @@
 class CLeague;
 class CTeam;
 class Game;
+class Nation;
 class QDataStream;
 class QImage;
 class ScoutReport;
@@ -648,6 +649,43 @@ public:
     bool IsProtectedFromSendDown(const Contract* contract, const CTeam* team) const;
     bool IsTradeProtected(const Contract* contract) const;
     bool IsWillingToJoinTeam(const CTeam* team) const;
+
+public:
+    // Generation of fictional players (player_archetype.cpp, player_generation.cpp): position, side and
+    // archetype; attributes fitted to the group levels; potentials and levels; birthplace, second nation and
+    // default number; attribute shuffle and personality; completion of missing data; the generators.
+    int32_t SetPrimaryPosition(int32_t position);
+    void FillSecondaryPositions(bool bonus);
+    void RollShoots();
+    int32_t PickArchetype(int32_t quality);
+    void FitAttributesToLevels();
+    void ScaleMentalByPotential();
+    void GenerateBaseProfile(int32_t quality, int32_t position);
+    void PotentialsFromQuality(const CLeague* league, uint16_t quality, bool wide);
+    void LevelsFromAge(bool top);
+    void LevelsFromPotential(bool lower);
+    void JuniorPotentials(bool capped);
+    void JuniorLevelsFromPotential();
+    void AssignBirthplace();
+    void SecondNationality();
+    void RollDefaultNumber();
+    void AttributeShuffle();
+    void PersonalityVariation();
+    void JuniorPersonalityVariation();
+    void CompletePlayerData(const CLeague* league, bool fixedBase, bool bonus, bool makePotentials);
+    void GenerateFictionalPlayer(const CLeague* league, const Nation* nation, int32_t position, uint16_t quality,
+                                 const QString& firstName, const QString& lastName, int32_t age);
+    void GenerateDraftProspect(const Nation* nation);
+    // Injury proneness and the four body regions of a new player (RollInjuryProneness is the in-game roll).
+    void DrawInjuryProneness();
+    void InitReputation();
+    void RollScoutingError();
+    void AssignJuniorStatus();
+
+public:
+    // Numbers the game summary gives his goals and assists within one game (not stored).
+    int32_t RunningGoalNumber = 1;
+    int32_t RunningAssistNumber = 1;
 };
 
 // The player files. Readers accept record versions 0 to CPlayer::kRecordVersion and change nothing unless the

@@ -1,0 +1,905 @@
+// DATABASE: construction, folders, world-list lookups, inbox storage, the world and message files and clearing.
+#include "database/database.h"
+
+#include "app/app_globals.h"
+#include "app/trace_log.h"
+#include "foundation/globals.h"
+#include "foundation/stream_utils.h"
+#include "foundation/text_engine.h"
+#include "world/arena.h"
+#include "world/beard_style.h"
+#include "world/city.h"
+#include "world/concern.h"
+#include "world/continent.h"
+#include "world/draft.h"
+#include "world/face_data.h"
+#include "world/game.h"
+#include "world/game_settings.h"
+#include "world/hist_challenges.h"
+#include "world/injury_type.h"
+#include "world/league.h"
+#include "world/league_event.h"
+#include "world/league_rules.h"
+#include "world/name_table.h"
+#include "world/nation.h"
+#include "world/person_services.h"
+#include "world/personal.h"
+#include "world/player.h"
+#include "world/player_role.h"
+#include "world/player_template.h"
+#include "world/record_book.h"
+#include "world/region.h"
+#include "world/save_slot_index.h"
+#include "world/state.h"
+#include "world/team.h"
+#include "world/tournament.h"
+#include "world/world_state.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDataStream>
+#include <QtCore/QFile>
+
+DATABASE* g_DATABASE = nullptr;
+MessageRecordHooks g_MessageRecordHooks;
+int32_t g_CurrentManagerIndex = 0;
+QList<int32_t> g_OlympicHostCityList;
+QDir* g_pMessageTextDir = nullptr;
+HallOfFame g_HallOfFame;
+
+int32_t g_iContinentFileVersion = 0;
+int32_t g_iCityFileVersion = 0;
+int32_t g_iStateFileVersion = 0;
+int32_t g_iNationFileVersion = 0;
+int32_t g_iRegionFileVersion = 0;
+int32_t g_iPlayerFileVersion = 0;
+int32_t g_iTemplateFileVersion = 0;
+int32_t g_iTeamFileVersion = 0;
+int32_t g_iAllStarTeamFileVersion = 0;
+int32_t g_iLeagueFileVersion = 0;
+int32_t g_iRulesFileVersion = 0;
+int32_t g_iTournamentFileVersion = 0;
+int32_t g_iArenaFileVersion = 0;
+int32_t g_iDraftFileVersion = 0;
+int32_t g_iInjuryFileVersion = 0;
+int32_t g_iRecordFileVersion = 0;
+int32_t g_iLeagueEventFileVersion = 0;
+int32_t g_iNameFileVersion = 0;
+int32_t g_iPlayerRoleFileVersion = 0;
+int32_t g_iWorldFileVersion = 0;
+int32_t g_iMessageFileVersion = 0;
+
+namespace {
+
+constexpr int32_t kWorldFileVersion = 12;
+constexpr int32_t kMessageFileVersion = 3;
+constexpr int kEthnicityRows = 104;
+
+template <class T>
+T* at(const QList<T*>& list, int32_t index)
+{
+    return index >= 0 && index < list.size() ? list.at(index) : nullptr;
+}
+
+template <class T>
+void deleteAll(QList<T*>& list)
+{
+    qDeleteAll(list);
+    list.clear();
+}
+
+void writeIntList(QDataStream& out, const QList<int32_t>& list)
+{
+    out << int32_t(list.size());
+    for (int32_t v : list)
+        out << v;
+}
+
+void readIntList(QDataStream& in, QList<int32_t>& list)
+{
+    const int32_t n = readCount(in, 4);
+    for (int32_t i = 0; i < n && streamOk(in); ++i) {
+        int32_t v = 0;
+        in >> v;
+        list.append(v);
+    }
+}
+
+void writeShortList(QDataStream& out, const QList<uint16_t>& list)
+{
+    out << uint16_t(list.size());
+    for (uint16_t v : list)
+        out << v;
+}
+
+void readShortList(QDataStream& in, QList<uint16_t>& list)
+{
+    uint16_t n = 0;
+    in >> n;
+    for (uint16_t i = 0; i < n && streamOk(in); ++i) {
+        uint16_t v = 0;
+        in >> v;
+        list.append(v);
+    }
+}
+
+// Game-folder hooks of the person and staff code, installed while a world is open.
+QDate hookCurrentDate()
+{
+    return GetCurrentDate();
+}
+uint16_t hookGameMode()
+{
+    return g_WorldState ? g_WorldState->game_mode : 0;
+}
+bool hookGameOpen()
+{
+    return g_DATABASE && g_DATABASE->m_bGameLoaded;
+}
+QString hookPictureFolder(bool player)
+{
+    QDir* dir = g_DATABASE ? (player ? g_DATABASE->m_pPlayerPicsDir : g_DATABASE->m_pPersonnelPicsDir) : nullptr;
+    return dir ? dir->absolutePath() : QString();
+}
+QString hookPhotofitFolder()
+{
+    return g_DATABASE && g_DATABASE->m_pFaceGenFilesDir ? g_DATABASE->m_pFaceGenFilesDir->absolutePath() : QString();
+}
+QString hookPhotoFolder()
+{
+    return g_DATABASE && g_DATABASE->m_pPhotosDir ? g_DATABASE->m_pPhotosDir->absolutePath() : QString();
+}
+bool hookLoadPhotos()
+{
+    return g_DATABASE && g_DATABASE->m_bLoadPhotoDir;
+}
+bool hookLoadPhotofits()
+{
+    return g_DATABASE && g_DATABASE->m_bLoadFGDir;
+}
+int32_t hookTeamLeagueId(int32_t teamId)
+{
+    const CTeam* team = DATABASE::GetTeam(teamId);
+    return team ? team->GetLeagueId() : -1;
+}
+void hookFarmTeamIds(int32_t teamId, QList<int32_t>& out)
+{
+    for (int i = 0; i < g_TeamList.size(); ++i) {
+        const CTeam* team = g_TeamList.at(i);
+        if (team && i != teamId && team->IsParentTeam(teamId))
+            out.append(i);
+    }
+}
+
+}  // namespace
+
+// ---- MessageLink ----
+
+void MessageLink::Save(QDataStream& out) const
+{
+    out << linkId << deleted << read << popUp << done << messageId << personId;
+}
+
+void MessageLink::Load(QDataStream& in)
+{
+    in >> linkId >> deleted >> read >> popUp >> done >> messageId >> personId;
+}
+
+// ---- Hall of Fame ----
+
+HallOfFame::HallOfFame()
+{
+    reset();
+}
+
+void HallOfFame::reset()
+{
+    name = QStringLiteral("Hockey Hall Of Fame");
+    const uint16_t a[5] = {4, 2, 3, 0, 18};
+    const uint16_t b[11] = {1, 1450, 400, 200, 300, 300, 1000, 375, 625, 775, 325};
+    const uint16_t c[3] = {60, 3, 0};
+    std::copy(a, a + 5, settingsA);
+    std::copy(b, b + 11, settingsB);
+    std::copy(c, c + 3, settingsC);
+    nextInduction = QDate((g_WorldState ? g_WorldState->current_year : 2017) + 1, 6, 26);
+    share = 0.91;
+    listA.clear();
+    valueA = 0;
+    listB.clear();
+    listC.clear();
+    valueB = 0;
+    listD.clear();
+    valueC = 0;
+    listE.clear();
+    honoured.clear();
+}
+
+// ---- DATABASE ----
+
+DATABASE::DATABASE(const QString& name)
+    : m_pMessagesDir(nullptr),
+      m_pGameDir(nullptr),
+      m_pPlayerPicsDir(nullptr),
+      m_pPersonnelPicsDir(nullptr),
+      m_pLeagueLogoDir(nullptr),
+      m_pTournamentLogoDir(nullptr),
+      m_pTeamLogoDir(nullptr),
+      m_pScreenBackgroundDir(nullptr),
+      m_pHelmetPicsDir(nullptr),
+      m_pJerseyPicsDir(nullptr),
+      m_pFaceGenFilesDir(nullptr),
+      m_pPhotosDir(nullptr),
+      m_pGoalHornDir(nullptr),
+      m_pBackgroundSoundDir(nullptr),
+      m_pStorylineEngine(nullptr),
+      m_bLoadPhotoDir(true),
+      m_bLoadFGDir(true),
+      m_iWorldOption(3),
+      m_bGameLoaded(false),
+      m_iDefaultFirstNameId(0),
+      m_iDefaultLastNameId(0),
+      m_bStorylinesOn(true)
+{
+    setObjectName(QStringLiteral("DATABASE"));
+    m_sGameName = name;
+    if (m_sGameName.size() > 3 && m_sGameName.endsWith(QStringLiteral(".lg")))
+        m_sGameName.chop(3);
+    m_sGameFolder = name;
+    g_iPlayerFileVersion = 0;
+    // The storyline engine is made by the storyline code when it is wired in.
+}
+
+DATABASE::~DATABASE()
+{
+    for (QDir** dir : {&m_pMessagesDir, &m_pGameDir, &m_pPlayerPicsDir, &m_pPersonnelPicsDir, &m_pLeagueLogoDir,
+                       &m_pTournamentLogoDir, &m_pTeamLogoDir, &m_pScreenBackgroundDir, &m_pHelmetPicsDir,
+                       &m_pJerseyPicsDir, &m_pFaceGenFilesDir, &m_pPhotosDir, &m_pGoalHornDir,
+                       &m_pBackgroundSoundDir}) {
+        if (g_pMessageTextDir == *dir)
+            g_pMessageTextDir = nullptr;
+        delete *dir;
+        *dir = nullptr;
+    }
+    deleteAll(m_lLeagueEvents);
+    ClearMessages();
+    if (g_DATABASE == this)
+        g_DATABASE = nullptr;
+}
+
+void DATABASE::progress(int step, const QString& text)
+{
+    emit UpdateProgressBar(step, text);
+    QCoreApplication::processEvents();
+}
+
+void DATABASE::installWorldServices()
+{
+    g_PersonWorldServices.currentDate = hookCurrentDate;
+    g_PersonWorldServices.gameMode = hookGameMode;
+    g_PersonWorldServices.gameOpen = hookGameOpen;
+    g_PersonWorldServices.pictureFolder = hookPictureFolder;
+    g_PersonWorldServices.photofitFolder = hookPhotofitFolder;
+    g_PersonWorldServices.photoFolder = hookPhotoFolder;
+    g_PersonWorldServices.loadGlobalPhotos = hookLoadPhotos;
+    g_PersonWorldServices.loadPhotofitFiles = hookLoadPhotofits;
+    g_StaffWorldServices.teamLeagueId = hookTeamLeagueId;
+    g_StaffWorldServices.farmTeamIds = hookFarmTeamIds;
+}
+
+// ---- folders ----
+
+bool DATABASE::CreateGameFolders()
+{
+    struct Row {
+        QDir** field;
+        bool custom;
+        QStringList path;
+        const char* what;
+    };
+    const QString game = m_sGameFolder;
+    const QString gfx = QStringLiteral("graphics");
+    const Row rows[] = {
+        {&m_pGameDir, false, {game}, "game_folder_name"},
+        {&m_pMessagesDir, false, {game, QStringLiteral("messages")}, "messages"},
+        {&m_pTeamLogoDir, false, {game, gfx, QStringLiteral("logo_teams")}, "logo_teams"},
+        {&m_pScreenBackgroundDir, false, {game, gfx, QStringLiteral("screen_backgrounds")}, "screen_backgrounds"},
+        {&m_pLeagueLogoDir, false, {game, gfx, QStringLiteral("logo_leagues")}, "logo_leagues"},
+        {&m_pTournamentLogoDir, false, {game, gfx, QStringLiteral("logo_tournaments")}, "logo_tournaments"},
+        {&m_pPlayerPicsDir, false, {game, gfx, QStringLiteral("player_pics")}, "player_pics"},
+        {&m_pFaceGenFilesDir, true, {QStringLiteral("fg_files")}, "fg_files"},
+        {&m_pPhotosDir, true, {QStringLiteral("photos")}, "photos"},
+        {&m_pPersonnelPicsDir, false, {game, gfx, QStringLiteral("personnel_pics")}, "personnel_pics"},
+        {&m_pHelmetPicsDir, false, {game, gfx, QStringLiteral("helmet_pics")}, "helmet_pics"},
+        {&m_pJerseyPicsDir, false, {game, gfx, QStringLiteral("jersey_pics")}, "jersey_pics"},
+        {&m_pGoalHornDir, false, {game, QStringLiteral("sounds"), QStringLiteral("goal_horns")}, "goal horns"},
+        {&m_pBackgroundSoundDir, false, {game, QStringLiteral("sounds"), QStringLiteral("background_sounds")},
+         "background_sounds"},
+    };
+    for (const Row& row : rows) {
+        if (g_pMessageTextDir == *row.field)
+            g_pMessageTextDir = nullptr;
+        delete *row.field;
+        const QString base = baseFolder(row.custom ? DUDA_CUST_DATA : DUDA_SAVEDGAMES);
+        *row.field = new QDir(base);
+        QDir* dir = *row.field;
+        bool ok = !base.isEmpty() && dir->exists();
+        for (const QString& level : row.path) {
+            if (!ok)
+                break;
+            if (level.isEmpty() || (!dir->cd(level) && !(dir->mkdir(level) && dir->cd(level))))
+                ok = false;
+        }
+        if (!ok && g_trace_mode)
+            writeTraceLine(QStringLiteral("Database - could not create or open the %1 folder").arg(row.what), QString());
+    }
+    return true;
+}
+
+QString DATABASE::GetGameName()
+{
+    return g_DATABASE ? g_DATABASE->m_sGameFolder : QString();
+}
+
+// ---- lookups ----
+
+Continent* DATABASE::GetContinent(int32_t i) { return at(g_ContinentList, i); }
+Nation* DATABASE::GetNation(int32_t i) { return at(g_NationList, i); }
+State* DATABASE::GetState(int32_t i) { return at(g_StateList, i); }
+City* DATABASE::GetCity(int32_t i) { return at(g_CityList, i); }
+Region* DATABASE::GetRegion(int32_t i) { return at(g_RegionList, i); }
+CLeague* DATABASE::GetLeague(int32_t i) { return at(g_LeagueList, i); }
+CTeam* DATABASE::GetTeam(int32_t i) { return at(g_TeamList, i); }
+CTeam* DATABASE::GetAllStarTeam(int32_t i) { return at(g_AllStarTeamList, i); }
+CTeam* DATABASE::GetNationalTeam(int32_t i) { return at(g_NationalTeamList, i); }
+CPlayer* DATABASE::GetPlayer(int32_t i) { return at(g_PlayerList, i); }
+CPlayer* DATABASE::GetRetiredPlayer(int32_t i) { return at(g_RetiredPlayerList, i); }
+CPersonal* DATABASE::GetPersonal(int32_t i) { return at(g_PersonalList, i); }
+PlayerTemplate* DATABASE::GetPlayerTemplate(int32_t i) { return at(g_PlayerTemplateList, i); }
+LeagueRules* DATABASE::GetRules(int32_t i) { return at(g_RulesList, i); }
+CTournament* DATABASE::GetTournament(int32_t i) { return at(g_TournamentList, i); }
+Arena* DATABASE::GetArena(int32_t i) { return at(g_ArenaList, i); }
+InjuryType* DATABASE::GetInjuryType(int32_t i) { return at(g_InjuryTypeList, i); }
+Draft* DATABASE::GetDraft(int32_t i) { return at(g_DraftList, i); }
+TradeOffer* DATABASE::GetTradeOffer(int32_t i) { return at(g_TradeOfferList, i); }
+TradeHistoryEntry* DATABASE::GetTradeHistoryEntry(int32_t i) { return at(g_TradeHistoryList, i); }
+CTactic* DATABASE::GetTactic(int32_t i) { return at(g_TacticList, i); }
+TacticTemplate* DATABASE::GetTacticTemplate(int32_t i) { return at(g_TacticTemplateList, i); }
+Concern* DATABASE::GetConcern(int32_t i) { return at(g_ConcernList, i); }
+NameEntry* DATABASE::GetName(int32_t i) { return at(g_NameTable, i); }
+CHistChallenges* DATABASE::GetHistoricalChallenge(int32_t i) { return at(g_HistChallengeList, i); }
+CAchievements* DATABASE::GetAchievement(int32_t i) { return at(g_AchievementList, i); }
+
+State* DATABASE::FindState(int32_t id)
+{
+    for (State* state : g_StateList)
+        if (state && state->id == id)
+            return state;
+    return nullptr;
+}
+
+Region* DATABASE::FindRegion(int32_t id)
+{
+    if (id < 0)
+        return nullptr;
+    for (Region* region : g_RegionList)
+        if (region && region->id == id)
+            return region;
+    return nullptr;
+}
+
+CTournament* DATABASE::FindTournamentOfSeason(int32_t key, uint16_t year)
+{
+    for (CTournament* t : g_TournamentList) {
+        if (!t || t->m_iKey != key)
+            continue;
+        const QDate d = t->m_dateStart;
+        if ((d.year() == year && d.month() > 6) || (d.year() == year + 1 && d.month() < 7))
+            return t;
+    }
+    return nullptr;
+}
+
+int32_t DATABASE::FindNameIndex(const QString& text)
+{
+    for (int32_t i = g_NameTable.size() - 1; i >= 0; --i) {
+        const NameEntry* entry = g_NameTable.at(i);
+        if (entry && nameOrEmpty(entry->name) == text)
+            return i;
+    }
+    return -1;
+}
+
+Game* DATABASE::GetGame(int32_t leagueId, int32_t tournamentId, int32_t gameIndex, int32_t gameType)
+{
+    CLeague* league = GetLeague(leagueId);
+    CTournament* tournament = tournamentId >= 0 ? GetTournament(tournamentId) : nullptr;
+    if (gameType == -1) {
+        if (tournamentId == -1)
+            return league ? at(league->m_lGames, gameIndex) : nullptr;
+        return tournament ? at(tournament->m_lGames, gameIndex) : nullptr;
+    }
+    if (gameType == 4)
+        return league ? at(league->m_lAllStarGames, gameIndex) : nullptr;
+    return nullptr;
+}
+
+Nation* DATABASE::FindNationById(int32_t id) const
+{
+    if (id >= g_NationList.size())
+        return nullptr;
+    for (Nation* nation : g_NationList)
+        if (nation && nation->id == id)
+            return nation;
+    return nullptr;
+}
+
+CTournament* DATABASE::FindTournamentWithGames(int32_t key) const
+{
+    const int year = GetCurrentYear();
+    const int other = GetCurrentMonth() > 6 ? year + 1 : year - 1;
+    for (int i = g_TournamentList.size() - 1; i >= 0; --i) {
+        CTournament* t = g_TournamentList.at(i);
+        if (t && t->m_iKey == key && (t->m_dateStart.year() == year || t->m_dateStart.year() == other) &&
+            !t->m_lGames.isEmpty())
+            return t;
+    }
+    return nullptr;
+}
+
+void DATABASE::MarkTeamFacesChanged(CTeam* team)
+{
+    if (!team)
+        return;
+    const int32_t id = team->GetId();
+    auto mark = [id](CPerson* person) {
+        if (person && person->GetTeamId() == id && person->face) {
+            person->face->homePictureOutdated = true;
+            person->face->awayPictureOutdated = true;
+        }
+    };
+    for (CPlayer* p : g_PlayerList)
+        mark(p);
+    for (CPersonal* p : g_PersonalList)
+        mark(p);
+}
+
+// ---- inbox ----
+
+Message* DATABASE::GetMessage(int32_t id) const
+{
+    return id <= 0 || id > m_lMessages.size() ? nullptr : m_lMessages.at(id - 1);
+}
+
+void DATABASE::AddMessage(Message* message)
+{
+    if (!message)
+        return;
+    // The text preparation belongs to the message record; the slot reuse is the store's.
+    const MessageRecordHooks& h = g_MessageRecordHooks;
+    for (int i = 0; i < m_lMessages.size(); ++i) {
+        Message* old = m_lMessages.at(i);
+        if (!old || (h.isDeleted && h.isDeleted(*old))) {
+            if (old && h.destroy)
+                h.destroy(old);
+            m_lMessages[i] = message;
+            return;
+        }
+    }
+    m_lMessages.append(message);
+}
+
+void DATABASE::AddMessageLink(MessageLink* link)
+{
+    if (!link)
+        return;
+    for (int i = 0; i < m_lMessageLinks.size(); ++i) {
+        MessageLink* old = m_lMessageLinks.at(i);
+        if (!old || old->deleted) {
+            delete old;
+            m_lMessageLinks[i] = link;
+            link->linkId = i + 1;
+            return;
+        }
+    }
+    m_lMessageLinks.append(link);
+    link->linkId = m_lMessageLinks.size();
+}
+
+void DATABASE::ClearMessages()
+{
+    for (Message* message : m_lMessages)
+        if (message && g_MessageRecordHooks.destroy)
+            g_MessageRecordHooks.destroy(message);
+    m_lMessages.clear();
+    deleteAll(m_lMessageLinks);
+}
+
+bool DATABASE::WriteMessages()
+{
+    // Kept for callers that write the message file on its own (the quick-start writer); the game save
+    // streams the same content through its own temporary-file step.
+    g_pMessageTextDir = m_pMessagesDir;
+    if (!m_pGameDir)
+        return false;
+    QFile file(m_pGameDir->filePath(QStringLiteral("tmp_messages.dat")));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    QDataStream out(&file);
+    extern bool writeMessageFile(DATABASE & db, QDataStream & out);
+    return writeMessageFile(*this, out);
+}
+
+bool writeMessageFile(DATABASE& db, QDataStream& out)
+{
+    const MessageRecordHooks& h = g_MessageRecordHooks;
+    g_pMessageTextDir = db.m_pMessagesDir;
+    const bool records = h.create && h.save;
+    if (records && h.textChanged && h.saveText)
+        for (Message* message : db.m_lMessages)
+            if (message && h.textChanged(*message))
+                h.saveText(*message);
+    out << kMessageFileVersion << int32_t(records ? db.m_lMessages.size() : 0);
+    if (records) {
+        for (int i = 0; i < db.m_lMessages.size(); ++i) {
+            if (!db.m_lMessages.at(i)) {
+                Message* placeholder = h.create();
+                if (h.markDeleted)
+                    h.markDeleted(*placeholder, i + 1);
+                db.m_lMessages[i] = placeholder;
+            }
+            h.save(*db.m_lMessages.at(i), out);
+        }
+    }
+    out << int32_t(db.m_lMessageLinks.size());
+    for (int i = 0; i < db.m_lMessageLinks.size(); ++i) {
+        if (!db.m_lMessageLinks.at(i)) {
+            auto* placeholder = new MessageLink;
+            placeholder->deleted = true;
+            placeholder->linkId = i + 1;
+            db.m_lMessageLinks[i] = placeholder;
+        }
+        db.m_lMessageLinks.at(i)->Save(out);
+    }
+    return streamOk(out);
+}
+
+bool readMessageFile(DATABASE& db, QDataStream& in)
+{
+    const MessageRecordHooks& h = g_MessageRecordHooks;
+    in >> g_iMessageFileVersion;
+    if (!streamOk(in) || g_iMessageFileVersion < 0 || g_iMessageFileVersion > kMessageFileVersion)
+        return false;
+    const int32_t count = readCount(in, 1);
+    if (count > 0 && !(h.create && h.load))
+        return false;  // messages without the message code to read them
+    for (int32_t i = 0; i < count && streamOk(in); ++i) {
+        Message* message = h.create();
+        h.load(*message, in);
+        db.m_lMessages.append(message);
+    }
+    const int32_t links = readCount(in, 4 + 4 + 4 + 4);
+    for (int32_t i = 0; i < links && streamOk(in); ++i) {
+        auto* link = new MessageLink;
+        link->Load(in);
+        db.m_lMessageLinks.append(link);
+    }
+    return streamOk(in);
+}
+
+bool DATABASE::ReadMessages()
+{
+    g_pMessageTextDir = m_pMessagesDir;
+    ClearMessages();
+    if (!m_pGameDir)
+        return true;
+    QFile file(m_pGameDir->filePath(QStringLiteral("messages.dat")));
+    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+        return true;
+    if (file.size() == 0)
+        return false;
+    QDataStream in(&file);
+    if (!readMessageFile(*this, in)) {
+        ClearMessages();
+        return false;
+    }
+    return true;
+}
+
+// ---- world.dat ----
+
+bool DATABASE::WriteWorld(QDataStream& out)
+{
+    WorldState fallback;
+    const WorldState& ws = g_WorldState ? *g_WorldState : fallback;
+    out << kWorldFileVersion;
+    writeIntList(out, g_OlympicHostCityList);
+    out << ws.current_date << ws.online_league << ws.current_year << ws.game_mode;
+    writeShortList(out, ws.jersey_pool_goalies);
+    writeShortList(out, ws.jersey_pool_defence);
+    writeShortList(out, ws.jersey_pool_forwards);
+    out << ws.season_score_value;
+    writeIntList(out, ws.season_score_list);
+    out << ws.start_year;
+    const HallOfFame& h = g_HallOfFame;
+    out << h.name;
+    for (uint16_t v : h.settingsA)
+        out << v;
+    out << h.nextInduction;
+    for (uint16_t v : h.settingsB)
+        out << v;
+    out << h.share;
+    for (uint16_t v : h.settingsC)
+        out << v;
+    writeIntList(out, h.listA);
+    out << h.valueA;
+    writeIntList(out, h.listB);
+    writeIntList(out, h.listC);
+    out << uint16_t(g_CurrentManagerIndex) << m_iWorldOption;
+    out << int32_t(g_BeardStyleList.size());
+    for (const BeardStyle* beard : g_BeardStyleList)
+        out << int32_t(beard ? beard->id : 0) << int16_t(beard ? beard->weight : 0);
+    out << int32_t(g_EthnicityList.size());
+    for (const QVector<uint16_t>& row : g_EthnicityList)
+        for (int i = 0; i < 5; ++i)
+            out << row.value(i);
+    out << m_bLoadPhotoDir << m_bLoadFGDir;
+    out << h.valueB;
+    writeIntList(out, h.listD);
+    out << h.valueC;
+    writeIntList(out, h.listE);
+    out << int32_t(h.honoured.size());
+    for (const CPlayer* player : h.honoured)
+        out << int32_t(g_RetiredPlayerList.indexOf(const_cast<CPlayer*>(player)));
+    out << qint64(ws.created_time);
+    return streamOk(out);
+}
+
+bool DATABASE::ReadWorld(QDataStream& in, bool fromQuickStart)
+{
+    in >> g_iWorldFileVersion;
+    const int32_t version = g_iWorldFileVersion;
+    if (!streamOk(in) || version < 0 || version > kWorldFileVersion) {
+        in.setStatus(QDataStream::ReadCorruptData);
+        return false;
+    }
+    WorldState scratch;
+    WorldState& ws = (!fromQuickStart && g_WorldState) ? *g_WorldState : scratch;
+    QList<int32_t> hosts;
+    if (version > 2)
+        readIntList(in, hosts);
+    QDate date;
+    in >> date;
+    in >> ws.online_league >> ws.current_year >> ws.game_mode;
+    ws.current_date = date;
+    // A world state that held another game keeps nothing of it: the lists are replaced, not appended to.
+    ws.season_score_list.clear();
+    ws.jersey_pool_goalies.clear();
+    ws.jersey_pool_defence.clear();
+    ws.jersey_pool_forwards.clear();
+    readShortList(in, ws.jersey_pool_goalies);
+    readShortList(in, ws.jersey_pool_defence);
+    readShortList(in, ws.jersey_pool_forwards);
+    in >> ws.season_score_value;
+    readIntList(in, ws.season_score_list);
+    in >> ws.start_year;
+    if (!fromQuickStart)
+        g_OlympicHostCityList = hosts;
+
+    HallOfFame& h = g_HallOfFame;
+    in >> h.name;
+    for (uint16_t& v : h.settingsA)
+        in >> v;
+    h.nextInduction = readDate(in);
+    for (uint16_t& v : h.settingsB)
+        in >> v;
+    in >> h.share;
+    for (uint16_t& v : h.settingsC)
+        in >> v;
+    readIntList(in, h.listA);
+    in >> h.valueA;
+    readIntList(in, h.listB);
+    if (version <= 10) {
+        QList<int32_t> dropped;
+        readIntList(in, dropped);
+    }
+    readIntList(in, h.listC);
+    if (fromQuickStart)
+        return streamOk(in);  // the saved-game items that follow are not the quick start's
+
+    uint16_t manager = 0;
+    in >> manager >> m_iWorldOption;
+    g_CurrentManagerIndex = manager;
+    const int32_t beards = readCount(in, 6);
+    for (int32_t i = 0; i < beards && streamOk(in); ++i) {
+        int32_t id = 0;
+        int16_t weight = 0;
+        in >> id >> weight;
+        if (BeardStyle* beard = at(g_BeardStyleList, i)) {
+            beard->id = id;
+            beard->weight = weight;
+        }
+    }
+    g_EthnicityList.clear();
+    const int32_t rows = readCount(in, 10);
+    for (int32_t r = 0; r < rows && streamOk(in); ++r) {
+        QVector<uint16_t> row(5);
+        for (int i = 0; i < 5; ++i)
+            in >> row[i];
+        if (r < kEthnicityRows)
+            g_EthnicityList.append(row);
+    }
+    // The concern table is rebuilt here once the concern code is wired in.
+    if (version == 1)
+        for (int i = 0; i < 10; ++i) {
+            QList<int32_t> dropped;
+            readIntList(in, dropped);
+        }
+    if (version > 5)
+        in >> m_bLoadPhotoDir >> m_bLoadFGDir;
+    if (version == 10) {
+        QList<int32_t> dropped;
+        readIntList(in, dropped);
+    }
+    if (version > 10) {
+        in >> h.valueB;
+        readIntList(in, h.listD);
+        in >> h.valueC;
+        readIntList(in, h.listE);
+        const int32_t n = readCount(in, 4);
+        for (int32_t i = 0; i < n && streamOk(in); ++i) {
+            int32_t id = -1;
+            in >> id;
+            if (CPlayer* player = at(g_RetiredPlayerList, id))
+                h.honoured.append(player);
+        }
+    }
+    if (version > 11) {
+        qint64 online = 0;
+        in >> online;
+        ws.created_time = online;
+    }
+    return streamOk(in);
+}
+
+// ---- saved-games index ----
+
+bool DATABASE::WriteIndexEntry()
+{
+    if (!g_SaveSlotIndex)
+        return false;
+    int32_t leagueIndex = 0;
+    QString leagueText = QStringLiteral("-");
+    const CPersonal* manager = GetPersonal(g_CurrentManagerIndex);
+    if (manager && manager->GetTeamId() >= 0) {
+        const CTeam* team = GetTeam(manager->GetTeamId());
+        leagueIndex = team ? team->GetLeagueId() : 0;
+    }
+    if (const CLeague* league = GetLeague(leagueIndex))
+        leagueText = league->GetName();
+    return g_SaveSlotIndex->UpdateGameEntry(baseFolder(DUDA_SAVEDGAMES), m_sGameName,
+                                            m_pGameDir ? m_pGameDir->absolutePath() : QString(), GetCurrentDate(),
+                                            leagueText);
+}
+
+// ---- clearing ----
+
+void DATABASE::CloseGame(bool showProgress)
+{
+    auto step = [&](int n, const char* text) {
+        if (showProgress)
+            progress(n, tr(text));
+    };
+    g_CurrentManagerIndex = 0;
+    if (g_GameSettings)
+        g_GameSettings->Reset();
+    deleteAll(g_InjuryTypeList);
+    g_EthnicityList.clear();
+    if (g_TextEngine) {
+        g_TextEngine->Clear();
+        delete g_TextEngine;
+        g_TextEngine = nullptr;
+    }
+    g_PlayerSearchList.clear();
+    g_HallOfFame.listA.clear();
+    g_HallOfFame.listB.clear();
+    g_HallOfFame.listC.clear();
+    g_HallOfFame.listD.clear();
+    g_HallOfFame.listE.clear();
+    g_HallOfFame.honoured.clear();
+    g_HallOfFame.valueA = g_HallOfFame.valueB = g_HallOfFame.valueC = 0;
+
+    step(1, "Clear World...");
+    deleteAll(g_ContinentList);
+    deleteAll(g_CityList);
+    deleteAll(g_StateList);
+    deleteAll(g_NationList);
+    deleteAll(g_RegionList);
+    step(3, "Clear Players...");
+    // Teams and tournaments hold player and game references: they go before what they point to is
+    // reused, but every list is emptied before anything reads it again.
+    deleteAll(g_PlayerList);
+    step(4, "Clear Templates...");
+    deleteAll(g_PlayerTemplateList);
+    step(5, "Clear Teams...");
+    deleteAll(g_TeamList);
+    deleteAll(g_AllStarTeamList);
+    deleteAll(g_NationalTeamList);
+    step(6, "Clear Leagues...");
+    for (CLeague* league : g_LeagueList)
+        if (league) {
+            qDeleteAll(league->m_lGames);
+            qDeleteAll(league->m_lAllStarGames);
+            qDeleteAll(league->m_lCentralScouts);
+        }
+    deleteAll(g_LeagueList);
+    step(7, "Clear Personnel...");
+    deleteAll(g_PersonalList);
+    g_HumanManagerList.clear();
+    deleteAll(g_RetiredPlayerList);
+    step(8, "Clear Rules...");
+    deleteAll(g_RulesList);
+    step(9, "Clear Playoffs...");
+    for (CTournament* tournament : g_TournamentList)
+        if (tournament) {
+            qDeleteAll(tournament->m_lGames);  // the tournament's destructor leaves its games
+            tournament->m_lGames.clear();
+        }
+    deleteAll(g_TournamentList);
+    step(10, "Clear Arenas...");
+    deleteAll(g_ArenaList);
+    step(11, "Clear Draft...");
+    deleteAll(g_DraftList);
+    step(12, "Clear Trades...");
+    // Trade offers and their history are freed by the trade code once it exists; until then the lists
+    // stay empty.
+    g_TradeOfferList.clear();
+    g_TradeHistoryList.clear();
+    step(13, "Clear States...");
+    deleteAll(g_StateList);
+    deleteAll(g_ConcernList);
+    g_TacticTemplateList.clear();  // owned by the tactic code once it is wired in
+    step(14, "Clear Names...");
+    clearNameTable();
+    step(15, "Clear Tactics...");
+    g_TacticList.clear();  // owned by the tactic code once it is wired in
+    step(16, "Clear Roles...");
+    deleteAll(g_PlayerRoleList);
+    step(16, "Clear Records...");
+    g_RecordLists.clear();
+    g_FirstNamesByKind.clear();
+    g_LastNamesByKind.clear();
+    g_FirstNameWeightSums.clear();
+    g_LastNameWeightSums.clear();
+    g_pMessageTextDir = nullptr;
+    // The person and staff code read a closed world as a program without an open game.
+    g_PersonWorldServices.pictureFolder = nullptr;
+    g_PersonWorldServices.currentDate = nullptr;
+    g_PersonWorldServices.gameMode = nullptr;
+    g_PersonWorldServices.gameOpen = nullptr;
+    g_PersonWorldServices.photofitFolder = nullptr;
+    g_PersonWorldServices.photoFolder = nullptr;
+    g_PersonWorldServices.loadGlobalPhotos = nullptr;
+    g_PersonWorldServices.loadPhotofitFiles = nullptr;
+    g_StaffWorldServices.teamLeagueId = nullptr;
+    g_StaffWorldServices.farmTeamIds = nullptr;
+    step(17, "Reset Sim...");
+    // The simulation's new-game reset is called here once the simulation offers one.
+}
+
+// ---- current date ----
+
+QDate GetCurrentDate()
+{
+    return g_WorldState ? g_WorldState->current_date : QDate();
+}
+int GetCurrentYear()
+{
+    return GetCurrentDate().year();
+}
+int GetCurrentMonth()
+{
+    return GetCurrentDate().month();
+}
+int GetCurrentDay()
+{
+    return GetCurrentDate().day();
+}

@@ -1,0 +1,263 @@
+// DATABASE: the open game, its inbox, league events and folders, and loading, saving and clearing its world.
+#pragma once
+
+#include <QtCore/QDate>
+#include <QtCore/QDir>
+#include <QtCore/QList>
+#include <QtCore/QObject>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <cstdint>
+#include <functional>
+
+class Arena;
+class CAchievements;
+class CHistChallenges;
+class City;
+class CLeague;
+class Concern;
+class Continent;
+class CPersonal;
+class CPlayer;
+class CTactic;
+class CTeam;
+class CTournament;
+class Draft;
+class Game;
+class InjuryType;
+class LeagueEvent;
+class LeagueRules;
+class Message;
+class NameEntry;
+class Nation;
+class PlayerTemplate;
+class QDataStream;
+class Region;
+class State;
+class STORYLINE_ENGINE;
+class TacticTemplate;
+class TradeHistoryEntry;
+class TradeOffer;
+
+// One inbox link: which staff member received which message, with his flags. Owned by m_lMessageLinks.
+struct MessageLink {
+    int32_t messageId = 0;  // the message's id (its index + 1 in m_lMessages)
+    int32_t personId = 0;   // the receiving staff member (index in g_PersonalList)
+    bool read = false;
+    bool deleted = false;  // skipped by every inbox query; the slot is reused by the next link
+    bool popUp = false;
+    bool done = false;
+    int32_t linkId = 0;  // index + 1 in m_lMessageLinks
+
+    // Stream form: linkId, deleted, read, popUp, done, messageId, personId.
+    void Save(QDataStream& out) const;
+    void Load(QDataStream& in);
+};
+
+// The message record lives with the news code; the database stores, frees and streams messages through
+// these hooks, which that code installs. Without them a game has no messages and "messages.dat" holds
+// an empty message list.
+struct MessageRecordHooks {
+    Message* (*create)() = nullptr;                              // a new message with its defaults
+    void (*destroy)(Message* message) = nullptr;                 // frees it with its loaded texts
+    void (*save)(const Message& message, QDataStream& out) = nullptr;
+    void (*load)(Message& message, QDataStream& in) = nullptr;   // under g_iMessageFileVersion
+    bool (*isDeleted)(const Message& message) = nullptr;
+    void (*markDeleted)(Message& message, int32_t id) = nullptr;  // a placeholder for an empty slot
+    bool (*textChanged)(const Message& message) = nullptr;
+    void (*saveText)(Message& message) = nullptr;  // writes title and body into g_pMessageTextDir
+};
+extern MessageRecordHooks g_MessageRecordHooks;
+
+// Index of the human manager of the shown game in g_PersonalList; 0 when no game is open.
+extern int32_t g_CurrentManagerIndex;
+// City ids of the Olympic hosts already drawn; kept in "world.dat".
+extern QList<int32_t> g_OlympicHostCityList;
+// The folder of the message text files of the open game; null when no game is open.
+extern QDir* g_pMessageTextDir;
+// Record versions of the world files being read (the ones not kept beside their record's own code).
+extern int32_t g_iContinentFileVersion;
+extern int32_t g_iCityFileVersion;
+extern int32_t g_iStateFileVersion;
+extern int32_t g_iNationFileVersion;
+extern int32_t g_iRegionFileVersion;
+extern int32_t g_iPlayerFileVersion;
+extern int32_t g_iTemplateFileVersion;
+extern int32_t g_iTeamFileVersion;
+extern int32_t g_iAllStarTeamFileVersion;
+extern int32_t g_iLeagueFileVersion;
+extern int32_t g_iRulesFileVersion;
+extern int32_t g_iTournamentFileVersion;
+extern int32_t g_iArenaFileVersion;
+extern int32_t g_iDraftFileVersion;
+extern int32_t g_iInjuryFileVersion;
+extern int32_t g_iRecordFileVersion;
+extern int32_t g_iLeagueEventFileVersion;
+extern int32_t g_iNameFileVersion;
+extern int32_t g_iPlayerRoleFileVersion;
+extern int32_t g_iWorldFileVersion;
+extern int32_t g_iMessageFileVersion;
+
+// The world-wide values of "world.dat" that have no record of their own: the Hall of Fame's settings and
+// lists, the world option and the online id.
+struct HallOfFame {
+    HallOfFame();
+    void reset();  // the constructor's values, with the lists empty
+
+    QString name;
+    uint16_t settingsA[5];  // 4, 2, 3, 0, 18
+    QDate nextInduction;    // 26 June of the year after the current one
+    uint16_t settingsB[11];  // 1, 1450, 400, 200, 300, 300, 1000, 375, 625, 775, 325
+    double share;           // 0.91
+    uint16_t settingsC[3];  // 60, 3, 0
+    QList<int32_t> listA;
+    uint16_t valueA;
+    QList<int32_t> listB;
+    QList<int32_t> listC;
+    // The extension written after the ethnicity table.
+    uint16_t valueB;
+    QList<int32_t> listD;
+    uint16_t valueC;
+    QList<int32_t> listE;
+    QList<CPlayer*> honoured;  // retired players of g_RetiredPlayerList, not owned
+};
+extern HallOfFame g_HallOfFame;
+
+class DATABASE : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit DATABASE(const QString& name);
+    ~DATABASE() override;
+    DATABASE(const DATABASE&) = delete;
+    DATABASE& operator=(const DATABASE&) = delete;
+
+    QList<Message*> m_lMessages;
+    QList<MessageLink*> m_lMessageLinks;
+    QList<LeagueEvent*> m_lLeagueEvents;
+    QDir* m_pMessagesDir;
+    QDir* m_pGameDir;
+    QDir* m_pPlayerPicsDir;
+    QDir* m_pPersonnelPicsDir;
+    QDir* m_pLeagueLogoDir;
+    QDir* m_pTournamentLogoDir;
+    QDir* m_pTeamLogoDir;
+    QDir* m_pScreenBackgroundDir;
+    QDir* m_pHelmetPicsDir;
+    QDir* m_pJerseyPicsDir;
+    QDir* m_pFaceGenFilesDir;
+    QDir* m_pPhotosDir;
+    QDir* m_pGoalHornDir;
+    QDir* m_pBackgroundSoundDir;
+    STORYLINE_ENGINE* m_pStorylineEngine;  // owned; the storyline code creates it
+    bool m_bLoadPhotoDir;
+    bool m_bLoadFGDir;
+    int32_t m_iWorldOption;
+    QString m_sGameFolder;
+    QString m_sGameName;
+    bool m_bGameLoaded;
+    int32_t m_iDefaultFirstNameId;
+    int32_t m_iDefaultLastNameId;
+    bool m_bStorylinesOn;
+
+    // Folder tree of the game; always true, failures are traced.
+    bool CreateGameFolders();
+
+    // Reads the world files of the game folder (or of the historical quick start). False, with every world
+    // list left empty and a message in LastError(), when the data version differs or a world file is
+    // damaged or cut short.
+    bool LoadGame(bool fromHistoricalQuickStart);
+    // The reason of the last failed load or save, for the user.
+    const QString& LastError() const { return m_sLastError; }
+
+    // Writes every world file as a "tmp_" file, and only when all were written puts them in place of the
+    // old ones (after a rolling backup), then updates the saved-games index and the settings. False when
+    // the game has no name or a file could not be written; the previous save is then untouched.
+    bool SaveGame(void* unused = nullptr);
+
+    bool WriteWorld(QDataStream& out);
+    bool ReadWorld(QDataStream& in, bool fromQuickStart);
+    bool WriteMessages();
+    bool ReadMessages();
+    void ClearMessages();
+    bool WriteIndexEntry();
+
+    // Inbox storage and small lookups.
+    Message* GetMessage(int32_t id) const;
+    void AddMessage(Message* message);
+    void AddMessageLink(MessageLink* link);
+    void MarkTeamFacesChanged(CTeam* team);
+    Nation* FindNationById(int32_t id) const;
+    CTournament* FindTournamentWithGames(int32_t key) const;
+    static QString GetGameName();
+
+    // Index lookups: the element at that index of its world list, null outside the list.
+    static Continent* GetContinent(int32_t index);
+    static Nation* GetNation(int32_t index);
+    static State* GetState(int32_t index);
+    static City* GetCity(int32_t index);
+    static Region* GetRegion(int32_t index);
+    static CLeague* GetLeague(int32_t index);
+    static CTeam* GetTeam(int32_t index);
+    static CTeam* GetAllStarTeam(int32_t index);
+    static CTeam* GetNationalTeam(int32_t index);
+    static CPlayer* GetPlayer(int32_t index);
+    static CPlayer* GetRetiredPlayer(int32_t index);
+    static CPersonal* GetPersonal(int32_t index);
+    static PlayerTemplate* GetPlayerTemplate(int32_t index);
+    static LeagueRules* GetRules(int32_t index);
+    static CTournament* GetTournament(int32_t index);
+    static Arena* GetArena(int32_t index);
+    static InjuryType* GetInjuryType(int32_t index);
+    static Draft* GetDraft(int32_t index);
+    static TradeOffer* GetTradeOffer(int32_t index);
+    static TradeHistoryEntry* GetTradeHistoryEntry(int32_t index);
+    static CTactic* GetTactic(int32_t index);
+    static TacticTemplate* GetTacticTemplate(int32_t index);
+    static Concern* GetConcern(int32_t index);
+    static NameEntry* GetName(int32_t index);
+    static CHistChallenges* GetHistoricalChallenge(int32_t index);
+    static CAchievements* GetAchievement(int32_t index);
+    // Finders.
+    static State* FindState(int32_t id);
+    static Region* FindRegion(int32_t id);
+    static CTournament* FindTournamentOfSeason(int32_t key, uint16_t year);
+    static int32_t FindNameIndex(const QString& text);
+    static Game* GetGame(int32_t leagueId, int32_t tournamentId, int32_t gameIndex, int32_t gameType);
+
+    // Test seam: called with each world file's name before its temporary file is committed; returning
+    // false makes that write fail as a full disk would.
+    std::function<bool(const QString& fileName)> m_WriteFault;
+
+public slots:
+    // Deletes every world object and empties the world lists; resets the simulation.
+    void CloseGame(bool showProgress = true);
+
+signals:
+    void openMessageDialog(QString title, QString text, QString ok, QString cancel, QString help);
+    void UpdateProgressBar(int step, QString text);
+    void OpenProgressBar(int maximum);
+    void CloseProgressBar();
+
+public:
+    // Writes the open world into the quick-start folder "<name>.quick" of the custom data folder with its
+    // graphics, sounds and "info.dat". False, writing nothing, when a quick start of that name exists
+    // ("This quickstart name already exists!" in LastError()), or when a file cannot be written.
+    bool SaveQuickStart(const QString& name, const QString& description);
+
+private:
+    void progress(int step, const QString& text);
+    void installWorldServices();
+    bool failLoad(const QString& message);
+    QString m_sLastError;
+};
+
+// The open game; null when none is open.
+extern DATABASE* g_DATABASE;
+
+// The world's current date and its parts (the world state must exist).
+QDate GetCurrentDate();
+int GetCurrentYear();
+int GetCurrentMonth();
+int GetCurrentDay();

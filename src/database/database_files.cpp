@@ -1,0 +1,528 @@
+// Saving a game folder through temporary files with rolling backups, and loading a game folder or quick start.
+#include "database/database.h"
+
+#include "app/app_globals.h"
+#include "app/settings_file.h"
+#include "app/trace_log.h"
+#include "foundation/globals.h"
+#include "foundation/stream_utils.h"
+#include "world/arena.h"
+#include "world/city.h"
+#include "world/continent.h"
+#include "world/draft.h"
+#include "world/face_data.h"
+#include "world/game_settings.h"
+#include "world/hist_challenges.h"
+#include "world/injury_type.h"
+#include "world/league.h"
+#include "world/league_event.h"
+#include "world/league_rules.h"
+#include "world/name_table.h"
+#include "world/nation.h"
+#include "world/personal.h"
+#include "world/player.h"
+#include "world/player_role.h"
+#include "world/player_template.h"
+#include "world/record_book.h"
+#include "world/region.h"
+#include "world/settings.h"
+#include "world/state.h"
+#include "world/team.h"
+#include "world/team_files.h"
+#include "world/tournament.h"
+#include "world/world_file_frame.h"
+#include "world/world_state.h"
+#include "database/file_versions.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDataStream>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <cstdio>
+
+bool writeMessageFile(DATABASE& db, QDataStream& out);
+bool readMessageFile(DATABASE& db, QDataStream& in);
+
+namespace {
+
+const QString kTmp = QStringLiteral("tmp_");
+constexpr int32_t kCentralScoutingVersion = 7;
+constexpr int32_t kTacticTemplateFileVersion = 0;
+constexpr int32_t kTacticFileVersion = 2;
+constexpr int32_t kTradeFileVersion = 0;
+
+// Central scouting: per league the number of its central scouts, then their staff records.
+bool writeCentralScouting(QDataStream& out)
+{
+    writeWorldFileFrame(out, kCentralScoutingVersion, int32_t(g_LeagueList.size()));
+    const CPersonal blank;
+    for (const CLeague* league : g_LeagueList) {
+        const QList<CPersonal*> scouts = league ? league->m_lCentralScouts : QList<CPersonal*>();
+        out << int32_t(scouts.size());
+        for (const CPersonal* scout : scouts)
+            (scout ? *scout : blank).Save(out);
+    }
+    return streamOk(out);
+}
+
+bool readCentralScouting(QDataStream& in)
+{
+    const QString name = QStringLiteral("central_scouting.dat");
+    WorldFileFrame frame;
+    if (!readWorldFileFrame(in, name, 0, kCentralScoutingVersion, 4, frame))
+        return false;
+    g_iLeagueFileVersion = frame.version;
+    if (frame.count > g_LeagueList.size())
+        return worldFileFailure(name, QStringLiteral("more blocks than leagues"));
+    for (int32_t i = 0; i < frame.count; ++i) {
+        const int32_t n = readCount(in, 4);
+        if (!streamOk(in))
+            return worldFileFailure(name, QStringLiteral("damaged block %1").arg(i));
+        if (!readWorldRecords(in, name, n, g_LeagueList.at(i)->m_lCentralScouts,
+                              [&in](CPersonal& scout) { scout.Load(in); }))
+            return false;
+    }
+    return true;
+}
+
+// Files whose records belong to code that is not wired in yet: an empty frame, so the folder is complete.
+bool writeEmptyFrame(QDataStream& out, int32_t version)
+{
+    writeWorldFileFrame(out, version, 0);
+    return streamOk(out);
+}
+
+bool readEmptyFrame(QDataStream& in, const QString& name, int32_t newest)
+{
+    WorldFileFrame frame;
+    if (!readWorldFileFrame(in, name, 0, newest, 1, frame))
+        return false;
+    if (frame.count != 0)
+        return worldFileFailure(name, QStringLiteral("records that this program cannot read yet"));
+    return true;
+}
+
+struct SaveFile {
+    QString name;
+    int step;  // 0: no progress report
+    const char* text;
+    std::function<bool(QDataStream&)> write;
+};
+
+bool renameOver(const QString& from, const QString& to)
+{
+    // POSIX rename replaces the target in one step, so a reader never sees the file missing.
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+// Copies the files (not the sub-folders, not temporary files) of the game folder into the backup folder,
+// replacing older copies.
+void copyIntoBackup(const QDir& game, const QString& slotName)
+{
+    if (!game.exists(slotName) && !game.mkdir(slotName))
+        return;
+    const QDir slot(game.filePath(slotName));
+    for (const QFileInfo& info : game.entryInfoList(QDir::Files, QDir::Name)) {
+        if (info.fileName().startsWith(kTmp))
+            continue;
+        const QString target = slot.filePath(info.fileName());
+        const QString partial = slot.filePath(kTmp + info.fileName());
+        QFile::remove(partial);
+        if (QFile::copy(info.absoluteFilePath(), partial))
+            renameOver(partial, target);
+    }
+}
+
+// Every world file of a saved game in the order of writing, with its progress report and writer.
+QList<SaveFile> worldFiles(DATABASE& db, const GameSettings& settings)
+{
+    return {
+        {QStringLiteral("continents.dat"), 1, "Save Continents ...", [](QDataStream& o) { return writeContinentsFile(o, g_ContinentList); }},
+        {QStringLiteral("nations.dat"), 2, "Save Nations ...", [](QDataStream& o) { return writeNationsFile(o, g_NationList); }},
+        {QStringLiteral("states.dat"), 3, "Save States ...", [](QDataStream& o) { return writeStatesFile(o, g_StateList); }},
+        {QStringLiteral("cities.dat"), 4, "Save Cities ...", [](QDataStream& o) { return writeCitiesFile(o, g_CityList); }},
+        {QStringLiteral("regions.dat"), 4, "Save Regions ...", [](QDataStream& o) { return writeRegionsFile(o, g_RegionList); }},
+        {QStringLiteral("leagues.dat"), 5, "Save Leagues ...", [](QDataStream& o) { return writeLeaguesFile(o, g_LeagueList); }},
+        {QStringLiteral("teams.dat"), 6, "Save Teams ...", [](QDataStream& o) { return writeTeamFile(o, g_TeamList); }},
+        // Tactic templates: written by the tactic code once it is wired in.
+        {QStringLiteral("tactic_templates.dat"), 0, "", [](QDataStream& o) { return writeEmptyFrame(o, kTacticTemplateFileVersion); }},
+        {QStringLiteral("allstarteams.dat"), 6, "Save All-Star Teams ...", [](QDataStream& o) { return writeTeamFile(o, g_AllStarTeamList); }},
+        {QStringLiteral("nationalteams.dat"), 6, "Save National Teams ...", [](QDataStream& o) { return writeTeamFile(o, g_NationalTeamList); }},
+        {QStringLiteral("players.dat"), 7, "Save Players ...", [](QDataStream& o) { return writePlayersFile(o, g_PlayerList); }},
+        {QStringLiteral("template.dat"), 7, "Save Templates ...", [](QDataStream& o) { return writePlayerTemplatesFile(o, g_PlayerTemplateList); }},
+        {QStringLiteral("personal.dat"), 8, "Save Personnel ...", [](QDataStream& o) { return writePersonalFile(o); }},
+        {QStringLiteral("retired.dat"), 9, "Save Retired Players ...", [](QDataStream& o) { return writePlayersFile(o, g_RetiredPlayerList); }},
+        {QStringLiteral("line_chemistry.dat"), 9, "Save Line Chemistry ...", [](QDataStream& o) { return writeLineChemistryFile(o, g_PlayerList, g_RetiredPlayerList); }},
+        {QStringLiteral("rules.dat"), 10, "Save Rules ...", [](QDataStream& o) { return writeLeagueRulesFile(o, g_RulesList); }},
+        {QStringLiteral("tournaments.dat"), 11, "Save Tournaments ...", [](QDataStream& o) { return writeTournamentsFile(o, g_TournamentList); }},
+        {QStringLiteral("arenas.dat"), 12, "Save Arenas ...", [](QDataStream& o) { return writeArenasFile(o, g_ArenaList); }},
+        {QStringLiteral("injuries.dat"), 12, "Save Injuries ...", [](QDataStream& o) { return writeInjuryTypes(o, g_InjuryTypeList); }},
+        {QStringLiteral("draft.dat"), 12, "Save Drafts ...", [](QDataStream& o) { return writeDraftFile(o, g_DraftList); }},
+        // Trade offers and their history: written by the trade code once it is wired in.
+        {QStringLiteral("trade.dat"), 12, "Save Trades ...", [](QDataStream& o) { return writeEmptyFrame(o, kTradeFileVersion); }},
+        {QStringLiteral("trade_history.dat"), 0, "", [](QDataStream& o) { return writeEmptyFrame(o, kTradeFileVersion); }},
+        {QStringLiteral("world.dat"), 13, "Save World ...", [&db](QDataStream& o) { return db.WriteWorld(o); }},
+        {QStringLiteral("game_settings.dat"), 13, "Save Game Settings ...", [&settings](QDataStream& o) { return settings.Save(o) && streamOk(o); }},
+        {QStringLiteral("scouting.dat"), 13, "Save Scouting Reports ...", [](QDataStream& o) { return writeScoutingFile(o, g_PlayerList); }},
+        {QStringLiteral("central_scouting.dat"), 13, "Save Central Scouting ...", [](QDataStream& o) { return writeCentralScouting(o); }},
+        {QStringLiteral("league_event.dat"), 14, "Save Events ...", [&db](QDataStream& o) { return writeLeagueEvents(o, db.m_lLeagueEvents); }},
+        // Tactics: written by the tactic code once it is wired in.
+        {QStringLiteral("tactics.dat"), 14, "Save Tactics ...", [](QDataStream& o) { return writeEmptyFrame(o, kTacticFileVersion); }},
+        {QStringLiteral("player_roles.dat"), 14, "Save Roles ...", [](QDataStream& o) { return writePlayerRolesFile(o, g_PlayerRoleList); }},
+        {QStringLiteral("messages.dat"), 15, "Save News ...", [&db](QDataStream& o) { return writeMessageFile(db, o); }},
+        {QStringLiteral("names.dat"), 0, "", [](QDataStream& o) { return saveNameTable(o); }},
+        {QStringLiteral("faces_players.dat"), 16, "Save Face Data ...", [](QDataStream& o) { return saveFaces(o, g_PlayerList); }},
+        {QStringLiteral("faces_personnel.dat"), 0, "", [](QDataStream& o) { return saveFaces(o, g_PersonalList); }},
+        {QStringLiteral("records.dat"), 16, "Save Records ...", [](QDataStream& o) { return saveRecordLists(o, g_RecordLists); }},
+    };
+}
+
+// Older saves could leave a club's staff slots naming the human manager after he moved on, or a head coach
+// who works elsewhere.
+void reconcileTeamsAndManagers()
+{
+    CPersonal* manager = nullptr;
+    for (CPersonal* staff : g_PersonalList)
+        if (staff && staff->humanManager && !staff->retired) {
+            manager = staff;
+            break;
+        }
+    for (CTeam* team : g_TeamList) {
+        if (!team)
+            continue;
+        const CPersonal* gm = DATABASE::GetPersonal(team->generalManagerId);
+        const bool humanGm = gm && gm->humanManager;
+        if (!humanGm && !team->IsHumanControlled())
+            continue;
+        if (manager && (!humanGm || manager->GetTeamId() != team->id)) {
+            if (team->generalManagerId == manager->id)
+                team->generalManagerId = -1;
+            if (team->headCoachId == manager->id)
+                team->headCoachId = -1;
+        }
+        const CPersonal* coach = DATABASE::GetPersonal(team->headCoachId);
+        if (coach && coach->GetTeamId() != team->id)
+            team->headCoachId = -1;
+    }
+}
+
+// Older saves could repeat the first player of the list in a franchise roster; the repeats go, his own
+// entry stays.
+void removeRepeatedFirstPlayer()
+{
+    for (CTeam* team : g_TeamList) {
+        if (!team)
+            continue;
+        bool seen = false;
+        for (int i = 0; i < team->franchiseRoster.size();) {
+            const CPlayer* player = team->franchiseRoster.at(i);
+            if (player && player->id == 0) {
+                if (seen) {
+                    team->franchiseRoster.removeAt(i);
+                    continue;
+                }
+                seen = true;
+            }
+            ++i;
+        }
+    }
+}
+
+}  // namespace
+
+bool DATABASE::SaveGame(void*)
+{
+    if (m_sGameName.isEmpty())
+        return false;
+    QDir game(baseFolder(DUDA_SAVEDGAMES));
+    if (baseFolder(DUDA_SAVEDGAMES).isEmpty() || !game.cd(m_sGameFolder)) {
+        m_sLastError = tr("The game folder cannot be opened.");
+        return false;
+    }
+
+    // Rolling backup of the previous save.
+    if (g_CSettings && g_CSettings->rolling_saves != 0) {
+        uint16_t& next = g_CSettings->rolling_save_slot;
+        if (next != 1 && next != 2)
+            next = 1;  // a damaged settings file names no slot folder
+        copyIntoBackup(game, next == 1 ? QStringLiteral("rs_one") : QStringLiteral("rs_two"));
+        next = next < g_CSettings->rolling_saves ? uint16_t(next + 1) : uint16_t(1);
+    }
+
+    GameSettings defaults;
+    const QList<SaveFile> files = worldFiles(*this, g_GameSettings ? *g_GameSettings : defaults);
+
+    // Every file goes to a temporary file first; the previous save is touched only once all were written.
+    QStringList written;
+    auto discard = [&]() {
+        for (const QString& name : written)
+            QFile::remove(game.filePath(kTmp + name));
+    };
+    for (const SaveFile& f : files) {
+        if (f.step > 0)
+            progress(f.step, tr(f.text));
+        const QString path = game.filePath(kTmp + f.name);
+        written.append(f.name);
+        QFile file(path);
+        bool ok = file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        if (ok) {
+            QDataStream out(&file);
+            ok = f.write(out) && streamOk(out);
+            ok = file.flush() && ok && file.error() == QFileDevice::NoError;
+            file.close();
+        }
+        if (ok && m_WriteFault && !m_WriteFault(f.name))
+            ok = false;
+        if (!ok) {
+            discard();
+            m_sLastError = tr("The game could not be saved: %1 could not be written.").arg(f.name);
+            if (g_trace_mode)
+                writeTraceLine(QStringLiteral("SaveGame"), m_sLastError);
+            return false;
+        }
+    }
+    for (const SaveFile& f : files) {
+        if (!renameOver(game.filePath(kTmp + f.name), game.filePath(f.name))) {
+            m_sLastError = tr("The game could not be saved: %1 could not be replaced.").arg(f.name);
+            discard();
+            return false;
+        }
+    }
+
+    progress(16, tr("Save Settings ..."));
+    WriteIndexEntry();
+    writeSettingsFile();
+    const QString customData = baseFolder(DUDA_CUST_DATA);
+    if (!customData.isEmpty() && QDir().mkpath(QDir(customData).filePath(QStringLiteral("database"))))
+        writeHistChallengeFile(QDir(customData).filePath(QStringLiteral("database/hist_challenges.dat")),
+                               g_HistChallengeList);
+    // achievements.dat is written here once the achievement records are wired in.
+    return true;
+}
+
+bool DATABASE::failLoad(const QString& message)
+{
+    m_sLastError = message;
+    if (g_trace_mode)
+        writeTraceLine(QStringLiteral("LoadGame"), message);
+    CloseGame(false);
+    ClearMessages();
+    qDeleteAll(m_lLeagueEvents);
+    m_lLeagueEvents.clear();
+    g_OlympicHostCityList.clear();
+    g_CurrentTeam = -1;
+    return false;
+}
+
+bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
+{
+    m_sLastError.clear();
+    QDir source(baseFolder(fromHistoricalQuickStart ? DUDA_CUST_DATA : DUDA_SAVEDGAMES));
+    if (fromHistoricalQuickStart) {
+        source.cd(QStringLiteral("quickstart_games"));
+        source.cd(QStringLiteral("Historical.quick"));
+    } else {
+        source.cd(m_sGameFolder);
+    }
+    const bool saved = !fromHistoricalQuickStart;
+
+    // Data version first: a folder of another data version loads nothing.
+    {
+        progress(15, tr("Load Continents ..."));
+        QFile file(source.filePath(QStringLiteral("continents.dat")));
+        QString version;
+        if (file.open(QIODevice::ReadOnly)) {
+            QDataStream in(&file);
+            in >> version;
+        }
+        if (version != g_DataVersion) {
+            m_sLastError = tr("Invalid Database Version!");
+            if (g_trace_mode)
+                writeTraceLine(QStringLiteral("%1 - %2").arg(version, g_DataVersion), QString());
+            return false;
+        }
+    }
+
+    struct LoadFile {
+        QString name;
+        int step;  // 0: no progress report
+        const char* text;
+        bool savedOnly;
+        std::function<bool(QDataStream&)> read;
+    };
+    const QList<LoadFile> files = {
+        {QStringLiteral("continents.dat"), 0, "", false, [](QDataStream& i) { return readContinentsFile(i, g_ContinentList); }},
+        {QStringLiteral("cities.dat"), 16, "Load Cities ...", false, [](QDataStream& i) { return readCitiesFile(i, g_CityList); }},
+        {QStringLiteral("states.dat"), 17, "Load States ...", false, [](QDataStream& i) { return readStatesFile(i, g_StateList); }},
+        // Tactics: read by the tactic code once it is wired in.
+        {QStringLiteral("tactics.dat"), 18, "Load Tactics ...", false, [](QDataStream& i) { return readEmptyFrame(i, QStringLiteral("tactics.dat"), kTacticFileVersion); }},
+        {QStringLiteral("player_roles.dat"), 19, "Load Player Roles ...", false, [](QDataStream& i) { return readPlayerRolesFile(i, g_PlayerRoleList, &g_iPlayerRoleFileVersion); }},
+        {QStringLiteral("nations.dat"), 20, "Load Nations ...", false, [](QDataStream& i) { return readNationsFile(i, g_NationList); }},
+        {QStringLiteral("regions.dat"), 21, "Load Regions ...", false, [](QDataStream& i) { return readRegionsFile(i, g_RegionList, &g_iRegionFileVersion); }},
+        {QStringLiteral("players.dat"), 22, "Load Players ...", false, [](QDataStream& i) { return readPlayersFile(i, g_PlayerList, false, &g_iPlayerFileVersion); }},
+        {QStringLiteral("template.dat"), 23, "Load Templates ...", false, [](QDataStream& i) { return readPlayerTemplatesFile(i, g_PlayerTemplateList, &g_iTemplateFileVersion); }},
+        {QStringLiteral("world.dat"), 0, "", false, [this, saved](QDataStream& i) { return ReadWorld(i, !saved); }},
+        {QStringLiteral("game_settings.dat"), 0, "", true, [](QDataStream& i) { return !g_GameSettings || (g_GameSettings->Load(i) && streamOk(i)); }},
+        {QStringLiteral("teams.dat"), 34, "Load Teams ...", false, [](QDataStream& i) { return readTeamFile(i, g_TeamList, kTeamsFile, &g_iTeamFileVersion); }},
+        {QStringLiteral("tactic_templates.dat"), 0, "", false, [](QDataStream& i) { return readEmptyFrame(i, QStringLiteral("tactic_templates.dat"), kTacticTemplateFileVersion); }},
+        {QStringLiteral("allstarteams.dat"), 0, "", false, [](QDataStream& i) { return readTeamFile(i, g_AllStarTeamList, kAllStarTeamsFile, &g_iAllStarTeamFileVersion); }},
+        {QStringLiteral("nationalteams.dat"), 0, "", false, [](QDataStream& i) { return readTeamFile(i, g_NationalTeamList, kNationalTeamsFile, &g_iTeamFileVersion); }},
+        {QStringLiteral("leagues.dat"), 24, "Load Leagues ...", false, [](QDataStream& i) { return readLeaguesFile(i, g_LeagueList, g_iPlayerFileVersion, &g_iLeagueFileVersion); }},
+        {QStringLiteral("personal.dat"), 25, "Load Personal ...", false, [](QDataStream& i) { return readPersonalFile(i); }},
+        // Read for both sources: active players' line chemistry can name retired players.
+        {QStringLiteral("retired.dat"), 44, "Load Retired Players ...", false, [](QDataStream& i) { return readPlayersFile(i, g_RetiredPlayerList, true, &g_iPlayerFileVersion); }},
+        // Both player lists are read by now, so chemistry line mates can be resolved.
+        {QStringLiteral("line_chemistry.dat"), 26, "Load Line Chemistry ...", false, [](QDataStream& i) { return readLineChemistryFile(i, g_PlayerList, g_RetiredPlayerList); }},
+        {QStringLiteral("rules.dat"), 27, "Load Rules ...", false, [](QDataStream& i) { return readLeagueRulesFile(i, g_RulesList, GetCurrentYear(), &g_iRulesFileVersion); }},
+        {QStringLiteral("tournaments.dat"), 28, "Load Tournaments ...", false, [](QDataStream& i) { return readTournamentsFile(i, g_TournamentList, g_iLeagueFileVersion, g_iPlayerFileVersion, &g_iTournamentFileVersion); }},
+        {QStringLiteral("arenas.dat"), 29, "Load Arenas ...", false, [](QDataStream& i) { return readArenasFile(i, g_ArenaList); }},
+        // After players.dat: a draft's picks name players.
+        {QStringLiteral("draft.dat"), 30, "Load Drafts ...", false, [](QDataStream& i) { return readDraftFile(i, g_DraftList); }},
+        {QStringLiteral("trade.dat"), 31, "Load Trades ...", false, [](QDataStream& i) { return readEmptyFrame(i, QStringLiteral("trade.dat"), kTradeFileVersion); }},
+        {QStringLiteral("injuries.dat"), 32, "Load Injuries ...", false, [](QDataStream& i) { return readInjuryTypes(i, g_InjuryTypeList, &g_iInjuryFileVersion); }},
+        {QStringLiteral("trade_history.dat"), 0, "", false, [](QDataStream& i) { return readEmptyFrame(i, QStringLiteral("trade_history.dat"), kTradeFileVersion); }},
+        {QStringLiteral("central_scouting.dat"), 33, "Load Central Scouting ...", false, [](QDataStream& i) { return readCentralScouting(i); }},
+        {QStringLiteral("scouting.dat"), 34, "Load Scouting Reports ...", false, [](QDataStream& i) { return readScoutingFile(i, g_PlayerList); }},
+        {QStringLiteral("records.dat"), 35, "Load Records ...", false, [](QDataStream& i) { return loadRecordLists(i, g_RecordLists); }},
+        {QStringLiteral("league_event.dat"), 36, "Load Events ...", false, [this](QDataStream& i) { return readLeagueEvents(i, m_lLeagueEvents, &g_iLeagueEventFileVersion); }},
+        {QStringLiteral("messages.dat"), 37, "Load News ...", true, [this](QDataStream& i) { return readMessageFile(*this, i); }},
+        {QStringLiteral("names.dat"), 61, "Import Names ...", false, [](QDataStream& i) { return loadNameTable(i); }},
+        {QStringLiteral("faces_players.dat"), 62, "Load Face Data ...", true, [](QDataStream& i) { return loadFaces(i, g_PlayerList, QStringLiteral("faces_players.dat")); }},
+        {QStringLiteral("faces_personnel.dat"), 0, "", true, [](QDataStream& i) { return loadFaces(i, g_PersonalList, QStringLiteral("faces_personnel.dat")); }},
+    };
+
+    ClearMessages();
+    for (const LoadFile& f : files) {
+        if (f.step > 0 && (saved || !f.savedOnly || f.name == QStringLiteral("messages.dat")))
+            progress(f.step, tr(f.text));
+        if (f.savedOnly && !saved)
+            continue;
+        QFile file(source.filePath(f.name));
+        if (!file.exists())
+            continue;  // a world file the folder does not hold reads as an empty list
+        if (!file.open(QIODevice::ReadOnly))
+            return failLoad(tr("The saved game cannot be read: %1 cannot be opened.").arg(f.name));
+        QDataStream in(&file);
+        if (!f.read(in) || !streamOk(in))
+            return failLoad(tr("The saved game is damaged: %1 could not be read.").arg(f.name));
+        if (f.name == QStringLiteral("regions.dat") && g_iRegionFileVersion == 0) {
+            // Older saves kept Quebec's states only in the provinces' regions.
+            for (Region* quebec : g_RegionList) {
+                if (!quebec || quebec->name != QStringLiteral("Quebec") || !quebec->states.isEmpty())
+                    continue;
+                for (Region* r : g_RegionList) {
+                    if (!r || !r->name.contains(QStringLiteral("CANADIAN PROVINCE: Qu")))
+                        continue;
+                    quebec->states.append(r->states);
+                    for (Nation* nation : r->nations)
+                        for (State* state : g_StateList)
+                            if (state && nation && state->nationIndex == g_NationList.indexOf(nation))
+                                quebec->states.append(state);
+                }
+            }
+        }
+        if (f.name == QStringLiteral("teams.dat"))
+            g_CurrentTeam = g_TeamList.isEmpty() ? -1 : 0;
+    }
+    if (saved)
+        reconcileTeamsAndManagers();
+    progress(38, tr("Check Players ..."));
+    if (saved)
+        removeRepeatedFirstPlayer();
+    progress(39, tr("Finished Loading ..."));
+    installWorldServices();
+    // Storylines are loaded here once the storyline code is wired in.
+    return true;
+}
+
+namespace {
+
+// Copies the files of one folder into another; files already there are kept (QFile::copy never replaces).
+void copyFiles(const QDir& from, const QDir& to)
+{
+    if (!from.exists())
+        return;
+    for (const QString& name : from.entryList(QDir::Files, QDir::Name))
+        QFile::copy(from.filePath(name), QStringLiteral("%1/%2").arg(to.absolutePath(), name));
+}
+
+}  // namespace
+
+bool DATABASE::SaveQuickStart(const QString& name, const QString& description)
+{
+    m_sLastError.clear();
+    const QString folderName = name + QStringLiteral(".quick");
+    const QString customData = baseFolder(DUDA_CUST_DATA);
+    QDir base(customData);
+    if (customData.isEmpty() || !base.mkpath(QStringLiteral("quickstart_games")) ||
+        !base.cd(QStringLiteral("quickstart_games"))) {
+        m_sLastError = tr("The quickstart folder cannot be made.");
+        return false;
+    }
+    if (base.exists(folderName + QStringLiteral("/players.dat"))) {
+        m_sLastError = tr("This quickstart name already exists!");
+        return false;
+    }
+    emit OpenProgressBar(18);
+    progress(1, tr("Copy Graphics"));
+    if (!base.exists(folderName) && !base.mkdir(folderName)) {
+        m_sLastError = tr("The quickstart folder cannot be made.");
+        return false;
+    }
+    QDir quick(base.filePath(folderName));
+    const QDir source(QDir(baseFolder(DUDA_SAVEDGAMES)).filePath(m_sGameName + QStringLiteral(".lg")));
+
+    const QStringList graphics = {QStringLiteral("logo_leagues"),  QStringLiteral("logo_teams"),
+                                  QStringLiteral("screen_backgrounds"), QStringLiteral("award_pics"),
+                                  QStringLiteral("trophy_pics"),   QStringLiteral("jersey_pics"),
+                                  QStringLiteral("helmet_pics")};
+    for (const QString& sub : graphics) {
+        const QString path = QStringLiteral("graphics/") + sub;
+        quick.mkpath(path);
+        copyFiles(QDir(source.filePath(path)), QDir(quick.filePath(path)));
+        if (sub == graphics.first())
+            progress(2, tr("Copy Graphics"));
+    }
+    progress(3, tr("Copy Sounds"));
+    for (const QString& sub : {QStringLiteral("background_sounds"), QStringLiteral("goal_horns")}) {
+        const QString path = QStringLiteral("sounds/") + sub;
+        quick.mkpath(path);
+        copyFiles(QDir(source.filePath(path)), QDir(quick.filePath(path)));
+    }
+
+    // The world files of a saved game without its news and record books, each written whole before it
+    // takes its name.
+    GameSettings defaults;
+    for (const SaveFile& f : worldFiles(*this, g_GameSettings ? *g_GameSettings : defaults)) {
+        if (f.name == QStringLiteral("messages.dat") || f.name == QStringLiteral("records.dat"))
+            continue;
+        if (f.step > 0)
+            progress(f.step == 1 ? 2 : f.step, tr(f.text));
+        const QString tmp = quick.filePath(kTmp + f.name);
+        QFile file(tmp);
+        bool ok = file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        if (ok) {
+            QDataStream out(&file);
+            ok = f.write(out) && streamOk(out) && file.flush();
+            file.close();
+        }
+        if (ok && m_WriteFault && !m_WriteFault(f.name))
+            ok = false;
+        if (!ok || !renameOver(tmp, quick.filePath(f.name))) {
+            QFile::remove(tmp);
+            m_sLastError = tr("The quickstart could not be saved: %1 could not be written.").arg(f.name);
+            return false;
+        }
+    }
+    progress(16, tr("Save Settings ..."));
+    WriteIndexEntry();
+    writeSettingsFile();
+    QFile info(quick.filePath(QStringLiteral("info.dat")));
+    if (!info.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        m_sLastError = tr("The quickstart could not be saved: info.dat could not be written.");
+        return false;
+    }
+    QDataStream out(&info);
+    out << description << name;
+    return streamOk(out);
+}

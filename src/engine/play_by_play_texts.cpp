@@ -1,0 +1,174 @@
+// The play-by-play lookups: which text category each event line asks for and which objects fill it.
+#include "engine/play_by_play_texts.h"
+
+#include "engine/sim.h"
+#include "foundation/text_engine.h"
+#include "world/player.h"
+
+#include <QtCore/QCoreApplication>
+
+namespace {
+
+struct Pair {
+    const void* object;
+    int32_t kind;
+};
+
+Pair player(const CPlayer* p)
+{
+    return {p, TEXT_KIND_PLAYER};
+}
+
+Pair team(const CTeam* t)
+{
+    return {t, TEXT_KIND_TEAM};
+}
+
+const Pair NO_PLAYER{nullptr, TEXT_KIND_PLAYER};
+const Pair NO_TEAM{nullptr, TEXT_KIND_TEAM};
+
+// side(a): the team player a plays for in the running game.
+const CTeam* sideOf(const CPlayer* a)
+{
+    const CSim* sim = g_CSim;
+    if (!a || !sim)
+        return nullptr;
+    return a->GameIsHome ? sim->homeTeam : sim->awayTeam;
+}
+
+// opp(a): the team player a plays against.
+const CTeam* opponentOf(const CPlayer* a)
+{
+    const CSim* sim = g_CSim;
+    if (!a || !sim)
+        return nullptr;
+    return a->GameIsHome ? sim->awayTeam : sim->homeTeam;
+}
+
+// gk(x): the home team when x is the home goalie in net, else the away team (so always the away team while the
+// home net is empty).
+const CTeam* goalieTeamOf(const CPlayer* x)
+{
+    const CSim* sim = g_CSim;
+    if (!x || !sim)
+        return nullptr;
+    return x == sim->homeGoalie ? sim->homeTeam : sim->awayTeam;
+}
+
+// Asks the text engine for the category with the game and up to five further objects; the result is a copy of its
+// own, independent of the engine's ring of result strings.
+QString categoryText(int32_t category, const Game* game, std::initializer_list<Pair> objects)
+{
+    Pair pairs[6] = {{game, TEXT_KIND_GAME}, {nullptr, TEXT_KIND_NONE}, {nullptr, TEXT_KIND_NONE},
+                     {nullptr, TEXT_KIND_NONE}, {nullptr, TEXT_KIND_NONE}, {nullptr, TEXT_KIND_NONE}};
+    int next = 1;
+    for (const Pair& pair : objects) {
+        if (next < 6)
+            pairs[next++] = pair;
+    }
+
+    QString text;
+    if (category == 244 || category == 245)
+        text = QCoreApplication::translate("CSim", "Faceoff: ");
+    if (!g_TextEngine) {
+        text += QLatin1String(kTextCategoryNotFound);
+        return text;
+    }
+    text += g_TextEngine->getCategoryText(category, pairs[0].object, pairs[0].kind, pairs[1].object, pairs[1].kind,
+                                          pairs[2].object, pairs[2].kind, pairs[3].object, pairs[3].kind,
+                                          pairs[4].object, pairs[4].kind, pairs[5].object, pairs[5].kind);
+    return text;
+}
+
+}  // namespace
+
+#define RKV_PBP_DEFINE_GAME_ONLY(id)                                                                            \
+    QString pbpText##id(const Game* game) { return categoryText(id, game, {}); }
+#define RKV_PBP_DEFINE_PAIR_SIDE_OPP(id)                                                                        \
+    QString pbpText##id(const Game* game, const CPlayer* a, const CPlayer* b)                                    \
+    {                                                                                                            \
+        return categoryText(id, game, {player(a), player(b), team(sideOf(a)), team(opponentOf(a))});             \
+    }
+#define RKV_PBP_DEFINE_PAIR_SIDE_GOALIE(id)                                                                     \
+    QString pbpText##id(const Game* game, const CPlayer* a, const CPlayer* b)                                    \
+    {                                                                                                            \
+        return categoryText(id, game, {player(a), player(b), team(sideOf(a)), team(goalieTeamOf(b))});           \
+    }
+#define RKV_PBP_DEFINE_PAIR_SIDE_SIDE(id)                                                                       \
+    QString pbpText##id(const Game* game, const CPlayer* a, const CPlayer* b)                                    \
+    {                                                                                                            \
+        return categoryText(id, game, {player(a), player(b), team(sideOf(a)), team(sideOf(b))});                 \
+    }
+#define RKV_PBP_DEFINE_PAIR(id)                                                                                 \
+    QString pbpText##id(const Game* game, const CPlayer* a, const CPlayer* b)                                    \
+    {                                                                                                            \
+        return categoryText(id, game, {player(a), player(b)});                                                   \
+    }
+#define RKV_PBP_DEFINE_PAIR_NOT_PASSED(id)                                                                      \
+    QString pbpText##id(const Game* game, const CPlayer*, const CPlayer*)                                        \
+    {                                                                                                            \
+        return categoryText(id, game, {NO_PLAYER, NO_PLAYER, NO_TEAM, NO_TEAM});                                 \
+    }
+#define RKV_PBP_DEFINE_ONE_SIDE_OPP(id)                                                                         \
+    QString pbpText##id(const Game* game, const CPlayer* a)                                                      \
+    {                                                                                                            \
+        return categoryText(id, game, {player(a), team(sideOf(a)), team(opponentOf(a))});                        \
+    }
+#define RKV_PBP_DEFINE_ONE_GOALIE_TEAM(id)                                                                      \
+    QString pbpText##id(const Game* game, const CPlayer* a)                                                      \
+    {                                                                                                            \
+        return categoryText(id, game, {player(a), team(goalieTeamOf(a))});                                       \
+    }
+#define RKV_PBP_DEFINE_ONE(id)                                                                                  \
+    QString pbpText##id(const Game* game, const CPlayer* a) { return categoryText(id, game, {player(a)}); }
+#define RKV_PBP_DEFINE_CLEAR(id)                                                                                \
+    QString pbpText##id(const Game* game, const CPlayer* a, const CTeam* t1, const CTeam* t2)                    \
+    {                                                                                                            \
+        return categoryText(id, game, {player(a), team(t1), team(t2)});                                          \
+    }
+
+RKV_PBP_GAME_ONLY(RKV_PBP_DEFINE_GAME_ONLY)
+RKV_PBP_PAIR_SIDE_OPP(RKV_PBP_DEFINE_PAIR_SIDE_OPP)
+RKV_PBP_PAIR_SIDE_GOALIE(RKV_PBP_DEFINE_PAIR_SIDE_GOALIE)
+RKV_PBP_PAIR_SIDE_SIDE(RKV_PBP_DEFINE_PAIR_SIDE_SIDE)
+RKV_PBP_PAIR(RKV_PBP_DEFINE_PAIR)
+RKV_PBP_PAIR_NOT_PASSED(RKV_PBP_DEFINE_PAIR_NOT_PASSED)
+RKV_PBP_ONE_SIDE_OPP(RKV_PBP_DEFINE_ONE_SIDE_OPP)
+RKV_PBP_ONE_GOALIE_TEAM(RKV_PBP_DEFINE_ONE_GOALIE_TEAM)
+RKV_PBP_ONE(RKV_PBP_DEFINE_ONE)
+RKV_PBP_CLEAR(RKV_PBP_DEFINE_CLEAR)
+
+QString pbpText426(const Game* game, const CPlayer* a, const CPlayer* b)
+{
+    return categoryText(426, game, {player(b), player(a), team(sideOf(a)), team(goalieTeamOf(b))});
+}
+
+QString pbpText447(const Game* game, const CTeam* t1, const CTeam* t2)
+{
+    return categoryText(447, game, {team(t1), team(t2)});
+}
+
+QString pbpText449(const Game* game, const CPlayer* goalie, const CTeam* t1)
+{
+    return categoryText(449, game, {Pair{static_cast<const CPerson*>(goalie), TEXT_KIND_PERSON}, team(t1)});
+}
+
+QString pbpText453(const Game* game, const CPlayer* a, const CPlayer* b)
+{
+    return categoryText(453, game, {player(a), player(b), team(goalieTeamOf(a))});
+}
+
+QString pbpText504(const Game* game, const CPlayer*)
+{
+    return categoryText(504, game, {NO_PLAYER, NO_TEAM, NO_TEAM});
+}
+
+QString pbpText506(const Game* game, const CPlayer* a)
+{
+    return categoryText(506, game, {player(a), team(sideOf(a))});
+}
+
+QString pbpText508(const Game* game, const CPlayer* a, const CTeam* t1)
+{
+    return categoryText(508, game, {player(a), team(t1)});
+}

@@ -1,0 +1,79 @@
+// A small, complete hockey world in the global lists, with generated rosters, for tests and benchmarks.
+#pragma once
+
+#include <QtCore/QDate>
+#include <QtCore/QList>
+#include <QtCore/QString>
+#include <cstdint>
+
+class CLeague;
+class CPlayer;
+class CTeam;
+class City;
+class Continent;
+class LeagueRules;
+class Nation;
+class Region;
+class State;
+class WorldState;
+
+namespace rkv_test {
+
+// Builds, in the global lists (which must be empty), a world that player generation can work in:
+//
+//   continents  0 North America, 1 Europe, 2 Asia
+//   nations     0 Canada  1 The United States  2 Sweden  3 Finland  4 Japan; each with one state and two
+//               cities, its own name kind (ethnicity) with a few first and last names, and talent weights
+//   regions     0 "IIHF Members" (all five nations), 1 "Scandinavia" (Sweden, Finland)
+//   templates   every archetype name the generator draws (goaltenders, defencemen, centres, wingers)
+//   roles       32 tactical roles (0-19 forwards, 20-31 defence)
+//   league      0: an active senior top league (Level 1.0, no age limits) with `teamCount` clubs, each in a
+//               city of its own, cycling through the nations
+//
+// The world date is 15 August 2020; the program-wide generator is seeded with `seed`. Everything is removed
+// again, and the previous world state restored, when the object goes away.
+class FixtureWorld
+{
+public:
+    explicit FixtureWorld(int teamCount = 4, uint32_t seed = 20200815);
+    ~FixtureWorld();
+    FixtureWorld(const FixtureWorld&) = delete;
+    FixtureWorld& operator=(const FixtureWorld&) = delete;
+
+    static const QDate kToday;
+
+    // Appends a fresh player to g_PlayerList (his id is his index) and generates him as a fictional player
+    // of the league (null league: none) from the nation; position -1 draws one, age 0 draws one. With a team
+    // he joins its roster and organisation.
+    CPlayer* addFictionalPlayer(CTeam* team, int nationIndex, int position, int quality, int age = 0,
+                                CLeague* league = nullptr);
+    // Gives every club a full roster: the league's goalie, defence and forward targets (2, 7 and 13 by
+    // default), defencemen alternating left and right, forwards cycling centre, left and right wing. Four
+    // players in five come from the club's own nation, the others from the other nations in turn.
+    void generateRosters(int quality = 5);
+
+    // Convenience: the nation list index, and all generated players of a club.
+    static int nationIndex(const Nation* nation);
+    QList<CPlayer*> rosterOf(const CTeam* team) const;
+
+    QList<Continent*> continents;
+    QList<Nation*> nations;  // in list order: canada, usa, sweden, finland, japan
+    Nation* canada = nullptr;
+    Nation* usa = nullptr;
+    Nation* sweden = nullptr;
+    Nation* finland = nullptr;
+    Nation* japan = nullptr;
+    QList<State*> states;  // one per nation, same order
+    QList<City*> cities;   // two per nation, same order
+    Region* iihf = nullptr;
+    Region* scandinavia = nullptr;
+    LeagueRules* rules = nullptr;
+    CLeague* league = nullptr;
+    QList<CTeam*> teams;
+
+private:
+    WorldState* m_state;
+    WorldState* m_previousState;
+};
+
+}  // namespace rkv_test
