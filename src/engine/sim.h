@@ -109,12 +109,7 @@ public:
     uint16_t defenceSetting = 13;
     uint16_t staminaSetting = 13;
 
-    // The running game as its play-by-play lines name it: the game, its home team (side 1) and away team (side 0),
-    // set when the game is prepared, and the home goalie in net (null while the net is empty).
-    Game* game = nullptr;
-    CTeam* homeTeam = nullptr;
-    CTeam* awayTeam = nullptr;
-    CPlayer* homeGoalie = nullptr;
+
 public:
     // ---- Game lines: the running game's copy of both teams' lines, goalies, zone charts and ice-time
     // targets, and the positioning of the units on the rink (game_lines.cpp).
@@ -138,6 +133,8 @@ public:
     // Index in gameIceTimeTargets of a club target position (IceTimeTargetPosition order) for a side.
     static int gameTargetIndex(int side, int clubPosition);
 
+    // The running game, its league and teams, set when the game is prepared; a goalie is null while his net
+    // is empty.
     Game* game = nullptr;
     CLeague* league = nullptr;
     CTeam* homeTeam = nullptr;
