@@ -15,7 +15,7 @@ namespace {
 // The defender's slot that mirrors each slot of the carrier, and how many table entries he takes.
 struct MirrorRow {
     int count;
-    int slots[CSim::kOnIceSlots];  // -1: nobody mirrors that slot
+    int mirrorSlots[CSim::kOnIceSlots];  // -1: nobody mirrors that slot
 };
 
 constexpr MirrorRow kMirrorEven5 = {10, {4, 1, 3, 2, 0, -1}};
@@ -165,7 +165,7 @@ CPlayer* CSim::chooseActionPlayer(int possessingSide)
     const int carrierSlot = slotOfPlayer(puckCarrier);
     if (carrierSlot >= 0 && carrierSlot < kOnIceSlots) {
         if (const MirrorRow* row = mirrorRow(strengthSituation, possessingSide)) {
-            const int mirror = row->slots[carrierSlot];
+            const int mirror = row->mirrorSlots[carrierSlot];
             add(mirror >= 0 ? playersOnIce[defending][mirror] : nullptr, row->count);
         }
     }
@@ -301,7 +301,10 @@ int32_t CSim::chooseActionKind(int possessingSide, CPlayer* carrier, CPlayer* de
     static const int32_t kFirstKinds[6] = {ActionKind::Shot,     ActionKind::Penalty,  ActionKind::Fight,
                                            ActionKind::Giveaway, ActionKind::Takeaway, ActionKind::Hit};
 
+    // Every call makes two draws, whether or not the second one is needed: the generator's sequence does not
+    // depend on which stage decides.
     const double x = g_Random.rand() * 100.0;
+    const double second = g_Random.rand();
     double sum = 0.0;
     for (int i = 0; i < 6; ++i) {
         sum += weights[i];
@@ -313,7 +316,7 @@ int32_t CSim::chooseActionKind(int possessingSide, CPlayer* carrier, CPlayer* de
     const ZoneSplit split = onGrid ? kZoneSplits[currentZone - 1] : ZoneSplit{0, 0, 0, 0, 0, 0, 0, 0, false};
     if (x <= sum + stoppage) {
         // A draw of exactly 1 would give 101; it counts as 100.
-        const int y = std::min(int(g_Random.rand() * 100 + 1), 100);
+        const int y = std::min(int(second * 100 + 1), 100);
         int running = split.offside;
         if (y <= running)
             return ActionKind::Offside;
@@ -334,8 +337,7 @@ int32_t CSim::chooseActionKind(int possessingSide, CPlayer* carrier, CPlayer* de
     const int pass = int(passBase * situation.pass);
     const int move = int(moveBase * situation.move);
     const int total = pass + split.clear + move + split.dumpIn;
-    const double draw = g_Random.rand();
-    int y = total >= 100 ? int(draw * 100 + 1) : int(total * draw + 1);
+    int y = total >= 100 ? int(second * 100 + 1) : int(total * second + 1);
     y = std::min(y, total >= 100 ? 100 : std::max(total, 1));
     if (y <= pass)
         return ActionKind::Pass;

@@ -12,6 +12,13 @@
 
 namespace {
 
+// Seeds a generator and starts it at the first output of the new seed.
+void reseed(RandomGenerator& generator, uint32_t seed)
+{
+    generator.seed(seed);
+    generator.reload();
+}
+
 class ActionPlayerTest : public ::testing::Test
 {
 protected:
@@ -57,9 +64,9 @@ TEST_F(ActionPlayerTest, TheMirrorDefenderFillsTheFirstEntries)
     sim.puckCarrier = &players[SIDE_HOME][0];
     players[SIDE_AWAY][2].GameAttributes[GAME_DEFENSIVE_READ] = 15;
     for (uint32_t seed = 1; seed <= 30; ++seed) {
-        g_Random.seed(seed);
+        reseed(g_Random, seed);
         RandomGenerator reference;
-        reference.seed(seed);
+        reseed(reference, seed);
         CPlayer* chosen = sim.chooseActionPlayer(SIDE_HOME);
         for (int i = 0; i < 10; ++i)
             EXPECT_EQ(sim.actionCandidates[i], &players[SIDE_AWAY][4]);
@@ -100,7 +107,7 @@ TEST_F(ActionPlayerTest, MirrorSlotsBySituationAndPossession)
     for (const Row& row : rows) {
         sim.strengthSituation = row.situation;
         sim.puckCarrier = &players[row.possessing][row.carrierSlot];
-        g_Random.seed(2);
+        reseed(g_Random, 2);
         sim.chooseActionPlayer(row.possessing);
         const CPlayer* mirror = row.mirrorSlot >= 0 ? &players[1 - row.possessing][row.mirrorSlot] : nullptr;
         SCOPED_TRACE(testing::Message() << "situation " << row.situation << ", side " << row.possessing);
@@ -124,7 +131,7 @@ TEST_F(ActionPlayerTest, ZoneAndAdjacentDefendersByPositioning)
     for (CPlayer& p : players[SIDE_AWAY])
         p.GameAttributes[GAME_POSITIONING] = 20;
     players[SIDE_AWAY][2].GameAttributes[GAME_DEFENSIVE_READ] = 26;  // best reader: 6 entries
-    g_Random.seed(8);
+    reseed(g_Random, 8);
     sim.chooseActionPlayer(SIDE_HOME);
     EXPECT_EQ(entries(&players[SIDE_AWAY][3]), 8);
     EXPECT_EQ(entries(&players[SIDE_AWAY][0]), 6);
@@ -140,7 +147,7 @@ TEST_F(ActionPlayerTest, ZoneAndAdjacentDefendersByPositioning)
     for (CPlayer& p : players[SIDE_AWAY])
         p.GameAttributes[GAME_POSITIONING] = 1;
     sim.puckCarrier = &players[SIDE_HOME][0];  // mirror: 10 entries for the right defender (slot 4)
-    g_Random.seed(8);
+    reseed(g_Random, 8);
     sim.chooseActionPlayer(SIDE_HOME);
     EXPECT_EQ(entries(&players[SIDE_AWAY][4]), 10);
     EXPECT_EQ(entries(&players[SIDE_AWAY][3]), 4);
@@ -155,9 +162,9 @@ TEST_F(ActionPlayerTest, EmptyMirrorSlotFallsBackToAWeakerCheck)
     sim.puckCarrier = &players[SIDE_HOME][2];
     int fallbacks = 0;
     for (uint32_t seed = 1; seed <= 40; ++seed) {
-        g_Random.seed(seed);
+        reseed(g_Random, seed);
         RandomGenerator reference;
-        reference.seed(seed);
+        reseed(reference, seed);
         CPlayer* chosen = sim.chooseActionPlayer(SIDE_HOME);
         const int k = int(reference.rand() * 20);
         if (k == 10) {
@@ -175,7 +182,7 @@ TEST_F(ActionPlayerTest, EmptyMirrorSlotFallsBackToAWeakerCheck)
     for (CPlayer*& p : sim.playersOnIce[SIDE_AWAY])
         p = nullptr;
     rebuildStepLists();
-    g_Random.seed(3);
+    reseed(g_Random, 3);
     EXPECT_EQ(sim.chooseActionPlayer(SIDE_HOME), nullptr);
 }
 
@@ -208,7 +215,7 @@ protected:
         sim.strengthSituation = situation;
         sim.currentZone = zone;
         std::map<int32_t, int> counts;
-        g_Random.seed(12345);
+        reseed(g_Random, 12345);
         CPlayer* attacker = possessing == SIDE_HOME ? &carrier : &defender;
         CPlayer* checker = possessing == SIDE_HOME ? &defender : &carrier;
         for (int i = 0; i < draws; ++i)
@@ -298,7 +305,7 @@ TEST_F(ActionKindTest, EntryBonusesCutTheMovementToAHundred)
     EXPECT_NEAR(f[10] / movement, 0.65, 0.015);
     EXPECT_NEAR(f[11] / movement, 0.20, 0.015);
     EXPECT_NEAR(f[12] / movement, 0.15, 0.015);
-    EXPECT_EQ(f.count(13), 0u);
+    EXPECT_EQ(f[13], 0.0);
 }
 
 TEST_F(ActionKindTest, StrategyAndPlayersMoveTheWeights)
@@ -326,15 +333,16 @@ TEST_F(ActionKindTest, TwoDrawsPerCallAndNothingOffTheGrid)
     for (int zone : {0, 5, 20, 25}) {
         sim.currentZone = zone;
         for (uint32_t seed = 1; seed <= 20; ++seed) {
-            g_Random.seed(seed);
+            reseed(g_Random, seed);
             RandomGenerator reference;
-            reference.seed(seed);
+            reseed(reference, seed);
             const int32_t kind = sim.chooseActionKind(SIDE_HOME, &carrier, &defender);
             reference.randInt();
             reference.randInt();
             EXPECT_EQ(g_Random.randInt(), reference.randInt()) << "zone " << zone;
-            if (zone < 1 || zone > 24)
+            if (zone < 1 || zone > 24) {
                 EXPECT_EQ(kind, 15);
+            }
         }
     }
 }

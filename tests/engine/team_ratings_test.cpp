@@ -17,6 +17,13 @@
 
 namespace {
 
+// Seeds a generator and starts it at the first output of the new seed.
+void reseed(RandomGenerator& generator, uint32_t seed)
+{
+    generator.seed(seed);
+    generator.reload();
+}
+
 enum TestRole {
     ROLE_PASSER = 0,  // key attribute Passing: grade 5 for an all-20 player rated 20 at the slot's position, else 4
     ROLE_PLAIN,       // no key and no requirements: grade 4 for an all-20 player, 3 for an all-10 player
@@ -287,11 +294,11 @@ TEST_F(RatingDifferencesTest, CoachEdgesDrawHomeThenAway)
     // Without a second coach nothing changes and nothing is drawn.
     hireCoach(teams[SIDE_HOME], 0, 8, 0);
     sim.homeCoachEdge = 77;
-    g_Random.seed(11);
+    reseed(g_Random, 11);
     sim.computeCoachEdges(false);
     EXPECT_EQ(sim.homeCoachEdge, 77);
     RandomGenerator reference;
-    reference.seed(11);
+    reseed(reference, 11);
     EXPECT_EQ(g_Random.randInt(), reference.randInt());
 
     // Home 8 x (0.8 + 1.2) + 2 = 18; away 5 x 2 = 10. With shots the period just ended adds its shot edge / 10.
@@ -300,8 +307,8 @@ TEST_F(RatingDifferencesTest, CoachEdgesDrawHomeThenAway)
     addEvents(2, true, 14, 0);
     addEvents(2, false, 4, 0);
     for (bool withShots : {false, true}) {
-        g_Random.seed(3);
-        reference.seed(3);
+        reseed(g_Random, 3);
+        reseed(reference, 3);
         sim.computeCoachEdges(withShots);
         const int shotEdge = withShots ? 1 : 0;
         const int home = int(reference.rand() * 5 + 1 + 18 + shotEdge);
@@ -315,8 +322,8 @@ TEST_F(RatingDifferencesTest, CoachEdgesDrawHomeThenAway)
     g_PersonalList[0]->offensivePreference = 7;  // home: 0 + 2
     g_PersonalList[1]->tactics = 0;              // away: 0
     for (uint32_t seed = 1; seed < 40; ++seed) {
-        g_Random.seed(seed);
-        reference.seed(seed);
+        reseed(g_Random, seed);
+        reseed(reference, seed);
         sim.computeCoachEdges(false);
         const int home = int(reference.rand() * 5 + 1 + 2);
         const int away = int(reference.rand() * 5 + 1);
