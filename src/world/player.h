@@ -693,6 +693,16 @@ public:
     // grade 1-5. side 1 favours offence, any other value defence.
     double GetRoleRating(const CLeague* league, uint16_t role, double offset, int positionFit, const class CTactic* tactic,
                          int side, bool faceoffDuty, bool grade, double youthWeight) const;
+
+public:
+    // Scratch of the match engine's pickers: each picker writes its key before it sorts (higher first, equal
+    // keys by the higher pickTieKey; weighted pickers by pickWeight). The shoot-out picker ranks by
+    // shootoutRankKey and skips players who have shot.
+    int32_t pickKey = 0;
+    int32_t pickTieKey = 0;
+    double pickWeight = 0.0;
+    uint16_t shootoutRankKey = 0;
+    bool tookShootoutAttempt = false;
 };
 
 // The player files. Readers accept record versions 0 to CPlayer::kRecordVersion and change nothing unless the
