@@ -13,15 +13,6 @@ QStringList CSim::afterStep(bool) { return QStringList(); }
 // The per-step player adjustments and the game sheet copied back go here.
 void CSim::perStepAdjustments() {}
 void CSim::copyGameSheetBack() {}
-// Rating differences, coach edges, in-game adjustments, roles and team strategy go here.
-void CSim::computeRatingDifferences() {}
-void CSim::computeCoachEdges(bool) {}
-void CSim::applyInGameAdjustments(int) {}
-void CSim::applyRoleEffects() {}
-void CSim::applyTeamStrategy(int) {}
-// The action player and action kind choice go here; until then no action is chosen.
-CPlayer* CSim::chooseActionPlayer(int) { return nullptr; }
-int32_t CSim::chooseActionKind(int, CPlayer*, CPlayer*) { return ActionKind::NoAction; }
 // The faceoff goes here.
 QString CSim::resolveFaceoff() { return QString(); }
 // The resolvers of the action kinds go here.

@@ -1,7 +1,16 @@
-// CSim: which player stands in which on-ice slot, and the tactical role of that slot in the unit on the ice.
+// CSim: which player stands in which on-ice slot, the tactical role of that slot in the unit on the ice, and what
+// the roles and the tactics' emphasis do to the game values of the players on the ice.
 #include "app/trace_log.h"
 #include "engine/sim.h"
+#include "foundation/globals.h"
+#include "foundation/random_generator.h"
+#include "world/personal.h"
 #include "world/player.h"
+#include "world/player_game_attributes.h"
+#include "world/player_role.h"
+#include "world/team.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -164,4 +173,174 @@ const PlayerRole* CSim::roleOfSlot(int side, bool offensive, int slot) const
             writeTraceLine(QString(), QStringLiteral("SIM - no role found!"));
     }
     return role;
+}
+
+// ---- In-game adjustments and role effects of the players on the ice.
+
+namespace {
+
+// The attributes a tactic emphasises, in the order the adjustments walk them, and where the tactic keeps each.
+struct EmphasisAttribute {
+    int gameIndex;
+    bool mental;   // mentalAdjustments rather than skaterAdjustments
+    int tacticIndex;
+};
+
+constexpr EmphasisAttribute kEmphasisOrder[23] = {
+    {GAME_GETTING_OPEN, false, 1},     {GAME_OFFENSIVE_READ, false, 6},  {GAME_PASSING, false, 2},
+    {GAME_PUCKHANDLING, false, 3},     {GAME_SCREENING, false, 0},       {GAME_SHOOTING_ACCURACY, false, 4},
+    {GAME_SHOOTING_RANGE, false, 5},   {GAME_CHECKING, false, 7},        {GAME_DEFENSIVE_READ, false, 13},
+    {GAME_FACEOFFS, false, 8},         {GAME_HITTING, false, 9},         {GAME_STICKCHECKING, false, 12},
+    {GAME_POSITIONING, false, 10},     {GAME_SHOT_BLOCKING, false, 11},  {GAME_AGGRESSION, true, 0},
+    {GAME_BRAVERY, true, 5},           {GAME_DETERMINATION, true, 1},    {GAME_LEADERSHIP, true, 3},
+    {GAME_MENTAL_TOUGHNESS, true, 8},  {GAME_PROFESSIONALISM, true, 4},  {GAME_GOALIE_STAMINA, true, 7},
+    {GAME_TEAMPLAYER, true, 2},        {GAME_TEMPERAMENT, true, 6}};
+
+int emphasisOf(const CTactic* tactic, const EmphasisAttribute& attribute)
+{
+    if (!tactic)
+        return 0;
+    return attribute.mental ? tactic->mentalAdjustments[attribute.tacticIndex]
+                            : tactic->skaterAdjustments[attribute.tacticIndex];
+}
+
+// The game value each of a role's 40 effects changes; the last (coachability) has no game value.
+int effectTarget(int effect)
+{
+    if (effect < 14)
+        return GAME_SCREENING + effect;        // screening .. defensive read
+    if (effect < 21)
+        return GAME_ACCELERATION + effect - 14;  // acceleration .. fighting
+    if (effect < 39)
+        return GAME_AGGRESSION + effect - 21;  // aggression .. mental toughness, big games .. pass/shoot tendency
+    return -1;
+}
+
+void addRoleEffects(CPlayer* player, const PlayerRole* role)
+{
+    for (int effect = 0; effect < 40; ++effect) {
+        const int target = effectTarget(effect);
+        if (target < 0 || role->attribute_table_a[effect] == 0)
+            continue;
+        const int64_t value = int64_t(player->GameAttributes[target]) + role->attribute_table_a[effect];
+        player->GameAttributes[target] = uint16_t(value <= 0 ? 1 : std::min<int64_t>(value, 0xFFFF));
+    }
+}
+
+enum TacticSlot { SLOT_OFFENCE = 0, SLOT_DEFENCE, SLOT_POWER_PLAY, SLOT_PENALTY_KILL };
+
+}  // namespace
+
+int32_t CSim::matchupDifference(int possessingSide, int unitKind) const
+{
+    const bool home = possessingSide == SIDE_HOME;
+    switch (unitKind) {
+    case 0:
+        return home ? homeAttackDiff - awayDefendDiff : awayAttackDiff - homeDefendDiff;
+    case 1:
+        return home ? homePowerPlayDiff - awayPenaltyKillDiff : awayPowerPlayDiff - homePenaltyKillDiff;
+    case 2:
+        return home ? homePenaltyKillDiff - awayPowerPlayDiff : awayPenaltyKillDiff - homePowerPlayDiff;
+    default:
+        return 0;
+    }
+}
+
+void CSim::applyInGameAdjustments(int possessingSide)
+{
+    const bool homeHasPuck = possessingSide == SIDE_HOME;
+    const CTeam* defendingTeam = homeHasPuck ? awayTeam : homeTeam;
+    const CPersonal* coach = nullptr;
+    if (defendingTeam) {
+        const int32_t index = defendingTeam->GetHeadCoachId();
+        if (index >= 0 && index < g_PersonalList.size())
+            coach = g_PersonalList.at(index);
+    }
+    int pick = int(g_Random.rand() * 3 + 1);
+
+    const CTactic* homeTactic = nullptr;
+    const CTactic* awayTactic = nullptr;
+    int unitKind = 0;
+    if (isEvenStrength(strengthSituation)) {
+        homeTactic = gameTactics[SIDE_HOME][homeHasPuck ? SLOT_OFFENCE : SLOT_DEFENCE];
+        awayTactic = gameTactics[SIDE_AWAY][homeHasPuck ? SLOT_DEFENCE : SLOT_OFFENCE];
+    } else if (strengthSituation == STRENGTH_5_ON_4 || strengthSituation == STRENGTH_5_ON_3 ||
+               strengthSituation == STRENGTH_4_ON_3) {
+        homeTactic = gameTactics[SIDE_HOME][SLOT_POWER_PLAY];
+        awayTactic = gameTactics[SIDE_AWAY][SLOT_PENALTY_KILL];
+        unitKind = homeHasPuck ? 1 : 2;
+    } else {
+        homeTactic = gameTactics[SIDE_HOME][SLOT_PENALTY_KILL];
+        awayTactic = gameTactics[SIDE_AWAY][SLOT_POWER_PLAY];
+        unitKind = homeHasPuck ? 2 : 1;
+    }
+    const int32_t d = matchupDifference(possessingSide, unitKind);
+    if (d == 0)
+        return;
+
+    int level = 1;
+    int amount = 1;
+    if (coach) {
+        const int c = coach->ingameTactics;
+        const int e = d < 0 ? -d : d;
+        if (e <= c / 2)
+            level = 1;
+        else if (d > 0)
+            level = e <= c / 1.5 ? 2 : 3;
+        else
+            level = e < c / 1.5 ? 2 : 3;
+        amount = level == 3 && e > c ? 2 : 1;
+    }
+    const int favoured = d > 0 ? possessingSide : 1 - possessingSide;
+
+    const auto adjustSide = [&](int side, const CTactic* tactic) {
+        int counter = 1;
+        bool done = false;
+        for (CPlayer* player : playersOnIce[side]) {
+            if (!player)
+                continue;
+            for (const EmphasisAttribute& attribute : kEmphasisOrder) {
+                const int v = emphasisOf(tactic, attribute);
+                const bool raise = side == favoured && v > 0;
+                const bool lower = side != favoured && v < 0;
+                if (!raise && !lower)
+                    continue;
+                bool happens = level == 3 || counter == pick;
+                if (!happens) {
+                    ++counter;
+                    if (level == 2 && !done && g_Random.rand() < 0.5) {
+                        happens = true;
+                        done = true;
+                    }
+                }
+                if (!happens)
+                    continue;
+                uint16_t& value = player->GameAttributes[attribute.gameIndex];
+                if (raise)
+                    value = uint16_t(std::min(int(value) + amount, 0xFFFF));
+                else if (int(value) - amount >= 1)
+                    value = uint16_t(value - amount);
+            }
+        }
+    };
+    adjustSide(SIDE_HOME, homeTactic);
+    pick = int(g_Random.rand() * 3 + 1);
+    adjustSide(SIDE_AWAY, awayTactic);
+}
+
+void CSim::applyRoleEffects()
+{
+    for (int side : {int(SIDE_AWAY), int(SIDE_HOME)}) {
+        for (int slot = 0; slot <= 4; ++slot) {
+            CPlayer* player = playersOnIce[side][slot];
+            if (!player)
+                continue;
+            const PlayerRole* offensive = roleOfSlot(side, true, slot);
+            const PlayerRole* defensive = roleOfSlot(side, false, slot);
+            if (offensive)
+                addRoleEffects(player, offensive);
+            if (defensive && defensive != offensive)
+                addRoleEffects(player, defensive);
+        }
+    }
 }

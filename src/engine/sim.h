@@ -445,6 +445,27 @@ public:
     QString resolveDumpIn(int side);
     QString resolveClear(int side);
     QString resolveIcing();
+
+public:
+    // ---- Ratings, roles and choice (team_ratings.cpp, rating_differences.cpp, roles_on_ice.cpp,
+    // strategy_modifiers.cpp, action_choice.cpp). The step work they do is declared with the game step above.
+    // Zeroes the sixteen ratings and eight differences, then rates both teams' units.
+    void computeTeamRatings();
+    // The sum of the role fits of a unit (unitKind 0 even strength, 1 power play, 2 penalty kill; side 1 home);
+    // offensiveVariant picks the offensive or the defensive tactic and roles at even strength.
+    double unitOffenceRating(int side, int unitKind, bool offensiveVariant) const;
+    // How many of the side's roles the opponent's tactic (the game's copy) names ideal or suitable, weighted.
+    int unitCounterRating(int side, int unitKind, bool offensiveVariant) const;
+    // Home minus away shots on goal in the running period.
+    int32_t computePeriodShotDifference() const;
+    // The possessing side's unit difference minus the one it plays against (unitKind as above, from the
+    // possessing side: 1 it is on the power play, 2 it kills a penalty).
+    int32_t matchupDifference(int possessingSide, int unitKind) const;
+    // Shots on goal and goals of a team in a period number (1-3, 4 overtime, 5 shoot-out); 0 without a game.
+    int periodShots(bool home, int periodNumber) const;
+    int periodGoals(bool home, int periodNumber) const;
+    // The score momentum of a side over the running and the previous period, before rounding.
+    double momentum(int side) const;
 };
 
 // The program's single simulation object; null until the program has made it.

@@ -132,20 +132,23 @@ TEST_F(GameStepTest, InjuryEventKindsOfTheActions)
     EXPECT_EQ(CSim::actionKindName(-1), QStringLiteral("LOOSE PUCK"));
 }
 
-TEST_F(GameStepTest, PlayStepWithoutAnActionKeepsTheClockAndKind)
+TEST_F(GameStepTest, PlayStepDrawsInOrderAndKeepsTheClockAndKind)
 {
     sim.gameState = GAME_STATE_PLAY;
     sim.clockSeconds = 100;
     sim.stepSeconds = 0;
     sim.tempoFactor = 1.0;
-    // No action kind is chosen yet: the step records none, makes its one extra-second draw and names no action.
+    // Nobody on the ice and even ratings: the in-game adjustments draw their pick, the action player draws his
+    // table entry and the fallback; then comes the extra-second draw, then the action kind's two draws.
     reseed(3);
+    for (int i = 0; i < 3; ++i)
+        g_Random.rand();
     const bool extra = g_Random.rand() <= 0.15;
     reseed(3);
     const QStringList lines = sim.gameStep();
     EXPECT_EQ(lines, QStringList{QString()});
-    EXPECT_EQ(sim.lastActionKind, ActionKind::NoAction);
-    EXPECT_EQ(sim.injuryEventKind, -1);
+    EXPECT_EQ(sim.lastActionKind, sim.currentActionKind);
+    EXPECT_GE(sim.currentActionKind, ActionKind::Shot);
     EXPECT_EQ(sim.stepSeconds, extra ? 1 : 0);
     EXPECT_EQ(sim.clockSeconds, 100 - sim.stepSeconds);
 }

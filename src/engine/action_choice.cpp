@@ -1,0 +1,351 @@
+// CSim: which defender confronts the puck carrier in a play step, and which kind of action the step becomes.
+#include "engine/sim.h"
+
+#include "foundation/random_generator.h"
+#include "world/player.h"
+#include "world/player_game_attributes.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// ---- Action player
+
+// The defender's slot that mirrors each slot of the carrier, and how many table entries he takes.
+struct MirrorRow {
+    int count;
+    int mirrorSlots[CSim::kOnIceSlots];  // -1: nobody mirrors that slot
+};
+
+constexpr MirrorRow kMirrorEven5 = {10, {4, 1, 3, 2, 0, -1}};
+constexpr MirrorRow kMirrorEven4 = {10, {4, 3, -1, 1, 0, -1}};
+constexpr MirrorRow kMirrorEven3 = {10, {0, 3, -1, 1, -1, -1}};
+constexpr MirrorRow kMirrorShortHanded = {10, {4, 1, 3, 2, 0, -1}};
+constexpr MirrorRow kMirrorPowerPlay5on4 = {8, {4, 1, 3, 0, 0, -1}};
+constexpr MirrorRow kMirrorPowerPlay5on3 = {6, {4, 0, 3, 0, 0, -1}};
+constexpr MirrorRow kMirrorPowerPlay4on3 = {7, {4, 3, -1, 0, 0, -1}};
+constexpr MirrorRow kMirrorShortHanded3on4 = {10, {4, -1, -1, 0, 1, -1}};
+
+// The mirror row for the situation seen from the side in possession; null for a situation outside 0..8.
+const MirrorRow* mirrorRow(int32_t situation, int possessingSide)
+{
+    const bool home = possessingSide == SIDE_HOME;
+    switch (situation) {
+    case STRENGTH_5_ON_5:
+        return &kMirrorEven5;
+    case STRENGTH_4_ON_4:
+        return &kMirrorEven4;
+    case STRENGTH_3_ON_3:
+        return &kMirrorEven3;
+    case STRENGTH_5_ON_4:
+        return home ? &kMirrorPowerPlay5on4 : &kMirrorShortHanded;
+    case STRENGTH_5_ON_3:
+        return home ? &kMirrorPowerPlay5on3 : &kMirrorShortHanded;
+    case STRENGTH_4_ON_5:
+        return home ? &kMirrorShortHanded : &kMirrorPowerPlay5on4;
+    case STRENGTH_3_ON_5:
+        return home ? &kMirrorShortHanded : &kMirrorPowerPlay5on3;
+    case STRENGTH_4_ON_3:
+        return home ? &kMirrorPowerPlay4on3 : &kMirrorShortHanded3on4;
+    case STRENGTH_3_ON_4:
+        return home ? &kMirrorShortHanded3on4 : &kMirrorPowerPlay4on3;
+    default:
+        return nullptr;
+    }
+}
+
+// An index drawn as trunc(size x draw), kept inside the list even for a draw of exactly 1.
+int drawIndex(int size, double draw)
+{
+    return std::min(int(size * draw), size - 1);
+}
+
+// ---- Action kind
+
+uint16_t value(const CPlayer* player, int index)
+{
+    return player ? player->GameAttributes[index] : 0;
+}
+
+// Factors of one manpower status of the side in possession.
+struct SituationFactors {
+    double pass, move, shot, giveaway, takeaway, hit, penalty, fight, zoneAdd, shotCut, slotCut;
+};
+
+constexpr SituationFactors kEven = {1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0};
+constexpr SituationFactors kOneUp = {1.2, 1.2, 1.6, 0.8, 1.2, 0.8, 0.8, 0.5, 0, 0, 0};
+constexpr SituationFactors kTwoUp = {1.4, 1.4, 2.9, 0.6, 1.2, 0.7, 0.8, 0.5, 0, 0, 0};
+constexpr SituationFactors kOneDown = {0.5, 0.7, 0.3, 1.3, 1.1, 1.1, 1.2, 0.5, 0.1, 1, 1};
+constexpr SituationFactors kTwoDown = {0.3, 0.5, 0.2, 1.5, 1.3, 1.1, 1.4, 0.5, 0.6, 0.9, 0.5};
+
+const SituationFactors& situationFactors(int32_t situation, int possessingSide)
+{
+    const bool home = possessingSide == SIDE_HOME;
+    switch (situation) {
+    case STRENGTH_5_ON_4:
+    case STRENGTH_4_ON_3:
+        return home ? kOneUp : kOneDown;
+    case STRENGTH_4_ON_5:
+    case STRENGTH_3_ON_4:
+        return home ? kOneDown : kOneUp;
+    case STRENGTH_5_ON_3:
+        return home ? kTwoUp : kTwoDown;
+    case STRENGTH_3_ON_5:
+        return home ? kTwoDown : kTwoUp;
+    default:
+        return kEven;
+    }
+}
+
+// First-stage zone factors other than the shot's, indexed by zone - 1.
+struct ZoneFactors {
+    double stoppage, penalty, giveaway, takeaway, hit;
+};
+
+constexpr ZoneFactors kZoneFactors[24] = {
+    {1, 0.95, 0.75, 1.0, 1.47},   {0.7, 0.95, 0.75, 1.0, 1.47},  {1, 0.95, 0.75, 1.0, 1.47},
+    {1, 0.95, 0.85, 0.95, 1.47},  {0.7, 0.95, 0.85, 0.95, 1.17}, {1, 0.95, 0.85, 0.95, 1.47},
+    {1, 0.95, 0.95, 0.9, 1.37},   {1, 0.95, 0.95, 0.9, 1.07},    {1, 0.95, 0.95, 0.9, 1.37},
+    {1.2, 0.95, 1.05, 1.1, 1.27}, {1.2, 0.95, 1.05, 1.1, 0.97},  {1.2, 0.95, 1.05, 1.1, 1.27},
+    {1.2, 0.85, 1.05, 1.1, 1.25}, {1.2, 0.85, 1.05, 1.1, 0.95},  {1.2, 0.85, 1.05, 1.1, 1.25},
+    {1, 0.95, 1.2, 1.05, 0.85},   {1, 0.95, 1.2, 1.05, 0.55},    {1, 0.95, 1.2, 1.05, 0.85},
+    {1, 0.95, 1.3, 1.1, 0.75},    {0.7, 0.95, 1.3, 1.1, 0.45},   {1, 0.95, 1.3, 1.1, 0.75},
+    {1, 0.95, 1.35, 1.1, 0.95},   {0.7, 0.95, 1.35, 1.1, 0.65},  {1, 0.95, 1.35, 1.1, 0.95}};
+
+// Second-stage weights, indexed by zone - 1. Pass and move are bases before the entry bonuses and the
+// situation factors; entryBonus marks the neutral-zone rows that take the bonuses.
+struct ZoneSplit {
+    int pass, move, dumpIn, clear, offside, overGlass, frozen, icing;
+    bool entryBonus;
+};
+
+constexpr ZoneSplit kZoneSplits[24] = {
+    {43, 32, 0, 25, 0, 20, 20, 60, false},  {50, 40, 0, 10, 0, 20, 20, 60, false},
+    {43, 32, 0, 25, 0, 20, 20, 60, false},  {43, 32, 0, 25, 0, 25, 10, 65, false},
+    {50, 40, 0, 10, 0, 30, 1, 69, false},   {43, 32, 0, 25, 0, 25, 10, 65, false},
+    {55, 30, 0, 15, 1, 25, 4, 70, false},   {55, 30, 0, 15, 2, 20, 0, 78, false},
+    {55, 30, 0, 15, 1, 25, 4, 70, false},   {55, 25, 20, 0, 40, 15, 2, 43, true},
+    {55, 25, 20, 0, 40, 10, 0, 50, true},   {55, 25, 20, 0, 40, 15, 2, 43, true},
+    {40, 20, 40, 0, 80, 19, 1, 0, true},    {55, 20, 25, 0, 85, 15, 0, 0, true},
+    {40, 20, 40, 0, 80, 19, 1, 0, true},    {72, 15, 13, 0, 20, 75, 5, 0, false},
+    {80, 15, 5, 0, 35, 65, 0, 0, false},    {72, 15, 13, 0, 20, 75, 5, 0, false},
+    {75, 25, 0, 0, 0, 75, 25, 0, false},    {90, 10, 0, 0, 0, 99, 1, 0, false},
+    {75, 25, 0, 0, 0, 75, 25, 0, false},    {85, 15, 0, 0, 0, 40, 60, 0, false},
+    {85, 15, 0, 0, 0, 35, 65, 0, false},    {85, 15, 0, 0, 0, 40, 60, 0, false}};
+
+// The movement remainder, left only when no movement weight exists (a puck outside the grid).
+constexpr int32_t kNoMovement = 15;
+
+// A tuning value as a percentage weight.
+double base(double tuning)
+{
+    return tuning * 11.0 / 120.0;
+}
+
+double clampTo(double v, double low, double high)
+{
+    return std::max(low, std::min(v, high));
+}
+
+}  // namespace
+
+CPlayer* CSim::chooseActionPlayer(int possessingSide)
+{
+    const int defending = possessingSide == SIDE_HOME ? SIDE_AWAY : SIDE_HOME;
+    checkingFactor = 1.0;
+    std::fill(std::begin(actionCandidates), std::end(actionCandidates), nullptr);
+    int filled = 0;
+    const auto add = [&](CPlayer* player, int times) {
+        for (int i = 0; i < times && filled < kActionCandidates; ++i)
+            actionCandidates[filled++] = player;
+    };
+
+    // The defender who mirrors the carrier's slot; his entries stay empty when there is nobody there.
+    const int carrierSlot = slotOfPlayer(puckCarrier);
+    if (carrierSlot >= 0 && carrierSlot < kOnIceSlots) {
+        if (const MirrorRow* row = mirrorRow(strengthSituation, possessingSide)) {
+            const int mirror = row->mirrorSlots[carrierSlot];
+            add(mirror >= 0 ? playersOnIce[defending][mirror] : nullptr, row->count);
+        }
+    }
+
+    const int inZone = firstSlotInZone(defending, currentZone);
+    if (inZone >= 0) {
+        if (CPlayer* player = playersOnIce[defending][inZone])
+            add(player, g_Random.rand() * 20 + 1 <= value(player, GAME_POSITIONING) ? 8 : 4);
+    }
+
+    // At most one defender next to the puck, the first found in zone order.
+    for (int zone = 1; zone <= kZoneCount; ++zone) {
+        if (zone == currentZone || !isAdjacent(zone, currentZone))
+            continue;
+        const int slot = firstSlotInZone(defending, zone);
+        CPlayer* player = slot >= 0 ? playersOnIce[defending][slot] : nullptr;
+        if (!player)
+            continue;
+        add(player, g_Random.rand() * 20 + 1 <= value(player, GAME_POSITIONING) ? 6 : 3);
+        break;
+    }
+
+    // The best reader; the list keeps this order for the rest of the step. An insertion sort keeps equal
+    // readers in slot order and needs no buffer.
+    OnIceList& defenders = stepOnIce[defending];
+    for (int i = 1; i < defenders.size(); ++i) {
+        CPlayer* player = defenders[i];
+        int j = i;
+        for (; j > 0 && value(defenders[j - 1], GAME_DEFENSIVE_READ) < value(player, GAME_DEFENSIVE_READ); --j)
+            defenders[j] = defenders[j - 1];
+        defenders[j] = player;
+    }
+    if (filled < kActionCandidates && !defenders.isEmpty()) {
+        CPlayer* reader = defenders[0];
+        const int read = value(reader, GAME_DEFENSIVE_READ);
+        add(reader, read > 20 ? std::min(kActionCandidates - filled, read - 20) : 1);
+    }
+
+    const int k = drawIndex(kActionCandidates, g_Random.rand());
+    if (actionCandidates[k])
+        return actionCandidates[k];
+
+    checkingFactor = 0.7;
+    const double draw = g_Random.rand();
+    return defenders.isEmpty() ? nullptr : defenders[drawIndex(defenders.size(), draw)];
+}
+
+int32_t CSim::chooseActionKind(int possessingSide, CPlayer* carrier, CPlayer* defender)
+{
+    const SituationFactors& situation = situationFactors(strengthSituation, possessingSide);
+    const bool onGrid = currentZone >= 1 && currentZone <= kZoneCount;
+
+    // Player terms.
+    const double shootPass = shotPassPreference == -1 ? 1.05 : shotPassPreference == 1 ? 0.95 : 1.0;
+    const double k = (20.0 - value(carrier, GAME_PASS_SHOOT_TENDENCY)) / 85.0 + 0.38;
+    const double penaltyFactor =
+        ((20.0 - value(defender, GAME_TEMPERAMENT)) * 0.5 + value(defender, GAME_AGGRESSION) - 15.0) / 100.0 + 1.0;
+    // The levels divide the ratios; a level of 0 counts as 1.
+    const double offenceLevel = std::max<int>(leagueOffenceLevel, 1);
+    const double defenceLevel = std::max<int>(leagueDefenceLevel, 1);
+    const double g = clampTo(offenceLevel - (value(carrier, GAME_OFFENSIVE_READ) * 0.25 +
+                                             value(carrier, GAME_PUCKHANDLING) + value(carrier, GAME_PASSING) * 0.5 +
+                                             value(carrier, GAME_DEFENSIVE_READ) * 0.5 -
+                                             checkingFactor * (1.5 * value(defender, GAME_CHECKING) +
+                                                               0.75 * value(defender, GAME_STICKCHECKING))),
+                             1.0, 20.0);
+    const double giveawayRatio = std::max(g / offenceLevel, 0.26);
+    const double t = clampTo(defenceLevel +
+                                 checkingFactor * (0.5 * value(defender, GAME_STRENGTH) +
+                                                   value(defender, GAME_STICKCHECKING) +
+                                                   0.25 * value(defender, GAME_CHECKING)) -
+                                 value(carrier, GAME_PUCKHANDLING) - 0.5 * value(carrier, GAME_STRENGTH) -
+                                 0.25 * value(carrier, GAME_OFFENSIVE_READ),
+                             1.0, 20.0);
+    const double takeawayRatio = std::max(t / defenceLevel, 0.26);
+    const double h = clampTo(defenceLevel +
+                                 checkingFactor * (0.5 * value(defender, GAME_BALANCE) + value(defender, GAME_HITTING) +
+                                                   0.25 * value(defender, GAME_STRENGTH)) -
+                                 value(carrier, GAME_HITTING) - 0.5 * value(carrier, GAME_BALANCE) -
+                                 0.25 * value(carrier, GAME_STRENGTH),
+                             1.0, 20.0);
+    const double hitRatio = std::min(h / defenceLevel, 1.15);
+
+    int fighting[2] = {0, 0};
+    for (int side = SIDE_AWAY; side <= SIDE_HOME; ++side) {
+        for (const CPlayer* player : playersOnIce[side])
+            fighting[side] = std::max<int>(fighting[side], value(player, GAME_FIGHTING));
+    }
+    const double d = leaguePhysicalLevel - (2.0 + clampTo((fightsPerGame - 0.32) * 7.0, 0.0, 0.25));
+    // A physical level of 2 or less leaves no divisor; the fighters then count at their most.
+    const auto fightShare = [d](int best) { return d > 0 ? std::min(best / d, 1.67) : 1.67; };
+    const double fightFactor = std::max(
+        (fightShare(fighting[SIDE_HOME]) - 1.0) * 30.0 + 0.35 + (fightShare(fighting[SIDE_AWAY]) - 1.0) * 30.0, 0.32);
+
+    // First-stage weights in percent.
+    double shot = 0, penalty = 0, fight = 0, giveaway = 0, takeaway = 0, hit = 0, stoppage = 0;
+    if (onGrid) {
+        const int z = currentZone;
+        const ZoneFactors& zone = kZoneFactors[z - 1];
+        double zoneShot = 0.0;
+        if (z <= 9)
+            zoneShot = 0.01;
+        else if (z <= 12)
+            zoneShot = 0.02;
+        else if (z <= 15)
+            zoneShot = k * (0.25 - situation.slotCut);
+        else if (z == 16 || z == 18)
+            zoneShot = k * (4.4 - situation.shotCut);
+        else if (z == 17)
+            zoneShot = k * (4.6 - situation.shotCut);
+        else if (z == 19 || z == 21)
+            zoneShot = shootPass * k * (4.45 - situation.shotCut);
+        else if (z == 20)
+            zoneShot = shootPass * k * (6.5 - situation.shotCut);
+        else if (z == 23)
+            zoneShot = k * (1.45 - situation.shotCut);
+
+        shot = base(shotTuning) * situation.shot * zoneShot * checkShotFactor * riskShotFactor;
+        penalty = base(penaltiesPerGame) * situation.penalty * penaltyFactor * zone.penalty;
+        if (z == 22 || z == 24)
+            penalty *= checkShotFactor * riskShotFactor;
+        fight = std::min(fightsPerGame, 0.35) * 11.0 / 120.0 * situation.fight * fightFactor;
+        giveaway = base(giveawayTuning) * situation.giveaway * giveawayRatio * (situation.zoneAdd + zone.giveaway) *
+                   riskTurnoverFactor * checkTurnoverFactor;
+        takeaway = base(takeawayTuning) * situation.takeaway * takeawayRatio * (situation.zoneAdd + zone.takeaway) *
+                   riskTakeawayFactor * checkTakeawayFactor;
+        hit = base(hitTuning) * situation.hit * hitRatio * (situation.zoneAdd + zone.hit);
+        stoppage = base(stoppageTuning) * zone.stoppage;
+    }
+    const double weights[6] = {std::max(shot, 0.0),     std::max(penalty, 0.0),  std::max(fight, 0.0),
+                               std::max(giveaway, 0.0), std::max(takeaway, 0.0), std::max(hit, 0.0)};
+    stoppage = std::max(stoppage, 0.0);
+    static const int32_t kFirstKinds[6] = {ActionKind::Shot,     ActionKind::Penalty,  ActionKind::Fight,
+                                           ActionKind::Giveaway, ActionKind::Takeaway, ActionKind::Hit};
+
+    // Every call makes two draws, whether or not the second one is needed: the generator's sequence does not
+    // depend on which stage decides.
+    const double x = g_Random.rand() * 100.0;
+    const double second = g_Random.rand();
+    double sum = 0.0;
+    for (int i = 0; i < 6; ++i) {
+        sum += weights[i];
+        // A kind without weight is never chosen, not even by a draw of exactly 0.
+        if (weights[i] > 0.0 && sum >= x)
+            return kFirstKinds[i];
+    }
+
+    const ZoneSplit split = onGrid ? kZoneSplits[currentZone - 1] : ZoneSplit{0, 0, 0, 0, 0, 0, 0, 0, false};
+    if (x <= sum + stoppage) {
+        // A draw of exactly 1 would give 101; it counts as 100.
+        const int y = std::min(int(second * 100 + 1), 100);
+        int running = split.offside;
+        if (y <= running)
+            return ActionKind::Offside;
+        running += split.overGlass;
+        if (y <= running)
+            return ActionKind::PuckOverGlass;
+        running += split.frozen;
+        if (y <= running)
+            return ActionKind::FrozenPuck;
+        running += split.icing;
+        if (y <= running)
+            return ActionKind::Icing;
+        return ActionKind::NoAction;
+    }
+
+    const int passBase = split.pass + (split.entryBonus ? passEntryBonus : 0);
+    const int moveBase = split.move + (split.entryBonus ? carryEntryBonus : 0);
+    const int pass = int(passBase * situation.pass);
+    const int move = int(moveBase * situation.move);
+    const int total = pass + split.clear + move + split.dumpIn;
+    int y = total >= 100 ? int(second * 100 + 1) : int(total * second + 1);
+    y = std::min(y, total >= 100 ? 100 : std::max(total, 1));
+    if (y <= pass)
+        return ActionKind::Pass;
+    if (y <= pass + move)
+        return ActionKind::Move;
+    if (y <= pass + move + split.dumpIn)
+        return ActionKind::DumpIn;
+    if (y > total)
+        return kNoMovement;
+    return ActionKind::Clear;
+}

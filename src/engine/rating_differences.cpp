@@ -1,0 +1,125 @@
+// CSim: the rating differences with the coaches' bonus and the momentum of the score, and the coach edges.
+#include "engine/sim.h"
+
+#include "foundation/globals.h"
+#include "foundation/random_generator.h"
+#include "world/game.h"
+#include "world/personal.h"
+#include "world/team.h"
+
+#include <QtCore/QtGlobal>
+#include <cmath>
+
+namespace {
+
+// The head coach of a team: the staff entry at its head-coach index; null when the index leads nowhere.
+const CPersonal* headCoachOf(const CTeam* team)
+{
+    if (!team)
+        return nullptr;
+    const int32_t index = team->GetHeadCoachId();
+    if (index < 0 || index >= g_PersonalList.size())
+        return nullptr;
+    return g_PersonalList.at(index);
+}
+
+// The two weights of a coaching style; a style outside 0..4 weighs nothing.
+void styleWeights(int style, double& a, double& b)
+{
+    static const double kWeights[5][2] = {{0.8, 1.2}, {0.9, 1.1}, {1.0, 1.0}, {1.1, 0.9}, {1.2, 0.8}};
+    if (style < 0 || style > 4) {
+        a = b = 0.0;
+        return;
+    }
+    a = kWeights[style][0];
+    b = kWeights[style][1];
+}
+
+}  // namespace
+
+int CSim::periodShots(bool home, int periodNumber) const
+{
+    return game ? game->CountShots(home, false, uint16_t(periodNumber)) : 0;
+}
+
+int CSim::periodGoals(bool home, int periodNumber) const
+{
+    return game ? game->CountGoals(home, uint16_t(periodNumber)) : 0;
+}
+
+double CSim::momentum(int side) const
+{
+    const bool home = side == SIDE_HOME;
+    const int current = periodIndex + 1;
+    const int previous = periodIndex;
+    const auto term = [&](int period) {
+        return (periodShots(home, period) - periodShots(!home, period)) / 10.0 +
+               (periodGoals(home, period) - periodGoals(!home, period));
+    };
+    return (3.0 * term(current) + term(previous)) * 0.25;
+}
+
+void CSim::computeRatingDifferences()
+{
+    homeAttackDiff = evOffensiveOffence[SIDE_HOME] - evCounterOffensive[SIDE_AWAY];
+    homeDefendDiff = evDefensiveOffence[SIDE_HOME] - evCounterDefensive[SIDE_AWAY];
+    homePowerPlayDiff = powerPlayOffence[SIDE_HOME] - penaltyKillCounter[SIDE_AWAY];
+    homePenaltyKillDiff = penaltyKillOffence[SIDE_HOME] - powerPlayCounter[SIDE_AWAY];
+    awayAttackDiff = evOffensiveOffence[SIDE_AWAY] - evCounterOffensive[SIDE_HOME];
+    awayDefendDiff = evDefensiveOffence[SIDE_AWAY] - evCounterDefensive[SIDE_HOME];
+    awayPowerPlayDiff = powerPlayOffence[SIDE_AWAY] - penaltyKillCounter[SIDE_HOME];
+    awayPenaltyKillDiff = penaltyKillOffence[SIDE_AWAY] - powerPlayCounter[SIDE_HOME];
+
+    const auto addToHome = [this](int amount) {
+        homeAttackDiff += amount;
+        homeDefendDiff += amount;
+        homePowerPlayDiff += amount;
+        homePenaltyKillDiff += amount;
+    };
+    const auto addToAway = [this](int amount) {
+        awayAttackDiff += amount;
+        awayDefendDiff += amount;
+        awayPowerPlayDiff += amount;
+        awayPenaltyKillDiff += amount;
+    };
+    if (const CPersonal* coach = headCoachOf(homeTeam))
+        addToHome(coach->ingameTactics);
+    if (const CPersonal* coach = headCoachOf(awayTeam))
+        addToAway(coach->ingameTactics);
+
+    // Each side's momentum is rounded on its own: +0.5 gives one side 1 while -0.5 gives the other 0.
+    addToHome(qRound(momentum(SIDE_HOME)));
+    addToAway(qRound(momentum(SIDE_AWAY)));
+}
+
+void CSim::computeCoachEdges(bool withShots)
+{
+    const CPersonal* homeCoach = headCoachOf(homeTeam);
+    const CPersonal* awayCoach = headCoachOf(awayTeam);
+    if (!homeCoach || !awayCoach)
+        return;
+
+    // The period that has just ended; every overtime period looks back at the third.
+    const int previous = periodIndex;
+    const double shotEdge =
+        withShots ? (periodShots(true, previous) - periodShots(false, previous)) / 10.0 : 0.0;
+
+    double a = 0.0, b = 0.0;
+    styleWeights(homeCoach->offensivePreference, a, b);
+    const double t = homeCoach->tactics;
+    homeCoachEdge = qRound(t * a + 1 + t * b + 1 + shotEdge);
+
+    styleWeights(awayCoach->offensivePreference, a, b);
+    const double u = awayCoach->tactics;
+    awayCoachEdge = qRound(u * a + u * b - shotEdge);
+
+    homeCoachEdge = int32_t(std::trunc(g_Random.rand() * 5 + 1 + homeCoachEdge));
+    awayCoachEdge = int32_t(std::trunc(g_Random.rand() * 5 + 1 + awayCoachEdge));
+    coachEdgeSide = homeCoachEdge < awayCoachEdge ? -1 : 1;
+}
+
+int32_t CSim::computePeriodShotDifference() const
+{
+    const int current = periodIndex + 1;
+    return periodShots(true, current) - periodShots(false, current);
+}

@@ -1,0 +1,228 @@
+// Tests of the in-game adjustments (which side's emphasised attributes move, how many and by how much) and of the
+// role effects on the game values of the players on the ice.
+#include "engine/sim.h"
+#include "engine/tactic.h"
+#include "foundation/globals.h"
+#include "foundation/random_generator.h"
+#include "world/personal.h"
+#include "world/player.h"
+#include "world/player_game_attributes.h"
+#include "world/player_role.h"
+#include "world/team.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+// Seeds a generator and starts it at the first output of the new seed.
+void reseed(RandomGenerator& generator, uint32_t seed)
+{
+    generator.seed(seed);
+    generator.reload();
+}
+
+// The skater attributes in the order the adjustments walk them.
+const int kWalkOrder[14] = {GAME_GETTING_OPEN, GAME_OFFENSIVE_READ, GAME_PASSING,       GAME_PUCKHANDLING,
+                            GAME_SCREENING,    GAME_SHOOTING_ACCURACY, GAME_SHOOTING_RANGE, GAME_CHECKING,
+                            GAME_DEFENSIVE_READ, GAME_FACEOFFS,     GAME_HITTING,       GAME_STICKCHECKING,
+                            GAME_POSITIONING,  GAME_SHOT_BLOCKING};
+
+class InGameAdjustmentsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        for (int side = 0; side < 2; ++side) {
+            for (int kind = 0; kind < 4; ++kind)
+                sim.gameTactics[side][kind] = &tactics[side][kind];
+        }
+        sim.homeTeam = &teams[SIDE_HOME];
+        sim.awayTeam = &teams[SIDE_AWAY];
+        std::fill(std::begin(skater.GameAttributes), std::end(skater.GameAttributes), uint16_t(10));
+        sim.playersOnIce[SIDE_HOME][2] = &skater;
+        sim.strengthSituation = STRENGTH_5_ON_5;
+    }
+
+    void TearDown() override
+    {
+        qDeleteAll(g_PersonalList);
+        g_PersonalList.clear();
+    }
+
+    void coachAway(uint16_t inGame)
+    {
+        auto* coach = new CPersonal;
+        coach->ingameTactics = inGame;
+        g_PersonalList.append(coach);
+        teams[SIDE_AWAY].headCoachId = g_PersonalList.size() - 1;
+    }
+
+    // How many of the skater's walked attributes moved, and the largest move.
+    std::pair<int, int> moves() const
+    {
+        int count = 0, largest = 0;
+        for (int index : kWalkOrder) {
+            const int change = std::abs(int(skater.GameAttributes[index]) - 10);
+            count += change != 0;
+            largest = std::max(largest, change);
+        }
+        return {count, largest};
+    }
+
+    CSim sim;
+    CTeam teams[2];
+    CTactic tactics[2][4];
+    CPlayer skater;
+};
+
+TEST_F(InGameAdjustmentsTest, TheMatchupAndTheDefendingCoachSetLevelAndAmount)
+{
+    // The home offensive tactic wants more of every skater attribute; home has the puck at even strength.
+    std::fill(std::begin(tactics[SIDE_HOME][0].skaterAdjustments), std::end(tactics[SIDE_HOME][0].skaterAdjustments), 1);
+    coachAway(10);
+    sim.possessionSide = SIDE_HOME;
+
+    // A seed whose first draw picks 3 and whose second is below one half: level 1 skips the first two attributes,
+    // level 2 lets the coin take the first of them, level 3 raises all fourteen.
+    uint32_t seed = 1;
+    for (RandomGenerator probe;; ++seed) {
+        reseed(probe, seed);
+        const double first = probe.rand();
+        if (first >= 2.0 / 3.0 && first < 1.0 && probe.rand() < 0.5)
+            break;
+    }
+    struct Row {
+        int difference;
+        int moved, amount;
+    };
+    const Row rows[] = {{5, 12, 1}, {6, 13, 1}, {7, 14, 1}, {10, 14, 1}, {11, 14, 2}, {40, 14, 2}};
+    for (const Row& row : rows) {
+        std::fill(std::begin(skater.GameAttributes), std::end(skater.GameAttributes), uint16_t(10));
+        sim.homeAttackDiff = row.difference;
+        sim.awayDefendDiff = 0;
+        reseed(g_Random, seed);
+        sim.applyInGameAdjustments(SIDE_HOME);
+        EXPECT_EQ(moves(), std::make_pair(row.moved, row.amount)) << "difference " << row.difference;
+        EXPECT_GE(skater.GameAttributes[kWalkOrder[2]], 10) << "only raises on the favoured side";
+    }
+    // At level 2 the coin took the first skipped attribute; the second stays.
+    std::fill(std::begin(skater.GameAttributes), std::end(skater.GameAttributes), uint16_t(10));
+    sim.homeAttackDiff = 6;
+    reseed(g_Random, seed);
+    sim.applyInGameAdjustments(SIDE_HOME);
+    EXPECT_EQ(skater.GameAttributes[GAME_GETTING_OPEN], 11);
+    EXPECT_EQ(skater.GameAttributes[GAME_OFFENSIVE_READ], 10);
+}
+
+TEST_F(InGameAdjustmentsTest, WithoutACoachEveryMatchupIsLevelOne)
+{
+    std::fill(std::begin(tactics[SIDE_HOME][0].skaterAdjustments), std::end(tactics[SIDE_HOME][0].skaterAdjustments), 1);
+    sim.possessionSide = SIDE_HOME;
+    sim.homeAttackDiff = 40;
+    reseed(g_Random, 5);
+    RandomGenerator reference;
+    reseed(reference, 5);
+    const int pick = int(reference.rand() * 3 + 1);
+    sim.applyInGameAdjustments(SIDE_HOME);
+    EXPECT_EQ(moves(), std::make_pair(14 - (pick - 1), 1));
+}
+
+TEST_F(InGameAdjustmentsTest, AnEvenMatchupSpendsOneDrawAndChangesNothing)
+{
+    std::fill(std::begin(tactics[SIDE_HOME][0].skaterAdjustments), std::end(tactics[SIDE_HOME][0].skaterAdjustments), 1);
+    sim.possessionSide = SIDE_HOME;
+    sim.homeAttackDiff = 3;
+    sim.awayDefendDiff = 3;
+    reseed(g_Random, 9);
+    sim.applyInGameAdjustments(SIDE_HOME);
+    EXPECT_EQ(moves(), std::make_pair(0, 0));
+    RandomGenerator reference;
+    reseed(reference, 9);
+    reference.randInt();
+    EXPECT_EQ(g_Random.randInt(), reference.randInt());
+}
+
+TEST_F(InGameAdjustmentsTest, TheWeakerSideLosesWhatItsTacticPlaysDownButNotBelowOne)
+{
+    // The away team has the puck on a power play (home 4-on-5) and its unit is outplayed: the home side is
+    // favoured, so the away skaters lose what the away power-play tactic plays down.
+    tactics[SIDE_AWAY][2].skaterAdjustments[1] = -1;  // getting open
+    tactics[SIDE_AWAY][2].mentalAdjustments[0] = -1;  // aggression
+    tactics[SIDE_HOME][3].skaterAdjustments[1] = -1;  // the favoured side never lowers
+    coachAway(0);
+    auto* homeCoach = new CPersonal;
+    homeCoach->ingameTactics = 2;  // the defending coach when the away team has the puck
+    g_PersonalList.append(homeCoach);
+    teams[SIDE_HOME].headCoachId = 1;
+
+    CPlayer awaySkater;
+    std::fill(std::begin(awaySkater.GameAttributes), std::end(awaySkater.GameAttributes), uint16_t(10));
+    awaySkater.GameAttributes[GAME_AGGRESSION] = 2;
+    sim.playersOnIce[SIDE_AWAY][0] = &awaySkater;
+    sim.strengthSituation = STRENGTH_4_ON_5;
+    sim.possessionSide = SIDE_AWAY;
+    sim.awayPowerPlayDiff = 0;
+    sim.homePenaltyKillDiff = 5;  // d = -5 against a coach of 2: level 3, amount 2
+    reseed(g_Random, 4);
+    sim.applyInGameAdjustments(SIDE_AWAY);
+    EXPECT_EQ(awaySkater.GameAttributes[GAME_GETTING_OPEN], 8);
+    EXPECT_EQ(awaySkater.GameAttributes[GAME_AGGRESSION], 2);  // 2 - 2 would fall below 1: unchanged
+    EXPECT_EQ(skater.GameAttributes[GAME_GETTING_OPEN], 10);
+}
+
+TEST_F(InGameAdjustmentsTest, MatchupDifferenceByPossessionAndUnitKind)
+{
+    sim.homeAttackDiff = 9;
+    sim.homeDefendDiff = 7;
+    sim.homePowerPlayDiff = 5;
+    sim.homePenaltyKillDiff = 3;
+    sim.awayAttackDiff = 8;
+    sim.awayDefendDiff = 6;
+    sim.awayPowerPlayDiff = 4;
+    sim.awayPenaltyKillDiff = 2;
+    EXPECT_EQ(sim.matchupDifference(SIDE_HOME, 0), 9 - 6);
+    EXPECT_EQ(sim.matchupDifference(SIDE_HOME, 1), 5 - 2);
+    EXPECT_EQ(sim.matchupDifference(SIDE_HOME, 2), 3 - 4);
+    EXPECT_EQ(sim.matchupDifference(SIDE_AWAY, 0), 8 - 7);
+    EXPECT_EQ(sim.matchupDifference(SIDE_AWAY, 1), 4 - 3);
+    EXPECT_EQ(sim.matchupDifference(SIDE_AWAY, 2), 2 - 5);
+}
+
+TEST_F(InGameAdjustmentsTest, RoleEffectsAddBothRolesOnceEach)
+{
+    PlayerRole offensive, defensive;
+    offensive.attribute_table_a[0] = 3;    // screening
+    offensive.attribute_table_a[20] = -30; // fighting: floors at 1
+    offensive.attribute_table_a[38] = 2;   // pass/shoot tendency
+    offensive.attribute_table_a[39] = 50;  // coachability has no game value
+    defensive.attribute_table_a[13] = -4;  // defensive read
+    defensive.attribute_table_a[0] = 1;
+    for (int side = 0; side < 2; ++side) {
+        sim.unitRoles[side][ROLES_FORWARDS_OFFENSIVE].fill(&offensive, 12);
+        sim.unitRoles[side][ROLES_FORWARDS_DEFENSIVE].fill(&defensive, 12);
+    }
+    sim.homeUnitCodes[UNIT_CODE_EVEN_FORWARDS] = 0;
+    sim.awayUnitCodes[UNIT_CODE_EVEN_FORWARDS] = 0;
+    sim.applyRoleEffects();
+    EXPECT_EQ(skater.GameAttributes[GAME_SCREENING], 14);
+    EXPECT_EQ(skater.GameAttributes[GAME_FIGHTING], 1);
+    EXPECT_EQ(skater.GameAttributes[GAME_PASS_SHOOT_TENDENCY], 12);
+    EXPECT_EQ(skater.GameAttributes[GAME_DEFENSIVE_READ], 6);
+    EXPECT_EQ(skater.GameAttributes[GAME_BIG_GAMES], 10);
+
+    // The same role for both tactics applies once; the extra attacker's slot takes no roles.
+    CPlayer same, extra;
+    std::fill(std::begin(same.GameAttributes), std::end(same.GameAttributes), uint16_t(10));
+    std::fill(std::begin(extra.GameAttributes), std::end(extra.GameAttributes), uint16_t(10));
+    sim.unitRoles[SIDE_AWAY][ROLES_FORWARDS_DEFENSIVE].fill(&offensive, 12);
+    sim.playersOnIce[SIDE_HOME][2] = nullptr;
+    sim.playersOnIce[SIDE_AWAY][1] = &same;
+    sim.playersOnIce[SIDE_AWAY][5] = &extra;
+    sim.applyRoleEffects();
+    EXPECT_EQ(same.GameAttributes[GAME_SCREENING], 13);
+    EXPECT_EQ(extra.GameAttributes[GAME_SCREENING], 10);
+}
+
+}  // namespace
