@@ -25,7 +25,6 @@ int32_t CSim::chooseActionKind(int, CPlayer*, CPlayer*) { return ActionKind::NoA
 // The faceoff goes here.
 QString CSim::resolveFaceoff() { return QString(); }
 // The resolvers of the action kinds go here.
-QString CSim::resolveShot(int, bool) { return QString(); }
 QString CSim::resolvePenalty(int) { return QString(); }
 QString CSim::resolveFight() { return QString(); }
 QString CSim::resolveGiveaway() { return QString(); }
