@@ -344,8 +344,16 @@ public:
     // The play step of gameState 11 and the loose-puck contest; both append to stepText.
     void playStep();
     void loosePuckContest();
+    // Calls the resolver of an action kind; kinds without a resolver do nothing.
+    void playAction(int32_t kind);
+    // Takes the step's seconds off the clock (or off decidedClock after a sudden-death goal); never below 0.
+    void advanceClock();
     // Hands the step's text back as lines, split at "#".
     void splitStepText();
+    // The injury event kind a play step records after an action of this kind and shot outcome; -1 none.
+    static int32_t injuryEventKindForAction(int32_t kind, int32_t outcome);
+    // Whether the resolver of the kind records the injury event kind itself.
+    static bool resolverSetsInjuryEventKind(int32_t kind);
     // The engine's name of an action kind ("SHOT" ...; "LOOSE PUCK" for a kind below 0), translated.
     static QString actionKindName(int32_t kind);
     QString stepText;        // text of the running step; "#" separates lines
@@ -363,6 +371,10 @@ public:
     bool usesPlayoffRules() const;
     // Rounds of the shoot-out before it turns to sudden death; 0 for an All-Star game.
     int shootoutRounds() const;
+    // Whether the shoot-out is decided after an attempt: within the rounds once the trailing side cannot draw
+    // level with the attempts it has left, after them at the end of a pair with different results.
+    static bool shootoutDecided(int homeGoals, int awayGoals, int homeAttempts, int awayAttempts, int rounds,
+                                bool homeShootsNext);
     CPlayer* pickShootoutShooter(int side) const;
     static bool shootoutChoosesShot(const CPlayer* shooter, const CPlayer* goalie);
     // The goalie in net of a side.

@@ -9,7 +9,9 @@
 
 class QDataStream;
 class QPixmap;
+class Arena;
 class Award;
+class LeagueEvent;
 class CPersonal;
 class CPlayer;
 class CTeam;
@@ -258,6 +260,45 @@ public:
     // Fills the list with the active teams ordered by one statistic `kind`, stored in each team's sortValue.
     void RankTeamsByStat(QList<CTeam*>& list, uint16_t kind) const;
 
+public:
+    // --- Season calendar: schedule creation and files (league_schedule.cpp, league_schedule_files.cpp), season
+    // dates and pre-season games (league_season_dates.cpp), the league's share of the day (league_daily.cpp)
+    // Fills m_lGames for the coming season from the season's file, an earlier season's, a template or the
+    // generator, in that order; true when a file was accepted or the generator succeeded.
+    bool createSchedule(bool generateOnly, bool worldSetUp);
+    // Appends a regular-season game at the home team's arena; nothing when either id is negative.
+    void AddGame(const QDate& date, int32_t homeTeamId, int32_t awayTeamId);
+    // By team id: the team that takes that team's place in a reused schedule (same division only).
+    QVector<int32_t> ShuffleScheduleTeams() const;
+    void SetSeasonStartDates();
+    void UpdateFirstGameDate();
+    QList<CTeam*> GetAllStarTeams() const;
+    Arena* PickAllStarArena() const;
+    // Reads a schedule XML file into the league's game lists. With `strict` a file whose structure or games
+    // per team do not fit the league is refused. A damaged file is refused as a whole: the games it added are
+    // removed again and a trace line names it.
+    bool importScheduleXml(const QString& path, bool shuffleTeams, bool strict);
+    // The structure string ("G82_C1_D1_T8...") of the league; `exportWalk` visits the conference slots up to
+    // the number of named conferences only, as the export does.
+    QString GetScheduleType(bool exportWalk = false);
+    bool CheckScheduleType(const QString& type);
+    // Reads "./data/schedule_<abbreviation>.csv" into the schedule and writes it as "./data/<abbreviation>_2014.xml".
+    bool exportSchedule();
+    // Writes m_lGames as a schedule XML file (written whole or not at all); false when nothing was written.
+    bool writeScheduleXml(const QString& path);
+    void CreateSeasonEvents(bool generateOnly);
+    void SetPostseasonDates();
+    LeagueEvent* SetPlayoffStartDate();
+    void CreatePreseasonGames();
+    void UpdateMaxGamesPerWeek();
+    void StartPreseason();
+    void StartPostseason();
+    void StartOffseason();
+    double GetDailyRoundShare() const;
+    void ClearLogoCache();
+    void Dissolve();
+
+public:
     // --- Ice-time adjustments of the computer's lines: minutes added per forward line and per defence pair
     // (line 0-3), kept in the two four-value lists of the league record.
     int32_t GetForwardLineTimeAdjust(int line) const { return m_lReservedA.value(line, 0); }

@@ -526,6 +526,14 @@ public:
     int32_t divisionRankWork = -1;  // rank within its division while standings positions are assigned
 
 public:
+    // Season calendar work (not stored): the schedule builder's home and away counts, the side of the last
+    // pre-season game and the position the schedule export writes for the team.
+    int32_t scheduledHomeGames = -1;
+    int32_t scheduledAwayGames = -1;
+    bool lastPreseasonGameAtHome = false;
+    uint16_t scheduleIndex = 0;
+
+public:
     // Lines and lineups: consistent slot moves, the injury report, ice-time targets, dressing and the
     // computer's lineup.
     static constexpr int kFirstIceTimeTarget = 5;  // TeamIceTimeTargets are tacticSettings[5..46]

@@ -206,6 +206,18 @@ public:
     QString m_sCode;
     QPixmap* m_pLogo;  // owned; never saved
     QString m_sName;
+
+public:
+    // --- Schedules of rounds (tournament_schedule.cpp)
+    // Appends a game of the current round; arena -1 lets the tournament choose (the host city's largest club
+    // arena in a national-team tournament, else the home team's). Nothing when a team id is negative.
+    void AddGame(const QDate& date, int32_t homeTeamId, int32_t awayTeamId, int32_t arenaId);
+    // The whole round robin of the groups or participants, every second day from tomorrow (round 9).
+    void CreateRoundRobinSchedule();
+    // The fixed calendar of the club tournament of type 81 for the current round (9, 3, 2, 1 or 0).
+    void CreateSchedule_CHL2017();
+    // The first games of every series of the current knockout round (0-7).
+    void CreateSeriesSchedule();
 };
 
 // "tournaments.dat": record version, count, records. The reader accepts versions 0 to kTournamentFileVersion

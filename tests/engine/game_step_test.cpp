@@ -1,0 +1,392 @@
+// Tests of the game step: the clock texts, the clock, the step lines, the play step and the loose-puck contest,
+// and the period, overtime and shoot-out flow.
+#include "engine/sim.h"
+#include "foundation/random_generator.h"
+#include "world/game.h"
+#include "world/league_rules.h"
+#include "world/player.h"
+#include "world/player_game_attributes.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Seeds the generator and refills its state, so the next draws are the seed's first ones.
+void reseed(uint32_t seed)
+{
+    g_Random.seed(seed);
+    g_Random.reload();
+}
+
+class GameStepTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        reseed(77);
+        sim.game = &game;
+        sim.leagueRules = &rules;
+        sim.textOn = false;
+        rules.PeriodLength = 20;
+        rules.LengthOvertime = 5;
+        rules.LengthOvertimePO = 20;
+        rules.OvertimeDraw = false;
+        rules.OvertimeDrawPO = false;
+        rules.PenaltyShots = 3;
+        rules.PenaltyShotsPO = 0;
+        game.m_nType = GAME_REGULAR_SEASON;
+        game.m_nHomeGoals = 2;
+        game.m_nAwayGoals = 2;
+    }
+
+    // One step at the end of the period's time.
+    QStringList clockOutStep(int periodIndex)
+    {
+        sim.periodIndex = periodIndex;
+        sim.clockSeconds = 0;
+        return sim.gameStep();
+    }
+
+    CSim sim;
+    Game game;
+    LeagueRules rules;
+};
+
+TEST_F(GameStepTest, ClockTextsAndElapsedSeconds)
+{
+    const struct {
+        int clock;
+        const char* text;
+    } clocks[] = {{754, "12:34"}, {65, "1:05"}, {0, "0:00"}, {600, "10:00"}, {59, "0:59"}, {-1, "0:00"}};
+    for (const auto& row : clocks) {
+        sim.clockSeconds = row.clock;
+        EXPECT_EQ(sim.clockText(), QString::fromLatin1(row.text)) << row.clock;
+    }
+    const char* labels[] = {"1", "2", "3", "OT", ""};
+    for (int index = 0; index < 5; ++index) {
+        sim.periodIndex = index;
+        EXPECT_EQ(sim.periodLabel(), QString::fromLatin1(labels[index]));
+    }
+
+    EXPECT_EQ(sim.elapsedPeriodSeconds(754, 2), 446);
+    EXPECT_EQ(sim.elapsedPeriodSeconds(0, 3), 1200);
+    EXPECT_EQ(sim.elapsedPeriodSeconds(0, 4), 300);  // regular overtime of 5 minutes
+    game.m_nType = GAME_PLAYOFFS;
+    EXPECT_EQ(sim.elapsedPeriodSeconds(1200, 4), 0);
+    EXPECT_EQ(sim.elapsedPeriodSeconds(754, 2), 446);  // the same regulation length as the clock
+    game.m_nType = 7;
+    EXPECT_EQ(sim.elapsedPeriodSeconds(754, 2), 0);
+}
+
+TEST_F(GameStepTest, ClockStopsAtZero)
+{
+    sim.clockSeconds = 5;
+    sim.stepSeconds = 7;
+    sim.advanceClock();
+    EXPECT_EQ(sim.clockSeconds, 0);
+    EXPECT_EQ(sim.stepSeconds, 5);
+
+    sim.decidedClock = 30;
+    sim.stepSeconds = 4;
+    sim.advanceClock();
+    EXPECT_EQ(sim.decidedClock, 26);
+    EXPECT_EQ(sim.clockSeconds, 0);
+}
+
+TEST_F(GameStepTest, StepTextBecomesLines)
+{
+    const struct {
+        const char* text;
+        QStringList lines;
+    } rows[] = {{"", {QString()}},
+                {"one", {"one"}},
+                {"a##b", {"a", "", "b"}},
+                {"a#b#", {"a", "b", ""}},
+                {"#x", {"", "x"}}};
+    for (const auto& row : rows) {
+        sim.stepLines.clear();
+        sim.stepText = QString::fromUtf8(row.text);
+        sim.splitStepText();
+        EXPECT_EQ(sim.stepLines, row.lines) << row.text;
+    }
+}
+
+TEST_F(GameStepTest, InjuryEventKindsOfTheActions)
+{
+    using namespace ActionKind;
+    const struct {
+        int32_t kind, outcome, expected;
+        bool byResolver;
+    } rows[] = {{Shot, SHOT_GOAL, 0, false},   {Shot, SHOT_SAVE, 3, false},     {Shot, SHOT_MISSED, 2, false},
+                {Shot, SHOT_BLOCKED, 1, false}, {Shot, SHOT_REBOUND_WON, -1, false}, {Shot, SHOT_NONE, -1, false},
+                {Fight, -1, 29, false},        {Giveaway, -1, 4, false},        {Takeaway, -1, 5, false},
+                {Hit, -1, 6, false},           {NoAction, -1, -1, false},       {Offside, -1, 7, false},
+                {FrozenPuck, -1, 9, false},    {PuckOverGlass, -1, 8, false},   {Icing, -1, 10, false},
+                {Penalty, -1, -1, true},       {Pass, -1, -1, true},            {Move, -1, -1, true},
+                {DumpIn, -1, -1, true},        {Clear, -1, -1, true},           {42, -1, -1, false}};
+    for (const auto& row : rows) {
+        EXPECT_EQ(CSim::injuryEventKindForAction(row.kind, row.outcome), row.expected) << row.kind;
+        EXPECT_EQ(CSim::resolverSetsInjuryEventKind(row.kind), row.byResolver) << row.kind;
+    }
+    EXPECT_EQ(CSim::actionKindName(ActionKind::DumpIn), QStringLiteral("DUMP IN"));
+    EXPECT_EQ(CSim::actionKindName(-1), QStringLiteral("LOOSE PUCK"));
+}
+
+TEST_F(GameStepTest, PlayStepWithoutAnActionKeepsTheClockAndKind)
+{
+    sim.gameState = GAME_STATE_PLAY;
+    sim.clockSeconds = 100;
+    sim.stepSeconds = 0;
+    sim.tempoFactor = 1.0;
+    // No action kind is chosen yet: the step records none, makes its one extra-second draw and names no action.
+    reseed(3);
+    const bool extra = g_Random.rand() <= 0.15;
+    reseed(3);
+    const QStringList lines = sim.gameStep();
+    EXPECT_EQ(lines, QStringList{QString()});
+    EXPECT_EQ(sim.lastActionKind, ActionKind::NoAction);
+    EXPECT_EQ(sim.injuryEventKind, -1);
+    EXPECT_EQ(sim.stepSeconds, extra ? 1 : 0);
+    EXPECT_EQ(sim.clockSeconds, 100 - sim.stepSeconds);
+}
+
+class LoosePuckTest : public GameStepTest
+{
+protected:
+    void SetUp() override
+    {
+        GameStepTest::SetUp();
+        sim.gameState = GAME_STATE_PLAY;
+        sim.clockSeconds = 300;
+        sim.stepSeconds = 0;
+        sim.loosePuck = true;
+        sim.possessionSide = SIDE_HOME;
+        sim.currentZone = 17;
+        sim.currentActionKind = ActionKind::Pass;
+        sim.lastActionKind = ActionKind::Pass;
+        for (CPlayer& player : players)
+            for (int a = 0; a < GAME_ATTRIBUTE_COUNT; ++a)
+                player.GameAttributes[a] = 10;
+    }
+    CPlayer players[4];
+};
+
+TEST_F(LoosePuckTest, NobodyOnTheIceLeavesThePuckLoose)
+{
+    sim.playersOnIce[SIDE_HOME][1] = &players[0];
+    sim.playerZones[SIDE_HOME][1] = 17;
+    sim.gameStep();
+    EXPECT_TRUE(sim.loosePuck);
+    EXPECT_EQ(sim.stepSeconds, 2);
+    EXPECT_EQ(sim.clockSeconds, 298);
+    // The previous action stands, so the recovery text follows the action that set the puck loose.
+    EXPECT_EQ(sim.currentActionKind, ActionKind::Pass);
+    EXPECT_EQ(sim.lastActionKind, ActionKind::Pass);
+}
+
+TEST_F(LoosePuckTest, StrongAttackerNeverLeavesItLoose)
+{
+    // Attacker in the zone, defender two zones away (nearest player, factor 0.5): scores 99 and 1.
+    for (int a = 0; a < GAME_ATTRIBUTE_COUNT; ++a)
+        players[0].GameAttributes[a] = 40;
+    sim.playersOnIce[SIDE_HOME][1] = &players[0];
+    sim.playerZones[SIDE_HOME][1] = 17;
+    sim.playersOnIce[SIDE_AWAY][3] = &players[1];
+    sim.playerZones[SIDE_AWAY][3] = 2;
+    sim.stepOnIce[SIDE_HOME].append(&players[0]);
+    int defenceWins = 0;
+    for (uint32_t seed = 1; seed <= 60; ++seed) {
+        reseed(seed);
+        sim.loosePuck = true;
+        sim.possessionSide = SIDE_HOME;
+        sim.currentZone = 17;
+        sim.clockSeconds = 300;
+        sim.stepSeconds = 0;
+        sim.puckCarrier = nullptr;
+        sim.lastPasser = nullptr;
+        sim.gameStep();
+        ASSERT_FALSE(sim.loosePuck) << seed;
+        ASSERT_NE(sim.injuryEventKind, 25);
+        if (sim.injuryEventKind == 23) {
+            ++defenceWins;
+            EXPECT_EQ(sim.puckCarrier, &players[1]);
+            EXPECT_EQ(sim.possessionSide, SIDE_AWAY);
+            EXPECT_EQ(sim.currentZone, 8);  // mirrored
+        } else {
+            EXPECT_EQ(sim.injuryEventKind, 24);
+            EXPECT_EQ(sim.puckCarrier, &players[0]);
+            EXPECT_EQ(sim.possessionSide, SIDE_HOME);
+            EXPECT_EQ(sim.currentZone, 17);
+            EXPECT_EQ(sim.lastPasser, &players[0]);  // the only skater of the list
+        }
+    }
+    EXPECT_LE(defenceWins, 3);
+}
+
+TEST_F(GameStepTest, RegulationEndsLevelWithoutOvertime)
+{
+    rules.LengthOvertime = 0;
+    const QStringList lines = clockOutStep(2);
+    EXPECT_EQ(lines, (QStringList{"**The game is over", "**The final score is 2 - 2"}));
+    EXPECT_EQ(sim.clockSeconds, -1);
+}
+
+TEST_F(GameStepTest, PeriodsFollowOneAnother)
+{
+    const QStringList lines = clockOutStep(0);
+    EXPECT_EQ(lines, QStringList{"**That's the end of the first period"});
+    EXPECT_EQ(sim.periodIndex, 1);
+    EXPECT_EQ(sim.clockSeconds, 1200);
+    EXPECT_EQ(sim.periodSeconds, 1200);
+    EXPECT_EQ(sim.gameState, GAME_STATE_PERIOD_START);
+
+    // The next step opens the period at centre ice and calls a faceoff; it takes no time.
+    sim.fullChangeDue = false;
+    sim.currentZone = 3;
+    game.m_nHomeGoals = 3;
+    game.m_nAwayGoals = 1;
+    const QStringList start = sim.gameStep();
+    ASSERT_EQ(start.size(), 1);
+    EXPECT_EQ(start[0], QStringLiteral("**We are back for the second period. The home-team  lead the  3 - 1"));
+    EXPECT_EQ(sim.currentZone, 11);
+    EXPECT_TRUE(sim.fullChangeDue);
+    EXPECT_EQ(sim.gameState, GAME_STATE_FACEOFF);
+    EXPECT_EQ(sim.clockSeconds, 1200);
+}
+
+TEST_F(GameStepTest, TieAfterRegulationGoesToOvertime)
+{
+    QStringList lines = clockOutStep(2);
+    EXPECT_EQ(lines, QStringList{"**The game is tied and we go to overtime"});
+    EXPECT_EQ(sim.periodIndex, 3);
+    EXPECT_EQ(sim.clockSeconds, 300);
+    EXPECT_EQ(sim.overtimeCount, 1);
+    EXPECT_EQ(sim.gameState, GAME_STATE_PERIOD_START);
+
+    sim.overtimeSkaters = 4;
+    lines = sim.gameStep();
+    EXPECT_EQ(lines, QStringList{"**We are back for Overtime. The game is tied at 2"});
+    EXPECT_EQ(sim.strengthSituation, STRENGTH_4_ON_4);
+
+    // A different score at the end of regulation ends the game.
+    game.m_nHomeGoals = 3;
+    sim.gameState = GAME_STATE_PLAY;
+    lines = clockOutStep(2);
+    EXPECT_EQ(lines, (QStringList{"**The game is over", "**The final score is 3 - 2 for "}));
+}
+
+TEST_F(GameStepTest, OvertimeEndsByTheRuleSet)
+{
+    // Regular rules, no tie allowed, three shoot-out rounds: announcement, then the shoot-out.
+    sim.gameState = GAME_STATE_PLAY;
+    QStringList lines = clockOutStep(3);
+    EXPECT_EQ(lines, (QStringList{"**The overtime is over!", "**The final score is 2 - 2.", "**We go to the shootout."}));
+    EXPECT_EQ(sim.gameState, GAME_STATE_SHOOTOUT_DUE);
+    lines = sim.gameStep();
+    EXPECT_EQ(lines, QStringList{"**The game will be decided in a shootout."});
+    EXPECT_EQ(sim.clockSeconds, 1);
+    EXPECT_EQ(sim.gameState, GAME_STATE_SHOOTOUT);
+    EXPECT_EQ(sim.periodIndex, 4);
+    EXPECT_TRUE(sim.wentToShootout);
+
+    // A tie may stand: over, whatever the shoot-out rounds.
+    rules.OvertimeDraw = true;
+    sim.gameState = GAME_STATE_PLAY;
+    EXPECT_EQ(clockOutStep(3).first(), QStringLiteral("**The game is over"));
+    EXPECT_EQ(sim.clockSeconds, -1);
+
+    // No tie and no shoot-out: overtime goes on.
+    rules.OvertimeDraw = false;
+    rules.PenaltyShots = 0;
+    sim.gameState = GAME_STATE_PLAY;
+    sim.overtimeCount = 1;
+    EXPECT_EQ(clockOutStep(3), QStringList{"**The game is still tied and we continue overtime"});
+    EXPECT_EQ(sim.overtimeCount, 2);
+    EXPECT_EQ(sim.clockSeconds, 300);
+
+    // Playoff rules with shoot-out rounds: one line and the first attempt is next.
+    game.m_nType = GAME_PLAYOFFS;
+    rules.PenaltyShotsPO = 3;
+    sim.gameState = GAME_STATE_PLAY;
+    EXPECT_EQ(clockOutStep(3), QStringList{"**Overtime is over, we go into the Shutout!"});
+    EXPECT_EQ(sim.gameState, GAME_STATE_SHOOTOUT);
+
+    // Playoff rules without rounds: another overtime of the playoff length.
+    rules.PenaltyShotsPO = 0;
+    sim.gameState = GAME_STATE_PLAY;
+    EXPECT_EQ(clockOutStep(3), QStringList{"**The game is still tied and we continue overtime"});
+    EXPECT_EQ(sim.clockSeconds, 1200);
+}
+
+TEST_F(GameStepTest, TotalGoalRounds)
+{
+    game.m_nHomeGoals = 1;
+    game.m_nAwayGoals = 1;
+    sim.homeAggregateGoals = 3;
+    sim.awayAggregateGoals = 2;
+    EXPECT_EQ(clockOutStep(2), (QStringList{"**The game is over", "**The final score is 1 - 1"}));
+
+    sim.homeAggregateGoals = 2;
+    sim.clockSeconds = 0;
+    EXPECT_EQ(clockOutStep(2), QStringList{"**The game is tied and we go to overtime"});
+    EXPECT_EQ(sim.clockSeconds, 1200);  // the playoff overtime length, whatever the game type
+
+    sim.homeAggregateGoals = sim.awayAggregateGoals = -1;
+    sim.firstLegOfTotalGoals = true;
+    EXPECT_EQ(clockOutStep(2).first(), QStringLiteral("**The game is over"));
+}
+
+TEST_F(GameStepTest, ShootoutDecision)
+{
+    const struct {
+        int hG, aG, hA, aA, rounds;
+        bool homeNext, decided;
+    } rows[] = {
+        {2, 0, 2, 2, 3, true, true},    // 2 > 0 + 1 after the away team's second attempt
+        {2, 0, 2, 1, 3, false, false},  // the away team still has two attempts
+        {1, 1, 3, 3, 3, true, false},   // level after three rounds: pairs go on
+        {2, 1, 4, 4, 3, true, true},    // the first pair with different results
+        {2, 1, 4, 3, 3, false, false},  // the away team still answers
+        {1, 0, 1, 1, 0, true, true},    // All-Star: sudden death from the first pair
+        {0, 0, 1, 1, 0, true, false},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(CSim::shootoutDecided(row.hG, row.aG, row.hA, row.aA, row.rounds, row.homeNext), row.decided)
+            << row.hG << row.aG << row.hA << row.aA;
+}
+
+TEST_F(GameStepTest, DecidedShootoutAddsTheWinnersGoalAndEndsTheGame)
+{
+    CPlayer shooter;
+    CPlayer homeGoalie;
+    homeGoalie.Position = POSITION_GOALIE;
+    shooter.Position = POSITION_CENTRE;
+    shooter.GameIsHome = 0;
+    game.m_lPlayers = {&shooter, &homeGoalie};
+    sim.homeGoalie = &homeGoalie;
+    sim.gameState = GAME_STATE_SHOOTOUT;
+    sim.periodIndex = 4;
+    sim.clockSeconds = 1;
+    sim.homeShootsNext = false;
+    sim.homeShootoutGoals = 2;
+    sim.homeShootoutAttempts = 3;
+    sim.awayShootoutAttempts = 2;
+    sim.gameStep();
+    EXPECT_TRUE(shooter.tookShootoutAttempt);
+    EXPECT_EQ(sim.awayShootoutAttempts, 3);
+    EXPECT_EQ(sim.gameState, GAME_STATE_SHOOTOUT_DECIDED);
+    EXPECT_EQ(sim.clockSeconds, 0);
+    EXPECT_EQ(game.m_nHomeGoals, 3);
+    EXPECT_EQ(sim.winningGoalie, &homeGoalie);
+    EXPECT_EQ(sim.shootoutLossGoalie, nullptr);
+    ASSERT_EQ(game.m_lEvents.size(), 1);
+    EXPECT_EQ(game.m_lEvents[0]->m_nPeriod, 5);
+
+    const QStringList lines = sim.gameStep();
+    EXPECT_EQ(lines, (QStringList{"**The game is over", "**The final score is 3 - 2 for "}));
+    EXPECT_EQ(sim.clockSeconds, -1);
+    qDeleteAll(game.m_lEvents);
+    game.m_lEvents.clear();
+}
+
+}  // namespace
