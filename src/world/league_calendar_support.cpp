@@ -43,28 +43,17 @@ QString translated(const char* text)
 
 QDate regularSeasonEnd(const CLeague& league)
 {
-    QDate end(1900, 1, 1);
-    for (const Game* game : league.m_lGames)
-        if (game && game->m_nType == GAME_REGULAR_SEASON && game->m_Date > end)
-            end = game->m_Date;
-    return end;
+    return league.GetRegularSeasonEnd();
 }
 
 bool isRunning(const CTournament* tournament)
 {
-    return tournament && !tournament->m_bNotHeld && !tournament->m_bArchived;
+    return tournament && tournament->IsRunning();
 }
 
 CTournament* playoffTournament(const CLeague& league)
 {
-    static const int32_t kNotPlayoffs[] = {25, 27, 30, 31, 32, 34, 37, 38, 39, 78, 81, 85, 92, 94, 96, 97};
-    for (CTournament* tournament : g_TournamentList) {
-        if (!isRunning(tournament) || tournament->m_iLeagueId != league.m_iId)
-            continue;
-        if (std::find(std::begin(kNotPlayoffs), std::end(kNotPlayoffs), tournament->m_iType) == std::end(kNotPlayoffs))
-            return tournament;
-    }
-    return nullptr;
+    return league.GetPlayoffTournament();
 }
 
 int32_t olympicTournamentInYear(int year)

@@ -31,12 +31,6 @@ double CLeague::GetDailyRoundShare() const
     return rules ? double(rules->GetGamesPerTeam()) / 210.0 : 0.0;
 }
 
-void CLeague::ClearLogoCache()
-{
-    delete m_pLogo;
-    m_pLogo = nullptr;
-}
-
 void CLeague::Dissolve()
 {
     m_lTradingBlock.clear();
