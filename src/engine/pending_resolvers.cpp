@@ -16,7 +16,6 @@ void CSim::copyGameSheetBack() {}
 // The faceoff goes here.
 QString CSim::resolveFaceoff() { return QString(); }
 // The resolvers of the action kinds go here.
-QString CSim::resolveShot(int, bool) { return QString(); }
 QString CSim::resolvePenalty(int) { return QString(); }
 QString CSim::resolveFight() { return QString(); }
 QString CSim::resolveGiveaway() { return QString(); }

@@ -466,6 +466,69 @@ public:
     int periodGoals(bool home, int periodNumber) const;
     // The score momentum of a side over the running and the previous period, before rounding.
     double momentum(int side) const;
+
+public:
+    // ---- Shots: the shot driver and the resolvers of its outcomes (shot_driver.cpp, shot_missed.cpp,
+    // shot_blocked.cpp, shot_contest.cpp, shot_save.cpp, shot_goal.cpp, shot_location.cpp). resolveShot is declared
+    // with the game step's resolvers above. Each resolver returns its play-by-play text, empty while textOn is clear.
+    struct ShotPoint {
+        int x = 0;
+        int y = 0;
+    };
+    // The point of a saved shot or goal on the rink diagram, from previousZone (the slot on a breakaway).
+    ShotPoint pickShotLocation(int shotType, bool breakaway);
+    QString resolveMissedShot(int side);
+    QString resolveBlockedShot(int side);
+    QString resolveSave(int side, uint16_t shotType, bool breakaway, bool deke);
+    QString resolveGoal(int side, uint16_t shotType, bool breakaway, bool deke);
+    // The highest acceleration among the side's skaters; sorts the side's stepOnIce by it.
+    double bestAccelerationOnIce(int side);
+    CPlayer* chooseAssistCandidate(int side);
+    CPlayer* chooseShotBlocker(int side, const CPlayer* favoured);
+    CPlayer* chooseDeflector(int side);
+    // Whether the player stands in a forward slot (or extra attacker); true for a player on neither side's ice.
+    bool isForwardSlot(const CPlayer* player) const;
+
+    // The race or battle for a puck sent into currentZone by a missed or blocked shot.
+    enum ContestFamily { CONTEST_BOARD, CONTEST_SLOT_AGILITY, CONTEST_SLOT_ACCELERATION };
+    using PbpPairText = QString (*)(const Game*, const CPlayer*, const CPlayer*);
+    struct PuckContest {
+        int shootingSide = SIDE_HOME;
+        bool race = false;
+        int family = CONTEST_BOARD;
+        double base = 0.0;        // the race's keep base, or the battle's keep base
+        double weight = 0.0;      // weight of acceleration in a race
+        double pairFactor = 0.0;  // scales the battle's gain share by the defencemen's chemistry
+        int secondsAfterKeep = 0;
+        int secondsAfterGain = 0;
+        int secondsAfterLoose = 0;
+        bool rateOwnRecovery = false;  // the shooter who takes his own puck back is rated too
+        PbpPairText opening = nullptr;
+        const CPlayer* openingFirst = nullptr;
+        const CPlayer* openingSecond = nullptr;
+        PbpPairText keep = nullptr;
+        PbpPairText gain = nullptr;
+        PbpPairText loose = nullptr;
+    };
+    QString runPuckContest(const PuckContest& contest);
+
+private:
+    void startShotEvent(uint16_t kind, int teamSide);
+    void appendShotEvent();
+    // Adds one on-ice (or off-ice) shot counter, and its goal twin when given, to the side's skaters on (off) the
+    // ice; the counters are places of the shots block in the skater line.
+    void creditIceCounter(int side, bool onIce, int counter, int goalCounter = -1);
+    void creditShotForAndAgainst(int shootingSide, int forCounter, int againstCounter, int goalFor = -1,
+                                 int goalAgainst = -1);
+    QString saveLine(const CPlayer* goalie, bool breakaway, bool deke) const;
+    QString goalTexts(int side, const CPlayer* scorer, const CPlayer* goalie, bool breakaway, bool deke) const;
+    void changeGoalieForm(CPlayer* goalie);
+    QString considerGoalieHook(int defendingSide, CPlayer* goalie);
+    void settleGoaliesOfRecord(int scoringSide, CPlayer* beaten);
+    void endGameOnGoal(int scoringSide, CPlayer* beaten);
+    double deflectionChance(const CPlayer* shooter, int side) const;
+    CPlayer* findScreen(int side, const CPlayer* shooter, const CPlayer* defender, CPlayer*& screened);
+    QString shotOpeningLine(bool isRebound, const CPlayer* shooter, const CPlayer* goalie, bool oneTimer) const;
 };
 
 // The program's single simulation object; null until the program has made it.

@@ -1,0 +1,411 @@
+// CSim: a goal: its lines, ratings, statistics and event, the beaten goalie's form and hook, the score and an
+// overtime decision.
+#include "app/trace_log.h"
+#include "engine/play_by_play_texts.h"
+#include "engine/shot_support.h"
+#include "world/game.h"
+#include "world/league.h"
+#include "world/league_rules.h"
+#include "world/player.h"
+#include "world/player_game_attributes.h"
+#include "world/standings_order.h"
+#include "world/team.h"
+
+#include <cmath>
+
+using namespace shots;
+
+namespace {
+
+// Sheet column of a game value: the player id comes first.
+int sheetColumn(int attribute)
+{
+    return attribute + 1;
+}
+
+int32_t seasonGoals(const CPlayer* player)
+{
+    return player->GameSkaterSeasonLine ? player->GameSkaterSeasonLine->goals : 0;
+}
+
+int32_t seasonAssists(const CPlayer* player)
+{
+    return player->GameSkaterSeasonLine ? player->GameSkaterSeasonLine->assists : 0;
+}
+
+}  // namespace
+
+QString CSim::goalTexts(int s, const CPlayer* scorer, const CPlayer* goalie, bool breakaway, bool deke) const
+{
+    QString text = QStringLiteral("#&&");
+    if (!goalie)
+        text += pbpText506(game, scorer);
+    else if (!breakaway)
+        text += pbpText241(game, scorer, goalie);
+    else
+        text += deke ? pbpText468(game, scorer, goalie) : pbpText466(game, scorer, goalie);
+
+    const int gameGoals = scorer->GameSkaterLine ? scorer->GameSkaterLine->goals : 0;
+    if (gameGoals > 0) {
+        static const char* const ordinals[] = {" second", " third", " fourth", " fifth",
+                                               " sixth",  " seventh", " eight", " ninth"};
+        text += tr("#That was his");
+        if (gameGoals <= 8)
+            text += tr(ordinals[gameGoals - 1]);
+        text += tr(" goal of the night");
+        text += gameGoals == 2 ? tr(". It is the hattrick!") : QStringLiteral("!");
+    }
+
+    const int type = game ? int(game->GetType()) : int(GAME_REGULAR_SEASON);
+    const int n = seasonGoals(scorer);
+    if (n == 0) {
+        if (type == GAME_REGULAR_SEASON)
+            text += tr("#It's his first goal this season...");
+        else if (type == GAME_PLAYOFFS)
+            text += tr("#It's his first goal in this playoffs...");
+        else if (type == GAME_RELEGATION)
+            text += tr("#It's his first goal in the relegation...");
+        else if (type == GAME_PRESEASON)
+            text += tr("#It's his first goal in pre-season...");
+    } else {
+        const QString number = QString::number(n + 1);
+        if (type == GAME_REGULAR_SEASON)
+            text += tr("#It's goal number %1 this season.").arg(number);
+        else if (type == GAME_PLAYOFFS)
+            text += tr("#It's goal number %1 in the playoffs.").arg(number);
+        else if (type == GAME_RELEGATION)
+            text += tr("#It's goal number %1 in relegation.").arg(number);
+        else if (type == GAME_PRESEASON)
+            text += tr("#It's goal number %1 in the pre-season.").arg(number);
+    }
+
+    if (!lastPasser && !secondLastPasser) {
+        text += tr("#The goal was unassisted.");
+    } else {
+        if (lastPasser) {
+            text += tr("#He was assisted by ");
+            text += QStringLiteral("%1 (%2)").arg(lastPasser->GetLastName()).arg(seasonAssists(lastPasser) + 1);
+        }
+        if (secondLastPasser) {
+            text += tr(" and ");
+            text += QStringLiteral("%1 (%2)")
+                        .arg(secondLastPasser->GetLastName())
+                        .arg(seasonAssists(secondLastPasser) + 1);
+        }
+        text += QLatin1Char('.');
+    }
+
+    const int home = game ? game->m_nHomeGoals : 0;
+    const int away = game ? game->m_nAwayGoals : 0;
+    const int h = s == SIDE_HOME ? home : away;
+    const int other = s == SIDE_HOME ? away : home;
+    const CTeam* scoringTeam = teamOf(s);
+    const CTeam* otherTeam = teamOf(1 - s);
+    const QString scoringName = scoringTeam ? scoringTeam->GetName(true) : QString();
+    const QString otherName = otherTeam ? otherTeam->GetName(true) : QString();
+    if (h + 1 == other) {
+        text += tr("#The game is now tied at %1").arg(other);
+    } else if (h + 1 > other) {
+        const char* line = h == other       ? "#%1 takes the one goal lead. The new score is %2 - %3."
+                           : h == other + 1 ? "#%1 with a two goal lead now. The new score is %2 - %3."
+                                            : "#%1 with a comfortable lead now. The new score is %2 - %3.";
+        text += tr(line).arg(scoringName).arg(h + 1).arg(other);
+    } else if (h + 1 == other - 1) {
+        text += tr("#%1 pulls within just one goal. The new score is %2 - %3.").arg(scoringName).arg(h + 1).arg(other);
+    } else if (h + 1 == other - 2) {
+        text += tr("#%1 still trails by two goals. The new score is %2 - %3.").arg(scoringName).arg(h + 1).arg(other);
+    } else {
+        text += tr("#%1 still with a comfortable lead. The new score is %2 - %3.").arg(otherName).arg(other).arg(h + 1);
+    }
+
+    text += s == SIDE_HOME ? QStringLiteral("#\u00a7\u00a7") : QStringLiteral("#");
+    text += tr("And we'll have a faceoff.");
+    return text;
+}
+
+void CSim::changeGoalieForm(CPlayer* goalie)
+{
+    if (g_Random.rand() > 0.33)
+        return;
+    const int r = int(1.0 + 20.0 * g_Random.rand());
+    const int t = int(goalie->GameAttributes[GAME_MENTAL_TOUGHNESS]) - int(leagueMentalLevel) + 10;
+    const int goalsAgainst = goalie->GameGoalieLine ? goalie->GameGoalieLine->goalsAgainst : 0;
+    const bool shaken = r >= t;
+    if (!shaken && goalsAgainst >= 3)
+        return;
+    for (QVector<int32_t>& row : gameSheet) {
+        if (row.isEmpty() || row.first() != goalie->GetId())
+            continue;
+        for (int attribute : {GAME_G_POSITIONING, GAME_REBOUND, GAME_RECOVERY, GAME_REFLEXES}) {
+            const int column = sheetColumn(attribute);
+            if (column >= row.size())
+                continue;
+            if (shaken && row[column] > 1)
+                --row[column];
+            else if (!shaken && row[column] < 20)
+                ++row[column];
+        }
+        return;
+    }
+}
+
+QString CSim::considerGoalieHook(int d, CPlayer* goalie)
+{
+    QString text;
+    CPlayer* const backup = d == SIDE_HOME ? homeBackupGoalie : awayBackupGoalie;
+    if (!backup)
+        return text;
+    const int periodGoals = d == SIDE_HOME ? homePeriodGoalsAgainst : awayPeriodGoalsAgainst;
+    const int earlyGoals = d == SIDE_HOME ? homeEarlyGoalsAgainst : awayEarlyGoalsAgainst;
+    const int lateGoals = d == SIDE_HOME ? homeLateGoalsAgainst : awayLateGoalsAgainst;
+    const int hookGoals = d == SIDE_HOME ? homeGoalieHookGoals : awayGoalieHookGoals;
+    const int gameGoals = goalie->GameGoalieLine ? goalie->GameGoalieLine->goalsAgainst : 0;
+
+    int pressure = periodGoals > 3 ? 60 : 0;
+    if (earlyGoals > 2)
+        pressure = periodGoals > 3 ? 80 : 60;
+    if (gameGoals > hookGoals)
+        pressure = pressure != 0 ? pressure + 20 : 60;
+    if (lateGoals > 3)
+        pressure = pressure != 0 ? pressure + 20 : 60;
+    if (pressure != 0 && textOn)
+        text += pbpText451(game, goalie);
+
+    const int gap = std::max(0, int((goalie->Ability - backup->Ability) * 3.0));
+    int allowance = 0;
+    if (league) {
+        const double sum = league->GetGoalsPerGame();
+        if (sum >= 6.0)
+            allowance = int(std::ceil((sum - 6.0) * 5.0));
+    }
+    const double v = g_Random.rand() * 100.0 + 1.0;
+    if (v <= pressure - int(goalie->GameAttributes[GAME_MENTAL_TOUGHNESS]) - gap - allowance) {
+        (d == SIDE_HOME ? homeGoalieChangeRequested : awayGoalieChangeRequested) = true;
+        if (textOn) {
+            text += QLatin1Char('#');
+            text += pbpText453(game, goalie, backup);
+        }
+    } else if (pressure != 0 && textOn) {
+        text += QLatin1Char('#');
+        text += pbpText452(game, goalie);
+    }
+    return text;
+}
+
+void CSim::settleGoaliesOfRecord(int s, CPlayer* beaten)
+{
+    const int home = game ? game->m_nHomeGoals : 0;
+    const int away = game ? game->m_nAwayGoals : 0;
+    const int lead = s == SIDE_HOME ? home - away : away - home;
+    if (lead == 1) {
+        winningGoalie = goalieOf(s);
+        losingGoalie = beaten;
+        tieGoalieHome = nullptr;
+        tieGoalieAway = nullptr;
+    } else if (lead == 0) {
+        tieGoalieHome = homeGoalie;
+        tieGoalieAway = awayGoalie;
+        winningGoalie = nullptr;
+        losingGoalie = nullptr;
+    }
+}
+
+void CSim::endGameOnGoal(int s, CPlayer* beaten)
+{
+    gameState = GAME_STATE_SUDDEN_DEATH;
+    decidedClock = clockSeconds;
+    clockSeconds = 0;
+    winningGoalie = goalieOf(s);
+    shootoutLossGoalie = beaten;
+    losingGoalie = nullptr;
+    tieGoalieHome = nullptr;
+    tieGoalieAway = nullptr;
+}
+
+QString CSim::resolveGoal(int s, uint16_t type, bool breakaway, bool deke)
+{
+    const int d = 1 - s;
+    CPlayer* const goalie = goalieOf(d);
+    CPlayer* const scorer = puckCarrier;
+
+    if (playDetail == 0)
+        playDetail = 5;
+    else if (playDetail == 11)
+        playDetail2 = 13;
+    else if (playDetail == 12)
+        playDetail2 = 14;
+    else if (playDetail == 23)
+        playDetail2 = 25;
+    QString text;
+
+    if (g_trace_mode && ((scorer && (scorer == lastPasser || scorer == secondLastPasser)) ||
+                         (lastPasser && lastPasser == secondLastPasser)))
+        writeTraceLine(QString(), QStringLiteral("MATCH ENGINE - Scorer and Assist are the same!"));
+
+    if (!scorer) {
+        if (g_trace_mode)
+            writeTraceLine(QString(), QStringLiteral("SIM - Not able to determine Goal Scorer"));
+    } else {
+        if (game && game->m_nHomeGoals == game->m_nAwayGoals)
+            winningGoalScorer = scorer;
+
+        // Home goals get a second assist from the first capable passer on the ice.
+        if (s == SIDE_HOME && !secondLastPasser) {
+            for (CPlayer* player : playersOnIce[SIDE_HOME]) {
+                if (player && player->GameAttributes[GAME_PASSING] > 20 && player != scorer &&
+                    player != lastPasser) {
+                    secondLastPasser = player;
+                    break;
+                }
+            }
+        }
+
+        if (textOn)
+            text += goalTexts(s, scorer, goalie, breakaway, deke);
+
+        const Strength strength = strengthOf(strengthSituation, s);
+        scorer->UpdateGameRating(goalie ? 0 : 52);
+        const uint16_t actingCode = strength == EVEN ? 60 : strength == SHORT_HANDED ? 62 : 64;
+        const uint16_t otherCode = strength == EVEN ? 60 : strength == SHORT_HANDED ? 63 : 65;
+        if (actionPlayer)
+            actionPlayer->UpdateGameRating(actingCode);
+        for (CPlayer* player : playersOnIce[d]) {
+            if (player && player != actionPlayer)
+                player->UpdateGameRating(otherCode);
+        }
+
+        startShotEvent(2, s);
+        eventScratch.m_nSubKind = uint16_t((strength == EVEN ? 1 : strength == POWER_PLAY ? 2 : 3) + (goalie ? 0 : 4));
+        const int ownMinors = s == SIDE_HOME ? homeMinorsInBox : awayMinorsInBox;
+        const int ownMajors = s == SIDE_HOME ? homeMajorsInBox : awayMajorsInBox;
+        const int otherMinors = d == SIDE_HOME ? homeMinorsInBox : awayMinorsInBox;
+        const int otherMajors = d == SIDE_HOME ? homeMajorsInBox : awayMajorsInBox;
+        if (otherMinors != 0 && strength != EVEN)
+            (d == SIDE_HOME ? homePenaltyRelease : awayPenaltyRelease) = true;
+        statDelta.Clear();
+        statDelta.shotsOnGoal = 1;
+        statDelta.goals = 1;
+        if (strength == POWER_PLAY)
+            statDelta.powerPlayGoals = 1;
+        else if (strength == SHORT_HANDED)
+            statDelta.shorthandedGoals = 1;
+        scorer->AddSkaterGameStats(statDelta, game);
+        if (strength == POWER_PLAY && game && game->GetType() == GAME_REGULAR_SEASON && periodIndex < 3 &&
+            otherMinors - 1 + otherMajors > ownMinors + ownMajors) {
+            if (CTeam* team = teamOf(s))
+                ++team->currentStatLine.statCounters[TeamCounter::PowerPlayChances];
+            if (CTeam* team = teamOf(d))
+                ++team->currentStatLine.statCounters[TeamCounter::TimesShorthanded];
+        }
+
+        if (strength == EVEN)
+            creditShotForAndAgainst(s, SHOTS_FOR, SHOTS_AGAINST, GOALS_FOR, GOALS_AGAINST);
+
+        eventScratch.m_iPlayer1 = scorer->GetId();
+        const ShotPoint point = pickShotLocation(type, breakaway);
+        eventScratch.m_nDetail1 = uint16_t(point.x);
+        eventScratch.m_nDetail2 = uint16_t(point.y);
+        if (goalie)
+            eventScratch.m_iGoalieId = goalie->GetId();
+        CPlayer* const assistants[2] = {lastPasser, secondLastPasser};
+        for (int i = 0; i < 2; ++i) {
+            CPlayer* const assistant = assistants[i];
+            if (!assistant)
+                continue;
+            assistant->UpdateGameRating(goalie ? (i == 0 ? 1 : 77) : 53);
+            statDelta.Clear();
+            statDelta.assists = 1;
+            if (strength == POWER_PLAY)
+                statDelta.powerPlayAssists = 1;
+            else if (strength == SHORT_HANDED)
+                statDelta.shorthandedAssists = 1;
+            assistant->AddSkaterGameStats(statDelta, game);
+            (i == 0 ? eventScratch.m_iPlayer2 : eventScratch.m_iPlayer3) = assistant->GetId();
+        }
+
+        if (strength == POWER_PLAY) {
+            for (CPlayer* player : stepOnIce[s])
+                player->UpdateGameRating(3);
+            for (CPlayer* player : stepOnIce[d])
+                player->UpdateGameRating(32);
+        } else {
+            for (int side : {s, d}) {
+                statDelta.Clear();
+                statDelta.plusMinus = side == s ? 1 : -1;
+                for (CPlayer* player : stepOnIce[side]) {
+                    player->AddSkaterGameStats(statDelta, game);
+                    player->UpdateGameRating(side == s ? 2 : 31);
+                }
+            }
+        }
+
+        if (goalie) {
+            if (periodIndex >= 0 && periodIndex <= 2)
+                goalie->UpdateGameRating(47);
+            else if (periodIndex == 3)
+                goalie->UpdateGameRating(48);
+            goalieStatDelta = GoalieGameLine();
+            goalieStatDelta.shotsAgainst = 1;
+            goalieStatDelta.goalsAgainst = 1;
+            if (strength == POWER_PLAY)
+                powerPlayGoalsAgainst(goalieStatDelta) = 1;
+            else if (strength == SHORT_HANDED)
+                shortHandedGoalsAgainst(goalieStatDelta) = 1;
+            goalie->AddGoalieGameStats(goalieStatDelta, game, true);
+            if (periodIndex < 3) {
+                ++(d == SIDE_HOME ? homePeriodGoalsAgainst : awayPeriodGoalsAgainst);
+                if (periodIndex == 0 && clockSeconds > 600)
+                    ++(d == SIDE_HOME ? homeEarlyGoalsAgainst : awayEarlyGoalsAgainst);
+                if (periodIndex == 2 && clockSeconds < 600)
+                    ++(d == SIDE_HOME ? homeLateGoalsAgainst : awayLateGoalsAgainst);
+                if (!game || game->GetType() != GAME_ALL_STAR) {
+                    changeGoalieForm(goalie);
+                    text += considerGoalieHook(d, goalie);
+                }
+            }
+        } else if (pulledGoalie) {
+            goalieStatDelta = GoalieGameLine();
+            goalieStatDelta.emptyNetGoals = 1;
+            pulledGoalie->AddGoalieGameStats(goalieStatDelta, game, true);
+        }
+        appendShotEvent();
+    }
+
+    // The score, and the decision it may bring.
+    if (game)
+        ++(s == SIDE_HOME ? game->m_nHomeGoals : game->m_nAwayGoals);
+    int32_t& aggregate = s == SIDE_HOME ? homeAggregateGoals : awayAggregateGoals;
+    if (aggregate != -1)
+        ++aggregate;
+
+    if (periodIndex == 3) {
+        if (homeAggregateGoals == -1 && awayAggregateGoals == -1) {
+            const int type = game ? int(game->GetType()) : int(GAME_REGULAR_SEASON);
+            const bool playoffRules = type == GAME_PLAYOFFS || type == GAME_RELEGATION;
+            const bool suddenDeath =
+                leagueRules && (playoffRules ? leagueRules->SuddenDeathPO : leagueRules->SuddenDeath);
+            if (suddenDeath) {
+                if (scorer)
+                    scorer->UpdateGameRating(11);
+                const int difference = game ? std::abs(int(game->m_nHomeGoals) - int(game->m_nAwayGoals)) : 0;
+                if (difference == 1)
+                    endGameOnGoal(s, goalie);
+            } else {
+                settleGoaliesOfRecord(s, goalie);
+            }
+        } else {
+            if (scorer)
+                scorer->UpdateGameRating(11);
+            if (std::abs(homeAggregateGoals - awayAggregateGoals) == 1)
+                endGameOnGoal(s, goalie);
+        }
+    } else {
+        settleGoaliesOfRecord(s, goalie);
+    }
+
+    if (gameState == GAME_STATE_PLAY) {
+        gameState = GAME_STATE_FACEOFF;
+        currentZone = kCentreIceZone;
+    }
+    return text;
+}

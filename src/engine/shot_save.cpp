@@ -1,0 +1,316 @@
+// CSim: a shot the goalie stops: its record, then the freeze or the rebound and who takes it.
+#include "app/trace_log.h"
+#include "engine/play_by_play_texts.h"
+#include "engine/shot_support.h"
+#include "world/game.h"
+#include "world/player.h"
+#include "world/player_game_attributes.h"
+#include "world/team.h"
+
+#include <algorithm>
+
+using namespace shots;
+
+namespace {
+
+constexpr uint16_t kNoMoreReboundShots = 3;  // shotPhase after a saved rebound shot
+
+double reboundDefence(const CPlayer* p)
+{
+    return p->GameAttributes[GAME_DEFENSIVE_READ] + 0.5 * p->GameAttributes[GAME_PUCKHANDLING];
+}
+double reboundAttackPresence(const CPlayer* p)
+{
+    return p->GameAttributes[GAME_PUCKHANDLING] + 0.5 * p->GameAttributes[GAME_BRAVERY];
+}
+double reboundAttack(const CPlayer* p)
+{
+    return p->GameAttributes[GAME_GETTING_OPEN] + 0.5 * p->GameAttributes[GAME_OFFENSIVE_READ];
+}
+double reboundDefencePresence(const CPlayer* p)
+{
+    return p->GameAttributes[GAME_CHECKING] + 0.5 * p->GameAttributes[GAME_DEFENSIVE_READ];
+}
+
+template <typename F>
+double sumOf(const OnIceList& list, F value)
+{
+    double sum = 0.0;
+    for (const CPlayer* p : list)
+        sum += value(p);
+    return sum;
+}
+
+}  // namespace
+
+void CSim::startShotEvent(uint16_t kind, int teamSide)
+{
+    eventScratch = GameEvent();
+    eventScratch.m_nKind = kind;
+    eventScratch.m_nTime = uint16_t(elapsedPeriodSeconds(clockSeconds, periodIndex + 1));
+    eventScratch.m_nPeriod = uint16_t(periodIndex + 1);
+    eventScratch.m_nSituation = uint16_t(overtimeCount);
+    const CTeam* team = teamOf(teamSide);
+    eventScratch.m_nTeamId = team ? uint16_t(team->GetId()) : uint16_t(0);
+    eventScratch.m_nDetail3 = uint16_t(currentZone);
+}
+
+void CSim::appendShotEvent()
+{
+    if (game)
+        game->AppendEvent(eventScratch);
+}
+
+void CSim::creditIceCounter(int side, bool onIce, int counter, int goalCounter)
+{
+    statDelta.Clear();
+    const int offset = onIce ? 0 : kOffIce;
+    statDelta.extraCountersC[counter + offset] = 1;
+    if (goalCounter >= 0)
+        statDelta.extraCountersC[goalCounter + offset] = 1;
+    const OnIceList& ice = stepOnIce[side];
+    if (onIce) {
+        for (CPlayer* player : ice)
+            player->AddSkaterGameStats(statDelta, game);
+        return;
+    }
+    if (!game)
+        return;
+    for (CPlayer* player : game->m_lPlayers) {
+        if (!player || (player->GameIsHome ? SIDE_HOME : SIDE_AWAY) != side || player->Position == 0)
+            continue;
+        const bool skating = std::any_of(ice.begin(), ice.end(), [player](const CPlayer* other) {
+            return other->GetId() == player->GetId();
+        });
+        if (!skating)
+            player->AddSkaterGameStats(statDelta, game);
+    }
+}
+
+void CSim::creditShotForAndAgainst(int shootingSide, int forCounter, int againstCounter, int goalFor,
+                                   int goalAgainst)
+{
+    creditIceCounter(shootingSide, true, forCounter, goalFor);
+    creditIceCounter(shootingSide, false, forCounter, goalFor);
+    creditIceCounter(1 - shootingSide, true, againstCounter, goalAgainst);
+    creditIceCounter(1 - shootingSide, false, againstCounter, goalAgainst);
+}
+
+double CSim::bestAccelerationOnIce(int side)
+{
+    OnIceList& list = stepOnIce[side];
+    for (CPlayer* player : list)
+        player->pickKey = player->GameAttributes[GAME_ACCELERATION];
+    std::sort(list.begin(), list.end(), [](const CPlayer* a, const CPlayer* b) {
+        if (a->pickKey != b->pickKey)
+            return a->pickKey > b->pickKey;
+        return a->pickTieKey > b->pickTieKey;
+    });
+    return list.isEmpty() ? 0.0 : double(list.first()->pickKey);
+}
+
+QString CSim::saveLine(const CPlayer* goalie, bool breakaway, bool deke) const
+{
+    if (!breakaway)
+        return pbpText422(game, puckCarrier, goalie);
+    return deke ? pbpText469(game, puckCarrier, goalie) : pbpText467(game, puckCarrier, goalie);
+}
+
+QString CSim::resolveSave(int s, uint16_t type, bool breakaway, bool deke)
+{
+    const int a = s;
+    const int d = 1 - s;
+    CPlayer* const goalie = goalieOf(d);
+    CPlayer* const shooter = puckCarrier;
+
+    if (playDetail == 0)
+        playDetail = 4;
+    else if (playDetail == 11)
+        playDetail2 = 15;
+    else if (playDetail == 12)
+        playDetail2 = 16;
+    else if (playDetail == 23)
+        playDetail2 = 26;
+    QString text;
+
+    // The shot on goal, for the shooter, the goalie and the skaters of both teams.
+    if (!shooter) {
+        if (g_trace_mode)
+            writeTraceLine(QString(), QStringLiteral("GAME - Action Player not set!"));
+    } else {
+        startShotEvent(1, a);
+        eventScratch.m_nSubKind = goalie ? 1 : 5;
+        eventScratch.m_iPlayer1 = shooter->GetId();
+        statDelta.Clear();
+        statDelta.shotsOnGoal = 1;
+        shooter->AddSkaterGameStats(statDelta, game);
+        const Strength strength = strengthOf(strengthSituation, a);
+        if (strength == EVEN)
+            creditShotForAndAgainst(a, SHOTS_FOR, SHOTS_AGAINST);
+        else
+            eventScratch.m_nSubKind = uint16_t((strength == POWER_PLAY ? 2 : 3) + (goalie ? 0 : 4));
+        if (goalie) {
+            if (periodIndex >= 0 && periodIndex <= 2)
+                goalie->UpdateGameRating(41);
+            else if (periodIndex == 3)
+                goalie->UpdateGameRating(42);
+            goalieStatDelta = GoalieGameLine();
+            goalieStatDelta.shotsAgainst = 1;
+            goalie->AddGoalieGameStats(goalieStatDelta, game, true);
+            eventScratch.m_iGoalieId = goalie->GetId();
+        }
+        const ShotPoint point = pickShotLocation(type, breakaway);
+        eventScratch.m_nDetail1 = uint16_t(point.x);
+        eventScratch.m_nDetail2 = uint16_t(point.y);
+        appendShotEvent();
+    }
+
+    const int r1 = roll();
+    const int hold = (goalie ? goalie->GameAttributes[GAME_REBOUND] : 0) + 45;
+
+    if (r1 <= 20) {
+        // The goalie freezes the puck.
+        const int r2 = roll();
+        if (r2 > 50) {
+            stepSeconds += 2;
+            if (goalie)
+                goalie->UpdateGameRating(45);
+            roll();  // a further draw whose outcome is always the freeze
+        } else if (goalie) {
+            goalie->UpdateGameRating(51);
+        }
+        const bool right = isRightSide();
+        lastPasser = nullptr;
+        secondLastPasser = nullptr;
+        puckCarrier = nullptr;
+        gameState = GAME_STATE_FACEOFF;
+        currentZone = right ? 21 : 19;
+        const bool held = r2 <= 50;
+        if (playDetail == 4)
+            playDetail = held ? 17 : 20;
+        else if (playDetail == 11)
+            playDetail2 = held ? 18 : 21;
+        else if (playDetail == 12)
+            playDetail2 = held ? 19 : 22;
+        else if (playDetail == 23)
+            playDetail2 = 27;
+        if (textOn) {
+            text += saveLine(goalie, breakaway, deke);
+            text += QLatin1Char('#');
+            text += held ? pbpText423(game, nullptr, goalie) : pbpText424(game, nullptr, goalie);
+            text += QStringLiteral("#\u00a7\u00a7");
+            text += tr("And we'll have a faceoff.");
+        }
+        return text;
+    }
+
+    // A rebound: controlled by the goalie's hold value or loose, then contested in front of the net.
+    const bool controlled = r1 <= hold;
+    if (goalie)
+        goalie->UpdateGameRating(controlled ? 44 : 50);
+    const double b1 = controlled ? 50.0 + (goalie ? goalie->GameAttributes[GAME_TEAMPLAYER] : 0) : 40.0;
+    const double b2 = controlled ? 50.0 : 60.0;
+
+    const int z100 = roll();
+    const int zone = z100 <= 50 ? 20 : z100 <= 70 ? 19 : z100 <= 90 ? 21 : z100 <= 95 ? 22 : 24;
+    currentZone = zone;
+
+    OnIceList attIn, attAround, defIn, defAround;
+    playersInAndAround(a, zone, attIn, attAround);
+    playersInAndAround(d, zone, defIn, defAround);
+    CPlayer* const attFallback = attIn.isEmpty() && attAround.isEmpty() ? nearestPlayer(a, zone) : nullptr;
+    CPlayer* const defFallback = defIn.isEmpty() && defAround.isEmpty() ? nearestPlayer(d, zone) : nullptr;
+
+    double s1 = b1 + sumOf(defIn, reboundDefence) + 0.5 * sumOf(defAround, reboundDefence) -
+                sumOf(attIn, reboundAttackPresence) - 0.5 * sumOf(attAround, reboundAttackPresence);
+    const double best = stepOnIce[a].isEmpty() ? 0.0 : bestAccelerationOnIce(a);
+    if (!stepOnIce[d].isEmpty())
+        bestAccelerationOnIce(d);
+    s1 -= best;
+    const double s2 = b2 + sumOf(attIn, reboundAttack) + 0.5 * sumOf(attAround, reboundAttack) -
+                      sumOf(defIn, reboundDefencePresence) - 0.5 * sumOf(defAround, reboundDefencePresence) + best;
+
+    int chemistry = 0;
+    if (goalie) {
+        for (int slot : {3, 4}) {
+            if (const CPlayer* defender = playersOnIce[d][slot])
+                chemistry += goalie->GetLineChemistry(defender);
+        }
+    }
+    const int t1 = clampShare(s1 + s1 * (chemistry - 100) / 1000.0, 15, 80);
+    const int t2 = clampShare(s2, 15, 80);
+
+    if (textOn)
+        text += saveLine(goalie, breakaway, deke);
+    const int r = roll();
+    stepSeconds += 1;
+
+    if (r <= t1) {
+        // The defence clears it and has the puck.
+        shotOutcome = SHOT_REBOUND_WON;
+        lastPasser = nullptr;
+        secondLastPasser = nullptr;
+        CPlayer* const winner = defFallback ? defFallback : chooseRecoveringPlayer(defIn, defAround, false);
+        puckCarrier = winner;
+        mirrorZone();
+        possessionSide = possessionSide == 1 ? 0 : 1;
+        if (winner)
+            winner->UpdateGameRating(recoveryRatingCode(currentZone));
+        if (textOn) {
+            text += QLatin1Char('#');
+            text += pbpText426(game, winner, goalie);
+        }
+        return text;
+    }
+
+    if (r <= t1 + t2) {
+        // The attack keeps it and may shoot again at once.
+        shotOutcome = SHOT_REBOUND_WON;
+        CPlayer* const winner = attFallback ? attFallback : chooseRecoveringPlayer(attIn, attAround, true);
+        if (winner)
+            winner->UpdateGameRating(recoveryRatingCode(currentZone));
+        const double goalieRebound = goalie ? goalie->GameAttributes[GAME_REBOUND] : 0;
+        double chance = ((leagueGoalieLevel - goalieRebound) / 100.0 + 1.0) * 5.0 *
+                        (reboundSaveWeight + reboundGoalWeight + reboundMissWeight) /
+                        (saveWeightClose + saveWeightMedium + saveWeightLong);
+        const double u = g_Random.rand();
+        if (breakaway || shotPhase == SHOT_PHASE_DONE) {
+            chance = -1.0;
+            if (shotPhase == SHOT_PHASE_DONE)
+                shotPhase = kNoMoreReboundShots;
+        }
+        if (textOn) {
+            text += QLatin1Char('#');
+            text += pbpText427(game, winner, goalie);
+        }
+        const bool reboundShot = chance >= u;
+        if (reboundShot)
+            playDetail = 23;
+        if (winner != shooter) {
+            if (secondLastPasser == winner)
+                secondLastPasser = nullptr;
+            if (lastPasser == winner)
+                lastPasser = nullptr;
+            secondLastPasser = lastPasser;
+            lastPasser = shooter;
+            puckCarrier = winner;
+        }
+        if (reboundShot) {
+            stepSeconds += 1;
+            shotPhase = SHOT_PHASE_REBOUND;
+        }
+        return text;
+    }
+
+    // Nobody controls it.
+    lastPasser = nullptr;
+    secondLastPasser = nullptr;
+    puckCarrier = nullptr;
+    loosePuck = true;
+    shotType = -1;
+    if (textOn) {
+        text += QStringLiteral("#\u00a7\u00a7");
+        text += pbpText428(game, nullptr, goalie);
+    }
+    return text;
+}
