@@ -693,6 +693,16 @@ public:
     // grade 1-5. side 1 favours offence, any other value defence.
     double GetRoleRating(const CLeague* league, uint16_t role, double offset, int positionFit, const class CTactic* tactic,
                          int side, bool faceoffDuty, bool grade, double youthWeight) const;
+
+public:
+    // Match-engine state of the running game read by the line changes. The penalty clocks are GameStateValueA
+    // (penalty) and GameStateValueB (misconduct), -1 when none.
+    int32_t penaltySecondsLeft() const { return GameStateValueA; }
+    int32_t misconductSecondsLeft() const { return GameStateValueB; }
+    bool ServesPenalty() const { return GameStateValueA >= 0 || GameStateValueB >= 0; }
+    bool outOfGame = false;  // ejected or badly hurt: out for the rest of the running game
+    int32_t pickKey = 0;     // scratch key of the engine's pickers, written before each pick
+
 };
 
 // The player files. Readers accept record versions 0 to CPlayer::kRecordVersion and change nothing unless the

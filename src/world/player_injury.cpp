@@ -260,6 +260,7 @@ void CPlayer::PrepareForGame(CTeam* team, bool home)
     GameStateValueA = -1;
     GameStateValueB = -1;
     GameStateCounterB = 0;
+    outOfGame = false;
 
     const uint16_t attributes[GAME_ATTRIBUTE_COUNT] = {
         Screening, GettingOpen, Passing, Puckhandling, ShootingAccuracy, ShootingRange, OffensiveRead,
