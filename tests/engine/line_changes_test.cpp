@@ -30,7 +30,7 @@ protected:
         }
     }
 
-    // Home players 0..59, away players 60..119.
+    // Home players 0..89, away players 90..179; the lists take 86 of each side.
     CPlayer* home(int i) { return &players[i]; }
     CPlayer* away(int i) { return &players[kPlayers / 2 + i]; }
     CPlayer* side(int s, int i) { return s == SIDE_HOME ? home(i) : away(i); }
@@ -51,7 +51,7 @@ protected:
         sim.gameIceTimeTargets[CSim::gameTargetIndex(s, clubPosition)] = uint16_t(value);
     }
 
-    static constexpr int kPlayers = 140;
+    static constexpr int kPlayers = 180;
     CSim sim;
     CPlayer players[kPlayers];
 };
@@ -59,8 +59,7 @@ protected:
 TEST_F(LineChangeTest, EvenStrengthPairsAreDrawnByRemainingIceTime)
 {
     fillAllLists();
-    // Pair targets 30, 0, 10, 20 minutes; pair 4 has used 1,200 of its 2,400 seconds: weights 3600, 0, 1200,
-    // 1200 (pair 4 is current? no: pair 1 is current by default and takes no part).
+    // Pair targets 30, 0, 10, 20 minutes and no ice time played yet; no pair is on.
     const int minutes[4] = {30, 0, 10, 20};
     for (int k = 0; k < 4; ++k)
         setTarget(SIDE_HOME, TARGET_DEFENCE_PAIRS + k, minutes[k]);
@@ -98,6 +97,7 @@ TEST_F(LineChangeTest, IceTimePlayedAndTiredUnitsLoseTheirWeight)
     g_Random.seed(7);
     for (int i = 0; i < 50; ++i) {
         sim.homeUnitCodes[UNIT_CODE_EVEN_FORWARDS] = 2;
+        sim.playersOnIce[SIDE_HOME][0] = sim.playersOnIce[SIDE_HOME][1] = sim.playersOnIce[SIDE_HOME][2] = nullptr;
         sim.changeUnit(SIDE_HOME, true, false, -1, -1);
         ASSERT_EQ(sim.homeUnitCodes[UNIT_CODE_EVEN_FORWARDS], 0);
     }
@@ -159,6 +159,10 @@ TEST_F(LineChangeTest, SpecialTeamsUnitsBySituation)
     }
     // Penalty kill 3-on-5 (home side, situation 6): one forward in slot 0, two defencemen.
     sim.strengthSituation = STRENGTH_3_ON_5;
+    for (CPlayer*& slot : sim.playersOnIce[SIDE_HOME])
+        slot = nullptr;
+    sim.changeUnit(SIDE_HOME, true, false, -1, -1);
+    sim.changeUnit(SIDE_HOME, false, false, -1, -1);
     EXPECT_EQ(sim.playersOnIce[SIDE_HOME][0], sim.unitPlayers[SIDE_HOME][PLAYERS_PENALTY_KILL_3_ON_5][0]);
     EXPECT_EQ(sim.playersOnIce[SIDE_HOME][1], nullptr);
     EXPECT_EQ(sim.playersOnIce[SIDE_HOME][3], sim.unitPlayers[SIDE_HOME][PLAYERS_PENALTY_KILL_3_ON_5][1]);
@@ -287,9 +291,9 @@ protected:
         LineChangeTest::SetUp();
         fillAllLists();
         sim.game = &game;
-        sim.awayGoalie = away(55);
-        sim.homeGoalie = home(55);
-        sim.extraAttackers[SIDE_AWAY][0] = away(50);
+        sim.awayGoalie = away(87);
+        sim.homeGoalie = home(87);
+        sim.extraAttackers[SIDE_AWAY][0] = away(89);
         sim.gameState = 11;
         for (int s = 0; s < 2; ++s)
             for (int slot = 0; slot < 5; ++slot)
@@ -309,18 +313,18 @@ TEST_F(BenchTest, GoalieIsPulledForTheExtraAttackerOneStepLater)
     sim.pullGoalieTime[2] = 120;  // away, one goal behind
     EXPECT_TRUE(sim.manageBenchAway(false).isEmpty());
     EXPECT_TRUE(sim.pullPending[SIDE_AWAY]);
-    EXPECT_EQ(sim.awayGoalie, away(55));
+    EXPECT_EQ(sim.awayGoalie, away(87));
     const QStringList lines = sim.manageBenchAway(false);
     ASSERT_EQ(lines.size(), 1);
     EXPECT_EQ(lines.at(0), QStringLiteral("EXTRAATTACKER"));
     EXPECT_EQ(sim.awayGoalie, nullptr);
-    EXPECT_EQ(sim.pulledGoalie, away(55));
+    EXPECT_EQ(sim.pulledGoalie, away(87));
     EXPECT_TRUE(sim.goaliePulled[SIDE_AWAY]);
-    EXPECT_EQ(sim.playersOnIce[SIDE_AWAY][5], away(50));
+    EXPECT_EQ(sim.playersOnIce[SIDE_AWAY][5], away(89));
     // The goalie comes back when the penalty handling asks for it.
     sim.goalieReturnDue = true;
     sim.manageBenchAway(false);
-    EXPECT_EQ(sim.awayGoalie, away(55));
+    EXPECT_EQ(sim.awayGoalie, away(87));
     EXPECT_EQ(sim.pulledGoalie, nullptr);
 }
 
@@ -384,16 +388,16 @@ TEST_F(BenchTest, AllStarGoaliesSwapOnceInTheSecondPeriod)
     game.m_nType = 4;
     sim.gameState = 10;
     sim.periodIndex = 1;
-    sim.awayBackupGoalie = away(56);
-    away(56)->GameRating = 0.0;
+    sim.awayBackupGoalie = away(88);
+    away(88)->GameRating = 0.0;
     sim.clockSeconds = 601;
     sim.manageBenchAway(true);
-    EXPECT_EQ(sim.awayGoalie, away(55));
+    EXPECT_EQ(sim.awayGoalie, away(87));
     sim.clockSeconds = 590;
     sim.manageBenchAway(true);
-    EXPECT_EQ(sim.awayGoalie, away(56));
-    EXPECT_EQ(sim.awayBackupGoalie, away(55));
-    EXPECT_DOUBLE_EQ(away(56)->GameRating, 50.0);
+    EXPECT_EQ(sim.awayGoalie, away(88));
+    EXPECT_EQ(sim.awayBackupGoalie, away(87));
+    EXPECT_DOUBLE_EQ(away(88)->GameRating, 50.0);
 }
 
 TEST_F(LineChangeTest, InGameLineEdits)
@@ -422,6 +426,7 @@ TEST_F(LineChangeTest, InGameLineEdits)
     // Goalies: the backup becomes the starter and gets his rating and a game.
     sim.homeGoalie = home(17);
     sim.homeBackupGoalie = home(18);
+    home(17)->GameRating = 0.0;
     home(18)->GameRating = 0.0;
     sim.SetGameGoalie(index(home(18)), false, true, true);
     EXPECT_EQ(sim.homeGoalie, home(18));
@@ -438,7 +443,7 @@ TEST_F(LineChangeTest, InGameLineEdits)
 TEST_F(LineChangeTest, LineupCheckListsEveryFault)
 {
     fillAllLists();
-    static PlayerRole* const kRole = reinterpret_cast<PlayerRole*>(&players[0]);  // any non-null entry
+    PlayerRole* const kRole = reinterpret_cast<PlayerRole*>(&players[0]);  // any non-null entry
     for (int list = 0; list < UNIT_ROLE_LIST_COUNT; ++list)
         sim.unitRoles[SIDE_HOME][list] = QVector<PlayerRole*>(12, kRole);
     for (int k = 0; k < 4; ++k) {
