@@ -5,7 +5,6 @@
 #include "world/player.h"
 #include "world/stat_lines.h"
 
-#include <QtCore/QCoreApplication>
 #include <utility>
 
 namespace {
@@ -101,7 +100,7 @@ QStringList CSim::manageBench(int side, bool skipStoppageChange)
             pulledGoalie = goalie;
             goalie = nullptr;
             refillExtraAttacker(side);
-            lines.append(QCoreApplication::translate("CSim", "EXTRAATTACKER"));
+            lines.append(tr("EXTRAATTACKER"));
         }
     }
     if (!goaliePulled[side] && periodIndex == 2 && game && possessionSide == side && currentZone >= 13) {

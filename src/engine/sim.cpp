@@ -1,4 +1,4 @@
-// CSim: construction of the match state and the program's single simulation object.
+// CSim: construction of the match state, its tuning values and the program's single simulation object.
 #include "engine/sim.h"
 
 CSim* g_CSim = nullptr;
@@ -10,4 +10,62 @@ CSim::CSim()
     , homeUnitCodes{0, 21, -1, -1}
     , awayUnitCodes{0, 21, -1, -1}
 {
+    resetTuningValues();
+    // The step's own lists are kept for the whole program, so steps do not allocate them.
+    stepText.reserve(1024);
+    stepLines.reserve(16);
+    misconductPlayers.reserve(8);
+    gameMisconductPlayers.reserve(8);
+}
+
+void CSim::resetTuningValues()
+{
+    saveWeightClose = 14.17;
+    saveWeightMedium = 16.6;
+    saveWeightLong = 22.5;
+    goalWeightClose = 2.7;
+    goalWeightMedium = 1.47;
+    goalWeightLong = 0.8;
+    missWeightClose = 5.25;
+    missWeightMedium = 7.58;
+    missWeightLong = 10.17;
+    blockWeightClose = 9.43;
+    blockWeightMedium = 9.43;
+    blockWeightLong = 9.43;
+    reboundSaveWeight = 0.9;
+    reboundGoalWeight = 0.36;
+    reboundMissWeight = 0.15;
+    shotTuning = 109.52;
+    fightsPerGame = 0.4;
+    giveawayTuning = 15.5;
+    takeawayTuning = 13.74;
+    hitTuning = 45.5;
+    stoppageTuning = 21.7;
+    penaltiesPerGame = 7.09;
+}
+
+void CSim::setAllStarTuningValues()
+{
+    saveWeightClose = 22.3;
+    saveWeightMedium = 26.12;
+    saveWeightLong = 35.41;
+    goalWeightClose = 8.71;
+    goalWeightMedium = 4.74;
+    goalWeightLong = 2.58;
+    missWeightClose = 4.91;
+    missWeightMedium = 7.1;
+    missWeightLong = 9.52;
+    blockWeightClose = 3.42;
+    blockWeightMedium = 3.42;
+    blockWeightLong = 3.42;
+    reboundSaveWeight = 0.9;
+    reboundGoalWeight = 0.36;
+    reboundMissWeight = 0.15;
+    shotTuning = 131.65;
+    fightsPerGame = 0.01;
+    giveawayTuning = 16.13;
+    takeawayTuning = 29.27;
+    hitTuning = 0.93;
+    stoppageTuning = 21.7;
+    penaltiesPerGame = 0.67;
 }

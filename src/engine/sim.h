@@ -1,14 +1,20 @@
 // CSim: the match state of the one game being played, as far as the players' in-game routines read it.
 #pragma once
 
+#include "engine/match_state.h"
 #include "engine/tactic.h"
+#include "world/stat_lines.h"
 
+#include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtCore/QVector>
 #include <cstdint>
 
 class CLeague;
+class CTournament;
+class LeagueRules;
+class PenaltyType;
 class CPlayer;
 class CTeam;
 class Game;
@@ -104,13 +110,6 @@ public:
     QVector<PlayerRole*> unitRoles[2][UNIT_ROLE_LIST_COUNT];    // [side][list]; an entry may be null
     QVector<CPlayer*> unitPlayers[2][UNIT_PLAYER_LIST_COUNT];   // [side][list]; an entry may be null
 
-    // Tuning the pre-game preparation reads: a fight tuning of 0.04 or less lowers the players' Fighting copy;
-    // each setting below 13 raises the offensive, defensive or Stamina copies by the difference.
-    double fightTuning = 0.05;
-    uint16_t offenceSetting = 13;
-    uint16_t defenceSetting = 13;
-    uint16_t staminaSetting = 13;
-
 public:
     // ---- Game lines: the running game's copy of both teams' lines, goalies, zone charts and ice-time
     // targets, and the positioning of the units on the rink (game_lines.cpp).
@@ -165,6 +164,281 @@ public:
     bool liveGameShown = false;
 
 public:
+    // ---- Match state: the game step, the period flow, the clock texts, the rink zones and the puck
+    // recovery pickers (game_step.cpp, period_flow.cpp, period_clock.cpp, rink_zones.cpp,
+    // puck_recovery.cpp). The line-change flags, goalie-pull state, goalies, tactics, zones, slots and unit
+    // lists are the game lines' fields above; the flags are fullChangeDue (lines must change at the next
+    // step), forwardChangeRequest and defenceChangeRequest (per side), goaliePulled and pullPending (per side),
+    // pulledGoalie (the goalie on the bench for an extra attacker) and goalieReturnDue.
+    static constexpr int kZoneCount = 24;
+    static constexpr int kCentreIceZone = 11;
+    static constexpr int kActionCandidates = 20;
+    static constexpr int kGameSheetValues = 33;
+
+    // -- Step scratch and game context
+    CPlayer* penalizedPlayer = nullptr;             // offender of this step's penalty call
+    const PenaltyType* stepPenaltyType = nullptr;   // type of this step's penalty call
+    CPlayer* lastInjuredPlayer = nullptr;           // the live game screen reads and clears it
+    const LeagueRules* leagueRules = nullptr;       // period length, overtime, shoot-out, sudden death
+    const CTournament* tournament = nullptr;
+    bool firstLegOfTotalGoals = false;
+    int32_t homeAggregateGoals = -1;  // -1 outside the second leg of a total-goals round
+    int32_t awayAggregateGoals = -1;
+
+    // -- Ratings; per-side arrays by side (away 0, home 1)
+    int32_t homeCoachEdge = 0;
+    int32_t awayCoachEdge = 0;
+    int32_t homeAttackDiff = 0;
+    int32_t homeDefendDiff = 0;
+    int32_t homePowerPlayDiff = 0;
+    int32_t homePenaltyKillDiff = 0;
+    int32_t awayAttackDiff = 0;
+    int32_t awayDefendDiff = 0;
+    int32_t awayPowerPlayDiff = 0;
+    int32_t awayPenaltyKillDiff = 0;
+    int32_t evOffensiveOffence[2] = {};
+    int32_t evDefensiveOffence[2] = {};
+    int32_t powerPlayOffence[2] = {};
+    int32_t penaltyKillOffence[2] = {};
+    int32_t evCounterOffensive[2] = {};
+    int32_t evCounterDefensive[2] = {};
+    int32_t penaltyKillCounter[2] = {};
+    int32_t powerPlayCounter[2] = {};
+    int32_t coachEdgeSide = 1;         // -1 when the away coach value is higher
+    int32_t periodShotDifference = 0;  // home minus away shots on goal in the period
+
+    // -- Injuries, penalties and the puck
+    QVector<InjuryEventEntry> injuryEventTable;  // by event kind, built once
+    int32_t injuryEventKind = -1;
+    QList<PenaltyType*> penaltyTypes;  // the game league's types (not owned); a type's id is its index
+    CPlayer* puckCarrier = nullptr;
+    CPlayer* lastPasser = nullptr;
+    CPlayer* secondLastPasser = nullptr;
+    int32_t decidedClock = -1;  // time left when a sudden-death goal ended the game
+
+    // -- League levels (the Fighting, offence, defence and Stamina copies of the game preparation read them)
+    uint16_t leagueOffenceLevel = 13;
+    uint16_t leagueDefenceLevel = 13;
+    uint16_t leagueGoalieLevel = 13;
+    uint16_t leaguePhysicalLevel = 13;
+    uint16_t leagueMentalLevel = 13;
+    uint16_t forwardRangeLevel = 0;
+    uint16_t defenceRangeLevel = 0;
+
+    // -- Tuning values: the constructor's values stand until the first game; closing a world restores them.
+    double saveWeightClose = 14.17;
+    double saveWeightMedium = 16.6;
+    double saveWeightLong = 22.5;
+    double goalWeightClose = 2.7;
+    double goalWeightMedium = 1.47;
+    double goalWeightLong = 0.8;
+    double missWeightClose = 5.25;
+    double missWeightMedium = 7.58;
+    double missWeightLong = 10.17;
+    double blockWeightClose = 9.43;
+    double blockWeightMedium = 9.43;
+    double blockWeightLong = 9.43;
+    double reboundSaveWeight = 0.9;
+    double reboundGoalWeight = 0.36;
+    double reboundMissWeight = 0.15;
+    double shotTuning = 109.52;
+    double fightsPerGame = 0.4;
+    double giveawayTuning = 15.5;
+    double takeawayTuning = 13.74;
+    double hitTuning = 45.5;
+    double stoppageTuning = 21.7;
+    double penaltiesPerGame = 7.09;
+    // The constructor's tuning values.
+    void resetTuningValues();
+    // The fixed tuning of an All-Star game, whatever its league's own settings.
+    void setAllStarTuningValues();
+
+    // -- Period, scratch records and results
+    int32_t periodIndex = 0;  // 0-2 regulation, 3 every overtime period, 4 shoot-out
+    bool homeWonFaceoff = false;
+    SkaterGameLine statDelta;
+    GoalieGameLine goalieStatDelta;
+    GameEvent eventScratch;
+    int32_t overtimeCount = 0;
+    CPlayer* winningGoalie = nullptr;
+    CPlayer* losingGoalie = nullptr;
+    CPlayer* tieGoalieHome = nullptr;
+    CPlayer* tieGoalieAway = nullptr;
+    CPlayer* shootoutLossGoalie = nullptr;
+    CPlayer* winningGoalScorer = nullptr;
+    int32_t homeShootoutGoals = 0;
+    int32_t awayShootoutGoals = 0;
+    int32_t homeShootoutAttempts = 0;
+    int32_t awayShootoutAttempts = 0;
+    bool homeShootsNext = true;
+    int32_t overtimeSkaters = 5;
+    uint16_t faceoffResult = 0;  // 0 undecided, 1 home won, 2 away won
+    int32_t homeMinorsInBox = 0;
+    int32_t awayMinorsInBox = 0;
+    int32_t homeMajorsInBox = 0;
+    int32_t awayMajorsInBox = 0;
+    QVector<PendingPenalty> homePenalties;
+    QVector<PendingPenalty> awayPenalties;
+    int32_t homePeriodGoalsAgainst = 0;
+    int32_t homeEarlyGoalsAgainst = 0;
+    int32_t homeLateGoalsAgainst = 0;
+    int32_t awayPeriodGoalsAgainst = 0;
+    int32_t awayEarlyGoalsAgainst = 0;
+    int32_t awayLateGoalsAgainst = 0;
+    uint16_t shotPhase = SHOT_PHASE_FIRST;
+    int32_t shotType = -1;
+    int32_t shotOutcome = SHOT_NONE;
+    bool homePenaltyRelease = false;
+    bool awayPenaltyRelease = false;
+    bool homeGoalieChangeRequested = false;
+    bool awayGoalieChangeRequested = false;
+
+    // -- Strategy of the side in possession and the strategy factors, reset every play step
+    int32_t passEntryBonus = 0;
+    int32_t carryEntryBonus = 0;
+    int32_t shotPassPreference = 0;
+    double tempoFactor = 1.0;
+    double checkTurnoverFactor = 1.0;
+    double checkTakeawayFactor = 1.0;
+    double checkShotFactor = 1.0;
+    double riskTurnoverFactor = 1.0;
+    double riskTakeawayFactor = 1.0;
+    double riskShotFactor = 1.0;
+    double checkingFactor = 1.0;  // 1.0 or 0.7
+
+    // -- Play
+    int32_t lastActionKind = -1;
+    uint16_t homeShotTargeting = 0;  // 0 to 3
+    uint16_t awayShotTargeting = 0;
+    uint16_t homeGoalieHookGoals = 5;
+    uint16_t awayGoalieHookGoals = 5;
+    uint16_t homeStrategyValues[6] = {};  // zone entry, checking effort, shoot/pass, physical, risk, tempo
+    uint16_t awayStrategyValues[6] = {};
+    bool loosePuck = false;
+    QVector<QVector<int32_t>> gameSheet;  // per dressed player: id and the game values
+    OnIceList stepOnIce[2];               // the on-ice players of each side, rebuilt every play step
+    CPlayer* actionCandidates[kActionCandidates] = {};
+    int32_t currentActionKind = -1;  // -1 at a period start, 6 at a faceoff
+    int32_t playDetail = 0;          // detail codes of the step for the live game screen
+    int32_t playDetail2 = 0;
+    QVector<PairTime> homePairTimes;
+    QVector<PairTime> awayPairTimes;
+    bool textOn = true;  // the play-by-play texts of the text templates are asked for only when set
+    QVector<CPlayer*> misconductPlayers;
+    QVector<CPlayer*> gameMisconductPlayers;
+    int32_t clockSeconds = 0;   // left in the period; 0 time is up; -1 the game is over
+    int32_t periodSeconds = 0;  // length of the running period
+    int32_t stepSeconds = 0;    // seconds the current step takes
+    CPlayer* homeFaceoffTaker = nullptr;
+    CPlayer* awayFaceoffTaker = nullptr;
+    CPlayer* previousPuckCarrier = nullptr;
+    CPlayer* actionPlayer = nullptr;  // the acting defender; the blocker after a block, the taker after a takeaway
+    int32_t faceoffWinnerSide = SIDE_HOME;
+    bool homeCentreWavedOut = false;
+    bool awayCentreWavedOut = false;
+    bool wentToShootout = false;
+
+    // -- The game step (game_step.cpp). Returns the step's lines; the list is kept by the simulation object and
+    // stays valid until the next step, so a step without texts allocates nothing.
+    const QStringList& gameStep();
+    // The play step of gameState 11 and the loose-puck contest; both append to stepText.
+    void playStep();
+    void loosePuckContest();
+    // Calls the resolver of an action kind; kinds without a resolver do nothing.
+    void playAction(int32_t kind);
+    // Takes the step's seconds off the clock (or off decidedClock after a sudden-death goal); never below 0.
+    void advanceClock();
+    // Hands the step's text back as lines, split at "#".
+    void splitStepText();
+    // The injury event kind a play step records after an action of this kind and shot outcome; -1 none.
+    static int32_t injuryEventKindForAction(int32_t kind, int32_t outcome);
+    // Whether the resolver of the kind records the injury event kind itself.
+    static bool resolverSetsInjuryEventKind(int32_t kind);
+    // The engine's name of an action kind ("SHOT" ...; "LOOSE PUCK" for a kind below 0), translated.
+    static QString actionKindName(int32_t kind);
+    QString stepText;        // text of the running step; "#" separates lines
+    QStringList stepLines;   // the lines handed back by gameStep
+
+    // -- Period, overtime and shoot-out flow (period_flow.cpp); each appends to stepLines.
+    void periodStart();
+    void clockOut();
+    void shootoutAttempt();
+    void beginOvertime(uint16_t minutes);
+    void announceShootout();
+    void startShootout();
+    void endGame();
+    // Whether the game follows the playoff rule set (overtime, ties, shoot-out test); false for the regular set.
+    bool usesPlayoffRules() const;
+    // Rounds of the shoot-out before it turns to sudden death; 0 for an All-Star game.
+    int shootoutRounds() const;
+    CPlayer* pickShootoutShooter(int side) const;
+    static bool shootoutChoosesShot(const CPlayer* shooter, const CPlayer* goalie);
+    // The goalie in net of a side.
+    CPlayer* goalieOf(int side) const { return side == SIDE_HOME ? homeGoalie : awayGoalie; }
+    CTeam* teamOf(int side) const { return side == SIDE_HOME ? homeTeam : awayTeam; }
+
+    // -- Period clock and scoreboard texts (period_clock.cpp)
+    // Seconds played in the period (1-3 regulation, 4 overtime) when the clock shows the given seconds left.
+    int elapsedPeriodSeconds(int clock, int periodNumber) const;
+    QString periodLabel() const;
+    QString clockText() const;
+    static QString tr(const char* text);
+
+    // -- Rink zones (rink_zones.cpp): 8 rows of 3 lanes, seen from the side in possession.
+    static int zoneLane(int zone) { return (zone - 1) % 3; }  // 0 left, 1 centre, 2 right
+    static bool isAdjacent(int a, int b);
+    static int zoneDistance(int a, int b);  // -1 for different zones when either is off the grid
+    void mirrorZone();
+    bool isRightSide();
+    int slotOfPlayer(const CPlayer* player) const;  // home slots first; -1 on neither side
+    int zoneOfSlot(int side, int slot) const;
+    void slotsInZone(int side, int zone, SlotList& result) const;
+    int firstSlotInZone(int side, int zone) const;
+    SlotList zonesOfSkaters(int side) const;
+    CPlayer* playerInSlot(int side, int slot) const;
+    CPlayer* nearestPlayer(int side, int zone) const;
+    void playersInAndAround(int side, int zone, OnIceList& inZone, OnIceList& around) const;
+    int nextPassZone(const CPlayer* player, int side, int puckZone) const;
+    // Lane changes of the puck between previousZone and currentZone (text conditions 51, 50 and 49).
+    bool laneChangedToCentre() const;
+    bool laneChangedToLeft() const;
+    bool laneChangedToRight() const;
+
+    // -- Puck recovery pickers (puck_recovery.cpp)
+    static CPlayer* chooseRecoveringPlayer(const OnIceList& zonePlayers, const OnIceList& nearPlayers,
+                                           bool forKeepingSide);
+    CPlayer* chooseLastPasser(int side);
+
+    // -- Resolvers and the other step work that the game step calls. Their bodies live beside their concerns;
+    // those not written yet are held in pending_resolvers.cpp.
+    QStringList penaltySituation();
+    QStringList afterStep(bool noInjuries);
+    void perStepAdjustments();  // rebuilds stepOnIce and shapes the players' values for the step
+    void copyGameSheetBack();
+    void computeRatingDifferences();
+    void computeCoachEdges(bool withShots);
+    void applyInGameAdjustments(int side);
+    void applyRoleEffects();
+    void applyTeamStrategy(int side);
+    CPlayer* chooseActionPlayer(int side);
+    int32_t chooseActionKind(int side, CPlayer* carrier, CPlayer* defender);
+    QString resolveFaceoff();
+    QString resolveShot(int side, bool rebound);
+    QString resolvePenalty(int side);
+    QString resolveFight();
+    QString resolveGiveaway();
+    QString resolveTakeaway();
+    QString resolveHit(int side);
+    QString resolveOffside();
+    QString resolveFrozenPuck();
+    QString resolvePuckOverGlass();
+    QString resolvePass(int side);
+    QString resolveMove(int side);
+    QString resolveDumpIn(int side);
+    QString resolveClear(int side);
+    QString resolveIcing();
+
+public:
     // ---- Line changes during play: the worker that sends a new unit, the change driver, the bench decisions
     // with the extra attacker, the in-game line edits and the lineup check (line_changes.cpp, unit_choice.cpp,
     // line_change_driver.cpp, bench_decisions.cpp, game_line_edits.cpp, lineup_check.cpp).
@@ -215,9 +489,6 @@ public:
     uint16_t defZoneFaceoffRank[2][4] = {{1, 2, 3, 4}, {1, 2, 3, 4}};
     uint16_t lineMatching[2][4] = {{1, 2, 3, 4}, {1, 2, 3, 4}};
     uint16_t offRisk[2] = {2, 2};
-    int32_t periodIndex = 0;          // 0-2 regulation, 3 overtime, 4 shoot-out
-    int32_t clockSeconds = 0;         // seconds left in the period
-    CPlayer* puckCarrier = nullptr;   // none on a loose puck and at stoppages
 };
 
 // The program's single simulation object; null until the program has made it.

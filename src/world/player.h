@@ -695,14 +695,22 @@ public:
                          int side, bool faceoffDuty, bool grade, double youthWeight) const;
 
 public:
+    // Scratch of the match engine's pickers: each picker writes its key before it sorts (higher first, equal
+    // keys by the higher pickTieKey; weighted pickers by pickWeight). The shoot-out picker ranks by
+    // shootoutRankKey and skips players who have shot.
+    int32_t pickKey = 0;
+    int32_t pickTieKey = 0;
+    double pickWeight = 0.0;
+    uint16_t shootoutRankKey = 0;
+    bool tookShootoutAttempt = false;
+
+public:
     // Match-engine state of the running game read by the line changes. The penalty clocks are GameStateValueA
     // (penalty) and GameStateValueB (misconduct), -1 when none.
     int32_t penaltySecondsLeft() const { return GameStateValueA; }
     int32_t misconductSecondsLeft() const { return GameStateValueB; }
     bool ServesPenalty() const { return GameStateValueA >= 0 || GameStateValueB >= 0; }
     bool outOfGame = false;  // ejected or badly hurt: out for the rest of the running game
-    int32_t pickKey = 0;     // scratch key of the engine's pickers, written before each pick
-
 };
 
 // The player files. Readers accept record versions 0 to CPlayer::kRecordVersion and change nothing unless the

@@ -260,6 +260,7 @@ void CPlayer::PrepareForGame(CTeam* team, bool home)
     GameStateValueA = -1;
     GameStateValueB = -1;
     GameStateCounterB = 0;
+    tookShootoutAttempt = false;
     outOfGame = false;
 
     const uint16_t attributes[GAME_ATTRIBUTE_COUNT] = {
@@ -275,17 +276,17 @@ void CPlayer::PrepareForGame(CTeam* team, bool home)
 
     // Without a running simulation the copies keep the attributes' values.
     if (const CSim* sim = g_CSim) {
-        if (sim->fightTuning <= 0.04) {
-            const int lowered = GameAttributes[GAME_FIGHTING] - int(std::floor((0.05 - sim->fightTuning) * 150 + 0.5));
+        if (sim->fightsPerGame <= 0.04) {
+            const int lowered = GameAttributes[GAME_FIGHTING] - int(std::floor((0.05 - sim->fightsPerGame) * 150 + 0.5));
             GameAttributes[GAME_FIGHTING] = uint16_t(std::max(1, lowered));
         }
-        GameAttributes[GAME_STAMINA] = uint16_t(GameAttributes[GAME_STAMINA] + std::max(0, 13 - sim->staminaSetting));
-        const int offence = std::max(0, 13 - sim->offenceSetting);
+        GameAttributes[GAME_STAMINA] = uint16_t(GameAttributes[GAME_STAMINA] + std::max(0, 13 - sim->leaguePhysicalLevel));
+        const int offence = std::max(0, 13 - sim->leagueOffenceLevel);
         for (int i = GAME_SCREENING; i <= GAME_OFFENSIVE_READ; ++i) {
             if (i != GAME_SHOOTING_RANGE)
                 GameAttributes[i] = uint16_t(GameAttributes[i] + offence);
         }
-        const int defence = std::max(0, 13 - sim->defenceSetting);
+        const int defence = std::max(0, 13 - sim->leagueDefenceLevel);
         for (int i = GAME_CHECKING; i <= GAME_DEFENSIVE_READ; ++i) {
             if (i != GAME_FACEOFFS)
                 GameAttributes[i] = uint16_t(GameAttributes[i] + defence);

@@ -680,10 +680,10 @@ TEST_F(GamePreparation, CopiesTheAttributesWithTheEngineSettings)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
-        sim.fightTuning = row.fightTuning;
-        sim.offenceSetting = row.offence;
-        sim.defenceSetting = row.defence;
-        sim.staminaSetting = row.stamina;
+        sim.fightsPerGame = row.fightTuning;
+        sim.leagueOffenceLevel = row.offence;
+        sim.leagueDefenceLevel = row.defence;
+        sim.leaguePhysicalLevel = row.stamina;
         CTeam team;
         player.GameEnergy = 3;
         player.GameRating = 80;

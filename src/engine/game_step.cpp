@@ -1,0 +1,410 @@
+// CSim: one game step: the dispatch by game state, the play step with its action resolver, the loose-puck
+// contest, the clock and the splitting of the step's text into play-by-play lines.
+#include "app/trace_log.h"
+#include "engine/play_by_play_texts.h"
+#include "engine/sim.h"
+#include "foundation/random_generator.h"
+#include "world/game_rating_event.h"
+#include "world/player.h"
+#include "world/player_game_attributes.h"
+
+#include <algorithm>
+
+namespace {
+
+int roll()
+{
+    return int(100.0 * g_Random.rand() + 1.0);
+}
+
+bool pickerBefore(const CPlayer* a, const CPlayer* b)
+{
+    if (a->pickKey != b->pickKey)
+        return a->pickKey > b->pickKey;
+    return a->pickTieKey > b->pickTieKey;
+}
+
+// The fastest of a list by speed and acceleration; the list is left in picker order.
+CPlayer* fastestOf(OnIceList& list)
+{
+    for (CPlayer* player : list)
+        player->pickKey = player->GameAttributes[GAME_SPEED] + player->GameAttributes[GAME_ACCELERATION];
+    std::sort(list.begin(), list.end(), pickerBefore);
+    return list.first();
+}
+
+int contestStrength(const CPlayer* player)
+{
+    return 2 * player->GameAttributes[GAME_STRENGTH] + player->GameAttributes[GAME_PUCKHANDLING] +
+           player->GameAttributes[GAME_DETERMINATION];
+}
+
+int clampScore(double value)
+{
+    const int score = int(value);
+    return score < 1 ? 1 : (score > 99 ? 99 : score);
+}
+
+uint16_t recoveryRatingEvent(int zone)
+{
+    if (zone >= 16 && zone <= 24)
+        return 8;
+    if (zone >= 10 && zone <= 15)
+        return 19;
+    return 18;
+}
+
+}  // namespace
+
+int32_t CSim::injuryEventKindForAction(int32_t kind, int32_t outcome)
+{
+    switch (kind) {
+    case ActionKind::Shot:
+        switch (outcome) {
+        case SHOT_GOAL:
+            return 0;
+        case SHOT_SAVE:
+            return 3;
+        case SHOT_MISSED:
+            return 2;
+        case SHOT_BLOCKED:
+            return 1;
+        default:
+            return -1;
+        }
+    case ActionKind::Fight:
+        return 29;
+    case ActionKind::Giveaway:
+        return 4;
+    case ActionKind::Takeaway:
+        return 5;
+    case ActionKind::Hit:
+        return 6;
+    case ActionKind::Offside:
+        return 7;
+    case ActionKind::FrozenPuck:
+        return 9;
+    case ActionKind::PuckOverGlass:
+        return 8;
+    case ActionKind::Icing:
+        return 10;
+    default:
+        return -1;
+    }
+}
+
+bool CSim::resolverSetsInjuryEventKind(int32_t kind)
+{
+    return kind == ActionKind::Penalty || kind == ActionKind::Pass || kind == ActionKind::Move ||
+           kind == ActionKind::DumpIn || kind == ActionKind::Clear;
+}
+
+QString CSim::actionKindName(int32_t kind)
+{
+    static const char* const names[ActionKind::Count] = {
+        "SHOT",    "PENALTY",     "FIGHT",           "GIVEAWAY", "TAKEAWAY", "HIT",     "",     "OFFSIDE",
+        "FROZEN PUCK", "PUCK OVER GLASS", "PASS", "MOVE",     "DUMP IN", "CLEAR", "ICING"};
+    if (kind < 0)
+        return tr("LOOSE PUCK");
+    if (kind >= ActionKind::Count || kind == ActionKind::NoAction)
+        return QString();
+    return tr(names[kind]);
+}
+
+const QStringList& CSim::gameStep()
+{
+    stepLines.erase(stepLines.begin(), stepLines.end());
+    stepText.resize(0);
+    shotOutcome = SHOT_NONE;
+    penalizedPlayer = nullptr;
+    stepPenaltyType = nullptr;
+
+    if (clockSeconds == 0) {
+        clockOut();
+        return stepLines;
+    }
+
+    switch (gameState) {
+    case GAME_STATE_PERIOD_START:
+        periodStart();
+        break;
+    case GAME_STATE_SHOOTOUT:
+        shootoutAttempt();
+        break;
+    case GAME_STATE_FACEOFF:
+        stepText += resolveFaceoff();
+        splitStepText();
+        break;
+    case GAME_STATE_PLAY:
+        playStep();
+        break;
+    default:
+        break;
+    }
+
+    advanceClock();
+    return stepLines;
+}
+
+void CSim::advanceClock()
+{
+    int32_t& clock = decidedClock != -1 ? decidedClock : clockSeconds;
+    if (clock - stepSeconds < 0) {
+        stepSeconds = clock;
+        clock = 0;
+    } else {
+        clock -= stepSeconds;
+    }
+}
+
+void CSim::playStep()
+{
+    stepPossession = possessionSide;
+    previousZone = currentZone;
+    previousPuckCarrier = puckCarrier;
+
+    perStepAdjustments();
+
+    checkTurnoverFactor = checkTakeawayFactor = checkShotFactor = 1.0;
+    riskTurnoverFactor = riskTakeawayFactor = riskShotFactor = 1.0;
+    computeRatingDifferences();
+    applyInGameAdjustments(stepPossession);
+    applyRoleEffects();
+    applyTeamStrategy(SIDE_HOME);
+    applyTeamStrategy(SIDE_AWAY);
+
+    injuryEventKind = -1;
+
+    if (!loosePuck) {
+        actionPlayer = nullptr;
+        actionPlayer = chooseActionPlayer(stepPossession);
+        if (g_Random.rand() <= 0.15 * tempoFactor)
+            ++stepSeconds;
+        currentActionKind = chooseActionKind(stepPossession, puckCarrier, actionPlayer);
+        playAction(currentActionKind);
+        if (!resolverSetsInjuryEventKind(currentActionKind))
+            injuryEventKind = injuryEventKindForAction(currentActionKind, shotOutcome);
+        lastActionKind = currentActionKind;
+    }
+
+    if (loosePuck)
+        loosePuckContest();
+
+    copyGameSheetBack();
+    splitStepText();
+
+    if ((currentZone < 1 || currentZone > kZoneCount) && g_trace_mode)
+        writeTraceLine(QString(), QStringLiteral("Match Engine - Puck out of zone index!"));
+}
+
+void CSim::playAction(int32_t kind)
+{
+    switch (kind) {
+    case ActionKind::Shot:
+        shotPhase = SHOT_PHASE_FIRST;
+        stepText += resolveShot(stepPossession, false);
+        if (shotPhase == SHOT_PHASE_FIRST)
+            shotPhase = SHOT_PHASE_DONE;
+        // The save decides whether a rebound shot follows in the same step.
+        while (shotPhase == SHOT_PHASE_REBOUND)
+            stepText += resolveShot(stepPossession, true);
+        break;
+    case ActionKind::Penalty:
+        stepText += resolvePenalty(stepPossession);
+        break;
+    case ActionKind::Fight:
+        stepText += resolveFight();
+        break;
+    case ActionKind::Giveaway:
+        stepText += resolveGiveaway();
+        break;
+    case ActionKind::Takeaway:
+        stepText += resolveTakeaway();
+        break;
+    case ActionKind::Hit:
+        stepText += resolveHit(stepPossession);
+        break;
+    case ActionKind::Offside:
+        stepText += resolveOffside();
+        break;
+    case ActionKind::FrozenPuck:
+        stepText += resolveFrozenPuck();
+        break;
+    case ActionKind::PuckOverGlass:
+        stepText += resolvePuckOverGlass();
+        break;
+    case ActionKind::Pass:
+        stepText += resolvePass(stepPossession);
+        break;
+    case ActionKind::Move:
+        stepText += resolveMove(stepPossession);
+        break;
+    case ActionKind::DumpIn:
+        stepText += resolveDumpIn(stepPossession);
+        break;
+    case ActionKind::Clear:
+        stepText += resolveClear(stepPossession);
+        break;
+    case ActionKind::Icing:
+        stepText += resolveIcing();
+        break;
+    default:
+        break;  // no action this step
+    }
+}
+
+void CSim::loosePuckContest()
+{
+    const int attacking = stepPossession == SIDE_HOME ? SIDE_HOME : SIDE_AWAY;
+    const int defending = 1 - attacking;
+    stepSeconds += 2;
+
+    // The side on the power play that had the puck gets the better chance at it.
+    int wA = 40;
+    int wD = 40;
+    const int32_t s = strengthSituation;
+    if (attacking == SIDE_HOME) {
+        if (s == STRENGTH_5_ON_4 || s == STRENGTH_4_ON_3) {
+            wA = 45;
+            wD = 35;
+        } else if (s == STRENGTH_5_ON_3) {
+            wA = 50;
+            wD = 30;
+        }
+    } else {
+        if (s == STRENGTH_4_ON_5 || s == STRENGTH_3_ON_4) {
+            wA = 45;
+            wD = 35;
+        } else if (s == STRENGTH_3_ON_5) {
+            wA = 50;
+            wD = 30;
+        }
+    }
+
+    CPlayer* candidate[2] = {nullptr, nullptr};
+    double factor[2] = {1.0, 1.0};
+    for (int side : {attacking, defending}) {
+        OnIceList inZone;
+        OnIceList around;
+        playersInAndAround(side, currentZone, inZone, around);
+        if (inZone.isEmpty() && around.isEmpty()) {
+            candidate[side] = nearestPlayer(side, currentZone);
+            factor[side] = 0.5;
+        } else if (!inZone.isEmpty()) {
+            candidate[side] = fastestOf(inZone);
+        } else {
+            candidate[side] = fastestOf(around);
+            factor[side] = 0.75;
+        }
+    }
+    CPlayer* const a = candidate[attacking];
+    CPlayer* const d = candidate[defending];
+    if (!a || !d)
+        return;  // nobody to contest it: the puck stays loose
+
+    const double fA = factor[attacking];
+    const double fD = factor[defending];
+    const int strengthA = contestStrength(a);
+    const int strengthD = contestStrength(d);
+    const int defendingScore =
+        clampScore(wD + fD * (strengthD + d->GameAttributes[GAME_ACCELERATION]) - fA * strengthA);
+    const int attackingScore =
+        clampScore(wA + fA * (strengthA + a->GameAttributes[GAME_ACCELERATION]) - fD * strengthD);
+
+    const int r = roll();
+    CPlayer* taker = nullptr;
+    CPlayer* other = nullptr;
+    bool defenceTook = false;
+    if (r <= defendingScore) {
+        injuryEventKind = 23;
+        puckCarrier = d;
+        possessionSide = uint8_t(defending);
+        loosePuck = false;
+        mirrorZone();
+        taker = d;
+        other = a;
+        defenceTook = true;
+    } else if (r > defendingScore + attackingScore) {
+        injuryEventKind = 25;
+        if (!stepText.isEmpty())
+            stepText += QLatin1Char('#');
+        stepText += QStringLiteral("||") + tr("The puck is still loose!");
+        return;
+    } else {
+        injuryEventKind = 24;
+        puckCarrier = a;
+        loosePuck = false;
+        taker = a;
+        other = d;
+    }
+    taker->UpdateGameRating(recoveryRatingEvent(currentZone));
+    if (!lastPasser)
+        lastPasser = chooseLastPasser(possessionSide);
+
+    if (!textOn)
+        return;
+    if (!stepText.isEmpty())
+        stepText += QLatin1Char('#');
+    switch (lastActionKind) {
+    case ActionKind::Hit:
+        stepText += pbpText498(game, taker, other);
+        return;
+    case ActionKind::Pass:
+        stepText += pbpText499(game, taker, other);
+        return;
+    case ActionKind::DumpIn:
+        stepText += pbpText500(game, taker, other);
+        return;
+    case ActionKind::Clear:
+        stepText += pbpText501(game, taker, other);
+        return;
+    case ActionKind::Shot:
+        if (shotOutcome == SHOT_MISSED) {
+            stepText += pbpText502(game, taker, other);
+            return;
+        }
+        if (shotOutcome == SHOT_BLOCKED) {
+            stepText += pbpText496(game, taker, other);
+            return;
+        }
+        if (shotOutcome == SHOT_REBOUND_WON) {
+            stepText += pbpText497(game, taker, other);
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    // The generic text opens the contest on its first line and names the winner on the second.
+    const QString generic = pbpText253(game, taker, other);
+    const int first = generic.indexOf(QLatin1Char('#'));
+    if (first < 0) {
+        if (!defenceTook)
+            stepText += QStringLiteral("§§");
+        stepText += generic;
+        return;
+    }
+    const int second = generic.indexOf(QLatin1Char('#'), first + 1);
+    stepText += QStringLiteral("§§");
+    stepText += generic.leftRef(first);
+    stepText += QLatin1Char('#');
+    stepText += generic.midRef(first + 1, second < 0 ? -1 : second - first - 1);
+}
+
+void CSim::splitStepText()
+{
+    if (!stepText.contains(QLatin1Char('#'))) {
+        stepLines.append(stepText.isEmpty() ? QString() : stepText);
+        return;
+    }
+    int start = 0;
+    for (;;) {
+        const int hash = stepText.indexOf(QLatin1Char('#'), start);
+        if (hash < 0) {
+            stepLines.append(stepText.mid(start));
+            return;
+        }
+        stepLines.append(stepText.mid(start, hash - start));
+        start = hash + 1;
+    }
+}

@@ -1,0 +1,39 @@
+// Placeholders for the step work and resolvers that are not written yet. Each one plays nothing: it returns no
+// text, adds no seconds, changes no statistic and leaves the match state as it was. Delete a placeholder here when
+// its real body lands.
+#include "engine/sim.h"
+
+// The penalty box and strength situation go here.
+QStringList CSim::penaltySituation() { return QStringList(); }
+// The bench decisions of both teams go here.
+// The after-step bookkeeping goes here.
+QStringList CSim::afterStep(bool) { return QStringList(); }
+// The per-step player adjustments and the game sheet copied back go here.
+void CSim::perStepAdjustments() {}
+void CSim::copyGameSheetBack() {}
+// Rating differences, coach edges, in-game adjustments, roles and team strategy go here.
+void CSim::computeRatingDifferences() {}
+void CSim::computeCoachEdges(bool) {}
+void CSim::applyInGameAdjustments(int) {}
+void CSim::applyRoleEffects() {}
+void CSim::applyTeamStrategy(int) {}
+// The action player and action kind choice go here; until then no action is chosen.
+CPlayer* CSim::chooseActionPlayer(int) { return nullptr; }
+int32_t CSim::chooseActionKind(int, CPlayer*, CPlayer*) { return ActionKind::NoAction; }
+// The faceoff goes here.
+QString CSim::resolveFaceoff() { return QString(); }
+// The resolvers of the action kinds go here.
+QString CSim::resolveShot(int, bool) { return QString(); }
+QString CSim::resolvePenalty(int) { return QString(); }
+QString CSim::resolveFight() { return QString(); }
+QString CSim::resolveGiveaway() { return QString(); }
+QString CSim::resolveTakeaway() { return QString(); }
+QString CSim::resolveHit(int) { return QString(); }
+QString CSim::resolveOffside() { return QString(); }
+QString CSim::resolveFrozenPuck() { return QString(); }
+QString CSim::resolvePuckOverGlass() { return QString(); }
+QString CSim::resolvePass(int) { return QString(); }
+QString CSim::resolveMove(int) { return QString(); }
+QString CSim::resolveDumpIn(int) { return QString(); }
+QString CSim::resolveClear(int) { return QString(); }
+QString CSim::resolveIcing() { return QString(); }

@@ -1,0 +1,196 @@
+// CSim: the 24-zone rink grid, its geometry, the slots and players by zone, the pass zone draw and the lane
+// changes the play-by-play texts test.
+#include "app/trace_log.h"
+#include "engine/sim.h"
+#include "foundation/random_generator.h"
+
+#include <cstdlib>
+
+namespace {
+
+bool onGrid(int zone)
+{
+    return zone >= 1 && zone <= CSim::kZoneCount;
+}
+
+int zoneRow(int zone)
+{
+    return (zone - 1) / 3;
+}
+
+// An index into a list of n entries from one draw; the generator can return 1.0, which would point past the end.
+int drawIndex(int n)
+{
+    int index = int(double(n) * g_Random.rand());
+    return index >= n ? n - 1 : index;
+}
+
+}  // namespace
+
+bool CSim::isAdjacent(int a, int b)
+{
+    if (!onGrid(a) || !onGrid(b) || a == b)
+        return false;
+    return std::abs(zoneRow(a) - zoneRow(b)) <= 1 && std::abs(zoneLane(a) - zoneLane(b)) <= 1;
+}
+
+int CSim::zoneDistance(int a, int b)
+{
+    if (a == b)
+        return 0;
+    if (!onGrid(a) || !onGrid(b))
+        return -1;
+    const int rows = std::abs(zoneRow(a) - zoneRow(b));
+    const int lanes = std::abs(zoneLane(a) - zoneLane(b));
+    return rows > lanes ? rows : lanes;
+}
+
+void CSim::mirrorZone()
+{
+    if (onGrid(currentZone))
+        currentZone = kZoneCount + 1 - currentZone;
+}
+
+bool CSim::isRightSide()
+{
+    if (!onGrid(currentZone))
+        return g_Random.rand() > 0.5;  // treated like the centre lane
+    switch (zoneLane(currentZone)) {
+    case 2:
+        return true;
+    case 0:
+        return false;
+    default:
+        return g_Random.rand() > 0.5;
+    }
+}
+
+int CSim::slotOfPlayer(const CPlayer* player) const
+{
+    if (!player)
+        return -1;
+    for (int side : {int(SIDE_HOME), int(SIDE_AWAY)})
+        for (int slot = 0; slot < kOnIceSlots; ++slot)
+            if (playersOnIce[side][slot] == player)
+                return slot;
+    return -1;
+}
+
+int CSim::zoneOfSlot(int side, int slot) const
+{
+    if (side < 0 || side > 1 || slot < 0 || slot >= kOnIceSlots)
+        return 0;
+    return playerZones[side][slot];
+}
+
+void CSim::slotsInZone(int side, int zone, SlotList& result) const
+{
+    for (int slot = 0; slot < kOnIceSlots; ++slot)
+        if (int(playerZones[side][slot]) == zone)
+            result.append(slot);
+}
+
+int CSim::firstSlotInZone(int side, int zone) const
+{
+    for (int slot = 0; slot < kOnIceSlots; ++slot)
+        if (int(playerZones[side][slot]) == zone)
+            return slot;
+    return -1;
+}
+
+SlotList CSim::zonesOfSkaters(int side) const
+{
+    SlotList zones;
+    for (int slot = 0; slot < kOnIceSlots; ++slot)
+        if (playersOnIce[side][slot])
+            zones.append(playerZones[side][slot]);
+    return zones;
+}
+
+CPlayer* CSim::playerInSlot(int side, int slot) const
+{
+    if (side < 0 || side > 1 || slot < 0 || slot >= kOnIceSlots)
+        return nullptr;
+    return playersOnIce[side][slot];
+}
+
+CPlayer* CSim::nearestPlayer(int side, int zone) const
+{
+    int best = 100;
+    int bestZone = -1;
+    for (int slot = 0; slot < kOnIceSlots; ++slot) {
+        if (!playersOnIce[side][slot])
+            continue;
+        const int distance = zoneDistance(playerZones[side][slot], zone);
+        if (distance >= 0 && distance < best) {
+            best = distance;
+            bestZone = playerZones[side][slot];
+        }
+    }
+    if (bestZone < 0)
+        return nullptr;
+    // The player of the first slot that carries the winning zone, as the bench places him.
+    const int slot = firstSlotInZone(side, bestZone);
+    return slot >= 0 ? playersOnIce[side][slot] : nullptr;
+}
+
+void CSim::playersInAndAround(int side, int zone, OnIceList& inZone, OnIceList& around) const
+{
+    for (int slot = 0; slot < kOnIceSlots; ++slot)
+        if (playersOnIce[side][slot] && int(playerZones[side][slot]) == zone)
+            inZone.append(playersOnIce[side][slot]);
+    for (int neighbour = 1; neighbour <= kZoneCount; ++neighbour) {
+        if (!isAdjacent(zone, neighbour))
+            continue;
+        for (int slot = 0; slot < kOnIceSlots; ++slot)
+            if (playersOnIce[side][slot] && int(playerZones[side][slot]) == neighbour)
+                around.append(playersOnIce[side][slot]);
+    }
+}
+
+int CSim::nextPassZone(const CPlayer* player, int side, int puckZone) const
+{
+    const int z = zoneOfSlot(side, slotOfPlayer(player));
+    if (z == 0 && g_trace_mode)
+        writeTraceLine(QString(), QStringLiteral("Match Engine - Zone is Null!"));
+    // At most 2 + 8 x 4 entries; a fixed buffer keeps the draw free of allocations.
+    int candidates[2 + 8 * 4];
+    int count = 0;
+    candidates[count++] = z;
+    candidates[count++] = z;
+    for (int i = 1; i <= kZoneCount; ++i) {
+        if (!isAdjacent(z, i))
+            continue;
+        int times = 1;
+        if (puckZone <= 14) {
+            if (i - z == 3)
+                times = 4;
+            else if (i - z == 4)
+                times = 2;
+        }
+        for (int k = 0; k < times; ++k)
+            candidates[count++] = i;
+    }
+    return candidates[drawIndex(count)];
+}
+
+bool CSim::laneChangedToCentre() const
+{
+    if (!onGrid(previousZone) || !onGrid(currentZone))
+        return false;
+    return zoneLane(previousZone) != 1 && zoneLane(currentZone) == 1;
+}
+
+bool CSim::laneChangedToLeft() const
+{
+    if (!onGrid(previousZone) || !onGrid(currentZone))
+        return false;
+    return zoneLane(previousZone) != 0 && zoneLane(currentZone) == 0;
+}
+
+bool CSim::laneChangedToRight() const
+{
+    if (!onGrid(previousZone) || !onGrid(currentZone))
+        return false;
+    return zoneLane(previousZone) != 2 && zoneLane(currentZone) == 2;
+}
