@@ -6,6 +6,8 @@
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "world/game.h"
+#include "world/league_rules.h"
+#include "world/player_role.h"
 #include "world/player.h"
 #include "world/team.h"
 
@@ -103,6 +105,7 @@ TEST_F(LineChangeTest, IceTimePlayedAndTiredUnitsLoseTheirWeight)
     }
     // Forced: the requested line goes on without a draw, any value past 3 the fourth.
     g_Random.seed(5);
+    g_Random.reload();
     sim.changeUnit(SIDE_HOME, true, false, 2, -1);
     EXPECT_EQ(sim.homeUnitCodes[UNIT_CODE_EVEN_FORWARDS], 1);
     EXPECT_EQ(sim.playersOnIce[SIDE_HOME][1], sim.unitPlayers[SIDE_HOME][PLAYERS_FORWARDS][4]);
@@ -110,6 +113,7 @@ TEST_F(LineChangeTest, IceTimePlayedAndTiredUnitsLoseTheirWeight)
     EXPECT_EQ(sim.homeUnitCodes[UNIT_CODE_EVEN_FORWARDS], 3);
     const uint32_t next = g_Random.randInt();
     g_Random.seed(5);
+    g_Random.reload();
     EXPECT_EQ(g_Random.randInt(), next);  // no draw was made
 }
 
@@ -452,12 +456,12 @@ TEST_F(LineChangeTest, LineupCheckListsEveryFault)
     }
     sim.homeGoalie = home(58);
     sim.homeBackupGoalie = home(59);
-    EXPECT_EQ(sim.validateLineup(SIDE_HOME), QString());
+    EXPECT_EQ(sim.validateLineup(SIDE_HOME).toStdString(), std::string());
     // Third line empty: no fault. Goalie pulled for an extra attacker: no fault.
     sim.unitPlayers[SIDE_HOME][PLAYERS_FORWARDS][7] = nullptr;
     sim.homeGoalie = nullptr;
     sim.playersOnIce[SIDE_HOME][5] = home(1);
-    EXPECT_EQ(sim.validateLineup(SIDE_HOME), QString());
+    EXPECT_EQ(sim.validateLineup(SIDE_HOME).toStdString(), std::string());
     sim.playersOnIce[SIDE_HOME][5] = nullptr;
     sim.unitPlayers[SIDE_HOME][PLAYERS_FORWARDS][2] = nullptr;
     EXPECT_EQ(sim.validateLineup(SIDE_HOME),
@@ -470,8 +474,26 @@ TEST(ComputerLineupCheck, GeneratedRostersGiveLegalLineups)
 {
     rkv_test::FixtureWorld world(4);
     world.generateRosters();
+    world.rules->EligibleSkater = 18;
+    world.rules->EligibleGoalies = 2;
+    // Tactics whose units want the categories of the fixture's first forward role and first defence role.
+    ASSERT_GE(g_PlayerRoleList.size(), 21);
+    const int32_t forward = g_PlayerRoleList[0]->category_a;
+    const int32_t defence = g_PlayerRoleList[20]->category_a;
+    CTactic tactics[4];
+    for (int kind = 0; kind < 4; ++kind) {
+        tactics[kind].tacticType = uint16_t(kind);
+        tactics[kind].style1 = 2;
+        for (auto& list : tactics[kind].unitCategories)
+            list = kind == TACTIC_PENALTY_KILL ? QList<int32_t>{forward, forward, defence, defence}
+                                               : QList<int32_t>{forward, forward, forward, defence, defence};
+    }
     CSim sim;
     for (CTeam* team : world.teams) {
+        team->offenceTactic = &tactics[0];
+        team->defenceTactic = &tactics[1];
+        team->powerPlayTactic = &tactics[2];
+        team->penaltyKillTactic = &tactics[3];
         team->KiDressPlayers(nullptr);
         team->aiBuildLineup();
         EXPECT_TRUE(team->HasEnoughDressedPlayers());
@@ -502,7 +524,7 @@ TEST(ComputerLineupCheck, GeneratedRostersGiveLegalLineups)
         const QVector<int32_t>& goalies = team->lines.lists[TeamLineSet::Goalies];
         sim.homeGoalie = playerOf(goalies.value(0, -1));
         sim.homeBackupGoalie = playerOf(goalies.value(1, -1));
-        EXPECT_EQ(sim.validateLineup(SIDE_HOME), QString()) << team->id;
+        EXPECT_EQ(sim.validateLineup(SIDE_HOME).toStdString(), std::string()) << team->id;
         // Every player in the lines is dressed and no skater is a goalie.
         for (const auto& list : sim.unitPlayers[SIDE_HOME])
             for (const CPlayer* p : list)
