@@ -43,3 +43,15 @@ void BM_GenerateRosters(benchmark::State& state)
 BENCHMARK(BM_GenerateRosters)->Arg(8)->Arg(32);
 
 }  // namespace
+
+// Its own entry, since the fixture world needs an application object that ends before the program does.
+int main(int argc, char** argv)
+{
+    rkv_test::FixtureApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,5 +1,9 @@
 // DATABASE: construction, folders, world-list lookups, inbox storage, the world and message files and clearing.
 #include "database/database.h"
+#include "database/concern_table.h"
+#include "database/league_event_calendar.h"
+#include "news/storyline.h"
+#include "database/storyline_roles.h"
 
 #include "app/app_globals.h"
 #include "app/trace_log.h"
@@ -245,7 +249,9 @@ DATABASE::DATABASE(const QString& name)
         m_sGameName.chop(3);
     m_sGameFolder = name;
     g_iPlayerFileVersion = 0;
-    // The storyline engine is made by the storyline code when it is wired in.
+    m_pStorylineEngine = new STORYLINE_ENGINE;
+    m_pStorylineEngine->role_callback = storylineRoleCallback;
+    m_pStorylineEngine->callback_user = this;
 }
 
 DATABASE::~DATABASE()
@@ -261,6 +267,8 @@ DATABASE::~DATABASE()
     }
     deleteAll(m_lLeagueEvents);
     ClearMessages();
+    delete m_pStorylineEngine;
+    m_pStorylineEngine = nullptr;
     if (g_DATABASE == this)
         g_DATABASE = nullptr;
 }
@@ -283,6 +291,7 @@ void DATABASE::installWorldServices()
     g_PersonWorldServices.loadPhotofitFiles = hookLoadPhotofits;
     g_StaffWorldServices.teamLeagueId = hookTeamLeagueId;
     g_StaffWorldServices.farmTeamIds = hookFarmTeamIds;
+    setLeagueEventCalendar(&m_lLeagueEvents);
 }
 
 // ---- folders ----
@@ -727,7 +736,7 @@ bool DATABASE::ReadWorld(QDataStream& in, bool fromQuickStart)
         if (r < kEthnicityRows)
             g_EthnicityList.append(row);
     }
-    // The concern table is rebuilt here once the concern code is wired in.
+    CreateConcernTable();
     if (version == 1)
         for (int i = 0; i < 10; ++i) {
             QList<int32_t> dropped;
@@ -881,6 +890,7 @@ void DATABASE::CloseGame(bool showProgress)
     g_PersonWorldServices.loadPhotofitFiles = nullptr;
     g_StaffWorldServices.teamLeagueId = nullptr;
     g_StaffWorldServices.farmTeamIds = nullptr;
+    setLeagueEventCalendar(nullptr);
     step(17, "Reset Sim...");
     // The simulation's new-game reset is called here once the simulation offers one.
 }

@@ -35,6 +35,9 @@ class QDataStream;
 class Region;
 class State;
 class STORYLINE_ENGINE;
+struct DataObjectSpec;
+struct StorylineCondition;
+struct StorylineObjectBlock;
 class TacticTemplate;
 class TradeHistoryEntry;
 class TradeOffer;
@@ -251,6 +254,36 @@ private:
     void installWorldServices();
     bool failLoad(const QString& message);
     QString m_sLastError;
+
+public:
+    // League event calendar (league_event_calendar.cpp); today is the world's current date.
+    void AddLeagueEvent(const QDate& date, int32_t type, int32_t league, const char* text, int32_t parameter);
+    LeagueEvent* FindLeagueEvent(int32_t type, int32_t league, int32_t parameter) const;
+    LeagueEvent* FindLeagueEventToday(int32_t type, int32_t league) const;
+    bool IsLeagueEventDay(int32_t type, int32_t league, bool tomorrow) const;
+    bool IsLeagueEventOnDate(int32_t type, int32_t league, const QDate& date) const;
+    bool IsLeagueEventWithinDays(int32_t type, int32_t league, int32_t days) const;
+    void MoveLeagueEventToNextYear(const QDate& date, int32_t type, int32_t league);
+
+    // Storylines (storyline_file.cpp, storyline_roles.cpp, storyline_conditions.cpp).
+    bool SaveStorylines();
+    bool load_storylines();
+    bool MatchStorylineRoles(const QList<DataObjectSpec>& roles, StorylineObjectBlock* block,
+                             bool skipEventChecks);
+    void RelinkOngoingStories();
+    bool CheckLeagueConditions(CLeague* league, const QList<StorylineCondition>& conditions);
+    bool CheckTeamConditions(CTeam* team, const QList<StorylineCondition>& conditions);
+    bool CheckPlayerConditions(CPlayer* player, const QList<StorylineCondition>& conditions, bool mainActor);
+    bool CheckPersonnelConditions(CPersonal* staff, const QList<StorylineCondition>& conditions,
+                                  bool mainActor);
+    bool HasLeadingRole(int32_t kind, const void* object) const;
+
+    // Name table, name links and concern table (name_table_import.cpp, person_name_links.cpp,
+    // concern_table.cpp).
+    static bool ImportNameTable();
+    static NameEntry* FindNameEntry(const QString& text, bool fromEnd, int32_t kind);
+    void LinkPersonNames();
+    static void CreateConcernTable();
 };
 
 // The open game; null when none is open.

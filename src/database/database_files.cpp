@@ -426,12 +426,16 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
     }
     if (saved)
         reconcileTeamsAndManagers();
+    LinkPersonNames();
     progress(38, tr("Check Players ..."));
     if (saved)
         removeRepeatedFirstPlayer();
     progress(39, tr("Finished Loading ..."));
     installWorldServices();
-    // Storylines are loaded here once the storyline code is wired in.
+    if (saved && m_bStorylinesOn) {
+        load_storylines();  // a storyline file that cannot be read leaves no storylines; the game still loads
+        RelinkOngoingStories();
+    }
     return true;
 }
 

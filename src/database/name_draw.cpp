@@ -93,6 +93,19 @@ NameEntry* AddLastName(const QString& text)
     return entry;
 }
 
+NameEntry* FindNameEntry(const QString& text, bool fromEnd, int kind)
+{
+    if (text.isEmpty())
+        return nullptr;
+    const int n = g_NameTable.size();
+    for (int k = 0; k < n; ++k) {
+        NameEntry* entry = g_NameTable.at(fromEnd ? n - 1 - k : k);
+        if (entry && nameOrEmpty(entry->name) == text && (kind == -1 || entry->kind == kind))
+            return entry;
+    }
+    return nullptr;
+}
+
 void DrawPersonName(CPerson* person, int firstNameKind, int lastNameKind)
 {
     if (!person)

@@ -133,6 +133,8 @@ public:
     // Index in gameIceTimeTargets of a club target position (IceTimeTargetPosition order) for a side.
     static int gameTargetIndex(int side, int clubPosition);
 
+    // The running game, its league and teams, set when the game is prepared; a goalie is null while his net
+    // is empty.
     Game* game = nullptr;
     CLeague* league = nullptr;
     CTeam* homeTeam = nullptr;

@@ -9,10 +9,13 @@
 #include "world/person.h"
 #include "world/player.h"
 #include "world/region.h"
+#include "world/team.h"
 #include "world/world_file_frame.h"
 #include "world/world_state.h"
 
 #include <QtCore/QDataStream>
+
+DraftServices g_DraftServices;
 
 namespace {
 
@@ -142,7 +145,6 @@ bool Draft::FitsDraft(const CPerson& person, bool nextYear) const
 
 void Draft::NextPick(bool allTeams)
 {
-    Q_UNUSED(allTeams);  // only the 1967 expansion draft's protection refill reads it
     if (int(m_nPick) < int(m_nPicksPerRound) - 1) {
         ++m_nPick;
         return;
@@ -151,6 +153,18 @@ void Draft::NextPick(bool allTeams)
         return;
     m_nPick = 0;
     ++m_nRound;
+
+    // The 1967 expansion draft let a club that had lost a player protect one more in certain rounds.
+    if (!m_bExpansionDraft || !g_WorldState || g_WorldState->current_date.year() != 1967)
+        return;
+    if (!(m_nRound == 1 || m_nRound == 2 || (m_nRound >= 6 && m_nRound <= 19)))
+        return;
+    for (CTeam* team : g_TeamList)
+        if (team && team->workingFlag2 && (allTeams || !team->humanTeam) && g_DraftServices.reprotect)
+            g_DraftServices.reprotect(*team, *this);
+    for (CTeam* team : g_TeamList)
+        if (team && (allTeams || !team->humanTeam))
+            team->workingFlag2 = false;
 }
 
 bool Draft::IsPickUsed(uint16_t round, int32_t teamId, uint16_t year) const

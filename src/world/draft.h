@@ -114,6 +114,16 @@ public:
     QVector<int32_t> m_vOrder;  // team ids, m_nPicksPerRound per round; -1 may mark an empty slot
 };
 
+class CTeam;
+
+// What the pick state needs of the team code; installed there. Without it no team protects again.
+struct DraftServices
+{
+    // The computer protects one more player for the draft after losing one (the 1967 expansion draft).
+    void (*reprotect)(CTeam& team, Draft& draft) = nullptr;
+};
+extern DraftServices g_DraftServices;
+
 // "draft.dat": the record version, the count and the records. The reader appends to `list` (normally
 // g_DraftList) only when the whole file was read; otherwise the list is unchanged, a trace line is written and
 // the result is false. Read it after "players.dat": the pools refer to players.

@@ -9,10 +9,14 @@
 
 class QDataStream;
 class QPixmap;
+class Arena;
 class Award;
+class LeagueEvent;
 class CPersonal;
 class CPlayer;
 class CTeam;
+class CTournament;
+class Draft;
 class Game;
 class PenaltyType;
 
@@ -258,10 +262,130 @@ public:
     // Fills the list with the active teams ordered by one statistic `kind`, stored in each team's sortValue.
     void RankTeamsByStat(QList<CTeam*>& list, uint16_t kind) const;
 
+public:
+    // --- Season calendar: schedule creation and files (league_schedule.cpp, league_schedule_files.cpp), season
+    // dates and pre-season games (league_season_dates.cpp), the league's share of the day (league_daily.cpp)
+    // Fills m_lGames for the coming season from the season's file, an earlier season's, a template or the
+    // generator, in that order; true when a file was accepted or the generator succeeded.
+    bool createSchedule(bool generateOnly, bool worldSetUp);
+    // Appends a regular-season game at the home team's arena; nothing when either id is negative.
+    void AddGame(const QDate& date, int32_t homeTeamId, int32_t awayTeamId);
+    // By team id: the team that takes that team's place in a reused schedule (same division only).
+    QVector<int32_t> ShuffleScheduleTeams() const;
+    void SetSeasonStartDates();
+    void UpdateFirstGameDate();
+    QList<CTeam*> GetAllStarTeams() const;
+    Arena* PickAllStarArena() const;
+    // Reads a schedule XML file into the league's game lists. With `strict` a file whose structure or games
+    // per team do not fit the league is refused. A damaged file is refused as a whole: the games it added are
+    // removed again and a trace line names it.
+    bool importScheduleXml(const QString& path, bool shuffleTeams, bool strict);
+    // The structure string ("G82_C1_D1_T8...") of the league; `exportWalk` visits the conference slots up to
+    // the number of named conferences only, as the export does.
+    QString GetScheduleType(bool exportWalk = false);
+    bool CheckScheduleType(const QString& type);
+    // Reads "./data/schedule_<abbreviation>.csv" into the schedule and writes it as "./data/<abbreviation>_2014.xml".
+    bool exportSchedule();
+    // Writes m_lGames as a schedule XML file (written whole or not at all); false when nothing was written.
+    bool writeScheduleXml(const QString& path);
+    void CreateSeasonEvents(bool generateOnly);
+    void SetPostseasonDates();
+    LeagueEvent* SetPlayoffStartDate();
+    void CreatePreseasonGames();
+    void UpdateMaxGamesPerWeek();
+    void StartPreseason();
+    void StartPostseason();
+    void StartOffseason();
+    double GetDailyRoundShare() const;
+    void Dissolve();
+
+public:
     // --- Ice-time adjustments of the computer's lines: minutes added per forward line and per defence pair
     // (line 0-3), kept in the two four-value lists of the league record.
     int32_t GetForwardLineTimeAdjust(int line) const { return m_lReservedA.value(line, 0); }
     int32_t GetDefencePairTimeAdjust(int pair) const { return m_lReservedB.value(pair, 0); }
+    // --- Rating levels from the league's players (league_levels.cpp)
+    // Recomputes the Average column of every rating group and the two shooting-range averages.
+    void CalculateRatingLevels();
+
+    // --- Queries for screens, files, the day advance and the tournaments (league_queries.cpp)
+    // Names and texts. With a season before the current one and a team, the abbreviation of the historical
+    // division the team played in that season; otherwise the plain abbreviation.
+    QString GetAbbreviation(uint16_t season = 0, const CTeam* team = nullptr) const;
+    QString GetSeasonPhaseText() const;
+    uint16_t GetNationId() const;  // 9999 without a nation
+    int32_t GetChildLeague(uint16_t n) const;  // n from 1; -1 when there is none
+
+    // The schedule (an index is a position in m_lGames; callers keep it in range).
+    Game* GetGame(int index) const { return m_lGames.at(index); }
+    void RemoveGame(int index);
+    void AddEmptyGame();
+    QDate GetGameDate(int index) const;
+    void SetGameDate(int index, int day, int month, int year);
+    bool IsGameOnDate(int index, const QDate& date) const;
+    bool IsGameToday(int index) const;
+    bool IsGamePlayed(int index) const;
+    uint16_t GetGameHomeTeam(int index) const;
+    void SetGameHomeTeam(int index, uint16_t teamId);
+    uint16_t GetGameAwayTeam(int index) const;
+    void SetGameAwayTeam(int index, uint16_t teamId);
+    uint16_t GetGameHomeGoals(int index) const;
+    uint16_t GetGameAwayGoals(int index) const;
+    void SetGameArena(int index, int32_t arenaId);
+    void SetGameId(int index, int32_t id);
+    Game* GetTodaysGame(int32_t teamId) const;
+    bool HasPreseasonGames() const;
+    QDate GetRegularSeasonStart() const;  // 2999-01-01 without regular-season games
+    QDate GetRegularSeasonEnd() const;    // 1900-01-01 without regular-season games
+    int32_t GetDaysLeftInRegularSeason() const;
+    int32_t GetRegularSeasonLength() const;
+    QDate GetSeasonEndDate() const;
+    double GetRegularSeasonProgress() const;  // percent of the regular-season games played
+    Game* GetCurrentAllStarGame() const;
+    void ClearSchedule();
+    void CountDivisionGames();
+    void CountConferenceGames();
+
+    // Trading block: one entry per player id.
+    void AddFromTradingBlock(CPlayer* player);
+    void RemoveFromTradingBlock(CPlayer* player);
+    bool HasHumanOnTradingBlock() const;
+
+    // The league's tournaments; "running" means neither closed (not held) nor set aside (archived).
+    CTournament* GetPlayoffTournament() const;
+    CTournament* GetClubTournament() const;
+    CTournament* GetClubTournamentOfYear(uint16_t year) const;
+    CTournament* GetPreRelegationTournament() const;
+    CTournament* GetRelegationTournament() const;   // the league as the upper league
+    CTournament* GetPromotionTournament() const;    // the league as the lower league
+    CTournament* GetRelegationTournamentOfYear(uint16_t year) const;
+    CTournament* GetPlayoffTournamentOfYear(uint16_t year) const;
+    bool AreTournamentsDecided() const;
+    CTeam* GetChampionTeam() const;
+    // Rows after which the standings table draws its lines; -1 for no line.
+    int GetRelegationLinePosition() const;
+    int GetPrePlayoffLinePosition() const;
+    int GetPlayoffLinePosition() const;
+
+    // Drafts.
+    Draft* GetCurrentExpansionDraft() const;
+    double GetDraftPickValue(uint16_t round, CTeam* team, Draft* draft);
+    void BuildPickValueTable(Draft* draft) const;
+
+    // Money and counts.
+    int32_t GetAverageTeamBudget() const;
+    int32_t GetAverageBudgetAllTeams() const;
+    int32_t GetAverageStaffBudget() const;
+    uint16_t CountTeamsInConference(int32_t conference) const;
+    uint16_t CountTeamsInDivision(int32_t division) const;
+    uint16_t CountSeasonRecords(uint16_t season, int32_t conference, int32_t division) const;
+    QVector<int32_t> GetInjuredPlayerIds() const;  // 20 entries, -1 filled
+    bool HasAffiliatedTeams() const;
+    int GetRatingPoints() const;
+    double GetSalaryLevelScore(int32_t salary) const;
+    bool IsPlayerForeigner(const CPlayer* player, const CTeam* team) const;
+    // Drops the cached logo; the next use loads it again.
+    void ClearLogoCache();
 };
 
 // The 1-based rank of a team in a list from CLeague::RankTeamsByStat (equal values share the rank), with

@@ -6,6 +6,7 @@
 #include "world/league_rules.h"
 #include "world/standings_order.h"
 #include "world/team.h"
+#include "world/tournament.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QHash>
@@ -70,9 +71,10 @@ void CLeague::CalculateStandings(int32_t conference, int32_t division, uint16_t 
 
     const uint16_t divisionCount =
         conference == -1 ? GetNumberOfDivisions() : GetNumberOfDivisionsInConference(conference);
-    // The playoff seeding by tournament type (plain numbering for type 0) needs the league's running playoff
-    // tournament; until that lookup exists every league seeds by the mode.
-    const bool plain = (conference == -1 && division >= 0) || GetNumberOfDivisions() == 0;
+    // A running playoff of type 0 seeds by the plain table, whatever the mode.
+    const CTournament* playoffs = GetPlayoffTournament();
+    const bool plain = (conference == -1 && division >= 0) || GetNumberOfDivisions() == 0 ||
+                       (playoffs && playoffs->m_iType == 0);
 
     if (plain) {
         for (int i = 0; i < teams.size(); ++i)
@@ -113,8 +115,8 @@ void CLeague::CalculateStandings(int32_t conference, int32_t division, uint16_t 
 void CLeague::GetStandings(QList<CTeam*>& list, int32_t conference, int32_t division)
 {
     list.clear();
-    // Seeding value of the running playoff tournament once its lookup exists; 1 is the value without one.
-    CalculateStandings(conference, division, 1, false);
+    const CTournament* playoffs = GetPlayoffTournament();
+    CalculateStandings(conference, division, playoffs ? playoffs->GetSeedingMode() : uint16_t(1), false);
     for (CTeam* team : g_TeamList) {
         if (!isLeagueTeam(team, m_iId, true))
             continue;

@@ -29,14 +29,9 @@ const CLeague* leagueOfTeam(const CTeam* team)
     return g_LeagueList.value(team->leagueId, nullptr);
 }
 
-// The club's report on the player: the first of his reports written for the club's id.
 const ScoutReport* reportOf(const CPlayer& player, const CTeam* team)
 {
-    for (const ScoutReport* report : player.ScoutReports) {
-        if (report && report->teamId == team->id)
-            return report;
-    }
-    return nullptr;
+    return team->GetScoutReport(&player);
 }
 
 // Only a club a human manages reads its own reports; the computer clubs go by their scouting levels.

@@ -18,6 +18,7 @@ class CTactic;
 class Nation;
 class QDataStream;
 class QImage;
+class ScoutReport;
 
 // Values of CTeam::teamType. Each type has its own list and id space (g_TeamList, g_AllStarTeamList,
 // g_NationalTeamList); a team's id is its index in its own list.
@@ -526,6 +527,14 @@ public:
     int32_t divisionRankWork = -1;  // rank within its division while standings positions are assigned
 
 public:
+    // Season calendar work (not stored): the schedule builder's home and away counts, the side of the last
+    // pre-season game and the position the schedule export writes for the team.
+    int32_t scheduledHomeGames = -1;
+    int32_t scheduledAwayGames = -1;
+    bool lastPreseasonGameAtHome = false;
+    uint16_t scheduleIndex = 0;
+
+public:
     // Lines and lineups: consistent slot moves, the injury report, ice-time targets, dressing and the
     // computer's lineup.
     static constexpr int kFirstIceTimeTarget = 5;  // TeamIceTimeTargets are tacticSettings[5..46]
@@ -542,7 +551,32 @@ public:
     bool HasNoInjuredPlayerDressed() const;
     uint16_t ambitionLevel = 1;       // not stored here: set from the owner's season goal
     uint16_t prospectWeightMode = 2;  // weight of placed prospects in the computer's lineups
+    // Pick tables from the league's drafts (team_draft_picks.cpp); without the draft nothing changes.
+    // nextYear: the first season is the year after the draft's date.
+    void InitDraftPicks(bool nextYear);
+    // When an entry draft begins: the season being drafted goes, a season four years on comes.
+    void RollDraftPicks();
+    void RollDraftTwoPicks();
+    // Adapts a table to its draft's current number of rounds.
+    void FitDraftPicksToRounds();
+    void FitDraftTwoPicksToRounds();
+    // "3rd Round Draft Pick (Riverton), 2025 Entry Draft" for the news, of a first-table pick.
+    QString GetDraftPickLongText(int pickNumber) const;
+    // "Entry Draft  -  2025  -  Riverton  -  Round: 3" for lists, of a pick of either table.
+    QString GetDraftPickText(int pickNumber, bool firstTable) const;
+
+    // Names, money, organisation and scouting (team_queries.cpp)
+    void CopyTicketPriceFromLeague();
+    // "Riverton (RHL)": the display name and the league's abbreviation; the name alone without a league.
+    QString GetNameWithLeague() const;
+    QList<CTeam*> GetFarmTeams(bool onlyPlayable) const;
+    // The club's own report on the player; null when it holds none.
+    ScoutReport* GetScoutReport(const CPlayer* player) const;
 };
+
+// The stars of a rating with the letter of the viewing team's scouting report on the player (none without a
+// team, "e" when the team holds no report).
+QString starRatingText(const CPlayer* player, const CTeam* team, double rating);
 
 // The compensation owed when a staff member is dismissed: a quarter of his yearly salary.
 int32_t GetStaffCompensation(int32_t staffId);

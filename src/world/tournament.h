@@ -206,7 +206,42 @@ public:
     QString m_sCode;
     QPixmap* m_pLogo;  // owned; never saved
     QString m_sName;
+
+public:
+    // --- Schedules of rounds (tournament_schedule.cpp)
+    // Appends a game of the current round; arena -1 lets the tournament choose (the host city's largest club
+    // arena in a national-team tournament, else the home team's). Nothing when a team id is negative.
+    void AddGame(const QDate& date, int32_t homeTeamId, int32_t awayTeamId, int32_t arenaId);
+    // The whole round robin of the groups or participants, every second day from tomorrow (round 9).
+    void CreateRoundRobinSchedule();
+    // The fixed calendar of the club tournament of type 81 for the current round (9, 3, 2, 1 or 0).
+    void CreateSchedule_CHL2017();
+    // The first games of every series of the current knockout round (0-7).
+    void CreateSeriesSchedule();
+    // --- Champion, eligibility and the league's view of the edition (tournament_champion.cpp)
+    // Running for the league queries: neither closed (not held this season) nor set aside (archived).
+    bool IsRunning() const { return !m_bNotHeld && !m_bArchived; }
+    // The standings mode of the league playoff seeding (CLeague::CalculateStandings), kept in the second
+    // carried setting, whose default 1 is the mode used without a playoff tournament.
+    uint16_t GetSeedingMode() const { return m_iCarriedSetting2; }
+    // The winner, or with runnerUp the losing finalist; -1 while undecided. A group-stage edition without a
+    // final ranks group 1 for the season (-1: the current year).
+    int32_t GetChampion(bool runnerUp = false, int32_t season = -1) const;
+    // The qualification rule of the type (by the lowest type it serves); -1 for a type without one.
+    static int32_t QualificationRuleOfType(int32_t type);
+    // Whether the team has a place in this edition by its type's qualification rule; false without a rule.
+    bool tournamentEligibility(CTeam* team) const;
 };
+
+// Look-ups that the tournament tables, seeding and qualification code provide; each is installed by that code.
+// A missing entry answers as if nothing were known: no seed (99), an empty group table, not qualified.
+struct TournamentTableServices
+{
+    uint16_t (*teamSeed)(const CTournament& tournament, const CTeam* team) = nullptr;
+    void (*groupTable)(const CTournament& tournament, QList<CTeam*>& table, uint16_t group, uint16_t season) = nullptr;
+    bool (*isQualified)(const CTournament& tournament, int32_t rule, CTeam* team) = nullptr;
+};
+extern TournamentTableServices g_TournamentTableServices;
 
 // "tournaments.dat": record version, count, records. The reader accepts versions 0 to kTournamentFileVersion
 // and appends the records to the list only when every one was read whole; otherwise the list is left as it

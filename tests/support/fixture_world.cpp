@@ -19,7 +19,7 @@
 #include "world/world_state.h"
 
 #include <QtCore/QStringList>
-#include <QtGui/QGuiApplication>
+#include <QtCore/QCoreApplication>
 #include <QtCore/QtAlgorithms>
 #include <stdexcept>
 
@@ -34,19 +34,6 @@ QDate fixtureToday()
     return FixtureWorld::kToday;
 }
 
-// Nations carry a flag pixmap, which needs a GUI application; a benchmark or tool has none of its own, so it
-// gets an off-screen one that lives until the program ends.
-void ensureGuiApplication()
-{
-    if (QCoreApplication::instance())
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "rinkvale-fixture";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication application(argc, argv);
-}
 
 // Per nation: its names, people, state, two cities and names of its people (its name kind is its index).
 struct NationSpec {
@@ -201,6 +188,15 @@ void buildRoles()
 
 }  // namespace
 
+FixtureApplication::FixtureApplication(int& argc, char** argv)
+{
+    if (QCoreApplication::instance())
+        return;
+    m_app = std::make_unique<QCoreApplication>(argc, argv);
+}
+
+FixtureApplication::~FixtureApplication() = default;
+
 FixtureWorld::FixtureWorld(int teamCount, uint32_t seed) : m_state(new WorldState), m_previousState(g_WorldState)
 {
     if (!g_ContinentList.isEmpty() || !g_NationList.isEmpty() || !g_StateList.isEmpty() || !g_CityList.isEmpty() ||
@@ -210,7 +206,6 @@ FixtureWorld::FixtureWorld(int teamCount, uint32_t seed) : m_state(new WorldStat
         delete m_state;
         throw std::logic_error("FixtureWorld needs empty world lists");
     }
-    ensureGuiApplication();
     m_state->current_date = kToday;
     m_state->current_year = kToday.year();
     m_state->start_year = uint16_t(kToday.year());

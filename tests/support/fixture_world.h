@@ -5,6 +5,7 @@
 #include <QtCore/QList>
 #include <QtCore/QString>
 #include <cstdint>
+#include <memory>
 
 class CLeague;
 class CPlayer;
@@ -12,12 +13,27 @@ class CTeam;
 class City;
 class Continent;
 class LeagueRules;
+class QCoreApplication;
 class Nation;
 class Region;
 class State;
 class WorldState;
 
 namespace rkv_test {
+
+// The application object a program without one (a benchmark) needs before it builds a FixtureWorld: nations
+// carry a flag pixmap, and a pixmap cannot be made without it. Does nothing when an application exists.
+class FixtureApplication
+{
+public:
+    FixtureApplication(int& argc, char** argv);
+    ~FixtureApplication();
+    FixtureApplication(const FixtureApplication&) = delete;
+    FixtureApplication& operator=(const FixtureApplication&) = delete;
+
+private:
+    std::unique_ptr<QCoreApplication> m_app;
+};
 
 // Builds, in the global lists (which must be empty), a world that player generation can work in:
 //

@@ -15,6 +15,7 @@
 #include "world/league.h"
 #include "world/league_event.h"
 #include "world/league_rules.h"
+#include "database/name_draw.h"
 #include "world/name_table.h"
 #include "world/nation.h"
 #include "world/personal.h"
@@ -185,6 +186,10 @@ inline void buildSavedWorld(DATABASE& db, const SavedWorldShape& shape = SavedWo
     g_DraftList.append(draft);
 
     clearNameTable();
+    // Loading links every person's names and adds the default names a world lacks; a world that has
+    // them, as every linked world does, comes back unchanged.
+    AddFirstName(QStringLiteral("Jim"));
+    AddLastName(QStringLiteral("Unknown"));
     auto* event = new LeagueEvent;
     event->league = 0;
     event->date = QDate(2020, 6, 30);

@@ -1,0 +1,151 @@
+// Reading and writing "storylines.dat", and filling the storyline engine from it or from the XML folder.
+#include "database/storyline_file.h"
+
+#include "app/trace_log.h"
+#include "foundation/globals.h"
+#include "foundation/random_generator.h"
+#include "foundation/stream_utils.h"
+#include "news/storyline.h"
+
+#include <QtCore/QDataStream>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QSaveFile>
+
+#include <algorithm>
+
+namespace {
+
+const QString kFileName = QStringLiteral("storylines.dat");
+const QString kTraceFunction = QStringLiteral("load_storylines");
+
+bool fileFailure(const QString& problem)
+{
+    if (g_trace_mode)
+        writeTraceLine(problem, kTraceFunction);
+    return false;
+}
+
+// Ascending usage; storylines of equal usage get a fair random order from the game's generator.
+void orderByUsage(QList<STORYLINE*>& list)
+{
+    std::stable_sort(list.begin(), list.end(), [](const STORYLINE* a, const STORYLINE* b) {
+        return a->total_usage_counter < b->total_usage_counter;
+    });
+    int start = 0;
+    while (start < list.size()) {
+        int end = start + 1;
+        while (end < list.size() && list.at(end)->total_usage_counter == list.at(start)->total_usage_counter)
+            ++end;
+        for (int i = end - 1; i > start; --i) {
+            const int span = i - start + 1;
+            const int j = start + std::min(span - 1, int(g_Random.randScaled(span)));
+            list.swapItemsAt(i, j);
+        }
+        start = end;
+    }
+}
+
+// Reads the whole file into `read` and `chances`; false, with a trace line, for a damaged file.
+bool readFile(QDataStream& in, QList<STORYLINE*>& read, int32_t (&chances)[kStorylineEventCount], int& chanceCount)
+{
+    int32_t version = 0;
+    in >> version;  // only version 0 exists; it is not tested
+    const int32_t count = readCount(in, 40);
+    if (!streamOk(in))
+        return fileFailure(QStringLiteral("storylines.dat: the storyline count is damaged"));
+    for (int32_t i = 0; i < count; ++i) {
+        auto* storyline = new STORYLINE;
+        read.append(storyline);
+        storyline->Load(in);
+        if (!streamOk(in))
+            return fileFailure(QStringLiteral("storylines.dat: storyline %1 of %2 is damaged or cut short").arg(i).arg(count));
+    }
+    chanceCount = readCount(in, 8);
+    for (int32_t i = 0; i < chanceCount && streamOk(in); ++i) {
+        int32_t event = 0;
+        int32_t chance = 0;
+        in >> event >> chance;
+        if (!streamOk(in))
+            break;
+        if (event < 0 || event >= kStorylineEventCount)
+            continue;
+        chances[event] = (chance < 0 || chance > 9999) ? 5000 : chance;
+    }
+    if (!streamOk(in))
+        return fileFailure(QStringLiteral("storylines.dat: the event chances are damaged or cut short"));
+    return true;
+}
+
+}  // namespace
+
+bool saveStorylinesFile(const STORYLINE_ENGINE& engine, const QString& gameDir)
+{
+    if (gameDir.isEmpty())
+        return false;
+    QSaveFile file(QDir(gameDir).filePath(kFileName));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    QDataStream out(&file);
+    int32_t written = 0;
+    for (const STORYLINE* storyline : engine.storylines) {
+        if (storyline && !storyline->disabled)
+            ++written;
+    }
+    out << int32_t(0) << written;
+    for (const STORYLINE* storyline : engine.storylines) {
+        if (storyline && !storyline->disabled)
+            storyline->Save(out);
+    }
+    out << int32_t(kStorylineEventCount);
+    for (int32_t event = 0; event < kStorylineEventCount; ++event)
+        out << event << engine.chances[event];
+    if (!streamOk(out)) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+bool loadStorylines(STORYLINE_ENGINE* engine, const QString& gameDir, bool storylinesOn)
+{
+    if (!engine)
+        return false;
+    engine->ClearStorylines();
+    if (!storylinesOn)
+        return true;
+    if (g_trace_mode)
+        writeTraceLine(QStringLiteral("Loading storylines"), kTraceFunction);
+
+    int chanceCount = 0;
+    const QString path = gameDir.isEmpty() ? QString() : QDir(gameDir).filePath(kFileName);
+    const bool exists = !path.isEmpty() && QFile::exists(path);
+    if (exists) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return fileFailure(QStringLiteral("storylines.dat: the file cannot be opened"));
+        if (file.size() == 0)
+            return fileFailure(
+                QStringLiteral("Could not load file. It exists but does not contain any data (file size = 0 bytes)."));
+        QDataStream in(&file);
+        QList<STORYLINE*> read;
+        int32_t chances[kStorylineEventCount];
+        std::copy(std::begin(engine->chances), std::end(engine->chances), std::begin(chances));
+        if (!readFile(in, read, chances, chanceCount)) {
+            qDeleteAll(read);
+            return false;
+        }
+        engine->storylines.append(read);
+        std::copy(std::begin(chances), std::end(chances), std::begin(engine->chances));
+    }
+    if (!exists || chanceCount == 0) {
+        QDir folder(baseFolder(DUDA_CUST_DATA));
+        if (!baseFolder(DUDA_CUST_DATA).isEmpty() && folder.cd(QStringLiteral("storylines"))) {
+            engine->ImportStorylines(folder.absolutePath());
+            saveStorylinesFile(*engine, gameDir);
+        }
+    }
+    engine->ValidateStorylines();
+    orderByUsage(engine->storylines);
+    return true;
+}

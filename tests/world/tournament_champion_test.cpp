@@ -1,0 +1,124 @@
+// CTournament champion and runner-up by type and round, and the qualification dispatch by type.
+#include "tournament_test_helpers.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using rkv_test::makeSeries;
+using rkv_test::TournamentWorld;
+
+// Restores the table services a test installs.
+struct ServicesGuard
+{
+    ~ServicesGuard() { g_TournamentTableServices = TournamentTableServices(); }
+};
+
+TEST(TournamentChampion, FinalOrQuarterFinalSeriesByFormat)
+{
+    TournamentWorld world;
+    CTeam* a = TournamentWorld::club(1);
+    CTeam* b = TournamentWorld::club(2);
+    struct Case {
+        const char* name;
+        int32_t type;
+        uint8_t format;
+        uint8_t wins1, wins2;
+        int32_t champion, runnerUp;
+    };
+    const Case cases[] = {
+        {"best of seven at 3-3", 2, 4, 3, 3, -1, -1},
+        {"best of seven at 4-3", 2, 4, 4, 3, 1, 2},
+        {"best of seven at 2-4", 2, 4, 2, 4, 2, 1},
+        {"single game 0-1", 2, 1, 0, 1, 2, 1},
+        {"no games yet", 2, 1, 0, 0, -1, -1},
+        {"type 63 decides in the quarter-final list", 63, 3, 3, 1, 1, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CTournament* t = TournamentWorld::addTournament(c.type);
+        if (c.type == 63) {
+            t->m_iSeriesFormat[1] = c.format;  // round 2
+            t->m_lRound2.append(makeSeries(a, b, c.wins1, c.wins2));
+            t->m_lRound0.append(makeSeries(b, a, 9, 0));  // not read for type 63
+        } else {
+            t->m_iSeriesFormat[3] = c.format;  // round 0
+            t->m_lRound0.append(makeSeries(a, b, c.wins1, c.wins2));
+        }
+        EXPECT_EQ(t->GetChampion(), c.champion);
+        EXPECT_EQ(t->GetChampion(true), c.runnerUp);
+    }
+}
+
+TEST(TournamentChampion, TwoSemiFinalWinnersAreRankedBySeed)
+{
+    TournamentWorld world;
+    ServicesGuard guard;
+    CTournament* t = TournamentWorld::addTournament(30);
+    t->m_iSeriesFormat[2] = 2;  // round 1: best of three
+    t->m_lRound1 << makeSeries(TournamentWorld::club(1), TournamentWorld::club(2), 2, 1)
+                 << makeSeries(TournamentWorld::club(3), TournamentWorld::club(4), 1, 1);
+    EXPECT_EQ(t->GetChampion(), -1);  // second series undecided
+    t->m_lRound1[1].m_iWins2 = 2;
+    // Without seeds both are equal: the winner of the first series is the champion.
+    EXPECT_EQ(t->GetChampion(), 1);
+    EXPECT_EQ(t->GetChampion(true), 4);
+    g_TournamentTableServices.teamSeed = [](const CTournament&, const CTeam* team) {
+        return uint16_t(team->id == 4 ? 1 : 2);
+    };
+    EXPECT_EQ(t->GetChampion(), 4);
+    EXPECT_EQ(t->GetChampion(true), 1);
+}
+
+TEST(TournamentChampion, GroupStageWithoutFinalRanksGroupOne)
+{
+    TournamentWorld world;
+    ServicesGuard guard;
+    CTournament* t = TournamentWorld::addTournament(38);
+    t->m_iFirstRound = ROUND_GROUP_STAGE;
+    EXPECT_EQ(t->GetChampion(), -1);  // no table provider
+    static int seasonAsked = 0;
+    g_TournamentTableServices.groupTable = [](const CTournament&, QList<CTeam*>& table, uint16_t group,
+                                              uint16_t season) {
+        seasonAsked = season;
+        table.clear();
+        if (group == 1)
+            table << TournamentWorld::club(5) << TournamentWorld::club(3);
+    };
+    EXPECT_EQ(t->GetChampion(), 5);
+    EXPECT_EQ(seasonAsked, 2020);
+    EXPECT_EQ(t->GetChampion(true, 2018), 3);
+    EXPECT_EQ(seasonAsked, 2018);
+    t->m_lGroup2.append(TournamentWorld::club(6));  // a second group: no champion without a final
+    EXPECT_EQ(t->GetChampion(), -1);
+}
+
+TEST(TournamentEligibility, DispatchesByTheRuleOfTheType)
+{
+    TournamentWorld world;
+    ServicesGuard guard;
+    struct Case {
+        int32_t type;
+        int32_t rule;
+    };
+    const Case cases[] = {{0, 0},   {18, 1},  {19, 2},  {20, 4},  {90, 6},  {11, 8},  {80, 12}, {23, 13},
+                          {98, 15}, {87, 21}, {24, 24}, {38, 38}, {76, 71}, {74, 72}, {97, 78}, {88, 86},
+                          {89, 89}, {91, 91}, {93, 93}, {25, -1}, {45, -1}, {81, -1}};
+    static int32_t ruleAsked = -1;
+    g_TournamentTableServices.isQualified = [](const CTournament&, int32_t rule, CTeam*) {
+        ruleAsked = rule;
+        return true;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        EXPECT_EQ(CTournament::QualificationRuleOfType(c.type), c.rule);
+        ruleAsked = -1;
+        CTournament* t = TournamentWorld::addTournament(c.type);
+        EXPECT_EQ(t->tournamentEligibility(TournamentWorld::club(0)), c.rule >= 0);
+        EXPECT_EQ(ruleAsked, c.rule);
+    }
+    g_TournamentTableServices.isQualified = nullptr;
+    EXPECT_FALSE(TournamentWorld::addTournament(0)->tournamentEligibility(TournamentWorld::club(0)));
+}
+
+}  // namespace
