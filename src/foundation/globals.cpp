@@ -1,7 +1,6 @@
 // Definitions of the program-wide globals with their initial values.
 #include "foundation/globals.h"
 
-#include "database/database.h"
 #include "world/record_book.h"
 
 QStringList g_FolderList;
@@ -65,9 +64,6 @@ QList<CPersonal*> g_StaffSearchList;
 QList<CTeam*> g_LeagueStatsList;
 QDate g_ScheduleDate;
 QDate g_StorylineDate;
-// The database's own definition replaces this stand-in once the database code is part of the program; until then
-// the text engine's inbox links and the player filter still link.
-__attribute__((weak)) int32_t g_CurrentManagerIndex = 0;
 
 QString baseFolder(BaseFolder which)
 {

@@ -373,13 +373,14 @@ TEST_F(SaveLoadTest, IndexLookupsAndFinders)
     EXPECT_EQ(DATABASE::GetGame(0, -1, 0, 0), nullptr);
     EXPECT_EQ(DATABASE::GetGame(0, -1, 0, -1), g_LeagueList.first()->m_lGames.first());
     EXPECT_EQ(DATABASE::GetGame(0, 0, 0, -1), g_TournamentList.first()->m_lGames.first());
+    const int lastSmith = int(g_NameTable.size()) + 1;  // the world already holds its default names
     auto* smith = new NameEntry;
     smith->name = QStringLiteral("Smith");
     g_NameTable.append(smith);
     auto* smith2 = new NameEntry;
     smith2->name = QStringLiteral("Smith");
     g_NameTable.append(smith2);
-    EXPECT_EQ(DATABASE::FindNameIndex(QStringLiteral("Smith")), 1);
+    EXPECT_EQ(DATABASE::FindNameIndex(QStringLiteral("Smith")), lastSmith);  // the last match counts
     EXPECT_EQ(DATABASE::FindNameIndex(QStringLiteral("smith")), -1);
     EXPECT_EQ(m_db->FindNationById(int32_t(g_NationList.size())), nullptr);
     EXPECT_EQ(m_db->FindNationById(1), g_NationList.at(1));
