@@ -6,8 +6,6 @@
 // The penalty box and strength situation go here.
 QStringList CSim::penaltySituation() { return QStringList(); }
 // The bench decisions of both teams go here.
-QStringList CSim::manageBenchHome() { return QStringList(); }
-QStringList CSim::manageBenchAway() { return QStringList(); }
 // The after-step bookkeeping goes here.
 QStringList CSim::afterStep(bool) { return QStringList(); }
 // The per-step player adjustments and the game sheet copied back go here.

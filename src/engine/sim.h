@@ -418,8 +418,6 @@ public:
     // -- Resolvers and the other step work that the game step calls. Their bodies live beside their concerns;
     // those not written yet are held in pending_resolvers.cpp.
     QStringList penaltySituation();
-    QStringList manageBenchHome();
-    QStringList manageBenchAway();
     QStringList afterStep(bool noInjuries);
     void perStepAdjustments();  // rebuilds stepOnIce and shapes the players' values for the step
     void copyGameSheetBack();
@@ -529,6 +527,58 @@ private:
     double deflectionChance(const CPlayer* shooter, int side) const;
     CPlayer* findScreen(int side, const CPlayer* shooter, const CPlayer* defender, CPlayer*& screened);
     QString shotOpeningLine(bool isRebound, const CPlayer* shooter, const CPlayer* goalie, bool oneTimer) const;
+
+public:
+    // ---- Line changes during play: the worker that sends a new unit, the change driver, the bench decisions
+    // with the extra attacker, the in-game line edits and the lineup check (line_changes.cpp, unit_choice.cpp,
+    // line_change_driver.cpp, bench_decisions.cpp, game_line_edits.cpp, lineup_check.cpp).
+    // Puts the player into on-ice slot 0..4 of the side and starts his shift; true when he came out of the
+    // side's extra-attacker slot, which is then empty. False and no shift when the slot already holds him.
+    bool placeOnIce(int side, int slot, CPlayer* player);
+    // Fills on-ice slot 5 of the side from its extra attackers, else from its freshest free forward.
+    void refillExtraAttacker(int side);
+    // Sends a new forward unit (forwards true) or defence unit of the side for the strength situation.
+    // forcedForwardUnit and forcedDefenceUnit: -1, or the unit (1 upwards) asked for by the manager.
+    void changeUnit(int side, bool forwards, bool freshStart, int32_t forcedForwardUnit, int32_t forcedDefenceUnit);
+    // The side's best free player for position 1..5 (1 LD, 2 RD, 3 LW, 4 C, 5 RW) who is none of the four
+    // excluded players; null when nobody qualifies.
+    CPlayer* pickReplacement(int side, int position, const CPlayer* excluded1, const CPlayer* excluded2,
+                             const CPlayer* excluded3, const CPlayer* excluded4);
+    // Keeps, completes or replaces the side's forward group and then its defence group.
+    void changeLines(int side, bool forced, bool change0, bool change1, bool change2, bool change3, bool change4,
+                     bool penaltyFlag, int32_t requestedLine, int32_t requestedPair);
+    // The bench decision of each side; the only text ever returned is the extra attacker's line.
+    QStringList manageBenchAway(bool skipStoppageChange);
+    QStringList manageBenchHome(bool skipStoppageChange);
+    QStringList manageBench(int side, bool skipStoppageChange);  // the two decisions' one algorithm
+
+    // In-game line edits on the game's copy of the lines; players by their index in g_PlayerList.
+    void RemoveFromGameLines(int32_t player);
+    void SwapInGameLines(int32_t playerA, int32_t playerB);
+    void SetGameGoalie(int32_t player, bool backup, bool home, bool beforeStart);
+    void SetGameForwardSlot(int32_t player, uint16_t slot, bool home);
+    void SetGameDefenceSlot(int32_t player, uint16_t slot, bool home);
+    void SetGamePowerPlay5on4Slot(int32_t player, uint16_t slot, bool home);
+    void SetGamePowerPlay5on3Slot(int32_t player, uint16_t slot, bool home);
+    void SetGamePenaltyKill4on5Slot(int32_t player, uint16_t slot, bool home);
+    void SetGamePenaltyKill3on5Slot(int32_t player, uint16_t slot, bool home);
+    void SetGame4on4Slot(int32_t player, uint16_t slot, bool home);
+    void SetGame3on3Slot(int32_t player, uint16_t slot, bool home);
+    void SetGamePowerPlay4on3Slot(int32_t player, uint16_t slot, bool home);
+    void SetGamePenaltyKill3on4Slot(int32_t player, uint16_t slot, bool home);
+    void SetGameExtraAttackerSlot(int32_t player, uint16_t slot, bool home);
+    void SetGameShootoutSlot(int32_t player, uint16_t slot, bool home);
+
+    // The faults of the side's lineup as one text for a message dialog; empty when it may be played.
+    QString validateLineup(int side) const;
+
+    // Line deployment per side, copied from the clubs at game preparation: rank 1..4 of forward line 1..4 for
+    // offensive- and defensive-zone faceoffs, the opponent's line 1..4 that each line is sent against, and the
+    // offensive risk 0 (very low) .. 4 (very high).
+    uint16_t offZoneFaceoffRank[2][4] = {{1, 2, 3, 4}, {1, 2, 3, 4}};
+    uint16_t defZoneFaceoffRank[2][4] = {{1, 2, 3, 4}, {1, 2, 3, 4}};
+    uint16_t lineMatching[2][4] = {{1, 2, 3, 4}, {1, 2, 3, 4}};
+    uint16_t offRisk[2] = {2, 2};
 };
 
 // The program's single simulation object; null until the program has made it.

@@ -703,6 +703,14 @@ public:
     double pickWeight = 0.0;
     uint16_t shootoutRankKey = 0;
     bool tookShootoutAttempt = false;
+
+public:
+    // Match-engine state of the running game read by the line changes. The penalty clocks are GameStateValueA
+    // (penalty) and GameStateValueB (misconduct), -1 when none.
+    int32_t penaltySecondsLeft() const { return GameStateValueA; }
+    int32_t misconductSecondsLeft() const { return GameStateValueB; }
+    bool ServesPenalty() const { return GameStateValueA >= 0 || GameStateValueB >= 0; }
+    bool outOfGame = false;  // ejected or badly hurt: out for the rest of the running game
 };
 
 // The player files. Readers accept record versions 0 to CPlayer::kRecordVersion and change nothing unless the

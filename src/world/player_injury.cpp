@@ -261,6 +261,7 @@ void CPlayer::PrepareForGame(CTeam* team, bool home)
     GameStateValueB = -1;
     GameStateCounterB = 0;
     tookShootoutAttempt = false;
+    outOfGame = false;
 
     const uint16_t attributes[GAME_ATTRIBUTE_COUNT] = {
         Screening, GettingOpen, Passing, Puckhandling, ShootingAccuracy, ShootingRange, OffensiveRead,

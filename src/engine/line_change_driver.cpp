@@ -1,0 +1,146 @@
+// CSim: the line change driver: a side's forward and defence groups on the ice are kept, completed from the
+// freshest player's unit, or handed to the line-change worker.
+#include "engine/sim.h"
+#include "world/player.h"
+
+namespace {
+
+// The groups of one unit kind: list, unit size, first slot offset of the defence members, group sizes and codes.
+struct DriverKind
+{
+    int list;
+    int unitSize;
+    int forwardSlots;     // 1..3: on-ice slots 0.. of the forward group
+    int defenceSlots;     // 1..2: on-ice slots 3.. of the defence group
+    int firstForwardCode;
+    int firstDefenceCode;
+    bool forwardSpent;    // the forward group changes by the spent rule instead of the tired rule
+    bool defenceSpent;
+};
+
+enum Kind { EVEN, FOUR, THREE, PP54, PP53, PK45, PK35, PP43, PK34 };
+
+const DriverKind kKinds[9] = {
+    {PLAYERS_FORWARDS, 3, 3, 2, 0, 21, false, false},
+    {PLAYERS_4_ON_4, 4, 2, 2, 13, 25, false, false},
+    {PLAYERS_3_ON_3, 3, 2, 1, 15, 27, false, true},
+    {PLAYERS_POWER_PLAY_5_ON_4, 5, 3, 2, 4, 29, true, true},
+    {PLAYERS_POWER_PLAY_5_ON_3, 5, 3, 2, 6, 34, true, true},
+    {PLAYERS_PENALTY_KILL_4_ON_5, 4, 2, 2, 8, 31, false, false},
+    {PLAYERS_PENALTY_KILL_3_ON_5, 3, 1, 2, 11, 36, true, false},
+    {PLAYERS_POWER_PLAY_4_ON_3, 4, 2, 2, 17, 38, true, true},
+    {PLAYERS_PENALTY_KILL_3_ON_4, 3, 1, 2, 19, 40, true, false},
+};
+
+Kind kindOf(int side, int32_t situation)
+{
+    static const Kind kHome[9] = {EVEN, FOUR, THREE, PP54, PP53, PK45, PK35, PP43, PK34};
+    static const Kind kAway[9] = {EVEN, FOUR, THREE, PK45, PK35, PP54, PP53, PK34, PP43};
+    return side == SIDE_HOME ? kHome[situation] : kAway[situation];
+}
+
+bool needsNewUnit(CPlayer* const* onIce, int count, bool spentRule)
+{
+    int sum = 0;
+    bool anyLow = false;
+    bool allSpent = true;
+    for (int i = 0; i < count; ++i) {
+        if (!onIce[i])
+            return true;
+        sum += onIce[i]->GameEnergy;
+        anyLow = anyLow || onIce[i]->GameEnergy < 10;
+        allSpent = allSpent && onIce[i]->GameEnergy < 0;
+    }
+    if (spentRule)
+        return allSpent;
+    return double(sum) / count < 35.0 || anyLow;
+}
+
+}  // namespace
+
+void CSim::changeLines(int side, bool forced, bool change0, bool change1, bool change2, bool change3, bool change4,
+                       bool penaltyFlag, int32_t requestedLine, int32_t requestedPair)
+{
+    const int32_t situation = strengthSituation;
+    if (side < 0 || side > 1 || situation < 0 || situation > 8)
+        return;
+    const Kind kind = kindOf(side, situation);
+    const DriverKind& layout = kKinds[kind];
+    const bool even = kind == EVEN;
+    const bool special = situation >= 3;
+    const bool changeFlags[5] = {change0, change1, change2, change3, change4};
+    int32_t* codes = side == SIDE_HOME ? homeUnitCodes : awayUnitCodes;
+    const int32_t line = even ? requestedLine : -1;
+    const int32_t pair = even ? requestedPair : -1;
+    bool forwardsWentToWorker = false;
+
+    for (int group = 0; group < 2; ++group) {
+        const bool forwards = group == 0;
+        const int firstSlot = forwards ? 0 : 3;
+        const int count = forwards ? layout.forwardSlots : layout.defenceSlots;
+        CPlayer** onIce = &playersOnIce[side][firstSlot];
+
+        if (!forced && !(special && penaltyFlag) && count >= 2) {
+            const int first = findUnitOfPlayer(side, situation, onIce[0]);
+            bool mixed = false;
+            for (int i = 1; i < count; ++i)
+                mixed = mixed || findUnitOfPlayer(side, situation, onIce[i]) != first;
+            if (mixed) {
+                bool tried[3] = {};
+                bool realigned = false;
+                for (int attempt = 0; attempt < count && !realigned; ++attempt) {
+                    int picked = -1;
+                    for (int i = 0; i < count; ++i)
+                        if (onIce[i] && !tried[i] && onIce[i]->GameEnergy >= 30 &&
+                            (picked < 0 || onIce[i]->GameEnergy > onIce[picked]->GameEnergy))
+                            picked = i;
+                    if (picked < 0)
+                        break;
+                    tried[picked] = true;
+                    const int unit = findUnitOfPlayer(side, situation, onIce[picked]);
+                    if (unit < 0)
+                        continue;
+                    const QVector<CPlayer*>& list =
+                        unitPlayers[side][even ? (forwards ? PLAYERS_FORWARDS : PLAYERS_DEFENCE) : layout.list];
+                    const int unitSize = even ? (forwards ? 3 : 2) : layout.unitSize;
+                    const int base = unit * unitSize + (forwards || even ? 0 : layout.forwardSlots);
+                    CPlayer* mates[3] = {};
+                    bool ok = true;
+                    for (int i = 0; i < count && ok; ++i) {
+                        if (i == picked)
+                            continue;
+                        CPlayer* mate = base + i < list.size() ? list.at(base + i) : nullptr;
+                        ok = mate && !isOnIce(mate) && !mate->ServesPenalty() && mate->GameEnergy >= 30;
+                        // On the 5-on-4 power play a defenceman may not be the winger just sent.
+                        if (ok && kind == PP54 && !forwards)
+                            ok = mate != playersOnIce[side][i == 0 ? 2 : 0];
+                        mates[i] = mate;
+                    }
+                    if (!ok)
+                        continue;
+                    const int32_t code = (forwards ? layout.firstForwardCode : layout.firstDefenceCode) + unit;
+                    codes[even ? (forwards ? UNIT_CODE_EVEN_FORWARDS : UNIT_CODE_EVEN_DEFENCE)
+                               : (forwards ? UNIT_CODE_SPECIAL_FORWARDS : UNIT_CODE_SPECIAL_DEFENCE)] = code;
+                    for (int i = 0; i < count; ++i)
+                        if (i != picked && changeFlags[firstSlot + i])
+                            placeOnIce(side, firstSlot + i, mates[i]);
+                    realigned = true;
+                }
+                if (realigned) {
+                    if (forwards)
+                        continue;
+                    return;
+                }
+            }
+        }
+
+        const bool spentRule = forwards ? layout.forwardSpent : layout.defenceSpent;
+        bool toWorker = forced || (special && penaltyFlag) || needsNewUnit(onIce, count, spentRule);
+        if (!forwards && kind == FOUR && forwardsWentToWorker)
+            toWorker = true;
+        if (toWorker) {
+            changeUnit(side, forwards, penaltyFlag, line, pair);
+            forwardsWentToWorker = forwardsWentToWorker || forwards;
+        }
+    }
+}

@@ -1,0 +1,398 @@
+// CSim: the line-change worker: placing players on the ice, replacements, and the weighted choice of the next
+// even-strength line or pair or special-teams unit.
+#include "engine/ice_time_targets.h"
+#include "engine/sim.h"
+#include "foundation/random_generator.h"
+#include "world/game.h"
+#include "world/player.h"
+#include "world/stat_lines.h"
+
+namespace {
+
+// Special-teams kinds as one side plays them, with everything the choice reads of them.
+struct SpecialKind
+{
+    int list;           // UnitPlayerList
+    int units;
+    int unitSize;
+    int forwards;       // forward members per unit (slots +0 ..)
+    int defence;        // defence members per unit (slots +forwards ..)
+    int firstForwardCode;
+    int firstDefenceCode;
+    int targetAt;       // club position of the kind's shares
+    bool unitFirst;     // shares run unit by unit (forwards, defence) instead of group by group
+    uint8_t forwardExcluded;  // on-ice slots (bit mask) excluded from a forward unit's replacements
+    uint8_t defenceExcluded;
+};
+
+enum Kind { EVEN, FOUR, THREE, PP54, PP53, PK45, PK35, PP43, PK34 };
+
+constexpr uint8_t bits(int a, int b = -1, int c = -1)
+{
+    return uint8_t((1u << a) | (b >= 0 ? 1u << b : 0u) | (c >= 0 ? 1u << c : 0u));
+}
+
+const SpecialKind kSpecial[9] = {
+    {PLAYERS_FORWARDS, 4, 3, 3, 0, 0, 21, TARGET_FORWARD_LINES, false, bits(3, 4), bits(0, 1, 2)},  // unused
+    {PLAYERS_4_ON_4, 2, 4, 2, 2, 13, 25, TARGET_4_ON_4, true, bits(3, 4), bits(0, 1)},
+    {PLAYERS_3_ON_3, 2, 3, 2, 1, 15, 27, TARGET_3_ON_3, true, bits(3), bits(0, 1)},
+    {PLAYERS_POWER_PLAY_5_ON_4, 2, 5, 3, 2, 4, 29, TARGET_PP_5_ON_4, false, bits(3, 4), bits(0, 1, 2)},
+    {PLAYERS_POWER_PLAY_5_ON_3, 2, 5, 3, 2, 6, 34, TARGET_PP_5_ON_3, false, bits(3, 4), bits(0, 1, 2)},
+    {PLAYERS_PENALTY_KILL_4_ON_5, 3, 4, 2, 2, 8, 31, TARGET_PK_4_ON_5, false, bits(3, 4), bits(0, 1, 2)},
+    {PLAYERS_PENALTY_KILL_3_ON_5, 2, 3, 1, 2, 11, 36, TARGET_PK_3_ON_5, false, bits(3, 4), bits(0, 1, 2)},
+    {PLAYERS_POWER_PLAY_4_ON_3, 2, 4, 2, 2, 17, 38, TARGET_PP_4_ON_3, true, bits(3, 4), bits(0, 1)},
+    {PLAYERS_PENALTY_KILL_3_ON_4, 2, 3, 1, 2, 19, 40, TARGET_PK_3_ON_4, true, bits(3, 4), bits(0)},
+};
+
+Kind kindOf(int side, int32_t situation)
+{
+    static const Kind kHome[9] = {EVEN, FOUR, THREE, PP54, PP53, PK45, PK35, PP43, PK34};
+    static const Kind kAway[9] = {EVEN, FOUR, THREE, PK45, PK35, PP54, PP53, PK34, PP43};
+    return side == SIDE_HOME ? kHome[situation] : kAway[situation];
+}
+
+constexpr int kMaxUnits = 4;
+
+// One candidate unit of a group: its members after availability and replacement.
+struct Candidate
+{
+    CPlayer* members[3] = {};
+    int count = 0;     // members of the group in a unit
+    int minutes = 0;   // time target m_u
+    bool loaded = false;
+    int32_t code = -1;
+    int weight = 0;
+};
+
+int iceTimeSoFar(const CPlayer* player)
+{
+    return player->GameSkaterLine ? player->GameSkaterLine->timeOnIce : 0;
+}
+
+bool allPresent(const Candidate& unit)
+{
+    if (!unit.loaded)
+        return false;
+    for (int i = 0; i < unit.count; ++i)
+        if (!unit.members[i])
+            return false;
+    return true;
+}
+
+// The draw shared by every situation: r in 1..T (T + 1 only at the generator's largest value); the first unit
+// whose running sum reaches r, else the last. A fresh-start preference passes r = 0 through preferFirst.
+int drawUnit(const Candidate* units, int count, bool (*preferFirst)(const Candidate&) = nullptr)
+{
+    int total = 0;
+    for (int u = 0; u < count; ++u)
+        total += units[u].weight;
+    int r = int(g_Random.randScaled(double(total)) + 1.0);
+    if (preferFirst && preferFirst(units[0]))
+        r = 0;
+    int sum = 0;
+    for (int u = 0; u < count; ++u) {
+        sum += units[u].weight;
+        if (sum >= r)
+            return u;
+    }
+    return count - 1;
+}
+
+bool restedFirstUnit(const Candidate& unit)
+{
+    if (!allPresent(unit))
+        return false;
+    int energy = 0;
+    for (int i = 0; i < unit.count; ++i)
+        energy += unit.members[i]->GameEnergy;
+    return energy > 20 * unit.count;
+}
+
+// The coach's deployment on the forward lines' weights: faceoff zone and line matching at a stoppage, then
+// the offensive risk.
+void adjustEvenForwardWeights(const CSim& sim, int side, Candidate* lines)
+{
+    if (sim.gameState == 10) {
+        const int zone = sim.currentZone;
+        const uint16_t* ranks = zone >= 16 ? sim.offZoneFaceoffRank[side] : zone <= 9 ? sim.defZoneFaceoffRank[side]
+                                                                                     : nullptr;
+        if (ranks)
+            for (int k = 0; k < 4; ++k)
+                if (lines[k].weight > 0)
+                    lines[k].weight += 3 * (4 - ranks[k]);
+        bool match = side == SIDE_HOME;
+        if (!match) {
+            CPlayer* const* home = sim.playersOnIce[SIDE_HOME];
+            if (home[0] && home[1] && home[2]) {
+                const int average = int((home[0]->GameEnergy + home[1]->GameEnergy + home[2]->GameEnergy) / 3.0);
+                match = int(g_Random.randScaled(30.0) + (average - 14)) > 30;
+            }
+        }
+        if (match) {
+            const int32_t* opponentCodes = side == SIDE_HOME ? sim.awayUnitCodes : sim.homeUnitCodes;
+            const int32_t opponentLine = opponentCodes[UNIT_CODE_EVEN_FORWARDS] + 1;
+            for (int k = 0; k < 4; ++k)
+                if (sim.lineMatching[side][k] == opponentLine && lines[k].weight > 0) {
+                    lines[k].weight += 30;
+                    break;
+                }
+        }
+    }
+    int& w1 = lines[0].weight;
+    int& w2 = lines[1].weight;
+    int& w3 = lines[2].weight;
+    switch (sim.offRisk[side]) {
+    case 4:
+        w1 = 2 * w1;
+        w2 = int(1.5 * w2);
+        break;
+    case 3:
+        w1 = int(1.5 * w1);
+        w2 = int(1.25 * w2);
+        break;
+    case 1:
+        w2 = int(1.25 * w2);
+        w3 = int(1.5 * w3);
+        break;
+    case 0:
+        w2 = int(1.5 * w2);
+        w3 = 2 * w3;
+        break;
+    default:
+        break;
+    }
+}
+
+// Late in a close third period the fourth line or pair rests while another unit can go.
+void restFourthUnitLate(const CSim& sim, int side, Candidate* units)
+{
+    if (units[3].weight <= 0 || (units[0].weight <= 0 && units[1].weight <= 0 && units[2].weight <= 0) ||
+        sim.periodIndex != 2 || !sim.game)
+        return;
+    const int home = sim.game->m_nHomeGoals;
+    const int away = sim.game->m_nAwayGoals;
+    const int lead = side == SIDE_HOME ? home - away : away - home;
+    const int clock = sim.clockSeconds;
+    if ((clock <= 840 && (lead == -1 || lead == -2)) || (clock <= 720 && lead == 0) || (clock <= 600 && lead == 1))
+        units[3].weight = 0;
+}
+
+}  // namespace
+
+bool CSim::placeOnIce(int side, int slot, CPlayer* player)
+{
+    if (!player || slot < 0 || slot > 4 || playersOnIce[side][slot] == player)
+        return false;
+    const bool fromExtraAttacker = playersOnIce[side][5] == player;
+    if (fromExtraAttacker)
+        playersOnIce[side][5] = nullptr;
+    if (game) {
+        SkaterGameLine shift;
+        shift.extraCountersD[1] = 1;  // one shift
+        player->AddSkaterGameStats(shift, game);
+    }
+    playersOnIce[side][slot] = player;
+    return fromExtraAttacker;
+}
+
+void CSim::refillExtraAttacker(int side)
+{
+    const auto usable = [&](const CPlayer* player) {
+        if (player->ServesPenalty() || player->outOfGame)
+            return false;
+        for (const CPlayer* onIce : playersOnIce[side])
+            if (onIce == player)
+                return false;
+        return true;
+    };
+    for (CPlayer* attacker : extraAttackers[side]) {
+        if (!attacker) {
+            playersOnIce[side][5] = nullptr;
+            return;
+        }
+        if (usable(attacker)) {
+            playersOnIce[side][5] = attacker;
+            return;
+        }
+    }
+    CPlayer* best = nullptr;
+    double bestAbility = 0.0;
+    if (game)
+        for (CPlayer* player : game->m_lPlayers) {
+            if (!player || player->GameIsHome != side || player->Position < 3 || isOnIce(player) ||
+                player->outOfGame || player->ServesPenalty())
+                continue;
+            if (player->Ability > bestAbility) {
+                best = player;
+                bestAbility = player->Ability;
+            }
+        }
+    playersOnIce[side][5] = best;
+}
+
+CPlayer* CSim::pickReplacement(int side, int position, const CPlayer* excluded1, const CPlayer* excluded2,
+                               const CPlayer* excluded3, const CPlayer* excluded4)
+{
+    if (!game)
+        return nullptr;
+    static const int kPassFloor[3] = {13, 7, 0};
+    for (int floor : kPassFloor) {
+        CPlayer* best = nullptr;
+        for (CPlayer* player : game->m_lPlayers) {
+            if (!player || player->GameIsHome != side || player == excluded1 || player == excluded2 ||
+                player == excluded3 || player == excluded4 || player->penaltySecondsLeft() != -1 ||
+                player->misconductSecondsLeft() != -1 || player->outOfGame || isOnIce(player))
+                continue;
+            const int rating = player->GetPositionRating(uint16_t(position), 0);
+            if (rating < floor)
+                continue;
+            const int whole = rating + int(player->GameEnduranceLeft / 60.0);
+            player->pickKey = int32_t(whole + player->Ability);
+            // Equal keys keep the earlier player of the game roster.
+            if (!best || player->pickKey > best->pickKey)
+                best = player;
+        }
+        if (best)
+            return best;
+    }
+    return nullptr;
+}
+
+void CSim::changeUnit(int side, bool forwards, bool freshStart, int32_t forcedForwardUnit, int32_t forcedDefenceUnit)
+{
+    if (side < 0 || side > 1 || strengthSituation < 0 || strengthSituation > 8)
+        return;
+    int32_t* codes = side == SIDE_HOME ? homeUnitCodes : awayUnitCodes;
+    const bool even = strengthSituation == STRENGTH_5_ON_5;
+    const int codeIndex = even ? (forwards ? UNIT_CODE_EVEN_FORWARDS : UNIT_CODE_EVEN_DEFENCE)
+                               : (forwards ? UNIT_CODE_SPECIAL_FORWARDS : UNIT_CODE_SPECIAL_DEFENCE);
+    if (forwards && freshStart)
+        for (CPlayer*& slot : playersOnIce[side])
+            slot = nullptr;
+
+    // The units of the group: list, layout, positions, targets and exclusions.
+    const Kind kind = kindOf(side, strengthSituation);
+    const SpecialKind& layout = kSpecial[kind];
+    const QVector<CPlayer*>& list =
+        unitPlayers[side][even ? (forwards ? PLAYERS_FORWARDS : PLAYERS_DEFENCE) : layout.list];
+    const int units = layout.units;
+    const int unitSize = even ? (forwards ? 3 : 2) : layout.unitSize;
+    const int count = even ? unitSize : (forwards ? layout.forwards : layout.defence);
+    const int memberOffset = even || forwards ? 0 : layout.forwards;
+    const int firstPosition = forwards ? 3 : 1;
+    const uint8_t excludedSlots = forwards ? layout.forwardExcluded : layout.defenceExcluded;
+    const int32_t forcedValue = forwards ? forcedForwardUnit : forcedDefenceUnit;
+    int forced = -1;
+    if (forcedValue != -1)
+        forced = forcedValue >= 1 && forcedValue <= 3 && forcedValue <= units ? forcedValue - 1 : units - 1;
+
+    Candidate candidates[kMaxUnits];
+    for (int u = 0; u < units; ++u) {
+        Candidate& unit = candidates[u];
+        unit.count = count;
+        if (even) {
+            unit.minutes = gameIceTimeTargets[gameTargetIndex(side, (forwards ? TARGET_FORWARD_LINES
+                                                                             : TARGET_DEFENCE_PAIRS) + u)];
+            unit.code = forwards ? u : 21 + u;
+        } else {
+            const int d = forwards ? 0 : 1;
+            const int position = layout.unitFirst ? layout.targetAt + 2 * u + d : layout.targetAt + d * units + u;
+            const int share = gameIceTimeTargets[gameTargetIndex(side, position)];
+            unit.minutes = int(share / 100.0 * 60.0 + 0.5);
+            unit.code = (forwards ? layout.firstForwardCode : layout.firstDefenceCode) + u;
+        }
+        if (forced >= 0 && u != forced)
+            continue;
+        unit.loaded = even ? (unit.minutes != 0 || forced == u) : unit.minutes != 0;
+        if (!unit.loaded)
+            continue;
+        // Availability and replacement, member by member in slot order.
+        const int base = u * unitSize + memberOffset;
+        for (int i = 0; i < count; ++i)
+            unit.members[i] = base + i < list.size() ? list.at(base + i) : nullptr;
+        const CPlayer* excludedOnIce[3] = {};
+        int excludedCount = 0;
+        for (int slot = 0; slot < 5; ++slot)
+            if (excludedSlots & (1u << slot))
+                excludedOnIce[excludedCount++] = playersOnIce[side][slot];
+        for (int i = 0; i < count; ++i) {
+            CPlayer* member = unit.members[i];
+            const bool unavailable = !member || (forced < 0 && isOnIce(member)) || member->ServesPenalty() ||
+                                     member->outOfGame;
+            if (!unavailable)
+                continue;
+            const CPlayer* excluded[4] = {};
+            int e = 0;
+            for (int j = 0; j < count; ++j)
+                if (j != i)
+                    excluded[e++] = unit.members[j];
+            for (int j = 0; j < excludedCount && e < 4; ++j)
+                excluded[e++] = excludedOnIce[j];
+            unit.members[i] = pickReplacement(side, firstPosition + i, excluded[0], excluded[1], excluded[2],
+                                              excluded[3]);
+        }
+    }
+
+    int chosen = forced;
+    if (chosen < 0) {
+        // Unit weights from the remaining ice time of rested units.
+        bool anyWeight = false;
+        for (int u = 0; u < units; ++u) {
+            Candidate& unit = candidates[u];
+            if (!allPresent(unit) || unit.code == codes[codeIndex])
+                continue;
+            int seconds = 0;
+            int energy = 0;
+            bool onIce = false;
+            for (int i = 0; i < count; ++i) {
+                seconds += iceTimeSoFar(unit.members[i]);
+                energy += unit.members[i]->GameEnergy;
+                onIce = onIce || isOnIce(unit.members[i]);
+            }
+            if (onIce)
+                continue;
+            const int remaining = unit.minutes * 60 * count - seconds;
+            if (double(energy) / count >= 40.0 && remaining >= 1) {
+                unit.weight = remaining;
+                anyWeight = true;
+            }
+        }
+        if (!anyWeight)
+            for (int u = 0; u < units; ++u) {
+                Candidate& unit = candidates[u];
+                if (!allPresent(unit) || unit.code == codes[codeIndex])
+                    continue;
+                // A few groups weigh some units by their plain minutes.
+                bool plain = false;
+                if (kind == FOUR && side == SIDE_HOME && !forwards)
+                    plain = true;
+                else if (kind == PP54 && side == SIDE_HOME && !forwards)
+                    plain = true;
+                else if ((kind == FOUR || kind == PK45) && side == SIDE_AWAY && forwards)
+                    plain = u == 0;
+                unit.weight = plain ? unit.minutes : unit.minutes * unit.minutes;
+            }
+        if (even && forwards)
+            adjustEvenForwardWeights(*this, side, candidates);
+        if (even)
+            restFourthUnitLate(*this, side, candidates);
+        const bool prefer = freshStart && kind != EVEN && kind != FOUR;
+        chosen = drawUnit(candidates, units, prefer ? restedFirstUnit : nullptr);
+    }
+
+    // The chosen unit fills the working entries of its group and goes on the ice.
+    CPlayer* working[5] = {};
+    const int firstEntry = forwards ? 0 : 3;
+    for (int i = 0; i < count; ++i)
+        working[firstEntry + i] = candidates[chosen].members[i];
+    bool refill = false;
+    for (int i = 0; i < 5; ++i) {
+        if (working[i])
+            refill = placeOnIce(side, i, working[i]) || refill;
+        else if (forwards ? i <= 2 : i >= 3)
+            playersOnIce[side][i] = nullptr;
+    }
+    if (refill)
+        refillExtraAttacker(side);
+    codes[codeIndex] = candidates[chosen].code;
+}
