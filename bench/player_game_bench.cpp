@@ -1,5 +1,5 @@
 // Speed of the per-event player calls of the match engine: the performance-rating update and energy/fatigue.
-#include "engine/sim.h"
+#include "sim/sim.h"
 #include "foundation/random_generator.h"
 #include "world/game_rating_event.h"
 #include "world/player.h"

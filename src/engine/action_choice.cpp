@@ -1,5 +1,5 @@
 // CSim: which defender confronts the puck carrier in a play step, and which kind of action the step becomes.
-#include "engine/sim.h"
+#include "sim/sim.h"
 
 #include "foundation/random_generator.h"
 #include "world/player.h"

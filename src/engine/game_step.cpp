@@ -2,7 +2,7 @@
 // contest, the clock and the splitting of the step's text into play-by-play lines.
 #include "app/trace_log.h"
 #include "engine/play_by_play_texts.h"
-#include "engine/sim.h"
+#include "sim/sim.h"
 #include "foundation/random_generator.h"
 #include "world/game_rating_event.h"
 #include "world/player.h"

@@ -1,7 +1,7 @@
 // Placeholders for the step work and resolvers that are not written yet. Each one plays nothing: it returns no
 // text, adds no seconds, changes no statistic and leaves the match state as it was. Delete a placeholder here when
 // its real body lands.
-#include "engine/sim.h"
+#include "sim/sim.h"
 
 // The penalty box and strength situation go here.
 QStringList CSim::penaltySituation() { return QStringList(); }

@@ -1,5 +1,5 @@
 // CSim: the period clock as the scoreboard and the game events see it, and the translation of the engine's texts.
-#include "engine/sim.h"
+#include "sim/sim.h"
 #include "world/game.h"
 #include "world/league_rules.h"
 #include "world/tournament.h"

@@ -1,5 +1,5 @@
 // CSim: the step modifiers that the two teams' strategy settings give, and the physical instructions' deltas.
-#include "engine/sim.h"
+#include "sim/sim.h"
 
 #include "world/player.h"
 #include "world/player_game_attributes.h"

@@ -1,5 +1,5 @@
 // CPlayer: the in-game performance ratings, moved by every match event the player takes part in.
-#include "engine/sim.h"
+#include "sim/sim.h"
 #include "world/game_rating_event.h"
 #include "world/player.h"
 #include "world/player_role.h"

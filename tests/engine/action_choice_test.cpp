@@ -1,5 +1,5 @@
 // Tests of the action player's candidate table and of the action kind frequencies by zone and strength.
-#include "engine/sim.h"
+#include "sim/sim.h"
 #include "foundation/random_generator.h"
 #include "world/player.h"
 #include "world/player_game_attributes.h"

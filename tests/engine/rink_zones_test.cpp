@@ -1,5 +1,5 @@
 // Tests of the rink zones, the players by zone, the pass zone draw and the puck recovery pickers.
-#include "engine/sim.h"
+#include "sim/sim.h"
 #include "foundation/random_generator.h"
 #include "world/player.h"
 #include "world/player_game_attributes.h"

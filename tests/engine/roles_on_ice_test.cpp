@@ -1,5 +1,5 @@
 // Tests of the on-ice slot lookup and of the tactical role a slot takes in the unit on the ice.
-#include "engine/sim.h"
+#include "sim/sim.h"
 #include "world/player.h"
 #include "world/player_role.h"
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/shot_support.h"
-#include "engine/sim.h"
+#include "sim/sim.h"
 #include "foundation/random_generator.h"
 #include "world/game.h"
 #include "world/player.h"

@@ -1,5 +1,5 @@
 // Tests of the step modifiers the teams' strategy settings give and of the physical instructions' deltas.
-#include "engine/sim.h"
+#include "sim/sim.h"
 #include "world/player.h"
 #include "world/player_game_attributes.h"
 

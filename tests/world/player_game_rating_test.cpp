@@ -1,6 +1,6 @@
 // Tests of the in-game performance ratings: goalie events, skater events by tactical role and situation, bounds.
 #include "allocation_counter.h"
-#include "engine/sim.h"
+#include "sim/sim.h"
 #include "world/game_rating_event.h"
 #include "world/player.h"
 #include "world/player_role.h"

@@ -1,6 +1,6 @@
 // Tests of a player's injuries: the daily course through recovery stages and setbacks, condition and goalie
 // freshness after play and rest, and new injuries chosen by situation and proneness.
-#include "engine/sim.h"
+#include "sim/sim.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "world/game.h"
