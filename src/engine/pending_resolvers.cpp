@@ -6,13 +6,12 @@
 // The penalty box and strength situation go here.
 QStringList CSim::penaltySituation() { return QStringList(); }
 // The bench decisions of both teams go here.
-// The after-step bookkeeping goes here.
-QStringList CSim::afterStep(bool) { return QStringList(); }
-// The per-step player adjustments and the game sheet copied back go here.
-void CSim::perStepAdjustments() {}
+// The game sheet copied back goes here.
 void CSim::copyGameSheetBack() {}
-// The faceoff goes here.
-QString CSim::resolveFaceoff() { return QString(); }
+// The rebuilding of a side's lines during the game goes here.
+void CSim::createLines(bool, bool) {}
+// The in-game injury roll goes here.
+void CSim::rollInjury() {}
 // The resolvers of the action kinds go here.
 QString CSim::resolvePenalty(int) { return QString(); }
 QString CSim::resolveFight() { return QString(); }

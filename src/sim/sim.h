@@ -579,6 +579,44 @@ public:
     uint16_t defZoneFaceoffRank[2][4] = {{1, 2, 3, 4}, {1, 2, 3, 4}};
     uint16_t lineMatching[2][4] = {{1, 2, 3, 4}, {1, 2, 3, 4}};
     uint16_t offRisk[2] = {2, 2};
+
+public:
+    // ---- Faceoff, after-step bookkeeping and per-step player adjustments (faceoff.cpp, after_step.cpp,
+    // per_step_adjustments.cpp). resolveFaceoff, afterStep and perStepAdjustments are declared with the game step.
+    // Who takes the side's faceoff instead of its centre: the better faceoff man of two wings (the left wing on
+    // equal values), else the one wing there is, else the left and then the right defender; null when none.
+    CPlayer* faceoffReplacement(int side) const;
+    // A uniformly drawn player of the side's six on-ice slots (drawn again until a slot holds one); null, and no
+    // draw, when every slot is empty.
+    CPlayer* randomSkaterOnIce(int side);
+    // The type of the player's last record in the side's penalty list; null when he has none or the id is bad.
+    const PenaltyType* servedPenaltyType(bool homeSide, int32_t playerId) const;
+    // Removes the player's records that are being served from the side's penalty list; waiting ones stay.
+    void removePenaltyEntries(bool homeSide, int32_t playerId);
+    // Puts a player whose penalty ended during play back into an on-ice slot chosen by the strength situation.
+    void returnFromPenaltyBox(CPlayer* player, bool homeSide);
+    // Adds the seconds to the pair time of two team-mates of the side, appending a record for a new pair.
+    void addPairTime(int side, CPlayer* a, CPlayer* b, int32_t seconds);
+    // The pair time of two team-mates of the side, in either order; 0 when they have none.
+    int32_t pairTime(int side, const CPlayer* a, const CPlayer* b) const;
+    // Rebuilds one side's game lines from the players still available in the game (owned by the line building).
+    void createLines(bool home, bool fromGameRoster);
+    // The injury roll of the step just played (owned by the in-game injuries).
+    void rollInjury();
+
+private:
+    void runPenaltyClocks(int32_t seconds);
+    void restOffIce(int32_t seconds);
+    void creditOnIce(int32_t seconds);
+    void releaseOnPowerPlayGoal(bool homeSide);
+    bool expirePenalties(bool homeSide);
+    void changeRequestedGoalie(bool homeSide);
+    void applyPositionFit();
+    void applyOutOfPositionShooting();
+    void refreshStrategyValues();
+    void applyRolePressure(int side, bool offensive, bool pressureOnGoalie, bool screeningPressure);
+    void applyHandedness();
+    void applyLeadership(int side);
 };
 
 // The program's single simulation object; null until the program has made it.

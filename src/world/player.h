@@ -711,6 +711,7 @@ public:
     int32_t misconductSecondsLeft() const { return GameStateValueB; }
     bool ServesPenalty() const { return GameStateValueA >= 0 || GameStateValueB >= 0; }
     bool outOfGame = false;  // ejected or badly hurt: out for the rest of the running game
+    bool penaltyEndsOnGoal = false;  // the penalty he serves may end early on a goal against
 };
 
 // The player files. Readers accept record versions 0 to CPlayer::kRecordVersion and change nothing unless the

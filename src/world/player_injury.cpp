@@ -262,6 +262,7 @@ void CPlayer::PrepareForGame(CTeam* team, bool home)
     GameStateCounterB = 0;
     tookShootoutAttempt = false;
     outOfGame = false;
+    penaltyEndsOnGoal = false;
 
     const uint16_t attributes[GAME_ATTRIBUTE_COUNT] = {
         Screening, GettingOpen, Passing, Puckhandling, ShootingAccuracy, ShootingRange, OffensiveRead,

@@ -1,0 +1,460 @@
+// CSim: the bookkeeping after every step: penalty and misconduct clocks, energy and ice time, pair times,
+// ejections, penalties ended by a goal or by time, the injury roll and goalie changes.
+#include "database/database.h"
+#include "sim/sim.h"
+#include "world/game.h"
+#include "world/game_settings.h"
+#include "world/penalty_type.h"
+#include "world/player.h"
+#include "world/standings_order.h"
+#include "world/stat_lines.h"
+#include "world/team.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+constexpr int32_t kMisconductWaiting = 9999;
+constexpr int32_t kMisconductSeconds = 600;
+constexpr int32_t kLowestEnergy = -90;
+constexpr int32_t kSecondHalfOfDoubleMinor = 120;
+
+// The position each skater slot stands for; the extra attacker has none.
+constexpr int kSlotPositions[CSim::kOnIceSlots] = {POSITION_LEFT_WING,     POSITION_CENTRE,
+                                                   POSITION_RIGHT_WING,    POSITION_LEFT_DEFENCE,
+                                                   POSITION_RIGHT_DEFENCE, -1};
+
+bool homePowerPlay(int32_t s)
+{
+    return s == STRENGTH_5_ON_4 || s == STRENGTH_5_ON_3 || s == STRENGTH_4_ON_3;
+}
+
+bool awayPowerPlay(int32_t s)
+{
+    return s == STRENGTH_4_ON_5 || s == STRENGTH_3_ON_5 || s == STRENGTH_3_ON_4;
+}
+
+// Whether the side has the man advantage in the situation.
+bool onPowerPlay(int side, int32_t s)
+{
+    return side == SIDE_HOME ? homePowerPlay(s) : awayPowerPlay(s);
+}
+
+void countPowerPlay(CTeam* advantage, CTeam* shortHanded)
+{
+    if (advantage)
+        ++advantage->currentStatLine.statCounters[TeamCounter::PowerPlayChances];
+    if (shortHanded)
+        ++shortHanded->currentStatLine.statCounters[TeamCounter::TimesShorthanded];
+}
+
+bool isCountedMinor(const PenaltyType* type)
+{
+    return type && (type->kind == PENALTY_MINOR || type->kind == PENALTY_DOUBLE_MINOR);
+}
+
+bool isCounted(const PenaltyType* type)
+{
+    return isCountedMinor(type) || (type && type->kind == PENALTY_MAJOR);
+}
+
+// The seconds a player has to give or take back, kept within the 32-bit clocks.
+int32_t lessBy(int32_t value, int32_t seconds, int32_t floor)
+{
+    const int64_t result = int64_t(value) - seconds;
+    return result < floor ? floor : int32_t(result);
+}
+
+// What a release during play does to the strength situation: the situation after it, the unit codes of both
+// sides (forwards, defence; -1 leaves a code alone) and whether a power play starts.
+struct PlayRelease
+{
+    int32_t after;
+    bool evenCodes;  // the codes are the even-strength ones, else the special-teams ones
+    int32_t homeForwards, homeDefence, awayForwards, awayDefence;
+    bool powerPlayStarts;
+};
+
+// The release of a home penalty (homeSide) or an away penalty in the situation; null when it must wait.
+const PlayRelease* playRelease(bool homeSide, int32_t situation)
+{
+    static constexpr PlayRelease kHome[] = {
+        {STRENGTH_5_ON_5, true, 0, 21, 0, 21, false},    // from 4 v 5
+        {STRENGTH_4_ON_5, false, 8, 31, 4, 29, false},   // from 3 v 5
+        {STRENGTH_4_ON_4, false, 13, 25, 13, 25, false}, // from 3 v 4
+        {STRENGTH_5_ON_4, false, 4, 29, 8, 31, true},    // from 4 v 4
+        {STRENGTH_4_ON_3, false, 17, 38, 19, 40, true},  // from 3 v 3
+    };
+    static constexpr PlayRelease kAway[] = {
+        {STRENGTH_5_ON_5, true, 0, 21, 0, 21, false},    // from 5 v 4
+        {STRENGTH_5_ON_4, false, 4, 29, 8, 31, false},   // from 5 v 3
+        {STRENGTH_4_ON_4, false, 13, 25, 13, 25, false}, // from 4 v 3
+        {STRENGTH_4_ON_5, false, 8, 31, 4, 29, true},    // from 4 v 4
+        {STRENGTH_3_ON_4, false, 19, 40, 17, 38, true},  // from 3 v 3
+    };
+    if (homeSide) {
+        switch (situation) {
+        case STRENGTH_4_ON_5: return &kHome[0];
+        case STRENGTH_3_ON_5: return &kHome[1];
+        case STRENGTH_3_ON_4: return &kHome[2];
+        case STRENGTH_4_ON_4: return &kHome[3];
+        case STRENGTH_3_ON_3: return &kHome[4];
+        default: return nullptr;
+        }
+    }
+    switch (situation) {
+    case STRENGTH_5_ON_4: return &kAway[0];
+    case STRENGTH_5_ON_3: return &kAway[1];
+    case STRENGTH_4_ON_3: return &kAway[2];
+    case STRENGTH_4_ON_4: return &kAway[3];
+    case STRENGTH_3_ON_3: return &kAway[4];
+    default: return nullptr;
+    }
+}
+
+// A backup who comes in for the first time counts the game as played.
+void firstAppearance(CPlayer* goalie)
+{
+    if (goalie->GameRating != 0.0)
+        return;
+    goalie->GameRating = 50.0;
+    if (goalie->GameGoalieSeasonLine)
+        ++goalie->GameGoalieSeasonLine->gamesPlayed;
+    if (goalie->GameGoalieLine)
+        ++goalie->GameGoalieLine->gamesPlayed;
+}
+
+}  // namespace
+
+QStringList CSim::afterStep(bool noInjuries)
+{
+    if (gameState == GAME_STATE_SHOOTOUT || gameState == GAME_STATE_SHOOTOUT_DECIDED)
+        return QStringList();
+    const int32_t s = stepSeconds;
+
+    periodShotDifference = computePeriodShotDifference();
+    runPenaltyClocks(s);
+    restOffIce(s);
+    creditOnIce(s);
+
+    for (CPlayer* goalie : {homeGoalie, awayGoalie}) {
+        if (!goalie)
+            continue;
+        goalieStatDelta = GoalieGameLine();
+        goalieStatDelta.timePlayed = s;
+        goalie->AddGoalieGameStats(goalieStatDelta, game, true);
+    }
+
+    for (CPlayer* player : misconductPlayers) {
+        if (!player)
+            continue;
+        player->GameStateValueB = kMisconductWaiting;
+        removeFromIce(player);
+        fullChangeDue = true;
+    }
+    misconductPlayers.clear();
+
+    if (!gameMisconductPlayers.isEmpty()) {
+        for (CPlayer* player : gameMisconductPlayers) {
+            if (!player)
+                continue;
+            player->outOfGame = true;
+            removeFromIce(player);
+            fullChangeDue = true;
+            createLines(player->GameIsHome != 0, true);
+        }
+        computeTeamRatings();
+        computeRatingDifferences();
+        gameMisconductPlayers.clear();
+    }
+
+    releaseOnPowerPlayGoal(true);
+    releaseOnPowerPlayGoal(false);
+
+    const bool homeStarted = expirePenalties(true);
+    const bool awayStarted = expirePenalties(false);
+    if (game && game->GetType() == GAME_REGULAR_SEASON) {
+        if (homeStarted && (strengthSituation == STRENGTH_5_ON_4 || strengthSituation == STRENGTH_4_ON_3))
+            countPowerPlay(homeTeam, awayTeam);
+        if (awayStarted && (strengthSituation == STRENGTH_4_ON_5 || strengthSituation == STRENGTH_3_ON_4))
+            countPowerPlay(awayTeam, homeTeam);
+    }
+
+    const bool injuriesOn = g_GameSettings && g_GameSettings->enable_injuries;
+    if (injuriesOn && !(game && game->GetType() == GAME_ALL_STAR) && !noInjuries && injuryEventKind != -1)
+        rollInjury();
+
+    changeRequestedGoalie(true);
+    changeRequestedGoalie(false);
+    return QStringList();
+}
+
+void CSim::runPenaltyClocks(int32_t s)
+{
+    if (!game)
+        return;
+    const bool regularSeason = game->GetType() == GAME_REGULAR_SEASON;
+    for (CPlayer* player : game->m_lPlayers) {
+        if (!player)
+            continue;
+        int32_t& penalty = player->GameStateValueA;
+        int32_t& misconduct = player->GameStateValueB;
+        // The second half of a double minor is a power play of its own.
+        const int side = player->GameIsHome ? SIDE_HOME : SIDE_AWAY;
+        if (regularSeason && penalty > kSecondHalfOfDoubleMinor && int64_t(penalty) - s <= kSecondHalfOfDoubleMinor &&
+            onPowerPlay(1 - side, strengthSituation))
+            countPowerPlay(teamOf(1 - side), teamOf(side));
+        if (penalty > 0)
+            penalty = lessBy(penalty, s, 0);
+        if (misconduct != -1 && misconduct != kMisconductWaiting) {
+            misconduct = lessBy(misconduct, s, 0);
+            if (misconduct == 0)
+                misconduct = -1;
+        }
+    }
+}
+
+void CSim::restOffIce(int32_t s)
+{
+    if (!game)
+        return;
+    statDelta.Clear();
+    statDelta.extraValue = s;  // seconds on the bench
+    const int stoppageRest = gameState == GAME_STATE_FACEOFF ? (penaltyCalled ? 20 : 10) : 0;
+    for (CPlayer* player : game->m_lPlayers) {
+        if (!player || player->Position == POSITION_GOALIE)
+            continue;
+        const int side = player->GameIsHome ? SIDE_HOME : SIDE_AWAY;
+        bool onIce = false;
+        for (const CPlayer* slot : playersOnIce[side])
+            onIce = onIce || slot == player;
+        if (!onIce) {
+            player->AddSkaterGameStats(statDelta, game);
+            player->RestoreGameEnergy(s, false);
+        }
+    }
+    if (stoppageRest == 0)
+        return;
+    for (CPlayer* player : game->m_lPlayers)
+        if (player && player->Position != POSITION_GOALIE)
+            player->RestoreGameEnergy(stoppageRest, false);
+}
+
+void CSim::creditOnIce(int32_t s)
+{
+    const int32_t situation = strengthSituation;
+    for (int slot = 0; slot < kOnIceSlots; ++slot) {
+        for (int side : {int(SIDE_HOME), int(SIDE_AWAY)}) {
+            CPlayer* player = playersOnIce[side][slot];
+            if (!player)
+                continue;
+            for (int later = slot + 1; later < kOnIceSlots; ++later)
+                if (CPlayer* mate = playersOnIce[side][later])
+                    addPairTime(side, player, mate, s);
+            if (CPlayer* goalie = goalieOf(side))
+                addPairTime(side, player, goalie, s);
+
+            statDelta.Clear();
+            if (isEvenStrength(situation)) {
+                statDelta.timeOnIce = s;
+                const int position = kSlotPositions[slot];
+                if (position >= 0 && position != player->Position) {
+                    const uint32_t seconds = uint32_t(player->GetPositionRating(uint16_t(position), 1)) + uint32_t(std::max(s, 0));
+                    // Seconds beyond the 16-bit store stay at its top.
+                    player->SetPositionRating(uint16_t(position), 1, uint16_t(std::min<uint32_t>(seconds, 0xFFFF)));
+                }
+            } else if (onPowerPlay(side, situation)) {
+                statDelta.powerPlayTimeOnIce = s;
+            } else {
+                statDelta.shorthandedTimeOnIce = s;
+            }
+            player->AddSkaterGameStats(statDelta, game);
+
+            player->GameEnergy = lessBy(player->GameEnergy, s, kLowestEnergy);
+            player->GameEnduranceLeft = uint16_t(lessBy(player->GameEnduranceLeft, s, 0));
+        }
+    }
+}
+
+void CSim::addPairTime(int side, CPlayer* a, CPlayer* b, int32_t seconds)
+{
+    QVector<PairTime>& pairs = side == SIDE_HOME ? homePairTimes : awayPairTimes;
+    for (PairTime& pair : pairs) {
+        if ((pair.a == a && pair.b == b) || (pair.a == b && pair.b == a)) {
+            pair.seconds += seconds;
+            return;
+        }
+    }
+    PairTime pair;
+    pair.a = a;
+    pair.b = b;
+    pair.seconds = seconds;
+    pairs.append(pair);
+}
+
+int32_t CSim::pairTime(int side, const CPlayer* a, const CPlayer* b) const
+{
+    const QVector<PairTime>& pairs = side == SIDE_HOME ? homePairTimes : awayPairTimes;
+    for (const PairTime& pair : pairs)
+        if ((pair.a == a && pair.b == b) || (pair.a == b && pair.b == a))
+            return pair.seconds;
+    return 0;
+}
+
+void CSim::releaseOnPowerPlayGoal(bool homeSide)
+{
+    bool& release = homeSide ? homePenaltyRelease : awayPenaltyRelease;
+    if (!release)
+        return;
+    // The flag answers one goal: it is spent whether or not a penalty could end.
+    release = false;
+    if ((homeSide ? homeMinorsInBox : awayMinorsInBox) == 0)
+        return;
+    for (const PendingPenalty& record : homeSide ? homePenalties : awayPenalties) {
+        if (record.inBox != 1)
+            continue;
+        CPlayer* serving = DATABASE::GetPlayer(record.servingPlayerId);
+        if (!serving || !serving->penaltyEndsOnGoal || serving->GameStateValueA <= 0)
+            continue;
+        const PenaltyType* type = penaltyTypes.value(record.penaltyTypeId, nullptr);
+        if (!isCountedMinor(type))
+            continue;
+        if (type->kind == PENALTY_DOUBLE_MINOR && serving->GameStateValueA > kSecondHalfOfDoubleMinor) {
+            serving->GameStateValueA = kSecondHalfOfDoubleMinor;
+            const int32_t s = strengthSituation;
+            const bool counted = homeSide ? (isEvenStrength(s) || awayPowerPlay(s)) : (isEvenStrength(s) || homePowerPlay(s));
+            if (counted && game && game->GetType() == GAME_REGULAR_SEASON)
+                countPowerPlay(homeSide ? awayTeam : homeTeam, homeSide ? homeTeam : awayTeam);
+        } else {
+            serving->GameStateValueA = 0;
+        }
+        if (CPlayer* offender = DATABASE::GetPlayer(record.deferredMisconductPlayerId))
+            offender->GameStateValueB = kMisconductSeconds;
+        return;
+    }
+}
+
+bool CSim::expirePenalties(bool homeSide)
+{
+    QVector<PendingPenalty>& records = homeSide ? homePenalties : awayPenalties;
+    int32_t& minors = homeSide ? homeMinorsInBox : awayMinorsInBox;
+    int32_t& majors = homeSide ? homeMajorsInBox : awayMajorsInBox;
+    bool powerPlayStarted = false;
+    int i = 0;
+    while (i < records.size()) {
+        const PendingPenalty record = records.at(i);
+        CPlayer* serving = DATABASE::GetPlayer(record.servingPlayerId);
+        if (record.inBox != 1 || !serving || serving->GameStateValueA != 0) {
+            ++i;
+            continue;
+        }
+        if (gameState != GAME_STATE_FACEOFF) {
+            // During play only a counted penalty ends, and only where the table knows the new situation.
+            const PlayRelease* change = isCounted(penaltyTypes.value(record.penaltyTypeId, nullptr))
+                                            ? playRelease(homeSide, strengthSituation)
+                                            : nullptr;
+            if (!change) {
+                ++i;
+                continue;
+            }
+            returnFromPenaltyBox(serving, homeSide);
+            strengthSituation = change->after;
+            const int first = change->evenCodes ? UNIT_CODE_EVEN_FORWARDS : UNIT_CODE_SPECIAL_FORWARDS;
+            homeUnitCodes[first] = change->homeForwards;
+            homeUnitCodes[first + 1] = change->homeDefence;
+            awayUnitCodes[first] = change->awayForwards;
+            awayUnitCodes[first + 1] = change->awayDefence;
+            powerPlayStarted = powerPlayStarted || change->powerPlayStarts;
+        }
+        serving->GameStateValueA = -1;
+        // Every record he was serving ends with his clock; each gives its place in the box back.
+        for (const PendingPenalty& served : records) {
+            if (served.inBox != 1 || served.servingPlayerId != record.servingPlayerId)
+                continue;
+            if (CPlayer* offender = DATABASE::GetPlayer(served.deferredMisconductPlayerId))
+                offender->GameStateValueB = kMisconductSeconds;
+            const PenaltyType* type = penaltyTypes.value(served.penaltyTypeId, nullptr);
+            if (isCountedMinor(type))
+                minors = std::max(0, minors - 1);
+            else if (type && type->kind == PENALTY_MAJOR)
+                majors = std::max(0, majors - 1);
+        }
+        removePenaltyEntries(homeSide, record.servingPlayerId);
+        i = 0;  // records before this one may have gone with it, and the situation may have moved on
+    }
+    return powerPlayStarted;
+}
+
+const PenaltyType* CSim::servedPenaltyType(bool homeSide, int32_t playerId) const
+{
+    const QVector<PendingPenalty>& records = homeSide ? homePenalties : awayPenalties;
+    for (int i = records.size() - 1; i >= 0; --i)
+        if (records.at(i).servingPlayerId == playerId)
+            return penaltyTypes.value(records.at(i).penaltyTypeId, nullptr);
+    return nullptr;
+}
+
+void CSim::removePenaltyEntries(bool homeSide, int32_t playerId)
+{
+    QVector<PendingPenalty>& records = homeSide ? homePenalties : awayPenalties;
+    records.erase(std::remove_if(records.begin(), records.end(),
+                                 [playerId](const PendingPenalty& record) {
+                                     return record.inBox == 1 && record.servingPlayerId == playerId;
+                                 }),
+                  records.end());
+}
+
+void CSim::returnFromPenaltyBox(CPlayer* player, bool homeSide)
+{
+    if (!player)
+        return;
+    const int side = homeSide ? SIDE_HOME : SIDE_AWAY;
+    CPlayer** own = playersOnIce[side];
+    CPlayer** other = playersOnIce[1 - side];
+    const int32_t s = strengthSituation;
+    // Back into a 4-on-3 or 5-on-3 style unit: beside the centre when there is one, else at centre.
+    const auto intoGap = [own, player]() { own[own[1] ? 4 : 1] = player; };
+    switch (s) {
+    case STRENGTH_4_ON_4:
+        own[2] = player;
+        break;
+    case STRENGTH_3_ON_3:
+        own[4] = player;
+        other[4] = other[1];
+        other[1] = nullptr;
+        break;
+    case STRENGTH_5_ON_4:
+        if (!homeSide)
+            own[2] = player;
+        break;
+    case STRENGTH_5_ON_3:
+    case STRENGTH_4_ON_3:
+        if (!homeSide)
+            intoGap();
+        break;
+    case STRENGTH_4_ON_5:
+        if (homeSide)
+            own[2] = player;
+        break;
+    case STRENGTH_3_ON_5:
+    case STRENGTH_3_ON_4:
+        if (homeSide)
+            intoGap();
+        break;
+    default:
+        break;
+    }
+}
+
+void CSim::changeRequestedGoalie(bool homeSide)
+{
+    bool& requested = homeSide ? homeGoalieChangeRequested : awayGoalieChangeRequested;
+    CPlayer*& goalie = homeSide ? homeGoalie : awayGoalie;
+    CPlayer*& backup = homeSide ? homeBackupGoalie : awayBackupGoalie;
+    if (!requested || !goalie || !backup)
+        return;  // kept for a later step
+    std::swap(goalie, backup);
+    firstAppearance(goalie);
+    requested = false;
+}

@@ -1,0 +1,240 @@
+// CSim: the faceoff after a stoppage: the takers, the draw, who gets the puck, its statistics and its event.
+#include "engine/play_by_play_texts.h"
+#include "foundation/random_generator.h"
+#include "sim/sim.h"
+#include "world/game.h"
+#include "world/player.h"
+#include "world/player_game_attributes.h"
+#include "world/stat_lines.h"
+#include "world/team.h"
+
+namespace {
+
+constexpr int kCentreSlot = 1;
+
+// The zone-class counters of the running game's line: zones 16 and above, 10 to 15, below 10.
+uint16_t& faceoffsZone16to24(SkaterGameLine& line) { return line.unstoredCounters[0]; }
+uint16_t& faceoffsZone10to15(SkaterGameLine& line) { return line.unstoredCounters[1]; }
+uint16_t& faceoffsZone1to9(SkaterGameLine& line) { return line.unstoredCounters[2]; }
+
+enum ZoneClass { OWN_END, NEUTRAL, ATTACKING_END };
+
+ZoneClass zoneClass(int32_t zone)
+{
+    if (zone <= 9)
+        return OWN_END;
+    return zone <= 15 ? NEUTRAL : ATTACKING_END;
+}
+
+uint16_t wonRatingCode(ZoneClass zone)
+{
+    return zone == OWN_END ? 13 : (zone == NEUTRAL ? 14 : 7);
+}
+
+uint16_t lostRatingCode(ZoneClass zone)
+{
+    return zone == OWN_END ? 33 : (zone == NEUTRAL ? 34 : 26);
+}
+
+int faceoffValue(const CPlayer* taker)
+{
+    return taker ? taker->GameAttributes[GAME_FACEOFFS] : 0;
+}
+
+bool homePowerPlay(int32_t s)
+{
+    return s == STRENGTH_5_ON_4 || s == STRENGTH_5_ON_3 || s == STRENGTH_4_ON_3;
+}
+
+bool awayPowerPlay(int32_t s)
+{
+    return s == STRENGTH_4_ON_5 || s == STRENGTH_3_ON_5 || s == STRENGTH_3_ON_4;
+}
+
+}  // namespace
+
+CPlayer* CSim::faceoffReplacement(int side) const
+{
+    CPlayer* const* slots = playersOnIce[side];
+    CPlayer* left = slots[0];
+    CPlayer* right = slots[2];
+    if (left && right)
+        return left->Faceoffs >= right->Faceoffs ? left : right;
+    if (left)
+        return left;
+    if (right)
+        return right;
+    return slots[3] ? slots[3] : slots[4];
+}
+
+CPlayer* CSim::randomSkaterOnIce(int side)
+{
+    bool anyone = false;
+    for (CPlayer* player : playersOnIce[side])
+        anyone = anyone || player;
+    if (!anyone)
+        return nullptr;
+    for (;;) {
+        int slot = int(double(kOnIceSlots) * g_Random.rand());
+        if (slot >= kOnIceSlots)
+            slot = kOnIceSlots - 1;
+        if (playersOnIce[side][slot])
+            return playersOnIce[side][slot];
+    }
+}
+
+QString CSim::resolveFaceoff()
+{
+    puckCarrier = lastPasser = secondLastPasser = previousPuckCarrier = nullptr;
+    possessionSide = SIDE_HOME;
+    loosePuck = false;
+    shotType = -1;
+    faceoffResult = 0;
+    currentActionKind = ActionKind::NoAction;
+    const int32_t z0 = currentZone;
+
+    // The side on the power play is rated for every faceoff it forces, violations included.
+    const bool homeAhead = homePowerPlay(strengthSituation);
+    if (homeAhead || awayPowerPlay(strengthSituation)) {
+        for (CPlayer* player : playersOnIce[homeAhead ? SIDE_HOME : SIDE_AWAY])
+            if (player)
+                player->UpdateGameRating(22);
+    }
+
+    // Zone starts: the on-ice players by their own end, then every dressed skater once more.
+    const auto credit = [this](CPlayer* player, uint16_t& (*counter)(SkaterGameLine&)) {
+        statDelta.Clear();
+        counter(statDelta) = 1;
+        player->AddSkaterGameStats(statDelta, game);
+    };
+    using Counter = uint16_t& (*)(SkaterGameLine&);
+    const Counter byClass[3] = {faceoffsZone1to9, faceoffsZone10to15, faceoffsZone16to24};
+    const ZoneClass homeClass = zoneClass(z0);
+    const ZoneClass awayClass = homeClass == NEUTRAL ? NEUTRAL : (homeClass == OWN_END ? ATTACKING_END : OWN_END);
+    for (CPlayer* player : playersOnIce[SIDE_HOME])
+        if (player)
+            credit(player, byClass[homeClass]);
+    for (CPlayer* player : playersOnIce[SIDE_AWAY])
+        if (player)
+            credit(player, byClass[awayClass]);
+    if (game) {
+        for (CPlayer* player : game->m_lPlayers) {
+            if (!player || player->Position == POSITION_GOALIE)
+                continue;
+            const bool home = player->GameIsHome != 0;
+            Counter counter = faceoffsZone16to24;
+            if (homeClass == NEUTRAL)
+                counter = faceoffsZone10to15;
+            else if ((home && homeClass == OWN_END) || (!home && homeClass == ATTACKING_END))
+                counter = faceoffsZone1to9;
+            credit(player, counter);
+        }
+    }
+
+    // The takers: a centre waved out last time gives way to a replacement once.
+    CPlayer* homeCentre = playersOnIce[SIDE_HOME][kCentreSlot];
+    CPlayer* awayCentre = playersOnIce[SIDE_AWAY][kCentreSlot];
+    if (homeCentreWavedOut) {
+        homeFaceoffTaker = faceoffReplacement(SIDE_HOME);
+        homeCentreWavedOut = false;
+    } else {
+        homeFaceoffTaker = homeCentre ? homeCentre : faceoffReplacement(SIDE_HOME);
+    }
+    if (awayCentreWavedOut) {
+        awayFaceoffTaker = faceoffReplacement(SIDE_AWAY);
+        awayCentreWavedOut = false;
+    } else {
+        awayFaceoffTaker = awayCentre ? awayCentre : faceoffReplacement(SIDE_AWAY);
+    }
+
+    QString text;
+    if (!homeFaceoffTaker && !awayFaceoffTaker) {
+        // Nobody on the ice to take it: drop the puck loose rather than repeat the faceoff for ever.
+        loosePuck = true;
+        gameState = GAME_STATE_PLAY;
+        stepSeconds = 1;
+        return text;
+    }
+
+    const int h = faceoffValue(homeFaceoffTaker);
+    const int a = faceoffValue(awayFaceoffTaker);
+    const int roll = int(double(h + a + 5) * g_Random.rand() + 1.0);
+
+    eventScratch = GameEvent();
+    eventScratch.m_nKind = 9;
+    eventScratch.m_nTime = uint16_t(elapsedPeriodSeconds(clockSeconds, periodIndex + 1));
+    eventScratch.m_nPeriod = uint16_t(periodIndex + 1);
+    eventScratch.m_nSituation = uint16_t(overtimeCount);
+    eventScratch.m_iPlayer3 = -1;
+    eventScratch.m_iGoalieId = -1;
+
+    if (roll <= h + a) {
+        const int winSide = roll <= h ? SIDE_HOME : SIDE_AWAY;
+        CPlayer* winner = winSide == SIDE_HOME ? homeFaceoffTaker : awayFaceoffTaker;
+        CPlayer* loser = winSide == SIDE_HOME ? awayFaceoffTaker : homeFaceoffTaker;
+        const ZoneClass zone = zoneClass(z0);
+        winner->UpdateGameRating(wonRatingCode(zone));
+        if (loser)
+            loser->UpdateGameRating(lostRatingCode(zone));
+        homeWonFaceoff = winSide == SIDE_HOME;
+        if (textOn)
+            text = pbpText244(game, winner, loser);
+        puckCarrier = randomSkaterOnIce(winSide);
+        if (puckCarrier) {
+            faceoffWinnerSide = winSide;
+            if (puckCarrier != winner)
+                lastPasser = winner;
+        }
+        statDelta.Clear();
+        statDelta.faceoffs = 1;
+        statDelta.faceoffsWon = 1;
+        winner->AddSkaterGameStats(statDelta, game);
+        if (loser) {
+            statDelta.faceoffsWon = 0;
+            loser->AddSkaterGameStats(statDelta, game);
+        }
+        // The zone was seen from the side that had the puck before the stoppage.
+        if (stepPossession != winSide)
+            mirrorZone();
+        eventScratch.m_iPlayer1 = winner->GetId();
+        const CTeam* team = teamOf(winSide);
+        eventScratch.m_nTeamId = team ? uint16_t(team->GetId()) : uint16_t(0);
+        eventScratch.m_iPlayer2 = loser ? loser->GetId() : -1;
+        eventScratch.m_nDetail3 = uint16_t(currentZone);
+        if (game)
+            game->AppendEvent(eventScratch);
+        gameState = GAME_STATE_PLAY;
+        possessionSide = uint8_t(winSide);
+        faceoffResult = winSide == SIDE_HOME ? 1 : 2;
+        stepSeconds = z0 == kCentreIceZone ? 3 : 1;
+        return text;
+    }
+
+    // A violation: a centre who was taking the draw himself is waved out for the next one.
+    const double r = g_Random.rand();
+    bool awayOut = false;
+    bool homeOut = false;
+    if (r <= 0.45 || r > 0.9) {
+        awayOut = awayFaceoffTaker && awayFaceoffTaker == awayCentre;
+        if (awayOut) {
+            awayCentreWavedOut = true;
+            playDetail = 30;
+        }
+    }
+    if (r > 0.45) {
+        homeOut = homeFaceoffTaker && homeFaceoffTaker == homeCentre;
+        if (homeOut) {
+            homeCentreWavedOut = true;
+            playDetail = awayOut ? 31 : 29;
+        }
+    }
+    if (textOn) {
+        if (r <= 0.45)
+            text = pbpText245(game, awayFaceoffTaker, homeFaceoffTaker);
+        else
+            text = pbpText245(game, homeFaceoffTaker, awayFaceoffTaker);
+    }
+    gameState = GAME_STATE_FACEOFF;
+    stepSeconds = 0;
+    return text;
+}

@@ -1,0 +1,274 @@
+// CSim: what a play step does to the game values of the players on the ice before anything is decided: position
+// fit, shooting out of position, fatigue, the coach's strategy values, role pressure, handedness and leadership.
+#include "database/database.h"
+#include "sim/sim.h"
+#include "world/player.h"
+#include "world/player_game_attributes.h"
+#include "world/player_role.h"
+#include "world/stat_lines.h"
+#include "world/team.h"
+
+#include <QtCore/QtMath>
+
+namespace {
+
+// The position each of the five skater slots stands for; the extra attacker has none.
+constexpr int kSlotPositions[5] = {POSITION_LEFT_WING, POSITION_CENTRE, POSITION_RIGHT_WING, POSITION_LEFT_DEFENCE,
+                                   POSITION_RIGHT_DEFENCE};
+constexpr int kFitValues[6] = {GAME_GETTING_OPEN, GAME_PASSING,     GAME_OFFENSIVE_READ,
+                               GAME_CHECKING,     GAME_POSITIONING, GAME_DEFENSIVE_READ};
+
+// Lowers a value by n; a value below n + floor becomes floor (so a value under the floor rises to it).
+void lower(uint16_t& value, int n, int floor)
+{
+    value = int(value) < n + floor ? uint16_t(floor) : uint16_t(value - n);
+}
+
+// Adds 5 but never above 20.
+void raiseToTwenty(uint16_t& value)
+{
+    value = value >= 15 ? uint16_t(20) : uint16_t(value + 5);
+}
+
+uint16_t& gameValue(CPlayer* player, int index)
+{
+    return player->GameAttributes[index];
+}
+
+// Role ids with an effect on the players around them.
+enum PressureRole : int32_t { ROLE_GOALIE_PRESSURE = 0, ROLE_AGITATOR = 3, ROLE_ENFORCER = 9,
+                              ROLE_UNBEATEN_FIGHTER = 10, ROLE_NET_FRONT = 20 };
+
+bool wonEveryFight(const CPlayer* player)
+{
+    const SkaterGameLine* line = player->GameSkaterLine;
+    return !line || line->fightsWon == line->fights;
+}
+
+}  // namespace
+
+void CSim::perStepAdjustments()
+{
+    stepOnIce[SIDE_AWAY].clear();
+    stepOnIce[SIDE_HOME].clear();
+    for (int slot = 0; slot < kOnIceSlots; ++slot) {
+        if (CPlayer* home = playersOnIce[SIDE_HOME][slot])
+            stepOnIce[SIDE_HOME].append(home);
+        if (CPlayer* away = playersOnIce[SIDE_AWAY][slot])
+            stepOnIce[SIDE_AWAY].append(away);
+    }
+    applyPositionFit();
+    applyOutOfPositionShooting();
+    for (int side : {int(SIDE_HOME), int(SIDE_AWAY)})
+        for (CPlayer* player : playersOnIce[side])
+            if (player)
+                player->ApplyGameFatigue();
+    refreshStrategyValues();
+
+    const bool even = isEvenStrength(strengthSituation);
+    applyRolePressure(SIDE_HOME, true, true, false);
+    if (even)
+        applyRolePressure(SIDE_HOME, false, false, true);
+    applyRolePressure(SIDE_AWAY, true, true, false);
+    if (even)
+        applyRolePressure(SIDE_AWAY, false, false, true);
+
+    applyHandedness();
+    applyLeadership(SIDE_HOME);
+    applyLeadership(SIDE_AWAY);
+}
+
+void CSim::applyPositionFit()
+{
+    for (int slot = 0; slot < 5; ++slot) {
+        for (int side : {int(SIDE_HOME), int(SIDE_AWAY)}) {
+            CPlayer* player = playersOnIce[side][slot];
+            if (!player)
+                continue;
+            const uint16_t rating = player->GetPositionRating(uint16_t(kSlotPositions[slot]), 0);
+            if (rating >= 20)
+                continue;
+            const double factor = double(rating) / 20.0;
+            for (int index : kFitValues)
+                gameValue(player, index) = uint16_t(qRound(double(gameValue(player, index)) * factor));
+        }
+    }
+}
+
+void CSim::applyOutOfPositionShooting()
+{
+    static constexpr int kForwardSlots[4] = {0, 1, 2, 5};
+    static constexpr int kDefenceSlots[2] = {3, 4};
+    for (int side : {int(SIDE_HOME), int(SIDE_AWAY)}) {
+        for (int slot : kForwardSlots) {
+            CPlayer* player = playersOnIce[side][slot];
+            if (player && player->Position < POSITION_LEFT_WING) {
+                raiseToTwenty(gameValue(player, GAME_SHOOTING_ACCURACY));
+                lower(gameValue(player, GAME_SHOOTING_RANGE), 7, 1);
+            }
+        }
+    }
+    for (int side : {int(SIDE_HOME), int(SIDE_AWAY)}) {
+        for (int slot : kDefenceSlots) {
+            CPlayer* player = playersOnIce[side][slot];
+            if (player && player->Position >= POSITION_LEFT_WING) {
+                lower(gameValue(player, GAME_SHOOTING_ACCURACY), 7, 1);
+                raiseToTwenty(gameValue(player, GAME_SHOOTING_RANGE));
+            }
+        }
+    }
+}
+
+void CSim::refreshStrategyValues()
+{
+    enum { OFFENCE = 0, DEFENCE, POWER_PLAY, PENALTY_KILL };
+    int attack[2];   // the tactic that gives zone entry and shoot/pass preference
+    int defence[2];  // the tactic that gives checking effort and physical instructions
+    const int32_t s = strengthSituation;
+    if (isEvenStrength(s)) {
+        attack[SIDE_HOME] = attack[SIDE_AWAY] = OFFENCE;
+        defence[SIDE_HOME] = defence[SIDE_AWAY] = DEFENCE;
+    } else if (s == STRENGTH_5_ON_4 || s == STRENGTH_5_ON_3 || s == STRENGTH_4_ON_3) {
+        attack[SIDE_HOME] = defence[SIDE_HOME] = POWER_PLAY;
+        attack[SIDE_AWAY] = defence[SIDE_AWAY] = PENALTY_KILL;
+    } else if (s == STRENGTH_4_ON_5 || s == STRENGTH_3_ON_5 || s == STRENGTH_3_ON_4) {
+        attack[SIDE_HOME] = defence[SIDE_HOME] = PENALTY_KILL;
+        attack[SIDE_AWAY] = defence[SIDE_AWAY] = POWER_PLAY;
+    } else {
+        return;
+    }
+    for (int side : {int(SIDE_HOME), int(SIDE_AWAY)}) {
+        uint16_t* values = side == SIDE_HOME ? homeStrategyValues : awayStrategyValues;
+        // A side without the tactic keeps the values it had.
+        if (const CTactic* tactic = gameTactics[side][attack[side]]) {
+            values[0] = tactic->zoneEntry;
+            values[2] = tactic->shotOrPass;
+        }
+        if (const CTactic* tactic = gameTactics[side][defence[side]]) {
+            values[1] = tactic->forechecking;
+            values[3] = tactic->physical;
+        }
+    }
+}
+
+void CSim::applyRolePressure(int side, bool offensive, bool pressureOnGoalie, bool screeningPressure)
+{
+    const int other = 1 - side;
+    bool goalieDone = false;
+    bool screeningDone = false;
+    for (int slot = 0; slot < 5; ++slot) {
+        CPlayer* player = playersOnIce[side][slot];
+        const PlayerRole* role = roleOfSlot(side, offensive, slot);
+        if (!player || !role)
+            continue;
+        const int32_t id = role->id;
+        if (id == ROLE_ENFORCER || (id == ROLE_UNBEATEN_FIGHTER && wonEveryFight(player))) {
+            for (CPlayer* opponent : playersOnIce[other]) {
+                if (!opponent)
+                    continue;
+                lower(gameValue(opponent, GAME_BRAVERY), 1, 1);
+                lower(gameValue(opponent, GAME_HITTING), 1, 1);
+            }
+            for (CPlayer* mate : playersOnIce[side]) {
+                if (!mate || mate == player)
+                    continue;
+                ++gameValue(mate, GAME_BRAVERY);
+                ++gameValue(mate, GAME_HITTING);
+            }
+        } else if (id == ROLE_AGITATOR) {
+            for (CPlayer* opponent : playersOnIce[other])
+                if (opponent)
+                    lower(gameValue(opponent, GAME_TEMPERAMENT), 1, 1);
+        } else if (id == ROLE_GOALIE_PRESSURE && pressureOnGoalie && !goalieDone) {
+            bool screened = false;
+            for (int j = 0; j < 5 && !screened; ++j) {
+                const PlayerRole* guard = roleOfSlot(other, false, j);
+                screened = playersOnIce[other][j] && guard && guard->id == ROLE_NET_FRONT;
+            }
+            CPlayer* goalie = goalieOf(other);
+            if (!screened && goalie) {
+                lower(gameValue(goalie, GAME_REFLEXES), 1, 1);
+                goalieDone = true;
+            }
+        } else if (id == ROLE_NET_FRONT && screeningPressure && !screeningDone) {
+            for (CPlayer* opponent : playersOnIce[other])
+                if (opponent)
+                    lower(gameValue(opponent, GAME_SCREENING), 2, 2);
+            screeningDone = true;
+        }
+    }
+}
+
+void CSim::applyHandedness()
+{
+    // The defence pairs. A defender on his off side (a left defender shooting right, a right defender shooting
+    // left) gets a better shot and handles the puck one point worse for the step.
+    for (int side : {int(SIDE_HOME), int(SIDE_AWAY)}) {
+        CPlayer* left = playersOnIce[side][3];
+        CPlayer* right = playersOnIce[side][4];
+        if (!left || !right)
+            continue;
+        if (left->Shoots == SHOOTS_RIGHT) {
+            ++gameValue(left, GAME_SHOOTING_ACCURACY);
+            lower(gameValue(left, GAME_PUCKHANDLING), 1, 1);
+        }
+        if (right->Shoots == SHOOTS_LEFT) {
+            ++gameValue(right, GAME_SHOOTING_ACCURACY);
+            lower(gameValue(right, GAME_PUCKHANDLING), 1, 1);
+        }
+    }
+    for (int side : {int(SIDE_HOME), int(SIDE_AWAY)}) {
+        CPlayer* leftWing = playersOnIce[side][0];
+        CPlayer* centre = playersOnIce[side][1];
+        CPlayer* rightWing = playersOnIce[side][2];
+        if (centre) {
+            if (centre->Shoots == SHOOTS_RIGHT) {
+                if (leftWing && leftWing->Shoots == SHOOTS_LEFT)
+                    ++gameValue(leftWing, GAME_GETTING_OPEN);
+                if (rightWing && rightWing->Shoots == SHOOTS_LEFT)
+                    lower(gameValue(rightWing, GAME_GETTING_OPEN), 1, 1);
+            } else if (centre->Shoots == SHOOTS_LEFT) {
+                if (rightWing && rightWing->Shoots == SHOOTS_RIGHT)
+                    ++gameValue(rightWing, GAME_GETTING_OPEN);
+                if (leftWing && leftWing->Shoots == SHOOTS_RIGHT)
+                    lower(gameValue(leftWing, GAME_GETTING_OPEN), 1, 1);
+            }
+        }
+        if (const CPlayer* goalie = goalieOf(1 - side)) {
+            if (leftWing && leftWing->Shoots == SHOOTS_RIGHT && goalie->Shoots == SHOOTS_RIGHT)
+                ++gameValue(leftWing, GAME_SHOOTING_ACCURACY);
+            if (rightWing && rightWing->Shoots == SHOOTS_LEFT && goalie->Shoots == SHOOTS_LEFT)
+                ++gameValue(rightWing, GAME_SHOOTING_ACCURACY);
+        }
+    }
+}
+
+void CSim::applyLeadership(int side)
+{
+    const CTeam* team = teamOf(side);
+    if (!team)
+        return;
+    CPlayer* leader = DATABASE::GetPlayer(team->captain);
+    int divisor = 4;
+    if (!leader) {
+        divisor = 5;
+        leader = DATABASE::GetPlayer(team->firstAlternateCaptain);
+        if (!leader)
+            leader = DATABASE::GetPlayer(team->secondAlternateCaptain);
+    }
+    if (!leader)
+        return;
+    bool onIce = false;
+    for (const CPlayer* player : playersOnIce[side])
+        onIce = onIce || player == leader;
+    if (!onIce)
+        return;
+    const int determination = gameValue(leader, GAME_DETERMINATION);
+    for (CPlayer* player : playersOnIce[side]) {
+        if (!player || player == leader)
+            continue;
+        const int gap = determination - int(gameValue(player, GAME_DETERMINATION));
+        if (gap > 0)
+            gameValue(player, GAME_DETERMINATION) = uint16_t(gameValue(player, GAME_DETERMINATION) + gap / divisor);
+    }
+}

@@ -1,0 +1,354 @@
+// Tests of the bookkeeping after a step on hand-set games: penalty and misconduct clocks, penalties ending by time
+// and by a power-play goal, energy and endurance, ice time and pair times, ejections and goalie changes.
+#include "step_test_fixture.h"
+
+#include "world/game_settings.h"
+#include "world/standings_order.h"
+
+class AfterStepTest : public StepTest
+{
+protected:
+    void SetUp() override
+    {
+        StepTest::SetUp();
+        m_settingsWere = g_GameSettings;
+        g_GameSettings = nullptr;  // no injury roll
+    }
+    void TearDown() override
+    {
+        g_GameSettings = m_settingsWere;
+        StepTest::TearDown();
+    }
+    void step(int32_t seconds, int32_t state = GAME_STATE_PLAY)
+    {
+        sim.stepSeconds = seconds;
+        sim.gameState = state;
+        sim.afterStep(false);
+    }
+
+private:
+    GameSettings* m_settingsWere = nullptr;
+};
+
+TEST_F(AfterStepTest, ClocksRunDownAndStopAtZero)
+{
+    struct Case {
+        int32_t penalty, misconduct, seconds;
+        int32_t penaltyAfter, misconductAfter;
+    } cases[] = {
+        {100, 300, 15, 85, 285},
+        {10, 5, 15, 0, -1},   // the penalty waits at 0, an ended misconduct is none at once
+        {0, 9999, 15, 0, 9999},  // a misconduct waiting for its penalty does not run
+        {-1, -1, 15, -1, -1},
+        {30, 600, 0, 30, 600},   // a step without seconds changes nothing
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        CPlayer& p = bench[1];
+        p.GameStateValueA = c.penalty;
+        p.GameStateValueB = c.misconduct;
+        step(c.seconds);
+        EXPECT_EQ(p.penaltySecondsLeft(), c.penaltyAfter) << c.penalty;
+        EXPECT_EQ(p.misconductSecondsLeft(), c.misconductAfter) << c.misconduct;
+    }
+}
+
+TEST_F(AfterStepTest, SecondHalfOfADoubleMinorCountsAPowerPlayInRegularSeasonOnly)
+{
+    for (uint16_t type : {uint16_t(GAME_REGULAR_SEASON), uint16_t(GAME_PLAYOFFS)}) {
+        SetUp();
+        game.m_nType = type;
+        sim.strengthSituation = STRENGTH_4_ON_5;
+        serve(skaters[1][0], DOUBLE_MINOR, 130);
+        step(15);
+        const int expected = type == GAME_REGULAR_SEASON ? 1 : 0;
+        EXPECT_EQ(teamCounter(away, TeamCounter::PowerPlayChances), expected);
+        EXPECT_EQ(teamCounter(home, TeamCounter::TimesShorthanded), expected);
+        EXPECT_EQ(skaters[1][0].penaltySecondsLeft(), 115);
+    }
+}
+
+TEST_F(AfterStepTest, ServedPenaltyEndsAtAStoppageAndStartsTheDeferredMisconduct)
+{
+    CPlayer& server = skaters[1][0];
+    CPlayer& offender = skaters[1][3];
+    serve(server, MINOR, 10, offender.id);
+    offender.GameStateValueB = 9999;
+    step(12, GAME_STATE_FACEOFF);
+    EXPECT_EQ(server.penaltySecondsLeft(), -1);
+    EXPECT_TRUE(sim.homePenalties.isEmpty());
+    EXPECT_EQ(sim.homeMinorsInBox, 0);
+    EXPECT_EQ(offender.misconductSecondsLeft(), 600);
+    EXPECT_EQ(sim.strengthSituation, STRENGTH_5_ON_5) << "left to the next penalty situation";
+    EXPECT_FALSE(sim.isOnIce(&server)) << "the next line change brings him back";
+}
+
+TEST_F(AfterStepTest, ReleaseDuringPlayMovesTheSituationAndTheUnits)
+{
+    struct Case {
+        bool homePenalty;
+        int32_t before, after;
+        int returnSlot;  // his slot afterwards
+        bool evenCodes;
+        int32_t homeCodes[2], awayCodes[2];
+        bool powerPlayCounted;
+    } cases[] = {
+        {true, STRENGTH_4_ON_5, STRENGTH_5_ON_5, 2, true, {0, 21}, {0, 21}, false},
+        {true, STRENGTH_3_ON_5, STRENGTH_4_ON_5, 4, false, {8, 31}, {4, 29}, false},
+        {true, STRENGTH_4_ON_4, STRENGTH_5_ON_4, 2, false, {4, 29}, {8, 31}, true},
+        {true, STRENGTH_3_ON_3, STRENGTH_4_ON_3, 4, false, {17, 38}, {19, 40}, true},
+        {false, STRENGTH_5_ON_4, STRENGTH_5_ON_5, 2, true, {0, 21}, {0, 21}, false},
+        {false, STRENGTH_4_ON_3, STRENGTH_4_ON_4, 4, false, {13, 25}, {13, 25}, false},
+        {false, STRENGTH_4_ON_4, STRENGTH_4_ON_5, 2, false, {8, 31}, {4, 29}, true},
+        {false, STRENGTH_3_ON_3, STRENGTH_3_ON_4, 4, false, {19, 40}, {17, 38}, true},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        SCOPED_TRACE(c.before * 10 + c.homePenalty);
+        const int side = c.homePenalty ? 1 : 0;
+        CPlayer& server = skaters[side][2];
+        sim.strengthSituation = c.before;
+        serve(server, MINOR, 5);
+        step(5);
+        EXPECT_EQ(sim.strengthSituation, c.after);
+        EXPECT_EQ(sim.playersOnIce[side][c.returnSlot], &server);
+        EXPECT_EQ(server.penaltySecondsLeft(), -1);
+        EXPECT_EQ(c.homePenalty ? sim.homeMinorsInBox : sim.awayMinorsInBox, 0);
+        const int first = c.evenCodes ? UNIT_CODE_EVEN_FORWARDS : UNIT_CODE_SPECIAL_FORWARDS;
+        EXPECT_EQ(sim.homeUnitCodes[first], c.homeCodes[0]);
+        EXPECT_EQ(sim.homeUnitCodes[first + 1], c.homeCodes[1]);
+        EXPECT_EQ(sim.awayUnitCodes[first], c.awayCodes[0]);
+        EXPECT_EQ(sim.awayUnitCodes[first + 1], c.awayCodes[1]);
+        const CTeam& advantage = c.homePenalty ? home : away;
+        const CTeam& shortHanded = c.homePenalty ? away : home;
+        EXPECT_EQ(teamCounter(advantage, TeamCounter::PowerPlayChances), c.powerPlayCounted ? 1 : 0);
+        EXPECT_EQ(teamCounter(shortHanded, TeamCounter::TimesShorthanded), c.powerPlayCounted ? 1 : 0);
+    }
+}
+
+TEST_F(AfterStepTest, ThreeOnThreeReleaseMovesTheOtherCentreBack)
+{
+    sim.strengthSituation = STRENGTH_3_ON_3;
+    sim.playersOnIce[0][0] = sim.playersOnIce[0][2] = sim.playersOnIce[0][4] = nullptr;
+    serve(skaters[1][2], MINOR, 3);
+    step(5);
+    EXPECT_EQ(sim.playersOnIce[1][4], &skaters[1][2]);
+    EXPECT_EQ(sim.playersOnIce[0][4], &skaters[0][1]);
+    EXPECT_EQ(sim.playersOnIce[0][1], nullptr);
+}
+
+TEST_F(AfterStepTest, PenaltiesThatCannotEndDuringPlayWaitForTheStoppage)
+{
+    // Even strength has no release during play; a fight is never counted in the box.
+    serve(skaters[1][0], MINOR, 5);
+    serve(skaters[0][0], FIGHT, 5);
+    step(5);
+    EXPECT_EQ(sim.homePenalties.size(), 1);
+    EXPECT_EQ(sim.awayPenalties.size(), 1);
+    EXPECT_EQ(skaters[1][0].penaltySecondsLeft(), 0);
+    EXPECT_EQ(sim.homeMinorsInBox, 1);
+
+    step(0, GAME_STATE_FACEOFF);
+    EXPECT_TRUE(sim.homePenalties.isEmpty());
+    EXPECT_TRUE(sim.awayPenalties.isEmpty());
+    EXPECT_EQ(sim.homeMinorsInBox, 0);
+    EXPECT_EQ(sim.awayMinorsInBox + sim.awayMajorsInBox, 0);
+    EXPECT_EQ(skaters[0][0].penaltySecondsLeft(), -1);
+}
+
+TEST_F(AfterStepTest, WaitingRecordsOfAReleasedPlayerStay)
+{
+    serve(skaters[1][0], MINOR, 5);
+    PendingPenalty waiting;
+    waiting.servingPlayerId = skaters[1][0].id;
+    waiting.penaltyTypeId = MAJOR;
+    sim.homePenalties.append(waiting);
+    step(5, GAME_STATE_FACEOFF);
+    ASSERT_EQ(sim.homePenalties.size(), 1);
+    EXPECT_EQ(sim.homePenalties[0].inBox, 0);
+    EXPECT_EQ(sim.servedPenaltyType(true, skaters[1][0].id), &m_types[MAJOR]);
+    EXPECT_EQ(sim.servedPenaltyType(false, skaters[1][0].id), nullptr);
+}
+
+TEST_F(AfterStepTest, PowerPlayGoalEndsTheFirstEligibleMinor)
+{
+    struct Case {
+        int type;
+        int32_t left;
+        int32_t leftAfter;  // -1 freed
+        int chances;
+    } cases[] = {
+        {DOUBLE_MINOR, 210, 120, 1},  // cut to its second half, which is a power play of its own
+        {DOUBLE_MINOR, 90, -1, 0},
+        {MINOR, 90, -1, 0},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        sim.strengthSituation = STRENGTH_4_ON_5;
+        CPlayer& notEnding = skaters[1][1];
+        CPlayer& ending = skaters[1][0];
+        serve(notEnding, MINOR, 100);  // this one may not end on a goal
+        serve(ending, c.type, c.left, skaters[1][4].id);
+        ending.penaltyEndsOnGoal = true;
+        sim.homePenaltyRelease = true;
+        step(5);
+        SCOPED_TRACE(c.left);
+        EXPECT_FALSE(sim.homePenaltyRelease);
+        EXPECT_EQ(ending.penaltySecondsLeft(), c.leftAfter);
+        EXPECT_EQ(notEnding.penaltySecondsLeft(), 95);
+        EXPECT_EQ(skaters[1][4].misconductSecondsLeft(), 600);
+        EXPECT_EQ(teamCounter(away, TeamCounter::PowerPlayChances), c.chances);
+        if (c.leftAfter < 0) {
+            EXPECT_EQ(sim.homePenalties.size(), 1);
+            EXPECT_EQ(sim.strengthSituation, STRENGTH_5_ON_5);
+        }
+    }
+}
+
+TEST_F(AfterStepTest, EnergyAndEnduranceFollowTheIce)
+{
+    CPlayer& onIce = skaters[1][0];
+    CPlayer& resting = bench[1];
+    onIce.GameEnergy = 20;
+    onIce.GameEnduranceLeft = 10;
+    resting.GameEnergy = 10;
+    step(30);
+    EXPECT_EQ(onIce.GameEnergy, -10);
+    EXPECT_EQ(onIce.GameEnduranceLeft, 0);
+    EXPECT_EQ(resting.GameEnergy, 40);
+
+    onIce.GameEnergy = -80;
+    step(30);
+    EXPECT_EQ(onIce.GameEnergy, -90) << "never below -90";
+
+    // Off the ice energy comes back up to the maximum (stamina 10: 20 + 48 for a forward), lowered by 30
+    // once his ice-time budget is spent.
+    resting.GameEnergy = 60;
+    step(30);
+    EXPECT_EQ(resting.GameEnergy, 68);
+    resting.GameEnduranceLeft = 0;
+    step(1);
+    EXPECT_EQ(resting.GameEnergy, 38);
+
+    // A stoppage gives everybody a breather, a penalty call a longer one.
+    onIce.GameEnergy = 0;
+    resting.GameEnergy = 0;
+    step(0, GAME_STATE_FACEOFF);
+    EXPECT_EQ(onIce.GameEnergy, 10);
+    EXPECT_EQ(resting.GameEnergy, 10);
+    sim.penaltyCalled = true;
+    step(0, GAME_STATE_FACEOFF);
+    EXPECT_EQ(onIce.GameEnergy, 30);
+}
+
+TEST_F(AfterStepTest, IceTimeIsCreditedByStrengthAndPosition)
+{
+    struct Case {
+        int32_t situation;
+        int32_t homeEven, homePowerPlay, homeShortHanded;
+    } cases[] = {
+        {STRENGTH_5_ON_5, 20, 0, 0},
+        {STRENGTH_4_ON_4, 20, 0, 0},
+        {STRENGTH_5_ON_4, 0, 20, 0},
+        {STRENGTH_3_ON_4, 0, 0, 20},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        sim.strengthSituation = c.situation;
+        skaters[1][1].Position = POSITION_LEFT_WING;  // a winger playing centre
+        step(20);
+        SCOPED_TRACE(c.situation);
+        const SkaterGameLine* homeLine = line(skaters[1][1]);
+        EXPECT_EQ(homeLine->timeOnIce, c.homeEven);
+        EXPECT_EQ(homeLine->powerPlayTimeOnIce, c.homePowerPlay);
+        EXPECT_EQ(homeLine->shorthandedTimeOnIce, c.homeShortHanded);
+        const SkaterGameLine* awayLine = line(skaters[0][1]);
+        EXPECT_EQ(awayLine->timeOnIce, c.homeEven);
+        EXPECT_EQ(awayLine->powerPlayTimeOnIce, c.homeShortHanded);
+        EXPECT_EQ(awayLine->shorthandedTimeOnIce, c.homePowerPlay);
+        EXPECT_EQ(homeLine->extraValue, 0);
+        EXPECT_EQ(line(bench[1])->extraValue, 20) << "bench seconds";
+        EXPECT_EQ(skaters[1][1].GetPositionRating(POSITION_CENTRE, 1), c.homeEven) << "experience at even strength";
+        EXPECT_EQ(skaters[0][1].GetPositionRating(POSITION_CENTRE, 1), 0) << "none in his own position";
+        ASSERT_NE(goalies[1].GameGoalieLine, nullptr);
+        EXPECT_EQ(goalies[1].GameGoalieLine->timePlayed, 20);
+    }
+}
+
+TEST_F(AfterStepTest, PairTimesKeepOneRecordPerPair)
+{
+    step(10);
+    step(5);
+    EXPECT_EQ(sim.pairTime(SIDE_HOME, &skaters[1][0], &skaters[1][1]), 15);
+    EXPECT_EQ(sim.pairTime(SIDE_HOME, &skaters[1][1], &skaters[1][0]), 15);
+    EXPECT_EQ(sim.pairTime(SIDE_HOME, &skaters[1][4], &goalies[1]), 15);
+    EXPECT_EQ(sim.pairTime(SIDE_AWAY, &skaters[0][3], &skaters[0][4]), 15);
+    EXPECT_EQ(sim.pairTime(SIDE_HOME, &skaters[1][0], &bench[1]), 0);
+    EXPECT_EQ(sim.homePairTimes.size(), 15);  // ten skater pairs, five with the goalie
+    EXPECT_EQ(sim.awayPairTimes.size(), 15);
+
+    // A new linemate starts his own records; the old ones keep their time.
+    sim.playersOnIce[1][0] = &bench[1];
+    step(7);
+    EXPECT_EQ(sim.pairTime(SIDE_HOME, &bench[1], &skaters[1][1]), 7);
+    EXPECT_EQ(sim.pairTime(SIDE_HOME, &skaters[1][0], &skaters[1][1]), 15);
+    EXPECT_EQ(sim.homePairTimes.size(), 20);
+}
+
+TEST_F(AfterStepTest, MisconductsAndEjectionsLeaveTheIce)
+{
+    sim.misconductPlayers.append(&skaters[1][2]);
+    sim.gameMisconductPlayers.append(&skaters[0][3]);
+    step(4);
+    EXPECT_EQ(skaters[1][2].misconductSecondsLeft(), 9999);
+    EXPECT_FALSE(skaters[1][2].outOfGame);
+    EXPECT_TRUE(skaters[0][3].outOfGame);
+    EXPECT_FALSE(sim.isOnIce(&skaters[1][2]));
+    EXPECT_FALSE(sim.isOnIce(&skaters[0][3]));
+    EXPECT_TRUE(sim.fullChangeDue);
+    EXPECT_TRUE(sim.misconductPlayers.isEmpty());
+    EXPECT_TRUE(sim.gameMisconductPlayers.isEmpty());
+    // They were still on the ice for the step itself.
+    EXPECT_EQ(line(skaters[1][2])->timeOnIce, 4);
+}
+
+TEST_F(AfterStepTest, RequestedGoalieChangeNeedsABackup)
+{
+    sim.homeGoalieChangeRequested = true;
+    step(3);
+    EXPECT_TRUE(sim.homeGoalieChangeRequested) << "kept while there is no backup";
+    EXPECT_EQ(sim.homeGoalie, &goalies[1]);
+
+    CPlayer backup;
+    backup.id = -1;
+    backup.Position = POSITION_GOALIE;
+    backup.GameIsHome = 1;
+    backup.GameRating = 0.0;
+    sim.homeBackupGoalie = &backup;
+    step(3);
+    EXPECT_FALSE(sim.homeGoalieChangeRequested);
+    EXPECT_EQ(sim.homeGoalie, &backup);
+    EXPECT_EQ(sim.homeBackupGoalie, &goalies[1]);
+    EXPECT_EQ(backup.GameRating, 50.0) << "his first appearance";
+
+    sim.homeGoalie = nullptr;  // pulled
+    sim.homeGoalieChangeRequested = true;
+    step(3);
+    EXPECT_TRUE(sim.homeGoalieChangeRequested);
+}
+
+TEST_F(AfterStepTest, ShootoutStatesChangeNothing)
+{
+    for (int32_t state : {GAME_STATE_SHOOTOUT, GAME_STATE_SHOOTOUT_DECIDED}) {
+        SetUp();
+        serve(skaters[1][0], MINOR, 30);
+        skaters[1][1].GameEnergy = 40;
+        sim.misconductPlayers.append(&skaters[1][2]);
+        step(10, state);
+        EXPECT_EQ(skaters[1][0].penaltySecondsLeft(), 30);
+        EXPECT_EQ(skaters[1][1].GameEnergy, 40);
+        EXPECT_EQ(skaters[1][1].GameSkaterLine, nullptr);
+        EXPECT_EQ(sim.misconductPlayers.size(), 1);
+        EXPECT_TRUE(sim.homePairTimes.isEmpty());
+    }
+}

@@ -1,0 +1,261 @@
+// Tests of the per-step adjustments of the players on the ice: position fit, shooting out of position, fatigue,
+// strategy values, role pressure, handedness and leadership.
+#include "step_test_fixture.h"
+
+#include "engine/tactic.h"
+#include "world/player_role.h"
+
+class PerStepTest : public StepTest
+{
+protected:
+    void SetUp() override
+    {
+        StepTest::SetUp();
+        for (auto& side : sim.unitRoles)
+            for (auto& list : side)
+                list.clear();
+        for (CPlayer* player : game.m_lPlayers)
+            player->GameEnergy = 70;  // fresh: no fatigue
+        sim.homeUnitCodes[UNIT_CODE_EVEN_FORWARDS] = sim.awayUnitCodes[UNIT_CODE_EVEN_FORWARDS] = 0;
+        sim.homeUnitCodes[UNIT_CODE_EVEN_DEFENCE] = sim.awayUnitCodes[UNIT_CODE_EVEN_DEFENCE] = 21;
+    }
+    // Gives the forward in slot 0..2 of the side's first line the role under the offensive or defensive tactic.
+    void giveForwardRole(int side, int slot, bool offensive, int32_t roleId)
+    {
+        PlayerRole& role = m_roles[m_roleCount++];
+        role.id = roleId;
+        QVector<PlayerRole*>& list = sim.unitRoles[side][offensive ? ROLES_FORWARDS_OFFENSIVE : ROLES_FORWARDS_DEFENSIVE];
+        if (list.size() < 12)
+            list.resize(12);
+        list[slot] = &role;
+    }
+    static uint16_t value(const CPlayer& p, int index) { return p.GameAttributes[index]; }
+
+    PlayerRole m_roles[8];
+    int m_roleCount = 0;
+};
+
+TEST_F(PerStepTest, StepOnIceFollowsTheSlotsWithoutGaps)
+{
+    sim.playersOnIce[1][1] = nullptr;
+    sim.playersOnIce[0][5] = &bench[0];
+    sim.perStepAdjustments();
+    ASSERT_EQ(sim.stepOnIce[1].size(), 4);
+    EXPECT_EQ(sim.stepOnIce[1][1], &skaters[1][2]);
+    ASSERT_EQ(sim.stepOnIce[0].size(), 6);
+    EXPECT_EQ(sim.stepOnIce[0][5], &bench[0]);
+}
+
+TEST_F(PerStepTest, PositionFitAndShootingOutOfPosition)
+{
+    struct Case {
+        int slot;
+        int position;
+        int ratingInSlot;  // his rating for the slot's position
+        uint16_t accuracy, range;
+        uint16_t readAfter;  // offensive read 7 before
+        uint16_t accuracyAfter, rangeAfter;
+    } cases[] = {
+        {0, POSITION_CENTRE, 10, 10, 10, 4, 10, 10},           // half fit: 7 becomes 3.5, rounded up
+        {0, POSITION_LEFT_WING, 20, 10, 10, 7, 10, 10},        // his own position
+        {1, POSITION_CENTRE, 0, 10, 10, 0, 10, 10},            // no fit at all
+        {2, POSITION_LEFT_DEFENCE, 20, 16, 5, 7, 20, 1},       // a defender up front
+        {2, POSITION_RIGHT_DEFENCE, 20, 12, 9, 7, 17, 2},
+        {3, POSITION_LEFT_WING, 20, 5, 16, 7, 1, 20},          // a forward on defence
+        {4, POSITION_CENTRE, 20, 12, 10, 7, 5, 15},
+        {5, POSITION_LEFT_DEFENCE, 0, 16, 5, 7, 20, 1},        // the extra attacker: never scaled, still a forward
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        CPlayer& p = bench[1];
+        p.Position = c.position;
+        p.PositionRatings = QVector<uint16_t>(12, 0);
+        static const int slotPositions[6] = {3, 4, 5, 1, 2, 0};
+        p.SetPositionRating(uint16_t(slotPositions[c.slot]), 0, uint16_t(c.ratingInSlot));
+        p.GameAttributes[GAME_OFFENSIVE_READ] = 7;
+        p.GameAttributes[GAME_SHOOTING_ACCURACY] = c.accuracy;
+        p.GameAttributes[GAME_SHOOTING_RANGE] = c.range;
+        sim.playersOnIce[1][c.slot] = &p;
+        sim.perStepAdjustments();
+        SCOPED_TRACE(c.slot * 10 + c.position);
+        EXPECT_EQ(value(p, GAME_OFFENSIVE_READ), c.readAfter);
+        EXPECT_EQ(value(p, GAME_SHOOTING_ACCURACY), c.accuracyAfter);
+        EXPECT_EQ(value(p, GAME_SHOOTING_RANGE), c.rangeAfter);
+        EXPECT_EQ(value(p, GAME_SPEED), 10) << "values outside the fit stay";
+    }
+}
+
+TEST_F(PerStepTest, FatigueWearsDownTiredPlayersOnTheIceOnly)
+{
+    skaters[1][0].GameEnergy = 0;
+    bench[1].GameEnergy = 0;
+    sim.perStepAdjustments();
+    EXPECT_EQ(value(skaters[1][0], GAME_SCREENING), 9);
+    EXPECT_EQ(value(skaters[1][1], GAME_SCREENING), 10) << "a fresh player keeps his offence";
+    EXPECT_LT(value(skaters[1][0], GAME_CHECKING), value(skaters[1][1], GAME_CHECKING));
+    EXPECT_EQ(value(bench[1], GAME_CHECKING), 10);
+    EXPECT_EQ(value(bench[1], GAME_SCREENING), 10);
+}
+
+TEST_F(PerStepTest, StrategyValuesComeFromTheTacticOfTheSituation)
+{
+    CTactic tactics[2][4];
+    for (int side : {0, 1}) {
+        for (int t = 0; t < 4; ++t) {
+            tactics[side][t].zoneEntry = uint16_t(t);
+            tactics[side][t].shotOrPass = uint16_t(t + 10);
+            tactics[side][t].forechecking = uint16_t(t + 20);
+            tactics[side][t].physical = uint16_t(t + 30);
+            sim.gameTactics[side][t] = &tactics[side][t];
+        }
+    }
+    struct Case {
+        int32_t situation;
+        int homeAttack, homeDefence, awayAttack, awayDefence;  // tactic index 0 offence .. 3 penalty kill
+    } cases[] = {
+        {STRENGTH_5_ON_5, 0, 1, 0, 1},
+        {STRENGTH_3_ON_3, 0, 1, 0, 1},
+        {STRENGTH_5_ON_3, 2, 2, 3, 3},
+        {STRENGTH_3_ON_4, 3, 3, 2, 2},
+    };
+    for (const Case& c : cases) {
+        sim.strengthSituation = c.situation;
+        sim.perStepAdjustments();
+        const uint16_t expectedHome[4] = {uint16_t(c.homeAttack), uint16_t(c.homeDefence + 20),
+                                          uint16_t(c.homeAttack + 10), uint16_t(c.homeDefence + 30)};
+        const uint16_t expectedAway[4] = {uint16_t(c.awayAttack), uint16_t(c.awayDefence + 20),
+                                          uint16_t(c.awayAttack + 10), uint16_t(c.awayDefence + 30)};
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(sim.homeStrategyValues[i], expectedHome[i]) << c.situation << " " << i;
+            EXPECT_EQ(sim.awayStrategyValues[i], expectedAway[i]) << c.situation << " " << i;
+        }
+    }
+}
+
+TEST_F(PerStepTest, NetFrontDefendersClearTheScreenersOnceAtEvenStrength)
+{
+    giveForwardRole(1, 0, false, 20);
+    giveForwardRole(1, 1, false, 20);  // a second one in the same pass adds nothing
+    const uint16_t before[3] = {1, 3, 9};
+    for (int i = 0; i < 3; ++i)
+        skaters[0][i].GameAttributes[GAME_SCREENING] = before[i];
+    sim.perStepAdjustments();
+    EXPECT_EQ(value(skaters[0][0], GAME_SCREENING), 2);
+    EXPECT_EQ(value(skaters[0][1], GAME_SCREENING), 2);
+    EXPECT_EQ(value(skaters[0][2], GAME_SCREENING), 7);
+
+    // On special teams the defensive pass is not made.
+    SetUp();
+    sim.strengthSituation = STRENGTH_4_ON_4;
+    giveForwardRole(1, 0, false, 20);
+    skaters[0][2].GameAttributes[GAME_SCREENING] = 9;
+    sim.perStepAdjustments();
+    EXPECT_EQ(value(skaters[0][2], GAME_SCREENING), 9);
+}
+
+TEST_F(PerStepTest, GoaliePressureOnlyWithoutANetFrontDefenderInFront)
+{
+    giveForwardRole(1, 0, true, 0);
+    giveForwardRole(1, 1, true, 0);
+    sim.perStepAdjustments();
+    EXPECT_EQ(value(goalies[0], GAME_REFLEXES), 9) << "once per pass";
+
+    SetUp();
+    giveForwardRole(1, 0, true, 0);
+    giveForwardRole(0, 2, false, 20);
+    sim.perStepAdjustments();
+    EXPECT_EQ(value(goalies[0], GAME_REFLEXES), 10);
+}
+
+TEST_F(PerStepTest, EnforcersAndAgitatorsWorkOnBothBenches)
+{
+    giveForwardRole(1, 0, true, 9);
+    giveForwardRole(0, 1, true, 3);
+    sim.perStepAdjustments();
+    EXPECT_EQ(value(skaters[0][3], GAME_BRAVERY), 9);
+    EXPECT_EQ(value(skaters[0][3], GAME_HITTING), 8);  // one of them the step's fatigue
+    EXPECT_EQ(value(skaters[1][3], GAME_BRAVERY), 11);
+    EXPECT_EQ(value(skaters[1][3], GAME_HITTING), 10);
+    EXPECT_EQ(value(skaters[1][0], GAME_BRAVERY), 10) << "not himself";
+    EXPECT_EQ(value(skaters[1][4], GAME_TEMPERAMENT), 9);
+    EXPECT_EQ(value(skaters[0][4], GAME_TEMPERAMENT), 10);
+
+    // A fighter who has lost a fight in this game loses his aura.
+    SetUp();
+    giveForwardRole(1, 0, true, 10);
+    SkaterGameLine fights;
+    fights.fights = 2;
+    fights.fightsWon = 1;
+    skaters[1][0].AddSkaterGameStats(fights, &game);
+    sim.perStepAdjustments();
+    EXPECT_EQ(value(skaters[0][3], GAME_BRAVERY), 10);
+}
+
+TEST_F(PerStepTest, HandednessOfLinematesAndTheOpposingGoalie)
+{
+    struct Case {
+        uint16_t centre, leftWing, rightWing, goalie;
+        uint16_t leftOpen, rightOpen, leftAccuracy, rightAccuracy;
+    } cases[] = {
+        {SHOOTS_RIGHT, SHOOTS_LEFT, SHOOTS_LEFT, SHOOTS_NOT_SET, 11, 9, 10, 10},
+        {SHOOTS_LEFT, SHOOTS_RIGHT, SHOOTS_RIGHT, SHOOTS_NOT_SET, 9, 11, 10, 10},
+        {SHOOTS_NOT_SET, SHOOTS_RIGHT, SHOOTS_LEFT, SHOOTS_RIGHT, 10, 10, 11, 10},
+        {SHOOTS_NOT_SET, SHOOTS_RIGHT, SHOOTS_LEFT, SHOOTS_LEFT, 10, 10, 10, 11},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        skaters[1][1].Shoots = c.centre;
+        skaters[1][0].Shoots = c.leftWing;
+        skaters[1][2].Shoots = c.rightWing;
+        goalies[0].Shoots = c.goalie;
+        sim.perStepAdjustments();
+        SCOPED_TRACE(c.centre * 100 + c.goalie);
+        EXPECT_EQ(value(skaters[1][0], GAME_GETTING_OPEN), c.leftOpen);
+        EXPECT_EQ(value(skaters[1][2], GAME_GETTING_OPEN), c.rightOpen);
+        EXPECT_EQ(value(skaters[1][0], GAME_SHOOTING_ACCURACY), c.leftAccuracy);
+        EXPECT_EQ(value(skaters[1][2], GAME_SHOOTING_ACCURACY), c.rightAccuracy);
+    }
+
+    // Defenders on their off side shoot better and handle the puck a little worse, never below 1.
+    SetUp();
+    skaters[0][3].Shoots = SHOOTS_RIGHT;
+    skaters[0][4].Shoots = SHOOTS_LEFT;
+    skaters[0][4].GameAttributes[GAME_PUCKHANDLING] = 1;
+    sim.perStepAdjustments();
+    EXPECT_EQ(value(skaters[0][3], GAME_SHOOTING_ACCURACY), 11);
+    EXPECT_EQ(value(skaters[0][3], GAME_PUCKHANDLING), 9);
+    EXPECT_EQ(value(skaters[0][4], GAME_SHOOTING_ACCURACY), 11);
+    EXPECT_EQ(value(skaters[0][4], GAME_PUCKHANDLING), 1);
+}
+
+TEST_F(PerStepTest, TeamMatesConvergeOnTheCaptainsDetermination)
+{
+    home.captain = skaters[1][1].id;
+    skaters[1][1].GameAttributes[GAME_DETERMINATION] = 20;
+    skaters[1][0].GameAttributes[GAME_DETERMINATION] = 12;
+    skaters[1][2].GameAttributes[GAME_DETERMINATION] = 20;
+    skaters[1][3].GameAttributes[GAME_DETERMINATION] = 19;
+    skaters[1][4].GameAttributes[GAME_DETERMINATION] = 25;
+    sim.perStepAdjustments();
+    EXPECT_EQ(value(skaters[1][0], GAME_DETERMINATION), 14);
+    sim.perStepAdjustments();
+    EXPECT_EQ(value(skaters[1][0], GAME_DETERMINATION), 15);
+    EXPECT_EQ(value(skaters[1][2], GAME_DETERMINATION), 20);
+    EXPECT_EQ(value(skaters[1][3], GAME_DETERMINATION), 19) << "a gap of one gives nothing";
+    EXPECT_EQ(value(skaters[1][4], GAME_DETERMINATION), 25) << "above the captain stays";
+    EXPECT_EQ(value(bench[1], GAME_DETERMINATION), 10) << "only on the ice";
+
+    // An alternate captain leads by a fifth, but only when there is no captain at all.
+    SetUp();
+    away.firstAlternateCaptain = skaters[0][1].id;
+    skaters[0][1].GameAttributes[GAME_DETERMINATION] = 20;
+    sim.perStepAdjustments();
+    EXPECT_EQ(value(skaters[0][0], GAME_DETERMINATION), 12);
+
+    SetUp();
+    away.captain = bench[0].id;  // dressed but on the bench
+    away.firstAlternateCaptain = skaters[0][1].id;
+    skaters[0][1].GameAttributes[GAME_DETERMINATION] = 20;
+    sim.perStepAdjustments();
+    EXPECT_EQ(value(skaters[0][0], GAME_DETERMINATION), 10);
+}
