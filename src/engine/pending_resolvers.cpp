@@ -3,8 +3,6 @@
 // its real body lands.
 #include "sim/sim.h"
 
-// The penalty box and strength situation go here.
-QStringList CSim::penaltySituation() { return QStringList(); }
 // The bench decisions of both teams go here.
 // The after-step bookkeeping goes here.
 QStringList CSim::afterStep(bool) { return QStringList(); }
@@ -14,11 +12,8 @@ void CSim::copyGameSheetBack() {}
 // The faceoff goes here.
 QString CSim::resolveFaceoff() { return QString(); }
 // The resolvers of the action kinds go here.
-QString CSim::resolvePenalty(int) { return QString(); }
-QString CSim::resolveFight() { return QString(); }
 QString CSim::resolveGiveaway() { return QString(); }
 QString CSim::resolveTakeaway() { return QString(); }
-QString CSim::resolveHit(int) { return QString(); }
 QString CSim::resolveOffside() { return QString(); }
 QString CSim::resolveFrozenPuck() { return QString(); }
 QString CSim::resolvePuckOverGlass() { return QString(); }
