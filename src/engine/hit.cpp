@@ -5,6 +5,7 @@
 #include "foundation/random_generator.h"
 #include "world/game.h"
 #include "world/game_rating_event.h"
+#include "world/penalty_type.h"
 #include "world/player.h"
 #include "world/player_game_attributes.h"
 #include "world/stat_lines.h"

@@ -1,6 +1,7 @@
 // CSim: the penalty box: waiting penalties entering it, the strength situation derived at stoppages, power-play
 // opportunities and the extra attacker taken off when a team goes short-handed.
 #include "database/database.h"
+#include "engine/penalty_clock.h"
 #include "sim/sim.h"
 #include "world/game.h"
 #include "world/penalty_type.h"
@@ -50,8 +51,8 @@ void CSim::startPenaltyClock(CPlayer* player, int32_t penaltyTypeId)
     const PenaltyType* type = penaltyTypeAt(penaltyTypeId);
     if (!player || !type)
         return;
-    player->setPenaltySecondsLeft(int32_t(type->minutes) * 60);
-    player->setPenaltyEndsOnGoal(type->endsOnGoal());
+    setPenaltySecondsLeft(*player, int32_t(type->minutes) * 60);
+    setPenaltyEndsOnGoal(*player, type->endsOnGoal());
 }
 
 void CSim::removeExtraAttacker(bool homeSide)

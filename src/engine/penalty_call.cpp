@@ -147,8 +147,8 @@ CPlayer* CSim::pickDefendingOffender(int side, CPlayer* defender)
 CPlayer* CSim::pickPenaltySubstitute(int side, CPlayer* penalised)
 {
     const auto onDefence = [this](const CPlayer* player) {
-        for (const auto& slots : playersOnIce)
-            if (slots[3] == player || slots[4] == player)
+        for (const auto& sideSlots : playersOnIce)
+            if (sideSlots[3] == player || sideSlots[4] == player)
                 return true;
         return false;
     };

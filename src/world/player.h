@@ -711,13 +711,6 @@ public:
     int32_t misconductSecondsLeft() const { return GameStateValueB; }
     bool ServesPenalty() const { return GameStateValueA >= 0 || GameStateValueB >= 0; }
     bool outOfGame = false;  // ejected or badly hurt: out for the rest of the running game
-
-public:
-    // The penalty box of the running game: the penalty clock in seconds (-1 none) and whether a goal against
-    // may end the penalty early, kept in GameStateCounterA, which the game preparation clears.
-    void setPenaltySecondsLeft(int32_t seconds) { GameStateValueA = seconds; }
-    bool penaltyEndsOnGoal() const { return GameStateCounterA != 0; }
-    void setPenaltyEndsOnGoal(bool endsOnGoal) { GameStateCounterA = endsOnGoal ? 1 : 0; }
 };
 
 // The player files. Readers accept record versions 0 to CPlayer::kRecordVersion and change nothing unless the

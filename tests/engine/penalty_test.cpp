@@ -1,6 +1,7 @@
 // Tests of the penalty box and the strength situation, the penalty call, the fight and the hit on a hand-set game.
 #include "shot_test_fixture.h"
 
+#include "engine/penalty_clock.h"
 #include "foundation/globals.h"
 #include "world/name_table.h"
 #include "world/penalty_type.h"
@@ -99,8 +100,8 @@ protected:
         sim.currentActionKind = -1;
         sim.gameSheet.clear();
         for (CPlayer* player : game.m_lPlayers) {
-            player->setPenaltySecondsLeft(-1);
-            player->setPenaltyEndsOnGoal(false);
+            setPenaltySecondsLeft(*player, -1);
+            setPenaltyEndsOnGoal(*player, false);
             player->outOfGame = false;
             player->GameEnduranceLeft = 100;
             player->lastName = nullptr;
@@ -260,9 +261,9 @@ TEST_F(PenaltyTest, ServedPenaltiesTakeThePlayerOffWithHisClockAndTheThirdWaitsF
     EXPECT_EQ(sim.awayPenalties[1].inBox, 1);
     EXPECT_EQ(sim.awayPenalties[2].inBox, 0);
     EXPECT_EQ(skaters[0][0].penaltySecondsLeft(), 120);
-    EXPECT_TRUE(skaters[0][0].penaltyEndsOnGoal()) << "the minor may end on a power-play goal";
+    EXPECT_TRUE(penaltyEndsOnGoal(skaters[0][0])) << "the minor may end on a power-play goal";
     EXPECT_EQ(skaters[0][1].penaltySecondsLeft(), 300);
-    EXPECT_FALSE(skaters[0][1].penaltyEndsOnGoal()) << "the major is served in full";
+    EXPECT_FALSE(penaltyEndsOnGoal(skaters[0][1])) << "the major is served in full";
     EXPECT_EQ(skaters[0][2].penaltySecondsLeft(), -1) << "the waiting penalty has no clock yet";
     EXPECT_FALSE(sim.isOnIce(&skaters[0][0]));
     EXPECT_FALSE(sim.isOnIce(&skaters[0][1]));
@@ -272,7 +273,7 @@ TEST_F(PenaltyTest, ServedPenaltiesTakeThePlayerOffWithHisClockAndTheThirdWaitsF
     // The minor ends (the after-step work releases it); the next stoppage seats the waiting one.
     sim.awayPenalties.removeFirst();
     --sim.awayMinorsInBox;
-    skaters[0][0].setPenaltySecondsLeft(-1);
+    setPenaltySecondsLeft(skaters[0][0], -1);
     sim.fullChangeDue = false;
     sim.penaltySituation();
     EXPECT_EQ(sim.awayPenalties[1].inBox, 1);
@@ -288,12 +289,12 @@ TEST_F(PenaltyTest, APowerPlayGoalEndingTheMinorGivesEvenStrengthAtTheNextStoppa
     callPenalties({TRIPPING}, {});
     sim.penaltySituation();
     ASSERT_EQ(sim.strengthSituation, STRENGTH_4_ON_5);
-    ASSERT_TRUE(skaters[1][0].penaltyEndsOnGoal());
+    ASSERT_TRUE(penaltyEndsOnGoal(skaters[1][0]));
 
     // The goal freed the home minor: the record is gone, the clock and the counter are back.
     sim.homePenalties.clear();
     sim.homeMinorsInBox = 0;
-    skaters[1][0].setPenaltySecondsLeft(-1);
+    setPenaltySecondsLeft(skaters[1][0], -1);
     sim.fullChangeDue = false;
     sim.penaltyCalled = false;
     sim.penaltySituation();
