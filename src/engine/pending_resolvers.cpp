@@ -3,8 +3,6 @@
 // its real body lands.
 #include "sim/sim.h"
 
-// The penalty box and strength situation go here.
-QStringList CSim::penaltySituation() { return QStringList(); }
 // The bench decisions of both teams go here.
 // The game sheet copied back goes here.
 void CSim::copyGameSheetBack() {}
@@ -13,11 +11,8 @@ void CSim::createLines(bool, bool) {}
 // The in-game injury roll goes here.
 void CSim::rollInjury() {}
 // The resolvers of the action kinds go here.
-QString CSim::resolvePenalty(int) { return QString(); }
-QString CSim::resolveFight() { return QString(); }
 QString CSim::resolveGiveaway() { return QString(); }
 QString CSim::resolveTakeaway() { return QString(); }
-QString CSim::resolveHit(int) { return QString(); }
 QString CSim::resolveOffside() { return QString(); }
 QString CSim::resolveFrozenPuck() { return QString(); }
 QString CSim::resolvePuckOverGlass() { return QString(); }

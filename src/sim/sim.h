@@ -617,6 +617,55 @@ private:
     void applyRolePressure(int side, bool offensive, bool pressureOnGoalie, bool screeningPressure);
     void applyHandedness();
     void applyLeadership(int side);
+
+public:
+    // ---- Penalties, fights and hits: the penalty box and the strength situation, the penalty call, the fight
+    // and the hit (penalty_box.cpp, penalty_call.cpp, fight.cpp, hit.cpp). penaltySituation, resolvePenalty,
+    // resolveFight and resolveHit are declared with the game step's resolvers above.
+    static constexpr int32_t kNoPenaltyType = 9999;  // what findPenaltyType gives when no type fits
+
+    // Appends a waiting penalty to the team's list; deferredMisconductPlayerId is -1 unless a team-mate serves.
+    void addPendingPenalty(bool homeSide, int32_t servingPlayerId, int32_t penaltyTypeId,
+                           int32_t deferredMisconductPlayerId);
+    // Starts the player's penalty clock with the type's minutes; an unknown type changes nothing.
+    void startPenaltyClock(CPlayer* player, int32_t penaltyTypeId);
+    // Empties the side's extra-attacker slot.
+    void removeExtraAttacker(bool homeSide);
+    // The strength situation for the counted penalties each team serves (home, away) in a period (0-2
+    // regulation, 3 overtime) with the overtime skaters; `current` where the rules give none.
+    static int32_t situationForPenalties(int32_t period, int32_t skatersInOvertime, int homeInBox, int awayInBox,
+                                         int32_t current);
+    // The league's penalty type with this id (its index); null for an id outside the list.
+    const PenaltyType* penaltyTypeAt(int32_t id) const;
+    // Kinds 1-6: the last type of the kind; 100: the last "Roughing"; any other kind: a weighted draw among its
+    // types by the column's weight (0 even strength, 1 short-handed, else power play). kNoPenaltyType when none.
+    int32_t findPenaltyType(int kind, int column);
+    // The pickers of the penalty call; each sorts the side's stepOnIce list in place.
+    CPlayer* lowestTemperamentOnIce(int side);
+    CPlayer* pickAttackingOffender(int side);
+    CPlayer* pickDefendingOffender(int side, CPlayer* defender);
+    CPlayer* pickPenaltySubstitute(int side, CPlayer* penalised);
+    // One home and one away fighter from the players on the ice; false when a side has nobody.
+    bool pairFighters(CPlayer*& homeFighter, CPlayer*& awayFighter);
+    // The hitter of the side: the given player is favoured; null when the side has nobody on the ice.
+    CPlayer* pickHitter(int side, const CPlayer* player);
+
+private:
+    void putPenaltiesInBox(int side);
+    void penaltyPowerPlayStarts(int shortHandedSide, int32_t situationBefore);
+    // Moves currentZone to the faceoff spot of a penalty; neutralDraw splits the centre faceoffs of zones 11 and
+    // 14 by a coin flip instead of sending them to one side.
+    void moveToPenaltyFaceoff(bool neutralDraw);
+    // A kind-3 game event of the side's penalty of the type, in the current zone.
+    void recordPenaltyEvent(int side, int32_t typeId, const CPlayer* first, const CPlayer* second);
+    // Credits the penalty minutes and counters of the type to the player (misconducts and game misconducts also
+    // join the lists the after-step work handles).
+    void creditPenaltyStats(CPlayer* player, const PenaltyType* type);
+    // Roughing minors for both fighters; the text is returned only for the home fighter when withText is set.
+    QString roughingMinors(CPlayer* homeFighter, CPlayer* awayFighter, bool withText);
+    void creditFightMajor(CPlayer* fighter, int side, int32_t typeId, bool won);
+    void lowerSheetFighting(const CPlayer* fighter);
+    QString stoppageWithoutPenalty();
 };
 
 // The program's single simulation object; null until the program has made it.

@@ -40,6 +40,9 @@ public:
     double evenWeight = 0.0;
     double shortHandedWeight = 0.0;
     double powerPlayWeight = 0.0;
+
+    // Whether a goal against the penalised team may end the penalty early; the first flag of the record.
+    bool endsOnGoal() const { return firstFlag; }
 };
 
 // A league's penalty list inside "leagues.dat": the count of the entries present, then each record.

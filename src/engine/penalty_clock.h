@@ -1,0 +1,22 @@
+// The penalty clock a player carries through the running game: the seconds left in the box (-1 none) and whether
+// a goal against may end the penalty early, kept in the per-game fields that the game preparation resets.
+#pragma once
+
+#include "world/player.h"
+
+#include <cstdint>
+
+inline void setPenaltySecondsLeft(CPlayer& player, int32_t seconds)
+{
+    player.GameStateValueA = seconds;
+}
+
+inline bool penaltyEndsOnGoal(const CPlayer& player)
+{
+    return player.GameStateCounterA != 0;
+}
+
+inline void setPenaltyEndsOnGoal(CPlayer& player, bool endsOnGoal)
+{
+    player.GameStateCounterA = endsOnGoal ? 1 : 0;
+}
