@@ -16,14 +16,4 @@ QString CSim::resolveFaceoff() { return QString(); }
 // The resolvers of the action kinds go here.
 QString CSim::resolvePenalty(int) { return QString(); }
 QString CSim::resolveFight() { return QString(); }
-QString CSim::resolveGiveaway() { return QString(); }
-QString CSim::resolveTakeaway() { return QString(); }
 QString CSim::resolveHit(int) { return QString(); }
-QString CSim::resolveOffside() { return QString(); }
-QString CSim::resolveFrozenPuck() { return QString(); }
-QString CSim::resolvePuckOverGlass() { return QString(); }
-QString CSim::resolvePass(int) { return QString(); }
-QString CSim::resolveMove(int) { return QString(); }
-QString CSim::resolveDumpIn(int) { return QString(); }
-QString CSim::resolveClear(int) { return QString(); }
-QString CSim::resolveIcing() { return QString(); }
