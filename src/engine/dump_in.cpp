@@ -39,10 +39,8 @@ QString CSim::resolveDumpIn(int s)
     CPlayer* const carrier = puckCarrier;
     CPlayer* const defender = actionPlayer;
     QString text;
-    if (!carrier) {
-        puckGoesLoose();  // nobody to dump it: the contest for the loose puck decides
-        return text;
-    }
+    if (!carrier)
+        return text;  // nobody has the puck to play: the step passes without an action
     const int a = defender ? qRound(checkingFactor * value(defender, GAME_CHECKING)) : 0;
     const int r1 = roll();
 
@@ -118,10 +116,8 @@ QString CSim::resolveClear(int s)
     CPlayer* const carrier = puckCarrier;
     CPlayer* const defender = actionPlayer;
     QString text;
-    if (!carrier) {
-        puckGoesLoose();  // nobody to clear it: the contest for the loose puck decides
-        return text;
-    }
+    if (!carrier)
+        return text;  // nobody has the puck to play: the step passes without an action
     const int read = carrier->GameAttributes[GAME_DEFENSIVE_READ];
     const int r1 = roll();
     const int direction = r1 <= read + 30 ? 1 : (r1 <= 2 * read + 50 ? 2 : 3);

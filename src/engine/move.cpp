@@ -114,10 +114,8 @@ QString CSim::resolveMove(int side)
     CPlayer* const carrier = puckCarrier;
     CPlayer* const defender = actionPlayer;
     QString text;
-    if (!carrier) {
-        puckGoesLoose();  // nobody to move with it: the contest for the loose puck decides
-        return text;
-    }
+    if (!carrier)
+        return text;  // nobody has the puck to play: the step passes without an action
     const double cf = checkingFactor;
 
     int c = 100;

@@ -105,10 +105,8 @@ QString CSim::resolvePass(int s)
     CPlayer* const passer = puckCarrier;
     CPlayer* const defender = actionPlayer;
     QString text;
-    if (!passer) {
-        puckGoesLoose();  // nobody to pass it: the contest for the loose puck decides
-        return text;
-    }
+    if (!passer)
+        return text;  // nobody has the puck to play: the step passes without an action
 
     const int a = currentZone >= 22 && currentZone <= 24   ? 30
                   : currentZone >= 16 && currentZone <= 21 ? 20

@@ -138,10 +138,7 @@ TEST_F(PlayActionTest, MoveWithoutDefenderIsAlwaysAMadeForwardMove)
             EXPECT_EQ(sim.puckCarrier, homeSkater(1));
             EXPECT_EQ(sim.defenceChangeRequest[SIDE_HOME], c.defenceMayChange) << c.from;
             EXPECT_FALSE(sim.defenceChangeRequest[SIDE_AWAY]);
-            if (sim.currentZone <= 15)
-                EXPECT_EQ(sim.shotType, 3);
-            else
-                EXPECT_EQ(sim.shotType, 1) << "the goal line gives a medium shot";
+            EXPECT_EQ(sim.shotType, sim.currentZone <= 15 ? 3 : 1) << "the goal line gives a medium shot";
         }
         EXPECT_EQ(seen, c.to) << "from " << c.from;
     }
@@ -194,16 +191,20 @@ TEST_F(PlayActionTest, MoveBackFromTheOwnGoalLineGoesSideways)
     EXPECT_EQ(seen, (std::set<int>{1, 3}));
 }
 
-TEST_F(PlayActionTest, MoveWithoutCarrierLeavesThePuckLoose)
+TEST_F(PlayActionTest, MoveAndPassWithoutCarrierDoNothing)
 {
-    sim.puckCarrier = nullptr;
-    reseed(5);
-    const uint32_t next = g_Random.randInt();
-    reseed(5);
-    EXPECT_TRUE(sim.resolveMove(SIDE_HOME).isEmpty());
-    EXPECT_TRUE(sim.loosePuck);
-    EXPECT_EQ(sim.stepSeconds, 0);
-    EXPECT_EQ(g_Random.randInt(), next) << "no draw is made";
+    for (auto resolve : {&CSim::resolveMove, &CSim::resolvePass}) {
+        sim.puckCarrier = nullptr;
+        sim.currentZone = 11;
+        reseed(5);
+        const uint32_t next = g_Random.randInt();
+        reseed(5);
+        EXPECT_TRUE((sim.*resolve)(SIDE_HOME).isEmpty());
+        EXPECT_FALSE(sim.loosePuck);
+        EXPECT_EQ(sim.currentZone, 11);
+        EXPECT_EQ(sim.stepSeconds, 0);
+        EXPECT_EQ(g_Random.randInt(), next) << "no draw is made";
+    }
 }
 
 // ---- Pass
@@ -339,8 +340,9 @@ TEST_F(PassTest, ChanceFloorAndKindThresholds)
         seedPass(c.kindRoll, [&](int r) { return r == c.completion; });
         const QString text = sim.resolvePass(SIDE_HOME);
         EXPECT_EQ(sim.loosePuck, !c.completes) << c.zone << "/" << c.kindRoll << "/" << c.completion;
-        if (c.secondLine)
+        if (c.secondLine) {
             EXPECT_TRUE(text.endsWith(QLatin1String(c.secondLine))) << text.toStdString();
+        }
     }
 }
 
