@@ -11,13 +11,3 @@ void CSim::createLines(bool, bool) {}
 // The in-game injury roll goes here.
 void CSim::rollInjury() {}
 // The resolvers of the action kinds go here.
-QString CSim::resolveGiveaway() { return QString(); }
-QString CSim::resolveTakeaway() { return QString(); }
-QString CSim::resolveOffside() { return QString(); }
-QString CSim::resolveFrozenPuck() { return QString(); }
-QString CSim::resolvePuckOverGlass() { return QString(); }
-QString CSim::resolvePass(int) { return QString(); }
-QString CSim::resolveMove(int) { return QString(); }
-QString CSim::resolveDumpIn(int) { return QString(); }
-QString CSim::resolveClear(int) { return QString(); }
-QString CSim::resolveIcing() { return QString(); }

@@ -666,6 +666,34 @@ private:
     void creditFightMajor(CPlayer* fighter, int side, int32_t typeId, bool won);
     void lowerSheetFighting(const CPlayer* fighter);
     QString stoppageWithoutPenalty();
+
+public:
+    // ---- Moves, passes, dump-ins, clears, stoppages and turnovers (move.cpp, pass.cpp, dump_in.cpp,
+    // stoppages.cpp, takeaway.cpp). Their resolvers are declared with the game step above. Each returns its
+    // play-by-play text, empty while textOn is clear (apart from the lines said to be written always).
+    // The puck's zone moves on the grid, seen from the side in possession; a zone off the grid stays put.
+    void moveForward();
+    void moveBack();
+    void moveDiagonalForward();   // a centre-lane zone goes left or right by a coin
+    void moveDiagonalBack();      // from the first row it moves forward instead
+    void moveSideways(bool towardRight);
+    // The distance class of the next shot from the zone, drawn where the zone allows two classes.
+    static int32_t drawShotType(int zone);
+    // The receiver lottery of a pass: each team-mate of the carrier on the side's ice as many times as his weight.
+    using PassTargets = QVarLengthArray<CPlayer*, 128>;
+    PassTargets buildPassTargets(int side, bool weighByDistance) const;
+    // The side's player who takes the puck off the carrier; the favoured player's stickchecking counts more.
+    // Sorts the side's stepOnIce; null when it is empty.
+    CPlayer* chooseTakeawayPlayer(int side, const CPlayer* favoured);
+
+private:
+    QString breakaway(int side, int passKind, CPlayer* passer, CPlayer* receiver);
+    QString passCompletionText(int passKind, const CPlayer* passer, const CPlayer* receiver) const;
+    void shiftAssistChain(CPlayer* passer, CPlayer* receiver);
+    void puckGoesLoose();
+    void stopPlay();
+    void recordTurnover(CPlayer* first, CPlayer* second, const CPlayer* gainer);
+    void changePossessionTo(CPlayer* gainer);
 };
 
 // The program's single simulation object; null until the program has made it.

@@ -1,0 +1,243 @@
+// CSim: the PASS action: the receiver lottery, the pass against the acting defender, and the breakaway a pass can
+// spring, which ends at once in a goal or a save.
+#include "engine/play_by_play_texts.h"
+#include "engine/play_draws.h"
+#include "sim/sim.h"
+#include "world/player.h"
+#include "world/player_game_attributes.h"
+
+using namespace playdraws;
+
+namespace {
+
+double value(const CPlayer* player, int attribute)
+{
+    return player->GameAttributes[attribute];
+}
+
+// Skaters of the home and the away side in each strength situation.
+constexpr int kSkaters[9][2] = {{5, 5}, {4, 4}, {3, 3}, {5, 4}, {5, 3}, {4, 5}, {3, 5}, {4, 3}, {3, 4}};
+
+// The base of a long pass by how many skaters the passing side has more (or fewer) than the other.
+int longPassBase(int32_t situation, int side)
+{
+    if (situation < 0 || situation > 8)
+        return 80;
+    const int own = kSkaters[situation][side == SIDE_HOME ? 0 : 1];
+    const int other = kSkaters[situation][side == SIDE_HOME ? 1 : 0];
+    switch (own - other) {
+    case 1:
+        return 85;
+    case -1:
+        return 95;
+    case -2:
+        return 99;
+    default:
+        return 80;  // even, or two skaters up
+    }
+}
+
+// Zones of the lane on the passer's forehand side, where a team-mate is easier to find.
+bool onForehandLane(uint16_t shoots, int zone)
+{
+    if (zone < 1 || zone > 21)
+        return false;  // no bonus in the last row
+    const int lane = CSim::zoneLane(zone);
+    return (shoots == SHOOTS_RIGHT && lane == 0) || (shoots == SHOOTS_LEFT && lane == 2);
+}
+
+}  // namespace
+
+CSim::PassTargets CSim::buildPassTargets(int side, bool weighByDistance) const
+{
+    PassTargets targets;
+    const uint16_t shoots = puckCarrier ? puckCarrier->Shoots : uint16_t(SHOOTS_NOT_SET);
+    for (int slot = 0; slot < kOnIceSlots; ++slot) {
+        CPlayer* const player = playersOnIce[side][slot];
+        if (!player || player == puckCarrier)
+            continue;
+        const int zone = playerZones[side][slot];
+        int weight = player->GameAttributes[GAME_GETTING_OPEN];
+        if (weighByDistance)
+            weight -= 2 * zoneDistance(currentZone, zone);
+        if (onForehandLane(shoots, zone))
+            weight += 2;
+        if (weight < 1)
+            weight = 1;
+        for (int i = 0; i < weight; ++i)
+            targets.append(player);
+    }
+    return targets;
+}
+
+void CSim::shiftAssistChain(CPlayer* passer, CPlayer* receiver)
+{
+    if (secondLastPasser == receiver)
+        secondLastPasser = nullptr;
+    if (lastPasser == receiver)
+        lastPasser = nullptr;
+    secondLastPasser = lastPasser;
+    lastPasser = passer;
+}
+
+QString CSim::passCompletionText(int kind, const CPlayer* passer, const CPlayer* receiver) const
+{
+    const int zone = currentZone;
+    const bool first = kind == 1;
+    if (zone == 20 && shotType == 0)
+        return first ? pbpText454(game, passer, receiver) : pbpText458(game, passer, receiver);
+    if (shotType == 1 && (zone == 20 || zone == 17))
+        return first ? pbpText459(game, passer, receiver) : pbpText463(game, passer, receiver);
+    if (zone >= 16 && zone <= 18 && previousZone >= 20 && shotType == 2) {
+        const uint16_t slot = slotOfPlayerOnIce(receiver, possessionSide);
+        if (slot == 3 || slot == 4)
+            return first ? pbpText455(game, passer, receiver) : pbpText461(game, passer, receiver);
+    }
+    if (zone == 22 || zone == 24)
+        return first ? pbpText456(game, passer, receiver) : pbpText462(game, passer, receiver);
+    if (zone == 23)
+        return first ? pbpText457(game, passer, receiver) : pbpText460(game, passer, receiver);
+    return first ? pbpText340(game, passer, receiver) : pbpText344(game, passer, receiver);
+}
+
+QString CSim::resolvePass(int s)
+{
+    CPlayer* const passer = puckCarrier;
+    CPlayer* const defender = actionPlayer;
+    QString text;
+    if (!passer)
+        return text;  // nobody has the puck to play: the step passes without an action
+
+    const int a = currentZone >= 22 && currentZone <= 24   ? 30
+                  : currentZone >= 16 && currentZone <= 21 ? 20
+                  : currentZone >= 10 && currentZone <= 15 ? 10
+                                                           : 0;
+    const int kind = roll() <= 90 - a ? 1 : 2;
+    ++stepSeconds;
+
+    const PassTargets targets = buildPassTargets(s, kind == 1);
+    if (targets.isEmpty())
+        return text;  // no team-mate on the ice: the carrier keeps the puck
+    CPlayer* const receiver = targets[int(double(targets.size()) * unit())];
+
+    const double chemistry =
+        (int(receiver->GetLineChemistry(passer)) + int(passer->GetLineChemistry(receiver)) - 100) / 1000.0;
+    const int distance = zoneDistance(currentZone, zoneOfSlot(s, slotOfPlayer(receiver)));
+
+    double strength = 100.0;
+    if (defender) {
+        const double cf = checkingFactor;
+        if (kind == 1)
+            strength = 2 * value(passer, GAME_PASSING) + 90 + 2 * value(receiver, GAME_GETTING_OPEN) +
+                       value(passer, GAME_OFFENSIVE_READ) + value(passer, GAME_BALANCE) -
+                       2 * cf * value(defender, GAME_CHECKING) - 2 * cf * value(defender, GAME_DEFENSIVE_READ) -
+                       cf * value(defender, GAME_STICKCHECKING) - cf * value(defender, GAME_BALANCE) - 2 * distance;
+        else
+            strength = 2 * value(passer, GAME_PASSING) + longPassBase(strengthSituation, s) +
+                       2 * value(receiver, GAME_GETTING_OPEN) + value(passer, GAME_OFFENSIVE_READ) +
+                       value(passer, GAME_SPEED) - 2 * cf * value(defender, GAME_POSITIONING) -
+                       2 * cf * value(defender, GAME_DEFENSIVE_READ) - cf * value(defender, GAME_STICKCHECKING) -
+                       cf * value(defender, GAME_SPEED) - 3 * distance;
+    }
+    int chance = qRound(strength * (1.0 + chemistry));
+    if (chance < 25)
+        chance = 25;
+
+    if (roll() <= chance) {
+        ++stepSeconds;
+        injuryEventKind = 11;
+        passer->UpdateGameRating(4);
+        receiver->UpdateGameRating(5);
+        if (currentZone <= 15 && unit() <= 1.0 / 119.5)
+            return breakaway(s, kind, passer, receiver);
+        currentZone = nextPassZone(receiver, s, currentZone);
+        shotType = drawShotType(currentZone);
+        if (textOn)
+            text += passCompletionText(kind, passer, receiver);
+        shiftAssistChain(passer, receiver);
+        ++stepSeconds;
+        puckCarrier = receiver;
+        return text;
+    }
+
+    passer->UpdateGameRating(23);
+    receiver->UpdateGameRating(24);
+    stepSeconds += 2;
+    injuryEventKind = 12;
+    currentZone = nextPassZone(receiver, s, currentZone);
+    shotType = drawShotType(currentZone);  // only picks the line of where the pass was headed
+    if (textOn) {
+        text += passCompletionText(kind, passer, receiver);
+        text += QLatin1Char('#');
+        text += QStringLiteral("§§");
+        text += kind == 1 ? pbpText343(game, passer, receiver) : pbpText347(game, passer, receiver);
+    }
+    puckGoesLoose();
+    return text;
+}
+
+QString CSim::breakaway(int s, int kind, CPlayer* passer, CPlayer* receiver)
+{
+    QString text;
+    stepSeconds += 2;
+    passer->UpdateGameRating(6);
+    for (int slot : {3, 4})
+        if (CPlayer* const beaten = playersOnIce[1 - s][slot])
+            beaten->UpdateGameRating(67);
+    if (textOn) {
+        text += kind == 1 ? pbpText340(game, passer, receiver) : pbpText344(game, passer, receiver);
+        text += QLatin1Char('#');
+        text += QStringLiteral("??");
+        text += kind == 1 ? pbpText342(game, passer, receiver) : pbpText346(game, passer, receiver);
+    }
+    shiftAssistChain(passer, receiver);
+    puckCarrier = receiver;
+    currentZone = 20;
+
+    CPlayer* const goalie = goalieOf(1 - s);
+    int chance = 100;  // an empty net
+    bool deke = false;
+    if (goalie) {
+        deke = !shootoutChoosesShot(receiver, goalie);
+        const int spot = int(g_Random.randScaled(100) + 1);
+        if (!deke) {
+            const int blockerLimit = receiver->Shoots == goalie->Shoots ? 20 : 40;
+            const int guard = spot <= blockerLimit ? goalie->GameAttributes[GAME_BLOCKER]
+                              : spot <= 60         ? goalie->GameAttributes[GAME_GLOVE]
+                                                   : goalie->GameAttributes[GAME_LOW_SHOTS];
+            chance = 2 * receiver->GameAttributes[GAME_SHOOTING_ACCURACY] - goalie->GameAttributes[GAME_AGILITY] -
+                     guard + 31;
+            if (textOn) {
+                text += QLatin1Char('#');
+                text += pbpText465(game, receiver, goalie);
+            }
+        } else {
+            const int guard = spot <= 20 ? goalie->GameAttributes[GAME_BLOCKER]
+                              : spot <= 40 ? goalie->GameAttributes[GAME_GLOVE]
+                                           : goalie->GameAttributes[GAME_LOW_SHOTS];
+            chance = receiver->GameAttributes[GAME_AGILITY] - goalie->GameAttributes[GAME_G_POSITIONING] +
+                     receiver->GameAttributes[GAME_PUCKHANDLING] - guard + 31;
+            if (textOn) {
+                text += QLatin1Char('#');
+                text += pbpText464(game, receiver, goalie);
+            }
+        }
+        if (chance < 3)
+            chance = 3;
+    }
+
+    playDetail = deke ? 11 : 12;
+    if (roll() <= chance) {
+        text += resolveGoal(s, 0, true, deke);
+        ++stepSeconds;
+        shotOutcome = SHOT_GOAL;
+        return text;
+    }
+    receiver->UpdateGameRating(25);
+    if (goalie && kind == 1)
+        goalie->UpdateGameRating(46);
+    text += resolveSave(s, 0, true, deke);
+    ++stepSeconds;
+    shotOutcome = SHOT_SAVE;
+    return text;
+}
