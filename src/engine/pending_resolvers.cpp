@@ -8,9 +8,8 @@ QStringList CSim::penaltySituation() { return QStringList(); }
 // The bench decisions of both teams go here.
 // The after-step bookkeeping goes here.
 QStringList CSim::afterStep(bool) { return QStringList(); }
-// The per-step player adjustments and the game sheet copied back go here.
+// The per-step player adjustments go here.
 void CSim::perStepAdjustments() {}
-void CSim::copyGameSheetBack() {}
 // The faceoff goes here.
 QString CSim::resolveFaceoff() { return QString(); }
 // The resolvers of the action kinds go here.
@@ -27,3 +26,5 @@ QString CSim::resolveMove(int) { return QString(); }
 QString CSim::resolveDumpIn(int) { return QString(); }
 QString CSim::resolveClear(int) { return QString(); }
 QString CSim::resolveIcing() { return QString(); }
+// Rebuilding a side's lines during the game goes here.
+void CSim::createLines(bool, bool) {}
