@@ -56,8 +56,9 @@ TEST_F(GameSheetTest, SheetIndexesFollowTheGameValues)
                 {GAME_TEAMPLAYER, -1},    {GAME_PASS_SHOOT_TENDENCY, -1}};
     for (const auto& row : rows) {
         EXPECT_EQ(CSim::gameSheetIndex(row.attribute), row.index) << row.attribute;
-        if (row.index > 0)
+        if (row.index > 0) {
             EXPECT_EQ(CSim::gameAttributeOfSheetIndex(row.index), row.attribute);
+        }
     }
     EXPECT_EQ(CSim::gameAttributeOfSheetIndex(0), -1);
     EXPECT_EQ(CSim::gameAttributeOfSheetIndex(34), -1);

@@ -6,6 +6,7 @@
 #include "foundation/globals.h"
 #include "world/game_settings.h"
 #include "world/injury_type.h"
+#include "world/allocation_counter.h"
 
 #include <vector>
 
@@ -537,6 +538,27 @@ TEST_F(InjuryRollTest, InjuredPlayerAlwaysFacesTheInjuryChoice)
     EXPECT_EQ(q.InjuryDaysLeft, 200);
     EXPECT_EQ(*sim.gameSheetRowOf(&q), before);
     EXPECT_EQ(q.GameEnergy, energy);
+}
+
+TEST_F(InjuryRollTest, StepsWithoutAnInjuryDoNotAllocate)
+{
+    if (!rkv_test::AllocationCounter::available())
+        GTEST_SKIP() << "allocation hooks need the address sanitizer";
+    CPlayer& knocked = skaters[1][0];
+    knocked.InjuryProneness = 0;
+    onlyCandidate(&knocked, kAlwaysSerious);
+    sim.injuryEventTable[1].chanceFactor = 1.0;
+    sim.copyGameSheetBack();  // the first pass may settle anything lazily made
+    reseed(6);
+    rkv_test::AllocationCounter counter;
+    for (int step = 0; step < 50; ++step) {
+        sim.injuryEventKind = step % 2;  // a knock (kind 0 here) or, almost surely, nothing (kind 1)
+        sim.rollStepInjury(false);
+        sim.copyGameSheetBack();
+    }
+    EXPECT_EQ(counter.count(), 0);
+    EXPECT_EQ(sim.lastInjuredPlayer, nullptr);
+    EXPECT_EQ(knocked.InjuryId, -1);
 }
 
 }  // namespace
