@@ -16,6 +16,7 @@ CSim::CSim()
     stepLines.reserve(16);
     misconductPlayers.reserve(8);
     gameMisconductPlayers.reserve(8);
+    initInjuryEventTable();
 }
 
 void CSim::resetTuningValues()

@@ -19,6 +19,7 @@ class CPlayer;
 class CTeam;
 class Game;
 class PlayerRole;
+class InjuryType;
 
 // Sides of the match state; per-side arrays hold the away side in element 0 and the home side in element 1.
 enum GameSide : int {
@@ -694,6 +695,43 @@ private:
     void stopPlay();
     void recordTurnover(CPlayer* first, CPlayer* second, const CPlayer* gainer);
     void changePossessionTo(CPlayer* gainer);
+
+public:
+    // ---- Game values, the game sheet and in-game injuries (game_values.cpp, in_game_injuries.cpp).
+    // A sheet row is the player id followed by the 33 game values that hold for the rest of the game: the 32 from
+    // Screening to Fighting in GameAttributes order, then Bravery. copyGameSheetBack (declared with the step work
+    // above) writes them back into the players at the end of every play step.
+    static constexpr int kGameSheetRowSize = kGameSheetValues + 1;
+    // Sheet index (1 to 33) of a GameAttributes index; -1 for a game value the sheet does not hold.
+    static int gameSheetIndex(int gameAttribute);
+    // The GameAttributes index kept at a sheet index (1 to 33); -1 outside.
+    static int gameAttributeOfSheetIndex(int sheetIndex);
+    // The value at the sheet index becomes max(1, value - amount); an index outside the row changes nothing.
+    static void lowerSheetValue(QVector<int32_t>& row, int index, int amount);
+    // One row per dressed player of the game, from his game values, then the effect of the injury each one
+    // already carries. Called once at game start, after the game values are set.
+    void buildGameSheet();
+    // The player's first sheet row; null when he has none.
+    QVector<int32_t>* gameSheetRowOf(const CPlayer* player);
+    // Lowers, in every row of the player, the values the injury type's body region hurts by his injury level.
+    void applyInjuryToGameSheet(const CPlayer* player, const InjuryType& injuryType);
+
+    // The 30 entries of injuryEventTable, rebuilt in kind order; the constructor calls it.
+    void initInjuryEventTable();
+    // The injury roll after a step: does nothing with injuries off in the game settings, in an All-Star game,
+    // with noInjuries set or without an injury event kind in this step.
+    void rollStepInjury(bool noInjuries);
+    // One player drawn by the entry's weights from the step's players; null (and a trace line) when nobody has
+    // a weight.
+    CPlayer* chooseInjuredPlayer(const InjuryEventEntry& entry);
+    bool canSpareInjuredPlayer(bool homeSide, bool skater) const;
+    // Rebuilds one side's game lines from its available players (fromGameRoster: from the game's dressed list).
+    void createLines(bool home, bool fromGameRoster);
+
+private:
+    CPlayer* gameSheetPlayer(int rowIndex, int32_t playerId) const;
+    void takeInjuredPlayerOut(CPlayer* player);
+    void giveKnock(CPlayer* player);
 };
 
 // The program's single simulation object; null until the program has made it.

@@ -1,5 +1,6 @@
 // Tests of a player's injuries: the daily course through recovery stages and setbacks, condition and goalie
 // freshness after play and rest, and new injuries chosen by situation and proneness.
+#include "app/trace_log.h"
 #include "sim/sim.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
@@ -620,6 +621,43 @@ TEST_F(InjuryWorld, ThirtyOneDaysGiveTheProneGrowthFortyChancesInAHundred)
         EXPECT_EQ(p.InjuryProneness, grows ? 2 : 1);
         EXPECT_EQ(p.ProneTorso, areaGrows ? 9 : 8);
     }
+}
+
+TEST_F(InjuryWorld, InjuryNewsGoesOutForStarsLongInjuriesAndHumanClubs)
+{
+    struct Row {
+        double ability;
+        uint16_t days;
+        bool news;
+    };
+    const Row rows[] = {
+        {9.6, 2, true},   {9.4, 2, false},   {8.0, 15, true},  {8.0, 14, false}, {7.0, 90, true},
+        {7.0, 89, false}, {6.5, 119, false}, {6.5, 120, true}, {5.9, 300, false},
+    };
+    const bool traceWas = g_trace_mode;
+    g_trace_mode = true;  // the injury news leaves a trace line
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.ability << " " << row.days);
+        TearDown();
+        SetUp();
+        addType(5, 3, row.days, row.days);
+        CPlayer p;  // no club: his perceived ability is his ability
+        p.Ability = row.ability;
+        p.InjuryProneness = 1;
+        const int before = pendingTraceLineCount();
+        ASSERT_TRUE(p.Injure(1, nullptr, false));
+        EXPECT_EQ(pendingTraceLineCount() - before, row.news ? 1 : 0);
+    }
+    // A human manager hears of every injury of his players, however short.
+    club->generalManagerId = 0;
+    trainer->humanManager = true;
+    ASSERT_TRUE(club->IsHumanControlled());
+    player.Ability = 1.0;
+    player.InjuryProneness = 1;
+    const int before = pendingTraceLineCount();
+    ASSERT_TRUE(player.Injure(1, nullptr, false));
+    EXPECT_EQ(pendingTraceLineCount() - before, 1);
+    g_trace_mode = traceWas;
 }
 
 TEST(PlayerConditioning, CombinesPronenessAndStamina)

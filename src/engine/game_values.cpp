@@ -1,0 +1,141 @@
+// CSim: the game sheet, the lasting store of the players' game values, its copy back and an injury's toll on it.
+#include "database/database.h"
+#include "sim/sim.h"
+#include "world/game.h"
+#include "world/injury_type.h"
+#include "world/player.h"
+#include "world/player_game_attributes.h"
+
+#include <algorithm>
+
+namespace {
+
+// Sheet indexes 1 to 32 hold the game values from Screening to Fighting in their own order; 33 holds Bravery.
+constexpr int kLastRunIndex = GAME_FIGHTING + 1;
+constexpr int kBraveryIndex = 33;
+static_assert(kLastRunIndex == 32, "the sheet's run of game values ends with Fighting at index 32");
+static_assert(kBraveryIndex == CSim::kGameSheetValues, "Bravery closes the sheet row");
+
+// The values an injury to a body region lowers: region 1 arms, 2 legs, 3 torso, 4 head.
+constexpr int kSkaterRegionValues[4][5] = {
+    {GAME_SHOOTING_ACCURACY, GAME_PUCKHANDLING, GAME_PASSING, GAME_FACEOFFS, GAME_STICKCHECKING},
+    {GAME_ACCELERATION, GAME_AGILITY, GAME_SPEED, GAME_SHOT_BLOCKING, GAME_GETTING_OPEN},
+    {GAME_STAMINA, GAME_BALANCE, GAME_STRENGTH, GAME_CHECKING, GAME_HITTING},
+    {GAME_OFFENSIVE_READ, GAME_DEFENSIVE_READ, GAME_BRAVERY, GAME_FIGHTING, GAME_SCREENING},
+};
+constexpr int kGoalieRegionValues[4][2] = {
+    {GAME_BLOCKER, GAME_GLOVE},
+    {GAME_LOW_SHOTS, GAME_G_SKATING},
+    {GAME_REFLEXES, GAME_RECOVERY},
+    {GAME_G_POSITIONING, GAME_G_PASSING},
+};
+
+uint16_t toGameValue(int32_t value)
+{
+    return uint16_t(std::clamp<int32_t>(value, 0, 0xFFFF));
+}
+
+}  // namespace
+
+int CSim::gameSheetIndex(int gameAttribute)
+{
+    if (gameAttribute >= GAME_SCREENING && gameAttribute <= GAME_FIGHTING)
+        return gameAttribute + 1;
+    return gameAttribute == GAME_BRAVERY ? kBraveryIndex : -1;
+}
+
+int CSim::gameAttributeOfSheetIndex(int sheetIndex)
+{
+    if (sheetIndex >= 1 && sheetIndex <= kLastRunIndex)
+        return sheetIndex - 1;
+    return sheetIndex == kBraveryIndex ? GAME_BRAVERY : -1;
+}
+
+void CSim::lowerSheetValue(QVector<int32_t>& row, int index, int amount)
+{
+    if (index < 1 || index >= row.size())
+        return;
+    row[index] = std::max(1, row[index] - amount);
+}
+
+void CSim::buildGameSheet()
+{
+    gameSheet.clear();
+    if (!game)
+        return;
+    gameSheet.reserve(game->m_lPlayers.size());
+    for (const CPlayer* player : qAsConst(game->m_lPlayers)) {
+        if (!player)
+            continue;
+        QVector<int32_t> row(kGameSheetRowSize);
+        row[0] = player->GetId();
+        for (int index = 1; index <= kGameSheetValues; ++index)
+            row[index] = player->GameAttributes[gameAttributeOfSheetIndex(index)];
+        gameSheet.append(row);
+    }
+    for (const CPlayer* player : qAsConst(game->m_lPlayers)) {
+        if (!player)
+            continue;
+        if (const InjuryType* type = DATABASE::GetInjuryType(player->InjuryId))
+            applyInjuryToGameSheet(player, *type);
+    }
+}
+
+CPlayer* CSim::gameSheetPlayer(int rowIndex, int32_t playerId) const
+{
+    // The rows follow the dressed list, so the row's own place finds the player without a search.
+    if (game) {
+        const QList<CPlayer*>& dressed = game->m_lPlayers;
+        if (rowIndex < dressed.size() && dressed.at(rowIndex) && dressed.at(rowIndex)->GetId() == playerId)
+            return dressed.at(rowIndex);
+        for (CPlayer* player : dressed)
+            if (player && player->GetId() == playerId)
+                return player;
+    }
+    return DATABASE::GetPlayer(playerId);
+}
+
+QVector<int32_t>* CSim::gameSheetRowOf(const CPlayer* player)
+{
+    if (!player)
+        return nullptr;
+    for (QVector<int32_t>& row : gameSheet)
+        if (!row.isEmpty() && row.first() == player->GetId())
+            return &row;
+    return nullptr;
+}
+
+void CSim::copyGameSheetBack()
+{
+    for (int i = 0; i < gameSheet.size(); ++i) {
+        const QVector<int32_t>& row = gameSheet.at(i);
+        if (row.size() < kGameSheetRowSize)
+            continue;
+        CPlayer* player = gameSheetPlayer(i, row.first());
+        if (!player)
+            continue;
+        for (int index = 1; index <= kGameSheetValues; ++index)
+            player->GameAttributes[gameAttributeOfSheetIndex(index)] = toGameValue(row.at(index));
+        player->GameAttributes[GAME_TEAMPLAYER] = player->Teamplayer;
+        player->GameAttributes[GAME_PASS_SHOOT_TENDENCY] = player->PassShootTendency;
+    }
+}
+
+void CSim::applyInjuryToGameSheet(const CPlayer* player, const InjuryType& injuryType)
+{
+    if (!player || injuryType.body_part < 1 || injuryType.body_part > 4)
+        return;
+    const int region = injuryType.body_part - 1;
+    const int amount = player->InjuryStage;
+    for (QVector<int32_t>& row : gameSheet) {
+        if (row.isEmpty() || row.first() != player->GetId())
+            continue;
+        if (player->IsSkater()) {
+            for (int value : kSkaterRegionValues[region])
+                lowerSheetValue(row, gameSheetIndex(value), amount);
+        } else {
+            for (int value : kGoalieRegionValues[region])
+                lowerSheetValue(row, gameSheetIndex(value), amount);
+        }
+    }
+}

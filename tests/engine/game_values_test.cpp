@@ -1,0 +1,249 @@
+// Tests of the game sheet: its layout, how it is built at game start, how its values outlast a step's changes and
+// what an injury costs on it.
+#include "shot_test_fixture.h"
+
+#include "foundation/globals.h"
+#include "world/injury_type.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace {
+
+class GameSheetTest : public ShotTest
+{
+protected:
+    void SetUp() override
+    {
+        ShotTest::SetUp();
+        int value = 1;
+        for (int side : {0, 1})
+            for (CPlayer& p : skaters[side]) {
+                for (uint16_t& v : p.GameAttributes)
+                    v = uint16_t(value++ % 19 + 2);
+                p.InjuryId = -1;
+                p.InjuryStage = 0;
+            }
+    }
+    void TearDown() override
+    {
+        qDeleteAll(g_InjuryTypeList);
+        g_InjuryTypeList.clear();
+        ShotTest::TearDown();
+    }
+
+    InjuryType* addType(uint16_t bodyPart)
+    {
+        auto* type = new InjuryType;
+        type->id = g_InjuryTypeList.size();
+        type->body_part = bodyPart;
+        type->injury_class = 3;
+        g_InjuryTypeList.append(type);
+        return type;
+    }
+
+    static int sheetValue(const QVector<int32_t>& row, int attribute) { return row.at(CSim::gameSheetIndex(attribute)); }
+};
+
+TEST_F(GameSheetTest, SheetIndexesFollowTheGameValues)
+{
+    const struct {
+        int attribute;
+        int index;
+    } rows[] = {{GAME_SCREENING, 1},      {GAME_CHECKING, 8},  {GAME_G_POSITIONING, 15}, {GAME_REFLEXES, 25},
+                {GAME_ACCELERATION, 26},  {GAME_FIGHTING, 32}, {GAME_BRAVERY, 33},       {GAME_AGGRESSION, -1},
+                {GAME_TEAMPLAYER, -1},    {GAME_PASS_SHOOT_TENDENCY, -1}};
+    for (const auto& row : rows) {
+        EXPECT_EQ(CSim::gameSheetIndex(row.attribute), row.index) << row.attribute;
+        if (row.index > 0) {
+            EXPECT_EQ(CSim::gameAttributeOfSheetIndex(row.index), row.attribute);
+        }
+    }
+    EXPECT_EQ(CSim::gameAttributeOfSheetIndex(0), -1);
+    EXPECT_EQ(CSim::gameAttributeOfSheetIndex(34), -1);
+}
+
+TEST_F(GameSheetTest, SheetIsBuiltFromTheDressedPlayersWithTheirInjuries)
+{
+    addType(2);  // legs
+    CPlayer& hurt = skaters[1][2];
+    hurt.InjuryId = 0;
+    hurt.InjuryStage = 3;
+    hurt.GameAttributes[GAME_SPEED] = 9;
+    hurt.GameAttributes[GAME_AGILITY] = 2;
+
+    sim.buildGameSheet();
+    ASSERT_EQ(sim.gameSheet.size(), game.m_lPlayers.size());
+    for (int i = 0; i < game.m_lPlayers.size(); ++i) {
+        const CPlayer* p = game.m_lPlayers.at(i);
+        const QVector<int32_t>& row = sim.gameSheet.at(i);
+        ASSERT_EQ(row.size(), 34);
+        EXPECT_EQ(row.first(), p->GetId());
+        if (p == &hurt)
+            continue;
+        for (int index = 1; index <= 33; ++index)
+            EXPECT_EQ(row.at(index), p->GameAttributes[CSim::gameAttributeOfSheetIndex(index)]) << i << " " << index;
+    }
+    const QVector<int32_t>* row = sim.gameSheetRowOf(&hurt);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(sheetValue(*row, GAME_SPEED), 6);
+    EXPECT_EQ(sheetValue(*row, GAME_AGILITY), 1);
+    EXPECT_EQ(sheetValue(*row, GAME_STRENGTH), hurt.GameAttributes[GAME_STRENGTH]);  // not a leg value
+    // The carried injury's toll reaches the player at the first copy back.
+    sim.copyGameSheetBack();
+    EXPECT_EQ(hurt.GameAttributes[GAME_SPEED], 6);
+}
+
+TEST_F(GameSheetTest, SheetValuesOutlastTheStepAndOtherValuesAreLeftAlone)
+{
+    CPlayer& p = skaters[0][1];
+    p.Teamplayer = 14;
+    p.PassShootTendency = 6;
+    sim.buildGameSheet();
+    QVector<int32_t>* row = sim.gameSheetRowOf(&p);
+    ASSERT_NE(row, nullptr);
+    // A lasting change on the sheet, then one step's worth of changes to the game values themselves.
+    CSim::lowerSheetValue(*row, CSim::gameSheetIndex(GAME_FIGHTING), 3);
+    const int fighting = row->at(CSim::gameSheetIndex(GAME_FIGHTING));
+    const int speed = row->at(CSim::gameSheetIndex(GAME_SPEED));
+    const int bravery = row->at(CSim::gameSheetIndex(GAME_BRAVERY));
+    for (int step = 0; step < 3; ++step) {
+        SCOPED_TRACE(step);
+        p.GameAttributes[GAME_SPEED] = 1;
+        p.GameAttributes[GAME_BRAVERY] = 20;
+        p.GameAttributes[GAME_FIGHTING] = 20;
+        p.GameAttributes[GAME_TEAMPLAYER] = 1;
+        p.GameAttributes[GAME_PASS_SHOOT_TENDENCY] = 1;
+        p.GameAttributes[GAME_DETERMINATION] = uint16_t(11 + step);
+        sim.copyGameSheetBack();
+        EXPECT_EQ(p.GameAttributes[GAME_SPEED], speed);
+        EXPECT_EQ(p.GameAttributes[GAME_BRAVERY], bravery);
+        EXPECT_EQ(p.GameAttributes[GAME_FIGHTING], fighting);
+        EXPECT_EQ(p.GameAttributes[GAME_TEAMPLAYER], 14);
+        EXPECT_EQ(p.GameAttributes[GAME_PASS_SHOOT_TENDENCY], 6);
+        EXPECT_EQ(p.GameAttributes[GAME_DETERMINATION], 11 + step);  // no sheet entry: changes accumulate
+    }
+}
+
+TEST_F(GameSheetTest, PlayStepCopiesTheSheetBack)
+{
+    sim.buildGameSheet();
+    CPlayer& p = skaters[1][3];
+    const int speed = sim.gameSheetRowOf(&p)->at(CSim::gameSheetIndex(GAME_SPEED));
+    p.GameAttributes[GAME_SPEED] = 1;
+    sim.loosePuck = false;
+    sim.gameStep();
+    EXPECT_EQ(p.GameAttributes[GAME_SPEED], speed);
+}
+
+TEST_F(GameSheetTest, DamagedRowsAndUnknownPlayersAreSkipped)
+{
+    sim.buildGameSheet();
+    sim.gameSheet[0].resize(10);           // a short row
+    sim.gameSheet[1][0] = 99999;           // an id that names nobody
+    CPlayer* first = game.m_lPlayers.at(0);
+    CPlayer* second = game.m_lPlayers.at(1);
+    first->GameAttributes[GAME_SPEED] = 1;
+    second->GameAttributes[GAME_SPEED] = 1;
+    sim.copyGameSheetBack();
+    EXPECT_EQ(first->GameAttributes[GAME_SPEED], 1);
+    EXPECT_EQ(second->GameAttributes[GAME_SPEED], 1);
+    // Rows out of the dressed order still find their player.
+    sim.buildGameSheet();
+    std::reverse(sim.gameSheet.begin(), sim.gameSheet.end());
+    const int speed = sim.gameSheetRowOf(first)->at(CSim::gameSheetIndex(GAME_SPEED));
+    first->GameAttributes[GAME_SPEED] = 1;
+    sim.copyGameSheetBack();
+    EXPECT_EQ(first->GameAttributes[GAME_SPEED], speed);
+}
+
+TEST_F(GameSheetTest, LoweredValuesNeverDropBelowOne)
+{
+    QVector<int32_t> row(34, 5);
+    CSim::lowerSheetValue(row, 29, 4);
+    EXPECT_EQ(row[29], 1);
+    CSim::lowerSheetValue(row, 28, 10);
+    EXPECT_EQ(row[28], 1);
+    CSim::lowerSheetValue(row, 27, 2);
+    EXPECT_EQ(row[27], 3);
+    const QVector<int32_t> before = row;
+    CSim::lowerSheetValue(row, 0, 2);   // the player id is not a value
+    CSim::lowerSheetValue(row, 34, 2);  // beyond the row
+    EXPECT_EQ(row, before);
+}
+
+TEST_F(GameSheetTest, InjuryLowersTheValuesOfItsBodyRegion)
+{
+    struct Row {
+        const char* what;
+        bool goalie;
+        uint16_t region;
+        uint16_t level;
+        std::vector<int> lowered;
+    };
+    const Row rows[] = {
+        {"skater arms", false, 1, 2,
+         {GAME_SHOOTING_ACCURACY, GAME_PUCKHANDLING, GAME_PASSING, GAME_FACEOFFS, GAME_STICKCHECKING}},
+        {"skater legs", false, 2, 4, {GAME_ACCELERATION, GAME_AGILITY, GAME_SPEED, GAME_SHOT_BLOCKING, GAME_GETTING_OPEN}},
+        {"skater torso", false, 3, 1, {GAME_STAMINA, GAME_BALANCE, GAME_STRENGTH, GAME_CHECKING, GAME_HITTING}},
+        {"skater head", false, 4, 3, {GAME_OFFENSIVE_READ, GAME_DEFENSIVE_READ, GAME_BRAVERY, GAME_FIGHTING, GAME_SCREENING}},
+        {"goalie arms", true, 1, 2, {GAME_BLOCKER, GAME_GLOVE}},
+        {"goalie legs", true, 2, 2, {GAME_LOW_SHOTS, GAME_G_SKATING}},
+        {"goalie torso", true, 3, 2, {GAME_REFLEXES, GAME_RECOVERY}},
+        {"goalie head", true, 4, 2, {GAME_G_POSITIONING, GAME_G_PASSING}},
+        {"undisclosed", false, 0, 4, {}},
+        {"unknown region", true, 5, 4, {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        CPlayer& p = row.goalie ? goalies[1] : skaters[1][0];
+        for (uint16_t& v : p.GameAttributes)
+            v = 10;
+        p.InjuryStage = row.level;
+        sim.buildGameSheet();
+        InjuryType type;
+        type.body_part = row.region;
+        sim.applyInjuryToGameSheet(&p, type);
+        const QVector<int32_t>& sheetRow = *sim.gameSheetRowOf(&p);
+        for (int index = 1; index <= 33; ++index) {
+            const int attribute = CSim::gameAttributeOfSheetIndex(index);
+            const bool lowered = std::find(row.lowered.begin(), row.lowered.end(), attribute) != row.lowered.end();
+            EXPECT_EQ(sheetRow.at(index), lowered ? 10 - row.level : 10) << index;
+        }
+    }
+}
+
+TEST_F(GameSheetTest, InjuryTollKeepsValuesAtOneAndReachesEveryRowOfThePlayer)
+{
+    InjuryType legs;
+    legs.body_part = 2;
+    CPlayer& p = skaters[0][4];
+    p.InjuryStage = 4;
+    for (const auto& speeds : {std::pair<int, int>{5, 1}, {6, 2}}) {
+        p.GameAttributes[GAME_SPEED] = uint16_t(speeds.first);
+        sim.buildGameSheet();
+        sim.applyInjuryToGameSheet(&p, legs);
+        EXPECT_EQ(sim.gameSheetRowOf(&p)->at(CSim::gameSheetIndex(GAME_SPEED)), speeds.second) << speeds.first;
+    }
+    // A second row of the same player is lowered as well; a player who is not dressed changes nothing.
+    sim.buildGameSheet();
+    sim.gameSheet.append(*sim.gameSheetRowOf(&p));
+    CPlayer stranger;
+    stranger.id = 5000;
+    stranger.InjuryStage = 4;
+    const QVector<QVector<int32_t>> before = sim.gameSheet;
+    sim.applyInjuryToGameSheet(&stranger, legs);
+    EXPECT_EQ(sim.gameSheet, before);
+    p.GameAttributes[GAME_SPEED] = 9;
+    sim.applyInjuryToGameSheet(&p, legs);
+    int rows = 0;
+    for (const QVector<int32_t>& row : sim.gameSheet)
+        if (row.first() == p.GetId()) {
+            ++rows;
+            EXPECT_EQ(row.at(CSim::gameSheetIndex(GAME_SPEED)), 2);
+        }
+    EXPECT_EQ(rows, 2);
+}
+
+}  // namespace
