@@ -711,6 +711,10 @@ public:
     int32_t misconductSecondsLeft() const { return GameStateValueB; }
     bool ServesPenalty() const { return GameStateValueA >= 0 || GameStateValueB >= 0; }
     bool outOfGame = false;  // ejected or badly hurt: out for the rest of the running game
+
+public:
+    // A concern that changes his happiness for a while (its code lives with the happiness routines).
+    void AddHappinessModifier(uint16_t concernKind, int32_t value);
 };
 
 // The player files. Readers accept record versions 0 to CPlayer::kRecordVersion and change nothing unless the
