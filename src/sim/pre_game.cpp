@@ -73,7 +73,7 @@ void prepareComputerLineup(CTeam* team, const Game* game)
         team->KiDressPlayers(game);
         team->aiBuildLineup();
     };
-    const uint16_t type = game ? game->GetType() : GAME_REGULAR_SEASON;
+    const uint16_t type = game ? game->GetType() : uint16_t(GAME_REGULAR_SEASON);
     if (type == GAME_NATIONAL_TOURNAMENT || type == GAME_ALL_STAR) {
         if (!team->IsHumanControlled())
             dressAndBuild();

@@ -265,7 +265,7 @@ TEST_F(TacticFamiliarityTest, ReactsToAChangedTactic)
     team->offenceTactic = &tactics[3];
     EXPECT_TRUE(team->IsNewTactic(3));
     g_Random.seed(11);
-    const RandomGenerator before = g_Random;
+    RandomGenerator before = g_Random;
     scoped.sim.updateTacticFamiliarity(team);
     // The roster's reaction drew from the generator before the knowledge moved.
     EXPECT_NE(before.randInt(), g_Random.randInt());
@@ -280,7 +280,7 @@ TEST_F(TacticFamiliarityTest, ComputerRunTeamsAreLeftAlone)
 {
     team->offenceTactic = &tactics[2];
     g_Random.seed(3);
-    const RandomGenerator before = g_Random;
+    RandomGenerator before = g_Random;
     scoped.sim.updateTacticFamiliarity(team);
     EXPECT_EQ(before.randInt(), g_Random.randInt());
     EXPECT_EQ(gap(0), 10);
@@ -385,8 +385,9 @@ TEST(PreparedGame, IsDressedRatedAndOnTheIce)
         (player->IsSkater() ? skaters : goalies)[side] += 1;
         EXPECT_EQ(sim.gameSheet[i][0], player->id);
         EXPECT_EQ(sim.gameSheet[i][CSim::kGameSheetValues], player->GameAttributes[GAME_BRAVERY]);
-        if (player->IsSkater())
+        if (player->IsSkater()) {
             EXPECT_LE(player->GameAttributes[GAME_FIGHTING], CSim::firstFightingLimit(0));
+        }
     }
     for (int side = 0; side < 2; ++side) {
         EXPECT_EQ(goalies[side], 2);
