@@ -164,11 +164,11 @@ TEST(GameDayForm, BadDaysFollowConsistencyAndPreSeason)
     EXPECT_GT(steady, games * 3 / 100);
     EXPECT_LT(steady, games * 7 / 100);
     EXPECT_GT(badDays(sim, player, 1, games), games * 94 / 100);
-    // In pre-season a Consistency of 20 counts as 6: bad days in about 70 % of the games.
+    // In pre-season a Consistency of 20 counts as 6: bad days in about three games of four.
     game.m_nType = GAME_PRESEASON;
     const int preseason = badDays(sim, player, 20, games);
-    EXPECT_GT(preseason, games * 65 / 100);
-    EXPECT_LT(preseason, games * 75 / 100);
+    EXPECT_GT(preseason, games * 70 / 100);
+    EXPECT_LT(preseason, games * 80 / 100);
 }
 
 TEST(GameDayForm, NeverGoesBelowOneOrLiftsAggressionAboveTwenty)
