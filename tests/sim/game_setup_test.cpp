@@ -6,6 +6,7 @@
 #include "sim/sim.h"
 #include "support/fixture_world.h"
 #include "world/game.h"
+#include "world/game_settings.h"
 #include "world/league.h"
 #include "world/league_rules.h"
 #include "world/personal.h"
@@ -97,8 +98,11 @@ TEST(StartingGoalieChoice, FollowsTheWeightedSettings)
         a->StoredValueA = 0;
         b->StoredValueA = c.missedB;
         std::unique_ptr<ScopedHumanManager> human;
-        if (c.humanWithOwnLineups)
+        if (c.humanWithOwnLineups) {
             human = std::make_unique<ScopedHumanManager>(team);
+            if (g_GameSettings)
+                g_GameSettings->goalie_start = false;
+        }
         for (uint32_t seed = 1; seed <= 20; ++seed) {
             g_Random.seed(seed);
             ScopedSim scoped;
