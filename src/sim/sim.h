@@ -20,6 +20,10 @@ class CTeam;
 class Game;
 class PlayerRole;
 class InjuryType;
+class GameRecordEntry;
+class InjuryType;
+class RecordBoardEntry;
+class RecordBoardEntry2;
 
 // Sides of the match state; per-side arrays hold the away side in element 0 and the home side in element 1.
 enum GameSide : int {
@@ -732,6 +736,45 @@ private:
     CPlayer* gameSheetPlayer(int rowIndex, int32_t playerId) const;
     void takeInjuredPlayerOut(CPlayer* player);
     void giveKnock(CPlayer* player);
+
+public:
+    // ---- Setting up a game: the preparation with the starting goalies, the initialisation with the dressed
+    // players and the opening line-up, tactic familiarity and game-day form (pre_game.cpp, starting_goalie.cpp,
+    // game_init.cpp, dressed_players.cpp, tactic_familiarity.cpp, game_day_form.cpp). The caller stores game,
+    // league, leagueRules and tournament first; prepareGame and initGame then always run back to back.
+    // Wipes the previous game, fixes the computer's rosters and line-ups, copies lines, roles, tactics and
+    // instructions into the engine, picks the starting goalies, draws the coach advantage and rates both teams.
+    // Returns the home team's even-strength attack difference, which callers may ignore.
+    int32_t prepareGame();
+    // Loads the competition's values, dresses the players and puts the opening line-up on the ice.
+    void initGame();
+    // Picks the starter and the other goalie of one side (homeGoalie / homeBackupGoalie or the away pair).
+    void chooseStartingGoalie(bool home);
+    // The off day a dressed player may have: lowers his game-day copies only.
+    void applyGameDayForm(CPlayer* player);
+    // A human-managed team learns the tactics it plays; a new tactic may upset the roster first.
+    void updateTacticFamiliarity(CTeam* team);
+    // The player half of initGame: dressing, rows, form, zone charts, position experience, opening line-up,
+    // fighting limits, scaling and playing hurt.
+    void setUpGamePlayers();
+    // The fighting limits of a fight value: the cap of every skater and the cap of all but two per side.
+    static int firstFightingLimit(int fightValue);
+    static int secondFightingLimit(int fightValue);
+    // Lowers the player's row in gameSheet by the injury's severity (the engine's injury code).
+    void applyInjuryToGameRow(CPlayer* player, const InjuryType* injury);
+
+    uint8_t humanCoachesGame = 1;       // a human manager who coaches plays in this game
+    int32_t coachAdvantageCache = 0;    // kept between two preparations of one game; initGame clears it
+    int32_t crowdLevel = 50;
+    uint16_t fightValue = 0;            // the competition's fight value (sets the fighting limits)
+    uint16_t defencePairCount = 3;      // defence pairs the competition plays
+    uint16_t marking[2] = {};           // [side]: the marking chosen on the lines screen
+    double extraTuningValues[3] = {};   // the competition's engine targets 22-24
+    // The record-book entries of the game's competition and teams that the post-game record checks compare
+    // against: slots 1-6 single-game records, 7-9 career and 10-12 season leaderboards (pointers, not owned).
+    QList<GameRecordEntry*> gameRecordLists[6];
+    QList<RecordBoardEntry*> gameCareerBoards[3];
+    QList<RecordBoardEntry2*> gameSeasonBoards[3];
 };
 
 // The program's single simulation object; null until the program has made it.

@@ -712,6 +712,10 @@ public:
     bool ServesPenalty() const { return GameStateValueA >= 0 || GameStateValueB >= 0; }
     bool outOfGame = false;  // ejected or badly hurt: out for the rest of the running game
     bool penaltyEndsOnGoal = false;  // the penalty he serves may end early on a goal against
+
+public:
+    // A concern that changes his happiness for a while (its code lives with the happiness routines).
+    void AddHappinessModifier(uint16_t concernKind, int32_t value);
 };
 
 // The player files. Readers accept record versions 0 to CPlayer::kRecordVersion and change nothing unless the

@@ -572,6 +572,16 @@ public:
     QList<CTeam*> GetFarmTeams(bool onlyPlayable) const;
     // The club's own report on the player; null when it holds none.
     ScoutReport* GetScoutReport(const CPlayer* player) const;
+
+public:
+    // Game set-up: tactic familiarity (tactic_familiarity.cpp) and the roster checks the preparation asks for
+    // (the checks' own code lives with the roster routines).
+    // True when tacticFamiliarity holds the tactic with its used-last-game flag clear.
+    bool IsNewTactic(int32_t tacticId) const;
+    uint16_t GetActiveRosterCount() const;
+    bool IsWithinForeignerLimit() const;
+    bool MeetsYoungPlayerRule() const;
+    void KiCheckRoster(bool fixDressed);
 };
 
 // The stars of a rating with the letter of the viewing team's scouting report on the player (none without a

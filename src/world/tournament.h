@@ -231,6 +231,10 @@ public:
     static int32_t QualificationRuleOfType(int32_t type);
     // Whether the team has a place in this edition by its type's qualification rule; false without a rule.
     bool tournamentEligibility(CTeam* team) const;
+
+public:
+    // --- Game set-up: whether the current round is decided on the total goals of two games.
+    bool IsTotalGoalsRound() const;
 };
 
 // Look-ups that the tournament tables, seeding and qualification code provide; each is installed by that code.

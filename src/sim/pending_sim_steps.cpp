@@ -1,0 +1,18 @@
+// Placeholders for routines of other parts that the game set-up calls and that are not written yet. Each one
+// changes nothing and answers as if all were in order. Delete a placeholder here when its real body lands.
+#include "sim/sim.h"
+#include "world/player.h"
+#include "world/team.h"
+#include "world/tournament.h"
+
+// The roster checks of the computer's roster routines go here.
+uint16_t CTeam::GetActiveRosterCount() const { return 0; }
+bool CTeam::IsWithinForeignerLimit() const { return true; }
+bool CTeam::MeetsYoungPlayerRule() const { return true; }
+void CTeam::KiCheckRoster(bool) {}
+// The happiness modifiers of a player go here.
+void CPlayer::AddHappinessModifier(uint16_t, int32_t) {}
+// The engine's lowering of a hurt player's game values goes here.
+void CSim::applyInjuryToGameRow(CPlayer*, const InjuryType*) {}
+// The round formats of the tournaments go here.
+bool CTournament::IsTotalGoalsRound() const { return false; }

@@ -1,0 +1,301 @@
+// CSim::prepareGame: the first set-up step of a game, which wipes the previous game and copies both teams'
+// lines, roles, tactics and game instructions into the engine.
+#include "sim/sim.h"
+
+#include "engine/ice_time_targets.h"
+#include "foundation/globals.h"
+#include "foundation/text_engine.h"
+#include "world/game.h"
+#include "world/league.h"
+#include "world/league_rules.h"
+#include "world/person.h"
+#include "world/personal.h"
+#include "world/player.h"
+#include "world/team.h"
+
+namespace {
+
+// The team lists copied into each engine player list, slot for slot.
+const int kPlayerListSources[UNIT_PLAYER_LIST_COUNT] = {
+    TeamLineSet::Forwards,      TeamLineSet::Defence,         TeamLineSet::FourOnFour,
+    TeamLineSet::ThreeOnThree,  TeamLineSet::PowerPlay5on4,   TeamLineSet::PowerPlay5on3,
+    TeamLineSet::PowerPlay4on3, TeamLineSet::PenaltyKill4on5, TeamLineSet::PenaltyKill3on5,
+    TeamLineSet::PenaltyKill3on4};
+
+const int kRoleListSources[UNIT_ROLE_LIST_COUNT] = {
+    TeamLineSet::ForwardOffensiveRoles,      TeamLineSet::ForwardDefensiveRoles,
+    TeamLineSet::DefenceOffensiveRoles,      TeamLineSet::DefenceDefensiveRoles,
+    TeamLineSet::FourOnFourOffensiveRoles,   TeamLineSet::FourOnFourDefensiveRoles,
+    TeamLineSet::ThreeOnThreeOffensiveRoles, TeamLineSet::ThreeOnThreeDefensiveRoles,
+    TeamLineSet::PowerPlay5on4Roles,         TeamLineSet::PowerPlay5on3Roles,
+    TeamLineSet::PowerPlay4on3Roles,         TeamLineSet::PenaltyKill4on5Roles,
+    TeamLineSet::PenaltyKill3on5Roles,       TeamLineSet::PenaltyKill3on4Roles};
+
+// Positions of the game instructions in CTeam::tacticSettings.
+enum InstructionSetting : int {
+    SETTING_SHOT_TARGETING = 0,
+    SETTING_MARKING = 1,
+    SETTING_GOALIE_SWITCH = 2,
+    SETTING_PULL_GOALIE = 3,
+    SETTING_PULL_GOALIE_2 = 4,
+    SETTING_OFF_RISK = 47,
+    SETTING_TEMPO = 48,
+    SETTING_OFF_ZONE_FACEOFF = 49,
+    SETTING_DEF_ZONE_FACEOFF = 53,
+    SETTING_LINE_MATCHING = 57
+};
+
+CPlayer* playerAt(int32_t id)
+{
+    return id >= 0 && id < g_PlayerList.size() ? g_PlayerList.at(id) : nullptr;
+}
+
+PlayerRole* roleAt(int32_t id)
+{
+    return id >= 0 && id < g_PlayerRoleList.size() ? g_PlayerRoleList.at(id) : nullptr;
+}
+
+// Empties every slot of a list, keeping (or first giving it) the list's engine length.
+template <typename T>
+void emptySlots(QVector<T*>& list, int length)
+{
+    if (list.size() != length)
+        list.resize(length);
+    list.fill(nullptr);
+}
+
+// The roster and line-up work the computer does for a team before the game.
+void prepareComputerLineup(CTeam* team, const Game* game)
+{
+    if (!team || !team->IsAiControlled(TASK_LINEUPS))
+        return;
+    const auto dressAndBuild = [&] {
+        team->KiDressPlayers(game);
+        team->aiBuildLineup();
+    };
+    const uint16_t type = game ? game->GetType() : uint16_t(GAME_REGULAR_SEASON);
+    if (type == GAME_NATIONAL_TOURNAMENT || type == GAME_ALL_STAR) {
+        if (!team->IsHumanControlled())
+            dressAndBuild();
+        return;
+    }
+    if (team->HasEnoughPlayers(false)) {
+        dressAndBuild();
+    } else if (team->IsAiControlled(TASK_ROSTER_MOVES)) {
+        team->KiCheckRoster(false);
+        dressAndBuild();
+    }
+}
+
+}  // namespace
+
+int32_t CSim::prepareGame()
+{
+    // Per-game containers.
+    gameSheet.clear();
+    if (g_TextEngine)
+        g_TextEngine->ResetForGame();
+    penaltyTypes.clear();
+    homePenalties.clear();
+    awayPenalties.clear();
+    g_PlayByPlayLog.clear();
+    homePairTimes.clear();
+    awayPairTimes.clear();
+    misconductPlayers.clear();
+    gameMisconductPlayers.clear();
+
+    // Per-game scalar state.
+    gameState = GAME_STATE_PERIOD_START;
+    periodIndex = 0;
+    strengthSituation = STRENGTH_5_ON_5;
+    crowdLevel = 50;
+    coachEdgeSide = 0;
+    homeCoachEdge = awayCoachEdge = 0;
+    firstLegOfTotalGoals = false;
+    homeAggregateGoals = awayAggregateGoals = -1;
+    homeUnitCodes[UNIT_CODE_EVEN_FORWARDS] = awayUnitCodes[UNIT_CODE_EVEN_FORWARDS] = 0;
+    homeUnitCodes[UNIT_CODE_EVEN_DEFENCE] = awayUnitCodes[UNIT_CODE_EVEN_DEFENCE] = 21;
+    homeUnitCodes[UNIT_CODE_SPECIAL_FORWARDS] = awayUnitCodes[UNIT_CODE_SPECIAL_FORWARDS] = -1;
+    homeUnitCodes[UNIT_CODE_SPECIAL_DEFENCE] = awayUnitCodes[UNIT_CODE_SPECIAL_DEFENCE] = -1;
+    homeTeam = awayTeam = nullptr;
+    homeGoalie = awayGoalie = homeBackupGoalie = awayBackupGoalie = nullptr;
+    for (auto& side : gameTactics)
+        for (const CTactic*& tactic : side)
+            tactic = nullptr;
+    homeGoalieHookGoals = awayGoalieHookGoals = 5;
+    penalizedPlayer = nullptr;
+    stepPenaltyType = nullptr;
+    injuryEventKind = -1;
+    puckCarrier = lastPasser = secondLastPasser = previousPuckCarrier = actionPlayer = nullptr;
+    decidedClock = -1;
+    overtimeCount = 0;
+    winningGoalie = losingGoalie = tieGoalieHome = tieGoalieAway = shootoutLossGoalie = winningGoalScorer = nullptr;
+    homeShootoutGoals = awayShootoutGoals = homeShootoutAttempts = awayShootoutAttempts = 0;
+    homeShootsNext = true;
+    wentToShootout = false;
+    homeMinorsInBox = awayMinorsInBox = homeMajorsInBox = awayMajorsInBox = 0;
+    homePeriodGoalsAgainst = homeEarlyGoalsAgainst = homeLateGoalsAgainst = 0;
+    awayPeriodGoalsAgainst = awayEarlyGoalsAgainst = awayLateGoalsAgainst = 0;
+    currentActionKind = -1;
+    lastActionKind = -1;
+    shotPhase = SHOT_PHASE_FIRST;
+    shotType = -1;
+    shotOutcome = SHOT_NONE;
+    faceoffResult = 0;
+    loosePuck = false;
+    currentZone = previousZone = kCentreIceZone;
+    pulledGoalie = nullptr;
+    goalieReturnDue = false;
+    fullChangeDue = false;
+    penaltyCalled = false;
+    for (int side = 0; side < 2; ++side) {
+        goaliePulled[side] = pullPending[side] = false;
+        forwardChangeRequest[side] = defenceChangeRequest[side] = false;
+    }
+    homePenaltyRelease = awayPenaltyRelease = false;
+    homeGoalieChangeRequested = awayGoalieChangeRequested = false;
+
+    // The engine's tables, emptied without shrinking.
+    static const int kPlayerListLengths[UNIT_PLAYER_LIST_COUNT] = {12, 8, 8, 6, 10, 10, 8, 12, 6, 6};
+    static const int kRoleListLengths[UNIT_ROLE_LIST_COUNT] = {12, 12, 8, 8, 8, 8, 6, 6, 10, 10, 8, 12, 6, 6};
+    for (int side = 0; side < 2; ++side) {
+        for (int list = 0; list < UNIT_PLAYER_LIST_COUNT; ++list)
+            emptySlots(unitPlayers[side][list], kPlayerListLengths[list]);
+        for (int list = 0; list < UNIT_ROLE_LIST_COUNT; ++list)
+            emptySlots(unitRoles[side][list], kRoleListLengths[list]);
+        for (CPlayer*& slot : extraAttackers[side])
+            slot = nullptr;
+        for (CPlayer*& slot : shootoutShooters[side])
+            slot = nullptr;
+        for (CPlayer*& slot : playersOnIce[side])
+            slot = nullptr;
+        for (uint16_t& zone : playerZones[side])
+            zone = 0;
+    }
+    for (ZoneChart& chart : zoneCharts)
+        chart.Clear();
+
+    // The teams, from the list the game type names.
+    if (game) {
+        const QList<CTeam*>& list = game->GetType() == GAME_NATIONAL_TOURNAMENT ? g_NationalTeamList
+                                    : game->GetType() == GAME_ALL_STAR          ? g_AllStarTeamList
+                                                                                : g_TeamList;
+        homeTeam = teamAt(list, game->GetHomeTeamId());
+        awayTeam = teamAt(list, game->GetAwayTeamId());
+    }
+    for (int side = 0; side < 2; ++side) {
+        const CTeam* team = teamOf(side);
+        if (!team)
+            continue;
+        gameTactics[side][TACTIC_OFFENCE] = team->offenceTactic;
+        gameTactics[side][TACTIC_DEFENCE] = team->defenceTactic;
+        gameTactics[side][TACTIC_POWER_PLAY] = team->powerPlayTactic;
+        gameTactics[side][TACTIC_PENALTY_KILL] = team->penaltyKillTactic;
+    }
+
+    // Whether a human manager coaches in this game.
+    humanCoachesGame = 1;
+    const CTeam* humanSide = homeTeam && homeTeam->humanTeam ? homeTeam
+                             : awayTeam && awayTeam->humanTeam ? awayTeam
+                                                               : nullptr;
+    if (!humanSide) {
+        humanCoachesGame = 0;
+    } else {
+        const int32_t managerId = humanSide->GetGeneralManager();
+        if (managerId >= 0 && managerId < g_PersonalList.size() && g_PersonalList.at(managerId) &&
+            g_PersonalList.at(managerId)->job == JOB_GENERAL_MANAGER)
+            humanCoachesGame = 0;
+    }
+
+    // The computer fixes the rosters it manages; both teams are judged by the home team's league rules.
+    if (homeTeam && homeTeam->teamType == TEAM_TYPE_CLUB && homeTeam->leagueId >= 0 &&
+        homeTeam->leagueId < g_LeagueList.size() && g_LeagueList.at(homeTeam->leagueId)) {
+        const CLeague* homeLeague = g_LeagueList.at(homeTeam->leagueId);
+        const uint16_t rulesIndex = homeLeague->GetRulesIndex();
+        const LeagueRules* rules = rulesIndex < g_RulesList.size() ? g_RulesList.at(rulesIndex) : nullptr;
+        for (CTeam* team : {homeTeam, awayTeam}) {
+            if (!team || !team->IsAiControlled(TASK_ROSTER_MOVES) || homeLeague->m_nSeasonPhase == SEASON_OFFSEASON)
+                continue;
+            const bool tooMany = rules && rules->ActiveRoster != 0 && team->GetActiveRosterCount() > rules->ActiveRoster;
+            if (tooMany || !team->IsWithinForeignerLimit() || !team->MeetsYoungPlayerRule())
+                team->KiCheckRoster(true);
+        }
+    }
+    prepareComputerLineup(homeTeam, game);
+    prepareComputerLineup(awayTeam, game);
+
+    // Lines and roles, home side first.
+    for (int side : {SIDE_HOME, SIDE_AWAY}) {
+        const CTeam* team = teamOf(side);
+        if (!team)
+            continue;
+        for (int list = 0; list < UNIT_PLAYER_LIST_COUNT; ++list) {
+            const QVector<int32_t>& source = team->lines.lists[kPlayerListSources[list]];
+            QVector<CPlayer*>& target = unitPlayers[side][list];
+            for (int i = 0; i < source.size() && i < target.size(); ++i)
+                target[i] = playerAt(source.at(i));
+        }
+        for (int list = 0; list < UNIT_ROLE_LIST_COUNT; ++list) {
+            const QVector<int32_t>& source = team->lines.lists[kRoleListSources[list]];
+            QVector<PlayerRole*>& target = unitRoles[side][list];
+            for (int i = 0; i < source.size() && i < target.size(); ++i)
+                target[i] = roleAt(source.at(i));
+        }
+        const QVector<int32_t>& shooters = team->lines.lists[TeamLineSet::Shootout];
+        for (int i = 0; i < shooters.size() && i < 5; ++i)
+            shootoutShooters[side][i] = playerAt(shooters.at(i));
+        const QVector<int32_t>& attackers = team->lines.lists[TeamLineSet::ExtraAttackers];
+        for (int i = 0; i < attackers.size() && i < 2; ++i)
+            extraAttackers[side][i] = playerAt(attackers.at(i));
+    }
+
+    chooseStartingGoalie(true);
+    chooseStartingGoalie(false);
+
+    // Game instructions, side by side.
+    for (int side : {SIDE_HOME, SIDE_AWAY}) {
+        const CTeam* team = teamOf(side);
+        if (!team)
+            continue;
+        const uint16_t* settings = team->tacticSettings;
+        for (int line = 0; line < 4; ++line) {
+            offZoneFaceoffRank[side][line] = settings[SETTING_OFF_ZONE_FACEOFF + line];
+            defZoneFaceoffRank[side][line] = settings[SETTING_DEF_ZONE_FACEOFF + line];
+            lineMatching[side][line] = settings[SETTING_LINE_MATCHING + line];
+        }
+        for (int position = 0; position < TARGET_COUNT; ++position)
+            gameIceTimeTargets[gameTargetIndex(side, position)] = team->GetIceTimeTarget(position);
+        const int first = side == SIDE_HOME ? 0 : 2;
+        pullGoalieTime[first] = settings[SETTING_PULL_GOALIE];
+        pullGoalieTime[first + 1] = settings[SETTING_PULL_GOALIE_2];
+        (side == SIDE_HOME ? homeShotTargeting : awayShotTargeting) = settings[SETTING_SHOT_TARGETING];
+        marking[side] = settings[SETTING_MARKING];
+        offRisk[side] = settings[SETTING_OFF_RISK];
+        uint16_t* strategy = side == SIDE_HOME ? homeStrategyValues : awayStrategyValues;
+        if (const CTactic* offence = team->offenceTactic) {
+            strategy[0] = offence->zoneEntry;
+            strategy[2] = offence->shotOrPass;
+        }
+        if (const CTactic* defence = team->defenceTactic) {
+            strategy[1] = defence->forechecking;
+            strategy[3] = defence->physical;
+        }
+        strategy[4] = settings[SETTING_OFF_RISK];
+        strategy[5] = settings[SETTING_TEMPO];
+        const uint16_t goalieSwitch = settings[SETTING_GOALIE_SWITCH];
+        if (goalieSwitch <= 4)
+            (side == SIDE_HOME ? homeGoalieHookGoals : awayGoalieHookGoals) = uint16_t(goalieSwitch + 3);
+    }
+
+    // The coach advantage is drawn once per game, even when the game is prepared twice.
+    if (coachAdvantageCache != 0) {
+        coachEdgeSide = coachAdvantageCache;
+    } else if (game && game->GetType() != GAME_ALL_STAR && game->GetType() != GAME_NATIONAL_TOURNAMENT) {
+        computeCoachEdges(false);
+        coachAdvantageCache = coachEdgeSide;
+    }
+
+    computeTeamRatings();
+    computeRatingDifferences();
+    return homeAttackDiff;
+}
