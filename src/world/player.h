@@ -711,6 +711,10 @@ public:
     int32_t misconductSecondsLeft() const { return GameStateValueB; }
     bool ServesPenalty() const { return GameStateValueA >= 0 || GameStateValueB >= 0; }
     bool outOfGame = false;  // ejected or badly hurt: out for the rest of the running game
+
+public:
+    // Whether he counts as a rookie in the league (the record books keep rookies apart).
+    bool IsRookie(int32_t leagueId) const;
 };
 
 // The player files. Readers accept record versions 0 to CPlayer::kRecordVersion and change nothing unless the
