@@ -16,3 +16,11 @@ void CPlayer::AddHappinessModifier(uint16_t, int32_t) {}
 void CSim::applyInjuryToGameRow(CPlayer*, const InjuryType*) {}
 // The round formats of the tournaments go here.
 bool CTournament::IsTotalGoalsRound() const { return false; }
+// Do-nothing stand-ins for simulation steps that are written elsewhere and not here yet.
+#include "world/player.h"
+#include "world/tournament.h"
+
+void CTournament::AddWin(int32_t) {}
+int32_t CTournament::GetSeriesWins(int32_t) const { return 0; }
+bool CTournament::IsTotalGoalsRound(uint16_t) const { return false; }
+bool CPlayer::IsRookie(int32_t) const { return false; }

@@ -22,6 +22,8 @@ class PlayerRole;
 class InjuryType;
 class GameRecordEntry;
 class InjuryType;
+class CPersonal;
+class GameRecordEntry;
 class RecordBoardEntry;
 class RecordBoardEntry2;
 
@@ -775,6 +777,54 @@ public:
     QList<GameRecordEntry*> gameRecordLists[6];
     QList<RecordBoardEntry*> gameCareerBoards[3];
     QList<RecordBoardEntry2*> gameSeasonBoards[3];
+
+public:
+    // ---- Recording a finished game: standings, streaks and staff records, the post-game pass with the
+    // decisions, statistics and record books, the three stars and the line chemistry (game_result.cpp,
+    // post_game.cpp, record_books.cpp, three_stars.cpp, line_chemistry.cpp). The engine's outcome arrives in
+    // overtimeCount (overtime periods played), wentToShootout (decided by a shoot-out), the goalies of record
+    // (winningGoalie, losingGoalie, tieGoalieHome, tieGoalieAway, shootoutLossGoalie for the overtime or
+    // shoot-out loss), winningGoalScorer, the pair times and the players' game lines.
+    void recordGameResult(bool fromGameScreen);
+    void postGameAchievements();
+    void selectThreeStars();
+    // The post-game chemistry step of one player of the game.
+    void updateLineChemistry(CPlayer* player);
+    void checkSingleGameRecords(CPlayer* player);
+    void checkCareerLeaderboards(CPlayer* player);
+    void checkSeasonLeaderboards(CPlayer* player);
+    // Where a leaderboard's totals are summed: the game's league, the player's club, the game's tournament, or
+    // the club within the tournament.
+    enum RecordScope { SCOPE_LEAGUE = 0, SCOPE_CLUB = 1, SCOPE_TOURNAMENT = 2, SCOPE_CLUB_IN_TOURNAMENT = 3 };
+    void updateSingleGameRecord(GameRecordEntry* record, CPlayer* player);
+    void updateCareerLeaderboard(RecordBoardEntry* board, CPlayer* player, int scope);
+    void updateSeasonLeaderboard(RecordBoardEntry2* board, CPlayer* player, int scope);
+
+    // The record-book entries of the game's competition and clubs, as game initialisation collects them from
+    // g_RecordLists: slots 1-6 single-game records, 7-9 career and 10-12 season leaderboards (slot n of the
+    // record books at records[n - 1], careerBoards[n - 7], seasonBoards[n - 10]).
+    struct GameRecordBooks {
+        QList<GameRecordEntry*> records[6];
+        QList<RecordBoardEntry*> careerBoards[3];
+        QList<RecordBoardEntry2*> seasonBoards[3];
+        void clear();
+    };
+    GameRecordBooks gameLists;
+    StaffSeasonRecord staffResult;               // filled per team, added to its general manager and head coach
+    TeamStatLine homeStatTotals;                 // one group-stage game's result per side
+    TeamStatLine awayStatTotals;
+    CPersonal* gameCoaches[2][3] = {};           // [side][goalie, defence, offence coach] of the game
+
+private:
+    void recordStaffResult(CTeam* team, uint16_t kind, int32_t leagueId, int32_t competitionId, int wins,
+                           int losses, int ties, int overtimeLosses, uint16_t points);
+    bool creditShutout(int side);
+    // A player's totals for a leaderboard scope, summed once per scope and player and reused.
+    void sumForScope(CPlayer* player, int scope, bool career);
+    CPlayer* summedPlayer = nullptr;
+    int summedScope = -1;
+    bool summedCareer = false;
+    bool shutoutCredited[2] = {};  // [side]
 };
 
 // The program's single simulation object; null until the program has made it.

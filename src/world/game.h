@@ -107,6 +107,12 @@ public:
     uint16_t m_nTable4Rows;
     QStringList m_lPlayByPlay;  // a line holding ";" carries a time marker in seconds
     int32_t m_iRound;  // tournament round; -1 for league games
+
+public:
+    // The three stars of a played game, player ids (-1 unset), kept in the three values stored together.
+    int32_t& FirstStar() { return m_iValueB; }
+    int32_t& SecondStar() { return m_iValueC; }
+    int32_t& ThirdStar() { return m_iValueD; }
 };
 
 // The id a player is written with in the world files: his id when he still sits at that place of g_PlayerList,

@@ -199,6 +199,20 @@ public:
     bool unsavedFlag;
     bool mayBeDismissed;
     QList<uint16_t> delegation;  // rows of kDelegationRowLength values
+
+public:
+    // Season records of games (personal_season_records.cpp). Kinds: 1 regular season, 4 pre-season,
+    // 5 playoffs, 8 relegation.
+    // His first season record of the season for the league or competition (leagueId 9999: by competition),
+    // team and kind; null when none.
+    StaffSeasonRecord* FindSeasonRecord(int32_t leagueId, int32_t competitionId, int32_t teamId, int32_t season,
+                                        int32_t kind) const;
+    // One more than the highest order number among his records of that league (-1 any), season and kind; 0
+    // without one.
+    uint16_t GetNextSeasonRecordOrder(int32_t leagueId, int32_t season, int32_t kind) const;
+    // Adds a game's staff result to his record of the current season (created when missing). Only regular-season,
+    // pre-season, playoff and relegation games are kept.
+    void AddGameToSeasonRecord(const StaffSeasonRecord& result, const class Game& game);
 };
 
 // What the staff code reads of the clubs and the screens; the club and helper objects install these.

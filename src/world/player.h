@@ -716,6 +716,10 @@ public:
 public:
     // A concern that changes his happiness for a while (its code lives with the happiness routines).
     void AddHappinessModifier(uint16_t concernKind, int32_t value);
+
+public:
+    // Whether he counts as a rookie in the league (the record books keep rookies apart).
+    bool IsRookie(int32_t leagueId) const;
 };
 
 // The player files. Readers accept record versions 0 to CPlayer::kRecordVersion and change nothing unless the

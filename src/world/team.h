@@ -582,6 +582,47 @@ public:
     bool IsWithinForeignerLimit() const;
     bool MeetsYoungPlayerRule() const;
     void KiCheckRoster(bool fixDressed);
+    // Game results (team_results.cpp). The standings counters are those of currentStatLine; its two statistic
+    // totals hold the running streaks and statistic counters 21-23 the longest ones, which is why the stat
+    // line's addition leaves them out.
+    int32_t& regulationStreak() { return currentStatLine.statTotals[0]; }  // + regulation wins, - losses in a row
+    int32_t& winStreak() { return currentStatLine.statTotals[1]; }         // + wins, - games without a win
+    uint16_t& longestRegulationWinStreak() { return currentStatLine.statCounters[20]; }
+    uint16_t& longestRegulationLossStreak() { return currentStatLine.statCounters[21]; }
+    uint16_t& longestWinStreak() { return currentStatLine.statCounters[22]; }
+    // Points of each result by the rules of the team's league (0 without a league or rules); the Add forms add
+    // them to the team's points.
+    uint16_t GetWinPoints() const;
+    uint16_t GetOvertimeWinPoints() const;
+    uint16_t GetShootoutWinPoints() const;
+    uint16_t GetOvertimeLossPoints() const;
+    uint16_t GetShootoutLossPoints() const;
+    uint16_t GetTiePoints() const;
+    void AddWinPoints();
+    void AddOvertimeWinPoints();
+    void AddShootoutWinPoints();
+    void AddOvertimeLossPoints();
+    void AddShootoutLossPoints();
+    void AddTiePoints();
+    // Index in g_PersonalList of the first active staff member who runs this team as general manager (job 0 or
+    // 1); -1 when there is none or while the post is offered to a human manager (gmOfferFlag).
+    int32_t FindGeneralManagerIndex() const;
+    // The first competition record with this competition (-1 any), kind and season (-1 any); null when none.
+    TeamStatLine* FindStatRecord(int32_t competitionId, int32_t kind, int32_t season) const;
+    // The competition record of the current season for the game's competition and kind (created empty when
+    // missing); kind 8 for relegation, 10 for national-team games, 5 otherwise; record is added into it.
+    void AddCompetitionGameTotals(const TeamStatLine& record, const class Game& game);
+    // The team's staff member with the highest coaching rating of a kind (0 goalies, 1 defence, 2 offence);
+    // null when nobody has a rating above 0.
+    class CPersonal* GetBestStaffByRating(int kind) const;
+    // Additions of one game line into the competition record of the game type and competition; the record is
+    // created empty when missing. The shot form counts the opponent's shots as shots against.
+    void AddSkaterLineToStatRecord(const SkaterGameLine& line, int gameType, int32_t competitionId);
+    void AddShotLineToStatRecord(const SkaterGameLine& line, int gameType, int32_t competitionId);
+    void AddGoalieLineToStatRecord(const GoalieGameLine& line, int gameType, int32_t competitionId);
+
+private:
+    TeamStatLine* StatRecordFor(int kind, int32_t competitionId);
 };
 
 // The stars of a rating with the letter of the viewing team's scouting report on the player (none without a

@@ -235,6 +235,12 @@ public:
 public:
     // --- Game set-up: whether the current round is decided on the total goals of two games.
     bool IsTotalGoalsRound() const;
+    // Series of the knockout rounds, as a game result hands them over: a series win (or, in a total-goals
+    // round, a goal) for the team, the team's wins in its series of the current round, and whether a round is
+    // decided on total goals.
+    void AddWin(int32_t teamId);
+    int32_t GetSeriesWins(int32_t teamId) const;
+    bool IsTotalGoalsRound(uint16_t round) const;
 };
 
 // Look-ups that the tournament tables, seeding and qualification code provide; each is installed by that code.

@@ -1,0 +1,172 @@
+// Post-game line chemistry: new partners from the team-mates a player shared the ice with, and stronger
+// partnerships by the result and both players' Teamplayer.
+#include "sim/sim.h"
+
+#include "foundation/random_generator.h"
+#include "world/game.h"
+#include "world/player.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kChemistrySlots = 10;
+constexpr int kLastEstablished = 5;  // entries 0-5 established partners, 6-9 candidates
+
+struct Partner {
+    CPlayer* player = nullptr;
+    int weight = 0;
+};
+
+// A raw draw scaled into [0, 1).
+double unitDraw()
+{
+    return double(g_Random.randInt()) / 4294967296.0;
+}
+
+bool inDefenceGroup(const CPlayer* player)
+{
+    return player->Position <= 2;
+}
+
+int entryIndexOf(const QList<ChemistryEntry>& list, const CPlayer* partner, int from, int to)
+{
+    for (int i = from; i <= to && i < list.size(); ++i)
+        if (list.at(i).LineMate == partner)
+            return i;
+    return -1;
+}
+
+void sortByWeight(QVector<Partner>& list)
+{
+    std::stable_sort(list.begin(), list.end(), [](const Partner& a, const Partner& b) { return a.weight > b.weight; });
+}
+
+// The walk over one candidate list; wanted[0] defence-group places, wanted[1] forward-group places.
+void takeCandidates(QList<ChemistryEntry>& chemistry, const QVector<Partner>& candidates, int wanted[2], int& k,
+                    QVector<const CPlayer*>& kept)
+{
+    for (const Partner& candidate : candidates) {
+        if (wanted[0] == 0 && wanted[1] == 0)
+            return;
+        CPlayer* r = candidate.player;
+        int& groupWants = wanted[inDefenceGroup(r) ? 0 : 1];
+        if (groupWants == 0)
+            continue;
+        if (entryIndexOf(chemistry, r, 0, kLastEstablished) >= 0)
+            continue;
+        if (entryIndexOf(chemistry, r, kLastEstablished + 1, kChemistrySlots - 1) >= 0) {
+            kept.append(r);
+            --groupWants;
+            continue;
+        }
+        int i = chemistry.size() - 1 - k;
+        while (i > kLastEstablished && kept.contains(chemistry.at(i).LineMate)) {
+            --i;
+            ++k;
+        }
+        if (i <= kLastEstablished)
+            continue;
+        const double roll = unitDraw() * 100.0 + 1.0;
+        if (roll < double((9 - k) * 10 - chemistry.at(i).Value))
+            chemistry[i] = ChemistryEntry{r, 10};
+        --groupWants;
+        ++k;
+    }
+}
+
+void sortBlock(QList<ChemistryEntry>& chemistry, int from, int to)
+{
+    std::stable_sort(chemistry.begin() + from, chemistry.begin() + to + 1,
+                     [](const ChemistryEntry& a, const ChemistryEntry& b) { return a.Value > b.Value; });
+}
+
+}  // namespace
+
+void CSim::updateLineChemistry(CPlayer* p)
+{
+    if (!p || !game)
+        return;
+    QList<ChemistryEntry>& chemistry = p->LineChemistry;
+    while (chemistry.size() < kChemistrySlots)
+        chemistry.append(ChemistryEntry());
+
+    QVector<Partner> first;
+    QVector<Partner> second;
+    if (p->Position != 0) {
+        for (const PairTime& pair : p->GameIsHome ? homePairTimes : awayPairTimes) {
+            if (pair.a == p && pair.b)
+                first.append(Partner{pair.b, pair.seconds});
+            else if (pair.b == p && pair.a)
+                first.append(Partner{pair.a, pair.seconds});
+        }
+    } else {
+        for (CPlayer* q : game->m_lPlayers) {
+            if (!q || q == p || q->Position == 0 || bool(q->GameIsHome) != bool(p->GameIsHome) || !q->GameSkaterLine)
+                continue;
+            const SkaterGameLine& line = *q->GameSkaterLine;
+            if (inDefenceGroup(q)) {
+                // On-ice shots for and against (the fifth and sixth counters after the shifts).
+                const int a = line.extraCountersC[4];
+                const int b = line.extraCountersC[5];
+                const int weight = a == 0 && b == 0
+                                       ? 0
+                                       : qRound(double(b) / (a + b) + line.timeOnIce + line.shorthandedTimeOnIce);
+                first.append(Partner{q, weight});
+            } else {
+                second.append(Partner{q, line.shorthandedTimeOnIce});
+            }
+        }
+    }
+    sortByWeight(first);
+    sortByWeight(second);
+
+    int wanted[2] = {1, 3};
+    if (p->Position == 0)
+        wanted[0] = 3, wanted[1] = 0;
+    else if (inDefenceGroup(p))
+        wanted[0] = 2, wanted[1] = 2;
+    int k = 0;
+    QVector<const CPlayer*> kept;
+    takeCandidates(chemistry, first, wanted, k, kept);
+    if (p->Position == 0) {
+        int forwardWanted[2] = {0, 1};  // a goalie takes at most one forward per game
+        takeCandidates(chemistry, second, forwardWanted, k, kept);
+    }
+
+    const int homeGoals = game->m_nHomeGoals;
+    const int awayGoals = game->m_nAwayGoals;
+    const int own = p->GameIsHome ? homeGoals : awayGoals;
+    const int other = p->GameIsHome ? awayGoals : homeGoals;
+    int strength = 80;
+    if (own > other)
+        strength = 40;
+    else if (own == other || (other - own == 1 && (overtimeCount != 0 || wentToShootout)))
+        strength = 60;
+    const int bonus = game->m_nType == GAME_PRESEASON || game->m_nType == GAME_NATIONAL_TOURNAMENT ? 20 : 0;
+
+    for (ChemistryEntry& entry : chemistry) {
+        CPlayer* r = entry.LineMate;
+        if (!r || !r->GameSkaterLine || !p->GameSkaterLine || r->GameSkaterLine->timeOnIce < 300 ||
+            p->GameSkaterLine->timeOnIce < 300)
+            continue;
+        const double x = strength * unitDraw() + 1.0 - bonus;
+        if (x > double(p->Teamplayer + r->Teamplayer))
+            continue;
+        if (entry.Value <= 50) {
+            ++entry.Value;
+            continue;
+        }
+        const int twice = 2 * entry.Value;
+        if (int(unitDraw() * 100.0 + 1.0) > twice && int(unitDraw() * 100.0 + 1.0) > twice)
+            ++entry.Value;
+    }
+
+    sortBlock(chemistry, 0, kLastEstablished);
+    sortBlock(chemistry, kLastEstablished + 1, kChemistrySlots - 1);
+    while (chemistry.at(kLastEstablished + 1).Value > chemistry.at(kLastEstablished).Value) {
+        std::swap(chemistry[kLastEstablished], chemistry[kLastEstablished + 1]);
+        sortBlock(chemistry, 0, kLastEstablished);
+        sortBlock(chemistry, kLastEstablished + 1, kChemistrySlots - 1);
+    }
+}

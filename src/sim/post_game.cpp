@@ -1,0 +1,253 @@
+// The post-game pass: goalie decisions and shutouts, the game-winning goal, three stars, line chemistry, and for
+// every player his statistics, ice-time and hot-streak counters, record books and team statistics.
+#include "sim/sim.h"
+
+#include "foundation/random_generator.h"
+#include "world/game.h"
+#include "world/personal.h"
+#include "world/player.h"
+#include "world/team.h"
+
+namespace {
+
+// A roll from 1 to below 101 on a raw draw.
+double roll()
+{
+    return double(g_Random.randInt()) / 4294967296.0 * 100.0 + 1.0;
+}
+
+int sideOf(const CPlayer* player)
+{
+    return player->GameIsHome ? SIDE_HOME : SIDE_AWAY;
+}
+
+// Whether another goalie of the side, in the game's player list, spent time in net.
+bool otherGoalieOfSidePlayed(const Game& game, const CPlayer* goalie, int side)
+{
+    for (const CPlayer* other : game.m_lPlayers) {
+        if (!other || other == goalie || other->Position != 0 || !other->GameGoalieLine || sideOf(other) != side)
+            continue;
+        if (other->GameGoalieLine->timePlayed > 0)
+            return true;
+    }
+    return false;
+}
+
+int iceTime(const SkaterGameLine& line)
+{
+    return line.timeOnIce + line.powerPlayTimeOnIce + line.shorthandedTimeOnIce;
+}
+
+}  // namespace
+
+bool CSim::creditShutout(int side)
+{
+    CPlayer*& netSlot = side == SIDE_HOME ? homeGoalie : awayGoalie;
+    // A goalie pulled for an extra attacker goes back into his net before the test.
+    if (!netSlot && pulledGoalie && sideOf(pulledGoalie) == side)
+        netSlot = pulledGoalie;
+    CPlayer* goalie = netSlot;
+    if (!goalie || otherGoalieOfSidePlayed(*game, goalie, side))
+        return false;
+    goalieStatDelta = GoalieGameLine();
+    goalieStatDelta.shutouts = 1;
+    goalie->AddGoalieGameStats(goalieStatDelta, game, true);
+    goalie->UpdateGameRating(68);
+    return true;
+}
+
+void CSim::postGameAchievements()
+{
+    if (!game)
+        return;
+    const int type = game->m_nType;
+    const bool regularSeason = type == GAME_REGULAR_SEASON;
+    const int homeGoals = game->m_nHomeGoals;
+    const int awayGoals = game->m_nAwayGoals;
+
+    // Decisions of the goalies of record.
+    CPlayer* const deciders[5] = {winningGoalie, losingGoalie, shootoutLossGoalie, tieGoalieHome, tieGoalieAway};
+    for (int i = 0; i < 5; ++i) {
+        if (!deciders[i])
+            continue;
+        goalieStatDelta = GoalieGameLine();
+        if (i == 0)
+            goalieStatDelta.wins = 1;
+        else if (i == 1)
+            goalieStatDelta.losses = 1;
+        else
+            goalieStatDelta.tiesOvertimeLosses = 1;
+        deciders[i]->AddGoalieGameStats(goalieStatDelta, game, true);
+    }
+
+    if (winningGoalScorer && !game->HasShootout()) {
+        statDelta = SkaterGameLine();
+        statDelta.gameWinningGoals = 1;
+        winningGoalScorer->AddSkaterGameStats(statDelta, game);
+    }
+
+    shutoutCredited[SIDE_HOME] = awayGoals == 0 && creditShutout(SIDE_HOME);
+    shutoutCredited[SIDE_AWAY] = homeGoals == 0 && creditShutout(SIDE_AWAY);
+    CPlayer* overtimeShutout = nullptr;
+    if (shootoutLossGoalie && (homeGoals == 1 || awayGoals == 1)) {
+        const int side = sideOf(shootoutLossGoalie);
+        const bool blanked = (side == SIDE_AWAY && homeGoals == 1) || (side == SIDE_HOME && awayGoals == 1);
+        if (blanked && !otherGoalieOfSidePlayed(*game, shootoutLossGoalie, side)) {
+            goalieStatDelta = GoalieGameLine();
+            goalieStatDelta.shutouts = 1;
+            shootoutLossGoalie->AddGoalieGameStats(goalieStatDelta, game, true);
+            overtimeShutout = shootoutLossGoalie;
+        }
+    }
+
+    if (game->FirstStar() == -1)
+        selectThreeStars();
+
+    for (int side = 0; side < 2; ++side) {
+        CTeam* team = teamOf(side);
+        for (int kind = 0; kind < 3; ++kind)
+            gameCoaches[side][kind] = team ? team->GetBestStaffByRating(kind) : nullptr;
+    }
+
+    for (CPlayer* player : game->m_lPlayers)
+        updateLineChemistry(player);
+
+    const double expectedGoalsAgainst = goalWeightClose + goalWeightMedium + goalWeightLong + reboundGoalWeight;
+    for (CPlayer* p : game->m_lPlayers) {
+        if (!p)
+            continue;
+        const int side = sideOf(p);
+        CTeam* own = teamOf(side);
+        CTeam* other = teamOf(1 - side);
+        const bool sideWon = side == SIDE_HOME ? homeGoals > awayGoals : awayGoals > homeGoals;
+
+        if (p->GameSkaterLine) {
+            const SkaterGameLine& line = *p->GameSkaterLine;
+            if (regularSeason && p->Position != 0) {
+                const bool forward = p->Position >= 3;
+                const int t = iceTime(line);
+                if ((forward && t <= 599) || (!forward && t <= 719))
+                    p->IceTimeCounter = uint16_t(p->IceTimeCounter + 3);
+                else
+                    p->IceTimeCounter = uint16_t(qMax(0, int(p->IceTimeCounter) - 10));
+            }
+            checkSingleGameRecords(p);
+            checkCareerLeaderboards(p);
+            checkSeasonLeaderboards(p);
+            p->ApplyGameFatigue();
+
+            const uint16_t role = p->Role;
+            if (line.goals + line.assists == 0 && role >= 1 && role <= 5)
+                p->UpdateGameRating(69);
+            if (line.goals == 0 && role == 3)
+                p->UpdateGameRating(70);
+            if (line.assists == 0 && (role == 2 || role == 5))
+                p->UpdateGameRating(71);
+            if (line.hits == 0 && (role == 7 || role == 11))
+                p->UpdateGameRating(72);
+            if (line.takeaways == 0 && (role == 10 || role == 11 || role == 12))
+                p->UpdateGameRating(73);
+            if ((p->Position == 1 || p->Position == 2) && line.takeaways == 0 && line.shotsBlocked == 0)
+                p->UpdateGameRating(74);
+            if (line.faceoffsWon < int(line.faceoffs) - int(line.faceoffsWon) && p->GetBestPosition() == 4)
+                p->UpdateGameRating(75);
+
+            statDelta = SkaterGameLine();
+            statDelta.gameRating = p->GameRating;
+            statDelta.ratingDoubles[0] = p->GameOffensiveRating;
+            statDelta.ratingDoubles[1] = p->GameDefensiveRating;
+            p->AddSkaterGameStats(statDelta, game);
+
+            if (regularSeason) {
+                if (own)
+                    own->currentStatLine.AddSkaterGame(*p->GameSkaterLine);
+                if (other)
+                    other->currentStatLine.statCounters[14] =
+                        uint16_t(other->currentStatLine.statCounters[14] + p->GameSkaterLine->shotsOnGoal);
+            } else {
+                if (own)
+                    own->AddSkaterLineToStatRecord(*p->GameSkaterLine, type, game->m_iTournamentId);
+                if (other)
+                    other->AddShotLineToStatRecord(*p->GameSkaterLine, type, game->m_iTournamentId);
+            }
+        }
+
+        if (p->GameGoalieLine) {
+            const GoalieGameLine& g = *p->GameGoalieLine;
+            const int saves = int(g.shotsAgainst) - int(g.goalsAgainst);
+            const bool shutoutGoalie =
+                (shutoutCredited[side] && p == goalieOf(side)) || (overtimeShutout && p == overtimeShutout);
+            int raise = 0;
+            if (shutoutGoalie)
+                raise = 100;
+            else if (saves >= 55)
+                raise = 80;
+            else if (saves >= 45)
+                raise = 60;
+            else if (saves >= 35)
+                raise = 40;
+            else if (p == winningGoalie)
+                raise = 10;
+            const double ga = g.goalsAgainst;
+            const double e = expectedGoalsAgainst;
+            int cool = 0;
+            if (ga >= e + 1.5)
+                cool = 100;
+            else if (otherGoalieOfSidePlayed(*game, p, side) && g.gamesStarted == 1)
+                cool = 100;
+            else if (ga >= e + 1.0)
+                cool = 80;
+            else if (ga >= e + 0.5)
+                cool = 60;
+            else if (ga >= e - 0.5)
+                cool = 40;
+            else if (p == losingGoalie || p == shootoutLossGoalie)
+                cool = 30;
+            if (roll() <= raise)
+                p->StreakCounter = uint16_t(p->StreakCounter + 1);
+            if (p->StreakCounter != 0 && roll() < cool)
+                p->StreakCounter = uint16_t(p->StreakCounter - 1);
+            p->StreakCounter = qMin<uint16_t>(p->StreakCounter, 5);
+
+            checkSingleGameRecords(p);
+            checkCareerLeaderboards(p);
+            checkSeasonLeaderboards(p);
+
+            if (g.gamesStarted == 1) {
+                p->IceTimeCounter = 0;
+            } else {
+                if (p->StreakCounter != 0 && p->IceTimeCounter != 0 && p->IceTimeCounter % 3 == 0 && roll() < 80)
+                    p->StreakCounter = uint16_t(p->StreakCounter - 1);
+                p->IceTimeCounter = uint16_t(p->IceTimeCounter + 1);
+            }
+            if (g.timePlayed >= 60 && sideWon)
+                p->UpdateGameRating(76);
+
+            goalieStatDelta = GoalieGameLine();
+            goalieStatDelta.gameRating = p->GameRating;
+            p->AddGoalieGameStats(goalieStatDelta, game, false);
+
+            if (regularSeason) {
+                if (own) {
+                    uint16_t* c = own->currentStatLine.statCounters;
+                    c[1] = uint16_t(c[1] + g.goalsAgainst + g.emptyNetGoals);
+                    c[4] = uint16_t(c[4] + g.extraCounters[0]);
+                    c[6] = uint16_t(c[6] + g.extraCounters[1]);
+                }
+            } else if (own) {
+                own->AddGoalieLineToStatRecord(g, type, game->m_iTournamentId);
+            }
+        }
+
+        p->GameSkaterLine = nullptr;
+        p->GameSkaterSeasonLine = nullptr;
+        p->GameGoalieLine = nullptr;
+        p->GameGoalieSeasonLine = nullptr;
+    }
+
+    homePairTimes.clear();
+    awayPairTimes.clear();
+    homePenalties.clear();
+    awayPenalties.clear();
+    gameLists.clear();
+}
