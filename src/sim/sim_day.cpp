@@ -55,10 +55,10 @@ void CSim::simulateDay(bool quiet)
     if (!quiet)
         updateDayProgress(progressLeague, true, false, false);
 
-    for (CLeague* league : g_LeagueList) {
+    for (CLeague* league : qAsConst(g_LeagueList)) {
         if (!league || !league->m_bActive)
             continue;
-        for (Game* game : league->m_lGames) {
+        for (Game* game : qAsConst(league->m_lGames)) {
             if (!quiet)
                 updateDayProgress(progressLeague, false, false, false);
             if (!game || game->m_bPlayed || game->m_Date != today)
@@ -67,7 +67,7 @@ void CSim::simulateDay(bool quiet)
             game->m_bPlayed = true;
         }
         if (league->m_bPlayable && hasAllStarEvent(*league)) {
-            for (Game* game : league->m_lAllStarGames) {
+            for (Game* game : qAsConst(league->m_lAllStarGames)) {
                 if (!game || game->m_bPlayed || game->m_Date != today)
                     continue;
                 playGame(league, game, nullptr, false, quiet);
@@ -76,7 +76,7 @@ void CSim::simulateDay(bool quiet)
         }
     }
 
-    for (CTournament* tournament : g_TournamentList) {
+    for (CTournament* tournament : qAsConst(g_TournamentList)) {
         if (!tournament || tournament->m_bArchived || tournament->m_dateStart > today)
             continue;
         CLeague* league = leagueAt(tournament->m_iLeagueId);
@@ -97,7 +97,7 @@ void CSim::simulateDay(bool quiet)
 
         // The list grows while a round's later games are scheduled, so its count is read at every step.
         for (int i = 0; i < uint16_t(tournament->m_lGames.size()); ++i) {
-            Game* game = tournament->m_lGames.at(i);
+            Game* game = qAsConst(tournament->m_lGames).at(i);
             if (game && !game->m_bPlayed && game->m_Date == today) {
                 playGame(nullptr, game, tournament, false, quiet);
                 game->m_bPlayed = true;
