@@ -3,6 +3,7 @@
 #include "database/concern_table.h"
 #include "database/league_event_calendar.h"
 #include "news/storyline.h"
+#include "sim/sim.h"
 #include "database/storyline_roles.h"
 
 #include "app/app_globals.h"
@@ -894,7 +895,8 @@ void DATABASE::CloseGame(bool showProgress)
     g_StaffWorldServices.farmTeamIds = nullptr;
     setLeagueEventCalendar(nullptr);
     step(17, "Reset Sim...");
-    // The simulation's new-game reset is called here once the simulation offers one.
+    if (g_CSim)
+        g_CSim->resetSim();
 }
 
 // ---- current date ----

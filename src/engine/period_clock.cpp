@@ -64,8 +64,3 @@ QString CSim::clockText() const
         .arg(clockSeconds / 60)
         .arg(seconds < 10 ? QStringLiteral("0") + QString::number(seconds) : QString::number(seconds));
 }
-
-QString CSim::tr(const char* text)
-{
-    return QCoreApplication::translate("CSim", text);
-}

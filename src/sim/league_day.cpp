@@ -76,22 +76,25 @@ void clearLeagueLogoCaches()
             league->ClearLogoCache();
 }
 
+void startLeaguePostseasonsOf(const CTournament& tournament)
+{
+    const int32_t type = tournament.m_iType;
+    if (isPostseasonType(type)) {
+        CLeague* league = tournament.m_iLeagueId >= 0 && tournament.m_iLeagueId < g_LeagueList.size()
+                              ? g_LeagueList.at(tournament.m_iLeagueId)
+                              : nullptr;
+        if (league && league->m_bActive)
+            league->StartPostseason();
+    } else if (type != 81) {
+        for (CLeague* league : g_LeagueList)
+            if (league && league->m_bActive && tournament.IncludesLeague(league->m_iId))
+                league->StartPostseason();
+    }
+}
+
 void startLeaguePostseasons(const QDate& today)
 {
-    for (const CTournament* tournament : g_TournamentList) {
-        if (!isRunning(tournament) || tournament->m_dateStart != today)
-            continue;
-        const int32_t type = tournament->m_iType;
-        if (isPostseasonType(type)) {
-            CLeague* league = tournament->m_iLeagueId >= 0 && tournament->m_iLeagueId < g_LeagueList.size()
-                                  ? g_LeagueList.at(tournament->m_iLeagueId)
-                                  : nullptr;
-            if (league && league->m_bActive)
-                league->StartPostseason();
-        } else if (type != 81) {
-            for (CLeague* league : g_LeagueList)
-                if (league && league->m_bActive && tournament->IncludesLeague(league->m_iId))
-                    league->StartPostseason();
-        }
-    }
+    for (const CTournament* tournament : g_TournamentList)
+        if (isRunning(tournament) && tournament->m_dateStart == today)
+            startLeaguePostseasonsOf(*tournament);
 }

@@ -1,6 +1,7 @@
 // The leagues' share of a simulated day: the passes the day advance runs over the league list, in its order.
 #pragma once
 
+class CTournament;
 class QDate;
 
 // Second pass (after the waiver countdown of the first): from October to April a non-playable league that has
@@ -16,3 +17,6 @@ void clearLeagueLogoCaches();
 // While today's games are played: a league whose own post-season tournament starts today, and every active
 // league taking part in a club tournament (types 38, 78, 97) that starts today, starts its post-season.
 void startLeaguePostseasons(const QDate& today);
+// The same for one tournament starting today: its own league, or for a club tournament (types 38, 78, 97) every
+// active league taking part.
+void startLeaguePostseasonsOf(const CTournament& tournament);

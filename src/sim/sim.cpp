@@ -70,3 +70,29 @@ void CSim::setAllStarTuningValues()
     stoppageTuning = 21.7;
     penaltiesPerGame = 0.67;
 }
+
+void CSim::resetSim()
+{
+    resetTuningValues();
+    penaltyTypes.clear();
+    for (auto& side : unitPlayers)
+        for (QVector<CPlayer*>& list : side)
+            list.fill(nullptr);
+    for (auto& side : playersOnIce)
+        for (CPlayer*& slot : side)
+            slot = nullptr;
+    homeUnitCodes[UNIT_CODE_EVEN_FORWARDS] = awayUnitCodes[UNIT_CODE_EVEN_FORWARDS] = 0;
+    homeUnitCodes[UNIT_CODE_EVEN_DEFENCE] = awayUnitCodes[UNIT_CODE_EVEN_DEFENCE] = 21;
+    leagueOffenceLevel = leagueDefenceLevel = leagueGoalieLevel = leaguePhysicalLevel = leagueMentalLevel = 13;
+    forwardRangeLevel = defenceRangeLevel = 0;
+    overtimeCount = 0;
+    winningGoalie = losingGoalie = tieGoalieHome = tieGoalieAway = shootoutLossGoalie = nullptr;
+    wentToShootout = false;
+    clockSeconds = periodSeconds = stepSeconds = 0;
+    // A closed world's objects are gone: nothing may point into them.
+    game = nullptr;
+    league = nullptr;
+    tournament = nullptr;
+    leagueRules = nullptr;
+    homeTeam = awayTeam = nullptr;
+}

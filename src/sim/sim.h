@@ -5,7 +5,9 @@
 #include "engine/tactic.h"
 #include "world/stat_lines.h"
 
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QList>
+#include <QtCore/QObject>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtCore/QVector>
@@ -94,8 +96,10 @@ enum UnitCodeIndex : int {
     UNIT_CODE_SPECIAL_DEFENCE = 3
 };
 
-class CSim
+class CSim : public QObject
 {
+    Q_OBJECT
+
 public:
     static constexpr int kOnIceSlots = 6;  // 0 LW, 1 C, 2 RW, 3 LD, 4 RD, 5 extra attacker
 
@@ -395,7 +399,7 @@ public:
     int elapsedPeriodSeconds(int clock, int periodNumber) const;
     QString periodLabel() const;
     QString clockText() const;
-    static QString tr(const char* text);
+    // tr (translation in the context "CSim") comes with the object's meta-object.
 
     // -- Rink zones (rink_zones.cpp): 8 rows of 3 lanes, seen from the side in possession.
     static int zoneLane(int zone) { return (zone - 1) % 3; }  // 0 left, 1 centre, 2 right
@@ -825,7 +829,59 @@ private:
     int summedScope = -1;
     bool summedCareer = false;
     bool shutoutCredited[2] = {};  // [side]
+
+public:
+    // ---- The day driver: simulating a day, playing one game and reporting progress (sim_day.cpp); the reset of a
+    // closed game (sim.cpp). The game's context is kept in game, league, leagueRules and tournament above, the
+    // play-by-play switch in textOn and the clock in clockSeconds (-1 once the game is over).
+
+    // Plays every unplayed game of today in every active league and running tournament, starting tournaments
+    // on their start date and moving a tournament on after its last game. Quiet emits nothing (new-game set-up).
+    void simulateDay(bool quiet);
+    // Plays one whole game. league may be null for a tournament game; tournament is null for a league game.
+    // With skipPrepareAndRecord the caller has prepared the game and records it itself.
+    void playGame(CLeague* league, Game* game, CTournament* tournament, bool skipPrepareAndRecord, bool quiet);
+    // Keeps the window alive during a day: refreshes the simulation screen or the progress bar at a limited
+    // rate (force skips the limit) and lets the event loop run.
+    void updateDayProgress(int league, bool start, bool force, bool standings);
+    // Puts the per-game state back to its construction values when a game is closed.
+    void resetSim();
+
+    // The most steps one game may take. A game that has not ended by then is ended where it stands, so a
+    // fault in the step work can never hang the day.
+    static constexpr int kMaxGameSteps = 20000;
+
+    bool daySimActive = false;  // a day simulation has opened the progress bar
+    QElapsedTimer progressBarTimer;  // rate of the progress-bar refreshes (200 ms)
+    QElapsedTimer simScreenTimer;    // rate of the simulation-screen refreshes (100 ms)
+    int simScreenRefreshCount = 0;   // 0..3; the event loop runs on every fourth screen refresh
+
+    // Game set-up and recording steps that the day calls; their placeholders live in pending_sim_steps.cpp.
+    void prepareGame();
+    void initGame();
+    void recordGameResult(bool fromGameScreen);
+
+signals:
+    void OpenProgressBar(int max);
+    void CloseProgressBar();
+    void UpdateProgressBar(int step, QString desc);
+    void UpdateSimScreen(int league, bool standings = false, bool start = false, bool do_animation_only = false);
+    void openSimScreen();
+    void UpdateUpperArea();
+    void UpdateUpperAreaInfo(int, int, int, int, int);
+    void openMessageDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
+                           QString help_button);
 };
 
 // The program's single simulation object; null until the program has made it.
 extern CSim* g_CSim;
+
+// Set by the continue driver while the simulation screen is shown; the day's progress goes there instead of to
+// a progress bar.
+extern bool g_SimScreenShown;
+
+// Tournament steps that the day calls; their placeholders live in pending_sim_steps.cpp.
+void startTournament(CTournament& tournament);
+bool CheckRoundEnd(CTournament& tournament);
+void advanceTournament(CTournament& tournament);
+

@@ -1,0 +1,256 @@
+// The continue driver: target dates, the day loop, the mode's calendar events, the end of a run and the daily
+// re-sorting of the leaderboards.
+#include "sim/continue_driver.h"
+
+#include "app/app_globals.h"
+#include "app/trace_log.h"
+#include "database/league_event_calendar.h"
+#include "foundation/globals.h"
+#include "sim/day_advance.h"
+#include "sim/sim.h"
+#include "world/draft.h"
+#include "world/game.h"
+#include "world/game_settings.h"
+#include "world/hist_challenges.h"
+#include "world/league.h"
+#include "world/personal.h"
+#include "world/record_book.h"
+#include "world/team.h"
+#include "world/tournament.h"
+#include "world/world_state.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kTradingDeadline = 5;
+constexpr int kFirstDraft = 2;
+constexpr int kSecondDraft = 23;
+constexpr int kChampionsLeagueMode = 71;
+constexpr int kChampionsLeagueType = 81;
+constexpr int kDraftTask = 5;
+constexpr int kMaxRunDays = 366;
+
+bool isEventMode(int mode)
+{
+    switch (mode) {
+    case kTradingDeadline:
+    case 6:
+    case 12:
+    case 14:
+    case 16:
+    case 17:
+    case 18:
+    case 19:
+    case 20:
+    case 21:
+    case 22:
+    case 25:
+    case 28:
+    case 39:
+    case 72:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool eventOn(int type, const CLeague* league, const QDate& date)
+{
+    const QList<LeagueEvent*>* events = leagueEventCalendar();
+    return events && league && isLeagueEventDay(*events, type, league->m_iId, false, date);
+}
+
+QDate draftDate(int32_t index)
+{
+    const Draft* draft = index >= 0 && index < g_DraftList.size() ? g_DraftList.at(index) : nullptr;
+    return draft ? draft->GetDate() : QDate();
+}
+
+bool managerDraftsHimself(const ContinueRun& run)
+{
+    return run.team && !run.team->IsAiControlled(kDraftTask);
+}
+
+QDate worldDate()
+{
+    return g_WorldState ? g_WorldState->current_date : QDate();
+}
+
+// A career board's holder compares on its value, a season board's on its second value.
+int32_t valueOf(const RecordHolder& holder)
+{
+    return holder.value;
+}
+int32_t valueOf(const RecordHolder2& holder)
+{
+    return holder.value_b;
+}
+
+template <typename Board>
+void sortBoard(Board* board)
+{
+    if (!board)
+        return;
+    // Equal values keep no particular order, as before; sorting in place allocates nothing.
+    if (board->kind == 13)
+        std::sort(board->holders.begin(), board->holders.end(),
+                  [](const auto& a, const auto& b) { return valueOf(a) < valueOf(b); });
+    else
+        std::sort(board->holders.begin(), board->holders.end(),
+                  [](const auto& a, const auto& b) { return valueOf(a) > valueOf(b); });
+}
+
+}  // namespace
+
+QDate continueTargetDate(int mode, const QDate& today, bool dayByDay, const QDate& storedTarget)
+{
+    const QDate nextNewYear(today.year() + 1, 1, 1);
+    switch (mode) {
+    case PROGRESS_CONTINUE:
+        return dayByDay ? today.addDays(1) : nextNewYear;
+    case PROGRESS_WEEK:
+        return today.addDays(8 - today.dayOfWeek());
+    case PROGRESS_MONTH: {
+        const QDate nextMonth = today.addMonths(1);
+        return QDate(nextMonth.year(), nextMonth.month(), 1);
+    }
+    case PROGRESS_YEAR:
+        return nextNewYear;
+    case PROGRESS_TO_DATE:
+        return storedTarget;
+    default:
+        return QDate();
+    }
+}
+
+bool continueEventReached(const ContinueRun& run, const QDate& newDate)
+{
+    if (isEventMode(run.mode))
+        return eventOn(run.mode, run.league, newDate);
+    if (run.mode == kFirstDraft) {
+        if (managerDraftsHimself(run))
+            return eventOn(kFirstDraft, run.league, newDate);
+        return run.league && draftDate(run.league->m_iDraftIndex) == newDate;
+    }
+    if (run.mode == kSecondDraft) {
+        if (managerDraftsHimself(run))
+            return eventOn(kSecondDraft, run.league, newDate);
+        return run.team && run.league && draftDate(run.league->m_iSecondDraftIndex) == newDate;
+    }
+    if (run.mode == kChampionsLeagueMode) {
+        for (const CTournament* tournament : g_TournamentList)
+            if (tournament && tournament->m_iType == kChampionsLeagueType && tournament->m_dateStart == newDate)
+                return true;
+    }
+    return false;
+}
+
+void checkContinueStops(ContinueRun&)
+{
+    // The stop checks of the human manager (mail, own game, career, roster, contracts, waivers, cap, foreign
+    // players, drafts) go here; until they are written no check holds.
+}
+
+void sortRecordBoards()
+{
+    for (QList<RecordBoardEntry*>& list : g_RecordLists.boards)
+        for (RecordBoardEntry* board : list)
+            sortBoard(board);
+    for (QList<RecordBoardEntry2*>& list : g_RecordLists.boards2)
+        for (RecordBoardEntry2* board : list)
+            sortBoard(board);
+}
+
+ContinueRun progressWorld(int mode, ContinueDriverHooks& hooks)
+{
+    ContinueRun run;
+    run.mode = mode;
+    const QDate today = worldDate();
+    run.target = today;
+    run.lastSimulated = today;
+
+    const HumanSide human = findHumanSide();
+    run.manager = human.manager;
+    if (run.manager && run.manager->staffRetired) {
+        hooks.openCreateManagerDialog();
+        return run;
+    }
+    run.team = human.team;
+    run.league = human.league ? human.league : (g_LeagueList.isEmpty() ? nullptr : g_LeagueList.first());
+    if (run.team)
+        g_CurrentTeam = run.team->id;
+
+    const bool dayByDay = g_GameSettings && g_GameSettings->day_by_day;
+    const QDate stored = g_WorldState ? g_WorldState->sim_date : QDate();
+    const QDate target = continueTargetDate(mode, today, dayByDay, stored);
+    if (target.isValid())
+        run.target = target;
+    if (mode == PROGRESS_CONTINUE)
+        hooks.closeDropDown();
+    else
+        run.ownGameStop = mode == PROGRESS_TO_GAME;
+    hooks.openSimScreen();
+    hooks.setTopBarEnabled(false);
+    g_SimScreenShown = true;
+
+    if (g_trace_mode && run.league && run.league->m_lGames.isEmpty())
+        writeTraceLine(QStringLiteral("Progress World - No Games Scheduled (%1)").arg(run.league->GetAbbreviation()));
+    hooks.reloadSimMenu();
+    run.firstDay = true;
+
+    for (;;) {
+        checkContinueStops(run);
+        if (run.stop)
+            break;
+        if (g_CSim)
+            g_CSim->simulateDay(false);
+        run.lastSimulated = worldDate();
+        sortRecordBoards();
+        run.stop = AdvanceWorldDate();
+        ++run.daysSimulated;
+        run.firstDay = false;
+        const QDate newDate = worldDate();
+        hooks.dayDone(newDate);
+        if (newDate == run.target || continueEventReached(run, newDate)) {
+            hooks.updateUpperArea();
+            break;
+        }
+        // A run that only a stop check can end must not run on for ever when no check holds.
+        if (run.daysSimulated >= kMaxRunDays)
+            break;
+        run.stop = false;
+    }
+
+    hooks.setTopBarEnabled(true);
+    g_SimScreenShown = false;
+    if (!run.screenShown) {
+        if (run.openedOwnScreen)
+            hooks.updateMainScreen();
+        else if (g_GameSettings && g_GameSettings->ignore_games)
+            hooks.openHomeScreen();
+        else
+            hooks.openManagerNews();
+    }
+
+    const QDate end = worldDate();
+    if (end.month() == 6 && end.day() == 30 && run.team && run.league) {
+        if (g_GameSettings)
+            g_GameSettings->stop_season_end = false;
+        hooks.openEndOfSeasonDialog(run.league->m_iId);
+    } else if (end.month() == 6 && end.day() == 29 && run.team && run.league && g_GameSettings &&
+               g_GameSettings->hist_challenge && g_WorldState && g_GameSettings->hist_challenge->last_season == g_WorldState->current_year) {
+        g_GameSettings->stop_challenge_end = false;
+        hooks.showMessage(QStringLiteral("Historical Challenge Failed"),
+                          QStringLiteral("You have not fulfilled the hostorical challenge."), QStringLiteral("OK"));
+    } else if (!g_PendingChallengeEvents.isEmpty()) {
+        hooks.openAchievementDialog(true);
+    } else if (!g_PendingAchievements.isEmpty()) {
+        hooks.openAchievementDialog(false);
+    }
+
+    hooks.reloadSimMenu();
+    hooks.reloadTeamLeagueMenu();
+    hooks.refreshNewsIcon();
+    return run;
+}

@@ -1,0 +1,79 @@
+// The continue driver: works out a run's target from its mode and repeats the day until the target, the mode's
+// calendar event or a stop; the top bar reaches the window through ContinueDriverHooks.
+#pragma once
+
+#include <QtCore/QDate>
+#include <QtCore/QString>
+#include <cstdint>
+
+class CLeague;
+class CPersonal;
+class CTeam;
+
+// Modes of the continue driver (the argument of its slot); league event types 2-72 are modes as well.
+enum ProgressWorldMode : int {
+    PROGRESS_CONTINUE = -1,  // tomorrow with "Always sim day-by-day", else 1 January of next year
+    PROGRESS_WEEK = -2,      // the next Monday
+    PROGRESS_MONTH = -3,     // the first of next month
+    PROGRESS_YEAR = -4,      // 1 January of next year
+    PROGRESS_TO_DATE = -5,   // the date stored in the world state
+    PROGRESS_TO_GAME = -6,   // until the next own game
+    PROGRESS_DAY = 0,        // no date: only a stop ends the run
+    PROGRESS_SEASON = 1
+};
+
+// What the driver asks of the window. Every hook does nothing by default, so the driver runs without one.
+class ContinueDriverHooks
+{
+public:
+    virtual ~ContinueDriverHooks() = default;
+
+    virtual void setTopBarEnabled(bool) {}
+    virtual void closeDropDown() {}
+    virtual void openSimScreen() {}
+    virtual void reloadSimMenu() {}
+    virtual void reloadTeamLeagueMenu() {}
+    virtual void refreshNewsIcon() {}
+    virtual void updateUpperArea() {}
+    virtual void openCreateManagerDialog() {}
+    virtual void openHomeScreen() {}
+    virtual void updateMainScreen() {}
+    virtual void openManagerNews() {}
+    virtual void openAchievementDialog(bool /*histChallenge*/) {}
+    virtual void openEndOfSeasonDialog(int /*leagueId*/) {}
+    virtual void showMessage(const QString& /*title*/, const QString& /*text*/, const QString& /*ok*/) {}
+    // Called after each simulated day with the date the world has moved to.
+    virtual void dayDone(const QDate& /*newDate*/) {}
+};
+
+// The state of one run of the driver.
+struct ContinueRun
+{
+    int mode = PROGRESS_CONTINUE;
+    CPersonal* manager = nullptr;
+    CTeam* team = nullptr;
+    CLeague* league = nullptr;  // the manager's team's league, else the first league
+    QDate target;
+    QDate lastSimulated;  // the date of the day simulated last
+    bool stop = false;
+    bool ownGameStop = false;
+    bool openedOwnScreen = false;  // a stop opened a screen or dialog of its own
+    bool screenShown = false;      // a stop already opened the screen to show
+    bool firstDay = true;          // the mail check's first day
+    int daysSimulated = 0;
+};
+
+// The target date of a mode from today; an invalid date for the modes without one. storedTarget is the date of
+// the sim-to-date dialog.
+QDate continueTargetDate(int mode, const QDate& today, bool dayByDay, const QDate& storedTarget);
+// Whether the calendar event of the mode falls on the new date for the run's league (and, for the draft modes,
+// on the date of the league's draft record when the computer drafts for the manager).
+bool continueEventReached(const ContinueRun& run, const QDate& newDate);
+// The stop checks before each day; they set run.stop and the screen flags when one holds.
+void checkContinueStops(ContinueRun& run);
+// Sorts the career and season leaderboards by value, highest first (category 13 lowest first).
+void sortRecordBoards();
+
+// One run of the driver: the day loop from today until its target, its event or a stop, then the end of the run.
+// A run ends after 366 days at the latest. Returns the run's final state.
+ContinueRun progressWorld(int mode, ContinueDriverHooks& hooks);

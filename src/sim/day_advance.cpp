@@ -1,0 +1,123 @@
+// The day advance: the human side of the day, the day context and the phases of AdvanceWorldDate in their order.
+#include "sim/day_advance.h"
+
+#include "database/database.h"
+#include "foundation/globals.h"
+#include "sim/league_day.h"
+#include "sim/sim.h"
+#include "world/game_settings.h"
+#include "world/league.h"
+#include "world/personal.h"
+#include "world/team.h"
+#include "world/world_state.h"
+
+#include <limits>
+
+namespace {
+
+int g_AdvanceWorldDateCalls = 0;
+
+void progressTick(const DayContext& day)
+{
+    if (g_CSim)
+        g_CSim->updateDayProgress(day.human.leagueId, false, false, false);
+}
+
+}  // namespace
+
+HumanSide findHumanSide()
+{
+    HumanSide side;
+    if (g_CurrentManagerIndex < 0 || g_CurrentManagerIndex >= g_PersonalList.size())
+        return side;
+    side.manager = g_PersonalList.at(g_CurrentManagerIndex);
+    if (!side.manager)
+        return side;
+    const int32_t teamId = side.manager->GetTeamId();
+    side.team = teamId >= 0 && teamId < g_TeamList.size() ? g_TeamList.at(teamId) : nullptr;
+    if (!side.team)
+        return side;
+    const int32_t leagueId = side.team->GetLeagueId();
+    side.league = leagueId >= 0 && leagueId < g_LeagueList.size() ? g_LeagueList.at(leagueId) : nullptr;
+    side.leagueId = side.league ? leagueId : -1;
+    return side;
+}
+
+int advanceWorldDateCount()
+{
+    return g_AdvanceWorldDateCalls;
+}
+
+bool AdvanceWorldDate()
+{
+    DayContext day;
+    day.today = g_WorldState ? g_WorldState->current_date : QDate();
+
+    // First half: persons, leagues, clubs and players.
+    dayEntry(day);
+    dayPersonUpkeep(day);
+    dayStaffPass(day);
+    dayMonthEndReset(day);
+    dayLeagueUpkeep(day);
+    dayImageRelease(day);
+    dayClubUpkeepAndDevelopment(day);
+    dayUnattachedHistoricalDevelopment(day);
+    dayPlayerPass(day);
+    dayDevelopmentReport(day);
+    dayBackgroundLeagueRounds(day);
+    dayClubRoutines(day);
+    daySecondPlayerPass(day);
+    dayLeagueLoop(day);
+    // Second half: the world-wide routines, the change of season and the end of the day.
+    dayWorldRoutines(day);
+    dayChangeOfSeason(day);
+    dayEnd(day);
+    return true;
+}
+
+void dayEntry(DayContext& day)
+{
+    // The continue driver's season-end and challenge stops fire once per arming.
+    if (g_GameSettings) {
+        g_GameSettings->stop_season_end = true;
+        g_GameSettings->stop_challenge_end = true;
+    }
+    if (g_AdvanceWorldDateCalls < std::numeric_limits<int>::max())
+        ++g_AdvanceWorldDateCalls;
+    day.human = findHumanSide();
+    if (g_CSim) {
+        g_CSim->daySimActive = false;
+        g_CSim->updateDayProgress(day.human.leagueId, false, true, true);
+    }
+}
+
+// The phases below are the day's fixed places for routines that are not written yet; each does nothing until
+// its routines land.
+void dayPersonUpkeep(DayContext&) {}
+void dayStaffPass(DayContext&) {}
+void dayMonthEndReset(DayContext&) {}
+void dayLeagueUpkeep(DayContext&) {}
+void dayImageRelease(DayContext&) {}
+void dayClubUpkeepAndDevelopment(DayContext&) {}
+void dayUnattachedHistoricalDevelopment(DayContext&) {}
+void dayPlayerPass(DayContext&) {}
+void dayDevelopmentReport(DayContext&) {}
+void dayClubRoutines(DayContext&) {}
+void daySecondPlayerPass(DayContext&) {}
+void dayChangeOfSeason(DayContext&) {}
+
+void dayBackgroundLeagueRounds(DayContext& day)
+{
+    accrueLeagueRounds(day.today);
+}
+
+void dayLeagueLoop(DayContext& day)
+{
+    // Per active league: injuries outside games, storylines, the trade and transfer driver and the dated
+    // calendar steps go here as they are written.
+    for (CLeague* league : g_LeagueList)
+        if (league && league->m_bActive)
+            progressTick(day);
+    // Tomorrow's pre-season and regular-season starts.
+    switchLeagueSeasonPhases(day.today);
+}

@@ -1,0 +1,58 @@
+// The day advance: the world's daily update after the day's games, its day context and its phases in order.
+#pragma once
+
+#include <QtCore/QDate>
+#include <cstdint>
+
+class CLeague;
+class CPersonal;
+class CTeam;
+
+// The human manager and his club and league: the staff member at the current-manager index, his team (none
+// when its id is invalid) and that team's league; leagueId is -1 without a club or league.
+struct HumanSide
+{
+    CPersonal* manager = nullptr;
+    CTeam* team = nullptr;
+    CLeague* league = nullptr;
+    int32_t leagueId = -1;
+};
+HumanSide findHumanSide();
+
+// What every phase of one day advance reads. today is the world date at the start of the call; the date moves on
+// only at the very end, so every test of the day uses it.
+struct DayContext
+{
+    QDate today;
+    HumanSide human;
+};
+
+// The daily world update: every phase in its fixed order, then the date moves on by one day and the game is
+// saved when the autosave setting asks for it. Always true.
+bool AdvanceWorldDate();
+// How many times AdvanceWorldDate has run in this program (never reset; stops at the largest int).
+int advanceWorldDateCount();
+
+// The phases of the day, in the order AdvanceWorldDate runs them. A phase whose routines are not written yet
+// does nothing.
+void dayEntry(DayContext& day);                        // armed flags, call count, first progress tick
+void dayPersonUpkeep(DayContext& day);                 // face ageing of staff and players
+void dayStaffPass(DayContext& day);                    // staff reminders, salaries, owners' review, job offers
+void dayMonthEndReset(DayContext& day);                // monthly growth codes, training, height growth
+void dayLeagueUpkeep(DayContext& day);                 // waivers, buyouts, rating levels, award nominees
+void dayImageRelease(DayContext& day);                 // releases the cached pictures
+void dayClubUpkeepAndDevelopment(DayContext& day);     // goalie rotation, farm exchange, monthly development
+void dayUnattachedHistoricalDevelopment(DayContext& day);
+void dayPlayerPass(DayContext& day);                   // rights, recovery, injuries, salary, retirements
+void dayDevelopmentReport(DayContext& day);
+void dayBackgroundLeagueRounds(DayContext& day);       // non-playable leagues gather their round shares
+void dayClubRoutines(DayContext& day);                 // the clubs' dated routines
+void daySecondPlayerPass(DayContext& day);             // contract-offer decisions, preferred numbers
+void dayLeagueLoop(DayContext& day);                   // injuries, storylines, trades, calendar, drafts
+void dayWorldRoutines(DayContext& day);                // the world-wide dated routines
+void dayChangeOfSeason(DayContext& day);               // on the free-agent filing date of the first league
+void dayEnd(DayContext& day);                          // the date moves on; autosave
+
+// Whether the "Auto-Save Frequency" setting (0 daily, 1 weekly, 2 monthly, 3 yearly, anything else never)
+// asks for a save after simulating `today`.
+bool autosaveDue(uint16_t frequency, const QDate& today);

@@ -1,0 +1,203 @@
+// CSim: simulating a day's games across the leagues and tournaments, playing one game and the day's progress.
+#include "sim/sim.h"
+
+#include "app/trace_log.h"
+#include "database/league_event_calendar.h"
+#include "foundation/date_text.h"
+#include "foundation/globals.h"
+#include "sim/day_advance.h"
+#include "sim/league_day.h"
+#include "world/game.h"
+#include "world/league.h"
+#include "world/tournament.h"
+#include "world/world_state.h"
+
+#include <QtCore/QCoreApplication>
+
+bool g_SimScreenShown = false;
+
+namespace {
+
+QDate worldToday()
+{
+    return g_WorldState ? g_WorldState->current_date : QDate();
+}
+
+CLeague* leagueAt(int32_t id)
+{
+    return id >= 0 && id < g_LeagueList.size() ? g_LeagueList.at(id) : nullptr;
+}
+
+void processPendingEvents()
+{
+    if (QCoreApplication::instance())
+        QCoreApplication::processEvents();
+}
+
+// An expired timer, or one never started, lets the next refresh through.
+bool expired(const QElapsedTimer& timer, qint64 milliseconds)
+{
+    return !timer.isValid() || timer.hasExpired(milliseconds);
+}
+
+bool hasAllStarEvent(const CLeague& league)
+{
+    const QList<LeagueEvent*>* events = leagueEventCalendar();
+    return events && findLeagueEvent(*events, 28, league.m_iId, -1);
+}
+
+}  // namespace
+
+void CSim::simulateDay(bool quiet)
+{
+    const QDate today = worldToday();
+    const int progressLeague = findHumanSide().leagueId;
+    if (!quiet)
+        updateDayProgress(progressLeague, true, false, false);
+
+    for (CLeague* league : qAsConst(g_LeagueList)) {
+        if (!league || !league->m_bActive)
+            continue;
+        for (Game* game : qAsConst(league->m_lGames)) {
+            if (!quiet)
+                updateDayProgress(progressLeague, false, false, false);
+            if (!game || game->m_bPlayed || game->m_Date != today)
+                continue;
+            playGame(league, game, nullptr, false, quiet);
+            game->m_bPlayed = true;
+        }
+        if (league->m_bPlayable && hasAllStarEvent(*league)) {
+            for (Game* game : qAsConst(league->m_lAllStarGames)) {
+                if (!game || game->m_bPlayed || game->m_Date != today)
+                    continue;
+                playGame(league, game, nullptr, false, quiet);
+                game->m_bPlayed = true;
+            }
+        }
+    }
+
+    for (CTournament* tournament : qAsConst(g_TournamentList)) {
+        if (!tournament || tournament->m_bArchived || tournament->m_dateStart > today)
+            continue;
+        CLeague* league = leagueAt(tournament->m_iLeagueId);
+        const bool clubTournament = tournament->IsClubTournament();
+        const bool nationalTournament = tournament->IsNationalTeamTournament();
+        if (!(league && league->m_bActive && league->m_bPlayable) && !clubTournament && !nationalTournament)
+            continue;
+        if (!quiet)
+            updateDayProgress(progressLeague, false, false, false);
+        if (tournament->m_bNotHeld || !tournament->m_bActive || tournament->m_bArchived)
+            continue;
+
+        // National-team tournaments are started by the day advance, a day ahead.
+        if (tournament->m_dateStart == today && !nationalTournament) {
+            startLeaguePostseasonsOf(*tournament);
+            startTournament(*tournament);
+        }
+
+        // The list grows while a round's later games are scheduled, so its count is read at every step.
+        for (int i = 0; i < uint16_t(tournament->m_lGames.size()); ++i) {
+            Game* game = qAsConst(tournament->m_lGames).at(i);
+            if (game && !game->m_bPlayed && game->m_Date == today) {
+                playGame(nullptr, game, tournament, false, quiet);
+                game->m_bPlayed = true;
+            }
+            if (i == uint16_t(tournament->m_lGames.size()) - 1 && game && game->m_bPlayed &&
+                CheckRoundEnd(*tournament)) {
+                advanceTournament(*tournament);
+                break;
+            }
+        }
+    }
+
+    if (!quiet) {
+        if (g_SimScreenShown) {
+            updateDayProgress(progressLeague, false, false, false);
+        } else {
+            emit CloseProgressBar();
+            daySimActive = false;
+        }
+    }
+}
+
+void CSim::playGame(CLeague* gameLeague, Game* playedGame, CTournament* gameTournament, bool skipPrepareAndRecord,
+                    bool quiet)
+{
+    game = playedGame;
+    league = gameLeague;
+    tournament = gameTournament;
+    textOn = g_trace_mode;
+
+    if (!league && gameTournament) {
+        league = leagueAt(gameTournament->m_iLeagueId);
+        if (!league && gameTournament->IsClubTournament() && !gameTournament->m_lSubTournaments.isEmpty()) {
+            const int32_t first = gameTournament->m_lSubTournaments.first();
+            const CTournament* sub = first >= 0 && first < g_TournamentList.size() ? g_TournamentList.at(first) : nullptr;
+            league = sub ? leagueAt(sub->m_iLeagueId) : nullptr;
+        }
+    }
+    const int32_t rulesIndex = league ? int32_t(league->m_nRulesIndex) : gameTournament ? gameTournament->m_iRulesId : -1;
+    leagueRules = rulesIndex >= 0 && rulesIndex < g_RulesList.size() ? g_RulesList.at(rulesIndex) : nullptr;
+
+    if (!skipPrepareAndRecord)
+        prepareGame();
+    initGame();
+
+    // Every routine hands back its play-by-play lines; a simulated game drops them (they stay empty unless
+    // tracing), and the lists are the engine's own or empty, so a step allocates nothing here.
+    int steps = 0;
+    for (;;) {
+        penaltySituation();
+        manageBenchAway(false);
+        manageBenchHome(false);
+        putUnitsOnIce();
+        gameStep();
+        if (clockSeconds == -1)
+            break;
+        afterStep(quiet);
+        if (++steps >= kMaxGameSteps) {
+            if (g_trace_mode)
+                writeTraceLine(QStringLiteral("playGame - the game did not end"),
+                               playedGame ? QString::number(playedGame->m_iId) : QString());
+            clockSeconds = -1;
+            break;
+        }
+    }
+
+    textOn = true;
+    if (!skipPrepareAndRecord)
+        recordGameResult(false);
+}
+
+void CSim::updateDayProgress(int progressLeague, bool start, bool force, bool standings)
+{
+    if (!start && !force) {
+        if (!g_SimScreenShown) {
+            if (!expired(progressBarTimer, 200) && daySimActive)
+                return;
+        } else {
+            if (!expired(simScreenTimer, 100))
+                return;
+            emit UpdateSimScreen(progressLeague, standings, false, true);
+            if (simScreenRefreshCount > 2) {
+                simScreenRefreshCount = 0;
+            } else if (++simScreenRefreshCount == 3) {
+                processPendingEvents();
+            }
+            simScreenTimer.start();
+            return;
+        }
+    }
+
+    if (g_SimScreenShown) {
+        emit UpdateSimScreen(progressLeague, standings, start, false);
+    } else {
+        if (!daySimActive)
+            emit OpenProgressBar(100);
+        daySimActive = true;
+        emit UpdateProgressBar(-1, tr("Simulating %1").arg(numericDateText(worldToday())));
+    }
+    processPendingEvents();
+    progressBarTimer.start();
+    simScreenTimer.start();
+}
