@@ -1,5 +1,5 @@
 // Tests of a tournament's flow: series games and results, the start, round changes and the champion.
-#include "fixture_world.h"
+#include "support/fixture_world.h"
 
 #include "database/league_event_calendar.h"
 #include "foundation/globals.h"
