@@ -81,7 +81,7 @@ void CSim::initGame()
     }
 
     // The first leg of a tie decided on total goals, or the carry-over into the second leg.
-    if (tournament && tournament->IsTotalGoalsRound()) {
+    if (tournament && tournament->IsTotalGoalsRound(tournament->m_iCurrentRound)) {
         const Game* firstLeg = nullptr;
         for (const Game* other : tournament->m_lGames) {
             if (other && other != game && other->m_bPlayed && other->m_iRound == game->m_iRound &&

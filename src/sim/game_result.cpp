@@ -289,17 +289,17 @@ void CSim::recordGameResult(bool fromGameScreen)
             CTournament* series = const_cast<CTournament*>(tournament);
             if (series->IsTotalGoalsRound(tournament->m_iCurrentRound)) {
                 for (int goal = 0; goal < awayGoals; ++goal) {
-                    series->AddWin(away->id);
+                    series->AddWin(away->id, *game);
                     recordStaffResult(away, staffKind, 9999, competition, 1, 0, 0, 0, 0);
                     recordStaffResult(home, staffKind, 9999, competition, 0, 1, 0, 0, 0);
                 }
                 for (int goal = 0; goal < homeGoals; ++goal) {
-                    series->AddWin(home->id);
+                    series->AddWin(home->id, *game);
                     recordStaffResult(away, staffKind, 9999, competition, 0, 1, 0, 0, 0);
                     recordStaffResult(home, staffKind, 9999, competition, 1, 0, 0, 0, 0);
                 }
             } else if (!tie) {
-                series->AddWin(winner->id);
+                series->AddWin(winner->id, *game);
                 recordStaffResult(away, staffKind, 9999, competition, homeWon ? 0 : 1, homeWon ? 1 : 0, 0, 0, 0);
                 recordStaffResult(home, staffKind, 9999, competition, homeWon ? 1 : 0, homeWon ? 0 : 1, 0, 0, 0);
             }

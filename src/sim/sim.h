@@ -856,10 +856,6 @@ public:
     QElapsedTimer simScreenTimer;    // rate of the simulation-screen refreshes (100 ms)
     int simScreenRefreshCount = 0;   // 0..3; the event loop runs on every fourth screen refresh
 
-    // Game set-up and recording steps that the day calls; their placeholders live in pending_sim_steps.cpp.
-    void prepareGame();
-    void initGame();
-    void recordGameResult(bool fromGameScreen);
 
 signals:
     void OpenProgressBar(int max);
@@ -879,9 +875,4 @@ extern CSim* g_CSim;
 // Set by the continue driver while the simulation screen is shown; the day's progress goes there instead of to
 // a progress bar.
 extern bool g_SimScreenShown;
-
-// Tournament steps that the day calls; their placeholders live in pending_sim_steps.cpp.
-void startTournament(CTournament& tournament);
-bool CheckRoundEnd(CTournament& tournament);
-void advanceTournament(CTournament& tournament);
 

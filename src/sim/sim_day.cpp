@@ -92,7 +92,7 @@ void CSim::simulateDay(bool quiet)
         // National-team tournaments are started by the day advance, a day ahead.
         if (tournament->m_dateStart == today && !nationalTournament) {
             startLeaguePostseasonsOf(*tournament);
-            startTournament(*tournament);
+            tournament->startTournament();
         }
 
         // The list grows while a round's later games are scheduled, so its count is read at every step.
@@ -103,8 +103,8 @@ void CSim::simulateDay(bool quiet)
                 game->m_bPlayed = true;
             }
             if (i == uint16_t(tournament->m_lGames.size()) - 1 && game && game->m_bPlayed &&
-                CheckRoundEnd(*tournament)) {
-                advanceTournament(*tournament);
+                tournament->CheckRoundEnd()) {
+                tournament->advanceTournament();
                 break;
             }
         }

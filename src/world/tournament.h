@@ -233,14 +233,39 @@ public:
     bool tournamentEligibility(CTeam* team) const;
 
 public:
-    // --- Game set-up: whether the current round is decided on the total goals of two games.
-    bool IsTotalGoalsRound() const;
-    // Series of the knockout rounds, as a game result hands them over: a series win (or, in a total-goals
-    // round, a goal) for the team, the team's wins in its series of the current round, and whether a round is
-    // decided on total goals.
-    void AddWin(int32_t teamId);
-    int32_t GetSeriesWins(int32_t teamId) const;
+    // --- Series games and results (tournament_series.cpp)
+    // Adds the next game of the open series of A and B in the current knockout round, two days from today,
+    // at the home side the series format gives for the games played so far; nothing outside rounds 0-7.
+    void ScheduleNextSeriesGame(int32_t teamAId, int32_t teamBId);
+    // Counts the game for the winner's series of the current round (goals in a one-game round).
+    void AddWin(int32_t winnerTeamId, const Game& game);
+    // The club team's counter in its series of the current round (rounds 0-3); 0 otherwise.
+    uint8_t GetSeriesWins(int32_t teamId) const;
+    // The played game of the same round with home and away exchanged; null when there is none.
+    Game* FindFirstLeg(const Game* game) const;
+    // Rating levels for the match engine on its 0-20 scale (engine settings 0-4 over 50, halves up).
+    uint16_t GetOffenseLevel() const;
+    uint16_t GetMentalLevel() const;
+    uint16_t GetPhysicalLevel() const;
+    uint16_t GetDefenseLevel() const;
+    uint16_t GetGoalieLevel() const;
+    void ClearGames();
+    // Rounds of some formats are decided on the goals of two games rather than on wins.
     bool IsTotalGoalsRound(uint16_t round) const;
+    // --- Start (tournament_start.cpp)
+    // Makes a planned edition run: first round, participants and pairings, first games, goalie rest.
+    void startTournament();
+    // Draws the host team of a club tournament from the active teams of its sub-tournaments' leagues.
+    void CalculateHostTeam();
+    // --- Round change and end (tournament_rounds.cpp)
+    // Whether the stage under way is over; asked once the last game of m_lGames has been played.
+    bool CheckRoundEnd();
+    // Moves on to the next round or ends the edition.
+    void advanceTournament();
+    // --- Round completion and championship (tournament_championship.cpp)
+    // Asks for the next game of every open series; true when every series of the round is decided. A
+    // decided final crowns the champion of a club or league competition.
+    bool CheckRoundComplete();
 };
 
 // Look-ups that the tournament tables, seeding and qualification code provide; each is installed by that code.
@@ -250,6 +275,10 @@ struct TournamentTableServices
     uint16_t (*teamSeed)(const CTournament& tournament, const CTeam* team) = nullptr;
     void (*groupTable)(const CTournament& tournament, QList<CTeam*>& table, uint16_t group, uint16_t season) = nullptr;
     bool (*isQualified)(const CTournament& tournament, int32_t rule, CTeam* team) = nullptr;
+    // The participants routine of the tournament's type: with m_iCurrentRound set, fills the participants,
+    // groups and series of that round from the previous round's results. Without it a start or round change
+    // pairs nobody.
+    void (*participants)(CTournament& tournament) = nullptr;
 };
 extern TournamentTableServices g_TournamentTableServices;
 
