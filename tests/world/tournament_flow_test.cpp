@@ -4,6 +4,7 @@
 #include "database/league_event_calendar.h"
 #include "foundation/globals.h"
 #include "world/arena.h"
+#include "world/city.h"
 #include "world/game.h"
 #include "world/league.h"
 #include "world/league_event.h"
@@ -22,11 +23,6 @@
 using namespace rkv_test;
 
 namespace {
-
-int32_t idOf(const CTeam* team)
-{
-    return team ? team->GetId() : -1;
-}
 
 // A bracket of eight: the first round pairs 1-8, 2-7, 3-6, 4-5 of the league's teams; every later round pairs
 // the winners of neighbouring series of the round before.
@@ -455,7 +451,7 @@ TEST_F(TournamentFlow, WorldChampionshipEndGivesRankingPointsByPlace)
         auto* team = new CTeam;
         team->id = i;
         team->teamType = TEAM_TYPE_NATIONAL;
-        team->nationId = i < 5 ? uint16_t(i) : CTeam::kNoNation;
+        team->cityId = i < 5 ? world.cities.at(2 * i)->index : -1;  // a team's nation is its city's
         team->nationalRoster.append(nullptr);
         g_NationalTeamList.append(team);
         nationals.append(team);
