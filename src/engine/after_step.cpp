@@ -181,9 +181,7 @@ QStringList CSim::afterStep(bool noInjuries)
             countPowerPlay(awayTeam, homeTeam);
     }
 
-    const bool injuriesOn = g_GameSettings && g_GameSettings->enable_injuries;
-    if (injuriesOn && !(game && game->GetType() == GAME_ALL_STAR) && !noInjuries && injuryEventKind != -1)
-        rollInjury();
+    rollStepInjury(noInjuries);
 
     changeRequestedGoalie(true);
     changeRequestedGoalie(false);

@@ -13,10 +13,10 @@ inline void setPenaltySecondsLeft(CPlayer& player, int32_t seconds)
 
 inline bool penaltyEndsOnGoal(const CPlayer& player)
 {
-    return player.GameStateCounterA != 0;
+    return player.penaltyEndsOnGoal;
 }
 
 inline void setPenaltyEndsOnGoal(CPlayer& player, bool endsOnGoal)
 {
-    player.GameStateCounterA = endsOnGoal ? 1 : 0;
+    player.penaltyEndsOnGoal = endsOnGoal;
 }

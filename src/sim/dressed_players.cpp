@@ -71,9 +71,6 @@ void CSim::setUpGamePlayers()
     game->m_lPlayers.clear();
     const auto dress = [&](CPlayer* player, bool home) {
         game->m_lPlayers.append(player);
-        QVector<int32_t> row(kGameSheetValues + 1, -1);
-        row[0] = player->id;
-        gameSheet.append(row);
         player->PrepareForGame(home ? homeTeam : awayTeam, home);
         if (player->IsSkater()) {
             player->StartSkaterGameLines(game);
@@ -244,19 +241,6 @@ void CSim::setUpGamePlayers()
         }
     }
 
-    // 9. The rows: offence, defence, goalie and physical copies, then Bravery.
-    for (int i = 0; i < game->m_lPlayers.size() && i < gameSheet.size(); ++i) {
-        const CPlayer* player = game->m_lPlayers.at(i);
-        QVector<int32_t>& row = gameSheet[i];
-        for (int index = GAME_SCREENING; index <= kLastRatedValue; ++index)
-            row[1 + index] = player->GameAttributes[index];
-        row[kGameSheetValues] = player->GameAttributes[GAME_BRAVERY];
-    }
-
-    // 10. Players who play hurt.
-    for (CPlayer* player : game->m_lPlayers) {
-        const int32_t injury = player->InjuryId;
-        if (injury >= 0 && injury < g_InjuryTypeList.size() && g_InjuryTypeList.at(injury))
-            applyInjuryToGameRow(player, g_InjuryTypeList.at(injury));
-    }
+    // 9-10. The engine's rows of the dressed players, lowered for those who play hurt.
+    buildGameSheet();
 }

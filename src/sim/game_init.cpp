@@ -99,12 +99,7 @@ void CSim::initGame()
     }
 
     // Record books of the competition and the two teams; the entries' value holds the tournament key.
-    for (auto& list : gameRecordLists)
-        list.clear();
-    for (auto& list : gameCareerBoards)
-        list.clear();
-    for (auto& list : gameSeasonBoards)
-        list.clear();
+    gameLists.clear();
     const RecordLists& books = g_RecordLists;
     const CLeague* gameLeague = league;
     const int32_t key = tournament ? tournament->m_iKey : game->m_iTournamentId;
@@ -115,35 +110,35 @@ void CSim::initGame()
         return [team, key](const auto& entry) { return entry.team == team && entry.value == key; };
     };
     if (type == GAME_REGULAR_SEASON && gameLeague) {
-        copyBlock(books.gameRecords[0], kGameRecordBlock, byLeague, gameRecordLists[0]);
-        copyBlock(books.gameRecords[1], kGameRecordBlock, byLeague, gameRecordLists[1]);
-        copyBlock(books.gameRecords[5], kGameRecordBlock, byTeam(homeTeam), gameRecordLists[2]);
-        copyBlock(books.gameRecords[6], kGameRecordBlock, byTeam(homeTeam), gameRecordLists[3]);
-        copyBlock(books.gameRecords[5], kGameRecordBlock, byTeam(awayTeam), gameRecordLists[4]);
-        copyBlock(books.gameRecords[6], kGameRecordBlock, byTeam(awayTeam), gameRecordLists[5]);
-        copyBlock(books.boards[0], kBoardBlock, byLeague, gameCareerBoards[0]);
-        copyBlock(books.boards[2], kBoardBlock, byTeam(homeTeam), gameCareerBoards[1]);
-        copyBlock(books.boards[2], kBoardBlock, byTeam(awayTeam), gameCareerBoards[2]);
-        copyBlock(books.boards2[0], kBoardBlock, byLeague, gameSeasonBoards[0]);
-        copyBlock(books.boards2[2], kBoardBlock, byTeam(homeTeam), gameSeasonBoards[1]);
-        copyBlock(books.boards2[2], kBoardBlock, byTeam(awayTeam), gameSeasonBoards[2]);
+        copyBlock(books.gameRecords[0], kGameRecordBlock, byLeague, gameLists.records[0]);
+        copyBlock(books.gameRecords[1], kGameRecordBlock, byLeague, gameLists.records[1]);
+        copyBlock(books.gameRecords[5], kGameRecordBlock, byTeam(homeTeam), gameLists.records[2]);
+        copyBlock(books.gameRecords[6], kGameRecordBlock, byTeam(homeTeam), gameLists.records[3]);
+        copyBlock(books.gameRecords[5], kGameRecordBlock, byTeam(awayTeam), gameLists.records[4]);
+        copyBlock(books.gameRecords[6], kGameRecordBlock, byTeam(awayTeam), gameLists.records[5]);
+        copyBlock(books.boards[0], kBoardBlock, byLeague, gameLists.careerBoards[0]);
+        copyBlock(books.boards[2], kBoardBlock, byTeam(homeTeam), gameLists.careerBoards[1]);
+        copyBlock(books.boards[2], kBoardBlock, byTeam(awayTeam), gameLists.careerBoards[2]);
+        copyBlock(books.boards2[0], kBoardBlock, byLeague, gameLists.seasonBoards[0]);
+        copyBlock(books.boards2[2], kBoardBlock, byTeam(homeTeam), gameLists.seasonBoards[1]);
+        copyBlock(books.boards2[2], kBoardBlock, byTeam(awayTeam), gameLists.seasonBoards[2]);
     } else if (type == GAME_PLAYOFFS || type == GAME_RELEGATION) {
-        copyBlock(books.gameRecords[2], kGameRecordBlock, byKey, gameRecordLists[0]);
-        copyBlock(books.gameRecords[3], kGameRecordBlock, byKey, gameRecordLists[1]);
-        copyBlock(books.gameRecords[7], kGameRecordBlock, byTeamAndKey(homeTeam), gameRecordLists[2]);
-        copyBlock(books.gameRecords[8], kGameRecordBlock, byTeamAndKey(homeTeam), gameRecordLists[3]);
-        copyBlock(books.gameRecords[7], kGameRecordBlock, byTeamAndKey(awayTeam), gameRecordLists[4]);
-        copyBlock(books.gameRecords[8], kGameRecordBlock, byTeamAndKey(awayTeam), gameRecordLists[5]);
-        copyBlock(books.boards[1], kBoardBlock, byKey, gameCareerBoards[0]);
-        copyBlock(books.boards[3], kBoardBlock, byTeamAndKey(homeTeam), gameCareerBoards[1]);
-        copyBlock(books.boards[3], kBoardBlock, byTeamAndKey(awayTeam), gameCareerBoards[2]);
-        copyBlock(books.boards2[1], kBoardBlock, byKey, gameSeasonBoards[0]);
-        copyBlock(books.boards2[3], kBoardBlock, byTeamAndKey(homeTeam), gameSeasonBoards[1]);
-        copyBlock(books.boards2[3], kBoardBlock, byTeamAndKey(awayTeam), gameSeasonBoards[2]);
+        copyBlock(books.gameRecords[2], kGameRecordBlock, byKey, gameLists.records[0]);
+        copyBlock(books.gameRecords[3], kGameRecordBlock, byKey, gameLists.records[1]);
+        copyBlock(books.gameRecords[7], kGameRecordBlock, byTeamAndKey(homeTeam), gameLists.records[2]);
+        copyBlock(books.gameRecords[8], kGameRecordBlock, byTeamAndKey(homeTeam), gameLists.records[3]);
+        copyBlock(books.gameRecords[7], kGameRecordBlock, byTeamAndKey(awayTeam), gameLists.records[4]);
+        copyBlock(books.gameRecords[8], kGameRecordBlock, byTeamAndKey(awayTeam), gameLists.records[5]);
+        copyBlock(books.boards[1], kBoardBlock, byKey, gameLists.careerBoards[0]);
+        copyBlock(books.boards[3], kBoardBlock, byTeamAndKey(homeTeam), gameLists.careerBoards[1]);
+        copyBlock(books.boards[3], kBoardBlock, byTeamAndKey(awayTeam), gameLists.careerBoards[2]);
+        copyBlock(books.boards2[1], kBoardBlock, byKey, gameLists.seasonBoards[0]);
+        copyBlock(books.boards2[3], kBoardBlock, byTeamAndKey(homeTeam), gameLists.seasonBoards[1]);
+        copyBlock(books.boards2[3], kBoardBlock, byTeamAndKey(awayTeam), gameLists.seasonBoards[2]);
     } else if (type == GAME_NATIONAL_TOURNAMENT) {
-        copyBlock(books.gameRecords[4], kGameRecordBlock, byKey, gameRecordLists[0]);
-        copyBlock(books.gameRecords[9], kGameRecordBlock, byTeam(homeTeam), gameRecordLists[2]);
-        copyBlock(books.gameRecords[9], kGameRecordBlock, byTeam(awayTeam), gameRecordLists[4]);
+        copyBlock(books.gameRecords[4], kGameRecordBlock, byKey, gameLists.records[0]);
+        copyBlock(books.gameRecords[9], kGameRecordBlock, byTeam(homeTeam), gameLists.records[2]);
+        copyBlock(books.gameRecords[9], kGameRecordBlock, byTeam(awayTeam), gameLists.records[4]);
     }
 
     // Tuning of the engine.

@@ -12,7 +12,5 @@ bool CTeam::MeetsYoungPlayerRule() const { return true; }
 void CTeam::KiCheckRoster(bool) {}
 // The happiness modifiers of a player go here.
 void CPlayer::AddHappinessModifier(uint16_t, int32_t) {}
-// The engine's lowering of a hurt player's game values goes here.
-void CSim::applyInjuryToGameRow(CPlayer*, const InjuryType*) {}
 // Whether a player counts as a rookie goes here.
 bool CPlayer::IsRookie(int32_t) const { return false; }

@@ -610,10 +610,6 @@ public:
     void addPairTime(int side, CPlayer* a, CPlayer* b, int32_t seconds);
     // The pair time of two team-mates of the side, in either order; 0 when they have none.
     int32_t pairTime(int side, const CPlayer* a, const CPlayer* b) const;
-    // Rebuilds one side's game lines from the players still available in the game (owned by the line building).
-    void createLines(bool home, bool fromGameRoster);
-    // The injury roll of the step just played (owned by the in-game injuries).
-    void rollInjury();
 
 private:
     void runPenaltyClocks(int32_t seconds);
@@ -766,8 +762,6 @@ public:
     // The fighting limits of a fight value: the cap of every skater and the cap of all but two per side.
     static int firstFightingLimit(int fightValue);
     static int secondFightingLimit(int fightValue);
-    // Lowers the player's row in gameSheet by the injury's severity (the engine's injury code).
-    void applyInjuryToGameRow(CPlayer* player, const InjuryType* injury);
 
     uint8_t humanCoachesGame = 1;       // a human manager who coaches plays in this game
     int32_t coachAdvantageCache = 0;    // kept between two preparations of one game; initGame clears it
@@ -776,11 +770,6 @@ public:
     uint16_t defencePairCount = 3;      // defence pairs the competition plays
     uint16_t marking[2] = {};           // [side]: the marking chosen on the lines screen
     double extraTuningValues[3] = {};   // the competition's engine targets 22-24
-    // The record-book entries of the game's competition and teams that the post-game record checks compare
-    // against: slots 1-6 single-game records, 7-9 career and 10-12 season leaderboards (pointers, not owned).
-    QList<GameRecordEntry*> gameRecordLists[6];
-    QList<RecordBoardEntry*> gameCareerBoards[3];
-    QList<RecordBoardEntry2*> gameSeasonBoards[3];
 
 public:
     // ---- Recording a finished game: standings, streaks and staff records, the post-game pass with the
