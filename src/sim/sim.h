@@ -687,7 +687,7 @@ public:
     // The distance class of the next shot from the zone, drawn where the zone allows two classes.
     static int32_t drawShotType(int zone);
     // The receiver lottery of a pass: each team-mate of the carrier on the side's ice as many times as his weight.
-    using PassTargets = QVarLengthArray<CPlayer*, 128>;
+    using PassTargets = QVarLengthArray<CPlayer*, 160>;  // room for five team-mates without the heap
     PassTargets buildPassTargets(int side, bool weighByDistance) const;
     // The side's player who takes the puck off the carrier; the favoured player's stickchecking counts more.
     // Sorts the side's stepOnIce; null when it is empty.
