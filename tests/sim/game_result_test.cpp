@@ -167,7 +167,8 @@ TEST_F(GameResultTest, StreaksRunAndTheLongestAreKept)
     const Step steps[] = {
         {3, 1, 0, 1, 1, 1, 0, 1},   {2, 0, 0, 2, 2, 2, 0, 2},    {5, 2, 0, 3, 3, 3, 0, 3},
         {2, 3, 1, 0, 0, 3, 0, 3},   // overtime loss: the regulation run ends, the win run stops at 0
-        {1, 4, 0, -1, -1, 3, 1, 3}, {0, 2, 0, -2, -2, 3, 2, 3},
+        {1, 4, 0, -1, -1, 3, 0, 3},  // a loss run is measured once it is longer than one game
+        {0, 2, 0, -2, -2, 3, 2, 3},
         {2, 2, 0, -2, -2, 3, 2, 3},  // a tie changes no streak
         {3, 2, 1, 0, 1, 3, 2, 3},   // overtime win ends the losing run and starts a win run
     };
