@@ -17,7 +17,11 @@ protected:
     void SetUp() override
     {
         ShotTest::SetUp();
-        m_playersWere = g_PlayerList;
+        // A test may set the game up again; the world's own list is the one from before the first set-up.
+        if (!m_playersSaved) {
+            m_playersWere = g_PlayerList;
+            m_playersSaved = true;
+        }
         g_PlayerList.clear();
         for (CPlayer* player : game.m_lPlayers) {
             while (g_PlayerList.size() <= player->id)
@@ -34,6 +38,7 @@ protected:
             player->Shoots = SHOOTS_NOT_SET;
             player->Faceoffs = 10;
         }
+        sim.penaltyTypes.clear();
         const uint16_t kinds[] = {PENALTY_MINOR, PENALTY_DOUBLE_MINOR, PENALTY_MAJOR, PENALTY_FIGHT};
         const uint16_t minutes[] = {2, 4, 5, 5};
         for (int i = 0; i < 4; ++i) {
@@ -94,4 +99,5 @@ protected:
 
 private:
     QList<CPlayer*> m_playersWere;
+    bool m_playersSaved = false;
 };

@@ -1,0 +1,120 @@
+// Whole games between generated clubs, played from the opening faceoff to the result: the final score and the
+// game lines of the dressed players must tell the same story.
+#include "foundation/random_generator.h"
+#include "sim/sim.h"
+#include "support/fixture_world.h"
+#include "world/game.h"
+#include "world/game_settings.h"
+#include "world/league.h"
+#include "world/player.h"
+#include "world/stat_lines.h"
+#include "world/team.h"
+#include "world/world_state.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using rkv_test::FixtureWorld;
+
+struct SideTotals {
+    int goals = 0;
+    int assists = 0;
+    int shotsOnGoal = 0;
+    int penaltyMinutes = 0;
+    int goalsAgainst = 0;  // by the side's goalies
+    int shotsAgainst = 0;
+    int goalieSeconds = 0;
+    int skaterSeconds = 0;
+};
+
+class WholeGameTest : public ::testing::Test
+{
+protected:
+    WholeGameTest() : m_previousSim(g_CSim), m_previousSettings(g_GameSettings)
+    {
+        g_CSim = &sim;
+        g_GameSettings = &settings;
+        world.generateRosters();
+    }
+    ~WholeGameTest() override
+    {
+        qDeleteAll(world.league->m_lGames);
+        world.league->m_lGames.clear();
+        g_GameSettings = m_previousSettings;
+        g_CSim = m_previousSim;
+    }
+
+    Game* play(int home, int away, uint32_t seed)
+    {
+        auto* game = new Game;
+        game->m_iId = world.league->m_lGames.size();
+        game->m_iLeagueId = world.league->m_iId;
+        game->m_Date = g_WorldState->current_date;
+        game->m_nHomeTeamId = uint16_t(world.teams.at(home)->id);
+        game->m_nAwayTeamId = uint16_t(world.teams.at(away)->id);
+        game->m_nType = GAME_REGULAR_SEASON;
+        world.league->m_lGames.append(game);
+        g_Random.seed(seed);
+        g_Random.reload();
+        sim.playGame(world.league, game, nullptr, false, true);
+        return game;
+    }
+
+    // Sums the game lines of the game's dressed players by side (index 1 home).
+    void totals(const Game& game, SideTotals (&sides)[2]) const
+    {
+        for (const CPlayer* player : game.m_lPlayers) {
+            SideTotals& side = sides[player->GameIsHome ? 1 : 0];
+            if (const SkaterGameLine* line = player->IsSkater() ? player->GameSkaterLine : nullptr) {
+                side.goals += line->goals;
+                side.assists += line->assists;
+                side.shotsOnGoal += line->shotsOnGoal;
+                side.penaltyMinutes += line->penaltyMinutes;
+                side.skaterSeconds += line->timeOnIce;
+            }
+            if (const GoalieGameLine* line = player->IsSkater() ? nullptr : player->GameGoalieLine) {
+                side.goalsAgainst += line->goalsAgainst;
+                side.shotsAgainst += line->shotsAgainst;
+                side.goalieSeconds += line->timePlayed;
+            }
+        }
+    }
+
+    FixtureWorld world{4};
+    CSim sim;
+    GameSettings settings;
+
+private:
+    CSim* m_previousSim;
+    GameSettings* m_previousSettings;
+};
+
+TEST_F(WholeGameTest, TheScoreAndThePlayersLinesAgree)
+{
+    for (uint32_t seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE(seed);
+        const Game* game = play(int(seed % 4), int((seed + 1) % 4), seed);
+        ASSERT_EQ(sim.clockSeconds, -1) << "the game is over";
+        ASSERT_FALSE(game->m_lPlayers.isEmpty());
+        SideTotals sides[2];
+        totals(*game, sides);
+        const int goals[2] = {game->m_nAwayGoals, game->m_nHomeGoals};
+        for (int side : {0, 1}) {
+            SCOPED_TRACE(side ? "home" : "away");
+            // A shoot-out winner gets one goal on the board that no skater scored.
+            const int shootoutGoal = sim.wentToShootout && goals[side] > goals[1 - side] ? 1 : 0;
+            EXPECT_EQ(sides[side].goals, goals[side] - shootoutGoal);
+            EXPECT_LE(sides[side].assists, 2 * sides[side].goals);
+            EXPECT_GE(sides[side].shotsOnGoal, sides[side].goals);
+            // Every shot on goal is a goal or a save of the other side's goalies, empty-net goals excepted.
+            EXPECT_LE(sides[1 - side].goalsAgainst, sides[side].goals);
+            EXPECT_LE(sides[1 - side].shotsAgainst, sides[side].shotsOnGoal);
+            EXPECT_GE(sides[side].goalieSeconds, 0);
+            EXPECT_GT(sides[side].skaterSeconds, 0);
+        }
+        EXPECT_FALSE(sim.wentToShootout && goals[0] == goals[1]) << "a shoot-out decides the game";
+    }
+}
+
+}  // namespace
