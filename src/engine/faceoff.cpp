@@ -55,16 +55,16 @@ bool awayPowerPlay(int32_t s)
 
 CPlayer* CSim::faceoffReplacement(int side) const
 {
-    CPlayer* const* slots = playersOnIce[side];
-    CPlayer* left = slots[0];
-    CPlayer* right = slots[2];
+    CPlayer* const* onIce = playersOnIce[side];
+    CPlayer* left = onIce[0];
+    CPlayer* right = onIce[2];
     if (left && right)
         return left->Faceoffs >= right->Faceoffs ? left : right;
     if (left)
         return left;
     if (right)
         return right;
-    return slots[3] ? slots[3] : slots[4];
+    return onIce[3] ? onIce[3] : onIce[4];
 }
 
 CPlayer* CSim::randomSkaterOnIce(int side)

@@ -17,7 +17,11 @@ protected:
     void SetUp() override
     {
         ShotTest::SetUp();
-        m_playersWere = g_PlayerList;
+        // Tests call SetUp again to start afresh; the world's list is kept from the first call only.
+        if (!m_listSaved) {
+            m_playersWere = g_PlayerList;
+            m_listSaved = true;
+        }
         g_PlayerList.clear();
         for (CPlayer* player : game.m_lPlayers) {
             while (g_PlayerList.size() <= player->id)
@@ -65,6 +69,7 @@ protected:
     void TearDown() override
     {
         g_PlayerList = m_playersWere;
+        m_listSaved = false;
         ShotTest::TearDown();
     }
 
@@ -94,4 +99,5 @@ protected:
 
 private:
     QList<CPlayer*> m_playersWere;
+    bool m_listSaved = false;
 };
