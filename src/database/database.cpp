@@ -38,6 +38,8 @@
 #include "world/team.h"
 #include "world/tournament.h"
 #include "world/world_state.h"
+#include "engine/tactic.h"
+#include "engine/tactic_template.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDataStream>
@@ -865,11 +867,11 @@ void DATABASE::CloseGame(bool showProgress)
     step(13, "Clear States...");
     deleteAll(g_StateList);
     deleteAll(g_ConcernList);
-    g_TacticTemplateList.clear();  // owned by the tactic code once it is wired in
+    deleteAll(g_TacticTemplateList);
     step(14, "Clear Names...");
     clearNameTable();
     step(15, "Clear Tactics...");
-    g_TacticList.clear();  // owned by the tactic code once it is wired in
+    deleteAll(g_TacticList);
     step(16, "Clear Roles...");
     deleteAll(g_PlayerRoleList);
     step(16, "Clear Records...");

@@ -33,6 +33,8 @@
 #include "world/world_file_frame.h"
 #include "world/world_state.h"
 #include "database/file_versions.h"
+#include "engine/tactic.h"
+#include "engine/tactic_template.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDataStream>
@@ -47,8 +49,6 @@ namespace {
 
 const QString kTmp = QStringLiteral("tmp_");
 constexpr int32_t kCentralScoutingVersion = 7;
-constexpr int32_t kTacticTemplateFileVersion = 0;
-constexpr int32_t kTacticFileVersion = 2;
 constexpr int32_t kTradeFileVersion = 0;
 
 // Central scouting: per league the number of its central scouts, then their staff records.
@@ -144,8 +144,7 @@ QList<SaveFile> worldFiles(DATABASE& db, const GameSettings& settings)
         {QStringLiteral("regions.dat"), 4, "Save Regions ...", [](QDataStream& o) { return writeRegionsFile(o, g_RegionList); }},
         {QStringLiteral("leagues.dat"), 5, "Save Leagues ...", [](QDataStream& o) { return writeLeaguesFile(o, g_LeagueList); }},
         {QStringLiteral("teams.dat"), 6, "Save Teams ...", [](QDataStream& o) { return writeTeamFile(o, g_TeamList); }},
-        // Tactic templates: written by the tactic code once it is wired in.
-        {QStringLiteral("tactic_templates.dat"), 0, "", [](QDataStream& o) { return writeEmptyFrame(o, kTacticTemplateFileVersion); }},
+        {QStringLiteral("tactic_templates.dat"), 0, "", [](QDataStream& o) { return writeTacticTemplatesFile(o, g_TacticTemplateList); }},
         {QStringLiteral("allstarteams.dat"), 6, "Save All-Star Teams ...", [](QDataStream& o) { return writeTeamFile(o, g_AllStarTeamList); }},
         {QStringLiteral("nationalteams.dat"), 6, "Save National Teams ...", [](QDataStream& o) { return writeTeamFile(o, g_NationalTeamList); }},
         {QStringLiteral("players.dat"), 7, "Save Players ...", [](QDataStream& o) { return writePlayersFile(o, g_PlayerList); }},
@@ -166,8 +165,7 @@ QList<SaveFile> worldFiles(DATABASE& db, const GameSettings& settings)
         {QStringLiteral("scouting.dat"), 13, "Save Scouting Reports ...", [](QDataStream& o) { return writeScoutingFile(o, g_PlayerList); }},
         {QStringLiteral("central_scouting.dat"), 13, "Save Central Scouting ...", [](QDataStream& o) { return writeCentralScouting(o); }},
         {QStringLiteral("league_event.dat"), 14, "Save Events ...", [&db](QDataStream& o) { return writeLeagueEvents(o, db.m_lLeagueEvents); }},
-        // Tactics: written by the tactic code once it is wired in.
-        {QStringLiteral("tactics.dat"), 14, "Save Tactics ...", [](QDataStream& o) { return writeEmptyFrame(o, kTacticFileVersion); }},
+        {QStringLiteral("tactics.dat"), 14, "Save Tactics ...", [](QDataStream& o) { return writeTacticsFile(o, g_TacticList); }},
         {QStringLiteral("player_roles.dat"), 14, "Save Roles ...", [](QDataStream& o) { return writePlayerRolesFile(o, g_PlayerRoleList); }},
         {QStringLiteral("messages.dat"), 15, "Save News ...", [&db](QDataStream& o) { return writeMessageFile(db, o); }},
         {QStringLiteral("names.dat"), 0, "", [](QDataStream& o) { return saveNameTable(o); }},
@@ -354,8 +352,7 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
         {QStringLiteral("continents.dat"), 0, "", false, [](QDataStream& i) { return readContinentsFile(i, g_ContinentList); }},
         {QStringLiteral("cities.dat"), 16, "Load Cities ...", false, [](QDataStream& i) { return readCitiesFile(i, g_CityList); }},
         {QStringLiteral("states.dat"), 17, "Load States ...", false, [](QDataStream& i) { return readStatesFile(i, g_StateList); }},
-        // Tactics: read by the tactic code once it is wired in.
-        {QStringLiteral("tactics.dat"), 18, "Load Tactics ...", false, [](QDataStream& i) { return readEmptyFrame(i, QStringLiteral("tactics.dat"), kTacticFileVersion); }},
+        {QStringLiteral("tactics.dat"), 18, "Load Tactics ...", false, [](QDataStream& i) { return readTacticsFile(i, g_TacticList); }},
         {QStringLiteral("player_roles.dat"), 19, "Load Player Roles ...", false, [](QDataStream& i) { return readPlayerRolesFile(i, g_PlayerRoleList, &g_iPlayerRoleFileVersion); }},
         {QStringLiteral("nations.dat"), 20, "Load Nations ...", false, [](QDataStream& i) { return readNationsFile(i, g_NationList); }},
         {QStringLiteral("regions.dat"), 21, "Load Regions ...", false, [](QDataStream& i) { return readRegionsFile(i, g_RegionList, &g_iRegionFileVersion); }},
@@ -364,7 +361,7 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
         {QStringLiteral("world.dat"), 0, "", false, [this, saved](QDataStream& i) { return ReadWorld(i, !saved); }},
         {QStringLiteral("game_settings.dat"), 0, "", true, [](QDataStream& i) { return !g_GameSettings || (g_GameSettings->Load(i) && streamOk(i)); }},
         {QStringLiteral("teams.dat"), 34, "Load Teams ...", false, [](QDataStream& i) { return readTeamFile(i, g_TeamList, kTeamsFile, &g_iTeamFileVersion); }},
-        {QStringLiteral("tactic_templates.dat"), 0, "", false, [](QDataStream& i) { return readEmptyFrame(i, QStringLiteral("tactic_templates.dat"), kTacticTemplateFileVersion); }},
+        {QStringLiteral("tactic_templates.dat"), 0, "", false, [](QDataStream& i) { return readTacticTemplatesFile(i, g_TacticTemplateList); }},
         {QStringLiteral("allstarteams.dat"), 0, "", false, [](QDataStream& i) { return readTeamFile(i, g_AllStarTeamList, kAllStarTeamsFile, &g_iAllStarTeamFileVersion); }},
         {QStringLiteral("nationalteams.dat"), 0, "", false, [](QDataStream& i) { return readTeamFile(i, g_NationalTeamList, kNationalTeamsFile, &g_iTeamFileVersion); }},
         {QStringLiteral("leagues.dat"), 24, "Load Leagues ...", false, [](QDataStream& i) { return readLeaguesFile(i, g_LeagueList, g_iPlayerFileVersion, &g_iLeagueFileVersion); }},

@@ -75,6 +75,8 @@ bool TextEngine::Load()
     }
     TextFileReader reader(m_categories, m_fileVersion);
     Clear();
-    // The variants stay in file order until the game that loaded them calls ResetForGame.
-    return reader.Read(folder.path(), QStringLiteral("english.xml"));
+    if (!reader.Read(folder.path(), QStringLiteral("english.xml")))
+        return false;
+    ResetForGame();
+    return true;
 }

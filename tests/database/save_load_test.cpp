@@ -139,6 +139,11 @@ TEST_F(SaveLoadTest, SaveClearLoadSaveGivesIdenticalFilesAndTheSameWorld)
     EXPECT_EQ(DATABASE::FindTournamentOfSeason(7, 2019), DATABASE::GetTournament(0));
     EXPECT_EQ(DATABASE::FindTournamentOfSeason(7, 2020), nullptr);
     EXPECT_EQ(DATABASE::FindState(101), DATABASE::GetState(1));
+    ASSERT_EQ(g_TacticList.size(), 1);
+    EXPECT_EQ(g_TacticList.first()->name, QStringLiteral("Trap"));
+    EXPECT_EQ(g_TacticList.first()->idealRoles, QList<int32_t>({3, 4}));
+    ASSERT_EQ(g_TacticTemplateList.size(), 1);
+    EXPECT_EQ(g_TacticTemplateList.first()->name, QStringLiteral("Defensive plan"));
     EXPECT_EQ(g_CurrentTeam, 0);
     EXPECT_EQ(GetCurrentDate(), QDate(2020, 1, 15));
     EXPECT_EQ(m_state.season_score_list, QList<int32_t>({3, 1, 4}));

@@ -184,12 +184,15 @@ TEST_F(TextTemplateFile, ReadsEachDocumentAsExpected)
     for (const TemplateCase& c : kTemplateCases) {
         SCOPED_TRACE(c.name);
         writeTemplate(QByteArray(c.xml));
-        TextEngine engine;
+        // The reader keeps the file's order and fresh per-game state.
+        QList<TEXT_CATEGORY*> read;
+        QString version;
+        TextFileReader reader(read, version);
         const int tracedBefore = pendingTraceLineCount();
-        EXPECT_EQ(engine.Load(), c.loads);
-        EXPECT_EQ(text(describe(engine.Categories())), c.categories);
+        EXPECT_EQ(reader.Read(textFolder(), QStringLiteral("english.xml")), c.loads);
+        EXPECT_EQ(text(describe(read)), c.categories);
         EXPECT_EQ(pendingTraceLineCount() > tracedBefore, c.traced);
-        for (const TEXT_CATEGORY* category : engine.Categories()) {
+        for (const TEXT_CATEGORY* category : read) {
             EXPECT_EQ(category->current_index, -1);
             EXPECT_EQ(category->last_used_object_id, -1);
             EXPECT_FALSE(category->restricted);
@@ -201,6 +204,19 @@ TEST_F(TextTemplateFile, ReadsEachDocumentAsExpected)
                 EXPECT_EQ(object->condition_result, -1);
             }
         }
+
+        // Loading reads the same and, when the file is sound, readies every category for the first game.
+        TextEngine engine;
+        EXPECT_EQ(engine.Load(), c.loads);
+        ASSERT_EQ(engine.Categories().size(), read.size());
+        for (int i = 0; i < read.size(); ++i) {
+            const TEXT_CATEGORY* loaded = engine.Categories().at(i);
+            EXPECT_EQ(loaded->id, read.at(i)->id);
+            EXPECT_EQ(loaded->objects.size(), read.at(i)->objects.size());
+            if (c.loads && !loaded->objects.isEmpty())
+                EXPECT_EQ(loaded->current_index, 0);
+        }
+        qDeleteAll(read);
     }
 }
 

@@ -224,10 +224,11 @@ TEST_F(TextSelection, ShuffleIsAPermutationDecidedByTheSeed)
     load(R"(<CAT id="1"><OBJ id="1"/><OBJ id="2"/><OBJ id="3"/><OBJ id="4"/><OBJ id="5"/><OBJ id="6"/>)"
          R"(<OBJ id="7"/><OBJ id="8"/><OBJ id="9"/></CAT>)");
     auto shuffled = [](uint32_t seed) {
-        TextEngine engine;
-        EXPECT_TRUE(engine.Load());
+        // Loading shuffles too; both shuffles follow the seed.
         g_Random.seed(seed);
         g_Random.reload();
+        TextEngine engine;
+        EXPECT_TRUE(engine.Load());
         engine.ResetForGame();
         std::vector<int> ids;
         for (const TEXT_OBJECT* object : engine.Categories().first()->objects)

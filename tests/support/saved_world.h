@@ -4,6 +4,8 @@
 #pragma once
 
 #include "database/database.h"
+#include "engine/tactic.h"
+#include "engine/tactic_template.h"
 #include "foundation/globals.h"
 #include "world/arena.h"
 #include "world/city.h"
@@ -184,6 +186,16 @@ inline void buildSavedWorld(DATABASE& db, const SavedWorldShape& shape = SavedWo
 
     auto* draft = new Draft;
     g_DraftList.append(draft);
+
+    auto* tactic = new CTactic;
+    tactic->id = 0;
+    tactic->name = QStringLiteral("Trap");
+    tactic->idealRoles = {3, 4};
+    g_TacticList.append(tactic);
+    auto* tacticTemplate = new TacticTemplate;
+    tacticTemplate->id = 0;
+    tacticTemplate->name = QStringLiteral("Defensive plan");
+    g_TacticTemplateList.append(tacticTemplate);
 
     clearNameTable();
     // Loading links every person's names and adds the default names a world lacks; a world that has
