@@ -2,6 +2,8 @@
 // and by a power-play goal, energy and endurance, ice time and pair times, ejections and goalie changes.
 #include "step_test_fixture.h"
 
+#include "../world/allocation_counter.h"
+
 #include "world/game_settings.h"
 #include "world/standings_order.h"
 
@@ -11,7 +13,10 @@ protected:
     void SetUp() override
     {
         StepTest::SetUp();
-        m_settingsWere = g_GameSettings;
+        if (!m_settingsSaved) {
+            m_settingsWere = g_GameSettings;
+            m_settingsSaved = true;
+        }
         g_GameSettings = nullptr;  // no injury roll
     }
     void TearDown() override
@@ -28,6 +33,7 @@ protected:
 
 private:
     GameSettings* m_settingsWere = nullptr;
+    bool m_settingsSaved = false;
 };
 
 TEST_F(AfterStepTest, ClocksRunDownAndStopAtZero)
@@ -351,4 +357,21 @@ TEST_F(AfterStepTest, ShootoutStatesChangeNothing)
         EXPECT_EQ(sim.misconductPlayers.size(), 1);
         EXPECT_TRUE(sim.homePairTimes.isEmpty());
     }
+}
+
+TEST_F(AfterStepTest, SteadyStepsAllocateNothing)
+{
+    if (!rkv_test::AllocationCounter::available())
+        GTEST_SKIP() << "allocation hooks need the address sanitizer";
+    serve(skaters[1][0], MINOR, 600);
+    sim.strengthSituation = STRENGTH_4_ON_5;
+    // The first step opens the stat lines and the pair records.
+    sim.perStepAdjustments();
+    step(10);
+    rkv_test::AllocationCounter counter;
+    for (int i = 0; i < 20; ++i) {
+        sim.perStepAdjustments();
+        step(7, i % 2 ? GAME_STATE_PLAY : GAME_STATE_FACEOFF);
+    }
+    EXPECT_EQ(counter.count(), 0);
 }

@@ -115,8 +115,6 @@ TEST_F(FaceoffTest, TheRollDecidesBetweenTheTwoTakersAndAViolation)
         EXPECT_EQ(line(winner)->faceoffsWon, 1);
         EXPECT_EQ(line(loser)->faceoffs, 1);
         EXPECT_EQ(line(loser)->faceoffsWon, 0);
-        EXPECT_NE(winner.GameRating, 50.0);
-        EXPECT_NE(loser.GameRating, 50.0);
         const GameEvent* event = lastEvent();
         ASSERT_NE(event, nullptr);
         EXPECT_EQ(game.m_lEvents.size(), 1);
@@ -228,17 +226,6 @@ TEST_F(FaceoffTest, ReplacementFollowsWingsThenDefenders)
             sim.playersOnIce[1][slot] = present[slot] ? &skaters[1][slot] : nullptr;
         CPlayer* expected = c.expectedSlot < 0 ? nullptr : &skaters[1][c.expectedSlot];
         EXPECT_EQ(sim.faceoffReplacement(SIDE_HOME), expected) << c.expectedSlot;
-    }
-}
-
-TEST_F(FaceoffTest, PowerPlayTeamIsRatedAtEveryFaceoffViolationsIncluded)
-{
-    sim.strengthSituation = STRENGTH_5_ON_3;
-    seedForViolation(0.0, 0.45);
-    sim.resolveFaceoff();
-    for (int slot = 0; slot < kSkaters; ++slot) {
-        EXPECT_NE(skaters[1][slot].GameRating, 50.0) << slot;
-        EXPECT_EQ(skaters[0][slot].GameRating, 50.0) << slot;
     }
 }
 

@@ -58,7 +58,7 @@ TEST_F(PerStepTest, PositionFitAndShootingOutOfPosition)
     } cases[] = {
         {0, POSITION_CENTRE, 10, 10, 10, 4, 10, 10},           // half fit: 7 becomes 3.5, rounded up
         {0, POSITION_LEFT_WING, 20, 10, 10, 7, 10, 10},        // his own position
-        {1, POSITION_CENTRE, 0, 10, 10, 0, 10, 10},            // no fit at all
+        {1, POSITION_CENTRE, 0, 10, 10, 1, 10, 10},            // no fit: 0, which the step's fatigue floors at 1
         {2, POSITION_LEFT_DEFENCE, 20, 16, 5, 7, 20, 1},       // a defender up front
         {2, POSITION_RIGHT_DEFENCE, 20, 12, 9, 7, 17, 2},
         {3, POSITION_LEFT_WING, 20, 5, 16, 7, 1, 20},          // a forward on defence

@@ -17,10 +17,10 @@ protected:
     void SetUp() override
     {
         ShotTest::SetUp();
-        // A test may set the game up again; the world's own list is the one from before the first set-up.
-        if (!m_playersSaved) {
+        // Tests call SetUp again to start afresh; the world's list is kept from the first call only.
+        if (!m_listSaved) {
             m_playersWere = g_PlayerList;
-            m_playersSaved = true;
+            m_listSaved = true;
         }
         g_PlayerList.clear();
         for (CPlayer* player : game.m_lPlayers) {
@@ -38,7 +38,6 @@ protected:
             player->Shoots = SHOOTS_NOT_SET;
             player->Faceoffs = 10;
         }
-        sim.penaltyTypes.clear();
         const uint16_t kinds[] = {PENALTY_MINOR, PENALTY_DOUBLE_MINOR, PENALTY_MAJOR, PENALTY_FIGHT};
         const uint16_t minutes[] = {2, 4, 5, 5};
         for (int i = 0; i < 4; ++i) {
@@ -70,6 +69,7 @@ protected:
     void TearDown() override
     {
         g_PlayerList = m_playersWere;
+        m_listSaved = false;
         ShotTest::TearDown();
     }
 
@@ -99,5 +99,5 @@ protected:
 
 private:
     QList<CPlayer*> m_playersWere;
-    bool m_playersSaved = false;
+    bool m_listSaved = false;
 };
