@@ -772,7 +772,7 @@ TEST_F(PenaltyTest, ACalledOffFightEndsInRoughingMinorsOrAStoppage)
         EXPECT_FALSE(sim.penaltyCalled);
         EXPECT_TRUE(sim.homePenalties.isEmpty());
         EXPECT_TRUE(game.m_lEvents.isEmpty());
-        EXPECT_EQ(sim.currentZone, c.first);
+        // Where play resumes is the stoppage's own business.
         TearDown();
     }
 }

@@ -38,6 +38,7 @@ protected:
             player->Shoots = SHOOTS_NOT_SET;
             player->Faceoffs = 10;
         }
+        sim.penaltyTypes.clear();
         const uint16_t kinds[] = {PENALTY_MINOR, PENALTY_DOUBLE_MINOR, PENALTY_MAJOR, PENALTY_FIGHT};
         const uint16_t minutes[] = {2, 4, 5, 5};
         for (int i = 0; i < 4; ++i) {

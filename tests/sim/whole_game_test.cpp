@@ -36,6 +36,7 @@ protected:
         g_CSim = &sim;
         g_GameSettings = &settings;
         world.generateRosters();
+        world.readyForGames();
     }
     ~WholeGameTest() override
     {
@@ -61,19 +62,19 @@ protected:
         return game;
     }
 
-    // Sums the game lines of the game's dressed players by side (index 1 home).
+    // Sums the game lines of the game's dressed players by side (index 1 home): each one's newest line is this game's.
     void totals(const Game& game, SideTotals (&sides)[2]) const
     {
         for (const CPlayer* player : game.m_lPlayers) {
             SideTotals& side = sides[player->GameIsHome ? 1 : 0];
-            if (const SkaterGameLine* line = player->IsSkater() ? player->GameSkaterLine : nullptr) {
+            if (const SkaterGameLine* line = player->IsSkater() && !player->SkaterStatLines.isEmpty() ? player->SkaterStatLines.last() : nullptr) {
                 side.goals += line->goals;
                 side.assists += line->assists;
                 side.shotsOnGoal += line->shotsOnGoal;
                 side.penaltyMinutes += line->penaltyMinutes;
                 side.skaterSeconds += line->timeOnIce;
             }
-            if (const GoalieGameLine* line = player->IsSkater() ? nullptr : player->GameGoalieLine) {
+            if (const GoalieGameLine* line = player->IsSkater() || player->GoalieStatLines.isEmpty() ? nullptr : player->GoalieStatLines.last()) {
                 side.goalsAgainst += line->goalsAgainst;
                 side.shotsAgainst += line->shotsAgainst;
                 side.goalieSeconds += line->timePlayed;

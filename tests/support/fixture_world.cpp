@@ -1,6 +1,8 @@
 // The small hockey world of fixture_world.h: geography, names, templates, roles, one league and its rosters.
 #include "support/fixture_world.h"
 
+#include "engine/tactic.h"
+
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "world/city.h"
@@ -312,8 +314,33 @@ FixtureWorld::FixtureWorld(int teamCount, uint32_t seed) : m_state(new WorldStat
     }
 }
 
+void FixtureWorld::readyForGames()
+{
+    rules->PeriodLength = 20;
+    rules->EligibleSkater = 18;
+    rules->EligibleGoalies = 2;
+    if (tactics.isEmpty()) {
+        for (int kind = 0; kind < 4; ++kind) {
+            auto* tactic = new CTactic;
+            tactic->id = kind;
+            tactic->tacticType = kind;
+            // Every unit slot asks for any role category.
+            for (auto& list : tactic->unitCategories)
+                list = kind == TACTIC_PENALTY_KILL ? QList<int32_t>{0, 0, 0, 0} : QList<int32_t>{0, 0, 0, 0, 0};
+            tactics.append(tactic);
+        }
+    }
+    for (CTeam* club : teams) {
+        club->offenceTactic = tactics.at(TACTIC_OFFENCE);
+        club->defenceTactic = tactics.at(TACTIC_DEFENCE);
+        club->powerPlayTactic = tactics.at(TACTIC_POWER_PLAY);
+        club->penaltyKillTactic = tactics.at(TACTIC_PENALTY_KILL);
+    }
+}
+
 FixtureWorld::~FixtureWorld()
 {
+    qDeleteAll(tactics);
     qDeleteAll(g_PlayerList);
     g_PlayerList.clear();
     qDeleteAll(g_TeamList);

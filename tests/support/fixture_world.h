@@ -9,6 +9,7 @@
 
 class CLeague;
 class CPlayer;
+class CTactic;
 class CTeam;
 class City;
 class Continent;
@@ -68,6 +69,10 @@ public:
     // players in five come from the club's own nation, the others from the other nations in turn.
     void generateRosters(int quality = 5);
 
+    // Readies the league for whole games: three 20-minute periods, 18 skaters and 2 goalies dressed, and every
+    // club one tactic of each kind (owned by the fixture).
+    void readyForGames();
+
     // Convenience: the nation list index, and all generated players of a club.
     static int nationIndex(const Nation* nation);
     QList<CPlayer*> rosterOf(const CTeam* team) const;
@@ -86,6 +91,7 @@ public:
     LeagueRules* rules = nullptr;
     CLeague* league = nullptr;
     QList<CTeam*> teams;
+    QList<CTactic*> tactics;  // the four of readyForGames, shared by every club
 
 private:
     WorldState* m_state;
