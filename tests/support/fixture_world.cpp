@@ -11,6 +11,7 @@
 #include "world/league_rules.h"
 #include "world/name_table.h"
 #include "world/nation.h"
+#include "world/penalty_type.h"
 #include "world/person_services.h"
 #include "world/player.h"
 #include "world/player_role.h"
@@ -317,8 +318,61 @@ FixtureWorld::FixtureWorld(int teamCount, uint32_t seed) : m_state(new WorldStat
 void FixtureWorld::readyForGames()
 {
     rules->PeriodLength = 20;
+    rules->PeriodLengthPO = 20;
     rules->EligibleSkater = 18;
     rules->EligibleGoalies = 2;
+    // Five minutes of sudden-death three-on-three, then a three-round shoot-out.
+    rules->SkaterOvertime = 3;
+    rules->LengthOvertime = 5;
+    rules->SuddenDeath = true;
+    rules->PenaltyShots = 3;
+    rules->OvertimeDraw = false;
+    rules->SkaterOvertimePO = 5;
+    rules->LengthOvertimePO = 20;
+    rules->SuddenDeathPO = true;
+    rules->PenaltyShotsPO = 0;
+    rules->OvertimeDrawPO = false;
+    // The league's fight value: how firmly it keeps fighting down (0 lets every skater fight as he likes).
+    league->m_nReservedLevel = 600;
+    // The rating levels the engine measures players against come from the league's own players.
+    league->CalculateRatingLevels();
+    if (league->m_lPenaltyTypes.isEmpty()) {
+        struct Row {
+            const char* name;
+            uint16_t kind;
+            uint16_t minutes;
+            uint16_t pim;
+            bool endsOnGoal;
+            double even, shortHanded, powerPlay;
+        };
+        static const Row kTypes[] = {
+            {"Hooking", PENALTY_MINOR, 2, 2, true, 20, 15, 20},
+            {"Tripping", PENALTY_MINOR, 2, 2, true, 20, 15, 20},
+            {"Holding", PENALTY_MINOR, 2, 2, true, 15, 10, 15},
+            {"Slashing", PENALTY_MINOR, 2, 2, true, 12, 10, 12},
+            {"Interference", PENALTY_MINOR, 2, 2, true, 15, 10, 15},
+            {"Roughing", PENALTY_MINOR, 2, 2, true, 10, 10, 10},
+            {"Boarding", PENALTY_MAJOR, 5, 5, false, 1, 1, 1},
+            {"Misconduct", PENALTY_MISCONDUCT, 10, 10, false, 1, 1, 1},
+            {"Game Misconduct", PENALTY_GAME, 10, 10, false, 1, 1, 1},
+            {"Fighting", PENALTY_FIGHT, 5, 5, false, 1, 1, 1},
+            {"High-sticking", PENALTY_DOUBLE_MINOR, 4, 4, true, 1, 1, 1},
+            {"Match Penalty", PENALTY_MATCH_MISCONDUCT, 5, 5, false, 1, 1, 1},
+        };
+        for (const Row& row : kTypes) {
+            auto* type = new PenaltyType;
+            type->id = league->m_lPenaltyTypes.size();
+            type->name = QString::fromLatin1(row.name);
+            type->kind = row.kind;
+            type->minutes = row.minutes;
+            type->pim = row.pim;
+            type->firstFlag = row.endsOnGoal;
+            type->evenWeight = row.even;
+            type->shortHandedWeight = row.shortHanded;
+            type->powerPlayWeight = row.powerPlay;
+            league->m_lPenaltyTypes.append(type);
+        }
+    }
     if (tactics.isEmpty()) {
         for (int kind = 0; kind < 4; ++kind) {
             auto* tactic = new CTactic;
@@ -399,8 +453,14 @@ CPlayer* FixtureWorld::addFictionalPlayer(CTeam* team, int nationIndex, int posi
 
 void FixtureWorld::generateRosters(int quality)
 {
+    generateRosters(QList<int>{quality});
+}
+
+void FixtureWorld::generateRosters(const QList<int>& qualities)
+{
     static const int kForwardCycle[3] = {POSITION_CENTRE, POSITION_LEFT_WING, POSITION_RIGHT_WING};
     for (CTeam* team : teams) {
+        const int quality = qualities.isEmpty() ? 5 : qualities.at(teams.indexOf(team) % qualities.size());
         const City* city = g_CityList.at(team->cityId);
         const int home = g_StateList.at(city->stateIndex)->nationIndex;
         int n = 0;

@@ -68,6 +68,8 @@ public:
     // default), defencemen alternating left and right, forwards cycling centre, left and right wing. Four
     // players in five come from the club's own nation, the others from the other nations in turn.
     void generateRosters(int quality = 5);
+    // The same with a quality per club: club i gets qualities[i % size], so clubs differ in strength.
+    void generateRosters(const QList<int>& qualities);
 
     // Readies the league for whole games: three 20-minute periods, 18 skaters and 2 goalies dressed, and every
     // club one tactic of each kind (owned by the fixture).

@@ -1,0 +1,185 @@
+// Statistics report: plays many games between generated clubs of different strength and prints what an average
+// team does in a game, to be held against real hockey.
+//
+//   game_statistics_report [--games N] [--teams N] [--seed N]
+#include "foundation/random_generator.h"
+#include "sim/sim.h"
+#include "support/fixture_world.h"
+#include "world/game.h"
+#include "world/game_settings.h"
+#include "world/league.h"
+#include "world/player.h"
+#include "world/standings_order.h"
+#include "world/stat_lines.h"
+#include "world/team.h"
+#include "world/world_state.h"
+
+#include <QtCore/QStringList>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+struct Totals {
+    long games = 0;
+    long teamGames = 0;  // two per game
+    long goals = 0;
+    long shotsOnGoal = 0;
+    long shotsAgainst = 0;  // faced by goalies
+    long goalsAgainst = 0;  // allowed by goalies
+    long powerPlayChances = 0;
+    long powerPlayGoals = 0;
+    long penaltyMinutes = 0;
+    long minors = 0;  // minors and double minors
+    long majors = 0;
+    long misconducts = 0;  // misconducts and game misconducts
+    long fights = 0;
+    long hits = 0;
+    long blockedShots = 0;
+    long faceoffs = 0;
+    long overtimeGames = 0;
+    long shootoutGames = 0;
+    long emptyNetGoals = 0;
+    long homeWins = 0;
+    long strongerWins = 0;  // games between clubs of different strength won by the stronger one
+    long unevenGames = 0;
+};
+
+int argument(int argc, char** argv, const char* name, int fallback)
+{
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], name) == 0)
+            return std::max(1, std::atoi(argv[i + 1]));
+    }
+    return fallback;
+}
+
+double perTeamGame(long value, const Totals& t)
+{
+    return t.teamGames ? double(value) / double(t.teamGames) : 0.0;
+}
+
+double percent(long part, long whole)
+{
+    return whole ? 100.0 * double(part) / double(whole) : 0.0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const int games = argument(argc, argv, "--games", 2000);
+    const int teamCount = argument(argc, argv, "--teams", 16);
+    const uint32_t seed = uint32_t(argument(argc, argv, "--seed", 20200815));
+
+    rkv_test::FixtureApplication app(argc, argv);
+    rkv_test::FixtureWorld world(teamCount, seed);
+    // A realistic spread: from weak to strong clubs, every strength several times over.
+    const QList<int> qualities = {4, 5, 5, 6, 6, 7};
+    world.generateRosters(qualities);
+    world.readyForGames();
+
+    GameSettings settings;
+    GameSettings* const previousSettings = g_GameSettings;
+    g_GameSettings = &settings;
+    CSim sim;
+    CSim* const previousSim = g_CSim;
+    g_CSim = &sim;
+
+    Totals t;
+    for (int i = 0; i < games; ++i) {
+        // Every pairing in turn, home and away alternating.
+        const int home = i % teamCount;
+        const int away = (home + 1 + (i / teamCount) % (teamCount - 1)) % teamCount;
+        CTeam* clubs[2] = {world.teams.at(away), world.teams.at(home)};  // index 1 home
+        long chancesBefore[2];
+        for (int side : {0, 1})
+            chancesBefore[side] = clubs[side]->currentStatLine.statCounters[TeamCounter::PowerPlayChances];
+
+        Game game;
+        game.m_iId = 0;
+        game.m_iLeagueId = world.league->m_iId;
+        game.m_iTournamentId = -1;
+        game.m_iArenaId = -1;
+        game.m_Date = g_WorldState->current_date;
+        game.m_nHomeTeamId = uint16_t(clubs[1]->id);
+        game.m_nAwayTeamId = uint16_t(clubs[0]->id);
+        game.m_nType = GAME_REGULAR_SEASON;
+        sim.playGame(world.league, &game, nullptr, false, true);
+
+        ++t.games;
+        t.teamGames += 2;
+        t.goals += game.m_nHomeGoals + game.m_nAwayGoals;
+        if (sim.overtimeCount > 0 || sim.wentToShootout)
+            ++t.overtimeGames;
+        if (sim.wentToShootout)
+            ++t.shootoutGames;
+        if (game.m_nHomeGoals > game.m_nAwayGoals)
+            ++t.homeWins;
+        const int homeQuality = qualities.at(home % qualities.size());
+        const int awayQuality = qualities.at(away % qualities.size());
+        if (homeQuality != awayQuality) {
+            ++t.unevenGames;
+            if ((homeQuality > awayQuality) == (game.m_nHomeGoals > game.m_nAwayGoals))
+                ++t.strongerWins;
+        }
+        for (int side : {0, 1})
+            t.powerPlayChances += clubs[side]->currentStatLine.statCounters[TeamCounter::PowerPlayChances] -
+                                  chancesBefore[side];
+        // Each dressed player's newest game line is this game's.
+        for (const CPlayer* player : qAsConst(game.m_lPlayers)) {
+            if (player->IsSkater()) {
+                if (player->SkaterStatLines.isEmpty())
+                    continue;
+                const SkaterGameLine& line = *player->SkaterStatLines.last();
+                t.shotsOnGoal += line.shotsOnGoal;
+                t.powerPlayGoals += line.powerPlayGoals;
+                t.penaltyMinutes += line.penaltyMinutes;
+                t.minors += line.extraCountersC[0];
+                t.majors += line.extraCountersC[1];
+                t.misconducts += line.extraCountersC[2] + line.extraCountersC[3];
+                t.fights += line.fights;
+                t.hits += line.hits;
+                t.blockedShots += line.shotsBlocked;
+                t.faceoffs += line.faceoffsWon;
+            } else if (!player->GoalieStatLines.isEmpty()) {
+                const GoalieGameLine& line = *player->GoalieStatLines.last();
+                t.shotsAgainst += line.shotsAgainst;
+                t.goalsAgainst += line.goalsAgainst;
+                t.emptyNetGoals += line.emptyNetGoals;
+            }
+        }
+        qDeleteAll(game.m_lEvents);
+        game.m_lEvents.clear();
+    }
+
+    std::printf("%ld games between %d clubs of qualities 4-7 (seed %u); per team per game:\n", t.games, teamCount,
+                seed);
+    std::printf("  goals                 %6.2f\n", perTeamGame(t.goals, t));
+    std::printf("  shots on goal         %6.2f\n", perTeamGame(t.shotsOnGoal, t));
+    std::printf("  save percentage       %6.3f\n",
+                t.shotsAgainst ? 1.0 - double(t.goalsAgainst) / double(t.shotsAgainst) : 0.0);
+    std::printf("  power-play chances    %6.2f\n", perTeamGame(t.powerPlayChances, t));
+    std::printf("  power-play percentage %6.1f\n", percent(t.powerPlayGoals, t.powerPlayChances));
+    std::printf("  penalty minutes       %6.2f\n", perTeamGame(t.penaltyMinutes, t));
+    std::printf("    minors              %6.2f\n", perTeamGame(t.minors, t));
+    std::printf("    majors              %6.3f\n", perTeamGame(t.majors, t));
+    std::printf("    misconducts         %6.3f\n", perTeamGame(t.misconducts, t));
+    std::printf("    fights              %6.3f\n", perTeamGame(t.fights, t));
+    std::printf("  hits                  %6.2f\n", perTeamGame(t.hits, t));
+    std::printf("  blocked shots         %6.2f\n", perTeamGame(t.blockedShots, t));
+    std::printf("  faceoffs won          %6.2f\n", perTeamGame(t.faceoffs, t));
+    std::printf("  empty-net goals       %6.3f\n", perTeamGame(t.emptyNetGoals, t));
+    std::printf("per game:\n");
+    std::printf("  to overtime           %5.1f %%\n", percent(t.overtimeGames, t.games));
+    std::printf("  to the shoot-out      %5.1f %%\n", percent(t.shootoutGames, t.games));
+    std::printf("  home wins             %5.1f %%\n", percent(t.homeWins, t.games));
+    std::printf("  stronger club wins    %5.1f %% of %ld uneven games\n", percent(t.strongerWins, t.unevenGames),
+                t.unevenGames);
+
+    g_CSim = previousSim;
+    g_GameSettings = previousSettings;
+    return 0;
+}
