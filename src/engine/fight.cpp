@@ -1,6 +1,7 @@
 // CSim: the FIGHT action: the pairing of two fighters, a fight with fighting majors, roughing minors or a stoppage
 // without a penalty; the pieces the scuffle after a hit shares with it.
 #include "engine/play_by_play_texts.h"
+#include "engine/penalty_phrases.h"
 #include "sim/sim.h"
 #include "foundation/random_generator.h"
 #include "world/game.h"
@@ -31,20 +32,6 @@ bool keyDescending(const CPlayer* a, const CPlayer* b)
 bool centreColumn(int32_t zone)
 {
     return zone >= 1 && zone <= CSim::kZoneCount && CSim::zoneLane(zone) == 1;
-}
-
-const char* minutesPhrase(int minutes)
-{
-    switch (minutes) {
-    case 2:
-        return "two minute minor ";
-    case 4:
-        return "four minute double minor ";
-    case 5:
-        return "five minute major ";
-    default:
-        return nullptr;
-    }
 }
 
 // Sheet column of the Fighting value: the player id comes first.

@@ -1,6 +1,7 @@
 // CSim: the PENALTY action: who commits the foul, minor or major, misconduct or ejection, the penalty type from the
 // league's table, the call's lines, statistics and events, and the pending penalty for the box.
 #include "engine/play_by_play_texts.h"
+#include "engine/penalty_phrases.h"
 #include "sim/sim.h"
 #include "foundation/random_generator.h"
 #include "world/game.h"
@@ -45,21 +46,6 @@ bool onPowerPlay(int side, int32_t situation)
     if (side == SIDE_HOME)
         return situation == STRENGTH_5_ON_4 || situation == STRENGTH_5_ON_3 || situation == STRENGTH_4_ON_3;
     return situation == STRENGTH_4_ON_5 || situation == STRENGTH_3_ON_5 || situation == STRENGTH_3_ON_4;
-}
-
-// "two minute minor " and the like; nothing for other lengths.
-const char* minutesPhrase(int minutes)
-{
-    switch (minutes) {
-    case 2:
-        return "two minute minor ";
-    case 4:
-        return "four minute double minor ";
-    case 5:
-        return "five minute major ";
-    default:
-        return nullptr;
-    }
 }
 
 bool isAllStarGame(const Game* game)

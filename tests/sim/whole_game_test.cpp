@@ -26,6 +26,7 @@ struct SideTotals {
     int shotsAgainst = 0;
     int goalieSeconds = 0;
     int skaterSeconds = 0;
+    int emptyNetGoalsAgainst = 0;
 };
 
 class WholeGameTest : public ::testing::Test
@@ -78,6 +79,7 @@ protected:
                 side.goalsAgainst += line->goalsAgainst;
                 side.shotsAgainst += line->shotsAgainst;
                 side.goalieSeconds += line->timePlayed;
+                side.emptyNetGoalsAgainst += line->emptyNetGoals;
             }
         }
     }
@@ -93,7 +95,8 @@ private:
 
 TEST_F(WholeGameTest, TheScoreAndThePlayersLinesAgree)
 {
-    for (uint32_t seed = 1; seed <= 12; ++seed) {
+    int pastRegulation = 0;
+    for (uint32_t seed = 1; seed <= 30; ++seed) {
         SCOPED_TRACE(seed);
         const Game* game = play(int(seed % 4), int((seed + 1) % 4), seed);
         ASSERT_EQ(sim.clockSeconds, -1) << "the game is over";
@@ -109,13 +112,17 @@ TEST_F(WholeGameTest, TheScoreAndThePlayersLinesAgree)
             EXPECT_LE(sides[side].assists, 2 * sides[side].goals);
             EXPECT_GE(sides[side].shotsOnGoal, sides[side].goals);
             // Every shot on goal is a goal or a save of the other side's goalies, empty-net goals excepted.
-            EXPECT_LE(sides[1 - side].goalsAgainst, sides[side].goals);
-            EXPECT_LE(sides[1 - side].shotsAgainst, sides[side].shotsOnGoal);
+            EXPECT_EQ(sides[1 - side].goalsAgainst + sides[1 - side].emptyNetGoalsAgainst, sides[side].goals);
+            EXPECT_EQ(sides[1 - side].shotsAgainst + sides[1 - side].emptyNetGoalsAgainst, sides[side].shotsOnGoal);
             EXPECT_GE(sides[side].goalieSeconds, 0);
             EXPECT_GT(sides[side].skaterSeconds, 0);
         }
-        EXPECT_FALSE(sim.wentToShootout && goals[0] == goals[1]) << "a shoot-out decides the game";
+        // Overtime and, after it, the shoot-out decide every game the rules allow no tie in.
+        EXPECT_NE(goals[0], goals[1]);
+        if (sim.overtimeCount > 0 || sim.wentToShootout)
+            ++pastRegulation;
     }
+    EXPECT_GT(pastRegulation, 0) << "some of thirty even games are level after regulation";
 }
 
 }  // namespace
