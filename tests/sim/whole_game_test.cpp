@@ -2,7 +2,9 @@
 // game lines of the dressed players must tell the same story.
 #include "foundation/random_generator.h"
 #include "sim/sim.h"
+#include "sim/day_advance.h"
 #include "support/fixture_world.h"
+#include "world/league_rules.h"
 #include "world/game.h"
 #include "world/game_settings.h"
 #include "world/league.h"
@@ -123,6 +125,52 @@ TEST_F(WholeGameTest, TheScoreAndThePlayersLinesAgree)
             ++pastRegulation;
     }
     EXPECT_GT(pastRegulation, 0) << "some of thirty even games are level after regulation";
+}
+
+// A double round-robin of the four clubs, two games a day for six days, played day by day as the continue driver
+// does: simulate the day, then advance the date.
+TEST_F(WholeGameTest, ADoubleRoundRobinDayByDayPlaysEveryGameOnceAndTheStandingsAddUp)
+{
+    world.rules->PointsWin = world.rules->PointsWinOvertime = world.rules->PointsWinPenaltys = 2;
+    world.rules->PointsLossOvertime = world.rules->PointsLossPenaltys = 1;
+    world.rules->PointsDraw = 1;
+    settings.autosave_frequency = 4;  // never
+    const QDate first = g_WorldState->current_date;
+    static const int kPairs[6][2][2] = {{{0, 1}, {2, 3}}, {{0, 2}, {1, 3}}, {{0, 3}, {1, 2}},
+                                        {{1, 0}, {3, 2}}, {{2, 0}, {3, 1}}, {{3, 0}, {2, 1}}};
+    for (int day = 0; day < 6; ++day) {
+        for (const auto& pair : kPairs[day]) {
+            auto* game = new Game;
+            game->m_iId = world.league->m_lGames.size();
+            game->m_iLeagueId = world.league->m_iId;
+            game->m_Date = first.addDays(day);
+            game->m_nHomeTeamId = uint16_t(world.teams.at(pair[0])->id);
+            game->m_nAwayTeamId = uint16_t(world.teams.at(pair[1])->id);
+            game->m_nType = GAME_REGULAR_SEASON;
+            world.league->m_lGames.append(game);
+        }
+    }
+    g_Random.seed(77);
+    g_Random.reload();
+    for (int day = 0; day < 7; ++day) {
+        sim.simulateDay(true);
+        AdvanceWorldDate();
+    }
+
+    EXPECT_EQ(g_WorldState->current_date, first.addDays(7));
+    int wins[4] = {};
+    for (const Game* game : qAsConst(world.league->m_lGames)) {
+        ASSERT_TRUE(game->m_bPlayed);
+        ASSERT_NE(game->m_nHomeGoals, game->m_nAwayGoals);
+        ++wins[game->m_nHomeGoals > game->m_nAwayGoals ? game->m_nHomeTeamId : game->m_nAwayTeamId];
+    }
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const TeamStatLine& line = world.teams.at(i)->currentStatLine;
+        EXPECT_EQ(line.GetGamesPlayed(), 6) << "each game recorded once";
+        EXPECT_EQ(line.regulationWins + line.overtimeWins + line.shootoutWins, wins[i]);
+        EXPECT_EQ(line.points, 2 * wins[i] + line.overtimeLosses + line.shootoutLosses);
+    }
 }
 
 }  // namespace
