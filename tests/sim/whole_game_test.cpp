@@ -116,7 +116,7 @@ TEST_F(WholeGameTest, TheScoreAndThePlayersLinesAgree)
             // Every shot on goal is a goal or a save of the other side's goalies, empty-net goals excepted.
             EXPECT_EQ(sides[1 - side].goalsAgainst + sides[1 - side].emptyNetGoalsAgainst, sides[side].goals);
             EXPECT_EQ(sides[1 - side].shotsAgainst + sides[1 - side].emptyNetGoalsAgainst, sides[side].shotsOnGoal);
-            EXPECT_GE(sides[side].goalieSeconds, 0);
+            EXPECT_GT(sides[side].goalieSeconds, 0);
             EXPECT_GT(sides[side].skaterSeconds, 0);
         }
         // Overtime and, after it, the shoot-out decide every game the rules allow no tie in.

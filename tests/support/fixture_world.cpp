@@ -39,7 +39,7 @@ QDate fixtureToday()
 
 
 // Per nation: its names, people, state, two cities and names of its people (its name kind is its index).
-struct NationSpec {
+struct NationRow {
     const char* name;
     const char* abbreviation;
     uint16_t continent;
@@ -51,9 +51,9 @@ struct NationSpec {
     QStringList lastNames;
 };
 
-const NationSpec& nationSpec(int i)
+const NationRow& nationRow(int i)
 {
-    static const NationSpec specs[] = {
+    static const NationRow rows[] = {
         {"Canada", "CAN", 0, 38000000, "Ontario", {"Toronto", "Ottawa"}, {2800000, 1000000},
          {"Connor", "Sidney", "Nathan", "Brayden", "Wayne", "Mario"},
          {"Tremblay", "Gagnon", "Roy", "Smith", "MacDonald", "Campbell"}},
@@ -70,7 +70,7 @@ const NationSpec& nationSpec(int i)
          {"Yuto", "Haruto", "Sota", "Riku", "Takumi", "Kenta"},
          {"Sato", "Suzuki", "Takahashi", "Tanaka", "Watanabe", "Ito"}},
     };
-    return specs[i];
+    return rows[i];
 }
 constexpr int kNationCount = 5;
 
@@ -104,9 +104,9 @@ void buildNameTable()
     placeholder->excluded = true;
     g_NameTable.append(placeholder);
     for (int kind = 0; kind < kNationCount; ++kind) {
-        for (const QString& name : nationSpec(kind).firstNames)
+        for (const QString& name : nationRow(kind).firstNames)
             addName(name, kind, true);
-        for (const QString& name : nationSpec(kind).lastNames)
+        for (const QString& name : nationRow(kind).lastNames)
             addName(name, kind, false);
         g_EthnicityList.append(QVector<uint16_t>{200, 200, 200, 200, 200});
     }
@@ -227,14 +227,14 @@ FixtureWorld::FixtureWorld(int teamCount, uint32_t seed) : m_state(new WorldStat
 
     int32_t cityId = 1000;
     for (int i = 0; i < kNationCount; ++i) {
-        const NationSpec& spec = nationSpec(i);
+        const NationRow& row = nationRow(i);
         auto* nation = new Nation;
         nation->id = 10 * (i + 1);
         nation->index = i;
-        nation->name = QString::fromUtf8(spec.name);
-        nation->abbreviation = QString::fromLatin1(spec.abbreviation);
-        nation->continentIndex = spec.continent;
-        nation->population = spec.population;
+        nation->name = QString::fromUtf8(row.name);
+        nation->abbreviation = QString::fromLatin1(row.abbreviation);
+        nation->continentIndex = row.continent;
+        nation->population = row.population;
         nation->ethnicMix = {i, 100};
         nation->ethnicPairCount = 1;
         for (int level = 0; level < 10; ++level)
@@ -245,9 +245,9 @@ FixtureWorld::FixtureWorld(int teamCount, uint32_t seed) : m_state(new WorldStat
         auto* state = new State;
         state->id = 100 + i;
         state->nationIndex = i;
-        state->name = QString::fromUtf8(spec.state);
+        state->name = QString::fromUtf8(row.state);
         state->abbreviation = state->name.left(2).toUpper();
-        state->population = spec.cityPopulations[0] + spec.cityPopulations[1];
+        state->population = row.cityPopulations[0] + row.cityPopulations[1];
         state->ethnicMix = {i, 100};
         state->ethnicPairCount = 1;
         g_StateList.append(state);
@@ -258,8 +258,8 @@ FixtureWorld::FixtureWorld(int teamCount, uint32_t seed) : m_state(new WorldStat
             city->index = g_CityList.size();
             city->id = cityId++;
             city->stateIndex = g_StateList.size() - 1;
-            city->name = QString::fromUtf8(spec.cities[c]);
-            city->population = spec.cityPopulations[c];
+            city->name = QString::fromUtf8(row.cities[c]);
+            city->population = row.cityPopulations[c];
             g_CityList.append(city);
             nation->cities.append(city);
             cities.append(city);
