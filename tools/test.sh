@@ -9,6 +9,8 @@ tools/install_deps.sh
 # A fresh clone in another folder still hits the compiler cache.
 export CCACHE_BASEDIR="$root"
 export CCACHE_NOHASHDIR=true
+# The precompiled Qt header is only cacheable with these relaxations.
+export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
 export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-5G}"
 
 build="$root/build/test"
