@@ -623,6 +623,11 @@ public:
 
 private:
     TeamStatLine* StatRecordFor(int kind, int32_t competitionId);
+
+public:
+    // Appends one familiarity entry per tactic of g_TacticList, learned as far as the head coach's tactics and
+    // player management take it (nothing learned without a head coach). Callers call it on an empty list.
+    void InitTacticKnowledge();
 };
 
 // The stars of a rating with the letter of the viewing team's scouting report on the player (none without a
