@@ -338,7 +338,7 @@ uint32_t groupsAccepted(int32_t context)
 {
     switch (context) {
     case kStorylineContext: return CG_ONCE | CG_INTERVAL | CG_LEAGUE;
-    case kArticleContext: return ~0u;
+    case kArticleContext: return ~uint32_t(CG_ONCE);  // "only once" belongs to the storyline itself
     case SOT_LEAGUE:
     case SOT_OTHER_LEAGUE:
     case SOT_LOWER_LEAGUE:
