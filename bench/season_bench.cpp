@@ -20,6 +20,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QtCore/QtAlgorithms>
+#include <QtCore/QtGlobal>
 #include <sys/resource.h>
 
 namespace {
@@ -269,17 +270,21 @@ private:
     bool m_ok = true;
 };
 
-// A sanitized build plays a few rounds of the season instead of all of it: its figures tell nothing, and it
-// only has to show that the benchmark runs.
+// A sanitized build plays a few rounds of the season instead of all of it (its smoke run only has to show that
+// the benchmark works), unless RKV_FULL_SEASON is set in the environment.
+uint16_t fullRosterGames()
+{
 #if defined(__SANITIZE_ADDRESS__)
-constexpr uint16_t kFullRosterGames = 6;
+    return qEnvironmentVariableIsSet("RKV_FULL_SEASON") ? 82 : 6;
 #else
-constexpr uint16_t kFullRosterGames = 82;
+    return 82;
 #endif
+}
 
 void BM_FullRosterSeason32Teams82Games(benchmark::State& state)
 {
-    FullRosterWorld world(1, 32, kFullRosterGames);
+    const uint16_t games = fullRosterGames();
+    FullRosterWorld world(1, 32, games);
     if (!world.ok()) {
         state.SkipWithError("the season was not generated");
         return;
@@ -293,7 +298,7 @@ void BM_FullRosterSeason32Teams82Games(benchmark::State& state)
             world.simulateDay();
             ++days;
         }
-        if (world.playedGames() != 32 * kFullRosterGames / 2)
+        if (world.playedGames() != 32 * games / 2)
             state.SkipWithError("not every game of the season was played");
     }
     state.counters["games"] = double(world.playedGames());
