@@ -100,7 +100,8 @@ QStringList CSim::manageBench(int side, bool skipStoppageChange)
             pulledGoalie = goalie;
             goalie = nullptr;
             refillExtraAttacker(side);
-            lines.append(tr("EXTRAATTACKER"));
+            if (textOn)
+                lines.append(tr("EXTRAATTACKER"));
         }
     }
     if (!goaliePulled[side] && periodIndex == 2 && game && possessionSide == side && currentZone >= 13) {
@@ -111,7 +112,10 @@ QStringList CSim::manageBench(int side, bool skipStoppageChange)
         if ((behind == 1 || behind == 2) && clockSeconds <= pullGoalieTime[first + behind - 1])
             pullPending[side] = true;
     }
-    if (goalieReturnDue && !goalie) {
+    // Only a side whose pull was undone takes its goalie back: the return is signalled for the whole game, and
+    // a side that is still (or has just) pulled its goalie would otherwise get him back with the extra attacker
+    // still on the ice.
+    if (goalieReturnDue && !goalie && !goaliePulled[side]) {
         goalie = pulledGoalie;
         pulledGoalie = nullptr;
     }

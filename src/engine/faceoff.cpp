@@ -202,7 +202,7 @@ QString CSim::resolveFaceoff()
         eventScratch.m_iPlayer2 = loser ? loser->GetId() : -1;
         eventScratch.m_nDetail3 = uint16_t(currentZone);
         if (game)
-            game->AppendEvent(eventScratch);
+            recordEvent();
         gameState = GAME_STATE_PLAY;
         possessionSide = uint8_t(winSide);
         faceoffResult = winSide == SIDE_HOME ? 1 : 2;

@@ -326,6 +326,9 @@ void CSim::loosePuckContest()
         defenceTook = true;
     } else if (r > defendingScore + attackingScore) {
         injuryEventKind = 25;
+        // A game played without texts drops every line, so none is built.
+        if (!textOn)
+            return;
         if (!stepText.isEmpty())
             stepText += QLatin1Char('#');
         stepText += QStringLiteral("||") + tr("The puck is still loose!");

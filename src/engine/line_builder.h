@@ -23,6 +23,19 @@ struct LineupDraft
     void Clear();
 };
 
+// The goalie and skater candidates of one rebuild, kept by their owner between rebuilds so that a rebuild
+// during a game allocates nothing.
+struct LineCandidates
+{
+    LineCandidates()
+    {
+        goalies.reserve(16);
+        skaters.reserve(64);
+    }
+    std::vector<CPlayer*> goalies;
+    std::vector<CPlayer*> skaters;
+};
+
 class LineBuilder
 {
 public:

@@ -74,7 +74,7 @@ int32_t CSim::findPenaltyType(int kind, int column)
         return column == 0 ? type->evenWeight : column == 1 ? type->shortHandedWeight : type->powerPlayWeight;
     };
     double sum = 0.0;
-    for (const PenaltyType* type : penaltyTypes)
+    for (const PenaltyType* type : qAsConst(penaltyTypes))
         if (type && type->kind == kind)
             sum += weightOf(type);
     if (!(sum > 0.0))

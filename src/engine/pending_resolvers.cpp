@@ -3,6 +3,4 @@
 // its real body lands.
 #include "sim/sim.h"
 
-// The bench decisions of both teams go here.
-void CSim::createLines(bool, bool) {}
 // The resolvers of the action kinds go here.

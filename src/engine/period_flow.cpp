@@ -41,6 +41,8 @@ void CSim::periodStart()
     const int awayGoals = game ? game->m_nAwayGoals : 0;
     switch (periodIndex) {
     case 0: {
+        if (!textOn)
+            break;
         stepLines.append(kFlow + pbpText1(game));
         stepLines.append(kFlow + pbpText447(game, homeTeam, awayTeam));
         stepLines.append(kFlow + pbpText448(game));
@@ -61,6 +63,8 @@ void CSim::periodStart()
     }
     case 1:
     case 2: {
+        if (!textOn)
+            break;
         const QString ordinal = periodIndex == 1 ? QStringLiteral("second") : QStringLiteral("third");
         if (homeGoals == awayGoals) {
             stepLines.append(kFlow + tr("We are back for the %1 period. The game is tied at %2").arg(ordinal).arg(homeGoals));
@@ -78,7 +82,8 @@ void CSim::periodStart()
         strengthSituation = overtimeSkaters == 5 ? STRENGTH_5_ON_5
                             : overtimeSkaters == 4 ? STRENGTH_4_ON_4
                                                    : STRENGTH_3_ON_3;
-        stepLines.append(kFlow + tr("We are back for Overtime. The game is tied at %1").arg(homeGoals));
+        if (textOn)
+            stepLines.append(kFlow + tr("We are back for Overtime. The game is tied at %1").arg(homeGoals));
         break;
     default:
         break;
@@ -105,7 +110,8 @@ void CSim::clockOut()
     const bool playoffRules = usesPlayoffRules();
 
     if (periodIndex == 0 || periodIndex == 1) {
-        stepLines.append(kFlow + tr("That's the end of the ") + (periodIndex == 0 ? tr("first period") : tr("second period")));
+        if (textOn)
+            stepLines.append(kFlow + tr("That's the end of the ") + (periodIndex == 0 ? tr("first period") : tr("second period")));
         clockSeconds = periodSeconds = int32_t(leagueRules ? leagueRules->PeriodLength : 20) * 60;
         stepSeconds = 0;
         ++periodIndex;
@@ -119,7 +125,8 @@ void CSim::clockOut()
             if (homeAggregateGoals != awayAggregateGoals) {
                 endGame();
             } else {
-                stepLines.append(kFlow + tr("The game is tied and we go to overtime"));
+                if (textOn)
+                    stepLines.append(kFlow + tr("The game is tied and we go to overtime"));
                 beginOvertime(leagueRules ? leagueRules->LengthOvertimePO : 0);
             }
             return;
@@ -134,7 +141,8 @@ void CSim::clockOut()
             endGame();
             return;
         }
-        stepLines.append(kFlow + tr("The game is tied and we go to overtime"));
+        if (textOn)
+            stepLines.append(kFlow + tr("The game is tied and we go to overtime"));
         beginOvertime(minutes);
         return;
     }
@@ -158,17 +166,20 @@ void CSim::clockOut()
             } else if (leagueRules->OvertimeDraw) {
                 endGame();
             } else {
-                stepLines.append(kFlow + tr("The game is still tied and we continue overtime"));
+                if (textOn)
+                    stepLines.append(kFlow + tr("The game is still tied and we continue overtime"));
                 beginOvertime(leagueRules->LengthOvertime);
             }
         } else {
             if (leagueRules->OvertimeDrawPO) {
                 endGame();
             } else if (leagueRules->PenaltyShotsPO > 0) {
-                stepLines.append(kFlow + tr("Overtime is over, we go into the Shutout!"));
+                if (textOn)
+                    stepLines.append(kFlow + tr("Overtime is over, we go into the Shutout!"));
                 startShootout();
             } else {
-                stepLines.append(kFlow + tr("The game is still tied and we continue overtime"));
+                if (textOn)
+                    stepLines.append(kFlow + tr("The game is still tied and we continue overtime"));
                 beginOvertime(leagueRules->LengthOvertimePO);
             }
         }
@@ -177,7 +188,8 @@ void CSim::clockOut()
 
     switch (gameState) {
     case GAME_STATE_SHOOTOUT_DUE:
-        stepLines.append(kFlow + tr("The game will be decided in a shootout."));
+        if (textOn)
+            stepLines.append(kFlow + tr("The game will be decided in a shootout."));
         startShootout();
         break;
     case GAME_STATE_SUDDEN_DEATH:
@@ -192,11 +204,13 @@ void CSim::clockOut()
 void CSim::announceShootout()
 {
     currentZone = previousZone = kCentreIceZone;
-    stepLines.append(kFlow + tr("The overtime is over!"));
-    stepLines.append(kFlow + tr("The final score is %1 - %2.")
-                                 .arg(game ? game->m_nHomeGoals : 0)
-                                 .arg(game ? game->m_nAwayGoals : 0));
-    stepLines.append(kFlow + tr("We go to the shootout."));
+    if (textOn) {
+        stepLines.append(kFlow + tr("The overtime is over!"));
+        stepLines.append(kFlow + tr("The final score is %1 - %2.")
+                                     .arg(game ? game->m_nHomeGoals : 0)
+                                     .arg(game ? game->m_nAwayGoals : 0));
+        stepLines.append(kFlow + tr("We go to the shootout."));
+    }
     gameState = GAME_STATE_SHOOTOUT_DUE;
 }
 
@@ -213,19 +227,22 @@ void CSim::endGame()
 {
     const int homeGoals = game ? game->m_nHomeGoals : 0;
     const int awayGoals = game ? game->m_nAwayGoals : 0;
-    stepLines.append(kFlow + tr("The game is over"));
-    if (homeGoals > awayGoals)
-        stepLines.append(kFlow + tr("The final score is %1 - %2 for %3")
-                                     .arg(homeGoals)
-                                     .arg(awayGoals)
-                                     .arg(homeTeam ? homeTeam->GetName(true) : QString()));
-    else if (awayGoals > homeGoals)
-        stepLines.append(kFlow + tr("The final score is %1 - %2 for %3")
-                                     .arg(awayGoals)
-                                     .arg(homeGoals)
-                                     .arg(awayTeam ? awayTeam->GetName(true) : QString()));
-    else
-        stepLines.append(kFlow + tr("The final score is %1 - %2").arg(homeGoals).arg(awayGoals));
+    // The closing lines are words only; the game ends the same without them.
+    if (textOn) {
+        stepLines.append(kFlow + tr("The game is over"));
+        if (homeGoals > awayGoals)
+            stepLines.append(kFlow + tr("The final score is %1 - %2 for %3")
+                                         .arg(homeGoals)
+                                         .arg(awayGoals)
+                                         .arg(homeTeam ? homeTeam->GetName(true) : QString()));
+        else if (awayGoals > homeGoals)
+            stepLines.append(kFlow + tr("The final score is %1 - %2 for %3")
+                                         .arg(awayGoals)
+                                         .arg(homeGoals)
+                                         .arg(awayTeam ? awayTeam->GetName(true) : QString()));
+        else
+            stepLines.append(kFlow + tr("The final score is %1 - %2").arg(homeGoals).arg(awayGoals));
+    }
     clockSeconds = -1;
 }
 
@@ -312,7 +329,8 @@ void CSim::shootoutAttempt()
     CPlayer* goalie = goalieOf(1 - side);
 
     if (shooter) {
-        stepLines.append(pbpText508(game, shooter, teamOf(side)));
+        if (textOn)
+            stepLines.append(pbpText508(game, shooter, teamOf(side)));
         const bool shot = shootoutChoosesShot(shooter, goalie);
         const int target = int(g_Random.randScaled(100) + 1);
         int chance;
@@ -349,7 +367,7 @@ void CSim::shootoutAttempt()
         eventScratch.m_nTeamId = teamOf(side) ? uint16_t(teamOf(side)->GetId()) : 0;
         eventScratch.m_nPeriod = uint16_t(periodIndex + 1);
         if (game)
-            game->AppendEvent(eventScratch);
+            recordEvent();
         if (textOn) {
             if (goal)
                 stepLines.append(shot ? pbpText466(game, shooter, goalie) : pbpText468(game, shooter, goalie));

@@ -47,8 +47,15 @@ bool weightedBefore(const CPlayer* a, const CPlayer* b)
 // The players of the list ordered by one game value, highest first (the list is a copy).
 OnIceList orderedBy(OnIceList list, int attribute)
 {
-    std::stable_sort(list.begin(), list.end(),
-                     [attribute](const CPlayer* a, const CPlayer* b) { return attr(a, attribute) > attr(b, attribute); });
+    // An insertion sort keeps equal values in list order as a stable sort does, without a scratch buffer on the
+    // heap; the list holds at most six players.
+    for (int i = 1; i < list.size(); ++i) {
+        CPlayer* const player = list[i];
+        int j = i;
+        for (; j > 0 && attr(player, attribute) > attr(list[j - 1], attribute); --j)
+            list[j] = list[j - 1];
+        list[j] = player;
+    }
     return list;
 }
 

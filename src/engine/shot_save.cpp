@@ -58,7 +58,7 @@ void CSim::startShotEvent(uint16_t kind, int teamSide)
 void CSim::appendShotEvent()
 {
     if (game)
-        game->AppendEvent(eventScratch);
+        recordEvent();
 }
 
 void CSim::creditIceCounter(int side, bool onIce, int counter, int goalCounter)

@@ -48,7 +48,7 @@ void CSim::recordTurnover(CPlayer* first, CPlayer* second, const CPlayer* gainer
     eventScratch.m_iPlayer1 = first->GetId();
     eventScratch.m_iPlayer2 = second->GetId();
     if (game)
-        game->AppendEvent(eventScratch);
+        recordEvent();
 }
 
 void CSim::changePossessionTo(CPlayer* gainer)

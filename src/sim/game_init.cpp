@@ -202,4 +202,5 @@ void CSim::initGame()
     decidedClock = -1;
 
     setUpGamePlayers();
+    reserveGameRoom();
 }

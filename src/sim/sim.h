@@ -1,6 +1,7 @@
 // CSim: the match state of the one game being played, as far as the players' in-game routines read it.
 #pragma once
 
+#include "engine/line_builder.h"
 #include "engine/match_state.h"
 #include "engine/tactic.h"
 #include "world/stat_lines.h"
@@ -845,6 +846,26 @@ public:
     QElapsedTimer simScreenTimer;    // rate of the simulation-screen refreshes (100 ms)
     int simScreenRefreshCount = 0;   // 0..3; the event loop runs on every fourth screen refresh
 
+
+public:
+    // ---- Rebuilding one side's lines in the running game (game_line_builder.cpp); createLines is declared with
+    // the in-game injuries. The builder, its candidates and its draft stay with the simulation object, so a
+    // rebuild during play allocates nothing.
+    LineBuilder gameLineBuilder;
+    LineCandidates gameLineCandidates;
+    LineupDraft gameLineDraft;
+
+    // The step loop of a whole game, from the initialised game to its end (clockSeconds -1); the play-by-play
+    // lines are dropped. playGame runs it between initGame and recording the result.
+    void playGameSteps(bool noInjuries);
+
+    // Makes room for the records a game adds while it runs (events, pair times, penalties) and readies spare
+    // event records; initGame calls it last (game_event_records.cpp).
+    void reserveGameRoom();
+    // Appends eventScratch to the running game's events, in a spare record when one is left.
+    void recordEvent();
+    ~CSim() override;
+    QVector<GameEvent*> spareEvents;  // owned; handed over to the game one by one
 
 signals:
     void OpenProgressBar(int max);

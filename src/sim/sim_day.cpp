@@ -142,7 +142,15 @@ void CSim::playGame(CLeague* gameLeague, Game* playedGame, CTournament* gameTour
     if (!skipPrepareAndRecord)
         prepareGame();
     initGame();
+    playGameSteps(quiet);
 
+    textOn = true;
+    if (!skipPrepareAndRecord)
+        recordGameResult(false);
+}
+
+void CSim::playGameSteps(bool noInjuries)
+{
     // Every routine hands back its play-by-play lines; a simulated game drops them (they stay empty unless
     // tracing), and the lists are the engine's own or empty, so a step allocates nothing here.
     int steps = 0;
@@ -154,19 +162,15 @@ void CSim::playGame(CLeague* gameLeague, Game* playedGame, CTournament* gameTour
         gameStep();
         if (clockSeconds == -1)
             break;
-        afterStep(quiet);
+        afterStep(noInjuries);
         if (++steps >= kMaxGameSteps) {
             if (g_trace_mode)
                 writeTraceLine(QStringLiteral("playGame - the game did not end"),
-                               playedGame ? QString::number(playedGame->m_iId) : QString());
+                               game ? QString::number(game->m_iId) : QString());
             clockSeconds = -1;
             break;
         }
     }
-
-    textOn = true;
-    if (!skipPrepareAndRecord)
-        recordGameResult(false);
 }
 
 void CSim::updateDayProgress(int progressLeague, bool start, bool force, bool standings)

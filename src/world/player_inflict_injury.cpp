@@ -54,7 +54,7 @@ bool CPlayer::Injure(uint16_t situation, const Game* game, bool startsRecovering
 {
     // 1-3: the candidate list holds each type as often as its weight; one draw picks an entry of it.
     int total = 0;
-    for (const InjuryType* type : g_InjuryTypeList) {
+    for (const InjuryType* type : qAsConst(g_InjuryTypeList)) {
         if (type)
             total += candidateWeight(*this, *type, situation, startsRecovering);
     }

@@ -1,9 +1,13 @@
 // Whole games between generated clubs, played from the opening faceoff to the result: the final score and the
 // game lines of the dressed players must tell the same story.
+#include "allocation_counter.h"
+#include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "sim/sim.h"
 #include "sim/day_advance.h"
 #include "support/fixture_world.h"
+#include "world/penalty_type.h"
+#include "world/standings_order.h"
 #include "world/league_rules.h"
 #include "world/game.h"
 #include "world/game_settings.h"
@@ -14,6 +18,9 @@
 #include "world/world_state.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
 
 namespace {
 
@@ -30,6 +37,23 @@ struct SideTotals {
     int skaterSeconds = 0;
     int emptyNetGoalsAgainst = 0;
 };
+
+// A player's game lines of this game (the game's id is their sequence); null when he has none.
+const SkaterGameLine* skaterLineOf(const CPlayer& player, const Game& game)
+{
+    for (const SkaterGameLine* line : player.SkaterStatLines)
+        if (line && line->sequence == uint16_t(game.m_iId))
+            return line;
+    return nullptr;
+}
+
+const GoalieGameLine* goalieLineOf(const CPlayer& player, const Game& game)
+{
+    for (const GoalieGameLine* line : player.GoalieStatLines)
+        if (line && line->sequence == uint16_t(game.m_iId))
+            return line;
+    return nullptr;
+}
 
 class WholeGameTest : public ::testing::Test
 {
@@ -63,6 +87,78 @@ protected:
         g_Random.reload();
         sim.playGame(world.league, game, nullptr, false, true);
         return game;
+    }
+
+    // A scheduled game of two fixture clubs, prepared and initialised as playGame does, with the texts off.
+    Game* startGame(int home, int away, uint32_t seed)
+    {
+        auto* game = new Game;
+        game->m_iId = world.league->m_lGames.size();
+        game->m_iLeagueId = world.league->m_iId;
+        game->m_Date = g_WorldState->current_date;
+        game->m_nHomeTeamId = uint16_t(world.teams.at(home)->id);
+        game->m_nAwayTeamId = uint16_t(world.teams.at(away)->id);
+        game->m_nType = GAME_REGULAR_SEASON;
+        world.league->m_lGames.append(game);
+        g_Random.seed(seed);
+        g_Random.reload();
+        sim.game = game;
+        sim.league = world.league;
+        sim.tournament = nullptr;
+        sim.leagueRules = world.rules;
+        sim.textOn = false;
+        sim.prepareGame();
+        sim.initGame();
+        return game;
+    }
+
+    // What one step of the step protocol looked like from outside, seen just before its after-step work.
+    struct StepView {
+        int32_t seconds = 0;
+        int32_t situation = STRENGTH_5_ON_5;
+        bool goalieInNet[2] = {};
+        int skatersOnIce[2] = {};
+        bool afterStepRuns = false;  // false in the shoot-out, where the after-step work does nothing
+        int32_t gameState = 0;
+        int32_t period = 0;
+        int32_t clock = 0;
+    };
+
+    // Plays the started game to its end with the step protocol of the whole-game driver, showing each step to
+    // the observer before its after-step work, and records the result.
+    template <typename Observer>
+    void playObserved(Observer&& observer)
+    {
+        for (int steps = 0; steps < CSim::kMaxGameSteps; ++steps) {
+            sim.penaltySituation();
+            sim.manageBenchAway(false);
+            sim.manageBenchHome(false);
+            sim.putUnitsOnIce();
+            const int boxBefore[2] = {sim.awayMinorsInBox + sim.awayMajorsInBox,
+                                      sim.homeMinorsInBox + sim.homeMajorsInBox};
+            const int eventsBefore = sim.game->m_lEvents.size();
+            sim.gameStep();
+            StepView view;
+            view.seconds = sim.stepSeconds;
+            view.situation = sim.strengthSituation;
+            view.gameState = sim.gameState;
+            view.period = sim.periodIndex;
+            view.clock = sim.clockSeconds;
+            view.afterStepRuns = sim.clockSeconds != -1 && sim.gameState != GAME_STATE_SHOOTOUT &&
+                                 sim.gameState != GAME_STATE_SHOOTOUT_DECIDED;
+            for (int side : {0, 1}) {
+                view.goalieInNet[side] = sim.goalieOf(side) != nullptr;
+                for (const CPlayer* player : sim.playersOnIce[side])
+                    view.skatersOnIce[side] += player ? 1 : 0;
+            }
+            observer(view, boxBefore, eventsBefore);
+            if (sim.clockSeconds == -1)
+                break;
+            sim.afterStep(false);
+        }
+        ASSERT_EQ(sim.clockSeconds, -1) << "the game ended";
+        sim.textOn = true;
+        sim.recordGameResult(false);
     }
 
     // Sums the game lines of the game's dressed players by side (index 1 home): each one's newest line is this game's.
@@ -125,6 +221,207 @@ TEST_F(WholeGameTest, TheScoreAndThePlayersLinesAgree)
             ++pastRegulation;
     }
     EXPECT_GT(pastRegulation, 0) << "some of thirty even games are level after regulation";
+}
+
+// Skaters each side may have on the ice in a strength situation (home's view first), the extra attacker aside.
+int skatersAllowed(int side, int32_t situation)
+{
+    static const int kHome[9] = {5, 4, 3, 5, 5, 4, 3, 4, 3};
+    static const int kAway[9] = {5, 4, 3, 4, 3, 5, 5, 3, 4};
+    return side == SIDE_HOME ? kHome[situation] : kAway[situation];
+}
+
+// The strength a goal event records: 1 even, 2 power play, 3 short-handed (an empty net adds 4).
+int goalStrength(const GameEvent& event)
+{
+    return event.m_nSubKind > 4 ? event.m_nSubKind - 4 : event.m_nSubKind;
+}
+
+// Once a game is under way its steps allocate nothing: the lists the engine works with are kept, and the
+// play-by-play texts are never built while they are off. Injuries are on, so a side may be lined up again.
+TEST_F(WholeGameTest, TheStepsOfAGameWithoutTextsAllocateNothing)
+{
+    const char* stacks = std::getenv("RKV_ALLOCATION_STACKS");  // print where the first allocations come from
+    for (uint32_t seed = 101; seed <= 112; ++seed) {
+        SCOPED_TRACE(seed);
+        startGame(int(seed % 4), int((seed + 2) % 4), seed);
+        long allocations = 0;
+        {
+            rkv_test::AllocationCounter counter(stacks ? std::atoi(stacks) : 0);
+            sim.playGameSteps(false);
+            allocations = counter.count();
+        }
+        ASSERT_EQ(sim.clockSeconds, -1);
+        EXPECT_EQ(allocations, 0);
+        sim.textOn = true;
+        sim.recordGameResult(false);
+    }
+}
+
+TEST_F(WholeGameTest, TheAllocationCounterSeesContainersAndNew)
+{
+    long allocations = 0;
+    {
+        rkv_test::AllocationCounter counter;
+        QVector<int> values(100, 1);
+        auto* value = new std::vector<int>(50, 2);
+        allocations = counter.count();
+        EXPECT_EQ(values.size() + int(value->size()), 150);
+        delete value;
+    }
+    EXPECT_GE(allocations, 2);
+    rkv_test::AllocationCounter idle;
+    EXPECT_EQ(idle.count(), 0);
+}
+
+// A side's penalty minutes three ways: the penalties its players were called for (the game's events), its
+// players' game lines, and the team's season totals the result adds them to.
+TEST_F(WholeGameTest, ASidesPenaltyMinutesAreItsPlayersPenaltyMinutes)
+{
+    int penalised = 0;
+    for (uint32_t seed = 201; seed <= 220; ++seed) {
+        SCOPED_TRACE(seed);
+        const CTeam* teams[2] = {world.teams.at(int((seed + 1) % 4)), world.teams.at(int(seed % 4))};
+        const int totalsBefore[2] = {teams[0]->currentStatLine.statCounters[TeamCounter::PenaltyMinutes],
+                                     teams[1]->currentStatLine.statCounters[TeamCounter::PenaltyMinutes]};
+        const Game* game = play(int(seed % 4), int((seed + 1) % 4), seed);
+        int called[2] = {};
+        for (const GameEvent* event : game->m_lEvents) {
+            if (event->m_nKind != 3)
+                continue;
+            ASSERT_LT(event->m_nSubKind, world.league->m_lPenaltyTypes.size());
+            const int side = event->m_nTeamId == game->m_nHomeTeamId ? 1 : 0;
+            called[side] += world.league->m_lPenaltyTypes.at(event->m_nSubKind)->pim;
+        }
+        int credited[2] = {};
+        for (const CPlayer* player : game->m_lPlayers) {
+            const int side = player->GameIsHome ? 1 : 0;
+            if (const SkaterGameLine* line = player->IsSkater() ? skaterLineOf(*player, *game) : nullptr)
+                credited[side] += line->penaltyMinutes;
+        }
+        for (int side : {0, 1}) {
+            SCOPED_TRACE(side ? "home" : "away");
+            EXPECT_EQ(credited[side], called[side]);
+            EXPECT_EQ(teams[side]->currentStatLine.statCounters[TeamCounter::PenaltyMinutes] - totalsBefore[side],
+                      credited[side]);
+            penalised += called[side] > 0 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(penalised, 20) << "most sides take penalties";
+}
+
+// A power-play goal needs more of the other side's players in the penalty box than of the scorer's, a
+// short-handed goal the reverse, an even-strength goal equal numbers; the scorers' lines count the same goals.
+TEST_F(WholeGameTest, PowerPlayGoalsComeOnlyWithAManAdvantage)
+{
+    int powerPlayGoals = 0;
+    for (uint32_t seed = 301; seed <= 330; ++seed) {
+        SCOPED_TRACE(seed);
+        Game* game = startGame(int(seed % 4), int((seed + 3) % 4), seed);
+        int eventGoals[2][4] = {};
+        playObserved([&](const StepView&, const int (&box)[2], int eventsBefore) {
+            for (int i = eventsBefore; i < game->m_lEvents.size(); ++i) {
+                const GameEvent& event = *game->m_lEvents.at(i);
+                if (event.m_nKind != 2 || sim.periodIndex == 4)
+                    continue;
+                const int side = event.m_nTeamId == game->m_nHomeTeamId ? 1 : 0;
+                const int strength = goalStrength(event);
+                ASSERT_GE(strength, 1);
+                ASSERT_LE(strength, 3);
+                ++eventGoals[side][strength];
+                const int own = box[side];
+                const int other = box[1 - side];
+                if (strength == 2)
+                    EXPECT_GT(other, own) << "power-play goal in period " << event.m_nPeriod;
+                else if (strength == 3)
+                    EXPECT_GT(own, other) << "short-handed goal in period " << event.m_nPeriod;
+                else
+                    EXPECT_EQ(own, other) << "even-strength goal in period " << event.m_nPeriod;
+            }
+        });
+        int lines[2][4] = {};
+        for (const CPlayer* player : game->m_lPlayers) {
+            const SkaterGameLine* line = player->IsSkater() ? skaterLineOf(*player, *game) : nullptr;
+            if (!line)
+                continue;
+            const int side = player->GameIsHome ? 1 : 0;
+            lines[side][2] += line->powerPlayGoals;
+            lines[side][3] += line->shorthandedGoals;
+        }
+        for (int side : {0, 1}) {
+            EXPECT_EQ(lines[side][2], eventGoals[side][2]);
+            EXPECT_EQ(lines[side][3], eventGoals[side][3]);
+            powerPlayGoals += eventGoals[side][2];
+        }
+    }
+    EXPECT_GT(powerPlayGoals, 0) << "thirty games bring power-play goals";
+}
+
+// Time adds up. The clock gives the game's length: three periods and the overtime played (all of it, or up to
+// the deciding goal); the shoot-out takes no time. Every step's seconds go to each dressed skater once, on
+// the ice (at even strength, on the power play or short-handed) or on the bench, so each skater's times add
+// up to the length. A goalie is credited while he is in net, so a side's goalies add up to the length less
+// the time its net stood empty. On the ice a side never has more skaters than its strength allows (one more
+// with its goalie pulled), and the seconds its skaters are credited are exactly the seconds its slots were
+// filled.
+TEST_F(WholeGameTest, IceTimeAddsUpToTheLengthOfTheGame)
+{
+    int pulled = 0;
+    for (uint32_t seed = 401; seed <= 424; ++seed) {
+        SCOPED_TRACE(seed);
+        Game* game = startGame(int(seed % 4), int((seed + 1) % 4), seed);
+        int64_t stepTotal = 0;
+        int64_t emptyNet[2] = {};
+        int64_t slotSeconds[2] = {};
+        int64_t missingSlotSeconds[2] = {};
+        playObserved([&](const StepView& view, const int (&)[2], int) {
+            if (!view.afterStepRuns)
+                return;
+            stepTotal += view.seconds;
+            for (int side : {0, 1}) {
+                const int allowed = skatersAllowed(side, view.situation) + (view.goalieInNet[side] ? 0 : 1);
+                // A step of no seconds (a period start) may still show the skaters of the last period.
+                if (view.seconds > 0) {
+                    EXPECT_LE(view.skatersOnIce[side], allowed)
+                        << "side " << side << " situation " << view.situation << " state " << view.gameState
+                        << " period " << view.period << " clock " << view.clock << " seconds " << view.seconds;
+                }
+                emptyNet[side] += view.goalieInNet[side] ? 0 : view.seconds;
+                slotSeconds[side] += int64_t(view.seconds) * view.skatersOnIce[side];
+                missingSlotSeconds[side] += int64_t(view.seconds) * std::max(0, allowed - view.skatersOnIce[side]);
+            }
+        });
+        const int regulation = 3 * world.rules->PeriodLength * 60;
+        const int overtime = sim.overtimeCount * world.rules->LengthOvertime * 60 -
+                             (sim.decidedClock != -1 ? sim.decidedClock : 0);
+        const int length = regulation + overtime;
+        EXPECT_EQ(stepTotal, length);
+
+        int64_t goalieSeconds[2] = {};
+        int64_t skaterSeconds[2] = {};
+        for (const CPlayer* player : game->m_lPlayers) {
+            const int side = player->GameIsHome ? 1 : 0;
+            if (player->IsSkater()) {
+                const SkaterGameLine* found = skaterLineOf(*player, *game);
+                ASSERT_NE(found, nullptr);
+                const SkaterGameLine& line = *found;
+                const int onIce = line.timeOnIce + line.powerPlayTimeOnIce + line.shorthandedTimeOnIce;
+                EXPECT_EQ(onIce + line.extraValue, length) << "skater " << player->GetId();
+                skaterSeconds[side] += onIce;
+            } else if (const GoalieGameLine* line = goalieLineOf(*player, *game)) {
+                goalieSeconds[side] += line->timePlayed;
+            }
+        }
+        for (int side : {0, 1}) {
+            SCOPED_TRACE(side ? "home" : "away");
+            EXPECT_EQ(goalieSeconds[side], length - emptyNet[side]);
+            EXPECT_EQ(skaterSeconds[side], slotSeconds[side]);
+            // Slots stand empty only for a moment: between a player leaving and the next change.
+            EXPECT_LE(missingSlotSeconds[side], length / 50) << "of " << 5 * length << " slot seconds";
+            pulled += emptyNet[side] > 0 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(pulled, 0) << "some trailing side pulls its goalie";
 }
 
 // A double round-robin of the four clubs, two games a day for six days, played day by day as the continue driver

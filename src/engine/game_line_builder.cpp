@@ -1,0 +1,136 @@
+// CSim::createLines: the line builder run on one side's lines of the running game.
+#include "sim/sim.h"
+
+#include "foundation/globals.h"
+#include "world/game.h"
+#include "world/player.h"
+#include "world/player_comparators.h"
+#include "world/team.h"
+
+#include <algorithm>
+
+namespace {
+
+// The builder's team list that fills each engine player list, slot for slot.
+const int kPlayerListSources[UNIT_PLAYER_LIST_COUNT] = {
+    TeamLineSet::Forwards,      TeamLineSet::Defence,         TeamLineSet::FourOnFour,
+    TeamLineSet::ThreeOnThree,  TeamLineSet::PowerPlay5on4,   TeamLineSet::PowerPlay5on3,
+    TeamLineSet::PowerPlay4on3, TeamLineSet::PenaltyKill4on5, TeamLineSet::PenaltyKill3on5,
+    TeamLineSet::PenaltyKill3on4};
+
+const int kRoleListSources[UNIT_ROLE_LIST_COUNT] = {
+    TeamLineSet::ForwardOffensiveRoles,      TeamLineSet::ForwardDefensiveRoles,
+    TeamLineSet::DefenceOffensiveRoles,      TeamLineSet::DefenceDefensiveRoles,
+    TeamLineSet::FourOnFourOffensiveRoles,   TeamLineSet::FourOnFourDefensiveRoles,
+    TeamLineSet::ThreeOnThreeOffensiveRoles, TeamLineSet::ThreeOnThreeDefensiveRoles,
+    TeamLineSet::PowerPlay5on4Roles,         TeamLineSet::PowerPlay5on3Roles,
+    TeamLineSet::PowerPlay4on3Roles,         TeamLineSet::PenaltyKill4on5Roles,
+    TeamLineSet::PenaltyKill3on5Roles,       TeamLineSet::PenaltyKill3on4Roles};
+
+PlayerRole* roleAt(int32_t id)
+{
+    return id >= 0 && id < g_PlayerRoleList.size() ? g_PlayerRoleList.at(id) : nullptr;
+}
+
+}  // namespace
+
+void CSim::createLines(bool home, bool fromGameRoster)
+{
+    const int side = home ? SIDE_HOME : SIDE_AWAY;
+    const CTeam* team = teamOf(side);
+    const uint16_t gameType = game ? game->GetType() : uint16_t(GAME_REGULAR_SEASON);
+    std::vector<CPlayer*>& goalies = gameLineCandidates.goalies;
+    std::vector<CPlayer*>& skaters = gameLineCandidates.skaters;
+    goalies.clear();
+    skaters.clear();
+    const auto take = [&](CPlayer* player) {
+        (player->Position == POSITION_GOALIE ? goalies : skaters).push_back(player);
+    };
+
+    if (fromGameRoster) {
+        if (game)
+            for (CPlayer* player : qAsConst(game->m_lPlayers))
+                if (player && (player->GameIsHome != 0) == home && !player->outOfGame &&
+                    player->GameStateValueB == -1 && player->IsGameAvailable())
+                    take(player);
+    } else if (team && team->teamType == TEAM_TYPE_CLUB) {
+        const int32_t teamId = team->id;
+        const auto fromRoster = [&](const QList<CPlayer*>& roster) {
+            for (CPlayer* player : roster)
+                if (player && player->GetTeamId() == teamId && player->RosterStatus == 0 && player->Dressed)
+                    take(player);
+        };
+        fromRoster(team->franchiseRoster);
+        for (const CTeam* parent : team->GetParentTeams())
+            if (parent)
+                fromRoster(parent->franchiseRoster);
+    } else if (team && (team->teamType == TEAM_TYPE_ALL_STAR || team->teamType == TEAM_TYPE_NATIONAL)) {
+        for (CPlayer* player : team->nationalRoster)
+            if (player && player->IsGameAvailable())
+                take(player);
+    }
+
+    // With the game roster the goalie fields keep the goalies the game has; otherwise the candidates fill them.
+    if (!fromGameRoster) {
+        for (CPlayer* goalie : goalies)
+            goalie->sortValue = goalie->GetLineupValue(false, gameType);
+        std::sort(goalies.begin(), goalies.end(), ComparePlayersBySortValue);
+        CPlayer*& starter = home ? homeGoalie : awayGoalie;
+        CPlayer*& backup = home ? homeBackupGoalie : awayBackupGoalie;
+        if (team && (team->teamType == TEAM_TYPE_ALL_STAR || team->teamType == TEAM_TYPE_NATIONAL)) {
+            for (CPlayer* goalie : goalies) {
+                if (!goalie->IsGameAvailable() || goalie == starter || goalie == backup)
+                    continue;
+                if (!starter)
+                    starter = goalie;
+                else if (!backup)
+                    backup = goalie;
+            }
+        } else {
+            if (!goalies.empty())
+                starter = goalies[0];
+            if (goalies.size() >= 2)
+                backup = goalies[1];
+        }
+    }
+
+    // Everything but the shootout order is cleared; the builder rewrites only as many shooters as it has.
+    for (QVector<CPlayer*>& list : unitPlayers[side])
+        list.fill(nullptr);
+    for (QVector<PlayerRole*>& list : unitRoles[side])
+        list.fill(nullptr);
+    for (CPlayer*& attacker : extraAttackers[side])
+        attacker = nullptr;
+
+    LineBuilder::Setup setup;
+    setup.team = team;
+    setup.offence = gameTactics[side][TACTIC_OFFENCE];
+    setup.defence = gameTactics[side][TACTIC_DEFENCE];
+    setup.powerPlay = gameTactics[side][TACTIC_POWER_PLAY];
+    setup.penaltyKill = gameTactics[side][TACTIC_PENALTY_KILL];
+    setup.league = league;
+    setup.gameType = gameType;
+    gameLineDraft.Clear();
+    gameLineBuilder.Build(setup, skaters, gameLineDraft);
+
+    for (int list = 0; list < UNIT_PLAYER_LIST_COUNT; ++list) {
+        CPlayer* const* source = gameLineDraft.players[kPlayerListSources[list]];
+        QVector<CPlayer*>& target = unitPlayers[side][list];
+        const int length = std::min(int(target.size()), TeamLineSet::Length(kPlayerListSources[list]));
+        for (int i = 0; i < length; ++i)
+            target[i] = source[i];
+    }
+    for (int list = 0; list < UNIT_ROLE_LIST_COUNT; ++list) {
+        const int32_t* source = gameLineDraft.roles[kRoleListSources[list]];
+        QVector<PlayerRole*>& target = unitRoles[side][list];
+        const int length = std::min(int(target.size()), TeamLineSet::Length(kRoleListSources[list]));
+        for (int i = 0; i < length; ++i)
+            target[i] = roleAt(source[i]);
+    }
+    for (int i = 0; i < 2; ++i)
+        extraAttackers[side][i] = gameLineDraft.players[TeamLineSet::ExtraAttackers][i];
+    for (int i = 0; i < gameLineDraft.shooterCount && i < 5; ++i)
+        shootoutShooters[side][i] = gameLineDraft.players[TeamLineSet::Shootout][i];
+
+    iceTimeTargets(home);
+}
