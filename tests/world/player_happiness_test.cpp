@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -282,8 +283,9 @@ TEST_F(HappinessWorld, NewTeamRowsAgeMonthlyWhileHeSettlesIn)
         player->AddHappinessModifier(c.kind, c.days);
         player->UpdateHappinessModifiers();
         EXPECT_EQ(kinds(), c.rows);
-        if (!c.rows.empty())
+        if (!c.rows.empty()) {
             EXPECT_EQ(daysOfRow(0), c.daysAfter);
+        }
         int32_t expected = 50;
         for (uint16_t kind : c.rows)
             expected += g_ConcernList.at(kind)->happinessChange;
