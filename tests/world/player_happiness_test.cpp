@@ -11,6 +11,13 @@
 
 namespace {
 
+// Restarts the program-wide generator's sequence from a seed.
+void reseed(uint32_t seed)
+{
+    g_Random.seed(seed);
+    g_Random.reload();
+}
+
 // A club in a league in its regular season, one of its players, and the concern table.
 class HappinessWorld : public ::testing::Test
 {
@@ -101,9 +108,9 @@ TEST_F(HappinessWorld, AWrongLevelRowCancelsAndBlocksTheKindsItNames)
     player->AddHappinessModifier(9, 0);   // captaincy +15
     player->AddHappinessModifier(12, 0);  // "Favourite Team" +10
     ASSERT_EQ(kinds(), (std::vector<uint16_t>{4, 9, 12}));
-    g_Random.seed(1);
+    reseed(1);
     const uint32_t next = g_Random.randInt();
-    g_Random.seed(1);
+    reseed(1);
     player->AddHappinessModifier(0, 0);
     EXPECT_EQ(g_Random.randInt(), next);  // nothing was drawn
     EXPECT_EQ(kinds(), (std::vector<uint16_t>{12, 2}));
@@ -145,12 +152,12 @@ TEST_F(HappinessWorld, BeingSentDownDependsOnRoleAndAmbition)
             player->ResetHappiness();
             player->SecondRole = c.secondRole;
             player->Ambition = c.ambition;
-            g_Random.seed(seed);
+            reseed(seed);
             const double draw = g_Random.randScaled(100);
             const uint32_t afterOne = g_Random.randInt();
-            g_Random.seed(seed);
+            reseed(seed);
             const uint32_t first = g_Random.randInt();
-            g_Random.seed(seed);
+            reseed(seed);
             player->AddHappinessModifier(0, 0);
             EXPECT_EQ(g_Random.randInt(), c.draws ? afterOne : first);
             std::vector<uint16_t> expected;
@@ -225,9 +232,9 @@ TEST_F(HappinessWorld, WrongLevelEscalatesOnlyOnTheFifthWithTheConcernsChance)
     player->Ambition = 30;  // always kind 0
     player->AddHappinessModifier(0, 0);
     ASSERT_EQ(kinds(), std::vector<uint16_t>{0});
-    g_Random.seed(3);
+    reseed(3);
     const uint32_t first = g_Random.randInt();
-    g_Random.seed(3);
+    reseed(3);
     player->UpdateHappinessModifiers();
     EXPECT_EQ(g_Random.randInt(), first);  // no draw away from the 5th
     EXPECT_EQ(kinds(), std::vector<uint16_t>{0});
@@ -237,9 +244,9 @@ TEST_F(HappinessWorld, WrongLevelEscalatesOnlyOnTheFifthWithTheConcernsChance)
     for (uint32_t seed = 1; seed <= 400; ++seed) {
         player->ResetHappiness();
         player->AddHappinessModifier(0, 0);
-        g_Random.seed(seed);
+        reseed(seed);
         const int roll = 1 + int(100.0 * g_Random.rand());
-        g_Random.seed(seed);
+        reseed(seed);
         player->UpdateHappinessModifiers();
         const bool escalated = 5 > roll;
         EXPECT_EQ(kinds(), std::vector<uint16_t>{uint16_t(escalated ? 1 : 0)}) << "seed " << seed;
@@ -351,9 +358,9 @@ TEST_F(HappinessWorld, OpennessToTalksFollowsHappiness)
         for (uint32_t seed = 1; seed <= 30; ++seed) {
             SCOPED_TRACE(testing::Message() << "happiness " << c.happiness << ", seed " << seed);
             player->happiness = c.happiness;
-            g_Random.seed(seed);
+            reseed(seed);
             const double u = g_Random.rand();
-            g_Random.seed(seed);
+            reseed(seed);
             const bool open = player->IsOpenToTalks();
             if (!c.draws)
                 EXPECT_EQ(open, c.happiness >= 50);
@@ -368,9 +375,9 @@ TEST_F(HappinessWorld, MoveReluctanceAddsADrawOnlyForOrganisationPlayers)
     player->Loyalty = 15;
     player->Adaptability = 5;
     player->happiness = 52;  // 52 / 5 = 10.4 gives 10
-    g_Random.seed(9);
+    reseed(9);
     const int roll = 1 + int(90.0 * g_Random.rand());
-    g_Random.seed(9);
+    reseed(9);
     player->RollMoveReluctance();
     EXPECT_EQ(player->MoveReluctance, roll + 2 * 30 + 10);
     player->FranchiseId = -1;
