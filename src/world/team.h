@@ -575,12 +575,15 @@ public:
 
 public:
     // Game set-up: tactic familiarity (tactic_familiarity.cpp) and the roster checks the preparation asks for
-    // (the checks' own code lives with the roster routines).
+    // (the checks' own code lives in team_roster_rules.cpp).
     // True when tacticFamiliarity holds the tactic with its used-last-game flag clear.
     bool IsNewTactic(int32_t tacticId) const;
+    // Players of the active roster (not retired, with the club, roster status 0) who count against the limit.
     uint16_t GetActiveRosterCount() const;
+    // Foreigners of the active roster within the club's foreigner limit (always true without rules or limit).
     bool IsWithinForeignerLimit() const;
-    bool MeetsYoungPlayerRule() const;
+    // At least the rules' minimum of prospects on the active roster (always true without rules or minimum).
+    bool HasEnoughProspects() const;
     void KiCheckRoster(bool fixDressed);
     // Game results (team_results.cpp). The standings counters are those of currentStatLine; its two statistic
     // totals hold the running streaks and statistic counters 21-23 the longest ones, which is why the stat
@@ -628,6 +631,9 @@ public:
     // Appends one familiarity entry per tactic of g_TacticList, learned as far as the head coach's tactics and
     // player management take it (nothing learned without a head coach). Callers call it on an empty list.
     void InitTacticKnowledge();
+    // Roster rules (team_roster_rules.cpp). A prospect is younger than the rules' prospect age on the date of
+    // the first game of the league's schedule (today when it has none); false without a league or rules.
+    bool IsProspect(const CPlayer* player) const;
 };
 
 // The stars of a rating with the letter of the viewing team's scouting report on the player (none without a
