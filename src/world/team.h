@@ -15,6 +15,7 @@
 
 class CPlayer;
 class CTactic;
+class CTournament;
 class Nation;
 class QDataStream;
 class QImage;
@@ -623,6 +624,12 @@ public:
 
 private:
     TeamStatLine* StatRecordFor(int kind, int32_t competitionId);
+
+public:
+    // The team's coefficient in a club competition: over its competition records of editions with the same
+    // key, the points plus a bonus for the round reached, last season in full, two seasons ago at 66 % and
+    // three seasons ago at 33 %, truncated after each step. 0 for no tournament.
+    uint16_t GetTournamentCoefficient(const CTournament* tournament) const;
 };
 
 // The stars of a rating with the letter of the viewing team's scouting report on the player (none without a
