@@ -188,7 +188,7 @@ TEST_F(LeagueLookups, SelectedGameLinesAndGoalRows)
     for (int i = 0; i < 2; ++i) {
         auto* game = new Game;
         game->m_iId = i;
-        game->m_lPlayByPlay = {QStringLiteral("game %1 line 1").arg(i), QStringLiteral("game %1 line 2").arg(i)};
+        game->m_lPlayByPlay = QStringList{QStringLiteral("game %1 line 1").arg(i), QStringLiteral("game %1 line 2").arg(i)};
         // Goal rows: game 0 has two home goals and one away goal, game 1 one away goal.
         const QVector<int32_t> sides = i == 0 ? QVector<int32_t>{1, 0, 1} : QVector<int32_t>{0};
         for (int32_t side : sides) {
