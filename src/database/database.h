@@ -9,6 +9,8 @@
 #include <QtCore/QStringList>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
 class Arena;
 class CAchievements;
@@ -284,10 +286,33 @@ public:
     static NameEntry* FindNameEntry(const QString& text, bool fromEnd, int32_t kind);
     void LinkPersonNames();
     static void CreateConcernTable();
+
+public:
+    // Trade offer slots and the player finder (database_finders.cpp).
+    // A trade offer ready to be filled: the first closed offer of g_TradeOfferList, reset and keeping its
+    // id, else a new offer appended with its index as id. Never null.
+    static TradeOffer* NewTradeOffer();
+    // The first active player whose external id (kept from the master database) equals the key.
+    static CPlayer* FindPlayerByExternalId(int32_t key);
+
+    // Storyline events (storyline_events.cpp). Raises the event dated today with up to ten objects and
+    // their object type codes (the first is the league the event happened in). When a story starts, its
+    // first article takes effect and reaches the inbox through the storyline hooks. False with storylines
+    // off, without an engine, or when no story started.
+    bool TriggerStorylineEvent(int32_t eventId, std::initializer_list<std::pair<void*, int32_t>> objects);
 };
 
 // The open game; null when none is open.
 extern DATABASE* g_DATABASE;
+
+// What the world does with a storyline article once a story started: apply its effects to the bound objects
+// and post it to the inbox. Installed by the code that owns effects and messages; without them a started
+// story changes nothing and posts nothing.
+struct StorylineArticleHooks {
+    void (*applyEffects)(DATABASE& db) = nullptr;
+    void (*post)(DATABASE& db) = nullptr;
+};
+extern StorylineArticleHooks g_StorylineArticleHooks;
 
 // The world's current date and its parts (the world state must exist).
 QDate GetCurrentDate();

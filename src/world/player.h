@@ -720,6 +720,11 @@ public:
 public:
     // Whether he counts as a rookie in the league (the record books keep rookies apart).
     bool IsRookie(int32_t leagueId) const;
+
+public:
+    // Clears a free-slot record (stat lines, scouting reports, lists, ratings) so it can become a new player;
+    // keeps its id.
+    void ResetForReuse();
 };
 
 // The player files. Readers accept record versions 0 to CPlayer::kRecordVersion and change nothing unless the

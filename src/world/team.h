@@ -626,6 +626,11 @@ private:
     TeamStatLine* StatRecordFor(int kind, int32_t competitionId);
 
 public:
+    // Appends one familiarity entry per tactic of g_TacticList, learned as far as the head coach's tactics and
+    // player management take it (nothing learned without a head coach). Callers call it on an empty list.
+    void InitTacticKnowledge();
+
+public:
     // The team's coefficient in a club competition: over its competition records of editions with the same
     // key, the points plus a bonus for the round reached, last season in full, two seasons ago at 66 % and
     // three seasons ago at 33 %, truncated after each step. 0 for no tournament.
