@@ -15,6 +15,7 @@
 
 class CPlayer;
 class CTactic;
+class CTournament;
 class Nation;
 class QDataStream;
 class QImage;
@@ -634,6 +635,12 @@ public:
     // Roster rules (team_roster_rules.cpp). A prospect is younger than the rules' prospect age on the date of
     // the first game of the league's schedule (today when it has none); false without a league or rules.
     bool IsProspect(const CPlayer* player) const;
+
+public:
+    // The team's coefficient in a club competition: over its competition records of editions with the same
+    // key, the points plus a bonus for the round reached, last season in full, two seasons ago at 66 % and
+    // three seasons ago at 33 %, truncated after each step. 0 for no tournament.
+    uint16_t GetTournamentCoefficient(const CTournament* tournament) const;
 };
 
 // The stars of a rating with the letter of the viewing team's scouting report on the player (none without a
