@@ -8,6 +8,7 @@
 #include <cstdint>
 
 class QDataStream;
+class QImage;
 class QPixmap;
 class Arena;
 class Award;
@@ -227,7 +228,7 @@ public:
     uint16_t m_nHistoricalConferenceCount;
     QVector<QString> m_vHistoricalDivisionNames;  // pairs {name, abbreviation}
     uint16_t m_nHistoricalDivisionCount;
-    QPixmap* m_pLogo;  // owned, loaded on first use, not stored
+    QImage* m_pLogo;  // owned, loaded on first use, not stored
     uint16_t m_nReserved13;
     uint16_t m_nRulesIndex;  // index in g_RulesList
     double m_dLevel;         // 1.0 top level
@@ -386,6 +387,14 @@ public:
     bool IsPlayerForeigner(const CPlayer* player, const CTeam* team) const;
     // Drops the cached logo; the next use loads it again.
     void ClearLogoCache();
+
+public:
+    // Logo (league_logos.cpp). LoadLogo reads the logo file of the open game into the cache (while logo
+    // caching is on) and the shared logo picture; false without a game or file. GetLogo loads it on first use,
+    // creating a random logo when the game has none; the result is an empty picture when nothing can be
+    // loaded, and stays valid until the next logo is loaded.
+    bool LoadLogo();
+    const QImage& GetLogo();
 };
 
 // The 1-based rank of a team in a list from CLeague::RankTeamsByStat (equal values share the rank), with

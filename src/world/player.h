@@ -720,6 +720,14 @@ public:
 public:
     // Whether he counts as a rookie in the league (the record books keep rookies apart).
     bool IsRookie(int32_t leagueId) const;
+
+public:
+    // Organisation and current team (player_franchise.cpp). On loan: he plays for a club other than his
+    // organisation, and his organisation is none of that club's parent teams.
+    bool IsLoaned() const;
+    // Takes him off the franchise roster he stands on: his current club's while on loan, else his
+    // organisation's (the first entry only).
+    void RemoveFromFranchiseRoster();
 };
 
 // The player files. Readers accept record versions 0 to CPlayer::kRecordVersion and change nothing unless the
