@@ -11,6 +11,7 @@
 
 #include "world/league_test_helpers.h"
 
+#include <QtCore/QSet>
 #include <gtest/gtest.h>
 
 namespace {
