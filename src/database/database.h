@@ -11,6 +11,7 @@
 #include <functional>
 #include <initializer_list>
 #include <utility>
+#include <memory>
 
 class Arena;
 class CAchievements;
@@ -33,7 +34,9 @@ class Message;
 class NameEntry;
 class Nation;
 class PlayerTemplate;
+class QColor;
 class QDataStream;
+class QImage;
 class Region;
 class State;
 class STORYLINE_ENGINE;
@@ -300,6 +303,23 @@ public:
     // first article takes effect and reaches the inbox through the storyline hooks. False with storylines
     // off, without an engine, or when no story started.
     bool TriggerStorylineEvent(int32_t eventId, std::initializer_list<std::pair<void*, int32_t>> objects);
+    // Logos (database_logos.cpp). LoadLogo loads "<baseName>.png" from the folder into target, or the
+    // version of that logo for the current season when the folder holds season versions; with
+    // allowFallback a missing or unreadable logo is replaced by the default league logo. While logo caching
+    // is on, a copy of what was loaded is kept in cacheSlot (replacing its old picture). On failure target
+    // is null and cacheSlot untouched.
+    bool LoadLogo(const QDir* folder, QImage*& cacheSlot, const QString& baseName, QImage& target,
+                  bool allowFallback) const;
+    bool LoadLogo(const QDir* folder, std::unique_ptr<QImage>& cacheSlot, const QString& baseName, QImage& target,
+                  bool allowFallback) const;
+    // Writes a logo made from a random pair of the logo templates, the two layers tinted with colour1 and
+    // colour2, as fileName into folder (replacing an older file). False when the templates folder is missing
+    // or the file cannot be written.
+    bool create_random_logo(const QDir* folder, const QString& fileName, const QColor& colour1,
+                            const QColor& colour2);
+    // A random logo under the record's logo file name in its logo folder; false for a null record.
+    bool create_random_league_logo(const CLeague* league);
+    bool create_random_team_logo(const CTeam* team);
 };
 
 // The open game; null when none is open.

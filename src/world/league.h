@@ -9,6 +9,7 @@
 #include <cstdint>
 
 class QDataStream;
+class QImage;
 class QPixmap;
 class Arena;
 class Award;
@@ -228,7 +229,7 @@ public:
     uint16_t m_nHistoricalConferenceCount;
     QVector<QString> m_vHistoricalDivisionNames;  // pairs {name, abbreviation}
     uint16_t m_nHistoricalDivisionCount;
-    QPixmap* m_pLogo;  // owned, loaded on first use, not stored
+    QImage* m_pLogo;  // owned, loaded on first use, not stored
     uint16_t m_nReserved13;
     uint16_t m_nRulesIndex;  // index in g_RulesList
     double m_dLevel;         // 1.0 top level
@@ -403,6 +404,12 @@ public:
     // An index outside the schedule gives no lines and 0 rows (and a trace line while the trace is on).
     void GetSelectedGamePlayByPlay(QStringList& out) const;
     int CountSelectedGameGoalRows(bool awaySide) const;
+    // Logo (league_logos.cpp). LoadLogo reads the logo file of the open game into the cache (while logo
+    // caching is on) and the shared logo picture; false without a game or file. GetLogo loads it on first use,
+    // creating a random logo when the game has none; the result is an empty picture when nothing can be
+    // loaded, and stays valid until the next logo is loaded.
+    bool LoadLogo();
+    const QImage& GetLogo();
 };
 
 // The links of the season's notable prospects, each followed by "<br>": in a historical game, every active

@@ -754,6 +754,14 @@ private:
     int HappinessRowCount() const;
     void AppendHappinessModifier(const Concern* concern, int32_t days);
     void RemoveHappinessRow(int row);
+
+public:
+    // Organisation and current team (player_franchise.cpp). On loan: he plays for a club other than his
+    // organisation, and his organisation is none of that club's parent teams.
+    bool IsLoaned() const;
+    // Takes him off the franchise roster he stands on: his current club's while on loan, else his
+    // organisation's (the first entry only).
+    void RemoveFromFranchiseRoster();
 };
 
 // The player files. Readers accept record versions 0 to CPlayer::kRecordVersion and change nothing unless the

@@ -641,6 +641,20 @@ public:
     // key, the points plus a bonus for the round reached, last season in full, two seasons ago at 66 % and
     // three seasons ago at 33 %, truncated after each step. 0 for no tournament.
     uint16_t GetTournamentCoefficient(const CTournament* tournament) const;
+    // Logo (team_logos.cpp): LoadLogo reads the logo file of the open game into the shared logo picture and,
+    // while logo caching is on, into the team's slot; false without a game, folder or file. GetLogo counts
+    // the reads, creates a random logo when the game has none, and returns the team's logo or the shared
+    // picture (empty when nothing could be loaded; valid until the next logo is loaded).
+    bool LoadLogo();
+    const QImage& GetLogo();
+    // Jersey numbers (team_jersey_numbers.cpp): gives the player the first free number of his candidates;
+    // he keeps his number when none is free.
+    void AssignJerseyNumber(CPlayer* player);
+    // 1-99, worn by none of the team's players and neither retired nor honoured by the team.
+    bool IsJerseyNumberAvailable(uint16_t number) const;
+    // Takes the team out of play (team_disband.cpp): loaned players go back to their organisations, its
+    // own players become free agents, its staff leave, and it loses its league.
+    void DisbandTeam();
 };
 
 // The stars of a rating with the letter of the viewing team's scouting report on the player (none without a
