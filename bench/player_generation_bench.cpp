@@ -1,7 +1,9 @@
-// Speed of fictional player generation: whole players generated per second in the fixture world's top league.
+// Speed of fictional player generation: whole players generated per second in the fixture world's top league,
+// and the yearly intake of fourteen-year-olds into a club with a full organisation.
 #include "foundation/globals.h"
 #include "support/fixture_world.h"
 #include "world/player.h"
+#include "world/team.h"
 
 #include <benchmark/benchmark.h>
 
@@ -30,6 +32,30 @@ void BM_GenerateFictionalPlayer(benchmark::State& state)
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_GenerateFictionalPlayer);
+
+// The intake compares each youngster with the club's organisation for his roles, so a full roster is part of it.
+void BM_GenerateJuniorPlayer(benchmark::State& state)
+{
+    rkv_test::FixtureWorld world(1);
+    world.generateRosters();
+    CTeam* club = world.teams.at(0);
+    const int organisation = club->franchiseRoster.size();
+    for (auto _ : state) {
+        auto* player = new CPlayer;
+        player->id = g_PlayerList.size();
+        g_PlayerList.append(player);
+        player->GenerateJuniorPlayer(club->id, 14, false);
+        benchmark::DoNotOptimize(player->Role);
+        if (g_PlayerList.size() >= organisation + 256) {
+            state.PauseTiming();
+            while (g_PlayerList.size() > organisation)
+                delete g_PlayerList.takeLast();
+            state.ResumeTiming();
+        }
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_GenerateJuniorPlayer);
 
 void BM_GenerateRosters(benchmark::State& state)
 {

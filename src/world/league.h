@@ -410,6 +410,13 @@ public:
     // loaded, and stays valid until the next logo is loaded.
     bool LoadLogo();
     const QImage& GetLogo();
+    // Puts the player on a club of this league (league_player_moves.cpp): off his former club's lists, onto the
+    // club's rosters, a contract with it when he has none, the club's rights when the rules keep rights and a
+    // "Move" transaction. With keepOrganisation his organisation stays. False for a missing player or a club
+    // of another league.
+    bool MovePlayerToTeam(CPlayer* player, CTeam* club, bool keepOrganisation);
+    // The overall rating of the league's weakest players (0-1000).
+    uint16_t GetMinOverallLevel() const { return m_nAbilityLevels[0]; }
 };
 
 // The links of the season's notable prospects, each followed by "<br>": in a historical game, every active

@@ -4,6 +4,8 @@
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "world/city.h"
+#include "world/league.h"
+#include "world/league_rules.h"
 #include "world/region.h"
 #include "world/weighted_draw.h"
 
@@ -94,6 +96,18 @@ int Nation::GetLevelForShare(double share) const
         if (share < GetTalentShare(level))
             return level;
     return 1;
+}
+
+CLeague* Nation::GetAge14League() const
+{
+    for (CLeague* league : g_LeagueList) {
+        if (!league || !league->IsActive() || league->m_bGeneric || league->m_nNationIndex != index)
+            continue;
+        const LeagueRules* rules = g_RulesList.value(league->m_nRulesIndex, nullptr);
+        if (rules && rules->MaximumAge == 14)
+            return league;
+    }
+    return nullptr;
 }
 
 int32_t Nation::PickRandomCity(bool largeCitiesOnly) const

@@ -52,6 +52,9 @@ public:
     int GetLevelForShare(double share) const;
     // Index in g_CityList of one of the nation's cities drawn by population; -1 when none qualifies.
     int32_t PickRandomCity(bool largeCitiesOnly) const;
+    // The nation's under-15 league: the first league of the world that is active, not generic, of this nation
+    // and whose rules' maximum age is 14; null when none.
+    class CLeague* GetAge14League() const;
 
     bool Save(QDataStream& out) const;
     // City indexes become references to g_CityList, which must be read before; indexes outside it are dropped.

@@ -762,6 +762,22 @@ public:
     // Takes him off the franchise roster he stands on: his current club's while on loan, else his
     // organisation's (the first entry only).
     void RemoveFromFranchiseRoster();
+
+public:
+    // Club-bound generators (player_generation.cpp): a junior-league club's filler, a club's tryout and the
+    // yearly intake of fourteen-year-olds. The caller appends the record to g_PlayerList first.
+    void GenerateGenericTeamPlayer(const CTeam* team, bool bonus);
+    void GenerateTryoutPlayer(int32_t position, int32_t team, bool fixedAge);
+    void GenerateJuniorPlayer(int32_t team, int32_t age, bool capped);
+    // Placement without a human decision (player_placement.cpp): a new fourteen-year-old joins a club of his
+    // nation's under-15 league; an unattached player is offered to the candidate leagues (the active ones that
+    // are neither playable nor college leagues, each with its active-club count in m_iWorkValue).
+    void AssignToJuniorTeam();
+    void PlaceUnattachedPlayer(QList<CLeague*> candidates);
+    // Player type from his rating template (player_role_fit.cpp), and his reaction to being given a major
+    // role: 0 acceptable, 1 unacceptable, 2 totally unacceptable.
+    void IniTeamRoles();
+    uint16_t GetRoleFit(uint16_t role) const;
 };
 
 // The player files. Readers accept record versions 0 to CPlayer::kRecordVersion and change nothing unless the

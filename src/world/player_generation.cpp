@@ -88,6 +88,51 @@ uint16_t drawAdultHeight()
     return height;  // 78
 }
 
+constexpr double kJuniorHeightBounds[] = {0.001, 0.01,  0.024, 0.074, 0.112, 0.168, 0.28,  0.418, 0.536,
+                                          0.668, 0.786, 0.878, 0.924, 0.966, 0.984, 0.992, 0.998};
+
+uint16_t drawJuniorHeight()
+{
+    const double f = r();
+    uint16_t height = 60;
+    for (double bound : kJuniorHeightBounds) {
+        if (f < bound)
+            return height;
+        ++height;
+    }
+    return height;  // 77
+}
+
+const CLeague* leagueOfTeam(const CTeam* team)
+{
+    return team && team->leagueId >= 0 ? g_LeagueList.value(team->leagueId, nullptr) : nullptr;
+}
+
+// The age a club-bound generator gives: the prospect age less one when fixed, else drawn in the rules' range.
+int clubPlayerAge(const LeagueRules& rules, bool fixed)
+{
+    int top = rules.MaximumAge == 99 ? 35 : rules.MaximumAge;
+    if (rules.OveragePlayers > 0)
+        --top;
+    const int low = rules.MinimumAge == 0 ? std::min(top - 1, 20) : rules.MinimumAge;
+    if (fixed)
+        return std::max(std::min(int(rules.ProspectsAge) - 1, rules.MaximumAge), rules.MinimumAge);
+    return trunc32(low + (top - low) * r());
+}
+
+// The junior contract a club-bound generator gives: the current contract with the club, paid by the league's
+// kind.
+void giveJuniorContract(CPlayer& player, int32_t teamId, const CLeague* league)
+{
+    player.AddContract();
+    Contract* contract = player.GetContract(false, false);
+    if (!contract)
+        return;
+    contract->Type = CONTRACT_TYPE_JUNIOR;
+    contract->TeamId = teamId;
+    contract->SetSalary(0, 0, league && league->m_iLeagueType == LEAGUE_MAJOR_JUNIOR ? 3000 : 1000);
+}
+
 uint16_t roundedWeight(uint16_t height, double factor)
 {
     return uint16_t(std::floor(height * factor + 0.5));
@@ -476,6 +521,7 @@ void CPlayer::GenerateFictionalPlayer(const CLeague* league, const Nation* home,
     if (isValidNation(nation))
         NationalTeamIndex = nationalTeamIndexOf(nation);
     InitCareerCurve(false);
+    IniTeamRoles();
 }
 
 void CPlayer::GenerateDraftProspect(const Nation* home)
@@ -533,5 +579,191 @@ void CPlayer::GenerateDraftProspect(const Nation* home)
     CreatedYear = uint16_t(worldCurrentDate().year());
     DrawInjuryProneness();
     NationalTeamIndex = home ? nationalTeamIndexOf(home->index) : -1;
+    InitCareerCurve(false);
+    IniTeamRoles();
+}
+
+void CPlayer::GenerateGenericTeamPlayer(const CTeam* team, bool bonus)
+{
+    const CLeague* league = leagueOfTeam(team);
+    const LeagueRules* rules = rulesOf(league);
+    if (!team || !rules) {
+        if (g_trace_mode)
+            writeTraceLine(QStringLiteral("GenerateGenericTeamPlayer - League -> NULL "));
+        return;
+    }
+    SetSlotFree(false);
+    retired = false;
+    InUse = true;
+
+    const Region* region = nullptr;
+    for (const Region* candidate : g_RegionList) {
+        if (candidate && team->homeRegionId >= 0 && candidate->id == team->homeRegionId) {
+            region = candidate;
+            break;
+        }
+    }
+    const State* teamState = isValidCity(team->cityId) ? g_CityList.at(team->cityId)->GetState() : nullptr;
+    if (region) {
+        birthCity = region->PickRandomCity(false);
+        if (isValidCity(birthCity)) {
+            if (const State* state = g_CityList.at(birthCity)->GetState())
+                nation = uint16_t(state->nationIndex);
+        }
+    } else if (teamState) {
+        nation = uint16_t(teamState->nationIndex);
+        birthCity = teamState->PickRandomCity(false);
+    }
+    if (!isValidCity(birthCity)) {
+        if (league->m_nNationIndex < kNoNation)
+            nation = league->m_nNationIndex;
+        else if (teamState)
+            nation = uint16_t(teamState->nationIndex);
+        if (nation < kNoNation && isValidNation(nation))
+            birthCity = g_NationList.at(nation)->PickRandomCity(false);
+    }
+
+    teamId = team->id;
+    FranchiseId = team->id;
+    setBirthDateFromAge(*this, clubPlayerAge(*rules, rules->MaximumAge < 99));
+
+    CompletePlayerData(league, false, bonus, true);
+    Position = GetBestPosition();
+    FitAttributesToLevels();
+    ScaleMentalByPotential();
+    giveJuniorContract(*this, team->id, league);
+
+    DrawInjuryProneness();
+    drawName(*this);
+    InitCareerCurve(false);
+    SetDevelopmentRates();
+    CalculateOverallRating(true);
+    UpdateAbilityRating(true);
+    UpdateAbilityRating(false);
+    RollScoutingError();
+    AssignJuniorStatus();
+    if (isValidNation(nation))
+        NationalTeamIndex = nationalTeamIndexOf(nation);
+}
+
+void CPlayer::GenerateTryoutPlayer(int32_t position, int32_t team, bool fixedAge)
+{
+    JerseyNumber = 0;
+    PreferredNumber = 0;
+    Nickname2.clear();
+    InjuryId = -1;
+    InjuryDaysLeft = 0;
+    contentment = 60;
+    InjuredReserveDaysLeft = 0;
+    DraftHistoryCount = 0;
+    ClearLeagueRights();
+    ContractState = 1;
+    Fitness = 100;
+    Dressed = false;
+    RosterStatus = 0;
+    WantedTerminationLeague = -1;
+    DemandMode = 2;
+    PrefersStrongerLeague = true;
+    LinkedId = -1;
+    personValue1 = -1;
+    personValue2 = -1;
+    personValue3 = -1;
+    SetSlotFree(false);
+    retired = false;
+    InUse = true;
+    teamId = team;
+    FranchiseId = team;
+
+    const CLeague* league = leagueOfTeam(team >= 0 ? g_TeamList.value(team, nullptr) : nullptr);
+    const LeagueRules* rules = rulesOf(league);
+    if (!rules) {
+        if (g_trace_mode)
+            writeTraceLine(QStringLiteral("GenerateTryoutPlayer - League -> NULL "));
+        return;
+    }
+    setBirthDateFromAge(*this, clubPlayerAge(*rules, fixedAge));
+
+    if (position >= 0 && position < POSITION_COUNT)
+        SetPositionRating(uint16_t(position), 0, 20);
+    Position = GetBestPosition();
+    FillSecondaryPositions(false);
+    RollShoots();
+    AssignBirthplace();
+
+    height = drawAdultHeight();
+    weight = uint16_t(trunc32(height * (2.1 + 0.9 * r())));
+
+    DrawInjuryProneness();
+    PickArchetype(-1);
+    CompletePlayerData(league, true, false, true);
+    FitAttributesToLevels();
+    ScaleMentalByPotential();
+    RollDefaultNumber();
+
+    if (trunc32(100.0 * r()) < 2)
+        SecondNationality();
+    drawName(*this);
+    SetDevelopmentRates();
+    CalculateOverallRating(true);
+    UpdateAbilityRating(true);
+    UpdateAbilityRating(false);
+    RollScoutingError();
+    InitReputation();
+    AssignJuniorStatus();
+    CreatedYear = uint16_t(worldCurrentDate().year());
+    if (isValidNation(nation))
+        NationalTeamIndex = nationalTeamIndexOf(nation);
+    InitCareerCurve(false);
+}
+
+void CPlayer::GenerateJuniorPlayer(int32_t team, int32_t age, bool capped)
+{
+    teamId = team;
+    FranchiseId = team;
+    SetSlotFree(false);
+    retired = false;
+    InUse = true;
+    setBirthDateFromAge(*this, std::max(age, 14));
+
+    SetPrimaryPosition(-1);
+    FillSecondaryPositions(false);
+    RollShoots();
+    AssignBirthplace();
+
+    height = drawJuniorHeight();
+    weight = roundedWeight(height, 1.6 + 1.4 * r());
+
+    DrawInjuryProneness();
+    PickArchetype(-1);
+    JuniorPotentials(capped);
+    JuniorLevelsFromPotential();
+    FitAttributesToLevels();
+    JuniorPersonalityVariation();
+    ScaleMentalByPotential();
+    Strength = uint16_t(std::clamp(int(height) - 70 + int(Strength), 1, 14));
+
+    RollDefaultNumber();
+    if (trunc32(1.0 + 100.0 * r()) <= 1)
+        SecondNationality();
+    drawName(*this);
+    AssignJuniorStatus();
+    SetDevelopmentRates();
+
+    CTeam* club = team >= 0 ? g_TeamList.value(team, nullptr) : nullptr;
+    giveJuniorContract(*this, team, leagueOfTeam(club));
+
+    CalculateOverallRating(true);
+    UpdateAbilityRating(true);
+    UpdateAbilityRating(false);
+    RollScoutingError();
+    InitReputation();
+    if (g_trace_mode)
+        writeTraceLine(QStringLiteral("%1,%2").arg(GetFullName()).arg(GoaliePotential));
+
+    CreatedYear = uint16_t(worldCurrentDate().year());
+    if (club) {
+        Role = club->ChoosePrimaryRole(this);
+        SecondRole = club->ChooseSecondaryRole(this);
+    }
     InitCareerCurve(false);
 }

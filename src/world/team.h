@@ -655,6 +655,21 @@ public:
     // Takes the team out of play (team_disband.cpp): loaned players go back to their organisations, its
     // own players become free agents, its staff leave, and it loses its league.
     void DisbandTeam();
+    // Player types and team roles (team_roles.cpp). Comparisons use abilities as the club perceives them;
+    // ChooseSecondaryRole may reorder the franchise roster (by Fighting) while it looks for a policeman.
+    uint16_t ChoosePrimaryRole(const CPlayer* player) const;
+    uint16_t ChooseSecondaryRole(const CPlayer* player);
+    uint16_t AssignPrimaryRole(CPlayer* player) const;
+    uint16_t AssignSecondaryRole(CPlayer* player);
+    void UpdateSecondaryRoles();
+    uint16_t CountBetterPlayers(const CPlayer* player, bool skaters) const;
+    uint16_t CountBetterLeaders(const CPlayer* player) const;
+    CPlayer* GetBestGoalie() const;
+    // Age rules and eligibility (team_eligibility.cpp). Ages are the current year less the birth year.
+    uint16_t CountOveragePlayers(bool nextSeason) const;
+    bool KiCheckPlayerMinMaxAge(const CPlayer* player, bool allowOverage, bool checkCount) const;
+    bool IsEligiblePlayer(const CPlayer* player, bool checkForeigner, bool allowOverage) const;
+    bool CanOfferContract(const CPlayer* player, bool negotiation) const;
 };
 
 // The stars of a rating with the letter of the viewing team's scouting report on the player (none without a
