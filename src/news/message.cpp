@@ -9,11 +9,11 @@
 
 namespace {
 
-void fillSlot(int32_t* slots, int count, int32_t value)
+void fillSlot(int32_t* ids, int count, int32_t value)
 {
     for (int i = 0; i < count; ++i) {
-        if (slots[i] == -1) {
-            slots[i] = value;
+        if (ids[i] == -1) {
+            ids[i] = value;
             return;
         }
     }

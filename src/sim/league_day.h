@@ -1,6 +1,7 @@
 // The leagues' share of a simulated day: the passes the day advance runs over the league list, in its order.
 #pragma once
 
+class CLeague;
 class CTournament;
 class QDate;
 

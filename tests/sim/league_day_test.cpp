@@ -119,10 +119,10 @@ struct Month
         line->sequence = uint16_t(game);
         line->gameKind = 1;
         line->teamId = uint16_t(p->GetTeamId());
-        line->GamesPlayed = 1;
-        line->Goals = goals;
-        line->Assists = assists;
-        line->PlusMinus = plusMinus;
+        line->gamesPlayed = 1;
+        line->goals = goals;
+        line->assists = assists;
+        line->plusMinus = plusMinus;
         p->SkaterStatLines.append(line);
     }
     void goalieLine(CPlayer* p, int game, uint16_t wins, uint16_t shutouts)
@@ -132,9 +132,9 @@ struct Month
         line->sequence = uint16_t(game);
         line->gameKind = 1;
         line->teamId = uint16_t(p->GetTeamId());
-        line->GamesPlayed = 1;
-        line->Wins = wins;
-        line->Shutouts = shutouts;
+        line->gamesPlayed = 1;
+        line->wins = wins;
+        line->shutouts = shutouts;
         p->GoalieStatLines.append(line);
     }
     FixtureWorld& world;
