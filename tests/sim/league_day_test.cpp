@@ -111,6 +111,7 @@ struct Month
             world.league->AddGame(today.addDays(-35 + 10 * i), world.teams.at(0)->GetId(),
                                   world.teams.at(1)->GetId());
     }
+    ~Month() { world.league->ClearSchedule(); }  // the fixture leaves the schedule to its user
     // Games 1 to 3 lie inside the last 30 days, game 0 before.
     void skaterLine(CPlayer* p, int game, uint16_t goals, uint16_t assists, int16_t plusMinus)
     {
@@ -209,6 +210,7 @@ TEST(LeagueDayRoutines, PlayersOfTheMonthSkipShortMonthsOfTheSeason)
     }
     league->m_nSeasonPhase = SEASON_OFFSEASON;
     EXPECT_FALSE(playersOfTheMonthDue(*league, QDate(2020, 12, 31)));
+    league->ClearSchedule();
 }
 
 TEST(LeagueDayRoutines, NovemberFirstCountsTheTeamsOfNonPlayableLeagues)
