@@ -96,7 +96,6 @@ void dayEntry(DayContext& day)
 void dayPersonUpkeep(DayContext&) {}
 void dayStaffPass(DayContext&) {}
 void dayMonthEndReset(DayContext&) {}
-void dayLeagueUpkeep(DayContext&) {}
 void dayImageRelease(DayContext&) {}
 void dayClubUpkeepAndDevelopment(DayContext&) {}
 void dayUnattachedHistoricalDevelopment(DayContext&) {}
@@ -104,7 +103,22 @@ void dayPlayerPass(DayContext&) {}
 void dayDevelopmentReport(DayContext&) {}
 void dayClubRoutines(DayContext&) {}
 void daySecondPlayerPass(DayContext&) {}
-void dayChangeOfSeason(DayContext&) {}
+
+void dayLeagueUpkeep(DayContext&)
+{
+    countDownLeagueWaivers();
+}
+
+void dayChangeOfSeason(DayContext& day)
+{
+    // The leagues' share of the change of season; the rest of the change lands around these steps.
+    const CLeague* first = g_LeagueList.isEmpty() ? nullptr : g_LeagueList.first();
+    if (!first || day.today != first->m_FreeAgencyDate)
+        return;
+    startLeagueOffseasons();
+    clearLeagueLogoCaches();
+    runSeasonEndLeagueMoves();
+}
 
 void dayBackgroundLeagueRounds(DayContext& day)
 {
@@ -118,6 +132,6 @@ void dayLeagueLoop(DayContext& day)
     for (CLeague* league : g_LeagueList)
         if (league && league->m_bActive)
             progressTick(day);
-    // Tomorrow's pre-season and regular-season starts.
-    switchLeagueSeasonPhases(day.today);
+    // Injuries, the calendar's league steps and tomorrow's pre-season and regular-season starts.
+    runLeagueDay(day.today);
 }

@@ -3,12 +3,21 @@
 
 #include "database/league_event_calendar.h"
 #include "foundation/globals.h"
+#include "news/league_news.h"
+#include "sim/pending_league_steps.h"
+#include "database/database.h"
+#include "world/game_settings.h"
 #include "world/league.h"
+#include "world/personal.h"
+#include "world/player.h"
+#include "world/team.h"
 #include "world/league_calendar_support.h"
 #include "world/league_rules.h"
 #include "world/tournament.h"
 
 #include <QtCore/QDate>
+
+#include <algorithm>
 
 using namespace league_calendar;
 
@@ -30,7 +39,199 @@ bool isPostseasonType(int32_t type)
     return type != 38 && type != 78 && type != 81 && type != 97;
 }
 
+CPersonal* staffAt(int32_t index)
+{
+    return index >= 0 && index < g_PersonalList.size() ? g_PersonalList.at(index) : nullptr;
+}
+
+CTeam* teamAt(int32_t id)
+{
+    return id >= 0 && id < g_TeamList.size() ? g_TeamList.at(id) : nullptr;
+}
+
+void raiseStoryline(int32_t event, CLeague* league)
+{
+    if (g_DATABASE && g_DATABASE->m_bStorylinesOn)
+        triggerLeagueStoryline(event, league, nullptr);
+}
+
+QList<CLeague*> activeLeaguesByLevel(bool highestFirst)
+{
+    QList<CLeague*> leagues;
+    for (CLeague* league : g_LeagueList)
+        if (league && league->m_bActive)
+            leagues.append(league);
+    std::stable_sort(leagues.begin(), leagues.end(), [highestFirst](const CLeague* a, const CLeague* b) {
+        return highestFirst ? a->m_dLevel > b->m_dLevel : a->m_dLevel < b->m_dLevel;
+    });
+    return leagues;
+}
+
+bool setsActiveRoster(const CLeague& league)
+{
+    const LeagueRules* rules = rulesOf(league);
+    return rules && rules->ActiveRoster < 99;
+}
+
+// The farm players of the league's clubs' organisations who must clear waivers to stay down.
+QList<CPlayer*> farmPlayersToWaive(const CTeam& team)
+{
+    QList<CPlayer*> players;
+    for (CPlayer* player : team.franchiseRoster)
+        if (player && player->GetTeamId() != team.GetId() && player->GetTeamId() >= 0 &&
+            mustClearWaiversToBeSentDown(*player))
+            players.append(player);
+    return players;
+}
+
+// Steps of the third pass for a playable league.
+void runPlayableLeagueDay(CLeague& league, const QDate& today)
+{
+    const int32_t id = league.m_iId;
+    const LeagueRules* rules = rulesOf(league);
+    if (eventOn(16, id, today.addDays(1)))
+        league.SelectAllStarRosters();
+    else if (eventOn(16, id, today))
+        raiseStoryline(2, &league);
+    if (eventOn(7, id, today))
+        raiseStoryline(21, &league);
+    if (eventOn(9, id, today))
+        raiseStoryline(22, &league);
+    if (eventOn(5, id, today))
+        raiseStoryline(33, &league);
+
+    if (rules && rules->GetSalaryCap() > 0 && eventOn(14, id, today.addDays(14))) {
+        for (CPersonal* person : g_PersonalList) {
+            if (!person || !person->humanManager)
+                continue;
+            CTeam* team = teamAt(person->GetTeamId());
+            if (team && team->GetLeagueId() == id)
+                PostCapReminderMessage(team, person, rules->GetSalaryCap(), today.addDays(14));
+        }
+    }
+    const bool waivers = rules && rules->UsesWaivers;
+    if (waivers && eventOn(14, id, today.addDays(4))) {
+        for (CTeam* team : g_TeamList) {
+            if (!team || team->GetLeagueId() != id)
+                continue;
+            CPersonal* manager = staffAt(team->GetGeneralManager());
+            if (manager && manager->humanManager)
+                PostFarmWaiversWarningMessage(team, manager, farmPlayersToWaive(*team));
+        }
+    }
+    if (waivers && eventOn(14, id, today.addDays(3))) {
+        league.m_bPostseasonStarted = false;
+        for (CTeam* team : g_TeamList) {
+            if (!team || team->GetLeagueId() != id)
+                continue;
+            for (CPlayer* player : farmPlayersToWaive(*team)) {
+                team->rosterChanged = true;
+                league.MoveOnWaiver(player, rules->WaiverCounter, player->GetTeamId());
+            }
+        }
+    }
+    if (playersOfTheMonthDue(league, today))
+        league.NamePlayersOfTheMonth();
+    if (eventOn(72, id, today))
+        league.CreateSplitSeasonSchedule();
+}
+
 }  // namespace
+
+void countDownLeagueWaivers()
+{
+    for (CLeague* league : g_LeagueList) {
+        if (!league || !league->m_bPlayable)
+            continue;
+        const LeagueRules* rules = rulesOf(*league);
+        if (rules && rules->UsesWaivers)
+            league->CountDownWaivers();
+    }
+}
+
+bool playersOfTheMonthDue(const CLeague& league, const QDate& today)
+{
+    if (today.day() != today.daysInMonth())
+        return false;
+    if (league.m_nSeasonPhase != SEASON_REGULAR && league.m_nSeasonPhase != SEASON_PLAYOFFS)
+        return false;
+    const QDate start = league.GetRegularSeasonStart();
+    if (start.year() == today.year() && start.month() == today.month() && start.day() >= 15)
+        return false;
+    const QDate end = league.GetRegularSeasonEnd();
+    if (end.year() == today.year() && end.month() == today.month() && end.day() < 16)
+        return false;
+    return true;
+}
+
+void runLeagueDay(const QDate& today)
+{
+    const bool injuries = g_GameSettings && g_GameSettings->enable_injuries;
+    for (CLeague* league : g_LeagueList) {
+        if (!league || !league->m_bActive)
+            continue;
+        if (league->m_nSeasonPhase != SEASON_OFFSEASON && injuries)
+            league->RollNonGameInjury();
+        if (league->m_bPlayable) {
+            runPlayableLeagueDay(*league, today);
+        } else if (inRoundSeason(today) && league->m_bRoundDue) {
+            league->m_dRoundAccrual -= 1.0;
+            ++league->m_nRoundsPlayed;
+            league->SimulateNonPlayableRound(league->m_nRoundsPlayed);
+            league->m_bRoundDue = false;
+        }
+    }
+    switchLeagueSeasonPhases(today);
+}
+
+void offerFreeAgentsInNovember(const QDate& today)
+{
+    if (today.month() != 11 || today.day() != 1 || gameMode() == 2)
+        return;
+    for (CLeague* league : g_LeagueList) {
+        if (!league || !league->m_bActive || league->m_bPlayable || league->m_iLeagueType == 2)
+            continue;
+        QList<CTeam*> teams;
+        league->GetTeams(teams);
+        league->m_iWorkValue = teams.size();
+    }
+    for (CPlayer* player : g_PlayerList)
+        if (player && !player->IsSlotFree() && !player->retired && player->GetTeamId() < 0 &&
+            player->GetFranchiseId() < 0)
+            offerFreeAgentToLeagues(*player);
+    for (CLeague* league : g_LeagueList)
+        if (league && league->m_bActive && !league->m_bPlayable && setsActiveRoster(*league))
+            league->EnforceRosterLimits();
+}
+
+void completeRostersOnAugust31(const QDate& today)
+{
+    if (today.month() != 8 || today.day() != 31)
+        return;
+    QList<CLeague*> leagues;
+    for (CLeague* league : g_LeagueList)
+        if (league && league->m_bPlayable)
+            leagues.append(league);
+    std::stable_sort(leagues.begin(), leagues.end(),
+                     [](const CLeague* a, const CLeague* b) { return a->m_dLevel > b->m_dLevel; });
+    for (CLeague* league : leagues)
+        league->KiCompleteRosters();
+}
+
+void runSeasonEndLeagueMoves()
+{
+    for (CLeague* league : activeLeaguesByLevel(true))
+        if (!league->m_bPlayable)
+            league->KiSeasonEndMoves();
+    for (CLeague* league : activeLeaguesByLevel(false))
+        if (!league->m_bPlayable && setsActiveRoster(*league))
+            league->EnforceRosterLimits();
+    bool genericLeague = false;
+    for (CLeague* league : activeLeaguesByLevel(true))
+        genericLeague = genericLeague || (!league->m_bPlayable && league->m_bGeneric);
+    if (genericLeague)
+        CLeague::CapGenericOrganisations();
+}
 
 void accrueLeagueRounds(const QDate& today)
 {
@@ -58,6 +259,9 @@ void switchLeagueSeasonPhases(const QDate& today)
             league->StartPreseason();
         } else if (eventOn(14, league->m_iId, tomorrow)) {
             league->m_nSeasonPhase = SEASON_REGULAR;
+            raiseStoryline(30, league);
+            if (league->m_bPlayable)
+                league->CalculateRatingLevels();
         }
     }
 }

@@ -1,6 +1,7 @@
 // The leagues' share of a simulated day: the passes the day advance runs over the league list, in its order.
 #pragma once
 
+class CLeague;
 class CTournament;
 class QDate;
 
@@ -20,3 +21,21 @@ void startLeaguePostseasons(const QDate& today);
 // The same for one tournament starting today: its own league, or for a club tournament (types 38, 78, 97) every
 // active league taking part.
 void startLeaguePostseasonsOf(const CTournament& tournament);
+
+// First pass: every playable league whose rules enable waivers counts its waiver list down.
+void countDownLeagueWaivers();
+// Third pass, per active league: off-ice injuries, the calendar's storyline days, the All-Star rosters, the
+// cap and farm-waiver letters, the farm players placed on waivers, the players of the month, the split
+// schedule, a due round of a non-playable league, and finally tomorrow's phase switches.
+void runLeagueDay(const QDate& today);
+// Whether the players of the month are named today: the month's last day in the regular season or playoffs,
+// unless the regular season starts this month on the 15th or later or ends this month before the 16th.
+bool playersOfTheMonthDue(const CLeague& league, const QDate& today);
+// November 1 (not in a historical game): the free agents are offered to the active non-playable leagues that
+// are not college leagues, then those with an active roster size enforce it.
+void offerFreeAgentsInNovember(const QDate& today);
+// August 31: the playable leagues, top level first, complete their rosters.
+void completeRostersOnAugust31(const QDate& today);
+// Season-change day, after the year has been raised: the non-playable leagues' season-end moves (top level
+// first), their roster limits (lowest level first), then the size cap of generic organisations.
+void runSeasonEndLeagueMoves();

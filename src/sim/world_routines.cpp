@@ -4,6 +4,7 @@
 #include "app/trace_log.h"
 #include "database/database.h"
 #include "foundation/globals.h"
+#include "sim/league_day.h"
 #include "sim/sim.h"
 #include "world/game_settings.h"
 #include "world/world_state.h"
@@ -12,9 +13,7 @@ namespace {
 
 // The world-wide steps in their order. Those whose routines are not written yet do nothing until they land.
 void answerTradeOffers(DayContext&) {}             // countdowns and answers of the open trade offers
-void placeUnattachedPlayers(DayContext&) {}        // 1 November: unattached players join lower leagues
 void placeYouthOfTheDay(DayContext&) {}            // 2 November: youth placement
-void fillPlayableLeagueRosters(DayContext&) {}     // 31 August: roster fill of the playable leagues
 void runSigningQueue(DayContext&) {}               // outside July and August: the signing queue
 void runNationalTeamTournaments(DayContext&) {}    // national-team tournaments, coaches and jobs
 void checkCenturyOfFutility(DayContext&) {}        // 29 June: the season-long achievement
@@ -24,6 +23,18 @@ void countDownAcceptedTradeOffers(DayContext&) {}  // accepted offers close afte
 void assignCollegeRightsOfTheDay(DayContext&) {}   // 11 November: college rights
 void runHallOfFameCalendar(DayContext&) {}         // ballot, election and induction dates
 void auditLineups(DayContext&) {}                  // debug mode, 1st of a month: lineups naming other clubs' players
+
+// 1 November: unattached players join lower leagues.
+void placeUnattachedPlayers(DayContext& day)
+{
+    offerFreeAgentsInNovember(day.today);
+}
+
+// 31 August: roster fill of the playable leagues.
+void fillPlayableLeagueRosters(DayContext& day)
+{
+    completeRostersOnAugust31(day.today);
+}
 
 void autosave()
 {

@@ -417,6 +417,26 @@ public:
     bool MovePlayerToTeam(CPlayer* player, CTeam* club, bool keepOrganisation);
     // The overall rating of the league's weakest players (0-1000).
     uint16_t GetMinOverallLevel() const { return m_nAbilityLevels[0]; }
+    // --- The league's own day routines (league_daily.cpp) and the calls into routines still to come
+    // (sim/pending_league_steps.cpp).
+    // At most one off-ice injury among the league's players (draws from the program-wide generator).
+    void RollNonGameInjury();
+    // The best skater and goalie of the last 30 days; announced only when both exist.
+    void NamePlayersOfTheMonth();
+    // The two winners NamePlayersOfTheMonth would announce for the period from `since` (null when none).
+    void FindPlayersOfTheMonth(const QDate& since, CPlayer*& skater, CPlayer*& goalie);
+    // Retires the surplus contracted players of generic-league organisations larger than 600 (all leagues).
+    static void CapGenericOrganisations();
+    // The players CapGenericOrganisations retires, lowest perceived potential first.
+    static QList<CPlayer*> GenericOrganisationSurplus();
+    void CountDownWaivers();
+    void MoveOnWaiver(CPlayer* player, uint16_t days, int32_t destinationTeam);
+    void SelectAllStarRosters();
+    void CreateSplitSeasonSchedule();
+    void SimulateNonPlayableRound(uint16_t round);
+    void EnforceRosterLimits();
+    void KiSeasonEndMoves();
+    void KiCompleteRosters();
 };
 
 // The links of the season's notable prospects, each followed by "<br>": in a historical game, every active

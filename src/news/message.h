@@ -1,0 +1,94 @@
+// Message: one news item or personal letter, and its delivery into the inboxes of the human managers.
+#pragma once
+
+#include <QtCore/QDate>
+#include <QtCore/QString>
+#include <cstdint>
+
+class CPersonal;
+
+// Who receives a message.
+enum MessageDelivery : int32_t {
+    DeliverToRecipient = 0,    // the one human manager named by recipientId
+    DeliverToSubscribers = 1,  // every human manager subscribed to its category for one of its objects
+    DeliverToAll = 2
+};
+
+// Subscription and filter categories.
+enum MessageCategory : int32_t {
+    CategoryGeneralNews = 0,
+    CategoryTransactions = 1,
+    CategoryContracts = 2,
+    CategoryGamePerformance = 3,
+    CategoryAccomplishment = 4,
+    CategoryAwards = 5,
+    CategoryMinorAwards = 6,
+    CategoryInjuryNews = 7
+};
+
+// Kind of the sender named by senderId.
+enum MessageSender : int32_t {
+    SenderTeam = 0,
+    SenderStaff = 1,
+    SenderPlayer = 2,
+    SenderLeague = 3,
+    SenderWorld = 4,
+    SenderTournament = 5
+};
+
+class Message
+{
+public:
+    static constexpr int kPlayerSlots = 5;
+    static constexpr int kTeamSlots = 5;
+    static constexpr int kLeagueSlots = 2;
+    static constexpr int kTournamentSlots = 2;
+
+    Message();
+
+    void SetTitle(const QString& text);
+    void SetBody(const QString& text);
+    void AppendBody(const QString& text);
+    QString GetTitle() const { return title; }
+    QString GetBody() const { return body; }
+
+    // Each stores the id in the first free (-1) slot of its kind; nothing happens when all are taken.
+    void AddPlayer(int32_t playerId);
+    void AddTeam(int32_t teamId);
+    void AddLeague(int32_t leagueId);
+    void AddTournament(int32_t tournamentId);
+
+    // The news stamp: today's date and the generator's category, delivery and news level.
+    void StampNews(int32_t newsCategory, int32_t newsDelivery, uint8_t level);
+    // The personal stamp: today's date, category 0, delivered to the manager alone, news level 99.
+    void StampPersonal(const CPersonal* manager);
+
+    int32_t playerIds[kPlayerSlots];
+    int32_t teamIds[kTeamSlots];
+    int32_t leagueIds[kLeagueSlots];
+    int32_t tournamentIds[kTournamentSlots];
+    int32_t delivery = -1;
+    int32_t category = -1;
+    uint8_t newsLevel = 0;
+    uint8_t teamListKind = 0;
+    int32_t senderKind = -1;
+    int32_t senderId = -1;
+    int32_t recipientId = -1;
+    int32_t action = -1;
+    QDate date;
+    bool hidden = false;
+    int32_t storyId = -1;
+    int32_t textId = -1;
+    bool textDirty = true;
+    bool breakPending = true;
+    int32_t id = 0;
+
+private:
+    QString title;
+    QString body;
+};
+
+// Hands a finished message to the open game: it is stored (taking the first deleted slot, its id its 1-based
+// position) and linked into the inbox of every human manager its delivery names, each link unread, not done
+// and `important` as passed. Without an open game the message is freed. Takes ownership.
+void DeliverMessage(Message* message, bool important);

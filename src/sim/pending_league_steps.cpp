@@ -1,0 +1,36 @@
+// Placeholders for the routines the leagues' day calls that are not written yet. Each changes nothing and
+// answers as if nothing were due. Delete a placeholder here when its real body lands.
+#include "sim/pending_league_steps.h"
+
+#include "world/league.h"
+
+// Waivers: the daily countdown and placing a player on waivers.
+void CLeague::CountDownWaivers() {}
+void CLeague::MoveOnWaiver(CPlayer*, uint16_t, int32_t) {}
+// The All-Star rosters, chosen the day before their announcement.
+void CLeague::SelectAllStarRosters() {}
+// The second half of a split season, scheduled on its split day.
+void CLeague::CreateSplitSeasonSchedule() {}
+// One statistical round of a league that is not simulated game by game.
+void CLeague::SimulateNonPlayableRound(uint16_t) {}
+// Roster moves of non-playable leagues: size limits and the season-end moves.
+void CLeague::EnforceRosterLimits() {}
+void CLeague::KiSeasonEndMoves() {}
+// The computer completes the rosters on August 31.
+void CLeague::KiCompleteRosters() {}
+// The player's waiver-eligibility test.
+bool mustClearWaiversToBeSentDown(const CPlayer&) { return false; }
+// The player's status entries and happiness modifiers.
+void removePlayerStatusEntries(CPlayer&, uint16_t) {}
+void addPlayerStatusEntry(CPlayer&, uint16_t) {}
+void removePlayerHappinessModifier(CPlayer&, uint16_t) {}
+void resetPlayerPostseasonCounter(CPlayer&) {}
+// Retiring a player.
+void retirePlayer(CPlayer&) {}
+// The computer's goalie rotation and the end of a club's tournament duty.
+void chooseGoalieRotation(CTeam&) {}
+void resetTeamTournamentStatus(CTeam&, bool, bool) {}
+// Where a free agent signs when the leagues are offered him.
+void offerFreeAgentToLeagues(CPlayer&) {}
+// Starting a storyline event (its article's effects and message follow a successful start).
+bool triggerLeagueStoryline(int32_t, CLeague*, CPlayer*) { return false; }
