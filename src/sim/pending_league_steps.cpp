@@ -20,10 +20,9 @@ void CLeague::KiSeasonEndMoves() {}
 void CLeague::KiCompleteRosters() {}
 // The player's waiver-eligibility test.
 bool mustClearWaiversToBeSentDown(const CPlayer&) { return false; }
-// The player's status entries and happiness modifiers.
+// The player's status entries.
 void removePlayerStatusEntries(CPlayer&, uint16_t) {}
 void addPlayerStatusEntry(CPlayer&, uint16_t) {}
-void removePlayerHappinessModifier(CPlayer&, uint16_t) {}
 void resetPlayerPostseasonCounter(CPlayer&) {}
 // Retiring a player.
 void retirePlayer(CPlayer&) {}
@@ -32,5 +31,3 @@ void chooseGoalieRotation(CTeam&) {}
 void resetTeamTournamentStatus(CTeam&, bool, bool) {}
 // Where a free agent signs when the leagues are offered him.
 void offerFreeAgentToLeagues(CPlayer&) {}
-// Starting a storyline event (its article's effects and message follow a successful start).
-bool triggerLeagueStoryline(int32_t, CLeague*, CPlayer*) { return false; }

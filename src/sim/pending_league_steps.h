@@ -14,7 +14,6 @@ bool mustClearWaiversToBeSentDown(const CPlayer& player);
 void removePlayerStatusEntries(CPlayer& player, uint16_t kind);
 void addPlayerStatusEntry(CPlayer& player, uint16_t kind);
 // Takes a happiness modifier of that kind off the player.
-void removePlayerHappinessModifier(CPlayer& player, uint16_t kind);
 // The player's post-season counter back to 0.
 void resetPlayerPostseasonCounter(CPlayer& player);
 // Retires the player.
@@ -26,5 +25,6 @@ void resetTeamTournamentStatus(CTeam& team, bool checkRunning, bool nationalRost
 // A free agent offered to the leagues (each with its number of active teams in m_iWorkValue) signs where
 // the player's signing rules say.
 void offerFreeAgentToLeagues(CPlayer& player);
-// Starts the storyline event with the league (and a player, may be null); true when a story started.
+// Starts the storyline event with the league (and a player, may be null); true when a story started
+// (league_daily.cpp).
 bool triggerLeagueStoryline(int32_t event, CLeague* league, CPlayer* player);

@@ -6,6 +6,7 @@
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "news/league_news.h"
+#include "news/storyline.h"
 #include "sim/pending_league_steps.h"
 #include "world/game.h"
 #include "world/game_settings.h"
@@ -58,6 +59,19 @@ CPersonal* humanManagerOf(const CTeam* team)
     CPersonal* manager = team ? staffAt(team->GetGeneralManager()) : nullptr;
     return manager && manager->humanManager ? manager : nullptr;
 }
+
+}  // namespace
+
+bool triggerLeagueStoryline(int32_t event, CLeague* league, CPlayer* player)
+{
+    if (!g_DATABASE)
+        return false;
+    if (player)
+        return g_DATABASE->TriggerStorylineEvent(event, {{league, SOT_LEAGUE}, {player, SOT_PLAYER}});
+    return g_DATABASE->TriggerStorylineEvent(event, {{league, SOT_LEAGUE}});
+}
+
+namespace {
 
 // Raises a storyline event when storylines are on; a started story's article takes effect with its message.
 void raiseStoryline(int32_t event, CLeague* league, CPlayer* player = nullptr)
@@ -121,8 +135,8 @@ void CLeague::StartOffseason()
     for (CPlayer* player : qAsConst(g_PlayerList)) {
         if (!teamInLeague(player, m_iId))
             continue;
-        removePlayerHappinessModifier(*player, 3);
-        removePlayerHappinessModifier(*player, 4);
+        player->RemoveHappinessModifier(3);
+        player->RemoveHappinessModifier(4);
     }
     const LeagueRules* rules = rulesOf(*this);
     if (rules && rules->GetSalaryCap() > 0) {
