@@ -5,3 +5,4 @@ uint16_t g_WindowWidth = 1024;
 int32_t g_CurrentTeam = -1;
 int32_t g_CurrentStaffId = -1;
 int32_t g_CurrentPlayerId = -1;
+int32_t g_SelectedGameIndex = -1;

@@ -1,5 +1,7 @@
 // DATABASE: construction, folders, world-list lookups, inbox storage, the world and message files and clearing.
 #include "database/database.h"
+#include "ai/trade_history.h"
+#include "ai/trade_offer.h"
 #include "database/concern_table.h"
 #include "database/league_event_calendar.h"
 #include "news/storyline.h"
@@ -861,10 +863,8 @@ void DATABASE::CloseGame(bool showProgress)
     step(11, "Clear Draft...");
     deleteAll(g_DraftList);
     step(12, "Clear Trades...");
-    // Trade offers and their history are freed by the trade code once it exists; until then the lists
-    // stay empty.
-    g_TradeOfferList.clear();
-    g_TradeHistoryList.clear();
+    deleteAll(g_TradeOfferList);
+    deleteAll(g_TradeHistoryList);
     step(13, "Clear States...");
     deleteAll(g_StateList);
     deleteAll(g_ConcernList);

@@ -9,6 +9,9 @@
 #include <QtCore/QStringList>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
+#include <utility>
+#include <memory>
 
 class Arena;
 class CAchievements;
@@ -31,7 +34,9 @@ class Message;
 class NameEntry;
 class Nation;
 class PlayerTemplate;
+class QColor;
 class QDataStream;
+class QImage;
 class Region;
 class State;
 class STORYLINE_ENGINE;
@@ -284,10 +289,50 @@ public:
     static NameEntry* FindNameEntry(const QString& text, bool fromEnd, int32_t kind);
     void LinkPersonNames();
     static void CreateConcernTable();
+
+public:
+    // Trade offer slots and the player finder (database_finders.cpp).
+    // A trade offer ready to be filled: the first closed offer of g_TradeOfferList, reset and keeping its
+    // id, else a new offer appended with its index as id. Never null.
+    static TradeOffer* NewTradeOffer();
+    // The first active player whose external id (kept from the master database) equals the key.
+    static CPlayer* FindPlayerByExternalId(int32_t key);
+
+    // Storyline events (storyline_events.cpp). Raises the event dated today with up to ten objects and
+    // their object type codes (the first is the league the event happened in). When a story starts, its
+    // first article takes effect and reaches the inbox through the storyline hooks. False with storylines
+    // off, without an engine, or when no story started.
+    bool TriggerStorylineEvent(int32_t eventId, std::initializer_list<std::pair<void*, int32_t>> objects);
+    // Logos (database_logos.cpp). LoadLogo loads "<baseName>.png" from the folder into target, or the
+    // version of that logo for the current season when the folder holds season versions; with
+    // allowFallback a missing or unreadable logo is replaced by the default league logo. While logo caching
+    // is on, a copy of what was loaded is kept in cacheSlot (replacing its old picture). On failure target
+    // is null and cacheSlot untouched.
+    bool LoadLogo(const QDir* folder, QImage*& cacheSlot, const QString& baseName, QImage& target,
+                  bool allowFallback) const;
+    bool LoadLogo(const QDir* folder, std::unique_ptr<QImage>& cacheSlot, const QString& baseName, QImage& target,
+                  bool allowFallback) const;
+    // Writes a logo made from a random pair of the logo templates, the two layers tinted with colour1 and
+    // colour2, as fileName into folder (replacing an older file). False when the templates folder is missing
+    // or the file cannot be written.
+    bool create_random_logo(const QDir* folder, const QString& fileName, const QColor& colour1,
+                            const QColor& colour2);
+    // A random logo under the record's logo file name in its logo folder; false for a null record.
+    bool create_random_league_logo(const CLeague* league);
+    bool create_random_team_logo(const CTeam* team);
 };
 
 // The open game; null when none is open.
 extern DATABASE* g_DATABASE;
+
+// What the world does with a storyline article once a story started: apply its effects to the bound objects
+// and post it to the inbox. Installed by the code that owns effects and messages; without them a started
+// story changes nothing and posts nothing.
+struct StorylineArticleHooks {
+    void (*applyEffects)(DATABASE& db) = nullptr;
+    void (*post)(DATABASE& db) = nullptr;
+};
+extern StorylineArticleHooks g_StorylineArticleHooks;
 
 // The world's current date and its parts (the world state must exist).
 QDate GetCurrentDate();

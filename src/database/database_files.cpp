@@ -1,6 +1,8 @@
 // Saving a game folder through temporary files with rolling backups, and loading a game folder or quick start.
 #include "database/database.h"
 
+#include "ai/trade_history.h"
+#include "ai/trade_offer.h"
 #include "app/app_globals.h"
 #include "app/settings_file.h"
 #include "app/trace_log.h"
@@ -33,6 +35,8 @@
 #include "world/world_file_frame.h"
 #include "world/world_state.h"
 #include "database/file_versions.h"
+#include "database/load_completion.h"
+#include "news/achievements.h"
 #include "engine/tactic.h"
 #include "engine/tactic_template.h"
 
@@ -49,7 +53,6 @@ namespace {
 
 const QString kTmp = QStringLiteral("tmp_");
 constexpr int32_t kCentralScoutingVersion = 7;
-constexpr int32_t kTradeFileVersion = 0;
 
 // Central scouting: per league the number of its central scouts, then their staff records.
 bool writeCentralScouting(QDataStream& out)
@@ -82,23 +85,6 @@ bool readCentralScouting(QDataStream& in)
                               [&in](CPersonal& scout) { scout.Load(in); }))
             return false;
     }
-    return true;
-}
-
-// Files whose records belong to code that is not wired in yet: an empty frame, so the folder is complete.
-bool writeEmptyFrame(QDataStream& out, int32_t version)
-{
-    writeWorldFileFrame(out, version, 0);
-    return streamOk(out);
-}
-
-bool readEmptyFrame(QDataStream& in, const QString& name, int32_t newest)
-{
-    WorldFileFrame frame;
-    if (!readWorldFileFrame(in, name, 0, newest, 1, frame))
-        return false;
-    if (frame.count != 0)
-        return worldFileFailure(name, QStringLiteral("records that this program cannot read yet"));
     return true;
 }
 
@@ -157,9 +143,8 @@ QList<SaveFile> worldFiles(DATABASE& db, const GameSettings& settings)
         {QStringLiteral("arenas.dat"), 12, "Save Arenas ...", [](QDataStream& o) { return writeArenasFile(o, g_ArenaList); }},
         {QStringLiteral("injuries.dat"), 12, "Save Injuries ...", [](QDataStream& o) { return writeInjuryTypes(o, g_InjuryTypeList); }},
         {QStringLiteral("draft.dat"), 12, "Save Drafts ...", [](QDataStream& o) { return writeDraftFile(o, g_DraftList); }},
-        // Trade offers and their history: written by the trade code once it is wired in.
-        {QStringLiteral("trade.dat"), 12, "Save Trades ...", [](QDataStream& o) { return writeEmptyFrame(o, kTradeFileVersion); }},
-        {QStringLiteral("trade_history.dat"), 0, "", [](QDataStream& o) { return writeEmptyFrame(o, kTradeFileVersion); }},
+        {QStringLiteral("trade.dat"), 12, "Save Trades ...", [](QDataStream& o) { return writeTradeOffersFile(o, g_TradeOfferList); }},
+        {QStringLiteral("trade_history.dat"), 0, "", [](QDataStream& o) { return writeTradeHistoryFile(o, g_TradeHistoryList); }},
         {QStringLiteral("world.dat"), 13, "Save World ...", [&db](QDataStream& o) { return db.WriteWorld(o); }},
         {QStringLiteral("game_settings.dat"), 13, "Save Game Settings ...", [&settings](QDataStream& o) { return settings.Save(o) && streamOk(o); }},
         {QStringLiteral("scouting.dat"), 13, "Save Scouting Reports ...", [](QDataStream& o) { return writeScoutingFile(o, g_PlayerList); }},
@@ -291,10 +276,14 @@ bool DATABASE::SaveGame(void*)
     WriteIndexEntry();
     writeSettingsFile();
     const QString customData = baseFolder(DUDA_CUST_DATA);
-    if (!customData.isEmpty() && QDir().mkpath(QDir(customData).filePath(QStringLiteral("database"))))
+    if (!customData.isEmpty() && QDir().mkpath(QDir(customData).filePath(QStringLiteral("database")))) {
+        // Reached achievements outlive the game: they are kept with the installation. An empty list (the
+        // start-up did not run) would wipe the user's file, so it is not written.
+        if (!g_AchievementList.isEmpty())
+            writeAchievementFile(achievementFilePath(), g_AchievementList);
         writeHistChallengeFile(QDir(customData).filePath(QStringLiteral("database/hist_challenges.dat")),
                                g_HistChallengeList);
-    // achievements.dat is written here once the achievement records are wired in.
+    }
     return true;
 }
 
@@ -375,9 +364,9 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
         {QStringLiteral("arenas.dat"), 29, "Load Arenas ...", false, [](QDataStream& i) { return readArenasFile(i, g_ArenaList); }},
         // After players.dat: a draft's picks name players.
         {QStringLiteral("draft.dat"), 30, "Load Drafts ...", false, [](QDataStream& i) { return readDraftFile(i, g_DraftList); }},
-        {QStringLiteral("trade.dat"), 31, "Load Trades ...", false, [](QDataStream& i) { return readEmptyFrame(i, QStringLiteral("trade.dat"), kTradeFileVersion); }},
+        {QStringLiteral("trade.dat"), 31, "Load Trades ...", false, [](QDataStream& i) { return readTradeOffersFile(i, g_TradeOfferList); }},
         {QStringLiteral("injuries.dat"), 32, "Load Injuries ...", false, [](QDataStream& i) { return readInjuryTypes(i, g_InjuryTypeList, &g_iInjuryFileVersion); }},
-        {QStringLiteral("trade_history.dat"), 0, "", false, [](QDataStream& i) { return readEmptyFrame(i, QStringLiteral("trade_history.dat"), kTradeFileVersion); }},
+        {QStringLiteral("trade_history.dat"), 0, "", false, [](QDataStream& i) { return readTradeHistoryFile(i, g_TradeHistoryList); }},
         {QStringLiteral("central_scouting.dat"), 33, "Load Central Scouting ...", false, [](QDataStream& i) { return readCentralScouting(i); }},
         {QStringLiteral("scouting.dat"), 34, "Load Scouting Reports ...", false, [](QDataStream& i) { return readScoutingFile(i, g_PlayerList); }},
         {QStringLiteral("records.dat"), 35, "Load Records ...", false, [](QDataStream& i) { return loadRecordLists(i, g_RecordLists); }},
@@ -424,11 +413,17 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
     if (saved)
         reconcileTeamsAndManagers();
     LinkPersonNames();
+    if (saved)
+        loadDefaultPictures(*this);
     progress(38, tr("Check Players ..."));
     if (saved)
         removeRepeatedFirstPlayer();
     progress(39, tr("Finished Loading ..."));
     installWorldServices();
+    if (saved) {
+        topUpNationalTeamPools();
+        initHumanTacticKnowledge();
+    }
     if (saved && m_bStorylinesOn) {
         load_storylines();  // a storyline file that cannot be read leaves no storylines; the game still loads
         RelinkOngoingStories();

@@ -10,6 +10,16 @@
 #include "world/state.h"
 #include "world/team.h"
 #include "world/world_state.h"
+#include "world/arena.h"
+#include "world/contract.h"
+#include "world/game.h"
+#include "world/game_settings.h"
+#include "world/league_rules.h"
+#include "world/standings_order.h"
+
+#include <QtCore/QtMath>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -38,6 +48,34 @@ City* cityAt(int32_t id)
     return (id >= 0 && id < g_CityList.size()) ? g_CityList.at(id) : nullptr;
 }
 
+bool atLeast(double figure, int v) { return figure >= v; }
+bool atMost(double figure, int v) { return figure <= v; }
+
+// Days from the date to today; false when either is missing or the date is not before today.
+bool daysSincePast(const QDate& date, int64_t& days)
+{
+    const QDate now = today();
+    if (!date.isValid() || !now.isValid() || date >= now)
+        return false;
+    days = date.daysTo(now);
+    return true;
+}
+
+// Share of the league's regular-season games already played, 0-100; 0 without such games.
+double scheduleCompletedPercent(const CLeague& league)
+{
+    int total = 0;
+    int played = 0;
+    for (const Game* game : league.m_lGames) {
+        if (!game || game->m_nType != GAME_REGULAR_SEASON)
+            continue;
+        ++total;
+        if (game->m_bPlayed)
+            ++played;
+    }
+    return total == 0 ? 0.0 : 100.0 * played / total;
+}
+
 bool leagueCondition(CLeague* league, const StorylineCondition& c)
 {
     const QDate date = today();
@@ -61,6 +99,26 @@ bool leagueCondition(CLeague* league, const StorylineCondition& c)
     case 12: return date.isValid() && date.month() == v;
     case 81: return date.isValid() && date.dayOfWeek() == v;
     case 91: return int(league->m_nNationIndex) == v;
+    case 92:
+    case 93: {
+        const Game* allStar = league->GetCurrentAllStarGame();
+        int64_t days = 0;
+        if (!allStar || !daysSincePast(allStar->m_Date, days))
+            return false;
+        return c.code == 92 ? atLeast(days, v) : atMost(days, v);
+    }
+    case 94:
+    case 95: {
+        const int rulesIndex = league->GetRulesIndex();
+        const LeagueRules* rules = rulesIndex < g_RulesList.size() ? g_RulesList.at(rulesIndex) : nullptr;
+        int64_t days = 0;
+        if (!rules || !rules->TradingDeadline || !daysSincePast(rules->TradingDeadlineDate, days))
+            return false;
+        return c.code == 94 ? atLeast(days, v) : atMost(days, v);
+    }
+    case 96: return atLeast(scheduleCompletedPercent(*league), v);
+    case 97: return atMost(scheduleCompletedPercent(*league), v);
+    case 204: return g_GameSettings && g_GameSettings->enable_injuries;
     case 205: return true;
     case 206:
     case 207: return false;
@@ -68,10 +126,73 @@ bool leagueCondition(CLeague* league, const StorylineCondition& c)
     }
 }
 
+// Half away from zero, as the record and attendance figures are compared.
+int roundHalfAway(double value)
+{
+    return int(value < 0 ? -std::floor(-value + 0.5) : std::floor(value + 0.5));
+}
+
+bool isHome(const Game& game, const CTeam& team)
+{
+    return int(game.m_nHomeTeamId) == team.id;
+}
+
+// Attendance of a home game over a hundred times its arena's capacity; false without a home game or arena.
+bool lastGameAttendanceFigure(const CTeam& team, int& figure)
+{
+    const Game* game = team.GetLastGame();
+    if (!game || !isHome(*game, team))
+        return false;
+    const int32_t arenaId = game->m_iArenaId >= 0 ? game->m_iArenaId : team.arenaId;
+    const Arena* arena = arenaId >= 0 && arenaId < g_ArenaList.size() ? g_ArenaList.at(arenaId) : nullptr;
+    if (!arena || arena->capacity <= 0)
+        return false;
+    figure = roundHalfAway(double(game->m_iAttendance) / (100.0 * arena->capacity));
+    return true;
+}
+
 bool teamCondition(CTeam* team, const StorylineCondition& c)
 {
     const int v = c.value;
+    // The streak counter: positive for wins in a row, negative for games without a win.
+    const int32_t streak = team->winStreak();
     switch (c.code) {
+    case 69:
+    case 70: {
+        if (team->GetGamesPlayed() <= 20)
+            return false;
+        const int record = roundHalfAway(GetStandingsWinPercentage(*team) * 1000.0);
+        return c.code == 69 ? record >= v : record <= v;
+    }
+    case 72: return -streak >= v;
+    case 73: return streak >= v;
+    case 191: return -streak == v;
+    case 192: return streak == v;
+    case 163: {
+        const Game* game = team->GetLastGame();
+        const QDate now = today();
+        return game && now.isValid() && game->m_Date.isValid() && game->m_Date.daysTo(now) == v;
+    }
+    case 164: {
+        const Game* game = team->GetLastGame();
+        return game && flagMatches(v, isHome(*game, *team));
+    }
+    case 165: {
+        const Game* game = team->GetLastGame();
+        if (!game)
+            return false;
+        const bool home = isHome(*game, *team);
+        const int own = home ? game->m_nHomeGoals : game->m_nAwayGoals;
+        const int other = home ? game->m_nAwayGoals : game->m_nHomeGoals;
+        return flagMatches(v, own > other);
+    }
+    case 166:
+    case 167: {
+        int figure = 0;
+        if (!lastGameAttendanceFigure(*team, figure))
+            return false;
+        return c.code == 166 ? figure >= v : figure <= v;
+    }
     case 157: return int(team->nationId) == v;
     case 158: {
         City* city = cityAt(team->cityId);
@@ -94,6 +215,34 @@ bool playerCondition(CPlayer* player, const StorylineCondition& c)
     case 24: return player->Leadership * 10 >= v;
     case 25: return player->Leadership * 10 <= v;
     case 26: return player->happiness <= v;
+    case 30: return flagMatches(v, player->GetContractYearsLeft(true) == 1 && !player->GetContract(true, false));
+    case 33: return int(player->GetContractYearsLeft(true)) - 1 >= v;
+    case 51: {
+        CTeam* team = teamAt(player->teamId);
+        CLeague* league = team ? leagueAt(team->GetLeagueId()) : nullptr;
+        if (!team)
+            return false;
+        return flagMatches(v, league && league->IsPlayerForeigner(player, team));
+    }
+    case 53:
+    case 54: {
+        CTeam* team = teamAt(player->teamId);
+        const double quality = player->GetPerceivedAbility(nullptr, team ? leagueAt(team->GetLeagueId()) : nullptr) / 2.0;
+        return c.code == 53 ? quality >= v : quality <= v;
+    }
+    case 57: return player->GetBmi() >= v;
+    case 58: return player->GetBmi() <= v;
+    case 111: {
+        const Contract* contract = player->GetContract(false, false);
+        return flagMatches(v, contract && contract->NoTradeClause);
+    }
+    case 194:
+    case 195: {
+        CTeam* team = teamAt(player->teamId);
+        const double potential = std::min(
+            5.0, std::max(0.5, player->GetPerceivedPotential(nullptr, team ? leagueAt(team->GetLeagueId()) : nullptr) - 4.5));
+        return c.code == 194 ? potential >= v : potential <= v;
+    }
     case 27: return player->happiness >= v;
     case 31: return flagMatches(v, player->teamId == player->GetFranchiseId() &&
                                        (player->RosterStatus == 0 || player->RosterStatus == 1));
@@ -135,6 +284,17 @@ bool staffCondition(CPersonal* staff, const StorylineCondition& c)
     case 77: return staff->financialPatience >= v;
     case 78: return staff->financialPatience <= v;
     case 143: return flagMatches(v, staff->retired);
+    case 144: {
+        CTeam* team = teamAt(staff->teamId);
+        const Game* game = team ? team->GetLastGame() : nullptr;
+        if (!game)
+            return true;
+        const bool home = isHome(*game, *team);
+        return flagMatches(v, (home ? game->m_nHomeGoals : game->m_nAwayGoals) >
+                                  (home ? game->m_nAwayGoals : game->m_nHomeGoals));
+    }
+    case 145: return staff->contractYears >= v;
+    case 149: return flagMatches(v, staff->contractYears == 1);
     case 146: return flagMatches(v, staff->teamId == -1);
     case 155: return staff->salary >= v;
     case 156: return staff->salary <= v;

@@ -289,6 +289,8 @@ QString CSim::resolveGoal(int s, uint16_t type, bool breakaway, bool deke)
             statDelta.powerPlayGoals = 1;
         else if (strength == SHORT_HANDED)
             statDelta.shorthandedGoals = 1;
+        if (game && game->m_nHomeGoals == 0 && game->m_nAwayGoals == 0)
+            statDelta.firstGoals = 1;  // the goal that opens the scoring
         scorer->AddSkaterGameStats(statDelta, game);
         if (strength == POWER_PLAY && game && game->GetType() == GAME_REGULAR_SEASON && periodIndex < 3 &&
             otherMinors - 1 + otherMajors > ownMinors + ownMajors) {

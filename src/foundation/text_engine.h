@@ -88,6 +88,10 @@ QString get_replacement_stats(const TextReplacementContext* context, const QStri
 QString get_replacement_game(const TextReplacementContext* context, const QString& name);
 QString get_replacement_injury(const TextReplacementContext* context, const QString& name);
 QString get_replacement_person_name(const CPerson* person);
+// The plain link of a person as the "playerlink" token writes it ("<a href=player#" or "<a href=personal#",
+// the id, the link style, the full name, "</a>"); empty for no person. The link tokens and the league's
+// notable-players text share one ring of five results.
+QString playerLinkText(const CPerson* person);
 
 // What the running match tells the text conditions and tokens; the match engine points g_TextMatchState at
 // its own copy while a game is played (null otherwise: the match conditions then fail).
@@ -106,7 +110,6 @@ extern TextMatchState* g_TextMatchState;
 // provide. An empty hook reads as a missing object (the token gives " ", the condition fails).
 struct TextWorldHooks
 {
-    std::function<QString(const CLeague*)> notablePlayersText;
     std::function<const CTournament*(const CLeague*)> playoffTournament;
     std::function<int32_t(const CLeague*)> nationalTvDealLength;
     std::function<int32_t(const CLeague*)> nationalTvMoney;

@@ -144,6 +144,14 @@ int divisionState(const CTeam* team, const CLeague* league)
     return -2;
 }
 
+// The list that holds the teams of a game: national teams, all-star teams or clubs.
+const QList<CTeam*>& teamListOf(const Game& game)
+{
+    if (game.m_nType == GAME_NATIONAL_TOURNAMENT)
+        return g_NationalTeamList;
+    return game.m_nType == GAME_ALL_STAR ? g_AllStarTeamList : g_TeamList;
+}
+
 QString personTeamLine(const CPlayer* player)
 {
     if (!player)
@@ -152,6 +160,16 @@ QString personTeamLine(const CPlayer* player)
 }
 
 }  // namespace
+
+QString playerLinkText(const CPerson* person)
+{
+    if (!person)
+        return QString();
+    QString& text = nextLinkString();
+    text = (person->job == JOB_PLAYER ? QStringLiteral("<a href=player#") : QStringLiteral("<a href=personal#"))
+        + QString::number(person->id) + kLinkStyle + person->GetFullName() + QStringLiteral("</a>");
+    return text;
+}
 
 // ---- The context
 
@@ -276,7 +294,7 @@ QString get_replacement_league(const TextReplacementContext* context, const QStr
     if (name == QLatin1String("leagueyear"))
         return g_WorldState ? QString::number(g_WorldState->current_year) : QString();
     if (name == QLatin1String("notable players"))
-        return g_TextWorldHooks.notablePlayersText ? g_TextWorldHooks.notablePlayersText(league) : QString();
+        return getNotablePlayersText();
     if (name == QLatin1String("leaguefinals")) {
         const CTournament* finals =
             g_TextWorldHooks.playoffTournament ? g_TextWorldHooks.playoffTournament(league) : nullptr;
@@ -373,12 +391,8 @@ QString get_replacement_player(const TextReplacementContext* context, const QStr
         return QString();
     const CPlayer* player = asPlayer(person);
 
-    if (name == QLatin1String("playerlink")) {
-        QString& text = nextLinkString();
-        text = (person->job == JOB_PLAYER ? QStringLiteral("<a href=player#") : QStringLiteral("<a href=personal#"))
-            + QString::number(person->id) + kLinkStyle + person->GetFullName() + QStringLiteral("</a>");
-        return text;
-    }
+    if (name == QLatin1String("playerlink"))
+        return playerLinkText(person);
     if (!player)
         return QString();  // the remaining tokens read player data
     if (name == QLatin1String("playerposition"))
@@ -556,13 +570,16 @@ QString get_replacement_stats(const TextReplacementContext* context, const QStri
         {"skater_gamesplayed", s.GamesPlayed}, {"skater_goals", s.Goals},
         {"skater_assists", s.Assists},         {"skater_points", s.Points},
         {"skater_penaltymins", s.PenaltyMinutes}, {"skater_plusminus", s.PlusMinus},
-        {"skater_gwg", s.GameWinningGoals},    {"skater_shg", s.ShorthandedGoals},
+        {"skater_gwg", s.GameWinningGoals},    {"skater_gfg", s.FirstGoals},
+        {"skater_shg", s.ShorthandedGoals},
         {"skater_ppg", s.PowerPlayGoals},      {"skater_ppa", s.PowerPlayAssists},
         {"skater_sha", s.ShorthandedAssists},  {"goaliegamesplayed", g.GamesPlayed},
         {"goaliew", g.Wins},                   {"goaliel", g.Losses},
         {"goalieso", g.Shutouts},              {"goaliesaves", g.Saves},
         {"goaliega", g.GoalsAgainst},          {"goaliet", g.TiesOrOvertimeLosses},
-        {"goalieotl", g.TiesOrOvertimeLosses},
+        {"goalieotl", g.TiesOrOvertimeLosses}, {"goalie goals", g.Goals},
+        {"goalie assists", g.Assists},         {"goalie points", g.Points},
+        {"goalie pim", g.PenaltyMinutes},
     };
     for (const Count& count : counts)
         if (name == QLatin1String(count.name))
@@ -575,8 +592,6 @@ QString get_replacement_stats(const TextReplacementContext* context, const QStri
         return numberText(2, g.GoalsAgainstAverage);
     if (name == QLatin1String("goaliesvpercent"))
         return fractionText(g.SavePercentage);
-    // "skater_gfg" and the goalie's scoring counts ("goalie goals", "goalie assists", "goalie points",
-    // "goalie pim") are not kept in the totals.
     return QString();
 }
 
@@ -586,18 +601,24 @@ QString get_replacement_game(const TextReplacementContext* context, const QStrin
     if (!game)
         return QStringLiteral(" ");
     if (name == QLatin1String("game arena")) {
-        if (game->m_iArenaId < 0 || game->m_iArenaId >= g_ArenaList.size() || !g_ArenaList.at(game->m_iArenaId))
+        // A game without an arena of its own (-1) is played at the home team's arena.
+        int32_t arenaId = game->m_iArenaId;
+        if (arenaId == -1) {
+            const CTeam* home = teamAt(teamListOf(*game), game->m_nHomeTeamId);
+            if (!home)
+                return QString();
+            arenaId = home->arenaId;
+        }
+        if (arenaId < 0 || arenaId >= g_ArenaList.size() || !g_ArenaList.at(arenaId))
             return QString();
-        return g_ArenaList.at(game->m_iArenaId)->GetName();
+        return g_ArenaList.at(arenaId)->GetName();
     }
     if (name == QLatin1String("game competition"))
         return game->GetTypeName();
     if (name == QLatin1String("game attendance"))
         return groupedNumberText(game->m_iAttendance);
     if (name == QLatin1String("game faceoff won")) {
-        const QList<CTeam*>& teams = game->m_nType == GAME_NATIONAL_TOURNAMENT ? g_NationalTeamList
-            : game->m_nType == GAME_ALL_STAR                                   ? g_AllStarTeamList
-                                                                               : g_TeamList;
+        const QList<CTeam*>& teams = teamListOf(*game);
         const bool home = g_TextMatchState && g_TextMatchState->homeWonLastFaceoff;
         const CTeam* team = teamAt(teams, home ? game->m_nHomeTeamId : game->m_nAwayTeamId);
         return team ? team->GetName(false) : QString();

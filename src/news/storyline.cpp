@@ -1,12 +1,13 @@
 // Storyline, article and effect record streams, and the engine's storyline list with its checks.
 #include "news/storyline.h"
+#include "news/storyline_xml.h"
 
 #include "app/trace_log.h"
 #include "foundation/stream_utils.h"
 
 #include <QtCore/QDataStream>
 
-void (*storylineXmlImporter)(STORYLINE_ENGINE* engine, const QString& folder) = nullptr;
+void (*storylineXmlImporter)(STORYLINE_ENGINE* engine, const QString& folder) = importStorylineXmlFolder;
 
 int32_t dataObjectKind(int32_t type)
 {

@@ -4,6 +4,7 @@
 #include <QtCore/QDate>
 #include <QtCore/QList>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <cstdint>
 
 class QDataStream;
@@ -188,7 +189,7 @@ public:
     // reply text, an article that is its own predecessor.
     void ValidateStorylines();
     // Reads the storyline XML files of the folder and appends their storylines. The reader is installed
-    // by the storyline subsystem (storylineXmlImporter); without one nothing is read.
+    // by the storyline subsystem (storylineXmlImporter, the XML reader by default); without one nothing is read.
     void ImportStorylines(const QString& folder);
 
     QList<STORYLINE*> storylines;          // owned
@@ -197,6 +198,34 @@ public:
     StorylineRoleCallback role_callback = nullptr;
     void* callback_user = nullptr;
     bool second_callback_without_checks = false;
+
+    // Messages about storyline XML files that could not be read, for the user; none of their storylines
+    // were taken.
+    QStringList import_errors;
+
+public:
+    // Starting a storyline on an event (storyline_start.cpp): draws whether the event starts one, picks the
+    // least used storyline whose conditions and roles fit the objects (slot 0 must hold the event's league),
+    // prepares its first article as the current article and, when more articles follow, keeps a running
+    // story. False when nothing started.
+    bool TriggerEvent(int32_t eventId, const StorylineEventSlots& objects, const QDate& date);
+
+    // The article prepared last: what the world applies and posts after a story started. Valid until the
+    // next article is prepared.
+    const ArticleEffects* current_effects = nullptr;  // the article's own effects, not owned
+    QString current_subject;
+    QString current_text;
+    QString current_storyline_id;
+    bool current_question = false;
+    int32_t current_story_id = -1;
+    int32_t current_in_game_message = 1;
+    void* current_person = nullptr;  // CPlayer or CPersonal by current_person_kind
+    int32_t current_person_kind = 0;
+    void* current_team = nullptr;    // CTeam
+    void* current_league = nullptr;  // CLeague
+    int32_t last_story_id = 0;
+    QDate today;
+    bool enabled = true;
 };
 
 // The XML reader that ImportStorylines uses: (engine, folder).

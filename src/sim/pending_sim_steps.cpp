@@ -5,12 +5,5 @@
 #include "world/player.h"
 #include "world/team.h"
 
-// The roster checks of the computer's roster routines go here.
-uint16_t CTeam::GetActiveRosterCount() const { return 0; }
-bool CTeam::IsWithinForeignerLimit() const { return true; }
-bool CTeam::MeetsYoungPlayerRule() const { return true; }
+// The computer's roster routines go here.
 void CTeam::KiCheckRoster(bool) {}
-// The happiness modifiers of a player go here.
-void CPlayer::AddHappinessModifier(uint16_t, int32_t) {}
-// Whether a player counts as a rookie goes here.
-bool CPlayer::IsRookie(int32_t) const { return false; }

@@ -217,7 +217,7 @@ int32_t CSim::prepareGame()
             if (!team || !team->IsAiControlled(TASK_ROSTER_MOVES) || homeLeague->m_nSeasonPhase == SEASON_OFFSEASON)
                 continue;
             const bool tooMany = rules && rules->ActiveRoster != 0 && team->GetActiveRosterCount() > rules->ActiveRoster;
-            if (tooMany || !team->IsWithinForeignerLimit() || !team->MeetsYoungPlayerRule())
+            if (tooMany || !team->IsWithinForeignerLimit() || !team->HasEnoughProspects())
                 team->KiCheckRoster(true);
         }
     }

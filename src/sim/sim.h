@@ -846,6 +846,15 @@ public:
     QElapsedTimer simScreenTimer;    // rate of the simulation-screen refreshes (100 ms)
     int simScreenRefreshCount = 0;   // 0..3; the event loop runs on every fourth screen refresh
 
+public:
+    // ---- The roster check before the human manager's game (roster_check.cpp).
+    // Stores the game's context (game, league, rules, tournament), then checks the roster of the human
+    // manager's team in the game against the rules: the active-roster limit (not in the preseason), the
+    // foreigner limit, the prospects, no injured player dressed and enough dressed players. A computer that
+    // handles the team's line-ups first redresses it for the last two. The first broken rule raises its message
+    // dialog and gives false; otherwise the game is prepared (prepareGame) and the result is true. Without a
+    // game the result is false and nothing is shown.
+    bool validateActiveRoster(CLeague* gameLeague, Game* gameToCheck, CTournament* gameTournament);
 
 public:
     // ---- Rebuilding one side's lines in the running game (game_line_builder.cpp); createLines is declared with

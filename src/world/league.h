@@ -4,10 +4,12 @@
 #include <QtCore/QDate>
 #include <QtCore/QList>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <QtCore/QVector>
 #include <cstdint>
 
 class QDataStream;
+class QImage;
 class QPixmap;
 class Arena;
 class Award;
@@ -227,7 +229,7 @@ public:
     uint16_t m_nHistoricalConferenceCount;
     QVector<QString> m_vHistoricalDivisionNames;  // pairs {name, abbreviation}
     uint16_t m_nHistoricalDivisionCount;
-    QPixmap* m_pLogo;  // owned, loaded on first use, not stored
+    QImage* m_pLogo;  // owned, loaded on first use, not stored
     uint16_t m_nReserved13;
     uint16_t m_nRulesIndex;  // index in g_RulesList
     double m_dLevel;         // 1.0 top level
@@ -386,7 +388,34 @@ public:
     bool IsPlayerForeigner(const CPlayer* player, const CTeam* team) const;
     // Drops the cached logo; the next use loads it again.
     void ClearLogoCache();
+
+public:
+    // Lookups for the screens, the contract code and the club competitions.
+    // MaxSalaryPercent x (SalaryCap / 100) with a capped rules record; 20000000 otherwise.
+    int32_t GetTeamSpendingLimit() const;
+    // The playoff tournament of the first rules record that describes this league's sub-competition number
+    // `key`; null when there is none or its tournament index names no tournament.
+    CTournament* FindRulesTournament(int16_t key) const;
+    // The tournament coefficients of the league's active clubs added up, wrapping at 16 bits.
+    uint16_t SumTeamTournamentValues(const CTournament* tournament) const;
+    // The mean local TV revenue of the league's active clubs (integer part); 0 without clubs.
+    int32_t GetAverageTeamValue() const;
+    // The game of m_lGames at g_SelectedGameIndex: its play-by-play lines and its goal rows of one side.
+    // An index outside the schedule gives no lines and 0 rows (and a trace line while the trace is on).
+    void GetSelectedGamePlayByPlay(QStringList& out) const;
+    int CountSelectedGameGoalRows(bool awaySide) const;
+    // Logo (league_logos.cpp). LoadLogo reads the logo file of the open game into the cache (while logo
+    // caching is on) and the shared logo picture; false without a game or file. GetLogo loads it on first use,
+    // creating a random logo when the game has none; the result is an empty picture when nothing can be
+    // loaded, and stays valid until the next logo is loaded.
+    bool LoadLogo();
+    const QImage& GetLogo();
 };
+
+// The links of the season's notable prospects, each followed by "<br>": in a historical game, every active
+// player whose perceived potential is above 7.5 and who is 17 (when the game drafts historical classes) or
+// was created this season (when it does not). Empty in any other game.
+QString getNotablePlayersText();
 
 // The 1-based rank of a team in a list from CLeague::RankTeamsByStat (equal values share the rank), with
 // `tie` set when another team has the same value; 0 when the team is not in the list.

@@ -246,8 +246,10 @@ void CLeague::RemoveDivision(int32_t conference, int32_t division)
     for (CTeam* team : g_TeamList) {
         if (!isLeagueTeam(team, m_iId, false))
             continue;
-        if (team->divisionIndex == division)
-            takeOutOfLeague(team);  // disbanding the team itself belongs to the team's own routines
+        if (team->divisionIndex == division) {
+            takeOutOfLeague(team);  // first, so that disbanding leaves the players' rights in this league alone
+            team->DisbandTeam();
+        }
         else if (team->conferenceIndex == conference && team->divisionIndex > division)
             --team->divisionIndex;
     }
@@ -271,7 +273,8 @@ void CLeague::RemoveConference(int32_t conference)
         if (!isLeagueTeam(team, m_iId, true))
             continue;
         if (team->conferenceIndex == conference) {
-            takeOutOfLeague(team);  // disbanding the team itself belongs to the team's own routines
+            takeOutOfLeague(team);  // first, so that disbanding leaves the players' rights in this league alone
+            team->DisbandTeam();
         } else if (team->conferenceIndex > conference) {
             --team->conferenceIndex;
             // A team without a division keeps none rather than pointing below slot 0.

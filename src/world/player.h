@@ -12,6 +12,7 @@
 #include <cstdint>
 
 class CLeague;
+class Concern;
 class CTeam;
 class Game;
 class Nation;
@@ -714,12 +715,53 @@ public:
     bool penaltyEndsOnGoal = false;  // the penalty he serves may end early on a goal against
 
 public:
-    // A concern that changes his happiness for a while (its code lives with the happiness routines).
-    void AddHappinessModifier(uint16_t concernKind, int32_t value);
+    // Happiness modifiers (player_happiness.cpp): rows {concern kind, days left} of the concern table, each
+    // adding its concern's value to happiness while it is held; 9999 days never run out.
+    // Applies a happiness event (0-40); days is used by the events 32-40 only.
+    void AddHappinessModifier(uint16_t eventKind, int32_t days);
+    bool HasHappinessModifier(uint16_t kind) const;
+    // Removes the first row of the kind and takes its value out of happiness.
+    void RemoveHappinessModifier(uint16_t kind);
+    // False when a row of the concern's kind is held or a held row's concern cancels it.
+    bool CanAddHappinessModifier(const Concern* concern) const;
+    // Removes every row whose kind the concern cancels.
+    void RemoveCancelledModifiers(const Concern* concern);
+    // Back with his organisation's club (or without a team): the first "Wrong Level" row goes.
+    void RemoveLevelHappinessModifier();
+    void ResetHappiness();
+    // The day's ageing of the rows: new-team rows on the 1st of a month, the others daily, escalation on the 5th.
+    void UpdateHappinessModifiers();
+    // Whether he settles in at his team this month: a compatriot there, else his adaptability against a draw.
+    bool IsSettlingIn() const;
+    void RollMoveReluctance();
+    bool IsOpenToTalks() const;
 
 public:
+    // Status tests of roster rules (player_roster_rules.cpp).
     // Whether he counts as a rookie in the league (the record books keep rookies apart).
     bool IsRookie(int32_t leagueId) const;
+
+public:
+    // Clears a free-slot record (stat lines, scouting reports, lists, ratings) so it can become a new player;
+    // keeps its id.
+    void ResetForReuse();
+    // Whether he counts against the active-roster limit of the team's league (his own team's league without
+    // a team): under the two-way recall rule a two-way contract, or playing for a parent club of his
+    // organisation's team, exempts him.
+    bool CountsAgainstRosterLimit(const CTeam* team) const;
+
+private:
+    int HappinessRowCount() const;
+    void AppendHappinessModifier(const Concern* concern, int32_t days);
+    void RemoveHappinessRow(int row);
+
+public:
+    // Organisation and current team (player_franchise.cpp). On loan: he plays for a club other than his
+    // organisation, and his organisation is none of that club's parent teams.
+    bool IsLoaned() const;
+    // Takes him off the franchise roster he stands on: his current club's while on loan, else his
+    // organisation's (the first entry only).
+    void RemoveFromFranchiseRoster();
 };
 
 // The player files. Readers accept record versions 0 to CPlayer::kRecordVersion and change nothing unless the

@@ -364,7 +364,7 @@ void addCommonSkaterCounters(SkaterTotals& t, const Line& l)
     add16(t.ShootoutAttempts, l.extraCountersA[1]);
     add16(t.Faceoffs, l.faceoffs);
     add16(t.FaceoffsWon, l.faceoffsWon);
-    add16(t.FurtherCounter, l.extraCounterB);
+    add16(t.FirstGoals, l.firstGoals);
     add16(t.Hits, l.hits);
     add16(t.Giveaways, l.giveaways);
     add16(t.Takeaways, l.takeaways);
@@ -432,7 +432,7 @@ void SkaterTotals::Add(const SkaterTotals& o)
     uint16_t* const mine[] = {
         &GamesPlayed,      &Goals,               &Assists,           &PenaltyMinutes,     &PowerPlayGoals,
         &PowerPlayAssists, &ShorthandedGoals,    &ShorthandedAssists, &GameWinningGoals,  &ShootoutGoals,
-        &ShootoutAttempts, &Faceoffs,            &FaceoffsWon,       &FurtherCounter,     &Hits,
+        &ShootoutAttempts, &Faceoffs,            &FaceoffsWon,       &FirstGoals,     &Hits,
         &Giveaways,        &Takeaways,           &ShotsBlocked,      &Fights,             &FightsWon,
         &Shots,            &MinorPenalties,      &MajorPenalties,    &Misconducts,        &GameMisconducts,
         &OnIceShotsFor,    &OnIceShotsAgainst,   &OnIceMissedFor,    &OnIceMissedAgainst, &OnIceBlockedFor,
@@ -443,7 +443,7 @@ void SkaterTotals::Add(const SkaterTotals& o)
     const uint16_t* const theirs[] = {
         &o.GamesPlayed,      &o.Goals,               &o.Assists,           &o.PenaltyMinutes,     &o.PowerPlayGoals,
         &o.PowerPlayAssists, &o.ShorthandedGoals,    &o.ShorthandedAssists, &o.GameWinningGoals,  &o.ShootoutGoals,
-        &o.ShootoutAttempts, &o.Faceoffs,            &o.FaceoffsWon,       &o.FurtherCounter,     &o.Hits,
+        &o.ShootoutAttempts, &o.Faceoffs,            &o.FaceoffsWon,       &o.FirstGoals,     &o.Hits,
         &o.Giveaways,        &o.Takeaways,           &o.ShotsBlocked,      &o.Fights,             &o.FightsWon,
         &o.Shots,            &o.MinorPenalties,      &o.MajorPenalties,    &o.Misconducts,        &o.GameMisconducts,
         &o.OnIceShotsFor,    &o.OnIceShotsAgainst,   &o.OnIceMissedFor,    &o.OnIceMissedAgainst, &o.OnIceBlockedFor,
@@ -552,11 +552,23 @@ void GoalieTotals::Add(const GoalieTotals& o)
         add16(FurtherCounters[i], o.FurtherCounters[i]);
     add32(TimePlayed, o.TimePlayed);
     GameRatingSum += o.GameRatingSum;
+    add16(Goals, o.Goals);
+    add16(Assists, o.Assists);
+    add16(PenaltyMinutes, o.PenaltyMinutes);
+    Recompute();
+}
+
+void GoalieTotals::AddScoring(uint16_t goals, uint16_t assists, uint16_t penaltyMinutes)
+{
+    add16(Goals, goals);
+    add16(Assists, assists);
+    add16(PenaltyMinutes, penaltyMinutes);
     Recompute();
 }
 
 void GoalieTotals::Recompute()
 {
+    Points = uint16_t(Goals + Assists);
     if (ShotsAgainst >= GoalsAgainst)
         Saves = uint16_t(ShotsAgainst - GoalsAgainst);
     if (TimePlayed > 0)
@@ -715,6 +727,31 @@ GoalieGameLine* CPlayer::FindGoalieStatLine(int32_t league, int32_t tournament, 
 // ---------------------------------------------------------------------------------------------------------
 // Sums
 
+namespace {
+
+// The goals, assists and penalty minutes of skater lines, summed by the same walks as the totals so that a
+// goalie's own scoring (credited to his skater lines) can follow his goalie sums.
+struct ScoringCounts {
+    uint16_t goals = 0;
+    uint16_t assists = 0;
+    uint16_t penaltyMinutes = 0;
+
+    void Clear() { *this = ScoringCounts(); }
+    template <class Line>
+    void AddLine(const Line& line)
+    {
+        add16(goals, line.goals);
+        add16(assists, line.assists);
+        add16(penaltyMinutes, line.penaltyMinutes);
+    }
+    void AddSeasonLine(const SkaterSeasonLine& line) { AddLine(line); }
+    void AddStatLine(const SkaterGameLine& line) { AddLine(line); }
+    void Add(const ScoringCounts& other) { AddLine(other); }
+    void AddTo(GoalieTotals& totals) const { totals.AddScoring(goals, assists, penaltyMinutes); }
+};
+
+}  // namespace
+
 void CPlayer::SumCareerSkaterStats(int32_t league, int32_t kind, int32_t team, int32_t tournament)
 {
     sumCareerLines(SkaterSeasonLines, SkaterTotals, CareerFirstSeason, CareerLastSeason, league, kind, team, tournament);
@@ -723,6 +760,13 @@ void CPlayer::SumCareerSkaterStats(int32_t league, int32_t kind, int32_t team, i
 void CPlayer::SumCareerGoalieStats(int32_t league, int32_t kind, int32_t team, int32_t tournament)
 {
     sumCareerLines(GoalieSeasonLines, GoalieTotals, CareerFirstSeason, CareerLastSeason, league, kind, team, tournament);
+    if (IsSkater())
+        return;
+    ScoringCounts scoring;
+    int32_t first = 0;
+    int32_t last = 0;
+    sumCareerLines(SkaterSeasonLines, scoring, first, last, league, kind, team, tournament);
+    scoring.AddTo(GoalieTotals);
 }
 
 void CPlayer::SumSkaterSeasonStats(int32_t year, int32_t league, int32_t team, int32_t kind, int32_t tournament)
@@ -733,6 +777,11 @@ void CPlayer::SumSkaterSeasonStats(int32_t year, int32_t league, int32_t team, i
 void CPlayer::SumGoalieSeasonStats(int32_t year, int32_t league, int32_t team, int32_t kind, int32_t tournament)
 {
     sumSeasonLines(GoalieSeasonLines, GoalieTotals, year, league, team, kind, tournament);
+    if (IsSkater())
+        return;
+    ScoringCounts scoring;
+    sumSeasonLines(SkaterSeasonLines, scoring, year, league, team, kind, tournament);
+    scoring.AddTo(GoalieTotals);
 }
 
 void CPlayer::SumSkaterStats(int32_t league, int32_t tournament, int32_t team, int32_t selection, int32_t days)
@@ -743,6 +792,11 @@ void CPlayer::SumSkaterStats(int32_t league, int32_t tournament, int32_t team, i
 void CPlayer::SumGoalieStats(int32_t league, int32_t tournament, int32_t team, int32_t selection, int32_t days)
 {
     sumGameLines(GoalieStatLines, GoalieTotals, league, tournament, team, selection, days);
+    if (IsSkater())
+        return;
+    ScoringCounts scoring;
+    sumGameLines(SkaterStatLines, scoring, league, tournament, team, selection, days);
+    scoring.AddTo(GoalieTotals);
 }
 
 void CPlayer::SumRecentSkaterStats(const QDate& date, int32_t league)
@@ -753,6 +807,11 @@ void CPlayer::SumRecentSkaterStats(const QDate& date, int32_t league)
 void CPlayer::SumRecentGoalieStats(const QDate& date, int32_t league)
 {
     sumRecentGameLines(GoalieStatLines, GoalieTotals, date, league);
+    if (IsSkater())
+        return;
+    ScoringCounts scoring;
+    sumRecentGameLines(SkaterStatLines, scoring, date, league);
+    scoring.AddTo(GoalieTotals);
 }
 
 void CPlayer::SumSkaterStatsBeforeDate(const QDate& date, int32_t league, int32_t tournament, int32_t selection)

@@ -40,7 +40,7 @@ struct SkaterTotals {
     uint16_t ShootoutAttempts = 0;
     uint16_t Faceoffs = 0;
     uint16_t FaceoffsWon = 0;
-    uint16_t FurtherCounter = 0;  // the match engine's counter after faceoffs won, moved unchanged
+    uint16_t FirstGoals = 0;  // goals that opened the scoring of a game
     uint16_t Hits = 0;
     uint16_t Giveaways = 0;
     uint16_t Takeaways = 0;
@@ -120,6 +120,9 @@ struct GoalieTotals {
     void AddSeasonLine(const GoalieSeasonLine& line);
     void AddStatLine(const GoalieGameLine& line);
     void Add(const GoalieTotals& other);
+    // A goalie's own scoring: the match engine credits his goals, assists and penalty minutes to his skater
+    // lines, and the goalie sums of CPlayer add them here from the skater lines they match.
+    void AddScoring(uint16_t goals, uint16_t assists, uint16_t penaltyMinutes);
     void Clear() { *this = GoalieTotals(); }
 
     uint16_t Year = 0;
@@ -140,6 +143,10 @@ struct GoalieTotals {
     uint16_t FurtherCounters[3] = {};  // moved unchanged
     int32_t TimePlayed = 0;            // seconds
     uint16_t Saves = 0;
+    uint16_t Goals = 0;
+    uint16_t Assists = 0;
+    uint16_t Points = 0;  // goals + assists
+    uint16_t PenaltyMinutes = 0;
     double GoalsAgainstAverage = 0.0;  // per 60 minutes
     double SavePercentage = 0.0;       // a fraction 0 to 1
     double GameRatingSum = 0.0;

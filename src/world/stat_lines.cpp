@@ -78,7 +78,7 @@ void SkaterSeasonLine::AddGame(const SkaterGameLine& g)
     addEach(extraCountersA, g.extraCountersA);
     add16(faceoffs, g.faceoffs);
     add16(faceoffsWon, g.faceoffsWon);
-    add16(extraCounterB, g.extraCounterB);
+    add16(firstGoals, g.firstGoals);
     add16(hits, g.hits);
     add16(giveaways, g.giveaways);
     add16(takeaways, g.takeaways);
@@ -106,7 +106,7 @@ bool SkaterSeasonLine::Save(QDataStream& out) const
     out << gamesPlayed << goals << assists << penaltyMinutes << powerPlayGoals << shorthandedGoals
         << powerPlayAssists << shorthandedAssists << gameWinningGoals;
     writeEach(out, extraCountersA);
-    out << faceoffs << faceoffsWon << extraCounterB << hits << giveaways << takeaways << shotsBlocked;
+    out << faceoffs << faceoffsWon << firstGoals << hits << giveaways << takeaways << shotsBlocked;
     out << timeOnIce << powerPlayTimeOnIce << shorthandedTimeOnIce;
     out << fights << fightsWon << plusMinus;
     writeEach(out, extraCountersC);
@@ -125,7 +125,7 @@ bool SkaterSeasonLine::Load(QDataStream& in, int /*playerFileVersion: the layout
     in >> gamesPlayed >> goals >> assists >> penaltyMinutes >> powerPlayGoals >> shorthandedGoals >>
         powerPlayAssists >> shorthandedAssists >> gameWinningGoals;
     readEach(in, extraCountersA);
-    in >> faceoffs >> faceoffsWon >> extraCounterB >> hits >> giveaways >> takeaways >> shotsBlocked;
+    in >> faceoffs >> faceoffsWon >> firstGoals >> hits >> giveaways >> takeaways >> shotsBlocked;
     in >> timeOnIce >> powerPlayTimeOnIce >> shorthandedTimeOnIce;
     in >> fights >> fightsWon >> plusMinus;
     readEach(in, extraCountersC);
@@ -196,7 +196,7 @@ void SkaterGameLine::Add(const SkaterGameLine& o)
     addEach(extraCountersA, o.extraCountersA);
     add16(faceoffs, o.faceoffs);
     add16(faceoffsWon, o.faceoffsWon);
-    add16(extraCounterB, o.extraCounterB);
+    add16(firstGoals, o.firstGoals);
     add16(hits, o.hits);
     add16(giveaways, o.giveaways);
     add16(takeaways, o.takeaways);
@@ -230,7 +230,7 @@ bool SkaterGameLine::Save(QDataStream& out) const
     out << gamesPlayed << goals << assists << penaltyMinutes << powerPlayGoals << powerPlayAssists
         << shorthandedGoals << shorthandedAssists << gameWinningGoals;
     writeEach(out, extraCountersA);
-    out << faceoffs << faceoffsWon << extraCounterB << hits << giveaways << takeaways << shotsBlocked;
+    out << faceoffs << faceoffsWon << firstGoals << hits << giveaways << takeaways << shotsBlocked;
     out << timeOnIce << powerPlayTimeOnIce << shorthandedTimeOnIce;
     out << fights << fightsWon << shotsOnGoal;
     writeEach(out, extraCountersD);
@@ -248,7 +248,7 @@ bool SkaterGameLine::Load(QDataStream& in, int playerFileVersion)
     in >> gamesPlayed >> goals >> assists >> penaltyMinutes >> powerPlayGoals >> powerPlayAssists >>
         shorthandedGoals >> shorthandedAssists >> gameWinningGoals;
     readEach(in, extraCountersA);
-    in >> faceoffs >> faceoffsWon >> extraCounterB >> hits >> giveaways >> takeaways >> shotsBlocked;
+    in >> faceoffs >> faceoffsWon >> firstGoals >> hits >> giveaways >> takeaways >> shotsBlocked;
     in >> timeOnIce >> powerPlayTimeOnIce >> shorthandedTimeOnIce;
     in >> fights >> fightsWon >> shotsOnGoal;
     readEach(in, extraCountersD);

@@ -56,7 +56,7 @@ public:
     uint16_t extraCountersA[2] = {};
     uint16_t faceoffs = 0;     // "FO"
     uint16_t faceoffsWon = 0;  // "FO W"
-    uint16_t extraCounterB = 0;
+    uint16_t firstGoals = 0;   // "FG": goals that opened the scoring of a game
     uint16_t hits = 0;          // "HIT"
     uint16_t giveaways = 0;     // "GvA"
     uint16_t takeaways = 0;     // "TkA"
@@ -145,7 +145,7 @@ public:
     uint16_t extraCountersA[2] = {};
     uint16_t faceoffs = 0;
     uint16_t faceoffsWon = 0;
-    uint16_t extraCounterB = 0;
+    uint16_t firstGoals = 0;
     uint16_t hits = 0;
     uint16_t giveaways = 0;
     uint16_t takeaways = 0;

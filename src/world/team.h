@@ -15,6 +15,7 @@
 
 class CPlayer;
 class CTactic;
+class CTournament;
 class Nation;
 class QDataStream;
 class QImage;
@@ -575,12 +576,15 @@ public:
 
 public:
     // Game set-up: tactic familiarity (tactic_familiarity.cpp) and the roster checks the preparation asks for
-    // (the checks' own code lives with the roster routines).
+    // (the checks' own code lives in team_roster_rules.cpp).
     // True when tacticFamiliarity holds the tactic with its used-last-game flag clear.
     bool IsNewTactic(int32_t tacticId) const;
+    // Players of the active roster (not retired, with the club, roster status 0) who count against the limit.
     uint16_t GetActiveRosterCount() const;
+    // Foreigners of the active roster within the club's foreigner limit (always true without rules or limit).
     bool IsWithinForeignerLimit() const;
-    bool MeetsYoungPlayerRule() const;
+    // At least the rules' minimum of prospects on the active roster (always true without rules or minimum).
+    bool HasEnoughProspects() const;
     void KiCheckRoster(bool fixDressed);
     // Game results (team_results.cpp). The standings counters are those of currentStatLine; its two statistic
     // totals hold the running streaks and statistic counters 21-23 the longest ones, which is why the stat
@@ -623,6 +627,34 @@ public:
 
 private:
     TeamStatLine* StatRecordFor(int kind, int32_t competitionId);
+
+public:
+    // Appends one familiarity entry per tactic of g_TacticList, learned as far as the head coach's tactics and
+    // player management take it (nothing learned without a head coach). Callers call it on an empty list.
+    void InitTacticKnowledge();
+    // Roster rules (team_roster_rules.cpp). A prospect is younger than the rules' prospect age on the date of
+    // the first game of the league's schedule (today when it has none); false without a league or rules.
+    bool IsProspect(const CPlayer* player) const;
+
+public:
+    // The team's coefficient in a club competition: over its competition records of editions with the same
+    // key, the points plus a bonus for the round reached, last season in full, two seasons ago at 66 % and
+    // three seasons ago at 33 %, truncated after each step. 0 for no tournament.
+    uint16_t GetTournamentCoefficient(const CTournament* tournament) const;
+    // Logo (team_logos.cpp): LoadLogo reads the logo file of the open game into the shared logo picture and,
+    // while logo caching is on, into the team's slot; false without a game, folder or file. GetLogo counts
+    // the reads, creates a random logo when the game has none, and returns the team's logo or the shared
+    // picture (empty when nothing could be loaded; valid until the next logo is loaded).
+    bool LoadLogo();
+    const QImage& GetLogo();
+    // Jersey numbers (team_jersey_numbers.cpp): gives the player the first free number of his candidates;
+    // he keeps his number when none is free.
+    void AssignJerseyNumber(CPlayer* player);
+    // 1-99, worn by none of the team's players and neither retired nor honoured by the team.
+    bool IsJerseyNumberAvailable(uint16_t number) const;
+    // Takes the team out of play (team_disband.cpp): loaned players go back to their organisations, its
+    // own players become free agents, its staff leave, and it loses its league.
+    void DisbandTeam();
 };
 
 // The stars of a rating with the letter of the viewing team's scouting report on the player (none without a

@@ -1,6 +1,9 @@
 // Saving and loading a game folder: round trips to identical files, the data version, failed writes that leave
 // the previous save in place, damaged files that load nothing, rolling backups and the world lookups.
 #include "database/database.h"
+#include "ai/trade_history.h"
+#include "ai/trade_offer.h"
+#include "news/achievements.h"
 #include "support/saved_world.h"
 #include "support/scoped_globals.h"
 #include "support/test_environment.h"
@@ -12,6 +15,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QMap>
 #include <functional>
 #include <gtest/gtest.h>
@@ -40,7 +44,61 @@ bool worldIsEmpty()
            g_LeagueList.isEmpty() && g_PersonalList.isEmpty() && g_HumanManagerList.isEmpty() &&
            g_RulesList.isEmpty() && g_TournamentList.isEmpty() && g_ArenaList.isEmpty() && g_DraftList.isEmpty() &&
            g_InjuryTypeList.isEmpty() && g_PlayerRoleList.isEmpty() && g_PlayerTemplateList.isEmpty() &&
-           g_NameTable.isEmpty() && g_RecordLists.isEmpty();
+           g_NameTable.isEmpty() && g_RecordLists.isEmpty() && g_TradeOfferList.isEmpty() &&
+           g_TradeHistoryList.isEmpty();
+}
+
+// Offers in several states (one closed, one agreed transfer, one with picks on every list) and two history
+// entries, one with a retired player.
+void addTradesAndHistory()
+{
+    auto* trade = new TradeOffer;
+    trade->id = 0;
+    trade->date = QDate(2019, 11, 2);
+    trade->proposerTeamId = 0;
+    trade->partnerTeamId = 1;
+    trade->status = TRADE_STATUS_PROPOSED;
+    trade->proposerPlayers = {2, 3};
+    trade->partnerPlayers = {8};
+    trade->partnerRights = {11};
+    trade->AddProposerPick(4, 0);
+    trade->AddProposerPick(5, 0);
+    trade->AddPartnerPick(1, 1);
+    trade->AddProposerSecondPick(7, 0);
+    trade->AddPartnerSecondPick(3, 1);
+    trade->moneyFromPartner = 250000;
+    trade->answerDelay = 2;
+    trade->bidCeiling = 900000;
+    trade->refusedPlayerId = 3;
+    trade->rejectionReason = 5;
+    g_TradeOfferList.append(trade);
+    auto* closed = new TradeOffer;
+    closed->id = 1;
+    closed->status = TRADE_STATUS_CLOSED;  // no date: a slot that was never filled
+    g_TradeOfferList.append(closed);
+    auto* transfer = new TradeOffer;
+    transfer->id = 2;
+    transfer->isTrade = false;
+    transfer->date = QDate(2020, 1, 10);
+    transfer->mainPlayerId = 14;
+    transfer->partnerPlayers = {14};
+    transfer->proposerTeamId = 3;
+    transfer->partnerTeamId = 2;
+    transfer->moneyFromProposer = 1200000;
+    transfer->status = TRADE_STATUS_AGREED;
+    transfer->daysToConfirm = 9;
+    transfer->bidCount = 2;
+    g_TradeOfferList.append(transfer);
+
+    auto* deal = new TradeHistoryEntry;
+    deal->Fill(*trade);
+    deal->id = 0;
+    deal->MarkRetired(3, 0);
+    g_TradeHistoryList.append(deal);
+    auto* bought = new TradeHistoryEntry;
+    bought->Fill(*transfer);
+    bought->id = 1;
+    g_TradeHistoryList.append(bought);
 }
 
 class SaveLoadTest : public ::testing::Test
@@ -104,8 +162,17 @@ const QStringList kWorldFiles = {
 
 TEST_F(SaveLoadTest, SaveClearLoadSaveGivesIdenticalFilesAndTheSameWorld)
 {
+    addTradesAndHistory();
+    defineAchievements();
+    AchievementAt(47)->achieved = true;
+    AchievementAt(85)->achieved = true;
+    const QString achievementFile = achievementFilePath();
     ASSERT_TRUE(m_db->SaveGame());
     const FolderBytes first = folderBytes(gameDir());
+    QFile achievements(achievementFile);
+    ASSERT_TRUE(achievements.open(QIODevice::ReadOnly));
+    const QByteArray firstAchievements = achievements.readAll();
+    achievements.close();
     EXPECT_EQ(QStringList(first.keys()), [] { QStringList l = kWorldFiles; l.sort(); return l; }());
     EXPECT_TRUE(QString::fromLatin1(first.value("continents.dat").toHex()).startsWith("0000000e0032002e0039002e003100320031"));
 
@@ -115,6 +182,50 @@ TEST_F(SaveLoadTest, SaveClearLoadSaveGivesIdenticalFilesAndTheSameWorld)
     const FolderBytes second = folderBytes(gameDir());
     for (const QString& name : kWorldFiles)
         EXPECT_EQ(first.value(name), second.value(name)) << name.toStdString();
+    ASSERT_TRUE(achievements.open(QIODevice::ReadOnly));
+    EXPECT_EQ(achievements.readAll(), firstAchievements);
+    achievements.close();
+    QList<CAchievements*> readBack;
+    ASSERT_TRUE(readAchievementFile(achievementFile, readBack));
+    ASSERT_EQ(readBack.size(), 86);
+    EXPECT_TRUE(readBack.at(47)->achieved);
+    EXPECT_EQ(readBack.at(47)->id, 55);
+    EXPECT_EQ(readBack.at(47)->title, QStringLiteral("Importing Help"));
+    EXPECT_TRUE(readBack.at(85)->achieved);
+    EXPECT_FALSE(readBack.at(46)->achieved);
+    EXPECT_EQ(readBack.at(15)->title, QStringLiteral("Svenska M\u00e4stare!"));
+    qDeleteAll(readBack);
+    qDeleteAll(g_AchievementList);
+    g_AchievementList.clear();
+
+    // The offers and their history come back field for field.
+    ASSERT_EQ(g_TradeOfferList.size(), 3);
+    const TradeOffer* trade = DATABASE::GetTradeOffer(0);
+    EXPECT_EQ(trade->date, QDate(2019, 11, 2));
+    EXPECT_EQ(trade->proposerPlayers, QVector<int32_t>({2, 3}));
+    EXPECT_EQ(trade->partnerRights, QVector<int32_t>({11}));
+    EXPECT_EQ(trade->proposerPicks, QVector<int32_t>({4, 0, 5, 0}));
+    EXPECT_EQ(trade->proposerPickCount, 2);
+    EXPECT_EQ(trade->partnerSecondPicks, QVector<int32_t>({3, 1}));
+    EXPECT_EQ(trade->refusedPlayerId, 3);
+    EXPECT_EQ(trade->rejectionReason, 5);
+    EXPECT_EQ(trade->bidCeiling, 900000);
+    EXPECT_TRUE(DATABASE::GetTradeOffer(1)->date.isNull());
+    const TradeOffer* transfer = DATABASE::GetTradeOffer(2);
+    EXPECT_FALSE(transfer->isTrade);
+    EXPECT_EQ(transfer->moneyFromProposer, 1200000);
+    EXPECT_EQ(transfer->daysToConfirm, 9);
+    ASSERT_EQ(g_TradeHistoryList.size(), 2);
+    const TradeHistoryEntry* deal = DATABASE::GetTradeHistoryEntry(0);
+    EXPECT_EQ(deal->playersToB, QList<int32_t>({2}));
+    EXPECT_EQ(deal->retiredToB, QList<int32_t>({0}));
+    EXPECT_EQ(deal->picksToB, QList<int32_t>({4, 5, 7}));
+    EXPECT_EQ(deal->picksToA, QList<int32_t>({1, 3}));
+    EXPECT_EQ(deal->date, QDate(2019, 11, 2));
+    const TradeHistoryEntry* bought = DATABASE::GetTradeHistoryEntry(1);
+    EXPECT_TRUE(bought->isTransfer);
+    EXPECT_EQ(bought->playersToA, QList<int32_t>({14}));
+    EXPECT_TRUE(bought->playersToB.isEmpty());
 
     // The reloaded world answers as the built one did.
     ASSERT_EQ(g_LeagueList.size(), 1);
@@ -201,9 +312,10 @@ TEST_F(SaveLoadTest, ADamagedOrCutFileFailsCleanlyWithTheListsCleared)
 {
     ASSERT_TRUE(m_db->SaveGame());
     const FolderBytes saved = folderBytes(gameDir());
+    addTradesAndHistory();
     const QStringList damaged = {"nations.dat", "regions.dat", "players.dat", "teams.dat", "leagues.dat", "personal.dat",
                                  "retired.dat", "line_chemistry.dat", "tournaments.dat", "draft.dat", "world.dat",
-                                 "league_event.dat", "messages.dat", "rules.dat"};
+                                 "league_event.dat", "messages.dat", "rules.dat", "trade.dat", "trade_history.dat"};
     for (const QString& name : damaged) {
         SCOPED_TRACE(name.toStdString());
         for (const QString& file : kWorldFiles) {  // start each case from the good save
@@ -389,6 +501,91 @@ TEST_F(SaveLoadTest, IndexLookupsAndFinders)
     EXPECT_EQ(DATABASE::FindNameIndex(QStringLiteral("smith")), -1);
     EXPECT_EQ(m_db->FindNationById(int32_t(g_NationList.size())), nullptr);
     EXPECT_EQ(m_db->FindNationById(1), g_NationList.at(1));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SaveLoadTest, NewTradeOfferReusesTheFirstClosedSlot)
+{
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(DATABASE::NewTradeOffer()->id, i);
+    for (TradeOffer* offer : g_TradeOfferList)
+        offer->status = TRADE_STATUS_PROPOSED;
+    TradeOffer* closed = g_TradeOfferList.at(3);
+    closed->status = TRADE_STATUS_CLOSED;
+    closed->proposerPlayers = {4};
+    closed->AddPartnerPick(2, 1);
+    closed->moneyFromProposer = 5;
+    closed->proposerTeamId = 2;
+    closed->refusedPlayerId = 9;
+    g_TradeOfferList.at(5)->status = TRADE_STATUS_CLOSED;  // a later closed slot waits its turn
+
+    TradeOffer* reused = DATABASE::NewTradeOffer();
+    EXPECT_EQ(reused, closed);
+    EXPECT_EQ(reused->id, 3);
+    EXPECT_EQ(reused->status, TRADE_STATUS_NEW);
+    EXPECT_TRUE(reused->proposerPlayers.isEmpty());
+    EXPECT_TRUE(reused->partnerPicks.isEmpty());
+    EXPECT_EQ(reused->partnerPickCount, 0);
+    EXPECT_EQ(reused->moneyFromProposer, 0);
+    EXPECT_EQ(reused->proposerTeamId, -1);
+    EXPECT_EQ(reused->refusedPlayerId, 9);  // kept by the reset
+    EXPECT_EQ(g_TradeOfferList.size(), 6);
+    EXPECT_EQ(DATABASE::NewTradeOffer(), g_TradeOfferList.at(5));
+    TradeOffer* appended = DATABASE::NewTradeOffer();
+    EXPECT_EQ(appended->id, 6);
+    EXPECT_EQ(g_TradeOfferList.size(), 7);
+}
+
+TEST_F(SaveLoadTest, FindPlayerByExternalIdAndItsRoundTrip)
+{
+    g_PlayerList.at(4)->LinkedId = 8471675;
+    g_PlayerList.at(9)->LinkedId = 8471675;  // a repeated id: the first player in list order
+    g_PlayerList.at(12)->LinkedId = 42;
+    EXPECT_EQ(DATABASE::FindPlayerByExternalId(8471675), g_PlayerList.at(4));
+    EXPECT_EQ(DATABASE::FindPlayerByExternalId(42), g_PlayerList.at(12));
+    EXPECT_EQ(DATABASE::FindPlayerByExternalId(43), nullptr);
+    // Most players have none; "none" names nobody.
+    EXPECT_EQ(DATABASE::FindPlayerByExternalId(-1), nullptr);
+    ASSERT_TRUE(m_db->SaveGame());
+    ASSERT_TRUE(reload());
+    EXPECT_EQ(DATABASE::FindPlayerByExternalId(42), DATABASE::GetPlayer(12));
+}
+
+TEST_F(SaveLoadTest, AchievementFilesOfAnEarlyOrALaterBuild)
+{
+    const QString path = achievementFilePath();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    auto writeHeader = [&path](int32_t version, int32_t count) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QDataStream out(&file);
+        out << version << count;
+    };
+    writeHeader(0, 5);  // an early build's file holds nothing: the definitions are made and written anew
+    EXPECT_FALSE(loadAchievements());
+    EXPECT_EQ(g_AchievementList.size(), 86);
+    EXPECT_TRUE(loadAchievements());  // the second start reads the file
+    ASSERT_EQ(g_AchievementList.size(), 86);
+    EXPECT_EQ(AchievementAt(55)->title, QStringLiteral("Eurochampions"));
+    EXPECT_EQ(AchievementAt(55)->id, 54);
+    EXPECT_EQ(AchievementAt(86), nullptr);
+
+    writeHeader(2, 0);  // a later build's file is refused, not misread
+    QList<CAchievements*> later;
+    EXPECT_FALSE(readAchievementFile(path, later));
+    writeHeader(1, 3);  // a count the file cannot hold
+    EXPECT_FALSE(readAchievementFile(path, later));
+    EXPECT_TRUE(later.isEmpty());
+
+    // A save without the start-up's list leaves the user's file alone.
+    qDeleteAll(g_AchievementList);
+    g_AchievementList.clear();
+    writeHeader(1, 0);
+    ASSERT_TRUE(m_db->SaveGame());
+    EXPECT_EQ(QFileInfo(path).size(), 8);
 }
 
 }  // namespace

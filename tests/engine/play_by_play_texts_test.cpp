@@ -349,7 +349,7 @@ protected:
     void SetUp() override
     {
         PlayByPlayTest::SetUp();
-        const QString shipped = QStringLiteral(RKV_DATA_DIR "/default_data/text/english.xml");
+        const QString shipped = rkv_test::ProgramEnvironment::checkoutDataFolder() + QStringLiteral("/default_data/text/english.xml");
         ASSERT_TRUE(QFile::exists(shipped)) << text(shipped);
         ASSERT_TRUE(QFile::copy(shipped, textFolder() + QStringLiteral("/english.xml")));
         loadEngine();

@@ -283,6 +283,27 @@ TEST_F(ShotTest, EvenStrengthGoalCreditsScorerAssistsPlusMinusAndGoalie)
     EXPECT_EQ(event->m_iGoalieId, goalies[0].GetId());
 }
 
+TEST_F(ShotTest, OnlyTheGoalThatOpensTheScoringIsAFirstGoal)
+{
+    sim.previousZone = 14;
+    reseed(4);
+    sim.resolveGoal(SIDE_HOME, 0, false, false);  // 1-0
+    EXPECT_EQ(line(skaters[1][1])->firstGoals, 1);
+    EXPECT_EQ(line(skaters[1][0])->firstGoals, 0) << "the assistant";
+
+    for (int goal = 0; goal < 2; ++goal) {  // 1-1, then 2-1
+        sim.gameState = GAME_STATE_PLAY;
+        const int side = goal == 0 ? SIDE_AWAY : SIDE_HOME;
+        sim.puckCarrier = &skaters[side][2];
+        sim.lastPasser = nullptr;
+        sim.secondLastPasser = nullptr;
+        sim.resolveGoal(side, 0, false, false);
+        EXPECT_EQ(line(skaters[side][2])->goals, 1) << goal;
+        EXPECT_EQ(line(skaters[side][2])->firstGoals, 0) << goal;
+    }
+    EXPECT_EQ(line(skaters[1][1])->firstGoals, 1);
+}
+
 TEST_F(ShotTest, PowerPlayGoalChangesNoPlusMinusAndReleasesAMinor)
 {
     sim.previousZone = 14;

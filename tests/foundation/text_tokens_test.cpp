@@ -3,6 +3,7 @@
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "foundation/text_engine.h"
+#include "world/arena.h"
 #include "world/contract.h"
 #include "world/game.h"
 #include "world/injury_type.h"
@@ -75,6 +76,12 @@ protected:
         m_game.m_nAwayGoals = 4;
         m_game.m_iAttendance = 17250;
 
+        m_homeArena.name = QStringLiteral("Forum");
+        m_neutralArena.name = QStringLiteral("Colisee");
+        g_ArenaList << &m_homeArena << &m_neutralArena;
+        m_home.arenaId = 0;
+        m_away.arenaId = 1;
+
         m_injury.name = QStringLiteral("Broken Wrist");
         m_injury.text = QStringLiteral("Wrist Fracture");
         g_InjuryTypeList.append(&m_injury);
@@ -86,6 +93,7 @@ protected:
         g_TeamList.clear();
         g_PlayerList.clear();
         g_InjuryTypeList.clear();
+        g_ArenaList.clear();
         m_centre.firstName = m_centre.lastName = nullptr;
         m_goalie.firstName = m_goalie.lastName = nullptr;
         g_WorldState = m_previousWorld;
@@ -120,6 +128,8 @@ protected:
     Contract m_contract;
     Game m_game;
     InjuryType m_injury;
+    Arena m_homeArena;
+    Arena m_neutralArena;
     std::vector<std::unique_ptr<NameEntry>> m_names;
     const QString m_first = QStringLiteral("alpha");
     const QString m_second = QStringLiteral("beta");
@@ -191,6 +201,70 @@ TEST_F(TextTokens, PlayerGoalieAndInjuryTokens)
     EXPECT_EQ(fill(context, "[%injury] / [%injury capital] / [%injurydescription]"),
               "broken wrist / Broken Wrist / wrist fracture");
     EXPECT_EQ(fill(context, "[%injuryevent]"), " ");  // no game in the context
+}
+
+TEST_F(TextTokens, ScoringCountsOfSkatersAndGoalies)
+{
+    m_centre.SkaterTotals.FirstGoals = 4;
+    m_centre.SkaterTotals.GameWinningGoals = 3;
+    m_goalie.GoalieTotals.AddScoring(1, 2, 14);
+    TextReplacementContext context;
+    context.Clear();
+    context.Set(0, &m_centre, TEXT_KIND_PLAYER);
+    context.Set(1, &m_goalie, TEXT_KIND_PLAYER);
+    const TokenCase cases[] = {
+        {"[%skater_gfg] / [%skater_gwg]", "4 / 3"},
+        // The statistics read the first person only: the centre has no goalie scoring.
+        {"[%goalie goals] [%goalie assists] [%goalie points] [%goalie pim]", "0 0 0 0"},
+    };
+    for (const TokenCase& c : cases)
+        EXPECT_EQ(fill(context, c.text), c.expected) << c.text;
+
+    context.Clear();
+    context.Set(0, &m_goalie, TEXT_KIND_PLAYER);
+    const TokenCase goalieCases[] = {
+        {"[%goalie goals] [%goalie assists] [%goalie points] [%goalie pim]", "1 2 3 14"},
+        {"[%GOALIE PIM] in [%goaliegamesplayed]", "14 in 12"},
+        {"[%skater_gfg]", "0"},
+    };
+    for (const TokenCase& c : goalieCases)
+        EXPECT_EQ(fill(context, c.text), c.expected) << c.text;
+}
+
+TEST_F(TextTokens, GameArenaIsTheGamesOwnOrTheHomeTeams)
+{
+    TextReplacementContext context;
+    context.Clear();
+    context.Set(0, &m_game, TEXT_KIND_GAME);
+    struct ArenaCase {
+        int32_t gameArena;
+        int32_t homeArena;
+        const char* expected;
+    };
+    const ArenaCase cases[] = {
+        {1, 0, "Colisee"},   // the game's own arena
+        {-1, 0, "Forum"},    // none of its own: the home team's
+        {-1, 5, " "},        // the home team's arena is not in the list
+        {-1, -1, " "},       // the home team has no arena
+        {7, 0, " "},         // an arena index outside the list
+        {-2, 0, " "},
+    };
+    for (const ArenaCase& c : cases) {
+        m_game.m_iArenaId = c.gameArena;
+        m_home.arenaId = c.homeArena;
+        EXPECT_EQ(fill(context, "[%game arena]"), c.expected) << c.gameArena << " " << c.homeArena;
+    }
+    // A home team missing from the club list gives a blank too.
+    m_game.m_iArenaId = -1;
+    m_home.arenaId = 0;
+    m_game.m_nHomeTeamId = 9;
+    EXPECT_EQ(fill(context, "[%game arena]"), " ");
+    // With a game in the context "arena" stays blank; without one it names the first team's arena.
+    m_game.m_nHomeTeamId = 0;
+    context.Set(1, &m_away, TEXT_KIND_TEAM);
+    EXPECT_EQ(fill(context, "[%arena]"), " ");
+    context.Set(0, nullptr, TEXT_KIND_NONE);
+    EXPECT_EQ(fill(context, "[%arena]"), "Colisee");
 }
 
 TEST_F(TextTokens, MissingObjectsGiveABlank)

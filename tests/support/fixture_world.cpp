@@ -189,6 +189,68 @@ void buildRoles()
     }
 }
 
+// Three 20-minute periods, overtime and shoot-out, 18 skaters and 2 goalies dressed, penalty types and the
+// engine's rating levels from the league's own players.
+void readyLeagueForGames(CLeague& league, LeagueRules& rules)
+{
+    rules.PeriodLength = 20;
+    rules.PeriodLengthPO = 20;
+    rules.EligibleSkater = 18;
+    rules.EligibleGoalies = 2;
+    // Five minutes of sudden-death three-on-three, then a three-round shoot-out.
+    rules.SkaterOvertime = 3;
+    rules.LengthOvertime = 5;
+    rules.SuddenDeath = true;
+    rules.PenaltyShots = 3;
+    rules.OvertimeDraw = false;
+    rules.SkaterOvertimePO = 5;
+    rules.LengthOvertimePO = 20;
+    rules.SuddenDeathPO = true;
+    rules.PenaltyShotsPO = 0;
+    rules.OvertimeDrawPO = false;
+    // The league's fight value: how firmly it keeps fighting down (0 lets every skater fight as he likes).
+    league.m_nReservedLevel = 600;
+    // The rating levels the engine measures players against come from the league's own players.
+    league.CalculateRatingLevels();
+    if (league.m_lPenaltyTypes.isEmpty()) {
+        struct Row {
+            const char* name;
+            uint16_t kind;
+            uint16_t minutes;
+            uint16_t pim;
+            bool endsOnGoal;
+            double even, shortHanded, powerPlay;
+        };
+        static const Row kTypes[] = {
+            {"Hooking", PENALTY_MINOR, 2, 2, true, 20, 15, 20},
+            {"Tripping", PENALTY_MINOR, 2, 2, true, 20, 15, 20},
+            {"Holding", PENALTY_MINOR, 2, 2, true, 15, 10, 15},
+            {"Slashing", PENALTY_MINOR, 2, 2, true, 12, 10, 12},
+            {"Interference", PENALTY_MINOR, 2, 2, true, 15, 10, 15},
+            {"Roughing", PENALTY_MINOR, 2, 2, true, 10, 10, 10},
+            {"Boarding", PENALTY_MAJOR, 5, 5, false, 1, 1, 1},
+            {"Misconduct", PENALTY_MISCONDUCT, 10, 10, false, 1, 1, 1},
+            {"Game Misconduct", PENALTY_GAME, 10, 10, false, 1, 1, 1},
+            {"Fighting", PENALTY_FIGHT, 5, 5, false, 1, 1, 1},
+            {"High-sticking", PENALTY_DOUBLE_MINOR, 4, 4, true, 1, 1, 1},
+            {"Match Penalty", PENALTY_MATCH_MISCONDUCT, 5, 5, false, 1, 1, 1},
+        };
+        for (const Row& row : kTypes) {
+            auto* type = new PenaltyType;
+            type->id = league.m_lPenaltyTypes.size();
+            type->name = QString::fromLatin1(row.name);
+            type->kind = row.kind;
+            type->minutes = row.minutes;
+            type->pim = row.pim;
+            type->firstFlag = row.endsOnGoal;
+            type->evenWeight = row.even;
+            type->shortHandedWeight = row.shortHanded;
+            type->powerPlayWeight = row.powerPlay;
+            league.m_lPenaltyTypes.append(type);
+        }
+    }
+}
+
 }  // namespace
 
 FixtureApplication::FixtureApplication(int& argc, char** argv)
@@ -286,26 +348,35 @@ FixtureWorld::FixtureWorld(int teamCount, uint32_t seed) : m_state(new WorldStat
     buildTemplates();
     buildRoles();
 
-    rules = new LeagueRules;
-    rules->RegSeasonGames = 82;
-    g_RulesList.append(rules);
-    league = new CLeague;
-    league->m_iId = 0;
-    league->m_bActive = true;
-    league->m_bPlayable = true;
-    league->m_sName = QStringLiteral("Fixture Hockey League");
-    league->m_sAbbreviation = QStringLiteral("FHL");
-    league->m_nRulesIndex = 0;
-    league->m_dLevel = 1.0;
-    league->m_iLeagueType = LEAGUE_SENIOR;
-    league->m_nNationIndex = 9999;
-    league->m_iRegionId = -1;
-    g_LeagueList.append(league);
+    addLeague(teamCount);
+    rules = g_RulesList.first();
+    league = g_LeagueList.first();
+}
 
-    for (int i = 0; i < teamCount; ++i) {
+CLeague* FixtureWorld::addLeague(int teamCount)
+{
+    const int id = g_LeagueList.size();
+    auto* leagueRules = new LeagueRules;
+    leagueRules->RegSeasonGames = 82;
+    g_RulesList.append(leagueRules);
+    auto* added = new CLeague;
+    added->m_iId = id;
+    added->m_bActive = true;
+    added->m_bPlayable = true;
+    added->m_sName = id == 0 ? QStringLiteral("Fixture Hockey League") : QStringLiteral("Fixture League %1").arg(id + 1);
+    added->m_sAbbreviation = id == 0 ? QStringLiteral("FHL") : QStringLiteral("FL%1").arg(id + 1);
+    added->m_nRulesIndex = uint16_t(g_RulesList.size() - 1);
+    added->m_dLevel = 1.0;
+    added->m_iLeagueType = LEAGUE_SENIOR;
+    added->m_nNationIndex = 9999;
+    added->m_iRegionId = -1;
+    g_LeagueList.append(added);
+
+    for (int n = 0; n < teamCount; ++n) {
+        const int i = g_TeamList.size();
         auto* team = new CTeam;
         team->id = i;
-        team->leagueId = league->m_iId;
+        team->leagueId = added->m_iId;
         team->cityId = cities.at((2 * i + i / kNationCount) % cities.size())->index;
         team->name = g_CityList.at(team->cityId)->name;
         team->nickname = QStringLiteral("Team %1").arg(i + 1);
@@ -313,75 +384,42 @@ FixtureWorld::FixtureWorld(int teamCount, uint32_t seed) : m_state(new WorldStat
         g_TeamList.append(team);
         teams.append(team);
     }
+    return added;
+}
+
+void FixtureWorld::relinkWorld()
+{
+    continents = g_ContinentList;
+    nations = g_NationList;
+    canada = nations.value(0);
+    usa = nations.value(1);
+    sweden = nations.value(2);
+    finland = nations.value(3);
+    japan = nations.value(4);
+    states = g_StateList;
+    cities = g_CityList;
+    iihf = g_RegionList.value(0);
+    scandinavia = g_RegionList.value(1);
+    rules = g_RulesList.value(0);
+    league = g_LeagueList.value(0);
+    teams = g_TeamList;
+    tactics = g_TacticList;
 }
 
 void FixtureWorld::readyForGames()
 {
-    rules->PeriodLength = 20;
-    rules->PeriodLengthPO = 20;
-    rules->EligibleSkater = 18;
-    rules->EligibleGoalies = 2;
-    // Five minutes of sudden-death three-on-three, then a three-round shoot-out.
-    rules->SkaterOvertime = 3;
-    rules->LengthOvertime = 5;
-    rules->SuddenDeath = true;
-    rules->PenaltyShots = 3;
-    rules->OvertimeDraw = false;
-    rules->SkaterOvertimePO = 5;
-    rules->LengthOvertimePO = 20;
-    rules->SuddenDeathPO = true;
-    rules->PenaltyShotsPO = 0;
-    rules->OvertimeDrawPO = false;
-    // The league's fight value: how firmly it keeps fighting down (0 lets every skater fight as he likes).
-    league->m_nReservedLevel = 600;
-    // The rating levels the engine measures players against come from the league's own players.
-    league->CalculateRatingLevels();
-    if (league->m_lPenaltyTypes.isEmpty()) {
-        struct Row {
-            const char* name;
-            uint16_t kind;
-            uint16_t minutes;
-            uint16_t pim;
-            bool endsOnGoal;
-            double even, shortHanded, powerPlay;
-        };
-        static const Row kTypes[] = {
-            {"Hooking", PENALTY_MINOR, 2, 2, true, 20, 15, 20},
-            {"Tripping", PENALTY_MINOR, 2, 2, true, 20, 15, 20},
-            {"Holding", PENALTY_MINOR, 2, 2, true, 15, 10, 15},
-            {"Slashing", PENALTY_MINOR, 2, 2, true, 12, 10, 12},
-            {"Interference", PENALTY_MINOR, 2, 2, true, 15, 10, 15},
-            {"Roughing", PENALTY_MINOR, 2, 2, true, 10, 10, 10},
-            {"Boarding", PENALTY_MAJOR, 5, 5, false, 1, 1, 1},
-            {"Misconduct", PENALTY_MISCONDUCT, 10, 10, false, 1, 1, 1},
-            {"Game Misconduct", PENALTY_GAME, 10, 10, false, 1, 1, 1},
-            {"Fighting", PENALTY_FIGHT, 5, 5, false, 1, 1, 1},
-            {"High-sticking", PENALTY_DOUBLE_MINOR, 4, 4, true, 1, 1, 1},
-            {"Match Penalty", PENALTY_MATCH_MISCONDUCT, 5, 5, false, 1, 1, 1},
-        };
-        for (const Row& row : kTypes) {
-            auto* type = new PenaltyType;
-            type->id = league->m_lPenaltyTypes.size();
-            type->name = QString::fromLatin1(row.name);
-            type->kind = row.kind;
-            type->minutes = row.minutes;
-            type->pim = row.pim;
-            type->firstFlag = row.endsOnGoal;
-            type->evenWeight = row.even;
-            type->shortHandedWeight = row.shortHanded;
-            type->powerPlayWeight = row.powerPlay;
-            league->m_lPenaltyTypes.append(type);
-        }
-    }
+    for (CLeague* each : qAsConst(g_LeagueList))
+        readyLeagueForGames(*each, *g_RulesList.at(each->m_nRulesIndex));
     if (tactics.isEmpty()) {
         for (int kind = 0; kind < 4; ++kind) {
             auto* tactic = new CTactic;
-            tactic->id = kind;
+            tactic->id = g_TacticList.size();
             tactic->tacticType = kind;
             // Every unit slot asks for any role category.
             for (auto& list : tactic->unitCategories)
                 list = kind == TACTIC_PENALTY_KILL ? QList<int32_t>{0, 0, 0, 0} : QList<int32_t>{0, 0, 0, 0, 0};
             tactics.append(tactic);
+            g_TacticList.append(tactic);
         }
     }
     for (CTeam* club : teams) {
@@ -394,6 +432,8 @@ void FixtureWorld::readyForGames()
 
 FixtureWorld::~FixtureWorld()
 {
+    for (CTactic* tactic : qAsConst(tactics))
+        g_TacticList.removeOne(tactic);
     qDeleteAll(tactics);
     qDeleteAll(g_PlayerList);
     g_PlayerList.clear();
@@ -463,18 +503,20 @@ void FixtureWorld::generateRosters(const QList<int>& qualities)
         const int quality = qualities.isEmpty() ? 5 : qualities.at(teams.indexOf(team) % qualities.size());
         const City* city = g_CityList.at(team->cityId);
         const int home = g_StateList.at(city->stateIndex)->nationIndex;
+        // Each club takes the roster targets of its own league, and its players are generated for it.
+        CLeague* own = g_LeagueList.value(team->leagueId, league);
         int n = 0;
         const auto nextNation = [&]() {
             const int i = n++;
             return i % 5 == 4 ? (home + 1 + (i / 5) % (kNationCount - 1)) % kNationCount : home;
         };
-        for (int i = 0; i < league->m_nRosterGoalies; ++i)
-            addFictionalPlayer(team, nextNation(), POSITION_GOALIE, quality, 0, league);
-        for (int i = 0; i < league->m_nRosterDefencemen; ++i)
+        for (int i = 0; i < own->m_nRosterGoalies; ++i)
+            addFictionalPlayer(team, nextNation(), POSITION_GOALIE, quality, 0, own);
+        for (int i = 0; i < own->m_nRosterDefencemen; ++i)
             addFictionalPlayer(team, nextNation(), i % 2 ? POSITION_RIGHT_DEFENCE : POSITION_LEFT_DEFENCE, quality,
-                               0, league);
-        for (int i = 0; i < league->m_nRosterForwards; ++i)
-            addFictionalPlayer(team, nextNation(), kForwardCycle[i % 3], quality, 0, league);
+                               0, own);
+        for (int i = 0; i < own->m_nRosterForwards; ++i)
+            addFictionalPlayer(team, nextNation(), kForwardCycle[i % 3], quality, 0, own);
     }
 }
 

@@ -45,7 +45,7 @@ private:
 //   templates   every archetype name the generator draws (goaltenders, defencemen, centres, wingers)
 //   roles       32 tactical roles (0-19 forwards, 20-31 defence)
 //   league      0: an active senior top league (Level 1.0, no age limits) with `teamCount` clubs, each in a
-//               city of its own, cycling through the nations
+//               city of its own, cycling through the nations (addLeague adds further leagues)
 //
 // The world date is 15 August 2020; the program-wide generator is seeded with `seed`. Everything is removed
 // again, and the previous world state restored, when the object goes away.
@@ -71,9 +71,18 @@ public:
     // The same with a quality per club: club i gets qualities[i % size], so clubs differ in strength.
     void generateRosters(const QList<int>& qualities);
 
-    // Readies the league for whole games: three 20-minute periods, 18 skaters and 2 goalies dressed, and every
-    // club one tactic of each kind (owned by the fixture).
+    // Readies every league for whole games: three 20-minute periods, 18 skaters and 2 goalies dressed, and every
+    // club one tactic of each kind. The tactics sit in g_TacticList, as a game's own do, so that a saved game
+    // keeps the clubs' tactics; the fixture removes them again.
     void readyForGames();
+
+    // Adds a further active senior league (the next id) with rules of its own and `teamCount` clubs, each in a
+    // city of the fixture; its clubs are appended to `teams`, so generateRosters and readyForGames cover them.
+    CLeague* addLeague(int teamCount);
+
+    // After the world lists were emptied and filled again (a saved game closed, then loaded): points every
+    // handle of the fixture at the objects now in the lists. After a close alone the handles are empty.
+    void relinkWorld();
 
     // Convenience: the nation list index, and all generated players of a club.
     static int nationIndex(const Nation* nation);
@@ -90,10 +99,10 @@ public:
     QList<City*> cities;   // two per nation, same order
     Region* iihf = nullptr;
     Region* scandinavia = nullptr;
-    LeagueRules* rules = nullptr;
-    CLeague* league = nullptr;
-    QList<CTeam*> teams;
-    QList<CTactic*> tactics;  // the four of readyForGames, shared by every club
+    LeagueRules* rules = nullptr;  // the first league's
+    CLeague* league = nullptr;     // the first league
+    QList<CTeam*> teams;           // the clubs of every league, in g_TeamList order
+    QList<CTactic*> tactics;       // the four of readyForGames, shared by every club
 
 private:
     WorldState* m_state;

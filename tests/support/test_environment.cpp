@@ -38,6 +38,11 @@ QString ProgramEnvironment::homeFolder()
     return homePath();
 }
 
+QString ProgramEnvironment::checkoutDataFolder()
+{
+    return QStringLiteral(RKV_DATA_DIR);
+}
+
 void ProgramEnvironment::SetUp()
 {
     homeDir() = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/rkv-test-home-XXXXXX"));

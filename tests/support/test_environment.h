@@ -21,6 +21,9 @@ public:
     // The temporary folder that stands in for the user's home.
     static QString homeFolder();
 
+    // The program's data folder in the checkout (the shipped default data lies below it).
+    static QString checkoutDataFolder();
+
 private:
     int& m_argc;
     char** m_argv;

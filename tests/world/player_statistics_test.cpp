@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 constexpr int kSeason = 2016;
@@ -844,6 +846,82 @@ INSTANTIATE_TEST_SUITE_P(
                       GoalieSelectionCase{"the playoff tournament", 7, 0, -1, 1, 0, 0},
                       GoalieSelectionCase{"regular season, 30 days", -1, 1, 30, 1, 0, 1},
                       GoalieSelectionCase{"every game, 4 days", -1, 0, 4, 0, 0, 0}));
+
+// A goalie's goals, assists and penalty minutes reach his skater lines (the engine credits them as for any
+// player); the goalie sums carry them over by the same filter.
+class GoalieScoring : public GoalieSchedule
+{
+protected:
+    void SetUp() override
+    {
+        GoalieSchedule::SetUp();
+        struct Scored { Game* game; uint16_t goals, assists, pim; };
+        // In the order of the games' dates.
+        const Scored scored[] = {{scheduled(1), 0, 1, 0}, {scheduled(2), 0, 0, 2}, {m_allStar, 1, 0, 0},
+                                 {scheduled(3), 1, 1, 10}, {m_playoff, 0, 2, 4}};
+        for (const Scored& s : scored) {
+            SkaterGameLine d;
+            d.goals = s.goals;
+            d.assists = s.assists;
+            d.penaltyMinutes = s.pim;
+            m_goalie.AddSkaterGameStats(d, s.game);
+        }
+    }
+};
+
+TEST_F(GoalieScoring, EveryGoalieSumTakesHisScoringByTheSameFilter)
+{
+    struct ScoringCase {
+        const char* what;
+        std::function<void(CPlayer&)> sum;
+        int games, goals, assists, points, pim;
+    };
+    const ScoringCase cases[] = {
+        {"season, regular", [](CPlayer& p) { p.SumGoalieSeasonStats(kSeason, 0, 0, 1, -1); }, 3, 1, 2, 3, 12},
+        {"season, playoffs", [](CPlayer& p) { p.SumGoalieSeasonStats(kSeason, -1, -1, 5, 7); }, 1, 0, 2, 2, 4},
+        {"season, other year", [](CPlayer& p) { p.SumGoalieSeasonStats(2015, -1, -1, 1, -1); }, 0, 0, 0, 0, 0},
+        {"career, regular", [](CPlayer& p) { p.SumCareerGoalieStats(-1, 1, -1, -1); }, 3, 1, 2, 3, 12},
+        {"career, playoffs", [](CPlayer& p) { p.SumCareerGoalieStats(-1, 5, -1, 7); }, 1, 0, 2, 2, 4},
+        {"games, all", [](CPlayer& p) { p.SumGoalieStats(-1, -1, -1, 0, -1); }, 4, 1, 4, 5, 16},
+        {"games, all-star", [](CPlayer& p) { p.SumGoalieStats(-1, -1, -1, 2, -1); }, 0, 1, 0, 1, 0},
+        {"games, away", [](CPlayer& p) { p.SumGoalieStats(-1, -1, -1, 7, -1); }, 1, 0, 0, 0, 2},
+        {"games, 30 days", [](CPlayer& p) { p.SumGoalieStats(-1, -1, -1, 1, 30); }, 1, 1, 1, 2, 10},
+        {"recent, from April", [](CPlayer& p) { p.SumRecentGoalieStats(QDate(2017, 4, 1), -1); }, 2, 1, 3, 4, 14},
+    };
+    for (const ScoringCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_goalie.GoalieTotals.AddScoring(50, 50, 50);  // stale figures of an earlier sum
+        c.sum(m_goalie);
+        const GoalieTotals& t = m_goalie.GoalieTotals;
+        EXPECT_EQ(t.GamesPlayed, c.games);
+        EXPECT_EQ(t.Goals, c.goals);
+        EXPECT_EQ(t.Assists, c.assists);
+        EXPECT_EQ(t.Points, c.points);
+        EXPECT_EQ(t.PenaltyMinutes, c.pim);
+    }
+    // The key of the totals stays the goalie line's.
+    m_goalie.SumGoalieSeasonStats(kSeason, -1, -1, 5, 7);
+    EXPECT_EQ(m_goalie.GoalieTotals.LineKind, 5);
+    EXPECT_EQ(m_goalie.GoalieTotals.LeagueId, 9999);
+}
+
+TEST_F(GoalieScoring, SkatersKeepNoGoalieScoringAndTotalsAddIt)
+{
+    m_goalie.Position = POSITION_CENTRE;
+    m_goalie.SumGoalieStats(-1, -1, -1, 0, -1);
+    EXPECT_EQ(m_goalie.GoalieTotals.Goals, 0);
+    EXPECT_EQ(m_goalie.GoalieTotals.PenaltyMinutes, 0);
+
+    GoalieTotals a;
+    a.AddScoring(2, 3, 4);
+    GoalieTotals b;
+    b.AddScoring(65535, 0, 1);
+    b.Add(a);
+    EXPECT_EQ(b.Goals, 1);  // 16-bit counters wrap
+    EXPECT_EQ(b.Assists, 3);
+    EXPECT_EQ(b.Points, 4);
+    EXPECT_EQ(b.PenaltyMinutes, 5);
+}
 
 TEST_F(GoalieSchedule, IceTimeShortfallCountsReliefMinutes)
 {

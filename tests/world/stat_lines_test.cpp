@@ -50,7 +50,7 @@ SkaterSeasonLine filledSkaterSeason()
     fillKey(l, f);
     for (uint16_t* c : {&l.gamesPlayed, &l.goals, &l.assists, &l.penaltyMinutes, &l.powerPlayGoals,
                         &l.shorthandedGoals, &l.powerPlayAssists, &l.shorthandedAssists, &l.gameWinningGoals,
-                        &l.faceoffs, &l.faceoffsWon, &l.extraCounterB, &l.hits, &l.giveaways, &l.takeaways,
+                        &l.faceoffs, &l.faceoffsWon, &l.firstGoals, &l.hits, &l.giveaways, &l.takeaways,
                         &l.shotsBlocked, &l.fights, &l.fightsWon, &l.shotsOnGoal})
         *c = f.u16();
     f.each(l.extraCountersA, &Filler::u16);
@@ -90,7 +90,7 @@ SkaterGameLine filledSkaterGame(int seed = 1)
     fillKey(l, f);
     for (uint16_t* c : {&l.gamesPlayed, &l.goals, &l.assists, &l.penaltyMinutes, &l.powerPlayGoals,
                         &l.powerPlayAssists, &l.shorthandedGoals, &l.shorthandedAssists, &l.gameWinningGoals,
-                        &l.faceoffs, &l.faceoffsWon, &l.extraCounterB, &l.hits, &l.giveaways, &l.takeaways,
+                        &l.faceoffs, &l.faceoffsWon, &l.firstGoals, &l.hits, &l.giveaways, &l.takeaways,
                         &l.shotsBlocked, &l.fights, &l.fightsWon, &l.shotsOnGoal})
         *c = f.u16();
     f.each(l.extraCountersA, &Filler::u16);

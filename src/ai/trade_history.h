@@ -1,0 +1,63 @@
+// TradeHistoryEntry: the frozen record of one executed trade or transfer, and "trade_history.dat".
+#pragma once
+
+#include <QtCore/QDate>
+#include <QtCore/QList>
+#include <cstdint>
+
+class CPerson;
+class CPlayer;
+class QDataStream;
+class TradeOffer;
+
+// Side A is the offer's proposer, side B its partner. A player id stands in exactly one of an entry's
+// active and retired lists of the same kind: his retirement moves it.
+class TradeHistoryEntry
+{
+public:
+    TradeHistoryEntry() = default;
+
+    // Copies an executed offer: sides, money, players (for a transfer only the player bought), rights and
+    // the indexes of the picks of both tables.
+    void Fill(const TradeOffer& offer);
+
+    // One record of "trade_history.dat". Load reads a record cut short as far as it goes; the stream's
+    // status tells.
+    bool Save(QDataStream& out) const;
+    bool Load(QDataStream& in);
+
+    // He left side A in this deal (as a player or as rights, active or retired since).
+    bool ContainsPlayer(const CPerson& person) const;
+    // He moved either way: the active lists, or with retired the retired lists; rights only on request.
+    bool InvolvesPlayer(const CPerson& person, bool includeRights, bool retired) const;
+    // The players of playersToB then playersToA; null for an id that names no active player.
+    QList<CPlayer*> GetMovedPlayers() const;
+    // A player retired: the first list that holds his active id gives it up to its retired twin.
+    void MarkRetired(int32_t activeId, int32_t retiredId);
+
+    int32_t id = -1;  // its index in g_TradeHistoryList
+    QDate date = QDate(1990, 1, 1);
+    int32_t teamA = -1;
+    int32_t teamB = -1;
+    int32_t moneyFromA = 0;
+    int32_t moneyFromB = 0;
+    QList<int32_t> playersToB;
+    QList<int32_t> playersToA;
+    QList<int32_t> retiredToB;
+    QList<int32_t> retiredToA;
+    QList<int32_t> rightsToB;
+    QList<int32_t> rightsToA;
+    QList<int32_t> retiredRightsToB;
+    QList<int32_t> retiredRightsToA;
+    QList<int32_t> picksToB;
+    QList<int32_t> picksToA;
+    bool isTransfer = false;
+};
+
+// The record version written into "trade_history.dat".
+constexpr int32_t kTradeHistoryFileVersion = 0;
+
+bool writeTradeHistoryFile(QDataStream& out, const QList<TradeHistoryEntry*>& list);
+// Appends the entries of the file, all or nothing (a damaged or cut file leaves the list as it was and
+// gives false with a trace line).
+bool readTradeHistoryFile(QDataStream& in, QList<TradeHistoryEntry*>& list, int32_t* version = nullptr);

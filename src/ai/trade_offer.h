@@ -1,0 +1,102 @@
+// TradeOffer: one proposed trade or transfer between two clubs, its pick and person lists, and "trade.dat".
+#pragma once
+
+#include <QtCore/QDate>
+#include <QtCore/QList>
+#include <QtCore/QString>
+#include <QtCore/QVector>
+#include <cstdint>
+
+class CPlayer;
+class QDataStream;
+
+// Offer states: what the game does with an offer next.
+enum TradeOfferStatus : uint16_t {
+    TRADE_STATUS_NEW = 0,        // made, not yet filled
+    TRADE_STATUS_PROPOSED = 1,   // the partner's answer is outstanding
+    TRADE_STATUS_CLOSED = 2,     // executed, abandoned or cancelled; the slot may be reused
+    TRADE_STATUS_REFUSED = 3,    // refused, or expired unanswered
+    TRADE_STATUS_BY_HUMAN = 4,   // the human manager's proposal, answered after answerDelay days
+    TRADE_STATUS_AGREED = 5,     // agreed by the computer side, waiting for confirmation
+};
+
+// The proposer makes the offer (for a transfer: the buyer); the partner receives it (the seller). Each list
+// holds what its side gives away. A pick is a pair of ints: its index in a team's draft-pick table and the
+// id of the team whose table holds it; pairs are compared on the low 16 bits of both.
+class TradeOffer
+{
+public:
+    TradeOffer() = default;
+
+    // Empties the lists and returns the offer to the state of a new one; keeps id, date, bidCeiling,
+    // refusedPlayerId and rejectionReason.
+    void Reset();
+
+    // One record of "trade.dat". Load reads a record cut short as far as it goes; the stream's status tells.
+    bool Save(QDataStream& out) const;
+    bool Load(QDataStream& in);
+
+    void AddProposerPick(int32_t index, int32_t teamId);
+    void AddPartnerPick(int32_t index, int32_t teamId);
+    void AddProposerSecondPick(int32_t index, int32_t teamId);
+    void AddPartnerSecondPick(int32_t index, int32_t teamId);
+    void RemoveProposerPick(int32_t index, int32_t teamId);
+    void RemovePartnerPick(int32_t index, int32_t teamId);
+    void RemoveProposerSecondPick(int32_t index, int32_t teamId);
+    void RemovePartnerSecondPick(int32_t index, int32_t teamId);
+    // In either side's list of the first (firstTable) or second draft-pick tables.
+    bool ContainsPick(int32_t index, int32_t teamId, bool firstTable) const;
+
+    // rights false: in either side's player list; true: in either side's rights list.
+    bool ContainsPerson(int32_t personId, bool rights) const;
+    bool ContainsPlayer(const CPlayer& player) const;
+    void RemoveProposerPlayer(int32_t personId);
+    void RemovePartnerPlayer(int32_t personId);
+    void RemoveProposerRights(int32_t personId);
+    void RemovePartnerRights(int32_t personId);
+
+    // Players + rights + picks of both tables that a side gives; money does not count.
+    uint16_t CountProposerItems() const;
+    uint16_t CountPartnerItems() const;
+
+    // An offer is open until it is closed or refused.
+    bool IsOpen() const { return status != TRADE_STATUS_CLOSED && status != TRADE_STATUS_REFUSED; }
+
+    uint16_t daysToConfirm = 14;
+    uint16_t answerDelay = 0;
+    uint16_t bidCount = 0;
+    int32_t bidCeiling = 0;
+    int32_t moneyFromProposer = 0;
+    int32_t moneyFromPartner = 0;
+    bool isTrade = true;
+    QVector<int32_t> proposerPicks;
+    uint16_t proposerPickCount = 0;
+    QVector<int32_t> partnerPicks;
+    uint16_t partnerPickCount = 0;
+    QVector<int32_t> proposerSecondPicks;
+    uint16_t proposerSecondPickCount = 0;
+    QVector<int32_t> partnerSecondPicks;
+    uint16_t partnerSecondPickCount = 0;
+    int32_t refusedPlayerId = -1;
+    int32_t id = -1;  // its index in g_TradeOfferList
+    QDate date;
+    int32_t mainPlayerId = -1;
+    int32_t proposerTeamId = -1;
+    int32_t partnerTeamId = -1;
+    QVector<int32_t> proposerPlayers;
+    QVector<int32_t> partnerPlayers;
+    QVector<int32_t> proposerRights;
+    QVector<int32_t> partnerRights;
+    uint16_t status = TRADE_STATUS_NEW;
+    int32_t rejectionReason = -1;
+};
+
+// The record version written into "trade.dat".
+constexpr int32_t kTradeOfferFileVersion = 0;
+
+// The whole "trade.dat": version, count and the offers in list order (an empty slot as a default offer,
+// so the positions, which are the ids, stay).
+bool writeTradeOffersFile(QDataStream& out, const QList<TradeOffer*>& list);
+// Appends the offers of the file to the list, all or nothing: a damaged or cut file leaves the list as it
+// was and gives false with a trace line. The record version goes to *version when given.
+bool readTradeOffersFile(QDataStream& in, QList<TradeOffer*>& list, int32_t* version = nullptr);

@@ -1,0 +1,31 @@
+// DATABASE: trade offer slots and finding a player by the id kept from the master database.
+#include "database/database.h"
+
+#include "ai/trade_offer.h"
+#include "foundation/globals.h"
+#include "world/player.h"
+
+TradeOffer* DATABASE::NewTradeOffer()
+{
+    for (TradeOffer* offer : qAsConst(g_TradeOfferList)) {
+        if (offer && offer->status == TRADE_STATUS_CLOSED) {
+            offer->Reset();
+            return offer;
+        }
+    }
+    auto* offer = new TradeOffer;
+    g_TradeOfferList.append(offer);
+    offer->id = int32_t(g_TradeOfferList.size() - 1);
+    return offer;
+}
+
+CPlayer* DATABASE::FindPlayerByExternalId(int32_t key)
+{
+    // -1 marks a player without an external id; as a key it would name whichever such player comes first.
+    if (key == -1)
+        return nullptr;
+    for (CPlayer* player : qAsConst(g_PlayerList))
+        if (player && player->LinkedId == key)
+            return player;
+    return nullptr;
+}

@@ -1,0 +1,108 @@
+// Completing a loaded saved game: national-team pools, default pictures and tactic knowledge.
+#include "database/load_completion.h"
+
+#include "database/database.h"
+#include "foundation/chelper.h"
+#include "foundation/globals.h"
+#include "foundation/random_generator.h"
+#include "world/nation.h"
+#include "world/player.h"
+#include "world/team.h"
+
+#include <QtCore/QDir>
+
+namespace {
+
+constexpr int kPoolGoalies = 10;
+constexpr int kPoolDefencemen = 20;
+constexpr int kPoolForwards = 30;
+
+bool isPoolCandidate(const CPlayer& player)
+{
+    return player.InUse && !player.retired && !player.IsSlotFree();
+}
+
+// The first free player slot made ready for a new player, else a new record at the end of the list.
+CPlayer* takePlayerSlot()
+{
+    for (int i = 0; i < g_PlayerList.size(); ++i) {
+        CPlayer* player = g_PlayerList.at(i);
+        if (player && player->IsSlotFree()) {
+            player->ResetForReuse();
+            player->id = i;
+            player->SetSlotFree(false);
+            player->retired = false;
+            player->InUse = true;
+            return player;
+        }
+    }
+    auto* player = new CPlayer;
+    g_PlayerList.append(player);
+    player->id = int32_t(g_PlayerList.size() - 1);
+    return player;
+}
+
+}  // namespace
+
+void topUpNationalTeamPools()
+{
+    const int year = GetCurrentYear();
+    for (CTeam* team : qAsConst(g_NationalTeamList)) {
+        if (!team || team->nationId >= 9999)
+            continue;
+        const bool senior = team->ageLimit >= 99;
+        const int32_t poolTeam = senior ? team->id : team->parentTeams[0];
+        int goalies = 0;
+        int defencemen = 0;
+        int forwards = 0;
+        for (const CPlayer* player : qAsConst(g_PlayerList)) {
+            if (!player || !isPoolCandidate(*player) || player->NationalTeamIndex != poolTeam)
+                continue;
+            if (year - player->birthDate.year() > team->ageLimit)
+                continue;
+            if (player->Position == POSITION_GOALIE)
+                ++goalies;
+            else if (player->IsDefenceman())
+                ++defencemen;
+            else
+                ++forwards;
+        }
+        const Nation* nation = DATABASE::GetNation(team->nationId);
+        const int32_t age = senior ? 20 : int32_t(team->ageLimit) - 1;
+        auto generate = [&](int32_t position) {
+            takePlayerSlot()->GenerateFictionalPlayer(nullptr, nation, position, 0, QString(), QString(), age);
+        };
+        for (; goalies < kPoolGoalies; ++goalies)
+            generate(POSITION_GOALIE);
+        for (; defencemen < kPoolDefencemen; ++defencemen)
+            generate(g_Random.rand() < 0.5 ? POSITION_RIGHT_DEFENCE : POSITION_LEFT_DEFENCE);
+        for (; forwards < kPoolForwards; ++forwards) {
+            int32_t position = POSITION_LEFT_WING;
+            if (g_Random.rand() < 0.33)
+                position = POSITION_CENTRE;
+            else if (g_Random.rand() < 0.66)
+                position = POSITION_RIGHT_WING;
+            generate(position);
+        }
+    }
+}
+
+void loadDefaultPictures(const DATABASE& db)
+{
+    if (!g_CHelper)
+        return;
+    if (db.m_pPlayerPicsDir) {
+        g_CHelper->defaultSkaterPicture.load(db.m_pPlayerPicsDir->filePath(QStringLiteral("default_player_skater.png")));
+        g_CHelper->defaultGoaliePicture.load(db.m_pPlayerPicsDir->filePath(QStringLiteral("default_player_goalie.png")));
+    }
+    if (db.m_pPersonnelPicsDir)
+        g_CHelper->defaultPersonnelPicture.load(
+            db.m_pPersonnelPicsDir->filePath(QStringLiteral("default_personnel.png")));
+}
+
+void initHumanTacticKnowledge()
+{
+    for (CTeam* team : qAsConst(g_TeamList))
+        if (team && team->IsHumanControlled() && team->tacticFamiliarity.isEmpty())
+            team->InitTacticKnowledge();
+}

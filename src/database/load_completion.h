@@ -1,0 +1,13 @@
+// What a loaded saved game gets after its files are read: full national-team pools, the default pictures and
+// the human teams' tactic knowledge.
+#pragma once
+
+class DATABASE;
+
+// Every national team with a nation gets at least 10 goalies, 20 defencemen and 30 forwards of its age
+// group among the active players; missing ones are generated (free player slots are reused first).
+void topUpNationalTeamPools();
+// The default skater, goalie and staff pictures of the game's picture folders, when the helper exists.
+void loadDefaultPictures(const DATABASE& db);
+// Human-controlled clubs without a tactic familiarity list get one from their head coach.
+void initHumanTacticKnowledge();

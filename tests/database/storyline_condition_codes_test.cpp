@@ -1,0 +1,212 @@
+// Storyline condition codes over a small world: the league calendar codes, a team's record, streaks and last
+// game, a player's contract and build, and a staff member's contract and team result.
+#include "database/storyline_conditions.h"
+#include "foundation/globals.h"
+#include "news/storyline.h"
+#include "world/arena.h"
+#include "world/contract.h"
+#include "world/game.h"
+#include "world/game_settings.h"
+#include "world/league.h"
+#include "world/league_rules.h"
+#include "world/personal.h"
+#include "world/player.h"
+#include "world/team.h"
+#include "world/world_state.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class StorylineConditionCodes : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_savedWorld = g_WorldState;
+        m_savedSettings = g_GameSettings;
+        g_WorldState = &m_world;
+        g_GameSettings = &m_settings;
+        m_world.current_date = QDate(2018, 3, 5);
+        m_world.current_year = 2017;
+
+        auto* rules = new LeagueRules;
+        rules->TradingDeadline = true;
+        rules->TradingDeadlineDate = QDate(2018, 2, 23);  // ten days ago
+        g_RulesList << rules;
+        m_league = new CLeague;
+        m_league->m_iId = 0;
+        m_league->m_nRulesIndex = 0;
+        g_LeagueList << m_league;
+        auto* arena = new Arena;
+        arena->capacity = 100;
+        g_ArenaList << arena;
+        for (int i = 0; i < 2; ++i) {
+            auto* team = new CTeam;
+            team->id = i;
+            team->leagueId = 0;
+            team->arenaId = 0;
+            g_TeamList << team;
+        }
+        m_team = g_TeamList[0];
+        // Four regular-season games, the first three played; the last one played was team 0's home win.
+        const QDate dates[] = {QDate(2018, 2, 20), QDate(2018, 2, 27), QDate(2018, 3, 2), QDate(2018, 3, 9)};
+        for (int i = 0; i < 4; ++i) {
+            auto* game = new Game;
+            game->m_Date = dates[i];
+            game->m_nType = GAME_REGULAR_SEASON;
+            game->m_bPlayed = i < 3;
+            game->m_nHomeTeamId = i == 1 ? 1 : 0;
+            game->m_nAwayTeamId = i == 1 ? 0 : 1;
+            game->m_nHomeGoals = 4;
+            game->m_nAwayGoals = 2;
+            game->m_iArenaId = -1;
+            game->m_iAttendance = 15000;  // 1.5 hundred times the capacity
+            m_league->m_lGames << game;
+        }
+        m_player = new CPlayer;
+        m_player->id = 0;
+        m_player->teamId = 0;
+        m_player->InjuryId = -1;
+        m_player->weight = 200;
+        m_player->height = 72;  // a body-mass index of about 27.1
+        g_PlayerList << m_player;
+        m_staff = new CPersonal;
+        m_staff->id = 0;
+        m_staff->teamId = 1;
+        m_staff->contractYears = 1;
+        g_PersonalList << m_staff;
+    }
+    void TearDown() override
+    {
+        for (CLeague* league : g_LeagueList)
+            qDeleteAll(league->m_lGames);
+        qDeleteAll(g_LeagueList);
+        g_LeagueList.clear();
+        qDeleteAll(g_TeamList);
+        g_TeamList.clear();
+        qDeleteAll(g_PlayerList);
+        g_PlayerList.clear();
+        qDeleteAll(g_PersonalList);
+        g_PersonalList.clear();
+        qDeleteAll(g_RulesList);
+        g_RulesList.clear();
+        qDeleteAll(g_ArenaList);
+        g_ArenaList.clear();
+        g_WorldState = m_savedWorld;
+        g_GameSettings = m_savedSettings;
+    }
+
+    WorldState m_world;
+    GameSettings m_settings;
+    CLeague* m_league = nullptr;
+    CTeam* m_team = nullptr;
+    CPlayer* m_player = nullptr;
+    CPersonal* m_staff = nullptr;
+    STORYLINE_ENGINE m_engine;
+
+private:
+    WorldState* m_savedWorld = nullptr;
+    GameSettings* m_savedSettings = nullptr;
+};
+
+struct Case {
+    int code;
+    int value;
+    bool passes;
+};
+
+TEST_F(StorylineConditionCodes, League)
+{
+    auto* allStar = new Game;
+    allStar->m_Date = QDate(2018, 3, 1);  // four days ago
+    m_league->m_lAllStarGames << allStar;
+    m_settings.enable_injuries = true;
+    const Case cases[] = {
+        {92, 4, true},  {92, 5, false}, {93, 4, true},   {93, 3, false},   // days after the All-Star game
+        {94, 8, true},  {94, 11, false}, {95, 10, true}, {95, 9, false},   // days since the trading deadline
+        {96, 75, true}, {96, 76, false}, {97, 75, true}, {97, 74, false},  // 3 of 4 games played
+        {204, 1, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CheckLeagueConditions(m_league, {{c.code, int16_t(c.value)}}), c.passes) << c.code << " " << c.value;
+
+    // On the All-Star day and without a deadline the day counts fail whatever the value.
+    m_world.current_date = QDate(2018, 3, 1);
+    EXPECT_FALSE(CheckLeagueConditions(m_league, {{92, 0}}));
+    g_RulesList[0]->TradingDeadline = false;
+    EXPECT_FALSE(CheckLeagueConditions(m_league, {{94, 0}}));
+    m_settings.enable_injuries = false;
+    EXPECT_FALSE(CheckLeagueConditions(m_league, {{204, 0}}));
+    qDeleteAll(m_league->m_lGames);
+    m_league->m_lGames.clear();
+    EXPECT_TRUE(CheckLeagueConditions(m_league, {{97, 0}}));  // no games: 0 percent
+    qDeleteAll(m_league->m_lAllStarGames);
+    m_league->m_lAllStarGames.clear();
+}
+
+TEST_F(StorylineConditionCodes, Team)
+{
+    m_team->currentStatLine.regulationWins = 15;
+    m_team->currentStatLine.regulationLosses = 6;  // 21 games, .714
+    m_team->winStreak() = -3;                      // three games without a win
+    const Case cases[] = {
+        {69, 714, true},  {69, 715, false}, {70, 714, true},  {70, 713, false},
+        {72, 3, true},    {72, 4, false},   {191, 3, true},   {191, 2, false},
+        {73, 0, false},   {192, -3, true},
+        {163, 3, true},   {163, 2, false},  // the last game was on 2 March
+        {164, 1, true},   {164, 0, false},  {165, 1, true},   {165, 0, false},
+        {166, 2, true},   {166, 3, false},  {167, 2, true},   {167, 1, false},  // 1.5 rounds to 2
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CheckTeamConditions(m_team, {{c.code, int16_t(c.value)}}), c.passes) << c.code << " " << c.value;
+
+    // Twenty games are not enough for a record, whatever the value.
+    m_team->currentStatLine.regulationLosses = 5;
+    EXPECT_FALSE(CheckTeamConditions(m_team, {{69, 0}}));
+    EXPECT_FALSE(CheckTeamConditions(m_team, {{70, 1000}}));
+    // Team 1 lost the last game, away from home; its arena figure needs a home game.
+    CTeam* other = g_TeamList[1];
+    EXPECT_TRUE(CheckTeamConditions(other, {{165, 0}}));
+    EXPECT_TRUE(CheckTeamConditions(other, {{164, 0}}));
+    EXPECT_FALSE(CheckTeamConditions(other, {{167, 100}}));
+    // Without a last game the last-game codes fail for either flag.
+    for (Game* game : m_league->m_lGames)
+        game->m_bPlayed = false;
+    for (int flag : {0, 1}) {
+        EXPECT_FALSE(CheckTeamConditions(m_team, {{165, int16_t(flag)}}));
+        EXPECT_FALSE(CheckTeamConditions(m_team, {{164, int16_t(flag)}}));
+    }
+}
+
+TEST_F(StorylineConditionCodes, PlayerAndStaff)
+{
+    Contract current;
+    current.NoTradeClause = true;
+    current.EndDate = QDate(2018, 6, 30);
+    m_player->Contracts.append(current);
+    const bool lastYear = m_player->GetContractYearsLeft(true) == 1 && !m_player->GetContract(true, false);
+    const int yearsLeft = m_player->GetContractYearsLeft(true);
+    const Case cases[] = {
+        {111, 1, true},  {111, 0, false},
+        {30, lastYear ? 1 : 0, true},   {30, lastYear ? 0 : 1, false},
+        {33, yearsLeft - 1, true},      {33, yearsLeft, false},
+        {57, 27, true},  {57, 28, false}, {58, 28, true}, {58, 27, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CheckPlayerConditions(m_player, {{c.code, int16_t(c.value)}}, false, &m_engine), c.passes)
+            << c.code << " " << c.value;
+    m_player->Contracts.clear();
+    EXPECT_TRUE(CheckPlayerConditions(m_player, {{111, 0}}, false, &m_engine));  // no contract counts as none
+
+    // The staff member's team lost its last game; without a team the condition passes.
+    const Case staffCases[] = {{144, 0, true}, {144, 1, false}, {145, 1, true}, {145, 2, false},
+                               {149, 1, true}, {149, 0, false}};
+    for (const Case& c : staffCases)
+        EXPECT_EQ(CheckPersonnelConditions(m_staff, {{c.code, int16_t(c.value)}}, false, &m_engine), c.passes)
+            << c.code << " " << c.value;
+    m_staff->teamId = -1;
+    EXPECT_TRUE(CheckPersonnelConditions(m_staff, {{144, 1}}, false, &m_engine));
+}
+
+}  // namespace

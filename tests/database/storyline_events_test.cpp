@@ -1,0 +1,129 @@
+// Raising storyline events through the database: storylines off, the event's chance, the league in the first
+// slot, the least used storyline first, a running story when more articles follow, and the article hooks.
+#include "database/database.h"
+#include "foundation/globals.h"
+#include "foundation/random_generator.h"
+#include "news/storyline.h"
+#include "world/league.h"
+#include "world/world_state.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+int g_applied = 0;
+int g_posted = 0;
+
+STORYLINE* storyline(const QString& id, int usage, QList<int32_t> events)
+{
+    auto* s = new STORYLINE;
+    s->id = id;
+    s->total_usage_counter = usage;
+    s->random_frequency = 10000;  // a candidate on every raise
+    s->trigger_events = events;
+    auto* first = new ARTICLE;
+    first->id = 1;
+    first->subject = id + QStringLiteral(" starts");
+    first->text = QStringLiteral("[one|two|three]");
+    s->articles << first;
+    return s;
+}
+
+class StorylineEventsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_savedWorld = g_WorldState;
+        g_WorldState = &m_world;
+        m_world.current_date = QDate(2019, 10, 4);
+        m_league = new CLeague;
+        m_league->m_iId = 0;
+        g_LeagueList << m_league;
+        g_StorylineArticleHooks.applyEffects = [](DATABASE&) { ++g_applied; };
+        g_StorylineArticleHooks.post = [](DATABASE&) { ++g_posted; };
+        g_applied = g_posted = 0;
+        g_Random.seed(99);
+    }
+    void TearDown() override
+    {
+        g_StorylineArticleHooks = StorylineArticleHooks();
+        qDeleteAll(g_LeagueList);
+        g_LeagueList.clear();
+        g_WorldState = m_savedWorld;
+    }
+    STORYLINE_ENGINE& engine() { return *m_db.m_pStorylineEngine; }
+
+    DATABASE m_db{QStringLiteral("Events.lg")};
+    WorldState m_world;
+    CLeague* m_league = nullptr;
+
+private:
+    WorldState* m_savedWorld = nullptr;
+};
+
+TEST_F(StorylineEventsTest, TheLeastUsedFittingStorylineStartsAndReachesTheWorld)
+{
+    engine().storylines << storyline(QStringLiteral("used"), 3, {}) << storyline(QStringLiteral("fresh"), 0, {})
+                        << storyline(QStringLiteral("traded"), 0, {46});
+    engine().storylines[0]->articles.first()->text = QStringLiteral("plain");
+    // Loading orders the list by usage; do the same here.
+    engine().storylines.move(1, 0);
+    ASSERT_TRUE(m_db.TriggerStorylineEvent(0, {{m_league, SOT_LEAGUE}}));
+    EXPECT_EQ(engine().current_storyline_id, QStringLiteral("fresh"));  // event 0: storylines without triggers
+    EXPECT_EQ(engine().current_subject, QStringLiteral("fresh starts"));
+    EXPECT_TRUE(QStringList({"one", "two", "three"}).contains(engine().current_text));
+    EXPECT_EQ(engine().current_league, m_league);
+    EXPECT_EQ(g_applied, 1);
+    EXPECT_EQ(g_posted, 1);
+    const STORYLINE* fresh = nullptr;
+    for (const STORYLINE* s : engine().storylines)
+        if (s->id == QStringLiteral("fresh"))
+            fresh = s;
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(fresh->total_usage_counter, 1);
+    EXPECT_EQ(fresh->last_used, QDate(2019, 10, 4));
+    EXPECT_TRUE(engine().ongoing_stories.isEmpty());  // nothing follows the first article
+}
+
+TEST_F(StorylineEventsTest, NothingStartsWithoutStorylinesALeagueOrTheEventsChance)
+{
+    engine().storylines << storyline(QStringLiteral("traded"), 0, {46});
+    m_db.m_bStorylinesOn = false;
+    EXPECT_FALSE(m_db.TriggerStorylineEvent(46, {{m_league, SOT_LEAGUE}}));
+    m_db.m_bStorylinesOn = true;
+    EXPECT_FALSE(m_db.TriggerStorylineEvent(46, {{nullptr, SOT_LEAGUE}}));  // the first slot holds no league
+    engine().chances[46] = 0;
+    EXPECT_FALSE(m_db.TriggerStorylineEvent(46, {{m_league, SOT_LEAGUE}}));
+    EXPECT_FALSE(m_db.TriggerStorylineEvent(0, {{m_league, SOT_LEAGUE}}));  // no storyline without triggers
+    EXPECT_EQ(g_posted, 0);
+    engine().chances[46] = 10000;
+    EXPECT_TRUE(m_db.TriggerStorylineEvent(46, {{m_league, SOT_LEAGUE}}));
+    EXPECT_EQ(g_posted, 1);
+}
+
+TEST_F(StorylineEventsTest, AFollowingArticleKeepsARunningStoryWithItsDueDate)
+{
+    STORYLINE* s = storyline(QStringLiteral("chain"), 0, {});
+    auto* second = new ARTICLE;
+    second->id = 2;
+    second->previous_ids = {1};
+    second->wait_days_min = 3;
+    second->wait_days_max = 3;
+    s->articles << second;
+    s->conditions << StorylineCondition{79, 1};  // only once
+    engine().storylines << s;
+    ASSERT_TRUE(m_db.TriggerStorylineEvent(0, {{m_league, SOT_LEAGUE}}));
+    ASSERT_EQ(engine().ongoing_stories.size(), 1);
+    const ONGOING_STORY* story = engine().ongoing_stories.first();
+    EXPECT_EQ(story->next_article, 2);
+    EXPECT_EQ(story->due, QDate(2019, 10, 7));
+    EXPECT_FALSE(story->waiting);
+    EXPECT_EQ(story->entries[0].object, m_league);
+    EXPECT_EQ(engine().current_story_id, story->story_id);
+    EXPECT_GE(story->seed, 1);  // the first article has alternatives
+    // Once used, a storyline that happens only once never starts again.
+    EXPECT_FALSE(m_db.TriggerStorylineEvent(0, {{m_league, SOT_LEAGUE}}));
+}
+
+}  // namespace
