@@ -100,7 +100,7 @@ QStringList CSim::manageBench(int side, bool skipStoppageChange)
             pulledGoalie = goalie;
             goalie = nullptr;
             refillExtraAttacker(side);
-            if (textOn)
+            if (keepLines)
                 lines.append(tr("EXTRAATTACKER"));
         }
     }

@@ -326,8 +326,8 @@ void CSim::loosePuckContest()
         defenceTook = true;
     } else if (r > defendingScore + attackingScore) {
         injuryEventKind = 25;
-        // A game played without texts drops every line, so none is built.
-        if (!textOn)
+        // The whole-game driver drops every line, so it asks for none.
+        if (!keepLines)
             return;
         if (!stepText.isEmpty())
             stepText += QLatin1Char('#');

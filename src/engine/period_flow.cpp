@@ -41,7 +41,7 @@ void CSim::periodStart()
     const int awayGoals = game ? game->m_nAwayGoals : 0;
     switch (periodIndex) {
     case 0: {
-        if (!textOn)
+        if (!keepLines)
             break;
         stepLines.append(kFlow + pbpText1(game));
         stepLines.append(kFlow + pbpText447(game, homeTeam, awayTeam));
@@ -63,7 +63,7 @@ void CSim::periodStart()
     }
     case 1:
     case 2: {
-        if (!textOn)
+        if (!keepLines)
             break;
         const QString ordinal = periodIndex == 1 ? QStringLiteral("second") : QStringLiteral("third");
         if (homeGoals == awayGoals) {
@@ -82,7 +82,7 @@ void CSim::periodStart()
         strengthSituation = overtimeSkaters == 5 ? STRENGTH_5_ON_5
                             : overtimeSkaters == 4 ? STRENGTH_4_ON_4
                                                    : STRENGTH_3_ON_3;
-        if (textOn)
+        if (keepLines)
             stepLines.append(kFlow + tr("We are back for Overtime. The game is tied at %1").arg(homeGoals));
         break;
     default:
@@ -110,7 +110,7 @@ void CSim::clockOut()
     const bool playoffRules = usesPlayoffRules();
 
     if (periodIndex == 0 || periodIndex == 1) {
-        if (textOn)
+        if (keepLines)
             stepLines.append(kFlow + tr("That's the end of the ") + (periodIndex == 0 ? tr("first period") : tr("second period")));
         clockSeconds = periodSeconds = int32_t(leagueRules ? leagueRules->PeriodLength : 20) * 60;
         stepSeconds = 0;
@@ -125,7 +125,7 @@ void CSim::clockOut()
             if (homeAggregateGoals != awayAggregateGoals) {
                 endGame();
             } else {
-                if (textOn)
+                if (keepLines)
                     stepLines.append(kFlow + tr("The game is tied and we go to overtime"));
                 beginOvertime(leagueRules ? leagueRules->LengthOvertimePO : 0);
             }
@@ -141,7 +141,7 @@ void CSim::clockOut()
             endGame();
             return;
         }
-        if (textOn)
+        if (keepLines)
             stepLines.append(kFlow + tr("The game is tied and we go to overtime"));
         beginOvertime(minutes);
         return;
@@ -166,7 +166,7 @@ void CSim::clockOut()
             } else if (leagueRules->OvertimeDraw) {
                 endGame();
             } else {
-                if (textOn)
+                if (keepLines)
                     stepLines.append(kFlow + tr("The game is still tied and we continue overtime"));
                 beginOvertime(leagueRules->LengthOvertime);
             }
@@ -174,11 +174,11 @@ void CSim::clockOut()
             if (leagueRules->OvertimeDrawPO) {
                 endGame();
             } else if (leagueRules->PenaltyShotsPO > 0) {
-                if (textOn)
+                if (keepLines)
                     stepLines.append(kFlow + tr("Overtime is over, we go into the Shutout!"));
                 startShootout();
             } else {
-                if (textOn)
+                if (keepLines)
                     stepLines.append(kFlow + tr("The game is still tied and we continue overtime"));
                 beginOvertime(leagueRules->LengthOvertimePO);
             }
@@ -188,7 +188,7 @@ void CSim::clockOut()
 
     switch (gameState) {
     case GAME_STATE_SHOOTOUT_DUE:
-        if (textOn)
+        if (keepLines)
             stepLines.append(kFlow + tr("The game will be decided in a shootout."));
         startShootout();
         break;
@@ -204,7 +204,7 @@ void CSim::clockOut()
 void CSim::announceShootout()
 {
     currentZone = previousZone = kCentreIceZone;
-    if (textOn) {
+    if (keepLines) {
         stepLines.append(kFlow + tr("The overtime is over!"));
         stepLines.append(kFlow + tr("The final score is %1 - %2.")
                                      .arg(game ? game->m_nHomeGoals : 0)
@@ -228,7 +228,7 @@ void CSim::endGame()
     const int homeGoals = game ? game->m_nHomeGoals : 0;
     const int awayGoals = game ? game->m_nAwayGoals : 0;
     // The closing lines are words only; the game ends the same without them.
-    if (textOn) {
+    if (keepLines) {
         stepLines.append(kFlow + tr("The game is over"));
         if (homeGoals > awayGoals)
             stepLines.append(kFlow + tr("The final score is %1 - %2 for %3")
@@ -329,7 +329,7 @@ void CSim::shootoutAttempt()
     CPlayer* goalie = goalieOf(1 - side);
 
     if (shooter) {
-        if (textOn)
+        if (keepLines)
             stepLines.append(pbpText508(game, shooter, teamOf(side)));
         const bool shot = shootoutChoosesShot(shooter, goalie);
         const int target = int(g_Random.randScaled(100) + 1);

@@ -867,6 +867,10 @@ public:
     // The step loop of a whole game, from the initialised game to its end (clockSeconds -1); the play-by-play
     // lines are dropped. playGame runs it between initGame and recording the result.
     void playGameSteps(bool noInjuries);
+    // Whether anybody reads the lines the steps hand back. playGameSteps clears it while it runs: the flow,
+    // loose-puck, shoot-out and extra-attacker lines that are written whatever textOn says are then not built, so
+    // that a step allocates nothing.
+    bool keepLines = true;
 
     // Makes room for the records a game adds while it runs (events, pair times, penalties) and readies spare
     // event records; initGame calls it last (game_event_records.cpp).

@@ -151,8 +151,9 @@ void CSim::playGame(CLeague* gameLeague, Game* playedGame, CTournament* gameTour
 
 void CSim::playGameSteps(bool noInjuries)
 {
-    // Every routine hands back its play-by-play lines; a simulated game drops them (they stay empty unless
-    // tracing), and the lists are the engine's own or empty, so a step allocates nothing here.
+    // Every routine hands back its play-by-play lines; a simulated game drops them, so it asks for none, and the
+    // lists are the engine's own or empty, so a step allocates nothing here.
+    keepLines = false;
     int steps = 0;
     for (;;) {
         penaltySituation();
@@ -171,6 +172,7 @@ void CSim::playGameSteps(bool noInjuries)
             break;
         }
     }
+    keepLines = true;
 }
 
 void CSim::updateDayProgress(int progressLeague, bool start, bool force, bool standings)
