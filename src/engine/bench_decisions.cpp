@@ -93,9 +93,11 @@ QStringList CSim::manageBench(int side, bool skipStoppageChange)
     }
 
     // A pending pull takes the goalie out if the side still has the puck.
+    bool pulledNow = false;
     if (pullPending[side]) {
         pullPending[side] = false;
         if (possessionSide == side) {
+            pulledNow = true;
             goaliePulled[side] = true;
             pulledGoalie = goalie;
             goalie = nullptr;
@@ -112,10 +114,8 @@ QStringList CSim::manageBench(int side, bool skipStoppageChange)
         if ((behind == 1 || behind == 2) && clockSeconds <= pullGoalieTime[first + behind - 1])
             pullPending[side] = true;
     }
-    // Only a side whose pull was undone takes its goalie back: the return is signalled for the whole game, and
-    // a side that is still (or has just) pulled its goalie would otherwise get him back with the extra attacker
-    // still on the ice.
-    if (goalieReturnDue && !goalie && !goaliePulled[side]) {
+    // A goalie pulled in this very call stays out: the return asked for in this step is another side's.
+    if (goalieReturnDue && !goalie && !pulledNow) {
         goalie = pulledGoalie;
         pulledGoalie = nullptr;
     }

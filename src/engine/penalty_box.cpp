@@ -140,7 +140,11 @@ void CSim::penaltyPowerPlayStarts(int shortHandedSide, int32_t situationBefore)
     // A trailing short-handed team only loses a pull it has not made yet; otherwise the goalie comes back.
     const int own = game ? (shortHandedSide == SIDE_HOME ? game->m_nHomeGoals : game->m_nAwayGoals) : 0;
     const int other = game ? (shortHandedSide == SIDE_HOME ? game->m_nAwayGoals : game->m_nHomeGoals) : 0;
-    if ((goaliePulled[shortHandedSide] || pullPending[shortHandedSide]) && own < other) {
+    // A side with no pull made or asked for has no goalie to bring back; asking for a return anyway would hand
+    // the other side's pulled goalie back to his net with its extra attacker still on the ice.
+    if (!goaliePulled[shortHandedSide] && !pullPending[shortHandedSide])
+        return;
+    if (own < other) {
         pullPending[shortHandedSide] = false;
     } else {
         goaliePulled[shortHandedSide] = false;
