@@ -115,8 +115,10 @@ void dayChangeOfSeason(DayContext& day)
     const CLeague* first = g_LeagueList.isEmpty() ? nullptr : g_LeagueList.first();
     if (!first || day.today != first->m_FreeAgencyDate)
         return;
-    startLeagueOffseasons();
+    closeLeagueSeasons();
     clearLeagueLogoCaches();
+    changeLeagueSeasons();
+    renewLeagueTournaments();
     runSeasonEndLeagueMoves();
 }
 

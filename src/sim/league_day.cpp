@@ -302,3 +302,32 @@ void startLeaguePostseasons(const QDate& today)
         if (isRunning(tournament) && tournament->m_dateStart == today)
             startLeaguePostseasonsOf(*tournament);
 }
+
+void closeLeagueSeasons()
+{
+    for (CLeague* league : g_LeagueList) {
+        if (!league || !league->m_bActive)
+            continue;
+        league->ArchiveSeason();
+        if (league->m_nSeasonPhase != SEASON_OFFSEASON)
+            league->StartOffseason();
+    }
+}
+
+void changeLeagueSeasons()
+{
+    for (CLeague* league : g_LeagueList)
+        if (league && league->m_bActive)
+            league->ChangeSeason();
+}
+
+void renewLeagueTournaments()
+{
+    if (gameMode() != 2)
+        for (CLeague* league : g_LeagueList)
+            if (league && league->m_bActive && league->m_bPlayable)
+                league->RenewTournaments();
+    for (CLeague* league : g_LeagueList)
+        if (league && league->m_bActive && league->m_bPlayable)
+            league->SetPostseasonDates();
+}

@@ -39,3 +39,12 @@ void completeRostersOnAugust31(const QDate& today);
 // Season-change day, after the year has been raised: the non-playable leagues' season-end moves (top level
 // first), their roster limits (lowest level first), then the size cap of generic organisations.
 void runSeasonEndLeagueMoves();
+
+// Season-change day, first of the leagues' steps: every active league writes its season into the history and,
+// unless it is there already, starts its offseason.
+void closeLeagueSeasons();
+// Season-change day, after the players' next-season step: every active league changes its season.
+void changeLeagueSeasons();
+// Season-change day, after the tournaments' next editions: outside a historical game every active playable
+// league renews its own tournaments; then every active playable league dates its post-season.
+void renewLeagueTournaments();

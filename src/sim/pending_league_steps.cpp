@@ -3,6 +3,7 @@
 #include "sim/pending_league_steps.h"
 
 #include "world/league.h"
+#include "world/personal.h"
 
 // Waivers: the daily countdown and placing a player on waivers.
 void CLeague::CountDownWaivers() {}
@@ -31,3 +32,18 @@ void chooseGoalieRotation(CTeam&) {}
 void resetTeamTournamentStatus(CTeam&, bool, bool) {}
 // Where a free agent signs when the leagues are offered him.
 void offerFreeAgentToLeagues(CPlayer&) {}
+// The club, staff and owner routines of the change of season.
+int32_t teamSeasonAttendance(const CTeam&) { return 0; }
+double teamTopPlayersRating(const CTeam&) { return 0.0; }
+double teamRevenueFactor(const CTeam&) { return 1.0; }
+void setTeamSharedRevenueIncome(CTeam&, int32_t) {}
+void teamSeasonChangeRoutine(CTeam&) {}
+void removeRightsMaxAge(CTeam&, int32_t, int32_t) {}
+void clearPlayerProtectedList(CTeam&) {}
+void ownerSeasonReview(CPersonal&) {}
+uint16_t ownerGoalTolerance(const CPersonal&) { return 5; }
+// Until the demand is written a staff member asks what he earns now.
+int32_t staffSalaryDemand(const CPersonal& person, const CLeague&) { return person.salary; }
+void closeStaffJobHistoryEntry(CPersonal&) {}
+void setManagerControlTask(CPersonal&, const CTeam&, int) {}
+void postSharedRevenueNews(const CLeague&) {}

@@ -437,6 +437,23 @@ public:
     void EnforceRosterLimits();
     void KiSeasonEndMoves();
     void KiCompleteRosters();
+
+public:
+    // --- Change of season (league_season_change.cpp), run on the first league's free-agency date.
+    // Writes the finished season into the history (season table row, one record per club, the title) and
+    // zeroes the clubs' running-season counters.
+    void ArchiveSeason();
+    // The whole change for this league: trading block, staff contracts, owners' goals, the new season's
+    // schedule and calendar, and the shared revenue's drift.
+    void ChangeSeason();
+    void PrepareNewSeason();
+    void SetOwnerGoals();
+    // Next season's editions of the league's own tournaments; the old editions stay as history.
+    void RenewTournaments();
+    // Takes the players of computer-traded clubs off the trading block.
+    void ClearComputerTradingBlock();
+    // The historical money figures of the current (true) or next season, and the clubs' shared income.
+    void ApplyHistoricalFinancialAdjustments(bool currentSeason);
 };
 
 // The links of the season's notable prospects, each followed by "<br>": in a historical game, every active

@@ -670,6 +670,12 @@ public:
     bool KiCheckPlayerMinMaxAge(const CPlayer* player, bool allowOverage, bool checkCount) const;
     bool IsEligiblePlayer(const CPlayer* player, bool checkForeigner, bool allowOverage) const;
     bool CanOfferContract(const CPlayer* player, bool negotiation) const;
+
+public:
+    // Clears the club's unplayed league games from the day before to the day after `date` for a game elsewhere:
+    // pre-season games are dropped, regular-season games move to the first day from two days after `date` on
+    // which neither club has a later game of the schedule within two days (team_schedule_clash.cpp).
+    void RescheduleAroundDate(const class QDate& date);
 };
 
 // The stars of a rating with the letter of the viewing team's scouting report on the player (none without a

@@ -246,6 +246,13 @@ void CTournament::CreateSchedule_CHL2017()
             {on(9, 1), on(10, 10), {{3, 0}, {1, 2}}, {{0, 3}, {2, 1}}},
         };
         for (const MatchDayPair& pair : pairs) {
+            // The clubs' league games around both match days make way first.
+            for (int position = 0; position < 4; ++position)
+                for (const QList<CTeam*>* group : groups)
+                    if (CTeam* team = position < group->size() ? group->at(position) : nullptr) {
+                        team->RescheduleAroundDate(pair.dayA);
+                        team->RescheduleAroundDate(pair.dayB);
+                    }
             for (const QList<CTeam*>* group : groups) {
                 auto team = [group](int i) { return i < group->size() ? group->at(i) : nullptr; };
                 for (const auto& g : pair.a)
@@ -270,9 +277,17 @@ void CTournament::CreateSchedule_CHL2017()
     if (!list)
         return;
     const QList<TournamentSeries> series = m_iCurrentRound == ROUND_FINAL ? list->mid(0, 1) : *list;
+    // After each game both clubs clear their league games around its date.
+    auto playAndClear = [&](const QDate& date, CTeam* home, CTeam* away, CTeam* firstTeam, CTeam* secondTeam) {
+        if (!home || !away)
+            return;
+        play(date, home, away);
+        firstTeam->RescheduleAroundDate(date);
+        secondTeam->RescheduleAroundDate(date);
+    };
     for (const TournamentSeries& entry : series)
-        play(first, entry.m_pTeam1, entry.m_pTeam2);
+        playAndClear(first, entry.m_pTeam1, entry.m_pTeam2, entry.m_pTeam1, entry.m_pTeam2);
     if (second.isValid())
         for (const TournamentSeries& entry : series)
-            play(second, entry.m_pTeam2, entry.m_pTeam1);
+            playAndClear(second, entry.m_pTeam2, entry.m_pTeam1, entry.m_pTeam1, entry.m_pTeam2);
 }
