@@ -4,12 +4,11 @@
 
 #include "world/league.h"
 #include "world/personal.h"
+#include "world/player.h"
 
 // Waivers: the daily countdown and placing a player on waivers.
 void CLeague::CountDownWaivers() {}
 void CLeague::MoveOnWaiver(CPlayer*, uint16_t, int32_t) {}
-// The All-Star rosters, chosen the day before their announcement.
-void CLeague::SelectAllStarRosters() {}
 // The second half of a split season, scheduled on its split day.
 void CLeague::CreateSplitSeasonSchedule() {}
 // One statistical round of a league that is not simulated game by game.
@@ -47,3 +46,7 @@ int32_t staffSalaryDemand(const CPersonal& person, const CLeague&) { return pers
 void closeStaffJobHistoryEntry(CPersonal&) {}
 void setManagerControlTask(CPersonal&, const CTeam&, int) {}
 void postSharedRevenueNews(const CLeague&) {}
+// All-Star rosters. Until the All-Star score is written a player's overall rating ranks him.
+double playerAllStarScore(const CPlayer& player, const CLeague&) { return player.Overall; }
+void postAllStarRostersNews(const CLeague&, const Game&) {}
+void simulateAllStarSkills(CLeague&) {}

@@ -56,3 +56,8 @@ void closeStaffJobHistoryEntry(CPersonal& person);
 void setManagerControlTask(CPersonal& manager, const CTeam& team, int task);
 // The league-revenue news of the season change.
 void postSharedRevenueNews(const CLeague& league);
+
+// All-Star rosters: the player's All-Star score in the league, the rosters' news and the skills competition.
+double playerAllStarScore(const CPlayer& player, const CLeague& league);
+void postAllStarRostersNews(const CLeague& league, const class Game& game);
+void simulateAllStarSkills(CLeague& league);
