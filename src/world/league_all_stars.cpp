@@ -125,12 +125,12 @@ void CLeague::SelectAllStarRosters()
     QList<CPlayer*> candidates;
     for (CPlayer* player : qAsConst(g_PlayerList))
         if (isHealthyLeaguePlayer(player, m_iId)) {
-            player->allStarScore = playerAllStarScore(*player, *this);
+            player->sortValue = playerAllStarScore(*player, *this);
             candidates.append(player);
         }
     std::stable_sort(candidates.begin(), candidates.end(), [](const CPlayer* a, const CPlayer* b) {
-        if (a->allStarScore != b->allStarScore)
-            return a->allStarScore > b->allStarScore;
+        if (a->sortValue != b->sortValue)
+            return a->sortValue > b->sortValue;
         return a->GetFullName() < b->GetFullName();
     });
 

@@ -778,10 +778,6 @@ public:
     // role: 0 acceptable, 1 unacceptable, 2 totally unacceptable.
     void IniTeamRoles();
     uint16_t GetRoleFit(uint16_t role) const;
-
-public:
-    // The score that ranks him for his league's All-Star rosters, set when they are chosen (not stored).
-    double allStarScore = 0.0;
 };
 
 // The player files. Readers accept record versions 0 to CPlayer::kRecordVersion and change nothing unless the
