@@ -1,6 +1,7 @@
 // The league's change of season: the season's history, the new season's schedule and calendar, staff,
 // revenue and tournaments, and the clubs' league games making way for club-cup games.
 #include "schedule_test_helpers.h"
+#include "sim/league_day.h"
 #include "world/draft.h"
 #include "world/game.h"
 #include "world/league_calendar_support.h"
@@ -378,6 +379,45 @@ TEST(SeasonChange, ClubCupDatesClearTheClubsLeagueGames)
     // games on days +2 and +3 lie earlier in the list and do not count.
     EXPECT_EQ(league->m_lGames.at(3)->m_Date, cupDay.addDays(3));
     EXPECT_EQ(league->m_lGames.at(4)->m_Date, cupDay.addDays(-2));
+}
+
+TEST(SeasonChange, TheSeasonChangeDayRunsTheLeaguesStepsInOrder)
+{
+    SeasonChangeWorld world;
+    CLeague* league = world.addShapedLeague(4, 6, 0, 0);
+    league->m_FreeAgencyDate = QDate(2020, 6, 30);
+    league->m_nSeasonPhase = SEASON_PLAYOFFS;
+    CLeague* idle = world.addShapedLeague(2, 6, 0, 0);
+    idle->m_bActive = false;
+    for (CTeam* team : g_TeamList)
+        playSeason(team, uint16_t(team->id), 0);
+    auto* playoffs = new CTournament;
+    playoffs->m_iId = 0;
+    playoffs->m_iType = 1;
+    playoffs->m_iLeagueId = league->m_iId;
+    g_TournamentList.append(playoffs);
+
+    closeLeagueSeasons();
+    EXPECT_EQ(league->m_nSeasonPhase, SEASON_OFFSEASON);
+    EXPECT_EQ(league->m_nSeasonTableRows, 1);
+    EXPECT_EQ(idle->m_nSeasonTableRows, 0) << "inactive leagues keep no history";
+    for (const CTeam* team : g_TeamList)
+        EXPECT_EQ(team->seasonRecords.size(), team->leagueId == league->m_iId ? 1 : 0);
+
+    changeLeagueSeasons();
+    renewLeagueTournaments();
+    EXPECT_EQ(league->m_FreeAgencyDate, QDate(2021, 6, 30));
+    EXPECT_TRUE(idle->m_lGames.isEmpty());
+    ASSERT_EQ(g_TournamentList.size(), 2);
+    const CTournament* renewed = league->GetPlayoffTournament();
+    ASSERT_EQ(renewed, g_TournamentList.last());
+    // The new edition starts three days after the new regular season ends.
+    QDate end;
+    for (const Game* game : league->m_lGames)
+        if (game->m_nType == GAME_REGULAR_SEASON)
+            end = std::max(end, game->m_Date);
+    ASSERT_TRUE(end.isValid());
+    EXPECT_EQ(renewed->m_dateStart, end.addDays(3));
 }
 
 }  // namespace
