@@ -5,6 +5,7 @@
 #include "world/league.h"
 #include "world/personal.h"
 #include "world/player.h"
+#include "world/team.h"
 
 // Waivers: the daily countdown and placing a player on waivers.
 void CLeague::CountDownWaivers() {}
@@ -32,7 +33,8 @@ void resetTeamTournamentStatus(CTeam&, bool, bool) {}
 // Where a free agent signs when the leagues are offered him.
 void offerFreeAgentToLeagues(CPlayer&) {}
 // The club, staff and owner routines of the change of season.
-int32_t teamSeasonAttendance(const CTeam&) { return 0; }
+// Until the season's attendance figure is written the club's average home attendance stands in.
+int32_t teamSeasonAttendance(const CTeam& team) { return team.averageHomeAttendance; }
 double teamTopPlayersRating(const CTeam&) { return 0.0; }
 double teamRevenueFactor(const CTeam&) { return 1.0; }
 void setTeamSharedRevenueIncome(CTeam&, int32_t) {}
