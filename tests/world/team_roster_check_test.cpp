@@ -88,7 +88,9 @@ protected:
 
 TEST_F(RosterCheckWorld, MissingForwardsAreRecalledBestFirstFromTheFarmAndTheReserveList)
 {
-    // Two forwards leave; the organisation holds three below the club.
+    // Two forwards leave; the organisation holds three below the club. (A limit below 23 keeps the check from
+    // filling the roster up to 23.)
+    world.rules->ActiveRoster = 22;
     QList<CPlayer*> forwards = onClub(2);
     forwards.at(0)->teamId = -1, forwards.at(0)->FranchiseId = -1, forwards.at(0)->Contracts.clear();
     forwards.at(1)->teamId = -1, forwards.at(1)->FranchiseId = -1, forwards.at(1)->Contracts.clear();
@@ -109,12 +111,26 @@ TEST_F(RosterCheckWorld, MissingForwardsAreRecalledBestFirstFromTheFarmAndTheRes
     EXPECT_EQ(reserve->RosterStatus, 0);
     ASSERT_NE(lastTransaction(reserve), nullptr);
     EXPECT_EQ(lastTransaction(reserve)->Text, QStringLiteral("From Reserve"));
-    EXPECT_EQ(farmWeak->teamId, farm->id);      // no third forward was missing
-    EXPECT_EQ(farmGoalie->teamId, farm->id);    // the goalies were complete
+    EXPECT_EQ(farmWeak->teamId, farm->id);  // no third forward was missing
+    EXPECT_EQ(farmGoalie->teamId, farm->id);  // the goalies were complete
     EXPECT_EQ(g_PlayerList.size(), playersBefore);  // nobody was generated
     EXPECT_EQ(onClub(2).size(), 13);
     EXPECT_TRUE(club->rosterGoalies.size() == 2 && club->rosterForwards.size() == 13);
     EXPECT_FALSE(club->rosterChanged);
+}
+
+TEST_F(RosterCheckWorld, WithoutARosterLimitTheRosterIsFilledToTwentyThreeWithASkater)
+{
+    CPlayer* farmGoalie = addPlayer(farm, POSITION_GOALIE, 9.0);
+    CPlayer* farmForward = addPlayer(farm, POSITION_LEFT_WING, 3.0);
+    CPlayer* farmDefenceman = addPlayer(farm, POSITION_LEFT_DEFENCE, 2.0);
+
+    club->KiCheckRoster(true);
+
+    EXPECT_EQ(club->GetActiveRosterCount(), 23);
+    EXPECT_EQ(farmGoalie->teamId, farm->id);  // extra places go to skaters only
+    EXPECT_EQ(farmForward->teamId, club->id);  // the better skater
+    EXPECT_EQ(farmDefenceman->teamId, farm->id);
 }
 
 TEST_F(RosterCheckWorld, OverTheLimitTheWeakestMovableForwardsGoDownToTheFarm)
