@@ -82,7 +82,7 @@ void prepareComputerLineup(CTeam* team, const Game* game)
     if (team->HasEnoughPlayers(false)) {
         dressAndBuild();
     } else if (team->IsAiControlled(TASK_ROSTER_MOVES)) {
-        team->KiCheckRoster(false);
+        team->KiCheckRoster(true);
         dressAndBuild();
     }
 }

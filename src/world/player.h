@@ -778,6 +778,13 @@ public:
     // role: 0 acceptable, 1 unacceptable, 2 totally unacceptable.
     void IniTeamRoles();
     uint16_t GetRoleFit(uint16_t role) const;
+
+public:
+    // Roster moves of the computer's clubs (not stored): the player recalled in his place while he is on the
+    // injury list (-2 while a recall may still be linked to him, -1 none).
+    int32_t InjuryReplacement = -1;
+    // Clears his status entries after a move to another club.
+    void ResetStatusEntries();
 };
 
 // The player files. Readers accept record versions 0 to CPlayer::kRecordVersion and change nothing unless the

@@ -585,7 +585,6 @@ public:
     bool IsWithinForeignerLimit() const;
     // At least the rules' minimum of prospects on the active roster (always true without rules or minimum).
     bool HasEnoughProspects() const;
-    void KiCheckRoster(bool fixDressed);
     // Game results (team_results.cpp). The standings counters are those of currentStatLine; its two statistic
     // totals hold the running streaks and statistic counters 21-23 the longest ones, which is why the stat
     // line's addition leaves them out.
@@ -676,6 +675,42 @@ public:
     // pre-season games are dropped, regular-season games move to the first day from two days after `date` on
     // which neither club has a later game of the schedule within two days (team_schedule_clash.cpp).
     void RescheduleAroundDate(const class QDate& date);
+    // The computer's roster management: the recount of the active roster and the injury list
+    // (team_injury_list.cpp), the roster check (team_roster_check.cpp), promotions (team_promotions.cpp),
+    // send-downs (team_send_downs.cpp), tryouts (team_tryouts.cpp) and the releases and captaincies they need.
+    // Recounts the position lists, prospects, foreigners, cap-hit payroll, free contract slots and average
+    // rating; with moveInjured injured players leave the active roster for the injury list where the rules allow.
+    void UpdateActiveRoster(bool moveInjured);
+    void MoveToInjuryList(CPlayer* player);
+    int32_t FindUnreplacedInjuredPlayer() const;
+    void KiPlaceReturningPlayers(bool placeUnassigned);
+    void KiCheckRoster(bool capReductionAllowed);
+    // Needs are positive for missing players and lowered as they are filled; true when none is left.
+    bool KiPromotePlayers(int32_t& needGoalies, int32_t& needDefence, int32_t& needForwards, int32_t& needProspects,
+                          int32_t& capRoom, int32_t& floorGap, uint16_t extra, bool linkInjuryReplacements,
+                          bool useMarket, bool twoWayOnly, bool cheapestFirst);
+    void KiSendDownPlayers(uint16_t count, int32_t capRoom, bool positionAware, bool protectRecent);
+    void GetTryoutPlayer(int32_t position, bool prospect);
+    void CreateTryoutPlayer(int32_t position, bool prospect);
+    void RemoveTryoutPlayer(CPlayer* player);
+    bool KiReleaseSurplusTryouts(int32_t& needGoalies, int32_t& needDefence, int32_t& needForwards,
+                                 int32_t& needProspects);
+    void ReleasePlayer(CPlayer* player, bool withBuyout);
+    // Captains: alternates move up into empty posts, then the computer fills what is still empty.
+    void PromoteCaptains();
+    void KiAssignCaptains(bool keepBonus, bool fillOnly);
+    // Money routines the roster check relies on (their bodies belong to the club's money code).
+    int32_t GetPayroll(bool capHits, bool organisation, bool nextSeason) const;
+    int32_t GetSalaryCap(bool nextSeason, bool withOverage) const;
+    void KiReduceCapHit(int32_t& capRoom, CPlayer* referencePlayer);
+    int32_t KiSignCheapFreeAgent(CPlayer* player, int32_t maxSalary, int32_t minSalary, bool countAsProspect,
+                                 bool atMinimumSalary);
+    int32_t GetFreeContractSlots(bool all) const;
+    // Written by UpdateActiveRoster (not stored): injured players per position group (goalies, defence,
+    // forwards) still on the lists, free contract slots (999 no limit) and the roster's average rating.
+    uint16_t injuredOnRoster[3] = {};
+    int32_t freeContractSlots = 999;
+    uint16_t averageRosterRating = 0;
 };
 
 // The stars of a rating with the letter of the viewing team's scouting report on the player (none without a
