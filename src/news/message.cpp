@@ -3,6 +3,7 @@
 
 #include "database/database.h"
 #include "foundation/globals.h"
+#include "news/storyline_message.h"
 #include "world/news_subscription.h"
 #include "world/personal.h"
 #include "world/world_state.h"
@@ -83,6 +84,9 @@ const bool g_hooksInstalled = [] {
     g_MessageRecordHooks.load = [](Message& message, QDataStream& in) { message.Read(in); };
     g_MessageRecordHooks.textChanged = [](const Message& message) { return message.textDirty; };
     g_MessageRecordHooks.markTextChanged = [](Message& message) { message.textDirty = true; };
+    // A started story's article reaches the inbox through the message code.
+    if (!g_StorylineArticleHooks.post)
+        g_StorylineArticleHooks.post = PostStorylineMessage;
     g_MessageRecordHooks.saveText = [](Message& message, const QString& path) {
         return saveMessageText(message, path);
     };
