@@ -337,6 +337,12 @@ public:
     bool CommitStagedMessageTexts();
     // Removes the staged texts; their messages count as changed again.
     void DiscardStagedMessageTexts();
+
+    // News lists of the news screens (database_news.cpp), newest first: the messages not deleted that go
+    // to subscribers and name the league (or team) in a slot, of the folder's categories (2012-2020 one
+    // category each, 2021 transactions and contracts for leagues only, any other code all).
+    void GetLeagueNews(QList<Message*>& out, int32_t leagueId, int32_t folderCode) const;
+    void GetTeamNews(QList<Message*>& out, int32_t teamId, int32_t folderCode) const;
 };
 
 // The open game; null when none is open.
