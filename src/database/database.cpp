@@ -550,10 +550,11 @@ bool writeMessageFile(DATABASE& db, QDataStream& out, bool stageTexts)
     g_pMessageTextDir = db.m_pMessagesDir;
     const bool records = h.create && h.save;
     if (records && h.textChanged && h.saveText && db.m_pMessagesDir) {
-        for (Message* message : db.m_lMessages) {
+        for (int i = 0; i < db.m_lMessages.size(); ++i) {
+            Message* message = db.m_lMessages.at(i);
             if (!message || !h.textChanged(*message))
                 continue;
-            const int32_t id = int32_t(db.m_lMessages.indexOf(message)) + 1;
+            const int32_t id = i + 1;
             const QString target = QStringLiteral("%1/message%2.txt").arg(db.m_pMessagesDir->path()).arg(id);
             if (!stageTexts) {
                 h.saveText(*message, target);

@@ -23,9 +23,9 @@ bool inFolder(int32_t category, int32_t folderCode, bool leagueList)
 }
 
 template <int N>
-bool inSlots(const int32_t (&slots)[N], int32_t id)
+bool inSlots(const int32_t (&ids)[N], int32_t id)
 {
-    for (int32_t slot : slots)
+    for (int32_t slot : ids)
         if (slot == id)
             return true;
     return false;

@@ -79,6 +79,9 @@ const bool g_hooksInstalled = [] {
     g_MessageRecordHooks.markDeleted = [](Message& message, int32_t id) {
         message.hidden = true;
         message.id = id;
+        // A placeholder has no text to write; left marked it would be written, and the file rewritten,
+        // by the next save.
+        message.textDirty = false;
     };
     g_MessageRecordHooks.save = [](const Message& message, QDataStream& out) { message.Write(out); };
     g_MessageRecordHooks.load = [](Message& message, QDataStream& in) { message.Read(in); };

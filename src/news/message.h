@@ -6,7 +6,18 @@
 #include <cstdint>
 
 class CPersonal;
+class Message;
 class QDataStream;
+
+// The text file of a message: "message<id>.txt" in g_pMessageTextDir, the title on the first line and the
+// body after it.
+QString messageTextPath(int32_t id);
+// Reads title and body from the text file; false (texts unchanged) when there is no folder or file. Clears
+// textDirty after a read.
+bool loadMessageText(const Message& message);
+// Writes title and body into `path` (the message's own text file when empty); clears textDirty on success.
+// A line break in the title would come back as body, so it is written as a space.
+bool saveMessageText(Message& message, const QString& path = QString());
 
 // Who receives a message.
 enum MessageDelivery : int32_t {
@@ -99,16 +110,6 @@ private:
     mutable QString title;
     mutable QString body;
 };
-
-// The text file of a message: "message<id>.txt" in g_pMessageTextDir, the title on the first line and the
-// body after it.
-QString messageTextPath(int32_t id);
-// Reads title and body from the text file; false (texts unchanged) when there is no folder or file. Clears
-// textDirty after a read.
-bool loadMessageText(const Message& message);
-// Writes title and body into `path` (the message's own text file when empty); clears textDirty on success.
-// A line break in the title would come back as body, so it is written as a space.
-bool saveMessageText(Message& message, const QString& path = QString());
 
 // Hands a finished message to the open game: it is stored (taking the first deleted slot, its id its 1-based
 // position) and linked into the inbox of every human manager its delivery names, each link unread, not done
