@@ -3,11 +3,18 @@
 
 #include "ai/trade_offer.h"
 #include "ai/trade_stream.h"
+#include "database/database.h"
+#include "foundation/display_words.h"
 #include "foundation/globals.h"
+#include "world/draft_pick.h"
 #include "world/player.h"
+#include "world/team.h"
+#include "world/world_state.h"
 #include "world/world_file_frame.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDataStream>
+#include <QtCore/QStringList>
 
 namespace {
 
@@ -21,7 +28,77 @@ void appendPickIndexes(QList<int32_t>& to, const QVector<int32_t>& picks)
         to.append(int32_t(uint16_t(picks.at(i))));
 }
 
+QString trText(const char* text)
+{
+    return QCoreApplication::translate("TradeHistoryEntry", text);
+}
+
+const QString kActiveStyle = QStringLiteral(" style=\"color: #3EC6EF;text-decoration:none\">");
+const QString kRetiredStyle = QStringLiteral(" style=\"color: #6FD0FC;text-decoration:none\">");
+
+// A person link of the line; players and staff members take different link kinds.
+QString personLink(const CPlayer* person, int32_t id, bool retired)
+{
+    const bool staff = person && !person->IsPlayer();
+    QString kind = staff ? QStringLiteral("personal") : QStringLiteral("player");
+    if (retired)
+        kind += QStringLiteral("_retired");
+    return QStringLiteral("<a href=%1#%2").arg(kind).arg(id) + (retired ? kRetiredStyle : kActiveStyle) +
+           (person ? person->GetShortName() : QString()) + QStringLiteral("</a>");
+}
+
+// The active ids as links, then the retired ones, separated by ", ".
+QString personList(const QList<int32_t>& active, const QList<int32_t>& retired)
+{
+    QStringList parts;
+    for (int32_t id : active)
+        parts << personLink(DATABASE::GetPlayer(id), id, false);
+    for (int32_t id : retired)
+        parts << personLink(DATABASE::GetRetiredPlayer(id), id, true);
+    return parts.join(QStringLiteral(", "));
+}
+
+// What one side received: persons, rights and the rounds of the picks of its first pick table.
+QString sideText(int32_t teamId, int season, const QList<int32_t>& players, const QList<int32_t>& retired,
+                 const QList<int32_t>& rights, const QList<int32_t>& retiredRights, const QList<int32_t>& picks)
+{
+    const CTeam* team = DATABASE::GetTeam(teamId);
+    QString text = QStringLiteral("<a href=team#%1").arg(teamId) + kActiveStyle +
+                   (team ? team->GetFullName(season) : QString()) + QStringLiteral("</a>") + QStringLiteral(" get ");
+    const QString persons = personList(players, retired);
+    text += persons;
+    const QString rightsText = personList(rights, retiredRights);
+    if (!rightsText.isEmpty())
+        text += (persons.isEmpty() ? QStringLiteral("Rights: ") : QStringLiteral(", Rights: ")) + rightsText;
+    bool any = !persons.isEmpty() || !rightsText.isEmpty();
+    for (int32_t index : picks) {
+        if (any)
+            text += QStringLiteral(", ");
+        any = true;
+        const DraftPick pick = team ? DraftPick::At(team->draftPicks, index) : DraftPick();
+        // An index beyond the first table (a second-table pick or a table since shortened) has no round.
+        text += pick.round > 0 ? draftPickText(pick.round) : trText("draft pick");
+    }
+    return text;
+}
+
 }  // namespace
+
+QString TradeHistoryEntry::GetText() const
+{
+    // Clubs are named as in the entry's season once that season is over; a season begins in July.
+    int season = -1;
+    const int currentYear = g_WorldState ? g_WorldState->current_year : date.year();
+    if (date.isValid() && (date.year() < currentYear || (date.year() == currentYear && date.month() < 7)))
+        season = date.month() < 7 ? date.year() - 1 : date.year();
+    QString text = isTransfer ? trText("TRANSFER: ") : trText("TRADE: ");
+    text += sideText(teamA, season, playersToA, retiredToA, rightsToA, retiredRightsToA, picksToA);
+    if (isTransfer)
+        return text;
+    text += QStringLiteral("  /  ");
+    text += sideText(teamB, season, playersToB, retiredToB, rightsToB, retiredRightsToB, picksToB);
+    return text;
+}
 
 void TradeHistoryEntry::Fill(const TradeOffer& offer)
 {

@@ -3,6 +3,7 @@
 
 #include <QtCore/QDate>
 #include <QtCore/QList>
+#include <QtCore/QString>
 #include <cstdint>
 
 class CPerson;
@@ -34,6 +35,10 @@ public:
     QList<CPlayer*> GetMovedPlayers() const;
     // A player retired: the first list that holds his active id gives it up to its retired twin.
     void MarkRetired(int32_t activeId, int32_t retiredId);
+    // The history line: "TRADE: " or "TRANSFER: ", then per side (B only for a trade) the club's link,
+    // " get " and what it received (persons, rights, picks) as HTML links. A club is named as it was in the
+    // entry's season when that season is over.
+    QString GetText() const;
 
     int32_t id = -1;  // its index in g_TradeHistoryList
     QDate date = QDate(1990, 1, 1);

@@ -44,6 +44,7 @@
 #include "engine/tactic.h"
 #include "engine/tactic_template.h"
 
+#include <cstdio>
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDataStream>
 #include <QtCore/QFile>
@@ -527,30 +528,44 @@ void DATABASE::ClearMessages()
     deleteAll(m_lMessageLinks);
 }
 
+bool writeMessageFile(DATABASE& db, QDataStream& out, bool stageTexts);
+
 bool DATABASE::WriteMessages()
 {
-    // Kept for callers that write the message file on its own (the quick-start writer); the game save
-    // streams the same content through its own temporary-file step.
+    // For callers that write the message file on its own; the game save streams the same content through its
+    // own temporary-file step. The texts go straight to their files here.
     g_pMessageTextDir = m_pMessagesDir;
     if (!m_pGameDir)
         return false;
-    QFile file(m_pGameDir->filePath(QStringLiteral("tmp_messages.dat")));
+    QFile file(QStringLiteral("%1/%2").arg(m_pGameDir->path(), QStringLiteral("tmp_messages.dat")));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     QDataStream out(&file);
-    extern bool writeMessageFile(DATABASE & db, QDataStream & out);
-    return writeMessageFile(*this, out);
+    return writeMessageFile(*this, out, false);
 }
 
-bool writeMessageFile(DATABASE& db, QDataStream& out)
+bool writeMessageFile(DATABASE& db, QDataStream& out, bool stageTexts)
 {
     const MessageRecordHooks& h = g_MessageRecordHooks;
     g_pMessageTextDir = db.m_pMessagesDir;
     const bool records = h.create && h.save;
-    if (records && h.textChanged && h.saveText)
-        for (Message* message : db.m_lMessages)
-            if (message && h.textChanged(*message))
-                h.saveText(*message);
+    if (records && h.textChanged && h.saveText && db.m_pMessagesDir) {
+        for (int i = 0; i < db.m_lMessages.size(); ++i) {
+            Message* message = db.m_lMessages.at(i);
+            if (!message || !h.textChanged(*message))
+                continue;
+            const int32_t id = i + 1;
+            const QString target = QStringLiteral("%1/message%2.txt").arg(db.m_pMessagesDir->path()).arg(id);
+            if (!stageTexts) {
+                h.saveText(*message, target);
+                continue;
+            }
+            const QString staged = QStringLiteral("%1/tmp_message%2.txt").arg(db.m_pMessagesDir->path()).arg(id);
+            // A text that cannot be written keeps its changed flag and is tried again by the next save.
+            if (h.saveText(*message, staged))
+                db.m_lStagedMessageTexts.append({message, staged, target});
+        }
+    }
     out << kMessageFileVersion << int32_t(records ? db.m_lMessages.size() : 0);
     if (records) {
         for (int i = 0; i < db.m_lMessages.size(); ++i) {
@@ -576,13 +591,39 @@ bool writeMessageFile(DATABASE& db, QDataStream& out)
     return streamOk(out);
 }
 
+bool DATABASE::CommitStagedMessageTexts()
+{
+    bool ok = true;
+    for (const StagedMessageText& t : qAsConst(m_lStagedMessageTexts)) {
+        if (std::rename(QFile::encodeName(t.staged).constData(), QFile::encodeName(t.target).constData()) != 0) {
+            ok = false;
+            QFile::remove(t.staged);
+            if (t.message && g_MessageRecordHooks.markTextChanged)
+                g_MessageRecordHooks.markTextChanged(*t.message);
+        }
+    }
+    m_lStagedMessageTexts.clear();
+    return ok;
+}
+
+void DATABASE::DiscardStagedMessageTexts()
+{
+    for (const StagedMessageText& t : qAsConst(m_lStagedMessageTexts)) {
+        QFile::remove(t.staged);
+        if (t.message && g_MessageRecordHooks.markTextChanged)
+            g_MessageRecordHooks.markTextChanged(*t.message);
+    }
+    m_lStagedMessageTexts.clear();
+}
+
 bool readMessageFile(DATABASE& db, QDataStream& in)
 {
     const MessageRecordHooks& h = g_MessageRecordHooks;
     in >> g_iMessageFileVersion;
     if (!streamOk(in) || g_iMessageFileVersion < 0 || g_iMessageFileVersion > kMessageFileVersion)
         return false;
-    const int32_t count = readCount(in, 1);
+    // The smallest message record (version 0): fifteen fields, 91 bytes.
+    const int32_t count = readCount(in, 91);
     if (count > 0 && !(h.create && h.load))
         return false;  // messages without the message code to read them
     for (int32_t i = 0; i < count && streamOk(in); ++i) {

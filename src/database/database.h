@@ -73,7 +73,9 @@ struct MessageRecordHooks {
     bool (*isDeleted)(const Message& message) = nullptr;
     void (*markDeleted)(Message& message, int32_t id) = nullptr;  // a placeholder for an empty slot
     bool (*textChanged)(const Message& message) = nullptr;
-    void (*saveText)(Message& message) = nullptr;  // writes title and body into g_pMessageTextDir
+    // Writes title and body into the file at `path`; clears the message's changed flag on success.
+    bool (*saveText)(Message& message, const QString& path) = nullptr;
+    void (*markTextChanged)(Message& message) = nullptr;  // its text file must be written again
 };
 extern MessageRecordHooks g_MessageRecordHooks;
 
@@ -320,6 +322,27 @@ public:
     // A random logo under the record's logo file name in its logo folder; false for a null record.
     bool create_random_league_logo(const CLeague* league);
     bool create_random_team_logo(const CTeam* team);
+
+public:
+    // Message texts of a save in progress: written as "tmp_message<id>.txt" beside their final names and
+    // put in place only once every world file of the save was written (database.cpp).
+    struct StagedMessageText {
+        Message* message;
+        QString staged;
+        QString target;
+    };
+    QList<StagedMessageText> m_lStagedMessageTexts;
+    // Renames the staged texts over the message text files; false when one could not be put in place (it is
+    // then written again by the next save).
+    bool CommitStagedMessageTexts();
+    // Removes the staged texts; their messages count as changed again.
+    void DiscardStagedMessageTexts();
+
+    // News lists of the news screens (database_news.cpp), newest first: the messages not deleted that go
+    // to subscribers and name the league (or team) in a slot, of the folder's categories (2012-2020 one
+    // category each, 2021 transactions and contracts for leagues only, any other code all).
+    void GetLeagueNews(QList<Message*>& out, int32_t leagueId, int32_t folderCode) const;
+    void GetTeamNews(QList<Message*>& out, int32_t teamId, int32_t folderCode) const;
 };
 
 // The open game; null when none is open.

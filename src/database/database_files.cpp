@@ -46,7 +46,7 @@
 #include <QtCore/QFileInfo>
 #include <cstdio>
 
-bool writeMessageFile(DATABASE& db, QDataStream& out);
+bool writeMessageFile(DATABASE& db, QDataStream& out, bool stageTexts);
 bool readMessageFile(DATABASE& db, QDataStream& in);
 
 namespace {
@@ -152,7 +152,7 @@ QList<SaveFile> worldFiles(DATABASE& db, const GameSettings& settings)
         {QStringLiteral("league_event.dat"), 14, "Save Events ...", [&db](QDataStream& o) { return writeLeagueEvents(o, db.m_lLeagueEvents); }},
         {QStringLiteral("tactics.dat"), 14, "Save Tactics ...", [](QDataStream& o) { return writeTacticsFile(o, g_TacticList); }},
         {QStringLiteral("player_roles.dat"), 14, "Save Roles ...", [](QDataStream& o) { return writePlayerRolesFile(o, g_PlayerRoleList); }},
-        {QStringLiteral("messages.dat"), 15, "Save News ...", [&db](QDataStream& o) { return writeMessageFile(db, o); }},
+        {QStringLiteral("messages.dat"), 15, "Save News ...", [&db](QDataStream& o) { return writeMessageFile(db, o, true); }},
         {QStringLiteral("names.dat"), 0, "", [](QDataStream& o) { return saveNameTable(o); }},
         {QStringLiteral("faces_players.dat"), 16, "Save Face Data ...", [](QDataStream& o) { return saveFaces(o, g_PlayerList); }},
         {QStringLiteral("faces_personnel.dat"), 0, "", [](QDataStream& o) { return saveFaces(o, g_PersonalList); }},
@@ -240,6 +240,7 @@ bool DATABASE::SaveGame(void*)
     auto discard = [&]() {
         for (const QString& name : written)
             QFile::remove(game.filePath(kTmp + name));
+        DiscardStagedMessageTexts();
     };
     for (const SaveFile& f : files) {
         if (f.step > 0)
@@ -270,6 +271,10 @@ bool DATABASE::SaveGame(void*)
             discard();
             return false;
         }
+        // The message texts belong to the messages.dat now in place; one that cannot be put in place is
+        // written again by the next save.
+        if (f.name == QStringLiteral("messages.dat"))
+            CommitStagedMessageTexts();
     }
 
     progress(16, tr("Save Settings ..."));
@@ -371,7 +376,7 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
         {QStringLiteral("scouting.dat"), 34, "Load Scouting Reports ...", false, [](QDataStream& i) { return readScoutingFile(i, g_PlayerList); }},
         {QStringLiteral("records.dat"), 35, "Load Records ...", false, [](QDataStream& i) { return loadRecordLists(i, g_RecordLists); }},
         {QStringLiteral("league_event.dat"), 36, "Load Events ...", false, [this](QDataStream& i) { return readLeagueEvents(i, m_lLeagueEvents, &g_iLeagueEventFileVersion); }},
-        {QStringLiteral("messages.dat"), 37, "Load News ...", true, [this](QDataStream& i) { return readMessageFile(*this, i); }},
+        {QStringLiteral("messages.dat"), 37, "Load News ...", true, [this](QDataStream& i) { g_pMessageTextDir = m_pMessagesDir; return readMessageFile(*this, i); }},
         {QStringLiteral("names.dat"), 61, "Import Names ...", false, [](QDataStream& i) { return loadNameTable(i); }},
         {QStringLiteral("faces_players.dat"), 62, "Load Face Data ...", true, [](QDataStream& i) { return loadFaces(i, g_PlayerList, QStringLiteral("faces_players.dat")); }},
         {QStringLiteral("faces_personnel.dat"), 0, "", true, [](QDataStream& i) { return loadFaces(i, g_PersonalList, QStringLiteral("faces_personnel.dat")); }},

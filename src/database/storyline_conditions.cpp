@@ -14,6 +14,8 @@
 #include "world/contract.h"
 #include "world/game.h"
 #include "world/game_settings.h"
+#include "world/injury_type.h"
+#include "world/tournament.h"
 #include "world/league_rules.h"
 #include "world/standings_order.h"
 
@@ -151,6 +153,32 @@ bool lastGameAttendanceFigure(const CTeam& team, int& figure)
     return true;
 }
 
+// The team's rank (1 = best) among the teams of its league last season by goals scored, or by goals allowed
+// (fewest first); false without a record of last season.
+bool lastSeasonGoalRank(const CTeam& team, bool allowed, int& rank)
+{
+    if (!g_WorldState)
+        return false;
+    const int year = g_WorldState->current_year - 1;
+    const TeamSeasonRecord* own = team.GetSeasonRecord(year);
+    if (!own)
+        return false;
+    const int counter = allowed ? TeamCounter::GoalsAgainst : TeamCounter::Goals;
+    const int ownGoals = own->statLine.statCounters[counter];
+    rank = 1;
+    for (const CTeam* other : g_TeamList) {
+        if (!other || other == &team)
+            continue;
+        const TeamSeasonRecord* record = other->GetSeasonRecord(year);
+        if (!record || record->leagueId != own->leagueId)
+            continue;
+        const int goals = record->statLine.statCounters[counter];
+        if (allowed ? goals < ownGoals : goals > ownGoals)
+            ++rank;
+    }
+    return true;
+}
+
 bool teamCondition(CTeam* team, const StorylineCondition& c)
 {
     const int v = c.value;
@@ -200,6 +228,34 @@ bool teamCondition(CTeam* team, const StorylineCondition& c)
         return state && state->id == v;
     }
     case 159: return team->cityId == v;
+    case 71: {
+        CLeague* league = leagueAt(team->GetLeagueId());
+        CTournament* playoffs = league ? league->GetPlayoffTournament() : nullptr;
+        return flagMatches(v, playoffs && playoffs->tournamentEligibility(team));
+    }
+    case 180:
+    case 181: {
+        const int games = team->GetGamesPlayed();
+        if (games < 1)
+            return false;
+        // The quotient is taken whole before scaling, as the storyline files' values expect.
+        const int figure = 1000 * (team->currentStatLine.statCounters[TeamCounter::Goals] / games);
+        return c.code == 180 ? figure >= v : figure <= v;
+    }
+    case 182:
+    case 183: {
+        const int64_t figure = 10000 * int64_t(team->currentStatLine.statCounters[TeamCounter::GoalsAgainst]);
+        return c.code == 182 ? figure >= v : figure <= v;
+    }
+    case 184:
+    case 185:
+    case 186:
+    case 187: {
+        int rank = 0;
+        if (!lastSeasonGoalRank(*team, c.code >= 186, rank))
+            return false;
+        return (c.code == 184 || c.code == 186) ? rank >= v : rank <= v;
+    }
     default: return true;
     }
 }
@@ -271,6 +327,17 @@ bool playerCondition(CPlayer* player, const StorylineCondition& c)
     case 112: return flagMatches(v, player->retired);
     case 114: return flagMatches(v, player->Shoots == SHOOTS_LEFT);
     case 117: return flagMatches(v, player->RosterStatus == 2);
+    case 110: {
+        const int32_t injury = player->GetInjuryId();
+        const InjuryType* type =
+            injury >= 0 && injury < g_InjuryTypeList.size() ? g_InjuryTypeList.at(injury) : nullptr;
+        return flagMatches(v, type && type->flag);
+    }
+    case 116: {
+        CTeam* team = teamAt(player->teamId);
+        CLeague* league = team ? leagueAt(team->GetLeagueId()) : nullptr;
+        return flagMatches(v, league && league->m_dLevel >= 0.9);
+    }
     default: return CheckPersonCondition(player, c);
     }
 }
@@ -298,6 +365,10 @@ bool staffCondition(CPersonal* staff, const StorylineCondition& c)
     case 146: return flagMatches(v, staff->teamId == -1);
     case 155: return staff->salary >= v;
     case 156: return staff->salary <= v;
+    // His quality rating is his reputation (0-100).
+    case 152: return staff->reputation <= v;
+    case 153: return staff->reputation >= v;
+    case 203: return staff->reputation / 20 == v;
     default: return CheckPersonCondition(staff, c);
     }
 }

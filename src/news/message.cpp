@@ -3,9 +3,14 @@
 
 #include "database/database.h"
 #include "foundation/globals.h"
+#include "news/storyline_message.h"
 #include "world/news_subscription.h"
 #include "world/personal.h"
 #include "world/world_state.h"
+
+#include <QtCore/QDataStream>
+#include <QtCore/QFile>
+#include <QtCore/QTextStream>
 
 namespace {
 
@@ -74,6 +79,19 @@ const bool g_hooksInstalled = [] {
     g_MessageRecordHooks.markDeleted = [](Message& message, int32_t id) {
         message.hidden = true;
         message.id = id;
+        // A placeholder has no text to write; left marked it would be written, and the file rewritten,
+        // by the next save.
+        message.textDirty = false;
+    };
+    g_MessageRecordHooks.save = [](const Message& message, QDataStream& out) { message.Write(out); };
+    g_MessageRecordHooks.load = [](Message& message, QDataStream& in) { message.Read(in); };
+    g_MessageRecordHooks.textChanged = [](const Message& message) { return message.textDirty; };
+    g_MessageRecordHooks.markTextChanged = [](Message& message) { message.textDirty = true; };
+    // A started story's article reaches the inbox through the message code.
+    if (!g_StorylineArticleHooks.post)
+        g_StorylineArticleHooks.post = PostStorylineMessage;
+    g_MessageRecordHooks.saveText = [](Message& message, const QString& path) {
+        return saveMessageText(message, path);
     };
     return true;
 }();
@@ -92,14 +110,36 @@ Message::Message()
         v = -1;
 }
 
+void Message::EnsureText() const
+{
+    if (textLoaded)
+        return;
+    textLoaded = true;
+    loadMessageText(*this);
+}
+
+QString Message::GetTitle() const
+{
+    EnsureText();
+    return title;
+}
+
+QString Message::GetBody() const
+{
+    EnsureText();
+    return body;
+}
+
 void Message::SetTitle(const QString& text)
 {
+    EnsureText();
     textDirty = true;
     title = text;
 }
 
 void Message::SetBody(const QString& text)
 {
+    EnsureText();
     textDirty = true;
     body = text;
 }
@@ -108,6 +148,7 @@ void Message::AppendBody(const QString& text)
 {
     if (text.isEmpty())
         return;
+    EnsureText();
     textDirty = true;
     body += text;
 }
@@ -132,6 +173,103 @@ void Message::StampPersonal(const CPersonal* manager)
     delivery = DeliverToRecipient;
     recipientId = manager ? manager->GetId() : -1;
     newsLevel = 99;
+}
+
+bool Message::Write(QDataStream& out) const
+{
+    out << id;
+    for (int32_t v : playerIds)
+        out << v;
+    for (int32_t v : teamIds)
+        out << v;
+    for (int32_t v : leagueIds)
+        out << v;
+    out << delivery << category << senderKind << senderId << recipientId << action << date << hidden << textDirty
+        << newsLevel << textId << teamListKind;
+    for (int32_t v : tournamentIds)
+        out << v;
+    out << storyId;
+    return out.status() == QDataStream::Ok;
+}
+
+bool Message::Read(QDataStream& in)
+{
+    in >> id;
+    for (int32_t& v : playerIds)
+        in >> v;
+    for (int32_t& v : teamIds)
+        in >> v;
+    for (int32_t& v : leagueIds)
+        in >> v;
+    bool dirty = false;
+    in >> delivery >> category >> senderKind >> senderId >> recipientId >> action >> date >> hidden >> dirty >>
+        newsLevel >> textId;
+    textDirty = dirty;
+    if (g_iMessageFileVersion >= 1)
+        in >> teamListKind;
+    if (g_iMessageFileVersion >= 2)
+        for (int32_t& v : tournamentIds)
+            in >> v;
+    if (g_iMessageFileVersion >= 3)
+        in >> storyId;
+    // The texts of the file's message come from its text file, not from whatever this object held.
+    textLoaded = false;
+    title.clear();
+    body.clear();
+    return in.status() == QDataStream::Ok;
+}
+
+QString messageTextPath(int32_t id)
+{
+    return g_pMessageTextDir ? QStringLiteral("%1/message%2.txt").arg(g_pMessageTextDir->path()).arg(id) : QString();
+}
+
+bool loadMessageText(const Message& message)
+{
+    message.textLoaded = true;
+    // A message not yet stored has no text file.
+    if (message.id <= 0 || !g_pMessageTextDir)
+        return false;
+    QFile file(messageTextPath(message.id));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    QTextStream in(&file);
+    in.setCodec("UTF-8");
+    QString line;
+    bool first = true;
+    while (in.readLineInto(&line)) {
+        if (first)
+            message.title = line;
+        else
+            message.body += line + QLatin1Char('\n');
+        first = false;
+    }
+    message.textDirty = false;
+    return true;
+}
+
+bool saveMessageText(Message& message, const QString& path)
+{
+    message.EnsureText();
+    const QString target = path.isEmpty() ? messageTextPath(message.id) : path;
+    if (target.isEmpty())
+        return false;
+    QFile file(target);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+        return false;
+    QString title = message.title;
+    title.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    title.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    title.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    QTextStream out(&file);
+    out.setCodec("UTF-8");
+    out << title << '\n' << message.body;
+    out.flush();
+    file.close();
+    if (out.status() != QTextStream::Ok || file.error() != QFileDevice::NoError)
+        return false;
+    message.textDirty = false;
+    return true;
 }
 
 void DeliverMessage(Message* message, bool important)

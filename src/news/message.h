@@ -6,6 +6,18 @@
 #include <cstdint>
 
 class CPersonal;
+class Message;
+class QDataStream;
+
+// The text file of a message: "message<id>.txt" in g_pMessageTextDir, the title on the first line and the
+// body after it.
+QString messageTextPath(int32_t id);
+// Reads title and body from the text file; false (texts unchanged) when there is no folder or file. Clears
+// textDirty after a read.
+bool loadMessageText(const Message& message);
+// Writes title and body into `path` (the message's own text file when empty); clears textDirty on success.
+// A line break in the title would come back as body, so it is written as a space.
+bool saveMessageText(Message& message, const QString& path = QString());
 
 // Who receives a message.
 enum MessageDelivery : int32_t {
@@ -49,8 +61,9 @@ public:
     void SetTitle(const QString& text);
     void SetBody(const QString& text);
     void AppendBody(const QString& text);
-    QString GetTitle() const { return title; }
-    QString GetBody() const { return body; }
+    // Title and body are read from the message's text file on first access (see loadMessageText).
+    QString GetTitle() const;
+    QString GetBody() const;
 
     // Each stores the id in the first free (-1) slot of its kind; nothing happens when all are taken.
     void AddPlayer(int32_t playerId);
@@ -62,6 +75,11 @@ public:
     void StampNews(int32_t newsCategory, int32_t newsDelivery, uint8_t level);
     // The personal stamp: today's date, category 0, delivered to the manager alone, news level 99.
     void StampPersonal(const CPersonal* manager);
+
+    // The record of "messages.dat" without title and body; Read takes the fields the file's record
+    // version (g_iMessageFileVersion) holds. Both return the stream's state.
+    bool Write(QDataStream& out) const;
+    bool Read(QDataStream& in);
 
     int32_t playerIds[kPlayerSlots];
     int32_t teamIds[kTeamSlots];
@@ -79,13 +97,18 @@ public:
     bool hidden = false;
     int32_t storyId = -1;
     int32_t textId = -1;
-    bool textDirty = true;
+    mutable bool textDirty = true;  // title or body not yet in the message's text file
     bool breakPending = true;
     int32_t id = 0;
 
 private:
-    QString title;
-    QString body;
+    friend bool loadMessageText(const Message& message);
+    friend bool saveMessageText(Message& message, const QString& path);
+    void EnsureText() const;
+
+    mutable bool textLoaded = false;
+    mutable QString title;
+    mutable QString body;
 };
 
 // Hands a finished message to the open game: it is stored (taking the first deleted slot, its id its 1-based

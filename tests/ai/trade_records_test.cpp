@@ -3,7 +3,11 @@
 #include "ai/trade_history.h"
 #include "ai/trade_offer.h"
 #include "foundation/globals.h"
+#include "world/draft_pick.h"
+#include "world/name_table.h"
 #include "world/player.h"
+#include "world/team.h"
+#include "world/world_state.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QDataStream>
@@ -180,6 +184,124 @@ TEST_F(TradeHistoryTest, ATransferKeepsOnlyThePlayerBought)
     TradeHistoryEntry none;
     none.Fill(unknown);
     EXPECT_TRUE(none.playersToA.isEmpty());
+}
+
+// Two clubs that renamed themselves since last season, three named players (one of them retired since) and
+// a staff member in the player list; club 0 holds a 2nd-round pick at index 1 of its first table.
+class TradeHistoryTextTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_previousState = g_WorldState;
+        m_state.current_year = 2020;
+        g_WorldState = &m_state;
+        const char* names[][2] = {{"Adam", "Berg"}, {"Carl", "Dahl"}, {"Erik", "Falk"}, {"Gus", "Holm"}};
+        for (int i = 0; i < 4; ++i) {
+            auto* first = new NameEntry;
+            first->name = QString::fromLatin1(names[i][0]);
+            auto* last = new NameEntry;
+            last->name = QString::fromLatin1(names[i][1]);
+            m_names << first << last;
+            auto* player = new CPlayer;
+            player->id = i;
+            player->firstName = first;
+            player->lastName = last;
+            (i == 3 ? g_RetiredPlayerList : g_PlayerList) << player;
+        }
+        g_PlayerList[2]->job = 1;  // a staff member
+        for (int t = 0; t < 2; ++t) {
+            auto* team = new CTeam;
+            team->id = t;
+            team->name = t == 0 ? QStringLiteral("Riverton") : QStringLiteral("Lakeside");
+            team->nickname = QStringLiteral("Bears");
+            auto* old = new TeamSeasonRecord(t);
+            old->seasonYear = 2019;
+            old->name = t == 0 ? QStringLiteral("Old Riverton") : QStringLiteral("Old Lakeside");
+            old->nickname = QStringLiteral("Cubs");
+            team->seasonRecords << old;
+            g_TeamList << team;
+        }
+        DraftPick{2020, 1, 0}.AppendTo(g_TeamList[0]->draftPicks);
+        DraftPick{2020, 2, 0}.AppendTo(g_TeamList[0]->draftPicks);
+    }
+    void TearDown() override
+    {
+        qDeleteAll(g_PlayerList);
+        g_PlayerList.clear();
+        qDeleteAll(g_RetiredPlayerList);
+        g_RetiredPlayerList.clear();
+        qDeleteAll(g_TeamList);
+        g_TeamList.clear();
+        qDeleteAll(m_names);
+        g_WorldState = m_previousState;
+    }
+    static QString team(int id, const char* name)
+    {
+        return QStringLiteral("<a href=team#%1 style=\"color: #3EC6EF;text-decoration:none\">%2</a> get ")
+            .arg(id)
+            .arg(QString::fromLatin1(name));
+    }
+    static QString person(const char* kind, int id, const char* name, bool retired = false)
+    {
+        return QStringLiteral("<a href=%1#%2 style=\"color: %3;text-decoration:none\">%4</a>")
+            .arg(QString::fromLatin1(kind))
+            .arg(id)
+            .arg(retired ? QStringLiteral("#6FD0FC") : QStringLiteral("#3EC6EF"))
+            .arg(QString::fromLatin1(name));
+    }
+
+    WorldState m_state;
+    WorldState* m_previousState = nullptr;
+    QList<NameEntry*> m_names;
+};
+
+TEST_F(TradeHistoryTextTest, TheLineNamesWhatEachSideReceived)
+{
+    TradeHistoryEntry trade;
+    trade.date = QDate(2020, 8, 10);  // this season: the clubs' current names
+    trade.teamA = 0;
+    trade.teamB = 1;
+    trade.playersToA = {1};
+    trade.picksToA = {1};
+    trade.playersToB = {0};
+    trade.retiredToB = {0};  // retired since
+    trade.rightsToB = {2};
+    EXPECT_EQ(trade.GetText(), QStringLiteral("TRADE: ") + team(0, "Riverton Bears") + person("player", 1, "C. Dahl") +
+                                   QStringLiteral(", 2nd round pick  /  ") + team(1, "Lakeside Bears") +
+                                   person("player", 0, "A. Berg") + QStringLiteral(", ") +
+                                   person("player_retired", 0, "G. Holm", true) + QStringLiteral(", Rights: ") +
+                                   person("personal", 2, "E. Falk"));
+
+    // Only rights, only picks, and a pick index beyond the table.
+    TradeHistoryEntry small;
+    small.date = QDate(2020, 9, 1);
+    small.teamA = 0;
+    small.teamB = 1;
+    small.rightsToA = {1};
+    small.picksToB = {0};
+    EXPECT_EQ(small.GetText(), QStringLiteral("TRADE: ") + team(0, "Riverton Bears") + QStringLiteral("Rights: ") +
+                                   person("player", 1, "C. Dahl") + QStringLiteral("  /  ") +
+                                   team(1, "Lakeside Bears") + QStringLiteral("draft pick"));
+    small.rightsToA.clear();
+    small.picksToA = {0, 7};
+    EXPECT_TRUE(small.GetText().startsWith(QStringLiteral("TRADE: ") + team(0, "Riverton Bears") +
+                                           QStringLiteral("1st round pick, draft pick  /  ")));
+}
+
+TEST_F(TradeHistoryTextTest, ATransferHasOneSideAndAnOldEntryTheOldNames)
+{
+    TradeHistoryEntry transfer;
+    transfer.isTransfer = true;
+    transfer.date = QDate(2020, 4, 2);  // in the season that began in July 2019
+    transfer.teamA = 1;
+    transfer.teamB = 0;
+    transfer.playersToA = {0};
+    EXPECT_EQ(transfer.GetText(),
+              QStringLiteral("TRANSFER: ") + team(1, "Old Lakeside Cubs") + person("player", 0, "A. Berg"));
+    transfer.date = QDate(2018, 11, 2);  // a season without a record: the current name
+    EXPECT_EQ(transfer.GetText(),
+              QStringLiteral("TRANSFER: ") + team(1, "Lakeside Bears") + person("player", 0, "A. Berg"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "ai/trade_history.h"
 #include "ai/trade_offer.h"
 #include "news/achievements.h"
+#include "news/message.h"
 #include "support/saved_world.h"
 #include "support/scoped_globals.h"
 #include "support/test_environment.h"
@@ -589,3 +590,171 @@ TEST_F(SaveLoadTest, AchievementFilesOfAnEarlyOrALaterBuild)
 }
 
 }  // namespace
+
+namespace {
+
+// The message text files of the game's "messages" folder by name.
+FolderBytes messageTexts(const DATABASE& db)
+{
+    return db.m_pMessagesDir ? folderBytes(*db.m_pMessagesDir) : FolderBytes();
+}
+
+// Three messages delivered to the human manager, the second then deleted, and an empty slot after them.
+void deliverMessages(DATABASE& db)
+{
+    auto* trade = new Message;
+    trade->StampNews(CategoryTransactions, DeliverToAll, 2);
+    trade->SetTitle(QStringLiteral("Trade done"));
+    trade->SetBody(QStringLiteral("Line one<br>\nLine two\nLine three"));
+    trade->AddPlayer(3);
+    trade->AddTeam(1);
+    trade->AddLeague(0);
+    trade->AddTournament(0);
+    trade->senderKind = SenderTeam;
+    trade->senderId = 1;
+    trade->action = 0;
+    trade->storyId = 4;
+    trade->textId = 17;
+    trade->teamListKind = 2;
+    DeliverMessage(trade, true);
+    auto* gone = new Message;
+    gone->StampPersonal(g_PersonalList.first());
+    gone->SetTitle(QStringLiteral("Old letter"));
+    DeliverMessage(gone, false);
+    auto* letter = new Message;
+    letter->StampPersonal(g_PersonalList.first());
+    letter->SetTitle(QStringLiteral("Two(nl)lines"));  // a title line break would come back as body
+    letter->SetBody(QStringLiteral("Dear coach, \u00e9t\u00e9"));
+    DeliverMessage(letter, false);
+    gone->hidden = true;
+    db.m_lMessages.append(nullptr);
+}
+
+}  // namespace
+
+TEST_F(SaveLoadTest, MessagesSurviveSaveLoadSaveByteForByteWithTheirTexts)
+{
+    deliverMessages(*m_db);
+    ASSERT_TRUE(m_db->SaveGame()) << m_db->LastError().toStdString();
+    const FolderBytes first = folderBytes(gameDir());
+    const FolderBytes firstTexts = messageTexts(*m_db);
+    EXPECT_EQ(QStringList(firstTexts.keys()),
+              QStringList({"message1.txt", "message2.txt", "message3.txt"}));  // no staged file left
+    ASSERT_EQ(m_db->m_lMessages.size(), 4);
+    ASSERT_NE(m_db->m_lMessages.at(3), nullptr);  // the empty slot became a deleted message
+    EXPECT_TRUE(m_db->m_lMessages.at(3)->hidden);
+    EXPECT_EQ(m_db->m_lMessages.at(3)->id, 4);
+
+    ASSERT_TRUE(reload()) << m_db->LastError().toStdString();
+    ASSERT_EQ(m_db->m_lMessages.size(), 4);
+    const Message* trade = m_db->GetMessage(1);
+    EXPECT_EQ(trade->id, 1);
+    EXPECT_EQ(trade->playerIds[0], 3);
+    EXPECT_EQ(trade->teamIds[0], 1);
+    EXPECT_EQ(trade->leagueIds[0], 0);
+    EXPECT_EQ(trade->tournamentIds[0], 0);
+    EXPECT_EQ(trade->tournamentIds[1], -1);
+    EXPECT_EQ(trade->delivery, DeliverToAll);
+    EXPECT_EQ(trade->category, CategoryTransactions);
+    EXPECT_EQ(trade->newsLevel, 2);
+    EXPECT_EQ(trade->senderKind, SenderTeam);
+    EXPECT_EQ(trade->action, 0);
+    EXPECT_EQ(trade->storyId, 4);
+    EXPECT_EQ(trade->textId, 17);
+    EXPECT_EQ(trade->teamListKind, 2);
+    EXPECT_EQ(trade->date, QDate(2020, 1, 15));
+    EXPECT_FALSE(trade->textDirty);
+    EXPECT_EQ(trade->GetTitle(), QStringLiteral("Trade done"));
+    EXPECT_EQ(trade->GetBody(), QStringLiteral("Line one<br>\nLine two\nLine three\n"));
+    EXPECT_TRUE(m_db->GetMessage(2)->hidden);
+    EXPECT_EQ(m_db->GetMessage(3)->GetTitle(), QStringLiteral("Two lines"));
+    EXPECT_EQ(m_db->GetMessage(3)->GetBody(), QStringLiteral("Dear coach, \u00e9t\u00e9\n"));
+    ASSERT_EQ(m_db->m_lMessageLinks.size(), 4);
+    EXPECT_TRUE(m_db->m_lMessageLinks.at(1)->popUp);
+    EXPECT_EQ(m_db->m_lMessageLinks.at(3)->messageId, 3);
+
+    ASSERT_TRUE(m_db->SaveGame());
+    const FolderBytes second = folderBytes(gameDir());
+    for (const QString& name : kWorldFiles)
+        EXPECT_EQ(first.value(name), second.value(name)) << name.toStdString();
+    EXPECT_EQ(messageTexts(*m_db), firstTexts);
+
+    // A deleted message's slot goes to the next one, whose text replaces the old file at the next save.
+    auto* next = new Message;
+    next->StampPersonal(g_PersonalList.first());
+    next->SetTitle(QStringLiteral("New letter"));
+    DeliverMessage(next, false);
+    EXPECT_EQ(next->id, 2);
+    ASSERT_TRUE(m_db->SaveGame());
+    ASSERT_TRUE(reload());
+    EXPECT_EQ(m_db->GetMessage(2)->GetTitle(), QStringLiteral("New letter"));
+    EXPECT_EQ(m_db->GetMessage(2)->GetBody(), QString());
+}
+
+TEST_F(SaveLoadTest, ACutMessageFileFailsTheLoadAndLeavesNothingLoaded)
+{
+    deliverMessages(*m_db);
+    ASSERT_TRUE(m_db->SaveGame());
+    const QByteArray saved = folderBytes(gameDir()).value("messages.dat");
+    // Cut inside a message, inside the link list, after the version, and an empty file.
+    const struct {
+        const char* label;
+        int keep;
+    } cases[] = {{"in a message", 60}, {"in the links", saved.size() - 5}, {"after the version", 4}, {"empty", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        QFile f(gameDir().filePath("messages.dat"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(saved.left(c.keep));
+        f.close();
+        EXPECT_FALSE(reload());
+        EXPECT_EQ(m_db->LastError(), QStringLiteral("The saved game is damaged: messages.dat could not be read."));
+        EXPECT_TRUE(worldIsEmpty());
+        EXPECT_TRUE(m_db->m_lMessages.isEmpty());
+        EXPECT_TRUE(m_db->m_lMessageLinks.isEmpty());
+        EXPECT_TRUE(m_db->m_lLeagueEvents.isEmpty());
+    }
+    // A count that promises more messages than the file can hold is refused before anything is read.
+    QByteArray huge = saved;
+    huge.replace(4, 4, QByteArray::fromHex("7fffffff"));
+    QFile f(gameDir().filePath("messages.dat"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(huge);
+    f.close();
+    EXPECT_FALSE(reload());
+    EXPECT_TRUE(m_db->m_lMessages.isEmpty());
+}
+
+TEST_F(SaveLoadTest, AFailedSaveKeepsThePreviousMessagesAndTheirTexts)
+{
+    deliverMessages(*m_db);
+    ASSERT_TRUE(m_db->SaveGame());
+    const FolderBytes previous = folderBytes(gameDir());
+    const FolderBytes previousTexts = messageTexts(*m_db);
+    // Failing at the message file itself or at a file written after it.
+    for (const char* failing : {"messages.dat", "faces_players.dat", "records.dat"}) {
+        SCOPED_TRACE(failing);
+        m_db->GetMessage(1)->SetTitle(QStringLiteral("Changed"));
+        m_db->GetMessage(1)->AppendBody(QStringLiteral(" more"));
+        const QString name = QString::fromLatin1(failing);
+        m_db->m_WriteFault = [name](const QString& file) { return file != name; };
+        EXPECT_FALSE(m_db->SaveGame());
+        m_db->m_WriteFault = nullptr;
+        EXPECT_TRUE(m_db->LastError().contains(name));
+        EXPECT_EQ(folderBytes(gameDir()), previous);
+        EXPECT_EQ(messageTexts(*m_db), previousTexts);
+        EXPECT_TRUE(m_db->GetMessage(1)->textDirty);  // written again by the next save
+        EXPECT_TRUE(m_db->m_lStagedMessageTexts.isEmpty());
+    }
+    ASSERT_TRUE(reload());
+    EXPECT_EQ(m_db->GetMessage(1)->GetTitle(), QStringLiteral("Trade done"));
+
+    // The change made before a failed save reaches the file with the next save that succeeds.
+    m_db->GetMessage(1)->SetTitle(QStringLiteral("Changed"));
+    m_db->m_WriteFault = [](const QString& file) { return file != QStringLiteral("records.dat"); };
+    EXPECT_FALSE(m_db->SaveGame());
+    m_db->m_WriteFault = nullptr;
+    ASSERT_TRUE(m_db->SaveGame());
+    ASSERT_TRUE(reload());
+    EXPECT_EQ(m_db->GetMessage(1)->GetTitle(), QStringLiteral("Changed"));
+}

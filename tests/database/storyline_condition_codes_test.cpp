@@ -7,6 +7,8 @@
 #include "world/contract.h"
 #include "world/game.h"
 #include "world/game_settings.h"
+#include "world/injury_type.h"
+#include "world/standings_order.h"
 #include "world/league.h"
 #include "world/league_rules.h"
 #include "world/personal.h"
@@ -207,6 +209,76 @@ TEST_F(StorylineConditionCodes, PlayerAndStaff)
             << c.code << " " << c.value;
     m_staff->teamId = -1;
     EXPECT_TRUE(CheckPersonnelConditions(m_staff, {{144, 1}}, false, &m_engine));
+}
+
+TEST_F(StorylineConditionCodes, TeamScoringPlayoffsAndLastSeasonRanks)
+{
+    TeamStatLine& line = m_team->currentStatLine;
+    line.regulationWins = 2;
+    line.regulationLosses = 1;
+    line.statCounters[TeamCounter::Goals] = 11;        // 3.67 a game: the whole quotient 3 counts
+    line.statCounters[TeamCounter::GoalsAgainst] = 2;  // scaled by 10000
+    // Last season (2016) team 0 scored 200 and allowed 150, team 1 scored 210 and allowed 140; a team of
+    // another league does not count.
+    const int goals[][2] = {{200, 150}, {210, 140}, {300, 100}};
+    auto* stray = new CTeam;
+    stray->id = 2;
+    stray->leagueId = 0;
+    g_TeamList << stray;
+    for (int t = 0; t < 3; ++t) {
+        auto* record = new TeamSeasonRecord(t);
+        record->seasonYear = 2016;
+        record->leagueId = t == 2 ? 5 : 0;
+        record->statLine.statCounters[TeamCounter::Goals] = uint16_t(goals[t][0]);
+        record->statLine.statCounters[TeamCounter::GoalsAgainst] = uint16_t(goals[t][1]);
+        g_TeamList[t]->seasonRecords << record;
+    }
+    const Case cases[] = {
+        {180, 3000, true},  {180, 3001, false}, {181, 3000, true},  {181, 2999, false},
+        {182, 20000, true}, {182, 20001, false}, {183, 20000, true}, {183, 19999, false},
+        {184, 2, true},     {184, 3, false},    {185, 2, true},     {185, 1, false},  // second by goals scored
+        {186, 2, true},     {187, 1, false},                                          // second by goals allowed
+        {71, 0, true},      {71, 1, false},     // no playoffs running
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CheckTeamConditions(m_team, {{c.code, int16_t(c.value)}}), c.passes) << c.code << " " << c.value;
+    EXPECT_TRUE(CheckTeamConditions(g_TeamList[1], {{185, 1}, {187, 1}}));  // first both ways
+
+    // Without games the scoring average fails; without a record of last season the ranks fail.
+    line.regulationWins = line.regulationLosses = 0;
+    EXPECT_FALSE(CheckTeamConditions(m_team, {{180, 0}}));
+    EXPECT_FALSE(CheckTeamConditions(m_team, {{181, 30000}}));
+    m_world.current_year = 2019;
+    EXPECT_FALSE(CheckTeamConditions(m_team, {{184, 0}}));
+    EXPECT_FALSE(CheckTeamConditions(m_team, {{187, 100}}));
+}
+
+TEST_F(StorylineConditionCodes, PlayerLeagueLevelInjuryAndStaffQuality)
+{
+    m_league->m_dLevel = 0.9;
+    auto* careerEnding = new InjuryType;
+    careerEnding->flag = true;
+    g_InjuryTypeList << careerEnding;
+    const Case cases[] = {{116, 1, true}, {116, 0, false}, {110, 0, true}, {110, 1, false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(CheckPlayerConditions(m_player, {{c.code, int16_t(c.value)}}, false, &m_engine), c.passes)
+            << c.code << " " << c.value;
+    m_league->m_dLevel = 0.89;
+    EXPECT_TRUE(CheckPlayerConditions(m_player, {{116, 0}}, false, &m_engine));
+    m_player->teamId = -1;  // without a league he is not on a major-league team
+    EXPECT_TRUE(CheckPlayerConditions(m_player, {{116, 0}}, false, &m_engine));
+    // An injured player fails before any condition, even one about a career-ending injury.
+    m_player->InjuryId = 0;
+    EXPECT_FALSE(CheckPlayerConditions(m_player, {{110, 1}}, false, &m_engine));
+    qDeleteAll(g_InjuryTypeList);
+    g_InjuryTypeList.clear();
+
+    m_staff->reputation = 67;
+    const Case staffCases[] = {{152, 67, true}, {152, 66, false}, {153, 67, true}, {153, 68, false},
+                               {203, 3, true},  {203, 4, false}};
+    for (const Case& c : staffCases)
+        EXPECT_EQ(CheckPersonnelConditions(m_staff, {{c.code, int16_t(c.value)}}, false, &m_engine), c.passes)
+            << c.code << " " << c.value;
 }
 
 }  // namespace

@@ -36,6 +36,7 @@ protected:
     {
         m_savedWorld = g_WorldState;
         g_WorldState = &m_world;
+        m_savedHooks = g_StorylineArticleHooks;
         m_world.current_date = QDate(2019, 10, 4);
         m_league = new CLeague;
         m_league->m_iId = 0;
@@ -47,7 +48,7 @@ protected:
     }
     void TearDown() override
     {
-        g_StorylineArticleHooks = StorylineArticleHooks();
+        g_StorylineArticleHooks = m_savedHooks;
         qDeleteAll(g_LeagueList);
         g_LeagueList.clear();
         g_WorldState = m_savedWorld;
@@ -56,6 +57,7 @@ protected:
 
     DATABASE m_db{QStringLiteral("Events.lg")};
     WorldState m_world;
+    StorylineArticleHooks m_savedHooks;
     CLeague* m_league = nullptr;
 
 private:
