@@ -4,6 +4,7 @@
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "support/test_environment.h"
+#include "world/settings.h"
 #include "world/team.h"
 #include "world/tournament.h"
 #include "world/world_state.h"
