@@ -276,6 +276,10 @@ public:
     void GetLogoFileName(QString& out, bool withExtension) const;
     bool LoadLogo();
     const QImage& GetLogo();
+    // Rating levels 0-4 of m_iEngineSetting (offense, mental, physical, defense, goalie) as the rounded
+    // means over the participants' players: the national rosters, or for type 81 the clubs' players. Only
+    // the best two goalies per participant count.
+    void CalculateRatingLevels();
 };
 
 // Look-ups that the tournament tables, seeding and qualification code provide; each is installed by that code.
