@@ -1,18 +1,22 @@
-// Uniform pictures of teams and tournament logos: their file names, loading from the game's graphics folders,
-// the cache and the random tournament logo.
+// Uniform pictures of teams, tournament logos and the logo counters: file names, loading from the game's graphics
+// folders, the cache, the random tournament logo and the counters' trace lines.
+#include "app/trace_log.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "support/test_environment.h"
+#include "world/logo_counters.h"
 #include "world/settings.h"
 #include "world/team.h"
 #include "world/tournament.h"
 #include "world/world_state.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
 #include <QtGui/QColor>
 #include <QtGui/QImage>
 #include <gtest/gtest.h>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -305,6 +309,39 @@ TEST_F(PicturesTest, MissingTournamentLogoIsCreatedFromTheTemplates)
     ASSERT_TRUE(templates.removeRecursively());
     EXPECT_TRUE(other.GetLogo().isNull());
     EXPECT_FALSE(QFile::exists(tournamentLogos()->filePath(QStringLiteral("lakeside_open.png"))));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LogoCounterTrace, ThreeLinesOnlyInTraceMode)
+{
+    const bool previousTrace = g_trace_mode;
+    const LogoCounters previousCounters = g_LogoCounters;
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("trace.txt"));
+    ASSERT_TRUE(openTraceFile(path));
+    g_LogoCounters.readFromDisk = 7;
+    g_LogoCounters.readFromMemory = std::numeric_limits<int32_t>::max();
+    g_LogoCounters.createdRandom = 0;
+
+    g_trace_mode = false;
+    writeLogoCountersToTrace();
+    g_trace_mode = true;
+    writeLogoCountersToTrace();
+    closeTraceFile();
+    g_trace_mode = previousTrace;
+    g_LogoCounters = previousCounters;
+
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3) << "nothing is written while trace mode is off";
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("\tLogos read from disk: 7\t"))) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].contains(QStringLiteral("\tLogos read from memory: 2147483647\t")));
+    EXPECT_TRUE(lines[2].contains(QStringLiteral("\tLogos created (random): 0\t")));
 }
 
 }  // namespace
