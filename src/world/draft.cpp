@@ -6,6 +6,7 @@
 #include "foundation/stream_utils.h"
 #include "world/city.h"
 #include "world/league.h"
+#include "world/league_rules.h"
 #include "world/person.h"
 #include "world/player.h"
 #include "world/region.h"
@@ -308,4 +309,22 @@ bool readDraftFile(QDataStream& in, QList<Draft*>& list)
         return false;
     const int32_t version = frame.version;
     return readWorldRecords(in, kDraftFile, frame.count, list, [&in, version](Draft& draft) { draft.Load(in, version); });
+}
+
+void Draft::SetUpFictional(const QString& name, const LeagueRules& rules, bool youngerPlayers, const CLeague& league)
+{
+    m_sName = name;
+    m_nRounds = 7;
+    const int32_t minimumAge = rules.MinimumAge >= 99 ? 18 : rules.MinimumAge;
+    m_iMinimumAgeOne = youngerPlayers ? minimumAge - 2 : minimumAge;
+    m_iMaximumAgeOne = rules.MaximumAge - 1;
+    m_bSecondNationRegion = false;
+    m_Date = QDate(2014, 6, 25);
+    m_nCutoffMonth = 6;
+    m_nCutoffDay = 25;
+    m_nGoalieRounds = 0;
+    m_nSkaterRounds = 0;
+    m_nForwardRounds = 0;
+    m_nDefenceRounds = 0;
+    m_nPicksPerRound = league.GetNumberOfTeams(-1, -1);
 }

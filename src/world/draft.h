@@ -10,6 +10,8 @@
 class QDataStream;
 class CPerson;
 class CPlayer;
+class CLeague;
+class LeagueRules;
 
 // How the pick order is made (Draft::m_nOrderType).
 enum DraftOrderType : uint16_t { DRAFT_ORDER_REVERSE_STANDINGS = 0, DRAFT_ORDER_LOTTERY = 1, DRAFT_ORDER_RANDOM = 2 };
@@ -112,6 +114,12 @@ public:
     uint16_t m_nRound;  // 0-based; m_nRounds when every round is used
     uint16_t m_nPicksPerRound;
     QVector<int32_t> m_vOrder;  // team ids, m_nPicksPerRound per round; -1 may mark an empty slot
+
+public:
+    // The entry draft of a new fictional world: seven rounds on June 25, 2014, ages from the rules'
+    // minimum (18 when the rules set none; two younger with youngerPlayers) to one below their maximum, one
+    // pick per active club of the league in each round.
+    void SetUpFictional(const QString& name, const LeagueRules& rules, bool youngerPlayers, const CLeague& league);
 };
 
 class CTeam;

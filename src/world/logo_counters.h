@@ -15,3 +15,7 @@ extern LogoCounters g_LogoCounters;
 
 // Adds one to a counter unless it already stands at its maximum.
 void countLogo(int32_t& counter);
+
+// The three counters as lines of the trace log ("Logos read from disk: %1", "Logos read from memory: %1",
+// "Logos created (random): %1"), for the program's close; nothing while trace mode is off.
+void writeLogoCountersToTrace();

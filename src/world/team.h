@@ -711,6 +711,26 @@ public:
     uint16_t injuredOnRoster[3] = {};
     int32_t freeContractSlots = 999;
     uint16_t averageRosterRating = 0;
+    // Uniform pictures (team_uniform_images.cpp): the file names under which the face renderer saves a team's
+    // jacket and jersey (jersey picture folder) and its cap and helmets (helmet picture folder), and the
+    // loading of the jersey, skater helmet and goalie helmet of the open game. A load reads the file into
+    // the shared picture of its kind and, while logo caching is on, into the team's uniform pixmap; false
+    // without a game, folder or file. A get loads only while the team's pixmap is empty and hands out that
+    // pixmap, else the shared picture (empty at first); its result is true when a picture was there or
+    // just loaded.
+    QString GetJacketFileName() const;
+    QString GetJerseyFileName(bool withExtension) const;
+    QString GetCapFileName() const;
+    QString GetHelmetFileName(bool withExtension, bool nicknameOnly, bool away, bool goalie) const;
+    bool LoadJerseyImage();
+    bool LoadHelmetImage();
+    bool LoadGoalieHelmetImage();
+    bool GetJerseyImage(QImage& out);
+    bool GetHelmetImage(QImage& out);
+    bool GetGoalieHelmetImage(QImage& out);
+    // The helmet template the home (away false) or away helmet picture was painted from; -1 for a
+    // ready-made picture.
+    void SetHelmetTemplate(int32_t templateId, bool away);
 };
 
 // The stars of a rating with the letter of the viewing team's scouting report on the player (none without a

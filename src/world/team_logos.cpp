@@ -1,6 +1,7 @@
 // CTeam: loading the team logo on first use, with a random logo for a team that has none, and the logo counters.
 #include "world/team.h"
 
+#include "app/trace_log.h"
 #include "database/database.h"
 #include "sim/sim.h"
 #include "world/logo_counters.h"
@@ -15,6 +16,15 @@ void countLogo(int32_t& counter)
 {
     if (counter < std::numeric_limits<int32_t>::max())
         ++counter;
+}
+
+void writeLogoCountersToTrace()
+{
+    if (!g_trace_mode)
+        return;
+    writeTraceLine(QStringLiteral("Logos read from disk: %1").arg(g_LogoCounters.readFromDisk));
+    writeTraceLine(QStringLiteral("Logos read from memory: %1").arg(g_LogoCounters.readFromMemory));
+    writeTraceLine(QStringLiteral("Logos created (random): %1").arg(g_LogoCounters.createdRandom));
 }
 
 namespace {

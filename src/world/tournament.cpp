@@ -5,7 +5,7 @@
 #include "world/league_rules.h"
 #include "world/world_state.h"
 
-#include <QtGui/QPixmap>
+#include <QtGui/QImage>
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 class QDataStream;
-class QPixmap;
+class QImage;
 class CTeam;
 class CLeague;
 class Game;
@@ -204,7 +204,7 @@ public:
     uint16_t m_iEngineSetting[kEngineSettingCount];
     double m_dEngineTarget[kEngineTargetCount];  // in the league's order
     QString m_sCode;
-    QPixmap* m_pLogo;  // owned; never saved
+    QImage* m_pLogo;  // owned; never saved
     QString m_sName;
 
 public:
@@ -266,6 +266,20 @@ public:
     // Asks for the next game of every open series; true when every series of the round is decided. A
     // decided final crowns the champion of a club or league competition.
     bool CheckRoundComplete();
+
+public:
+    // Logo (tournament_logos.cpp). The file name is the name without year words, so that every edition of
+    // a competition shows the same logo. LoadLogo reads it from the open game's tournament logo folder into
+    // the shared tournament logo picture and, while logo caching is on, into m_pLogo; false without a game,
+    // folder or file. GetLogo creates a random logo when the game has none and returns m_pLogo or the
+    // shared picture (empty when nothing could be loaded; valid until the next tournament logo is loaded).
+    void GetLogoFileName(QString& out, bool withExtension) const;
+    bool LoadLogo();
+    const QImage& GetLogo();
+    // Rating levels 0-4 of m_iEngineSetting (offense, mental, physical, defense, goalie) as the rounded
+    // means over the participants' players: the national rosters, or for type 81 the clubs' players. Only
+    // the best two goalies per participant count.
+    void CalculateRatingLevels();
 };
 
 // Look-ups that the tournament tables, seeding and qualification code provide; each is installed by that code.

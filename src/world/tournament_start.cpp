@@ -95,8 +95,9 @@ void CTournament::startTournament()
 
     // National teams' rosters, tactics and lines (CTeam::KiChooseTactics, CTeam::GetNationalTeamCandidates,
     // CTeam::KiCreateLines) and the roster and start news are left to the team and news code, which does not
-    // offer them yet; so are the computer's roster checks of club participants (CTeam::KiCheckRoster) and
-    // the tournament's rating levels (CTournament::CalculateRatingLevels).
+    // offer them yet; so are the computer's roster checks of club participants (CTeam::KiCheckRoster).
+    if (IsNationalTeamTournament() || m_iType == 81)
+        CalculateRatingLevels();
 
     for (CTeam* team : qAsConst(m_lParticipants)) {
         if (!team)

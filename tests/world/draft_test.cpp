@@ -298,3 +298,55 @@ TEST_F(DraftFileTest, DamagedFilesFailAndAddNothing)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DraftSetUpFictional, AgesRoundsDateAndPicksPerRound)
+{
+    struct Case {
+        const char* label;
+        int32_t rulesMinimum;
+        int32_t rulesMaximum;
+        bool younger;
+        int32_t minimum;
+        int32_t maximum;
+    };
+    const Case cases[] = {
+        {"the rules' ages", 17, 21, false, 17, 20},
+        {"two years younger", 17, 21, true, 15, 20},
+        {"no minimum in the rules means 18", 99, 21, false, 18, 20},
+        {"no minimum and younger", 120, 21, true, 16, 20},
+    };
+    for (const Case& c : cases) {
+        rkv_test::LeagueWorld world;
+        CLeague* league = world.addLeague();
+        CLeague* other = world.addLeague();
+        for (int i = 0; i < 5; ++i)
+            world.addTeam(league->m_iId);
+        world.addTeam(other->m_iId);
+        world.addTeam(league->m_iId)->active = false;
+        LeagueRules* rules = g_RulesList[league->m_nRulesIndex];
+        rules->MinimumAge = c.rulesMinimum;
+        rules->MaximumAge = c.rulesMaximum;
+
+        Draft draft;
+        draft.m_nGoalieRounds = 3;
+        draft.m_nDefenceRounds = 2;
+        draft.m_bSecondNationRegion = true;
+        draft.SetUpFictional(QStringLiteral("Riverton Entry Draft"), *rules, c.younger, *league);
+
+        EXPECT_EQ(draft.m_iMinimumAgeOne, c.minimum) << c.label;
+        EXPECT_EQ(draft.m_iMaximumAgeOne, c.maximum) << c.label;
+        EXPECT_EQ(draft.GetName(), QStringLiteral("Riverton Entry Draft")) << c.label;
+        EXPECT_EQ(draft.m_nRounds, 7) << c.label;
+        EXPECT_EQ(draft.m_Date, QDate(2014, 6, 25)) << c.label;
+        EXPECT_EQ(draft.m_nCutoffMonth, 6) << c.label;
+        EXPECT_EQ(draft.m_nCutoffDay, 25) << c.label;
+        EXPECT_FALSE(draft.m_bSecondNationRegion) << c.label;
+        EXPECT_EQ(draft.m_nGoalieRounds + draft.m_nSkaterRounds + draft.m_nForwardRounds + draft.m_nDefenceRounds, 0)
+            << c.label;
+        EXPECT_EQ(draft.m_nPicksPerRound, 5) << c.label << ": the league's active clubs only";
+    }
+}
+
+}  // namespace
