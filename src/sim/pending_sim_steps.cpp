@@ -68,7 +68,17 @@ void CPlayer::AddToCurrentTeamRoster() {}
 void CPlayer::ComputeContractDemand(int, bool, bool) {}
 bool CPlayer::IsEntryLevelEligible(const CTeam*) const { return false; }
 bool CPlayer::IsJuniorStatusCompatible(const CLeague*) const { return true; }
-void CPlayer::SetNewContractOfferIni(CTeam*) {}
+// A bare open offer of the team; his demand and wishes are filled in once the contract routines land.
+void CPlayer::SetNewContractOfferIni(CTeam* team)
+{
+    if (!team)
+        return;
+    AddContract();
+    Contract& offer = Contracts.last();
+    offer.TeamId = team->id;
+    offer.Status = CONTRACT_STATUS_OFFER;
+    offer.OwnOrganisation = FranchiseId == team->id;
+}
 void CPlayer::SignWithTeam(Contract*, bool) {}
 void CPlayer::CreateNewContract(bool, uint16_t, bool, bool) {}
 
