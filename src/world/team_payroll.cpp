@@ -165,7 +165,7 @@ int32_t CTeam::GetSalaryCap(bool allowOverage, bool withOverage) const
     const CLeague* league = leagueOf(*this);
     const LeagueRules* rules = rulesOf(league);
     const int32_t cap = rules ? rules->SalaryCap : 0;
-    if (cap == 0)
+    if (cap < 1)
         return 0;
     if (league->m_nSeasonPhase == SEASON_REGULAR)
         return regularSeasonSalaryCap;
