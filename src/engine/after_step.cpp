@@ -1,6 +1,7 @@
 // CSim: the bookkeeping after every step: penalty and misconduct clocks, energy and ice time, pair times,
 // ejections, penalties ended by a goal or by time, the injury roll and goalie changes.
 #include "database/database.h"
+#include "engine/goalie_appearance.h"
 #include "sim/sim.h"
 #include "world/game.h"
 #include "world/game_settings.h"
@@ -113,10 +114,12 @@ const PlayRelease* playRelease(bool homeSide, int32_t situation)
     }
 }
 
-// A backup who comes in for the first time counts the game as played.
-void firstAppearance(CPlayer* goalie)
+}  // namespace
+
+// A goalie who comes in for the first time counts the game as played.
+void countFirstAppearance(CPlayer* goalie)
 {
-    if (goalie->GameRating != 0.0)
+    if (!goalie || goalie->GameRating != 0.0)
         return;
     goalie->GameRating = 50.0;
     if (goalie->GameGoalieSeasonLine)
@@ -124,8 +127,6 @@ void firstAppearance(CPlayer* goalie)
     if (goalie->GameGoalieLine)
         ++goalie->GameGoalieLine->gamesPlayed;
 }
-
-}  // namespace
 
 QStringList CSim::afterStep(bool noInjuries)
 {
@@ -453,6 +454,6 @@ void CSim::changeRequestedGoalie(bool homeSide)
     if (!requested || !goalie || !backup)
         return;  // kept for a later step
     std::swap(goalie, backup);
-    firstAppearance(goalie);
+    countFirstAppearance(goalie);
     requested = false;
 }

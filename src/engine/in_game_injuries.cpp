@@ -1,6 +1,7 @@
 // CSim: the injury chances per event kind and the injury roll after a step: who is hurt, how badly, and the knocks.
 #include "app/trace_log.h"
 #include "database/database.h"
+#include "engine/goalie_appearance.h"
 #include "foundation/random_generator.h"
 #include "sim/sim.h"
 #include "world/game.h"
@@ -108,17 +109,6 @@ struct Candidates {
 bool injuriesOn()
 {
     return !g_GameSettings || g_GameSettings->enable_injuries;
-}
-
-void countFirstAppearance(CPlayer* goalie)
-{
-    if (!goalie || goalie->GameRating != 0.0)
-        return;
-    goalie->GameRating = 50.0;
-    if (goalie->GameGoalieSeasonLine)
-        ++goalie->GameGoalieSeasonLine->gamesPlayed;
-    if (goalie->GameGoalieLine)
-        ++goalie->GameGoalieLine->gamesPlayed;
 }
 
 }  // namespace
