@@ -2,6 +2,7 @@
 // salary of the contracts a computer club signs or offers with a seeded generator.
 #include "league_test_helpers.h"
 #include "world/contract.h"
+#include "world/person_services.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,12 @@
 namespace {
 
 using rkv_test::LeagueWorld;
+
+// Ages and the club routines read today from the world state the fixture installs.
+QDate stateDate()
+{
+    return g_WorldState->current_date;
+}
 
 constexpr uint32_t kSeed = 4711;
 
@@ -35,6 +42,7 @@ class CapReliefWorld : public ::testing::Test
 protected:
     void SetUp() override
     {
+        g_PersonWorldServices.currentDate = &stateDate;
         league = world.addLeague();
         league->m_nSeasonPhase = SEASON_OFFSEASON;
         league->m_iSalaryAnchors[1] = 1000000;  // thresholds 1.15M and 1.65M
@@ -69,6 +77,8 @@ protected:
         for (int i = 0; i < defencemen; ++i)
             addSkater(1, 6.0 + i * 0.1, 1000000);
     }
+
+    void TearDown() override { g_PersonWorldServices.currentDate = nullptr; }
 
     LeagueWorld world;
     CLeague* league = nullptr;

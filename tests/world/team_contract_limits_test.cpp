@@ -2,6 +2,7 @@
 // the foreigner limit, the protected-list trim and fitting a payroll under a lowered cap.
 #include "league_test_helpers.h"
 #include "world/contract.h"
+#include "world/person_services.h"
 
 #include <gtest/gtest.h>
 
@@ -9,11 +10,18 @@ namespace {
 
 using rkv_test::LeagueWorld;
 
+// Ages and the club routines read today from the world state the fixture installs.
+QDate stateDate()
+{
+    return g_WorldState->current_date;
+}
+
 class ContractLimitsWorld : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
+        g_PersonWorldServices.currentDate = &stateDate;
         league = world.addLeague();
         rules = g_RulesList.at(league->GetRulesIndex());
         club = world.addTeam(league->m_iId);
@@ -31,6 +39,8 @@ protected:
         player->Contracts.last().SetSalary(0, 0, 1000000);
         return player;
     }
+
+    void TearDown() override { g_PersonWorldServices.currentDate = nullptr; }
 
     LeagueWorld world;  // today 15 January 2020
     CLeague* league = nullptr;

@@ -3,6 +3,7 @@
 // swap test.
 #include "league_test_helpers.h"
 #include "world/contract.h"
+#include "world/person_services.h"
 
 #include <gtest/gtest.h>
 
@@ -10,11 +11,18 @@ namespace {
 
 using rkv_test::LeagueWorld;
 
+// Ages and the club routines read today from the world state the fixture installs.
+QDate stateDate()
+{
+    return g_WorldState->current_date;
+}
+
 class TeamMoneyWorld : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
+        g_PersonWorldServices.currentDate = &stateDate;
         league = world.addLeague();
         rules = g_RulesList.at(league->GetRulesIndex());
         rules->MinimumSalary = 500000;
@@ -50,6 +58,8 @@ protected:
         }
         return contract;
     }
+
+    void TearDown() override { g_PersonWorldServices.currentDate = nullptr; }
 
     LeagueWorld world;
     CLeague* league = nullptr;
