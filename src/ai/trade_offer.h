@@ -89,7 +89,17 @@ public:
     QVector<int32_t> partnerRights;
     uint16_t status = TRADE_STATUS_NEW;
     int32_t rejectionReason = -1;
+
+public:
+    // Carries out an accepted trade or transfer (stand-in in src/sim/pending_sim_steps.cpp until the trade
+    // routines land).
+    void Execute();
 };
+
+class CTeam;
+// The club's grade of an offer it receives: 0 refused; a salary dump is accepted from 5 on (stand-in in
+// src/sim/pending_sim_steps.cpp).
+uint16_t gradeTradeOffer(CTeam* team, TradeOffer* offer);
 
 // The record version written into "trade.dat".
 constexpr int32_t kTradeOfferFileVersion = 0;

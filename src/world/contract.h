@@ -121,4 +121,10 @@ public:
     int32_t SalaryMood;
     bool TwoWayAcceptable;
     bool OfferSheet;
+
+public:
+    // The season's cap hit as the organisation counts it (realFigures) or the minimum salary of the league the
+    // player plays in (realFigures false); 0 on the reserve list. Stand-in in src/sim/pending_sim_steps.cpp.
+    double GetCapHit(const CPlayer* player, bool realFigures, bool prorate, bool rateOnly, bool keepFullAway,
+                     bool useClaimingTeam) const;
 };

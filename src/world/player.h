@@ -785,6 +785,25 @@ public:
     int32_t InjuryReplacement = -1;
     // Clears his status entries after a move to another club.
     void ResetStatusEntries();
+    // Contract money and moves the club routines ask of the player; stand-ins in src/sim/pending_sim_steps.cpp
+    // until the player's own contract code lands.
+    // Salary of the current contract this season: the major salary with his organisation or with majorOnly,
+    // else the minor salary of a two-way contract when it is above 0; 0 without a contract.
+    int32_t GetCurrentSalary(bool nextSeason, bool majorOnly) const;
+    int32_t GetAskingSalary(const class CLeague* league, const CTeam* team) const;
+    bool CanBeAssignedToAffiliate() const;
+    bool DecidesToRetire() const;
+    // Moves him to the club holding his rights in a minor or junior league; false when there is none.
+    bool SendDown(CTeam* team);
+    int32_t GetCapHitChangeOnAssignment(bool towardsMinors, bool flag) const;
+    void AddToCurrentTeamRoster();
+    void ComputeContractDemand(int contractIndex, bool first, bool second);
+    bool IsEntryLevelEligible(const CTeam* team) const;
+    bool IsJuniorStatusCompatible(const class CLeague* league) const;
+    // Appends a new open offer of the team (his demand filled in); nothing without a team.
+    void SetNewContractOfferIni(CTeam* team);
+    void SignWithTeam(Contract* contract, bool fullSigning);
+    void CreateNewContract(bool withTeamRole, uint16_t length, bool first, bool second);
 };
 
 // The player files. Readers accept record versions 0 to CPlayer::kRecordVersion and change nothing unless the

@@ -699,13 +699,6 @@ public:
     // Captains: alternates move up into empty posts, then the computer fills what is still empty.
     void PromoteCaptains();
     void KiAssignCaptains(bool keepBonus, bool fillOnly);
-    // Money routines the roster check relies on (their bodies belong to the club's money code).
-    int32_t GetPayroll(bool capHits, bool organisation, bool nextSeason) const;
-    int32_t GetSalaryCap(bool nextSeason, bool withOverage) const;
-    void KiReduceCapHit(int32_t& capRoom, CPlayer* referencePlayer);
-    int32_t KiSignCheapFreeAgent(CPlayer* player, int32_t maxSalary, int32_t minSalary, bool countAsProspect,
-                                 bool atMinimumSalary);
-    int32_t GetFreeContractSlots(bool all) const;
     // Written by UpdateActiveRoster (not stored): injured players per position group (goalies, defence,
     // forwards) still on the lists, free contract slots (999 no limit) and the roster's average rating.
     uint16_t injuredOnRoster[3] = {};
@@ -731,6 +724,55 @@ public:
     // The helmet template the home (away false) or away helmet picture was painted from; -1 for a
     // ready-made picture.
     void SetHelmetTemplate(int32_t templateId, bool away);
+    // Payroll, salary cap and money (team_payroll.cpp). Figures are computed on request; without a cap the
+    // cap-space answers are kNoCapSpace.
+    static constexpr int32_t kNoCapSpace = 99000000;
+    int32_t GetPayroll(bool organisation, bool capHits, bool wholeCapPayroll) const;
+    int32_t GetRemainingExpenses(bool prorated) const;
+    int32_t GetSalaryCap(bool allowOverage, bool withOverage) const;
+    int32_t GetSalaryCapSpare(bool allowOverage) const;
+    int32_t GetSalaryCapSpareNext(bool minorRate) const;
+    int32_t GetAvailableMoneyFas(bool prorated) const;
+    int32_t GetAvailableMoneyExtensions() const;
+    QString GetBudgetRankText() const;
+    QString GetPayrollRankText() const;
+    int32_t GetNationalTvRevenue() const;
+    // Players are ids in g_PlayerList, -1 none.
+    bool CanAffordPlayerSwap(int32_t incomingPlayer, int32_t outgoingPlayer, bool checkMoney, bool checkFloor) const;
+    void UpdateOfferSheetReadiness();
+    int32_t CurrentCapPenalty() const { return capPenalties.value(0, 0); }
+    int32_t NextCapPenalty() const { return capPenalties.value(1, 0); }
+
+    // Contract limits, protected list and age trims (team_contracts.cpp)
+    bool KiCheckPlayerMaxAge(const CPlayer* player) const;
+    bool CheckForeignerLimit() const;
+    uint16_t CountContracts(bool all) const;
+    int GetFreeContractSlots(bool all) const;
+    bool HasContractRoom(int n, bool all) const;
+    bool HasProtectedListRoom(int n) const;
+    uint16_t CountProtectedList() const;
+    bool CountsAgainstProtectedList(const CPlayer* player) const;
+    double GetWeakestRosterAbility(int position) const;
+    void KiReleaseExcessContracts();
+    void RemoveRightsMaxAge(bool byExactAge, bool nextYear);
+    void KiClearPlayerProtectedList();
+    void FitPayrollUnderCap();
+
+    // Cap-hit reduction of a computer-run club over its cap (team_cap_relief.cpp). capRoom is negative on
+    // entry and holds the new room afterwards; over is the amount above the cap.
+    void KiReduceCapHit(int32_t& capRoom, CPlayer* referencePlayer);
+    bool KiRemoveForCapRoom(CPlayer* player, int32_t& over);
+    bool KiDumpSalaryForPick(CPlayer* player, CTeam* partner, int pickNumber);
+
+    // Computer signings and contract length (team_signings.cpp)
+    uint16_t GetMaxContractLength(const CPlayer* player, bool checkOverageCount, bool nextSeason) const;
+    uint16_t GetPromisedTeamRole(int32_t playerId) const;
+    void KiSignPlayer(CPlayer* player);
+    int32_t KiSignCheapFreeAgent(CPlayer* player, int32_t maxSalary, int32_t minSalary, bool countAsProspect,
+                                 bool atMinimumSalary);
+
+    // The expiring-contracts list (a stand-in in src/sim/pending_sim_steps.cpp until its code lands).
+    void UpdateExpiringContracts();
 };
 
 // The stars of a rating with the letter of the viewing team's scouting report on the player (none without a
