@@ -76,6 +76,9 @@ public:
     {
         for (CLeague* league : qAsConst(g_LeagueList))
             qDeleteAll(league->m_lGames);
+        // The computer's roster check fills the empty clubs with tryout players.
+        qDeleteAll(g_PlayerList);
+        g_PlayerList.clear();
         qDeleteAll(g_TeamList);
         g_TeamList.clear();
         qDeleteAll(g_LeagueList);

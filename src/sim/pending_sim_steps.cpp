@@ -59,7 +59,12 @@ int32_t CPlayer::GetCurrentSalary(bool nextSeason, bool majorOnly) const
     return contract->HasTwoWaySalaries() && minor > 0 ? minor : major;
 }
 int32_t CPlayer::GetAskingSalary(const CLeague*, const CTeam*) const { return 0; }
-bool CPlayer::CanBeAssignedToAffiliate() const { return true; }
+// A player on a signed contract without a no-movement clause may be placed with a farm team.
+bool CPlayer::CanBeAssignedToAffiliate() const
+{
+    const Contract* contract = GetContract(false, false);
+    return contract && !contract->NoMovementClause;
+}
 bool CPlayer::DecidesToRetire() const { return false; }
 bool CPlayer::SendDown(CTeam*) { return false; }
 int32_t CPlayer::GetCapHitChangeOnAssignment(bool, bool) const { return 0; }

@@ -203,3 +203,9 @@ QString Contract::GetYearsLeftText(bool withNext, const CPlayer* player) const
     }
     return QCoreApplication::translate("QObject", "%n year(s)", nullptr, years);
 }
+
+double currentCapHit(const CPlayer& player, bool realFigures)
+{
+    const Contract* contract = player.GetContract(false, false);
+    return contract ? contract->GetCapHit(&player, realFigures, false, false, false, true) : 0.0;
+}

@@ -128,3 +128,7 @@ public:
     double GetCapHit(const CPlayer* player, bool realFigures, bool prorate, bool rateOnly, bool keepFullAway,
                      bool useClaimingTeam) const;
 };
+
+// The cap hit of the player's current contract as the club routines ask it (real figures or the minimum-salary
+// form, counted for the club that holds him); 0 without a contract.
+double currentCapHit(const CPlayer& player, bool realFigures);

@@ -3,6 +3,7 @@
 
 #include "foundation/globals.h"
 #include "world/player.h"
+#include "world/rating_level_sums.h"
 #include "world/team.h"
 #include "world/world_state.h"
 
@@ -92,66 +93,29 @@ void CLeague::CalculateAbilityLevels()
     m_nAbilityLevels[RATING_MAX] = uint16_t(maximum);
 }
 
-namespace {
-
-// Nearest whole number, halves up; 0 for an empty group.
-uint16_t roundedMean(double sum, int64_t count)
-{
-    if (count <= 0)
-        return 0;
-    return uint16_t(std::floor(sum / double(count) + 0.5));
-}
-
-}  // namespace
-
 void CLeague::CalculateRatingLevels()
 {
-    double mentalSum = 0.0, physicalSum = 0.0, offenseSum = 0.0, defenseSum = 0.0;
-    double forwardRangeSum = 0.0, defenceRangeSum = 0.0;
-    int64_t players = 0, skaters = 0, forwards = 0, defencemen = 0;
-    QVector<uint16_t> goalieRatings;
+    RatingLevelSums sums;
     for (const CPlayer* player : g_PlayerList) {
         if (!player || player->retired)
             continue;
         const CTeam* team = teamAt(g_TeamList, player->teamId);
         if (!team || team->leagueId != m_iId)
             continue;
-        ++players;
-        mentalSum += player->GetMentalRating(false);
-        if (player->GetBestPosition() == 0) {
-            goalieRatings.append(player->GetGoalieRating(false));
-            continue;
-        }
-        ++skaters;
-        offenseSum += player->GetOffensiveRating(false);
-        defenseSum += player->GetDefensiveRating(false);
-        physicalSum += player->GetPhysicalRating(false);
-        if (player->Position >= 3) {
-            ++forwards;
-            forwardRangeSum += player->ShootingRange;
-        } else {
-            ++defencemen;
-            defenceRangeSum += player->ShootingRange;
-        }
+        sums.add(*player);
     }
-    // Two goalies per club count: the best ones, whatever their order among equals (the sum is the same).
     int64_t clubs = 0;
     for (const CTeam* team : g_TeamList)
         if (team && team->leagueId == m_iId)
             ++clubs;
-    std::sort(goalieRatings.begin(), goalieRatings.end(), std::greater<uint16_t>());
-    const int64_t counted = std::min<int64_t>(2 * clubs, goalieRatings.size());
-    double goalieSum = 0.0;
-    for (int64_t i = 0; i < counted; ++i)
-        goalieSum += goalieRatings.at(int(i));
-
-    SetRatingLevel(RATING_MENTAL, RATING_AVERAGE, roundedMean(mentalSum, players));
-    SetRatingLevel(RATING_PHYSICAL, RATING_AVERAGE, roundedMean(physicalSum, skaters));
-    SetRatingLevel(RATING_OFFENSE, RATING_AVERAGE, roundedMean(offenseSum, skaters));
-    SetRatingLevel(RATING_DEFENSE, RATING_AVERAGE, roundedMean(defenseSum, skaters));
-    SetRatingLevel(RATING_GOALIE, RATING_AVERAGE, counted > 0 ? roundedMean(goalieSum, counted) : uint16_t(0));
-    m_nForwardShootingRange = roundedMean(forwardRangeSum, forwards);
-    m_nDefenceShootingRange = roundedMean(defenceRangeSum, defencemen);
+    const auto mean = &RatingLevelSums::roundedMean;
+    SetRatingLevel(RATING_MENTAL, RATING_AVERAGE, mean(sums.mental, sums.players));
+    SetRatingLevel(RATING_PHYSICAL, RATING_AVERAGE, mean(sums.physical, sums.skaters));
+    SetRatingLevel(RATING_OFFENSE, RATING_AVERAGE, mean(sums.offense, sums.skaters));
+    SetRatingLevel(RATING_DEFENSE, RATING_AVERAGE, mean(sums.defense, sums.skaters));
+    SetRatingLevel(RATING_GOALIE, RATING_AVERAGE, sums.goalieLevel(clubs));
+    m_nForwardShootingRange = mean(sums.forwardRange, sums.forwards);
+    m_nDefenceShootingRange = mean(sums.defenceRange, sums.defencemen);
 }
 
 uint16_t CLeague::GetMaxRatingLevel(uint16_t position) const

@@ -30,13 +30,6 @@ const LeagueRules* rulesOf(const CLeague* league)
     return league ? g_RulesList.value(league->GetRulesIndex(), nullptr) : nullptr;
 }
 
-// The cap hit of his current contract, real figures or the minimum-salary form; 0 without one.
-double capHit(const CPlayer& player, bool realFigures)
-{
-    const Contract* contract = player.GetContract(false, false);
-    return contract ? contract->GetCapHit(&player, realFigures, false, false, false, true) : 0.0;
-}
-
 void lowerCount(uint16_t& count)
 {
     if (count > 0)
@@ -83,7 +76,7 @@ void CTeam::KiReduceCapHit(int32_t& capRoom, CPlayer* referencePlayer)
                 for (int j = i + 1; j < sorted.size() && !q; ++j)
                     if (!sorted.at(j)->HasTryoutContract())
                         q = sorted.at(j);
-                if (q && q->sortValue * 0.95 < p->sortValue && capHit(*p, true) < 0.9 * capHit(*q, true))
+                if (q && q->sortValue * 0.95 < p->sortValue && currentCapHit(*p, true) < 0.9 * currentCapHit(*q, true))
                     takeOff = q;
             }
             if (KiRemoveForCapRoom(takeOff, over))
@@ -149,7 +142,7 @@ void CTeam::KiReduceCapHit(int32_t& capRoom, CPlayer* referencePlayer)
             if (player->HasTryoutContract() || player->GetPerceivedAbility(this, nullptr) >= referenceAbility ||
                 !contract)
                 continue;
-            const int32_t hit = int32_t(capHit(*player, true));
+            const int32_t hit = int32_t(currentCapHit(*player, true));
             if (hit <= t2)
                 continue;
             const int32_t major = std::max<int32_t>(0, contract->GetSalary(contract->CurrentSeason, 0));
@@ -193,7 +186,7 @@ void CTeam::KiReduceCapHit(int32_t& capRoom, CPlayer* referencePlayer)
                     writeTraceLine(QStringLiteral("Reduce Cap Hit -> %1 No Contract").arg(player->GetFullName()));
                 continue;
             }
-            const int32_t hit = int32_t(capHit(*player, player->teamId != player->FranchiseId));
+            const int32_t hit = int32_t(currentCapHit(*player, player->teamId != player->FranchiseId));
             if (hit <= t2)
                 continue;
             ReleasePlayer(player, false);
@@ -214,7 +207,7 @@ void CTeam::KiReduceCapHit(int32_t& capRoom, CPlayer* referencePlayer)
         std::sort(candidates.begin(), candidates.end(), ComparePlayersBySortValueAscending);
         const auto relief = [this](const CPlayer* player) {
             return player->FranchiseId == id ? double(player->GetCapHitChangeOnAssignment(true, false))
-                                             : std::trunc(capHit(*player, false));
+                                             : std::trunc(currentCapHit(*player, false));
         };
         const int passSizes[6] = {7, 12, 13, 14, 15, 15};
         const double passFactors[6] = {1.0, 0.75, 0.5, 0.25, 0.2, 0.1};
@@ -252,9 +245,9 @@ bool CTeam::KiRemoveForCapRoom(CPlayer* player, int32_t& over)
     CTeam* farm1 = teamAt(g_TeamList, GetFarmTeam(1));
     CTeam* farm2 = teamAt(g_TeamList, GetFarmTeam(2));
     const bool otherOrganisation = player->FranchiseId != player->teamId;
-    const int32_t minimumRelief = otherOrganisation ? int32_t(capHit(*player, false)) : 0;
+    const int32_t minimumRelief = otherOrganisation ? int32_t(currentCapHit(*player, false)) : 0;
     // Taken before a release or waiver placement ends his contract.
-    const int32_t realHit = int32_t(capHit(*player, true));
+    const int32_t realHit = int32_t(currentCapHit(*player, true));
     const int32_t compensation = GetPlayerCompensationValue(player);
 
     const auto toReserve = [&]() {

@@ -67,12 +67,6 @@ int ageByYear(const CPlayer& player, int yearOffset)
     return worldCurrentDate().year() + yearOffset - player.birthDate.year();
 }
 
-double capHitOf(const CPlayer& player)
-{
-    const Contract* contract = player.GetContract(false, false);
-    return contract ? contract->GetCapHit(&player, true, false, false, false, true) : 0.0;
-}
-
 }  // namespace
 
 bool CTeam::KiCheckPlayerMaxAge(const CPlayer* player) const
@@ -299,7 +293,7 @@ void CTeam::FitPayrollUnderCap()
         if (!player || player->retired || player->FranchiseId != id || player->IsLoaned())
             continue;
         members.append(player);
-        payroll += capHitOf(*player);
+        payroll += currentCapHit(*player, true);
     }
     for (CPlayer* player : members)
         player->sortValue = player->Overall;

@@ -209,7 +209,7 @@ void CTeam::KiPlaceReturningPlayers(bool placeUnassigned)
             if (!offseason)
                 rosterChanged = true;
         };
-        if (!rules || rules->ActiveRoster == 0 || !canBeAssignedToAffiliate(player) || !farm1) {
+        if (!rules || rules->ActiveRoster == 0 || !player->CanBeAssignedToAffiliate() || !farm1) {
             join(false);
             continue;
         }

@@ -77,7 +77,7 @@ void reserveList(CheckState& s, CPlayer* player)
 bool toFarm(CheckState& s, CTeam& farm, CPlayer* player)
 {
     CTeam& club = *s.club;
-    if (!farm.IsEligiblePlayer(player, true, false) || !canBeAssignedToAffiliate(player) ||
+    if (!farm.IsEligiblePlayer(player, true, false) || !player->CanBeAssignedToAffiliate() ||
         !(player->FranchiseId == player->teamId || player->FranchiseId == farm.id))
         return false;
     if (mustClearWaiversToBeSentDown(*player)) {
@@ -138,7 +138,7 @@ bool placeSurplusGoalie(CheckState& s, CPlayer* player)
     CTeam* farm = clubAt(club.GetFarmTeam(1));
     const int32_t change = -capChangeOnAssignment(player, false);
     const bool ownOrganisation = player->FranchiseId == club.id;
-    if (!ownOrganisation || !canBeAssignedToAffiliate(player)) {
+    if (!ownOrganisation || !player->CanBeAssignedToAffiliate()) {
         if (farm) {
             if (!club.IsAiControlled(TASK_TRANSACTIONS))
                 return true;

@@ -63,17 +63,10 @@ inline uint16_t foreignerLimitOf(const CTeam& team, const CLeague* league, const
     return rules->GetForeignPlayerLimitForNations(league->GetNationId(), nation ? nation->id : -1);
 }
 
-// The cap hit of a contract: the fixed hit when one is set, else the average major salary.
-inline int32_t capHitOf(const Contract* contract)
-{
-    if (!contract)
-        return 0;
-    return contract->FixedCapHit > 0 ? contract->FixedCapHit : std::max(0, contract->GetAverageSalary(false));
-}
-
+// His cap hit with real figures, as the club's cap payroll counts it.
 inline int32_t capHitOf(const CPlayer* player)
 {
-    return player ? capHitOf(player->GetContract(false, false)) : 0;
+    return player ? int32_t(currentCapHit(*player, true)) : 0;
 }
 
 // What moving him up (towards the major club) or down changes in the club's cap payroll.
@@ -87,13 +80,6 @@ inline bool hasNoMovementClause(const CPlayer* player)
 {
     const Contract* contract = player ? player->GetContract(false, false) : nullptr;
     return contract && contract->NoMovementClause;
-}
-
-// A player on a signed contract who has no no-movement clause may be placed with a farm team.
-inline bool canBeAssignedToAffiliate(const CPlayer* player)
-{
-    const Contract* contract = player ? player->GetContract(false, false) : nullptr;
-    return contract && !contract->NoMovementClause;
 }
 
 inline bool isTryout(CPlayer* player)

@@ -105,7 +105,7 @@ void normalPass(SendDownContext& ctx, const QList<CPlayer*>& group, int wanted, 
         if (added >= wanted)
             break;
         if (player->HasTryoutContract() || passedOver(ctx, player) || !belongsBelow(ctx, player) ||
-            !canBeAssignedToAffiliate(player) || (ctx.deficit <= 0 && !countsAgainstLimit(ctx, player)) ||
+            !player->CanBeAssignedToAffiliate() || (ctx.deficit <= 0 && !countsAgainstLimit(ctx, player)) ||
             chosen.contains(player))
             continue;
         if (!prospectMayGo(ctx, player, prospectRule))
@@ -245,7 +245,7 @@ void CTeam::KiSendDownPlayers(uint16_t countIn, int32_t capRoom, bool positionAw
                     if (excess <= 0 || surplus <= 0 || player->HasTryoutContract())
                         break;
                     if (league->IsPlayerForeigner(player, this) && !passedOver(ctx, player) &&
-                        belongsBelow(ctx, player) && canBeAssignedToAffiliate(player)) {
+                        belongsBelow(ctx, player) && player->CanBeAssignedToAffiliate()) {
                         noted.append(player);
                         --excess;
                         --surplus;
@@ -311,7 +311,7 @@ void CTeam::KiSendDownPlayers(uint16_t countIn, int32_t capRoom, bool positionAw
             continue;
         bool released = false;
         CPlayer* moved = player;
-        if (canBeAssignedToAffiliate(player)) {
+        if (player->CanBeAssignedToAffiliate()) {
             CTeam* target = nullptr;
             if (ctx.farmA && ctx.farmA->IsEligiblePlayer(player, true, false))
                 target = ctx.farmA;

@@ -4,6 +4,7 @@
 #include "foundation/random_generator.h"
 #include "sim/sim.h"
 #include "support/test_environment.h"
+#include "support/test_pictures.h"
 #include "world/league.h"
 #include "world/logo_counters.h"
 #include "world/settings.h"
@@ -19,23 +20,9 @@
 
 namespace {
 
-// A small picture of one colour, so a loaded logo tells which file it came from.
-QImage solid(const QColor& colour, int size = 4)
-{
-    QImage image(size, size, QImage::Format_ARGB32);
-    image.fill(colour);
-    return image;
-}
-
-QColor colourOf(const QImage& image)
-{
-    return image.isNull() ? QColor() : QColor(image.pixel(0, 0));
-}
-
-bool writePng(const QDir* folder, const QString& name, const QColor& colour)
-{
-    return solid(colour).save(folder->filePath(name), "PNG");
-}
+using rkv_test::colourOf;
+using rkv_test::solid;
+using rkv_test::writePng;
 
 void writeBytes(const QString& path, const QByteArray& bytes)
 {

@@ -5,6 +5,7 @@
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "support/test_environment.h"
+#include "support/test_pictures.h"
 #include "world/logo_counters.h"
 #include "world/settings.h"
 #include "world/team.h"
@@ -21,22 +22,9 @@
 
 namespace {
 
-QImage solid(const QColor& colour, int size = 4)
-{
-    QImage image(size, size, QImage::Format_ARGB32);
-    image.fill(colour);
-    return image;
-}
-
-QColor colourOf(const QImage& image)
-{
-    return image.isNull() ? QColor() : QColor(image.pixel(0, 0));
-}
-
-bool writePng(const QDir* folder, const QString& name, const QColor& colour)
-{
-    return solid(colour).save(folder->filePath(name), "PNG");
-}
+using rkv_test::colourOf;
+using rkv_test::solid;
+using rkv_test::writePng;
 
 // An open game with its graphics folders in a temporary program folder tree; the logo cache mode is restored
 // afterwards.

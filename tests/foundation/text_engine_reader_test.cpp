@@ -213,8 +213,9 @@ TEST_F(TextTemplateFile, ReadsEachDocumentAsExpected)
             const TEXT_CATEGORY* loaded = engine.Categories().at(i);
             EXPECT_EQ(loaded->id, read.at(i)->id);
             EXPECT_EQ(loaded->objects.size(), read.at(i)->objects.size());
-            if (c.loads && !loaded->objects.isEmpty())
+            if (c.loads && !loaded->objects.isEmpty()) {
                 EXPECT_EQ(loaded->current_index, 0);
+            }
         }
         qDeleteAll(read);
     }
