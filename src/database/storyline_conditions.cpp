@@ -233,6 +233,7 @@ bool teamCondition(CTeam* team, const StorylineCondition& c)
         CTournament* playoffs = league ? league->GetPlayoffTournament() : nullptr;
         return flagMatches(v, playoffs && playoffs->tournamentEligibility(team));
     }
+    case 74: return flagMatches(v, team->GetAvailableMoneyFas(true) >= 1);
     case 180:
     case 181: {
         const int games = team->GetGamesPlayed();

@@ -163,6 +163,14 @@ TEST_F(StorylineConditionCodes, Team)
     for (const Case& c : cases)
         EXPECT_EQ(CheckTeamConditions(m_team, {{c.code, int16_t(c.value)}}), c.passes) << c.code << " " << c.value;
 
+    // Money for free agents: exactly 1 left counts as money, nothing left does not.
+    m_team->playerBudget += 1 - m_team->GetAvailableMoneyFas(true);
+    EXPECT_TRUE(CheckTeamConditions(m_team, {{74, 1}}));
+    EXPECT_FALSE(CheckTeamConditions(m_team, {{74, 0}}));
+    m_team->playerBudget -= 1;
+    EXPECT_TRUE(CheckTeamConditions(m_team, {{74, 0}}));
+    EXPECT_FALSE(CheckTeamConditions(m_team, {{74, 1}}));
+
     // Twenty games are not enough for a record, whatever the value.
     m_team->currentStatLine.regulationLosses = 5;
     EXPECT_FALSE(CheckTeamConditions(m_team, {{69, 0}}));
