@@ -116,9 +116,11 @@ void dayChangeOfSeason(DayContext& day)
     if (!first || day.today != first->m_FreeAgencyDate)
         return;
     closeLeagueSeasons();
+    dissolveFoldingLeagues();
     clearLeagueLogoCaches();
     changeLeagueSeasons();
     renewLeagueTournaments();
+    raiseWorldYear();
     runSeasonEndLeagueMoves();
 }
 

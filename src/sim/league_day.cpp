@@ -14,10 +14,12 @@
 #include "world/league_calendar_support.h"
 #include "world/league_rules.h"
 #include "world/tournament.h"
+#include "world/world_state.h"
 
 #include <QtCore/QDate>
 
 #include <algorithm>
+#include <limits>
 
 using namespace league_calendar;
 
@@ -330,4 +332,32 @@ void renewLeagueTournaments()
     for (CLeague* league : g_LeagueList)
         if (league && league->m_bActive && league->m_bPlayable)
             league->SetPostseasonDates();
+}
+
+int foldingLeagueOf(int seasonYear)
+{
+    switch (seasonYear) {
+    case 1925:
+        return 2;
+    case 1978:
+        return 1;
+    default:
+        return -1;
+    }
+}
+
+void dissolveFoldingLeagues()
+{
+    if (!g_WorldState || gameMode() != 2)
+        return;
+    const int index = foldingLeagueOf(g_WorldState->current_year);
+    CLeague* league = index >= 0 && index < g_LeagueList.size() ? g_LeagueList.at(index) : nullptr;
+    if (league)
+        league->Dissolve();
+}
+
+void raiseWorldYear()
+{
+    if (g_WorldState && g_WorldState->current_year < std::numeric_limits<int32_t>::max())
+        ++g_WorldState->current_year;
 }

@@ -43,6 +43,15 @@ void runSeasonEndLeagueMoves();
 // Season-change day, first of the leagues' steps: every active league writes its season into the history and,
 // unless it is there already, starts its offseason.
 void closeLeagueSeasons();
+// The league of the world's first leagues (an index of the league list) that folds at the end of the given
+// season of a historical game, -1 when none does: the second league after 1925, the first after 1978.
+int foldingLeagueOf(int seasonYear);
+// Season-change day, after the leagues have closed their seasons: in a historical game the league that folds
+// at the end of the season that ends now is dissolved.
+void dissolveFoldingLeagues();
+// Season-change day, after the leagues' tournaments are renewed and before the season-end moves: the world's
+// year moves on to the new season.
+void raiseWorldYear();
 // Season-change day, after the players' next-season step: every active league changes its season.
 void changeLeagueSeasons();
 // Season-change day, after the tournaments' next editions: outside a historical game every active playable

@@ -1,6 +1,7 @@
 // The league's change of season: the season's history, the new season's schedule and calendar, staff,
 // revenue and tournaments, and the clubs' league games making way for club-cup games.
 #include "schedule_test_helpers.h"
+#include "sim/day_advance.h"
 #include "sim/league_day.h"
 #include "world/draft.h"
 #include "world/game.h"
@@ -418,6 +419,97 @@ TEST(SeasonChange, TheSeasonChangeDayRunsTheLeaguesStepsInOrder)
             end = std::max(end, game->m_Date);
     ASSERT_TRUE(end.isValid());
     EXPECT_EQ(renewed->m_dateStart, end.addDays(3));
+}
+
+// The season-change day closes the season in the year that ends and only then moves the world's year on, once;
+// any other day leaves the year alone.
+TEST(SeasonChange, TheSeasonChangeDayRaisesTheYearAfterTheSeasonIsClosed)
+{
+    SeasonChangeWorld world;
+    CLeague* league = world.addShapedLeague(4, 6, 0, 0);
+    league->m_FreeAgencyDate = QDate(2020, 6, 30);
+    for (CTeam* team : g_TeamList)
+        playSeason(team, uint16_t(team->id), 0);
+
+    DayContext day;
+    day.today = QDate(2020, 6, 29);
+    dayChangeOfSeason(day);
+    EXPECT_EQ(world.state.current_year, 2019) << "not the season-change day";
+    EXPECT_EQ(league->m_nSeasonTableRows, 0);
+
+    day.today = league->m_FreeAgencyDate;
+    dayChangeOfSeason(day);
+    EXPECT_EQ(world.state.current_year, 2020);
+    ASSERT_EQ(league->m_nSeasonTableRows, 1);
+    EXPECT_EQ(league->m_vSeasonTable.at(0), 2019) << "the season's history row carries the year that ended";
+    EXPECT_EQ(league->m_FreeAgencyDate, QDate(2021, 6, 30));
+    for (const CTeam* team : g_TeamList) {
+        ASSERT_EQ(team->seasonRecords.size(), 1);
+        EXPECT_EQ(team->seasonRecords.first()->seasonYear, 2019) << "the season is archived under its own year";
+    }
+
+    // The new free-agency date is a year away: the same day again changes nothing.
+    dayChangeOfSeason(day);
+    EXPECT_EQ(world.state.current_year, 2020);
+}
+
+TEST(SeasonChange, HistoricalLeaguesFoldAtTheEndOfTheirLastSeason)
+{
+    const struct
+    {
+        int year;
+        int folding;
+    } calendar[] = {{1924, -1}, {1925, 2}, {1926, -1}, {1977, -1}, {1978, 1}, {2019, -1}};
+    for (const auto& row : calendar)
+        EXPECT_EQ(foldingLeagueOf(row.year), row.folding) << row.year;
+
+    const struct
+    {
+        uint16_t mode;
+        int32_t year;
+        int folded;  // index of the league that must be dissolved, -1 none
+    } cases[] = {{2, 1925, 2}, {2, 1978, 1}, {2, 1924, -1}, {0, 1925, -1}, {1, 1978, -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << " season " << c.year);
+        SeasonChangeWorld world;
+        world.state.game_mode = c.mode;
+        world.state.current_year = c.year;
+        world.state.current_date = QDate(c.year + 1, 6, 30);
+        QList<CLeague*> leagues;
+        for (int i = 0; i < 3; ++i) {
+            CLeague* league = world.addShapedLeague(4, 6, 0, 0);
+            league->m_FreeAgencyDate = world.state.current_date;
+            league->m_nSeasonPhase = SEASON_PLAYOFFS;
+            league->m_nWaiverCount = 1;
+            league->m_vWaivers.resize(1);
+            leagues.append(league);
+        }
+        for (CTeam* team : g_TeamList)
+            playSeason(team, uint16_t(team->id), 0);
+
+        DayContext day;
+        day.today = world.state.current_date;
+        dayChangeOfSeason(day);
+        EXPECT_EQ(world.state.current_year, c.year + 1);
+        for (int i = 0; i < leagues.size(); ++i) {
+            const CLeague* league = leagues.at(i);
+            SCOPED_TRACE(testing::Message() << "league " << i);
+            // Every league closes the season it played, the folding one too.
+            for (const CTeam* team : g_TeamList) {
+                if (team->leagueId == league->m_iId) {
+                    EXPECT_EQ(team->seasonRecords.size(), 1);
+                }
+            }
+            EXPECT_EQ(league->m_nSeasonPhase, SEASON_OFFSEASON);
+            const bool folded = i == c.folded;
+            EXPECT_EQ(league->m_bActive, !folded);
+            EXPECT_EQ(league->m_bPlayable, !folded);
+            EXPECT_EQ(league->m_nWaiverCount, folded ? 0 : 1);
+            // A dissolved league gets no new season: no schedule and the old free-agency date.
+            EXPECT_EQ(league->m_lGames.isEmpty(), folded);
+            EXPECT_EQ(league->m_FreeAgencyDate, folded ? QDate(c.year + 1, 6, 30) : QDate(c.year + 2, 6, 30));
+        }
+    }
 }
 
 }  // namespace
