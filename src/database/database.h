@@ -343,6 +343,11 @@ public:
     // category each, 2021 transactions and contracts for leagues only, any other code all).
     void GetLeagueNews(QList<Message*>& out, int32_t leagueId, int32_t folderCode) const;
     void GetTeamNews(QList<Message*>& out, int32_t teamId, int32_t folderCode) const;
+
+public:
+    // Applies the effects of the storyline engine's current article to the objects bound in its slots
+    // (storyline_effects.cpp); nothing without an engine or without effects. Installed as the article hook.
+    void ApplyArticleEffects();
 };
 
 // The open game; null when none is open.

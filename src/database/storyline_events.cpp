@@ -3,7 +3,15 @@
 
 #include "news/storyline.h"
 
-StorylineArticleHooks g_StorylineArticleHooks;
+namespace {
+void applyCurrentArticle(DATABASE& db)
+{
+    db.ApplyArticleEffects();
+}
+}  // namespace
+
+// The effects are the database's own; the inbox posting is installed by the message code.
+StorylineArticleHooks g_StorylineArticleHooks = {applyCurrentArticle, nullptr};
 
 bool DATABASE::TriggerStorylineEvent(int32_t eventId, std::initializer_list<std::pair<void*, int32_t>> objects)
 {

@@ -1,4 +1,4 @@
-// Storyline, article and effect record streams, and the engine's storyline list with its checks.
+// Storyline, article and effect record streams, the storyline list with its checks, and the effects' rating modifier.
 #include "news/storyline.h"
 #include "news/storyline_xml.h"
 
@@ -6,6 +6,10 @@
 #include "foundation/stream_utils.h"
 
 #include <QtCore/QDataStream>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 
 void (*storylineXmlImporter)(STORYLINE_ENGINE* engine, const QString& folder) = importStorylineXmlFolder;
 
@@ -286,4 +290,25 @@ void STORYLINE_ENGINE::ValidateStorylines()
                                        .arg(article->id));
         }
     }
+}
+
+int applyStorylineModifier(int value, int modifier, int maximum)
+{
+    const int span = maximum - 1;
+    int result = value;
+    switch (modifier) {
+    case 5: result = maximum; break;
+    case -5: result = 1; break;
+    case 4: result = maximum - int(0.15 * span); break;
+    case -4: result = 1 + int(0.15 * span); break;
+    case 0: break;
+    default:
+        if (modifier >= -3 && modifier <= 3) {
+            const int step = std::max(1, int(std::lround(5.0 * std::abs(modifier) * span / 100.0)));
+            result = modifier > 0 ? value + step : value - step;
+        }
+        // A modifier outside -5..5 cannot come from a storyline file (reading limits it); the rating stays.
+        break;
+    }
+    return std::min(maximum, std::max(1, result));
 }

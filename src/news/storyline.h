@@ -228,5 +228,9 @@ public:
     bool enabled = true;
 };
 
+// A rating (1..maximum) moved by an article's modifier (-5..5): 5 and -5 set the ends of the range, 4 and -4
+// a point 15 % of the range inside them, 1 to 3 step by 5 % of the range per point (at least 1).
+int applyStorylineModifier(int value, int modifier, int maximum);
+
 // The XML reader that ImportStorylines uses: (engine, folder).
 extern void (*storylineXmlImporter)(STORYLINE_ENGINE* engine, const QString& folder);
