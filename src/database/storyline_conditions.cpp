@@ -7,6 +7,7 @@
 #include "world/person.h"
 #include "world/personal.h"
 #include "world/player.h"
+#include "world/stat_lines.h"
 #include "world/state.h"
 #include "world/team.h"
 #include "world/world_state.h"
@@ -261,6 +262,101 @@ bool teamCondition(CTeam* team, const StorylineCondition& c)
     }
 }
 
+// The league of the team he plays for, or -1.
+int32_t playerLeagueId(const CPlayer& player)
+{
+    CTeam* team = teamAt(player.teamId);
+    return team && leagueAt(team->GetLeagueId()) ? team->GetLeagueId() : -1;
+}
+
+// What the season codes read of his regular-season totals in one season in his league.
+struct SeasonFigures {
+    int games = 0;
+    int32_t firstTime = 0;  // the first ice-time counter, in seconds
+    int32_t seconds = 0;    // all ice time, in seconds
+    double ratingSum = 0.0;
+};
+
+SeasonFigures seasonFigures(CPlayer& player, int32_t league, int32_t year)
+{
+    SeasonFigures f;
+    if (player.Position == POSITION_GOALIE) {
+        player.SumGoalieSeasonStats(year, league, -1, 1, -1);
+        const GoalieTotals& t = player.GoalieTotals;
+        f.games = t.GamesPlayed;
+        f.firstTime = f.seconds = t.TimePlayed;
+        f.ratingSum = t.GameRatingSum;
+    } else {
+        player.SumSkaterSeasonStats(year, league, -1, 1, -1);
+        const SkaterTotals& t = player.SkaterTotals;
+        f.games = t.GamesPlayed;
+        f.firstTime = t.EvenStrengthTime;
+        f.seconds = t.EvenStrengthTime + t.PowerPlayTime + t.ShorthandedTime;
+        f.ratingSum = t.GameRatingSum;
+    }
+    return f;
+}
+
+// This season's figures in his league, or last season's when the asked part of this season's is still 0.
+SeasonFigures currentOrLastSeason(CPlayer& player, bool byTime)
+{
+    const int32_t league = playerLeagueId(player);
+    if (league < 0 || !g_WorldState)
+        return SeasonFigures();
+    const SeasonFigures now = seasonFigures(player, league, g_WorldState->current_year);
+    if ((byTime ? now.firstTime : now.games) != 0)
+        return now;
+    return seasonFigures(player, league, g_WorldState->current_year - 1);
+}
+
+double seasonAverageRating(CPlayer& player)
+{
+    const int32_t league = playerLeagueId(player);
+    if (league < 0 || !g_WorldState)
+        return 0.0;
+    const SeasonFigures f = seasonFigures(player, league, g_WorldState->current_year);
+    return f.games == 0 ? 0.0 : f.ratingSum / f.games;
+}
+
+// Career regular-season points (goals plus assists) or games in his league; 0 without a league.
+int careerFigure(CPlayer& player, bool points)
+{
+    const int32_t league = playerLeagueId(player);
+    if (league < 0)
+        return 0;
+    if (!points && player.Position == POSITION_GOALIE) {
+        player.SumCareerGoalieStats(league, 1, -1, -1);
+        return player.GoalieTotals.GamesPlayed;
+    }
+    player.SumCareerSkaterStats(league, 1, -1, -1);
+    return points ? player.SkaterTotals.Goals + player.SkaterTotals.Assists : player.SkaterTotals.GamesPlayed;
+}
+
+// Whether any league has him on its trading block; the block lists players by record.
+bool onTradingBlock(const CPlayer& player)
+{
+    for (const CLeague* league : g_LeagueList) {
+        if (!league)
+            continue;
+        for (const CPlayer* entry : league->m_lTradingBlock) {
+            if (entry && entry->id == player.id)
+                return true;
+        }
+    }
+    return false;
+}
+
+// His career regular-season goaltending in his league (empty without a league).
+const GoalieTotals& careerGoalie(CPlayer& player)
+{
+    const int32_t league = playerLeagueId(player);
+    if (league < 0)
+        player.ClearGoalieTotals();
+    else
+        player.SumCareerGoalieStats(league, 1, -1, -1);
+    return player.GoalieTotals;
+}
+
 bool playerCondition(CPlayer* player, const StorylineCondition& c)
 {
     const int v = c.value;
@@ -322,12 +418,26 @@ bool playerCondition(CPlayer* player, const StorylineCondition& c)
         CLeague* league = team ? leagueAt(team->GetLeagueId()) : nullptr;
         return league && int(player->nation) != int(league->m_nNationIndex);
     }
+    case 36: return seasonAverageRating(*player) >= v;
+    case 45: return currentOrLastSeason(*player, true).seconds / 60 >= v;
+    case 46: return currentOrLastSeason(*player, true).seconds / 60 <= v;
+    case 47: return currentOrLastSeason(*player, false).games >= v;
+    case 48: return currentOrLastSeason(*player, false).games <= v;
+    case 134: return careerFigure(*player, true) >= v;
+    case 135: return careerFigure(*player, true) <= v;
+    case 136: return careerFigure(*player, false) >= v;
+    case 137: return careerFigure(*player, false) <= v;
+    case 138: return careerGoalie(*player).GoalsAgainstAverage >= v;
+    case 139: return careerGoalie(*player).GoalsAgainstAverage <= v;
+    case 140: return careerGoalie(*player).TimePlayed / 60 >= v;
+    case 141: return careerGoalie(*player).TimePlayed / 60 <= v;
     case 107: return player->InjuryProneness >= v;
     case 108: return player->InjuryProneness <= v;
     case 109: return flagMatches(v, player->GetInjuryId() != -1);
     case 112: return flagMatches(v, player->retired);
     case 114: return flagMatches(v, player->Shoots == SHOOTS_LEFT);
     case 117: return flagMatches(v, player->RosterStatus == 2);
+    case 119: return flagMatches(v, onTradingBlock(*player));
     case 110: {
         const int32_t injury = player->GetInjuryId();
         const InjuryType* type =
@@ -343,6 +453,25 @@ bool playerCondition(CPlayer* player, const StorylineCondition& c)
     }
 }
 
+// Seasons he has a regular-season record with his current team, or in its league; 0 without a team.
+int staffYears(const CPersonal& staff, bool withTeam)
+{
+    CTeam* team = teamAt(staff.teamId);
+    if (!team)
+        return 0;
+    const int32_t league = team->GetLeagueId();
+    QList<int> years;
+    for (const StaffSeasonRecord* record : staff.seasonRecords) {
+        if (!record || record->gameKind != 1)
+            continue;
+        if (withTeam ? record->teamId != staff.teamId : record->leagueId != league)
+            continue;
+        if (!years.contains(record->year))
+            years << record->year;
+    }
+    return years.size();
+}
+
 bool staffCondition(CPersonal* staff, const StorylineCondition& c)
 {
     const int v = c.value;
@@ -352,6 +481,10 @@ bool staffCondition(CPersonal* staff, const StorylineCondition& c)
     case 77: return staff->financialPatience >= v;
     case 78: return staff->financialPatience <= v;
     case 143: return flagMatches(v, staff->retired);
+    case 65: return staffYears(*staff, true) >= v;
+    case 66: return staffYears(*staff, true) <= v;
+    case 150: return staffYears(*staff, false) <= v;
+    case 151: return staffYears(*staff, false) >= v;
     case 144: {
         CTeam* team = teamAt(staff->teamId);
         const Game* game = team ? team->GetLastGame() : nullptr;

@@ -1,5 +1,5 @@
 // Storyline condition codes over a small world: the league calendar codes, a team's record, streaks and last
-// game, a player's contract and build, and a staff member's contract and team result.
+// game, a player's contract, build and statistics, and a staff member's contract and team result.
 #include "database/storyline_conditions.h"
 #include "foundation/globals.h"
 #include "news/storyline.h"
@@ -9,6 +9,7 @@
 #include "world/game_settings.h"
 #include "world/injury_type.h"
 #include "world/standings_order.h"
+#include "world/stat_lines.h"
 #include "world/league.h"
 #include "world/league_rules.h"
 #include "world/personal.h"
@@ -287,6 +288,120 @@ TEST_F(StorylineConditionCodes, PlayerLeagueLevelInjuryAndStaffQuality)
     for (const Case& c : staffCases)
         EXPECT_EQ(CheckPersonnelConditions(m_staff, {{c.code, int16_t(c.value)}}, false, &m_engine), c.passes)
             << c.code << " " << c.value;
+}
+
+SkaterSeasonLine* skaterLine(int year, int league, int kind, int games, int goals, int assists, int seconds)
+{
+    auto* line = new SkaterSeasonLine;
+    line->year = uint16_t(year);
+    line->leagueId = uint16_t(league);
+    line->gameKind = uint16_t(kind);
+    line->gamesPlayed = uint16_t(games);
+    line->goals = uint16_t(goals);
+    line->assists = uint16_t(assists);
+    line->timeOnIce = seconds;
+    return line;
+}
+
+TEST_F(StorylineConditionCodes, PlayerSeasonAndCareerStatistics)
+{
+    m_player->Position = POSITION_CENTRE;
+    // This season (2017) in his league: 10 games, 3+4 points, 110 minutes over the three counters, ratings 65.
+    SkaterSeasonLine* current = skaterLine(2017, 0, 1, 10, 3, 4, 6000);
+    current->powerPlayTimeOnIce = 590;
+    current->shorthandedTimeOnIce = 10;
+    current->gameRating = 65.0;
+    m_player->SkaterSeasonLines << current << skaterLine(2016, 0, 1, 70, 20, 13, 60000)
+                                << skaterLine(2016, 3, 1, 50, 40, 40, 50000)  // another league
+                                << skaterLine(2017, 0, 5, 4, 5, 5, 3000);     // playoffs
+    const Case cases[] = {
+        {36, 6, true},     {36, 7, false},                                        // 6.5 a game
+        {45, 110, true},   {45, 111, false}, {46, 110, true}, {46, 109, false},
+        {47, 10, true},    {47, 11, false},  {48, 10, true},  {48, 9, false},
+        {134, 40, true},   {134, 41, false}, {135, 40, true}, {135, 39, false},  // 3+4+20+13 points
+        {136, 80, true},   {136, 81, false}, {137, 80, true}, {137, 79, false},
+        {119, 0, true},    {119, 1, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CheckPlayerConditions(m_player, {{c.code, int16_t(c.value)}}, false, &m_engine), c.passes)
+            << c.code << " " << c.value;
+
+    // Without ice time this season the minutes are last season's; without games so are the games, and the
+    // average rating is 0.
+    current->timeOnIce = 0;
+    EXPECT_TRUE(CheckPlayerConditions(m_player, {{45, 1000}}, false, &m_engine));
+    EXPECT_FALSE(CheckPlayerConditions(m_player, {{45, 1001}}, false, &m_engine));
+    current->gamesPlayed = 0;
+    EXPECT_TRUE(CheckPlayerConditions(m_player, {{47, 70}, {48, 70}, {36, 0}}, false, &m_engine));
+    EXPECT_FALSE(CheckPlayerConditions(m_player, {{36, 1}}, false, &m_engine));
+
+    m_league->m_lTradingBlock << m_player;
+    EXPECT_TRUE(CheckPlayerConditions(m_player, {{119, 1}}, false, &m_engine));
+    EXPECT_FALSE(CheckPlayerConditions(m_player, {{119, 0}}, false, &m_engine));
+    m_league->m_lTradingBlock.clear();
+
+    // Without a team there is no league to count in.
+    m_player->teamId = -1;
+    for (int code : {47, 134, 136})
+        EXPECT_FALSE(CheckPlayerConditions(m_player, {{code, 1}}, false, &m_engine)) << code;
+}
+
+TEST_F(StorylineConditionCodes, GoalieSeasonAndCareerStatistics)
+{
+    auto* goalie = new CPlayer;
+    goalie->id = 1;
+    goalie->teamId = 0;
+    goalie->InjuryId = -1;
+    goalie->Position = POSITION_GOALIE;
+    g_PlayerList << goalie;
+    // 35 games over two seasons, 100 goals against in 2100 minutes: 2.86 a game.
+    const int lines[][4] = {{2016, 30, 108000, 80}, {2017, 5, 18000, 20}};
+    for (const auto& l : lines) {
+        auto* line = new GoalieSeasonLine;
+        line->year = uint16_t(l[0]);
+        line->leagueId = 0;
+        line->gameKind = 1;
+        line->gamesPlayed = uint16_t(l[1]);
+        line->timePlayed = l[2];
+        line->goalsAgainst = uint16_t(l[3]);
+        goalie->GoalieSeasonLines << line;
+    }
+    const Case cases[] = {
+        {138, 2, true},    {138, 3, false},   {139, 3, true},    {139, 2, false},
+        {140, 2100, true}, {140, 2101, false}, {141, 2100, true}, {141, 2099, false},
+        {136, 35, true},   {136, 36, false},
+        {45, 300, true},   {45, 301, false},  {48, 5, true},     {48, 4, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CheckPlayerConditions(goalie, {{c.code, int16_t(c.value)}}, false, &m_engine), c.passes)
+            << c.code << " " << c.value;
+    goalie->teamId = -1;  // no league: no career
+    EXPECT_FALSE(CheckPlayerConditions(goalie, {{140, 1}}, false, &m_engine));
+}
+
+TEST_F(StorylineConditionCodes, StaffYearsWithTeamAndLeague)
+{
+    // Regular-season records: 2015 and 2016 with team 1, 2017 with team 0 of the same league, 2014 in another
+    // league, and a playoff record that does not count again.
+    const int records[][4] = {{2015, 1, 0, 1}, {2016, 1, 0, 1}, {2016, 1, 9999, 5}, {2017, 0, 0, 1}, {2014, 1, 4, 1}};
+    for (const auto& r : records) {
+        auto* record = new StaffSeasonRecord;
+        record->year = uint16_t(r[0]);
+        record->teamId = uint16_t(r[1]);
+        record->leagueId = uint16_t(r[2]);
+        record->gameKind = uint16_t(r[3]);
+        m_staff->seasonRecords << record;
+    }
+    const Case cases[] = {
+        {65, 3, true},  {65, 4, false}, {66, 3, true},  {66, 2, false},  // 2014, 2015, 2016 with team 1
+        {151, 3, true}, {151, 4, false}, {150, 3, true}, {150, 2, false},  // 2015, 2016, 2017 in league 0
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CheckPersonnelConditions(m_staff, {{c.code, int16_t(c.value)}}, false, &m_engine), c.passes)
+            << c.code << " " << c.value;
+    m_staff->teamId = -1;  // without a team there are no years to count
+    EXPECT_FALSE(CheckPersonnelConditions(m_staff, {{65, 1}}, false, &m_engine));
+    EXPECT_TRUE(CheckPersonnelConditions(m_staff, {{150, 0}}, false, &m_engine));
 }
 
 }  // namespace
