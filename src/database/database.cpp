@@ -354,6 +354,11 @@ QString DATABASE::GetGameName()
     return g_DATABASE ? g_DATABASE->m_sGameFolder : QString();
 }
 
+QString* DATABASE::GetGameNameText()
+{
+    return g_DATABASE ? &g_DATABASE->m_sGameName : nullptr;
+}
+
 // ---- lookups ----
 
 Continent* DATABASE::GetContinent(int32_t i) { return at(g_ContinentList, i); }
@@ -937,7 +942,7 @@ void DATABASE::CloseGame(bool showProgress)
     setLeagueEventCalendar(nullptr);
     step(17, "Reset Sim...");
     if (g_CSim)
-        g_CSim->resetSim();
+        g_CSim->ResetForNewGame();
 }
 
 // ---- current date ----

@@ -348,6 +348,10 @@ public:
     // Applies the effects of the storyline engine's current article to the objects bound in its slots
     // (storyline_effects.cpp); nothing without an engine or without effects. Installed as the article hook.
     void ApplyArticleEffects();
+
+public:
+    // The open game's name as a text the name editors change in place; null without a database.
+    static QString* GetGameNameText();
 };
 
 // The open game; null when none is open.

@@ -426,6 +426,8 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
     progress(39, tr("Finished Loading ..."));
     installWorldServices();
     if (saved) {
+        // After the world services: the job that ends is dated with the loaded game's date.
+        releaseComputerManagersOfHumanTeams();
         topUpNationalTeamPools();
         initHumanTacticKnowledge();
     }

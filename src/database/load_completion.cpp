@@ -6,8 +6,10 @@
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "world/nation.h"
+#include "world/personal.h"
 #include "world/player.h"
 #include "world/team.h"
+#include "world/world_state.h"
 
 #include <QtCore/QDir>
 
@@ -105,4 +107,29 @@ void initHumanTacticKnowledge()
     for (CTeam* team : qAsConst(g_TeamList))
         if (team && team->IsHumanControlled() && team->tacticFamiliarity.isEmpty())
             team->InitTacticKnowledge();
+}
+
+void releaseComputerManagersOfHumanTeams()
+{
+    const int32_t season = g_WorldState ? g_WorldState->current_year : 0;
+    for (CTeam* team : g_TeamList) {
+        if (!team || !team->humanTeam)
+            continue;
+        CPersonal* gm = DATABASE::GetPersonal(team->generalManagerId);
+        if (!gm || gm->humanManager)
+            continue;
+        gm->teamId = -1;
+        gm->contractYears = 0;
+        gm->salary = 0;
+        if (StaffSeasonRecord* record = gm->FindSeasonRecord(team->GetLeagueId(), -1, team->id, season, 1))
+            record->fired = true;
+        gm->CloseJobHistoryEntry();
+        // Without a human staff member at the club the post is left open rather than naming a man who left.
+        team->generalManagerId = -1;
+        for (const CPersonal* staff : g_PersonalList)
+            if (staff && staff->humanManager && staff->GetTeamId() == team->id) {
+                team->generalManagerId = staff->id;
+                break;
+            }
+    }
 }

@@ -9,5 +9,8 @@ class DATABASE;
 void topUpNationalTeamPools();
 // The default skater, goalie and staff pictures of the game's picture folders, when the helper exists.
 void loadDefaultPictures(const DATABASE& db);
+// A human-controlled club whose general manager is a computer staff member lets him go (his job ends today)
+// and gives the post to the first human staff member of the club.
+void releaseComputerManagersOfHumanTeams();
 // Human-controlled clubs without a tactic familiarity list get one from their head coach.
 void initHumanTacticKnowledge();

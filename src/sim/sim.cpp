@@ -96,3 +96,40 @@ void CSim::resetSim()
     leagueRules = nullptr;
     homeTeam = awayTeam = nullptr;
 }
+
+void CSim::ResetForNewGame()
+{
+    resetSim();
+    strengthSituation = STRENGTH_5_ON_5;
+    homeUnitCodes[UNIT_CODE_SPECIAL_FORWARDS] = awayUnitCodes[UNIT_CODE_SPECIAL_FORWARDS] = -1;
+    homeUnitCodes[UNIT_CODE_SPECIAL_DEFENCE] = awayUnitCodes[UNIT_CODE_SPECIAL_DEFENCE] = -1;
+    gameState = 0;
+    possessionSide = SIDE_HOME;
+    stepPossession = SIDE_HOME;
+    currentZone = previousZone = kCentreIceZone;
+    for (auto& side : playerZones)
+        for (uint16_t& zone : side)
+            zone = 0;
+    // Every pointer below names a person, tactic or rule of the closed world.
+    homeGoalie = awayGoalie = homeBackupGoalie = awayBackupGoalie = nullptr;
+    for (auto& side : extraAttackers)
+        for (CPlayer*& player : side)
+            player = nullptr;
+    for (auto& side : shootoutShooters)
+        for (CPlayer*& player : side)
+            player = nullptr;
+    for (auto& side : gameTactics)
+        for (const CTactic*& tactic : side)
+            tactic = nullptr;
+    pulledGoalie = penalizedPlayer = lastInjuredPlayer = nullptr;
+    stepPenaltyType = nullptr;
+    misconductPlayers.clear();
+    gameMisconductPlayers.clear();
+    stepText.resize(0);  // resize and erase keep the reserved storage; clear would free it
+    stepLines.erase(stepLines.begin(), stepLines.end());
+    for (int side = 0; side < 2; ++side)
+        forwardChangeRequest[side] = defenceChangeRequest[side] = goaliePulled[side] = pullPending[side] = false;
+    fullChangeDue = penaltyCalled = goalieReturnDue = liveGameShown = false;
+    firstLegOfTotalGoals = false;
+    homeAggregateGoals = awayAggregateGoals = -1;
+}

@@ -890,6 +890,11 @@ signals:
     void UpdateUpperAreaInfo(int, int, int, int, int);
     void openMessageDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
                            QString help_button);
+
+public:
+    // Puts the whole simulation object back to the state it was made in, so that the next game starts from
+    // nothing of a closed world (sim.cpp). The step lists keep their storage.
+    void ResetForNewGame();
 };
 
 // The program's single simulation object; null until the program has made it.

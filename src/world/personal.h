@@ -213,6 +213,16 @@ public:
     // Adds a game's staff result to his record of the current season (created when missing). Only regular-season,
     // pre-season, playoff and relegation games are kept.
     void AddGameToSeasonRecord(const StaffSeasonRecord& result, const class Game& game);
+
+public:
+    // Job history (personal_job_history.cpp): one row of kJobHistoryRowLength values per job, oldest first:
+    // team id, salary at the start, start year, month and day, end year, month and day (-1 while it lasts).
+    static constexpr int kJobHistoryRowLength = 8;
+    void AddJobHistoryEntry(int32_t teamId, int32_t salary, int32_t year, int32_t month, int32_t day);
+    // Ends his latest job at today's date; nothing without rows.
+    void CloseJobHistoryEntry();
+    // A value of the history; 0 outside it.
+    int32_t GetJobHistoryValue(int row, int column) const;
 };
 
 // What the staff code reads of the clubs and the screens; the club and helper objects install these.

@@ -9,7 +9,10 @@
 #include "support/scoped_globals.h"
 #include "support/test_environment.h"
 #include "app/app_globals.h"
+#include "sim/sim.h"
+#include "world/game.h"
 #include "world/game_settings.h"
+#include "world/personal.h"
 #include "world/person_services.h"
 #include "world/record_book.h"
 #include "world/save_slot_index.h"
@@ -758,3 +761,107 @@ TEST_F(SaveLoadTest, AFailedSaveKeepsThePreviousMessagesAndTheirTexts)
     ASSERT_TRUE(reload());
     EXPECT_EQ(m_db->GetMessage(1)->GetTitle(), QStringLiteral("Changed"));
 }
+
+namespace {
+
+// A club marked human whose general manager is a computer staff member: the load lets him go, dates the end of
+// his job with the game's date, marks his season with the club and hands the post to the club's human manager.
+TEST_F(SaveLoadTest, LoadingReleasesTheComputerManagerOfAHumanClub)
+{
+    for (int i = 0; i < g_PersonalList.size(); ++i)
+        g_PersonalList[i]->id = i;
+    CTeam* club = g_TeamList[0];
+    club->humanTeam = true;
+    club->generalManagerId = 1;
+    CPersonal* gm = g_PersonalList[1];
+    gm->teamId = 0;
+    gm->salary = 400000;
+    gm->contractYears = 2;
+    gm->AddJobHistoryEntry(4, 100000, 2010, 7, 1);
+    gm->jobHistory[5] = 2017;  // an earlier job that ended
+    gm->AddJobHistoryEntry(0, 400000, 2018, 7, 1);
+    auto* season = new StaffSeasonRecord;
+    season->year = uint16_t(g_WorldState->current_year);
+    season->teamId = 0;
+    season->leagueId = uint16_t(club->GetLeagueId());
+    gm->seasonRecords.append(season);
+    // A human club whose general manager is the human keeps him.
+    g_TeamList[2]->humanTeam = true;
+    g_TeamList[2]->generalManagerId = 2;
+    g_PersonalList[2]->humanManager = true;
+
+    ASSERT_TRUE(m_db->SaveGame());
+    ASSERT_TRUE(reload());
+
+    const CPersonal* released = DATABASE::GetPersonal(1);
+    ASSERT_NE(released, nullptr);
+    EXPECT_EQ(released->GetTeamId(), -1);
+    EXPECT_EQ(released->salary, 0);
+    EXPECT_EQ(released->contractYears, 0);
+    ASSERT_EQ(released->jobHistory.size(), 2 * CPersonal::kJobHistoryRowLength);
+    EXPECT_EQ(released->GetJobHistoryValue(1, 5), 2020);  // the loaded game's date, 15 January 2020
+    EXPECT_EQ(released->GetJobHistoryValue(1, 6), 1);
+    EXPECT_EQ(released->GetJobHistoryValue(1, 7), 15);
+    EXPECT_EQ(released->GetJobHistoryValue(0, 5), 2017);  // the earlier job keeps its own end
+    ASSERT_EQ(released->seasonRecords.size(), 1);
+    EXPECT_TRUE(released->seasonRecords[0]->fired);
+    EXPECT_EQ(g_TeamList[0]->generalManagerId, 0);  // staff 0 is the human manager of club 0
+    EXPECT_EQ(g_TeamList[2]->generalManagerId, 2);
+    EXPECT_EQ(DATABASE::GetPersonal(2)->GetTeamId(), 2);
+}
+
+TEST_F(SaveLoadTest, ClosingPutsTheSimulationBackToItsNewGameState)
+{
+    CSim sim;
+    CSim* previous = g_CSim;
+    g_CSim = &sim;
+    Game game;
+    CPlayer* stale = reinterpret_cast<CPlayer*>(&game);
+    sim.setAllStarTuningValues();
+    sim.game = &game;
+    sim.strengthSituation = STRENGTH_5_ON_3;
+    sim.homeUnitCodes[UNIT_CODE_SPECIAL_FORWARDS] = 7;
+    sim.homeGoalie = sim.pulledGoalie = sim.lastInjuredPlayer = stale;
+    sim.extraAttackers[SIDE_AWAY][1] = stale;
+    sim.shootoutShooters[SIDE_HOME][4] = stale;
+    sim.misconductPlayers.append(stale);
+    sim.goaliePulled[SIDE_AWAY] = true;
+    sim.homeAggregateGoals = 3;
+    sim.gameState = 11;
+    sim.stepText = QStringLiteral("a#b");
+
+    m_db->CloseGame(false);
+    g_CSim = previous;
+
+    EXPECT_DOUBLE_EQ(sim.saveWeightClose, 14.17);
+    EXPECT_EQ(sim.game, nullptr);
+    EXPECT_EQ(sim.strengthSituation, STRENGTH_5_ON_5);
+    EXPECT_EQ(sim.homeUnitCodes[UNIT_CODE_EVEN_DEFENCE], 21);
+    EXPECT_EQ(sim.homeUnitCodes[UNIT_CODE_SPECIAL_FORWARDS], -1);
+    EXPECT_EQ(sim.homeGoalie, nullptr);
+    EXPECT_EQ(sim.pulledGoalie, nullptr);
+    EXPECT_EQ(sim.lastInjuredPlayer, nullptr);
+    EXPECT_EQ(sim.extraAttackers[SIDE_AWAY][1], nullptr);
+    EXPECT_EQ(sim.shootoutShooters[SIDE_HOME][4], nullptr);
+    EXPECT_TRUE(sim.misconductPlayers.isEmpty());
+    EXPECT_FALSE(sim.goaliePulled[SIDE_AWAY]);
+    EXPECT_EQ(sim.homeAggregateGoals, -1);
+    EXPECT_EQ(sim.gameState, 0);
+    EXPECT_TRUE(sim.stepText.isEmpty());
+}
+
+TEST(DatabaseObjectTest, GameNameTextIsTheOpenGamesOwnName)
+{
+    DATABASE* previous = g_DATABASE;
+    g_DATABASE = nullptr;
+    EXPECT_EQ(DATABASE::GetGameNameText(), nullptr);
+    DATABASE db{QStringLiteral("Season1.lg")};
+    g_DATABASE = &db;
+    ASSERT_EQ(DATABASE::GetGameNameText(), &db.m_sGameName);
+    *DATABASE::GetGameNameText() = QStringLiteral("Renamed");
+    EXPECT_EQ(db.m_sGameName, QStringLiteral("Renamed"));
+    EXPECT_EQ(DATABASE::GetGameName(), QStringLiteral("Season1.lg"));  // the folder stays
+    g_DATABASE = previous;
+}
+
+}  // namespace

@@ -844,4 +844,32 @@ TEST_F(StaffTest, PictureOperationsWaitForAnOpenGame)
     EXPECT_EQ(person.GetPhotoPixmap().size(), QSize(2, 2));
 }
 
+TEST_F(StaffTest, JobHistoryRowsOpenAndCloseAtToday)
+{
+    g_PersonWorldServices.currentDate = [] { return QDate(2021, 3, 9); };
+    CPersonal staff;
+    staff.CloseJobHistoryEntry();  // nothing to close
+    EXPECT_TRUE(staff.jobHistory.isEmpty());
+
+    staff.AddJobHistoryEntry(3, 250000, 2018, 7, 1);
+    staff.AddJobHistoryEntry(5, 300000, 2020, 8, 2);
+    EXPECT_EQ(staff.jobHistoryCount, 2);
+    EXPECT_EQ(staff.jobHistory, (QList<int32_t>{3, 250000, 2018, 7, 1, -1, -1, -1, 5, 300000, 2020, 8, 2, -1, -1, -1}));
+    staff.CloseJobHistoryEntry();
+    EXPECT_EQ(staff.GetJobHistoryValue(1, 5), 2021);
+    EXPECT_EQ(staff.GetJobHistoryValue(1, 6), 3);
+    EXPECT_EQ(staff.GetJobHistoryValue(1, 7), 9);
+    EXPECT_EQ(staff.GetJobHistoryValue(0, 5), -1);  // only the latest job ends
+    EXPECT_EQ(staff.GetJobHistoryValue(2, 0), 0);   // outside the rows
+    EXPECT_EQ(staff.GetJobHistoryValue(0, 8), 0);
+
+    // A damaged save: the stored count claims more rows than the list holds; the list decides.
+    CPersonal damaged;
+    damaged.jobHistoryCount = 9;
+    damaged.jobHistory = {1, 2, 3, 4, 5, -1, -1, -1, 7};
+    damaged.CloseJobHistoryEntry();
+    EXPECT_EQ(damaged.jobHistory.mid(5, 4), (QList<int32_t>{2021, 3, 9, 7}));
+    g_PersonWorldServices.currentDate = nullptr;
+}
+
 }  // namespace

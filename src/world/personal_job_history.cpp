@@ -1,0 +1,30 @@
+// CPersonal: the staff member's job history rows.
+#include "world/person_services.h"
+#include "world/personal.h"
+
+void CPersonal::AddJobHistoryEntry(int32_t teamId, int32_t salary, int32_t year, int32_t month, int32_t day)
+{
+    jobHistory << teamId << salary << year << month << day << -1 << -1 << -1;
+    jobHistoryCount = static_cast<uint16_t>(jobHistory.size() / kJobHistoryRowLength);
+}
+
+void CPersonal::CloseJobHistoryEntry()
+{
+    // The row count comes from the list itself: a damaged count read from a save must not reach past it.
+    const int rows = jobHistory.size() / kJobHistoryRowLength;
+    if (rows <= 0)
+        return;
+    const QDate today = worldCurrentDate();
+    const int base = (rows - 1) * kJobHistoryRowLength;
+    jobHistory[base + 5] = today.year();
+    jobHistory[base + 6] = today.month();
+    jobHistory[base + 7] = today.day();
+}
+
+int32_t CPersonal::GetJobHistoryValue(int row, int column) const
+{
+    if (row < 0 || column < 0 || column >= kJobHistoryRowLength)
+        return 0;
+    const int index = row * kJobHistoryRowLength + column;
+    return index < jobHistory.size() ? jobHistory.at(index) : 0;
+}
