@@ -639,24 +639,24 @@ void StorylineXmlReader::startDataObject()
 {
     if (!m_storyline)
         return;
-    DataObjectSpec spec;
+    DataObjectSpec role;
     const QXmlStreamAttributes attributes = m_xml.attributes();
     if (attributes.hasAttribute(QLatin1String("type")))
-        spec.type = objectTypeCode(attributes.value(QLatin1String("type")).toString());
+        role.type = objectTypeCode(attributes.value(QLatin1String("type")).toString());
     for (const QXmlStreamAttribute& attribute : attributes) {
         const QString name = attribute.name().toString();
         if (name == QLatin1String("main_actor")) {
             if (toInt(attribute.value()) == 1)
-                spec.main_actor = true;
+                role.main_actor = true;
         } else if (name == QLatin1String("type")) {
             continue;
-        } else if (const int32_t code = storylineConditionCode(name, spec.type)) {
-            spec.conditions.append({code, toCondition16(attribute.value())});
+        } else if (const int32_t code = storylineConditionCode(name, role.type)) {
+            role.conditions.append({code, toCondition16(attribute.value())});
         } else {
             trace(QStringLiteral("parse_xml - Unknown data object attribute: %1 in storyline %2").arg(name, m_storyline->id));
         }
     }
-    m_storyline->data_objects.append(spec);
+    m_storyline->data_objects.append(role);
 }
 
 void StorylineXmlReader::startArticle()
