@@ -5,6 +5,7 @@
 #include "engine/ice_time_targets.h"
 #include "foundation/globals.h"
 #include "foundation/text_engine.h"
+#include "sim/unit_list_sources.h"
 #include "world/game.h"
 #include "world/league.h"
 #include "world/league_rules.h"
@@ -14,22 +15,6 @@
 #include "world/team.h"
 
 namespace {
-
-// The team lists copied into each engine player list, slot for slot.
-const int kPlayerListSources[UNIT_PLAYER_LIST_COUNT] = {
-    TeamLineSet::Forwards,      TeamLineSet::Defence,         TeamLineSet::FourOnFour,
-    TeamLineSet::ThreeOnThree,  TeamLineSet::PowerPlay5on4,   TeamLineSet::PowerPlay5on3,
-    TeamLineSet::PowerPlay4on3, TeamLineSet::PenaltyKill4on5, TeamLineSet::PenaltyKill3on5,
-    TeamLineSet::PenaltyKill3on4};
-
-const int kRoleListSources[UNIT_ROLE_LIST_COUNT] = {
-    TeamLineSet::ForwardOffensiveRoles,      TeamLineSet::ForwardDefensiveRoles,
-    TeamLineSet::DefenceOffensiveRoles,      TeamLineSet::DefenceDefensiveRoles,
-    TeamLineSet::FourOnFourOffensiveRoles,   TeamLineSet::FourOnFourDefensiveRoles,
-    TeamLineSet::ThreeOnThreeOffensiveRoles, TeamLineSet::ThreeOnThreeDefensiveRoles,
-    TeamLineSet::PowerPlay5on4Roles,         TeamLineSet::PowerPlay5on3Roles,
-    TeamLineSet::PowerPlay4on3Roles,         TeamLineSet::PenaltyKill4on5Roles,
-    TeamLineSet::PenaltyKill3on5Roles,       TeamLineSet::PenaltyKill3on4Roles};
 
 // Positions of the game instructions in CTeam::tacticSettings.
 enum InstructionSetting : int {

@@ -29,22 +29,42 @@ int32_t potentialFromCode(int code)
 
 }  // namespace
 
+namespace {
+
+// The person fields a new player starts with, before the player record's own defaults.
+void setNewPlayerPersonFields(CPlayer& player)
+{
+    player.weight = 0;
+    player.height = 0;
+    player.nation = 9999;
+    player.secondNation = 9999;
+    player.thirdNation = 9999;
+    player.birthCity = -1;
+    player.teamId = -1;
+    player.job = JOB_PLAYER;
+    player.happiness = 50;
+    player.personValue1 = -1;
+    player.personValue2 = -1;
+    player.personValue3 = -1;
+    player.contentment = 55;
+}
+
+}  // namespace
+
 CPlayer::CPlayer()
 {
-    weight = 0;
-    height = 0;
-    nation = 9999;
-    secondNation = 9999;
-    thirdNation = 9999;
-    birthCity = -1;
-    teamId = -1;
-    job = JOB_PLAYER;
-    happiness = 50;
-    personValue1 = -1;
-    personValue2 = -1;
-    personValue3 = -1;
-    contentment = 55;
+    setNewPlayerPersonFields(*this);
     SetDefaults();
+}
+
+// A free-slot record cleared for a new player keeps its id.
+void CPlayer::ResetForReuse()
+{
+    const int32_t keptId = id;
+    DeleteOwnedRecords();
+    setNewPlayerPersonFields(*this);
+    SetDefaults();
+    id = keptId;
 }
 
 CPlayer::~CPlayer()
