@@ -87,6 +87,20 @@ void PostOffIceIncidentMessage(CPersonal* manager, CPlayer* player, CTeam* team)
     DeliverMessage(m, true);
 }
 
+void PostNationalTeamDismissalNews(CPersonal* manager, CTeam* nationalTeam)
+{
+    if (!manager)
+        return;
+    auto* m = new Message;
+    m->StampPersonal(manager);
+    m->senderKind = SenderTeam;
+    m->senderId = nationalTeam ? nationalTeam->GetId() : -1;
+    m->textId = 568;
+    m->SetTitle(categoryText(567, manager, TEXT_KIND_PERSON, nationalTeam, TEXT_KIND_TEAM));
+    m->SetBody(categoryText(568, manager, TEXT_KIND_PERSON, nationalTeam, TEXT_KIND_TEAM));
+    DeliverMessage(m, true);
+}
+
 void PostCapReminderMessage(CTeam* team, CPersonal* manager, int32_t salaryCap, const QDate& seasonStart)
 {
     const int32_t cushioned = int32_t(double(salaryCap) * 1.1);

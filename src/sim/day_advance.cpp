@@ -17,13 +17,13 @@ namespace {
 
 int g_AdvanceWorldDateCalls = 0;
 
+}  // namespace
+
 void progressTick(const DayContext& day)
 {
     if (g_CSim)
         g_CSim->updateDayProgress(day.human.leagueId, false, false, false);
 }
-
-}  // namespace
 
 HumanSide findHumanSide()
 {

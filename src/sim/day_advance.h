@@ -27,6 +27,9 @@ struct DayContext
     HumanSide human;
 };
 
+// One progress call of the day's loops (none without a simulation object).
+void progressTick(const DayContext& day);
+
 // The daily world update: every phase in its fixed order, then the date moves on by one day and the game is
 // saved when the autosave setting asks for it. Always true.
 bool AdvanceWorldDate();

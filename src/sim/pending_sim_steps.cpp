@@ -101,3 +101,7 @@ int32_t GetPlayerCompensationValue(const CPlayer* player)
 // Trades: the partner's grade and carrying an offer out.
 uint16_t gradeTradeOffer(CTeam*, TradeOffer*) { return 0; }
 void TradeOffer::Execute() {}
+void CTeam::KiAnswerTradeOffer(int32_t) {}
+
+// The reminder of players without a jersey number.
+void CTeam::CheckMissingNumbers() {}

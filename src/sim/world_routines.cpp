@@ -6,23 +6,183 @@
 #include "foundation/globals.h"
 #include "sim/league_day.h"
 #include "sim/sim.h"
+#include "ai/trade_offer.h"
+#include "foundation/date_text.h"
+#include "foundation/random_generator.h"
+#include "news/achievements.h"
+#include "news/league_news.h"
 #include "world/game_settings.h"
+#include "world/nation.h"
+#include "world/personal.h"
+#include "world/team_roster_support.h"
 #include "world/world_state.h"
+
+using roster::clubAt;
+using roster::leagueOf;
 
 namespace {
 
-// The world-wide steps in their order. Those whose routines are not written yet do nothing until they land.
-void answerTradeOffers(DayContext&) {}             // countdowns and answers of the open trade offers
+// Offers wait out their countdown and are then answered by the computer side. An offer of a club whose
+// trades a human makes is answered only once it has counted down; the computer's own offers as soon as the
+// partner, run by the computer, has them.
+void answerTradeOffers(DayContext& day)
+{
+    for (int index = 0; index < g_TradeOfferList.size(); ++index) {
+        progressTick(day);
+        TradeOffer* offer = g_TradeOfferList.at(index);
+        if (!offer)
+            continue;
+        CTeam* proposer = clubAt(offer->proposerTeamId);
+        CTeam* partner = clubAt(offer->partnerTeamId);
+        if (proposer && !proposer->IsAiControlled(3)) {
+            if (offer->answerDelay > 0)
+                --offer->answerDelay;
+            else if (offer->status == TRADE_STATUS_BY_HUMAN && partner)
+                partner->KiAnswerTradeOffer(index);
+        } else if (offer->status == TRADE_STATUS_PROPOSED && partner && partner->IsAiControlled(3)) {
+            partner->KiAnswerTradeOffer(index);
+        }
+    }
+}
+
+// Offers the computer agreed to are kept open for their confirmation days, then lapse.
+void countDownAcceptedTradeOffers(DayContext& day)
+{
+    for (TradeOffer* offer : qAsConst(g_TradeOfferList)) {
+        progressTick(day);
+        if (!offer || offer->status != TRADE_STATUS_AGREED)
+            continue;
+        if (offer->daysToConfirm > 0)
+            --offer->daysToConfirm;
+        else
+            offer->status = TRADE_STATUS_REFUSED;
+    }
+}
+
+// 29 June, challenge mode of a normal game: a club that has gone 99 seasons without a title.
+void checkCenturyOfFutility(DayContext& day)
+{
+    if (day.today.month() != 6 || day.today.day() != 29 || !g_GameSettings || !g_GameSettings->challenge_mode ||
+        !g_WorldState || g_WorldState->game_mode != 0 || g_AchievementList.size() < 30 || !day.human.team)
+        return;
+    const CAchievements* achievement = AchievementAt(29);
+    if (!achievement || achievement->achieved)
+        return;
+    const QList<TeamSeasonRecord*>& records = day.human.team->seasonRecords;
+    int lastTitle = -1;
+    for (int i = 0; i < records.size(); ++i) {
+        const TeamSeasonRecord* record = records.at(i);
+        if (record && record->champion &&
+            (lastTitle < 0 || record->seasonYear > records.at(lastTitle)->seasonYear))
+            lastTitle = i;
+    }
+    const bool earned = lastTitle < 0 ? records.size() == 99 : records.size() - lastTitle == 99;
+    if (earned)
+        EarnAchievement(29, QStringLiteral("ACHI_CENTURY_OF_FUTILITY"));
+}
+
+// Whether a nation has a national team that counts for the world ranking.
+bool hasRankedNationalTeam(const Nation& nation)
+{
+    for (const CTeam* team : qAsConst(g_NationalTeamList))
+        if (team && team->nationId == nation.GetIndex() && team->teamType <= 5)
+            return true;
+    return false;
+}
+
+// 30 June: a human national-team manager whose nation fell in the world ranking may lose the post.
+void reviewNationalTeamManagers(DayContext& day)
+{
+    if (day.today.month() != 6 || day.today.day() != 30 || !g_WorldState)
+        return;
+    const auto year = uint16_t(g_WorldState->current_year);
+    for (CTeam* team : qAsConst(g_NationalTeamList)) {
+        if (!team)
+            continue;
+        const int32_t managerId = team->GetGeneralManager();
+        CPersonal* manager = managerId >= 0 && managerId < g_PersonalList.size() ? g_PersonalList.at(managerId)
+                                                                                  : nullptr;
+        const Nation* nation = team->GetNation();
+        if (!manager || !manager->humanManager || !nation)
+            continue;
+        if (nation->GetWorldRanking(year, hasRankedNationalTeam) <=
+            nation->GetWorldRanking(uint16_t(year - 1), hasRankedNationalTeam))
+            continue;
+        if (g_Random.randScaled(100) + 1 > 50)
+            continue;
+        manager->nationalTeamId = -1;
+        PostNationalTeamDismissalNews(manager, team);
+    }
+}
+
+void runNationalTeamTournaments(DayContext& day)
+{
+    if (g_NationalTeamList.isEmpty())
+        return;
+    reviewNationalTeamManagers(day);
+}
+
+// The clubs' per-day figures start afresh; a computer-run club whose roster changed checks it again.
+void resetClubDailyFields(DayContext& day)
+{
+    for (CTeam* team : qAsConst(g_TeamList)) {
+        progressTick(day);
+        if (!team || !team->active)
+            continue;
+        team->todaysPlayerSalaries = 0;
+        team->unsetMarker = -999999999;
+        const CLeague* league = leagueOf(team);
+        if (!league || !league->m_bPlayable)
+            continue;
+        if (team->IsAiControlled(1)) {
+            if (team->rosterChanged) {
+                team->KiCheckRoster(true);
+                team->rosterChanged = false;
+            }
+        } else if (team->humanTeam) {
+            team->CheckMissingNumbers();
+        }
+    }
+}
+
+// Debug mode, the 1st of a month: names every line slot that holds another club's player. Changes nothing.
+void auditLineups(DayContext& day)
+{
+    if (!g_trace_mode || day.today.day() != 1)
+        return;
+    struct Audited {
+        int list;
+        const char* kind;
+    };
+    static const Audited kAudited[] = {
+        {TeamLineSet::Forwards, "off"},        {TeamLineSet::Defence, "def"},
+        {TeamLineSet::PowerPlay5on4, "pp5"},   {TeamLineSet::PowerPlay5on3, "pp4"},
+        {TeamLineSet::PenaltyKill4on5, "pk4"}, {TeamLineSet::PenaltyKill3on5, "pk3"},
+        {TeamLineSet::FourOnFour, "ev"},       {TeamLineSet::ThreeOnThree, "3on3"},
+        {TeamLineSet::Goalies, "g"}};
+    for (const CTeam* team : qAsConst(g_TeamList)) {
+        const CLeague* league = leagueOf(team);
+        if (!team || !team->active || !league || !league->m_bPlayable)
+            continue;
+        for (const Audited& audited : kAudited)
+            for (int32_t playerId : team->lines.lists[audited.list]) {
+                const CPlayer* player =
+                    playerId >= 0 && playerId < g_PlayerList.size() ? g_PlayerList.at(playerId) : nullptr;
+                if (!player || player->teamId == team->GetId())
+                    continue;
+                writeTraceLine(QStringLiteral("%1 - %2 wrong lineup (%5) (%3 - %4)")
+                                   .arg(shortDateText(day.today), player->GetFullName(), team->GetFullName(),
+                                        league->GetAbbreviation(), QLatin1String(audited.kind)));
+            }
+    }
+}
+
+// The world-wide steps whose routines are not written yet do nothing until they land.
 void placeYouthOfTheDay(DayContext&) {}            // 2 November: youth placement
 void runSigningQueue(DayContext&) {}               // outside July and August: the signing queue
-void runNationalTeamTournaments(DayContext&) {}    // national-team tournaments, coaches and jobs
-void checkCenturyOfFutility(DayContext&) {}        // 29 June: the season-long achievement
-void resetClubDailyFields(DayContext&) {}          // the clubs' daily fields and roster checks
 void changeNationalities(DayContext&) {}           // 1 August and 1 January
-void countDownAcceptedTradeOffers(DayContext&) {}  // accepted offers close after their countdown
 void assignCollegeRightsOfTheDay(DayContext&) {}   // 11 November: college rights
 void runHallOfFameCalendar(DayContext&) {}         // ballot, election and induction dates
-void auditLineups(DayContext&) {}                  // debug mode, 1st of a month: lineups naming other clubs' players
 
 // 1 November: unattached players join lower leagues.
 void placeUnattachedPlayers(DayContext& day)

@@ -773,6 +773,13 @@ public:
 
     // The expiring-contracts list (a stand-in in src/sim/pending_sim_steps.cpp until its code lands).
     void UpdateExpiringContracts();
+
+public:
+    // Daily world steps of a club (stand-ins in src/sim/pending_sim_steps.cpp until their code lands): the
+    // computer's answer to the trade offer at that index of g_TradeOfferList, and the human club's reminder
+    // of players without a jersey number.
+    void KiAnswerTradeOffer(int32_t offerIndex);
+    void CheckMissingNumbers();
 };
 
 // The stars of a rating with the letter of the viewing team's scouting report on the player (none without a
