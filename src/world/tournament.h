@@ -280,6 +280,37 @@ public:
     // means over the participants' players: the national rosters, or for type 81 the clubs' players. Only
     // the best two goalies per participant count.
     void CalculateRatingLevels();
+
+public:
+    // --- League playoff and relegation participants: the relegation groups (tournament_participants_relegation.cpp),
+    // playoffs seeded by the whole league table (tournament_participants_overall.cpp) and playoffs with play-in
+    // rounds (tournament_participants_playin.cpp). Each fills the participants and the series of the round
+    // m_iCurrentRound from the round before and does nothing for a round outside its format. A league short of
+    // teams gives a smaller field: the places past the end of its table stay open (byes).
+    void CalculateParticipants_RelegationRoundSix();
+    void CalculateParticipants_RelegationRoundFour();
+    void CalculateParticipants_RelegationBottomFour();
+    void CalculateParticipants_TopTwoFinal();
+    void CalculateParticipants_TopThreeBye();
+    void CalculateParticipants_TopFourCross();
+    void CalculateParticipants_TopFourAlternate();
+    void CalculateParticipants_TopFourAdjacent();
+    void CalculateParticipants_TopSixByes();
+    void CalculateParticipants_TopEight();
+    void CalculateParticipants_TopSixteenReseeded();
+    void CalculateParticipants_PlayInSix();
+    void CalculateParticipants_PlayInTen();
+    void CalculateParticipants_PlayInTenSeeded();
+    void CalculateParticipants_PlayInTwelve();
+    void CalculateParticipants_DivisionTwelveByes();
+
+private:
+    // The relegation group: `fromUpper` of league A's lowest teams, then league B's lowest up to `fieldSize`.
+    void CalculateRelegationField(int fromUpper, int fieldSize, bool withLowerLeague);
+    // The four-team semi-finals (pairs of participant indexes) and the final.
+    void CalculateTopFour(int s0a, int s0b, int s1a, int s1b);
+    // The two ten-team play-in formats; seeded pairs the semi-finalists and finalists better-placed first.
+    void CalculatePlayInTen(bool seeded);
 };
 
 // Look-ups that the tournament tables, seeding and qualification code provide; each is installed by that code.

@@ -443,6 +443,35 @@ TEST_F(TournamentFlow, SeriesWithUpsetsNeedsMoreGames)
     EXPECT_EQ(playoff->m_lRound1.at(0).m_pTeam1, world.teams.at(7));
 }
 
+// A top-eight playoff played to its champion with the league's own participants routine: the table is the
+// reverse of the team list, and the lower team id wins every game, so the lower seeds go through and are
+// reseeded by the table before the semi-finals.
+TEST_F(TournamentFlow, TopEightPlayoffIsPlayedThroughWithReseededSemiFinals)
+{
+    g_TournamentTableServices.participants = [](CTournament& t) { t.CalculateParticipants_TopEight(); };
+    for (CTeam* team : world.teams)
+        team->currentStatLine.points = uint16_t(100 + 2 * team->GetId());
+    playoff->startTournament();
+    ASSERT_EQ(playoff->m_lRound2.size(), 4);
+    EXPECT_EQ(playoff->m_lRound2.at(0).m_pTeam1, world.teams.at(7));
+    EXPECT_EQ(playoff->m_lRound2.at(0).m_pTeam2, world.teams.at(0));
+    EXPECT_EQ(playoff->m_lParticipants.size(), 8);
+
+    for (int day = 0; day < 120 && playoff->m_bActive; ++day)
+        playDay(*playoff);
+
+    EXPECT_FALSE(playoff->m_bActive);
+    // Winners 0-3 reseeded by the table (3 best): 3 v 0 and 2 v 1.
+    ASSERT_EQ(playoff->m_lRound1.size(), 2);
+    EXPECT_EQ(playoff->m_lRound1.at(0).m_pTeam1, world.teams.at(3));
+    EXPECT_EQ(playoff->m_lRound1.at(0).m_pTeam2, world.teams.at(0));
+    EXPECT_EQ(playoff->m_lRound1.at(1).m_pTeam1, world.teams.at(2));
+    EXPECT_EQ(playoff->m_lRound1.at(1).m_pTeam2, world.teams.at(1));
+    ASSERT_EQ(playoff->m_lRound0.size(), 1);
+    EXPECT_EQ(playoff->GetChampion(), 0);
+    EXPECT_EQ(playoff->GetChampion(true), 1);
+}
+
 TEST_F(TournamentFlow, WorldChampionshipEndGivesRankingPointsByPlace)
 {
     // Eight national teams; only the first five have a nation of the fixture (the others get no entry).
