@@ -773,6 +773,15 @@ public:
 
     // The expiring-contracts list (a stand-in in src/sim/pending_sim_steps.cpp until its code lands).
     void UpdateExpiringContracts();
+
+public:
+    // Form over recent seasons and games (team_form_statistics.cpp).
+    // Points taken in its last `games` played games of its league's schedule, per mille of `games` regulation
+    // wins; 0 without a league, rules or points for a regulation win.
+    uint16_t GetRecentPointsRate(uint16_t games) const;
+    // Seasons since it last won its league's title (championship) or reached its playoffs: 0 while it is the
+    // champion of the running playoffs; the number of its season records when it never did.
+    uint16_t GetSeasonsSinceSuccess(bool championship) const;
 };
 
 // The stars of a rating with the letter of the viewing team's scouting report on the player (none without a
