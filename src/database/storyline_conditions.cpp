@@ -79,6 +79,13 @@ double scheduleCompletedPercent(const CLeague& league)
     return total == 0 ? 0.0 : 100.0 * played / total;
 }
 
+// A minor league is one attached below another league.
+bool isMinorLeague(const CLeague& league)
+{
+    const CLeague* parent = leagueAt(league.m_iParentLeagueId);
+    return parent && parent != &league;
+}
+
 bool leagueCondition(CLeague* league, const StorylineCondition& c)
 {
     const QDate date = today();
@@ -100,6 +107,7 @@ bool leagueCondition(CLeague* league, const StorylineCondition& c)
     case 10: return date.isValid() && date.month() >= v;
     case 11: return date.isValid() && date.month() <= v;
     case 12: return date.isValid() && date.month() == v;
+    case 16: return (v != 0 && v != 1) || flagMatches(v, isMinorLeague(*league));
     case 81: return date.isValid() && date.dayOfWeek() == v;
     case 91: return int(league->m_nNationIndex) == v;
     case 92:
@@ -249,6 +257,22 @@ bool teamCondition(CTeam* team, const StorylineCondition& c)
         const int64_t figure = 10000 * int64_t(team->currentStatLine.statCounters[TeamCounter::GoalsAgainst]);
         return c.code == 182 ? figure >= v : figure <= v;
     }
+    case 168:
+    case 169:
+    case 170:
+    case 171:
+    case 172:
+    case 173: {
+        if (team->GetGamesPlayed() < 1)
+            return false;
+        const uint16_t games = c.code <= 169 ? 5 : c.code <= 171 ? 10 : 20;
+        const int rate = team->GetRecentPointsRate(games);
+        return c.code % 2 == 0 ? rate >= v : rate <= v;
+    }
+    case 176: return team->GetSeasonsSinceSuccess(false) >= v;
+    case 177: return team->GetSeasonsSinceSuccess(false) <= v;
+    case 178: return team->GetSeasonsSinceSuccess(true) >= v;
+    case 179: return team->GetSeasonsSinceSuccess(true) <= v;
     case 184:
     case 185:
     case 186:
@@ -357,6 +381,43 @@ const GoalieTotals& careerGoalie(CPlayer& player)
     return player.GoalieTotals;
 }
 
+// His ice time per game in his league this season, in minutes; 0 without games.
+double iceTimePerGame(CPlayer& player)
+{
+    const int32_t league = playerLeagueId(player);
+    if (league < 0 || !g_WorldState)
+        return 0.0;
+    const SeasonFigures f = seasonFigures(player, league, g_WorldState->current_year);
+    return f.games == 0 ? 0.0 : f.seconds / 60.0 / f.games;
+}
+
+// Seasons (not lines: one season may hold pre-season, regular-season and all-star lines) in which he has a
+// season line in an existing league of the given kind.
+int seasonsInLeaguesOfType(const CPlayer& player, int32_t leagueType)
+{
+    QList<int> years;
+    auto count = [&](uint16_t year, uint16_t leagueId) {
+        const CLeague* league = leagueAt(leagueId);
+        if (league && league->m_iLeagueType == leagueType && !years.contains(year))
+            years << year;
+    };
+    if (player.Position == POSITION_GOALIE) {
+        for (const GoalieSeasonLine* line : player.GoalieSeasonLines)
+            if (line)
+                count(line->year, line->leagueId);
+    } else {
+        for (const SkaterSeasonLine* line : player.SkaterSeasonLines)
+            if (line)
+                count(line->year, line->leagueId);
+    }
+    return years.size();
+}
+
+bool inLastContractYear(const CPlayer& player)
+{
+    return player.GetContractYearsLeft(true) == 1 && !player.GetContract(true, false);
+}
+
 bool playerCondition(CPlayer* player, const StorylineCondition& c)
 {
     const int v = c.value;
@@ -368,7 +429,7 @@ bool playerCondition(CPlayer* player, const StorylineCondition& c)
     case 24: return player->Leadership * 10 >= v;
     case 25: return player->Leadership * 10 <= v;
     case 26: return player->happiness <= v;
-    case 30: return flagMatches(v, player->GetContractYearsLeft(true) == 1 && !player->GetContract(true, false));
+    case 30: return flagMatches(v, inLastContractYear(*player));
     case 33: return int(player->GetContractYearsLeft(true)) - 1 >= v;
     case 51: {
         CTeam* team = teamAt(player->teamId);
@@ -449,6 +510,25 @@ bool playerCondition(CPlayer* player, const StorylineCondition& c)
         CLeague* league = team ? leagueAt(team->GetLeagueId()) : nullptr;
         return flagMatches(v, league && league->m_dLevel >= 0.9);
     }
+    case 34: return player->CountSeasonsInLeague(playerLeagueId(*player)) >= v;
+    case 35: {
+        const int years = player->CountSeasonsInLeague(playerLeagueId(*player));
+        return v < 1 ? years == 0 : years <= v;
+    }
+    case 37: return iceTimePerGame(*player) <= v;
+    // Eligible for free agency: he becomes an unrestricted free agent when his contract ends.
+    case 38: return flagMatches(v, player->UnrestrictedAtEnd);
+    case 40: return flagMatches(v, player->UnrestrictedAtEnd && inLastContractYear(*player));
+    case 55: return seasonsInLeaguesOfType(*player, LEAGUE_SENIOR) >= v;
+    case 56: return seasonsInLeaguesOfType(*player, LEAGUE_SENIOR) <= v;
+    case 113: return flagMatches(v, player->IsInHallOfFame());
+    case 115: return flagMatches(v, player->HasCollegeSeasonLine());
+    // The hidden talent is the hidden upside of his potential.
+    case 121: return flagMatches(v, player->PotentialSurprise == 1);
+    case 122: return flagMatches(v, player->IsAllStarThisSeason());
+    case 123: return seasonsInLeaguesOfType(*player, LEAGUE_COLLEGE) == v;
+    case 124: return player->GetOrganisationSalary() >= v;
+    case 125: return player->GetOrganisationSalary() <= v;
     default: return CheckPersonCondition(player, c);
     }
 }
@@ -503,6 +583,14 @@ bool staffCondition(CPersonal* staff, const StorylineCondition& c)
     case 152: return staff->reputation <= v;
     case 153: return staff->reputation >= v;
     case 203: return staff->reputation / 20 == v;
+    // His rating for handling players is his player management.
+    case 67: return staff->playerManagement >= v;
+    case 68: return staff->playerManagement <= v;
+    case 154: {
+        CTeam* team = teamAt(staff->teamId);
+        CLeague* league = team ? leagueAt(team->GetLeagueId()) : nullptr;
+        return flagMatches(v, league && !isMinorLeague(*league));
+    }
     default: return CheckPersonCondition(staff, c);
     }
 }

@@ -804,6 +804,20 @@ public:
     void SetNewContractOfferIni(CTeam* team);
     void SignWithTeam(Contract* contract, bool fullSigning);
     void CreateNewContract(bool withTeamRole, uint16_t length, bool first, bool second);
+
+public:
+    // Career questions (player_career_questions.cpp). Season lines are the goalie lines of a goalie and the
+    // skater lines of anybody else.
+    // The league of the club he plays for; null without a club or league.
+    CLeague* GetTeamLeague() const;
+    // Whether he has an all-star game line of his club's league in the current season.
+    bool IsAllStarThisSeason() const;
+    // Whether a season line of his lies in an existing college league.
+    bool HasCollegeSeasonLine() const;
+    // Whether the Hall of Fame counts him among its inductees (held by retired-list index).
+    bool IsInHallOfFame() const;
+    // This season's salary of his current contract with his organisation; 0 without a contract.
+    int32_t GetOrganisationSalary() const;
 };
 
 // The player files. Readers accept record versions 0 to CPlayer::kRecordVersion and change nothing unless the

@@ -795,6 +795,14 @@ public:
     // The mean stored ability of the team's fifteen best players as nobody's scouts see them; 0 without players.
     double GetTopPlayersRating() const;
     double topPlayersRating = 0.0;  // not stored: set where teams are ranked by LessByTopPlayersRating
+
+    // Form over recent seasons and games (team_form_statistics.cpp).
+    // Points taken in its last `games` played games of its league's schedule, per mille of `games` regulation
+    // wins; 0 without a league, rules or points for a regulation win.
+    uint16_t GetRecentPointsRate(uint16_t games) const;
+    // Seasons since it last won its league's title (championship) or reached its playoffs: 0 while it is the
+    // champion of the running playoffs; the number of its season records when it never did.
+    uint16_t GetSeasonsSinceSuccess(bool championship) const;
 };
 
 // The stars of a rating with the letter of the viewing team's scouting report on the player (none without a

@@ -1,5 +1,7 @@
-// Storyline condition codes over a small world: the league calendar codes, a team's record, streaks and last
-// game, a player's contract, build and statistics, and a staff member's contract and team result.
+// Storyline condition codes over a small world: the league calendar codes and minor-league flag, a team's record,
+// streaks, last game and form, a player's contract, build, statistics and career, and a staff member's contract,
+// team result and ratings.
+#include "database/database.h"
 #include "database/storyline_conditions.h"
 #include "foundation/globals.h"
 #include "news/storyline.h"
@@ -402,6 +404,172 @@ TEST_F(StorylineConditionCodes, StaffYearsWithTeamAndLeague)
     m_staff->teamId = -1;  // without a team there are no years to count
     EXPECT_FALSE(CheckPersonnelConditions(m_staff, {{65, 1}}, false, &m_engine));
     EXPECT_TRUE(CheckPersonnelConditions(m_staff, {{150, 0}}, false, &m_engine));
+}
+
+TEST_F(StorylineConditionCodes, MinorLeagueFlagOfLeaguesAndStaff)
+{
+    auto* minor = new CLeague;
+    minor->m_iId = 1;
+    minor->m_iParentLeagueId = 0;  // attached below league 0
+    g_LeagueList << minor;
+    const struct {
+        CLeague* league;
+        int value;
+        bool passes;
+    } leagueCases[] = {
+        {m_league, 0, true}, {m_league, 1, false}, {m_league, 2, true},  // other values pass
+        {minor, 1, true},    {minor, 0, false},
+    };
+    for (const auto& c : leagueCases)
+        EXPECT_EQ(CheckLeagueConditions(c.league, {{16, int16_t(c.value)}}), c.passes)
+            << c.league->m_iId << " " << c.value;
+    minor->m_iParentLeagueId = 1;  // a league is not its own parent
+    EXPECT_TRUE(CheckLeagueConditions(minor, {{16, 0}}));
+    minor->m_iParentLeagueId = 9;  // nor below a league that does not exist
+    EXPECT_TRUE(CheckLeagueConditions(minor, {{16, 0}}));
+
+    // The staff member works for team 1 of league 0, then of the minor league, then for nobody.
+    m_staff->playerManagement = 12;
+    const Case staffCases[] = {{154, 1, true}, {154, 0, false}, {67, 12, true}, {67, 13, false},
+                               {68, 12, true}, {68, 11, false}};
+    for (const Case& c : staffCases)
+        EXPECT_EQ(CheckPersonnelConditions(m_staff, {{c.code, int16_t(c.value)}}, false, &m_engine), c.passes)
+            << c.code << " " << c.value;
+    minor->m_iParentLeagueId = 0;
+    g_TeamList[1]->leagueId = 1;
+    EXPECT_TRUE(CheckPersonnelConditions(m_staff, {{154, 0}}, false, &m_engine));
+    EXPECT_FALSE(CheckPersonnelConditions(m_staff, {{154, 1}}, false, &m_engine));
+    m_staff->teamId = -1;
+    EXPECT_TRUE(CheckPersonnelConditions(m_staff, {{154, 0}}, false, &m_engine));
+    EXPECT_FALSE(CheckPersonnelConditions(m_staff, {{154, 1}}, false, &m_engine));
+}
+
+TEST_F(StorylineConditionCodes, TeamFormOverRecentGamesAndSeasons)
+{
+    // Team 0 won two of the three played games (2 points each) and lost one: 4 points.
+    LeagueRules* rules = g_RulesList[0];
+    rules->PointsWin = 2;
+    m_team->currentStatLine.regulationWins = 2;
+    m_team->currentStatLine.regulationLosses = 1;
+    // Playoffs last reached in 2015 (title 2014); a record of another league does not count.
+    const struct {
+        int year;
+        int league;
+        bool playoffs;
+        bool champion;
+    } records[] = {{2014, 0, true, true}, {2015, 0, true, false}, {2016, 0, false, false}, {2016, 3, true, true}};
+    for (const auto& r : records) {
+        auto* record = new TeamSeasonRecord(0);
+        record->seasonYear = r.year;
+        record->leagueId = r.league;
+        record->playoffParticipant = r.playoffs;
+        record->champion = r.champion;
+        m_team->seasonRecords << record;
+    }
+    const Case cases[] = {
+        {168, 400, true}, {168, 401, false}, {169, 400, true}, {169, 399, false},  // 4 of 10 possible
+        {170, 200, true}, {170, 201, false}, {171, 200, true}, {171, 199, false},  // of 20
+        {172, 100, true}, {172, 101, false}, {173, 100, true}, {173, 99, false},   // of 40
+        {176, 2, true},   {176, 3, false},   {177, 2, true},   {177, 1, false},    // 2017 - 2015
+        {178, 3, true},   {178, 4, false},   {179, 3, true},   {179, 2, false},    // 2017 - 2014
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CheckTeamConditions(m_team, {{c.code, int16_t(c.value)}}), c.passes) << c.code << " " << c.value;
+
+    // Without a game played this season the recent-games codes fail whatever the value.
+    m_team->currentStatLine.regulationWins = m_team->currentStatLine.regulationLosses = 0;
+    EXPECT_FALSE(CheckTeamConditions(m_team, {{168, 0}}));
+    EXPECT_FALSE(CheckTeamConditions(m_team, {{169, 1000}}));
+    // A team that never reached the playoffs counts its season records: none for team 1.
+    EXPECT_TRUE(CheckTeamConditions(g_TeamList[1], {{177, 0}}));
+    EXPECT_FALSE(CheckTeamConditions(g_TeamList[1], {{176, 1}}));
+}
+
+SkaterSeasonLine* seasonLine(int year, int league, int team, int kind)
+{
+    SkaterSeasonLine* line = skaterLine(year, league, kind, 10, 0, 0, 0);
+    line->teamId = uint16_t(team);
+    return line;
+}
+
+TEST_F(StorylineConditionCodes, PlayerCareerRecords)
+{
+    auto* college = new CLeague;
+    college->m_iId = 1;
+    college->m_iLeagueType = LEAGUE_COLLEGE;
+    g_LeagueList << college;
+    m_player->Position = POSITION_LEFT_WING;
+    // Two college seasons, then three seasons in league 0 with six lines: a trade in 2016, an all-star game in
+    // 2016, a pre-season in 2017. This season's regular-season line: 10 games, 110 minutes.
+    SkaterSeasonLine* current = seasonLine(2017, 0, 0, 1);
+    current->timeOnIce = 6000;
+    current->powerPlayTimeOnIce = 590;
+    current->shorthandedTimeOnIce = 10;
+    m_player->SkaterSeasonLines << seasonLine(2013, 1, 1, 1) << seasonLine(2014, 1, 1, 1)
+                                << seasonLine(2015, 0, 0, 1) << seasonLine(2016, 0, 0, 1)
+                                << seasonLine(2016, 0, 1, 1) << seasonLine(2016, 0, 0, 2)
+                                << seasonLine(2017, 0, 0, 4) << current;
+    // One year left on a contract of 20000 a season with his organisation.
+    Contract contract;
+    contract.TeamId = 0;
+    contract.SetSalary(contract.CurrentSeason, 0, 20000);
+    m_player->Contracts.append(contract);
+    m_player->FranchiseId = 0;
+    m_player->PotentialSurprise = 1;
+    const Case cases[] = {
+        {34, 3, true},      {34, 4, false},      {35, 3, true},      {35, 2, false},  {35, 0, false},
+        {55, 3, true},      {55, 4, false},      {56, 3, true},      {56, 2, false},  // seasons, not lines
+        {37, 11, true},     {37, 10, false},                                          // minutes a game
+        {115, 1, true},     {115, 0, false},     {123, 2, true},     {123, 1, false}, {123, 3, false},
+        {122, 0, true},     {122, 1, false},                                          // the all-star game was 2016
+        {121, 1, true},     {121, 0, false},
+        {113, 0, true},     {113, 1, false},
+        {124, 20000, true}, {124, 20001, false}, {125, 20000, true}, {125, 19999, false},
+        {38, 1, true},      {38, 0, false},      {40, 1, true},      {40, 0, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CheckPlayerConditions(m_player, {{c.code, int16_t(c.value)}}, false, &m_engine), c.passes)
+            << c.code << " " << c.value;
+
+    m_player->SkaterSeasonLines << seasonLine(2017, 0, 0, 2);  // now an all-star this season
+    EXPECT_TRUE(CheckPlayerConditions(m_player, {{122, 1}}, false, &m_engine));
+    m_player->PotentialSurprise = 2;  // a hidden downside is no hidden talent
+    EXPECT_TRUE(CheckPlayerConditions(m_player, {{121, 0}}, false, &m_engine));
+    // Restricted at the end of his contract he is not eligible for free agency; with two years left he is not
+    // an upcoming free agent either.
+    m_player->UnrestrictedAtEnd = false;
+    EXPECT_TRUE(CheckPlayerConditions(m_player, {{38, 0}, {40, 0}}, false, &m_engine));
+    m_player->UnrestrictedAtEnd = true;
+    m_player->Contracts[0].SetSalary(m_player->Contracts[0].CurrentSeason + 1, 0, 20000);
+    EXPECT_TRUE(CheckPlayerConditions(m_player, {{38, 1}, {40, 0}}, false, &m_engine));
+    // Without a contract the contract value is 0; without a league he has no years of service.
+    m_player->Contracts.clear();
+    EXPECT_TRUE(CheckPlayerConditions(m_player, {{125, 0}}, false, &m_engine));
+    EXPECT_FALSE(CheckPlayerConditions(m_player, {{124, 1}}, false, &m_engine));
+    m_player->teamId = -1;
+    EXPECT_TRUE(CheckPlayerConditions(m_player, {{35, 0}, {37, 0}}, false, &m_engine));
+    EXPECT_FALSE(CheckPlayerConditions(m_player, {{34, 1}}, false, &m_engine));
+}
+
+TEST_F(StorylineConditionCodes, HallOfFameHoldsRetiredPlayersByRetiredListIndex)
+{
+    auto* retired = new CPlayer;
+    retired->id = 0;
+    retired->InjuryId = -1;
+    retired->retired = true;
+    g_RetiredPlayerList << retired;
+    const QList<int32_t> savedInductees = g_HallOfFame.listA;
+    g_HallOfFame.listA = {0, 2010};  // retired player 0, inducted in 2010
+    EXPECT_TRUE(CheckPlayerConditions(retired, {{113, 1}}, false, &m_engine));
+    EXPECT_FALSE(CheckPlayerConditions(retired, {{113, 0}}, false, &m_engine));
+    // The active player with the same id is not the inductee.
+    EXPECT_TRUE(CheckPlayerConditions(m_player, {{113, 0}}, false, &m_engine));
+    // An induction year is not a player index.
+    g_HallOfFame.listA = {5, 0};
+    EXPECT_TRUE(CheckPlayerConditions(retired, {{113, 0}}, false, &m_engine));
+    g_HallOfFame.listA = savedInductees;
+    qDeleteAll(g_RetiredPlayerList);
+    g_RetiredPlayerList.clear();
 }
 
 }  // namespace
