@@ -280,6 +280,27 @@ public:
     // means over the participants' players: the national rosters, or for type 81 the clubs' players. Only
     // the best two goalies per participant count.
     void CalculateRatingLevels();
+
+public:
+    // --- Playoffs seeded within divisions or conferences, the wild-card playoff and their challenge milestones
+    // (tournament_participants_divisions.cpp, tournament_participants_wildcard.cpp,
+    // tournament_playoff_challenges.cpp). Each routine fills the series list of m_iCurrentRound (choosing the
+    // participants in the format's first round) and does nothing for a round outside its format. A league
+    // short of teams or groups gets a bracket with open places (none) instead of a read past a list's end.
+    void CalculateParticipants_ConferenceFour();
+    void CalculateParticipants_DivisionSixByes();
+    void CalculateParticipants_DivisionSix();
+    void CalculateParticipants_DivisionEightInner();
+    void CalculateParticipants_DivisionEightReseeded();
+    void CalculateParticipants_DivisionEightCross();
+    void CalculateParticipants_ConferenceEightCross();
+    void CalculateParticipants_ConferenceSixteen();
+    void CalculateParticipants_ConferenceSixteenReseeded();
+    void CalculateParticipants_DivisionSixteen();
+    void CalculateParticipants_WildCardSixteen();
+    // The historical challenges whose goal is to reach the round just built (types 1, 18, 2 and 3): completes
+    // the active challenge when its team stands in that round and earns the matching achievement once.
+    void CheckPlayoffChallengeMilestones();
 };
 
 // Look-ups that the tournament tables, seeding and qualification code provide; each is installed by that code.
