@@ -156,17 +156,10 @@ void CTournament::CalculateParticipants_WildCardSixteen()
         SetSeriesBetterPlacedFirst(series, 1, BracketTeam(x, 2), BracketTeam(x, 3));
         break;
     }
-    case ROUND_FINAL: {
+    case ROUND_FINAL:
         BuildFinal(*this);
-        CalculateScopeStandings(league, StandingsScope::WholeLeague, 0);
-        if (m_lRound0.isEmpty())
-            break;
-        TournamentSeries& final = m_lRound0.last();
-        if (final.m_pTeam1 && final.m_pTeam2 &&
-            final.m_pTeam2->GetStandingsPosition() < final.m_pTeam1->GetStandingsPosition())
-            std::swap(final.m_pTeam1, final.m_pTeam2);
+        FinalistsBetterPlacedFirst(*this, 0);
         break;
-    }
     default:
         break;
     }

@@ -1,11 +1,8 @@
 // Playoffs seeded within divisions or conferences, the wild-card conference playoff and the playoff challenge milestones.
-#include "league_test_helpers.h"
+#include "bracket_test_helpers.h"
 
-#include "news/achievements.h"
 #include "world/game_settings.h"
 #include "world/hist_challenges.h"
-#include "world/personal.h"
-#include "world/tournament.h"
 
 #include <gtest/gtest.h>
 
@@ -45,23 +42,10 @@ public:
                 team->currentStatLine.points = points;
             }
         }
-        tournament = new CTournament;
-        tournament->m_iId = g_TournamentList.size();
-        tournament->m_iType = type;
-        tournament->m_iLeagueId = league->m_iId;
-        tournament->m_iFirstRound = firstRound;
-        tournament->m_iCurrentRound = firstRound;
-        g_TournamentList.append(tournament);
+        tournament = world.addPlayoff(type, firstRound, league->m_iId);
     }
-    ~PlayoffWorld()
-    {
-        qDeleteAll(g_TournamentList);
-        g_TournamentList.clear();
-    }
-    PlayoffWorld(const PlayoffWorld&) = delete;
-    PlayoffWorld& operator=(const PlayoffWorld&) = delete;
 
-    rkv_test::LeagueWorld world;
+    rkv_test::BracketWorld world;
     CLeague* league = nullptr;
     CTournament* tournament = nullptr;
 };
@@ -325,40 +309,20 @@ TEST(DivisionPlayoffTest, RoundsOutsideTheFormatBuildNothing)
 // Club 2 (4th of division 0), run by a human, knocks out club 1 (2nd). The upset achievement (slot 37) comes
 // with the series wins that the format checks: the eight-team quarter-finals do, the four-team semi-finals
 // (whose winners go to the final) do not.
-class UpsetCheckTest : public ::testing::Test
+bool upsetEarned(int32_t type, Routine routine, uint16_t firstRound, const std::vector<Block>& blocks)
 {
-protected:
-    void SetUp() override
-    {
-        defineAchievements();
-        g_NewAchievementQueue.clear();
-        auto* manager = new CPersonal;
-        manager->humanManager = true;
-        g_PersonalList.append(manager);
-    }
-    void TearDown() override
-    {
-        qDeleteAll(g_PersonalList);
-        g_PersonalList.clear();
-        qDeleteAll(g_AchievementList);
-        g_AchievementList.clear();
-        g_NewAchievementQueue.clear();
-    }
-    bool upsetEarned(int32_t type, Routine routine, uint16_t firstRound, const std::vector<Block>& blocks)
-    {
-        PlayoffWorld world(type, firstRound, blocks);
-        g_TeamList.at(2)->generalManagerId = 0;
-        playBracket(*world.tournament, routine, {2});
-        return AchievementAt(37)->achieved;
-    }
-};
+    PlayoffWorld world(type, firstRound, blocks);
+    world.world.makeHumanManaged(g_TeamList.at(2));
+    playBracket(*world.tournament, routine, {2});
+    return rkv_test::BracketWorld::upsetEarned();
+}
 
-TEST_F(UpsetCheckTest, EightTeamQuarterFinalsCheckTheUpset)
+TEST(UpsetCheckTest, EightTeamQuarterFinalsCheckTheUpset)
 {
     EXPECT_TRUE(upsetEarned(7, &CTournament::CalculateParticipants_DivisionEightInner, 2, kTwoDivisions));
 }
 
-TEST_F(UpsetCheckTest, FourTeamSemiFinalsNeverEarnTheUpset)
+TEST(UpsetCheckTest, FourTeamSemiFinalsNeverEarnTheUpset)
 {
     // Conference 0 ranks 1 0 2 ... with club 2 moved up to second it meets club 1 in semi-final 0.
     EXPECT_FALSE(upsetEarned(72, &CTournament::CalculateParticipants_ConferenceFour, 1,
@@ -367,15 +331,13 @@ TEST_F(UpsetCheckTest, FourTeamSemiFinalsNeverEarnTheUpset)
 
 // --- Historical challenge milestones
 
-// A historical game with one active challenge for club 0 (abbreviation key "HCT") and the built-in
-// achievements; restores the program-wide lists afterwards.
+// A historical game with one active challenge for club 0 (abbreviation key "HCT"); the world of each test
+// brings the built-in achievements.
 class ChallengeMilestoneTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        defineAchievements();
-        g_NewAchievementQueue.clear();
         g_CompletedChallengeQueue.clear();
         challenge.team_abbreviation = QStringLiteral("HCT");
         challenge.last_season = 2019;
@@ -386,9 +348,6 @@ protected:
     void TearDown() override
     {
         g_GameSettings = m_previousSettings;
-        qDeleteAll(g_AchievementList);
-        g_AchievementList.clear();
-        g_NewAchievementQueue.clear();
         g_CompletedChallengeQueue.clear();
     }
 
@@ -521,12 +480,13 @@ TEST_F(ChallengeMilestoneTest, ClubOutOfTheRoundCompletesNothing)
 TEST_F(ChallengeMilestoneTest, AchievementIsEarnedOnceButTheChallengeAgain)
 {
     challenge.id = 8;
-    for (int edition = 0; edition < 2; ++edition) {
-        PlayoffWorld world(1, 3, kSixteenConferences);
-        g_TeamList.at(0)->abbreviationKey = QStringLiteral("HCT");
-        world.world.state.game_mode = 2;
-        world.tournament->CalculateParticipants_ConferenceSixteenReseeded();
-    }
+    PlayoffWorld world(1, 3, kSixteenConferences);
+    g_TeamList.at(0)->abbreviationKey = QStringLiteral("HCT");
+    world.world.state.game_mode = 2;
+    world.tournament->CalculateParticipants_ConferenceSixteenReseeded();
+    world.tournament->m_bArchived = true;
+    CTournament* nextEdition = world.world.addPlayoff(1, 3, world.league->m_iId);
+    nextEdition->CalculateParticipants_ConferenceSixteenReseeded();
     EXPECT_EQ(challenge.completed_count, 2);
     EXPECT_EQ(g_CompletedChallengeQueue, (QList<int32_t>{8, 8}));
     EXPECT_EQ(g_NewAchievementQueue, QList<int32_t>{64});
