@@ -773,6 +773,15 @@ public:
 
     // The expiring-contracts list (a stand-in in src/sim/pending_sim_steps.cpp until its code lands).
     void UpdateExpiringContracts();
+
+public:
+    // Tournament tables (team_competition_records.cpp).
+    // Refills summaryStatLine with the sum of the competition records of a competition key (-1 any), kind (0
+    // any) and season (-1 any); a relegation round of type 92 adds the running season's results as well.
+    void SumCompetitionRecords(int32_t tournamentId, int kind, int season);
+    // The world-ranking position of the national team's nation in the current season year (1 the best); 0
+    // for a team without a nation.
+    uint16_t GetWorldRanking() const;
 };
 
 // The stars of a rating with the letter of the viewing team's scouting report on the player (none without a
