@@ -789,6 +789,15 @@ public:
     // The mean stored ability of the team's fifteen best players as nobody's scouts see them; 0 without players.
     double GetTopPlayersRating() const;
     double topPlayersRating = 0.0;  // not stored: set where teams are ranked by LessByTopPlayersRating
+
+public:
+    // Tournament tables (team_competition_records.cpp).
+    // Refills summaryStatLine with the sum of the competition records of a competition key (-1 any), kind (0
+    // any) and season (-1 any); a relegation round of type 92 adds the running season's results as well.
+    void SumCompetitionRecords(int32_t tournamentId, int kind, int season);
+    // The world-ranking position of the national team's nation in the current season year (1 the best); 0
+    // for a team without a nation.
+    uint16_t GetWorldRanking() const;
 };
 
 // The stars of a rating with the letter of the viewing team's scouting report on the player (none without a
