@@ -3,6 +3,7 @@
 
 #include "foundation/globals.h"
 #include "app/trace_log.h"
+#include "world/team.h"
 #include "world/world_file_frame.h"
 
 #include <QtCore/QDataStream>
@@ -28,6 +29,16 @@ bool CHistChallenges::Save(QDataStream& out) const
 {
     out << id << completed_count << title << description << first_season << last_season << team_abbreviation;
     return true;
+}
+
+int32_t CHistChallenges::GetTeamId() const
+{
+    for (int i = 0; i < g_TeamList.size(); ++i) {
+        const CTeam* team = g_TeamList.at(i);
+        if (team && team->GetAbbreviationKey() == team_abbreviation)
+            return i;
+    }
+    return -1;
 }
 
 bool readHistChallenges(QDataStream& in, QList<CHistChallenges*>& list)

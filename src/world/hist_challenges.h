@@ -16,6 +16,9 @@ public:
     bool Load(QDataStream& in);
     bool Save(QDataStream& out) const;
 
+    // The first club of g_TeamList whose abbreviation key equals team_abbreviation (exact case); -1 for none.
+    int32_t GetTeamId() const;
+
     int32_t id;  // equals the challenge's index in g_HistChallengeList
     uint16_t completed_count;
     QString title;

@@ -803,6 +803,15 @@ public:
     // Seasons since it last won its league's title (championship) or reached its playoffs: 0 while it is the
     // champion of the running playoffs; the number of its season records when it never did.
     uint16_t GetSeasonsSinceSuccess(bool championship) const;
+
+public:
+    // Tournament tables (team_competition_records.cpp).
+    // Refills summaryStatLine with the sum of the competition records of a competition key (-1 any), kind (0
+    // any) and season (-1 any); a relegation round of type 92 adds the running season's results as well.
+    void SumCompetitionRecords(int32_t tournamentId, int kind, int season);
+    // The world-ranking position of the national team's nation in the current season year (1 the best); 0
+    // for a team without a nation.
+    uint16_t GetWorldRanking() const;
 };
 
 // The stars of a rating with the letter of the viewing team's scouting report on the player (none without a

@@ -171,14 +171,12 @@ void CTournament::advanceTournament()
         // The edition ends with its group stage or placement round. The winner's and the qualification
         // news and the awards follow once the news and award code offer them.
         if (m_iType >= 46 && m_iType <= 50) {
-            if (g_TournamentTableServices.groupTable) {
-                QList<CTeam*> table;
-                const uint16_t season = uint16_t(g_WorldState ? g_WorldState->current_date.year() : 0);
-                g_TournamentTableServices.groupTable(*this, table, 1, season);
-                const int32_t top = 800 - 120 * (m_iType - 46);
-                for (int i = 0; i < table.size(); ++i)
-                    addRankingPoints(table.at(i), top - 20 * i, uint16_t(m_dateStart.year()));
-            }
+            QList<CTeam*> table;
+            const uint16_t season = uint16_t(g_WorldState ? g_WorldState->current_date.year() : 0);
+            GetGroupTable(table, 1, season);
+            const int32_t top = 800 - 120 * (m_iType - 46);
+            for (int i = 0; i < table.size(); ++i)
+                addRankingPoints(table.at(i), top - 20 * i, uint16_t(m_dateStart.year()));
         }
         for (CTeam* team : qAsConst(m_lParticipants))
             releaseTeam(team, true);
