@@ -363,6 +363,67 @@ public:
     // The historical challenges whose goal is to reach the round just built (types 1, 18, 2 and 3): completes
     // the active challenge when its team stands in that round and earns the matching achievement once.
     void CheckPlayoffChallengeMilestones();
+    // --- Qualification rules, club group draw and the participants of the club, bracket and placement formats
+    // (tournament_qualification.cpp, tournament_participants_club.cpp, tournament_participants_brackets.cpp,
+    // tournament_participants_placement.cpp)
+    // Qualification rules, named by the lowest type each serves: whether the team holds a place under the
+    // league's standings of the moment (they rewrite the league's standings positions).
+    bool IsQualifiedType0(CTeam* team) const;
+    bool IsQualifiedType1(CTeam* team) const;
+    bool IsQualifiedType2(CTeam* team) const;
+    bool IsQualifiedType4(CTeam* team) const;
+    bool IsQualifiedType5(CTeam* team) const;
+    bool IsQualifiedType6(CTeam* team) const;
+    bool IsQualifiedType8(CTeam* team) const;
+    bool IsQualifiedType10(CTeam* team) const;
+    bool IsQualifiedType12(CTeam* team) const;
+    bool IsQualifiedType13(CTeam* team) const;
+    bool IsQualifiedType15(CTeam* team) const;
+    bool IsQualifiedType21(CTeam* team) const;
+    bool IsQualifiedType24(CTeam* team) const;
+    bool IsQualifiedType38(CTeam* team) const;
+    bool IsQualifiedType71(CTeam* team) const;
+    bool IsQualifiedType72(CTeam* team) const;
+    bool IsQualifiedType78(CTeam* team) const;
+    bool IsQualifiedType86(CTeam* team) const;
+    bool IsQualifiedType89(CTeam* team) const;
+    bool IsQualifiedType91(CTeam* team) const;
+    bool IsQualifiedType93(CTeam* team) const;
+    // Group lists 1-8 by number; null for any other number.
+    QList<CTeam*>* GroupByNumber(int group);
+    // The club group draw: whether the team may join the group (no compatriot as its second or third team),
+    // and the exchange that frees a place for it in the target group (true when the team was placed).
+    bool CanJoinGroup(const CTeam* team, QList<CTeam*> group) const;
+    bool ExchangeIntoGroup(CTeam* team, uint16_t limit, QList<CTeam*>& target);
+    // Club tournament of type 81: qualification and group draw (round 9), then the knockout rounds 3 to 0.
+    void CalculateParticipants_CHL2017();
+    // Final between the champions of the two sub-tournaments (types 78 and 97).
+    void CalculateParticipants_ChampionsFinal();
+    void CalculateParticipants_Type78() { CalculateParticipants_ChampionsFinal(); }
+    // The host's invitation cup (type 38): round robin (9), semi-final (1) and final (0).
+    void CalculateParticipants_HostCup();
+    void CalculateParticipants_Type38() { CalculateParticipants_HostCup(); }
+    // League playoff brackets by type.
+    void CalculateParticipants_Type36();
+    void CalculateParticipants_Type15() { CalculateParticipants_Type36(); }
+    void CalculateParticipants_Type84();
+    void CalculateParticipants_Type33();
+    void CalculateParticipants_Type35();
+    void CalculateParticipants_Type88();
+    void CalculateParticipants_Type95();
+    void CalculateParticipants_Type86();
+    void CalculateParticipants_Type89();
+    void CalculateParticipants_Type82();
+    void CalculateParticipants_Type28();
+    void CalculateParticipants_Type29();
+    // Relegation and placement rounds.
+    void CalculateParticipants_Type37();
+    void CalculateParticipants_Type34();
+    void CalculateParticipants_Type32();
+    void CalculateParticipants_Type31();
+    void CalculateParticipants_Type30();
+    void CalculateParticipants_Type27();
+    void CalculateParticipants_Type96();
 };
 
 // Look-ups that the tournament tables, seeding and qualification code provide; each is installed by that code.

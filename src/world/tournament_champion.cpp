@@ -1,4 +1,4 @@
-// CTournament: the champion and runner-up of an edition and the dispatch of a team's qualification by type.
+// CTournament: the champion and runner-up of an edition and the qualification rule of each type.
 #include "world/tournament.h"
 
 #include "foundation/globals.h"
@@ -93,12 +93,4 @@ int32_t CTournament::QualificationRuleOfType(int32_t type)
             if (member == type)
                 return *types.begin();
     return -1;
-}
-
-bool CTournament::tournamentEligibility(CTeam* team) const
-{
-    const int32_t rule = QualificationRuleOfType(m_iType);
-    if (rule < 0 || !g_TournamentTableServices.isQualified)
-        return false;
-    return g_TournamentTableServices.isQualified(*this, rule, team);
 }

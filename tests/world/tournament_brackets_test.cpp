@@ -198,6 +198,8 @@ TEST(BracketSteps, TournamentDutyLastsWhileTheTeamPlaysOrHasQualified)
     BracketWorld world;
     const QList<CTeam*> t = world.addRankedLeague(4);
     CTournament* p = world.addPlayoff(13, ROUND_FINAL);
+    // Under way since yesterday: its qualification places no longer hold anybody.
+    p->m_dateStart = p->m_dateStart.addDays(-1);
     p->m_lRound1 = {makeSeries(t.at(0), t.at(3), 4, 0), makeSeries(t.at(1), t.at(2), 4, 0)};
     p->m_lRound0 = {makeSeries(t.at(0), t.at(1))};
     p->m_lParticipants = t;

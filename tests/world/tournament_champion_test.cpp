@@ -1,4 +1,5 @@
-// CTournament champion and runner-up by type and round, and the qualification dispatch by type.
+// CTournament champion and runner-up by type and round, and the qualification rule chosen by type.
+#include "club_formats_test_helpers.h"
 #include "tournament_test_helpers.h"
 
 #include <gtest/gtest.h>
@@ -98,30 +99,42 @@ TEST(TournamentChampion, GroupStageWithoutFinalRanksGroupOne)
 
 TEST(TournamentEligibility, DispatchesByTheRuleOfTheType)
 {
-    TournamentWorld world;
-    ServicesGuard guard;
+    using Rule = bool (CTournament::*)(CTeam*) const;
     struct Case {
         int32_t type;
         int32_t rule;
+        Rule check;
     };
-    const Case cases[] = {{0, 0},   {18, 1},  {19, 2},  {20, 4},  {90, 6},  {11, 8},  {80, 12}, {23, 13},
-                          {98, 15}, {87, 21}, {24, 24}, {38, 38}, {76, 71}, {74, 72}, {97, 78}, {88, 86},
-                          {89, 89}, {91, 91}, {93, 93}, {25, -1}, {45, -1}, {81, -1}};
-    static int32_t ruleAsked = -1;
-    g_TournamentTableServices.isQualified = [](const CTournament&, int32_t rule, CTeam*) {
-        ruleAsked = rule;
-        return true;
-    };
+    const Case cases[] = {{0, 0, &CTournament::IsQualifiedType0},    {18, 1, &CTournament::IsQualifiedType1},
+                          {19, 2, &CTournament::IsQualifiedType2},   {20, 4, &CTournament::IsQualifiedType4},
+                          {90, 6, &CTournament::IsQualifiedType6},   {11, 8, &CTournament::IsQualifiedType8},
+                          {80, 12, &CTournament::IsQualifiedType12}, {23, 13, &CTournament::IsQualifiedType13},
+                          {98, 15, &CTournament::IsQualifiedType15}, {87, 21, &CTournament::IsQualifiedType21},
+                          {24, 24, &CTournament::IsQualifiedType24}, {38, 38, &CTournament::IsQualifiedType38},
+                          {76, 71, &CTournament::IsQualifiedType71}, {74, 72, &CTournament::IsQualifiedType72},
+                          {97, 78, &CTournament::IsQualifiedType78}, {88, 86, &CTournament::IsQualifiedType86},
+                          {89, 89, &CTournament::IsQualifiedType89}, {91, 91, &CTournament::IsQualifiedType91},
+                          {93, 93, &CTournament::IsQualifiedType93}, {25, -1, nullptr},
+                          {45, -1, nullptr},                         {81, -1, nullptr}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
         EXPECT_EQ(CTournament::QualificationRuleOfType(c.type), c.rule);
-        ruleAsked = -1;
-        CTournament* t = TournamentWorld::addTournament(c.type);
-        EXPECT_EQ(t->tournamentEligibility(TournamentWorld::club(0)), c.rule >= 0);
-        EXPECT_EQ(ruleAsked, c.rule);
+        // Two conferences of ten; clubs by points, so the rules disagree about the clubs in the middle.
+        rkv_test::FormatWorld world;
+        CLeague* league = world.rankedLeague(20, 2);
+        CTournament* t = rkv_test::FormatWorld::addTournament(c.type, league->m_iId);
+        for (int club : {1, 4, 6, 7, 11, 14}) {
+            SCOPED_TRACE(club);
+            CTeam* team = g_TeamList.at(club);
+            EXPECT_EQ(t->tournamentEligibility(team), c.check ? (t->*c.check)(team) : false);
+        }
+        if (c.check && c.rule != 38 && c.rule != 78) {
+            EXPECT_TRUE(t->tournamentEligibility(g_TeamList.at(0))) << "the league's best qualifies everywhere";
+        }
     }
-    g_TournamentTableServices.isQualified = nullptr;
-    EXPECT_FALSE(TournamentWorld::addTournament(0)->tournamentEligibility(TournamentWorld::club(0)));
+    rkv_test::FormatWorld world;
+    EXPECT_FALSE(rkv_test::FormatWorld::addTournament(15, 3)->tournamentEligibility(world.addTeam(3)))
+        << "no league, no qualifiers";
 }
 
 }  // namespace
