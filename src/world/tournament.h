@@ -424,6 +424,48 @@ public:
     void CalculateParticipants_Type30();
     void CalculateParticipants_Type27();
     void CalculateParticipants_Type96();
+    // --- National-team tournament participants: each fills the participants, groups and series of the
+    // current round (9 at the start, later the knockout rounds its type plays). A field too small for the
+    // format leaves the lists as they were and writes a trace line.
+    // Olympic qualification and Olympic Games (tournament_participants_olympic.cpp).
+    void CalculateParticipants_OlympicQuali_1();
+    void CalculateParticipants_OlympicQuali_2();
+    void CalculateParticipants_OlympicQuali_3();
+    void CalculateParticipants_OlympicGames();
+    // World championships and their lower divisions (tournament_participants_championships.cpp).
+    void CalculateParticipants_IIHFWorldChampionship();
+    void CalculateParticipants_IIHFWorldChampionshipJunior();
+    void CalculateParticipants_IIHFWorldChampionshipU18();
+    void CalculateParticipants_IIHF_Div1A();
+    void CalculateParticipants_IIHF_Div1B();
+    void CalculateParticipants_IIHF_Div2A();
+    void CalculateParticipants_IIHF_Div2B();
+    void CalculateParticipants_IIHF_Div3();
+    void CalculateParticipants_IIHF_Div1A_Junior();
+    void CalculateParticipants_IIHF_Div1B_Junior();
+    void CalculateParticipants_IIHF_Div2A_Junior();
+    void CalculateParticipants_IIHF_Div2B_Junior();
+    void CalculateParticipants_IIHF_Div3_Junior();
+    void CalculateParticipants_IIHF_Div1A_U18();
+    void CalculateParticipants_IIHF_Div1B_U18();
+    void CalculateParticipants_IIHF_Div2A_U18();
+    void CalculateParticipants_IIHF_Div2B_U18();
+    void CalculateParticipants_IIHF_Div3_U18();
+    // Invitational tournaments (tournament_participants_invitational.cpp).
+    void CalculateParticipants_NhlWorldCup();
+    void CalculateParticipants_U18SummerCup();
+    void CalculateParticipants_U17HockeyChallenge();
+    void CalculateParticipants_KarjalaCup();
+    void CalculateParticipants_DeutschlandCup();
+    void CalculateParticipants_AsianWinterGames();
+
+private:
+    void OlympicQualification(int round);
+    void WorldChampionshipStart(int32_t division, const char* routineName);
+    void WorldChampionshipKnockout(bool junior);
+    void DivisionStart(int32_t division, bool byRanking, const char* routineName);
+    void FourNationCup(const char* const* nationNames, const char* routineName);
+    void YouthCupStart(uint16_t ageLimit, const char* lastNation, const char* routineName);
 };
 
 // Look-ups that the tournament tables, seeding and qualification code provide; each is installed by that code.
