@@ -81,15 +81,6 @@ void checkCenturyOfFutility(DayContext& day)
         EarnAchievement(29, QStringLiteral("ACHI_CENTURY_OF_FUTILITY"));
 }
 
-// Whether a nation has a national team that counts for the world ranking.
-bool hasRankedNationalTeam(const Nation& nation)
-{
-    for (const CTeam* team : qAsConst(g_NationalTeamList))
-        if (team && team->nationId == nation.GetIndex() && team->teamType <= 5)
-            return true;
-    return false;
-}
-
 // 30 June: a human national-team manager whose nation fell in the world ranking may lose the post.
 void reviewNationalTeamManagers(DayContext& day)
 {
@@ -105,8 +96,8 @@ void reviewNationalTeamManagers(DayContext& day)
         const Nation* nation = team->GetNation();
         if (!manager || !manager->humanManager || !nation)
             continue;
-        if (nation->GetWorldRanking(year, hasRankedNationalTeam) <=
-            nation->GetWorldRanking(uint16_t(year - 1), hasRankedNationalTeam))
+        if (nation->GetWorldRanking(year, NationHasRankedNationalTeam) <=
+            nation->GetWorldRanking(uint16_t(year - 1), NationHasRankedNationalTeam))
             continue;
         if (g_Random.randScaled(100) + 1 > 50)
             continue;

@@ -821,5 +821,8 @@ QString starRatingText(const CPlayer* player, const CTeam* team, double rating);
 // The compensation owed when a staff member is dismissed: a quarter of his yearly salary.
 int32_t GetStaffCompensation(int32_t staffId);
 
+// Whether one of the national teams plays for the nation, which makes it count in the world ranking.
+bool NationHasRankedNationalTeam(const Nation& nation);
+
 // The team with an id in a list; null when the id names no team.
 CTeam* teamAt(const QList<CTeam*>& list, int32_t id);

@@ -20,16 +20,15 @@ bool isRelegationRoundWithSeason(int32_t key)
     return false;
 }
 
-// A nation counts for the world ranking when one of the national teams plays for it.
-bool hasNationalTeam(const Nation& nation)
+}  // namespace
+
+bool NationHasRankedNationalTeam(const Nation& nation)
 {
     for (const CTeam* team : qAsConst(g_NationalTeamList))
         if (team && team->nationId != CTeam::kNoNation && int32_t(team->nationId) == nation.index)
             return true;
     return false;
 }
-
-}  // namespace
 
 void CTeam::SumCompetitionRecords(int32_t tournamentId, int kind, int season)
 {
@@ -82,5 +81,5 @@ uint16_t CTeam::GetWorldRanking() const
     if (!nation)
         return 0;
     const uint16_t year = uint16_t(g_WorldState ? g_WorldState->current_year : 0);
-    return nation->GetWorldRanking(year, hasNationalTeam);
+    return nation->GetWorldRanking(year, NationHasRankedNationalTeam);
 }

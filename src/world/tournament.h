@@ -252,6 +252,11 @@ public:
     void ClearGames();
     // Rounds of some formats are decided on the goals of two games rather than on wins.
     bool IsTotalGoalsRound(uint16_t round) const;
+    // --- Participants (tournament_participants.cpp)
+    // Runs the participants routine of the tournament's type for m_iCurrentRound: the field and first pairings
+    // at the first round, the pairings of each later round from the round before. Nothing for a type without
+    // a routine.
+    void CalculateParticipants();
     // --- Start (tournament_start.cpp)
     // Makes a planned edition run: first round, participants and pairings, first games, goalie rest.
     void startTournament();
