@@ -157,6 +157,19 @@ CAchievements* AchievementAt(int32_t position)
     return position >= 0 && position < g_AchievementList.size() ? g_AchievementList.at(position) : nullptr;
 }
 
+bool GrantAchievement(int32_t position, const QString& traceKey)
+{
+    CAchievements* achievement = AchievementAt(position);
+    if (!achievement || achievement->achieved)
+        return false;
+    achievement->achieved = true;
+    // The continue driver shows the notice from this queue.
+    g_PendingAchievements.append(position);
+    if (g_trace_mode)
+        writeTraceLine(traceKey);
+    return true;
+}
+
 bool readAchievements(QDataStream& in, QList<CAchievements*>& list)
 {
     int32_t version = 0;

@@ -27,8 +27,7 @@ void addPlayerStatusEntry(CPlayer&, uint16_t) {}
 void resetPlayerPostseasonCounter(CPlayer&) {}
 // Retiring a player.
 void retirePlayer(CPlayer&) {}
-// The computer's goalie rotation and the end of a club's tournament duty.
-void chooseGoalieRotation(CTeam&) {}
+// The end of a club's tournament duty.
 void resetTeamTournamentStatus(CTeam&, bool, bool) {}
 // Where a free agent signs when the leagues are offered him.
 void offerFreeAgentToLeagues(CPlayer&) {}

@@ -15,8 +15,8 @@ namespace {
 void answerTradeOffers(DayContext&) {}             // countdowns and answers of the open trade offers
 void placeYouthOfTheDay(DayContext&) {}            // 2 November: youth placement
 void runSigningQueue(DayContext&) {}               // outside July and August: the signing queue
-void runNationalTeamTournaments(DayContext&) {}    // national-team tournaments, coaches and jobs
 void checkCenturyOfFutility(DayContext&) {}        // 29 June: the season-long achievement
+void runNationalTeams(DayContext&) {}              // national coaches' dismissals and jobs, injured goalies
 void resetClubDailyFields(DayContext&) {}          // the clubs' daily fields and roster checks
 void changeNationalities(DayContext&) {}           // 1 August and 1 January
 void countDownAcceptedTradeOffers(DayContext&) {}  // accepted offers close after their countdown
@@ -63,8 +63,9 @@ void dayWorldRoutines(DayContext& day)
     placeYouthOfTheDay(day);
     fillPlayableLeagueRosters(day);
     runSigningQueue(day);
-    runNationalTeamTournaments(day);
+    startNationalTournaments();
     checkCenturyOfFutility(day);
+    runNationalTeams(day);
     resetClubDailyFields(day);
     changeNationalities(day);
     countDownAcceptedTradeOffers(day);
