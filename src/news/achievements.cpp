@@ -163,8 +163,7 @@ bool GrantAchievement(int32_t position, const QString& traceKey)
     if (!achievement || achievement->achieved)
         return false;
     achievement->achieved = true;
-    // The continue driver shows the notice from this queue.
-    g_PendingAchievements.append(position);
+    g_NewAchievementQueue.append(position);
     if (g_trace_mode)
         writeTraceLine(traceKey);
     return true;

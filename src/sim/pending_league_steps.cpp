@@ -27,14 +27,11 @@ void addPlayerStatusEntry(CPlayer&, uint16_t) {}
 void resetPlayerPostseasonCounter(CPlayer&) {}
 // Retiring a player.
 void retirePlayer(CPlayer&) {}
-// The end of a club's tournament duty.
-void resetTeamTournamentStatus(CTeam&, bool, bool) {}
 // Where a free agent signs when the leagues are offered him.
 void offerFreeAgentToLeagues(CPlayer&) {}
 // The club, staff and owner routines of the change of season.
 // Until the season's attendance figure is written the club's average home attendance stands in.
 int32_t teamSeasonAttendance(const CTeam& team) { return team.averageHomeAttendance; }
-double teamTopPlayersRating(const CTeam&) { return 0.0; }
 double teamRevenueFactor(const CTeam&) { return 1.0; }
 void setTeamSharedRevenueIncome(CTeam&, int32_t) {}
 void teamSeasonChangeRoutine(CTeam&) {}

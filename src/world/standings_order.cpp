@@ -156,3 +156,8 @@ bool lessBySummaryPoints(const CTeam* a, const CTeam* b)
         return differenceA > differenceB;
     return sa.statCounters[TeamCounter::Goals] > sb.statCounters[TeamCounter::Goals];
 }
+
+bool LessByTopPlayersRating(const CTeam* a, const CTeam* b)
+{
+    return a->topPlayersRating > b->topPlayersRating;
+}

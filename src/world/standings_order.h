@@ -45,6 +45,8 @@ bool LessByStandingsPosition(const CTeam* a, const CTeam* b);
 bool LessByTeamFullName(const CTeam* a, const CTeam* b);
 bool LessByTeamSortValueDesc(const CTeam* a, const CTeam* b);
 bool LessByTeamSortValueAsc(const CTeam* a, const CTeam* b);
+// The higher top-players rating (CTeam::topPlayersRating as last set) first.
+bool LessByTopPlayersRating(const CTeam* a, const CTeam* b);
 
 // The tournament table of the summary counters (CTeam::summaryStatLine as last summed): points, wins, goal
 // difference, goals scored, all descending.

@@ -775,7 +775,23 @@ public:
     void UpdateExpiringContracts();
 
 public:
-    // --- Tournament duty (team_tournament_duty.cpp)
+    // --- Tournament duty, the upset achievement and the top-players rating (team_tournament_status.cpp)
+    // The end of the team's tournament run: with checkRunning nothing happens while the team still plays in a
+    // running tournament or qualifies for one still to start; then the national roster's players
+    // (nationalRoster) or all of the club's players are free of tournament duty again.
+    void ResetTournamentStatus(bool checkRunning, bool nationalRoster);
+    // Whether the team plays in the stage under way of a running tournament of its kind (club or national),
+    // or has qualified for one that starts today or later: the test behind checkRunning.
+    bool HasTournamentDuty() const;
+    // After this team, managed by a human, won a series against `loser`: the upset achievement when the loser
+    // stands better in this team's league table (computed anew).
+    void CheckUpsetAchievement(const CTeam* loser);
+    // The mean stored ability of the team's fifteen best players as nobody's scouts see them; 0 without players.
+    double GetTopPlayersRating() const;
+    double topPlayersRating = 0.0;  // not stored: set where teams are ranked by LessByTopPlayersRating
+
+public:
+    // --- What a tournament's start asks of a team (team_tournament_duty.cpp)
     // Appends, in g_PlayerList order, every player eligible for this national team in the tournament: age limit,
     // national pool (the World Cup's own rules), and his club's release rule for the tournament's category.
     // nationsWithOwnTeam: the nations of the tournament's participants. Nothing without a tournament.

@@ -4,7 +4,6 @@
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "news/achievements.h"
-#include "sim/pending_league_steps.h"
 #include "world/game_settings.h"
 #include "world/nation.h"
 #include "world/personal.h"
@@ -29,10 +28,10 @@ void releaseTeam(CTeam* team, bool nationalTeam)
     if (!team)
         return;
     if (!nationalTeam) {
-        resetTeamTournamentStatus(*team, true, false);
+        team->ResetTournamentStatus(true, false);
         return;
     }
-    resetTeamTournamentStatus(*team, false, true);
+    team->ResetTournamentStatus(false, true);
     team->nationalRoster.clear();
     team->ClearLines();
 }

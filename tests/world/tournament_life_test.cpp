@@ -66,7 +66,7 @@ protected:
         g_GameSettings = &settings;
         settings.challenge_mode = true;
         defineAchievements();
-        g_PendingAchievements.clear();
+        g_NewAchievementQueue.clear();
         g_PendingChallengeEvents.clear();
         g_TournamentTableServices.participants = nationalParticipants;
     }
@@ -84,7 +84,7 @@ protected:
         g_CurrentManagerIndex = -1;
         qDeleteAll(g_AchievementList);
         g_AchievementList.clear();
-        g_PendingAchievements.clear();
+        g_NewAchievementQueue.clear();
         g_PendingChallengeEvents.clear();
         g_GameSettings = previousSettings;
         g_DATABASE = previousDatabase;
@@ -263,7 +263,7 @@ TEST_F(OlympicEnd, TheEndReleasesTheMedallistsAndGivesTheManagersMedal)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         defineAchievements();
-        g_PendingAchievements.clear();
+        g_NewAchievementQueue.clear();
         t->m_bActive = true;
         decide(c.gold, c.silver, c.bronze, c.fourth);
         t->advanceTournament();
@@ -274,9 +274,9 @@ TEST_F(OlympicEnd, TheEndReleasesTheMedallistsAndGivesTheManagersMedal)
             EXPECT_FALSE(hasLines(*team));
         }
         if (c.slot < 0) {
-            EXPECT_TRUE(g_PendingAchievements.isEmpty());
+            EXPECT_TRUE(g_NewAchievementQueue.isEmpty());
         } else {
-            EXPECT_EQ(g_PendingAchievements, QList<int32_t>{c.slot});
+            EXPECT_EQ(g_NewAchievementQueue, QList<int32_t>{c.slot});
             EXPECT_TRUE(AchievementAt(c.slot)->achieved);
         }
         for (CTeam* team : qAsConst(g_NationalTeamList)) {
@@ -304,7 +304,7 @@ TEST_F(OlympicEnd, MedalsNeedChallengeModeANormalGameAndAManagedNationalTeam)
         t->m_bActive = true;
         decide(1, 0, 2, 3);
         t->advanceTournament();
-        EXPECT_TRUE(g_PendingAchievements.isEmpty());
+        EXPECT_TRUE(g_NewAchievementQueue.isEmpty());
         EXPECT_FALSE(AchievementAt(39)->achieved);
     }
     g_WorldState->game_mode = 0;
@@ -328,15 +328,15 @@ TEST_F(OlympicEnd, TheWinnerNewsNamesTheChampionAndTheRunnerUp)
 TEST(GrantAchievement, FiresOnceAndOnlyForASlotTheListHolds)
 {
     defineAchievements();
-    g_PendingAchievements.clear();
+    g_NewAchievementQueue.clear();
     EXPECT_TRUE(GrantAchievement(39, QStringLiteral("ACHI_GOLD")));
     EXPECT_FALSE(GrantAchievement(39, QStringLiteral("ACHI_GOLD")));
     EXPECT_FALSE(GrantAchievement(g_AchievementList.size(), QStringLiteral("beyond")));
     EXPECT_FALSE(GrantAchievement(-1, QStringLiteral("before")));
-    EXPECT_EQ(g_PendingAchievements, QList<int32_t>{39});
+    EXPECT_EQ(g_NewAchievementQueue, QList<int32_t>{39});
     qDeleteAll(g_AchievementList);
     g_AchievementList.clear();
-    g_PendingAchievements.clear();
+    g_NewAchievementQueue.clear();
 }
 
 TEST_F(TournamentLife, TheChicagoChallengeCountsEveryStartButItsAchievementFiresOnce)
@@ -358,7 +358,7 @@ TEST_F(TournamentLife, TheChicagoChallengeCountsEveryStartButItsAchievementFires
 
     EXPECT_EQ(challenge.completed_count, 2);
     EXPECT_EQ(g_PendingChallengeEvents, (QList<int32_t>{6, 6}));
-    EXPECT_EQ(g_PendingAchievements, QList<int32_t>{62});
+    EXPECT_EQ(g_NewAchievementQueue, QList<int32_t>{62});
     settings.hist_challenge = nullptr;
     g_WorldState->game_mode = 0;
 }
