@@ -3,6 +3,7 @@
 #include "support/fixture_world.h"
 
 #include "database/database.h"
+#include "engine/tactic.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "news/achievements.h"
@@ -45,6 +46,8 @@ protected:
     {
         world.generateRosters();
         world.readyForGames();
+        for (CTactic* tactic : world.tactics)
+            tactic->style2 = 1;  // a tactic without a second style value is never chosen for a tournament
         for (int i = 0; i < 2; ++i) {
             auto* team = new CTeam;
             team->id = i;
@@ -298,7 +301,6 @@ TEST_F(OlympicEnd, MedalsNeedChallengeModeANormalGameAndAManagedNationalTeam)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         settings.challenge_mode = c.challenge;
-        world.league->m_iId = 0;
         g_WorldState->game_mode = c.mode;
         manager->nationalTeamId = c.nationalTeam;
         t->m_bActive = true;
@@ -446,6 +448,77 @@ TEST_F(TournamentLife, GoalieRotationKeepsALockedHumanTeamAndFollowsThePlayoffs)
               club->GetRankedGoalie(2)->GetPerceivedAbility(nullptr, nullptr));
     EXPECT_EQ(club->GetRankedGoalie(0), nullptr);
     EXPECT_EQ(club->GetRankedGoalie(99), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// A league playoff final of the fixture's league 0, won by club 0, whose general manager is the human.
+class PlayoffChampion : public TournamentLife
+{
+protected:
+    PlayoffChampion()
+    {
+        manager->nationalTeamId = -1;
+        manager->teamId = world.teams.at(0)->id;
+        world.teams.at(0)->generalManagerId = manager->id;
+        playoff = addTournament(26, QStringLiteral("Playoffs"));
+        playoff->m_iLeagueId = world.league->m_iId;
+        playoff->m_iFirstRound = ROUND_FINAL;
+        playoff->m_iCurrentRound = ROUND_FINAL;
+        playoff->m_bActive = true;
+        playoff->m_iSeriesFormat[3] = 4;
+        TournamentSeries final;
+        final.m_pTeam1 = world.teams.at(0);
+        final.m_pTeam2 = world.teams.at(1);
+        final.m_iWins1 = 4;
+        final.m_iWins2 = 2;
+        playoff->m_lRound0 = {final};
+        auto* game = new Game;
+        game->m_nHomeTeamId = 1;
+        game->m_nAwayTeamId = 0;
+        game->m_bPlayed = true;
+        playoff->m_lGames.append(game);
+    }
+    CTournament* playoff = nullptr;
+};
+
+TEST_F(PlayoffChampion, TheTitleGivesTheLeaguesAchievementOnceAndTheChampionNews)
+{
+    ASSERT_EQ(world.league->m_iId, 0);
+    EXPECT_TRUE(playoff->CheckRoundComplete());
+    EXPECT_EQ(g_NewAchievementQueue, QList<int32_t>{5});
+    EXPECT_TRUE(playoff->CheckRoundComplete());
+    EXPECT_EQ(g_NewAchievementQueue, QList<int32_t>{5});
+
+    int championNews = 0;
+    for (const Message* m : database.m_lMessages)
+        if (m && m->textId == 210) {
+            ++championNews;
+            EXPECT_EQ(m->teamIds[0], 0);
+            EXPECT_EQ(m->teamIds[1], 1);
+            EXPECT_EQ(m->leagueIds[0], 0);
+        }
+    EXPECT_EQ(championNews, 2);
+}
+
+TEST_F(PlayoffChampion, NoTitleAchievementInAHistoricalGameOrOutsideChallengeMode)
+{
+    g_WorldState->game_mode = 2;
+    EXPECT_TRUE(playoff->CheckRoundComplete());
+    g_WorldState->game_mode = 0;
+    settings.challenge_mode = false;
+    EXPECT_TRUE(playoff->CheckRoundComplete());
+    EXPECT_TRUE(g_NewAchievementQueue.isEmpty());
+}
+
+TEST_F(PlayoffChampion, AFinalWonAtTheEndFreesBothFinalistsWithoutNews)
+{
+    const int before = database.m_lMessages.size();
+    playoff->advanceTournament();
+    EXPECT_FALSE(playoff->m_bActive);
+    EXPECT_EQ(database.m_lMessages.size(), before);
 }
 
 }  // namespace
