@@ -791,6 +791,15 @@ public:
     double topPlayersRating = 0.0;  // not stored: set where teams are ranked by LessByTopPlayersRating
 
 public:
+    // Tournament tables (team_competition_records.cpp).
+    // Refills summaryStatLine with the sum of the competition records of a competition key (-1 any), kind (0
+    // any) and season (-1 any); a relegation round of type 92 adds the running season's results as well.
+    void SumCompetitionRecords(int32_t tournamentId, int kind, int season);
+    // The world-ranking position of the national team's nation in the current season year (1 the best); 0
+    // for a team without a nation.
+    uint16_t GetWorldRanking() const;
+
+public:
     // --- What a tournament's start asks of a team (team_tournament_duty.cpp)
     // Appends, in g_PlayerList order, every player eligible for this national team in the tournament: age limit,
     // national pool (the World Cup's own rules), and his club's release rule for the tournament's category.

@@ -282,6 +282,37 @@ public:
     void CalculateRatingLevels();
 
 public:
+    // --- Tournament tables, placings and look-ups (tournament_tables.cpp)
+    // The teams of group 1-8 (0: every participant) in table order, best first, for a season (0: the current
+    // one). Each team's summary counters are summed first for this competition's key and the season. Types 63
+    // and 64 break the last ties by their nations' world ranking; types 41, 45-50 and 65-69 with a rules record
+    // re-order teams level on points by the games among them. Any other group number gives an empty list.
+    void GetGroupTable(QList<CTeam*>& table, uint16_t group, uint16_t season) const;
+    // Column headers of a group table; the overtime and shootout columns only when the rules award points for
+    // those losses.
+    void GetGroupTableHeader(QList<QString>& headers, int32_t rulesIndex, uint16_t group) const;
+    // The third-placed team's id for a season: the winner of the bronze-medal series, or the third of the
+    // table of a round robin without a final; -1 while undecided or when the format has none.
+    int32_t GetThirdPlaceTeamId(uint16_t season) const;
+    // 1-4 from the final and the bronze-medal series, 5-8 the quarter-final losers and 9 on the others, both
+    // by the summary counters as they stand; 9999 for a team that is none of these.
+    uint16_t GetFinalPlacing(const CTeam* team) const;
+    // The team's seed in the first round by the seeding table of the type; 99 when the id names no team or
+    // the team has no seed.
+    int32_t GetTeamSeed(int32_t teamId) const;
+    // The edition of a competition that starts in the calendar year of today; null when there is none.
+    static CTournament* FindCurrentEdition(int32_t key);
+    // The national team of the nation of the first (second) host city; null when a link is missing.
+    CTeam* GetHostNationalTeam() const;
+    CTeam* GetSecondHostNationalTeam() const;
+    // The first unplayed game of today with the team at home or away; null when there is none.
+    Game* GetTodaysGame(int32_t teamId) const;
+    uint16_t GetGameCount() const { return uint16_t(m_lGames.size()); }
+    // The caller keeps the index in range.
+    Game* GetGame(int index) const { return m_lGames.at(index); }
+    QDate GetStartDate() const { return m_dateStart; }
+
+public:
     // --- Tournament life: start, end and their news (tournament_start.cpp, tournament_rounds.cpp,
     // news/tournament_news.cpp)
     // The news of the start with the host city and the teams by group.

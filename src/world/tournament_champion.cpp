@@ -39,9 +39,9 @@ int32_t seriesResult(const QList<TournamentSeries>& round, uint8_t format, bool 
     return idOf(firstWon != runnerUp ? series.m_pTeam1 : series.m_pTeam2);
 }
 
-uint16_t seedOf(const CTournament& tournament, const CTeam* team)
+int32_t seedOf(const CTournament& tournament, const CTeam* team)
 {
-    return g_TournamentTableServices.teamSeed ? g_TournamentTableServices.teamSeed(tournament, team) : uint16_t(99);
+    return tournament.GetTeamSeed(idOf(team));
 }
 
 }  // namespace
@@ -69,12 +69,10 @@ int32_t CTournament::GetChampion(bool runnerUp, int32_t season) const
     if (!m_lRound0.isEmpty())
         return seriesResult(m_lRound0, GetRoundFormat(ROUND_FINAL), runnerUp);
     if (HasGroupStage() && m_lGroup2.isEmpty() && m_lGroup3.isEmpty()) {
-        if (!g_TournamentTableServices.groupTable)
-            return -1;
         if (season < 0)
             season = g_WorldState ? g_WorldState->current_date.year() : 0;
         QList<CTeam*> table;
-        g_TournamentTableServices.groupTable(*this, table, 1, uint16_t(season));
+        GetGroupTable(table, 1, uint16_t(season));
         const int place = runnerUp ? 1 : 0;
         return place < table.size() ? idOf(table.at(place)) : -1;
     }

@@ -31,9 +31,9 @@ int32_t idOf(const CTeam* team)
     return team ? team->GetId() : -1;
 }
 
-uint16_t seedOf(const CTournament& tournament, const CTeam* team)
+int32_t seedOf(const CTournament& tournament, const CTeam* team)
 {
-    return g_TournamentTableServices.teamSeed ? g_TournamentTableServices.teamSeed(tournament, team) : uint16_t(99);
+    return tournament.GetTeamSeed(idOf(team));
 }
 
 // Champion of a knockout competition whose last round was the semi-finals: the better-seeded winner, the

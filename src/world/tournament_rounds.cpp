@@ -201,7 +201,7 @@ void CTournament::advanceTournament()
             for (QList<CTeam*>* group : {&m_lGroup1, &m_lGroup2, &m_lGroup3}) {
                 for (CTeam* team : qAsConst(*group))
                     if (team)
-                        team->SumCompetitionRecords(m_iKey, year);
+                        team->SumCompetitionRecords(m_iKey, 0, year);
                 std::stable_sort(group->begin(), group->end(), lessBySummaryPoints);
             }
             PostTournamentOverNews();

@@ -5,6 +5,7 @@
 
 namespace {
 
+using rkv_test::addCompetitionRecord;
 using rkv_test::makeSeries;
 using rkv_test::TournamentWorld;
 
@@ -53,42 +54,44 @@ TEST(TournamentChampion, FinalOrQuarterFinalSeriesByFormat)
 TEST(TournamentChampion, TwoSemiFinalWinnersAreRankedBySeed)
 {
     TournamentWorld world;
-    ServicesGuard guard;
     CTournament* t = TournamentWorld::addTournament(30);
     t->m_iSeriesFormat[2] = 2;  // round 1: best of three
     t->m_lRound1 << makeSeries(TournamentWorld::club(1), TournamentWorld::club(2), 2, 1)
                  << makeSeries(TournamentWorld::club(3), TournamentWorld::club(4), 1, 1);
     EXPECT_EQ(t->GetChampion(), -1);  // second series undecided
     t->m_lRound1[1].m_iWins2 = 2;
-    // Without seeds both are equal: the winner of the first series is the champion.
+    // The first round is the final, which holds nobody: without seeds the winner of the first series is the
+    // champion.
     EXPECT_EQ(t->GetChampion(), 1);
     EXPECT_EQ(t->GetChampion(true), 4);
-    g_TournamentTableServices.teamSeed = [](const CTournament&, const CTeam* team) {
-        return uint16_t(team->id == 4 ? 1 : 2);
-    };
+    // Seeded from the semi-finals (1 v 4, 2 v 3): club 4 carries seed 3, club 2 seed 4, so when club 2 wins
+    // the first series the winner of the second is the champion.
+    t->m_iFirstRound = ROUND_SEMI_FINALS;
+    t->m_lRound1[0].m_iWins1 = 1;
+    t->m_lRound1[0].m_iWins2 = 2;
     EXPECT_EQ(t->GetChampion(), 4);
-    EXPECT_EQ(t->GetChampion(true), 1);
+    EXPECT_EQ(t->GetChampion(true), 2);
 }
 
 TEST(TournamentChampion, GroupStageWithoutFinalRanksGroupOne)
 {
     TournamentWorld world;
-    ServicesGuard guard;
-    CTournament* t = TournamentWorld::addTournament(38);
+    CTournament* t = TournamentWorld::addTournament(38, 7);
     t->m_iFirstRound = ROUND_GROUP_STAGE;
-    EXPECT_EQ(t->GetChampion(), -1);  // no table provider
-    static int seasonAsked = 0;
-    g_TournamentTableServices.groupTable = [](const CTournament&, QList<CTeam*>& table, uint16_t group,
-                                              uint16_t season) {
-        seasonAsked = season;
-        table.clear();
-        if (group == 1)
-            table << TournamentWorld::club(5) << TournamentWorld::club(3);
-    };
+    EXPECT_EQ(t->GetChampion(), -1);  // nobody in group 1
+    t->m_lGroup1 << TournamentWorld::club(3) << TournamentWorld::club(5);
+    addCompetitionRecord(TournamentWorld::club(3), 7, 2020, 4);
+    addCompetitionRecord(TournamentWorld::club(5), 7, 2020, 6);
+    addCompetitionRecord(TournamentWorld::club(3), 7, 2018, 2);
+    addCompetitionRecord(TournamentWorld::club(5), 7, 2018, 9);
+    addCompetitionRecord(TournamentWorld::club(3), 8, 2020, 50);  // another competition
+    // The current season's table ranks club 5 first; 2018's ranks club 3 second.
     EXPECT_EQ(t->GetChampion(), 5);
-    EXPECT_EQ(seasonAsked, 2020);
+    EXPECT_EQ(t->GetChampion(true), 3);
     EXPECT_EQ(t->GetChampion(true, 2018), 3);
-    EXPECT_EQ(seasonAsked, 2018);
+    addCompetitionRecord(TournamentWorld::club(3), 7, 2018, 10);
+    EXPECT_EQ(t->GetChampion(false, 2018), 3);
+    EXPECT_EQ(t->GetChampion(), 5);
     t->m_lGroup2.append(TournamentWorld::club(6));  // a second group: no champion without a final
     EXPECT_EQ(t->GetChampion(), -1);
 }

@@ -2,7 +2,12 @@
 #pragma once
 
 #include "foundation/globals.h"
+#include "support/mini_world.h"
 #include "world/award.h"
+#include "world/city.h"
+#include "world/nation.h"
+#include "world/region.h"
+#include "world/state.h"
 #include "world/game.h"
 #include "world/team.h"
 #include "world/tournament.h"
@@ -84,6 +89,100 @@ private:
 
     WorldState* m_previousWorldState;
 };
+
+// A world of national teams only, each of a nation of its own (with a state and a city) that belongs to the
+// "IIHF members" region, so that the world ranking counts it. Nations rank by the points given to addTeam:
+// distinct points give distinct positions, more points a better one. The geography is emptied on leaving.
+class NationalTeamWorld : public TournamentWorld
+{
+public:
+    explicit NationalTeamWorld(const QDate& today = QDate(2020, 7, 1)) : TournamentWorld(0, 0, today)
+    {
+        auto* region = new Region;
+        region->id = 1;
+        region->name = QStringLiteral("IIHF members");
+        g_RegionList.append(region);
+    }
+    ~NationalTeamWorld() { clearGeography(); }
+
+    // Appends a national team of a new nation with ranking points in the current year.
+    CTeam* addTeam(const QString& nationName, uint16_t rankingPoints, uint16_t ageLimit = 99, int32_t division = -1)
+    {
+        auto* nation = new Nation;
+        nation->index = g_NationList.size();
+        nation->id = 100 + nation->index;
+        nation->name = nationName;
+        nation->results.append(NationResult{rankingPoints, uint16_t(m_worldState.current_year), false, -1});
+        g_NationList.append(nation);
+        g_RegionList.first()->nations.append(nation);
+        auto* state = new State;
+        state->id = nation->id;
+        state->nationIndex = nation->index;
+        g_StateList.append(state);
+        auto* city = new City;
+        city->index = g_CityList.size();
+        city->id = nation->id;
+        city->stateIndex = g_StateList.size() - 1;
+        g_CityList.append(city);
+        nation->cities.append(city);
+        return addTeamOf(nation, ageLimit, division);
+    }
+
+    // Appends another national team (a junior one, say) of an existing nation.
+    CTeam* addTeamOf(const Nation* nation, uint16_t ageLimit, int32_t division)
+    {
+        auto* team = new CTeam;
+        team->id = g_NationalTeamList.size();
+        team->teamType = TEAM_TYPE_NATIONAL;
+        team->nationId = uint16_t(nation->index);
+        team->cityId = nation->cities.isEmpty() ? -1 : nation->cities.first()->index;
+        team->name = nation->name;
+        team->ageLimit = ageLimit;
+        team->nationalTeamCategory = division;
+        g_NationalTeamList.append(team);
+        return team;
+    }
+
+    // n senior teams named "N0", "N1", ... ranked in that order (N0 the best).
+    QList<CTeam*> addRankedTeams(int n, int32_t division = -1, const QString& prefix = QStringLiteral("N"))
+    {
+        QList<CTeam*> teams;
+        for (int i = 0; i < n; ++i)
+            teams << addTeam(prefix + QString::number(i), uint16_t(5000 - 10 * (g_NationList.size())), 99, division);
+        return teams;
+    }
+};
+
+// A played game of a tournament between two teams of its list.
+inline Game* addPlayedGame(CTournament& tournament, const CTeam* home, const CTeam* away, uint16_t homeGoals,
+                           uint16_t awayGoals)
+{
+    auto* game = new Game;
+    game->m_nHomeTeamId = uint16_t(home->id);
+    game->m_nAwayTeamId = uint16_t(away->id);
+    game->m_nHomeGoals = homeGoals;
+    game->m_nAwayGoals = awayGoals;
+    game->m_bPlayed = true;
+    tournament.m_lGames.append(game);
+    return game;
+}
+
+// Gives a team a competition record for a key and season with the counters the tables read.
+inline TeamStatLine* addCompetitionRecord(CTeam* team, int32_t key, uint16_t season, uint16_t points,
+                                          uint16_t wins = 0, uint16_t goals = 0, uint16_t against = 0,
+                                          uint16_t kind = 10)
+{
+    auto* record = new TeamStatLine;
+    record->kind = kind;
+    record->tournamentId = key;
+    record->season = season;
+    record->points = points;
+    record->regulationWins = wins;
+    record->statCounters[0] = goals;
+    record->statCounters[1] = against;
+    team->competitionRecords.append(record);
+    return record;
+}
 
 inline TournamentSeries makeSeries(CTeam* team1, CTeam* team2, uint8_t wins1 = 0, uint8_t wins2 = 0)
 {
