@@ -10,6 +10,7 @@
 #include "news/message.h"
 #include "news/tournament_news.h"
 #include "world/city.h"
+#include "world/game.h"
 #include "world/game_settings.h"
 #include "world/hist_challenges.h"
 #include "world/league.h"
@@ -387,7 +388,9 @@ TEST_F(TournamentLife, CandidatesFollowThePoolTheAgeLimitAndTheClubsRelease)
 
     // A playable league that releases nobody for the world championship keeps its players.
     world.league->m_bPlayable = true;
-    world.league->m_lLeagueOptions = QList<uint16_t>(10, 0);
+    world.league->m_lLeagueOptions.clear();
+    for (int i = 0; i < 10; ++i)
+        world.league->m_lLeagueOptions.append(0);
     world.league->m_lLeagueOptions[0] = 2;
     QList<CPlayer*> kept;
     canada->GetNationalTeamCandidates(kept, {}, t);
@@ -412,9 +415,11 @@ TEST_F(TournamentLife, CandidatesFollowThePoolTheAgeLimitAndTheClubsRelease)
     junior.GetNationalTeamCandidates(juniors, {}, t);
     for (const CPlayer* player : juniors)
         EXPECT_LE(g_WorldState->current_date.year() - player->birthDate.year(), 20);
-    for (const CPlayer* player : all)
-        if (g_WorldState->current_date.year() - player->birthDate.year() <= 20)
+    for (const CPlayer* player : all) {
+        if (g_WorldState->current_date.year() - player->birthDate.year() <= 20) {
             EXPECT_TRUE(juniors.contains(const_cast<CPlayer*>(player)));
+        }
+    }
 
     QList<CPlayer*> none;
     canada->GetNationalTeamCandidates(none, {}, nullptr);
