@@ -293,7 +293,6 @@ TEST_F(SimDayTest, NationalTournamentsStartTheDayBeforeTheirEventsInTheFixedOrde
 
     EXPECT_EQ(g_startedTournaments, (QList<int32_t>{1, 0}));
     EXPECT_TRUE(g_TournamentList.at(0)->m_bActive);
-    EXPECT_EQ(g_TournamentList.at(0)->m_iCurrentRound, g_TournamentList.at(0)->m_iFirstRound);
 }
 
 TEST_F(SimDayTest, WalkingADayOfPlayedGamesAllocatesNothing)

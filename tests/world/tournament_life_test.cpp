@@ -195,7 +195,7 @@ TEST_F(TournamentLife, StartNewsListsTheGroupsThatHoldTeams)
         SCOPED_TRACE(c.name);
         qDeleteAll(database.m_lMessages);
         database.m_lMessages.clear();
-        CTournament* t = addTournament(65, QStringLiteral("Karjala Cup 2020"));
+        CTournament* t = addTournament(65, QStringLiteral("2020 Karjala Cup"));
         QList<CTeam*>* groups[3] = {&t->m_lGroup1, &t->m_lGroup2, &t->m_lGroup3};
         for (int g = 0; g < c.groups; ++g)
             groups[g]->append(g_NationalTeamList.at(g % 2));
@@ -318,12 +318,12 @@ TEST_F(OlympicEnd, TheWinnerNewsNamesTheChampionAndTheRunnerUp)
     t->m_iSeriesFormat[3] = 0;  // no final series: the plain text of the program
     decide(1, 0, 2, 3);
     t->advanceTournament();
-    const Message* news = messageTitled(QStringLiteral("Sweden Wins Olympic Games"));
+    const Message* news = messageTitled(QStringLiteral("Sweden Wins %1").arg(t->GetNameWithoutYear()));
     ASSERT_NE(news, nullptr);
     EXPECT_EQ(news->teamIds[0], 1);
     EXPECT_EQ(news->teamIds[1], 0);
     EXPECT_EQ(news->teamListKind, 2);
-    EXPECT_TRUE(news->GetBody().contains(QStringLiteral("is the winner of the %1 Olympic Games.").arg(g_WorldState->current_date.year())));
+    EXPECT_TRUE(news->GetBody().contains(QStringLiteral("is the winner of the %1 %2.").arg(QString::number(g_WorldState->current_date.year()), t->GetNameWithoutYear())));
 }
 
 // ---- achievements
