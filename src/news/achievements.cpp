@@ -157,7 +157,7 @@ CAchievements* AchievementAt(int32_t position)
     return position >= 0 && position < g_AchievementList.size() ? g_AchievementList.at(position) : nullptr;
 }
 
-bool EarnAchievement(int32_t position, const QString& traceKey)
+bool GrantAchievement(int32_t position, const QString& traceKey)
 {
     CAchievements* achievement = AchievementAt(position);
     if (!achievement || achievement->achieved)

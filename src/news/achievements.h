@@ -45,9 +45,9 @@ void defineAchievements();
 // The achievement in that slot of g_AchievementList; null outside the list (a file of an older build can
 // hold fewer).
 CAchievements* AchievementAt(int32_t position);
-// Marks the achievement in that slot earned and queues it for the user, with the trace line traceKey while
-// the trace log is on. False, and nothing changes, when the slot is empty or was earned before.
-bool EarnAchievement(int32_t position, const QString& traceKey);
+// Marks the achievement in that slot reached and queues it for the notice (g_NewAchievementQueue), with a
+// trace line naming its key; false, changing nothing, when the slot is missing or was reached before.
+bool GrantAchievement(int32_t position, const QString& traceKey);
 
 // The record version written into "achievements.dat".
 constexpr int32_t kAchievementFileVersion = 1;

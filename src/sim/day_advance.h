@@ -56,6 +56,10 @@ void dayWorldRoutines(DayContext& day);                // the world-wide dated r
 void dayChangeOfSeason(DayContext& day);               // on the free-agent filing date of the first league
 void dayEnd(DayContext& day);                          // the date moves on; autosave
 
+// Every day: each national-team tournament whose start event lies tomorrow starts now, in the fixed order of
+// the event types (national_tournament_start.cpp).
+void startNationalTournaments();
+
 // Whether the "Auto-Save Frequency" setting (0 daily, 1 weekly, 2 monthly, 3 yearly, anything else never)
 // asks for a save after simulating `today`.
 bool autosaveDue(uint16_t frequency, const QDate& today);

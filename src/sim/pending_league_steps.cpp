@@ -27,8 +27,6 @@ void addPlayerStatusEntry(CPlayer&, uint16_t) {}
 void resetPlayerPostseasonCounter(CPlayer&) {}
 // Retiring a player.
 void retirePlayer(CPlayer&) {}
-// The computer's goalie rotation.
-void chooseGoalieRotation(CTeam&) {}
 // Where a free agent signs when the leagues are offered him.
 void offerFreeAgentToLeagues(CPlayer&) {}
 // The club, staff and owner routines of the change of season.

@@ -19,8 +19,6 @@ void addPlayerStatusEntry(CPlayer& player, uint16_t kind);
 void resetPlayerPostseasonCounter(CPlayer& player);
 // Retires the player.
 void retirePlayer(CPlayer& player);
-// The computer chooses the club's goalie rotation.
-void chooseGoalieRotation(CTeam& team);
 // The club's players are free of tournament duty again unless it still plays in a running tournament.
 void resetTeamTournamentStatus(CTeam& team, bool checkRunning, bool nationalRoster);
 // A free agent offered to the leagues (each with its number of active teams in m_iWorkValue) signs where

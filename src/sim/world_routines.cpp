@@ -78,7 +78,7 @@ void checkCenturyOfFutility(DayContext& day)
     }
     const bool earned = lastTitle < 0 ? records.size() == 99 : records.size() - lastTitle == 99;
     if (earned)
-        EarnAchievement(29, QStringLiteral("ACHI_CENTURY_OF_FUTILITY"));
+        GrantAchievement(29, QStringLiteral("ACHI_CENTURY_OF_FUTILITY"));
 }
 
 // 30 June: a human national-team manager whose nation fell in the world ranking may lose the post.
@@ -106,7 +106,9 @@ void reviewNationalTeamManagers(DayContext& day)
     }
 }
 
-void runNationalTeamTournaments(DayContext& day)
+// National teams: the managers' review of 30 June. The job offers of 1 July and the replacement of injured
+// goalies during a tournament come with their routines.
+void runNationalTeams(DayContext& day)
 {
     if (g_NationalTeamList.isEmpty())
         return;
@@ -214,8 +216,9 @@ void dayWorldRoutines(DayContext& day)
     placeYouthOfTheDay(day);
     fillPlayableLeagueRosters(day);
     runSigningQueue(day);
-    runNationalTeamTournaments(day);
+    startNationalTournaments();
     checkCenturyOfFutility(day);
+    runNationalTeams(day);
     resetClubDailyFields(day);
     changeNationalities(day);
     countDownAcceptedTradeOffers(day);

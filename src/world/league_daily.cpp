@@ -112,7 +112,7 @@ void CLeague::StartPreseason()
         if (!team || !team->active || team->GetLeagueId() != m_iId)
             continue;
         if (!team->IsHumanControlled() || team->IsAiControlled(0) || computerForAll)
-            chooseGoalieRotation(*team);
+            team->KiChooseGoalieRotation();
     }
     raiseStoryline(20, this);
 }

@@ -812,6 +812,24 @@ public:
     // The world-ranking position of the national team's nation in the current season year (1 the best); 0
     // for a team without a nation.
     uint16_t GetWorldRanking() const;
+
+public:
+    // --- What a tournament's start asks of a team (team_tournament_duty.cpp)
+    // Appends, in g_PlayerList order, every player eligible for this national team in the tournament: age limit,
+    // national pool (the World Cup's own rules), and his club's release rule for the tournament's category.
+    // nationsWithOwnTeam: the nations of the tournament's participants. Nothing without a tournament.
+    void GetNationalTeamCandidates(QList<CPlayer*>& candidates, QList<Nation*> nationsWithOwnTeam,
+                                   const CTournament* tournament) const;
+    // Draws the four tactics for a tournament among the five best of each kind by the team's style weights.
+    void ChooseTournamentTactics();
+    // The n-th best goalie (from 1) of the organisation by perceived ability; null when there is none.
+    CPlayer* GetRankedGoalie(uint16_t n) const;
+    // Draws the seven goalie-rotation weights, unless a human team has locked them.
+    void KiChooseGoalieRotation();
+    // Picks the national team's tournament roster from the candidates around its offence and defence tactics
+    // (four forward lines, three pairs, a spare forward and defenceman, three goalies), calls the players up
+    // and names the captains (engine/national_roster.cpp).
+    void KiSelectNationalTeamRoster(QList<CPlayer*> candidates);
 };
 
 // The stars of a rating with the letter of the viewing team's scouting report on the player (none without a

@@ -471,6 +471,19 @@ private:
     void DivisionStart(int32_t division, bool byRanking, const char* routineName);
     void FourNationCup(const char* const* nationNames, const char* routineName);
     void YouthCupStart(uint16_t ageLimit, const char* lastNation, const char* routineName);
+
+public:
+    // --- Tournament life: start, end and their news (tournament_start.cpp, tournament_rounds.cpp,
+    // news/tournament_news.cpp)
+    // The news of the start with the host city and the teams by group.
+    void PostTournamentStartNews();
+    // The news of a three-group qualification's end naming the group winners (groups in their final order).
+    void PostTournamentOverNews();
+    // The news of a national-team tournament's winner; nothing while the winner is undecided.
+    void PostWinnerNews();
+    // The national-team part of the start: each computer-run participant gets its tactics, its national
+    // roster from its candidates and its lines; a human-run one of the World Cup gets the roster letter.
+    void PrepareNationalTeams();
 };
 
 // Look-ups that the tournament tables, seeding and qualification code provide; each is installed by that code.

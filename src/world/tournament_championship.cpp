@@ -3,13 +3,19 @@
 
 #include "app/trace_log.h"
 #include "database/league_event_calendar.h"
+#include "database/database.h"
 #include "foundation/globals.h"
+#include "news/achievements.h"
+#include "news/storyline.h"
+#include "news/tournament_news.h"
 #include "world/game_settings.h"
 #include "world/hist_challenges.h"
 #include "world/league.h"
 #include "world/league_event.h"
 #include "world/league_rules.h"
+#include "world/nation.h"
 #include "world/personal.h"
+#include "world/stat_lines.h"
 #include "world/team.h"
 #include "world/world_state.h"
 
@@ -51,28 +57,29 @@ struct ChallengeRow
     ChallengeRule rule;
     int titles;
     const char* key;
+    const char* achievementKey;  // of slot 56 + id
 };
 
 const ChallengeRow kChallengeRows[] = {
-    {0, ChallengeRule::BySeason, 0, "HC_ANAHEIM"},
-    {2, ChallengeRule::TitlesAtLeast, 3, "HC_BOSTON"},
-    {3, ChallengeRule::BySeason, 0, "HC_BUFFALO"},
-    {4, ChallengeRule::AheadOfEdmonton, 0, "HC_CALGARY"},
-    {5, ChallengeRule::HundredPoints, 0, "HC_CAROLINA"},
-    {7, ChallengeRule::BySeason, 0, "HC_COLORADO"},
-    {9, ChallengeRule::BySeason, 0, "HC_DALLAS"},
-    {10, ChallengeRule::TitlesAtLeast, 3, "HC_DETROIT"},
-    {11, ChallengeRule::TitlesExactly, 5, "HC_EDMONTON"},
-    {13, ChallengeRule::BySeason, 0, "HC_LOS_ANGELES"},
-    {15, ChallengeRule::TitlesExactly, 5, "HC_MONTREAL"},
-    {17, ChallengeRule::BySeason, 0, "HC_NEW_JERSEY"},
-    {18, ChallengeRule::BySeason, 0, "HC_ISLANDERS"},
-    {19, ChallengeRule::BySeason, 0, "HC_RANGERS"},
-    {20, ChallengeRule::BySeason, 0, "HC_OTTAWA"},
-    {21, ChallengeRule::BySeason, 0, "HC_PHILADELPHIA"},
-    {22, ChallengeRule::TitlesAtLeast, 3, "HC_PITTSBURGH"},
-    {25, ChallengeRule::BySeason, 0, "HC_TAMPA_BAY"},
-    {26, ChallengeRule::TitlesAtLeast, 6, "HC_TORONTO"},
+    {0, ChallengeRule::BySeason, 0, "HC_ANAHEIM", "ACHI_ANAHEIM_2002"},
+    {2, ChallengeRule::TitlesAtLeast, 3, "HC_BOSTON", "ACHI_BOSTON_1969"},
+    {3, ChallengeRule::BySeason, 0, "HC_BUFFALO", "ACHI_BUFFALO_1970"},
+    {4, ChallengeRule::AheadOfEdmonton, 0, "HC_CALGARY", "ACHI_CALGARY_1988"},
+    {5, ChallengeRule::HundredPoints, 0, "HC_CAROLINA", "ACHI_CAROLINA_2005"},
+    {7, ChallengeRule::BySeason, 0, "HC_COLORADO", "ACHI_COLORADO_1995"},
+    {9, ChallengeRule::BySeason, 0, "HC_DALLAS", "ACHI_DALLAS_1995"},
+    {10, ChallengeRule::TitlesAtLeast, 3, "HC_DETROIT", "ACHI_DETROIT_1983"},
+    {11, ChallengeRule::TitlesExactly, 5, "HC_EDMONTON", "ACHI_EDMONTON_1983"},
+    {13, ChallengeRule::BySeason, 0, "HC_LOS_ANGELES", "ACHI_LOS_ANGELES"},
+    {15, ChallengeRule::TitlesExactly, 5, "HC_MONTREAL", "ACHI_MONTREAL_1955"},
+    {17, ChallengeRule::BySeason, 0, "HC_NEW_JERSEY", "ACHI_NEW_JERSEY_1982"},
+    {18, ChallengeRule::BySeason, 0, "HC_ISLANDERS", "ACHI_ISLANDERS_1983"},
+    {19, ChallengeRule::BySeason, 0, "HC_RANGERS", "ACHI_RANGERS_1985"},
+    {20, ChallengeRule::BySeason, 0, "HC_OTTAWA", "ACHI_OTTAWA_1996"},
+    {21, ChallengeRule::BySeason, 0, "HC_PHILADELPHIA", "ACHI_PHILADELPHIA_1967"},
+    {22, ChallengeRule::TitlesAtLeast, 3, "HC_PITTSBURGH", "ACHI_PITTSBURGH_1990"},
+    {25, ChallengeRule::BySeason, 0, "HC_TAMPA_BAY", "ACHI_TAMPA_BAY_1992"},
+    {26, ChallengeRule::TitlesAtLeast, 6, "HC_TORONTO", "ACHI_TORONTO_1939"},
 };
 
 int countTitles(const CTeam& team, const CHistChallenges& challenge)
@@ -124,8 +131,99 @@ void checkHistoricalChallenge(CTeam& champion, const CPersonal& manager)
         g_PendingChallengeEvents.append(challenge->id);
         if (g_trace_mode)
             writeTraceLine(QString::fromLatin1(row.key));
-        // The challenge's achievement (slot 56 + id) follows once the achievement records exist.
+        GrantAchievement(56 + challenge->id, QString::fromLatin1(row.achievementKey));
     }
+}
+
+struct ChampionshipRow
+{
+    int32_t chooser;  // the tournament type for 38 and 81, else the champion's league id
+    int32_t slot;
+    const char* key;
+};
+
+const ChampionshipRow kChampionshipRows[] = {
+    {38, 9, "ACHI_JUNIOR_SUPREMACY"},      {81, 54, "ACHI_EUROCHAMPIONS"},
+    {0, 5, "ACHI_THE_PINNACLE"},           {1, 10, "ACHI_THE_OTHER_CALDER"},
+    {2, 13, "ACHI_POYEKHALI"},             {3, 17, "ACHI_KANADA_MALJA"},
+    {4, 15, "ACHI_SVENSKA_MASTARE"},       {5, 20, "ACHI_CZECH_THIS_OUT"},
+    {6, 21, "ACHI_GESUNDHEIT"},            {7, 23, "ACHI_VICTORY_KNOCKS"},
+    {8, 51, "ACHI_SLOVAL_SUPREMACY"},      {9, 24, "ACHI_THE_ELITE_OF_THE_ELITE"},
+    {10, 11, "ACHI_AA_CUP"},               {11, 7, "ACHI_BEST_IN_ONTARIO"},
+    {12, 6, "ACHI_BEST_IN_THE_WEST"},      {13, 8, "ACHI_BEAST_IN_THE_EAST"},
+    {16, 22, "ACHI_TRIOMPHANT"},           {20, 52, "ACHI_POLISH_THE_TROPHY"},
+    {22, 50, "ACHI_ALPINE_ACCOMPLISHMENT"}, {23, 49, "ACHI_MINSK_MASTERPIECE"},
+    {24, 53, "ACHI_HOCKEY_IS_METAL"},      {32, 12, "ACHI_FEDERAL_EXPRESS"},
+    {33, 48, "ACHI_SOUTHERN_STARS"},       {54, 14, "ACHI_SUPREME_VICTORY"},
+    {59, 18, "ACHI_BEST_OF_THE_REST"},     {128, 19, "ACHI_UP_TO_THE_SECOND"},
+    {134, 25, "ACHI_EASTERN_STARS"},       {193, 47, "ACHI_FIGHTING_TO_THE_TOP"},
+};
+
+// Five titles in a row with the same club and league: this one and one in each of the four seasons before.
+bool isDynasty(const CPersonal& manager, const CTeam& champion, int32_t seasonYear)
+{
+    for (int back = 1; back <= 4; ++back) {
+        bool found = false;
+        for (const StaffSeasonRecord* record : manager.seasonRecords)
+            if (record && record->champion && record->leagueId == champion.GetLeagueId() &&
+                record->teamId == champion.GetId() && int32_t(record->year) == seasonYear - back)
+                found = true;
+        if (!found)
+            return false;
+    }
+    return true;
+}
+
+// The championship achievements of a human manager in a normal game played in challenge mode.
+void checkChampionshipAchievements(const CTournament& tournament, const CTeam& champion, const CPersonal& manager)
+{
+    if (!g_GameSettings || !g_GameSettings->challenge_mode || !g_WorldState || g_WorldState->game_mode != 0 ||
+        !manager.humanManager || !leagueAt(champion.GetLeagueId()))
+        return;
+    const bool byType = tournament.m_iType == 38 || tournament.m_iType == 81;
+    const int32_t chooser = byType ? tournament.m_iType : champion.GetLeagueId();
+    for (const ChampionshipRow& row : kChampionshipRows) {
+        const bool typeRow = row.slot == 9 || row.slot == 54;
+        if (typeRow != byType || row.chooser != chooser)
+            continue;
+        GrantAchievement(row.slot, QString::fromLatin1(row.key));
+        const int year = g_WorldState->current_date.year();
+        if (!byType && chooser == 0) {
+            const QString name = champion.GetFullName();
+            if ((name == QLatin1String("Montreal Canadiens") && year == 2019) ||
+                (name == QLatin1String("Toronto Maple Leafs") && year == 2018))
+                GrantAchievement(35, QStringLiteral("ACHI_CENTENNIAL_CUP"));
+        }
+        if (!byType && chooser == 2) {
+            const Nation* nation = champion.GetNation();
+            if (nation && nation->GetName() != QLatin1String("Russia"))
+                GrantAchievement(33, QStringLiteral("ACHI_THE_OUTSIDERS"));
+        }
+        break;
+    }
+    const CAchievements* dynasty = AchievementAt(44);
+    if (dynasty && !dynasty->achieved && isDynasty(manager, champion, g_WorldState->current_year))
+        GrantAchievement(44, QStringLiteral("ACHI_REAL_DYNASTY"));
+}
+
+// The staff member's two season records of this title (the competition's and the league's) are marked won.
+void markTitle(const CTournament& tournament, const CTeam& champion, int32_t staffId)
+{
+    const CPersonal* person = staffId >= 0 && staffId < g_PersonalList.size() ? g_PersonalList.at(staffId) : nullptr;
+    if (!person || !g_WorldState)
+        return;
+    const int32_t season = g_WorldState->current_year;
+    if (StaffSeasonRecord* record = person->FindSeasonRecord(9999, tournament.m_iId, champion.GetId(), season, 5))
+        record->champion = true;
+    if (StaffSeasonRecord* record = person->FindSeasonRecord(champion.GetLeagueId(), -1, champion.GetId(), season, 1))
+        record->champion = true;
+}
+
+QString seriesResultText(const TournamentSeries& series)
+{
+    const bool firstWon = series.Winner() == series.m_pTeam1;
+    return QStringLiteral("%1 - %2").arg(QString::number(firstWon ? series.m_iWins1 : series.m_iWins2),
+                                         QString::number(firstWon ? series.m_iWins2 : series.m_iWins1));
 }
 
 // The league's next trading and transfer deadlines, once this year's have passed into the past season.
@@ -169,21 +267,48 @@ bool CTournament::CheckRoundComplete()
         }
     }
 
-    // A competition ending with its semi-finals decides the league's playoff-end awards in round 1, and the
-    // pre-relegation round posts only the news of its final: both wait for the award and news code.
-    if (r == ROUND_FINAL && complete && m_iType != 31 && placementDecided) {
-        CTeam* champion = m_lRound0.isEmpty() && !m_lRound1.isEmpty() ? semiFinalChampion(*this)
-                          : m_lRound0.isEmpty()                        ? nullptr
-                                                                       : m_lRound0.first().Winner();
+    // A competition ending with its semi-finals decides the league's playoff-end awards in round 1, which the
+    // award code computes.
+    if (r == ROUND_FINAL && complete && m_iType == 31) {
+        if (!m_lRound0.isEmpty() && !m_lGames.isEmpty()) {
+            const TournamentSeries& final = m_lRound0.first();
+            CTeam* winner = final.m_iWins1 < needed ? final.m_pTeam2 : final.m_pTeam1;
+            if (winner)
+                PostChampionNews(this, seriesResultText(final), winner, m_lGames.last());
+        }
+    } else if (r == ROUND_FINAL && complete && placementDecided) {
+        const bool semiFinalsLast = m_lRound0.isEmpty() && !m_lRound1.isEmpty();
+        CTeam* champion = semiFinalsLast ? semiFinalChampion(*this) : m_lRound0.isEmpty() ? nullptr : m_lRound0.first().Winner();
         if (champion && !m_lGames.isEmpty() && !IsNationalTeamTournament()) {
-            // The champion news, the storyline events, the players' titles (CTeam::RecordChampionshipForPlayers)
-            // and the staff's season records (CPersonal::FindSeasonRecord) wait for the code that owns them.
+            // With the semi-finals as last round the champion's own semi-final gives the result.
+            QString result;
+            if (semiFinalsLast) {
+                for (const TournamentSeries& series : qAsConst(m_lRound1))
+                    if (series.Winner() == champion)
+                        result = seriesResultText(series);
+            } else {
+                result = seriesResultText(m_lRound0.first());
+            }
+            if (IsPlayoffType() || IsClubTournament())
+                PostChampionNews(this, result, champion, m_lGames.last());
+            if (CLeague* league = leagueAt(m_iLeagueId))
+                if (g_DATABASE) {
+                    g_DATABASE->TriggerStorylineEvent(32, {{league, SOT_LEAGUE}, {champion, SOT_TEAM}});
+                    g_DATABASE->TriggerStorylineEvent(42, {{league, SOT_LEAGUE}, {champion, SOT_TEAM}});
+                }
+            // The players' titles (CTeam::RecordChampionshipForPlayers) are recorded by the player code.
             const int32_t managerId = champion->GetGeneralManager();
             const CPersonal* manager =
                 managerId >= 0 && managerId < g_PersonalList.size() ? g_PersonalList.at(managerId) : nullptr;
-            if (manager && leagueAt(champion->GetLeagueId()))
-                checkHistoricalChallenge(*champion, *manager);
-            // The championship achievements of a human manager follow once the achievement records exist.
+            if (manager) {
+                markTitle(*this, *champion, managerId);
+                if (leagueAt(champion->GetLeagueId()))
+                    checkHistoricalChallenge(*champion, *manager);
+                checkChampionshipAchievements(*this, *champion, *manager);
+            }
+            const int32_t coachId = champion->GetHeadCoach();
+            if (coachId >= 0 && coachId != managerId)
+                markTitle(*this, *champion, coachId);
 
             if (CLeague* league = leagueAt(m_iLeagueId)) {
                 // The league's end of season (CLeague::EndSeason) and the playoff-end awards wait for the

@@ -1,7 +1,10 @@
 // CTournament: the end check after a day's last game, the change to the next round and the end of an edition.
 #include "world/tournament.h"
 
+#include "database/database.h"
 #include "foundation/globals.h"
+#include "news/achievements.h"
+#include "world/game_settings.h"
 #include "world/nation.h"
 #include "world/personal.h"
 #include "world/standings_order.h"
@@ -18,12 +21,17 @@ bool typeIn(int32_t type, std::initializer_list<int32_t> codes)
     return std::find(codes.begin(), codes.end(), type) != codes.end();
 }
 
-// A national team leaves the tournament with an empty national roster and no lines. The tournament status
-// of either kind of team (CTeam::ResetTournamentStatus) is reset once the team code offers it.
+// A club leaves with its players free of tournament duty once it plays in no running tournament; a national
+// team leaves with its players' call-ups ended, an empty national roster and no lines.
 void releaseTeam(CTeam* team, bool nationalTeam)
 {
-    if (!team || !nationalTeam)
+    if (!team)
         return;
+    if (!nationalTeam) {
+        team->ResetTournamentStatus(true, false);
+        return;
+    }
+    team->ResetTournamentStatus(false, true);
     team->nationalRoster.clear();
     team->ClearLines();
 }
@@ -34,6 +42,24 @@ void releaseSeries(const QList<TournamentSeries>& round, int count, bool nationa
         releaseTeam(round.at(i).m_pTeam1, nationalTeams);
         releaseTeam(round.at(i).m_pTeam2, nationalTeams);
     }
+}
+
+// The national team of the human manager, for the medal achievements: -1 unless he runs one in a normal game
+// played in challenge mode.
+int32_t medalCandidateTeam()
+{
+    if (!g_GameSettings || !g_GameSettings->challenge_mode || !g_WorldState || g_WorldState->game_mode != 0)
+        return -1;
+    const CPersonal* manager = g_CurrentManagerIndex >= 0 && g_CurrentManagerIndex < g_PersonalList.size()
+                                   ? g_PersonalList.at(g_CurrentManagerIndex)
+                                   : nullptr;
+    return manager && manager->humanManager ? manager->nationalTeamId : -1;
+}
+
+void grantIfManagersTeam(int32_t teamId, int32_t managersTeam, int32_t slot, const char* key)
+{
+    if (managersTeam >= 0 && teamId == managersTeam)
+        GrantAchievement(slot, QString::fromLatin1(key));
 }
 
 void addRankingPoints(CTeam* team, int32_t points, uint16_t year)
@@ -168,8 +194,26 @@ void CTournament::advanceTournament()
             return;
         }
 
-        // The edition ends with its group stage or placement round. The winner's and the qualification
-        // news and the awards follow once the news and award code offer them.
+        // The edition ends with its group stage or placement round.
+        if (m_iType >= 42 && m_iType <= 44) {
+            // Qualification: each group in its final order names its winner.
+            const uint16_t year = uint16_t(g_WorldState ? g_WorldState->current_date.year() : 0);
+            for (QList<CTeam*>* group : {&m_lGroup1, &m_lGroup2, &m_lGroup3}) {
+                for (CTeam* team : qAsConst(*group))
+                    if (team)
+                        team->SumCompetitionRecords(m_iKey, 0, year);
+                std::stable_sort(group->begin(), group->end(), lessBySummaryPoints);
+            }
+            PostTournamentOverNews();
+            for (CTeam* team : qAsConst(m_lParticipants))
+                releaseTeam(team, true);
+            m_bActive = false;
+            return;
+        }
+        PostWinnerNews();
+        const int32_t managersTeam = medalCandidateTeam();
+        for (CTeam* team : qAsConst(m_lParticipants))
+            releaseTeam(team, true);
         if (m_iType >= 46 && m_iType <= 50) {
             QList<CTeam*> table;
             const uint16_t season = uint16_t(g_WorldState ? g_WorldState->current_date.year() : 0);
@@ -177,33 +221,43 @@ void CTournament::advanceTournament()
             const int32_t top = 800 - 120 * (m_iType - 46);
             for (int i = 0; i < table.size(); ++i)
                 addRankingPoints(table.at(i), top - 20 * i, uint16_t(m_dateStart.year()));
+            if (m_iType == 46)
+                grantIfManagersTeam(GetChampion(false), managersTeam, 42, "ACHI_MOVING_UP_IN_THE_WORLD");
         }
-        for (CTeam* team : qAsConst(m_lParticipants))
-            releaseTeam(team, true);
         m_bActive = false;
         return;
     }
 
-    // After the final. Awards, the winner's news and the medal achievements of the human manager's national
-    // team wait for the award, news and achievement code.
+    // After the final. The award winners are decided by the award code.
     m_bActive = false;
     if (m_lRound0.isEmpty())
         return;
+    const int32_t managersTeam = medalCandidateTeam();
     switch (m_iType) {
     case 40:
         releaseSeries(m_lRound0, 1, true);
         releaseNorthAmericanManagers(m_lParticipants);
+        PostWinnerNews();
         break;
     case 41:
-    case 51:
-    case 57:
-    case 64:
         releaseSeries(m_lRound0, 2, true);
+        PostWinnerNews();
+        grantIfManagersTeam(GetChampion(false), managersTeam, 39, "ACHI_GOLD");
+        grantIfManagersTeam(GetChampion(true), managersTeam, 40, "ACHI_SILVER");
+        grantIfManagersTeam(GetThirdPlaceTeamId(0), managersTeam, 41, "ACHI_BRONZE");
         break;
     case 45:
         releaseSeries(m_lRound0, 2, true);
         worldChampionshipRanking(*this);
         releaseNorthAmericanManagers(m_lParticipants);
+        PostWinnerNews();
+        grantIfManagersTeam(GetChampion(false), managersTeam, 38, "ACHI_WOLD_CHAMPIONS");
+        break;
+    case 51:
+    case 57:
+    case 64:
+        releaseSeries(m_lRound0, 2, true);
+        PostWinnerNews();
         break;
     default:
         releaseSeries(m_lRound0, 1, false);

@@ -4,9 +4,12 @@
 #include "app/trace_log.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
+#include "news/achievements.h"
+#include "news/tournament_news.h"
 #include "world/game_settings.h"
 #include "world/hist_challenges.h"
 #include "world/league.h"
+#include "world/nation.h"
 #include "world/player.h"
 #include "world/team.h"
 #include "world/world_state.h"
@@ -37,7 +40,7 @@ void checkChicagoChallenge()
     g_PendingChallengeEvents.append(6);
     if (g_trace_mode)
         writeTraceLine(QStringLiteral("HC_CHICAGO"));
-    // Achievement 62 follows once the achievement records exist in the program.
+    GrantAchievement(62, QStringLiteral("ACHI_CHICAGO_1928"));
 }
 
 bool isGroupScheduleType(int32_t type)
@@ -53,6 +56,25 @@ void restGoalie(CPlayer* player)
 {
     if (player && !player->retired && player->Position == POSITION_GOALIE && player->StreakCounter > 0)
         --player->StreakCounter;
+}
+
+// The computer completes the rosters of the clubs it runs before their first tournament games; a first round
+// 7-4 (play-in rounds) brings in its own teams as well, those of every second series.
+void checkClubRosters(const CTournament& tournament)
+{
+    const auto check = [](CTeam* team) {
+        if (team && team->IsAiControlled(1))
+            team->KiCheckRoster(true);
+    };
+    for (CTeam* team : tournament.m_lParticipants)
+        check(team);
+    if (tournament.m_iFirstRound < 4 || tournament.m_iFirstRound > 7)
+        return;
+    const QList<TournamentSeries>* round = tournament.GetRoundSeries(tournament.m_iFirstRound);
+    for (int i = 0; round && i < round->size(); i += 2) {
+        check(round->at(i).m_pTeam1);
+        check(round->at(i).m_pTeam2);
+    }
 }
 
 }  // namespace
@@ -93,16 +115,21 @@ void CTournament::startTournament()
             CreateSeriesSchedule();
     }
 
-    // National teams' rosters, tactics and lines (CTeam::KiChooseTactics, CTeam::GetNationalTeamCandidates,
-    // CTeam::KiCreateLines) and the roster and start news are left to the team and news code, which does not
-    // offer them yet; so are the computer's roster checks of club participants (CTeam::KiCheckRoster).
+    if (IsNationalTeamTournament()) {
+        PrepareNationalTeams();
+        PostTournamentStartNews();
+    } else {
+        checkClubRosters(*this);
+    }
     if (IsNationalTeamTournament() || m_iType == 81)
         CalculateRatingLevels();
 
+    const bool computerGoalieStarts = g_GameSettings && g_GameSettings->goalie_start;
     for (CTeam* team : qAsConst(m_lParticipants)) {
         if (!team)
             continue;
-        // The computer's goalie rotation (CTeam::KiChooseGoalieRotation) is not written yet; the rest below is.
+        if (!(team->humanTeam && !team->IsAiControlled(0) && !computerGoalieStarts))
+            team->KiChooseGoalieRotation();
         if (team->teamType == TEAM_TYPE_NATIONAL) {
             for (CPlayer* player : qAsConst(team->nationalRoster))
                 restGoalie(player);
@@ -111,6 +138,29 @@ void CTournament::startTournament()
                 if (player && player->teamId == team->GetId())
                     restGoalie(player);
         }
+    }
+}
+
+void CTournament::PrepareNationalTeams()
+{
+    QList<Nation*> nations;
+    for (const CTeam* team : qAsConst(m_lParticipants))
+        if (team && team->nationId < CTeam::kNoNation && team->nationId < g_NationList.size())
+            nations.append(g_NationList.at(team->nationId));
+    QList<CPlayer*> candidates;
+    for (CTeam* team : qAsConst(m_lParticipants)) {
+        if (!team)
+            continue;
+        if (team->IsHumanControlled()) {
+            if (m_iType == 40)
+                PostNationalRosterNews(this, team);
+            continue;
+        }
+        team->ChooseTournamentTactics();
+        candidates.clear();
+        team->GetNationalTeamCandidates(candidates, nations, this);
+        team->KiSelectNationalTeamRoster(candidates);
+        team->aiBuildLineup();
     }
 }
 
@@ -138,5 +188,6 @@ void CTournament::CalculateHostTeam()
     m_pHostTeam = teamAt(g_TeamList, candidates.at(index));
     if (m_pHostTeam)
         m_iLeagueId = m_pHostTeam->GetLeagueId();
-    // The host announcement (PostHostAnnouncementNews), once per sub-tournament, waits for the news code.
+    for (int i = 0; i < m_lSubTournaments.size(); ++i)
+        PostHostTeamNews(m_pHostTeam, this);
 }

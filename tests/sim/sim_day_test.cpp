@@ -215,6 +215,86 @@ TEST_F(SimDayTest, ALeaguePlayoffStartingTodayPutsItsLeagueIntoThePostseason)
     EXPECT_TRUE(world.league->m_bPostseasonStarted);
 }
 
+// The ids of the editions whose participants were drawn, in order: a start calls the routine once.
+QList<int32_t> g_startedTournaments;
+void recordStart(CTournament& tournament)
+{
+    g_startedTournaments.append(tournament.m_iId);
+}
+
+struct StartRecorder
+{
+    StartRecorder()
+    {
+        g_startedTournaments.clear();
+        g_TournamentTableServices.participants = recordStart;
+    }
+    ~StartRecorder() { g_TournamentTableServices.participants = nullptr; }
+};
+
+TEST_F(SimDayTest, TheDayLoopStartsOnlyEditionsDueTodayThatMayRun)
+{
+    struct Case {
+        const char* name;
+        int32_t type;
+        bool leaguePlayable;
+        bool active;
+        bool notHeld;
+        bool archived;
+        bool started;
+    };
+    const Case cases[] = {
+        {"league playoff", 1, true, true, false, false, true},
+        {"playoff of a background league", 1, false, true, false, false, false},
+        {"club tournament of a background league", 78, false, true, false, false, true},
+        {"club tournament of type 81", 81, false, true, false, false, true},
+        {"national-team tournament", 45, true, true, false, false, false},
+        {"inactive", 1, true, false, false, false, false},
+        {"not held", 1, true, true, true, false, false},
+        {"archived", 1, true, true, false, true, false},
+    };
+    StartRecorder recorder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_startedTournaments.clear();
+        world.league->m_bPlayable = c.leaguePlayable;
+        CTournament* tournament = addTournament(c.type, today);
+        tournament->m_bActive = c.active;
+        tournament->m_bNotHeld = c.notHeld;
+        tournament->m_bArchived = c.archived;
+
+        sim.simulateDay(true);
+
+        EXPECT_EQ(g_startedTournaments, c.started ? QList<int32_t>{tournament->m_iId} : QList<int32_t>{});
+        tournament->m_bArchived = true;  // out of the way of the next case
+    }
+}
+
+TEST_F(SimDayTest, NationalTournamentsStartTheDayBeforeTheirEventsInTheFixedOrder)
+{
+    StartRecorder recorder;
+    const auto addEvent = [&](int32_t type, int days, int32_t tournamentId) {
+        auto* event = new LeagueEvent;
+        event->type = type;
+        event->date = today.addDays(days);
+        event->parameter = tournamentId;
+        events.append(event);
+    };
+    for (int32_t type : {47, 50, 45, 46, 41})
+        addTournament(type, today.addDays(1));
+    addEvent(47, 1, 0);   // the Div1B tomorrow
+    addEvent(50, 1, 1);   // the Div3 tomorrow: started before 47
+    addEvent(45, 2, 2);   // the world championship the day after
+    addEvent(46, 0, 3);   // today's event was due yesterday
+    addEvent(41, 1, 99);  // an event naming no tournament starts nothing
+    events.at(4)->done = false;
+
+    startNationalTournaments();
+
+    EXPECT_EQ(g_startedTournaments, (QList<int32_t>{1, 0}));
+    EXPECT_TRUE(g_TournamentList.at(0)->m_bActive);
+}
+
 TEST_F(SimDayTest, WalkingADayOfPlayedGamesAllocatesNothing)
 {
     if (!rkv_test::AllocationCounter::available())
