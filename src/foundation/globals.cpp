@@ -53,8 +53,6 @@ QList<UserCareer*> g_UserCareerList;
 QStringList g_HintList;
 QString g_CurrentHint;
 
-QList<int32_t> g_PendingAchievements;
-QList<int32_t> g_PendingChallengeEvents;
 QStringList g_PlayByPlayLog;
 QList<CPlayer*> g_PlayerResultList;
 QList<CPlayer*> g_UnfilteredPlayerList;

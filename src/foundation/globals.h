@@ -108,8 +108,6 @@ extern QStringList g_HintList;
 extern QString g_CurrentHint;  // null until the hint ticker sets it
 
 // Transient state of the running game.
-extern QList<int32_t> g_PendingAchievements;
-extern QList<int32_t> g_PendingChallengeEvents;
 extern QStringList g_PlayByPlayLog;
 extern QList<CPlayer*> g_PlayerResultList;      // not owning
 extern QList<CPlayer*> g_UnfilteredPlayerList;  // not owning

@@ -6,6 +6,7 @@
 #include "app/trace_log.h"
 #include "database/league_event_calendar.h"
 #include "foundation/globals.h"
+#include "news/achievements.h"
 #include "sim/day_advance.h"
 #include "sim/sim.h"
 #include "world/draft.h"
@@ -243,9 +244,9 @@ ContinueRun progressWorld(int mode, ContinueDriverHooks& hooks)
         g_GameSettings->stop_challenge_end = false;
         hooks.showMessage(QStringLiteral("Historical Challenge Failed"),
                           QStringLiteral("You have not fulfilled the hostorical challenge."), QStringLiteral("OK"));
-    } else if (!g_PendingChallengeEvents.isEmpty()) {
+    } else if (!g_CompletedChallengeQueue.isEmpty()) {
         hooks.openAchievementDialog(true);
-    } else if (!g_PendingAchievements.isEmpty()) {
+    } else if (!g_NewAchievementQueue.isEmpty()) {
         hooks.openAchievementDialog(false);
     }
 

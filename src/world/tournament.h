@@ -486,16 +486,10 @@ public:
     void PrepareNationalTeams();
 };
 
-// Look-ups that the tournament tables, seeding and qualification code provide; each is installed by that code.
-// A missing entry answers as if nothing were known: no seed (99), an empty group table, not qualified.
+// A routine that, when set, fills the field and rounds in place of the type's own participants routine
+// (CTournament::CalculateParticipants). The game never sets it; it lets a caller play a bracket of its own.
 struct TournamentTableServices
 {
-    uint16_t (*teamSeed)(const CTournament& tournament, const CTeam* team) = nullptr;
-    void (*groupTable)(const CTournament& tournament, QList<CTeam*>& table, uint16_t group, uint16_t season) = nullptr;
-    bool (*isQualified)(const CTournament& tournament, int32_t rule, CTeam* team) = nullptr;
-    // The participants routine of the tournament's type: with m_iCurrentRound set, fills the participants,
-    // groups and series of that round from the previous round's results. Without it a start or round change
-    // pairs nobody.
     void (*participants)(CTournament& tournament) = nullptr;
 };
 extern TournamentTableServices g_TournamentTableServices;

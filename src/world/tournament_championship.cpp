@@ -128,7 +128,7 @@ void checkHistoricalChallenge(CTeam& champion, const CPersonal& manager)
         if (!met)
             continue;
         ++challenge->completed_count;
-        g_PendingChallengeEvents.append(challenge->id);
+        g_CompletedChallengeQueue.append(challenge->id);
         if (g_trace_mode)
             writeTraceLine(QString::fromLatin1(row.key));
         GrantAchievement(56 + challenge->id, QString::fromLatin1(row.achievementKey));

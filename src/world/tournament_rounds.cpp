@@ -185,6 +185,8 @@ void CTournament::advanceTournament()
             m_iCurrentRound = next;
             if (g_TournamentTableServices.participants)
                 g_TournamentTableServices.participants(*this);
+            else
+                CalculateParticipants();
             if (builder == Series)
                 CreateSeriesSchedule();
             else if (builder == Group)

@@ -37,7 +37,7 @@ void checkChicagoChallenge()
     if (chicago->GetStandingsPosition() != 1)
         return;
     ++challenge->completed_count;
-    g_PendingChallengeEvents.append(6);
+    g_CompletedChallengeQueue.append(6);
     if (g_trace_mode)
         writeTraceLine(QStringLiteral("HC_CHICAGO"));
     GrantAchievement(62, QStringLiteral("ACHI_CHICAGO_1928"));
@@ -107,6 +107,8 @@ void CTournament::startTournament()
     if (prepared) {
         if (g_TournamentTableServices.participants)
             g_TournamentTableServices.participants(*this);
+        else
+            CalculateParticipants();
         if (m_iType == 81)
             CreateSchedule_CHL2017();
         else if (isGroupScheduleType(m_iType))

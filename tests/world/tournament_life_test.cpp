@@ -71,7 +71,7 @@ protected:
         settings.challenge_mode = true;
         defineAchievements();
         g_NewAchievementQueue.clear();
-        g_PendingChallengeEvents.clear();
+        g_CompletedChallengeQueue.clear();
         g_TournamentTableServices.participants = nationalParticipants;
     }
     ~TournamentLife() override
@@ -89,7 +89,7 @@ protected:
         qDeleteAll(g_AchievementList);
         g_AchievementList.clear();
         g_NewAchievementQueue.clear();
-        g_PendingChallengeEvents.clear();
+        g_CompletedChallengeQueue.clear();
         g_GameSettings = previousSettings;
         g_DATABASE = previousDatabase;
     }
@@ -360,7 +360,7 @@ TEST_F(TournamentLife, TheChicagoChallengeCountsEveryStartButItsAchievementFires
     addTournament(26, QStringLiteral("Playoffs"))->startTournament();
 
     EXPECT_EQ(challenge.completed_count, 2);
-    EXPECT_EQ(g_PendingChallengeEvents, (QList<int32_t>{6, 6}));
+    EXPECT_EQ(g_CompletedChallengeQueue, (QList<int32_t>{6, 6}));
     EXPECT_EQ(g_NewAchievementQueue, QList<int32_t>{62});
     settings.hist_challenge = nullptr;
     g_WorldState->game_mode = 0;
