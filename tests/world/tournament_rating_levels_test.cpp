@@ -1,6 +1,7 @@
 // The rating levels a tournament takes from the players of its participants when it starts.
 #include "tournament_test_helpers.h"
 
+#include "world/personal.h"
 #include "world/player.h"
 #include "world/team.h"
 #include "world/tournament.h"
@@ -136,6 +137,13 @@ TEST_F(RatingLevelsTest, StartSetsTheLevelsOfNationalAndType81TournamentsOnly)
         int32_t type;
         bool computed;
     };
+    // The national team's roster is its human manager's, so the start keeps it; the field is the one set here.
+    auto* manager = new CPersonal;
+    manager->humanManager = true;
+    manager->job = JOB_GM_HEAD_COACH;
+    manager->nationalTeamId = TournamentWorld::national(0)->GetId();
+    g_PersonalList.append(manager);
+    g_TournamentTableServices.participants = [](CTournament&) {};
     for (const Case c : {Case{45, true}, Case{63, true}, Case{4, false}, Case{38, false}}) {
         CTournament* tournament = TournamentWorld::addTournament(c.type, -1, QDate(2020, 7, 1));
         CTeam* team = c.type == 4 || c.type == 38 ? TournamentWorld::club(0) : TournamentWorld::national(0);
@@ -145,6 +153,9 @@ TEST_F(RatingLevelsTest, StartSetsTheLevelsOfNationalAndType81TournamentsOnly)
         EXPECT_EQ(tournament->m_iEngineSetting[0], c.computed ? offense : uint16_t(13)) << c.type;
         team->nationalRoster.clear();
     }
+    g_TournamentTableServices.participants = nullptr;
+    g_PersonalList.removeAll(manager);
+    delete manager;
 }
 
 }  // namespace
