@@ -68,7 +68,7 @@ void PostHostTeamNews(CTeam* host, CTournament* tournament)
     if (!host || !tournament)
         return;
     Message* m = tournamentNews(*tournament, 3);
-    const QString name = tournament->GetNameWithoutYear();
+    const QString name = tournament->GetNameWithoutYear().trimmed();
     m->SetTitle(QStringLiteral("%1 to host %3").arg(host->GetNickname(), name));
     const CLeague* league = leagueAt(host->GetLeagueId());
     m->SetBody(QStringLiteral("The %1 (%2) will host the %3 %4.")
@@ -87,7 +87,7 @@ void PostNationalRosterNews(CTournament* tournament, CTeam* team)
     m->senderId = team->GetId();
     m->recipientId = team->GetGeneralManager();
     m->teamListKind = 2;
-    const QString name = tournament->GetNameWithoutYear();
+    const QString name = tournament->GetNameWithoutYear().trimmed();
     m->SetTitle(QStringLiteral("%1 Rosters to be Announced").arg(name));
     m->SetBody(QStringLiteral("It's time to select a national team of %1 for the upcoming %2. Please fill your national "
                               "team's roster by inviting players via the right-click menu<br><br> <a "
@@ -107,9 +107,9 @@ void PostChampionNews(CTournament* tournament, const QString& result, CTeam* cha
     CLeague* league = leagueAt(champion->GetLeagueId());
     const CLeague* opponentLeague = opponent ? leagueAt(opponent->GetLeagueId()) : nullptr;
     // A club competition carries its own name; a league's playoffs are named after the league.
-    const QString competition = tournament->IsClubTournament() ? tournament->GetNameWithoutYear()
+    const QString competition = tournament->IsClubTournament() ? tournament->GetNameWithoutYear().trimmed()
                                 : leagueAt(tournament->m_iLeagueId) ? leagueAt(tournament->m_iLeagueId)->GetName()
-                                                                    : tournament->GetNameWithoutYear();
+                                                                    : tournament->GetNameWithoutYear().trimmed();
 
     auto* m = new Message;
     m->StampNews(CategoryGeneralNews, DeliverToSubscribers, 3);
@@ -133,7 +133,7 @@ void PostChampionNews(CTournament* tournament, const QString& result, CTeam* cha
 void CTournament::PostTournamentStartNews()
 {
     Message* m = tournamentNews(*this, 3);
-    const QString name = GetNameWithoutYear();
+    const QString name = GetNameWithoutYear().trimmed();
     m->SetTitle(QStringLiteral("The %1 starts today").arg(name));
     const City* city = m_iHostCityId >= 0 && m_iHostCityId < g_CityList.size() ? g_CityList.at(m_iHostCityId) : nullptr;
     QString body = city ? QStringLiteral("The %1 starts today in %2 and the following teams will contend for the cup:")
@@ -160,7 +160,7 @@ void CTournament::PostTournamentStartNews()
 void CTournament::PostTournamentOverNews()
 {
     Message* m = tournamentNews(*this, 3);
-    m->SetTitle(QStringLiteral("The %1 is over today").arg(GetNameWithoutYear()));
+    m->SetTitle(QStringLiteral("The %1 is over today").arg(GetNameWithoutYear().trimmed()));
     const bool groupA = !m_lGroup1.isEmpty();
     const bool groupB = !m_lGroup2.isEmpty();
     const bool groupC = !m_lGroup3.isEmpty();
@@ -186,7 +186,7 @@ void CTournament::PostWinnerNews()
     m->AddTeam(champion->GetId());
     if (runnerUp)
         m->AddTeam(runnerUp->GetId());
-    const QString name = GetNameWithoutYear();
+    const QString name = GetNameWithoutYear().trimmed();
     const Game* last = nullptr;
     if (GetRoundFormat(ROUND_FINAL) > 0)
         for (const Game* game : qAsConst(m_lGames))

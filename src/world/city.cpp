@@ -87,3 +87,16 @@ bool readCitiesFile(QDataStream& in, QList<City*>& list)
         list.at(i)->index = i;
     return true;
 }
+
+Nation* NationOfCity(int32_t cityIndex)
+{
+    const City* city = cityIndex >= 0 && cityIndex < g_CityList.size() ? g_CityList.at(cityIndex) : nullptr;
+    if (!city)
+        return nullptr;
+    const int32_t stateIndex = city->stateIndex;
+    const State* state = stateIndex >= 0 && stateIndex < g_StateList.size() ? g_StateList.at(stateIndex) : nullptr;
+    if (!state)
+        return nullptr;
+    const int32_t nationIndex = state->nationIndex;
+    return nationIndex >= 0 && nationIndex < g_NationList.size() ? g_NationList.at(nationIndex) : nullptr;
+}

@@ -5,6 +5,7 @@
 #include <QtCore/QString>
 #include <cstdint>
 
+class Nation;
 class QDataStream;
 class State;
 
@@ -39,6 +40,9 @@ public:
 
 // Distance in whole miles between two cities (from's position first); 1099 when either has no position.
 int32_t distanceMiles(const City& from, const City& to);
+
+// The nation of the city at that index of g_CityList, through its state; null when a link is missing.
+Nation* NationOfCity(int32_t cityIndex);
 
 // "cities.dat": the record version, the count and the records. Reading gives each city its index, its
 // position in the list; on failure the list is left unchanged.

@@ -103,13 +103,5 @@ int32_t CTeam::GetFarmTeam(int n) const
 
 Nation* CTeam::GetNation() const
 {
-    const City* city = cityId >= 0 && cityId < g_CityList.size() ? g_CityList.at(cityId) : nullptr;
-    if (!city)
-        return nullptr;
-    const int32_t stateIndex = city->stateIndex;
-    const State* state = stateIndex >= 0 && stateIndex < g_StateList.size() ? g_StateList.at(stateIndex) : nullptr;
-    if (!state)
-        return nullptr;
-    const int32_t nationIndex = state->nationIndex;
-    return nationIndex >= 0 && nationIndex < g_NationList.size() ? g_NationList.at(nationIndex) : nullptr;
+    return NationOfCity(cityId);
 }

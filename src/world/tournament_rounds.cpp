@@ -9,6 +9,7 @@
 #include "world/personal.h"
 #include "world/standings_order.h"
 #include "world/team.h"
+#include "world/tournament_national_draw.h"
 #include "world/world_state.h"
 
 #include <algorithm>
@@ -31,9 +32,7 @@ void releaseTeam(CTeam* team, bool nationalTeam)
         team->ResetTournamentStatus(true, false);
         return;
     }
-    team->ResetTournamentStatus(false, true);
-    team->nationalRoster.clear();
-    team->ClearLines();
+    national_draw::releaseNationalTeam(team);
 }
 
 void releaseSeries(const QList<TournamentSeries>& round, int count, bool nationalTeams)

@@ -149,16 +149,7 @@ const CTeam* decidedWinner(const TournamentSeries& series, uint8_t format)
 
 CTeam* nationalTeamOfCity(int32_t cityIndex)
 {
-    const City* city = cityIndex >= 0 && cityIndex < g_CityList.size() ? g_CityList.at(cityIndex) : nullptr;
-    if (!city)
-        return nullptr;
-    const int32_t stateIndex = city->stateIndex;
-    const State* state = stateIndex >= 0 && stateIndex < g_StateList.size() ? g_StateList.at(stateIndex) : nullptr;
-    if (!state)
-        return nullptr;
-    const int32_t nationIndex = state->nationIndex;
-    const Nation* nation =
-        nationIndex >= 0 && nationIndex < g_NationList.size() ? g_NationList.at(nationIndex) : nullptr;
+    const Nation* nation = NationOfCity(cityIndex);
     if (!nation)
         return nullptr;
     for (CTeam* team : qAsConst(g_NationalTeamList))

@@ -62,6 +62,7 @@ protected:
         manager = new CPersonal;
         manager->id = g_PersonalList.size();
         manager->humanManager = true;
+        manager->job = JOB_GM_HEAD_COACH;  // a national team's manager is found by his post
         manager->nationalTeamId = 1;
         g_PersonalList.append(manager);
         g_NationalTeamList.at(1)->generalManagerId = manager->id;
@@ -318,12 +319,12 @@ TEST_F(OlympicEnd, TheWinnerNewsNamesTheChampionAndTheRunnerUp)
     t->m_iSeriesFormat[3] = 0;  // no final series: the plain text of the program
     decide(1, 0, 2, 3);
     t->advanceTournament();
-    const Message* news = messageTitled(QStringLiteral("Sweden Wins %1").arg(t->GetNameWithoutYear()));
+    const Message* news = messageTitled(QStringLiteral("Sweden Wins %1").arg(t->GetNameWithoutYear().trimmed()));
     ASSERT_NE(news, nullptr);
     EXPECT_EQ(news->teamIds[0], 1);
     EXPECT_EQ(news->teamIds[1], 0);
     EXPECT_EQ(news->teamListKind, 2);
-    EXPECT_TRUE(news->GetBody().contains(QStringLiteral("is the winner of the %1 %2.").arg(QString::number(g_WorldState->current_date.year()), t->GetNameWithoutYear())));
+    EXPECT_TRUE(news->GetBody().contains(QStringLiteral("is the winner of the %1 %2.").arg(QString::number(g_WorldState->current_date.year()), t->GetNameWithoutYear().trimmed())));
 }
 
 // ---- achievements
