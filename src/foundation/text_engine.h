@@ -241,6 +241,14 @@ extern const char* const kTextCategoryNotFound;  // "#Error: category not found"
 // The open game's text engine; null while no game is open.
 extern TextEngine* g_TextEngine;
 
+// The open game's text of a category (TextEngine::getCategoryText), copied; kTextCategoryNotFound while no
+// game is open.
+QString categoryText(int32_t categoryId, const void* object1 = nullptr, int32_t kind1 = TEXT_KIND_NONE,
+                     const void* object2 = nullptr, int32_t kind2 = TEXT_KIND_NONE, const void* object3 = nullptr,
+                     int32_t kind3 = TEXT_KIND_NONE, const void* object4 = nullptr, int32_t kind4 = TEXT_KIND_NONE,
+                     const void* object5 = nullptr, int32_t kind5 = TEXT_KIND_NONE, const void* object6 = nullptr,
+                     int32_t kind6 = TEXT_KIND_NONE);
+
 // Reads one template file into an engine's category list. Lives for one read.
 class TextFileReader
 {

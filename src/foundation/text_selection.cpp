@@ -17,6 +17,16 @@
 
 const char* const kTextCategoryNotFound = "#Error: category not found";
 
+QString categoryText(int32_t categoryId, const void* object1, int32_t kind1, const void* object2, int32_t kind2,
+                     const void* object3, int32_t kind3, const void* object4, int32_t kind4, const void* object5,
+                     int32_t kind5, const void* object6, int32_t kind6)
+{
+    if (!g_TextEngine)
+        return QString::fromLatin1(kTextCategoryNotFound);
+    return g_TextEngine->getCategoryText(categoryId, object1, kind1, object2, kind2, object3, kind3, object4, kind4,
+                                         object5, kind5, object6, kind6);
+}
+
 namespace {
 
 // -1 until the first engine is made, which takes the trace mode the start-up has settled on.

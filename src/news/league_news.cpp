@@ -13,14 +13,21 @@
 
 namespace {
 
-QString categoryText(int32_t category, const void* o1, int32_t k1, const void* o2 = nullptr,
-                     int32_t k2 = TEXT_KIND_NONE, const void* o3 = nullptr, int32_t k3 = TEXT_KIND_NONE,
-                     const void* o4 = nullptr, int32_t k4 = TEXT_KIND_NONE, const void* o5 = nullptr,
-                     int32_t k5 = TEXT_KIND_NONE)
+// A letter from a club to its manager whose title and body are text categories about two objects; null
+// without a manager. The caller adds its links and delivers it.
+Message* categoryLetter(CPersonal* manager, const CTeam* sender, int32_t titleCategory, int32_t bodyCategory,
+                        const void* o1, int32_t k1, const void* o2, int32_t k2)
 {
-    if (!g_TextEngine)
-        return QStringLiteral("#Error: category not found");
-    return g_TextEngine->getCategoryText(category, o1, k1, o2, k2, o3, k3, o4, k4, o5, k5);
+    if (!manager)
+        return nullptr;
+    auto* m = new Message;
+    m->StampPersonal(manager);
+    m->senderKind = SenderTeam;
+    m->senderId = sender ? sender->GetId() : -1;
+    m->textId = bodyCategory;
+    m->SetTitle(categoryText(titleCategory, o1, k1, o2, k2));
+    m->SetBody(categoryText(bodyCategory, o1, k1, o2, k2));
+    return m;
 }
 
 void tagPlayerWithClubs(Message& m, const CPlayer* player, const CTeam* team)
@@ -73,32 +80,18 @@ void PostPlayersOfTheMonthNews(CPlayer* skater, CPlayer* goalie, CTeam* skaterTe
 
 void PostOffIceIncidentMessage(CPersonal* manager, CPlayer* player, CTeam* team)
 {
-    if (!manager)
-        return;
-    auto* m = new Message;
-    m->StampPersonal(manager);
-    m->senderKind = SenderTeam;
-    m->senderId = team ? team->GetId() : -1;
-    m->textId = 522;
-    m->SetTitle(categoryText(521, team, TEXT_KIND_TEAM, player, TEXT_KIND_PLAYER));
-    m->SetBody(categoryText(522, team, TEXT_KIND_TEAM, player, TEXT_KIND_PLAYER));
-    if (player)
-        m->AddPlayer(player->GetId());
-    DeliverMessage(m, true);
+    if (Message* m = categoryLetter(manager, team, 521, 522, team, TEXT_KIND_TEAM, player, TEXT_KIND_PLAYER)) {
+        if (player)
+            m->AddPlayer(player->GetId());
+        DeliverMessage(m, true);
+    }
 }
 
 void PostNationalTeamDismissalNews(CPersonal* manager, CTeam* nationalTeam)
 {
-    if (!manager)
-        return;
-    auto* m = new Message;
-    m->StampPersonal(manager);
-    m->senderKind = SenderTeam;
-    m->senderId = nationalTeam ? nationalTeam->GetId() : -1;
-    m->textId = 568;
-    m->SetTitle(categoryText(567, manager, TEXT_KIND_PERSON, nationalTeam, TEXT_KIND_TEAM));
-    m->SetBody(categoryText(568, manager, TEXT_KIND_PERSON, nationalTeam, TEXT_KIND_TEAM));
-    DeliverMessage(m, true);
+    if (Message* m = categoryLetter(manager, nationalTeam, 567, 568, manager, TEXT_KIND_PERSON, nationalTeam,
+                                    TEXT_KIND_TEAM))
+        DeliverMessage(m, true);
 }
 
 void PostCapReminderMessage(CTeam* team, CPersonal* manager, int32_t salaryCap, const QDate& seasonStart)

@@ -52,15 +52,6 @@ void appendTeams(QString& body, const QList<CTeam*>& teams)
             body += nationalLink(team) + QStringLiteral("<br>");
 }
 
-QString categoryText(int32_t category, const void* o1, int32_t k1, const void* o2, int32_t k2, const void* o3,
-                     int32_t k3, const void* o4, int32_t k4, const void* o5, int32_t k5, const void* o6 = nullptr,
-                     int32_t k6 = TEXT_KIND_NONE)
-{
-    if (!g_TextEngine)
-        return QStringLiteral("#Error: category not found");
-    return g_TextEngine->getCategoryText(category, o1, k1, o2, k2, o3, k3, o4, k4, o5, k5, o6, k6);
-}
-
 }  // namespace
 
 void PostHostTeamNews(CTeam* host, CTournament* tournament)
