@@ -5,13 +5,13 @@
 #include "foundation/random_generator.h"
 #include "sim/sim.h"
 #include "support/fixture_world.h"
-#include "world/game.h"
+#include "world/leagues/game.h"
 #include "world/game_settings.h"
-#include "world/league.h"
-#include "world/player.h"
-#include "world/standings_order.h"
+#include "world/leagues/league.h"
+#include "world/players/player.h"
+#include "world/leagues/standings_order.h"
 #include "world/stat_lines.h"
-#include "world/team.h"
+#include "world/teams/team.h"
 #include "world/world_state.h"
 
 #include <QtCore/QStringList>

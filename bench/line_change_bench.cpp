@@ -2,7 +2,7 @@
 #include "engine/ice_time_targets.h"
 #include "sim/sim.h"
 #include "foundation/random_generator.h"
-#include "world/player.h"
+#include "world/players/player.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,10 +1,10 @@
 // Speed of the per-event player calls of the match engine: the performance-rating update and energy/fatigue.
 #include "sim/sim.h"
 #include "foundation/random_generator.h"
-#include "world/game_rating_event.h"
-#include "world/player.h"
-#include "world/player_game_attributes.h"
-#include "world/player_role.h"
+#include "world/players/game_rating_event.h"
+#include "world/players/player.h"
+#include "world/players/player_game_attributes.h"
+#include "world/players/player_role.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,8 +2,8 @@
 // and the yearly intake of fourteen-year-olds into a club with a full organisation.
 #include "foundation/globals.h"
 #include "support/fixture_world.h"
-#include "world/player.h"
-#include "world/team.h"
+#include "world/players/player.h"
+#include "world/teams/team.h"
 
 #include <benchmark/benchmark.h>
 

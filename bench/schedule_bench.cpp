@@ -2,11 +2,11 @@
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "world/arena.h"
-#include "world/game.h"
-#include "world/league.h"
-#include "world/league_rules.h"
-#include "world/schedule_builder.h"
-#include "world/team.h"
+#include "world/leagues/game.h"
+#include "world/leagues/league.h"
+#include "world/leagues/league_rules.h"
+#include "world/leagues/schedule_builder.h"
+#include "world/teams/team.h"
 #include "world/world_state.h"
 
 #include <benchmark/benchmark.h>

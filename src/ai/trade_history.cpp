@@ -6,9 +6,9 @@
 #include "database/database.h"
 #include "foundation/display_words.h"
 #include "foundation/globals.h"
-#include "world/draft_pick.h"
-#include "world/player.h"
-#include "world/team.h"
+#include "world/teams/draft_pick.h"
+#include "world/players/player.h"
+#include "world/teams/team.h"
 #include "world/world_state.h"
 #include "world/world_file_frame.h"
 

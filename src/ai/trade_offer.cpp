@@ -2,7 +2,7 @@
 #include "ai/trade_offer.h"
 
 #include "ai/trade_stream.h"
-#include "world/player.h"
+#include "world/players/player.h"
 #include "world/world_file_frame.h"
 
 #include <QtCore/QDataStream>

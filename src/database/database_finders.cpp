@@ -3,7 +3,7 @@
 
 #include "ai/trade_offer.h"
 #include "foundation/globals.h"
-#include "world/player.h"
+#include "world/players/player.h"
 
 TradeOffer* DATABASE::NewTradeOffer()
 {

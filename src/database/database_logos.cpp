@@ -6,9 +6,9 @@
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "sim/sim.h"
-#include "world/league.h"
+#include "world/leagues/league.h"
 #include "world/settings.h"
-#include "world/team.h"
+#include "world/teams/team.h"
 #include "world/world_state.h"
 
 #include <QtCore/QFileInfo>

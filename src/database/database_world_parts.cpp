@@ -8,7 +8,7 @@
 #include "database/storyline_conditions.h"
 #include "database/storyline_file.h"
 #include "database/storyline_roles.h"
-#include "world/league_event.h"
+#include "world/leagues/league_event.h"
 
 void DATABASE::AddLeagueEvent(const QDate& date, int32_t type, int32_t league, const char* text, int32_t parameter)
 {

@@ -1,7 +1,7 @@
 // Adding an event to the world's league-event calendar, reusing the slots of removed events.
 #include "database/league_event_calendar.h"
 
-#include "world/league_event.h"
+#include "world/leagues/league_event.h"
 
 LeagueEvent* addLeagueEvent(QList<LeagueEvent*>& events, const QDate& date, int32_t type, int32_t league,
                             const QString& text, int32_t parameter)

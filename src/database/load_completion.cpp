@@ -7,8 +7,8 @@
 #include "foundation/random_generator.h"
 #include "world/nation.h"
 #include "world/personal.h"
-#include "world/player.h"
-#include "world/team.h"
+#include "world/players/player.h"
+#include "world/teams/team.h"
 #include "world/world_state.h"
 
 #include <QtCore/QDir>

@@ -6,7 +6,7 @@
 #include "world/name_table.h"
 #include "world/person.h"
 #include "world/personal.h"
-#include "world/player.h"
+#include "world/players/player.h"
 
 namespace {
 

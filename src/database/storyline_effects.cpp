@@ -5,12 +5,12 @@
 #include "foundation/globals.h"
 #include "news/storyline.h"
 #include "sim/pending_league_steps.h"
-#include "world/contract.h"
+#include "world/players/contract.h"
 #include "world/game_settings.h"
-#include "world/league.h"
+#include "world/leagues/league.h"
 #include "world/personal.h"
-#include "world/player.h"
-#include "world/team.h"
+#include "world/players/player.h"
+#include "world/teams/team.h"
 
 #include <algorithm>
 #include <cstdlib>

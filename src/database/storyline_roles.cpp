@@ -5,10 +5,10 @@
 #include "database/storyline_conditions.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
-#include "world/league.h"
+#include "world/leagues/league.h"
 #include "world/personal.h"
-#include "world/player.h"
-#include "world/team.h"
+#include "world/players/player.h"
+#include "world/teams/team.h"
 
 #include <algorithm>
 

@@ -3,13 +3,13 @@
 #include "database/database.h"
 #include "engine/goalie_appearance.h"
 #include "sim/sim.h"
-#include "world/game.h"
+#include "world/leagues/game.h"
 #include "world/game_settings.h"
 #include "world/penalty_type.h"
-#include "world/player.h"
-#include "world/standings_order.h"
+#include "world/players/player.h"
+#include "world/leagues/standings_order.h"
 #include "world/stat_lines.h"
-#include "world/team.h"
+#include "world/teams/team.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,12 +1,12 @@
 // CTeam: dressing the players for a game, the computer's lineup from scratch and the team-side roster checks.
 #include "foundation/globals.h"
-#include "world/game.h"
-#include "world/league.h"
-#include "world/league_rules.h"
-#include "world/player.h"
-#include "world/player_comparators.h"
-#include "world/team.h"
-#include "world/tournament.h"
+#include "world/leagues/game.h"
+#include "world/leagues/league.h"
+#include "world/leagues/league_rules.h"
+#include "world/players/player.h"
+#include "world/players/player_comparators.h"
+#include "world/teams/team.h"
+#include "world/tournaments/tournament.h"
 
 #include <algorithm>
 

@@ -4,8 +4,8 @@
 #include "engine/play_draws.h"
 #include "engine/shot_support.h"
 #include "sim/sim.h"
-#include "world/player.h"
-#include "world/player_game_attributes.h"
+#include "world/players/player.h"
+#include "world/players/player_game_attributes.h"
 
 using namespace playdraws;
 

@@ -4,11 +4,11 @@
 #include "engine/penalty_phrases.h"
 #include "sim/sim.h"
 #include "foundation/random_generator.h"
-#include "world/game.h"
-#include "world/game_rating_event.h"
+#include "world/leagues/game.h"
+#include "world/players/game_rating_event.h"
 #include "world/penalty_type.h"
-#include "world/player.h"
-#include "world/player_game_attributes.h"
+#include "world/players/player.h"
+#include "world/players/player_game_attributes.h"
 #include "world/stat_lines.h"
 
 #include <algorithm>

@@ -2,8 +2,8 @@
 // that the steps themselves allocate nothing.
 #include "sim/sim.h"
 
-#include "world/game.h"
-#include "world/player.h"
+#include "world/leagues/game.h"
+#include "world/players/player.h"
 #include "world/stat_lines.h"
 
 namespace {

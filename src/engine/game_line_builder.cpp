@@ -3,10 +3,10 @@
 
 #include "foundation/globals.h"
 #include "sim/unit_list_sources.h"
-#include "world/game.h"
-#include "world/player.h"
-#include "world/player_comparators.h"
-#include "world/team.h"
+#include "world/leagues/game.h"
+#include "world/players/player.h"
+#include "world/players/player_comparators.h"
+#include "world/teams/team.h"
 
 #include <algorithm>
 

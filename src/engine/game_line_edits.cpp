@@ -1,7 +1,7 @@
 // CSim: the human manager's edits of his side's game lines during a game; the teams' stored lines stay as they were.
 #include "sim/sim.h"
 #include "foundation/globals.h"
-#include "world/player.h"
+#include "world/players/player.h"
 #include "world/stat_lines.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // and the game's ice-time targets.
 #include "engine/ice_time_targets.h"
 #include "sim/sim.h"
-#include "world/league.h"
-#include "world/player.h"
+#include "world/leagues/league.h"
+#include "world/players/player.h"
 
 namespace {
 

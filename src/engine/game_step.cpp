@@ -4,9 +4,9 @@
 #include "engine/play_by_play_texts.h"
 #include "sim/sim.h"
 #include "foundation/random_generator.h"
-#include "world/game_rating_event.h"
-#include "world/player.h"
-#include "world/player_game_attributes.h"
+#include "world/players/game_rating_event.h"
+#include "world/players/player.h"
+#include "world/players/player_game_attributes.h"
 
 #include <algorithm>
 

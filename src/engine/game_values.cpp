@@ -1,10 +1,10 @@
 // CSim: the game sheet, the lasting store of the players' game values, its copy back and an injury's toll on it.
 #include "database/database.h"
 #include "sim/sim.h"
-#include "world/game.h"
+#include "world/leagues/game.h"
 #include "world/injury_type.h"
-#include "world/player.h"
-#include "world/player_game_attributes.h"
+#include "world/players/player.h"
+#include "world/players/player_game_attributes.h"
 
 #include <algorithm>
 

@@ -3,9 +3,9 @@
 
 #include "app/trace_log.h"
 #include "foundation/globals.h"
-#include "world/league.h"
-#include "world/player.h"
-#include "world/team.h"
+#include "world/leagues/league.h"
+#include "world/players/player.h"
+#include "world/teams/team.h"
 
 #include <QtCore/QString>
 

@@ -4,11 +4,11 @@
 #include "engine/goalie_appearance.h"
 #include "foundation/random_generator.h"
 #include "sim/sim.h"
-#include "world/game.h"
+#include "world/leagues/game.h"
 #include "world/game_settings.h"
 #include "world/injury_type.h"
-#include "world/player.h"
-#include "world/player_game_attributes.h"
+#include "world/players/player.h"
+#include "world/players/player_game_attributes.h"
 #include "world/stat_lines.h"
 
 #include <algorithm>

@@ -4,10 +4,10 @@
 #include "engine/tactic.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
-#include "world/player.h"
-#include "world/player_comparators.h"
-#include "world/player_role.h"
-#include "world/player_template.h"
+#include "world/players/player.h"
+#include "world/players/player_comparators.h"
+#include "world/players/player_role.h"
+#include "world/players/player_template.h"
 
 #include <algorithm>
 

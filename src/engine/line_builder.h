@@ -2,7 +2,7 @@
 // special-teams unit with players and their tactical roles, the extra attackers and the shootout order.
 #pragma once
 
-#include "world/team.h"
+#include "world/teams/team.h"
 
 #include <cstdint>
 #include <vector>

@@ -3,8 +3,8 @@
 #include "engine/ice_time_targets.h"
 #include "sim/sim.h"
 #include "foundation/random_generator.h"
-#include "world/game.h"
-#include "world/player.h"
+#include "world/leagues/game.h"
+#include "world/players/player.h"
 #include "world/stat_lines.h"
 
 namespace {

@@ -2,10 +2,10 @@
 #include "foundation/globals.h"
 #include "sim/pending_league_steps.h"
 #include "engine/tactic.h"
-#include "world/player.h"
-#include "world/player_comparators.h"
-#include "world/player_role.h"
-#include "world/team.h"
+#include "world/players/player.h"
+#include "world/players/player_comparators.h"
+#include "world/players/player_role.h"
+#include "world/teams/team.h"
 
 #include <algorithm>
 

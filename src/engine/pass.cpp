@@ -3,8 +3,8 @@
 #include "engine/play_by_play_texts.h"
 #include "engine/play_draws.h"
 #include "sim/sim.h"
-#include "world/player.h"
-#include "world/player_game_attributes.h"
+#include "world/players/player.h"
+#include "world/players/player_game_attributes.h"
 
 using namespace playdraws;
 

@@ -3,11 +3,11 @@
 #include "database/database.h"
 #include "engine/penalty_clock.h"
 #include "sim/sim.h"
-#include "world/game.h"
+#include "world/leagues/game.h"
 #include "world/penalty_type.h"
-#include "world/player.h"
-#include "world/standings_order.h"
-#include "world/team.h"
+#include "world/players/player.h"
+#include "world/leagues/standings_order.h"
+#include "world/teams/team.h"
 
 namespace {
 

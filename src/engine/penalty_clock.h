@@ -2,7 +2,7 @@
 // a goal against may end the penalty early, kept in the per-game fields that the game preparation resets.
 #pragma once
 
-#include "world/player.h"
+#include "world/players/player.h"
 
 #include <cstdint>
 

@@ -2,11 +2,11 @@
 // fit, shooting out of position, fatigue, the coach's strategy values, role pressure, handedness and leadership.
 #include "database/database.h"
 #include "sim/sim.h"
-#include "world/player.h"
-#include "world/player_game_attributes.h"
-#include "world/player_role.h"
+#include "world/players/player.h"
+#include "world/players/player_game_attributes.h"
+#include "world/players/player_role.h"
 #include "world/stat_lines.h"
-#include "world/team.h"
+#include "world/teams/team.h"
 
 #include <QtCore/QtMath>
 

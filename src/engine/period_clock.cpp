@@ -1,8 +1,8 @@
 // CSim: the period clock as the scoreboard and the game events see it, and the translation of the engine's texts.
 #include "sim/sim.h"
-#include "world/game.h"
-#include "world/league_rules.h"
-#include "world/tournament.h"
+#include "world/leagues/game.h"
+#include "world/leagues/league_rules.h"
+#include "world/tournaments/tournament.h"
 
 #include <QtCore/QCoreApplication>
 

@@ -4,12 +4,12 @@
 #include "engine/play_by_play_texts.h"
 #include "sim/sim.h"
 #include "foundation/random_generator.h"
-#include "world/game.h"
-#include "world/league_rules.h"
-#include "world/player.h"
-#include "world/player_game_attributes.h"
+#include "world/leagues/game.h"
+#include "world/leagues/league_rules.h"
+#include "world/players/player.h"
+#include "world/players/player_game_attributes.h"
 #include "world/stat_lines.h"
-#include "world/team.h"
+#include "world/teams/team.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "sim/sim.h"
 #include "foundation/text_engine.h"
-#include "world/player.h"
+#include "world/players/player.h"
 
 #include <QtCore/QCoreApplication>
 

@@ -2,8 +2,8 @@
 // when a side has just won the puck.
 #include "sim/sim.h"
 #include "foundation/random_generator.h"
-#include "world/player.h"
-#include "world/player_game_attributes.h"
+#include "world/players/player.h"
+#include "world/players/player_game_attributes.h"
 
 #include <algorithm>
 

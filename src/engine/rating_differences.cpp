@@ -3,9 +3,9 @@
 
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
-#include "world/game.h"
+#include "world/leagues/game.h"
 #include "world/personal.h"
-#include "world/team.h"
+#include "world/teams/team.h"
 
 #include <QtCore/QtGlobal>
 #include <cmath>

@@ -5,10 +5,10 @@
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "world/personal.h"
-#include "world/player.h"
-#include "world/player_game_attributes.h"
-#include "world/player_role.h"
-#include "world/team.h"
+#include "world/players/player.h"
+#include "world/players/player_game_attributes.h"
+#include "world/players/player_role.h"
+#include "world/teams/team.h"
 
 #include <algorithm>
 

@@ -3,12 +3,12 @@
 
 #include "database/database.h"
 #include "foundation/globals.h"
-#include "world/game.h"
-#include "world/league.h"
-#include "world/league_rules.h"
+#include "world/leagues/game.h"
+#include "world/leagues/league.h"
+#include "world/leagues/league_rules.h"
 #include "world/personal.h"
-#include "world/team.h"
-#include "world/tournament.h"
+#include "world/teams/team.h"
+#include "world/tournaments/tournament.h"
 
 namespace {
 

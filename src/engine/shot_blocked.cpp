@@ -2,7 +2,7 @@
 #include "app/trace_log.h"
 #include "engine/play_by_play_texts.h"
 #include "engine/shot_support.h"
-#include "world/player.h"
+#include "world/players/player.h"
 
 using namespace shots;
 

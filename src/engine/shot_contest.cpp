@@ -1,8 +1,8 @@
 // CSim: the race or battle for a puck that a missed or blocked shot sent somewhere, and what its winner changes.
 #include "engine/play_by_play_texts.h"
 #include "engine/shot_support.h"
-#include "world/player.h"
-#include "world/player_game_attributes.h"
+#include "world/players/player.h"
+#include "world/players/player_game_attributes.h"
 
 using namespace shots;
 

@@ -3,9 +3,9 @@
 #include "app/trace_log.h"
 #include "engine/play_by_play_texts.h"
 #include "engine/shot_support.h"
-#include "world/league_rules.h"
-#include "world/player.h"
-#include "world/player_game_attributes.h"
+#include "world/leagues/league_rules.h"
+#include "world/players/player.h"
+#include "world/players/player_game_attributes.h"
 
 #include <algorithm>
 #include <cmath>

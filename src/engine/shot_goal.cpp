@@ -3,13 +3,13 @@
 #include "app/trace_log.h"
 #include "engine/play_by_play_texts.h"
 #include "engine/shot_support.h"
-#include "world/game.h"
-#include "world/league.h"
-#include "world/league_rules.h"
-#include "world/player.h"
-#include "world/player_game_attributes.h"
-#include "world/standings_order.h"
-#include "world/team.h"
+#include "world/leagues/game.h"
+#include "world/leagues/league.h"
+#include "world/leagues/league_rules.h"
+#include "world/players/player.h"
+#include "world/players/player_game_attributes.h"
+#include "world/leagues/standings_order.h"
+#include "world/teams/team.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
 // CSim: the step modifiers that the two teams' strategy settings give, and the physical instructions' deltas.
 #include "sim/sim.h"
 
-#include "world/player.h"
-#include "world/player_game_attributes.h"
+#include "world/players/player.h"
+#include "world/players/player_game_attributes.h"
 
 #include <algorithm>
 

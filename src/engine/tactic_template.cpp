@@ -2,7 +2,7 @@
 #include "engine/tactic_template.h"
 
 #include "foundation/stream_utils.h"
-#include "world/team.h"
+#include "world/teams/team.h"
 
 #include <QtCore/QDataStream>
 #include <memory>

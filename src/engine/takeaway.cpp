@@ -3,10 +3,10 @@
 #include "engine/play_by_play_texts.h"
 #include "engine/play_draws.h"
 #include "sim/sim.h"
-#include "world/game.h"
-#include "world/player.h"
-#include "world/player_game_attributes.h"
-#include "world/team.h"
+#include "world/leagues/game.h"
+#include "world/players/player.h"
+#include "world/players/player_game_attributes.h"
+#include "world/teams/team.h"
 
 #include <algorithm>
 

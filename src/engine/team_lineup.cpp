@@ -1,10 +1,10 @@
 // CTeam::aiBuildLineup: the line builder run on a team's stored lines.
 #include "engine/line_builder.h"
 #include "foundation/globals.h"
-#include "world/league.h"
-#include "world/player.h"
-#include "world/player_comparators.h"
-#include "world/team.h"
+#include "world/leagues/league.h"
+#include "world/players/player.h"
+#include "world/players/player_comparators.h"
+#include "world/teams/team.h"
 
 #include <algorithm>
 

@@ -2,9 +2,9 @@
 #include "sim/sim.h"
 
 #include "engine/tactic.h"
-#include "world/player.h"
-#include "world/player_role.h"
-#include "world/team.h"
+#include "world/players/player.h"
+#include "world/players/player_role.h"
+#include "world/teams/team.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,12 +6,12 @@
 #include "foundation/date_text.h"
 #include "foundation/globals.h"
 #include "foundation/number_text.h"
-#include "world/game.h"
-#include "world/league.h"
-#include "world/league_rules.h"
-#include "world/player.h"
+#include "world/leagues/game.h"
+#include "world/leagues/league.h"
+#include "world/leagues/league_rules.h"
+#include "world/players/player.h"
 #include "world/stat_lines.h"
-#include "world/team.h"
+#include "world/teams/team.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include "app/trace_log.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
-#include "world/contract.h"
-#include "world/game.h"
-#include "world/league.h"
+#include "world/players/contract.h"
+#include "world/leagues/game.h"
+#include "world/leagues/league.h"
 #include "world/person.h"
-#include "world/player.h"
-#include "world/team.h"
+#include "world/players/player.h"
+#include "world/teams/team.h"
 #include "world/world_state.h"
 
 #include <climits>

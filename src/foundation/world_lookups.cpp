@@ -3,7 +3,7 @@
 
 #include "foundation/globals.h"
 #include "world/nation.h"
-#include "world/player_template.h"
+#include "world/players/player_template.h"
 
 int findNationByName(const QString& name)
 {

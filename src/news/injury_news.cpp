@@ -2,10 +2,10 @@
 #include "news/injury_news.h"
 
 #include "app/trace_log.h"
-#include "world/game.h"
+#include "world/leagues/game.h"
 #include "world/personal.h"
-#include "world/player.h"
-#include "world/team.h"
+#include "world/players/player.h"
+#include "world/teams/team.h"
 
 namespace {
 

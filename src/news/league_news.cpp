@@ -6,10 +6,10 @@
 #include "foundation/number_text.h"
 #include "foundation/text_engine.h"
 #include "news/message.h"
-#include "world/league.h"
+#include "world/leagues/league.h"
 #include "world/personal.h"
-#include "world/player.h"
-#include "world/team.h"
+#include "world/players/player.h"
+#include "world/teams/team.h"
 
 namespace {
 

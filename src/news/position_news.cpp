@@ -3,7 +3,7 @@
 
 #include "app/trace_log.h"
 #include "world/personal.h"
-#include "world/player.h"
+#include "world/players/player.h"
 
 namespace {
 

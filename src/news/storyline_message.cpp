@@ -5,10 +5,10 @@
 #include "foundation/globals.h"
 #include "news/message.h"
 #include "news/storyline.h"
-#include "world/league.h"
+#include "world/leagues/league.h"
 #include "world/personal.h"
-#include "world/player.h"
-#include "world/team.h"
+#include "world/players/player.h"
+#include "world/teams/team.h"
 #include "world/world_state.h"
 
 namespace {

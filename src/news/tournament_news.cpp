@@ -6,10 +6,10 @@
 #include "foundation/text_engine.h"
 #include "news/message.h"
 #include "world/city.h"
-#include "world/game.h"
-#include "world/league.h"
-#include "world/team.h"
-#include "world/tournament.h"
+#include "world/leagues/game.h"
+#include "world/leagues/league.h"
+#include "world/teams/team.h"
+#include "world/tournaments/tournament.h"
 #include "world/world_state.h"
 
 namespace {

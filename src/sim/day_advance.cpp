@@ -6,9 +6,9 @@
 #include "sim/league_day.h"
 #include "sim/sim.h"
 #include "world/game_settings.h"
-#include "world/league.h"
+#include "world/leagues/league.h"
 #include "world/personal.h"
-#include "world/team.h"
+#include "world/teams/team.h"
 #include "world/world_state.h"
 
 #include <limits>

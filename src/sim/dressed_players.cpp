@@ -6,10 +6,10 @@
 #include "app/trace_log.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
-#include "world/game.h"
-#include "world/player.h"
-#include "world/player_game_attributes.h"
-#include "world/team.h"
+#include "world/leagues/game.h"
+#include "world/players/player.h"
+#include "world/players/player_game_attributes.h"
+#include "world/teams/team.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,9 +2,9 @@
 #include "sim/sim.h"
 
 #include "foundation/random_generator.h"
-#include "world/game.h"
-#include "world/player.h"
-#include "world/player_game_attributes.h"
+#include "world/leagues/game.h"
+#include "world/players/player.h"
+#include "world/players/player_game_attributes.h"
 
 #include <algorithm>
 #include <initializer_list>

@@ -4,12 +4,12 @@
 
 #include "foundation/globals.h"
 #include "world/arena.h"
-#include "world/game.h"
-#include "world/league.h"
-#include "world/league_rules.h"
+#include "world/leagues/game.h"
+#include "world/leagues/league.h"
+#include "world/leagues/league_rules.h"
 #include "world/record_book.h"
-#include "world/team.h"
-#include "world/tournament.h"
+#include "world/teams/team.h"
+#include "world/tournaments/tournament.h"
 
 #include <cmath>
 

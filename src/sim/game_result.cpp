@@ -4,11 +4,11 @@
 
 #include "app/trace_log.h"
 #include "foundation/globals.h"
-#include "world/game.h"
-#include "world/league_rules.h"
+#include "world/leagues/game.h"
+#include "world/leagues/league_rules.h"
 #include "world/personal.h"
-#include "world/team.h"
-#include "world/tournament.h"
+#include "world/teams/team.h"
+#include "world/tournaments/tournament.h"
 #include "world/world_state.h"
 
 namespace {

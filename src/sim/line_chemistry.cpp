@@ -3,8 +3,8 @@
 #include "sim/sim.h"
 
 #include "foundation/random_generator.h"
-#include "world/game.h"
-#include "world/player.h"
+#include "world/leagues/game.h"
+#include "world/players/player.h"
 
 #include <algorithm>
 

@@ -3,8 +3,8 @@
 
 #include "database/league_event_calendar.h"
 #include "foundation/globals.h"
-#include "world/league_event.h"
-#include "world/tournament.h"
+#include "world/leagues/league_event.h"
+#include "world/tournaments/tournament.h"
 #include "world/world_state.h"
 
 void startNationalTournaments()

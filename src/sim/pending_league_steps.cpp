@@ -2,10 +2,10 @@
 // answers as if nothing were due. Delete a placeholder here when its real body lands.
 #include "sim/pending_league_steps.h"
 
-#include "world/league.h"
+#include "world/leagues/league.h"
 #include "world/personal.h"
-#include "world/player.h"
-#include "world/team.h"
+#include "world/players/player.h"
+#include "world/teams/team.h"
 
 // Waivers: the daily countdown and placing a player on waivers.
 void CLeague::CountDownWaivers() {}

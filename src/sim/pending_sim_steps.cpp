@@ -4,12 +4,12 @@
 #include "ai/trade_offer.h"
 #include "foundation/globals.h"
 #include "sim/sim.h"
-#include "world/contract.h"
-#include "world/league.h"
-#include "world/league_rules.h"
-#include "world/player.h"
-#include "world/team.h"
-#include "world/team_money.h"
+#include "world/players/contract.h"
+#include "world/leagues/league.h"
+#include "world/leagues/league_rules.h"
+#include "world/players/player.h"
+#include "world/teams/team.h"
+#include "world/teams/team_money.h"
 
 #include <algorithm>
 

@@ -3,10 +3,10 @@
 #include "sim/sim.h"
 
 #include "foundation/random_generator.h"
-#include "world/game.h"
+#include "world/leagues/game.h"
 #include "world/personal.h"
-#include "world/player.h"
-#include "world/team.h"
+#include "world/players/player.h"
+#include "world/teams/team.h"
 
 namespace {
 

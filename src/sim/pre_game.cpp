@@ -6,13 +6,13 @@
 #include "foundation/globals.h"
 #include "foundation/text_engine.h"
 #include "sim/unit_list_sources.h"
-#include "world/game.h"
-#include "world/league.h"
-#include "world/league_rules.h"
+#include "world/leagues/game.h"
+#include "world/leagues/league.h"
+#include "world/leagues/league_rules.h"
 #include "world/person.h"
 #include "world/personal.h"
-#include "world/player.h"
-#include "world/team.h"
+#include "world/players/player.h"
+#include "world/teams/team.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 // and club.
 #include "sim/sim.h"
 
-#include "world/game.h"
-#include "world/player.h"
+#include "world/leagues/game.h"
+#include "world/players/player.h"
 #include "world/record_book.h"
-#include "world/team.h"
-#include "world/tournament.h"
+#include "world/teams/team.h"
+#include "world/tournaments/tournament.h"
 #include "world/world_state.h"
 
 #include <algorithm>

@@ -7,9 +7,9 @@
 #include "foundation/globals.h"
 #include "sim/day_advance.h"
 #include "sim/league_day.h"
-#include "world/game.h"
-#include "world/league.h"
-#include "world/tournament.h"
+#include "world/leagues/game.h"
+#include "world/leagues/league.h"
+#include "world/tournaments/tournament.h"
 #include "world/world_state.h"
 
 #include <QtCore/QCoreApplication>

@@ -3,11 +3,11 @@
 
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
-#include "world/game.h"
+#include "world/leagues/game.h"
 #include "world/game_settings.h"
-#include "world/player.h"
+#include "world/players/player.h"
 #include "world/stat_lines.h"
-#include "world/team.h"
+#include "world/teams/team.h"
 #include "world/world_state.h"
 
 #include <QtCore/QtGlobal>

@@ -4,10 +4,10 @@
 #include "engine/tactic.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
-#include "world/game.h"
+#include "world/leagues/game.h"
 #include "world/personal.h"
-#include "world/player.h"
-#include "world/team.h"
+#include "world/players/player.h"
+#include "world/teams/team.h"
 
 #include <algorithm>
 #include <cstdlib>

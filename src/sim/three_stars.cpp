@@ -2,9 +2,9 @@
 #include "sim/sim.h"
 
 #include "foundation/globals.h"
-#include "world/game.h"
-#include "world/player.h"
-#include "world/team.h"
+#include "world/leagues/game.h"
+#include "world/players/player.h"
+#include "world/teams/team.h"
 
 #include <algorithm>
 

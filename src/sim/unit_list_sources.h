@@ -2,7 +2,7 @@
 #pragma once
 
 #include "sim/sim.h"
-#include "world/team.h"
+#include "world/teams/team.h"
 
 inline constexpr int kPlayerListSources[UNIT_PLAYER_LIST_COUNT] = {
     TeamLineSet::Forwards,      TeamLineSet::Defence,         TeamLineSet::FourOnFour,

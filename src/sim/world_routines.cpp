@@ -14,7 +14,7 @@
 #include "world/game_settings.h"
 #include "world/nation.h"
 #include "world/personal.h"
-#include "world/team_roster_support.h"
+#include "world/teams/team_roster_support.h"
 #include "world/world_state.h"
 
 using roster::clubAt;

@@ -3,7 +3,7 @@
 
 #include "foundation/globals.h"
 #include "app/trace_log.h"
-#include "world/team.h"
+#include "world/teams/team.h"
 #include "world/world_file_frame.h"
 
 #include <QtCore/QDataStream>

@@ -4,8 +4,8 @@
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "world/city.h"
-#include "world/league.h"
-#include "world/league_rules.h"
+#include "world/leagues/league.h"
+#include "world/leagues/league_rules.h"
 #include "world/region.h"
 #include "world/weighted_draw.h"
 
@@ -14,6 +14,9 @@
 #include <QtCore/QFileInfo>
 #include <QtGui/QGuiApplication>
 #include <cmath>
+
+const QLatin1String Nation::kCanadaName("Canada");
+const QLatin1String Nation::kUnitedStatesName("The United States");
 
 double Nation::GetTalentShare(int position) const
 {

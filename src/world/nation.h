@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QtCore/QList>
+#include <QtCore/QLatin1String>
 #include <QtCore/QString>
 #include <QtGui/QPixmap>
 #include <cstdint>
@@ -31,7 +32,14 @@ public:
     // Tells whether a nation has a national team that counts for the world ranking (team type 5 or below).
     using RankedTeamTest = std::function<bool(const Nation&)>;
 
+    // The names by which the world knows the two North American hockey nations. The rules that treat them
+    // apart (enforcers, junior paths, the World Cup, national managers) compare through these alone.
+    static const QLatin1String kCanadaName;
+    static const QLatin1String kUnitedStatesName;
+
     QString GetName() const { return name; }
+    // Canada or the United States.
+    bool IsNorthAmerican() const { return name == kCanadaName || name == kUnitedStatesName; }
     QString GetAbbreviation() const { return abbreviation; }
     int32_t GetPopulation() const { return population; }
     QPixmap GetFlag() const { return flag; }

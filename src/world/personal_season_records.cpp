@@ -1,7 +1,7 @@
 // A staff member's season records of games: finding them, numbering them and adding a game's result.
 #include "world/personal.h"
 
-#include "world/game.h"
+#include "world/leagues/game.h"
 #include "world/world_state.h"
 
 namespace {

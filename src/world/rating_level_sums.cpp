@@ -1,7 +1,7 @@
 // The sums of the players' rating groups behind the average rating levels of leagues and tournaments.
 #include "world/rating_level_sums.h"
 
-#include "world/player.h"
+#include "world/players/player.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,10 +3,10 @@
 #include "ai/trade_history.h"
 #include "ai/trade_offer.h"
 #include "foundation/globals.h"
-#include "world/draft_pick.h"
+#include "world/teams/draft_pick.h"
 #include "world/name_table.h"
-#include "world/player.h"
-#include "world/team.h"
+#include "world/players/player.h"
+#include "world/teams/team.h"
 #include "world/world_state.h"
 
 #include <QtCore/QBuffer>

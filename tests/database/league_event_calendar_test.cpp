@@ -1,6 +1,6 @@
 // Adding league events: reuse of removed slots, the fixed types and the empty text.
 #include "database/league_event_calendar.h"
-#include "world/league_event.h"
+#include "world/leagues/league_event.h"
 
 #include <gtest/gtest.h>
 

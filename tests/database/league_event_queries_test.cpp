@@ -1,6 +1,6 @@
 // League event calendar questions: league matching, removed and held events, days ahead, year moves.
 #include "database/league_event_calendar.h"
-#include "world/league_event.h"
+#include "world/leagues/league_event.h"
 
 #include <gtest/gtest.h>
 

@@ -5,10 +5,10 @@
 #include "sim/sim.h"
 #include "support/test_environment.h"
 #include "support/test_pictures.h"
-#include "world/league.h"
+#include "world/leagues/league.h"
 #include "world/logo_counters.h"
 #include "world/settings.h"
-#include "world/team.h"
+#include "world/teams/team.h"
 #include "world/world_state.h"
 
 #include <QtCore/QFile>

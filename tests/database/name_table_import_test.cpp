@@ -4,7 +4,7 @@
 #include "foundation/globals.h"
 #include "world/name_table.h"
 #include "world/personal.h"
-#include "world/player.h"
+#include "world/players/player.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>

@@ -10,7 +10,7 @@
 #include "support/test_environment.h"
 #include "app/app_globals.h"
 #include "sim/sim.h"
-#include "world/game.h"
+#include "world/leagues/game.h"
 #include "world/game_settings.h"
 #include "world/personal.h"
 #include "world/person_services.h"

@@ -3,13 +3,13 @@
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "news/storyline.h"
-#include "world/contract.h"
+#include "world/players/contract.h"
 #include "world/game_settings.h"
 #include "world/injury_type.h"
-#include "world/league.h"
+#include "world/leagues/league.h"
 #include "world/personal.h"
-#include "world/player.h"
-#include "world/team.h"
+#include "world/players/player.h"
+#include "world/teams/team.h"
 #include "world/world_state.h"
 
 #include <gtest/gtest.h>

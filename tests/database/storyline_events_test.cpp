@@ -4,7 +4,7 @@
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "news/storyline.h"
-#include "world/league.h"
+#include "world/leagues/league.h"
 #include "world/world_state.h"
 
 #include <gtest/gtest.h>

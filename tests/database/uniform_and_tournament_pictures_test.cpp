@@ -8,8 +8,8 @@
 #include "support/test_pictures.h"
 #include "world/logo_counters.h"
 #include "world/settings.h"
-#include "world/team.h"
-#include "world/tournament.h"
+#include "world/teams/team.h"
+#include "world/tournaments/tournament.h"
 #include "world/world_state.h"
 
 #include <QtCore/QFile>

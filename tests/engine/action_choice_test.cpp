@@ -1,8 +1,8 @@
 // Tests of the action player's candidate table and of the action kind frequencies by zone and strength.
 #include "sim/sim.h"
 #include "foundation/random_generator.h"
-#include "world/player.h"
-#include "world/player_game_attributes.h"
+#include "world/players/player.h"
+#include "world/players/player_game_attributes.h"
 
 #include <gtest/gtest.h>
 

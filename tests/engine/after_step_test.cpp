@@ -2,10 +2,10 @@
 // and by a power-play goal, energy and endurance, ice time and pair times, ejections and goalie changes.
 #include "step_test_fixture.h"
 
-#include "../world/allocation_counter.h"
+#include "support/allocation_counter.h"
 
 #include "world/game_settings.h"
-#include "world/standings_order.h"
+#include "world/leagues/standings_order.h"
 
 class AfterStepTest : public StepTest
 {
@@ -362,7 +362,7 @@ TEST_F(AfterStepTest, ShootoutStatesChangeNothing)
 TEST_F(AfterStepTest, SteadyStepsAllocateNothing)
 {
     if (!rkv_test::AllocationCounter::available())
-        GTEST_SKIP() << "allocation hooks need the address sanitizer";
+        GTEST_SKIP() << "allocations cannot be counted in this build";
     serve(skaters[1][0], MINOR, 600);
     sim.strengthSituation = STRENGTH_4_ON_5;
     // The first step opens the stat lines and the pair records.

@@ -2,9 +2,9 @@
 #include "engine/tactic.h"
 #include "foundation/globals.h"
 #include "support/fixture_world.h"
-#include "world/league_rules.h"
-#include "world/player.h"
-#include "world/team.h"
+#include "world/leagues/league_rules.h"
+#include "world/players/player.h"
+#include "world/teams/team.h"
 
 #include <gtest/gtest.h>
 

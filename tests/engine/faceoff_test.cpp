@@ -2,7 +2,7 @@
 // event it leaves, violations and the replacement of a waved-out centre.
 #include "step_test_fixture.h"
 
-#include "world/league_rules.h"
+#include "world/leagues/league_rules.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // the game's ice-time targets.
 #include "engine/ice_time_targets.h"
 #include "sim/sim.h"
-#include "world/player.h"
+#include "world/players/player.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 // and the period, overtime and shoot-out flow.
 #include "sim/sim.h"
 #include "foundation/random_generator.h"
-#include "world/game.h"
-#include "world/league_rules.h"
-#include "world/player.h"
-#include "world/player_game_attributes.h"
+#include "world/leagues/game.h"
+#include "world/leagues/league_rules.h"
+#include "world/players/player.h"
+#include "world/players/player_game_attributes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Tests of the ice-time targets: minutes of lines and pairs, shares of special-teams units, the club version.
 #include "engine/ice_time_targets.h"
 #include "foundation/globals.h"
-#include "world/team.h"
+#include "world/teams/team.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "foundation/globals.h"
 #include "world/game_settings.h"
 #include "world/injury_type.h"
-#include "world/allocation_counter.h"
+#include "support/allocation_counter.h"
 
 #include <vector>
 
@@ -543,7 +543,7 @@ TEST_F(InjuryRollTest, InjuredPlayerAlwaysFacesTheInjuryChoice)
 TEST_F(InjuryRollTest, StepsWithoutAnInjuryDoNotAllocate)
 {
     if (!rkv_test::AllocationCounter::available())
-        GTEST_SKIP() << "allocation hooks need the address sanitizer";
+        GTEST_SKIP() << "allocations cannot be counted in this build";
     CPlayer& knocked = skaters[1][0];
     knocked.InjuryProneness = 0;
     onlyCandidate(&knocked, kAlwaysSerious);

@@ -4,11 +4,11 @@
 #include "engine/tactic.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
-#include "world/league.h"
-#include "world/league_rules.h"
-#include "world/player.h"
-#include "world/player_role.h"
-#include "world/team.h"
+#include "world/leagues/league.h"
+#include "world/leagues/league_rules.h"
+#include "world/players/player.h"
+#include "world/players/player_role.h"
+#include "world/teams/team.h"
 
 #include <gtest/gtest.h>
 

@@ -5,11 +5,11 @@
 #include "sim/sim.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
-#include "world/game.h"
-#include "world/league_rules.h"
-#include "world/player_role.h"
-#include "world/player.h"
-#include "world/team.h"
+#include "world/leagues/game.h"
+#include "world/leagues/league_rules.h"
+#include "world/players/player_role.h"
+#include "world/players/player.h"
+#include "world/teams/team.h"
 
 #include <gtest/gtest.h>
 

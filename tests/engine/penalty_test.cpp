@@ -5,7 +5,7 @@
 #include "foundation/globals.h"
 #include "world/name_table.h"
 #include "world/penalty_type.h"
-#include "world/standings_order.h"
+#include "world/leagues/standings_order.h"
 
 #include <set>
 #include <utility>

@@ -3,7 +3,7 @@
 #include "step_test_fixture.h"
 
 #include "engine/tactic.h"
-#include "world/player_role.h"
+#include "world/players/player_role.h"
 
 class PerStepTest : public StepTest
 {

@@ -5,11 +5,11 @@
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "foundation/text_engine.h"
-#include "world/game.h"
+#include "world/leagues/game.h"
 #include "world/name_table.h"
-#include "world/player.h"
+#include "world/players/player.h"
 #include "world/stat_lines.h"
-#include "world/team.h"
+#include "world/teams/team.h"
 
 #include "support/test_environment.h"
 
@@ -392,7 +392,16 @@ protected:
 TEST_F(ShippedTemplates, EveryPlayByPlayCategoryReadsWell)
 {
     const std::vector<ShippedCategory> categories = shippedCategories();
-    ASSERT_EQ(categories.size(), 179u);
+    // The engine's lookups ask for every category the shipped templates hold, each once, and for no other.
+    QSet<int> asked;
+    for (const ShippedCategory& category : categories) {
+        EXPECT_FALSE(asked.contains(category.id)) << "category " << category.id << " is asked for twice";
+        asked.insert(category.id);
+    }
+    QSet<int> shipped;
+    for (const TEXT_CATEGORY* category : g_TextEngine->Categories())
+        shipped.insert(category->id);
+    EXPECT_EQ(asked, shipped);
     for (const ShippedCategory& category : categories)
         checkAllVariants(category, "all objects");
     for (const ShippedCategory& category : withoutFirstPlayer())

@@ -1,8 +1,8 @@
 // Tests of the rink zones, the players by zone, the pass zone draw and the puck recovery pickers.
 #include "sim/sim.h"
 #include "foundation/random_generator.h"
-#include "world/player.h"
-#include "world/player_game_attributes.h"
+#include "world/players/player.h"
+#include "world/players/player_game_attributes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Tests of the on-ice slot lookup and of the tactical role a slot takes in the unit on the ice.
 #include "sim/sim.h"
-#include "world/player.h"
-#include "world/player_role.h"
+#include "world/players/player.h"
+#include "world/players/player_role.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // rebounds, the goal, the missed and the blocked shot, and the shot driver with its pickers.
 #include "shot_test_fixture.h"
 
-#include "world/league_rules.h"
+#include "world/leagues/league_rules.h"
 
 #include <set>
 

@@ -1,7 +1,7 @@
 // Tests of the step modifiers the teams' strategy settings give and of the physical instructions' deltas.
 #include "sim/sim.h"
-#include "world/player.h"
-#include "world/player_game_attributes.h"
+#include "world/players/player.h"
+#include "world/players/player_game_attributes.h"
 
 #include <gtest/gtest.h>
 

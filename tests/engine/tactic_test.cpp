@@ -1,7 +1,7 @@
 // Tests of the tactic and tactic-template records: defaults, stream round trips, byte layout and role tests.
 #include "engine/tactic.h"
 #include "engine/tactic_template.h"
-#include "world/team.h"
+#include "world/teams/team.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QByteArray>

@@ -1,8 +1,8 @@
 // Tests of the team's line slot setters and of the injury report text.
 #include "foundation/globals.h"
 #include "world/injury_type.h"
-#include "world/player.h"
-#include "world/team.h"
+#include "world/players/player.h"
+#include "world/teams/team.h"
 
 #include <gtest/gtest.h>
 

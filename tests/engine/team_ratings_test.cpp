@@ -4,12 +4,12 @@
 #include "engine/tactic.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
-#include "world/game.h"
+#include "world/leagues/game.h"
 #include "world/personal.h"
-#include "world/player.h"
-#include "world/player_role.h"
+#include "world/players/player.h"
+#include "world/players/player_role.h"
 #include "world/stat_lines.h"
-#include "world/team.h"
+#include "world/teams/team.h"
 
 #include <gtest/gtest.h>
 

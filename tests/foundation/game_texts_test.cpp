@@ -1,13 +1,13 @@
 // Tests of the game texts: the scoring summary, the player game lines and the win-loss record texts.
 #include "foundation/game_texts.h"
 #include "foundation/globals.h"
-#include "world/game.h"
-#include "world/league.h"
-#include "world/league_rules.h"
+#include "world/leagues/game.h"
+#include "world/leagues/league.h"
+#include "world/leagues/league_rules.h"
 #include "world/name_table.h"
-#include "world/player.h"
+#include "world/players/player.h"
 #include "world/stat_lines.h"
-#include "world/team.h"
+#include "world/teams/team.h"
 #include "world/world_state.h"
 
 #include <gtest/gtest.h>

@@ -5,8 +5,8 @@
 #include "foundation/inbox_answers.h"
 #include "foundation/random_generator.h"
 #include "world/personal.h"
-#include "world/player.h"
-#include "world/team.h"
+#include "world/players/player.h"
+#include "world/teams/team.h"
 #include "world/world_state.h"
 
 #include <gtest/gtest.h>

@@ -2,11 +2,11 @@
 #include "foundation/chelper.h"
 #include "database/database.h"
 #include "foundation/globals.h"
-#include "world/league.h"
-#include "world/league_rules.h"
+#include "world/leagues/league.h"
+#include "world/leagues/league_rules.h"
 #include "world/personal.h"
-#include "world/player.h"
-#include "world/team.h"
+#include "world/players/player.h"
+#include "world/teams/team.h"
 #include "world/world_state.h"
 
 #include <gtest/gtest.h>

@@ -77,9 +77,10 @@ TEST(RandomGenerator, SeedArrayMatchesReferenceInitialisation)
 TEST(RandomGenerator, RandCoversTheClosedUnitInterval)
 {
     RandomGenerator g = seeded(1);
-    // A draw of 0 and of 2^32 - 1, converted the way rand() converts.
-    EXPECT_EQ(double(0u) * 2.3283064370807974e-10, 0.0);
-    EXPECT_EQ(double(4294967295u) * 2.3283064370807974e-10, 1.0);
+    // rand() is the 32-bit draw divided by 2^32 - 1 (not 2^32), so the largest draw gives exactly 1.0.
+    RandomGenerator ints = seeded(1), reals = seeded(1);
+    for (int i = 0; i < 1000; ++i)
+        ASSERT_DOUBLE_EQ(reals.rand(), double(ints.randInt()) / 4294967295.0) << "draw " << i;
     for (int i = 0; i < 10000; ++i) {
         const double r = g.rand();
         ASSERT_GE(r, 0.0);

@@ -4,8 +4,8 @@
 #include "foundation/random_generator.h"
 #include "foundation/text_engine.h"
 #include "support/test_environment.h"
-#include "world/game.h"
-#include "world/player.h"
+#include "world/leagues/game.h"
+#include "world/players/player.h"
 #include "world/world_state.h"
 
 #include <gtest/gtest.h>

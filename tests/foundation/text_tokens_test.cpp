@@ -4,13 +4,13 @@
 #include "foundation/random_generator.h"
 #include "foundation/text_engine.h"
 #include "world/arena.h"
-#include "world/contract.h"
-#include "world/game.h"
+#include "world/players/contract.h"
+#include "world/leagues/game.h"
 #include "world/injury_type.h"
-#include "world/league.h"
+#include "world/leagues/league.h"
 #include "world/name_table.h"
-#include "world/player.h"
-#include "world/team.h"
+#include "world/players/player.h"
+#include "world/teams/team.h"
 #include "world/world_state.h"
 
 #include <gtest/gtest.h>

@@ -5,11 +5,11 @@
 #include "foundation/random_generator.h"
 #include "sim/sim.h"
 #include "support/fixture_world.h"
-#include "world/game.h"
+#include "world/leagues/game.h"
 #include "world/game_settings.h"
-#include "world/league.h"
-#include "world/player.h"
-#include "world/team.h"
+#include "world/leagues/league.h"
+#include "world/players/player.h"
+#include "world/teams/team.h"
 
 #include <gtest/gtest.h>
 

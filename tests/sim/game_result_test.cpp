@@ -4,12 +4,12 @@
 
 #include "foundation/random_generator.h"
 #include "sim/sim.h"
-#include "world/game.h"
-#include "world/league.h"
-#include "world/league_rules.h"
-#include "world/player.h"
+#include "world/leagues/game.h"
+#include "world/leagues/league.h"
+#include "world/leagues/league_rules.h"
+#include "world/players/player.h"
 #include "world/record_book.h"
-#include "world/team.h"
+#include "world/teams/team.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -5,14 +5,14 @@
 #include "foundation/random_generator.h"
 #include "sim/sim.h"
 #include "support/fixture_world.h"
-#include "world/game.h"
+#include "world/leagues/game.h"
 #include "world/game_settings.h"
-#include "world/league.h"
-#include "world/league_rules.h"
+#include "world/leagues/league.h"
+#include "world/leagues/league_rules.h"
 #include "world/personal.h"
-#include "world/player.h"
-#include "world/player_game_attributes.h"
-#include "world/team.h"
+#include "world/players/player.h"
+#include "world/players/player_game_attributes.h"
+#include "world/teams/team.h"
 
 #include <gtest/gtest.h>
 

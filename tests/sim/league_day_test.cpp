@@ -6,13 +6,13 @@
 #include "news/message.h"
 #include "sim/league_day.h"
 #include "support/fixture_world.h"
-#include "world/game.h"
+#include "world/leagues/game.h"
 #include "world/injury_type.h"
-#include "world/league.h"
-#include "world/league_rules.h"
-#include "world/player.h"
+#include "world/leagues/league.h"
+#include "world/leagues/league_rules.h"
+#include "world/players/player.h"
 #include "world/stat_lines.h"
-#include "world/team.h"
+#include "world/teams/team.h"
 #include "world/world_state.h"
 
 #include <gtest/gtest.h>

@@ -4,13 +4,13 @@
 #include "foundation/globals.h"
 #include "sim/sim.h"
 #include "support/fixture_world.h"
-#include "world/contract.h"
-#include "world/game.h"
-#include "world/league.h"
-#include "world/league_rules.h"
+#include "world/players/contract.h"
+#include "world/leagues/game.h"
+#include "world/leagues/league.h"
+#include "world/leagues/league_rules.h"
 #include "world/personal.h"
-#include "world/player.h"
-#include "world/team.h"
+#include "world/players/player.h"
+#include "world/teams/team.h"
 
 #include <gtest/gtest.h>
 

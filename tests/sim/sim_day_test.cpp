@@ -10,16 +10,16 @@
 #include "support/fixture_world.h"
 #include "support/scoped_globals.h"
 #include "support/test_environment.h"
-#include "world/allocation_counter.h"
-#include "world/game.h"
+#include "support/allocation_counter.h"
+#include "world/leagues/game.h"
 #include "world/game_settings.h"
-#include "world/league.h"
-#include "world/league_event.h"
+#include "world/leagues/league.h"
+#include "world/leagues/league_event.h"
 #include "world/personal.h"
 #include "world/record_book.h"
 #include "world/save_slot_index.h"
-#include "world/team.h"
-#include "world/tournament.h"
+#include "world/teams/team.h"
+#include "world/tournaments/tournament.h"
 #include "world/world_state.h"
 
 #include <QtCore/QDir>
@@ -298,7 +298,7 @@ TEST_F(SimDayTest, NationalTournamentsStartTheDayBeforeTheirEventsInTheFixedOrde
 TEST_F(SimDayTest, WalkingADayOfPlayedGamesAllocatesNothing)
 {
     if (!rkv_test::AllocationCounter::available())
-        GTEST_SKIP() << "needs the address sanitizer's allocation hooks";
+        GTEST_SKIP() << "allocations cannot be counted in this build";
     for (int i = 0; i < 40; ++i)
         addLeagueGame(today.addDays(i % 3), i % 4, (i + 1) % 4)->m_bPlayed = i % 3 == 0;
     rkv_test::AllocationCounter counter;

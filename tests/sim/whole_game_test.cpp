@@ -1,20 +1,20 @@
 // Whole games between generated clubs, played from the opening faceoff to the result: the final score and the
 // game lines of the dressed players must tell the same story.
-#include "allocation_counter.h"
+#include "support/allocation_counter.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "sim/sim.h"
 #include "sim/day_advance.h"
 #include "support/fixture_world.h"
 #include "world/penalty_type.h"
-#include "world/standings_order.h"
-#include "world/league_rules.h"
-#include "world/game.h"
+#include "world/leagues/standings_order.h"
+#include "world/leagues/league_rules.h"
+#include "world/leagues/game.h"
 #include "world/game_settings.h"
-#include "world/league.h"
-#include "world/player.h"
+#include "world/leagues/league.h"
+#include "world/players/player.h"
 #include "world/stat_lines.h"
-#include "world/team.h"
+#include "world/teams/team.h"
 #include "world/world_state.h"
 
 #include <gtest/gtest.h>
@@ -258,8 +258,10 @@ TEST_F(WholeGameTest, TheStepsOfAGameWithoutTextsAllocateNothing)
     }
 }
 
+// The counter the "allocates nothing" checks rely on must itself see allocations, or those checks pass blind.
 TEST_F(WholeGameTest, TheAllocationCounterSeesContainersAndNew)
 {
+    ASSERT_TRUE(rkv_test::AllocationCounter::available());
     long allocations = 0;
     {
         rkv_test::AllocationCounter counter;

@@ -10,11 +10,11 @@
 #include "news/achievements.h"
 #include "sim/day_advance.h"
 #include "world/game_settings.h"
-#include "world/league.h"
+#include "world/leagues/league.h"
 #include "world/nation.h"
 #include "world/personal.h"
-#include "world/player.h"
-#include "world/team.h"
+#include "world/players/player.h"
+#include "world/teams/team.h"
 #include "world/world_state.h"
 
 #include <gtest/gtest.h>

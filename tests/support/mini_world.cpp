@@ -86,7 +86,7 @@ MiniWorld::MiniWorld()
     europe = addContinent(1, QStringLiteral("Europe"));
 
     canada = addNation(10, QStringLiteral("Canada"), QStringLiteral("CAN"), 0, 38000000);
-    usa = addNation(20, QStringLiteral("United States"), QStringLiteral("USA"), 0, 330000000);
+    usa = addNation(20, QStringLiteral("The United States"), QStringLiteral("USA"), 0, 330000000);
     sweden = addNation(30, QStringLiteral("Sweden"), QStringLiteral("SWE"), 1, 10400000);
 
     quebec = addState(100, QStringLiteral("Qu\u00e9bec"), QStringLiteral("QC"), canada, 8500000);

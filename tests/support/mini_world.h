@@ -14,10 +14,10 @@ namespace rkv_test {
 // the references of the others use:
 //
 //   continents  0 North America, 1 Europe
-//   nations     0 Canada (id 10, CAN, 38,000,000)   1 United States (id 20, USA, 330,000,000)
+//   nations     0 Canada (id 10, CAN, 38,000,000)   1 The United States (id 20, USA, 330,000,000)
 //               2 Sweden (id 30, SWE, 10,400,000)
 //   states      0 Québec (id 100, QC, Canada)  1 Ontario (id 101, ON, Canada)
-//               2 New York (id 200, NY, United States)  3 Stockholm County (id 300, AB, Sweden)
+//               2 New York (id 200, NY, The United States)  3 Stockholm County (id 300, AB, Sweden)
 //   cities      0 Montréal (QC)  1 Quebec City (QC)  2 Toronto (ON)  3 Buffalo (NY)  4 New York (NY)
 //               5 Stockholm (AB)
 //   regions     0 "IIHF members" (id 1: the three nations)

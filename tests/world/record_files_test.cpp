@@ -6,7 +6,7 @@
 #include "support/test_environment.h"
 #include "world/hist_challenges.h"
 #include "world/injury_type.h"
-#include "world/league_event.h"
+#include "world/leagues/league_event.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "world/game_settings.h"
 #include "world/hist_challenges.h"
 #include "world/injury_type.h"
-#include "world/league_event.h"
+#include "world/leagues/league_event.h"
 #include "world/save_slot_index.h"
 #include "world/world_state.h"
 

@@ -38,12 +38,29 @@ struct FileKind
     std::function<bool(const QByteArray&, bool compare)> readBack;
 };
 
-template <class T, class Read, class Same>
-bool readAndCompare(const QByteArray& bytes, const QList<T*>& originals, Read read, Same same, bool compare)
+// A damaged file the reader accepts must give records the program can save and read again unchanged: what
+// loads from it is what the next save writes, and that save loads.
+template <class T, class Read, class Write>
+void expectWrittenBackReadsTheSame(const QList<T*>& records, Read read, Write write)
+{
+    const QByteArray first = bytesOf([&](QDataStream& o) { write(o, records); });
+    QList<T*> again;
+    QDataStream in(first);
+    EXPECT_TRUE(read(in, again)) << "the accepted records, saved, are refused";
+    const QByteArray second = bytesOf([&](QDataStream& o) { write(o, again); });
+    EXPECT_EQ(first, second) << "the accepted records change between a save and the next";
+    qDeleteAll(again);
+}
+
+template <class T, class Read, class Write, class Same>
+bool readAndCompare(const QByteArray& bytes, const QList<T*>& originals, Read read, Write write, Same same,
+                    bool compare)
 {
     QList<T*> back;
     QDataStream in(bytes);
     const bool ok = read(in, back);
+    if (ok && !compare)
+        expectWrittenBackReadsTheSame(back, read, write);
     if (compare) {
         EXPECT_TRUE(ok);
         EXPECT_EQ(back.size(), originals.size());
@@ -110,7 +127,7 @@ protected:
         return {
             {"continents.dat", [] { return bytesOf([](QDataStream& o) { writeContinentsFile(o, g_ContinentList); }); },
              [](const QByteArray& b, bool compare) {
-                 return readAndCompare(b, g_ContinentList, readContinentsFile, [](const Continent& a, const Continent& r) {
+                 return readAndCompare(b, g_ContinentList, readContinentsFile, writeContinentsFile, [](const Continent& a, const Continent& r) {
                      EXPECT_EQ(r.id, a.id);
                      EXPECT_EQ(r.name, a.name);
                      EXPECT_EQ(r.secondText, a.secondText);
@@ -120,7 +137,7 @@ protected:
              }},
             {"states.dat", [] { return bytesOf([](QDataStream& o) { writeStatesFile(o, g_StateList); }); },
              [](const QByteArray& b, bool compare) {
-                 return readAndCompare(b, g_StateList, readStatesFile, [](const State& a, const State& r) {
+                 return readAndCompare(b, g_StateList, readStatesFile, writeStatesFile, [](const State& a, const State& r) {
                      EXPECT_EQ(r.id, a.id);
                      EXPECT_EQ(r.nationIndex, a.nationIndex);
                      EXPECT_EQ(r.name, a.name);
@@ -132,7 +149,7 @@ protected:
              }},
             {"cities.dat", [] { return bytesOf([](QDataStream& o) { writeCitiesFile(o, g_CityList); }); },
              [](const QByteArray& b, bool compare) {
-                 return readAndCompare(b, g_CityList, readCitiesFile, [](const City& a, const City& r) {
+                 return readAndCompare(b, g_CityList, readCitiesFile, writeCitiesFile, [](const City& a, const City& r) {
                      EXPECT_EQ(r.index, a.index);
                      EXPECT_EQ(r.id, a.id);
                      EXPECT_EQ(r.stateIndex, a.stateIndex);
@@ -145,7 +162,7 @@ protected:
              }},
             {"nations.dat", [] { return bytesOf([](QDataStream& o) { writeNationsFile(o, g_NationList); }); },
              [](const QByteArray& b, bool compare) {
-                 return readAndCompare(b, g_NationList, readNationsFile, [](const Nation& a, const Nation& r) {
+                 return readAndCompare(b, g_NationList, readNationsFile, writeNationsFile, [](const Nation& a, const Nation& r) {
                      EXPECT_EQ(r.id, a.id);
                      EXPECT_EQ(r.continentIndex, a.continentIndex);
                      EXPECT_EQ(r.name, a.name);
@@ -172,7 +189,7 @@ protected:
             {"regions.dat", [] { return bytesOf([](QDataStream& o) { writeRegionsFile(o, g_RegionList); }); },
              [](const QByteArray& b, bool compare) {
                  auto read = [](QDataStream& in, QList<Region*>& list) { return readRegionsFile(in, list); };
-                 return readAndCompare(b, g_RegionList, read, [](const Region& a, const Region& r) {
+                 return readAndCompare(b, g_RegionList, read, [](QDataStream& o, const QList<Region*>& l) { writeRegionsFile(o, l); }, [](const Region& a, const Region& r) {
                      EXPECT_EQ(r.id, a.id);
                      EXPECT_EQ(r.name, a.name);
                      EXPECT_EQ(r.nations, a.nations);
@@ -186,7 +203,7 @@ protected:
              }},
             {"arenas.dat", [this] { return bytesOf([this](QDataStream& o) { writeArenasFile(o, arenas); }); },
              [this](const QByteArray& b, bool compare) {
-                 return readAndCompare(b, arenas, readArenasFile, [](const Arena& a, const Arena& r) {
+                 return readAndCompare(b, arenas, readArenasFile, writeArenasFile, [](const Arena& a, const Arena& r) {
                      EXPECT_EQ(r.id, a.id);
                      EXPECT_EQ(r.name, a.name);
                      EXPECT_EQ(r.quality, a.quality);
@@ -196,7 +213,7 @@ protected:
              }},
             {"penalty list", [this] { return bytesOf([this](QDataStream& o) { writePenaltyTypeList(o, penalties); }); },
              [this](const QByteArray& b, bool compare) {
-                 return readAndCompare(b, penalties, readPenaltyTypeList, [](const PenaltyType& a, const PenaltyType& r) {
+                 return readAndCompare(b, penalties, readPenaltyTypeList, writePenaltyTypeList, [](const PenaltyType& a, const PenaltyType& r) {
                      EXPECT_EQ(r.id, a.id);
                      EXPECT_EQ(r.name, a.name);
                      EXPECT_EQ(r.kind, a.kind);
@@ -259,7 +276,7 @@ TEST_F(WorldFilesTest, ACountOfTwoBillionIsRefusedWithoutAllocating)
     }
 }
 
-TEST_F(WorldFilesTest, GarbageAfterTheHeaderNeverCrashes)
+TEST_F(WorldFilesTest, GarbageAfterTheHeaderIsRefusedOrReadAsRecordsThatSaveAgain)
 {
     std::mt19937 bytes(7);
     for (const FileKind& kind : kinds()) {
@@ -270,7 +287,8 @@ TEST_F(WorldFilesTest, GarbageAfterTheHeaderNeverCrashes)
             for (int i = 12; i < damaged.size(); ++i)
                 if (bytes() % 4 == 0)
                     damaged[i] = char(bytes());
-            kind.readBack(damaged, false);  // either refused cleanly or read: never a crash or a leak
+            // Either refused, leaving nothing, or read as records that save and read again unchanged.
+            kind.readBack(damaged, false);
         }
     }
 }

@@ -1,0 +1,168 @@
+// The Game stream inside "leagues.dat" and "tournaments.dat", and lists of games in it.
+#include "world/leagues/game.h"
+
+#include "app/trace_log.h"
+#include "foundation/globals.h"
+#include "foundation/stream_utils.h"
+#include "world/players/player.h"
+#include "world/stat_lines.h"
+
+#include <QtCore/QDataStream>
+#include <QtCore/QtAlgorithms>
+
+namespace {
+
+constexpr int64_t kEventBytesWithoutDetail3 = 6 * 2 + 4 * 4 + 2 * 2;
+
+void traceGameFailure(const QString& problem)
+{
+    if (g_trace_mode)
+        writeTraceLine(QStringLiteral("Game::Load"), problem);
+}
+
+void writeTable(QDataStream& out, const QVector<int32_t>& values, uint16_t rows)
+{
+    out << int32_t(values.size());
+    for (int32_t value : values)
+        out << value;
+    out << rows;
+}
+
+bool readTable(QDataStream& in, QVector<int32_t>& values, uint16_t& rows)
+{
+    const int32_t count = readCount(in, 4);
+    QVector<int32_t> read;  // grown value by value: on a sequential device the count is not bounded
+    for (int32_t i = 0; i < count && streamOk(in); ++i) {
+        int32_t value = 0;
+        in >> value;
+        read.append(value);
+    }
+    in >> rows;
+    if (!streamOk(in))
+        return false;
+    values = read;
+    return true;
+}
+
+}  // namespace
+
+int32_t activePlayerIdForStream(const CPlayer* player)
+{
+    if (!player)
+        return -1;
+    const int32_t id = player->id;
+    return id >= 0 && id < g_PlayerList.size() && g_PlayerList.at(id) == player ? id : -1;
+}
+
+bool Game::Save(QDataStream& out) const
+{
+    out << m_iId << int32_t(m_Date.year()) << int32_t(m_Date.month()) << int32_t(m_Date.day());
+    out << m_iLeagueId << m_iTournamentId;
+    out << m_bPlayed;
+    out << m_nReserved << m_nHomeGoals << m_nAwayGoals;
+    out << m_iAttendance << m_iGateRevenue << m_iConcessionsRevenue << m_iLuxuryBoxRevenue << m_iMerchandisingRevenue;
+    out << m_nHomeTeamId << m_nAwayTeamId << m_nType;
+    out << m_iValueB << m_iValueC << m_iValueD;
+    writeTable(out, m_vTable1, m_nTable1Rows);
+    writeTable(out, m_vTable2, m_nTable2Rows);
+    writeTable(out, m_vGoalTable, m_nGoalTableRows);
+    writeTable(out, m_vTable4, m_nTable4Rows);
+    out << int32_t(m_lPlayByPlay.size());
+    for (const QString& line : m_lPlayByPlay)
+        out << line;
+    out << m_iRound;
+    int32_t events = 0;
+    for (const GameEvent* event : m_lEvents)
+        if (event)
+            ++events;
+    out << events;
+    for (const GameEvent* event : m_lEvents)
+        if (event)
+            event->Save(out);
+    out << int32_t(m_lPlayers.size());
+    for (const CPlayer* player : m_lPlayers)
+        out << activePlayerIdForStream(player);
+    out << m_iArenaId << m_iValueA << m_dTicketPrice;
+    return streamOk(out);
+}
+
+bool Game::Load(QDataStream& in, int playerFileVersion)
+{
+    int32_t year = 0, month = 0, day = 0;
+    in >> m_iId >> year >> month >> day;
+    m_Date = QDate(year, month, day);
+    in >> m_iLeagueId >> m_iTournamentId;
+    in >> m_bPlayed;
+    in >> m_nReserved >> m_nHomeGoals >> m_nAwayGoals;
+    in >> m_iAttendance >> m_iGateRevenue >> m_iConcessionsRevenue >> m_iLuxuryBoxRevenue >> m_iMerchandisingRevenue;
+    in >> m_nHomeTeamId >> m_nAwayTeamId >> m_nType;
+    in >> m_iValueB >> m_iValueC >> m_iValueD;
+    if (!readTable(in, m_vTable1, m_nTable1Rows) || !readTable(in, m_vTable2, m_nTable2Rows) ||
+        !readTable(in, m_vGoalTable, m_nGoalTableRows) || !readTable(in, m_vTable4, m_nTable4Rows)) {
+        traceGameFailure(QStringLiteral("game %1: damaged result table").arg(m_iId));
+        return false;
+    }
+
+    const int32_t lines = readCount(in, 4);  // a QString takes at least its 4-byte length
+    m_lPlayByPlay.clear();
+    for (int32_t i = 0; i < lines && streamOk(in); ++i) {
+        QString line;
+        in >> line;
+        m_lPlayByPlay.append(line);
+    }
+    in >> m_iRound;
+
+    const int32_t events = readCount(in, kEventBytesWithoutDetail3);
+    qDeleteAll(m_lEvents);
+    m_lEvents.clear();
+    for (int32_t i = 0; i < events && streamOk(in); ++i) {
+        GameEvent* event = new GameEvent;
+        event->Load(in, playerFileVersion);
+        m_lEvents.append(event);
+    }
+
+    const int32_t players = readCount(in, 4);
+    m_lPlayers.clear();
+    for (int32_t i = 0; i < players && streamOk(in); ++i) {
+        int32_t id = -1;
+        in >> id;
+        if (id >= 0 && id < g_PlayerList.size() && g_PlayerList.at(id))
+            m_lPlayers.append(g_PlayerList.at(id));
+    }
+    in >> m_iArenaId >> m_iValueA >> m_dTicketPrice;
+    if (!streamOk(in)) {
+        traceGameFailure(QStringLiteral("game %1: damaged or cut short").arg(m_iId));
+        return false;
+    }
+    return true;
+}
+
+bool writeGameList(QDataStream& out, const QList<Game*>& list)
+{
+    int32_t count = 0;
+    for (const Game* game : list)
+        if (game)
+            ++count;
+    out << count;
+    for (const Game* game : list)
+        if (game)
+            game->Save(out);
+    return streamOk(out);
+}
+
+bool readGameList(QDataStream& in, QList<Game*>& list, int playerFileVersion)
+{
+    const int32_t count = readCount(in, Game::kMinRecordBytes);
+    QList<Game*> read;
+    for (int32_t i = 0; i < count && streamOk(in); ++i) {
+        read.append(new Game);
+        read.last()->Load(in, playerFileVersion);
+    }
+    if (!streamOk(in)) {
+        qDeleteAll(read);
+        traceGameFailure(QStringLiteral("damaged or cut-short game list"));
+        return false;
+    }
+    list.append(read);
+    return true;
+}

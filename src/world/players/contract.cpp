@@ -1,0 +1,211 @@
+// Contract: construction, the salary table and the computations made from it, and the years-left text.
+#include "world/players/contract.h"
+
+#include "world/leagues/league_rules.h"
+#include "world/person_services.h"
+#include "world/players/player.h"
+
+#include <QtCore/QCoreApplication>
+#include <algorithm>
+
+Contract::Contract()
+    : TwoWay(false),
+      TwoWayOffered(false),
+      DemandedRole(-1),
+      DemandedSupplementaryRole(0),
+      WantsNoTradeClause(false),
+      WantsNoMovementClause(false),
+      NoTradeClause(false),
+      NoMovementClause(false),
+      FixedCapHit(0),
+      RetirementCapCharge(false),
+      LastAnsweredAverage(0),
+      JuniorReturnAge(0),
+      JuniorTeamId(-1),
+      LastResponse(false),
+      ResponseFlag(false),
+      BridgeContract(false),
+      MajorRole(0),
+      SupplementaryRole(0),
+      RoleComplaint(0),
+      SupplementaryRoleComplaint(0),
+      ScreenFlag(false),
+      Index(-1),
+      TeamId(-1),
+      OwnOrganisation(false),
+      Status(CONTRACT_STATUS_CURRENT),
+      Type(CONTRACT_TYPE_STANDARD),
+      TerminationLeague(-1),
+      CreatedDate(worldCurrentDate()),
+      Salaries(2 * kSlotCount, -1),
+      SlotCount(kSlotCount),
+      CurrentSeason(0),
+      TeamStanding(2),
+      DaysUntilAnswer(-1),
+      RoundsLeft(0),
+      ChosenOffer(false),
+      EntryLevelValue(0),
+      Demand(0),
+      DemandedYears(0),
+      NewProposal(false),
+      WillSign(true),
+      Score(-1),
+      PreviousScore(-1),
+      LengthMood(0),
+      SalaryMood(0),
+      TwoWayAcceptable(true),
+      OfferSheet(false)
+{
+}
+
+int32_t Contract::GetSalary(int slot, int kind) const
+{
+    return Salaries.value(slot * 2 + kind, -1);
+}
+
+void Contract::SetSalary(int slot, int kind, int32_t value)
+{
+    const int index = slot * 2 + kind;
+    if (slot >= 0 && kind >= 0 && kind <= 1 && index < Salaries.size())
+        Salaries[index] = value;
+}
+
+void Contract::SetScore(int32_t score)
+{
+    PreviousScore = Score;
+    Score = score;
+}
+
+uint16_t Contract::ReduceRoundsLeft(uint16_t score)
+{
+    if (score < 3)
+        RoundsLeft = RoundsLeft > 1 ? uint16_t(RoundsLeft - 1) : 0;
+    else
+        RoundsLeft = RoundsLeft > 2 ? uint16_t(RoundsLeft - 2) : 0;
+    return RoundsLeft;
+}
+
+int32_t Contract::GetTotalValue() const
+{
+    int32_t total = 0;
+    for (int slot = 0; slot < SlotCount; ++slot) {
+        const int32_t salary = GetSalary(slot, 0);
+        if (salary > 0)
+            total += salary;
+    }
+    return total;
+}
+
+int32_t Contract::GetRemainingValue() const
+{
+    int32_t total = 0;
+    for (int slot = CurrentSeason; slot <= 12; ++slot) {
+        const int32_t salary = GetSalary(slot, 0);
+        if (salary >= 0)
+            total += salary;
+    }
+    return total;
+}
+
+uint16_t Contract::GetLength() const
+{
+    uint16_t length = 0;
+    for (int slot = 0; slot < 10; ++slot)
+        if (GetSalary(slot, 0) >= 0)
+            ++length;
+    return length;
+}
+
+uint16_t Contract::GetYearsLeft() const
+{
+    uint16_t years = 0;
+    for (int slot = CurrentSeason; slot < kSlotCount; ++slot)
+        if (GetSalary(slot, 0) >= 0)
+            ++years;
+    return years;
+}
+
+int32_t Contract::GetAverageSalary(bool minor) const
+{
+    int32_t sum = 0;
+    for (int slot = CurrentSeason; slot < kSlotCount; ++slot) {
+        const int32_t salary = GetSalary(slot, minor ? 1 : 0);
+        if (salary >= 0)
+            sum += salary;
+    }
+    const uint16_t years = GetYearsLeft();
+    return years == 0 ? sum : sum / years;
+}
+
+bool Contract::IsFrontLoaded() const
+{
+    const int years = GetYearsLeft();
+    if (years <= 1)
+        return false;
+    const int half = years / 2;
+    double front = 0.0;
+    double back = 0.0;
+    for (int i = 1; i < half; ++i) {
+        front += GetSalary(i, 0);
+        back += GetSalary(years - 1 - i, 0);
+    }
+    return back * 1.05 < front;
+}
+
+int32_t Contract::GetSalaryForTeam(int32_t teamId) const
+{
+    const int32_t major = GetSalary(CurrentSeason, 0);
+    if (major < 0)
+        return 0;
+    const int32_t minor = GetSalary(CurrentSeason, 1);
+    if (teamId != TeamId && minor > 0)
+        return minor;
+    return major;
+}
+
+bool Contract::IsTwoWayUnder(const LeagueRules* rules) const
+{
+    if (rules && rules->ExplicitTwoWay)
+        return TwoWay;
+    return HasTwoWaySalaries();
+}
+
+bool Contract::HasTwoWaySalaries() const
+{
+    for (int slot = 0; slot < SlotCount; ++slot) {
+        const int32_t minor = GetSalary(slot, 1);
+        if (minor > 0 && minor != GetSalary(slot, 0))
+            return true;
+    }
+    return false;
+}
+
+void Contract::SetupJuniorContract(int32_t teamId, int years)
+{
+    Status = CONTRACT_STATUS_CURRENT;
+    Type = CONTRACT_TYPE_JUNIOR;
+    TeamId = teamId;
+    CreatedDate = worldCurrentDate();
+    CurrentSeason = 0;
+    TeamStanding = 2;
+    for (int slot = 0; slot < std::min(years, int(kSlotCount)); ++slot) {
+        SetSalary(slot, 0, 1000);
+        SetSalary(slot, 1, 1000);
+    }
+}
+
+QString Contract::GetYearsLeftText(bool withNext, const CPlayer* player) const
+{
+    int years = GetYearsLeft();
+    if (withNext && player) {
+        if (const Contract* next = player->GetContract(true, false))
+            years += next->GetYearsLeft();
+    }
+    return QCoreApplication::translate("QObject", "%n year(s)", nullptr, years);
+}
+
+double currentCapHit(const CPlayer& player, bool realFigures)
+{
+    const Contract* contract = player.GetContract(false, false);
+    return contract ? contract->GetCapHit(&player, realFigures, false, false, false, true) : 0.0;
+}

@@ -1,0 +1,836 @@
+// CPlayer: one hockey player of the world (active, prospect or retired) and the small records he owns.
+#pragma once
+
+#include "world/players/contract.h"
+#include "world/person.h"
+#include "world/players/player_totals.h"
+
+#include <QtCore/QDate>
+#include <QtCore/QList>
+#include <QtCore/QString>
+#include <QtCore/QVector>
+#include <cstdint>
+
+class CLeague;
+class Concern;
+class CTeam;
+class Game;
+class Nation;
+class QDataStream;
+class QImage;
+class ScoutReport;
+class SkaterSeasonLine;
+class GoalieSeasonLine;
+class SkaterGameLine;
+class GoalieGameLine;
+
+// Player positions, also the rows of the position-rating table.
+enum PlayerPosition : int32_t {
+    POSITION_GOALIE = 0,
+    POSITION_LEFT_DEFENCE = 1,
+    POSITION_RIGHT_DEFENCE = 2,
+    POSITION_LEFT_WING = 3,
+    POSITION_CENTRE = 4,
+    POSITION_RIGHT_WING = 5,
+    POSITION_COUNT = 6
+};
+
+// Team values of a league-rights entry besides a team id.
+enum LeagueRightsHolder : int32_t {
+    RIGHTS_NOBODY = -1,   // nobody holds his rights there
+    RIGHTS_RELEASED = -2  // released: any club of that league may sign him
+};
+
+// Values of PlayerTransaction::Kind written by the player code.
+enum PlayerTransactionKind : uint8_t {
+    TRANSACTION_SIGNING = 0,
+    TRANSACTION_TRANSFER = 1,
+    TRANSACTION_DRAFTED = 3,
+    TRANSACTION_RETIREMENT = 6,
+    TRANSACTION_RELEASE = 7,
+    TRANSACTION_CONTRACT_ENDED = 8,  // ended without a release
+    TRANSACTION_EXTENSION = 9,
+    TRANSACTION_SENT_DOWN = 11,
+    TRANSACTION_RETIREMENT_ARCHIVED = 14
+};
+
+// Values of CPlayer::JuniorStatus.
+enum JuniorStatusKind : uint16_t {
+    JUNIOR_STATUS_NONE = 0,
+    JUNIOR_STATUS_COLLEGE = 1,
+    JUNIOR_STATUS_MAJOR_JUNIOR = 2,
+    JUNIOR_STATUS_EUROPEAN_JUNIOR = 3
+};
+
+// Values of AbsenceEntry::Kind ("SUS", "VAC", "INT", "UNF").
+enum AbsenceKind : int32_t {
+    ABSENCE_SUSPENSION = 0,
+    ABSENCE_VACATION = 1,
+    ABSENCE_INTERNATIONAL = 2,
+    ABSENCE_UNFIT = 3  // its count is a number of days
+};
+
+// Values of StatusEntry::Kind (what a scoring streak counts).
+enum StreakKind : uint8_t {
+    STREAK_POINTS = 0,
+    STREAK_GOALS = 1,
+    STREAK_ASSISTS = 2
+};
+
+// Values of CPlayer::Shoots.
+enum ShootsSide : uint16_t {
+    SHOOTS_NOT_SET = 0,
+    SHOOTS_RIGHT = 1,
+    SHOOTS_LEFT = 2
+};
+
+// Staff members that retired players have supplied and the day advance has not yet used.
+extern int32_t StaffFromRetiredPlayers;
+
+// One entry of a player's transaction history.
+struct PlayerTransaction {
+    bool Save(QDataStream& out) const;
+    bool Load(QDataStream& in);
+
+    QDate Date;
+    uint8_t Kind = TRANSACTION_SIGNING;
+    int32_t PersonId = -1;
+    int32_t FromTeamId = -1;
+    int32_t ToTeamId = -1;
+    int32_t ExtraValue = -1;
+    QString Text;
+    int32_t UnstoredValue = -1;  // not stored
+};
+
+// A scoring streak, running or the best ended one.
+struct StatusEntry {
+    bool Save(QDataStream& out) const;
+    bool Load(QDataStream& in);
+
+    int32_t LeagueId = -1;
+    uint8_t Kind = STREAK_POINTS;
+    uint8_t Count = 0;
+    bool Ended = false;
+    QDate StartDate;
+    QDate EndDate;
+};
+
+// A suspension or other absence.
+struct AbsenceEntry {
+    bool Save(QDataStream& out) const;
+    bool Load(QDataStream& in);
+
+    int32_t Kind = -1;
+    uint16_t Count = 0;
+};
+
+// The team holding a player's rights in one league (or RIGHTS_NOBODY / RIGHTS_RELEASED).
+struct LeagueRightsEntry {
+    int32_t LeagueId = -1;
+    int32_t TeamId = RIGHTS_NOBODY;
+};
+
+// Chemistry with one line mate; the line mate is not owned and may be null.
+struct ChemistryEntry {
+    CPlayer* LineMate = nullptr;
+    uint8_t Value = 0;
+};
+
+// Individual training choices and their values.
+struct TrainingSettings {
+    bool FirstFlags[5] = {};  // cleared at month end for players of computer-run teams
+    uint16_t FirstValues[2] = {};
+    bool SecondFlags[5] = {};
+    uint16_t SecondValues[5] = {};
+    bool LastFlags[2] = {};  // the last one is cleared at month end for everybody
+};
+
+// Career ages kept by the aging routines; not stored.
+struct CareerMilestones {
+    uint16_t DeclineStartAges[5] = {};  // years: offensive, defensive, goalie, physical, mental; 0 not yet
+    uint16_t MilestoneAges[5] = {};
+    uint8_t MilestoneFlag = 0;
+};
+
+class CPlayer : public CPerson
+{
+public:
+    // Record version written to the player files; every version from 0 on is read.
+    static constexpr int32_t kRecordVersion = 22;
+    static constexpr int kLineChemistrySlots = 10;
+    static constexpr int kDraftHistoryColumns = 7;
+    static constexpr int kInjuryHistoryColumns = 5;
+
+    // Construction and reuse of a record.
+    CPlayer();
+    ~CPlayer();
+    CPlayer(const CPlayer&) = delete;
+    CPlayer& operator=(const CPlayer&) = delete;
+    void Recycle();
+
+    // Identity, slot state and ages. In the person part, playerFlag is the free-slot flag, contentment the
+    // contract mood, and personValue1 to personValue3 the favourite, second favourite and disliked team ids.
+    bool IsSlotFree() const { return playerFlag; }
+    void SetSlotFree(bool free) { playerFlag = free; }
+    int32_t GetFavouriteTeam() const { return personValue1; }
+    int32_t GetFavouriteTeam2() const { return personValue2; }
+    int32_t GetDislikedTeam() const { return personValue3; }
+    uint16_t GetContractMood() const { return contentment; }
+    int32_t GetAgeInYear(int32_t year) const;  // year -1: the current season year
+    int32_t GetFranchiseId() const { return FranchiseId; }
+    QString GetHistoricalId() const { return HistoricalId; }
+
+    // Positions and roles.
+    int32_t GetBestPosition() const;
+    bool IsSkater() const { return Position != POSITION_GOALIE; }
+    bool IsDefenceman() const { return Position == POSITION_LEFT_DEFENCE || Position == POSITION_RIGHT_DEFENCE; }
+    bool IsForward() const { return Position > POSITION_RIGHT_DEFENCE; }
+    bool HasRoleSixToNine() const { return Role >= 6 && Role <= 9; }
+    bool HasRoleTenToTwelve() const { return Role >= 10 && Role <= 12; }
+    uint16_t GetPositionRating(uint16_t position, uint16_t column) const;
+    void SetPositionRating(uint16_t position, uint16_t column, uint16_t value);
+
+    // Injuries and injury history.
+    int32_t GetInjuryId() const { return InjuryId; }
+    uint16_t GetInjuryDaysLeft() const { return InjuryDaysLeft; }
+    void DecrementInjuryDays();
+    bool IsGameAvailable() const;
+    uint16_t GetInjuryHistoryCount() const { return InjuryHistoryCount; }
+    uint16_t GetInjuryHistoryValue(int row, int column) const;
+
+    // Draft history.
+    uint16_t GetDraftHistoryCount() const { return DraftHistoryCount; }
+    int32_t GetDraftHistoryValue(int row, int column) const;
+    void SetDraftRecordValue(int row, int column, int32_t value);
+    void AddDraftHistoryRow();
+    void RemoveDraftHistoryRow(int row);
+    bool HasDraftHistoryRow(int32_t draftId, int32_t value) const;
+    void ClearDraftHistory();
+
+    // Happiness modifier rows.
+    uint16_t GetHappinessModifierValue(int row, int column) const;
+
+    // League rights.
+    int32_t GetLeagueRightsCount() const { return LeagueRights.size(); }
+    int32_t GetRightsLeagueAt(int i) const;
+    int32_t GetLeagueRightsTeamAt(int i) const;
+    void SetRightsLeagueAt(int i, int32_t leagueId);
+    void SetLeagueRightsTeamAt(int i, int32_t teamId);
+    void ClearLeagueRights() { LeagueRights.clear(); }
+    int32_t GetLeagueRightsTeam(int32_t leagueId) const;
+    void SetLeagueRightsTeam(int32_t leagueId, int32_t teamId);
+
+    // Contracts. Pointers stay valid until the contract list changes.
+    void AddContract();
+    void AddTryoutContract(int32_t teamId);
+    Contract* GetContractAt(uint16_t index);
+    const Contract* GetContractAt(uint16_t index) const;
+    Contract* GetContract(bool next, bool tryoutFirst);
+    const Contract* GetContract(bool next, bool tryoutFirst) const;
+    Contract* GetTryoutContract();
+    bool HasTryoutContract() const;
+    uint16_t GetContractYearsLeft(bool current) const;
+    void RemoveLastContract();
+    void RemoveContract(const Contract* contract);
+    void RemoveNextContract();
+
+    // Transactions.
+    void AddTransaction(uint8_t kind, int32_t personId, int32_t fromTeam, int32_t toTeam, const QString& text,
+                        int32_t extra);
+    void ClearTransactions() { Transactions.clear(); }
+
+    // Potentials drawn from a negative quality code.
+    void SetGoaliePotentialFromCode(int code);
+    void SetOffensivePotentialFromCode(int code);
+    void SetDefensivePotentialFromCode(int code);
+
+    // Absences.
+    bool HasAbsenceKind1() const;
+    void ShortenAbsences(int days);
+    void AdvanceAbsences();
+
+    // Line chemistry.
+    void ResetLineChemistry();
+    uint8_t GetLineChemistry(const CPlayer* lineMate) const;
+
+    // Record streams (players.dat / retired.dat); Load reads a record of the given version into a freshly
+    // constructed player and returns false when the stream failed or the record is damaged.
+    bool Save(QDataStream& out) const;
+    bool Load(QDataStream& in, int32_t version);
+    // His block of scouting.dat and of line_chemistry.dat; loading appends.
+    bool SaveScoutReports(QDataStream& out) const;
+    bool LoadScoutReports(QDataStream& in, int32_t version);
+    bool SaveLineChemistry(QDataStream& out) const;
+    bool LoadLineChemistry(QDataStream& in);
+
+    // Stored with the player.
+    uint16_t DefaultNumber;
+    uint16_t StoredValueD;
+    QVector<Contract> Contracts;
+    QVector<uint16_t> HappinessModifiers;  // {concern kind, days left} per row
+    uint16_t HappinessModifierCount;
+    double BaseGrowthRates[5];  // mental, physical, offensive, defensive, goalie
+    double GrowthRates[5];
+    double DeclineBalances[5];
+    uint16_t PeakAgeMonths;
+    uint16_t PhysicalPeakAgeMonths;
+    uint16_t MentalPeakAgeMonths;
+    bool CurveFlag;
+    uint16_t PrimeAgeMonths;
+    TrainingSettings Training;
+    uint16_t TemplateCounters[6];
+    uint16_t CreatedYear;
+
+    // Per-game state, not stored.
+    CareerMilestones Milestones;
+    SkaterGameLine* GameSkaterLine;  // the lines being filled by the running game; not owned here
+    SkaterSeasonLine* GameSkaterSeasonLine;
+    GoalieGameLine* GameGoalieLine;
+    GoalieSeasonLine* GameGoalieSeasonLine;
+    uint16_t GameAttributes[50];
+    CTeam* GameTeam;
+    uint8_t GameIsHome;
+    uint16_t GameEnduranceLeft;
+    int32_t GameEnergy;
+    uint16_t GameStateCounterA;
+    int32_t GameStateValueA;
+    int32_t GameStateValueB;
+    uint16_t GameStateCounterB;
+    double GameRating;
+    double GameOffensiveRating;
+    double GameDefensiveRating;
+
+    // Offensive attributes.
+    uint16_t Screening;
+    uint16_t GettingOpen;
+    uint16_t Passing;
+    uint16_t Puckhandling;
+    uint16_t ShootingAccuracy;
+    uint16_t ShootingRange;
+    uint16_t OffensiveRead;
+    // Defensive attributes.
+    uint16_t Checking;
+    uint16_t Faceoffs;
+    uint16_t Hitting;
+    uint16_t Positioning;
+    uint16_t ShotBlocking;
+    uint16_t Stickchecking;
+    uint16_t DefensiveRead;
+    // Goalie attributes.
+    uint16_t GPositioning;
+    uint16_t GPassing;
+    uint16_t GPokecheck;
+    uint16_t Blocker;
+    uint16_t Glove;
+    uint16_t Rebound;
+    uint16_t Recovery;
+    uint16_t GPuckhandling;
+    uint16_t LowShots;
+    uint16_t GSkating;
+    uint16_t Reflexes;
+    // Physical attributes.
+    uint16_t Acceleration;
+    uint16_t Agility;
+    uint16_t Balance;
+    uint16_t Speed;
+    uint16_t Stamina;
+    uint16_t Strength;
+    uint16_t Fighting;
+    // Mental attributes.
+    uint16_t Aggression;
+    uint16_t Determination;
+    uint16_t Teamplayer;
+    uint16_t Leadership;
+    uint16_t Professionalism;
+    uint16_t Bravery;
+    uint16_t Temperament;
+    uint16_t GoalieStamina;
+    uint16_t MentalToughness;
+    // Hidden attributes.
+    uint16_t BigGames;
+    uint16_t Consistency;
+    uint16_t Greed;
+    uint16_t Adaptability;
+    uint16_t Loyalty;
+    uint16_t Ambition;
+    uint16_t Aging;
+    uint16_t Sportmanship;
+    uint16_t PassShootTendency;
+    uint16_t Coachability;
+
+    int32_t DefensivePotential;  // 0-1000
+    int32_t OffensivePotential;
+    int32_t GoaliePotential;
+    QList<StatusEntry> StatusEntries;
+    QList<SkaterSeasonLine*> SkaterSeasonLines;  // owned
+    QList<GoalieSeasonLine*> GoalieSeasonLines;  // owned
+    QList<SkaterGameLine*> SkaterStatLines;      // owned
+    QList<GoalieGameLine*> GoalieStatLines;      // owned
+    uint16_t StoredValueA;
+    QDate InjuryDate;
+    bool InjuryRecovering;
+    bool InjuryOnHold;
+    uint16_t InjuryStage;
+    uint16_t InjuryProneness;
+    uint16_t ProneLeg;
+    uint16_t ProneTorso;
+    uint16_t ProneArm;
+    uint16_t ProneHead;
+    bool UnrestrictedAtEnd;
+    int32_t JuniorTeamLeague;
+    bool ReviewFlags[3];
+    QDate RetirementDate;
+    uint16_t StoredValueB;
+    int32_t NoTradeTeamCount;
+    int32_t WantedTerminationLeague;
+    bool PrefersStrongerLeague;
+    bool AcceptsTwoWay;
+    uint16_t DemandMode;
+    int32_t CareerFirstSeason;  // not stored
+    int32_t CareerLastSeason;   // not stored
+    QList<uint16_t> MonthlyAttributeGains;  // not stored
+    uint8_t InRetiredList;  // not stored
+    int32_t SignedTeam;
+    uint16_t JuniorStatus;
+    int32_t JuniorValue;
+    uint16_t HistDebutYear;
+    uint16_t HistBreakthroughYear;
+    uint16_t HistPrimeYear;
+    uint16_t HistDeclineYear;
+    uint16_t HistLateYear;
+    uint16_t HistOffence;
+    uint16_t HistDefence;
+    uint16_t HistGoalie;
+    int32_t HistPhysical;
+    int32_t HistMental;
+    int32_t TemplateIndex;
+    uint16_t MentalLevel;
+    uint16_t PhysicalLevel;
+    uint16_t OffenceLevel;
+    uint16_t DefenceLevel;
+    uint16_t GoalieLevel;
+    int32_t Position;
+    bool WaiverFlags[2];
+    QList<int32_t> OfferTeams;
+    bool AwaitingAnswer;
+    QList<int32_t> AskingSalaries;
+    int32_t LapsingCount;
+    QDate LapsingCountDate;
+    uint16_t Reputation;
+    double DevelopmentRates[3];  // offensive, defensive, goalie
+    int32_t PendingTeam;
+    int32_t PendingTeam2;
+    int32_t PendingLeague;
+    bool PendingFlag;
+    int32_t PendingCount;
+    double Ability;          // 0-10
+    double PotentialRating;  // 0-10
+    int32_t ScoutingError;
+    bool TradedThisSeason;
+    QList<ScoutReport*> ScoutReports;  // owned; stored in scouting.dat
+    uint16_t DevelopmentCounters[10];
+    bool LineupChanged;
+    bool StoredFlag;
+    int32_t LinkedId;
+    QString Nickname2;
+    QList<ChemistryEntry> LineChemistry;  // stored in line_chemistry.dat
+    uint16_t StoredValueC;
+    QList<PlayerTransaction> Transactions;
+    uint16_t IceTimeCounter;
+    uint16_t MoveReluctance;
+    bool MoveFlag;
+    uint16_t Condition;  // percent
+    uint16_t Role;        // player type 0-14
+    uint16_t SecondRole;  // supplementary role 0-8
+    QDate RoleDate;
+    QList<AbsenceEntry> Absences;
+    int32_t NationalTeamIndex;
+    uint16_t PotentialSurprise;
+    bool SeasonFlag;
+    uint16_t StreakCounter;
+    uint16_t PreferredNumber;
+    uint16_t WaiverSeason;
+    QString HistoricalId;
+    QString HistoricalName;
+    QString HistoricalTeam;
+    uint16_t Shoots;
+    QVector<uint16_t> PositionRatings;  // {rating, second value} per position
+    uint16_t PositionCount;
+    uint16_t JerseyNumber;
+    bool InUse;
+    int32_t FranchiseId;
+    int32_t RosterStatus;
+    bool Dressed;
+    QVector<int32_t> DraftHistory;  // {draft id, year, round, pick in round, team id, overall pick, team}
+    uint16_t DraftHistoryCount;
+    uint16_t Fitness;  // percent
+    int32_t InjuryId;
+    uint16_t InjuryDaysLeft;
+    QVector<int32_t> InjuryHistory;  // {injury type, days out, year, month, day}
+    uint16_t InjuryHistoryCount;
+    uint16_t ContractState;
+    uint16_t InjuredReserveDaysLeft;
+    QList<LeagueRightsEntry> LeagueRights;
+    QDate WaiverDate;
+    int32_t WaiverClaimTeam;
+    uint16_t Overall;
+    uint16_t PotentialOverall;
+    uint8_t SortFlag;  // scratch
+    QVector<double> SortValues;  // scratch
+
+private:
+    void DeleteOwnedRecords();
+    void SetDefaults();
+
+public:
+    // Composite, ability, overall and position ratings, growth dampers, and the ratings as clubs perceive them.
+    uint16_t GetOffensiveRating(bool projected) const;
+    uint16_t GetDefensiveRating(bool projected) const;
+    uint16_t GetPhysicalRating(bool projected) const;
+    uint16_t GetMentalRating(bool projected) const;
+    uint16_t GetGoalieRating(bool projected) const;
+    void UpdateAbilityRating(bool potential);
+    void CalculateOverallRating(bool withPotential);
+    int GetGoalieSkillTotal() const;
+    int GetHockeySense() const;
+    int GetShootingRating() const;
+    int GetBestPositionInGroup(int mode, bool forwards) const;
+    int GetBestPositionRatingInGroup(int mode, bool forwards) const;
+    bool IsNeededForRosterMinimum() const;
+    void DampDefensiveGrowth(double& growth) const;
+    void DampGoalieGrowth(double& growth) const;
+    void DampPhysicalGrowth(double& growth) const;
+    void DampMentalGrowth(double& growth) const;
+    void ApplyPrimeAgeGrowthFactor(double& growth) const;
+    double GetLevelMismatch() const;
+    double GetPerceivedAbility(const CTeam* team, const class CLeague* league) const;
+    double GetPerceivedPotential(const CTeam* team, const CLeague* league) const;
+    double GetScoutingErrorFor(const CTeam* team) const;
+    int GetScoutedValue(const CTeam* team, double value) const;
+    double GetLeagueAdjustedAbility(const CLeague* league) const;
+    double GetLeagueAdjustedPotential(const CLeague* league) const;
+    int GetDraftRankingValue(int draftId, int column) const;
+
+public:
+    // In-game performance rating, energy, fatigue and contest values, called by the match engine per event.
+    void UpdateGameRating(uint16_t kind);
+    int32_t GetGameEnergyCap() const;
+    void RestoreGameEnergy(int amount, bool reset);
+    void ApplyGameFatigue();
+    double GetSaveValue(uint16_t shotSide, bool reduced) const;
+    double GetShotValue(bool alternative) const;
+    bool RollInjuryProneness() const;
+
+public:
+    // Statistics (player_statistics.cpp) and texts and icons (player_texts.cpp).
+    // Scratch sums: every sum below clears and refills one of them; read them right after the call.
+    ::SkaterTotals SkaterTotals;
+    ::GoalieTotals GoalieTotals;
+    void ClearSkaterTotals() { SkaterTotals.Clear(); }
+    void ClearGoalieTotals() { GoalieTotals.Clear(); }
+    // Recording a game: the running game's season and game lines are found or created and remembered.
+    void StartSkaterGameLines(const Game* game);
+    void StartGoalieGameLines(const Game* game, bool started);
+    void AddSkaterGameStats(const SkaterGameLine& delta, const Game* game);
+    void AddGoalieGameStats(const GoalieGameLine& delta, const Game* game, bool flag);
+    void AddManualSkaterGameLine(int32_t gameIndex);
+    void AddManualGoalieGameLine(int32_t gameIndex);
+    // Finders, newest line first; null when nothing matches.
+    SkaterSeasonLine* FindSkaterSeasonLine(int32_t league, int32_t tournament, int32_t team, int32_t kind) const;
+    GoalieSeasonLine* FindGoalieSeasonLine(int32_t league, int32_t tournament, int32_t team, int32_t kind) const;
+    SkaterGameLine* FindSkaterGameLineByIndex(int32_t gameIndex) const;
+    GoalieGameLine* FindGoalieGameLineByIndex(int32_t gameIndex) const;
+    SkaterGameLine* FindSkaterStatLine(int32_t league, int32_t tournament, int32_t gameIndex, int32_t kind) const;
+    GoalieGameLine* FindGoalieStatLine(int32_t league, int32_t tournament, int32_t gameIndex, int32_t kind) const;
+    // Sums into SkaterTotals / GoalieTotals: -1 any league, team or tournament, 0 any year, days -1 no limit.
+    // Selection: 0 all games, 1 regular season, 2 all-star, 4 pre-season, 5 playoffs, 6 and 7 regular-season
+    // home and away games, 8 relegation.
+    void SumCareerSkaterStats(int32_t league, int32_t kind, int32_t team, int32_t tournament);
+    void SumCareerGoalieStats(int32_t league, int32_t kind, int32_t team, int32_t tournament);
+    void SumSkaterSeasonStats(int32_t year, int32_t league, int32_t team, int32_t kind, int32_t tournament);
+    void SumGoalieSeasonStats(int32_t year, int32_t league, int32_t team, int32_t kind, int32_t tournament);
+    void SumSkaterStats(int32_t league, int32_t tournament, int32_t team, int32_t selection, int32_t days);
+    void SumGoalieStats(int32_t league, int32_t tournament, int32_t team, int32_t selection, int32_t days);
+    void SumRecentSkaterStats(const QDate& date, int32_t league);
+    void SumRecentGoalieStats(const QDate& date, int32_t league);
+    void SumSkaterStatsBeforeDate(const QDate& date, int32_t league, int32_t tournament, int32_t selection);
+    void GetSkaterSeasonLines(QList<SkaterSeasonLine*>& out, int32_t year, int32_t league, int32_t team,
+                              int32_t kind, int32_t tournament) const;
+    void GetGoalieSeasonLines(QList<GoalieSeasonLine*>& out, int32_t year, int32_t league, int32_t team,
+                              int32_t kind, int32_t tournament) const;
+    // Queries on the lines.
+    int32_t GetNextLineOrder(int32_t league, int32_t year, int32_t kind) const;
+    CTeam* GetLatestTeamInLeague(int32_t league) const;
+    int32_t GetLastSeasonWithTeam(int32_t teamId) const;
+    int32_t CountSeasonsInLeague(int32_t league) const;
+    bool HasSeasonWithTeam(int32_t teamId) const;
+    bool HasSeasonWithTeamInYear(int32_t teamId, int32_t year, bool nationalOnly) const;
+    bool HasSeasonWithTeamObject(const CTeam* team) const;
+    bool PlayedInTournament(int32_t tournamentId, int32_t year) const;
+    CLeague* GetMostPlayedLeague();
+    double GetAverageGameRating(int32_t competition, int32_t leagueIndex, int32_t days);
+    double GetAverageOffensiveGameRating(int32_t competition, int32_t leagueIndex, int32_t days);
+    double GetAverageDefensiveGameRating(int32_t competition, int32_t leagueIndex, int32_t days);
+    int32_t GetIceTimeShortfall();
+    double GetAwardVoteScore(int32_t league);
+    // Texts.
+    QString GetPositionShort(bool defenceAsD) const;
+    QString GetPositionName() const;
+    QString GetPositionNameLower() const;
+    QString GetPositionNoun() const;
+    QString GetPlayablePositionsText() const;
+    QString GetJerseyNumberText() const;
+    QString GetShootsText() const;
+    QString GetLineEditorName(bool leagueMode, bool markers, int32_t league) const;
+    QString GetHoverCardTitle() const;
+    QString GetHoverCardLine() const;
+    QString GetTopBarInfo() const;
+    QString GetTopBarLink() const;
+    const QString& GetHeadlineLink() const;
+    const QString& GetCareerLink() const;
+    const QString& GetGameLink(bool fullName) const;
+    QString GetMatchLabelText(bool fullName, bool goalie, bool ratings) const;
+    QString GetInjuryStateText() const;
+    QString GetInjuryStatusText() const;
+    QString GetInjuryDurationText() const;
+    QString GetInjuryRegionText() const;
+    QString GetProneText(int32_t region) const;
+    QString GetConditionText() const;
+    QString GetFitnessText() const;
+    QString GetHealthText() const;
+    QString GetHappinessText() const;
+    QString GetAbsenceText() const;
+    QString GetRatingsSummaryText() const;
+    QString GetLastFiveText() const;
+    // Icons and pictures.
+    QImage GetDressedIcon(bool force) const;
+    QImage GetInjuryIcon() const;
+    QImage GetHotStatusIcon() const;
+    QImage GetColdStatusIcon() const;
+    const QImage& GetPortrait();
+    bool MakeJerseyPicture(QImage& picture);
+    bool ImportPicture(const QString& file);
+    void DeletePicture();
+    QString GetFacePicturePath();
+
+private:
+    QString MarkersText(const CTeam* team) const;
+
+public:
+    // Career curve, growth rates, attribute development and aging, body growth and position learning.
+    void InitCareerCurve(bool newWorld);
+    void AdjustPeakForPotential();
+    void SetDevelopmentRates();
+    void RedrawGrowthRates();
+    void ImproveAttribute(int index);  // index: see the development attribute table in player_development.cpp
+    QString DecreaseAttribute(int index);
+    QString DeclineSkills(bool report);
+    QString DeclinePhysical(bool report);
+    QString DeclineMental(bool report);
+    void GainWeight(bool skater, bool strengthGain);
+    void GrowTaller();
+    void TrainPositions();
+    void LearnPosition(int position);
+
+    // Injuries, condition, goalie freshness, inflicted injuries and lineup evaluations.
+    void UpdateInjury();
+    void InjureByTypeName(const QString& typeName, uint16_t days);
+    void RecoverCondition();
+    void RecoverGoalieFreshness();
+    void PrepareForGame(CTeam* team, bool home);
+    void SetGameEnergy();
+    void ApplyGoalieFatigue();
+    void LoseConditionAfterGame();
+    uint16_t TireGoalie(int minutes);
+    bool Injure(uint16_t situation, const class Game* game, bool startsRecovering);
+    void AddInjuryHistoryEntry(const QDate& date, int32_t injuryType, int32_t days);
+    uint16_t GetConditioning() const;
+    double GetLineupValue(bool forDressing, int gameType) const;
+    double GetDressingScore(const class Game* game) const;
+    bool IsProtectedFromSendDown(const Contract* contract, const CTeam* team) const;
+    bool IsTradeProtected(const Contract* contract) const;
+    bool IsWillingToJoinTeam(const CTeam* team) const;
+
+public:
+    // Generation of fictional players (player_archetype.cpp, player_generation.cpp): position, side and
+    // archetype; attributes fitted to the group levels; potentials and levels; birthplace, second nation and
+    // default number; attribute shuffle and personality; completion of missing data; the generators.
+    int32_t SetPrimaryPosition(int32_t position);
+    void FillSecondaryPositions(bool bonus);
+    void RollShoots();
+    int32_t PickArchetype(int32_t quality);
+    void FitAttributesToLevels();
+    void ScaleMentalByPotential();
+    void GenerateBaseProfile(int32_t quality, int32_t position);
+    void PotentialsFromQuality(const CLeague* league, uint16_t quality, bool wide);
+    void LevelsFromAge(bool top);
+    void LevelsFromPotential(bool lower);
+    void JuniorPotentials(bool capped);
+    void JuniorLevelsFromPotential();
+    void AssignBirthplace();
+    void SecondNationality();
+    void RollDefaultNumber();
+    void AttributeShuffle();
+    void PersonalityVariation();
+    void JuniorPersonalityVariation();
+    void CompletePlayerData(const CLeague* league, bool fixedBase, bool bonus, bool makePotentials);
+    void GenerateFictionalPlayer(const CLeague* league, const Nation* nation, int32_t position, uint16_t quality,
+                                 const QString& firstName, const QString& lastName, int32_t age);
+    void GenerateDraftProspect(const Nation* nation);
+    // Injury proneness and the four body regions of a new player (RollInjuryProneness is the in-game roll).
+    void DrawInjuryProneness();
+    void InitReputation();
+    void RollScoutingError();
+    void AssignJuniorStatus();
+
+public:
+    // Numbers the game summary gives his goals and assists within one game (not stored).
+    int32_t RunningGoalNumber = 1;
+    int32_t RunningAssistNumber = 1;
+    // Scratch sort keys of the lineup code; each routine writes them before it sorts and leaves them set.
+    double sortValue = 0.0;
+    double secondSortValue = 0.0;
+    // How well he fits a tactical role (player_role_rating.cpp): 0 an exact match, higher better; with grade a
+    // grade 1-5. side 1 favours offence, any other value defence.
+    double GetRoleRating(const CLeague* league, uint16_t role, double offset, int positionFit, const class CTactic* tactic,
+                         int side, bool faceoffDuty, bool grade, double youthWeight) const;
+
+public:
+    // Scratch of the match engine's pickers: each picker writes its key before it sorts (higher first, equal
+    // keys by the higher pickTieKey; weighted pickers by pickWeight). The shoot-out picker ranks by
+    // shootoutRankKey and skips players who have shot.
+    int32_t pickKey = 0;
+    int32_t pickTieKey = 0;
+    double pickWeight = 0.0;
+    uint16_t shootoutRankKey = 0;
+    bool tookShootoutAttempt = false;
+
+public:
+    // Match-engine state of the running game read by the line changes. The penalty clocks are GameStateValueA
+    // (penalty) and GameStateValueB (misconduct), -1 when none.
+    int32_t penaltySecondsLeft() const { return GameStateValueA; }
+    int32_t misconductSecondsLeft() const { return GameStateValueB; }
+    bool ServesPenalty() const { return GameStateValueA >= 0 || GameStateValueB >= 0; }
+    bool outOfGame = false;  // ejected or badly hurt: out for the rest of the running game
+    bool penaltyEndsOnGoal = false;  // the penalty he serves may end early on a goal against
+
+public:
+    // Happiness modifiers (player_happiness.cpp): rows {concern kind, days left} of the concern table, each
+    // adding its concern's value to happiness while it is held; 9999 days never run out.
+    // Applies a happiness event (0-40); days is used by the events 32-40 only.
+    void AddHappinessModifier(uint16_t eventKind, int32_t days);
+    bool HasHappinessModifier(uint16_t kind) const;
+    // Removes the first row of the kind and takes its value out of happiness.
+    void RemoveHappinessModifier(uint16_t kind);
+    // False when a row of the concern's kind is held or a held row's concern cancels it.
+    bool CanAddHappinessModifier(const Concern* concern) const;
+    // Removes every row whose kind the concern cancels.
+    void RemoveCancelledModifiers(const Concern* concern);
+    // Back with his organisation's club (or without a team): the first "Wrong Level" row goes.
+    void RemoveLevelHappinessModifier();
+    void ResetHappiness();
+    // The day's ageing of the rows: new-team rows on the 1st of a month, the others daily, escalation on the 5th.
+    void UpdateHappinessModifiers();
+    // Whether he settles in at his team this month: a compatriot there, else his adaptability against a draw.
+    bool IsSettlingIn() const;
+    void RollMoveReluctance();
+    bool IsOpenToTalks() const;
+
+public:
+    // Status tests of roster rules (player_roster_rules.cpp).
+    // Whether he counts as a rookie in the league (the record books keep rookies apart).
+    bool IsRookie(int32_t leagueId) const;
+
+public:
+    // Clears a free-slot record (stat lines, scouting reports, lists, ratings) so it can become a new player;
+    // keeps its id.
+    void ResetForReuse();
+    // Whether he counts against the active-roster limit of the team's league (his own team's league without
+    // a team): under the two-way recall rule a two-way contract, or playing for a parent club of his
+    // organisation's team, exempts him.
+    bool CountsAgainstRosterLimit(const CTeam* team) const;
+
+private:
+    int HappinessRowCount() const;
+    void AppendHappinessModifier(const Concern* concern, int32_t days);
+    void RemoveHappinessRow(int row);
+
+public:
+    // Organisation and current team (player_franchise.cpp). On loan: he plays for a club other than his
+    // organisation, and his organisation is none of that club's parent teams.
+    bool IsLoaned() const;
+    // Takes him off the franchise roster he stands on: his current club's while on loan, else his
+    // organisation's (the first entry only).
+    void RemoveFromFranchiseRoster();
+
+public:
+    // Club-bound generators (player_generation.cpp): a junior-league club's filler, a club's tryout and the
+    // yearly intake of fourteen-year-olds. The caller appends the record to g_PlayerList first.
+    void GenerateGenericTeamPlayer(const CTeam* team, bool bonus);
+    void GenerateTryoutPlayer(int32_t position, int32_t team, bool fixedAge);
+    void GenerateJuniorPlayer(int32_t team, int32_t age, bool capped);
+    // Placement without a human decision (player_placement.cpp): a new fourteen-year-old joins a club of his
+    // nation's under-15 league; an unattached player is offered to the candidate leagues (the active ones that
+    // are neither playable nor college leagues, each with its active-club count in m_iWorkValue).
+    void AssignToJuniorTeam();
+    void PlaceUnattachedPlayer(QList<CLeague*> candidates);
+    // Player type from his rating template (player_role_fit.cpp), and his reaction to being given a major
+    // role: 0 acceptable, 1 unacceptable, 2 totally unacceptable.
+    void IniTeamRoles();
+    uint16_t GetRoleFit(uint16_t role) const;
+
+public:
+    // Roster moves of the computer's clubs (not stored): the player recalled in his place while he is on the
+    // injury list (-2 while a recall may still be linked to him, -1 none).
+    int32_t InjuryReplacement = -1;
+    // Clears his status entries after a move to another club.
+    void ResetStatusEntries();
+    // Contract money and moves the club routines ask of the player; stand-ins in src/sim/pending_sim_steps.cpp
+    // until the player's own contract code lands.
+    // Salary of the current contract this season: the major salary with his organisation or with majorOnly,
+    // else the minor salary of a two-way contract when it is above 0; 0 without a contract.
+    int32_t GetCurrentSalary(bool nextSeason, bool majorOnly) const;
+    int32_t GetAskingSalary(const class CLeague* league, const CTeam* team) const;
+    bool CanBeAssignedToAffiliate() const;
+    bool DecidesToRetire() const;
+    // Moves him to the club holding his rights in a minor or junior league; false when there is none.
+    bool SendDown(CTeam* team);
+    int32_t GetCapHitChangeOnAssignment(bool towardsMinors, bool flag) const;
+    void AddToCurrentTeamRoster();
+    void ComputeContractDemand(int contractIndex, bool first, bool second);
+    bool IsEntryLevelEligible(const CTeam* team) const;
+    bool IsJuniorStatusCompatible(const class CLeague* league) const;
+    // Appends a new open offer of the team (his demand filled in); nothing without a team.
+    void SetNewContractOfferIni(CTeam* team);
+    void SignWithTeam(Contract* contract, bool fullSigning);
+    void CreateNewContract(bool withTeamRole, uint16_t length, bool first, bool second);
+
+public:
+    // Career questions (player_career_questions.cpp). Season lines are the goalie lines of a goalie and the
+    // skater lines of anybody else.
+    // The league of the club he plays for; null without a club or league.
+    CLeague* GetTeamLeague() const;
+    // Whether he has an all-star game line of his club's league in the current season.
+    bool IsAllStarThisSeason() const;
+    // Whether a season line of his lies in an existing college league.
+    bool HasCollegeSeasonLine() const;
+    // Whether the Hall of Fame counts him among its inductees (held by retired-list index).
+    bool IsInHallOfFame() const;
+    // This season's salary of his current contract with his organisation; 0 without a contract.
+    int32_t GetOrganisationSalary() const;
+};
+
+// The player files. Readers accept record versions 0 to CPlayer::kRecordVersion and change nothing unless the
+// whole file was read; a damaged, short or newer file gives false and a trace line. Writers write the newest
+// version.
+// "players.dat" (active list, retiredList false) and "retired.dat" (retired list, retiredList true): the
+// players are appended in file order with InRetiredList set by the list.
+bool readPlayersFile(QDataStream& in, QList<CPlayer*>& players, bool retiredList, int32_t* versionOut = nullptr);
+bool writePlayersFile(QDataStream& out, const QList<CPlayer*>& players);
+// "scouting.dat": one block of scouting reports per active player, appended to his reports.
+bool readScoutingFile(QDataStream& in, const QList<CPlayer*>& players);
+bool writeScoutingFile(QDataStream& out, const QList<CPlayer*>& players);
+// "line_chemistry.dat": one block per active player, then one per retired player; each player's line
+// chemistry is replaced by his block. Read it after both player lists.
+bool readLineChemistryFile(QDataStream& in, const QList<CPlayer*>& active, const QList<CPlayer*>& retired);
+bool writeLineChemistryFile(QDataStream& out, const QList<CPlayer*>& active, const QList<CPlayer*>& retired);

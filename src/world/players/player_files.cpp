@@ -1,0 +1,142 @@
+// The player files: "players.dat", "retired.dat", "scouting.dat" and "line_chemistry.dat".
+#include "world/players/player.h"
+
+#include "foundation/stream_utils.h"
+#include "world/teams/scout_report.h"
+#include "world/world_file_frame.h"
+
+#include <QtCore/QDataStream>
+#include <QtCore/QtAlgorithms>
+
+namespace {
+
+const QString kPlayersFile = QStringLiteral("players.dat");
+const QString kRetiredFile = QStringLiteral("retired.dat");
+const QString kScoutingFile = QStringLiteral("scouting.dat");
+const QString kLineChemistryFile = QStringLiteral("line_chemistry.dat");
+
+// Far below the size of the smallest player record of any version; bounds the count of a damaged file.
+constexpr int64_t kMinPlayerRecordBytes = 256;
+constexpr int64_t kMinBlockBytes = 4;  // a block's own count
+
+// The block count of a per-player file must match the list the blocks belong to.
+bool readBlockCount(QDataStream& in, const QString& fileName, int32_t expected)
+{
+    const int32_t count = readCount(in, kMinBlockBytes);
+    if (!streamOk(in))
+        return worldFileFailure(fileName, QStringLiteral("the player count is damaged"));
+    if (count != expected)
+        return worldFileFailure(fileName,
+                                QStringLiteral("holds %1 players where the game has %2").arg(count).arg(expected));
+    return true;
+}
+
+}  // namespace
+
+bool readPlayersFile(QDataStream& in, QList<CPlayer*>& players, bool retiredList, int32_t* versionOut)
+{
+    const QString& fileName = retiredList ? kRetiredFile : kPlayersFile;
+    WorldFileFrame frame;
+    if (!readWorldFileFrame(in, fileName, 0, CPlayer::kRecordVersion, kMinPlayerRecordBytes, frame))
+        return false;
+    const int32_t version = frame.version;
+    if (!readWorldRecords(in, fileName, frame.count, players, [&in, version, retiredList](CPlayer& player) {
+            player.Load(in, version);
+            player.InRetiredList = retiredList ? 1 : 0;
+        }))
+        return false;
+    if (versionOut)
+        *versionOut = version;
+    return true;
+}
+
+bool writePlayersFile(QDataStream& out, const QList<CPlayer*>& players)
+{
+    writeWorldFileFrame(out, CPlayer::kRecordVersion, players.size());
+    return writeWorldRecords(out, players);
+}
+
+bool readScoutingFile(QDataStream& in, const QList<CPlayer*>& players)
+{
+    WorldFileFrame frame;
+    if (!readWorldFileFrame(in, kScoutingFile, 0, CPlayer::kRecordVersion, kMinBlockBytes, frame))
+        return false;
+    if (frame.count != players.size())
+        return worldFileFailure(kScoutingFile, QStringLiteral("holds %1 players where the game has %2")
+                                                   .arg(frame.count)
+                                                   .arg(players.size()));
+
+    // Reports are appended in place; on failure the ones added are taken off again.
+    QVector<int> sizesBefore;
+    sizesBefore.reserve(players.size());
+    CPlayer scratch;  // reads the block of a missing player
+    bool ok = true;
+    int read = 0;
+    for (; read < players.size() && ok; ++read) {
+        CPlayer* player = players.at(read) ? players.at(read) : &scratch;
+        sizesBefore.append(player->ScoutReports.size());
+        ok = player->LoadScoutReports(in, frame.version);
+    }
+    if (ok)
+        return true;
+    for (int i = 0; i < read; ++i) {
+        CPlayer* player = players.at(i) ? players.at(i) : &scratch;
+        while (player->ScoutReports.size() > sizesBefore.at(i))
+            delete player->ScoutReports.takeLast();
+    }
+    return worldFileFailure(kScoutingFile, QStringLiteral("the block of player %1 is damaged or cut short").arg(read - 1));
+}
+
+bool writeScoutingFile(QDataStream& out, const QList<CPlayer*>& players)
+{
+    writeWorldFileFrame(out, CPlayer::kRecordVersion, players.size());
+    const CPlayer blank;
+    for (const CPlayer* player : players)
+        (player ? player : &blank)->SaveScoutReports(out);
+    return streamOk(out);
+}
+
+bool readLineChemistryFile(QDataStream& in, const QList<CPlayer*>& active, const QList<CPlayer*>& retired)
+{
+    int32_t version = 0;
+    in >> version;
+    if (!streamOk(in))
+        return worldFileFailure(kLineChemistryFile, QStringLiteral("the header is damaged or cut short"));
+    if (version < 0 || version > CPlayer::kRecordVersion)
+        return worldFileFailure(kLineChemistryFile, QStringLiteral("record version %1 is not known").arg(version));
+
+    // Each block replaces the player's list; the old lists come back if the file turns out damaged.
+    QList<CPlayer*> touched;
+    QList<QList<ChemistryEntry>> previous;
+    CPlayer scratch;  // reads the block of a missing player
+    auto readBlocks = [&](const QList<CPlayer*>& players) {
+        if (!readBlockCount(in, kLineChemistryFile, players.size()))
+            return false;
+        for (CPlayer* listed : players) {
+            CPlayer* player = listed ? listed : &scratch;
+            touched.append(player);
+            previous.append(player->LineChemistry);
+            player->LineChemistry.clear();
+            if (!player->LoadLineChemistry(in))
+                return worldFileFailure(kLineChemistryFile, QStringLiteral("a player block is damaged or cut short"));
+        }
+        return true;
+    };
+    if (readBlocks(active) && readBlocks(retired))
+        return true;
+    for (int i = 0; i < touched.size(); ++i)
+        touched.at(i)->LineChemistry = previous.at(i);
+    return false;
+}
+
+bool writeLineChemistryFile(QDataStream& out, const QList<CPlayer*>& active, const QList<CPlayer*>& retired)
+{
+    out << CPlayer::kRecordVersion;
+    const CPlayer blank;
+    for (const QList<CPlayer*>* players : {&active, &retired}) {
+        out << int32_t(players->size());
+        for (const CPlayer* player : *players)
+            (player ? player : &blank)->SaveLineChemistry(out);
+    }
+    return streamOk(out);
+}

@@ -1,0 +1,471 @@
+// CPlayer record streams: the player record of the player files (every older record version is read in
+// CPlayer::Load), his small records, and his blocks of the scouting and line-chemistry files.
+#include "world/players/player.h"
+
+#include "foundation/globals.h"
+#include "foundation/stream_utils.h"
+#include "world/teams/scout_report.h"
+#include "world/stat_lines.h"
+
+#include <QtCore/QDataStream>
+#include <QtCore/QtAlgorithms>
+
+namespace {
+
+// Smallest stored sizes, used to bound the counts read from a file.
+constexpr int64_t kMinContractBytes = 120;
+constexpr int64_t kMinStatLineBytes = 14;
+constexpr int64_t kMinTransactionBytes = 29;
+constexpr int64_t kMinStatusEntryBytes = 23;
+constexpr int64_t kMinAbsenceBytes = 6;
+constexpr int64_t kMinScoutReportBytes = 60;
+constexpr int64_t kMinChemistryEntryBytes = 6;
+
+// Reads count, then that many owned records made with new and read with Load(in, version).
+template <class T>
+void readOwnedLines(QDataStream& in, int32_t version, QList<T*>& list)
+{
+    const int32_t count = readCount(in, kMinStatLineBytes);
+    for (int32_t i = 0; i < count && streamOk(in); ++i) {
+        T* line = new T;
+        line->Load(in, version);
+        list.append(line);
+    }
+}
+
+template <class T>
+void writeOwnedLines(QDataStream& out, const QList<T*>& list)
+{
+    int32_t count = 0;
+    for (const T* line : list)
+        if (line)
+            ++count;
+    out << count;
+    for (const T* line : list)
+        if (line)
+            line->Save(out);
+}
+
+// Reads count, then that many value records read with Load(in).
+template <class T>
+void readValueRecords(QDataStream& in, int64_t minBytes, QList<T>& list)
+{
+    const int32_t count = readCount(in, minBytes);
+    for (int32_t i = 0; i < count && streamOk(in); ++i) {
+        T record;
+        record.Load(in);
+        list.append(record);
+    }
+}
+
+template <class T>
+void writeValueRecords(QDataStream& out, const QList<T>& list)
+{
+    out << int32_t(list.size());
+    for (const T& record : list)
+        record.Save(out);
+}
+
+template <class Container>
+void readValues(QDataStream& in, int64_t bytesPerValue, Container& values)
+{
+    const int32_t count = readCount(in, bytesPerValue);
+    for (int32_t i = 0; i < count && streamOk(in); ++i) {
+        typename Container::value_type value{};
+        in >> value;
+        values.append(value);
+    }
+}
+
+template <class Container>
+void writeValues(QDataStream& out, const Container& values)
+{
+    out << int32_t(values.size());
+    for (const auto& value : values)
+        out << value;
+}
+
+void writeDateParts(QDataStream& out, const QDate& date)
+{
+    out << int32_t(date.year()) << int32_t(date.month()) << int32_t(date.day());
+}
+
+QDate readDateParts(QDataStream& in)
+{
+    int32_t year = 0, month = 0, day = 0;
+    in >> year >> month >> day;
+    return QDate(year, month, day);
+}
+
+template <size_t N, class T>
+void writeArray(QDataStream& out, const T (&values)[N])
+{
+    for (const T& value : values)
+        out << value;
+}
+
+template <size_t N, class T>
+void readArray(QDataStream& in, T (&values)[N])
+{
+    for (T& value : values)
+        in >> value;
+}
+
+}  // namespace
+
+bool PlayerTransaction::Save(QDataStream& out) const
+{
+    out << Date << Kind << PersonId << FromTeamId << ToTeamId << Text << ExtraValue;
+    return streamOk(out);
+}
+
+bool PlayerTransaction::Load(QDataStream& in)
+{
+    Date = readDate(in);
+    in >> Kind >> PersonId >> FromTeamId >> ToTeamId >> Text >> ExtraValue;
+    return streamOk(in);
+}
+
+bool StatusEntry::Save(QDataStream& out) const
+{
+    out << LeagueId << Kind << Count << Ended << StartDate << EndDate;
+    return streamOk(out);
+}
+
+bool StatusEntry::Load(QDataStream& in)
+{
+    in >> LeagueId >> Kind >> Count >> Ended;
+    StartDate = readDate(in);
+    EndDate = readDate(in);
+    return streamOk(in);
+}
+
+bool AbsenceEntry::Save(QDataStream& out) const
+{
+    out << Kind << Count;
+    return streamOk(out);
+}
+
+bool AbsenceEntry::Load(QDataStream& in)
+{
+    in >> Kind >> Count;
+    return streamOk(in);
+}
+
+bool CPlayer::Save(QDataStream& out) const
+{
+    SaveNameIds(out);
+    SaveBirthDate(out);
+    out << nation << secondNation << thirdNation;
+    out << birthCity << personValue1 << personValue2 << personValue3 << teamId << personValue4;
+    out << contentment << happiness << id;
+    out << HistoricalId << HistoricalName << HistoricalTeam;
+    out << weight << height << Shoots;
+    writeValues(out, PositionRatings);
+    out << PositionCount << JerseyNumber << InUse << FranchiseId << RosterStatus << Dressed;
+    writeValues(out, DraftHistory);
+    out << DraftHistoryCount << Reputation << Fitness << InjuryId << InjuryDaysLeft << InjuryDate
+        << InjuryRecovering << InjuryOnHold;
+
+    out << int32_t(Contracts.size());
+    for (const Contract& contract : Contracts)
+        contract.Save(out);
+
+    out << StoredValueB << NoTradeTeamCount << WantedTerminationLeague << PrefersStrongerLeague << AcceptsTwoWay
+        << DemandMode;
+    out << BigGames << Consistency << Greed << Adaptability << Loyalty << Coachability << Aging << Sportmanship
+        << PassShootTendency;
+    out << Aggression << Bravery << Determination << Teamplayer << Leadership << Temperament << Professionalism
+        << Ambition;
+    out << Acceleration << Agility << Balance << Speed << Stamina << Strength << Fighting;
+    out << Reflexes << GoalieStamina;
+    out << Screening << GettingOpen << Passing << Puckhandling << ShootingAccuracy << ShootingRange
+        << OffensiveRead;
+    out << Checking << Faceoffs << Hitting << Positioning << ShotBlocking << Stickchecking << DefensiveRead;
+    out << GPositioning << GPassing << GPokecheck << Blocker << Glove << Rebound << Recovery << GPuckhandling
+        << LowShots;
+    out << MentalToughness << GSkating;
+    out << DefensivePotential << OffensivePotential << GoaliePotential;
+    writeArray(out, DevelopmentCounters);
+    out << InjuryProneness << ProneLeg << ProneTorso << ProneArm << ProneHead;
+    writeValues(out, InjuryHistory);
+    out << InjuryHistoryCount << ContractState << InjuredReserveDaysLeft;
+
+    out << int32_t(LeagueRights.size());
+    for (const LeagueRightsEntry& entry : LeagueRights)
+        out << entry.LeagueId << entry.TeamId;
+    writeDateParts(out, WaiverDate);
+    out << WaiverClaimTeam;
+
+    writeOwnedLines(out, SkaterSeasonLines);
+    writeOwnedLines(out, GoalieSeasonLines);
+    writeOwnedLines(out, SkaterStatLines);
+    writeOwnedLines(out, GoalieStatLines);
+
+    out << SignedTeam << JuniorStatus << IsSlotFree() << retired << Position;
+    out << HistDebutYear << HistBreakthroughYear << HistPrimeYear << HistDeclineYear << HistLateYear << HistOffence
+        << HistDefence << HistGoalie << HistPhysical << HistMental;
+    out << TemplateIndex << MentalLevel << PhysicalLevel << OffenceLevel << DefenceLevel << GoalieLevel;
+    writeValues(out, OfferTeams);
+    out << WaiverFlags[0] << WaiverFlags[1] << AwaitingAnswer;
+    writeValues(out, AskingSalaries);
+    out << LapsingCount << LapsingCountDate;
+    writeArray(out, DevelopmentRates);
+    out << PendingTeam << PendingTeam2 << RetirementDate << UnrestrictedAtEnd << PendingLeague << PendingFlag;
+    out << Overall << PotentialOverall << DefaultNumber << PendingCount << Ability << PotentialRating
+        << ScoutingError << TradedThisSeason;
+    writeArray(out, ReviewFlags);
+    out << StoredValueA << JuniorTeamLeague << LinkedId;
+    writeArray(out, Training.FirstFlags);
+    writeArray(out, Training.FirstValues);
+    writeArray(out, Training.SecondFlags);
+    writeArray(out, Training.SecondValues);
+    writeArray(out, Training.LastFlags);
+    SavePictureFields(out);
+    out << StoredValueC;
+    writeArray(out, TemplateCounters);
+    out << CreatedYear;
+    writeArray(out, GrowthRates);
+    out << HappinessModifierCount;
+    writeValues(out, HappinessModifiers);
+    writeArray(out, DeclineBalances);
+    out << PeakAgeMonths << PhysicalPeakAgeMonths << MentalPeakAgeMonths << PrimeAgeMonths;
+    writeValueRecords(out, Transactions);
+    out << IceTimeCounter << MoveReluctance << MoveFlag << Role << SecondRole << Condition << CurveFlag
+        << JuniorValue;
+    writeArray(out, BaseGrowthRates);
+    out << LineupChanged << StoredFlag << RoleDate;
+    writeValueRecords(out, Absences);
+    out << NationalTeamIndex;
+    writeValueRecords(out, StatusEntries);
+    out << InjuryStage << PotentialSurprise << SeasonFlag << StreakCounter << PreferredNumber << Nickname2
+        << StoredValueD << WaiverSeason;
+    return streamOk(out);
+}
+
+// Reads the record as the given record version laid it out. Items marked with a version exist only in
+// records of that version or later; the values that older versions carried and newer ones dropped are
+// read and discarded where they stood.
+bool CPlayer::Load(QDataStream& in, int32_t version)
+{
+    LoadNameIds(in);
+    LoadBirthDate(in);
+    in >> nation >> secondNation >> thirdNation;
+    in >> birthCity >> personValue1 >> personValue2 >> personValue3 >> teamId >> personValue4;
+    in >> contentment >> happiness >> id;
+    in >> HistoricalId >> HistoricalName >> HistoricalTeam;
+    in >> weight >> height >> Shoots;
+
+    // Each stored rating replaces the default at its place; values past the six rows are dropped.
+    const int32_t ratingCount = readCount(in, 2);
+    for (int32_t i = 0; i < ratingCount && streamOk(in); ++i) {
+        uint16_t rating = 0;
+        in >> rating;
+        if (i < PositionRatings.size())
+            PositionRatings[i] = rating;
+    }
+    in >> PositionCount >> JerseyNumber >> InUse >> FranchiseId >> RosterStatus >> Dressed;
+
+    QVector<int32_t> draftValues;
+    readValues(in, 4, draftValues);
+    in >> DraftHistoryCount >> Reputation >> Fitness;
+    const int rowValues = kDraftHistoryColumns * DraftHistoryCount;
+    if (draftValues.size() > rowValues) {
+        for (int32_t& value : draftValues)
+            if (value < -1)
+                value = -1;
+        draftValues.resize(rowValues);
+    }
+    DraftHistory = draftValues;
+
+    in >> InjuryId >> InjuryDaysLeft;
+    InjuryDate = readDate(in);
+    in >> InjuryRecovering;
+    if (version < 10) {
+        uint16_t dropped = 0;
+        in >> dropped;
+    }
+    in >> InjuryOnHold;
+
+    const int32_t contractCount = readCount(in, kMinContractBytes);
+    for (int32_t i = 0; i < contractCount && streamOk(in); ++i) {
+        Contracts.append(Contract());
+        Contracts.last().Load(in);
+    }
+
+    in >> StoredValueB >> NoTradeTeamCount >> WantedTerminationLeague >> PrefersStrongerLeague >> AcceptsTwoWay
+        >> DemandMode;
+    in >> BigGames >> Consistency >> Greed >> Adaptability >> Loyalty >> Coachability >> Aging >> Sportmanship
+        >> PassShootTendency;
+    in >> Aggression >> Bravery >> Determination >> Teamplayer >> Leadership >> Temperament >> Professionalism
+        >> Ambition;
+    in >> Acceleration >> Agility >> Balance >> Speed >> Stamina >> Strength >> Fighting;
+    in >> Reflexes >> GoalieStamina;
+    in >> Screening >> GettingOpen >> Passing >> Puckhandling >> ShootingAccuracy >> ShootingRange >> OffensiveRead;
+    in >> Checking >> Faceoffs >> Hitting >> Positioning >> ShotBlocking >> Stickchecking >> DefensiveRead;
+    in >> GPositioning >> GPassing >> GPokecheck >> Blocker >> Glove >> Rebound >> Recovery >> GPuckhandling
+        >> LowShots;
+    in >> MentalToughness >> GSkating;
+    in >> DefensivePotential >> OffensivePotential >> GoaliePotential;
+    readArray(in, DevelopmentCounters);
+    in >> InjuryProneness >> ProneLeg >> ProneTorso >> ProneArm >> ProneHead;
+
+    // The history keeps small non-negative numbers: the low 16 bits.
+    QVector<int32_t> injuryValues;
+    readValues(in, 4, injuryValues);
+    for (int32_t value : injuryValues)
+        InjuryHistory.append(value & 0xFFFF);
+    in >> InjuryHistoryCount >> ContractState >> InjuredReserveDaysLeft;
+
+    // Through SetLeagueRightsTeam: a pair without a team removes, a repeated league keeps the last team.
+    const int32_t rightsCount = readCount(in, 8);
+    for (int32_t i = 0; i < rightsCount && streamOk(in); ++i) {
+        int32_t league = -1, team = -1;
+        in >> league >> team;
+        SetLeagueRightsTeam(league, team);
+    }
+    WaiverDate = readDateParts(in);
+    in >> WaiverClaimTeam;
+
+    readOwnedLines(in, version, SkaterSeasonLines);
+    readOwnedLines(in, version, GoalieSeasonLines);
+    readOwnedLines(in, version, SkaterStatLines);
+    readOwnedLines(in, version, GoalieStatLines);
+
+    bool slotFree = false;
+    in >> SignedTeam >> JuniorStatus >> slotFree >> retired >> Position;
+    SetSlotFree(slotFree);
+    // Other records index position tables with it: anything but none or a position means a damaged record.
+    if (streamOk(in) && (Position < -1 || Position >= POSITION_COUNT))
+        in.setStatus(QDataStream::ReadCorruptData);
+
+    in >> HistDebutYear >> HistBreakthroughYear >> HistPrimeYear >> HistDeclineYear >> HistLateYear >> HistOffence
+        >> HistDefence >> HistGoalie >> HistPhysical >> HistMental;
+    in >> TemplateIndex >> MentalLevel >> PhysicalLevel >> OffenceLevel >> DefenceLevel >> GoalieLevel;
+    readValues(in, 4, OfferTeams);
+    in >> WaiverFlags[0] >> WaiverFlags[1] >> AwaitingAnswer;
+    readValues(in, 4, AskingSalaries);
+    in >> LapsingCount;
+    LapsingCountDate = readDate(in);
+    readArray(in, DevelopmentRates);
+    in >> PendingTeam >> PendingTeam2;
+    RetirementDate = readDate(in);
+    in >> UnrestrictedAtEnd >> PendingLeague >> PendingFlag;
+    in >> Overall >> PotentialOverall >> DefaultNumber >> PendingCount >> Ability >> PotentialRating
+        >> ScoutingError >> TradedThisSeason;
+    if (version < 2)
+        LoadScoutReports(in, version);
+    readArray(in, ReviewFlags);
+    in >> StoredValueA >> JuniorTeamLeague >> LinkedId;
+    readArray(in, Training.FirstFlags);
+    readArray(in, Training.FirstValues);
+    readArray(in, Training.SecondFlags);
+    readArray(in, Training.SecondValues);
+    readArray(in, Training.LastFlags);
+    LoadPictureFields(in);
+    if (version < 17) {
+        int32_t dropped = 0;
+        in >> dropped;
+        const int32_t droppedCount = readCount(in, 4);
+        for (int32_t i = 0; i < droppedCount && streamOk(in); ++i)
+            in >> dropped;
+    }
+    in >> StoredValueC;
+    if (version < 9) {
+        double dropped = 0.0;
+        in >> dropped;
+    }
+    readArray(in, TemplateCounters);
+    in >> CreatedYear;
+    readArray(in, GrowthRates);
+    in >> HappinessModifierCount;
+    readValues(in, 2, HappinessModifiers);
+    readArray(in, DeclineBalances);
+    in >> PeakAgeMonths >> PhysicalPeakAgeMonths >> MentalPeakAgeMonths >> PrimeAgeMonths;
+    readValueRecords(in, kMinTransactionBytes, Transactions);
+    in >> IceTimeCounter >> MoveReluctance >> MoveFlag;
+    if (version < 21) {
+        bool dropped = false;
+        in >> dropped;
+    }
+    in >> Role >> SecondRole >> Condition >> CurveFlag >> JuniorValue;
+    readArray(in, BaseGrowthRates);
+    in >> LineupChanged >> StoredFlag;
+    RoleDate = readDate(in);
+    readValueRecords(in, kMinAbsenceBytes, Absences);
+    if (version >= 1)
+        in >> NationalTeamIndex;
+    if (version >= 4)
+        readValueRecords(in, kMinStatusEntryBytes, StatusEntries);
+    if (version >= 6)
+        in >> InjuryStage;
+    if (version >= 7)
+        in >> PotentialSurprise;
+    if (version >= 8)
+        in >> SeasonFlag;
+    if (version >= 12)
+        in >> StreakCounter;
+    if (version >= 13)
+        in >> PreferredNumber;
+    if (version >= 16)
+        in >> Nickname2;
+    if (version >= 20)
+        in >> StoredValueD;
+    if (version >= 22)
+        in >> WaiverSeason;
+
+    if (IsSlotFree())
+        InUse = false;
+    return streamOk(in);
+}
+
+bool CPlayer::SaveScoutReports(QDataStream& out) const
+{
+    int32_t count = 0;
+    for (const ScoutReport* report : ScoutReports)
+        if (report)
+            ++count;
+    out << count;
+    for (const ScoutReport* report : ScoutReports)
+        if (report)
+            report->Save(out);
+    return streamOk(out);
+}
+
+bool CPlayer::LoadScoutReports(QDataStream& in, int32_t version)
+{
+    const int32_t count = readCount(in, kMinScoutReportBytes);
+    for (int32_t i = 0; i < count && streamOk(in); ++i) {
+        ScoutReport* report = new ScoutReport;
+        ScoutReports.append(report);
+        report->Load(in, version);
+    }
+    return streamOk(in);
+}
+
+bool CPlayer::SaveLineChemistry(QDataStream& out) const
+{
+    out << int32_t(LineChemistry.size());
+    for (const ChemistryEntry& entry : LineChemistry) {
+        const bool mateRetired = entry.LineMate && entry.LineMate->InRetiredList != 0;
+        const int32_t mateId = entry.LineMate ? entry.LineMate->id : -1;
+        out << mateRetired << mateId << entry.Value;
+    }
+    return streamOk(out);
+}
+
+bool CPlayer::LoadLineChemistry(QDataStream& in)
+{
+    const int32_t count = readCount(in, kMinChemistryEntryBytes);
+    for (int32_t i = 0; i < count && streamOk(in); ++i) {
+        bool mateRetired = false;
+        int32_t mateId = -1;
+        ChemistryEntry entry;
+        in >> mateRetired >> mateId >> entry.Value;
+        // An id outside the list gives an entry without a line mate.
+        const QList<CPlayer*>& mates = mateRetired ? g_RetiredPlayerList : g_PlayerList;
+        entry.LineMate = mates.value(mateId, nullptr);
+        LineChemistry.append(entry);
+    }
+    return streamOk(in);
+}

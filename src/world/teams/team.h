@@ -1,0 +1,846 @@
+// CTeam: one club, All-Star team or national team, with its season records, line slots and the records nested in it.
+#pragma once
+
+#include "world/teams/draft_pick.h"
+#include "world/stat_lines.h"
+
+#include <QtGui/QColor>
+#include <QtCore/QList>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <QtCore/QVector>
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+
+class CPlayer;
+class CTactic;
+class CTournament;
+class Nation;
+class QDataStream;
+class QImage;
+class ScoutReport;
+
+// Values of CTeam::teamType. Each type has its own list and id space (g_TeamList, g_AllStarTeamList,
+// g_NationalTeamList); a team's id is its index in its own list.
+enum TeamType : uint16_t { TEAM_TYPE_CLUB = 0, TEAM_TYPE_ALL_STAR = 1, TEAM_TYPE_NATIONAL = 2 };
+
+// The management tasks a human manager may keep for himself or leave to the computer.
+enum TeamControlTask : int {
+    TASK_LINEUPS = 0,
+    TASK_ROSTER_MOVES = 1,
+    TASK_TRANSACTIONS = 2,
+    TASK_TRADES = 3,
+    TASK_TACTICS = 4,
+    TASK_DRAFT = 5,
+    TASK_SCOUTING = 6,
+    TASK_TRAINING = 7,
+    TASK_SHOW_GAMES = 8
+};
+
+// Positions of CTeam::coachingStaffSlots.
+enum CoachingStaffSlot : int {
+    COACH_SLOT_OFFENSIVE = 0,
+    COACH_SLOT_DEFENSIVE = 1,
+    COACH_SLOT_GOALIE = 2,
+    COACH_SLOT_SKILL = 3,
+    COACH_SLOT_TRAINER = 4,
+    COACH_SLOT_COUNT = 5
+};
+
+// How well a team knows one tactic.
+struct TacticFamiliarity
+{
+    int32_t tacticId = -1;  // index in g_TacticList
+    uint16_t gap = 100;     // 0 fully learned, 100 not learned at all
+    bool flag = false;
+};
+
+// One colour set of the team's uniforms.
+struct UniformColours
+{
+    static constexpr int kColourCount = 8;
+    uint16_t key = 0;
+    QColor colours[kColourCount];
+};
+
+// One retired or honoured jersey number.
+struct RetiredNumber
+{
+    enum Kind : uint16_t { Retired = 0, Honoured = 1 };
+    uint16_t year = 0;
+    uint16_t number = 0;
+    uint16_t kind = Retired;
+    int32_t personId = -1;
+};
+
+// One past season of a team. Owned by the team's season record list.
+class TeamSeasonRecord
+{
+public:
+    explicit TeamSeasonRecord(int32_t teamId = -1);
+
+    // Reads the record as a team file of recordVersion holds it; false when the stream failed.
+    bool Load(QDataStream& in, int32_t recordVersion);
+    bool Save(QDataStream& out) const;
+
+    int32_t seasonYear = -1;
+    TeamStatLine statLine;  // only kind, tournament id and statistic counters 1-9 are stored
+    QString name;
+    QString nickname;
+    QString abbreviation;
+    int32_t teamId = -1;
+    int32_t storedId1 = -1;
+    int32_t leagueId = -1;
+    int32_t conferenceIndex = -1;
+    int32_t divisionIndex = -1;
+    int32_t storedId2 = -1;
+    int32_t storedInteger = 0;
+    int32_t averageAttendance = 0;
+    bool playoffParticipant = false;
+    bool storedFlag = false;
+    bool champion = false;
+    uint16_t standingsPosition = 0;
+    uint16_t regulationWins = 0;
+    uint16_t regulationLosses = 0;
+    uint16_t ties = 0;
+    uint16_t overtimeWins = 0;
+    uint16_t overtimeLosses = 0;
+    uint16_t shootoutWins = 0;
+    uint16_t shootoutLosses = 0;
+    uint16_t points = 0;
+    uint16_t furtherValues[5] = {};  // further values 1-5; 3-5 stored from record version 2
+    bool furtherFlags[2] = {};
+};
+
+// The 27 fixed-length lists of a team's lines: player ids in the first 13, tactical roles of the matching
+// slots in the other 14; -1 marks an empty slot. The lengths never change.
+class TeamLineSet
+{
+public:
+    // In declaration order.
+    enum List : int {
+        Forwards = 0,
+        Defence,
+        PowerPlay5on4,
+        PowerPlay5on3,
+        PenaltyKill4on5,
+        PenaltyKill3on5,
+        FourOnFour,
+        ThreeOnThree,
+        PowerPlay4on3,
+        PenaltyKill3on4,
+        ExtraAttackers,
+        Shootout,
+        Goalies,
+        ForwardOffensiveRoles,
+        ForwardDefensiveRoles,
+        DefenceOffensiveRoles,
+        DefenceDefensiveRoles,
+        FourOnFourOffensiveRoles,
+        FourOnFourDefensiveRoles,
+        ThreeOnThreeOffensiveRoles,
+        ThreeOnThreeDefensiveRoles,
+        PowerPlay5on4Roles,
+        PowerPlay5on3Roles,
+        PenaltyKill4on5Roles,
+        PenaltyKill3on5Roles,
+        PowerPlay4on3Roles,
+        PenaltyKill3on4Roles,
+        ListCount
+    };
+    static constexpr int kPlayerListCount = 13;  // Forwards .. Goalies hold player ids
+
+    TeamLineSet();
+
+    static int Length(int list);
+    // The lists in the order the team file stores them.
+    static const int kStreamOrder[ListCount];
+
+    void Clear();
+
+    QVector<int32_t> lists[ListCount];
+};
+
+// Plain class without virtual operations, owned by its global list. Fields are public: the routines of many
+// parts of the program read and write them directly.
+class CTeam
+{
+public:
+    // The record version this code writes; versions 0 to 13 are read.
+    static constexpr int32_t kCurrentRecordVersion = 13;
+    static constexpr int kTacticSettingCount = 61;
+    static constexpr int kLaterTacticSettingCount = 12;  // the last twelve, stored from record version 5
+    static constexpr int kCapPenaltySeasons = 28;
+    static constexpr int kWaiverClaimSlots = 10;
+    static constexpr int kTenEntryListLength = 10;
+    static constexpr int kWeightedLeagueRows = 10;
+    static constexpr int kParentSlots = 8;
+    static constexpr uint16_t kNoNation = 9999;
+    static constexpr uint16_t kEmptySlot = 9999;
+    static constexpr int kPickTableSeasons = 4;  // seasons a filled draft-pick table holds
+    // Names of the tactic settings under which the lineup screen edits them; empty for the unnamed ones.
+    static const char* const kTacticSettingNames[kTacticSettingCount];
+
+    // Construction and destruction
+    CTeam();
+    ~CTeam();
+    CTeam(const CTeam&) = delete;
+    CTeam& operator=(const CTeam&) = delete;
+
+    // Releases graphics-library textures of the uniform pictures; installed by the graphics layer (none in
+    // the core, where handles stay 0).
+    using TextureRelease = void (*)(uint32_t handle);
+    static TextureRelease s_textureRelease;
+
+    // Season records
+    TeamSeasonRecord* GetSeasonRecord(int year) const;
+    int32_t GetLeagueInSeason(int year) const;
+
+    // Small accessors
+    int32_t GetId() const { return id; }
+    int32_t GetLeagueId() const { return leagueId; }
+    QString GetAbbreviation() const { return abbreviation; }
+    QString GetAbbreviationKey() const { return abbreviationKey; }
+    QString GetNickname() const { return nickname; }
+    void SetName(const QString& text) { name = text; }
+    uint16_t GetGamesPlayed() const;
+    QColor GetPrimaryColor() const { return primaryColour; }
+    QColor GetSecondaryColor() const { return secondaryColour; }
+    QColor GetTextColor() const { return textColour; }
+    QColor GetDefaultUniformColor(int n) const;  // n = 1 to 5
+    bool HasLogo() const;
+    int32_t GetHeadCoachId() const { return headCoachId; }
+    int32_t GetPlacementLeagueValue(uint16_t row, uint16_t column) const;
+    int32_t GetFreeAgentNeed(uint16_t row, uint16_t column) const;
+    int32_t GetStoredIntegerPair1(bool second) const { return second ? storedInteger6 : storedInteger5; }
+    int32_t GetStoredIntegerPair2(bool second) const { return second ? storedInteger8 : storedInteger7; }
+    void ResetFiveSlotTables();
+    uint16_t UpdateGoalTier();
+
+    // Team file record
+    bool Save(QDataStream& out) const;
+    // Reads one record of the given record version into a team that holds the constructor's defaults.
+    // False, with the stream marked corrupt, when the stream ran short, a count is damaged or a fixed list's
+    // count exceeds its length.
+    bool Load(QDataStream& in, int32_t recordVersion);
+
+    // Line slots and captains
+    int32_t GetLineSlot(int list, uint16_t i) const { return lines.lists[list][i]; }
+    int32_t SetLineSlot(int list, int32_t value, uint16_t i) { return lines.lists[list][i] = value; }
+    int32_t GetForwardSlot(uint16_t i) const { return GetLineSlot(TeamLineSet::Forwards, i); }
+    int32_t GetDefenceSlot(uint16_t i) const { return GetLineSlot(TeamLineSet::Defence, i); }
+    int32_t GetPowerPlay5on4Slot(uint16_t i) const { return GetLineSlot(TeamLineSet::PowerPlay5on4, i); }
+    int32_t GetPowerPlay5on3Slot(uint16_t i) const { return GetLineSlot(TeamLineSet::PowerPlay5on3, i); }
+    int32_t GetPenaltyKill4on5Slot(uint16_t i) const { return GetLineSlot(TeamLineSet::PenaltyKill4on5, i); }
+    int32_t GetPenaltyKill3on5Slot(uint16_t i) const { return GetLineSlot(TeamLineSet::PenaltyKill3on5, i); }
+    int32_t Get4on4Slot(uint16_t i) const { return GetLineSlot(TeamLineSet::FourOnFour, i); }
+    int32_t Get3on3Slot(uint16_t i) const { return GetLineSlot(TeamLineSet::ThreeOnThree, i); }
+    int32_t GetPowerPlay4on3Slot(uint16_t i) const { return GetLineSlot(TeamLineSet::PowerPlay4on3, i); }
+    int32_t GetPenaltyKill3on4Slot(uint16_t i) const { return GetLineSlot(TeamLineSet::PenaltyKill3on4, i); }
+    int32_t GetExtraAttackerSlot(uint16_t i) const { return GetLineSlot(TeamLineSet::ExtraAttackers, i); }
+    int32_t GetShootoutSlot(uint16_t i) const { return GetLineSlot(TeamLineSet::Shootout, i); }
+    int32_t GetGoalieSlot(uint16_t i) const { return GetLineSlot(TeamLineSet::Goalies, i); }
+    int32_t GetForwardOffensiveRole(uint16_t i) const { return GetLineSlot(TeamLineSet::ForwardOffensiveRoles, i); }
+    int32_t GetForwardDefensiveRole(uint16_t i) const { return GetLineSlot(TeamLineSet::ForwardDefensiveRoles, i); }
+    int32_t GetDefenceOffensiveRole(uint16_t i) const { return GetLineSlot(TeamLineSet::DefenceOffensiveRoles, i); }
+    int32_t GetDefenceDefensiveRole(uint16_t i) const { return GetLineSlot(TeamLineSet::DefenceDefensiveRoles, i); }
+    int32_t Get4on4OffensiveRole(uint16_t i) const { return GetLineSlot(TeamLineSet::FourOnFourOffensiveRoles, i); }
+    int32_t Get4on4DefensiveRole(uint16_t i) const { return GetLineSlot(TeamLineSet::FourOnFourDefensiveRoles, i); }
+    int32_t Get3on3OffensiveRole(uint16_t i) const { return GetLineSlot(TeamLineSet::ThreeOnThreeOffensiveRoles, i); }
+    int32_t Get3on3DefensiveRole(uint16_t i) const { return GetLineSlot(TeamLineSet::ThreeOnThreeDefensiveRoles, i); }
+    int32_t GetPowerPlay5on4Role(uint16_t i) const { return GetLineSlot(TeamLineSet::PowerPlay5on4Roles, i); }
+    int32_t GetPowerPlay5on3Role(uint16_t i) const { return GetLineSlot(TeamLineSet::PowerPlay5on3Roles, i); }
+    int32_t GetPenaltyKill4on5Role(uint16_t i) const { return GetLineSlot(TeamLineSet::PenaltyKill4on5Roles, i); }
+    int32_t GetPenaltyKill3on5Role(uint16_t i) const { return GetLineSlot(TeamLineSet::PenaltyKill3on5Roles, i); }
+    int32_t GetPowerPlay4on3Role(uint16_t i) const { return GetLineSlot(TeamLineSet::PowerPlay4on3Roles, i); }
+    int32_t GetPenaltyKill3on4Role(uint16_t i) const { return GetLineSlot(TeamLineSet::PenaltyKill3on4Roles, i); }
+    // Slot setters keep the lines consistent: a player moving inside a list swaps with the occupant, one coming
+    // from outside pushes the occupant out of that list; see MoveIntoSlot for the lists he also leaves.
+    void SetForwardSlot(int32_t id, uint16_t i);
+    void SetDefenceSlot(int32_t id, uint16_t i);
+    void SetPowerPlay5on4Slot(int32_t id, uint16_t i);
+    void SetPowerPlay5on3Slot(int32_t id, uint16_t i);
+    void SetPenaltyKill4on5Slot(int32_t id, uint16_t i);
+    void SetPenaltyKill3on5Slot(int32_t id, uint16_t i);
+    void Set4on4Slot(int32_t id, uint16_t i);
+    void Set3on3Slot(int32_t id, uint16_t i);
+    void SetPowerPlay4on3Slot(int32_t id, uint16_t i);
+    void SetPenaltyKill3on4Slot(int32_t id, uint16_t i);
+    void SetExtraAttackerSlot(int32_t id, uint16_t i);
+    void SetShootoutSlot(int32_t id, uint16_t i);
+    void SetGoalieSlot(int32_t id, uint16_t i);
+    int32_t SetForwardOffensiveRole(int32_t role, uint16_t i) { return SetLineSlot(TeamLineSet::ForwardOffensiveRoles, role, i); }
+    int32_t SetForwardDefensiveRole(int32_t role, uint16_t i) { return SetLineSlot(TeamLineSet::ForwardDefensiveRoles, role, i); }
+    int32_t SetDefenceOffensiveRole(int32_t role, uint16_t i) { return SetLineSlot(TeamLineSet::DefenceOffensiveRoles, role, i); }
+    int32_t SetDefenceDefensiveRole(int32_t role, uint16_t i) { return SetLineSlot(TeamLineSet::DefenceDefensiveRoles, role, i); }
+    int32_t Set4on4OffensiveRole(int32_t role, uint16_t i) { return SetLineSlot(TeamLineSet::FourOnFourOffensiveRoles, role, i); }
+    int32_t Set4on4DefensiveRole(int32_t role, uint16_t i) { return SetLineSlot(TeamLineSet::FourOnFourDefensiveRoles, role, i); }
+    int32_t Set3on3OffensiveRole(int32_t role, uint16_t i) { return SetLineSlot(TeamLineSet::ThreeOnThreeOffensiveRoles, role, i); }
+    int32_t Set3on3DefensiveRole(int32_t role, uint16_t i) { return SetLineSlot(TeamLineSet::ThreeOnThreeDefensiveRoles, role, i); }
+    int32_t SetPowerPlay5on4Role(int32_t role, uint16_t i) { return SetLineSlot(TeamLineSet::PowerPlay5on4Roles, role, i); }
+    int32_t SetPowerPlay5on3Role(int32_t role, uint16_t i) { return SetLineSlot(TeamLineSet::PowerPlay5on3Roles, role, i); }
+    int32_t SetPenaltyKill4on5Role(int32_t role, uint16_t i) { return SetLineSlot(TeamLineSet::PenaltyKill4on5Roles, role, i); }
+    int32_t SetPenaltyKill3on5Role(int32_t role, uint16_t i) { return SetLineSlot(TeamLineSet::PenaltyKill3on5Roles, role, i); }
+    int32_t SetPowerPlay4on3Role(int32_t role, uint16_t i) { return SetLineSlot(TeamLineSet::PowerPlay4on3Roles, role, i); }
+    int32_t SetPenaltyKill3on4Role(int32_t role, uint16_t i) { return SetLineSlot(TeamLineSet::PenaltyKill3on4Roles, role, i); }
+    void ClearLines();
+    void RemoveFromLines(int32_t playerId);
+    void RemoveCaptain(int32_t playerId);
+
+    // Organisation: franchise roster, roster position lists, parent and farm teams, nation
+    void AddToFranchiseRoster(CPlayer* player);
+    void RemoveFromRosterLists(CPlayer* player);
+    uint16_t CountOrganisationPlayers() const;
+    void GetContractedPlayers(QList<CPlayer*>& list) const;
+    QList<CTeam*> GetParentTeams() const;
+    bool IsParentTeam(int32_t teamId) const;
+    bool HasParentTeam() const;
+    int32_t GetFarmTeam(int n) const;
+    Nation* GetNation() const;
+
+    // Names and links
+    QString GetName(bool forceName = false) const;
+    QString GetFullName(int season = -1) const;
+    // The link texts come from rings of three buffers per operation: copy a text that is kept longer.
+    const QString& GetLinkText(bool full, bool nicknameOnly, bool bold, bool national) const;
+    const QString& GetAbbreviationLinkText(bool national, int season) const;
+    void GetLogoFileName(QString& out, bool withExtension) const;
+
+    // Staff slots and lookups (staff ids, -1 none)
+    int32_t GetHeadCoach() const;
+    int32_t GetGeneralManager() const;
+    int32_t GetOwner() const;
+    int32_t GetAssistantCoach() const;
+    int32_t GetBestScout(bool byAbility) const;
+    void RemoveStaffMember(int32_t staffId);
+    int32_t GetStaffPayroll() const;
+    int32_t AddStaffCompensation(int32_t staffId);
+    int32_t GetStaffMoneyRemaining() const;
+    bool IsHumanControlled() const;
+    bool IsAiControlled(int task) const;
+    void WithdrawOpenOffers();
+
+    // Draft picks ("Two": the table of the league's second draft)
+    int16_t GetDraftPicks(int pickNumber, int field) const;
+    int16_t GetDraftTwoPicks(int pickNumber, int field) const;
+    void SetDraftPicksDirect(int pickNumber, int16_t owner);
+    void SetDraftTwoPicksDirect(int pickNumber, int16_t owner);
+    int32_t GetPickOwner(int year, int round) const;
+    int32_t GetPickTwoOwner(int year, int round) const;
+    void SetPickOwner(int year, int round, int16_t owner);
+    void SetPickTwoOwner(int year, int round, int16_t owner);
+    // Filling, rolling and fitting a table once its draft is known (second: the second table).
+    void FillPickTable(bool second, int baseYear, int rounds);
+    void RollPickTable(bool second, int rounds, int appendYear);
+    void FitPickTable(bool second, int rounds);
+
+    // ---- Fields, in declaration order ----
+    QList<CPlayer*> workingPlayerLists[8];  // not stored
+    CTactic* offenceTactic = nullptr;
+    CTactic* defenceTactic = nullptr;
+    CTactic* powerPlayTactic = nullptr;
+    CTactic* penaltyKillTactic = nullptr;
+    QList<TacticFamiliarity> tacticFamiliarity;  // stored from record version 7
+    int32_t headCoachId = -1;
+    int32_t generalManagerId = -1;
+    uint32_t uniformTextures[4] = {};  // not stored; 0 none
+    uint32_t workingIntegers1to2[2] = {};
+    int32_t databaseId = 0;  // the team's id in the imported database
+    bool tacticBlockFlag = false;
+    QColor defaultUniformColours[5];
+    QList<UniformColours> uniformColourSets;  // stored from record version 10
+    QList<RetiredNumber> retiredNumbers;      // stored from record version 11
+    QList<CPlayer*> draftList;
+    QList<TeamSeasonRecord*> seasonRecords;  // owned
+    TeamStatLine currentStatLine;
+    TeamStatLine summaryStatLine;             // not stored
+    QList<TeamStatLine*> competitionRecords;  // owned
+    int32_t workingIntegers3to6[4] = {};
+    QString codeTexts[5];  // code text 1: region code of a regional national team ("EUR")
+    bool workingFlag1 = true;
+    QString displayAbbreviation;
+    double ticketPrice = 0.0;
+    int32_t playerExpensesToDate = 0;
+    int32_t todaysPlayerSalaries = 0;  // not stored
+    double playerSalariesThisMonth = 0.0;
+    int32_t staffExpensesToDate = 0;
+    double staffSalariesThisMonth = 0.0;
+    int32_t offeredMoneySum = 0;  // first-season salaries of the open offers
+    int32_t unsetMarker = -999999999;
+    uint16_t abilityScoutingLevel = 0;
+    uint16_t potentialScoutingLevel = 0;
+    QString workingText;
+    double workingReal = 0.0;
+    int32_t workingIds[3] = {-1, -1, -1};
+    bool workingFlag2 = false;  // lost a player in an expansion draft
+    QList<int32_t> workingList;
+    int32_t injuredPlayerToReport = -1;
+    int32_t returnedPlayerToReport = -1;
+    QList<CPlayer*> storedPlayerList1;
+    bool unreadMessageFlag = false;
+    bool tradeOfferFlag = false;
+    int32_t storedId3 = -1;
+    int32_t storedId4 = -1;
+    int32_t storedId5 = -1;
+    bool storedFlag3 = false;
+    int32_t calledUpPlayer = -1;
+    int32_t sentDownPlayer = -1;
+    int32_t storedId7 = -1;
+    QList<CPlayer*> storedPlayerList2;  // drafted, not signed yet
+    QList<CPlayer*> storedPlayerList3;  // drafted this season
+    bool injuryFlag = false;
+    QColor primaryColour;
+    QColor secondaryColour;
+    QColor textColour;
+    bool workingFlag3 = true;
+    QVector<int32_t> capPenalties;  // kCapPenaltySeasons entries, the current season first
+    bool workingFlag4 = false;
+    QList<int32_t> freeAgentNeeds;  // rows {position, count}
+    uint16_t freeAgentNeedRows = 0;
+    QList<CPlayer*> storedPlayerList4;
+    QList<int32_t> transferTargets;  // triples {player id, amount, days left}
+    uint16_t transferTargetCount = 0;
+    bool offerSheetReady = false;
+    QList<CPlayer*> rosterGoalies;
+    QList<CPlayer*> rosterDefencemen;
+    QList<CPlayer*> rosterForwards;
+    QList<CPlayer*> franchiseRoster;
+    int32_t payroll = 0;
+    uint16_t prospectCount = 0;
+    uint16_t foreignerCount = 0;
+    uint16_t positionStrengths[6] = {1, 1, 1, 1, 1, 1};  // 0 weak, 1 normal, 2 strong
+    int32_t wantedPlayerCounter = 0;
+    uint16_t storedValue1 = 0;
+    int32_t representedRegionId = -1;
+    uint16_t nationId = kNoNation;
+    QList<int32_t> transferAgreements;  // triples {player id, fee, days left}
+    uint16_t transferAgreementCount = 0;
+    bool shownByNickname = false;
+    uint16_t ownersGoal = 2;  // 0 Championship .. 4 Stay In The League
+    bool gmOfferFlag = false;
+    bool storedFlag5 = false;
+    bool storedFlag6 = false;
+    QList<int32_t> expiringContracts;
+    bool storedFlag7 = false;
+    int32_t averageHomeAttendance = 1000;
+    uint16_t localStaffPreference = 0;
+    int32_t homeRegionId = -1;
+    uint16_t injuryDays = 0;
+    uint16_t tacticSettings[kTacticSettingCount];
+    int32_t tacticStyleWeights[2] = {};  // stored from record version 6
+    uint16_t fiveSlotTables[4][5];
+    QList<CPlayer*> protectedList;
+    uint16_t storedValue2 = kEmptySlot;
+    uint16_t storedValue3 = kEmptySlot;
+    uint16_t storedValue4 = kEmptySlot;
+    bool returningPlayersFlag = false;  // not stored
+    bool organisationContractFlag = false;
+    int32_t localTvRevenue = 0;
+    uint16_t localTvSeasonsLeft = 1;
+    double nationalTvShare = 1.0;
+    bool humanTeam = false;
+    uint16_t weightedLeagueRowCounts[4] = {10, 10, 10, 10};
+    int32_t regularSeasonSalaryCap = 0;
+    int32_t parentTeams[kParentSlots] = {-1, -1, -1, -1, -1, -1, -1, -1};
+    QVector<int32_t> tenEntryList;
+    QString furtherTexts[2];  // stored from record version 12
+    uint16_t teamType = TEAM_TYPE_CLUB;
+    QList<CPlayer*> nationalRoster;
+    bool storedFlag9 = false;
+    uint16_t prestige = 0;
+    int32_t storedInteger5 = 0;  // home helmet template
+    int32_t storedInteger6 = 0;  // away helmet template
+    int32_t storedInteger7 = 0;  // home jersey template
+    int32_t storedInteger8 = 0;  // away jersey template
+    uint16_t storedValue6 = 0;
+    uint16_t ageLimit = 99;  // 99 or more: senior team
+    bool ownTeamExclusion = false;
+    int32_t nationalTeamCategory = -1;
+    int32_t coachingStaffSlots[COACH_SLOT_COUNT] = {-1, -1, -1, -1, -1};  // stored from record version 1
+    uint16_t storedValue8 = 50;  // 8-10 stored from record version 4
+    uint16_t storedValue9 = 50;
+    uint16_t storedValue10 = 50;
+    uint16_t goalieRotationSettings[7] = {};  // stored from record version 9
+    bool goalieRotationLock = false;
+    uint16_t storedValue11 = 2;  // stored from record version 13
+    int32_t id = -1;
+    QString abbreviation;
+    QString abbreviationKey;
+    bool active = true;
+    QString name;
+    QString nickname;
+    bool nicknameFirst = false;
+    int32_t leagueId = -1;
+    int32_t conferenceIndex = -1;
+    int32_t divisionIndex = -1;
+    int32_t cityId = 0;
+    std::unique_ptr<QImage> logo;               // loaded on first use
+    std::unique_ptr<QImage> uniformPixmaps[3];  // not stored
+    uint16_t market = 0;
+    uint16_t fans = 0;
+    int32_t playerBudget = 0;
+    int32_t transferFeesIn = 0;
+    int32_t transferFeesOut = 0;
+    int32_t staffBudget = 0;
+    int32_t staffCompensation = 0;
+    int32_t arenaId = -1;
+    QVector<uint16_t> lastTenResults;  // 0 win, 1 loss, newest last
+    QVector<uint16_t> storedValueVector;
+    uint16_t storedValue12 = 0;
+    QStringList storedTextList;  // pairs
+    uint16_t storedValue13 = 0;
+    QVector<QString> storedTextVector;
+    TeamLineSet lines;
+    int32_t captain = -1;
+    int32_t firstAlternateCaptain = -1;
+    int32_t secondAlternateCaptain = -1;
+    QVector<uint16_t> workingValueVector;
+    QVector<int32_t> waiverClaims;  // kWaiverClaimSlots player ids, -1 free
+    QVector<int16_t> draftPicks;    // DraftPick entries of the league's first draft
+    uint16_t pickCount = 0;
+    QVector<int16_t> draftTwoPicks;  // DraftPick entries of the league's second draft
+    uint16_t pickTwoCount = 0;
+    QVector<int32_t> storedIntegerVector;
+    bool storedFlag11 = true;
+    uint16_t competitiveTier = 1;  // 0 low, 1 middle, 2 high
+    uint16_t nextCompetitiveTier = 1;
+    bool rosterChanged = false;  // not stored
+    uint16_t seasonResultCode = 100;
+    int32_t scratchCapPayroll = -1;         // not stored
+    QVector<int32_t> weightedLeagueLists[4];  // rows {league index, weight}, -1 no league
+
+private:
+    // Shared by the first and second pick tables.
+    static int16_t PickValue(const QVector<int16_t>& table, int pickNumber, int field, const char* traceName);
+    static bool SetPickValue(QVector<int16_t>& table, int pickNumber, int16_t owner, const char* traceName);
+    static int32_t FindPickOwner(const QVector<int16_t>& table, uint16_t count, int year, int round);
+    void SetTableOwner(QVector<int16_t>& table, uint16_t count, int year, int round, int16_t owner, bool second);
+
+public:
+    // Games of the team's league schedule and its league's tournaments.
+    uint16_t CountGamesSince(const class QDate& date) const;
+    class Game* GetLastGame() const;
+
+    // Standings and statistic rankings: scratch values that each ranking sets before it sorts (not stored).
+    uint16_t GetStandingsPosition() const { return currentStatLine.standingsPosition; }
+    double sortValue = 0.0;         // the value of the statistic being ranked
+    int32_t divisionRankWork = -1;  // rank within its division while standings positions are assigned
+
+public:
+    // Season calendar work (not stored): the schedule builder's home and away counts, the side of the last
+    // pre-season game and the position the schedule export writes for the team.
+    int32_t scheduledHomeGames = -1;
+    int32_t scheduledAwayGames = -1;
+    bool lastPreseasonGameAtHome = false;
+    uint16_t scheduleIndex = 0;
+
+public:
+    // Lines and lineups: consistent slot moves, the injury report, ice-time targets, dressing and the
+    // computer's lineup.
+    static constexpr int kFirstIceTimeTarget = 5;  // TeamIceTimeTargets are tacticSettings[5..46]
+    uint16_t GetIceTimeTarget(int position) const { return tacticSettings[kFirstIceTimeTarget + position]; }
+    void MoveIntoSlot(int list, int32_t playerId, uint16_t i, std::initializer_list<int> alsoLeaves);
+    QString GetInjuryListText(bool dayToDay) const;
+    void iceTimeTargets();
+    void aiBuildLineup();
+    void KiPrepareLineup();
+    void KiDressPlayers(const class Game* game);
+    bool HasEnoughPlayers(bool dressedOnly) const;
+    bool HasEnoughDressedPlayers() const { return HasEnoughPlayers(true); }
+    void ScratchInjuredPlayers();
+    bool HasNoInjuredPlayerDressed() const;
+    uint16_t ambitionLevel = 1;       // not stored here: set from the owner's season goal
+    uint16_t prospectWeightMode = 2;  // weight of placed prospects in the computer's lineups
+    // Pick tables from the league's drafts (team_draft_picks.cpp); without the draft nothing changes.
+    // nextYear: the first season is the year after the draft's date.
+    void InitDraftPicks(bool nextYear);
+    // When an entry draft begins: the season being drafted goes, a season four years on comes.
+    void RollDraftPicks();
+    void RollDraftTwoPicks();
+    // Adapts a table to its draft's current number of rounds.
+    void FitDraftPicksToRounds();
+    void FitDraftTwoPicksToRounds();
+    // "3rd Round Draft Pick (Riverton), 2025 Entry Draft" for the news, of a first-table pick.
+    QString GetDraftPickLongText(int pickNumber) const;
+    // "Entry Draft  -  2025  -  Riverton  -  Round: 3" for lists, of a pick of either table.
+    QString GetDraftPickText(int pickNumber, bool firstTable) const;
+
+    // Names, money, organisation and scouting (team_queries.cpp)
+    void CopyTicketPriceFromLeague();
+    // "Riverton (RHL)": the display name and the league's abbreviation; the name alone without a league.
+    QString GetNameWithLeague() const;
+    QList<CTeam*> GetFarmTeams(bool onlyPlayable) const;
+    // The club's own report on the player; null when it holds none.
+    ScoutReport* GetScoutReport(const CPlayer* player) const;
+
+public:
+    // Game set-up: tactic familiarity (tactic_familiarity.cpp) and the roster checks the preparation asks for
+    // (the checks' own code lives in team_roster_rules.cpp).
+    // True when tacticFamiliarity holds the tactic with its used-last-game flag clear.
+    bool IsNewTactic(int32_t tacticId) const;
+    // Players of the active roster (not retired, with the club, roster status 0) who count against the limit.
+    uint16_t GetActiveRosterCount() const;
+    // Foreigners of the active roster within the club's foreigner limit (always true without rules or limit).
+    bool IsWithinForeignerLimit() const;
+    // At least the rules' minimum of prospects on the active roster (always true without rules or minimum).
+    bool HasEnoughProspects() const;
+    // Game results (team_results.cpp). The standings counters are those of currentStatLine; its two statistic
+    // totals hold the running streaks and statistic counters 21-23 the longest ones, which is why the stat
+    // line's addition leaves them out.
+    int32_t& regulationStreak() { return currentStatLine.statTotals[0]; }  // + regulation wins, - losses in a row
+    int32_t& winStreak() { return currentStatLine.statTotals[1]; }         // + wins, - games without a win
+    uint16_t& longestRegulationWinStreak() { return currentStatLine.statCounters[20]; }
+    uint16_t& longestRegulationLossStreak() { return currentStatLine.statCounters[21]; }
+    uint16_t& longestWinStreak() { return currentStatLine.statCounters[22]; }
+    // Points of each result by the rules of the team's league (0 without a league or rules); the Add forms add
+    // them to the team's points.
+    uint16_t GetWinPoints() const;
+    uint16_t GetOvertimeWinPoints() const;
+    uint16_t GetShootoutWinPoints() const;
+    uint16_t GetOvertimeLossPoints() const;
+    uint16_t GetShootoutLossPoints() const;
+    uint16_t GetTiePoints() const;
+    void AddWinPoints();
+    void AddOvertimeWinPoints();
+    void AddShootoutWinPoints();
+    void AddOvertimeLossPoints();
+    void AddShootoutLossPoints();
+    void AddTiePoints();
+    // Index in g_PersonalList of the first active staff member who runs this team as general manager (job 0 or
+    // 1); -1 when there is none or while the post is offered to a human manager (gmOfferFlag).
+    int32_t FindGeneralManagerIndex() const;
+    // The first competition record with this competition (-1 any), kind and season (-1 any); null when none.
+    TeamStatLine* FindStatRecord(int32_t competitionId, int32_t kind, int32_t season) const;
+    // The competition record of the current season for the game's competition and kind (created empty when
+    // missing); kind 8 for relegation, 10 for national-team games, 5 otherwise; record is added into it.
+    void AddCompetitionGameTotals(const TeamStatLine& record, const class Game& game);
+    // The team's staff member with the highest coaching rating of a kind (0 goalies, 1 defence, 2 offence);
+    // null when nobody has a rating above 0.
+    class CPersonal* GetBestStaffByRating(int kind) const;
+    // Additions of one game line into the competition record of the game type and competition; the record is
+    // created empty when missing. The shot form counts the opponent's shots as shots against.
+    void AddSkaterLineToStatRecord(const SkaterGameLine& line, int gameType, int32_t competitionId);
+    void AddShotLineToStatRecord(const SkaterGameLine& line, int gameType, int32_t competitionId);
+    void AddGoalieLineToStatRecord(const GoalieGameLine& line, int gameType, int32_t competitionId);
+
+private:
+    TeamStatLine* StatRecordFor(int kind, int32_t competitionId);
+
+public:
+    // Appends one familiarity entry per tactic of g_TacticList, learned as far as the head coach's tactics and
+    // player management take it (nothing learned without a head coach). Callers call it on an empty list.
+    void InitTacticKnowledge();
+    // Roster rules (team_roster_rules.cpp). A prospect is younger than the rules' prospect age on the date of
+    // the first game of the league's schedule (today when it has none); false without a league or rules.
+    bool IsProspect(const CPlayer* player) const;
+
+public:
+    // The team's coefficient in a club competition: over its competition records of editions with the same
+    // key, the points plus a bonus for the round reached, last season in full, two seasons ago at 66 % and
+    // three seasons ago at 33 %, truncated after each step. 0 for no tournament.
+    uint16_t GetTournamentCoefficient(const CTournament* tournament) const;
+    // Logo (team_logos.cpp): LoadLogo reads the logo file of the open game into the shared logo picture and,
+    // while logo caching is on, into the team's slot; false without a game, folder or file. GetLogo counts
+    // the reads, creates a random logo when the game has none, and returns the team's logo or the shared
+    // picture (empty when nothing could be loaded; valid until the next logo is loaded).
+    bool LoadLogo();
+    const QImage& GetLogo();
+    // Jersey numbers (team_jersey_numbers.cpp): gives the player the first free number of his candidates;
+    // he keeps his number when none is free.
+    void AssignJerseyNumber(CPlayer* player);
+    // 1-99, worn by none of the team's players and neither retired nor honoured by the team.
+    bool IsJerseyNumberAvailable(uint16_t number) const;
+    // Takes the team out of play (team_disband.cpp): loaned players go back to their organisations, its
+    // own players become free agents, its staff leave, and it loses its league.
+    void DisbandTeam();
+    // Player types and team roles (team_roles.cpp). Comparisons use abilities as the club perceives them;
+    // ChooseSecondaryRole may reorder the franchise roster (by Fighting) while it looks for a policeman.
+    uint16_t ChoosePrimaryRole(const CPlayer* player) const;
+    uint16_t ChooseSecondaryRole(const CPlayer* player);
+    uint16_t AssignPrimaryRole(CPlayer* player) const;
+    uint16_t AssignSecondaryRole(CPlayer* player);
+    void UpdateSecondaryRoles();
+    uint16_t CountBetterPlayers(const CPlayer* player, bool skaters) const;
+    uint16_t CountBetterLeaders(const CPlayer* player) const;
+    CPlayer* GetBestGoalie() const;
+    // Age rules and eligibility (team_eligibility.cpp). Ages are the current year less the birth year.
+    uint16_t CountOveragePlayers(bool nextSeason) const;
+    bool KiCheckPlayerMinMaxAge(const CPlayer* player, bool allowOverage, bool checkCount) const;
+    bool IsEligiblePlayer(const CPlayer* player, bool checkForeigner, bool allowOverage) const;
+    bool CanOfferContract(const CPlayer* player, bool negotiation) const;
+
+public:
+    // Clears the club's unplayed league games from the day before to the day after `date` for a game elsewhere:
+    // pre-season games are dropped, regular-season games move to the first day from two days after `date` on
+    // which neither club has a later game of the schedule within two days (team_schedule_clash.cpp).
+    void RescheduleAroundDate(const class QDate& date);
+    // The computer's roster management: the recount of the active roster and the injury list
+    // (team_injury_list.cpp), the roster check (team_roster_check.cpp), promotions (team_promotions.cpp),
+    // send-downs (team_send_downs.cpp), tryouts (team_tryouts.cpp) and the releases and captaincies they need.
+    // Recounts the position lists, prospects, foreigners, cap-hit payroll, free contract slots and average
+    // rating; with moveInjured injured players leave the active roster for the injury list where the rules allow.
+    void UpdateActiveRoster(bool moveInjured);
+    void MoveToInjuryList(CPlayer* player);
+    int32_t FindUnreplacedInjuredPlayer() const;
+    void KiPlaceReturningPlayers(bool placeUnassigned);
+    void KiCheckRoster(bool capReductionAllowed);
+    // Needs are positive for missing players and lowered as they are filled; true when none is left.
+    bool KiPromotePlayers(int32_t& needGoalies, int32_t& needDefence, int32_t& needForwards, int32_t& needProspects,
+                          int32_t& capRoom, int32_t& floorGap, uint16_t extra, bool linkInjuryReplacements,
+                          bool useMarket, bool twoWayOnly, bool cheapestFirst);
+    void KiSendDownPlayers(uint16_t count, int32_t capRoom, bool positionAware, bool protectRecent);
+    void GetTryoutPlayer(int32_t position, bool prospect);
+    void CreateTryoutPlayer(int32_t position, bool prospect);
+    void RemoveTryoutPlayer(CPlayer* player);
+    bool KiReleaseSurplusTryouts(int32_t& needGoalies, int32_t& needDefence, int32_t& needForwards,
+                                 int32_t& needProspects);
+    void ReleasePlayer(CPlayer* player, bool withBuyout);
+    // Captains: alternates move up into empty posts, then the computer fills what is still empty.
+    void PromoteCaptains();
+    void KiAssignCaptains(bool keepBonus, bool fillOnly);
+    // Written by UpdateActiveRoster (not stored): injured players per position group (goalies, defence,
+    // forwards) still on the lists, free contract slots (999 no limit) and the roster's average rating.
+    uint16_t injuredOnRoster[3] = {};
+    int32_t freeContractSlots = 999;
+    uint16_t averageRosterRating = 0;
+    // Uniform pictures (team_uniform_images.cpp): the file names under which the face renderer saves a team's
+    // jacket and jersey (jersey picture folder) and its cap and helmets (helmet picture folder), and the
+    // loading of the jersey, skater helmet and goalie helmet of the open game. A load reads the file into
+    // the shared picture of its kind and, while logo caching is on, into the team's uniform pixmap; false
+    // without a game, folder or file. A get loads only while the team's pixmap is empty and hands out that
+    // pixmap, else the shared picture (empty at first); its result is true when a picture was there or
+    // just loaded.
+    QString GetJacketFileName() const;
+    QString GetJerseyFileName(bool withExtension) const;
+    QString GetCapFileName() const;
+    QString GetHelmetFileName(bool withExtension, bool nicknameOnly, bool away, bool goalie) const;
+    bool LoadJerseyImage();
+    bool LoadHelmetImage();
+    bool LoadGoalieHelmetImage();
+    bool GetJerseyImage(QImage& out);
+    bool GetHelmetImage(QImage& out);
+    bool GetGoalieHelmetImage(QImage& out);
+    // The helmet template the home (away false) or away helmet picture was painted from; -1 for a
+    // ready-made picture.
+    void SetHelmetTemplate(int32_t templateId, bool away);
+    // Payroll, salary cap and money (team_payroll.cpp). Figures are computed on request; without a cap the
+    // cap-space answers are kNoCapSpace.
+    static constexpr int32_t kNoCapSpace = 99000000;
+    int32_t GetPayroll(bool organisation, bool capHits, bool wholeCapPayroll) const;
+    int32_t GetRemainingExpenses(bool prorated) const;
+    int32_t GetSalaryCap(bool allowOverage, bool withOverage) const;
+    int32_t GetSalaryCapSpare(bool allowOverage) const;
+    int32_t GetSalaryCapSpareNext(bool minorRate) const;
+    int32_t GetAvailableMoneyFas(bool prorated) const;
+    int32_t GetAvailableMoneyExtensions() const;
+    QString GetBudgetRankText() const;
+    QString GetPayrollRankText() const;
+    int32_t GetNationalTvRevenue() const;
+    // Players are ids in g_PlayerList, -1 none.
+    bool CanAffordPlayerSwap(int32_t incomingPlayer, int32_t outgoingPlayer, bool checkMoney, bool checkFloor) const;
+    void UpdateOfferSheetReadiness();
+    int32_t CurrentCapPenalty() const { return capPenalties.value(0, 0); }
+    int32_t NextCapPenalty() const { return capPenalties.value(1, 0); }
+
+    // Contract limits, protected list and age trims (team_contracts.cpp)
+    bool KiCheckPlayerMaxAge(const CPlayer* player) const;
+    bool CheckForeignerLimit() const;
+    uint16_t CountContracts(bool all) const;
+    int GetFreeContractSlots(bool all) const;
+    bool HasContractRoom(int n, bool all) const;
+    bool HasProtectedListRoom(int n) const;
+    uint16_t CountProtectedList() const;
+    bool CountsAgainstProtectedList(const CPlayer* player) const;
+    double GetWeakestRosterAbility(int position) const;
+    void KiReleaseExcessContracts();
+    void RemoveRightsMaxAge(bool byExactAge, bool nextYear);
+    void KiClearPlayerProtectedList();
+    void FitPayrollUnderCap();
+
+    // Cap-hit reduction of a computer-run club over its cap (team_cap_relief.cpp). capRoom is negative on
+    // entry and holds the new room afterwards; over is the amount above the cap.
+    void KiReduceCapHit(int32_t& capRoom, CPlayer* referencePlayer);
+    bool KiRemoveForCapRoom(CPlayer* player, int32_t& over);
+    bool KiDumpSalaryForPick(CPlayer* player, CTeam* partner, int pickNumber);
+
+    // Computer signings and contract length (team_signings.cpp)
+    uint16_t GetMaxContractLength(const CPlayer* player, bool checkOverageCount, bool nextSeason) const;
+    uint16_t GetPromisedTeamRole(int32_t playerId) const;
+    void KiSignPlayer(CPlayer* player);
+    int32_t KiSignCheapFreeAgent(CPlayer* player, int32_t maxSalary, int32_t minSalary, bool countAsProspect,
+                                 bool atMinimumSalary);
+
+    // The expiring-contracts list (a stand-in in src/sim/pending_sim_steps.cpp until its code lands).
+    void UpdateExpiringContracts();
+
+public:
+    // Daily world steps of a club (stand-ins in src/sim/pending_sim_steps.cpp until their code lands): the
+    // computer's answer to the trade offer at that index of g_TradeOfferList, and the human club's reminder
+    // of players without a jersey number.
+    void KiAnswerTradeOffer(int32_t offerIndex);
+    void CheckMissingNumbers();
+
+    // --- Tournament duty, the upset achievement and the top-players rating (team_tournament_status.cpp)
+    // The end of the team's tournament run: with checkRunning nothing happens while the team still plays in a
+    // running tournament or qualifies for one still to start; then the national roster's players
+    // (nationalRoster) or all of the club's players are free of tournament duty again.
+    void ResetTournamentStatus(bool checkRunning, bool nationalRoster);
+    // Whether the team plays in the stage under way of a running tournament of its kind (club or national),
+    // or has qualified for one that starts today or later: the test behind checkRunning.
+    bool HasTournamentDuty() const;
+    // After this team, managed by a human, won a series against `loser`: the upset achievement when the loser
+    // stands better in this team's league table (computed anew).
+    void CheckUpsetAchievement(const CTeam* loser);
+    // The mean stored ability of the team's fifteen best players as nobody's scouts see them; 0 without players.
+    double GetTopPlayersRating() const;
+    double topPlayersRating = 0.0;  // not stored: set where teams are ranked by LessByTopPlayersRating
+
+    // Form over recent seasons and games (team_form_statistics.cpp).
+    // Points taken in its last `games` played games of its league's schedule, per mille of `games` regulation
+    // wins; 0 without a league, rules or points for a regulation win.
+    uint16_t GetRecentPointsRate(uint16_t games) const;
+    // Seasons since it last won its league's title (championship) or reached its playoffs: 0 while it is the
+    // champion of the running playoffs; the number of its season records when it never did.
+    uint16_t GetSeasonsSinceSuccess(bool championship) const;
+
+public:
+    // Tournament tables (team_competition_records.cpp).
+    // Refills summaryStatLine with the sum of the competition records of a competition key (-1 any), kind (0
+    // any) and season (-1 any); a relegation round of type 92 adds the running season's results as well.
+    void SumCompetitionRecords(int32_t tournamentId, int kind, int season);
+    // The world-ranking position of the national team's nation in the current season year (1 the best); 0
+    // for a team without a nation.
+    uint16_t GetWorldRanking() const;
+
+public:
+    // --- What a tournament's start asks of a team (team_tournament_duty.cpp)
+    // Appends, in g_PlayerList order, every player eligible for this national team in the tournament: age limit,
+    // national pool (the World Cup's own rules), and his club's release rule for the tournament's category.
+    // nationsWithOwnTeam: the nations of the tournament's participants. Nothing without a tournament.
+    void GetNationalTeamCandidates(QList<CPlayer*>& candidates, QList<Nation*> nationsWithOwnTeam,
+                                   const CTournament* tournament) const;
+    // Draws the four tactics for a tournament among the five best of each kind by the team's style weights.
+    void ChooseTournamentTactics();
+    // The n-th best goalie (from 1) of the organisation by perceived ability; null when there is none.
+    CPlayer* GetRankedGoalie(uint16_t n) const;
+    // Draws the seven goalie-rotation weights, unless a human team has locked them.
+    void KiChooseGoalieRotation();
+    // Picks the national team's tournament roster from the candidates around its offence and defence tactics
+    // (four forward lines, three pairs, a spare forward and defenceman, three goalies), calls the players up
+    // and names the captains (engine/national_roster.cpp).
+    void KiSelectNationalTeamRoster(QList<CPlayer*> candidates);
+};
+
+// The stars of a rating with the letter of the viewing team's scouting report on the player (none without a
+// team, "e" when the team holds no report).
+QString starRatingText(const CPlayer* player, const CTeam* team, double rating);
+
+// The compensation owed when a staff member is dismissed: a quarter of his yearly salary.
+int32_t GetStaffCompensation(int32_t staffId);
+
+// Whether one of the national teams plays for the nation, which makes it count in the world ranking.
+bool NationHasRankedNationalTeam(const Nation& nation);
+
+// The team with an id in a list; null when the id names no team.
+CTeam* teamAt(const QList<CTeam*>& list, int32_t id);

@@ -1,0 +1,124 @@
+// CTeam's age and eligibility tests for a player, the overage count behind them, and whether an offer may go out.
+#include "app/trace_log.h"
+#include "foundation/globals.h"
+#include "world/leagues/league.h"
+#include "world/leagues/league_rules.h"
+#include "world/nation.h"
+#include "world/person_services.h"
+#include "world/players/player.h"
+#include "world/teams/team.h"
+
+namespace {
+
+const CLeague* leagueOf(const CTeam& team)
+{
+    return team.leagueId >= 0 ? g_LeagueList.value(team.leagueId, nullptr) : nullptr;
+}
+
+const LeagueRules* rulesOf(const CLeague* league)
+{
+    return league ? g_RulesList.value(league->m_nRulesIndex, nullptr) : nullptr;
+}
+
+// Inactive players (retired or a free slot) count nowhere.
+bool isInactive(const CPlayer& player)
+{
+    return player.retired || player.IsSlotFree();
+}
+
+int ageByYear(const CPlayer& player)
+{
+    return worldCurrentDate().year() - player.birthDate.year();
+}
+
+}  // namespace
+
+uint16_t CTeam::CountOveragePlayers(bool nextSeason) const
+{
+    const LeagueRules* rules = rulesOf(leagueOf(*this));
+    if (!rules)
+        return 0;
+    const int maximum = rules->MaximumAge;
+    uint16_t count = 0;
+    for (const CPlayer* player : g_PlayerList) {
+        if (!player || isInactive(*player))
+            continue;
+        const int age = ageByYear(*player);
+        if (player->FranchiseId == id) {
+            const Contract* current = player->GetContract(false, false);
+            if (!nextSeason) {
+                if (current && age >= maximum)
+                    ++count;
+                continue;
+            }
+            const Contract* contract = current;
+            int ageThen = age;
+            if (!current || player->GetContractYearsLeft(true) == 1) {
+                contract = player->GetContract(true, false);
+                ageThen = age + 1;
+            }
+            if (contract && contract->TeamId == id && ageThen >= maximum)
+                ++count;
+            continue;
+        }
+        if (age < maximum)
+            continue;
+        for (const Contract& contract : player->Contracts) {
+            if (contract.Status == CONTRACT_STATUS_OFFER && contract.TeamId == id) {
+                ++count;
+                break;
+            }
+        }
+    }
+    return count;
+}
+
+bool CTeam::KiCheckPlayerMinMaxAge(const CPlayer* player, bool allowOverage, bool checkCount) const
+{
+    if (!player) {
+        if (g_trace_mode)
+            writeTraceLine(QStringLiteral("KiCheckPlayerMinMaxAge - Player -> NULL "));
+        return true;
+    }
+    const LeagueRules* rules = rulesOf(leagueOf(*this));
+    if (!rules)
+        return true;
+    int maximum = rules->MaximumAge;
+    if (rules->OveragePlayers > 0) {
+        const bool granted = allowOverage && (!checkCount || CountOveragePlayers(false) < rules->OveragePlayers);
+        if (!granted)
+            --maximum;
+    }
+    const int age = ageByYear(*player);
+    return age >= rules->MinimumAge && age <= maximum;
+}
+
+bool CTeam::IsEligiblePlayer(const CPlayer* player, bool checkForeigner, bool allowOverage) const
+{
+    const CLeague* league = leagueOf(*this);
+    const LeagueRules* rules = rulesOf(league);
+    if (!league || !rules || !player || isInactive(*player))
+        return false;
+    if (!KiCheckPlayerMinMaxAge(player, allowOverage, false))
+        return false;
+    if (checkForeigner && league->IsPlayerForeigner(player, this)) {
+        const Nation* teamNation = GetNation();
+        const uint16_t limit =
+            rules->GetForeignPlayerLimitForNations(league->GetNationId(), teamNation ? teamNation->id : -1);
+        if (limit < 99 && foreignerCount >= limit)
+            return false;
+    }
+    return true;
+}
+
+// The offer test the placement needs: the club plays in a league with rules, he is active, not yet one of the
+// organisation's players and holds no current contract with another organisation.
+bool CTeam::CanOfferContract(const CPlayer* player, bool) const
+{
+    if (!player || isInactive(*player) || !rulesOf(leagueOf(*this)))
+        return false;
+    if (player->FranchiseId == id)
+        return false;
+    const Contract* current = player->GetContract(false, false);
+    return !current || current->TeamId < 0 || current->TeamId == id || player->FranchiseId < 0;
+}

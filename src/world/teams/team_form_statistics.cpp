@@ -1,0 +1,82 @@
+// A team's points rate over its last games and the seasons since its last title or playoff appearance.
+#include "world/teams/team.h"
+
+#include "foundation/globals.h"
+#include "world/leagues/game.h"
+#include "world/leagues/league.h"
+#include "world/leagues/league_rules.h"
+#include "world/tournaments/tournament.h"
+#include "world/world_state.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+CLeague* leagueOf(const CTeam& team)
+{
+    const int32_t id = team.GetLeagueId();
+    return id >= 0 && id < g_LeagueList.size() ? g_LeagueList.at(id) : nullptr;
+}
+
+// Points a game gave the team by the rules: the kind of win, or an overtime or shoot-out loss; a game that
+// ended level counts as a loss.
+int gamePoints(const Game& game, int32_t teamId, const LeagueRules& rules)
+{
+    const bool home = int32_t(game.m_nHomeTeamId) == teamId;
+    const int own = home ? game.m_nHomeGoals : game.m_nAwayGoals;
+    const int other = home ? game.m_nAwayGoals : game.m_nHomeGoals;
+    const bool shootout = game.HasShootout();
+    const bool overtime = !shootout && game.HasOvertime();
+    if (own > other)
+        return shootout ? rules.PointsWinPenaltys : overtime ? rules.PointsWinOvertime : rules.PointsWin;
+    return shootout ? rules.PointsLossPenaltys : overtime ? rules.PointsLossOvertime : 0;
+}
+
+}  // namespace
+
+uint16_t CTeam::GetRecentPointsRate(uint16_t games) const
+{
+    const CLeague* league = leagueOf(*this);
+    if (!league || games == 0)
+        return 0;
+    const int rulesIndex = league->GetRulesIndex();
+    const LeagueRules* rules = rulesIndex < g_RulesList.size() ? g_RulesList.at(rulesIndex) : nullptr;
+    // Without points for a regulation win there is no scale to measure the rate on.
+    if (!rules || rules->PointsWin <= 0)
+        return 0;
+    QList<const Game*> played;
+    for (const Game* game : league->m_lGames) {
+        if (game && game->m_bPlayed && (int32_t(game->m_nHomeTeamId) == id || int32_t(game->m_nAwayTeamId) == id))
+            played << game;
+    }
+    std::stable_sort(played.begin(), played.end(),
+                     [](const Game* a, const Game* b) { return a->m_Date < b->m_Date; });
+    int64_t points = 0;
+    const int first = std::max(0, int(played.size()) - int(games));
+    for (int i = int(played.size()) - 1; i >= first; --i)
+        points += gamePoints(*played.at(i), id, *rules);
+    // The divisor stays at `games` even when fewer have been played.
+    const double rate = double(points) / (double(games) * rules->PointsWin) * 1000.0;
+    return uint16_t(std::clamp(std::floor(rate + 0.5), 0.0, 65535.0));
+}
+
+uint16_t CTeam::GetSeasonsSinceSuccess(bool championship) const
+{
+    const CLeague* league = leagueOf(*this);
+    const CTournament* playoffs = league ? league->GetPlayoffTournament() : nullptr;
+    if (playoffs && playoffs->GetChampion() == id)
+        return 0;
+    int32_t latest = -1;
+    bool found = false;
+    for (const TeamSeasonRecord* record : seasonRecords) {
+        if (!record || record->leagueId != leagueId || !(championship ? record->champion : record->playoffParticipant))
+            continue;
+        if (!found || record->seasonYear > latest)
+            latest = record->seasonYear;
+        found = true;
+    }
+    if (!found)
+        return uint16_t(seasonRecords.size());
+    return g_WorldState ? uint16_t(std::max(0, g_WorldState->current_year - latest)) : 0;
+}

@@ -1,0 +1,234 @@
+// A club's active-roster recount, its injury list and the placing of players who come back to the club.
+#include "world/teams/team_roster_support.h"
+
+#include "world/injury_type.h"
+
+namespace {
+
+using namespace roster;
+
+bool hasRosterLimit(const LeagueRules* rules)
+{
+    return rules && rules->ActiveRoster >= 1 && rules->ActiveRoster <= 98;
+}
+
+// The day his current injury began, from his injury history; invalid when it is not recorded.
+QDate injuryStart(const CPlayer* player)
+{
+    for (int row = player->InjuryHistoryCount - 1; row >= 0; --row) {
+        const int base = row * CPlayer::kInjuryHistoryColumns;
+        if (base + 4 >= player->InjuryHistory.size())
+            continue;
+        if (player->InjuryHistory.at(base) == player->InjuryId)
+            return QDate(player->InjuryHistory.at(base + 2), player->InjuryHistory.at(base + 3),
+                         player->InjuryHistory.at(base + 4));
+    }
+    return QDate();
+}
+
+// Sends him down to the farm team f as a returning player's replacement or in his place.
+void sendDownTo(CTeam& club, CTeam& farm, CPlayer* player, bool markFarmChanged)
+{
+    const bool parentOfFarm = farm.IsParentTeam(player->FranchiseId);
+    if (!parentOfFarm)
+        player->RemoveFromFranchiseRoster();
+    player->teamId = farm.id;
+    farm.AssignJerseyNumber(player);
+    player->Dressed = false;
+    if (markFarmChanged)
+        farm.rosterChanged = true;
+    club.RemoveFromLines(player->id);
+    club.RemoveCaptain(player->id);
+    const CLeague* farmLeague = leagueOf(&farm);
+    if (!parentOfFarm && farmLeague && farmLeague->m_bPlayable)
+        farm.AddToFranchiseRoster(player);
+    player->AddTransaction(11, player->id, club.id, farm.id, QObject::tr("Sent Down"), 0);
+}
+
+}  // namespace
+
+void CTeam::UpdateActiveRoster(bool moveInjured)
+{
+    CLeague* league = leagueOf(this);
+    const LeagueRules* rules = rulesOf(league);
+    if (league) {
+        const uint16_t pairs = league->m_nLines > 0 ? league->m_nLines : 3;
+        if (league->m_nRosterDefencemen < 2 * pairs)
+            league->m_nRosterDefencemen = uint16_t(2 * pairs);
+    }
+    rosterGoalies.clear();
+    rosterDefencemen.clear();
+    rosterForwards.clear();
+    prospectCount = 0;
+    foreignerCount = 0;
+    payroll = 0;
+    for (uint16_t& n : injuredOnRoster)
+        n = 0;
+    const bool limit = hasRosterLimit(rules);
+    const int injuryListDays = rules ? rules->InjuryCounter : 0;
+    int organisationSize = 0;
+    int examined = 0;
+    int ratingSum = 0;
+    QList<CPlayer*> injured;
+    for (CPlayer* player : qAsConst(g_PlayerList)) {
+        if (!player || player->retired)
+            continue;
+        if (player->FranchiseId == id)
+            ++organisationSize;
+        if (player->teamId != id || player->RosterStatus != 0)
+            continue;
+        const bool unavailable = !player->IsGameAvailable();
+        if (unavailable) {
+            injured.append(player);
+            if (limit && 2 * int(player->InjuryDaysLeft) >= injuryListDays)
+                continue;
+        }
+        const int group = groupOf(player->Position);
+        listOfGroup(*this, group).append(player);
+        if (IsProspect(player))
+            ++prospectCount;
+        if (league && league->IsPlayerForeigner(player, this))
+            ++foreignerCount;
+        ratingSum += player->Overall;
+        payroll += capHitOf(player);
+        ++examined;
+        if (unavailable)
+            ++injuredOnRoster[group];
+    }
+    if (moveInjured) {
+        for (CPlayer* player : qAsConst(injured)) {
+            RemoveFromLines(player->id);
+            player->Dressed = false;
+            if (!limit)
+                continue;
+            const int group = groupOf(player->Position);
+            if (2 * int(player->InjuryDaysLeft) >= injuryListDays) {
+                MoveToInjuryList(player);
+                continue;
+            }
+            QList<CPlayer*>& list = listOfGroup(*this, group);
+            if (int(targetOfGroup(league, group)) - list.size() + injuredOnRoster[group] < 1)
+                continue;
+            MoveToInjuryList(player);
+            list.removeOne(player);
+            if (injuredOnRoster[group] > 0)
+                --injuredOnRoster[group];
+            ratingSum -= player->Overall;
+            --examined;
+            if (league && league->IsPlayerForeigner(player, this) && foreignerCount > 0)
+                --foreignerCount;
+            if (IsProspect(player) && prospectCount > 0)
+                --prospectCount;
+            payroll -= capHitOf(player);
+        }
+    }
+    const uint16_t contractLimit = rules ? rules->ContractMaximum : 99;
+    freeContractSlots = contractLimit >= 99 ? 999 : int(contractLimit) - organisationSize;
+    if (examined > 0)
+        averageRosterRating = uint16_t(ratingSum / examined);
+}
+
+void CTeam::MoveToInjuryList(CPlayer* player)
+{
+    if (!player)
+        return;
+    const LeagueRules* rules = rulesOf(leagueOf(this));
+    const int duration = rules ? std::max(0, rules->InjuryCounter) : 0;
+    player->RosterStatus = 1;
+    int days = duration;
+    const bool knownType = player->InjuryId >= 0 && player->InjuryId < g_InjuryTypeList.size() &&
+                           g_InjuryTypeList.at(player->InjuryId);
+    const QDate start = injuryStart(player);
+    if (knownType && start.isValid() && today().isValid())
+        days = std::max<qint64>(0, duration - start.daysTo(today()));
+    player->InjuredReserveDaysLeft = uint16_t(std::min(days, 65535));
+    // A replacement called up from now on may be linked to him.
+    player->InjuryReplacement = -2;
+    player->AddTransaction(12, player->id, id, id, QObject::tr("To Injury List"), 0);
+}
+
+int32_t CTeam::FindUnreplacedInjuredPlayer() const
+{
+    for (const CPlayer* player : qAsConst(g_PlayerList))
+        if (player && !player->retired && player->teamId == id && player->RosterStatus == 1 &&
+            player->InjuryReplacement == -2)
+            return player->id;
+    return -1;
+}
+
+void CTeam::KiPlaceReturningPlayers(bool placeUnassigned)
+{
+    CLeague* league = leagueOf(this);
+    const LeagueRules* rules = rulesOf(league);
+    const bool offseason = league && league->m_nSeasonPhase == SEASON_OFFSEASON;
+    QList<CPlayer*> collected;
+    for (CPlayer* player : qAsConst(g_PlayerList)) {
+        if (!player)
+            continue;
+        if (!placeUnassigned) {
+            if (player->teamId == id && player->RosterStatus == 1 && player->InjuryId == -1 &&
+                player->InjuredReserveDaysLeft == 0) {
+                player->AddTransaction(13, player->id, id, id, QObject::tr("From Injury List"), 0);
+                collected.append(player);
+            }
+        } else if (!player->retired && player->FranchiseId == id && player->teamId == -1) {
+            collected.append(player);
+        }
+    }
+    for (CPlayer* player : qAsConst(collected)) {
+        if (!placeUnassigned) {
+            player->teamId = id;
+            player->RosterStatus = 0;
+            CPlayer* replacement = player->InjuryReplacement >= 0 && player->InjuryReplacement < g_PlayerList.size()
+                                       ? g_PlayerList.at(player->InjuryReplacement)
+                                       : nullptr;
+            player->InjuryReplacement = -1;
+            if (!replacement || replacement->teamId != id)
+                continue;
+            CTeam* farm = nullptr;
+            for (int n = 1; n <= kParentSlots && !farm; ++n)
+                farm = clubAt(GetFarmTeam(n));
+            if (!farm)
+                continue;
+            sendDownTo(*this, *farm, replacement, !offseason);
+            replacement->RosterStatus = 3;
+            RemoveFromLines(replacement->id);
+            RemoveFromRosterLists(replacement);
+            replacement->AddTransaction(11, replacement->id, id, id, QObject::tr("To Reserve List"), 0);
+            continue;
+        }
+        // An organisation player without a team: he joins the club unless the roster is full and the first
+        // farm team may take him.
+        CTeam* farm1 = clubAt(GetFarmTeam(1));
+        const auto join = [&](bool undress) {
+            player->teamId = id;
+            AssignJerseyNumber(player);
+            player->RosterStatus = 0;
+            if (undress)
+                player->Dressed = false;
+            if (!offseason)
+                rosterChanged = true;
+        };
+        if (!rules || rules->ActiveRoster == 0 || !player->CanBeAssignedToAffiliate() || !farm1) {
+            join(false);
+            continue;
+        }
+        UpdateActiveRoster(true);
+        const bool goalie = player->GetBestPosition() == 0;
+        const int rosterSize = rosterGoalies.size() + rosterDefencemen.size() + rosterForwards.size();
+        if ((goalie && rosterGoalies.size() < rules->EligibleGoalies) || (!goalie && rosterSize < rules->ActiveRoster)) {
+            join(false);
+            continue;
+        }
+        if (farm1->IsEligiblePlayer(player, true, false)) {
+            const CLeague* farmLeague = leagueOf(farm1);
+            if (farmLeague && player->Overall >= farmLeague->GetMinRatingLevel(uint16_t(player->GetBestPosition()))) {
+                sendDownTo(*this, *farm1, player, false);
+                player->RosterStatus = 0;
+                continue;
+            }
+        }
+        join(true);
+    }
+    KiCheckRoster(true);
+}

@@ -1,0 +1,138 @@
+// CTeam: giving a player a free jersey number and the availability test of a number.
+#include "world/teams/team.h"
+
+#include "foundation/globals.h"
+#include "world/players/player.h"
+#include "world/stat_lines.h"
+#include "world/world_state.h"
+
+#include <QtCore/QSet>
+
+namespace {
+
+constexpr uint16_t kHighestNumber = 99;
+
+// The number a season line shows him wearing (0 none): the first trailing value of a skater line, the
+// trailing value of a goalie line.
+uint16_t numberWorn(const SkaterSeasonLine& line) { return line.tailValues[0]; }
+uint16_t numberWorn(const GoalieSeasonLine& line) { return line.extraValue; }
+
+// Walking the lines from the newest to the oldest, each number met replaces the candidate, so the oldest line
+// that shows a number decides; start when no line does.
+template <class Line>
+uint16_t historyNumber(const QList<Line*>& lines, uint16_t start)
+{
+    uint16_t candidate = start;
+    for (int i = lines.size() - 1; i >= 0; --i)
+        if (const Line* line = lines.at(i))
+            if (numberWorn(*line) != 0)
+                candidate = numberWorn(*line);
+    return candidate;
+}
+
+uint16_t historyNumber(const CPlayer& player, uint16_t start)
+{
+    return player.IsSkater() ? historyNumber(player.SkaterSeasonLines, start)
+                             : historyNumber(player.GoalieSeasonLines, start);
+}
+
+// 19 gives 91, 10 gives 1.
+uint16_t reversedDigits(uint16_t number)
+{
+    uint16_t reversed = 0;
+    for (; number > 0; number /= 10)
+        reversed = uint16_t(reversed * 10 + number % 10);
+    return reversed;
+}
+
+template <class Line>
+bool playedRegularSeasonFor(const QList<Line*>& lines, int32_t teamId)
+{
+    for (const Line* line : lines)
+        if (line && line->teamId == uint16_t(teamId) && line->gameKind == 1 && line->gamesPlayed > 0)
+            return true;
+    return false;
+}
+
+const QList<uint16_t>* typicalNumbers(const CPlayer& player)
+{
+    if (!g_WorldState)
+        return nullptr;
+    if (!player.IsSkater())
+        return &g_WorldState->jersey_pool_goalies;
+    return player.IsDefenceman() ? &g_WorldState->jersey_pool_defence : &g_WorldState->jersey_pool_forwards;
+}
+
+bool inPlay(const CPlayer* player)
+{
+    return player && !player->retired && !player->IsSlotFree();
+}
+
+}  // namespace
+
+void CTeam::AssignJerseyNumber(CPlayer* player)
+{
+    if (!player)
+        return;
+    // Numbers worn by teammates (his own does not keep him from wearing it again) and numbers the team keeps:
+    // its retired and honoured numbers and those of former players whose rights it still holds.
+    QSet<uint16_t> taken;
+    for (const CPlayer* other : qAsConst(g_PlayerList)) {
+        if (!inPlay(other) || other == player)
+            continue;
+        if (other->teamId == id) {
+            taken.insert(other->JerseyNumber);
+        } else if (leagueId >= 0 && other->FranchiseId != id && other->GetLeagueRightsTeam(leagueId) == id &&
+                   (other->IsSkater() ? playedRegularSeasonFor(other->SkaterSeasonLines, id)
+                                      : playedRegularSeasonFor(other->GoalieSeasonLines, id))) {
+            taken.insert(other->JerseyNumber);
+        }
+    }
+    for (const RetiredNumber& entry : qAsConst(retiredNumbers))
+        taken.insert(entry.number);
+    const auto isFree = [&](uint16_t number) {
+        return number != 0 && number <= kHighestNumber && !taken.contains(number) &&
+               !(number == 1 && player->IsSkater());
+    };
+
+    if (humanTeam && !IsAiControlled(TASK_ROSTER_MOVES)) {
+        const uint16_t number = historyNumber(*player, 0);
+        player->JerseyNumber = isFree(number) ? number : 0;
+        return;
+    }
+
+    QVector<uint16_t> candidates;
+    candidates.append(player->PreferredNumber);
+    const uint16_t history = historyNumber(*player, player->PreferredNumber);
+    candidates.append(history);
+    if (player->IsSkater() && history >= 10)
+        candidates.append(reversedDigits(history));
+    if (player->IsSkater() && player->JerseyNumber >= 10) {
+        const uint16_t reversed = reversedDigits(player->JerseyNumber);
+        candidates.append(reversed >= 2 ? reversed : 0);
+    }
+    if (const QList<uint16_t>* typical = typicalNumbers(*player))
+        for (uint16_t number : *typical)
+            candidates.append(number);
+    for (uint16_t number = 2; number <= 98; ++number)
+        candidates.append(number);
+
+    for (uint16_t number : qAsConst(candidates))
+        if (isFree(number)) {
+            player->JerseyNumber = number;
+            return;
+        }
+}
+
+bool CTeam::IsJerseyNumberAvailable(uint16_t number) const
+{
+    if (number < 1 || number > kHighestNumber)
+        return false;
+    for (const CPlayer* player : qAsConst(g_PlayerList))
+        if (inPlay(player) && player->teamId == id && player->JerseyNumber == number)
+            return false;
+    for (const RetiredNumber& entry : retiredNumbers)
+        if (entry.number == number)
+            return false;
+    return true;
+}

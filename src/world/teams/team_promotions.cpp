@@ -1,0 +1,305 @@
+// Promotions of a computer-run club: recalls from its farm teams and reserve list, cheap free agents and
+// tryout players for the places its roster still misses.
+#include "world/teams/team_roster_support.h"
+
+#include "foundation/random_generator.h"
+#include "sim/pending_league_steps.h"
+
+namespace {
+
+using namespace roster;
+
+struct PromotionContext
+{
+    CTeam* club;
+    CLeague* league;
+    const LeagueRules* rules;
+    CTeam* farm1;
+    CTeam* farm2;
+    uint16_t foreignerLimit;
+};
+
+bool freeForeignerSlot(const PromotionContext& ctx, const CPlayer* player)
+{
+    return !ctx.league->IsPlayerForeigner(player, ctx.club) || ctx.foreignerLimit >= 99 ||
+           ctx.club->foreignerCount < ctx.foreignerLimit;
+}
+
+// The matching of one player against the needs; lowers what he fills. `prospectMayBeGoalie` widens the
+// prospect rule to goalies. Returns whether he was taken and whether as a prospect.
+struct Match
+{
+    bool taken = false;
+    bool asProspect = false;
+    int budgetSteps = 0;  // how many times the budgets are charged with his cap change
+};
+
+Match matchNeeds(const PromotionContext& ctx, const CPlayer* player, int32_t* needs[3], int32_t& needProspects,
+                 bool prospectMayBeGoalie)
+{
+    Match match;
+    const int group = groupOf(player->GetBestPosition());
+    const bool freeSlot = freeForeignerSlot(ctx, player);
+    const bool prospect = ctx.club->IsProspect(player);
+    if (freeSlot && *needs[group] > 0) {
+        --*needs[group];
+        ++match.budgetSteps;
+        match.taken = true;
+        if (prospect) {
+            --needProspects;
+            match.asProspect = true;
+        }
+    }
+    const bool positionsFilled = *needs[0] <= 0 && *needs[1] <= 0 && *needs[2] <= 0;
+    if (needProspects > 0 && positionsFilled && freeSlot && (prospectMayBeGoalie || group != 0) && prospect) {
+        --*needs[2];
+        --needProspects;
+        ++match.budgetSteps;
+        match.taken = true;
+        match.asProspect = true;
+    }
+    return match;
+}
+
+void recall(const PromotionContext& ctx, CPlayer* player, bool asProspect, int32_t capChange, CPlayer* injured)
+{
+    CTeam& club = *ctx.club;
+    for (CTeam* farm : {ctx.farm1, ctx.farm2}) {
+        if (!farm || player->teamId != farm->id)
+            continue;
+        farm->RemoveFromLines(player->id);
+        farm->RemoveCaptain(player->id);
+        if (farm->IsHumanControlled())
+            farm->calledUpPlayer = player->id;
+        break;
+    }
+    if (injured && mustClearWaiversToBeSentDown(*player))
+        injured->InjuryReplacement = player->id;
+    const bool fromReserve = player->RosterStatus == 3 && player->teamId == club.id;
+    player->AddTransaction(10, player->id, player->teamId, club.id,
+                           fromReserve ? QObject::tr("From Reserve") : QObject::tr("Player Promoted"), 0);
+    if (CTeam* former = clubAt(player->teamId)) {
+        former->RemoveFromRosterLists(player);
+        former->RemoveCaptain(player->id);
+    }
+    player->Dressed = false;
+    player->teamId = club.id;
+    player->RemoveLevelHappinessModifier();
+    club.AssignJerseyNumber(player);
+    player->RosterStatus = 0;
+    if (asProspect)
+        ++club.prospectCount;
+    if (ctx.league->IsPlayerForeigner(player, &club))
+        ++club.foreignerCount;
+    listOfGroup(club, groupOf(player->GetBestPosition())).append(player);
+    club.payroll += capChange;
+    player->ResetStatusEntries();
+}
+
+bool anyPositive(int32_t* needs[3], int32_t needProspects)
+{
+    return *needs[0] > 0 || *needs[1] > 0 || *needs[2] > 0 || needProspects > 0;
+}
+
+}  // namespace
+
+bool CTeam::KiPromotePlayers(int32_t& needGoalies, int32_t& needDefence, int32_t& needForwards,
+                             int32_t& needProspects, int32_t& capRoom, int32_t& floorGap, uint16_t extra,
+                             bool linkInjuryReplacements, bool useMarket, bool twoWayOnly, bool cheapestFirst)
+{
+    int32_t* needs[3] = {&needGoalies, &needDefence, &needForwards};
+    CLeague* league = leagueOf(this);
+    const LeagueRules* rules = rulesOf(league);
+    if (!league || !rules)
+        return !anyPositive(needs, needProspects);
+    const PromotionContext ctx{this, league, rules, clubAt(GetFarmTeam(1)), clubAt(GetFarmTeam(2)),
+                               foreignerLimitOf(*this, league, rules)};
+    int32_t totalNeed = 0;
+    for (int32_t need : {needGoalies, needDefence, needForwards, needProspects})
+        totalNeed += std::max(0, need);
+    int32_t freeSlots = useMarket ? GetFreeContractSlots(false) : 0;
+    const bool recallRule = rules->OptionFlag1;
+
+    // 2. One scan of the players: the organisation's recall candidates and the free agents of the market.
+    QList<CPlayer*> candidates;
+    QList<CPlayer*> freeAgents;
+    const bool marketOpen = useMarket && IsAiControlled(TASK_TRANSACTIONS);
+    for (CPlayer* player : qAsConst(g_PlayerList)) {
+        if (!player || player->retired || player->HasTryoutContract())
+            continue;
+        const Contract* contract = player->GetContract(false, false);
+        if (twoWayOnly && contract && !(recallRule && contract->IsTwoWayUnder(rules)))
+            continue;
+        const bool available = player->IsGameAvailable();
+        const bool farmPlayer = (ctx.farm1 && player->teamId == ctx.farm1->id) ||
+                                (ctx.farm2 && player->teamId == ctx.farm2->id);
+        const bool ownCandidate = player->FranchiseId == id && available && (farmPlayer || player->RosterStatus == 3);
+        const bool otherCandidate = player->FranchiseId != id && player->teamId == id && player->RosterStatus == 3 &&
+                                    available;
+        if (ownCandidate || otherCandidate) {
+            if (!player->IsLoaned() || player->teamId == id) {
+                player->sortValue = cheapestFirst ? double(capChangeOnAssignment(player, true))
+                                                  : player->GetPerceivedAbility(nullptr, league);
+                candidates.append(player);
+            }
+            continue;
+        }
+        if (!marketOpen || player->teamId != -1 || !available)
+            continue;
+        const CTeam* organisation = clubAt(player->FranchiseId);
+        const CLeague* organisationLeague = leagueOf(organisation);
+        const bool unattached = player->FranchiseId < 0 ||
+                                (organisation && organisationLeague && !organisationLeague->m_bPlayable &&
+                                 organisation->franchiseRoster.isEmpty());
+        if (!unattached || !CanOfferContract(player, false) || !IsEligiblePlayer(player, true, false))
+            continue;
+        if (ctx.foreignerLimit < 99 && league->IsPlayerForeigner(player, this))
+            continue;
+        player->sortValue = player->GetPerceivedAbility(nullptr, league);
+        freeAgents.append(player);
+    }
+
+    // 3. Order: cheapest recall first under a tight cap, else the best first.
+    if (cheapestFirst)
+        sortAscending(candidates);
+    else
+        sortDescending(candidates);
+
+    // 4. First pass, within the budgets.
+    QList<CPlayer*> remaining;
+    bool passOver = false;
+    for (CPlayer* player : qAsConst(candidates)) {
+        if (passOver || (!anyPositive(needs, needProspects) && extra == 0)) {
+            passOver = true;
+            remaining.append(player);
+            continue;
+        }
+        CPlayer* injured = nullptr;
+        if (linkInjuryReplacements) {
+            const int32_t injuredId = FindUnreplacedInjuredPlayer();
+            injured = injuredId >= 0 ? g_PlayerList.at(injuredId) : nullptr;
+        }
+        const int32_t change = capChangeOnAssignment(player, true);
+        const Contract* contract = player->GetContract(false, false);
+        const int32_t salary = contract ? contract->GetAverageSalary(false) : change;
+        if (!IsEligiblePlayer(player, true, true) || !(change < capRoom) || !(change > floorGap) ||
+            salary < rules->MinimumSalary) {
+            remaining.append(player);
+            continue;
+        }
+        Match match = matchNeeds(ctx, player, needs, needProspects, false);
+        if (extra != 0 && groupOf(player->GetBestPosition()) != 0 && freeForeignerSlot(ctx, player)) {
+            ++match.budgetSteps;
+            match.taken = true;
+        }
+        if (!match.taken) {
+            remaining.append(player);
+            continue;
+        }
+        capRoom -= change * match.budgetSteps;
+        floorGap -= change * match.budgetSteps;
+        recall(ctx, player, match.asProspect, change, injured);
+        if (extra != 0 && --extra == 0)
+            passOver = true;
+    }
+
+    // 5. Second pass without the budgets, only when the cap is not tight.
+    if (anyPositive(needs, needProspects) && !cheapestFirst) {
+        for (CPlayer* player : qAsConst(remaining)) {
+            if (!anyPositive(needs, needProspects))
+                break;
+            const Contract* contract = player->GetContract(false, false);
+            const int32_t salary = contract ? contract->GetAverageSalary(false) : 0;
+            if (!KiCheckPlayerMinMaxAge(player, true, false) || !freeForeignerSlot(ctx, player) ||
+                salary < rules->MinimumSalary)
+                continue;
+            const Match match = matchNeeds(ctx, player, needs, needProspects, true);
+            if (!match.taken)
+                continue;
+            // Recalls of this pass always count as promotions from below.
+            if (player->RosterStatus == 3 && player->teamId == id)
+                player->RosterStatus = 0;
+            recall(ctx, player, match.asProspect, capChangeOnAssignment(player, true), nullptr);
+        }
+    }
+
+    // 6. The market: cheap free agents, surplus contracts, and tryouts for what is still missing.
+    if ((IsAiControlled(TASK_TRANSACTIONS) || !IsHumanControlled()) && useMarket) {
+        if (anyPositive(needs, needProspects)) {
+            sortDescending(freeAgents);
+            int32_t positionsLeft = std::max(0, needGoalies) + std::max(0, needDefence) + std::max(0, needForwards);
+            for (CPlayer* player : qAsConst(freeAgents)) {
+                if (!anyPositive(needs, needProspects))
+                    break;
+                if (player->GetPerceivedAbility(this, league) >= 9.0)
+                    continue;
+                int32_t trial[3] = {needGoalies, needDefence, needForwards};
+                int32_t* trialNeeds[3] = {&trial[0], &trial[1], &trial[2]};
+                int32_t trialProspects = needProspects;
+                const Match match = matchNeeds(ctx, player, trialNeeds, trialProspects, true);
+                if (!match.taken)
+                    continue;
+                const int32_t hint = positionsLeft == 1 ? floorGap : 0;
+                const int32_t salary = KiSignCheapFreeAgent(player, capRoom, hint, match.asProspect, cheapestFirst);
+                // Only a player who really joined fills a place.
+                if (player->teamId != id)
+                    continue;
+                needGoalies = trial[0];
+                needDefence = trial[1];
+                needForwards = trial[2];
+                needProspects = trialProspects;
+                --positionsLeft;
+                payroll += salary;
+                capRoom -= salary;
+                floorGap -= salary;
+                --freeSlots;
+            }
+        }
+        if (freeSlots < 0) {
+            QList<CPlayer*> surplus;
+            for (CPlayer* player : qAsConst(franchiseRoster)) {
+                if (!player || player->retired)
+                    continue;
+                const int group = groupOf(player->GetBestPosition());
+                if ((group == 1 && needDefence < 0) || (group == 2 && needForwards < 0)) {
+                    player->sortValue = player->GetPerceivedPotential(this, league);
+                    surplus.append(player);
+                }
+            }
+            sortAscending(surplus);
+            for (CPlayer* player : qAsConst(surplus)) {
+                if (freeSlots >= 0)
+                    break;
+                ++*needs[groupOf(player->GetBestPosition())];
+                ReleasePlayer(player, false);
+                ++freeSlots;
+            }
+        }
+        // Tryouts; the draws of the program-wide generator come in this order.
+        for (; needGoalies > 0; --needGoalies)
+            GetTryoutPlayer(0, false);
+        for (; needDefence > 0; --needDefence)
+            GetTryoutPlayer(g_Random.rand() < 0.5 ? 2 : 1, false);
+        for (; needForwards > 0; --needForwards) {
+            int32_t position = 4;
+            if (g_Random.rand() < 0.33)
+                position = 3;
+            else if (g_Random.rand() < 0.66)
+                position = 5;
+            GetTryoutPlayer(position, false);
+        }
+        for (; needProspects > 0; --needProspects) {
+            int32_t position = 4;
+            if (g_Random.rand() < 0.2)
+                position = 1;
+            else if (g_Random.rand() < 0.4)
+                position = 2;
+            if (g_Random.rand() < 0.6)
+                position = 3;
+            else if (g_Random.rand() < 0.8)
+                position = 5;
+            GetTryoutPlayer(position, true);
+        }
+    }
+    return !anyPositive(needs, needProspects);
+}

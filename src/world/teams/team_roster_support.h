@@ -1,0 +1,118 @@
+// Small lookups shared by the computer's roster routines of a club (injury list, check, promotions, send-downs).
+#pragma once
+
+#include "foundation/globals.h"
+#include "world/players/contract.h"
+#include "world/leagues/league.h"
+#include "world/leagues/league_rules.h"
+#include "world/nation.h"
+#include "world/players/player.h"
+#include "world/teams/team.h"
+#include "world/world_state.h"
+
+#include <QtCore/QList>
+#include <algorithm>
+
+namespace roster {
+
+inline CLeague* leagueOf(const CTeam* team)
+{
+    return team && team->leagueId >= 0 && team->leagueId < g_LeagueList.size() ? g_LeagueList.at(team->leagueId)
+                                                                               : nullptr;
+}
+
+inline LeagueRules* rulesOf(const CLeague* league)
+{
+    return league && league->m_nRulesIndex < g_RulesList.size() ? g_RulesList.at(league->m_nRulesIndex) : nullptr;
+}
+
+inline CTeam* clubAt(int32_t id)
+{
+    return id >= 0 && id < g_TeamList.size() ? g_TeamList.at(id) : nullptr;
+}
+
+inline QDate today()
+{
+    return g_WorldState ? g_WorldState->current_date : QDate();
+}
+
+// Position groups: 0 goalies, 1 defence, 2 forwards.
+inline int groupOf(int32_t position)
+{
+    return position == 0 ? 0 : (position <= 2 ? 1 : 2);
+}
+
+inline QList<CPlayer*>& listOfGroup(CTeam& team, int group)
+{
+    return group == 0 ? team.rosterGoalies : (group == 1 ? team.rosterDefencemen : team.rosterForwards);
+}
+
+inline uint16_t targetOfGroup(const CLeague* league, int group)
+{
+    if (!league)
+        return group == 0 ? 2 : (group == 1 ? 7 : 13);
+    return group == 0 ? league->m_nRosterGoalies : (group == 1 ? league->m_nRosterDefencemen : league->m_nRosterForwards);
+}
+
+// The club's foreigner limit; 99 or more means none.
+inline uint16_t foreignerLimitOf(const CTeam& team, const CLeague* league, const LeagueRules* rules)
+{
+    if (!league || !rules)
+        return 99;
+    const Nation* nation = team.GetNation();
+    return rules->GetForeignPlayerLimitForNations(league->GetNationId(), nation ? nation->id : -1);
+}
+
+// His cap hit with real figures, as the club's cap payroll counts it.
+inline int32_t capHitOf(const CPlayer* player)
+{
+    return player ? int32_t(currentCapHit(*player, true)) : 0;
+}
+
+// What moving him up (towards the major club) or down changes in the club's cap payroll.
+inline int32_t capChangeOnAssignment(const CPlayer* player, bool toMajors)
+{
+    const int32_t hit = capHitOf(player);
+    return toMajors ? hit : -hit;
+}
+
+inline bool hasNoMovementClause(const CPlayer* player)
+{
+    const Contract* contract = player ? player->GetContract(false, false) : nullptr;
+    return contract && contract->NoMovementClause;
+}
+
+inline bool isTryout(CPlayer* player)
+{
+    return player && player->HasTryoutContract();
+}
+
+// Weakest first by the given key, ties by last name.
+inline void sortAscending(QList<CPlayer*>& players)
+{
+    std::stable_sort(players.begin(), players.end(), [](const CPlayer* a, const CPlayer* b) {
+        if (a->sortValue != b->sortValue)
+            return a->sortValue < b->sortValue;
+        return a->GetLastName() < b->GetLastName();
+    });
+}
+
+inline void sortDescending(QList<CPlayer*>& players)
+{
+    std::stable_sort(players.begin(), players.end(), [](const CPlayer* a, const CPlayer* b) {
+        if (a->sortValue != b->sortValue)
+            return a->sortValue > b->sortValue;
+        return a->GetLastName() < b->GetLastName();
+    });
+}
+
+// Takes him off the club's lines, captaincy and position lists, undressed.
+inline void takeOffRoster(CTeam& team, CPlayer* player)
+{
+    team.RemoveFromLines(player->id);
+    team.RemoveCaptain(player->id);
+    team.RemoveFromRosterLists(player);
+    player->Dressed = false;
+}
+
+}  // namespace roster

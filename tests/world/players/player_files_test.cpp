@@ -1,0 +1,740 @@
+// Tests of the player files: record round trips, older record versions, damaged files, scouting reports and
+// line chemistry.
+#include "foundation/globals.h"
+#include "world/players/player.h"
+#include "world/teams/scout_report.h"
+#include "world/stat_lines.h"
+
+#include <QtCore/QBuffer>
+#include <QtCore/QByteArray>
+#include <QtCore/QDataStream>
+#include <QtCore/QtAlgorithms>
+#include <gtest/gtest.h>
+#include <functional>
+
+namespace {
+
+// A player with something in every list and many fields off their defaults.
+void populate(CPlayer& p)
+{
+    p.firstNameId = 3;
+    p.lastNameId = 4;
+    p.nickNameId = -1;
+    p.birthDate = QDate(1996, 2, 29);
+    p.nation = 1;
+    p.secondNation = 2;
+    p.birthCity = 5;
+    p.personValue1 = 7;
+    p.personValue3 = 9;
+    p.teamId = 11;
+    p.personValue4 = 13;
+    p.contentment = 71;
+    p.happiness = 64;
+    p.id = 0;
+    p.HistoricalId = QStringLiteral("abc01");
+    p.HistoricalTeam = QStringLiteral("Oilers");
+    p.weight = 201;
+    p.height = 74;
+    p.Shoots = SHOOTS_LEFT;
+    p.SetPositionRating(POSITION_CENTRE, 0, 20);
+    p.SetPositionRating(POSITION_LEFT_WING, 1, 6);
+    p.JerseyNumber = 97;
+    p.FranchiseId = 11;
+    p.RosterStatus = 2;
+    p.Dressed = true;
+    p.AddDraftHistoryRow();
+    for (int c = 0; c < 7; ++c)
+        p.SetDraftRecordValue(0, c, 100 + c);
+    p.Fitness = 87;
+    p.InjuryId = 6;
+    p.InjuryDaysLeft = 12;
+    p.InjuryDate = QDate(2017, 10, 3);
+    p.InjuryRecovering = true;
+    p.AddContract();
+    Contract& c = p.Contracts[0];
+    c.TeamId = 11;
+    c.SetSalary(0, 0, 925000);
+    c.SetSalary(0, 1, 70000);
+    c.SetSalary(1, 0, 950000);
+    c.NoTradeTeams = {2, 8};
+    c.DemandedRole = 4;
+    c.FixedCapHit = 912500;
+    c.TwoWay = true;
+    c.CreatedDate = QDate(2016, 7, 1);
+    c.EndDate = QDate(2018, 6, 30);
+    c.ScreenFlag = true;
+    c.RoleComplaint = 3;  // not stored
+    p.AddTryoutContract(5);
+    p.StoredValueB = 3;
+    p.DemandMode = 1;
+    p.Greed = 14;
+    p.Coachability = 19;
+    p.Ambition = 2;
+    p.Fighting = 17;
+    p.Reflexes = 4;
+    p.Screening = 12;
+    p.DefensiveRead = 9;
+    p.LowShots = 3;
+    p.GSkating = 5;
+    p.MentalToughness = 16;
+    p.OffensivePotential = 777;
+    p.DevelopmentCounters[9] = 44;
+    p.ProneHead = 15;
+    p.InjuryHistory = {6, 12, 2017, 10, 3};
+    p.InjuryHistoryCount = 1;
+    p.SetLeagueRightsTeam(2, 11);
+    p.SetLeagueRightsTeam(3, RIGHTS_RELEASED);
+    p.WaiverDate = QDate(2017, 9, 30);
+    p.WaiverClaimTeam = 8;
+    auto* season = new SkaterSeasonLine;
+    season->year = 2017;
+    season->goals = 31;
+    p.SkaterSeasonLines.append(season);
+    auto* goalieSeason = new GoalieSeasonLine;
+    goalieSeason->wins = 3;
+    p.GoalieSeasonLines.append(goalieSeason);
+    auto* game = new SkaterGameLine;
+    game->assists = 2;
+    game->gameRating = 7.5;
+    p.SkaterStatLines.append(game);
+    auto* goalieGame = new GoalieGameLine;
+    goalieGame->year = 2016;
+    p.GoalieStatLines.append(goalieGame);
+    p.SignedTeam = 11;
+    p.JuniorStatus = JUNIOR_STATUS_COLLEGE;
+    p.Position = POSITION_CENTRE;
+    p.HistMental = 640;
+    p.TemplateIndex = 12;
+    p.GoalieLevel = 300;
+    p.OfferTeams = {4, 5};
+    p.WaiverFlags[1] = true;
+    p.AskingSalaries = {1000000};
+    p.LapsingCount = 2;
+    p.LapsingCountDate = QDate(2017, 11, 1);
+    p.DevelopmentRates[2] = 0.125;
+    p.PendingTeam2 = 6;
+    p.RetirementDate = QDate(2030, 1, 1);
+    p.UnrestrictedAtEnd = false;
+    p.Overall = 812;
+    p.DefaultNumber = 19;
+    p.Ability = 6.25;
+    p.PotentialRating = 8.5;
+    p.ScoutingError = -12;
+    p.ReviewFlags[2] = true;
+    p.LinkedId = 33;
+    p.Training.SecondValues[4] = 9;
+    p.Training.LastFlags[1] = true;
+    p.pictureStatus = PICTURE_STATUS_HAS_PICTURE;
+    p.faceEthnicity = 2;
+    p.StoredValueC = 8;
+    p.TemplateCounters[5] = 6;
+    p.CreatedYear = 2015;
+    p.GrowthRates[4] = 1.5;
+    p.HappinessModifiers = {17, 90, 3, 9999};
+    p.HappinessModifierCount = 2;
+    p.DeclineBalances[0] = -0.5;
+    p.PrimeAgeMonths = 300;
+    p.AddTransaction(TRANSACTION_DRAFTED, 0, -1, 11, QStringLiteral("Round 1"), 5);
+    p.Transactions[0].Date = QDate(2014, 6, 27);
+    p.MoveReluctance = 90;
+    p.Role = 2;
+    p.SecondRole = 5;
+    p.Condition = 93;
+    p.JuniorValue = 400;
+    p.BaseGrowthRates[1] = 2.25;
+    p.RoleDate = QDate(2017, 1, 1);
+    p.Absences.append({ABSENCE_UNFIT, 14});
+    p.NationalTeamIndex = 1;
+    StatusEntry streak;
+    streak.LeagueId = 2;
+    streak.Kind = STREAK_GOALS;
+    streak.Count = 6;
+    streak.StartDate = QDate(2017, 10, 20);
+    p.StatusEntries.append(streak);
+    p.InjuryStage = 2;
+    p.PotentialSurprise = 1;
+    p.SeasonFlag = true;
+    p.StreakCounter = 4;
+    p.PreferredNumber = 91;
+    p.Nickname2 = QStringLiteral("Nuge");
+    p.StoredValueD = 21;
+    p.WaiverSeason = 2016;
+}
+
+// The stored parts compared field by field where a difference would be easy to miss.
+void expectSameStored(const CPlayer& a, const CPlayer& b)
+{
+    EXPECT_EQ(a.firstNameId, b.firstNameId);
+    EXPECT_EQ(a.birthDate, b.birthDate);
+    EXPECT_EQ(a.secondNation, b.secondNation);
+    EXPECT_EQ(a.personValue1, b.personValue1);
+    EXPECT_EQ(a.personValue3, b.personValue3);
+    EXPECT_EQ(a.personValue4, b.personValue4);
+    EXPECT_EQ(a.contentment, b.contentment);
+    EXPECT_EQ(a.HistoricalTeam, b.HistoricalTeam);
+    EXPECT_EQ(a.PositionRatings, b.PositionRatings);
+    EXPECT_EQ(a.DraftHistory, b.DraftHistory);
+    EXPECT_EQ(a.InjuryDate, b.InjuryDate);
+    ASSERT_EQ(a.Contracts.size(), b.Contracts.size());
+    for (int i = 0; i < a.Contracts.size(); ++i) {
+        EXPECT_EQ(a.Contracts[i].Salaries, b.Contracts[i].Salaries);
+        EXPECT_EQ(a.Contracts[i].NoTradeTeams, b.Contracts[i].NoTradeTeams);
+        EXPECT_EQ(a.Contracts[i].CreatedDate, b.Contracts[i].CreatedDate);
+        EXPECT_EQ(a.Contracts[i].EndDate, b.Contracts[i].EndDate);
+        EXPECT_EQ(a.Contracts[i].FixedCapHit, b.Contracts[i].FixedCapHit);
+        EXPECT_EQ(a.Contracts[i].TwoWay, b.Contracts[i].TwoWay);
+        EXPECT_EQ(a.Contracts[i].ScreenFlag, b.Contracts[i].ScreenFlag);
+        EXPECT_EQ(a.Contracts[i].Type, b.Contracts[i].Type);
+    }
+    EXPECT_EQ(a.Greed, b.Greed);
+    EXPECT_EQ(a.Coachability, b.Coachability);
+    EXPECT_EQ(a.Ambition, b.Ambition);
+    EXPECT_EQ(a.Reflexes, b.Reflexes);
+    EXPECT_EQ(a.LowShots, b.LowShots);
+    EXPECT_EQ(a.GSkating, b.GSkating);
+    EXPECT_EQ(a.MentalToughness, b.MentalToughness);
+    EXPECT_EQ(a.InjuryHistory, b.InjuryHistory);
+    EXPECT_EQ(a.GetLeagueRightsCount(), b.GetLeagueRightsCount());
+    EXPECT_EQ(a.GetLeagueRightsTeam(3), b.GetLeagueRightsTeam(3));
+    EXPECT_EQ(a.WaiverDate, b.WaiverDate);
+    ASSERT_EQ(b.SkaterSeasonLines.size(), 1);
+    EXPECT_EQ(b.SkaterSeasonLines[0]->goals, a.SkaterSeasonLines[0]->goals);
+    ASSERT_EQ(b.GoalieSeasonLines.size(), 1);
+    EXPECT_EQ(b.GoalieSeasonLines[0]->wins, a.GoalieSeasonLines[0]->wins);
+    ASSERT_EQ(b.SkaterStatLines.size(), 1);
+    EXPECT_EQ(b.SkaterStatLines[0]->gameRating, a.SkaterStatLines[0]->gameRating);
+    ASSERT_EQ(b.GoalieStatLines.size(), 1);
+    EXPECT_EQ(b.GoalieStatLines[0]->year, a.GoalieStatLines[0]->year);
+    EXPECT_EQ(a.Position, b.Position);
+    EXPECT_EQ(a.HistMental, b.HistMental);
+    EXPECT_EQ(a.OfferTeams, b.OfferTeams);
+    EXPECT_EQ(a.WaiverFlags[1], b.WaiverFlags[1]);
+    EXPECT_EQ(a.AskingSalaries, b.AskingSalaries);
+    EXPECT_EQ(a.DevelopmentRates[2], b.DevelopmentRates[2]);
+    EXPECT_EQ(a.RetirementDate, b.RetirementDate);
+    EXPECT_EQ(a.UnrestrictedAtEnd, b.UnrestrictedAtEnd);
+    EXPECT_EQ(a.DefaultNumber, b.DefaultNumber);
+    EXPECT_EQ(a.PotentialRating, b.PotentialRating);
+    EXPECT_EQ(a.ScoutingError, b.ScoutingError);
+    EXPECT_EQ(a.ReviewFlags[2], b.ReviewFlags[2]);
+    EXPECT_EQ(a.Training.SecondValues[4], b.Training.SecondValues[4]);
+    EXPECT_EQ(a.Training.LastFlags[1], b.Training.LastFlags[1]);
+    EXPECT_EQ(a.pictureStatus, b.pictureStatus);
+    EXPECT_EQ(a.faceEthnicity, b.faceEthnicity);
+    EXPECT_EQ(a.TemplateCounters[5], b.TemplateCounters[5]);
+    EXPECT_EQ(a.CreatedYear, b.CreatedYear);
+    EXPECT_EQ(a.HappinessModifiers, b.HappinessModifiers);
+    EXPECT_EQ(a.HappinessModifierCount, b.HappinessModifierCount);
+    EXPECT_EQ(a.PrimeAgeMonths, b.PrimeAgeMonths);
+    ASSERT_EQ(b.Transactions.size(), 1);
+    EXPECT_EQ(b.Transactions[0].Date, a.Transactions[0].Date);
+    EXPECT_EQ(b.Transactions[0].Text, a.Transactions[0].Text);
+    EXPECT_EQ(b.Transactions[0].ExtraValue, 5);
+    EXPECT_EQ(b.Transactions[0].ToTeamId, 11);
+    EXPECT_EQ(a.Condition, b.Condition);
+    EXPECT_EQ(a.BaseGrowthRates[1], b.BaseGrowthRates[1]);
+    EXPECT_EQ(a.RoleDate, b.RoleDate);
+    ASSERT_EQ(b.Absences.size(), 1);
+    EXPECT_EQ(b.Absences[0].Count, 14);
+    ASSERT_EQ(b.StatusEntries.size(), 1);
+    EXPECT_EQ(b.StatusEntries[0].StartDate, a.StatusEntries[0].StartDate);
+    EXPECT_EQ(b.StatusEntries[0].Kind, STREAK_GOALS);
+    EXPECT_EQ(a.InjuryStage, b.InjuryStage);
+    EXPECT_EQ(a.PreferredNumber, b.PreferredNumber);
+    EXPECT_EQ(a.Nickname2, b.Nickname2);
+    EXPECT_EQ(a.StoredValueD, b.StoredValueD);
+    EXPECT_EQ(a.WaiverSeason, b.WaiverSeason);
+}
+
+QByteArray playersFileBytes(const QList<CPlayer*>& players)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    EXPECT_TRUE(writePlayersFile(out, players));
+    return bytes;
+}
+
+// Owns the players read in a test.
+struct PlayerList {
+    QList<CPlayer*> players;
+    ~PlayerList() { qDeleteAll(players); }
+};
+
+TEST(PlayerFiles, PopulatedPlayerSurvivesTheRoundTrip)
+{
+    PlayerList written;
+    written.players.append(new CPlayer);
+    populate(*written.players[0]);
+    written.players.append(new CPlayer);
+    written.players[1]->id = 1;
+
+    const QByteArray bytes = playersFileBytes(written.players);
+    QDataStream in(bytes);
+    PlayerList read;
+    int32_t version = -1;
+    ASSERT_TRUE(readPlayersFile(in, read.players, true, &version));
+    EXPECT_EQ(version, CPlayer::kRecordVersion);
+    EXPECT_TRUE(in.atEnd());
+    ASSERT_EQ(read.players.size(), 2);
+    expectSameStored(*written.players[0], *read.players[0]);
+    EXPECT_EQ(read.players[0]->InRetiredList, 1);
+    EXPECT_EQ(read.players[0]->Contracts[0].RoleComplaint, 0);  // not stored
+
+    // What was read writes the same bytes again.
+    EXPECT_EQ(playersFileBytes(read.players), bytes);
+}
+
+TEST(PlayerFiles, LoadingFixesDraftHistoryRightsAndFreeSlots)
+{
+    CPlayer source;
+    source.DraftHistory = QVector<int32_t>(25, 4);
+    source.DraftHistory[2] = -7;
+    source.DraftHistory[24] = -9;
+    source.DraftHistoryCount = 3;
+    source.LeagueRights = {{2, 11}, {5, RIGHTS_NOBODY}, {2, 12}};
+    source.SetSlotFree(true);
+    source.InjuryHistory = {0x10005, 3};  // only the low 16 bits are kept
+
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    source.Save(out);
+    QDataStream in(bytes);
+    CPlayer loaded;
+    ASSERT_TRUE(loaded.Load(in, CPlayer::kRecordVersion));
+    ASSERT_EQ(loaded.DraftHistory.size(), 21);
+    EXPECT_EQ(loaded.DraftHistory[2], -1);
+    EXPECT_EQ(loaded.GetLeagueRightsCount(), 1);
+    EXPECT_EQ(loaded.GetLeagueRightsTeam(2), 12);
+    EXPECT_EQ(loaded.GetLeagueRightsTeam(5), RIGHTS_NOBODY);
+    EXPECT_TRUE(loaded.IsSlotFree());
+    EXPECT_FALSE(loaded.InUse);
+    EXPECT_EQ(loaded.InjuryHistory, (QVector<int32_t>{5, 3}));
+}
+
+// Writes a player record in the layout of an older record version, item by item as the files of that version
+// hold it, with distinct marker values, the dropped items included.
+QByteArray oldRecord(int32_t version)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    const auto u16 = [&out](uint16_t v) { out << v; };
+    const auto i32 = [&out](int32_t v) { out << v; };
+    const auto flag = [&out](bool v) { out << v; };
+    const auto dbl = [&out](double v) { out << v; };
+    i32(21), i32(22), i32(-1);                       // name ids
+    i32(1999), i32(4), i32(9);                        // birth date
+    u16(2), u16(9999), u16(9999);                     // nationalities
+    for (int i = 0; i < 6; ++i)                       // birth city, team preferences, team, person value
+        i32(-1);
+    u16(55), i32(50), i32(8);                         // contract mood, happiness, id
+    out << QString() << QString() << QString();        // historical texts
+    u16(180), u16(72), u16(SHOOTS_RIGHT);
+    i32(2), u16(0), u16(0);                           // two position-rating values
+    u16(6), u16(44);                                  // position count, jersey number
+    flag(true), i32(-1), i32(0), flag(false);         // in use, franchise, roster status, dressed
+    i32(0), u16(0), u16(100), u16(100);               // draft history, its count, reputation, fitness
+    i32(-1), u16(0), out << QDate(1900, 1, 1), flag(false);
+    if (version < 10)
+        u16(0xBEEF);
+    flag(false);                                      // injury on hold
+    i32(0);                                           // contracts
+    u16(0), i32(-1), i32(-1), flag(true), flag(false), u16(2);
+    for (int i = 0; i < 9 + 8 + 7 + 2 + 7 + 7 + 9 + 2; ++i)  // every attribute
+        u16(uint16_t(i + 1));
+    i32(500), i32(600), i32(700);                     // potentials
+    for (int i = 0; i < 10; ++i)
+        u16(0);
+    for (int i = 0; i < 5; ++i)
+        u16(8);
+    i32(0), u16(0), u16(1), u16(0);                   // injury history, its count, contract state, reserve
+    i32(0), i32(1900), i32(1), i32(1), i32(-1);       // rights, waiver date, claim team
+    i32(0), i32(0), i32(0), i32(0);                   // stat lines
+    i32(-1), u16(0), flag(false), flag(false), i32(POSITION_RIGHT_DEFENCE);
+    for (int i = 0; i < 8; ++i)
+        u16(0);
+    i32(0), i32(0), i32(-1);                          // physical and mental history, template
+    for (int i = 0; i < 5; ++i)
+        u16(0);
+    i32(0), flag(false), flag(false), flag(false), i32(0), i32(0), out << QDate(1900, 1, 1);
+    dbl(0), dbl(0), dbl(0), i32(-1), i32(-1), out << QDate(1900, 1, 1);
+    flag(true), i32(-1), flag(false), u16(0), u16(0), u16(0), i32(0), dbl(0), dbl(0), i32(0), flag(false);
+    if (version < 2) {
+        ScoutReport report;
+        report.teamId = 6;
+        report.level = 3;
+        i32(1);
+        report.reportIndex = 0;
+        out << report.reportIndex << report.playerId << int32_t(0xABCD);  // the value version 1 still kept
+        out << int32_t(2010) << int32_t(5) << int32_t(6) << report.reliable << report.perceivedAbility
+            << report.perceivedPotential << report.teamId << report.level << report.abilityError
+            << report.potentialError;
+        for (const QString& text : report.texts)
+            out << text;
+    }
+    flag(false), flag(false), flag(false), u16(0), i32(-1), i32(-1);
+    for (int i = 0; i < 5; ++i)
+        flag(false);
+    u16(0), u16(0);
+    for (int i = 0; i < 5; ++i)
+        flag(false);
+    for (int i = 0; i < 5; ++i)
+        u16(0);
+    flag(false), flag(false);
+    out << uint8_t(0) << uint8_t(0) << false << uint8_t(3);  // picture status, source, lock, face group
+    if (version < 17) {
+        i32(1), i32(2), i32(77), i32(78);
+    }
+    u16(0);
+    if (version < 9)
+        dbl(3.5);
+    for (int i = 0; i < 6; ++i)
+        u16(0);
+    u16(2010);
+    for (int i = 0; i < 5; ++i)
+        dbl(0);
+    u16(0), i32(0);                                   // happiness modifiers
+    for (int i = 0; i < 5; ++i)
+        dbl(0);
+    u16(0), u16(0), u16(0), u16(0);
+    i32(0);                                           // transactions
+    u16(0), u16(120), flag(true);
+    if (version < 21)
+        flag(true);
+    u16(3), u16(0), u16(96), flag(false), i32(-1);
+    for (int i = 0; i < 5; ++i)
+        dbl(0);
+    flag(false), flag(false), out << QDate(2010, 1, 1);
+    i32(0);                                           // absences
+    if (version >= 1)
+        i32(4);
+    if (version >= 4)
+        i32(0);
+    if (version >= 6)
+        u16(2);
+    if (version >= 7)
+        u16(1);
+    if (version >= 8)
+        flag(true);
+    if (version >= 12)
+        u16(5);
+    if (version >= 13)
+        u16(66);
+    if (version >= 16)
+        out << QStringLiteral("Nick");
+    if (version >= 20)
+        u16(20);
+    if (version >= 22)
+        u16(2015);
+    return bytes;
+}
+
+TEST(PlayerFiles, EveryOlderRecordVersionReadsToTheEnd)
+{
+    for (int32_t version : {0, 1, 2, 3, 4, 6, 8, 9, 10, 12, 16, 17, 20, 21, 22}) {
+        SCOPED_TRACE(version);
+        const QByteArray bytes = oldRecord(version);
+        QDataStream in(bytes);
+        CPlayer player;
+        ASSERT_TRUE(player.Load(in, version));
+        EXPECT_TRUE(in.atEnd());
+        EXPECT_EQ(player.JerseyNumber, 44);
+        EXPECT_EQ(player.Position, POSITION_RIGHT_DEFENCE);
+        EXPECT_EQ(player.GSkating, 51);  // the last of the 51 attributes
+        EXPECT_EQ(player.GoaliePotential, 700);
+        EXPECT_EQ(player.faceEthnicity, 3);
+        EXPECT_EQ(player.CreatedYear, 2010);
+        EXPECT_EQ(player.Condition, 96);
+        EXPECT_EQ(player.RoleDate, QDate(2010, 1, 1));
+        EXPECT_EQ(player.NationalTeamIndex, version >= 1 ? 4 : -1);
+        EXPECT_EQ(player.InjuryStage, version >= 6 ? 2 : 0);
+        EXPECT_EQ(player.StreakCounter, version >= 12 ? 5 : 0);
+        EXPECT_EQ(player.Nickname2, version >= 16 ? QStringLiteral("Nick") : QString());
+        EXPECT_EQ(player.StoredValueD, version >= 20 ? 20 : 0);
+        EXPECT_EQ(player.WaiverSeason, version >= 22 ? 2015 : 9999);
+        ASSERT_EQ(player.ScoutReports.size(), version < 2 ? 1 : 0);
+        if (version < 2) {
+            EXPECT_EQ(player.ScoutReports[0]->teamId, 6);
+            EXPECT_EQ(player.ScoutReports[0]->level, 3);
+            EXPECT_EQ(player.ScoutReports[0]->updateDate, QDate(2010, 5, 6));
+        }
+    }
+}
+
+TEST(PlayerFiles, OlderFileVersionIsReadThroughTheFrame)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << int32_t(9) << int32_t(1);
+    bytes.append(oldRecord(9));
+    QDataStream in(bytes);
+    PlayerList read;
+    int32_t version = -1;
+    ASSERT_TRUE(readPlayersFile(in, read.players, false, &version));
+    EXPECT_EQ(version, 9);
+    ASSERT_EQ(read.players.size(), 1);
+    EXPECT_EQ(read.players[0]->InRetiredList, 0);
+    EXPECT_EQ(read.players[0]->JerseyNumber, 44);
+}
+
+// Damaged files: nothing is added to the list and the reader says so.
+TEST(PlayerFiles, DamagedPlayersFilesAreRefusedWhole)
+{
+    PlayerList written;
+    for (int i = 0; i < 2; ++i) {
+        written.players.append(new CPlayer);
+        populate(*written.players[i]);
+    }
+    const QByteArray good = playersFileBytes(written.players);
+
+    std::vector<std::pair<const char*, QByteArray>> cases;
+    for (int cut : {0, 3, 8, 40, good.size() / 2, good.size() - 1})
+        cases.emplace_back("cut short", good.left(cut));
+    QByteArray hugeCount = good;
+    QDataStream(&hugeCount, QIODevice::WriteOnly) << int32_t(22) << int32_t(2000000000);
+    cases.emplace_back("two billion players", hugeCount);
+    QByteArray newer = good;
+    QDataStream(&newer, QIODevice::WriteOnly) << int32_t(23);
+    cases.emplace_back("a newer version", newer);
+    cases.emplace_back("garbage", QByteArray(4096, '\xff'));
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first);
+        QDataStream in(c.second);
+        PlayerList read;
+        read.players.append(nullptr);  // what was there stays
+        EXPECT_FALSE(readPlayersFile(in, read.players, false));
+        EXPECT_EQ(read.players.size(), 1);
+    }
+}
+
+// Patches one 32-bit value of a saved player record found by the bytes before it.
+TEST(PlayerFiles, OutOfRangeValuesMakeARecordDamaged)
+{
+    CPlayer source;
+    source.Position = POSITION_LEFT_WING;
+    source.AddContract();
+
+    const auto saved = [&source]() {
+        QByteArray bytes;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        source.Save(out);
+        return bytes;
+    };
+    const auto loads = [](const QByteArray& bytes) {
+        QDataStream in(bytes);
+        CPlayer player;
+        return player.Load(in, CPlayer::kRecordVersion);
+    };
+    ASSERT_TRUE(loads(saved()));
+
+    source.Position = 9;
+    EXPECT_FALSE(loads(saved()));
+    source.Position = -2;
+    EXPECT_FALSE(loads(saved()));
+    source.Position = -1;
+    EXPECT_TRUE(loads(saved()));
+
+    // A salary table past fourteen slots.
+    source.Contracts[0].Salaries.append(5);
+    EXPECT_FALSE(loads(saved()));
+}
+
+TEST(ContractStream, RoundTripAndOversizedSalaryTable)
+{
+    Contract contract;
+    contract.SetSalary(4, 1, 33);
+    contract.LastAnsweredAverage = 123;
+    contract.MajorRole = 3;
+    contract.NoTradeTeams = {7};
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    contract.Save(out);
+    QDataStream in(bytes);
+    Contract loaded;
+    ASSERT_TRUE(loaded.Load(in));
+    EXPECT_TRUE(in.atEnd());
+    EXPECT_EQ(loaded.Salaries, contract.Salaries);
+    EXPECT_EQ(loaded.LastAnsweredAverage, 123);
+    EXPECT_EQ(loaded.MajorRole, 3);
+    EXPECT_EQ(loaded.NoTradeTeams, QList<int32_t>{7});
+
+    // A shorter stored table overwrites only its own values.
+    contract.Salaries = {100, 50};
+    bytes.clear();
+    QDataStream shortOut(&bytes, QIODevice::WriteOnly);
+    contract.Save(shortOut);
+    QDataStream shortIn(bytes);
+    Contract partial;
+    ASSERT_TRUE(partial.Load(shortIn));
+    EXPECT_EQ(partial.Salaries.size(), 28);
+    EXPECT_EQ(partial.GetSalary(0, 0), 100);
+    EXPECT_EQ(partial.GetSalary(1, 0), -1);
+}
+
+// Scouting reports and line chemistry.
+
+struct TwoLists {
+    TwoLists()
+    {
+        for (int i = 0; i < 3; ++i) {
+            auto* p = new CPlayer;
+            p->id = i;
+            g_PlayerList.append(p);
+        }
+        auto* r = new CPlayer;
+        r->id = 0;
+        r->InRetiredList = 1;
+        g_RetiredPlayerList.append(r);
+    }
+    ~TwoLists()
+    {
+        qDeleteAll(g_PlayerList);
+        qDeleteAll(g_RetiredPlayerList);
+        g_PlayerList.clear();
+        g_RetiredPlayerList.clear();
+    }
+};
+
+TEST(PlayerFiles, ScoutingReportsRoundTripAndDamage)
+{
+    TwoLists lists;
+    auto* report = new ScoutReport;
+    report->teamId = 4;
+    report->perceivedAbility = 5.5;
+    report->texts[5] = QStringLiteral("depth<br>");
+    report->volatility = 2;
+    report->scoutLeagueIndex = 1;
+    report->scoutIndex = 3;
+    report->updateDate = QDate(2017, 12, 1);
+    g_PlayerList[1]->ScoutReports.append(report);
+    g_PlayerList[1]->ScoutReports.append(new ScoutReport);
+
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    ASSERT_TRUE(writeScoutingFile(out, g_PlayerList));
+
+    PlayerList target;
+    for (int i = 0; i < 3; ++i)
+        target.players.append(new CPlayer);
+    {
+        QDataStream in(bytes);
+        ASSERT_TRUE(readScoutingFile(in, target.players));
+        EXPECT_TRUE(in.atEnd());
+    }
+    ASSERT_EQ(target.players[1]->ScoutReports.size(), 2);
+    const ScoutReport* loaded = target.players[1]->ScoutReports[0];
+    EXPECT_EQ(loaded->teamId, 4);
+    EXPECT_EQ(loaded->perceivedAbility, 5.5);
+    EXPECT_EQ(loaded->texts[5], QStringLiteral("depth<br>"));
+    EXPECT_EQ(loaded->volatility, 2);
+    EXPECT_EQ(loaded->scoutIndex, 3);
+    EXPECT_EQ(loaded->updateDate, QDate(2017, 12, 1));
+
+    // Cut short: the reports read before the damage are taken off again.
+    QDataStream cut(bytes.left(bytes.size() - 5));
+    EXPECT_FALSE(readScoutingFile(cut, target.players));
+    EXPECT_EQ(target.players[1]->ScoutReports.size(), 2);
+    // A block count that does not match the players.
+    target.players.append(nullptr);
+    QDataStream mismatch(bytes);
+    EXPECT_FALSE(readScoutingFile(mismatch, target.players));
+    target.players.removeLast();
+}
+
+TEST(ScoutReportStream, OlderVersionsLayout)
+{
+    struct Case {
+        int32_t version;
+        bool extraBeforeDate, extraAfterTexts, scoutRef, volatility;
+    };
+    const Case cases[] = {{1, true, false, false, false}, {2, false, true, false, false},
+                          {6, false, false, true, false}, {7, false, false, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.version);
+        QByteArray bytes;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out << int32_t(2) << int32_t(15);
+        if (c.extraBeforeDate)
+            out << int32_t(99);
+        out << int32_t(2015) << int32_t(3) << int32_t(4) << true << 4.5 << 7.0 << int32_t(9) << uint16_t(4) << 1.0
+            << 2.0;
+        for (int i = 0; i < 6; ++i)
+            out << QStringLiteral("t%1").arg(i);
+        if (c.extraAfterTexts)
+            out << true << int32_t(5);
+        if (c.scoutRef)
+            out << int32_t(-1) << int32_t(12);
+        if (c.volatility)
+            out << uint16_t(3);
+        QDataStream in(bytes);
+        ScoutReport report;
+        ASSERT_TRUE(report.Load(in, c.version));
+        EXPECT_TRUE(in.atEnd());
+        EXPECT_EQ(report.playerId, 15);
+        EXPECT_EQ(report.updateDate, QDate(2015, 3, 4));
+        EXPECT_EQ(report.teamId, 9);
+        EXPECT_EQ(report.texts[5], QStringLiteral("t5"));
+        EXPECT_EQ(report.scoutIndex, c.scoutRef ? 12 : -1);
+        EXPECT_EQ(report.volatility, c.volatility ? 3 : 0);
+    }
+}
+
+TEST(PlayerFiles, LineChemistryRoundTripWithActiveAndRetiredMates)
+{
+    TwoLists lists;
+    CPlayer* first = g_PlayerList[0];
+    first->LineChemistry[0] = {g_PlayerList[2], 88};
+    first->LineChemistry[1] = {g_RetiredPlayerList[0], 51};
+    g_RetiredPlayerList[0]->LineChemistry[9] = {g_PlayerList[1], 70};
+
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    ASSERT_TRUE(writeLineChemistryFile(out, g_PlayerList, g_RetiredPlayerList));
+
+    for (CPlayer* p : g_PlayerList + g_RetiredPlayerList)
+        p->ResetLineChemistry();
+    QDataStream in(bytes);
+    ASSERT_TRUE(readLineChemistryFile(in, g_PlayerList, g_RetiredPlayerList));
+    EXPECT_TRUE(in.atEnd());
+    EXPECT_EQ(first->LineChemistry.size(), 10);  // replaced, not appended to the ten empty entries
+    EXPECT_EQ(first->GetLineChemistry(g_PlayerList[2]), 88);
+    EXPECT_EQ(first->GetLineChemistry(g_RetiredPlayerList[0]), 51);
+    EXPECT_EQ(g_RetiredPlayerList[0]->GetLineChemistry(g_PlayerList[1]), 70);
+
+    // Damaged: everybody keeps what he had.
+    QDataStream cut(bytes.left(bytes.size() - 3));
+    EXPECT_FALSE(readLineChemistryFile(cut, g_PlayerList, g_RetiredPlayerList));
+    EXPECT_EQ(first->GetLineChemistry(g_PlayerList[2]), 88);
+    EXPECT_EQ(g_RetiredPlayerList[0]->LineChemistry.size(), 10);
+    // Blocks for another number of players.
+    QDataStream mismatch(bytes);
+    EXPECT_FALSE(readLineChemistryFile(mismatch, g_PlayerList.mid(1), g_RetiredPlayerList));
+    EXPECT_EQ(first->GetLineChemistry(g_PlayerList[2]), 88);
+}
+
+TEST(PlayerFiles, LineMateIdsOutsideTheListsGiveEmptyEntries)
+{
+    TwoLists lists;
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << int32_t(3) << true << int32_t(5) << uint8_t(60) << false << int32_t(-1) << uint8_t(10) << false
+        << int32_t(1) << uint8_t(75);
+    CPlayer player;
+    player.LineChemistry.clear();
+    QDataStream in(bytes);
+    ASSERT_TRUE(player.LoadLineChemistry(in));
+    ASSERT_EQ(player.LineChemistry.size(), 3);
+    EXPECT_EQ(player.LineChemistry[0].LineMate, nullptr);
+    EXPECT_EQ(player.LineChemistry[1].LineMate, nullptr);
+    EXPECT_EQ(player.LineChemistry[2].LineMate, g_PlayerList[1]);
+    EXPECT_EQ(player.LineChemistry[2].Value, 75);
+
+    // A block claiming two billion entries allocates nothing and fails.
+    QByteArray huge;
+    QDataStream(&huge, QIODevice::WriteOnly) << int32_t(2000000000);
+    QDataStream hugeIn(huge);
+    EXPECT_FALSE(player.LoadLineChemistry(hugeIn));
+    EXPECT_EQ(player.LineChemistry.size(), 3);
+}
+
+}  // namespace

@@ -1,0 +1,96 @@
+// Tests of the role rating: requirement terms, faceoff duty, the offset, the tactic's balance and the grade.
+#include "engine/tactic.h"
+#include "foundation/globals.h"
+#include "world/players/player.h"
+#include "world/players/player_role.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// One role with no key attribute and no requirements; a centre of 30 (no youth bonus) with every attribute 10.
+class RoleRating : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        role = new PlayerRole;
+        role->id = 0;
+        role->key_attribute = 99;
+        g_PlayerRoleList.append(role);
+        player.Position = POSITION_CENTRE;
+        for (uint16_t* a : {&player.Screening, &player.GettingOpen, &player.Passing, &player.Puckhandling,
+                            &player.ShootingAccuracy, &player.ShootingRange, &player.OffensiveRead,
+                            &player.Checking, &player.Faceoffs, &player.Hitting, &player.Positioning,
+                            &player.ShotBlocking, &player.Stickchecking, &player.DefensiveRead,
+                            &player.Acceleration, &player.Agility, &player.Balance, &player.Speed,
+                            &player.Stamina, &player.Strength, &player.Bravery, &player.Determination,
+                            &player.Teamplayer})
+            *a = 10;
+    }
+    void TearDown() override
+    {
+        qDeleteAll(g_PlayerRoleList);
+        g_PlayerRoleList.clear();
+    }
+    double rate(double offset = 0.0, int fit = 20, const CTactic* tactic = nullptr, int side = 0,
+                bool faceoff = false, bool grade = false) const
+    {
+        return player.GetRoleRating(nullptr, 0, offset, fit, tactic, side, faceoff, grade, 0.0);
+    }
+
+    PlayerRole* role = nullptr;
+    CPlayer player;
+};
+
+TEST_F(RoleRating, AveragesOnlyWithoutRequirements)
+{
+    EXPECT_DOUBLE_EQ(rate(), (10.0 + 10.0) * 0.125);  // physical and mental; no tactic, no skill averages
+    CTactic tactic;
+    tactic.style1 = 2;
+    EXPECT_DOUBLE_EQ(rate(0.0, 20, &tactic), (10.0 + 10.0 + 10.0 + 10.0) * 0.125);
+}
+
+TEST_F(RoleRating, RequirementTermsOffsetAndSide)
+{
+    // Screening is offensive: side 0 lowers it by 2 to 8, side 1 raises it to 12.
+    role->attribute_table_b[0] = 8;
+    const double base = (10.0 + 10.0) * 0.125;
+    EXPECT_DOUBLE_EQ(rate(), base);                  // met exactly
+    EXPECT_DOUBLE_EQ(rate(0.0, 20, nullptr, 2), base);  // side 2 as side 0
+    EXPECT_DOUBLE_EQ(rate(0.0, 20, nullptr, 1), base + 1.0);  // four above counts a quarter
+    EXPECT_DOUBLE_EQ(rate(1.0), base - 1.0);             // the offset raises the requirement
+}
+
+TEST_F(RoleRating, FaceoffDutyAndPositionFit)
+{
+    const double base = (10.0 + 10.0) * 0.125;
+    // Faceoffs is defensive: 10 + 2 = 12 against 13, without the offset.
+    EXPECT_DOUBLE_EQ(rate(0.0, 20, nullptr, 0, true), base - 1.0);
+    EXPECT_DOUBLE_EQ(rate(5.0, 20, nullptr, 0, true), base - 1.0);
+    // Passing reads the position: at fit 10 its 8 (10 - 2) counts as 4.
+    role->attribute_table_b[2] = 8;
+    EXPECT_DOUBLE_EQ(rate(0.0, 10), base - 4.0);
+}
+
+TEST_F(RoleRating, Grades)
+{
+    struct Row
+    {
+        int requirementOver;  // points the Screening requirement stands above the player's 8
+        double grade;
+    };
+    // Without tactic the averages add 2.5: raw = 2.5 - over.
+    const Row rows[] = {{0, 3}, {3, 3}, {4, 2}, {7, 2}, {8, 1}};
+    for (const Row& row : rows) {
+        role->attribute_table_b[0] = 8 + row.requirementOver;
+        EXPECT_EQ(rate(0.0, 20, nullptr, 0, false, true), row.grade) << row.requirementOver;
+    }
+    role->attribute_table_b[0] = 0;
+    role->attribute_table_b[14] = 1;  // Acceleration 10 against 1: +2.25
+    role->attribute_table_b[15] = 1;
+    role->attribute_table_b[16] = 1;
+    EXPECT_EQ(rate(0.0, 20, nullptr, 0, false, true), 4);  // 6.75 + averages of the rest
+}
+
+}  // namespace

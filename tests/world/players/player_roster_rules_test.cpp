@@ -1,0 +1,106 @@
+// Who counts as a rookie in a league: age on 15 September against the rookie age limit, and the regular-season
+// games of earlier seasons in the league or in leagues of its level.
+#include "world/leagues/league_test_helpers.h"
+#include "world/stat_lines.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+struct EarlierLine
+{
+    uint16_t year;
+    int league;  // 0 the league judged, 1 a league of about its level, 2 a weaker league
+    uint16_t games;
+    uint16_t kind = 1;
+};
+
+struct RookieCase
+{
+    const char* name;
+    const char* abbreviation;
+    int32_t leagueType;
+    bool goalie;
+    int ageOnSeptember15;
+    uint16_t rookieAgeLimit;
+    uint16_t gamesPerTeam;
+    std::vector<EarlierLine> lines;
+    bool rookie;
+};
+
+TEST(PlayerRookie, FollowsTheAgeLimitAndTheEarlierGames)
+{
+    // The season is 2019 (15 January 2020 is today), so 15 September 2019 is the day the age is taken.
+    const RookieCase cases[] = {
+        {"NHL goalie of 27 without games, no age limit", "NHL", LEAGUE_SENIOR, true, 27, 0, 82, {}, true},
+        {"NHL goalie of 27, limit 20", "NHL", LEAGUE_SENIOR, true, 27, 20, 82, {}, true},
+        {"NHL goalie of 27, limit 19 (27 is over 19 + 7)", "NHL", LEAGUE_SENIOR, true, 27, 19, 82, {}, false},
+        {"WHA goalie is judged by his games", "WHA", LEAGUE_SENIOR, true, 22, 20, 82, {{2018, 0, 40}}, false},
+        {"other goalie at the limit + 2, whatever his games", "TL0", LEAGUE_SENIOR, true, 22, 20, 82,
+         {{2017, 0, 60}, {2018, 0, 60}}, true},
+        {"other goalie over the limit + 2", "TL0", LEAGUE_SENIOR, true, 23, 20, 82, {}, false},
+        {"skater over the limit + 7 in a senior league", "TL0", LEAGUE_SENIOR, false, 26, 18, 82, {}, false},
+        {"skater at the limit + 7 in a senior league", "TL0", LEAGUE_SENIOR, false, 25, 18, 82, {}, true},
+        {"skater over the limit + 2 in a junior league", "TL0", LEAGUE_MAJOR_JUNIOR, false, 19, 16, 68, {}, false},
+        {"one earlier season of 25 games", "TL0", LEAGUE_SENIOR, false, 22, 0, 82, {{2018, 0, 25}}, true},
+        {"one earlier season of 26 games", "TL0", LEAGUE_SENIOR, false, 22, 0, 82, {{2018, 0, 26}}, false},
+        {"short season: 15 games allowed", "TL0", LEAGUE_SENIOR, false, 22, 0, 50, {{2018, 0, 15}}, true},
+        {"short season: 16 games too many", "TL0", LEAGUE_SENIOR, false, 22, 0, 50, {{2018, 0, 16}}, false},
+        {"two seasons of 3 and 2 games", "TL0", LEAGUE_SENIOR, false, 22, 0, 82, {{2017, 0, 3}, {2018, 0, 2}}, true},
+        {"two seasons of 4 and 3 games", "TL0", LEAGUE_SENIOR, false, 22, 0, 82, {{2017, 0, 4}, {2018, 0, 3}}, false},
+        {"three seasons of one game", "TL0", LEAGUE_SENIOR, false, 22, 0, 82,
+         {{2016, 0, 1}, {2017, 0, 1}, {2018, 0, 1}}, false},
+        {"two lines of one season are one season", "TL0", LEAGUE_SENIOR, false, 22, 0, 82,
+         {{2018, 0, 10}, {2018, 1, 10}}, true},
+        {"this season's games do not count", "TL0", LEAGUE_SENIOR, false, 22, 0, 82, {{2019, 0, 80}}, true},
+        {"playoff games do not count", "TL0", LEAGUE_SENIOR, false, 22, 0, 82, {{2018, 0, 80, 5}}, true},
+        {"games of a league of its level count", "TL0", LEAGUE_SENIOR, false, 22, 0, 82, {{2018, 1, 30}}, false},
+        {"games of a weaker league do not", "TL0", LEAGUE_SENIOR, false, 22, 0, 82, {{2018, 2, 80}}, true},
+    };
+    for (const RookieCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        rkv_test::LeagueWorld world;
+        CLeague* judged = world.addLeague(c.gamesPerTeam);
+        judged->m_sAbbreviation = QString::fromLatin1(c.abbreviation);
+        judged->m_iLeagueType = c.leagueType;
+        judged->m_dLevel = 1.0;
+        g_RulesList.last()->AgeRuleValue = c.rookieAgeLimit;
+        world.addLeague()->m_dLevel = 0.95;
+        world.addLeague()->m_dLevel = 0.85;
+        CPlayer* player = world.addPlayer();
+        player->Position = c.goalie ? POSITION_GOALIE : POSITION_CENTRE;
+        player->birthDate = QDate(2019 - c.ageOnSeptember15, 9, 15);
+        ASSERT_EQ(player->GetAgeAtSeptember15(2019), c.ageOnSeptember15);
+        for (const EarlierLine& earlier : c.lines) {
+            if (c.goalie) {
+                auto* line = new GoalieSeasonLine;
+                line->year = earlier.year;
+                line->leagueId = uint16_t(earlier.league);
+                line->gameKind = earlier.kind;
+                line->gamesPlayed = earlier.games;
+                player->GoalieSeasonLines.append(line);
+            } else {
+                auto* line = new SkaterSeasonLine;
+                line->year = earlier.year;
+                line->leagueId = uint16_t(earlier.league);
+                line->gameKind = earlier.kind;
+                line->gamesPlayed = earlier.games;
+                player->SkaterSeasonLines.append(line);
+            }
+        }
+        EXPECT_EQ(player->IsRookie(judged->m_iId), c.rookie);
+    }
+}
+
+TEST(PlayerRookie, NoLeagueNoRookie)
+{
+    rkv_test::LeagueWorld world;
+    CPlayer* player = world.addPlayer();
+    player->birthDate = QDate(2000, 1, 1);
+    EXPECT_FALSE(player->IsRookie(-1));
+    EXPECT_FALSE(player->IsRookie(0));
+}
+
+}  // namespace

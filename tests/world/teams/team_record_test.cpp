@@ -1,0 +1,202 @@
+// Tests of the team record: defaults, season record lookups, small accessors, line slots and captains.
+#include "foundation/globals.h"
+#include "world/teams/team.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(TeamRecord, NewTeamHoldsItsDefaults)
+{
+    ASSERT_LT(g_TacticList.size(), 4);
+    CTeam team;
+    EXPECT_EQ(team.id, -1);
+    EXPECT_EQ(team.leagueId, -1);
+    EXPECT_EQ(team.cityId, 0);
+    EXPECT_TRUE(team.active);
+    EXPECT_FALSE(team.humanTeam);
+    EXPECT_EQ(team.teamType, TEAM_TYPE_CLUB);
+    EXPECT_EQ(team.offenceTactic, nullptr);
+    EXPECT_EQ(team.penaltyKillTactic, nullptr);
+    EXPECT_EQ(team.GetGamesPlayed(), 0);
+    EXPECT_EQ(team.capPenalties, QVector<int32_t>(28, 0));
+    EXPECT_EQ(team.waiverClaims, QVector<int32_t>(10, -1));
+    EXPECT_EQ(team.tenEntryList, QVector<int32_t>(10, -1));
+    for (const QVector<int32_t>& list : team.weightedLeagueLists) {
+        ASSERT_EQ(list.size(), 20);
+        EXPECT_EQ(list[0], -1);
+        EXPECT_EQ(list[1], 0);
+        EXPECT_EQ(list[18], -1);
+    }
+    EXPECT_EQ(team.GetDefaultUniformColor(1), QColor("#FF0000"));
+    EXPECT_EQ(team.GetDefaultUniformColor(4), QColor("#00FF00"));
+    EXPECT_EQ(team.GetSecondaryColor(), QColor("#FFFFFF"));
+    // The tactic settings: named ones, the ice-time targets and the three permutations at the end.
+    EXPECT_EQ(team.tacticSettings[2], 2);   // "GoalieSwitch"
+    EXPECT_EQ(team.tacticSettings[4], 90);  // "PullGoalie2"
+    EXPECT_EQ(team.tacticSettings[5], 22);
+    EXPECT_EQ(team.tacticSettings[11], 16);
+    EXPECT_EQ(team.tacticSettings[46], 25);
+    EXPECT_STREQ(CTeam::kTacticSettingNames[47], "OffRisk");
+    EXPECT_EQ(team.tacticSettings[47], 2);
+    const uint16_t lastTwelve[12] = {1, 2, 3, 4, 3, 2, 1, 4, 3, 2, 1, 4};
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ(team.tacticSettings[49 + i], lastTwelve[i]) << i;
+    EXPECT_STREQ(CTeam::kTacticSettingNames[60], "line_matching_4");
+    EXPECT_EQ(team.fiveSlotTables[3][4], 9999);
+    EXPECT_EQ(team.nationId, 9999);
+    EXPECT_EQ(team.ownersGoal, 2);
+    EXPECT_EQ(team.storedValue11, 2);
+}
+
+TEST(TeamRecord, GamesPlayedCountsOnlyTheSevenResultCounters)
+{
+    CTeam team;
+    team.currentStatLine.regulationWins = 3;
+    team.currentStatLine.overtimeLosses = 2;
+    team.currentStatLine.ties = 1;
+    team.currentStatLine.homeRegulationWins = 5;
+    team.currentStatLine.points = 9;
+    EXPECT_EQ(team.GetGamesPlayed(), 6);
+}
+
+TEST(TeamRecord, SeasonRecordLookupsSearchFromOppositeEnds)
+{
+    CTeam team;
+    for (int league : {4, 7}) {
+        auto* record = new TeamSeasonRecord(0);
+        record->seasonYear = 2019;
+        record->leagueId = league;
+        team.seasonRecords.append(record);
+    }
+    team.seasonRecords.insert(1, nullptr);  // an empty entry is passed over
+    ASSERT_NE(team.GetSeasonRecord(2019), nullptr);
+    EXPECT_EQ(team.GetSeasonRecord(2019)->leagueId, 7);
+    EXPECT_EQ(team.GetLeagueInSeason(2019), 4);
+    EXPECT_EQ(team.GetLeagueInSeason(2020), -1);
+    EXPECT_EQ(team.GetSeasonRecord(2020), nullptr);
+    // The year is compared in 16 bits: -1 stands for 65535.
+    EXPECT_EQ(team.GetSeasonRecord(-1), nullptr);
+    team.seasonRecords.last()->seasonYear = 65535;
+    EXPECT_EQ(team.GetSeasonRecord(-1), team.seasonRecords.last());
+}
+
+TEST(TeamRecord, GoalTierFollowsTheOwnersGoal)
+{
+    const uint16_t tiers[5] = {2, 2, 1, 1, 0};
+    for (uint16_t goal = 0; goal < 5; ++goal) {
+        CTeam team;
+        team.ownersGoal = goal;
+        EXPECT_EQ(team.UpdateGoalTier(), tiers[goal]) << goal;
+        EXPECT_EQ(team.competitiveTier, tiers[goal]);
+    }
+}
+
+TEST(TeamRecord, SmallAccessors)
+{
+    CTeam team;
+    team.weightedLeagueLists[3][2 * 2 + 1] = 55;
+    EXPECT_EQ(team.GetPlacementLeagueValue(2, 1), 55);
+    team.freeAgentNeeds << 3 << 2 << 4 << 101;
+    EXPECT_EQ(team.GetFreeAgentNeed(1, 1), 101);
+    team.storedInteger5 = 5;
+    team.storedInteger6 = 6;
+    team.storedInteger7 = 7;
+    team.storedInteger8 = 8;
+    EXPECT_EQ(team.GetStoredIntegerPair1(false), 5);
+    EXPECT_EQ(team.GetStoredIntegerPair1(true), 6);
+    EXPECT_EQ(team.GetStoredIntegerPair2(false), 7);
+    EXPECT_EQ(team.GetStoredIntegerPair2(true), 8);
+    team.fiveSlotTables[1][2] = 4;
+    team.ResetFiveSlotTables();
+    EXPECT_EQ(team.fiveSlotTables[1][2], 9999);
+    EXPECT_FALSE(team.HasLogo());
+}
+
+int g_releasedTextures = 0;
+void countRelease(uint32_t) { ++g_releasedTextures; }
+
+TEST(TeamRecord, DestructionReleasesOnlySetTextures)
+{
+    CTeam::s_textureRelease = countRelease;
+    g_releasedTextures = 0;
+    { CTeam team; }
+    EXPECT_EQ(g_releasedTextures, 0);
+    {
+        CTeam team;
+        team.uniformTextures[1] = 17;
+        team.uniformTextures[3] = 18;
+    }
+    EXPECT_EQ(g_releasedTextures, 2);
+    CTeam::s_textureRelease = nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Line slots and captains
+
+TEST(TeamLines, ListsHaveTheirFixedLengthsFilledEmpty)
+{
+    const int lengths[TeamLineSet::ListCount] = {12, 8, 10, 10, 12, 6, 8, 6, 8, 6, 2, 5, 2, 12, 12, 8,
+                                                 8,  8, 8,  6,  6,  10, 10, 12, 6, 8, 6};
+    CTeam team;
+    for (int list = 0; list < TeamLineSet::ListCount; ++list) {
+        EXPECT_EQ(team.lines.lists[list].size(), lengths[list]) << list;
+        EXPECT_EQ(TeamLineSet::Length(list), lengths[list]);
+        EXPECT_EQ(team.lines.lists[list].count(-1), lengths[list]);
+    }
+}
+
+TEST(TeamLines, RemoveFromLinesClearsEverySlotOfThePlayerButKeepsRoles)
+{
+    CTeam team;
+    team.SetForwardSlot(42, 0);
+    team.SetForwardSlot(42, 7);
+    team.SetShootoutSlot(42, 2);
+    team.SetGoalieSlot(9, 0);
+    team.SetForwardOffensiveRole(3, 0);
+    team.SetForwardOffensiveRole(42, 1);  // a role value equal to the id is not a slot
+    team.captain = 42;
+    team.RemoveFromLines(42);
+    EXPECT_EQ(team.GetForwardSlot(0), -1);
+    EXPECT_EQ(team.GetForwardSlot(7), -1);
+    EXPECT_EQ(team.GetShootoutSlot(2), -1);
+    EXPECT_EQ(team.GetGoalieSlot(0), 9);
+    EXPECT_EQ(team.GetForwardOffensiveRole(0), 3);
+    EXPECT_EQ(team.GetForwardOffensiveRole(1), 42);
+    EXPECT_EQ(team.captain, 42);
+
+    team.RemoveFromLines(-1);
+    EXPECT_EQ(team.GetGoalieSlot(0), 9);
+    EXPECT_EQ(team.GetGoalieSlot(1), -1);
+}
+
+TEST(TeamLines, RemoveCaptainClearsEveryPostHeHolds)
+{
+    CTeam team;
+    team.captain = 5;
+    team.firstAlternateCaptain = 5;
+    team.secondAlternateCaptain = 6;
+    team.RemoveCaptain(5);
+    EXPECT_EQ(team.captain, -1);
+    EXPECT_EQ(team.firstAlternateCaptain, -1);
+    EXPECT_EQ(team.secondAlternateCaptain, 6);
+}
+
+TEST(TeamLines, ClearLinesEmptiesAllSlotsAndKeepsCaptains)
+{
+    CTeam team;
+    for (int list = 0; list < TeamLineSet::ListCount; ++list)
+        for (int i = 0; i < TeamLineSet::Length(list); ++i)
+            team.SetLineSlot(list, 100 + i, uint16_t(i));
+    team.captain = 3;
+    EXPECT_EQ(team.SetPowerPlay5on4Role(7, 9), 7);
+    team.ClearLines();
+    for (int list = 0; list < TeamLineSet::ListCount; ++list) {
+        EXPECT_EQ(team.lines.lists[list].size(), TeamLineSet::Length(list));
+        for (int i = 0; i < TeamLineSet::Length(list); ++i)
+            EXPECT_EQ(team.GetLineSlot(list, uint16_t(i)), -1);
+    }
+    EXPECT_EQ(team.captain, 3);
+}
+
+}  // namespace

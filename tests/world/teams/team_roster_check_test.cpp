@@ -1,0 +1,367 @@
+// The computer's roster check of a club: promotions from the organisation, send-downs over the roster limit,
+// tryout players for what is still missing, and the injury list with the players coming back from it.
+#include "foundation/globals.h"
+#include "foundation/random_generator.h"
+#include "support/fixture_world.h"
+#include "world/players/contract.h"
+#include "world/injury_type.h"
+#include "world/leagues/league.h"
+#include "world/leagues/league_rules.h"
+#include "world/players/player.h"
+#include "world/teams/team.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+using rkv_test::FixtureWorld;
+
+// The fixture's first club with a full roster (2 goalies, 7 defencemen, 13 forwards), all on contracts with
+// it, and a farm club in a second league that names it as its parent.
+class RosterCheckWorld : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        world.league->m_nNationIndex = 0;
+        world.rules->MaxForeignPlayers = 99;
+        club = world.teams.at(0);
+        CLeague* farmLeague = world.addLeague(1);
+        farmLeague->m_bPlayable = false;
+        farmLeague->m_dLevel = 0.5;
+        farm = world.teams.last();
+        farm->parentTeams[0] = club->id;
+        farm->active = true;
+        for (int i = 0; i < 2; ++i)
+            addPlayer(club, POSITION_GOALIE, 5.0);
+        for (int i = 0; i < 7; ++i)
+            addPlayer(club, i % 2 ? POSITION_RIGHT_DEFENCE : POSITION_LEFT_DEFENCE, 5.0);
+        for (int i = 0; i < 13; ++i)
+            addPlayer(club, POSITION_CENTRE, 5.0);
+    }
+
+    // A player of the club's organisation on a contract with it, playing for `team` (null: no team).
+    CPlayer* addPlayer(CTeam* team, int position, double ability)
+    {
+        CPlayer* player = world.addFictionalPlayer(club, 0, position, 5, 27);
+        player->teamId = team ? team->id : -1;
+        if (team != club)
+            club->RemoveFromRosterLists(player);
+        player->Ability = ability;
+        player->InjuryId = -1;
+        player->AddContract();
+        Contract& contract = player->Contracts.last();
+        contract.TeamId = club->id;
+        contract.Status = CONTRACT_STATUS_CURRENT;
+        return player;
+    }
+    CPlayer* addFreeAgent(int position)
+    {
+        CPlayer* player = world.addFictionalPlayer(nullptr, 0, position, 5, 27);
+        player->teamId = -1;
+        player->FranchiseId = -1;
+        player->InjuryId = -1;
+        return player;
+    }
+    QList<CPlayer*> onClub(int group) const
+    {
+        QList<CPlayer*> players;
+        for (CPlayer* player : g_PlayerList) {
+            const int position = player->GetBestPosition();
+            const int g = position == 0 ? 0 : (position <= 2 ? 1 : 2);
+            if (!player->retired && player->teamId == club->id && player->RosterStatus == 0 && g == group)
+                players.append(player);
+        }
+        return players;
+    }
+    static const PlayerTransaction* lastTransaction(const CPlayer* player)
+    {
+        return player->Transactions.isEmpty() ? nullptr : &player->Transactions.last();
+    }
+
+    FixtureWorld world{1};
+    CTeam* club = nullptr;
+    CTeam* farm = nullptr;
+};
+
+TEST_F(RosterCheckWorld, MissingForwardsAreRecalledBestFirstFromTheFarmAndTheReserveList)
+{
+    // Two forwards leave; the organisation holds three below the club. (A limit below 23 keeps the check from
+    // filling the roster up to 23.)
+    world.rules->ActiveRoster = 22;
+    QList<CPlayer*> forwards = onClub(2);
+    forwards.at(0)->teamId = -1, forwards.at(0)->FranchiseId = -1, forwards.at(0)->Contracts.clear();
+    forwards.at(1)->teamId = -1, forwards.at(1)->FranchiseId = -1, forwards.at(1)->Contracts.clear();
+    CPlayer* farmBest = addPlayer(farm, POSITION_CENTRE, 7.0);
+    CPlayer* reserve = addPlayer(club, POSITION_CENTRE, 6.0);
+    reserve->RosterStatus = 3;
+    CPlayer* farmWeak = addPlayer(farm, POSITION_CENTRE, 3.0);
+    CPlayer* farmGoalie = addPlayer(farm, POSITION_GOALIE, 9.0);
+    const int playersBefore = g_PlayerList.size();
+
+    club->KiCheckRoster(true);
+
+    EXPECT_EQ(farmBest->teamId, club->id);
+    ASSERT_NE(lastTransaction(farmBest), nullptr);
+    EXPECT_EQ(lastTransaction(farmBest)->Text, QStringLiteral("Player Promoted"));
+    EXPECT_EQ(lastTransaction(farmBest)->Kind, 10);
+    EXPECT_EQ(lastTransaction(farmBest)->FromTeamId, farm->id);
+    EXPECT_EQ(reserve->RosterStatus, 0);
+    ASSERT_NE(lastTransaction(reserve), nullptr);
+    EXPECT_EQ(lastTransaction(reserve)->Text, QStringLiteral("From Reserve"));
+    EXPECT_EQ(farmWeak->teamId, farm->id);  // no third forward was missing
+    EXPECT_EQ(farmGoalie->teamId, farm->id);  // the goalies were complete
+    EXPECT_EQ(g_PlayerList.size(), playersBefore);  // nobody was generated
+    EXPECT_EQ(onClub(2).size(), 13);
+    EXPECT_TRUE(club->rosterGoalies.size() == 2 && club->rosterForwards.size() == 13);
+    EXPECT_FALSE(club->rosterChanged);
+}
+
+TEST_F(RosterCheckWorld, WithoutARosterLimitTheRosterIsFilledToTwentyThreeWithASkater)
+{
+    CPlayer* farmGoalie = addPlayer(farm, POSITION_GOALIE, 9.0);
+    CPlayer* farmForward = addPlayer(farm, POSITION_LEFT_WING, 3.0);
+    CPlayer* farmDefenceman = addPlayer(farm, POSITION_LEFT_DEFENCE, 2.0);
+
+    club->KiCheckRoster(true);
+
+    EXPECT_EQ(club->GetActiveRosterCount(), 23);
+    EXPECT_EQ(farmGoalie->teamId, farm->id);  // extra places go to skaters only
+    EXPECT_EQ(farmForward->teamId, club->id);  // the better skater
+    EXPECT_EQ(farmDefenceman->teamId, farm->id);
+}
+
+TEST_F(RosterCheckWorld, OverTheLimitTheWeakestMovableForwardsGoDownToTheFarm)
+{
+    world.rules->ActiveRoster = 22;
+    CPlayer* weakest = addPlayer(club, POSITION_CENTRE, 2.0);
+    CPlayer* protectedOne = addPlayer(club, POSITION_CENTRE, 1.0);
+    protectedOne->Contracts.last().NoMovementClause = true;
+    CPlayer* second = addPlayer(club, POSITION_CENTRE, 3.0);
+    CPlayer* strong = addPlayer(club, POSITION_CENTRE, 8.0);
+    ASSERT_EQ(club->GetActiveRosterCount(), 26);
+
+    club->KiCheckRoster(true);
+
+    // Four forwards over the target of 13 and four over the limit: the no-movement clause keeps the weakest,
+    // so the next four weakest go (two of the average ones among them).
+    EXPECT_EQ(club->GetActiveRosterCount(), 22);
+    EXPECT_EQ(protectedOne->teamId, club->id);
+    EXPECT_EQ(strong->teamId, club->id);
+    for (CPlayer* player : {weakest, second}) {
+        EXPECT_EQ(player->teamId, farm->id);
+        ASSERT_NE(lastTransaction(player), nullptr);
+        EXPECT_EQ(lastTransaction(player)->Text, QStringLiteral("Sent Down"));
+        EXPECT_EQ(lastTransaction(player)->Kind, 11);
+        EXPECT_EQ(lastTransaction(player)->ToTeamId, farm->id);
+        EXPECT_FALSE(club->rosterForwards.contains(player));
+    }
+    EXPECT_EQ(onClub(0).size(), 2);  // goalies and defence were at their targets and stay
+    EXPECT_EQ(onClub(1).size(), 7);
+}
+
+TEST_F(RosterCheckWorld, WithoutAFarmTeamTheCutsGoToTheReserveList)
+{
+    farm->parentTeams[0] = -1;
+    world.rules->ActiveRoster = 22;
+    CPlayer* weakest = addPlayer(club, POSITION_CENTRE, 1.0);
+
+    club->KiCheckRoster(true);
+
+    EXPECT_EQ(weakest->teamId, club->id);
+    EXPECT_EQ(weakest->RosterStatus, 3);
+    ASSERT_NE(lastTransaction(weakest), nullptr);
+    EXPECT_EQ(lastTransaction(weakest)->Text, QStringLiteral("Sent To Reserve"));
+    EXPECT_EQ(club->GetActiveRosterCount(), 22);
+}
+
+TEST_F(RosterCheckWorld, TryoutPlayersFillWhatTheOrganisationCannotAndAreGeneratedWithoutFreeAgents)
+{
+    CPlayer* goalie = onClub(0).first();
+    goalie->teamId = -1, goalie->FranchiseId = -1, goalie->Contracts.clear(), goalie->retired = true;
+    CPlayer* freeGoalie = addFreeAgent(POSITION_GOALIE);
+
+    club->KiCheckRoster(true);
+
+    EXPECT_EQ(freeGoalie->teamId, club->id);
+    EXPECT_EQ(freeGoalie->FranchiseId, club->id);
+    ASSERT_NE(freeGoalie->GetTryoutContract(), nullptr);
+    ASSERT_NE(lastTransaction(freeGoalie), nullptr);
+    EXPECT_EQ(lastTransaction(freeGoalie)->Text, QStringLiteral("Tryout Signing"));
+    EXPECT_EQ(lastTransaction(freeGoalie)->Kind, 15);
+    EXPECT_TRUE(club->franchiseRoster.contains(freeGoalie));
+
+    // The next missing goalie has nobody to sign: a generated one comes on a tryout.
+    club->RemoveTryoutPlayer(freeGoalie);
+    EXPECT_EQ(freeGoalie->teamId, -1);  // no other contract: no team, no organisation
+    EXPECT_EQ(freeGoalie->FranchiseId, -1);
+    freeGoalie->retired = true;
+    const int before = g_PlayerList.size();
+    club->KiCheckRoster(true);
+    ASSERT_EQ(g_PlayerList.size(), before + 1);
+    CPlayer* generated = g_PlayerList.last();
+    EXPECT_EQ(generated->teamId, club->id);
+    EXPECT_EQ(generated->GetBestPosition(), POSITION_GOALIE);
+    ASSERT_NE(generated->GetTryoutContract(), nullptr);
+    ASSERT_NE(lastTransaction(generated), nullptr);
+    EXPECT_EQ(lastTransaction(generated)->Kind, 0);
+    EXPECT_EQ(lastTransaction(generated)->Text, QStringLiteral("Tryout Signing"));
+}
+
+TEST_F(RosterCheckWorld, TryoutPositionsFollowTheGeneratorsDrawsInOrder)
+{
+    // Three defencemen and four forwards leave; free agents stand ready at every skater position.
+    for (int group : {1, 2}) {
+        QList<CPlayer*> players = onClub(group);
+        for (int i = 0; i < (group == 1 ? 3 : 4); ++i)
+            players.at(i)->teamId = -1, players.at(i)->FranchiseId = -1, players.at(i)->Contracts.clear(),
+                players.at(i)->retired = true;
+    }
+    for (int position = POSITION_LEFT_DEFENCE; position <= POSITION_RIGHT_WING; ++position)
+        for (int i = 0; i < 5; ++i)
+            addFreeAgent(position);
+    g_Random.seed(97);
+    g_Random.reload();
+    RandomGenerator replay = g_Random;
+    QList<int> expected;
+    for (int i = 0; i < 3; ++i)
+        expected.append(replay.rand() < 0.5 ? POSITION_RIGHT_DEFENCE : POSITION_LEFT_DEFENCE);
+    for (int i = 0; i < 4; ++i) {
+        if (replay.rand() < 0.33)
+            expected.append(POSITION_LEFT_WING);
+        else if (replay.rand() < 0.66)
+            expected.append(POSITION_RIGHT_WING);
+        else
+            expected.append(POSITION_CENTRE);
+    }
+
+    club->KiCheckRoster(true);
+
+    QList<int> signedPositions;
+    for (const CPlayer* player : club->franchiseRoster)
+        if (player->HasTryoutContract())
+            signedPositions.append(player->GetBestPosition());
+    EXPECT_EQ(signedPositions, expected);
+    EXPECT_EQ(g_Random.rand(), replay.rand());  // no other draw came between
+}
+
+class InjuryListWorld : public RosterCheckWorld
+{
+protected:
+    void SetUp() override
+    {
+        RosterCheckWorld::SetUp();
+        g_InjuryTypeList.append(new InjuryType);
+        world.rules->InjuryCounter = 7;
+    }
+    void TearDown() override
+    {
+        qDeleteAll(g_InjuryTypeList);
+        g_InjuryTypeList.clear();
+    }
+    static void injure(CPlayer* player, int daysAgo, uint16_t daysLeft)
+    {
+        player->InjuryId = 0;
+        player->InjuryDaysLeft = daysLeft;
+        player->AddInjuryHistoryEntry(FixtureWorld::kToday.addDays(-daysAgo), 0, daysLeft + daysAgo);
+    }
+};
+
+TEST_F(InjuryListWorld, InjuryListDaysCountFromTheStartOfTheInjury)
+{
+    struct Case
+    {
+        const char* name;
+        bool injured;
+        int daysAgo;
+        uint16_t expected;
+    };
+    const Case cases[] = {
+        {"injured ten days ago", true, 10, 0},
+        {"injured three days ago", true, 3, 4},
+        {"injured today", true, 0, 7},
+        {"no current injury", false, 0, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CPlayer* player = addPlayer(club, POSITION_CENTRE, 5.0);
+        if (c.injured)
+            injure(player, c.daysAgo, 20);
+        club->MoveToInjuryList(player);
+        EXPECT_EQ(player->RosterStatus, 1);
+        EXPECT_EQ(player->InjuredReserveDaysLeft, c.expected);
+        ASSERT_NE(lastTransaction(player), nullptr);
+        EXPECT_EQ(lastTransaction(player)->Text, QStringLiteral("To Injury List"));
+        EXPECT_EQ(lastTransaction(player)->Kind, 12);
+    }
+}
+
+TEST_F(InjuryListWorld, LongInjuriesGoToTheInjuryListAndHealedPlayersComeBackSendingTheirReplacementDown)
+{
+    world.rules->ActiveRoster = 23;
+    addPlayer(club, POSITION_CENTRE, 5.0);
+    addPlayer(club, POSITION_CENTRE, 5.0);
+    CPlayer* hurt = onClub(2).first();
+    injure(hurt, 1, 30);
+    CPlayer* bruised = onClub(2).last();
+    injure(bruised, 0, 2);  // short injury while enough forwards are healthy: he stays on the roster
+
+    club->UpdateActiveRoster(true);
+
+    EXPECT_EQ(hurt->RosterStatus, 1);
+    EXPECT_FALSE(club->rosterForwards.contains(hurt));
+    EXPECT_EQ(bruised->RosterStatus, 0);
+    EXPECT_TRUE(club->rosterForwards.contains(bruised));
+    EXPECT_EQ(club->FindUnreplacedInjuredPlayer(), hurt->id);
+
+    // The roster check recalls a forward for him; the recall is linked to him here by hand.
+    CPlayer* callUp = addPlayer(farm, POSITION_CENTRE, 6.0);
+    hurt->InjuryReplacement = callUp->id;
+    callUp->teamId = club->id;
+    EXPECT_EQ(club->FindUnreplacedInjuredPlayer(), -1);
+
+    // Still injured: not collected. (Without a roster limit the check that follows cuts nobody.)
+    world.rules->ActiveRoster = 0;
+    club->KiPlaceReturningPlayers(false);
+    EXPECT_EQ(hurt->RosterStatus, 1);
+
+    // Healed with no days left: back, and his replacement goes down to the farm's reserve list.
+    hurt->InjuryId = -1;
+    hurt->InjuryDaysLeft = 0;
+    hurt->InjuredReserveDaysLeft = 0;
+    bruised->InjuryId = -1;
+    club->KiPlaceReturningPlayers(false);
+
+    EXPECT_EQ(hurt->RosterStatus, 0);
+    EXPECT_EQ(hurt->teamId, club->id);
+    bool fromInjuryList = false;
+    for (const PlayerTransaction& t : hurt->Transactions)
+        fromInjuryList = fromInjuryList || (t.Text == QStringLiteral("From Injury List") && t.Kind == 13);
+    EXPECT_TRUE(fromInjuryList);
+    EXPECT_EQ(callUp->teamId, farm->id);
+    EXPECT_EQ(callUp->RosterStatus, 3);
+    ASSERT_GE(callUp->Transactions.size(), 2);
+    EXPECT_EQ(callUp->Transactions.at(callUp->Transactions.size() - 2).Text, QStringLiteral("Sent Down"));
+    EXPECT_EQ(callUp->Transactions.last().Text, QStringLiteral("To Reserve List"));
+}
+
+TEST_F(RosterCheckWorld, CaptainsMoveUpIntoEmptyPostsAndTheComputerFillsTheRest)
+{
+    QList<CPlayer*> skaters = onClub(2);
+    club->captain = -1;
+    club->firstAlternateCaptain = skaters.at(0)->id;
+    club->secondAlternateCaptain = skaters.at(1)->id;
+    for (CPlayer* player : g_PlayerList)
+        player->Leadership = 10;
+    skaters.at(5)->Leadership = 90;
+
+    club->PromoteCaptains();
+
+    EXPECT_EQ(club->captain, skaters.at(0)->id);
+    EXPECT_EQ(club->firstAlternateCaptain, skaters.at(1)->id);
+    EXPECT_EQ(club->secondAlternateCaptain, skaters.at(5)->id);
+}
+
+}  // namespace
