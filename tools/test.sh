@@ -15,8 +15,8 @@ export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-5G}"
 
 build="$root/build/test"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DRKV_SANITIZE=ON -DRKV_BUILD_TESTS=ON -DRKV_BUILD_BENCH=ON >/dev/null
-cmake --build "$build" -j "$(nproc)"
+cmake --build "$build" -j "${RKV_JOBS:-$(nproc)}"
 
 # Tests that draw with OpenGL need an X display; everything else runs on the offscreen platform.
 cd "$build"
-xvfb-run -a -s "-screen 0 1920x1080x24" ctest --output-on-failure -j "$(nproc)" "$@"
+xvfb-run -a -s "-screen 0 1920x1080x24" ctest --output-on-failure -j "${RKV_JOBS:-$(nproc)}" "$@"
