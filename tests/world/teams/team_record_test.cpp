@@ -1,8 +1,11 @@
-// Tests of the team record: defaults, season record lookups, small accessors, line slots and captains.
+// Tests of the team record: defaults, season record lookups, row tables, line lists and slots, and captains.
 #include "foundation/globals.h"
 #include "world/teams/team.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
 
 namespace {
 
@@ -149,15 +152,51 @@ TEST(TeamRecord, DestructionReleasesOnlySetTextures)
 // ---------------------------------------------------------------------------------------------------------
 // Line slots and captains
 
-TEST(TeamLines, ListsHaveTheirFixedLengthsFilledEmpty)
+// Each player list holds whole units of the skaters its strength puts on the ice, and each of its slots has
+// a slot in every role list that goes with it; every role list belongs to one player list.
+TEST(TeamLines, PlayerListsHoldWholeUnitsAndTheirRoleListsMatchThem)
 {
-    const int lengths[TeamLineSet::ListCount] = {12, 8, 10, 10, 12, 6, 8, 6, 8, 6, 2, 5, 2, 12, 12, 8,
-                                                 8,  8, 8,  6,  6,  10, 10, 12, 6, 8, 6};
+    using L = TeamLineSet;
+    const struct {
+        int players;
+        int unitSize;
+        std::vector<int> roles;
+    } units[] = {
+        {L::Forwards, 3, {L::ForwardOffensiveRoles, L::ForwardDefensiveRoles}},
+        {L::Defence, 2, {L::DefenceOffensiveRoles, L::DefenceDefensiveRoles}},
+        {L::PowerPlay5on4, 5, {L::PowerPlay5on4Roles}},
+        {L::PowerPlay5on3, 5, {L::PowerPlay5on3Roles}},
+        {L::PenaltyKill4on5, 4, {L::PenaltyKill4on5Roles}},
+        {L::PenaltyKill3on5, 3, {L::PenaltyKill3on5Roles}},
+        {L::FourOnFour, 4, {L::FourOnFourOffensiveRoles, L::FourOnFourDefensiveRoles}},
+        {L::ThreeOnThree, 3, {L::ThreeOnThreeOffensiveRoles, L::ThreeOnThreeDefensiveRoles}},
+        {L::PowerPlay4on3, 4, {L::PowerPlay4on3Roles}},
+        {L::PenaltyKill3on4, 3, {L::PenaltyKill3on4Roles}},
+    };
+    std::set<int> roleLists;
+    for (const auto& u : units) {
+        SCOPED_TRACE(u.players);
+        const int length = L::Length(u.players);
+        EXPECT_GT(length, 0);
+        EXPECT_EQ(length % u.unitSize, 0) << "a unit cut in two";
+        for (int roles : u.roles) {
+            EXPECT_EQ(L::Length(roles), length) << "role list " << roles;
+            EXPECT_TRUE(roleLists.insert(roles).second);
+        }
+    }
+    EXPECT_EQ(int(roleLists.size()), L::ListCount - L::kPlayerListCount);
+    EXPECT_EQ(*roleLists.begin(), L::kPlayerListCount);
+    EXPECT_EQ(L::Length(L::Goalies), 2);  // the two dressed goalies
+    EXPECT_EQ(L::Length(-1), 0);
+    EXPECT_EQ(L::Length(L::ListCount), 0);
+}
+
+TEST(TeamLines, NewTeamHasEveryListAtItsLengthAndEmpty)
+{
     CTeam team;
     for (int list = 0; list < TeamLineSet::ListCount; ++list) {
-        EXPECT_EQ(team.lines.lists[list].size(), lengths[list]) << list;
-        EXPECT_EQ(TeamLineSet::Length(list), lengths[list]);
-        EXPECT_EQ(team.lines.lists[list].count(-1), lengths[list]);
+        EXPECT_EQ(team.lines.lists[list].size(), TeamLineSet::Length(list)) << list;
+        EXPECT_EQ(team.lines.lists[list].count(-1), TeamLineSet::Length(list)) << list;
     }
 }
 
