@@ -18,13 +18,28 @@ protected:
     }
 };
 
-TEST_F(ConcernTableTest, FortyOneDefinitionsWithIdsAsIndexes)
+// The happiness code looks concerns up by id as a list position, and follows escalations and cancels by id:
+// every id a row names must be a row of the table.
+TEST_F(ConcernTableTest, IdsAreIndexesAndEveryReferenceNamesARow)
 {
-    ASSERT_EQ(g_ConcernList.size(), 41);
-    for (int i = 0; i < g_ConcernList.size(); ++i)
-        EXPECT_EQ(g_ConcernList.at(i)->id, i);
-    EXPECT_EQ(g_ConcernList.at(40)->category, QStringLiteral("New Number Refused"));
-    EXPECT_EQ(g_ConcernList.at(40)->happinessChange, 3);
+    ASSERT_FALSE(g_ConcernList.isEmpty());
+    const int rows = g_ConcernList.size();
+    for (int i = 0; i < rows; ++i) {
+        SCOPED_TRACE(i);
+        const Concern* c = g_ConcernList.at(i);
+        EXPECT_EQ(c->id, i);
+        EXPECT_FALSE(c->category.isEmpty());
+        EXPECT_FALSE(c->description.isEmpty());
+        EXPECT_TRUE(c->escalatesTo == -1 || (c->escalatesTo >= 0 && c->escalatesTo < rows)) << c->escalatesTo;
+        EXPECT_NE(c->escalatesTo, i) << "a concern does not grow into itself";
+        EXPECT_EQ(c->escalatesTo == -1, c->escalationChance == 0) << "a chance only where there is a target";
+        for (uint16_t cancelled : c->values) {
+            EXPECT_LT(int(cancelled), rows);
+            EXPECT_NE(int(cancelled), i) << "a concern does not cancel itself";
+        }
+    }
+    EXPECT_EQ(g_ConcernList.last()->category, QStringLiteral("New Number Refused"));
+    EXPECT_EQ(g_ConcernList.last()->happinessChange, 3);
 }
 
 TEST_F(ConcernTableTest, RowsCarryEffectDurationEscalationAndCancels)
@@ -59,8 +74,10 @@ TEST_F(ConcernTableTest, RowsCarryEffectDurationEscalationAndCancels)
 
 TEST_F(ConcernTableTest, ASecondCallAddsNoDuplicateSet)
 {
+    const QList<Concern*> first = g_ConcernList;
+    ASSERT_FALSE(first.isEmpty());
     CreateConcernTable();
-    EXPECT_EQ(g_ConcernList.size(), 41);
+    EXPECT_EQ(g_ConcernList, first);
 }
 
 }  // namespace

@@ -478,11 +478,12 @@ TEST_F(SaveLoadTest, IndexLookupsAndFinders)
         {"name", [](int32_t i) -> const void* { return DATABASE::GetName(i); }, g_NameTable.size()},
     };
     for (const Case& c : cases) {
+        // An empty list would leave the last entry unchecked: the saved world holds some of every kind.
+        ASSERT_GT(c.size, 0) << c.what;
         EXPECT_EQ(c.lookup(-1), nullptr) << c.what;
         EXPECT_EQ(c.lookup(c.size), nullptr) << c.what;
-        if (c.size > 0) {
-            EXPECT_NE(c.lookup(c.size - 1), nullptr) << c.what;
-        }
+        EXPECT_NE(c.lookup(c.size - 1), nullptr) << c.what;
+        EXPECT_NE(c.lookup(0), nullptr) << c.what;
     }
     EXPECT_EQ(DATABASE::FindRegion(-5), nullptr);
     EXPECT_EQ(DATABASE::FindRegion(1), g_RegionList.first());

@@ -63,6 +63,7 @@ TEST_F(ActionPlayerTest, TheMirrorDefenderFillsTheFirstEntries)
     // Home left wing carries at five on five: the away right defender takes entries 0..9, the best reader one more.
     sim.puckCarrier = &players[SIDE_HOME][0];
     players[SIDE_AWAY][2].GameAttributes[GAME_DEFENSIVE_READ] = 15;
+    int fromTheEntries = 0, fromTheStepList = 0;
     for (uint32_t seed = 1; seed <= 30; ++seed) {
         reseed(g_Random, seed);
         RandomGenerator reference;
@@ -74,13 +75,17 @@ TEST_F(ActionPlayerTest, TheMirrorDefenderFillsTheFirstEntries)
         EXPECT_EQ(sim.actionCandidates[11], nullptr);
         const int k = int(reference.rand() * 20);
         if (k <= 10) {
+            ++fromTheEntries;
             EXPECT_EQ(chosen, sim.actionCandidates[k]);
             EXPECT_DOUBLE_EQ(sim.checkingFactor, 1.0);
         } else {
+            ++fromTheStepList;
             EXPECT_DOUBLE_EQ(sim.checkingFactor, 0.7);
             EXPECT_EQ(chosen, sim.stepOnIce[SIDE_AWAY][int(reference.rand() * 5)]);
         }
     }
+    EXPECT_GT(fromTheEntries, 0);
+    EXPECT_GT(fromTheStepList, 0);
     // The defenders' step list is left sorted by defensive read, best first.
     EXPECT_EQ(sim.stepOnIce[SIDE_AWAY][0], &players[SIDE_AWAY][2]);
     EXPECT_EQ(sim.stepOnIce[SIDE_AWAY][1], &players[SIDE_AWAY][0]);

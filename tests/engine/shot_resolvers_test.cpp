@@ -175,7 +175,7 @@ TEST_F(ShotTest, FrozenPuckStopsPlayForAFaceoffBesideTheNet)
 TEST_F(ShotTest, ReboundGoesToEitherSideOrStaysLoose)
 {
     sim.previousZone = 14;
-    int defence = 0, attack = 0, loose = 0;
+    int defence = 0, attack = 0, loose = 0, toTeamMate = 0;
     for (uint32_t seed = 1; seed <= 400; ++seed) {
         SetUp();
         sim.previousZone = 14;
@@ -202,6 +202,7 @@ TEST_F(ShotTest, ReboundGoesToEitherSideOrStaysLoose)
             EXPECT_EQ(side(sim.puckCarrier), SIDE_HOME);
             EXPECT_EQ(sim.shotOutcome, SHOT_REBOUND_WON);
             if (sim.puckCarrier != shooter) {
+                ++toTeamMate;
                 EXPECT_EQ(sim.lastPasser, shooter);
             }
         }
@@ -210,6 +211,7 @@ TEST_F(ShotTest, ReboundGoesToEitherSideOrStaysLoose)
     EXPECT_GT(defence, 0);
     EXPECT_GT(attack, 0);
     EXPECT_GT(loose, 0);
+    EXPECT_GT(toTeamMate, 0) << "no rebound reached a team mate, so the passer was never checked";
 }
 
 TEST_F(ShotTest, ReboundShotIsOfferedOnceAndNeverAfterARebound)
@@ -552,7 +554,7 @@ TEST_F(ShotTest, ShotIntoAnEmptyNetIsAGoalOrAMiss)
 
 TEST_F(ShotTest, ShotFromFarOutTakesTwoSecondsAndResetsTheType)
 {
-    std::set<int> outcomes;
+    int goals = 0;
     for (uint32_t seed = 1; seed <= 200; ++seed) {
         SetUp();
         sim.awayGoalie = nullptr;
@@ -562,11 +564,13 @@ TEST_F(ShotTest, ShotFromFarOutTakesTwoSecondsAndResetsTheType)
         reseed(seed);
         sim.resolveShot(SIDE_HOME, false);
         if (sim.shotOutcome == SHOT_GOAL) {
+            ++goals;
             EXPECT_EQ(sim.stepSeconds, 2);
         }
         EXPECT_EQ(sim.shotType, -1);
         TearDown();
     }
+    EXPECT_GT(goals, 0) << "no goal from far out, so the two seconds were never checked";
 }
 
 TEST_F(ShotTest, ReboundShotIsNeverBlockedAndEveryShotHasAnOutcome)

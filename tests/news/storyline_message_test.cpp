@@ -4,6 +4,7 @@
 
 #include "database/database.h"
 #include "foundation/globals.h"
+#include "foundation/random_generator.h"
 #include "news/message.h"
 #include "news/storyline.h"
 #include "world/leagues/league.h"
@@ -154,9 +155,29 @@ TEST_F(StorylineMessageTest, NewsGoesToTheSubscribersAndSomeArticlesPostNothing)
     }
 }
 
-TEST_F(StorylineMessageTest, AStartedStoryPostsThroughTheInstalledHook)
+// Raising an event through the database, not calling the poster by hand: the first article of the story it
+// starts reaches the league's subscribers.
+TEST_F(StorylineMessageTest, AStoryStartedByAnEventReachesTheInbox)
 {
-    EXPECT_EQ(g_StorylineArticleHooks.post, &PostStorylineMessage);
+    auto* story = new STORYLINE;
+    story->id = QStringLiteral("rumour");
+    story->random_frequency = 10000;  // a candidate on every raise
+    auto* first = new ARTICLE;
+    first->id = 1;
+    first->subject = QStringLiteral("Trade rumour");
+    first->text = QStringLiteral("Talks are under way.");
+    story->articles << first;
+    engine().storylines << story;
+    g_Random.seed(99);
+
+    ASSERT_TRUE(m_db.TriggerStorylineEvent(0, {{g_LeagueList[0], SOT_LEAGUE}}));
+    ASSERT_EQ(m_db.m_lMessages.size(), 1);
+    const Message* m = m_db.m_lMessages.first();
+    EXPECT_EQ(m->GetTitle(), QStringLiteral("Trade rumour"));
+    EXPECT_EQ(m->GetBody(), QStringLiteral("Talks are under way."));
+    EXPECT_EQ(m->delivery, DeliverToSubscribers);
+    EXPECT_EQ(m->date, QDate(2019, 12, 3));
+    EXPECT_EQ(recipients(), QList<int32_t>({2}));
 }
 
 }  // namespace

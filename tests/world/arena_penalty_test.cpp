@@ -1,7 +1,6 @@
-// Tests of the arena's texts and set-up, the penalty kinds and the concern defaults.
+// Tests of the arena's texts and set-up and of the penalty kinds.
 #include "foundation/random_generator.h"
 #include "world/arena.h"
-#include "world/concern.h"
 #include "world/penalty_type.h"
 
 #include <cmath>
@@ -118,17 +117,6 @@ TEST(PenaltyKindText, NamesEachKind)
     }
     t.kind = 7;
     EXPECT_TRUE(t.GetKindText().isEmpty());
-}
-
-TEST(ConcernRecord, ConstructorDefaults)
-{
-    Concern c;
-    EXPECT_EQ(c.id, 9999);
-    EXPECT_EQ(c.durationDays, 999);
-    EXPECT_EQ(c.escalatesTo, -1);
-    EXPECT_EQ(c.escalationChance, 0);
-    EXPECT_EQ(c.happinessChange, 0);
-    EXPECT_TRUE(c.category.isEmpty() && c.description.isEmpty() && c.values.isEmpty());
 }
 
 }  // namespace

@@ -27,6 +27,10 @@ struct FramedFile {
     int32_t newestVersion;
     std::function<QByteArray(int records, int32_t version)> make;
     std::function<bool(const QByteArray&, int* listSize, int32_t* version)> read;
+    // Reads the bytes into an empty list; when they are accepted, writes what was read as a newest-version
+    // file and reads that. True when the bytes were refused, or when the second file gives the same records
+    // (compared by their written bytes).
+    std::function<bool(const QByteArray&)> refusedOrSavedAgain;
 };
 
 void PrintTo(const FramedFile& file, std::ostream* os)
@@ -63,6 +67,34 @@ bool readWithPresetList(const QByteArray& bytes, int* listSize, int32_t* version
     return ok;
 }
 
+template <class T>
+QByteArray savedFile(const QList<T*>& list, int32_t version)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << version << int32_t(list.size());
+    for (const T* r : list)
+        r->Save(out);
+    return bytes;
+}
+
+template <class T>
+bool refusedOrReadAgain(const QByteArray& bytes, int32_t newestVersion,
+                        const std::function<bool(QDataStream&, QList<T*>&)>& reader)
+{
+    QList<T*> first;
+    QDataStream in(bytes);
+    if (!reader(in, first))
+        return first.isEmpty();  // refused: nothing may be left behind
+    const QByteArray written = savedFile(first, newestVersion);
+    QList<T*> second;
+    QDataStream again(written);
+    const bool same = reader(again, second) && savedFile(second, newestVersion) == written;
+    qDeleteAll(first);
+    qDeleteAll(second);
+    return same;
+}
+
 const FramedFile kFiles[] = {
     {"injuries.dat", kInjuryFileVersion,
      [](int n, int32_t v) {
@@ -74,6 +106,11 @@ const FramedFile kFiles[] = {
      [](const QByteArray& b, int* size, int32_t* v) {
          return readWithPresetList<InjuryType>(b, size, v, [](QDataStream& in, QList<InjuryType*>& l, int32_t* ver) {
              return readInjuryTypes(in, l, ver);
+         });
+     },
+     [](const QByteArray& b) {
+         return refusedOrReadAgain<InjuryType>(b, kInjuryFileVersion, [](QDataStream& in, QList<InjuryType*>& l) {
+             return readInjuryTypes(in, l, nullptr);
          });
      }},
     {"league_event.dat", kLeagueEventFileVersion,
@@ -87,6 +124,11 @@ const FramedFile kFiles[] = {
          return readWithPresetList<LeagueEvent>(b, size, v, [](QDataStream& in, QList<LeagueEvent*>& l, int32_t* ver) {
              return readLeagueEvents(in, l, ver);
          });
+     },
+     [](const QByteArray& b) {
+         return refusedOrReadAgain<LeagueEvent>(b, kLeagueEventFileVersion, [](QDataStream& in, QList<LeagueEvent*>& l) {
+             return readLeagueEvents(in, l, nullptr);
+         });
      }},
     {"hist_challenges.dat", kHistChallengeFileVersion,
      [](int n, int32_t v) {
@@ -99,6 +141,10 @@ const FramedFile kFiles[] = {
          *v = kHistChallengeFileVersion;
          return readWithPresetList<CHistChallenges>(
              b, size, v, [](QDataStream& in, QList<CHistChallenges*>& l, int32_t*) { return readHistChallenges(in, l); });
+     },
+     [](const QByteArray& b) {
+         return refusedOrReadAgain<CHistChallenges>(
+             b, kHistChallengeFileVersion, [](QDataStream& in, QList<CHistChallenges*>& l) { return readHistChallenges(in, l); });
      }},
 };
 
@@ -168,24 +214,41 @@ TEST_P(FramedFiles, EveryCutShortFileIsRejected)
         expectRejected(bytes.left(length), QStringLiteral("cut at %1").arg(length));
 }
 
-TEST_P(FramedFiles, RandomGarbageNeverCrashes)
+// Random bytes, and a good file with a byte or two changed after its header: either refused, leaving nothing
+// behind, or read as records that write and read again unchanged.
+TEST_P(FramedFiles, RandomBytesAreRefusedOrReadAsRecordsThatSaveAgain)
 {
     g_Random.seed(1234);
     g_Random.reload();
     int rejected = 0;
+    int accepted = 0;
+    const QByteArray good = GetParam().make(3, GetParam().newestVersion);
     for (int round = 0; round < 200; ++round) {
         QByteArray bytes;
-        const int length = int(g_Random.randIntUpTo(200));
-        for (int i = 0; i < length; ++i)
-            bytes.append(char(g_Random.randIntUpTo(255)));
+        if (round % 2 == 0) {
+            const int length = int(g_Random.randIntUpTo(200));
+            for (int i = 0; i < length; ++i)
+                bytes.append(char(g_Random.randIntUpTo(255)));
+        } else {
+            // One or two bytes after the header: often a file that still reads.
+            bytes = good;
+            const int changes = 1 + int(g_Random.randIntUpTo(1));
+            for (int n = 0; n < changes; ++n)
+                bytes[8 + int(g_Random.randIntUpTo(uint32_t(bytes.size() - 9)))] = char(g_Random.randIntUpTo(255));
+        }
         int size = -1;
         int32_t version = 0;
-        if (!GetParam().read(bytes, &size, &version)) {
+        if (GetParam().read(bytes, &size, &version)) {
+            ++accepted;
+            EXPECT_GE(size, 1) << "round " << round;
+        } else {
             ++rejected;
-            EXPECT_EQ(size, 1);
+            EXPECT_EQ(size, 1) << "round " << round << ": a refused file leaves the list as it was";
         }
+        EXPECT_TRUE(GetParam().refusedOrSavedAgain(bytes)) << "round " << round;
     }
-    EXPECT_GT(rejected, 150);
+    EXPECT_GT(rejected, 50);
+    EXPECT_GT(accepted, 0) << "no damaged file was read, so nothing read was checked";
 }
 
 INSTANTIATE_TEST_SUITE_P(WorldFiles, FramedFiles, ::testing::ValuesIn(kFiles),

@@ -78,6 +78,7 @@ TEST(PlayerGeneration, AttributesStayInRangeAndFitTheirLevels)
 {
     FixtureWorld world(3);
     world.generateRosters(4);
+    int fittedGoalies = 0, fittedSkaters = 0;
     for (const CPlayer* p : g_PlayerList) {
         for (uint16_t CPlayer::*field : kVisibleAttributes) {
             EXPECT_GE(p->*field, 1);
@@ -103,6 +104,7 @@ TEST(PlayerGeneration, AttributesStayInRangeAndFitTheirLevels)
                                &CPlayer::GPokecheck, &CPlayer::GPositioning, &CPlayer::GPuckhandling,
                                &CPlayer::Rebound, &CPlayer::Recovery, &CPlayer::Reflexes, &CPlayer::GSkating});
             if (target >= 11 && target <= 220) {
+                ++fittedGoalies;
                 EXPECT_NEAR(s, target, 4) << "goalie level " << p->GoalieLevel;
             }
         } else {
@@ -111,10 +113,14 @@ TEST(PlayerGeneration, AttributesStayInRangeAndFitTheirLevels)
                                &CPlayer::Puckhandling, &CPlayer::Screening, &CPlayer::ShootingAccuracy,
                                &CPlayer::ShootingRange});
             if (target >= 7 && target <= 140) {
+                ++fittedSkaters;
                 EXPECT_NEAR(s, target, 4) << "offence level " << p->OffenceLevel;
             }
         }
     }
+    // Most targets lie inside the range, so most players had their sums checked.
+    EXPECT_GT(fittedGoalies, 0);
+    EXPECT_GT(fittedSkaters, int(g_PlayerList.size()) / 2);
 }
 
 TEST(PlayerGeneration, SameSeedGivesTheSamePlayers)

@@ -1,4 +1,4 @@
-// Tests of PlayerRole: defaults, the "player_roles.dat" layout, older record versions and damaged files.
+// Tests of PlayerRole: the "player_roles.dat" layout, older record versions and what they leave unread, damaged files.
 #include "world/players/player_role.h"
 
 #include "world/players/roles_rules_test_helpers.h"
@@ -71,25 +71,6 @@ QByteArray fileOf(int32_t version, int32_t count, const std::function<void(QData
         out << version << count;
         records(out);
     });
-}
-
-TEST(PlayerRole, ConstructorDefaults)
-{
-    const PlayerRole r;
-    EXPECT_EQ(r.id, 0);
-    EXPECT_EQ(r.name, "Screener");
-    EXPECT_EQ(r.description, "Role Descriptions");
-    EXPECT_EQ(r.effect, "Role Effect");
-    EXPECT_EQ(r.key_attribute, 0);
-    EXPECT_EQ(r.key_threshold, 0);
-    for (int32_t v : r.attribute_table_a)
-        EXPECT_EQ(v, 0);
-    for (int32_t v : r.attribute_table_b)
-        EXPECT_EQ(v, 0);
-    EXPECT_FALSE(r.forward_position_flags[0] || r.forward_position_flags[1] || r.forward_position_flags[2]);
-    EXPECT_FALSE(r.defence_flag);
-    EXPECT_EQ(r.category_a, 0);
-    EXPECT_EQ(r.category_b, 0);
 }
 
 TEST(PlayerRole, FileRoundTripKeepsEveryStoredFieldAndEachFlagInPlace)

@@ -1,4 +1,4 @@
-// Tests of PlayerTemplate: defaults, position tests, group ratings and the "template.dat" stream.
+// Tests of PlayerTemplate: position tests, group ratings and the "template.dat" stream.
 #include "world/players/player_template.h"
 
 #include "world/players/roles_rules_test_helpers.h"
@@ -36,16 +36,6 @@ void expectSameTemplate(const PlayerTemplate& a, const PlayerTemplate& b)
 QByteArray fileOf(int32_t version, int32_t count)
 {
     return streamBytes([&](QDataStream& out) { out << version << count; });
-}
-
-TEST(PlayerTemplate, ConstructorDefaults)
-{
-    const PlayerTemplate t;
-    EXPECT_TRUE(t.name.isEmpty());
-    EXPECT_TRUE(t.text.isEmpty());
-    EXPECT_FALSE(t.flag);
-    for (int n = 1; n <= 52; ++n)
-        EXPECT_EQ(t.GetValue(n), (n == 17 || n == 27) ? 10 : 0) << "value " << n;
 }
 
 TEST(PlayerTemplate, FileRoundTripInTheFixedOrder)

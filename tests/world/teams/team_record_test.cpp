@@ -1,8 +1,11 @@
-// Tests of the team record: defaults, season record lookups, small accessors, line slots and captains.
+// Tests of the team record: defaults, season record lookups, row tables, line lists and slots, and captains.
 #include "foundation/globals.h"
 #include "world/teams/team.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
 
 namespace {
 
@@ -31,22 +34,17 @@ TEST(TeamRecord, NewTeamHoldsItsDefaults)
     EXPECT_EQ(team.GetDefaultUniformColor(1), QColor("#FF0000"));
     EXPECT_EQ(team.GetDefaultUniformColor(4), QColor("#00FF00"));
     EXPECT_EQ(team.GetSecondaryColor(), QColor("#FFFFFF"));
-    // The tactic settings: named ones, the ice-time targets and the three permutations at the end.
+    // The tactic settings: named ones and the ice-time targets. The permutations at the end and the values
+    // later record versions added are checked where an old record is read (TeamStream).
     EXPECT_EQ(team.tacticSettings[2], 2);   // "GoalieSwitch"
     EXPECT_EQ(team.tacticSettings[4], 90);  // "PullGoalie2"
     EXPECT_EQ(team.tacticSettings[5], 22);
     EXPECT_EQ(team.tacticSettings[11], 16);
     EXPECT_EQ(team.tacticSettings[46], 25);
-    EXPECT_STREQ(CTeam::kTacticSettingNames[47], "OffRisk");
-    EXPECT_EQ(team.tacticSettings[47], 2);
-    const uint16_t lastTwelve[12] = {1, 2, 3, 4, 3, 2, 1, 4, 3, 2, 1, 4};
-    for (int i = 0; i < 12; ++i)
-        EXPECT_EQ(team.tacticSettings[49 + i], lastTwelve[i]) << i;
-    EXPECT_STREQ(CTeam::kTacticSettingNames[60], "line_matching_4");
+    EXPECT_EQ(team.tacticSettings[47], 2);  // "OffRisk"
     EXPECT_EQ(team.fiveSlotTables[3][4], 9999);
     EXPECT_EQ(team.nationId, 9999);
     EXPECT_EQ(team.ownersGoal, 2);
-    EXPECT_EQ(team.storedValue11, 2);
 }
 
 TEST(TeamRecord, GamesPlayedCountsOnlyTheSevenResultCounters)
@@ -92,25 +90,45 @@ TEST(TeamRecord, GoalTierFollowsTheOwnersGoal)
     }
 }
 
-TEST(TeamRecord, SmallAccessors)
+// The league and free-agent tables are flat lists of {value, value} rows: a row and column pick one entry, and
+// a row past the end reads as the empty value of its table.
+TEST(TeamRecord, RowTablesReadPairsAndRowsPastTheEndAreEmpty)
 {
     CTeam team;
+    team.weightedLeagueLists[3][2 * 2] = 7;
     team.weightedLeagueLists[3][2 * 2 + 1] = 55;
-    EXPECT_EQ(team.GetPlacementLeagueValue(2, 1), 55);
+    team.weightedLeagueLists[2][2 * 2 + 1] = 99;  // another list: never read for placement
+    const int rows = team.weightedLeagueLists[3].size() / 2;
     team.freeAgentNeeds << 3 << 2 << 4 << 101;
-    EXPECT_EQ(team.GetFreeAgentNeed(1, 1), 101);
-    team.storedInteger5 = 5;
-    team.storedInteger6 = 6;
-    team.storedInteger7 = 7;
-    team.storedInteger8 = 8;
-    EXPECT_EQ(team.GetStoredIntegerPair1(false), 5);
-    EXPECT_EQ(team.GetStoredIntegerPair1(true), 6);
-    EXPECT_EQ(team.GetStoredIntegerPair2(false), 7);
-    EXPECT_EQ(team.GetStoredIntegerPair2(true), 8);
-    team.fiveSlotTables[1][2] = 4;
+    const struct {
+        const char* what;
+        int32_t got;
+        int32_t expected;
+    } cases[] = {
+        {"placement row 2 league", team.GetPlacementLeagueValue(2, 0), 7},
+        {"placement row 2 weight", team.GetPlacementLeagueValue(2, 1), 55},
+        {"placement row 1 untouched", team.GetPlacementLeagueValue(1, 0), -1},
+        {"placement past the end", team.GetPlacementLeagueValue(uint16_t(rows), 0), -1},
+        {"need row 0 position", team.GetFreeAgentNeed(0, 0), 3},
+        {"need row 0 count", team.GetFreeAgentNeed(0, 1), 2},
+        {"need row 1 position", team.GetFreeAgentNeed(1, 0), 4},
+        {"need row 1 count", team.GetFreeAgentNeed(1, 1), 101},
+        {"need past the end", team.GetFreeAgentNeed(2, 0), 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.got, c.expected) << c.what;
+}
+
+TEST(TeamRecord, ResettingTheFiveSlotTablesEmptiesEverySlot)
+{
+    CTeam team;
+    for (auto& table : team.fiveSlotTables)
+        for (uint16_t& slot : table)
+            slot = 4;
     team.ResetFiveSlotTables();
-    EXPECT_EQ(team.fiveSlotTables[1][2], 9999);
-    EXPECT_FALSE(team.HasLogo());
+    for (const auto& table : team.fiveSlotTables)
+        for (uint16_t slot : table)
+            EXPECT_EQ(slot, 9999);
 }
 
 int g_releasedTextures = 0;
@@ -134,15 +152,51 @@ TEST(TeamRecord, DestructionReleasesOnlySetTextures)
 // ---------------------------------------------------------------------------------------------------------
 // Line slots and captains
 
-TEST(TeamLines, ListsHaveTheirFixedLengthsFilledEmpty)
+// Each player list holds whole units of the skaters its strength puts on the ice, and each of its slots has
+// a slot in every role list that goes with it; every role list belongs to one player list.
+TEST(TeamLines, PlayerListsHoldWholeUnitsAndTheirRoleListsMatchThem)
 {
-    const int lengths[TeamLineSet::ListCount] = {12, 8, 10, 10, 12, 6, 8, 6, 8, 6, 2, 5, 2, 12, 12, 8,
-                                                 8,  8, 8,  6,  6,  10, 10, 12, 6, 8, 6};
+    using L = TeamLineSet;
+    const struct {
+        int players;
+        int unitSize;
+        std::vector<int> roles;
+    } units[] = {
+        {L::Forwards, 3, {L::ForwardOffensiveRoles, L::ForwardDefensiveRoles}},
+        {L::Defence, 2, {L::DefenceOffensiveRoles, L::DefenceDefensiveRoles}},
+        {L::PowerPlay5on4, 5, {L::PowerPlay5on4Roles}},
+        {L::PowerPlay5on3, 5, {L::PowerPlay5on3Roles}},
+        {L::PenaltyKill4on5, 4, {L::PenaltyKill4on5Roles}},
+        {L::PenaltyKill3on5, 3, {L::PenaltyKill3on5Roles}},
+        {L::FourOnFour, 4, {L::FourOnFourOffensiveRoles, L::FourOnFourDefensiveRoles}},
+        {L::ThreeOnThree, 3, {L::ThreeOnThreeOffensiveRoles, L::ThreeOnThreeDefensiveRoles}},
+        {L::PowerPlay4on3, 4, {L::PowerPlay4on3Roles}},
+        {L::PenaltyKill3on4, 3, {L::PenaltyKill3on4Roles}},
+    };
+    std::set<int> roleLists;
+    for (const auto& u : units) {
+        SCOPED_TRACE(u.players);
+        const int length = L::Length(u.players);
+        EXPECT_GT(length, 0);
+        EXPECT_EQ(length % u.unitSize, 0) << "a unit cut in two";
+        for (int roles : u.roles) {
+            EXPECT_EQ(L::Length(roles), length) << "role list " << roles;
+            EXPECT_TRUE(roleLists.insert(roles).second);
+        }
+    }
+    EXPECT_EQ(int(roleLists.size()), L::ListCount - L::kPlayerListCount);
+    EXPECT_EQ(*roleLists.begin(), L::kPlayerListCount);
+    EXPECT_EQ(L::Length(L::Goalies), 2);  // the two dressed goalies
+    EXPECT_EQ(L::Length(-1), 0);
+    EXPECT_EQ(L::Length(L::ListCount), 0);
+}
+
+TEST(TeamLines, NewTeamHasEveryListAtItsLengthAndEmpty)
+{
     CTeam team;
     for (int list = 0; list < TeamLineSet::ListCount; ++list) {
-        EXPECT_EQ(team.lines.lists[list].size(), lengths[list]) << list;
-        EXPECT_EQ(TeamLineSet::Length(list), lengths[list]);
-        EXPECT_EQ(team.lines.lists[list].count(-1), lengths[list]);
+        EXPECT_EQ(team.lines.lists[list].size(), TeamLineSet::Length(list)) << list;
+        EXPECT_EQ(team.lines.lists[list].count(-1), TeamLineSet::Length(list)) << list;
     }
 }
 

@@ -459,8 +459,15 @@ TEST_F(TournamentLife, CandidatesFollowThePoolTheAgeLimitAndTheClubsRelease)
     canada->GetNationalTeamCandidates(free, {}, t);
     EXPECT_EQ(free, QList<CPlayer*>{all.first()});
 
-    // An under-20 team takes the senior team's pool, up to its age limit in calendar years.
+    // An under-20 team takes the senior team's pool, up to its age limit in calendar years: one player at the
+    // limit by the year of his birth, though a year younger by the day, and one a calendar year past it.
     world.league->m_lLeagueOptions.clear();
+    ASSERT_GE(all.size(), 3);
+    const int year = g_WorldState->current_date.year();
+    CPlayer* atTheLimit = all.at(1);
+    CPlayer* pastTheLimit = all.at(2);
+    atTheLimit->birthDate = QDate(year - 20, 12, 31);
+    pastTheLimit->birthDate = QDate(year - 21, 1, 1);
     CTeam junior;
     junior.id = 7;
     junior.teamType = TEAM_TYPE_NATIONAL;
@@ -468,6 +475,8 @@ TEST_F(TournamentLife, CandidatesFollowThePoolTheAgeLimitAndTheClubsRelease)
     junior.parentTeams[0] = 0;
     QList<CPlayer*> juniors;
     junior.GetNationalTeamCandidates(juniors, {}, t);
+    EXPECT_TRUE(juniors.contains(atTheLimit));
+    EXPECT_FALSE(juniors.contains(pastTheLimit));
     for (const CPlayer* player : juniors)
         EXPECT_LE(g_WorldState->current_date.year() - player->birthDate.year(), 20);
     for (const CPlayer* player : all) {
