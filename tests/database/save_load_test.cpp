@@ -404,7 +404,12 @@ TEST(DatabaseObjectTest, GameNameDropsTheFolderSuffix)
     const Case cases[] = {{"Season1.lg", "Season1.lg", "Season1"},
                           {"Season1.LG", "Season1.LG", "Season1.LG"},
                           {".lg", ".lg", ".lg"},
-                          {"", "", ""}};
+                          {"", "", ""},
+                          // Not a plain folder name: no game name, no folder.
+                          {"..", "", ""},
+                          {"../../x.lg", "", ""},
+                          {"/tmp/abs.lg", "", ""},
+                          {"sub/Season1.lg", "", ""}};
     for (const Case& c : cases) {
         DATABASE db{QString::fromUtf8(c.argument)};
         EXPECT_EQ(db.m_sGameFolder, QString::fromUtf8(c.folder)) << c.argument;
