@@ -6,6 +6,7 @@
 #include "support/saved_world.h"
 #include "support/scoped_globals.h"
 #include "world/game_settings.h"
+#include "world/record_book.h"
 #include "world/save_slot_index.h"
 #include "world/stat_lines.h"
 
@@ -144,7 +145,7 @@ inline bool worldListsEmpty()
            g_RulesList.isEmpty() && g_TournamentList.isEmpty() && g_ArenaList.isEmpty() && g_DraftList.isEmpty() &&
            g_InjuryTypeList.isEmpty() && g_PlayerRoleList.isEmpty() && g_PlayerTemplateList.isEmpty() &&
            g_NameTable.isEmpty() && g_TradeOfferList.isEmpty() && g_TradeHistoryList.isEmpty() &&
-           g_TacticList.isEmpty() && g_TacticTemplateList.isEmpty();
+           g_TacticList.isEmpty() && g_TacticTemplateList.isEmpty() && g_RecordLists.isEmpty();
 }
 
 // Program folders of their own under a temporary folder for the life of the object.
