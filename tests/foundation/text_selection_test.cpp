@@ -212,7 +212,7 @@ TEST_F(TextSelection, InjuriesBeyondTheLastGameCountDaysWithoutWrapping)
         league->m_lGames.clear();
         league->AddGame(m_world.current_date.addDays(row.lastGameInDays), team->id, team->id);
         player.InjuryDaysLeft = uint16_t(row.injuryDays);
-        const std::string text = str(m_engine.getCategoryText(row.category, &player, TEXT_KIND_PERSON));
+        const std::string text = str(m_engine.getCategoryText(row.category, &player, TEXT_KIND_PLAYER));
         EXPECT_EQ(text, row.text ? std::string(row.text) : str(QString::fromLatin1(kNoText).arg(row.category)))
             << "last game in " << row.lastGameInDays << " days, injured for " << row.injuryDays;
     }

@@ -516,7 +516,6 @@ void CLeague::ChangeSeason()
     m_nSeasonPhase = SEASON_OFFSEASON;
     const QList<CTeam*> teams = activeTeamsOf(*this);
     for (CTeam* team : teams) {
-        team->injuryDays = 0;  // the club's injury days are a season's total and start again with the off-season
         teamSeasonChangeRoutine(*team);
         if (m_bPlayable) {
             removeRightsMaxAge(*team, 0, 1);
