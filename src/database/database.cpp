@@ -1,5 +1,6 @@
 // DATABASE: construction, folders, world-list lookups, inbox storage, the world and message files and clearing.
 #include "database/database.h"
+#include "foundation/file_utils.h"
 #include "ai/trade_history.h"
 #include "ai/trade_offer.h"
 #include "database/concern_table.h"
@@ -250,10 +251,16 @@ DATABASE::DATABASE(const QString& name)
       m_bStorylinesOn(true)
 {
     setObjectName(QStringLiteral("DATABASE"));
-    m_sGameName = name;
-    if (m_sGameName.size() > 3 && m_sGameName.endsWith(QStringLiteral(".lg")))
-        m_sGameName.chop(3);
-    m_sGameFolder = name;
+    // The name becomes the game folder's name: a name that is not a plain folder name (a separator, "..", an
+    // absolute path) gives a game without a name and folder, which is never saved and loads nothing.
+    if (isSafeFolderName(name)) {
+        m_sGameName = name;
+        if (m_sGameName.size() > 3 && m_sGameName.endsWith(QStringLiteral(".lg")))
+            m_sGameName.chop(3);
+        m_sGameFolder = name;
+    } else if (!name.isEmpty() && g_trace_mode) {
+        writeTraceLine(QStringLiteral("Database - the game name is not a plain folder name"), name);
+    }
     g_iPlayerFileVersion = 0;
     m_pStorylineEngine = new STORYLINE_ENGINE;
     m_pStorylineEngine->role_callback = storylineRoleCallback;
@@ -329,6 +336,7 @@ bool DATABASE::CreateGameFolders()
         {&m_pBackgroundSoundDir, false, {game, QStringLiteral("sounds"), QStringLiteral("background_sounds")},
          "background_sounds"},
     };
+    const bool safeGame = isSafeFolderName(game);
     for (const Row& row : rows) {
         if (g_pMessageTextDir == *row.field)
             g_pMessageTextDir = nullptr;
@@ -336,7 +344,7 @@ bool DATABASE::CreateGameFolders()
         const QString base = baseFolder(row.custom ? DUDA_CUST_DATA : DUDA_SAVEDGAMES);
         *row.field = new QDir(base);
         QDir* dir = *row.field;
-        bool ok = !base.isEmpty() && dir->exists();
+        bool ok = !base.isEmpty() && dir->exists() && (row.custom || safeGame);
         for (const QString& level : row.path) {
             if (!ok)
                 break;
@@ -566,9 +574,13 @@ bool writeMessageFile(DATABASE& db, QDataStream& out, bool stageTexts)
                 continue;
             }
             const QString staged = QStringLiteral("%1/tmp_message%2.txt").arg(db.m_pMessagesDir->path()).arg(id);
-            // A text that cannot be written keeps its changed flag and is tried again by the next save.
-            if (h.saveText(*message, staged))
+            // A text that cannot be written fails the save; it keeps its changed flag for the next one.
+            if (h.saveText(*message, staged)) {
                 db.m_lStagedMessageTexts.append({message, staged, target});
+            } else {
+                out.setStatus(QDataStream::WriteFailed);
+                return false;
+            }
         }
     }
     out << kMessageFileVersion << int32_t(records ? db.m_lMessages.size() : 0);

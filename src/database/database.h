@@ -174,16 +174,21 @@ public:
     // Folder tree of the game; always true, failures are traced.
     bool CreateGameFolders();
 
-    // Reads the world files of the game folder (or of the historical quick start). False, with every world
-    // list left empty and a message in LastError(), when the data version differs or a world file is
-    // damaged or cut short.
+    // Reads the world files of the game folder (or of the historical quick start). A save interrupted after
+    // its commit is finished first, and the staged files of one interrupted before it are removed. False,
+    // with every world list left empty and a message naming the file in LastError(), when the data version
+    // differs, a required world file is missing, damaged, cut short or longer than its records, or a
+    // reference, date or rule value read is out of range.
     bool LoadGame(bool fromHistoricalQuickStart);
     // The reason of the last failed load or save, for the user.
     const QString& LastError() const { return m_sLastError; }
 
-    // Writes every world file as a "tmp_" file, and only when all were written puts them in place of the
-    // old ones (after a rolling backup), then updates the saved-games index and the settings. False when
-    // the game has no name or a file could not be written; the previous save is then untouched.
+    // Writes every world file and the changed message texts as synced "tmp_" files, then commits them as one
+    // generation (a commit record, the renames, synced folders): whenever the save stops, the folder loads
+    // as the previous save or as this one. A rolling backup slot is refreshed the same way first. Then the
+    // saved-games index and the settings are written. True only when the new save is complete on disk and
+    // the index and settings were written; false, with the reason in LastError(), otherwise (a save that
+    // failed before its commit leaves the previous save as it was).
     bool SaveGame(void* unused = nullptr);
 
     bool WriteWorld(QDataStream& out);

@@ -34,12 +34,18 @@
 #include "world/tournaments/tournament.h"
 #include "world/world_file_frame.h"
 #include "world/world_state.h"
+#include "world/save_slot_index.h"
+#include "database/save_generation.h"
+#include "foundation/file_utils.h"
+#include "platform/durable_files.h"
 #include "database/file_versions.h"
 #include "database/load_completion.h"
+#include "database/load_checks.h"
 #include "news/achievements.h"
 #include "engine/tactic.h"
 #include "engine/tactic_template.h"
 
+#include <QtCore/QBuffer>
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDataStream>
 #include <QtCore/QFile>
@@ -101,22 +107,45 @@ bool renameOver(const QString& from, const QString& to)
     return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 
-// Copies the files (not the sub-folders, not temporary files) of the game folder into the backup folder,
-// replacing older copies.
-void copyIntoBackup(const QDir& game, const QString& slotName)
+// The committed files of a game folder: not its sub-folders, staged files or commit record.
+QStringList committedFiles(const QDir& folder)
 {
-    if (!game.exists(slotName) && !game.mkdir(slotName))
-        return;
-    const QDir slot(game.filePath(slotName));
-    for (const QFileInfo& info : game.entryInfoList(QDir::Files, QDir::Name)) {
-        if (info.fileName().startsWith(kTmp))
-            continue;
-        const QString target = slot.filePath(info.fileName());
-        const QString partial = slot.filePath(kTmp + info.fileName());
-        QFile::remove(partial);
-        if (QFile::copy(info.absoluteFilePath(), partial))
-            renameOver(partial, target);
+    QStringList names;
+    for (const QString& name : folder.entryList(QDir::Files, QDir::Name))
+        if (!name.startsWith(kTmp) && name != kSaveCommitRecordName)
+            names.append(name);
+    return names;
+}
+
+// Refreshes a backup slot with a copy of the game folder's files, as one generation: the slot holds either its
+// previous copy or the new one, never a mix. False, with the slot as it was, when a step failed.
+bool refreshBackup(const QDir& game, const QString& slotName, QString& failedStep)
+{
+    if (!game.exists(slotName) && !game.mkdir(slotName)) {
+        failedStep = slotName;
+        return false;
     }
+    const QDir slot(game.filePath(slotName));
+    QString error;
+    if (!recoverSaveFolder(slot, {}, error)) {
+        failedStep = error;
+        return false;
+    }
+    const QStringList names = committedFiles(game);
+    if (names.isEmpty())
+        return true;  // nothing saved yet
+    for (const QString& name : names) {
+        QFile source(game.filePath(name));
+        if (!source.open(QIODevice::ReadOnly) ||
+            !platform::writeFileSynced(slot.absoluteFilePath(kTmp + name), source.readAll())) {
+            failedStep = name;
+            for (const QString& written : names)
+                platform::removeFile(slot.absoluteFilePath(kTmp + written));
+            return false;
+        }
+    }
+    bool committed = false;
+    return platform::syncFolder(slot.absolutePath()) && commitGeneration(slot, names, committed, failedStep);
 }
 
 // Every world file of a saved game in the order of writing, with its progress report and writer.
@@ -215,71 +244,96 @@ void removeRepeatedFirstPlayer()
 
 bool DATABASE::SaveGame(void*)
 {
-    if (m_sGameName.isEmpty())
+    if (m_sGameName.isEmpty() || !isSafeFolderName(m_sGameFolder))
         return false;
     QDir game(baseFolder(DUDA_SAVEDGAMES));
     if (baseFolder(DUDA_SAVEDGAMES).isEmpty() || !game.cd(m_sGameFolder)) {
         m_sLastError = tr("The game folder cannot be opened.");
         return false;
     }
+    auto fail = [this](const QString& message) {
+        m_sLastError = message;
+        if (g_trace_mode)
+            writeTraceLine(QStringLiteral("SaveGame"), message);
+        return false;
+    };
+    // An earlier save that was interrupted is finished (or its leftovers removed) before anything is copied.
+    QString error;
+    if (!recoverSaveFolder(game, {QStringLiteral("messages")}, error))
+        return fail(error);
 
-    // Rolling backup of the previous save.
+    // Rolling backup of the previous save. A backup that cannot be refreshed keeps its older copy whole and
+    // does not stop the save itself.
     if (g_CSettings && g_CSettings->rolling_saves != 0) {
         uint16_t& next = g_CSettings->rolling_save_slot;
         if (next != 1 && next != 2)
             next = 1;  // a damaged settings file names no slot folder
-        copyIntoBackup(game, next == 1 ? QStringLiteral("rs_one") : QStringLiteral("rs_two"));
+        QString failedStep;
+        if (!refreshBackup(game, next == 1 ? QStringLiteral("rs_one") : QStringLiteral("rs_two"), failedStep) &&
+            g_trace_mode)
+            writeTraceLine(QStringLiteral("SaveGame"), QStringLiteral("rolling backup not refreshed: %1").arg(failedStep));
         next = next < g_CSettings->rolling_saves ? uint16_t(next + 1) : uint16_t(1);
     }
 
     GameSettings defaults;
     const QList<SaveFile> files = worldFiles(*this, g_GameSettings ? *g_GameSettings : defaults);
 
-    // Every file goes to a temporary file first; the previous save is touched only once all were written.
-    QStringList written;
+    // Every file is written and synced under its staged name first; the previous save stays whole until the
+    // commit record of the new one is in place.
+    QStringList targets;
     auto discard = [&]() {
-        for (const QString& name : written)
-            QFile::remove(game.filePath(kTmp + name));
+        for (const QString& target : qAsConst(targets))
+            platform::removeFile(game.absoluteFilePath(stagedPathOf(target)));
         DiscardStagedMessageTexts();
     };
     for (const SaveFile& f : files) {
         if (f.step > 0)
             progress(f.step, tr(f.text));
-        const QString path = game.filePath(kTmp + f.name);
-        written.append(f.name);
-        QFile file(path);
-        bool ok = file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        if (ok) {
-            QDataStream out(&file);
-            ok = f.write(out) && streamOk(out);
-            ok = file.flush() && ok && file.error() == QFileDevice::NoError;
-            file.close();
-        }
+        targets.append(f.name);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QDataStream out(&buffer);
+        bool ok = f.write(out) && streamOk(out);
         if (ok && m_WriteFault && !m_WriteFault(f.name))
             ok = false;
+        ok = ok && platform::writeFileSynced(game.absoluteFilePath(kTmp + f.name), bytes);
         if (!ok) {
             discard();
-            m_sLastError = tr("The game could not be saved: %1 could not be written.").arg(f.name);
-            if (g_trace_mode)
-                writeTraceLine(QStringLiteral("SaveGame"), m_sLastError);
-            return false;
+            return fail(tr("The game could not be saved: %1 could not be written.").arg(f.name));
         }
     }
-    for (const SaveFile& f : files) {
-        if (!renameOver(game.filePath(kTmp + f.name), game.filePath(f.name))) {
-            m_sLastError = tr("The game could not be saved: %1 could not be replaced.").arg(f.name);
+    // The changed message texts were staged beside their files while messages.dat was written.
+    for (const StagedMessageText& t : qAsConst(m_lStagedMessageTexts)) {
+        const QString target = game.relativeFilePath(t.target);
+        if (!platform::syncFile(t.staged)) {
             discard();
-            return false;
+            return fail(tr("The game could not be saved: %1 could not be written.").arg(target));
         }
-        // The message texts belong to the messages.dat now in place; one that cannot be put in place is
-        // written again by the next save.
-        if (f.name == QStringLiteral("messages.dat"))
-            CommitStagedMessageTexts();
+        targets.append(target);
     }
+    if (!platform::syncFolder(game.absolutePath()) ||
+        (m_pMessagesDir && !m_lStagedMessageTexts.isEmpty() && !platform::syncFolder(m_pMessagesDir->absolutePath()))) {
+        discard();
+        return fail(tr("The game could not be saved: the game folder could not be written."));
+    }
+    bool committed = false;
+    QString failedStep;
+    const bool complete = commitGeneration(game, targets, committed, failedStep);
+    if (committed) {
+        m_lStagedMessageTexts.clear();  // they belong to the committed messages.dat
+    } else {
+        DiscardStagedMessageTexts();
+        return fail(tr("The game could not be saved: %1 could not be written.").arg(failedStep));
+    }
+    if (!complete)
+        return fail(tr("The game was saved but not completed: %1 could not be put in place. It is completed when "
+                       "the game is loaded.").arg(failedStep));
 
     progress(16, tr("Save Settings ..."));
-    WriteIndexEntry();
-    writeSettingsFile();
+    // Without the program's index or settings objects (no start-up ran) there is nothing of them to write.
+    const bool indexWritten = !g_SaveSlotIndex || WriteIndexEntry();
+    const bool settingsWritten = !g_CSettings || writeSettingsFile();
     const QString customData = baseFolder(DUDA_CUST_DATA);
     if (!customData.isEmpty() && QDir().mkpath(QDir(customData).filePath(QStringLiteral("database")))) {
         // Reached achievements outlive the game: they are kept with the installation. An empty list (the
@@ -289,6 +343,10 @@ bool DATABASE::SaveGame(void*)
         writeHistChallengeFile(QDir(customData).filePath(QStringLiteral("database/hist_challenges.dat")),
                                g_HistChallengeList);
     }
+    if (!indexWritten)
+        return fail(tr("The game was saved, but %1 could not be written.").arg(kSaveSlotIndexFileName));
+    if (!settingsWritten)
+        return fail(tr("The game was saved, but %1 could not be written.").arg(QStringLiteral("settings.dat")));
     return true;
 }
 
@@ -313,10 +371,21 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
     if (fromHistoricalQuickStart) {
         source.cd(QStringLiteral("quickstart_games"));
         source.cd(QStringLiteral("Historical.quick"));
-    } else {
-        source.cd(m_sGameFolder);
+    } else if (!isSafeFolderName(m_sGameFolder)) {
+        m_sLastError = tr("The game folder cannot be opened.");
+        return false;
+    } else if (!source.cd(m_sGameFolder)) {
+        source.setPath(source.filePath(m_sGameFolder));  // missing: nothing is read, the version check fails
     }
     const bool saved = !fromHistoricalQuickStart;
+
+    // A save that was interrupted after its commit is finished first, and the staged files of one interrupted
+    // before it are removed: the folder then holds one whole save.
+    if (saved) {
+        QString error;
+        if (!recoverSaveFolder(source, {QStringLiteral("messages")}, error))
+            return failLoad(error);
+    }
 
     // Data version first: a folder of another data version loads nothing.
     {
@@ -389,13 +458,24 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
         if (f.savedOnly && !saved)
             continue;
         QFile file(source.filePath(f.name));
-        if (!file.exists())
-            continue;  // a world file the folder does not hold reads as an empty list
+        if (!file.exists()) {
+            // A game without one of its world files would load as a different world (no clubs, the first
+            // default date) and is refused; only the optional ones may be missing.
+            if (isOptionalWorldFile(f.name, fromHistoricalQuickStart))
+                continue;
+            return failLoad(tr("The saved game is damaged: %1 is missing.").arg(f.name));
+        }
         if (!file.open(QIODevice::ReadOnly))
             return failLoad(tr("The saved game cannot be read: %1 cannot be opened.").arg(f.name));
         QDataStream in(&file);
         if (!f.read(in) || !streamOk(in))
             return failLoad(tr("The saved game is damaged: %1 could not be read.").arg(f.name));
+        // Bytes after the last record mean the counts do not describe the file (a quick start reads only the
+        // head of its world.dat).
+        const bool readsWhole = saved || f.name != QStringLiteral("world.dat");
+        if (readsWhole && !in.atEnd())
+            return failLoad(tr("The saved game is damaged: %1 holds more than its records.").arg(f.name));
+
         if (f.name == QStringLiteral("regions.dat") && g_iRegionFileVersion == 0) {
             // Older saves kept Quebec's states only in the provinces' regions.
             for (Region* quebec : g_RegionList) {
@@ -414,6 +494,12 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
         }
         if (f.name == QStringLiteral("teams.dat"))
             g_CurrentTeam = g_TeamList.isEmpty() ? -1 : 0;
+    }
+    {
+        QString fileName;
+        QString problem;
+        if (!checkLoadedWorld(saved, fileName, problem))
+            return failLoad(tr("The saved game is damaged: %1: %2.").arg(fileName, problem));
     }
     if (saved)
         reconcileTeamsAndManagers();

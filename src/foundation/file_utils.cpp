@@ -237,3 +237,16 @@ QString sanitizeFileName(const QString& text)
     }
     return result;
 }
+
+bool isSafeFolderName(const QString& name)
+{
+    if (name.isEmpty() || name == QLatin1String(".") || name.contains(QLatin1String("..")))
+        return false;
+    for (const QChar c : name) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c.unicode() < 0x20 ||
+            c.unicode() == 0x7f)
+            return false;
+    }
+    // Most file systems hold at most 255 bytes in one name.
+    return name.toUtf8().size() <= 255;
+}

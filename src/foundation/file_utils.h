@@ -48,3 +48,8 @@ QString fileSizeToString(int32_t size);
 
 // Lower case, trimmed, with blanks and the characters a file name cannot hold replaced by "_".
 QString sanitizeFileName(const QString& text);
+
+// True when the text may name a game folder (or one entry of a folder): a single name that is not empty, holds
+// no folder separator, drive colon or control character, no "..", and fits a file system's name length. A
+// typed game name or a name read from a file must pass before it becomes part of a path.
+bool isSafeFolderName(const QString& name);

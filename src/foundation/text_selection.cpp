@@ -118,16 +118,16 @@ const CLeague* leagueOfPlayer(const CPlayer* player)
     return g_LeagueList.at(team->leagueId);
 }
 
-// Days from today to the date of the league's last scheduled game, as the unsigned 16-bit value the injury
-// conditions compare; false without a world date or games.
-bool daysToLastGame(const CLeague* league, int offset, uint16_t& out)
+// Days from today to the date of the league's last scheduled game, negative once it is past; false without a
+// world date or games.
+bool daysToLastGame(const CLeague* league, int64_t& out)
 {
     if (!league || league->m_lGames.isEmpty() || !g_WorldState)
         return false;
     const Game* last = league->m_lGames.last();
-    if (!last)
+    if (!last || !g_WorldState->current_date.isValid() || !last->m_Date.isValid())
         return false;
-    out = uint16_t(g_WorldState->current_date.daysTo(last->m_Date) + offset);
+    out = g_WorldState->current_date.daysTo(last->m_Date);
     return true;
 }
 
@@ -297,9 +297,15 @@ bool TEXT_CATEGORY::check_conditions(TEXT_OBJECT* object)
         case 11: {
             const CPlayer* p = takePlayerAsPerson();
             const CLeague* league = p ? leagueOfPlayer(p) : nullptr;
-            uint16_t days = 0;
+            int64_t days = 0;
             const bool phaseOk = league && (league->m_nSeasonPhase == 0 || (condition.id == 11 && league->m_nSeasonPhase == 3));
-            pass = phaseOk && daysToLastGame(league, condition.id == 10 ? 28 : 0, days) && p->InjuryDaysLeft > days;
+            // Condition 10: out beyond four weeks after the last game. Condition 11: out beyond the last game,
+            // which cannot hold once that game is past.
+            const bool known = phaseOk && daysToLastGame(league, days);
+            if (condition.id == 10)
+                pass = known && int64_t(p->InjuryDaysLeft) > days + 28;
+            else
+                pass = known && days >= 0 && int64_t(p->InjuryDaysLeft) > days;
             break;
         }
         case 12: {

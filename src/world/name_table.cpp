@@ -45,8 +45,13 @@ void writeKindLists(QDataStream& out, const QList<QList<NameEntry*>>& lists)
     for (int kind = 0; kind < NAME_KIND_COUNT; ++kind) {
         const QList<NameEntry*> list = lists.value(kind);
         out << int32_t(list.size());
-        for (const NameEntry* entry : list)
-            out << int32_t(entry->id);
+        // The reader takes each value as a position in the table; an entry whose id has drifted from its
+        // position is written by position, so that the save loads again.
+        for (NameEntry* entry : list) {
+            const bool idIsPosition = entry && entry->id >= 0 && entry->id < g_NameTable.size() &&
+                                      g_NameTable.at(entry->id) == entry;
+            out << int32_t(idIsPosition ? entry->id : g_NameTable.indexOf(entry));
+        }
     }
 }
 
@@ -114,6 +119,12 @@ bool loadNameTable(QDataStream& in)
         g_NameTable.append(entry);
         if (!streamOk(in)) {
             failNames(QStringLiteral("ends inside entry %1 of %2").arg(i).arg(count));
+            return false;
+        }
+        // The name lists below and every person's name links refer to entries by id as their position.
+        if (entry->id != i) {
+            failNames(QStringLiteral("entry %1 has the id %2").arg(i).arg(entry->id));
+            in.setStatus(QDataStream::ReadCorruptData);
             return false;
         }
     }

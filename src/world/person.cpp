@@ -10,6 +10,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QImage>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -37,12 +38,19 @@ const QString& entryName(const NameEntry* entry)
 }
 
 // Whole years from the birth date to the date.
+// Ages are 16-bit unsigned values; a birth date after the day asked about is age 0 rather than a wrapped
+// value near 65,535.
+uint16_t clampedAge(int64_t value)
+{
+    return uint16_t(std::clamp<int64_t>(value, 0, 65535));
+}
+
 uint16_t yearsOn(const QDate& birth, const QDate& date)
 {
     int years = date.year() - birth.year();
     if (date.month() < birth.month() || (date.month() == birth.month() && date.day() < birth.day()))
         --years;
-    return uint16_t(years);
+    return clampedAge(years);
 }
 
 }  // namespace
@@ -191,18 +199,18 @@ uint16_t CPerson::GetAgeAtSeptember15(int year) const
 
 uint16_t CPerson::GetAgeByYear(int year) const
 {
-    return uint16_t(year - birthDate.year());
+    return clampedAge(int64_t(year) - birthDate.year());
 }
 
 uint16_t CPerson::GetAgeByCurrentYear() const
 {
-    return uint16_t(worldCurrentDate().year() - birthDate.year());
+    return clampedAge(int64_t(worldCurrentDate().year()) - birthDate.year());
 }
 
 uint16_t CPerson::GetAgeInMonths() const
 {
     const double days = double(birthDate.daysTo(worldCurrentDate()));
-    return uint16_t(std::lround(days / 30.5));
+    return clampedAge(std::llround(days / 30.5));
 }
 
 uint16_t CPerson::GetBirthYear() const

@@ -3,11 +3,13 @@
 
 #include "app/trace_log.h"
 #include "world/world_file_frame.h"
+#include "foundation/file_utils.h"
 
 #include <QtCore/QDataStream>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QSaveFile>
 
 SaveSlotIndex* g_SaveSlotIndex = nullptr;
 const QString kSaveSlotIndexFileName = QStringLiteral("load_index.dat");
@@ -79,10 +81,18 @@ bool SaveSlotIndex::Read(const QString& folder)
     for (int32_t i = 0; i < count && streamOk(in); ++i) {
         auto* entry = new SaveSlotEntry;
         entry->Load(in);
-        if (!streamOk(in) || entry->deleted)
+        if (!streamOk(in) || entry->deleted) {
             delete entry;
-        else
+        } else if (!isSafeFolderName(entry->game_name) || !isSafeFolderName(entry->folder_name)) {
+            // The names become parts of paths: an entry that would lead out of the saved-games folder is dropped.
+            if (g_trace_mode)
+                writeTraceLine(QStringLiteral("%1: entry %2 skipped, its game or folder name is not a plain name")
+                                   .arg(kSaveSlotIndexFileName)
+                                   .arg(i));
+            delete entry;
+        } else {
             entries.append(entry);
+        }
     }
     if (!streamOk(in)) {
         worldFileFailure(file.fileName(), QStringLiteral("damaged or short index; %1 entries kept")
@@ -100,8 +110,9 @@ bool SaveSlotIndex::Write(QList<SaveSlotEntry*>& list, const QString& folder)
     }
     if (folder.isEmpty())
         return false;
-    QFile file(QDir(folder).filePath(kSaveSlotIndexFileName));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    // Written beside the old index and renamed over it: a write that fails part-way leaves the old index.
+    QSaveFile file(QDir(folder).filePath(kSaveSlotIndexFileName));
+    if (!file.open(QIODevice::WriteOnly)) {
         if (g_trace_mode)
             writeTraceLine(QStringLiteral("ERROR! Unable to write %1").arg(file.fileName()));
         return false;
@@ -110,8 +121,10 @@ bool SaveSlotIndex::Write(QList<SaveSlotEntry*>& list, const QString& folder)
     out << int32_t(list.size());
     for (const SaveSlotEntry* entry : list)
         entry->Save(out);
-    file.flush();
-    return streamOk(out) && file.error() == QFileDevice::NoError;
+    const bool written = streamOk(out) && file.flush();
+    if (!written)
+        file.cancelWriting();
+    return file.commit() && written;
 }
 
 bool SaveSlotIndex::Scan(const QString& folder)

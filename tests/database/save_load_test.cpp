@@ -5,7 +5,7 @@
 #include "ai/trade_offer.h"
 #include "news/achievements.h"
 #include "news/message.h"
-#include "support/saved_world.h"
+#include "support/saved_game_folder.h"
 #include "support/scoped_globals.h"
 #include "support/test_environment.h"
 #include "app/app_globals.h"
@@ -42,14 +42,7 @@ FolderBytes folderBytes(const QDir& dir)
 
 bool worldIsEmpty()
 {
-    return g_ContinentList.isEmpty() && g_NationList.isEmpty() && g_StateList.isEmpty() && g_CityList.isEmpty() &&
-           g_RegionList.isEmpty() && g_PlayerList.isEmpty() && g_RetiredPlayerList.isEmpty() &&
-           g_TeamList.isEmpty() && g_AllStarTeamList.isEmpty() && g_NationalTeamList.isEmpty() &&
-           g_LeagueList.isEmpty() && g_PersonalList.isEmpty() && g_HumanManagerList.isEmpty() &&
-           g_RulesList.isEmpty() && g_TournamentList.isEmpty() && g_ArenaList.isEmpty() && g_DraftList.isEmpty() &&
-           g_InjuryTypeList.isEmpty() && g_PlayerRoleList.isEmpty() && g_PlayerTemplateList.isEmpty() &&
-           g_NameTable.isEmpty() && g_RecordLists.isEmpty() && g_TradeOfferList.isEmpty() &&
-           g_TradeHistoryList.isEmpty();
+    return rkv_test::worldListsEmpty();
 }
 
 // Offers in several states (one closed, one agreed transfer, one with picks on every list) and two history
@@ -108,52 +101,15 @@ void addTradesAndHistory()
 class SaveLoadTest : public ::testing::Test
 {
 protected:
-    SaveLoadTest() : m_previousState(g_WorldState), m_previousGameSettings(g_GameSettings), m_previousIndex(g_SaveSlotIndex)
-    {
-        g_WorldState = &m_state;
-        g_GameSettings = &m_gameSettings;
-        g_SaveSlotIndex = &m_index;
-        m_settings.settings.rolling_saves = 0;
-        open();
-        rkv_test::buildSavedWorld(*m_db);
-    }
-    ~SaveLoadTest() override
-    {
-        m_db->CloseGame(false);
-        delete m_db;
-        g_WorldState = m_previousState;
-        g_GameSettings = m_previousGameSettings;
-        g_SaveSlotIndex = m_previousIndex;
-    }
-
-    // A new game object for the folder, as the load-game screen makes one.
-    void open()
-    {
-        m_db = new DATABASE(QStringLiteral("Season1.lg"));
-        g_DATABASE = m_db;
-        m_db->CreateGameFolders();
-    }
     // Clears the world, drops the game object and loads the folder into a new one.
-    bool reload()
-    {
-        m_db->CloseGame(false);
-        delete m_db;
-        open();
-        return m_db->LoadGame(false);
-    }
-    QDir gameDir() const { return QDir(QDir(baseFolder(DUDA_SAVEDGAMES)).filePath(QStringLiteral("Season1.lg"))); }
+    bool reload() { return m_game.reload(); }
+    QDir gameDir() const { return m_game.gameDir(); }
 
-    rkv_test::ScopedProgramFolders m_folders;
-    rkv_test::ScopedSettings m_settings;
-    WorldState m_state;
-    GameSettings m_gameSettings;
-    SaveSlotIndex m_index;
-    DATABASE* m_db = nullptr;
-
-private:
-    WorldState* m_previousState;
-    GameSettings* m_previousGameSettings;
-    SaveSlotIndex* m_previousIndex;
+    rkv_test::SavedGameFolder m_game;
+    rkv_test::ScopedSettings& m_settings = m_game.settings;
+    WorldState& m_state = m_game.state;
+    SaveSlotIndex& m_index = m_game.index;
+    DATABASE*& m_db = m_game.db;
 };
 
 const QStringList kWorldFiles = {
@@ -404,7 +360,12 @@ TEST(DatabaseObjectTest, GameNameDropsTheFolderSuffix)
     const Case cases[] = {{"Season1.lg", "Season1.lg", "Season1"},
                           {"Season1.LG", "Season1.LG", "Season1.LG"},
                           {".lg", ".lg", ".lg"},
-                          {"", "", ""}};
+                          {"", "", ""},
+                          // Not a plain folder name: no game name, no folder.
+                          {"..", "", ""},
+                          {"../../x.lg", "", ""},
+                          {"/tmp/abs.lg", "", ""},
+                          {"sub/Season1.lg", "", ""}};
     for (const Case& c : cases) {
         DATABASE db{QString::fromUtf8(c.argument)};
         EXPECT_EQ(db.m_sGameFolder, QString::fromUtf8(c.folder)) << c.argument;

@@ -272,3 +272,35 @@ TEST(AboutText, NamesTheProgramAndItsVersion)
 }
 
 }  // namespace
+
+TEST(SafeFolderName, OnlyASinglePlainNameMayNameAGameFolder)
+{
+    const struct {
+        QString name;
+        bool safe;
+    } rows[] = {
+        {QStringLiteral("Season1.lg"), true},
+        {QStringLiteral("My Club 2026"), true},
+        {QStringLiteral("M\u00e4lar\u00f6 IF.lg"), true},
+        {QStringLiteral(".lg"), true},
+        {QStringLiteral("a.b.c"), true},
+        {QString(), false},
+        {QStringLiteral(""), false},
+        {QStringLiteral("."), false},
+        {QStringLiteral(".."), false},
+        {QStringLiteral("..lg"), false},
+        {QStringLiteral("../../x.lg"), false},
+        {QStringLiteral("a/b"), false},
+        {QStringLiteral("/etc"), false},
+        {QStringLiteral("a\\b"), false},
+        {QStringLiteral("C:game"), false},
+        {QStringLiteral("C:\\saves\\game.lg"), false},
+        {QStringLiteral("tab\there"), false},
+        {QStringLiteral("line\nbreak"), false},
+        {QString(255, QLatin1Char('x')), true},
+        {QString(256, QLatin1Char('x')), false},
+        {QString(128, QChar(0x00e4)), false},  // 256 bytes in UTF-8
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(isSafeFolderName(row.name), row.safe) << row.name.toStdString();
+}

@@ -5,6 +5,8 @@
 #include "foundation/text_engine.h"
 #include "support/test_environment.h"
 #include "world/leagues/game.h"
+#include "world/leagues/league.h"
+#include "world/teams/team.h"
 #include "world/players/player.h"
 #include "world/world_state.h"
 
@@ -177,6 +179,49 @@ TEST_F(TextSelection, ConditionsReadTheObjectsOfTheRequest)
     }
     // Without the game the condition fails for both.
     EXPECT_EQ(str(m_engine.getCategoryText(2, &home, TEXT_KIND_PLAYER)), str(QString::fromLatin1(kNoText).arg(2)));
+}
+
+TEST_F(TextSelection, InjuriesBeyondTheLastGameCountDaysWithoutWrapping)
+{
+    // Condition 11: out beyond the league's last game, never once that game is past. Condition 10: out
+    // beyond four weeks after it, counted with signs.
+    load(R"(<CAT id="1"><OBJ id="1" text="out"><COND id="11" value="0"/></OBJ></CAT>)"
+         R"(<CAT id="2"><OBJ id="1" text="out long"><COND id="10" value="0"/></OBJ></CAT>)");
+    auto* league = new CLeague;
+    league->m_iId = g_LeagueList.size();
+    league->m_nSeasonPhase = 0;
+    auto* team = new CTeam;
+    team->id = g_TeamList.size();
+    team->leagueId = league->m_iId;
+    g_LeagueList.append(league);
+    g_TeamList.append(team);
+    CPlayer player;
+    player.teamId = team->id;
+    const struct {
+        int lastGameInDays;
+        int category;
+        int injuryDays;
+        const char* text;
+    } rows[] = {
+        {10, 1, 11, "out"},      {10, 1, 10, nullptr},   {0, 1, 1, "out"},       {0, 1, 0, nullptr},
+        {-1, 1, 65535, nullptr}, {-5, 1, 100, nullptr},  {10, 2, 39, "out long"}, {10, 2, 38, nullptr},
+        {-20, 2, 9, "out long"}, {-20, 2, 8, nullptr},   {-40, 2, 5, "out long"},
+    };
+    for (const auto& row : rows) {
+        qDeleteAll(league->m_lGames);
+        league->m_lGames.clear();
+        league->AddGame(m_world.current_date.addDays(row.lastGameInDays), team->id, team->id);
+        player.InjuryDaysLeft = uint16_t(row.injuryDays);
+        const std::string text = str(m_engine.getCategoryText(row.category, &player, TEXT_KIND_PLAYER));
+        EXPECT_EQ(text, row.text ? std::string(row.text) : str(QString::fromLatin1(kNoText).arg(row.category)))
+            << "last game in " << row.lastGameInDays << " days, injured for " << row.injuryDays;
+    }
+    g_LeagueList.removeOne(league);
+    g_TeamList.removeOne(team);
+    qDeleteAll(league->m_lGames);
+    league->m_lGames.clear();
+    delete league;
+    delete team;
 }
 
 TEST_F(TextSelection, UsingAVariantShutsOutItsExclusionsForTheGame)

@@ -159,6 +159,27 @@ TEST(Person, AgesOnDates)
     EXPECT_EQ(p.GetAgeText(), QStringLiteral("Age 26"));
     // 9,831 days / 30.5 = 322.3
     EXPECT_EQ(p.GetAgeInMonths(), 322);
+
+    // A birth date after today is age 0, never a 16-bit value wrapped to near 65,535.
+    const struct {
+        QDate birth;
+        int years;
+        int months;
+        int byYear2000;
+    } edges[] = {
+        {QDate(2017, 8, 15), 0, 0, 0},
+        {QDate(2017, 8, 16), 0, 0, 0},
+        {QDate(2018, 1, 1), 0, 0, 0},
+        {QDate(2150, 1, 1), 0, 0, 0},
+        {QDate(1999, 8, 15), 18, 216, 1},
+    };
+    for (const auto& edge : edges) {
+        CPerson q;
+        q.birthDate = edge.birth;
+        EXPECT_EQ(q.GetAge(), edge.years) << edge.birth.toString().toStdString();
+        EXPECT_EQ(q.GetAgeInMonths(), edge.months) << edge.birth.toString().toStdString();
+        EXPECT_EQ(q.GetAgeByYear(2000), edge.byYear2000) << edge.birth.toString().toStdString();
+    }
 }
 
 TEST(Person, HeightAndWeightTexts)

@@ -133,6 +133,20 @@ TEST_F(SaveSlotIndexTest, EntriesStoredAsDeletedAreDroppedOnReading)
     EXPECT_EQ(m_index.entries.size(), 2);
 }
 
+TEST_F(SaveSlotIndexTest, EntriesWhoseNamesAreNoPlainFolderNamesAreSkipped)
+{
+    // Each name also gives the folder name (name + ".lg"), so both are checked.
+    writeIndexFile(entries({{QStringLiteral("Kept"), false},
+                            {QStringLiteral(".."), false},
+                            {QStringLiteral("../../outside"), false},
+                            {QStringLiteral("/tmp/absolute"), false},
+                            {QStringLiteral("sub\\folder"), false},
+                            {QString(), false},
+                            {QStringLiteral("Also"), false}}));
+    EXPECT_TRUE(m_index.Read(games()));
+    EXPECT_EQ(listedNames(), (QStringList{QStringLiteral("Also"), QStringLiteral("Kept")}));
+}
+
 TEST_F(SaveSlotIndexTest, MissingOrEmptyIndexReadsAsNothing)
 {
     m_index.Find(QStringLiteral("stale"), true);

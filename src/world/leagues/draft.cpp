@@ -120,14 +120,16 @@ bool Draft::IsPlayerEligible(const CPerson& person, bool firstArea) const
     return birthCity && region->ContainsCity(*birthCity);
 }
 
-// Counted in 16-bit unsigned arithmetic as the stored records always were: a birth year after the draft year
-// wraps to a very large age.
+// Counted in signed arithmetic: a person born after the draft year has a negative age and is never eligible
+// (the stored 16-bit form wrapped it to a very large age, which passed a range without a maximum).
 bool Draft::IsAgeEligible(const CPerson& person, bool secondRange, bool nextYear) const
 {
     const QDate birth = person.birthDate;
-    uint16_t age = uint16_t(m_Date.year() + (nextYear ? 1 : 0) - birth.year());
+    int32_t age = m_Date.year() + (nextYear ? 1 : 0) - birth.year();
     if (m_nCutoffMonth < birth.month() || (m_nCutoffMonth == birth.month() && m_nCutoffDay < birth.day()))
-        age = uint16_t(age - 1);
+        --age;
+    if (age < 0)
+        return false;
     const int32_t minimum = secondRange ? m_iMinimumAgeTwo : m_iMinimumAgeOne;
     const int32_t maximum = secondRange ? m_iMaximumAgeTwo : m_iMaximumAgeOne;
     if (maximum >= 0 && int32_t(age) > maximum)

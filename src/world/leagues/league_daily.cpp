@@ -132,6 +132,10 @@ void CLeague::StartPostseason()
 void CLeague::StartOffseason()
 {
     m_nSeasonPhase = SEASON_OFFSEASON;
+    // The clubs' injury days are a season's total: the off-season starts them again.
+    for (CTeam* team : qAsConst(g_TeamList))
+        if (team && team->GetLeagueId() == m_iId)
+            team->injuryDays = 0;
     for (CPlayer* player : qAsConst(g_PlayerList)) {
         if (!teamInLeague(player, m_iId))
             continue;

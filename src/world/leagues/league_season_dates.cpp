@@ -40,6 +40,9 @@ CTournament* tournamentAt(int32_t id)
     return id >= 0 && id < g_TournamentList.size() ? g_TournamentList.at(id) : nullptr;
 }
 
+// More group game days than the calendar of several seasons holds only come from a damaged rules record.
+constexpr int64_t kMaxGroupGameDays = 1000;
+
 // The last regular-season day, carried on past the group rounds of a split season.
 QDate seasonEndWithSplit(const CLeague& league)
 {
@@ -53,9 +56,13 @@ QDate seasonEndWithSplit(const CLeague& league)
     // Without a group game day no day counts, and the walk would never end.
     if (teams == 0 || !anyGameDay)
         return end;
-    const int games = rules->FirstGroupGames;
-    const int gameDays = games < 2 ? teams - 1 : (teams - 1) * games;
-    int counted = 0;
+    // An invalid date never reaches a weekday; group values are 16-bit and their product is counted in 64 bits
+    // and bounded, so a damaged rules record can neither overflow nor walk for years.
+    if (!end.isValid())
+        return end;
+    const int64_t games = rules->FirstGroupGames;
+    const int64_t gameDays = std::min<int64_t>(games < 2 ? teams - 1 : int64_t(teams - 1) * games, kMaxGroupGameDays);
+    int64_t counted = 0;
     QDate day = end;
     while (counted < gameDays) {
         const int weekday = day.dayOfWeek();

@@ -351,6 +351,9 @@ void reportUnplaced(const SchedulePairing& p, const std::vector<SchedulePairing>
 std::vector<SchedulePairing> placePairings(std::vector<SchedulePairing> pending, const QDate& start,
                                            const QDate& end)
 {
+    // An invalid date has no weekday and never reaches the end: nothing can be placed.
+    if (!start.isValid() || !end.isValid())
+        return {};
     // Shuffle: each draw moves one pairing to the end of the new order.
     std::vector<SchedulePairing> shuffled;
     shuffled.reserve(pending.size());
@@ -419,8 +422,9 @@ bool generateSchedule(CLeague* league)
 
     const LeagueRules* rules =
         league->m_nRulesIndex < g_RulesList.size() ? g_RulesList.at(league->m_nRulesIndex) : nullptr;
-    // Without a rules record the league has no number of games to build.
-    if (!rules)
+    // Without a rules record the league has no number of games to build; without a valid world date no day to
+    // place them on.
+    if (!rules || (g_WorldState && !QDate(g_WorldState->current_date.year(), 10, 5).isValid()))
         return false;
     const int n = rules->RegSeasonGames;
     int r = rules->InterConferenceGames;

@@ -111,7 +111,7 @@ bool CPlayer::Injure(uint16_t situation, const Game* game, bool startsRecovering
     // 8
     CTeam* club = playerClub(*this);
     if (club) {
-        club->injuryDays = uint16_t(club->injuryDays + days);
+        club->injuryDays = uint16_t(std::min<int64_t>(int64_t(club->injuryDays) + days, 65535));  // a 16-bit total stops at its top instead of wrapping to a small one
         club->injuryFlag = true;
         club->injuredPlayerToReport = GetId();
     }

@@ -72,7 +72,7 @@ TEST(DraftAge, CutOffDayAndBounds)
         {QDate(2001, 9, 16), false, false, true},   // 18 by the cut-off day
         {QDate(2001, 9, 15), false, false, false},  // 19
         {QDate(2003, 9, 15), false, true, true},    // 18 in next year's draft
-        {QDate(2030, 1, 1), false, false, false},   // a birth after the draft wraps to a huge age
+        {QDate(2030, 1, 1), false, false, false},   // a birth after the draft: a negative age
     };
     for (const auto& row : rows) {
         CPerson person;
@@ -88,6 +88,25 @@ TEST(DraftAge, CutOffDayAndBounds)
     EXPECT_TRUE(draft.IsAgeEligible(veteran, true, false)) << "negative bounds never reject";
     draft.m_iMaximumAgeTwo = 0;
     EXPECT_FALSE(draft.IsAgeEligible(veteran, true, false));
+
+    // Without bounds only the unborn are refused: the age is counted in signed arithmetic at the edges where a
+    // 16-bit count wrapped.
+    draft.m_iMaximumAgeTwo = -1;
+    const struct {
+        QDate birth;
+        bool eligible;
+    } edges[] = {
+        {QDate(2020, 9, 15), true},   // age 0 on the cut-off day
+        {QDate(2020, 9, 16), false},  // -1
+        {QDate(2021, 1, 1), false},   // -1
+        {QDate(2100, 1, 1), false},   // -80
+        {QDate(1955, 1, 1), true},    // 65
+    };
+    for (const auto& edge : edges) {
+        CPerson person;
+        person.birthDate = edge.birth;
+        EXPECT_EQ(draft.IsAgeEligible(person, true, false), edge.eligible) << edge.birth.toString().toStdString();
+    }
 
     // Either area with its own range.
     veteran.nation = 1;

@@ -118,3 +118,18 @@ TEST(LeagueDay, AddGameIgnoresMissingTeams)
 }
 
 }  // namespace
+
+TEST(LeagueDay, TheOffseasonStartsTheClubsInjuryDaysAgain)
+{
+    LeagueWorld world;
+    CLeague* league = world.addLeague();
+    CLeague* other = world.addLeague();
+    CTeam* club = world.addTeam(league->m_iId);
+    CTeam* elsewhere = world.addTeam(other->m_iId);
+    club->injuryDays = 412;
+    elsewhere->injuryDays = 35;
+    league->StartOffseason();
+    EXPECT_EQ(league->m_nSeasonPhase, SEASON_OFFSEASON);
+    EXPECT_EQ(club->injuryDays, 0);
+    EXPECT_EQ(elsewhere->injuryDays, 35);
+}

@@ -202,6 +202,16 @@ TEST(SeasonDates, PlayoffsStartThreeDaysAfterTheSeasonOrAfterTheSplitRounds)
     rules->GroupGamesSaturday = false;
     league->SetPostseasonDates();
     EXPECT_EQ(playoffs->m_dateStart, QDate(2020, 4, 14));
+
+    // Group values at the top of their 16-bit range neither overflow nor walk for a lifetime: the group
+    // rounds end within a bounded number of game days.
+    rules->GroupGamesSaturday = true;
+    rules->FirstGroupTeams = 65535;
+    rules->FirstGroupGames = 65535;
+    league->SetPostseasonDates();
+    ASSERT_TRUE(playoffs->m_dateStart.isValid());
+    EXPECT_GT(playoffs->m_dateStart, QDate(2030, 1, 1));  // a thousand Saturdays on
+    EXPECT_LT(playoffs->m_dateStart, QDate(2040, 1, 1));
 }
 
 TEST(SeasonDates, RelegationWaitsForTheLowerLeaguesPlayoffs)

@@ -185,6 +185,19 @@ TEST(ScheduleBuilder, OddGamesPerTeamFailAndLeaveNoGames)
     EXPECT_TRUE(league->m_lGames.isEmpty());
 }
 
+TEST(ScheduleBuilder, AWorldDateThatIsNoDateBuildsNothingAndEnds)
+{
+    // A damaged date has no weekday: the placing walk would never reach its end.
+    for (const QDate& date : {QDate(), QDate(0, 1, 1)}) {
+        ScheduleWorld world;
+        world.state.current_date = date;
+        CLeague* league = world.addShapedLeague(6, 10, 0, 0);
+        league->AddGame(QDate(2020, 1, 1), 0, 1);
+        EXPECT_FALSE(generateSchedule(league));
+        EXPECT_TRUE(league->m_lGames.isEmpty());
+    }
+}
+
 TEST(ScheduleBuilder, NoGamesPerTeamGiveAnEmptySeason)
 {
     ScheduleWorld world;

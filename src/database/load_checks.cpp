@@ -1,0 +1,150 @@
+// The checks a loaded world passes before it is used: dates, references between records and rule limits.
+#include "database/load_checks.h"
+
+#include "foundation/globals.h"
+#include "world/leagues/game.h"
+#include "world/leagues/league.h"
+#include "world/leagues/league_rules.h"
+#include "world/personal.h"
+#include "world/players/player.h"
+#include "world/teams/team.h"
+#include "world/world_state.h"
+
+#include <QtCore/QDate>
+#include <QtCore/QStringList>
+
+namespace {
+
+struct Failure {
+    QString& fileName;
+    QString& problem;
+    bool operator()(const QString& file, const QString& what)
+    {
+        fileName = file;
+        problem = what;
+        return false;
+    }
+};
+
+bool inCalendar(const QDate& date)
+{
+    return date.isValid() && date.year() >= kFirstCalendarYear && date.year() <= kLastCalendarYear;
+}
+
+// A list reference: an index of the list, or -1 for none.
+bool isReference(int64_t value, int size)
+{
+    return value >= -1 && value < size;
+}
+
+struct RuleLimit {
+    const char* field;
+    uint16_t LeagueRules::*value;
+    int minimum;
+    int maximum;
+};
+
+// The ranges the rules editor offers; a game step or a schedule built from anything else runs away.
+const RuleLimit kRuleLimits[] = {
+    {"PeriodLength", &LeagueRules::PeriodLength, 5, 20},
+    {"PeriodLengthPO", &LeagueRules::PeriodLengthPO, 5, 20},
+    {"LengthOvertime", &LeagueRules::LengthOvertime, 0, 20},
+    {"LengthOvertimePO", &LeagueRules::LengthOvertimePO, 0, 20},
+    {"PenaltyShots", &LeagueRules::PenaltyShots, 0, 20},
+    {"PenaltyShotsPO", &LeagueRules::PenaltyShotsPO, 0, 20},
+    {"SkaterOvertime", &LeagueRules::SkaterOvertime, 0, 5},
+    {"SkaterOvertimePO", &LeagueRules::SkaterOvertimePO, 0, 5},
+};
+
+struct PointLimit {
+    const char* field;
+    int32_t LeagueRules::*value;
+};
+
+const PointLimit kPointFields[] = {
+    {"PointsWin", &LeagueRules::PointsWin},
+    {"PointsWinOvertime", &LeagueRules::PointsWinOvertime},
+    {"PointsWinPenaltys", &LeagueRules::PointsWinPenaltys},
+    {"PointsLossOvertime", &LeagueRules::PointsLossOvertime},
+    {"PointsLossPenaltys", &LeagueRules::PointsLossPenaltys},
+    {"PointsDraw", &LeagueRules::PointsDraw},
+};
+
+}  // namespace
+
+bool isOptionalWorldFile(const QString& fileName, bool quickStart)
+{
+    static const QStringList optional = {QStringLiteral("game_settings.dat"), QStringLiteral("messages.dat"),
+                                         QStringLiteral("faces_players.dat"), QStringLiteral("faces_personnel.dat")};
+    return optional.contains(fileName) || (quickStart && fileName == QStringLiteral("records.dat"));
+}
+
+bool checkLoadedWorld(bool savedGame, QString& fileName, QString& problem)
+{
+    Failure fail{fileName, problem};
+    const QString world = QStringLiteral("world.dat");
+    if (savedGame && g_WorldState && !inCalendar(g_WorldState->current_date))
+        return fail(world, QStringLiteral("the current date is not a date of the game's calendar"));
+
+    const QString rules = QStringLiteral("rules.dat");
+    for (int i = 0; i < g_RulesList.size(); ++i) {
+        const LeagueRules* r = g_RulesList.at(i);
+        if (!r)
+            continue;
+        for (const RuleLimit& limit : kRuleLimits) {
+            const int value = r->*limit.value;
+            if (value < limit.minimum || value > limit.maximum)
+                return fail(rules, QStringLiteral("rules %1: %2 is %3, outside %4 to %5")
+                                       .arg(i).arg(QLatin1String(limit.field)).arg(value).arg(limit.minimum).arg(limit.maximum));
+        }
+        for (const PointLimit& points : kPointFields) {
+            const int32_t value = r->*points.value;
+            if (value < 0 || value > 3)
+                return fail(rules, QStringLiteral("rules %1: %2 is %3, outside 0 to 3")
+                                       .arg(i).arg(QLatin1String(points.field)).arg(value));
+        }
+    }
+
+    const QString leagues = QStringLiteral("leagues.dat");
+    for (int l = 0; l < g_LeagueList.size(); ++l) {
+        const CLeague* league = g_LeagueList.at(l);
+        if (!league)
+            continue;
+        for (int g = 0; g < league->m_lGames.size(); ++g) {
+            const Game* game = league->m_lGames.at(g);
+            if (!game)
+                continue;
+            if (game->m_nHomeTeamId >= g_TeamList.size() || game->m_nAwayTeamId >= g_TeamList.size())
+                return fail(leagues, QStringLiteral("league %1, game %2: a team id names no club").arg(l).arg(g));
+            if (!game->m_Date.isNull() && !inCalendar(game->m_Date))
+                return fail(leagues, QStringLiteral("league %1, game %2: the date is not a date of the game's calendar")
+                                         .arg(l).arg(g));
+        }
+    }
+
+    const QString teams = QStringLiteral("teams.dat");
+    for (int t = 0; t < g_TeamList.size(); ++t) {
+        const CTeam* team = g_TeamList.at(t);
+        if (team && !isReference(team->leagueId, g_LeagueList.size()))
+            return fail(teams, QStringLiteral("club %1: league id %2 names no league").arg(t).arg(team->leagueId));
+    }
+
+    const QString players = QStringLiteral("players.dat");
+    for (int p = 0; p < g_PlayerList.size(); ++p) {
+        const CPlayer* player = g_PlayerList.at(p);
+        if (!player)
+            continue;
+        if (!isReference(player->teamId, g_TeamList.size()))
+            return fail(players, QStringLiteral("player %1: team id %2 names no club").arg(p).arg(player->teamId));
+        if (!isReference(player->FranchiseId, g_TeamList.size()))
+            return fail(players, QStringLiteral("player %1: organisation id %2 names no club").arg(p).arg(player->FranchiseId));
+    }
+
+    const QString personal = QStringLiteral("personal.dat");
+    for (int s = 0; s < g_PersonalList.size(); ++s) {
+        const CPersonal* staff = g_PersonalList.at(s);
+        if (staff && !isReference(staff->teamId, g_TeamList.size()))
+            return fail(personal, QStringLiteral("staff member %1: team id %2 names no club").arg(s).arg(staff->teamId));
+    }
+    return true;
+}

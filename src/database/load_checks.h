@@ -1,0 +1,18 @@
+// What a loaded game folder must satisfy before the world is trusted: which world files may be missing, and the
+// links and limits of the records read.
+#pragma once
+
+#include <QtCore/QString>
+
+// The first and last year the game's calendar can reach; a saved date outside them is damage.
+constexpr int kFirstCalendarYear = 1800;
+constexpr int kLastCalendarYear = 2999;
+
+// True for the world files a game folder may lack: the game settings, the news and the face data; a quick
+// start is written without its record books as well.
+bool isOptionalWorldFile(const QString& fileName, bool quickStart);
+
+// Checks the world lists just loaded: the world date, the references between records (leagues, clubs,
+// players, staff, games) and the values the rules editor limits. False with the file and the field (and
+// what is wrong with it) on the first problem found.
+bool checkLoadedWorld(bool savedGame, QString& fileName, QString& problem);

@@ -1,0 +1,190 @@
+// The commit record of a folder's file generation: writing it, finishing an interrupted commit and removing the
+// staged files of one that never committed.
+#include "database/save_generation.h"
+
+#include "app/trace_log.h"
+#include "foundation/file_utils.h"
+#include "foundation/stream_utils.h"
+#include "platform/durable_files.h"
+
+#include <QtCore/QBuffer>
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDataStream>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QSet>
+
+const QString kSaveCommitRecordName = QStringLiteral("save_commit.dat");
+const QString kStagedFilePrefix = QStringLiteral("tmp_");
+
+namespace {
+
+constexpr int32_t kCommitRecordVersion = 1;
+constexpr int32_t kMaxCommitTargets = 1 << 20;
+
+// FNV-1a over the record's bytes: a record damaged on disk is told from a whole one.
+quint64 checksumOf(const QByteArray& bytes)
+{
+    quint64 h = 14695981039346656037ull;
+    for (const char c : bytes) {
+        h ^= quint8(c);
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+QByteArray recordBytes(const QStringList& targets)
+{
+    QByteArray body;
+    {
+        QBuffer buffer(&body);
+        buffer.open(QIODevice::WriteOnly);
+        QDataStream out(&buffer);
+        out << kCommitRecordVersion << int32_t(targets.size());
+        for (const QString& target : targets)
+            out << target;
+    }
+    QByteArray bytes = body;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::Append);
+    QDataStream out(&buffer);
+    out << checksumOf(body);
+    return bytes;
+}
+
+// A target a record may name: a file of the folder or of one sub-folder, each part a plain name.
+bool isSafeTarget(const QString& target)
+{
+    const QStringList parts = target.split(QLatin1Char('/'));
+    if (parts.size() > 2)
+        return false;
+    for (const QString& part : parts)
+        if (!isSafeFolderName(part))
+            return false;
+    return !parts.last().startsWith(kStagedFilePrefix) && parts.last() != kSaveCommitRecordName;
+}
+
+bool readRecord(const QString& path, QStringList& targets)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    if (bytes.size() < 16)
+        return false;
+    const QByteArray body = bytes.left(bytes.size() - 8);
+    QDataStream tail(bytes.right(8));
+    quint64 checksum = 0;
+    tail >> checksum;
+    if (checksum != checksumOf(body))
+        return false;
+    QDataStream in(body);
+    int32_t version = 0;
+    int32_t count = 0;
+    in >> version >> count;
+    if (version != kCommitRecordVersion || count < 0 || count > kMaxCommitTargets)
+        return false;
+    for (int32_t i = 0; i < count; ++i) {
+        QString target;
+        in >> target;
+        if (!streamOk(in) || !isSafeTarget(target))
+            return false;
+        targets.append(target);
+    }
+    return streamOk(in) && in.atEnd();
+}
+
+QString parentOf(const QDir& folder, const QString& target)
+{
+    const int slash = target.lastIndexOf(QLatin1Char('/'));
+    return slash < 0 ? folder.absolutePath() : folder.absoluteFilePath(target.left(slash));
+}
+
+// Renames every staged file that is still there over its target, syncs the folders and removes the record.
+// Repeating it after an interruption is harmless: targets already in place have no staged file any more.
+bool finishCommit(const QDir& folder, const QStringList& targets, QString& failedStep)
+{
+    QSet<QString> parents;
+    for (const QString& target : targets) {
+        const QString staged = folder.absoluteFilePath(stagedPathOf(target));
+        parents.insert(parentOf(folder, target));
+        if (!QFile::exists(staged))
+            continue;
+        if (!platform::renameReplacing(staged, folder.absoluteFilePath(target))) {
+            failedStep = target;
+            return false;
+        }
+    }
+    for (const QString& parent : qAsConst(parents)) {
+        if (!platform::syncFolder(parent)) {
+            failedStep = parent;
+            return false;
+        }
+    }
+    if (!platform::removeFile(folder.absoluteFilePath(kSaveCommitRecordName)) ||
+        !platform::syncFolder(folder.absolutePath())) {
+        failedStep = kSaveCommitRecordName;
+        return false;
+    }
+    return true;
+}
+
+void removeStagedFiles(const QDir& folder)
+{
+    for (const QString& name : folder.entryList({kStagedFilePrefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden))
+        platform::removeFile(folder.absoluteFilePath(name));
+}
+
+}  // namespace
+
+QString stagedPathOf(const QString& target)
+{
+    const int slash = target.lastIndexOf(QLatin1Char('/'));
+    return target.left(slash + 1) + kStagedFilePrefix + target.mid(slash + 1);
+}
+
+bool commitGeneration(const QDir& folder, const QStringList& targets, bool& committed, QString& failedStep)
+{
+    committed = false;
+    const QString staged = folder.absoluteFilePath(kStagedFilePrefix + kSaveCommitRecordName);
+    const QString record = folder.absoluteFilePath(kSaveCommitRecordName);
+    if (!platform::writeFileSynced(staged, recordBytes(targets)) || !platform::renameReplacing(staged, record)) {
+        failedStep = kSaveCommitRecordName;
+        platform::removeFile(staged);
+        for (const QString& target : targets)
+            platform::removeFile(folder.absoluteFilePath(stagedPathOf(target)));
+        return false;
+    }
+    committed = true;
+    // The record is in place: whatever fails now is finished by the next recovery. One retry here mends a
+    // passing failure at once.
+    return finishCommit(folder, targets, failedStep) || finishCommit(folder, targets, failedStep);
+}
+
+bool recoverSaveFolder(const QDir& folder, const QStringList& subFolders, QString& error)
+{
+    if (!folder.exists())
+        return true;
+    const QString record = folder.absoluteFilePath(kSaveCommitRecordName);
+    if (QFile::exists(record)) {
+        QStringList targets;
+        if (!readRecord(record, targets)) {
+            error = QCoreApplication::translate("DATABASE", "The saved game is damaged: %1 could not be read.")
+                        .arg(kSaveCommitRecordName);
+            return false;
+        }
+        QString failedStep;
+        if (!finishCommit(folder, targets, failedStep)) {
+            error = QCoreApplication::translate("DATABASE", "The saved game cannot be completed: %1 could not be put in place.")
+                        .arg(failedStep);
+            return false;
+        }
+        if (g_trace_mode)
+            writeTraceLine(QStringLiteral("Save"), QStringLiteral("finished an interrupted save in %1").arg(folder.path()));
+    }
+    removeStagedFiles(folder);
+    for (const QString& sub : subFolders)
+        if (folder.exists(sub))
+            removeStagedFiles(QDir(folder.absoluteFilePath(sub)));
+    return true;
+}

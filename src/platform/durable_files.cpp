@@ -1,0 +1,144 @@
+// Writing, syncing and renaming files through POSIX calls, with the step seam.
+#include "platform/durable_files.h"
+
+#include <QtCore/QFile>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+FileStepSeam& seam()
+{
+    static FileStepSeam s;
+    return s;
+}
+
+bool& stopped()
+{
+    static bool s = false;
+    return s;
+}
+
+bool& syncsWait()
+{
+    static bool s = true;
+    return s;
+}
+
+FileStepOutcome outcomeOf(FileStep step, const QString& path)
+{
+    if (stopped())
+        return FileStepOutcome::Stop;
+    const FileStepOutcome outcome = seam() ? seam()(step, path) : FileStepOutcome::Proceed;
+    if (outcome == FileStepOutcome::Stop)
+        stopped() = true;
+    return outcome;
+}
+
+// Writes all bytes, going on after short writes and interrupted calls.
+bool writeAll(int fd, const char* data, qint64 size)
+{
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size_t(size));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        data += n;
+        size -= n;
+    }
+    return true;
+}
+
+bool syncDescriptor(int fd)
+{
+    if (!syncsWait())
+        return true;
+    int result;
+    do
+        result = ::fsync(fd);
+    while (result != 0 && errno == EINTR);
+    return result == 0;
+}
+
+bool syncPath(const QString& path, int flags)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = syncDescriptor(fd);
+    return ::close(fd) == 0 && ok;
+}
+
+}  // namespace
+
+FileStepSeam setFileStepSeam(FileStepSeam next)
+{
+    FileStepSeam previous = std::move(seam());
+    seam() = std::move(next);
+    stopped() = false;
+    return previous;
+}
+
+bool fileLayerStopped()
+{
+    return stopped();
+}
+
+void setDiskSyncsWait(bool wait)
+{
+    syncsWait() = wait;
+}
+
+bool writeFileSynced(const QString& path, const QByteArray& bytes)
+{
+    const FileStepOutcome write = outcomeOf(FileStep::Write, path);
+    if (write == FileStepOutcome::Fail)
+        return false;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    if (write == FileStepOutcome::Stop) {
+        writeAll(fd, bytes.constData(), bytes.size() / 2);
+        ::close(fd);
+        return false;
+    }
+    bool ok = writeAll(fd, bytes.constData(), bytes.size());
+    if (ok) {
+        const FileStepOutcome sync = outcomeOf(FileStep::Sync, path);
+        ok = sync == FileStepOutcome::Proceed && syncDescriptor(fd);
+    }
+    return ::close(fd) == 0 && ok;
+}
+
+bool syncFile(const QString& path)
+{
+    return outcomeOf(FileStep::Sync, path) == FileStepOutcome::Proceed && syncPath(path, O_RDONLY);
+}
+
+bool renameReplacing(const QString& from, const QString& to)
+{
+    if (outcomeOf(FileStep::Rename, to) != FileStepOutcome::Proceed)
+        return false;
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+bool syncFolder(const QString& folder)
+{
+    return outcomeOf(FileStep::Sync, folder) == FileStepOutcome::Proceed &&
+           syncPath(folder, O_RDONLY | O_DIRECTORY);
+}
+
+bool removeFile(const QString& path)
+{
+    if (stopped())
+        return false;
+    return !QFile::exists(path) || QFile::remove(path);
+}
+
+}  // namespace platform

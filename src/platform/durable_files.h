@@ -1,0 +1,41 @@
+// Files that survive a crash: whole files synced to disk, atomic renames, synced folders, and a seam that lets
+// tests fail or stop any of these steps.
+#pragma once
+
+#include <QtCore/QByteArray>
+#include <QtCore/QString>
+#include <functional>
+
+namespace platform {
+
+// The steps a save is made of; each can fail on its own (a full disk, a removed medium, a crash).
+enum class FileStep { Write, Sync, Rename };
+
+// What the seam makes of a step: let it happen, make it fail, or stop the process there. After a stop every
+// later file operation of this layer fails without touching the disk (removals included), as if the
+// program had died; a stopped write leaves the first half of its bytes behind, as a torn write would.
+enum class FileStepOutcome { Proceed, Fail, Stop };
+
+using FileStepSeam = std::function<FileStepOutcome(FileStep step, const QString& path)>;
+
+// Installs the seam (none by default) and clears a stop; returns the previous seam.
+FileStepSeam setFileStepSeam(FileStepSeam seam);
+// True once the seam stopped a step.
+bool fileLayerStopped();
+// Whether sync steps wait for the disk (on by default). The test program turns the waiting off: no test can
+// observe it, and thousands of saves would wait minutes. The steps still happen and reach the seam.
+void setDiskSyncsWait(bool wait);
+
+// Creates or replaces the file with the bytes and syncs it to disk (a write step, then a sync step).
+bool writeFileSynced(const QString& path, const QByteArray& bytes);
+// Syncs a file written by other code to disk (a sync step).
+bool syncFile(const QString& path);
+// Renames the file over the target in one step, so a reader sees either the old or the new file (a rename
+// step).
+bool renameReplacing(const QString& from, const QString& to);
+// Syncs the folder's entries, so that renames and new files in it survive a power loss (a sync step).
+bool syncFolder(const QString& folder);
+// Removes the file; true when it is gone. Not a step of its own: leftovers are tidied on the next load.
+bool removeFile(const QString& path);
+
+}  // namespace platform

@@ -1,0 +1,104 @@
+// Loading damaged game folders: every world file deleted, emptied, cut short, with flipped bits or a huge count
+// either fails the load cleanly, naming the file, or loads a world whose re-save loads again to the same world.
+#include "database/database.h"
+#include "support/save_damage.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class DamagedSaveTest : public ::testing::Test
+{
+protected:
+    DamagedSaveTest()
+    {
+        EXPECT_TRUE(g.db->SaveGame()) << g.db->LastError().toStdString();
+        saved = rkv_test::folderFiles(g.gameDir());
+    }
+
+    rkv_test::SavedGameFolder g;
+    rkv_test::FolderFiles saved;
+};
+
+TEST_F(DamagedSaveTest, EveryDamagedFileFailsCleanlyOrLoadsAWorldThatSavesAndLoadsAgain)
+{
+    const QList<rkv_test::DamageCase> cases = rkv_test::damageCases(saved, 20261217u, 3);
+    ASSERT_GT(cases.size(), 300);
+    for (const rkv_test::DamageCase& c : cases) {
+        applyDamage(g.gameDir(), saved, c);
+        const QString problem = checkDamagedLoad(g, c);
+        EXPECT_TRUE(problem.isEmpty()) << c.describe() << ": " << problem.toStdString();
+    }
+}
+
+TEST_F(DamagedSaveTest, OnlyTheSettingsNewsAndFacesMayBeMissing)
+{
+    const QStringList optional = {"game_settings.dat", "messages.dat", "faces_players.dat", "faces_personnel.dat"};
+    for (const QString& name : rkv_test::folderFiles(g.gameDir()).keys()) {
+        if (name.contains(QLatin1Char('/')))
+            continue;
+        SCOPED_TRACE(name.toStdString());
+        rkv_test::applyDamage(g.gameDir(), saved, {name, rkv_test::DamageCase::Delete, 0, 0});
+        const bool loaded = g.reload();
+        EXPECT_EQ(loaded, optional.contains(name));
+        if (!loaded) {
+            EXPECT_TRUE(rkv_test::worldListsEmpty());
+            EXPECT_TRUE(g.db->LastError().contains(name) || name == QStringLiteral("continents.dat"))
+                << g.db->LastError().toStdString();
+        }
+    }
+}
+
+TEST_F(DamagedSaveTest, ANameIdThatIsNotItsPositionFailsTheLoad)
+{
+    // The entries of names.dat follow its version and count; the first entry's id lies after its text.
+    g.db->CloseGame(false);
+    QByteArray bytes = saved.value("names.dat");
+    QDataStream in(bytes);
+    int32_t version = 0, count = 0;
+    QString name;
+    in >> version >> count >> name;
+    ASSERT_GT(count, 0);
+    const int idOffset = int(in.device()->pos());
+    bytes[idOffset + 3] = char(bytes[idOffset + 3] ^ 0x01);
+    rkv_test::FolderFiles damaged = saved;
+    damaged.insert("names.dat", bytes);
+    rkv_test::restoreFolderFiles(g.gameDir(), damaged);
+    EXPECT_FALSE(g.reload());
+    EXPECT_TRUE(g.db->LastError().contains("names.dat")) << g.db->LastError().toStdString();
+    EXPECT_TRUE(rkv_test::worldListsEmpty());
+}
+
+TEST_F(DamagedSaveTest, ValuesOutsideTheirLimitsFailNamingFileAndField)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> damage;
+        const char* file;
+        const char* field;
+    };
+    const Case cases[] = {
+        {"a 46,200-minute period", [] { g_RulesList.first()->PeriodLength = 46200; }, "rules.dat", "PeriodLength"},
+        {"a playoff period of none", [] { g_RulesList.first()->PeriodLengthPO = 0; }, "rules.dat", "PeriodLengthPO"},
+        {"nine points a win", [] { g_RulesList.first()->PointsWin = 9; }, "rules.dat", "PointsWin"},
+        {"an invalid world date", [] { g_WorldState->current_date = QDate(); }, "world.dat", "current date"},
+        {"a date past the calendar", [] { g_WorldState->current_date = QDate(9999, 1, 1); }, "world.dat", "current date"},
+        {"a club in no league", [] { g_TeamList.first()->leagueId = 7; }, "teams.dat", "league id"},
+        {"a player of no club", [] { g_PlayerList.first()->teamId = 4000; }, "players.dat", "team id"},
+        {"a staff member of no club", [] { g_PersonalList.first()->teamId = -5; }, "personal.dat", "team id"},
+        {"a game of no club", [] { g_LeagueList.first()->m_lGames.first()->m_nHomeTeamId = 60000; }, "leagues.dat", "team id"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        rkv_test::restoreFolderFiles(g.gameDir(), saved);
+        ASSERT_TRUE(g.reload()) << g.db->LastError().toStdString();
+        c.damage();
+        ASSERT_TRUE(g.db->SaveGame()) << g.db->LastError().toStdString();
+        EXPECT_FALSE(g.reload());
+        EXPECT_TRUE(g.db->LastError().contains(c.file)) << g.db->LastError().toStdString();
+        EXPECT_TRUE(g.db->LastError().contains(c.field)) << g.db->LastError().toStdString();
+        EXPECT_TRUE(rkv_test::worldListsEmpty());
+    }
+}
+
+}  // namespace

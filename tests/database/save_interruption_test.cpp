@@ -1,0 +1,214 @@
+// Saves interrupted at every file step: a step that fails or stops the program leaves a folder that loads as
+// the previous save or as the new one, never a mix, and a backup slot that is one whole earlier save.
+#include "database/database.h"
+#include "database/save_generation.h"
+#include "platform/durable_files.h"
+#include "support/saved_game_folder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::FileStep;
+using platform::FileStepOutcome;
+
+// Installs a seam for the life of the object; the seam sees every step and counts it.
+class StepSeam
+{
+public:
+    StepSeam(int target, FileStepOutcome outcome)
+    {
+        platform::setFileStepSeam([this, target, outcome](FileStep, const QString&) {
+            return steps++ == target ? outcome : FileStepOutcome::Proceed;
+        });
+    }
+    ~StepSeam() { platform::setFileStepSeam(nullptr); }
+    int steps = 0;
+};
+
+class SaveInterruptionTest : public ::testing::Test
+{
+protected:
+    SaveInterruptionTest()
+    {
+        g.settings.settings.rolling_saves = 2;
+        g.settings.settings.rolling_save_slot = 1;
+        // The last game of the season is still to be played in the previous save.
+        g_LeagueList.first()->m_lGames.last()->m_bPlayed = false;
+        rkv_test::bookStandings();
+        // Two saves, so that the backup slot about to be refreshed already holds a save.
+        EXPECT_TRUE(g.db->SaveGame());
+        EXPECT_TRUE(g.db->SaveGame());
+        EXPECT_TRUE(g.reload()) << g.db->LastError().toStdString();
+        previous = rkv_test::summarizeWorld();
+        previousFiles = rkv_test::folderFiles(g.gameDir());
+        previousSlot = g.settings.settings.rolling_save_slot;
+    }
+
+    // The change the new save holds, spread over several world files.
+    static void playTheLastGame()
+    {
+        Game* game = g_LeagueList.first()->m_lGames.last();
+        game->m_bPlayed = true;
+        game->m_nHomeGoals = 5;
+        game->m_nAwayGoals = 1;
+        rkv_test::bookStandings();
+        g_WorldState->current_date = g_WorldState->current_date.addDays(1);
+        g_PlayerList.first()->JerseyNumber = 91;
+    }
+
+    // Puts the previous save back, loads it and makes the change again.
+    void startOver()
+    {
+        rkv_test::restoreFolderFiles(g.gameDir(), previousFiles);
+        g.settings.settings.rolling_save_slot = previousSlot;
+        ASSERT_TRUE(g.reload()) << g.db->LastError().toStdString();
+        playTheLastGame();
+    }
+
+    rkv_test::SavedGameFolder g;
+    rkv_test::WorldSummary previous;
+    rkv_test::FolderFiles previousFiles;
+    uint16_t previousSlot = 1;
+};
+
+// The world files of a folder (no sub-folders, no leftovers).
+rkv_test::FolderFiles worldFilesOf(const rkv_test::FolderFiles& files, const QString& prefix)
+{
+    rkv_test::FolderFiles out;
+    for (auto it = files.begin(); it != files.end(); ++it) {
+        QString name = it.key();
+        if (!name.startsWith(prefix))
+            continue;
+        name = name.mid(prefix.size());
+        if (!name.contains(QLatin1Char('/')))
+            out.insert(name, it.value());
+    }
+    return out;
+}
+
+TEST_F(SaveInterruptionTest, EveryStepThatFailsOrStopsLeavesThePreviousOrTheNewSave)
+{
+    startOver();
+    int steps = 0;
+    {
+        StepSeam count(-1, FileStepOutcome::Proceed);
+        ASSERT_TRUE(g.db->SaveGame()) << g.db->LastError().toStdString();
+        steps = count.steps;
+    }
+    ASSERT_TRUE(g.reload());
+    const rkv_test::WorldSummary next = rkv_test::summarizeWorld();
+    ASSERT_FALSE(next == previous);
+    ASSERT_GT(steps, 100);  // writes, syncs and renames of the backup and of the save
+
+    // What the slot to be refreshed may hold: its own earlier copy, or a copy of the previous save.
+    const QString slot = previousSlot == 1 ? QStringLiteral("rs_one/") : QStringLiteral("rs_two/");
+    const rkv_test::FolderFiles slotBefore = worldFilesOf(previousFiles, slot);
+    const rkv_test::FolderFiles slotRefreshed = worldFilesOf(previousFiles, QString());
+
+    for (const FileStepOutcome outcome : {FileStepOutcome::Fail, FileStepOutcome::Stop}) {
+        for (int k = 0; k < steps; ++k) {
+            SCOPED_TRACE(testing::Message() << (outcome == FileStepOutcome::Fail ? "failing" : "stopping")
+                                            << " step " << k);
+            startOver();
+            bool saved = false;
+            {
+                StepSeam seam(k, outcome);
+                saved = g.db->SaveGame();
+            }
+            if (!saved)
+                EXPECT_FALSE(g.db->LastError().isEmpty());
+            ASSERT_TRUE(g.reload()) << g.db->LastError().toStdString();
+            const rkv_test::WorldSummary loaded = rkv_test::summarizeWorld();
+            EXPECT_TRUE(loaded == previous || loaded == next);
+            EXPECT_TRUE(rkv_test::standingsAgreeWithGames());
+            if (saved)
+                EXPECT_TRUE(loaded == next);
+            if (outcome == FileStepOutcome::Stop)
+                EXPECT_FALSE(saved);
+            // The load finished or rolled back the save: nothing staged is left beside the world files.
+            const rkv_test::FolderFiles after = rkv_test::folderFiles(g.gameDir());
+            for (const QString& name : after.keys())
+                if (!name.startsWith(QStringLiteral("rs_")))
+                    EXPECT_FALSE(name.contains(kStagedFilePrefix) || name.contains(kSaveCommitRecordName))
+                        << name.toStdString();
+            // The slot holds its earlier copy or a whole copy of the previous save once the next save has
+            // finished or rolled back what a stop left in it.
+            QString error;
+            ASSERT_TRUE(recoverSaveFolder(QDir(g.gameDir().filePath(slot)), {}, error));
+            const rkv_test::FolderFiles slotNow = worldFilesOf(rkv_test::folderFiles(g.gameDir()), slot);
+            EXPECT_TRUE(slotNow == slotBefore || slotNow == slotRefreshed);
+        }
+    }
+}
+
+TEST_F(SaveInterruptionTest, AFailedStepBeforeTheCommitLeavesThePreviousSaveByteForByte)
+{
+    // The first world file of the save (after the backup) cannot be written: nothing of the game folder's own
+    // files may change.
+    startOver();
+    int steps = 0;
+    g.settings.settings.rolling_saves = 0;
+    {
+        StepSeam seam(0, FileStepOutcome::Fail);
+        EXPECT_FALSE(g.db->SaveGame());
+        steps = seam.steps;
+    }
+    EXPECT_TRUE(g.db->LastError().contains(QStringLiteral("continents.dat"))) << g.db->LastError().toStdString();
+    EXPECT_EQ(worldFilesOf(rkv_test::folderFiles(g.gameDir()), QString()), worldFilesOf(previousFiles, QString()));
+    EXPECT_EQ(steps, 1);  // nothing is tried after the failed write
+}
+
+TEST_F(SaveInterruptionTest, AStopAfterTheCommitIsFinishedByTheNextLoad)
+{
+    startOver();
+    g.settings.settings.rolling_saves = 0;
+    // Find the first rename of a world file: the commit record is in place by then.
+    int firstRename = -1;
+    {
+        int step = 0;
+        platform::setFileStepSeam([&](FileStep s, const QString& path) {
+            if (firstRename < 0 && s == FileStep::Rename && path.endsWith(QStringLiteral("continents.dat")))
+                firstRename = step;
+            ++step;
+            return FileStepOutcome::Proceed;
+        });
+        ASSERT_TRUE(g.db->SaveGame());
+        platform::setFileStepSeam(nullptr);
+    }
+    ASSERT_GT(firstRename, 0);
+    ASSERT_TRUE(g.reload());
+    const rkv_test::WorldSummary next = rkv_test::summarizeWorld();
+
+    startOver();
+    g.settings.settings.rolling_saves = 0;
+    {
+        StepSeam seam(firstRename, FileStepOutcome::Stop);
+        EXPECT_FALSE(g.db->SaveGame());
+    }
+    EXPECT_TRUE(g.gameDir().exists(kSaveCommitRecordName));
+    ASSERT_TRUE(g.reload()) << g.db->LastError().toStdString();
+    EXPECT_TRUE(rkv_test::summarizeWorld() == next);
+    EXPECT_FALSE(g.gameDir().exists(kSaveCommitRecordName));
+}
+
+TEST_F(SaveInterruptionTest, ADamagedCommitRecordFailsTheLoadNamingItAndChangesNothing)
+{
+    startOver();
+    g.settings.settings.rolling_saves = 0;
+    {
+        StepSeam seam(0, FileStepOutcome::Proceed);
+        ASSERT_TRUE(g.db->SaveGame());
+    }
+    QFile record(g.gameDir().filePath(kSaveCommitRecordName));
+    ASSERT_TRUE(record.open(QIODevice::WriteOnly));
+    record.write(QByteArray::fromHex("0000000100000001") + QByteArray("garbage-garbage"));
+    record.close();
+    const rkv_test::FolderFiles before = rkv_test::folderFiles(g.gameDir());
+    EXPECT_FALSE(g.reload());
+    EXPECT_TRUE(g.db->LastError().contains(kSaveCommitRecordName)) << g.db->LastError().toStdString();
+    EXPECT_TRUE(rkv_test::worldListsEmpty());
+    EXPECT_EQ(rkv_test::folderFiles(g.gameDir()), before);
+}
+
+}  // namespace
