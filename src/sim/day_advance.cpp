@@ -118,6 +118,7 @@ void dayChangeOfSeason(DayContext& day)
     closeLeagueSeasons();
     dissolveFoldingLeagues();
     clearLeagueLogoCaches();
+    setPlayerNextSeason();
     changeLeagueSeasons();
     renewLeagueTournaments();
     raiseWorldYear();

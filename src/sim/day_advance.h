@@ -27,6 +27,11 @@ struct DayContext
     HumanSide human;
 };
 
+// Carries every player into the next season at the change of season, before the leagues start it. So far the
+// season's skater and goalie game lines are released: the season lines keep the season, and nothing reads a
+// past season's single games again. The contract, development and retirement steps come with their routines.
+void setPlayerNextSeason();
+
 // One progress call of the day's loops (none without a simulation object).
 void progressTick(const DayContext& day);
 

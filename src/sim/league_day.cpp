@@ -264,6 +264,10 @@ void switchLeagueSeasonPhases(const QDate& today)
             raiseStoryline(30, league);
             if (league->m_bPlayable)
                 league->CalculateRatingLevels();
+            // The clubs' injury days are counted per regular season.
+            for (CTeam* team : g_TeamList)
+                if (team && team->active && team->leagueId == league->m_iId)
+                    team->injuryDays = 0;
         }
     }
 }

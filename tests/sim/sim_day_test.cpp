@@ -14,6 +14,7 @@
 #include "world/leagues/game.h"
 #include "world/game_settings.h"
 #include "world/leagues/league.h"
+#include "world/players/player.h"
 #include "world/leagues/league_event.h"
 #include "world/personal.h"
 #include "world/record_book.h"
@@ -375,8 +376,48 @@ TEST_F(SimDayTest, TomorrowsRegularSeasonStartSwitchesTheLeague)
 {
     world.league->m_nSeasonPhase = SEASON_PRESEASON;
     addLeagueEvent(events, today.addDays(1), 14, world.league->m_iId, QStringLiteral("Opening Day"), -1);
+    world.teams.at(0)->injuryDays = 120;
+    world.teams.at(1)->injuryDays = 7;
+    world.addLeague(1);
+    CTeam* elsewhere = world.teams.last();
+    elsewhere->injuryDays = 40;
     AdvanceWorldDate();
     EXPECT_EQ(world.league->m_nSeasonPhase, uint16_t(SEASON_REGULAR));
+    // The clubs' injury days start again with the regular season; another league's clubs keep theirs.
+    EXPECT_EQ(world.teams.at(0)->injuryDays, 0);
+    EXPECT_EQ(world.teams.at(1)->injuryDays, 0);
+    EXPECT_EQ(elsewhere->injuryDays, 40);
+}
+
+// On the change of season (the first league's free-agency day) the season's single-game lines are released;
+// the season lines stay, and nothing is left pointing at a released line.
+TEST_F(SimDayTest, TheChangeOfSeasonReleasesTheSeasonsGameLinesAndKeepsTheSeasonLines)
+{
+    world.generateRosters();
+    world.readyForGames();
+    addLeagueGame(today, 0, 1);
+    sim.simulateDay(true);
+    const QList<CPlayer*> roster = world.rosterOf(world.teams.at(0));
+    int withLines = 0;
+    for (const CPlayer* player : roster)
+        withLines += player->SkaterStatLines.isEmpty() && player->GoalieStatLines.isEmpty() ? 0 : 1;
+    ASSERT_GT(withLines, 0);
+    int seasonLines = 0;
+    for (const CPlayer* player : roster)
+        seasonLines += player->SkaterSeasonLines.size() + player->GoalieSeasonLines.size();
+    ASSERT_GT(seasonLines, 0);
+
+    world.league->m_FreeAgencyDate = today;
+    AdvanceWorldDate();
+    int seasonLinesAfter = 0;
+    for (const CPlayer* player : roster) {
+        EXPECT_TRUE(player->SkaterStatLines.isEmpty());
+        EXPECT_TRUE(player->GoalieStatLines.isEmpty());
+        EXPECT_EQ(player->GameSkaterLine, nullptr);
+        EXPECT_EQ(player->GameGoalieLine, nullptr);
+        seasonLinesAfter += player->SkaterSeasonLines.size() + player->GoalieSeasonLines.size();
+    }
+    EXPECT_EQ(seasonLinesAfter, seasonLines);
 }
 
 class AutosaveTest : public SimDayTest

@@ -76,14 +76,21 @@ void CPlayer::DeleteOwnedRecords()
 {
     qDeleteAll(SkaterSeasonLines);
     qDeleteAll(GoalieSeasonLines);
-    qDeleteAll(SkaterStatLines);
-    qDeleteAll(GoalieStatLines);
     qDeleteAll(ScoutReports);
     SkaterSeasonLines.clear();
     GoalieSeasonLines.clear();
+    ScoutReports.clear();
+    ReleaseSeasonGameLines();
+}
+
+void CPlayer::ReleaseSeasonGameLines()
+{
+    qDeleteAll(SkaterStatLines);
+    qDeleteAll(GoalieStatLines);
     SkaterStatLines.clear();
     GoalieStatLines.clear();
-    ScoutReports.clear();
+    GameSkaterLine = nullptr;
+    GameGoalieLine = nullptr;
 }
 
 // Every field of the player's own part at its constructor default.

@@ -529,6 +529,9 @@ public:
     void ClearSkaterTotals() { SkaterTotals.Clear(); }
     void ClearGoalieTotals() { GoalieTotals.Clear(); }
     // Recording a game: the running game's season and game lines are found or created and remembered.
+    // Deletes the season's skater and goalie game lines (the change of season); the running game's pointers
+    // into them are cleared too.
+    void ReleaseSeasonGameLines();
     void StartSkaterGameLines(const Game* game);
     void StartGoalieGameLines(const Game* game, bool started);
     void AddSkaterGameStats(const SkaterGameLine& delta, const Game* game);
