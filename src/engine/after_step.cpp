@@ -272,12 +272,24 @@ void CSim::creditOnIce(int32_t s)
 void CSim::addPairTime(int side, CPlayer* a, CPlayer* b, int32_t seconds)
 {
     QVector<PairTime>& pairs = side == SIDE_HOME ? homePairTimes : awayPairTimes;
-    for (PairTime& pair : pairs) {
-        if ((pair.a == a && pair.b == b) || (pair.a == b && pair.b == a)) {
-            pair.seconds += seconds;
+    const auto samePair = [a, b](const PairTime& pair) {
+        return (pair.a == a && pair.b == b) || (pair.a == b && pair.b == a);
+    };
+    // Each pair stands in the list once, so the remembered place is the pair's place whenever it still holds it.
+    const uintptr_t key = (reinterpret_cast<uintptr_t>(a) ^ reinterpret_cast<uintptr_t>(b)) >> 4;
+    int& cached = pairCache[side == SIDE_HOME ? 0 : 1][(key ^ (key >> 7)) % kPairCacheSize];
+    if (cached < pairs.size() && samePair(pairs.at(cached))) {
+        pairs[cached].seconds += seconds;
+        return;
+    }
+    for (int i = 0; i < pairs.size(); ++i) {
+        if (samePair(pairs.at(i))) {
+            pairs[i].seconds += seconds;
+            cached = i;
             return;
         }
     }
+    cached = pairs.size();
     PairTime pair;
     pair.a = a;
     pair.b = b;

@@ -609,6 +609,10 @@ public:
     void returnFromPenaltyBox(CPlayer* player, bool homeSide);
     // Adds the seconds to the pair time of two team-mates of the side, appending a record for a new pair.
     void addPairTime(int side, CPlayer* a, CPlayer* b, int32_t seconds);
+    // Where addPairTime last found a pair, by a hash of the two players: the lines on the ice stay together
+    // for many steps, so the search through the pair list is needed only when a pair is new to a cache entry.
+    static constexpr int kPairCacheSize = 128;
+    int pairCache[2][kPairCacheSize] = {};
     // The pair time of two team-mates of the side, in either order; 0 when they have none.
     int32_t pairTime(int side, const CPlayer* a, const CPlayer* b) const;
 
