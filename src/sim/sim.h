@@ -474,6 +474,20 @@ public:
     // Shots on goal and goals of a team in a period number (1-3, 4 overtime, 5 shoot-out); 0 without a game.
     int periodShots(bool home, int periodNumber) const;
     int periodGoals(bool home, int periodNumber) const;
+    // Running counts of the game's shots and goals per side and period, brought up to date from the events
+    // appended since they were last read (events are only ever appended while a game runs), so that reading
+    // them each step does not go through the whole game again.
+    struct EventTally {
+        static constexpr int kPeriods = 16;
+        const Game* game = nullptr;
+        const GameEvent* first = nullptr;  // the game's first event when counting began
+        int counted = 0;
+        uint16_t teams[2] = {};  // [home?]: the team ids the counts were made for
+        int shots[2][kPeriods] = {};
+        int goals[2][kPeriods] = {};
+    };
+    const EventTally& eventTally() const;
+    mutable EventTally tally;
     // The score momentum of a side over the running and the previous period, before rounding.
     double momentum(int side) const;
 
