@@ -15,6 +15,7 @@ constexpr int kLastRunIndex = GAME_FIGHTING + 1;
 constexpr int kBraveryIndex = 33;
 static_assert(kLastRunIndex == 32, "the sheet's run of game values ends with Fighting at index 32");
 static_assert(kBraveryIndex == CSim::kGameSheetValues, "Bravery closes the sheet row");
+static_assert(GAME_SCREENING == 0, "sheet index i holds game value i - 1 along the run");
 
 // The values an injury to a body region lowers: region 1 arms, 2 legs, 3 torso, 4 head.
 constexpr int kSkaterRegionValues[4][5] = {
@@ -107,15 +108,20 @@ QVector<int32_t>* CSim::gameSheetRowOf(const CPlayer* player)
 
 void CSim::copyGameSheetBack()
 {
-    for (int i = 0; i < gameSheet.size(); ++i) {
+    const int rows = gameSheet.size();
+    for (int i = 0; i < rows; ++i) {
         const QVector<int32_t>& row = gameSheet.at(i);
         if (row.size() < kGameSheetRowSize)
             continue;
-        CPlayer* player = gameSheetPlayer(i, row.first());
+        const int32_t* values = row.constData();
+        CPlayer* player = gameSheetPlayer(i, values[0]);
         if (!player)
             continue;
-        for (int index = 1; index <= kGameSheetValues; ++index)
-            player->GameAttributes[gameAttributeOfSheetIndex(index)] = toGameValue(row.at(index));
+        // The run of sheet values lies in the order of the game values from Screening on, one place later.
+        uint16_t* attributes = player->GameAttributes;
+        for (int index = 1; index <= kLastRunIndex; ++index)
+            attributes[index - 1] = toGameValue(values[index]);
+        attributes[GAME_BRAVERY] = toGameValue(values[kBraveryIndex]);
         player->GameAttributes[GAME_TEAMPLAYER] = player->Teamplayer;
         player->GameAttributes[GAME_PASS_SHOOT_TENDENCY] = player->PassShootTendency;
     }
