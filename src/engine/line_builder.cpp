@@ -45,10 +45,40 @@ void LineupDraft::Clear()
     shooterCount = 0;
 }
 
-LineBuilder::LineBuilder()
+LineBuilder::LineBuilder() : m_ratings(kRatingEntries)
 {
     for (std::vector<CPlayer*>* pool : {&m_skaters, &m_forwards, &m_defence, &m_allForwards, &m_allDefence})
         pool->reserve(64);
+}
+
+double LineBuilder::RoleRating(const CPlayer* player, int role, double offset, int positionFit, const CTactic* tactic,
+                               int side, bool faceoff, double weight)
+{
+    // Entries are found by a hash of the terms and trusted only when every term matches.
+    size_t hash = reinterpret_cast<uintptr_t>(player) >> 4;
+    hash = hash * 31 + size_t(role);
+    hash = hash * 31 + size_t(positionFit);
+    hash = hash * 31 + (reinterpret_cast<uintptr_t>(tactic) >> 4);
+    hash = hash * 31 + size_t(side * 2 + (faceoff ? 1 : 0));
+    hash = hash * 31 + size_t(offset * 16.0);
+    RatingEntry& entry = m_ratings[(hash ^ (hash >> 13)) % kRatingEntries];
+    if (entry.build == m_build && entry.player == player && entry.role == role && entry.positionFit == positionFit &&
+        entry.tactic == tactic && entry.side == side && entry.faceoff == faceoff && entry.offset == offset &&
+        entry.weight == weight)
+        return entry.score;
+    const double score = player->GetRoleRating(m_setup.league, uint16_t(role), offset, positionFit, tactic, side,
+                                               faceoff, false, weight);
+    entry.player = player;
+    entry.tactic = tactic;
+    entry.offset = offset;
+    entry.weight = weight;
+    entry.score = score;
+    entry.build = m_build;
+    entry.role = int16_t(role);
+    entry.positionFit = int16_t(positionFit);
+    entry.side = int8_t(side);
+    entry.faceoff = faceoff;
+    return score;
 }
 
 int LineBuilder::DefenceTarget(int n)
@@ -161,8 +191,8 @@ LineBuilder::Winner LineBuilder::RunPick(const Pick& pick)
                     } else if (!PositionFor(pick.rule, candidate, r, position, ratingArgument)) {
                         continue;  // scores kNoScore, which never beats the best so far
                     }
-                    const double score = candidate->GetRoleRating(m_setup.league, uint16_t(r), offset, ratingArgument,
-                                                                  pass.tactic, pick.mode, pick.faceoff, false, weight);
+                    const double score =
+                        RoleRating(candidate, r, offset, ratingArgument, pass.tactic, pick.mode, pick.faceoff, weight);
                     if (score > best) {
                         best = score;
                         found.roles[passIndex] = r;
@@ -195,6 +225,11 @@ void LineBuilder::Mark(const Pick& pick, const Winner& winner)
 void LineBuilder::Build(const Setup& setup, const std::vector<CPlayer*>& skaters, LineupDraft& out)
 {
     m_setup = setup;
+    if (++m_build == 0) {  // after the count wraps, no entry may pass for one of this build
+        for (RatingEntry& entry : m_ratings)
+            entry.build = 0;
+        m_build = 1;
+    }
     const CTeam* team = setup.team;
     m_skaters.assign(skaters.begin(), skaters.end());
 
