@@ -81,6 +81,7 @@ private:
     int m_index = 0;
 };
 
+// Games per second of the time measured, and milliseconds per game (the time column says the same in its unit).
 void countGames(benchmark::State& state)
 {
     const double games = double(state.iterations());
