@@ -116,7 +116,24 @@ void LineBuilder::ClearMarks()
         std::fill(std::begin(marks), std::end(marks), false);
 }
 
-bool LineBuilder::PositionFor(Rule rule, const CPlayer* player, int roleId, int& position, int& ratingArgument) const
+LineBuilder::CandidatePositions LineBuilder::PositionsOf(Rule rule, const CPlayer* player)
+{
+    CandidatePositions positions;
+    if (rule == RULE_NONE)
+        return positions;
+    const bool forwards = rule == RULE_FORWARD;
+    positions.best = player->GetBestPosition();
+    for (int mode : {2, 3}) {
+        if (mode == 3 && !forwards)
+            break;
+        positions.inGroup[mode - 2] = player->GetBestPositionInGroup(mode, forwards);
+        positions.ratingInGroup[mode - 2] = player->GetBestPositionRatingInGroup(mode, forwards);
+    }
+    return positions;
+}
+
+bool LineBuilder::PositionFor(Rule rule, const CandidatePositions& positions, int roleId, int& position,
+                              int& ratingArgument) const
 {
     const PlayerRole* role = g_PlayerRoleList.at(roleId);
     if (rule == RULE_NONE) {
@@ -130,19 +147,17 @@ bool LineBuilder::PositionFor(Rule rule, const CPlayer* player, int roleId, int&
                                       : (p == POSITION_LEFT_DEFENCE || p == POSITION_RIGHT_DEFENCE);
         return inGroup && roleEligibleFor(role, p) && !m_positionMarks[p];
     };
-    int p = player->GetBestPosition();
-    if (usable(p)) {
-        position = p;
+    if (usable(positions.best)) {
+        position = positions.best;
         ratingArgument = 20;
         return true;
     }
     for (int mode : {2, 3}) {
         if (mode == 3 && !forwards)
             break;
-        p = player->GetBestPositionInGroup(mode, forwards);
-        if (usable(p)) {
-            position = p;
-            ratingArgument = player->GetBestPositionRatingInGroup(mode, forwards);
+        if (usable(positions.inGroup[mode - 2])) {
+            position = positions.inGroup[mode - 2];
+            ratingArgument = positions.ratingInGroup[mode - 2];
             return true;
         }
     }
@@ -156,6 +171,7 @@ LineBuilder::Winner LineBuilder::RunPick(const Pick& pick)
     const int roleCount = g_PlayerRoleList.size();
     for (CPlayer* candidate : *pick.pool) {
         const double weight = Weight(candidate);
+        const CandidatePositions positions = PositionsOf(pick.rule, candidate);
         Winner found;
         found.player = candidate;
         double total = 0.0;
@@ -188,7 +204,7 @@ LineBuilder::Winner LineBuilder::RunPick(const Pick& pick)
                         if (position < 0 || !roleEligibleFor(role, position))
                             continue;
                         ratingArgument = candidate->GetPositionRating(uint16_t(position), 0);
-                    } else if (!PositionFor(pick.rule, candidate, r, position, ratingArgument)) {
+                    } else if (!PositionFor(pick.rule, positions, r, position, ratingArgument)) {
                         continue;  // scores kNoScore, which never beats the best so far
                     }
                     const double score =

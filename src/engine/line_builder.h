@@ -95,8 +95,18 @@ private:
                       int side, bool faceoff, double weight);
     void Mark(const Pick& pick, const Winner& winner);
     double Weight(const CPlayer* player) const;
+    // A candidate's best position and best positions in his group (modes 2 and 3) with their ratings, read
+    // once per pick instead of once per role and slot.
+    struct CandidatePositions
+    {
+        int best = -1;
+        int inGroup[2] = {-1, -1};
+        int ratingInGroup[2] = {0, 0};
+    };
+    static CandidatePositions PositionsOf(Rule rule, const CPlayer* player);
     // Position and rating argument by the rule for role r; false when the rule gives none.
-    bool PositionFor(Rule rule, const CPlayer* player, int roleId, int& position, int& ratingArgument) const;
+    bool PositionFor(Rule rule, const CandidatePositions& positions, int roleId, int& position,
+                     int& ratingArgument) const;
     void ClearMarks();
     void BuildEvenStrength(LineupDraft& out);
     void BuildPowerPlay(LineupDraft& out);
