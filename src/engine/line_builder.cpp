@@ -182,6 +182,11 @@ LineBuilder::Winner LineBuilder::RunPick(const Pick& pick)
             const bool freeRole = pass.unit < 0;
             const int firstSlot = freeRole ? 0 : pass.firstSlot;
             const int lastSlot = freeRole ? 0 : pass.lastSlot;
+            // Within a pass a role's rating differs between slots only by whether the slot's category gives
+            // it its offset: the ratings of the pass are kept by role and offset.
+            constexpr int kKeptRoles = 64;
+            double kept[2][kKeptRoles];
+            bool have[2][kKeptRoles] = {};
             for (int s = firstSlot; s <= lastSlot; ++s) {
                 int32_t category = -1;
                 if (!freeRole) {
@@ -194,7 +199,8 @@ LineBuilder::Winner LineBuilder::RunPick(const Pick& pick)
                     if (!role || (!freeRole && !roleFillsCategory(role, category)))
                         continue;
                     double offset = 0.0;
-                    if (!freeRole && int32_t(role->category_b) == category)
+                    const bool offsetSlot = !freeRole && int32_t(role->category_b) == category;
+                    if (offsetSlot)
                         offset = pick.specialTeams >= 0 ? PlayerRole::GetSpecialTeamsOffset(role, pick.specialTeams == 1)
                                                         : pick.secondaryOffset;
                     int position = -1;
@@ -207,8 +213,17 @@ LineBuilder::Winner LineBuilder::RunPick(const Pick& pick)
                     } else if (!PositionFor(pick.rule, positions, r, position, ratingArgument)) {
                         continue;  // scores kNoScore, which never beats the best so far
                     }
-                    const double score =
-                        RoleRating(candidate, r, offset, ratingArgument, pass.tactic, pick.mode, pick.faceoff, weight);
+                    double score;
+                    if (r < kKeptRoles && have[offsetSlot][r]) {
+                        score = kept[offsetSlot][r];
+                    } else {
+                        score = RoleRating(candidate, r, offset, ratingArgument, pass.tactic, pick.mode, pick.faceoff,
+                                           weight);
+                        if (r < kKeptRoles) {
+                            kept[offsetSlot][r] = score;
+                            have[offsetSlot][r] = true;
+                        }
+                    }
                     if (score > best) {
                         best = score;
                         found.roles[passIndex] = r;
