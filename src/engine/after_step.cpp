@@ -245,9 +245,9 @@ void CSim::creditOnIce(int32_t s)
                 continue;
             for (int later = slot + 1; later < kOnIceSlots; ++later)
                 if (CPlayer* mate = playersOnIce[side][later])
-                    addPairTime(side, player, mate, s);
+                    addPairTimeOfPlaces(side, slot, later, player, mate, s);
             if (CPlayer* goalie = goalieOf(side))
-                addPairTime(side, player, goalie, s);
+                addPairTimeOfPlaces(side, slot, kOnIceSlots, player, goalie, s);
 
             if (isEvenStrength(situation)) {
                 player->AddSkaterGameSeconds(CPlayer::SkaterSeconds::EvenStrength, s, game);
@@ -272,29 +272,38 @@ void CSim::creditOnIce(int32_t s)
 void CSim::addPairTime(int side, CPlayer* a, CPlayer* b, int32_t seconds)
 {
     QVector<PairTime>& pairs = side == SIDE_HOME ? homePairTimes : awayPairTimes;
-    const auto samePair = [a, b](const PairTime& pair) {
-        return (pair.a == a && pair.b == b) || (pair.a == b && pair.b == a);
-    };
-    // Each pair stands in the list once, so the remembered place is the pair's place whenever it still holds it.
-    const uintptr_t key = (reinterpret_cast<uintptr_t>(a) ^ reinterpret_cast<uintptr_t>(b)) >> 4;
-    int& cached = pairCache[side == SIDE_HOME ? 0 : 1][(key ^ (key >> 7)) % kPairCacheSize];
-    if (cached < pairs.size() && samePair(pairs.at(cached))) {
-        pairs[cached].seconds += seconds;
-        return;
-    }
-    for (int i = 0; i < pairs.size(); ++i) {
-        if (samePair(pairs.at(i))) {
-            pairs[i].seconds += seconds;
-            cached = i;
+    for (PairTime& pair : pairs) {
+        if ((pair.a == a && pair.b == b) || (pair.a == b && pair.b == a)) {
+            pair.seconds += seconds;
             return;
         }
     }
-    cached = pairs.size();
     PairTime pair;
     pair.a = a;
     pair.b = b;
     pair.seconds = seconds;
     pairs.append(pair);
+}
+
+void CSim::addPairTimeOfPlaces(int side, int first, int second, CPlayer* a, CPlayer* b, int32_t seconds)
+{
+    QVector<PairTime>& pairs = side == SIDE_HOME ? homePairTimes : awayPairTimes;
+    const auto samePair = [a, b](const PairTime& pair) {
+        return (pair.a == a && pair.b == b) || (pair.a == b && pair.b == a);
+    };
+    // Each pair stands in the list once, so the remembered place is the pair's whenever it still holds it.
+    int& cached = pairPlaceCache[side == SIDE_HOME ? 0 : 1][first][second];
+    if (cached < pairs.size() && samePair(pairs.at(cached))) {
+        pairs[cached].seconds += seconds;
+        return;
+    }
+    for (cached = 0; cached < pairs.size(); ++cached) {
+        if (samePair(pairs.at(cached))) {
+            pairs[cached].seconds += seconds;
+            return;
+        }
+    }
+    addPairTime(side, a, b, seconds);  // a new pair, appended at the place remembered
 }
 
 int32_t CSim::pairTime(int side, const CPlayer* a, const CPlayer* b) const

@@ -623,10 +623,11 @@ public:
     void returnFromPenaltyBox(CPlayer* player, bool homeSide);
     // Adds the seconds to the pair time of two team-mates of the side, appending a record for a new pair.
     void addPairTime(int side, CPlayer* a, CPlayer* b, int32_t seconds);
-    // Where addPairTime last found a pair, by a hash of the two players: the lines on the ice stay together
-    // for many steps, so the search through the pair list is needed only when a pair is new to a cache entry.
-    static constexpr int kPairCacheSize = 128;
-    int pairCache[2][kPairCacheSize] = {};
+    // The same for the players of two on-ice places of the side (kOnIceSlots standing for the goalie): where
+    // the pair of those places was found last is remembered, and as the lines on the ice stay together for many
+    // steps, the pair list is searched only when a place has a new player.
+    void addPairTimeOfPlaces(int side, int first, int second, CPlayer* a, CPlayer* b, int32_t seconds);
+    int pairPlaceCache[2][7][7] = {};
     // The pair time of two team-mates of the side, in either order; 0 when they have none.
     int32_t pairTime(int side, const CPlayer* a, const CPlayer* b) const;
 
