@@ -109,12 +109,16 @@ QVector<int32_t>* CSim::gameSheetRowOf(const CPlayer* player)
 void CSim::copyGameSheetBack()
 {
     const int rows = gameSheet.size();
+    const QList<CPlayer*>* dressed = game ? &game->m_lPlayers : nullptr;
     for (int i = 0; i < rows; ++i) {
         const QVector<int32_t>& row = gameSheet.at(i);
         if (row.size() < kGameSheetRowSize)
             continue;
         const int32_t* values = row.constData();
-        CPlayer* player = gameSheetPlayer(i, values[0]);
+        // The rows follow the dressed list: the player at the row's own place is the one nearly always.
+        CPlayer* player = dressed && i < dressed->size() ? dressed->at(i) : nullptr;
+        if (!player || player->GetId() != values[0])
+            player = gameSheetPlayer(i, values[0]);
         if (!player)
             continue;
         // The run of sheet values lies in the order of the game values from Screening on, one place later.

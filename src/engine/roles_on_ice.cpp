@@ -294,17 +294,23 @@ void CSim::applyInGameAdjustments(int possessingSide)
     const int favoured = d > 0 ? possessingSide : 1 - possessingSide;
 
     const auto adjustSide = [&](int side, const CTactic* tactic) {
+        // The attributes the side's tactic moves, in the order they are walked: the same for every player.
+        constexpr int kAttributes = int(sizeof(kEmphasisOrder) / sizeof(kEmphasisOrder[0]));
+        int moved[kAttributes];
+        int movedCount = 0;
+        for (int i = 0; i < kAttributes; ++i) {
+            const int v = emphasisOf(tactic, kEmphasisOrder[i]);
+            if ((side == favoured && v > 0) || (side != favoured && v < 0))
+                moved[movedCount++] = i;
+        }
+        const bool raise = side == favoured;
         int counter = 1;
         bool done = false;
         for (CPlayer* player : playersOnIce[side]) {
             if (!player)
                 continue;
-            for (const EmphasisAttribute& attribute : kEmphasisOrder) {
-                const int v = emphasisOf(tactic, attribute);
-                const bool raise = side == favoured && v > 0;
-                const bool lower = side != favoured && v < 0;
-                if (!raise && !lower)
-                    continue;
+            for (int m = 0; m < movedCount; ++m) {
+                const EmphasisAttribute& attribute = kEmphasisOrder[moved[m]];
                 bool happens = level == 3 || counter == pick;
                 if (!happens) {
                     ++counter;
