@@ -61,6 +61,7 @@ void CSim::lowerSheetValue(QVector<int32_t>& row, int index, int amount)
 
 void CSim::buildGameSheet()
 {
+    gameSheetChanged = true;
     gameSheet.clear();
     if (!game)
         return;
@@ -106,8 +107,25 @@ QVector<int32_t>* CSim::gameSheetRowOf(const CPlayer* player)
     return nullptr;
 }
 
+namespace {
+
+// Writes a sheet row's values into the player's game values.
+void copySheetRow(const int32_t* values, CPlayer* player)
+{
+    // The run of sheet values lies in the order of the game values from Screening on, one place later.
+    uint16_t* attributes = player->GameAttributes;
+    for (int index = 1; index <= kLastRunIndex; ++index)
+        attributes[index - 1] = toGameValue(values[index]);
+    attributes[GAME_BRAVERY] = toGameValue(values[kBraveryIndex]);
+    attributes[GAME_TEAMPLAYER] = player->Teamplayer;
+    attributes[GAME_PASS_SHOOT_TENDENCY] = player->PassShootTendency;
+}
+
+}  // namespace
+
 void CSim::copyGameSheetBack()
 {
+    gameSheetChanged = false;
     const int rows = gameSheet.size();
     const QList<CPlayer*>* dressed = game ? &game->m_lPlayers : nullptr;
     for (int i = 0; i < rows; ++i) {
@@ -119,16 +137,33 @@ void CSim::copyGameSheetBack()
         CPlayer* player = dressed && i < dressed->size() ? dressed->at(i) : nullptr;
         if (!player || player->GetId() != values[0])
             player = gameSheetPlayer(i, values[0]);
-        if (!player)
-            continue;
-        // The run of sheet values lies in the order of the game values from Screening on, one place later.
-        uint16_t* attributes = player->GameAttributes;
-        for (int index = 1; index <= kLastRunIndex; ++index)
-            attributes[index - 1] = toGameValue(values[index]);
-        attributes[GAME_BRAVERY] = toGameValue(values[kBraveryIndex]);
-        player->GameAttributes[GAME_TEAMPLAYER] = player->Teamplayer;
-        player->GameAttributes[GAME_PASS_SHOOT_TENDENCY] = player->PassShootTendency;
+        if (player)
+            copySheetRow(values, player);
     }
+}
+
+void CSim::copyGameSheetBackAfterStep()
+{
+    if (gameSheetChanged || !game) {
+        copyGameSheetBack();
+        return;
+    }
+    const QList<CPlayer*>& dressed = game->m_lPlayers;
+    const auto restore = [&](CPlayer* player) {
+        // His row stands at his place in the dressed list unless the sheet was laid out otherwise.
+        const int place = dressed.indexOf(player);
+        const QVector<int32_t>* row = place >= 0 && place < gameSheet.size() ? &gameSheet.at(place) : nullptr;
+        if (!row || row->isEmpty() || row->first() != player->GetId())
+            row = gameSheetRowOf(player);
+        if (row && row->size() >= kGameSheetRowSize)
+            copySheetRow(row->constData(), player);
+    };
+    for (const OnIceList& list : stepOnIce)
+        for (CPlayer* player : list)
+            restore(player);
+    for (CPlayer* goalie : {homeGoalie, awayGoalie})
+        if (goalie)
+            restore(goalie);
 }
 
 void CSim::applyInjuryToGameSheet(const CPlayer* player, const InjuryType& injuryType)
@@ -137,6 +172,7 @@ void CSim::applyInjuryToGameSheet(const CPlayer* player, const InjuryType& injur
         return;
     const int region = injuryType.body_part - 1;
     const int amount = player->InjuryStage;
+    gameSheetChanged = true;
     for (QVector<int32_t>& row : gameSheet) {
         if (row.isEmpty() || row.first() != player->GetId())
             continue;

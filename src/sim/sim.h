@@ -433,6 +433,11 @@ public:
     QStringList afterStep(bool noInjuries);
     void perStepAdjustments();  // rebuilds stepOnIce and shapes the players' values for the step
     void copyGameSheetBack();
+    // The copy at the end of a play step: the step moves only the game values of the players on the ice and of
+    // the goalies in net away from the sheet, so only their rows go back, unless the sheet itself was built or
+    // changed since the last copy (gameSheetChanged), when every row goes.
+    void copyGameSheetBackAfterStep();
+    bool gameSheetChanged = true;
     void computeRatingDifferences();
     void computeCoachEdges(bool withShots);
     void applyInGameAdjustments(int side);
