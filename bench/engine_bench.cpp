@@ -2,6 +2,7 @@
 // preparation (the clubs of the statistics report: sixteen, of qualities 4 to 7), with the play-by-play texts
 // off and on, reported as games per second and milliseconds per game; the steps of a game alone; and the
 // computer's preparation of a game alone.
+#include "fixture_benchmark_main.h"
 #include "foundation/globals.h"
 #include "sim/sim.h"
 #include "support/fixture_world.h"
@@ -48,15 +49,7 @@ public:
         const int home = m_index % clubs;
         const int away = (home + 1 + (m_index / clubs) % (clubs - 1)) % clubs;
         ++m_index;
-        m_game.m_iId = 0;
-        m_game.m_iLeagueId = m_world.league->m_iId;
-        m_game.m_iTournamentId = -1;
-        m_game.m_iArenaId = -1;
-        m_game.m_Date = g_WorldState->current_date;
-        m_game.m_nHomeTeamId = uint16_t(m_world.teams.at(home)->id);
-        m_game.m_nAwayTeamId = uint16_t(m_world.teams.at(away)->id);
-        m_game.m_nType = GAME_REGULAR_SEASON;
-        m_game.m_bPlayed = false;
+        rkv_test::readyLeagueGame(m_game, m_world.league, m_world.teams.at(home), m_world.teams.at(away), 0);
         return m_game;
     }
 
@@ -139,14 +132,7 @@ BENCHMARK(BM_FullRosterGame)->ArgName("text")->Arg(0)->Arg(1)->Unit(benchmark::k
 BENCHMARK(BM_GameStepsAlone)->ArgName("text")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PrepareGameAlone)->Unit(benchmark::kMicrosecond);
 
-// Its own entry, since the fixture world needs an application object that ends before the program does.
 int main(int argc, char** argv)
 {
-    rkv_test::FixtureApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runFixtureBenchmarks(argc, argv);
 }

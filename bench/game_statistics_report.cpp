@@ -6,6 +6,7 @@
 #include "foundation/random_generator.h"
 #include "sim/sim.h"
 #include "support/fixture_world.h"
+#include "support/result_signature.h"
 #include "world/leagues/game.h"
 #include "world/game_settings.h"
 #include "world/leagues/league.h"
@@ -113,14 +114,7 @@ int main(int argc, char** argv)
             chancesBefore[side] = clubs[side]->currentStatLine.statCounters[TeamCounter::PowerPlayChances];
 
         Game game;
-        game.m_iId = 0;
-        game.m_iLeagueId = world.league->m_iId;
-        game.m_iTournamentId = -1;
-        game.m_iArenaId = -1;
-        game.m_Date = g_WorldState->current_date;
-        game.m_nHomeTeamId = uint16_t(clubs[1]->id);
-        game.m_nAwayTeamId = uint16_t(clubs[0]->id);
-        game.m_nType = GAME_REGULAR_SEASON;
+        rkv_test::readyLeagueGame(game, world.league, clubs[1], clubs[0], 0);
         sim.playGame(world.league, &game, nullptr, false, true);
 
         ++t.games;

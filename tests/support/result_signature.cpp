@@ -45,6 +45,19 @@ private:
 
 }  // namespace
 
+void readyLeagueGame(Game& game, const CLeague* league, const CTeam* home, const CTeam* away, int32_t id)
+{
+    game.m_iId = id;
+    game.m_iLeagueId = league->m_iId;
+    game.m_iTournamentId = -1;
+    game.m_iArenaId = -1;
+    game.m_Date = g_WorldState->current_date;
+    game.m_nHomeTeamId = uint16_t(home->id);
+    game.m_nAwayTeamId = uint16_t(away->id);
+    game.m_nType = GAME_REGULAR_SEASON;
+    game.m_bPlayed = false;
+}
+
 void playWholeGame(CSim& sim, CLeague* league, Game* game, bool textOn)
 {
     sim.game = game;
@@ -79,14 +92,7 @@ uint64_t resultSignature(int games)
             const int home = i % clubs;
             const int away = (home + 1 + (i / clubs) % (clubs - 1)) % clubs;
             Game game;
-            game.m_iId = i;
-            game.m_iLeagueId = world.league->m_iId;
-            game.m_iTournamentId = -1;
-            game.m_iArenaId = -1;
-            game.m_Date = g_WorldState->current_date;
-            game.m_nHomeTeamId = uint16_t(world.teams.at(home)->id);
-            game.m_nAwayTeamId = uint16_t(world.teams.at(away)->id);
-            game.m_nType = GAME_REGULAR_SEASON;
+            readyLeagueGame(game, world.league, world.teams.at(home), world.teams.at(away), i);
             g_Random.seed(uint32_t(7001 + i));
             g_Random.reload();
             playWholeGame(sim, world.league, &game, i % 4 == 3);

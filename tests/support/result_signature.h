@@ -1,13 +1,18 @@
-// A seeded result signature: one hash over everything a run of whole games between generated clubs records.
+// Whole games between fixture clubs for tests and benchmarks, and the seeded result signature over a run of them.
 #pragma once
 
 #include <cstdint>
 
 class CLeague;
 class CSim;
+class CTeam;
 class Game;
 
 namespace rkv_test {
+
+// Readies `game` as an unplayed regular-season game of the league between two of its clubs, at the home club's
+// arena on the world's current date.
+void readyLeagueGame(Game& game, const CLeague* league, const CTeam* home, const CTeam* away, int32_t id);
 
 // Plays one whole game as the day driver does (the computer's preparation, the steps with injuries, the
 // result), with the play-by-play texts on or off; the caller stores nothing in the simulation object first.
