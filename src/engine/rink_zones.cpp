@@ -31,19 +31,7 @@ bool CSim::isAdjacent(int a, int b)
 {
     if (!onGrid(a) || !onGrid(b) || a == b)
         return false;
-    // The pass and zone choices ask this many times a step: the grid's neighbours are worked out once.
-    struct Neighbours {
-        bool adjacent[kZoneCount + 1][kZoneCount + 1] = {};
-        Neighbours()
-        {
-            for (int x = 1; x <= kZoneCount; ++x)
-                for (int y = 1; y <= kZoneCount; ++y)
-                    adjacent[x][y] = x != y && std::abs(zoneRow(x) - zoneRow(y)) <= 1 &&
-                                     std::abs(zoneLane(x) - zoneLane(y)) <= 1;
-        }
-    };
-    static const Neighbours neighbours;
-    return neighbours.adjacent[a][b];
+    return std::abs(zoneRow(a) - zoneRow(b)) <= 1 && std::abs(zoneLane(a) - zoneLane(b)) <= 1;
 }
 
 int CSim::zoneDistance(int a, int b)
