@@ -18,6 +18,8 @@
 
 #include <QtCore/QtAlgorithms>
 
+#include <chrono>
+
 namespace {
 
 // The statistics report's world: sixteen generated clubs from weak to strong, every pairing in turn.
@@ -74,13 +76,25 @@ private:
     int m_index = 0;
 };
 
-// Games per second of the time measured, and milliseconds per game (the time column says the same in its unit).
-void countGames(benchmark::State& state)
+// The wall-clock time of the measured part of each game, summed.
+class GameClock
+{
+public:
+    void start() { m_start = std::chrono::steady_clock::now(); }
+    void stop() { m_seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - m_start).count(); }
+    double seconds() const { return m_seconds; }
+
+private:
+    std::chrono::steady_clock::time_point m_start;
+    double m_seconds = 0.0;
+};
+
+// Games per second and milliseconds per game of the measured time.
+void countGames(benchmark::State& state, const GameClock& clock)
 {
     const double games = double(state.iterations());
-    state.counters["games_per_second"] = benchmark::Counter(games, benchmark::Counter::kIsRate);
-    state.counters["ms_per_game"] =
-        benchmark::Counter(games / 1000.0, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["games_per_second"] = clock.seconds() > 0.0 ? games / clock.seconds() : 0.0;
+    state.counters["ms_per_game"] = games > 0.0 ? 1000.0 * clock.seconds() / games : 0.0;
 }
 
 // Arg 0: the play-by-play texts off, as a simulated day plays; 1: on.
@@ -88,28 +102,35 @@ void BM_FullRosterGame(benchmark::State& state)
 {
     EngineWorld world;
     const bool textOn = state.range(0) != 0;
-    for (auto _ : state)
+    GameClock clock;
+    for (auto _ : state) {
+        clock.start();
         rkv_test::playWholeGame(world.sim, world.league(), &world.nextGame(), textOn);
-    countGames(state);
+        clock.stop();
+    }
+    countGames(state, clock);
 }
 
 void BM_GameStepsAlone(benchmark::State& state)
 {
     EngineWorld world;
     const bool textOn = state.range(0) != 0;
+    GameClock clock;
     for (auto _ : state) {
         state.PauseTiming();
         world.enter(world.nextGame(), textOn);
         world.sim.prepareGame();
         world.sim.initGame();
         state.ResumeTiming();
+        clock.start();
         world.sim.playGameSteps(false);
+        clock.stop();
         state.PauseTiming();
         world.sim.textOn = true;
         world.sim.recordGameResult(false);
         state.ResumeTiming();
     }
-    countGames(state);
+    countGames(state, clock);
 }
 
 void BM_PrepareGameAlone(benchmark::State& state)
