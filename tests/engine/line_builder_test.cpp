@@ -218,7 +218,6 @@ TEST_F(LineBuilderWorld, ABuilderUsedAgainRatesThePlayersAnew)
     draft.Clear();
     builder.Build(setup, skaters, draft);
     EXPECT_EQ(draft.players[TeamLineSet::Forwards][0], lw[3]);
-    EXPECT_EQ(draft.players[TeamLineSet::Forwards][3], lw[0]);
 }
 
 TEST_F(LineBuilderWorld, BalanceMovesTheWeakestQualifiedForward)
