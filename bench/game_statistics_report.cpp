@@ -1,10 +1,12 @@
 // Statistics report: plays many games between generated clubs of different strength and prints what an average
-// team does in a game, to be held against real hockey.
+// team does in a game, to be held against real hockey. With --equal every club is of one quality (--quality,
+// 5 by default), so that the engine's averages can be read apart from the spread of club strength.
 //
-//   game_statistics_report [--games N] [--teams N] [--seed N]
+//   game_statistics_report [--games N] [--teams N] [--seed N] [--equal [--quality N]]
 #include "foundation/random_generator.h"
 #include "sim/sim.h"
 #include "support/fixture_world.h"
+#include "support/result_signature.h"
 #include "world/leagues/game.h"
 #include "world/game_settings.h"
 #include "world/leagues/league.h"
@@ -16,6 +18,7 @@
 
 #include <QtCore/QStringList>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -56,6 +59,15 @@ int argument(int argc, char** argv, const char* name, int fallback)
     return fallback;
 }
 
+bool flag(int argc, char** argv, const char* name)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], name) == 0)
+            return true;
+    }
+    return false;
+}
+
 double perTeamGame(long value, const Totals& t)
 {
     return t.teamGames ? double(value) / double(t.teamGames) : 0.0;
@@ -74,10 +86,13 @@ int main(int argc, char** argv)
     const int teamCount = argument(argc, argv, "--teams", 16);
     const uint32_t seed = uint32_t(argument(argc, argv, "--seed", 20200815));
 
+    const bool equal = flag(argc, argv, "--equal");
+    const int equalQuality = std::min(10, argument(argc, argv, "--quality", 5));
+
     rkv_test::FixtureApplication app(argc, argv);
     rkv_test::FixtureWorld world(teamCount, seed);
-    // A realistic spread: from weak to strong clubs, every strength several times over.
-    const QList<int> qualities = {4, 5, 5, 6, 6, 7};
+    // A realistic spread: from weak to strong clubs, every strength several times over; or one strength.
+    const QList<int> qualities = equal ? QList<int>{equalQuality} : QList<int>{4, 5, 5, 6, 6, 7};
     world.generateRosters(qualities);
     world.readyForGames();
 
@@ -99,14 +114,7 @@ int main(int argc, char** argv)
             chancesBefore[side] = clubs[side]->currentStatLine.statCounters[TeamCounter::PowerPlayChances];
 
         Game game;
-        game.m_iId = 0;
-        game.m_iLeagueId = world.league->m_iId;
-        game.m_iTournamentId = -1;
-        game.m_iArenaId = -1;
-        game.m_Date = g_WorldState->current_date;
-        game.m_nHomeTeamId = uint16_t(clubs[1]->id);
-        game.m_nAwayTeamId = uint16_t(clubs[0]->id);
-        game.m_nType = GAME_REGULAR_SEASON;
+        rkv_test::readyLeagueGame(game, world.league, clubs[1], clubs[0], 0);
         sim.playGame(world.league, &game, nullptr, false, true);
 
         ++t.games;
@@ -155,8 +163,12 @@ int main(int argc, char** argv)
         game.m_lEvents.clear();
     }
 
-    std::printf("%ld games between %d clubs of qualities 4-7 (seed %u); per team per game:\n", t.games, teamCount,
-                seed);
+    if (equal)
+        std::printf("%ld games between %d clubs all of quality %d (seed %u); per team per game:\n", t.games,
+                    teamCount, equalQuality, seed);
+    else
+        std::printf("%ld games between %d clubs of qualities 4-7 (seed %u); per team per game:\n", t.games,
+                    teamCount, seed);
     std::printf("  goals                 %6.2f\n", perTeamGame(t.goals, t));
     std::printf("  shots on goal         %6.2f\n", perTeamGame(t.shotsOnGoal, t));
     std::printf("  save percentage       %6.3f\n",
@@ -175,9 +187,15 @@ int main(int argc, char** argv)
     std::printf("per game:\n");
     std::printf("  to overtime           %5.1f %%\n", percent(t.overtimeGames, t.games));
     std::printf("  to the shoot-out      %5.1f %%\n", percent(t.shootoutGames, t.games));
+    std::printf("  overtime games decided in the shoot-out %5.1f %% of %ld\n", percent(t.shootoutGames, t.overtimeGames),
+                t.overtimeGames);
+    std::printf("  empty-net goals       %6.3f\n", t.games ? double(t.emptyNetGoals) / double(t.games) : 0.0);
     std::printf("  home wins             %5.1f %%\n", percent(t.homeWins, t.games));
-    std::printf("  stronger club wins    %5.1f %% of %ld uneven games\n", percent(t.strongerWins, t.unevenGames),
-                t.unevenGames);
+    if (t.unevenGames)
+        std::printf("  favourite wins        %5.1f %% of %ld games between clubs of different quality\n",
+                    percent(t.strongerWins, t.unevenGames), t.unevenGames);
+    else
+        std::printf("  favourite wins          -   (every club of one quality)\n");
 
     g_CSim = previousSim;
     g_GameSettings = previousSettings;

@@ -1,5 +1,6 @@
 // Speed of fictional player generation: whole players generated per second in the fixture world's top league,
 // and the yearly intake of fourteen-year-olds into a club with a full organisation.
+#include "fixture_benchmark_main.h"
 #include "foundation/globals.h"
 #include "support/fixture_world.h"
 #include "world/players/player.h"
@@ -70,14 +71,7 @@ BENCHMARK(BM_GenerateRosters)->Arg(8)->Arg(32);
 
 }  // namespace
 
-// Its own entry, since the fixture world needs an application object that ends before the program does.
 int main(int argc, char** argv)
 {
-    rkv_test::FixtureApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runFixtureBenchmarks(argc, argv);
 }

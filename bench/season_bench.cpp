@@ -1,6 +1,7 @@
 // Benchmark: simulating a whole regular season (a 32-team league of 82 games, 1,312 games) day by day with the
 // daily routine, with empty clubs and with generated full rosters, and the days per second of a world of several
 // leagues, empty and with full rosters.
+#include "fixture_benchmark_main.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "sim/continue_driver.h"
@@ -344,14 +345,7 @@ BENCHMARK(BM_DaysOfASeveralLeagueWorld)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FullRosterSeason32Teams82Games)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_DaysOfAFullRosterWorld)->Unit(benchmark::kMillisecond);
 
-// Its own entry, since the fixture world needs an application object that ends before the program does.
 int main(int argc, char** argv)
 {
-    rkv_test::FixtureApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runFixtureBenchmarks(argc, argv);
 }

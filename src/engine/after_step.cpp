@@ -140,11 +140,8 @@ QStringList CSim::afterStep(bool noInjuries)
     creditOnIce(s);
 
     for (CPlayer* goalie : {homeGoalie, awayGoalie}) {
-        if (!goalie)
-            continue;
-        goalieStatDelta = GoalieGameLine();
-        goalieStatDelta.timePlayed = s;
-        goalie->AddGoalieGameStats(goalieStatDelta, game, true);
+        if (goalie)
+            goalie->AddGoalieGameSeconds(s, game);
     }
 
     for (CPlayer* player : misconductPlayers) {
@@ -218,8 +215,6 @@ void CSim::restOffIce(int32_t s)
 {
     if (!game)
         return;
-    statDelta.Clear();
-    statDelta.extraValue = s;  // seconds on the bench
     const int stoppageRest = gameState == GAME_STATE_FACEOFF ? (penaltyCalled ? 20 : 10) : 0;
     for (CPlayer* player : game->m_lPlayers) {
         if (!player || player->Position == POSITION_GOALIE)
@@ -229,7 +224,7 @@ void CSim::restOffIce(int32_t s)
         for (const CPlayer* slot : playersOnIce[side])
             onIce = onIce || slot == player;
         if (!onIce) {
-            player->AddSkaterGameStats(statDelta, game);
+            player->AddSkaterGameSeconds(CPlayer::SkaterSeconds::Bench, s, game);
             player->RestoreGameEnergy(s, false);
         }
     }
@@ -250,25 +245,23 @@ void CSim::creditOnIce(int32_t s)
                 continue;
             for (int later = slot + 1; later < kOnIceSlots; ++later)
                 if (CPlayer* mate = playersOnIce[side][later])
-                    addPairTime(side, player, mate, s);
+                    addPairTimeOfPlaces(side, slot, later, player, mate, s);
             if (CPlayer* goalie = goalieOf(side))
-                addPairTime(side, player, goalie, s);
+                addPairTimeOfPlaces(side, slot, kOnIceSlots, player, goalie, s);
 
-            statDelta.Clear();
             if (isEvenStrength(situation)) {
-                statDelta.timeOnIce = s;
+                player->AddSkaterGameSeconds(CPlayer::SkaterSeconds::EvenStrength, s, game);
                 const int position = kSlotPositions[slot];
                 if (position >= 0 && position != player->Position) {
                     const uint32_t seconds = uint32_t(player->GetPositionRating(uint16_t(position), 1)) + uint32_t(std::max(s, 0));
                     // Seconds beyond the 16-bit store stay at its top.
                     player->SetPositionRating(uint16_t(position), 1, uint16_t(std::min<uint32_t>(seconds, 0xFFFF)));
                 }
-            } else if (onPowerPlay(side, situation)) {
-                statDelta.powerPlayTimeOnIce = s;
             } else {
-                statDelta.shorthandedTimeOnIce = s;
+                player->AddSkaterGameSeconds(onPowerPlay(side, situation) ? CPlayer::SkaterSeconds::PowerPlay
+                                                                          : CPlayer::SkaterSeconds::ShortHanded,
+                                             s, game);
             }
-            player->AddSkaterGameStats(statDelta, game);
 
             player->GameEnergy = lessBy(player->GameEnergy, s, kLowestEnergy);
             player->GameEnduranceLeft = uint16_t(lessBy(player->GameEnduranceLeft, s, 0));
@@ -290,6 +283,27 @@ void CSim::addPairTime(int side, CPlayer* a, CPlayer* b, int32_t seconds)
     pair.b = b;
     pair.seconds = seconds;
     pairs.append(pair);
+}
+
+void CSim::addPairTimeOfPlaces(int side, int first, int second, CPlayer* a, CPlayer* b, int32_t seconds)
+{
+    QVector<PairTime>& pairs = side == SIDE_HOME ? homePairTimes : awayPairTimes;
+    const auto samePair = [a, b](const PairTime& pair) {
+        return (pair.a == a && pair.b == b) || (pair.a == b && pair.b == a);
+    };
+    // Each pair stands in the list once, so the remembered place is the pair's whenever it still holds it.
+    int& cached = pairPlaceCache[side == SIDE_HOME ? 0 : 1][first][second];
+    if (cached < pairs.size() && samePair(pairs.at(cached))) {
+        pairs[cached].seconds += seconds;
+        return;
+    }
+    for (cached = 0; cached < pairs.size(); ++cached) {
+        if (samePair(pairs.at(cached))) {
+            pairs[cached].seconds += seconds;
+            return;
+        }
+    }
+    addPairTime(side, a, b, seconds);  // a new pair, appended at the place remembered
 }
 
 int32_t CSim::pairTime(int side, const CPlayer* a, const CPlayer* b) const

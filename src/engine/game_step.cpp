@@ -190,7 +190,7 @@ void CSim::playStep()
     if (loosePuck)
         loosePuckContest();
 
-    copyGameSheetBack();
+    copyGameSheetBackAfterStep();
     splitStepText();
 
     if ((currentZone < 1 || currentZone > kZoneCount) && g_trace_mode)

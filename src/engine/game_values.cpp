@@ -15,6 +15,7 @@ constexpr int kLastRunIndex = GAME_FIGHTING + 1;
 constexpr int kBraveryIndex = 33;
 static_assert(kLastRunIndex == 32, "the sheet's run of game values ends with Fighting at index 32");
 static_assert(kBraveryIndex == CSim::kGameSheetValues, "Bravery closes the sheet row");
+static_assert(GAME_SCREENING == 0, "sheet index i holds game value i - 1 along the run");
 
 // The values an injury to a body region lowers: region 1 arms, 2 legs, 3 torso, 4 head.
 constexpr int kSkaterRegionValues[4][5] = {
@@ -60,6 +61,7 @@ void CSim::lowerSheetValue(QVector<int32_t>& row, int index, int amount)
 
 void CSim::buildGameSheet()
 {
+    gameSheetChanged = true;
     gameSheet.clear();
     if (!game)
         return;
@@ -105,20 +107,63 @@ QVector<int32_t>* CSim::gameSheetRowOf(const CPlayer* player)
     return nullptr;
 }
 
+namespace {
+
+// Writes a sheet row's values into the player's game values.
+void copySheetRow(const int32_t* values, CPlayer* player)
+{
+    // The run of sheet values lies in the order of the game values from Screening on, one place later.
+    uint16_t* attributes = player->GameAttributes;
+    for (int index = 1; index <= kLastRunIndex; ++index)
+        attributes[index - 1] = toGameValue(values[index]);
+    attributes[GAME_BRAVERY] = toGameValue(values[kBraveryIndex]);
+    attributes[GAME_TEAMPLAYER] = player->Teamplayer;
+    attributes[GAME_PASS_SHOOT_TENDENCY] = player->PassShootTendency;
+}
+
+}  // namespace
+
 void CSim::copyGameSheetBack()
 {
-    for (int i = 0; i < gameSheet.size(); ++i) {
+    gameSheetChanged = false;
+    const int rows = gameSheet.size();
+    const QList<CPlayer*>* dressed = game ? &game->m_lPlayers : nullptr;
+    for (int i = 0; i < rows; ++i) {
         const QVector<int32_t>& row = gameSheet.at(i);
         if (row.size() < kGameSheetRowSize)
             continue;
-        CPlayer* player = gameSheetPlayer(i, row.first());
-        if (!player)
-            continue;
-        for (int index = 1; index <= kGameSheetValues; ++index)
-            player->GameAttributes[gameAttributeOfSheetIndex(index)] = toGameValue(row.at(index));
-        player->GameAttributes[GAME_TEAMPLAYER] = player->Teamplayer;
-        player->GameAttributes[GAME_PASS_SHOOT_TENDENCY] = player->PassShootTendency;
+        const int32_t* values = row.constData();
+        // The rows follow the dressed list: the player at the row's own place is the one nearly always.
+        CPlayer* player = dressed && i < dressed->size() ? dressed->at(i) : nullptr;
+        if (!player || player->GetId() != values[0])
+            player = gameSheetPlayer(i, values[0]);
+        if (player)
+            copySheetRow(values, player);
     }
+}
+
+void CSim::copyGameSheetBackAfterStep()
+{
+    if (gameSheetChanged || !game) {
+        copyGameSheetBack();
+        return;
+    }
+    const QList<CPlayer*>& dressed = game->m_lPlayers;
+    const auto restore = [&](CPlayer* player) {
+        // His row stands at his place in the dressed list unless the sheet was laid out otherwise.
+        const int place = dressed.indexOf(player);
+        const QVector<int32_t>* row = place >= 0 && place < gameSheet.size() ? &gameSheet.at(place) : nullptr;
+        if (!row || row->isEmpty() || row->first() != player->GetId())
+            row = gameSheetRowOf(player);
+        if (row && row->size() >= kGameSheetRowSize)
+            copySheetRow(row->constData(), player);
+    };
+    for (const OnIceList& list : stepOnIce)
+        for (CPlayer* player : list)
+            restore(player);
+    for (CPlayer* goalie : {homeGoalie, awayGoalie})
+        if (goalie)
+            restore(goalie);
 }
 
 void CSim::applyInjuryToGameSheet(const CPlayer* player, const InjuryType& injuryType)
@@ -127,6 +172,7 @@ void CSim::applyInjuryToGameSheet(const CPlayer* player, const InjuryType& injur
         return;
     const int region = injuryType.body_part - 1;
     const int amount = player->InjuryStage;
+    gameSheetChanged = true;
     for (QVector<int32_t>& row : gameSheet) {
         if (row.isEmpty() || row.first() != player->GetId())
             continue;

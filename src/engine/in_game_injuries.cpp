@@ -261,6 +261,7 @@ void CSim::giveKnock(CPlayer* player)
             second = GAME_FIGHTING;
         }
     }
+    gameSheetChanged = true;
     for (QVector<int32_t>& row : gameSheet) {
         if (row.isEmpty() || row.first() != player->GetId())
             continue;

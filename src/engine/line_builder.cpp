@@ -45,10 +45,40 @@ void LineupDraft::Clear()
     shooterCount = 0;
 }
 
-LineBuilder::LineBuilder()
+LineBuilder::LineBuilder() : m_ratings(kRatingEntries)
 {
     for (std::vector<CPlayer*>* pool : {&m_skaters, &m_forwards, &m_defence, &m_allForwards, &m_allDefence})
         pool->reserve(64);
+}
+
+double LineBuilder::RoleRating(const CPlayer* player, int role, double offset, int positionFit, const CTactic* tactic,
+                               int side, bool faceoff, double weight)
+{
+    // Entries are found by a hash of the terms and trusted only when every term matches.
+    size_t hash = reinterpret_cast<uintptr_t>(player) >> 4;
+    hash = hash * 31 + size_t(role);
+    hash = hash * 31 + size_t(positionFit);
+    hash = hash * 31 + (reinterpret_cast<uintptr_t>(tactic) >> 4);
+    hash = hash * 31 + size_t(side * 2 + (faceoff ? 1 : 0));
+    hash = hash * 31 + size_t(offset * 16.0);
+    RatingEntry& entry = m_ratings[(hash ^ (hash >> 13)) % kRatingEntries];
+    if (entry.build == m_build && entry.player == player && entry.role == role && entry.positionFit == positionFit &&
+        entry.tactic == tactic && entry.side == side && entry.faceoff == faceoff && entry.offset == offset &&
+        entry.weight == weight)
+        return entry.score;
+    const double score = player->GetRoleRating(m_setup.league, uint16_t(role), offset, positionFit, tactic, side,
+                                               faceoff, false, weight);
+    entry.player = player;
+    entry.tactic = tactic;
+    entry.offset = offset;
+    entry.weight = weight;
+    entry.score = score;
+    entry.build = m_build;
+    entry.role = int16_t(role);
+    entry.positionFit = int16_t(positionFit);
+    entry.side = int8_t(side);
+    entry.faceoff = faceoff;
+    return score;
 }
 
 int LineBuilder::DefenceTarget(int n)
@@ -86,7 +116,24 @@ void LineBuilder::ClearMarks()
         std::fill(std::begin(marks), std::end(marks), false);
 }
 
-bool LineBuilder::PositionFor(Rule rule, const CPlayer* player, int roleId, int& position, int& ratingArgument) const
+LineBuilder::CandidatePositions LineBuilder::PositionsOf(Rule rule, const CPlayer* player)
+{
+    CandidatePositions positions;
+    if (rule == RULE_NONE)
+        return positions;
+    const bool forwards = rule == RULE_FORWARD;
+    positions.best = player->GetBestPosition();
+    for (int mode : {2, 3}) {
+        if (mode == 3 && !forwards)
+            break;
+        positions.inGroup[mode - 2] = player->GetBestPositionInGroup(mode, forwards);
+        positions.ratingInGroup[mode - 2] = player->GetBestPositionRatingInGroup(mode, forwards);
+    }
+    return positions;
+}
+
+bool LineBuilder::PositionFor(Rule rule, const CandidatePositions& positions, int roleId, int& position,
+                              int& ratingArgument) const
 {
     const PlayerRole* role = g_PlayerRoleList.at(roleId);
     if (rule == RULE_NONE) {
@@ -100,19 +147,17 @@ bool LineBuilder::PositionFor(Rule rule, const CPlayer* player, int roleId, int&
                                       : (p == POSITION_LEFT_DEFENCE || p == POSITION_RIGHT_DEFENCE);
         return inGroup && roleEligibleFor(role, p) && !m_positionMarks[p];
     };
-    int p = player->GetBestPosition();
-    if (usable(p)) {
-        position = p;
+    if (usable(positions.best)) {
+        position = positions.best;
         ratingArgument = 20;
         return true;
     }
     for (int mode : {2, 3}) {
         if (mode == 3 && !forwards)
             break;
-        p = player->GetBestPositionInGroup(mode, forwards);
-        if (usable(p)) {
-            position = p;
-            ratingArgument = player->GetBestPositionRatingInGroup(mode, forwards);
+        if (usable(positions.inGroup[mode - 2])) {
+            position = positions.inGroup[mode - 2];
+            ratingArgument = positions.ratingInGroup[mode - 2];
             return true;
         }
     }
@@ -126,6 +171,7 @@ LineBuilder::Winner LineBuilder::RunPick(const Pick& pick)
     const int roleCount = g_PlayerRoleList.size();
     for (CPlayer* candidate : *pick.pool) {
         const double weight = Weight(candidate);
+        const CandidatePositions positions = PositionsOf(pick.rule, candidate);
         Winner found;
         found.player = candidate;
         double total = 0.0;
@@ -136,6 +182,11 @@ LineBuilder::Winner LineBuilder::RunPick(const Pick& pick)
             const bool freeRole = pass.unit < 0;
             const int firstSlot = freeRole ? 0 : pass.firstSlot;
             const int lastSlot = freeRole ? 0 : pass.lastSlot;
+            // Within a pass a role's rating differs between slots only by whether the slot's category gives
+            // it its offset: the ratings of the pass are kept by role and offset.
+            constexpr int kKeptRoles = 64;
+            double kept[2][kKeptRoles];
+            bool have[2][kKeptRoles] = {};
             for (int s = firstSlot; s <= lastSlot; ++s) {
                 int32_t category = -1;
                 if (!freeRole) {
@@ -148,7 +199,8 @@ LineBuilder::Winner LineBuilder::RunPick(const Pick& pick)
                     if (!role || (!freeRole && !roleFillsCategory(role, category)))
                         continue;
                     double offset = 0.0;
-                    if (!freeRole && int32_t(role->category_b) == category)
+                    const bool offsetSlot = !freeRole && int32_t(role->category_b) == category;
+                    if (offsetSlot)
                         offset = pick.specialTeams >= 0 ? PlayerRole::GetSpecialTeamsOffset(role, pick.specialTeams == 1)
                                                         : pick.secondaryOffset;
                     int position = -1;
@@ -158,11 +210,20 @@ LineBuilder::Winner LineBuilder::RunPick(const Pick& pick)
                         if (position < 0 || !roleEligibleFor(role, position))
                             continue;
                         ratingArgument = candidate->GetPositionRating(uint16_t(position), 0);
-                    } else if (!PositionFor(pick.rule, candidate, r, position, ratingArgument)) {
+                    } else if (!PositionFor(pick.rule, positions, r, position, ratingArgument)) {
                         continue;  // scores kNoScore, which never beats the best so far
                     }
-                    const double score = candidate->GetRoleRating(m_setup.league, uint16_t(r), offset, ratingArgument,
-                                                                  pass.tactic, pick.mode, pick.faceoff, false, weight);
+                    double score;
+                    if (r < kKeptRoles && have[offsetSlot][r]) {
+                        score = kept[offsetSlot][r];
+                    } else {
+                        score = RoleRating(candidate, r, offset, ratingArgument, pass.tactic, pick.mode, pick.faceoff,
+                                           weight);
+                        if (r < kKeptRoles) {
+                            kept[offsetSlot][r] = score;
+                            have[offsetSlot][r] = true;
+                        }
+                    }
                     if (score > best) {
                         best = score;
                         found.roles[passIndex] = r;
@@ -195,6 +256,11 @@ void LineBuilder::Mark(const Pick& pick, const Winner& winner)
 void LineBuilder::Build(const Setup& setup, const std::vector<CPlayer*>& skaters, LineupDraft& out)
 {
     m_setup = setup;
+    if (++m_build == 0) {  // after the count wraps, no entry may pass for one of this build
+        for (RatingEntry& entry : m_ratings)
+            entry.build = 0;
+        m_build = 1;
+    }
     const CTeam* team = setup.team;
     m_skaters.assign(skaters.begin(), skaters.end());
 

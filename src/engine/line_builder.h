@@ -88,10 +88,25 @@ private:
     };
 
     Winner RunPick(const Pick& pick);
+    // CPlayer::GetRoleRating for the build's league and youth weight: the picks of one build ask for the same
+    // candidate, role and terms again and again, and nothing a rating reads changes while a build runs, so a
+    // rating is worked out once per build and then taken from the table.
+    double RoleRating(const CPlayer* player, int role, double offset, int positionFit, const CTactic* tactic,
+                      int side, bool faceoff, double weight);
     void Mark(const Pick& pick, const Winner& winner);
     double Weight(const CPlayer* player) const;
+    // A candidate's best position and best positions in his group (modes 2 and 3) with their ratings, read
+    // once per pick instead of once per role and slot.
+    struct CandidatePositions
+    {
+        int best = -1;
+        int inGroup[2] = {-1, -1};
+        int ratingInGroup[2] = {0, 0};
+    };
+    static CandidatePositions PositionsOf(Rule rule, const CPlayer* player);
     // Position and rating argument by the rule for role r; false when the rule gives none.
-    bool PositionFor(Rule rule, const CPlayer* player, int roleId, int& position, int& ratingArgument) const;
+    bool PositionFor(Rule rule, const CandidatePositions& positions, int roleId, int& position,
+                     int& ratingArgument) const;
     void ClearMarks();
     void BuildEvenStrength(LineupDraft& out);
     void BuildPowerPlay(LineupDraft& out);
@@ -110,4 +125,21 @@ private:
     std::vector<CPlayer*> m_defence;
     std::vector<CPlayer*> m_allForwards;
     std::vector<CPlayer*> m_allDefence;
+
+    struct RatingEntry
+    {
+        const CPlayer* player = nullptr;
+        const CTactic* tactic = nullptr;
+        double offset = 0.0;
+        double weight = 0.0;
+        double score = 0.0;
+        uint32_t build = 0;  // the build the entry was made in; 0 never
+        int16_t role = 0;
+        int16_t positionFit = 0;
+        int8_t side = 0;
+        bool faceoff = false;
+    };
+    static constexpr size_t kRatingEntries = 4096;
+    std::vector<RatingEntry> m_ratings;  // sized once, in the constructor
+    uint32_t m_build = 0;
 };

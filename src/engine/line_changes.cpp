@@ -186,11 +186,8 @@ bool CSim::placeOnIce(int side, int slot, CPlayer* player)
     const bool fromExtraAttacker = playersOnIce[side][5] == player;
     if (fromExtraAttacker)
         playersOnIce[side][5] = nullptr;
-    if (game) {
-        SkaterGameLine shift;
-        shift.extraCountersD[1] = 1;  // one shift
-        player->AddSkaterGameStats(shift, game);
-    }
+    if (game)
+        player->AddSkaterGameShift(game);
     playersOnIce[side][slot] = player;
     return fromExtraAttacker;
 }

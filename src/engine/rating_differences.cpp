@@ -4,6 +4,7 @@
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "world/leagues/game.h"
+#include "world/stat_lines.h"
 #include "world/personal.h"
 #include "world/teams/team.h"
 
@@ -37,14 +38,50 @@ void styleWeights(int style, double& a, double& b)
 
 }  // namespace
 
+const CSim::EventTally& CSim::eventTally() const
+{
+    const QList<GameEvent*>& events = game->m_lEvents;
+    const GameEvent* first = events.isEmpty() ? nullptr : events.first();
+    if (tally.game != game || tally.counted > events.size() || (tally.counted > 0 && tally.first != first) ||
+        tally.teams[1] != game->m_nHomeTeamId || tally.teams[0] != game->m_nAwayTeamId) {
+        tally = EventTally();
+        tally.game = game;
+        tally.teams[1] = game->m_nHomeTeamId;
+        tally.teams[0] = game->m_nAwayTeamId;
+    }
+    tally.first = first;
+    for (int i = tally.counted; i < events.size(); ++i) {
+        const GameEvent* event = events.at(i);
+        if (!event || (event->m_nKind != 1 && event->m_nKind != 2) || event->m_nPeriod >= EventTally::kPeriods)
+            continue;
+        for (int home : {0, 1}) {
+            if (event->m_nTeamId != tally.teams[home])
+                continue;
+            ++tally.shots[home][event->m_nPeriod];
+            if (event->m_nKind == 2)
+                ++tally.goals[home][event->m_nPeriod];
+        }
+    }
+    tally.counted = events.size();
+    return tally;
+}
+
 int CSim::periodShots(bool home, int periodNumber) const
 {
-    return game ? game->CountShots(home, false, uint16_t(periodNumber)) : 0;
+    if (!game)
+        return 0;
+    if (periodNumber < 0 || periodNumber >= EventTally::kPeriods)
+        return game->CountShots(home, false, uint16_t(periodNumber));
+    return eventTally().shots[home ? 1 : 0][periodNumber];
 }
 
 int CSim::periodGoals(bool home, int periodNumber) const
 {
-    return game ? game->CountGoals(home, uint16_t(periodNumber)) : 0;
+    if (!game)
+        return 0;
+    if (periodNumber < 0 || periodNumber >= EventTally::kPeriods)
+        return game->CountGoals(home, uint16_t(periodNumber));
+    return eventTally().goals[home ? 1 : 0][periodNumber];
 }
 
 double CSim::momentum(int side) const

@@ -11,6 +11,7 @@
 #include "world/teams/team.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -216,14 +217,44 @@ int effectTarget(int effect)
     return -1;
 }
 
-void addRoleEffects(CPlayer* player, const PlayerRole* role)
+// A role's effects that change anything, in effect order: the roles of the players on the ice are applied to
+// them every play step, and most of a role's forty effects are zero. An entry is kept per role place and is
+// trusted only while it was made from the same role with the same effect table.
+struct RoleEffectList {
+    const PlayerRole* role = nullptr;
+    int32_t table[40] = {};
+    int count = 0;
+    int8_t target[40] = {};
+    int32_t amount[40] = {};
+};
+
+const RoleEffectList& effectListOf(const PlayerRole* role)
 {
+    static RoleEffectList lists[64];
+    RoleEffectList& list = lists[uint32_t(role->id) % 64];
+    if (list.role == role && std::memcmp(list.table, role->attribute_table_a, sizeof(list.table)) == 0)
+        return list;
+    list.role = role;
+    std::memcpy(list.table, role->attribute_table_a, sizeof(list.table));
+    list.count = 0;
     for (int effect = 0; effect < 40; ++effect) {
         const int target = effectTarget(effect);
         if (target < 0 || role->attribute_table_a[effect] == 0)
             continue;
-        const int64_t value = int64_t(player->GameAttributes[target]) + role->attribute_table_a[effect];
-        player->GameAttributes[target] = uint16_t(value <= 0 ? 1 : std::min<int64_t>(value, 0xFFFF));
+        list.target[list.count] = int8_t(target);
+        list.amount[list.count] = role->attribute_table_a[effect];
+        ++list.count;
+    }
+    return list;
+}
+
+void addRoleEffects(CPlayer* player, const PlayerRole* role)
+{
+    const RoleEffectList& list = effectListOf(role);
+    for (int i = 0; i < list.count; ++i) {
+        uint16_t& value = player->GameAttributes[list.target[i]];
+        const int64_t changed = int64_t(value) + list.amount[i];
+        value = uint16_t(changed <= 0 ? 1 : std::min<int64_t>(changed, 0xFFFF));
     }
 }
 
@@ -294,17 +325,23 @@ void CSim::applyInGameAdjustments(int possessingSide)
     const int favoured = d > 0 ? possessingSide : 1 - possessingSide;
 
     const auto adjustSide = [&](int side, const CTactic* tactic) {
+        // The attributes the side's tactic moves, in the order they are walked: the same for every player.
+        constexpr int kAttributes = int(sizeof(kEmphasisOrder) / sizeof(kEmphasisOrder[0]));
+        int moved[kAttributes];
+        int movedCount = 0;
+        for (int i = 0; i < kAttributes; ++i) {
+            const int v = emphasisOf(tactic, kEmphasisOrder[i]);
+            if ((side == favoured && v > 0) || (side != favoured && v < 0))
+                moved[movedCount++] = i;
+        }
+        const bool raise = side == favoured;
         int counter = 1;
         bool done = false;
         for (CPlayer* player : playersOnIce[side]) {
             if (!player)
                 continue;
-            for (const EmphasisAttribute& attribute : kEmphasisOrder) {
-                const int v = emphasisOf(tactic, attribute);
-                const bool raise = side == favoured && v > 0;
-                const bool lower = side != favoured && v < 0;
-                if (!raise && !lower)
-                    continue;
+            for (int m = 0; m < movedCount; ++m) {
+                const EmphasisAttribute& attribute = kEmphasisOrder[moved[m]];
                 bool happens = level == 3 || counter == pick;
                 if (!happens) {
                     ++counter;

@@ -47,6 +47,7 @@ const Arena* arenaAt(int32_t id)
 void CSim::initGame()
 {
     coachAdvantageCache = 0;
+    tally = EventTally();  // the counts start again with the new game's events
     if (!game)
         return;
     const uint16_t type = game->GetType();

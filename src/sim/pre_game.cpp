@@ -78,6 +78,7 @@ int32_t CSim::prepareGame()
 {
     // Per-game containers.
     gameSheet.clear();
+    gameSheetChanged = true;
     if (g_TextEngine)
         g_TextEngine->ResetForGame();
     penaltyTypes.clear();

@@ -433,6 +433,11 @@ public:
     QStringList afterStep(bool noInjuries);
     void perStepAdjustments();  // rebuilds stepOnIce and shapes the players' values for the step
     void copyGameSheetBack();
+    // The copy at the end of a play step: the step moves only the game values of the players on the ice and of
+    // the goalies in net away from the sheet, so only their rows go back, unless the sheet itself was built or
+    // changed since the last copy (gameSheetChanged), when every row goes.
+    void copyGameSheetBackAfterStep();
+    bool gameSheetChanged = true;
     void computeRatingDifferences();
     void computeCoachEdges(bool withShots);
     void applyInGameAdjustments(int side);
@@ -474,6 +479,20 @@ public:
     // Shots on goal and goals of a team in a period number (1-3, 4 overtime, 5 shoot-out); 0 without a game.
     int periodShots(bool home, int periodNumber) const;
     int periodGoals(bool home, int periodNumber) const;
+    // Running counts of the game's shots and goals per side and period, brought up to date from the events
+    // appended since they were last read (events are only ever appended while a game runs), so that reading
+    // them each step does not go through the whole game again.
+    struct EventTally {
+        static constexpr int kPeriods = 16;
+        const Game* game = nullptr;
+        const GameEvent* first = nullptr;  // the game's first event when counting began
+        int counted = 0;
+        uint16_t teams[2] = {};  // [home?]: the team ids the counts were made for
+        int shots[2][kPeriods] = {};
+        int goals[2][kPeriods] = {};
+    };
+    const EventTally& eventTally() const;
+    mutable EventTally tally;
     // The score momentum of a side over the running and the previous period, before rounding.
     double momentum(int side) const;
 
@@ -609,6 +628,11 @@ public:
     void returnFromPenaltyBox(CPlayer* player, bool homeSide);
     // Adds the seconds to the pair time of two team-mates of the side, appending a record for a new pair.
     void addPairTime(int side, CPlayer* a, CPlayer* b, int32_t seconds);
+    // The same for the players of two on-ice places of the side (kOnIceSlots standing for the goalie): where
+    // the pair of those places was found last is remembered, and as the lines on the ice stay together for many
+    // steps, the pair list is searched only when a place has a new player.
+    void addPairTimeOfPlaces(int side, int first, int second, CPlayer* a, CPlayer* b, int32_t seconds);
+    int pairPlaceCache[2][7][7] = {};
     // The pair time of two team-mates of the side, in either order; 0 when they have none.
     int32_t pairTime(int side, const CPlayer* a, const CPlayer* b) const;
 

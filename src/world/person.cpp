@@ -179,7 +179,14 @@ const QString& CPerson::GetLastNameLinkHtml(bool retiredFlag) const
 
 uint16_t CPerson::GetAge() const
 {
-    return yearsOn(birthDate, worldCurrentDate());
+    const QDate today = worldCurrentDate();
+    if (!m_ageKnown || today != m_ageDay || birthDate != m_ageBirthDate) {
+        m_age = yearsOn(birthDate, today);
+        m_ageDay = today;
+        m_ageBirthDate = birthDate;
+        m_ageKnown = true;
+    }
+    return m_age;
 }
 
 uint16_t CPerson::GetAgeAt(const QDate& date) const

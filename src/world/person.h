@@ -158,6 +158,14 @@ public:
     int32_t job;
     int32_t happiness;
     int32_t faceEthnicity;  // 0 not set, 1-5 face group
+
+private:
+    // GetAge is asked for many times a day (each role rating of the computer's line building reads it), and
+    // its calendar arithmetic is the costly part: the age is kept for the day and birth date it was worked out for.
+    mutable QDate m_ageDay;
+    mutable QDate m_ageBirthDate;
+    mutable uint16_t m_age = 0;
+    mutable bool m_ageKnown = false;
 };
 
 // The mood picture for a score on a 0-20 scale.

@@ -7,6 +7,8 @@
 #include "world/game_settings.h"
 #include "world/leagues/standings_order.h"
 
+#include <utility>
+
 class AfterStepTest : public StepTest
 {
 protected:
@@ -299,6 +301,25 @@ TEST_F(AfterStepTest, PairTimesKeepOneRecordPerPair)
     EXPECT_EQ(sim.pairTime(SIDE_HOME, &bench[1], &skaters[1][1]), 7);
     EXPECT_EQ(sim.pairTime(SIDE_HOME, &skaters[1][0], &skaters[1][1]), 15);
     EXPECT_EQ(sim.homePairTimes.size(), 20);
+}
+
+// The time goes to the pair of players, whatever places they stand in, and a new game's empty list starts over.
+TEST_F(AfterStepTest, PairTimesFollowThePlayersNotTheirPlaces)
+{
+    step(10);
+    std::swap(sim.playersOnIce[1][0], sim.playersOnIce[1][2]);
+    std::swap(sim.playersOnIce[1][1], sim.playersOnIce[1][3]);
+    step(5);
+    EXPECT_EQ(sim.pairTime(SIDE_HOME, &skaters[1][0], &skaters[1][1]), 15);
+    EXPECT_EQ(sim.pairTime(SIDE_HOME, &skaters[1][0], &skaters[1][2]), 15);
+    EXPECT_EQ(sim.pairTime(SIDE_HOME, &skaters[1][3], &goalies[1]), 15);
+    EXPECT_EQ(sim.homePairTimes.size(), 15);
+
+    sim.homePairTimes.clear();
+    step(3);
+    EXPECT_EQ(sim.pairTime(SIDE_HOME, &skaters[1][0], &skaters[1][1]), 3);
+    EXPECT_EQ(sim.pairTime(SIDE_HOME, &skaters[1][4], &goalies[1]), 3);
+    EXPECT_EQ(sim.homePairTimes.size(), 15);
 }
 
 TEST_F(AfterStepTest, MisconductsAndEjectionsLeaveTheIce)

@@ -137,6 +137,31 @@ TEST_F(GameSheetTest, PlayStepCopiesTheSheetBack)
     EXPECT_EQ(p.GameAttributes[GAME_SPEED], speed);
 }
 
+// After the first step, a play step puts back the values of the players it moved (those on the ice); a lasting
+// change on the sheet reaches every player at the next step, on the ice or not.
+TEST_F(GameSheetTest, LaterStepsPutBackTheSkatersOnTheIceAndEveryLastingChange)
+{
+    addType(2);  // legs
+    sim.buildGameSheet();
+    sim.loosePuck = false;
+    sim.gameStep();
+
+    CPlayer& skating = skaters[0][4];
+    const int speed = sim.gameSheetRowOf(&skating)->at(CSim::gameSheetIndex(GAME_SPEED));
+    skating.GameAttributes[GAME_SPEED] = 1;
+    CPlayer& benched = bench[1];
+    benched.InjuryStage = 3;
+    sim.applyInjuryToGameSheet(&benched, *g_InjuryTypeList.first());
+    const int lowered = sim.gameSheetRowOf(&benched)->at(CSim::gameSheetIndex(GAME_SPEED));
+    ASSERT_NE(benched.GameAttributes[GAME_SPEED], lowered);
+
+    sim.gameState = GAME_STATE_PLAY;
+    sim.loosePuck = false;
+    sim.gameStep();
+    EXPECT_EQ(skating.GameAttributes[GAME_SPEED], speed);
+    EXPECT_EQ(benched.GameAttributes[GAME_SPEED], lowered);
+}
+
 TEST_F(GameSheetTest, DamagedRowsAndUnknownPlayersAreSkipped)
 {
     sim.buildGameSheet();

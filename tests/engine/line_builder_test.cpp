@@ -188,6 +188,38 @@ TEST_F(LineBuilderWorld, FullRosterFillsEveryUnitByStrength)
     EXPECT_EQ(shooters.count(nullptr), 0u);
 }
 
+// A builder used again rates the players as they are now: a forward who has grown since the last build takes
+// the first line.
+TEST_F(LineBuilderWorld, ABuilderUsedAgainRatesThePlayersAnew)
+{
+    CPlayer* lw[4];
+    for (int k = 0; k < 4; ++k) {
+        lw[k] = make(POSITION_LEFT_WING, 16 - 4 * k, 4.0);
+        make(POSITION_CENTRE, 15 - 4 * k, 3.0);
+        make(POSITION_RIGHT_WING, 14 - 4 * k, 2.0);
+        make(POSITION_LEFT_DEFENCE, 17 - 4 * k, 5.0);
+        make(POSITION_RIGHT_DEFENCE, 15 - 4 * k, 6.0);
+    }
+    std::vector<CPlayer*> skaters(g_PlayerList.begin(), g_PlayerList.end());
+    LineBuilder builder;
+    LineupDraft draft;
+    draft.Clear();
+    g_Random.seed(7);
+    builder.Build(setup, skaters, draft);
+    ASSERT_EQ(draft.players[TeamLineSet::Forwards][0], lw[0]);
+
+    for (uint16_t* a : {&lw[3]->Screening, &lw[3]->GettingOpen, &lw[3]->Passing, &lw[3]->Puckhandling,
+                        &lw[3]->ShootingAccuracy, &lw[3]->ShootingRange, &lw[3]->OffensiveRead, &lw[3]->Checking,
+                        &lw[3]->Faceoffs, &lw[3]->Hitting, &lw[3]->Positioning, &lw[3]->ShotBlocking,
+                        &lw[3]->Stickchecking, &lw[3]->DefensiveRead, &lw[3]->Acceleration, &lw[3]->Agility,
+                        &lw[3]->Balance, &lw[3]->Speed, &lw[3]->Stamina, &lw[3]->Strength, &lw[3]->Bravery,
+                        &lw[3]->Determination, &lw[3]->Teamplayer})
+        *a = 20;
+    draft.Clear();
+    builder.Build(setup, skaters, draft);
+    EXPECT_EQ(draft.players[TeamLineSet::Forwards][0], lw[3]);
+}
+
 TEST_F(LineBuilderWorld, BalanceMovesTheWeakestQualifiedForward)
 {
     // 13 skaters, 3 defencemen: one forward joins the defence. Of the forwards who could play defence at 15

@@ -536,6 +536,14 @@ public:
     void StartGoalieGameLines(const Game* game, bool started);
     void AddSkaterGameStats(const SkaterGameLine& delta, const Game* game);
     void AddGoalieGameStats(const GoalieGameLine& delta, const Game* game, bool flag);
+    // The match engine's per-step time: the same as adding a line that holds only these seconds, without
+    // adding the whole line. Bench seconds are kept in the game line only, as the season line has no place
+    // for them.
+    enum class SkaterSeconds { EvenStrength, PowerPlay, ShortHanded, Bench };
+    void AddSkaterGameSeconds(SkaterSeconds kind, int32_t seconds, const Game* game);
+    void AddGoalieGameSeconds(int32_t seconds, const Game* game);
+    // One shift more in the running game line (the season line counts no shifts).
+    void AddSkaterGameShift(const Game* game);
     void AddManualSkaterGameLine(int32_t gameIndex);
     void AddManualGoalieGameLine(int32_t gameIndex);
     // Finders, newest line first; null when nothing matches.
@@ -618,6 +626,9 @@ public:
 
 private:
     QString MarkersText(const CTeam* team) const;
+    // The running game's game and season lines, found or started as the first statistic of the game finds them.
+    void enterRunningSkaterLines(const Game& game);
+    void enterRunningGoalieLines(const Game& game);
 
 public:
     // Career curve, growth rates, attribute development and aging, body growth and position learning.

@@ -50,16 +50,29 @@ double leagueTerm(const CLeague* league, int kind)
     return league->m_nLevelGaps[kGroup[kind]] / 50.0;
 }
 
-double adjustRoleAttribute(int value, int kind, const CLeague* league, int side, const CPlayer& player,
+// What every attribute of one rating reads of the player beside the attribute itself: worked out once per
+// rating instead of once per attribute (the age goes through the calendar, the ratings through many attributes).
+struct PlayerReadings {
+    explicit PlayerReadings(const CPlayer& player)
+        : potentialGap{player.OffensivePotential - int(player.GetOffensiveRating(false)),
+                       player.DefensivePotential - int(player.GetDefensiveRating(false))},
+          age(player.GetAge())
+    {
+    }
+    int potentialGap[2];  // [KIND_OFFENCE, KIND_DEFENCE]
+    int age;
+};
+
+double adjustRoleAttribute(int value, int kind, const CLeague* league, int side, const PlayerReadings& player,
                            double factor)
 {
     double r = value;
     if (kind == KIND_OFFENCE)
-        r += (player.OffensivePotential - int(player.GetOffensiveRating(false))) / 7.0 * 0.1429 * factor;
+        r += player.potentialGap[KIND_OFFENCE] / 7.0 * 0.1429 * factor;
     else if (kind == KIND_DEFENCE)
-        r += (player.DefensivePotential - int(player.GetDefensiveRating(false))) / 7.0 * 0.1429 * factor;
+        r += player.potentialGap[KIND_DEFENCE] / 7.0 * 0.1429 * factor;
     else if (kind == KIND_PHYSICAL || kind == KIND_MENTAL) {
-        const int age = player.GetAge();
+        const int age = player.age;
         if (age <= 25)
             r += (26 - age) / 5.0 * factor;
     }
@@ -85,25 +98,25 @@ bool readsPosition(int slot)
     return slot == 1 || slot == 2 || slot == 6 || slot == 7 || slot == 10 || slot == 13;
 }
 
-// The value compared with a requirement. sideOffence is the adjust side of offensive attributes.
-double effectiveValue(const CPlayer& player, Attribute attribute, const CLeague* league, int sideOffence,
-                      int sideDefence, int fit, double youth)
+// The value compared with a requirement; slot is the attribute's requirement slot (slotOf), -1 for a goalie
+// attribute. sideOffence is the adjust side of offensive attributes.
+double effectiveValue(const CPlayer& player, const PlayerReadings& readings, Attribute attribute, int slot,
+                      const CLeague* league, int sideOffence, int sideDefence, int fit, double youth)
 {
     const int value = player.*attribute;
-    const int slot = slotOf(attribute);
     double v;
     if (slot < 0)  // goalie attributes
-        v = adjustRoleAttribute(value, KIND_GOALIE, league, 0, player, youth);
+        v = adjustRoleAttribute(value, KIND_GOALIE, league, 0, readings, youth);
     else if (slot <= 6)
-        v = adjustRoleAttribute(value, KIND_OFFENCE, league, sideOffence, player, youth);
+        v = adjustRoleAttribute(value, KIND_OFFENCE, league, sideOffence, readings, youth);
     else if (slot == 7 || slot == 10 || slot == 13)
-        v = adjustRoleAttribute(value, KIND_OFFENCE, league, sideDefence, player, youth);
+        v = adjustRoleAttribute(value, KIND_OFFENCE, league, sideDefence, readings, youth);
     else if (slot <= 13)
-        v = adjustRoleAttribute(value, KIND_DEFENCE, league, sideDefence, player, youth);
+        v = adjustRoleAttribute(value, KIND_DEFENCE, league, sideDefence, readings, youth);
     else if (slot <= 20)
-        v = adjustRoleAttribute(value, KIND_PHYSICAL, league, 0, player, youth);
+        v = adjustRoleAttribute(value, KIND_PHYSICAL, league, 0, readings, youth);
     else
-        v = adjustRoleAttribute(value, KIND_MENTAL, league, 0, player, youth);
+        v = adjustRoleAttribute(value, KIND_MENTAL, league, 0, readings, youth);
     if (slot >= 0 && readsPosition(slot))
         v = std::lround(fit / 20.0 * v);
     return v;
@@ -126,11 +139,13 @@ double CPlayer::GetRoleRating(const CLeague* league, uint16_t roleId, double off
     const int sideOffence = side == 1 ? 1 : 2;
     const int sideDefence = side == 1 ? 2 : 1;
     const Attribute key = role->key_attribute <= 40 ? kKeyAttributes[role->key_attribute] : nullptr;
+    const PlayerReadings readings(*this);
 
     double result = 0.0;
     if (key) {
         const double requirement = key == &CPlayer::Faceoffs ? role->key_threshold : role->key_threshold + offset;
-        result += term(effectiveValue(*this, key, league, sideOffence, sideDefence, positionFit, youthWeight),
+        result += term(effectiveValue(*this, readings, key, slotOf(key), league, sideOffence, sideDefence,
+                                      positionFit, youthWeight),
                        requirement);
     }
     bool required[30] = {};
@@ -142,8 +157,8 @@ double CPlayer::GetRoleRating(const CLeague* league, uint16_t roleId, double off
             continue;
         required[slot] = true;
         const double wanted = slot == kFaceoffsSlot ? requirement : requirement + offset;
-        result += term(effectiveValue(*this, kRequirementAttributes[slot], league, sideOffence, sideDefence,
-                                      positionFit, youthWeight),
+        result += term(effectiveValue(*this, readings, kRequirementAttributes[slot], slot, league, sideOffence,
+                                      sideDefence, positionFit, youthWeight),
                        wanted);
     }
 

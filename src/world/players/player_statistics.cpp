@@ -623,16 +623,51 @@ void CPlayer::AddSkaterGameStats(const SkaterGameLine& delta, const Game* game)
         traceMissing("AddSkaterGameStats", "Game");
         return;
     }
-    const LineKey key = keyForGame(*this, *game);
-    if (!isRunningLine(GameSkaterLine, key)) {
-        StartSkaterGameLines(game);
-    } else if (key.kind != kKindNone && !GameSkaterSeasonLine) {
-        GameSkaterSeasonLine = seasonLineFor(*this, SkaterSeasonLines, key);
-        add16(GameSkaterSeasonLine->gamesPlayed, 1);
-    }
+    enterRunningSkaterLines(*game);
     if (GameSkaterSeasonLine)
         GameSkaterSeasonLine->AddGame(delta);
     GameSkaterLine->Add(delta);
+}
+
+void CPlayer::AddSkaterGameSeconds(SkaterSeconds kind, int32_t seconds, const Game* game)
+{
+    if (!game) {
+        traceMissing("AddSkaterGameStats", "Game");
+        return;
+    }
+    enterRunningSkaterLines(*game);
+    SkaterSeasonLine* season = GameSkaterSeasonLine;
+    SkaterGameLine& line = *GameSkaterLine;
+    switch (kind) {
+    case SkaterSeconds::EvenStrength:
+        add32(line.timeOnIce, seconds);
+        if (season)
+            add32(season->timeOnIce, seconds);
+        break;
+    case SkaterSeconds::PowerPlay:
+        add32(line.powerPlayTimeOnIce, seconds);
+        if (season)
+            add32(season->powerPlayTimeOnIce, seconds);
+        break;
+    case SkaterSeconds::ShortHanded:
+        add32(line.shorthandedTimeOnIce, seconds);
+        if (season)
+            add32(season->shorthandedTimeOnIce, seconds);
+        break;
+    case SkaterSeconds::Bench:
+        add32(line.extraValue, seconds);
+        break;
+    }
+}
+
+void CPlayer::AddSkaterGameShift(const Game* game)
+{
+    if (!game) {
+        traceMissing("AddSkaterGameStats", "Game");
+        return;
+    }
+    enterRunningSkaterLines(*game);
+    add16(GameSkaterLine->extraCountersD[1], 1);
 }
 
 void CPlayer::AddGoalieGameStats(const GoalieGameLine& delta, const Game* game, bool /*flag*/)
@@ -641,7 +676,38 @@ void CPlayer::AddGoalieGameStats(const GoalieGameLine& delta, const Game* game, 
         traceMissing("AddGoalieGameStats", "Game");
         return;
     }
-    const LineKey key = keyForGame(*this, *game);
+    enterRunningGoalieLines(*game);
+    if (GameGoalieSeasonLine)
+        GameGoalieSeasonLine->AddGame(delta);
+    GameGoalieLine->Add(delta);
+}
+
+void CPlayer::AddGoalieGameSeconds(int32_t seconds, const Game* game)
+{
+    if (!game) {
+        traceMissing("AddGoalieGameStats", "Game");
+        return;
+    }
+    enterRunningGoalieLines(*game);
+    if (GameGoalieSeasonLine)
+        add32(GameGoalieSeasonLine->timePlayed, seconds);
+    add32(GameGoalieLine->timePlayed, seconds);
+}
+
+void CPlayer::enterRunningSkaterLines(const Game& game)
+{
+    const LineKey key = keyForGame(*this, game);
+    if (!isRunningLine(GameSkaterLine, key)) {
+        StartSkaterGameLines(&game);
+    } else if (key.kind != kKindNone && !GameSkaterSeasonLine) {
+        GameSkaterSeasonLine = seasonLineFor(*this, SkaterSeasonLines, key);
+        add16(GameSkaterSeasonLine->gamesPlayed, 1);
+    }
+}
+
+void CPlayer::enterRunningGoalieLines(const Game& game)
+{
+    const LineKey key = keyForGame(*this, game);
     if (!isRunningLine(GameGoalieLine, key)) {
         GameGoalieLine = newGameLine(GoalieStatLines, key);
         GameGoalieSeasonLine = nullptr;
@@ -652,9 +718,6 @@ void CPlayer::AddGoalieGameStats(const GoalieGameLine& delta, const Game* game, 
         if (GameGoalieLine->gamesPlayed == 0)
             GameGoalieLine->gamesPlayed = 1;
     }
-    if (GameGoalieSeasonLine)
-        GameGoalieSeasonLine->AddGame(delta);
-    GameGoalieLine->Add(delta);
 }
 
 void CPlayer::AddManualSkaterGameLine(int32_t gameIndex)

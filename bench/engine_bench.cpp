@@ -1,0 +1,159 @@
+// Benchmark: the match engine on its own. One whole game between full-roster clubs with the computer's
+// preparation (the clubs of the statistics report: sixteen, of qualities 4 to 7), with the play-by-play texts
+// off and on, reported as games per second and milliseconds per game; the steps of a game alone; and the
+// computer's preparation of a game alone.
+#include "fixture_benchmark_main.h"
+#include "foundation/globals.h"
+#include "sim/sim.h"
+#include "support/fixture_world.h"
+#include "support/result_signature.h"
+#include "world/game_settings.h"
+#include "world/leagues/game.h"
+#include "world/leagues/league.h"
+#include "world/leagues/league_rules.h"
+#include "world/teams/team.h"
+#include "world/world_state.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QtCore/QtAlgorithms>
+
+#include <chrono>
+
+namespace {
+
+// The statistics report's world: sixteen generated clubs from weak to strong, every pairing in turn.
+class EngineWorld
+{
+public:
+    EngineWorld() : m_previousSettings(g_GameSettings), m_previousSim(g_CSim), m_world(16, 20200815)
+    {
+        m_settings.autosave_frequency = 4;  // never
+        g_GameSettings = &m_settings;
+        g_CSim = &sim;
+        m_world.generateRosters(QList<int>{4, 5, 5, 6, 6, 7});
+        m_world.readyForGames();
+    }
+    ~EngineWorld()
+    {
+        g_GameSettings = m_previousSettings;
+        g_CSim = m_previousSim;
+    }
+
+    CLeague* league() const { return m_world.league; }
+
+    // The next game of the round of pairings, unplayed, its events of the game before dropped.
+    Game& nextGame()
+    {
+        qDeleteAll(m_game.m_lEvents);
+        m_game.m_lEvents.clear();
+        const int clubs = m_world.teams.size();
+        const int home = m_index % clubs;
+        const int away = (home + 1 + (m_index / clubs) % (clubs - 1)) % clubs;
+        ++m_index;
+        rkv_test::readyLeagueGame(m_game, m_world.league, m_world.teams.at(home), m_world.teams.at(away), 0);
+        return m_game;
+    }
+
+    // The game's context stored in the simulation object, as the day driver stores it before preparing.
+    void enter(Game& game, bool textOn)
+    {
+        sim.game = &game;
+        sim.league = m_world.league;
+        sim.tournament = nullptr;
+        sim.leagueRules = g_RulesList.at(m_world.league->m_nRulesIndex);
+        sim.textOn = textOn;
+    }
+
+    CSim sim;
+
+private:
+    GameSettings* m_previousSettings;
+    CSim* m_previousSim;
+    GameSettings m_settings;
+    rkv_test::FixtureWorld m_world;
+    Game m_game;
+    int m_index = 0;
+};
+
+// The wall-clock time of the measured part of each game, summed.
+class GameClock
+{
+public:
+    void start() { m_start = std::chrono::steady_clock::now(); }
+    void stop() { m_seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - m_start).count(); }
+    double seconds() const { return m_seconds; }
+
+private:
+    std::chrono::steady_clock::time_point m_start;
+    double m_seconds = 0.0;
+};
+
+// Games per second and milliseconds per game of the measured time.
+void countGames(benchmark::State& state, const GameClock& clock)
+{
+    const double games = double(state.iterations());
+    state.counters["games_per_second"] = clock.seconds() > 0.0 ? games / clock.seconds() : 0.0;
+    state.counters["ms_per_game"] = games > 0.0 ? 1000.0 * clock.seconds() / games : 0.0;
+}
+
+// Arg 0: the play-by-play texts off, as a simulated day plays; 1: on.
+void BM_FullRosterGame(benchmark::State& state)
+{
+    EngineWorld world;
+    const bool textOn = state.range(0) != 0;
+    GameClock clock;
+    for (auto _ : state) {
+        clock.start();
+        rkv_test::playWholeGame(world.sim, world.league(), &world.nextGame(), textOn);
+        clock.stop();
+    }
+    countGames(state, clock);
+}
+
+void BM_GameStepsAlone(benchmark::State& state)
+{
+    EngineWorld world;
+    const bool textOn = state.range(0) != 0;
+    GameClock clock;
+    for (auto _ : state) {
+        state.PauseTiming();
+        world.enter(world.nextGame(), textOn);
+        world.sim.prepareGame();
+        world.sim.initGame();
+        state.ResumeTiming();
+        clock.start();
+        world.sim.playGameSteps(false);
+        clock.stop();
+        state.PauseTiming();
+        world.sim.textOn = true;
+        world.sim.recordGameResult(false);
+        state.ResumeTiming();
+    }
+    countGames(state, clock);
+}
+
+void BM_PrepareGameAlone(benchmark::State& state)
+{
+    EngineWorld world;
+    for (auto _ : state) {
+        state.PauseTiming();
+        world.enter(world.nextGame(), false);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(world.sim.prepareGame());
+        state.PauseTiming();
+        world.sim.initGame();  // preparation and initialisation always run back to back
+        state.ResumeTiming();
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_FullRosterGame)->ArgName("text")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameStepsAlone)->ArgName("text")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrepareGameAlone)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv)
+{
+    return runFixtureBenchmarks(argc, argv);
+}
