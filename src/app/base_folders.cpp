@@ -78,7 +78,9 @@ void setUpProgramFolders(const QString& programFolder)
 
 void setUpPreferencesFolder(const QString& configRoot)
 {
-    QDir dir(configRoot.isEmpty() ? QDir::currentPath() : configRoot);
+    const QString start = configRoot.isEmpty() ? QDir::currentPath() : configRoot;
+    QDir().mkpath(start);
+    QDir dir(start);
     if (!enterOrCreateFolder(dir, QLatin1String(kMakerFolderName), true)) {
         trace(QStringLiteral("Error: could not create APPLICATION_PUB_FOLDER_NAME folder"));
         return;
