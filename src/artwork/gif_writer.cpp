@@ -100,7 +100,7 @@ bool writeGifAnimation(const QString& path, const QVector<QImage>& frames, const
     for (const QImage& source : frames) {
         const QImage frame = source.convertToFormat(QImage::Format_RGB32);
         out.append("\x21\xF9\x04", 3);
-        out.append('\x04');  // leave the frame in place
+        out.append('\x09');  // colour 0 is transparent; each frame is cleared before the next
         put16(out, delayHundredths);
         out.append('\0');
         out.append('\0');

@@ -34,7 +34,8 @@ ProgressDialog::ProgressDialog(QWidget* parent, int max)
 
     m_stepLabel = new QLabel(m_panel);
     m_stepLabel->setObjectName(QStringLiteral("progress_label"));
-    m_stepLabel->setGeometry(10, 65, 540, 30);
+    // Over the bar and the tip, so the three share one centre line.
+    m_stepLabel->setGeometry(20, 65, 540, 30);
     m_stepLabel->setAlignment(Qt::AlignCenter);
 
     if (max != 0) {
