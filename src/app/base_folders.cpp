@@ -1,7 +1,7 @@
 // The six base folders.
 #include "app/base_folders.h"
 
-#include "app/trace_log.h"
+#include "app/trace_message.h"
 #include "foundation/config_file.h"
 #include "foundation/file_utils.h"
 #include "foundation/globals.h"
@@ -18,16 +18,11 @@ namespace {
 const char* const kFolderIdNames[DUDA_FOLDER_COUNT] = {"DUDA_APP", "DUDA_APP_DATA", "DUDA_PREF_DATA",
                                                        "DUDA_USER_DATA", "DUDA_CUST_DATA", "DUDA_SAVEDGAMES"};
 
-void trace(const QString& text)
-{
-    if (g_trace_mode)
-        writeTraceLine(QString(), text);
-}
 
 void setEntry(BaseFolder which, const QString& path)
 {
     g_FolderList[which] = QDir(path).absolutePath();
-    trace(QStringLiteral("Folder list element #%1 (%2) set to '%3'")
+    traceMessage(QStringLiteral("Folder list element #%1 (%2) set to '%3'")
               .arg(int(which))
               .arg(QLatin1String(kFolderIdNames[which]), g_FolderList.at(which)));
 }
@@ -73,7 +68,7 @@ void setUpProgramFolders(const QString& programFolder)
     if (dir.cd(QStringLiteral("data")) || (dir.cdUp() && dir.cd(QStringLiteral("data"))))
         setEntry(DUDA_APP_DATA, dir.absolutePath());
     else
-        trace(QStringLiteral("Error: could not open data folder"));
+        traceMessage(QStringLiteral("Error: could not open data folder"));
 }
 
 void setUpPreferencesFolder(const QString& configRoot)
@@ -82,15 +77,15 @@ void setUpPreferencesFolder(const QString& configRoot)
     QDir().mkpath(start);
     QDir dir(start);
     if (!enterOrCreateFolder(dir, QLatin1String(kMakerFolderName), true)) {
-        trace(QStringLiteral("Error: could not create APPLICATION_PUB_FOLDER_NAME folder"));
+        traceMessage(QStringLiteral("Error: could not create APPLICATION_PUB_FOLDER_NAME folder"));
         return;
     }
     if (!enterOrCreateFolder(dir, QLatin1String(kProductFolderName), true)) {
-        trace(QStringLiteral("Error: could not create APPLICATION_APP_FOLDER_NAME folder"));
+        traceMessage(QStringLiteral("Error: could not create APPLICATION_APP_FOLDER_NAME folder"));
         return;
     }
     if (!enterOrCreateFolder(dir, QStringLiteral("config"), true)) {
-        trace(QStringLiteral("Error: could not create config folder"));
+        traceMessage(QStringLiteral("Error: could not create config folder"));
         return;
     }
     setEntry(DUDA_PREF_DATA, dir.absolutePath());
@@ -107,10 +102,10 @@ void settleUserFolders(const QString& documents)
     QString pathsFolder;
     if (!app.isEmpty() && QFileInfo(QDir(app).filePath(pathsFile)).isFile()) {
         pathsFolder = app;
-        trace(QStringLiteral("Found paths.cfg in app folder"));
+        traceMessage(QStringLiteral("Found paths.cfg in app folder"));
     } else if (!prefs.isEmpty() && QFileInfo(QDir(prefs).filePath(pathsFile)).isFile()) {
         pathsFolder = prefs;
-        trace(QStringLiteral("Found paths.cfg in config folder"));
+        traceMessage(QStringLiteral("Found paths.cfg in config folder"));
     }
 
     if (!pathsFolder.isEmpty()) {
@@ -118,32 +113,32 @@ void settleUserFolders(const QString& documents)
         QString user;
         readConfigValue(pathsFolder, pathsFile, QStringLiteral("path_user_data"), user);
         if (user.isEmpty())
-            trace(QStringLiteral("Error: could not read path_user_data from paths.cfg file"));
+            traceMessage(QStringLiteral("Error: could not read path_user_data from paths.cfg file"));
         else if (existingFolder(user))
             setEntry(DUDA_USER_DATA, user);
         QString custom;
         readConfigValue(pathsFolder, pathsFile, QStringLiteral("path_cust_data"), custom);
         if (custom.isEmpty())
-            trace(QStringLiteral("Error: could not read path_cust_data from paths.cfg file"));
+            traceMessage(QStringLiteral("Error: could not read path_cust_data from paths.cfg file"));
         else if (existingFolder(custom))
             setEntry(DUDA_CUST_DATA, custom);
         else
-            trace(QStringLiteral("Error: paths.cfg file contains an invalid path_cust_data value"));
+            traceMessage(QStringLiteral("Error: paths.cfg file contains an invalid path_cust_data value"));
     } else {
-        trace(QStringLiteral("No paths.cfg file found."));
+        traceMessage(QStringLiteral("No paths.cfg file found."));
         if (!app.isEmpty() && QFileInfo::exists(QDir(app).filePath(QStringLiteral("custom_folders.ini")))) {
-            trace(QStringLiteral("Found file custom_folders.ini!"));
+            traceMessage(QStringLiteral("Found file custom_folders.ini!"));
             setEntry(DUDA_USER_DATA, g_FolderList.at(DUDA_APP_DATA));
             setEntry(DUDA_CUST_DATA, g_FolderList.at(DUDA_APP_DATA));
         } else {
-            trace(QStringLiteral("No custom_folders.ini file found."));
+            traceMessage(QStringLiteral("No custom_folders.ini file found."));
             QDir dir(documents);
             if (!documents.isEmpty())
                 QDir().mkpath(documents);
             if (documents.isEmpty() || !enterOrCreateFolder(dir, QLatin1String(kMakerFolderName), true)) {
-                trace(QStringLiteral("Error: could not open APPLICATION_PUB_FOLDER_NAME folder in documents path"));
+                traceMessage(QStringLiteral("Error: could not open APPLICATION_PUB_FOLDER_NAME folder in documents path"));
             } else if (!enterOrCreateFolder(dir, QLatin1String(kProductFolderName), true)) {
-                trace(QStringLiteral("Error: could not open APPLICATION_APP_FOLDER_NAME folder in documents path"));
+                traceMessage(QStringLiteral("Error: could not open APPLICATION_APP_FOLDER_NAME folder in documents path"));
             } else {
                 setEntry(DUDA_USER_DATA, dir.absolutePath());
                 setEntry(DUDA_CUST_DATA, dir.absolutePath());
@@ -157,6 +152,6 @@ void settleUserFolders(const QString& documents)
         if (enterOrCreateFolder(dir, QStringLiteral("saved_games"), true))
             setEntry(DUDA_SAVEDGAMES, dir.absolutePath());
         else
-            trace(QStringLiteral("Error: could not open folder saved_games in DUDA_USER_DATA path"));
+            traceMessage(QStringLiteral("Error: could not open folder saved_games in DUDA_USER_DATA path"));
     }
 }

@@ -3,7 +3,7 @@
 
 #include "app/app_globals.h"
 #include "app/settings_file.h"
-#include "app/trace_log.h"
+#include "app/trace_message.h"
 #include "app/version.h"
 #include "foundation/chelper.h"
 #include "foundation/config_file.h"
@@ -14,12 +14,6 @@
 #include <QtCore/QFileInfo>
 
 namespace {
-
-void trace(const QString& text)
-{
-    if (g_trace_mode)
-        writeTraceLine(QString(), text);
-}
 
 QString defaultDataFolder()
 {
@@ -64,34 +58,34 @@ void decideDefaultDataInstall()
             const QDir dir(user);
             if (!QFileInfo(dir.filePath(QStringLiteral("database"))).isDir() ||
                 !QFileInfo(dir.filePath(QStringLiteral("text"))).isDir()) {
-                trace(QStringLiteral("Certain sub folders not found in user data folder, will install from default_data."));
+                traceMessage(QStringLiteral("Certain sub folders not found in user data folder, will install from default_data."));
                 g_bInstallDefaultData = true;
             }
         } else {
-            trace(QStringLiteral("User data folder not found, will install from default_data."));
+            traceMessage(QStringLiteral("User data folder not found, will install from default_data."));
             g_bInstallDefaultData = true;
         }
     } else {
-        trace(QStringLiteral("Problem: folder 'default_data' not found!"));
+        traceMessage(QStringLiteral("Problem: folder 'default_data' not found!"));
     }
 
-    trace(QStringLiteral("DUDA_APP        = %1").arg(baseFolder(DUDA_APP)));
-    trace(QStringLiteral("DUDA_APP_DATA   = %1").arg(baseFolder(DUDA_APP_DATA)));
-    trace(QStringLiteral("DUDA_PREF_DATA  = %1").arg(baseFolder(DUDA_PREF_DATA)));
-    trace(QStringLiteral("DUDA_USER_DATA  = %1").arg(baseFolder(DUDA_USER_DATA)));
-    trace(QStringLiteral("DUDA_CUST_DATA  = %1").arg(baseFolder(DUDA_CUST_DATA)));
-    trace(QStringLiteral("DUDA_SAVEDGAMES = %1").arg(baseFolder(DUDA_SAVEDGAMES)));
+    traceMessage(QStringLiteral("DUDA_APP        = %1").arg(baseFolder(DUDA_APP)));
+    traceMessage(QStringLiteral("DUDA_APP_DATA   = %1").arg(baseFolder(DUDA_APP_DATA)));
+    traceMessage(QStringLiteral("DUDA_PREF_DATA  = %1").arg(baseFolder(DUDA_PREF_DATA)));
+    traceMessage(QStringLiteral("DUDA_USER_DATA  = %1").arg(baseFolder(DUDA_USER_DATA)));
+    traceMessage(QStringLiteral("DUDA_CUST_DATA  = %1").arg(baseFolder(DUDA_CUST_DATA)));
+    traceMessage(QStringLiteral("DUDA_SAVEDGAMES = %1").arg(baseFolder(DUDA_SAVEDGAMES)));
 
     if (!g_bInstallDefaultData) {
         QString installed;
         readConfigValue(baseFolder(DUDA_PREF_DATA), QStringLiteral("app.cfg"), QStringLiteral("last_install_version"),
                         installed);
         if (installed.isEmpty()) {
-            trace(QStringLiteral("Version number of last installed version not found or app.cfg not found. Will "
+            traceMessage(QStringLiteral("Version number of last installed version not found or app.cfg not found. Will "
                                  "install from default_data."));
             g_bInstallDefaultData = true;
         } else if (installed.compare(versionText(), Qt::CaseInsensitive) != 0) {
-            trace(QStringLiteral("Version string of last installed version is different from current version "
+            traceMessage(QStringLiteral("Version string of last installed version is different from current version "
                                  "string. Will install from default_data."));
             g_bInstallDefaultData = true;
         }
@@ -99,13 +93,13 @@ void decideDefaultDataInstall()
     if (!g_bInstallDefaultData && g_CSettings &&
         (g_CSettings->version_major != kVersionMajor || g_CSettings->version_minor != kVersionMinor ||
          g_CSettings->version_build != kVersionBuild)) {
-        trace(QStringLiteral("Version numbers in g_CSettings are different from current version. Will install from "
+        traceMessage(QStringLiteral("Version numbers in g_CSettings are different from current version. Will install from "
                              "default_data."));
         g_bInstallDefaultData = true;
     }
     const QDateTime time = foldersFileTime();
     if (time.isValid() && g_CSettings && time != g_CSettings->last_modified) {
-        trace(QStringLiteral("Last modification timestamp of xxx_folders.ini is different from the value in "
+        traceMessage(QStringLiteral("Last modification timestamp of xxx_folders.ini is different from the value in "
                              "g_CSettings->last_modified. Will install from default_data."));
         g_bInstallDefaultData = true;
     }
@@ -122,22 +116,22 @@ DefaultDataInstallResult installDefaultData()
         return result;
     const QString user = baseFolder(DUDA_USER_DATA);
     if (user.isEmpty() || !QFileInfo(user).isDir()) {
-        trace(QStringLiteral("Error: could not open user data folder."));
+        traceMessage(QStringLiteral("Error: could not open user data folder."));
         return result;
     }
     if (!g_bInstallDefaultData)
         return result;
     result.attempted = true;
 
-    trace(QStringLiteral("Start copying files from default_data to user data recursively, overwriting existing files:"));
+    traceMessage(QStringLiteral("Start copying files from default_data to user data recursively, overwriting existing files:"));
     countFolderContents(source, result.filesFound, result.foldersFound);
-    trace(QStringLiteral("Counted default data files. Found %1 files in %2 folders.")
+    traceMessage(QStringLiteral("Counted default data files. Found %1 files in %2 folders.")
               .arg(result.filesFound)
               .arg(result.foldersFound));
     if (g_CHelper)
         emit g_CHelper->OpenProgressBar(result.filesFound);
     const bool copied = copyFolder(source, user, result.counts, true, true);
-    trace(QStringLiteral("Copied default data files with overwrite mode ON. Found %1 files in %2 folders. Number of "
+    traceMessage(QStringLiteral("Copied default data files with overwrite mode ON. Found %1 files in %2 folders. Number of "
                          "file copy errors = %3, number of folder errors = %4.")
               .arg(result.counts.filesCopied)
               .arg(result.counts.foldersCopied)
@@ -149,11 +143,11 @@ DefaultDataInstallResult installDefaultData()
         const QString prefs = baseFolder(DUDA_PREF_DATA);
         const QString prefsShown = QDir(prefs.isEmpty() ? QDir::currentPath() : prefs).absolutePath();
         if (writeInstallVersion(prefs.isEmpty() ? QDir::currentPath() : prefs, versionText())) {
-            trace(QStringLiteral("Successfully wrote version string to app.cfg in %1").arg(prefsShown));
+            traceMessage(QStringLiteral("Successfully wrote version string to app.cfg in %1").arg(prefsShown));
             result.complete = true;
             recordInstalledVersion();
         } else {
-            trace(QStringLiteral("Error, could not write version string to app.cfg in %1").arg(prefsShown));
+            traceMessage(QStringLiteral("Error, could not write version string to app.cfg in %1").arg(prefsShown));
         }
         QDir prefsParent(prefs);
         prefsParent.cdUp();
@@ -166,6 +160,6 @@ DefaultDataInstallResult installDefaultData()
     if (g_CHelper)
         emit g_CHelper->CloseProgressBar();
     if (!whole)
-        trace(QStringLiteral("Error: copy default data failed."));
+        traceMessage(QStringLiteral("Error: copy default data failed."));
     return result;
 }

@@ -1,5 +1,6 @@
 // Writing the trace log.
 #include "app/trace_log.h"
+#include "app/trace_message.h"
 
 #include "app/app_globals.h"
 #include "foundation/globals.h"
@@ -83,4 +84,10 @@ bool startTraceFile()
         return false;
     }
     return true;
+}
+
+void traceMessage(const QString& message)
+{
+    if (g_trace_mode)
+        writeTraceLine(QString(), message);
 }

@@ -2,6 +2,12 @@
 #include "app/shell/base_screen.h"
 
 #include "app/app_globals.h"
+#include "database/database.h"
+#include "world/leagues/league.h"
+#include "world/teams/team.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 
 #include <QtGui/QPainter>
 #include <QtWidgets/QLabel>
@@ -49,12 +55,46 @@ void BaseScreen::showUpperArea(bool show)
     g_ContentWidth = g_WindowWidth;
 }
 
-void BaseScreen::updateBackground(CTeam*, CLeague*)
+void BaseScreen::updateBackground(CTeam* t, CLeague* l)
 {
-    // Club and league backgrounds come from the open game's folder, which later screens provide; until then the
-    // skin's own background (the style sheet's) shows.
-    g_BackgroundTeamId = -1;
-    g_BackgroundLeagueId = -1;
+    // Without an open game there is no backgrounds folder: the skin's own background shows.
+    const QDir* folder = g_DATABASE ? g_DATABASE->m_pScreenBackgroundDir : nullptr;
+    if (!folder || !m_backgroundLabel || !m_cornerLabel) {
+        g_BackgroundTeamId = -1;
+        g_BackgroundLeagueId = -1;
+        if (m_backgroundLabel)
+            m_backgroundLabel->hide();
+        if (m_cornerLabel)
+            m_cornerLabel->hide();
+        return;
+    }
+    const QString base = folder->absolutePath();
+    const QString pattern = QStringLiteral("QLabel{ border-image: url(%1) stretch;}");
+    QString name = QStringLiteral("default");
+    bool own = false;
+    if (t || l) {
+        QString logo;
+        if (t)
+            t->GetLogoFileName(logo, false);
+        else
+            l->GetLogoFileName(logo, false);
+        own = QFileInfo(QStringLiteral("%1/%2.png").arg(base, logo)).isFile();
+        if (own)
+            name = logo;
+    }
+    g_BackgroundTeamId = t ? (own ? t->GetId() : -2) : -1;
+    g_BackgroundLeagueId = !t && l ? (own ? l->GetId() : -2) : -1;
+    const struct
+    {
+        QLabel* label;
+        QString file;
+    } layers[] = {{m_backgroundLabel, QStringLiteral("%1/%2.png").arg(base, name)},
+                  {m_cornerLabel, QStringLiteral("%1/%2_l.png").arg(base, name)}};
+    for (const auto& layer : layers) {
+        layer.label->setScaledContents(true);
+        layer.label->setStyleSheet(pattern.arg(layer.file));
+        layer.label->show();
+    }
 }
 
 void BaseScreen::updateStartScreen() {}

@@ -9,6 +9,7 @@
 #include "app/shell/shell_environment.h"
 #include "app/skin_style.h"
 #include "app/trace_log.h"
+#include "app/trace_message.h"
 #include "app/window_size.h"
 #include "foundation/chelper.h"
 #include "foundation/globals.h"
@@ -25,14 +26,6 @@
 #include <QtCore/QTimer>
 #include <QtWidgets/QLabel>
 #include <cstdlib>
-
-namespace {
-void trace(const QString& text)
-{
-    if (g_trace_mode)
-        writeTraceLine(QString(), text);
-}
-}  // namespace
 
 void BaseScreen::startupStep(int& step)
 {
@@ -94,31 +87,31 @@ void BaseScreen::startup()
 
     bool facesOn = false;
     if (g_bFacegenOffBySwitch) {
-        trace(QStringLiteral("Startup - Facegen DISABLED via command line"));
+        traceMessage(QStringLiteral("Startup - Facegen DISABLED via command line"));
     } else {
         g_bFacegenEnabled = g_CSettings && g_CSettings->enable_facegen;
         if (!g_bFacegenEnabled) {
-            trace(QStringLiteral("Startup - Facegen DISABLED via setting"));
+            traceMessage(QStringLiteral("Startup - Facegen DISABLED via setting"));
         } else {
-            trace(QStringLiteral("Startup - Facegen is enabled, checking OpenGL"));
+            traceMessage(QStringLiteral("Startup - Facegen is enabled, checking OpenGL"));
             {
                 GLOffscreenContext probe;
                 g_bFacegenEnabled = probe.is_opengl_available();
             }
-            trace(g_bFacegenEnabled ? QStringLiteral("Startup - Facegen is still enabled")
+            traceMessage(g_bFacegenEnabled ? QStringLiteral("Startup - Facegen is still enabled")
                                     : QStringLiteral("Startup - Facegen is DISABLED"));
             facesOn = g_bFacegenEnabled;
         }
     }
     if (facesOn) {
         startupStep(step);
-        trace(QStringLiteral("Startup - Successfully loaded jerseys"));
+        traceMessage(QStringLiteral("Startup - Successfully loaded jerseys"));
         startupStep(step);
         startupStep(step);
-        trace(init_facegen() ? QStringLiteral("Startup - Successfully initialized Facegen")
+        traceMessage(init_facegen() ? QStringLiteral("Startup - Successfully initialized Facegen")
                              : QStringLiteral("Startup - ERROR! Could not initialize Facegen"));
     } else {
-        trace(QStringLiteral("Startup - Facegen not loaded"));
+        traceMessage(QStringLiteral("Startup - Facegen not loaded"));
     }
     startupStep(step);
 
@@ -148,7 +141,7 @@ void BaseScreen::startup()
     m_cornerLabel->setGeometry(g_WindowWidth - 320, g_WindowHeight - 320, 300, 300);
     m_cornerLabel->hide();
 
-    trace(QStringLiteral("Startup - Start finished, load Startscreen!"));
+    traceMessage(QStringLiteral("Startup - Start finished, load Startscreen!"));
 
     if (install.attempted && !install.complete) {
         openMessageDialog(tr("Attention!"),
@@ -162,8 +155,8 @@ bool BaseScreen::init_facegen()
 {
     // The face system is not part of this program yet: faces stay off.
     if (!g_bFacegenEnabled)
-        trace(QStringLiteral("Facegen is DISABLED."));
-    trace(QStringLiteral("Startup - Error! myfacegen object creation failed"));
+        traceMessage(QStringLiteral("Facegen is DISABLED."));
+    traceMessage(QStringLiteral("Startup - Error! myfacegen object creation failed"));
     g_bFacegenEnabled = false;
     return false;
 }
@@ -175,11 +168,11 @@ void BaseScreen::sizeWindow()
         return;
     const QRect full = primaryScreenGeometry();
     const QRect available = primaryAvailableGeometry();
-    trace(QStringLiteral("Resolution from Settings: %1").arg(g_CSettings->window_size));
+    traceMessage(QStringLiteral("Resolution from Settings: %1").arg(g_CSettings->window_size));
     const int borderWidth = main->frameGeometry().width() - main->width();
     const int borderHeight = main->frameGeometry().height() - main->height();
     const QSize usable(available.width() - borderWidth, available.height() - borderHeight);
-    trace(QStringLiteral("Screen Size: %1 Width, %2 Height; Available Screen Size: %3 Width, %4 Height, Screen-Size "
+    traceMessage(QStringLiteral("Screen Size: %1 Width, %2 Height; Available Screen Size: %3 Width, %4 Height, Screen-Size "
                          "w/o Border: %5 Width, %6 Height, DPR: %7")
               .arg(full.width())
               .arg(full.height())
@@ -203,7 +196,7 @@ void BaseScreen::sizeWindow()
         setMaximumSize(decision.size);
         main->showFullScreen();
         QCoreApplication::processEvents();
-        trace(QStringLiteral("WindowFullScreen - Width: %1, Height: %2, User-Width: %3, User-Height: %4")
+        traceMessage(QStringLiteral("WindowFullScreen - Width: %1, Height: %2, User-Width: %3, User-Height: %4")
                   .arg(main->width())
                   .arg(main->height())
                   .arg(g_WindowWidth)

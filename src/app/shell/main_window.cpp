@@ -8,9 +8,11 @@
 #include "app/shell/base_screen.h"
 #include "app/shell/shell_environment.h"
 #include "app/trace_log.h"
+#include "app/trace_message.h"
 #include "database/database.h"
 #include "foundation/chelper.h"
 #include "foundation/globals.h"
+#include "foundation/skin_paths.h"
 #include "sim/sim.h"
 #include "world/game_settings.h"
 #include "world/save_slot_index.h"
@@ -26,14 +28,6 @@
 #include <QtGui/QIcon>
 #include <QtWidgets/QApplication>
 
-namespace {
-void trace(const QString& text)
-{
-    if (g_trace_mode)
-        writeTraceLine(QString(), text);
-}
-}  // namespace
-
 Main::Main() : QMainWindow(nullptr)
 {
     setWindowTitle(QStringLiteral("%1 %2").arg(QStringLiteral("Rinkvale")).arg(4));
@@ -47,7 +41,7 @@ void Main::init()
 {
     setUpProgramFolders(programFolder());
     // The icon is drawn at build time into the skin folder.
-    const QString icon = baseFolder(DUDA_APP_DATA) + QStringLiteral("/skins/default/rkv_icon.png");
+    const QString icon = defaultSkinPath() + QStringLiteral("rkv_icon.png");
     if (QFileInfo::exists(icon))
         setWindowIcon(QIcon(icon));
 
@@ -66,13 +60,13 @@ void Main::init()
     g_CSettings->date_format = 0;
     g_CSettings->language = 0;
     if (readSettingsFile()) {
-        trace(QStringLiteral("Startup - settings.dat found and read!"));
+        traceMessage(QStringLiteral("Startup - settings.dat found and read!"));
     } else {
         g_bInstallDefaultData = true;
         if (writeSettingsFile())
-            trace(QStringLiteral("Startup - settings.dat not found, successfully created it"));
+            traceMessage(QStringLiteral("Startup - settings.dat not found, successfully created it"));
         else
-            trace(QStringLiteral("Error: Startup - settings.dat not found and unable to create it"));
+            traceMessage(QStringLiteral("Error: Startup - settings.dat not found and unable to create it"));
     }
 
     if (g_CSettings->language != 0) {
@@ -97,12 +91,12 @@ void Main::init()
     if (!baseFolder(DUDA_APP_DATA).isEmpty() && fonts.cd(QStringLiteral("fonts"))) {
         for (const QFileInfo& file : fonts.entryInfoList(QDir::Files)) {
             if (QFontDatabase::addApplicationFont(file.absoluteFilePath()) >= 0)
-                trace(QStringLiteral("Successfully loaded font file %1").arg(file.absoluteFilePath()));
+                traceMessage(QStringLiteral("Successfully loaded font file %1").arg(file.absoluteFilePath()));
             else
-                trace(QStringLiteral("Error: Could not load font file %1").arg(file.absoluteFilePath()));
+                traceMessage(QStringLiteral("Error: Could not load font file %1").arg(file.absoluteFilePath()));
         }
     } else {
-        trace(QStringLiteral("Error: Could not open fonts folder!"));
+        traceMessage(QStringLiteral("Error: Could not open fonts folder!"));
     }
     QFont font(QStringLiteral("Roboto"), 12);
     font.setBold(true);
@@ -169,7 +163,7 @@ void Main::closeEvent(QCloseEvent* event)
         delete g_SaveSlotIndex;
         g_SaveSlotIndex = nullptr;
     }
-    trace(QStringLiteral("Main::closeEvent - Closing RKV"));
+    traceMessage(QStringLiteral("Main::closeEvent - Closing RKV"));
     // The trace file of this or an earlier traced run; a run that never traced has none to show.
     if (QFileInfo::exists(traceFilePath()))
         QDesktopServices::openUrl(QUrl::fromLocalFile(traceFilePath()));

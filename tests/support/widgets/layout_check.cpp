@@ -40,8 +40,9 @@ void check(const QWidget* parent, QStringList& problems)
         if (child->geometry() != parent->rect())
             boxes.append(child);
         const auto* label = qobject_cast<const QLabel*>(child);
+        // Pictures come as pixmaps, movies or a style of the label's own; containers hold other widgets.
         if (label && label->text().trimmed().isEmpty() && !label->pixmap() && !label->movie() &&
-            visibleChildren(label).isEmpty())
+            label->styleSheet().isEmpty() && visibleChildren(label).isEmpty())
             problems.append(QStringLiteral("%1 is an empty text label").arg(describe(child)));
         check(child, problems);
     }

@@ -2,6 +2,7 @@
 // checked for widgets outside their parents, overlapping boxes and empty labels, and kept for people to look at.
 #include "app/app_globals.h"
 #include "app/shell/base_screen.h"
+#include "app/shell/gl_offscreen_context.h"
 #include "app/shell/main_window.h"
 #include "foundation/globals.h"
 #include "support/test_environment.h"
@@ -74,4 +75,15 @@ TEST_F(ScreenshotOnX, StartUpProgressWithATipAndAMessage)
 
     window->close();
     grabAndCheck(window, QStringLiteral("quit_dialog.png"));
+}
+
+TEST(OpenGlOnX, ProbeAnswersByTheLevelItFound)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs the X server of the test command";
+    GLOffscreenContext probe;
+    const int level = probe.capabilityLevel();
+    EXPECT_GE(level, 0);
+    EXPECT_LE(level, 2);
+    EXPECT_EQ(probe.is_opengl_available(), level > 0);
 }

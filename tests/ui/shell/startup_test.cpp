@@ -4,6 +4,7 @@
 #include "app/shell/base_screen.h"
 #include "app/shell/main_window.h"
 #include "app/trace_log.h"
+#include "foundation/chelper.h"
 #include "foundation/globals.h"
 #include "news/achievements.h"
 #include "support/widgets/shell_fixture.h"
@@ -74,6 +75,12 @@ TEST(ShellStartup, FreshUserFolderGetsDefaultDataAppCfgAndSettings)
     EXPECT_EQ(g_WindowHeight, 900);
     EXPECT_EQ(window->size(), QSize(1440, 900));
     EXPECT_FALSE(window->isFullScreen());
+
+    // The simulation animation's 72 frames, "001.png" to "072.png" of the skin.
+    EXPECT_TRUE(g_CHelper->simAnimationIcons[0].isNull());
+    EXPECT_EQ(g_CHelper->simAnimationIcons[9].size(), QSize(64, 64));
+    EXPECT_EQ(g_CHelper->simAnimationIcons[10].size(), QSize(64, 64));
+    EXPECT_EQ(g_CHelper->simAnimationIcons[72].size(), QSize(64, 64));
 
     EXPECT_EQ(g_HintList.size(), 22);
     EXPECT_FALSE(g_CurrentHint.isEmpty());
