@@ -3,6 +3,7 @@
 #include "app/base_folders.h"
 #include "foundation/globals.h"
 #include "support/test_environment.h"
+#include "support/test_files.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -14,10 +15,7 @@ namespace {
 
 void write(const QString& path, const QByteArray& bytes)
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
+    ASSERT_TRUE(rkv_test::writeTestFile(path, bytes));
 }
 
 class BaseFolders : public ::testing::Test

@@ -1,6 +1,7 @@
 // The skin's style sheet and sub-button templates: placeholders, a zero byte, missing files.
 #include "app/skin_style.h"
 #include "world/settings.h"
+#include "support/test_files.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -10,9 +11,7 @@
 namespace {
 void write(const QString& path, const QByteArray& bytes)
 {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
+    ASSERT_TRUE(rkv_test::writeTestFile(path, bytes));
 }
 }  // namespace
 

@@ -1,5 +1,6 @@
 // The key files of an installation: reading a key, rewriting the installed version, keeping the other keys.
 #include "foundation/config_file.h"
+#include "support/test_files.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -9,14 +10,7 @@
 namespace {
 void write(const QString& path, const QByteArray& bytes)
 {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-QByteArray read(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    ASSERT_TRUE(rkv_test::writeTestFile(path, bytes));
 }
 }  // namespace
 
@@ -67,7 +61,7 @@ TEST(ConfigFile, WritingTheVersionKeepsTheOtherKeys)
         if (c.before)
             write(dir.filePath("app.cfg"), c.before);
         EXPECT_TRUE(writeInstallVersion(dir.path(), "4.0 Build 35"));
-        EXPECT_EQ(read(dir.filePath("app.cfg")), QByteArray(c.after)) << (c.before ? c.before : "(none)");
+        EXPECT_EQ(rkv_test::readTestFile(dir.filePath("app.cfg")), QByteArray(c.after)) << (c.before ? c.before : "(none)");
         EXPECT_FALSE(QFile::exists(dir.filePath("app.cfg.bak")));
     }
 }
@@ -80,5 +74,5 @@ TEST(ConfigFile, AFailedRewriteKeepsTheOldFile)
     QDir(dir.path()).mkdir("app.cfg.bak");
     QFile(dir.filePath("app.cfg.bak/x")).open(QIODevice::WriteOnly);
     EXPECT_FALSE(writeInstallVersion(dir.path(), "4.0 Build 35"));
-    EXPECT_EQ(read(dir.filePath("app.cfg")), QByteArray("last_install_version\n\t3.9\n"));
+    EXPECT_EQ(rkv_test::readTestFile(dir.filePath("app.cfg")), QByteArray("last_install_version\n\t3.9\n"));
 }

@@ -1,5 +1,6 @@
 // Counting and copying folder trees.
 #include "foundation/folder_copy.h"
+#include "support/test_files.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -7,17 +8,12 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+using rkv_test::readTestFile;
+
 void write(const QString& path, const QByteArray& bytes)
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-QByteArray read(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    ASSERT_TRUE(rkv_test::writeTestFile(path, bytes));
 }
 
 class FolderCopy : public ::testing::Test
@@ -58,9 +54,9 @@ TEST_F(FolderCopy, OverwriteReplacesAndKeepsOtherFiles)
     EXPECT_EQ(counts.filesCopied, 3);
     EXPECT_EQ(counts.foldersCopied, 3);
     EXPECT_EQ(counts.fileErrors + counts.folderErrors, 0);
-    EXPECT_EQ(read(target + "/text/b.txt"), "b");
-    EXPECT_EQ(read(target + "/text/deep/c.txt"), "c");
-    EXPECT_EQ(read(target + "/text/mine.txt"), "mine");
+    EXPECT_EQ(readTestFile(target + "/text/b.txt"), "b");
+    EXPECT_EQ(readTestFile(target + "/text/deep/c.txt"), "c");
+    EXPECT_EQ(readTestFile(target + "/text/mine.txt"), "mine");
 }
 
 TEST_F(FolderCopy, WithoutOverwriteExistingFilesCountAsCopiedAndStay)
@@ -70,7 +66,7 @@ TEST_F(FolderCopy, WithoutOverwriteExistingFilesCountAsCopiedAndStay)
     EXPECT_TRUE(copyFolder(source, target, counts, false, false));
     EXPECT_EQ(counts.filesCopied, 1);
     EXPECT_EQ(counts.foldersCopied, 0);
-    EXPECT_EQ(read(target + "/a.txt"), "old");
+    EXPECT_EQ(readTestFile(target + "/a.txt"), "old");
     EXPECT_FALSE(QFile::exists(target + "/text"));
 }
 
@@ -81,7 +77,7 @@ TEST_F(FolderCopy, AFileWhereAFolderBelongsIsAFolderError)
     EXPECT_TRUE(copyFolder(source, target, counts, true, true));
     EXPECT_EQ(counts.folderErrors, 1);
     EXPECT_EQ(counts.filesCopied, 1);
-    EXPECT_EQ(read(target + "/text"), "not a folder");
+    EXPECT_EQ(readTestFile(target + "/text"), "not a folder");
 }
 
 TEST_F(FolderCopy, MissingFoldersCopyNothing)

@@ -15,6 +15,7 @@
 #include "foundation/skin_paths.h"
 #include "sim/sim.h"
 #include "world/game_settings.h"
+#include "world/logo_counters.h"
 #include "world/save_slot_index.h"
 #include "world/settings.h"
 #include "world/world_state.h"
@@ -144,6 +145,7 @@ void Main::closeEvent(QCloseEvent* event)
         return;
     }
     m_tornDown = true;
+    writeLogoCountersToTrace();
     if (g_DATABASE) {
         g_DATABASE->CloseGame(false);
         delete g_DATABASE;

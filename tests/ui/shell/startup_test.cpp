@@ -7,6 +7,7 @@
 #include "foundation/chelper.h"
 #include "foundation/globals.h"
 #include "news/achievements.h"
+#include "support/test_files.h"
 #include "support/widgets/shell_fixture.h"
 #include "ui/dialogs/message_dialog.h"
 #include "world/settings.h"
@@ -26,18 +27,12 @@ namespace {
 
 QString readText(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    return QString::fromUtf8(file.readAll());
+    return QString::fromUtf8(rkv_test::readTestFile(path));
 }
 
 void writeBytes(const QString& path, const QByteArray& bytes)
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
+    ASSERT_TRUE(rkv_test::writeTestFile(path, bytes));
 }
 
 QString shippedTemplate(const rkv_test::ShellFixture& fx)
