@@ -8,6 +8,7 @@ packages=(
   libgl-dev libmbedtls-dev libcjson-dev libsoil-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
+  fonts-roboto
 )
 
 missing=()

@@ -1,8 +1,35 @@
-// Definitions of the shell's shared screen state.
+// Definitions of the program-wide user-interface state.
 #include "app/app_globals.h"
 
+bool g_bDebug = false;
+bool g_bPrintPlayers = false;
+bool g_bPrintPersonnel = false;
+bool g_bDebugFacegen = false;
+bool g_bDeveloperTools = false;
+bool g_bFacegenEnabled = true;
+bool g_bFacegenOffBySwitch = false;
+bool g_bTextTrace = false;
+
+bool g_bInstallDefaultData = false;
+bool g_bCloseConfirmed = false;
+
 uint16_t g_WindowWidth = 1024;
+uint16_t g_WindowHeight = 576;
+uint16_t g_UpperAreaHeight = 235;
+int32_t g_ContentX = 0;
+int32_t g_ContentY = 0;
+int32_t g_ContentWidth = 0;
+int32_t g_ContentHeight = 0;
+int32_t g_BackgroundTeamId = -1;
+int32_t g_BackgroundLeagueId = -1;
+
 int32_t g_CurrentTeam = -1;
-int32_t g_CurrentStaffId = -1;
-int32_t g_CurrentPlayerId = -1;
-int32_t g_SelectedGameIndex = -1;
+uint16_t g_CurrentLeagueId = 0xFFFF;
+uint16_t g_SelectedNationIndex = 0xFFFF;
+int32_t g_CurrentTournamentIndex = -1;
+int32_t g_CurrentGameIndex = -1;
+int32_t g_SelectedPlayerId = -1;
+int32_t g_SelectedStaffId = -1;
+int32_t g_SelectedDraftId = -1;
+int32_t g_CurrentTradeOfferId = -1;
+QPoint g_PopupAnchor;

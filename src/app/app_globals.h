@@ -1,10 +1,42 @@
-// Screen state the shell shares with the game logic: window width, the current team, staff and player, the selected game.
+// Program-wide state of the user interface: switches, window and content geometry, and the selection that screens share.
 #pragma once
 
+#include <QtCore/QPoint>
 #include <cstdint>
 
-extern uint16_t g_WindowWidth;     // 1024 until the start-up sets it
-extern int32_t g_CurrentTeam;      // -1 none
-extern int32_t g_CurrentStaffId;   // -1 none
-extern int32_t g_CurrentPlayerId;  // -1 none
-extern int32_t g_SelectedGameIndex;  // the game the schedule screens have selected in a league; -1 none
+// Switches of the command line (the trace mode itself lives with the trace log).
+extern bool g_bDebug;             // "debugmode"
+extern bool g_bPrintPlayers;      // "printplayers"
+extern bool g_bPrintPersonnel;    // "printpersonnel"
+extern bool g_bDebugFacegen;      // "debugfacegen"
+extern bool g_bDeveloperTools;    // "enable_developer_tools" / "enabledevelopertools"
+extern bool g_bFacegenEnabled;    // on unless "nofacegen"/"disablefacegen" or no usable OpenGL
+extern bool g_bFacegenOffBySwitch;  // the command line switched faces off (the start-up then skips the setting)
+extern bool g_bTextTrace;         // copy of the trace mode taken when the main window starts
+
+// Start-up and shutdown state.
+extern bool g_bInstallDefaultData;  // the start-up copies the default data into the user-data folder
+extern bool g_bCloseConfirmed;      // the user confirmed quitting; the next close of the window goes through
+
+// Main window and the rectangle a screen lays itself out in.
+extern uint16_t g_WindowWidth;   // 1024 until the start-up sets it
+extern uint16_t g_WindowHeight;  // 576 until the start-up sets it
+extern uint16_t g_UpperAreaHeight;  // 235; 0 while the live game screen is up
+extern int32_t g_ContentX;
+extern int32_t g_ContentY;
+extern int32_t g_ContentWidth;
+extern int32_t g_ContentHeight;
+extern int32_t g_BackgroundTeamId;    // -1 not a club's background, -2 the club has none
+extern int32_t g_BackgroundLeagueId;  // the same for leagues
+
+// What the next screen, menu or popup acts on: widgets set these and then ask for the screen.
+extern int32_t g_CurrentTeam;              // -1 none
+extern uint16_t g_CurrentLeagueId;         // 0xFFFF none
+extern uint16_t g_SelectedNationIndex;     // 0xFFFF none
+extern int32_t g_CurrentTournamentIndex;   // -1 a league game
+extern int32_t g_CurrentGameIndex;         // the game the game screens act on; -1 none
+extern int32_t g_SelectedPlayerId;         // -1 none
+extern int32_t g_SelectedStaffId;          // -1 none
+extern int32_t g_SelectedDraftId;          // -1 none
+extern int32_t g_CurrentTradeOfferId;      // -1 none
+extern QPoint g_PopupAnchor;               // where the player popup card opens

@@ -1,9 +1,12 @@
 // Writing the trace log.
 #include "app/trace_log.h"
+#include "app/trace_message.h"
 
+#include "app/app_globals.h"
 #include "foundation/globals.h"
 
 #include <QtCore/QDateTime>
+#include <QtCore/QDir>
 #include <QtCore/QStringList>
 
 bool g_trace_mode = false;
@@ -56,4 +59,35 @@ void closeTraceFile()
 int pendingTraceLineCount()
 {
     return pendingLines().size();
+}
+
+QString traceFilePath()
+{
+    return baseFolder(DUDA_CUST_DATA) + QStringLiteral("/debug/rkv_trace.txt");
+}
+
+bool startTraceFile()
+{
+    if (g_bDebug)
+        writeTraceLine(QString(), QStringLiteral("g_bDebug flag is set."));
+    else if (g_trace_mode)
+        writeTraceLine(QString(), QStringLiteral("g_trace_mode flag is set."));
+    else
+        return false;
+    QDir folder(baseFolder(DUDA_CUST_DATA).isEmpty() ? QDir::currentPath() : baseFolder(DUDA_CUST_DATA));
+    if (!folder.cd(QStringLiteral("debug")) && !(folder.mkdir(QStringLiteral("debug")) && folder.cd(QStringLiteral("debug")))) {
+        writeTraceLine(QString(), QStringLiteral("Error: could not open debug output folder!"));
+        return false;
+    }
+    if (!openTraceFile(folder.filePath(QStringLiteral("rkv_trace.txt")))) {
+        writeTraceLine(QString(), QStringLiteral("Error: could not open debug output file!"));
+        return false;
+    }
+    return true;
+}
+
+void traceMessage(const QString& message)
+{
+    if (g_trace_mode)
+        writeTraceLine(QString(), message);
 }

@@ -14,3 +14,9 @@ void closeTraceFile();
 
 // The lines still waiting for the file (for tests and for the start-up report).
 int pendingTraceLineCount();
+
+// "rkv_trace.txt" in the "debug" folder of the custom-data folder.
+QString traceFilePath();
+// Opens the trace file of this run when debug or trace mode is on, creating the "debug" folder; the waiting lines
+// go first. False when no file was opened.
+bool startTraceFile();

@@ -8,4 +8,4 @@ constexpr int kVersionMinor = 0;
 constexpr int kVersionBuild = 35;
 
 // "4.0 Build 35"
-QString versionString();
+QString versionText();

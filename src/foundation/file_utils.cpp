@@ -62,7 +62,7 @@ void parseTextList(const char* text, QStringList& list)
 QString aboutText()
 {
     return QStringLiteral("Rinkvale Version %1%2, %3")
-        .arg(versionString(), QString(),
+        .arg(versionText(), QString(),
              QStringLiteral("Copyright (C) the Rinkvale developers. All rights reserved."));
 }
 

@@ -308,11 +308,11 @@ void ProcessInboxAnswer(int32_t messageId, int32_t answerCode)
         break;
     case 15:
         if (haveMessage)
-            g_CurrentStaffId = message.senderId;
+            g_SelectedStaffId = message.senderId;
         break;
     case 17:
         if (haveMessage)
-            g_CurrentPlayerId = message.senderId;
+            g_SelectedPlayerId = message.senderId;
         break;
     case 16:
     case 20:

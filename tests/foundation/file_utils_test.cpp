@@ -266,7 +266,7 @@ TEST(CapitalizeLetterRuns, UpperCasesTheFirstLetterOfEveryRun)
 TEST(AboutText, NamesTheProgramAndItsVersion)
 {
     const QString text = aboutText();
-    EXPECT_TRUE(text.startsWith(QStringLiteral("Rinkvale Version ") + versionString() + QStringLiteral(", ")))
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Rinkvale Version ") + versionText() + QStringLiteral(", ")))
         << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Copyright")));
 }

@@ -77,7 +77,7 @@ protected:
         g_PersonalList.clear();
         g_PlayerList.clear();
         g_CurrentManagerIndex = 0;
-        g_CurrentTeam = g_CurrentStaffId = g_CurrentPlayerId = -1;
+        g_CurrentTeam = g_SelectedStaffId = g_SelectedPlayerId = -1;
         g_WorldState = m_previousWorld;
     }
 
@@ -227,9 +227,9 @@ TEST_F(InboxAnswers, AnswersAppendTheirReplyAndCloseTheMessage)
     ProcessInboxAnswer(20, 11);
     EXPECT_EQ(g_CurrentTeam, 1);
     ProcessInboxAnswer(20, 15);
-    EXPECT_EQ(g_CurrentStaffId, 1);
+    EXPECT_EQ(g_SelectedStaffId, 1);
     ProcessInboxAnswer(20, 17);
-    EXPECT_EQ(g_CurrentPlayerId, 1);
+    EXPECT_EQ(g_SelectedPlayerId, 1);
     ProcessInboxAnswer(20, 6);
     ProcessInboxAnswer(20, 21);
     EXPECT_TRUE(m_bodies[20].isEmpty());

@@ -43,6 +43,19 @@ QString ProgramEnvironment::checkoutDataFolder()
     return QStringLiteral(RKV_DATA_DIR);
 }
 
+#ifdef RKV_PROGRAM_DIR
+QString ProgramEnvironment::builtProgramFolder()
+{
+    return QStringLiteral(RKV_PROGRAM_DIR);
+}
+
+QString ProgramEnvironment::artefactFolder()
+{
+    QDir().mkpath(QStringLiteral(RKV_ARTEFACT_DIR));
+    return QStringLiteral(RKV_ARTEFACT_DIR);
+}
+#endif
+
 void ProgramEnvironment::SetUp()
 {
     homeDir() = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/rkv-test-home-XXXXXX"));
@@ -58,6 +71,9 @@ void ProgramEnvironment::SetUp()
     QDir().mkpath(homePath() + QStringLiteral("/.runtime"));
     QFile::setPermissions(homePath() + QStringLiteral("/.runtime"),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    // The screenshot tests ask for the real X server that the test command starts; without one they skip.
+    if (getenv("RKV_TEST_ON_X") && getenv("DISPLAY") && *getenv("DISPLAY"))
+        setenv("QT_QPA_PLATFORM", "xcb", 1);
     if (!getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
 #ifdef RKV_TEST_WITH_WIDGETS

@@ -24,6 +24,11 @@ public:
     // The program's data folder in the checkout (the shipped default data lies below it).
     static QString checkoutDataFolder();
 
+    // Widget tests only: the folder the program is built in (its "data" and "default_data" beside it), and the
+    // folder where tests leave pictures for people to look at.
+    static QString builtProgramFolder();
+    static QString artefactFolder();
+
 private:
     int& m_argc;
     char** m_argv;

@@ -400,7 +400,7 @@ public:
     uint16_t SumTeamTournamentValues(const CTournament* tournament) const;
     // The mean local TV revenue of the league's active clubs (integer part); 0 without clubs.
     int32_t GetAverageTeamValue() const;
-    // The game of m_lGames at g_SelectedGameIndex: its play-by-play lines and its goal rows of one side.
+    // The game of m_lGames at g_CurrentGameIndex: its play-by-play lines and its goal rows of one side.
     // An index outside the schedule gives no lines and 0 rows (and a trace line while the trace is on).
     void GetSelectedGamePlayByPlay(QStringList& out) const;
     int CountSelectedGameGoalRows(bool awaySide) const;

@@ -77,20 +77,20 @@ int32_t CLeague::GetAverageTeamValue() const
 void CLeague::GetSelectedGamePlayByPlay(QStringList& out) const
 {
     out.clear();
-    if (g_SelectedGameIndex < 0 || g_SelectedGameIndex >= m_lGames.size() || !m_lGames.at(g_SelectedGameIndex)) {
+    if (g_CurrentGameIndex < 0 || g_CurrentGameIndex >= m_lGames.size() || !m_lGames.at(g_CurrentGameIndex)) {
         traceLine("GetSelectedGamePlayByPlay -> index out of range ");
         return;
     }
-    out = m_lGames.at(g_SelectedGameIndex)->GetPlayByPlay();
+    out = m_lGames.at(g_CurrentGameIndex)->GetPlayByPlay();
 }
 
 int CLeague::CountSelectedGameGoalRows(bool awaySide) const
 {
-    if (g_SelectedGameIndex < 0 || g_SelectedGameIndex >= m_lGames.size() || !m_lGames.at(g_SelectedGameIndex)) {
+    if (g_CurrentGameIndex < 0 || g_CurrentGameIndex >= m_lGames.size() || !m_lGames.at(g_CurrentGameIndex)) {
         traceLine("CountSelectedGameGoalRows -> index out of range ");
         return 0;
     }
-    return m_lGames.at(g_SelectedGameIndex)->CountGoalRows(awaySide);
+    return m_lGames.at(g_CurrentGameIndex)->CountGoalRows(awaySide);
 }
 
 QString getNotablePlayersText()

@@ -41,7 +41,7 @@ protected:
         for (Game* game : world.league->m_lGames)
             delete game;
         world.league->m_lGames.clear();
-        g_SelectedGameIndex = -1;
+        g_CurrentGameIndex = -1;
     }
 
     static CTournament* addTournament(int32_t key)
@@ -212,7 +212,7 @@ TEST_F(LeagueLookups, SelectedGameLinesAndGoalRows)
         {-1, {}, 0, 0},
     };
     for (const Case& c : cases) {
-        g_SelectedGameIndex = c.selected;
+        g_CurrentGameIndex = c.selected;
         QStringList lines = {QStringLiteral("left over")};
         world.league->GetSelectedGamePlayByPlay(lines);
         EXPECT_EQ(lines, c.lines) << c.selected;

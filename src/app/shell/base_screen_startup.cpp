@@ -1,0 +1,206 @@
+// BaseScreen: the start-up sequence and the window size.
+#include "app/shell/base_screen.h"
+
+#include "app/app_globals.h"
+#include "app/base_folders.h"
+#include "app/default_data.h"
+#include "app/hints.h"
+#include "app/shell/gl_offscreen_context.h"
+#include "app/shell/shell_environment.h"
+#include "app/skin_style.h"
+#include "app/trace_log.h"
+#include "app/trace_message.h"
+#include "app/window_size.h"
+#include "foundation/chelper.h"
+#include "foundation/globals.h"
+#include "foundation/skin_paths.h"
+#include "news/achievements.h"
+#include "news/historical_challenges.h"
+#include "world/save_slot_index.h"
+#include "world/settings.h"
+#include "world/user_career.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDateTime>
+#include <QtCore/QDir>
+#include <QtCore/QTimer>
+#include <QtWidgets/QLabel>
+#include <cstdlib>
+
+void BaseScreen::startupStep(int& step)
+{
+    updateProgressDialog(step++, tr("Startup..."));
+    QCoreApplication::processEvents();
+}
+
+void BaseScreen::startup()
+{
+    m_upperArea = nullptr;
+    m_gameScreen = nullptr;
+    m_currentScreen = nullptr;
+    m_progressDialog = nullptr;
+    m_currentDialog = nullptr;
+    std::srand(unsigned(QDateTime::currentSecsSinceEpoch()));
+
+    // The online client joins with the online account; its tick already runs.
+    m_backendTimer = new QTimer(this);
+    connect(m_backendTimer, SIGNAL(timeout()), this, SLOT(callBackend()));
+    m_backendTimer->start(500);
+
+    // The tips lie in the data folder the start found, not relative to wherever the program was started.
+    const QString data = baseFolder(DUDA_APP_DATA);
+    loadHints(data.isEmpty() ? QString() : data + QStringLiteral("/misc/hints.txt"));
+
+    setGeometry(0, 0, g_WindowWidth, g_WindowHeight);
+    g_ContentX = g_ContentY = g_ContentWidth = g_ContentHeight = 0;
+    showUpperArea(false);
+
+    const QString documents = shellEnvironment().documents;
+    settleUserFolders(documents.isEmpty() ? documentsRoot() : documents);
+    startTraceFile();
+    decideDefaultDataInstall();
+    const DefaultDataInstallResult install = installDefaultData();
+    m_progressDialog = nullptr;
+
+    openProgressDialog(12);
+    int step = 1;
+    startupStep(step);
+    loadSimAnimationIcons(programFolder());
+    startupStep(step);
+
+    delete g_SaveSlotIndex;
+    g_SaveSlotIndex = new SaveSlotIndex;
+    if (!baseFolder(DUDA_SAVEDGAMES).isEmpty()) {
+        g_SaveSlotIndex->Read(baseFolder(DUDA_SAVEDGAMES));
+        g_SaveSlotIndex->Scan(baseFolder(DUDA_SAVEDGAMES));
+    }
+    startupStep(step);
+
+    QDir misc(baseFolder(DUDA_USER_DATA));
+    if (!baseFolder(DUDA_USER_DATA).isEmpty() && misc.cd(QStringLiteral("misc")) && g_CHelper) {
+        g_CHelper->defaultSkaterPicture.load(misc.filePath(QStringLiteral("default_player_skater.png")));
+        g_CHelper->defaultGoaliePicture.load(misc.filePath(QStringLiteral("default_player_goalie.png")));
+        g_CHelper->defaultPersonnelPicture.load(misc.filePath(QStringLiteral("default_personnel.png")));
+    }
+    g_UniformsDir = QDir(baseFolder(DUDA_USER_DATA));
+    g_UniformsDir.cd(QStringLiteral("uniforms"));
+
+    bool facesOn = false;
+    if (g_bFacegenOffBySwitch) {
+        traceMessage(QStringLiteral("Startup - Facegen DISABLED via command line"));
+    } else {
+        g_bFacegenEnabled = g_CSettings && g_CSettings->enable_facegen;
+        if (!g_bFacegenEnabled) {
+            traceMessage(QStringLiteral("Startup - Facegen DISABLED via setting"));
+        } else {
+            traceMessage(QStringLiteral("Startup - Facegen is enabled, checking OpenGL"));
+            {
+                GLOffscreenContext probe;
+                g_bFacegenEnabled = probe.is_opengl_available();
+            }
+            traceMessage(g_bFacegenEnabled ? QStringLiteral("Startup - Facegen is still enabled")
+                                    : QStringLiteral("Startup - Facegen is DISABLED"));
+            facesOn = g_bFacegenEnabled;
+        }
+    }
+    if (facesOn) {
+        startupStep(step);
+        traceMessage(QStringLiteral("Startup - Successfully loaded jerseys"));
+        startupStep(step);
+        startupStep(step);
+        traceMessage(init_facegen() ? QStringLiteral("Startup - Successfully initialized Facegen")
+                             : QStringLiteral("Startup - ERROR! Could not initialize Facegen"));
+    } else {
+        traceMessage(QStringLiteral("Startup - Facegen not loaded"));
+    }
+    startupStep(step);
+
+    const QString skinFolder = findStyleSkinFolder(programFolder());
+    if (readSubButtonFile(skinFolder))
+        startupStep(step);
+    startupStep(step);
+
+    loadAchievements();
+    startupStep(step);
+    loadHistoricalChallenges();
+    startupStep(step);
+    // A damaged statistics file is left as it is; the list simply stays empty.
+    readUserStatsFile(g_UserCareerList);
+    startupStep(step);
+    closeProgressDialog();
+
+    sizeWindow();
+    showUpperArea(false);
+
+    m_backgroundLabel = new QLabel(this);
+    m_backgroundLabel->setObjectName(QStringLiteral("background_label"));
+    m_backgroundLabel->setGeometry(0, 0, g_WindowWidth, g_WindowHeight);
+    m_backgroundLabel->hide();
+    m_cornerLabel = new QLabel(this);
+    m_cornerLabel->setObjectName(QStringLiteral("corner_label"));
+    m_cornerLabel->setGeometry(g_WindowWidth - 320, g_WindowHeight - 320, 300, 300);
+    m_cornerLabel->hide();
+
+    traceMessage(QStringLiteral("Startup - Start finished, load Startscreen!"));
+
+    if (install.attempted && !install.complete) {
+        openMessageDialog(tr("Attention!"),
+                          tr("The default data could not be installed completely. The program will try again at "
+                             "the next start."),
+                          tr("OK"), QString(), QString());
+    }
+}
+
+bool BaseScreen::init_facegen()
+{
+    // The face system is not part of this program yet: faces stay off.
+    if (!g_bFacegenEnabled)
+        traceMessage(QStringLiteral("Facegen is DISABLED."));
+    traceMessage(QStringLiteral("Startup - Error! myfacegen object creation failed"));
+    g_bFacegenEnabled = false;
+    return false;
+}
+
+void BaseScreen::sizeWindow()
+{
+    QWidget* main = parentWidget();
+    if (!main || !g_CSettings)
+        return;
+    const QRect full = primaryScreenGeometry();
+    const QRect available = primaryAvailableGeometry();
+    traceMessage(QStringLiteral("Resolution from Settings: %1").arg(g_CSettings->window_size));
+    const int borderWidth = main->frameGeometry().width() - main->width();
+    const int borderHeight = main->frameGeometry().height() - main->height();
+    const QSize usable(available.width() - borderWidth, available.height() - borderHeight);
+    traceMessage(QStringLiteral("Screen Size: %1 Width, %2 Height; Available Screen Size: %3 Width, %4 Height, Screen-Size "
+                         "w/o Border: %5 Width, %6 Height, DPR: %7")
+              .arg(full.width())
+              .arg(full.height())
+              .arg(available.width())
+              .arg(available.height())
+              .arg(usable.width())
+              .arg(usable.height())
+              .arg(main->devicePixelRatioF()));
+    const WindowSizeDecision decision =
+        decideWindowSize(g_CSettings->window_size, g_CSettings->windowed, usable, full.size());
+    g_WindowWidth = uint16_t(decision.size.width());
+    g_WindowHeight = uint16_t(decision.size.height());
+    if (!decision.fullScreen) {
+        main->setMinimumSize(decision.size);
+        main->setMaximumSize(decision.size);
+        main->setGeometry(0, 0, decision.size.width(), decision.size.height());
+        main->move((available.width() - main->frameGeometry().width()) / 2,
+                   (available.height() - main->frameGeometry().height()) / 2);
+    } else {
+        setMinimumSize(decision.size);
+        setMaximumSize(decision.size);
+        main->showFullScreen();
+        QCoreApplication::processEvents();
+        traceMessage(QStringLiteral("WindowFullScreen - Width: %1, Height: %2, User-Width: %3, User-Height: %4")
+                  .arg(main->width())
+                  .arg(main->height())
+                  .arg(g_WindowWidth)
+                  .arg(g_WindowHeight));
+    }
+    setGeometry(0, 0, g_WindowWidth, g_WindowHeight);
+}

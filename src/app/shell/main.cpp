@@ -1,0 +1,28 @@
+// The program's entry: the start, the main window and the event loop.
+#include "app/shell/main_window.h"
+#include "app/shell/program_start.h"
+#include "world/world_state.h"
+
+#include <QtWidgets/QApplication>
+
+int main(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc && argv[i]; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    prepareProgramStart(arguments);
+
+    QApplication app(argc, argv);
+    configureApplication(app);
+    int result = 0;
+    {
+        Main window;
+        window.show();
+        window.init();
+        result = app.exec();
+    }
+    // The world state outlives the window's own objects.
+    delete g_WorldState;
+    g_WorldState = nullptr;
+    return result;
+}

@@ -1,0 +1,173 @@
+// Main: construction, the initialisation stage and the close sequence.
+#include "app/shell/main_window.h"
+
+#include "app/app_globals.h"
+#include "app/base_folders.h"
+#include "app/hints.h"
+#include "app/settings_file.h"
+#include "app/shell/base_screen.h"
+#include "app/shell/shell_environment.h"
+#include "app/trace_log.h"
+#include "app/trace_message.h"
+#include "database/database.h"
+#include "foundation/chelper.h"
+#include "foundation/globals.h"
+#include "foundation/skin_paths.h"
+#include "sim/sim.h"
+#include "world/game_settings.h"
+#include "world/logo_counters.h"
+#include "world/save_slot_index.h"
+#include "world/settings.h"
+#include "world/world_state.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QTranslator>
+#include <QtCore/QUrl>
+#include <QtGui/QCloseEvent>
+#include <QtGui/QDesktopServices>
+#include <QtGui/QFontDatabase>
+#include <QtGui/QIcon>
+#include <QtWidgets/QApplication>
+
+Main::Main() : QMainWindow(nullptr)
+{
+    setWindowTitle(QStringLiteral("%1 %2").arg(QStringLiteral("Rinkvale")).arg(4));
+    setAutoFillBackground(true);
+    setGeometry(0, 0, 0, 0);
+}
+
+Main::~Main() = default;
+
+void Main::init()
+{
+    setUpProgramFolders(programFolder());
+    // The icon is drawn at build time into the skin folder.
+    const QString icon = defaultSkinPath() + QStringLiteral("rkv_icon.png");
+    if (QFileInfo::exists(icon))
+        setWindowIcon(QIcon(icon));
+
+    g_WindowWidth = 1024;
+    g_WindowHeight = 576;
+    setGeometry(0, 0, g_WindowWidth, g_WindowHeight);
+    const QRect available = primaryAvailableGeometry();
+    move((available.width() - frameGeometry().width()) / 2, (available.height() - frameGeometry().height()) / 2);
+
+    const QString configRoot = shellEnvironment().configRoot;
+    setUpPreferencesFolder(configRoot.isEmpty() ? configurationRoot() : configRoot);
+
+    g_CSettings = new CSettings;
+    g_CSettings->window_size = QStringLiteral("1440 * 900");
+    g_CSettings->currency = 0;
+    g_CSettings->date_format = 0;
+    g_CSettings->language = 0;
+    if (readSettingsFile()) {
+        traceMessage(QStringLiteral("Startup - settings.dat found and read!"));
+    } else {
+        g_bInstallDefaultData = true;
+        if (writeSettingsFile())
+            traceMessage(QStringLiteral("Startup - settings.dat not found, successfully created it"));
+        else
+            traceMessage(QStringLiteral("Error: Startup - settings.dat not found and unable to create it"));
+    }
+
+    if (g_CSettings->language != 0) {
+        QDir languages(baseFolder(DUDA_APP_DATA));
+        if (!baseFolder(DUDA_APP_DATA).isEmpty() && languages.cd(QStringLiteral("languages"))) {
+            auto* translator = new QTranslator(QCoreApplication::instance());
+            const QString name = g_CSettings->language == 1   ? QStringLiteral("rkv_de")
+                                 : g_CSettings->language == 2 ? QStringLiteral("rkv_fr")
+                                                              : QString();
+            QDir sub(languages);
+            if (!name.isEmpty() && sub.cd(name))
+                translator->load(sub.absolutePath());
+            QCoreApplication::installTranslator(translator);
+        }
+    }
+
+    g_CHelper = new CHelper;
+    g_GameSettings = new GameSettings;
+    g_bTextTrace = g_trace_mode;
+
+    QDir fonts(baseFolder(DUDA_APP_DATA));
+    if (!baseFolder(DUDA_APP_DATA).isEmpty() && fonts.cd(QStringLiteral("fonts"))) {
+        for (const QFileInfo& file : fonts.entryInfoList(QDir::Files)) {
+            if (QFontDatabase::addApplicationFont(file.absoluteFilePath()) >= 0)
+                traceMessage(QStringLiteral("Successfully loaded font file %1").arg(file.absoluteFilePath()));
+            else
+                traceMessage(QStringLiteral("Error: Could not load font file %1").arg(file.absoluteFilePath()));
+        }
+    } else {
+        traceMessage(QStringLiteral("Error: Could not open fonts folder!"));
+    }
+    QFont font(QStringLiteral("Roboto"), 12);
+    font.setBold(true);
+    QApplication::setFont(font);
+
+    m_baseScreen = new BaseScreen(this);
+    connect(this, SIGNAL(CloseGame()), m_baseScreen, SLOT(openCloseGameDialog()));
+    connect(this, SIGNAL(ini_startup()), m_baseScreen, SLOT(startup()));
+    connect(g_CHelper, SIGNAL(OpenProgressBar(int)), m_baseScreen, SLOT(openProgressDialog(int)));
+    connect(g_CHelper, SIGNAL(CloseProgressBar()), m_baseScreen, SLOT(closeProgressDialog()));
+    connect(g_CHelper, SIGNAL(UpdateProgressBar(int, QString)), m_baseScreen, SLOT(updateProgressDialog(int, QString)));
+
+    g_CSim = new CSim;
+    connect(g_CSim, SIGNAL(OpenProgressBar(int)), m_baseScreen, SLOT(openProgressDialog(int)));
+    connect(g_CSim, SIGNAL(CloseProgressBar()), m_baseScreen, SLOT(closeProgressDialog()));
+    connect(g_CSim, SIGNAL(UpdateProgressBar(int, QString)), m_baseScreen, SLOT(updateProgressDialog(int, QString)));
+    connect(g_CSim, SIGNAL(openSimScreen()), m_baseScreen, SLOT(openSimScreen()));
+    connect(g_CSim, SIGNAL(UpdateSimScreen(int, bool, bool, bool)), m_baseScreen,
+            SLOT(updateSimScreen(int, bool, bool, bool)));
+    connect(g_CSim, SIGNAL(UpdateUpperArea()), m_baseScreen, SIGNAL(ReloadUpperArea()));
+    connect(g_CSim, SIGNAL(UpdateUpperAreaInfo(int, int, int, int, int)), m_baseScreen,
+            SLOT(UpdateUpperAreaInfo(int, int, int, int, int)));
+    connect(g_CSim, SIGNAL(openMessageDialog(QString, QString, QString, QString, QString)), m_baseScreen,
+            SLOT(openMessageDialog(QString, QString, QString, QString, QString)));
+    g_CSim->initInjuryEventTable();
+
+    setCentralWidget(m_baseScreen);
+
+    // The Hall of Fame's dates follow the world's current year, so it starts after the world state.
+    g_WorldState = new WorldState;
+    g_HallOfFame.reset();
+
+    emit ini_startup();
+}
+
+void Main::closeEvent(QCloseEvent* event)
+{
+    if (!g_bCloseConfirmed) {
+        emit CloseGame();
+        event->ignore();
+        return;
+    }
+    if (m_tornDown) {
+        event->accept();
+        return;
+    }
+    m_tornDown = true;
+    writeLogoCountersToTrace();
+    if (g_DATABASE) {
+        g_DATABASE->CloseGame(false);
+        delete g_DATABASE;
+        g_DATABASE = nullptr;
+    }
+    delete g_CHelper;
+    g_CHelper = nullptr;
+    delete g_CSettings;
+    g_CSettings = nullptr;
+    g_HallOfFame.reset();
+    delete g_GameSettings;
+    g_GameSettings = nullptr;
+    delete g_CSim;
+    g_CSim = nullptr;
+    clearHints();
+    if (g_SaveSlotIndex) {
+        delete g_SaveSlotIndex;
+        g_SaveSlotIndex = nullptr;
+    }
+    traceMessage(QStringLiteral("Main::closeEvent - Closing RKV"));
+    // The trace file of this or an earlier traced run; a run that never traced has none to show.
+    if (QFileInfo::exists(traceFilePath()))
+        QDesktopServices::openUrl(QUrl::fromLocalFile(traceFilePath()));
+    event->accept();
+}

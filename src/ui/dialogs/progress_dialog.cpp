@@ -1,0 +1,76 @@
+// The progress dialog of long work.
+#include "ui/dialogs/progress_dialog.h"
+
+#include "foundation/globals.h"
+#include "ui/drop_shadow.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QPointer>
+#include <QtGui/QMovie>
+#include <QtWidgets/QGraphicsDropShadowEffect>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QProgressBar>
+
+namespace {
+// One animation for every progress dialog of the run; the application object owns it.
+QMovie* sharedAnimation()
+{
+    static QPointer<QMovie> movie;
+    if (!movie) {
+        QString path = baseFolder(DUDA_APP_DATA);
+        path = path.isEmpty() ? QStringLiteral("progress.gif") : path + QStringLiteral("/progress.gif");
+        movie = new QMovie(path, QByteArray(), QCoreApplication::instance());
+    }
+    return movie;
+}
+}  // namespace
+
+ProgressDialog::ProgressDialog(QWidget* parent, int max)
+    : BaseDialog(parent, 580, 260, QString(), QString(), QString(), QString(), QString(), 0), m_max(max)
+{
+    auto* header = new QLabel(tr("PLEASE WAIT"), m_panel);
+    header->setObjectName(QStringLiteral("dialog_header"));
+    header->setGeometry(60, 20, 200, 20);
+
+    m_stepLabel = new QLabel(m_panel);
+    m_stepLabel->setObjectName(QStringLiteral("progress_label"));
+    // Over the bar and the tip, so the three share one centre line.
+    m_stepLabel->setGeometry(20, 65, 540, 30);
+    m_stepLabel->setAlignment(Qt::AlignCenter);
+
+    if (max != 0) {
+        m_progressBar = new QProgressBar(m_panel);
+        m_progressBar->setObjectName(QStringLiteral("progress_bar"));
+        m_progressBar->setGeometry(20, 95, 540, 30);
+        m_progressBar->setAlignment(Qt::AlignCenter);
+        m_progressBar->setRange(0, max);
+        m_progressBar->setValue(0);
+    } else {
+        m_animationLabel = new QLabel(m_panel);
+        m_animationLabel->setObjectName(QStringLiteral("progress_animation"));
+        m_animationLabel->setGeometry(20, 95, 540, 30);
+        m_animationLabel->setAlignment(Qt::AlignCenter);
+        QMovie* movie = sharedAnimation();
+        if (movie && movie->isValid()) {
+            m_animationLabel->setMovie(movie);
+            m_animationLabel->show();
+            movie->start();
+            m_frameCount = movie->frameCount();
+        }
+    }
+
+    m_hintLabel = new QLabel(g_CurrentHint, m_panel);
+    m_hintLabel->setObjectName(QStringLiteral("hint_text"));
+    m_hintLabel->setGeometry(20, 135, 540, 100);
+    m_hintLabel->setWordWrap(true);
+    m_hintLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    setGraphicsEffect(makeDropShadow());
+}
+
+void ProgressDialog::UpdateProgress(int step, QString desc)
+{
+    m_stepLabel->setText(desc);
+    m_hintLabel->setText(g_CurrentHint);
+    if (m_progressBar)
+        m_progressBar->setValue(step);
+}

@@ -1,0 +1,162 @@
+// Running the program's real start-up in a temporary tree.
+#include "support/widgets/shell_fixture.h"
+
+#include "app/app_globals.h"
+#include "app/command_line.h"
+#include "app/hints.h"
+#include "app/shell/base_screen.h"
+#include "app/shell/main_window.h"
+#include "app/shell/program_start.h"
+#include "app/shell/shell_environment.h"
+#include "app/trace_log.h"
+#include "database/database.h"
+#include "foundation/folder_copy.h"
+#include "foundation/globals.h"
+#include "foundation/random_generator.h"
+#include "news/achievements.h"
+#include "support/test_environment.h"
+#include "world/hist_challenges.h"
+#include "world/user_career.h"
+#include "world/world_state.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QDesktopServices>
+#include <QtWidgets/QApplication>
+#include <gtest/gtest.h>
+
+namespace rkv_test {
+
+namespace {
+
+QtMessageHandler& previousHandler()
+{
+    static QtMessageHandler handler = nullptr;
+    return handler;
+}
+
+void failOnBrokenConnections(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.contains(QLatin1String("No such signal")) || message.contains(QLatin1String("No such slot")))
+        ADD_FAILURE() << "Qt: " << message.toStdString();
+    if (previousHandler())
+        previousHandler()(type, context, message);
+}
+
+}  // namespace
+
+void resetShellState()
+{
+    g_trace_mode = false;
+    g_bDebug = g_bPrintPlayers = g_bPrintPersonnel = g_bDebugFacegen = g_bDeveloperTools = false;
+    g_bFacegenEnabled = true;
+    g_bFacegenOffBySwitch = false;
+    g_bTextTrace = false;
+    g_bInstallDefaultData = false;
+    g_bCloseConfirmed = false;
+    g_WindowWidth = 1024;
+    g_WindowHeight = 576;
+    g_UpperAreaHeight = 235;
+    clearHints();
+    setHintClock(nullptr);
+    qDeleteAll(g_AchievementList);
+    g_AchievementList.clear();
+    qDeleteAll(g_HistChallengeList);
+    g_HistChallengeList.clear();
+    clearUserCareers(g_UserCareerList);
+    closeTraceFile();
+    g_FolderList.clear();
+    shellEnvironment() = ShellEnvironment();
+    if (qApp)
+        qApp->setStyleSheet(QString());
+}
+
+ShellFixture::ShellFixture(bool withData, bool withDefaultData)
+    : m_dir(std::make_unique<QTemporaryDir>(ProgramEnvironment::homeFolder() + QStringLiteral("/shell-XXXXXX")))
+{
+    root = m_dir->path();
+    app = root + QStringLiteral("/Rinkvale");
+    config = root + QStringLiteral("/config");
+    documents = root + QStringLiteral("/Documents");
+    prefs = config + QStringLiteral("/Tallgrove/Rinkvale 4/config");
+    user = documents + QStringLiteral("/Tallgrove/Rinkvale 4");
+    QDir().mkpath(app);
+    const QString built = ProgramEnvironment::builtProgramFolder();
+    if (withData)
+        QFile::link(built + QStringLiteral("/data"), app + QStringLiteral("/data"));
+    if (withDefaultData) {
+        QDir().mkpath(app + QStringLiteral("/default_data"));
+        FolderCopyCounts counts;
+        copyFolder(built + QStringLiteral("/default_data"), app + QStringLiteral("/default_data"), counts, true, true);
+    }
+    previousHandler() = qInstallMessageHandler(failOnBrokenConnections);
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &urls, "openUrl");
+    g_Random.seed(4711);
+}
+
+ShellFixture::~ShellFixture()
+{
+    stop();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    qInstallMessageHandler(previousHandler());
+    previousHandler() = nullptr;
+}
+
+BaseScreen* ShellFixture::baseScreen() const
+{
+    return m_window ? m_window->baseScreen() : nullptr;
+}
+
+Main* ShellFixture::start(const QStringList& arguments)
+{
+    stop();
+    ShellEnvironment& environment = shellEnvironment();
+    environment.programFolder = app;
+    environment.configRoot = config;
+    environment.documents = documents;
+    const QSize full = screen;
+    const QSize usable = available;
+    environment.screenGeometry = [full] { return QRect(QPoint(0, 0), full); };
+    environment.availableGeometry = [usable] { return QRect(QPoint(0, 0), usable); };
+
+    applyCommandLineSwitches(readCommandLineSwitches(arguments));
+    configureApplication(*qApp);
+    m_window = std::make_unique<Main>();
+    m_window->show();
+    m_window->init();
+    QCoreApplication::processEvents();
+    return m_window.get();
+}
+
+void ShellFixture::stop()
+{
+    if (m_window) {
+        g_bCloseConfirmed = true;
+        m_window->close();
+        m_window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    if (g_DATABASE) {
+        g_DATABASE->CloseGame(false);
+        delete g_DATABASE;
+        g_DATABASE = nullptr;
+    }
+    delete g_WorldState;
+    g_WorldState = nullptr;
+    resetShellState();
+}
+
+}  // namespace rkv_test
+
+// Sanitizer settings of the widget tests. Qt's platform plugins (the offscreen one, and Mesa's GLX behind the X
+// server) keep a few objects until the process ends; matching them needs full allocation stacks. The strict string
+// checks stay off: the X keyboard library reads a fixed length past its short strings.
+extern "C" const char* __asan_default_options()
+{
+    return "detect_leaks=1:abort_on_error=0:fast_unwind_on_malloc=0";
+}
+
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig\nleak:libdbus\nleak:libqoffscreen.so\nleak:libGLX_mesa.so\n";
+}

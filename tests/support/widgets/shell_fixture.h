@@ -1,0 +1,64 @@
+// Runs the program's real start-up in a temporary tree (program folder with its data and default data, a
+// configuration folder and a documents folder), on a screen of a given size, and tears it down again. Qt's
+// "No such signal"/"No such slot" warnings fail the test; opened addresses are recorded instead of opened.
+#pragma once
+
+#include <QtCore/QObject>
+#include <QtCore/QSize>
+#include <QtCore/QStringList>
+#include <QtCore/QUrl>
+#include <memory>
+
+class Main;
+class BaseScreen;
+class QTemporaryDir;
+
+namespace rkv_test {
+
+class UrlRecorder : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> urls;
+
+public slots:
+    void openUrl(const QUrl& url) { urls.append(url); }
+};
+
+class ShellFixture
+{
+public:
+    // withData: the program folder gets the built "data" folder; withDefaultData: the built "default_data".
+    explicit ShellFixture(bool withData = true, bool withDefaultData = true);
+    ~ShellFixture();
+    ShellFixture(const ShellFixture&) = delete;
+    ShellFixture& operator=(const ShellFixture&) = delete;
+
+    // Reads the switches, installs the skin's style sheet, shows the main window and runs its start-up.
+    Main* start(const QStringList& arguments = {QStringLiteral("rinkvale"), QStringLiteral("nofacegen")});
+    // Closes the window as a confirmed quit and puts the program-wide state back for the next start.
+    void stop();
+
+    Main* window() const { return m_window.get(); }
+    BaseScreen* baseScreen() const;
+
+    QString root;
+    QString app;        // the program folder
+    QString config;     // the configuration root ($APPDATA)
+    QString documents;  // the documents folder
+    QString prefs;      // <config>/Tallgrove/Rinkvale 4/config
+    QString user;       // <documents>/Tallgrove/Rinkvale 4
+    QSize screen{1920, 1080};
+    QSize available{1920, 1040};
+    UrlRecorder urls;
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<Main> m_window;
+};
+
+// Puts every program-wide value the start-up sets back to its start value.
+void resetShellState();
+
+}  // namespace rkv_test

@@ -1,0 +1,112 @@
+// Closing the window: the confirmation, quitting without a game, saving a game first, and a save that fails.
+#include "app/app_globals.h"
+#include "app/shell/base_screen.h"
+#include "app/shell/main_window.h"
+#include "database/database.h"
+#include "foundation/globals.h"
+#include "support/widgets/shell_fixture.h"
+#include "ui/dialogs/close_game_dialog.h"
+#include "world/settings.h"
+
+#include <QtCore/QDir>
+#include <QtTest/QTest>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+CloseGameDialog* quitDialog(rkv_test::ShellFixture& fx)
+{
+    return qobject_cast<CloseGameDialog*>(fx.baseScreen()->currentDialog());
+}
+
+void press(QWidget* dialog, const char* button)
+{
+    ASSERT_TRUE(dialog);
+    auto* b = dialog->findChild<QPushButton*>(QLatin1String(button));
+    ASSERT_TRUE(b) << button;
+    QTest::mouseClick(b, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace
+
+TEST(ShellQuit, TheFirstCloseAsksAndTheWindowStays)
+{
+    rkv_test::ShellFixture fx;
+    Main* window = fx.start();
+    window->close();
+    EXPECT_TRUE(window->isVisible());
+    CloseGameDialog* dialog = quitDialog(fx);
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("dialog_header"))->text(), QStringLiteral("Quit Program"));
+    EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("dialog_text"))->text(),
+              QStringLiteral("Are you sure you want to quit the program?"));
+
+    // Asking again while the question is open opens nothing more.
+    window->close();
+    EXPECT_EQ(quitDialog(fx), dialog);
+
+    press(dialog, "dialog_button");
+    EXPECT_EQ(fx.baseScreen()->currentDialog(), nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(g_bCloseConfirmed);
+}
+
+TEST(ShellQuit, OkWithoutAGameClosesAtOnce)
+{
+    rkv_test::ShellFixture fx;
+    Main* window = fx.start();
+    window->close();
+    press(quitDialog(fx), "dialog_button_ok");
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(g_bCloseConfirmed);
+    // The teardown ran: the program-wide objects are gone.
+    EXPECT_EQ(g_CSettings, nullptr);
+}
+
+TEST(ShellQuit, OkWithAGameSavesItFirst)
+{
+    rkv_test::ShellFixture fx;
+    Main* window = fx.start();
+    g_DATABASE = new DATABASE(QStringLiteral("Evening.lg"));
+    ASSERT_TRUE(g_DATABASE->CreateGameFolders());
+    const QString game = baseFolder(DUDA_SAVEDGAMES) + QStringLiteral("/Evening.lg");
+    ASSERT_FALSE(QFileInfo::exists(game + QStringLiteral("/continents.dat")));
+
+    window->close();
+    press(quitDialog(fx), "dialog_button_ok");
+    EXPECT_TRUE(QFileInfo(game + QStringLiteral("/continents.dat")).isFile());
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(g_DATABASE, nullptr);
+}
+
+TEST(ShellQuit, AFailedSaveKeepsTheWindowAndAsksAgain)
+{
+    rkv_test::ShellFixture fx;
+    Main* window = fx.start();
+    // A game whose folder has gone: the save cannot be written.
+    g_DATABASE = new DATABASE(QStringLiteral("Vanished.lg"));
+
+    window->close();
+    press(quitDialog(fx), "dialog_button_ok");
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(g_bCloseConfirmed);
+    EXPECT_EQ(fx.baseScreen()->progressDialog(), nullptr);
+    CloseGameDialog* second = quitDialog(fx);
+    ASSERT_TRUE(second);
+    EXPECT_TRUE(second->findChild<QLabel*>(QStringLiteral("dialog_text"))->text().contains(
+        QLatin1String("could not be saved")));
+    ASSERT_NE(g_DATABASE, nullptr);
+
+    // Cancel keeps playing; asking again and confirming quits without saving.
+    press(second, "dialog_button");
+    EXPECT_TRUE(window->isVisible());
+    window->close();
+    press(quitDialog(fx), "dialog_button_ok");
+    press(quitDialog(fx), "dialog_button_ok");
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(g_bCloseConfirmed);
+}

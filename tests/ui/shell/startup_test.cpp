@@ -1,0 +1,307 @@
+// The real start-up in a temporary tree: default-data installs, folder and settings files, damaged input.
+#include "app/app_globals.h"
+#include "app/settings_file.h"
+#include "app/shell/base_screen.h"
+#include "app/shell/main_window.h"
+#include "app/trace_log.h"
+#include "foundation/chelper.h"
+#include "foundation/globals.h"
+#include "news/achievements.h"
+#include "support/test_files.h"
+#include "support/widgets/shell_fixture.h"
+#include "ui/dialogs/message_dialog.h"
+#include "world/settings.h"
+#include "world/user_career.h"
+
+#include <QtCore/QDataStream>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QSettings>
+#include <QtCore/QTextStream>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString readText(const QString& path)
+{
+    return QString::fromUtf8(rkv_test::readTestFile(path));
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    ASSERT_TRUE(rkv_test::writeTestFile(path, bytes));
+}
+
+QString shippedTemplate(const rkv_test::ShellFixture& fx)
+{
+    return readText(fx.app + QStringLiteral("/default_data/text/english.xml"));
+}
+
+}  // namespace
+
+TEST(ShellStartup, FreshUserFolderGetsDefaultDataAppCfgAndSettings)
+{
+    rkv_test::ShellFixture fx;
+    Main* window = fx.start();
+    ASSERT_TRUE(window);
+
+    EXPECT_TRUE(g_bInstallDefaultData);
+    EXPECT_EQ(readText(fx.user + QStringLiteral("/text/english.xml")), shippedTemplate(fx));
+    EXPECT_TRUE(QFileInfo(fx.prefs + QStringLiteral("/settings.dat")).isFile());
+    EXPECT_EQ(readText(fx.prefs + QStringLiteral("/app.cfg")), QStringLiteral("last_install_version\n\t4.0 Build 35\n"));
+    EXPECT_EQ(baseFolder(DUDA_USER_DATA), fx.user);
+    EXPECT_EQ(baseFolder(DUDA_CUST_DATA), fx.user);
+    EXPECT_EQ(baseFolder(DUDA_SAVEDGAMES), fx.user + QStringLiteral("/saved_games"));
+    EXPECT_TRUE(QFileInfo(baseFolder(DUDA_SAVEDGAMES)).isDir());
+    EXPECT_EQ(baseFolder(DUDA_PREF_DATA), fx.prefs);
+
+    // The folders are recorded in the platform store with native separators.
+    QSettings store(QStringLiteral("TGRV Razazuvevoda"), QStringLiteral("Rinkvale 4"));
+    EXPECT_EQ(store.value(QStringLiteral("user_data")).toString(), QDir::toNativeSeparators(fx.user));
+    EXPECT_EQ(store.value(QStringLiteral("app_path")).toString(), QDir::toNativeSeparators(fx.app));
+
+    // The start-up ends with nothing in front of the window, at the preferred 1440 x 900.
+    EXPECT_EQ(fx.baseScreen()->progressDialog(), nullptr);
+    EXPECT_EQ(fx.baseScreen()->currentDialog(), nullptr);
+    EXPECT_EQ(g_WindowWidth, 1440);
+    EXPECT_EQ(g_WindowHeight, 900);
+    EXPECT_EQ(window->size(), QSize(1440, 900));
+    EXPECT_FALSE(window->isFullScreen());
+
+    // The simulation animation's 72 frames, "001.png" to "072.png" of the skin.
+    EXPECT_TRUE(g_CHelper->simAnimationIcons[0].isNull());
+    EXPECT_EQ(g_CHelper->simAnimationIcons[9].size(), QSize(64, 64));
+    EXPECT_EQ(g_CHelper->simAnimationIcons[10].size(), QSize(64, 64));
+    EXPECT_EQ(g_CHelper->simAnimationIcons[72].size(), QSize(64, 64));
+
+    EXPECT_EQ(g_HintList.size(), 22);
+    EXPECT_FALSE(g_CurrentHint.isEmpty());
+    EXPECT_EQ(g_AchievementList.size(), 86);
+    EXPECT_TRUE(QFileInfo(fx.user + QStringLiteral("/database/achievements.dat")).isFile());
+    EXPECT_FALSE(g_CSettings->style_normal.isEmpty());
+    EXPECT_FALSE(g_CSettings->style_normal.contains(QLatin1String("[%FONTNAME]")));
+
+    const QString sheet = qApp->styleSheet();
+    EXPECT_TRUE(sheet.contains(QLatin1String("BaseScreen")));
+    EXPECT_FALSE(sheet.contains(QLatin1String("[%SKINPATH]"), Qt::CaseInsensitive));
+    EXPECT_TRUE(sheet.contains(QFileInfo(fx.app + QStringLiteral("/data/skins/default")).absoluteFilePath()));
+}
+
+TEST(ShellStartup, SecondStartInstallsNothingAndKeepsTheUsersFiles)
+{
+    rkv_test::ShellFixture fx;
+    fx.start();
+    fx.stop();
+    writeBytes(fx.user + QStringLiteral("/text/english.xml"), "edited by the user");
+    writeBytes(fx.user + QStringLiteral("/saved_games/notes.txt"), "mine");
+
+    fx.start();
+    EXPECT_FALSE(g_bInstallDefaultData);
+    EXPECT_EQ(readText(fx.user + QStringLiteral("/text/english.xml")), QStringLiteral("edited by the user"));
+    EXPECT_EQ(readText(fx.user + QStringLiteral("/saved_games/notes.txt")), QStringLiteral("mine"));
+}
+
+TEST(ShellStartup, InstallsAgainAfterAChangeAndOnlyOnce)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(rkv_test::ShellFixture&)> change;  // run while the first start is still up
+    };
+    const Case cases[] = {
+        {"another version in app.cfg",
+         [](rkv_test::ShellFixture& fx) {
+             writeBytes(fx.prefs + QStringLiteral("/app.cfg"), "last_install_version\n\t3.9 Build 12\n");
+         }},
+        {"no app.cfg", [](rkv_test::ShellFixture& fx) { QFile::remove(fx.prefs + QStringLiteral("/app.cfg")); }},
+        {"other version numbers in the settings",
+         [](rkv_test::ShellFixture&) {
+             g_CSettings->version_build = 34;
+             writeSettingsFile();
+         }},
+        {"a new folders file", [](rkv_test::ShellFixture& fx) { writeBytes(fx.app + QStringLiteral("/default_folders.ini"), ""); }},
+        {"the text folder removed",
+         [](rkv_test::ShellFixture& fx) { QDir(fx.user + QStringLiteral("/text")).removeRecursively(); }},
+    };
+    for (const Case& c : cases) {
+        rkv_test::ShellFixture fx;
+        fx.start();
+        writeBytes(fx.user + QStringLiteral("/text/english.xml"), "edited by the user");
+        c.change(fx);
+        fx.stop();
+
+        fx.start();
+        EXPECT_TRUE(g_bInstallDefaultData) << c.what;
+        EXPECT_EQ(readText(fx.user + QStringLiteral("/text/english.xml")), shippedTemplate(fx)) << c.what;
+        fx.stop();
+
+        fx.start();
+        EXPECT_FALSE(g_bInstallDefaultData) << c.what << ": installed a second time";
+    }
+}
+
+TEST(ShellStartup, AFailedInstallIsReportedAndTriedAgain)
+{
+    rkv_test::ShellFixture fx;
+    // A plain file where the install wants the "text" folder: the copy cannot complete.
+    writeBytes(fx.user + QStringLiteral("/text"), "not a folder");
+    fx.start();
+
+    EXPECT_TRUE(g_bInstallDefaultData);
+    EXPECT_FALSE(QFileInfo::exists(fx.prefs + QStringLiteral("/app.cfg")));
+    EXPECT_NE(g_CSettings->version_build, 35);
+    auto* message = qobject_cast<MessageDialog*>(fx.baseScreen()->currentDialog());
+    ASSERT_TRUE(message);
+    auto* header = message->findChild<QLabel*>(QStringLiteral("dialog_header"));
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->text(), QStringLiteral("Attention!"));
+    fx.stop();
+
+    QFile::remove(fx.user + QStringLiteral("/text"));
+    fx.start();
+    EXPECT_TRUE(g_bInstallDefaultData);
+    EXPECT_EQ(readText(fx.user + QStringLiteral("/text/english.xml")), shippedTemplate(fx));
+    EXPECT_EQ(fx.baseScreen()->currentDialog(), nullptr);
+    EXPECT_TRUE(QFileInfo::exists(fx.prefs + QStringLiteral("/app.cfg")));
+}
+
+TEST(ShellStartup, DamagedOrMissingInputStillStarts)
+{
+    struct Case
+    {
+        const char* what;
+        bool withData;
+        bool withDefaultData;
+        std::function<void(rkv_test::ShellFixture&)> prepare;
+        bool styled;
+    };
+    const QByteArray noise("\xff\x00\x13\x37garbage\x00\xfe\xff\xff\xff\x7f", 17);
+    const Case cases[] = {
+        {"damaged settings.dat", true, true,
+         [&](rkv_test::ShellFixture& fx) { writeBytes(fx.prefs + QStringLiteral("/settings.dat"), noise); }, true},
+        {"damaged app.cfg", true, true,
+         [&](rkv_test::ShellFixture& fx) { writeBytes(fx.prefs + QStringLiteral("/app.cfg"), noise); }, true},
+        {"damaged paths.cfg", true, true,
+         [&](rkv_test::ShellFixture& fx) { writeBytes(fx.app + QStringLiteral("/paths.cfg"), noise); }, true},
+        {"no data folder (no skin, fonts, pictures or tips)", false, true, [](rkv_test::ShellFixture&) {}, false},
+        {"no default data", true, false, [](rkv_test::ShellFixture&) {}, true},
+        {"partial default data", true, true,
+         [](rkv_test::ShellFixture& fx) { QDir(fx.app + QStringLiteral("/default_data/text")).removeRecursively(); },
+         true},
+    };
+    for (const Case& c : cases) {
+        rkv_test::ShellFixture fx(c.withData, c.withDefaultData);
+        c.prepare(fx);
+        writeBytes(fx.user + QStringLiteral("/saved_games/notes.txt"), "mine");
+        Main* window = fx.start();
+        ASSERT_TRUE(window) << c.what;
+        EXPECT_TRUE(window->isVisible()) << c.what;
+        EXPECT_EQ(fx.baseScreen()->progressDialog(), nullptr) << c.what;
+        EXPECT_EQ(!qApp->styleSheet().isEmpty(), c.styled) << c.what;
+        EXPECT_EQ(readText(fx.user + QStringLiteral("/saved_games/notes.txt")), QStringLiteral("mine")) << c.what;
+        // The settings file is sound again afterwards.
+        EXPECT_TRUE(readSettingsFile()) << c.what;
+    }
+}
+
+TEST(ShellStartup, DefinitionFilesThatCannotBeReadWholeCountAsMissing)
+{
+    rkv_test::ShellFixture fx;
+    // Version, then a record count far beyond what the files hold.
+    QByteArray huge;
+    {
+        QDataStream out(&huge, QIODevice::WriteOnly);
+        out << qint32(1) << qint32(0x7fffffff);
+    }
+    writeBytes(fx.user + QStringLiteral("/database/achievements.dat"), huge);
+    writeBytes(fx.user + QStringLiteral("/database/hist_challenges.dat"), huge);
+    writeBytes(fx.user + QStringLiteral("/database/user_stats.dat"), huge);
+
+    fx.start();
+    EXPECT_EQ(g_AchievementList.size(), 86);
+    EXPECT_EQ(g_HistChallengeList.size(), 30);
+    EXPECT_TRUE(g_UserCareerList.isEmpty());
+    // The user's statistics stay as they were; the definitions were written anew.
+    QFile stats(fx.user + QStringLiteral("/database/user_stats.dat"));
+    ASSERT_TRUE(stats.open(QIODevice::ReadOnly));
+    EXPECT_EQ(stats.readAll(), huge);
+    EXPECT_NE(QFileInfo(fx.user + QStringLiteral("/database/achievements.dat")).size(), huge.size());
+}
+
+TEST(ShellStartup, FoldersFromOverrideFiles)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(rkv_test::ShellFixture&)> prepare;
+        std::function<QString(const rkv_test::ShellFixture&)> user;
+        std::function<QString(const rkv_test::ShellFixture&)> custom;
+    };
+    const auto other = [](const rkv_test::ShellFixture& fx) { return fx.root + QStringLiteral("/elsewhere"); };
+    const auto games = [](const rkv_test::ShellFixture& fx) { return fx.root + QStringLiteral("/games"); };
+    const Case cases[] = {
+        {"paths.cfg in the program folder, key in capitals and value indented",
+         [&](rkv_test::ShellFixture& fx) {
+             QDir().mkpath(other(fx));
+             QDir().mkpath(games(fx));
+             writeBytes(fx.app + QStringLiteral("/paths.cfg"),
+                        ("PATH_USER_DATA\n\t" + other(fx) + "\npath_cust_data\n   " + games(fx) + "\n").toUtf8());
+         },
+         other, games},
+        {"paths.cfg in the configuration folder",
+         [&](rkv_test::ShellFixture& fx) {
+             QDir().mkpath(other(fx));
+             writeBytes(fx.prefs + QStringLiteral("/paths.cfg"),
+                        ("path_user_data\n\t" + other(fx) + "\npath_cust_data\n\t" + other(fx) + "\n").toUtf8());
+         },
+         other, other},
+        {"custom_folders.ini puts both into the data folder",
+         [](rkv_test::ShellFixture& fx) { writeBytes(fx.app + QStringLiteral("/custom_folders.ini"), ""); },
+         [](const rkv_test::ShellFixture& fx) { return QFileInfo(fx.app + QStringLiteral("/data")).absoluteFilePath(); },
+         [](const rkv_test::ShellFixture& fx) { return QFileInfo(fx.app + QStringLiteral("/data")).absoluteFilePath(); }},
+    };
+    for (const Case& c : cases) {
+        rkv_test::ShellFixture fx;
+        c.prepare(fx);
+        fx.start();
+        EXPECT_EQ(baseFolder(DUDA_USER_DATA), c.user(fx)) << c.what;
+        EXPECT_EQ(baseFolder(DUDA_CUST_DATA), c.custom(fx)) << c.what;
+        EXPECT_EQ(baseFolder(DUDA_SAVEDGAMES), c.user(fx) + QStringLiteral("/saved_games")) << c.what;
+        EXPECT_TRUE(QFileInfo(c.user(fx) + QStringLiteral("/saved_games")).isDir()) << c.what;
+    }
+}
+
+TEST(ShellStartup, TraceModeFromTheProgramPathWritesTheEarlyLinesFirst)
+{
+    rkv_test::ShellFixture fx;
+    fx.start({QStringLiteral("/opt/tracemode/rinkvale"), QStringLiteral("nofacegen")});
+    EXPECT_TRUE(g_trace_mode);
+    fx.stop();
+    const QString trace = readText(fx.user + QStringLiteral("/debug/rkv_trace.txt"));
+    // Earlier starts in this process left lines waiting too; this start's lines are the last ones.
+    const int argument = trace.lastIndexOf(QLatin1String("1.: /opt/tracemode/rinkvale"));
+    const int skin = trace.lastIndexOf(QLatin1String("Default skin path (1): "));
+    const int folders = trace.lastIndexOf(QLatin1String("DUDA_USER_DATA  = "));
+    EXPECT_GE(argument, 0);
+    EXPECT_GT(skin, argument);
+    EXPECT_GT(folders, skin);
+    EXPECT_TRUE(trace.contains(QLatin1String("Startup - Facegen DISABLED via command line")));
+    EXPECT_TRUE(trace.contains(QLatin1String("Main::closeEvent - Closing RKV")));
+    // The close shows the trace file through the desktop.
+    ASSERT_EQ(fx.urls.urls.size(), 1);
+    EXPECT_EQ(fx.urls.urls.first().toLocalFile(), fx.user + QStringLiteral("/debug/rkv_trace.txt"));
+}
+
+TEST(ShellStartup, ASmallScreenGetsTheWholeScreen)
+{
+    rkv_test::ShellFixture fx;
+    fx.screen = QSize(1024, 768);
+    fx.available = QSize(1024, 728);
+    Main* window = fx.start();
+    EXPECT_EQ(g_WindowWidth, 1024);
+    EXPECT_EQ(g_WindowHeight, 768);
+    EXPECT_TRUE(window->isFullScreen());
+}
