@@ -15,3 +15,37 @@ int main(int argc, char** argv)
     ::testing::AddGlobalTestEnvironment(new rkv_test::ProgramEnvironment(argc, argv));
     return RUN_ALL_TESTS();
 }
+
+// The sanitizers' settings are built into every test binary: CTest passes a discovered test only part of an
+// environment list, so settings given there never reached the tests. Leaks fail a test, and so does undefined
+// behaviour (UBSan would otherwise only print it).
+#ifdef RKV_TEST_WITH_WIDGETS
+// Qt's platform plugins (the offscreen one, and Mesa's GLX behind the X server) keep a few objects until the
+// process ends; matching them needs full allocation stacks. The strict string checks stay off: the X keyboard
+// library reads a fixed length past its short strings.
+extern "C" const char* __asan_default_options()
+{
+    return "detect_leaks=1:abort_on_error=0:fast_unwind_on_malloc=0";
+}
+
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig\nleak:libdbus\nleak:libqoffscreen.so\nleak:libGLX_mesa.so\n";
+}
+#else
+extern "C" const char* __asan_default_options()
+{
+    return "detect_leaks=1:abort_on_error=0:strict_string_checks=1";
+}
+
+// Leaks inside system libraries that the program cannot free.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig\nleak:libdbus\n";
+}
+#endif
+
+extern "C" const char* __ubsan_default_options()
+{
+    return "print_stacktrace=1:halt_on_error=1";
+}

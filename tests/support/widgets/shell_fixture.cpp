@@ -147,16 +147,3 @@ void ShellFixture::stop()
 }
 
 }  // namespace rkv_test
-
-// Sanitizer settings of the widget tests. Qt's platform plugins (the offscreen one, and Mesa's GLX behind the X
-// server) keep a few objects until the process ends; matching them needs full allocation stacks. The strict string
-// checks stay off: the X keyboard library reads a fixed length past its short strings.
-extern "C" const char* __asan_default_options()
-{
-    return "detect_leaks=1:abort_on_error=0:fast_unwind_on_malloc=0";
-}
-
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libfontconfig\nleak:libdbus\nleak:libqoffscreen.so\nleak:libGLX_mesa.so\n";
-}
