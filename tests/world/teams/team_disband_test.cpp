@@ -9,7 +9,7 @@
 #include "world/teams/team.h"
 #include "world/world_state.h"
 
-#include "world/league_test_helpers.h"
+#include "world/leagues/league_test_helpers.h"
 
 #include <QtCore/QSet>
 #include <gtest/gtest.h>

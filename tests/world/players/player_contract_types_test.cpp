@@ -1,0 +1,239 @@
+// Which contract a player can get and what it costs: the next contract's type, entry-level eligibility,
+// qualifying offers, offer-sheet compensation, transfer fees, the salary of now and the asking salary.
+#include "support/mini_world.h"
+#include "world/players/player_contract_support.h"
+#include "support/world_date_hook.h"
+#include "world/leagues/league_test_helpers.h"
+#include "world/stat_lines.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct NextTypeCase
+{
+    const char* name;
+    int age;  // by the season year 2019
+    bool ownOrganisation;
+    int32_t leagueType;
+    bool entryLevelRules;
+    int draftYear;          // 0: not drafted in the league's draft
+    int earlierLineLeague;  // -1 none; else a season line before the draft year in that league
+    bool playedForLeagueClub;
+    uint16_t expected;
+};
+
+TEST(PlayerContractTypes, NextContractTypeFollowsTheLeagueAndHisPast)
+{
+    // League 0 is judged; league 1 is a North American league, league 2 a European one.
+    const NextTypeCase cases[] = {
+        {"newcomer of 24", 24, false, LEAGUE_SENIOR, true, 0, -1, false, CONTRACT_TYPE_ENTRY_LEVEL},
+        {"newcomer of 28", 28, false, LEAGUE_SENIOR, true, 0, -1, false, CONTRACT_TYPE_STANDARD},
+        {"newcomer of 26, undrafted", 26, false, LEAGUE_SENIOR, true, 0, -1, false, CONTRACT_TYPE_ENTRY_LEVEL},
+        {"26, drafted without earlier seasons", 26, false, LEAGUE_SENIOR, true, 2015, -1, false,
+         CONTRACT_TYPE_STANDARD},
+        {"26, drafted after a European season", 26, false, LEAGUE_SENIOR, true, 2015, 2, false,
+         CONTRACT_TYPE_ENTRY_LEVEL},
+        {"26, drafted after a North American season", 26, false, LEAGUE_SENIOR, true, 2015, 1, false,
+         CONTRACT_TYPE_STANDARD},
+        {"no entry-level rules", 20, false, LEAGUE_SENIOR, false, 0, -1, false, CONTRACT_TYPE_STANDARD},
+        {"a game for a club of the league", 20, false, LEAGUE_SENIOR, true, 0, -1, true, CONTRACT_TYPE_STANDARD},
+        {"his organisation's senior league", 30, true, LEAGUE_SENIOR, true, 0, -1, false, CONTRACT_TYPE_STANDARD},
+        {"his organisation's junior league", 30, true, LEAGUE_MAJOR_JUNIOR, false, 0, -1, false,
+         CONTRACT_TYPE_JUNIOR},
+        {"a junior league", 17, false, LEAGUE_MAJOR_JUNIOR, true, 0, -1, false, CONTRACT_TYPE_JUNIOR},
+    };
+    for (const NextTypeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        rkv_test::LeagueWorld world;
+    rkv_test::WorldDateHook today;
+        rkv_test::MiniWorld geography;
+        CLeague* league = world.addLeague();
+        league->m_iLeagueType = c.leagueType;
+        league->m_iDraftIndex = 0;
+        g_RulesList.first()->EntryLevelContracts = c.entryLevelRules;
+        world.addLeague()->m_nNationIndex = 0;  // Canada
+        world.addLeague()->m_nNationIndex = 2;  // Sweden
+        CTeam* club = world.addTeam(league->m_iId);
+        CPlayer* player = world.addPlayer();
+        player->Position = POSITION_CENTRE;
+        player->birthDate = QDate(2019 - c.age, 2, 1);
+        if (c.ownOrganisation) {
+            player->FranchiseId = club->id;
+            player->teamId = club->id;
+        }
+        if (c.draftYear) {
+            player->AddDraftHistoryRow();
+            player->SetDraftRecordValue(0, 0, 0);
+            player->SetDraftRecordValue(0, 1, c.draftYear);
+        }
+        const auto addLine = [player](uint16_t year, uint16_t leagueId, uint16_t teamId, uint16_t games) {
+            auto* line = new SkaterSeasonLine;
+            line->year = year;
+            line->leagueId = leagueId;
+            line->teamId = teamId;
+            line->gamesPlayed = games;
+            line->gameKind = 1;
+            player->SkaterSeasonLines.append(line);
+        };
+        if (c.earlierLineLeague >= 0)
+            addLine(uint16_t(c.draftYear - 1), uint16_t(c.earlierLineLeague), 9999, 30);
+        if (c.playedForLeagueClub)
+            addLine(2018, 0, uint16_t(club->id), 1);
+        EXPECT_EQ(player->GetContractNextTyp(league->m_iId), c.expected);
+    }
+}
+
+struct QualifyingCase
+{
+    const char* name;
+    uint16_t rule;
+    std::initializer_list<int32_t> salaries;
+    int age;
+    int32_t expected;
+};
+
+TEST(PlayerContractTypes, QualifyingOfferByBandsOrByAge)
+{
+    const QualifyingCase cases[] = {
+        {"cap hit 660,000: 110 %", 0, {660000}, 24, 726000},
+        {"cap hit 660,001: 105 %", 0, {660001}, 24, 693001},
+        {"cap hit 1,000,000: 105 %", 0, {1000000}, 24, 1050000},
+        {"cap hit 1,000,001: 100 %", 0, {1000001}, 24, 1000001},
+        // The band is read on the cap hit (the rounded average of all seasons), the rate applied to the
+        // average salary of the seasons left.
+        {"bands read on the cap hit", 0, {700000, 1050000}, 24, 1102500},
+        {"age rule at the age limit: 150 %", 1, {800000}, 25, 1200000},
+        {"age rule a year older: none", 1, {800000}, 26, 0},
+        {"no qualifying offers", 2, {800000}, 20, 0},
+    };
+    for (const QualifyingCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        rkv_test::LeagueWorld world;
+    rkv_test::WorldDateHook today;
+        CLeague* league = world.addLeague();
+        LeagueRules* rules = g_RulesList.first();
+        rules->QualifyingOfferRule = c.rule;
+        rules->RestrictedAge = 25;
+        CTeam* club = world.addTeam(league->m_iId);
+        CPlayer* player = world.addPlayer(club->id);
+        player->FranchiseId = club->id;
+        player->birthDate = QDate(2020 - c.age, 1, 1);
+        player->Contracts.append(Contract());
+        Contract& contract = player->Contracts[0];
+        contract.TeamId = club->id;
+        int slot = 0;
+        for (int32_t salary : c.salaries)
+            contract.SetSalary(slot++, 0, salary);
+        if (c.salaries.size() > 1)
+            contract.CurrentSeason = 1;  // the cap hit still averages both seasons
+        EXPECT_EQ(player->GetQualifyingOffer(league), c.expected);
+    }
+}
+
+TEST(PlayerContractTypes, OfferSheetCompensationClimbsTheBrackets)
+{
+    rkv_test::LeagueWorld world;
+    rkv_test::WorldDateHook today;
+    CLeague* league = world.addLeague();
+    for (int i = 0; i < 6; ++i)
+        league->m_iSalaryAnchors[8 + i] = 1000000 * (i + 1);
+    Contract sheet;
+    const auto textFor = [&](int32_t average) {
+        sheet.SetSalary(0, 0, average);
+        return getOfferSheetCompensationText(league, &sheet).toStdString();
+    };
+    // 15 January 2020: picks of 2021 on.
+    EXPECT_EQ(textFor(6000001), "The 2021, 2022 and 2023 1st round picks.");
+    EXPECT_EQ(textFor(6000000), "The 2021 and 2022 1st round picks, the 2021 2nd round pick and the 2021 3rd round pick.");
+    EXPECT_EQ(textFor(1000001), "The 2021 3rd round pick.");
+    EXPECT_EQ(textFor(1000000), "No compensation needed.");
+    EXPECT_EQ(getOfferSheetCompensationText(league, nullptr).toStdString(), "No compensation needed.");
+    EXPECT_TRUE(getOfferSheetCompensationText(nullptr, &sheet).isEmpty());
+}
+
+TEST(PlayerContractTypes, CurrentSalaryByWhereHePlays)
+{
+    rkv_test::LeagueWorld world;
+    rkv_test::WorldDateHook today;
+    CLeague* league = world.addLeague();
+    g_RulesList.first()->ExplicitTwoWay = false;  // the salaries say whether a contract is two-way
+    CTeam* club = world.addTeam(league->m_iId);
+    CTeam* farm = world.addTeam(world.addLeague()->m_iId);
+    CPlayer* player = world.addPlayer(club->id);
+    player->FranchiseId = club->id;
+    EXPECT_EQ(player->GetCurrentSalary(false, false), 0);
+    player->Contracts.append(Contract());
+    Contract& contract = player->Contracts[0];
+    contract.TeamId = club->id;
+    contract.SetSalary(0, 0, 900000);
+    contract.SetSalary(0, 1, 75000);
+    EXPECT_EQ(player->GetCurrentSalary(false, false), 900000);
+    EXPECT_EQ(player->GetCurrentSalary(true, false), 0);  // no salary next season
+    player->teamId = farm->id;
+    EXPECT_EQ(player->GetCurrentSalary(false, false), 75000);
+    EXPECT_EQ(player->GetCurrentSalary(false, true), 900000);
+}
+
+TEST(PlayerContractTypes, CapRoomOfASendDownFollowsTheFixedCapHit)
+{
+    rkv_test::LeagueWorld world;
+    rkv_test::WorldDateHook today;
+    CLeague* league = world.addLeague();
+    LeagueRules* rules = g_RulesList.first();
+    rules->MinimumSalary = 750000;
+    rules->BuriedCapRelief = 375000;
+    CTeam* club = world.addTeam(league->m_iId);
+    CPlayer* player = world.addPlayer(club->id);
+    player->FranchiseId = club->id;
+    player->Contracts.append(Contract());
+    Contract& contract = player->Contracts[0];
+    contract.TeamId = club->id;
+    contract.SetSalary(0, 0, 1500000);
+    const struct {
+        int32_t fixed;
+        int32_t relief;
+        int32_t freed;
+    } cases[] = {{1500000, 375000, 1125000}, {900000, 375000, 900000}, {1500000, 0, 1500000}};
+    for (const auto& c : cases) {
+        contract.FixedCapHit = c.fixed;
+        rules->BuriedCapRelief = c.relief;
+        EXPECT_EQ(player->GetCapHitChangeOnAssignment(true), c.freed) << c.fixed << " " << c.relief;
+    }
+    contract.FixedCapHit = 0;
+    contract.SetSalary(0, 0, -1);
+    EXPECT_EQ(player->GetCapHitChangeOnAssignment(true), 0);  // no years left
+}
+
+TEST(PlayerContractTypes, OneAndTwoWayEligibilityNeedsALeague)
+{
+    rkv_test::LeagueWorld world;
+    rkv_test::WorldDateHook today;
+    CLeague* league = world.addLeague();
+    LeagueRules* rules = g_RulesList.first();
+    rules->ContractValue1 = 21;  // one-way from 22
+    rules->ContractValue2 = 24;  // two-way up to 23
+    CPlayer* player = world.addPlayer();
+    player->birthDate = QDate(1998, 5, 1);  // 22 by the year of the world date
+    EXPECT_TRUE(player->IsOneWayEligible(league));
+    EXPECT_TRUE(player->IsTwoWayEligible(league));
+    player->birthDate = QDate(1996, 5, 1);
+    EXPECT_FALSE(player->IsTwoWayEligible(league));
+    EXPECT_FALSE(player->IsOneWayEligible(nullptr));
+    EXPECT_FALSE(player->IsTwoWayEligible(nullptr));
+}
+
+TEST(PlayerContractTypes, SalaryValueWithoutLeagueOrRulesIsNothing)
+{
+    rkv_test::LeagueWorld world;
+    rkv_test::WorldDateHook today;
+    CLeague* league = world.addLeague();
+    CPlayer* player = world.addPlayer();
+    EXPECT_EQ(player->CalculateSalaryValue(nullptr, nullptr, false, false, false), 0);
+    EXPECT_DOUBLE_EQ(player->GetTradeRating(nullptr, nullptr), 0.0);
+    league->m_nRulesIndex = 42;
+    EXPECT_EQ(player->CalculateSalaryValue(league, nullptr, false, false, false), 0);
+    EXPECT_EQ(player->GetAskingSalary(league, nullptr), 0);
+}
+
+}  // namespace
