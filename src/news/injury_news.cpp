@@ -44,8 +44,10 @@ bool outForSeason(const CPlayer& player, const CLeague* league)
 {
     if (!league || !g_WorldState)
         return false;
+    // A league whose season has ended (or has no schedule) has no rest of the season to miss.
+    const QDate today = g_WorldState->current_date;
     const QDate end = league->GetSeasonEndDate();
-    return end.isValid() && g_WorldState->current_date.addDays(player.GetInjuryDaysLeft()) > end;
+    return end.isValid() && end >= today && today.addDays(player.GetInjuryDaysLeft()) > end;
 }
 
 }  // namespace

@@ -237,3 +237,68 @@ TEST(PlayerContractTypes, SalaryValueWithoutLeagueOrRulesIsNothing)
 }
 
 }  // namespace
+
+namespace {
+
+struct AskingCase
+{
+    const char* name;
+    int age;
+    bool organisation;            // a current contract of 1,000,000 with a club of the league
+    int32_t lastEndedAverage;     // 0: no ended contract
+    int32_t leagueType;
+    bool entryLevelRules;
+    int32_t expected;
+};
+
+TEST(PlayerAskingSalary, FloorsAndCapsOfTheNextContractsType)
+{
+    // Salary levels 300,000 / 1,000,000 / 2,000,000 / 4,000,000; an ability of 6.5 is worth 650,000 on them.
+    const AskingCase cases[] = {
+        {"standard, free agent of 30", 30, false, 0, LEAGUE_SENIOR, false, 650000},
+        {"veteran free agent: 75 % of his last contract", 31, false, 1000000, LEAGUE_SENIOR, false, 750000},
+        {"veteran floor below the value", 31, false, 800000, LEAGUE_SENIOR, false, 650000},
+        {"a veteran floor only past 30", 30, false, 1000000, LEAGUE_SENIOR, false, 650000},
+        {"entry level: at most the entry-level maximum", 22, false, 0, LEAGUE_SENIOR, true, 450000},
+        {"junior contract: nothing asked", 22, false, 0, LEAGUE_MAJOR_JUNIOR, true, 0},
+        {"restricted: at least the qualifying offer", 26, true, 0, LEAGUE_SENIOR, false, 1050000},
+    };
+    for (const AskingCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        rkv_test::LeagueWorld world;
+        rkv_test::WorldDateHook today;
+        CLeague* league = world.addLeague();
+        league->m_iLeagueType = c.leagueType;
+        league->m_dLevel = 1.0;
+        const int32_t levels[] = {300000, 1000000, 2000000, 4000000};
+        for (int i = 0; i < 4; ++i)
+            league->m_iSalaryAnchors[i] = levels[i];
+        LeagueRules* rules = g_RulesList.first();
+        rules->EntryLevelContracts = c.entryLevelRules;
+        rules->EntryLevelMax = 450000;
+        rules->QualifyingOfferRule = 0;
+        CTeam* club = world.addTeam(league->m_iId);
+        CPlayer* player = world.addPlayer();
+        player->birthDate = QDate(2019 - c.age, 2, 1);
+        player->Ability = player->PotentialRating = 6.5;
+        player->ScoutingError = 0;
+        player->Greed = 10;
+        player->UnrestrictedAtEnd = false;
+        if (c.organisation) {
+            player->FranchiseId = player->teamId = club->id;
+            player->Contracts.append(Contract());
+            player->Contracts.last().TeamId = club->id;
+            player->Contracts.last().SetSalary(0, 0, 1000000);
+        }
+        if (c.lastEndedAverage > 0) {
+            player->Contracts.append(Contract());
+            Contract& ended = player->Contracts.last();
+            ended.Status = CONTRACT_STATUS_ENDED;
+            ended.EndDate = QDate(2019, 6, 30);
+            ended.SetSalary(0, 0, c.lastEndedAverage);
+        }
+        EXPECT_EQ(player->GetAskingSalary(league, nullptr), c.expected);
+    }
+}
+
+}  // namespace
