@@ -850,6 +850,9 @@ public:
     // "(money, n years)" of the contract made on that date; empty when none was.
     QString GetContractSummaryText(const QDate& date) const;
     QString GetContractListText(bool rightsLine) const;
+    // Whether he would sign with the club at all: his reluctance to move, lowered for a junior player from
+    // outside North America, against the club's league's attraction; always within his club's continent.
+    bool IsWillingToSignWith(const CTeam* team) const;
 
     // Contract types and eligibility (player_contract_types.cpp). The type of his next contract in the league
     // (ContractType): standard, entry level or junior.
@@ -889,7 +892,6 @@ public:
     void PayDailySalary();
     void ResetMonthlyCounters(bool withFlags);
     void ShrinkScoutingError();
-    void ProgressScoutReports();
     ScoutReport* GetUnownedScoutReport() const;
     bool IsMoveWithinOrganisation(const CTeam* a, const CTeam* b) const;
     // The day advance's per-player work of one day, in its fixed order (the month-end and season-change work

@@ -1,8 +1,11 @@
 // What a player's contracts say now: cap hit, salary, cap room freed by a send-down, remaining money, the last
-// ended contract and the two short contract texts.
+// ended contract and the two short contract texts; and whether he would sign with a club at all.
 #include "world/players/player.h"
 
+#include "foundation/globals.h"
 #include "foundation/number_text.h"
+#include "world/continent.h"
+#include "world/nation.h"
 #include "world/players/player_contract_support.h"
 #include "world/teams/team_money.h"
 
@@ -141,4 +144,39 @@ QString CPlayer::GetContractListText(bool rightsLine) const
         .arg(GetAge())
         .arg(moneyToString(GetCurrentSalary(false, false)))
         .arg(GetContractYearsLeft(true));
+}
+
+bool CPlayer::IsWillingToSignWith(const CTeam* team) const
+{
+    const CLeague* league = contracts::leagueOfTeam(team);
+    if (!league)
+        return false;
+    const Nation* clubNation = team->GetNation();
+    const int32_t clubNationIndex = clubNation ? g_NationList.indexOf(const_cast<Nation*>(clubNation)) : -1;
+    const Continent* clubContinent = clubNation ? DATABASE::GetContinent(clubNation->continentIndex) : nullptr;
+    // Within the continent of the club he plays for he goes anywhere.
+    if (const CTeam* current = contracts::clubOf(*this)) {
+        const Nation* currentNation = current->GetNation();
+        if (clubContinent && currentNation && DATABASE::GetContinent(currentNation->continentIndex) == clubContinent)
+            return true;
+    }
+    int reluctance = MoveReluctance;
+    const QString ownContinent = contracts::continentNameOfNation(nation);
+    const QLatin1String northAmerica("North America");
+    if (!ownContinent.isEmpty() && ownContinent != northAmerica &&
+        (JuniorStatus == JUNIOR_STATUS_COLLEGE || JuniorStatus == JUNIOR_STATUS_MAJOR_JUNIOR)) {
+        if (GetAge() >= 20) {
+            if (clubContinent && clubContinent->GetName() == northAmerica)
+                reluctance -= 20;
+        } else if (IsJuniorStatusCompatible(league)) {
+            reluctance -= 40;
+        }
+    }
+    const int score =
+        int(std::trunc(std::max(0.0, 5.0 * (GetPerceivedAbility(nullptr, nullptr) - 10.0 * league->m_dLevel)) + reluctance));
+    if (score >= 100)
+        return false;
+    if (clubNationIndex >= 0 && clubNationIndex == int32_t(nation))
+        return true;
+    return score < league->GetRatingPoints();
 }

@@ -302,3 +302,61 @@ TEST(PlayerAskingSalary, FloorsAndCapsOfTheNextContractsType)
 }
 
 }  // namespace
+
+namespace {
+
+struct WillingnessCase
+{
+    const char* name;
+    int currentCity;  // -1: no club
+    int clubCity;
+    uint16_t nation;
+    uint16_t juniorStatus;
+    int age;
+    int32_t leagueType;
+    uint16_t reluctance;
+    bool willing;
+};
+
+TEST(PlayerWillingness, ReluctanceAgainstTheLeaguesAttraction)
+{
+    // Cities of the small world: 0 Montreal (Canada), 3 Buffalo (United States), 5 Stockholm (Sweden). The
+    // league's attraction is 50; a perceived ability of 8 adds nothing against a top league.
+    const WillingnessCase cases[] = {
+        {"within his club's continent", 0, 3, 2, JUNIOR_STATUS_NONE, 25, LEAGUE_SENIOR, 120, true},
+        {"120 refuses another continent", 5, 3, 2, JUNIOR_STATUS_NONE, 25, LEAGUE_SENIOR, 120, false},
+        {"120 refuses even his own nation", 0, 5, 2, JUNIOR_STATUS_NONE, 25, LEAGUE_SENIOR, 120, false},
+        {"below the attraction", 5, 3, 2, JUNIOR_STATUS_NONE, 25, LEAGUE_SENIOR, 49, true},
+        {"at the attraction", 5, 3, 2, JUNIOR_STATUS_NONE, 25, LEAGUE_SENIOR, 50, false},
+        {"his own nation below 100", -1, 5, 2, JUNIOR_STATUS_NONE, 25, LEAGUE_SENIOR, 99, true},
+        {"European junior of 18 toward a fitting league", 5, 3, 2, JUNIOR_STATUS_MAJOR_JUNIOR, 18,
+         LEAGUE_MAJOR_JUNIOR, 89, true},
+        {"toward a league that does not fit", 5, 3, 2, JUNIOR_STATUS_MAJOR_JUNIOR, 18, LEAGUE_SENIOR, 89, false},
+        {"college player of 21 toward North America", 5, 3, 2, JUNIOR_STATUS_COLLEGE, 21, LEAGUE_SENIOR, 69, true},
+        {"a North American junior gets no bonus", 5, 3, 0, JUNIOR_STATUS_MAJOR_JUNIOR, 18, LEAGUE_MAJOR_JUNIOR, 89,
+         false},
+    };
+    for (const WillingnessCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        rkv_test::LeagueWorld world;
+        rkv_test::WorldDateHook today;
+        rkv_test::MiniWorld geography;
+        CLeague* league = world.addLeague();
+        league->m_dLevel = 1.0;
+        league->m_iLeagueType = c.leagueType;
+        CTeam* club = world.addTeam(league->m_iId);
+        club->cityId = c.clubCity;
+        CTeam* current = world.addTeam(world.addLeague()->m_iId);
+        current->cityId = c.currentCity;
+        CPlayer* player = world.addPlayer(c.currentCity >= 0 ? current->id : -1);
+        player->birthDate = world.state.current_date.addYears(-c.age).addDays(-1);
+        player->nation = c.nation;
+        player->JuniorStatus = c.juniorStatus;
+        player->MoveReluctance = c.reluctance;
+        player->Ability = 8.0;
+        player->ScoutingError = 0;
+        EXPECT_EQ(player->IsWillingToSignWith(club), c.willing);
+    }
+}
+
+}  // namespace
