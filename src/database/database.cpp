@@ -562,6 +562,8 @@ bool writeMessageFile(DATABASE& db, QDataStream& out, bool stageTexts)
     const MessageRecordHooks& h = g_MessageRecordHooks;
     g_pMessageTextDir = db.m_pMessagesDir;
     const bool records = h.create && h.save;
+    // A text that cannot be written keeps its changed flag for the next save, and this save fails.
+    bool textsWritten = true;
     if (records && h.textChanged && h.saveText && db.m_pMessagesDir) {
         for (int i = 0; i < db.m_lMessages.size(); ++i) {
             Message* message = db.m_lMessages.at(i);
@@ -570,17 +572,14 @@ bool writeMessageFile(DATABASE& db, QDataStream& out, bool stageTexts)
             const int32_t id = i + 1;
             const QString target = QStringLiteral("%1/message%2.txt").arg(db.m_pMessagesDir->path()).arg(id);
             if (!stageTexts) {
-                h.saveText(*message, target);
+                textsWritten = h.saveText(*message, target) && textsWritten;
                 continue;
             }
             const QString staged = QStringLiteral("%1/tmp_message%2.txt").arg(db.m_pMessagesDir->path()).arg(id);
-            // A text that cannot be written fails the save; it keeps its changed flag for the next one.
-            if (h.saveText(*message, staged)) {
+            if (h.saveText(*message, staged))
                 db.m_lStagedMessageTexts.append({message, staged, target});
-            } else {
-                out.setStatus(QDataStream::WriteFailed);
-                return false;
-            }
+            else
+                textsWritten = false;
         }
     }
     out << kMessageFileVersion << int32_t(records ? db.m_lMessages.size() : 0);
@@ -605,7 +604,7 @@ bool writeMessageFile(DATABASE& db, QDataStream& out, bool stageTexts)
         }
         db.m_lMessageLinks.at(i)->Save(out);
     }
-    return streamOk(out);
+    return textsWritten && streamOk(out);
 }
 
 bool DATABASE::CommitStagedMessageTexts()

@@ -240,7 +240,7 @@ void CTeam::KiSelectNationalTeamRoster(QList<CPlayer*> candidates)
     appendBest(goalies, 3, nationalRoster);
 
     for (CPlayer* player : qAsConst(nationalRoster)) {
-        addPlayerStatusEntry(*player, ABSENCE_INTERNATIONAL);
+        player->AddAbsence(ABSENCE_INTERNATIONAL);
         player->RosterStatus = 5;
         player->Dressed = false;
         if (CTeam* club = teamAt(g_TeamList, player->GetTeamId()))

@@ -6,6 +6,7 @@
 #include "foundation/number_text.h"
 #include "foundation/text_engine.h"
 #include "news/message.h"
+#include "news/news_tags.h"
 #include "world/leagues/league.h"
 #include "world/personal.h"
 #include "world/players/player.h"
@@ -28,18 +29,6 @@ Message* categoryLetter(CPersonal* manager, const CTeam* sender, int32_t titleCa
     m->SetTitle(categoryText(titleCategory, o1, k1, o2, k2));
     m->SetBody(categoryText(bodyCategory, o1, k1, o2, k2));
     return m;
-}
-
-void tagPlayerWithClubs(Message& m, const CPlayer* player, const CTeam* team)
-{
-    if (!player)
-        return;
-    m.AddPlayer(player->GetId());
-    if (team)
-        m.AddTeam(team->GetId());
-    const int32_t org = player->GetFranchiseId();
-    if (org >= 0 && (!team || org != team->GetId()))
-        m.AddTeam(org);
 }
 
 // A personal letter from the club (or the world) to its manager, texts built in code.

@@ -1,31 +1,47 @@
-// The coach's position-progress messages; until the inbox delivery exists they are noted in the trace log.
+// The coach's letters to the human manager about a player's progress at a new position.
 #include "news/position_news.h"
 
-#include "app/trace_log.h"
+#include "foundation/text_engine.h"
+#include "news/message.h"
 #include "world/personal.h"
 #include "world/players/player.h"
 
 namespace {
 
-void notePositionMessage(const char* kind, const CPlayer* player, const CPersonal* manager, int position)
+// Position names for positions 1 to 5: capitalised for the title, lower case for the body.
+QString positionName(int position, bool title)
 {
-    if (!g_trace_mode || !player || !manager)
+    static const char* const kTitle[] = {"Left Defence", "Right Defence", "Left Wing", "Center", "Right Wing"};
+    static const char* const kBody[] = {"left defence", "right defence", "left wing", "center", "right wing"};
+    if (position < 1 || position > 5)
+        return QString();
+    return QString::fromLatin1((title ? kTitle : kBody)[position - 1]);
+}
+
+void postPositionLetter(CPlayer* player, CPersonal* manager, int position, int32_t titleCategory,
+                        int32_t bodyCategory)
+{
+    if (!player || !manager)
         return;
-    writeTraceLine(QString::fromLatin1(kind),
-                   QStringLiteral("%1 position %2 manager %3 ")
-                       .arg(player->GetFullName())
-                       .arg(position)
-                       .arg(manager->GetId()));
+    const QString titleName = positionName(position, true);
+    const QString bodyName = positionName(position, false);
+    auto* m = new Message;
+    m->StampPersonal(manager);
+    m->senderKind = SenderStaff;  // the coach, shown without a staff record
+    m->senderId = -1;
+    m->SetTitle(categoryText(titleCategory, player, TEXT_KIND_PERSON, &titleName, TEXT_KIND_STRING));
+    m->SetBody(categoryText(bodyCategory, player, TEXT_KIND_PERSON, &bodyName, TEXT_KIND_STRING));
+    DeliverMessage(m, false);
 }
 
 }  // namespace
 
 void PostPositionProgressMessage(CPlayer* player, CPersonal* manager, int position)
 {
-    notePositionMessage("PostPositionProgressMessage", player, manager, position);
+    postPositionLetter(player, manager, position, 585, 586);
 }
 
 void PostPositionMasteredMessage(CPlayer* player, CPersonal* manager, int position)
 {
-    notePositionMessage("PostPositionMasteredMessage", player, manager, position);
+    postPositionLetter(player, manager, position, 587, 588);
 }

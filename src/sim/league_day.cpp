@@ -81,7 +81,7 @@ QList<CPlayer*> farmPlayersToWaive(const CTeam& team)
     QList<CPlayer*> players;
     for (CPlayer* player : team.franchiseRoster)
         if (player && player->GetTeamId() != team.GetId() && player->GetTeamId() >= 0 &&
-            mustClearWaiversToBeSentDown(*player))
+            player->IsWaiverEligible(true, false))
             players.append(player);
     return players;
 }
@@ -190,17 +190,25 @@ void offerFreeAgentsInNovember(const QDate& today)
 {
     if (today.month() != 11 || today.day() != 1 || gameMode() == 2)
         return;
+    QList<CLeague*> candidates;
     for (CLeague* league : g_LeagueList) {
         if (!league || !league->m_bActive || league->m_bPlayable || league->m_iLeagueType == 2)
             continue;
         QList<CTeam*> teams;
         league->GetTeams(teams);
         league->m_iWorkValue = teams.size();
+        candidates.append(league);
     }
+    // The strongest unattached players pick first.
+    QList<CPlayer*> unattached;
     for (CPlayer* player : g_PlayerList)
         if (player && !player->IsSlotFree() && !player->retired && player->GetTeamId() < 0 &&
             player->GetFranchiseId() < 0)
-            offerFreeAgentToLeagues(*player);
+            unattached.append(player);
+    std::stable_sort(unattached.begin(), unattached.end(),
+                     [](const CPlayer* a, const CPlayer* b) { return a->Overall > b->Overall; });
+    for (CPlayer* player : qAsConst(unattached))
+        player->PlaceUnattachedPlayer(candidates);
     for (CLeague* league : g_LeagueList)
         if (league && league->m_bActive && !league->m_bPlayable && setsActiveRoster(*league))
             league->EnforceRosterLimits();

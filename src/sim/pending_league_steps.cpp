@@ -19,32 +19,18 @@ void CLeague::EnforceRosterLimits() {}
 void CLeague::KiSeasonEndMoves() {}
 // The computer completes the rosters on August 31.
 void CLeague::KiCompleteRosters() {}
-// The player's waiver-eligibility test.
-bool mustClearWaiversToBeSentDown(const CPlayer&) { return false; }
-// The player's status entries.
-void removePlayerStatusEntries(CPlayer&, uint16_t) {}
-void addPlayerStatusEntry(CPlayer&, uint16_t) {}
-void resetPlayerPostseasonCounter(CPlayer&) {}
 // Retiring a player.
 void retirePlayer(CPlayer&) {}
-// Where a free agent signs when the leagues are offered him.
-void offerFreeAgentToLeagues(CPlayer&) {}
 // The club, staff and owner routines of the change of season.
 // Until the season's attendance figure is written the club's average home attendance stands in.
 int32_t teamSeasonAttendance(const CTeam& team) { return team.averageHomeAttendance; }
 double teamRevenueFactor(const CTeam&) { return 1.0; }
 void setTeamSharedRevenueIncome(CTeam&, int32_t) {}
 void teamSeasonChangeRoutine(CTeam&) {}
-void removeRightsMaxAge(CTeam&, int32_t, int32_t) {}
-void clearPlayerProtectedList(CTeam&) {}
 void ownerSeasonReview(CPersonal&) {}
 uint16_t ownerGoalTolerance(const CPersonal&) { return 5; }
 // Until the demand is written a staff member asks what he earns now.
 int32_t staffSalaryDemand(const CPersonal& person, const CLeague&) { return person.salary; }
-void closeStaffJobHistoryEntry(CPersonal&) {}
-void setManagerControlTask(CPersonal&, const CTeam&, int) {}
-void postSharedRevenueNews(const CLeague&) {}
-// All-Star rosters. Until the All-Star score is written a player's overall rating ranks him.
-double playerAllStarScore(const CPlayer& player, const CLeague&) { return player.Overall; }
+// All-Star rosters.
 void postAllStarRostersNews(const CLeague&, const Game&) {}
 void simulateAllStarSkills(CLeague&) {}

@@ -690,6 +690,24 @@ TEST_F(SaveLoadTest, ACutMessageFileFailsTheLoadAndLeavesNothingLoaded)
     EXPECT_TRUE(m_db->m_lMessages.isEmpty());
 }
 
+TEST_F(SaveLoadTest, AMessageTextThatCannotBeWrittenFailsTheSave)
+{
+    deliverMessages(*m_db);
+    ASSERT_TRUE(m_db->SaveGame());
+    m_db->GetMessage(1)->SetTitle(QStringLiteral("Changed"));
+    // A folder stands where the message's staged text would go.
+    const QString blocked = m_db->m_pMessagesDir->filePath(QStringLiteral("tmp_message1.txt"));
+    ASSERT_TRUE(QDir().mkpath(blocked));
+    EXPECT_FALSE(m_db->SaveGame());
+    EXPECT_TRUE(m_db->GetMessage(1)->textDirty);
+    EXPECT_TRUE(m_db->m_lStagedMessageTexts.isEmpty());
+    ASSERT_TRUE(QDir(blocked).removeRecursively());
+    ASSERT_TRUE(m_db->SaveGame());
+    EXPECT_FALSE(m_db->GetMessage(1)->textDirty);
+    ASSERT_TRUE(reload());
+    EXPECT_EQ(m_db->GetMessage(1)->GetTitle(), QStringLiteral("Changed"));
+}
+
 TEST_F(SaveLoadTest, AFailedSaveKeepsThePreviousMessagesAndTheirTexts)
 {
     deliverMessages(*m_db);

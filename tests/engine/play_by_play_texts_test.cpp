@@ -12,6 +12,7 @@
 #include "world/teams/team.h"
 
 #include "support/test_environment.h"
+#include "news/text_category_news.h"
 
 #include <gtest/gtest.h>
 
@@ -398,9 +399,12 @@ TEST_F(ShippedTemplates, EveryPlayByPlayCategoryReadsWell)
         EXPECT_FALSE(asked.contains(category.id)) << "category " << category.id << " is asked for twice";
         asked.insert(category.id);
     }
+    // The file also holds the news texts; the play-by-play categories are the others.
+    const QList<int32_t> news = newsTextCategories();
     QSet<int> shipped;
     for (const TEXT_CATEGORY* category : g_TextEngine->Categories())
-        shipped.insert(category->id);
+        if (!news.contains(category->id))
+            shipped.insert(category->id);
     EXPECT_EQ(asked, shipped);
     for (const ShippedCategory& category : categories)
         checkAllVariants(category, "all objects");
@@ -421,7 +425,10 @@ TEST_F(ShippedTemplates, VariantsAreVariedAndUseKnownTokens)
                                  QStringLiteral("personage")};
     const QRegularExpression token(QStringLiteral("\\[%([^\\]]*)\\]"));
     QSet<int> ids;
+    const QList<int32_t> news = newsTextCategories();
     for (const TEXT_CATEGORY* category : g_TextEngine->Categories()) {
+        if (news.contains(category->id))
+            continue;  // news texts, with tokens of their own
         EXPECT_FALSE(ids.contains(category->id)) << "category " << category->id << " appears twice";
         ids.insert(category->id);
         EXPECT_GE(category->objects.size(), 3) << "category " << category->id;

@@ -229,6 +229,31 @@ TEST(LeagueDayRoutines, NovemberFirstCountsTheTeamsOfNonPlayableLeagues)
     EXPECT_EQ(league->m_iWorkValue, -7);
 }
 
+TEST(LeagueDayRoutines, NovemberFirstPlacesTheStrongestUnattachedPlayersFirst)
+{
+    // One club in a league that is not played game by game; a weaker unattached player listed before a
+    // stronger one. Whenever both find the club, the stronger one has joined it first.
+    int bothPlaced = 0;
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
+        FixtureWorld world(1, seed);
+        CLeague* league = world.league;
+        league->m_bPlayable = false;
+        league->m_nAbilityLevels[0] = 0;
+        CPlayer* weaker = world.addFictionalPlayer(nullptr, 0, POSITION_CENTRE, 3, 25);
+        CPlayer* stronger = world.addFictionalPlayer(nullptr, 0, POSITION_CENTRE, 5, 25);
+        weaker->Ability = stronger->Ability = 6.0;
+        weaker->Overall = 300;
+        stronger->Overall = 600;
+        offerFreeAgentsInNovember(QDate(2020, 11, 1));
+        const QList<CPlayer*>& roster = world.teams.first()->franchiseRoster;
+        if (!roster.contains(weaker) || !roster.contains(stronger))
+            continue;
+        ++bothPlaced;
+        EXPECT_LT(roster.indexOf(stronger), roster.indexOf(weaker)) << "seed " << seed;
+    }
+    EXPECT_GT(bothPlaced, 0);
+}
+
 TEST(LeagueDayRoutines, PhaseSwitchesChangeTheGoalieCounterAndTheFlags)
 {
     FixtureWorld world(2);

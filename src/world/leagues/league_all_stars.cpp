@@ -125,7 +125,7 @@ void CLeague::SelectAllStarRosters()
     QList<CPlayer*> candidates;
     for (CPlayer* player : qAsConst(g_PlayerList))
         if (isHealthyLeaguePlayer(player, m_iId)) {
-            player->sortValue = playerAllStarScore(*player, *this);
+            player->sortValue = player->GetAllStarScore(this);
             candidates.append(player);
         }
     std::stable_sort(candidates.begin(), candidates.end(), [](const CPlayer* a, const CPlayer* b) {

@@ -95,14 +95,14 @@ void CLeague::StartPreseason()
         if (!team) {
             // A historical world's first league frees the players of league 3 from tournament duty too.
             if (historical && m_iId == 0 && teamInLeague(player, 3))
-                removePlayerStatusEntries(*player, 1);
+                player->RemoveAbsence(ABSENCE_VACATION);
             continue;
         }
         if (player->Position == POSITION_GOALIE && player->StreakCounter > 0)
             --player->StreakCounter;
-        removePlayerStatusEntries(*player, 1);
+        player->RemoveAbsence(ABSENCE_VACATION);
         if (g_Random.rand() < kOffIceIncidentChance) {
-            addPlayerStatusEntry(*player, 3);
+            player->AddAbsence(ABSENCE_UNFIT);
             if (CPersonal* manager = humanManagerOf(team))
                 PostOffIceIncidentMessage(manager, player, team);
         }
@@ -123,7 +123,7 @@ void CLeague::StartPostseason()
     m_bPostseasonStarted = true;
     for (CPlayer* player : qAsConst(g_PlayerList))
         if (teamInLeague(player, m_iId))
-            resetPlayerPostseasonCounter(*player);
+            player->PostseasonCounter = 0;
     for (CTeam* team : qAsConst(g_TeamList))
         if (team && team->GetLeagueId() == m_iId)
             resetTeamTournamentStatus(*team, true, false);

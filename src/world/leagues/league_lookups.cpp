@@ -1,5 +1,6 @@
 // CLeague lookups for the screens, the contract code and the club competitions, and the notable-players text.
 #include "world/leagues/league.h"
+#include "world/leagues/top_league.h"
 
 #include "app/app_globals.h"
 #include "app/trace_log.h"
@@ -110,4 +111,22 @@ QString getNotablePlayersText()
             text += playerLinkText(player) + QStringLiteral("<br>");
     }
     return text;
+}
+
+CLeague* findTopLeague()
+{
+    CLeague* top = nullptr;
+    uint16_t best = 9999;
+    for (CLeague* league : qAsConst(g_LeagueList)) {
+        if (!league || !league->IsActive())
+            continue;
+        uint16_t sum = 0;
+        for (uint16_t gap : league->m_nLevelGaps)
+            sum = uint16_t(sum + gap);
+        if (sum < best) {
+            best = sum;
+            top = league;
+        }
+    }
+    return top;
 }

@@ -6,6 +6,7 @@
 #include "foundation/globals.h"
 #include "foundation/number_text.h"
 #include "foundation/random_generator.h"
+#include "news/text_category_news.h"
 #include "sim/pending_league_steps.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/game.h"
@@ -109,7 +110,7 @@ void leaveHumanTeam(CPersonal& person, CTeam& team, int32_t personIndex)
 {
     const int32_t job = person.job;
     team.RemoveStaffMember(personIndex);
-    closeStaffJobHistoryEntry(person);
+    person.CloseJobHistoryEntry();
     person.teamId = -1;
     person.salary = 0;
     person.contractYears = 0;
@@ -118,8 +119,11 @@ void leaveHumanTeam(CPersonal& person, CTeam& team, int32_t personIndex)
     if (job == JOB_HEAD_COACH) {
         if (CPersonal* manager = personAt(team.GetGeneralManager())) {
             manager->job = JOB_GM_HEAD_COACH;
-            for (int task : {0, 1, 2, 3, 4, 7})
-                setManagerControlTask(*manager, team, task);
+            // He takes the coaching tasks himself for every club of his organisation.
+            const int rows = manager->delegation.size() / CPersonal::kDelegationRowLength;
+            for (int row = 0; row < rows; ++row)
+                for (int task : {0, 1, 2, 3, 4, 7})
+                    manager->SetDelegationFlag(row, task, 1);
         }
     } else if (job == JOB_GM_HEAD_COACH || job == JOB_GENERAL_MANAGER) {
         team.humanTeam = false;
@@ -518,9 +522,9 @@ void CLeague::ChangeSeason()
     for (CTeam* team : teams) {
         teamSeasonChangeRoutine(*team);
         if (m_bPlayable) {
-            removeRightsMaxAge(*team, 0, 1);
+            team->RemoveRightsMaxAge(false, true);
             if (team->IsAiControlled(2))
-                clearPlayerProtectedList(*team);
+                team->KiClearPlayerProtectedList();
         }
     }
     if (m_bPlayable) {
@@ -546,6 +550,6 @@ void CLeague::ChangeSeason()
             m_iSharedRevenue -= change;
         else
             m_iSharedRevenue += change;
-        postSharedRevenueNews(*this);
+        PostTvDealNews(this);
     }
 }

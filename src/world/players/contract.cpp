@@ -1,9 +1,12 @@
 // Contract: construction, the salary table and the computations made from it, and the years-left text.
 #include "world/players/contract.h"
 
+#include "database/database.h"
+#include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
 #include "world/person_services.h"
 #include "world/players/player.h"
+#include "world/teams/team.h"
 
 #include <QtCore/QCoreApplication>
 #include <algorithm>
@@ -168,6 +171,13 @@ bool Contract::IsTwoWayUnder(const LeagueRules* rules) const
     if (rules && rules->ExplicitTwoWay)
         return TwoWay;
     return HasTwoWaySalaries();
+}
+
+bool Contract::IsTwoWay() const
+{
+    const CTeam* team = DATABASE::GetTeam(TeamId);
+    const CLeague* league = team ? DATABASE::GetLeague(team->GetLeagueId()) : nullptr;
+    return IsTwoWayUnder(league ? DATABASE::GetRules(league->GetRulesIndex()) : nullptr);
 }
 
 bool Contract::HasTwoWaySalaries() const

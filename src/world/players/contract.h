@@ -63,6 +63,8 @@ public:
     // Two-way test with the rules of the contract team's league (null when the team, league or rules are
     // missing): rules that let the contract's own flag decide return TwoWay, else the salaries decide.
     bool IsTwoWayUnder(const LeagueRules* rules) const;
+    // The same test with the rules of the contract team's league.
+    bool IsTwoWay() const;
     bool HasTwoWaySalaries() const;
 
     // Set-up and texts.
@@ -123,10 +125,14 @@ public:
     bool OfferSheet;
 
 public:
-    // The season's cap hit as the organisation counts it (realFigures) or the minimum salary of the league the
-    // player plays in (realFigures false); 0 on the reserve list. Stand-in in src/sim/pending_sim_steps.cpp.
-    double GetCapHit(const CPlayer* player, bool realFigures, bool prorate, bool rateOnly, bool keepFullAway,
-                     bool useClaimingTeam) const;
+    // What the contract counts against the cap of the contract team (contract_cap_hit.cpp), for the club that
+    // holds the player: with claimTeam the club claiming him off waivers, else the club he plays for.
+    // fromSalaries: the fixed cap hit or the average of the season salaries (slots 0-12), less the buried relief
+    // with an affiliate; without it the minimum salary of that club's league. keepMinor keeps the full figure
+    // while he plays for another club of his organisation's contract. prorate: only the days left of the
+    // regular season of a playable league count (perDay: the amount of one day). 0 without team or league.
+    double GetCapHit(const CPlayer* player, bool fromSalaries, bool prorate, bool perDay, bool keepMinor,
+                     bool claimTeam) const;
 };
 
 // The cap hit of the player's current contract as the club routines ask it (real figures or the minimum-salary

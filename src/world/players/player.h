@@ -754,6 +754,27 @@ public:
     // Status tests of roster rules (player_roster_rules.cpp).
     // Whether he counts as a rookie in the league (the record books keep rookies apart).
     bool IsRookie(int32_t leagueId) const;
+    // Whether his organisation's club may place him with one of its affiliates: the minor-option rule, or the
+    // age up to which his contract returns him to his junior club.
+    bool CanBeAssignedToAffiliate() const;
+    // A player of the club's organisation at the rules' maximum age where over-age players are allowed.
+    bool IsOverAgePlayer(const CTeam* team) const;
+    // Whether his junior status (college, major junior, European junior) fits the league's kind.
+    bool IsJuniorStatusCompatible(const class CLeague* league) const;
+    // Whether he counts for the club's protection list in an expansion or dispersal draft.
+    bool IsProtectionEligible(const CTeam* team, const class Draft* draft) const;
+    // A season line of his in the league and year (year 0: any year).
+    bool HasSeasonLineInLeague(int32_t leagueId, int32_t year) const;
+    bool IsInOpenTradeOffer() const;
+    bool IsOnTradingBlock() const;
+
+    // Waivers (player_waivers.cpp). The season his waiver exemption ends (9999 none), from his first
+    // professional season and his games in the first two leagues; season -1 is the current one.
+    void UpdateWaiverSeason(int season);
+    // Whether he must pass waivers to be sent down: playoffFreeze exempts everybody once his league's
+    // playoffs have started (outside the first league); ownTeam asks as if he played for his organisation.
+    bool IsWaiverEligible(bool playoffFreeze, bool ownTeam);
+    bool IsOnWaivers() const;
 
 public:
     // Clears a free-slot record (stat lines, scouting reports, lists, ratings) so it can become a new player;
@@ -797,23 +818,104 @@ public:
     // Roster moves of the computer's clubs (not stored): the player recalled in his place while he is on the
     // injury list (-2 while a recall may still be linked to him, -1 none).
     int32_t InjuryReplacement = -1;
-    // Clears his status entries after a move to another club.
-    void ResetStatusEntries();
-    // Contract money and moves the club routines ask of the player; stand-ins in src/sim/pending_sim_steps.cpp
-    // until the player's own contract code lands.
-    // Salary of the current contract this season: the major salary with his organisation or with majorOnly,
-    // else the minor salary of a two-way contract when it is above 0; 0 without a contract.
-    int32_t GetCurrentSalary(bool nextSeason, bool majorOnly) const;
-    int32_t GetAskingSalary(const class CLeague* league, const CTeam* team) const;
-    bool CanBeAssignedToAffiliate() const;
-    bool DecidesToRetire() const;
-    // Moves him to the club holding his rights in a minor or junior league; false when there is none.
+    // Counts up through a post-season; the start of his league's playoffs sets it back to 0 (not stored).
+    int32_t PostseasonCounter = 0;
+    // Roster moves (player_roster_moves.cpp). SendDown moves him from the club to the major-junior club that
+    // holds his rights (false, nothing changed, when none does).
     bool SendDown(CTeam* team);
-    int32_t GetCapHitChangeOnAssignment(bool towardsMinors, bool flag) const;
-    void AddToCurrentTeamRoster();
-    void ComputeContractDemand(int contractIndex, bool first, bool second);
+    // His current club gives him a jersey number.
+    void AssignJerseyNumber();
+    // Absences: at most one of each kind, vacation and international duty never together; an unfit mark draws
+    // its 14 to 34 days.
+    void AddAbsence(int kind);
+    void RemoveAbsence(int kind);
+    // After a move: vacation and international marks go, the roster status is cleared, and a club whose season
+    // is over (or whose playoffs leave it no tournament) sends him on vacation.
+    void ResetAbsences();
+    void RemoveCaptaincy();
+    void CancelTradeOffers();
+    // Forward line 0-3 or defence pair 0-3 at his club; 99 when he is in neither.
+    int GetLineNumber() const;
+    // Season change: withdrawn, declined and dead offers go, the offering club's reserved money comes back.
+    void PurgeContractOffers();
+    // Draft rights held by another club lapse two seasons after the draft (four for a European junior).
+    void ExpireDraftRights(bool strict);
+    void RollCollegeStay();
+    bool IsReadyToLeaveCollege(const class CLeague* league);
+    void UpdateJuniorTeamLeague(const class CLeague* league);
+    bool IsRestrictedByOtherTeam(const CTeam* team) const;
+    QString GetJuniorStatusShortText() const;
+
+    // Contract queries (player_contract_queries.cpp). The current contract is the first with status current.
+    // Cap hit of the current contract: mode 0 the minimum-salary form, mode 2 real figures only while he plays
+    // for his organisation, any other mode real figures; 0 without a contract.
+    int32_t GetCurrentCapHit(uint16_t mode) const;
+    // Cap room a send-down frees (the negated change when he comes up): the cap hit less what stays buried
+    // above the minimum salary and the buried relief of his organisation's league; 0 without contract or rules.
+    int32_t GetCapHitChangeOnAssignment(bool sendDown) const;
+    int32_t GetCapHitAfterCompensation() const;
+    // Salary of the current contract this season (or next): the major salary with his organisation or with
+    // majorOnly, else the minor salary of a two-way contract when it is above 0; 0 without a contract.
+    int32_t GetCurrentSalary(bool nextSeason, bool majorOnly) const;
+    int32_t GetRemainingContractValue() const;
+    // The ended contract with the latest end date after 1900 (the first on equal dates); null when none.
+    const Contract* GetLastEndedContract() const;
+    const Contract* GetEndedTryoutContract() const;
+    // "(money, n years)" of the contract made on that date; empty when none was.
+    QString GetContractSummaryText(const QDate& date) const;
+    QString GetContractListText(bool rightsLine) const;
+    // Whether he would sign with the club at all: his reluctance to move, lowered for a junior player from
+    // outside North America, against the club's league's attraction; always within his club's continent.
+    bool IsWillingToSignWith(const CTeam* team) const;
+
+    // Contract types and eligibility (player_contract_types.cpp). The type of his next contract in the league
+    // (ContractType): standard, entry level or junior.
+    uint16_t GetContractNextTyp(int32_t leagueId) const;
+    bool IsEntryLevelAgeEligible(const class CLeague* league) const;
     bool IsEntryLevelEligible(const CTeam* team) const;
-    bool IsJuniorStatusCompatible(const class CLeague* league) const;
+    // Old enough for a one-way, young enough for a two-way contract in the league; false without a league.
+    bool IsOneWayEligible(const class CLeague* league) const;
+    bool IsTwoWayEligible(const class CLeague* league) const;
+    bool IsUnrestrictedAfterNextContract() const;
+    void UpdateUnrestrictedStatus(const Contract& contract);
+    QString GetJuniorStatusText() const;
+    QString GetSigningAvailabilityText(const CTeam* team) const;
+    QString GetRightsExpiryText(const CTeam* team) const;
+
+    // Qualifying offers, offer-sheet compensation and transfer fees (player_contract_types.cpp).
+    int32_t GetQualifyingOffer(const class CLeague* league) const;
+    QString GetQualifyingOfferText() const;
+    QString GetOfferSheetCompensationText(const CTeam* team) const;
+    int32_t GetTransferValue(const CTeam* buyer, double bonus) const;
+
+    // Salary value and asking salary (player_salary_value.cpp). The yearly salary he is worth in the league,
+    // as the team (may be null) sees him with asSeenByTeam; 0 without league or rules.
+    int32_t CalculateSalaryValue(const class CLeague* league, const CTeam* team, bool asSeenByTeam, bool ownScaleOnly,
+                                 bool entryTerms) const;
+    // What he asks for his next contract in the league; may draw for a player with an organisation.
+    int32_t GetAskingSalary(const class CLeague* league, const CTeam* team, bool ownScaleOnly = false,
+                            bool entryTerms = false) const;
+    void AddAskingSalaryForLeague(int32_t leagueId);
+    // His worth on the 0-10 scale for trades: held by team a, judged by team b; 0 without a's league or rules.
+    double GetTradeRating(const CTeam* a, const CTeam* b) const;
+    bool IsTopProspect() const;
+    // His All-Star score in the league: regular-season ratings, games and points of the season.
+    double GetAllStarScore(const class CLeague* league) const;
+
+    // Daily routines (player_daily.cpp).
+    void PayDailySalary();
+    void ResetMonthlyCounters(bool withFlags);
+    void ShrinkScoutingError();
+    ScoutReport* GetUnownedScoutReport() const;
+    bool IsMoveWithinOrganisation(const CTeam* a, const CTeam* b) const;
+    // The day advance's per-player work of one day, in its fixed order (the month-end and season-change work
+    // apart); playable tells whether he plays in a league simulated game by game.
+    void RunDailyRoutines(const QDate& today, bool playable);
+
+    // Contract work the club routines ask of the player; stand-ins in src/sim/pending_sim_steps.cpp until the
+    // player's own demand and retirement code lands.
+    bool DecidesToRetire() const;
+    void ComputeContractDemand(int contractIndex, bool first, bool second);
     // Appends a new open offer of the team (his demand filled in); nothing without a team.
     void SetNewContractOfferIni(CTeam* team);
     void SignWithTeam(Contract* contract, bool fullSigning);

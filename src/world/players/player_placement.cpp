@@ -48,21 +48,6 @@ bool isHomeNation(const CPlayer& player, int32_t nationIndex)
     return nationIndex < 9999 && (player.nation == nationIndex || player.secondNation == nationIndex);
 }
 
-// Which junior leagues a junior status may go to.
-bool juniorLeagueFits(uint16_t status, int32_t kind)
-{
-    switch (status) {
-    case JUNIOR_STATUS_COLLEGE:
-        return kind == LEAGUE_COLLEGE || kind == LEAGUE_JUNIOR_A || kind == LEAGUE_EUROPEAN_JUNIOR;
-    case JUNIOR_STATUS_MAJOR_JUNIOR:
-        return kind == LEAGUE_MAJOR_JUNIOR || kind == LEAGUE_JUNIOR_A || kind == LEAGUE_EUROPEAN_JUNIOR;
-    case JUNIOR_STATUS_EUROPEAN_JUNIOR:
-        return kind == LEAGUE_EUROPEAN_JUNIOR;
-    default:
-        return true;
-    }
-}
-
 }  // namespace
 
 void CPlayer::AssignToJuniorTeam()
@@ -160,8 +145,7 @@ void CPlayer::PlaceUnattachedPlayer(QList<CLeague*> candidates)
 
     const int age = GetAge();
     for (CLeague* league : candidates) {
-        if (league->m_iLeagueType != LEAGUE_SENIOR && JuniorStatus != JUNIOR_STATUS_NONE &&
-            !juniorLeagueFits(JuniorStatus, league->m_iLeagueType))
+        if (league->m_iLeagueType != LEAGUE_SENIOR && !IsJuniorStatusCompatible(league))
             continue;
         if (age <= 18 && league->m_nNationIndex != nation)
             continue;

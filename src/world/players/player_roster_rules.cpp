@@ -1,8 +1,11 @@
-// Status tests of a player that roster rules ask: whether he is a rookie and whether he counts against the
-// active-roster limit.
+// Status tests of a player that roster rules ask: rookie, roster-limit, affiliate, over-age, junior-status and
+// protection tests, his season lines in a league and his place in trade offers and on the trading block.
 #include "world/players/player.h"
 
+#include "ai/trade_offer.h"
 #include "foundation/globals.h"
+#include "world/leagues/draft.h"
+#include "world/players/player_contract_support.h"
 #include "world/players/contract.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
@@ -112,4 +115,123 @@ bool CPlayer::CountsAgainstRosterLimit(const CTeam* team) const
     }
     const CTeam* organisation = clubAt(FranchiseId);
     return !(team && organisation && organisation->IsParentTeam(team->id));
+}
+
+bool CPlayer::CanBeAssignedToAffiliate() const
+{
+    const Contract* contract = GetContract(false, false);
+    if (!contract)
+        return false;
+    const CTeam* organisation = contracts::organisationOf(*this);
+    const CLeague* league = contracts::leagueOfTeam(organisation);
+    const LeagueRules* rules = contracts::rulesOfLeague(league);
+    if (rules && rules->MinorOption) {
+        // The second minor-option switch lets imports go down as well.
+        return GetAge() < rules->MinorOptionMaxAge && (rules->OptionFlag4 || !league->IsPlayerForeigner(this, organisation));
+    }
+    if (contract->JuniorTeamId >= 0 && contract->JuniorReturnAge > 0 &&
+        int(GetAgeByYear(contracts::seasonYear())) < int(contract->JuniorReturnAge)) {
+        const CTeam* juniorClub = DATABASE::GetTeam(contract->JuniorTeamId);
+        if (!juniorClub || !organisation || juniorClub->GetLeagueId() != organisation->GetLeagueId())
+            return false;
+    }
+    return true;
+}
+
+bool CPlayer::IsOverAgePlayer(const CTeam* team) const
+{
+    const LeagueRules* rules = contracts::rulesOfTeam(team);
+    return !retired && rules && rules->OveragePlayers > 0 && FranchiseId == team->GetId() &&
+           int32_t(GetAgeByYear(contracts::seasonYear())) >= rules->GetMaximumAge();
+}
+
+bool CPlayer::IsJuniorStatusCompatible(const CLeague* league) const
+{
+    if (JuniorStatus == JUNIOR_STATUS_NONE)
+        return true;
+    if (!league)
+        return false;
+    const int32_t kind = league->m_iLeagueType;
+    switch (JuniorStatus) {
+    case JUNIOR_STATUS_COLLEGE:
+        return kind == LEAGUE_EUROPEAN_JUNIOR || kind == LEAGUE_COLLEGE || kind == LEAGUE_JUNIOR_A;
+    case JUNIOR_STATUS_MAJOR_JUNIOR:
+        return kind == LEAGUE_MAJOR_JUNIOR || kind == LEAGUE_EUROPEAN_JUNIOR || kind == LEAGUE_JUNIOR_A;
+    case JUNIOR_STATUS_EUROPEAN_JUNIOR:
+        return kind == LEAGUE_EUROPEAN_JUNIOR;
+    default:
+        return false;
+    }
+}
+
+namespace {
+
+// Season lines of a player after the first one in his list: {year, league, games}.
+template <class Line, class Visit>
+void visitLaterLines(const QList<Line*>& lines, Visit visit)
+{
+    for (int i = 1; i < lines.size(); ++i)
+        if (const Line* line = lines.at(i))
+            visit(int(line->year), int32_t(line->leagueId), int(line->gamesPlayed));
+}
+
+}  // namespace
+
+bool CPlayer::IsProtectionEligible(const CTeam* team, const Draft* draft) const
+{
+    if (!team || !draft)
+        return false;
+    if (FranchiseId != team->GetId() && GetLeagueRightsTeam(team->GetLeagueId()) != team->GetId())
+        return false;
+    if (draft->m_iMinimumAgeOne >= 0 && int32_t(GetAge()) < draft->m_iMinimumAgeOne)
+        return false;
+    const uint16_t mode = contracts::gameMode();
+    if (mode == 1)
+        return true;
+    bool inLeague = false;
+    QSet<int> strongSeasons;
+    const auto visit = [&](int year, int32_t league, int games) {
+        if (games > 0 && league == team->GetLeagueId())
+            inLeague = true;
+        if (games >= 10 && (league == 0 || league == 1))
+            strongSeasons.insert(year);
+    };
+    if (Position == POSITION_GOALIE)
+        visitLaterLines(GoalieSeasonLines, visit);
+    else
+        visitLaterLines(SkaterSeasonLines, visit);
+    if (mode == 2)
+        return GetAge() >= 23 || inLeague;
+    if (strongSeasons.size() >= 2)
+        return true;
+    const Contract* contract = GetContract(false, false);
+    return contract && (contract->NoTradeClause || contract->NoMovementClause);
+}
+
+bool CPlayer::HasSeasonLineInLeague(int32_t leagueId, int32_t year) const
+{
+    const auto matches = [&](int32_t lineLeague, int lineYear) {
+        return lineLeague == leagueId && (year == 0 || lineYear == year);
+    };
+    for (int i = SkaterSeasonLines.size() - 1; i >= 0; --i)
+        if (const SkaterSeasonLine* line = SkaterSeasonLines.at(i); line && matches(line->leagueId, line->year))
+            return true;
+    for (int i = GoalieSeasonLines.size() - 1; i >= 0; --i)
+        if (const GoalieSeasonLine* line = GoalieSeasonLines.at(i); line && matches(line->leagueId, line->year))
+            return true;
+    return false;
+}
+
+bool CPlayer::IsInOpenTradeOffer() const
+{
+    for (const TradeOffer* offer : qAsConst(g_TradeOfferList))
+        if (offer && offer->IsOpen() && offer->ContainsPlayer(*this))
+            return true;
+    return false;
+}
+
+bool CPlayer::IsOnTradingBlock() const
+{
+    const CLeague* league = contracts::leagueOfTeam(contracts::organisationOf(*this));
+    return league && league->m_lTradingBlock.contains(const_cast<CPlayer*>(this));
 }

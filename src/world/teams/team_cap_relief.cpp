@@ -64,7 +64,7 @@ void CTeam::KiReduceCapHit(int32_t& capRoom, CPlayer* referencePlayer)
         QList<CPlayer*> sorted = group;
         for (CPlayer* player : sorted)
             player->sortValue =
-                player->GetPerceivedAbility(nullptr, nullptr) + (mustClearWaiversToBeSentDown(*player) ? 1.0 : 0.0);
+                player->GetPerceivedAbility(nullptr, nullptr) + (player->IsWaiverEligible(true, false) ? 1.0 : 0.0);
         std::sort(sorted.begin(), sorted.end(), ComparePlayersBySortValueAscending);
         for (int i = 0; i < sorted.size(); ++i) {
             CPlayer* p = sorted.at(i);
@@ -206,7 +206,7 @@ void CTeam::KiReduceCapHit(int32_t& capRoom, CPlayer* referencePlayer)
             player->sortValue = player->GetPerceivedAbility(nullptr, nullptr);
         std::sort(candidates.begin(), candidates.end(), ComparePlayersBySortValueAscending);
         const auto relief = [this](const CPlayer* player) {
-            return player->FranchiseId == id ? double(player->GetCapHitChangeOnAssignment(true, false))
+            return player->FranchiseId == id ? double(player->GetCapHitChangeOnAssignment(true))
                                              : std::trunc(currentCapHit(*player, false));
         };
         const int passSizes[6] = {7, 12, 13, 14, 15, 15};
@@ -268,7 +268,7 @@ bool CTeam::KiRemoveForCapRoom(CPlayer* player, int32_t& over)
             toReserve();
         } else if (destination) {
             const bool affiliate = destination->IsParentTeam(player->FranchiseId);
-            if (mustClearWaiversToBeSentDown(*player)) {
+            if (player->IsWaiverEligible(true, false)) {
                 if (player->DecidesToRetire())
                     retirePlayer(*player);
                 else
@@ -280,7 +280,7 @@ bool CTeam::KiRemoveForCapRoom(CPlayer* player, int32_t& over)
                     retirePlayer(*player);
                 } else {
                     player->teamId = destination->id;
-                    player->AddToCurrentTeamRoster();
+                    player->AssignJerseyNumber();
                     player->RosterStatus = 0;
                     destination->RemoveFromRosterLists(player);
                     player->AddTransaction(11, player->id, id, destination->id, QStringLiteral("Sent Down"), -1);
@@ -330,7 +330,7 @@ bool CTeam::KiRemoveForCapRoom(CPlayer* player, int32_t& over)
     else if (otherOrganisation)
         saving = minimumRelief;
     else
-        saving = player->GetCapHitChangeOnAssignment(true, false);
+        saving = player->GetCapHitChangeOnAssignment(true);
     over -= saving;
     payroll -= saving;
     return true;

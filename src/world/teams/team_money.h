@@ -10,8 +10,7 @@ constexpr int kMinimumSalaryAnchor = 0;
 constexpr int kAverageSalaryAnchor = 1;
 constexpr int kHighSalaryAnchor = 3;
 
-// The league's national TV money for a season (stand-in in src/sim/pending_sim_steps.cpp until the league's
-// finances keep it).
+// The league's national TV money for a season: its national TV deal money (CLeague::m_iSharedRevenue).
 int32_t leagueNationalTvMoney(const CLeague& league);
 
 class CPlayer;

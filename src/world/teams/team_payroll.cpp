@@ -88,6 +88,11 @@ QString rankText(const CTeam& team, Amount amount, bool twenties)
 
 }  // namespace
 
+int32_t leagueNationalTvMoney(const CLeague& league)
+{
+    return league.m_iSharedRevenue;
+}
+
 int32_t CTeam::GetPayroll(bool organisation, bool capHits, bool wholeCapPayroll) const
 {
     if (organisation && !capHits)

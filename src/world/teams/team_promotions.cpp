@@ -73,7 +73,7 @@ void recall(const PromotionContext& ctx, CPlayer* player, bool asProspect, int32
             farm->calledUpPlayer = player->id;
         break;
     }
-    if (injured && mustClearWaiversToBeSentDown(*player))
+    if (injured && player->IsWaiverEligible(true, false))
         injured->InjuryReplacement = player->id;
     const bool fromReserve = player->RosterStatus == 3 && player->teamId == club.id;
     player->AddTransaction(10, player->id, player->teamId, club.id,
@@ -93,7 +93,7 @@ void recall(const PromotionContext& ctx, CPlayer* player, bool asProspect, int32
         ++club.foreignerCount;
     listOfGroup(club, groupOf(player->GetBestPosition())).append(player);
     club.payroll += capChange;
-    player->ResetStatusEntries();
+    player->ResetAbsences();
 }
 
 bool anyPositive(int32_t* needs[3], int32_t needProspects)

@@ -42,5 +42,5 @@ void CTeam::ReleasePlayer(CPlayer* player, bool withBuyout)
     player->AddTransaction(7, player->id, organisation, -1, QObject::tr("Released"), 0);
     RemoveFromRosterLists(player);
     expiringContracts.removeOne(player->id);
-    player->ResetStatusEntries();
+    player->ResetAbsences();
 }

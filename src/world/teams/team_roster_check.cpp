@@ -80,7 +80,7 @@ bool toFarm(CheckState& s, CTeam& farm, CPlayer* player)
     if (!farm.IsEligiblePlayer(player, true, false) || !player->CanBeAssignedToAffiliate() ||
         !(player->FranchiseId == player->teamId || player->FranchiseId == farm.id))
         return false;
-    if (mustClearWaiversToBeSentDown(*player)) {
+    if (player->IsWaiverEligible(true, false)) {
         s.league->MoveOnWaiver(player, s.rules->WaiverCounter, farm.id);
     } else {
         const bool parentOfFarm = farm.IsParentTeam(player->FranchiseId);

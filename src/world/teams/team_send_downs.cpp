@@ -73,7 +73,7 @@ void rankWeakestFirst(const SendDownContext& ctx, QList<CPlayer*>& players, bool
                 player->sortValue *= 1.25;
         } else {
             player->sortValue = player->GetPerceivedAbility(nullptr, ctx.league);
-            if (waiverBonus && mustClearWaiversToBeSentDown(*player))
+            if (waiverBonus && player->IsWaiverEligible(true, false))
                 player->sortValue += 0.5;
         }
     }
@@ -320,7 +320,7 @@ void CTeam::KiSendDownPlayers(uint16_t countIn, int32_t capRoom, bool positionAw
             if (!ctx.hasFarm) {
                 toReserveList(*this, player);
             } else if (target) {
-                if (mustClearWaiversToBeSentDown(*player)) {
+                if (player->IsWaiverEligible(true, false)) {
                     league->MoveOnWaiver(player, rules->WaiverCounter, target->id);
                 } else {
                     const bool parentOfTarget = target->IsParentTeam(player->FranchiseId);
@@ -386,7 +386,7 @@ void CTeam::KiSendDownPlayers(uint16_t countIn, int32_t capRoom, bool positionAw
         RemoveFromRosterLists(moved);
         payroll -= relief;
         ctx.deficit -= relief;
-        if (g_trace_mode && league->m_iId == 0 && mustClearWaiversToBeSentDown(*moved) &&
+        if (g_trace_mode && league->m_iId == 0 && moved->IsWaiverEligible(true, false) &&
             moved->GetPerceivedAbility(this, league) > 8.0)
             writeTraceLine(QStringLiteral("TRANSACTION TOP PLAYER TO MINORS -> %1  (%2)")
                                .arg(moved->GetFullName(), today().toString(Qt::TextDate)));

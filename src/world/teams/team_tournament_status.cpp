@@ -16,7 +16,6 @@ namespace {
 
 constexpr int32_t kUpsetAchievement = 37;
 constexpr int kTopPlayersCount = 15;
-constexpr uint16_t kSeasonOverStatus = 1;
 
 // Whether the team is in the stage under way: a group stage counts every participant, a knockout round the
 // teams of its series. Teams are compared by object, so a club never matches a national team of equal index.
@@ -61,12 +60,12 @@ void CTeam::ResetTournamentStatus(bool checkRunning, bool nationalRoster)
     if (nationalRoster) {
         for (CPlayer* player : qAsConst(this->nationalRoster))
             if (player)
-                player->ResetStatusEntries();
+                player->ResetAbsences();
         return;
     }
     for (CPlayer* player : qAsConst(g_PlayerList))
         if (player && player->GetTeamId() == id)
-            addPlayerStatusEntry(*player, kSeasonOverStatus);
+            player->AddAbsence(ABSENCE_VACATION);
 }
 
 void CTeam::CheckUpsetAchievement(const CTeam* loser)

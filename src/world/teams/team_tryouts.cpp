@@ -74,7 +74,7 @@ void CTeam::GetTryoutPlayer(int32_t position, bool prospect)
                            .arg(position)
                            .arg(shortDateText(today())));
     chosen->AddTransaction(15, chosen->id, formerOrganisation, id, QObject::tr("Tryout Signing"), 0);
-    chosen->ResetStatusEntries();
+    chosen->ResetAbsences();
 }
 
 void CTeam::CreateTryoutPlayer(int32_t position, bool prospect)
@@ -96,7 +96,7 @@ void CTeam::CreateTryoutPlayer(int32_t position, bool prospect)
                            .arg(position)
                            .arg(shortDateText(today())));
     player->AddTransaction(0, player->id, -1, id, QObject::tr("Tryout Signing"), 0);
-    player->ResetStatusEntries();
+    player->ResetAbsences();
 }
 
 void CTeam::RemoveTryoutPlayer(CPlayer* player)

@@ -1,5 +1,6 @@
 // The league's change of season: the season's history, the new season's schedule and calendar, staff,
 // revenue and tournaments, and the clubs' league games making way for club-cup games.
+#include "support/world_date_hook.h"
 #include "world/leagues/schedule_test_helpers.h"
 #include "sim/day_advance.h"
 #include "sim/league_day.h"
@@ -510,6 +511,48 @@ TEST(SeasonChange, HistoricalLeaguesFoldAtTheEndOfTheirLastSeason)
             EXPECT_EQ(league->m_FreeAgencyDate, folded ? QDate(c.year + 1, 6, 30) : QDate(c.year + 2, 6, 30));
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SeasonChange, OverAgeRightsLapseProtectedListsShrinkAndADepartingCoachsJobCloses)
+{
+    SeasonChangeWorld world;
+    rkv_test::WorldDateHook today;
+    CLeague* league = world.addShapedLeague(2, 4, 0, 0);
+    LeagueRules* rules = rulesOf(*league);
+    rules->MaximumAge = 20;
+    rules->PlayerProtectedList = 1;
+    CTeam* computer = g_TeamList.at(0);
+    CTeam* human = g_TeamList.at(1);
+    human->humanTeam = true;
+    // Rights to a player of 21 next season lapse; of two young prospects without contracts one keeps them.
+    CPlayer* overAge = world.addPlayer(-1);
+    overAge->birthDate = QDate(1999, 3, 1);
+    overAge->SetLeagueRightsTeam(league->m_iId, computer->id);
+    CPlayer* prospect = world.addPlayer(-1);
+    prospect->birthDate = QDate(2003, 3, 1);
+    prospect->PotentialOverall = 700;
+    prospect->SetLeagueRightsTeam(league->m_iId, computer->id);
+    CPlayer* weaker = world.addPlayer(-1);
+    weaker->birthDate = QDate(2003, 3, 1);
+    weaker->PotentialOverall = 300;
+    weaker->SetLeagueRightsTeam(league->m_iId, computer->id);
+    // The human club's coach leaves with his contract.
+    CPersonal* manager = world.addStaff(human, JOB_GENERAL_MANAGER, 4);
+    CPersonal* coach = world.addStaff(human, JOB_HEAD_COACH, 1);
+    human->generalManagerId = manager->id;
+    human->headCoachId = coach->id;
+    coach->AddJobHistoryEntry(human->id, 200000, 2017, 7, 1);
+
+    league->ChangeSeason();
+
+    EXPECT_EQ(overAge->GetLeagueRightsTeam(league->m_iId), RIGHTS_RELEASED);
+    EXPECT_EQ(prospect->GetLeagueRightsTeam(league->m_iId), computer->id);
+    EXPECT_EQ(weaker->GetLeagueRightsTeam(league->m_iId), RIGHTS_RELEASED);
+    EXPECT_NE(coach->GetJobHistoryValue(0, 5), 0) << "the job row has its end date";
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // Tests of the player's career curve, growth rates, attribute growth and decline, height, weight and positions.
 #include "app/trace_log.h"
+#include "database/database.h"
+#include "news/message.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "world/game_settings.h"
@@ -795,20 +797,28 @@ TEST_F(PlayerDevelopment, LearningAPlayedPosition)
 
 TEST_F(PlayerDevelopment, PositionNewsGoesToTheManagerOfTheOrganisation)
 {
+    DATABASE db(QStringLiteral("Positions.lg"));
+    DATABASE* previous = g_DATABASE;
+    g_DATABASE = &db;
     CPersonal manager;
     manager.humanManager = true;
     manager.teamId = 7;
+    manager.id = g_PersonalList.size();
     g_HumanManagerList.append(&manager);
-    g_trace_mode = true;
+    g_PersonalList.append(&manager);
     auto p = skater(22);
     p->Coachability = 400;
     p->FranchiseId = 7;
-    const int before = pendingTraceLineCount();
     p->LearnPosition(POSITION_LEFT_WING);
-    EXPECT_EQ(pendingTraceLineCount(), before + 1);
+    ASSERT_EQ(db.m_lMessages.size(), 1);
+    EXPECT_EQ(db.m_lMessages.first()->recipientId, manager.id);
+    ASSERT_EQ(db.m_lMessageLinks.size(), 1);
+    EXPECT_EQ(db.m_lMessageLinks.first()->personId, manager.id);
     p->FranchiseId = 8;
     p->LearnPosition(POSITION_LEFT_WING);
-    EXPECT_EQ(pendingTraceLineCount(), before + 1);
+    EXPECT_EQ(db.m_lMessages.size(), 1);
+    g_PersonalList.removeOne(&manager);
+    g_DATABASE = previous;
 }
 
 // ---- Monthly decline ----

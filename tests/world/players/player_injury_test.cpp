@@ -1,6 +1,8 @@
 // Tests of a player's injuries: the daily course through recovery stages and setbacks, condition and goalie
 // freshness after play and rest, and new injuries chosen by situation and proneness.
 #include "app/trace_log.h"
+#include "database/database.h"
+#include "news/message.h"
 #include "sim/sim.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
@@ -634,8 +636,10 @@ TEST_F(InjuryWorld, InjuryNewsGoesOutForStarsLongInjuriesAndHumanClubs)
         {9.6, 2, true},   {9.4, 2, false},   {8.0, 15, true},  {8.0, 14, false}, {7.0, 90, true},
         {7.0, 89, false}, {6.5, 119, false}, {6.5, 120, true}, {5.9, 300, false},
     };
-    const bool traceWas = g_trace_mode;
-    g_trace_mode = true;  // the injury news leaves a trace line
+    // The open game's message store counts the news delivered.
+    DATABASE db(QStringLiteral("Injuries.lg"));
+    DATABASE* previous = g_DATABASE;
+    g_DATABASE = &db;
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << row.ability << " " << row.days);
         TearDown();
@@ -644,9 +648,9 @@ TEST_F(InjuryWorld, InjuryNewsGoesOutForStarsLongInjuriesAndHumanClubs)
         CPlayer p;  // no club: his perceived ability is his ability
         p.Ability = row.ability;
         p.InjuryProneness = 1;
-        const int before = pendingTraceLineCount();
+        const int before = db.m_lMessages.size();
         ASSERT_TRUE(p.Injure(1, nullptr, false));
-        EXPECT_EQ(pendingTraceLineCount() - before, row.news ? 1 : 0);
+        EXPECT_EQ(db.m_lMessages.size() - before, row.news ? 1 : 0);
     }
     // A human manager hears of every injury of his players, however short.
     club->generalManagerId = 0;
@@ -654,10 +658,12 @@ TEST_F(InjuryWorld, InjuryNewsGoesOutForStarsLongInjuriesAndHumanClubs)
     ASSERT_TRUE(club->IsHumanControlled());
     player.Ability = 1.0;
     player.InjuryProneness = 1;
-    const int before = pendingTraceLineCount();
+    const int before = db.m_lMessages.size();
     ASSERT_TRUE(player.Injure(1, nullptr, false));
-    EXPECT_EQ(pendingTraceLineCount() - before, 1);
-    g_trace_mode = traceWas;
+    EXPECT_EQ(db.m_lMessages.size() - before, 1);
+    EXPECT_EQ(db.m_lMessages.last()->category, CategoryInjuryNews);
+    EXPECT_EQ(db.m_lMessages.last()->playerIds[0], player.id);
+    g_DATABASE = previous;
 }
 
 TEST(PlayerConditioning, CombinesPronenessAndStamina)

@@ -90,8 +90,12 @@ protected:
 TEST_F(CapReliefWorld, ForwardsAndDefencemenAreThinnedToTheirShareOfTheRoster)
 {
     fillRoster(16, 9);
-    int32_t capRoom = -5000000;
+    // Each player sent off the roster frees his 1,000,000 less the minimum salary (no buried relief): five
+    // of them free the whole excess.
+    rules->BuriedCapRelief = 0;
+    int32_t capRoom = -2500000;
     club->KiReduceCapHit(capRoom, nullptr);
+    EXPECT_EQ(capRoom, 0);
     // 0.565 x 23 and 0.304 x 23 rounded up. Without farm teams the weakest go to the reserve list.
     EXPECT_EQ(club->rosterForwards.size(), 13);
     EXPECT_EQ(club->rosterDefencemen.size(), 7);

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 using rkv_test::LeagueWorld;
@@ -108,23 +110,24 @@ TEST_F(TeamMoneyWorld, BuriedTwoWayPlayersCountTheirMinorSalaryAndTheBuriedRelie
 {
     rules->SalaryCap = 80000000;
     rules->BuriedCapRelief = 1000000;
-    addMember(club, club, {{2000000, 2000000}});                     // one-way, with the club
-    CPlayer* buried = addMember(club, farm, {{1500000, 100000}});   // two-way, with the farm team
+    addMember(club, club, {{2000000, 2000000}});                      // one-way, with the club
+    CPlayer* buried = addMember(club, farm, {{2000000, 100000}});    // two-way, with the farm team
+    buried->Contracts.last().TwoWay = true;
     CPlayer* oneWayDown = addMember(club, farm, {{800000, 800000}});  // one-way, with the farm team
-    CPlayer* loanedIn = addMember(farm, club, {{3000000, 0}});       // the farm's player, with the club
-    (void)buried;
+    CPlayer* loanedIn = addMember(farm, club, {{3000000, 0}});        // the farm's player, with the club
     (void)oneWayDown;
 
     // Salaries of the players who play for a club: a buried two-way contract pays the minor salary.
     EXPECT_EQ(club->GetPayroll(false, false, false), 2000000 + 3000000);
     EXPECT_EQ(farm->GetPayroll(false, false, false), 100000 + 800000);
-    // Cap payroll: the organisation's own cap hits (the buried one less the relief), the loaned-in player at
-    // the league's minimum salary.
-    EXPECT_EQ(club->GetPayroll(true, true, false), 2000000 + (1500000 - 1000000) + 800000 + 500000);
-    // The farm counts its own player and, at the minimum salary, the club's two players it holds.
-    EXPECT_EQ(farm->GetPayroll(true, true, false), 3000000 + 2 * 500000);
+    // Cap payroll: the organisation's own cap hits, a buried one only above the minimum salary and the relief
+    // (the one-way 800,000 not at all), the loaned-in player at the league's minimum salary.
+    EXPECT_EQ(club->GetPayroll(true, true, false), 2000000 + (2000000 - 500000 - 1000000) + 0 + 500000);
+    // The farm counts its own player at the minimum salary while he plays for another club of his
+    // organisation's contract, and the club's two players it holds at the minimum salary too.
+    EXPECT_EQ(farm->GetPayroll(true, true, false), 500000 + 2 * 500000);
     loanedIn->RosterStatus = 3;
-    EXPECT_EQ(club->GetPayroll(true, true, false), 2000000 + 500000 + 800000);
+    EXPECT_EQ(club->GetPayroll(true, true, false), 2000000 + 500000);
 }
 
 struct CapCase
@@ -189,7 +192,9 @@ TEST_F(TeamMoneyWorld, CapSpaceThisSeasonAndNextCountsPenaltiesOffersAndCommitte
     addMember(club, farm, {{900000, 900000}, {900000, 60000}});       // buried two-way: minor rate
     addMember(club, club, {{700000, 700000}});                       // expiring, not extended
 
-    const int32_t payroll = 1100000 + 2000000 + 900000 + 700000;  // average salaries as cap hits
+    // Average salaries as cap hits; the buried player counts nothing on the cap where the rules give no
+    // buried relief.
+    const int32_t payroll = 1100000 + 2000000 + 0 + 700000;
     EXPECT_EQ(club->GetPayroll(true, true, false), payroll);
     EXPECT_EQ(club->GetSalaryCapSpare(true), 11000000 - payroll - 400000);
     EXPECT_EQ(club->GetSalaryCapSpareNext(true), 10000000 - 300000 - 250000 - (1200000 + 2500000 + 60000));
@@ -289,6 +294,25 @@ TEST_F(TeamMoneyWorld, OfferSheetReadinessNeedsRestrictedAgencyAndRoom)
     club->playerBudget = 5000000;
     club->UpdateOfferSheetReadiness();
     EXPECT_TRUE(club->offerSheetReady);  // no draft: ready without asking the owner
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TeamMoneyWorld, NationalTvRevenueIsTheClubsShareOfTheLeaguesDeal)
+{
+    league->m_iSharedRevenue = 10000001;
+    const int teams = league->GetNumberOfTeams(-1, -1);
+    ASSERT_GT(teams, 0);
+    const struct {
+        double share;
+        int32_t expected;
+    } cases[] = {{1.0, 10000001 / teams}, {0.75, int32_t(std::trunc(double(10000001 / teams) * 0.75))}, {0.0, 0}};
+    for (const auto& c : cases) {
+        club->nationalTvShare = c.share;
+        EXPECT_EQ(club->GetNationalTvRevenue(), c.expected) << c.share;
+    }
 }
 
 }  // namespace

@@ -51,6 +51,7 @@ protected:
             club->RemoveFromRosterLists(player);
         player->Ability = ability;
         player->InjuryId = -1;
+        player->WaiverSeason = 2099;  // exempt from waivers: moves go straight to the farm
         player->AddContract();
         Contract& contract = player->Contracts.last();
         contract.TeamId = club->id;

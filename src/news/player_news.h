@@ -1,0 +1,9 @@
+// News and letters about a player's moves between the clubs of an organisation.
+#pragma once
+
+class CPlayer;
+class CTeam;
+
+// The player has been sent down to the club he joins: a letter to that club's human manager from the
+// player's organisation; nothing when the club has no human manager.
+void PostSendDownNews(CPlayer* player, CTeam* joined);

@@ -1,0 +1,182 @@
+// What a player's contracts say now: cap hit, salary, cap room freed by a send-down, remaining money, the last
+// ended contract and the two short contract texts; and whether he would sign with a club at all.
+#include "world/players/player.h"
+
+#include "foundation/globals.h"
+#include "foundation/number_text.h"
+#include "world/continent.h"
+#include "world/nation.h"
+#include "world/players/player_contract_support.h"
+#include "world/teams/team_money.h"
+
+#include <QtCore/QCoreApplication>
+#include <cmath>
+
+namespace {
+
+QString trText(const char* text)
+{
+    return QCoreApplication::translate("QObject", text);
+}
+
+}  // namespace
+
+int32_t CPlayer::GetCurrentCapHit(uint16_t mode) const
+{
+    const Contract* contract = GetContract(false, false);
+    if (!contract)
+        return 0;
+    const bool fromSalaries = mode == 2 ? teamId == FranchiseId : mode != 0;
+    return int32_t(contract->GetCapHit(this, fromSalaries, false, false, false, true));
+}
+
+int32_t CPlayer::GetCapHitChangeOnAssignment(bool sendDown) const
+{
+    const Contract* contract = GetContract(false, false);
+    const LeagueRules* rules = contracts::rulesOfTeam(contracts::organisationOf(*this));
+    if (!contract || !rules)
+        return 0;
+    const int64_t buried = int64_t(rules->MinimumSalary) + rules->BuriedCapRelief;
+    int64_t counted = 0;
+    int64_t remaining = 0;
+    if (contract->FixedCapHit > 0) {
+        counted = contract->FixedCapHit;
+        remaining = buried > 0 && rules->BuriedCapRelief > 0 && counted > buried ? counted - buried : 0;
+    } else {
+        int64_t total = 0;
+        for (int slot = 0; slot < contract->SlotCount; ++slot) {
+            const int32_t salary = contract->GetSalary(slot, 0);
+            if (salary >= 0)
+                total += salary;
+        }
+        const int64_t years = contract->GetYearsLeft();
+        if (years == 0) {
+            counted = remaining = 1;
+        } else {
+            // Integer quotients first, then half added and cut: a negative quotient comes out one higher.
+            counted = int64_t(double(total / years) + 0.5);
+            remaining = int64_t(double((total - buried) / years) + 0.5);
+        }
+    }
+    return int32_t(sendDown ? counted - remaining : remaining - counted);
+}
+
+int32_t CPlayer::GetCapHitAfterCompensation() const
+{
+    const Contract* contract = GetContract(false, false);
+    if (!contract)
+        return 0;
+    const int32_t hit = int32_t(contract->GetCapHit(this, true, false, false, false, true));
+    return hit > 0 ? hit - GetPlayerCompensationValue(this) : 0;
+}
+
+int32_t CPlayer::GetCurrentSalary(bool nextSeason, bool majorOnly) const
+{
+    const Contract* contract = GetContract(false, false);
+    if (!contract)
+        return 0;
+    const int slot = contract->CurrentSeason + (nextSeason ? 1 : 0);
+    // A slot without a salary holds -1: nothing is paid for it.
+    const int32_t major = std::max<int32_t>(0, contract->GetSalary(slot, 0));
+    if (teamId == FranchiseId)
+        return major;
+    const int32_t minor = contract->GetSalary(slot, 1);
+    if (!majorOnly && minor > 0 && contract->IsTwoWay())
+        return minor;
+    return major;
+}
+
+int32_t CPlayer::GetRemainingContractValue() const
+{
+    const Contract* contract = GetContract(false, false);
+    if (!contract)
+        return 0;
+    int32_t sum = 0;
+    for (int slot = contract->CurrentSeason; slot < contract->SlotCount; ++slot) {
+        const int32_t salary = contract->GetSalary(slot, 0);
+        if (salary >= 0)
+            sum += salary;
+    }
+    return sum;
+}
+
+const Contract* CPlayer::GetLastEndedContract() const
+{
+    const Contract* last = nullptr;
+    const QDate floor(1900, 1, 1);
+    for (const Contract& contract : Contracts) {
+        if (contract.Status != CONTRACT_STATUS_ENDED || !contract.EndDate.isValid() || contract.EndDate <= floor)
+            continue;
+        if (!last || contract.EndDate > last->EndDate)
+            last = &contract;
+    }
+    return last;
+}
+
+const Contract* CPlayer::GetEndedTryoutContract() const
+{
+    for (const Contract& contract : Contracts)
+        if (contract.Type == CONTRACT_TYPE_RELEASED_TRYOUT)
+            return &contract;
+    return nullptr;
+}
+
+QString CPlayer::GetContractSummaryText(const QDate& date) const
+{
+    for (const Contract& contract : Contracts) {
+        if (contract.Status > CONTRACT_STATUS_ENDED || contract.CreatedDate != date)
+            continue;
+        const QString money = moneyToString(contract.GetAverageSalary(false));
+        const uint16_t length = contract.GetLength();
+        if (length < 2)
+            return trText("(%1, 1 year)").arg(money);
+        return trText("(%1, %2 years)").arg(money).arg(length);
+    }
+    return QString();
+}
+
+QString CPlayer::GetContractListText(bool rightsLine) const
+{
+    const char* format = rightsLine ? "Rights: %1 - Pos: %2 - Age: %3 - Contract: %4 - Length: %5"
+                                    : "%1 - Pos: %2 - Age: %3 - Contract: %4 - Length: %5";
+    return trText(format)
+        .arg(GetFullName(), GetPositionShort(false))
+        .arg(GetAge())
+        .arg(moneyToString(GetCurrentSalary(false, false)))
+        .arg(GetContractYearsLeft(true));
+}
+
+bool CPlayer::IsWillingToSignWith(const CTeam* team) const
+{
+    const CLeague* league = contracts::leagueOfTeam(team);
+    if (!league)
+        return false;
+    const Nation* clubNation = team->GetNation();
+    const int32_t clubNationIndex = clubNation ? g_NationList.indexOf(const_cast<Nation*>(clubNation)) : -1;
+    const Continent* clubContinent = clubNation ? DATABASE::GetContinent(clubNation->continentIndex) : nullptr;
+    // Within the continent of the club he plays for he goes anywhere.
+    if (const CTeam* current = contracts::clubOf(*this)) {
+        const Nation* currentNation = current->GetNation();
+        if (clubContinent && currentNation && DATABASE::GetContinent(currentNation->continentIndex) == clubContinent)
+            return true;
+    }
+    int reluctance = MoveReluctance;
+    const QString ownContinent = contracts::continentNameOfNation(nation);
+    const QLatin1String northAmerica("North America");
+    if (!ownContinent.isEmpty() && ownContinent != northAmerica &&
+        (JuniorStatus == JUNIOR_STATUS_COLLEGE || JuniorStatus == JUNIOR_STATUS_MAJOR_JUNIOR)) {
+        if (GetAge() >= 20) {
+            if (clubContinent && clubContinent->GetName() == northAmerica)
+                reluctance -= 20;
+        } else if (IsJuniorStatusCompatible(league)) {
+            reluctance -= 40;
+        }
+    }
+    const int score =
+        int(std::trunc(std::max(0.0, 5.0 * (GetPerceivedAbility(nullptr, nullptr) - 10.0 * league->m_dLevel)) + reluctance));
+    if (score >= 100)
+        return false;
+    if (clubNationIndex >= 0 && clubNationIndex == int32_t(nation))
+        return true;
+    return score < league->GetRatingPoints();
+}

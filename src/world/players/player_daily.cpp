@@ -1,0 +1,87 @@
+// The small routines the day advance runs for every player: a day of salary, the monthly counters, the scouting
+// error that shrinks with age, the move test within an organisation, and the fixed order of a player's day.
+#include "world/players/player.h"
+
+#include "world/players/player_contract_support.h"
+#include "world/teams/scout_report.h"
+
+#include <algorithm>
+#include <cmath>
+
+void CPlayer::PayDailySalary()
+{
+    const Contract* contract = GetContract(false, false);
+    CTeam* organisation = contracts::organisationOf(*this);
+    if (!contract || !organisation)
+        return;
+    const int32_t salary = contract->GetSalary(contract->CurrentSeason, teamId == FranchiseId ? 0 : 1);
+    const double day = double(salary) / double(contracts::today().daysInYear());
+    organisation->playerSalariesThisMonth += day;
+    // The whole-number total drops each day's fraction.
+    organisation->playerExpensesToDate = int32_t(std::trunc(double(organisation->playerExpensesToDate) + day));
+}
+
+void CPlayer::ResetMonthlyCounters(bool withFlags)
+{
+    if (withFlags) {
+        Training.FirstFlags[0] = false;
+        Training.FirstFlags[1] = false;
+    }
+    Training.LastFlags[1] = false;
+    CareerFirstSeason = -1;
+    CareerLastSeason = -1;
+}
+
+void CPlayer::ShrinkScoutingError()
+{
+    if (ScoutingError != 0) {
+        static const int kSteps[] = {3, 3, 4, 4, 5, 6, 7};  // ages 21 to 27
+        const int age = GetAge();
+        const int step = age <= 18 ? 1 : age <= 20 ? 2 : age <= 27 ? kSteps[age - 21] : 0;
+        ScoutingError = ScoutingError > 0 ? std::max(0, ScoutingError - step) : std::min(0, ScoutingError + step);
+    }
+    const double error = ScoutingError;
+    for (ScoutReport* report : qAsConst(ScoutReports)) {
+        if (!report)
+            continue;
+        for (double* value : {&report->abilityError, &report->potentialError}) {
+            if (error < 0.0 ? *value < error : *value > error)
+                *value = error;
+        }
+    }
+}
+
+ScoutReport* CPlayer::GetUnownedScoutReport() const
+{
+    for (ScoutReport* report : ScoutReports)
+        if (report && report->teamId == -1)
+            return report;
+    return nullptr;
+}
+
+bool CPlayer::IsMoveWithinOrganisation(const CTeam* a, const CTeam* b) const
+{
+    if (!a && !b)
+        return true;
+    if (!a || !b)
+        return (a ? a : b)->IsParentTeam(FranchiseId);
+    return a->IsParentTeam(FranchiseId) && b->IsParentTeam(FranchiseId);
+}
+
+void CPlayer::RunDailyRoutines(const QDate& today, bool playable)
+{
+    if (IsSlotFree() || retired)
+        return;
+    if (today.month() % 3 == 1 && today.day() == 1)
+        RollMoveReluctance();
+    if (playable) {
+        RecoverCondition();
+        UpdateHappinessModifiers();
+    }
+    if (InjuryId >= 0 && !InjuryOnHold)
+        UpdateInjury();
+    if (FranchiseId >= 0)
+        PayDailySalary();
+    if (Position == POSITION_GOALIE)
+        RecoverGoalieFreshness();
+}

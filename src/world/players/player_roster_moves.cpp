@@ -1,0 +1,285 @@
+// The player's side of roster moves: the send-down to his junior club, the clean-up after a move (number,
+// absences, captaincy, line spots, trade offers), the season-end purge of offers, lapsing draft rights and the
+// college player's decision to leave.
+#include "world/players/player.h"
+
+#include "ai/trade_offer.h"
+#include "foundation/globals.h"
+#include "foundation/random_generator.h"
+#include "news/player_news.h"
+#include "world/leagues/draft.h"
+#include "world/players/player_contract_support.h"
+#include "world/stat_lines.h"
+
+#include <QtCore/QCoreApplication>
+#include <algorithm>
+
+bool CPlayer::SendDown(CTeam* team)
+{
+    if (!team)
+        return false;
+    CTeam* juniorClub = nullptr;
+    CLeague* juniorLeague = nullptr;
+    for (CLeague* league : qAsConst(g_LeagueList)) {
+        if (!league || !league->IsActive() || league->m_iLeagueType != LEAGUE_MAJOR_JUNIOR)
+            continue;
+        if (CTeam* holder = DATABASE::GetTeam(GetLeagueRightsTeam(league->GetId()))) {
+            juniorClub = holder;
+            juniorLeague = league;
+            break;
+        }
+    }
+    if (!juniorClub)
+        return false;
+
+    teamId = team->GetId();
+    RemoveFromFranchiseRoster();
+    team->RemoveFromRosterLists(this);
+    team->RemoveCaptain(id);
+    teamId = juniorClub->GetId();
+    juniorClub->AssignJerseyNumber(this);
+    RosterStatus = 0;
+    Dressed = false;
+    team->RemoveFromLines(id);
+    // Every club of this world keeps a franchise roster: the junior club takes him onto its own.
+    juniorClub->AddToFranchiseRoster(this);
+    juniorClub->rosterChanged = true;
+    SetLeagueRightsTeam(juniorLeague->GetId(), juniorClub->GetId());
+    PostSendDownNews(this, juniorClub);
+    AddTransaction(TRANSACTION_SENT_DOWN, id, juniorClub->GetId(), team->GetId(),
+                   QCoreApplication::translate("QObject", "Sent Down"), -1);
+    return true;
+}
+
+void CPlayer::AssignJerseyNumber()
+{
+    if (CTeam* club = contracts::clubOf(*this))
+        club->AssignJerseyNumber(this);
+}
+
+void CPlayer::AddAbsence(int kind)
+{
+    const uint16_t wanted = uint16_t(kind);
+    AbsenceEntry entry;
+    entry.Kind = wanted;
+    if (wanted == ABSENCE_UNFIT)
+        entry.Count = uint16_t(14.0 + 21.0 * (double(g_Random.randInt()) / 4294967296.0));
+    // Vacation and international duty exclude each other: the newer one replaces the older.
+    if (wanted == ABSENCE_VACATION)
+        RemoveAbsence(ABSENCE_INTERNATIONAL);
+    else if (wanted == ABSENCE_INTERNATIONAL)
+        RemoveAbsence(ABSENCE_VACATION);
+    for (const AbsenceEntry& absence : qAsConst(Absences))
+        if (uint16_t(absence.Kind) == wanted)
+            return;
+    Absences.append(entry);
+}
+
+void CPlayer::RemoveAbsence(int kind)
+{
+    const uint16_t wanted = uint16_t(kind);
+    for (int i = Absences.size() - 1; i >= 0; --i)
+        if (uint16_t(Absences.at(i).Kind) == wanted)
+            Absences.removeAt(i);
+}
+
+void CPlayer::ResetAbsences()
+{
+    for (int i = Absences.size() - 1; i >= 0; --i) {
+        const int32_t kind = Absences.at(i).Kind;
+        if (kind == ABSENCE_VACATION || kind == ABSENCE_INTERNATIONAL)
+            Absences.removeAt(i);
+    }
+    CTeam* club = contracts::clubOf(*this);
+    if (!club)
+        return;
+    const CLeague* league = contracts::leagueOfTeam(club);
+    bool vacation = false;
+    if (league && league->m_nSeasonPhase == SEASON_OFFSEASON)
+        vacation = true;
+    else if (league && league->m_nSeasonPhase == SEASON_PLAYOFFS)
+        vacation = !club->HasTournamentDuty();
+    RosterStatus = 0;
+    club->rosterChanged = true;
+    if (vacation) {
+        AbsenceEntry entry;
+        entry.Kind = ABSENCE_VACATION;
+        Absences.append(entry);
+    }
+}
+
+void CPlayer::RemoveCaptaincy()
+{
+    CTeam* club = contracts::clubOf(*this);
+    if (!club)
+        return;
+    for (int32_t* slot : {&club->captain, &club->firstAlternateCaptain, &club->secondAlternateCaptain})
+        if (*slot == id)
+            *slot = -1;
+}
+
+void CPlayer::CancelTradeOffers()
+{
+    for (TradeOffer* offer : qAsConst(g_TradeOfferList)) {
+        if (!offer || offer->status == TRADE_STATUS_CLOSED)
+            continue;
+        if (offer->mainPlayerId == id || offer->proposerPlayers.contains(id) || offer->partnerPlayers.contains(id))
+            offer->status = TRADE_STATUS_CLOSED;
+    }
+}
+
+int CPlayer::GetLineNumber() const
+{
+    const CTeam* club = contracts::clubOf(*this);
+    if (!club)
+        return 99;
+    for (uint16_t slot = 0; slot < 12; ++slot)
+        if (club->GetForwardSlot(slot) == id)
+            return slot / 3;
+    for (uint16_t slot = 0; slot < 8; ++slot)
+        if (club->GetDefenceSlot(slot) == id)
+            return slot / 2;
+    return 99;
+}
+
+void CPlayer::PurgeContractOffers()
+{
+    for (int i = Contracts.size() - 1; i >= 0; --i) {
+        const Contract& contract = Contracts.at(i);
+        bool remove = contract.Status == CONTRACT_STATUS_WITHDRAWN || contract.Status == CONTRACT_STATUS_DECLINED;
+        if (contract.Status == CONTRACT_STATUS_OFFER && (!contract.WillSign || contract.OwnOrganisation)) {
+            remove = true;
+            // The money the club held back for the offer is free again.
+            if (CTeam* offering = DATABASE::GetTeam(contract.TeamId))
+                offering->offeredMoneySum -= std::max<int32_t>(0, contract.GetSalary(0, 0));
+        }
+        if (remove)
+            Contracts.removeAt(i);
+    }
+}
+
+namespace {
+
+bool hasNcaaLineSince(const CPlayer& player, int firstYear)
+{
+    const auto ncaa = [firstYear](int year, int32_t teamId) {
+        if (year < firstYear)
+            return false;
+        const CLeague* league = contracts::leagueOfTeam(DATABASE::GetTeam(teamId));
+        return league && league->GetAbbreviation() == QLatin1String("NCAA");
+    };
+    for (const SkaterSeasonLine* line : player.SkaterSeasonLines)
+        if (line && ncaa(line->year, line->teamId))
+            return true;
+    for (const GoalieSeasonLine* line : player.GoalieSeasonLines)
+        if (line && ncaa(line->year, line->teamId))
+            return true;
+    return false;
+}
+
+}  // namespace
+
+void CPlayer::ExpireDraftRights(bool strict)
+{
+    const CTeam* organisation = contracts::organisationOf(*this);
+    const CLeague* organisationLeague = contracts::leagueOfTeam(organisation);
+    const int season = contracts::seasonYear();
+    for (CLeague* league : qAsConst(g_LeagueList)) {
+        if (!league || !league->IsActive())
+            continue;
+        const int32_t holder = GetLeagueRightsTeam(league->GetId());
+        if (holder < 0 || holder == FranchiseId || HasSeasonLineInLeague(league->GetId(), 0))
+            continue;
+        for (int row = 0; row < DraftHistoryCount; ++row) {
+            const Draft* draft = DATABASE::GetDraft(GetDraftHistoryValue(row, 0));
+            if (!draft || (draft->m_iId != league->m_iDraftIndex && draft->m_iId != league->m_iSecondDraftIndex))
+                continue;
+            const int draftYear = GetDraftHistoryValue(row, 1);
+            // The drafts of this world set no age from which lapsed rights wait: they are released at once.
+            const auto release = [&]() { SetLeagueRightsTeam(league->GetId(), RIGHTS_RELEASED); };
+            const auto lapseTest = [&]() {
+                const int kept = JuniorStatus == JUNIOR_STATUS_EUROPEAN_JUNIOR ? 4 : 2;
+                if (season >= draftYear + kept)
+                    release();
+            };
+            if (organisationLeague && organisationLeague->m_iLeagueType == LEAGUE_COLLEGE) {
+                if (strict && organisationLeague->GetAbbreviation() != QLatin1String("NCAA"))
+                    lapseTest();
+            } else if (!strict) {
+                lapseTest();
+            } else if (!organisationLeague && hasNcaaLineSince(*this, season - 1)) {
+                release();
+            }
+        }
+    }
+}
+
+void CPlayer::RollCollegeStay()
+{
+    const int age = GetAge();
+    if (age >= 23) {
+        JuniorValue = 0;
+        return;
+    }
+    const double u = double(g_Random.randInt()) / 4294967295.0;
+    // Past 21 the years left at college are none: the first term stays at 0 instead of running negative.
+    const double stay = std::max(0.0, double(21 - age) * (15.0 - GetPerceivedAbility(nullptr, nullptr)));
+    JuniorValue = int32_t(uint16_t(stay)) + int32_t(uint16_t(10.0 * u + 1.0));
+}
+
+bool CPlayer::IsReadyToLeaveCollege(const CLeague* league)
+{
+    if (JuniorStatus != JUNIOR_STATUS_COLLEGE || !league)
+        return false;
+    const int age = GetAge();
+    const CLeague* organisationLeague = contracts::leagueOfTeam(contracts::organisationOf(*this));
+    if (age < 18 || age > 22 || (age > 19 && FranchiseId < 0) ||
+        (organisationLeague && organisationLeague->m_iLeagueType == LEAGUE_SENIOR))
+        return false;
+    if (JuniorValue == -1)
+        RollCollegeStay();
+    return (league->m_dLevel - 0.8) * 120.0 + Adaptability < JuniorValue;
+}
+
+void CPlayer::UpdateJuniorTeamLeague(const CLeague* league)
+{
+    JuniorTeamLeague = -1;
+    const LeagueRules* rules = contracts::rulesOfLeague(league);
+    if (!rules || !rules->RestrictedFas || FranchiseId >= 0)
+        return;
+    const CTeam* holder = DATABASE::GetTeam(GetLeagueRightsTeam(league->GetId()));
+    if (!holder)
+        return;
+    const auto playedFor = [holder](auto lines) {
+        for (const auto* line : lines)
+            if (line && line->teamId == holder->GetId() && line->gamesPlayed > 0)
+                return true;
+        return false;
+    };
+    if (playedFor(SkaterSeasonLines) || playedFor(GoalieSeasonLines))
+        JuniorTeamLeague = holder->GetLeagueId();
+}
+
+bool CPlayer::IsRestrictedByOtherTeam(const CTeam* team) const
+{
+    const CLeague* league = contracts::leagueOfTeam(team);
+    const LeagueRules* rules = contracts::rulesOfLeague(league);
+    if (!rules || FranchiseId >= 0 || !rules->RestrictedFas)
+        return false;
+    const CTeam* holder = DATABASE::GetTeam(GetLeagueRightsTeam(league->GetId()));
+    return holder && holder != team && holder->GetLeagueId() == league->GetId() && JuniorTeamLeague == league->GetId();
+}
+
+QString CPlayer::GetJuniorStatusShortText() const
+{
+    switch (JuniorStatus) {
+    case JUNIOR_STATUS_COLLEGE:
+        return QCoreApplication::translate("QObject", "College");
+    case JUNIOR_STATUS_MAJOR_JUNIOR:
+        return QCoreApplication::translate("QObject", "Junior");
+    case JUNIOR_STATUS_EUROPEAN_JUNIOR:
+        return QCoreApplication::translate("QObject", "Europe");
+    default:
+        return QCoreApplication::translate("QObject", "None");
+    }
+}

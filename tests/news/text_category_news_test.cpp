@@ -1,0 +1,165 @@
+// News built from text categories: who receives it, what it is tagged with, and that the shipped text
+// templates hold every category the generators ask for.
+#include "database/database.h"
+#include "foundation/text_engine.h"
+#include "news/injury_news.h"
+#include "news/message.h"
+#include "news/position_news.h"
+#include "news/text_category_news.h"
+#include "support/test_environment.h"
+#include "world/leagues/award.h"
+#include "world/leagues/game.h"
+#include "world/leagues/league_test_helpers.h"
+#include "world/news_subscription.h"
+#include "world/personal.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QFileInfo>
+#include <QtCore/QSet>
+
+namespace {
+
+// An open game's message store with one league, two clubs, a human general manager of the first club and a
+// computer-run manager of the second.
+struct NewsWorld
+{
+    NewsWorld() : db(QStringLiteral("News.lg"))
+    {
+        previous = g_DATABASE;
+        g_DATABASE = &db;
+        league = world.addLeague();
+        club = world.addTeam(league->m_iId);
+        other = world.addTeam(league->m_iId);
+        human = addManager(club, true);
+        computer = addManager(other, false);
+        player = world.addPlayer(club->id);
+        player->FranchiseId = club->id;
+    }
+    ~NewsWorld()
+    {
+        g_DATABASE = previous;
+        qDeleteAll(g_PersonalList);
+        g_PersonalList.clear();
+    }
+    CPersonal* addManager(CTeam* team, bool isHuman)
+    {
+        auto* manager = new CPersonal;
+        manager->id = g_PersonalList.size();
+        manager->teamId = team->id;
+        manager->humanManager = isHuman;
+        g_PersonalList.append(manager);
+        team->generalManagerId = manager->id;
+        return manager;
+    }
+    // The messages linked into a manager's inbox.
+    QList<const Message*> inboxOf(const CPersonal* manager) const
+    {
+        QList<const Message*> messages;
+        for (const MessageLink* link : db.m_lMessageLinks)
+            if (link->personId == manager->GetId())
+                messages << db.GetMessage(link->messageId);
+        return messages;
+    }
+
+    rkv_test::LeagueWorld world;
+    DATABASE db;
+    DATABASE* previous = nullptr;
+    CLeague* league;
+    CTeam* club;
+    CTeam* other;
+    CPersonal* human;
+    CPersonal* computer;
+    CPlayer* player;
+};
+
+using Letter = void (*)(CPlayer*, CPersonal*);
+
+TEST(TextCategoryNews, RecoveryLettersGoToTheClubsManagerOnly)
+{
+    const struct {
+        const char* name;
+        Letter post;
+    } letters[] = {
+        {"setback", PostInjurySetbackMessage},     {"healed", PostInjuryHealedMessage},
+        {"stage 1", PostRecoveryStage1Message},    {"stage 2", PostRecoveryStage2Message},
+        {"stage 3", PostRecoveryStage3Message},    {"stage 4", PostRecoveryStage4Message},
+    };
+    for (const auto& letter : letters) {
+        SCOPED_TRACE(letter.name);
+        NewsWorld w;
+        letter.post(w.player, w.human);
+        letter.post(w.player, nullptr);  // no manager: no letter
+        ASSERT_EQ(w.db.m_lMessages.size(), 1);
+        const Message* m = w.db.m_lMessages.first();
+        EXPECT_EQ(w.inboxOf(w.human), (QList<const Message*>{m}));
+        EXPECT_TRUE(w.inboxOf(w.computer).isEmpty());
+        EXPECT_EQ(m->category, CategoryInjuryNews);
+        EXPECT_EQ(m->delivery, DeliverToRecipient);
+        EXPECT_EQ(m->senderKind, SenderTeam);
+        EXPECT_EQ(m->senderId, w.club->id);
+        EXPECT_EQ(m->textId, -1);
+        EXPECT_EQ(m->playerIds[0], w.player->id);
+        EXPECT_EQ(m->teamIds[0], w.club->id);
+        EXPECT_EQ(m->leagueIds[0], w.league->m_iId);
+    }
+}
+
+TEST(TextCategoryNews, InjuryNewsReachesSubscribersOfTheClub)
+{
+    NewsWorld w;
+    bool flags[NewsSubscription::kCategoryCount] = {};
+    flags[CategoryInjuryNews] = true;
+    w.human->teamSubscriptions.append(new NewsSubscription(w.club->id, flags));
+    w.computer->humanManager = true;  // a second human manager who follows nobody
+    PostInjuryNews(w.player, w.club, nullptr, nullptr, false, QString());
+    ASSERT_EQ(w.db.m_lMessages.size(), 1);
+    const Message* m = w.db.m_lMessages.first();
+    EXPECT_EQ(w.inboxOf(w.human).size(), 1);
+    EXPECT_TRUE(w.inboxOf(w.computer).isEmpty());
+    EXPECT_EQ(m->category, CategoryInjuryNews);
+    EXPECT_EQ(m->senderKind, SenderLeague);
+    EXPECT_EQ(m->textId, 212);
+    EXPECT_EQ(m->playerIds[0], w.player->id);
+    EXPECT_EQ(m->teamIds[0], w.club->id);
+    EXPECT_EQ(m->leagueIds[0], -1);  // an unknown player is no league news
+}
+
+TEST(TextCategoryNews, AwardNewsOnlyForAwardsWithTexts)
+{
+    NewsWorld w;
+    Award award;
+    award.m_sName = QStringLiteral("Top Scorer Trophy");
+    award.m_nType = AWARDS_TYPE_POINTS;
+    PostAwardWinnerNews(&award, w.player, w.club, w.league, nullptr);
+    ASSERT_EQ(w.db.m_lMessages.size(), 1);
+    EXPECT_EQ(w.db.m_lMessages.first()->textId, 199);
+    EXPECT_EQ(w.db.m_lMessages.first()->category, CategoryAwards);
+    EXPECT_EQ(w.db.m_lMessages.first()->leagueIds[0], w.league->m_iId);
+    award.m_nType = AWARDS_TYPE_TOURNAMENT_MVP;  // no news text: nothing, not an empty message
+    PostAwardWinnerNews(&award, w.player, w.club, w.league, nullptr);
+    PostAwardWinnerNews(nullptr, w.player, w.club, w.league, nullptr);
+    EXPECT_EQ(w.db.m_lMessages.size(), 1);
+}
+
+TEST(TextCategoryNews, TheShippedTemplatesHoldEveryCategoryTheGeneratorsAskFor)
+{
+    const QString file =
+        rkv_test::ProgramEnvironment::checkoutDataFolder() + QStringLiteral("/default_data/text/english.xml");
+    ASSERT_TRUE(QFileInfo::exists(file));
+    QList<TEXT_CATEGORY*> categories;
+    QString version;
+    {
+        TextFileReader reader(categories, version);
+        ASSERT_TRUE(reader.Read(QFileInfo(file).absolutePath(), QStringLiteral("english.xml")));
+    }
+    QSet<int32_t> shipped;
+    for (const TEXT_CATEGORY* category : categories)
+        if (!category->objects.isEmpty())
+            shipped.insert(category->id);
+    qDeleteAll(categories);
+    for (int32_t id : newsTextCategories())
+        EXPECT_TRUE(shipped.contains(id)) << "text category " << id << " is missing";
+}
+
+}  // namespace
