@@ -532,6 +532,14 @@ void DATABASE::AddMessageLink(MessageLink* link)
     link->linkId = m_lMessageLinks.size();
 }
 
+MessageLink* DATABASE::FindMessageLink(int32_t messageId, int32_t personId) const
+{
+    for (MessageLink* link : m_lMessageLinks)
+        if (link && !link->deleted && link->messageId == messageId && link->personId == personId)
+            return link;
+    return nullptr;
+}
+
 void DATABASE::ClearMessages()
 {
     for (Message* message : m_lMessages)

@@ -202,6 +202,8 @@ public:
     Message* GetMessage(int32_t id) const;
     void AddMessage(Message* message);
     void AddMessageLink(MessageLink* link);
+    // The first link, in list order, that is not deleted and ties the message to the person; null when none.
+    MessageLink* FindMessageLink(int32_t messageId, int32_t personId) const;
     void MarkTeamFacesChanged(CTeam* team);
     Nation* FindNationById(int32_t id) const;
     CTournament* FindTournamentWithGames(int32_t key) const;
@@ -348,6 +350,10 @@ public:
     // category each, 2021 transactions and contracts for leagues only, any other code all).
     void GetLeagueNews(QList<Message*>& out, int32_t leagueId, int32_t folderCode) const;
     void GetTeamNews(QList<Message*>& out, int32_t teamId, int32_t folderCode) const;
+    // The current manager's inbox, newest link first: 2011 the unread messages, 2012-2014 and 2016-2020 one
+    // category each, any other code every message. Deleted links and links whose message is gone are left
+    // out. Without a current manager the list is left as it was.
+    void GetInboxMessages(QList<Message*>& out, int32_t folderCode) const;
 
 public:
     // Applies the effects of the storyline engine's current article to the objects bound in its slots

@@ -1,7 +1,8 @@
-// DATABASE: the league and team news lists of the news screens.
+// DATABASE: the league and team news lists of the news screens and the folders of the manager's inbox.
 #include "database/database.h"
 
 #include "news/message.h"
+#include "world/personal.h"
 
 namespace {
 
@@ -55,6 +56,26 @@ void DATABASE::GetTeamNews(QList<Message*>& out, int32_t teamId, int32_t folderC
         Message* m = m_lMessages.at(i);
         if (m && !m->hidden && m->delivery == DeliverToSubscribers && inSlots(m->teamIds, teamId) &&
             inFolder(m->category, folderCode, false))
+            out.append(m);
+    }
+}
+
+void DATABASE::GetInboxMessages(QList<Message*>& out, int32_t folderCode) const
+{
+    const CPersonal* manager = GetPersonal(g_CurrentManagerIndex);
+    if (!manager)
+        return;
+    out.clear();
+    const int32_t personId = manager->GetId();
+    for (int i = m_lMessageLinks.size() - 1; i >= 0; --i) {
+        const MessageLink* link = m_lMessageLinks.at(i);
+        if (!link || link->deleted || link->personId != personId)
+            continue;
+        Message* m = GetMessage(link->messageId);
+        if (!m)
+            continue;
+        // The unread folder looks at the link; the others at the message's category (2021 names none here).
+        if (folderCode == 2011 ? !link->read : inFolder(m->category, folderCode, false))
             out.append(m);
     }
 }

@@ -656,6 +656,121 @@ TEST_F(SaveLoadTest, MessagesSurviveSaveLoadSaveByteForByteWithTheirTexts)
     EXPECT_EQ(m_db->GetMessage(2)->GetBody(), QString());
 }
 
+namespace {
+
+// The manager's inbox: one news item of every category, a second transaction and a letter, delivered in that
+// order; the links of the Game Performance and Awards items read, the Minor Awards link deleted, a link of
+// someone else and one naming no message. Returns the messages in delivery order.
+QList<Message*> fillInbox(DATABASE& db)
+{
+    db.ClearMessages();
+    QList<Message*> sent;
+    auto deliver = [&sent](Message* m) {
+        sent << m;
+        DeliverMessage(m, false);
+    };
+    for (int32_t category = CategoryGeneralNews; category <= CategoryInjuryNews; ++category) {
+        auto* news = new Message;
+        news->StampNews(category, DeliverToAll, 1);
+        deliver(news);
+    }
+    auto* second = new Message;
+    second->StampNews(CategoryTransactions, DeliverToAll, 1);
+    deliver(second);
+    auto* letter = new Message;
+    letter->StampPersonal(g_PersonalList.first());
+    deliver(letter);
+    const int32_t me = g_PersonalList.first()->GetId();
+    auto* other = new MessageLink;
+    other->messageId = sent[CategoryTransactions]->id;
+    other->personId = me + 1;  // someone else
+    db.AddMessageLink(other);
+    auto* dangling = new MessageLink;
+    dangling->messageId = 99;
+    dangling->personId = me;
+    db.AddMessageLink(dangling);
+    db.FindMessageLink(sent[CategoryGamePerformance]->id, me)->read = true;
+    db.FindMessageLink(sent[CategoryAwards]->id, me)->read = true;
+    db.FindMessageLink(sent[CategoryMinorAwards]->id, me)->deleted = true;
+    return sent;
+}
+
+// Each inbox folder as message ids with the link's read flag, keyed by folder code.
+QMap<int32_t, QList<QPair<int32_t, bool>>> inboxFolders(DATABASE& db)
+{
+    QMap<int32_t, QList<QPair<int32_t, bool>>> folders;
+    QList<Message*> list;
+    for (int32_t code = 2009; code <= 2022; ++code) {
+        db.GetInboxMessages(list, code);
+        for (const Message* m : list)
+            folders[code] << qMakePair(m->id, db.FindMessageLink(m->id, g_PersonalList.first()->GetId())->read);
+    }
+    return folders;
+}
+
+}  // namespace
+
+TEST_F(SaveLoadTest, InboxFoldersListTheManagersLinksNewestFirst)
+{
+    ASSERT_EQ(g_CurrentManagerIndex, 0);
+    const QList<Message*> m = fillInbox(*m_db);
+    Message* const second = m[8];
+    Message* const letter = m[9];
+    const QList<Message*> every = {letter, second, m[7], m[5], m[4], m[3], m[2], m[1], m[0]};
+    const struct {
+        int32_t code;
+        QList<Message*> listed;
+    } cases[] = {
+        {2010, every},
+        {2011, {letter, second, m[7], m[4], m[2], m[1], m[0]}},  // read links left out
+        {2012, {second, m[1]}},
+        {2013, {letter, m[0]}},
+        {2014, {m[2]}},
+        {2015, every},
+        {2016, {m[3]}},
+        {2017, {m[4]}},
+        {2018, {m[5]}},
+        {2019, {}},  // its only link is deleted
+        {2020, {m[7]}},
+        {2021, every},
+    };
+    QList<Message*> out;
+    for (const auto& c : cases) {
+        out = {m[6]};
+        m_db->GetInboxMessages(out, c.code);
+        EXPECT_EQ(out, c.listed) << c.code;
+    }
+
+    const int32_t me = g_PersonalList.first()->GetId();
+    const int32_t other = me + 1;
+    const MessageLink* mine = m_db->FindMessageLink(m[1]->id, me);
+    ASSERT_NE(mine, nullptr);
+    EXPECT_EQ(mine->personId, me);
+    const MessageLink* theirs = m_db->FindMessageLink(m[1]->id, other);
+    ASSERT_NE(theirs, nullptr);
+    EXPECT_NE(theirs, mine);
+    EXPECT_EQ(m_db->FindMessageLink(m[0]->id, other), nullptr);
+    EXPECT_EQ(m_db->FindMessageLink(m[6]->id, me), nullptr);  // deleted
+    EXPECT_EQ(m_db->FindMessageLink(99, me)->messageId, 99);
+
+    // Without a current manager the list is not touched.
+    g_CurrentManagerIndex = -1;
+    out = {m[6]};
+    m_db->GetInboxMessages(out, 2015);
+    g_CurrentManagerIndex = 0;
+    EXPECT_EQ(out, QList<Message*>{m[6]});
+}
+
+TEST_F(SaveLoadTest, InboxFoldersAndReadFlagsSurviveSaveAndLoad)
+{
+    fillInbox(*m_db);
+    const auto before = inboxFolders(*m_db);
+    ASSERT_EQ(before.value(2015).size(), 9);
+    ASSERT_TRUE(m_db->SaveGame()) << m_db->LastError().toStdString();
+    ASSERT_TRUE(reload()) << m_db->LastError().toStdString();
+    EXPECT_EQ(inboxFolders(*m_db), before);
+}
+
 TEST_F(SaveLoadTest, ACutMessageFileFailsTheLoadAndLeavesNothingLoaded)
 {
     deliverMessages(*m_db);
