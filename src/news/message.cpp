@@ -5,12 +5,17 @@
 #include "foundation/globals.h"
 #include "news/storyline_message.h"
 #include "world/news_subscription.h"
+#include "world/leagues/league.h"
 #include "world/personal.h"
+#include "world/players/player.h"
+#include "world/teams/team.h"
+#include "world/tournaments/tournament.h"
 #include "world/world_state.h"
 
 #include <QtCore/QDataStream>
 #include <QtCore/QFile>
 #include <QtCore/QTextStream>
+#include <iterator>
 
 namespace {
 
@@ -96,7 +101,60 @@ const bool g_hooksInstalled = [] {
     return true;
 }();
 
+// A team of the list a message's teamListKind names: 1 the all-star teams, 2 the national teams, else the clubs.
+const CTeam* teamOfList(uint8_t kind, int32_t id)
+{
+    switch (kind) {
+    case 1: return DATABASE::GetAllStarTeam(id);
+    case 2: return DATABASE::GetNationalTeam(id);
+    default: return DATABASE::GetTeam(id);
+    }
+}
+
 }  // namespace
+
+QString messageCategoryName(int32_t category)
+{
+    // In the order of MessageCategory.
+    static const char* const names[] = {"General News", "Transactions",  "Contracts",    "Game Performance",
+                                        "Accomplishment", "Awards",      "Minor Awards", "Injury News"};
+    return category >= 0 && category < int32_t(std::size(names)) ? QString::fromLatin1(names[category]) : QString();
+}
+
+QString Message::GetSenderName() const
+{
+    switch (senderKind) {
+    case SenderTeam: {
+        const CTeam* team = teamOfList(teamListKind, senderId);
+        if (!team)
+            team = teamOfList(teamListKind, teamIds[0]);
+        return team ? team->GetFullName() : QString();
+    }
+    case SenderStaff: {
+        const CPersonal* staff = DATABASE::GetPersonal(senderId);
+        return staff ? staff->GetFullName() : QStringLiteral("Coach");
+    }
+    case SenderPlayer: {
+        const CPlayer* player = DATABASE::GetPlayer(senderId);
+        if (!player)
+            player = DATABASE::GetPlayer(playerIds[0]);
+        return player ? player->GetFullName() : QString();
+    }
+    case SenderLeague: {
+        const CLeague* league = DATABASE::GetLeague(senderId);
+        if (!league)
+            league = DATABASE::GetLeague(leagueIds[0]);
+        return league ? league->GetName() : QString();
+    }
+    case SenderWorld: return QStringLiteral("World");
+    case SenderTournament: {
+        const CTournament* tournament = DATABASE::GetTournament(senderId);
+        // The name without year words keeps a space after its last word; the inbox shows it without.
+        return tournament ? tournament->GetNameWithoutYear().trimmed() : QString();
+    }
+    default: return QString();
+    }
+}
 
 Message::Message()
 {

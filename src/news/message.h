@@ -38,6 +38,9 @@ enum MessageCategory : int32_t {
     CategoryInjuryNews = 7
 };
 
+// The category's name as the inbox shows it; the empty text outside the categories.
+QString messageCategoryName(int32_t category);
+
 // Kind of the sender named by senderId.
 enum MessageSender : int32_t {
     SenderTeam = 0,
@@ -66,6 +69,12 @@ public:
     QString GetBody() const;
 
     // Each stores the id in the first free (-1) slot of its kind; nothing happens when all are taken.
+    // Who sent it, as the inbox names him: a team's full name (in the list teamListKind names), a staff
+    // member's or active player's full name, a league's name, "World", a tournament's name without year
+    // words. A team, player or league sender that cannot be found falls back to the first slot of its kind; a
+    // missing staff member reads "Coach"; anything else the empty text.
+    QString GetSenderName() const;
+
     void AddPlayer(int32_t playerId);
     void AddTeam(int32_t teamId);
     void AddLeague(int32_t leagueId);

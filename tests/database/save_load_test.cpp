@@ -15,6 +15,9 @@
 #include "world/personal.h"
 #include "world/person_services.h"
 #include "world/record_book.h"
+#include "world/teams/team.h"
+#include "world/tournaments/tournament.h"
+#include "world/leagues/league.h"
 #include "world/save_slot_index.h"
 
 #include <QtCore/QDir>
@@ -769,6 +772,56 @@ TEST_F(SaveLoadTest, InboxFoldersAndReadFlagsSurviveSaveAndLoad)
     ASSERT_TRUE(m_db->SaveGame()) << m_db->LastError().toStdString();
     ASSERT_TRUE(reload()) << m_db->LastError().toStdString();
     EXPECT_EQ(inboxFolders(*m_db), before);
+}
+
+TEST_F(SaveLoadTest, SenderNamesAndCategoryNamesAsTheInboxShowsThem)
+{
+    ASSERT_GE(g_TeamList.size(), 2);
+    ASSERT_FALSE(g_LeagueList.isEmpty());
+    ASSERT_FALSE(g_TournamentList.isEmpty());
+    ASSERT_TRUE(g_NationalTeamList.isEmpty());
+    g_TeamList.at(0)->name = QStringLiteral("Harbour");
+    g_TeamList.at(0)->nickname = QStringLiteral("Gulls");
+    g_TeamList.at(1)->name = QStringLiteral("Ridge");
+    g_TeamList.at(1)->nickname = QString();
+    g_TournamentList.at(0)->m_sName = QStringLiteral("Spring Cup 2020");
+    const struct {
+        int32_t kind;
+        int32_t senderId;
+        uint8_t teamListKind;
+        int32_t firstTeam;
+        int32_t firstLeague;
+        QString name;
+    } cases[] = {
+        {SenderTeam, 0, 0, 1, -1, "Harbour Gulls"},
+        {SenderTeam, 99, 0, 1, -1, "Ridge"},  // an unknown sender falls back to the first team slot
+        {SenderTeam, -1, 0, -1, -1, ""},
+        {SenderTeam, 0, 2, 1, -1, ""},  // a national team message does not name a club
+        {SenderStaff, 99, 0, -1, -1, "Coach"},
+        {SenderPlayer, 99999, 0, -1, -1, ""},
+        {SenderLeague, 0, 0, -1, -1, "League 0"},
+        {SenderLeague, 5, 0, -1, 0, "League 0"},  // an unknown sender falls back to the first league slot
+        {SenderLeague, 5, 0, -1, -1, ""},
+        {SenderWorld, -1, 0, -1, -1, "World"},
+        {SenderTournament, 0, 0, -1, -1, "Spring Cup"},
+        {SenderTournament, 99, 0, -1, -1, ""},
+        {-1, 0, 0, 0, 0, ""},
+        {6, 0, 0, 0, 0, ""},
+    };
+    for (const auto& c : cases) {
+        Message m;
+        m.senderKind = c.kind;
+        m.senderId = c.senderId;
+        m.teamListKind = c.teamListKind;
+        m.teamIds[0] = c.firstTeam;
+        m.leagueIds[0] = c.firstLeague;
+        EXPECT_EQ(m.GetSenderName(), c.name) << c.kind << " " << c.senderId;
+    }
+
+    const QStringList categories = {"General News", "Transactions", "Contracts",    "Game Performance",
+                                    "Accomplishment", "Awards",     "Minor Awards", "Injury News"};
+    for (int32_t category = -1; category <= 8; ++category)
+        EXPECT_EQ(messageCategoryName(category), categories.value(category)) << category;
 }
 
 TEST_F(SaveLoadTest, ACutMessageFileFailsTheLoadAndLeavesNothingLoaded)
