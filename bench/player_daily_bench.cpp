@@ -2,6 +2,7 @@
 // of the fixture world: time per player-day (items per second), and the heap allocations made inside the loop.
 #include "foundation/globals.h"
 #include "support/allocation_counter.h"
+#include "fixture_benchmark_main.h"
 #include "support/fixture_world.h"
 #include "world/players/contract.h"
 #include "world/players/player.h"
@@ -61,14 +62,7 @@ BENCHMARK(BM_DailyPlayerRoutines)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-// Its own entry, since the fixture world needs an application object that ends before the program does.
 int main(int argc, char** argv)
 {
-    rkv_test::FixtureApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runFixtureBenchmarks(argc, argv);
 }
