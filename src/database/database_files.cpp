@@ -50,7 +50,6 @@
 #include <QtCore/QDataStream>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <cstdio>
 
 bool writeMessageFile(DATABASE& db, QDataStream& out, bool stageTexts);
 bool readMessageFile(DATABASE& db, QDataStream& in);
@@ -100,12 +99,6 @@ struct SaveFile {
     const char* text;
     std::function<bool(QDataStream&)> write;
 };
-
-bool renameOver(const QString& from, const QString& to)
-{
-    // POSIX rename replaces the target in one step, so a reader never sees the file missing.
-    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
-}
 
 // The committed files of a game folder: not its sub-folders, staged files or commit record.
 QStringList committedFiles(const QDir& folder)
@@ -597,7 +590,7 @@ bool DATABASE::SaveQuickStart(const QString& name, const QString& description)
         }
         if (ok && m_WriteFault && !m_WriteFault(f.name))
             ok = false;
-        if (!ok || !renameOver(tmp, quick.filePath(f.name))) {
+        if (!ok || !platform::renameReplacing(tmp, quick.filePath(f.name))) {
             QFile::remove(tmp);
             m_sLastError = tr("The quickstart could not be saved: %1 could not be written.").arg(f.name);
             return false;
