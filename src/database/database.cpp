@@ -615,21 +615,6 @@ bool writeMessageFile(DATABASE& db, QDataStream& out, bool stageTexts)
     return textsWritten && streamOk(out);
 }
 
-bool DATABASE::CommitStagedMessageTexts()
-{
-    bool ok = true;
-    for (const StagedMessageText& t : qAsConst(m_lStagedMessageTexts)) {
-        if (std::rename(QFile::encodeName(t.staged).constData(), QFile::encodeName(t.target).constData()) != 0) {
-            ok = false;
-            QFile::remove(t.staged);
-            if (t.message && g_MessageRecordHooks.markTextChanged)
-                g_MessageRecordHooks.markTextChanged(*t.message);
-        }
-    }
-    m_lStagedMessageTexts.clear();
-    return ok;
-}
-
 void DATABASE::DiscardStagedMessageTexts()
 {
     for (const StagedMessageText& t : qAsConst(m_lStagedMessageTexts)) {

@@ -339,9 +339,6 @@ public:
         QString target;
     };
     QList<StagedMessageText> m_lStagedMessageTexts;
-    // Renames the staged texts over the message text files; false when one could not be put in place (it is
-    // then written again by the next save).
-    bool CommitStagedMessageTexts();
     // Removes the staged texts; their messages count as changed again.
     void DiscardStagedMessageTexts();
 
