@@ -76,13 +76,6 @@ void PostOffIceIncidentMessage(CPersonal* manager, CPlayer* player, CTeam* team)
     }
 }
 
-void PostNationalTeamDismissalNews(CPersonal* manager, CTeam* nationalTeam)
-{
-    if (Message* m = categoryLetter(manager, nationalTeam, 567, 568, manager, TEXT_KIND_PERSON, nationalTeam,
-                                    TEXT_KIND_TEAM))
-        DeliverMessage(m, true);
-}
-
 void PostCapReminderMessage(CTeam* team, CPersonal* manager, int32_t salaryCap, const QDate& seasonStart)
 {
     const int32_t cushioned = int32_t(double(salaryCap) * 1.1);

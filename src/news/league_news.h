@@ -13,8 +13,6 @@ class CTeam;
 // The league's skater and goalie of the month with their clubs (text categories 445 and 446).
 void PostPlayersOfTheMonthNews(CPlayer* skater, CPlayer* goalie, CTeam* skaterTeam, CTeam* goalieTeam,
                                CLeague* league);
-// The staff member's letter that he no longer runs the national team (text categories 567 and 568).
-void PostNationalTeamDismissalNews(CPersonal* manager, CTeam* nationalTeam);
 // A player of the manager's club had an off-ice incident (text categories 521 and 522); the manager answers it.
 void PostOffIceIncidentMessage(CPersonal* manager, CPlayer* player, CTeam* team);
 // The off-season cap cushion ends on the regular-season start.

@@ -1,5 +1,5 @@
-// News whose title and body come from the text categories of the text templates: the league's TV deal and
-// the season award winners.
+// News whose title and body come from the text categories of the text templates: the league's TV deal, the
+// season award winners, and the list of every category the news generators ask for.
 #include "news/text_category_news.h"
 
 #include "app/trace_log.h"
@@ -102,6 +102,22 @@ QList<int32_t> newsTextCategories()
         categories << id;
     categories << 585 << 586 << 587 << 588;
     // League and tournament news.
-    categories << 445 << 446 << 521 << 522 << 567 << 568 << 210 << 211 << 565 << 566;
+    categories << 445 << 446 << 521 << 522 << 210 << 211 << 565 << 566;
+    // League announcements.
+    categories << 236 << 237 << 519 << 520 << 322 << 321;
+    // Club news.
+    categories << 517 << 518 << 573 << 574 << 575 << 576 << 232 << 233 << 228 << 229 << 524 << 523 << 222 << 223
+               << 311 << 312 << 313 << 314;
+    // Retirements and the Hall of Fame.
+    categories << 319 << 320 << 58 << 59 << 219 << 220 << 221;
+    // Contracts and offer sheets.
+    categories << 50 << 49 << 56 << 55 << 54 << 53 << 5 << 4 << 7 << 6 << 577 << 578 << 579 << 580 << 246 << 247
+               << 581 << 582 << 12 << 11 << 16 << 15 << 22 << 21;
+    // Staff.
+    categories << 3 << 2 << 157 << 158 << 307 << 308 << 161 << 162 << 224 << 225 << 226 << 227 << 153 << 156 << 299
+               << 300 << 309 << 310 << 301 << 302 << 303 << 304 << 316 << 315 << 154 << 155 << 317 << 318 << 583
+               << 584 << 159 << 160 << 305 << 306;
+    // National-team offers.
+    categories << 567 << 568 << 569 << 570 << 571 << 572;
     return categories;
 }

@@ -4,6 +4,7 @@
 #include "database/league_event_calendar.h"
 #include "foundation/globals.h"
 #include "news/league_news.h"
+#include "news/text_category_news.h"
 #include "sim/pending_league_steps.h"
 #include "database/database.h"
 #include "world/game_settings.h"
@@ -364,8 +365,10 @@ void dissolveFoldingLeagues()
         return;
     const int index = foldingLeagueOf(g_WorldState->current_year);
     CLeague* league = index >= 0 && index < g_LeagueList.size() ? g_LeagueList.at(index) : nullptr;
-    if (league)
+    if (league) {
         league->Dissolve();
+        PostLeagueFoldedNews(league);
+    }
 }
 
 void raiseWorldYear()

@@ -10,7 +10,7 @@
 #include "foundation/date_text.h"
 #include "foundation/random_generator.h"
 #include "news/achievements.h"
-#include "news/league_news.h"
+#include "news/text_category_news.h"
 #include "world/game_settings.h"
 #include "world/nation.h"
 #include "world/personal.h"
@@ -102,7 +102,7 @@ void reviewNationalTeamManagers(DayContext& day)
         if (g_Random.randScaled(100) + 1 > 50)
             continue;
         manager->nationalTeamId = -1;
-        PostNationalTeamDismissalNews(manager, team);
+        PostNationalTeamOfferMessage(manager, team);
     }
 }
 

@@ -1,0 +1,204 @@
+// The news and letters of contract signings and offer sheets, built from text categories.
+#include "database/database.h"
+#include "foundation/text_engine.h"
+#include "news/message.h"
+#include "news/news_frame.h"
+#include "news/news_tags.h"
+#include "news/text_category_news.h"
+#include "world/leagues/league.h"
+#include "world/personal.h"
+#include "world/players/contract.h"
+#include "world/players/player.h"
+#include "world/teams/team.h"
+
+namespace {
+
+constexpr int32_t kActionNone = -1;
+constexpr int32_t kActionOfferDeclined = -6;
+
+const char* const kBodyEnd = "<br><br>";
+
+// The club that made the offer; null (and a trace line) when the offer or its club is missing.
+CTeam* offeringClub(const char* generator, const CPlayer* player, const Contract* offer)
+{
+    CTeam* club = player && offer ? DATABASE::GetTeam(offer->GetTeamId()) : nullptr;
+    if (!club)
+        traceNewsNotSent(generator, QStringLiteral("no player, offer or offering club"));
+    return club;
+}
+
+// The league's news that the holder of the player's rights in the offering club's league matched the offer
+// sheet or not.
+void postOfferSheetDecision(const char* generator, CPlayer* player, const Contract* offer, int32_t title,
+                            int32_t body)
+{
+    CTeam* offering = offeringClub(generator, player, offer);
+    if (!offering)
+        return;
+    const CLeague* league = leagueOfClub(offering);
+    CTeam* rightsHolder = league ? DATABASE::GetTeam(player->GetLeagueRightsTeam(league->GetId())) : nullptr;
+    Message* m = newNewsItem(CategoryContracts, DeliverToSubscribers, 2, SenderLeague, league ? league->GetId() : -1);
+    setCategoryTexts(*m, title, body,
+                     TextObjects()
+                         .add(player, TEXT_KIND_PERSON)
+                         .add(rightsHolder, TEXT_KIND_TEAM)
+                         .add(offering, TEXT_KIND_TEAM)
+                         .add(league, TEXT_KIND_LEAGUE)
+                         .add(offer, TEXT_KIND_CONTRACT),
+                     true);
+    m->AppendBody(QString::fromLatin1(kBodyEnd));
+    m->AddPlayer(player->GetId());
+    if (rightsHolder)
+        m->AddTeam(rightsHolder->GetId());
+    m->AddTeam(offering->GetId());
+    tagLeagueIfNewsworthy(*m, player, league);
+    DeliverMessage(m, false);
+}
+
+// A letter to the manager of the organisation the player leaves for the signing club.
+void postPlayerLeftLetter(const char* generator, CPlayer* player, CTeam* signingClub, CTeam* organisation,
+                          int32_t title, int32_t body)
+{
+    CPersonal* manager = managerOfClub(organisation);
+    if (!player || !signingClub || !manager) {
+        traceNewsNotSent(generator, QStringLiteral("no player, signing club or manager of his organisation"));
+        return;
+    }
+    Message* m = newLetter(*manager, CategoryTransactions, SenderTeam, signingClub->GetId(), kActionNone);
+    setCategoryTexts(*m, title, body,
+                     TextObjects().add(player, TEXT_KIND_PERSON).add(signingClub, TEXT_KIND_TEAM), false);
+    DeliverMessage(m, false);
+}
+
+// The player's letter about an offer to the manager of the club that made it.
+void postOfferLetter(const char* generator, CPlayer* player, const Contract* offer, int32_t title, int32_t body,
+                     int32_t action)
+{
+    CTeam* offering = offeringClub(generator, player, offer);
+    CPersonal* manager = managerOfClub(offering);
+    if (!offering)
+        return;
+    if (!manager) {
+        traceNewsNotSent(generator, QStringLiteral("the offering club has no manager"));
+        return;
+    }
+    Message* m = newLetter(*manager, CategoryContracts, SenderPlayer, player->GetId(), action);
+    setCategoryTexts(*m, title, body,
+                     TextObjects()
+                         .add(player, TEXT_KIND_PERSON)
+                         .add(offering, TEXT_KIND_TEAM)
+                         .add(leagueOfClub(offering), TEXT_KIND_LEAGUE)
+                         .add(offer, TEXT_KIND_CONTRACT),
+                     true);
+    DeliverMessage(m, false);
+}
+
+}  // namespace
+
+void PostOfferSheetSignedNews(CPlayer* player, const Contract* offer)
+{
+    CTeam* offering = offeringClub("PostOfferSheetSignedNews", player, offer);
+    if (!offering)
+        return;
+    const CLeague* league = leagueOfClub(offering);
+    Message* m = newNewsItem(CategoryContracts, DeliverToSubscribers, 2, SenderLeague, league ? league->GetId() : -1);
+    setCategoryTexts(*m, 50, 49,
+                     TextObjects()
+                         .add(player, TEXT_KIND_PERSON)
+                         .add(offering, TEXT_KIND_TEAM)
+                         .add(league, TEXT_KIND_LEAGUE)
+                         .add(offer, TEXT_KIND_CONTRACT),
+                     true);
+    m->AppendBody(QString::fromLatin1(kBodyEnd));
+    m->AddPlayer(player->GetId());
+    m->AddTeam(offering->GetId());
+    tagLeagueIfNewsworthy(*m, player, league);
+    DeliverMessage(m, false);
+}
+
+void PostOfferSheetMatchedNews(CPlayer* player, const Contract* offer)
+{
+    postOfferSheetDecision("PostOfferSheetMatchedNews", player, offer, 56, 55);
+}
+
+void PostOfferSheetNotMatchedNews(CPlayer* player, const Contract* offer)
+{
+    postOfferSheetDecision("PostOfferSheetNotMatchedNews", player, offer, 54, 53);
+}
+
+void PostContractSignedNews(CPlayer* player, CTeam* club, const Contract* contract, bool extension)
+{
+    if (!player || !club) {
+        traceNewsNotSent("PostContractSignedNews", QStringLiteral("no player or club"));
+        return;
+    }
+    const CLeague* league = leagueOfClub(club);
+    Message* m = newNewsItem(CategoryContracts, DeliverToSubscribers, 2, SenderTeam, club->GetId());
+    setCategoryTexts(*m, extension ? 7 : 5, extension ? 6 : 4,
+                     TextObjects()
+                         .add(player, TEXT_KIND_PERSON)
+                         .add(club, TEXT_KIND_TEAM)
+                         .add(league, TEXT_KIND_LEAGUE)
+                         .add(contract, TEXT_KIND_CONTRACT),
+                     true);
+    m->AppendBody(QString::fromLatin1(kBodyEnd));
+    tagPlayerWithClubs(*m, player, club);
+    tagLeagueIfNewsworthy(*m, player, league);
+    DeliverMessage(m, false);
+}
+
+void PostJuniorPlayerLeftMessage(CPlayer* player, CTeam* signingClub, CTeam* organisation)
+{
+    postPlayerLeftLetter("PostJuniorPlayerLeftMessage", player, signingClub, organisation, 577, 578);
+}
+
+void PostTerminationClauseMessage(CPlayer* player, CTeam* signingClub, CTeam* organisation)
+{
+    postPlayerLeftLetter("PostTerminationClauseMessage", player, signingClub, organisation, 579, 580);
+}
+
+void PostAutoContractMessage(CPlayer* player, CTeam* club)
+{
+    CPersonal* manager = managerOfClub(club);
+    if (!player || !manager) {
+        traceNewsNotSent("PostAutoContractMessage", QStringLiteral("no player or no general manager of the club"));
+        return;
+    }
+    Message* m = newLetter(*manager, CategoryContracts, -1, -1, kActionNone);
+    setCategoryTexts(*m, 246, 247,
+                     TextObjects()
+                         .add(player, TEXT_KIND_PERSON)
+                         .add(club, TEXT_KIND_TEAM)
+                         .add(leagueOfClub(club), TEXT_KIND_LEAGUE),
+                     true);
+    m->AddPlayer(player->GetId());
+    m->AddTeam(club->GetId());
+    DeliverMessage(m, false);
+}
+
+void PostFormerPlayerSignedMessage(CPlayer* player, CTeam* formerClub, CTeam* newClub)
+{
+    CPersonal* manager = managerOfClub(formerClub);
+    if (!player || !manager) {
+        traceNewsNotSent("PostFormerPlayerSignedMessage", QStringLiteral("no player or no manager of his former club"));
+        return;
+    }
+    Message* m = newLetter(*manager, CategoryContracts, SenderTeam, formerClub->GetId(), kActionNone);
+    setCategoryTexts(*m, 581, 582, TextObjects().add(player, TEXT_KIND_PERSON).add(newClub, TEXT_KIND_TEAM), false);
+    DeliverMessage(m, false);
+}
+
+void PostOfferAcceptedMessage(CPlayer* player, const Contract* offer)
+{
+    postOfferLetter("PostOfferAcceptedMessage", player, offer, 12, 11, kActionNone);
+}
+
+void PostOfferDeclinedMessage(CPlayer* player, const Contract* offer)
+{
+    postOfferLetter("PostOfferDeclinedMessage", player, offer, 16, 15, kActionOfferDeclined);
+}
+
+void PostOfferAnswerMessage(CPlayer* player, const Contract* offer)
+{
+    postOfferLetter("PostOfferAnswerMessage", player, offer, 22, 21, kActionNone);
+}

@@ -1,0 +1,56 @@
+// The league's announcements built from text categories: a league folding, the eve of the release day, the
+// historical mode's letter and the All-Star skills report.
+#include "database/database.h"
+#include "foundation/text_engine.h"
+#include "news/message.h"
+#include "news/news_frame.h"
+#include "news/text_category_news.h"
+#include "world/leagues/league.h"
+#include "world/personal.h"
+
+void PostLeagueFoldedNews(const CLeague* league)
+{
+    if (!league) {
+        traceNewsNotSent("PostLeagueFoldedNews", QStringLiteral("no league"));
+        return;
+    }
+    Message* m = newNewsItem(CategoryGeneralNews, DeliverToAll, 3, SenderWorld, -1);
+    setCategoryTexts(*m, 236, 237, TextObjects().add(league, TEXT_KIND_LEAGUE), true);
+    DeliverMessage(m, false);
+}
+
+void PostReleaseDayEveNews(const CLeague* league)
+{
+    if (!league) {
+        traceNewsNotSent("PostReleaseDayEveNews", QStringLiteral("no league"));
+        return;
+    }
+    Message* m = newNewsItem(CategoryGeneralNews, DeliverToSubscribers, 3, SenderLeague, league->GetId());
+    setCategoryTexts(*m, 519, 520, TextObjects().add(league, TEXT_KIND_LEAGUE), true);
+    m->AddLeague(league->GetId());
+    DeliverMessage(m, false);
+}
+
+void PostHistoricalModeNews(CPersonal* manager)
+{
+    if (!manager) {
+        traceNewsNotSent("PostHistoricalModeNews", QStringLiteral("no manager"));
+        return;
+    }
+    Message* m = newLetter(*manager, CategoryGeneralNews, SenderWorld, -1, -1);
+    setCategoryTexts(*m, 322, 321, TextObjects().add(DATABASE::GetLeague(0), TEXT_KIND_LEAGUE), true);
+    DeliverMessage(m, false);
+}
+
+void PostAllStarSkillsNews(const CLeague* league, const QString& title, const QString& body)
+{
+    if (!league) {
+        traceNewsNotSent("PostAllStarSkillsNews", QStringLiteral("no league"));
+        return;
+    }
+    Message* m = newNewsItem(CategoryGeneralNews, DeliverToSubscribers, 3, SenderLeague, league->GetId());
+    m->SetTitle(title);
+    m->SetBody(body);
+    m->AddLeague(league->GetId());
+    DeliverMessage(m, false);
+}

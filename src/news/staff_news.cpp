@@ -1,0 +1,200 @@
+// The news and letters of a club's management built from text categories: hirings, retirements, dismissals,
+// resignations, notices, extensions and job offers.
+#include "foundation/text_engine.h"
+#include "news/message.h"
+#include "news/news_frame.h"
+#include "news/text_category_news.h"
+#include "world/leagues/league.h"
+#include "world/person.h"
+#include "world/personal.h"
+#include "world/teams/team.h"
+
+namespace {
+
+constexpr int32_t kActionNone = -1;
+constexpr int32_t kActionJobOffer = -5;
+constexpr int32_t kActionStaffExtensionRequest = -9;
+constexpr int32_t kActionManagerExtensionOffer = -10;
+
+// The title and body of the general manager's and of the head coach's form of a staff news item.
+struct StaffTexts
+{
+    int32_t managerTitle;
+    int32_t managerBody;
+    int32_t coachTitle;
+    int32_t coachBody;
+};
+
+// The texts of the post; false for a post that is neither general manager nor head coach.
+bool textsForJob(const StaffTexts& texts, int32_t job, int32_t& title, int32_t& body)
+{
+    if (job == JOB_GENERAL_MANAGER || job == JOB_GM_HEAD_COACH) {
+        title = texts.managerTitle;
+        body = texts.managerBody;
+        return true;
+    }
+    if (job == JOB_HEAD_COACH) {
+        title = texts.coachTitle;
+        body = texts.coachBody;
+        return true;
+    }
+    return false;
+}
+
+void tagClubAndLeague(Message& m, const CTeam& club)
+{
+    if (const CLeague* league = leagueOfClub(&club))
+        m.AddLeague(league->GetId());
+    m.AddTeam(club.GetId());
+}
+
+// Club news about one of its staff: sent by the club, (club, person) the text objects unless the caller hands
+// others, tagged with the club's league and the club.
+void postClubStaffNews(const char* generator, CTeam* club, const CPersonal* person, uint8_t level,
+                       int32_t title, int32_t body, const TextObjects* objects = nullptr)
+{
+    if (!club || !person) {
+        traceNewsNotSent(generator, QStringLiteral("no club or staff member"));
+        return;
+    }
+    Message* m = newNewsItem(CategoryGeneralNews, DeliverToSubscribers, level, SenderTeam, club->GetId());
+    setCategoryTexts(*m, title, body,
+                     objects ? *objects : TextObjects().add(club, TEXT_KIND_TEAM).add(person, TEXT_KIND_PERSON),
+                     true);
+    tagClubAndLeague(*m, *club);
+    DeliverMessage(m, false);
+}
+
+void postStaffNewsForJob(const char* generator, CTeam* club, const CPersonal* person, int32_t job,
+                         uint8_t level, const StaffTexts& texts)
+{
+    int32_t title = 0;
+    int32_t body = 0;
+    if (!textsForJob(texts, job, title, body)) {
+        traceNewsNotSent(generator, QStringLiteral("no texts for staff job %1").arg(job));
+        return;
+    }
+    postClubStaffNews(generator, club, person, level, title, body);
+}
+
+// A club's letter to one person about the club (and, when given, a staff member): the club's league is
+// tagged, and the club itself when asked.
+struct ClubLetter
+{
+    const char* generator;
+    int32_t title;
+    int32_t body;
+    bool recordTextId;
+    int32_t action;
+    bool important;
+    bool tagClub;
+};
+
+void postClubLetter(const ClubLetter& letter, CTeam* club, const CPersonal* recipient, const CPersonal* person,
+                    int32_t senderKind, int32_t senderId)
+{
+    if (!club || !recipient) {
+        traceNewsNotSent(letter.generator, QStringLiteral("no club or recipient"));
+        return;
+    }
+    Message* m = newLetter(*recipient, CategoryGeneralNews, senderKind, senderId, letter.action);
+    TextObjects objects;
+    objects.add(club, TEXT_KIND_TEAM);
+    if (person)
+        objects.add(person, TEXT_KIND_PERSON);
+    setCategoryTexts(*m, letter.title, letter.body, objects, letter.recordTextId);
+    if (const CLeague* league = leagueOfClub(club))
+        m->AddLeague(league->GetId());
+    if (letter.tagClub)
+        m->AddTeam(club->GetId());
+    DeliverMessage(m, letter.important);
+}
+
+}  // namespace
+
+void PostManagerHiredNews(CTeam* club, CPersonal* manager)
+{
+    const TextObjects objects = TextObjects()
+                                    .add(club, TEXT_KIND_TEAM)
+                                    .add(manager, TEXT_KIND_PERSON)
+                                    .add(leagueOfClub(club), TEXT_KIND_LEAGUE);
+    postClubStaffNews("PostManagerHiredNews", club, manager, 3, 3, 2, &objects);
+}
+
+void PostManagementHiredNews(CTeam* club, CPersonal* person, int32_t job)
+{
+    postStaffNewsForJob("PostManagementHiredNews", club, person, job, 3, {157, 158, 307, 308});
+}
+
+void PostJobApplicationNews(CTeam* club, CPersonal* manager)
+{
+    postClubStaffNews("PostJobApplicationNews", club, manager, 2, 161, 162);
+}
+
+void PostHeadCoachRetiredNews(CTeam* club, CPersonal* coach)
+{
+    postClubStaffNews("PostHeadCoachRetiredNews", club, coach, 2, 224, 225);
+}
+
+void PostGeneralManagerRetiredNews(CTeam* club, CPersonal* manager)
+{
+    postClubStaffNews("PostGeneralManagerRetiredNews", club, manager, 2, 226, 227);
+}
+
+void PostStaffFiredNews(CTeam* club, CPersonal* person, int32_t job)
+{
+    postStaffNewsForJob("PostStaffFiredNews", club, person, job, 3, {153, 156, 299, 300});
+}
+
+void PostManagerResignedNews(CTeam* club, CPersonal* manager)
+{
+    postClubStaffNews("PostManagerResignedNews", club, manager, 3, 309, 310);
+}
+
+void PostManagerOnNoticeNews(CTeam* club, CPersonal* person, int32_t job)
+{
+    postStaffNewsForJob("PostManagerOnNoticeNews", club, person, job, 2, {301, 302, 303, 304});
+}
+
+void PostLosingStreakNews(CTeam* club, CPersonal* headCoach, CPersonal* generalManager)
+{
+    const TextObjects objects = TextObjects()
+                                    .add(club, TEXT_KIND_TEAM)
+                                    .add(headCoach, TEXT_KIND_PERSON)
+                                    .add(generalManager, TEXT_KIND_PERSON);
+    postClubStaffNews("PostLosingStreakNews", club, headCoach, 2, 316, 315, &objects);
+}
+
+void PostGeneralManagerFiredNews(CTeam* club, CPersonal* manager)
+{
+    postClubLetter({"PostGeneralManagerFiredNews", 154, 155, true, kActionNone, false, false}, club, manager, manager,
+                   SenderTeam, club ? club->GetId() : -1);
+}
+
+void PostStaffExtensionRequestMessage(CTeam* club, CPersonal* staff)
+{
+    if (!staff) {
+        traceNewsNotSent("PostStaffExtensionRequestMessage", QStringLiteral("no staff member"));
+        return;
+    }
+    postClubLetter({"PostStaffExtensionRequestMessage", 317, 318, true, kActionStaffExtensionRequest, true, true},
+                   club, managerOfClub(club), staff, SenderStaff, staff->GetId());
+}
+
+void PostHeadCoachRetiredMessage(CTeam* club)
+{
+    postClubLetter({"PostHeadCoachRetiredMessage", 583, 584, false, kActionNone, false, true}, club,
+                   managerOfClub(club), nullptr, SenderTeam, club ? club->GetId() : -1);
+}
+
+void PostManagerExtensionOfferMessage(CTeam* club, CPersonal* manager)
+{
+    postClubLetter({"PostManagerExtensionOfferMessage", 159, 160, true, kActionManagerExtensionOffer, true, false},
+                   club, manager, manager, SenderTeam, club ? club->GetId() : -1);
+}
+
+void PostJobOfferMessage(CTeam* club, CPersonal* person)
+{
+    postClubLetter({"PostJobOfferMessage", 305, 306, true, kActionJobOffer, true, false}, club, person, person,
+                   SenderTeam, club ? club->GetId() : -1);
+}
