@@ -17,7 +17,7 @@ int32_t idOf(const CLeague* league)
 }
 
 // A club's honour for a former player's number: "#<number>" is the text object.
-void postNumberNews(const char* generator, CPlayer* player, CTeam* club, int number, int32_t title,
+void postNumberNews(const char* generator, CTeam* club, CPlayer* player, int number, int32_t title,
                     int32_t body)
 {
     if (!player || !club) {
@@ -77,14 +77,14 @@ void PostPlayerReleasedNews(CTeam* club, CPlayer* player)
     DeliverMessage(m, false);
 }
 
-void PostNumberRetiredNews(CPlayer* player, CTeam* club, int number)
+void PostNumberRetiredNews(CTeam* club, CPlayer* player, int number)
 {
-    postNumberNews("PostNumberRetiredNews", player, club, number, 573, 574);
+    postNumberNews("PostNumberRetiredNews", club, player, number, 573, 574);
 }
 
-void PostNumberHonouredNews(CPlayer* player, CTeam* club, int number)
+void PostNumberHonouredNews(CTeam* club, CPlayer* player, int number)
 {
-    postNumberNews("PostNumberHonouredNews", player, club, number, 575, 576);
+    postNumberNews("PostNumberHonouredNews", club, player, number, 575, 576);
 }
 
 void PostClubFinanceNews(CTeam* club)

@@ -126,13 +126,16 @@ void PostOfferSheetNotMatchedNews(CPlayer* player, const Contract* offer)
     postOfferSheetDecision("PostOfferSheetNotMatchedNews", player, offer, 54, 53);
 }
 
-void PostContractSignedNews(CPlayer* player, CTeam* club, const Contract* contract, bool extension)
+void PostContractSignedNews(CPlayer* player, CTeam* club, CLeague* league, const Contract* contract)
 {
     if (!player || !club) {
         traceNewsNotSent("PostContractSignedNews", QStringLiteral("no player or club"));
         return;
     }
-    const CLeague* league = leagueOfClub(club);
+    if (!league)
+        league = leagueOfClub(club);
+    const bool extension =
+        contract && (contract->OwnOrganisation || contract->Status == CONTRACT_STATUS_NEXT);
     Message* m = newNewsItem(CategoryContracts, DeliverToSubscribers, 2, SenderTeam, club->GetId());
     setCategoryTexts(*m, extension ? 7 : 5, extension ? 6 : 4,
                      TextObjects()

@@ -31,14 +31,16 @@ void PostReleaseDayEveNews(const CLeague* league)
     DeliverMessage(m, false);
 }
 
-void PostHistoricalModeNews(CPersonal* manager)
+void PostHistoricalModeNews(const CLeague* league, CPersonal* manager)
 {
     if (!manager) {
         traceNewsNotSent("PostHistoricalModeNews", QStringLiteral("no manager"));
         return;
     }
     Message* m = newLetter(*manager, CategoryGeneralNews, SenderWorld, -1, -1);
-    setCategoryTexts(*m, 322, 321, TextObjects().add(DATABASE::GetLeague(0), TEXT_KIND_LEAGUE), true);
+    if (!league)
+        league = DATABASE::GetLeague(0);
+    setCategoryTexts(*m, 322, 321, TextObjects().add(league, TEXT_KIND_LEAGUE), true);
     DeliverMessage(m, false);
 }
 

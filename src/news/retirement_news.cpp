@@ -11,14 +11,15 @@
 
 namespace {
 
-void postRetirementNews(const char* generator, CPlayer* player, CTeam* club, int32_t title, int32_t body,
-                        bool tagOrganisation)
+void postRetirementNews(const char* generator, CPlayer* player, CTeam* club, const CLeague* league, int32_t title,
+                        int32_t body, bool tagOrganisation)
 {
     if (!player || !club) {
         traceNewsNotSent(generator, QStringLiteral("no player or club"));
         return;
     }
-    const CLeague* league = leagueOfClub(club);
+    if (!league)
+        league = leagueOfClub(club);
     Message* m = newNewsItem(CategoryGeneralNews, DeliverToSubscribers, 2, SenderTeam, club->GetId());
     setCategoryTexts(*m, title, body,
                      TextObjects()
@@ -37,14 +38,14 @@ void postRetirementNews(const char* generator, CPlayer* player, CTeam* club, int
 
 }  // namespace
 
-void PostRetiredToStaffNews(CPlayer* player, CTeam* club)
+void PostRetiredToStaffNews(CPlayer* player, CTeam* club, CLeague* league)
 {
-    postRetirementNews("PostRetiredToStaffNews", player, club, 319, 320, false);
+    postRetirementNews("PostRetiredToStaffNews", player, club, league, 319, 320, false);
 }
 
-void PostPlayerRetiredNews(CPlayer* player, CTeam* club)
+void PostPlayerRetiredNews(CPlayer* player, CTeam* club, CLeague* league)
 {
-    postRetirementNews("PostPlayerRetiredNews", player, club, 58, 59, true);
+    postRetirementNews("PostPlayerRetiredNews", player, club, league, 58, 59, true);
 }
 
 void PostHallOfFameInductionNews(CPlayer* inductee)

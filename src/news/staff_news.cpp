@@ -5,7 +5,6 @@
 #include "news/news_frame.h"
 #include "news/text_category_news.h"
 #include "world/leagues/league.h"
-#include "world/person.h"
 #include "world/personal.h"
 #include "world/teams/team.h"
 
@@ -15,31 +14,6 @@ constexpr int32_t kActionNone = -1;
 constexpr int32_t kActionJobOffer = -5;
 constexpr int32_t kActionStaffExtensionRequest = -9;
 constexpr int32_t kActionManagerExtensionOffer = -10;
-
-// The title and body of the general manager's and of the head coach's form of a staff news item.
-struct StaffTexts
-{
-    int32_t managerTitle;
-    int32_t managerBody;
-    int32_t coachTitle;
-    int32_t coachBody;
-};
-
-// The texts of the post; false for a post that is neither general manager nor head coach.
-bool textsForJob(const StaffTexts& texts, int32_t job, int32_t& title, int32_t& body)
-{
-    if (job == JOB_GENERAL_MANAGER || job == JOB_GM_HEAD_COACH) {
-        title = texts.managerTitle;
-        body = texts.managerBody;
-        return true;
-    }
-    if (job == JOB_HEAD_COACH) {
-        title = texts.coachTitle;
-        body = texts.coachBody;
-        return true;
-    }
-    return false;
-}
 
 void tagClubAndLeague(Message& m, const CTeam& club)
 {
@@ -65,16 +39,13 @@ void postClubStaffNews(const char* generator, CTeam* club, const CPersonal* pers
     DeliverMessage(m, false);
 }
 
-void postStaffNewsForJob(const char* generator, CTeam* club, const CPersonal* person, int32_t job,
-                         uint8_t level, const StaffTexts& texts)
+// The general manager's texts or the head coach's.
+void postStaffNewsForPost(const char* generator, CTeam* club, const CPersonal* person, bool generalManager,
+                          uint8_t level, int32_t managerTitle, int32_t managerBody, int32_t coachTitle,
+                          int32_t coachBody)
 {
-    int32_t title = 0;
-    int32_t body = 0;
-    if (!textsForJob(texts, job, title, body)) {
-        traceNewsNotSent(generator, QStringLiteral("no texts for staff job %1").arg(job));
-        return;
-    }
-    postClubStaffNews(generator, club, person, level, title, body);
+    postClubStaffNews(generator, club, person, level, generalManager ? managerTitle : coachTitle,
+                      generalManager ? managerBody : coachBody);
 }
 
 // A club's letter to one person about the club (and, when given, a staff member): the club's league is
@@ -112,18 +83,18 @@ void postClubLetter(const ClubLetter& letter, CTeam* club, const CPersonal* reci
 
 }  // namespace
 
-void PostManagerHiredNews(CTeam* club, CPersonal* manager)
+void PostManagerHiredNews(CTeam* club, CPersonal* manager, CLeague* league)
 {
     const TextObjects objects = TextObjects()
                                     .add(club, TEXT_KIND_TEAM)
                                     .add(manager, TEXT_KIND_PERSON)
-                                    .add(leagueOfClub(club), TEXT_KIND_LEAGUE);
+                                    .add(league ? league : leagueOfClub(club), TEXT_KIND_LEAGUE);
     postClubStaffNews("PostManagerHiredNews", club, manager, 3, 3, 2, &objects);
 }
 
-void PostManagementHiredNews(CTeam* club, CPersonal* person, int32_t job)
+void PostManagementHiredNews(CTeam* club, CPersonal* person, bool generalManager)
 {
-    postStaffNewsForJob("PostManagementHiredNews", club, person, job, 3, {157, 158, 307, 308});
+    postStaffNewsForPost("PostManagementHiredNews", club, person, generalManager, 3, 157, 158, 307, 308);
 }
 
 void PostJobApplicationNews(CTeam* club, CPersonal* manager)
@@ -141,9 +112,9 @@ void PostGeneralManagerRetiredNews(CTeam* club, CPersonal* manager)
     postClubStaffNews("PostGeneralManagerRetiredNews", club, manager, 2, 226, 227);
 }
 
-void PostStaffFiredNews(CTeam* club, CPersonal* person, int32_t job)
+void PostStaffFiredNews(CTeam* club, CPersonal* person, bool generalManager)
 {
-    postStaffNewsForJob("PostStaffFiredNews", club, person, job, 3, {153, 156, 299, 300});
+    postStaffNewsForPost("PostStaffFiredNews", club, person, generalManager, 3, 153, 156, 299, 300);
 }
 
 void PostManagerResignedNews(CTeam* club, CPersonal* manager)
@@ -151,9 +122,9 @@ void PostManagerResignedNews(CTeam* club, CPersonal* manager)
     postClubStaffNews("PostManagerResignedNews", club, manager, 3, 309, 310);
 }
 
-void PostManagerOnNoticeNews(CTeam* club, CPersonal* person, int32_t job)
+void PostManagerOnNoticeNews(CTeam* club, CPersonal* person, bool generalManager)
 {
-    postStaffNewsForJob("PostManagerOnNoticeNews", club, person, job, 2, {301, 302, 303, 304});
+    postStaffNewsForPost("PostManagerOnNoticeNews", club, person, generalManager, 2, 301, 302, 303, 304);
 }
 
 void PostLosingStreakNews(CTeam* club, CPersonal* headCoach, CPersonal* generalManager)

@@ -5,8 +5,8 @@
 //
 // Every generator builds one message and hands it to the delivery; none reports failure. A generator whose
 // subject (the player, club, league or manager the news is about) is missing, or whose input lies outside
-// what it knows (a staff job that is neither general manager nor head coach, an award without texts), sends
-// nothing and writes a trace line; a missing secondary object only leaves its tag out.
+// what it knows (an award without texts, an offer of a club that does not exist), sends nothing and writes a
+// trace line; a missing secondary object only leaves its tag out.
 #pragma once
 
 #include <QtCore/QList>
@@ -32,8 +32,9 @@ void PostAwardWinnerNews(const Award* award, CPlayer* winner, CTeam* team, CLeag
 void PostLeagueFoldedNews(const CLeague* league);
 // Tomorrow is the league's release day.
 void PostReleaseDayEveNews(const CLeague* league);
-// Historical game: the letter to a human manager about the mode, naming the league with id 0.
-void PostHistoricalModeNews(CPersonal* manager);
+// Historical game: the letter to a human manager about the mode and the league (the league with id 0 when
+// none is given).
+void PostHistoricalModeNews(const CLeague* league, CPersonal* manager);
 // The All-Star skills competition's report, its title and body written by the caller.
 void PostAllStarSkillsNews(const CLeague* league, const QString& title, const QString& body);
 
@@ -42,8 +43,8 @@ void PostAllStarSkillsNews(const CLeague* league, const QString& title, const QS
 // The club has released the player.
 void PostPlayerReleasedNews(CTeam* club, CPlayer* player);
 // The club honours a former player's jersey number and records it as retired, or as honoured only.
-void PostNumberRetiredNews(CPlayer* player, CTeam* club, int number);
-void PostNumberHonouredNews(CPlayer* player, CTeam* club, int number);
+void PostNumberRetiredNews(CTeam* club, CPlayer* player, int number);
+void PostNumberHonouredNews(CTeam* club, CPlayer* player, int number);
 // The club's revenue deal has been renewed for a new amount.
 void PostClubFinanceNews(CTeam* club);
 // A player the club signed for one year is unhappy late in the season.
@@ -59,10 +60,11 @@ void PostPlacedOnWaiversNews(CPlayer* player, CTeam* club, CLeague* league);
 
 // ---- Retirement and honours (retirement_news.cpp) ----
 
-// A retiring player joins the staff of the club.
-void PostRetiredToStaffNews(CPlayer* player, CTeam* club);
+// A retiring player joins the staff of the club; the league is the club's (when null, the club's league is
+// looked up).
+void PostRetiredToStaffNews(CPlayer* player, CTeam* club, CLeague* league);
 // A player of note retires from the club.
-void PostPlayerRetiredNews(CPlayer* player, CTeam* club);
+void PostPlayerRetiredNews(CPlayer* player, CTeam* club, CLeague* league);
 // A retired player enters the Hall of Fame (a goalie has his own text).
 void PostHallOfFameInductionNews(CPlayer* inductee);
 
@@ -73,8 +75,10 @@ void PostOfferSheetSignedNews(CPlayer* player, const Contract* offer);
 // The holder of the player's rights matches the offer sheet, or lets him go to the offering club.
 void PostOfferSheetMatchedNews(CPlayer* player, const Contract* offer);
 void PostOfferSheetNotMatchedNews(CPlayer* player, const Contract* offer);
-// A player of note has signed with the club; an extension has its own texts.
-void PostContractSignedNews(CPlayer* player, CTeam* club, const Contract* contract, bool extension);
+// A player of note has signed the contract with the club of the league (when null, the club's league); a
+// contract from extension talks with his own organisation, or signed as his next contract, has the
+// extension's texts.
+void PostContractSignedNews(CPlayer* player, CTeam* club, CLeague* league, const Contract* contract);
 // Letters to the manager of the organisation the player leaves for the signing club: he left while on a
 // junior contract, or under his contract's termination clause.
 void PostJuniorPlayerLeftMessage(CPlayer* player, CTeam* signingClub, CTeam* organisation);
@@ -91,24 +95,23 @@ void PostOfferDeclinedMessage(CPlayer* player, const Contract* offer);
 void PostOfferAnswerMessage(CPlayer* player, const Contract* offer);
 
 // ---- Staff (staff_news.cpp) ----
-// `job` is the post concerned: JOB_GENERAL_MANAGER or JOB_GM_HEAD_COACH for the general manager's texts,
-// JOB_HEAD_COACH for the head coach's; any other post sends nothing.
+// `generalManager` chooses between the general manager's and the head coach's texts.
 
-// The club hires a manager.
-void PostManagerHiredNews(CTeam* club, CPersonal* manager);
+// The club of the league (when null, the club's league) hires a manager.
+void PostManagerHiredNews(CTeam* club, CPersonal* manager, CLeague* league);
 // A computer club hires a general manager or a head coach.
-void PostManagementHiredNews(CTeam* club, CPersonal* person, int32_t job);
+void PostManagementHiredNews(CTeam* club, CPersonal* person, bool generalManager);
 // A human manager gets the job he applied for.
 void PostJobApplicationNews(CTeam* club, CPersonal* manager);
 // The club's head coach, or general manager, retires.
 void PostHeadCoachRetiredNews(CTeam* club, CPersonal* coach);
 void PostGeneralManagerRetiredNews(CTeam* club, CPersonal* manager);
 // The club dismisses its general manager or head coach.
-void PostStaffFiredNews(CTeam* club, CPersonal* person, int32_t job);
+void PostStaffFiredNews(CTeam* club, CPersonal* person, bool generalManager);
 // A human manager resigns from the club.
 void PostManagerResignedNews(CTeam* club, CPersonal* manager);
 // The club puts its general manager or head coach on notice.
-void PostManagerOnNoticeNews(CTeam* club, CPersonal* person, int32_t job);
+void PostManagerOnNoticeNews(CTeam* club, CPersonal* person, bool generalManager);
 // The club's losing run under a head coach on notice and a human general manager.
 void PostLosingStreakNews(CTeam* club, CPersonal* headCoach, CPersonal* generalManager);
 // The human-run club dismisses its general manager: the letter to him.

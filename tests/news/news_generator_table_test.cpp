@@ -240,7 +240,7 @@ const std::vector<Row>& rows()
          -1, -1, -1, false, {}, {}, {}},
         {"ReleaseDayEve", [](W& w) { PostReleaseDayEveNews(w.league); }, c(519), c(520), 520, 0, kNews, 3,
          SenderLeague, kLeague, -1, -1, false, {}, {}, {kLeague}},
-        {"HistoricalMode", [](W& w) { PostHistoricalModeNews(w.human); }, c(322), c(321), 321, 0, kLetter, 99,
+        {"HistoricalMode", [](W& w) { PostHistoricalModeNews(nullptr, w.human); }, c(322), c(321), 321, 0, kLetter, 99,
          SenderWorld, -1, kHuman, -1, false, {}, {}, {}},
         {"AllStarSkills",
          [](W& w) { PostAllStarSkillsNews(w.league, QStringLiteral("Skills night"), QStringLiteral("The report")); },
@@ -264,9 +264,9 @@ const std::vector<Row>& rows()
         // Club news.
         {"PlayerReleased", [](W& w) { PostPlayerReleasedNews(w.farm, w.player); }, c(517), c(518), 518, 0, kNews, 3,
          SenderLeague, kLeague, -1, -1, false, {}, {kFarm}, {kLeague}},
-        {"NumberRetired", [](W& w) { PostNumberRetiredNews(w.player, w.farm, 19); }, c(573), c(574), -1, 0, kNews, 2,
+        {"NumberRetired", [](W& w) { PostNumberRetiredNews(w.farm, w.player, 19); }, c(573), c(574), -1, 0, kNews, 2,
          SenderTeam, kFarm, -1, -1, false, {kPlayer}, {kFarm, kClub}, {kLeague}},
-        {"NumberHonoured", [](W& w) { PostNumberHonouredNews(w.player, w.farm, 19); }, c(575), c(576), -1, 0, kNews,
+        {"NumberHonoured", [](W& w) { PostNumberHonouredNews(w.farm, w.player, 19); }, c(575), c(576), -1, 0, kNews,
          2, SenderTeam, kFarm, -1, -1, false, {kPlayer}, {kFarm, kClub}, {kLeague}},
         {"ClubFinance", [](W& w) { PostClubFinanceNews(w.club); }, c(232), c(233), 233, 0, kNews, 2, SenderLeague,
          kLeague, -1, -1, false, {}, {kClub}, {kLeague}},
@@ -281,9 +281,9 @@ const std::vector<Row>& rows()
         {"PlacedOnWaivers", [](W& w) { PostPlacedOnWaiversNews(w.player, w.farm, w.league); }, c(313), c(314), 314,
          1, kNews, 1, SenderLeague, kLeague, -1, -1, false, {kPlayer}, {kFarm, kClub}, {kLeague}},
         // Retirements and the Hall of Fame: the player in the retired form.
-        {"RetiredToStaff", [](W& w) { PostRetiredToStaffNews(w.retired, w.farm); }, c(319), c(320), 320, 0, kNews,
+        {"RetiredToStaff", [](W& w) { PostRetiredToStaffNews(w.retired, w.farm, w.league); }, c(319), c(320), 320, 0, kNews,
          2, SenderTeam, kFarm, -1, -1, false, {kRetiredTag}, {kFarm}, {kLeague}},
-        {"PlayerRetired", [](W& w) { PostPlayerRetiredNews(w.retired, w.farm); }, c(58), c(59), 59, 0, kNews, 2,
+        {"PlayerRetired", [](W& w) { PostPlayerRetiredNews(w.retired, w.farm, nullptr); }, c(58), c(59), 59, 0, kNews, 2,
          SenderTeam, kFarm, -1, -1, false, {kRetiredTag}, {kFarm, kClub}, {kLeague}},
         {"HallOfFame skater", [](W& w) { PostHallOfFameInductionNews(w.retired); }, c(219), c(220), 220, 4, kAll, 2,
          SenderWorld, -1, -1, -1, false, {kRetiredTag}, {}, {}},
@@ -298,9 +298,14 @@ const std::vector<Row>& rows()
         {"OfferSheetNotMatched", [](W& w) { PostOfferSheetNotMatchedNews(w.player, &w.offer); }, c(54),
          c(53) + "<br><br>", 53, 2, kNews, 2, SenderLeague, kLeague, -1, -1, false, {kPlayer}, {kOther, kClub},
          {kLeague}},
-        {"ContractSigned", [](W& w) { PostContractSignedNews(w.player, w.farm, &w.offer, false); }, c(5),
+        {"ContractSigned", [](W& w) { PostContractSignedNews(w.player, w.farm, w.league, &w.offer); }, c(5),
          c(4) + "<br><br>", 4, 2, kNews, 2, SenderTeam, kFarm, -1, -1, false, {kPlayer}, {kFarm, kClub}, {kLeague}},
-        {"ContractSigned extension", [](W& w) { PostContractSignedNews(w.player, w.farm, &w.offer, true); }, c(7),
+        {"ContractSigned extension",
+         [](W& w) {
+             w.offer.OwnOrganisation = true;
+             PostContractSignedNews(w.player, w.farm, nullptr, &w.offer);
+         },
+         c(7),
          c(6) + "<br><br>", 6, 2, kNews, 2, SenderTeam, kFarm, -1, -1, false, {kPlayer}, {kFarm, kClub}, {kLeague}},
         {"JuniorPlayerLeft", [](W& w) { PostJuniorPlayerLeftMessage(w.player, w.other, w.club); }, c(577), c(578),
          -1, 1, kLetter, 99, SenderTeam, kOther, kHuman, -1, false, {}, {}, {}},
@@ -317,12 +322,12 @@ const std::vector<Row>& rows()
         {"OfferAnswer", [](W& w) { PostOfferAnswerMessage(w.player, &w.offer); }, c(22), c(21), 21, 2, kLetter, 99,
          SenderPlayer, kPlayer, kHuman, -1, false, {}, {}, {}},
         // Staff news.
-        {"ManagerHired", [](W& w) { PostManagerHiredNews(w.club, w.human); }, c(3), c(2), 2, 0, kNews, 3,
+        {"ManagerHired", [](W& w) { PostManagerHiredNews(w.club, w.human, w.league); }, c(3), c(2), 2, 0, kNews, 3,
          SenderTeam, kClub, -1, -1, false, {}, {kClub}, {kLeague}},
         {"ManagementHired manager",
-         [](W& w) { PostManagementHiredNews(w.other, w.computer, JOB_GENERAL_MANAGER); }, c(157), c(158), 158, 0,
+         [](W& w) { PostManagementHiredNews(w.other, w.computer, true); }, c(157), c(158), 158, 0,
          kNews, 3, SenderTeam, kOther, -1, -1, false, {}, {kOther}, {kLeague}},
-        {"ManagementHired coach", [](W& w) { PostManagementHiredNews(w.club, w.coach, JOB_HEAD_COACH); }, c(307),
+        {"ManagementHired coach", [](W& w) { PostManagementHiredNews(w.club, w.coach, false); }, c(307),
          c(308), 308, 0, kNews, 3, SenderTeam, kClub, -1, -1, false, {}, {kClub}, {kLeague}},
         {"JobApplication", [](W& w) { PostJobApplicationNews(w.club, w.human); }, c(161), c(162), 162, 0, kNews, 2,
          SenderTeam, kClub, -1, -1, false, {}, {kClub}, {kLeague}},
@@ -330,15 +335,15 @@ const std::vector<Row>& rows()
          kNews, 2, SenderTeam, kClub, -1, -1, false, {}, {kClub}, {kLeague}},
         {"GeneralManagerRetired", [](W& w) { PostGeneralManagerRetiredNews(w.other, w.computer); }, c(226), c(227),
          227, 0, kNews, 2, SenderTeam, kOther, -1, -1, false, {}, {kOther}, {kLeague}},
-        {"StaffFired manager", [](W& w) { PostStaffFiredNews(w.other, w.computer, JOB_GM_HEAD_COACH); }, c(153),
+        {"StaffFired manager", [](W& w) { PostStaffFiredNews(w.other, w.computer, true); }, c(153),
          c(156), 156, 0, kNews, 3, SenderTeam, kOther, -1, -1, false, {}, {kOther}, {kLeague}},
-        {"StaffFired coach", [](W& w) { PostStaffFiredNews(w.club, w.coach, JOB_HEAD_COACH); }, c(299), c(300), 300,
+        {"StaffFired coach", [](W& w) { PostStaffFiredNews(w.club, w.coach, false); }, c(299), c(300), 300,
          0, kNews, 3, SenderTeam, kClub, -1, -1, false, {}, {kClub}, {kLeague}},
         {"ManagerResigned", [](W& w) { PostManagerResignedNews(w.club, w.human); }, c(309), c(310), 310, 0, kNews, 3,
          SenderTeam, kClub, -1, -1, false, {}, {kClub}, {kLeague}},
-        {"OnNotice manager", [](W& w) { PostManagerOnNoticeNews(w.other, w.computer, JOB_GENERAL_MANAGER); },
+        {"OnNotice manager", [](W& w) { PostManagerOnNoticeNews(w.other, w.computer, true); },
          c(301), c(302), 302, 0, kNews, 2, SenderTeam, kOther, -1, -1, false, {}, {kOther}, {kLeague}},
-        {"OnNotice coach", [](W& w) { PostManagerOnNoticeNews(w.club, w.coach, JOB_HEAD_COACH); }, c(303), c(304),
+        {"OnNotice coach", [](W& w) { PostManagerOnNoticeNews(w.club, w.coach, false); }, c(303), c(304),
          304, 0, kNews, 2, SenderTeam, kClub, -1, -1, false, {}, {kClub}, {kLeague}},
         {"LosingStreak", [](W& w) { PostLosingStreakNews(w.club, w.coach, w.human); }, c(316), c(315), 315, 0, kNews,
          2, SenderTeam, kClub, -1, -1, false, {}, {kClub}, {kLeague}},
@@ -447,10 +452,6 @@ TEST(NewsGeneratorTable, WithTheShippedTextsTheGeneratorsWriteFullTextsAndDrawNo
 TEST(NewsGeneratorTable, InputsOutsideTheTablesSendNothing)
 {
     GeneratorWorld w;
-    // Posts that are neither general manager nor head coach.
-    PostManagementHiredNews(w.club, w.coach, JOB_SCOUT);
-    PostStaffFiredNews(w.club, w.coach, JOB_TRAINER);
-    PostManagerOnNoticeNews(w.club, w.coach, JOB_PLAYER);
     // An offer of a club that does not exist.
     Contract stray;
     stray.TeamId = 99;
@@ -466,7 +467,7 @@ TEST(NewsGeneratorTable, InputsOutsideTheTablesSendNothing)
     PostFormerPlayerSignedMessage(w.player, w.farm, w.other);
     // Missing subjects.
     PostLeagueFoldedNews(nullptr);
-    PostPlayerRetiredNews(nullptr, w.club);
+    PostPlayerRetiredNews(nullptr, w.club, w.league);
     PostHallOfFameInductionNews(nullptr);
     PostNationalCoachOfferMessage(w.human, nullptr);
     PostJobOfferMessage(nullptr, w.human);
@@ -477,10 +478,10 @@ TEST(NewsGeneratorTable, APlayerOfNoNoteLeavesTheLeagueOut)
 {
     GeneratorWorld w;
     w.player->Ability = 2.0;
-    PostContractSignedNews(w.player, w.farm, &w.offer, false);
+    PostContractSignedNews(w.player, w.farm, nullptr, &w.offer);
     PostPlacedOnWaiversNews(w.player, w.farm, w.league);
     w.retired->Ability = 2.0;
-    PostPlayerRetiredNews(w.retired, w.farm);
+    PostPlayerRetiredNews(w.retired, w.farm, nullptr);
     ASSERT_EQ(w.db.m_lMessages.size(), 3);
     for (const Message* m : w.db.m_lMessages)
         EXPECT_EQ(m->leagueIds[0], -1) << m->textId;
@@ -489,7 +490,7 @@ TEST(NewsGeneratorTable, APlayerOfNoNoteLeavesTheLeagueOut)
 TEST(NewsGeneratorTable, ARetiringPlayerNotYetInTheRetiredListIsTaggedByHisActiveId)
 {
     GeneratorWorld w;
-    PostPlayerRetiredNews(w.player, w.farm);
+    PostPlayerRetiredNews(w.player, w.farm, w.league);
     ASSERT_EQ(w.db.m_lMessages.size(), 1);
     EXPECT_EQ(w.db.m_lMessages.first()->playerIds[0], kPlayer);
 }
