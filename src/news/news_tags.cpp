@@ -1,7 +1,6 @@
 // Tags that the news generators put on their messages.
 #include "news/news_tags.h"
 
-#include "database/database.h"
 #include "foundation/globals.h"
 #include "news/message.h"
 #include "world/leagues/league.h"
@@ -17,7 +16,7 @@ void tagPlayerWithClubs(Message& message, const CPlayer* player, const CTeam* te
 {
     if (!player)
         return;
-    message.AddPlayer(player->GetId());
+    tagPlayer(message, player);
     if (team)
         message.AddTeam(team->GetId());
     const int32_t organisation = player->GetFranchiseId();
@@ -31,13 +30,11 @@ void tagLeagueIfNewsworthy(Message& message, const CPlayer* player, const CLeagu
         message.AddLeague(league->GetId());
 }
 
-void tagRetiredPlayer(Message& message, const CPlayer* player)
+void tagPlayer(Message& message, const CPlayer* player)
 {
     if (!player)
         return;
-    const int retiredIndex = g_RetiredPlayerList.indexOf(const_cast<CPlayer*>(player));
-    if (retiredIndex >= 0)
-        message.AddPlayer(-2 - retiredIndex);
-    else if (DATABASE::GetPlayer(player->GetId()) == player)
-        message.AddPlayer(player->GetId());
+    // Only a retired player can be in the retired list; the search is skipped for the others.
+    const int retiredIndex = player->retired ? g_RetiredPlayerList.indexOf(const_cast<CPlayer*>(player)) : -1;
+    message.AddPlayer(retiredIndex >= 0 ? -2 - retiredIndex : player->GetId());
 }

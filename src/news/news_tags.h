@@ -9,11 +9,11 @@ class Message;
 
 // Whether the player is newsworthy in the league: his ability as the league sees it is 6.0 or more.
 bool isLeagueNewsworthy(const CPlayer& player, const CLeague* league);
-// Tags the player, the club he plays for (when given) and his organisation when it is another club.
+// Tags the player (see tagPlayer), the club he plays for (when given) and his organisation when it is another
+// club.
 void tagPlayerWithClubs(Message& message, const CPlayer* player, const CTeam* team);
 // Tags the league when the player is newsworthy in it.
 void tagLeagueIfNewsworthy(Message& message, const CPlayer* player, const CLeague* league);
-// Tags a player who has retired in the retired form, -2 minus his index in the retired list, so the inbox
-// finds him and not the active player with that index; a player not (yet) in the retired list is tagged by
-// his active id, and one in neither list not at all.
-void tagRetiredPlayer(Message& message, const CPlayer* player);
+// Tags the player: one of the retired list in the retired form, -2 minus his index there, so the inbox finds
+// him and not the active player with that index; any other player by his id.
+void tagPlayer(Message& message, const CPlayer* player);

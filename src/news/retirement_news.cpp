@@ -27,7 +27,7 @@ void postRetirementNews(const char* generator, CPlayer* player, CTeam* club, con
                          .add(club, TEXT_KIND_TEAM)
                          .add(league, TEXT_KIND_LEAGUE),
                      true);
-    tagRetiredPlayer(*m, player);
+    tagPlayer(*m, player);
     m->AddTeam(club->GetId());
     const int32_t organisation = player->GetFranchiseId();
     if (tagOrganisation && organisation >= 0 && organisation != club->GetId())
@@ -58,6 +58,6 @@ void PostHallOfFameInductionNews(CPlayer* inductee)
     const int32_t body = inductee->Position == 0 ? 221 : 220;
     Message* m = newNewsItem(CategoryAccomplishment, DeliverToAll, 2, SenderWorld, -1);
     setCategoryTexts(*m, 219, body, TextObjects().add(inductee, TEXT_KIND_PERSON), true);
-    tagRetiredPlayer(*m, inductee);
+    tagPlayer(*m, inductee);
     DeliverMessage(m, false);
 }

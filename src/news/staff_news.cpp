@@ -15,17 +15,11 @@ constexpr int32_t kActionJobOffer = -5;
 constexpr int32_t kActionStaffExtensionRequest = -9;
 constexpr int32_t kActionManagerExtensionOffer = -10;
 
-void tagClubAndLeague(Message& m, const CTeam& club)
-{
-    if (const CLeague* league = leagueOfClub(&club))
-        m.AddLeague(league->GetId());
-    m.AddTeam(club.GetId());
-}
-
 // Club news about one of its staff: sent by the club, (club, person) the text objects unless the caller hands
-// others, tagged with the club's league and the club.
+// others, tagged with the league (the club's unless given) and the club.
 void postClubStaffNews(const char* generator, CTeam* club, const CPersonal* person, uint8_t level,
-                       int32_t title, int32_t body, const TextObjects* objects = nullptr)
+                       int32_t title, int32_t body, const TextObjects* objects = nullptr,
+                       const CLeague* league = nullptr)
 {
     if (!club || !person) {
         traceNewsNotSent(generator, QStringLiteral("no club or staff member"));
@@ -35,7 +29,11 @@ void postClubStaffNews(const char* generator, CTeam* club, const CPersonal* pers
     setCategoryTexts(*m, title, body,
                      objects ? *objects : TextObjects().add(club, TEXT_KIND_TEAM).add(person, TEXT_KIND_PERSON),
                      true);
-    tagClubAndLeague(*m, *club);
+    if (!league)
+        league = leagueOfClub(club);
+    if (league)
+        m->AddLeague(league->GetId());
+    m->AddTeam(club->GetId());
     DeliverMessage(m, false);
 }
 
@@ -85,11 +83,11 @@ void postClubLetter(const ClubLetter& letter, CTeam* club, const CPersonal* reci
 
 void PostManagerHiredNews(CTeam* club, CPersonal* manager, CLeague* league)
 {
-    const TextObjects objects = TextObjects()
-                                    .add(club, TEXT_KIND_TEAM)
-                                    .add(manager, TEXT_KIND_PERSON)
-                                    .add(league ? league : leagueOfClub(club), TEXT_KIND_LEAGUE);
-    postClubStaffNews("PostManagerHiredNews", club, manager, 3, 3, 2, &objects);
+    if (!league)
+        league = leagueOfClub(club);
+    const TextObjects objects =
+        TextObjects().add(club, TEXT_KIND_TEAM).add(manager, TEXT_KIND_PERSON).add(league, TEXT_KIND_LEAGUE);
+    postClubStaffNews("PostManagerHiredNews", club, manager, 3, 3, 2, &objects, league);
 }
 
 void PostManagementHiredNews(CTeam* club, CPersonal* person, bool generalManager)

@@ -487,12 +487,14 @@ TEST(NewsGeneratorTable, APlayerOfNoNoteLeavesTheLeagueOut)
         EXPECT_EQ(m->leagueIds[0], -1) << m->textId;
 }
 
-TEST(NewsGeneratorTable, ARetiringPlayerNotYetInTheRetiredListIsTaggedByHisActiveId)
+TEST(NewsGeneratorTable, ARetiredPlayerIsTaggedInTheRetiredFormWhereverHeAppears)
 {
     GeneratorWorld w;
-    PostPlayerRetiredNews(w.player, w.farm, w.league);
-    ASSERT_EQ(w.db.m_lMessages.size(), 1);
-    EXPECT_EQ(w.db.m_lMessages.first()->playerIds[0], kPlayer);
+    PostNumberRetiredNews(w.farm, w.retired, 9);   // an honoured former player
+    PostPlayerRetiredNews(w.player, w.farm, w.league);  // retiring, not yet in the retired list
+    ASSERT_EQ(w.db.m_lMessages.size(), 2);
+    EXPECT_EQ(w.db.m_lMessages.at(0)->playerIds[0], kRetiredTag);
+    EXPECT_EQ(w.db.m_lMessages.at(1)->playerIds[0], kPlayer);
 }
 
 TEST(NewsGeneratorTable, AFoldingLeagueOfAHistoricalGameIsAnnouncedToEveryone)
