@@ -1,5 +1,6 @@
 // Every text-category news generator, one table row each: the categories asked for title and body, the header,
 // the sender, the letter's recipient and answer, who gets it in his inbox and the tags.
+#include "app/trace_log.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/text_engine.h"
@@ -449,9 +450,12 @@ TEST(NewsGeneratorTable, WithTheShippedTextsTheGeneratorsWriteFullTextsAndDrawNo
     }
 }
 
-TEST(NewsGeneratorTable, InputsOutsideTheTablesSendNothing)
+TEST(NewsGeneratorTable, InputsOutsideTheTablesSendNothingAndLeaveATraceLine)
 {
     GeneratorWorld w;
+    const bool tracing = g_trace_mode;
+    g_trace_mode = true;
+    const int linesBefore = pendingTraceLineCount();
     // An offer of a club that does not exist.
     Contract stray;
     stray.TeamId = 99;
@@ -471,7 +475,10 @@ TEST(NewsGeneratorTable, InputsOutsideTheTablesSendNothing)
     PostHallOfFameInductionNews(nullptr);
     PostNationalCoachOfferMessage(w.human, nullptr);
     PostJobOfferMessage(nullptr, w.human);
+    const int lines = pendingTraceLineCount() - linesBefore;
+    g_trace_mode = tracing;
     EXPECT_TRUE(w.db.m_lMessages.isEmpty());
+    EXPECT_EQ(lines, 14);  // one per call
 }
 
 TEST(NewsGeneratorTable, APlayerOfNoNoteLeavesTheLeagueOut)
