@@ -470,6 +470,7 @@ protected:
 
 private:
     void buildWidgets();
+    QLabel* makeLinkLabel(QWidget* parent, const char* name, int x, int y, int w, int h);
     // Closes the open strip (it deletes itself later) and clears the pointer.
     void closeSubMenuStrip();
     // Closes the open strip and opens a new one of the type, shown, with its retired flag.
