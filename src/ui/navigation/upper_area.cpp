@@ -2,7 +2,7 @@
 #include "ui/navigation/upper_area.h"
 
 #include "app/app_globals.h"
-#include "app/base_folders.h"
+#include "foundation/globals.h"
 #include "app/upper_area_texts.h"
 #include "database/database.h"
 #include "ui/drop_shadow.h"
