@@ -33,3 +33,6 @@ int32_t g_SelectedStaffId = -1;
 int32_t g_SelectedDraftId = -1;
 int32_t g_CurrentTradeOfferId = -1;
 QPoint g_PopupAnchor;
+
+// Sub-menu strip.
+bool g_NationalTeamsView = false;

@@ -40,3 +40,7 @@ extern int32_t g_SelectedStaffId;          // -1 none
 extern int32_t g_SelectedDraftId;          // -1 none
 extern int32_t g_CurrentTradeOfferId;      // -1 none
 extern QPoint g_PopupAnchor;               // where the player popup card opens
+
+// Sub-menu strip: the history and statistics strips show a national-team tournament (the national teams menu sets
+// it, the team and league menu clears it); they then leave out the tabs that only clubs have.
+extern bool g_NationalTeamsView;
