@@ -52,3 +52,6 @@ bool g_bInputHasFocus = false;
 int32_t g_TopBarInfoKind = -1;
 bool g_BackDisabledOnce = true;
 bool g_SimulationRunning = false;
+
+// Sub-menu strip.
+bool g_NationalTeamsView = false;

@@ -59,3 +59,7 @@ extern bool g_bInputHasFocus;
 extern int32_t g_TopBarInfoKind;   // 0 nation, 1 league, 2 team, 3 player, 4 staff; -1 nothing yet
 extern bool g_BackDisabledOnce;    // the first refresh of the run leaves Back disabled and clears this
 extern bool g_SimulationRunning;   // days are being simulated: refreshes leave Back as it is
+
+// Sub-menu strip: the history and statistics strips show a national-team tournament (the national teams menu sets
+// it, the team and league menu clears it); they then leave out the tabs that only clubs have.
+extern bool g_NationalTeamsView;
