@@ -9,6 +9,7 @@
 #include "ui/navigation/button_label.h"
 
 #include <QtGui/QPainter>
+#include <QtWidgets/QGraphicsDropShadowEffect>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
