@@ -48,3 +48,10 @@ bool g_bHistorySkipPush = false;
 QList<CPlayer*> g_BrowseList;
 int32_t g_BrowseIndex = -1;
 bool g_bInputHasFocus = false;
+
+int32_t g_TopBarInfoKind = -1;
+bool g_BackDisabledOnce = true;
+bool g_SimulationRunning = false;
+
+// Sub-menu strip.
+bool g_NationalTeamsView = false;
