@@ -12,7 +12,8 @@ QtMessageHandler g_chained = nullptr;
 
 void failOnBrokenConnections(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (message.contains(QLatin1String("No such signal")) || message.contains(QLatin1String("No such slot")))
+    if (message.contains(QLatin1String("No such signal")) || message.contains(QLatin1String("No such slot")) ||
+        message.contains(QLatin1String("Incompatible sender/receiver arguments")))
         ADD_FAILURE() << "Qt: " << message.toStdString();
     if (g_chained)
         g_chained(type, context, message);

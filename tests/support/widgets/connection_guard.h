@@ -1,4 +1,5 @@
-// Fails the running test on Qt's "No such signal"/"No such slot" warnings while it lives (the previous message
+// Fails the running test on Qt's "No such signal"/"No such slot" warnings (and on connections between
+// signatures that do not fit) while it lives (the previous message
 // handler still sees every message).
 #pragma once
 
