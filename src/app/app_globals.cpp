@@ -33,3 +33,6 @@ int32_t g_SelectedStaffId = -1;
 int32_t g_SelectedDraftId = -1;
 int32_t g_CurrentTradeOfferId = -1;
 QPoint g_PopupAnchor;
+
+// The start screen.
+bool g_bStartScreenFirstUpdate = true;

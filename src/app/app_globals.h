@@ -40,3 +40,6 @@ extern int32_t g_SelectedStaffId;          // -1 none
 extern int32_t g_SelectedDraftId;          // -1 none
 extern int32_t g_CurrentTradeOfferId;      // -1 none
 extern QPoint g_PopupAnchor;               // where the player popup card opens
+
+// The start screen.
+extern bool g_bStartScreenFirstUpdate;  // true until the first start screen's first update has shown its notes
