@@ -3,6 +3,7 @@
 
 #include "app/app_globals.h"
 #include "database/database.h"
+#include "ui/navigation/upper_area.h"
 #include "world/leagues/league.h"
 #include "world/teams/team.h"
 

@@ -8,6 +8,7 @@ class BaseDialog;
 class ProgressDialog;
 class QLabel;
 class QTimer;
+class UpperArea;
 class CTeam;
 class CLeague;
 
@@ -27,9 +28,33 @@ public:
     BaseDialog* currentDialog() const { return m_currentDialog; }
     ProgressDialog* progressDialog() const { return m_progressDialog; }
 
+    // --- Top bar (base_screen_top_bar.cpp) ---
+    UpperArea* upperArea() const { return m_upperArea; }
+    // --- end top bar ---
+
 signals:
     void online_backend_connected();
     void ReloadUpperArea();
+
+    // --- Top bar (base_screen_top_bar.cpp) ---
+    // Asked of the top bar by the mouse's back and forward buttons.
+    void BackSlotClicked();
+    void NextSlotClicked();
+    // Requests of the top bar's menus re-emitted for the screen on view, which listens to them.
+    void updateOfficeScreen();
+    void updateSimMenu();
+    void openSaveTacticsDialog();
+    void openRemoveTacticsDialog();
+    void openExportTacticsDialog();
+    void SelectTacticTemplate(int val);
+    void setTeamControlToHuman(bool human);
+    void clearLines();
+    void askAssistant();
+    void setupOrg();
+    void deleteNews();
+    void nextNews();
+    void prevNews();
+    // --- end top bar ---
 
 public slots:
     void startup();
@@ -65,6 +90,12 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // --- Top bar (base_screen_top_bar.cpp) ---
+    // Creates the top bar (only while the top-bar band is above 0) and makes its connections.
+    void createUpperArea();
+    void connectUpperArea();
+    // --- end top bar ---
+
     void startupStep(int& step);
     void sizeWindow();
     void showDialog(BaseDialog* dialog);
@@ -75,7 +106,7 @@ private:
     ProgressDialog* m_progressDialog = nullptr;
     QWidget* m_playerPopup = nullptr;
     QTimer* m_backendTimer = nullptr;
-    QWidget* m_upperArea = nullptr;
+    UpperArea* m_upperArea = nullptr;
     QLabel* m_backgroundLabel = nullptr;
     QLabel* m_cornerLabel = nullptr;
 };
