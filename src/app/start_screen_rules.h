@@ -2,6 +2,8 @@
 // its geometry, the caption styles of its menu, its texts and the clubs of its logo strip.
 #pragma once
 
+#include "app/start_screen_clubs.h"
+
 #include <QtCore/QRect>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -57,8 +59,6 @@ bool continueGameAvailable();
 
 // ---- Geometry --------------------------------------------------------------------------------------------------
 
-constexpr int kStartClubCount = 31;
-
 // Where the start screen's fixed parts go for a content area of width w and height h; pages share one rectangle.
 struct StartScreenGeometry
 {
@@ -105,17 +105,7 @@ QString startScreenVersionLine();
 QString startScreenLegalText();
 
 // ---- Logo strip ------------------------------------------------------------------------------------------------
-
-// The clubs whose logos the start screen shows, full names in alphabetical order. Clubs of our own until an
-// authored world's top league can name them.
-const QStringList& startScreenClubs();
-
-// The logo file of a club: its full name in lower case with every blank and full stop replaced by "_", and ".png".
-QString startScreenLogoFileName(const QString& clubName);
-
-// The two pictures at the ends of the strip.
-QString westernConferencePicture();  // "western_conference.png"
-QString easternConferencePicture();  // "eastern_conference.png"
+// The clubs and their file names: app/start_screen_clubs.h.
 
 // The folder the strip's pictures come from: "skins/default/entry_screen" of the program data, whatever the skin.
 QString startScreenLogoFolder();
