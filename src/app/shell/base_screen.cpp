@@ -18,6 +18,9 @@ BaseScreen::BaseScreen(QWidget* parent) : QWidget(parent)
 {
     setAutoFillBackground(true);
     setObjectName(QStringLiteral("BaseScreen"));
+    // BaseScreen holds the keyboard so that its global keys work; the program's inputs lift the grab while they
+    // have the focus and give it back when they lose it.
+    grabKeyboard();
 }
 
 BaseScreen::~BaseScreen() = default;
