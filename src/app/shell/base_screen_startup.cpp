@@ -142,6 +142,7 @@ void BaseScreen::startup()
     m_cornerLabel->hide();
 
     traceMessage(QStringLiteral("Startup - Start finished, load Startscreen!"));
+    openStartScreen(true);
 
     if (install.attempted && !install.complete) {
         openMessageDialog(tr("Attention!"),
