@@ -49,5 +49,12 @@ QList<CPlayer*> g_BrowseList;
 int32_t g_BrowseIndex = -1;
 bool g_bInputHasFocus = false;
 
+int32_t g_TopBarInfoKind = -1;
+bool g_BackDisabledOnce = true;
+bool g_SimulationRunning = false;
+
+// Sub-menu strip.
+bool g_NationalTeamsView = false;
+
 // The start screen.
 bool g_bStartScreenFirstUpdate = true;

@@ -55,5 +55,14 @@ extern QList<CPlayer*> g_BrowseList;  // not owned: the players of the world lis
 extern int32_t g_BrowseIndex;         // position of the player on view in g_BrowseList, -1 when not in it
 extern bool g_bInputHasFocus;
 
+// Top bar: what it last described and the states its Back button follows.
+extern int32_t g_TopBarInfoKind;   // 0 nation, 1 league, 2 team, 3 player, 4 staff; -1 nothing yet
+extern bool g_BackDisabledOnce;    // the first refresh of the run leaves Back disabled and clears this
+extern bool g_SimulationRunning;   // days are being simulated: refreshes leave Back as it is
+
+// Sub-menu strip: the history and statistics strips show a national-team tournament (the national teams menu sets
+// it, the team and league menu clears it); they then leave out the tabs that only clubs have.
+extern bool g_NationalTeamsView;
+
 // The start screen.
 extern bool g_bStartScreenFirstUpdate;  // true until the first start screen's first update has shown its notes

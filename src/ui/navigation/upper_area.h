@@ -470,6 +470,7 @@ protected:
 
 private:
     void buildWidgets();
+    QLabel* makeLinkLabel(QWidget* parent, const char* name, int x, int y, int w, int h);
     // Closes the open strip (it deletes itself later) and clears the pointer.
     void closeSubMenuStrip();
     // Closes the open strip and opens a new one of the type, shown, with its retired flag.
@@ -478,6 +479,14 @@ private:
     void relayStripSignal(const char* signature);
     void reenterStripSignal(const char* stripSignature, const char* slotSignature);
     void feedStripYear();
+    // The strips that several relays share.
+    void openTacticsStrip();
+    void openStandingsStrip();
+    void openLeagueHistoryStrip(int type);
+    void openTeamHistoryStrip(int type);
+    void openTransferStrip(int type);
+    void openTeamStaffStrip(int type);
+    void openScoutingStrip(int type);
     void applyTabStyles();
     void computeTabStyles(const CTeam* team);
     void emitBackground(CTeam* t, CLeague* l);
