@@ -6,7 +6,7 @@ const QStringList& startScreenClubs()
     static const QStringList clubs = {
         QStringLiteral("Albany Ironclads"),         QStringLiteral("Anchorage Glaciers"),
         QStringLiteral("Austin Lodestars"),         QStringLiteral("Baltimore Tidewaters"),
-        QStringLiteral("Boise Timberline"),         QStringLiteral("Charleston Marshlanders"),
+        QStringLiteral("Boise Foothillers"),        QStringLiteral("Charleston Marshlanders"),
         QStringLiteral("Cincinnati Riverboats"),    QStringLiteral("Denver Highlanders"),
         QStringLiteral("Des Moines Harvesters"),    QStringLiteral("Halifax Beacons"),
         QStringLiteral("Hamilton Forgemen"),        QStringLiteral("Kansas City Stockmen"),

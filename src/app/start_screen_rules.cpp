@@ -157,8 +157,6 @@ QString startCaptionStyle(StartCaption caption, bool hovered, bool enabled)
         break;
     case StartCaption::Small:
         size = 14;
-        if (!enabled)
-            colour = "#404244";
         break;
     case StartCaption::RegisterLink:
         size = 14;
@@ -166,6 +164,10 @@ QString startCaptionStyle(StartCaption caption, bool hovered, bool enabled)
             colour = "#faba14";
         break;
     }
+    // A disabled entry looks disabled whatever the pointer does, big captions as well as small ones: white
+    // captions on an entry that cannot be chosen would promise what it does not do.
+    if (!enabled && caption != StartCaption::RegisterLink)
+        colour = "#404244";
     return QStringLiteral(
                "QLabel {background-color: transparent; color: %1; font-family: Roboto; font-size: %2px; "
                "font-weight: %3;}")

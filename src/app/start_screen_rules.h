@@ -92,8 +92,8 @@ StartScreenGeometry startScreenGeometry(int w, int h);
 
 enum class StartCaption { Bold, Light, Small, RegisterLink };
 
-// The style sheet of a menu caption: white normally, black while the pointer is over its entry; a small caption of
-// a disabled entry is grey whatever the pointer does; the register link turns yellow under the pointer.
+// The style sheet of a menu caption: white normally, black while the pointer is over its entry; the captions of a
+// disabled entry are grey whatever the pointer does; the register link turns yellow under the pointer.
 QString startCaptionStyle(StartCaption caption, bool hovered, bool enabled = true);
 
 // ---- Texts -----------------------------------------------------------------------------------------------------

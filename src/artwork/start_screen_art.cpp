@@ -436,7 +436,7 @@ bool drawTiles(const QString& folder)
     const TileSpec tiles[] = {
         {"continue", 354, 72, Picture::Play, QRectF(296, 14, 44, 44)},
         {"new_game", 354, 386, Picture::Rink, QRectF(192, 176, 128, 186)},
-        {"historical_game", 354, 150, Picture::Trophy, QRectF(262, 30, 76, 96)},
+        {"historical_game", 354, 150, Picture::Trophy, QRectF(272, 32, 70, 92)},
         {"custom_game", 354, 150, Picture::Jersey, QRectF(258, 34, 84, 90)},
         {"historical_challenge", 354, 150, Picture::Medal, QRectF(266, 28, 70, 100)},
         {"small", 227, 60, Picture::Chevron, QRectF(198, 22, 10, 16)},

@@ -200,6 +200,8 @@ TEST(StartScreenRules, CaptionStylesByStateOfTheEntry)
         {StartCaption::Small, true, true, "black", 14, "bold"},
         {StartCaption::Small, false, false, "#404244", 14, "bold"},
         {StartCaption::Small, true, false, "#404244", 14, "bold"},
+        {StartCaption::Bold, false, false, "#404244", 28, "bold"},
+        {StartCaption::Light, true, false, "#404244", 28, "200"},
         {StartCaption::RegisterLink, false, true, "#FEFEF4", 14, "bold"},
         {StartCaption::RegisterLink, true, true, "#faba14", 14, "bold"},
     };

@@ -73,9 +73,9 @@ void setBigCaptionStyles(QWidget* entry, bool hovered)
 {
     const bool enabled = entry->isEnabled();
     if (auto* bold = entry->findChild<QLabel*>(QStringLiteral("start_buttons_bold")))
-        bold->setStyleSheet(startCaptionStyle(StartCaption::Bold, hovered && enabled, enabled));
+        bold->setStyleSheet(startCaptionStyle(StartCaption::Bold, hovered, enabled));
     if (auto* light = entry->findChild<QLabel*>(QStringLiteral("start_buttons_normal")))
-        light->setStyleSheet(startCaptionStyle(StartCaption::Light, hovered && enabled, enabled));
+        light->setStyleSheet(startCaptionStyle(StartCaption::Light, hovered, enabled));
 }
 
 }  // namespace
