@@ -55,3 +55,6 @@ bool g_SimulationRunning = false;
 
 // Sub-menu strip.
 bool g_NationalTeamsView = false;
+
+// The start screen.
+bool g_bStartScreenFirstUpdate = true;

@@ -63,3 +63,6 @@ extern bool g_SimulationRunning;   // days are being simulated: refreshes leave 
 // Sub-menu strip: the history and statistics strips show a national-team tournament (the national teams menu sets
 // it, the team and league menu clears it); they then leave out the tabs that only clubs have.
 extern bool g_NationalTeamsView;
+
+// The start screen.
+extern bool g_bStartScreenFirstUpdate;  // true until the first start screen's first update has shown its notes

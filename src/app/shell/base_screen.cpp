@@ -107,8 +107,4 @@ void BaseScreen::callBackend() {}
 
 void BaseScreen::callSteam() {}
 
-void BaseScreen::openSimScreen() {}
-
-void BaseScreen::updateSimScreen(int, bool, bool, bool) {}
-
 void BaseScreen::UpdateUpperAreaInfo(int, int, int, int, int) {}

@@ -157,6 +157,14 @@ signals:
     // --- end top bar ---
 
 public slots:
+    // --- Start screen (base_screen_start_screen.cpp) ---
+    // Replaces the current screen by a new start screen; at start-up (ini) also the face system's rendering window.
+    void openStartScreen(bool ini);
+    // The shorter forms of updateSimScreen; the missing arguments are false.
+    void updateSimScreen(int league, bool standings, bool start);
+    void updateSimScreen(int league, bool standings);
+    // --- end start screen ---
+
     void startup();
     bool init_facegen();
 

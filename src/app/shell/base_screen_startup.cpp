@@ -144,6 +144,7 @@ void BaseScreen::startup()
     createUpperArea();
 
     traceMessage(QStringLiteral("Startup - Start finished, load Startscreen!"));
+    openStartScreen(true);
 
     if (install.attempted && !install.complete) {
         openMessageDialog(tr("Attention!"),

@@ -38,6 +38,7 @@ void resetShellState()
     g_bTextTrace = false;
     g_bInstallDefaultData = false;
     g_bCloseConfirmed = false;
+    g_bStartScreenFirstUpdate = true;
     g_WindowWidth = 1024;
     g_WindowHeight = 576;
     g_UpperAreaHeight = 235;
