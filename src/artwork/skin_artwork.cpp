@@ -1,6 +1,7 @@
 // Draws the pictures of the default skin at build time: the window icon, the background, the dialog panel, the
 // progress animation and the frames of the simulation animation.
 #include "gif_writer.h"
+#include "start_screen_art.h"
 
 #include <QtCore/QDir>
 #include <QtGui/QGuiApplication>
@@ -215,6 +216,7 @@ int main(int argc, char** argv)
               save(icon(), skin + QStringLiteral("/rkv_icon.png"));
     for (int frame = 1; ok && frame <= 72; ++frame)
         ok = save(simFrame(frame), sim + QStringLiteral("/%1.png").arg(frame, 3, 10, QLatin1Char('0')));
+    ok = ok && drawStartScreenArt(skin);
     if (ok && !writeGifAnimation(data.filePath(QStringLiteral("progress.gif")), progressFrames(), progressPalette(), 5)) {
         std::fprintf(stderr, "could not write progress.gif\n");
         ok = false;

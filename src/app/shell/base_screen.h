@@ -2,12 +2,20 @@
 // one open dialog and the progress dialog, runs the start-up, and is the only road by which dialogs open.
 #pragma once
 
+#include "app/screen_table.h"
+
 #include <QtWidgets/QWidget>
+#include <cstdint>
+#include <functional>
+#include <vector>
 
 class BaseDialog;
 class ProgressDialog;
 class QLabel;
 class QTimer;
+class UpperArea;
+class ScreenBase;
+struct ScreenHistoryEntry;
 class CTeam;
 class CLeague;
 
@@ -27,11 +35,136 @@ public:
     BaseDialog* currentDialog() const { return m_currentDialog; }
     ProgressDialog* progressDialog() const { return m_progressDialog; }
 
+    // --- Screen framework (base_screen_screens.cpp, base_screen_connections.cpp) ---
+    // The road on which a screen is reached: built afresh, rebuilt from the history slot under the cursor, or
+    // already on view.
+    enum class ScreenRoad
+    {
+        Fresh,
+        History,
+        Same
+    };
+    // What one opener adds to the common opening road; the screen table gives the rest (same-screen action, tab
+    // rule, top bar kind, further top bar calls). Only `id` and `build` are required.
+    struct ScreenOpening
+    {
+        int id = -1;
+        bool hist = false;
+        // The fresh constructor (BaseScreen as parent).
+        std::function<ScreenBase*()> build;
+        // The restoring constructor from a history slot; empty: `build` serves both roads.
+        std::function<ScreenBase*(const ScreenHistoryEntry&)> restore;
+        // Whether a history slot still names things of this world; a slot that does not gets the history error.
+        std::function<bool(const ScreenHistoryEntry&)> fits;
+        // The screen's own connection rows, made after the common ones.
+        std::function<void(ScreenBase*)> connect;
+        // Stores the opener's arguments in the screen, on the road given.
+        std::function<void(ScreenBase*, ScreenRoad)> store;
+        // The opener's own same-screen steps (rows whose same-screen action is custom).
+        std::function<void(ScreenBase*)> same;
+        // The value the strip tab follows (rows whose tab is a screen value); -1 marks none.
+        std::function<int(ScreenBase*)> tab;
+        // The year the screen holds (rows with the year rule).
+        std::function<int(ScreenBase*)> screenYear;
+        // The top bar fill of rows whose top bar kind is special; runs in place of the table's fill.
+        std::function<void(ScreenBase*)> topBar;
+        int year = -1;          // the year argument of the rows that carry one
+        bool retired = false;   // the retired flag of the player screens (top bar and strip)
+    };
+    // The common opening road: the same-screen road for the screen on view, otherwise close the current screen,
+    // compute the content area, build (fresh or from the history), connect, make current, store, refresh, show,
+    // mark the strip tab, raise the open dialog, fill the top bar. Returns the screen on view afterwards, null
+    // when nothing is on view.
+    ScreenBase* openScreen(const ScreenOpening& opening);
+    ScreenBase* currentScreen() const { return m_currentScreen; }
+    // Replaces the current screen by one that is opened by a road of its own (start, credits, simulation):
+    // closes the old one, connects the new one's common rows, makes it current and shows it.
+    void installScreen(ScreenBase* screen);
+    // Closes the screen on view (it is deleted, and its state stored, when control returns to the event loop).
+    void closeCurrentScreen();
+    // Fills the top bar as a row's top bar kind says, then makes the row's further top bar calls.
+    void fillTopBar(const ScreenTableRow& row, int year = -1, bool retired = false);
+    // Marks a tab of the top bar's sub-menu strip, when there is a strip; -1 marks none.
+    void markStripTab(int tab, bool retired = false);
+    // The connection rows every screen has: its back and next commands relayed as BaseScreen's.
+    void connectScreenCommon(ScreenBase* screen);
+    // The standard connection rows a screen takes, by code (base_screen_connections.cpp). Rows whose signal the
+    // screen does not declare are skipped; B is made for every screen by connectScreenCommon.
+    enum StandardRow : uint32_t
+    {
+        kRowL = 1u << 0,    // openLabelLink(QString) to the link dispatcher
+        kRowP = 1u << 1,    // openPlayerInfoScreen(bool,bool,int) to the top bar
+        kRowK = 1u << 2,    // OpenPlayerPopup(int,bool), ClosePlayerPopup()
+        kRowK3 = 1u << 3,   // OpenPlayerPopup(int,bool,bool)
+        kRowM = 1u << 4,    // openMessageDialog(five texts)
+        kRowH = 1u << 5,    // openHelpPage(int) to openHelpDialog(int)
+        kRowG = 1u << 6,    // the three progress signals
+        kRowQ = 1u << 7,    // openQuestionDialog(int)
+        kRowF = 1u << 8,    // openFilterDialog()
+        kRowR = 1u << 9,    // openRosterLimitDialog(int,int)
+        kRowA = 1u << 10,   // updateActionMenu(USHORT,qint32) to the top bar
+        kRowU5 = 1u << 11,  // UpdateUpperAreaInfo with five values to the top bar
+        kRowU7 = 1u << 12,  // updateUpperAreaInfo with seven values
+        kRowU9 = 1u << 13,  // with nine values
+        kRowU10 = 1u << 14, // with ten values
+    };
+    void connectStandardRows(ScreenBase* screen, uint32_t rows);
+    // Requests of a screen to BaseScreen: each signal (a normalized signature) goes to BaseScreen's slot of the same
+    // signature, or to the slot its name is an alias of (openStaffScreen opens the team staff, openReportScreen the
+    // box score, ...).
+    void connectRequests(ScreenBase* screen, const std::vector<const char*>& screenSignals);
+    // Requests of a screen to the top bar: each opening signal goes to the top bar's slot of the same parameters
+    // named after it with "Slot" added, which rebuilds the strip of the screen's family first.
+    void connectTopBarRequests(ScreenBase* screen, const std::vector<const char*>& screenSignals);
+    // Signals of a screen relayed to the top bar's signal of the same signature.
+    void connectTopBarRelays(ScreenBase* screen, const std::vector<const char*>& screenSignals);
+    // A command of BaseScreen (`fromTopBar` false) or of the top bar into a slot of the screen.
+    void connectCommand(bool fromTopBar, const char* signal, ScreenBase* screen, const char* slot);
+    void hidePlayerPopup();
+    // --- end screen framework ---
+
+    // --- Top bar (base_screen_top_bar.cpp) ---
+    UpperArea* upperArea() const { return m_upperArea; }
+    // --- end top bar ---
+
 signals:
     void online_backend_connected();
     void ReloadUpperArea();
 
+    // --- Screen framework (base_screen_screens.cpp) ---
+    // A request for the screen on view whose same-screen action is a signal; no screen acts on it yet.
+    void updateActiveScreen(int roster);
+    // --- end screen framework ---
+
+    // --- Top bar (base_screen_top_bar.cpp) ---
+    // Asked of the top bar by the mouse's back and forward buttons.
+    void BackSlotClicked();
+    void NextSlotClicked();
+    // Requests of the top bar's menus re-emitted for the screen on view, which listens to them.
+    void updateOfficeScreen();
+    void updateSimMenu();
+    void openSaveTacticsDialog();
+    void openRemoveTacticsDialog();
+    void openExportTacticsDialog();
+    void SelectTacticTemplate(int val);
+    void setTeamControlToHuman(bool human);
+    void clearLines();
+    void askAssistant();
+    void setupOrg();
+    void deleteNews();
+    void nextNews();
+    void prevNews();
+    // --- end top bar ---
+
 public slots:
+    // --- Start screen (base_screen_start_screen.cpp) ---
+    // Replaces the current screen by a new start screen; at start-up (ini) also the face system's rendering window.
+    void openStartScreen(bool ini);
+    // The shorter forms of updateSimScreen; the missing arguments are false.
+    void updateSimScreen(int league, bool standings, bool start);
+    void updateSimScreen(int league, bool standings);
+    // --- end start screen ---
+
     void startup();
     bool init_facegen();
 
@@ -65,17 +198,28 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // --- Top bar (base_screen_top_bar.cpp) ---
+    // Creates the top bar (only while the top-bar band is above 0) and makes its connections.
+    void createUpperArea();
+    void connectUpperArea();
+    // --- end top bar ---
+
+    // --- Screen framework (base_screen_screens.cpp) ---
+    void runSameScreenAction(const ScreenTableRow& row, const ScreenOpening& opening, ScreenBase* screen);
+    void showHistoryError(int screenId);
+    // --- end screen framework ---
+
     void startupStep(int& step);
     void sizeWindow();
     void showDialog(BaseDialog* dialog);
 
     BaseDialog* m_currentDialog = nullptr;
-    QWidget* m_currentScreen = nullptr;
+    ScreenBase* m_currentScreen = nullptr;
     QWidget* m_gameScreen = nullptr;
     ProgressDialog* m_progressDialog = nullptr;
     QWidget* m_playerPopup = nullptr;
     QTimer* m_backendTimer = nullptr;
-    QWidget* m_upperArea = nullptr;
+    UpperArea* m_upperArea = nullptr;
     QLabel* m_backgroundLabel = nullptr;
     QLabel* m_cornerLabel = nullptr;
 };

@@ -1,0 +1,122 @@
+// The sub-menu strip's tabs per strip type, and what the world makes of them: which tabs exist and where they sit,
+// which start disabled or hidden, and, for a page on show, which tab is marked, disabled, hidden or renamed.
+#pragma once
+
+#include <QtCore/QDate>
+#include <QtCore/QString>
+#include <cstdint>
+#include <vector>
+
+class CLeague;
+class CPersonal;
+class CSettings;
+class CTeam;
+
+// The style sheet a tab takes: none (left as it is), the normal, the active or the disabled sheet of the strip.
+enum class TabSheet : uint8_t { None, Normal, Active, Disabled };
+
+// Strip types the code names; the rest are numbers of the table in sub_menu_buttons.cpp.
+enum SubMenuType : int {
+    SUB_MENU_ROSTER = 0,
+    SUB_MENU_LINES = 1,
+    SUB_MENU_STANDINGS = 2,
+    SUB_MENU_LEAGUE_STATS = 3,
+    SUB_MENU_SALARY = 6,
+    SUB_MENU_LEAGUE_EDIT = 10,
+    SUB_MENU_PLAYER = 12,
+    SUB_MENU_PLAYER_CAREER = 13,
+    SUB_MENU_TEAM_STAFF_INDEX = 29,
+    SUB_MENU_TYPE_COUNT = 49,  // types run from 0 to 48
+};
+
+// One widget of a strip as it is built: a tab (push button) or a separator line.
+struct SubMenuTab {
+    const char* objectName = "";  // separators: "dark_overlay_20"
+    const char* label = nullptr;  // source text, translated in the context "ButtonLabel"; null for separators
+    const char* slot = nullptr;   // the strip's slot that the tab's clicked() reaches; null for separators
+    int x = 0;
+    int width = 0;
+    bool separator = false;
+    bool hidden = false;
+    bool disabled = false;
+    TabSheet sheet = TabSheet::None;
+    // Roster strip: 1 the separator after "Possible Players", 2 the one after "Contracts"; 0 any other.
+    uint8_t separatorRole = 0;
+};
+
+// What building a strip reads of the world.
+struct SubMenuBuildState {
+    bool nationalView = false;        // the history and statistics strips show a national-team tournament
+    bool retiredPlayer = false;       // player strips: the player is retired
+    bool blindMode = false;           // the game hides ratings
+    bool leagueRulesEditable = false;  // 1 July and a human manager in commissioner mode
+};
+
+// The three sheets of a strip with the team colours filled in.
+struct SubMenuSheets {
+    QString normal;
+    QString active;
+    QString disabled;
+};
+
+// What updateDialog reads of the world.
+struct SubMenuWorld {
+    const CSettings* settings = nullptr;
+    const CTeam* team = nullptr;        // the team whose pages are shown
+    const CLeague* league = nullptr;    // the league whose pages are shown
+    const CPersonal* manager = nullptr;  // the human manager
+    const CTeam* playerTeam = nullptr;  // player strips: the team of the player shown
+    bool nationalView = false;
+    QDate today;
+};
+
+// The change one tab takes from updateDialog; a field left at its "keep" value changes nothing.
+struct SubMenuTabChange {
+    QString objectName;
+    TabSheet sheet = TabSheet::None;       // the sheet an enabled tab takes
+    bool disabledSheetWhenDisabled = false;  // a tab that is disabled (after `enable`) takes the disabled sheet
+    int8_t enable = -1;                    // -1 keep, 0 disable, 1 enable
+    int8_t show = -1;                      // -1 keep, 0 hide, 1 show
+    QString caption;                       // empty: keep the caption
+};
+
+struct SubMenuUpdate {
+    SubMenuSheets sheets;
+    std::vector<SubMenuTabChange> changes;  // at most one per tab
+    int8_t showPossiblePlayersSeparator = -1;
+    int8_t showContractsSeparator = -1;
+
+    // The change of a tab, null when updateDialog leaves it alone.
+    const SubMenuTabChange* find(const QString& objectName) const;
+};
+
+// The widgets of a strip of the type, in building order (later ones lie on top). Types outside 0 to 48 have none.
+std::vector<SubMenuTab> subMenuTabs(int type, const SubMenuBuildState& state);
+// Whether the strip copies its sheets from the settings while it is built (else its tabs start unstyled).
+bool subMenuLoadsSheetsAtBuild(int type);
+// The strip's sheets from the settings' sub-button templates, in the colours of `team` when it is given and the
+// team-colours setting is on: normal takes the team's secondary colour for "[PRIMARY_COLOR]", its 120% darker
+// shade for "[PRIMARY_COLOR_HOVER]" and its text colour for "[TEXTCOLOR]"; active the darker shade for both
+// colours. Otherwise the placeholders stay. Empty sheets without settings.
+SubMenuSheets subMenuSheets(const CSettings* settings, const CTeam* team);
+// Player strips: in the colours of the player's team (its primary colour, 150% darker for the hover and active
+// shade) when he has one and team colours are on, else the settings' sheets for tabs without a team.
+SubMenuSheets playerSubMenuSheets(const CSettings* settings, const CTeam* playerTeam);
+// What updateDialog does to the tabs of a strip of the type for page `id`.
+SubMenuUpdate subMenuUpdate(int type, int id, const SubMenuWorld& world);
+
+// The same inputs read from the program-wide state: the current team, league and human manager, the settings,
+// the game settings and the world date. A selection that names nothing reads as none.
+SubMenuBuildState currentSubMenuBuildState(bool retiredPlayer);
+SubMenuWorld currentSubMenuWorld(int type, bool retiredPlayer);
+// The team of g_CurrentTeam (a club id), null when it names none.
+CTeam* currentSubMenuTeam();
+// The league of g_CurrentLeagueId, null when it names none.
+CLeague* currentSubMenuLeague();
+// The salary cap-hit tab opens the cap-hit view only in a league whose rules have a cap of 1 or more.
+bool currentLeagueHasSalaryCap();
+// The reserve-list tab works only for a current team without a first farm team.
+bool currentTeamMayUseReserveList();
+// The league divisions and conferences that the standings tabs depend on.
+bool leagueHasDivisions(const CLeague* league);
+bool leagueHasConferences(const CLeague* league);

@@ -1,0 +1,36 @@
+// ButtonLabel: construction, painting, the season year and the tab lookup shared by its other files.
+#include "ui/navigation/button_label.h"
+
+#include "app/app_globals.h"
+
+#include <QtGui/QPainter>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QStyleOption>
+
+ButtonLabel::ButtonLabel(QWidget* parent, int type, bool retired) : QWidget(parent), retiredPlayer(retired)
+{
+    setAutoFillBackground(true);
+    setObjectName(QStringLiteral("ButtonLabel"));
+    setGeometry(340, 145, int(g_WindowWidth) - 345, 30);
+    createDialog(type);
+}
+
+ButtonLabel::~ButtonLabel() = default;
+
+void ButtonLabel::paintEvent(QPaintEvent*)
+{
+    QStyleOption option;
+    option.initFrom(this);
+    QPainter painter(this);
+    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+}
+
+void ButtonLabel::updateYear(int y)
+{
+    year = y;
+}
+
+QPushButton* ButtonLabel::tab(const char* objectName) const
+{
+    return findChild<QPushButton*>(QLatin1String(objectName));
+}

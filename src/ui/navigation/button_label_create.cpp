@@ -1,0 +1,85 @@
+// ButtonLabel: building the strip's tabs and refreshing them for the page on show.
+#include "ui/navigation/button_label.h"
+
+#include "app/sub_menu_buttons.h"
+#include "app/trace_log.h"
+#include "world/settings.h"
+
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+
+namespace {
+
+const QString& sheetText(TabSheet sheet, const QString& normal, const QString& active, const QString& disabled)
+{
+    switch (sheet) {
+    case TabSheet::Active: return active;
+    case TabSheet::Disabled: return disabled;
+    default: return normal;
+    }
+}
+
+}  // namespace
+
+void ButtonLabel::createDialog(int t)
+{
+    type = uint16_t(t);
+    if (subMenuLoadsSheetsAtBuild(t)) {
+        const SubMenuSheets sheets = subMenuSheets(g_CSettings, currentSubMenuTeam());
+        styleNormal = sheets.normal;
+        styleActive = sheets.active;
+        styleDisabled = sheets.disabled;
+    }
+    for (const SubMenuTab& spec : subMenuTabs(t, currentSubMenuBuildState(retiredPlayer))) {
+        QWidget* widget = nullptr;
+        if (spec.separator) {
+            auto* line = new QLabel(this);
+            if (spec.separatorRole == 1)
+                possiblePlayersSeparator = line;
+            else if (spec.separatorRole == 2)
+                contractsSeparator = line;
+            widget = line;
+        } else {
+            auto* button = new QPushButton(tr(spec.label), this);
+            if (spec.sheet != TabSheet::None)
+                button->setStyleSheet(sheetText(spec.sheet, styleNormal, styleActive, styleDisabled));
+            // The slot names come from the table; a slot the strip does not have would fail here, loudly.
+            const QByteArray slot = QByteArray("1") + spec.slot + "()";
+            if (!connect(button, SIGNAL(clicked()), this, slot.constData()))
+                writeTraceLine(QStringLiteral("ButtonLabel::createDialog"), QString::fromLatin1(spec.slot));
+            button->setEnabled(!spec.disabled);
+            widget = button;
+        }
+        widget->setObjectName(QLatin1String(spec.objectName));
+        widget->setGeometry(spec.x, 0, spec.width, 30);
+        if (spec.hidden)
+            widget->hide();
+    }
+}
+
+void ButtonLabel::updateDialog(int id, bool retired_player)
+{
+    const SubMenuUpdate update = subMenuUpdate(type, id, currentSubMenuWorld(type, retired_player));
+    styleNormal = update.sheets.normal;
+    styleActive = update.sheets.active;
+    styleDisabled = update.sheets.disabled;
+    for (const SubMenuTabChange& change : update.changes) {
+        QPushButton* button = findChild<QPushButton*>(change.objectName);
+        if (!button)
+            continue;  // tabs that this variant of the strip does not build
+        if (change.enable >= 0)
+            button->setEnabled(change.enable == 1);
+        if (change.disabledSheetWhenDisabled && !button->isEnabled())
+            button->setStyleSheet(styleDisabled);
+        else if (change.sheet != TabSheet::None)
+            button->setStyleSheet(sheetText(change.sheet, styleNormal, styleActive, styleDisabled));
+        if (!change.caption.isEmpty())
+            button->setText(change.caption);
+        if (change.show >= 0)
+            button->setVisible(change.show == 1);
+    }
+    if (possiblePlayersSeparator && update.showPossiblePlayersSeparator >= 0)
+        possiblePlayersSeparator->setVisible(update.showPossiblePlayersSeparator == 1);
+    if (contractsSeparator && update.showContractsSeparator >= 0)
+        contractsSeparator->setVisible(update.showContractsSeparator == 1);
+}

@@ -1,0 +1,88 @@
+// StartScreen: the first screen of every run, with the main menu, its pages, the club logo strip and the links to
+// the web site, forum, manual and credits.
+#pragma once
+
+#include "app/shell/screen_base.h"
+
+#include <cstdint>
+
+class QLabel;
+class QPushButton;
+class StartScreenSmallButton;
+
+class StartScreen : public ScreenBase
+{
+    Q_OBJECT
+
+public:
+    // Built over the whole content area of BaseScreen (its parent).
+    explicit StartScreen(QWidget* parent);
+    ~StartScreen() override;
+
+    // The start screen leaves nothing in the back/next history and is never rebuilt from it.
+    void saveHistoryState() override {}
+
+    // The five pages; exactly one is visible.
+    enum class Page
+    {
+        Menu,
+        Settings,
+        Achievements,
+        Rankings,
+        Customization
+    };
+    Page currentPage() const;
+    QWidget* page(Page which) const;
+    uint16_t currentSettingsTab() const { return m_currentSettingsTab; }
+
+signals:
+    // Requests that BaseScreen carries out.
+    void openMessageDialogLong(QString title, QString text, QString ok_button, QString cancel_button,
+                               QString help_button);
+    void openLoadQuickstartDialog();
+    void openCreditsScreen();
+    void CloseGame();
+
+public slots:
+    // The first update: the notes of the active switches or the window-size warning, once per run.
+    void updateScreen() override;
+
+    void ShowStartMenu();
+    void ShowSettings();
+    void ShowCustomization();
+    void ShowAchievements();
+    void ShowRankings();
+
+    // The hover styles of the menu's captions (the sender's own labels change).
+    void changeTextStyle();
+    void clearTextStyle();
+    void changeTextStyleSmall();
+    void clearTextStyleSmall();
+
+    // The web pages of the bottom strip, opened with the desktop's handler.
+    void openWebpage();
+    void openForum();
+    void openManual();
+
+    // The face system's hidden rendering window; nothing while the program runs without faces.
+    void openOffScreenRenderingWidget();
+
+private:
+    void buildBottomLinks();
+    void buildLogoStrip();
+    void buildMenuPage();
+    void buildSettingsPage();
+    void buildRecordPage(QLabel* page, const QString& title);
+    void showPage(Page which);
+    // A picture of the skin scaled into the label; a missing picture leaves the label empty.
+    static void setPicture(QLabel* label, const QString& path);
+    StartScreenSmallButton* addMenuEntry(QWidget* parent, const char* objectName, const QRect& box);
+    static void setSmallCaptionStyle(StartScreenSmallButton* button, bool hovered);
+
+    QLabel* m_top = nullptr;
+    QLabel* m_bottom = nullptr;
+    QLabel* m_logos = nullptr;
+    QLabel* m_pages[5] = {};
+    QLabel* m_productLogo = nullptr;
+    uint16_t m_currentSettingsTab = 0;
+};

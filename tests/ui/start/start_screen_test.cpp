@@ -1,0 +1,384 @@
+// The start screen after the real start-up: the first update's message, CONTINUE, the page switch, the hover
+// styles, the links and the logo strip, and pictures of the menu page on the X server.
+#include "app/app_globals.h"
+#include "app/shell/base_screen.h"
+#include "app/shell/main_window.h"
+#include "app/start_screen_rules.h"
+#include "app/web_addresses.h"
+#include "foundation/globals.h"
+#include "platform/platform.h"
+#include "support/test_environment.h"
+#include "support/widgets/layout_check.h"
+#include "support/widgets/shell_fixture.h"
+#include "ui/dialogs/close_game_dialog.h"
+#include "ui/dialogs/message_dialog.h"
+#include "ui/screens/start/start_screen.h"
+#include "ui/widgets/buttons.h"
+#include "world/settings.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QRegularExpression>
+#include <QtGui/QGuiApplication>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+StartScreen* startScreen(const rkv_test::ShellFixture& fx)
+{
+    return fx.baseScreen() ? qobject_cast<StartScreen*>(fx.baseScreen()->currentScreen()) : nullptr;
+}
+
+// Opens a fresh start screen as the credits screen's return does, with the closed one deleted.
+StartScreen* reopen(rkv_test::ShellFixture& fx)
+{
+    fx.baseScreen()->openStartScreen(false);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return startScreen(fx);
+}
+
+template <typename T>
+T* child(const QWidget* parent, const char* name)
+{
+    return parent ? parent->findChild<T*>(QLatin1String(name)) : nullptr;
+}
+
+QPushButton* bottomLink(const StartScreen* s, const QString& text)
+{
+    for (auto* b : s->findChildren<QPushButton*>(QStringLiteral("start_screen_small"))) {
+        if (b->text() == text)
+            return b;
+    }
+    return nullptr;
+}
+
+int visiblePages(const StartScreen* s)
+{
+    int n = 0;
+    for (auto p : {StartScreen::Page::Menu, StartScreen::Page::Settings, StartScreen::Page::Achievements,
+                   StartScreen::Page::Rankings, StartScreen::Page::Customization})
+        n += s->page(p)->isHidden() ? 0 : 1;
+    return n;
+}
+
+void hover(QWidget* w, bool in)
+{
+    QEvent event(in ? QEvent::Enter : QEvent::Leave);
+    QApplication::sendEvent(w, &event);
+}
+
+QString colourOf(const QLabel* label)
+{
+    static const QRegularExpression colour(QStringLiteral("[; ]color: ([^;]+);"));
+    const QRegularExpressionMatch m = colour.match(label ? label->styleSheet() : QString());
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+}  // namespace
+
+TEST(StartScreen, StartUpEndsOnTheMenuWithTheLogoStrip)
+{
+    rkv_test::ShellFixture fx;
+    fx.start();
+    StartScreen* s = startScreen(fx);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->screenId(), 90);
+    EXPECT_EQ(s->objectName(), QStringLiteral("StartScreen"));
+    EXPECT_EQ(s->geometry(), QRect(0, 0, 1440, 900));
+    EXPECT_TRUE(s->isVisible());
+    EXPECT_EQ(s->currentPage(), StartScreen::Page::Menu);
+    EXPECT_EQ(visiblePages(s), 1);
+    EXPECT_EQ(fx.baseScreen()->currentDialog(), nullptr);
+    // Without the online account there is no login strip.
+    EXPECT_EQ(s->findChild<QWidget*>(QStringLiteral("login_button")), nullptr);
+    EXPECT_EQ(s->findChild<QWidget*>(QStringLiteral("register_button")), nullptr);
+
+    auto* version = child<QLabel>(s, "version_number");
+    ASSERT_TRUE(version);
+    EXPECT_TRUE(version->text().startsWith(QLatin1String("Version: 4.0 Build 35, ")));
+
+    const QList<QLabel*> logos = child<QLabel>(s, "start_menu_logos")->findChildren<QLabel*>(QStringLiteral("club_logo"));
+    ASSERT_EQ(logos.size(), 31);
+    for (int k = 0; k < logos.size(); ++k) {
+        EXPECT_EQ(logos[k]->toolTip(), startScreenClubs().at(k));
+        EXPECT_FALSE(logos[k]->pixmap(Qt::ReturnByValue).isNull()) << k;
+    }
+    for (const char* name : {"western_conference", "eastern_conference", "start_menu_logo", "tgrvdev_logo",
+                             "eliteprospect_logo", "quillon_logo"}) {
+        auto* label = child<QLabel>(s, name);
+        ASSERT_TRUE(label) << name;
+        EXPECT_FALSE(label->pixmap(Qt::ReturnByValue).isNull()) << name;
+    }
+    auto* legal = child<QLabel>(s, "legal_text");
+    ASSERT_TRUE(legal);
+    EXPECT_TRUE(legal->text().contains(QChar(0x00A9)));
+    EXPECT_TRUE(legal->text().contains(QLatin1String("fictional")));
+}
+
+TEST(StartScreen, FirstUpdateByWindowSizeAndSwitchesOncePerRun)
+{
+    const QString warning = QStringLiteral(
+        "Your screen does not meet the minimum requirements of 1280 * 768. The game will NOT work. If possible, choose "
+        "a higher screen resolution or check if you can reduce your zoom level. Then try again.<br> <br>");
+    struct Case
+    {
+        const char* what;
+        QSize screen;
+        QStringList switches;
+        QString text;  // empty: no dialog
+    };
+    const Case cases[] = {
+        {"large screen, no switch", {1920, 1080}, {}, QString()},
+        {"smallest sound screen, no switch", {1280, 768}, {}, QString()},
+        {"small screen", {1024, 768}, {}, warning},
+        {"small screen with debug switches", {1024, 768}, {QStringLiteral("debugmode")}, warning},
+        {"debug mode and developer tools",
+         {1920, 1080},
+         {QStringLiteral("debugmode"), QStringLiteral("enabledevelopertools")},
+         QStringLiteral("<b>Your game may be slow:</b><br> <br> - Debug mode is active.<br> - Debug trace mode is "
+                        "active.<br> - Developer tools are enabled.<br>")},
+    };
+    for (const Case& c : cases) {
+        rkv_test::ShellFixture fx;
+        fx.screen = fx.available = c.screen;
+        fx.start(QStringList{QStringLiteral("rinkvale"), QStringLiteral("nofacegen")} + c.switches);
+        ASSERT_TRUE(startScreen(fx)) << c.what;
+        BaseDialog* dialog = fx.baseScreen()->currentDialog();
+        if (c.text.isEmpty()) {
+            EXPECT_EQ(dialog, nullptr) << c.what;
+        } else {
+            ASSERT_TRUE(qobject_cast<MessageDialogLong*>(dialog)) << c.what;
+            EXPECT_EQ(child<QLabel>(dialog, "dialog_header")->text(), QStringLiteral("Attention!")) << c.what;
+            EXPECT_EQ(child<QLabel>(dialog, "dialog_text")->text(), c.text) << c.what;
+            fx.baseScreen()->closeDialog();
+        }
+        // The start screen opened again in the same run stays quiet.
+        ASSERT_TRUE(reopen(fx)) << c.what;
+        EXPECT_EQ(fx.baseScreen()->currentDialog(), nullptr) << c.what;
+    }
+}
+
+TEST(StartScreen, ContinueNeedsTheLastGamesFolder)
+{
+    rkv_test::ShellFixture fx;
+    fx.start();
+    const QString saved = baseFolder(DUDA_SAVEDGAMES);
+    ASSERT_TRUE(QDir(saved).mkpath(QStringLiteral("Season One")));
+    struct Case
+    {
+        const char* lastGame;
+        bool enabled;
+    };
+    const Case cases[] = {{"", false}, {"Season One", true}, {"Deleted Game", false}, {"..", false}};
+    for (const Case& c : cases) {
+        g_CSettings->last_game = QString::fromLatin1(c.lastGame);
+        StartScreen* s = reopen(fx);
+        ASSERT_TRUE(s);
+        auto* entry = child<StartScreenSmallButton>(s, "continue_game_button");
+        ASSERT_TRUE(entry);
+        EXPECT_EQ(entry->isEnabled(), c.enabled) << c.lastGame;
+        EXPECT_EQ(colourOf(child<QLabel>(entry, "start_buttons_bold")),
+                  c.enabled ? QStringLiteral("#FEFEF4") : QStringLiteral("#404244"))
+            << c.lastGame;
+    }
+}
+
+TEST(StartScreen, EveryPageOpensAloneAndLeadsBackToTheMenu)
+{
+    rkv_test::ShellFixture fx;
+    fx.start();
+    StartScreen* s = startScreen(fx);
+    ASSERT_TRUE(s);
+    struct Case
+    {
+        const char* entry;
+        StartScreen::Page page;
+        const char* back;  // the way back on that page
+    };
+    const Case cases[] = {
+        {"startscreen_settings_button", StartScreen::Page::Settings, "startscreen_exit_button"},
+        {"startscreen_achievements_button", StartScreen::Page::Achievements, "startscreen_back_button"},
+        {"startscreen_rankings_button", StartScreen::Page::Rankings, "startscreen_back_button"},
+    };
+    QWidget* menu = s->page(StartScreen::Page::Menu);
+    for (const Case& c : cases) {
+        auto* entry = child<QPushButton>(menu, c.entry);
+        ASSERT_TRUE(entry) << c.entry;
+        QTest::mouseClick(entry, Qt::LeftButton);
+        EXPECT_EQ(s->currentPage(), c.page) << c.entry;
+        EXPECT_EQ(visiblePages(s), 1) << c.entry;
+        auto* back = child<QPushButton>(s->page(c.page), c.back);
+        ASSERT_TRUE(back) << c.entry;
+        QTest::mouseClick(back, Qt::LeftButton);
+        EXPECT_EQ(s->currentPage(), StartScreen::Page::Menu) << c.entry;
+        EXPECT_EQ(visiblePages(s), 1) << c.entry;
+    }
+    EXPECT_EQ(s->currentSettingsTab(), 0);
+
+    // The customization entry is never enabled: a click leaves the menu where it is.
+    auto* customization = child<QPushButton>(menu, "startscreen_steamworks_button");
+    ASSERT_TRUE(customization);
+    EXPECT_FALSE(customization->isEnabled());
+    QTest::mouseClick(customization, Qt::LeftButton);
+    EXPECT_EQ(s->currentPage(), StartScreen::Page::Menu);
+
+    // A refresh from another page comes back to the menu with one page on view.
+    s->ShowRankings();
+    s->updateScreen();
+    EXPECT_EQ(s->currentPage(), StartScreen::Page::Menu);
+    EXPECT_EQ(visiblePages(s), 1);
+}
+
+TEST(StartScreen, HoverStylesFollowThePointer)
+{
+    rkv_test::ShellFixture fx;
+    fx.start();
+    StartScreen* s = startScreen(fx);
+    ASSERT_TRUE(s);
+    QWidget* menu = s->page(StartScreen::Page::Menu);
+    struct Case
+    {
+        QWidget* entry;
+        const char* caption;
+        const char* over;
+        const char* away;
+    };
+    const Case cases[] = {
+        {child<QWidget>(menu, "new_game_button"), "start_buttons_bold", "black", "#FEFEF4"},
+        {child<QWidget>(menu, "new_game_button"), "start_buttons_normal", "black", "#FEFEF4"},
+        {child<QWidget>(menu, "historical_challenge_button"), "start_buttons_normal", "black", "#FEFEF4"},
+        {child<QWidget>(menu, "startscreen_load_button"), "start_buttons_small", "black", "#FEFEF4"},
+        {child<QWidget>(menu, "startscreen_steamworks_button"), "start_buttons_small", "#404244", "#404244"},
+        {child<QWidget>(s->page(StartScreen::Page::Settings), "startscreen_exit_button"), "start_buttons_small",
+         "black", "#FEFEF4"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(c.entry) << c.caption;
+        auto* label = child<QLabel>(c.entry, c.caption);
+        ASSERT_TRUE(label) << c.caption;
+        const std::string where = (c.entry->objectName() + QLatin1Char(' ') + QLatin1String(c.caption)).toStdString();
+        EXPECT_EQ(colourOf(label), QLatin1String(c.away)) << where;
+        hover(c.entry, true);
+        EXPECT_EQ(colourOf(label), QLatin1String(c.over)) << where;
+        hover(c.entry, false);
+        EXPECT_EQ(colourOf(label), QLatin1String(c.away)) << where;
+    }
+}
+
+TEST(StartScreen, LinksAndEntriesReachTheirTargets)
+{
+    rkv_test::ShellFixture fx;
+    fx.start();
+    StartScreen* s = startScreen(fx);
+    ASSERT_TRUE(s);
+    QList<QUrl> opened;
+    const platform::OpenUrlHandler previous = platform::setOpenUrlHandler([&](const QUrl& url) {
+        opened.append(url);
+        return true;
+    });
+    for (const char* text : {"WEBSITE", "FORUMS", "MANUAL"}) {
+        QPushButton* link = bottomLink(s, QLatin1String(text));
+        ASSERT_TRUE(link) << text;
+        QTest::mouseClick(link, Qt::LeftButton);
+    }
+    platform::setOpenUrlHandler(previous);
+    EXPECT_EQ(opened, (QList<QUrl>{websiteAddress(), forumAddress(), manualAddress()}));
+    for (const QUrl& url : opened)
+        EXPECT_TRUE(url.isValid() && url.scheme() == QLatin1String("https")) << url.toString().toStdString();
+
+    QSignalSpy credits(s, SIGNAL(openCreditsScreen()));
+    QTest::mouseClick(bottomLink(s, QStringLiteral("CREDITS")), Qt::LeftButton);
+    EXPECT_EQ(credits.count(), 1);
+    QSignalSpy quickstart(s, SIGNAL(openLoadQuickstartDialog()));
+    QTest::mouseClick(child<QPushButton>(s, "startscreen_quickstart_button"), Qt::LeftButton);
+    EXPECT_EQ(quickstart.count(), 1);
+
+    // EXIT asks whether to quit.
+    QTest::mouseClick(child<QPushButton>(s->page(StartScreen::Page::Menu), "startscreen_exit_button"), Qt::LeftButton);
+    EXPECT_TRUE(qobject_cast<CloseGameDialog*>(fx.baseScreen()->currentDialog()));
+}
+
+TEST(StartScreen, CaptionsFitTheirLabels)
+{
+    rkv_test::ShellFixture fx;
+    fx.start();
+    StartScreen* s = startScreen(fx);
+    ASSERT_TRUE(s);
+    int checked = 0;
+    for (auto* label : s->findChildren<QLabel*>()) {
+        if (!label->objectName().startsWith(QLatin1String("start_buttons_")))
+            continue;
+        label->ensurePolished();
+        const int needed = label->fontMetrics().horizontalAdvance(label->text());
+        EXPECT_LE(needed, label->width()) << label->text().toStdString();
+        EXPECT_TRUE(label->parentWidget()->rect().contains(label->geometry())) << label->text().toStdString();
+        ++checked;
+    }
+    EXPECT_EQ(checked, 5 * 2 + 7 + 1);
+}
+
+TEST(StartScreen, MissingPicturesLeaveTheirLabelsEmpty)
+{
+    // No data folder beside the program: no skin, no pictures.
+    rkv_test::ShellFixture fx(false, true);
+    fx.start();
+    StartScreen* s = startScreen(fx);
+    ASSERT_TRUE(s);
+    int pictures = 0;
+    for (auto* label : s->findChildren<QLabel*>())
+        pictures += label->pixmap(Qt::ReturnByValue).isNull() ? 0 : 1;
+    EXPECT_EQ(pictures, 0);
+    EXPECT_EQ(s->findChildren<QLabel*>(QStringLiteral("club_logo")).size(), 31);
+    EXPECT_EQ(s->currentPage(), StartScreen::Page::Menu);
+}
+
+TEST(StartScreenOnX, MenuPageTallAndShortPassesTheLayoutCheck)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs the X server of the test command";
+    struct Case
+    {
+        QSize screen;
+        QSize window;
+        const char* picture;
+    };
+    const Case cases[] = {
+        {{1920, 1080}, {1440, 900}, "start_screen_1440x900.png"},
+        {{1280, 768}, {1280, 768}, "start_screen_1280x768.png"},
+    };
+    for (const Case& c : cases) {
+        rkv_test::ShellFixture fx;
+        fx.screen = fx.available = c.screen;
+        Main* window = fx.start();
+        ASSERT_EQ(window->size(), c.window) << c.picture;
+        ASSERT_TRUE(startScreen(fx)) << c.picture;
+        // The pointer of the X server rests in a corner, over no entry.
+        QTest::mouseMove(window, QPoint(2, 2));
+        for (int i = 0; i < 5; ++i) {
+            QCoreApplication::processEvents();
+            QTest::qWait(20);
+        }
+        const QPixmap picture = window->grab();
+        ASSERT_FALSE(picture.isNull()) << c.picture;
+        const QString path = rkv_test::ProgramEnvironment::artefactFolder() + QLatin1Char('/') + QLatin1String(c.picture);
+        EXPECT_TRUE(picture.save(path)) << path.toStdString();
+        const QStringList problems = rkv_test::layoutProblems(window);
+        EXPECT_TRUE(problems.isEmpty()) << c.picture << ":\n" << problems.join('\n').toStdString();
+
+        // The pointer over an entry: the hovered look is kept beside the plain one.
+        auto* entry = child<QWidget>(startScreen(fx)->page(StartScreen::Page::Menu), "new_game_button");
+        ASSERT_TRUE(entry);
+        QTest::mouseMove(entry, QPoint(100, 100));
+        hover(entry, true);
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::processEvents();
+            QTest::qWait(20);
+        }
+        const QString hovered = QString::fromLatin1(c.picture).replace(QLatin1String(".png"), QLatin1String("_hover.png"));
+        EXPECT_TRUE(window->grab().save(rkv_test::ProgramEnvironment::artefactFolder() + QLatin1Char('/') + hovered));
+    }
+}
