@@ -598,3 +598,21 @@ TEST_F(RefreshTest, BackIsDisabledByTheFirstRefreshAndKeptWhileASimulationRuns)
     bar->updateSubBackAndForthSlot(false);
     EXPECT_EQ(bar->subLineLabel()->geometry(), QRect(5, 210, 1000, 20));
 }
+
+TEST(TopBarShell, MissingPicturesLeaveTheButtonsBare)
+{
+    {
+        // A program folder without its data folder: the bar stands all the same, its icons empty.
+        rkv_test::ShellFixture fx(false, true);
+        UpperArea* bar = startedBar(fx);
+        ASSERT_TRUE(bar);
+        EXPECT_TRUE(bar->finishTodayButton()->icon().isNull());
+        EXPECT_EQ(bar->finishTodayButton()->text(), QString());
+    }
+    {
+        rkv_test::ShellFixture fx;
+        UpperArea* bar = startedBar(fx);
+        ASSERT_TRUE(bar);
+        EXPECT_FALSE(bar->finishTodayButton()->icon().isNull());
+    }
+}
