@@ -454,6 +454,8 @@ TEST_F(RefreshTest, ClubLeagueAndSetupHeadlinesWithTheirPicturesAndBackground)
 
     bar->UpdateUpperAreaInfo(-1, -1, club, -1, -1);
     EXPECT_TRUE(bar->headlineLabel()->text().contains(club->GetFullName().toUpper()));
+    // Upper case is for the reader: the link still names its page.
+    EXPECT_TRUE(bar->headlineLabel()->text().contains(QStringLiteral("href=team_info#%1").arg(club->GetId())));
     EXPECT_TRUE(bar->subLineLabel()->text().contains(QStringLiteral("POINTS")));
     EXPECT_FALSE(bar->bigLogoLabel()->isHidden());
     EXPECT_TRUE(bar->smallLogoLabel()->isHidden());
