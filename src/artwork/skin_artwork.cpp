@@ -1,6 +1,7 @@
 // Draws the pictures of the default skin at build time: the window icon, the background, the dialog panel, the
 // progress animation and the frames of the simulation animation.
 #include "gif_writer.h"
+#include "strip_art.h"
 
 #include <QtCore/QDir>
 #include <QtGui/QGuiApplication>
@@ -213,6 +214,7 @@ int main(int argc, char** argv)
     bool ok = save(background(), skin + QStringLiteral("/background.png")) &&
               save(panel(), skin + QStringLiteral("/popup_bg.png")) &&
               save(icon(), skin + QStringLiteral("/rkv_icon.png"));
+    ok = ok && drawSubMenuStripArt(skin);
     for (int frame = 1; ok && frame <= 72; ++frame)
         ok = save(simFrame(frame), sim + QStringLiteral("/%1.png").arg(frame, 3, 10, QLatin1Char('0')));
     if (ok && !writeGifAnimation(data.filePath(QStringLiteral("progress.gif")), progressFrames(), progressPalette(), 5)) {

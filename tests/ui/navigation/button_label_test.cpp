@@ -1,16 +1,20 @@
 // The sub-menu strip on a stand-in top bar: its tabs found by object name, the refresh marking the page on show,
 // and clicks sending the navigation signals the top bar passes on, without a broken connection.
 #include "app/app_globals.h"
+#include "app/skin_style.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "support/fixture_world.h"
 #include "support/scoped_globals.h"
+#include "support/test_environment.h"
 #include "ui/navigation/button_label.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
 #include "world/teams/team.h"
 
+#include <QtCore/QFileInfo>
 #include <QtTest/QSignalSpy>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <gtest/gtest.h>
@@ -438,6 +442,36 @@ TEST_F(ButtonLabelTest, SignalsConnectByTheirTextSignatures)
     for (const char* signature : signatures)
         EXPECT_TRUE(QObject::connect(strip.get(), signature, &topBar, SIGNAL(destroyed()))) << signature;
     EXPECT_TRUE(QObject::connect(&topBar, SIGNAL(objectNameChanged(QString)), strip.get(), SLOT(updateDialog())));
+}
+
+TEST_F(ButtonLabelTest, SkinDrawsTheStripInTheTeamColours)
+{
+    // The skin as the program installs it: its style sheet with the strip's pictures, and the tab templates.
+    const QString skin = rkv_test::ProgramEnvironment::builtProgramFolder() + QStringLiteral("/data/skins/default");
+    for (const char* picture : {"sub_menu_strip.png", "dark_overlay_20.png"})
+        EXPECT_TRUE(QFileInfo::exists(skin + QLatin1Char('/') + QLatin1String(picture))) << picture;
+    ASSERT_TRUE(readSubButtonFile(skin));
+    qApp->setStyleSheet(loadStyleSheet(skin));
+    struct Case {
+        bool teamColours;
+        QColor active;  // the fill of the marked tab
+        const char* artefact;
+    };
+    const Case cases[] = {
+        {true, QColor(0, 48, 135).darker(120), "sub_menu_strip_team_colours.png"},
+        {false, QColor(0x22, 0x2a, 0x34), "sub_menu_strip_plain.png"},
+    };
+    for (const Case& c : cases) {
+        settings.settings.team_colors = c.teamColours;
+        build(0);
+        strip->updateDialog(-3);
+        const QImage picture = strip->grab().toImage();
+        picture.save(rkv_test::ProgramEnvironment::artefactFolder() + QLatin1Char('/') + QLatin1String(c.artefact));
+        const QPoint inside = tab("_injuryList")->geometry().topLeft() + QPoint(6, 6);
+        EXPECT_EQ(picture.pixelColor(inside).name(), c.active.name()) << c.artefact;
+        EXPECT_NE(picture.pixelColor(tab("_waiver")->geometry().topLeft() + QPoint(6, 6)).name(), c.active.name());
+    }
+    qApp->setStyleSheet(QString());
 }
 
 #include "button_label_test.moc"
