@@ -1,6 +1,11 @@
 // Definitions of the program-wide user-interface state.
 #include "app/app_globals.h"
 
+#include "app/screen_history.h"
+
+#include <QtCore/QList>
+#include <QtCore/QVector>
+
 bool g_bDebug = false;
 bool g_bPrintPlayers = false;
 bool g_bPrintPersonnel = false;
@@ -33,6 +38,20 @@ int32_t g_SelectedStaffId = -1;
 int32_t g_SelectedDraftId = -1;
 int32_t g_CurrentTradeOfferId = -1;
 QPoint g_PopupAnchor;
+
+// Screen framework.
+QVector<ScreenHistoryEntry> g_ScreenHistory;
+int32_t g_HistoryCursor = 0;
+int32_t g_HistoryCount = 0;
+bool g_bHistoryBack = false;
+bool g_bHistorySkipPush = false;
+QList<CPlayer*> g_BrowseList;
+int32_t g_BrowseIndex = -1;
+bool g_bInputHasFocus = false;
+
+int32_t g_TopBarInfoKind = -1;
+bool g_BackDisabledOnce = true;
+bool g_SimulationRunning = false;
 
 // Sub-menu strip.
 bool g_NationalTeamsView = false;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QtCore/QPoint>
+#include <QtCore/qcontainerfwd.h>
 #include <cstdint>
 
 // Switches of the command line (the trace mode itself lives with the trace log).
@@ -40,6 +41,24 @@ extern int32_t g_SelectedStaffId;          // -1 none
 extern int32_t g_SelectedDraftId;          // -1 none
 extern int32_t g_CurrentTradeOfferId;      // -1 none
 extern QPoint g_PopupAnchor;               // where the player popup card opens
+
+// Screen framework: the back/next history of screens (app/screen_history.h), the list player pages step
+// through (app/browse_list.h), and whether one of the program's text or number inputs has the keyboard focus.
+struct ScreenHistoryEntry;
+class CPlayer;
+extern QVector<ScreenHistoryEntry> g_ScreenHistory;  // no slots in the start menu, ten once a game is open
+extern int32_t g_HistoryCursor;    // the slot on view while navigating, else one past the last stored slot
+extern int32_t g_HistoryCount;     // slots in use
+extern bool g_bHistoryBack;        // set by the back command, cleared by every push
+extern bool g_bHistorySkipPush;    // set by the forward command; the next push then stores nothing
+extern QList<CPlayer*> g_BrowseList;  // not owned: the players of the world lists
+extern int32_t g_BrowseIndex;         // position of the player on view in g_BrowseList, -1 when not in it
+extern bool g_bInputHasFocus;
+
+// Top bar: what it last described and the states its Back button follows.
+extern int32_t g_TopBarInfoKind;   // 0 nation, 1 league, 2 team, 3 player, 4 staff; -1 nothing yet
+extern bool g_BackDisabledOnce;    // the first refresh of the run leaves Back disabled and clears this
+extern bool g_SimulationRunning;   // days are being simulated: refreshes leave Back as it is
 
 // Sub-menu strip: the history and statistics strips show a national-team tournament (the national teams menu sets
 // it, the team and league menu clears it); they then leave out the tabs that only clubs have.

@@ -3,6 +3,7 @@
 
 #include "app/app_globals.h"
 #include "database/database.h"
+#include "ui/navigation/upper_area.h"
 #include "world/leagues/league.h"
 #include "world/teams/team.h"
 
@@ -17,6 +18,9 @@ BaseScreen::BaseScreen(QWidget* parent) : QWidget(parent)
 {
     setAutoFillBackground(true);
     setObjectName(QStringLiteral("BaseScreen"));
+    // BaseScreen holds the keyboard so that its global keys work; the program's inputs lift the grab while they
+    // have the focus and give it back when they lose it.
+    grabKeyboard();
 }
 
 BaseScreen::~BaseScreen() = default;

@@ -2,12 +2,19 @@
 // one open dialog and the progress dialog, runs the start-up, and is the only road by which dialogs open.
 #pragma once
 
+#include "app/screen_table.h"
+
+#include <QtCore/QHash>
 #include <QtWidgets/QWidget>
+#include <functional>
 
 class BaseDialog;
 class ProgressDialog;
 class QLabel;
 class QTimer;
+class UpperArea;
+class ScreenBase;
+struct ScreenHistoryEntry;
 class CTeam;
 class CLeague;
 
@@ -27,11 +34,104 @@ public:
     BaseDialog* currentDialog() const { return m_currentDialog; }
     ProgressDialog* progressDialog() const { return m_progressDialog; }
 
+    // --- Screen framework (base_screen_screens.cpp, base_screen_connections.cpp) ---
+    // The road on which a screen is reached: built afresh, rebuilt from the history slot under the cursor, or
+    // already on view.
+    enum class ScreenRoad
+    {
+        Fresh,
+        History,
+        Same
+    };
+    // What one opener adds to the common opening road; the screen table gives the rest (same-screen action, tab
+    // rule, top bar kind, further top bar calls). Only `id` and `build` are required.
+    struct ScreenOpening
+    {
+        int id = -1;
+        bool hist = false;
+        // The fresh constructor (BaseScreen as parent).
+        std::function<ScreenBase*()> build;
+        // The restoring constructor from a history slot; empty: `build` serves both roads.
+        std::function<ScreenBase*(const ScreenHistoryEntry&)> restore;
+        // Whether a history slot still names things of this world; a slot that does not gets the history error.
+        std::function<bool(const ScreenHistoryEntry&)> fits;
+        // The screen's own connection rows, made after the common ones.
+        std::function<void(ScreenBase*)> connect;
+        // Stores the opener's arguments in the screen, on the road given.
+        std::function<void(ScreenBase*, ScreenRoad)> store;
+        // The opener's own same-screen steps (rows whose same-screen action is custom).
+        std::function<void(ScreenBase*)> same;
+        // The value the strip tab follows (rows whose tab is a screen value); -1 marks none.
+        std::function<int(ScreenBase*)> tab;
+        // The year the screen holds (rows with the year rule).
+        std::function<int(ScreenBase*)> screenYear;
+        // The top bar fill of rows whose top bar kind is special; runs in place of the table's fill.
+        std::function<void(ScreenBase*)> topBar;
+        int year = -1;          // the year argument of the rows that carry one
+        bool retired = false;   // the retired flag of the player screens (top bar and strip)
+    };
+    // The common opening road: the same-screen road for the screen on view, otherwise close the current screen,
+    // compute the content area, build (fresh or from the history), connect, make current, store, refresh, show,
+    // mark the strip tab, raise the open dialog, fill the top bar. Returns the screen on view afterwards, null
+    // when nothing is on view.
+    ScreenBase* openScreen(const ScreenOpening& opening);
+    ScreenBase* currentScreen() const { return m_currentScreen; }
+    // Replaces the current screen by one that is opened by a road of its own (start, credits, simulation):
+    // closes the old one, connects the new one's common rows, makes it current and shows it.
+    void installScreen(ScreenBase* screen);
+    // Closes the screen on view (it is deleted, and its state stored, when control returns to the event loop).
+    void closeCurrentScreen();
+    // Fills the top bar as a row's top bar kind says, then makes the row's further top bar calls.
+    void fillTopBar(const ScreenTableRow& row, int year = -1, bool retired = false);
+    // Marks a tab of the top bar's sub-menu strip, when there is a strip; -1 marks none.
+    void markStripTab(int tab, bool retired = false);
+    // What reopens a screen from the history slot under the cursor (the screen's opener with hist true).
+    void setHistoryOpener(int screenId, std::function<void()> opener);
+    // The connection rows every screen has: its back and next commands relayed as BaseScreen's.
+    void connectScreenCommon(ScreenBase* screen);
+    void hidePlayerPopup();
+    // --- end screen framework ---
+
+    // --- Top bar (base_screen_top_bar.cpp) ---
+    UpperArea* upperArea() const { return m_upperArea; }
+    // --- end top bar ---
+
 signals:
     void online_backend_connected();
     void ReloadUpperArea();
 
+    // --- Screen framework (base_screen_screens.cpp) ---
+    // A request for the screen on view whose same-screen action is a signal; no screen acts on it yet.
+    void updateActiveScreen(int roster);
+    // --- end screen framework ---
+
+    // --- Top bar (base_screen_top_bar.cpp) ---
+    // Asked of the top bar by the mouse's back and forward buttons.
+    void BackSlotClicked();
+    void NextSlotClicked();
+    // Requests of the top bar's menus re-emitted for the screen on view, which listens to them.
+    void updateOfficeScreen();
+    void updateSimMenu();
+    void openSaveTacticsDialog();
+    void openRemoveTacticsDialog();
+    void openExportTacticsDialog();
+    void SelectTacticTemplate(int val);
+    void setTeamControlToHuman(bool human);
+    void clearLines();
+    void askAssistant();
+    void setupOrg();
+    void deleteNews();
+    void nextNews();
+    void prevNews();
+    // --- end top bar ---
+
 public slots:
+    // --- Screen framework (base_screen_screens.cpp) ---
+    // Reopens the screen of the history slot under the cursor, after the top bar's back or forward move; a slot
+    // that names no screen that can be opened shows the history error.
+    void openScreenFromHistory();
+    // --- end screen framework ---
+
     void startup();
     bool init_facegen();
 
@@ -65,17 +165,29 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // --- Top bar (base_screen_top_bar.cpp) ---
+    // Creates the top bar (only while the top-bar band is above 0) and makes its connections.
+    void createUpperArea();
+    void connectUpperArea();
+    // --- end top bar ---
+
+    // --- Screen framework (base_screen_screens.cpp) ---
+    void runSameScreenAction(const ScreenTableRow& row, const ScreenOpening& opening, ScreenBase* screen);
+    void showHistoryError(int screenId);
+    QHash<int, std::function<void()>> m_historyOpeners;
+    // --- end screen framework ---
+
     void startupStep(int& step);
     void sizeWindow();
     void showDialog(BaseDialog* dialog);
 
     BaseDialog* m_currentDialog = nullptr;
-    QWidget* m_currentScreen = nullptr;
+    ScreenBase* m_currentScreen = nullptr;
     QWidget* m_gameScreen = nullptr;
     ProgressDialog* m_progressDialog = nullptr;
     QWidget* m_playerPopup = nullptr;
     QTimer* m_backendTimer = nullptr;
-    QWidget* m_upperArea = nullptr;
+    UpperArea* m_upperArea = nullptr;
     QLabel* m_backgroundLabel = nullptr;
     QLabel* m_cornerLabel = nullptr;
 };

@@ -141,6 +141,8 @@ void BaseScreen::startup()
     m_cornerLabel->setGeometry(g_WindowWidth - 320, g_WindowHeight - 320, 300, 300);
     m_cornerLabel->hide();
 
+    createUpperArea();
+
     traceMessage(QStringLiteral("Startup - Start finished, load Startscreen!"));
 
     if (install.attempted && !install.complete) {

@@ -1,0 +1,40 @@
+// The player browse list with wrap-around.
+#include "app/browse_list.h"
+
+#include "app/app_globals.h"
+#include "world/players/player.h"
+
+#include <QtCore/QList>
+
+void syncBrowseIndex(int playerId)
+{
+    g_BrowseIndex = -1;
+    for (int i = 0; i < g_BrowseList.size(); ++i) {
+        const CPlayer* p = g_BrowseList.at(i);
+        if (p && p->GetId() == playerId) {
+            g_BrowseIndex = i;
+            return;
+        }
+    }
+}
+
+CPlayer* GetNextBrowsePlayer()
+{
+    const int n = g_BrowseList.size();
+    if (n == 0)
+        return nullptr;
+    // An index left over from a longer list counts like one past the end.
+    const int next = g_BrowseIndex + 1;
+    return g_BrowseList.at(next >= 0 && next < n ? next : 0);
+}
+
+CPlayer* GetPreviousBrowsePlayer()
+{
+    const int n = g_BrowseList.size();
+    if (n == 0)
+        return nullptr;
+    int previous = g_BrowseIndex - 1;
+    if (previous < 0 || previous >= n)
+        previous = n - 1;
+    return g_BrowseList.at(previous);
+}

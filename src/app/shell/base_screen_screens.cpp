@@ -1,0 +1,232 @@
+// BaseScreen: the common road by which screens are opened, replaced and reopened from the history.
+#include "app/shell/base_screen.h"
+
+#include "app/app_globals.h"
+#include "app/screen_history.h"
+#include "app/screen_opening.h"
+#include "app/shell/screen_base.h"
+#include "database/database.h"
+#include "ui/dialogs/base_dialog.h"
+#include "ui/navigation/upper_area.h"
+
+void BaseScreen::hidePlayerPopup()
+{
+    if (m_playerPopup && m_playerPopup->isVisible())
+        m_playerPopup->hide();
+}
+
+void BaseScreen::closeCurrentScreen()
+{
+    if (!m_currentScreen)
+        return;
+    ScreenBase* old = m_currentScreen;
+    m_currentScreen = nullptr;
+    old->close();
+}
+
+void BaseScreen::installScreen(ScreenBase* screen)
+{
+    closeCurrentScreen();
+    if (!screen)
+        return;
+    connectScreenCommon(screen);
+    m_currentScreen = screen;
+    screen->show();
+}
+
+void BaseScreen::setHistoryOpener(int screenId, std::function<void()> opener)
+{
+    if (opener)
+        m_historyOpeners.insert(screenId, std::move(opener));
+    else
+        m_historyOpeners.remove(screenId);
+}
+
+void BaseScreen::showHistoryError(int screenId)
+{
+    openMessageDialog(tr("Error!"), historyErrorText(screenId), tr("OK"), QString(), QString());
+}
+
+void BaseScreen::openScreenFromHistory()
+{
+    const ScreenHistoryEntry* entry = historyEntryUnderCursor();
+    const int id = entry ? entry->screenId : -1;
+    const auto opener = m_historyOpeners.constFind(id);
+    if (id < 0 || opener == m_historyOpeners.constEnd()) {
+        showHistoryError(id);
+        return;
+    }
+    (*opener)();
+}
+
+void BaseScreen::markStripTab(int tab, bool retired)
+{
+    if (tab < 0 || !m_upperArea || !m_upperArea->subMenuStrip)
+        return;
+    // needs ButtonLabel: m_upperArea->subMenuStrip->updateDialog(tab, retired);
+    (void)retired;
+}
+
+void BaseScreen::fillTopBar(const ScreenTableRow& row, int year, bool retired)
+{
+    if (!m_upperArea)
+        return;
+    const USHORT id = USHORT(row.id);
+    auto furtherCalls = [&] {
+        if (row.calls & kCallActionMenu)
+            m_upperArea->updateActionMenu(id, -1, retired);
+        if (row.calls & kCallPictureMenu)
+            m_upperArea->updatePictureMenu(id);
+        if (row.calls & kCallTacticTemplateMenu)
+            m_upperArea->updateTacticTemplateMenu(id);
+    };
+    if (row.calls & kCallsAlsoBeforeFill)
+        furtherCalls();
+    TopBarInfo info;
+    if (topBarInfoFor(row.topBar, row.topBarYear ? year : -1, retired, info)) {
+        m_upperArea->UpdateUpperAreaInfo(info.nation, info.league, DATABASE::GetTeam(info.team), info.player,
+                                         info.personal, info.gameMenu, info.retired, info.hnn, info.year,
+                                         info.tournament);
+    }
+    furtherCalls();
+    if (row.calls & kTemplateMenuRule) {
+        if (tacticTemplateMenuEnabled())
+            m_upperArea->enableTacticTemplateMenuSlot();
+        else
+            m_upperArea->disableTacticTemplateMenuSlot();
+    }
+}
+
+void BaseScreen::runSameScreenAction(const ScreenTableRow& row, const ScreenOpening& opening, ScreenBase* screen)
+{
+    switch (row.same) {
+    case SameScreenAction::Refresh:
+        if (screen) {
+            if (opening.store)
+                opening.store(screen, ScreenRoad::Same);
+            screen->updateScreen();
+        }
+        break;
+    case SameScreenAction::Signal:
+        emit updateActiveScreen(-1);
+        break;
+    case SameScreenAction::Main:
+        // The main-screen refresh comes down to refreshing the screen on view.
+        if (screen)
+            screen->updateScreen();
+        break;
+    case SameScreenAction::Custom:
+        if (!screen)
+            break;
+        if (opening.same) {
+            opening.same(screen);
+        } else {
+            if (opening.store)
+                opening.store(screen, ScreenRoad::Same);
+            screen->updateScreen();
+        }
+        break;
+    case SameScreenAction::Nothing:
+        break;
+    }
+}
+
+ScreenBase* BaseScreen::openScreen(const ScreenOpening& opening)
+{
+    const ScreenTableRow* row = screenTableRow(opening.id);
+    if (!row || !opening.build)
+        return m_currentScreen;
+    ScreenBase* cur = m_currentScreen;
+    const auto tabOf = [&](ScreenBase* screen) {
+        return screenTableTab(*row, opening.tab && screen ? opening.tab(screen) : -1);
+    };
+    const auto tail = [&](ScreenBase* screen, int year) {
+        if (row->topBar == TopBarKind::Special) {
+            if (opening.topBar)
+                opening.topBar(screen);
+        } else {
+            fillTopBar(*row, year, opening.retired);
+        }
+    };
+
+    if (!cur) {
+        // Nothing on view (the start menu): nothing is built.
+        switch (row->same) {
+        case SameScreenAction::Nothing:
+            return nullptr;
+        case SameScreenAction::Signal:
+        case SameScreenAction::Main:
+            runSameScreenAction(*row, opening, nullptr);
+            break;
+        case SameScreenAction::Refresh:
+        case SameScreenAction::Custom:
+            break;
+        }
+        if (row->tabRoads == TabRoads::Every && row->tab == TabKind::Fixed)
+            markStripTab(row->tabNumber);
+        tail(nullptr, opening.year);
+        return nullptr;
+    }
+
+    if (cur->screenId() == opening.id) {
+        if (row->same == SameScreenAction::Nothing)
+            return cur;
+        if (!row->sameAfterTopBar)
+            runSameScreenAction(*row, opening, cur);
+        if (row->tabRoads != TabRoads::BuiltOnly)
+            markStripTab(tabOf(cur), opening.retired);
+        tail(cur, opening.year);
+        if (row->sameAfterTopBar)
+            runSameScreenAction(*row, opening, cur);
+        return m_currentScreen;
+    }
+
+    // Another screen. A history slot is checked before anything is closed, so that a slot which no longer fits
+    // leaves the screen on view in place.
+    const ScreenHistoryEntry* entry = nullptr;
+    const bool fromHistory = opening.hist && opening.restore && !row->stateless;
+    if (fromHistory) {
+        entry = historyEntryUnderCursor();
+        if (!entry || entry->screenId != opening.id || (opening.fits && !opening.fits(*entry))) {
+            showHistoryError(entry ? entry->screenId : -1);
+            return cur;
+        }
+    }
+    closeCurrentScreen();
+    computeContentArea();
+    ScreenBase* screen = fromHistory ? opening.restore(*entry) : opening.build();
+    if (!screen) {
+        // A restoring constructor that finds its saved things gone gives no screen.
+        if (fromHistory)
+            showHistoryError(opening.id);
+        return nullptr;
+    }
+    connectScreenCommon(screen);
+    if (opening.connect)
+        opening.connect(screen);
+    m_currentScreen = screen;
+    if (opening.store)
+        opening.store(screen, fromHistory ? ScreenRoad::History : ScreenRoad::Fresh);
+    if (row->refresh == BuildRefresh::BeforeShow)
+        screen->updateScreen();
+    screen->show();
+    if (row->refresh == BuildRefresh::AfterShow)
+        screen->updateScreen();
+    markStripTab(tabOf(screen), opening.retired);
+    // The open dialog stays above every new screen: one hidden behind it would still hold the dialog slot.
+    if (m_currentDialog)
+        m_currentDialog->raise();
+
+    int year = opening.year;
+    if (row->yearRule && opening.hist && year == -1 && opening.screenYear) {
+        year = opening.screenYear(screen);
+        // needs ButtonLabel: when there is a strip, m_upperArea->subMenuStrip->year = year;
+    }
+    tail(screen, year);
+    if (row->refresh == BuildRefresh::AfterTopBar && m_currentScreen == screen) {
+        screen->updateScreen();
+        if (m_currentDialog)
+            m_currentDialog->raise();
+    }
+    return m_currentScreen;
+}

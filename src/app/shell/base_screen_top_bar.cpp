@@ -1,0 +1,223 @@
+// BaseScreen: creating the top bar and wiring its requests to the openers, dialogs and progress slots.
+#include "app/shell/base_screen.h"
+#include "app/shell/top_bar_wiring.h"
+
+#include "app/app_globals.h"
+#include "app/trace_message.h"
+#include "ui/navigation/upper_area.h"
+
+#include <QtCore/QMetaObject>
+
+namespace {
+
+using C = TopBarConnection;
+
+// Same-name requests go to BaseScreen's slot of the same signature; a few carry different names on the two sides.
+const TopBarConnection kConnections[] = {
+    {C::BarToScreenSlot, "openMessageDialog(QString,QString,QString,QString,QString)",
+     "openMessageDialog(QString,QString,QString,QString,QString)"},
+    {C::BarToScreenSlot, "openMessageDialogLong(QString,QString,QString,QString,QString)",
+     "openMessageDialogLong(QString,QString,QString,QString,QString)"},
+    {C::BarToScreenSlot, "openScheduleScreen(bool,bool)", "openScheduleScreen(bool,bool)"},
+    {C::BarToScreenSlot, "openSearchScreen(bool,USHORT)", "openSearchScreen(bool,USHORT)"},
+    {C::BarToScreenSlot, "openStandingsScreen(bool,int)", "openStandingsScreen(bool,int)"},
+    {C::BarToScreenSlot, "openLeagueInfoScreen(bool)", "openLeagueInfoScreen(bool)"},
+    {C::BarToScreenSlot, "openLeagueSettingsScreen(bool)", "openLeagueSettingsScreen(bool)"},
+    {C::BarToScreenSlot, "openLeagueHomeScreen(bool)", "openLeagueHomeScreen(bool)"},
+    {C::BarToScreenSlot, "openLeagueStatsScreen(bool,int)", "openLeagueStatsScreen(bool,int)"},
+    {C::BarToScreenSlot, "openCentralScoutingScreen(bool,int)", "openCentralScoutingScreen(bool,int)"},
+    {C::BarToScreenSlot, "openLeagueEventsScreen(bool)", "openLeagueEventsScreen(bool)"},
+    {C::BarToScreenSlot, "openTeamHomeScreen(bool)", "openTeamHomeScreen(bool)"},
+    {C::BarToScreenSlot, "openSalaryObligationsScreen(bool,bool)", "openSalaryObligationsScreen(bool,bool)"},
+    {C::BarToScreenSlot, "openTeamScheduleScreen(bool)", "openTeamScheduleScreen(bool)"},
+    {C::BarToScreenSlot, "openPossibleFreeAgentsScreen(bool)", "openPossibleFreeAgentsScreen(bool)"},
+    {C::BarToScreenSlot, "openUnsignedDrafteesScreen(bool)", "openUnsignedDrafteesScreen(bool)"},
+    {C::BarToScreenSlot, "openActiveScoutingScreen(bool)", "openActiveScoutingScreen(bool)"},
+    {C::BarToScreenSlot, "openDraftLogScreen(bool)", "openDraftLogScreen(bool)"},
+    {C::BarToScreenSlot, "openDraftScreen(bool)", "openDraftScreen(bool)"},
+    {C::BarToScreenSlot, "openNextSeasonScreen(bool)", "openNextSeasonScreen(bool)"},
+    {C::BarToScreenSlot, "openPlayerInfoScreen(bool,bool,int)", "openPlayerInfoScreen(bool,bool,int)"},
+    {C::BarToScreenSlot, "openPlayerEditScreen(bool,bool,int)", "openPlayerEditScreen(bool,bool,int)"},
+    {C::BarToScreenSlot, "openRosterScreen(bool,int,int)", "openRosterScreen(bool,int,int)"},
+    {C::BarToScreenSlot, "openLeagueRosterScreen(bool,int)", "openLeagueRosterScreen(bool,int)"},
+    {C::BarToScreenSlot, "openScoutingScreen(bool)", "openScoutingScreen(bool)"},
+    {C::BarToScreenSlot, "openTeamStaffScreen(bool)", "openTeamStaffScreen(bool)"},
+    {C::BarToScreenSlot, "openTradeOfferScreen(bool)", "openTradeOfferScreen(bool)"},
+    {C::BarToScreenSlot, "openStaffInfoScreen(bool)", "openStaffInfoScreen(bool)"},
+    {C::BarToScreenSlot, "openLineupScreen(bool,USHORT)", "openLineupScreen(bool,USHORT)"},
+    {C::BarToScreenSlot, "openTacticScreen(bool)", "openTacticScreen(bool)"},
+    {C::BarToScreenSlot, "openTacticDepthChartsScreen(bool)", "openTacticDepthChartsScreen(bool)"},
+    {C::BarToScreenSlot, "openTacticTemplatesScreen(bool)", "openTacticTemplatesScreen(bool)"},
+    {C::BarToScreenSlot, "openManagerNewsScreen(bool,int,int,int)", "openManagerNewsScreen(bool,int,int,int)"},
+    {C::BarToScreenSlot, "openNewsScreen(bool)", "openManagerNewsScreen(bool)"},
+    {C::BarToScreenSlot, "openJobOffersScreen(bool)", "openJobOffersScreen(bool)"},
+    {C::BarToScreenSlot, "openFinanceScreen(bool)", "openFinanceScreen(bool)"},
+    {C::BarToScreenSlot, "openDepthChartsScreen(bool)", "openDepthChartsScreen(bool)"},
+    {C::BarToScreenSlot, "openHomeScreen(bool)", "openHomeScreen(bool)"},
+    {C::BarToScreenSlot, "openOfficeScreen(bool)", "openHomeScreen(bool)"},
+    {C::BarToScreenSlot, "openGameScreen()", "openGameScreen()"},
+    {C::BarToScreenSlot, "openGamePreviewScreen()", "openGamePreviewScreen()"},
+    {C::BarToScreenSlot, "openGameLineupScreen(bool)", "openGameLineupScreen(bool)"},
+    {C::BarToScreenSlot, "openBoxscoreScreen(bool,bool)", "openBoxscoreScreen(bool,bool)"},
+    {C::BarToScreenSlot, "openContractOfferScreen(bool)", "openContractOfferScreen(bool)"},
+    {C::BarToScreenSlot, "openOfferContractScreen(bool)", "openContractOfferScreen(bool)"},
+    {C::BarToScreenSlot, "openManagerOptionsScreen(bool)", "openManagerOptionsScreen(bool)"},
+    {C::BarToScreenSlot, "openTransferSummaryScreen(bool)", "openTransferSummaryScreen(bool)"},
+    {C::BarToScreenSlot, "openTransferCenterScreen(bool,bool)", "openTransferCenterScreen(bool,bool)"},
+    {C::BarToScreenSlot, "openApplyForJobScreen(bool)", "openApplyForJobScreen(bool)"},
+    {C::BarToScreenSlot, "openTeamTransactionsScreen(bool)", "openTeamTransactionsScreen(bool)"},
+    {C::BarToScreenSlot, "openTeamEditScreen(bool)", "openTeamEditScreen(bool)"},
+    {C::BarToScreenSlot, "openPersonalEditScreen(bool)", "openPersonalEditScreen(bool)"},
+    {C::BarToScreenSlot, "openLeagueEditScreen(bool,int)", "openLeagueEditScreen(bool,int)"},
+    {C::BarToScreenSlot, "openGameSettingsScreen(bool,int)", "openGameSettingsScreen(bool,int)"},
+    {C::BarToScreenSlot, "openSettingsScreen(bool)", "openGameSettingsScreen(bool)"},
+    {C::BarToScreenSlot, "openProtectPlayersScreen(bool)", "openProtectPlayersScreen(bool)"},
+    {C::BarToScreenSlot, "openRemovePlayersScreen(bool)", "openRemovePlayersScreen(bool)"},
+    {C::BarToScreenSlot, "openHofScreen(bool,int)", "openHofScreen(bool,int)"},
+    {C::BarToScreenSlot, "openBoardConfidenceScreen(bool)", "openBoardConfidenceScreen(bool)"},
+    {C::BarToScreenSlot, "openMilestoneWatchScreen(bool,int)", "openMilestoneWatchScreen(bool,int)"},
+    {C::BarToScreenSlot, "openStartScreenFromGame()", "openStartScreenFromGame()"},
+    {C::BarToScreenSlot, "openWorldScreen(bool)", "openWorldScreen(bool)"},
+    {C::BarToScreenSlot, "openWorldRankingScreen(bool)", "openWorldRankingScreen(bool)"},
+    {C::BarToScreenSlot, "openSimScreen()", "openSimScreen()"},
+    {C::BarToScreenSlot, "openTeamDataScreen(bool)", "openTeamDataScreen(bool)"},
+    {C::BarToScreenSlot, "openLeagueDataScreen(bool)", "openLeagueDataScreen(bool)"},
+    {C::BarToScreenSlot, "openStaffFreeAgentsScreen(bool)", "openStaffFreeAgentsScreen(bool)"},
+    {C::BarToScreenSlot, "openGmLeaderboardsScreen(bool)", "openGmLeaderboardsScreen(bool)"},
+    {C::BarToScreenSlot, "openTeamHistoryCareerScreen(bool)", "openTeamHistoryCareerScreen(bool)"},
+    {C::BarToScreenSlot, "openTeamHistoryLeaderboardsScreen(bool)", "openTeamHistoryLeaderboardsScreen(bool)"},
+    {C::BarToScreenSlot, "openTeamHistoryLeaderboardsCareerScreen(bool,int)",
+     "openTeamHistoryLeaderboardsCareerScreen(bool,int)"},
+    {C::BarToScreenSlot, "openTeamHistoryLeaderboardsSeasonScreen(bool,int)",
+     "openTeamHistoryLeaderboardsSeasonScreen(bool,int)"},
+    {C::BarToScreenSlot, "openTeamHistorySeasonScreen(bool,int)", "openTeamHistorySeasonScreen(bool,int)"},
+    {C::BarToScreenSlot, "openTeamHistorySeasonDraftScreen(bool,int)", "openTeamHistorySeasonDraftScreen(bool,int)"},
+    {C::BarToScreenSlot, "openTeamHistoryPlayerindexScreen(bool)", "openTeamHistoryPlayerindexScreen(bool)"},
+    {C::BarToScreenSlot, "openTeamHistoryAlumniScreen(bool)", "openTeamHistoryAlumniScreen(bool)"},
+    {C::BarToScreenSlot, "openTeamHistoryJerseyNumbersScreen(bool)", "openTeamHistoryJerseyNumbersScreen(bool)"},
+    {C::BarToScreenSlot, "openTeamHistoryStaffindexScreen(bool)", "openTeamHistoryStaffindexScreen(bool)"},
+    {C::BarToScreenSlot, "openTeamHistoryGameRecordsScreen(bool,bool,bool)",
+     "openTeamHistoryGameRecordsScreen(bool,bool,bool)"},
+    {C::BarToScreenSlot, "openLeagueHistoryCareerScreen(bool)", "openLeagueHistoryCareerScreen(bool)"},
+    {C::BarToScreenSlot, "openLeagueHistoryAllstarScreen(bool)", "openLeagueHistoryAllstarScreen(bool)"},
+    {C::BarToScreenSlot, "openLeagueHistoryPlayerindexScreen(bool)", "openLeagueHistoryPlayerindexScreen(bool)"},
+    {C::BarToScreenSlot, "openLeagueHistoryLeaderboardsScreen(bool)", "openLeagueHistoryLeaderboardsScreen(bool)"},
+    {C::BarToScreenSlot, "openLeagueHistoryLeaderboardsCareerScreen(bool,int)",
+     "openLeagueHistoryLeaderboardsCareerScreen(bool,int)"},
+    {C::BarToScreenSlot, "openLeagueHistoryLeaderboardsSeasonScreen(bool,int)",
+     "openLeagueHistoryLeaderboardsSeasonScreen(bool,int)"},
+    {C::BarToScreenSlot, "openLeagueHistoryStaffindexScreen(bool)", "openLeagueHistoryStaffindexScreen(bool)"},
+    {C::BarToScreenSlot, "openLeagueHistoryAwardsScreen(bool,int)", "openLeagueHistoryAwardsScreen(bool,int)"},
+    {C::BarToScreenSlot, "openLeagueHistorySeasonScreen(bool,int)", "openLeagueHistorySeasonScreen(bool,int)"},
+    {C::BarToScreenSlot, "openLeagueHistorySeasonDraftScreen(bool,int,int)",
+     "openLeagueHistorySeasonDraftScreen(bool,int,int)"},
+    {C::BarToScreenSlot, "openLeagueHistorySeasonStandingsScreen(bool,int)",
+     "openLeagueHistorySeasonStandingsScreen(bool,int)"},
+    {C::BarToScreenSlot, "openLeagueHistorySeasonPlayoffsScreen(bool,int,int)",
+     "openLeagueHistorySeasonPlayoffsScreen(bool,int,int)"},
+    {C::BarToScreenSlot, "openLeagueHistoryGameRecordsScreen(bool)", "openLeagueHistoryGameRecordsScreen(bool)"},
+    {C::BarToScreenSlot, "openLeagueHistoryGameRecordsRookieScreen(bool)",
+     "openLeagueHistoryGameRecordsRookieScreen(bool)"},
+    {C::BarToScreenSlot, "openRosterLimitDialog(int,int)", "openRosterLimitDialog(int,int)"},
+    {C::BarToScreenSlot, "openApplyForJobDialog(int)", "openApplyForJobDialog(int)"},
+    {C::BarToScreenSlot, "openSignStaffDialog(int)", "openSignStaffDialog(int)"},
+    {C::BarToScreenSlot, "openSaveQuickstartDialog()", "openSaveQuickstartDialog()"},
+    {C::BarToScreenSlot, "openSaveAsDialog()", "openSaveAsDialog()"},
+    {C::BarToScreenSlot, "openCreateTeamFileDialog()", "openCreateTeamFileDialog()"},
+    {C::BarToScreenSlot, "openCreateManagerDialog()", "openCreateManagerDialog()"},
+    {C::BarToScreenSlot, "openSelectGmDialog(bool)", "openSelectGmDialog(bool)"},
+    {C::BarToScreenSlot, "openQuestionDialog(int)", "openQuestionDialog(int)"},
+    {C::BarToScreenSlot, "openExpandLeagueDialog(int)", "openExpandLeagueDialog(int)"},
+    {C::BarToScreenSlot, "openEndOfSeasonDialog(int)", "openEndOfSeasonDialog(int)"},
+    {C::BarToScreenSlot, "openEndOfCareerDialog()", "openEndOfCareerDialog()"},
+    {C::BarToScreenSlot, "openSimToDateDialog()", "openSimToDateDialog()"},
+    {C::BarToScreenSlot, "openAddScoutJobDialog(int)", "openAddScoutJobDialog(int)"},
+    {C::BarToScreenSlot, "openAchievementDialog(bool)", "openAchievementDialog(bool)"},
+    {C::BarToScreenSlot, "openAddRemoveGmsDialog()", "openAddRemoveGmDialog()"},
+    {C::BarToScreenSlot, "openComplexMenu(int)", "openComplexMenuDialog(int)"},
+    {C::BarToScreenSlot, "CloseGame()", "openCloseGameDialog()"},
+    {C::BarToScreenSlot, "openLabelLink(QString)", "openLabelLink(QString)"},
+    {C::BarToScreenSlot, "updateMainScreen(bool,bool)", "updateMainScreen(bool,bool)"},
+    {C::BarToScreenSlot, "updateBackground(CTeam*,CLeague*)", "updateBackground(CTeam*,CLeague*)"},
+    {C::BarToScreenSlot, "newLeagueSelected()", "updateAfterNewLeagueSelected()"},
+    {C::BarToScreenSlot, "newTeamSelected()", "updateAfterNewTeamSelected()"},
+    // BaseScreen's requests to the bar.
+    {C::ScreenToBarSlot, "ReloadUpperArea()", "UpdateUpperArea()"},
+    {C::ScreenToBarSlot, "BackSlotClicked()", "BackSlot()"},
+    {C::ScreenToBarSlot, "NextSlotClicked()", "NextSlot()"},
+    // Progress.
+    {C::BarToScreenSlot, "OpenProgressBar(int)", "openProgressDialog(int)"},
+    {C::BarToScreenSlot, "UpdateProgressBar(int,QString)", "updateProgressDialog(int,QString)"},
+    {C::BarToScreenSlot, "CloseProgressBar()", "closeProgressDialog()"},
+    {C::BarToBarSlot, "progressWorld(int)", "ProgressWorld(int)"},
+    // Requests re-emitted for the screen on view.
+    {C::BarToScreenSignal, "updateOfficeScreen()", "updateOfficeScreen()"},
+    {C::BarToScreenSignal, "updateSimMenu()", "updateSimMenu()"},
+    {C::BarToScreenSignal, "openSaveTacticsDialog()", "openSaveTacticsDialog()"},
+    {C::BarToScreenSignal, "openRemoveTacticsDialog()", "openRemoveTacticsDialog()"},
+    {C::BarToScreenSignal, "openExportTacticsDialog()", "openExportTacticsDialog()"},
+    {C::BarToScreenSignal, "SelectTacticTemplate(int)", "SelectTacticTemplate(int)"},
+    {C::BarToScreenSignal, "setTeamControlToHuman(bool)", "setTeamControlToHuman(bool)"},
+    {C::BarToScreenSignal, "clearLines()", "clearLines()"},
+    {C::BarToScreenSignal, "askAssistant()", "askAssistant()"},
+    {C::BarToScreenSignal, "setupOrg()", "setupOrg()"},
+    {C::BarToScreenSignal, "deleteNews()", "deleteNews()"},
+    {C::BarToScreenSignal, "nextNews()", "nextNews()"},
+    {C::BarToScreenSignal, "prevNews()", "prevNews()"},
+};
+
+bool hasSignal(const QObject* object, const char* signature)
+{
+    return object->metaObject()->indexOfSignal(QMetaObject::normalizedSignature(signature).constData()) >= 0;
+}
+
+bool hasSlot(const QObject* object, const char* signature)
+{
+    return object->metaObject()->indexOfSlot(QMetaObject::normalizedSignature(signature).constData()) >= 0;
+}
+
+}  // namespace
+
+const TopBarConnection* topBarConnections(int& count)
+{
+    count = int(sizeof(kConnections) / sizeof(kConnections[0]));
+    return kConnections;
+}
+
+QStringList wireTopBar(QObject* upperArea, QObject* baseScreen)
+{
+    QStringList leftOut;
+    if (!upperArea || !baseScreen)
+        return leftOut;
+    for (const TopBarConnection& row : kConnections) {
+        QObject* sender = row.kind == C::ScreenToBarSlot ? baseScreen : upperArea;
+        QObject* receiver = row.kind == C::BarToScreenSlot || row.kind == C::BarToScreenSignal ? baseScreen : upperArea;
+        const bool toSignal = row.kind == C::BarToScreenSignal;
+        const bool present =
+            hasSignal(sender, row.signal) && (toSignal ? hasSignal(receiver, row.target) : hasSlot(receiver, row.target));
+        if (!present) {
+            leftOut.append(QStringLiteral("%1 -> %2").arg(QLatin1String(row.signal), QLatin1String(row.target)));
+            continue;
+        }
+        const QByteArray signal = QByteArray("2") + row.signal;
+        const QByteArray target = QByteArray(toSignal ? "2" : "1") + row.target;
+        QObject::connect(sender, signal.constData(), receiver, target.constData());
+    }
+    for (const QString& row : leftOut)
+        traceMessage(QStringLiteral("Top bar - request without a receiver yet: %1").arg(row));
+    return leftOut;
+}
+
+void BaseScreen::createUpperArea()
+{
+    if (g_UpperAreaHeight == 0)
+        return;
+    m_upperArea = new UpperArea(this);
+    m_upperArea->setAttribute(Qt::WA_DeleteOnClose);
+    connectUpperArea();
+}
+
+void BaseScreen::connectUpperArea()
+{
+    wireTopBar(m_upperArea, this);
+}

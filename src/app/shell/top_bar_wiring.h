@@ -1,0 +1,28 @@
+// The connections between the top bar and BaseScreen, as one table, and the routine that makes them.
+#pragma once
+
+#include <QtCore/QStringList>
+
+class QObject;
+
+struct TopBarConnection
+{
+    enum Kind : char
+    {
+        BarToScreenSlot,    // a top bar signal to the BaseScreen slot named
+        BarToScreenSignal,  // a top bar signal re-emitted as the BaseScreen signal of the same signature
+        BarToBarSlot,       // a top bar signal to the bar's own slot
+        ScreenToBarSlot,    // a BaseScreen signal to a top bar slot
+    };
+    Kind kind;
+    const char* signal;  // normalised signature of the sending signal
+    const char* target;  // normalised signature of the receiving slot or signal
+};
+
+// Every connection the start-up makes between the two, in the order it makes them.
+const TopBarConnection* topBarConnections(int& count);
+
+// Makes every connection whose two ends exist. A request whose receiver does not exist yet (the screens and
+// dialogs that later parts of the program bring) is left out rather than producing a connection that fails at
+// run time; the texts of the rows left out are returned and written to the trace.
+QStringList wireTopBar(QObject* upperArea, QObject* baseScreen);

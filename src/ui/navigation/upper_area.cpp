@@ -1,0 +1,337 @@
+// UpperArea: construction of the widget tree, painting, freezing the bar, and the menu slots still to be filled.
+#include "ui/navigation/upper_area.h"
+
+#include "app/app_globals.h"
+#include "foundation/globals.h"
+#include "app/upper_area_texts.h"
+#include "database/database.h"
+#include "ui/drop_shadow.h"
+#include "ui/navigation/button_label.h"
+
+#include <QtGui/QPainter>
+#include <QtWidgets/QGraphicsDropShadowEffect>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QStyleOption>
+
+namespace {
+
+QLabel* makeLabel(QWidget* parent, const char* name, int x, int y, int w, int h)
+{
+    auto* label = new QLabel(parent);
+    if (name)
+        label->setObjectName(QLatin1String(name));
+    label->setGeometry(x, y, w, h);
+    return label;
+}
+
+QPushButton* makeButton(QWidget* parent, const char* name, int x, int y, int w, int h, const QString& text = QString())
+{
+    auto* button = new QPushButton(text, parent);
+    if (name)
+        button->setObjectName(QLatin1String(name));
+    button->setGeometry(x, y, w, h);
+    return button;
+}
+
+}  // namespace
+
+UpperArea::UpperArea(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("UpperAreaBackground"));
+    setAutoFillBackground(true);
+    setGeometry(0, 0, g_WindowWidth, g_UpperAreaHeight);
+    setFocusPolicy(Qt::StrongFocus);
+    setFocus();
+    buildWidgets();
+}
+
+UpperArea::~UpperArea() = default;
+
+// A link label: a plain label whose links the mouse can follow; a followed link goes to the bar's link signal.
+QLabel* UpperArea::makeLinkLabel(QWidget* parent, const char* name, int x, int y, int w, int h)
+{
+    QLabel* label = makeLabel(parent, name, x, y, w, h);
+    label->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+    label->setOpenExternalLinks(false);
+    connect(label, SIGNAL(linkActivated(QString)), this, SIGNAL(openLabelLink(QString)));
+    return label;
+}
+
+void UpperArea::buildWidgets()
+{
+    const int W = g_WindowWidth;
+    const int H = g_UpperAreaHeight;
+    const QString art = baseFolder(DUDA_APP_DATA) + QStringLiteral("/skins/default/upper_area/");
+
+    makeLabel(this, "dark_overlay_60", 0, 0, W, H);
+    makeLabel(this, "upper_area_logo_background", 5, 5, 170, 170);
+    m_quickPanel = makeLabel(this, "upper_area_background_quick", 180, 5, W - 185, 170);
+
+    m_bigLogo = makeLabel(this, nullptr, 15, 15, 155, 150);
+    m_bigLogo->setScaledContents(false);
+    m_bigLogo->hide();
+    m_smallLogo = makeLabel(this, nullptr, 5, 5, 75, 75);
+    m_smallLogo->setScaledContents(true);
+    m_smallLogo->hide();
+    m_personPicture = makeLabel(this, nullptr, 5, 21, 170, 154);
+    m_personPicture->setAlignment(Qt::AlignHCenter);
+    m_personPicture->setScaledContents(false);
+    m_personPicture->hide();
+
+    m_playerBack = makeButton(this, "upper_area_back_button", 5, 215, 15, 15);
+    connect(m_playerBack, SIGNAL(clicked()), this, SLOT(playerBackSlot()));
+    m_playerBack->hide();
+    m_playerNext = makeButton(this, "upper_area_next_button", 27, 215, 15, 15);
+    connect(m_playerNext, SIGNAL(clicked()), this, SLOT(playerNextSlot()));
+    m_playerNext->hide();
+
+    m_headline = makeLinkLabel(this, nullptr, 5, 174, 100, 30);
+    // The awards line is filled by the awards label of the widget library once it exists; until then it stays empty.
+    m_awards = makeLabel(this, nullptr, 0, 185, 0, 27);
+    m_subLine = makeLinkLabel(this, nullptr, 5, 210, 1000, 20);
+    // The open game's name is a name, not a phrase: it is set untranslated.
+    m_loadedGame = makeLabel(this, nullptr, 185, 5, 160, 30);
+    m_loadedGame->setText(loadedGameText(false, QString(), false));
+
+    QLabel* nav = makeLabel(this, "dark_overlay_40", 180, 35, 160, 145);
+    m_back = makeButton(nav, "upper_area_back_button", 10, 14, 20, 20);
+    m_back->setToolTip(tr("Previous Screen"));
+    connect(m_back, SIGNAL(clicked()), this, SLOT(BackSlot()));
+    m_back->setEnabled(false);
+    m_next = makeButton(nav, "upper_area_next_button", 40, 14, 20, 20);
+    m_next->setToolTip(tr("Next Screen"));
+    connect(m_next, SIGNAL(clicked()), this, SLOT(NextSlot()));
+    m_next->setEnabled(false);
+    QPushButton* home = makeButton(nav, "upper_area_home_button", 70, 14, 20, 20);
+    home->setToolTip(tr("Manager Home"));
+    connect(home, SIGNAL(clicked()), this, SLOT(openHomeScreenSlot()));
+    QPushButton* news = makeButton(nav, "upper_area_news_button", 100, 14, 20, 20);
+    news->setToolTip(tr("News"));
+    connect(news, SIGNAL(clicked()), this, SLOT(openManagerNewsScreenSlot()));
+    m_newsCounter = makeLabel(nav, "num_news_label", 115, 30, 13, 13);
+    m_newsCounter->setAlignment(Qt::AlignHCenter);
+    QPushButton* search = makeButton(nav, "upper_area_search_button", 130, 14, 20, 20);
+    search->setToolTip(tr("Player Search"));
+    connect(search, SIGNAL(clicked()), this, SLOT(openSearchScreenSlot()));
+    QPushButton* bookmarks = makeButton(nav, "upper_area_bookmarks_button", 160, 14, 20, 20);
+    bookmarks->setToolTip(tr("Bookmarks"));
+    connect(bookmarks, SIGNAL(clicked()), this, SLOT(openManagerNewsScreenSlot()));
+    bookmarks->setEnabled(false);
+    bookmarks->hide();
+    m_leagueLine = makeLinkLabel(nav, "upper_area_calendar_headline", 10, 53, 164, 18);
+    m_dateLine = makeLabel(nav, "upper_area_calendar_display_sub", 10, 69, 164, 18);
+    m_clubLine = makeLinkLabel(nav, "upper_area_calendar_headline", 10, 95, 164, 18);
+    m_clubRecord = makeLinkLabel(nav, "upper_area_calendar_display_sub", 10, 109, 154, 18);
+
+    QLabel* calendar = makeLabel(this, "dark_overlay_40", W - 170, 30, 165, 117);
+    QPushButton* calBack = makeButton(calendar, "cal_back_button", 10, 15, 20, 20);
+    calBack->setToolTip(tr("Previous Day"));
+    connect(calBack, SIGNAL(clicked()), this, SLOT(calendarBackSlot()));
+    QPushButton* calNext = makeButton(calendar, "cal_next_button", 35, 15, 20, 20);
+    calNext->setToolTip(tr("Next Day"));
+    connect(calNext, SIGNAL(clicked()), this, SLOT(calendarNextSlot()));
+    makeLabel(calendar, "upper_area_calendar_display_sub", 10, 45, 80, 18)->setText(tr("Yesterday"));
+    m_yesterdayGame = makeLinkLabel(calendar, "upper_area_calendar_display_sub", 75, 45, 150, 18);
+    makeLabel(calendar, "upper_area_calendar_display_sub", 10, 65, 80, 18)->setText(tr("Today"));
+    m_todayGame = makeLinkLabel(calendar, "upper_area_calendar_display_sub", 75, 65, 150, 18);
+    m_browsedCaption = makeLabel(calendar, "upper_area_calendar_display_sub", 10, 85, 80, 18);
+    m_browsedCaption->setText(tr("Tomorrow"));
+    m_browsedGame = makeLinkLabel(calendar, "upper_area_calendar_display_sub", 75, 85, 150, 18);
+
+    // Index order of m_menuButtons: 0 GAME, 1 TEAM + LEAGUE CONTROLS, 2 MANAGER, 3 PLAY, 4 INTERNATIONAL.
+    m_menuButtons[0] = makeButton(this, nullptr, 340, 5, 95, 30, tr("GAME"));
+    connect(m_menuButtons[0], SIGNAL(clicked()), this, SLOT(OpenGameMenu()));
+    m_menuButtons[1] = makeButton(this, nullptr, 435, 5, 195, 30, tr("TEAM + LEAGUE CONTROLS"));
+    connect(m_menuButtons[1], SIGNAL(clicked()), this, SLOT(OpenLeagueMenu()));
+    m_menuButtons[4] = makeButton(this, nullptr, 630, 5, 195, 30, tr("INTERNATIONAL"));
+    connect(m_menuButtons[4], SIGNAL(clicked()), this, SLOT(OpenNatTeamsMenu()));
+    m_menuButtons[2] = makeButton(this, nullptr, 825, 5, 130, 30, tr("MANAGER"));
+    connect(m_menuButtons[2], SIGNAL(clicked()), this, SLOT(OpenManagerMenu()));
+    m_menuButtons[3] = makeButton(this, nullptr, 955, 5, 100, 30, tr("PLAY"));
+    connect(m_menuButtons[3], SIGNAL(clicked()), this, SLOT(OpenSimMenu()));
+
+    m_finishToday = makeButton(this, "finishToday", W - 170, 5, 165, 30);
+    m_finishToday->setIcon(QIcon(art + QStringLiteral("finish_today_icon.png")));
+    connect(m_finishToday, SIGNAL(clicked()), this, SLOT(FinishTodaySlot()));
+
+    m_actionButton = makeButton(this, "action_menu_button", W - 135, H - 25, 135, 24, tr("  Action Menu"));
+    m_actionButton->setIcon(QIcon(art + QStringLiteral("icon_action_menu_button_up.png")));
+    m_actionButton->setIconSize(QSize(24, 22));
+    m_actionButton->setLayoutDirection(Qt::RightToLeft);
+    m_actionButton->setGraphicsEffect(makeSmallDropShadow());
+    connect(m_actionButton, SIGNAL(clicked()), this, SLOT(openActionMenu()));
+    m_actionButton->hide();
+    m_actionMenu = new QMenu(this);
+    connect(m_actionMenu, SIGNAL(triggered(QAction*)), this, SLOT(setAction(QAction*)));
+
+    const int actionWidth = m_actionButton->width();
+    m_pictureButton = makeButton(this, "action_menu_button", W - actionWidth - 115, H - 25, 105, 24, tr("PICTURE"));
+    connect(m_pictureButton, SIGNAL(clicked()), this, SLOT(openPictureMenu()));
+    m_pictureButton->hide();
+    m_pictureMenu = new QMenu(this);
+
+    m_templateButton =
+        makeButton(this, "action_menu_button", W - actionWidth - 150, H - 25, 155, 24, QStringLiteral("LOAD TEMPLATE"));
+    m_templateButton->setToolTip(
+        QStringLiteral("This button will allow you to load a template with settings for each of your lines.<br>"));
+    connect(m_templateButton, SIGNAL(clicked()), this, SLOT(openTacticTemplateMenu()));
+    m_templateButton->hide();
+    m_templateMenu = new QMenu(this);
+    connect(m_templateMenu, SIGNAL(triggered(QAction*)), this, SLOT(SetTacticTemplateSlot(QAction*)));
+
+    m_readAllButton = makeButton(this, "action_menu_button", W - 145, H - 25, 150, 24, tr("Read All Messages"));
+    connect(m_readAllButton, SIGNAL(clicked()), this, SIGNAL(readAllMessages()));
+    m_readAllButton->hide();
+    m_deleteAllButton = makeButton(this, "action_menu_button", W - 295, H - 25, 150, 24, tr("Delete All Messages"));
+    connect(m_deleteAllButton, SIGNAL(clicked()), this, SLOT(openAllMessagesSlot()));
+    m_deleteAllButton->hide();
+    m_deleteButton = makeButton(this, "action_menu_button", W - 445, H - 25, 150, 24, tr("Delete Message"));
+    connect(m_deleteButton, SIGNAL(clicked()), this, SIGNAL(deleteMessage()));
+    m_deleteButton->hide();
+    m_subscriptionsButton =
+        makeButton(this, "action_menu_button", W - 595, H - 25, 150, 24, tr("News Subscriptions"));
+    connect(m_subscriptionsButton, SIGNAL(clicked()), this, SLOT(openManagerOptionsScreenSlot()));
+    m_subscriptionsButton->hide();
+
+    m_subMenuBand = makeLabel(this, nullptr, 340, 145, W - 345, 30);
+}
+
+QLabel* UpperArea::calendarGameLabel(int day) const
+{
+    switch (day) {
+    case 0:
+        return m_todayGame;
+    case 1:
+        return m_yesterdayGame;
+    case 2:
+        return m_browsedGame;
+    default:
+        return nullptr;
+    }
+}
+
+QPushButton* UpperArea::menuButton(int index) const
+{
+    return index >= 0 && index < 5 ? m_menuButtons[index] : nullptr;
+}
+
+void UpperArea::paintEvent(QPaintEvent*)
+{
+    QStyleOption option;
+    option.initFrom(this);
+    QPainter painter(this);
+    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+}
+
+void UpperArea::DisableButtons()
+{
+    setEnabled(false);
+}
+
+void UpperArea::EnableButtons()
+{
+    setEnabled(true);
+}
+
+void UpperArea::enableTacticTemplateMenuSlot()
+{
+    m_templateMenu->setEnabled(true);
+}
+
+void UpperArea::disableTacticTemplateMenuSlot()
+{
+    m_templateMenu->setEnabled(false);
+}
+
+// Continue, simulation and calendar browsing. The continue driver and the calendar's day browsing arrive with the
+// keyboard shortcuts and finish-today; the simulation entries already route through ProgressWorld.
+void UpperArea::FinishTodaySlot() {}
+void UpperArea::calendarBackSlot() {}
+void UpperArea::calendarNextSlot() {}
+void UpperArea::SimDay()
+{
+    ProgressWorld(0);
+}
+void UpperArea::SimSeason()
+{
+    ProgressWorld(1);
+}
+void UpperArea::ProgressWorld()
+{
+    ProgressWorld(-1);
+}
+void UpperArea::ProgressWorld(int) {}
+
+// Drop-down menus: their panels come with the menus.
+void UpperArea::OpenLeagueMenu() {}
+void UpperArea::OpenNatTeamsMenu() {}
+void UpperArea::OpenGameMenu() {}
+void UpperArea::OpenManagerMenu() {}
+void UpperArea::OpenSimMenu() {}
+
+// Picture menu: its entries come with the face editing.
+void UpperArea::openPictureMenu() {}
+void UpperArea::update_person_picture(CPlayer*) {}
+void UpperArea::update_person_picture(CPersonal*) {}
+void UpperArea::updatePictureMenu(USHORT screen_id, int current_message)
+{
+    m_menuScreenId = screen_id;
+    m_menuMessageId = current_message;
+}
+void UpperArea::setBeardStyle(QAction*) {}
+void UpperArea::setBeardColor(QAction*) {}
+void UpperArea::setHairColor(QAction*) {}
+void UpperArea::setEyeColor(QAction*) {}
+void UpperArea::setFacialType(QAction*) {}
+void UpperArea::NewFictionalPicture() {}
+void UpperArea::RegenerateSamePicture() {}
+void UpperArea::ImportPhotoFitFile() {}
+void UpperArea::ImportPhotoFile() {}
+void UpperArea::AutoReloadPicture() {}
+void UpperArea::ShowInfo() {}
+void UpperArea::IncreaseAge() {}
+void UpperArea::IncreaseWeight() {}
+
+// Action menu and the player and staff actions: their entries come with the screens that offer them.
+void UpperArea::openActionMenu() {}
+void UpperArea::updateActionMenu(USHORT screen_id, int current_message, bool)
+{
+    m_menuScreenId = screen_id;
+    m_menuMessageId = current_message;
+}
+void UpperArea::setAction(QAction*) {}
+void UpperArea::openAllMessagesSlot() {}
+void UpperArea::setScout(QAction*) {}
+void UpperArea::setRole(QAction*) {}
+void UpperArea::setSupRole(QAction*) {}
+void UpperArea::setPosition(QAction*) {}
+void UpperArea::ChangeNumber(QAction*) {}
+void UpperArea::MakeTradeEligible() {}
+void UpperArea::ScratchPlayerSlot() {}
+void UpperArea::DressPlayerSlot() {}
+void UpperArea::AppointCaptainSlot() {}
+void UpperArea::AppointAssistantOneSlot() {}
+void UpperArea::AppointAssistantTwoSlot() {}
+void UpperArea::ReleasePlayerSlot() {}
+void UpperArea::PlaceOnTradeList() {}
+void UpperArea::RemoveFromTradeList() {}
+void UpperArea::playerNextSlot() {}
+void UpperArea::playerBackSlot() {}
+void UpperArea::HireCoach() {}
+void UpperArea::HireScout() {}
+void UpperArea::ReleaseScout() {}
+void UpperArea::AddNewJobSlot() {}
+void UpperArea::HireAssistantCoach() {}
+void UpperArea::ReleaseAssistantCoach() {}
+void UpperArea::RenewContractSlot() {}
+
+// Tactic template menu: its entries come with the tactic templates.
+void UpperArea::openTacticTemplateMenu() {}
+void UpperArea::SetTacticTemplateSlot(QAction*) {}
+void UpperArea::updateTacticTemplateMenu(USHORT screen_id, int current_message)
+{
+    m_menuScreenId = screen_id;
+    m_menuMessageId = current_message;
+}

@@ -1,0 +1,539 @@
+// UpperArea: the top bar above every screen, the switchboard through which every screen and dialog request passes.
+#pragma once
+
+#include <QtCore/QDate>
+#include <QtCore/QFileInfo>
+#include <QtCore/QString>
+#include <QtWidgets/QWidget>
+
+class ButtonLabel;
+class CLeague;
+class CPersonal;
+class CPlayer;
+class CTeam;
+class QAction;
+class QLabel;
+class QMenu;
+class QPushButton;
+
+// The program's 16-bit unsigned type name; signal and slot signatures spell it so on both sides.
+typedef unsigned short USHORT;
+
+class UpperArea : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit UpperArea(QWidget* parent);
+    ~UpperArea() override;
+
+    // The open sub-menu strip of the current screen family; null while none is shown.
+    ButtonLabel* subMenuStrip = nullptr;
+
+    // Widgets that the refresh fills and that tests and screens read back.
+    QLabel* headlineLabel() const { return m_headline; }
+    QLabel* subLineLabel() const { return m_subLine; }
+    QLabel* loadedGameLabel() const { return m_loadedGame; }
+    QLabel* bigLogoLabel() const { return m_bigLogo; }
+    QLabel* smallLogoLabel() const { return m_smallLogo; }
+    QLabel* personPictureLabel() const { return m_personPicture; }
+    QLabel* awardsLabel() const { return m_awards; }
+    QLabel* newsCounterLabel() const { return m_newsCounter; }
+    QLabel* leagueLineLabel() const { return m_leagueLine; }
+    QLabel* dateLineLabel() const { return m_dateLine; }
+    QLabel* clubLineLabel() const { return m_clubLine; }
+    QLabel* clubRecordLabel() const { return m_clubRecord; }
+    // Calendar rows: 0 today, 1 yesterday, 2 the browsed day.
+    QLabel* calendarGameLabel(int day) const;
+    QPushButton* backButton() const { return m_back; }
+    QPushButton* nextButton() const { return m_next; }
+    QPushButton* finishTodayButton() const { return m_finishToday; }
+    // The five top menu buttons: 0 GAME, 1 TEAM + LEAGUE CONTROLS, 2 MANAGER, 3 PLAY, 4 INTERNATIONAL.
+    QPushButton* menuButton(int index) const;
+    QMenu* actionMenu() const { return m_actionMenu; }
+    QMenu* pictureMenu() const { return m_pictureMenu; }
+    QMenu* tacticTemplateMenu() const { return m_templateMenu; }
+
+signals:
+    // Dialog and message requests.
+    void openMessageDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
+                           QString help_button);
+    void openMessageDialogLong(QString title, QString displayText, QString ok_button, QString cancel_button,
+                               QString help_button);
+    void openStartScreenFromGame();
+    void openSaveAsDialog();
+    void openSelectGmDialog(bool start);
+    void openSaveQuickstartDialog();
+    void CloseGame();
+    void openCreateTeamFileDialog();
+    void openAddRemoveGmsDialog();
+    void openSimToDateDialog();
+    void openQuestionDialog(int id);
+    void openSimBreakDialog();
+    void openApplyForJobDialog(int current_message = -1);
+    void openSignStaffDialog(int current_message);
+    void openAchievementDialog(bool hist_challenge = false);
+    void openRosterLimitDialog(int answer, int team);
+    void openComplexMenu(int menu);
+    void openExpandLeagueDialog(int league);
+    void openEndOfSeasonDialog(int league);
+    void openEndOfCareerDialog();
+    void openAddScoutJobDialog(int scout);
+    void openCreateManagerDialog();
+
+    // Screen requests; hist rebuilds the screen from the current history entry.
+    void openScheduleScreen(bool hist, bool nat_tournament);
+    void openSearchScreen(bool hist, USHORT id);
+    void openStandingsScreen(bool hist, int id = -1);
+    void openLeagueInfoScreen(bool hist);
+    void openLeagueHnnScreen(bool hist);
+    void openGameStatsScreen(bool hist);
+    void openLeagueSettingsScreen(bool hist);
+    void openWorldScreen(bool hist);
+    void openWorldRankingScreen(bool hist);
+    void openDraftScreen(bool hist);
+    void openNextSeasonScreen(bool hist);
+    void openPlayerInfoScreen(bool hist, bool retired = false, int screenState = 0);
+    void openStaffInfoScreen(bool hist);
+    void openPlayerSeasonStatsScreen(bool hist, bool retired = false);
+    void openPlayerCareerStatsScreen(bool hist, bool retired = false, int screenState = -1);
+    void openPlayerContractScreen(bool hist, bool retired = false);
+    void openPlayerScoutingScreen(bool hist, bool retired = false);
+    void openPlayerRatingsScreen(bool hist, bool retired = false);
+    void openPlayerHistoryScreen(bool hist, bool retired = false, int id = 0);
+    void openPlayerEditScreen(bool hist = false, bool retired = false, int id = 0);
+    void openFinanceScreen(bool hist);
+    void openDepthChartsScreen(bool hist);
+    void openOfficeScreen(bool hist);
+    void openRosterScreen(bool hist, int roster = -1, int shortlist = -1);
+    void openLineupScreen(bool hist, USHORT type = 0);
+    void openTacticScreen(bool hist);
+    void openTacticTemplatesScreen(bool hist);
+    void openTacticDepthChartsScreen(bool hist);
+    void openGameTacticScreen(bool hist);
+    void openBoardConfidenceScreen(bool hist);
+    void openTradeOfferScreen(bool hist);
+    void openManagerOptionsScreen(bool hist = false);
+    void openHomeScreen(bool hist = false);
+    void openTeamDataScreen(bool hist = false);
+    void openLeagueDataScreen(bool hist = false);
+    void openJobOffersScreen(bool hist = false);
+    void openSettingsScreen(bool hist = false);
+    void openHofScreen(bool hist = false, int id = 0);
+    void openProtectPlayersScreen(bool hist = false);
+    void openRemovePlayersScreen(bool hist = false);
+    void openGmRankingsScreen(bool hist = false);
+    void openLeagueHomeScreen(bool hist = false);
+    void openTeamHomeScreen(bool hist = false);
+    void openLeagueNewsScreen(bool hist = false);
+    void openTeamNewsScreen(bool hist = false);
+    void openLeagueRosterScreen(bool hist = false, int roster = -1);
+    void openSalaryObligationsScreen(bool hist = false, bool id = true);
+    void openTeamScheduleScreen(bool hist = false);
+    void openPossibleFreeAgentsScreen(bool hist = false);
+    void openLeagueStatsScreen(bool hist = false, int id = 0);
+    void openCentralScoutingScreen(bool hist = false, int id = 0);
+    void openLeagueEventsScreen(bool hist = false);
+    void openTransferCenterScreen(bool hist = false, bool start_sim = false);
+    void openTransferSummaryScreen(bool hist);
+    void openTeamTransactionsScreen(bool hist = false);
+    void openLeagueEditScreen(bool hist = false, int id = 0);
+    void openOfferContractScreen(bool hist = false);
+    void openGameSettingsScreen(bool hist = false, int id = 0);
+    void openBoxscoreScreen(bool hist = false, bool asg = false);
+    void openUnsignedDrafteesScreen(bool hist = false);
+    void openDraftLogScreen(bool hist = false);
+    void openNewsScreen(bool hist);
+    void openManagerNewsScreen(bool hist = false, int messageId = -1, int teamId = -1, int leagueId = -1);
+    void openTrainingScreen(bool hist);
+    void openScoutingScreen(bool hist = false);
+    void openTeamStaffScreen(bool hist);
+    void openStaffFreeAgentsScreen(bool hist);
+    void openActiveScoutingScreen(bool hist);
+    void openContractOfferScreen(bool hist);
+    void openApplyForJobScreen(bool hist = false);
+    void openHistoryTeamScreen(bool hist);
+    void openHistoryLeagueScreen(bool hist);
+    void openHistoryPlayerScreen(bool hist);
+    void openHistoryStaffScreen(bool hist);
+    void openHistoryLeaderboardsScreen(bool hist);
+    void openHistoryAwardsScreen(bool hist);
+    void openMilestoneWatchScreen(bool hist, int id);
+    void openTeamEditScreen(bool hist = false);
+    void openPersonalEditScreen(bool hist = false);
+    void openLeagueHistoryPlayerindexScreen(bool hist = false);
+    void openLeagueHistoryStaffindexScreen(bool hist = false);
+    void openLeagueHistoryLeaderboardsScreen(bool hist = false);
+    void openLeagueHistoryLeaderboardsCareerScreen(bool hist = false, int stat = -1);
+    void openLeagueHistoryLeaderboardsSeasonScreen(bool hist = false, int stat = -1);
+    void openLeagueHistoryAwardsScreen(bool hist = false, int screen_state = 0);
+    void openLeagueHistoryCareerScreen(bool hist = false);
+    void openLeagueHistoryAllstarScreen(bool hist = false);
+    void openLeagueHistorySeasonScreen(bool hist = false, int year = -1);
+    void openLeagueHistorySeasonDraftScreen(bool hist = false, int year = -1, int draft_id = -1);
+    void openLeagueHistorySeasonStandingsScreen(bool hist = false, int year = -1);
+    void openLeagueHistorySeasonPlayoffsScreen(bool hist = false, int year = -1, int type = 0);
+    void openTeamHistoryCareerScreen(bool hist = false);
+    void openTeamHistoryAlumniScreen(bool hist = false);
+    void openTeamHistoryJerseyNumbersScreen(bool hist = false);
+    void openTeamHistoryPlayerindexScreen(bool hist = false);
+    void openTeamHistoryStaffindexScreen(bool hist = false);
+    void openTeamHistoryLeaderboardsScreen(bool hist = false);
+    void openTeamHistoryLeaderboardsCareerScreen(bool hist = false, int stat = -1);
+    void openTeamHistoryLeaderboardsSeasonScreen(bool hist = false, int stat = -1);
+    void openTeamHistorySeasonScreen(bool hist = false, int year = -1);
+    void openTeamHistorySeasonDraftScreen(bool hist = false, int year = -1);
+    void openGmLeaderboardsScreen(bool hist = true);
+    void openLeagueHistoryGameRecordsScreen(bool hist);
+    void openLeagueHistoryGameRecordsRookieScreen(bool hist);
+    void openTeamHistoryGameRecordsScreen(bool hist, bool rookie, bool playoffs);
+
+    // Match and simulation.
+    void progressWorld(int type = -1);
+    void openGameScreen();
+    void openGamePreviewScreen();
+    void openGameLineupScreen(bool pregame = true);
+    void openGameScreen(int id);
+    void OpenProgressBar(int max);
+    void CloseProgressBar();
+    void UpdateProgressBar(int step, QString desc);
+    void openSimScreen();
+    void updateSimMenu();
+    void ReloadSimMenu();
+    void disableSimMenu();
+    void enableSimMenu();
+
+    // Bar, menu and screen refresh.
+    void changeNationalTeamMenu();
+    void newLeagueSelected();
+    void newTeamSelected();
+    void updateOfficeScreen();
+    void updateMainScreen(bool retired = false, bool keep_retired_from_screen = false);
+    void openLabelLink(QString link);
+    void openTeamMenu();
+    void openLeagueMenu();
+    void ReloadTeamLeaueMenu();
+    void updateUpperArea(int nation, int league, int team, int player, int personal);
+    void updateSubButtons(int id = -1);
+    void updateManagerMenu();
+    void updateYear(int year);
+    void updateBackground(CTeam* t, CLeague* l);
+    void changeTeamLeagueMenu();
+
+    // Action-row relays between the action menu and the current screen.
+    void setTeamControlToHuman(bool human);
+    void clearLines();
+    void askAssistant();
+    void setupOrg();
+    void openSaveTacticsDialog();
+    void openRemoveTacticsDialog();
+    void openSaveAsTacticsDialog();
+    void openNewTacticTemplate();
+    void openExportTacticsDialog();
+    void openLoadTacticsDialog();
+    void openCopyTacticTemplate();
+    void importTacticTemplate(QFileInfo fileInfo);
+    void enableSubmitOffer(bool val);
+    void enableSubmitOfferSheet(bool val);
+    void enableMatchOffer(bool val);
+    void enableAskForResponse(bool val);
+    void enableMeedDemand(bool val);
+    void enableResetChanges(bool val);
+    void enableOfferTrade(bool val);
+    void enableFinalizeTrade(bool val);
+    void enableForceTrade(bool val);
+    void enableFinishDraft(bool val);
+    void enableCpuFinishDraft(bool val);
+    void enablePickUntilHuman(bool val);
+    void enableForfeitPick(bool val);
+    void enableNextPick(bool val);
+    void enableUseDraftList(bool val);
+    void enableFinishRoundWithDraftList(bool val);
+    void enableClearDraftList(bool val);
+    void enableProtectPlayer(bool val);
+    void enableReadAllMessages(bool val);
+    void enableDeleteAllMessages(bool val);
+    void enableDeleteMessages(bool val);
+    void submitContractOffer();
+    void submitContractOfferSheet();
+    void matchOfferSheet();
+    void askForRespond();
+    void meetContractDemand();
+    void resetContractOfferChanges();
+    void offerTrade();
+    void finalizeTrade();
+    void finishDraft();
+    void finishDraftWarning();
+    void kiFinishDraft();
+    void finishRoundWithDraftList();
+    void continueUntilHuman();
+    void forfeitPick();
+    void nextPick();
+    void useDraftList();
+    void clearDraftList();
+    void readAllMessages();
+    void deleteAllMessages();
+    void deleteMessage();
+    void kiProtectPlayers();
+    void kiAssignScouts();
+    void clearScoutJobs();
+    void acceptJobOffer();
+    void deleteNews();
+    void nextNews();
+    void prevNews();
+    void SelectTacticTemplate(int val);
+
+public slots:
+    // Refresh (upper_area_refresh.cpp).
+    void SetUpperArea(USHORT screen, int id);
+    void UpdateUpperArea();
+    void UpdateUpperAreaInfo(int nation, int league, CTeam* t, int player, int personal, int gameMenu = -1,
+                             bool retired = false, bool hnn = false, int year = -1, int tournament = -1);
+    void updateGameLabel(QDate date, USHORT day);
+    void updateSubBackAndForthSlot(bool active);
+    void updateTeamLeagueMenu();
+    void updateUpperAreaNewsIcon();
+    void UpdateSimMenu();
+    void SetUpperAreaStyle(CTeam* team);
+
+    // Page history (upper_area_history.cpp).
+    void NextSlot();
+    void BackSlot();
+
+    // Continue, simulation and calendar browsing; the continue driver and the calendar browsing come later.
+    void FinishTodaySlot();
+    void calendarBackSlot();
+    void calendarNextSlot();
+    void SimDay();
+    void SimSeason();
+    void ProgressWorld();
+    void ProgressWorld(int type);
+
+    // Freezing the bar (upper_area.cpp).
+    void DisableButtons();
+    void EnableButtons();
+    void enableTacticTemplateMenuSlot();
+    void disableTacticTemplateMenuSlot();
+
+    // Screen-open relays (upper_area_relays.cpp).
+    void openRosterScreenSlot(bool hist, int roster = -1, int shortlist = -1);
+    void openLinupScreenSlot(bool hist, USHORT type = 0);
+    void openTacticsScreenSlot(bool hist = false);
+    void openTacticTemplatesScreenSlot(bool hist = false);
+    void openTacticDepthChartsScreenSlot(bool hist = false);
+    void openDepthChartsScreenSlot(bool hist);
+    void openStandingsScreenSlot(bool hist = false);
+    void openStandingsScreenSlot(bool hist, int id);
+    void openLeagueScheduleScreenSlot(bool hist, bool nat_tournament);
+    void openLeagueStatsScreenSlot(bool hist = false);
+    void openLeagueStatsScreenSlot(bool hist, int id);
+    void openCentralScoutingScreenSlot(bool hist, int id);
+    void openTeamScheduleScreenSlot(bool hist);
+    void openTransferCenterScreenSlot(bool hist, bool startSim);
+    void openTransferSummaryScreenSlot(bool hist);
+    void openTradeOfferScreenSlot(bool hist);
+    void openSalaryObligationsScreenSlot(bool hist, bool id);
+    void openFinanceScreenSlot(bool hist);
+    void openScoutingScreenSlot(bool hist);
+    void openTeamStaffScreenSlot(bool hist);
+    void openStaffFreeAgentsScreenSlot(bool hist);
+    void openUnsignedDrafteesScreenSlot(bool hist);
+    void openActiveScoutingScreenSlot(bool hist);
+    void openPossibleFreeAgentsScreenSlot(bool hist);
+    void openLeagueRosterScreenSlot(bool hist, int roster);
+    void openTeamTransactionsScreenSlot(bool hist);
+    void openLeagueEventsScreenSlot(bool hist);
+    void openLeagueInfoScreenSlot(bool hist);
+    void openMilestoneWatchScreenSlot(bool hist, int id);
+    void openDraftLogScreenSlot(bool hist);
+    void openTeamEditScreenSlot(bool hist);
+    void openLeagueEditScreenSlot(bool hist, int id);
+    void openLeagueSettingsScreenSlot(bool hist);
+    void openGameSettingsScreenSlot(bool hist, int id);
+    void openStartScreenFromGameSlot();
+    void openSaveAsDialogSlot();
+    void openSelectGmDialogSlot(bool start);
+    void openSaveQuickstartDialogSlot();
+    void openCreateTeamFileDialogSlot();
+    void openAddRemoveGmsDialogSlot();
+    void openDraftScreenSlot(bool hist);
+    void openProtectPlayersScreenSlot(bool hist);
+    void openRemovePlayersScreenSlot(bool hist);
+    void openNextSeasonScreenSlot(bool hist);
+    void openManagerOptionsScreenSlot(bool hist = false);
+    void openBoardConfidenceScreenSlot(bool hist);
+    void openJobOffersScreenSlot(bool hist);
+    void openHofScreenSlot(bool hist, int id);
+    void openGmLeaderboardsScreenSlot(bool hist);
+    void openWorldScreenSlot(bool hist);
+    void openWorldRankingScreenSlot(bool hist);
+    void openPlayerInfoScreenSlot(bool hist, bool retired = false, int screenState = -1);
+    void openStaffInfoScreenSlot(bool hist);
+    void openContractOfferScreenSlot(bool hist);
+    void openManagerNewsScreenSlot(bool hist = false, int teamId = -1, int leagueId = -1);
+    void openTeamHomeScreenSlot(bool hist = false);
+    void openBoxscoreScreenSlot(bool hist = false);
+    void openLeagueHomeScreenSlot(bool hist = false);
+    void openSearchScreenSlot(bool hist = false, USHORT id = 0);
+    void openHomeScreenSlot(bool hist = false);
+    void openTeamDataScreenSlot(bool hist = false);
+    void openLeagueDataScreenSlot(bool hist = false);
+    void openLeagueHistoryGameRecordsScreenSlot(bool hist = false);
+    void openLeagueHistoryGameRecordsRookieScreenSlot(bool hist = false);
+    void openTeamHistoryPlayerindexScreenSlot(bool hist = false);
+    void openTeamHistoryAlumniScreenSlot(bool hist = false);
+    void openTeamHistoryJerseyNumbersScreenSlot(bool hist = false);
+    void openTeamHistoryStaffindexScreenSlot(bool hist = false);
+    void openTeamHistoryCareerScreenSlot(bool hist = false);
+    void openTeamHistoryLeaderboardsScreenSlot(bool hist = false);
+    void openTeamHistorySeasonScreenSlot(bool hist = false, int year = -1);
+    void openTeamHistorySeasonDraftScreenSlot(bool hist = false, int year = -1);
+    void openTeamHistoryLeaderboardsCareerScreenSlot(bool hist = false, int stat = -1);
+    void openTeamHistoryLeaderboardsSeasonScreenSlot(bool hist = false, int stat = -1);
+    void openTeamHistoryGameRecordsScreenSlot(bool hist = false, bool rookie = false, bool playoffs = false);
+    void openLeagueHistoryCareerScreenSlot(bool hist = false);
+    void openLeagueHistoryAllstarScreenSlot(bool hist = false);
+    void openLeagueHistoryPlayerindexScreenSlot(bool hist = false);
+    void openLeagueHistoryStaffindexScreenSlot(bool hist = false);
+    void openLeagueHistoryLeaderboardsScreenSlot(bool hist = false);
+    void openLeagueHistoryLeaderboardsCareerScreenSlot(bool hist = false, int stat = -1);
+    void openLeagueHistoryLeaderboardsSeasonScreenSlot(bool hist = false, int stat = -1);
+    void openLeagueHistoryAwardsScreenSlot(bool hist = false);
+    void openLeagueHistorySeasonScreenSlot(bool hist = false, int year = -1);
+    void openLeagueHistorySeasonDraftScreenSlot(bool hist = false, int year = -1, int draft_id = -1);
+    void openLeagueHistorySeasonStandingsScreenSlot(bool hist = false, int year = -1);
+    void openLeagueHistorySeasonPlayoffsScreenSlot(bool hist = false, int year = -1, int type = 0);
+    void openSimScreenSlot();
+
+    // Drop-down menus; their panels come with the menus.
+    void OpenLeagueMenu();
+    void OpenNatTeamsMenu();
+    void OpenGameMenu();
+    void OpenManagerMenu();
+    void OpenSimMenu();
+
+    // Picture menu; its entries come with the face editing.
+    void openPictureMenu();
+    void update_person_picture(CPlayer* player);
+    void update_person_picture(CPersonal* personnel);
+    void updatePictureMenu(USHORT screen_id, int current_message = -1);
+    void setBeardStyle(QAction* action);
+    void setBeardColor(QAction* action);
+    void setHairColor(QAction* action);
+    void setEyeColor(QAction* action);
+    void setFacialType(QAction* action);
+    void NewFictionalPicture();
+    void RegenerateSamePicture();
+    void ImportPhotoFitFile();
+    void ImportPhotoFile();
+    void AutoReloadPicture();
+    void ShowInfo();
+    void IncreaseAge();
+    void IncreaseWeight();
+
+    // Action menu and the player and staff actions; their entries come with the screens that offer them.
+    void openActionMenu();
+    void updateActionMenu(USHORT screen_id, int current_message = -1, bool retired = false);
+    void setAction(QAction* action);
+    void openAllMessagesSlot();
+    void setScout(QAction* action);
+    void setRole(QAction* action);
+    void setSupRole(QAction* action);
+    void setPosition(QAction* action);
+    void ChangeNumber(QAction* action);
+    void MakeTradeEligible();
+    void ScratchPlayerSlot();
+    void DressPlayerSlot();
+    void AppointCaptainSlot();
+    void AppointAssistantOneSlot();
+    void AppointAssistantTwoSlot();
+    void ReleasePlayerSlot();
+    void PlaceOnTradeList();
+    void RemoveFromTradeList();
+    void playerNextSlot();
+    void playerBackSlot();
+    void HireCoach();
+    void HireScout();
+    void ReleaseScout();
+    void AddNewJobSlot();
+    void HireAssistantCoach();
+    void ReleaseAssistantCoach();
+    void RenewContractSlot();
+
+    // Tactic template menu; its entries come with the tactic templates.
+    void openTacticTemplateMenu();
+    void SetTacticTemplateSlot(QAction* action);
+    void updateTacticTemplateMenu(USHORT screen_id, int current_message = -1);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void buildWidgets();
+    QLabel* makeLinkLabel(QWidget* parent, const char* name, int x, int y, int w, int h);
+    // Closes the open strip (it deletes itself later) and clears the pointer.
+    void closeSubMenuStrip();
+    // Closes the open strip and opens a new one of the type, shown, with its retired flag.
+    ButtonLabel* openSubMenuStrip(int type, bool retired = false);
+    // Connects a signal of the strip to this bar's signal (relay) or slot (re-entry) of the same signature.
+    void relayStripSignal(const char* signature);
+    void reenterStripSignal(const char* stripSignature, const char* slotSignature);
+    void feedStripYear();
+    // The strips that several relays share.
+    void openTacticsStrip();
+    void openStandingsStrip();
+    void openLeagueHistoryStrip(int type);
+    void openTeamHistoryStrip(int type);
+    void openTransferStrip(int type);
+    void openTeamStaffStrip(int type);
+    void openScoutingStrip(int type);
+    void applyTabStyles();
+    void computeTabStyles(const CTeam* team);
+    void emitBackground(CTeam* t, CLeague* l);
+    void clearPictures();
+    void reopenHistoryEntry(int screenId);
+
+    QString m_tabStyle;
+    QString m_selectedTabStyle;
+    QWidget* m_openMenu = nullptr;
+    USHORT m_openMenuIndex = 1;
+    USHORT m_calendarOffset = 2;
+    USHORT m_menuScreenId = 0;
+    int m_menuMessageId = -1;
+    int m_pictureMenuOffset = 0;
+
+    QLabel* m_quickPanel = nullptr;
+    QLabel* m_bigLogo = nullptr;
+    QLabel* m_smallLogo = nullptr;
+    QLabel* m_personPicture = nullptr;
+    QPushButton* m_playerBack = nullptr;
+    QPushButton* m_playerNext = nullptr;
+    QLabel* m_headline = nullptr;
+    QLabel* m_awards = nullptr;
+    QLabel* m_subLine = nullptr;
+    QLabel* m_loadedGame = nullptr;
+    QPushButton* m_back = nullptr;
+    QPushButton* m_next = nullptr;
+    QLabel* m_newsCounter = nullptr;
+    QLabel* m_leagueLine = nullptr;
+    QLabel* m_dateLine = nullptr;
+    QLabel* m_clubLine = nullptr;
+    QLabel* m_clubRecord = nullptr;
+    QLabel* m_yesterdayGame = nullptr;
+    QLabel* m_todayGame = nullptr;
+    QLabel* m_browsedCaption = nullptr;
+    QLabel* m_browsedGame = nullptr;
+    QPushButton* m_menuButtons[5] = {};
+    QPushButton* m_finishToday = nullptr;
+    QPushButton* m_actionButton = nullptr;
+    QMenu* m_actionMenu = nullptr;
+    QPushButton* m_pictureButton = nullptr;
+    QMenu* m_pictureMenu = nullptr;
+    QPushButton* m_templateButton = nullptr;
+    QMenu* m_templateMenu = nullptr;
+    QPushButton* m_readAllButton = nullptr;
+    QPushButton* m_deleteAllButton = nullptr;
+    QPushButton* m_deleteButton = nullptr;
+    QPushButton* m_subscriptionsButton = nullptr;
+    QLabel* m_subMenuBand = nullptr;
+};

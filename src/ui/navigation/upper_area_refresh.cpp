@@ -1,0 +1,462 @@
+// UpperArea: the refresh of what the bar shows, from the subject of the screen on view and the game state.
+#include "ui/navigation/upper_area.h"
+
+#include "app/app_globals.h"
+#include "app/upper_area_texts.h"
+#include "database/database.h"
+#include "foundation/globals.h"
+#include "foundation/skin_paths.h"
+#include "news/message.h"
+#include "ui/navigation/button_label.h"
+#include "world/leagues/game.h"
+#include "world/leagues/league.h"
+#include "world/personal.h"
+#include "world/players/player.h"
+#include "world/teams/team.h"
+#include "world/tournaments/tournament.h"
+#include "world/world_state.h"
+
+#include <QtGui/QPixmap>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+
+namespace {
+
+const int kStripTypePlayer = 12;
+
+CPersonal* humanManager()
+{
+    return g_DATABASE ? DATABASE::GetPersonal(g_CurrentManagerIndex) : nullptr;
+}
+
+// The team of g_CurrentTeam; an id that names no team counts as none.
+CTeam* currentTeam()
+{
+    return DATABASE::GetTeam(g_CurrentTeam);
+}
+
+void showPicture(QLabel* label, const QImage& image)
+{
+    // A missing picture leaves the label empty rather than showing a stale one.
+    if (image.isNull())
+        label->clear();
+    else
+        label->setPixmap(QPixmap::fromImage(image));
+    label->show();
+}
+
+// The manager's club: his team id when it names a team.
+CTeam* managerClub(const CPersonal* manager)
+{
+    return manager && manager->GetTeamId() >= 0 ? DATABASE::GetTeam(manager->GetTeamId()) : nullptr;
+}
+
+// Today's game of a club in its league or a tournament the league takes part in.
+bool clubPlaysToday(const CTeam& club)
+{
+    const int id = club.GetId();
+    if (const CLeague* league = DATABASE::GetLeague(club.GetLeagueId())) {
+        if (league->GetTodaysGame(id))
+            return true;
+        for (const CTournament* tournament : g_TournamentList)
+            if (tournament && (tournament->m_iLeagueId == league->GetId() || tournament->IncludesLeague(league->GetId())) &&
+                tournament->GetTodaysGame(id))
+                return true;
+    }
+    return false;
+}
+
+bool nationalTeamPlaysToday(int nationalTeamId)
+{
+    if (nationalTeamId < 0 || !DATABASE::GetNationalTeam(nationalTeamId))
+        return false;
+    for (const CTournament* tournament : g_TournamentList)
+        if (tournament && tournament->GetTodaysGame(nationalTeamId))
+            return true;
+    return false;
+}
+
+int unreadMessages()
+{
+    if (!g_DATABASE)
+        return 0;
+    QList<Message*> unread;
+    g_DATABASE->GetInboxMessages(unread, 2011);
+    return unread.size();
+}
+
+}  // namespace
+
+void UpperArea::computeTabStyles(const CTeam* team)
+{
+    if (!team)
+        return;
+    const TabStyles styles = tabStylesFor(team->GetPrimaryColor(), team->GetSecondaryColor());
+    m_tabStyle = styles.tab;
+    m_selectedTabStyle = styles.selected;
+}
+
+void UpperArea::applyTabStyles()
+{
+    for (QPushButton* button : m_menuButtons)
+        button->setStyleSheet(m_tabStyle);
+    if (m_openMenuIndex < 5)
+        m_menuButtons[m_openMenuIndex]->setStyleSheet(m_selectedTabStyle);
+}
+
+void UpperArea::emitBackground(CTeam* t, CLeague* l)
+{
+    emit updateBackground(t, l);
+}
+
+void UpperArea::clearPictures()
+{
+    for (QLabel* label : {m_bigLogo, m_smallLogo, m_personPicture}) {
+        label->clear();
+        label->hide();
+    }
+}
+
+void UpperArea::UpdateUpperAreaInfo(int nation, int league, CTeam* t, int player, int personal, int gameMenu,
+                                    bool retired, bool hnn, int year, int tournament)
+{
+    for (QPushButton* button : {m_actionButton, m_pictureButton, m_templateButton, m_subscriptionsButton,
+                                m_deleteButton, m_deleteAllButton, m_readAllButton})
+        button->hide();
+    if (subMenuStrip && subMenuStrip->type == kStripTypePlayer)
+        subMenuStrip->retiredPlayer = retired;
+
+    computeTabStyles(currentTeam());
+    applyTabStyles();
+
+    m_finishToday->setEnabled(true);
+    m_menuButtons[3]->setEnabled(true);
+    m_menuButtons[3]->show();
+    m_awards->hide();
+    updateUpperAreaNewsIcon();
+
+    const int W = g_WindowWidth;
+    const bool defaultBackgroundShown = g_BackgroundTeamId == -2 || g_BackgroundLeagueId == -2;
+    const bool ownBackgroundShown = g_BackgroundTeamId >= 0 || g_BackgroundLeagueId >= 0;
+    bool styleCurrentTeamAfter = false;
+
+    if (player >= 0) {
+        CPlayer* p = retired ? DATABASE::GetRetiredPlayer(player) : DATABASE::GetPlayer(player);
+        if (!p) {
+            // An id that names no player shows nobody: the texts go, the pictures stay as they are.
+            m_headline->clear();
+            m_subLine->clear();
+        } else {
+            CTeam* team = DATABASE::GetTeam(p->GetTeamId());
+            if (team)
+                SetUpperAreaStyle(team);
+            clearPictures();
+            if (team)
+                showPicture(m_smallLogo, team->GetLogo());
+            showPicture(m_personPicture, p->GetPortrait());
+            m_headline->setText(p->GetHeadlineLink());
+            m_headline->adjustSize();
+            m_subLine->setText(p->GetTopBarLink().toUpper());
+            const int x = m_headline->width() + 15;
+            m_awards->setGeometry(x, 185, W - x, 27);
+            m_awards->show();
+            if (team) {
+                if (team->GetId() != g_BackgroundTeamId)
+                    emitBackground(team, nullptr);
+            } else if (!defaultBackgroundShown) {
+                emitBackground(nullptr, nullptr);
+            }
+        }
+    } else if (t) {
+        clearPictures();
+        showPicture(m_bigLogo, t->GetLogo());
+        m_headline->setText(teamHeadlineLink(*t, year).toUpper());
+        m_headline->adjustSize();
+        if (t->teamType == TEAM_TYPE_NATIONAL) {
+            const CTournament* tour = tournament >= 0 ? DATABASE::GetTournament(tournament) : nullptr;
+            if (tour) {
+                m_subLine->setText(tournamentSubLine(tour->GetNameWithoutYear(), year, tour->GetStartDate().month()));
+                m_subLine->show();
+            } else {
+                m_subLine->hide();
+            }
+        } else {
+            m_subLine->setText(teamRecordLinkText(*t).toUpper());
+            m_subLine->show();
+        }
+        if (t->GetId() != g_BackgroundTeamId)
+            emitBackground(t, nullptr);
+        SetUpperAreaStyle(t);
+    } else if (league >= 0) {
+        // A league id that names nothing leaves the bar as it is.
+        if (CLeague* l = DATABASE::GetLeague(league)) {
+            clearPictures();
+            showPicture(m_bigLogo, l->GetLogo());
+            m_headline->setText(leagueHeadlineLink(*l, year).toUpper());
+            m_headline->adjustSize();
+            m_subLine->clear();
+            if (l->GetId() != g_BackgroundLeagueId)
+                emitBackground(nullptr, l);
+        }
+        styleCurrentTeamAfter = true;
+    } else if (tournament >= 0) {
+        if (CTournament* tour = DATABASE::GetTournament(tournament)) {
+            clearPictures();
+            showPicture(m_bigLogo, tour->GetLogo());
+            m_headline->setText(tournamentHeadlineLink(*tour, year).toUpper());
+            m_headline->adjustSize();
+            m_subLine->clear();
+        }
+        if (ownBackgroundShown)
+            emitBackground(nullptr, nullptr);
+        styleCurrentTeamAfter = true;
+    } else if (personal >= 0) {
+        CPersonal* staff = DATABASE::GetPersonal(personal);
+        CTeam* team = staff ? DATABASE::GetTeam(staff->GetTeamId()) : nullptr;
+        clearPictures();
+        if (staff) {
+            if (team)
+                showPicture(m_smallLogo, team->GetLogo());
+            showPicture(m_personPicture, staff->GetPhotoPixmap());
+            m_headline->setText(QStringLiteral("<a href=personal#%1 style=\"color: #FEFEF4; font-family: Roboto; "
+                                               "font-size: 30px;text-decoration:none;\">%2</a>")
+                                    .arg(personal)
+                                    .arg(staff->GetFullName())
+                                    .toUpper());
+            const QString where = team ? team->GetFullName() : tr("UNEMPLOYED");
+            m_subLine->setText(tr("%1 | %2 |  Age: %3").arg(staff->GetJobText(), where).arg(staff->GetAge()).toUpper());
+        } else {
+            m_headline->clear();
+            m_subLine->clear();
+        }
+        m_headline->adjustSize();
+        if (team) {
+            if (team->GetId() != g_BackgroundTeamId)
+                emitBackground(team, nullptr);
+            SetUpperAreaStyle(team);
+        } else if (!defaultBackgroundShown) {
+            emitBackground(nullptr, nullptr);
+        }
+    } else if (gameMenu != 0 && hnn) {
+        clearPictures();
+        m_headline->setText(tr("HOCKEY NEWS NETWORK"));
+        m_subLine->clear();
+        showPicture(m_bigLogo, QImage(skinPath() + QStringLiteral("hnn_report_screen/HNN_logo.png")));
+        if (ownBackgroundShown)
+            emitBackground(nullptr, nullptr);
+        styleCurrentTeamAfter = true;
+    } else if (gameMenu != 0) {
+        // A game menu without the news network keeps what the bar shows.
+    } else {
+        clearPictures();
+        m_headline->setText(tr("GAME SETUP"));
+        m_headline->setStyleSheet(QStringLiteral("QLabel { color: %1; font-family: Roboto; font-size: 30px; }")
+                                      .arg(QStringLiteral("#FEFEF4")));
+        m_headline->adjustSize();
+        m_subLine->clear();
+        if (ownBackgroundShown)
+            emitBackground(nullptr, nullptr);
+        styleCurrentTeamAfter = true;
+    }
+    if (styleCurrentTeamAfter)
+        if (CTeam* team = currentTeam())
+            SetUpperAreaStyle(team);
+
+    if (g_bHistoryBack) {
+        m_next->setEnabled(true);
+        m_back->setEnabled(g_HistoryCursor != 0);
+    } else if (g_bHistorySkipPush) {
+        m_back->setEnabled(true);
+        m_next->setEnabled(g_HistoryCursor != g_HistoryCount - 1);
+    } else {
+        m_next->setEnabled(false);
+        if (g_BackDisabledOnce) {
+            m_back->setEnabled(false);
+            g_BackDisabledOnce = false;
+        } else if (!g_SimulationRunning) {
+            m_back->setEnabled(true);
+        }
+    }
+
+    if (nation >= 0)
+        g_TopBarInfoKind = 0;
+    else if (league >= 0)
+        g_TopBarInfoKind = 1;
+    else if (t)
+        g_TopBarInfoKind = 2;
+    else if (player >= 0)
+        g_TopBarInfoKind = 3;
+    else if (personal >= 0)
+        g_TopBarInfoKind = 4;
+
+    UpdateUpperArea();
+}
+
+void UpperArea::UpdateUpperArea()
+{
+    const bool standardGame = !g_WorldState || g_WorldState->game_mode == 0;
+    if (!standardGame) {
+        m_menuButtons[4]->hide();
+        m_menuButtons[2]->setGeometry(630, 5, 130, 30);
+        m_menuButtons[3]->setGeometry(760, 5, 100, 30);
+    } else {
+        m_menuButtons[2]->setGeometry(825, 5, 130, 30);
+        m_menuButtons[3]->setGeometry(955, 5, 100, 30);
+        m_menuButtons[4]->show();
+    }
+
+    // A current team that names nothing counts as none and is replaced like a missing one.
+    if (!currentTeam())
+        g_CurrentTeam = g_TeamList.isEmpty() || !g_TeamList.first() ? -1 : g_TeamList.first()->GetId();
+
+    const CPersonal* manager = humanManager();
+    const CTeam* club = managerClub(manager);
+    const CLeague* league = club ? DATABASE::GetLeague(club->GetLeagueId()) : nullptr;
+    const int nationalTeamId = manager ? manager->nationalTeamId : -1;
+
+    m_finishToday->setText(finishTodayText(club != nullptr, club && clubPlaysToday(*club), manager && manager->coachGames,
+                                           nationalTeamPlaysToday(nationalTeamId)));
+
+    m_leagueLine->setText(league ? leagueLinkText(*league) : (club ? QString() : tr("Unemployed")));
+    m_dateLine->setText(g_WorldState ? weekdayDateText(g_WorldState->current_date).toUpper() : QString());
+    if (club) {
+        m_clubLine->setText(club->GetLinkText(false, false, false, false));
+        m_clubRecord->setText(teamRecordLinkText(*club));
+    } else {
+        m_clubLine->setText(tr("Unemployed"));
+        m_clubRecord->clear();
+    }
+
+    const bool gameOpen = g_DATABASE && g_DATABASE->m_bGameLoaded;
+    m_loadedGame->setText(loadedGameText(gameOpen, gameOpen ? DATABASE::GetGameName() : QString(), true));
+
+    m_browsedCaption->setText(tr("Tomorrow"));
+    m_calendarOffset = 2;
+    if (g_WorldState) {
+        const QDate today = g_WorldState->current_date;
+        updateGameLabel(today, 0);
+        updateGameLabel(today.addDays(-1), 1);
+        updateGameLabel(today.addDays(1), 2);
+    } else {
+        for (int day = 0; day < 3; ++day)
+            calendarGameLabel(day)->setText(tr("No Game"));
+    }
+
+    if (CTeam* team = currentTeam())
+        SetUpperAreaStyle(team);
+}
+
+void UpperArea::SetUpperArea(USHORT, int)
+{
+    const CPersonal* manager = humanManager();
+    // A club id that names no club is treated like no club.
+    const CTeam* club = managerClub(manager);
+    if (club) {
+        g_CurrentTeam = club->GetId();
+        g_CurrentLeagueId = uint16_t(club->GetLeagueId());
+    } else {
+        g_CurrentTeam = g_TeamList.isEmpty() || !g_TeamList.first() ? -1 : g_TeamList.first()->GetId();
+        g_CurrentLeagueId = 0;
+    }
+    if (CTeam* team = currentTeam()) {
+        SetUpperAreaStyle(team);
+        computeTabStyles(team);
+    }
+    for (QPushButton* button : m_menuButtons)
+        button->setStyleSheet(m_tabStyle);
+}
+
+void UpperArea::SetUpperAreaStyle(CTeam* team)
+{
+    if (!team)
+        return;
+    m_quickPanel->setStyleSheet(quickPanelStyle(team->GetPrimaryColor()));
+    m_subMenuBand->setStyleSheet(subMenuBandStyle(team->GetSecondaryColor()));
+}
+
+void UpperArea::updateUpperAreaNewsIcon()
+{
+    if (!humanManager()) {
+        m_newsCounter->hide();
+        return;
+    }
+    const NewsCounterView view = newsCounterView(unreadMessages());
+    m_newsCounter->setText(view.text);
+    m_newsCounter->setVisible(view.visible);
+}
+
+void UpperArea::updateGameLabel(QDate date, USHORT day)
+{
+    QLabel* row = calendarGameLabel(day);
+    if (!row)
+        return;
+    QString text = tr("No Game");
+    const CPersonal* manager = humanManager();
+    const CTeam* club = managerClub(manager);
+    // Without a club the row looks in league 0, the rule the calendar has always had; an id that names no league
+    // shows no game.
+    const CLeague* league = manager ? DATABASE::GetLeague(club ? club->GetLeagueId() : 0) : nullptr;
+    if (league && club) {
+        const int id = club->GetId();
+        const Game* found = nullptr;
+        int foundIndex = -1;
+        const CTournament* foundTournament = nullptr;
+        for (int i = 0; i < league->m_lGames.size(); ++i) {
+            const Game* game = league->m_lGames.at(i);
+            if (game && game->GetDate() == date && (game->GetHomeTeamId() == id || game->GetAwayTeamId() == id)) {
+                found = game;
+                foundIndex = i;
+            }
+        }
+        if (!found) {
+            for (const CTournament* tournament : g_TournamentList) {
+                if (!tournament || (tournament->m_iLeagueId != league->GetId() && !tournament->IncludesLeague(league->GetId())))
+                    continue;
+                for (int i = 0; i < tournament->m_lGames.size() && !found; ++i) {
+                    const Game* game = tournament->m_lGames.at(i);
+                    if (game && game->GetDate() == date && (game->GetHomeTeamId() == id || game->GetAwayTeamId() == id)) {
+                        found = game;
+                        foundIndex = i;
+                        foundTournament = tournament;
+                    }
+                }
+                if (found)
+                    break;
+            }
+        }
+        if (found) {
+            const int opponentId = found->GetHomeTeamId() == id ? found->GetAwayTeamId() : found->GetHomeTeamId();
+            const CTeam* opponent = DATABASE::GetTeam(opponentId);
+            text = calendarGameText(id, found->GetHomeTeamId(), found->GetAwayTeamId(),
+                                    opponent ? opponent->GetAbbreviation() : QString(), found->m_bPlayed,
+                                    found->m_nHomeGoals, found->m_nAwayGoals, foundIndex, foundTournament != nullptr);
+        }
+    }
+    row->setText(text);
+}
+
+void UpperArea::updateSubBackAndForthSlot(bool active)
+{
+    if (active) {
+        m_playerBack->show();
+        m_playerNext->show();
+        const bool several = g_BrowseList.size() > 1;
+        m_playerBack->setEnabled(several);
+        m_playerNext->setEnabled(several);
+        m_subLine->setGeometry(50, 210, 1000, 20);
+    } else {
+        m_playerBack->hide();
+        m_playerNext->hide();
+        m_subLine->setGeometry(5, 210, 1000, 20);
+    }
+}
+
+void UpperArea::updateTeamLeagueMenu()
+{
+    emit ReloadTeamLeaueMenu();
+}
+
+void UpperArea::UpdateSimMenu()
+{
+    emit ReloadSimMenu();
+}
