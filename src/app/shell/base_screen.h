@@ -4,7 +4,6 @@
 
 #include "app/screen_table.h"
 
-#include <QtCore/QHash>
 #include <QtWidgets/QWidget>
 #include <functional>
 
@@ -85,8 +84,6 @@ public:
     void fillTopBar(const ScreenTableRow& row, int year = -1, bool retired = false);
     // Marks a tab of the top bar's sub-menu strip, when there is a strip; -1 marks none.
     void markStripTab(int tab, bool retired = false);
-    // What reopens a screen from the history slot under the cursor (the screen's opener with hist true).
-    void setHistoryOpener(int screenId, std::function<void()> opener);
     // The connection rows every screen has: its back and next commands relayed as BaseScreen's.
     void connectScreenCommon(ScreenBase* screen);
     void hidePlayerPopup();
@@ -126,12 +123,6 @@ signals:
     // --- end top bar ---
 
 public slots:
-    // --- Screen framework (base_screen_screens.cpp) ---
-    // Reopens the screen of the history slot under the cursor, after the top bar's back or forward move; a slot
-    // that names no screen that can be opened shows the history error.
-    void openScreenFromHistory();
-    // --- end screen framework ---
-
     void startup();
     bool init_facegen();
 
@@ -174,7 +165,6 @@ private:
     // --- Screen framework (base_screen_screens.cpp) ---
     void runSameScreenAction(const ScreenTableRow& row, const ScreenOpening& opening, ScreenBase* screen);
     void showHistoryError(int screenId);
-    QHash<int, std::function<void()>> m_historyOpeners;
     // --- end screen framework ---
 
     void startupStep(int& step);
