@@ -120,10 +120,11 @@ TEST(SubMenuTabs, RosterStripHidesPossiblePlayersUnderContracts)
         EXPECT_STREQ(t.objectName, "dark_overlay_20");
         EXPECT_EQ(t.width, 1);
         roles |= 1 << t.separatorRole;
-        if (t.separatorRole == 1)
+        if (t.separatorRole == 1) {
             EXPECT_EQ(t.x, 236);
-        if (t.separatorRole == 2)
+        } else if (t.separatorRole == 2) {
             EXPECT_EQ(t.x, 201);
+        }
     }
     EXPECT_EQ(separators, 8);
     EXPECT_EQ(roles, 0b111);
@@ -468,8 +469,9 @@ TEST_F(SubMenuUpdateTest, StandingsDivisionAndConferenceTabs)
         EXPECT_EQ(u.find("_div")->enable, c.div);
         EXPECT_EQ(u.find("_conf")->enable, c.conf);
         EXPECT_EQ(sheetOf(u, "_league"), c.league) << c.divisions << c.conferences;
-        if (!c.div)
+        if (!c.div) {
             EXPECT_EQ(sheetOf(u, "_div"), TabSheet::Disabled);
+        }
     }
     // Without a league every tab that depends on one is closed.
     world.league = nullptr;
