@@ -7,6 +7,7 @@
 #include "support/fixture_world.h"
 #include "support/scoped_globals.h"
 #include "support/test_environment.h"
+#include "support/widgets/connection_guard.h"
 #include "ui/navigation/button_label.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
@@ -22,8 +23,8 @@
 
 namespace {
 
-// Qt's warnings while a strip is built, refreshed or clicked: a broken connection or an unreadable style sheet
-// fails the test.
+// Qt's warnings beyond broken connections (the connection guard's) while a strip is built, refreshed or clicked:
+// a call of a top-bar method that does not exist, or a style sheet Qt cannot read, fails the test.
 QStringList& qtWarnings()
 {
     static QStringList warnings;
@@ -34,8 +35,7 @@ QtMessageHandler g_previousHandler = nullptr;
 
 void recordWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (message.contains(QLatin1String("No such signal")) || message.contains(QLatin1String("No such slot")) ||
-        message.contains(QLatin1String("No such method")) || message.contains(QLatin1String("stylesheet")))
+    if (message.contains(QLatin1String("No such method")) || message.contains(QLatin1String("stylesheet")))
         qtWarnings() << message;
     if (g_previousHandler)
         g_previousHandler(type, context, message);
@@ -122,6 +122,7 @@ protected:
         return b ? b->styleSheet() : QStringLiteral("<missing %1>").arg(QLatin1String(name));
     }
 
+    rkv_test::ConnectionGuard guard;
     rkv_test::FixtureWorld fixture;
     rkv_test::ScopedSettings settings;
     StandInTopBar topBar;
