@@ -13,7 +13,9 @@
 #include "world/leagues/league_rules.h"
 #include "world/teams/team.h"
 
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryDir>
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
@@ -473,6 +475,31 @@ TEST_F(ButtonLabelTest, SkinDrawsTheStripInTheTeamColours)
         EXPECT_NE(picture.pixelColor(tab("_waiver")->geometry().topLeft() + QPoint(6, 6)).name(), c.active.name());
     }
     qApp->setStyleSheet(QString());
+}
+
+TEST_F(ButtonLabelTest, MisspeltOrMissingTemplatesLeaveTheTabsUnstyled)
+{
+    // A skin whose keys are misspelt sets no template; the strip builds and refreshes with empty sheets.
+    QTemporaryDir skin(rkv_test::ProgramEnvironment::homeFolder() + QStringLiteral("/skin-XXXXXX"));
+    QFile file(skin.filePath(QStringLiteral("sub_buttons.txt")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Text));
+    file.write("Style_normal = QPushButton { color: red; }\nstyle_active= QPushButton { color: red; }\n");
+    file.close();
+    settings.settings = CSettings();
+    ASSERT_TRUE(readSubButtonFile(skin.path()));
+    EXPECT_TRUE(settings.settings.style_normal.isEmpty());
+    for (int type : {0, 4, 12, 26}) {
+        build(type);
+        strip->updateDialog(0);
+        for (QPushButton* b : strip->findChildren<QPushButton*>())
+            EXPECT_TRUE(b->styleSheet().isEmpty()) << type << " " << b->objectName().toStdString();
+    }
+    // No settings object at all: the same.
+    g_CSettings = nullptr;
+    build(6);
+    strip->updateDialog(1);
+    EXPECT_TRUE(strip->styleActive.isEmpty());
+    g_CSettings = &settings.settings;
 }
 
 #include "button_label_test.moc"
