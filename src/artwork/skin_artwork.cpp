@@ -1,6 +1,8 @@
 // Draws the pictures of the default skin at build time: the window icon, the background, the dialog panel, the
 // progress animation and the frames of the simulation animation.
 #include "gif_writer.h"
+#include "strip_art.h"
+#include "top_bar_art.h"
 
 #include <QtCore/QDir>
 #include <QtGui/QGuiApplication>
@@ -198,8 +200,6 @@ QVector<QImage> progressFrames()
 
 }  // namespace
 
-bool drawTopBarArt(const QString& skinFolder);  // top_bar_art.cpp
-
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
@@ -216,6 +216,7 @@ int main(int argc, char** argv)
               save(panel(), skin + QStringLiteral("/popup_bg.png")) &&
               save(icon(), skin + QStringLiteral("/rkv_icon.png"));
     ok = ok && drawTopBarArt(skin);
+    ok = ok && drawSubMenuStripArt(skin);
     for (int frame = 1; ok && frame <= 72; ++frame)
         ok = save(simFrame(frame), sim + QStringLiteral("/%1.png").arg(frame, 3, 10, QLatin1Char('0')));
     if (ok && !writeGifAnimation(data.filePath(QStringLiteral("progress.gif")), progressFrames(), progressPalette(), 5)) {
