@@ -646,3 +646,19 @@ TEST(TopBarShell, TheSkinStylesTheBarWithoutComplaint)
     EXPECT_TRUE(StyleSheetComplaints::messages().isEmpty()) << StyleSheetComplaints::messages().join('\n').toStdString();
     EXPECT_TRUE(qApp->styleSheet().contains(QStringLiteral("QPushButton#finishToday")));
 }
+
+TEST(TopBarShell, TheSimulationsRefreshByIdsReachesTheBar)
+{
+    rkv_test::ShellFixture fx;
+    UpperArea* bar = startedBar(fx);
+    ASSERT_TRUE(bar);
+    rkv_test::FixtureWorld world(4);
+    CTeam* club = world.teams[2];
+    fx.baseScreen()->UpdateUpperAreaInfo(-1, -1, club->GetId(), -1, -1);
+    EXPECT_TRUE(bar->headlineLabel()->text().contains(club->GetFullName().toUpper()));
+    // A team id that names nothing is no team: with nothing else named, the headline stays.
+    fx.baseScreen()->UpdateUpperAreaInfo(-1, -1, 4711, -1, -1);
+    EXPECT_TRUE(bar->headlineLabel()->text().contains(club->GetFullName().toUpper()));
+    g_CurrentTeam = -1;
+    g_BackgroundTeamId = g_BackgroundLeagueId = -1;
+}
