@@ -380,5 +380,21 @@ TEST(StartScreenOnX, MenuPageTallAndShortPassesTheLayoutCheck)
         }
         const QString hovered = QString::fromLatin1(c.picture).replace(QLatin1String(".png"), QLatin1String("_hover.png"));
         EXPECT_TRUE(window->grab().save(rkv_test::ProgramEnvironment::artefactFolder() + QLatin1Char('/') + hovered));
+        hover(entry, false);
+
+        // The other pages as far as they go, each with its way back.
+        const struct
+        {
+            void (StartScreen::*show)();
+            const char* suffix;
+        } pages[] = {{&StartScreen::ShowSettings, "_settings.png"}, {&StartScreen::ShowAchievements, "_achievements.png"}};
+        for (const auto& page : pages) {
+            (startScreen(fx)->*page.show)();
+            QCoreApplication::processEvents();
+            const QString name = QString::fromLatin1(c.picture).replace(QLatin1String(".png"), QLatin1String(page.suffix));
+            EXPECT_TRUE(window->grab().save(rkv_test::ProgramEnvironment::artefactFolder() + QLatin1Char('/') + name));
+            const QStringList pageProblems = rkv_test::layoutProblems(window);
+            EXPECT_TRUE(pageProblems.isEmpty()) << name.toStdString() << ":\n" << pageProblems.join('\n').toStdString();
+        }
     }
 }
