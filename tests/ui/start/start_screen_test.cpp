@@ -302,6 +302,24 @@ TEST(StartScreen, LinksAndEntriesReachTheirTargets)
     EXPECT_TRUE(qobject_cast<CloseGameDialog*>(fx.baseScreen()->currentDialog()));
 }
 
+TEST(StartScreen, RefreshesAndSimulationProgressKeepTheStartScreen)
+{
+    rkv_test::ShellFixture fx;
+    fx.start();
+    StartScreen* s = startScreen(fx);
+    ASSERT_TRUE(s);
+    s->ShowAchievements();
+    // The program-wide refresh refreshes the screen on view: the start screen comes back to its menu.
+    fx.baseScreen()->updateStartScreen();
+    EXPECT_EQ(s->currentPage(), StartScreen::Page::Menu);
+    // Progress of a simulation reaches only its own screens; the start screen stays, and no dialog opens.
+    fx.baseScreen()->updateSimScreen(0, true, true, false);
+    fx.baseScreen()->updateSimScreen(-1, false);
+    fx.baseScreen()->openSimScreen();
+    EXPECT_EQ(startScreen(fx), s);
+    EXPECT_EQ(fx.baseScreen()->currentDialog(), nullptr);
+}
+
 TEST(StartScreen, CaptionsFitTheirLabels)
 {
     rkv_test::ShellFixture fx;
