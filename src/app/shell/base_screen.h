@@ -4,9 +4,10 @@
 
 #include "app/screen_table.h"
 
-#include <QtCore/QHash>
 #include <QtWidgets/QWidget>
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 class BaseDialog;
 class ProgressDialog;
@@ -85,10 +86,40 @@ public:
     void fillTopBar(const ScreenTableRow& row, int year = -1, bool retired = false);
     // Marks a tab of the top bar's sub-menu strip, when there is a strip; -1 marks none.
     void markStripTab(int tab, bool retired = false);
-    // What reopens a screen from the history slot under the cursor (the screen's opener with hist true).
-    void setHistoryOpener(int screenId, std::function<void()> opener);
     // The connection rows every screen has: its back and next commands relayed as BaseScreen's.
     void connectScreenCommon(ScreenBase* screen);
+    // The standard connection rows a screen takes, by code (base_screen_connections.cpp). Rows whose signal the
+    // screen does not declare are skipped; B is made for every screen by connectScreenCommon.
+    enum StandardRow : uint32_t
+    {
+        kRowL = 1u << 0,    // openLabelLink(QString) to the link dispatcher
+        kRowP = 1u << 1,    // openPlayerInfoScreen(bool,bool,int) to the top bar
+        kRowK = 1u << 2,    // OpenPlayerPopup(int,bool), ClosePlayerPopup()
+        kRowK3 = 1u << 3,   // OpenPlayerPopup(int,bool,bool)
+        kRowM = 1u << 4,    // openMessageDialog(five texts)
+        kRowH = 1u << 5,    // openHelpPage(int) to openHelpDialog(int)
+        kRowG = 1u << 6,    // the three progress signals
+        kRowQ = 1u << 7,    // openQuestionDialog(int)
+        kRowF = 1u << 8,    // openFilterDialog()
+        kRowR = 1u << 9,    // openRosterLimitDialog(int,int)
+        kRowA = 1u << 10,   // updateActionMenu(USHORT,qint32) to the top bar
+        kRowU5 = 1u << 11,  // UpdateUpperAreaInfo with five values to the top bar
+        kRowU7 = 1u << 12,  // updateUpperAreaInfo with seven values
+        kRowU9 = 1u << 13,  // with nine values
+        kRowU10 = 1u << 14, // with ten values
+    };
+    void connectStandardRows(ScreenBase* screen, uint32_t rows);
+    // Requests of a screen to BaseScreen: each signal (a normalized signature) goes to BaseScreen's slot of the same
+    // signature, or to the slot its name is an alias of (openStaffScreen opens the team staff, openReportScreen the
+    // box score, ...).
+    void connectRequests(ScreenBase* screen, const std::vector<const char*>& screenSignals);
+    // Requests of a screen to the top bar: each opening signal goes to the top bar's slot of the same parameters
+    // named after it with "Slot" added, which rebuilds the strip of the screen's family first.
+    void connectTopBarRequests(ScreenBase* screen, const std::vector<const char*>& screenSignals);
+    // Signals of a screen relayed to the top bar's signal of the same signature.
+    void connectTopBarRelays(ScreenBase* screen, const std::vector<const char*>& screenSignals);
+    // A command of BaseScreen (`fromTopBar` false) or of the top bar into a slot of the screen.
+    void connectCommand(bool fromTopBar, const char* signal, ScreenBase* screen, const char* slot);
     void hidePlayerPopup();
     // --- end screen framework ---
 
@@ -126,12 +157,6 @@ signals:
     // --- end top bar ---
 
 public slots:
-    // --- Screen framework (base_screen_screens.cpp) ---
-    // Reopens the screen of the history slot under the cursor, after the top bar's back or forward move; a slot
-    // that names no screen that can be opened shows the history error.
-    void openScreenFromHistory();
-    // --- end screen framework ---
-
     // --- Start screen (base_screen_start_screen.cpp) ---
     // Replaces the current screen by a new start screen; at start-up (ini) also the face system's rendering window.
     void openStartScreen(bool ini);
@@ -182,7 +207,6 @@ private:
     // --- Screen framework (base_screen_screens.cpp) ---
     void runSameScreenAction(const ScreenTableRow& row, const ScreenOpening& opening, ScreenBase* screen);
     void showHistoryError(int screenId);
-    QHash<int, std::function<void()>> m_historyOpeners;
     // --- end screen framework ---
 
     void startupStep(int& step);

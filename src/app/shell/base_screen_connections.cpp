@@ -1,8 +1,106 @@
-// BaseScreen: the connection rows of the screens. The rows every screen has are made here; each screen's own rows
-// arrive with the screen, as the `connect` part of its opener.
+// BaseScreen: the connection rows of the screens. The rows every screen has are made here for each screen; each
+// screen's own rows arrive with the screen, as the `connect` part of its opener, written with the helpers below.
 #include "app/shell/base_screen.h"
 
 #include "app/shell/screen_base.h"
+#include "ui/navigation/upper_area.h"
+
+#include <QtCore/QByteArray>
+#include <QtCore/QMetaObject>
+
+namespace {
+
+QByteArray signalText(const char* signature)
+{
+    return QByteArray("2") + QMetaObject::normalizedSignature(signature);
+}
+
+QByteArray slotText(const char* signature)
+{
+    return QByteArray("1") + QMetaObject::normalizedSignature(signature);
+}
+
+bool declaresSignal(const QObject* object, const char* signature)
+{
+    return object->metaObject()->indexOfSignal(QMetaObject::normalizedSignature(signature).constData()) >= 0;
+}
+
+// One standard row: the screen's signal and the slot it reaches.
+struct RowConnection
+{
+    uint32_t row;
+    bool toTopBar;
+    const char* signal;
+    const char* slot;
+};
+
+// The members are written in the receiver's own form: the top bar's action menu takes an int where the screens
+// send a qint32 (the same type), and its UpdateUpperAreaInfo has one slot with defaults for the shorter forms.
+const RowConnection kStandardRows[] = {
+    {BaseScreen::kRowL, false, "openLabelLink(QString)", "openLabelLink(QString)"},
+    {BaseScreen::kRowP, true, "openPlayerInfoScreen(bool,bool,int)", "openPlayerInfoScreenSlot(bool,bool,int)"},
+    {BaseScreen::kRowK, false, "OpenPlayerPopup(int,bool)", "OpenPlayerPopup(int,bool)"},
+    {BaseScreen::kRowK, false, "ClosePlayerPopup()", "ClosePlayerPopup()"},
+    {BaseScreen::kRowK3, false, "OpenPlayerPopup(int,bool,bool)", "OpenPlayerPopup(int,bool,bool)"},
+    {BaseScreen::kRowM, false, "openMessageDialog(QString,QString,QString,QString,QString)",
+     "openMessageDialog(QString,QString,QString,QString,QString)"},
+    {BaseScreen::kRowH, false, "openHelpPage(int)", "openHelpDialog(int)"},
+    {BaseScreen::kRowG, false, "OpenProgressBar(int)", "openProgressDialog(int)"},
+    {BaseScreen::kRowG, false, "UpdateProgressBar(int,QString)", "updateProgressDialog(int,QString)"},
+    {BaseScreen::kRowG, false, "CloseProgressBar()", "closeProgressDialog()"},
+    {BaseScreen::kRowQ, false, "openQuestionDialog(int)", "openQuestionDialog(int)"},
+    {BaseScreen::kRowF, false, "openFilterDialog()", "openFilterDialog()"},
+    {BaseScreen::kRowR, false, "openRosterLimitDialog(int,int)", "openRosterLimitDialog(int,int)"},
+    {BaseScreen::kRowA, true, "updateActionMenu(USHORT,qint32)", "updateActionMenu(USHORT,int)"},
+    {BaseScreen::kRowU5, true, "UpdateUpperAreaInfo(int,int,CTeam*,int,int)",
+     "UpdateUpperAreaInfo(int,int,CTeam*,int,int)"},
+    {BaseScreen::kRowU7, true, "updateUpperAreaInfo(int,int,CTeam*,int,int,int,bool)",
+     "UpdateUpperAreaInfo(int,int,CTeam*,int,int,int,bool)"},
+    {BaseScreen::kRowU9, true, "updateUpperAreaInfo(int,int,CTeam*,int,int,int,bool,bool,int)",
+     "UpdateUpperAreaInfo(int,int,CTeam*,int,int,int,bool,bool,int)"},
+    {BaseScreen::kRowU10, true, "updateUpperAreaInfo(int,int,CTeam*,int,int,int,bool,bool,int,int)",
+     "UpdateUpperAreaInfo(int,int,CTeam*,int,int,int,bool,bool,int,int)"},
+};
+
+// Screen requests whose BaseScreen member has another name; a member with `toSignal` is a BaseScreen signal.
+struct Alias
+{
+    const char* signal;
+    const char* member;
+    bool toSignal;
+};
+
+const Alias kBaseAliases[] = {
+    {"openOfferContractScreen(bool)", "openContractOfferScreen(bool)"},
+    {"openStaffScreen(bool)", "openTeamStaffScreen(bool)"},
+    {"openReportScreen(bool,bool)", "openBoxscoreScreen(bool,bool)"},
+    {"openColorPicker(QColor)", "openColorPickerDialog(QColor)"},
+    {"ReloadUpperArea()", "ReloadUpperArea()", true},
+    {"UpdateUpperArea()", "ReloadUpperArea()", true},
+};
+
+const Alias kTopBarAliases[] = {
+    {"openOfferContractScreen(bool)", "openContractOfferScreenSlot(bool)"},
+};
+
+// The member of an alias table for a signal, or null.
+const Alias* findAlias(const Alias* begin, const Alias* end, const QByteArray& signal)
+{
+    for (const Alias* a = begin; a != end; ++a) {
+        if (QMetaObject::normalizedSignature(a->signal) == signal)
+            return a;
+    }
+    return nullptr;
+}
+
+// "openStaffInfoScreen(bool)" becomes "openStaffInfoScreenSlot(bool)".
+QByteArray withSlotSuffix(const QByteArray& signature)
+{
+    const int paren = signature.indexOf('(');
+    return paren < 0 ? signature + "Slot" : signature.left(paren) + "Slot" + signature.mid(paren);
+}
+
+}  // namespace
 
 void BaseScreen::connectScreenCommon(ScreenBase* screen)
 {
@@ -10,4 +108,55 @@ void BaseScreen::connectScreenCommon(ScreenBase* screen)
     // signals of the same names, which the start-up hands to the top bar.
     connect(screen, SIGNAL(BackSlotClicked()), this, SIGNAL(BackSlotClicked()));
     connect(screen, SIGNAL(NextSlotClicked()), this, SIGNAL(NextSlotClicked()));
+}
+
+void BaseScreen::connectStandardRows(ScreenBase* screen, uint32_t rows)
+{
+    for (const RowConnection& c : kStandardRows) {
+        if (!(rows & c.row) || !declaresSignal(screen, c.signal))
+            continue;
+        QObject* receiver = c.toTopBar ? static_cast<QObject*>(m_upperArea) : this;
+        if (!receiver)
+            continue;  // no top bar (the live game): the top bar rows have nothing to reach
+        connect(screen, signalText(c.signal).constData(), receiver, slotText(c.slot).constData());
+    }
+}
+
+void BaseScreen::connectRequests(ScreenBase* screen, const std::vector<const char*>& screenSignals)
+{
+    for (const char* signature : screenSignals) {
+        const QByteArray signal = QMetaObject::normalizedSignature(signature);
+        const Alias* alias = findAlias(std::begin(kBaseAliases), std::end(kBaseAliases), signal);
+        const QByteArray member = alias ? QMetaObject::normalizedSignature(alias->member) : signal;
+        const bool toSignal = alias && alias->toSignal;
+        connect(screen, ("2" + signal).constData(), this, ((toSignal ? "2" : "1") + member).constData());
+    }
+}
+
+void BaseScreen::connectTopBarRequests(ScreenBase* screen, const std::vector<const char*>& screenSignals)
+{
+    if (!m_upperArea)
+        return;
+    for (const char* signature : screenSignals) {
+        const QByteArray signal = QMetaObject::normalizedSignature(signature);
+        const Alias* alias = findAlias(std::begin(kTopBarAliases), std::end(kTopBarAliases), signal);
+        const QByteArray member = alias ? QMetaObject::normalizedSignature(alias->member) : withSlotSuffix(signal);
+        connect(screen, ("2" + signal).constData(), m_upperArea, ("1" + member).constData());
+    }
+}
+
+void BaseScreen::connectTopBarRelays(ScreenBase* screen, const std::vector<const char*>& screenSignals)
+{
+    if (!m_upperArea)
+        return;
+    for (const char* signature : screenSignals)
+        connect(screen, signalText(signature).constData(), m_upperArea, signalText(signature).constData());
+}
+
+void BaseScreen::connectCommand(bool fromTopBar, const char* signal, ScreenBase* screen, const char* slot)
+{
+    QObject* sender = fromTopBar ? static_cast<QObject*>(m_upperArea) : this;
+    if (!sender)
+        return;
+    connect(sender, signalText(signal).constData(), screen, slotText(slot).constData());
 }

@@ -7,6 +7,7 @@
 #include "app/shell/screen_base.h"
 #include "database/database.h"
 #include "ui/dialogs/base_dialog.h"
+#include "ui/navigation/button_label.h"
 #include "ui/navigation/upper_area.h"
 
 void BaseScreen::hidePlayerPopup()
@@ -34,37 +35,16 @@ void BaseScreen::installScreen(ScreenBase* screen)
     screen->show();
 }
 
-void BaseScreen::setHistoryOpener(int screenId, std::function<void()> opener)
-{
-    if (opener)
-        m_historyOpeners.insert(screenId, std::move(opener));
-    else
-        m_historyOpeners.remove(screenId);
-}
-
 void BaseScreen::showHistoryError(int screenId)
 {
     openMessageDialog(tr("Error!"), historyErrorText(screenId), tr("OK"), QString(), QString());
-}
-
-void BaseScreen::openScreenFromHistory()
-{
-    const ScreenHistoryEntry* entry = historyEntryUnderCursor();
-    const int id = entry ? entry->screenId : -1;
-    const auto opener = m_historyOpeners.constFind(id);
-    if (id < 0 || opener == m_historyOpeners.constEnd()) {
-        showHistoryError(id);
-        return;
-    }
-    (*opener)();
 }
 
 void BaseScreen::markStripTab(int tab, bool retired)
 {
     if (tab < 0 || !m_upperArea || !m_upperArea->subMenuStrip)
         return;
-    // needs ButtonLabel: m_upperArea->subMenuStrip->updateDialog(tab, retired);
-    (void)retired;
+    m_upperArea->subMenuStrip->updateDialog(tab, retired);
 }
 
 void BaseScreen::fillTopBar(const ScreenTableRow& row, int year, bool retired)
@@ -220,7 +200,8 @@ ScreenBase* BaseScreen::openScreen(const ScreenOpening& opening)
     int year = opening.year;
     if (row->yearRule && opening.hist && year == -1 && opening.screenYear) {
         year = opening.screenYear(screen);
-        // needs ButtonLabel: when there is a strip, m_upperArea->subMenuStrip->year = year;
+        if (m_upperArea && m_upperArea->subMenuStrip)
+            m_upperArea->subMenuStrip->year = year;
     }
     tail(screen, year);
     if (row->refresh == BuildRefresh::AfterTopBar && m_currentScreen == screen) {

@@ -4,6 +4,7 @@
 #include "app/app_globals.h"
 #include "app/command_line.h"
 #include "app/hints.h"
+#include "app/screen_history.h"
 #include "app/shell/base_screen.h"
 #include "app/shell/main_window.h"
 #include "app/shell/program_start.h"
@@ -15,6 +16,7 @@
 #include "foundation/random_generator.h"
 #include "news/achievements.h"
 #include "support/test_environment.h"
+#include "support/widgets/connection_guard.h"
 #include "world/hist_challenges.h"
 #include "world/user_career.h"
 #include "world/world_state.h"
@@ -26,24 +28,6 @@
 #include <gtest/gtest.h>
 
 namespace rkv_test {
-
-namespace {
-
-QtMessageHandler& previousHandler()
-{
-    static QtMessageHandler handler = nullptr;
-    return handler;
-}
-
-void failOnBrokenConnections(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (message.contains(QLatin1String("No such signal")) || message.contains(QLatin1String("No such slot")))
-        ADD_FAILURE() << "Qt: " << message.toStdString();
-    if (previousHandler())
-        previousHandler()(type, context, message);
-}
-
-}  // namespace
 
 void resetShellState()
 {
@@ -60,6 +44,10 @@ void resetShellState()
     g_UpperAreaHeight = 235;
     clearHints();
     setHintClock(nullptr);
+    clearScreenHistory();
+    g_BrowseList.clear();
+    g_BrowseIndex = -1;
+    g_bInputHasFocus = false;
     qDeleteAll(g_AchievementList);
     g_AchievementList.clear();
     qDeleteAll(g_HistChallengeList);
@@ -90,7 +78,7 @@ ShellFixture::ShellFixture(bool withData, bool withDefaultData)
         FolderCopyCounts counts;
         copyFolder(built + QStringLiteral("/default_data"), app + QStringLiteral("/default_data"), counts, true, true);
     }
-    previousHandler() = qInstallMessageHandler(failOnBrokenConnections);
+    m_guard = std::make_unique<ConnectionGuard>();
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &urls, "openUrl");
     g_Random.seed(4711);
 }
@@ -99,8 +87,7 @@ ShellFixture::~ShellFixture()
 {
     stop();
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-    qInstallMessageHandler(previousHandler());
-    previousHandler() = nullptr;
+    m_guard.reset();
 }
 
 BaseScreen* ShellFixture::baseScreen() const

@@ -15,6 +15,8 @@ class QTemporaryDir;
 
 namespace rkv_test {
 
+class ConnectionGuard;
+
 class UrlRecorder : public QObject
 {
     Q_OBJECT
@@ -56,6 +58,7 @@ public:
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<Main> m_window;
+    std::unique_ptr<ConnectionGuard> m_guard;
 };
 
 // Puts every program-wide value the start-up sets back to its start value.

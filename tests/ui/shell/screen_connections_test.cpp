@@ -1,0 +1,121 @@
+// The connection rows of a screen: the standard rows by code, requests to BaseScreen and the top bar (with the
+// renamed ones), relays and commands, on the real start-up's BaseScreen and top bar.
+#include "app/app_globals.h"
+#include "app/screen_history.h"
+#include "app/shell/base_screen.h"
+#include "app/shell/screen_base.h"
+#include "app/shell/screen_request_groups.h"
+#include "support/widgets/shell_fixture.h"
+#include "ui/dialogs/message_dialog.h"
+#include "ui/dialogs/progress_dialog.h"
+#include "ui/navigation/upper_area.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtTest/QSignalSpy>
+#include <gtest/gtest.h>
+
+class CTeam;
+typedef unsigned short USHORT;
+
+// A screen that asks for things the way real screens do.
+class AskingScreen : public ScreenBase
+{
+    Q_OBJECT
+
+public:
+    explicit AskingScreen(QWidget* parent) : ScreenBase(parent, 6) {}
+    void saveHistoryState() override {}
+    int refreshes = 0;
+
+signals:
+    void openMessageDialog(QString, QString, QString, QString, QString);
+    void OpenProgressBar(int);
+    void UpdateProgressBar(int, QString);
+    void CloseProgressBar();
+    void updateActionMenu(USHORT, qint32);
+    void UpdateUpperAreaInfo(int, int, CTeam*, int, int);
+    void UpdateUpperArea();
+    void openStaffInfoScreen(bool);
+    void enableOfferTrade(bool);
+
+public slots:
+    void updateScreen() override { ++refreshes; }
+};
+
+namespace {
+
+class ScreenConnections : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(fx.start());
+        base = fx.baseScreen();
+        screen = new AskingScreen(base);
+        base->installScreen(screen);
+    }
+    rkv_test::ShellFixture fx;
+    BaseScreen* base = nullptr;
+    AskingScreen* screen = nullptr;
+};
+
+}  // namespace
+
+TEST_F(ScreenConnections, StandardRowsReachTheirReceiversAndUndeclaredOnesAreSkipped)
+{
+    // Every code: the screen declares only M, G, A and U5; the others are skipped, not warned about.
+    base->connectStandardRows(screen, BaseScreen::kRowL | BaseScreen::kRowP | BaseScreen::kRowK |
+                                          BaseScreen::kRowK3 | BaseScreen::kRowM | BaseScreen::kRowH |
+                                          BaseScreen::kRowG | BaseScreen::kRowQ | BaseScreen::kRowF |
+                                          BaseScreen::kRowR | BaseScreen::kRowA | BaseScreen::kRowU5 |
+                                          BaseScreen::kRowU7 | BaseScreen::kRowU9 | BaseScreen::kRowU10);
+    emit screen->openMessageDialog(QStringLiteral("T"), QStringLiteral("Text"), QStringLiteral("OK"), QString(),
+                                   QString());
+    EXPECT_TRUE(qobject_cast<MessageDialog*>(base->currentDialog()));
+    emit screen->OpenProgressBar(3);
+    EXPECT_TRUE(base->progressDialog());
+    emit screen->CloseProgressBar();
+    EXPECT_FALSE(base->progressDialog());
+    // The top bar rows reach the top bar's own forms (a disconnect finds only a connection that was made).
+    UpperArea* bar = base->upperArea();
+    EXPECT_TRUE(QObject::disconnect(screen, SIGNAL(updateActionMenu(USHORT,qint32)), bar,
+                                    SLOT(updateActionMenu(USHORT,int))));
+    EXPECT_TRUE(QObject::disconnect(screen, SIGNAL(UpdateUpperAreaInfo(int,int,CTeam*,int,int)), bar,
+                                    SLOT(UpdateUpperAreaInfo(int,int,CTeam*,int,int))));
+}
+
+TEST_F(ScreenConnections, RequestsRelaysAndCommands)
+{
+    base->connectRequests(screen, {"UpdateUpperArea()"});
+    QSignalSpy reload(base, SIGNAL(ReloadUpperArea()));
+    emit screen->UpdateUpperArea();
+    EXPECT_EQ(reload.count(), 1);
+
+    base->connectTopBarRequests(screen, {"openStaffInfoScreen(bool)"});
+    QSignalSpy staff(base->upperArea(), SIGNAL(openStaffInfoScreen(bool)));
+    emit screen->openStaffInfoScreen(false);
+    EXPECT_EQ(staff.count(), 1);
+
+    base->connectTopBarRelays(screen, {"enableOfferTrade(bool)"});
+    QSignalSpy offer(base->upperArea(), SIGNAL(enableOfferTrade(bool)));
+    emit screen->enableOfferTrade(true);
+    ASSERT_EQ(offer.count(), 1);
+    EXPECT_TRUE(offer.at(0).at(0).toBool());
+
+    base->connectCommand(false, "ReloadUpperArea()", screen, "updateScreen()");
+    const int refreshes = screen->refreshes;
+    emit base->ReloadUpperArea();
+    EXPECT_EQ(screen->refreshes, refreshes + 1);
+}
+
+TEST(ScreenRequestGroups, GroupsJoinAndLeaveOneOut)
+{
+    using namespace screen_requests;
+    const auto squad = without(squadStrip(), "openRosterScreen(bool,int,int)");
+    EXPECT_EQ(squad.size(), squadStrip().size() - 1);
+    const auto all = join({leagueStrip(), deals(), {"openDraftScreen(bool)"}});
+    ASSERT_EQ(all.size(), leagueStrip().size() + deals().size() + 1);
+    EXPECT_STREQ(all.back(), "openDraftScreen(bool)");
+}
+
+#include "screen_connections_test.moc"
