@@ -190,6 +190,21 @@ bool currentSalaryCap(int& cap)
     return true;
 }
 
+QString upperCaseVisibleText(const QString& html)
+{
+    QString text = html;
+    bool inTag = false;
+    for (QChar& c : text) {
+        if (c == QLatin1Char('<'))
+            inTag = true;
+        else if (c == QLatin1Char('>'))
+            inTag = false;
+        else if (!inTag)
+            c = c.toUpper();
+    }
+    return text;
+}
+
 QString teamHeadlineLink(const CTeam& team, int year)
 {
     return headlineLink("team_info", team.GetId(),

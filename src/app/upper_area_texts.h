@@ -75,6 +75,10 @@ CLeague* currentTopBarLeague();
 // True with the salary cap of the current league's rules; false when the league or its rules are missing.
 bool currentSalaryCap(int& cap);
 
+// The visible text of a rich text in upper case; tags and their attributes (link targets, styles) stay as they are,
+// so an upper-case headline still links to its page.
+QString upperCaseVisibleText(const QString& html);
+
 // Link texts the bar shows that the world classes do not give yet.
 QString teamHeadlineLink(const CTeam& team, int year);
 QString teamRecordLinkText(const CTeam& team);

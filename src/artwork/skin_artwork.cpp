@@ -199,6 +199,8 @@ QVector<QImage> progressFrames()
 
 }  // namespace
 
+bool drawTopBarArt(const QString& skinFolder);  // top_bar_art.cpp
+
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
@@ -214,6 +216,7 @@ int main(int argc, char** argv)
     bool ok = save(background(), skin + QStringLiteral("/background.png")) &&
               save(panel(), skin + QStringLiteral("/popup_bg.png")) &&
               save(icon(), skin + QStringLiteral("/rkv_icon.png"));
+    ok = ok && drawTopBarArt(skin);
     for (int frame = 1; ok && frame <= 72; ++frame)
         ok = save(simFrame(frame), sim + QStringLiteral("/%1.png").arg(frame, 3, 10, QLatin1Char('0')));
     ok = ok && drawStartScreenArt(skin);

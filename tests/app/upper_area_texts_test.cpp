@@ -161,3 +161,10 @@ TEST(UpperAreaTexts, WeekdayDateLineNamesDayMonthDayAndYear)
     EXPECT_TRUE(text.startsWith(QDate::shortDayName(6) + QLatin1Char('.')));
     EXPECT_TRUE(weekdayDateText(QDate()).isEmpty());
 }
+
+TEST(UpperAreaTexts, UpperCaseTouchesOnlyTheVisibleTextOfALink)
+{
+    EXPECT_EQ(upperCaseVisibleText(QStringLiteral("<a href=team_info#3 style=\"color: #fefef4;\">Harbour Hawks 2020/21</a>")),
+              QStringLiteral("<a href=team_info#3 style=\"color: #fefef4;\">HARBOUR HAWKS 2020/21</a>"));
+    EXPECT_EQ(upperCaseVisibleText(QStringLiteral("plain")), QStringLiteral("PLAIN"));
+}

@@ -26,6 +26,13 @@ QLabel* makeLabel(QWidget* parent, const char* name, int x, int y, int w, int h)
     return label;
 }
 
+// A skin picture as an icon; a missing file gives no icon rather than an empty one.
+QIcon skinIcon(const QString& file)
+{
+    const QPixmap picture(file);
+    return picture.isNull() ? QIcon() : QIcon(picture);
+}
+
 QPushButton* makeButton(QWidget* parent, const char* name, int x, int y, int w, int h, const QString& text = QString())
 {
     auto* button = new QPushButton(text, parent);
@@ -153,11 +160,11 @@ void UpperArea::buildWidgets()
     connect(m_menuButtons[3], SIGNAL(clicked()), this, SLOT(OpenSimMenu()));
 
     m_finishToday = makeButton(this, "finishToday", W - 170, 5, 165, 30);
-    m_finishToday->setIcon(QIcon(art + QStringLiteral("finish_today_icon.png")));
+    m_finishToday->setIcon(skinIcon(art + QStringLiteral("finish_today_icon.png")));
     connect(m_finishToday, SIGNAL(clicked()), this, SLOT(FinishTodaySlot()));
 
     m_actionButton = makeButton(this, "action_menu_button", W - 135, H - 25, 135, 24, tr("  Action Menu"));
-    m_actionButton->setIcon(QIcon(art + QStringLiteral("icon_action_menu_button_up.png")));
+    m_actionButton->setIcon(skinIcon(art + QStringLiteral("icon_action_menu_button_up.png")));
     m_actionButton->setIconSize(QSize(24, 22));
     m_actionButton->setLayoutDirection(Qt::RightToLeft);
     m_actionButton->setGraphicsEffect(makeSmallDropShadow());

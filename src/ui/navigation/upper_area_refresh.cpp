@@ -156,7 +156,7 @@ void UpperArea::UpdateUpperAreaInfo(int nation, int league, CTeam* t, int player
             showPicture(m_personPicture, p->GetPortrait());
             m_headline->setText(p->GetHeadlineLink());
             m_headline->adjustSize();
-            m_subLine->setText(p->GetTopBarLink().toUpper());
+            m_subLine->setText(upperCaseVisibleText(p->GetTopBarLink()));
             const int x = m_headline->width() + 15;
             m_awards->setGeometry(x, 185, W - x, 27);
             m_awards->show();
@@ -170,7 +170,7 @@ void UpperArea::UpdateUpperAreaInfo(int nation, int league, CTeam* t, int player
     } else if (t) {
         clearPictures();
         showPicture(m_bigLogo, t->GetLogo());
-        m_headline->setText(teamHeadlineLink(*t, year).toUpper());
+        m_headline->setText(upperCaseVisibleText(teamHeadlineLink(*t, year)));
         m_headline->adjustSize();
         if (t->teamType == TEAM_TYPE_NATIONAL) {
             const CTournament* tour = tournament >= 0 ? DATABASE::GetTournament(tournament) : nullptr;
@@ -181,7 +181,7 @@ void UpperArea::UpdateUpperAreaInfo(int nation, int league, CTeam* t, int player
                 m_subLine->hide();
             }
         } else {
-            m_subLine->setText(teamRecordLinkText(*t).toUpper());
+            m_subLine->setText(upperCaseVisibleText(teamRecordLinkText(*t)));
             m_subLine->show();
         }
         if (t->GetId() != g_BackgroundTeamId)
@@ -192,7 +192,7 @@ void UpperArea::UpdateUpperAreaInfo(int nation, int league, CTeam* t, int player
         if (CLeague* l = DATABASE::GetLeague(league)) {
             clearPictures();
             showPicture(m_bigLogo, l->GetLogo());
-            m_headline->setText(leagueHeadlineLink(*l, year).toUpper());
+            m_headline->setText(upperCaseVisibleText(leagueHeadlineLink(*l, year)));
             m_headline->adjustSize();
             m_subLine->clear();
             if (l->GetId() != g_BackgroundLeagueId)
@@ -203,7 +203,7 @@ void UpperArea::UpdateUpperAreaInfo(int nation, int league, CTeam* t, int player
         if (CTournament* tour = DATABASE::GetTournament(tournament)) {
             clearPictures();
             showPicture(m_bigLogo, tour->GetLogo());
-            m_headline->setText(tournamentHeadlineLink(*tour, year).toUpper());
+            m_headline->setText(upperCaseVisibleText(tournamentHeadlineLink(*tour, year)));
             m_headline->adjustSize();
             m_subLine->clear();
         }
@@ -221,8 +221,7 @@ void UpperArea::UpdateUpperAreaInfo(int nation, int league, CTeam* t, int player
             m_headline->setText(QStringLiteral("<a href=personal#%1 style=\"color: #FEFEF4; font-family: Roboto; "
                                                "font-size: 30px;text-decoration:none;\">%2</a>")
                                     .arg(personal)
-                                    .arg(staff->GetFullName())
-                                    .toUpper());
+                                    .arg(staff->GetFullName().toUpper()));
             const QString where = team ? team->GetFullName() : tr("UNEMPLOYED");
             m_subLine->setText(tr("%1 | %2 |  Age: %3").arg(staff->GetJobText(), where).arg(staff->GetAge()).toUpper());
         } else {
@@ -328,7 +327,8 @@ void UpperArea::UpdateUpperArea()
     }
 
     const bool gameOpen = g_DATABASE && g_DATABASE->m_bGameLoaded;
-    m_loadedGame->setText(loadedGameText(gameOpen, gameOpen ? DATABASE::GetGameName() : QString(), true));
+    // The game's name, not its folder: without the ".lg" the folder carries.
+    m_loadedGame->setText(loadedGameText(gameOpen, gameOpen ? g_DATABASE->m_sGameName : QString(), true));
 
     m_browsedCaption->setText(tr("Tomorrow"));
     m_calendarOffset = 2;

@@ -1,0 +1,620 @@
+// The top bar: its widgets under BaseScreen, its wiring, the relays with their strips, the refresh and the
+// history buttons, offscreen, failing on any connection Qt cannot make.
+#include "app/app_globals.h"
+#include "app/screen_history.h"
+#include "app/shell/base_screen.h"
+#include "app/shell/top_bar_wiring.h"
+#include "database/database.h"
+#include "foundation/globals.h"
+#include "support/fixture_world.h"
+#include "support/widgets/shell_fixture.h"
+#include "ui/dialogs/base_dialog.h"
+#include "ui/navigation/button_label.h"
+#include "ui/navigation/upper_area.h"
+#include "world/leagues/game.h"
+#include "world/leagues/league.h"
+#include "world/leagues/league_rules.h"
+#include "world/personal.h"
+#include "world/teams/team.h"
+#include "world/world_state.h"
+
+#include <QtCore/QMetaObject>
+#include <QtTest/QSignalSpy>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+void processDeferredDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+int stripCount(const UpperArea& bar)
+{
+    int shown = 0;
+    for (const ButtonLabel* strip : bar.findChildren<ButtonLabel*>())
+        shown += strip->isHidden() ? 0 : 1;
+    return shown;
+}
+
+// The bar under BaseScreen, from the real start-up.
+UpperArea* startedBar(rkv_test::ShellFixture& fx)
+{
+    fx.start();
+    return fx.baseScreen() ? fx.baseScreen()->findChild<UpperArea*>(QStringLiteral("UpperAreaBackground")) : nullptr;
+}
+
+// A fixture world with an open game and a human manager who coaches the first club.
+class ManagedWorld
+{
+public:
+    ManagedWorld()
+    {
+        g_DATABASE = new DATABASE(QStringLiteral("Top Bar Evenings In The North.lg"));
+        g_DATABASE->m_bGameLoaded = true;
+        manager = new CPersonal;
+        manager->teamId = world.teams.first()->GetId();
+        manager->nationalTeamId = -1;
+        manager->coachGames = true;
+        g_PersonalList.append(manager);
+        g_CurrentManagerIndex = g_PersonalList.size() - 1;
+        g_CurrentLeagueId = 0;
+        g_CurrentTeam = -1;
+    }
+    ~ManagedWorld()
+    {
+        for (Game* game : addedGames) {
+            world.league->m_lGames.removeAll(game);
+            delete game;
+        }
+        g_PersonalList.removeAll(manager);
+        delete manager;
+        delete g_DATABASE;
+        g_DATABASE = nullptr;
+        g_CurrentManagerIndex = 0;
+        g_CurrentTeam = -1;
+        g_CurrentLeagueId = 0xFFFF;
+        g_BackgroundTeamId = g_BackgroundLeagueId = -1;
+        g_TopBarInfoKind = -1;
+        g_BackDisabledOnce = true;
+        g_SimulationRunning = false;
+    }
+
+    Game* addGame(const QDate& date, int home, int away)
+    {
+        auto* game = new Game;
+        game->m_Date = date;
+        game->m_nHomeTeamId = uint16_t(home);
+        game->m_nAwayTeamId = uint16_t(away);
+        game->m_bPlayed = false;
+        game->m_iId = world.league->m_lGames.size();
+        world.league->m_lGames.append(game);
+        addedGames.append(game);
+        return game;
+    }
+
+    rkv_test::FixtureWorld world{4};
+    CPersonal* manager = nullptr;
+    QList<Game*> addedGames;
+};
+
+// A bar on a plain parent, for the refresh, with Qt's connection warnings failing the test.
+class RefreshTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        previous = qInstallMessageHandler(&RefreshTest::failOnBrokenConnections);
+        g_WindowWidth = 1280;
+        parent.resize(1280, 800);
+        bar = new UpperArea(&parent);
+    }
+    void TearDown() override
+    {
+        delete bar;
+        processDeferredDeletes();
+        g_WindowWidth = 1024;
+        qInstallMessageHandler(previous);
+    }
+    static void failOnBrokenConnections(QtMsgType, const QMessageLogContext&, const QString& message)
+    {
+        if (message.contains(QLatin1String("No such signal")) || message.contains(QLatin1String("No such slot")))
+            ADD_FAILURE() << message.toStdString();
+    }
+
+    QtMessageHandler previous = nullptr;
+    QWidget parent;
+    UpperArea* bar = nullptr;
+};
+
+}  // namespace
+
+TEST(TopBarShell, StandsUnderBaseScreenWithItsWidgetsInPlace)
+{
+    rkv_test::ShellFixture fx;
+    UpperArea* bar = startedBar(fx);
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(fx.baseScreen()->upperArea(), bar);
+    const int W = g_WindowWidth;
+    const int H = g_UpperAreaHeight;
+    EXPECT_EQ(bar->geometry(), QRect(0, 0, W, H));
+    EXPECT_TRUE(bar->testAttribute(Qt::WA_DeleteOnClose));
+
+    // Object name, class, geometry and parent: the bar's own panels and the navigation panel's buttons.
+    const struct
+    {
+        const char* name;
+        QRect geometry;
+        bool onBar;  // else in the navigation or calendar panel
+    } widgets[] = {
+        {"dark_overlay_60", QRect(0, 0, W, H), true},
+        {"upper_area_logo_background", QRect(5, 5, 170, 170), true},
+        {"upper_area_background_quick", QRect(180, 5, W - 185, 170), true},
+        {"finishToday", QRect(W - 170, 5, 165, 30), true},
+        {"upper_area_home_button", QRect(70, 14, 20, 20), false},
+        {"upper_area_news_button", QRect(100, 14, 20, 20), false},
+        {"num_news_label", QRect(115, 30, 13, 13), false},
+        {"upper_area_search_button", QRect(130, 14, 20, 20), false},
+        {"upper_area_bookmarks_button", QRect(160, 14, 20, 20), false},
+        {"cal_back_button", QRect(10, 15, 20, 20), false},
+        {"cal_next_button", QRect(35, 15, 20, 20), false},
+    };
+    for (const auto& w : widgets) {
+        auto* widget = bar->findChild<QWidget*>(QLatin1String(w.name));
+        ASSERT_TRUE(widget) << w.name;
+        EXPECT_EQ(widget->geometry(), w.geometry) << w.name;
+        EXPECT_EQ(widget->parentWidget() == bar, w.onBar) << w.name;
+    }
+    const QList<QLabel*> panels = bar->findChildren<QLabel*>(QStringLiteral("dark_overlay_40"), Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(panels.size(), 2);
+    EXPECT_EQ(panels[0]->geometry(), QRect(180, 35, 160, 145));
+    EXPECT_EQ(panels[1]->geometry(), QRect(W - 170, 30, 165, 117));
+
+    // Starting states: Back and Next disabled, bookmarks never shown, the bottom row and player buttons hidden.
+    EXPECT_FALSE(bar->backButton()->isEnabled());
+    EXPECT_FALSE(bar->nextButton()->isEnabled());
+    EXPECT_EQ(bar->backButton()->toolTip(), QStringLiteral("Previous Screen"));
+    auto* bookmarks = bar->findChild<QPushButton*>(QStringLiteral("upper_area_bookmarks_button"));
+    EXPECT_TRUE(bookmarks->isHidden());
+    EXPECT_FALSE(bookmarks->isEnabled());
+    const QList<QPushButton*> actionRow = bar->findChildren<QPushButton*>(QStringLiteral("action_menu_button"));
+    EXPECT_EQ(actionRow.size(), 7);
+    for (const QPushButton* button : actionRow)
+        EXPECT_TRUE(button->isHidden()) << button->text().toStdString();
+    EXPECT_EQ(bar->loadedGameLabel()->text(), QStringLiteral("Loaded Game: None."));
+    const char* const menus[] = {"GAME", "TEAM + LEAGUE CONTROLS", "MANAGER", "PLAY", "INTERNATIONAL"};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(bar->menuButton(i)->text(), QLatin1String(menus[i]));
+    EXPECT_EQ(bar->menuButton(0)->geometry(), QRect(340, 5, 95, 30));
+    EXPECT_EQ(bar->subMenuStrip, nullptr);
+}
+
+TEST(TopBarShell, WiringConnectsEveryRequestWhoseReceiverExists)
+{
+    rkv_test::ShellFixture fx;
+    UpperArea* bar = startedBar(fx);
+    ASSERT_TRUE(bar);
+    BaseScreen* screen = fx.baseScreen();
+
+    // Every sending signal of the table is one the two sides declare; only screen and dialog openers that the
+    // program does not have yet may be missing.
+    int count = 0;
+    const TopBarConnection* rows = topBarConnections(count);
+    ASSERT_GT(count, 100);
+    for (int i = 0; i < count; ++i) {
+        const TopBarConnection& row = rows[i];
+        const QObject* sender = row.kind == TopBarConnection::ScreenToBarSlot ? static_cast<QObject*>(screen) : bar;
+        EXPECT_GE(sender->metaObject()->indexOfSignal(QMetaObject::normalizedSignature(row.signal)), 0) << row.signal;
+        if (row.kind != TopBarConnection::BarToScreenSlot) {
+            const QObject* receiver = row.kind == TopBarConnection::ScreenToBarSlot || row.kind == TopBarConnection::BarToBarSlot
+                                          ? static_cast<QObject*>(bar)
+                                          : screen;
+            const QByteArray target = QMetaObject::normalizedSignature(row.target);
+            const bool found = row.kind == TopBarConnection::BarToScreenSignal ? receiver->metaObject()->indexOfSignal(target) >= 0
+                                                                               : receiver->metaObject()->indexOfSlot(target) >= 0;
+            EXPECT_TRUE(found) << row.target;
+        }
+    }
+
+    // A message request of the bar opens BaseScreen's message dialog.
+    emit bar->openMessageDialog(QStringLiteral("Attention!"), QStringLiteral("From the top bar"), QStringLiteral("OK"),
+                                QString(), QString());
+    ASSERT_TRUE(screen->currentDialog());
+    EXPECT_EQ(screen->currentDialog()->findChild<QLabel*>(QStringLiteral("dialog_text"))->text(),
+              QStringLiteral("From the top bar"));
+
+    // BaseScreen asks the bar for a refresh; a re-emitted request reaches the screens through BaseScreen's signal.
+    emit screen->ReloadUpperArea();
+    EXPECT_EQ(bar->loadedGameLabel()->text(), QStringLiteral("Loaded Game: NONE."));
+    QSignalSpy relayed(screen, SIGNAL(SelectTacticTemplate(int)));
+    emit bar->SelectTacticTemplate(3);
+    ASSERT_EQ(relayed.count(), 1);
+    EXPECT_EQ(relayed.first().first().toInt(), 3);
+}
+
+TEST(TopBarShell, EveryRelayBuildsItsStripAndPassesTheRequestOn)
+{
+    rkv_test::ShellFixture fx;
+    UpperArea* bar = startedBar(fx);
+    ASSERT_TRUE(bar);
+    qRegisterMetaType<USHORT>("USHORT");
+
+    struct Relay
+    {
+        const char* name;
+        std::function<void(UpperArea&)> call;
+        int strip;           // -1: no strip
+        const char* signal;  // what reaches BaseScreen
+    };
+    const Relay relays[] = {
+        {"roster", [](UpperArea& b) { b.openRosterScreenSlot(true); }, 0, SIGNAL(openRosterScreen(bool, int, int))},
+        {"lines", [](UpperArea& b) { b.openLinupScreenSlot(true); }, 1, SIGNAL(openLineupScreen(bool, USHORT))},
+        {"tactics", [](UpperArea& b) { b.openTacticsScreenSlot(); }, 35, SIGNAL(openTacticScreen(bool))},
+        {"templates", [](UpperArea& b) { b.openTacticTemplatesScreenSlot(); }, 35, SIGNAL(openTacticTemplatesScreen(bool))},
+        {"depth", [](UpperArea& b) { b.openTacticDepthChartsScreenSlot(); }, 35, SIGNAL(openTacticDepthChartsScreen(bool))},
+        {"standings", [](UpperArea& b) { b.openStandingsScreenSlot(); }, 2, SIGNAL(openStandingsScreen(bool, int))},
+        {"stats", [](UpperArea& b) { b.openLeagueStatsScreenSlot(); }, 3, SIGNAL(openLeagueStatsScreen(bool, int))},
+        {"league roster", [](UpperArea& b) { b.openLeagueRosterScreenSlot(false, -5); }, 8, SIGNAL(openLeagueRosterScreen(bool, int))},
+        {"milestones", [](UpperArea& b) { b.openMilestoneWatchScreenSlot(false, 0); }, 9, SIGNAL(openMilestoneWatchScreen(bool, int))},
+        {"league edit", [](UpperArea& b) { b.openLeagueEditScreenSlot(false, 0); }, 10, SIGNAL(openLeagueEditScreen(bool, int))},
+        {"hof", [](UpperArea& b) { b.openHofScreenSlot(false, 0); }, 11, SIGNAL(openHofScreen(bool, int))},
+        {"central", [](UpperArea& b) { b.openCentralScoutingScreenSlot(false, 0); }, 37, SIGNAL(openCentralScoutingScreen(bool, int))},
+        {"league home", [](UpperArea& b) { b.openLeagueHomeScreenSlot(); }, 44, SIGNAL(openLeagueHomeScreen(bool))},
+        {"league data", [](UpperArea& b) { b.openLeagueDataScreenSlot(); }, 47, SIGNAL(openLeagueDataScreen(bool))},
+        {"schedule", [](UpperArea& b) { b.openLeagueScheduleScreenSlot(false, true); }, -1, SIGNAL(openScheduleScreen(bool, bool))},
+        {"events", [](UpperArea& b) { b.openLeagueEventsScreenSlot(false); }, -1, SIGNAL(openLeagueEventsScreen(bool))},
+        {"boxscore", [](UpperArea& b) { b.openBoxscoreScreenSlot(); }, -1, SIGNAL(openBoxscoreScreen(bool, bool))},
+        {"lh career", [](UpperArea& b) { b.openLeagueHistoryCareerScreenSlot(); }, 15, SIGNAL(openLeagueHistoryCareerScreen(bool))},
+        {"lh players", [](UpperArea& b) { b.openLeagueHistoryPlayerindexScreenSlot(); }, 16, SIGNAL(openLeagueHistoryPlayerindexScreen(bool))},
+        {"lh leaders", [](UpperArea& b) { b.openLeagueHistoryLeaderboardsSeasonScreenSlot(); }, 18, SIGNAL(openLeagueHistoryLeaderboardsSeasonScreen(bool, int))},
+        {"lh awards", [](UpperArea& b) { b.openLeagueHistoryAwardsScreenSlot(); }, 19, SIGNAL(openLeagueHistoryAwardsScreen(bool, int))},
+        {"lh allstar", [](UpperArea& b) { b.openLeagueHistoryAllstarScreenSlot(); }, 36, SIGNAL(openLeagueHistoryAllstarScreen(bool))},
+        {"lh records", [](UpperArea& b) { b.openLeagueHistoryGameRecordsRookieScreenSlot(); }, 41, SIGNAL(openLeagueHistoryGameRecordsRookieScreen(bool))},
+        {"lh season", [](UpperArea& b) { b.openLeagueHistorySeasonScreenSlot(true, 2015); }, 20, SIGNAL(openLeagueHistorySeasonScreen(bool, int))},
+        {"lh draft", [](UpperArea& b) { b.openLeagueHistorySeasonDraftScreenSlot(); }, 21, SIGNAL(openLeagueHistorySeasonDraftScreen(bool, int, int))},
+        {"lh standings", [](UpperArea& b) { b.openLeagueHistorySeasonStandingsScreenSlot(); }, 22, SIGNAL(openLeagueHistorySeasonStandingsScreen(bool, int))},
+        {"lh playoffs", [](UpperArea& b) { b.openLeagueHistorySeasonPlayoffsScreenSlot(); }, 23, SIGNAL(openLeagueHistorySeasonPlayoffsScreen(bool, int, int))},
+        {"th career", [](UpperArea& b) { b.openTeamHistoryCareerScreenSlot(); }, 26, SIGNAL(openTeamHistoryCareerScreen(bool))},
+        {"th leaders", [](UpperArea& b) { b.openTeamHistoryLeaderboardsCareerScreenSlot(); }, 27, SIGNAL(openTeamHistoryLeaderboardsCareerScreen(bool, int))},
+        {"th players", [](UpperArea& b) { b.openTeamHistoryPlayerindexScreenSlot(); }, 28, SIGNAL(openTeamHistoryPlayerindexScreen(bool))},
+        {"th staff", [](UpperArea& b) { b.openTeamHistoryStaffindexScreenSlot(); }, 29, SIGNAL(openTeamHistoryStaffindexScreen(bool))},
+        {"th alumni", [](UpperArea& b) { b.openTeamHistoryAlumniScreenSlot(); }, 38, SIGNAL(openTeamHistoryAlumniScreen(bool))},
+        {"th numbers", [](UpperArea& b) { b.openTeamHistoryJerseyNumbersScreenSlot(); }, 39, SIGNAL(openTeamHistoryJerseyNumbersScreen(bool))},
+        {"th records", [](UpperArea& b) { b.openTeamHistoryGameRecordsScreenSlot(); }, 42, SIGNAL(openTeamHistoryGameRecordsScreen(bool, bool, bool))},
+        {"th season", [](UpperArea& b) { b.openTeamHistorySeasonScreenSlot(); }, 24, SIGNAL(openTeamHistorySeasonScreen(bool, int))},
+        {"th draft", [](UpperArea& b) { b.openTeamHistorySeasonDraftScreenSlot(); }, 25, SIGNAL(openTeamHistorySeasonDraftScreen(bool, int))},
+        {"team home", [](UpperArea& b) { b.openTeamHomeScreenSlot(); }, 43, SIGNAL(openTeamHomeScreen(bool))},
+        {"team data", [](UpperArea& b) { b.openTeamDataScreenSlot(); }, 48, SIGNAL(openTeamDataScreen(bool))},
+        {"team news", [](UpperArea& b) { b.openManagerNewsScreenSlot(false, 5, 2); }, 45, SIGNAL(openManagerNewsScreen(bool, int, int, int))},
+        {"league news", [](UpperArea& b) { b.openManagerNewsScreenSlot(false, -1, 2); }, 46, SIGNAL(openManagerNewsScreen(bool, int, int, int))},
+        {"news", [](UpperArea& b) { b.openManagerNewsScreenSlot(); }, -1, SIGNAL(openManagerNewsScreen(bool, int, int, int))},
+        {"salary", [](UpperArea& b) { b.openSalaryObligationsScreenSlot(false, false); }, 6, SIGNAL(openSalaryObligationsScreen(bool, bool))},
+        {"transfers", [](UpperArea& b) { b.openTransferCenterScreenSlot(false, false); }, 4, SIGNAL(openTransferCenterScreen(bool, bool))},
+        {"summary", [](UpperArea& b) { b.openTransferSummaryScreenSlot(false); }, 5, SIGNAL(openTransferSummaryScreen(bool))},
+        {"staff", [](UpperArea& b) { b.openTeamStaffScreenSlot(false); }, 30, SIGNAL(openTeamStaffScreen(bool))},
+        {"free staff", [](UpperArea& b) { b.openStaffFreeAgentsScreenSlot(false); }, 31, SIGNAL(openStaffFreeAgentsScreen(bool))},
+        {"scouting", [](UpperArea& b) { b.openScoutingScreenSlot(false); }, 33, SIGNAL(openScoutingScreen(bool))},
+        {"active scouting", [](UpperArea& b) { b.openActiveScoutingScreenSlot(false); }, 34, SIGNAL(openActiveScoutingScreen(bool))},
+        {"staff info", [](UpperArea& b) { b.openStaffInfoScreenSlot(false); }, 14, SIGNAL(openStaffInfoScreen(bool))},
+        {"player", [](UpperArea& b) { b.openPlayerInfoScreenSlot(false, true); }, 12, SIGNAL(openPlayerInfoScreen(bool, bool, int))},
+        {"settings", [](UpperArea& b) { b.openGameSettingsScreenSlot(false, 1); }, 32, SIGNAL(openGameSettingsScreen(bool, int))},
+        {"search", [](UpperArea& b) { b.openSearchScreenSlot(); }, 7, SIGNAL(openSearchScreen(bool, USHORT))},
+        {"home", [](UpperArea& b) { b.openHomeScreenSlot(); }, -1, SIGNAL(openHomeScreen(bool))},
+        {"finance", [](UpperArea& b) { b.openFinanceScreenSlot(false); }, -1, SIGNAL(openFinanceScreen(bool))},
+        {"options", [](UpperArea& b) { b.openManagerOptionsScreenSlot(); }, -1, SIGNAL(openManagerOptionsScreen(bool))},
+        {"depth charts", [](UpperArea& b) { b.openDepthChartsScreenSlot(false); }, -1, SIGNAL(openDepthChartsScreen(bool))},
+        {"save as", [](UpperArea& b) { b.openSaveAsDialogSlot(); }, -1, SIGNAL(openSaveAsDialog())},
+        {"select gm", [](UpperArea& b) { b.openSelectGmDialogSlot(true); }, -1, SIGNAL(openSelectGmDialog(bool))},
+        {"managers", [](UpperArea& b) { b.openAddRemoveGmsDialogSlot(); }, -1, SIGNAL(openAddRemoveGmsDialog())},
+    };
+    for (const Relay& relay : relays) {
+        QSignalSpy passed(bar, relay.signal);
+        ButtonLabel* before = bar->subMenuStrip;
+        relay.call(*bar);
+        EXPECT_EQ(passed.count(), 1) << relay.name;
+        if (relay.strip >= 0) {
+            ASSERT_TRUE(bar->subMenuStrip) << relay.name;
+            EXPECT_NE(bar->subMenuStrip, before) << relay.name;
+            EXPECT_EQ(bar->subMenuStrip->type, relay.strip) << relay.name;
+            EXPECT_EQ(bar->subMenuStrip->parentWidget(), bar);
+        } else {
+            EXPECT_EQ(bar->subMenuStrip, nullptr) << relay.name;
+        }
+        // At most one strip stays once the closed ones are gone.
+        processDeferredDeletes();
+        EXPECT_EQ(bar->findChildren<ButtonLabel*>().size(), relay.strip >= 0 ? 1 : 0) << relay.name;
+        EXPECT_EQ(stripCount(*bar), relay.strip >= 0 ? 1 : 0) << relay.name;
+    }
+}
+
+TEST(TopBarShell, StripTabsReachTheBarByRelayReEntryAndYearFeed)
+{
+    rkv_test::ShellFixture fx;
+    UpperArea* bar = startedBar(fx);
+    ASSERT_TRUE(bar);
+
+    // Relay: the roster strip's request leaves the bar as the bar's own, and the strip stays.
+    bar->openRosterScreenSlot(false);
+    ButtonLabel* roster = bar->subMenuStrip;
+    QSignalSpy rosterRequests(bar, SIGNAL(openRosterScreen(bool, int, int)));
+    QMetaObject::invokeMethod(roster, "openRosterScreen", Q_ARG(bool, false), Q_ARG(int, -3), Q_ARG(int, -1));
+    ASSERT_EQ(rosterRequests.count(), 1);
+    EXPECT_EQ(rosterRequests.first().at(1).toInt(), -3);
+    EXPECT_EQ(bar->subMenuStrip, roster);
+
+    // The league-history awards tab carries a 32-bit page through the relay.
+    bar->openLeagueHistoryCareerScreenSlot();
+    QSignalSpy awards(bar, SIGNAL(openLeagueHistoryAwardsScreen(bool, int)));
+    QMetaObject::invokeMethod(bar->subMenuStrip, "openLeagueHistoryAwardsScreen", Q_ARG(bool, false), Q_ARG(qint32, 2));
+    ASSERT_EQ(awards.count(), 1);
+    EXPECT_EQ(awards.first().at(1).toInt(), 2);
+
+    // Re-entry: a season strip's tab runs the bar's relay, which builds a new strip with the year.
+    bar->openTeamHistorySeasonScreenSlot(false, 2014);
+    ButtonLabel* season = bar->subMenuStrip;
+    EXPECT_EQ(season->year, 2014);
+    emit bar->updateYear(2016);
+    EXPECT_EQ(season->year, 2016);
+    QSignalSpy seasons(bar, SIGNAL(openTeamHistorySeasonDraftScreen(bool, int)));
+    QMetaObject::invokeMethod(season, "openTeamHistorySeasonDraftScreen", Q_ARG(bool, false), Q_ARG(int, 2016));
+    ASSERT_EQ(seasons.count(), 1);
+    ASSERT_TRUE(bar->subMenuStrip);
+    EXPECT_NE(bar->subMenuStrip, season);
+    EXPECT_EQ(bar->subMenuStrip->type, 25);
+    EXPECT_EQ(bar->subMenuStrip->year, 2016);
+
+    // The player strip keeps the retired flag it was built with.
+    bar->openPlayerInfoScreenSlot(false, true, 0);
+    EXPECT_TRUE(bar->subMenuStrip->retiredPlayer);
+    processDeferredDeletes();
+}
+
+TEST(TopBarShell, StandingsAndSalaryRelaysFollowTheCurrentLeague)
+{
+    rkv_test::ShellFixture fx;
+    UpperArea* bar = startedBar(fx);
+    ASSERT_TRUE(bar);
+    rkv_test::FixtureWorld world(4);
+    g_CurrentLeagueId = 0;
+    QSignalSpy standings(bar, SIGNAL(openStandingsScreen(bool, int)));
+    QSignalSpy salary(bar, SIGNAL(openSalaryObligationsScreen(bool, bool)));
+
+    const struct
+    {
+        int divisions, conferences, asked, shown;
+    } cases[] = {{1, 1, 0, 2}, {1, 2, 0, 1}, {4, 2, 0, 0}, {4, 1, 1, 2}, {1, 1, 3, 3}};
+    for (const auto& c : cases) {
+        world.league->m_vDivisionNames = QVector<QString>(6);
+        world.league->m_vConferenceNames = QVector<QString>(4);
+        for (int i = 0; i < c.divisions; ++i)
+            world.league->m_vDivisionNames[i] = QStringLiteral("Division %1").arg(i);
+        for (int i = 0; i < c.conferences; ++i)
+            world.league->m_vConferenceNames[i] = QStringLiteral("Conference %1").arg(i);
+        standings.clear();
+        bar->openStandingsScreenSlot(false, c.asked);
+        ASSERT_EQ(standings.count(), 1);
+        EXPECT_EQ(standings.first().at(1).toInt(), c.shown) << c.divisions << " " << c.conferences << " " << c.asked;
+        if (c.shown == 2 && c.asked != 2) {
+            EXPECT_TRUE(bar->subMenuStrip->findChild<QPushButton*>(QStringLiteral("_league"))->styleSheet().contains(
+                QStringLiteral("#fab400")));
+        }
+    }
+
+    world.rules->SalaryCap = 0;
+    bar->openSalaryObligationsScreenSlot(false, false);
+    world.rules->SalaryCap = 80000000;
+    bar->openSalaryObligationsScreenSlot(false, false);
+    g_CurrentLeagueId = 77;  // names no league: counts as a league without a cap
+    bar->openSalaryObligationsScreenSlot(false, false);
+    bar->openStandingsScreenSlot(false, 0);
+    ASSERT_EQ(salary.count(), 3);
+    EXPECT_TRUE(salary.at(0).at(1).toBool());
+    EXPECT_FALSE(salary.at(1).at(1).toBool());
+    EXPECT_TRUE(salary.at(2).at(1).toBool());
+    EXPECT_EQ(standings.last().at(1).toInt(), 0);
+    g_CurrentLeagueId = 0xFFFF;
+    processDeferredDeletes();
+}
+
+TEST(TopBarShell, BackToAScreenThatCannotBeOpenedShowsTheHistoryError)
+{
+    rkv_test::ShellFixture fx;
+    UpperArea* bar = startedBar(fx);
+    ASSERT_TRUE(bar);
+    resetScreenHistory();
+    // A league events page and a roster page stored; neither screen exists in this program yet.
+    g_ScreenHistory[0].screenId = 44;
+    g_ScreenHistory[1].screenId = 0;
+    g_HistoryCount = 2;
+    g_HistoryCursor = 2;
+
+    bar->BackSlot();
+    ASSERT_TRUE(fx.baseScreen()->currentDialog());
+    EXPECT_EQ(fx.baseScreen()->currentDialog()->findChild<QLabel*>(QStringLiteral("dialog_text"))->text(),
+              QStringLiteral("Page History Error: page_id 0 not found"));
+    EXPECT_EQ(g_HistoryCursor, 1);
+    EXPECT_TRUE(g_bHistoryBack);
+    EXPECT_EQ(bar->subMenuStrip, nullptr);
+    fx.baseScreen()->closeDialog();
+    processDeferredDeletes();
+    clearScreenHistory();
+    g_bHistoryBack = false;
+}
+
+TEST_F(RefreshTest, ClubLeagueAndSetupHeadlinesWithTheirPicturesAndBackground)
+{
+    ManagedWorld w;
+    CTeam* club = w.world.teams[1];
+    QList<CTeam*> backgrounds;
+    QObject::connect(bar, &UpperArea::updateBackground, [&](CTeam* t, CLeague*) { backgrounds.append(t); });
+
+    bar->UpdateUpperAreaInfo(-1, -1, club, -1, -1);
+    EXPECT_TRUE(bar->headlineLabel()->text().contains(club->GetFullName().toUpper()));
+    // Upper case is for the reader: the link still names its page.
+    EXPECT_TRUE(bar->headlineLabel()->text().contains(QStringLiteral("href=team_info#%1").arg(club->GetId())));
+    EXPECT_TRUE(bar->subLineLabel()->text().contains(QStringLiteral("POINTS")));
+    EXPECT_FALSE(bar->bigLogoLabel()->isHidden());
+    EXPECT_TRUE(bar->smallLogoLabel()->isHidden());
+    ASSERT_EQ(backgrounds.count(), 1);
+    EXPECT_EQ(backgrounds.first(), club);
+    EXPECT_EQ(g_TopBarInfoKind, 2);
+    // The panels wear the club's colours.
+    EXPECT_TRUE(bar->findChild<QLabel*>(QStringLiteral("upper_area_background_quick"))
+                    ->styleSheet()
+                    .contains(club->GetPrimaryColor().name()));
+
+    bar->UpdateUpperAreaInfo(-1, 0, nullptr, -1, -1);
+    EXPECT_TRUE(bar->headlineLabel()->text().contains(w.world.league->GetName().toUpper()));
+    EXPECT_EQ(g_TopBarInfoKind, 1);
+
+    bar->UpdateUpperAreaInfo(-1, -1, nullptr, -1, -1, 0);
+    EXPECT_EQ(bar->headlineLabel()->text(), QStringLiteral("GAME SETUP"));
+    EXPECT_TRUE(bar->bigLogoLabel()->isHidden());
+    EXPECT_EQ(bar->loadedGameLabel()->text(), QStringLiteral("Top Bar Evenings I..."));
+}
+
+TEST_F(RefreshTest, IdsThatNameNothingChangeNeitherTextNorPicture)
+{
+    ManagedWorld w;
+    bar->UpdateUpperAreaInfo(-1, -1, w.world.teams[0], -1, -1);
+    const QString teamHeadline = bar->headlineLabel()->text();
+    ASSERT_FALSE(bar->bigLogoLabel()->isHidden());
+    int backgrounds = 0;
+    QObject::connect(bar, &UpperArea::updateBackground, [&](CTeam*, CLeague*) { ++backgrounds; });
+
+    // A league that does not exist: the bar stays as it was.
+    bar->UpdateUpperAreaInfo(-1, 77, nullptr, -1, -1);
+    EXPECT_EQ(bar->headlineLabel()->text(), teamHeadline);
+    EXPECT_FALSE(bar->bigLogoLabel()->isHidden());
+
+    // A player who does not exist, active or retired: no text, the pictures untouched, no background request.
+    for (bool retired : {false, true}) {
+        bar->UpdateUpperAreaInfo(-1, -1, nullptr, 99999, -1, -1, retired);
+        EXPECT_TRUE(bar->headlineLabel()->text().isEmpty());
+        EXPECT_TRUE(bar->subLineLabel()->text().isEmpty());
+        EXPECT_FALSE(bar->bigLogoLabel()->isHidden());
+    }
+    EXPECT_EQ(backgrounds, 0);
+    // A staff member who does not exist: empty texts.
+    bar->UpdateUpperAreaInfo(-1, -1, nullptr, -1, 4242);
+    EXPECT_TRUE(bar->headlineLabel()->text().isEmpty());
+
+    // The manager's club id names nothing: SetUpperArea falls back to the first club and league 0, and the
+    // calendar rows show no game.
+    w.manager->teamId = 4711;
+    bar->SetUpperArea(0, 0);
+    EXPECT_EQ(g_CurrentTeam, w.world.teams.first()->GetId());
+    EXPECT_EQ(g_CurrentLeagueId, 0);
+    bar->UpdateUpperArea();
+    EXPECT_EQ(bar->calendarGameLabel(0)->text(), QStringLiteral("No Game"));
+    EXPECT_EQ(bar->leagueLineLabel()->text(), QStringLiteral("Unemployed"));
+    EXPECT_EQ(bar->clubLineLabel()->text(), QStringLiteral("Unemployed"));
+    EXPECT_EQ(bar->finishTodayButton()->text(), QStringLiteral("   CONTINUE"));
+
+    // A current team that names nothing is replaced by the first club, as a missing one is.
+    g_CurrentTeam = 999;
+    bar->UpdateUpperArea();
+    EXPECT_EQ(g_CurrentTeam, w.world.teams.first()->GetId());
+}
+
+TEST_F(RefreshTest, GameStateLinesFollowTheManagersClubAndToday)
+{
+    ManagedWorld w;
+    const QDate today = rkv_test::FixtureWorld::kToday;
+    CTeam* club = w.world.teams[0];
+    CTeam* rival = w.world.teams[2];
+    w.addGame(today, rival->GetId(), club->GetId());
+    Game* played = w.addGame(today.addDays(-1), club->GetId(), rival->GetId());
+    played->m_bPlayed = true;
+    played->m_nHomeGoals = 5;
+    played->m_nAwayGoals = 1;
+
+    bar->UpdateUpperArea();
+    EXPECT_EQ(bar->finishTodayButton()->text(), QStringLiteral("   PLAY GAME"));
+    EXPECT_TRUE(bar->calendarGameLabel(0)->text().contains(QStringLiteral(">At %1<").arg(rival->GetAbbreviation())));
+    EXPECT_TRUE(bar->calendarGameLabel(1)->text().contains(QStringLiteral("W vs %1, 5-1").arg(rival->GetAbbreviation())));
+    EXPECT_EQ(bar->calendarGameLabel(2)->text(), QStringLiteral("No Game"));
+    EXPECT_TRUE(bar->leagueLineLabel()->text().contains(w.world.league->GetName()));
+    EXPECT_FALSE(bar->dateLineLabel()->text().isEmpty());
+    EXPECT_EQ(bar->dateLineLabel()->text(), bar->dateLineLabel()->text().toUpper());
+
+    // A manager who leaves the coaching to his head coach continues past the game.
+    w.manager->coachGames = false;
+    bar->UpdateUpperArea();
+    EXPECT_EQ(bar->finishTodayButton()->text(), QStringLiteral("   CONTINUE"));
+
+    // Outside the standard game mode the INTERNATIONAL menu goes and MANAGER and PLAY close the gap.
+    g_WorldState->game_mode = 1;
+    bar->UpdateUpperArea();
+    EXPECT_TRUE(bar->menuButton(4)->isHidden());
+    EXPECT_EQ(bar->menuButton(2)->geometry(), QRect(630, 5, 130, 30));
+    EXPECT_EQ(bar->menuButton(3)->geometry(), QRect(760, 5, 100, 30));
+    g_WorldState->game_mode = 0;
+    bar->UpdateUpperArea();
+    EXPECT_FALSE(bar->menuButton(4)->isHidden());
+    EXPECT_EQ(bar->menuButton(3)->geometry(), QRect(955, 5, 100, 30));
+
+    // No unread mail: the counter is hidden.
+    bar->updateUpperAreaNewsIcon();
+    EXPECT_TRUE(bar->newsCounterLabel()->isHidden());
+}
+
+TEST_F(RefreshTest, BackIsDisabledByTheFirstRefreshAndKeptWhileASimulationRuns)
+{
+    ManagedWorld w;
+    bar->UpdateUpperAreaInfo(-1, 0, nullptr, -1, -1);
+    EXPECT_FALSE(bar->backButton()->isEnabled());
+    EXPECT_FALSE(bar->nextButton()->isEnabled());
+    bar->UpdateUpperAreaInfo(-1, 0, nullptr, -1, -1);
+    EXPECT_TRUE(bar->backButton()->isEnabled());
+
+    bar->backButton()->setEnabled(false);
+    g_SimulationRunning = true;
+    bar->UpdateUpperAreaInfo(-1, 0, nullptr, -1, -1);
+    EXPECT_FALSE(bar->backButton()->isEnabled());
+    g_SimulationRunning = false;
+
+    // Browsing back: Next on, Back on unless at the first slot; browsing forward: Next off at the newest slot.
+    g_bHistoryBack = true;
+    g_HistoryCursor = 0;
+    bar->UpdateUpperAreaInfo(-1, 0, nullptr, -1, -1);
+    EXPECT_TRUE(bar->nextButton()->isEnabled());
+    EXPECT_FALSE(bar->backButton()->isEnabled());
+    g_bHistoryBack = false;
+    g_bHistorySkipPush = true;
+    g_HistoryCount = 3;
+    g_HistoryCursor = 2;
+    bar->UpdateUpperAreaInfo(-1, 0, nullptr, -1, -1);
+    EXPECT_TRUE(bar->backButton()->isEnabled());
+    EXPECT_FALSE(bar->nextButton()->isEnabled());
+    g_bHistorySkipPush = false;
+    g_HistoryCount = g_HistoryCursor = 0;
+
+    // The small player buttons and the moved sub line.
+    bar->updateSubBackAndForthSlot(true);
+    EXPECT_EQ(bar->subLineLabel()->geometry(), QRect(50, 210, 1000, 20));
+    bar->updateSubBackAndForthSlot(false);
+    EXPECT_EQ(bar->subLineLabel()->geometry(), QRect(5, 210, 1000, 20));
+}
+
+TEST(TopBarShell, MissingPicturesLeaveTheButtonsBare)
+{
+    {
+        // A program folder without its data folder: the bar stands all the same, its icons empty.
+        rkv_test::ShellFixture fx(false, true);
+        UpperArea* bar = startedBar(fx);
+        ASSERT_TRUE(bar);
+        EXPECT_TRUE(bar->finishTodayButton()->icon().isNull());
+        EXPECT_EQ(bar->finishTodayButton()->text(), QString());
+    }
+    {
+        rkv_test::ShellFixture fx;
+        UpperArea* bar = startedBar(fx);
+        ASSERT_TRUE(bar);
+        EXPECT_FALSE(bar->finishTodayButton()->icon().isNull());
+    }
+}
