@@ -192,7 +192,7 @@ void standings(Changes& c, int id, const SubMenuWorld& w)
         tabs[4].caption = abbreviationCaption("Pre-Rel. (%1)", upper, "Pre-Rel.");
     }
     if (tabs[5].available)
-        tabs[5].caption = club->GetNameWithoutYear();
+        tabs[5].caption = club->GetNameWithoutYear().trimmed();
     for (const Tab& t : tabs) {
         if (t.available) {
             c[t.name].enable = 1;

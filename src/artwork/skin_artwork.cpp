@@ -2,6 +2,7 @@
 // progress animation and the frames of the simulation animation.
 #include "gif_writer.h"
 #include "start_screen_art.h"
+#include "strip_art.h"
 
 #include <QtCore/QDir>
 #include <QtGui/QGuiApplication>
@@ -217,6 +218,7 @@ int main(int argc, char** argv)
               save(panel(), skin + QStringLiteral("/popup_bg.png")) &&
               save(icon(), skin + QStringLiteral("/rkv_icon.png"));
     ok = ok && drawTopBarArt(skin);
+    ok = ok && drawSubMenuStripArt(skin);
     for (int frame = 1; ok && frame <= 72; ++frame)
         ok = save(simFrame(frame), sim + QStringLiteral("/%1.png").arg(frame, 3, 10, QLatin1Char('0')));
     ok = ok && drawStartScreenArt(skin);

@@ -3,12 +3,16 @@
 
 #include "app/app_globals.h"
 
+#include <QtCore/QMetaType>
 #include <QtGui/QPainter>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QStyleOption>
 
 ButtonLabel::ButtonLabel(QWidget* parent, int type, bool retired) : QWidget(parent), retiredPlayer(retired)
 {
+    // The 16-bit page numbers travel under their own type name, also through queued connections and test spies.
+    static const int ushortType = qRegisterMetaType<USHORT>("USHORT");
+    Q_UNUSED(ushortType);
     setAutoFillBackground(true);
     setObjectName(QStringLiteral("ButtonLabel"));
     setGeometry(340, 145, int(g_WindowWidth) - 345, 30);
