@@ -10,6 +10,7 @@
 #include "support/test_environment.h"
 #include "support/widgets/layout_check.h"
 #include "support/widgets/shell_fixture.h"
+#include "ui/dialogs/base_dialog.h"
 #include "ui/dialogs/close_game_dialog.h"
 #include "ui/dialogs/message_dialog.h"
 #include "ui/screens/start/start_screen.h"
@@ -17,6 +18,7 @@
 #include "world/settings.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
 #include <QtGui/QGuiApplication>
 #include <QtTest/QSignalSpy>
@@ -160,6 +162,43 @@ TEST(StartScreen, FirstUpdateByWindowSizeAndSwitchesOncePerRun)
         ASSERT_TRUE(reopen(fx)) << c.what;
         EXPECT_EQ(fx.baseScreen()->currentDialog(), nullptr) << c.what;
     }
+}
+
+TEST(StartScreen, AFailedInstallIsReportedAfterTheSizeWarningNotOverIt)
+{
+    rkv_test::ShellFixture fx;
+    fx.screen = fx.available = QSize(1024, 768);
+    // A plain file where the install wants the "text" folder: the copy cannot complete.
+    ASSERT_TRUE(QDir().mkpath(fx.user));
+    QFile blocker(fx.user + QStringLiteral("/text"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly) && blocker.write("not a folder") > 0);
+    blocker.close();
+    fx.start();
+    BaseScreen* base = fx.baseScreen();
+    const auto settle = [] {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    const auto openDialogs = [base] {
+        int n = 0;
+        for (auto* d : base->findChildren<BaseDialog*>())
+            n += d->isVisible() ? 1 : 0;
+        return n;
+    };
+    // First the warning alone, then the report, each closed by its own OK.
+    auto* warning = qobject_cast<MessageDialogLong*>(base->currentDialog());
+    ASSERT_TRUE(warning);
+    EXPECT_EQ(openDialogs(), 1);
+    QTest::mouseClick(child<QPushButton>(warning, "dialog_button_ok"), Qt::LeftButton);
+    settle();
+    auto* report = qobject_cast<MessageDialog*>(base->currentDialog());
+    ASSERT_TRUE(report);
+    EXPECT_TRUE(child<QLabel>(report, "dialog_text")->text().contains(QLatin1String("default data")));
+    EXPECT_EQ(openDialogs(), 1);
+    QTest::mouseClick(child<QPushButton>(report, "dialog_button_ok"), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(base->currentDialog(), nullptr);
+    EXPECT_EQ(openDialogs(), 0);
 }
 
 TEST(StartScreen, ContinueNeedsTheLastGamesFolder)
