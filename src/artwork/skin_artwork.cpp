@@ -3,6 +3,7 @@
 #include "gif_writer.h"
 #include "start_screen_art.h"
 #include "strip_art.h"
+#include "top_bar_art.h"
 
 #include <QtCore/QDir>
 #include <QtGui/QGuiApplication>
@@ -199,8 +200,6 @@ QVector<QImage> progressFrames()
 }
 
 }  // namespace
-
-bool drawTopBarArt(const QString& skinFolder);  // top_bar_art.cpp
 
 int main(int argc, char** argv)
 {

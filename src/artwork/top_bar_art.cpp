@@ -1,5 +1,7 @@
 // Draws the top bar's pictures: the button glyphs of its navigation and calendar panels, the finish-today icon and
 // the action menu's arrow, into "upper_area" of the skin.
+#include "top_bar_art.h"
+
 #include <QtCore/QDir>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>

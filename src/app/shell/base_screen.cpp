@@ -105,4 +105,9 @@ void BaseScreen::callBackend() {}
 
 void BaseScreen::callSteam() {}
 
-void BaseScreen::UpdateUpperAreaInfo(int, int, int, int, int) {}
+// The simulation names the subject by ids; the top bar takes the team as an object (an id naming none gives none).
+void BaseScreen::UpdateUpperAreaInfo(int nation, int league, int team, int player, int personal)
+{
+    if (m_upperArea)
+        m_upperArea->UpdateUpperAreaInfo(nation, league, DATABASE::GetTeam(team), player, personal);
+}

@@ -42,6 +42,9 @@ void resetShellState()
     g_WindowWidth = 1024;
     g_WindowHeight = 576;
     g_UpperAreaHeight = 235;
+    g_TopBarInfoKind = -1;
+    g_BackDisabledOnce = true;
+    g_SimulationRunning = false;
     clearHints();
     setHintClock(nullptr);
     clearScreenHistory();

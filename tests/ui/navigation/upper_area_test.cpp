@@ -7,6 +7,7 @@
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "support/fixture_world.h"
+#include "support/widgets/connection_guard.h"
 #include "support/widgets/shell_fixture.h"
 #include "ui/dialogs/base_dialog.h"
 #include "ui/navigation/button_label.h"
@@ -108,7 +109,6 @@ class RefreshTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        previous = qInstallMessageHandler(&RefreshTest::failOnBrokenConnections);
         g_WindowWidth = 1280;
         parent.resize(1280, 800);
         bar = new UpperArea(&parent);
@@ -118,17 +118,32 @@ protected:
         delete bar;
         processDeferredDeletes();
         g_WindowWidth = 1024;
-        qInstallMessageHandler(previous);
-    }
-    static void failOnBrokenConnections(QtMsgType, const QMessageLogContext&, const QString& message)
-    {
-        if (message.contains(QLatin1String("No such signal")) || message.contains(QLatin1String("No such slot")))
-            ADD_FAILURE() << message.toStdString();
     }
 
-    QtMessageHandler previous = nullptr;
+    rkv_test::ConnectionGuard guard;
     QWidget parent;
     UpperArea* bar = nullptr;
+};
+
+// Collects the style sheet parser's complaints while it lives.
+class StyleSheetComplaints
+{
+public:
+    StyleSheetComplaints() { m_previous = qInstallMessageHandler(&StyleSheetComplaints::handle); }
+    ~StyleSheetComplaints() { qInstallMessageHandler(m_previous); }
+    static QStringList& messages()
+    {
+        static QStringList list;
+        return list;
+    }
+
+private:
+    static void handle(QtMsgType, const QMessageLogContext&, const QString& message)
+    {
+        if (message.contains(QLatin1String("Could not parse")))
+            messages().append(message);
+    }
+    QtMessageHandler m_previous;
 };
 
 }  // namespace
@@ -617,4 +632,33 @@ TEST(TopBarShell, MissingPicturesLeaveTheButtonsBare)
         ASSERT_TRUE(bar);
         EXPECT_FALSE(bar->finishTodayButton()->icon().isNull());
     }
+}
+
+TEST(TopBarShell, TheSkinStylesTheBarWithoutComplaint)
+{
+    rkv_test::ShellFixture fx;
+    StyleSheetComplaints complaints;
+    StyleSheetComplaints::messages().clear();
+    UpperArea* bar = startedBar(fx);
+    ASSERT_TRUE(bar);
+    bar->show();
+    bar->grab();
+    EXPECT_TRUE(StyleSheetComplaints::messages().isEmpty()) << StyleSheetComplaints::messages().join('\n').toStdString();
+    EXPECT_TRUE(qApp->styleSheet().contains(QStringLiteral("QPushButton#finishToday")));
+}
+
+TEST(TopBarShell, TheSimulationsRefreshByIdsReachesTheBar)
+{
+    rkv_test::ShellFixture fx;
+    UpperArea* bar = startedBar(fx);
+    ASSERT_TRUE(bar);
+    rkv_test::FixtureWorld world(4);
+    CTeam* club = world.teams[2];
+    fx.baseScreen()->UpdateUpperAreaInfo(-1, -1, club->GetId(), -1, -1);
+    EXPECT_TRUE(bar->headlineLabel()->text().contains(club->GetFullName().toUpper()));
+    // A team id that names nothing is no team: with nothing else named, the headline stays.
+    fx.baseScreen()->UpdateUpperAreaInfo(-1, -1, 4711, -1, -1);
+    EXPECT_TRUE(bar->headlineLabel()->text().contains(club->GetFullName().toUpper()));
+    g_CurrentTeam = -1;
+    g_BackgroundTeamId = g_BackgroundLeagueId = -1;
 }
