@@ -15,7 +15,8 @@ ButtonLabel::ButtonLabel(QWidget* parent, int type, bool retired) : QWidget(pare
     Q_UNUSED(ushortType);
     setAutoFillBackground(true);
     setObjectName(QStringLiteral("ButtonLabel"));
-    setGeometry(340, 145, int(g_WindowWidth) - 345, 30);
+    // A window narrower than the strip's left edge leaves it empty rather than of negative width.
+    setGeometry(340, 145, qMax(0, int(g_WindowWidth) - 345), 30);
     createDialog(type);
 }
 
