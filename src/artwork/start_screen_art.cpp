@@ -267,7 +267,7 @@ QImage partnerLogo()
 
 // ---- Menu tiles ------------------------------------------------------------------------------------------------
 
-enum class Picture { None, Play, Rink, Trophy, Jersey, Medal, Chevron };
+enum class Picture { None, Play, Rink, Trophy, Jersey, Medal };
 enum class TileLook { Normal, Hover, Disabled };
 
 // The line drawing of a menu entry inside the box r.
@@ -372,12 +372,6 @@ void drawPicture(QPainter& p, Picture picture, const QRectF& r, const QColor& co
         p.drawPath(star);
         break;
     }
-    case Picture::Chevron: {
-        const qreal h = r.height();
-        p.drawLine(QPointF(r.left(), c.y() - h * 0.32), QPointF(r.right(), c.y()));
-        p.drawLine(QPointF(r.right(), c.y()), QPointF(r.left(), c.y() + h * 0.32));
-        break;
-    }
     }
     p.restore();
 }
@@ -439,7 +433,7 @@ bool drawTiles(const QString& folder)
         {"historical_game", 354, 150, Picture::Trophy, QRectF(272, 32, 70, 92)},
         {"custom_game", 354, 150, Picture::Jersey, QRectF(258, 34, 84, 90)},
         {"historical_challenge", 354, 150, Picture::Medal, QRectF(266, 28, 70, 100)},
-        {"small", 227, 60, Picture::Chevron, QRectF(198, 22, 10, 16)},
+        {"small", 227, 60, Picture::None, QRectF()},
     };
     bool ok = true;
     for (const TileSpec& t : tiles) {

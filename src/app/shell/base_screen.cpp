@@ -101,8 +101,6 @@ void BaseScreen::updateBackground(CTeam* t, CLeague* l)
     }
 }
 
-void BaseScreen::updateStartScreen() {}
-
 void BaseScreen::callBackend() {}
 
 void BaseScreen::callSteam() {}

@@ -30,6 +30,13 @@ void BaseScreen::openStartScreen(bool ini)
         screen->openOffScreenRenderingWidget();
 }
 
+void BaseScreen::updateStartScreen()
+{
+    // Whatever screen is on view is refreshed, the start screen or another.
+    if (m_currentScreen)
+        m_currentScreen->updateScreen();
+}
+
 namespace {
 
 // The league the top bar shows while days are simulated: -1 when none is selected.

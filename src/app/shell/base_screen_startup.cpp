@@ -16,6 +16,7 @@
 #include "foundation/skin_paths.h"
 #include "news/achievements.h"
 #include "news/historical_challenges.h"
+#include "ui/dialogs/base_dialog.h"
 #include "world/save_slot_index.h"
 #include "world/settings.h"
 #include "world/user_career.h"
@@ -147,10 +148,18 @@ void BaseScreen::startup()
     openStartScreen(true);
 
     if (install.attempted && !install.complete) {
-        openMessageDialog(tr("Attention!"),
-                          tr("The default data could not be installed completely. The program will try again at "
-                             "the next start."),
-                          tr("OK"), QString(), QString());
+        const auto report = [this] {
+            openMessageDialog(tr("Attention!"),
+                              tr("The default data could not be installed completely. The program will try again at "
+                                 "the next start."),
+                              tr("OK"), QString(), QString());
+        };
+        // One dialog at a time: over the start screen's notes the report would hide them and leave them without a
+        // way to close (only the newest dialog is followed); it comes once they are closed.
+        if (m_currentDialog)
+            connect(m_currentDialog, &BaseDialog::closeDialog, this, report, Qt::QueuedConnection);
+        else
+            report();
     }
 }
 

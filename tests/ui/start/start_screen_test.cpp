@@ -10,6 +10,7 @@
 #include "support/test_environment.h"
 #include "support/widgets/layout_check.h"
 #include "support/widgets/shell_fixture.h"
+#include "ui/dialogs/base_dialog.h"
 #include "ui/dialogs/close_game_dialog.h"
 #include "ui/dialogs/message_dialog.h"
 #include "ui/screens/start/start_screen.h"
@@ -17,6 +18,7 @@
 #include "world/settings.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
 #include <QtGui/QGuiApplication>
 #include <QtTest/QSignalSpy>
@@ -162,6 +164,43 @@ TEST(StartScreen, FirstUpdateByWindowSizeAndSwitchesOncePerRun)
     }
 }
 
+TEST(StartScreen, AFailedInstallIsReportedAfterTheSizeWarningNotOverIt)
+{
+    rkv_test::ShellFixture fx;
+    fx.screen = fx.available = QSize(1024, 768);
+    // A plain file where the install wants the "text" folder: the copy cannot complete.
+    ASSERT_TRUE(QDir().mkpath(fx.user));
+    QFile blocker(fx.user + QStringLiteral("/text"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly) && blocker.write("not a folder") > 0);
+    blocker.close();
+    fx.start();
+    BaseScreen* base = fx.baseScreen();
+    const auto settle = [] {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    const auto openDialogs = [base] {
+        int n = 0;
+        for (auto* d : base->findChildren<BaseDialog*>())
+            n += d->isVisible() ? 1 : 0;
+        return n;
+    };
+    // First the warning alone, then the report, each closed by its own OK.
+    auto* warning = qobject_cast<MessageDialogLong*>(base->currentDialog());
+    ASSERT_TRUE(warning);
+    EXPECT_EQ(openDialogs(), 1);
+    QTest::mouseClick(child<QPushButton>(warning, "dialog_button_ok"), Qt::LeftButton);
+    settle();
+    auto* report = qobject_cast<MessageDialog*>(base->currentDialog());
+    ASSERT_TRUE(report);
+    EXPECT_TRUE(child<QLabel>(report, "dialog_text")->text().contains(QLatin1String("default data")));
+    EXPECT_EQ(openDialogs(), 1);
+    QTest::mouseClick(child<QPushButton>(report, "dialog_button_ok"), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(base->currentDialog(), nullptr);
+    EXPECT_EQ(openDialogs(), 0);
+}
+
 TEST(StartScreen, ContinueNeedsTheLastGamesFolder)
 {
     rkv_test::ShellFixture fx;
@@ -302,6 +341,24 @@ TEST(StartScreen, LinksAndEntriesReachTheirTargets)
     EXPECT_TRUE(qobject_cast<CloseGameDialog*>(fx.baseScreen()->currentDialog()));
 }
 
+TEST(StartScreen, RefreshesAndSimulationProgressKeepTheStartScreen)
+{
+    rkv_test::ShellFixture fx;
+    fx.start();
+    StartScreen* s = startScreen(fx);
+    ASSERT_TRUE(s);
+    s->ShowAchievements();
+    // The program-wide refresh refreshes the screen on view: the start screen comes back to its menu.
+    fx.baseScreen()->updateStartScreen();
+    EXPECT_EQ(s->currentPage(), StartScreen::Page::Menu);
+    // Progress of a simulation reaches only its own screens; the start screen stays, and no dialog opens.
+    fx.baseScreen()->updateSimScreen(0, true, true, false);
+    fx.baseScreen()->updateSimScreen(-1, false);
+    fx.baseScreen()->openSimScreen();
+    EXPECT_EQ(startScreen(fx), s);
+    EXPECT_EQ(fx.baseScreen()->currentDialog(), nullptr);
+}
+
 TEST(StartScreen, CaptionsFitTheirLabels)
 {
     rkv_test::ShellFixture fx;
@@ -380,5 +437,21 @@ TEST(StartScreenOnX, MenuPageTallAndShortPassesTheLayoutCheck)
         }
         const QString hovered = QString::fromLatin1(c.picture).replace(QLatin1String(".png"), QLatin1String("_hover.png"));
         EXPECT_TRUE(window->grab().save(rkv_test::ProgramEnvironment::artefactFolder() + QLatin1Char('/') + hovered));
+        hover(entry, false);
+
+        // The other pages as far as they go, each with its way back.
+        const struct
+        {
+            void (StartScreen::*show)();
+            const char* suffix;
+        } pages[] = {{&StartScreen::ShowSettings, "_settings.png"}, {&StartScreen::ShowAchievements, "_achievements.png"}};
+        for (const auto& page : pages) {
+            (startScreen(fx)->*page.show)();
+            QCoreApplication::processEvents();
+            const QString name = QString::fromLatin1(c.picture).replace(QLatin1String(".png"), QLatin1String(page.suffix));
+            EXPECT_TRUE(window->grab().save(rkv_test::ProgramEnvironment::artefactFolder() + QLatin1Char('/') + name));
+            const QStringList pageProblems = rkv_test::layoutProblems(window);
+            EXPECT_TRUE(pageProblems.isEmpty()) << name.toStdString() << ":\n" << pageProblems.join('\n').toStdString();
+        }
     }
 }

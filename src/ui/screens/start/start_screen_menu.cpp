@@ -108,8 +108,7 @@ void StartScreen::buildMenuPage()
 
     for (const SmallEntry& e : kSmallEntries) {
         StartScreenSmallButton* entry = addMenuEntry(page, e.name, QRect(722, e.y, 227, e.height));
-        // The caption keeps clear of the arrow drawn at the entry's right end.
-        caption(entry, "start_buttons_small", QRect(20, 15, 170, 30), e.caption);
+        caption(entry, "start_buttons_small", QRect(20, 15, 195, 30), e.caption);
         if (e.target)
             connect(entry, SIGNAL(clicked()), this, e.target);
         connect(entry, SIGNAL(hovered()), this, SLOT(changeTextStyleSmall()));

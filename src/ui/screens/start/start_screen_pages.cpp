@@ -61,7 +61,7 @@ void StartScreen::buildSettingsPage()
     StartScreenSmallButton* back = addMenuEntry(page, "startscreen_exit_button", QRect(0, 325, 225, 70));
     auto* label = new QLabel(tr("BACK"), back);
     label->setObjectName(QStringLiteral("start_buttons_small"));
-    label->setGeometry(20, 20, 170, 30);
+    label->setGeometry(20, 20, 195, 30);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     setSmallCaptionStyle(back, false);
     connect(back, SIGNAL(clicked()), this, SLOT(ShowStartMenu()));
