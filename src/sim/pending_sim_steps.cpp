@@ -16,22 +16,9 @@
 // The expiring-contracts list.
 void CTeam::UpdateExpiringContracts() {}
 
-// The player's retirement decision and contract demand.
+// The player's retirement decision.
 bool CPlayer::DecidesToRetire() const { return false; }
-void CPlayer::ComputeContractDemand(int, bool, bool) {}
-// A bare open offer of the team; his demand and wishes are filled in once the contract routines land.
-void CPlayer::SetNewContractOfferIni(CTeam* team)
-{
-    if (!team)
-        return;
-    AddContract();
-    Contract& offer = Contracts.last();
-    offer.TeamId = team->id;
-    offer.Status = CONTRACT_STATUS_OFFER;
-    offer.OwnOrganisation = FranchiseId == team->id;
-}
 void CPlayer::SignWithTeam(Contract*, bool) {}
-void CPlayer::CreateNewContract(bool, uint16_t, bool, bool) {}
 
 // The buyout compensation, in the form the compensation routines will give it.
 int32_t GetPlayerCompensationValue(const CPlayer* player)

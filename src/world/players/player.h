@@ -912,14 +912,38 @@ public:
     // apart); playable tells whether he plays in a league simulated game by game.
     void RunDailyRoutines(const QDate& today, bool playable);
 
+    // Contract demand (player_contract_demand.cpp). SetContractDemand fills the demand fields of the contract at
+    // the index (salary, length, roles, clause wishes) and his two-way and league attitudes; an index outside
+    // the list, or a contract whose club or league is missing, changes nothing. ownScaleOnly and entryTerms go
+    // to GetAskingSalary. ReduceContractDemand lowers the demand after an offer of the given score (30: uneven
+    // salary structure) and may set WillSign. The bridge rule: a young restricted player with a big demand may
+    // ask for a short deal below it.
+    void SetContractDemand(int contractIndex, bool ownScaleOnly, bool entryTerms);
+    void ReduceContractDemand(int32_t score, int contractIndex);
+    bool IsBridgeContractCandidate(const Contract& contract) const;
+    bool RollBridgeContract(const Contract& contract) const;
+    void ApplyBridgeContract(Contract& contract);
+
+    // Contract creation and upkeep (player_contract_creation.cpp). New contracts go to the end of the list.
+    // CreateNewContract ends his current contract and gives him one with his organisation (nothing without
+    // one): professional in a senior league makes an entry-level or standard contract at his demand, else a
+    // junior contract; years 0 lets the rules and his demand choose. SetNewContractOfferIni appends the club's
+    // open offer with his demand (nothing, with a trace line, for a missing club). GenerateFictionalContract
+    // gives a new player a plausible running contract with the club; its minor salary never exceeds the major.
+    void CreateNewContract(bool professional, uint16_t years, bool noEntryLevel, bool atLeastOneYear,
+                           bool entryTerms = false);
+    void SetNewContractOfferIni(int32_t teamId);
+    void GenerateFictionalContract(CTeam* team);
+    // Carries the current contract over into a new last element; the old one ends.
+    void CopyContract();
+    // Open offers of existing clubs become withdrawn, and the club's offered money falls by their salary.
+    void WithdrawContractOffers();
+    void ClearChosenOffers();
+
     // Contract work the club routines ask of the player; stand-ins in src/sim/pending_sim_steps.cpp until the
-    // player's own demand and retirement code lands.
+    // player's own signing and retirement code lands.
     bool DecidesToRetire() const;
-    void ComputeContractDemand(int contractIndex, bool first, bool second);
-    // Appends a new open offer of the team (his demand filled in); nothing without a team.
-    void SetNewContractOfferIni(CTeam* team);
     void SignWithTeam(Contract* contract, bool fullSigning);
-    void CreateNewContract(bool withTeamRole, uint16_t length, bool first, bool second);
 
 public:
     // Career questions (player_career_questions.cpp). Season lines are the goalie lines of a goalie and the

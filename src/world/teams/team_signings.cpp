@@ -188,7 +188,7 @@ void CTeam::KiSignPlayer(CPlayer* player)
     const bool entryLevel = player->IsEntryLevelEligible(this);
     int64_t base = entryLevel ? rules->EntryLevelMax : 0;
     const int before = player->Contracts.size();
-    player->SetNewContractOfferIni(this);
+    player->SetNewContractOfferIni(id);
     if (player->Contracts.size() <= before)
         return;
     Contract& offer = player->Contracts.last();
@@ -251,7 +251,7 @@ int32_t CTeam::KiSignCheapFreeAgent(CPlayer* player, int32_t maxSalary, int32_t 
     player->AddContract();
     const int index = player->Contracts.size() - 1;
     player->Contracts[index].TeamId = id;
-    player->ComputeContractDemand(index, false, false);
+    player->SetContractDemand(index, false, false);
 
     int64_t salary = atMinimumSalary ? rules->MinimumSalary : player->Contracts.at(index).Demand;
     if (rules->SalaryCap > 0 &&
