@@ -14,6 +14,7 @@
 #include <memory>
 
 class CPlayer;
+class CTeam;
 class CTactic;
 class CTournament;
 class Nation;
@@ -65,6 +66,8 @@ struct UniformColours
 };
 
 // One retired or honoured jersey number.
+// personId names the player one way for every writer and reader: an active player by his id (0 or more),
+// a player of the retired list by the complement of his index there (-1 - index). Use the helpers.
 struct RetiredNumber
 {
     enum Kind : uint16_t { Retired = 0, Honoured = 1 };
@@ -72,6 +75,21 @@ struct RetiredNumber
     uint16_t number = 0;
     uint16_t kind = Retired;
     int32_t personId = -1;
+
+    static int32_t PersonOfActivePlayer(int32_t playerId);
+    static int32_t PersonOfRetiredPlayer(int32_t retiredIndex);
+    // The player the entry names; null when the value names nobody.
+    CPlayer* Person() const;
+    // Rewrites the entries of every team that name the active player to his new place in the retired list.
+    static void MovedToRetiredList(QList<CTeam*>& teams, int32_t playerId, int32_t retiredIndex);
+};
+
+// The honour criteria a player's career with a team reaches (met) and nearly reaches (near, three quarters).
+struct BarCountResult
+{
+    bool valid = false;
+    int met = 0;
+    int near = 0;
 };
 
 // One past season of a team. Owned by the team's season record list.
@@ -651,6 +669,13 @@ public:
     void AssignJerseyNumber(CPlayer* player);
     // 1-99, worn by none of the team's players and neither retired nor honoured by the team.
     bool IsJerseyNumberAvailable(uint16_t number) const;
+    // Retired and honoured numbers (team_number_honours.cpp). At a player's retirement, retires the number he
+    // wore for this team (three career criteria met in its league) or honours it (two met, one nearly, a
+    // recent season and an award won with the team), posts the news and renumbers the current wearer.
+    void RetireOrHonourNumber(CPlayer* player, uint16_t number);
+    BarCountResult CountNumberHonourBars(CPlayer* player) const;
+    // Removes the honours (not the retirements) of the number.
+    void LiftNumberHonour(uint16_t number);
     // Takes the team out of play (team_disband.cpp): loaned players go back to their organisations, its
     // own players become free agents, its staff leave, and it loses its league.
     void DisbandTeam();
