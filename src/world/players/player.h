@@ -940,6 +940,11 @@ public:
     void WithdrawContractOffers();
     void ClearChosenOffers();
 
+    // Whether the club (teamId 0 or more; its own league counts), or with teamId -1 any club of the league, may
+    // sign him today (player_signability.cpp). False for a retired player, for a club without a league and
+    // when neither a club nor a league is given.
+    bool IsSignableBy(int32_t teamId, int32_t leagueId) const;
+
     // Contract work the club routines ask of the player; stand-ins in src/sim/pending_sim_steps.cpp until the
     // player's own signing and retirement code lands.
     bool DecidesToRetire() const;
