@@ -45,7 +45,7 @@ void LineupDraft::Clear()
     shooterCount = 0;
 }
 
-LineBuilder::LineBuilder() : m_ratings(kRatingEntries)
+LineBuilder::LineBuilder() : m_ratings(kRatingEntries), m_values(kValueEntries)
 {
     for (std::vector<CPlayer*>* pool : {&m_skaters, &m_forwards, &m_defence, &m_allForwards, &m_allDefence})
         pool->reserve(64);
@@ -66,8 +66,10 @@ double LineBuilder::RoleRating(const CPlayer* player, int role, double offset, i
         entry.tactic == tactic && entry.side == side && entry.faceoff == faceoff && entry.offset == offset &&
         entry.weight == weight)
         return entry.score;
-    const double score = player->GetRoleRating(m_setup.league, uint16_t(role), offset, positionFit, tactic, side,
-                                               faceoff, false, weight);
+    const RoleRatingValues* values = ValuesOf(player, weight);
+    const double score = values ? values->Rating(uint16_t(role), offset, positionFit, tactic, side, faceoff)
+                                : player->GetRoleRating(m_setup.league, uint16_t(role), offset, positionFit, tactic,
+                                                        side, faceoff, false, weight);
     entry.player = player;
     entry.tactic = tactic;
     entry.offset = offset;
@@ -79,6 +81,20 @@ double LineBuilder::RoleRating(const CPlayer* player, int role, double offset, i
     entry.side = int8_t(side);
     entry.faceoff = faceoff;
     return score;
+}
+
+const RoleRatingValues* LineBuilder::ValuesOf(const CPlayer* player, double weight)
+{
+    for (size_t i = 0; i < m_valueCount; ++i) {
+        const RoleRatingValues& values = m_values[i];
+        if (values.player == player && values.youthWeight == weight)
+            return &values;
+    }
+    if (m_valueCount == m_values.size())
+        return nullptr;  // more candidates than entries: the rest are rated directly
+    RoleRatingValues& values = m_values[m_valueCount++];
+    values.Read(*player, m_setup.league, weight);
+    return &values;
 }
 
 int LineBuilder::DefenceTarget(int n)
@@ -256,6 +272,7 @@ void LineBuilder::Mark(const Pick& pick, const Winner& winner)
 void LineBuilder::Build(const Setup& setup, const std::vector<CPlayer*>& skaters, LineupDraft& out)
 {
     m_setup = setup;
+    m_valueCount = 0;
     if (++m_build == 0) {  // after the count wraps, no entry may pass for one of this build
         for (RatingEntry& entry : m_ratings)
             entry.build = 0;
@@ -404,11 +421,10 @@ void LineBuilder::BuildEvenStrength(LineupDraft& out)
             const double weight = Weight(player);
             const int offensiveRole = forwardOffence[i];
             const int defensiveRole = forwardDefence[i];
-            double score = offensiveRole >= 0 ? player->GetRoleRating(m_setup.league, uint16_t(offensiveRole), 0.0, 20,
-                                                                      m_setup.offence, 0, false, false, weight)
-                                              : kMissingRole;
-            score += defensiveRole >= 0 ? player->GetRoleRating(m_setup.league, uint16_t(defensiveRole), 0.0, 20,
-                                                                 m_setup.defence, 0, false, false, weight)
+            double score = offensiveRole >= 0
+                               ? RoleRating(player, offensiveRole, 0.0, 20, m_setup.offence, 0, false, weight)
+                               : kMissingRole;
+            score += defensiveRole >= 0 ? RoleRating(player, defensiveRole, 0.0, 20, m_setup.defence, 0, false, weight)
                                         : kMissingRole;
             if (score > best) {
                 best = score;
