@@ -185,6 +185,54 @@ LineBuilder::Winner LineBuilder::RunPick(const Pick& pick)
     Winner winner;
     double bestTotal = kNoScore;
     const int roleCount = g_PlayerRoleList.size();
+
+    // What a role in a slot of a pass asks of every candidate alike: whether it may fill the slot, and the offset.
+    struct SlotRole
+    {
+        bool usable = false;
+        bool offsetSlot = false;
+        double offset = 0.0;
+    };
+    const auto slotRole = [&](const Pass& pass, int32_t category, int r) {
+        SlotRole entry;
+        const PlayerRole* role = g_PlayerRoleList.at(r);
+        const bool freeRole = pass.unit < 0;
+        if (!role || (!freeRole && !roleFillsCategory(role, category)))
+            return entry;
+        entry.usable = true;
+        entry.offsetSlot = !freeRole && int32_t(role->category_b) == category;
+        if (entry.offsetSlot)
+            entry.offset = pick.specialTeams >= 0 ? PlayerRole::GetSpecialTeamsOffset(role, pick.specialTeams == 1)
+                                                  : pick.secondaryOffset;
+        return entry;
+    };
+    // The slots of each pass with their categories, and the first roles' entries, worked out once per pick.
+    constexpr int kPlannedSlots = 5;
+    constexpr int kPlannedRoles = 64;
+    int slotList[2][kPlannedSlots];
+    int32_t slotCategory[2][kPlannedSlots];
+    int slotCount[2] = {0, 0};
+    SlotRole planned[2][kPlannedSlots][kPlannedRoles];
+    for (int passIndex = 0; passIndex < pick.passCount; ++passIndex) {
+        const Pass& pass = pick.passes[passIndex];
+        const bool freeRole = pass.unit < 0;
+        const int firstSlot = freeRole ? 0 : pass.firstSlot;
+        const int lastSlot = freeRole ? 0 : pass.lastSlot;
+        for (int s = firstSlot; s <= lastSlot && slotCount[passIndex] < kPlannedSlots; ++s) {
+            int32_t category = -1;
+            if (!freeRole) {
+                category = pass.tactic ? pass.tactic->UnitCategory(pass.unit, s) : -1;
+                if (category < 0 || m_categoryMarks[passIndex][s])
+                    continue;
+            }
+            const int at = slotCount[passIndex]++;
+            slotList[passIndex][at] = s;
+            slotCategory[passIndex][at] = category;
+            for (int r = 0; r < roleCount && r < kPlannedRoles; ++r)
+                planned[passIndex][at][r] = slotRole(pass, category, r);
+        }
+    }
+
     for (CPlayer* candidate : *pick.pool) {
         const double weight = Weight(candidate);
         const CandidatePositions positions = PositionsOf(pick.rule, candidate);
@@ -194,50 +242,54 @@ LineBuilder::Winner LineBuilder::RunPick(const Pick& pick)
         for (int passIndex = 0; passIndex < pick.passCount; ++passIndex) {
             const Pass& pass = pick.passes[passIndex];
             const bool second = passIndex == 1;
-            double best = kNoScore;
             const bool freeRole = pass.unit < 0;
-            const int firstSlot = freeRole ? 0 : pass.firstSlot;
-            const int lastSlot = freeRole ? 0 : pass.lastSlot;
+            double best = kNoScore;
             // Within a pass a role's rating differs between slots only by whether the slot's category gives
-            // it its offset: the ratings of the pass are kept by role and offset.
-            constexpr int kKeptRoles = 64;
-            double kept[2][kKeptRoles];
-            bool have[2][kKeptRoles] = {};
-            for (int s = firstSlot; s <= lastSlot; ++s) {
-                int32_t category = -1;
-                if (!freeRole) {
-                    category = pass.tactic ? pass.tactic->UnitCategory(pass.unit, s) : -1;
-                    if (category < 0 || m_categoryMarks[passIndex][s])
-                        continue;
-                }
+            // it its offset: the ratings of the pass are kept by role and offset. A role's position and rating
+            // argument are the same in every slot of the pass.
+            double kept[2][kPlannedRoles];
+            bool have[2][kPlannedRoles] = {};
+            int8_t placed[kPlannedRoles] = {};  // first pass: 0 not asked yet, 1 a position, -1 none
+            int placedPosition[kPlannedRoles];
+            int placedArgument[kPlannedRoles];
+            const int secondPosition = found.position;
+            const int secondArgument =
+                second && secondPosition >= 0 ? candidate->GetPositionRating(uint16_t(secondPosition), 0) : 20;
+            for (int at = 0; at < slotCount[passIndex]; ++at) {
+                const int s = slotList[passIndex][at];
                 for (int r = 0; r < roleCount; ++r) {
-                    const PlayerRole* role = g_PlayerRoleList.at(r);
-                    if (!role || (!freeRole && !roleFillsCategory(role, category)))
+                    const SlotRole entry =
+                        r < kPlannedRoles ? planned[passIndex][at][r] : slotRole(pass, slotCategory[passIndex][at], r);
+                    if (!entry.usable)
                         continue;
-                    double offset = 0.0;
-                    const bool offsetSlot = !freeRole && int32_t(role->category_b) == category;
-                    if (offsetSlot)
-                        offset = pick.specialTeams >= 0 ? PlayerRole::GetSpecialTeamsOffset(role, pick.specialTeams == 1)
-                                                        : pick.secondaryOffset;
                     int position = -1;
                     int ratingArgument = 20;
                     if (second) {
-                        position = found.position;
-                        if (position < 0 || !roleEligibleFor(role, position))
+                        position = secondPosition;
+                        if (position < 0 || !roleEligibleFor(g_PlayerRoleList.at(r), position))
                             continue;
-                        ratingArgument = candidate->GetPositionRating(uint16_t(position), 0);
+                        ratingArgument = secondArgument;
+                    } else if (r < kPlannedRoles) {
+                        if (placed[r] == 0) {
+                            placed[r] = PositionFor(pick.rule, positions, r, placedPosition[r], placedArgument[r]) ? 1
+                                                                                                                  : -1;
+                        }
+                        if (placed[r] < 0)
+                            continue;  // scores kNoScore, which never beats the best so far
+                        position = placedPosition[r];
+                        ratingArgument = placedArgument[r];
                     } else if (!PositionFor(pick.rule, positions, r, position, ratingArgument)) {
-                        continue;  // scores kNoScore, which never beats the best so far
+                        continue;
                     }
                     double score;
-                    if (r < kKeptRoles && have[offsetSlot][r]) {
-                        score = kept[offsetSlot][r];
+                    if (r < kPlannedRoles && have[entry.offsetSlot][r]) {
+                        score = kept[entry.offsetSlot][r];
                     } else {
-                        score = RoleRating(candidate, r, offset, ratingArgument, pass.tactic, pick.mode, pick.faceoff,
-                                           weight);
-                        if (r < kKeptRoles) {
-                            kept[offsetSlot][r] = score;
-                            have[offsetSlot][r] = true;
+                        score = RoleRating(candidate, r, entry.offset, ratingArgument, pass.tactic, pick.mode,
+                                           pick.faceoff, weight);
+                        if (r < kPlannedRoles) {
+                            kept[entry.offsetSlot][r] = score;
+                            have[entry.offsetSlot][r] = true;
                         }
                     }
                     if (score > best) {
