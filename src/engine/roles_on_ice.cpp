@@ -365,15 +365,29 @@ void CSim::applyInGameAdjustments(int possessingSide)
     adjustSide(SIDE_AWAY, awayTactic);
 }
 
+void CSim::readStepRoles()
+{
+    for (int side : {int(SIDE_AWAY), int(SIDE_HOME)})
+        for (int offensive = 0; offensive < 2; ++offensive)
+            for (int slot = 0; slot <= 4; ++slot)
+                stepRoles[side][offensive][slot] = roleOfSlot(side, offensive == 1, slot);
+}
+
 void CSim::applyRoleEffects()
+{
+    readStepRoles();
+    applyStepRoleEffects();
+}
+
+void CSim::applyStepRoleEffects()
 {
     for (int side : {int(SIDE_AWAY), int(SIDE_HOME)}) {
         for (int slot = 0; slot <= 4; ++slot) {
             CPlayer* player = playersOnIce[side][slot];
             if (!player)
                 continue;
-            const PlayerRole* offensive = roleOfSlot(side, true, slot);
-            const PlayerRole* defensive = roleOfSlot(side, false, slot);
+            const PlayerRole* offensive = stepRoles[side][1][slot];
+            const PlayerRole* defensive = stepRoles[side][0][slot];
             if (offensive)
                 addRoleEffects(player, offensive);
             if (defensive && defensive != offensive)
