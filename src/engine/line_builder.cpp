@@ -187,14 +187,15 @@ LineBuilder::Winner LineBuilder::RunPick(const Pick& pick)
     const int roleCount = g_PlayerRoleList.size();
 
     // What a role in a slot of a pass asks of every candidate alike: whether it may fill the slot, and the offset.
+    // Left unset by its constructor: the plan below is large, and each entry it reads is written first.
     struct SlotRole
     {
-        bool usable = false;
-        bool offsetSlot = false;
-        double offset = 0.0;
+        bool usable;
+        bool offsetSlot;
+        double offset;
     };
     const auto slotRole = [&](const Pass& pass, int32_t category, int r) {
-        SlotRole entry;
+        SlotRole entry{false, false, 0.0};
         const PlayerRole* role = g_PlayerRoleList.at(r);
         const bool freeRole = pass.unit < 0;
         if (!role || (!freeRole && !roleFillsCategory(role, category)))
