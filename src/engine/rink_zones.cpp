@@ -18,6 +18,26 @@ int zoneRow(int zone)
     return (zone - 1) / 3;
 }
 
+// Visits the zones next to a zone (CSim::isAdjacent) in ascending order, as a walk over every zone finds them:
+// the rows above, level with and below it, each from left to right. The play asks this many times a step.
+template <class Visit>
+void forEachNeighbour(int zone, Visit&& visit)
+{
+    if (!onGrid(zone))
+        return;
+    const int row = zoneRow(zone);
+    const int lane = CSim::zoneLane(zone);
+    for (int r = row - 1; r <= row + 1; ++r) {
+        if (r < 0 || r >= CSim::kZoneCount / 3)
+            continue;
+        for (int l = lane - 1; l <= lane + 1; ++l) {
+            const int neighbour = 3 * r + l + 1;
+            if (l >= 0 && l <= 2 && neighbour != zone)
+                visit(neighbour);
+        }
+    }
+}
+
 // An index into a list of n entries from one draw; the generator can return 1.0, which would point past the end.
 int drawIndex(int n)
 {
@@ -139,13 +159,11 @@ void CSim::playersInAndAround(int side, int zone, OnIceList& inZone, OnIceList& 
     for (int slot = 0; slot < kOnIceSlots; ++slot)
         if (playersOnIce[side][slot] && int(playerZones[side][slot]) == zone)
             inZone.append(playersOnIce[side][slot]);
-    for (int neighbour = 1; neighbour <= kZoneCount; ++neighbour) {
-        if (!isAdjacent(zone, neighbour))
-            continue;
+    forEachNeighbour(zone, [&](int neighbour) {
         for (int slot = 0; slot < kOnIceSlots; ++slot)
             if (playersOnIce[side][slot] && int(playerZones[side][slot]) == neighbour)
                 around.append(playersOnIce[side][slot]);
-    }
+    });
 }
 
 int CSim::nextPassZone(const CPlayer* player, int side, int puckZone) const
@@ -158,9 +176,7 @@ int CSim::nextPassZone(const CPlayer* player, int side, int puckZone) const
     int count = 0;
     candidates[count++] = z;
     candidates[count++] = z;
-    for (int i = 1; i <= kZoneCount; ++i) {
-        if (!isAdjacent(z, i))
-            continue;
+    forEachNeighbour(z, [&](int i) {
         int times = 1;
         if (puckZone <= 14) {
             if (i - z == 3)
@@ -170,7 +186,7 @@ int CSim::nextPassZone(const CPlayer* player, int side, int puckZone) const
         }
         for (int k = 0; k < times; ++k)
             candidates[count++] = i;
-    }
+    });
     return candidates[drawIndex(count)];
 }
 
