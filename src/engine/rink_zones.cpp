@@ -1,12 +1,15 @@
 // CSim: the 24-zone rink grid, its geometry, the slots and players by zone, the pass zone draw and the lane
 // changes the play-by-play texts test.
 #include "app/trace_log.h"
+#include "engine/rink_neighbours.h"
 #include "sim/sim.h"
 #include "foundation/random_generator.h"
 
 #include <cstdlib>
 
 namespace {
+
+static_assert(rink::kZones == CSim::kZoneCount, "the neighbour walk knows the grid's size");
 
 bool onGrid(int zone)
 {
@@ -16,26 +19,6 @@ bool onGrid(int zone)
 int zoneRow(int zone)
 {
     return (zone - 1) / 3;
-}
-
-// Visits the zones next to a zone (CSim::isAdjacent) in ascending order, as a walk over every zone finds them:
-// the rows above, level with and below it, each from left to right. The play asks this many times a step.
-template <class Visit>
-void forEachNeighbour(int zone, Visit&& visit)
-{
-    if (!onGrid(zone))
-        return;
-    const int row = zoneRow(zone);
-    const int lane = CSim::zoneLane(zone);
-    for (int r = row - 1; r <= row + 1; ++r) {
-        if (r < 0 || r >= CSim::kZoneCount / 3)
-            continue;
-        for (int l = lane - 1; l <= lane + 1; ++l) {
-            const int neighbour = 3 * r + l + 1;
-            if (l >= 0 && l <= 2 && neighbour != zone)
-                visit(neighbour);
-        }
-    }
 }
 
 // An index into a list of n entries from one draw; the generator can return 1.0, which would point past the end.
@@ -159,10 +142,11 @@ void CSim::playersInAndAround(int side, int zone, OnIceList& inZone, OnIceList& 
     for (int slot = 0; slot < kOnIceSlots; ++slot)
         if (playersOnIce[side][slot] && int(playerZones[side][slot]) == zone)
             inZone.append(playersOnIce[side][slot]);
-    forEachNeighbour(zone, [&](int neighbour) {
+    rink::forEachNeighbour(zone, [&](int neighbour) {
         for (int slot = 0; slot < kOnIceSlots; ++slot)
             if (playersOnIce[side][slot] && int(playerZones[side][slot]) == neighbour)
                 around.append(playersOnIce[side][slot]);
+        return false;
     });
 }
 
@@ -176,7 +160,7 @@ int CSim::nextPassZone(const CPlayer* player, int side, int puckZone) const
     int count = 0;
     candidates[count++] = z;
     candidates[count++] = z;
-    forEachNeighbour(z, [&](int i) {
+    rink::forEachNeighbour(z, [&](int i) {
         int times = 1;
         if (puckZone <= 14) {
             if (i - z == 3)
@@ -186,6 +170,7 @@ int CSim::nextPassZone(const CPlayer* player, int side, int puckZone) const
         }
         for (int k = 0; k < times; ++k)
             candidates[count++] = i;
+        return false;
     });
     return candidates[drawIndex(count)];
 }
