@@ -114,6 +114,7 @@ TEST_F(RoleRating, ValuesReadOnceRateAsThePlayer)
     CTactic tactic;
     tactic.style1 = 3;
     const double youth = 0.6;
+    const CTactic* const tactics[] = {nullptr, &tactic};
     RoleRatingValues values;
     values.Read(player, nullptr, youth);
 
@@ -124,7 +125,7 @@ TEST_F(RoleRating, ValuesReadOnceRateAsThePlayer)
             for (int fit : {20, 13, 0})
                 for (double offset : {0.0, 1.5, -2.0})
                     for (bool faceoff : {false, true})
-                        for (const CTactic* with : {static_cast<const CTactic*>(nullptr), &tactic})
+                        for (const CTactic* with : tactics)
                             EXPECT_EQ(values.Rating(0, offset, fit, with, side, faceoff),
                                       player.GetRoleRating(nullptr, 0, offset, fit, with, side, faceoff, false, youth))
                                 << key << ' ' << side << ' ' << fit << ' ' << offset << ' ' << faceoff;
