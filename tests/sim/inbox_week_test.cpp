@@ -221,7 +221,8 @@ TEST_F(InboxWeekTest, InjuryNewsAndRecoveryLettersReachTheirManagersAndSurviveAS
     ASSERT_FALSE(before[0].value(2020).isEmpty());
     ASSERT_FALSE(before[1].value(2020).isEmpty());
 
-    saveCloseAndLoad();
+    const int32_t shortId = shortInjury->GetId();
+    saveCloseAndLoad();  // the players are new objects now
     for (int staff : {kClubManager, kSubscriber, kUnsubscribed}) {
         EXPECT_EQ(foldersOf(staff), before[staff]) << staff;
         EXPECT_EQ(manager(staff)->unreadMessages, unread[staff]) << staff;
@@ -231,7 +232,7 @@ TEST_F(InboxWeekTest, InjuryNewsAndRecoveryLettersReachTheirManagersAndSurviveAS
     m_db->GetInboxMessages(letters, 2015);
     bool found = false;
     for (const Message* m : letters)
-        found = found || (m->id == readId && m->playerIds[0] == shortInjury->GetId());
+        found = found || (m->id == readId && m->playerIds[0] == shortId);
     EXPECT_TRUE(found);
 }
 

@@ -1,6 +1,7 @@
 // Scoring streaks, the counts of season lines by league kind, the reactions to a supplementary role, setting the
 // roles and the line chemistry tooltip.
 #include "database/concern_table.h"
+#include "support/world_date_hook.h"
 #include "world/concern.h"
 #include "world/leagues/league_test_helpers.h"
 #include "world/players/player_template.h"
@@ -157,6 +158,7 @@ protected:
     }
 
     rkv_test::LeagueWorld world;
+    rkv_test::WorldDateHook ages;  // ages on the world's date
     CLeague* league = nullptr;
     CTeam* club = nullptr;
     CPlayer* player = nullptr;
