@@ -86,12 +86,10 @@ void dayEntry(DayContext& day)
     if (g_AdvanceWorldDateCalls < std::numeric_limits<int>::max())
         ++g_AdvanceWorldDateCalls;
     day.human = findHumanSide();
-    // Yesterday's letters have had their chance to stop the simulation.
-    for (CTeam* team : qAsConst(g_TeamList)) {
-        if (team) {
-            team->unreadMessageFlag = false;
-            team->tradeOfferFlag = false;
-        }
+    // Yesterday's letters have had their chance to stop the simulation of the human club.
+    if (day.human.team) {
+        day.human.team->unreadMessageFlag = false;
+        day.human.team->tradeOfferFlag = false;
     }
     if (g_CSim) {
         g_CSim->daySimActive = false;

@@ -236,4 +236,27 @@ TEST_F(InboxWeekTest, InjuryNewsAndRecoveryLettersReachTheirManagersAndSurviveAS
     EXPECT_TRUE(found);
 }
 
+TEST_F(InboxWeekTest, ADayClearsTheHumanClubsStopFlagsEndsANewWorldsFirstDayAndRunsThePlayersDay)
+{
+    g_CurrentManagerIndex = kClubManager;
+    club()->unreadMessageFlag = club()->tradeOfferFlag = true;
+    g_TeamList.at(1)->unreadMessageFlag = true;  // another manager's club waits for him
+    g_WorldState->new_game = true;
+    CPlayer* hurt = world.rosterOf(club()).at(0);
+    hurt->InjureByTypeName(QStringLiteral("Sprained Knee"), 5);
+
+    AdvanceWorldDate();
+    EXPECT_FALSE(club()->unreadMessageFlag);
+    EXPECT_FALSE(club()->tradeOfferFlag);
+    EXPECT_TRUE(g_TeamList.at(1)->unreadMessageFlag);
+    EXPECT_FALSE(g_WorldState->new_game);
+    EXPECT_EQ(hurt->GetInjuryDaysLeft(), 4);  // the player's day ran
+
+    // From now on a letter to the manager stops his club's simulation again.
+    auto* letter = new Message;
+    letter->StampPersonal(manager(kClubManager));
+    DeliverMessage(letter, false);
+    EXPECT_TRUE(club()->unreadMessageFlag);
+}
+
 }  // namespace
