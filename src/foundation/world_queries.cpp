@@ -1,14 +1,18 @@
-// Small questions about the open world: team nickname draw, birth places, region ids, distances, name searches.
+// Small questions about the open world: teams and playable leagues, team nickname draw, birth places, region ids, distances, name searches.
 #include "foundation/world_queries.h"
 
+#include "ai/trade_offer.h"
 #include "app/trace_log.h"
+#include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "world/city.h"
+#include "world/leagues/league.h"
 #include "world/personal.h"
 #include "world/players/player.h"
 #include "world/region.h"
 #include "world/state.h"
+#include "world/teams/team.h"
 
 #include <QtCore/QDate>
 #include <QtCore/QDir>
@@ -42,6 +46,64 @@ bool containsFolded(const QString& name, const QString& foldedText)
 }
 
 }  // namespace
+
+CTeam* findTeamByAbbreviationKey(const QString& key)
+{
+    for (CTeam* team : g_TeamList)
+        if (team && team->GetAbbreviationKey() == key)
+            return team;
+    return nullptr;
+}
+
+bool isTeamInList(int32_t teamId, const QList<CTeam*>& teams)
+{
+    for (const CTeam* team : teams)
+        if (team && team->GetId() == teamId)
+            return true;
+    return false;
+}
+
+double lowestPlayableLevel()
+{
+    double level = 1.0;
+    for (const CLeague* league : g_LeagueList)
+        if (league && league->m_bPlayable && league->m_dLevel < level)
+            level = league->m_dLevel;
+    return level;
+}
+
+void cancelTradeOffersWithPlayer(const CPerson& person)
+{
+    const int32_t id = person.GetId();
+    for (TradeOffer* offer : g_TradeOfferList) {
+        if (!offer || offer->status == TRADE_STATUS_CLOSED)
+            continue;
+        if (offer->proposerPlayers.contains(id) || offer->partnerPlayers.contains(id))
+            offer->status = TRADE_STATUS_CLOSED;
+    }
+}
+
+uint16_t countPlayableTeams()
+{
+    uint16_t count = 0;
+    for (const CTeam* team : g_TeamList) {
+        if (!team || !team->active)
+            continue;
+        const CLeague* league = DATABASE::GetLeague(team->GetLeagueId());
+        if (league && league->m_bPlayable)
+            ++count;
+    }
+    return count;
+}
+
+uint16_t countPlayableLeagues()
+{
+    uint16_t count = 0;
+    for (const CLeague* league : g_LeagueList)
+        if (league && league->IsActive() && league->m_bPlayable)
+            ++count;
+    return count;
+}
 
 QString drawTeamNickname()
 {

@@ -1,13 +1,28 @@
-// Small questions about the open world: team nickname draw, birth places, region ids, distances, name searches.
+// Small questions about the open world: teams and playable leagues, team nickname draw, birth places, region ids, distances, name searches.
 #pragma once
 
 #include <QtCore/QList>
 #include <QtCore/QString>
 #include <cstdint>
 
+class CPerson;
 class CPersonal;
 class CPlayer;
+class CTeam;
 class QDate;
+
+// The first team of g_TeamList whose abbreviation key equals the text (case counts); null when none.
+CTeam* findTeamByAbbreviationKey(const QString& key);
+// Whether a team of the list has the id.
+bool isTeamInList(int32_t teamId, const QList<CTeam*>& teams);
+// The lowest level among the playable leagues; never above 1.0 (the top level).
+double lowestPlayableLevel();
+// Closes every open trade offer that names the person in the proposer's or the partner's player list.
+void cancelTradeOffersWithPlayer(const CPerson& person);
+// Active teams of g_TeamList whose league exists and is playable.
+uint16_t countPlayableTeams();
+// Leagues both active and playable.
+uint16_t countPlayableLeagues();
 
 // A nickname drawn from "nick_names.txt" in the "database" folder of the custom-data folder: the first
 // comma-separated field of a line drawn at random (one draw). Empty when the file is missing or empty.

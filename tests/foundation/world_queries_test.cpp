@@ -1,16 +1,19 @@
 // Tests of the world queries: nickname draw, random states and cities, free region ids, distances, name searches.
 #include "foundation/world_queries.h"
 
+#include "ai/trade_offer.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "support/mini_world.h"
 #include "support/test_files.h"
 #include "world/city.h"
+#include "world/leagues/league.h"
 #include "world/name_table.h"
 #include "world/personal.h"
 #include "world/players/player.h"
 #include "world/region.h"
 #include "world/state.h"
+#include "world/teams/team.h"
 
 #include <QtCore/QDate>
 #include <QtCore/QDir>
@@ -66,6 +69,86 @@ TEST(TeamNicknameDraw, TakesTheFirstFieldOfADrawnLineAndNothingFromAMissingFile)
     EXPECT_EQ(drawTeamNickname(), QString());
     EXPECT_EQ(g_Random.rand(), next);  // the draw is made all the same
     EXPECT_EQ(drawTeamNicknameFrom(QStringLiteral("/nonexistent/nick_names.txt")), QString());
+}
+
+// Three leagues (0 playable level 1.0, 1 playable level 0.6 but not in use, 2 not playable level 0.3) and five
+// clubs: 0 and 1 in league 0 (1 not active), 2 in league 1, 3 in league 2, 4 without a league.
+class TeamLeagueQueriesTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const struct { bool playable, active; double level; } leagues[3] = {{true, true, 1.0}, {true, false, 0.6},
+                                                                            {false, true, 0.3}};
+        for (int i = 0; i < 3; ++i) {
+            m_leagues[i].m_iId = i;
+            m_leagues[i].m_bPlayable = leagues[i].playable;
+            m_leagues[i].m_bActive = leagues[i].active;
+            m_leagues[i].m_dLevel = leagues[i].level;
+            g_LeagueList << &m_leagues[i];
+        }
+        const int leagueOf[5] = {0, 0, 1, 2, -1};
+        const char* const keys[5] = {"HCP", "OLD", "hcp", "HCP", "FAR"};
+        for (int i = 0; i < 5; ++i) {
+            m_teams[i].id = i;
+            m_teams[i].leagueId = leagueOf[i];
+            m_teams[i].abbreviationKey = QString::fromLatin1(keys[i]);
+            g_TeamList << &m_teams[i];
+        }
+        m_teams[1].active = false;
+    }
+    void TearDown() override
+    {
+        g_LeagueList.clear();
+        g_TeamList.clear();
+        g_TradeOfferList.clear();
+    }
+    CLeague m_leagues[3];
+    CTeam m_teams[5];
+};
+
+TEST_F(TeamLeagueQueriesTest, TeamsByKeyAndInLists)
+{
+    EXPECT_EQ(findTeamByAbbreviationKey(QStringLiteral("HCP")), &m_teams[0]);  // the first of two
+    EXPECT_EQ(findTeamByAbbreviationKey(QStringLiteral("hcp")), &m_teams[2]);  // case counts
+    EXPECT_EQ(findTeamByAbbreviationKey(QStringLiteral("XYZ")), nullptr);
+    EXPECT_TRUE(isTeamInList(3, {&m_teams[1], &m_teams[3]}));
+    EXPECT_FALSE(isTeamInList(0, {&m_teams[1], &m_teams[3]}));
+    EXPECT_FALSE(isTeamInList(0, {}));
+}
+
+TEST_F(TeamLeagueQueriesTest, PlayableLevelsAndCounts)
+{
+    EXPECT_DOUBLE_EQ(lowestPlayableLevel(), 0.6);  // the league out of use counts here
+    EXPECT_EQ(countPlayableTeams(), 2);            // clubs 0 and 2: club 1 is not active, 3 and 4 not playable
+    EXPECT_EQ(countPlayableLeagues(), 1);
+    m_leagues[1].m_bPlayable = false;
+    m_leagues[0].m_dLevel = 1.5;
+    EXPECT_DOUBLE_EQ(lowestPlayableLevel(), 1.0);
+    m_leagues[0].m_bPlayable = false;
+    EXPECT_DOUBLE_EQ(lowestPlayableLevel(), 1.0);
+    EXPECT_EQ(countPlayableTeams(), 0);
+}
+
+TEST_F(TeamLeagueQueriesTest, TradeOffersNamingThePlayerAreCancelled)
+{
+    CPlayer player;
+    player.id = 42;
+    TradeOffer offers[5];
+    offers[0].proposerPlayers = {42};
+    offers[1].partnerPlayers = {7, 42};
+    offers[2].proposerRights = {42};  // the rights lists are not searched
+    offers[3].status = TRADE_STATUS_REFUSED;
+    offers[3].proposerPlayers = {42};
+    offers[4].status = TRADE_STATUS_AGREED;
+    offers[4].partnerPlayers = {7};
+    for (TradeOffer& offer : offers)
+        g_TradeOfferList << &offer;
+    cancelTradeOffersWithPlayer(player);
+    const uint16_t expected[5] = {TRADE_STATUS_CLOSED, TRADE_STATUS_CLOSED, TRADE_STATUS_NEW, TRADE_STATUS_CLOSED,
+                                  TRADE_STATUS_AGREED};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(offers[i].status, expected[i]) << i;
 }
 
 class WorldQueriesTest : public ::testing::Test
