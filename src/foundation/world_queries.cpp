@@ -83,6 +83,53 @@ void cancelTradeOffersWithPlayer(const CPerson& person)
     }
 }
 
+QVector<int32_t> teamPlayerIndexes(int32_t teamId, int32_t kind)
+{
+    QVector<int32_t> indexes;
+    const CTeam* team = DATABASE::GetTeam(teamId);
+    if (kind == -7 && !team)
+        return indexes;
+    if (kind != -2 && kind != -7)
+        return indexes;
+    for (int32_t i = 0; i < g_PlayerList.size(); ++i) {
+        const CPlayer* player = g_PlayerList.at(i);
+        if (!player || player->retired)
+            continue;
+        const bool taken = kind == -2 ? player->FranchiseId == teamId
+                                      : player->GetLeagueRightsTeam(team->GetLeagueId()) == teamId
+                                            && player->FranchiseId != teamId;
+        if (taken)
+            indexes << i;
+    }
+    return indexes;
+}
+
+bool nationHasLeague(int32_t nationIndex, bool playableOnly)
+{
+    for (const CLeague* league : g_LeagueList)
+        if (league && league->IsActive() && int32_t(league->m_nNationIndex) == nationIndex
+            && (!playableOnly || league->m_bPlayable))
+            return true;
+    return false;
+}
+
+uint16_t countOtherLeagues()
+{
+    uint16_t count = 0;
+    for (const CLeague* league : g_LeagueList)
+        if (league && league->IsActive() && league->m_bGeneric)
+            ++count;
+    return count;
+}
+
+CPersonal* findCommissionerModePerson()
+{
+    for (CPersonal* person : g_PersonalList)
+        if (person && person->commissionerMode)
+            return person;
+    return nullptr;
+}
+
 uint16_t countPlayableTeams()
 {
     uint16_t count = 0;

@@ -3,6 +3,7 @@
 
 #include <QtCore/QList>
 #include <QtCore/QString>
+#include <QtCore/QVector>
 #include <cstdint>
 
 class CPerson;
@@ -19,6 +20,16 @@ bool isTeamInList(int32_t teamId, const QList<CTeam*>& teams);
 double lowestPlayableLevel();
 // Closes every open trade offer that names the person in the proposer's or the partner's player list.
 void cancelTradeOffersWithPlayer(const CPerson& person);
+// Positions in g_PlayerList, in list order, of the players who have not retired and are, for kind -2, held by
+// the team id's organisation (-1: without one), for kind -7, held elsewhere while the existing team holds their
+// rights in its league. Any other kind gives none.
+QVector<int32_t> teamPlayerIndexes(int32_t teamId, int32_t kind);
+// Whether a league in use belongs to the nation (and, with playableOnly, is playable).
+bool nationHasLeague(int32_t nationIndex, bool playableOnly);
+// Leagues in use that are generic leagues.
+uint16_t countOtherLeagues();
+// The first staff member whose commissioner mode is on; null when none.
+CPersonal* findCommissionerModePerson();
 // Active teams of g_TeamList whose league exists and is playable.
 uint16_t countPlayableTeams();
 // Leagues both active and playable.

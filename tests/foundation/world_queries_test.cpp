@@ -130,6 +130,48 @@ TEST_F(TeamLeagueQueriesTest, PlayableLevelsAndCounts)
     EXPECT_EQ(countPlayableTeams(), 0);
 }
 
+TEST_F(TeamLeagueQueriesTest, NationsLeaguesAndTheCommissioner)
+{
+    m_leagues[0].m_nNationIndex = 2;  // playable, in use
+    m_leagues[1].m_nNationIndex = 3;  // playable, not in use
+    m_leagues[2].m_nNationIndex = 3;  // in use, not playable
+    m_leagues[2].m_bGeneric = true;
+    m_leagues[1].m_bGeneric = true;
+    struct Case { int nation; bool playableOnly; bool expected; };
+    const Case cases[] = {{2, false, true}, {2, true, true}, {3, false, true}, {3, true, false}, {4, false, false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(nationHasLeague(c.nation, c.playableOnly), c.expected) << c.nation << c.playableOnly;
+    EXPECT_EQ(countOtherLeagues(), 1);
+
+    CPersonal staff[3];
+    g_PersonalList << &staff[0] << &staff[1] << &staff[2];
+    EXPECT_EQ(findCommissionerModePerson(), nullptr);
+    staff[1].commissionerMode = true;
+    staff[2].commissionerMode = true;
+    EXPECT_EQ(findCommissionerModePerson(), &staff[1]);
+    g_PersonalList.clear();
+}
+
+TEST_F(TeamLeagueQueriesTest, PlayersATeamHolds)
+{
+    CPlayer players[5];
+    const int organisation[5] = {0, -1, 2, 0, 2};
+    for (int i = 0; i < 5; ++i) {
+        players[i].id = i;
+        players[i].FranchiseId = organisation[i];
+        g_PlayerList << &players[i];
+    }
+    players[3].retired = true;
+    players[2].SetLeagueRightsTeam(0, 0);  // club 0 plays in league 0
+    players[4].SetLeagueRightsTeam(0, 3);
+    struct Case { int team; int kind; QVector<int32_t> expected; };
+    const Case cases[] = {{0, -2, {0}}, {-1, -2, {1}}, {2, -2, {2, 4}}, {0, -7, {2}},
+                          {99, -7, {}}, {0, -1, {}}};
+    for (const Case& c : cases)
+        EXPECT_EQ(teamPlayerIndexes(c.team, c.kind), c.expected) << c.team << " " << c.kind;
+    g_PlayerList.clear();
+}
+
 TEST_F(TeamLeagueQueriesTest, TradeOffersNamingThePlayerAreCancelled)
 {
     CPlayer player;
