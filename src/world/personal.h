@@ -237,6 +237,21 @@ public:
     void CloseJobHistoryEntry();
     // A value of the history; 0 outside it.
     int32_t GetJobHistoryValue(int row, int column) const;
+
+public:
+    // Display texts (personal_texts.cpp). Preference words are empty outside 0 to 4.
+    QString GetPhysicalPreferenceText() const;
+    QString GetOffensivePreferenceText() const;
+    // The word for the financial patience when asked, else for the patience.
+    QString GetPatienceText(bool financial) const;
+    // The word for an owner's confidence (0 to 100) in his general manager.
+    QString GetConfidenceText() const;
+    // First name, nickname in double quotes and last name; first and last name without a nickname.
+    QString GetNameWithNickname() const;
+    // The top bar's links naming the manager and describing his job, team, age and salary. Each comes from a
+    // ring of three results per operation: a result stays valid until the operation has run three more times.
+    const QString& GetTopBarNameLink() const;
+    const QString& GetTopBarInfoLink() const;
 };
 
 // What the staff code reads of the clubs and the screens; the club and helper objects install these.
