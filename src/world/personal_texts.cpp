@@ -2,8 +2,8 @@
 #include "world/personal.h"
 
 #include "database/database.h"
-#include "foundation/name_case.h"
 #include "foundation/number_text.h"
+#include "foundation/world_lookups.h"
 #include "world/teams/team.h"
 
 #include <QtCore/QCoreApplication>

@@ -24,6 +24,7 @@ TEST(NameCaseTest, ThePrefixOfAScottishNameStaysAsWritten)
         {"MacDonald", "MacDONALD"}, {"McBrody", "McBRODY"},    {"Mackenzie", "MACKENZIE"}, {"Smith", "SMITH"},
         {"Mac", "MAC"},             {"MacD", "MacD"},          {"McB", "McB"},             {"Mc", "MC"},
         {"O'Neil", "O'NEIL"},       {"", ""},                  {"de MacKay", "de MACKAY"},
+        {"van MacLean", "VAN MACLEAN"},  // the fourth character of the text decides
     };
     for (const auto& c : cases) {
         QString text = QString::fromLatin1(c.name);
