@@ -1,5 +1,6 @@
 // Draws the pictures of the default skin at build time: the window icon, the background, the dialog panel, the
 // progress animation and the frames of the simulation animation.
+#include "artwork_common.h"
 #include "gif_writer.h"
 #include "start_screen_art.h"
 #include "strip_art.h"
@@ -17,22 +18,8 @@
 
 namespace {
 
-const QColor kNight(0x12, 0x16, 0x1c);
-const QColor kSlate(0x1c, 0x23, 0x2c);
-const QColor kPanel(0x22, 0x2a, 0x34);
-const QColor kEdge(0x3a, 0x48, 0x57);
-const QColor kIce(0x3e, 0xc6, 0xef);
-const QColor kIcePale(0xd8, 0xf1, 0xfa);
-const QColor kGoalRed(0xc8, 0x3a, 0x3a);
+using namespace artwork;
 
-bool save(const QImage& image, const QString& path)
-{
-    if (!image.save(path, "PNG")) {
-        std::fprintf(stderr, "could not write %s\n", qPrintable(path));
-        return false;
-    }
-    return true;
-}
 
 // A rink seen from above: boards, centre line, blue lines and the face-off circles.
 void drawRink(QPainter& p, const QRectF& r, qreal alpha)
@@ -213,13 +200,13 @@ int main(int argc, char** argv)
     const QString sim = skin + QStringLiteral("/sim_animation");
     if (!QDir().mkpath(sim))
         return 1;
-    bool ok = save(background(), skin + QStringLiteral("/background.png")) &&
-              save(panel(), skin + QStringLiteral("/popup_bg.png")) &&
-              save(icon(), skin + QStringLiteral("/rkv_icon.png"));
+    bool ok = artwork::savePicture(background(), skin + QStringLiteral("/background.png")) &&
+              artwork::savePicture(panel(), skin + QStringLiteral("/popup_bg.png")) &&
+              artwork::savePicture(icon(), skin + QStringLiteral("/rkv_icon.png"));
     ok = ok && drawTopBarArt(skin);
     ok = ok && drawSubMenuStripArt(skin);
     for (int frame = 1; ok && frame <= 72; ++frame)
-        ok = save(simFrame(frame), sim + QStringLiteral("/%1.png").arg(frame, 3, 10, QLatin1Char('0')));
+        ok = artwork::savePicture(simFrame(frame), sim + QStringLiteral("/%1.png").arg(frame, 3, 10, QLatin1Char('0')));
     ok = ok && drawStartScreenArt(skin);
     if (ok && !writeGifAnimation(data.filePath(QStringLiteral("progress.gif")), progressFrames(), progressPalette(), 5)) {
         std::fprintf(stderr, "could not write progress.gif\n");

@@ -1,5 +1,6 @@
 // Draws the start screen's pictures: the arena background, the product, maker and partner logos, the menu tiles
 // in their normal, hovered and disabled looks, the two conference pictures and one logo for each club of the strip.
+#include "artwork_common.h"
 #include "artwork/start_screen_art.h"
 
 #include "app/start_screen_clubs.h"
@@ -17,28 +18,13 @@
 
 namespace {
 
-const QColor kNight(0x12, 0x16, 0x1c);
-const QColor kDeep(0x0b, 0x0e, 0x12);
-const QColor kSlate(0x1c, 0x23, 0x2c);
-const QColor kEdge(0x3a, 0x48, 0x57);
-const QColor kIce(0x3e, 0xc6, 0xef);
-const QColor kIcePale(0xd8, 0xf1, 0xfa);
-const QColor kGoalRed(0xc8, 0x3a, 0x3a);
-const QColor kNavy(0x10, 0x2a, 0x3d);
+using namespace artwork;
+
 
 QColor withAlpha(QColor c, qreal alpha)
 {
     c.setAlphaF(alpha);
     return c;
-}
-
-bool save(const QImage& image, const QString& path)
-{
-    if (!image.save(path, "PNG")) {
-        std::fprintf(stderr, "could not write %s\n", qPrintable(path));
-        return false;
-    }
-    return true;
 }
 
 QImage transparentImage(int w, int h)
@@ -438,11 +424,11 @@ bool drawTiles(const QString& folder)
     bool ok = true;
     for (const TileSpec& t : tiles) {
         const QString base = folder + QStringLiteral("/tile_") + QLatin1String(t.name);
-        ok = ok && save(tile(t.w, t.h, t.picture, t.pictureBox, TileLook::Normal), base + QStringLiteral(".png")) &&
-             save(tile(t.w, t.h, t.picture, t.pictureBox, TileLook::Hover), base + QStringLiteral("_hover.png"));
+        ok = ok && artwork::savePicture(tile(t.w, t.h, t.picture, t.pictureBox, TileLook::Normal), base + QStringLiteral(".png")) &&
+             artwork::savePicture(tile(t.w, t.h, t.picture, t.pictureBox, TileLook::Hover), base + QStringLiteral("_hover.png"));
     }
     const TileSpec& small = tiles[5];
-    ok = ok && save(tile(small.w, small.h, Picture::None, small.pictureBox, TileLook::Disabled),
+    ok = ok && artwork::savePicture(tile(small.w, small.h, Picture::None, small.pictureBox, TileLook::Disabled),
                     folder + QStringLiteral("/tile_small_disabled.png"));
     // The round back button of the achievements and rankings pages.
     for (TileLook look : {TileLook::Normal, TileLook::Hover}) {
@@ -457,7 +443,7 @@ bool drawTiles(const QString& folder)
         p.drawLine(QPointF(42, 20), QPointF(26, 36));
         p.drawLine(QPointF(26, 36), QPointF(42, 52));
         p.end();
-        ok = ok && save(image, folder + (hover ? QStringLiteral("/back_button_hover.png") : QStringLiteral("/back_button.png")));
+        ok = ok && artwork::savePicture(image, folder + (hover ? QStringLiteral("/back_button_hover.png") : QStringLiteral("/back_button.png")));
     }
     return ok;
 }
@@ -608,14 +594,14 @@ bool drawStartScreenArt(const QString& skinFolder)
     const QString strip = skinFolder + QStringLiteral("/entry_screen");
     if (!QDir().mkpath(strip))
         return false;
-    bool ok = save(background(), skinFolder + QStringLiteral("/start_screen_bg.png")) &&
-              save(productLogo(), skinFolder + QStringLiteral("/start_menu_logo.png")) &&
-              save(makerLogo(), skinFolder + QStringLiteral("/maker_logo.png")) &&
-              save(databasePartnerLogo(), skinFolder + QStringLiteral("/database_partner_logo.png")) &&
-              save(partnerLogo(), skinFolder + QStringLiteral("/partner_logo.png")) && drawTiles(skinFolder) &&
-              save(conferencePicture(true), strip + QLatin1Char('/') + westernConferencePicture()) &&
-              save(conferencePicture(false), strip + QLatin1Char('/') + easternConferencePicture());
+    bool ok = artwork::savePicture(background(), skinFolder + QStringLiteral("/start_screen_bg.png")) &&
+              artwork::savePicture(productLogo(), skinFolder + QStringLiteral("/start_menu_logo.png")) &&
+              artwork::savePicture(makerLogo(), skinFolder + QStringLiteral("/maker_logo.png")) &&
+              artwork::savePicture(databasePartnerLogo(), skinFolder + QStringLiteral("/database_partner_logo.png")) &&
+              artwork::savePicture(partnerLogo(), skinFolder + QStringLiteral("/partner_logo.png")) && drawTiles(skinFolder) &&
+              artwork::savePicture(conferencePicture(true), strip + QLatin1Char('/') + westernConferencePicture()) &&
+              artwork::savePicture(conferencePicture(false), strip + QLatin1Char('/') + easternConferencePicture());
     for (const QString& club : startScreenClubs())
-        ok = ok && save(clubLogo(club), strip + QLatin1Char('/') + startScreenLogoFileName(club));
+        ok = ok && artwork::savePicture(clubLogo(club), strip + QLatin1Char('/') + startScreenLogoFileName(club));
     return ok;
 }

@@ -1,4 +1,5 @@
 // The sub-menu strip's pictures of the default skin: the band behind the tabs and the line between two tabs.
+#include "artwork_common.h"
 #include "strip_art.h"
 
 #include <QtGui/QImage>
@@ -8,10 +9,11 @@
 
 namespace {
 
+using namespace artwork;
+
 const QColor kStripTop(0x22, 0x2a, 0x34);
 const QColor kStripBottom(0x18, 0x1e, 0x26);
 const QColor kStripEdge(0x2a, 0x33, 0x3e);
-const QColor kIce(0x3e, 0xc6, 0xef);
 
 // 30 high like the strip; the style stretches it across the strip's width, keeping the 2-pixel bottom edge.
 QImage stripBand()
@@ -45,18 +47,10 @@ QImage separator()
     return image;
 }
 
-bool save(const QImage& image, const QString& path)
-{
-    if (image.save(path, "PNG"))
-        return true;
-    std::fprintf(stderr, "could not write %s\n", qPrintable(path));
-    return false;
-}
-
 }  // namespace
 
 bool drawSubMenuStripArt(const QString& skinFolder)
 {
-    return save(stripBand(), skinFolder + QStringLiteral("/sub_menu_strip.png")) &&
-           save(separator(), skinFolder + QStringLiteral("/dark_overlay_20.png"));
+    return artwork::savePicture(stripBand(), skinFolder + QStringLiteral("/sub_menu_strip.png")) &&
+           artwork::savePicture(separator(), skinFolder + QStringLiteral("/dark_overlay_20.png"));
 }

@@ -1,5 +1,6 @@
 // Draws the top bar's pictures: the button glyphs of its navigation and calendar panels, the finish-today icon and
 // the action menu's arrow, into "upper_area" of the skin.
+#include "artwork_common.h"
 #include "top_bar_art.h"
 
 #include <QtCore/QDir>
@@ -10,6 +11,8 @@
 #include <functional>
 
 namespace {
+
+using namespace artwork;
 
 const QColor kGlyph(0xe6, 0xed, 0xf3);
 const QColor kGlyphHover(0x3e, 0xc6, 0xef);
@@ -91,15 +94,6 @@ QImage actionMenuIcon()
     return image;
 }
 
-bool savePicture(const QImage& image, const QString& path)
-{
-    if (!image.save(path, "PNG")) {
-        std::fprintf(stderr, "could not write %s\n", qPrintable(path));
-        return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 bool drawTopBarArt(const QString& skinFolder)
@@ -128,8 +122,8 @@ bool drawTopBarArt(const QString& skinFolder)
     bool ok = true;
     for (const auto& g : glyphs)
         for (const auto& s : states)
-            ok = ok && savePicture(drawGlyph(40, s.colour, g.glyph),
+            ok = ok && artwork::savePicture(drawGlyph(40, s.colour, g.glyph),
                                    folder + QStringLiteral("/%1%2.png").arg(QLatin1String(g.name), QLatin1String(s.suffix)));
-    return ok && savePicture(finishTodayIcon(), folder + QStringLiteral("/finish_today_icon.png")) &&
-           savePicture(actionMenuIcon(), folder + QStringLiteral("/icon_action_menu_button_up.png"));
+    return ok && artwork::savePicture(finishTodayIcon(), folder + QStringLiteral("/finish_today_icon.png")) &&
+           artwork::savePicture(actionMenuIcon(), folder + QStringLiteral("/icon_action_menu_button_up.png"));
 }

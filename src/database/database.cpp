@@ -226,6 +226,8 @@ void HallOfFame::reset()
 
 // ---- DATABASE ----
 
+void installInboxServices();  // database_news.cpp
+
 DATABASE::DATABASE(const QString& name)
     : m_pMessagesDir(nullptr),
       m_pGameDir(nullptr),
@@ -265,6 +267,7 @@ DATABASE::DATABASE(const QString& name)
     m_pStorylineEngine = new STORYLINE_ENGINE;
     m_pStorylineEngine->role_callback = storylineRoleCallback;
     m_pStorylineEngine->callback_user = this;
+    installInboxServices();
 }
 
 DATABASE::~DATABASE()
@@ -294,6 +297,7 @@ void DATABASE::progress(int step, const QString& text)
 
 void DATABASE::installWorldServices()
 {
+    installInboxServices();
     g_PersonWorldServices.currentDate = hookCurrentDate;
     g_PersonWorldServices.gameMode = hookGameMode;
     g_PersonWorldServices.gameOpen = hookGameOpen;

@@ -347,6 +347,13 @@ public:
     // category each, 2021 transactions and contracts for leagues only, any other code all).
     void GetLeagueNews(QList<Message*>& out, int32_t leagueId, int32_t folderCode) const;
     void GetTeamNews(QList<Message*>& out, int32_t teamId, int32_t folderCode) const;
+    // Stores the message (taking the first deleted slot; its id is its 1-based position) and gives every human
+    // manager it reaches an unread inbox link carrying needsAnswer, raising his unread counter: the recipient
+    // alone (delivery 0), everybody (2), or by subscription (1: its league, then team, then tournament slots
+    // asked with its category). A letter to a manager with a club, outside a new world, may raise the club's
+    // trade-offer stop (an offer to a human-run club, his trade break on) or message stop (any other letter,
+    // his message break on). Takes ownership; the texts are put in their inbox form first.
+    void DeliverMessage(Message* message, uint8_t needsAnswer);
     // The current manager's inbox, newest link first: 2011 the unread messages, 2012-2014 and 2016-2020 one
     // category each, any other code every message. Deleted links and links whose message is gone are left
     // out. Without a current manager the list is left as it was.

@@ -1,8 +1,13 @@
-// DATABASE: the league and team news lists of the news screens and the folders of the manager's inbox.
+// DATABASE: delivery into the managers' inboxes, the league and team news lists and the inbox folders.
 #include "database/database.h"
 
+#include "ai/trade_offer.h"
+#include "foundation/globals.h"
+#include "foundation/inbox_answers.h"
 #include "news/message.h"
 #include "world/personal.h"
+#include "world/teams/team.h"
+#include "world/world_state.h"
 
 namespace {
 
@@ -32,7 +37,110 @@ bool inSlots(const int32_t (&ids)[N], int32_t id)
     return false;
 }
 
+template <int N>
+bool anySubscribed(const CPersonal& manager, const int32_t (&ids)[N], int which, int32_t category)
+{
+    for (int32_t id : ids) {
+        const int32_t asked[3] = {which == 0 ? id : -1, which == 1 ? id : -1, which == 2 ? id : -1};
+        if (id >= 0 && manager.IsSubscribed(asked[0], asked[1], asked[2], category))
+            return true;
+    }
+    return false;
+}
+
+bool reachesBySubscription(const Message& m, const CPersonal& manager)
+{
+    return anySubscribed(manager, m.leagueIds, 0, m.category) || anySubscribed(manager, m.teamIds, 1, m.category) ||
+           anySubscribed(manager, m.tournamentIds, 2, m.category);
+}
+
+// A letter to a manager may stop the simulation of his club: a trade offer to a human-run club under his trade
+// break, any other letter under his message break.
+void raiseStopFlag(const Message& m, const CPersonal& manager)
+{
+    if (!m.breakPending || (g_WorldState && g_WorldState->new_game))
+        return;
+    CTeam* club = DATABASE::GetTeam(manager.GetTeamId());
+    if (!club)
+        return;
+    const TradeOffer* offer = m.action >= 0 ? DATABASE::GetTradeOffer(m.action) : nullptr;
+    const CTeam* partner = offer ? DATABASE::GetTeam(offer->partnerTeamId) : nullptr;
+    const bool tradeOffer = partner && partner->humanTeam;
+    if (tradeOffer) {
+        if (manager.breakOnTradeProposal)
+            club->tradeOfferFlag = true;
+    } else if (manager.breakOnPersonalMessage) {
+        club->unreadMessageFlag = true;
+    }
+}
+
 }  // namespace
+
+// The inbox answers reach the open game's messages and links through the database's own lookups.
+void installInboxServices()
+{
+    g_InboxServices.findMessage = [](int32_t messageId, InboxMessageInfo& out) {
+        const Message* m = g_DATABASE ? g_DATABASE->GetMessage(messageId) : nullptr;
+        if (!m || m->hidden)
+            return false;
+        out.id = m->id;
+        out.firstPlayerId = m->playerIds[0];
+        out.senderId = m->senderId;
+        out.answerKind = m->action;
+        out.textId = m->textId;
+        out.date = m->date;
+        return true;
+    };
+    g_InboxServices.findMessageLink = [](int32_t messageId, int32_t personId, InboxLinkInfo& out) {
+        const MessageLink* link = g_DATABASE ? g_DATABASE->FindMessageLink(messageId, personId) : nullptr;
+        if (!link)
+            return false;
+        out.answerRequested = link->popUp;
+        out.answered = link->done;
+        return true;
+    };
+    g_InboxServices.setAnswered = [](int32_t messageId, int32_t personId) {
+        if (MessageLink* link = g_DATABASE ? g_DATABASE->FindMessageLink(messageId, personId) : nullptr)
+            link->done = true;
+    };
+    g_InboxServices.appendToBody = [](int32_t messageId, const QString& text) {
+        if (Message* m = g_DATABASE ? g_DATABASE->GetMessage(messageId) : nullptr)
+            m->AppendBody(text);
+    };
+}
+
+void DATABASE::DeliverMessage(Message* message, uint8_t needsAnswer)
+{
+    if (!message)
+        return;
+    message->CleanTexts();
+    AddMessage(message);
+    message->id = int32_t(m_lMessages.indexOf(message)) + 1;
+    for (CPersonal* manager : qAsConst(g_PersonalList)) {
+        if (!manager || !manager->humanManager)
+            continue;
+        bool linked = false;
+        switch (message->delivery) {
+        case DeliverToRecipient:
+            linked = message->recipientId == manager->GetId();
+            if (linked)
+                raiseStopFlag(*message, *manager);
+            break;
+        case DeliverToAll: linked = true; break;
+        case DeliverToSubscribers: linked = reachesBySubscription(*message, *manager); break;
+        default: break;
+        }
+        if (!linked)
+            continue;
+        auto* link = new MessageLink;
+        link->messageId = message->id;
+        link->personId = manager->GetId();
+        link->popUp = needsAnswer != 0;
+        AddMessageLink(link);
+        if (manager->unreadMessages < UINT16_MAX)
+            ++manager->unreadMessages;
+    }
+}
 
 void DATABASE::GetLeagueNews(QList<Message*>& out, int32_t leagueId, int32_t folderCode) const
 {

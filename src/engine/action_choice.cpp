@@ -1,4 +1,5 @@
 // CSim: which defender confronts the puck carrier in a play step, and which kind of action the step becomes.
+#include "engine/rink_neighbours.h"
 #include "sim/sim.h"
 
 #include "foundation/random_generator.h"
@@ -177,16 +178,14 @@ CPlayer* CSim::chooseActionPlayer(int possessingSide)
     }
 
     // At most one defender next to the puck, the first found in zone order.
-    for (int zone = 1; zone <= kZoneCount; ++zone) {
-        if (zone == currentZone || !isAdjacent(zone, currentZone))
-            continue;
+    rink::forEachNeighbour(currentZone, [&](int zone) {
         const int slot = firstSlotInZone(defending, zone);
         CPlayer* player = slot >= 0 ? playersOnIce[defending][slot] : nullptr;
         if (!player)
-            continue;
+            return false;
         add(player, g_Random.rand() * 20 + 1 <= value(player, GAME_POSITIONING) ? 6 : 3);
-        break;
-    }
+        return true;
+    });
 
     // The best reader; the list keeps this order for the rest of the step. An insertion sort keeps equal
     // readers in slot order and needs no buffer.

@@ -12,6 +12,7 @@
 #include "world/teams/team.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 
 namespace {
@@ -215,39 +216,70 @@ void CSim::restOffIce(int32_t s)
 {
     if (!game)
         return;
+    // A stoppage rests every skater; a bench skater's step and stoppage rest are one rise up to his cap: neither
+    // moves the cap, and min(min(e + s, cap) + r, cap) is min(e + s + r, cap) for any rest r of zero or more.
     const int stoppageRest = gameState == GAME_STATE_FACEOFF ? (penaltyCalled ? 20 : 10) : 0;
-    for (CPlayer* player : game->m_lPlayers) {
+    for (CPlayer* player : qAsConst(game->m_lPlayers)) {
         if (!player || player->Position == POSITION_GOALIE)
             continue;
         const int side = player->GameIsHome ? SIDE_HOME : SIDE_AWAY;
         bool onIce = false;
         for (const CPlayer* slot : playersOnIce[side])
             onIce = onIce || slot == player;
-        if (!onIce) {
-            player->AddSkaterGameSeconds(CPlayer::SkaterSeconds::Bench, s, game);
-            player->RestoreGameEnergy(s, false);
+        if (onIce) {
+            if (stoppageRest != 0)
+                player->RestoreGameEnergy(stoppageRest, false);
+            continue;
+        }
+        player->AddSkaterGameSeconds(CPlayer::SkaterSeconds::Bench, s, game);
+        player->RestoreGameEnergy(s + stoppageRest, false);
+    }
+}
+
+void CSim::creditPairTimes(int side, int32_t s)
+{
+    // Each side's pairs in the order of their first place, then their second, the goalie last: the order in
+    // which new pairs join the list.
+    CPlayer* places[kOnIceSlots + 1];
+    std::copy(std::begin(playersOnIce[side]), std::end(playersOnIce[side]), places);
+    places[kOnIceSlots] = goalieOf(side);
+    QVector<PairTime>& pairs = side == SIDE_HOME ? homePairTimes : awayPairTimes;
+    const int(*known)[kOnIceSlots + 1] = pairPlaceCache[side == SIDE_HOME ? 0 : 1];
+    PairTime* listed = pairs.data();
+    int count = pairs.size();
+    for (int first = 0; first < kOnIceSlots; ++first) {
+        CPlayer* a = places[first];
+        if (!a)
+            continue;
+        for (int second = first + 1; second <= kOnIceSlots; ++second) {
+            CPlayer* b = places[second];
+            if (!b)
+                continue;
+            const int place = known[first][second];
+            if (place >= 0 && place < count) {
+                PairTime& pair = listed[place];
+                if ((pair.a == a && pair.b == b) || (pair.a == b && pair.b == a)) {
+                    pair.seconds += s;
+                    continue;
+                }
+            }
+            addPairTimeOfPlaces(side, first, second, a, b, s);  // searches the list and may add to it
+            listed = pairs.data();
+            count = pairs.size();
         }
     }
-    if (stoppageRest == 0)
-        return;
-    for (CPlayer* player : game->m_lPlayers)
-        if (player && player->Position != POSITION_GOALIE)
-            player->RestoreGameEnergy(stoppageRest, false);
 }
 
 void CSim::creditOnIce(int32_t s)
 {
     const int32_t situation = strengthSituation;
+    creditPairTimes(SIDE_HOME, s);
+    creditPairTimes(SIDE_AWAY, s);
     for (int slot = 0; slot < kOnIceSlots; ++slot) {
         for (int side : {int(SIDE_HOME), int(SIDE_AWAY)}) {
             CPlayer* player = playersOnIce[side][slot];
             if (!player)
                 continue;
-            for (int later = slot + 1; later < kOnIceSlots; ++later)
-                if (CPlayer* mate = playersOnIce[side][later])
-                    addPairTimeOfPlaces(side, slot, later, player, mate, s);
-            if (CPlayer* goalie = goalieOf(side))
-                addPairTimeOfPlaces(side, slot, kOnIceSlots, player, goalie, s);
 
             if (isEvenStrength(situation)) {
                 player->AddSkaterGameSeconds(CPlayer::SkaterSeconds::EvenStrength, s, game);
@@ -291,18 +323,31 @@ void CSim::addPairTimeOfPlaces(int side, int first, int second, CPlayer* a, CPla
     const auto samePair = [a, b](const PairTime& pair) {
         return (pair.a == a && pair.b == b) || (pair.a == b && pair.b == a);
     };
-    // Each pair stands in the list once, so the remembered place is the pair's whenever it still holds it.
-    int& cached = pairPlaceCache[side == SIDE_HOME ? 0 : 1][first][second];
-    if (cached < pairs.size() && samePair(pairs.at(cached))) {
-        pairs[cached].seconds += seconds;
+    // Each pair stands in the list once, so a remembered place is the pair's whenever it still holds it: first the
+    // place of the pair of on-ice places, then the place of the two players by their hash, then a search.
+    const int sideIndex = side == SIDE_HOME ? 0 : 1;
+    int& cached = pairPlaceCache[sideIndex][first][second];
+    const int count = pairs.size();
+    const PairTime* listed = pairs.constData();
+    const uintptr_t mixed = (reinterpret_cast<uintptr_t>(a) ^ reinterpret_cast<uintptr_t>(b)) >> 4;
+    int& hashed = pairPlaceByPlayers[sideIndex][(mixed ^ (mixed >> 11)) % kPairPlacesByPlayers];
+    if (cached >= 0 && cached < count && samePair(listed[cached])) {
+        pairs.data()[cached].seconds += seconds;
         return;
     }
-    for (cached = 0; cached < pairs.size(); ++cached) {
-        if (samePair(pairs.at(cached))) {
-            pairs[cached].seconds += seconds;
+    if (hashed >= 0 && hashed < count && samePair(listed[hashed])) {
+        cached = hashed;
+        pairs.data()[cached].seconds += seconds;
+        return;
+    }
+    for (cached = 0; cached < count; ++cached) {
+        if (samePair(listed[cached])) {
+            hashed = cached;
+            pairs.data()[cached].seconds += seconds;
             return;
         }
     }
+    hashed = cached;
     addPairTime(side, a, b, seconds);  // a new pair, appended at the place remembered
 }
 

@@ -169,7 +169,7 @@ void CSim::playStep()
     riskTurnoverFactor = riskTakeawayFactor = riskShotFactor = 1.0;
     computeRatingDifferences();
     applyInGameAdjustments(stepPossession);
-    applyRoleEffects();
+    applyStepRoleEffects();
     applyTeamStrategy(SIDE_HOME);
     applyTeamStrategy(SIDE_AWAY);
 

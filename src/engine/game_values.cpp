@@ -7,6 +7,7 @@
 #include "world/players/player_game_attributes.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -63,6 +64,7 @@ void CSim::buildGameSheet()
 {
     gameSheetChanged = true;
     gameSheet.clear();
+    std::fill(std::begin(dressedPlaces), std::end(dressedPlaces), DressedPlace());
     if (!game)
         return;
     gameSheet.reserve(game->m_lPlayers.size());
@@ -149,9 +151,19 @@ void CSim::copyGameSheetBackAfterStep()
         return;
     }
     const QList<CPlayer*>& dressed = game->m_lPlayers;
+    const auto placeOf = [&](const CPlayer* player) {
+        DressedPlace& known = dressedPlaces[(reinterpret_cast<uintptr_t>(player) >> 4) % kDressedPlaces];
+        // The first place that holds him, as a search of the list finds it.
+        if (known.player == player && known.place >= 0 && known.place < dressed.size() &&
+            dressed.at(known.place) == player)
+            return known.place;
+        known.player = player;
+        known.place = dressed.indexOf(const_cast<CPlayer*>(player));
+        return known.place;
+    };
     const auto restore = [&](CPlayer* player) {
         // His row stands at his place in the dressed list unless the sheet was laid out otherwise.
-        const int place = dressed.indexOf(player);
+        const int place = placeOf(player);
         const QVector<int32_t>* row = place >= 0 && place < gameSheet.size() ? &gameSheet.at(place) : nullptr;
         if (!row || row->isEmpty() || row->first() != player->GetId())
             row = gameSheetRowOf(player);

@@ -45,7 +45,7 @@ void LineupDraft::Clear()
     shooterCount = 0;
 }
 
-LineBuilder::LineBuilder() : m_ratings(kRatingEntries)
+LineBuilder::LineBuilder() : m_ratings(kRatingEntries), m_values(kValueEntries)
 {
     for (std::vector<CPlayer*>* pool : {&m_skaters, &m_forwards, &m_defence, &m_allForwards, &m_allDefence})
         pool->reserve(64);
@@ -66,8 +66,10 @@ double LineBuilder::RoleRating(const CPlayer* player, int role, double offset, i
         entry.tactic == tactic && entry.side == side && entry.faceoff == faceoff && entry.offset == offset &&
         entry.weight == weight)
         return entry.score;
-    const double score = player->GetRoleRating(m_setup.league, uint16_t(role), offset, positionFit, tactic, side,
-                                               faceoff, false, weight);
+    const RoleRatingValues* values = ValuesOf(player, weight);
+    const double score = values ? values->Rating(uint16_t(role), offset, positionFit, tactic, side, faceoff)
+                                : player->GetRoleRating(m_setup.league, uint16_t(role), offset, positionFit, tactic,
+                                                        side, faceoff, false, weight);
     entry.player = player;
     entry.tactic = tactic;
     entry.offset = offset;
@@ -79,6 +81,20 @@ double LineBuilder::RoleRating(const CPlayer* player, int role, double offset, i
     entry.side = int8_t(side);
     entry.faceoff = faceoff;
     return score;
+}
+
+const RoleRatingValues* LineBuilder::ValuesOf(const CPlayer* player, double weight)
+{
+    for (size_t i = 0; i < m_valueCount; ++i) {
+        const RoleRatingValues& values = m_values[i];
+        if (values.player == player && values.youthWeight == weight)
+            return &values;
+    }
+    if (m_valueCount == m_values.size())
+        return nullptr;  // more candidates than entries: the rest are rated directly
+    RoleRatingValues& values = m_values[m_valueCount++];
+    values.Read(*player, m_setup.league, weight);
+    return &values;
 }
 
 int LineBuilder::DefenceTarget(int n)
@@ -169,6 +185,55 @@ LineBuilder::Winner LineBuilder::RunPick(const Pick& pick)
     Winner winner;
     double bestTotal = kNoScore;
     const int roleCount = g_PlayerRoleList.size();
+
+    // What a role in a slot of a pass asks of every candidate alike: whether it may fill the slot, and the offset.
+    // Left unset by its constructor: the plan below is large, and each entry it reads is written first.
+    struct SlotRole
+    {
+        bool usable;
+        bool offsetSlot;
+        double offset;
+    };
+    const auto slotRole = [&](const Pass& pass, int32_t category, int r) {
+        SlotRole entry{false, false, 0.0};
+        const PlayerRole* role = g_PlayerRoleList.at(r);
+        const bool freeRole = pass.unit < 0;
+        if (!role || (!freeRole && !roleFillsCategory(role, category)))
+            return entry;
+        entry.usable = true;
+        entry.offsetSlot = !freeRole && int32_t(role->category_b) == category;
+        if (entry.offsetSlot)
+            entry.offset = pick.specialTeams >= 0 ? PlayerRole::GetSpecialTeamsOffset(role, pick.specialTeams == 1)
+                                                  : pick.secondaryOffset;
+        return entry;
+    };
+    // The slots of each pass with their categories, and the first roles' entries, worked out once per pick.
+    constexpr int kPlannedSlots = 5;
+    constexpr int kPlannedRoles = 64;
+    int slotList[2][kPlannedSlots];
+    int32_t slotCategory[2][kPlannedSlots];
+    int slotCount[2] = {0, 0};
+    SlotRole planned[2][kPlannedSlots][kPlannedRoles];
+    for (int passIndex = 0; passIndex < pick.passCount; ++passIndex) {
+        const Pass& pass = pick.passes[passIndex];
+        const bool freeRole = pass.unit < 0;
+        const int firstSlot = freeRole ? 0 : pass.firstSlot;
+        const int lastSlot = freeRole ? 0 : pass.lastSlot;
+        for (int s = firstSlot; s <= lastSlot && slotCount[passIndex] < kPlannedSlots; ++s) {
+            int32_t category = -1;
+            if (!freeRole) {
+                category = pass.tactic ? pass.tactic->UnitCategory(pass.unit, s) : -1;
+                if (category < 0 || m_categoryMarks[passIndex][s])
+                    continue;
+            }
+            const int at = slotCount[passIndex]++;
+            slotList[passIndex][at] = s;
+            slotCategory[passIndex][at] = category;
+            for (int r = 0; r < roleCount && r < kPlannedRoles; ++r)
+                planned[passIndex][at][r] = slotRole(pass, category, r);
+        }
+    }
+
     for (CPlayer* candidate : *pick.pool) {
         const double weight = Weight(candidate);
         const CandidatePositions positions = PositionsOf(pick.rule, candidate);
@@ -178,50 +243,54 @@ LineBuilder::Winner LineBuilder::RunPick(const Pick& pick)
         for (int passIndex = 0; passIndex < pick.passCount; ++passIndex) {
             const Pass& pass = pick.passes[passIndex];
             const bool second = passIndex == 1;
-            double best = kNoScore;
             const bool freeRole = pass.unit < 0;
-            const int firstSlot = freeRole ? 0 : pass.firstSlot;
-            const int lastSlot = freeRole ? 0 : pass.lastSlot;
+            double best = kNoScore;
             // Within a pass a role's rating differs between slots only by whether the slot's category gives
-            // it its offset: the ratings of the pass are kept by role and offset.
-            constexpr int kKeptRoles = 64;
-            double kept[2][kKeptRoles];
-            bool have[2][kKeptRoles] = {};
-            for (int s = firstSlot; s <= lastSlot; ++s) {
-                int32_t category = -1;
-                if (!freeRole) {
-                    category = pass.tactic ? pass.tactic->UnitCategory(pass.unit, s) : -1;
-                    if (category < 0 || m_categoryMarks[passIndex][s])
-                        continue;
-                }
+            // it its offset: the ratings of the pass are kept by role and offset. A role's position and rating
+            // argument are the same in every slot of the pass.
+            double kept[2][kPlannedRoles];
+            bool have[2][kPlannedRoles] = {};
+            int8_t placed[kPlannedRoles] = {};  // first pass: 0 not asked yet, 1 a position, -1 none
+            int placedPosition[kPlannedRoles];
+            int placedArgument[kPlannedRoles];
+            const int secondPosition = found.position;
+            const int secondArgument =
+                second && secondPosition >= 0 ? candidate->GetPositionRating(uint16_t(secondPosition), 0) : 20;
+            for (int at = 0; at < slotCount[passIndex]; ++at) {
+                const int s = slotList[passIndex][at];
                 for (int r = 0; r < roleCount; ++r) {
-                    const PlayerRole* role = g_PlayerRoleList.at(r);
-                    if (!role || (!freeRole && !roleFillsCategory(role, category)))
+                    const SlotRole entry =
+                        r < kPlannedRoles ? planned[passIndex][at][r] : slotRole(pass, slotCategory[passIndex][at], r);
+                    if (!entry.usable)
                         continue;
-                    double offset = 0.0;
-                    const bool offsetSlot = !freeRole && int32_t(role->category_b) == category;
-                    if (offsetSlot)
-                        offset = pick.specialTeams >= 0 ? PlayerRole::GetSpecialTeamsOffset(role, pick.specialTeams == 1)
-                                                        : pick.secondaryOffset;
                     int position = -1;
                     int ratingArgument = 20;
                     if (second) {
-                        position = found.position;
-                        if (position < 0 || !roleEligibleFor(role, position))
+                        position = secondPosition;
+                        if (position < 0 || !roleEligibleFor(g_PlayerRoleList.at(r), position))
                             continue;
-                        ratingArgument = candidate->GetPositionRating(uint16_t(position), 0);
+                        ratingArgument = secondArgument;
+                    } else if (r < kPlannedRoles) {
+                        if (placed[r] == 0) {
+                            placed[r] = PositionFor(pick.rule, positions, r, placedPosition[r], placedArgument[r]) ? 1
+                                                                                                                  : -1;
+                        }
+                        if (placed[r] < 0)
+                            continue;  // scores kNoScore, which never beats the best so far
+                        position = placedPosition[r];
+                        ratingArgument = placedArgument[r];
                     } else if (!PositionFor(pick.rule, positions, r, position, ratingArgument)) {
-                        continue;  // scores kNoScore, which never beats the best so far
+                        continue;
                     }
                     double score;
-                    if (r < kKeptRoles && have[offsetSlot][r]) {
-                        score = kept[offsetSlot][r];
+                    if (r < kPlannedRoles && have[entry.offsetSlot][r]) {
+                        score = kept[entry.offsetSlot][r];
                     } else {
-                        score = RoleRating(candidate, r, offset, ratingArgument, pass.tactic, pick.mode, pick.faceoff,
-                                           weight);
-                        if (r < kKeptRoles) {
-                            kept[offsetSlot][r] = score;
-                            have[offsetSlot][r] = true;
+                        score = RoleRating(candidate, r, entry.offset, ratingArgument, pass.tactic, pick.mode,
+                                           pick.faceoff, weight);
+                        if (r < kPlannedRoles) {
+                            kept[entry.offsetSlot][r] = score;
+                            have[entry.offsetSlot][r] = true;
                         }
                     }
                     if (score > best) {
@@ -256,6 +325,7 @@ void LineBuilder::Mark(const Pick& pick, const Winner& winner)
 void LineBuilder::Build(const Setup& setup, const std::vector<CPlayer*>& skaters, LineupDraft& out)
 {
     m_setup = setup;
+    m_valueCount = 0;
     if (++m_build == 0) {  // after the count wraps, no entry may pass for one of this build
         for (RatingEntry& entry : m_ratings)
             entry.build = 0;
@@ -404,11 +474,10 @@ void LineBuilder::BuildEvenStrength(LineupDraft& out)
             const double weight = Weight(player);
             const int offensiveRole = forwardOffence[i];
             const int defensiveRole = forwardDefence[i];
-            double score = offensiveRole >= 0 ? player->GetRoleRating(m_setup.league, uint16_t(offensiveRole), 0.0, 20,
-                                                                      m_setup.offence, 0, false, false, weight)
-                                              : kMissingRole;
-            score += defensiveRole >= 0 ? player->GetRoleRating(m_setup.league, uint16_t(defensiveRole), 0.0, 20,
-                                                                 m_setup.defence, 0, false, false, weight)
+            double score = offensiveRole >= 0
+                               ? RoleRating(player, offensiveRole, 0.0, 20, m_setup.offence, 0, false, weight)
+                               : kMissingRole;
+            score += defensiveRole >= 0 ? RoleRating(player, defensiveRole, 0.0, 20, m_setup.defence, 0, false, weight)
                                         : kMissingRole;
             if (score > best) {
                 best = score;

@@ -2,6 +2,7 @@
 // special-teams unit with players and their tactical roles, the extra attackers and the shootout order.
 #pragma once
 
+#include "world/players/player_role_rating.h"
 #include "world/teams/team.h"
 
 #include <cstdint>
@@ -142,4 +143,9 @@ private:
     static constexpr size_t kRatingEntries = 4096;
     std::vector<RatingEntry> m_ratings;  // sized once, in the constructor
     uint32_t m_build = 0;
+    // The candidates' attribute values as ratings read them, read once per build and candidate.
+    const RoleRatingValues* ValuesOf(const CPlayer* player, double weight);
+    static constexpr size_t kValueEntries = 64;
+    std::vector<RoleRatingValues> m_values;  // sized once, in the constructor
+    size_t m_valueCount = 0;                 // entries read in this build
 };

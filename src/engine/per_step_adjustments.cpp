@@ -49,6 +49,7 @@ bool wonEveryFight(const CPlayer* player)
 
 void CSim::perStepAdjustments()
 {
+    readStepRoles();
     stepOnIce[SIDE_AWAY].clear();
     stepOnIce[SIDE_HOME].clear();
     for (int slot = 0; slot < kOnIceSlots; ++slot) {
@@ -158,7 +159,7 @@ void CSim::applyRolePressure(int side, bool offensive, bool pressureOnGoalie, bo
     bool screeningDone = false;
     for (int slot = 0; slot < 5; ++slot) {
         CPlayer* player = playersOnIce[side][slot];
-        const PlayerRole* role = roleOfSlot(side, offensive, slot);
+        const PlayerRole* role = stepRoles[side][offensive ? 1 : 0][slot];
         if (!player || !role)
             continue;
         const int32_t id = role->id;
@@ -182,7 +183,7 @@ void CSim::applyRolePressure(int side, bool offensive, bool pressureOnGoalie, bo
         } else if (id == ROLE_GOALIE_PRESSURE && pressureOnGoalie && !goalieDone) {
             bool screened = false;
             for (int j = 0; j < 5 && !screened; ++j) {
-                const PlayerRole* guard = roleOfSlot(other, false, j);
+                const PlayerRole* guard = stepRoles[other][0][j];
                 screened = playersOnIce[other][j] && guard && guard->id == ROLE_NET_FRONT;
             }
             CPlayer* goalie = goalieOf(other);

@@ -89,9 +89,20 @@ double CSim::momentum(int side) const
     const bool home = side == SIDE_HOME;
     const int current = periodIndex + 1;
     const int previous = periodIndex;
+    // The running counts are brought up to date once for all eight figures.
+    const EventTally* counts = game ? &eventTally() : nullptr;
+    const auto shots = [&](bool forHome, int period) {
+        if (!counts || period < 0 || period >= EventTally::kPeriods)
+            return periodShots(forHome, period);
+        return counts->shots[forHome ? 1 : 0][period];
+    };
+    const auto goals = [&](bool forHome, int period) {
+        if (!counts || period < 0 || period >= EventTally::kPeriods)
+            return periodGoals(forHome, period);
+        return counts->goals[forHome ? 1 : 0][period];
+    };
     const auto term = [&](int period) {
-        return (periodShots(home, period) - periodShots(!home, period)) / 10.0 +
-               (periodGoals(home, period) - periodGoals(!home, period));
+        return (shots(home, period) - shots(!home, period)) / 10.0 + (goals(home, period) - goals(!home, period));
     };
     return (3.0 * term(current) + term(previous)) * 0.25;
 }

@@ -1,12 +1,15 @@
 // CSim: the 24-zone rink grid, its geometry, the slots and players by zone, the pass zone draw and the lane
 // changes the play-by-play texts test.
 #include "app/trace_log.h"
+#include "engine/rink_neighbours.h"
 #include "sim/sim.h"
 #include "foundation/random_generator.h"
 
 #include <cstdlib>
 
 namespace {
+
+static_assert(rink::kZones == CSim::kZoneCount, "the neighbour walk knows the grid's size");
 
 bool onGrid(int zone)
 {
@@ -139,13 +142,12 @@ void CSim::playersInAndAround(int side, int zone, OnIceList& inZone, OnIceList& 
     for (int slot = 0; slot < kOnIceSlots; ++slot)
         if (playersOnIce[side][slot] && int(playerZones[side][slot]) == zone)
             inZone.append(playersOnIce[side][slot]);
-    for (int neighbour = 1; neighbour <= kZoneCount; ++neighbour) {
-        if (!isAdjacent(zone, neighbour))
-            continue;
+    rink::forEachNeighbour(zone, [&](int neighbour) {
         for (int slot = 0; slot < kOnIceSlots; ++slot)
             if (playersOnIce[side][slot] && int(playerZones[side][slot]) == neighbour)
                 around.append(playersOnIce[side][slot]);
-    }
+        return false;
+    });
 }
 
 int CSim::nextPassZone(const CPlayer* player, int side, int puckZone) const
@@ -158,9 +160,7 @@ int CSim::nextPassZone(const CPlayer* player, int side, int puckZone) const
     int count = 0;
     candidates[count++] = z;
     candidates[count++] = z;
-    for (int i = 1; i <= kZoneCount; ++i) {
-        if (!isAdjacent(z, i))
-            continue;
+    rink::forEachNeighbour(z, [&](int i) {
         int times = 1;
         if (puckZone <= 14) {
             if (i - z == 3)
@@ -170,7 +170,8 @@ int CSim::nextPassZone(const CPlayer* player, int side, int puckZone) const
         }
         for (int k = 0; k < times; ++k)
             candidates[count++] = i;
-    }
+        return false;
+    });
     return candidates[drawIndex(count)];
 }
 

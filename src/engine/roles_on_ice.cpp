@@ -126,54 +126,80 @@ uint16_t CSim::slotOfPlayerOnIce(const CPlayer* player, int side) const
     return 0;
 }
 
-const PlayerRole* CSim::roleOfSlot(int side, bool offensive, int slot) const
+namespace {
+
+// Where the roles of an on-ice slot stand in the unit lists of the side: the entry index, its offensive and
+// defensive role lists and its player list; false when the slot has no unit entry.
+struct SlotEntry
+{
+    int index = -1;
+    UnitRoleList offensiveRoles = UnitRoleList(0);
+    UnitRoleList defensiveRoles = UnitRoleList(0);
+    UnitPlayerList players = UnitPlayerList(0);
+};
+
+bool slotEntry(const CSim& sim, int side, int slot, SlotEntry& entry)
 {
     if (side < SIDE_AWAY || side > SIDE_HOME || slot < 0 || slot > 4)
-        return nullptr;
+        return false;
     const bool home = side == SIDE_HOME;
-    const int32_t* codes = home ? homeUnitCodes : awayUnitCodes;
+    const int32_t* codes = home ? sim.homeUnitCodes : sim.awayUnitCodes;
     const bool forward = slot < 3;
-
-    UnitRoleList roleList;
-    UnitPlayerList playerList;
-    int index = -1;
-    if (strengthSituation == STRENGTH_5_ON_5) {
+    if (sim.strengthSituation == STRENGTH_5_ON_5) {
         const int32_t code = codes[forward ? UNIT_CODE_EVEN_FORWARDS : UNIT_CODE_EVEN_DEFENCE];
         if (forward) {
             if (code < 0 || code > 3)
-                return nullptr;
-            index = 3 * code + slot;
-            roleList = offensive ? ROLES_FORWARDS_OFFENSIVE : ROLES_FORWARDS_DEFENSIVE;
-            playerList = PLAYERS_FORWARDS;
+                return false;
+            entry.index = 3 * code + slot;
+            entry.offensiveRoles = ROLES_FORWARDS_OFFENSIVE;
+            entry.defensiveRoles = ROLES_FORWARDS_DEFENSIVE;
+            entry.players = PLAYERS_FORWARDS;
         } else {
             if (code < 21 || code > 24)
-                return nullptr;
-            index = 2 * (code - 21) + (slot - 3);
-            roleList = offensive ? ROLES_DEFENCE_OFFENSIVE : ROLES_DEFENCE_DEFENSIVE;
-            playerList = PLAYERS_DEFENCE;
+                return false;
+            entry.index = 2 * (code - 21) + (slot - 3);
+            entry.offensiveRoles = ROLES_DEFENCE_OFFENSIVE;
+            entry.defensiveRoles = ROLES_DEFENCE_DEFENSIVE;
+            entry.players = PLAYERS_DEFENCE;
         }
-    } else {
-        const SpecialUnitKind kind = specialUnitFor(strengthSituation, home);
-        if (kind == UNIT_NONE)
-            return nullptr;
-        const SpecialUnit& unit = kSpecialUnits[kind];
-        const int32_t code = codes[forward ? UNIT_CODE_SPECIAL_FORWARDS : UNIT_CODE_SPECIAL_DEFENCE];
-        const int u = unitNumber(forward ? unit.forwardCodes : unit.defenceCodes, unit.codeCount, code);
-        if (u < 0)
-            return nullptr;
-        index = layoutIndex(unit.layout, u, slot);
-        roleList = offensive ? unit.offensiveRoles : unit.defensiveRoles;
-        playerList = unit.players;
+        return true;
     }
+    const SpecialUnitKind kind = specialUnitFor(sim.strengthSituation, home);
+    if (kind == UNIT_NONE)
+        return false;
+    const SpecialUnit& unit = kSpecialUnits[kind];
+    const int32_t code = codes[forward ? UNIT_CODE_SPECIAL_FORWARDS : UNIT_CODE_SPECIAL_DEFENCE];
+    const int u = unitNumber(forward ? unit.forwardCodes : unit.defenceCodes, unit.codeCount, code);
+    if (u < 0)
+        return false;
+    entry.index = layoutIndex(unit.layout, u, slot);
+    entry.offensiveRoles = unit.offensiveRoles;
+    entry.defensiveRoles = unit.defensiveRoles;
+    entry.players = unit.players;
+    return true;
+}
 
-    const QVector<PlayerRole*>& roles = unitRoles[side][roleList];
-    const PlayerRole* role = index < roles.size() ? roles.at(index) : nullptr;
+// The role of the entry in one of its lists; a missing role with a player listed is traced.
+const PlayerRole* roleOfEntry(const CSim& sim, int side, const SlotEntry& entry, UnitRoleList list)
+{
+    const QVector<PlayerRole*>& roles = sim.unitRoles[side][list];
+    const PlayerRole* role = entry.index >= 0 && entry.index < roles.size() ? roles.at(entry.index) : nullptr;
     if (!role && g_trace_mode) {
-        const QVector<CPlayer*>& players = unitPlayers[side][playerList];
-        if (index < players.size() && players.at(index))
+        const QVector<CPlayer*>& players = sim.unitPlayers[side][entry.players];
+        if (entry.index >= 0 && entry.index < players.size() && players.at(entry.index))
             writeTraceLine(QString(), QStringLiteral("SIM - no role found!"));
     }
     return role;
+}
+
+}  // namespace
+
+const PlayerRole* CSim::roleOfSlot(int side, bool offensive, int slot) const
+{
+    SlotEntry entry;
+    if (!slotEntry(*this, side, slot, entry))
+        return nullptr;
+    return roleOfEntry(*this, side, entry, offensive ? entry.offensiveRoles : entry.defensiveRoles);
 }
 
 // ---- In-game adjustments and role effects of the players on the ice.
@@ -365,15 +391,37 @@ void CSim::applyInGameAdjustments(int possessingSide)
     adjustSide(SIDE_AWAY, awayTactic);
 }
 
+void CSim::readStepRoles()
+{
+    // Both roles of a slot come from one look-up of its unit entry.
+    for (int side : {int(SIDE_AWAY), int(SIDE_HOME)}) {
+        for (int slot = 0; slot <= 4; ++slot) {
+            SlotEntry entry;
+            if (!slotEntry(*this, side, slot, entry)) {
+                stepRoles[side][0][slot] = stepRoles[side][1][slot] = nullptr;
+                continue;
+            }
+            stepRoles[side][1][slot] = roleOfEntry(*this, side, entry, entry.offensiveRoles);
+            stepRoles[side][0][slot] = roleOfEntry(*this, side, entry, entry.defensiveRoles);
+        }
+    }
+}
+
 void CSim::applyRoleEffects()
+{
+    readStepRoles();
+    applyStepRoleEffects();
+}
+
+void CSim::applyStepRoleEffects()
 {
     for (int side : {int(SIDE_AWAY), int(SIDE_HOME)}) {
         for (int slot = 0; slot <= 4; ++slot) {
             CPlayer* player = playersOnIce[side][slot];
             if (!player)
                 continue;
-            const PlayerRole* offensive = roleOfSlot(side, true, slot);
-            const PlayerRole* defensive = roleOfSlot(side, false, slot);
+            const PlayerRole* offensive = stepRoles[side][1][slot];
+            const PlayerRole* defensive = stepRoles[side][0][slot];
             if (offensive)
                 addRoleEffects(player, offensive);
             if (defensive && defensive != offensive)

@@ -54,7 +54,8 @@ void CTeam::aiBuildLineup()
     setup.penaltyKill = penaltyKillTactic;
     setup.league = leagueId >= 0 && leagueId < g_LeagueList.size() ? g_LeagueList.at(leagueId) : nullptr;
     setup.gameType = 0;
-    LineBuilder builder;
+    // One builder serves every build: its tables are large to set up and tell one build's entries from another's.
+    static thread_local LineBuilder builder;
     LineupDraft draft;
     draft.Clear();
     builder.Build(setup, skaters, draft);

@@ -4,7 +4,6 @@
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "news/storyline_message.h"
-#include "world/news_subscription.h"
 #include "world/leagues/league.h"
 #include "world/personal.h"
 #include "world/players/player.h"
@@ -43,37 +42,6 @@ QString cleanText(QString text, bool title)
     if (title)
         text.replace(QStringLiteral("\n\n"), QStringLiteral("\n"));
     return text;
-}
-
-bool subscribedIn(const QList<NewsSubscription*>& list, const int32_t* ids, int count, int32_t category)
-{
-    if (category < 0 || category >= NewsSubscription::kCategoryCount)
-        return false;
-    for (int i = 0; i < count; ++i) {
-        if (ids[i] == -1)
-            continue;
-        for (const NewsSubscription* s : list)
-            if (s && s->subscribedId == ids[i] && s->categoryFlags[category])
-                return true;
-    }
-    return false;
-}
-
-bool reaches(const Message& m, const CPersonal& manager)
-{
-    switch (m.delivery) {
-    case DeliverToAll:
-        return true;
-    case DeliverToRecipient:
-        return m.recipientId == manager.GetId();
-    case DeliverToSubscribers:
-        return subscribedIn(manager.leagueSubscriptions, m.leagueIds, Message::kLeagueSlots, m.category) ||
-               subscribedIn(manager.teamSubscriptions, m.teamIds, Message::kTeamSlots, m.category) ||
-               subscribedIn(manager.tournamentSubscriptions, m.tournamentIds, Message::kTournamentSlots,
-                            m.category);
-    default:
-        return false;
-    }
 }
 
 // The database frees and recognises stored messages through these hooks.
@@ -330,6 +298,12 @@ bool saveMessageText(Message& message, const QString& path)
     return true;
 }
 
+void Message::CleanTexts()
+{
+    SetTitle(cleanText(GetTitle(), true));
+    SetBody(cleanText(GetBody(), false));
+}
+
 void DeliverMessage(Message* message, bool important)
 {
     (void)g_hooksInstalled;
@@ -339,17 +313,5 @@ void DeliverMessage(Message* message, bool important)
         delete message;
         return;
     }
-    message->SetTitle(cleanText(message->GetTitle(), true));
-    message->SetBody(cleanText(message->GetBody(), false));
-    g_DATABASE->AddMessage(message);
-    message->id = int32_t(g_DATABASE->m_lMessages.indexOf(message)) + 1;
-    for (const CPersonal* manager : qAsConst(g_PersonalList)) {
-        if (!manager || !manager->humanManager || !reaches(*message, *manager))
-            continue;
-        auto* link = new MessageLink;
-        link->messageId = message->id;
-        link->personId = manager->GetId();
-        link->popUp = important;
-        g_DATABASE->AddMessageLink(link);
-    }
+    g_DATABASE->DeliverMessage(message, important ? 1 : 0);
 }

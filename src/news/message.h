@@ -75,6 +75,10 @@ public:
     // missing staff member reads "Coach"; anything else the empty text.
     QString GetSenderName() const;
 
+    // The texts in the form the inbox shows: the text engine's "(nl)" marks become line breaks, escaped breaks
+    // blanks, and the title keeps no empty line.
+    void CleanTexts();
+
     void AddPlayer(int32_t playerId);
     void AddTeam(int32_t teamId);
     void AddLeague(int32_t leagueId);
@@ -120,7 +124,6 @@ private:
     mutable QString body;
 };
 
-// Hands a finished message to the open game: it is stored (taking the first deleted slot, its id its 1-based
-// position) and linked into the inbox of every human manager its delivery names, each link unread, not done
-// and `important` as passed. Without an open game the message is freed. Takes ownership.
+// Hands a finished message to the open game's delivery (DATABASE::DeliverMessage), `important` as its
+// needs-answer flag. Without an open game the message is freed. Takes ownership.
 void DeliverMessage(Message* message, bool important);

@@ -8,6 +8,7 @@
 #include "world/game_settings.h"
 #include "world/leagues/league.h"
 #include "world/personal.h"
+#include "world/players/player.h"
 #include "world/teams/team.h"
 #include "world/world_state.h"
 
@@ -85,6 +86,11 @@ void dayEntry(DayContext& day)
     if (g_AdvanceWorldDateCalls < std::numeric_limits<int>::max())
         ++g_AdvanceWorldDateCalls;
     day.human = findHumanSide();
+    // Yesterday's letters have had their chance to stop the simulation of the human club.
+    if (day.human.team) {
+        day.human.team->unreadMessageFlag = false;
+        day.human.team->tradeOfferFlag = false;
+    }
     if (g_CSim) {
         g_CSim->daySimActive = false;
         g_CSim->updateDayProgress(day.human.leagueId, false, true, true);
@@ -99,10 +105,20 @@ void dayMonthEndReset(DayContext&) {}
 void dayImageRelease(DayContext&) {}
 void dayClubUpkeepAndDevelopment(DayContext&) {}
 void dayUnattachedHistoricalDevelopment(DayContext&) {}
-void dayPlayerPass(DayContext&) {}
 void dayDevelopmentReport(DayContext&) {}
 void dayClubRoutines(DayContext&) {}
 void daySecondPlayerPass(DayContext&) {}
+
+void dayPlayerPass(DayContext& day)
+{
+    for (CPlayer* player : qAsConst(g_PlayerList)) {
+        if (!player)
+            continue;
+        const CTeam* team = DATABASE::GetTeam(player->GetTeamId());
+        const CLeague* league = team ? DATABASE::GetLeague(team->GetLeagueId()) : nullptr;
+        player->RunDailyRoutines(day.today, league && league->m_bPlayable);
+    }
+}
 
 void dayLeagueUpkeep(DayContext&)
 {

@@ -438,10 +438,19 @@ public:
     // changed since the last copy (gameSheetChanged), when every row goes.
     void copyGameSheetBackAfterStep();
     bool gameSheetChanged = true;
+    // Where a player stood in the dressed list when his row was last copied back: the same players come back to
+    // the ice step after step. A place is trusted only while the dressed list still holds him there.
+    struct DressedPlace
+    {
+        const CPlayer* player = nullptr;
+        int place = -1;
+    };
+    static constexpr int kDressedPlaces = 64;
+    DressedPlace dressedPlaces[kDressedPlaces];
     void computeRatingDifferences();
     void computeCoachEdges(bool withShots);
     void applyInGameAdjustments(int side);
-    void applyRoleEffects();
+    void applyRoleEffects();  // with the roles of the units on the ice as they stand
     void applyTeamStrategy(int side);
     CPlayer* chooseActionPlayer(int side);
     int32_t chooseActionKind(int side, CPlayer* carrier, CPlayer* defender);
@@ -632,7 +641,13 @@ public:
     // the pair of those places was found last is remembered, and as the lines on the ice stay together for many
     // steps, the pair list is searched only when a place has a new player.
     void addPairTimeOfPlaces(int side, int first, int second, CPlayer* a, CPlayer* b, int32_t seconds);
-    int pairPlaceCache[2][7][7] = {};
+    int pairPlaceCache[2][kOnIceSlots + 1][kOnIceSlots + 1] = {};
+    // The place of a pair of players in the side's list, by a hash of the two: lines come back together after
+    // other lines have had the ice, and their pairs are found without a search. Trusted only when it holds them.
+    static constexpr int kPairPlacesByPlayers = 1024;
+    int pairPlaceByPlayers[2][kPairPlacesByPlayers] = {};
+    // Adds the step's seconds to the pair times of every two of the side's players on the ice and its goalie.
+    void creditPairTimes(int side, int32_t seconds);
     // The pair time of two team-mates of the side, in either order; 0 when they have none.
     int32_t pairTime(int side, const CPlayer* a, const CPlayer* b) const;
 
@@ -647,6 +662,11 @@ private:
     void applyOutOfPositionShooting();
     void refreshStrategyValues();
     void applyRolePressure(int side, bool offensive, bool pressureOnGoalie, bool screeningPressure);
+    // The roles of the on-ice slots (roleOfSlot) for a play step, read once when it starts: nothing in the step
+    // before the role effects changes the units on the ice or their roles.
+    const PlayerRole* stepRoles[2][2][5] = {};  // [side][offensive][slot]
+    void readStepRoles();
+    void applyStepRoleEffects();  // applyRoleEffects with the roles read at the step's start
     void applyHandedness();
     void applyLeadership(int side);
 

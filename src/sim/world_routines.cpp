@@ -245,8 +245,10 @@ bool autosaveDue(uint16_t frequency, const QDate& today)
 
 void dayEnd(DayContext& day)
 {
-    if (g_WorldState)
+    if (g_WorldState) {
         g_WorldState->current_date = day.today.addDays(1);
+        g_WorldState->new_game = false;  // the new world's first day has passed
+    }
 
     if (g_CSim) {
         if (g_SimScreenShown) {

@@ -89,6 +89,7 @@ CPersonal::CPersonal()
       storedWords{0, 0, 0, 0, 0},
       doNotDisturb(false),
       storedWord8(0),
+      unreadMessages(0),
       storedInt3(-1),
       active(true),
       storedWord9(0),
@@ -242,7 +243,21 @@ void CPersonal::AddTournamentSubscription(int32_t subscribedId, const bool flags
     addSubscriptionOnce(tournamentSubscriptions, subscribedId, flags);
 }
 
-void CPersonal::CreateShortlist(const QString& shortlistName)
+bool CPersonal::IsSubscribed(int32_t leagueId, int32_t teamId, int32_t tournamentId, int32_t category) const
 {
-    shortlists.append(new Shortlist(shortlistName));
+    if (category < 0 || category >= NewsSubscription::kCategoryCount)
+        return false;
+    const struct {
+        int32_t id;
+        const QList<NewsSubscription*>& list;
+    } asked[] = {{leagueId, leagueSubscriptions}, {teamId, teamSubscriptions}, {tournamentId, tournamentSubscriptions}};
+    for (const auto& a : asked) {
+        if (a.id < 0)
+            continue;
+        // Each list holds one subscription per id, so its first one answers.
+        for (const NewsSubscription* subscription : a.list)
+            if (subscription && subscription->subscribedId == a.id && subscription->categoryFlags[category])
+                return true;
+    }
+    return false;
 }

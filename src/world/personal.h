@@ -86,12 +86,25 @@ public:
                                bool addToShortlist, bool onlyImpendingFreeAgents);
     void ClearScoutingAssignment();
 
-    // The news subscriptions and shortlists as the file reader fills them: an id already in the list is
-    // skipped, keeping the flags it has.
+    // The news subscriptions: an id already in the list is skipped, keeping the flags it has.
     void AddLeagueSubscription(int32_t subscribedId, const bool flags[8]);
     void AddTeamSubscription(int32_t subscribedId, const bool flags[8]);
     void AddTournamentSubscription(int32_t subscribedId, const bool flags[8]);
+    // Whether a subscription of the league, team or tournament id (-1: not asked) holds the message category;
+    // the lists are asked in that order. A category outside the eight is never subscribed.
+    bool IsSubscribed(int32_t leagueId, int32_t teamId, int32_t tournamentId, int32_t category) const;
+
+    // The shortlists (personal_shortlists.cpp). An index outside the list changes nothing and answers false;
+    // a null player likewise. A player may stand on one list more than once.
     void CreateShortlist(const QString& shortlistName);
+    void DeleteShortlist(int index);
+    void ClearShortlist(int index);
+    void AddToShortlist(int index, const class CPlayer* player);
+    // The first entry of the player on that list, or on every list.
+    void RemoveFromShortlist(int index, const class CPlayer* player);
+    void RemoveFromAllShortlists(const class CPlayer* player);
+    // On that list; with a negative index, on any list.
+    bool IsOnShortlist(const class CPlayer* player, int index) const;
 
     QList<Shortlist*> shortlists;  // owned
     QList<NewsSubscription*> leagueSubscriptions;  // owned
@@ -187,6 +200,7 @@ public:
     uint16_t storedWords[5];
     bool doNotDisturb;
     uint16_t storedWord8;
+    uint16_t unreadMessages;  // inbox links not yet read; the delivery raises it, the inbox lowers it
     QString storedText;
     int32_t storedInt3;
     bool active;
@@ -223,6 +237,21 @@ public:
     void CloseJobHistoryEntry();
     // A value of the history; 0 outside it.
     int32_t GetJobHistoryValue(int row, int column) const;
+
+public:
+    // Display texts (personal_texts.cpp). Preference words are empty outside 0 to 4.
+    QString GetPhysicalPreferenceText() const;
+    QString GetOffensivePreferenceText() const;
+    // The word for the financial patience when asked, else for the patience.
+    QString GetPatienceText(bool financial) const;
+    // The word for an owner's confidence (0 to 100) in his general manager.
+    QString GetConfidenceText() const;
+    // First name, nickname in double quotes and last name; first and last name without a nickname.
+    QString GetNameWithNickname() const;
+    // The top bar's links naming the manager and describing his job, team, age and salary. Each comes from a
+    // ring of three results per operation: a result stays valid until the operation has run three more times.
+    const QString& GetTopBarNameLink() const;
+    const QString& GetTopBarInfoLink() const;
 };
 
 // What the staff code reads of the clubs and the screens; the club and helper objects install these.
@@ -235,7 +264,7 @@ struct StaffWorldServices {
 extern StaffWorldServices g_StaffWorldServices;
 
 // The record version written into "personal.dat".
-constexpr int32_t kPersonalFileVersion = 12;
+constexpr int32_t kPersonalFileVersion = 13;
 
 // Reads "personal.dat" (record version, count, staff records): keeps the version in
 // g_iPersonalFileVersion, appends the staff members to g_PersonalList, rebuilds g_HumanManagerList and

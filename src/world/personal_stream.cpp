@@ -167,6 +167,7 @@ bool CPersonal::Save(QDataStream& out) const
     writeSubscriptions(out, tournamentSubscriptions);
     out << doNotDisturb;
     out << storedWord8;
+    out << unreadMessages;
     return true;
 }
 
@@ -298,6 +299,8 @@ bool CPersonal::Load(QDataStream& in)
         in >> doNotDisturb;
     if (v > 11)
         in >> storedWord8;
+    if (v > 12)
+        in >> unreadMessages;
     return true;
 }
 

@@ -32,6 +32,9 @@ public:
     QList<uint16_t> jersey_pool_defence;
     QList<uint16_t> jersey_pool_forwards;
     QDate current_date;
+    // Set when a world is created and cleared by its first day's advance; while set, letters raise no stop of
+    // the simulation. Not stored: a loaded game has passed its first day.
+    bool new_game = false;
 };
 
 // The world of the running program; created by the main window at start-up.

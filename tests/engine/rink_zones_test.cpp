@@ -144,6 +144,22 @@ TEST_F(ZoneSlotsTest, SlotsPlayersAndNeighbourhoods)
     EXPECT_EQ(sim.nearestPlayer(SIDE_AWAY, 0), nullptr);
 }
 
+TEST_F(ZoneSlotsTest, AroundIsEveryAdjacentZoneOnTheGridEdges)
+{
+    // A skater in each zone in turn is around a zone exactly when the two are adjacent: at the rink's ends and
+    // sides too (zones 3 and 4 lie in different rows), and nobody is around a zone off the grid.
+    for (int zone = 0; zone <= CSim::kZoneCount + 1; ++zone) {
+        for (int where = 1; where <= CSim::kZoneCount; ++where) {
+            place(SIDE_AWAY, 2, &p[5], where);
+            OnIceList inZone;
+            OnIceList around;
+            sim.playersInAndAround(SIDE_AWAY, zone, inZone, around);
+            EXPECT_EQ(around.size(), CSim::isAdjacent(zone, where) ? 1 : 0) << zone << ' ' << where;
+            EXPECT_EQ(inZone.size(), zone == where ? 1 : 0) << zone << ' ' << where;
+        }
+    }
+}
+
 TEST_F(ZoneSlotsTest, PassZoneDrawFollowsTheWeights)
 {
     place(SIDE_HOME, 1, &p[1], 22);

@@ -188,6 +188,8 @@ QByteArray handMadeRecord(const Layout& l)
         out << true;  // 47
     if (v > 11)
         out << uint16_t(88);  // 48
+    if (v > 12)
+        out << uint16_t(7);  // 49
     return bytes;
 }
 
@@ -396,6 +398,7 @@ void expectSameStaff(const CPersonal& a, const CPersonal& b)
     expectSameSubscriptions(a.tournamentSubscriptions, b.tournamentSubscriptions);
     EXPECT_EQ(a.doNotDisturb, b.doNotDisturb);
     EXPECT_EQ(a.storedWord8, b.storedWord8);
+    EXPECT_EQ(a.unreadMessages, b.unreadMessages);
 }
 
 QByteArray utf16(const QString& text)
@@ -506,6 +509,7 @@ TEST_F(StaffTest, EveryOlderRecordVersionReadsItsOwnLayout)
         EXPECT_EQ(p->storedWords[4], v > 8 ? 5 : 0);
         EXPECT_EQ(p->doNotDisturb, v > 10);
         EXPECT_EQ(p->storedWord8, v > 11 ? 88 : 0);
+        EXPECT_EQ(p->unreadMessages, v > 12 ? 7 : 0);
     }
 }
 

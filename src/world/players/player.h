@@ -749,6 +749,17 @@ public:
     bool IsSettlingIn() const;
     void RollMoveReluctance();
     bool IsOpenToTalks() const;
+    // The monthly ice-time review of an ambitious player: a complaint when he plays less than his role lets him
+    // expect, a wish for more when he plays well above it; otherwise one such row goes. Nothing while he is
+    // new to his club, hurt or back from a long injury, or before his club has played ten games.
+    void CheckIceTime();
+
+    // Scoring streaks (player_streaks.cpp), one running and one best ended streak per league and kind. Extends
+    // (extend) or ends his running streak of the kind in the league: the new count while it grows, 0 when one
+    // starts or none runs, the final count when it ends (the better of it and the old best is kept).
+    int UpdateStreak(uint8_t kind, int32_t leagueId, bool extend);
+    // His longest goal streak in the league that runs or ended in the year or later; 0 without one.
+    int GetBestGoalStreak(int32_t leagueId, int32_t year) const;
 
 public:
     // Status tests of roster rules (player_roster_rules.cpp).
@@ -813,6 +824,13 @@ public:
     // role: 0 acceptable, 1 unacceptable, 2 totally unacceptable.
     void IniTeamRoles();
     uint16_t GetRoleFit(uint16_t role) const;
+    // His reaction to a supplementary role: 0 acceptable, 1 unacceptable.
+    uint16_t GetSecondRoleFit(uint16_t role) const;
+    // Report his reaction to the role to his happiness, then give it to him.
+    void SetRole(int role);
+    void SetSecondRole(int role);
+    // The rich-text tooltip of his line mates with a chemistry of 50 or more.
+    QString GetLineChemistryTooltip() const;
 
 public:
     // Roster moves of the computer's clubs (not stored): the player recalled in his place while he is on the
@@ -959,6 +977,11 @@ public:
     bool IsAllStarThisSeason() const;
     // Whether a season line of his lies in an existing college league.
     bool HasCollegeSeasonLine() const;
+    // His season lines (every kind and year) in existing college leagues, in existing senior leagues, and in
+    // the league of that id.
+    uint16_t CountCollegeSeasonLines() const;
+    uint16_t CountSeniorSeasonLines() const;
+    uint16_t CountSeasonLinesInLeague(int32_t leagueId) const;
     // Whether the Hall of Fame counts him among its inductees (held by retired-list index).
     bool IsInHallOfFame() const;
     // This season's salary of his current contract with his organisation; 0 without a contract.

@@ -1,4 +1,5 @@
-// A player's career questions: his club's league, all-star selection, college years, Hall of Fame and salary.
+// A player's career questions: his club's league, all-star selection, season lines by league kind, Hall of Fame
+// and salary.
 #include "world/players/player.h"
 
 #include "database/database.h"
@@ -59,10 +60,39 @@ bool CPlayer::IsAllStarThisSeason() const
 
 bool CPlayer::HasCollegeSeasonLine() const
 {
-    return anySeasonLine(*this, [](uint16_t, uint16_t l, uint16_t) {
+    return CountCollegeSeasonLines() > 0;
+}
+
+uint16_t CPlayer::CountCollegeSeasonLines() const
+{
+    uint16_t count = 0;
+    anySeasonLine(*this, [&count](uint16_t, uint16_t l, uint16_t) {
         const CLeague* league = leagueAt(l);
-        return league && league->m_iLeagueType == LEAGUE_COLLEGE;
+        count = uint16_t(count + (league && league->m_iLeagueType == LEAGUE_COLLEGE));
+        return false;
     });
+    return count;
+}
+
+uint16_t CPlayer::CountSeniorSeasonLines() const
+{
+    uint16_t count = 0;
+    anySeasonLine(*this, [&count](uint16_t, uint16_t l, uint16_t) {
+        const CLeague* league = leagueAt(l);
+        count = uint16_t(count + (league && league->m_iLeagueType == LEAGUE_SENIOR));
+        return false;
+    });
+    return count;
+}
+
+uint16_t CPlayer::CountSeasonLinesInLeague(int32_t leagueId) const
+{
+    uint16_t count = 0;
+    anySeasonLine(*this, [&count, leagueId](uint16_t, uint16_t l, uint16_t) {
+        count = uint16_t(count + (int32_t(l) == leagueId));
+        return false;
+    });
+    return count;
 }
 
 bool CPlayer::IsInHallOfFame() const

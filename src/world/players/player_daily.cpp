@@ -77,6 +77,12 @@ void CPlayer::RunDailyRoutines(const QDate& today, bool playable)
     if (playable) {
         RecoverCondition();
         UpdateHappinessModifiers();
+        // Each player's ice time is reviewed once a month in the regular season: even ids on the 7th, odd ids on
+        // the 14th; players on the injury list are left alone.
+        const int reviewDay = GetId() % 2 == 0 ? 7 : 14;
+        const CLeague* league = contracts::leagueOfTeam(contracts::clubOf(*this));
+        if (today.day() == reviewDay && RosterStatus != 1 && league && league->m_nSeasonPhase == SEASON_REGULAR)
+            CheckIceTime();
     }
     if (InjuryId >= 0 && !InjuryOnHold)
         UpdateInjury();

@@ -47,8 +47,35 @@ enum SecondRoleKind : uint16_t {
     kRoleNone = 0,
     kRoleFranchisePlayer = 1,
     kRoleStarPlayer = 2,
+    kRoleLeader = 3,
+    kRoleBlueChipProspect = 4,
     kRoleProspect = 5,
+    kRoleDepth = 8,
 };
+
+// Ice-time concerns.
+constexpr uint16_t kTooLittleIceTime = 3;
+constexpr uint16_t kMoreIceTime = 4;
+constexpr uint16_t kStartingGoalie = 13;
+constexpr uint16_t kBackupGoalie = 14;
+// The least a review needs: ambition, a club's games played, days since a transaction or a long injury.
+constexpr uint16_t kIceTimeAmbition = 8;
+constexpr uint16_t kIceTimeClubGames = 10;
+constexpr int kLongInjuryDays = 7;
+constexpr int kInjuryRestDays = 30;
+
+// Minutes a game a skater expects by his supplementary role.
+double expectedMinutes(bool defenceman, uint16_t role)
+{
+    switch (role) {
+    case kRoleFranchisePlayer: return defenceman ? 20 : 18;
+    case kRoleStarPlayer: return defenceman ? 17 : 16;
+    case kRoleLeader: return defenceman ? 12 : 16;
+    case kRoleNone:
+    case kRoleBlueChipProspect: return 12;
+    default: return defenceman ? 6 : 4;
+    }
+}
 
 const Concern* concernOf(int kind)
 {
@@ -402,4 +429,53 @@ bool CPlayer::IsOpenToTalks() const
     if (happiness <= 15)
         return false;
     return std::floor(double(happiness) * g_Random.rand()) > 14;
+}
+
+void CPlayer::CheckIceTime()
+{
+    const CTeam* team = clubAt(teamId);
+    if (Ambition < kIceTimeAmbition || !team || InjuryId >= 0)
+        return;
+    const QDate today = g_WorldState ? g_WorldState->current_date : QDate();
+    for (const PlayerTransaction& t : qAsConst(Transactions))
+        if (t.Date.isValid() && t.Date > today.addMonths(-1))
+            return;
+    for (int row = 0; row + kInjuryHistoryColumns <= InjuryHistory.size(); row += kInjuryHistoryColumns) {
+        const int daysOut = InjuryHistory.at(row + 1);
+        const QDate hurt(InjuryHistory.at(row + 2), InjuryHistory.at(row + 3), InjuryHistory.at(row + 4));
+        if (daysOut >= kLongInjuryDays && hurt.isValid() && hurt.addDays(daysOut).daysTo(today) < kInjuryRestDays)
+            return;
+    }
+    const int clubGames = team->currentStatLine.GetGamesPlayed();
+    if (clubGames < kIceTimeClubGames)
+        return;
+
+    bool tooLittle = false;
+    bool plenty = false;
+    if (Position != POSITION_GOALIE) {
+        SumSkaterStats(team->leagueId, -1, -1, 1, -1);
+        const int games = SkaterTotals.GamesPlayed;
+        const double seconds = double(SkaterTotals.EvenStrengthTime) + SkaterTotals.PowerPlayTime +
+                               SkaterTotals.ShorthandedTime;
+        const double minutes = games > 0 ? seconds / 60.0 / games : 0.0;
+        const double expected = expectedMinutes(IsDefenceman(), SecondRole);
+        tooLittle = minutes < expected && SecondRole != kRoleDepth;
+        plenty = minutes > expected + 2 && SecondRole != kRoleFranchisePlayer && SecondRole != kRoleStarPlayer;
+    } else {
+        SumGoalieStats(team->leagueId, -1, -1, 1, -1);
+        const double share = double(GoalieTotals.GamesStarted) / clubGames;
+        const double expected = Role == kRoleNone || Role == kBackupGoalie ? 0.2 : Role == kStartingGoalie ? 0.6 : 0.0;
+        tooLittle = share < expected;
+        plenty = share > expected + 0.2 && Role != kStartingGoalie;
+    }
+    const bool complains = HasHappinessModifier(kTooLittleIceTime);
+    if (tooLittle && !complains) {
+        AddHappinessModifier(kTooLittleIceTime, 0);
+        return;
+    }
+    if (plenty && !complains && !HasHappinessModifier(kMoreIceTime)) {
+        AddHappinessModifier(kMoreIceTime, 0);
+        return;
+    }
+    RemoveHappinessModifier(complains ? kTooLittleIceTime : kMoreIceTime);
 }

@@ -1,11 +1,16 @@
-// CPlayer::IniTeamRoles (a new player's type from his rating template) and CPlayer::GetRoleFit (his reaction to
-// a major role).
+// CPlayer::IniTeamRoles (a new player's type from his rating template), his reactions to a major and a
+// supplementary role, setting the roles, and the line chemistry tooltip.
 #include "app/trace_log.h"
 #include "foundation/globals.h"
+#include "foundation/display_words.h"
 #include "world/leagues/league.h"
+#include "world/leagues/league_rules.h"
 #include "world/players/player.h"
 #include "world/players/player_template.h"
 #include "world/teams/team.h"
+
+#include <QtCore/QCoreApplication>
+#include <algorithm>
 
 namespace {
 
@@ -31,6 +36,21 @@ enum PlayerType : uint16_t {
     TYPE_STARTING_GOALIE = 13,
     TYPE_BACKUP_GOALIE = 14
 };
+
+enum SecondRoleType : uint16_t {
+    SECOND_NONE = 0,
+    SECOND_LEADER = 3,
+    SECOND_BLUE_CHIP_PROSPECT = 4,
+    SECOND_PROSPECT = 5,
+    SECOND_FRINGE_PROSPECT = 6,
+    SECOND_POLICEMAN = 7,
+    SECOND_DEPTH = 8
+};
+
+// Happiness events of a role reaction: acceptable, unacceptable, totally unacceptable.
+constexpr uint16_t kMajorRoleEvents[3] = {14, 13, 24};
+constexpr uint16_t kSecondRoleEvents[3] = {27, 25, 26};
+constexpr int32_t kPermanentDays = 9999;
 
 }  // namespace
 
@@ -165,4 +185,74 @@ uint16_t CPlayer::GetRoleFit(uint16_t role) const
     default:  // the goalie types
         return tmpl->IsGoalie() ? 0 : 1;
     }
+}
+
+uint16_t CPlayer::GetSecondRoleFit(uint16_t role) const
+{
+    const CTeam* organisation = FranchiseId >= 0 ? g_TeamList.value(FranchiseId, nullptr) : nullptr;
+    const CLeague* league =
+        organisation && organisation->leagueId >= 0 ? g_LeagueList.value(organisation->leagueId, nullptr) : nullptr;
+    const LeagueRules* rules = league ? g_RulesList.value(league->m_nRulesIndex, nullptr) : nullptr;
+    const int age = GetAge();
+    // Prospect roles belong to young players: too old above m + 5, always fitting up to m + 2.
+    const auto prospect = [&](double potentialLimit) -> uint16_t {
+        if (!rules)
+            return 0;
+        if (age > rules->MinimumAge + 5)
+            return 1;
+        if (age <= rules->MinimumAge + 2)
+            return 0;
+        return potentialLimit > 0.0 && GetPerceivedPotential(organisation, nullptr) >= potentialLimit ? 1 : 0;
+    };
+    switch (role) {
+    case SECOND_LEADER:
+        if (Leadership > 8 || !organisation)
+            return 0;
+        return organisation->CountBetterLeaders(this) > 0 ? 1 : 0;
+    case SECOND_POLICEMAN:
+        if (Fighting > 9 || !organisation)
+            return 0;
+        return organisation->CountBetterFighters(this) > 0 ? 1 : 0;
+    case SECOND_BLUE_CHIP_PROSPECT: return prospect(0.0);
+    case SECOND_PROSPECT: return prospect(8.0);
+    case SECOND_FRINGE_PROSPECT: return prospect(7.0);
+    case SECOND_DEPTH: return GetPerceivedAbility(organisation, nullptr) > 7.0 ? 1 : 0;
+    case SECOND_NONE: return GetPerceivedAbility(organisation, nullptr) > 8.0 ? 1 : 0;
+    default: return 0;
+    }
+}
+
+void CPlayer::SetRole(int role)
+{
+    // The reaction judges the role being given, so it is taken before the role is stored.
+    const uint16_t fit = GetRoleFit(uint16_t(role));
+    AddHappinessModifier(kMajorRoleEvents[std::min<uint16_t>(fit, 2)], kPermanentDays);
+    Role = uint16_t(role);
+}
+
+void CPlayer::SetSecondRole(int role)
+{
+    const uint16_t fit = GetSecondRoleFit(uint16_t(role));
+    AddHappinessModifier(kSecondRoleEvents[std::min<uint16_t>(fit, 2)], kPermanentDays);
+    SecondRole = uint16_t(role);
+}
+
+QString CPlayer::GetLineChemistryTooltip() const
+{
+    const auto tr = [](const char* text) { return QCoreApplication::translate("CPlayer", text); };
+    QString text = QStringLiteral("<b><u>") + tr("Line Chemistry") + QStringLiteral("</u></b><font color = #FEFEF4>") +
+                   QStringLiteral("%1").arg(GetLastName()) + QStringLiteral("</font><br>");
+    bool any = false;
+    for (const ChemistryEntry& entry : LineChemistry) {
+        if (!entry.LineMate || entry.Value < 50)
+            continue;
+        if (any)
+            text += QStringLiteral("<br>");
+        text += QStringLiteral("<b><font color = #426db2>%1:</font></b> %2")
+                    .arg(entry.LineMate->GetShortName(), chemistryWord(entry.Value));
+        any = true;
+    }
+    if (!any)
+        text += tr("None");
+    return text;
 }

@@ -1,12 +1,14 @@
-// CPlayer::GetRoleRating: how well a player fits a tactical role under a tactic at a position.
-#include "world/players/player.h"
+// CPlayer::GetRoleRating and RoleRatingValues: how well a player fits a tactical role under a tactic at a position.
+#include "world/players/player_role_rating.h"
 
 #include "engine/tactic.h"
 #include "foundation/globals.h"
 #include "world/leagues/league.h"
+#include "world/players/player.h"
 #include "world/players/player_role.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -93,34 +95,93 @@ int slotOf(Attribute attribute)
     return -1;
 }
 
+// The requirement slot of each key attribute, -1 for the goalie attributes that have none.
+struct KeySlots {
+    KeySlots()
+    {
+        for (int i = 0; i < 41; ++i)
+            slot[i] = slotOf(kKeyAttributes[i]);
+    }
+    int slot[41];
+};
+const KeySlots kKeySlots;
+
 bool readsPosition(int slot)
 {
     return slot == 1 || slot == 2 || slot == 6 || slot == 7 || slot == 10 || slot == 13;
 }
 
-// The value compared with a requirement; slot is the attribute's requirement slot (slotOf), -1 for a goalie
-// attribute. sideOffence is the adjust side of offensive attributes.
-double effectiveValue(const CPlayer& player, const PlayerReadings& readings, Attribute attribute, int slot,
-                      const CLeague* league, int sideOffence, int sideDefence, int fit, double youth)
+// The value of an attribute adjusted for potential, age, side and league, before the position fit; slot is the
+// attribute's requirement slot (slotOf), -1 for a goalie attribute. sideOffence is the adjust side of offensive
+// attributes, the other side that of defensive ones.
+double adjustedValue(int value, int slot, const CLeague* league, int sideOffence, int sideDefence,
+                     const PlayerReadings& readings, double youth)
 {
-    const int value = player.*attribute;
-    double v;
     if (slot < 0)  // goalie attributes
-        v = adjustRoleAttribute(value, KIND_GOALIE, league, 0, readings, youth);
-    else if (slot <= 6)
-        v = adjustRoleAttribute(value, KIND_OFFENCE, league, sideOffence, readings, youth);
-    else if (slot == 7 || slot == 10 || slot == 13)
-        v = adjustRoleAttribute(value, KIND_OFFENCE, league, sideDefence, readings, youth);
-    else if (slot <= 13)
-        v = adjustRoleAttribute(value, KIND_DEFENCE, league, sideDefence, readings, youth);
-    else if (slot <= 20)
-        v = adjustRoleAttribute(value, KIND_PHYSICAL, league, 0, readings, youth);
-    else
-        v = adjustRoleAttribute(value, KIND_MENTAL, league, 0, readings, youth);
-    if (slot >= 0 && readsPosition(slot))
-        v = std::lround(fit / 20.0 * v);
-    return v;
+        return adjustRoleAttribute(value, KIND_GOALIE, league, 0, readings, youth);
+    if (slot <= 6)
+        return adjustRoleAttribute(value, KIND_OFFENCE, league, sideOffence, readings, youth);
+    if (slot == 7 || slot == 10 || slot == 13)
+        return adjustRoleAttribute(value, KIND_OFFENCE, league, sideDefence, readings, youth);
+    if (slot <= 13)
+        return adjustRoleAttribute(value, KIND_DEFENCE, league, sideDefence, readings, youth);
+    if (slot <= 20)
+        return adjustRoleAttribute(value, KIND_PHYSICAL, league, 0, readings, youth);
+    return adjustRoleAttribute(value, KIND_MENTAL, league, 0, readings, youth);
 }
+
+// The adjusted value with the position fit of the attributes that read it: the value compared with a requirement.
+double fitted(double adjusted, int slot, int fit)
+{
+    if (slot >= 0 && readsPosition(slot))
+        return double(std::lround(fit / 20.0 * adjusted));
+    return adjusted;
+}
+
+// The side adjustments of a rating: side 1 favours offence (variant 0), any other value defence (variant 1).
+int sideVariant(int side)
+{
+    return side == 1 ? 0 : 1;
+}
+
+// Adjusted values worked out as a rating asks for them.
+class ValuesOnDemand
+{
+public:
+    ValuesOnDemand(const CPlayer& player, const CLeague* league, double youth)
+        : m_player(player), m_readings(player), m_league(league), m_youth(youth)
+    {
+    }
+    double requirement(int slot, int variant) const
+    {
+        return adjustedValue(m_player.*kRequirementAttributes[slot], slot, m_league, variant == 0 ? 1 : 2,
+                             variant == 0 ? 2 : 1, m_readings, m_youth);
+    }
+    double key(int keyIndex, int variant) const
+    {
+        const int slot = kKeySlots.slot[keyIndex];
+        return adjustedValue(m_player.*kKeyAttributes[keyIndex], slot, m_league, variant == 0 ? 1 : 2,
+                             variant == 0 ? 2 : 1, m_readings, m_youth);
+    }
+
+private:
+    const CPlayer& m_player;
+    const PlayerReadings m_readings;
+    const CLeague* m_league;
+    double m_youth;
+};
+
+// Adjusted values read from a table worked out beforehand.
+class ValuesFromTable
+{
+public:
+    explicit ValuesFromTable(const RoleRatingValues& values) : m_values(values) {}
+    double requirement(int slot, int variant) const { return m_values.requirement[variant][slot]; }
+    double key(int keyIndex, int variant) const { return m_values.key[variant][keyIndex]; }
+
+private:
+    const RoleRatingValues& m_values;
+};
 
 double term(double effective, double requirement)
 {
@@ -128,47 +189,82 @@ double term(double effective, double requirement)
     return difference > 0 ? difference / 4.0 : difference;
 }
 
-}  // namespace
+// A role's requirements in slot order, without the slots it leaves at zero, with and without the faceoff duty,
+// and the slots its free-attribute averages leave out. Roles are rated again and again and most of their thirty
+// requirements are zero. An entry is kept per role place and is trusted only while it was made from the same role
+// with the same requirements.
+struct RoleRequirements {
+    const PlayerRole* role = nullptr;
+    int32_t table[30] = {};
+    uint16_t keyAttribute = 0;
+    int count[2] = {};  // [faceoff duty]
+    int8_t slot[2][30] = {};
+    int32_t requirement[2][30] = {};
+    bool excluded[30] = {};  // required without the duty (the duty's slot is in no average) or the key
+};
 
-double CPlayer::GetRoleRating(const CLeague* league, uint16_t roleId, double offset, int positionFit,
-                              const CTactic* tactic, int side, bool faceoffDuty, bool grade, double youthWeight) const
+const RoleRequirements& requirementsOf(const PlayerRole* role)
+{
+    static RoleRequirements lists[64];
+    RoleRequirements& list = lists[uint32_t(role->id) % 64];
+    if (list.role == role && list.keyAttribute == role->key_attribute &&
+        std::memcmp(list.table, role->attribute_table_b, sizeof(list.table)) == 0)
+        return list;
+    list.role = role;
+    list.keyAttribute = role->key_attribute;
+    std::memcpy(list.table, role->attribute_table_b, sizeof(list.table));
+    const int keySlot = role->key_attribute <= 40 ? kKeySlots.slot[role->key_attribute] : -1;
+    for (int duty = 0; duty < 2; ++duty) {
+        list.count[duty] = 0;
+        for (int slot = 0; slot < 30; ++slot) {
+            int requirement = role->attribute_table_b[slot];
+            if (slot == kFaceoffsSlot && duty == 1)
+                requirement = 13;
+            if (requirement <= 0)
+                continue;
+            list.slot[duty][list.count[duty]] = int8_t(slot);
+            list.requirement[duty][list.count[duty]] = requirement;
+            ++list.count[duty];
+        }
+    }
+    for (int slot = 0; slot < 30; ++slot)
+        list.excluded[slot] = role->attribute_table_b[slot] > 0 || slot == keySlot;
+    return list;
+}
+
+template <class Values>
+double roleRating(const CPlayer& player, const Values& values, uint16_t roleId, double offset, int positionFit,
+                  const CTactic* tactic, int side, bool faceoffDuty, bool grade)
 {
     const PlayerRole* role = roleId < g_PlayerRoleList.size() ? g_PlayerRoleList.at(roleId) : nullptr;
     if (!role)
         return grade ? 1.0 : -1000.0;
-    const int sideOffence = side == 1 ? 1 : 2;
-    const int sideDefence = side == 1 ? 2 : 1;
+    const int variant = sideVariant(side);
     const Attribute key = role->key_attribute <= 40 ? kKeyAttributes[role->key_attribute] : nullptr;
-    const PlayerReadings readings(*this);
 
     double result = 0.0;
     if (key) {
         const double requirement = key == &CPlayer::Faceoffs ? role->key_threshold : role->key_threshold + offset;
-        result += term(effectiveValue(*this, readings, key, slotOf(key), league, sideOffence, sideDefence,
-                                      positionFit, youthWeight),
+        result += term(fitted(values.key(role->key_attribute, variant), kKeySlots.slot[role->key_attribute],
+                              positionFit),
                        requirement);
     }
-    bool required[30] = {};
-    for (int slot = 0; slot < 30; ++slot) {
-        int requirement = role->attribute_table_b[slot];
-        if (slot == kFaceoffsSlot && faceoffDuty)
-            requirement = 13;
-        if (requirement <= 0)
-            continue;
-        required[slot] = true;
+    const RoleRequirements& requirements = requirementsOf(role);
+    const int duty = faceoffDuty ? 1 : 0;
+    for (int i = 0; i < requirements.count[duty]; ++i) {
+        const int slot = requirements.slot[duty][i];
+        const int requirement = requirements.requirement[duty][i];
         const double wanted = slot == kFaceoffsSlot ? requirement : requirement + offset;
-        result += term(effectiveValue(*this, readings, kRequirementAttributes[slot], slot, league, sideOffence,
-                                      sideDefence, positionFit, youthWeight),
-                       wanted);
+        result += term(fitted(values.requirement(slot, variant), slot, positionFit), wanted);
     }
 
     // Averages of the free attributes (no requirement, not the key), on their plain values.
     const auto average = [&](std::initializer_list<int> slotList) {
         int sum = 0, count = 0;
         for (int slot : slotList) {
-            if (required[slot] || kRequirementAttributes[slot] == key)
+            if (requirements.excluded[slot])
                 continue;
-            sum += this->*kRequirementAttributes[slot];
+            sum += player.*kRequirementAttributes[slot];
             ++count;
         }
         return count ? double(sum) / count : 0.0;
@@ -177,9 +273,9 @@ double CPlayer::GetRoleRating(const CLeague* league, uint16_t roleId, double off
     if (tactic) {
         // Screening counts for forwards only, Shot Blocking for goalies and defencemen only.
         const double offensive =
-            Position >= POSITION_LEFT_WING ? average({0, 1, 2, 3, 4, 5, 6}) : average({1, 2, 3, 4, 5, 6});
+            player.Position >= POSITION_LEFT_WING ? average({0, 1, 2, 3, 4, 5, 6}) : average({1, 2, 3, 4, 5, 6});
         const double defensive =
-            Position <= POSITION_RIGHT_DEFENCE ? average({7, 9, 10, 11, 12, 13}) : average({7, 9, 10, 12, 13});
+            player.Position <= POSITION_RIGHT_DEFENCE ? average({7, 9, 10, 11, 12, 13}) : average({7, 9, 10, 12, 13});
         averages += offensive * (tactic->style1 / 10.0 + 0.8) + defensive * (1.2 - tactic->style1 / 10.0);
     }
     averages += average({14, 15, 16, 17, 18, 19});
@@ -197,4 +293,35 @@ double CPlayer::GetRoleRating(const CLeague* league, uint16_t roleId, double off
     if (result >= -5.0)
         return 2;
     return 1;
+}
+
+}  // namespace
+
+double CPlayer::GetRoleRating(const CLeague* league, uint16_t roleId, double offset, int positionFit,
+                              const CTactic* tactic, int side, bool faceoffDuty, bool grade, double youthWeight) const
+{
+    return roleRating(*this, ValuesOnDemand(*this, league, youthWeight), roleId, offset, positionFit, tactic, side,
+                      faceoffDuty, grade);
+}
+
+void RoleRatingValues::Read(const CPlayer& rated, const CLeague* ratedLeague, double weight)
+{
+    player = &rated;
+    league = ratedLeague;
+    youthWeight = weight;
+    const ValuesOnDemand values(rated, ratedLeague, weight);
+    for (int variant = 0; variant < 2; ++variant) {
+        for (int slot = 0; slot < 30; ++slot)
+            requirement[variant][slot] = values.requirement(slot, variant);
+        for (int keyIndex = 0; keyIndex < 41; ++keyIndex)
+            key[variant][keyIndex] = values.key(keyIndex, variant);
+    }
+}
+
+double RoleRatingValues::Rating(uint16_t roleId, double offset, int positionFit, const CTactic* tactic, int side,
+                                bool faceoffDuty) const
+{
+    if (!player)
+        return -1000.0;
+    return roleRating(*player, ValuesFromTable(*this), roleId, offset, positionFit, tactic, side, faceoffDuty, false);
 }

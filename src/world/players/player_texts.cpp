@@ -1,6 +1,8 @@
 // A player's texts and icons: positions, name lines and links, injury, condition and mood texts, summaries and pictures.
 #include "world/players/player.h"
 
+#include "foundation/world_lookups.h"
+
 #include "app/trace_log.h"
 #include "foundation/date_text.h"
 #include "foundation/globals.h"
@@ -82,15 +84,7 @@ QString CPlayer::GetPositionShort(bool defenceAsD) const
 {
     if (defenceAsD && IsDefenceman())
         return tr("D");
-    switch (Position) {
-    case POSITION_GOALIE: return tr("G");
-    case POSITION_LEFT_DEFENCE: return tr("LD");
-    case POSITION_RIGHT_DEFENCE: return tr("RD");
-    case POSITION_LEFT_WING: return tr("LW");
-    case POSITION_CENTRE: return tr("C");
-    case POSITION_RIGHT_WING: return tr("RW");
-    default: return QString();
-    }
+    return Position >= 0 && Position <= 5 ? positionAbbreviation(int16_t(Position)) : QString();
 }
 
 QString CPlayer::GetPositionName() const

@@ -688,6 +688,8 @@ public:
     void UpdateSecondaryRoles();
     uint16_t CountBetterPlayers(const CPlayer* player, bool skaters) const;
     uint16_t CountBetterLeaders(const CPlayer* player) const;
+    // The other franchise-roster players whose Fighting exceeds his.
+    uint16_t CountBetterFighters(const CPlayer* player) const;
     CPlayer* GetBestGoalie() const;
     // Age rules and eligibility (team_eligibility.cpp). Ages are the current year less the birth year.
     uint16_t CountOveragePlayers(bool nextSeason) const;

@@ -45,6 +45,17 @@ uint16_t CTeam::CountBetterLeaders(const CPlayer* player) const
     return count;
 }
 
+uint16_t CTeam::CountBetterFighters(const CPlayer* player) const
+{
+    if (!player)
+        return 0;
+    uint16_t count = 0;
+    for (const CPlayer* other : franchiseRoster)
+        if (other && other != player && other->Fighting > player->Fighting)
+            ++count;
+    return count;
+}
+
 CPlayer* CTeam::GetBestGoalie() const
 {
     CPlayer* best = nullptr;

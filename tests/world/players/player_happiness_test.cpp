@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -386,6 +387,71 @@ TEST_F(HappinessWorld, MoveReluctanceAddsADrawOnlyForOrganisationPlayers)
     player->happiness = -500;  // never below 0
     player->RollMoveReluctance();
     EXPECT_EQ(player->MoveReluctance, 0);
+}
+
+TEST_F(HappinessWorld, TheIceTimeReviewWaitsForItsConditionsAndThenTogglesTheComplaint)
+{
+    // A skater who has not played a minute of his club's games.
+    player->Position = POSITION_CENTRE;
+    player->SecondRole = 0;
+    player->Ambition = 12;
+    player->ResetHappiness();
+    club->currentStatLine.regulationWins = 10;
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } waits[] = {
+        {"not ambitious", [&] { player->Ambition = 7; }},
+        {"his club has played nine games", [&] { club->currentStatLine.regulationWins = 9; }},
+        {"he is hurt", [&] { player->InjuryId = 0; }},
+        {"a transaction of last week", [&] {
+             PlayerTransaction t;
+             t.Date = world.state.current_date.addDays(-7);
+             player->Transactions.append(t);
+         }},
+        {"back from a long injury 20 days ago", [&] {
+             const QDate hurt = world.state.current_date.addDays(-30);
+             player->InjuryHistory = {0, 10, hurt.year(), hurt.month(), hurt.day()};
+         }},
+        {"no club", [&] { player->teamId = -1; }},
+    };
+    for (const auto& w : waits) {
+        const int32_t team = player->teamId;
+        w.change();
+        player->CheckIceTime();
+        EXPECT_TRUE(kinds().empty()) << w.what;
+        player->Ambition = 12;
+        club->currentStatLine.regulationWins = 10;
+        player->InjuryId = -1;
+        player->Transactions.clear();
+        player->InjuryHistory.clear();
+        player->teamId = team;
+    }
+    // A short injury or an old transaction does not hold him back.
+    player->InjuryHistory = {0, 6, 2020, 1, 10};
+    PlayerTransaction old;
+    old.Date = world.state.current_date.addMonths(-2);
+    player->Transactions.append(old);
+    player->CheckIceTime();
+    EXPECT_EQ(kinds(), (std::vector<uint16_t>{3}));
+    // As written, the next review of a player still short of minutes takes the complaint back.
+    player->CheckIceTime();
+    EXPECT_TRUE(kinds().empty());
+    EXPECT_EQ(player->happiness, 50);
+    // Depth players expect nothing.
+    player->SecondRole = 8;
+    player->CheckIceTime();
+    EXPECT_TRUE(kinds().empty());
+
+    // A starting goalie who started none of the games complains; a third goalie expects nothing and has no more.
+    player->Position = POSITION_GOALIE;
+    player->Role = 13;
+    player->CheckIceTime();
+    EXPECT_EQ(kinds(), (std::vector<uint16_t>{3}));
+    player->ResetHappiness();
+    player->Role = 5;
+    player->CheckIceTime();
+    EXPECT_TRUE(kinds().empty());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "foundation/globals.h"
 #include "world/players/player.h"
 #include "world/players/player_role.h"
+#include "world/players/player_role_rating.h"
 
 #include <gtest/gtest.h>
 
@@ -91,6 +92,51 @@ TEST_F(RoleRating, Grades)
     role->attribute_table_b[15] = 1;
     role->attribute_table_b[16] = 1;
     EXPECT_EQ(rate(0.0, 20, nullptr, 0, false, true), 4);  // 6.75 + averages of the rest
+}
+
+// The values read once for many ratings rate exactly as the player does, for every kind of term: key attributes
+// of skaters and goalies, requirements that read the position, the faceoff duty, both sides, offsets, tactics
+// and a youth weight; and a role changed after the values were read is rated as changed.
+TEST_F(RoleRating, ValuesReadOnceRateAsThePlayer)
+{
+    int value = 3;
+    for (uint16_t* a : {&player.Screening, &player.Passing, &player.OffensiveRead, &player.Checking,
+                        &player.Faceoffs, &player.Positioning, &player.DefensiveRead, &player.Speed,
+                        &player.Strength, &player.Aggression, &player.Reflexes, &player.Glove})
+        *a = uint16_t(value += 2);
+    player.OffensivePotential = 170;
+    player.DefensivePotential = 40;
+    role->attribute_table_b[1] = 9;   // Getting Open, reads the position
+    role->attribute_table_b[8] = 6;   // Faceoffs
+    role->attribute_table_b[10] = 12; // Positioning, reads the position
+    role->attribute_table_b[19] = 7;  // Strength
+    role->attribute_table_b[27] = 3;  // Temperament
+    CTactic tactic;
+    tactic.style1 = 3;
+    const double youth = 0.6;
+    const CTactic* const tactics[] = {nullptr, &tactic};
+    RoleRatingValues values;
+    values.Read(player, nullptr, youth);
+
+    for (int key : {99, 2, 11, 17, 27}) {  // none, Balance, Passing (reads the position), Faceoffs, Glove
+        role->key_attribute = uint16_t(key);
+        role->key_threshold = 11;
+        for (int side : {0, 1, 2})
+            for (int fit : {20, 13, 0})
+                for (double offset : {0.0, 1.5, -2.0})
+                    for (bool faceoff : {false, true})
+                        for (const CTactic* with : tactics)
+                            EXPECT_EQ(values.Rating(0, offset, fit, with, side, faceoff),
+                                      player.GetRoleRating(nullptr, 0, offset, fit, with, side, faceoff, false, youth))
+                                << key << ' ' << side << ' ' << fit << ' ' << offset << ' ' << faceoff;
+    }
+    EXPECT_EQ(values.Rating(7, 0.0, 20, nullptr, 0, false), -1000.0);  // no such role
+
+    const double before = values.Rating(0, 0.0, 20, nullptr, 0, false);
+    role->attribute_table_b[19] = 20;
+    const double after = values.Rating(0, 0.0, 20, nullptr, 0, false);
+    EXPECT_LT(after, before);
+    EXPECT_EQ(after, player.GetRoleRating(nullptr, 0, 0.0, 20, nullptr, 0, false, false, youth));
 }
 
 }  // namespace

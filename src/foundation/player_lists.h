@@ -1,0 +1,64 @@
+// The player lists that screens and the computer clubs read: a team's lists by kind and a league's lists by code.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+class CPlayer;
+class CTeam;
+class Draft;
+
+// Player rules the league lists ask of other parts of the program. An empty hook lets the player through.
+struct PlayerListServices
+{
+    // Whether the team (null: no team) or the league (its id) may sign the player.
+    std::function<bool(const CPlayer* player, const CTeam* team, int32_t leagueId)> isSignableBy;
+};
+extern PlayerListServices g_PlayerListServices;
+
+// List kinds of collectPlayerList.
+enum PlayerListKind : int32_t {
+    PLAYER_LIST_ROSTER = -1,
+    PLAYER_LIST_ORGANISATION = -2,
+    PLAYER_LIST_INJURED = -3,
+    PLAYER_LIST_FREE_AGENTS = -5,
+    PLAYER_LIST_WITHOUT_TEAM = -6,
+    PLAYER_LIST_RIGHTS_OUTSIDE = -7,
+    PLAYER_LIST_SCOUTED = -8,
+    PLAYER_LIST_RESERVE = -9,
+    PLAYER_LIST_DRESSED = -10,
+    PLAYER_LIST_RIGHTS_AND_ORGANISATION = -11,
+    PLAYER_LIST_OFFER_SHEET_DEADLINE = -12,
+    PLAYER_LIST_UPCOMING_FREE_AGENTS = -13,
+    PLAYER_LIST_PROTECTED = -14,
+    PLAYER_LIST_SHORTLIST = -15,
+    PLAYER_LIST_FOREIGNERS = -16,
+    PLAYER_LIST_PROTECTION_CANDIDATES = -17,
+    PLAYER_LIST_SIGNABLE = -18,
+    PLAYER_LIST_NATIONAL_CANDIDATES = -19
+};
+
+// Empties g_PlayerResultList (filtered set: players must pass the player-list filter) or g_UnfilteredPlayerList
+// (filtered clear) and fills it with the players of the list kind for the team (may be null). includeStatus5
+// lets the roster take players of roster status 5; shortlistIndex and takeAll belong to the shortlist kind;
+// draftMode goes to the protection-eligibility test. A kind outside the table leaves the list empty.
+void collectPlayerList(int32_t kind, const CTeam* team, bool filtered, const Draft* draftMode = nullptr,
+                       bool includeStatus5 = false, int32_t shortlistIndex = -1, bool takeAll = false);
+
+// League list codes of collectLeaguePlayerList.
+enum LeaguePlayerListCode : int32_t {
+    LEAGUE_LIST_INJURED = -3,
+    LEAGUE_LIST_FREE_AGENTS = -5,
+    LEAGUE_LIST_TRADING_BLOCK = -8,
+    LEAGUE_LIST_RESTRICTED_FREE_AGENTS = -12,
+    LEAGUE_LIST_POSSIBLE_FREE_AGENTS = -13,
+    LEAGUE_LIST_TEAM_SIGNABLE = -14,
+    LEAGUE_LIST_LEAGUE_SIGNABLE = -99
+};
+
+// The most players the league-signable list holds.
+constexpr int kLeagueSignableListLimit = 31;
+
+// Empties g_PlayerResultList and fills it with the filtered players of the list code for the league (an index
+// of g_LeagueList); team is the team id of the team-signable code. Any other code leaves the list empty.
+void collectLeaguePlayerList(int32_t code, int32_t league, int32_t team);

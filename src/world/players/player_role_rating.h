@@ -1,0 +1,27 @@
+// RoleRatingValues: a player's attribute values as his role ratings read them, worked out once for many ratings.
+#pragma once
+
+#include <cstdint>
+
+class CLeague;
+class CPlayer;
+class CTactic;
+
+// The adjusted attribute values behind CPlayer::GetRoleRating for one league and youth weight. A caller that rates
+// the same player in many roles reads them once and rates from them; every rating equals GetRoleRating's (without
+// a grade) as long as nothing the values were read from has changed.
+struct RoleRatingValues
+{
+    const CPlayer* player = nullptr;
+    const CLeague* league = nullptr;
+    double youthWeight = 0.0;
+    // Per side variant (0 offence favoured, 1 defence favoured): each requirement slot's and each key attribute's
+    // value before the position fit.
+    double requirement[2][30] = {};
+    double key[2][41] = {};
+
+    void Read(const CPlayer& player, const CLeague* league, double youthWeight);
+    // GetRoleRating(league, role, offset, positionFit, tactic, side, faceoffDuty, false, youthWeight) of the player.
+    double Rating(uint16_t role, double offset, int positionFit, const CTactic* tactic, int side,
+                  bool faceoffDuty) const;
+};
