@@ -27,25 +27,25 @@ CTeam* offeringClub(const char* generator, const CPlayer* player, const Contract
     return club;
 }
 
-// The league's news that the holder of the player's rights in the offering club's league matched the offer
-// sheet or not.
-void postOfferSheetDecision(const char* generator, CPlayer* player, const Contract* offer, int32_t title,
-                            int32_t body)
+// The league's offer-sheet news: signed (the offering club alone) or the decision of the holder of the player's
+// rights in the offering club's league, who matched the sheet or not (he is named before the offering club).
+void postOfferSheetNews(const char* generator, CPlayer* player, const Contract* offer, int32_t title, int32_t body,
+                        bool namesRightsHolder)
 {
     CTeam* offering = offeringClub(generator, player, offer);
     if (!offering)
         return;
     const CLeague* league = leagueOfClub(offering);
-    CTeam* rightsHolder = league ? DATABASE::GetTeam(player->GetLeagueRightsTeam(league->GetId())) : nullptr;
+    CTeam* rightsHolder = namesRightsHolder && league
+                              ? DATABASE::GetTeam(player->GetLeagueRightsTeam(league->GetId()))
+                              : nullptr;
     Message* m = newNewsItem(CategoryContracts, DeliverToSubscribers, 2, SenderLeague, league ? league->GetId() : -1);
-    setCategoryTexts(*m, title, body,
-                     TextObjects()
-                         .add(player, TEXT_KIND_PERSON)
-                         .add(rightsHolder, TEXT_KIND_TEAM)
-                         .add(offering, TEXT_KIND_TEAM)
-                         .add(league, TEXT_KIND_LEAGUE)
-                         .add(offer, TEXT_KIND_CONTRACT),
-                     true);
+    TextObjects objects;
+    objects.add(player, TEXT_KIND_PERSON);
+    if (namesRightsHolder)
+        objects.add(rightsHolder, TEXT_KIND_TEAM);
+    objects.add(offering, TEXT_KIND_TEAM).add(league, TEXT_KIND_LEAGUE).add(offer, TEXT_KIND_CONTRACT);
+    setCategoryTexts(*m, title, body, objects, true);
     m->AppendBody(QString::fromLatin1(kBodyEnd));
     m->AddPlayer(player->GetId());
     if (rightsHolder)
@@ -97,33 +97,17 @@ void postOfferLetter(const char* generator, CPlayer* player, const Contract* off
 
 void PostOfferSheetSignedNews(CPlayer* player, const Contract* offer)
 {
-    CTeam* offering = offeringClub("PostOfferSheetSignedNews", player, offer);
-    if (!offering)
-        return;
-    const CLeague* league = leagueOfClub(offering);
-    Message* m = newNewsItem(CategoryContracts, DeliverToSubscribers, 2, SenderLeague, league ? league->GetId() : -1);
-    setCategoryTexts(*m, 50, 49,
-                     TextObjects()
-                         .add(player, TEXT_KIND_PERSON)
-                         .add(offering, TEXT_KIND_TEAM)
-                         .add(league, TEXT_KIND_LEAGUE)
-                         .add(offer, TEXT_KIND_CONTRACT),
-                     true);
-    m->AppendBody(QString::fromLatin1(kBodyEnd));
-    m->AddPlayer(player->GetId());
-    m->AddTeam(offering->GetId());
-    tagLeagueIfNewsworthy(*m, player, league);
-    DeliverMessage(m, false);
+    postOfferSheetNews("PostOfferSheetSignedNews", player, offer, 50, 49, false);
 }
 
 void PostOfferSheetMatchedNews(CPlayer* player, const Contract* offer)
 {
-    postOfferSheetDecision("PostOfferSheetMatchedNews", player, offer, 56, 55);
+    postOfferSheetNews("PostOfferSheetMatchedNews", player, offer, 56, 55, true);
 }
 
 void PostOfferSheetNotMatchedNews(CPlayer* player, const Contract* offer)
 {
-    postOfferSheetDecision("PostOfferSheetNotMatchedNews", player, offer, 54, 53);
+    postOfferSheetNews("PostOfferSheetNotMatchedNews", player, offer, 54, 53, true);
 }
 
 void PostContractSignedNews(CPlayer* player, CTeam* club, CLeague* league, const Contract* contract)

@@ -12,7 +12,7 @@ void BaseScreen::openStartScreen(bool ini)
     closeCurrentScreen();
     auto* screen = new StartScreen(this);
     // The start screen's requests that BaseScreen has a slot for. The others (loading, continuing and starting
-    // games, the quick starts, the credits, the about dialog) are joined here by the issue that builds their slot.
+    // games, the quick starts, the credits, the about dialog) join this table as rows once BaseScreen has their slots.
     const struct
     {
         const char* signal;

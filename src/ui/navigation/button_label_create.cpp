@@ -30,29 +30,29 @@ void ButtonLabel::createDialog(int t)
         styleActive = sheets.active;
         styleDisabled = sheets.disabled;
     }
-    for (const SubMenuTab& spec : subMenuTabs(t, currentSubMenuBuildState(retiredPlayer))) {
+    for (const SubMenuTab& tab : subMenuTabs(t, currentSubMenuBuildState(retiredPlayer))) {
         QWidget* widget = nullptr;
-        if (spec.separator) {
+        if (tab.separator) {
             auto* line = new QLabel(this);
-            if (spec.separatorRole == 1)
+            if (tab.separatorRole == 1)
                 possiblePlayersSeparator = line;
-            else if (spec.separatorRole == 2)
+            else if (tab.separatorRole == 2)
                 contractsSeparator = line;
             widget = line;
         } else {
-            auto* button = new QPushButton(tr(spec.label), this);
-            if (spec.sheet != TabSheet::None)
-                button->setStyleSheet(sheetText(spec.sheet, styleNormal, styleActive, styleDisabled));
+            auto* button = new QPushButton(tr(tab.label), this);
+            if (tab.sheet != TabSheet::None)
+                button->setStyleSheet(sheetText(tab.sheet, styleNormal, styleActive, styleDisabled));
             // The slot names come from the table; a slot the strip does not have would fail here, loudly.
-            const QByteArray slot = QByteArray("1") + spec.slot + "()";
+            const QByteArray slot = QByteArray("1") + tab.slot + "()";
             if (!connect(button, SIGNAL(clicked()), this, slot.constData()))
-                writeTraceLine(QStringLiteral("ButtonLabel::createDialog"), QString::fromLatin1(spec.slot));
-            button->setEnabled(!spec.disabled);
+                writeTraceLine(QStringLiteral("ButtonLabel::createDialog"), QString::fromLatin1(tab.slot));
+            button->setEnabled(!tab.disabled);
             widget = button;
         }
-        widget->setObjectName(QLatin1String(spec.objectName));
-        widget->setGeometry(spec.x, 0, spec.width, 30);
-        if (spec.hidden)
+        widget->setObjectName(QLatin1String(tab.objectName));
+        widget->setGeometry(tab.x, 0, tab.width, 30);
+        if (tab.hidden)
             widget->hide();
     }
 }

@@ -3,23 +3,14 @@
 
 #include <QtWidgets/QCommonStyle>
 
-ComboBox::ComboBox(QWidget* parent) : ComboInput(parent), m_style(std::make_unique<QCommonStyle>())
+StyledComboInput::StyledComboInput(QWidget* parent)
+    : ComboInput(parent), m_style(std::make_unique<QCommonStyle>())
 {
     setStyle(m_style.get());
 }
 
 // The box lets go of its style before the style goes.
-ComboBox::~ComboBox()
-{
-    setStyle(nullptr);
-}
-
-ComboBoxYellow::ComboBoxYellow(QWidget* parent) : ComboInput(parent), m_style(std::make_unique<QCommonStyle>())
-{
-    setStyle(m_style.get());
-}
-
-ComboBoxYellow::~ComboBoxYellow()
+StyledComboInput::~StyledComboInput()
 {
     setStyle(nullptr);
 }

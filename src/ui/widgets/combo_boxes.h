@@ -10,29 +10,32 @@ class QCommonStyle;
 
 using ComboInput = FocusInput<QComboBox, FocusRule::MouseOnly, FocusGrab::LiftBaseScreen>;
 
-class ComboBox : public ComboInput
+// A combo box drawn on a common style of its own: the platform's native combo drawing never applies, so the
+// style sheet draws on this style.
+class StyledComboInput : public ComboInput
 {
-    Q_OBJECT
-
 public:
-    explicit ComboBox(QWidget* parent = nullptr);
-    ~ComboBox() override;
+    explicit StyledComboInput(QWidget* parent);
+    ~StyledComboInput() override;
 
 private:
-    // The platform's native combo drawing never applies; the style sheet draws on this style.
     std::unique_ptr<QCommonStyle> m_style;
 };
 
-class ComboBoxYellow : public ComboInput
+class ComboBox : public StyledComboInput
 {
     Q_OBJECT
 
 public:
-    explicit ComboBoxYellow(QWidget* parent = nullptr);
-    ~ComboBoxYellow() override;
+    explicit ComboBox(QWidget* parent = nullptr) : StyledComboInput(parent) {}
+};
 
-private:
-    std::unique_ptr<QCommonStyle> m_style;
+class ComboBoxYellow : public StyledComboInput
+{
+    Q_OBJECT
+
+public:
+    explicit ComboBoxYellow(QWidget* parent = nullptr) : StyledComboInput(parent) {}
 };
 
 class LineComboBox : public ComboInput

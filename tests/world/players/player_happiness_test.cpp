@@ -434,7 +434,7 @@ TEST_F(HappinessWorld, TheIceTimeReviewWaitsForItsConditionsAndThenTogglesTheCom
     player->Transactions.append(old);
     player->CheckIceTime();
     EXPECT_EQ(kinds(), (std::vector<uint16_t>{3}));
-    // As written, the next review of a player still short of minutes takes the complaint back.
+    // The review toggles the complaint: the next one takes it back although he is still short of minutes.
     player->CheckIceTime();
     EXPECT_TRUE(kinds().empty());
     EXPECT_EQ(player->happiness, 50);
