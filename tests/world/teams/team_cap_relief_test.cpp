@@ -37,6 +37,22 @@ std::vector<double> upcomingDraws(int count)
     return draws;
 }
 
+// The draws a routine took, from the generator as it was before to the generator as it is now.
+std::vector<double> drawsBetween(const RandomGenerator& before, const RandomGenerator& now)
+{
+    const auto sameStream = [](RandomGenerator a, RandomGenerator b) {
+        for (int i = 0; i < 16; ++i)
+            if (a.randInt() != b.randInt())
+                return false;
+        return true;
+    };
+    std::vector<double> draws;
+    RandomGenerator probe = before;
+    while (!sameStream(probe, now) && draws.size() < 100000)
+        draws.push_back(double(probe.randInt()) / 4294967295.0);
+    return draws;
+}
+
 class CapReliefWorld : public ::testing::Test
 {
 protected:
@@ -327,14 +343,19 @@ TEST_F(CapReliefWorld, ComputerOfferTakesSalaryShareAnswerDaysRoundsAndLengthFro
     player->PotentialRating = 6.0;
     club->storedPlayerList2.append(player);
 
-    const std::vector<double> draws = upcomingDraws(4);
+    reseed();
+    const RandomGenerator before = g_Random;
+    club->KiSignPlayer(player);
+
+    // The player's demand draws first; the offer's own four draws are the last ones taken.
+    const std::vector<double> taken = drawsBetween(before, g_Random);
+    ASSERT_GE(taken.size(), 4u);
+    const double* draws = taken.data() + taken.size() - 4;
     const int percentage = std::min(99, int(100 * draws[0]));
     const int32_t minor = percentage > 75 ? 75000 : (percentage > 50 ? 62500 : 50000);
     const int days = std::min(3, int(1 + 3 * draws[1]));
     const int rounds = std::min(7, int(3 + 5 * draws[2]));
     const int years = std::min(3, int(1 + 3 * draws[3]));
-
-    club->KiSignPlayer(player);
     ASSERT_EQ(player->Contracts.size(), 1);
     const Contract& offer = player->Contracts.last();
     EXPECT_EQ(offer.Status, CONTRACT_STATUS_OFFER);

@@ -220,9 +220,10 @@ TEST_F(RosterCheckWorld, TryoutPositionsFollowTheGeneratorsDrawsInOrder)
             players.at(i)->teamId = -1, players.at(i)->FranchiseId = -1, players.at(i)->Contracts.clear(),
                 players.at(i)->retired = true;
     }
+    // Free agents too good for a cheap deal: the market passes them by and they come on tryouts.
     for (int position = POSITION_LEFT_DEFENCE; position <= POSITION_RIGHT_WING; ++position)
         for (int i = 0; i < 5; ++i)
-            addFreeAgent(position);
+            addFreeAgent(position)->Ability = 9.5;
     g_Random.seed(97);
     g_Random.reload();
     RandomGenerator replay = g_Random;
