@@ -125,12 +125,25 @@ void dayLeagueUpkeep(DayContext&)
     countDownLeagueWaivers();
 }
 
+void scoreAndDevelopStaff()
+{
+    // The season is scored while its standings and play-off field still stand; the ratings grow from that score
+    // before the world's year moves on, as a manager's growth reads his record of the season just played.
+    for (CPersonal* person : qAsConst(g_PersonalList))
+        if (person && !person->staffRetired && !person->humanManager)
+            person->RateSeason(false);
+    for (CPersonal* person : qAsConst(g_PersonalList))
+        if (person && person->active)
+            person->DevelopRatings();
+}
+
 void dayChangeOfSeason(DayContext& day)
 {
     // The leagues' share of the change of season; the rest of the change lands around these steps.
     const CLeague* first = g_LeagueList.isEmpty() ? nullptr : g_LeagueList.first();
     if (!first || day.today != first->m_FreeAgencyDate)
         return;
+    scoreAndDevelopStaff();
     closeLeagueSeasons();
     dissolveFoldingLeagues();
     clearLeagueLogoCaches();
