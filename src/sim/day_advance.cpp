@@ -3,6 +3,7 @@
 
 #include "database/database.h"
 #include "foundation/globals.h"
+#include "foundation/random_generator.h"
 #include "sim/league_day.h"
 #include "sim/sim.h"
 #include "world/game_settings.h"
@@ -100,7 +101,6 @@ void dayEntry(DayContext& day)
 // The phases below are the day's fixed places for routines that are not written yet; each does nothing until
 // its routines land.
 void dayPersonUpkeep(DayContext&) {}
-void dayStaffPass(DayContext&) {}
 void dayMonthEndReset(DayContext&) {}
 void dayImageRelease(DayContext&) {}
 void dayClubUpkeepAndDevelopment(DayContext&) {}
@@ -108,6 +108,21 @@ void dayUnattachedHistoricalDevelopment(DayContext&) {}
 void dayDevelopmentReport(DayContext&) {}
 void dayClubRoutines(DayContext&) {}
 void daySecondPlayerPass(DayContext&) {}
+
+void dayStaffPass(DayContext& day)
+{
+    for (CPersonal* person : qAsConst(g_PersonalList)) {
+        if (!person)
+            continue;
+        if (person->teamId >= 0)
+            person->PayDailySalary();
+        // An unemployed human manager may hear from a club, from three weeks after his last job event.
+        if (person->teamId == -1 && person->humanManager &&
+            (!person->lastJobChange.isValid() || person->lastJobChange.daysTo(day.today) >= 21) &&
+            g_Random.rand() <= 0.15)
+            person->SeekJobOffer();
+    }
+}
 
 void dayPlayerPass(DayContext& day)
 {

@@ -29,8 +29,6 @@ void setTeamSharedRevenueIncome(CTeam&, int32_t) {}
 void teamSeasonChangeRoutine(CTeam&) {}
 void ownerSeasonReview(CPersonal&) {}
 uint16_t ownerGoalTolerance(const CPersonal&) { return 5; }
-// Until the demand is written a staff member asks what he earns now.
-int32_t staffSalaryDemand(const CPersonal& person, const CLeague&) { return person.salary; }
 // All-Star rosters.
 void postAllStarRostersNews(const CLeague&, const Game&) {}
 void simulateAllStarSkills(CLeague&) {}

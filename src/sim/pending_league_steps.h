@@ -31,8 +31,6 @@ void teamSeasonChangeRoutine(CTeam& team);
 void ownerSeasonReview(CPersonal& owner);
 // The owner's tolerance for his goal (0 and up).
 uint16_t ownerGoalTolerance(const CPersonal& owner);
-// The salary a staff member asks of a club of the league.
-int32_t staffSalaryDemand(const CPersonal& person, const CLeague& league);
 
 // All-Star rosters: the rosters' news and the skills competition.
 void postAllStarRostersNews(const CLeague& league, const class Game& game);

@@ -260,6 +260,34 @@ public:
     void DevelopRatings();
 
 public:
+    // Pay and contract talks (personal_contracts.cpp).
+    // The yearly salary he asks of a club of the league, rounded up; 0 without a league and for owners and
+    // commissioners. Draws from the program-wide generator.
+    int32_t GetSalaryDemand(const CLeague* league) const;
+    // One day of his salary: his club's staff salary costs grow by it, salaryPaid by its whole part.
+    void PayDailySalary();
+    // One round of the human manager's (g_CurrentManagerIndex) talks with this owner: the owner's answer.
+    // `opening` for the first call, `repeat` when the screen asks again without a new demand.
+    QString NegotiateJob(int32_t demandedSalary, uint16_t demandedYears, bool opening, bool repeat);
+    // Marks done the job offers in his inbox that wait for an answer.
+    void AcknowledgeHiredMessages();
+
+    // Joining and leaving clubs (personal_hiring.cpp). Nothing happens without a club.
+    // He becomes the club's general manager (and head coach unless one is kept) at his demanded salary.
+    void HireByTeam(class CTeam* team, bool postRulesNews, bool keepHeadCoach);
+    // He leaves his club, which the computer runs again.
+    void LeaveTeam();
+    // A human manager takes the club over at once, its general manager and head coach dismissed. A club without
+    // an owner or a general manager is left alone (false).
+    bool TakeOverTeam(class CTeam* team);
+    // The league-level band of the clubs that offer him a job, by his reputation.
+    double GetJobOfferLevelFloor() const;
+    double GetJobOfferLevelCeiling() const;
+    // An unemployed human manager is offered the post of the qualifying club whose owner trusts its general
+    // manager least; that manager is dismissed. The club, or null when none qualifies.
+    class CTeam* SeekJobOffer();
+
+public:
     // Job history (personal_job_history.cpp): one row of kJobHistoryRowLength values per job, oldest first:
     // team id, salary at the start, start year, month and day, end year, month and day (-1 while it lasts).
     static constexpr int kJobHistoryRowLength = 8;
