@@ -1,6 +1,7 @@
 // Name additions and the name draw over g_NameTable and its per-kind lists.
 #include "database/name_draw.h"
 
+#include "app/trace_log.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "world/name_table.h"
@@ -59,9 +60,16 @@ NameEntry* pickUniform(bool firstNames)
     return pool.at(at);
 }
 
-bool kindHasList(int kind, const QList<QList<NameEntry*>>& lists)
+bool kindHasList(int kind, const QList<QList<NameEntry*>>& lists, const char* which)
 {
-    return kind >= 0 && kind < NAME_KIND_USER && kind < lists.size() && !lists.at(kind).isEmpty();
+    if (kind < 0 || kind >= NAME_KIND_USER)
+        return false;
+    if (kind < lists.size() && !lists.at(kind).isEmpty())
+        return true;
+    // An ethnicity whose list is missing or empty: the draw falls back to the names of every kind.
+    if (g_trace_mode)
+        writeTraceLine(QStringLiteral("DrawPersonName -> no %1 names of kind %2").arg(QLatin1String(which)).arg(kind));
+    return false;
 }
 
 }  // namespace
@@ -93,6 +101,17 @@ NameEntry* AddLastName(const QString& text)
     return entry;
 }
 
+NameEntry* AddNickName(const QString& text)
+{
+    if (text.isEmpty())
+        return nullptr;
+    NameEntry* entry = newUserEntry(text);
+    entry->isNickName = true;
+    g_NameTable.append(entry);
+    entry->id = g_NameTable.size() - 1;
+    return entry;
+}
+
 NameEntry* FindNameEntry(const QString& text, bool fromEnd, int kind)
 {
     if (text.isEmpty())
@@ -111,7 +130,7 @@ void DrawPersonName(CPerson* person, int firstNameKind, int lastNameKind)
     if (!person)
         return;
 
-    if (kindHasList(firstNameKind, g_FirstNamesByKind)) {
+    if (kindHasList(firstNameKind, g_FirstNamesByKind, "first")) {
         const int32_t x = int32_t(g_Random.randScaled(g_FirstNameWeightSums.value(firstNameKind)));
         if (NameEntry* entry = pickWeighted(g_FirstNamesByKind.at(firstNameKind), x))
             person->SetFirstName(entry);
@@ -122,7 +141,7 @@ void DrawPersonName(CPerson* person, int firstNameKind, int lastNameKind)
     if (person->firstNameId <= 0 || person->firstNameId > 20000000)
         person->SetFirstName(AddFirstName(QStringLiteral("Jim")));
 
-    if (kindHasList(lastNameKind, g_LastNamesByKind)) {
+    if (kindHasList(lastNameKind, g_LastNamesByKind, "last")) {
         const int32_t x = int32_t(g_Random.randScaled(g_LastNameWeightSums.value(lastNameKind)));
         if (NameEntry* entry = pickWeighted(g_LastNamesByKind.at(lastNameKind), x))
             person->SetLastName(entry);

@@ -27,8 +27,6 @@ int32_t teamSeasonAttendance(const CTeam& team) { return team.averageHomeAttenda
 double teamRevenueFactor(const CTeam&) { return 1.0; }
 void setTeamSharedRevenueIncome(CTeam&, int32_t) {}
 void teamSeasonChangeRoutine(CTeam&) {}
-void ownerSeasonReview(CPersonal&) {}
-uint16_t ownerGoalTolerance(const CPersonal&) { return 5; }
 // All-Star rosters.
 void postAllStarRostersNews(const CLeague&, const Game&) {}
 void simulateAllStarSkills(CLeague&) {}

@@ -27,10 +27,6 @@ double teamRevenueFactor(const CTeam& team);
 void setTeamSharedRevenueIncome(CTeam& team, int32_t income);
 // The club's own season change (contracts, budgets, prospects).
 void teamSeasonChangeRoutine(CTeam& team);
-// The owner's verdict on the season that ended.
-void ownerSeasonReview(CPersonal& owner);
-// The owner's tolerance for his goal (0 and up).
-uint16_t ownerGoalTolerance(const CPersonal& owner);
 
 // All-Star rosters: the rosters' news and the skills competition.
 void postAllStarRostersNews(const CLeague& league, const class Game& game);

@@ -6,7 +6,11 @@
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "foundation/stream_utils.h"
+#include "world/city.h"
+#include "world/nation.h"
 #include "world/person.h"
+#include "world/person_services.h"
+#include "world/state.h"
 
 #include <QtCore/QDataStream>
 
@@ -206,6 +210,9 @@ void GeneratePersonName(CPerson* person, const NameOrigin& origin)
             ethnicity = drawEthnicity(origin.nationMix(nation, origin.nationContext));
     }
 
+    // Without an ethnicity the draw takes the names of every kind.
+    if (ethnicity == -1 && g_trace_mode)
+        writeTraceLine(QString(), QStringLiteral("GeneratePersonName -> no ethnicity, names of every kind"));
     DrawPersonName(person, ethnicity, ethnicity);
 
     if (ethnicity >= 0 && ethnicity < g_EthnicityList.size()) {
@@ -214,4 +221,36 @@ void GeneratePersonName(CPerson* person, const NameOrigin& origin)
         if (group == 0 && g_trace_mode)
             writeTraceLine(QString(), QStringLiteral("GeneratePersonName -> Ethnicity Not Set"));
     }
+}
+
+namespace {
+
+EthnicMix mixOfNation(int nationIndex, const void*)
+{
+    const Nation* n = g_NationList.value(nationIndex, nullptr);
+    return n ? EthnicMix{&n->ethnicMix, n->ethnicPairCount} : EthnicMix{};
+}
+
+}  // namespace
+
+void GenerateWorldPersonName(CPerson* person)
+{
+    if (!person)
+        return;
+    NameOrigin origin;
+    origin.historical = worldGameMode() == 2;
+    if (origin.historical) {
+        for (const State* state : qAsConst(g_StateList)) {
+            if (state && state->name == QLatin1String("Prince Edward Island")) {
+                origin.historicalStateMix = {&state->ethnicMix, state->ethnicPairCount};
+                break;
+            }
+        }
+    }
+    const City* city = person->birthCity >= 0 ? g_CityList.value(person->birthCity, nullptr) : nullptr;
+    if (const State* state = city ? city->GetState() : nullptr)
+        origin.birthStateMix = {&state->ethnicMix, state->ethnicPairCount};
+    origin.nationCount = g_NationList.size();
+    origin.nationMix = &mixOfNation;
+    GeneratePersonName(person, origin);
 }

@@ -296,6 +296,52 @@ public:
     void CloseJobHistoryEntry();
     // A value of the history; 0 outside it.
     int32_t GetJobHistoryValue(int row, int column) const;
+    // Writes the salary of his latest row; nothing without rows.
+    void SetLastJobSalary(int32_t newSalary);
+    // The latest start date among the rows whose start year, month and day are all 0 or more; a null date
+    // when there is none.
+    QDate GetLatestJobStart() const;
+    // The ten-pair list: ten pairs (-1, 0), or empty.
+    void ResetPairList();
+    void ClearPairList();
+
+public:
+    // The end of a working life (personal_career.cpp).
+    // The yearly retirement draw of an old staff member: past the age limit of his job (64 for general
+    // managers and scouts, 59 for the others) the chance grows by 10 in 100 a year (5 for scouts). A retiring
+    // member leaves his club's seats, ends his latest job, starts the retirement story of a general manager
+    // or head coach and is marked retired; true then.
+    bool CheckRetirement();
+    // The human manager's career ends now: never before his twentieth season, always from his thirtieth, by
+    // a draw in between (5 in 100 in the twentieth, 10 more each season after).
+    bool IsCareerOver() const;
+    // Whether his reputation falls short of the level of the team's league (a missing team or league reads
+    // as level 0).
+    bool IsReputationBelowLeague(const class CTeam* team) const;
+
+public:
+    // The owner's review of his club's general manager (personal_owner_review.cpp), called on the owner's
+    // record: monthly during the regular season (seasonEnd false), and once more when the season ends.
+    void ReviewGeneralManager(bool seasonEnd);
+
+public:
+    // Making a staff member that no database supplies (personal_generation.cpp). CreateFictionalStaff fills
+    // this freshly constructed record for the job (-1: assistant coach or scout, by his ratings) and the team
+    // index (-1: none) in the league (null: the team's, else the top league); the same seed gives the same
+    // staff member.
+    void CreateFictionalStaff(int32_t newJob, int32_t teamIndex, CLeague* league);
+    // Every rating still 0 gets a random value by his nation's strength and his job; with the flag his
+    // reputation is set too (when still 0 and he works for an existing team, unless a general manager).
+    void GenerateMissingRatings(bool withReputation);
+    // Sets and returns the reputation from his job, ratings and age.
+    uint16_t CalculateReputation();
+    // When all nineteen generated ratings are exactly 10 (an imported default), each gets a value 6 to 16.
+    void RandomizeDefaultRatings();
+    // The fixed ratings of a newly created human manager.
+    void SetStartingManagerRatings();
+    // Appends the fourteen player-evaluation philosophies every coach starts with, named after two rating
+    // categories: the first named weighs 2, the second 1.
+    void AddStandardPhilosophies();
 
 public:
     // Display texts (personal_texts.cpp). Preference words are empty outside 0 to 4.

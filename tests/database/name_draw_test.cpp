@@ -1,4 +1,5 @@
 // Tests of the weighted and uniform name draws and the name additions.
+#include "app/trace_log.h"
 #include "database/name_draw.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
@@ -53,6 +54,63 @@ TEST_F(NameDrawTest, AdditionsGoToKind69)
     EXPECT_EQ(AddLastName(QStringLiteral("")), nullptr);
     EXPECT_EQ(g_NameTable.size(), 7);
     EXPECT_EQ(g_FirstNameWeightSums[69], 1);
+}
+
+TEST_F(NameDrawTest, NicknamesGoToTheTableOnly)
+{
+    addNameEntry(QStringLiteral("Zero"), 0, 1, true);
+    addNameEntry(QStringLiteral("First"), 3, 2, true);
+    addNameEntry(QStringLiteral("Last"), 3, 2, false);
+    const auto firstLists = g_FirstNamesByKind;
+    const auto lastLists = g_LastNamesByKind;
+    const auto firstSums = g_FirstNameWeightSums;
+    const auto lastSums = g_LastNameWeightSums;
+
+    NameEntry* nick = AddNickName(QStringLiteral("Sparky"));
+    ASSERT_NE(nick, nullptr);
+    EXPECT_EQ(nick->id, 3);
+    EXPECT_EQ(g_NameTable.value(3), nick);
+    EXPECT_EQ(nick->name, QStringLiteral("Sparky"));
+    EXPECT_EQ(nick->kind, 69);
+    EXPECT_EQ(nick->weight, 1);
+    EXPECT_TRUE(nick->isNickName);
+    EXPECT_FALSE(nick->isFirstName);
+    EXPECT_FALSE(nick->excluded);
+    EXPECT_EQ(AddNickName(QString()), nullptr);
+    EXPECT_EQ(g_NameTable.size(), 4);
+    EXPECT_EQ(g_FirstNamesByKind, firstLists);
+    EXPECT_EQ(g_LastNamesByKind, lastLists);
+    EXPECT_EQ(g_FirstNameWeightSums, firstSums);
+    EXPECT_EQ(g_LastNameWeightSums, lastSums);
+    EXPECT_EQ(FindNameEntry(QStringLiteral("Sparky"), true, 69), nick);
+
+    // The uniform draws leave a nickname out, of the first names and of the last names alike.
+    for (uint32_t s = 1; s <= 40; ++s) {
+        g_Random.seed(s);
+        g_Random.reload();
+        CPerson p;
+        DrawPersonName(&p, -1, -1);
+        EXPECT_NE(p.firstName, nick);
+        EXPECT_NE(p.lastName, nick);
+    }
+}
+
+TEST_F(NameDrawTest, AnEthnicityWithoutNamesFallsBackToEveryKindWithATraceLine)
+{
+    addNameEntry(QStringLiteral("Zero"), 0, 1, true, true);  // excluded, so entry 0 is never drawn
+    NameEntry* first = addNameEntry(QStringLiteral("Ada"), 3, 2, true);
+    NameEntry* last = addNameEntry(QStringLiteral("Berg"), 3, 2, false);
+    const bool tracing = g_trace_mode;
+    g_trace_mode = true;
+    const int before = pendingTraceLineCount();
+    g_Random.seed(9);
+    g_Random.reload();
+    CPerson p;
+    DrawPersonName(&p, 7, 7);  // kind 7 has no names at all
+    g_trace_mode = tracing;
+    EXPECT_EQ(p.firstName, first);
+    EXPECT_EQ(p.lastName, last);
+    EXPECT_EQ(pendingTraceLineCount(), before + 2);  // one line for the first name, one for the last
 }
 
 TEST_F(NameDrawTest, WeightedDrawWithinAKind)

@@ -399,7 +399,7 @@ void CLeague::SetOwnerGoals()
         if (!owner)
             continue;
         const int p = i + 1;
-        const int o = int(ownerGoalTolerance(*owner)) + int(std::trunc(7.0 * g_Random.rand() - 3.0));
+        const int o = int(owner->patience) + int(std::trunc(7.0 * g_Random.rand() - 3.0));
         const int y = withPlayoffs && places > 0 ? p - places : 0;
         team->ownersGoal = ownerGoalFor(p, n, o, withPlayoffs, y);
     }
@@ -502,7 +502,7 @@ void CLeague::ChangeSeason()
         if (!team || team->GetLeagueId() != m_iId)
             continue;
         if (person->job == JOB_TEAM_OWNER) {
-            ownerSeasonReview(*person);
+            person->ReviewGeneralManager(true);
             continue;
         }
         if (!m_bPlayable)

@@ -138,33 +138,10 @@ uint16_t roundedWeight(uint16_t height, double factor)
     return uint16_t(std::floor(height * factor + 0.5));
 }
 
-EthnicMix mixOfNation(int nationIndex, const void*)
-{
-    const Nation* n = g_NationList.value(nationIndex, nullptr);
-    return n ? EthnicMix{&n->ethnicMix, n->ethnicPairCount} : EthnicMix{};
-}
-
-// Draws the person's names from his birth state's mix, else his nations' (historical games: the mix of the
-// state named "Prince Edward Island").
+// Draws the person's names from the open world's geography (GenerateWorldPersonName).
 void drawName(CPerson& person)
 {
-    NameOrigin origin;
-    origin.historical = worldGameMode() == 2;
-    if (origin.historical) {
-        for (const State* state : g_StateList) {
-            if (state && state->name == QLatin1String("Prince Edward Island")) {
-                origin.historicalStateMix = {&state->ethnicMix, state->ethnicPairCount};
-                break;
-            }
-        }
-    }
-    if (isValidCity(person.birthCity)) {
-        if (const State* state = g_CityList.at(person.birthCity)->GetState())
-            origin.birthStateMix = {&state->ethnicMix, state->ethnicPairCount};
-    }
-    origin.nationCount = g_NationList.size();
-    origin.nationMix = &mixOfNation;
-    GeneratePersonName(&person, origin);
+    GenerateWorldPersonName(&person);
 }
 
 // The name-table entry of a typed name (the newest of that kind of name), added when it is missing.

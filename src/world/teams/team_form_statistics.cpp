@@ -1,10 +1,13 @@
-// A team's points rate over its last games and the seasons since its last title or playoff appearance.
+// A team's points rate over its last games, the seasons since its last title or playoff appearance and its
+// distance to the playoff line.
 #include "world/teams/team.h"
+#include "world/teams/playoff_line.h"
 
 #include "foundation/globals.h"
 #include "world/leagues/game.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
+#include "world/leagues/standings_order.h"
 #include "world/tournaments/tournament.h"
 #include "world/world_state.h"
 
@@ -79,4 +82,56 @@ uint16_t CTeam::GetSeasonsSinceSuccess(bool championship) const
     if (!found)
         return uint16_t(seasonRecords.size());
     return g_WorldState ? uint16_t(std::max(0, g_WorldState->current_year - latest)) : 0;
+}
+
+int32_t GetPointsBehindPlayoffLine(CTeam& club)
+{
+    CLeague* league = leagueOf(club);
+    const CTournament* playoffs = league ? league->GetPlayoffTournament() : nullptr;
+    if (!playoffs)
+        return 0;
+    QList<CTeam*> clubs;
+    for (CTeam* team : qAsConst(g_TeamList))
+        if (team && team->active && team->leagueId == club.leagueId)
+            clubs.append(team);
+    // The number of places the bracket's seeding line lies below: four for a semi-final start, else two.
+    const int places = playoffs->m_iFirstRound == ROUND_SEMI_FINALS ? 4 : 2;
+
+    int line = 0;  // 1-based place within the group; 0 when the group has none
+    int32_t groupConference = -1;
+    int32_t groupDivision = -1;
+    switch (playoffs->GetBracketGrouping()) {
+    case 1: {
+        league->CalculateStandings(club.conferenceIndex, -1, playoffs->GetSeedingMode(), false);
+        const int groups = league->GetNumberOfConferences();
+        line = groups > 0 ? places / groups : 0;
+        groupConference = club.conferenceIndex;
+        break;
+    }
+    case 2: {
+        league->CalculateStandings(-1, club.divisionIndex, 1, false);
+        const int groups = league->GetNumberOfDivisions();
+        line = groups > 0 ? places / groups : 0;
+        groupDivision = club.divisionIndex;
+        break;
+    }
+    default:
+        league->CalculateStandings(-1, -1, playoffs->GetSeedingMode(), false);
+        line = places;
+        break;
+    }
+    std::stable_sort(clubs.begin(), clubs.end(), LessByStandingsPosition);
+    int linePoints = 0;
+    int seen = 0;
+    for (const CTeam* team : qAsConst(clubs)) {
+        if (groupConference >= 0 && team->conferenceIndex != groupConference)
+            continue;
+        if (groupDivision >= 0 && team->divisionIndex != groupDivision)
+            continue;
+        if (++seen == line) {
+            linePoints = team->currentStatLine.points;
+            break;
+        }
+    }
+    return linePoints - int32_t(club.currentStatLine.points);
 }
