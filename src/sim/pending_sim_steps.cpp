@@ -9,7 +9,6 @@
 #include "world/leagues/league_rules.h"
 #include "world/players/player.h"
 #include "world/teams/team.h"
-#include "world/teams/team_money.h"
 
 #include <algorithm>
 
@@ -19,18 +18,6 @@ void CTeam::UpdateExpiringContracts() {}
 // The player's retirement decision.
 bool CPlayer::DecidesToRetire() const { return false; }
 void CPlayer::SignWithTeam(Contract*, bool) {}
-
-// The buyout compensation, in the form the compensation routines will give it.
-int32_t GetPlayerCompensationValue(const CPlayer* player)
-{
-    if (!player)
-        return 0;
-    const Contract* contract = player->GetContract(false, false);
-    const int years = contract ? contract->GetYearsLeft() : 0;
-    if (years <= 0)
-        return 0;
-    return int32_t(double(contract->GetRemainingValue()) * 0.67 / (2.0 * years));
-}
 
 // Trades: the partner's grade and carrying an offer out.
 uint16_t gradeTradeOffer(CTeam*, TradeOffer*) { return 0; }

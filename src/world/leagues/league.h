@@ -352,6 +352,8 @@ public:
     void AddFromTradingBlock(CPlayer* player);
     void RemoveFromTradingBlock(CPlayer* player);
     bool HasHumanOnTradingBlock() const;
+    // Waiver list: the first entry of the player becomes {-1, -1}; later duplicates stay.
+    void RemoveFromWaivers(int32_t playerId);
 
     // The league's tournaments; "running" means neither closed (not held) nor set aside (archived).
     CTournament* GetPlayoffTournament() const;

@@ -369,6 +369,17 @@ void CLeague::RemoveFromTradingBlock(CPlayer* player)
         }
 }
 
+void CLeague::RemoveFromWaivers(int32_t playerId)
+{
+    // Pairs {player id, days left}; an odd tail of a damaged list is no entry.
+    for (int i = 0; i + 1 < m_vWaivers.size(); i += 2)
+        if (m_vWaivers.at(i) == playerId) {
+            m_vWaivers[i] = -1;
+            m_vWaivers[i + 1] = -1;
+            return;
+        }
+}
+
 bool CLeague::HasHumanOnTradingBlock() const
 {
     for (const CPlayer* player : m_lTradingBlock) {

@@ -962,6 +962,12 @@ public:
     // sign him today (player_signability.cpp). False for a retired player, for a club without a league and
     // when neither a club nor a league is given.
     bool IsSignableBy(int32_t teamId, int32_t leagueId) const;
+    // Ends his bond with the club he plays for and his organisation (player_release.cpp): roster places,
+    // captaincy, lines, waivers, trading block, trade offers and his signed contracts; his rights in his
+    // organisation's league are released when that league has free agency or he is released (released), unless
+    // keepRights. The transaction (a release, or a contract ended) is written only when the organisation has a
+    // league.
+    void Release(bool released, bool keepRights);
 
     // Contract work the club routines ask of the player; stand-ins in src/sim/pending_sim_steps.cpp until the
     // player's own signing and retirement code lands.

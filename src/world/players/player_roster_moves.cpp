@@ -5,6 +5,7 @@
 
 #include "ai/trade_offer.h"
 #include "foundation/globals.h"
+#include "app/trace_log.h"
 #include "foundation/random_generator.h"
 #include "news/player_news.h"
 #include "world/leagues/draft.h"
@@ -147,7 +148,12 @@ void CPlayer::PurgeContractOffers()
     for (int i = Contracts.size() - 1; i >= 0; --i) {
         const Contract& contract = Contracts.at(i);
         bool remove = contract.Status == CONTRACT_STATUS_WITHDRAWN || contract.Status == CONTRACT_STATUS_DECLINED;
-        if (contract.Status == CONTRACT_STATUS_OFFER && (!contract.WillSign || contract.OwnOrganisation)) {
+        if (contract.Status == CONTRACT_STATUS_OFFER && !DATABASE::GetTeam(contract.TeamId)) {
+            // An offer of a club that no longer exists can never be signed.
+            remove = true;
+            if (g_trace_mode)
+                writeTraceLine(QStringLiteral("PurgeContractOffers - Team -> NULL "), QString::number(contract.TeamId));
+        } else if (contract.Status == CONTRACT_STATUS_OFFER && (!contract.WillSign || contract.OwnOrganisation)) {
             remove = true;
             // The money the club held back for the offer is free again.
             if (CTeam* offering = DATABASE::GetTeam(contract.TeamId))

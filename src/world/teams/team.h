@@ -13,6 +13,7 @@
 #include <initializer_list>
 #include <memory>
 
+class Contract;
 class CPlayer;
 class CTeam;
 class CTactic;
@@ -722,6 +723,8 @@ public:
     void RemoveTryoutPlayer(CPlayer* player);
     bool KiReleaseSurplusTryouts(int32_t& needGoalies, int32_t& needDefence, int32_t& needForwards,
                                  int32_t& needProspects);
+    // Releases him (CPlayer::Release as a release); withBuyout books the buyout of a contract that is not a
+    // junior contract in the cap penalties.
     void ReleasePlayer(CPlayer* player, bool withBuyout);
     // Captains: alternates move up into empty posts, then the computer fills what is still empty.
     void PromoteCaptains();
@@ -769,6 +772,45 @@ public:
     void UpdateOfferSheetReadiness();
     int32_t CurrentCapPenalty() const { return capPenalties.value(0, 0); }
     int32_t NextCapPenalty() const { return capPenalties.value(1, 0); }
+
+    // Contract offers and offer sheets (team_offers.cpp). Offers are the contracts of a player whose team is this
+    // club. Player ids that name no player give the "not found" answer with a trace line.
+    // Index of this club's open offer among the player's contracts; -1 when none.
+    int GetContractOffer(int32_t playerId) const;
+    // Whether one of the player's contracts from this club was declined or closed.
+    bool GetIsContractOfferClosed(int32_t playerId) const;
+    // The first contract from this club that was declined or is still open without negotiation rounds left.
+    Contract* GetRejectedOffer(CPlayer* player) const;
+    // Open, standing offers of this club to active players outside its own organisation.
+    uint16_t CountOpenContractOffers() const;
+    // Whether the player may accept this club's offer: the club holds his rights in its league, his rights are
+    // released there, or the league holds no draft.
+    bool CheckPlayerRights(const CPlayer* player) const;
+    // The club that holds the player's rights in this club's league (another club or this one); null when none.
+    CTeam* GetRightsHolder(const CPlayer* player) const;
+    // Whether this club still owns every own pick an offer sheet of that yearly salary costs.
+    bool CanPayOfferSheetCompensation(const CPlayer* player, int32_t salary) const;
+    // The rights holder's decision: it matches when the player is worth the offer and it has room for it.
+    bool WillMatchOfferSheet(const CPlayer* player, const Contract* offer) const;
+    // The rights holder takes over the offer sheet, with its share of the offered money, and signs him.
+    void match_offer_sheet(CPlayer* player, Contract* offer);
+    // The take-over alone: the offer's first-season salary moves from the offering club's offered money to this
+    // club's (an offer of a club that no longer exists counts as this club's), and the offer becomes this
+    // club's open offer.
+    void TakeOverOfferSheet(Contract& offer);
+    // The signing club hands the former rights holder the picks the accepted sheet costs.
+    void PayOfferSheetCompensation(int32_t playerId);
+    // Buyout compensation (team_compensation.cpp): the yearly amount of the player's buyout is added to the
+    // cap penalties of twice the seasons he had left; this season's compensation is the first entry.
+    void PayPlayerCompensation(const CPlayer* player);
+    int32_t GetPlayerCompensation() const;
+
+    // Waiver claims (team_waiver_claims.cpp): the player ids this club claimed, in ten slots. A claim is refused
+    // (false) when the player is already claimed or all ten slots are taken; a withdrawal answers whether the
+    // player was claimed.
+    bool AddWaiverPick(int32_t playerId);
+    bool RemoveWaiverPick(int32_t playerId);
+    bool CheckWaiverForPlayer(int32_t playerIndex) const;
 
     // Contract limits, protected list and age trims (team_contracts.cpp)
     bool KiCheckPlayerMaxAge(const CPlayer* player) const;

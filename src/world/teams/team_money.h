@@ -15,6 +15,5 @@ int32_t leagueNationalTvMoney(const CLeague& league);
 
 class CPlayer;
 // The yearly buyout compensation of a player's current contract: trunc(remaining major salaries x 0.67 /
-// (2 x years left)); 0 without years left or player (stand-in in src/sim/pending_sim_steps.cpp until the
-// offer and compensation routines land).
+// (2 x years left)); 0 without years left or player (team_compensation.cpp).
 int32_t GetPlayerCompensationValue(const CPlayer* player);

@@ -1,0 +1,27 @@
+// The personal letters of an offer sheet: the rights holder is asked to match, the signing club owes
+// compensation, and both clubs learn what changed hands. Built in code, without text categories.
+#pragma once
+
+#include <QtCore/QString>
+#include <cstdint>
+
+class Contract;
+class CPersonal;
+class CPlayer;
+class CTeam;
+
+// Answer codes of the letters that wait for the manager's decision.
+constexpr int32_t ActionOfferSheetReceived = -4;
+constexpr int32_t ActionCompensationDue = -8;
+
+// From the player to the manager of the club that holds his rights in the offering club's league: he accepted
+// the offer sheet of that club, with its terms season by season.
+void PostOfferSheetAcceptedMessage(CTeam* offeringClub, CPlayer* player, const Contract* offer);
+// To the manager of the club that lost the player: the compensation it receives from the signing club.
+void PostSigningCompensationNews(CTeam* signingClub, CPlayer* player, CPersonal* recipient,
+                                 const QString& compensation);
+// To the manager of the signing club: the compensation it handed to the player's former club.
+void PostCompensationPaidMessage(CPlayer* player, CTeam* formerClub, CPersonal* recipient,
+                                 const QString& compensation);
+// To the signing club's manager: the compensation his accepted offer sheet costs, to pay or withdraw.
+void PostCompensationDueMessage(CPlayer* player, CPersonal* recipient, CTeam* formerClub);
