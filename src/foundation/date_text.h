@@ -19,6 +19,8 @@ QString shortMonthName(int32_t month);
 QString ordinalText(int32_t n);
 // "March 4, 2014" (with the ordinal "March 4th, 2014"), or day first "4. March, 2014".
 QString dateText(const QDate& date, bool withOrdinal);
+// The day and month alone: "June 23", or day first "23. June".
+QString GetDayMonthText(const QDate& date);
 // "Mar. 4th, 2014", or day first "4. Mar, 2014".
 QString shortDateText(const QDate& date);
 // "3/4/2014", or day first "4/3/2014".

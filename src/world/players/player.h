@@ -704,6 +704,8 @@ public:
     // Scratch sort keys of the lineup code; each routine writes them before it sorts and leaves them set.
     double sortValue = 0.0;
     double secondSortValue = 0.0;
+    // The jersey number the club's number routines propose to him (0 none); not stored.
+    int32_t NumberProposal = 0;
     // How well he fits a tactical role (player_role_rating.cpp): 0 an exact match, higher better; with grade a
     // grade 1-5. side 1 favours offence, any other value defence.
     double GetRoleRating(const CLeague* league, uint16_t role, double offset, int positionFit, const class CTactic* tactic,

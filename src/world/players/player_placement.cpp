@@ -117,7 +117,7 @@ void CPlayer::PlaceUnattachedPlayer(QList<CLeague*> candidates)
         if (!club || !club->active || !league || !league->IsActive() || league->m_bPlayable ||
             league->m_iLeagueType == LEAGUE_COLLEGE || !ableFor(league))
             continue;
-        if (club->IsEligiblePlayer(this, true, false) && club->CanOfferContract(this, true)) {
+        if (club->IsEligiblePlayer(this, true, false) && club->CanSignPlayer(this, true)) {
             league->MovePlayerToTeam(this, club, false);
             return;
         }

@@ -670,6 +670,13 @@ public:
     void AssignJerseyNumber(CPlayer* player);
     // 1-99, worn by none of the team's players and neither retired nor honoured by the team.
     bool IsJerseyNumberAvailable(uint16_t number) const;
+    // Players wearing an unusual number (above 35, not their preferred one, not typical of their position)
+    // with a nicer free number for each in their NumberProposal (0 when none is free); veterans with the most
+    // games in the league choose first and no number is proposed twice.
+    void BuildNumberChangeProposals(QList<CPlayer*>& players) const;
+    // Appends the players without a number, proposes one for each (NumberProposal, 0 when none) and appends a
+    // line per proposal to the HTML text, naming a teammate who wears it and the players it is honoured for.
+    void BuildNumberAssignmentText(QList<CPlayer*>& players, QString& text) const;
     // Retired and honoured numbers (team_number_honours.cpp). At a player's retirement, retires the number he
     // wore for this team (three career criteria met in its league) or honours it (two met, one nearly, a
     // recent season and an award won with the team), posts the news and renumbers the current wearer.
@@ -696,7 +703,16 @@ public:
     uint16_t CountOveragePlayers(bool nextSeason) const;
     bool KiCheckPlayerMinMaxAge(const CPlayer* player, bool allowOverage, bool checkCount) const;
     bool IsEligiblePlayer(const CPlayer* player, bool checkForeigner, bool allowOverage) const;
-    bool CanOfferContract(const CPlayer* player, bool negotiation) const;
+    // Signing rules (team_signing_rules.cpp): whether the club may offer the player a contract today (his
+    // rights, a contract abroad and the summer window, age, willingness, junior status, birthplace), with
+    // allowOfferSheet opening the restricted-free-agent path; and, after a no, the sentence that explains it
+    // ("Signing not Possible" when no particular reason applies). The player side may draw his college stay.
+    bool CanSignPlayer(CPlayer* player, bool allowOfferSheet) const;
+    QString CheckPlayerSigning(CPlayer* player) const;
+    // Transfer agreements: an entry counts while its days left are above 0. The fee is 0 for a player without
+    // an organisation; a positive value of his organisation's league's relation to itself is its fixed fee.
+    bool HasTransferAgreement(int32_t playerId) const;
+    int32_t GetTransferFee(int32_t playerId) const;
 
 public:
     // Clears the club's unplayed league games from the day before to the day after `date` for a game elsewhere:

@@ -1,4 +1,4 @@
-// CTeam's age and eligibility tests for a player, the overage count behind them, and whether an offer may go out.
+// CTeam's age and eligibility tests for a player, and the overage count behind them.
 #include "app/trace_log.h"
 #include "foundation/globals.h"
 #include "world/leagues/league.h"
@@ -109,16 +109,4 @@ bool CTeam::IsEligiblePlayer(const CPlayer* player, bool checkForeigner, bool al
             return false;
     }
     return true;
-}
-
-// The offer test the placement needs: the club plays in a league with rules, he is active, not yet one of the
-// organisation's players and holds no current contract with another organisation.
-bool CTeam::CanOfferContract(const CPlayer* player, bool) const
-{
-    if (!player || isInactive(*player) || !rulesOf(leagueOf(*this)))
-        return false;
-    if (player->FranchiseId == id)
-        return false;
-    const Contract* current = player->GetContract(false, false);
-    return !current || current->TeamId < 0 || current->TeamId == id || player->FranchiseId < 0;
 }

@@ -1,12 +1,17 @@
-// CTeam: giving a player a free jersey number and the availability test of a number.
+// CTeam: giving a player a free jersey number, the availability test of a number, and the number proposals of
+// the number dialogs with their explanation text.
 #include "world/teams/team.h"
 
 #include "foundation/globals.h"
 #include "world/players/player.h"
+#include "world/players/player_comparators.h"
 #include "world/stat_lines.h"
 #include "world/world_state.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QSet>
+
+#include <algorithm>
 
 namespace {
 
@@ -66,6 +71,53 @@ const QList<uint16_t>* typicalNumbers(const CPlayer& player)
 bool inPlay(const CPlayer* player)
 {
     return player && !player->retired && !player->IsSlotFree();
+}
+
+bool isTypical(const CPlayer& player, uint16_t number)
+{
+    const QList<uint16_t>* typical = typicalNumbers(player);
+    return typical && typical->contains(number);
+}
+
+// Regular-season games of his season lines in the league.
+template <class Line>
+int32_t leagueGames(const QList<Line*>& lines, int32_t leagueId)
+{
+    int32_t games = 0;
+    for (const Line* line : lines)
+        if (line && line->leagueId == uint16_t(leagueId) && line->gameKind == 1)
+            games += line->gamesPlayed;
+    return games;
+}
+
+int32_t leagueGames(const CPlayer& player, int32_t leagueId)
+{
+    return player.IsSkater() ? leagueGames(player.SkaterSeasonLines, leagueId)
+                             : leagueGames(player.GoalieSeasonLines, leagueId);
+}
+
+// The nicer numbers a player may be offered, in order of preference: his preferred number (never 1 for a
+// skater), its digits reversed for a skater, and the typical numbers of his position group.
+QVector<uint16_t> proposalCandidates(const CPlayer& player)
+{
+    QVector<uint16_t> candidates;
+    const uint16_t preferred = player.PreferredNumber;
+    if (preferred != 0 && !(player.IsSkater() && preferred == 1))
+        candidates.append(preferred);
+    if (player.IsSkater() && preferred >= 10) {
+        const uint16_t reversed = reversedDigits(preferred);
+        if (reversed > 1)
+            candidates.append(reversed);
+    }
+    if (const QList<uint16_t>* typical = typicalNumbers(player))
+        for (uint16_t number : *typical)
+            candidates.append(number);
+    return candidates;
+}
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("QObject", text);
 }
 
 }  // namespace
@@ -135,4 +187,103 @@ bool CTeam::IsJerseyNumberAvailable(uint16_t number) const
         if (entry.number == number)
             return false;
     return true;
+}
+
+void CTeam::BuildNumberChangeProposals(QList<CPlayer*>& players) const
+{
+    QList<CPlayer*> candidates;
+    for (CPlayer* player : qAsConst(g_PlayerList)) {
+        if (!inPlay(player) || player->teamId != id)
+            continue;
+        const uint16_t number = player->JerseyNumber;
+        if (number == player->PreferredNumber || number <= 35 || isTypical(*player, number))
+            continue;
+        player->sortValue = leagueGames(*player, leagueId);
+        player->secondSortValue = player->GetAge();
+        candidates.append(player);
+    }
+    // Most games first, the older player first on equal games.
+    std::stable_sort(candidates.begin(), candidates.end(), [](const CPlayer* a, const CPlayer* b) {
+        if (a->sortValue != b->sortValue)
+            return a->sortValue > b->sortValue;
+        return a->secondSortValue > b->secondSortValue;
+    });
+
+    QSet<uint16_t> proposed;
+    for (CPlayer* player : qAsConst(candidates)) {
+        QVector<uint16_t> numbers = proposalCandidates(*player);
+        for (uint16_t number = 2; number <= 98; ++number)
+            numbers.append(number);
+        player->NumberProposal = 0;
+        for (uint16_t number : qAsConst(numbers))
+            if (!proposed.contains(number) && IsJerseyNumberAvailable(number)) {
+                player->NumberProposal = number;
+                proposed.insert(number);
+                break;
+            }
+        players.append(player);
+    }
+}
+
+void CTeam::BuildNumberAssignmentText(QList<CPlayer*>& players, QString& text) const
+{
+    QList<const CPlayer*> numbered;
+    for (CPlayer* player : qAsConst(g_PlayerList)) {
+        if (!inPlay(player) || player->teamId != id)
+            continue;
+        if (player->JerseyNumber == 0)
+            players.append(player);
+        else
+            numbered.append(player);
+    }
+
+    // A number proposed to one newcomer is not proposed to the next, or both would be told to take it.
+    QSet<uint16_t> proposed;
+    for (CPlayer* player : qAsConst(players)) {
+        if (!player)
+            continue;
+        player->NumberProposal = 0;
+        for (uint16_t number : proposalCandidates(*player)) {
+            if (proposed.contains(number))
+                continue;
+            bool retired = false;
+            QList<const CPlayer*> honoured;
+            for (const RetiredNumber& entry : retiredNumbers) {
+                if (entry.number != number)
+                    continue;
+                if (entry.kind == RetiredNumber::Retired)
+                    retired = true;
+                else if (const CPlayer* person = entry.Person())
+                    honoured.append(person);
+            }
+            if (retired)
+                continue;
+
+            const QString link = player->GetLinkHtml(0);
+            if (honoured.isEmpty()) {
+                const CPlayer* wearer = nullptr;
+                for (const CPlayer* teammate : qAsConst(numbered))
+                    if (teammate->JerseyNumber == number) {
+                        wearer = teammate;
+                        break;
+                    }
+                if (wearer)
+                    text += QStringLiteral("%1 %2 (currently worn by %3) <br>")
+                                .arg(link, QString::number(number), wearer->GetLinkHtml(0));
+                else
+                    text += QStringLiteral("%1 %2 <br>").arg(link, QString::number(number));
+            } else {
+                text += QStringLiteral("%1 %2, honoured for ").arg(link, QString::number(number));
+                for (int i = 0; i < honoured.size(); ++i) {
+                    if (i > 0)
+                        text += tr("and ");
+                    text += QStringLiteral("%1 ").arg(honoured.at(i)->GetLinkHtml(0));
+                }
+                text += QStringLiteral("<br>");
+            }
+            player->NumberProposal = number;
+            proposed.insert(number);
+            break;
+        }
+    }
 }

@@ -151,7 +151,7 @@ bool CTeam::KiPromotePlayers(int32_t& needGoalies, int32_t& needDefence, int32_t
         const bool unattached = player->FranchiseId < 0 ||
                                 (organisation && organisationLeague && !organisationLeague->m_bPlayable &&
                                  organisation->franchiseRoster.isEmpty());
-        if (!unattached || !CanOfferContract(player, false) || !IsEligiblePlayer(player, true, false))
+        if (!unattached || !CanSignPlayer(player, false) || !IsEligiblePlayer(player, true, false))
             continue;
         if (ctx.foreignerLimit < 99 && league->IsPlayerForeigner(player, this))
             continue;

@@ -251,4 +251,41 @@ TEST_F(ContractLimitsWorld, FittingUnderALoweredCapCutsTheBestPaidUntilTheTarget
     EXPECT_EQ(depth->Contracts.last().Status, CONTRACT_STATUS_ENDED);
 }
 
+// Empty list entries and freed player slots name no player: the age tests let them pass, and so the trims must
+// never count, release or strip them.
+TEST_F(ContractLimitsWorld, TrimsLeaveEntriesThatNameNoPlayerAlone)
+{
+    rules->ContractMaximum = 1;
+    rules->PlayerProtectedList = 1;
+    rules->MaximumAge = 30;
+    g_PlayerList.append(nullptr);
+    CPlayer* freedSlot = addMember(club, 1980);
+    freedSlot->SetLeagueRightsTeam(league->m_iId, club->id);
+    freedSlot->SetSlotFree(true);
+    g_PlayerList.append(nullptr);
+    CPlayer* first = addMember(club, 1995);
+    CPlayer* second = addMember(club, 1996);
+    first->SetLeagueRightsTeam(league->m_iId, club->id);
+    second->SetLeagueRightsTeam(league->m_iId, club->id);
+    CPlayer* outsider = world.addPlayer(-1);
+    outsider->birthDate = QDate(1996, 1, 1);
+    outsider->SetLeagueRightsTeam(league->m_iId, club->id);
+
+    EXPECT_TRUE(club->KiCheckPlayerMinMaxAge(nullptr, false, true));
+    EXPECT_TRUE(club->KiCheckPlayerMaxAge(nullptr));
+    EXPECT_FALSE(club->IsEligiblePlayer(nullptr, true, true));
+    EXPECT_EQ(club->CountContracts(true), 2);
+
+    club->KiReleaseExcessContracts();
+    EXPECT_EQ(club->CountContracts(true), 1);
+    EXPECT_NE(first->FranchiseId == club->id, second->FranchiseId == club->id);
+    club->RemoveRightsMaxAge(false, false);
+    club->KiClearPlayerProtectedList();
+    EXPECT_EQ(outsider->GetLeagueRightsTeam(league->m_iId), RIGHTS_RELEASED);
+
+    EXPECT_EQ(freedSlot->FranchiseId, club->id);
+    EXPECT_EQ(freedSlot->GetLeagueRightsTeam(league->m_iId), club->id);
+    EXPECT_EQ(freedSlot->GetContract(false, false) != nullptr, true);
+}
+
 }  // namespace

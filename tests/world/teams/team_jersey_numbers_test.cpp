@@ -1,8 +1,10 @@
-// Jersey numbers: the order in which a club tries numbers for a player, which numbers it keeps back, and the
-// retirement or honour of a number at the end of a notable career, with the one way an entry names its player.
+// Jersey numbers: the order in which a club tries numbers for a player, which numbers it keeps back, the number
+// proposals of the number dialogs with their text, and the retirement or honour of a number at the end of a
+// notable career, with the one way an entry names its player.
 #include "support/world_date_hook.h"
 #include "world/leagues/award.h"
 #include "world/leagues/league_test_helpers.h"
+#include "world/name_table.h"
 #include "world/stat_lines.h"
 
 #include <gtest/gtest.h>
@@ -185,6 +187,122 @@ TEST(TeamJerseyNumbers, NumberRetiredOrHonouredByTheCareerCriteria)
         w.club->LiftNumberHonour(77);
         EXPECT_EQ(w.club->retiredNumbers.size(), k.expectedKind == RetiredNumber::Retired ? 1 : 0);
     }
+}
+
+TEST(TeamJerseyNumbers, ChangeProposalsLetVeteransChooseFirstAndNeverRepeatANumber)
+{
+    NumberWorld w;
+    const auto candidate = [&](uint16_t number, uint16_t preferred, uint16_t games, int birthYear,
+                               int32_t position = POSITION_CENTRE) {
+        CPlayer* player = w.wearer(number, position);
+        player->PreferredNumber = preferred;
+        player->birthDate = QDate(birthYear, 1, 1);
+        w.addLine(player, 2019, number)->gamesPlayed = games;
+        return player;
+    };
+    CPlayer* rookie = candidate(88, 19, 10, 1999);
+    CPlayer* veteran = candidate(77, 19, 300, 1985);
+    CPlayer* younger = candidate(67, 0, 50, 1995);
+    CPlayer* elder = candidate(66, 0, 50, 1988);
+    CPlayer* goalie = candidate(60, 1, 0, 1990, POSITION_GOALIE);
+    w.wearer(9);                          // the first typical forward number is worn
+    candidate(30, 0, 500, 1980);          // 35 or less: keeps it
+    candidate(40, 40, 500, 1980);         // wears his preferred number
+    candidate(31, 0, 500, 1980, POSITION_GOALIE);  // typical for a goalie
+    w.club->retiredNumbers.append(RetiredNumber{2015, 2, RetiredNumber::Honoured, -1});
+
+    QList<CPlayer*> players;
+    w.club->BuildNumberChangeProposals(players);
+
+    const QList<CPlayer*> expectedOrder = {veteran, elder, younger, rookie, goalie};
+    EXPECT_EQ(players, expectedOrder);
+    EXPECT_EQ(veteran->NumberProposal, 19);
+    EXPECT_EQ(elder->NumberProposal, 12);    // 9 is worn
+    EXPECT_EQ(younger->NumberProposal, 3);   // 12 went to the elder, 2 is honoured
+    EXPECT_EQ(rookie->NumberProposal, 91);   // 19 went to the veteran
+    EXPECT_EQ(goalie->NumberProposal, 1);
+}
+
+// The link the explanation gives a player: "<a href=player#id ...>F. Last</a>".
+QString linkOf(const CPlayer* player)
+{
+    return QStringLiteral("<a href=player#%1 style=\"color: #3EC6EF;text-decoration:none\">%2</a>")
+        .arg(player->id)
+        .arg(player->GetShortName());
+}
+
+TEST(TeamJerseyNumbers, AssignmentTextExplainsEachProposal)
+{
+    NumberWorld w;
+    w.world.state.jersey_pool_defence = {4, 5};
+    std::vector<NameEntry> names(6);
+    const char* lastNames[] = {"Abel", "Berg", "Cole", "Dahl", "Ekman", "Frost"};
+    for (size_t i = 0; i < names.size(); ++i)
+        names[i].name = QString::fromLatin1(lastNames[i]);
+    NameEntry firstName;
+    firstName.name = QStringLiteral("Tom");
+    const auto named = [&](CPlayer* player, size_t i) {
+        player->firstName = &firstName;
+        player->lastName = &names[i];
+        return player;
+    };
+
+    CPlayer* wantsWorn = named(w.wearer(0), 0);
+    wantsWorn->PreferredNumber = 19;
+    CPlayer* defenceman = named(w.wearer(0, POSITION_LEFT_DEFENCE), 1);
+    CPlayer* wantsSame = named(w.wearer(0, POSITION_RIGHT_DEFENCE), 2);
+    wantsSame->PreferredNumber = 4;
+    CPlayer* wantsOne = named(w.wearer(0), 3);
+    wantsOne->PreferredNumber = 1;
+    CPlayer* wearer19 = named(w.wearer(19), 4);
+    CPlayer* legend = named(w.wearer(44), 5);
+    legend->teamId = -1;
+    auto* archived = new CPlayer;
+    archived->firstName = &firstName;
+    archived->lastName = &names[0];
+    archived->id = 500;
+    g_RetiredPlayerList.append(archived);
+
+    w.club->retiredNumbers = {
+        RetiredNumber{2010, 9, RetiredNumber::Retired, RetiredNumber::PersonOfRetiredPlayer(0)},
+        RetiredNumber{2011, 12, RetiredNumber::Honoured, RetiredNumber::PersonOfRetiredPlayer(0)},
+        RetiredNumber{2012, 12, RetiredNumber::Honoured, RetiredNumber::PersonOfActivePlayer(legend->id)},
+        RetiredNumber{2013, 12, RetiredNumber::Honoured, -77},  // names nobody: left out
+    };
+
+    QList<CPlayer*> players;
+    QString text;
+    w.club->BuildNumberAssignmentText(players, text);
+
+    const QList<CPlayer*> expectedPlayers = {wantsWorn, defenceman, wantsSame, wantsOne};
+    EXPECT_EQ(players, expectedPlayers);
+    EXPECT_EQ(wantsWorn->NumberProposal, 19);
+    EXPECT_EQ(defenceman->NumberProposal, 4);
+    EXPECT_EQ(wantsSame->NumberProposal, 5);  // 4 is already proposed to the defenceman
+    EXPECT_EQ(wantsOne->NumberProposal, 12);  // no 1 for a skater, 9 is retired
+    const QString expected = linkOf(wantsWorn) + " 19 (currently worn by " + linkOf(wearer19) + ") <br>" +
+                             linkOf(defenceman) + " 4 <br>" + linkOf(wantsSame) + " 5 <br>" + linkOf(wantsOne) +
+                             " 12, honoured for " + linkOf(archived) + " and " + linkOf(legend) + " <br>";
+    EXPECT_EQ(text, expected);
+
+    qDeleteAll(g_RetiredPlayerList);
+    g_RetiredPlayerList.clear();
+}
+
+TEST(TeamJerseyNumbers, AssignmentTextWithNothingUsableProposesNothing)
+{
+    NumberWorld w;
+    w.world.state.jersey_pool_forwards = {9};
+    CPlayer* newcomer = w.wearer(0);
+    newcomer->PreferredNumber = 1;
+    newcomer->NumberProposal = 33;
+    w.club->retiredNumbers = {RetiredNumber{2010, 9, RetiredNumber::Retired, -1}};
+    QList<CPlayer*> players;
+    QString text = QStringLiteral("kept ");
+    w.club->BuildNumberAssignmentText(players, text);
+    ASSERT_EQ(players.size(), 1);
+    EXPECT_EQ(newcomer->NumberProposal, 0);
+    EXPECT_EQ(text, QStringLiteral("kept "));
 }
 
 }  // namespace
