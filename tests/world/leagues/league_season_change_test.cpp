@@ -269,6 +269,8 @@ TEST(SeasonChange, EndingStaffContractsRenewAtComputerClubsAndEndAtHumanClubs)
     computer->headCoachId = computerCoach->id;
     human->generalManagerId = manager->id;
     human->headCoachId = humanCoach->id;
+    // Without staff salary values of its own the league's demands follow its clubs' budgets.
+    computer->playerBudget = human->playerBudget = 6000000;
 
     league->ChangeSeason();
 
