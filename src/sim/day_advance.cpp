@@ -4,6 +4,7 @@
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "sim/league_day.h"
+#include "sim/owner_review_day.h"
 #include "sim/sim.h"
 #include "world/game_settings.h"
 #include "world/leagues/league.h"
@@ -100,7 +101,6 @@ void dayEntry(DayContext& day)
 // The phases below are the day's fixed places for routines that are not written yet; each does nothing until
 // its routines land.
 void dayPersonUpkeep(DayContext&) {}
-void dayStaffPass(DayContext&) {}
 void dayMonthEndReset(DayContext&) {}
 void dayImageRelease(DayContext&) {}
 void dayClubUpkeepAndDevelopment(DayContext&) {}
@@ -108,6 +108,17 @@ void dayUnattachedHistoricalDevelopment(DayContext&) {}
 void dayDevelopmentReport(DayContext&) {}
 void dayClubRoutines(DayContext&) {}
 void daySecondPlayerPass(DayContext&) {}
+
+void dayStaffPass(DayContext& day)
+{
+    for (CPersonal* person : qAsConst(g_PersonalList)) {
+        if (!person)
+            continue;
+        // On the first of a month the owners of the regular season's clubs review their general managers.
+        if (ownerReviewDue(*person, day.today))
+            person->ReviewGeneralManager(false);
+    }
+}
 
 void dayPlayerPass(DayContext& day)
 {
