@@ -3,6 +3,7 @@
 
 #include "database/database.h"
 #include "foundation/globals.h"
+#include "foundation/random_generator.h"
 #include "sim/league_day.h"
 #include "sim/owner_review_day.h"
 #include "sim/sim.h"
@@ -114,9 +115,16 @@ void dayStaffPass(DayContext& day)
     for (CPersonal* person : qAsConst(g_PersonalList)) {
         if (!person)
             continue;
+        if (person->teamId >= 0)
+            person->PayDailySalary();
         // On the first of a month the owners of the regular season's clubs review their general managers.
         if (ownerReviewDue(*person, day.today))
             person->ReviewGeneralManager(false);
+        // An unemployed human manager may hear from a club, from three weeks after his last job event.
+        if (person->teamId == -1 && person->humanManager &&
+            (!person->lastJobChange.isValid() || person->lastJobChange.daysTo(day.today) >= 21) &&
+            g_Random.rand() <= 0.15)
+            person->SeekJobOffer();
     }
 }
 
@@ -136,12 +144,25 @@ void dayLeagueUpkeep(DayContext&)
     countDownLeagueWaivers();
 }
 
+void scoreAndDevelopStaff()
+{
+    // The season is scored while its standings and play-off field still stand; the ratings grow from that score
+    // before the world's year moves on, as a manager's growth reads his record of the season just played.
+    for (CPersonal* person : qAsConst(g_PersonalList))
+        if (person && !person->staffRetired && !person->humanManager)
+            person->RateSeason(false);
+    for (CPersonal* person : qAsConst(g_PersonalList))
+        if (person && person->active)
+            person->DevelopRatings();
+}
+
 void dayChangeOfSeason(DayContext& day)
 {
     // The leagues' share of the change of season; the rest of the change lands around these steps.
     const CLeague* first = g_LeagueList.isEmpty() ? nullptr : g_LeagueList.first();
     if (!first || day.today != first->m_FreeAgencyDate)
         return;
+    scoreAndDevelopStaff();
     closeLeagueSeasons();
     dissolveFoldingLeagues();
     clearLeagueLogoCaches();

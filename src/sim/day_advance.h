@@ -60,6 +60,9 @@ void dayLeagueLoop(DayContext& day);                   // injuries, storylines, 
 void dayWorldRoutines(DayContext& day);                // the world-wide dated routines
 void dayChangeOfSeason(DayContext& day);               // on the free-agent filing date of the first league
 void dayEnd(DayContext& day);                          // the date moves on; autosave
+// The change of season's staff step: computer staff score their season and every active staff member's
+// ratings grow.
+void scoreAndDevelopStaff();
 
 // Every day: each national-team tournament whose start event lies tomorrow starts now, in the fixed order of
 // the event types (national_tournament_start.cpp).

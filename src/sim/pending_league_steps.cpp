@@ -27,8 +27,6 @@ int32_t teamSeasonAttendance(const CTeam& team) { return team.averageHomeAttenda
 double teamRevenueFactor(const CTeam&) { return 1.0; }
 void setTeamSharedRevenueIncome(CTeam&, int32_t) {}
 void teamSeasonChangeRoutine(CTeam&) {}
-// Until the demand is written a staff member asks what he earns now.
-int32_t staffSalaryDemand(const CPersonal& person, const CLeague&) { return person.salary; }
 // All-Star rosters.
 void postAllStarRostersNews(const CLeague&, const Game&) {}
 void simulateAllStarSkills(CLeague&) {}

@@ -27,8 +27,6 @@ double teamRevenueFactor(const CTeam& team);
 void setTeamSharedRevenueIncome(CTeam& team, int32_t income);
 // The club's own season change (contracts, budgets, prospects).
 void teamSeasonChangeRoutine(CTeam& team);
-// The salary a staff member asks of a club of the league.
-int32_t staffSalaryDemand(const CPersonal& person, const CLeague& league);
 
 // All-Star rosters: the rosters' news and the skills competition.
 void postAllStarRostersNews(const CLeague& league, const class Game& game);

@@ -229,6 +229,65 @@ public:
     void AddGameToSeasonRecord(const StaffSeasonRecord& result, const class Game& game);
 
 public:
+    // Season evaluation (personal_season_evaluation.cpp). Scores sum wider than their stored 16 bits and stay
+    // at 65535 instead of wrapping.
+    // Fills `out` (emptied first), newest first, with his records of the league, team and competition (-1: any)
+    // and kind (0: any); the list refers to his records.
+    void CollectSeasonRecords(QList<StaffSeasonRecord*>& out, int32_t leagueId, int32_t teamId, int32_t kind,
+                              int32_t competitionId) const;
+    // Zeroes the marks and counters of seasonTotals, the work area for summed records.
+    void ClearSeasonTotals();
+    uint16_t GetCareerScore() const;
+    // The points (event 0-11) one season scores: GM of the year 1, made the playoffs 2, winning record 3,
+    // points percentage .600 4, first place 5, reached the final 6, champion 11, losing record -1, missed the
+    // playoffs -2, points percentage .400 -3, last place -4, the owner's goal 0 to 8. With recalculate the
+    // record's own team and year are asked, else his team now; 0 whenever the answer cannot be known.
+    int ScoreSeasonEvent(int event, const StaffSeasonRecord* record, bool recalculate) const;
+    // Scores this season (or, with recalculate, every season afresh), then updates his reputation.
+    void RateSeason(bool recalculate);
+    // Raises (never lowers) his reputation to the value of his world score.
+    void UpdateReputationFromRecords();
+    // 0-100 from the table of score sums (at least 11 gives 1, 600 or more 100).
+    static int GmScoreForSum(double sum);
+    int GetGmScore(int32_t leagueId) const;
+    // The sum of his scores weighted by the level of each record's league; records of no league are skipped.
+    double GetWorldScoreSum() const;
+    uint16_t GetWorldScore() const;
+    // Seasons among his league records (no competition) of the league or the team.
+    uint16_t CountSeasonsInLeague(int32_t leagueId) const;
+    uint16_t CountSeasonsWithTeam(int32_t teamId) const;
+    // The yearly growth of his ratings from his season's score (managers) or by chance; never above 20.
+    void DevelopRatings();
+
+public:
+    // Pay and contract talks (personal_contracts.cpp).
+    // The yearly salary he asks of a club of the league, rounded up; 0 without a league and for owners and
+    // commissioners. Draws from the program-wide generator.
+    int32_t GetSalaryDemand(const CLeague* league) const;
+    // One day of his salary: his club's staff salary costs grow by it, salaryPaid by its whole part.
+    void PayDailySalary();
+    // One round of the human manager's (g_CurrentManagerIndex) talks with this owner: the owner's answer.
+    // `opening` for the first call, `repeat` when the screen asks again without a new demand.
+    QString NegotiateJob(int32_t demandedSalary, uint16_t demandedYears, bool opening, bool repeat);
+    // Marks done the job offers in his inbox that wait for an answer.
+    void AcknowledgeHiredMessages();
+
+    // Joining and leaving clubs (personal_hiring.cpp). Nothing happens without a club.
+    // He becomes the club's general manager (and head coach unless one is kept) at his demanded salary.
+    void HireByTeam(class CTeam* team, bool postRulesNews, bool keepHeadCoach);
+    // He leaves his club, which the computer runs again.
+    void LeaveTeam();
+    // A human manager takes the club over at once, its general manager and head coach dismissed. A club without
+    // an owner or a general manager is left alone (false).
+    bool TakeOverTeam(class CTeam* team);
+    // The league-level band of the clubs that offer him a job, by his reputation.
+    double GetJobOfferLevelFloor() const;
+    double GetJobOfferLevelCeiling() const;
+    // An unemployed human manager is offered the post of the qualifying club whose owner trusts its general
+    // manager least; that manager is dismissed. The club, or null when none qualifies.
+    class CTeam* SeekJobOffer();
+
+public:
     // Job history (personal_job_history.cpp): one row of kJobHistoryRowLength values per job, oldest first:
     // team id, salary at the start, start year, month and day, end year, month and day (-1 while it lasts).
     static constexpr int kJobHistoryRowLength = 8;

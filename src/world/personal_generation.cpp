@@ -3,7 +3,6 @@
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
-#include "sim/pending_league_steps.h"
 #include "world/city.h"
 #include "world/leagues/league.h"
 #include "world/leagues/top_league.h"
@@ -293,7 +292,7 @@ void CPersonal::CreateFictionalStaff(int32_t newJob, int32_t teamIndex, CLeague*
                 reputation = 0;
             else
                 CalculateReputation();
-            salary = home ? staffSalaryDemand(*this, *home) : 0;
+            salary = GetSalaryDemand(home);
         }
     } else {
         salary = 0;

@@ -66,10 +66,5 @@ void CPersonal::AddGameToSeasonRecord(const StaffSeasonRecord& result, const Gam
         seasonRecords.append(record);
     }
     // The record keeps its own key and job: only the counters of the game are added.
-    record->gamesPlayed = uint16_t(record->gamesPlayed + result.gamesPlayed);
-    record->wins = uint16_t(record->wins + result.wins);
-    record->losses = uint16_t(record->losses + result.losses);
-    record->ties = uint16_t(record->ties + result.ties);
-    record->overtimeLosses = uint16_t(record->overtimeLosses + result.overtimeLosses);
-    record->points = uint16_t(record->points + result.points);
+    record->AddCounters(result);
 }

@@ -5,7 +5,9 @@
 #include "foundation/stream_utils.h"
 
 #include <QtCore/QDataStream>
+#include <algorithm>
 #include <cstddef>
+#include <utility>
 
 namespace {
 
@@ -421,12 +423,16 @@ void StaffSeasonRecord::Add(const StaffSeasonRecord& o)
     fired = o.fired;
     champion = o.champion;
     managerOfYear = o.managerOfYear;
-    add16(gamesPlayed, o.gamesPlayed);
-    add16(wins, o.wins);
-    add16(losses, o.losses);
-    add16(ties, o.ties);
-    add16(overtimeLosses, o.overtimeLosses);
-    add16(points, o.points);
+    AddCounters(o);
+}
+
+void StaffSeasonRecord::AddCounters(const StaffSeasonRecord& o)
+{
+    // A counter that would pass the stored 16 bits stays at the maximum rather than wrapping to a small count.
+    for (auto [to, from] : {std::pair<uint16_t*, uint16_t>{&gamesPlayed, o.gamesPlayed}, {&wins, o.wins},
+                            {&losses, o.losses}, {&ties, o.ties}, {&overtimeLosses, o.overtimeLosses},
+                            {&points, o.points}})
+        *to = uint16_t(std::min<uint32_t>(uint32_t(*to) + from, 0xFFFFu));
 }
 
 namespace {

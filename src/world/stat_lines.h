@@ -268,6 +268,8 @@ public:
 
     // Takes over the other record's key, score and marks and adds its six counters; job stays.
     void Add(const StaffSeasonRecord& other);
+    // Adds only the six counters; each stays at 65535 rather than wrapping.
+    void AddCounters(const StaffSeasonRecord& other);
 
     uint16_t year = 9999;
     uint16_t teamId = 9999;

@@ -666,6 +666,7 @@ TEST(StatLineAdd, StaffSeasonRecordTakesTheKeyAndAddsCounters)
     EXPECT_TRUE(sum.fired);
     EXPECT_TRUE(sum.managerOfYear);
     EXPECT_EQ(sum.job, 2);
-    EXPECT_EQ(sum.wins, uint16_t(65535 + other.wins));
+    ASSERT_GT(other.wins, 0);
+    EXPECT_EQ(sum.wins, 65535) << "a full counter stays full instead of wrapping";
     EXPECT_EQ(sum.points, other.points);
 }

@@ -137,7 +137,7 @@ void leaveHumanTeam(CPersonal& person, CTeam& team, int32_t personIndex)
 // A staff member of a computer club signs again: the lengths offered grow with his reputation and a title.
 void renewComputerStaff(CPersonal& person, const CLeague& league, const CTeam& team)
 {
-    const int32_t demand = staffSalaryDemand(person, league);
+    const int32_t demand = person.GetSalaryDemand(&league);
     const double x = g_Random.rand() * 100.0 * league.m_dLevel;
     int base = x <= double(person.reputation) ? 2 : 1;
     const CTournament* playoffs = playoffTournament(league);

@@ -1,0 +1,161 @@
+// An unemployed human manager over simulated days: a club's job offer reaches his inbox, its general manager is
+// dismissed, the manager is hired, the offer is acknowledged and his salary is paid day by day.
+#include "app/app_globals.h"
+#include "database/database.h"
+#include "database/league_event_calendar.h"
+#include "foundation/globals.h"
+#include "foundation/random_generator.h"
+#include "news/message.h"
+#include "sim/day_advance.h"
+#include "sim/sim.h"
+#include "support/fixture_world.h"
+#include "support/scoped_globals.h"
+#include "support/test_environment.h"
+#include "world/game_settings.h"
+#include "world/leagues/league.h"
+#include "world/personal.h"
+#include "world/save_slot_index.h"
+#include "world/teams/team.h"
+#include "world/world_state.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using rkv_test::FixtureWorld;
+
+class StaffJobOfferTest : public ::testing::Test
+{
+protected:
+    StaffJobOfferTest()
+        : m_previousSim(g_CSim), m_previousSettings(g_GameSettings), m_previousIndex(g_SaveSlotIndex),
+          m_previousCalendar(leagueEventCalendar()), m_previousManager(g_CurrentManagerIndex)
+    {
+        g_CSim = &sim;
+        g_GameSettings = &settings;
+        g_SaveSlotIndex = &m_index;
+        m_programSettings.settings.rolling_saves = 0;
+        settings.autosave_frequency = 4;
+        g_SimScreenShown = false;
+        m_db = new DATABASE(QStringLiteral("JobOffer.lg"));
+        g_DATABASE = m_db;
+        m_db->CreateGameFolders();
+        setLeagueEventCalendar(&m_db->m_lLeagueEvents);
+        world.league->m_bPlayable = true;
+        world.league->m_dLevel = 0.6;
+        for (CTeam* team : world.teams)
+            team->playerBudget = 8000000;
+        g_Random.seed(2718);
+        g_Random.reload();
+    }
+    ~StaffJobOfferTest() override
+    {
+        m_db->CloseGame(false);
+        world.relinkWorld();
+        delete m_db;
+        g_DATABASE = nullptr;
+        setLeagueEventCalendar(m_previousCalendar);
+        g_CurrentManagerIndex = m_previousManager;
+        g_SaveSlotIndex = m_previousIndex;
+        g_GameSettings = m_previousSettings;
+        g_CSim = m_previousSim;
+    }
+
+    CPersonal* addStaff(int job, int teamIndex, int32_t salary = 0)
+    {
+        auto* person = new CPersonal;
+        person->id = g_PersonalList.size();
+        person->job = job;
+        person->teamId = teamIndex < 0 ? -1 : world.teams.at(teamIndex)->id;
+        person->salary = salary;
+        g_PersonalList.append(person);
+        return person;
+    }
+
+    // The job offers among the manager's inbox links.
+    QList<MessageLink*> jobOfferLinks(int32_t personId) const
+    {
+        QList<MessageLink*> links;
+        for (const Message* message : qAsConst(m_db->m_lMessages))
+            if (message && message->action == -5)
+                if (MessageLink* link = m_db->FindMessageLink(message->id, personId))
+                    links << link;
+        return links;
+    }
+
+    FixtureWorld world;
+    CSim sim;
+    GameSettings settings;
+    DATABASE* m_db = nullptr;
+
+private:
+    rkv_test::ScopedProgramFolders m_folders;
+    rkv_test::ScopedSettings m_programSettings;
+    SaveSlotIndex m_index;
+    CSim* m_previousSim;
+    GameSettings* m_previousSettings;
+    SaveSlotIndex* m_previousIndex;
+    QList<LeagueEvent*>* m_previousCalendar;
+    int32_t m_previousManager;
+};
+
+TEST_F(StaffJobOfferTest, AnUnemployedManagerIsOfferedAJobHiredAndPaid)
+{
+    // Clubs 0 and 1 have owners and general managers; club 2 has a general manager and no owner, club 3 nobody.
+    const uint16_t confidences[2] = {55, 30};
+    QList<CPersonal*> gms;
+    for (int i = 0; i < 2; ++i) {
+        addStaff(JOB_TEAM_OWNER, i)->confidence = confidences[i];
+        CPersonal* gm = addStaff(JOB_GENERAL_MANAGER, i, 240000);
+        world.teams.at(i)->generalManagerId = gm->id;
+        gms << gm;
+    }
+    CPersonal* ownerless = addStaff(JOB_GENERAL_MANAGER, 2, 240000);
+    world.teams.at(2)->generalManagerId = ownerless->id;
+    CPersonal* manager = addStaff(JOB_GM_HEAD_COACH, -1);
+    manager->humanManager = true;
+    manager->reputation = 20;
+    manager->lastJobChange = g_WorldState->current_date.addDays(-10);
+    g_CurrentManagerIndex = manager->id;
+
+    // Eleven days without an offer, then one a day with a chance of 15 %.
+    int days = 0;
+    for (; days < 200 && jobOfferLinks(manager->id).isEmpty(); ++days)
+        AdvanceWorldDate();
+    ASSERT_EQ(jobOfferLinks(manager->id).size(), 1) << "no offer after " << days << " days";
+    EXPECT_GE(days, 12) << "no offer within three weeks of his last job event";
+
+    CTeam* club = world.teams.at(1);  // its owner trusts his general manager least
+    EXPECT_TRUE(club->gmOfferFlag);
+    EXPECT_FALSE(world.teams.at(0)->gmOfferFlag);
+    EXPECT_EQ(gms.at(1)->teamId, -1);
+    EXPECT_EQ(club->staffCompensation, 60000);
+    EXPECT_EQ(gms.at(0)->teamId, world.teams.at(0)->id);
+    EXPECT_EQ(ownerless->teamId, world.teams.at(2)->id);
+    MessageLink* offer = jobOfferLinks(manager->id).first();
+    EXPECT_TRUE(offer->popUp);
+    EXPECT_FALSE(offer->done);
+
+    // He accepts: hired at his demand, the offer answered.
+    manager->HireByTeam(club, false, false);
+    manager->AcknowledgeHiredMessages();
+    EXPECT_TRUE(offer->done);
+    EXPECT_FALSE(club->gmOfferFlag);
+    EXPECT_TRUE(club->humanTeam);
+    EXPECT_EQ(club->generalManagerId, manager->id);
+    ASSERT_GT(manager->salary, 0);
+    EXPECT_EQ(manager->GetJobHistoryValue(0, 0), club->id);
+    EXPECT_EQ(manager->GetJobHistoryValue(0, 1), manager->salary);
+
+    // A week of salary: each day adds its share of the year, fractions dropped.
+    manager->salaryPaid = 0;
+    club->staffSalariesThisMonth = 0.0;
+    const double perDay = manager->salary / double(g_WorldState->current_date.daysInYear());
+    for (int d = 0; d < 7; ++d)
+        AdvanceWorldDate();
+    EXPECT_NEAR(club->staffSalariesThisMonth, 7 * perDay, 1e-6);  // the owner draws no salary
+    EXPECT_EQ(manager->salaryPaid, 7 * int32_t(perDay));
+    EXPECT_EQ(jobOfferLinks(manager->id).size(), 1) << "an employed manager is offered nothing";
+}
+
+}  // namespace
