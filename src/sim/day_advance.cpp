@@ -5,6 +5,7 @@
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "sim/league_day.h"
+#include "sim/owner_review_day.h"
 #include "sim/sim.h"
 #include "world/game_settings.h"
 #include "world/leagues/league.h"
@@ -116,6 +117,9 @@ void dayStaffPass(DayContext& day)
             continue;
         if (person->teamId >= 0)
             person->PayDailySalary();
+        // On the first of a month the owners of the regular season's clubs review their general managers.
+        if (ownerReviewDue(*person, day.today))
+            person->ReviewGeneralManager(false);
         // An unemployed human manager may hear from a club, from three weeks after his last job event.
         if (person->teamId == -1 && person->humanManager &&
             (!person->lastJobChange.isValid() || person->lastJobChange.daysTo(day.today) >= 21) &&

@@ -292,7 +292,7 @@ void CPersonal::CreateFictionalStaff(int32_t newJob, int32_t teamIndex, CLeague*
                 reputation = 0;
             else
                 CalculateReputation();
-            salary = home ? GetSalaryDemand(home) : 0;
+            salary = GetSalaryDemand(home);
         }
     } else {
         salary = 0;
