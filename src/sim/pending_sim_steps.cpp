@@ -18,7 +18,6 @@ void CTeam::UpdateExpiringContracts() {}
 
 // The player's retirement decision.
 bool CPlayer::DecidesToRetire() const { return false; }
-void CPlayer::SignWithTeam(Contract*, bool) {}
 
 // The buyout compensation, in the form the compensation routines will give it.
 int32_t GetPlayerCompensationValue(const CPlayer* player)
