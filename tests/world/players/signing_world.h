@@ -4,12 +4,14 @@
 #pragma once
 
 #include "database/concern_table.h"
+#include "world/concern.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/text_engine.h"
 #include "news/message.h"
 #include "support/test_environment.h"
 #include "world/leagues/league_test_helpers.h"
+#include "world/name_table.h"
 #include "world/news_subscription.h"
 #include "world/person_services.h"
 #include "world/personal.h"
@@ -96,6 +98,8 @@ public:
         g_PersonWorldServices.currentDate = nullptr;
         qDeleteAll(g_PersonalList);
         g_PersonalList.clear();
+        // Tryout players the computer clubs create while placing new signings draw names into the table.
+        clearNameTable();
         if (ownsConcerns) {
             qDeleteAll(g_ConcernList);
             g_ConcernList.clear();
