@@ -108,7 +108,6 @@ void dayClubUpkeepAndDevelopment(DayContext&) {}
 void dayUnattachedHistoricalDevelopment(DayContext&) {}
 void dayDevelopmentReport(DayContext&) {}
 void dayClubRoutines(DayContext&) {}
-void daySecondPlayerPass(DayContext&) {}
 
 void dayStaffPass(DayContext& day)
 {
@@ -136,6 +135,20 @@ void dayPlayerPass(DayContext& day)
         const CTeam* team = DATABASE::GetTeam(player->GetTeamId());
         const CLeague* league = team ? DATABASE::GetLeague(team->GetLeagueId()) : nullptr;
         player->RunDailyRoutines(day.today, league && league->m_bPlayable);
+    }
+}
+
+// After the clubs' routines have made their offers, every player with an open offer, and every player without an
+// organisation, looks at his offers. A signing may add players to the list (a club's tryouts), so the list is
+// walked by index.
+void daySecondPlayerPass(DayContext&)
+{
+    for (int i = 0; i < g_PlayerList.size(); ++i) {
+        CPlayer* player = g_PlayerList.at(i);
+        if (!player || player->IsSlotFree() || player->retired)
+            continue;
+        if (player->GetFranchiseId() == -1 || player->HasContractOffer())
+            player->ProcessContractOffers();
     }
 }
 

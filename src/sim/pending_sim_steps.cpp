@@ -17,7 +17,6 @@ void CTeam::UpdateExpiringContracts() {}
 
 // The player's retirement decision.
 bool CPlayer::DecidesToRetire() const { return false; }
-void CPlayer::SignWithTeam(Contract*, bool) {}
 
 // Trades: the partner's grade and carrying an offer out.
 uint16_t gradeTradeOffer(CTeam*, TradeOffer*) { return 0; }

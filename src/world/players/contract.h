@@ -67,6 +67,10 @@ public:
     bool IsTwoWay() const;
     bool HasTwoWaySalaries() const;
 
+    // Fills NoTradeTeams for the player: every other active club of the contract club's league that he
+    // dislikes, and by a draw against its market and its fans any club that is not one of his favourites.
+    void BuildNoTradeList(const CPlayer& player);
+
     // Set-up and texts.
     void SetupJuniorContract(int32_t teamId, int years);
     QString GetYearsLeftText(bool withNext, const CPlayer* player) const;

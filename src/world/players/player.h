@@ -971,10 +971,30 @@ public:
     // league.
     void Release(bool released, bool keepRights);
 
-    // Contract work the club routines ask of the player; stand-ins in src/sim/pending_sim_steps.cpp until the
-    // player's own signing and retirement code lands.
+    // His retirement decision; a stand-in in src/sim/pending_sim_steps.cpp until the retirement code lands.
     bool DecidesToRetire() const;
-    void SignWithTeam(Contract* contract, bool fullSigning);
+
+    // How he weighs offers (player_offer_comparison.cpp). GetOfferValue: the offer's worth in his eyes, which
+    // also writes its salary and length moods and its complaint flags. ScoreOffer: 0 when the offer is
+    // acceptable, up to 30 the further it lies from his demand, 99 for an index outside his contracts.
+    // IsBetterOffer: whether the candidate beats the best so far (both take the larger demand first; ties keep
+    // the best). CloseOpenOffers: every open offer is declined and the clubs' reserved money comes back.
+    double GetOfferValue(int offerIndex);
+    uint16_t ScoreOffer(int offerIndex);
+    bool IsBetterOffer(int candidate, int best);
+    void CloseOpenOffers();
+    bool HasContractOffer() const;
+
+    // Signing (player_signing.cpp): the offer, one of his own contracts, becomes his current contract with its
+    // club. placed: he joins the club's team at once even where the computer places its players; news: a
+    // league news item may follow for a player of note. A contract that is not his, or whose club is
+    // missing, changes nothing.
+    void SignWithTeam(Contract* contract, bool placed, bool news);
+
+    // The day's look at his offers (player_contract_offers.cpp): a free agent chooses among his standing
+    // offers, waits the days of his answer and signs, or lowers his asking salaries when nobody offers; a
+    // player with an organisation answers its extension offers and weighs the offers of other clubs.
+    void ProcessContractOffers();
 
 public:
     // Career questions (player_career_questions.cpp). Season lines are the goalie lines of a goalie and the

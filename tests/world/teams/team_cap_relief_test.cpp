@@ -302,7 +302,10 @@ TEST_F(CapReliefWorld, CheapJuniorSigningPaysTheFixedSalaryForADrawnLength)
         EXPECT_EQ(signed_.GetSalary(slot, 0), 3000);
         EXPECT_EQ(signed_.GetSalary(slot, 1), 3000);
     }
-    EXPECT_EQ(club->offeredMoneySum, 3000);
+    // The offer is signed at once: it becomes his current contract and leaves the club's open-offer money.
+    EXPECT_EQ(signed_.Status, CONTRACT_STATUS_CURRENT);
+    EXPECT_EQ(player->FranchiseId, club->id);
+    EXPECT_EQ(club->offeredMoneySum, 0);
     EXPECT_EQ(club->prospectCount, 1);
     EXPECT_TRUE(club->rosterDefencemen.contains(player));
 }

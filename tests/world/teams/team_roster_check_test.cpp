@@ -178,7 +178,7 @@ TEST_F(RosterCheckWorld, WithoutAFarmTeamTheCutsGoToTheReserveList)
     EXPECT_EQ(club->GetActiveRosterCount(), 22);
 }
 
-TEST_F(RosterCheckWorld, TryoutPlayersFillWhatTheOrganisationCannotAndAreGeneratedWithoutFreeAgents)
+TEST_F(RosterCheckWorld, AFreeAgentIsSignedWhereTheOrganisationCannotFillAndTryoutPlayersAreGeneratedWithoutOne)
 {
     CPlayer* goalie = onClub(0).first();
     goalie->teamId = -1, goalie->FranchiseId = -1, goalie->Contracts.clear(), goalie->retired = true;
@@ -186,18 +186,22 @@ TEST_F(RosterCheckWorld, TryoutPlayersFillWhatTheOrganisationCannotAndAreGenerat
 
     club->KiCheckRoster(true);
 
+    // The cheap free-agent signing takes effect: a contract with the club, not a tryout.
     EXPECT_EQ(freeGoalie->teamId, club->id);
     EXPECT_EQ(freeGoalie->FranchiseId, club->id);
-    ASSERT_NE(freeGoalie->GetTryoutContract(), nullptr);
+    EXPECT_EQ(freeGoalie->GetTryoutContract(), nullptr);
+    const Contract* contract = freeGoalie->GetContract(false, false);
+    ASSERT_NE(contract, nullptr);
+    EXPECT_EQ(contract->TeamId, club->id);
     ASSERT_NE(lastTransaction(freeGoalie), nullptr);
-    EXPECT_EQ(lastTransaction(freeGoalie)->Text, QStringLiteral("Tryout Signing"));
-    EXPECT_EQ(lastTransaction(freeGoalie)->Kind, 15);
+    EXPECT_EQ(lastTransaction(freeGoalie)->Text, QStringLiteral("Free Agent Signing"));
+    EXPECT_EQ(lastTransaction(freeGoalie)->Kind, 0);
     EXPECT_TRUE(club->franchiseRoster.contains(freeGoalie));
 
     // The next missing goalie has nobody to sign: a generated one comes on a tryout.
-    club->RemoveTryoutPlayer(freeGoalie);
-    EXPECT_EQ(freeGoalie->teamId, -1);  // no other contract: no team, no organisation
-    EXPECT_EQ(freeGoalie->FranchiseId, -1);
+    club->RemoveFromRosterLists(freeGoalie);
+    club->franchiseRoster.removeAll(freeGoalie);
+    freeGoalie->teamId = -1, freeGoalie->FranchiseId = -1, freeGoalie->Contracts.clear();
     freeGoalie->retired = true;
     const int before = g_PlayerList.size();
     club->KiCheckRoster(true);
