@@ -855,10 +855,6 @@ public:
     void KiSignPlayer(CPlayer* player);
     int32_t KiSignCheapFreeAgent(CPlayer* player, int32_t maxSalary, int32_t minSalary, bool countAsProspect,
                                  bool atMinimumSalary);
-    // The fee this club pays to take the player from his organisation: the league relation's fixed fee where
-    // his organisation's league sets one for itself, else the club's open transfer agreement for him; 0 for a
-    // player without organisation or one that names nobody.
-    int32_t GetTransferFee(int32_t playerId) const;
 
     // The expiring-contracts list (a stand-in in src/sim/pending_sim_steps.cpp until its code lands).
     void UpdateExpiringContracts();

@@ -294,22 +294,3 @@ int32_t CTeam::KiSignCheapFreeAgent(CPlayer* player, int32_t maxSalary, int32_t 
     player->SignWithTeam(&player->Contracts[index], true, true);
     return int32_t(salary);
 }
-
-int32_t CTeam::GetTransferFee(int32_t playerId) const
-{
-    const CPlayer* player = playerId >= 0 ? g_PlayerList.value(playerId, nullptr) : nullptr;
-    if (!player || player->FranchiseId < 0)
-        return 0;
-    const CTeam* organisation = g_TeamList.value(player->FranchiseId, nullptr);
-    const CLeague* organisationLeague = organisation ? leagueOf(*organisation) : nullptr;
-    if (organisationLeague) {
-        const int32_t fixedFee = organisationLeague->GetLeagueRelation(organisationLeague->GetId());
-        if (fixedFee > 0)
-            return fixedFee;
-    }
-    // Triples {player id, fee, days left}; an agreement whose days have run out no longer counts.
-    for (int i = 0; i + 2 < transferAgreements.size(); i += 3)
-        if (transferAgreements.at(i) == playerId && transferAgreements.at(i + 2) > 0)
-            return transferAgreements.at(i + 1);
-    return 0;
-}
