@@ -119,5 +119,8 @@ QList<int32_t> newsTextCategories()
                << 584 << 159 << 160 << 305 << 306;
     // National-team offers.
     categories << 567 << 568 << 569 << 570 << 571 << 572;
+    // Career milestones reached in a game.
+    for (int32_t id = 532; id <= 545; ++id)
+        categories << id;
     return categories;
 }

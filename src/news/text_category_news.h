@@ -134,5 +134,5 @@ void PostNationalCoachOfferMessage(CPersonal* manager, CTeam* nationalTeam);
 void PostTournamentCoachOfferMessage(CPersonal* manager, CTeam* nationalTeam, const CTournament* tournament);
 
 // The text categories the news generators ask for (this header's, the injury, position, league and
-// tournament news); the shipped text templates must hold each of them.
+// tournament news, the game-performance news); the shipped text templates must hold each of them.
 QList<int32_t> newsTextCategories();

@@ -12,4 +12,8 @@ void setPlayerNextSeason()
     for (CPlayer* player : qAsConst(g_PlayerList))
         if (player)
             player->ReleaseSeasonGameLines();
+    // Once a year each player decides anew whether he would leave his club.
+    for (CPlayer* player : qAsConst(g_PlayerList))
+        if (player && !player->IsSlotFree() && !player->retired)
+            player->RollWillingToLeave();
 }

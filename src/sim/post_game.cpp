@@ -1,5 +1,6 @@
-// The post-game pass: goalie decisions and shutouts, the game-winning goal, three stars, line chemistry, and for
-// every player his statistics, ice-time and hot-streak counters, record books and team statistics.
+// The post-game pass: goalie decisions and shutouts, the game-winning goal, career milestones, three stars, line
+// chemistry, and for every player his statistics, ice-time and hot-streak counters, record books and team
+// statistics.
 #include "sim/sim.h"
 
 #include "foundation/random_generator.h"
@@ -99,6 +100,13 @@ void CSim::postGameAchievements()
             overtimeShutout = shootoutLossGoalie;
         }
     }
+
+    // Milestones read the totals with this game's decisions and shutouts in them, and the lines of the game,
+    // which the pass below lets go.
+    if (regularSeason)
+        for (CPlayer* player : game->m_lPlayers)
+            if (player)
+                player->CheckCareerMilestones(game->m_iLeagueId, game);
 
     if (game->FirstStar() == -1)
         selectThreeStars();

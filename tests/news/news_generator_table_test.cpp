@@ -4,6 +4,7 @@
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/text_engine.h"
+#include "news/game_performance_news.h"
 #include "news/injury_news.h"
 #include "news/league_news.h"
 #include "news/message.h"
@@ -18,6 +19,7 @@
 #include "world/person.h"
 #include "world/personal.h"
 #include "world/players/contract.h"
+#include "world/stat_lines.h"
 #include "world/tournaments/tournament.h"
 
 #include <gtest/gtest.h>
@@ -218,6 +220,30 @@ Ids filledSlots(const int32_t* values, int count)
     return ids;
 }
 
+// A game of the league between the farm club, the player's side at home, and the computer's club, with the
+// player's lines of it (a tournament's game for the national-team type).
+const Game* milestoneGame(GeneratorWorld& w, uint16_t type = GAME_REGULAR_SEASON)
+{
+    static Game game;
+    static SkaterGameLine skater;
+    static GoalieGameLine goalie;
+    game.m_iLeagueId = kLeague;
+    game.m_nType = type;
+    game.m_iTournamentId = type == GAME_NATIONAL_TOURNAMENT ? 7 : -1;
+    game.m_nHomeTeamId = kFarm;
+    game.m_nAwayTeamId = kOther;
+    skater.goals = 1;
+    skater.assists = 2;
+    skater.timeOnIce = 1200;
+    goalie.shotsAgainst = 25;
+    goalie.goalsAgainst = 1;
+    goalie.timePlayed = 3600;
+    w.player->GameIsHome = 1;
+    w.player->GameSkaterLine = &skater;
+    w.player->GameGoalieLine = &goalie;
+    return &game;
+}
+
 // Shorthands of the header columns: category, delivery, news level.
 constexpr int kNews = DeliverToSubscribers;
 constexpr int kAll = DeliverToAll;
@@ -385,6 +411,33 @@ const std::vector<Row>& rows()
          kLetter, 99, SenderTeam, kFarm, kHuman, -1, false, {kPlayer}, {kFarm}, {kLeague}},
         {"PositionProgress", [](W& w) { PostPositionProgressMessage(w.player, w.human, 1); }, c(585), c(586), -1, 0,
          kLetter, 99, SenderStaff, -1, kHuman, -1, false, {}, {}, {}},
+        // Career milestones reached in a game: the night's line follows the category text.
+        {"GamesPlayedMilestone", [](W& w) { PostGamesPlayedMilestoneNews(milestoneGame(w), w.player, 1000); },
+         c(532), c(533) + "<br><br>His stats line for the night was 2 assists and 1 goals for 3 points in 20:00", 533,
+         4, kNews, 2, SenderLeague, kLeague, -1, -1, false, {kPlayer}, {kFarm, kClub}, {kLeague}},
+        {"GoalMilestone", [](W& w) { PostGoalMilestoneNews(milestoneGame(w), w.player, 300); }, c(534),
+         c(535) + "<br><br>His stats line for the night was 1 goals and 2 assists for 3 points in 20:00", 535, 4,
+         kNews, 2, SenderLeague, kLeague, -1, -1, false, {kPlayer}, {kFarm, kClub}, {kLeague}},
+        {"GoalMilestone national",
+         [](W& w) { PostGoalMilestoneNews(milestoneGame(w, GAME_NATIONAL_TOURNAMENT), w.player, 300); }, c(534),
+         c(535) + "<br><br>", 535, 4, kNews, 2, SenderTournament, 7, -1, -1, false, {kPlayer}, {kFarm, kClub},
+         {kLeague}, {7}},
+        {"AssistMilestone", [](W& w) { PostAssistMilestoneNews(milestoneGame(w), w.player, 500); }, c(536),
+         c(537) + "<br><br>His stats line for the night was 2 assists and 1 goals", 537, 4, kNews, 2, SenderLeague,
+         kLeague, -1, -1, false, {kPlayer}, {kFarm, kClub}, {kLeague}},
+        {"PointMilestone", [](W& w) { PostPointMilestoneNews(milestoneGame(w), w.player, 600); }, c(538),
+         c(539) + "<br><br>His stats line for the night was 1 goals and 2 assists", 539, 4, kNews, 2, SenderLeague,
+         kLeague, -1, -1, false, {kPlayer}, {kFarm, kClub}, {kLeague}},
+        {"GoalieGamesMilestone", [](W& w) { PostGoalieGamesMilestoneNews(milestoneGame(w), w.player, 800); },
+         c(540),
+         c(541) + "<br><br>His stats line for the night was 25 shots against and a save percentage of .960 in 60:00",
+         541, 4, kNews, 2, SenderLeague, kLeague, -1, -1, false, {kPlayer}, {kFarm, kClub}, {kLeague}},
+        {"GoalieWinMilestone", [](W& w) { PostGoalieWinMilestoneNews(milestoneGame(w), w.player, 300); }, c(542),
+         c(543) + "<br><br>His stats line for the night was 25 shots", 543, 4, kNews, 2, SenderLeague, kLeague, -1,
+         -1, false, {kPlayer}, {kFarm, kClub}, {kLeague}},
+        {"ShutoutMilestone", [](W& w) { PostShutoutMilestoneNews(milestoneGame(w), w.player, 50); }, c(544),
+         c(545) + "<br><br>His stats line for the night was 25 shots", 545, 4, kNews, 2, SenderLeague, kLeague, -1,
+         -1, false, {kPlayer}, {kFarm, kClub}, {kLeague}},
         {"PositionMastered", [](W& w) { PostPositionMasteredMessage(w.player, w.human, 5); }, c(587), c(588), -1, 0,
          kLetter, 99, SenderStaff, -1, kHuman, -1, false, {}, {}, {}},
     };

@@ -438,7 +438,7 @@ public:
     QList<PlayerTransaction> Transactions;
     uint16_t IceTimeCounter;
     uint16_t MoveReluctance;
-    bool MoveFlag;
+    bool MoveFlag;  // willing to leave his club (RollWillingToLeave); false: he refuses to leave it
     uint16_t Condition;  // percent
     uint16_t Role;        // player type 0-14
     uint16_t SecondRole;  // supplementary role 0-8
@@ -750,6 +750,9 @@ public:
     // Whether he settles in at his team this month: a compatriot there, else his adaptability against a draw.
     bool IsSettlingIn() const;
     void RollMoveReluctance();
+    // Once a year, for a player of his organisation's own club in a league that holds the roll: whether he would
+    // leave his club (MoveFlag), his loyalty plus the league's bonus against a draw; everyone else is willing.
+    void RollWillingToLeave();
     bool IsOpenToTalks() const;
     // The monthly ice-time review of an ambitious player: a complaint when he plays less than his role lets him
     // expect, a wish for more when he plays well above it; otherwise one such row goes. Nothing while he is
@@ -762,6 +765,10 @@ public:
     int UpdateStreak(uint8_t kind, int32_t leagueId, bool extend);
     // His longest goal streak in the league that runs or ended in the year or later; 0 without one.
     int GetBestGoalStreak(int32_t leagueId, int32_t year) const;
+    // After a regular-season game of the league (player_milestones.cpp): the news of each career total in the
+    // league that reached a milestone figure in this very game. A total that jumped over a figure raises
+    // nothing, so each milestone is told once. The game is the one whose lines he still holds.
+    void CheckCareerMilestones(int32_t leagueId, const class Game* game);
 
 public:
     // Status tests of roster rules (player_roster_rules.cpp).
@@ -926,6 +933,11 @@ public:
     void PayDailySalary();
     void ResetMonthlyCounters(bool withFlags);
     void ShrinkScoutingError();
+    // The weekly step of other clubs' fully scouted reports on him (the clubs of his organisation apart): the
+    // longer since the report's last pass, the likelier it goes stale. A stale report's error drifts out toward
+    // his own scouting error, its ability estimate is taken anew with that error and the owner's league, and it
+    // drops one level below fully scouted.
+    void ProgressScoutReports();
     ScoutReport* GetUnownedScoutReport() const;
     bool IsMoveWithinOrganisation(const CTeam* a, const CTeam* b) const;
     // The day advance's per-player work of one day, in its fixed order (the month-end and season-change work

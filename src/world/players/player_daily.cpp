@@ -1,12 +1,26 @@
 // The small routines the day advance runs for every player: a day of salary, the monthly counters, the scouting
-// error that shrinks with age, the move test within an organisation, and the fixed order of a player's day.
+// error that shrinks with age, the weekly progress of other clubs' scouting, the move test within an
+// organisation, and the fixed order of a player's day.
 #include "world/players/player.h"
 
+#include "foundation/globals.h"
+#include "foundation/random_generator.h"
+#include "world/leagues/league.h"
 #include "world/players/player_contract_support.h"
+#include "world/players/player_ratings.h"
 #include "world/teams/scout_report.h"
+#include "world/teams/team.h"
 
 #include <algorithm>
 #include <cmath>
+
+namespace {
+
+// A report's level counts the scouting passes behind it; at the top level the report is fully scouted and is
+// kept up week by week until it goes stale, which leaves it one level lower.
+constexpr uint16_t kScoutReportFull = 4;
+
+}  // namespace
 
 void CPlayer::PayDailySalary()
 {
@@ -51,6 +65,52 @@ void CPlayer::ShrinkScoutingError()
     }
 }
 
+void CPlayer::ProgressScoutReports()
+{
+    const CTeam* organisation = contracts::organisationOf(*this);
+    const QDate today = contracts::today();
+    for (ScoutReport* report : qAsConst(ScoutReports)) {
+        // A fully scouted report of a club outside his organisation goes stale week by week.
+        if (!report || report->level != kScoutReportFull)
+            continue;
+        const int32_t ownerId = report->teamId;
+        const CTeam* owner = ownerId >= 0 && ownerId < g_TeamList.size() ? g_TeamList.at(ownerId) : nullptr;
+        if (!owner || ownerId == FranchiseId || ownerId == teamId ||
+            (organisation && organisation->IsParentTeam(ownerId)))
+            continue;
+        const qint64 weeks = report->updateDate.isValid() ? report->updateDate.daysTo(today) / 7 : 0;
+        if (weeks <= 0 || !(g_Random.randScaled(100.0) < double(weeks)))
+            continue;
+        // The error grows away from 0, but never past his own scouting error.
+        const double step = std::floor(g_Random.randScaled(20.0) + 0.5);
+        const double limit = ScoutingError;
+        double error = report->abilityError;
+        if (error < 0.0) {
+            error -= step;
+            if (error < limit)
+                error = limit;
+        } else {
+            error += step;
+            if (error > limit)
+                error = limit;
+        }
+        report->abilityError = error;
+        double value = std::clamp(Ability + Ability / 100.0 * error, Ability - 0.5, Ability + 0.5);
+        const CLeague* league = g_LeagueList.value(owner->leagueId, nullptr);
+        if (league) {
+            const uint16_t* q = league->m_nLevelGaps;
+            value += player_ratings::leagueQualityAverage(Position == POSITION_GOALIE, q[RATING_MENTAL],
+                                                          q[RATING_PHYSICAL], q[RATING_OFFENSE], q[RATING_DEFENSE],
+                                                          q[RATING_GOALIE]) /
+                     25.0 * 0.4;
+        }
+        report->perceivedAbility = value;
+        if (report->perceivedPotential < value)
+            report->perceivedPotential = value;
+        report->level = kScoutReportFull - 1;
+    }
+}
+
 ScoutReport* CPlayer::GetUnownedScoutReport() const
 {
     for (ScoutReport* report : ScoutReports)
@@ -90,4 +150,7 @@ void CPlayer::RunDailyRoutines(const QDate& today, bool playable)
         PayDailySalary();
     if (Position == POSITION_GOALIE)
         RecoverGoalieFreshness();
+    // Other clubs' scouting moves on once a week, on Tuesdays, from September to May.
+    if (today.dayOfWeek() == Qt::Tuesday && (today.month() >= 9 || today.month() <= 5))
+        ProgressScoutReports();
 }

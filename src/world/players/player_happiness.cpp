@@ -422,6 +422,25 @@ void CPlayer::RollMoveReluctance()
     MoveReluctance = uint16_t(std::clamp<long>(value, 0, std::numeric_limits<uint16_t>::max()));
 }
 
+void CPlayer::RollWillingToLeave()
+{
+    // The roll belongs to leagues that switch it on: a league's stored 16-bit value m_nReserved1 set to 1 turns
+    // it on, and its stored 16-bit m_nReserved3 is added to his loyalty as the league's bonus. Both are 0 in a
+    // new league, so a player anywhere else stays willing.
+    const CTeam* club = teamId == FranchiseId ? clubAt(teamId) : nullptr;
+    const CLeague* league = club && club->leagueId >= 0 && club->leagueId < g_LeagueList.size()
+                                ? g_LeagueList.at(club->leagueId)
+                                : nullptr;
+    if (!league || league->m_nReserved1 != 1) {
+        MoveFlag = true;
+        return;
+    }
+    // College and major-junior players go more readily.
+    const int base = JuniorStatus == JUNIOR_STATUS_COLLEGE || JuniorStatus == JUNIOR_STATUS_MAJOR_JUNIOR ? 10 : 0;
+    const int drawn = int(std::floor(1.0 + 20.0 * g_Random.rand()));
+    MoveFlag = int(Loyalty) + int(league->m_nReserved3) < base + drawn;
+}
+
 bool CPlayer::IsOpenToTalks() const
 {
     if (happiness >= 50)

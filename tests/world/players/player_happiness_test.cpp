@@ -455,3 +455,66 @@ TEST_F(HappinessWorld, TheIceTimeReviewWaitsForItsConditionsAndThenTogglesTheCom
 }
 
 }  // namespace
+
+TEST_F(HappinessWorld, TheYearlyLeaveRollWeighsLoyaltyAndTheLeaguesBonusAgainstADraw)
+{
+    // A seed whose draw leaves room for the loyalty values below.
+    uint32_t seed = 21;
+    double first = 0.0;
+    for (;; ++seed) {
+        reseed(seed);
+        first = g_Random.rand();
+        if (first > 0.15 && first < 0.5)
+            break;
+    }
+    const double second = g_Random.rand();
+    const int drawn = int(std::floor(1.0 + 20.0 * first));
+    CTeam* farm = world.addTeam(league->m_iId);
+    struct Case
+    {
+        const char* name;
+        uint16_t setting;
+        uint16_t bonus;
+        bool atOwnClub;
+        uint16_t junior;
+        int loyalty;
+        bool willing;
+        bool draws;
+    };
+    const Case cases[] = {
+        {"loyalty below the draw", 1, 0, true, JUNIOR_STATUS_NONE, drawn - 1, true, true},
+        {"loyalty equal to the draw", 1, 0, true, JUNIOR_STATUS_NONE, drawn, false, true},
+        {"the league's bonus adds to his loyalty", 1, 3, true, JUNIOR_STATUS_NONE, drawn - 3, false, true},
+        {"a college player goes more readily", 1, 0, true, JUNIOR_STATUS_COLLEGE, drawn + 9, true, true},
+        {"so does a major junior", 1, 0, true, JUNIOR_STATUS_MAJOR_JUNIOR, drawn + 9, true, true},
+        {"but ten above the draw holds him", 1, 0, true, JUNIOR_STATUS_COLLEGE, drawn + 10, false, true},
+        {"a European junior has no such leeway", 1, 0, true, JUNIOR_STATUS_EUROPEAN_JUNIOR, drawn + 9, false, true},
+        {"a league without the roll", 0, 0, true, JUNIOR_STATUS_NONE, 0, true, false},
+        {"a league with another setting", 2, 0, true, JUNIOR_STATUS_NONE, 0, true, false},
+        {"playing away from his organisation", 1, 0, false, JUNIOR_STATUS_NONE, 0, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        league->m_nReserved1 = c.setting;
+        league->m_nReserved3 = c.bonus;
+        player->teamId = c.atOwnClub ? club->id : farm->id;
+        player->JuniorStatus = c.junior;
+        player->Loyalty = uint16_t(c.loyalty);
+        player->MoveFlag = !c.willing;
+        reseed(seed);
+        player->RollWillingToLeave();
+        EXPECT_EQ(player->MoveFlag, c.willing);
+        // Only the roll itself draws, once.
+        EXPECT_EQ(g_Random.rand(), c.draws ? second : first);
+    }
+}
+
+TEST_F(HappinessWorld, APlayerWithoutAClubStaysWillingToLeave)
+{
+    league->m_nReserved1 = 1;
+    player->teamId = -1;
+    player->FranchiseId = -1;
+    player->MoveFlag = false;
+    player->RollWillingToLeave();
+    EXPECT_TRUE(player->MoveFlag);
+}

@@ -1,0 +1,280 @@
+// Career milestones after a regular-season game: which totals give which news, each only in the game that
+// reaches the figure, and the night's line the item carries.
+#include "database/database.h"
+#include "foundation/text_engine.h"
+#include "news/game_performance_news.h"
+#include "news/message.h"
+#include "news/text_category_news.h"
+#include "support/test_environment.h"
+#include "world/leagues/game.h"
+#include "world/leagues/league_test_helpers.h"
+#include "world/stat_lines.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+
+#include <vector>
+
+namespace {
+
+// A league with two clubs, an open game's message store and a text engine whose every news category answers
+// "c<id>". The player plays for the home club of a regular-season game of that league.
+struct MilestoneWorld
+{
+    MilestoneWorld() : db(QStringLiteral("News.lg"))
+    {
+        previousDatabase = g_DATABASE;
+        g_DATABASE = &db;
+        league = world.addLeague();
+        otherLeague = world.addLeague();
+        home = world.addTeam(league->m_iId);
+        away = world.addTeam(league->m_iId);
+        player = world.addPlayer(home->id);
+        player->FranchiseId = home->id;
+        game.m_iLeagueId = league->m_iId;
+        game.m_nType = GAME_REGULAR_SEASON;
+        game.m_nHomeTeamId = uint16_t(home->id);
+        game.m_nAwayTeamId = uint16_t(away->id);
+        startTexts();
+    }
+    ~MilestoneWorld()
+    {
+        delete g_TextEngine;
+        g_TextEngine = previousEngine;
+        g_DATABASE = previousDatabase;
+    }
+    MilestoneWorld(const MilestoneWorld&) = delete;
+    MilestoneWorld& operator=(const MilestoneWorld&) = delete;
+
+    void startTexts()
+    {
+        const QString folder = folders.folder(DUDA_CUST_DATA) + QStringLiteral("/text");
+        ASSERT_TRUE(QDir().mkpath(folder));
+        QByteArray xml = "<TEXT_FILE fileversion=\"1\">";
+        for (int id : newsTextCategories()) {
+            const QByteArray number = QByteArray::number(id);
+            xml += "<CAT id=\"" + number + "\"><OBJ id=\"" + number + "\" text=\"c" + number + "\"/></CAT>";
+        }
+        xml += "</TEXT_FILE>";
+        QFile file(folder + QStringLiteral("/english.xml"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(xml), xml.size());
+        file.close();
+        previousEngine = g_TextEngine;
+        g_TextEngine = new TextEngine;
+        TextEngine::SetTracePrefixEnabled(false);
+        ASSERT_TRUE(g_TextEngine->Load());
+    }
+
+    // Earlier regular-season seasons of the player in a league, as one season line.
+    void addSkaterSeasons(int32_t leagueId, int games, int goals, int assists)
+    {
+        auto* line = new SkaterSeasonLine;
+        line->year = 2010;
+        line->teamId = uint16_t(home->id);
+        line->leagueId = uint16_t(leagueId);
+        line->gameKind = 1;
+        line->gamesPlayed = uint16_t(games);
+        line->goals = uint16_t(goals);
+        line->assists = uint16_t(assists);
+        player->SkaterSeasonLines.append(line);
+    }
+    void addGoalieSeasons(int games, int wins, int shutouts)
+    {
+        auto* line = new GoalieSeasonLine;
+        line->year = 2010;
+        line->teamId = uint16_t(home->id);
+        line->leagueId = uint16_t(league->m_iId);
+        line->gameKind = 1;
+        line->gamesPlayed = uint16_t(games);
+        line->wins = uint16_t(wins);
+        line->shutouts = uint16_t(shutouts);
+        player->GoalieSeasonLines.append(line);
+    }
+
+    // Plays one game for the player with the statistics given, as the game and its post-game pass record
+    // them, then checks his milestones. Returns the titles of the news written by this game.
+    std::vector<QString> playSkaterGame(int goals, int assists)
+    {
+        player->GameIsHome = 1;
+        player->StartSkaterGameLines(&game);
+        SkaterGameLine delta;
+        delta.goals = uint16_t(goals);
+        delta.assists = uint16_t(assists);
+        player->AddSkaterGameStats(delta, &game);
+        player->AddSkaterGameSeconds(CPlayer::SkaterSeconds::EvenStrength, 1095, &game);
+        return check();
+    }
+    std::vector<QString> playGoalieGame(bool win, bool shutout)
+    {
+        player->GameIsHome = 1;
+        player->StartGoalieGameLines(&game, true);
+        GoalieGameLine delta;
+        delta.wins = win ? 1 : 0;
+        delta.shutouts = shutout ? 1 : 0;
+        delta.shotsAgainst = 30;
+        delta.goalsAgainst = shutout ? 0 : 3;
+        player->AddGoalieGameStats(delta, &game, true);
+        player->AddGoalieGameSeconds(3600, &game);
+        return check();
+    }
+    std::vector<QString> check()
+    {
+        const int before = db.m_lMessages.size();
+        player->CheckCareerMilestones(league->m_iId, &game);
+        std::vector<QString> titles;
+        for (int i = before; i < db.m_lMessages.size(); ++i)
+            titles.push_back(db.m_lMessages.at(i)->GetTitle());
+        return titles;
+    }
+
+    rkv_test::ScopedProgramFolders folders;
+    rkv_test::LeagueWorld world;
+    DATABASE db;
+    DATABASE* previousDatabase = nullptr;
+    TextEngine* previousEngine = nullptr;
+    CLeague* league;
+    CLeague* otherLeague;
+    CTeam* home;
+    CTeam* away;
+    CPlayer* player;
+    Game game;
+};
+
+using Titles = std::vector<QString>;
+
+struct SkaterCase
+{
+    const char* name;
+    int games, goals, assists;  // before the game
+    int gameGoals, gameAssists;
+    Titles news;
+};
+
+TEST(CareerMilestones, ASkaterHearsOfEachFigureHisTotalsReachInTheGame)
+{
+    const std::vector<SkaterCase> cases = {
+        {"1000th game", 999, 10, 10, 0, 0, {"c532"}},
+        {"750th game is not above the base", 749, 10, 10, 0, 0, {}},
+        {"1250th game", 1249, 10, 10, 0, 0, {"c532"}},
+        {"300th goal", 500, 299, 10, 1, 0, {"c534"}},
+        {"200th goal is not above the base", 500, 199, 10, 1, 0, {}},
+        {"two goals jump over 300", 500, 299, 10, 2, 0, {}},
+        {"500th assist", 500, 10, 499, 0, 1, {"c536"}},
+        {"250th assist is not above the base", 500, 10, 249, 0, 1, {}},
+        {"600th point with a single assist", 500, 101, 498, 0, 1, {"c538"}},
+        {"400th point is not above the base", 500, 100, 299, 1, 0, {}},
+        {"games, goal and point together, in order", 999, 299, 299, 1, 1, {"c532", "c534", "c538"}},
+        {"no goal, no assist: totals on a figure stay silent", 500, 300, 600, 0, 0, {}},
+        {"a goalless night leaves the goal total alone", 500, 300, 10, 0, 1, {}},
+    };
+    for (const SkaterCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        MilestoneWorld w;
+        w.player->Position = 4;
+        w.addSkaterSeasons(w.league->m_iId, c.games, c.goals, c.assists);
+        EXPECT_EQ(w.playSkaterGame(c.gameGoals, c.gameAssists), c.news);
+    }
+}
+
+struct GoalieCase
+{
+    const char* name;
+    int games, wins, shutouts;  // before the game
+    bool win, shutout;
+    Titles news;
+};
+
+TEST(CareerMilestones, AGoalieHearsOfGamesWinsAndShutoutsReachedInTheGame)
+{
+    const std::vector<GoalieCase> cases = {
+        {"800th game", 799, 10, 1, false, false, {"c540"}},
+        {"600th game is not above the base", 599, 10, 1, false, false, {}},
+        {"300th win", 500, 299, 1, true, false, {"c542"}},
+        {"200th win is not above the base", 500, 199, 1, true, false, {}},
+        {"a loss on 300 wins", 500, 300, 1, false, false, {}},
+        {"50th shutout, also a win", 500, 100, 49, true, true, {"c544"}},
+        {"25th shutout is not above the base", 500, 100, 24, true, true, {}},
+        {"1000th game, 400th win and 75th shutout together", 999, 399, 74, true, true, {"c540", "c542", "c544"}},
+    };
+    for (const GoalieCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        MilestoneWorld w;
+        w.player->Position = 0;
+        w.addGoalieSeasons(c.games, c.wins, c.shutouts);
+        EXPECT_EQ(w.playGoalieGame(c.win, c.shutout), c.news);
+    }
+}
+
+TEST(CareerMilestones, AFigureIsToldOnlyInTheGameThatReachesIt)
+{
+    MilestoneWorld w;
+    w.player->Position = 3;
+    w.addSkaterSeasons(w.league->m_iId, 998, 298, 10);
+    EXPECT_EQ(w.playSkaterGame(1, 0), Titles{});             // 999 games, 299 goals
+    EXPECT_EQ(w.playSkaterGame(1, 0), (Titles{"c532", "c534"}));  // 1000 games, 300 goals
+    EXPECT_EQ(w.playSkaterGame(1, 0), Titles{});             // 1001 games, 301 goals
+    EXPECT_EQ(w.playSkaterGame(0, 0), Titles{});
+    EXPECT_EQ(w.db.m_lMessages.size(), 2);
+}
+
+TEST(CareerMilestones, OnlyTheRegularSeasonTotalsOfTheGamesLeagueCount)
+{
+    MilestoneWorld w;
+    w.player->Position = 5;
+    // 599 points, but 300 of them in another league: the assist brings the league's total to 300 only.
+    w.addSkaterSeasons(w.league->m_iId, 400, 150, 149);
+    w.addSkaterSeasons(w.otherLeague->m_iId, 400, 150, 150);
+    EXPECT_EQ(w.playSkaterGame(0, 1), Titles{});
+    // Playoff lines of the league do not count either.
+    auto* playoffs = new SkaterSeasonLine;
+    playoffs->year = 2011;
+    playoffs->leagueId = uint16_t(w.league->m_iId);
+    playoffs->gameKind = 5;
+    playoffs->goals = 149;  // with them the goal would be the 300th
+    w.player->SkaterSeasonLines.append(playoffs);
+    EXPECT_EQ(w.playSkaterGame(1, 0), Titles{});
+}
+
+TEST(CareerMilestones, TheItemCarriesTheNightsLineAndTheHeaderOfAnAccomplishment)
+{
+    MilestoneWorld w;
+    w.player->Position = 4;
+    w.addSkaterSeasons(w.league->m_iId, 500, 10, 499);
+    ASSERT_EQ(w.playSkaterGame(2, 1), Titles{"c536"});
+    const Message* m = w.db.m_lMessages.last();
+    EXPECT_TRUE(m->GetBody().startsWith(QStringLiteral(
+        "c537<br><br>His stats line for the night was 1 assists and 2 goals for 3 points in 18:15 minutes of ice "
+        "time.<br><br>")))
+        << m->GetBody().toStdString();
+    EXPECT_EQ(m->category, CategoryAccomplishment);
+    EXPECT_EQ(m->senderKind, SenderLeague);
+    EXPECT_EQ(m->senderId, w.league->m_iId);
+    EXPECT_EQ(m->playerIds[0], w.player->id);
+    EXPECT_EQ(m->teamIds[0], w.home->id);
+    EXPECT_EQ(m->leagueIds[0], w.league->m_iId);
+
+    MilestoneWorld g;
+    g.player->Position = 0;
+    g.addGoalieSeasons(500, 10, 49);
+    ASSERT_EQ(g.playGoalieGame(false, true), Titles{"c544"});
+    EXPECT_TRUE(g.db.m_lMessages.last()->GetBody().startsWith(QStringLiteral(
+        "c545<br><br>His stats line for the night was 30 shots against and a save percentage of 1.000 in 60:00 "
+        "minutes of ice time.<br><br>")))
+        << g.db.m_lMessages.last()->GetBody().toStdString();
+}
+
+TEST(CareerMilestones, AGeneratorWithoutGameOrLineSendsNothing)
+{
+    MilestoneWorld w;
+    w.player->Position = 4;
+    PostGoalMilestoneNews(nullptr, w.player, 300);
+    PostGoalMilestoneNews(&w.game, nullptr, 300);
+    PostGoalMilestoneNews(&w.game, w.player, 300);  // no line of the game
+    PostShutoutMilestoneNews(&w.game, w.player, 50);
+    EXPECT_TRUE(w.db.m_lMessages.isEmpty());
+}
+
+}  // namespace
