@@ -255,7 +255,7 @@ void CPlayer::ProcessContractOffers()
             if (!underContract || !isStanding(c) || c.OwnOrganisation)
                 return false;
             const CTeam* club = DATABASE::GetTeam(c.TeamId);
-            return club && club->active && clubMayDealWith(*club, *this) && club->CanOfferContract(this, true);
+            return club && club->active && clubMayDealWith(*club, *this) && club->CanSignPlayer(this, true);
         },
         chosen, best);
     // Passing over an offer: a computer club's offer is closed and its money comes back; the user's offer
@@ -307,7 +307,7 @@ void CPlayer::ProcessContractOffers()
     CTeam* club = DATABASE::GetTeam(offer.TeamId);
     const Contract* current = GetContract(false, false);
     if (isUserClub(contracts::organisationOf(*this)) && current && current->Type != CONTRACT_TYPE_JUNIOR &&
-        !club->CanOfferContract(this, true)) {
+        !club->CanSignPlayer(this, true)) {
         offer.Status = CONTRACT_STATUS_DECLINED;
         club->offeredMoneySum -= firstSlotSalary(offer);
         return;
