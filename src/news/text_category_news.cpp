@@ -119,5 +119,7 @@ QList<int32_t> newsTextCategories()
                << 584 << 159 << 160 << 305 << 306;
     // National-team offers.
     categories << 567 << 568 << 569 << 570 << 571 << 572;
+    // The player's replies in contract talks.
+    categories << 17 << 18 << 19 << 20;
     return categories;
 }

@@ -942,6 +942,25 @@ public:
     bool RollBridgeContract(const Contract& contract) const;
     void ApplyBridgeContract(Contract& contract);
 
+    // Contract talks (player_contract_talks.cpp); offers are addressed by their index in Contracts.
+    // GetOfferValue is what the offer is worth to him (average salary weighed by roles, length, league and
+    // clauses); it rewrites the offer's moods, role complaints and two-way acceptance. 0 for an index outside
+    // the list or an offer whose club or league is missing.
+    double GetOfferValue(int contractIndex);
+    // How far the offer stands from acceptance: 0 acceptable, 1-28 by how far the demand exceeds the value,
+    // 29 two-way refused or far too little, 30 uneven salaries; 99 for an index outside the list.
+    uint16_t ScoreOffer(int contractIndex);
+    // Whether offer a beats offer b (the best so far); both first take the larger demand and length of the two.
+    bool IsBetterOffer(int candidateIndex, int bestIndex);
+    // Every open offer is refused; the club's reserved money comes back for a user-run club or a signable offer.
+    void CloseOpenOffers();
+    // False once talks with the club were broken off (one of its offers refused).
+    bool CanNegotiateWith(int32_t teamId) const;
+    bool HasContractOffer() const;
+    // Negotiation replies (player_negotiation_replies.cpp): whether a restricted player's qualifying offer in
+    // the league may be two-way; false for an established player who has not been on waivers lately.
+    bool MayGetTwoWayQualifyingOffer(const class CLeague* league) const;
+
     // Contract creation and upkeep (player_contract_creation.cpp). New contracts go to the end of the list.
     // CreateNewContract ends his current contract and gives him one with his organisation (nothing without
     // one): professional in a senior league makes an entry-level or standard contract at his demand, else a
