@@ -122,5 +122,7 @@ QList<int32_t> newsTextCategories()
     // Career milestones reached in a game.
     for (int32_t id = 532; id <= 545; ++id)
         categories << id;
+    // The player's replies in contract talks.
+    categories << 17 << 18 << 19 << 20;
     return categories;
 }

@@ -133,6 +133,7 @@ void PostNationalTeamOfferMessage(CPersonal* manager, CTeam* nationalTeam);
 void PostNationalCoachOfferMessage(CPersonal* manager, CTeam* nationalTeam);
 void PostTournamentCoachOfferMessage(CPersonal* manager, CTeam* nationalTeam, const CTournament* tournament);
 
-// The text categories the news generators ask for (this header's, the injury, position, league and
-// tournament news, the game-performance news); the shipped text templates must hold each of them.
+// The text categories the news generators and the players' contract-talk replies ask for (this header's, the
+// injury, position, league and tournament news, the game-performance news); the shipped text templates must hold
+// each of them.
 QList<int32_t> newsTextCategories();

@@ -956,6 +956,25 @@ public:
     bool RollBridgeContract(const Contract& contract) const;
     void ApplyBridgeContract(Contract& contract);
 
+    // Contract talks (player_contract_talks.cpp); offers are addressed by their index in Contracts.
+    // GetOfferValue is what the offer is worth to him (average salary weighed by roles, length, league and
+    // clauses); it rewrites the offer's moods, role complaints and two-way acceptance. 0 for an index outside
+    // the list or an offer whose club or league is missing.
+    double GetOfferValue(int contractIndex);
+    // How far the offer stands from acceptance: 0 acceptable, 1-28 by how far the demand exceeds the value,
+    // 29 two-way refused or far too little, 30 uneven salaries; 99 for an index outside the list.
+    uint16_t ScoreOffer(int contractIndex);
+    // Whether offer a beats offer b (the best so far); both first take the larger demand and length of the two.
+    bool IsBetterOffer(int candidateIndex, int bestIndex);
+    // Every open offer is refused; the club's reserved money comes back for a user-run club or a signable offer.
+    void CloseOpenOffers();
+    // False once talks with the club were broken off (one of its offers refused).
+    bool CanNegotiateWith(int32_t teamId) const;
+    bool HasContractOffer() const;
+    // Negotiation replies (player_negotiation_replies.cpp): whether a restricted player's qualifying offer in
+    // the league may be two-way; false for an established player who has not been on waivers lately.
+    bool MayGetTwoWayQualifyingOffer(const class CLeague* league) const;
+
     // Contract creation and upkeep (player_contract_creation.cpp). New contracts go to the end of the list.
     // CreateNewContract ends his current contract and gives him one with his organisation (nothing without
     // one): professional in a senior league makes an entry-level or standard contract at his demand, else a
@@ -985,17 +1004,6 @@ public:
 
     // His retirement decision; a stand-in in src/sim/pending_sim_steps.cpp until the retirement code lands.
     bool DecidesToRetire() const;
-
-    // How he weighs offers (player_offer_comparison.cpp). GetOfferValue: the offer's worth in his eyes, which
-    // also writes its salary and length moods and its complaint flags. ScoreOffer: 0 when the offer is
-    // acceptable, up to 30 the further it lies from his demand, 99 for an index outside his contracts.
-    // IsBetterOffer: whether the candidate beats the best so far (both take the larger demand first; ties keep
-    // the best). CloseOpenOffers: every open offer is declined and the clubs' reserved money comes back.
-    double GetOfferValue(int offerIndex);
-    uint16_t ScoreOffer(int offerIndex);
-    bool IsBetterOffer(int candidate, int best);
-    void CloseOpenOffers();
-    bool HasContractOffer() const;
 
     // Signing (player_signing.cpp): the offer, one of his own contracts, becomes his current contract with its
     // club. placed: he joins the club's team at once even where the computer places its players; news: a
