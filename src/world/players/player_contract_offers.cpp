@@ -3,6 +3,8 @@
 #include "app/trace_log.h"
 #include "database/database.h"
 #include "foundation/globals.h"
+#include "news/news_frame.h"
+#include "news/offer_sheet_letters.h"
 #include "news/storyline.h"
 #include "news/text_category_news.h"
 #include "world/players/player_contract_support.h"
@@ -16,6 +18,7 @@ using IndexList = QVarLengthArray<int, 8>;
 
 constexpr int32_t kLastingModifier = 9999;
 constexpr int32_t kStorylineStarExtension = 44;
+constexpr uint16_t kEventOfferSheetMatched = 15;
 
 int32_t firstSlotSalary(const Contract& contract)
 {
@@ -63,6 +66,56 @@ bool clubMayDealWith(const CTeam& club, const CPlayer& player)
     }
     const int32_t holder = player.GetLeagueRightsTeam(league->GetId());
     return holder == club.GetId() || holder == RIGHTS_RELEASED || !DATABASE::GetDraft(league->m_iDraftIndex);
+}
+
+// A user's decision is asked for: the club has a general manager and he runs its roster moves himself.
+bool userDecides(const CTeam& club)
+{
+    return DATABASE::GetPersonal(club.GetGeneralManager()) && !club.IsAiControlled(TASK_ROSTER_MOVES);
+}
+
+// A restricted free agent's accepted offer from a club that does not hold his rights: the holder of his rights
+// matches it and signs him on its terms, or lets him go to the offering club for draft picks. A decision a user
+// has to make leaves the offer at the offer-sheet stage, asked once; the screens carry his answer out.
+void resolveOfferSheet(CPlayer& player, Contract& offer, CTeam& offering, CLeague& league, CTeam& holder)
+{
+    if (offer.OfferSheet)
+        return;
+    // Picks the club has traded away are not its to give: it cannot make the sheet, and its offer is refused.
+    if (!offering.CanPayOfferSheetCompensation(&player, offer.GetAverageSalary(false))) {
+        if (g_trace_mode)
+            writeTraceLine(QStringLiteral("ProcessContractOffers - offer sheet without the picks it costs "),
+                           QString::number(offering.GetId()));
+        offering.offeredMoneySum -= firstSlotSalary(offer);
+        offer.Status = CONTRACT_STATUS_DECLINED;
+        offer.WillSign = false;
+        offer.ChosenOffer = false;
+        offer.LastResponse = false;
+        return;
+    }
+    if (userDecides(holder)) {
+        offer.OfferSheet = true;
+        player.AwaitingAnswer = true;
+        PostOfferSheetAcceptedMessage(&offering, &player, &offer);
+        return;
+    }
+    if (holder.WillMatchOfferSheet(&player, &offer)) {
+        PostOfferSheetMatchedNews(&player, &offer);
+        holder.match_offer_sheet(&player, &offer);
+        player.AddHappinessModifier(kEventOfferSheetMatched, kLastingModifier);
+        return;
+    }
+    if (userDecides(offering)) {
+        offer.OfferSheet = true;
+        player.AwaitingAnswer = true;
+        PostCompensationDueMessage(&player, managerOfClub(&offering), &holder);
+        return;
+    }
+    offering.PayOfferSheetCompensation(player.GetId());
+    PostOfferSheetNotMatchedNews(&player, &offer);
+    player.SignWithTeam(&offer, false, false);
+    if (league.IsPlayerForeigner(&player, &offering))
+        ++offering.foreignerCount;
 }
 
 }  // namespace
@@ -188,14 +241,9 @@ void CPlayer::ProcessContractOffers()
             return;
         }
         const LeagueRules* rules = contracts::rulesOfLeague(league);
-        const CTeam* rightsHolder = DATABASE::GetTeam(GetLeagueRightsTeam(league->GetId()));
+        CTeam* rightsHolder = DATABASE::GetTeam(GetLeagueRightsTeam(league->GetId()));
         if (rules && rules->RestrictedFas && IsRestrictedByOtherTeam(club) && rightsHolder && rightsHolder != club) {
-            // An offer sheet: it waits for the holder of his rights, who matches it or lets him go.
-            if (!offer.OfferSheet) {
-                offer.OfferSheet = true;
-                AwaitingAnswer = true;
-                PostOfferSheetSignedNews(this, &offer);
-            }
+            resolveOfferSheet(*this, offer, *club, *league, *rightsHolder);
             return;
         }
         SignWithTeam(&offer, false, true);

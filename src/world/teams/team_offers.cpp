@@ -212,7 +212,7 @@ void CTeam::match_offer_sheet(CPlayer* player, Contract* offer)
         return;
     }
     TakeOverOfferSheet(*offer);
-    player->SignWithTeam(offer, false, false);
+    player->SignWithTeam(offer, false, false);  // the matched news tells of it
 }
 
 void CTeam::PayOfferSheetCompensation(int32_t playerId)

@@ -5,6 +5,7 @@
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
+#include "world/name_table.h"
 #include "world/players/contract.h"
 #include "world/players/player.h"
 #include "world/teams/team.h"
@@ -46,6 +47,8 @@ protected:
     {
         qDeleteAll(g_DraftList);
         g_DraftList.clear();
+        // Tryout players the matching club creates while placing its new signing draw names into the table.
+        clearNameTable();
     }
 
     // The player's offer from the club with the yearly salary for `years` seasons; accepted and standing.
