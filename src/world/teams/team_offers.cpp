@@ -212,7 +212,8 @@ void CTeam::match_offer_sheet(CPlayer* player, Contract* offer)
         return;
     }
     TakeOverOfferSheet(*offer);
-    player->SignWithTeam(offer, false);
+    // The matched offer sheet has its own news item, so the signing adds none.
+    player->SignWithTeam(offer, false, false);
 }
 
 void CTeam::PayOfferSheetCompensation(int32_t playerId)
