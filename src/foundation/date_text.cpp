@@ -120,6 +120,21 @@ QString GetDayMonthText(const QDate& date)
     }
 }
 
+QString dayMonthText(const QDate& date)
+{
+    if (!date.isValid())
+        return QString();
+    switch (dateFormatSetting()) {
+    case 0:
+        return QStringLiteral("%1 %2").arg(shortMonthName(date.month()), ordinalText(date.day()));
+    case 1:
+        return QStringLiteral("%1. %2")
+            .arg(QString::number(date.day()), QLocale::system().monthName(date.month(), QLocale::ShortFormat));
+    default:
+        return QString();
+    }
+}
+
 QString shortDateText(const QDate& date)
 {
     if (!date.isValid())

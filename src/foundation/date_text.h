@@ -21,6 +21,9 @@ QString ordinalText(int32_t n);
 QString dateText(const QDate& date, bool withOrdinal);
 // The day and month alone: "June 23", or day first "23. June".
 QString GetDayMonthText(const QDate& date);
+// The short day and month for brief mentions: "Mar. 4th" (short month name and ordinal day), or day first
+// "4. Mar" with the system locale's short month name.
+QString dayMonthText(const QDate& date);
 // "Mar. 4th, 2014", or day first "4. Mar, 2014".
 QString shortDateText(const QDate& date);
 // "3/4/2014", or day first "4/3/2014".

@@ -4,6 +4,7 @@
 #include "foundation/chelper.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QStringList>
 
 namespace {
 
@@ -307,4 +308,17 @@ int playoffRoundsBeforeFinal(int16_t code)
     case 77: return 1;
     default: return 9;
     }
+}
+
+QString screenObjectName()
+{
+    return QStringLiteral("HomeScreen");
+}
+
+QString capitalizeWords(const QString& text)
+{
+    QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (QString& word : words)
+        word[0] = word.at(0).toUpper();
+    return words.join(QLatin1Char(' '));
 }

@@ -27,3 +27,10 @@ QString reputationText(int16_t reputation, bool phrase);
 QString playoffFormatText(int16_t code);  // translated with the CHelper context
 QList<int16_t> playoffFormatChoices(int teams, int conferences, int divisions);
 int playoffRoundsBeforeFinal(int16_t code);
+
+// The object name every screen gives its top widget, so the skin's style sheet reaches all screens through one
+// selector: "HomeScreen".
+QString screenObjectName();
+// Each blank-separated word with a capital first letter (the rest kept as written), joined by single blanks;
+// leading, trailing and repeated blanks are dropped ("left  wing" -> "Left Wing").
+QString capitalizeWords(const QString& text);

@@ -159,3 +159,13 @@ int32_t roundMoney(int32_t amount, bool up)
         result = above;
     return int32_t(result);
 }
+
+double halfStars(double value)
+{
+    // A value that is no number (a corrupt rating) shows no stars rather than a text of "nan".
+    if (!std::isfinite(value))
+        return 0.0;
+    const double half = value / 2.0;
+    const double whole = std::trunc(half);
+    return std::round(half) > whole ? whole + 0.5 : whole;
+}

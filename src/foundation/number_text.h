@@ -31,6 +31,10 @@ constexpr int32_t kStarRatingNoReport = -1;  // the team holds no report on the 
 // "e" for kStarRatingNoReport. The player/team form looks the report up and calls this one.
 QString starRatingText(double rating, int32_t scoutReportLevel);
 
+// The star value of an ability or potential on the 0 to 10 scale: half of it, down to a multiple of 0.5
+// (7.0 gives 3.5, 6.9 gives 3.0).
+double halfStars(double value);
+
 // Rounds an amount to a step that grows with its size (100, 500, 5,000, 10,000), upwards or downwards.
 // Where the multiple in that direction lies outside 32 bits, the nearest one inside comes back.
 int32_t roundMoney(int32_t amount, bool up);

@@ -12,6 +12,7 @@
 #include "world/players/player.h"
 #include "world/shortlist.h"
 #include "world/teams/team.h"
+#include "world/tournaments/tournament.h"
 #include "world/world_state.h"
 
 PlayerListServices g_PlayerListServices;
@@ -98,6 +99,29 @@ bool hasOfferSheetDeadlineTomorrow(const CPlayer& player)
     return userTeam && userTeam->GetLeagueId() == league->GetId();
 }
 
+// Kind -19: the candidates of the team for the tournament that the menu's national team is playing.
+void collectNationalCandidates(ListTarget& target, const CTeam* team)
+{
+    const CTeam* selected = g_PlayerListServices.menuSelectedTeam ? g_PlayerListServices.menuSelectedTeam() : nullptr;
+    if (!team || !selected || selected->teamType != TEAM_TYPE_NATIONAL || !g_PlayerListServices.runningTournament)
+        return;
+    const CTournament* tournament = g_PlayerListServices.runningTournament(selected);
+    if (!tournament || !tournament->IsTeamParticipating(team->GetId()))
+        return;
+    QList<Nation*> nations;
+    for (const CTeam* participant : tournament->m_lParticipants)
+        if (participant && participant->nationId < CTeam::kNoNation && participant->nationId < g_NationList.size())
+            nations.append(g_NationList.at(participant->nationId));
+    QList<CPlayer*> candidates;
+    team->GetNationalTeamCandidates(candidates, nations, tournament);
+    for (CPlayer* player : qAsConst(candidates)) {
+        if (!target.filtered())
+            target.append(player);
+        else if (passesFilter(player) && !selected->nationalRoster.contains(player))
+            target.append(player);
+    }
+}
+
 void collectShortlist(ListTarget& target, int32_t shortlistIndex, bool takeAll)
 {
     const CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
@@ -157,7 +181,7 @@ void collectPlayerList(int32_t kind, const CTeam* team, bool filtered, const Dra
         return;
     }
     case PLAYER_LIST_NATIONAL_CANDIDATES:
-        // The selected national team and its running tournament are not known to this library yet.
+        collectNationalCandidates(target, team);
         return;
     default:
         break;

@@ -6,6 +6,7 @@
 
 class CPlayer;
 class CTeam;
+class CTournament;
 class Draft;
 
 // Player rules the league lists ask of other parts of the program. An empty hook lets the player through.
@@ -13,6 +14,11 @@ struct PlayerListServices
 {
     // Whether the team (null: no team) or the league (its id) may sign the player.
     std::function<bool(const CPlayer* player, const CTeam* team, int32_t leagueId)> isSignableBy;
+    // The team picked in the team and national-team menus (null: none). Without the hook there is none, and
+    // the national-team candidate list stays empty.
+    std::function<const CTeam*()> menuSelectedTeam;
+    // The national-team tournament the team is playing now (null: none). Without the hook there is none.
+    std::function<const CTournament*(const CTeam* team)> runningTournament;
 };
 extern PlayerListServices g_PlayerListServices;
 
@@ -38,6 +44,9 @@ enum PlayerListKind : int32_t {
     PLAYER_LIST_NATIONAL_CANDIDATES = -19
 };
 
+// The national-team candidates (kind -19) are listed only while the menu's selected team is a national team
+// playing a running tournament in which the team also plays; the filtered list then leaves out the players
+// already on the selected team's national roster.
 // Empties g_PlayerResultList (filtered set: players must pass the player-list filter) or g_UnfilteredPlayerList
 // (filtered clear) and fills it with the players of the list kind for the team (may be null). includeStatus5
 // lets the roster take players of roster status 5; shortlistIndex and takeAll belong to the shortlist kind;

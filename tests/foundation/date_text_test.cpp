@@ -112,6 +112,40 @@ TEST_F(DateTextTest, DayFirstOnAnEnglishSystem)
     EXPECT_EQ(shortDateText(QDate(2014, 3, 4)), "4. Mar, 2014");
 }
 
+TEST_F(DateTextTest, ShortDayMonthByDateOrder)
+{
+    struct Case {
+        int format;
+        QDate date;
+        QString expected;
+    };
+    const std::vector<Case> cases = {
+        // May is written without a point in the short form.
+        {0, QDate(2014, 5, 1), "May 1st"},
+        {0, QDate(2014, 3, 4), "Mar. 4th"},
+        {0, QDate(2020, 6, 22), "Jun. 22nd"},
+        {0, QDate(2020, 8, 23), "Aug. 23rd"},
+        {0, QDate(2021, 12, 31), "Dec. 31st"},
+        {0, QDate(2021, 2, 11), "Feb. 11th"},
+        {1, QDate(2014, 3, 4), "4. " + systemShortMonth(3)},
+        {1, QDate(2021, 12, 31), "31. " + systemShortMonth(12)},
+        {2, QDate(2014, 3, 4), ""},
+        {-1, QDate(2014, 3, 4), ""},
+        {0, QDate(), ""},
+        {1, QDate(), ""},
+    };
+    for (const Case& c : cases) {
+        m_settings.date_format = c.format;
+        EXPECT_EQ(dayMonthText(c.date), c.expected)
+            << "format " << c.format << " date " << qPrintable(c.date.toString(Qt::ISODate));
+    }
+    // Without a settings object the text is month first.
+    CSettings* previous = g_CSettings;
+    g_CSettings = nullptr;
+    EXPECT_EQ(dayMonthText(QDate(2014, 3, 4)), "Mar. 4th");
+    g_CSettings = previous;
+}
+
 TEST(DateTextWithoutSettings, WritesMonthFirst)
 {
     CSettings* previous = g_CSettings;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 std::string s(const QString& value)
@@ -78,6 +80,31 @@ TEST(DisplayWords, PlayoffFormats)
     EXPECT_EQ(playoffRoundsBeforeFinal(89), 2);
     EXPECT_EQ(playoffRoundsBeforeFinal(72), 1);
     EXPECT_EQ(playoffRoundsBeforeFinal(76), 9);
+}
+
+TEST(DisplayWords, CapitalizedWords)
+{
+    const std::vector<std::pair<QString, QString>> cases = {
+        {"left  wing", "Left Wing"},
+        {"   a   b   ", "A B"},
+        {"mcDonald cUP", "McDonald CUP"},
+        {"already Capital", "Already Capital"},
+        {"x", "X"},
+        {"é", "\u00C9"},
+        {"3rd line", "3rd Line"},
+        {"", ""},
+        {"    ", ""},
+        // Only blanks separate words.
+        {"jean-luc\tpicard", "Jean-luc\tpicard"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(s(capitalizeWords(c.first)), s(c.second)) << "input \"" << s(c.first) << "\"";
+    EXPECT_TRUE(capitalizeWords(QString()).isEmpty());
+}
+
+TEST(DisplayWords, ScreensShareOneObjectName)
+{
+    EXPECT_EQ(s(screenObjectName()), "HomeScreen");
 }
 
 }  // namespace

@@ -229,4 +229,16 @@ TEST(CHelperTexts, ClampRatingComparesUnsigned)
         EXPECT_EQ(CHelper::ClampRating(c.first), c.second) << c.first;
 }
 
+TEST(HalfStars, HalfTheValueDownToHalves)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::vector<std::pair<double, double>> cases = {
+        {7.0, 3.5}, {6.9, 3.0}, {0.0, 0.0}, {10.0, 5.0}, {9.99, 4.5}, {1.0, 0.5}, {0.99, 0.0},
+        {7.8, 3.5}, {8.0, 4.0}, {5.5, 2.5}, {2.0, 1.0}, {nan, 0.0}, {inf, 0.0}, {-inf, 0.0},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(halfStars(c.first), c.second) << "value " << c.first;
+}
+
 }  // namespace

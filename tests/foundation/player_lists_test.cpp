@@ -11,6 +11,7 @@
 #include "world/players/player.h"
 #include "world/shortlist.h"
 #include "world/teams/team.h"
+#include "world/tournaments/tournament.h"
 #include "world/world_state.h"
 
 #include <gtest/gtest.h>
@@ -93,6 +94,7 @@ protected:
         g_LeagueList.clear();
         g_RulesList.clear();
         g_TeamList.clear();
+        g_NationalTeamList.clear();
         g_PersonalList.clear();
         g_CurrentManagerIndex = 0;
         g_WorldState = m_previousWorld;
@@ -187,6 +189,61 @@ TEST_F(PlayerListsTest, TeamListKindsHoldTheirPlayersWithAndWithoutTheFilter)
         EXPECT_EQ(ids(chosen), c.expected) << "kind " << c.kind << " team " << c.team << " filtered " << c.filtered;
         EXPECT_EQ(ids(other), QList<int>{7}) << "kind " << c.kind;
     }
+}
+
+// National teams 0 and 1 play a running world championship, team 2 does not. Pools: players 0, 2, 4, 5 (goalie)
+// and 6 (retired) belong to nation team 0, player 8 to team 1; the others to none.
+TEST_F(PlayerListsTest, NationalCandidatesOnlyWhileTheMenusNationalTeamPlaysATournamentWithTheTeam)
+{
+    CTeam national[3];
+    for (int i = 0; i < 3; ++i) {
+        national[i].id = i;
+        national[i].teamType = TEAM_TYPE_NATIONAL;
+        g_NationalTeamList << &national[i];
+    }
+    CTournament championship;
+    championship.m_iType = 45;
+    championship.m_lParticipants = {&national[0], &national[1]};
+    for (CPlayer* p : qAsConst(g_PlayerList))
+        p->NationalTeamIndex = -1;
+    for (int id : {0, 2, 4, 5, 6})
+        player(id)->NationalTeamIndex = 0;
+    player(8)->NationalTeamIndex = 1;
+    national[0].nationalRoster << player(0);
+
+    const CTeam* selected = nullptr;
+    const CTournament* running = &championship;
+    g_PlayerListServices.menuSelectedTeam = [&selected]() { return selected; };
+    g_PlayerListServices.runningTournament = [&running](const CTeam* team) {
+        return team && team->teamType == TEAM_TYPE_NATIONAL ? running : nullptr;
+    };
+
+    struct Case { const char* what; const CTeam* selected; bool playing; int team; bool filtered; QList<int> expected; };
+    const Case cases[] = {
+        {"unfiltered: the whole pool", &national[0], true, 0, false, {0, 2, 4, 5}},
+        {"filtered: the goalie and the called-up player left out", &national[0], true, 0, true, {2, 4}},
+        {"another participant's pool", &national[0], true, 1, false, {8}},
+        {"a team outside the tournament", &national[0], true, 2, false, {}},
+        {"no team", &national[0], true, -1, false, {}},
+        {"no team selected in the menus", nullptr, true, 0, false, {}},
+        {"a club selected in the menus", &m_teams[0], true, 0, false, {}},
+        {"no running tournament", &national[0], false, 0, false, {}},
+    };
+    for (const Case& c : cases) {
+        selected = c.selected;
+        running = c.playing ? &championship : nullptr;
+        QList<CPlayer*>& chosen = c.filtered ? g_PlayerResultList : g_UnfilteredPlayerList;
+        chosen = {player(7)};
+        collectPlayerList(PLAYER_LIST_NATIONAL_CANDIDATES, c.team >= 0 ? &national[c.team] : nullptr, c.filtered);
+        EXPECT_EQ(ids(chosen), c.expected) << c.what;
+    }
+
+    // Without the menu and tournament hooks the list stays empty.
+    g_PlayerListServices.menuSelectedTeam = nullptr;
+    g_PlayerListServices.runningTournament = nullptr;
+    collectPlayerList(PLAYER_LIST_NATIONAL_CANDIDATES, &national[0], false);
+    EXPECT_TRUE(g_UnfilteredPlayerList.isEmpty());
+    g_NationalTeamList.clear();
 }
 
 TEST_F(PlayerListsTest, OfferSheetDeadlineListTakesTheOrganisationsWhoseDeadlineIsTomorrow)
