@@ -199,12 +199,13 @@ TEST_F(ContractLimitsWorld, ProtectedListTrimDropsOutsidersRightsFirst)
     CPlayer* retiredOutsider = withRights(world.addPlayer(-1), 5);
     retiredOutsider->retired = true;  // inactive: not on the list at all
     // Three over the size with two outsiders at the start: both lose the rights, the third place is freed by
-    // releasing the weakest member, whose rights stay with the club until the release.
+    // releasing the weakest member, and a released player's rights go with his release.
     club->KiClearPlayerProtectedList();
     EXPECT_EQ(outsider1->GetLeagueRightsTeam(league->m_iId), RIGHTS_RELEASED);
     EXPECT_EQ(outsider2->GetLeagueRightsTeam(league->m_iId), RIGHTS_RELEASED);
     EXPECT_EQ(retiredOutsider->GetLeagueRightsTeam(league->m_iId), club->id);
-    EXPECT_EQ(weakMember->GetLeagueRightsTeam(league->m_iId), club->id);
+    EXPECT_EQ(weakMember->GetLeagueRightsTeam(league->m_iId), RIGHTS_RELEASED);
+    EXPECT_NE(weakMember->FranchiseId, club->id);
     EXPECT_EQ(member2->GetLeagueRightsTeam(league->m_iId), club->id);
     EXPECT_EQ(member3->GetLeagueRightsTeam(league->m_iId), club->id);
 }
