@@ -105,21 +105,6 @@ QString dateText(const QDate& date, bool withOrdinal)
     }
 }
 
-QString GetDayMonthText(const QDate& date)
-{
-    if (!date.isValid())
-        return QString();
-    switch (dateFormatSetting()) {
-    case 0:
-        return QStringLiteral("%1 %2").arg(monthName(date.month()), QString::number(date.day()));
-    case 1:
-        return QStringLiteral("%1. %2")
-            .arg(QString::number(date.day()), QLocale::system().monthName(date.month(), QLocale::LongFormat));
-    default:
-        return QString();
-    }
-}
-
 QString dayMonthText(const QDate& date)
 {
     if (!date.isValid())

@@ -19,8 +19,6 @@ QString shortMonthName(int32_t month);
 QString ordinalText(int32_t n);
 // "March 4, 2014" (with the ordinal "March 4th, 2014"), or day first "4. March, 2014".
 QString dateText(const QDate& date, bool withOrdinal);
-// The day and month alone: "June 23", or day first "23. June".
-QString GetDayMonthText(const QDate& date);
 // The short day and month for brief mentions: "Mar. 4th" (short month name and ordinal day), or day first
 // "4. Mar" with the system locale's short month name.
 QString dayMonthText(const QDate& date);

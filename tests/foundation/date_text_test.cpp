@@ -71,25 +71,23 @@ TEST_F(DateTextTest, DatesByFormat)
         QString longOrdinal;
         QString shortText;
         QString numeric;
-        QString dayMonth;
     };
     const QDate march(2014, 3, 4);
     const QDate christmas(2014, 12, 25);
     const QDate may(1999, 5, 22);
     const std::vector<Case> cases = {
-        {0, march, "March 4, 2014", "March 4th, 2014", "Mar. 4th, 2014", "3/4/2014", "March 4"},
-        {0, christmas, "December 25, 2014", "December 25th, 2014", "Dec. 25th, 2014", "12/25/2014",
-         "December 25"},
-        {0, may, "May 22, 1999", "May 22nd, 1999", "May 22nd, 1999", "5/22/1999", "May 22"},
+        {0, march, "March 4, 2014", "March 4th, 2014", "Mar. 4th, 2014", "3/4/2014"},
+        {0, christmas, "December 25, 2014", "December 25th, 2014", "Dec. 25th, 2014", "12/25/2014"},
+        {0, may, "May 22, 1999", "May 22nd, 1999", "May 22nd, 1999", "5/22/1999"},
         {1, march, "4. " + systemLongMonth(3) + ", 2014", "4. " + systemLongMonth(3) + ", 2014",
-         "4. " + systemShortMonth(3) + ", 2014", "4/3/2014", "4. " + systemLongMonth(3)},
+         "4. " + systemShortMonth(3) + ", 2014", "4/3/2014"},
         {1, christmas, "25. " + systemLongMonth(12) + ", 2014", "25. " + systemLongMonth(12) + ", 2014",
-         "25. " + systemShortMonth(12) + ", 2014", "25/12/2014", "25. " + systemLongMonth(12)},
-        {2, march, "", "", "", "", ""},
-        {65535, march, "", "", "", "", ""},
+         "25. " + systemShortMonth(12) + ", 2014", "25/12/2014"},
+        {2, march, "", "", "", ""},
+        {65535, march, "", "", "", ""},
         // A null date (an unset date field) shows nothing rather than "0".
-        {0, QDate(), "", "", "", "", ""},
-        {1, QDate(), "", "", "", "", ""},
+        {0, QDate(), "", "", "", ""},
+        {1, QDate(), "", "", "", ""},
     };
     for (const Case& c : cases) {
         m_settings.date_format = c.format;
@@ -98,7 +96,6 @@ TEST_F(DateTextTest, DatesByFormat)
         EXPECT_EQ(dateText(c.date, true), c.longOrdinal) << qPrintable(where);
         EXPECT_EQ(shortDateText(c.date), c.shortText) << qPrintable(where);
         EXPECT_EQ(numericDateText(c.date), c.numeric) << qPrintable(where);
-        EXPECT_EQ(GetDayMonthText(c.date), c.dayMonth) << qPrintable(where);
     }
 }
 

@@ -157,7 +157,7 @@ struct SigningCase
             const int year = today().isValid() ? today().year() : 2000;
             if (windowRelation(relation()) && !inSigningWindow())
                 return tr("You can only sign this player between %1 and %2")
-                    .arg(GetDayMonthText(windowOpens(year)), GetDayMonthText(windowCloses(year)));
+                    .arg(dayMonthText(windowOpens(year)), dayMonthText(windowCloses(year)));
             if (contractForThisLeague()) {
                 if (!inOffseason(organisationLeague))
                     return tr("It's not Offseason in the %1").arg(organisationLeague->GetAbbreviation());

@@ -136,7 +136,7 @@ const QString kNoReason = QStringLiteral("Signing not Possible");
 const QString kHonoursTl1 =
     QStringLiteral("This player cannot be signed because he is currently under contract in the TL1 and the TL0 "
                    "honours TL1 contracts.");
-const QString kWindow = QStringLiteral("You can only sign this player between June 23 and August 31");
+const QString kWindow = QStringLiteral("You can only sign this player between Jun. 23rd and Aug. 31st");
 
 TEST(TeamSigningRules, EachReasonWithItsSentence)
 {
