@@ -395,13 +395,18 @@ void CPersonal::RateSeason(bool recalculate)
     UpdateReputationFromRecords();
 }
 
-uint16_t CPersonal::CountSeasonsInLeague(int32_t leagueId) const
+namespace {
+
+// The distinct season years of his league-season records that pass the test (consecutive records of one year
+// count once).
+template <typename Test>
+uint16_t countSeasonYears(const QList<StaffSeasonRecord*>& records, Test test)
 {
     int count = 0;
     bool first = true;
     uint16_t previousYear = 0;
-    for (const StaffSeasonRecord* record : seasonRecords) {
-        if (!record || record->competitionId != -1 || record->leagueId != leagueId)
+    for (const StaffSeasonRecord* record : records) {
+        if (!record || record->competitionId != -1 || !test(*record))
             continue;
         if (first ? record->year != 0 : record->year != previousYear)
             ++count;
@@ -411,20 +416,19 @@ uint16_t CPersonal::CountSeasonsInLeague(int32_t leagueId) const
     return saturate16(count);
 }
 
+}  // namespace
+
+uint16_t CPersonal::CountSeasonsInLeague(int32_t leagueId) const
+{
+    return countSeasonYears(seasonRecords,
+                            [leagueId](const StaffSeasonRecord& record) { return record.leagueId == leagueId; });
+}
+
 uint16_t CPersonal::CountSeasonsWithTeam(int32_t teamIdToCount) const
 {
-    int count = 0;
-    bool first = true;
-    uint16_t previousYear = 0;
-    for (const StaffSeasonRecord* record : seasonRecords) {
-        if (!record || record->competitionId != -1 || record->teamId != teamIdToCount)
-            continue;
-        if (first ? record->year != 0 : record->year != previousYear)
-            ++count;
-        first = false;
-        previousYear = record->year;
-    }
-    return saturate16(count);
+    return countSeasonYears(seasonRecords, [teamIdToCount](const StaffSeasonRecord& record) {
+        return record.teamId == teamIdToCount;
+    });
 }
 
 void CPersonal::DevelopRatings()
