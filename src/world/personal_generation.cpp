@@ -31,11 +31,6 @@ int32_t trunc32(double value)
     return int32_t(std::trunc(value));
 }
 
-bool isNation(int32_t index)
-{
-    return index >= 0 && index < g_NationList.size() && g_NationList.at(index);
-}
-
 const City* cityAt(int32_t index)
 {
     return index >= 0 ? g_CityList.value(index, nullptr) : nullptr;
@@ -46,7 +41,7 @@ uint16_t nationOfCity(int32_t cityIndex)
 {
     const City* city = cityAt(cityIndex);
     const State* state = city ? city->GetState() : nullptr;
-    return state && isNation(state->nationIndex) ? uint16_t(state->nationIndex) : kNoNation;
+    return state && DATABASE::GetNation(state->nationIndex) ? uint16_t(state->nationIndex) : kNoNation;
 }
 
 void traceGeneration(const QString& what, int32_t value)
@@ -229,22 +224,22 @@ void CPersonal::CreateFictionalStaff(int32_t newJob, int32_t teamIndex, CLeague*
             if (nation != kNoNation)
                 birthCity = g_NationList.at(nation)->PickRandomCity(false);
         }
-        if (!isNation(nation) && isNation(home->m_nNationIndex))
+        if (!DATABASE::GetNation(nation) && DATABASE::GetNation(home->m_nNationIndex))
             nation = home->m_nNationIndex;
     } else if (nationLeague) {
         // Outside historical games one staff member in ten comes from anywhere.
         if (historical || u() > 0.1) {
             const int32_t drawn = drawClubNation(*nationLeague);
-            if (isNation(drawn)) {
+            if (DATABASE::GetNation(drawn)) {
                 nation = uint16_t(drawn);
                 birthCity = g_NationList.at(drawn)->PickRandomCity(false);
             }
         }
     }
-    if (!isNation(nation)) {
+    if (!DATABASE::GetNation(nation)) {
         const Region* members = firstRegionNamed(QStringLiteral("IIHF Members"));
         const int32_t drawn = members ? members->PickRandomNation(true) : -1;
-        if (isNation(drawn)) {
+        if (DATABASE::GetNation(drawn)) {
             nation = uint16_t(drawn);
             birthCity = g_NationList.at(drawn)->PickRandomCity(false);
             const City* city = cityAt(birthCity);
@@ -305,7 +300,8 @@ void CPersonal::CreateFictionalStaff(int32_t newJob, int32_t teamIndex, CLeague*
 
 void CPersonal::GenerateMissingRatings(bool withReputation)
 {
-    const int n = isNation(nation) ? 2 * g_NationList.at(nation)->GetLevelForShare(0.0001) : 10;
+    const Nation* home = DATABASE::GetNation(nation);
+    const int n = home ? 2 * home->GetLevelForShare(0.0001) : 10;
     const int g = std::max(2, trunc32(0.75 * n));
     const bool coach = job == JOB_GM_HEAD_COACH || job == JOB_HEAD_COACH || job == JOB_ASSISTANT_COACH;
     const int coachBonus = coach ? 3 : 1;
