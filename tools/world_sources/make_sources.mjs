@@ -335,6 +335,10 @@ function defaultMix(n) {
 
 const authoredRegions = readTable('regions.csv');
 const iihf = nations.filter((n) => n.hockey >= 0.08 && !['SCO', 'WAL', 'NIR'].includes(n.code));
+// Records name regions by their position in the list, so a region's id is its position.
+authoredRegions.forEach((r, i) => {
+    if (Number(r.id) !== i) fail('regions.csv', r.line, `id ${r.id} where the position is ${i}`);
+});
 const regions = authoredRegions.map((r) => {
     const list = [];
     for (const token of r.nations.split(/\s+/).filter(Boolean)) {
