@@ -310,6 +310,15 @@ public:
     // Recomputes the Average column of every rating group and the two shooting-range averages.
     void CalculateRatingLevels();
 
+    // --- A league of a new fictional world (league_fictional.cpp)
+    // Names the league ("<abbreviation> Cup" its championship), gives it its nation and region, makes it
+    // playable and active, sets the money, level and rating values of its kind (0 top league, 1 minor league
+    // attached to league 0, 2 junior league rated below league 0; another kind sets none), the twelve standard
+    // awards and the penalty types of "penalties.csv". False when that file cannot be read: the league then
+    // has no penalty types, and a trace line names the file.
+    bool SetUpFictionalLeague(uint16_t nationIndex, int32_t regionId, const QString& name, const QString& abbreviation,
+                              uint16_t kind);
+
     // --- Queries for screens, files, the day advance and the tournaments (league_queries.cpp)
     // Names and texts. With a season before the current one and a team, the abbreviation of the historical
     // division the team played in that season; otherwise the plain abbreviation.

@@ -1,5 +1,5 @@
 // Reading "penalties.csv" into penalty types.
-#include "newgame/penalty_file.h"
+#include "world/penalty_file.h"
 
 #include "app/trace_log.h"
 #include "foundation/globals.h"

@@ -1,7 +1,7 @@
 // Tests of reading "penalties.csv" into penalty types.
 #include "app/trace_log.h"
 #include "foundation/globals.h"
-#include "newgame/penalty_file.h"
+#include "world/penalty_file.h"
 #include "support/test_environment.h"
 
 #include <QtCore/QDir>
