@@ -208,6 +208,13 @@ public:
     Nation* FindNationById(int32_t id) const;
     CTournament* FindTournamentWithGames(int32_t key) const;
     static QString GetGameName();
+    // Appends the record books of a new world to g_RecordLists (database_record_books.cpp): for every active,
+    // playable league and each of its clubs the 25 single-game records and 16 career and season leaderboards,
+    // their playoff books when the league's rules name a playoff tournament, and the single-game records of
+    // the national teams and national-team tournaments. Every leaderboard holds ten places. With blankRecords
+    // every book starts empty; otherwise the career leaderboards are filled from the players' career totals
+    // and the season leaderboards from their seasons 1917 to 2016.
+    static void CreateRecordBooks(bool blankRecords);
 
     // Index lookups: the element at that index of its world list, null outside the list.
     static Continent* GetContinent(int32_t index);
