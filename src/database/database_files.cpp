@@ -86,9 +86,15 @@ bool readCentralScouting(QDataStream& in)
         const int32_t n = readCount(in, 4);
         if (!streamOk(in))
             return worldFileFailure(name, QStringLiteral("damaged block %1").arg(i));
-        if (!readWorldRecords(in, name, n, g_LeagueList.at(i)->m_lCentralScouts,
+        CLeague* league = g_LeagueList.at(i);
+        // The block of an empty league slot is read past and its scouts dropped.
+        QList<CPersonal*> dropped;
+        if (!readWorldRecords(in, name, n, league ? league->m_lCentralScouts : dropped,
                               [&in](CPersonal& scout) { scout.Load(in); }))
             return false;
+        if (!league && !dropped.isEmpty())
+            writeTraceLine(QStringLiteral("Load Central Scouting - league %1 -> NULL ").arg(i));
+        qDeleteAll(dropped);
     }
     return true;
 }
@@ -507,6 +513,7 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
     if (saved) {
         // After the world services: the job that ends is dated with the loaded game's date.
         releaseComputerManagersOfHumanTeams();
+        dropOrphanScoutReports();
         topUpNationalTeamPools();
         initHumanTacticKnowledge();
     }

@@ -1,6 +1,9 @@
 // Completing a loaded saved game: national-team pools, default pictures and tactic knowledge.
 #include "database/load_completion.h"
 
+#include "app/trace_log.h"
+#include "world/teams/scout_report.h"
+
 #include "database/database.h"
 #include "foundation/chelper.h"
 #include "foundation/globals.h"
@@ -131,5 +134,29 @@ void releaseComputerManagersOfHumanTeams()
                 team->generalManagerId = staff->id;
                 break;
             }
+    }
+}
+
+void dropOrphanScoutReports()
+{
+    for (CPlayer* player : qAsConst(g_PlayerList)) {
+        if (!player)
+            continue;
+        bool dropped = false;
+        for (int i = player->ScoutReports.size() - 1; i >= 0; --i) {
+            const ScoutReport* report = player->ScoutReports.at(i);
+            const bool teamMissing = report && report->teamId != -1 && !DATABASE::GetTeam(report->teamId);
+            const bool otherPlayer = report && report->playerId != -1 && report->playerId != player->id;
+            if (report && !teamMissing && !otherPlayer)
+                continue;
+            writeTraceLine(QStringLiteral("Load Scouting Reports - report of team %1 on player %2 -> NULL ")
+                               .arg(report ? report->teamId : -1)
+                               .arg(report ? report->playerId : -1));
+            delete player->ScoutReports.takeAt(i);
+            dropped = true;
+        }
+        if (dropped)
+            for (int i = 0; i < player->ScoutReports.size(); ++i)
+                player->ScoutReports.at(i)->reportIndex = i;
     }
 }

@@ -14,3 +14,6 @@ void loadDefaultPictures(const DATABASE& db);
 void releaseComputerManagersOfHumanTeams();
 // Human-controlled clubs without a tactic familiarity list get one from their head coach.
 void initHumanTacticKnowledge();
+// A scouting report of a club that no longer exists, or about another player than the one holding it, is
+// dropped with a trace line; the remaining reports are numbered by their place again.
+void dropOrphanScoutReports();

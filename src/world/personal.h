@@ -11,7 +11,10 @@
 #include <cstdint>
 
 class CLeague;
+class CPlayer;
+class CTeam;
 class NewsSubscription;
+class Region;
 class Shortlist;
 class QDataStream;
 class QImage;
@@ -85,6 +88,20 @@ public:
                                bool excludeForeigners, bool shortlist, int32_t frequency, bool freeAgents,
                                bool addToShortlist, bool onlyImpendingFreeAgents);
     void ClearScoutingAssignment();
+    // The assignment and the length left as the staff tables show them (personal_scouting.cpp).
+    QString GetScoutingAssignmentText() const;
+    QString GetScoutingLengthText() const;
+    // A single-player assignment: the player first, then his teammates in the assignment's order.
+    void ScoutPlayer(const CPlayer* player);
+    // The weekly step (personal_scouting_week.cpp): 0 nothing to report, 1 a report is due, 2 the assignment
+    // has ended. playerId receives a single-player assignment's player on 1 and 2.
+    uint16_t RunScoutingWeek(int32_t& playerId);
+    // The weekly step of a league's central scout over the league's central scouting list; his reports belong
+    // to no club.
+    uint16_t RunCentralScoutingWeek(int32_t& playerId, const CLeague* league);
+    bool IsPlayerInAssignment(const CPlayer* player) const;
+    uint16_t GetPlayersPerWeek(const Region* region, const CLeague* league, const CTeam* team) const;
+    bool IsInScoutingArea(const Region* region, const CLeague* league, const CTeam* team) const;
 
     // The news subscriptions: an id already in the list is skipped, keeping the flags it has.
     void AddLeagueSubscription(int32_t subscribedId, const bool flags[8]);

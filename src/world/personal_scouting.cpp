@@ -1,7 +1,20 @@
-// CPersonal: the scout's assignment row.
+// CPersonal: the scout's assignment row, its texts, the single-player assignment, the scouting area and the
+// weekly quota.
 #include "world/personal.h"
 
+#include "database/database.h"
+#include "foundation/globals.h"
+#include "world/city.h"
+#include "world/leagues/draft.h"
+#include "world/leagues/league.h"
 #include "world/person_services.h"
+#include "world/personal_scouting.h"
+#include "world/players/player.h"
+#include "world/region.h"
+#include "world/state.h"
+#include "world/teams/team.h"
+
+#include <QtCore/QObject>
 
 double CPersonal::GetScoutingAssignmentValue(uint16_t row, uint16_t column) const
 {
@@ -47,4 +60,121 @@ void CPersonal::ClearScoutingAssignment()
     scoutingAssignment.clear();
     scoutCandidates.clear();
     scoutingPosition = 0;
+}
+
+QString CPersonal::GetScoutingAssignmentText() const
+{
+    if (!hasAssignment)
+        return QObject::tr("No Assignment");
+    const int32_t regionValue = int32_t(GetScoutingAssignmentValue(0, 0));
+    const int32_t leagueValue = int32_t(GetScoutingAssignmentValue(0, 1));
+    const int32_t teamValue = int32_t(GetScoutingAssignmentValue(0, 2));
+    const int32_t draftValue = int32_t(GetScoutingAssignmentValue(0, 3));
+    if (regionValue != -1) {
+        const Region* region = DATABASE::FindRegion(regionValue);
+        return region ? region->GetName() : QString();
+    }
+    if (teamValue != -1) {
+        const CTeam* team = DATABASE::GetTeam(teamValue);
+        const CLeague* league = DATABASE::GetLeague(leagueValue);
+        return QStringLiteral("%1 (%2)").arg(team ? team->GetFullName() : QString(),
+                                             league ? league->GetAbbreviation() : QString());
+    }
+    if (leagueValue != -1) {
+        const CLeague* league = DATABASE::GetLeague(leagueValue);
+        return league ? league->GetName() : QString();
+    }
+    if (draftValue != -1) {
+        const Draft* draft = DATABASE::GetDraft(draftValue);
+        return draft ? draft->GetName() : QString();
+    }
+    if (GetScoutingAssignmentValue(0, 16) == 0.0)
+        return QObject::tr("Short List");
+    if (GetScoutingAssignmentValue(0, 18) != 0.0) {
+        const CPlayer* player = scoutCandidates.isEmpty() ? nullptr : DATABASE::GetPlayer(scoutCandidates.first());
+        return player ? player->GetFullName() : QObject::tr("No Assignment");
+    }
+    return QObject::tr("Free Agents");
+}
+
+QString CPersonal::GetScoutingLengthText() const
+{
+    if (!hasAssignment)
+        return QStringLiteral("-");
+    const double days = GetScoutingAssignmentValue(0, 13);
+    if (days == 9999.0)
+        return QObject::tr("Permanent");
+    for (int weeks = 16; weeks >= 1; --weeks)
+        if (days > 7.0 * (weeks - 1))
+            return weeks == 1 ? QObject::tr("1 Week") : QObject::tr("%1 Weeks").arg(weeks);
+    return QStringLiteral("-");
+}
+
+void CPersonal::ScoutPlayer(const CPlayer* player)
+{
+    scoutCandidates.clear();
+    hasAssignment = 1;
+    if (!player)
+        return;
+    QList<CPlayer*> mates;
+    if (player->teamId >= 0)
+        for (CPlayer* other : qAsConst(g_PlayerList))
+            if (other && other != player && other->teamId == player->teamId)
+                mates.append(other);
+    scouting::orderCandidates(*this, mates);
+    scoutCandidates.append(player->id);
+    for (const CPlayer* mate : qAsConst(mates))
+        scoutCandidates.append(mate->id);
+}
+
+bool CPersonal::IsInScoutingArea(const Region* region, const CLeague* league, const CTeam* team) const
+{
+    const State* S = DATABASE::FindState(scoutingStateId);
+    const Region* G = DATABASE::FindRegion(scoutingRegionId);
+    if (region) {
+        if (region->GetName() == QLatin1String("Rest of World"))
+            return false;
+        if ((S && region->ContainsState(*S)) || (G && G->Overlaps(*region)))
+            return true;
+        if (S && S->id == 679 && region->GetName() == QLatin1String("Quebec"))
+            return true;
+        if (region->byStates && region->GetName() == QLatin1String("Quebec") && G)
+            for (const State* state : G->states)
+                if (state && state->id == 679)
+                    return true;
+        return false;
+    }
+    auto cityInArea = [&](const City* city) {
+        if (!city)
+            return false;
+        if (S)
+            return city->GetState() == S;
+        return G && G->ContainsCity(*city);
+    };
+    // The league record keeps no area flag here, so a given league is always judged by its clubs' cities.
+    if (!league)
+        return team && cityInArea(DATABASE::GetCity(team->cityId));
+    if (!S && !G)
+        return false;
+    for (const CTeam* member : qAsConst(g_TeamList))
+        if (member && member->active && member->leagueId == league->m_iId &&
+            cityInArea(DATABASE::GetCity(member->cityId)))
+            return true;
+    return false;
+}
+
+uint16_t CPersonal::GetPlayersPerWeek(const Region* region, const CLeague* league, const CTeam* team) const
+{
+    const CTeam* own = DATABASE::GetTeam(teamId);
+    const int64_t budget = own ? own->playerBudget : 0;
+    int64_t n = budget <= 0 ? 0 : (budget + 9999999) / 10000000;
+    if (IsInScoutingArea(region, league, team))
+        n *= 2;
+    if (own && own->IsInHomeArea(region, league, team))
+        n *= 2;
+    if (n > 20)
+        return 20;
+    if (n <= 2)
+        return 3;
+    return uint16_t(n);
 }

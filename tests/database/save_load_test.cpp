@@ -13,6 +13,7 @@
 #include "world/leagues/game.h"
 #include "world/game_settings.h"
 #include "world/personal.h"
+#include "world/teams/scout_report.h"
 #include "world/person_services.h"
 #include "world/record_book.h"
 #include "world/teams/team.h"
@@ -1013,3 +1014,38 @@ TEST(DatabaseObjectTest, GameNameTextIsTheOpenGamesOwnName)
 }
 
 }  // namespace
+
+TEST_F(SaveLoadTest, CentralScoutsAndTheirReportsSurviveSaveAndLoad)
+{
+    CLeague* league = g_LeagueList[0];
+    auto* scout = new CPersonal;
+    scout->teamId = -1;
+    scout->evaluateAbilities = 14;
+    scout->scoutingRegionId = 3;
+    league->m_lCentralScouts.append(scout);
+    CPlayer* player = g_PlayerList[0];
+    auto* central = new ScoutReport;
+    central->teamId = -1;
+    central->playerId = player->id;
+    central->level = 2;
+    central->scout = scout;
+    player->ScoutReports.append(central);
+    // A report of a club that does not exist is dropped on loading.
+    auto* orphan = new ScoutReport;
+    orphan->teamId = 77;
+    orphan->playerId = player->id;
+    player->ScoutReports.append(orphan);
+
+    ASSERT_TRUE(m_db->SaveGame());
+    ASSERT_TRUE(reload());
+    league = g_LeagueList[0];
+    ASSERT_EQ(league->m_lCentralScouts.size(), 1);
+    EXPECT_EQ(league->m_lCentralScouts[0]->evaluateAbilities, 14);
+    EXPECT_EQ(league->m_lCentralScouts[0]->scoutingRegionId, 3);
+    player = g_PlayerList[0];
+    ASSERT_EQ(player->ScoutReports.size(), 1);
+    EXPECT_EQ(player->ScoutReports[0]->teamId, -1);
+    EXPECT_EQ(player->ScoutReports[0]->level, 2);
+    // The report finds its scout again through the league's central scouting staff.
+    EXPECT_EQ(player->ScoutReports[0]->scout, league->m_lCentralScouts[0]);
+}

@@ -12,6 +12,7 @@
 #include "world/leagues/league_test_helpers.h"
 #include "world/news_subscription.h"
 #include "world/personal.h"
+#include "world/teams/scout_report.h"
 
 #include <gtest/gtest.h>
 
@@ -160,6 +161,9 @@ TEST(TextCategoryNews, TheShippedTemplatesHoldEveryCategoryTheGeneratorsAskFor)
     qDeleteAll(categories);
     for (int32_t id : newsTextCategories())
         EXPECT_TRUE(shipped.contains(id)) << "text category " << id << " is missing";
+    // The scouting reports' sentences.
+    for (int32_t id : scoutReportTextCategories())
+        EXPECT_TRUE(shipped.contains(id)) << "scouting text category " << id << " is missing";
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ class Arena;
 class Award;
 class LeagueEvent;
 class CPersonal;
+class ScoutReport;
 class CPlayer;
 class CTeam;
 class CTournament;
@@ -71,6 +72,10 @@ public:
     static constexpr int kSalaryAnchorCount = 14;
     static constexpr int kReserved2Count = 18;
     static constexpr int kScoutingListCount = 10;
+    // Positions in m_lScoutingLists: final rankings 0-3, midseason rankings 4-7 (North-American skaters and
+    // goalies, European skaters and goalies), the futures list and the draft watch list.
+    static constexpr int kFuturesList = 8;
+    static constexpr int kWatchList = 9;
     // The fewest bytes a league record can take (every container empty, every text null).
     static constexpr int64_t kMinRecordBytes = 600;
 
@@ -397,6 +402,19 @@ public:
     int GetRatingPoints() const;
     double GetSalaryLevelScore(int32_t salary) const;
     bool IsPlayerForeigner(const CPlayer* player, const CTeam* team) const;
+
+    // Central scouting (league_central_scouting.cpp).
+    // Rebuilds the ten lists: the futures list of the best draft-eligible players, the others empty.
+    void UpdateCentralScouting();
+    // One day of the central scouts' work (nothing in July and August).
+    void RunCentralScouts();
+    // The central report with the highest level on a player of the futures list; null when none.
+    ScoutReport* GetCentralScoutingReport(const CPlayer* player) const;
+    // A player's estimate (the second with `second`) in the midseason rankings, the watch list and the
+    // futures list; 0 when not listed or the id names no player.
+    double GetCentralScoutingValue(int32_t playerId, bool second) const;
+    double GetWatchListValue(int32_t playerId, bool second) const;
+    double GetFuturesListValue(int32_t playerId, bool second) const;
     // Drops the cached logo; the next use loads it again.
     void ClearLogoCache();
 

@@ -2,10 +2,14 @@
 #pragma once
 
 #include <QtCore/QDate>
+#include <QtCore/QList>
 #include <QtCore/QString>
 #include <cstdint>
 
+class CLeague;
 class CPersonal;
+class CPlayer;
+class CTeam;
 class QDataStream;
 
 class ScoutReport
@@ -17,6 +21,19 @@ public:
     // failed or ran short.
     bool Save(QDataStream& out) const;
     bool Load(QDataStream& in, int32_t version);
+
+    // The footer under a report: when and by whom it was last updated.
+    QString GetUpdateText() const;
+
+    // One scouting pass of a scout over the player for a team (null: the league's central scouting). A null
+    // scout keeps the report's own; a report without any scout is left alone. The first pass of a new report
+    // starts its errors from the player's scouting error; withDate stamps today's date.
+    void GenerateText(const CPlayer* player, const CTeam* team, CPersonal* scoutArg, bool newReport, bool withDate);
+    // The refresh of a club report's comparison with the club's present roster: the ability error narrows once
+    // more and texts 4 to 6 are rewritten. A report whose club, player or scout is gone is left as it is.
+    void GenerateComparisonText();
+    // A club's estimate of the player from its scouts' scores alone; the level, errors and texts stay as they are.
+    void Estimate(const CPlayer* player, const CTeam* team, double abilityScore, double potentialScore);
 
     double perceivedAbility = 0.0;
     double perceivedPotential = 0.0;
@@ -36,4 +53,17 @@ public:
     // load and save unchanged while the scout is not resolved to a staff member.
     int32_t scoutLeagueIndex = -1;
     int32_t scoutIndex = -1;
+
+private:
+    // Texts 4 to 6: the player among the club's players of his position group and in his own league.
+    // ownLeagueView is the ability as seen with his own league's term; refresh selects the refresh's variant.
+    void WriteComparisonTexts(const CPlayer* player, const CTeam* team, const CLeague* reportLeague,
+                              double ownLeagueView, bool refresh);
 };
+
+// The league term of a league for the player: the weighted rating levels that lift estimates of players of
+// stronger leagues; 0 without a league.
+double scoutLeagueTerm(const CPlayer& player, const CLeague* league);
+
+// Every text category the scouting passes ask for, for the check of the shipped templates.
+QList<int32_t> scoutReportTextCategories();

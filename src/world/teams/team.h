@@ -13,7 +13,11 @@
 #include <initializer_list>
 #include <memory>
 
+class CLeague;
+class Continent;
 class Contract;
+class Draft;
+class Region;
 class CPlayer;
 class CTeam;
 class CTactic;
@@ -592,6 +596,35 @@ public:
     QList<CTeam*> GetFarmTeams(bool onlyPlayable) const;
     // The club's own report on the player; null when it holds none.
     ScoutReport* GetScoutReport(const CPlayer* player) const;
+
+    // Team scouting (team_scouting.cpp).
+    bool HasScoutReport(const CPlayer* player) const;
+    // The club's estimate of a player through the scouts who cover his home region; makes a report of level 0
+    // when the club has none and a scout scores.
+    void GenerateScoutReport(CPlayer* player);
+    // Four passes of the club's best scout for a human-run club; the report, or null.
+    ScoutReport* CompleteScoutReport(CPlayer* player);
+    // The scouting levels: the general manager's rating plus the best of the club's scouts.
+    void UpdateScoutAbilitiesLevel();
+    void UpdateScoutPotentialLevel();
+    int GetDraftListRank(const CPlayer* player) const;  // 1-based; 0 not listed
+    void RemoveFromDraftList(const CPlayer* player, const Draft* draft);
+    // Discards every report of this club on the active players.
+    void RemoveTeamScoutReports();
+
+    // The computer's scout assignments (team_scout_assignments.cpp).
+    void KiAssignScoutJobs();
+    Region* GetHomeRegion() const;
+    Continent* GetHomeContinent() const;
+    bool HasLeagueScout(int32_t leagueIdToFind) const;
+    // Whether n of the club's scouts work on the region (with n = 1 only those of the other evaluation focus
+    // than the one given, 0 potential or 1 ability, count).
+    bool HasRegionScouts(int32_t regionIndex, int focus, int n) const;
+    // Whether a scouting target lies in the home area of a national team; exactly one target part is looked at.
+    bool IsInHomeArea(const Region* region, const CLeague* league, const CTeam* team) const;
+    // The scouts' weekly work of a day (team_scouting.cpp): every scout whose assignment started a whole
+    // number of weeks ago scouts; a human-run club's manager gets the letter; finished assignments are cleared.
+    void RunScoutsDay();
 
 public:
     // Game set-up: tactic familiarity (tactic_familiarity.cpp) and the roster checks the preparation asks for

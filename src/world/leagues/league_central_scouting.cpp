@@ -1,0 +1,151 @@
+// CLeague central scouting: the futures list of draft prospects, the central scouts' day of work and the
+// lookups of the ranking lists.
+#include "world/leagues/league.h"
+
+#include "database/database.h"
+#include "foundation/globals.h"
+#include "world/leagues/draft.h"
+#include "world/nation.h"
+#include "world/person_services.h"
+#include "world/personal.h"
+#include "world/players/player.h"
+#include "world/teams/scout_report.h"
+#include "world/teams/team.h"
+
+#include <algorithm>
+
+namespace {
+
+// North-American: the league of the club he plays for belongs to the United States or Canada.
+bool isNorthAmerican(const CPlayer& player)
+{
+    const CTeam* team = DATABASE::GetTeam(player.teamId);
+    const CLeague* league = team ? DATABASE::GetLeague(team->leagueId) : nullptr;
+    const Nation* nation = league ? g_NationList.value(league->m_nNationIndex, nullptr) : nullptr;
+    return nation && (nation->GetName() == QLatin1String("The United States") ||
+                      nation->GetName() == QLatin1String("Canada"));
+}
+
+double lookup(const QList<ScoutingListItem>& list, int32_t playerId, bool second, bool& found)
+{
+    for (const ScoutingListItem& item : list)
+        if (item.playerId == playerId) {
+            found = true;
+            return second ? item.secondEstimate : item.firstEstimate;
+        }
+    found = false;
+    return 0.0;
+}
+
+}  // namespace
+
+void CLeague::UpdateCentralScouting()
+{
+    for (QList<ScoutingListItem>& list : m_lScoutingLists)
+        list.clear();
+    const Draft* draft = DATABASE::GetDraft(m_iDraftIndex);
+    if (!draft)
+        return;
+    QList<CPlayer*> candidates;
+    for (CPlayer* player : qAsConst(g_PlayerList)) {
+        if (!player || player->IsSlotFree() || player->retired || player->InRetiredList)
+            continue;
+        if (player->GetLeagueRightsTeam(m_iId) != -1 || player->nation == 9999)
+            continue;
+        const CTeam* franchise = DATABASE::GetTeam(player->FranchiseId);
+        if (franchise && franchise->leagueId == m_iId)
+            continue;
+        if (draft->FitsDraft(*player, false))
+            candidates.append(player);
+    }
+    std::stable_sort(candidates.begin(), candidates.end(), [](const CPlayer* a, const CPlayer* b) {
+        if (a->Overall != b->Overall)
+            return a->Overall > b->Overall;
+        return a->GetLastName() < b->GetLastName();
+    });
+    // Caps: North-American skaters and goalies, European skaters and goalies.
+    static const int kCaps[4] = {420, 60, 300, 30};
+    int counts[4] = {0, 0, 0, 0};
+    QList<ScoutingListItem>& futures = m_lScoutingLists[kFuturesList];
+    for (const CPlayer* player : qAsConst(candidates)) {
+        if (!DATABASE::GetTeam(player->teamId))
+            continue;
+        const int group = (isNorthAmerican(*player) ? 0 : 2) + (player->Position == POSITION_GOALIE ? 1 : 0);
+        if (counts[group] >= kCaps[group])
+            continue;
+        ++counts[group];
+        ScoutingListItem item;
+        item.playerId = player->id;
+        if (const ScoutReport* report = GetCentralScoutingReport(player)) {
+            item.firstEstimate = report->perceivedAbility;
+            item.secondEstimate = report->perceivedPotential;
+        } else {
+            item.firstEstimate = player->GetPerceivedAbility(nullptr, nullptr);
+            item.secondEstimate = player->GetPerceivedPotential(nullptr, nullptr);
+        }
+        futures.append(item);
+    }
+}
+
+void CLeague::RunCentralScouts()
+{
+    const QDate today = worldCurrentDate();
+    if (today.month() == 7 || today.month() == 8)
+        return;
+    QList<CPersonal*> finished;
+    for (CPersonal* scout : qAsConst(m_lCentralScouts)) {
+        if (!scout)
+            continue;
+        const qint64 days = scout->assignmentStart.daysTo(today);
+        if (scout->hasAssignment && days % 7 == 0) {
+            int32_t playerId = -1;
+            if (scout->RunCentralScoutingWeek(playerId, this) == 2)
+                finished.append(scout);
+        }
+        if (!scout->hasAssignment)
+            scout->SetScoutingAssignment(scout->scoutingRegionId, -1, -1, -1, -1, -1, -1, false, false, 0.0, 99.0,
+                                         0.0, 99.0, 112, true, false, false, 0, false, false, false);
+    }
+    for (CPersonal* scout : qAsConst(finished))
+        scout->ClearScoutingAssignment();
+}
+
+ScoutReport* CLeague::GetCentralScoutingReport(const CPlayer* player) const
+{
+    if (!player)
+        return nullptr;
+    const QList<ScoutingListItem>& futures = m_lScoutingLists[kFuturesList];
+    const bool listed = std::any_of(futures.begin(), futures.end(),
+                                    [player](const ScoutingListItem& item) { return item.playerId == player->id; });
+    if (!listed)
+        return nullptr;
+    ScoutReport* best = nullptr;
+    for (ScoutReport* report : player->ScoutReports)
+        if (report && report->teamId == -1 && report->scout && m_lCentralScouts.contains(report->scout) &&
+            (!best || report->level > best->level))
+            best = report;
+    return best;
+}
+
+double CLeague::GetCentralScoutingValue(int32_t playerId, bool second) const
+{
+    const CPlayer* player = g_PlayerList.value(playerId, nullptr);
+    if (!player || player->IsSlotFree())
+        return 0.0;
+    const bool goalie = player->Position == POSITION_GOALIE;
+    bool found = false;
+    const double value = lookup(m_lScoutingLists[goalie ? 5 : 4], playerId, second, found);
+    return found ? value : lookup(m_lScoutingLists[goalie ? 7 : 6], playerId, second, found);
+}
+
+double CLeague::GetWatchListValue(int32_t playerId, bool second) const
+{
+    bool found = false;
+    return lookup(m_lScoutingLists[kWatchList], playerId, second, found);
+}
+
+double CLeague::GetFuturesListValue(int32_t playerId, bool second) const
+{
+    bool found = false;
+    return lookup(m_lScoutingLists[kFuturesList], playerId, second, found);
+}
