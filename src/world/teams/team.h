@@ -752,6 +752,35 @@ public:
     // pre-season games are dropped, regular-season games move to the first day from two days after `date` on
     // which neither club has a later game of the schedule within two days (team_schedule_clash.cpp).
     void RescheduleAroundDate(const class QDate& date);
+    // Hiring and dismissing the general manager and the head coach (team_management_hiring.cpp). Each hiring
+    // returns the club that lost its general manager (head coach) through it, which the caller lets hire in
+    // turn, or null. chained is false for the first hiring of a chain: only then may a human be chosen, who is
+    // offered the post instead of taking it. A club without a league hires nobody.
+    CTeam* KiHireGeneralManager(bool chained);
+    CTeam* KiHireHeadCoach();
+    // The dismissals refill the posts through the chains; the human manager whose option forbids his
+    // dismissal stays.
+    void FireGeneralManager();
+    void FireHeadCoach();
+    // Whether the staff member counts as local for the club's preference for local staff.
+    bool IsStaffFromTeamRegion(const class CPersonal* person) const;
+    // A national team lets its general manager go; nothing for other teams.
+    void ReleaseNationalTeamManager();
+    // The computer's tactic of a kind (0 offence, 1 defence, 2 power play, 3 penalty kill) for the club
+    // (team_tactic_choice.cpp): the tactic of g_TacticList its available skaters fill best, weighed by its
+    // distance from the head coach's style and the league's and club's style offsets. Its index in
+    // g_TacticList; -1 when no tactic of the kind rates at all.
+    int32_t KiChooseTactic(int category) const;
+    // Scouts and the coaching staff (team_staff_hiring.cpp). The post types are 1 goalie coach, 2 defence,
+    // 3 offence, 4 skills (physical training), 5 trainer and 0 an assistant without a post.
+    // The first vacant post in the order offence, defence, goalie coach, skills, trainer; 0 when all are filled.
+    int GetVacantStaffJob() const;
+    // Hires a staff member without a club for the job; one is created when nobody is free.
+    void KiHireStaff(int32_t job);
+    // Hires an assistant coach for the post (freeOnly: only staff without a club); returns the club whose
+    // assistant coach he was, so that it hires in turn, else null.
+    CTeam* KiHireAssistantCoach(bool freeOnly, int postType);
+
     // The computer's roster management: the recount of the active roster and the injury list
     // (team_injury_list.cpp), the roster check (team_roster_check.cpp), promotions (team_promotions.cpp),
     // send-downs (team_send_downs.cpp), tryouts (team_tryouts.cpp) and the releases and captaincies they need.

@@ -1,0 +1,219 @@
+// The computer's hiring of scouts and of the coaching staff: free staff for a job, assistants for the five posts.
+#include "world/teams/team.h"
+
+#include "app/trace_log.h"
+#include "database/database.h"
+#include "foundation/globals.h"
+#include "world/leagues/league.h"
+#include "world/nation.h"
+#include "world/personal.h"
+#include "world/teams/team_hiring_support.h"
+
+#include <QtCore/QList>
+#include <algorithm>
+#include <cmath>
+
+using namespace team_hiring;
+
+namespace {
+
+// The coaching-staff slot of a post type (1 goalie coach .. 5 trainer); -1 for type 0 and unknown types.
+int slotOfPost(int postType)
+{
+    switch (postType) {
+    case 1:
+        return COACH_SLOT_GOALIE;
+    case 2:
+        return COACH_SLOT_DEFENSIVE;
+    case 3:
+        return COACH_SLOT_OFFENSIVE;
+    case 4:
+        return COACH_SLOT_SKILL;
+    case 5:
+        return COACH_SLOT_TRAINER;
+    default:
+        return -1;
+    }
+}
+
+// The skill a post asks for; -1 for the posts filled by reputation alone.
+int postSkill(const CPersonal& person, int postType)
+{
+    switch (postType) {
+    case 1:
+        return person.coachingGoalies;
+    case 2:
+        return person.defensiveSkills + person.coachingDefense;
+    case 3:
+        return person.offensiveSkills + person.coachingForwards;
+    case 4:
+        return person.physicalTraining;
+    default:
+        return -1;
+    }
+}
+
+// A new staff member at the end of the staff list, made for the job and the club (seated where the job has a
+// post of its own).
+CPersonal* createStaff(int32_t job, int32_t teamId)
+{
+    auto* person = new CPersonal;
+    person->id = g_PersonalList.size();
+    g_PersonalList.append(person);
+    person->CreateFictionalStaff(job, teamId, nullptr);
+    return person;
+}
+
+struct Candidate
+{
+    CPersonal* person;
+    int score;
+};
+
+void sortCandidates(QList<Candidate>& list)
+{
+    std::stable_sort(list.begin(), list.end(), [](const Candidate& a, const Candidate& b) {
+        return rankedBefore(a.score, a.person, b.score, b.person);
+    });
+}
+
+}  // namespace
+
+int CTeam::GetVacantStaffJob() const
+{
+    static const int kOrder[5][2] = {{COACH_SLOT_OFFENSIVE, 3}, {COACH_SLOT_DEFENSIVE, 2}, {COACH_SLOT_GOALIE, 1},
+                                     {COACH_SLOT_SKILL, 4},     {COACH_SLOT_TRAINER, 5}};
+    for (const auto& entry : kOrder)
+        if (!DATABASE::GetPersonal(coachingStaffSlots[entry[0]]))
+            return entry[1];
+    return 0;
+}
+
+void CTeam::KiHireStaff(int32_t job)
+{
+    const CLeague* league = DATABASE::GetLeague(leagueId);
+    const int32_t money = staffBudget - staffCompensation - GetStaffPayroll();
+    CPersonal* affordable = nullptr;
+    int32_t affordableDemand = 0;
+    int lowestSum = 0;
+    CPersonal* cheapest = nullptr;
+    int32_t cheapestDemand = 9999999;
+    for (CPersonal* person : qAsConst(g_PersonalList)) {
+        if (!person || person->teamId >= 0 || person->job != job || person->staffRetired || person->retired ||
+            person->humanManager)
+            continue;
+        const int32_t demand = person->GetSalaryDemand(league);
+        if (demand < money) {
+            const int sum = person->evaluateAbilities + person->evaluatePotential;
+            if (!affordable || sum < lowestSum) {
+                affordable = person;
+                affordableDemand = demand;
+                lowestSum = sum;
+            }
+        } else if (!affordable && demand < cheapestDemand) {
+            cheapest = person;
+            cheapestDemand = demand;
+        }
+    }
+    CPersonal* hire = affordable ? affordable : cheapest;
+    if (!hire) {
+        createStaff(job, id);
+        return;
+    }
+    hire->teamId = id;
+    hire->salary = affordable ? affordableDemand : 3000;
+    startJob(*hire, *this);
+}
+
+CTeam* CTeam::KiHireAssistantCoach(bool freeOnly, int postType)
+{
+    const CLeague* league = DATABASE::GetLeague(leagueId);
+    if (!league) {
+        if (g_trace_mode)
+            writeTraceLine(QStringLiteral("KiHireAssistantCoach - League -> NULL "), GetName());
+        return nullptr;
+    }
+    const double level = league->m_dLevel;
+    const double reach = std::max(11.0, 90.0 * level);
+    const Nation* teamNation = GetNation();
+    QList<Candidate> list;
+    for (CPersonal* person : qAsConst(g_PersonalList)) {
+        if (!person || person->staffRetired || person->retired || person->humanManager)
+            continue;
+        const int32_t job = person->job;
+        if (job != JOB_HEAD_COACH && job != JOB_SCOUT && job != JOB_ASSISTANT_COACH)
+            continue;
+        if (person->teamId >= 0) {
+            const CTeam* club = DATABASE::GetTeam(person->teamId);
+            const CLeague* hisLeague = club ? DATABASE::GetLeague(club->leagueId) : nullptr;
+            if (freeOnly || !club || !club->active || !hisLeague)
+                continue;
+            const bool coachFromBelow = job == JOB_HEAD_COACH && hisLeague->m_dLevel < level;
+            const bool staffInOffseason = job != JOB_HEAD_COACH && !(level > hisLeague->m_dLevel) &&
+                                          hisLeague->m_nSeasonPhase == SEASON_OFFSEASON;
+            if (!coachFromBelow && !staffInOffseason)
+                continue;
+        }
+        if (!(person->reputation < reach))
+            continue;
+        int score = job == JOB_SCOUT ? int(std::trunc(0.8 * person->reputation)) : int(person->reputation);
+        const int age = person->GetAge();
+        if (age > 50)
+            score -= league->m_iLeagueType == LEAGUE_SENIOR ? age - 50 : 2 * (age - 50);
+        if (localStaffPreference > 0 && IsStaffFromTeamRegion(person))
+            score += 5 * int(localStaffPreference);
+        const Nation* hisNation = DATABASE::GetNation(person->nation);
+        if (teamNation && hisNation && teamNation != hisNation) {
+            score -= score * 5 / 100;
+            if (teamNation->continentIndex != hisNation->continentIndex)
+                score -= score * 20 / 100;
+        }
+        list.append({person, score});
+    }
+
+    const int slot = slotOfPost(postType);
+    if (list.isEmpty()) {
+        CPersonal* created = createStaff(JOB_ASSISTANT_COACH, id);
+        // The new assistant takes the open post, so that the club does not look for him again.
+        if (slot >= 0 && created->teamId == id)
+            coachingStaffSlots[slot] = created->id;
+        return nullptr;
+    }
+    sortCandidates(list);
+    while (list.size() > 20)
+        list.removeLast();
+    if (postType >= 1 && postType <= 4) {
+        for (Candidate& candidate : list)
+            candidate.score = postSkill(*candidate.person, postType);
+        sortCandidates(list);
+    }
+
+    CPersonal* hire = list.first().person;
+    const int32_t hireId = staffIdOf(hire);
+    const int32_t formerJob = hire->job;
+    CTeam* former = DATABASE::GetTeam(hire->teamId);
+    leaveClub(*hire, hireId, former);
+    hire->teamId = id;
+    hire->job = JOB_ASSISTANT_COACH;
+    hire->salary = hire->GetSalaryDemand(league);
+    startJob(*hire, *this);
+    coverStaffBudget(*this);
+    if (slot >= 0)
+        coachingStaffSlots[slot] = hireId;
+
+    if (!former)
+        return nullptr;
+    switch (formerJob) {
+    case JOB_HEAD_COACH:
+        if (former != this)
+            runHeadCoachChain(*former);
+        return nullptr;
+    case JOB_SCOUT:
+        if (!former->IsHumanControlled())
+            former->KiHireStaff(JOB_SCOUT);
+        return nullptr;
+    default:
+        // An assistant moved between the club's own posts leaves no club to serve.
+        return former != this ? former : nullptr;
+    }
+}

@@ -1,0 +1,160 @@
+// The computer's choice of a club's tactic of one kind: the tactic its skaters fill best, weighed by how far it lies
+// from its head coach's style.
+#include "world/teams/team.h"
+
+#include "database/database.h"
+#include "engine/tactic.h"
+#include "foundation/globals.h"
+#include "world/leagues/league.h"
+#include "world/leagues/league_rules.h"
+#include "world/personal.h"
+#include "world/players/player.h"
+#include "world/players/player_role.h"
+
+#include <QtCore/QList>
+#include <cmath>
+
+namespace {
+
+constexpr double kNoRating = -1000.0;
+
+bool isForwardPosition(int position)
+{
+    return position >= POSITION_LEFT_WING && position <= POSITION_RIGHT_WING;
+}
+
+bool isDefencePosition(int position)
+{
+    return position == POSITION_LEFT_DEFENCE || position == POSITION_RIGHT_DEFENCE;
+}
+
+// The position a role lets the player take in a forward slot, with the rating he plays it at; false when the
+// role allows none of his natural, second and third forward positions.
+bool forwardFit(const CPlayer& player, const PlayerRole& role, int& rating)
+{
+    const int natural = player.GetBestPosition();
+    if (isForwardPosition(natural) && role.IsUsableIn(natural)) {
+        rating = 20;
+        return true;
+    }
+    for (int rank : {2, 3}) {
+        const int position = player.GetBestPositionInGroup(rank, true);
+        if (isForwardPosition(position) && role.IsUsableIn(position)) {
+            rating = player.GetBestPositionRatingInGroup(rank, true);
+            return true;
+        }
+    }
+    return false;
+}
+
+// The same for a defence slot: his natural defence side, else his better other side.
+bool defenceFit(const CPlayer& player, const PlayerRole& role, int& rating)
+{
+    if (!role.defence_flag)
+        return false;
+    const int natural = player.GetBestPosition();
+    if (isDefencePosition(natural)) {
+        rating = 20;
+        return true;
+    }
+    const int position = player.GetBestPositionInGroup(2, false);
+    if (!isDefencePosition(position))
+        return false;
+    rating = player.GetBestPositionRatingInGroup(2, false);
+    return true;
+}
+
+// The total of one tactic: each slot of its units takes the best-fitting skater left in his pool.
+double rosterFit(const CTactic& tactic, int category, const CLeague* league, QList<CPlayer*> forwards,
+                 QList<CPlayer*> defence)
+{
+    const int forwardSlots = category == TACTIC_PENALTY_KILL ? 2 : 3;
+    const int units = category == TACTIC_POWER_PLAY ? 2 : 3;
+    double total = kNoRating;
+    for (int unit = 0; unit < units; ++unit) {
+        const double unitFactor = unit == 0 ? 1.0 : unit == 1 ? 0.8 : 0.6;
+        const QList<int32_t>& unitSlots = tactic.unitCategories[unit];
+        for (int slot = 0; slot < unitSlots.size(); ++slot) {
+            const bool forwardSlot = slot < forwardSlots;
+            QList<CPlayer*>& pool = forwardSlot ? forwards : defence;
+            const int32_t code = unitSlots.at(slot);
+            double best = kNoRating;
+            int bestPlayer = -1;
+            for (int r = 0; r < g_PlayerRoleList.size(); ++r) {
+                const PlayerRole* role = g_PlayerRoleList.at(r);
+                if (!role || (int32_t(role->category_a) != code && int32_t(role->category_b) != code))
+                    continue;
+                const double raise = int32_t(role->category_b) == code ? 2.0 : 0.0;
+                for (int p = 0; p < pool.size(); ++p) {
+                    const CPlayer* player = pool.at(p);
+                    int positionRating = 0;
+                    if (!(forwardSlot ? forwardFit(*player, *role, positionRating)
+                                      : defenceFit(*player, *role, positionRating)))
+                        continue;
+                    const double rating = player->GetRoleRating(league, uint16_t(r), raise, positionRating, &tactic, 0,
+                                                                false, false, 0.0);
+                    if (rating > best) {
+                        best = rating;
+                        bestPlayer = p;
+                    }
+                }
+            }
+            if (bestPlayer < 0 || !(best > kNoRating))
+                continue;
+            double value = best * unitFactor;
+            if (unit == 0 && category != TACTIC_DEFENCE)
+                value *= 1.5;
+            if (unit == 2 && forwardSlot && category == TACTIC_PENALTY_KILL)
+                value *= 0.75;
+            total = total == kNoRating ? value : total + value;
+            pool.removeAt(bestPlayer);
+        }
+    }
+    return total;
+}
+
+}  // namespace
+
+int32_t CTeam::KiChooseTactic(int category) const
+{
+    const CLeague* league = DATABASE::GetLeague(leagueId);
+    QList<CPlayer*> forwards;
+    QList<CPlayer*> defence;
+    for (CPlayer* player : franchiseRoster) {
+        if (!player || player->teamId != id)
+            continue;
+        const bool available = player->RosterStatus == 0 || player->RosterStatus == 5 ||
+                               (player->RosterStatus == 1 && player->InjuryDaysLeft < 91);
+        if (!available)
+            continue;
+        if (isForwardPosition(player->Position))
+            forwards.append(player);
+        else if (isDefencePosition(player->Position))
+            defence.append(player);
+    }
+
+    const CPersonal* coach = DATABASE::GetPersonal(headCoachId);
+    const LeagueRules* rules = league ? DATABASE::GetRules(league->m_nRulesIndex) : nullptr;
+    const int offsetA = (rules ? rules->OffensiveStyleOffset : 0) + tacticStyleWeights[0];
+    const int offsetB = (rules ? rules->PhysicalStyleOffset : 0) + tacticStyleWeights[1];
+    double best = kNoRating;
+    int32_t bestIndex = -1;
+    for (int t = 0; t < g_TacticList.size(); ++t) {
+        const CTactic* tactic = g_TacticList.at(t);
+        if (!tactic || tactic->tacticType != category)
+            continue;
+        const double total = rosterFit(*tactic, category, league, forwards, defence);
+        double score = total;
+        if (coach) {
+            const int a = offsetA + int(coach->offensivePreference) - int(tactic->style1);
+            const int b = offsetB + int(coach->physicalPreference) - int(tactic->style2);
+            const int d = std::abs(a) + std::abs(b);
+            score = total / 100.0 * (100.0 - d * 0.125 * 100.0);
+        }
+        if (score > best) {
+            best = score;
+            bestIndex = t;
+        }
+    }
+    return bestIndex;
+}
