@@ -4,6 +4,7 @@
 #include "news/message.h"
 #include "news/scouting_news.h"
 #include "world/leagues/league_test_helpers.h"
+#include "world/person_services.h"
 #include "world/personal.h"
 #include "world/teams/scout_report.h"
 
@@ -27,6 +28,10 @@ struct LetterWorld {
             player->Position = uint16_t(i % 2 == 0 ? 4 : 1);
             player->Ability = 5.0;
             player->PotentialRating = 6.0;
+            // His best position is the one he is listed at.
+            player->PositionCount = 6;
+            player->PositionRatings = QVector<uint16_t>(12, 0);
+            player->PositionRatings[player->Position * 2] = 15;
             players.append(player);
         }
     }
@@ -62,7 +67,7 @@ struct LetterWorld {
         r->teamId = club->id;
         r->level = 2;
         r->volatility = volatility;
-        r->updateDate = world.state.current_date.addDays(-daysAgo);
+        r->updateDate = worldCurrentDate().addDays(-daysAgo);  // the date the letter reads
         player->ScoutReports.append(r);
         return r;
     }
