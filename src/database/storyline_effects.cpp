@@ -4,7 +4,6 @@
 #include "app/trace_log.h"
 #include "foundation/globals.h"
 #include "news/storyline.h"
-#include "sim/pending_league_steps.h"
 #include "world/players/contract.h"
 #include "world/game_settings.h"
 #include "world/leagues/league.h"
@@ -106,7 +105,7 @@ void applyPlayerEffects(CPlayer& player, const ArticleEffects& effects)
         // The day advance lets the computer rework the roster he leaves.
         if (CTeam* current = teamAt(player.teamId))
             current->rosterChanged = true;
-        retirePlayer(player);
+        player.Retire();
     }
     if (effects.trading_block) {
         // His organisation, which may be the parent of the club he plays for, puts him on the block.

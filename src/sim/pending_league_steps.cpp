@@ -19,8 +19,6 @@ void CLeague::EnforceRosterLimits() {}
 void CLeague::KiSeasonEndMoves() {}
 // The computer completes the rosters on August 31.
 void CLeague::KiCompleteRosters() {}
-// Retiring a player.
-void retirePlayer(CPlayer&) {}
 // The club, staff and owner routines of the change of season.
 // Until the season's attendance figure is written the club's average home attendance stands in.
 int32_t teamSeasonAttendance(const CTeam& team) { return team.averageHomeAttendance; }

@@ -9,8 +9,6 @@ class CPersonal;
 class CPlayer;
 class CTeam;
 
-// Retires the player.
-void retirePlayer(CPlayer& player);
 // The club's players are free of tournament duty again unless it still plays in a running tournament.
 void resetTeamTournamentStatus(CTeam& team, bool checkRunning, bool nationalRoster);
 // Starts the storyline event with the league (and a player, may be null); true when a story started

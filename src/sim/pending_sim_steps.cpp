@@ -15,8 +15,8 @@
 // The expiring-contracts list.
 void CTeam::UpdateExpiringContracts() {}
 
-// The player's retirement decision.
-bool CPlayer::DecidesToRetire() const { return false; }
+// Team scouting: a human-run club's complete report on a player it drafts.
+ScoutReport* CTeam::CompleteScoutReport(CPlayer*) { return nullptr; }
 
 // Trades: the partner's grade and carrying an offer out.
 uint16_t gradeTradeOffer(CTeam*, TradeOffer*) { return 0; }

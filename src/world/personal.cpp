@@ -57,7 +57,7 @@ CPersonal::CPersonal()
       storedWord3(0),
       storedWord4(0),
       storedWord5(3),
-      storedInt1(-1),
+      formerPlayerId(-1),
       storedWord6(0),
       storedInt2(-1),
       storedFlag2(true),

@@ -184,7 +184,7 @@ public:
     uint16_t storedWord4;
     QList<int32_t> storedIntList1;
     uint16_t storedWord5;
-    int32_t storedInt1;
+    int32_t formerPlayerId;  // a former player: his index in the retired player list; -1 none
     QList<int32_t> storedIntList2;  // pairs
     uint16_t storedWord6;           // number of pairs in storedIntList2
     int32_t storedInt2;

@@ -142,7 +142,7 @@ bool CPersonal::Save(QDataStream& out) const
 
     out << storedWord2 << lastJobChange;
     writeIntList(out, storedIntList1);
-    out << storedWord5 << storedInt1 << storedWord6;
+    out << storedWord5 << formerPlayerId << storedWord6;
     writeIntList(out, storedIntList2);
     writeSubscriptions(out, leagueSubscriptions);
     out << tactics;
@@ -259,7 +259,7 @@ bool CPersonal::Load(QDataStream& in)
     readIntList(in, storedIntList1);
     storedWord6 = 0;
     storedIntList2.clear();
-    in >> storedWord5 >> storedInt1 >> storedWord6;
+    in >> storedWord5 >> formerPlayerId >> storedWord6;
     readIntList(in, storedIntList2);
     readSubscriptions(in, v, *this, &CPersonal::AddLeagueSubscription);
     in >> tactics;

@@ -67,6 +67,14 @@ Region* State::PickRandomRegion() const
     return candidates.at(qMin(position, candidates.size() - 1));
 }
 
+Region* State::GetRegion() const
+{
+    for (Region* region : g_RegionList)
+        if (region && region->byStates && region->ContainsState(*this))
+            return region;
+    return nullptr;
+}
+
 bool State::Save(QDataStream& out) const
 {
     out << id << nationIndex << name << abbreviation << population << ethnicPairCount;

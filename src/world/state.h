@@ -23,6 +23,8 @@ public:
     int32_t PickRandomCity(bool largeCitiesOnly) const;
     // A region made of states that contains this state, drawn uniformly; null when there is none.
     Region* PickRandomRegion() const;
+    // The first region made of states that contains this state; null when there is none. Draws nothing.
+    Region* GetRegion() const;
 
     bool Save(QDataStream& out) const;
     bool Load(QDataStream& in);

@@ -314,6 +314,32 @@ TEST_F(StorylineEffectsTest, RetirementRemovesAHeadCoachOnly)
     EXPECT_TRUE(g_TeamList[0]->rosterChanged);
 }
 
+TEST_F(StorylineEffectsTest, ARetirementEffectRetiresItsPlayer)
+{
+    m_effects.retirement = true;
+    CTeam* club = g_TeamList[0];
+    club->rosterForwards << player(0) << player(1);
+    club->franchiseRoster << player(0) << player(1);
+    club->captain = player(0)->id;
+
+    apply(player(0), SRK_PLAYER);
+
+    EXPECT_TRUE(player(0)->retired);
+    EXPECT_EQ(player(0)->RetirementDate, QDate(2019, 12, 3));
+    EXPECT_EQ(player(0)->teamId, -1);
+    EXPECT_EQ(player(0)->FranchiseId, -1);
+    EXPECT_EQ(player(0)->Contracts.first().Status, CONTRACT_STATUS_ENDED);
+    EXPECT_EQ(club->rosterForwards, QList<CPlayer*>{player(1)});
+    EXPECT_EQ(club->franchiseRoster, QList<CPlayer*>{player(1)});
+    EXPECT_EQ(club->captain, -1);
+    // Not 30 June: he stays in the active list with a retirement transaction to his organisation.
+    EXPECT_EQ(g_PlayerList.at(0), player(0));
+    ASSERT_EQ(player(0)->Transactions.size(), 1);
+    EXPECT_EQ(player(0)->Transactions.first().Kind, TRANSACTION_RETIREMENT);
+    EXPECT_EQ(player(0)->Transactions.first().ToTeamId, 0);
+    EXPECT_FALSE(player(1)->retired);
+}
+
 TEST_F(StorylineEffectsTest, NothingHappensWithoutEffects)
 {
     STORYLINE_ENGINE& e = *m_db.m_pStorylineEngine;

@@ -369,7 +369,7 @@ void expectSameStaff(const CPersonal& a, const CPersonal& b)
     EXPECT_EQ(a.lastJobChange, b.lastJobChange);
     EXPECT_EQ(a.storedIntList1, b.storedIntList1);
     EXPECT_EQ(a.storedWord5, b.storedWord5);
-    EXPECT_EQ(a.storedInt1, b.storedInt1);
+    EXPECT_EQ(a.formerPlayerId, b.formerPlayerId);
     EXPECT_EQ(a.storedWord6, b.storedWord6);
     EXPECT_EQ(a.storedIntList2, b.storedIntList2);
     expectSameSubscriptions(a.leagueSubscriptions, b.leagueSubscriptions);

@@ -271,7 +271,7 @@ QList<CPlayer*> CLeague::GenericOrganisationSurplus()
 void CLeague::CapGenericOrganisations()
 {
     for (CPlayer* player : GenericOrganisationSurplus())
-        retirePlayer(*player);
+        player->Retire();
 }
 
 double CLeague::GetDailyRoundShare() const

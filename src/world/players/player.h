@@ -13,6 +13,7 @@
 
 class CLeague;
 class Concern;
+class Draft;
 class CTeam;
 class Game;
 class Nation;
@@ -1002,8 +1003,24 @@ public:
     // league.
     void Release(bool released, bool keepRights);
 
-    // His retirement decision; a stand-in in src/sim/pending_sim_steps.cpp until the retirement code lands.
+    // Retirement (player_retirement.cpp). Whether a veteran the computer would waive or send down retires
+    // instead: from 34, with 900 games (a goalie 500) in top-level leagues, one draw against his age and
+    // ambition. Retire ends his career: he leaves every roster, line, list, offer, draft pool and trading block,
+    // his contracts end and his open offers are withdrawn; on 30 June he is archived at once, on other days
+    // a retirement transaction is written and the season rollover archives him.
     bool DecidesToRetire() const;
+    void Retire();
+    // Moves a retired player to the retired list (player_retirement_archive.cpp): about one in 75 of 22 or
+    // more first becomes a scout or assistant coach; his old slot gets a free placeholder and every trade
+    // history entry, transaction, award row and retired number naming his old id is rewritten; each club he
+    // wore a number for considers retiring it. In the standard game mode a player who never played in a
+    // playable league is recycled instead. team may be null (his latest season line's club stands in).
+    void ArchiveRetiredPlayer(CTeam* team, bool recordTransaction);
+
+    // Draft selection (player_draft_selection.cpp): the pick is written into his draft history; in an entry
+    // draft the club gets his rights and he leaves the pool and the clubs' draft lists, in the initial draft
+    // of a new world he joins the club at once; an expansion pick is left to its caller.
+    void ApplyDraftSelection(Draft* draft, CTeam* club);
 
     // Signing (player_signing.cpp): the offer, one of his own contracts, becomes his current contract with its
     // club. placed: he joins the club's team at once even where the computer places its players; news: a

@@ -4,7 +4,6 @@
 #include "app/trace_log.h"
 #include "database/database.h"
 #include "foundation/globals.h"
-#include "sim/pending_league_steps.h"
 #include "world/players/contract.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
@@ -267,17 +266,19 @@ bool CTeam::KiRemoveForCapRoom(CPlayer* player, int32_t& over)
         if (!farm1 && !farm2) {
             toReserve();
         } else if (destination) {
+            // A retirement on 30 June moves him to the retired list under a new id.
+            const int32_t playerId = player->id;
             const bool affiliate = destination->IsParentTeam(player->FranchiseId);
             if (player->IsWaiverEligible(true, false)) {
                 if (player->DecidesToRetire())
-                    retirePlayer(*player);
+                    player->Retire();
                 else
                     league->MoveOnWaiver(player, rules->WaiverCounter, destination->id);
             } else {
                 if (!affiliate)
                     player->RemoveFromFranchiseRoster();
                 if (player->DecidesToRetire()) {
-                    retirePlayer(*player);
+                    player->Retire();
                 } else {
                     player->teamId = destination->id;
                     player->AssignJerseyNumber();
@@ -291,8 +292,8 @@ bool CTeam::KiRemoveForCapRoom(CPlayer* player, int32_t& over)
                         destination->sentDownPlayer = player->id;
                 }
             }
-            RemoveFromLines(player->id);
-            RemoveCaptain(player->id);
+            RemoveFromLines(playerId);
+            RemoveCaptain(playerId);
         } else {
             noDestination = true;
         }

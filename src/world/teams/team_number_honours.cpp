@@ -159,7 +159,9 @@ void CTeam::RetireOrHonourNumber(CPlayer* player, uint16_t number)
     entry.year = uint16_t(year);
     entry.number = number;
     entry.kind = retire ? RetiredNumber::Retired : RetiredNumber::Honoured;
-    entry.personId = RetiredNumber::PersonOfActivePlayer(player->id);
+    // Archiving asks after the player has moved to the retired list; an entry must name him there.
+    entry.personId = player->InRetiredList ? RetiredNumber::PersonOfRetiredPlayer(player->id)
+                                           : RetiredNumber::PersonOfActivePlayer(player->id);
     retiredNumbers.append(entry);
     if (retire)
         PostNumberRetiredNews(this, player, number);

@@ -73,13 +73,21 @@ void reserveList(CheckState& s, CPlayer* player)
     player->AddTransaction(11, player->id, club.id, club.id, QObject::tr("Sent To Reserve"), 0);
 }
 
-// Waivers or a send-down to the first farm team; false when the farm team may not take him.
-bool toFarm(CheckState& s, CTeam& farm, CPlayer* player)
+// Waivers or a send-down to the first farm team; false when the farm team may not take him. With mayRetire a
+// veteran may retire instead (Retire takes him off this club's lists itself).
+bool toFarm(CheckState& s, CTeam& farm, CPlayer* player, bool mayRetire = false)
 {
     CTeam& club = *s.club;
     if (!farm.IsEligiblePlayer(player, true, false) || !player->CanBeAssignedToAffiliate() ||
         !(player->FranchiseId == player->teamId || player->FranchiseId == farm.id))
         return false;
+    const bool prospect = club.IsProspect(player);
+    if (mayRetire && player->DecidesToRetire()) {
+        player->Retire();
+        if (prospect)
+            ++s.needProspects;
+        return true;
+    }
     if (player->IsWaiverEligible(true, false)) {
         s.league->MoveOnWaiver(player, s.rules->WaiverCounter, farm.id);
     } else {
@@ -159,7 +167,7 @@ bool placeSurplusGoalie(CheckState& s, CPlayer* player)
         s.floorGap += change;
         return true;
     }
-    if (toFarm(s, *farm, player)) {
+    if (toFarm(s, *farm, player, true)) {
         s.capRoom += change;
         s.floorGap += change;
         return true;

@@ -310,6 +310,7 @@ void CTeam::KiSendDownPlayers(uint16_t countIn, int32_t capRoom, bool positionAw
         if (limit < 99 && foreignerCount > limit && !league->IsPlayerForeigner(player, this))
             continue;
         bool released = false;
+        bool retiredNow = false;
         CPlayer* moved = player;
         if (player->CanBeAssignedToAffiliate()) {
             CTeam* target = nullptr;
@@ -320,13 +321,29 @@ void CTeam::KiSendDownPlayers(uint16_t countIn, int32_t capRoom, bool positionAw
             if (!ctx.hasFarm) {
                 toReserveList(*this, player);
             } else if (target) {
+                // A veteran may retire instead; a retirement on 30 June gives him a new id in the retired list.
+                const int32_t playerId = player->id;
+                const bool parentOfTarget = target->IsParentTeam(player->FranchiseId);
+                bool sendDown = false;
                 if (player->IsWaiverEligible(true, false)) {
-                    league->MoveOnWaiver(player, rules->WaiverCounter, target->id);
+                    if (player->DecidesToRetire()) {
+                        player->Retire();
+                        retiredNow = true;
+                    } else {
+                        league->MoveOnWaiver(player, rules->WaiverCounter, target->id);
+                    }
                 } else {
-                    const bool parentOfTarget = target->IsParentTeam(player->FranchiseId);
                     if (!parentOfTarget)
                         player->RemoveFromFranchiseRoster();
                     RemoveCaptain(player->id);
+                    if (player->DecidesToRetire()) {
+                        player->Retire();
+                        retiredNow = true;
+                    } else {
+                        sendDown = true;
+                    }
+                }
+                if (sendDown) {
                     player->teamId = target->id;
                     target->AssignJerseyNumber(player);
                     player->RosterStatus = 0;
@@ -340,8 +357,8 @@ void CTeam::KiSendDownPlayers(uint16_t countIn, int32_t capRoom, bool positionAw
                     if (!parentOfTarget && targetLeague && targetLeague->m_bPlayable)
                         target->AddToFranchiseRoster(player);
                 }
-                RemoveFromLines(player->id);
-                RemoveCaptain(player->id);
+                RemoveFromLines(playerId);
+                RemoveCaptain(playerId);
             } else if (player->FranchiseId != id || !(offseason || rules->BuyoutRegSeason)) {
                 ++count;
                 continue;
@@ -386,7 +403,7 @@ void CTeam::KiSendDownPlayers(uint16_t countIn, int32_t capRoom, bool positionAw
         RemoveFromRosterLists(moved);
         payroll -= relief;
         ctx.deficit -= relief;
-        if (g_trace_mode && league->m_iId == 0 && moved->IsWaiverEligible(true, false) &&
+        if (g_trace_mode && !retiredNow && league->m_iId == 0 && moved->IsWaiverEligible(true, false) &&
             moved->GetPerceivedAbility(this, league) > 8.0)
             writeTraceLine(QStringLiteral("TRANSACTION TOP PLAYER TO MINORS -> %1  (%2)")
                                .arg(moved->GetFullName(), today().toString(Qt::TextDate)));

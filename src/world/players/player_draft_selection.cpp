@@ -1,0 +1,80 @@
+// CPlayer: recording a club's pick of him in a draft and what the kind of draft gives the club.
+#include "world/players/player.h"
+
+#include "app/trace_log.h"
+#include "database/database.h"
+#include "foundation/globals.h"
+#include "news/storyline.h"
+#include "world/leagues/draft.h"
+#include "world/players/player_contract_support.h"
+
+#include <QtCore/QString>
+
+namespace {
+
+// Storyline event of a drafted player.
+constexpr int32_t kPlayerDraftedEvent = 47;
+// Columns of a draft history row.
+enum DraftRowColumn { RowDraft = 0, RowYear, RowRound, RowPick, RowTeam, RowOverall, RowOrganisation };
+// The initial draft dates a new club's players back to the start of the role year.
+constexpr int kInitialDraftRoleDays = 121;
+
+}  // namespace
+
+void CPlayer::ApplyDraftSelection(Draft* draft, CTeam* club)
+{
+    if (!draft || !club) {
+        if (g_trace_mode)
+            writeTraceLine(QStringLiteral("ApplyDraftSelection - %1 -> NULL ").arg(draft ? "Team" : "Draft"));
+        return;
+    }
+    CLeague* league = contracts::leagueOfTeam(club);
+    if (!league) {
+        if (g_trace_mode)
+            writeTraceLine(QStringLiteral("ApplyDraftSelection - League -> NULL "));
+        return;
+    }
+    const bool initial = draft->m_bInitialDraft;
+    // An expansion pick is completed by its caller.
+    if (!initial && draft->m_bExpansionDraft)
+        return;
+
+    AddDraftHistoryRow();
+    const int row = DraftHistoryCount - 1;
+    SetDraftRecordValue(row, RowDraft, draft->m_iId);
+    SetDraftRecordValue(row, RowYear, contracts::today().year());
+    SetDraftRecordValue(row, RowRound, draft->m_nRound);
+    SetDraftRecordValue(row, RowPick, draft->m_nPick);
+    SetDraftRecordValue(row, RowTeam, club->id);
+    SetDraftRecordValue(row, RowOverall, int32_t(draft->m_nRound) * draft->m_nPicksPerRound + draft->m_nPick);
+    SetDraftRecordValue(row, RowOrganisation, initial ? -1 : FranchiseId);
+
+    if (initial) {
+        FranchiseId = club->id;
+        teamId = club->id;
+        SetLeagueRightsTeam(league->GetId(), club->id);
+        RoleDate = contracts::today().addDays(-kInitialDraftRoleDays);
+        Dressed = false;
+        AddTransaction(TRANSACTION_DRAFTED, id, club->id, -1, QString(), -1);
+        if (club->IsHumanControlled())
+            club->CompleteScoutReport(this);
+        return;
+    }
+
+    SetLeagueRightsTeam(league->GetId(), club->id);
+    club->storedPlayerList2.append(this);  // drafted, not signed yet
+    club->storedPlayerList3.append(this);  // drafted this season
+    for (int i = 0; i < draft->m_lPool.size(); ++i) {
+        const CPlayer* entry = draft->m_lPool.at(i);
+        if (entry && entry->id == id) {
+            draft->m_lPool.removeAt(i);
+            break;
+        }
+    }
+    for (CTeam* team : qAsConst(g_TeamList))
+        if (team)
+            team->RemoveFromDraftList(this, draft);
+    if (g_DATABASE)
+        g_DATABASE->TriggerStorylineEvent(kPlayerDraftedEvent,
+                                          {{league, SOT_LEAGUE}, {club, SOT_TEAM}, {this, SOT_PLAYER}});
+}

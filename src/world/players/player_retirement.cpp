@@ -1,0 +1,231 @@
+// CPlayer: a veteran's decision to retire, and ending a player's career everywhere he could still be picked.
+#include "world/players/player.h"
+
+#include "ai/trade_offer.h"
+#include "app/trace_log.h"
+#include "database/database.h"
+#include "foundation/date_text.h"
+#include "foundation/globals.h"
+#include "foundation/random_generator.h"
+#include "news/storyline.h"
+#include "world/leagues/draft.h"
+#include "world/personal.h"
+#include "world/players/player_contract_support.h"
+#include "world/stat_lines.h"
+
+#include <QtCore/QString>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kRetirementAge = 34;
+constexpr int32_t kSkaterGamesToRetire = 900;
+constexpr int32_t kGoalieGamesToRetire = 500;
+constexpr int32_t kRetirementStorylineEvent = 45;
+
+// Players whose retirement is running: a storyline started by a retirement may retire its player again.
+QList<const CPlayer*>& retiringPlayers()
+{
+    static QList<const CPlayer*> players;
+    return players;
+}
+
+// Games in the season lines that count for the decision, the first line of the list left out: league play
+// (no tournament) in an existing league of the top level (a goalie's may also be stronger).
+template <class Line>
+int32_t topLevelGames(const QList<Line*>& lines, bool goalie)
+{
+    int32_t games = 0;
+    for (int i = lines.size() - 1; i >= 1; --i) {
+        const Line* line = lines.at(i);
+        if (!line || line->competitionId != -1)
+            continue;
+        const CLeague* league = DATABASE::GetLeague(line->leagueId);
+        if (!league)
+            continue;
+        if (goalie ? league->m_dLevel >= 1.0 : league->m_dLevel == 1.0)
+            games += line->gamesPlayed;
+    }
+    return games;
+}
+
+// The club of his newest season line: the highest season year, a tie going to the later stint. Null when he
+// has no line or that club does not exist.
+template <class Line>
+CTeam* newestLineClub(const QList<Line*>& lines)
+{
+    const Line* newest = nullptr;
+    for (const Line* line : lines)
+        if (line && (!newest || line->year > newest->year ||
+                     (line->year == newest->year && line->sequence > newest->sequence)))
+            newest = line;
+    return newest ? DATABASE::GetTeam(newest->teamId) : nullptr;
+}
+
+template <class List>
+void removeFirstId(List& ids, int32_t id, uint16_t* progress)
+{
+    const int at = ids.indexOf(id);
+    if (at < 0)
+        return;
+    ids.removeAt(at);
+    if (progress && at < *progress)
+        --*progress;
+}
+
+// Trace lines for club lists that still name him after his retirement (they should not).
+void traceLeftovers(const CPlayer& player)
+{
+    const QString when = dateText(contracts::today(), true);
+    const auto report = [&](const QList<CPlayer*>& list, const char* text) {
+        for (const CPlayer* entry : list)
+            if (entry == &player)
+                writeTraceLine(QString::fromLatin1(text).arg(player.GetFullName(), when));
+    };
+    for (const CTeam* team : qAsConst(g_TeamList)) {
+        if (!team)
+            continue;
+        report(team->franchiseRoster, "Retired Player on Franchise Roster %1 (%2)");
+        for (const QList<CPlayer*>* roster : {&team->rosterGoalies, &team->rosterDefencemen, &team->rosterForwards})
+            report(*roster, "Retired Player on Roster Def %1 (%2)");
+        report(team->protectedList, "Retired Player on Protected %1 (%2)");
+    }
+}
+
+}  // namespace
+
+bool CPlayer::DecidesToRetire() const
+{
+    const int age = GetAge();
+    if (age < kRetirementAge)
+        return false;
+    const bool goalie = Position == POSITION_GOALIE;
+    const int32_t games = goalie ? topLevelGames(GoalieSeasonLines, true) : topLevelGames(SkaterSeasonLines, false);
+    if (games < (goalie ? kGoalieGamesToRetire : kSkaterGamesToRetire))
+        return false;
+    const int roll = 1 + int(20.0 * (double(g_Random.randInt()) / 4294967296.0));
+    return roll <= age + int(Ambition) - 30;
+}
+
+void CPlayer::Retire()
+{
+    // A player retires once: a retired, archived or free record is left alone.
+    if (retired || InRetiredList || IsSlotFree() || retiringPlayers().contains(this)) {
+        if (g_trace_mode)
+            writeTraceLine(QStringLiteral("Retire - already retired -> %1 ").arg(GetFullName()));
+        return;
+    }
+    retiringPlayers().append(this);
+
+    const QDate today = contracts::today();
+    RetirementDate = today;
+    CTeam* club = contracts::clubOf(*this);
+    CTeam* organisation = contracts::organisationOf(*this);
+    CLeague* clubLeague = contracts::leagueOfTeam(club);
+    if (club && clubLeague && g_DATABASE)
+        g_DATABASE->TriggerStorylineEvent(kRetirementStorylineEvent,
+                                          {{clubLeague, SOT_LEAGUE}, {club, SOT_TEAM}, {this, SOT_PLAYER}});
+
+    for (CLeague* league : qAsConst(g_LeagueList))
+        if (league)
+            league->RemoveFromTradingBlock(this);
+    for (TradeOffer* offer : qAsConst(g_TradeOfferList))
+        if (offer && offer->status != TRADE_STATUS_CLOSED && offer->ContainsPlayer(*this))
+            offer->status = TRADE_STATUS_CLOSED;
+    for (Draft* draft : qAsConst(g_DraftList)) {
+        if (!draft)
+            continue;
+        for (int i = 0; i < draft->m_lPool.size(); ++i) {
+            if (draft->m_lPool.at(i) && draft->m_lPool.at(i)->id == id) {
+                draft->m_lPool.removeAt(i);
+                break;
+            }
+        }
+    }
+    for (CPersonal* staff : qAsConst(g_PersonalList)) {
+        if (!staff)
+            continue;
+        removeFirstId(staff->scoutCandidates, id, &staff->scoutingPosition);
+        removeFirstId(staff->scoutedPlayers, id, nullptr);
+    }
+    for (CTeam* team : qAsConst(g_TeamList)) {
+        if (!team)
+            continue;
+        for (QList<CPlayer*>* list : {&team->storedPlayerList1, &team->storedPlayerList2, &team->storedPlayerList3,
+                                      &team->storedPlayerList4})
+            list->removeAll(this);
+        // Nobody can draft him any more.
+        team->draftList.removeAll(this);
+    }
+    for (const QList<CTeam*>* teams : {&g_AllStarTeamList, &g_NationalTeamList})
+        for (CTeam* team : *teams)
+            if (team)
+                team->nationalRoster.removeAll(this);
+    LeagueRights.clear();
+    qDeleteAll(ScoutReports);
+    ScoutReports.clear();
+
+    if (club) {
+        club->RemoveFromLines(id);
+        club->RemoveCaptain(id);
+    }
+    // A contract that carries its cap charge beyond a retirement keeps charging the club that signed it, for
+    // every season it still runs.
+    if (const Contract* current = GetContract(false, false)) {
+        const int yearsLeft = current->GetYearsLeft();
+        CTeam* charged = DATABASE::GetTeam(current->TeamId);
+        if (!charged)
+            charged = club;
+        if (current->RetirementCapCharge && yearsLeft > 0 && charged) {
+            const int seasons = std::min(yearsLeft, int(charged->capPenalties.size()));
+            for (int i = 0; i < seasons; ++i)
+                charged->capPenalties[i] += current->FixedCapHit;
+        }
+    }
+    if (club) {
+        club->rosterGoalies.removeAll(this);
+        club->rosterDefencemen.removeAll(this);
+        club->rosterForwards.removeAll(this);
+        club->expiringContracts.removeAll(id);
+    }
+    for (CPersonal* staff : qAsConst(g_PersonalList))
+        if (staff)
+            staff->RemoveFromAllShortlists(this);
+
+    // Open offers are withdrawn and give their clubs' reserved money back; an offer of a club that is gone
+    // is withdrawn all the same.
+    WithdrawContractOffers();
+    for (Contract& contract : Contracts) {
+        if (contract.Status == CONTRACT_STATUS_OFFER) {
+            if (g_trace_mode)
+                writeTraceLine(QStringLiteral("Retire - Team -> NULL "), QString::number(contract.TeamId));
+            contract.Status = CONTRACT_STATUS_WITHDRAWN;
+        } else if (contract.Status == CONTRACT_STATUS_CURRENT || contract.Status == CONTRACT_STATUS_NEXT) {
+            contract.Status = CONTRACT_STATUS_ENDED;
+        }
+    }
+
+    if (organisation || club)
+        RemoveFromFranchiseRoster();
+    AwaitingAnswer = false;
+    FranchiseId = -1;
+    teamId = -1;
+    SetSlotFree(false);
+    retired = true;
+    CreatedYear = 0;
+    ResetAbsences();
+    if (g_trace_mode)
+        traceLeftovers(*this);
+
+    if (today.month() == 6 && today.day() == 30) {
+        ArchiveRetiredPlayer(organisation, true);
+    } else {
+        const bool goalie = Position == POSITION_GOALIE;
+        const CTeam* to = organisation ? organisation
+                                       : (goalie ? newestLineClub(GoalieSeasonLines) : newestLineClub(SkaterSeasonLines));
+        if (to)
+            AddTransaction(TRANSACTION_RETIREMENT, id, -1, to->id, QString(), -1);
+    }
+    retiringPlayers().removeOne(this);
+}
