@@ -114,6 +114,12 @@ void PostPublicCriticismNews(CPlayer* player, CTeam* club)
                        524, 523);
 }
 
+void PostComplianceBuyoutNews(CPlayer* player, CTeam* club)
+{
+    postPlayerClubNews("PostComplianceBuyoutNews", player, club, leagueOfClub(club), CategoryGeneralNews, 2,
+                       SenderLeague, kComplianceBuyoutTitle, kComplianceBuyoutBody);
+}
+
 void PostDraftRightsReleasedNews(CPlayer* player, CTeam* club)
 {
     if (!player || !club) {

@@ -107,7 +107,7 @@ QList<int32_t> newsTextCategories()
     categories << 236 << 237 << 519 << 520 << 322 << 321;
     // Club news.
     categories << 517 << 518 << 573 << 574 << 575 << 576 << 232 << 233 << 228 << 229 << 524 << 523 << 222 << 223
-               << 311 << 312 << 313 << 314;
+               << 311 << 312 << 313 << 314 << kComplianceBuyoutTitle << kComplianceBuyoutBody;
     // Retirements and the Hall of Fame.
     categories << 319 << 320 << 58 << 59 << 219 << 220 << 221;
     // Contracts and offer sheets.

@@ -51,6 +51,11 @@ void PostClubFinanceNews(CTeam* club);
 void PostKeyContractNews(CPlayer* player, CTeam* club);
 // The manager has criticised the player publicly after an off-ice incident.
 void PostPublicCriticismNews(CPlayer* player, CTeam* club);
+// The club has bought out the player's contract on its league's compliance-buyout day (text categories 640
+// and 641).
+constexpr int32_t kComplianceBuyoutTitle = 640;
+constexpr int32_t kComplianceBuyoutBody = 641;
+void PostComplianceBuyoutNews(CPlayer* player, CTeam* club);
 // The club gives up its rights to a drafted player.
 void PostDraftRightsReleasedNews(CPlayer* player, CTeam* club);
 // The claiming club has picked the player up from waivers; formerClub placed him there.

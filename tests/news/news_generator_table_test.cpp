@@ -301,6 +301,8 @@ const std::vector<Row>& rows()
          SenderLeague, kLeague, -1, -1, false, {kPlayer}, {kFarm, kClub}, {kLeague}},
         {"PublicCriticism", [](W& w) { PostPublicCriticismNews(w.player, w.farm); }, c(524), c(523), 523, 0, kNews,
          2, SenderTeam, kFarm, -1, -1, false, {kPlayer}, {kFarm, kClub}, {kLeague}},
+        {"ComplianceBuyout", [](W& w) { PostComplianceBuyoutNews(w.player, w.farm); }, c(640), c(641), 641, 0,
+         kNews, 2, SenderLeague, kLeague, -1, -1, false, {kPlayer}, {kFarm, kClub}, {kLeague}},
         {"DraftRightsReleased", [](W& w) { PostDraftRightsReleasedNews(w.player, w.farm); }, c(222), c(223), 223, 2,
          kNews, 2, SenderLeague, kLeague, -1, -1, false, {kPlayer}, {kFarm}, {kLeague}},
         {"WaiverClaim", [](W& w) { PostWaiverClaimNews(w.player, w.farm, w.other, w.league); }, c(311), c(312), 312,

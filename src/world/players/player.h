@@ -279,6 +279,10 @@ public:
     bool CurveFlag;
     uint16_t PrimeAgeMonths;
     TrainingSettings Training;
+    // The primary training focus (a trainingFocusText code, -1 none). It lives in the first training value,
+    // which the player file keeps as 16 bits, so -1 is stored as 0xFFFF.
+    int32_t GetTrainingFocus() const { return int16_t(Training.FirstValues[0]); }
+    void SetTrainingFocus(int32_t focus) { Training.FirstValues[0] = uint16_t(int16_t(focus)); }
     uint16_t TemplateCounters[6];
     uint16_t CreatedYear;
 

@@ -571,9 +571,24 @@ public:
     void KiPrepareLineup();
     void KiDressPlayers(const class Game* game);
     bool HasEnoughPlayers(bool dressedOnly) const;
-    bool HasEnoughDressedPlayers() const { return HasEnoughPlayers(true); }
     void ScratchInjuredPlayers();
     bool HasNoInjuredPlayerDressed() const;
+    // Lineup readiness and line edits (team_lineup_readiness.cpp). Enough healthy players after a recount of
+    // the active roster: the goalies the league's rules dress, 4 defencemen, 9 forwards. Enough dressed players:
+    // 2 goalies, 4 defencemen and 9 forwards among the dressed own players and the parents' players on the
+    // active roster who play here. Incomplete lines: an empty or invalid slot in the forward lines and defence
+    // pairs that have ice time, the power-play, penalty-kill and 4-on-4 units or the goalies.
+    bool HasEnoughHealthyPlayers();
+    bool HasEnoughDressedPlayers() const;
+    bool HasIncompleteLines() const;
+    // Swaps the selected player (g_SelectedPlayerId) and the new player in all thirteen player lists; on a
+    // club the new player is dressed in the selected player's place.
+    void ReplaceInLines(int32_t newPlayerId);
+    // Appends the game-available players on the active roster who play here and recounts the prospects.
+    void CollectAvailablePlayers(QList<CPlayer*>& list);
+    bool HasHealthyPlayerOnInjuryList() const;
+    // The players of g_PlayerList, in list order, who play here and have an injury.
+    QList<CPlayer*> GetInjuredPlayers() const;
     uint16_t ambitionLevel = 1;       // not stored here: set from the owner's season goal
     uint16_t prospectWeightMode = 2;  // weight of placed prospects in the computer's lineups
     // Pick tables from the league's drafts (team_draft_picks.cpp); without the draft nothing changes.
@@ -797,6 +812,9 @@ public:
     void MoveToInjuryList(CPlayer* player);
     int32_t FindUnreplacedInjuredPlayer() const;
     void KiPlaceReturningPlayers(bool placeUnassigned);
+    // One collected player of KiPlaceReturningPlayers: a healed one back on the roster, or an organisation
+    // player without a team joining the club or a farm team.
+    void placeCollectedPlayer(CPlayer* player, bool placeUnassigned, bool offseason);
     void KiCheckRoster(bool capReductionAllowed);
     // Needs are positive for missing players and lowered as they are filled; true when none is left.
     bool KiPromotePlayers(int32_t& needGoalies, int32_t& needDefence, int32_t& needForwards, int32_t& needProspects,
@@ -814,6 +832,28 @@ public:
     // Captains: alternates move up into empty posts, then the computer fills what is still empty.
     void PromoteCaptains();
     void KiAssignCaptains(bool keepBonus, bool fillOnly);
+    // Training focus (team_training.cpp): the computer draws the primary training focus of the players who
+    // play for the club, unless a human manager keeps the training task. onlyUnset leaves a player who has a
+    // focus as he is; an injured player's focus is cleared and not drawn. The single-player form is for a
+    // newcomer (signing, trade, roster move, return from the injury list).
+    void KiAssignTraining(bool onlyUnset);
+    void KiAssignPlayerTraining(CPlayer* player);
+    // Roles before the season (team_roster_roles.cpp): the best goalie who plays for the club starts, the
+    // others back him up; the organisation's players get their roster roles (franchise player, stars,
+    // leaders, a policeman, prospects by potential, depth beyond the dressed skaters and the second goalie).
+    void KiAssignGoalieRoles();
+    void KiAssignRosterRoles();
+    // Compliance buyout and trading block (team_trading_block.cpp). The buyout scores the franchise roster by
+    // value for money and releases the worst contract without buyout costs when it scores 3,000,000 or more,
+    // the player is rated below 7.5 and at most 40,000,000 remain. The trading block is rebuilt from the
+    // organisation's players: at most six, none during the playoffs, by cap trouble, the days to the trading
+    // deadline, the standings and each player's age, contract and use.
+    void KiBuyOutContract();
+    void KiUpdateTradingBlock();
+    // The fifth of its conference's standings the club stands in (1 top fifth .. 5 bottom fifth).
+    uint16_t GetStandingsQuintile() const;
+    // Whether the club's strength at the position (0-5) is marked strong.
+    bool IsPositionStrong(int position) const;
     // Written by UpdateActiveRoster (not stored): injured players per position group (goalies, defence,
     // forwards) still on the lists, free contract slots (999 no limit) and the roster's average rating.
     uint16_t injuredOnRoster[3] = {};

@@ -29,6 +29,13 @@ const LeagueRules* rulesOf(const CLeague* league)
     return league ? g_RulesList.value(league->GetRulesIndex(), nullptr) : nullptr;
 }
 
+// A player on a tryout or without a current contract is not movable for cap room: the measures need his
+// contract's cap hit and clauses.
+bool movableForCap(const CPlayer* player)
+{
+    return player && !player->HasTryoutContract() && player->GetContract(false, false);
+}
+
 void lowerCount(uint16_t& count)
 {
     if (count > 0)
@@ -67,13 +74,13 @@ void CTeam::KiReduceCapHit(int32_t& capRoom, CPlayer* referencePlayer)
         std::sort(sorted.begin(), sorted.end(), ComparePlayersBySortValueAscending);
         for (int i = 0; i < sorted.size(); ++i) {
             CPlayer* p = sorted.at(i);
-            if (p->HasTryoutContract())
+            if (!movableForCap(p))
                 continue;
             CPlayer* takeOff = p;
             if (i + 1 < sorted.size()) {
                 CPlayer* q = nullptr;
                 for (int j = i + 1; j < sorted.size() && !q; ++j)
-                    if (!sorted.at(j)->HasTryoutContract())
+                    if (movableForCap(sorted.at(j)))
                         q = sorted.at(j);
                 if (q && q->sortValue * 0.95 < p->sortValue && currentCapHit(*p, true) < 0.9 * currentCapHit(*q, true))
                     takeOff = q;
@@ -199,7 +206,7 @@ void CTeam::KiReduceCapHit(int32_t& capRoom, CPlayer* referencePlayer)
         QList<CPlayer*> candidates;
         for (QList<CPlayer*>* group : {&rosterDefencemen, &rosterForwards})
             for (CPlayer* player : *group)
-                if (player && !player->HasTryoutContract() && player->GetPerceivedAbility(this, nullptr) < referenceAbility)
+                if (movableForCap(player) && player->GetPerceivedAbility(this, nullptr) < referenceAbility)
                     candidates.append(player);
         for (CPlayer* player : candidates)
             player->sortValue = player->GetPerceivedAbility(nullptr, nullptr);
@@ -240,6 +247,9 @@ bool CTeam::KiRemoveForCapRoom(CPlayer* player, int32_t& over)
     CLeague* league = leagueOf(*this);
     const LeagueRules* rules = rulesOf(league);
     if (!player || !league || !rules)
+        return false;
+    // A franchise player without a current contract counts as not movable.
+    if (!player->GetContract(false, false))
         return false;
     CTeam* farm1 = teamAt(g_TeamList, GetFarmTeam(1));
     CTeam* farm2 = teamAt(g_TeamList, GetFarmTeam(2));

@@ -158,8 +158,7 @@ int32_t CTeam::FindUnreplacedInjuredPlayer() const
 
 void CTeam::KiPlaceReturningPlayers(bool placeUnassigned)
 {
-    CLeague* league = leagueOf(this);
-    const LeagueRules* rules = rulesOf(league);
+    const CLeague* league = leagueOf(this);
     const bool offseason = league && league->m_nSeasonPhase == SEASON_OFFSEASON;
     QList<CPlayer*> collected;
     for (CPlayer* player : qAsConst(g_PlayerList)) {
@@ -175,60 +174,73 @@ void CTeam::KiPlaceReturningPlayers(bool placeUnassigned)
             collected.append(player);
         }
     }
+    // After each placement: a player who now plays for a club and has no training focus gets one from it.
+    const auto trainingStep = [](CPlayer* player) {
+        CTeam* club = clubAt(player->teamId);
+        if (club && player->GetTrainingFocus() == -1)
+            club->KiAssignPlayerTraining(player);
+    };
     for (CPlayer* player : qAsConst(collected)) {
-        if (!placeUnassigned) {
-            player->teamId = id;
-            player->RosterStatus = 0;
-            CPlayer* replacement = player->InjuryReplacement >= 0 && player->InjuryReplacement < g_PlayerList.size()
-                                       ? g_PlayerList.at(player->InjuryReplacement)
-                                       : nullptr;
-            player->InjuryReplacement = -1;
-            if (!replacement || replacement->teamId != id)
-                continue;
-            CTeam* farm = nullptr;
-            for (int n = 1; n <= kParentSlots && !farm; ++n)
-                farm = clubAt(GetFarmTeam(n));
-            if (!farm)
-                continue;
-            sendDownTo(*this, *farm, replacement, !offseason);
-            replacement->RosterStatus = 3;
-            RemoveFromLines(replacement->id);
-            RemoveFromRosterLists(replacement);
-            replacement->AddTransaction(11, replacement->id, id, id, QObject::tr("To Reserve List"), 0);
-            continue;
-        }
-        // An organisation player without a team: he joins the club unless the roster is full and the first
-        // farm team may take him.
-        CTeam* farm1 = clubAt(GetFarmTeam(1));
-        const auto join = [&](bool undress) {
-            player->teamId = id;
-            AssignJerseyNumber(player);
-            player->RosterStatus = 0;
-            if (undress)
-                player->Dressed = false;
-            if (!offseason)
-                rosterChanged = true;
-        };
-        if (!rules || rules->ActiveRoster == 0 || !player->CanBeAssignedToAffiliate() || !farm1) {
-            join(false);
-            continue;
-        }
-        UpdateActiveRoster(true);
-        const bool goalie = player->GetBestPosition() == 0;
-        const int rosterSize = rosterGoalies.size() + rosterDefencemen.size() + rosterForwards.size();
-        if ((goalie && rosterGoalies.size() < rules->EligibleGoalies) || (!goalie && rosterSize < rules->ActiveRoster)) {
-            join(false);
-            continue;
-        }
-        if (farm1->IsEligiblePlayer(player, true, false)) {
-            const CLeague* farmLeague = leagueOf(farm1);
-            if (farmLeague && player->Overall >= farmLeague->GetMinRatingLevel(uint16_t(player->GetBestPosition()))) {
-                sendDownTo(*this, *farm1, player, false);
-                player->RosterStatus = 0;
-                continue;
-            }
-        }
-        join(true);
+        placeCollectedPlayer(player, placeUnassigned, offseason);
+        trainingStep(player);
     }
     KiCheckRoster(true);
+}
+
+void CTeam::placeCollectedPlayer(CPlayer* player, bool placeUnassigned, bool offseason)
+{
+    const LeagueRules* rules = rulesOf(leagueOf(this));
+    if (!placeUnassigned) {
+        player->teamId = id;
+        player->RosterStatus = 0;
+        CPlayer* replacement = player->InjuryReplacement >= 0 && player->InjuryReplacement < g_PlayerList.size()
+                                   ? g_PlayerList.at(player->InjuryReplacement)
+                                   : nullptr;
+        player->InjuryReplacement = -1;
+        if (!replacement || replacement->teamId != id)
+            return;
+        CTeam* farm = nullptr;
+        for (int n = 1; n <= kParentSlots && !farm; ++n)
+            farm = clubAt(GetFarmTeam(n));
+        if (!farm)
+            return;
+        sendDownTo(*this, *farm, replacement, !offseason);
+        replacement->RosterStatus = 3;
+        RemoveFromLines(replacement->id);
+        RemoveFromRosterLists(replacement);
+        replacement->AddTransaction(11, replacement->id, id, id, QObject::tr("To Reserve List"), 0);
+        return;
+    }
+    // An organisation player without a team: he joins the club unless the roster is full and the first
+    // farm team may take him.
+    CTeam* farm1 = clubAt(GetFarmTeam(1));
+    const auto join = [&](bool undress) {
+        player->teamId = id;
+        AssignJerseyNumber(player);
+        player->RosterStatus = 0;
+        if (undress)
+            player->Dressed = false;
+        if (!offseason)
+            rosterChanged = true;
+    };
+    if (!rules || rules->ActiveRoster == 0 || !player->CanBeAssignedToAffiliate() || !farm1) {
+        join(false);
+        return;
+    }
+    UpdateActiveRoster(true);
+    const bool goalie = player->GetBestPosition() == 0;
+    const int rosterSize = rosterGoalies.size() + rosterDefencemen.size() + rosterForwards.size();
+    if ((goalie && rosterGoalies.size() < rules->EligibleGoalies) || (!goalie && rosterSize < rules->ActiveRoster)) {
+        join(false);
+        return;
+    }
+    if (farm1->IsEligiblePlayer(player, true, false)) {
+        const CLeague* farmLeague = leagueOf(farm1);
+        if (farmLeague && player->Overall >= farmLeague->GetMinRatingLevel(uint16_t(player->GetBestPosition()))) {
+            sendDownTo(*this, *farm1, player, false);
+            player->RosterStatus = 0;
+            return;
+        }
+    }
+    join(true);
 }

@@ -137,11 +137,8 @@ bool CTeam::KiPromotePlayers(int32_t& needGoalies, int32_t& needDefence, int32_t
         const bool otherCandidate = player->FranchiseId != id && player->teamId == id && player->RosterStatus == 3 &&
                                     available;
         if (ownCandidate || otherCandidate) {
-            if (!player->IsLoaned() || player->teamId == id) {
-                player->sortValue = cheapestFirst ? double(capChangeOnAssignment(player, true))
-                                                  : player->GetPerceivedAbility(nullptr, league);
+            if (!player->IsLoaned() || player->teamId == id)
                 candidates.append(player);
-            }
             continue;
         }
         if (!marketOpen || player->teamId != -1 || !available)
@@ -159,11 +156,21 @@ bool CTeam::KiPromotePlayers(int32_t& needGoalies, int32_t& needDefence, int32_t
         freeAgents.append(player);
     }
 
-    // 3. Order: cheapest recall first under a tight cap, else the best first.
-    if (cheapestFirst)
-        sortAscending(candidates);
-    else
-        sortDescending(candidates);
+    // 3. Order: cheapest recall first under a tight cap, else the best first. The keys are written only now,
+    // after the scan, whose signing checks may sort (and so rewrite the keys of) the club's own players; equal
+    // keys go by last name and then by player id, so the order never depends on how the scan met them.
+    for (CPlayer* player : qAsConst(candidates))
+        player->sortValue = cheapestFirst ? double(capChangeOnAssignment(player, true))
+                                          : player->GetPerceivedAbility(nullptr, league);
+    std::sort(candidates.begin(), candidates.end(), [cheapestFirst](const CPlayer* a, const CPlayer* b) {
+        if (a->sortValue != b->sortValue)
+            return cheapestFirst ? a->sortValue < b->sortValue : a->sortValue > b->sortValue;
+        const QString nameA = a->GetLastName();
+        const QString nameB = b->GetLastName();
+        if (nameA != nameB)
+            return nameA < nameB;
+        return a->id < b->id;
+    });
 
     // 4. First pass, within the budgets.
     QList<CPlayer*> remaining;

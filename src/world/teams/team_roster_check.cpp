@@ -364,6 +364,9 @@ void CTeam::KiCheckRoster(bool capReductionAllowed)
         }
     }
 
+    // 14. Players without a training focus get one.
+    KiAssignTraining(true);
+
     // 15. What is still missing, for the trace.
     if (g_trace_mode && !offseason) {
         UpdateActiveRoster(false);

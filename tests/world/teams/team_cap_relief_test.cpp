@@ -103,6 +103,33 @@ protected:
     CTeam* other = nullptr;
 };
 
+TEST_F(CapReliefWorld, AFranchisePlayerWithoutAContractIsNotMovable)
+{
+    fillRoster(14, 7);
+    CPlayer* uncontracted = addSkater(4, 1.0, 1000000);  // the weakest forward
+    uncontracted->Contracts.clear();
+    rules->BuriedCapRelief = 0;
+
+    // Taken off on his own: refused, nothing moved and nothing saved.
+    int32_t over = 1000000;
+    EXPECT_FALSE(club->KiRemoveForCapRoom(uncontracted, over));
+    EXPECT_EQ(over, 1000000);
+    EXPECT_EQ(uncontracted->RosterStatus, 0);
+    EXPECT_TRUE(uncontracted->Transactions.isEmpty());
+
+    // In the thinning he is passed over; the next weakest forward goes to the reserve list instead.
+    int32_t capRoom = -400000;
+    club->KiReduceCapHit(capRoom, nullptr);
+    EXPECT_GE(capRoom, 0);
+    EXPECT_TRUE(club->rosterForwards.contains(uncontracted));
+    EXPECT_EQ(uncontracted->RosterStatus, 0);
+    int onReserve = 0;
+    for (const CPlayer* player : g_PlayerList)
+        onReserve += player->RosterStatus == 3 ? 1 : 0;
+    EXPECT_EQ(onReserve, 1);
+    EXPECT_EQ(g_PlayerList.first()->RosterStatus, 3);  // the 6.0 forward
+}
+
 TEST_F(CapReliefWorld, ForwardsAndDefencemenAreThinnedToTheirShareOfTheRoster)
 {
     fillRoster(16, 9);

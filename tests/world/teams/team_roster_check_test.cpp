@@ -7,6 +7,7 @@
 #include "world/injury_type.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
+#include "world/name_table.h"
 #include "world/players/player.h"
 #include "world/teams/team.h"
 
@@ -351,6 +352,78 @@ TEST_F(InjuryListWorld, LongInjuriesGoToTheInjuryListAndHealedPlayersComeBackSen
     ASSERT_GE(callUp->Transactions.size(), 2);
     EXPECT_EQ(callUp->Transactions.at(callUp->Transactions.size() - 2).Text, QStringLiteral("Sent Down"));
     EXPECT_EQ(callUp->Transactions.last().Text, QStringLiteral("To Reserve List"));
+}
+
+TEST_F(RosterCheckWorld, AFranchiseGoalieWithoutAContractIsNotMovedForASurplus)
+{
+    // Four goalies for a target of two: the weakest has no current contract and stays; the next two weakest
+    // would have gone in his place had he been movable.
+    CPlayer* uncontracted = addPlayer(club, POSITION_GOALIE, 1.0);
+    uncontracted->Contracts.clear();
+    CPlayer* weak = addPlayer(club, POSITION_GOALIE, 2.0);
+    const QList<CPlayer*> starters = onClub(0).mid(0, 2);
+
+    club->KiCheckRoster(true);
+
+    EXPECT_EQ(uncontracted->teamId, club->id);
+    EXPECT_EQ(uncontracted->RosterStatus, 0);
+    EXPECT_TRUE(uncontracted->Transactions.isEmpty());
+    EXPECT_EQ(weak->teamId, farm->id);
+    int starterSentDown = 0;
+    for (const CPlayer* goalie : starters)
+        starterSentDown += goalie->teamId == farm->id ? 1 : 0;
+    EXPECT_EQ(starterSentDown, 1);
+}
+
+TEST_F(RosterCheckWorld, EqualRecallCandidatesComeUpByLastNameThenByListOrder)
+{
+    // Three farm centres on equal contracts; list order, names and abilities all disagree.
+    NameEntry zeller;
+    zeller.name = QStringLiteral("Zeller");
+    NameEntry abel;
+    abel.name = QStringLiteral("Abel");
+    CPlayer* best = addPlayer(farm, POSITION_CENTRE, 7.0);
+    CPlayer* firstAbel = addPlayer(farm, POSITION_CENTRE, 5.0);
+    CPlayer* secondAbel = addPlayer(farm, POSITION_CENTRE, 6.0);
+    NameEntry* const names[3] = {best->lastName, firstAbel->lastName, secondAbel->lastName};
+    best->lastName = &zeller;
+    firstAbel->lastName = &abel;
+    secondAbel->lastName = &abel;
+    for (CPlayer* player : {best, firstAbel, secondAbel})
+        player->Contracts.last().SetSalary(0, 0, 1000000);
+
+    struct Step
+    {
+        const char* name;
+        bool cheapestFirst;
+        CPlayer* recalled;
+    };
+    const Step steps[] = {
+        {"room to spare: the best", false, best},
+        {"tight cap: equal cap increases, the first Abel", true, firstAbel},
+        {"tight cap again: the second Abel", true, secondAbel},
+    };
+    world.rules->MinimumSalary = 500000;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        int32_t goalies = 0, defence = 0, forwards = 1, prospects = -99;
+        int32_t capRoom = 50000000, floorGap = -50000000;
+        club->KiPromotePlayers(goalies, defence, forwards, prospects, capRoom, floorGap, 0, false, false, false,
+                               step.cheapestFirst);
+        EXPECT_EQ(forwards, 0);
+        EXPECT_EQ(step.recalled->teamId, club->id);
+        int recalled = 0;
+        for (const CPlayer* player : {best, firstAbel, secondAbel})
+            recalled += player->teamId == club->id ? 1 : 0;
+        EXPECT_EQ(recalled, 1);
+        // Out of the organisation, so that the next step chooses among the others.
+        club->RemoveFromRosterLists(step.recalled);
+        step.recalled->teamId = -1;
+        step.recalled->FranchiseId = -1;
+    }
+    best->lastName = names[0];
+    firstAbel->lastName = names[1];
+    secondAbel->lastName = names[2];
 }
 
 TEST_F(RosterCheckWorld, CaptainsMoveUpIntoEmptyPostsAndTheComputerFillsTheRest)
