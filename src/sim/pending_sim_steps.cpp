@@ -15,9 +15,6 @@
 // The expiring-contracts list.
 void CTeam::UpdateExpiringContracts() {}
 
-// Team scouting: a human-run club's complete report on a player it drafts.
-ScoutReport* CTeam::CompleteScoutReport(CPlayer*) { return nullptr; }
-
 // Trades: the partner's grade and carrying an offer out.
 uint16_t gradeTradeOffer(CTeam*, TradeOffer*) { return 0; }
 void TradeOffer::Execute() {}

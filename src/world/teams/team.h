@@ -612,12 +612,6 @@ public:
     QList<CTeam*> GetFarmTeams(bool onlyPlayable) const;
     // The club's own report on the player; null when it holds none.
     ScoutReport* GetScoutReport(const CPlayer* player) const;
-    // A human-run club's report on a player it drafts, created when missing and taken through four scouting
-    // passes; null without a human manager or a scout.
-    ScoutReport* CompleteScoutReport(CPlayer* player);
-    // Drops the player's first entry from the club's draft list when the club takes part in the draft
-    // (team_draft_list.cpp).
-    void RemoveFromDraftList(const CPlayer* player, const Draft* draft);
 
     // Team scouting (team_scouting.cpp).
     bool HasScoutReport(const CPlayer* player) const;
@@ -630,6 +624,8 @@ public:
     void UpdateScoutAbilitiesLevel();
     void UpdateScoutPotentialLevel();
     int GetDraftListRank(const CPlayer* player) const;  // 1-based; 0 not listed
+    // Drops the player's first entry from the club's draft list when the club takes part in the draft (a
+    // drafted or retired player).
     void RemoveFromDraftList(const CPlayer* player, const Draft* draft);
     // Discards every report of this club on the active players.
     void RemoveTeamScoutReports();
