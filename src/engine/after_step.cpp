@@ -231,7 +231,7 @@ void CSim::restOffIce(int32_t s)
                 player->RestoreGameEnergy(stoppageRest, false);
             continue;
         }
-        player->AddSkaterGameSeconds(CPlayer::SkaterSeconds::Bench, s, game);
+        addSkaterStepSeconds(player, int(CPlayer::SkaterSeconds::Bench), s);
         player->RestoreGameEnergy(s + stoppageRest, false);
     }
 }
@@ -244,9 +244,24 @@ void CSim::creditPairTimes(int side, int32_t s)
     std::copy(std::begin(playersOnIce[side]), std::end(playersOnIce[side]), places);
     places[kOnIceSlots] = goalieOf(side);
     QVector<PairTime>& pairs = side == SIDE_HOME ? homePairTimes : awayPairTimes;
+    PairStepPlaces& last = pairStepPlaces[side == SIDE_HOME ? 0 : 1];
+    constexpr int kPlaces = kOnIceSlots + 1;
+    if (last.listSize == pairs.size() && std::equal(std::begin(places), std::end(places), std::begin(last.places))) {
+        // The same players in the same places: the same records, in the same order as the walk below.
+        PairTime* listed = pairs.data();
+        for (int i = 0, pair = 0; i < kPlaces; ++i) {
+            if (!places[i])
+                continue;
+            for (int j = i + 1; j < kPlaces; ++j)
+                if (places[j])
+                    listed[last.records[pair++]].seconds += s;
+        }
+        return;
+    }
     const int(*known)[kOnIceSlots + 1] = pairPlaceCache[side == SIDE_HOME ? 0 : 1];
     PairTime* listed = pairs.data();
     int count = pairs.size();
+    int pair = 0;
     for (int first = 0; first < kOnIceSlots; ++first) {
         CPlayer* a = places[first];
         if (!a)
@@ -257,17 +272,21 @@ void CSim::creditPairTimes(int side, int32_t s)
                 continue;
             const int place = known[first][second];
             if (place >= 0 && place < count) {
-                PairTime& pair = listed[place];
-                if ((pair.a == a && pair.b == b) || (pair.a == b && pair.b == a)) {
-                    pair.seconds += s;
+                PairTime& record = listed[place];
+                if ((record.a == a && record.b == b) || (record.a == b && record.b == a)) {
+                    record.seconds += s;
+                    last.records[pair++] = place;
                     continue;
                 }
             }
             addPairTimeOfPlaces(side, first, second, a, b, s);  // searches the list and may add to it
             listed = pairs.data();
             count = pairs.size();
+            last.records[pair++] = known[first][second];  // the place it was found at or appended to
         }
     }
+    std::copy(std::begin(places), std::end(places), std::begin(last.places));
+    last.listSize = count;
 }
 
 void CSim::creditOnIce(int32_t s)
@@ -282,7 +301,7 @@ void CSim::creditOnIce(int32_t s)
                 continue;
 
             if (isEvenStrength(situation)) {
-                player->AddSkaterGameSeconds(CPlayer::SkaterSeconds::EvenStrength, s, game);
+                addSkaterStepSeconds(player, int(CPlayer::SkaterSeconds::EvenStrength), s);
                 const int position = kSlotPositions[slot];
                 if (position >= 0 && position != player->Position) {
                     const uint32_t seconds = uint32_t(player->GetPositionRating(uint16_t(position), 1)) + uint32_t(std::max(s, 0));
@@ -290,14 +309,68 @@ void CSim::creditOnIce(int32_t s)
                     player->SetPositionRating(uint16_t(position), 1, uint16_t(std::min<uint32_t>(seconds, 0xFFFF)));
                 }
             } else {
-                player->AddSkaterGameSeconds(onPowerPlay(side, situation) ? CPlayer::SkaterSeconds::PowerPlay
-                                                                          : CPlayer::SkaterSeconds::ShortHanded,
-                                             s, game);
+                addSkaterStepSeconds(player,
+                                     int(onPowerPlay(side, situation) ? CPlayer::SkaterSeconds::PowerPlay
+                                                                      : CPlayer::SkaterSeconds::ShortHanded),
+                                     s);
             }
 
             player->GameEnergy = lessBy(player->GameEnergy, s, kLowestEnergy);
             player->GameEnduranceLeft = uint16_t(lessBy(player->GameEnduranceLeft, s, 0));
         }
+    }
+}
+
+void CSim::forgetPairStepPlaces()
+{
+    std::fill(std::begin(pairStepPlaces), std::end(pairStepPlaces), PairStepPlaces());
+}
+
+void CSim::addSkaterStepSeconds(CPlayer* player, int kind, int32_t seconds)
+{
+    const auto secondsKind = CPlayer::SkaterSeconds(kind);
+    // The player's entry is one of four neighbours of his place in the table, else the first free one of them.
+    const int entry = playerTableEntry(player);
+    RunningSkaterLines* found = nullptr;
+    for (int probe = 0; probe < 4 && !found; ++probe) {
+        RunningSkaterLines& candidate = runningSkaterLines[(entry + probe) % kRunningSkaterLines];
+        if (candidate.player == player)
+            found = &candidate;
+    }
+    for (int probe = 0; probe < 4 && !found; ++probe) {
+        RunningSkaterLines& candidate = runningSkaterLines[(entry + probe) % kRunningSkaterLines];
+        if (!candidate.player)
+            found = &candidate;
+    }
+    RunningSkaterLines& known = found ? *found : runningSkaterLines[entry];
+    if (!game || known.player != player || known.game != game || known.gameId != game->GetId() || !known.line ||
+        player->GameSkaterLine != known.line || player->GameSkaterSeasonLine != known.season) {
+        player->AddSkaterGameSeconds(secondsKind, seconds, game);
+        if (game)
+            known = RunningSkaterLines{player, game, game->GetId(), player->GameSkaterLine, player->GameSkaterSeasonLine};
+        return;
+    }
+    // The same sums as the player's routine: 32-bit, wrapping.
+    const auto add = [seconds](int32_t& value) { value = int32_t(uint32_t(value) + uint32_t(seconds)); };
+    switch (secondsKind) {
+    case CPlayer::SkaterSeconds::EvenStrength:
+        add(known.line->timeOnIce);
+        if (known.season)
+            add(known.season->timeOnIce);
+        break;
+    case CPlayer::SkaterSeconds::PowerPlay:
+        add(known.line->powerPlayTimeOnIce);
+        if (known.season)
+            add(known.season->powerPlayTimeOnIce);
+        break;
+    case CPlayer::SkaterSeconds::ShortHanded:
+        add(known.line->shorthandedTimeOnIce);
+        if (known.season)
+            add(known.season->shorthandedTimeOnIce);
+        break;
+    case CPlayer::SkaterSeconds::Bench:
+        add(known.line->extraValue);
+        break;
     }
 }
 

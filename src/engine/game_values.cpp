@@ -65,6 +65,8 @@ void CSim::buildGameSheet()
     gameSheetChanged = true;
     gameSheet.clear();
     std::fill(std::begin(dressedPlaces), std::end(dressedPlaces), DressedPlace());
+    std::fill(std::begin(runningSkaterLines), std::end(runningSkaterLines), RunningSkaterLines());
+    forgetPairStepPlaces();
     if (!game)
         return;
     gameSheet.reserve(game->m_lPlayers.size());
@@ -152,7 +154,7 @@ void CSim::copyGameSheetBackAfterStep()
     }
     const QList<CPlayer*>& dressed = game->m_lPlayers;
     const auto placeOf = [&](const CPlayer* player) {
-        DressedPlace& known = dressedPlaces[(reinterpret_cast<uintptr_t>(player) >> 4) % kDressedPlaces];
+        DressedPlace& known = dressedPlaces[playerTableEntry(player)];
         // The first place that holds him, as a search of the list finds it.
         if (known.player == player && known.place >= 0 && known.place < dressed.size() &&
             dressed.at(known.place) == player)

@@ -255,6 +255,7 @@ void CSim::postGameAchievements()
 
     homePairTimes.clear();
     awayPairTimes.clear();
+    forgetPairStepPlaces();
     homePenalties.clear();
     awayPenalties.clear();
     gameLists.clear();

@@ -87,6 +87,7 @@ int32_t CSim::prepareGame()
     g_PlayByPlayLog.clear();
     homePairTimes.clear();
     awayPairTimes.clear();
+    forgetPairStepPlaces();
     misconductPlayers.clear();
     gameMisconductPlayers.clear();
 

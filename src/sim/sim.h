@@ -445,8 +445,15 @@ public:
         const CPlayer* player = nullptr;
         int place = -1;
     };
-    static constexpr int kDressedPlaces = 64;
+    static constexpr int kDressedPlaces = 256;
     DressedPlace dressedPlaces[kDressedPlaces];
+    // The entry of a player in a 256-entry table kept by player: players are large records laid out at even
+    // distances, so the address is mixed by a multiplication before its top bits pick the entry. The tables are
+    // several times larger than a game's dressed list, so two players of a game seldom share an entry.
+    static int playerTableEntry(const CPlayer* player)
+    {
+        return int((uint64_t(reinterpret_cast<uintptr_t>(player)) * 0x9E3779B97F4A7C15ull) >> 56);
+    }
     void computeRatingDifferences();
     void computeCoachEdges(bool withShots);
     void applyInGameAdjustments(int side);
@@ -648,6 +655,18 @@ public:
     int pairPlaceByPlayers[2][kPairPlacesByPlayers] = {};
     // Adds the step's seconds to the pair times of every two of the side's players on the ice and its goalie.
     void creditPairTimes(int side, int32_t seconds);
+    // The side's places (on-ice slots and goalie) of the last credit and where each of their pairs stands in the
+    // list: a unit stays on the ice for several steps, and while the places hold the same players and the list
+    // has neither grown nor shrunk, the step's seconds go straight to those records. The lists only grow during
+    // a game; whoever empties them forgets these places (forgetPairStepPlaces).
+    struct PairStepPlaces
+    {
+        CPlayer* places[kOnIceSlots + 1] = {};
+        int records[(kOnIceSlots + 1) * kOnIceSlots / 2] = {};
+        int listSize = -1;
+    };
+    PairStepPlaces pairStepPlaces[2];
+    void forgetPairStepPlaces();
     // The pair time of two team-mates of the side, in either order; 0 when they have none.
     int32_t pairTime(int side, const CPlayer* a, const CPlayer* b) const;
 
@@ -655,6 +674,22 @@ private:
     void runPenaltyClocks(int32_t seconds);
     void restOffIce(int32_t seconds);
     void creditOnIce(int32_t seconds);
+    // Adds a skater's step seconds of one kind (a CPlayer::SkaterSeconds) to his running game and season lines.
+    // Once his lines run for the game, the two lines are remembered: the check that they run (his key against
+    // the game's) is then made once per player and game instead of at every step. An entry is trusted only while
+    // the player still points at the same two lines in the same game; otherwise the player's own routine adds the
+    // seconds, opening the lines where needed.
+    void addSkaterStepSeconds(CPlayer* player, int kind, int32_t seconds);
+    struct RunningSkaterLines
+    {
+        const CPlayer* player = nullptr;
+        const Game* game = nullptr;
+        int32_t gameId = -1;
+        SkaterGameLine* line = nullptr;
+        SkaterSeasonLine* season = nullptr;
+    };
+    static constexpr int kRunningSkaterLines = 256;
+    RunningSkaterLines runningSkaterLines[kRunningSkaterLines];
     void releaseOnPowerPlayGoal(bool homeSide);
     bool expirePenalties(bool homeSide);
     void changeRequestedGoalie(bool homeSide);
