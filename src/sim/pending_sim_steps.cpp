@@ -12,9 +12,6 @@
 
 #include <algorithm>
 
-// The expiring-contracts list.
-void CTeam::UpdateExpiringContracts() {}
-
 // The player's retirement decision.
 bool CPlayer::DecidesToRetire() const { return false; }
 
