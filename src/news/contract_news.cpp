@@ -18,6 +18,10 @@ constexpr int32_t kActionOfferDeclined = -6;
 
 const char* const kBodyEnd = "<br><br>";
 
+// The qualifying-offer news has texts of its own: categories 50 and 49 tell of an accepted offer sheet.
+constexpr int32_t kQualifyingOfferTitle = 51;
+constexpr int32_t kQualifyingOfferBody = 52;
+
 // The club that made the offer; null (and a trace line) when the offer or its club is missing.
 CTeam* offeringClub(const char* generator, const CPlayer* player, const Contract* offer)
 {
@@ -127,6 +131,29 @@ void PostContractSignedNews(CPlayer* player, CTeam* club, CLeague* league, const
                          .add(club, TEXT_KIND_TEAM)
                          .add(league, TEXT_KIND_LEAGUE)
                          .add(contract, TEXT_KIND_CONTRACT),
+                     true);
+    m->AppendBody(QString::fromLatin1(kBodyEnd));
+    tagPlayerWithClubs(*m, player, club);
+    tagLeagueIfNewsworthy(*m, player, league);
+    DeliverMessage(m, false);
+}
+
+void PostQualifyingOfferNews(CPlayer* player, CTeam* club)
+{
+    if (!player || !club) {
+        traceNewsNotSent("PostQualifyingOfferNews", QStringLiteral("no player or club"));
+        return;
+    }
+    CLeague* league = leagueOfClub(club);
+    const int offerIndex = club->GetContractOffer(player->GetId());
+    const Contract* offer = offerIndex >= 0 ? &player->Contracts.at(offerIndex) : nullptr;
+    Message* m = newNewsItem(CategoryContracts, DeliverToSubscribers, 2, SenderTeam, club->GetId());
+    setCategoryTexts(*m, kQualifyingOfferTitle, kQualifyingOfferBody,
+                     TextObjects()
+                         .add(player, TEXT_KIND_PERSON)
+                         .add(club, TEXT_KIND_TEAM)
+                         .add(league, TEXT_KIND_LEAGUE)
+                         .add(offer, TEXT_KIND_CONTRACT),
                      true);
     m->AppendBody(QString::fromLatin1(kBodyEnd));
     tagPlayerWithClubs(*m, player, club);

@@ -84,6 +84,8 @@ void PostOfferSheetNotMatchedNews(CPlayer* player, const Contract* offer);
 // contract from extension talks with his own organisation, or signed as his next contract, has the
 // extension's texts.
 void PostContractSignedNews(CPlayer* player, CTeam* club, CLeague* league, const Contract* contract);
+// The club tenders its restricted player a qualifying offer (his open offer from the club, when it has one).
+void PostQualifyingOfferNews(CPlayer* player, CTeam* club);
 // Letters to the manager of the organisation the player leaves for the signing club: he left while on a
 // junior contract, or under his contract's termination clause.
 void PostJuniorPlayerLeftMessage(CPlayer* player, CTeam* signingClub, CTeam* organisation);

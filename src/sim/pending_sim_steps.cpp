@@ -12,9 +12,6 @@
 
 #include <algorithm>
 
-// The expiring-contracts list.
-void CTeam::UpdateExpiringContracts() {}
-
 // Trades: the partner's grade and carrying an offer out.
 uint16_t gradeTradeOffer(CTeam*, TradeOffer*) { return 0; }
 void TradeOffer::Execute() {}

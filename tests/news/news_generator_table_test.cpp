@@ -336,6 +336,8 @@ const std::vector<Row>& rows()
          },
          c(7),
          c(6) + "<br><br>", 6, 2, kNews, 2, SenderTeam, kFarm, -1, -1, false, {kPlayer}, {kFarm, kClub}, {kLeague}},
+        {"QualifyingOffer", [](W& w) { PostQualifyingOfferNews(w.player, w.farm); }, c(51), c(52) + "<br><br>", 52,
+         2, kNews, 2, SenderTeam, kFarm, -1, -1, false, {kPlayer}, {kFarm, kClub}, {kLeague}},
         {"JuniorPlayerLeft", [](W& w) { PostJuniorPlayerLeftMessage(w.player, w.other, w.club); }, c(577), c(578),
          -1, 1, kLetter, 99, SenderTeam, kOther, kHuman, -1, false, {}, {}, {}},
         {"TerminationClause", [](W& w) { PostTerminationClauseMessage(w.player, w.other, w.club); }, c(579), c(580),

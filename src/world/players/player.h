@@ -750,6 +750,9 @@ public:
     // Back with his organisation's club (or without a team): the first "Wrong Level" row goes.
     void RemoveLevelHappinessModifier();
     void ResetHappiness();
+    // A direct change of happiness outside the modifiers (a club's disappointing decision), kept within 0 to
+    // 100; the modifiers themselves move happiness without bounds.
+    void AdjustHappiness(int32_t amount);
     // The day's ageing of the rows: new-team rows on the 1st of a month, the others daily, escalation on the 5th.
     void UpdateHappinessModifiers();
     // Whether he settles in at his team this month: a compatriot there, else his adaptability against a draw.

@@ -85,12 +85,6 @@ int standardYearsFromDefault(int age, int band, int r, int y)
     return r <= 15 ? y : y - 1;
 }
 
-// The league's own default contract length; leagues of this world carry none, so the table decides.
-int defaultContractLength(const CLeague&)
-{
-    return 0;
-}
-
 // Regular-season games he played in leagues at least as strong as the league.
 int gamesInStrongLeagues(const CPlayer& player, const CLeague& league)
 {
@@ -224,7 +218,7 @@ void CPlayer::SetContractDemand(int index, bool ownScaleOnly, bool entryTerms)
                                                                             : 2;
     const int32_t level1 = contracts::salaryLevel(*league, 1);
     if (nextType == CONTRACT_TYPE_STANDARD) {
-        const int base = defaultContractLength(*league);
+        const int base = contracts::defaultContractLength(*league);
         const int r = drawPercent();
         int y = 0;
         if (base == 0) {

@@ -77,6 +77,13 @@ inline uint16_t gameMode()
     return g_WorldState ? g_WorldState->game_mode : 0;
 }
 
+// The league's own default contract length (0 none); leagues of this world carry none, so contract lengths come
+// from the players' wishes and the demand table.
+inline int defaultContractLength(const CLeague&)
+{
+    return 0;
+}
+
 // The year of the world date minus his birth year.
 inline int ageByDateYear(const CPlayer& player)
 {

@@ -207,6 +207,12 @@ void CPlayer::ResetHappiness()
     HappinessModifierCount = 0;
 }
 
+void CPlayer::AdjustHappiness(int32_t amount)
+{
+    // Work in 64 bits: a happiness the modifiers pushed far out of range must not wrap around.
+    happiness = int32_t(std::clamp<int64_t>(int64_t(happiness) + amount, 0, 100));
+}
+
 void CPlayer::AddHappinessModifier(uint16_t eventKind, int32_t days)
 {
     const Concern* concern = concernOf(eventKind);

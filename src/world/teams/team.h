@@ -961,7 +961,41 @@ public:
     int32_t KiSignCheapFreeAgent(CPlayer* player, int32_t maxSalary, int32_t minSalary, bool countAsProspect,
                                  bool atMinimumSalary);
 
-    // The expiring-contracts list (a stand-in in src/sim/pending_sim_steps.cpp until its code lands).
+    // Computer contract offers (team_contract_offers.cpp). MakeContractOffer raises the club's open offer to the
+    // player after he asked for more, or builds a new one: salaryLimit -1 lets the club value him itself, 0 or
+    // more is both the valuation and the room. True when an offer stands (a new one may still come out
+    // rejected when its cap hit falls below his ask); false when none was made or the raise failed.
+    bool MakeContractOffer(int32_t playerId, int32_t salaryLimit);
+    // One free agent for one free-agent need: within the caller's running money, cap space and foreigner slots
+    // the club offers him a contract (true; the running figures fall by the offer), or puts him on its transfer
+    // targets, or lets him be. askedSalary reports what he asks; playersWanted is how many players the caller
+    // still wants to add.
+    bool KiOfferFreeAgentForNeed(CPlayer* player, int needIndex, int32_t& foreignerSlots, int32_t& money,
+                                 int32_t& capSpace, int32_t& askedSalary, int32_t playersWanted);
+    // The club's own figure for a player who names no asked salary in its league.
+    int32_t GetOfferValue(int32_t playerId) const;
+    // Lowers the limit to 65 percent of the cap when the club's top cap hits already take a large share of it
+    // and the player is not among them (capped leagues only).
+    void LimitOfferByTopSalaries(double& limit, const CPlayer* player) const;
+    // The first need that a player of the position fills with at least minCount places (pending needs, marked
+    // by +98, skipped); -1 when none.
+    int FindFreeAgentNeed(int16_t position, int16_t minCount) const;
+    void SetFreeAgentNeed(uint16_t row, uint16_t column, int32_t value);
+    // Transfer targets: {player id, amount, days left} triples; a new target gets 4 days.
+    void AddTransferTarget(int32_t playerId, int32_t amount);
+    void RemoveTransferTarget(int32_t playerId);
+    // Whether the club holds an open offer to a player its league counts as a foreigner.
+    bool HasOpenForeignerOffer() const;
+
+    // Contract extensions (team_extensions.cpp). KiExtendContract signs the player's next contract at once,
+    // tenders a restricted player a qualifying offer, or gives up on him (his happiness falls by 15).
+    void KiExtendContract(CPlayer* player);
+    // Franchise-roster players who already hold a next contract.
+    uint16_t CountExtensions() const;
+    // The cap hits of the club's open offers to players of other organisations, outside the regular season.
+    int32_t GetOpenOfferCapHits() const;
+
+    // The expiring-contracts list, best players first (src/sim/expiring_contracts.cpp).
     void UpdateExpiringContracts();
 
 public:

@@ -518,3 +518,28 @@ TEST_F(HappinessWorld, APlayerWithoutAClubStaysWillingToLeave)
     player->RollWillingToLeave();
     EXPECT_TRUE(player->MoveFlag);
 }
+
+namespace {
+
+// A club's direct change of happiness stays within 0 to 100, where the modifiers' own changes have no bounds.
+TEST_F(HappinessWorld, DirectAdjustmentsStayWithinZeroAndAHundred)
+{
+    struct Case
+    {
+        int32_t before;
+        int32_t amount;
+        int32_t after;
+    };
+    const Case cases[] = {{50, -15, 35}, {10, -15, 0}, {0, -15, 0}, {95, 15, 100}, {-40, -15, 0}, {130, -15, 100}};
+    for (const Case& c : cases) {
+        player->happiness = c.before;
+        player->AdjustHappiness(c.amount);
+        EXPECT_EQ(player->happiness, c.after) << c.before << " " << c.amount;
+    }
+    // The modifiers are not clamped: an unhappy player's modifier may take him below 0.
+    player->happiness = 0;
+    player->AddHappinessModifier(29, 9999);  // criticised by the general manager
+    EXPECT_LT(player->happiness, 0);
+}
+
+}  // namespace

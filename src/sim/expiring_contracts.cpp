@@ -1,0 +1,35 @@
+// A club's list of expiring contracts: its players whose contract with it runs out after this season and who
+// have no next contract yet, the best first, for the day advance's extensions and the contract screens.
+#include "foundation/globals.h"
+#include "world/leagues/league.h"
+#include "world/players/contract.h"
+#include "world/players/player.h"
+#include "world/players/player_comparators.h"
+#include "world/teams/team.h"
+
+#include <algorithm>
+
+void CTeam::UpdateExpiringContracts()
+{
+    const CLeague* league = leagueId >= 0 ? g_LeagueList.value(leagueId, nullptr) : nullptr;
+    const bool playable = league && league->m_bPlayable;
+    QList<CPlayer*> due;
+    for (CPlayer* player : qAsConst(g_PlayerList)) {
+        if (!player || player->IsSlotFree() || player->retired || player->FranchiseId != id)
+            continue;
+        const Contract* current = player->GetContract(false, false);
+        if (!current || current->GetYearsLeft() != 1 || current->TeamId != id || player->GetContract(true, false))
+            continue;
+        // Junior contracts are extended only in the leagues the user plays.
+        if (current->Type == CONTRACT_TYPE_JUNIOR && !playable)
+            continue;
+        if (GetMaxContractLength(player, true, true) == 0)
+            continue;
+        player->sortValue = player->GetPerceivedAbility(nullptr, nullptr);
+        due.append(player);
+    }
+    std::stable_sort(due.begin(), due.end(), ComparePlayersBySortValue);
+    expiringContracts.clear();
+    for (const CPlayer* player : qAsConst(due))
+        expiringContracts.append(player->id);
+}
