@@ -92,7 +92,7 @@ bool readCentralScouting(QDataStream& in)
         if (!readWorldRecords(in, name, n, league ? league->m_lCentralScouts : dropped,
                               [&in](CPersonal& scout) { scout.Load(in); }))
             return false;
-        if (!league && !dropped.isEmpty())
+        if (!league && !dropped.isEmpty() && g_trace_mode)
             writeTraceLine(QStringLiteral("Load Central Scouting - league %1 -> NULL ").arg(i));
         qDeleteAll(dropped);
     }

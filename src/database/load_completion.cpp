@@ -149,9 +149,10 @@ void dropOrphanScoutReports()
             const bool otherPlayer = report && report->playerId != -1 && report->playerId != player->id;
             if (report && !teamMissing && !otherPlayer)
                 continue;
-            writeTraceLine(QStringLiteral("Load Scouting Reports - report of team %1 on player %2 -> NULL ")
-                               .arg(report ? report->teamId : -1)
-                               .arg(report ? report->playerId : -1));
+            if (g_trace_mode)
+                writeTraceLine(QStringLiteral("Load Scouting Reports - report of team %1 on player %2 -> NULL ")
+                                   .arg(report ? report->teamId : -1)
+                                   .arg(report ? report->playerId : -1));
             delete player->ScoutReports.takeAt(i);
             dropped = true;
         }

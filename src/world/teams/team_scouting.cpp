@@ -69,7 +69,7 @@ void CTeam::GenerateScoutReport(CPlayer* player)
         city = DATABASE::GetCity(player->birthCity);
     }
     if (!city && !hometownRegion) {
-        if (!playsFor)
+        if (!playsFor && g_trace_mode)
             writeTraceLine(QStringLiteral("Generate Scout Report - %1 Hometown -> NULL ").arg(player->GetFullName()));
         return;
     }
