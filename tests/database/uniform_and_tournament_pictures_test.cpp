@@ -309,6 +309,11 @@ TEST(LogoCounterTrace, ThreeLinesOnlyInTraceMode)
     const LogoCounters previousCounters = g_LogoCounters;
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
+    // Lines other tests left waiting for a trace file go to a scratch file first, so only this test's lines
+    // reach the file it reads.
+    ASSERT_TRUE(openTraceFile(folder.filePath(QStringLiteral("earlier.txt"))));
+    closeTraceFile();
+    ASSERT_EQ(pendingTraceLineCount(), 0);
     const QString path = folder.filePath(QStringLiteral("trace.txt"));
     ASSERT_TRUE(openTraceFile(path));
     g_LogoCounters.readFromDisk = 7;
