@@ -9,6 +9,7 @@
 #include "world/name_table.h"
 #include "world/players/player.h"
 #include "world/stat_lines.h"
+#include "world/teams/scout_report.h"
 #include "world/teams/team.h"
 
 #include "support/test_environment.h"
@@ -390,6 +391,12 @@ protected:
     }
 };
 
+// The categories of the shipped file that are not play-by-play: the news and the scouting reports.
+QList<int32_t> otherTextCategories()
+{
+    return newsTextCategories() + scoutReportTextCategories();
+}
+
 TEST_F(ShippedTemplates, EveryPlayByPlayCategoryReadsWell)
 {
     const std::vector<ShippedCategory> categories = shippedCategories();
@@ -399,8 +406,8 @@ TEST_F(ShippedTemplates, EveryPlayByPlayCategoryReadsWell)
         EXPECT_FALSE(asked.contains(category.id)) << "category " << category.id << " is asked for twice";
         asked.insert(category.id);
     }
-    // The file also holds the news texts; the play-by-play categories are the others.
-    const QList<int32_t> news = newsTextCategories();
+    // The file also holds the news and scouting-report texts; the play-by-play categories are the others.
+    const QList<int32_t> news = otherTextCategories();
     QSet<int> shipped;
     for (const TEXT_CATEGORY* category : g_TextEngine->Categories())
         if (!news.contains(category->id))
@@ -425,7 +432,7 @@ TEST_F(ShippedTemplates, VariantsAreVariedAndUseKnownTokens)
                                  QStringLiteral("personage")};
     const QRegularExpression token(QStringLiteral("\\[%([^\\]]*)\\]"));
     QSet<int> ids;
-    const QList<int32_t> news = newsTextCategories();
+    const QList<int32_t> news = otherTextCategories();
     for (const TEXT_CATEGORY* category : g_TextEngine->Categories()) {
         if (news.contains(category->id))
             continue;  // news texts, with tokens of their own
