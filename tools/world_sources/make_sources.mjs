@@ -493,6 +493,16 @@ writeCsv(path.join(sourceOut, 'regions.csv'), ['id', 'name', 'by_states', 'natio
     regions.map((r) => [r.id, r.name, r.byStates ? 1 : 0, r.nations.map((n) => n.index).join(' '),
         r.states.map((s) => s.id).join(' ')]));
 
+// A flag picture without what only its authors' editors read: comments, metadata, titles, descriptions and the
+// editor's own style properties. None of them changes the drawing.
+function drawingOnly(svg) {
+    return svg
+        .replace(/<!--[\s\S]*?-->/g, '')
+        .replace(/<(metadata|title|desc)\b[^>]*\/>/g, '')
+        .replace(/<(metadata|title|desc)\b[\s\S]*?<\/\1>/g, '')
+        .replace(/-inkscape-[a-z-]+:[^;"]*;?/g, '');
+}
+
 // Flags: the package's picture of each nation, ours where it has none; named after the abbreviation.
 const flagsOut = path.join(sourceOut, 'flags');
 fs.rmSync(flagsOut, { recursive: true, force: true });
@@ -503,7 +513,7 @@ for (const n of nations) {
     const theirs = path.join(packageFlags, `${n.code.toLowerCase()}.svg`);
     const from = fs.existsSync(own) ? own : theirs;
     if (!fs.existsSync(from)) fail('nations.csv', 0, `no flag picture for ${n.name}`);
-    fs.copyFileSync(from, path.join(flagsOut, `${n.abbreviation.toLowerCase()}.svg`));
+    fs.writeFileSync(path.join(flagsOut, `${n.abbreviation.toLowerCase()}.svg`), drawingOnly(fs.readFileSync(from, 'utf8')));
 }
 
 const bom = '\uFEFF';
