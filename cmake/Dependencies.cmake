@@ -1,6 +1,6 @@
 # Third-party libraries, all from Debian packages.
 set(CMAKE_AUTOMOC ON)
-find_package(Qt5 5.15 REQUIRED COMPONENTS Core Gui Widgets OpenGL Network Multimedia Test)
+find_package(Qt5 5.15 REQUIRED COMPONENTS Core Gui Widgets OpenGL Network Multimedia Test Svg Xml)
 find_package(OpenGL REQUIRED)
 find_package(cJSON REQUIRED)
 

@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build ccache pkg-config
-  qtbase5-dev libqt5opengl5-dev qtmultimedia5-dev libqt5multimedia5-plugins
+  qtbase5-dev libqt5opengl5-dev qtmultimedia5-dev libqt5multimedia5-plugins libqt5svg5-dev
   libgl-dev libmbedtls-dev libcjson-dev libsoil-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth

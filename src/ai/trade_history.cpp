@@ -19,6 +19,7 @@
 namespace {
 
 const QString kFileName = QStringLiteral("trade_history.dat");
+constexpr uint8_t kTradeTransactionKind = 1;
 // id, a date, two teams, two sums, ten empty lists and the transfer flag.
 constexpr int64_t kMinEntryBytes = 4 + 8 + 4 * 4 + 10 * 4 + 1;
 
@@ -199,4 +200,17 @@ bool writeTradeHistoryFile(QDataStream& out, const QList<TradeHistoryEntry*>& li
 bool readTradeHistoryFile(QDataStream& in, QList<TradeHistoryEntry*>& list, int32_t* version)
 {
     return readFramedRecords(in, list, kFileName, kTradeHistoryFileVersion, kMinEntryBytes, version);
+}
+
+PlayerTransaction TradeHistoryEntry::ToPlayerTransaction(const CPlayer& player) const
+{
+    PlayerTransaction transaction;
+    transaction.Date = date;
+    transaction.Kind = kTradeTransactionKind;
+    transaction.PersonId = player.id;
+    // He left side A when its lists to B hold him; otherwise he came from B.
+    const bool fromA = ContainsPlayer(player);
+    transaction.FromTeamId = fromA ? teamA : teamB;
+    transaction.ToTeamId = fromA ? teamB : teamA;
+    return transaction;
 }

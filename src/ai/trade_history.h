@@ -10,6 +10,7 @@ class CPerson;
 class CPlayer;
 class QDataStream;
 class TradeOffer;
+struct PlayerTransaction;
 
 // Side A is the offer's proposer, side B its partner. A player id stands in exactly one of an entry's
 // active and retired lists of the same kind: his retirement moves it.
@@ -33,6 +34,9 @@ public:
     bool InvolvesPlayer(const CPerson& person, bool includeRights, bool retired) const;
     // The players of playersToB then playersToA; null for an id that names no active player.
     QList<CPlayer*> GetMovedPlayers() const;
+    // The entry as one of the player's transactions (kind 1) for the player screens: from the club that gave
+    // him to the club that received him.
+    PlayerTransaction ToPlayerTransaction(const CPlayer& player) const;
     // A player retired: the first list that holds his active id gives it up to its retired twin.
     void MarkRetired(int32_t activeId, int32_t retiredId);
     // The history line: "TRADE: " or "TRANSFER: ", then per side (B only for a trade) the club's link,

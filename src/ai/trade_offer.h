@@ -91,15 +91,38 @@ public:
     int32_t rejectionReason = -1;
 
 public:
-    // Carries out an accepted trade or transfer (stand-in in src/sim/pending_sim_steps.cpp until the trade
-    // routines land).
+    // Carries out an accepted trade or transfer (trade_execution.cpp): players, rights, picks and money move,
+    // both clubs are tidied, the history entry and the news are written, and every other open offer that
+    // shares a player or a pick is cancelled. An offer naming a missing club, player or pick is closed
+    // instead, with a trace line.
     void Execute();
+    // Whether every club, player and pick the offer names exists (offers read from a saved game may not).
+    bool IsValid() const;
+    // The sentence that words rejectionReason; `team` is the club named by the salary refusal (may be null).
+    QString GetRejectionText(const class CTeam* team) const;
 };
 
 class CTeam;
-// The club's grade of an offer it receives: 0 refused; a salary dump is accepted from 5 on (stand-in in
-// src/sim/pending_sim_steps.cpp).
-uint16_t gradeTradeOffer(CTeam* team, TradeOffer* offer);
+
+// Why a grading refused an offer (TradeOffer::rejectionReason).
+enum TradeRejectionReason : int32_t {
+    TRADE_REASON_NONE = -1,
+    TRADE_REASON_NOT_INTERESTING = 0,  // the partner's package is worth more than twice the proposer's
+    TRADE_REASON_SALARY = 1,           // the judging club cannot pay or fit the added salary
+    TRADE_REASON_PLAYER = 2,           // not set by the grading; a stored value still has its text
+    TRADE_REASON_CAP_FLOOR = 4,        // the judging club would fall below the salary floor
+    TRADE_REASON_NEW_PLAYER = 5,       // the partner would give a player who joined it lately
+    TRADE_REASON_HIGH_PICK = 6,        // a high first-round pick offered too cheaply
+};
+
+// A trade as `team` judges it, 0 (refused, rejectionReason says why) to 10; 6 or more agrees. mirror: the
+// club judges from the proposer's side.
+uint16_t gradeTradeOffer(CTeam* team, TradeOffer* offer, bool mirror = false);
+// A transfer bid against the player's asking fee, 1 to 9; unless quiet, a low bid raises the fee (within
+// bidCeiling). The day of the bid is kept on the player.
+uint16_t gradeMoneyOffer(TradeOffer* offer, bool quiet);
+// "Scout appraisal: " and the likely answer to the offer of that id; empty between two human-run clubs.
+QString scoutAppraisalText(int32_t offerId);
 
 // The record version written into "trade.dat".
 constexpr int32_t kTradeOfferFileVersion = 0;

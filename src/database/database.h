@@ -319,6 +319,22 @@ public:
     // first article takes effect and reaches the inbox through the storyline hooks. False with storylines
     // off, without an engine, or when no story started.
     bool TriggerStorylineEvent(int32_t eventId, std::initializer_list<std::pair<void*, int32_t>> objects);
+    // The short form: the league first, then up to three (object, type) pairs; pairs with no object stay empty.
+    bool TriggerStoryline(int32_t eventId, CLeague* league, void* first = nullptr, int32_t firstType = 0,
+                          void* second = nullptr, int32_t secondType = 0, void* third = nullptr,
+                          int32_t thirdType = 0);
+    // The league's daily event (id 0), with the league as its only object.
+    bool TriggerLeagueStoryline(CLeague* league);
+    // The day's step of the running stories: every story whose next article is due today moves on, each
+    // article taking effect and reaching the inbox. Returns how many articles were posted.
+    int ProceedDueStories();
+    // The manager's reply to the waiting question of a story: the reply article takes effect and reaches the
+    // inbox. False, changing nothing, when the story is unknown, no longer waits, or the article is no reply.
+    bool AnswerStory(int32_t storyId, int32_t articleId);
+    // The running stories of the game, kept with the save ("storyline_stories.dat"): a story is found again
+    // after loading with its objects by their ids. Reading a damaged file keeps no story (with a trace line).
+    bool WriteOngoingStories(QDataStream& out) const;
+    bool ReadOngoingStories(QDataStream& in);
     // Logos (database_logos.cpp). LoadLogo loads "<baseName>.png" from the folder into target, or the
     // version of that logo for the current season when the folder holds season versions; with
     // allowFallback a missing or unreadable logo is replaced by the default league logo. While logo caching

@@ -185,6 +185,7 @@ QList<SaveFile> worldFiles(DATABASE& db, const GameSettings& settings)
         {QStringLiteral("faces_players.dat"), 16, "Save Face Data ...", [](QDataStream& o) { return saveFaces(o, g_PlayerList); }},
         {QStringLiteral("faces_personnel.dat"), 0, "", [](QDataStream& o) { return saveFaces(o, g_PersonalList); }},
         {QStringLiteral("records.dat"), 16, "Save Records ...", [](QDataStream& o) { return saveRecordLists(o, g_RecordLists); }},
+        {QStringLiteral("storyline_stories.dat"), 0, "", [&db](QDataStream& o) { return db.WriteOngoingStories(o); }},
     };
 }
 
@@ -519,6 +520,13 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
     }
     if (saved && m_bStorylinesOn) {
         load_storylines();  // a storyline file that cannot be read leaves no storylines; the game still loads
+        // The running stories go on where they stood; a save of an older build has none, and a damaged file
+        // loses only them.
+        QFile stories(source.filePath(QStringLiteral("storyline_stories.dat")));
+        if (stories.exists() && stories.open(QIODevice::ReadOnly)) {
+            QDataStream in(&stories);
+            ReadOngoingStories(in);
+        }
         RelinkOngoingStories();
     }
     return true;

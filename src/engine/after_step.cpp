@@ -7,6 +7,7 @@
 #include "world/game_settings.h"
 #include "world/penalty_type.h"
 #include "world/players/player.h"
+#include "world/players/player_game_attributes.h"
 #include "world/leagues/standings_order.h"
 #include "world/stat_lines.h"
 #include "world/teams/team.h"
@@ -115,6 +116,70 @@ const PlayRelease* playRelease(bool homeSide, int32_t situation)
     }
 }
 
+// The energy caps of the bench skaters, kept by place in the dressed list. CPlayer::GetGameEnergyCap reads only the
+// player's position, game Stamina and endurance left, so a cap is taken again from it only when one of the three
+// has moved or another player stands at the place.
+struct EnergyCap
+{
+    const CPlayer* player = nullptr;
+    int32_t position = -1;
+    uint16_t stamina = 0;
+    uint16_t endurance = 0;
+    int32_t cap = 0;
+};
+constexpr int kEnergyCapPlaces = 64;
+thread_local EnergyCap energyCaps[kEnergyCapPlaces];
+
+int32_t energyCapAt(int place, const CPlayer* player)
+{
+    if (place >= kEnergyCapPlaces)
+        return player->GetGameEnergyCap();
+    EnergyCap& known = energyCaps[place];
+    if (known.player != player || known.position != player->Position ||
+        known.stamina != player->GameAttributes[GAME_STAMINA] || known.endurance != player->GameEnduranceLeft) {
+        known.player = player;
+        known.position = player->Position;
+        known.stamina = player->GameAttributes[GAME_STAMINA];
+        known.endurance = player->GameEnduranceLeft;
+        known.cap = player->GetGameEnergyCap();
+    }
+    return known.cap;
+}
+
+// CPlayer::RestoreGameEnergy without the reset, with the cap given.
+void restoreEnergy(CPlayer* player, int amount, int32_t cap)
+{
+    const int64_t raised = int64_t(player->GameEnergy) + amount;
+    player->GameEnergy = int32_t(std::max<int64_t>(std::min<int64_t>(raised, cap), std::numeric_limits<int32_t>::min()));
+}
+
+// Adds a step's seconds of one kind to a skater's running game line and season line: the same 32-bit, wrapping
+// sums as CPlayer::AddSkaterGameSeconds makes once the lines run.
+void addStepSeconds(SkaterGameLine* line, SkaterSeasonLine* season, CPlayer::SkaterSeconds kind, int32_t seconds)
+{
+    const auto add = [seconds](int32_t& value) { value = int32_t(uint32_t(value) + uint32_t(seconds)); };
+    switch (kind) {
+    case CPlayer::SkaterSeconds::EvenStrength:
+        add(line->timeOnIce);
+        if (season)
+            add(season->timeOnIce);
+        break;
+    case CPlayer::SkaterSeconds::PowerPlay:
+        add(line->powerPlayTimeOnIce);
+        if (season)
+            add(season->powerPlayTimeOnIce);
+        break;
+    case CPlayer::SkaterSeconds::ShortHanded:
+        add(line->shorthandedTimeOnIce);
+        if (season)
+            add(season->shorthandedTimeOnIce);
+        break;
+    case CPlayer::SkaterSeconds::Bench:
+        add(line->extraValue);
+        break;
+    }
+}
+
 }  // namespace
 
 // A goalie who comes in for the first time counts the game as played.
@@ -198,10 +263,11 @@ void CSim::runPenaltyClocks(int32_t s)
         int32_t& penalty = player->GameStateValueA;
         int32_t& misconduct = player->GameStateValueB;
         // The second half of a double minor is a power play of its own.
-        const int side = player->GameIsHome ? SIDE_HOME : SIDE_AWAY;
-        if (regularSeason && penalty > kSecondHalfOfDoubleMinor && int64_t(penalty) - s <= kSecondHalfOfDoubleMinor &&
-            onPowerPlay(1 - side, strengthSituation))
-            countPowerPlay(teamOf(1 - side), teamOf(side));
+        if (penalty > kSecondHalfOfDoubleMinor && regularSeason && int64_t(penalty) - s <= kSecondHalfOfDoubleMinor) {
+            const int side = player->GameIsHome ? SIDE_HOME : SIDE_AWAY;
+            if (onPowerPlay(1 - side, strengthSituation))
+                countPowerPlay(teamOf(1 - side), teamOf(side));
+        }
         if (penalty > 0)
             penalty = lessBy(penalty, s, 0);
         if (misconduct != -1 && misconduct != kMisconductWaiting) {
@@ -212,6 +278,12 @@ void CSim::runPenaltyClocks(int32_t s)
     }
 }
 
+inline bool CSim::runningLinesHold(const RunningSkaterLines& known, const CPlayer* player) const
+{
+    return game && known.player == player && known.game == game && known.gameId == game->GetId() && known.line &&
+           player->GameSkaterLine == known.line && player->GameSkaterSeasonLine == known.season;
+}
+
 void CSim::restOffIce(int32_t s)
 {
     if (!game)
@@ -219,20 +291,33 @@ void CSim::restOffIce(int32_t s)
     // A stoppage rests every skater; a bench skater's step and stoppage rest are one rise up to his cap: neither
     // moves the cap, and min(min(e + s, cap) + r, cap) is min(e + s + r, cap) for any rest r of zero or more.
     const int stoppageRest = gameState == GAME_STATE_FACEOFF ? (penaltyCalled ? 20 : 10) : 0;
-    for (CPlayer* player : qAsConst(game->m_lPlayers)) {
+    const QList<CPlayer*>& dressed = game->m_lPlayers;
+    const int count = dressed.size();
+    for (int place = 0; place < count; ++place) {
+        CPlayer* player = dressed.at(place);
         if (!player || player->Position == POSITION_GOALIE)
             continue;
-        const int side = player->GameIsHome ? SIDE_HOME : SIDE_AWAY;
-        bool onIce = false;
-        for (const CPlayer* slot : playersOnIce[side])
-            onIce = onIce || slot == player;
-        if (onIce) {
+        const CPlayer* const* sideSlots = playersOnIce[player->GameIsHome ? SIDE_HOME : SIDE_AWAY];
+        if (sideSlots[0] == player || sideSlots[1] == player || sideSlots[2] == player || sideSlots[3] == player ||
+            sideSlots[4] == player || sideSlots[5] == player) {
             if (stoppageRest != 0)
                 player->RestoreGameEnergy(stoppageRest, false);
             continue;
         }
-        addSkaterStepSeconds(player, int(CPlayer::SkaterSeconds::Bench), s);
-        player->RestoreGameEnergy(s + stoppageRest, false);
+        if (place < kBenchLinePlaces) {
+            RunningSkaterLines& known = benchLines[place];
+            if (runningLinesHold(known, player)) {
+                // The same sum as the player's routine: 32-bit, wrapping.
+                known.line->extraValue = int32_t(uint32_t(known.line->extraValue) + uint32_t(s));
+            } else {
+                addSkaterStepSeconds(player, int(CPlayer::SkaterSeconds::Bench), s);
+                known = RunningSkaterLines{player, game, game->GetId(), player->GameSkaterLine,
+                                           player->GameSkaterSeasonLine};
+            }
+        } else {
+            addSkaterStepSeconds(player, int(CPlayer::SkaterSeconds::Bench), s);
+        }
+        restoreEnergy(player, s + stoppageRest, energyCapAt(place, player));
     }
 }
 
@@ -294,6 +379,27 @@ void CSim::creditOnIce(int32_t s)
     const int32_t situation = strengthSituation;
     creditPairTimes(SIDE_HOME, s);
     creditPairTimes(SIDE_AWAY, s);
+    // A skater's seconds go to the lines kept at his place in the dressed list, as the sheet copy remembers the
+    // place; otherwise through the table of running lines.
+    const auto addSeconds = [this](CPlayer* player, CPlayer::SkaterSeconds kind, int32_t seconds) {
+        const DressedPlace& placed = dressedPlaces[playerTableEntry(player)];
+        const int place = game && placed.player == player && placed.place >= 0 && placed.place < kBenchLinePlaces &&
+                                  placed.place < game->m_lPlayers.size() &&
+                                  game->m_lPlayers.at(placed.place) == player
+                              ? placed.place
+                              : -1;
+        if (place < 0) {
+            addSkaterStepSeconds(player, int(kind), seconds);
+            return;
+        }
+        RunningSkaterLines& known = benchLines[place];
+        if (runningLinesHold(known, player)) {
+            addStepSeconds(known.line, known.season, kind, seconds);
+            return;
+        }
+        addSkaterStepSeconds(player, int(kind), seconds);
+        known = RunningSkaterLines{player, game, game->GetId(), player->GameSkaterLine, player->GameSkaterSeasonLine};
+    };
     for (int slot = 0; slot < kOnIceSlots; ++slot) {
         for (int side : {int(SIDE_HOME), int(SIDE_AWAY)}) {
             CPlayer* player = playersOnIce[side][slot];
@@ -301,7 +407,7 @@ void CSim::creditOnIce(int32_t s)
                 continue;
 
             if (isEvenStrength(situation)) {
-                addSkaterStepSeconds(player, int(CPlayer::SkaterSeconds::EvenStrength), s);
+                addSeconds(player, CPlayer::SkaterSeconds::EvenStrength, s);
                 const int position = kSlotPositions[slot];
                 if (position >= 0 && position != player->Position) {
                     const uint32_t seconds = uint32_t(player->GetPositionRating(uint16_t(position), 1)) + uint32_t(std::max(s, 0));
@@ -309,10 +415,10 @@ void CSim::creditOnIce(int32_t s)
                     player->SetPositionRating(uint16_t(position), 1, uint16_t(std::min<uint32_t>(seconds, 0xFFFF)));
                 }
             } else {
-                addSkaterStepSeconds(player,
-                                     int(onPowerPlay(side, situation) ? CPlayer::SkaterSeconds::PowerPlay
-                                                                      : CPlayer::SkaterSeconds::ShortHanded),
-                                     s);
+                addSeconds(player,
+                           onPowerPlay(side, situation) ? CPlayer::SkaterSeconds::PowerPlay
+                                                        : CPlayer::SkaterSeconds::ShortHanded,
+                           s);
             }
 
             player->GameEnergy = lessBy(player->GameEnergy, s, kLowestEnergy);
@@ -343,35 +449,13 @@ void CSim::addSkaterStepSeconds(CPlayer* player, int kind, int32_t seconds)
             found = &candidate;
     }
     RunningSkaterLines& known = found ? *found : runningSkaterLines[entry];
-    if (!game || known.player != player || known.game != game || known.gameId != game->GetId() || !known.line ||
-        player->GameSkaterLine != known.line || player->GameSkaterSeasonLine != known.season) {
+    if (!runningLinesHold(known, player)) {
         player->AddSkaterGameSeconds(secondsKind, seconds, game);
         if (game)
             known = RunningSkaterLines{player, game, game->GetId(), player->GameSkaterLine, player->GameSkaterSeasonLine};
         return;
     }
-    // The same sums as the player's routine: 32-bit, wrapping.
-    const auto add = [seconds](int32_t& value) { value = int32_t(uint32_t(value) + uint32_t(seconds)); };
-    switch (secondsKind) {
-    case CPlayer::SkaterSeconds::EvenStrength:
-        add(known.line->timeOnIce);
-        if (known.season)
-            add(known.season->timeOnIce);
-        break;
-    case CPlayer::SkaterSeconds::PowerPlay:
-        add(known.line->powerPlayTimeOnIce);
-        if (known.season)
-            add(known.season->powerPlayTimeOnIce);
-        break;
-    case CPlayer::SkaterSeconds::ShortHanded:
-        add(known.line->shorthandedTimeOnIce);
-        if (known.season)
-            add(known.season->shorthandedTimeOnIce);
-        break;
-    case CPlayer::SkaterSeconds::Bench:
-        add(known.line->extraValue);
-        break;
-    }
+    addStepSeconds(known.line, known.season, secondsKind, seconds);
 }
 
 void CSim::addPairTime(int side, CPlayer* a, CPlayer* b, int32_t seconds)

@@ -101,24 +101,62 @@ QString CSim::resolveFaceoff()
                 player->UpdateGameRating(22);
     }
 
-    // Zone starts: the on-ice players by their own end, then every dressed skater once more.
-    const auto credit = [this](CPlayer* player, uint16_t& (*counter)(SkaterGameLine&)) {
-        statDelta.Clear();
-        counter(statDelta) = 1;
-        player->AddSkaterGameStats(statDelta, game);
-    };
+    // Zone starts: the on-ice players by their own end, then every dressed skater once more. Each is one counter of
+    // the skater's game line: where his running lines are known (the bench records kept by dressed place), the
+    // counter and the delta's rating sums go straight to his two lines, as his routine adds them; the delta's other
+    // fields are zero and change nothing.
     using Counter = uint16_t& (*)(SkaterGameLine&);
+    Counter lastDirect = nullptr;  // the counter of the last credit when it went straight to the lines
+    const auto credit = [this, &lastDirect](CPlayer* player, int place, Counter counter) {
+        RunningSkaterLines* known = game && place >= 0 && place < kBenchLinePlaces ? &benchLines[place] : nullptr;
+        if (!known || known->player != player || known->game != game || known->gameId != game->GetId() ||
+            !known->line || player->GameSkaterLine != known->line || player->GameSkaterSeasonLine != known->season) {
+            statDelta.Clear();
+            counter(statDelta) = 1;
+            player->AddSkaterGameStats(statDelta, game);
+            lastDirect = nullptr;
+            if (known)
+                *known = RunningSkaterLines{player, game, game->GetId(), player->GameSkaterLine,
+                                            player->GameSkaterSeasonLine};
+            return;
+        }
+        // The delta's rating sums are zero; adding them still turns a negative zero into zero, as the routine does.
+        if (SkaterSeasonLine* season = known->season) {
+            season->gameRating += 0.0;
+            season->ratingDoubles[0] += 0.0;
+            season->ratingDoubles[1] += 0.0;
+        }
+        SkaterGameLine* line = known->line;
+        uint16_t& value = counter(*line);
+        value = uint16_t(value + 1);
+        line->gameRating += 0.0;
+        line->ratingDoubles[0] += 0.0;
+        line->ratingDoubles[1] += 0.0;
+        lastDirect = counter;
+    };
+    // An on-ice player's place in the dressed list, as the sheet copy remembers it; -1 when it is not known.
+    const auto placeOf = [this](const CPlayer* player) {
+        const DressedPlace& known = dressedPlaces[playerTableEntry(player)];
+        const QList<CPlayer*>* dressed = game ? &game->m_lPlayers : nullptr;
+        return dressed && known.player == player && known.place >= 0 && known.place < dressed->size() &&
+                       dressed->at(known.place) == player
+                   ? known.place
+                   : -1;
+    };
     const Counter byClass[3] = {faceoffsZone1to9, faceoffsZone10to15, faceoffsZone16to24};
     const ZoneClass homeClass = zoneClass(z0);
     const ZoneClass awayClass = homeClass == NEUTRAL ? NEUTRAL : (homeClass == OWN_END ? ATTACKING_END : OWN_END);
     for (CPlayer* player : playersOnIce[SIDE_HOME])
         if (player)
-            credit(player, byClass[homeClass]);
+            credit(player, placeOf(player), byClass[homeClass]);
     for (CPlayer* player : playersOnIce[SIDE_AWAY])
         if (player)
-            credit(player, byClass[awayClass]);
+            credit(player, placeOf(player), byClass[awayClass]);
     if (game) {
-        for (CPlayer* player : game->m_lPlayers) {
+        const QList<CPlayer*>& dressed = game->m_lPlayers;
+        const int count = dressed.size();
+        for (int place = 0; place < count; ++place) {
+            CPlayer* player = dressed.at(place);
             if (!player || player->Position == POSITION_GOALIE)
                 continue;
             const bool home = player->GameIsHome != 0;
@@ -127,8 +165,13 @@ QString CSim::resolveFaceoff()
                 counter = faceoffsZone10to15;
             else if ((home && homeClass == OWN_END) || (!home && homeClass == ATTACKING_END))
                 counter = faceoffsZone1to9;
-            credit(player, counter);
+            credit(player, place, counter);
         }
+    }
+    // The scratch delta is left as the last credit leaves it.
+    if (lastDirect) {
+        statDelta.Clear();
+        lastDirect(statDelta) = 1;
     }
 
     // The takers: a centre waved out last time gives way to a replacement once.

@@ -9,6 +9,10 @@
 #include <algorithm>
 #include <iterator>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // Sheet indexes 1 to 32 hold the game values from Screening to Fighting in their own order; 33 holds Bravery.
@@ -66,6 +70,7 @@ void CSim::buildGameSheet()
     gameSheet.clear();
     std::fill(std::begin(dressedPlaces), std::end(dressedPlaces), DressedPlace());
     std::fill(std::begin(runningSkaterLines), std::end(runningSkaterLines), RunningSkaterLines());
+    std::fill(std::begin(benchLines), std::end(benchLines), RunningSkaterLines());
     forgetPairStepPlaces();
     if (!game)
         return;
@@ -118,8 +123,29 @@ void copySheetRow(const int32_t* values, CPlayer* player)
 {
     // The run of sheet values lies in the order of the game values from Screening on, one place later.
     uint16_t* attributes = player->GameAttributes;
+    // Sheet values nearly always lie from 0 to 32767: such a run is copied as it is, eight values at a time where
+    // the processor can; any value outside sends the row through the clamp.
+#if defined(__SSE2__)
+    static_assert(kLastRunIndex == 32, "the run is four groups of eight");
+    __m128i parts[8];
+    __m128i any = _mm_setzero_si128();
+    for (int i = 0; i < 8; ++i) {
+        parts[i] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(values + 1 + 4 * i));
+        any = _mm_or_si128(any, parts[i]);
+    }
+    // Values from 0 to 32767 have no bit from the sixteenth up, and pass the signed pack unchanged.
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(any, 15), _mm_setzero_si128())) == 0xFFFF) {
+        for (int i = 0; i < 4; ++i)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(attributes + 8 * i),
+                             _mm_packs_epi32(parts[2 * i], parts[2 * i + 1]));
+    } else {
+        for (int index = 1; index <= kLastRunIndex; ++index)
+            attributes[index - 1] = toGameValue(values[index]);
+    }
+#else
     for (int index = 1; index <= kLastRunIndex; ++index)
         attributes[index - 1] = toGameValue(values[index]);
+#endif
     attributes[GAME_BRAVERY] = toGameValue(values[kBraveryIndex]);
     attributes[GAME_TEAMPLAYER] = player->Teamplayer;
     attributes[GAME_PASS_SHOOT_TENDENCY] = player->PassShootTendency;

@@ -85,13 +85,25 @@ double LineBuilder::RoleRating(const CPlayer* player, int role, double offset, i
 
 const RoleRatingValues* LineBuilder::ValuesOf(const CPlayer* player, double weight)
 {
-    for (size_t i = 0; i < m_valueCount; ++i) {
-        const RoleRatingValues& values = m_values[i];
+    // A pick rates one candidate after the other, so the entry found last is nearly always asked for again. A build
+    // adds an entry only when the search finds none, so each player and weight stands once among the build's
+    // entries, and one found at the remembered place is the one the search would find.
+    static thread_local size_t lastFound = 0;
+    if (lastFound < m_valueCount) {
+        const RoleRatingValues& values = m_values[lastFound];
         if (values.player == player && values.youthWeight == weight)
             return &values;
     }
+    for (size_t i = 0; i < m_valueCount; ++i) {
+        const RoleRatingValues& values = m_values[i];
+        if (values.player == player && values.youthWeight == weight) {
+            lastFound = i;
+            return &values;
+        }
+    }
     if (m_valueCount == m_values.size())
         return nullptr;  // more candidates than entries: the rest are rated directly
+    lastFound = m_valueCount;
     RoleRatingValues& values = m_values[m_valueCount++];
     values.Read(*player, m_setup.league, weight);
     return &values;

@@ -179,16 +179,22 @@ bool slotEntry(const CSim& sim, int side, int slot, SlotEntry& entry)
     return true;
 }
 
-// The role of the entry in one of its lists; a missing role with a player listed is traced.
-const PlayerRole* roleOfEntry(const CSim& sim, int side, const SlotEntry& entry, UnitRoleList list)
+// Traces a missing role of an entry that lists a player.
+void traceMissingRole(const CSim& sim, int side, const SlotEntry& entry)
+{
+    const QVector<CPlayer*>& players = sim.unitPlayers[side][entry.players];
+    if (entry.index >= 0 && entry.index < players.size() && players.at(entry.index))
+        writeTraceLine(QString(), QStringLiteral("SIM - no role found!"));
+}
+
+// The role of the entry in one of its lists; a missing role with a player listed is traced. Read for every slot of
+// every play step, so the look-up itself stays small enough to be written in place.
+inline const PlayerRole* roleOfEntry(const CSim& sim, int side, const SlotEntry& entry, UnitRoleList list)
 {
     const QVector<PlayerRole*>& roles = sim.unitRoles[side][list];
     const PlayerRole* role = entry.index >= 0 && entry.index < roles.size() ? roles.at(entry.index) : nullptr;
-    if (!role && g_trace_mode) {
-        const QVector<CPlayer*>& players = sim.unitPlayers[side][entry.players];
-        if (entry.index >= 0 && entry.index < players.size() && players.at(entry.index))
-            writeTraceLine(QString(), QStringLiteral("SIM - no role found!"));
-    }
+    if (!role && g_trace_mode)
+        traceMissingRole(sim, side, entry);
     return role;
 }
 
@@ -254,11 +260,20 @@ struct RoleEffectList {
     int32_t amount[40] = {};
 };
 
+// Whether two effect tables agree, compared in place: the check runs for every role on the ice in every play step.
+bool sameTable(const int32_t (&kept)[40], const int32_t (&current)[40])
+{
+    int32_t difference = 0;
+    for (int i = 0; i < 40; ++i)
+        difference |= kept[i] ^ current[i];
+    return difference == 0;
+}
+
 const RoleEffectList& effectListOf(const PlayerRole* role)
 {
     static RoleEffectList lists[64];
     RoleEffectList& list = lists[uint32_t(role->id) % 64];
-    if (list.role == role && std::memcmp(list.table, role->attribute_table_a, sizeof(list.table)) == 0)
+    if (list.role == role && sameTable(list.table, role->attribute_table_a))
         return list;
     list.role = role;
     std::memcpy(list.table, role->attribute_table_a, sizeof(list.table));

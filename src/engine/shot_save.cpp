@@ -8,6 +8,7 @@
 #include "world/teams/team.h"
 
 #include <algorithm>
+#include <iterator>
 
 using namespace shots;
 
@@ -68,22 +69,62 @@ void CSim::creditIceCounter(int side, bool onIce, int counter, int goalCounter)
     statDelta.extraCountersC[counter + offset] = 1;
     if (goalCounter >= 0)
         statDelta.extraCountersC[goalCounter + offset] = 1;
+    // The delta holds one or two counters: where a skater's running lines are known (the bench records kept by
+    // dressed place), those counters and the delta's rating sums go straight to his two lines, as his routine adds
+    // them; the delta's other fields are zero and change nothing.
+    const int first = counter + offset;
+    const int second = goalCounter >= 0 && goalCounter + offset != first ? goalCounter + offset : -1;
+    const auto addCounter = [](uint16_t& value) { value = uint16_t(value + 1); };
+    const auto credit = [&](CPlayer* player, int place) {
+        RunningSkaterLines* known = game && place >= 0 && place < kBenchLinePlaces ? &benchLines[place] : nullptr;
+        if (!known || known->player != player || known->game != game || known->gameId != game->GetId() ||
+            !known->line || player->GameSkaterLine != known->line || player->GameSkaterSeasonLine != known->season) {
+            player->AddSkaterGameStats(statDelta, game);
+            if (known)
+                *known = RunningSkaterLines{player, game, game->GetId(), player->GameSkaterLine,
+                                            player->GameSkaterSeasonLine};
+            return;
+        }
+        if (SkaterSeasonLine* season = known->season) {
+            for (int index : {first, second})
+                if (index >= 0 && index < int(std::size(season->extraCountersC)))
+                    addCounter(season->extraCountersC[index]);
+            season->gameRating += statDelta.gameRating;
+            season->ratingDoubles[0] += statDelta.ratingDoubles[0];
+            season->ratingDoubles[1] += statDelta.ratingDoubles[1];
+        }
+        SkaterGameLine* line = known->line;
+        for (int index : {first, second})
+            if (index >= 0 && index < int(std::size(line->extraCountersC)))
+                addCounter(line->extraCountersC[index]);
+        line->gameRating += statDelta.gameRating;
+        line->ratingDoubles[0] += statDelta.ratingDoubles[0];
+        line->ratingDoubles[1] += statDelta.ratingDoubles[1];
+    };
     const OnIceList& ice = stepOnIce[side];
     if (onIce) {
-        for (CPlayer* player : ice)
-            player->AddSkaterGameStats(statDelta, game);
+        // An on-ice skater's place in the dressed list, as the sheet copy remembers it.
+        for (CPlayer* player : ice) {
+            const DressedPlace& known = dressedPlaces[playerTableEntry(player)];
+            const bool placed = game && known.player == player && known.place >= 0 &&
+                                known.place < game->m_lPlayers.size() && game->m_lPlayers.at(known.place) == player;
+            credit(player, placed ? known.place : -1);
+        }
         return;
     }
     if (!game)
         return;
-    for (CPlayer* player : game->m_lPlayers) {
+    const QList<CPlayer*>& dressed = game->m_lPlayers;
+    const int count = dressed.size();
+    for (int place = 0; place < count; ++place) {
+        CPlayer* player = dressed.at(place);
         if (!player || (player->GameIsHome ? SIDE_HOME : SIDE_AWAY) != side || player->Position == 0)
             continue;
         const bool skating = std::any_of(ice.begin(), ice.end(), [player](const CPlayer* other) {
             return other->GetId() == player->GetId();
         });
         if (!skating)
-            player->AddSkaterGameStats(statDelta, game);
+            credit(player, place);
     }
 }
 

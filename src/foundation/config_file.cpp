@@ -1,6 +1,9 @@
 // The small key files of an installation and the platform settings store.
 #include "foundation/config_file.h"
 
+#include "platform/durable_files.h"
+
+#include <QtCore/QBuffer>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QSettings>
@@ -22,16 +25,17 @@ bool readLines(const QString& path, QStringList& lines)
     return in.status() == QTextStream::Ok;
 }
 
-bool writeLines(const QString& path, const QStringList& lines)
+// The lines as the file holds them, in the system's text mode.
+QByteArray linesText(const QStringList& lines)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-        return false;
-    QTextStream out(&file);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly | QIODevice::Text);
+    QTextStream out(&buffer);
     for (const QString& line : lines)
         out << line << '\n';
     out.flush();
-    return out.status() == QTextStream::Ok && file.error() == QFileDevice::NoError;
+    return bytes;
 }
 
 }  // namespace
@@ -60,39 +64,36 @@ bool writeInstallVersion(const QString& folder, const QString& version)
     const QDir dir(folder);
     const QString path = dir.filePath(QStringLiteral("app.cfg"));
     const QStringList versionLines{kVersionKey, QLatin1Char('\t') + version};
-    if (!QFileInfo::exists(path))
-        return writeLines(path, versionLines);
-
-    const QString backup = path + QStringLiteral(".bak");
-    QFile::remove(backup);
-    if (!QFile::rename(path, backup))
-        return false;
-    QStringList old;
-    bool ok = readLines(backup, old);
     QStringList kept;
-    // Lines alternate key and value; a blank line where a key is expected is dropped.
-    for (int i = 0; ok && i < old.size(); ++i) {
-        const QString keyLine = old.at(i);
-        if (keyLine.trimmed().isEmpty())
-            continue;
-        const bool hasValue = i + 1 < old.size();
-        if (keyLine.trimmed().compare(kVersionKey, Qt::CaseInsensitive) != 0) {
-            kept.append(keyLine);
+    if (QFileInfo::exists(path)) {
+        QStringList old;
+        if (!readLines(path, old))
+            return false;
+        // Lines alternate key and value; a blank line where a key is expected is dropped.
+        for (int i = 0; i < old.size(); ++i) {
+            const QString keyLine = old.at(i);
+            if (keyLine.trimmed().isEmpty())
+                continue;
+            const bool hasValue = i + 1 < old.size();
+            if (keyLine.trimmed().compare(kVersionKey, Qt::CaseInsensitive) != 0) {
+                kept.append(keyLine);
+                if (hasValue)
+                    kept.append(old.at(i + 1));
+            }
             if (hasValue)
-                kept.append(old.at(i + 1));
+                ++i;
         }
-        if (hasValue)
-            ++i;
     }
-    ok = ok && writeLines(path, kept + versionLines);
-    if (ok) {
-        QFile::remove(backup);
-    } else {
-        // The previous file stays the valid one: the next start compares against it again.
-        QFile::remove(path);
-        QFile::rename(backup, path);
+    // The new file is written whole beside the old one and then takes its name in one step: an interrupted or
+    // failed rewrite leaves the previous file as it was, and the next start compares against it again.
+    const QString staged = path + QStringLiteral(".tmp");
+    if (!platform::writeFileSynced(staged, linesText(kept + versionLines)) ||
+        !platform::renameReplacing(staged, path)) {
+        platform::removeFile(staged);
+        return false;
     }
-    return ok;
+    platform::syncFolder(dir.absolutePath());
+    return true;
 }
 
 void storePlatformSetting(const QString& key, const QString& value)

@@ -9,8 +9,8 @@
 bool readConfigValue(const QString& folder, const QString& fileName, const QString& key, QString& value);
 
 // Writes "last_install_version" and, on the next line after a tab, the version text into "app.cfg" of the folder,
-// keeping every other key and value of an existing file. The old file is kept as "app.cfg.bak" until the new one is
-// complete, and put back when the rewrite fails. True when everything was written.
+// keeping every other key and value of an existing file. The new file is written as "app.cfg.tmp" and renamed over
+// the old one, so a failed rewrite leaves the old file untouched. True when everything was written.
 bool writeInstallVersion(const QString& folder, const QString& version);
 
 // Stores the value under the key in the platform settings store of the installation; nothing when either is empty.

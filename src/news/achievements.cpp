@@ -3,6 +3,7 @@
 
 #include "app/trace_log.h"
 #include "foundation/globals.h"
+#include "foundation/skin_paths.h"
 #include "world/world_file_frame.h"
 
 #include <QtCore/QCoreApplication>
@@ -134,6 +135,25 @@ bool CAchievements::Load(QDataStream& in)
 {
     in >> id >> achieved >> title >> description >> level >> kind;
     return true;
+}
+
+QString CAchievements::GetIconStyleSheet() const
+{
+    static const char* const kFamilies[] = {"awards", "international", "league", "player", "transaction", "awards"};
+    if (kind > ACHIEVEMENT_KIND_CHALLENGE)
+        return QString();
+    QString medal = QStringLiteral("n");
+    if (achieved) {
+        if (level < 1 || level > 3)
+            return QString();
+        medal = QString::number(level);
+    }
+    // The skin folder comes with a closing slash; the style sheet adds its own.
+    QString folder = skinPath();
+    while (folder.endsWith(QLatin1Char('/')))
+        folder.chop(1);
+    return QStringLiteral("QLabel { border-image: url(%1/icons/%2_%3.png)}")
+        .arg(folder, QLatin1String(kFamilies[kind]), medal);
 }
 
 void defineAchievements()

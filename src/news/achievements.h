@@ -26,6 +26,9 @@ public:
     // it goes; the stream's status tells.
     bool Save(QDataStream& out) const;
     bool Load(QDataStream& in);
+    // The icon label's style sheet: the kind's icon family in the current skin, with the medal of a reached
+    // achievement ("1" to "3") or "n" for one still to be reached. Empty for an unknown kind or medal.
+    QString GetIconStyleSheet() const;
 
     int32_t id = 0;
     bool achieved = false;

@@ -154,15 +154,16 @@ QString boardLongTermText(uint16_t verdict, int confidence)
 void PostMonthlyBoardUpdate(CPersonal* manager, CTeam* club, uint16_t standingBand, uint16_t monthBand,
                             const QString& record, bool onCourse)
 {
-    const CPersonal* owner = club ? DATABASE::GetPersonal(club->GetOwner()) : nullptr;
-    if (!manager || !club || !owner) {
-        traceNewsNotSent("PostMonthlyBoardUpdate", QStringLiteral("no manager, club or owner"));
+    if (!manager || !club) {
+        traceNewsNotSent("PostMonthlyBoardUpdate", QStringLiteral("no manager or club"));
         return;
     }
+    // A club without an owner still hears from its board; only the owner's long-term view is left out.
+    const CPersonal* owner = DATABASE::GetPersonal(club->GetOwner());
     const uint16_t s = std::clamp<uint16_t>(standingBand, 1, 5);
     const uint16_t m = std::clamp<uint16_t>(monthBand, 1, 5);
     const uint16_t g = club->ownersGoal;
-    const QString ownerLink = owner->GetLinkHtml(LINK_FULL_NAME);
+    const QString ownerLink = boardOwnerName(owner);
     const QString clubLink = club->GetLinkText(false, true, false, false);
 
     // The long-term column follows the standing band: a fourth place is bad only for the three ambitious goals.
@@ -175,9 +176,10 @@ void PostMonthlyBoardUpdate(CPersonal* manager, CTeam* club, uint16_t standingBa
     auto* letter = newLetter(*manager, CategoryGeneralNews, SenderTeam, club->GetId(), -1);
     letter->textId = -1;
     letter->SetTitle(QStringLiteral("Board Confidence Update"));
-    const QString body = firstSentence(s, g, onCourse).arg(ownerLink) + QStringLiteral("<br><br>") +
-                         monthParagraph(m, s, g).arg(record) + QStringLiteral("<br><br>") +
-                         boardLongTermText(column, owner->confidence).arg(ownerLink, clubLink);
+    QString body = firstSentence(s, g, onCourse).arg(ownerLink) + QStringLiteral("<br><br>") +
+                   monthParagraph(m, s, g).arg(record) + QStringLiteral("<br><br>");
+    if (owner)
+        body += boardLongTermText(column, owner->confidence).arg(ownerLink, clubLink);
     letter->SetBody(body);
     DeliverMessage(letter, false);
 }

@@ -6,8 +6,11 @@
 #include "foundation/number_text.h"
 #include "foundation/text_engine.h"
 #include "news/message.h"
+#include "news/news_frame.h"
 #include "news/news_tags.h"
+#include "database/database.h"
 #include "world/leagues/league.h"
+#include "world/leagues/league_rules.h"
 #include "world/personal.h"
 #include "world/players/player.h"
 #include "world/teams/team.h"
@@ -100,7 +103,7 @@ void PostFarmWaiversWarningMessage(CTeam* team, CPersonal* manager, const QList<
     QStringList links;
     for (const CPlayer* player : players)
         if (player)
-            links << player->GetLinkHtml(0);
+            links << player->GetLinkHtml(LINK_FULL_NAME);
     postClubLetter(team, manager, SenderWorld,
                    QStringLiteral("Warning! Players on your Farm Team Need to Clear Waivers"),
                    QStringLiteral("All of your players who are not waiver-exempt and are currently on your farm team "
@@ -109,4 +112,122 @@ void PostFarmWaiversWarningMessage(CTeam* team, CPersonal* manager, const QList<
                                   "below who you do not wish to waive, you need to move them to your active roster "
                                   "now. <br> Players about to be waived: ") +
                        QStringLiteral("<br><br>") + links.join(QStringLiteral("<br>")));
+}
+
+void PostLeagueRulesNews(CLeague* league, CTeam* club, CPersonal* manager)
+{
+    if (!league || !club || !manager) {
+        traceNewsNotSent("PostLeagueRulesNews", QStringLiteral("no league, club or manager"));
+        return;
+    }
+    const CPersonal* owner = DATABASE::GetPersonal(club->GetOwner());
+    auto* m = new Message;
+    m->StampPersonal(manager);
+    m->senderKind = SenderTeam;
+    m->senderId = club->GetId();
+    m->textId = 249;
+    m->SetTitle(categoryText(248, club, TEXT_KIND_TEAM, static_cast<const CPerson*>(owner), TEXT_KIND_PERSON, league, TEXT_KIND_LEAGUE));
+    QString body = categoryText(249, club, TEXT_KIND_TEAM, static_cast<const CPerson*>(manager), TEXT_KIND_PERSON,
+                                static_cast<const CPerson*>(owner), TEXT_KIND_PERSON, league,
+                                TEXT_KIND_LEAGUE);
+    const QString abbreviation = league->GetAbbreviation();
+    QString sentence;
+    if (const LeagueRules* rules = DATABASE::GetRules(league->GetRulesIndex())) {
+        if (rules->TradingDeadline)
+            sentence = QStringLiteral("The %1 trading deadline is on %2, ")
+                           .arg(abbreviation, dateText(rules->TradingDeadlineDate, false));
+        else if (rules->TransferDeadline)
+            sentence = QStringLiteral("The %1 transfer deadline is on %2, ")
+                           .arg(abbreviation, dateText(rules->TransferDeadlineDate, false));
+        else
+            sentence = QStringLiteral("The %1 has no trading deadline, ").arg(abbreviation);
+        sentence += rules->GetSalaryCap() < 1
+                        ? QStringLiteral("has no salary cap ")
+                        : QStringLiteral("the salary cap is %1 ").arg(moneyToString(rules->GetSalaryCap()));
+        sentence += rules->GetSalaryFloor() < 1
+                        ? QStringLiteral("and has no salary floor.")
+                        : QStringLiteral("and the salary floor is %1.").arg(moneyToString(rules->GetSalaryFloor()));
+    } else {
+        // Without rules the league has no deadline, cap or floor to name.
+        sentence = QStringLiteral("The %1 has no trading deadline, has no salary cap and has no salary floor.")
+                       .arg(abbreviation);
+    }
+    body += QStringLiteral("<br><br>") + sentence;
+    m->SetBody(body);
+    DeliverMessage(m, false);
+}
+
+namespace {
+
+// A letter from the league to the current human manager about one of its deadlines, tagged with the league.
+void postDeadlineLetter(const char* generator, CLeague* league, const QString& title, const QString& body)
+{
+    CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
+    if (!league || !manager || !manager->humanManager) {
+        traceNewsNotSent(generator, QStringLiteral("no league or no current human manager"));
+        return;
+    }
+    auto* m = new Message;
+    m->StampPersonal(manager);
+    m->senderKind = SenderLeague;
+    m->senderId = league->m_iId;
+    m->SetTitle(title);
+    m->SetBody(body);
+    m->AddLeague(league->m_iId);
+    DeliverMessage(m, false);
+}
+
+}  // namespace
+
+void PostDeadlineTodayMessage(CLeague* league, bool trades)
+{
+    if (!league || !DATABASE::GetRules(league->GetRulesIndex())) {
+        traceNewsNotSent("PostDeadlineTodayMessage", QStringLiteral("no league rules"));
+        return;
+    }
+    const QString abbreviation = league->GetAbbreviation();
+    if (trades)
+        postDeadlineLetter("PostDeadlineTodayMessage", league, QStringLiteral("Trading Deadline"),
+                           QStringLiteral("The %1 trading deadline is today. It's your last chance to initiate trades "
+                                          "in this league.")
+                               .arg(abbreviation));
+    else
+        postDeadlineLetter("PostDeadlineTodayMessage", league, QStringLiteral("Teansfer Deadline"),
+                           QStringLiteral("The %1 transfer deadline is today. It's your last chance to initiate "
+                                          "transfers in this league.")
+                               .arg(abbreviation));
+}
+
+void PostDeadlineNearingMessage(CLeague* league, bool trades)
+{
+    const LeagueRules* rules = league ? DATABASE::GetRules(league->GetRulesIndex()) : nullptr;
+    if (!rules) {
+        traceNewsNotSent("PostDeadlineNearingMessage", QStringLiteral("no league rules"));
+        return;
+    }
+    const QString abbreviation = league->GetAbbreviation();
+    if (trades)
+        postDeadlineLetter("PostDeadlineNearingMessage", league, QStringLiteral("The trading deadline is nearing"),
+                           QStringLiteral("The %1 trading deadline is on %2. You have only a few days left to initiate "
+                                          "trades in this league.")
+                               .arg(abbreviation, dateText(rules->TradingDeadlineDate, false)));
+    else
+        postDeadlineLetter("PostDeadlineNearingMessage", league, QStringLiteral("The transfer deadline is nearing"),
+                           QStringLiteral("The %1 transfer deadline is on %2. You have only a few days left to "
+                                          "initiate transfers in this league.")
+                               .arg(abbreviation, dateText(rules->TransferDeadlineDate, false)));
+}
+
+void PostSalaryFloorWarningMessage(CPersonal* manager, CTeam* club, const LeagueRules* rules)
+{
+    if (!manager || !club || !rules || rules->GetSalaryFloor() < 1)
+        return;
+    const int64_t payroll = int64_t(club->GetPayroll(true, true, false)) + club->CurrentCapPenalty();
+    if (payroll >= rules->GetSalaryFloor())
+        return;
+    postClubLetter(club, manager, SenderTeam, QStringLiteral("Salary Floor Warning"),
+                   QStringLiteral("Your current payroll is %1, which is lower than the league's cap floor of %2. You "
+                                  "must add enough salary via signing free agents or making trades to get above the "
+                                  "floor by the beginning of the season.")
+                       .arg(moneyToString(int32_t(payroll)), moneyToString(rules->GetSalaryFloor())));
 }

@@ -62,6 +62,8 @@ public:
     Message();
 
     void SetTitle(const QString& text);
+    // The subject is the title under the name the storyline hooks use.
+    void SetSubject(const QString& text) { SetTitle(text); }
     void SetBody(const QString& text);
     void AppendBody(const QString& text);
     // Title and body are read from the message's text file on first access (see loadMessageText).

@@ -38,3 +38,32 @@ void PostSendDownNews(CPlayer* player, CTeam* joined)
     m->AddPlayer(player->GetId());
     DeliverMessage(m, false);
 }
+
+void PostCallUpNews(CPlayer* player, CTeam* left)
+{
+    if (!player || !left)
+        return;
+    CPersonal* manager = DATABASE::GetPersonal(left->GetGeneralManager());
+    if (!manager || !manager->humanManager)
+        return;
+    const CTeam* organisation = DATABASE::GetTeam(player->GetFranchiseId());
+    const CPersonal* organisationManager =
+        organisation ? DATABASE::GetPersonal(organisation->GetGeneralManager()) : nullptr;
+    auto* m = new Message;
+    m->StampPersonal(manager);
+    m->category = CategoryTransactions;
+    m->senderKind = SenderTeam;
+    m->senderId = organisation ? organisation->GetId() : -1;
+    m->SetTitle(QCoreApplication::translate("QObject", "%1 called up to %2")
+                    .arg(player->GetFullName(), organisation ? organisation->GetName() : QString()));
+    if (organisationManager)
+        m->SetBody(QCoreApplication::translate("QObject",
+                                               "You have just been informed by the %1 General Manager %2 that %3 %4 is "
+                                               "called up.")
+                       .arg(organisation->GetFullName(), organisationManager->GetFullName(), player->GetPositionName(),
+                            player->GetFullName()));
+    else
+        m->SetBody(QCoreApplication::translate("QObject", "You have just been informed that %1 %2 is called up.")
+                       .arg(player->GetPositionName(), player->GetFullName()));
+    DeliverMessage(m, false);
+}

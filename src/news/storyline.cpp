@@ -221,8 +221,7 @@ STORYLINE_ENGINE::STORYLINE_ENGINE()
 
 STORYLINE_ENGINE::~STORYLINE_ENGINE()
 {
-    ClearStorylines();
-    qDeleteAll(ongoing_stories);
+    reset();
 }
 
 void STORYLINE_ENGINE::ClearStorylines()

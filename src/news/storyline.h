@@ -3,6 +3,7 @@
 
 #include <QtCore/QDate>
 #include <QtCore/QList>
+#include <QtCore/QPair>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <cstdint>
@@ -210,6 +211,26 @@ public:
     // story. False when nothing started.
     bool TriggerEvent(int32_t eventId, const StorylineEventSlots& objects, const QDate& date);
 
+    // The daily step: the first running story whose next article is due on the date (or earlier) moves on
+    // and its article becomes the current article. False when no story moved.
+    bool proceedDueStories(const QDate& date);
+    // The manager's reply to a waiting question: the story moves on with the chosen reply article, which
+    // becomes the current article. False, changing nothing, for a story that does not wait (finished,
+    // running, not the engine's own) or an article that is not one of its replies.
+    bool answerStory(ONGOING_STORY* story, int32_t articleId, const QDate& date);
+    // The running or finished story with that id; null when there is none.
+    ONGOING_STORY* findOngoingStory(int32_t storyId) const;
+    // The replies to a question article: (article id, reply text) of its successors that have a reply text,
+    // in article order. Empty for an article that is no question or cannot be found.
+    QList<QPair<int32_t, QString>> replyOptions(const QString& storylineId, int32_t articleId) const;
+    // The chance (out of 10000) that an event with that id starts a storyline. Setting ignores an id outside
+    // 0..119 and a negative value; reading gives -1 outside 0..119.
+    void setStorylineChance(int32_t eventId, int32_t value);
+    int32_t storylineChance(int32_t eventId) const;
+    // Deletes every storyline and every running story.
+    void reset();
+    STORYLINE* FindStoryline(const QString& id) const;
+
     // The article prepared last: what the world applies and posts after a story started. Valid until the
     // next article is prepared.
     const ArticleEffects* current_effects = nullptr;  // the article's own effects, not owned
@@ -226,7 +247,33 @@ public:
     int32_t last_story_id = 0;
     QDate today;
     bool enabled = true;
+
+private:
+    // Moves a story on with the chosen article, or with its due next article for -1.
+    bool proceed_ongoing_story(ONGOING_STORY* story, int32_t articleId);
+    // Whether the article's conditions hold for every object of the block.
+    bool ArticlePasses(const ARTICLE& article, const StorylineObjectBlock& block) const;
+    // The first article that follows the given one by itself and whose conditions hold; null when none.
+    ARTICLE* NextArticle(const STORYLINE& storyline, const ARTICLE& article, const StorylineObjectBlock& block) const;
+    // Makes the article the current article: its alternatives chosen by the seed (when 0 or more), the
+    // objects' names filled in, and the person, team and league it is about.
+    void PrepareArticle(const STORYLINE& storyline, const ARTICLE& article, const StorylineObjectBlock& block,
+                        int32_t seed);
+    // Counts an article's use today, and the injuries and suspensions of its effects on the storyline.
+    void CountArticleUse(STORYLINE& storyline, ARTICLE& article);
 };
+
+// The record stream of a running story: storyline id, current article, last step, next article, due date,
+// seed, waiting, story id and the ten slots (type, object id, main actor). Objects are written by their ids and
+// found again after loading; the finished flag is not written.
+void saveOngoingStory(QDataStream& out, const ONGOING_STORY& story);
+void loadOngoingStory(QDataStream& in, ONGOING_STORY& story);
+
+// Whether an article's subject or text holds a group of alternatives ("[a|b]").
+bool storylineArticleHasAlternatives(const ARTICLE& article);
+// Ascending usage; equal usage in a fair random order drawn from the game's generator.
+void orderStorylinesByUsage(QList<STORYLINE*>& storylines);
+void orderArticlesByUsage(QList<ARTICLE*>& articles);
 
 // A rating (1..maximum) moved by an article's modifier (-5..5): 5 and -5 set the ends of the range, 4 and -4
 // a point 15 % of the range inside them, 1 to 3 step by 5 % of the range per point (at least 1).

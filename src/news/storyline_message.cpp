@@ -54,7 +54,7 @@ void PostStorylineMessage(DATABASE& db)
         message->delivery = DeliverToSubscribers;
         message->senderKind = SenderLeague;
     }
-    message->SetTitle(engine->current_subject);
+    message->SetSubject(engine->current_subject);
     message->SetBody(engine->current_text);
     message->storyId = engine->current_story_id;
 

@@ -12,6 +12,7 @@
 #include "world/teams/team.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -74,6 +75,118 @@ QString resolveAlternatives(QString text, int32_t seed)
 }
 
 }  // namespace
+
+bool storylineArticleHasAlternatives(const ARTICLE& article)
+{
+    return hasAlternatives(article.subject) || hasAlternatives(article.text);
+}
+
+void orderStorylinesByUsage(QList<STORYLINE*>& storylines)
+{
+    orderByUsage(storylines, [](const STORYLINE* s) { return s->total_usage_counter; });
+}
+
+void orderArticlesByUsage(QList<ARTICLE*>& articles)
+{
+    orderByUsage(articles, [](const ARTICLE* a) { return a->usage_counter; });
+}
+
+bool STORYLINE_ENGINE::ArticlePasses(const ARTICLE& article, const StorylineObjectBlock& block) const
+{
+    if (article.conditions.isEmpty())
+        return true;
+    const StorylineSlot& first = block.entries[0];
+    if (!first.object || dataObjectKind(first.type) != SRK_LEAGUE)
+        return false;
+    for (const StorylineCondition& c : article.conditions)
+        if (c.code == 80 && !passesInterval(article.last_used, c.value, today))
+            return false;
+    for (const StorylineSlot& slot : block.entries) {
+        if (slot.type == SOT_NONE || slot.type == kTypeSkipped)
+            continue;
+        bool ok = true;
+        switch (dataObjectKind(slot.type)) {
+        case SRK_PLAYER:
+            ok = CheckPlayerConditions(static_cast<CPlayer*>(slot.object), article.conditions, slot.main_actor, this);
+            break;
+        case SRK_TEAM: ok = CheckTeamConditions(static_cast<CTeam*>(slot.object), article.conditions); break;
+        case SRK_LEAGUE: ok = CheckLeagueConditions(static_cast<CLeague*>(slot.object), article.conditions); break;
+        case SRK_STAFF:
+        case SRK_OWNER:
+            ok = CheckPersonnelConditions(static_cast<CPersonal*>(slot.object), article.conditions, slot.main_actor,
+                                          this);
+            break;
+        default: break;
+        }
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+ARTICLE* STORYLINE_ENGINE::NextArticle(const STORYLINE& storyline, const ARTICLE& article,
+                                       const StorylineObjectBlock& block) const
+{
+    for (ARTICLE* candidate : storyline.articles)
+        if (candidate && candidate != &article && candidate->previous_ids.contains(article.id) &&
+            ArticlePasses(*candidate, block))
+            return candidate;
+    return nullptr;
+}
+
+void STORYLINE_ENGINE::PrepareArticle(const STORYLINE& storyline, const ARTICLE& article,
+                                      const StorylineObjectBlock& block, int32_t seed)
+{
+    current_storyline_id = storyline.id;
+    current_question = article.question;
+    current_in_game_message = article.in_game_message;
+    current_person = nullptr;
+    current_person_kind = 0;
+    current_team = nullptr;
+    current_league = nullptr;
+
+    // The alternatives chosen, and the objects' names filled in.
+    TextReplacementContext context;
+    context.Clear();
+    for (int i = 0; i < kStorylineSlotCount; ++i)
+        if (block.entries[i].type != SOT_NONE)
+            context.Set(i, block.entries[i].object, dataObjectKind(block.entries[i].type));
+    current_subject = seed >= 0 ? resolveAlternatives(article.subject, seed) : article.subject;
+    current_text = seed >= 0 ? resolveAlternatives(article.text, seed) : article.text;
+    fillReplacementTokens(&context, current_subject);
+    fillReplacementTokens(&context, current_text);
+    current_effects = article.effects;
+    for (const StorylineSlot& slot : block.entries) {
+        const int32_t kind = dataObjectKind(slot.type);
+        if (!current_person && slot.object && (kind == SRK_PLAYER || kind == SRK_STAFF || kind == SRK_OWNER)) {
+            current_person = slot.object;
+            current_person_kind = kind;
+        } else if (!current_team && slot.object && kind == SRK_TEAM) {
+            current_team = slot.object;
+        } else if (!current_league && slot.object && kind == SRK_LEAGUE) {
+            current_league = slot.object;
+        }
+    }
+}
+
+void STORYLINE_ENGINE::CountArticleUse(STORYLINE& storyline, ARTICLE& article)
+{
+    if (article.usage_counter < std::numeric_limits<int32_t>::max())
+        ++article.usage_counter;
+    article.last_used = today;
+    if (!article.effects)
+        return;
+    auto bump = [](int32_t& count) {
+        if (count < std::numeric_limits<int32_t>::max())
+            ++count;
+    };
+    if (article.effects->injury)
+        bump(storyline.injury_counter);
+    if (article.effects->suspension)
+        bump(storyline.suspension_counter);
+    if (article.effects->injury_cei)
+        bump(storyline.cei_counter);
+}
 
 bool STORYLINE_ENGINE::TriggerEvent(int32_t eventId, const StorylineEventSlots& objects, const QDate& date)
 {
@@ -151,37 +264,9 @@ bool STORYLINE_ENGINE::TriggerEvent(int32_t eventId, const StorylineEventSlots& 
         return false;
 
     // The first article: no predecessor, and its conditions hold for every bound object.
-    auto articlePasses = [&](const ARTICLE& article) {
-        if (article.conditions.isEmpty())
-            return true;
-        for (const StorylineCondition& c : article.conditions)
-            if (c.code == 80 && !passesInterval(article.last_used, c.value, today))
-                return false;
-        for (const StorylineSlot& slot : block.entries) {
-            if (slot.type == SOT_NONE || slot.type == kTypeSkipped)
-                continue;
-            bool ok = true;
-            switch (dataObjectKind(slot.type)) {
-            case SRK_PLAYER:
-                ok = CheckPlayerConditions(static_cast<CPlayer*>(slot.object), article.conditions, slot.main_actor, this);
-                break;
-            case SRK_TEAM: ok = CheckTeamConditions(static_cast<CTeam*>(slot.object), article.conditions); break;
-            case SRK_LEAGUE: ok = CheckLeagueConditions(static_cast<CLeague*>(slot.object), article.conditions); break;
-            case SRK_STAFF:
-            case SRK_OWNER:
-                ok = CheckPersonnelConditions(static_cast<CPersonal*>(slot.object), article.conditions, slot.main_actor,
-                                              this);
-                break;
-            default: break;
-            }
-            if (!ok)
-                return false;
-        }
-        return true;
-    };
     ARTICLE* article = nullptr;
     for (ARTICLE* candidate : qAsConst(picked->articles))
-        if (candidate && candidate->previous_ids.isEmpty() && articlePasses(*candidate)) {
+        if (candidate && candidate->previous_ids.isEmpty() && ArticlePasses(*candidate, block)) {
             article = candidate;
             break;
         }
@@ -189,52 +274,15 @@ bool STORYLINE_ENGINE::TriggerEvent(int32_t eventId, const StorylineEventSlots& 
         return false;
 
     picked->last_used = today;
-    ++picked->total_usage_counter;
-    ++article->usage_counter;
-    article->last_used = today;
-    if (article->effects) {
-        picked->injury_counter += article->effects->injury ? 1 : 0;
-        picked->suspension_counter += article->effects->suspension ? 1 : 0;
-        picked->cei_counter += article->effects->injury_cei ? 1 : 0;
-    }
-    const bool alternatives = hasAlternatives(article->subject) || hasAlternatives(article->text);
-    int32_t seed = alternatives ? randomInRange(1, 10000) : -1;
+    if (picked->total_usage_counter < std::numeric_limits<int32_t>::max())
+        ++picked->total_usage_counter;
+    CountArticleUse(*picked, *article);
+    int32_t seed = storylineArticleHasAlternatives(*article) ? randomInRange(1, 10000) : -1;
     const int32_t storyId = last_story_id + 1;
 
-    // The current article, with its alternatives chosen and the objects' names filled in.
-    TextReplacementContext context;
-    context.Clear();
-    for (int i = 0; i < kStorylineSlotCount; ++i)
-        if (block.entries[i].type != SOT_NONE)
-            context.Set(i, block.entries[i].object, dataObjectKind(block.entries[i].type));
-    current_storyline_id = picked->id;
-    current_question = article->question;
-    current_in_game_message = article->in_game_message;
-    current_subject = seed >= 0 ? resolveAlternatives(article->subject, seed) : article->subject;
-    current_text = seed >= 0 ? resolveAlternatives(article->text, seed) : article->text;
-    fillReplacementTokens(&context, current_subject);
-    fillReplacementTokens(&context, current_text);
-    current_effects = article->effects;
-    for (const StorylineSlot& slot : block.entries) {
-        const int32_t kind = dataObjectKind(slot.type);
-        if (!current_person && slot.object && (kind == SRK_PLAYER || kind == SRK_STAFF || kind == SRK_OWNER)) {
-            current_person = slot.object;
-            current_person_kind = kind;
-        } else if (!current_team && slot.object && kind == SRK_TEAM) {
-            current_team = slot.object;
-        } else if (!current_league && slot.object && kind == SRK_LEAGUE) {
-            current_league = slot.object;
-        }
-    }
+    PrepareArticle(*picked, *article, block, seed);
 
-    ARTICLE* next = nullptr;
-    if (!article->question)
-        for (ARTICLE* candidate : qAsConst(picked->articles))
-            if (candidate && candidate != article && candidate->previous_ids.contains(article->id) &&
-                articlePasses(*candidate)) {
-                next = candidate;
-                break;
-            }
+    ARTICLE* next = article->question ? nullptr : NextArticle(*picked, *article, block);
     if (article->question || next) {
         auto* story = new ONGOING_STORY;
         story->story_id = storyId;
@@ -250,7 +298,7 @@ bool STORYLINE_ENGINE::TriggerEvent(int32_t eventId, const StorylineEventSlots& 
         } else {
             story->next_article = next->id;
             story->due = today.addDays(randomInRange(next->wait_days_min, std::max(next->wait_days_min, next->wait_days_max)));
-            if (seed < 0 && (hasAlternatives(next->subject) || hasAlternatives(next->text)))
+            if (seed < 0 && storylineArticleHasAlternatives(*next))
                 seed = randomInRange(1, 10000);
         }
         story->seed = seed;
@@ -260,7 +308,7 @@ bool STORYLINE_ENGINE::TriggerEvent(int32_t eventId, const StorylineEventSlots& 
         writeTraceLine(QStringLiteral("Storyline started. ID: %1 - total_usage_counter: %2")
                            .arg(picked->id)
                            .arg(picked->total_usage_counter));
-    orderByUsage(storylines, [](const STORYLINE* s) { return s->total_usage_counter; });
-    orderByUsage(picked->articles, [](const ARTICLE* a) { return a->usage_counter; });
+    orderStorylinesByUsage(storylines);
+    orderArticlesByUsage(picked->articles);
     return true;
 }

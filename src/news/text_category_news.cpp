@@ -103,6 +103,8 @@ QList<int32_t> newsTextCategories()
     categories << 585 << 586 << 587 << 588;
     // League and tournament news.
     categories << 445 << 446 << 521 << 522 << 210 << 211 << 565 << 566;
+    // The league's rules for a manager who takes over a club.
+    categories << 248 << 249;
     // League announcements.
     categories << 236 << 237 << 519 << 520 << 322 << 321;
     // Club news.
@@ -119,8 +121,10 @@ QList<int32_t> newsTextCategories()
                << 584 << 159 << 160 << 305 << 306;
     // National-team offers.
     categories << 567 << 568 << 569 << 570 << 571 << 572;
-    // Career milestones reached in a game.
-    for (int32_t id = 532; id <= 545; ++id)
+    // Trades and transfers.
+    categories << 23 << 24 << 25 << 26 << 239 << 240;
+    // Big nights and career milestones reached in a game.
+    for (int32_t id = 528; id <= 545; ++id)
         categories << id;
     // The player's replies in contract talks.
     categories << 17 << 18 << 19 << 20;

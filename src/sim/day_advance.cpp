@@ -4,6 +4,7 @@
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
+#include "news/storyline.h"
 #include "sim/league_day.h"
 #include "sim/owner_review_day.h"
 #include "sim/sim.h"
@@ -21,6 +22,17 @@ namespace {
 int g_AdvanceWorldDateCalls = 0;
 
 }  // namespace
+
+void runLeagueStorylines(CLeague& league)
+{
+    DATABASE* db = g_DATABASE;
+    // Without storylines nothing can start or run, and the day draws nothing for them.
+    if (!db || !db->m_bStorylinesOn || !db->m_pStorylineEngine || db->m_pStorylineEngine->storylines.isEmpty())
+        return;
+    if (league.m_bPlayable && randomInRange(1, 101) < 10)
+        db->TriggerLeagueStoryline(&league);
+    db->ProceedDueStories();
+}
 
 void progressTick(const DayContext& day)
 {
@@ -196,8 +208,11 @@ void dayLeagueLoop(DayContext& day)
     // Per active league: injuries outside games, storylines, the trade and transfer driver and the dated
     // calendar steps go here as they are written.
     for (CLeague* league : g_LeagueList)
-        if (league && league->m_bActive)
+        if (league && league->m_bActive) {
             progressTick(day);
+            runLeagueStorylines(*league);
+            league->PostCalendarPreviews(day.today);
+        }
     // Injuries, the calendar's league steps and tomorrow's pre-season and regular-season starts.
     runLeagueDay(day.today);
 }

@@ -57,6 +57,9 @@ void dayBackgroundLeagueRounds(DayContext& day);       // non-playable leagues g
 void dayClubRoutines(DayContext& day);                 // the clubs' dated routines
 void daySecondPlayerPass(DayContext& day);             // contract-offer decisions, preferred numbers
 void dayLeagueLoop(DayContext& day);                   // injuries, storylines, trades, calendar, drafts
+// One active league's storylines of the day: the league's own daily event on about 9 days in 100 (playable
+// leagues only), then every running story whose next article is due.
+void runLeagueStorylines(CLeague& league);
 void dayWorldRoutines(DayContext& day);                // the world-wide dated routines
 void dayChangeOfSeason(DayContext& day);               // on the free-agent filing date of the first league
 void dayEnd(DayContext& day);                          // the date moves on; autosave

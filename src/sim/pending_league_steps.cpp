@@ -7,18 +7,6 @@
 #include "world/players/player.h"
 #include "world/teams/team.h"
 
-// Waivers: the daily countdown and placing a player on waivers.
-void CLeague::CountDownWaivers() {}
-void CLeague::MoveOnWaiver(CPlayer*, uint16_t, int32_t) {}
-// The second half of a split season, scheduled on its split day.
-void CLeague::CreateSplitSeasonSchedule() {}
-// One statistical round of a league that is not simulated game by game.
-void CLeague::SimulateNonPlayableRound(uint16_t) {}
-// Roster moves of non-playable leagues: size limits and the season-end moves.
-void CLeague::EnforceRosterLimits() {}
-void CLeague::KiSeasonEndMoves() {}
-// The computer completes the rosters on August 31.
-void CLeague::KiCompleteRosters() {}
 // The club, staff and owner routines of the change of season.
 // Until the season's attendance figure is written the club's average home attendance stands in.
 int32_t teamSeasonAttendance(const CTeam& team) { return team.averageHomeAttendance; }

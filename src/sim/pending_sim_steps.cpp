@@ -12,10 +12,5 @@
 
 #include <algorithm>
 
-// Trades: the partner's grade and carrying an offer out.
-uint16_t gradeTradeOffer(CTeam*, TradeOffer*) { return 0; }
-void TradeOffer::Execute() {}
-void CTeam::KiAnswerTradeOffer(int32_t) {}
-
 // The reminder of players without a jersey number.
 void CTeam::CheckMissingNumbers() {}

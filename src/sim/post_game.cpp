@@ -3,7 +3,9 @@
 // statistics.
 #include "sim/sim.h"
 
+#include "database/database.h"
 #include "foundation/random_generator.h"
+#include "news/game_performance_news.h"
 #include "world/leagues/game.h"
 #include "world/personal.h"
 #include "world/players/player.h"
@@ -107,6 +109,22 @@ void CSim::postGameAchievements()
         for (CPlayer* player : game->m_lPlayers)
             if (player)
                 player->CheckCareerMilestones(game->m_iLeagueId, game);
+
+    // The human manager hears when his players took part in an All-Star or national-team game.
+    if (type == GAME_ALL_STAR || type == GAME_NATIONAL_TOURNAMENT) {
+        CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
+        CTeam* club = manager ? DATABASE::GetTeam(manager->GetTeamId()) : nullptr;
+        if (club)
+            for (const CPlayer* player : game->m_lPlayers)
+                if (player && player->teamId == club->id) {
+                    PostParticipationNews(manager, club, game);
+                    break;
+                }
+    }
+    // Big nights in any game; streaks in the regular season.
+    for (CPlayer* player : game->m_lPlayers)
+        if (player && player->GameSkaterLine)
+            PostPlayerNightNews(player, game);
 
     if (game->FirstStar() == -1)
         selectThreeStars();

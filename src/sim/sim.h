@@ -690,6 +690,13 @@ private:
     };
     static constexpr int kRunningSkaterLines = 256;
     RunningSkaterLines runningSkaterLines[kRunningSkaterLines];
+    // The same records for the bench seconds, kept by the skater's place in the dressed list: restOffIce walks
+    // that list every step, so a bench skater's lines are found at his place without a look-up. Trusted on the
+    // same terms as the table above; places beyond the last entry use the table.
+    static constexpr int kBenchLinePlaces = 64;
+    RunningSkaterLines benchLines[kBenchLinePlaces];
+    // Whether the remembered lines are still the player's running lines of the running game.
+    bool runningLinesHold(const RunningSkaterLines& known, const CPlayer* player) const;
     void releaseOnPowerPlayGoal(bool homeSide);
     bool expirePenalties(bool homeSide);
     void changeRequestedGoalie(bool homeSide);

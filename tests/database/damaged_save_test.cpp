@@ -33,7 +33,9 @@ TEST_F(DamagedSaveTest, EveryDamagedFileFailsCleanlyOrLoadsAWorldThatSavesAndLoa
 
 TEST_F(DamagedSaveTest, OnlyTheSettingsNewsAndFacesMayBeMissing)
 {
-    const QStringList optional = {"game_settings.dat", "messages.dat", "faces_players.dat", "faces_personnel.dat"};
+    // A save of an older build has no running stories: without their file the game loads with none.
+    const QStringList optional = {"game_settings.dat", "messages.dat", "faces_players.dat", "faces_personnel.dat",
+                                  "storyline_stories.dat"};
     for (const QString& name : rkv_test::folderFiles(g.gameDir()).keys()) {
         if (name.contains(QLatin1Char('/')))
             continue;

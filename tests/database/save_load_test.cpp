@@ -122,7 +122,7 @@ const QStringList kWorldFiles = {
     "retired.dat", "line_chemistry.dat", "rules.dat", "tournaments.dat", "arenas.dat", "injuries.dat", "draft.dat",
     "trade.dat", "trade_history.dat", "world.dat", "game_settings.dat", "scouting.dat", "central_scouting.dat",
     "league_event.dat", "tactics.dat", "player_roles.dat", "messages.dat", "names.dat", "faces_players.dat",
-    "faces_personnel.dat", "records.dat"};
+    "faces_personnel.dat", "records.dat", "storyline_stories.dat"};
 
 TEST_F(SaveLoadTest, SaveClearLoadSaveGivesIdenticalFilesAndTheSameWorld)
 {

@@ -7,6 +7,7 @@
 #include "world/leagues/league.h"
 #include "world/world_state.h"
 
+#include <QtCore/QDataStream>
 #include <gtest/gtest.h>
 
 namespace {
@@ -126,6 +127,55 @@ TEST_F(StorylineEventsTest, AFollowingArticleKeepsARunningStoryWithItsDueDate)
     EXPECT_GE(story->seed, 1);  // the first article has alternatives
     // Once used, a storyline that happens only once never starts again.
     EXPECT_FALSE(m_db.TriggerStorylineEvent(0, {{m_league, SOT_LEAGUE}}));
+}
+
+
+TEST_F(StorylineEventsTest, RunningStoriesComeBackFromTheirFileAndADamagedFileKeepsNone)
+{
+    STORYLINE* s = storyline(QStringLiteral("chain"), 0, {});
+    auto* second = new ARTICLE;
+    second->id = 2;
+    second->previous_ids = {1};
+    second->subject = QStringLiteral("Second");
+    second->text = QStringLiteral("More");
+    second->effects = new ArticleEffects;
+    second->effects->retirement = true;  // about a player who is no longer there
+    s->articles << second;
+    engine().storylines << s;
+    ASSERT_TRUE(m_db.TriggerStorylineEvent(0, {{m_league, SOT_LEAGUE}}));
+    ONGOING_STORY* story = engine().ongoing_stories.first();
+    story->entries[1] = {nullptr, SOT_PLAYER, 4711, 1};  // a player who has left the world: no object to store
+
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        ASSERT_TRUE(m_db.WriteOngoingStories(out));
+    }
+    // A file cut short keeps no story and no half of one.
+    {
+        QDataStream in(bytes.left(bytes.size() - 5));
+        EXPECT_FALSE(m_db.ReadOngoingStories(in));
+        ASSERT_EQ(engine().ongoing_stories.size(), 1);
+        EXPECT_EQ(engine().ongoing_stories.first(), story);
+    }
+    QDataStream in(bytes);
+    ASSERT_TRUE(m_db.ReadOngoingStories(in));
+    ASSERT_EQ(engine().ongoing_stories.size(), 1);
+    story = engine().ongoing_stories.first();
+    EXPECT_EQ(story->entries[0].object, m_league);
+    EXPECT_EQ(story->entries[1].object, nullptr);  // not found again: its effects are skipped
+    EXPECT_EQ(engine().last_story_id, story->story_id);
+
+    // The missing player's article still reaches the inbox, without effect and without a crash.
+    g_posted = 0;
+    g_StorylineArticleHooks = m_savedHooks;  // the database's own effects
+    g_StorylineArticleHooks.post = [](DATABASE&) { ++g_posted; };
+    m_world.current_date = story->due;
+    EXPECT_EQ(m_db.ProceedDueStories(), 1);
+    EXPECT_EQ(g_posted, 1);
+    EXPECT_EQ(engine().current_person, nullptr);
+    EXPECT_TRUE(story->finished);
+    EXPECT_EQ(m_db.ProceedDueStories(), 0);
 }
 
 }  // namespace

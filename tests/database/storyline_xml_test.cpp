@@ -231,4 +231,55 @@ TEST(StorylineXmlNames, ConditionContextsAndEventNames)
     EXPECT_EQ(storylineEventId(QStringLiteral("")), 0);
 }
 
+
+TEST_F(StorylineXmlTest, ARedefinitionWithoutTriggersOrEffectsKeepsWhatWasRead)
+{
+    write("1_first.xml", R"(<S><STORYLINE id="S1" trigger_events="player_traded" random_frequency="40">
+        <ARTICLE id="1" subject="One" text="First" injury="1" injury_length="4"/></STORYLINE></S>)");
+    write("2_second.xml", R"(<S><STORYLINE id="S1" random_frequency="60">
+        <ARTICLE id="1" subject="One again" text="First again"/></STORYLINE></S>)");
+    importStorylineXmlFolder(&m_engine, m_dir.path());
+    ASSERT_EQ(m_engine.storylines.size(), 1);
+    const STORYLINE* s = m_engine.storylines.first();
+    EXPECT_FALSE(s->disabled);
+    EXPECT_EQ(s->trigger_events, QList<int32_t>({46}));
+    EXPECT_EQ(s->random_frequency, 60);
+    const ARTICLE* one = s->FindArticle(1);
+    ASSERT_NE(one->effects, nullptr);
+    EXPECT_TRUE(one->effects->injury);
+    EXPECT_EQ(one->effects->injury_length, 4);
+    EXPECT_EQ(one->subject, QStringLiteral("One again"));
+}
+
+TEST(ShippedStorylines, TheGamesOwnStorylinesReadWholeAndUseTheFormat)
+{
+    const QString folder =
+        rkv_test::ProgramEnvironment::checkoutDataFolder() + QStringLiteral("/default_data/storylines");
+    ASSERT_TRUE(QDir(folder).exists());
+    STORYLINE_ENGINE engine;
+    importStorylineXmlFolder(&engine, folder);
+    EXPECT_TRUE(engine.import_errors.isEmpty()) << engine.import_errors.join(QLatin1Char('\n')).toStdString();
+    ASSERT_GE(engine.storylines.size(), 5);
+    bool triggered = false, daily = false, question = false, waits = false, alternatives = false, effects = false;
+    for (const STORYLINE* s : engine.storylines) {
+        EXPECT_FALSE(s->disabled) << s->id.toStdString();
+        EXPECT_GT(s->random_frequency, 0) << s->id.toStdString();
+        (s->trigger_events.isEmpty() ? daily : triggered) = true;
+        for (const ARTICLE* a : s->articles) {
+            EXPECT_FALSE(a->subject.isEmpty()) << s->id.toStdString() << " #" << a->id;
+            EXPECT_FALSE(a->text.isEmpty()) << s->id.toStdString() << " #" << a->id;
+            question = question || (a->question && !engine.replyOptions(s->id, a->id).isEmpty());
+            waits = waits || a->wait_days_max > 0;
+            alternatives = alternatives || storylineArticleHasAlternatives(*a);
+            effects = effects || a->effects;
+        }
+    }
+    EXPECT_TRUE(triggered);
+    EXPECT_TRUE(daily);
+    EXPECT_TRUE(question);
+    EXPECT_TRUE(waits);
+    EXPECT_TRUE(alternatives);
+    EXPECT_TRUE(effects);
+}
+
 }  // namespace

@@ -5,8 +5,10 @@
 #include "support/allocation_counter.h"
 
 #include "world/game_settings.h"
+#include "world/players/player_game_attributes.h"
 #include "world/leagues/standings_order.h"
 
+#include <algorithm>
 #include <utility>
 
 class AfterStepTest : public StepTest
@@ -320,6 +322,38 @@ TEST_F(AfterStepTest, PairTimesFollowThePlayersNotTheirPlaces)
     EXPECT_EQ(sim.pairTime(SIDE_HOME, &skaters[1][0], &skaters[1][1]), 3);
     EXPECT_EQ(sim.pairTime(SIDE_HOME, &skaters[1][4], &goalies[1]), 3);
     EXPECT_EQ(sim.homePairTimes.size(), 15);
+}
+
+// The records the rest of the bench is kept in go by the place in the dressed list; they must follow the players
+// when the list changes its order between steps, and a bench skater's cap must follow his Stamina.
+TEST_F(AfterStepTest, BenchSecondsAndEnergyFollowThePlayersNotTheirPlaces)
+{
+    CPlayer& homeRest = bench[1];
+    CPlayer& awayRest = bench[0];
+    step(10);
+    std::reverse(game.m_lPlayers.begin(), game.m_lPlayers.end());
+    step(5);
+    EXPECT_EQ(line(homeRest)->extraValue, 15);
+    EXPECT_EQ(line(awayRest)->extraValue, 15);
+    EXPECT_EQ(line(skaters[1][0])->extraValue, 0) << "a skater on the ice has no bench seconds";
+    EXPECT_EQ(line(skaters[1][0])->timeOnIce, 15);
+
+    // Forwards with Stamina 10 rest up to 20 + 48, with Stamina 5 up to 10 + 48.
+    const auto restBoth = [&](uint16_t homeStamina, uint16_t awayStamina) {
+        homeRest.GameAttributes[GAME_STAMINA] = homeStamina;
+        awayRest.GameAttributes[GAME_STAMINA] = awayStamina;
+        homeRest.GameEnergy = awayRest.GameEnergy = 60;
+        step(30);
+    };
+    restBoth(10, 5);
+    EXPECT_EQ(homeRest.GameEnergy, 68);
+    EXPECT_EQ(awayRest.GameEnergy, 58);
+    std::reverse(game.m_lPlayers.begin(), game.m_lPlayers.end());
+    restBoth(5, 10);
+    EXPECT_EQ(homeRest.GameEnergy, 58);
+    EXPECT_EQ(awayRest.GameEnergy, 68);
+    EXPECT_EQ(line(homeRest)->extraValue, 75);
+    EXPECT_EQ(line(awayRest)->extraValue, 75);
 }
 
 TEST_F(AfterStepTest, MisconductsAndEjectionsLeaveTheIce)

@@ -1,9 +1,11 @@
 // The key files of an installation: reading a key, rewriting the installed version, keeping the other keys.
 #include "foundation/config_file.h"
+#include "platform/durable_files.h"
 #include "support/test_files.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -63,16 +65,43 @@ TEST(ConfigFile, WritingTheVersionKeepsTheOtherKeys)
         EXPECT_TRUE(writeInstallVersion(dir.path(), "4.0 Build 35"));
         EXPECT_EQ(rkv_test::readTestFile(dir.filePath("app.cfg")), QByteArray(c.after)) << (c.before ? c.before : "(none)");
         EXPECT_FALSE(QFile::exists(dir.filePath("app.cfg.bak")));
+        EXPECT_FALSE(QFile::exists(dir.filePath("app.cfg.tmp")));
     }
 }
 
 TEST(ConfigFile, AFailedRewriteKeepsTheOldFile)
 {
+    // Each step of the rewrite failing, or the program stopping there: the old file stays as it was and the
+    // next start compares against the old version again.
+    const platform::FileStep steps[] = {platform::FileStep::Write, platform::FileStep::Sync,
+                                        platform::FileStep::Rename};
+    for (const platform::FileStepOutcome outcome : {platform::FileStepOutcome::Fail, platform::FileStepOutcome::Stop}) {
+        for (const platform::FileStep step : steps) {
+            QTemporaryDir dir;
+            write(dir.filePath("app.cfg"), "key_a\n\tvalue a\nlast_install_version\n\t3.9\n");
+            const platform::FileStepSeam previous =
+                platform::setFileStepSeam([step, outcome](platform::FileStep s, const QString&) {
+                    return s == step ? outcome : platform::FileStepOutcome::Proceed;
+                });
+            const bool written = writeInstallVersion(dir.path(), "4.0 Build 35");
+            platform::setFileStepSeam(previous);
+            EXPECT_FALSE(written) << int(step);
+            EXPECT_EQ(rkv_test::readTestFile(dir.filePath("app.cfg")),
+                      QByteArray("key_a\n\tvalue a\nlast_install_version\n\t3.9\n")) << int(step);
+            QString value;
+            EXPECT_TRUE(readConfigValue(dir.path(), "app.cfg", "last_install_version", value));
+            EXPECT_EQ(value, QStringLiteral("3.9"));
+            if (outcome == platform::FileStepOutcome::Fail)
+                EXPECT_FALSE(QFile::exists(dir.filePath("app.cfg.tmp"))) << int(step);
+        }
+    }
+}
+
+TEST(ConfigFile, AnUnreadableOldFileIsLeftAlone)
+{
     QTemporaryDir dir;
-    write(dir.filePath("app.cfg"), "last_install_version\n\t3.9\n");
-    // A folder where the backup must go: the old file cannot be moved aside, and stays as it was.
-    QDir(dir.path()).mkdir("app.cfg.bak");
-    QFile(dir.filePath("app.cfg.bak/x")).open(QIODevice::WriteOnly);
+    // A folder where the file should be: nothing can be read, so nothing is written over it.
+    QDir(dir.path()).mkdir("app.cfg");
     EXPECT_FALSE(writeInstallVersion(dir.path(), "4.0 Build 35"));
-    EXPECT_EQ(rkv_test::readTestFile(dir.filePath("app.cfg")), QByteArray("last_install_version\n\t3.9\n"));
+    EXPECT_TRUE(QFileInfo(dir.filePath("app.cfg")).isDir());
 }

@@ -5,6 +5,8 @@
 #include "news/board_news.h"
 #include "news/message.h"
 #include "world/leagues/league_test_helpers.h"
+#include "world/tournaments/bracket_test_helpers.h"
+#include "world/tournaments/tournament.h"
 #include "world/personal.h"
 #include "world/teams/team.h"
 
@@ -83,13 +85,18 @@ TEST_F(BoardLetterTest, TheLetterGoesToTheManagerFromTheClub)
     EXPECT_EQ(db.m_lMessageLinks.first()->personId, manager->id);
     EXPECT_FALSE(db.m_lMessageLinks.first()->popUp);
 
-    // Without an owner to speak, or without a manager, nothing is sent.
+    // A club without an owner still gets the letter, from the board and without the owner's long-term view.
     owner->teamId = -1;
-    EXPECT_TRUE(send(3, 3, true).isEmpty());
+    const QString boardOnly = send(3, 3, true);
+    EXPECT_TRUE(boardOnly.startsWith(QStringLiteral("The board thinks that this season has proceeded quite promising")))
+        << boardOnly.toStdString();
+    EXPECT_TRUE(boardOnly.endsWith(QStringLiteral("9-3-2<br><br>"))) << boardOnly.toStdString();
+    EXPECT_FALSE(boardOnly.contains(QStringLiteral("General Manager of the")));
     owner->teamId = club->id;
+    // Without a manager or a club nothing is sent.
     PostMonthlyBoardUpdate(nullptr, club, 1, 1, QStringLiteral("1-0-0"), true);
     PostMonthlyBoardUpdate(manager, nullptr, 1, 1, QStringLiteral("1-0-0"), true);
-    EXPECT_EQ(db.m_lMessages.size(), 1);
+    EXPECT_EQ(db.m_lMessages.size(), 2);
 }
 
 // Each row: the standing and month grades, the goal and whether the club is on course, and the start of the
@@ -187,6 +194,185 @@ TEST_F(BoardLetterTest, LongTermParagraphByConfidenceAndVerdict)
             << row.confidence << "/" << row.verdict;
     EXPECT_TRUE(boardLongTermText(3, 10).endsWith(QStringLiteral("You better start winning or you have to find a "
                                                                  "new job.")));
+}
+
+
+TEST(BoardStandingsBand, ARankOnABoundaryFallsIntoTheWorseBand)
+{
+    struct Case {
+        int rank, clubs;
+        uint16_t band;
+    };
+    for (const Case c : {Case{1, 5, 2}, Case{1, 10, 1}, Case{2, 10, 2}, Case{3, 10, 2}, Case{4, 10, 3},
+                         Case{6, 10, 4}, Case{8, 10, 5}, Case{10, 10, 5}, Case{99, 123, 5}}) {
+        SCOPED_TRACE(testing::Message() << c.rank << " of " << c.clubs);
+        EXPECT_EQ(boardStandingsBand(c.rank, c.clubs), c.band);
+    }
+}
+
+// A league of five clubs ranked in creation order, the reviewed club with a human manager and an owner.
+struct ReviewWorld
+{
+    explicit ReviewWorld(int reviewedRank)
+    {
+        previousDatabase = g_DATABASE;
+        g_DATABASE = &db;
+        clubs = world.addRankedLeague(5);
+        for (int i = 0; i < clubs.size(); ++i) {
+            clubs[i]->name = QStringLiteral("Club%1").arg(i);
+            clubs[i]->nickname = QStringLiteral("Nick%1").arg(i);
+        }
+        club = clubs.at(reviewedRank - 1);
+        manager = world.makeHumanManaged(club);
+        owner = new CPersonal;
+        owner->id = g_PersonalList.size();
+        owner->job = JOB_TEAM_OWNER;
+        owner->teamId = club->id;
+        owner->confidence = 40;
+        g_PersonalList.append(owner);
+    }
+    ~ReviewWorld() { g_DATABASE = previousDatabase; }
+    // A running playoff of the league that starts with the semifinals: 1 beats 4 and 2 beats 3, then the
+    // final as given.
+    CTournament* playoffs(bool firstWinsFinal, const QString& finalName = QString())
+    {
+        CTournament* t = world.addPlayoff(26, ROUND_SEMI_FINALS, clubs.first()->GetLeagueId());
+        t->m_sName = QStringLiteral("Cup Playoffs");
+        t->m_sRoundName[3] = finalName;
+        TournamentSeries a;
+        a.m_pTeam1 = clubs[0];
+        a.m_pTeam2 = clubs[3];
+        TournamentSeries b;
+        b.m_pTeam1 = clubs[1];
+        b.m_pTeam2 = clubs[2];
+        t->m_lRound1 << a << b;
+        rkv_test::decideRound(t->m_lRound1, {true, true});
+        TournamentSeries final;
+        final.m_pTeam1 = clubs[0];
+        final.m_pTeam2 = clubs[1];
+        t->m_lRound0 << final;
+        rkv_test::decideRound(t->m_lRound0, {firstWinsFinal});
+        return t;
+    }
+    QString review(uint16_t goal)
+    {
+        const int before = db.m_lMessages.size();
+        PostSeasonBoardReview(manager, club, goal);
+        return db.m_lMessages.size() == before + 1 ? db.m_lMessages.last()->GetBody() : QString();
+    }
+
+    rkv_test::ScopedProgramFolders folders;
+    rkv_test::BracketWorld world;
+    DATABASE db{QStringLiteral("Review.lg")};
+    DATABASE* previousDatabase = nullptr;
+    QList<CTeam*> clubs;
+    CTeam* club = nullptr;
+    CPersonal* manager = nullptr;
+    CPersonal* owner = nullptr;
+};
+
+// With the owner's confidence at 40 the long-term paragraph tells the verdicts apart: 1 and 2 open with
+// "Despite the good current performance", 3 to 5 with "From a long-term perspective".
+const QString kGoodVerdict = QStringLiteral("<br><br>Despite the good current performance of the team");
+const QString kOtherVerdict = QStringLiteral("<br><br>From a long-term perspective");
+
+struct ReviewCase {
+    const char* name;
+    int rank;
+    uint16_t goal;
+    int playoff;  // 0 none, 1 the club's side wins the final, 2 the other side wins it
+    const char* finalName;
+    const char* opening;
+    bool goodVerdict;
+};
+
+TEST(SeasonBoardReview, TheSeasonIsJudgedByGoalStandingsAndPlayoffRun)
+{
+    const ReviewCase cases[] = {
+        {"the leader of a league without playoffs is its champion, verdict of its band 2", 1, 0, 0, "",
+         "Your objective was to win the Championship and you have won the Championship. Your team has been "
+         "outstanding and the season was a complete success.",
+         true},
+        {"staying up as the leader: verdict 1", 1, 4, 0, "",
+         "Your objective was to rebuild the team. You have not only achieved this objective but also won the "
+         "Championship.",
+         true},
+        {"rebuilding in band 3: verdict 3", 2, 3, 0, "",
+         "Your objective was to rebuild the team and your are on a good path with rebuilding the team. This was a "
+         "promising season.",
+         false},
+        {"staying up in band 3: verdict 2", 2, 4, 0, "", "Your objective was to rebuild the team and your are on a good path",
+         true},
+        {"the upper third missed from the bottom", 5, 1, 0, "",
+         "Your objective was to finish in the upper third of the standings but you did not reach this objective, "
+         "the performance of the team was alarming",
+         false},
+        {"a semifinal loser of a bracket that opens with the semifinals", 3, 0, 1, "",
+         "Your objective was to win the Championship but you have lost in the semifinals. The season was "
+         "disappointing.<br><br>",
+         false},
+        {"the champion of a named final", 1, 0, 1, "Grand Final",
+         "Your objective was to win the Championship. You have achieved this objective by winning the Grand Final "
+         "against Club1 Nick1. The season was a complete success.",
+         true},
+        {"a champion staying up names the tournament when the final has no name", 1, 4, 1, "",
+         "Your objective was to rebuild the team. You have not only achieved this objective but also won the Cup "
+         "Playoffs against Club1 Nick1. The season was a huge success.",
+         true},
+        {"the losing finalist", 1, 0, 2, "",
+         "Your objective was to win the Championship. Although you have not won the championship, you have almost "
+         "succeeded, won the semifinals and reached the finals.",
+         true},
+        {"outside the bracket with the playoffs as the goal", 5, 1, 1, "",
+         "Your objective was to reach the playoffs but you have not reached the Cup Playoffs. The season was a "
+         "disappointment.",
+         false},
+    };
+    for (const ReviewCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReviewWorld w(c.rank);
+        if (c.playoff)
+            w.playoffs(c.playoff == 1, QString::fromLatin1(c.finalName));
+        const QString body = w.review(c.goal);
+        EXPECT_TRUE(body.startsWith(QString::fromLatin1(c.opening))) << body.toStdString();
+        EXPECT_TRUE(body.contains(c.goodVerdict ? kGoodVerdict : kOtherVerdict)) << body.toStdString();
+        EXPECT_TRUE(body.endsWith(QStringLiteral("The TL0 has no Salary Cap and no Salary Floor.<br><br>Good Luck")))
+            << body.toStdString();
+    }
+}
+
+TEST(SeasonBoardReview, TheLetterAndItsNewSeasonFrame)
+{
+    ReviewWorld w(2);
+    w.club->ownersGoal = 2;  // the new season's goal, already set
+    const QString body = w.review(0);
+    const Message* m = w.db.m_lMessages.last();
+    EXPECT_EQ(m->GetTitle(), QStringLiteral("Board Confidence Update"));
+    EXPECT_EQ(m->recipientId, w.manager->id);
+    EXPECT_EQ(m->senderKind, SenderTeam);
+    EXPECT_EQ(m->senderId, w.club->id);
+    EXPECT_EQ(m->newsLevel, 99);
+    EXPECT_TRUE(body.contains(w.owner->GetLinkHtml(LINK_FULL_NAME) +
+                              QStringLiteral(" has specified the following objective for the new season: Upper Half<br><br>")))
+        << body.toStdString();
+
+    // A historical game leaves out the judgement: the letter starts with the new season.
+    w.world.state.game_mode = 2;
+    EXPECT_TRUE(w.review(0).startsWith(w.owner->GetLinkHtml(LINK_FULL_NAME) +
+                                       QStringLiteral(" has specified the following objective for the new season: ")));
+    w.world.state.game_mode = 0;
+
+    // Without an owner the board speaks, and the owner's long-term view is left out; the letter still goes.
+    w.owner->teamId = -1;
+    const QString boardOnly = w.review(0);
+    EXPECT_TRUE(boardOnly.contains(QStringLiteral("The board has specified the following objective")))
+        << boardOnly.toStdString();
+    EXPECT_FALSE(boardOnly.contains(QStringLiteral("General Manager of the")));
+    // Without a manager or a club nothing is sent.
+    const int sent = w.db.m_lMessages.size();
+    PostSeasonBoardReview(nullptr, w.club, 0);
+    PostSeasonBoardReview(w.manager, nullptr, 0);
+    EXPECT_EQ(w.db.m_lMessages.size(), sent);
 }
 
 }  // namespace

@@ -8,13 +8,17 @@
 #include "support/test_environment.h"
 #include "world/leagues/game.h"
 #include "world/leagues/league_test_helpers.h"
+#include "world/name_table.h"
+#include "world/personal.h"
 #include "world/stat_lines.h"
+#include "world/teams/team.h"
 
 #include <gtest/gtest.h>
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 
+#include <memory>
 #include <vector>
 
 namespace {
@@ -275,6 +279,220 @@ TEST(CareerMilestones, AGeneratorWithoutGameOrLineSendsNothing)
     PostGoalMilestoneNews(&w.game, w.player, 300);  // no line of the game
     PostShutoutMilestoneNews(&w.game, w.player, 50);
     EXPECT_TRUE(w.db.m_lMessages.isEmpty());
+}
+
+
+// One game of the player with the line given, then the night's news as the post-game routine posts them.
+// Returns the titles written by this game.
+Titles night(MilestoneWorld& w, int goals, int assists, int homeGoals = 4, int awayGoals = 2)
+{
+    w.game.m_nHomeGoals = uint16_t(homeGoals);
+    w.game.m_nAwayGoals = uint16_t(awayGoals);
+    w.player->GameIsHome = 1;
+    w.player->StartSkaterGameLines(&w.game);
+    SkaterGameLine delta;
+    delta.goals = uint16_t(goals);
+    delta.assists = uint16_t(assists);
+    w.player->AddSkaterGameStats(delta, &w.game);
+    w.player->AddSkaterGameSeconds(CPlayer::SkaterSeconds::EvenStrength, 900, &w.game);
+    w.player->AddSkaterGameSeconds(CPlayer::SkaterSeconds::PowerPlay, 120, &w.game);
+    w.player->AddSkaterGameSeconds(CPlayer::SkaterSeconds::ShortHanded, 60, &w.game);
+    const int before = w.db.m_lMessages.size();
+    PostPlayerNightNews(w.player, &w.game);
+    Titles titles;
+    for (int i = before; i < w.db.m_lMessages.size(); ++i)
+        titles.push_back(w.db.m_lMessages.at(i)->GetTitle());
+    return titles;
+}
+
+struct NightCase
+{
+    const char* name;
+    int goals, assists;
+    int32_t gameType;
+    Titles news;
+};
+
+TEST(GameNights, ThreeGoalsOrFourAssistsMakeTheNightsNews)
+{
+    const std::vector<NightCase> cases = {
+        {"hat trick", 3, 0, GAME_REGULAR_SEASON, {"c528"}},
+        {"hat trick and four assists: only the hat trick", 3, 4, GAME_REGULAR_SEASON, {"c528"}},
+        {"four assists", 2, 4, GAME_REGULAR_SEASON, {"c530"}},
+        {"two goals and three assists", 2, 3, GAME_REGULAR_SEASON, {}},
+        {"a playoff hat trick", 4, 0, GAME_PLAYOFFS, {"c528"}},
+    };
+    for (const NightCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        MilestoneWorld w;
+        w.player->Position = 3;
+        w.game.m_nType = uint16_t(c.gameType);
+        w.game.m_iTournamentId = c.gameType == GAME_PLAYOFFS ? 3 : -1;
+        EXPECT_EQ(night(w, c.goals, c.assists), c.news);
+        if (c.news.empty())
+            continue;
+        const Message* m = w.db.m_lMessages.first();
+        EXPECT_EQ(m->category, CategoryGamePerformance);
+        EXPECT_EQ(m->newsLevel, 1);
+        EXPECT_EQ(m->senderKind, SenderLeague);
+        // The big nights give the ice time of every situation: 15:00 + 2:00 + 1:00.
+        EXPECT_TRUE(m->GetBody().contains(
+            QStringLiteral("<br><br>His stats line for the night included %1 goals and %2 assists for %3 points in "
+                           "18:00 minutes of ice time.<br><br>")
+                .arg(c.goals)
+                .arg(c.assists)
+                .arg(c.goals + c.assists)))
+            << m->GetBody().toStdString();
+        EXPECT_EQ(m->playerIds[0], w.player->id);
+        EXPECT_EQ(m->tournamentIds[0], c.gameType == GAME_PLAYOFFS ? 3 : -1);
+        EXPECT_EQ(m->leagueIds[0], w.league->m_iId);
+        EXPECT_EQ(m->teamIds[0], w.home->id);
+    }
+}
+
+TEST(GameNights, StreaksAreToldAsTheyGrowAndWhenALongOneEnds)
+{
+    NameEntry first;
+    first.name = QStringLiteral("Ada");
+    NameEntry last;
+    last.name = QStringLiteral("Berg");
+    MilestoneWorld w;
+    w.player->Position = 4;
+    w.player->SetFirstName(&first);
+    w.player->SetLastName(&last);
+    w.home->name = QStringLiteral("Home");
+    w.away->name = QStringLiteral("Away");
+    // A goal in each of five games: the fifth extends the goal streak to 5.
+    for (int game = 1; game <= 4; ++game)
+        EXPECT_EQ(night(w, 1, 0), Titles{}) << game;
+    EXPECT_EQ(night(w, 1, 0), Titles{"Ada Berg Extends His Goal Streak To 5"});
+    const Message* m = w.db.m_lMessages.last();
+    EXPECT_EQ(m->category, CategoryGamePerformance);
+    EXPECT_EQ(m->newsLevel, 2);
+    EXPECT_EQ(m->senderId, w.league->m_iId);
+    EXPECT_EQ(m->playerIds[0], w.player->id);
+    EXPECT_EQ(m->teamIds[0], w.away->id);  // the opponent
+    EXPECT_EQ(m->leagueIds[0], w.league->m_iId);
+    EXPECT_TRUE(m->GetBody().contains(QStringLiteral(
+        " of the Home continued his hot run, extending his Goal streak to 5 games in the team's 4 - 2 win against Away. "
+        "His stats line for the night was 1 goals and 0 assists for 1 points in 15:00 minutes of ice time.")))
+        << m->GetBody().toStdString();
+
+    // The goal streak's end is never told; the point streak goes on through assists, to 12 games.
+    for (int game = 6; game <= 11; ++game)
+        night(w, 0, 1, 2, 4);
+    EXPECT_EQ(night(w, 0, 1, 2, 4), Titles{"Ada Berg Extends His Point Streak To 12"});
+    EXPECT_TRUE(w.db.m_lMessages.last()->GetBody().contains(QStringLiteral("in the team's 4 - 2 loss against Away")));
+    // A night without a point ends it at 12 and ends the assist streak at 7, which is not told.
+    EXPECT_EQ(night(w, 0, 0, 3, 3), Titles{"Ada Berg's Point Streak Ended At 12 Games"});
+    EXPECT_TRUE(w.db.m_lMessages.last()->GetBody().startsWith(QStringLiteral("The 12-game Point streak of ")));
+    EXPECT_TRUE(w.db.m_lMessages.last()->GetBody().contains(
+        QStringLiteral(", after Berg was unable to extend it in the 3 - 3 tie against Away.")));
+
+    // Playoff nights neither extend nor end a streak.
+    for (int game = 0; game < 11; ++game)
+        night(w, 1, 0);
+    w.game.m_nType = GAME_PLAYOFFS;
+    EXPECT_EQ(night(w, 0, 0), Titles{});
+    w.game.m_nType = GAME_REGULAR_SEASON;
+    EXPECT_EQ(night(w, 0, 0), Titles{});  // a point streak of 11 ends untold
+}
+
+TEST(GameNights, AnAssistStreakIsToldFromItsEighthGame)
+{
+    MilestoneWorld w;
+    w.player->Position = 2;
+    Titles last;
+    for (int game = 1; game <= 8; ++game)
+        last = night(w, 0, 1);
+    EXPECT_EQ(last.size(), 1u);
+    EXPECT_TRUE(last.front().endsWith(QStringLiteral("Extends His Assist Streak To 8"))) << last.front().toStdString();
+}
+
+// The manager's club, an All-Star game between two All-Star teams and the players of the game.
+struct AllStarNight : MilestoneWorld
+{
+    AllStarNight()
+    {
+        manager = new CPersonal;
+        manager->id = 0;
+        manager->teamId = home->id;
+        manager->humanManager = true;
+        g_PersonalList.append(manager);
+        for (const char* name : {"East", "West"}) {
+            auto* team = new CTeam;
+            team->id = g_AllStarTeamList.size();
+            team->teamType = TEAM_TYPE_ALL_STAR;
+            team->name = QString::fromLatin1(name);
+            team->nickname = QStringLiteral("Stars");
+            g_AllStarTeamList.append(team);
+        }
+        allStar.m_nType = GAME_ALL_STAR;
+        allStar.m_iLeagueId = league->m_iId;
+        allStar.m_iTournamentId = -1;
+        allStar.m_nHomeTeamId = 0;
+        allStar.m_nAwayTeamId = 1;
+        allStar.m_nHomeGoals = 5;
+        allStar.m_nAwayGoals = 6;
+    }
+    ~AllStarNight()
+    {
+        qDeleteAll(g_AllStarTeamList);
+        g_AllStarTeamList.clear();
+        qDeleteAll(g_PersonalList);
+        g_PersonalList.clear();
+    }
+    CPlayer* addStar(const char* last, int32_t organisation)
+    {
+        CPlayer* p = world.addPlayer(organisation);
+        p->FranchiseId = organisation;
+        auto* entry = new NameEntry;
+        entry->name = QString::fromLatin1(last);
+        names.emplace_back(entry);
+        p->SetLastName(entry);
+        allStar.m_lPlayers.append(p);
+        return p;
+    }
+    std::vector<std::unique_ptr<NameEntry>> names;
+    CPersonal* manager = nullptr;
+    Game allStar;
+};
+
+TEST(GameNights, TheParticipationLetterNamesTheOrganisationsPlayers)
+{
+    struct Case {
+        const char* name;
+        int own;  // players of the manager's organisation in the game
+        const char* opening;
+    };
+    for (const Case& c : {Case{"two", 2, "Some of your players participated in the 5-6 West win over East on "},
+                          Case{"one", 1, " Alpha participated in the 5-6 West win over East on "},
+                          Case{"none", 0, nullptr}}) {
+        SCOPED_TRACE(c.name);
+        AllStarNight w;
+        w.addStar("Other", w.away->id);
+        const char* names[] = {"Alpha", "Beta"};
+        for (int i = 0; i < c.own; ++i)
+            w.addStar(names[i], w.home->id);
+        PostParticipationNews(w.manager, w.home, &w.allStar);
+        if (!c.opening) {
+            // Nobody of his organisation played: no letter with a title and no text.
+            EXPECT_TRUE(w.db.m_lMessages.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(w.db.m_lMessages.size(), 1);
+        const Message* m = w.db.m_lMessages.first();
+        // The away side won 6-5 in regulation: the defeat form names it first.
+        EXPECT_EQ(m->GetTitle(), QStringLiteral("West Stars defeat East Stars"));
+        EXPECT_TRUE(m->GetBody().contains(QLatin1String(c.opening))) << m->GetBody().toStdString();
+        EXPECT_EQ(m->delivery, DeliverToRecipient);
+        EXPECT_EQ(m->recipientId, 0);
+        EXPECT_EQ(m->senderKind, SenderWorld);
+        EXPECT_EQ(m->teamListKind, 1);
+        EXPECT_EQ(m->teamIds[0], 0);
+        EXPECT_EQ(m->teamIds[1], 1);
+        EXPECT_EQ(m->category, CategoryGamePerformance);
+    }
 }
 
 }  // namespace

@@ -9,8 +9,10 @@ namespace {
 TEST(ResultSignatureTest, SeededGamesRecordWhatTheyAlwaysRecorded)
 {
     // Twelve games between clubs of four strengths, eight with the texts off and four with them on. A new value
-    // here means the games now play differently: a change of behaviour, to be made and described as one.
-    EXPECT_EQ(rkv_test::resultSignature(12), 0xadb984e4e47853bbull);
+    // here means the games now play differently: a change of behaviour, to be made and described as one. The
+    // value moved once since it was first taken, when the post-game pass began to keep the players' scoring
+    // streaks (part of the player record) and to write the news of big nights.
+    EXPECT_EQ(rkv_test::resultSignature(12), 0xaa463b6b612d4785ull);
 }
 
 }  // namespace

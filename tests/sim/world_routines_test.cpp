@@ -112,6 +112,8 @@ TEST_F(WorldRoutinesTest, AHumanClubsOfferCountsDownWhileTheComputersWaitsForIts
 
 TEST_F(WorldRoutinesTest, AnAgreedOfferLapsesOnceItsConfirmationDaysAreUsed)
 {
+    // The partner is run by a human, so the proposed offer waits for him instead of being answered.
+    addHumanManager(world.teams.at(1));
     TradeOffer* agreed = addOffer(0, 1, TRADE_STATUS_AGREED);
     agreed->daysToConfirm = 1;
     TradeOffer* proposed = addOffer(0, 1, TRADE_STATUS_PROPOSED);

@@ -120,6 +120,19 @@ public:
     // minimum (18 when the rules set none; two younger with youngerPlayers) to one below their maximum, one
     // pick per active club of the league in each round.
     void SetUpFictional(const QString& name, const LeagueRules& rules, bool youngerPlayers, const CLeague& league);
+
+    // --- The draft's order, class and end (draft_order.cpp, draft_class.cpp, draft_finish.cpp). The second and
+    // third league are null when absent; the first must be given.
+    // Rebuilds m_vOrder: a random order for the initial draft, the expansion clubs for an expansion draft, and
+    // for an entry draft reverse standings, the lottery or a random order by m_nOrderType (news for each league).
+    void buildDraftOrder(CLeague* first, CLeague* second, CLeague* third);
+    // Fills the pool for the kind of draft, the human clubs' scouting reports and (entry draft) the pick values.
+    void PrepareDraftClass(CLeague* first, CLeague* second, CLeague* third);
+    void BuildPickValues();
+    // Closes the draft after its last pick: pick tables, rights and what each kind of draft leaves behind.
+    void Finish();
+    // The lottery winners of the last buildDraftOrder (team ids, -1 none).
+    int32_t m_iLotteryWinners[3] = {-1, -1, -1};  // not stored
 };
 
 class CTeam;

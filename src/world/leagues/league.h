@@ -439,11 +439,6 @@ public:
     // loaded, and stays valid until the next logo is loaded.
     bool LoadLogo();
     const QImage& GetLogo();
-    // Puts the player on a club of this league (league_player_moves.cpp): off his former club's lists, onto the
-    // club's rosters, a contract with it when he has none, the club's rights when the rules keep rights and a
-    // "Move" transaction. With keepOrganisation his organisation stays. False for a missing player or a club
-    // of another league.
-    bool MovePlayerToTeam(CPlayer* player, CTeam* club, bool keepOrganisation);
     // The overall rating of the league's weakest players (0-1000).
     uint16_t GetMinOverallLevel() const { return m_nAbilityLevels[0]; }
     // --- The league's own day routines (league_daily.cpp) and the calls into routines still to come
@@ -468,6 +463,34 @@ public:
     void KiCompleteRosters();
 
 public:
+    // --- Waivers (league_waivers.cpp): the list holds {player id, days left} pairs. MoveOnWaiver refuses a
+    // player who already stands on the list. ResolveWaiver ends a player's waiver period: the valid claimant
+    // lowest in the standings takes him, else he clears to his destination (WaiverClaimTeam: a club, -1 the
+    // reserve list, -2 or below a release). ReassignWaiverClaim hands a claimed player the human manager
+    // declined to the best-placed computer claimant still claiming him; its id, or -1.
+    bool HasWaiverEntry(int32_t playerId) const;
+    void ResolveWaiver(int32_t playerId);
+    int32_t ReassignWaiverClaim(CPlayer* player);
+
+    // --- Moves of leagues not simulated game by game (league_nonplayable_moves.cpp). MovePlayer puts the
+    // player on the club (a loan keeps his organisation) with the contract, rights and transaction the club's
+    // league asks for; false for a missing player or club. MoveToWeightedLeague draws a league from a club's
+    // weighted list (rows {league, weight}) and moves the player to a club of it; with lastResort an empty draw
+    // releases or retires him; true when he was moved, released or retired.
+    bool MovePlayer(CPlayer* player, CTeam* club, bool loan);
+    bool MoveToWeightedLeague(const QVector<int32_t>& weightedList, CPlayer* player, bool lastResort);
+    void MoveJuniorToCollege(CPlayer* player);
+    CTeam* FindFarmTeamForPlayer(CPlayer* player, CTeam* organisation, const class LeagueRules* rules);
+
+    // --- Draft classes (draft_class.cpp). GenerateProspects creates new draft-age players for the junior
+    // leagues of a fictional world; GenerateScoutReports lets the league's human-run clubs scout a player;
+    // UpdateUndraftedRights releases the rights of players the league can no longer draft (with all, also the
+    // rights of organisation players in every other league).
+    void GenerateProspects();
+    void GenerateScoutReports(CPlayer* player);
+    void UpdateUndraftedRights(bool all);
+
+public:
     // --- Change of season (league_season_change.cpp), run on the first league's free-agency date.
     // Writes the finished season into the history (season table row, one record per club, the title) and
     // zeroes the clubs' running-season counters.
@@ -483,6 +506,23 @@ public:
     void ClearComputerTradingBlock();
     // The historical money figures of the current (true) or next season, and the clubs' shared income.
     void ApplyHistoricalFinancialAdjustments(bool currentSeason);
+
+public:
+    // --- Trade AI (ai/): whether a human-run club's player stands on the trading block, and the transfer
+    // search's mark (not stored: 0.0 still to search in the running routine, -1.0 searched).
+    bool HasHumanPlayerOnTradingBlock() const;
+    double transferTriedMark = 0.0;
+
+public:
+    // Season previews and the player poll (news/league_previews.cpp): league news of the calendar, each once a
+    // year; the day advance calls them on their dates.
+    void PostSeasonPreviewNews();
+    void PostFreeAgencyPreviewNews();
+    void PostPlayerPollNews();
+    // Those of the three that are due today, in that order, for an active league: the season preview two days
+    // before the first regular-season game, the free-agency preview on 23 June with free agency, the poll on
+    // 30 December.
+    void PostCalendarPreviews(const QDate& today);
 };
 
 // The links of the season's notable prospects, each followed by "<br>": in a historical game, every active

@@ -1,70 +1,159 @@
-// CLeague::MovePlayerToTeam: puts a player on a club of a computer-run league without a negotiation.
+// CLeague::MovePlayer: the one move of the computer's roster work in leagues not simulated game by game, with
+// the contract, rights and transaction the new club's league asks for.
+#include "app/trace_log.h"
+#include "database/database.h"
 #include "foundation/globals.h"
+#include "foundation/number_text.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
+#include "world/players/contract.h"
 #include "world/players/player.h"
 #include "world/teams/team.h"
+
+#include <QtCore/QObject>
+
+#include <algorithm>
 
 namespace {
 
 constexpr uint8_t kMoveTransaction = 11;
+constexpr int32_t kMoveCounter = 120;
+constexpr int32_t kMoveLock = 999;
 
-void addToPositionList(CTeam& club, CPlayer* player)
+CLeague* leagueOfTeam(const CTeam* team)
 {
-    QList<CPlayer*>& list = player->Position == POSITION_GOALIE ? club.rosterGoalies
-                            : player->IsDefenceman()            ? club.rosterDefencemen
-                                                                : club.rosterForwards;
-    if (!list.contains(player))
-        list.append(player);
+    return team ? DATABASE::GetLeague(team->leagueId) : nullptr;
+}
+
+const LeagueRules* rulesOfLeague(const CLeague* league)
+{
+    return league ? DATABASE::GetRules(league->m_nRulesIndex) : nullptr;
+}
+
+bool hasSeasons(const Contract& contract)
+{
+    for (int slot = 0; slot < contract.SlotCount; ++slot)
+        if (contract.GetSalary(slot, 0) >= 0)
+            return true;
+    return false;
+}
+
+void setEverySeason(Contract& contract, int32_t salary)
+{
+    for (int slot = 0; slot < contract.SlotCount; ++slot)
+        if (contract.GetSalary(slot, 0) >= 0 || slot == 0) {
+            contract.SetSalary(slot, 0, salary);
+            contract.SetSalary(slot, 1, salary);
+        }
+}
+
+// The contract the new league asks for.
+void adaptContract(CPlayer& player, Contract& contract, const CTeam& club, const CLeague& league)
+{
+    const CTeam* former = DATABASE::GetTeam(contract.TeamId);
+    const CLeague* formerLeague = leagueOfTeam(former);
+    const bool formerJunior = formerLeague && formerLeague->m_iLeagueType != LEAGUE_SENIOR;
+    const bool namesClub = contract.TeamId == club.id;
+    contract.TeamId = club.id;
+    if (league.m_iLeagueType == LEAGUE_SENIOR && league.m_bPlayable) {
+        if (formerJunior || namesClub || !hasSeasons(contract)) {
+            contract.Type = CONTRACT_TYPE_STANDARD;
+            for (int slot = 0; slot < Contract::kSlotCount; ++slot) {
+                const int32_t salary = slot == 0 ? league.m_iSalaryAnchors[0] : -1;
+                contract.SetSalary(slot, 0, salary);
+                contract.SetSalary(slot, 1, salary);
+            }
+        }
+    } else if (league.m_iLeagueType == LEAGUE_SENIOR) {
+        contract.Type = CONTRACT_TYPE_STANDARD;
+        setEverySeason(contract, roundMoney(player.CalculateSalaryValue(&league, &club, false, false, false), true));
+    } else {
+        contract.Type = CONTRACT_TYPE_JUNIOR;
+        setEverySeason(contract, league.m_iLeagueType == LEAGUE_MAJOR_JUNIOR ? 3000 : 1000);
+    }
+    // A league without a top salary set caps nothing.
+    const int32_t top = league.m_iSalaryAnchors[3];
+    if (top > 0)
+        for (int slot = 0; slot < contract.SlotCount; ++slot)
+            for (int kind = 0; kind < 2; ++kind)
+                if (contract.GetSalary(slot, kind) > top)
+                    contract.SetSalary(slot, kind, top);
+    contract.CurrentSeason = 0;
+}
+
+// A computer club over its protected-list size gives up the rights of the weakest player it neither employs
+// nor owns; when it owns them all, it releases its weakest player on the reserve list.
+void trimProtectedList(CTeam& club, const CLeague& league, const LeagueRules& rules)
+{
+    QList<CPlayer*> held;
+    for (CPlayer* p : qAsConst(g_PlayerList))
+        if (p && !p->retired && !p->IsSlotFree() && !p->HasTryoutContract() &&
+            (p->GetLeagueRightsTeam(league.m_iId) == club.id || p->FranchiseId == club.id))
+            held.append(p);
+    if (held.size() <= int(rules.PlayerProtectedList))
+        return;
+    std::stable_sort(held.begin(), held.end(), [](const CPlayer* a, const CPlayer* b) { return a->Overall < b->Overall; });
+    for (CPlayer* p : qAsConst(held))
+        if (p->teamId != club.id && p->FranchiseId != club.id) {
+            p->SetLeagueRightsTeam(league.m_iId, RIGHTS_RELEASED);
+            return;
+        }
+    for (CPlayer* p : qAsConst(held))
+        if (p->RosterStatus == 3 && p->FranchiseId == club.id) {
+            club.ReleasePlayer(p, false);
+            return;
+        }
 }
 
 }  // namespace
 
-bool CLeague::MovePlayerToTeam(CPlayer* player, CTeam* club, bool keepOrganisation)
+bool CLeague::MovePlayer(CPlayer* player, CTeam* club, bool loan)
 {
-    if (!player || !club || club->leagueId != m_iId)
+    CLeague* league = leagueOfTeam(club);
+    const LeagueRules* rules = rulesOfLeague(league);
+    if (!player || !club || !league) {
+        if (g_trace_mode)
+            writeTraceLine(QStringLiteral("MovePlayer - %1 -> NULL ").arg(player ? "Team" : "Player"));
         return false;
-    const LeagueRules* rules = g_RulesList.value(m_nRulesIndex, nullptr);
-
+    }
+    // The franchise roster follows the organisation in every league, so that no roster keeps a player who left.
+    if (CTeam* organisation = loan ? nullptr : DATABASE::GetTeam(player->FranchiseId))
+        organisation->franchiseRoster.removeAll(player);
     const int32_t fromTeam = player->teamId;
-    if (CTeam* previous = fromTeam >= 0 ? g_TeamList.value(fromTeam, nullptr) : nullptr) {
+    if (CTeam* previous = DATABASE::GetTeam(fromTeam)) {
         previous->RemoveFromRosterLists(player);
         previous->RemoveFromLines(player->id);
         previous->RemoveCaptain(player->id);
     }
-    if (!keepOrganisation && player->FranchiseId != club->id) {
-        if (CTeam* organisation = player->FranchiseId >= 0 ? g_TeamList.value(player->FranchiseId, nullptr) : nullptr)
-            organisation->franchiseRoster.removeAll(player);
-    }
-
     player->teamId = club->id;
-    if (!keepOrganisation) {
+    if (!loan)
         player->FranchiseId = club->id;
-        if (!club->franchiseRoster.contains(player))
-            club->AddToFranchiseRoster(player);
-    }
-    addToPositionList(*club, player);
 
-    // A contract with the club when he has none with it: juniors on the junior scale, seniors at the minimum.
-    Contract* contract = player->GetContract(false, false);
-    if (!contract || contract->TeamId != club->id) {
-        if (!contract) {
-            player->AddContract();
-            contract = player->GetContract(false, false);
-        }
-        if (contract) {
-            contract->TeamId = club->id;
-            if (m_iLeagueType == LEAGUE_SENIOR) {
-                contract->Type = CONTRACT_TYPE_STANDARD;
-                contract->SetSalary(0, 0, rules ? rules->MinimumSalary : 0);
-            } else {
-                contract->Type = CONTRACT_TYPE_JUNIOR;
-                contract->SetSalary(0, 0, m_iLeagueType == LEAGUE_MAJOR_JUNIOR ? 3000 : 1000);
-            }
-        }
+    // A player who comes without a contract gets one with the club, on the terms its league sets below.
+    if (!loan && !player->GetContract(false, false))
+        player->AddContract();
+    Contract* contract = loan ? nullptr : player->GetContract(false, false);
+    if (contract) {
+        adaptContract(*player, *contract, *club, *league);
+        if (rules && rules->UsesPlayerRights())
+            player->SetLeagueRightsTeam(league->m_iId, club->id);
     }
-    if (rules && rules->UsesPlayerRights())
-        player->SetLeagueRightsTeam(m_iId, club->id);
-    player->AddTransaction(kMoveTransaction, player->id, fromTeam, club->id, QStringLiteral("Move"), 0);
+
+    if (!loan && !club->franchiseRoster.contains(player))
+        club->AddToFranchiseRoster(player);
+    if (league->m_bPlayable) {
+        club->AssignJerseyNumber(player);
+        if (!loan) {
+            if (contract)
+                player->UpdateUnrestrictedStatus(*contract);
+            league->GenerateScoutReports(player);
+        }
+        club->KiAssignPlayerTraining(player);
+        if (!loan && rules && rules->PlayerProtectedList > 0 && club->IsAiControlled(TASK_ROSTER_MOVES))
+            trimProtectedList(*club, *league, *rules);
+    }
+    player->MoveReluctance = kMoveCounter;
+    player->PendingCount = kMoveLock;
+    player->AddTransaction(kMoveTransaction, player->id, fromTeam, club->id, QObject::tr("Move"), 0);
     return true;
 }

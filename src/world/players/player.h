@@ -1058,6 +1058,18 @@ public:
     bool IsInHallOfFame() const;
     // This season's salary of his current contract with his organisation; 0 without a contract.
     int32_t GetOrganisationSalary() const;
+
+public:
+    // --- Trade AI's values of a player (player_trade_value.cpp)
+    // His worth on the 0-10 scale: `team` decides the league's salary scale (and a discount when it is not
+    // his organisation), `viewer` whose view of his ability and potential counts.
+    double GetTradeValue(const CTeam* team, const CTeam* viewer) const;
+    // Younger than 26 with a true potential above 9.25, or above 8.75 as the franchise player.
+    bool IsUntouchableProspect() const;
+    // The fee his club asks of a buyer (0 until first named) and the last day a bid for him was graded
+    // (not stored: each new game session names the fee again).
+    int32_t askingFee = 0;
+    QDate askingFeeDate;
 };
 
 // The player files. Readers accept record versions 0 to CPlayer::kRecordVersion and change nothing unless the

@@ -7,6 +7,10 @@
 #include <cstdint>
 #include <limits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 constexpr int kOffensiveCopies[] = {GAME_SCREENING,         GAME_GETTING_OPEN,    GAME_PASSING,
@@ -43,6 +47,8 @@ void lowerCopies(uint16_t* copies, const int (&indexes)[N], int step)
 
 }  // namespace
 
+// Reads only the position, the game Stamina and the endurance left: the after-step rest keeps the caps of the bench
+// skaters by these three values.
 int32_t CPlayer::GetGameEnergyCap() const
 {
     const bool forward = Position >= POSITION_LEFT_WING && Position <= POSITION_RIGHT_WING;
@@ -68,8 +74,30 @@ void CPlayer::ApplyGameFatigue()
 {
     const int level = fatigueLevel(GameEnergy);
     const bool spent = GameEnduranceLeft == 0;
-    lowerCopies(GameAttributes, kOffensiveCopies, spent ? level + 1 : level);
-    lowerCopies(GameAttributes, kDefensiveCopies, spent ? level + 5 : level + 1);
+    const int offensive = spent ? level + 1 : level;
+    const int defensive = spent ? level + 5 : level + 1;
+#if defined(__SSE2__)
+    // The offensive and the defensive copies are the first fourteen game values, lowered eight at a time: a
+    // saturating subtraction, then 1 for whatever reached 0, as the lists do one by one; the two goalie values
+    // that follow them in the second group are kept.
+    static_assert(GAME_SCREENING == 0 && GAME_OFFENSIVE_READ == 6 && GAME_CHECKING == 7 && GAME_DEFENSIVE_READ == 13,
+                  "the offensive and defensive copies are the game values 0 to 13");
+    const auto lowerEight = [](uint16_t* copies, __m128i steps, __m128i kept) {
+        const __m128i values = _mm_loadu_si128(reinterpret_cast<const __m128i*>(copies));
+        __m128i lowered = _mm_subs_epu16(values, steps);
+        const __m128i reachedZero = _mm_cmpeq_epi16(lowered, _mm_setzero_si128());
+        lowered = _mm_or_si128(lowered, _mm_and_si128(reachedZero, _mm_set1_epi16(1)));
+        lowered = _mm_or_si128(_mm_and_si128(kept, values), _mm_andnot_si128(kept, lowered));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(copies), lowered);
+    };
+    const short o = short(offensive);
+    const short d = short(defensive);
+    lowerEight(GameAttributes, _mm_setr_epi16(o, o, o, o, o, o, o, d), _mm_setzero_si128());
+    lowerEight(GameAttributes + 8, _mm_setr_epi16(d, d, d, d, d, d, 0, 0), _mm_setr_epi16(0, 0, 0, 0, 0, 0, -1, -1));
+#else
+    lowerCopies(GameAttributes, kOffensiveCopies, offensive);
+    lowerCopies(GameAttributes, kDefensiveCopies, defensive);
+#endif
     lowerCopies(GameAttributes, kPhysicalCopies, spent ? level + 3 : level);
 }
 

@@ -118,7 +118,7 @@ void CPlayer::PlaceUnattachedPlayer(QList<CLeague*> candidates)
             league->m_iLeagueType == LEAGUE_COLLEGE || !ableFor(league))
             continue;
         if (club->IsEligiblePlayer(this, true, false) && club->CanSignPlayer(this, true)) {
-            league->MovePlayerToTeam(this, club, false);
+            league->MovePlayer(this, club, false);
             return;
         }
     }
@@ -168,7 +168,7 @@ void CPlayer::PlaceUnattachedPlayer(QList<CLeague*> candidates)
             }
         }
         if (candidate && candidate->IsEligiblePlayer(this, true, false) && Overall > league->GetMinOverallLevel()) {
-            league->MovePlayerToTeam(this, candidate, false);
+            league->MovePlayer(this, candidate, false);
             return;
         }
     }

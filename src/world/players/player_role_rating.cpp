@@ -203,12 +203,21 @@ struct RoleRequirements {
     bool excluded[30] = {};  // required without the duty (the duty's slot is in no average) or the key
 };
 
+// Whether two requirement tables agree, compared in place: the check runs for every rating the line builder makes.
+bool sameTable(const int32_t (&kept)[30], const int32_t (&current)[30])
+{
+    int32_t difference = 0;
+    for (int i = 0; i < 30; ++i)
+        difference |= kept[i] ^ current[i];
+    return difference == 0;
+}
+
 const RoleRequirements& requirementsOf(const PlayerRole* role)
 {
     static RoleRequirements lists[64];
     RoleRequirements& list = lists[uint32_t(role->id) % 64];
     if (list.role == role && list.keyAttribute == role->key_attribute &&
-        std::memcmp(list.table, role->attribute_table_b, sizeof(list.table)) == 0)
+        sameTable(list.table, role->attribute_table_b))
         return list;
     list.role = role;
     list.keyAttribute = role->key_attribute;

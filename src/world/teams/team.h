@@ -27,6 +27,7 @@ class Nation;
 class QDataStream;
 class QImage;
 class ScoutReport;
+class TradeOffer;
 
 // Values of CTeam::teamType. Each type has its own list and id space (g_TeamList, g_AllStarTeamList,
 // g_NationalTeamList); a team's id is its index in its own list.
@@ -645,6 +646,45 @@ public:
     void RunScoutsDay();
 
 public:
+    // --- Fictional clubs of a new world: set-up, rosters, staff and payroll (team_fictional_*.cpp)
+    // Names, places and equips a freshly appended club: cityIndex is an index in g_CityList, or -1 to let a
+    // farm club (league tier 1) find a parent in league 0 and a free city near it; leagueTier 0 is the top
+    // league, 1 its farm league, 2 a third league. Draws the nickname, money and colours.
+    void SetupFictionalTeam(int32_t cityIndex, CLeague* league, int32_t conferenceIndex, int32_t divisionIndex,
+                            uint16_t leagueTier);
+    // A three-character abbreviation from the name and nickname that no club holds; the fields stay as they
+    // are when every candidate is taken.
+    void GenerateAbbreviation();
+    // The club's city becomes the first city of g_CityList with that number (its id); -1 when none has it.
+    void SetCityById(int32_t cityNumber);
+    // Generates the club's players (prospectMode: the league's draft prospects, who join nobody); with
+    // initialDraft a senior club's players stay free for the initial draft.
+    void FillFictionalRoster(bool initialDraft, bool prospectMode);
+    // Ten staff members: general manager, owner, three scouts, head coach and four assistant coaches.
+    void CreateFictionalTeamStaff();
+    // Cuts first-season salaries to the club's means, then raises them above the league's salary floor.
+    void FitFictionalPayroll();
+    // Puts the club's assistant coaches into the coaching-staff slots (the head coach where none is left).
+    void AssignCoachingStaff();
+
+private:
+    // A farm club's parent (the first league-0 club without a farm club) and a free city near it.
+    void PlaceNearParentClub();
+
+public:
+    // --- Coaching values per training area and each player's share of them (team_coaching_values.cpp)
+    // The mean age of the active players who play for the team (own and parents' rosters); NaN without any.
+    double GetAverageAge() const;
+    uint16_t GetGoalieCoachingValue() const;
+    uint16_t GetDefensiveCoachingValue() const;
+    uint16_t GetOffensiveCoachingValue() const;
+    uint16_t GetPhysicalCoachingValue() const;
+    uint16_t GetPlayerManagementValue() const;
+    // What the player receives in the six training columns: skater and goalie player management, physical,
+    // offensive, defensive and goalie coaching; 0 where he is not assigned. Each at most 20.
+    QList<uint16_t> GetCoachingShares(const CPlayer* player) const;
+
+public:
     // Game set-up: tactic familiarity (tactic_familiarity.cpp) and the roster checks the preparation asks for
     // (the checks' own code lives in team_roster_rules.cpp).
     // True when tacticFamiliarity holds the tactic with its used-last-game flag clear.
@@ -926,6 +966,18 @@ public:
     void PayPlayerCompensation(const CPlayer* player);
     int32_t GetPlayerCompensation() const;
 
+    // Draft list and draft selection (team_draft_list.cpp). The club's ranked list of the prospects it wants;
+    // DraftFromList takes the first listed player still in the draft's pool (false when there is none). The
+    // expansion-club mark (an expansion draft's new club) and the new-club mark (it picks first in its first
+    // entry draft) live in two stored flags of the record.
+    bool IsInDraftList(const CPlayer* player) const;
+    void SetDraftListRank(CPlayer* player, int32_t rank);
+    bool DraftFromList(Draft* draft);
+    bool IsExpansionTeam() const { return storedFlag5; }
+    void SetExpansionTeam(bool mark) { storedFlag5 = mark; }
+    bool IsNewTeam() const { return storedFlag6; }
+    void SetNewTeam(bool mark) { storedFlag6 = mark; }
+
     // Waiver claims (team_waiver_claims.cpp): the player ids this club claimed, in ten slots. A claim is refused
     // (false) when the player is already claimed or all ten slots are taken; a withdrawal answers whether the
     // player was claimed.
@@ -999,9 +1051,10 @@ public:
     void UpdateExpiringContracts();
 
 public:
-    // Daily world steps of a club (stand-ins in src/sim/pending_sim_steps.cpp until their code lands): the
-    // computer's answer to the trade offer at that index of g_TradeOfferList, and the human club's reminder
-    // of players without a jersey number.
+    // Daily world steps of a club: the computer's answer to the trade offer at that index of g_TradeOfferList
+    // (ai/trade_execution.cpp; refused unanswered after the proposer's league's deadline, else graded: 6 or
+    // more accepts), and the human club's reminder of players without a jersey number (a stand-in in
+    // src/sim/pending_sim_steps.cpp).
     void KiAnswerTradeOffer(int32_t offerIndex);
     void CheckMissingNumbers();
 
@@ -1054,6 +1107,94 @@ public:
     // (four forward lines, three pairs, a spare forward and defenceman, three goalies), calls the players up
     // and names the captains (engine/national_roster.cpp).
     void KiSelectNationalTeamRoster(QList<CPlayer*> candidates);
+
+public:
+    // --- Trade AI's view of a team: best players, strength and roster evaluations (team_strength.cpp,
+    // team_roster_evaluations.cpp)
+    // The players available to the team: its franchise roster, then the players its parent clubs place here.
+    QList<CPlayer*> GetStrengthCandidates() const;
+    // The candidate of best position `position` (-1 any), not on a tryout, with the highest ability as this
+    // team sees it; the first of equals wins; null when none rates above 0.
+    CPlayer* GetBestPlayer(int position) const;
+    // The candidate under 23 (not the best player, not on a tryout) whose potential exceeds his ability by
+    // more than 0.5 and is the highest; null when none qualifies.
+    CPlayer* GetBestProspect() const;
+    // The sum of this team's view of the abilities of its 15 best candidates by the neutral view.
+    double GetTeamStrength() const;
+    // Rewrites positionStrengths (0 weak, 1 normal, 2 strong) from the roster position lists.
+    void UpdatePositionStrengths();
+    // What one more pick at the position is worth after this season's drafted players (1.0 down to 0.4).
+    double GetDraftPositionFactor(int position) const;
+    // Whether his overall reaches the mean of the league's Min levels of his position, Physical and Mental.
+    bool MeetsLeagueMinimum(const CPlayer* player) const;
+    // The player whose rights in its league the club holds with the lowest perceived potential; null when none.
+    CPlayer* GetWeakestRightsPlayer() const;
+    void PutSelectedPlayerOnTradingBlock();
+    uint16_t CountWaiverClaims() const;
+    int32_t FindGmHeadCoach() const;
+    bool HasReliableScoutReport(const CPlayer* player) const;
+    // The nation index of the club's city's state; -1 when any link is missing.
+    int32_t GetNationIndex() const;
+    void RemoveFromProtectedList(const CPlayer* player);
+
+    // --- Trade AI: trade and transfer queries (team_trade_queries.cpp)
+    // A trade needs the player's organisation to be another club of this league, trading on, and the
+    // trading deadline (if any) not passed.
+    bool IsTradePossible(const CPlayer* player) const;
+    // A transfer needs both leagues' transfer windows open and allowing the move, released or own rights
+    // where the rules keep rights, and a seller below the top level.
+    bool IsTransferPossible(const CPlayer* player) const;
+    // The agreed fee lets the club sign him within 14 days.
+    void AddTransferAgreement(int32_t playerId, int32_t fee);
+    // Foreigners on the active roster playing here; 0 when the league sets no limit.
+    uint16_t CountActiveForeigners() const;
+    // Ranks by the neutral view, ties by last name; n from 1; null beyond the list.
+    CPlayer* GetNthBestDefenceman(uint16_t n) const;
+    CPlayer* GetThirdBestForward() const;
+    // Goalies without a tryout, by this club's view; the first of equals ranks higher.
+    CPlayer* GetBestAvailableGoalie() const;
+    CPlayer* GetSecondAvailableGoalie() const;
+    // The same by this club's view of the franchise roster's goalies (n from 1): the goalie needs of trades.
+    CPlayer* GetNthBestGoalie(uint16_t n) const;
+    CPlayer* GetSecondBestGoalie() const { return GetNthBestGoalie(2); }
+    // Alternates move up into an empty captaincy; still-empty posts are filled by the computer.
+    void KiFillCaptaincy();
+    // The partner club's answer to an offer in g_TradeOfferList (the same routine as KiAnswerTradeOffer).
+    void AnswerTradeOffer(int32_t offerId) { KiAnswerTradeOffer(offerId); }
+    // The scout's remarks on the other club of an offer (its weakness and payroll) or, for a transfer, the
+    // seller's fee; may fix the player's asking fee and the offer's ceiling the first time.
+    QString GetTradeOfferInfoText(const CTeam* club, int32_t scoutIndex, TradeOffer* offer) const;
+    // Day marks of the trade search (not stored): may still propose; 1 no longer tried as a partner.
+    uint8_t proposerOpen = 0;
+    int32_t partnerClosed = -1;
+    bool linesNeedRebuild = false;  // not stored: a traded player joined without a line
+
+    // --- Team information texts (team_information_texts.cpp)
+    const QString& GetTitleLink(int season) const;
+    QString GetSeasonAbbreviation(int season) const;
+    QString GetRecordPointsText() const;
+    QString GetRecordPointsShortText() const;
+    const QString& GetRecordLinkText(bool largeFont, bool abbreviation) const;
+    QString GetRecordText() const;
+    QString GetStreakText() const;
+    QString GetCityText() const;
+    // side 1: this team at home, 2: away; the latest played game of the type against the opponent.
+    void GetLastMeetingText(const CTeam* opponent, QString& out, int side, int gameType) const;
+    QString GetOwnerGoalText() const;
+    QString GetWeakPositionText() const;
+    QString GetNationalCategoryText() const;
+
+    // --- Club budgets and attendance (team_budgets.cpp)
+    void CalculateBudget();
+    void CalculateStaffBudget();
+    void UpdateAverageAttendance();
+
+    // --- National-team roster and tournament goalies (team_national_goalies.cpp)
+    bool IsOnNationalRoster(const CPlayer* player) const;
+    // The national-team tournament running now with this team in it; null when none.
+    CTournament* GetRunningTournament() const;
+    // Replaces an injured goalie of the tournament roster with the best candidate goalie not on it.
+    void ReplaceInjuredNationalGoalie(CPlayer* injured);
 };
 
 // The stars of a rating with the letter of the viewing team's scouting report on the player (none without a

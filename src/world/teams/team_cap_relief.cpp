@@ -358,8 +358,11 @@ bool CTeam::KiDumpSalaryForPick(CPlayer* player, CTeam* partner, int pickNumber)
     offer->proposerPlayers.append(player->id);
     offer->status = TRADE_STATUS_PROPOSED;
     offer->AddPartnerPick(pickNumber, partner->id);
-    if (gradeTradeOffer(partner, offer) < 5)
+    if (gradeTradeOffer(partner, offer) < 5) {
+        // A refused dump must not stay open: an open offer keeps the player out of every other deal.
+        offer->status = TRADE_STATUS_REFUSED;
         return false;
+    }
     offer->Execute();
     positionList(*this, *player).removeAll(player);
     return true;

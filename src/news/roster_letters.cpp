@@ -1,0 +1,150 @@
+// The manager's roster letters: jersey numbers, newly arrived players, development, cleared waivers and captains.
+#include "news/roster_letters.h"
+
+#include "database/database.h"
+#include "foundation/date_text.h"
+#include "news/message.h"
+#include "news/news_frame.h"
+#include "world/leagues/league.h"
+#include "world/personal.h"
+#include "world/players/player.h"
+#include "world/teams/team.h"
+
+#include <QtCore/QCoreApplication>
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("QObject", text);
+}
+
+// A personal letter (category, sender, answer code) with its texts; nothing without a recipient.
+void postLetter(const char* generator, CPersonal* recipient, int32_t category, int32_t senderKind, int32_t senderId,
+                int32_t action, const QString& title, const QString& body)
+{
+    if (!recipient) {
+        traceNewsNotSent(generator, QStringLiteral("no recipient"));
+        return;
+    }
+    auto* m = newLetter(*recipient, category, senderKind, senderId, action);
+    m->textId = -1;
+    m->SetTitle(title);
+    m->SetBody(body);
+    DeliverMessage(m, action != -1);
+}
+
+CPersonal* currentManager()
+{
+    return DATABASE::GetPersonal(g_CurrentManagerIndex);
+}
+
+QString fullLink(const CPlayer* player)
+{
+    return player->GetLinkHtml(LINK_FULL_NAME);
+}
+
+}  // namespace
+
+void PostNumbersNeededMessage(CTeam* club, const QString& playerList)
+{
+    if (!club)
+        return;
+    postLetter("PostNumbersNeededMessage", currentManager(), CategoryGeneralNews, SenderTeam, club->GetId(),
+               ActionAssignNumbers, tr("Players Need to be Assigned Numbers"),
+               tr("The following players do not have uniform numbers assigned to them; please choose a number for "
+                  "them. <br><br>They'll indicate which number they prefer (which may include numbers already "
+                  "assigned to one of your players, or honoured numbers that you don't normally give to active "
+                  "players.) <br><br> If you can't or won't give their preference, they may become upset; however, "
+                  "if you take away one of your current players' numbers to give to a new player, that may hurt the "
+                  "morale of the player who has that number now, particularly if the player views the new recipient "
+                  "of the number as having less seniority in the league that he does.") +
+                   QStringLiteral("<br><br>") + playerList);
+}
+
+void PostNumberRequestsMessage(CTeam* club, const QList<CPlayer*>& players)
+{
+    if (!club)
+        return;
+    QString body = tr("Some of your players have asked to change their numbers. It's up to you to deny or allow the "
+                      "requests; allowing them may make the player a little happier, denying them may hurt their "
+                      "morale slightly. <br><br> Granting these requests to your younger players also runs the slight "
+                      "risk that it will encourage more demanding behaviour from them in the future.") +
+                   QStringLiteral("<br><br>");
+    for (const CPlayer* player : players)
+        if (player)
+            body += QStringLiteral("<br>") +
+                    QStringLiteral("%1 %2").arg(player->GetLinkHtml(0)).arg(player->PreferredNumber);
+    postLetter("PostNumberRequestsMessage", currentManager(), CategoryGeneralNews, SenderTeam, club->GetId(),
+               ActionNumberRequests, tr("Players Need to be Assigned Numbers"), body);
+}
+
+void PostNewPlayersReportMessage(CTeam* club, const QList<CPlayer*>& serious, const QList<CPlayer*>& adjusting,
+                                 const QList<CPlayer*>& rapid)
+{
+    if (!club)
+        return;
+    QString body = tr("Your staff has informed you that the following players are having some difficulty adjusting "
+                      "to the team:") +
+                   QStringLiteral("<br><br>");
+    const struct {
+        const QList<CPlayer*>* players;
+        const char* heading;
+    } groups[] = {
+        {&serious, "Serious adjustment issues, may require several more months to adjust :"},
+        {&adjusting, "Still getting used to the new team, will probably be fully adjusted in a few more months:"},
+        {&rapid, "Rapidly adjusting, should be comfortable very soon:"},
+    };
+    for (const auto& group : groups) {
+        if (group.players->isEmpty())
+            continue;
+        body += tr(group.heading) + QStringLiteral("<br>");
+        for (const CPlayer* player : *group.players)
+            if (player)
+                body += QStringLiteral("%1 %2").arg(player->GetPositionName(), fullLink(player)) +
+                        QStringLiteral("<br>");
+        body += QStringLiteral("<br>");
+    }
+    body += tr("Until the players have fully adjusted, their happiness and training effectiveness will be lowered.");
+    postLetter("PostNewPlayersReportMessage", managerOfClub(club), CategoryGeneralNews, SenderTeam, club->GetId(), -1,
+               tr("Coach Reports on New Players"), body);
+}
+
+void PostDevelopmentReportMessage(CTeam* club, const QStringList& first, const QStringList& second,
+                                  bool trainingCamp)
+{
+    if (!club)
+        return;
+    const QString opening =
+        trainingCamp ? tr("As your team approaches the end of its training camp, your staff has prepared a summary of "
+                          "the significant changes they've noticed in your players:")
+                     : tr("The following development has happened in %1:").arg(monthName(GetCurrentDate().month()));
+    const QString body = opening + QStringLiteral("<br><br>") + first.join(QStringLiteral("<br>")) +
+                         QStringLiteral("<br><br>") + second.join(QStringLiteral("<br>"));
+    postLetter("PostDevelopmentReportMessage", managerOfClub(club), CategoryGeneralNews, SenderTeam, club->GetId(),
+               -1, trainingCamp ? tr("Training Camp Development Report") : tr("Development Report"), body);
+}
+
+void PostClearedWaiversMessage(const QList<CPlayer*>& players)
+{
+    QStringList links;
+    for (const CPlayer* player : players)
+        if (player)
+            links << fullLink(player);
+    // The league sends it, but no league in particular: the inbox shows no sender name.
+    postLetter("PostClearedWaiversMessage", currentManager(), CategoryGeneralNews, SenderLeague, -1, -1,
+               tr("Players cleared Unconditional Waivers"),
+               tr("The following players have cleared unconditional waivers and it's now possible to release them.") +
+                   QStringLiteral("<br><br>") + links.join(QStringLiteral("<br>")));
+}
+
+void PostSetCaptainsMessage(CTeam* club, CLeague* league)
+{
+    if (!club || !league)
+        return;
+    postLetter("PostSetCaptainsMessage", managerOfClub(club), CategoryTransactions, SenderTeam, club->GetId(), -1,
+               tr("Please set your Captains"),
+               tr("The %1 Pre-Season starts today, please set your captains and make sure your roster and lines are "
+                  "ready.")
+                   .arg(league->GetAbbreviation()));
+}

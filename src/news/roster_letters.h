@@ -1,0 +1,33 @@
+// The manager's roster letters: jersey numbers, newly arrived players, development, cleared waivers and captains.
+#pragma once
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <cstdint>
+
+class CLeague;
+class CPersonal;
+class CPlayer;
+class CTeam;
+
+// Answer codes of the numbering letters.
+constexpr int32_t ActionAssignNumbers = -14;
+constexpr int32_t ActionNumberRequests = -15;
+
+// To the current human manager: players of the club have no jersey number (the list text is the club's own).
+void PostNumbersNeededMessage(CTeam* club, const QString& playerList);
+// To the current human manager: players of the club ask for another number, each with the number he asks for.
+void PostNumberRequestsMessage(CTeam* club, const QList<CPlayer*>& players);
+// To the club's manager: how the newly arrived players adjust, in three lists (serious issues, still getting
+// used to the team, adjusting rapidly); empty lists are left out.
+void PostNewPlayersReportMessage(CTeam* club, const QList<CPlayer*>& serious, const QList<CPlayer*>& adjusting,
+                                 const QList<CPlayer*>& rapid);
+// To the club's manager: the staff's lines on the players' development, in two lists; the training-camp form
+// at the end of the training camp, else the month's report.
+void PostDevelopmentReportMessage(CTeam* club, const QStringList& first, const QStringList& second,
+                                  bool trainingCamp);
+// To the current human manager: players who cleared unconditional waivers and can now be released.
+void PostClearedWaiversMessage(const QList<CPlayer*>& players);
+// To the club's manager on the league's pre-season start: set the captains.
+void PostSetCaptainsMessage(CTeam* club, CLeague* league);

@@ -1,0 +1,374 @@
+// The trade and transfer news (text categories) and the trade letters to the human manager (written in code).
+#include "news/trade_news.h"
+
+#include "ai/trade_offer.h"
+#include "database/database.h"
+#include "foundation/globals.h"
+#include "foundation/number_text.h"
+#include "foundation/text_engine.h"
+#include "news/message.h"
+#include "news/news_frame.h"
+#include "world/leagues/league.h"
+#include "world/personal.h"
+#include "world/players/player.h"
+#include "world/teams/team.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QStringList>
+
+namespace {
+
+constexpr int32_t kTransferTitle = 239;
+constexpr int32_t kTransferBody = 240;
+constexpr int32_t kStarTradeBody = 23;
+constexpr int32_t kStarTradeTitle = 24;
+constexpr int32_t kTradeTitle = 25;
+constexpr int32_t kTradeBody = 26;
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("TradeNews", text);
+}
+
+CTeam* clubAt(int32_t id)
+{
+    return id >= 0 && id < g_TeamList.size() ? g_TeamList.at(id) : nullptr;
+}
+
+CPlayer* playerAt(int32_t id)
+{
+    return id >= 0 && id < g_PlayerList.size() ? g_PlayerList.at(id) : nullptr;
+}
+
+bool newsworthyIn(const CPlayer& player, const CLeague* league)
+{
+    return player.GetPerceivedAbility(nullptr, league) >= 6.0;
+}
+
+QString firstTablePickText(const QVector<int32_t>& picks, int i)
+{
+    const CTeam* holder = clubAt(picks.at(i + 1));
+    return holder ? holder->GetDraftPickLongText(picks.at(i)) : QString();
+}
+
+QString secondTablePickText(const QVector<int32_t>& picks, int i)
+{
+    const CTeam* holder = clubAt(picks.at(i + 1));
+    return holder ? holder->GetDraftPickText(picks.at(i), false) : QString();
+}
+
+struct Side
+{
+    const QVector<int32_t>& players;
+    const QVector<int32_t>& picks;
+    const QVector<int32_t>& secondPicks;
+    const QVector<int32_t>& rights;
+    int32_t money;
+};
+
+Side proposerSide(const TradeOffer& offer)
+{
+    return {offer.proposerPlayers, offer.proposerPicks, offer.proposerSecondPicks, offer.proposerRights,
+            offer.moneyFromProposer};
+}
+
+Side partnerSide(const TradeOffer& offer)
+{
+    return {offer.partnerPlayers, offer.partnerPicks, offer.partnerSecondPicks, offer.partnerRights,
+            offer.moneyFromPartner};
+}
+
+QString newsEntry(const CPlayer& player)
+{
+    return QStringLiteral("%1, %2, %3").arg(playerLinkText(&player), player.GetPositionShort(false)).arg(player.GetAge());
+}
+
+// The side's list for the news; notes newsworthy players (in league) of the player list.
+QString newsList(const Side& side, const CLeague* league, bool& newsworthy)
+{
+    QStringList entries;
+    for (int32_t id : side.players)
+        if (const CPlayer* player = playerAt(id)) {
+            entries << newsEntry(*player);
+            newsworthy = newsworthy || newsworthyIn(*player, league);
+        }
+    for (int i = 0; i + 1 < side.picks.size(); i += 2)
+        entries << firstTablePickText(side.picks, i);
+    for (int i = 0; i + 1 < side.secondPicks.size(); i += 2)
+        entries << secondTablePickText(side.secondPicks, i);
+    for (int32_t id : side.rights)
+        if (const CPlayer* player = playerAt(id))
+            entries << tr("Rights to %1").arg(newsEntry(*player));
+    if (side.money > 0)
+        entries << moneyToString(side.money);
+    return entries.isEmpty() ? tr("nothing") : entries.join(QStringLiteral("<br>"));
+}
+
+QString letterEntry(const CPlayer& player)
+{
+    return tr("%1-year-old %2 %3").arg(player.GetAge()).arg(player.GetPositionName(), playerLinkText(&player));
+}
+
+// The side's list for the letters; rightsBreak follows each right with "<br><br>" (the proposal letter).
+QString letterList(const Side& side, bool withMoney, bool rightsBreak)
+{
+    QString text;
+    bool first = true;
+    auto separate = [&]() {
+        if (!first)
+            text += QStringLiteral(", <br>");
+        first = false;
+    };
+    for (int32_t id : side.players)
+        if (const CPlayer* player = playerAt(id)) {
+            separate();
+            text += letterEntry(*player);
+        }
+    for (int i = 0; i + 1 < side.picks.size(); i += 2) {
+        separate();
+        text += tr("the %1 pick").arg(firstTablePickText(side.picks, i));
+    }
+    for (int i = 0; i + 1 < side.secondPicks.size(); i += 2) {
+        separate();
+        text += tr("the %1 pick").arg(secondTablePickText(side.secondPicks, i));
+    }
+    bool rightsOpened = false;
+    for (int32_t id : side.rights) {
+        const CPlayer* player = playerAt(id);
+        if (!player)
+            continue;
+        if (!rightsOpened) {
+            separate();
+            text += tr("the rights of ") + QStringLiteral("<br>");
+            rightsOpened = true;
+        } else {
+            text += QStringLiteral(", <br>");
+        }
+        text += letterEntry(*player);
+        if (rightsBreak)
+            text += QStringLiteral("<br><br>");
+    }
+    if (withMoney && side.money > 0) {
+        separate();
+        text += moneyToString(side.money) + tr(" cash") + QStringLiteral("<br>");
+    }
+    return first ? tr("nothing") : text;
+}
+
+QString nameLink(const CTeam* club)
+{
+    return club ? club->GetLinkText(false, false, false, false) : QString();
+}
+
+QString fullLink(const CTeam* club)
+{
+    return club ? club->GetLinkText(true, false, false, false) : QString();
+}
+
+bool isStar(const CPlayer* player, const CLeague& league)
+{
+    const int32_t best = player->GetBestPosition();
+    return best >= 0 && player->Overall > league.GetGoodRatingLevel(uint16_t(best), false);
+}
+
+const CPlayer* keyPlayer(const QVector<int32_t>& ids)
+{
+    for (int32_t id : ids)
+        if (const CPlayer* player = playerAt(id))
+            return player;
+    return nullptr;
+}
+
+QString reactionQuote(const TradeOffer& offer, const CTeam* answering, uint16_t grade)
+{
+    if (grade >= 9)
+        return tr("That is a great offer. I'm accepting immediately!");
+    switch (grade) {
+    case 8:
+        return tr("That is a good offer. Let's do this trade right now, ok?");
+    case 7:
+        return tr("OK, that doesn't sound too bad. I agree to execute this trade now.");
+    case 6:
+        return tr("This is barely fair, so let's trade now before I reconsider.");
+    case 5:
+        return tr("I cannot agree to this trade, but it's close to being alright.");
+    case 4:
+        return tr("That's not a fair deal, you have to offer us some more.");
+    case 3:
+        return tr("That's not a fair offer, don't bother me with talks like that.");
+    case 2:
+        return tr("That's a bad deal for us, I don't bother discussing this.!");
+    case 0:
+        if (offer.rejectionReason != TRADE_REASON_NONE)
+            return offer.GetRejectionText(answering);
+        break;
+    default:
+        break;
+    }
+    return tr("You are kidding, right? I'd never accept this deal!");
+}
+
+}  // namespace
+
+void PostTransferNews(const TradeOffer* offer)
+{
+    CTeam* buyer = offer ? clubAt(offer->proposerTeamId) : nullptr;
+    CTeam* seller = offer ? clubAt(offer->partnerTeamId) : nullptr;
+    CLeague* league = leagueOfClub(buyer);
+    if (!buyer || !seller || !league) {
+        traceNewsNotSent("PostTransferNews", QStringLiteral("no buying or selling club or league"));
+        return;
+    }
+    Message* m = newNewsItem(CategoryTransactions, 1, 3, SenderTeam, buyer->GetId());
+    const QString fee = moneyToString(offer->moneyFromProposer);
+    const CPlayer* player = playerAt(offer->mainPlayerId);
+    TextObjects objects;
+    objects.add(buyer, TEXT_KIND_TEAM)
+        .add(seller, TEXT_KIND_TEAM)
+        .add(league, TEXT_KIND_LEAGUE)
+        .add(player, TEXT_KIND_PLAYER)
+        .add(&fee, TEXT_KIND_STRING)
+        .add(nullptr, TEXT_KIND_NONE);
+    setCategoryTexts(*m, kTransferTitle, kTransferBody, objects, true);
+    if (player)
+        m->AddPlayer(player->GetId());
+    m->AddTeam(buyer->GetId());
+    m->AddTeam(seller->GetId());
+    if (player && newsworthyIn(*player, league)) {
+        m->AddLeague(league->GetId());
+        if (seller->GetLeagueId() != league->GetId())
+            m->AddLeague(seller->GetLeagueId());
+    }
+    DeliverMessage(m, false);
+}
+
+void PostTradeNews(const TradeOffer* offer)
+{
+    CTeam* a = offer ? clubAt(offer->proposerTeamId) : nullptr;
+    CTeam* b = offer ? clubAt(offer->partnerTeamId) : nullptr;
+    CLeague* league = leagueOfClub(a);
+    if (!a || !b || !league) {
+        traceNewsNotSent("PostTradeNews", QStringLiteral("no proposing or partner club or league"));
+        return;
+    }
+    Message* m = newNewsItem(CategoryTransactions, 1, 3, SenderLeague, league->GetId());
+    bool newsworthy = false;
+    const QString proposerList = newsList(proposerSide(*offer), league, newsworthy);
+    const QString partnerList = newsList(partnerSide(*offer), league, newsworthy);
+    const CPlayer* k0 = keyPlayer(offer->proposerPlayers);
+    const CPlayer* k1 = keyPlayer(offer->partnerPlayers);
+    TextObjects body;
+    body.add(a, TEXT_KIND_TEAM)
+        .add(b, TEXT_KIND_TEAM)
+        .add(league, TEXT_KIND_LEAGUE)
+        .add(&proposerList, TEXT_KIND_STRING)
+        .add(&partnerList, TEXT_KIND_STRING)
+        .add(nullptr, TEXT_KIND_NONE);
+    if (!k0 || !k1) {
+        m->textId = kTradeBody;
+        m->SetTitle(tr("Trade between %1 and %2").arg(a->GetName(), b->GetName()));
+        m->SetBody(body.text(kTradeBody));
+    } else {
+        const bool stars = isStar(k0, *league) && isStar(k1, *league);
+        TextObjects title;
+        title.add(a, TEXT_KIND_TEAM)
+            .add(b, TEXT_KIND_TEAM)
+            .add(league, TEXT_KIND_LEAGUE)
+            .add(k0, TEXT_KIND_PERSON)
+            .add(k1, TEXT_KIND_PERSON)
+            .add(nullptr, TEXT_KIND_NONE);
+        m->textId = stars ? kStarTradeBody : kTradeBody;
+        m->SetTitle(title.text(stars ? kStarTradeTitle : kTradeTitle));
+        m->SetBody(body.text(stars ? kStarTradeBody : kTradeBody));
+    }
+    for (int32_t id : offer->proposerPlayers)
+        m->AddPlayer(id);
+    for (int32_t id : offer->partnerPlayers)
+        m->AddPlayer(id);
+    m->AddTeam(a->GetId());
+    m->AddTeam(b->GetId());
+    if (newsworthy) {
+        m->AddLeague(league->GetId());
+        if (b->GetLeagueId() != league->GetId())
+            m->AddLeague(b->GetLeagueId());
+    }
+    DeliverMessage(m, false);
+}
+
+void PostTransferProposalMessage(CTeam* buyer, CTeam* seller, const TradeOffer* offer)
+{
+    CPersonal* recipient = managerOfClub(seller);
+    if (!buyer || !offer || !recipient) {
+        traceNewsNotSent("PostTransferProposalMessage", QStringLiteral("no buyer, offer or manager of the seller"));
+        return;
+    }
+    Message* m = newLetter(*recipient, CategoryGeneralNews, SenderTeam, buyer->GetId(), offer->id);
+    m->SetTitle(tr("Transfer Proposal from ") + buyer->GetFullName());
+    const CPersonal* buyersManager = managerOfClub(buyer);
+    QString body = buyersManager ? buyersManager->GetFullName() : tr("The general manager of ") + nameLink(buyer);
+    body += tr(" proposes the following transfer:") + QStringLiteral("<br><br>");
+    body += tr("The ") + fullLink(clubAt(offer->proposerTeamId)) + tr(" would offer:") + QStringLiteral("<br><br>");
+    body += moneyToString(offer->moneyFromProposer) + QStringLiteral("<br><br>");
+    body += tr("to the %2, getting:").arg(seller->GetFullName()) + QStringLiteral("<br><br>");
+    if (const CPlayer* player = playerAt(offer->mainPlayerId))
+        body += letterEntry(*player);
+    else
+        traceNewsNotSent("Trade Proposal", QStringLiteral("KeyPlayer -> NULL "));
+    body += tr(" in return.");
+    m->SetBody(body);
+    DeliverMessage(m, true);
+}
+
+void PostTradeProposalMessage(CTeam* proposer, CTeam* receiver, const TradeOffer* offer)
+{
+    CPersonal* recipient = managerOfClub(receiver);
+    if (!proposer || !offer || !recipient) {
+        traceNewsNotSent("PostTradeProposalMessage", QStringLiteral("no proposer, offer or manager of the receiver"));
+        return;
+    }
+    Message* m = newLetter(*recipient, CategoryGeneralNews, SenderTeam, proposer->GetId(), offer->id);
+    m->SetTitle(tr("Trade Proposal from ") + proposer->GetFullName());
+    const CPersonal* proposersManager = managerOfClub(proposer);
+    QString body = proposersManager ? proposersManager->GetFullName() : tr("The general manager of ") + nameLink(proposer);
+    body += tr(" proposes the following trade:") + QStringLiteral("<br><br>");
+    body += tr("The ") + fullLink(clubAt(offer->proposerTeamId)) + tr(" would send:") + QStringLiteral("<br><br>");
+    body += letterList(proposerSide(*offer), false, false);
+    body += QStringLiteral("<br><br>") + tr(" to the ") + fullLink(clubAt(offer->partnerTeamId)) + tr(", getting: ") +
+            QStringLiteral("<br><br>");
+    body += letterList(partnerSide(*offer), false, true);
+    body += tr(" in return.") + tr("<br><br>You have 14 days to complete or reject the trade. Use the controls above.");
+    m->SetBody(body);
+    DeliverMessage(m, true);
+}
+
+void PostTradeReactionMessage(CTeam* answering, CTeam* proposer, const TradeOffer* offer, uint16_t grade)
+{
+    CPersonal* recipient = managerOfClub(proposer);
+    if (!answering || !offer || !recipient) {
+        traceNewsNotSent("PostTradeReactionMessage", QStringLiteral("no answering club, offer or manager"));
+        return;
+    }
+    const bool accepted = grade >= 6;
+    Message* m = newLetter(*recipient, CategoryGeneralNews, SenderTeam, answering->GetId(), offer->id);
+    m->SetTitle(tr("Reaction to Trade Proposal from ") + answering->GetFullName() + QStringLiteral(": ") +
+                (accepted ? tr("ACCEPTED!") : tr("NO WAY!")));
+    const CPersonal* answeringManager = managerOfClub(answering);
+    QString body = tr("You have just been informed by ");
+    body += answeringManager ? answeringManager->GetFullName() : tr("the general manager of the ") + nameLink(answering);
+    body += accepted ? tr(" that he accepts your trade proposal.") : tr(" that he cannot accept your trade proposal.");
+    body += tr(" He said: ") + QLatin1Char('"') + reactionQuote(*offer, answering, grade) + QLatin1Char('"') +
+            QStringLiteral("<br><br>");
+    body += tr("The ") + fullLink(clubAt(offer->proposerTeamId)) + tr(" would send:") + QStringLiteral("<br><br>");
+    body += letterList(proposerSide(*offer), true, false);
+    body += QStringLiteral("<br><br>") + tr(" to the ") + fullLink(clubAt(offer->partnerTeamId)) + tr(", getting: ") +
+            QStringLiteral("<br><br>");
+    body += letterList(partnerSide(*offer), true, false);
+    body += tr(" in return.");
+    if (accepted)
+        body += offer->isTrade
+                    ? tr("<br><br> You have 14 days to complete or reject the trade.")
+                    : tr("<br><br> You have 14 days to negotiate a new contract and sign the player after finalizing "
+                         "this offer.");
+    m->SetBody(body);
+    DeliverMessage(m, true);
+}

@@ -1,0 +1,17 @@
+// The news of executed trades and transfers, and the letters to a human manager about an offer that waits for
+// him (the offer's id is the letter's answer code).
+#pragma once
+
+#include <cstdint>
+
+class CTeam;
+class TradeOffer;
+
+// Public news after TradeOffer::Execute: the fee of a transfer, what each side of a trade gave.
+void PostTransferNews(const TradeOffer* offer);
+void PostTradeNews(const TradeOffer* offer);
+// Letters to the human manager: a computer club bids for his player or proposes a trade, or answers his own
+// offer with the grade it gave.
+void PostTransferProposalMessage(CTeam* buyer, CTeam* seller, const TradeOffer* offer);
+void PostTradeProposalMessage(CTeam* proposer, CTeam* receiver, const TradeOffer* offer);
+void PostTradeReactionMessage(CTeam* answering, CTeam* proposer, const TradeOffer* offer, uint16_t grade);

@@ -1,0 +1,134 @@
+// CTeam's draft list and its pick from it: the club's ranking of the prospects it wants, and what taking one
+// gives the club in an entry, initial or expansion draft.
+#include "database/database.h"
+#include "foundation/globals.h"
+#include "foundation/number_text.h"
+#include "foundation/world_queries.h"
+#include "world/leagues/draft.h"
+#include "world/leagues/league.h"
+#include "world/players/contract.h"
+#include "world/players/player.h"
+#include "world/teams/team.h"
+#include "world/world_state.h"
+
+#include <QtCore/QString>
+
+namespace {
+
+constexpr uint8_t kDraftedTransaction = 3;
+
+void clearCaptaincy(CTeam& team, int32_t playerId)
+{
+    for (int32_t* slot : {&team.captain, &team.firstAlternateCaptain, &team.secondAlternateCaptain})
+        if (*slot == playerId)
+            *slot = -1;
+}
+
+// He joins the club at once: organisation, team, number, rights and franchise roster.
+void joinClub(CTeam& club, CPlayer& player)
+{
+    player.FranchiseId = club.id;
+    player.teamId = club.id;
+    club.AssignJerseyNumber(&player);
+    player.SetLeagueRightsTeam(club.leagueId, club.id);
+    if (!club.franchiseRoster.contains(&player))
+        club.AddToFranchiseRoster(&player);
+}
+
+void addHistoryRow(CPlayer& player, const Draft& draft, const CTeam& club)
+{
+    player.AddDraftHistoryRow();
+    const int row = player.GetDraftHistoryCount() - 1;
+    const int32_t values[CPlayer::kDraftHistoryColumns] = {
+        draft.m_iId,
+        g_WorldState ? g_WorldState->current_date.year() : 0,
+        draft.m_nRound,
+        draft.m_nPick,
+        club.id,
+        int32_t(draft.m_nRound) * draft.m_nPicksPerRound + draft.m_nPick,
+        player.FranchiseId};
+    for (int column = 0; column < CPlayer::kDraftHistoryColumns; ++column)
+        player.SetDraftRecordValue(row, column, values[column]);
+}
+
+void endOpenBusiness(CTeam& club, CPlayer& player)
+{
+    if (!club.storedPlayerList2.contains(&player))
+        club.storedPlayerList2.append(&player);
+    if (!club.storedPlayerList3.contains(&player))
+        club.storedPlayerList3.append(&player);
+    player.WithdrawContractOffers();
+    cancelTradeOffersWithPlayer(player);
+}
+
+}  // namespace
+
+bool CTeam::IsInDraftList(const CPlayer* player) const
+{
+    return player && draftList.contains(const_cast<CPlayer*>(player));
+}
+
+void CTeam::SetDraftListRank(CPlayer* player, int32_t rank)
+{
+    if (!player)
+        return;
+    draftList.removeOne(player);
+    const int index = rank < 1 ? 0 : std::min(int(rank) - 1, int(draftList.size()));
+    draftList.insert(index, player);
+}
+
+bool CTeam::DraftFromList(Draft* draft)
+{
+    if (!draft)
+        return false;
+    CPlayer* chosen = nullptr;
+    for (CPlayer* listed : qAsConst(draftList))
+        if (listed && draft->m_lPool.contains(listed)) {
+            chosen = listed;
+            break;
+        }
+    if (!chosen)
+        return false;
+
+    if (draft->m_bInitialDraft) {
+        // The player side records the pick and makes him the club's; the club side adds his contract.
+        chosen->ApplyDraftSelection(draft, this);
+        joinClub(*this, *chosen);
+        chosen->CreateNewContract(true, 0, true, false, false);
+        const int32_t salary =
+            roundMoney(chosen->CalculateSalaryValue(DATABASE::GetLeague(leagueId), this, true, false, false), true);
+        if (Contract* contract = chosen->GetContract(false, false)) {
+            const int years = contract->GetYearsLeft();
+            for (int slot = 0; slot < contract->SlotCount; ++slot) {
+                const int32_t value = slot < years ? salary : -1;
+                contract->SetSalary(slot, 0, value);
+                contract->SetSalary(slot, 1, value);
+            }
+        }
+        endOpenBusiness(*this, *chosen);
+    } else if (draft->m_bExpansionDraft) {
+        addHistoryRow(*chosen, *draft, *this);
+        CTeam* owner = DATABASE::GetTeam(chosen->FranchiseId);
+        if (CTeam* playedFor = DATABASE::GetTeam(chosen->teamId)) {
+            playedFor->RemoveFromLines(chosen->id);
+            clearCaptaincy(*playedFor, chosen->id);
+        }
+        if (owner) {
+            owner->workingFlag2 = true;
+            clearCaptaincy(*owner, chosen->id);
+        }
+        if (owner)
+            owner->franchiseRoster.removeAll(chosen);
+        if (CTeam* playedFor = DATABASE::GetTeam(chosen->teamId))
+            playedFor->RemoveFromRosterLists(chosen);
+        joinClub(*this, *chosen);
+        if (Contract* contract = chosen->GetContract(false, false))
+            contract->TeamId = id;
+        chosen->AddTransaction(kDraftedTransaction, chosen->id, owner ? owner->id : -1, id, QString(), -1);
+        endOpenBusiness(*this, *chosen);
+    } else {
+        chosen->ApplyDraftSelection(draft, this);
+    }
+    draft->m_lPool.removeAll(chosen);
+    return true;
+}

@@ -1,0 +1,301 @@
+// Carrying out trades and transfers: what moves, what both clubs tidy, the history entry, the news, the
+// cancelled offers and their letters; and a computer club's answer to the offers it receives.
+#include "ai/trade_world.h"
+#include "ai/trade_planner.h"
+#include "news/trade_news.h"
+
+namespace {
+
+using rkv_test::TradeWorld;
+
+class ExecutionWorld : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        a = w.addClub(false, "Alpha");
+        b = w.addClub(false, "Beta");
+        loanClub = w.addClub(false, "Loan");
+        human = w.addClub(true, "Human");
+        w.addDraft(3);
+    }
+    TradeOffer* newOffer(CTeam* proposer, CTeam* partner)
+    {
+        TradeOffer* o = DATABASE::NewTradeOffer();
+        o->date = w.world.state.current_date;
+        o->proposerTeamId = proposer->id;
+        o->partnerTeamId = partner->id;
+        o->status = TRADE_STATUS_PROPOSED;
+        return o;
+    }
+    int messagesWithTextId(int32_t textId) const
+    {
+        int count = 0;
+        for (const Message* m : w.messages())
+            count += m->textId == textId ? 1 : 0;
+        return count;
+    }
+
+    TradeWorld w;
+    CTeam* a = nullptr;
+    CTeam* b = nullptr;
+    CTeam* loanClub = nullptr;
+    CTeam* human = nullptr;
+};
+
+TEST_F(ExecutionWorld, ATwoForOneTradeWithAPickAndMoneyMovesEverythingAndTidiesBothClubs)
+{
+    CPlayer* captain = w.addPlayer(a, 4, 6.0, 28, 100000, 1);  // one season left
+    CPlayer* winger = w.addPlayer(a, 3, 6.0, 26, 100000, 3);
+    CPlayer* loaned = w.addPlayer(a, 5, 5.0, 22, 50000, 2);
+    loaned->teamId = loanClub->id;  // on loan: he stands on the roster of the club he plays for
+    a->franchiseRoster.removeAll(loaned);
+    loanClub->franchiseRoster.append(loaned);
+    for (int group = RATING_MENTAL; group <= RATING_GOALIE; ++group)
+        w.league->SetRatingLevel(group, RATING_GOOD, 900);  // nobody here is a star
+    CPlayer* defender = w.addPlayer(b, 1, 6.5, 27, 120000, 2);
+    a->captain = captain->id;
+    a->firstAlternateCaptain = winger->id;
+    a->SetForwardSlot(captain->id, 0);
+    b->firstAlternateCaptain = defender->id;
+
+    TradeOffer* deal = newOffer(a, b);
+    deal->proposerPlayers = {captain->id, winger->id, loaned->id};
+    deal->partnerPlayers = {defender->id};
+    deal->AddPartnerPick(0, b->id);
+    deal->moneyFromProposer = 500000;
+    // Open offers elsewhere: one shares a player (and has a letter in the human's inbox), one the pick, one
+    // only the rights of a traded player.
+    CPlayer* humansPlayer = w.addPlayer(human, 2, 6.0);
+    TradeOffer* sharesPlayer = newOffer(b, human);
+    sharesPlayer->proposerPlayers = {defender->id};
+    sharesPlayer->partnerPlayers = {humansPlayer->id};
+    sharesPlayer->status = TRADE_STATUS_AGREED;
+    PostTradeProposalMessage(b, human, sharesPlayer);
+    TradeOffer* sharesPick = newOffer(loanClub, b);
+    sharesPick->AddPartnerPick(0, b->id);
+    TradeOffer* sharesSecondTablePick = newOffer(loanClub, b);
+    sharesSecondTablePick->AddPartnerSecondPick(0, b->id);
+    TradeOffer* sharesRights = newOffer(loanClub, a);
+    sharesRights->partnerRights = {winger->id};
+
+    deal->status = TRADE_STATUS_AGREED;
+    deal->Execute();
+
+    // Players, contracts, rights.
+    for (CPlayer* moved : {captain, winger, loaned}) {
+        EXPECT_EQ(moved->FranchiseId, b->id);
+        EXPECT_EQ(moved->GetContract(false, false)->TeamId, b->id);
+        EXPECT_EQ(moved->GetLeagueRightsTeam(w.league->m_iId), b->id);
+        EXPECT_TRUE(moved->TradedThisSeason);
+        EXPECT_FALSE(a->franchiseRoster.contains(moved));
+    }
+    for (CPlayer* moved : {captain, winger})
+        EXPECT_TRUE(b->franchiseRoster.contains(moved));
+    EXPECT_EQ(loaned->GetTeamId(), loanClub->id) << "a loaned player keeps playing where he is";
+    EXPECT_TRUE(loanClub->franchiseRoster.contains(loaned));
+    EXPECT_EQ(defender->FranchiseId, a->id);
+    EXPECT_EQ(defender->GetContract(false, false)->TeamId, a->id);
+    // Captaincy and lines of the giving clubs.
+    for (int32_t post : {a->captain, a->firstAlternateCaptain, a->secondAlternateCaptain}) {
+        EXPECT_NE(post, captain->id);
+        EXPECT_NE(post, winger->id);
+    }
+    for (int32_t post : {b->captain, b->firstAlternateCaptain, b->secondAlternateCaptain})
+        EXPECT_NE(post, defender->id);
+    EXPECT_NE(a->GetForwardSlot(0), captain->id);
+    EXPECT_TRUE(b->expiringContracts.contains(captain->id));
+    EXPECT_FALSE(b->expiringContracts.contains(winger->id));
+    // Pick and money.
+    EXPECT_EQ(b->GetDraftPicks(0, DraftPick::Owner), a->id);
+    EXPECT_EQ(b->transferFeesIn, 500000);
+    EXPECT_EQ(a->transferFeesOut, 500000);
+    // History, news, offers.
+    EXPECT_EQ(deal->status, TRADE_STATUS_CLOSED);
+    ASSERT_EQ(g_TradeHistoryList.size(), 1);
+    const TradeHistoryEntry* entry = g_TradeHistoryList.first();
+    EXPECT_EQ(entry->playersToB, (QList<int32_t>{captain->id, winger->id, loaned->id}));
+    EXPECT_EQ(entry->playersToA, (QList<int32_t>{defender->id}));
+    EXPECT_EQ(entry->picksToA, (QList<int32_t>{0}));
+    EXPECT_EQ(entry->moneyFromA, 500000);
+    EXPECT_EQ(messagesWithTextId(26), 1);
+    EXPECT_EQ(sharesPlayer->status, TRADE_STATUS_CLOSED);
+    EXPECT_EQ(sharesPick->status, TRADE_STATUS_CLOSED);
+    EXPECT_NE(sharesSecondTablePick->status, TRADE_STATUS_CLOSED);
+    EXPECT_NE(sharesRights->status, TRADE_STATUS_CLOSED);
+    const Message* letter = nullptr;
+    for (const Message* m : w.messages())
+        if (m->action == sharesPlayer->id)
+            letter = m;
+    ASSERT_NE(letter, nullptr);
+    EXPECT_TRUE(letter->GetBody().endsWith(QStringLiteral("<br><br>This trade offer is canceled!")));
+}
+
+TEST_F(ExecutionWorld, AnOfferNamingAMissingPlayerOrPickIsClosedNeverExecuted)
+{
+    CPlayer* mine = w.addPlayer(a, 4, 6.0);
+    struct Case
+    {
+        const char* name;
+        std::function<void(TradeOffer&)> damage;
+    };
+    const Case cases[] = {
+        {"missing player", [](TradeOffer& o) { o.partnerPlayers = {4711}; }},
+        {"missing pick", [this](TradeOffer& o) { o.AddPartnerPick(99, b->id); }},
+        {"missing club", [](TradeOffer& o) { o.partnerTeamId = 77; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TradeOffer* o = newOffer(a, b);
+        o->proposerPlayers = {mine->id};
+        c.damage(*o);
+        o->status = TRADE_STATUS_AGREED;
+        o->Execute();
+        EXPECT_EQ(o->status, TRADE_STATUS_CLOSED);
+        EXPECT_EQ(mine->FranchiseId, a->id);
+        EXPECT_TRUE(g_TradeHistoryList.isEmpty());
+        b->KiAnswerTradeOffer(o->id);  // answering it does nothing either
+        EXPECT_EQ(mine->FranchiseId, a->id);
+    }
+}
+
+TEST_F(ExecutionWorld, AHumanBuyerGetsAnAgreementAndNothingElseMoves)
+{
+    CPlayer* target = w.addPlayer(b, 0, 7.0);
+    TradeOffer* o = newOffer(human, b);
+    o->isTrade = false;
+    o->mainPlayerId = target->id;
+    o->partnerPlayers = {target->id};
+    o->moneyFromProposer = 750000;
+    o->status = TRADE_STATUS_AGREED;
+    o->Execute();
+    EXPECT_EQ(o->status, TRADE_STATUS_CLOSED);
+    EXPECT_EQ(target->FranchiseId, b->id);
+    EXPECT_EQ(b->transferFeesIn, 0);
+    EXPECT_TRUE(g_TradeHistoryList.isEmpty());
+    EXPECT_EQ(human->transferAgreements, (QList<int32_t>{target->id, 750000, 14}));
+    EXPECT_TRUE(human->HasTransferAgreement(target->id));
+}
+
+TEST_F(ExecutionWorld, AComputerBuyerTakesThePlayerOnANewContractAndPaysTheFee)
+{
+    CPlayer* target = w.addPlayer(b, 0, 7.0, 27, 100000, 3);
+    b->captain = target->id;
+    TradeOffer* o = newOffer(a, b);
+    o->isTrade = false;
+    o->mainPlayerId = target->id;
+    o->partnerPlayers = {target->id};
+    o->moneyFromProposer = 900000;
+    o->status = TRADE_STATUS_AGREED;
+    o->Execute();
+    EXPECT_EQ(target->FranchiseId, a->id);
+    EXPECT_NE(b->captain, target->id);
+    EXPECT_EQ(b->transferFeesIn, 900000);
+    EXPECT_EQ(a->transferFeesOut, 900000);
+    ASSERT_NE(target->GetContract(false, false), nullptr);
+    EXPECT_EQ(target->GetContract(false, false)->TeamId, a->id);
+    ASSERT_EQ(g_TradeHistoryList.size(), 1);
+    EXPECT_TRUE(g_TradeHistoryList.first()->isTransfer);
+    EXPECT_EQ(messagesWithTextId(240), 1);
+}
+
+TEST_F(ExecutionWorld, TheHumansOwnOfferGetsAReactionLetterAndWaitsForHim)
+{
+    struct Case
+    {
+        const char* name;
+        double ability;  // of the human's player offered for an even 6.0
+        uint16_t status;
+        const char* verdict;
+    };
+    const Case cases[] = {{"graded 6", 6.0, TRADE_STATUS_AGREED, "ACCEPTED!"},
+                          {"graded 5", 6.0, TRADE_STATUS_REFUSED, "NO WAY!"}};
+    int round = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CPlayer* given = w.addPlayer(human, 4, c.ability);
+        CPlayer* wanted = w.addPlayer(b, 4, round == 0 ? 6.0 : 6.5);
+        TradeOffer* o = newOffer(human, b);
+        o->proposerPlayers = {given->id};
+        o->partnerPlayers = {wanted->id};
+        o->status = TRADE_STATUS_BY_HUMAN;
+        const int before = w.messages().size();
+        b->KiAnswerTradeOffer(o->id);
+        EXPECT_EQ(o->status, c.status);
+        EXPECT_EQ(wanted->FranchiseId, b->id) << "nothing moves before the human confirms";
+        ASSERT_EQ(w.messages().size(), before + 1);
+        const Message* letter = w.messages().last();
+        EXPECT_EQ(letter->action, o->id);
+        EXPECT_TRUE(letter->GetTitle().endsWith(QStringLiteral(": ") + QLatin1String(c.verdict)));
+        ++round;
+    }
+    // Accepting the agreed offer carries it out.
+    TradeOffer* agreed = g_TradeOfferList.at(0)->status == TRADE_STATUS_AGREED ? g_TradeOfferList.at(0) : nullptr;
+    ASSERT_NE(agreed, nullptr);
+    const int32_t wantedId = agreed->partnerPlayers.first();
+    agreed->Execute();
+    EXPECT_EQ(g_PlayerList.at(wantedId)->FranchiseId, human->id);
+}
+
+TEST_F(ExecutionWorld, AComputerClubProposesATradeToTheHumanByLetterAndNothingMovesBeforeHeAccepts)
+{
+    CPlayer* wanted = w.addPlayer(human, 4, 6.5);
+    CPlayer* offered = w.addPlayer(a, 3, 6.0);
+    loanClub->active = false;  // not in the league's search
+    b->active = false;
+    TradeDayPlanner planner;
+    planner.PlanTradesToday(w.league, true);
+    ASSERT_TRUE(planner.ProposeTradeToHumanManager(w.league));
+    ASSERT_EQ(g_TradeOfferList.size(), 1);
+    TradeOffer* offer = g_TradeOfferList.first();
+    EXPECT_EQ(offer->status, TRADE_STATUS_AGREED);
+    EXPECT_EQ(offer->proposerPlayers, QVector<int32_t>{offered->id});
+    EXPECT_EQ(offer->partnerPlayers, QVector<int32_t>{wanted->id});
+    ASSERT_EQ(w.messages().size(), 1);
+    EXPECT_EQ(w.messages().first()->action, offer->id);
+    EXPECT_TRUE(w.messages().first()->GetTitle().startsWith(QStringLiteral("Trade Proposal from ")));
+    EXPECT_EQ(wanted->FranchiseId, human->id);
+    EXPECT_TRUE(g_TradeHistoryList.isEmpty());
+    offer->Execute();  // his acceptance in the inbox
+    EXPECT_EQ(wanted->FranchiseId, a->id);
+    EXPECT_EQ(offered->FranchiseId, human->id);
+}
+
+TEST_F(ExecutionWorld, AnOfferAnsweredOnTheDeadlineDayIsRefusedWithoutGrading)
+{
+    w.rules->TradingDeadline = true;
+    w.rules->TradingDeadlineDate = w.world.state.current_date;
+    CPlayer* given = w.addPlayer(a, 4, 9.0);
+    CPlayer* wanted = w.addPlayer(b, 4, 5.0);
+    TradeOffer* o = newOffer(a, b);
+    o->proposerPlayers = {given->id};
+    o->partnerPlayers = {wanted->id};
+    o->rejectionReason = 42;  // a grading would overwrite it
+    b->KiAnswerTradeOffer(o->id);
+    EXPECT_EQ(o->status, TRADE_STATUS_REFUSED);
+    EXPECT_EQ(o->rejectionReason, 42);
+    EXPECT_EQ(given->FranchiseId, a->id);
+}
+
+TEST_F(ExecutionWorld, HistoryEntriesBecomePlayerTransactionsFromGiverToReceiver)
+{
+    CPlayer* left = w.addPlayer(a, 4, 6.0);
+    CPlayer* came = w.addPlayer(b, 4, 6.0);
+    TradeOffer* o = newOffer(a, b);
+    o->proposerPlayers = {left->id};
+    o->partnerPlayers = {came->id};
+    o->status = TRADE_STATUS_AGREED;
+    o->Execute();
+    ASSERT_EQ(g_TradeHistoryList.size(), 1);
+    const PlayerTransaction leftWay = g_TradeHistoryList.first()->ToPlayerTransaction(*left);
+    EXPECT_EQ(leftWay.Kind, 1);
+    EXPECT_EQ(leftWay.PersonId, left->id);
+    EXPECT_EQ(leftWay.FromTeamId, a->id);
+    EXPECT_EQ(leftWay.ToTeamId, b->id);
+    const PlayerTransaction cameWay = g_TradeHistoryList.first()->ToPlayerTransaction(*came);
+    EXPECT_EQ(cameWay.FromTeamId, b->id);
+    EXPECT_EQ(cameWay.ToTeamId, a->id);
+    EXPECT_EQ(cameWay.Date, w.world.state.current_date);
+}
+
+}  // namespace

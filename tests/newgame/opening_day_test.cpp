@@ -1,0 +1,505 @@
+// The validator of the opening world: the quick start the world-data tool wrote at build time is loaded with the
+// program's loader and every table is held to the rules a new game relies on.
+#include "database/database.h"
+#include "engine/tactic.h"
+#include "engine/tactic_template.h"
+#include "foundation/world_lookups.h"
+#include "newgame/world_sources.h"
+#include "support/saved_game_folder.h"
+#include "support/scoped_globals.h"
+#include "world/arena.h"
+#include "world/city.h"
+#include "world/continent.h"
+#include "world/game_settings.h"
+#include "world/injury_type.h"
+#include "world/leagues/draft.h"
+#include "world/leagues/game.h"
+#include "world/leagues/league.h"
+#include "world/leagues/league_event.h"
+#include "world/leagues/league_rules.h"
+#include "world/nation.h"
+#include "world/players/player_role.h"
+#include "world/players/player_template.h"
+#include "world/region.h"
+#include "world/state.h"
+#include "world/teams/team.h"
+#include "world/tournaments/tournament.h"
+#include "world/world_state.h"
+
+#include <QtCore/QDirIterator>
+#include <QtCore/QFile>
+#include <QtCore/QSet>
+#include <gtest/gtest.h>
+
+#ifndef RKV_OPENING_DAY_DIR
+#error "RKV_OPENING_DAY_DIR names the quick start the world-data tool writes"
+#endif
+
+namespace {
+
+QString builtFolder()
+{
+    return QStringLiteral(RKV_OPENING_DAY_DIR);
+}
+
+bool copyTree(const QString& from, const QString& to)
+{
+    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
+    bool ok = QDir().mkpath(to);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString target = QDir(to).filePath(QDir(from).relativeFilePath(path));
+        ok = QDir().mkpath(QFileInfo(target).absolutePath()) && QFile::copy(path, target) && ok;
+    }
+    return ok;
+}
+
+// The built folder loaded once for every test of the suite, through the loader of the quick starts.
+class OpeningDay : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_world = new LoadedWorld;
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_world;
+        s_world = nullptr;
+    }
+    void SetUp() override
+    {
+        ASSERT_TRUE(s_world->loaded) << qPrintable(s_world->error);
+    }
+
+    struct LoadedWorld
+    {
+        LoadedWorld() : previousState(g_WorldState), previousGameSettings(g_GameSettings), previousDatabase(g_DATABASE)
+        {
+            g_WorldState = &state;
+            g_GameSettings = &gameSettings;
+            const QString quick = QDir(baseFolder(DUDA_CUST_DATA)).filePath(QStringLiteral("quickstart_games"));
+            // The loader reads its quick start under this folder name.
+            if (!copyTree(builtFolder(), QDir(quick).filePath(QStringLiteral("Historical.quick")))) {
+                error = QStringLiteral("%1 cannot be copied").arg(builtFolder());
+                return;
+            }
+            db = new DATABASE(QStringLiteral("Validator.lg"));
+            g_DATABASE = db;
+            loaded = db->LoadGame(true);
+            error = db->LastError();
+            QFile world(QDir(builtFolder()).filePath(QStringLiteral("world.dat")));
+            if (world.open(QIODevice::ReadOnly)) {
+                QDataStream in(&world);
+                int32_t version = 0;
+                int32_t hosts = 0;
+                in >> version >> hosts;
+                for (int32_t i = 0; i < hosts && in.status() == QDataStream::Ok; ++i) {
+                    int32_t host = 0;
+                    in >> host;
+                }
+                in >> worldDate;
+            }
+        }
+        ~LoadedWorld()
+        {
+            if (db) {
+                db->CloseGame(false);
+                delete db;
+            }
+            g_DATABASE = previousDatabase;
+            g_WorldState = previousState;
+            g_GameSettings = previousGameSettings;
+        }
+
+        rkv_test::PrivateProgramFolders folders;
+        rkv_test::ScopedSettings settings;
+        WorldState state;
+        GameSettings gameSettings;
+        DATABASE* db = nullptr;
+        bool loaded = false;
+        QString error;
+        QDate worldDate;
+        WorldState* previousState;
+        GameSettings* previousGameSettings;
+        DATABASE* previousDatabase;
+    };
+    static LoadedWorld* s_world;
+
+    static const CLeague& league(int i) { return *g_LeagueList.at(i); }
+    static QList<const CTeam*> clubsOf(int leagueId)
+    {
+        QList<const CTeam*> clubs;
+        for (const CTeam* team : qAsConst(g_TeamList))
+            if (team->leagueId == leagueId)
+                clubs.append(team);
+        return clubs;
+    }
+    // The clubs of each division slot 0-31 of the league.
+    static QMap<int, int> divisionSizes(int leagueId)
+    {
+        QMap<int, int> sizes;
+        for (const CTeam* team : clubsOf(leagueId))
+            ++sizes[team->divisionIndex];
+        return sizes;
+    }
+};
+
+OpeningDay::LoadedWorld* OpeningDay::s_world = nullptr;
+
+}  // namespace
+
+TEST_F(OpeningDay, TheGeographyKeepsTheRulesOfItsSources)
+{
+    // The loaded lists are checked with the same rules as the sources they came from.
+    WorldGeography view;
+    view.continents = g_ContinentList;
+    view.nations = g_NationList;
+    view.states = g_StateList;
+    view.cities = g_CityList;
+    view.regions = g_RegionList;
+    const QList<SourceProblem> problems = checkWorldGeography(view, QString());
+    view.continents.clear();
+    view.nations.clear();
+    view.states.clear();
+    view.cities.clear();
+    view.regions.clear();
+    QStringList lines;
+    for (const SourceProblem& problem : problems)
+        lines << problem.text();
+    EXPECT_TRUE(problems.isEmpty()) << qPrintable(lines.join(QLatin1Char('\n')));
+
+    QStringList continents;
+    for (const Continent* continent : qAsConst(g_ContinentList))
+        continents << continent->GetName();
+    EXPECT_TRUE(continents.contains(QStringLiteral("Europe")));
+    EXPECT_TRUE(continents.contains(QStringLiteral("North America")));
+    ASSERT_GE(g_NationList.size(), 202);
+    EXPECT_EQ(g_NationList.at(174)->GetName(), QStringLiteral("Canada"));
+    EXPECT_EQ(g_NationList.at(201)->GetName(), QStringLiteral("The United States"));
+    bool quebecFound = false;
+    for (const State* state : qAsConst(g_StateList))
+        if (state->id == 679)
+            quebecFound = state->name == QStringLiteral("Québec");
+    EXPECT_TRUE(quebecFound);
+    const Region* topArea = nullptr;
+    for (const Region* region : qAsConst(g_RegionList))
+        if (region->id == 21)
+            topArea = region;
+    ASSERT_NE(topArea, nullptr);
+    EXPECT_TRUE(topArea->ContainsNationIndex(174));
+    EXPECT_TRUE(topArea->ContainsNationIndex(201));
+}
+
+TEST_F(OpeningDay, TheWorldStartsInTheSummerOf2017BeforeThePreseason)
+{
+    EXPECT_EQ(s_world->worldDate.year(), 2017);
+    EXPECT_LT(s_world->worldDate, QDate(2017, 9, 1));
+    EXPECT_GE(s_world->worldDate, QDate(2017, 7, 1));
+}
+
+TEST_F(OpeningDay, EveryArchetypeIsFoundByItsName)
+{
+    static const char* const kNames[] = {
+        "StaPuc Goaltender", "StaNon Goaltender", "HybPuc Goaltender", "HybNon Goaltender", "ButPuc Goaltender",
+        "ButNon Goaltender", "TecTwo Defenceman", "TecOff Defenceman", "TecDef Defenceman", "PhyTwo Defenceman",
+        "PhyOff Defenceman", "PhyDef Defenceman", "Enf Defenceman", "BalTwo Defenceman", "BalOff Defenceman",
+        "BalDef Defenceman", "TecTwo Centre", "TecOffPla Centre", "TecOffGoa Centre", "TecOffBal Centre",
+        "TecChe Centre", "PhyTwo Centre", "PhyOffPla Centre", "PhyOffGoa Centre", "PhyOffBal Centre",
+        "PhyChe Centre", "Enf Centre", "BalTwo Centre", "BalOffPla Centre", "BalOffGoa Centre", "BalOffBal Centre",
+        "BalChe Centre", "TecTwo Winger", "TecOffPla Winger", "TecOffGoa Winger", "TecOffBal Winger",
+        "TecChe Winger", "PhyTwo Winger", "PhyOffPla Winger", "PhyOffGoa Winger", "PhyOffBal Winger",
+        "PhyChe Winger", "Enf Winger", "BalTwo Winger", "BalOffPla Winger", "BalOffGoa Winger", "BalOffBal Winger",
+        "BalChe Winger"};
+    EXPECT_EQ(g_PlayerTemplateList.size(), 48);
+    for (const char* name : kNames) {
+        const int index = findPlayerTemplateByName(QString::fromLatin1(name));
+        ASSERT_LT(index, g_PlayerTemplateList.size()) << name;
+        // The look-up takes the first name that contains the text: each must lead to its own template.
+        EXPECT_EQ(g_PlayerTemplateList.at(index)->name, QString::fromLatin1(name));
+        const PlayerTemplate* t = g_PlayerTemplateList.at(index);
+        EXPECT_EQ(t->IsGoalie(), QString::fromLatin1(name).contains(QLatin1String("Goaltender"))) << name;
+        // Goalies are built as goalies, skaters as skaters.
+        EXPECT_EQ(t->GetGoalieRating() > t->GetGroupThreeRating(), t->IsGoalie()) << name;
+    }
+}
+
+TEST_F(OpeningDay, ThirtyTwoRolesInTheEnginesOrder)
+{
+    EXPECT_EQ(g_iPlayerRoleFileVersion, 3);
+    ASSERT_EQ(g_PlayerRoleList.size(), 32);
+    for (int i = 0; i < 32; ++i) {
+        const PlayerRole* role = g_PlayerRoleList.at(i);
+        EXPECT_EQ(role->id, i);
+        EXPECT_FALSE(role->name.isEmpty());
+        const bool forward = role->forward_position_flags[0] || role->forward_position_flags[1] ||
+                             role->forward_position_flags[2];
+        EXPECT_TRUE(forward || role->defence_flag) << i;
+        // Forward roles first, then the defence roles; the last role may be given anywhere.
+        if (i < 20)
+            EXPECT_TRUE(forward && !role->defence_flag) << i;
+        else if (i < 31)
+            EXPECT_TRUE(role->defence_flag && !forward) << i;
+    }
+}
+
+TEST_F(OpeningDay, TacticsOfEveryKindUseTheRolesCategories)
+{
+    QSet<int32_t> categories;
+    for (const PlayerRole* role : qAsConst(g_PlayerRoleList)) {
+        categories.insert(role->category_a);
+        categories.insert(role->category_b);
+    }
+    bool styled[4] = {};
+    int perKind[4] = {};
+    for (const CTactic* tactic : qAsConst(g_TacticList)) {
+        ASSERT_GE(tactic->tacticType, 0);
+        ASSERT_LE(tactic->tacticType, 3);
+        ++perKind[tactic->tacticType];
+        styled[tactic->tacticType] = styled[tactic->tacticType] || tactic->style2 > 0;
+        for (const QList<int32_t>& unit : tactic->unitCategories) {
+            EXPECT_FALSE(unit.isEmpty()) << qPrintable(tactic->name);
+            for (int32_t category : unit)
+                EXPECT_TRUE(categories.contains(category)) << qPrintable(tactic->name) << " " << category;
+        }
+        for (const QList<int32_t>* roles : {&tactic->idealRoles, &tactic->suitableRoles})
+            for (int32_t role : *roles) {
+                EXPECT_GE(role, 0);
+                EXPECT_LT(role, 32);
+            }
+    }
+    for (int kind = 0; kind < 4; ++kind) {
+        EXPECT_GT(perKind[kind], 0) << kind;
+        EXPECT_TRUE(styled[kind]) << kind;
+    }
+}
+
+TEST_F(OpeningDay, TacticTemplatesAreOfTheCurrentVersion)
+{
+    ASSERT_FALSE(g_TacticTemplateList.isEmpty());
+    for (const TacticTemplate* t : qAsConst(g_TacticTemplateList)) {
+        EXPECT_EQ(t->templateVersion, 11);
+        EXPECT_EQ(t->tag, QStringLiteral("rkv3_tactic_template"));
+        EXPECT_TRUE(t->IsCurrentVersion());
+        EXPECT_FALSE(t->name.isEmpty());
+        // Every per-line choice lies within its editor's range.
+        for (int line = 0; line < TacticTemplate::kLineCount; ++line) {
+            EXPECT_LE(t->settings[TacticTemplate::LINE_ZONE_ENTRY + line], 2);
+            EXPECT_LE(t->settings[TacticTemplate::LINE_CHECKING_EFFORT + line], 4);
+        }
+    }
+}
+
+TEST_F(OpeningDay, EveryOccasionCanDrawAnInjuryInAndAwayFromGames)
+{
+    ASSERT_FALSE(g_InjuryTypeList.isEmpty());
+    for (int occasion = 0; occasion < 6; ++occasion) {
+        bool inGame = false;
+        bool away = false;
+        for (const InjuryType* type : qAsConst(g_InjuryTypeList)) {
+            if (type->occasion_weights[occasion] == 0)
+                continue;
+            (type->injury_class == 5 ? away : inGame) = true;
+        }
+        EXPECT_TRUE(inGame) << occasion + 1;
+        EXPECT_TRUE(away) << occasion + 1;
+    }
+    for (const InjuryType* type : qAsConst(g_InjuryTypeList)) {
+        EXPECT_LE(type->body_part, 4) << qPrintable(type->name);
+        EXPECT_LE(type->min_days, type->max_days) << qPrintable(type->name);
+        EXPECT_LE(type->injury_class, 5) << qPrintable(type->name);
+    }
+}
+
+TEST_F(OpeningDay, TheLeaguesHaveTheirShapes)
+{
+    ASSERT_GE(g_LeagueList.size(), 14);
+    ASSERT_EQ(g_RulesList.size(), g_LeagueList.size());
+    for (int i = 0; i < g_LeagueList.size(); ++i) {
+        EXPECT_EQ(league(i).GetId(), i);
+        EXPECT_EQ(league(i).GetRulesIndex(), i);
+        EXPECT_FALSE(league(i).m_lPenaltyTypes.isEmpty()) << i;
+    }
+    struct Shape
+    {
+        int league;
+        int clubs;
+        int games;
+        QMap<int, int> divisions;  // slot: clubs
+        int32_t leagueType;
+    };
+    const Shape shapes[] = {
+        {0, 31, 82, {{0, 8}, {1, 8}, {4, 8}, {5, 7}}, LEAGUE_SENIOR},
+        {1, 30, 76, {{0, 8}, {1, 7}, {4, 8}, {5, 7}}, LEAGUE_SENIOR},
+        {11, 20, 68, {{0, 5}, {1, 5}, {4, 5}, {5, 5}}, LEAGUE_MAJOR_JUNIOR},
+        {12, 22, 72, {{0, 6}, {1, 6}, {4, 5}, {5, 5}}, LEAGUE_MAJOR_JUNIOR},
+        {13, 18, 68, {{0, 6}, {1, 6}, {2, 6}}, LEAGUE_MAJOR_JUNIOR},
+    };
+    for (const Shape& shape : shapes) {
+        SCOPED_TRACE(shape.league);
+        EXPECT_EQ(clubsOf(shape.league).size(), shape.clubs);
+        EXPECT_EQ(g_RulesList.at(shape.league)->RegSeasonGames, shape.games);
+        EXPECT_EQ(divisionSizes(shape.league), shape.divisions);
+        EXPECT_EQ(league(shape.league).m_iLeagueType, shape.leagueType);
+        for (const CTeam* team : clubsOf(shape.league)) {
+            EXPECT_FALSE(league(shape.league).GetDivisionName(team->divisionIndex).isEmpty());
+            EXPECT_EQ(team->conferenceIndex, shape.divisions.size() == 3 ? -1 : team->divisionIndex / 4);
+        }
+    }
+    EXPECT_EQ(league(0).GetNationId(), 201);
+    EXPECT_EQ(league(0).m_iRegionId, 21);
+    EXPECT_EQ(league(0).m_nConferenceGames, 3);
+    EXPECT_EQ(league(0).m_nDivisionGames, 2);
+    EXPECT_EQ(league(0).GetNumberOfConferences(), 2);
+    EXPECT_EQ(league(13).GetNumberOfConferences(), 0);
+
+    // Every kind of league the game handles occurs, and one league is not played game by game.
+    QSet<int32_t> kinds;
+    bool notPlayed = false;
+    for (const CLeague* each : qAsConst(g_LeagueList)) {
+        kinds.insert(each->m_iLeagueType);
+        notPlayed = notPlayed || !each->m_bPlayable;
+    }
+    for (int32_t kind : {LEAGUE_SENIOR, LEAGUE_MAJOR_JUNIOR, LEAGUE_EUROPEAN_JUNIOR, LEAGUE_COLLEGE})
+        EXPECT_TRUE(kinds.contains(kind)) << kind;
+    EXPECT_TRUE(notPlayed);
+}
+
+TEST_F(OpeningDay, ClubsResolveTheirPlacesAndFarmClubsTheirParents)
+{
+    ASSERT_FALSE(g_TeamList.isEmpty());
+    QSet<QString> abbreviations;
+    QSet<QString> keys;
+    QSet<int32_t> arenas;
+    for (int i = 0; i < g_TeamList.size(); ++i) {
+        const CTeam* team = g_TeamList.at(i);
+        SCOPED_TRACE(qPrintable(team->name));
+        EXPECT_EQ(team->id, i);
+        ASSERT_GE(team->leagueId, 0);
+        ASSERT_LT(team->leagueId, g_LeagueList.size());
+        ASSERT_GE(team->cityId, 0);
+        ASSERT_LT(team->cityId, g_CityList.size());
+        ASSERT_GE(team->arenaId, 0);
+        ASSERT_LT(team->arenaId, g_ArenaList.size());
+        EXPECT_FALSE(g_ArenaList.at(team->arenaId)->name.isEmpty());
+        EXPECT_FALSE(arenas.contains(team->arenaId));
+        arenas.insert(team->arenaId);
+        EXPECT_FALSE(team->abbreviation.isEmpty());
+        EXPECT_FALSE(abbreviations.contains(team->abbreviation)) << qPrintable(team->abbreviation);
+        EXPECT_FALSE(keys.contains(team->abbreviationKey)) << qPrintable(team->abbreviationKey);
+        abbreviations.insert(team->abbreviation);
+        keys.insert(team->abbreviationKey);
+        EXPECT_FALSE(team->nickname.contains(QLatin1Char(',')));
+        if (team->leagueId == 1) {
+            const int32_t parent = team->parentTeams[0];
+            ASSERT_GE(parent, 0);
+            ASSERT_LT(parent, g_TeamList.size());
+            EXPECT_EQ(g_TeamList.at(parent)->leagueId, 0);
+        }
+    }
+    for (int i = 0; i < g_ArenaList.size(); ++i)
+        EXPECT_EQ(g_ArenaList.at(i)->id, i);
+}
+
+TEST_F(OpeningDay, EveryPlayedLeagueHasItsSeasonAheadOfTheWorldDate)
+{
+    const QList<LeagueEvent*>& events = s_world->db->m_lLeagueEvents;
+    for (const CLeague* each : qAsConst(g_LeagueList)) {
+        if (!each->m_bPlayable || !each->IsActive())
+            continue;
+        SCOPED_TRACE(qPrintable(each->GetName()));
+        QDate preseason;
+        QDate regularSeason;
+        for (const LeagueEvent* event : events) {
+            if (!event || event->league != each->GetId())
+                continue;
+            if (event->type == 12)
+                preseason = event->date;
+            if (event->type == 14)
+                regularSeason = event->date;
+        }
+        ASSERT_TRUE(preseason.isValid());
+        ASSERT_TRUE(regularSeason.isValid());
+        EXPECT_GT(preseason, s_world->worldDate);
+        EXPECT_LT(preseason, regularSeason);
+        // Every club plays the rules' number of games, half of them at home.
+        QMap<int, int> games;
+        QMap<int, int> home;
+        for (const Game* game : each->m_lGames) {
+            ++games[game->m_nHomeTeamId];
+            ++games[game->m_nAwayTeamId];
+            ++home[game->m_nHomeTeamId];
+            EXPECT_GE(game->m_Date, regularSeason);
+        }
+        const int perClub = g_RulesList.at(each->GetRulesIndex())->GetGamesPerTeam();
+        for (const CTeam* team : clubsOf(each->GetId())) {
+            EXPECT_EQ(games.value(team->id), perClub) << qPrintable(team->name);
+            EXPECT_NEAR(home.value(team->id), perClub / 2, 1) << qPrintable(team->name);
+        }
+    }
+}
+
+TEST_F(OpeningDay, PlayoffsJuniorCupAndEntryDraftsAreInPlace)
+{
+    ASSERT_GE(g_TournamentList.size(), 6);
+    // Positions 2, 3 and 4 are the major junior playoffs, then the junior cup of their champions.
+    const int juniorLeagues[] = {11, 12, 13};
+    for (int k = 0; k < 3; ++k) {
+        const CTournament* playoffs = g_TournamentList.at(2 + k);
+        EXPECT_EQ(playoffs->m_iLeagueId, juniorLeagues[k]);
+        EXPECT_EQ(g_RulesList.at(juniorLeagues[k])->PlayoffsTournament, 2 + k);
+    }
+    const CTournament* cup = nullptr;
+    for (int i = 5; i < g_TournamentList.size() && !cup; ++i)
+        if (g_TournamentList.at(i)->m_iType == 38)
+            cup = g_TournamentList.at(i);
+    ASSERT_NE(cup, nullptr);
+    EXPECT_EQ(cup->m_lSubTournaments, (QList<int32_t>{2, 3, 4}));
+    ASSERT_NE(cup->m_pHostTeam, nullptr);
+    EXPECT_TRUE(cup->IncludesLeague(cup->m_pHostTeam->leagueId));
+    EXPECT_GT(cup->m_dateStart, s_world->worldDate);
+
+    QSet<int32_t> keys;
+    for (int i = 0; i < g_TournamentList.size(); ++i) {
+        const CTournament* t = g_TournamentList.at(i);
+        EXPECT_EQ(t->m_iId, i);
+        EXPECT_FALSE(keys.contains(t->m_iKey));
+        keys.insert(t->m_iKey);
+        EXPECT_FALSE(t->m_sName.isEmpty());
+    }
+    // Every league played game by game has its own playoffs, and they start after the world's date.
+    for (const CLeague* each : qAsConst(g_LeagueList)) {
+        if (!each->m_bPlayable)
+            continue;
+        const int32_t id = g_RulesList.at(each->GetRulesIndex())->PlayoffsTournament;
+        ASSERT_GE(id, 0) << qPrintable(each->GetName());
+        ASSERT_LT(id, g_TournamentList.size());
+        EXPECT_EQ(g_TournamentList.at(id)->m_iLeagueId, each->GetId());
+        EXPECT_GT(g_TournamentList.at(id)->m_dateStart, s_world->worldDate) << qPrintable(each->GetName());
+    }
+
+    // The top league and the major junior leagues hold entry drafts after the world's date.
+    for (int leagueId : {0, 11, 12, 13}) {
+        const int32_t index = league(leagueId).m_iDraftIndex;
+        ASSERT_GE(index, 0) << leagueId;
+        ASSERT_LT(index, g_DraftList.size());
+        const Draft* draft = g_DraftList.at(index);
+        EXPECT_EQ(draft->m_iId, index);
+        EXPECT_GT(draft->GetDate(), s_world->worldDate);
+        EXPECT_EQ(draft->m_nPicksPerRound, clubsOf(leagueId).size());
+        EXPECT_GT(draft->m_nRounds, 0);
+    }
+}
+
+TEST_F(OpeningDay, TheWorldsPicturesComeWithIt)
+{
+    const QDir graphics(QDir(builtFolder()).filePath(QStringLiteral("graphics")));
+    const QStringList pngs{QStringLiteral("*.png")};
+    // One logo for every club and every league; jerseys, trophies and award pictures beside them.
+    EXPECT_EQ(QDir(graphics.filePath(QStringLiteral("logo_teams"))).entryList(pngs, QDir::Files).size(),
+              g_TeamList.size());
+    EXPECT_GE(QDir(graphics.filePath(QStringLiteral("logo_leagues"))).entryList(pngs, QDir::Files).size(),
+              g_LeagueList.size());
+    for (const char* folder : {"jersey_pics", "trophy_pics", "award_pics"})
+        EXPECT_FALSE(QDir(graphics.filePath(QLatin1String(folder))).entryList(pngs, QDir::Files).isEmpty()) << folder;
+}

@@ -1,0 +1,55 @@
+// The world-data tool: builds the opening world from the readable sources with the program's own routines and
+// writes it as the quick start "OpeningDay.quick".
+#pragma once
+
+#include "newgame/world_sources.h"
+
+#include <QtCore/QDate>
+#include <QtCore/QList>
+#include <QtCore/QString>
+#include <cstdint>
+
+namespace world_data {
+
+struct Options
+{
+    QString sourceFolder;       // "data/world-src"
+    QString defaultDataFolder;  // "data/default_data" (its "database" holds the files the program reads)
+    QString outputFolder;       // the quick-start folder to write, ".../quickstart_games/OpeningDay.quick"
+    uint32_t seed = 20170701;
+    bool pictures = true;  // draw the world's logos, uniforms, trophies and awards into "graphics"
+};
+
+// The world's date: before the pre-season of its first season.
+inline QDate openingDate()
+{
+    return QDate(2017, 7, 1);
+}
+
+// Builds the whole world in the program's lists, in a fixed order, from a generator seeded with the options'
+// seed, and writes it through the quick-start writer into a folder beside the output that takes the output's
+// name only when everything was written. A source row that breaks a rule stops the build: the problem names
+// its file, line and rule, and no output folder is left behind. The lists are emptied again either way.
+bool buildOpeningDay(const Options& options, SourceProblem& problem);
+
+// The tables read one by one into the program's lists (each appends; false with the problem set). Exposed for
+// the tests; buildOpeningDay calls them in its pinned order.
+bool readPlayerTemplates(const QString& folder, SourceProblem& problem);
+bool readPlayerRoles(const QString& folder, SourceProblem& problem);
+bool readTactics(const QString& folder, SourceProblem& problem);
+bool readTacticTemplates(const QString& folder, SourceProblem& problem);
+bool readInjuryTypes(const QString& folder, SourceProblem& problem);
+// Leagues with their rules (rules record i for league i); `kinds` receives each league's set-up kind.
+bool readLeagues(const QString& folder, QList<uint16_t>& kinds, SourceProblem& problem);
+bool readArenas(const QString& folder, SourceProblem& problem);
+// The clubs of "teams.csv" (after the leagues, arenas and geography), each placed by the club set-up.
+bool readClubs(const QString& folder, const QList<uint16_t>& kinds, SourceProblem& problem);
+// The playoffs and cups of "tournaments.csv" (after the clubs); a league's playoffs are named in its rules.
+bool readTournaments(const QString& folder, SourceProblem& problem);
+// The entry drafts of "drafts.csv" (after the clubs), each named in its league.
+bool readDrafts(const QString& folder, SourceProblem& problem);
+
+// Empties every world list the build fills.
+void clearWorldLists();
+
+}  // namespace world_data

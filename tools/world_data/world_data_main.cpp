@@ -1,0 +1,44 @@
+// The world-data tool's command line: world_data [--no-pictures] <sources> <default data> <output folder> [seed].
+#include "world_data.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QTextStream>
+
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QStringList args = app.arguments();
+    // Without pictures the tables alone are built (the pictures take most of the run).
+    const bool pictures = !args.contains(QStringLiteral("--no-pictures"));
+    args.removeAll(QStringLiteral("--no-pictures"));
+    QTextStream err(stderr);
+    if (args.size() < 4 || args.size() > 5) {
+        err << "usage: world_data [--no-pictures] <world sources> <default data> <output OpeningDay.quick folder> [seed]\n";
+        return 2;
+    }
+    world_data::Options options;
+    options.sourceFolder = args.at(1);
+    options.defaultDataFolder = args.at(2);
+    options.outputFolder = args.at(3);
+    options.pictures = pictures;
+    if (args.size() == 5) {
+        bool ok = false;
+        options.seed = args.at(4).toUInt(&ok);
+        if (!ok) {
+            err << "the seed must be a whole number\n";
+            return 2;
+        }
+    }
+    QElapsedTimer timer;
+    timer.start();
+    SourceProblem problem;
+    if (!world_data::buildOpeningDay(options, problem)) {
+        err << "world_data: " << problem.text() << "\n";
+        return 1;
+    }
+    QTextStream(stdout) << "world_data: wrote " << options.outputFolder << " in " << timer.elapsed() << " ms\n";
+    return 0;
+}

@@ -1,0 +1,22 @@
+// The world's pictures drawn by our own generator: logo templates, nation flags and the open world's graphics.
+#pragma once
+
+#include <QtCore/QString>
+
+// Every picture here is deterministic: the same input gives the same bytes (no time stamps, any variation
+// seeded from names rather than from the program-wide generator, unless the game's own routine draws from it).
+namespace world_pictures {
+
+// Writes the 100 pairs of two-layer emblem templates ("logo_0001_A.png", "logo_0001_B.png", ...) the random
+// logo routine tints with a club's colours into the folder (created when missing).
+bool writeLogoTemplates(const QString& folder, QString* error);
+
+// Rasterises every "<abbreviation>.svg" of the source folder into "<abbreviation>.png" in the out folder.
+// A missing folder or a picture that cannot be read stops the run with an error naming the file.
+bool writeNationFlags(const QString& svgFolder, const QString& outFolder, QString* error);
+
+// Writes the open world's pictures (the DATABASE globals) under the graphics folder: league and club logos,
+// uniforms (jerseys, jackets, caps, helmets), trophies and awards, each in its own sub folder.
+bool writeWorldGraphics(const QString& graphicsFolder, QString* error);
+
+}  // namespace world_pictures
