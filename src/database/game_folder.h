@@ -1,0 +1,33 @@
+// The one check of a typed game name and the creation and filling of a new game's folder.
+#pragma once
+
+#include <QtCore/QString>
+
+namespace GameFolder
+{
+// The typed name trimmed, inner runs of white space made one blank; without the ".lg" extension.
+QString normaliseGameName(const QString& typed);
+
+// Empty when the normalised name can name a folder, else "Invalid Game Name!": an empty name, a path separator
+// ("/" or "\"), "..", or a control character.
+QString checkGameName(const QString& normalised);
+
+struct CreateResult
+{
+    bool ok = false;
+    QString name;    // normalised, with ".lg"
+    QString folder;  // absolute path of the new folder
+    QString error;   // the user's message when not ok
+};
+
+// Checks the name and creates "<savedGamesFolder>/<name>.lg", in the order "Invalid Game Name!",
+// "This game name already exists!", "Could not create game folder!".
+CreateResult createGameFolder(const QString& typed, const QString& savedGamesFolder);
+
+// Copies every file and sub-folder of the quick start into the game folder. False with "Could not open game
+// folder!" when either folder is missing or a file cannot be copied.
+bool copyQuickStart(const QString& quickStartFolder, const QString& gameFolder, QString* error);
+
+// Removes a game folder this run created, after a later step failed (only below the saved-games folder).
+void removeGameFolder(const QString& gameFolder, const QString& savedGamesFolder);
+}

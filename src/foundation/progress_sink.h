@@ -1,0 +1,51 @@
+// Where long core work (a new game, a save) reports its steps: the window shows them, tests record them.
+#pragma once
+
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <vector>
+
+// The core never pumps the event loop itself: a window behind this interface does that in update().
+class ProgressSink
+{
+public:
+    virtual ~ProgressSink() = default;
+    // A run of `maximum` steps begins.
+    virtual void open(int maximum) = 0;
+    // Step `step` of the run, with its text for the user.
+    virtual void update(int step, const QString& text) = 0;
+    // The run is over (also after a failure).
+    virtual void close() = 0;
+};
+
+// Reports nowhere.
+class NullProgressSink final : public ProgressSink
+{
+public:
+    void open(int) override {}
+    void update(int, const QString&) override {}
+    void close() override {}
+};
+
+// Keeps every report, in order, for tests and traces.
+class RecordingProgressSink final : public ProgressSink
+{
+public:
+    struct Step
+    {
+        int step;
+        QString text;
+    };
+    void open(int maximum) override;
+    void update(int step, const QString& text) override;
+    void close() override;
+
+    std::vector<int> opened;   // the maximum of every run, in order
+    std::vector<Step> steps;   // every update, in order
+    int closed = 0;            // how many runs were closed
+    // The texts of the updates, in order.
+    QStringList texts() const;
+};
+
+// The program-wide null sink, for callers that show no progress.
+ProgressSink& nullProgressSink();
