@@ -349,6 +349,9 @@ public:
     // or the file cannot be written.
     bool create_random_logo(const QDir* folder, const QString& fileName, const QColor& colour1,
                             const QColor& colour2);
+    // The template pair (1 to 100) that one 32-bit draw of the generator picks; every draw names a pair that
+    // exists, the largest as well.
+    static uint32_t LogoTemplatePair(uint32_t draw);
     // A random logo under the record's logo file name in its logo folder; false for a null record.
     bool create_random_league_logo(const CLeague* league);
     bool create_random_team_logo(const CTeam* team);

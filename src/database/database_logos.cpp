@@ -99,6 +99,12 @@ bool DATABASE::LoadLogo(const QDir* folder, std::unique_ptr<QImage>& cacheSlot, 
     return loaded;
 }
 
+uint32_t DATABASE::LogoTemplatePair(uint32_t draw)
+{
+    // Dividing by 2^32 rather than by the largest draw keeps the largest draw on pair 100: there is no 101.
+    return 1 + uint32_t(100.0 * double(draw) / 4294967296.0);
+}
+
 bool DATABASE::create_random_logo(const QDir* folder, const QString& fileName, const QColor& colour1,
                                   const QColor& colour2)
 {
@@ -108,8 +114,7 @@ bool DATABASE::create_random_logo(const QDir* folder, const QString& fileName, c
             writeTraceLine(QString(), QStringLiteral("create_random_logo - Could not open LOGO_TEMPLATES_FILE_PATH"));
         return false;
     }
-    // One draw picks the pair 1-100; only the largest draw gives 101, which no template set holds.
-    const uint32_t pair = 1 + uint32_t(100.0 * double(g_Random.randInt()) / 4294967295.0);
+    const uint32_t pair = LogoTemplatePair(g_Random.randInt());
     QImage logo = tinted(QImage(templates.filePath(templateName(pair, QLatin1Char('A')))), colour1);
     const QImage layerB = tinted(QImage(templates.filePath(templateName(pair, QLatin1Char('B')))), colour2);
     if (!logo.isNull() && !layerB.isNull()) {

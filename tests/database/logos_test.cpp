@@ -74,7 +74,7 @@ protected:
     {
         g_Random.seed(seed);
         g_Random.reload();
-        const uint32_t pair = 1 + uint32_t(100.0 * double(g_Random.randInt()) / 4294967295.0);
+        const uint32_t pair = DATABASE::LogoTemplatePair(g_Random.randInt());
         g_Random.seed(seed);
         g_Random.reload();
         QDir templates(baseFolder(DUDA_CUST_DATA));
@@ -210,6 +210,20 @@ TEST_F(LogoTest, RandomTeamLogoUsesTheDrawnTemplatesAndTheSecondaryColour)
     }
     EXPECT_FALSE(m_db->create_random_team_logo(nullptr));
     EXPECT_FALSE(m_db->create_random_league_logo(nullptr));
+}
+
+TEST(LogoTemplatePair, EveryDrawNamesOneOfTheHundredPairs)
+{
+    const struct
+    {
+        uint32_t draw;
+        uint32_t pair;
+    } rows[] = {{0u, 1u},           {42949672u, 1u},   {42949673u, 2u},  {2147483648u, 51u},
+                {4252017623u, 99u}, {4252017624u, 100u}, {4294967294u, 100u},
+                // The largest draw once asked for pair 101, which no template set holds.
+                {4294967295u, 100u}};
+    for (const auto& row : rows)
+        EXPECT_EQ(DATABASE::LogoTemplatePair(row.draw), row.pair) << row.draw;
 }
 
 TEST_F(LogoTest, RandomLogoFailsWithoutUsableTemplates)

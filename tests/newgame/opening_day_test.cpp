@@ -18,6 +18,9 @@
 #include "world/leagues/league_event.h"
 #include "world/leagues/league_rules.h"
 #include "world/nation.h"
+#include "world/personal.h"
+#include "world/players/contract.h"
+#include "world/players/player.h"
 #include "world/players/player_role.h"
 #include "world/players/player_template.h"
 #include "world/region.h"
@@ -502,4 +505,157 @@ TEST_F(OpeningDay, TheWorldsPicturesComeWithIt)
               g_LeagueList.size());
     for (const char* folder : {"jersey_pics", "trophy_pics", "award_pics"})
         EXPECT_FALSE(QDir(graphics.filePath(QLatin1String(folder))).entryList(pngs, QDir::Files).isEmpty()) << folder;
+}
+
+TEST_F(OpeningDay, EveryClubHasItsStaffInPlace)
+{
+    QMap<int32_t, QList<const CPersonal*>> staffOf;
+    for (const CPersonal* person : qAsConst(g_PersonalList)) {
+        ASSERT_NE(person, nullptr);
+        // Staff as the new-game builder takes them: a staff record, neither removed nor retired.
+        EXPECT_TRUE(person->storedFlag1) << person->id;
+        EXPECT_FALSE(person->playerFlag) << person->id;
+        EXPECT_FALSE(person->retired) << person->id;
+        if (person->teamId >= 0)
+            staffOf[person->teamId].append(person);
+    }
+    for (const CTeam* team : qAsConst(g_TeamList)) {
+        if (!team->active)
+            continue;
+        SCOPED_TRACE(qPrintable(team->name));
+        QMap<int32_t, int> jobs;
+        for (const CPersonal* person : staffOf.value(team->id))
+            ++jobs[person->job];
+        EXPECT_EQ(jobs.value(JOB_GENERAL_MANAGER), 1);
+        EXPECT_EQ(jobs.value(JOB_TEAM_OWNER), 1);
+        EXPECT_EQ(jobs.value(JOB_HEAD_COACH), 1);
+        EXPECT_EQ(jobs.value(JOB_SCOUT), 3);
+        EXPECT_EQ(jobs.value(JOB_ASSISTANT_COACH), 4);
+        const CPersonal* manager = g_PersonalList.value(team->generalManagerId, nullptr);
+        const CPersonal* coach = g_PersonalList.value(team->headCoachId, nullptr);
+        ASSERT_NE(manager, nullptr);
+        ASSERT_NE(coach, nullptr);
+        EXPECT_EQ(manager->teamId, team->id);
+        EXPECT_EQ(coach->job, JOB_HEAD_COACH);
+        // The coaching posts are held by the club's own coaches.
+        for (CoachingStaffSlot slot : {COACH_SLOT_GOALIE, COACH_SLOT_OFFENSIVE, COACH_SLOT_DEFENSIVE, COACH_SLOT_SKILL}) {
+            const CPersonal* holder = g_PersonalList.value(team->coachingStaffSlots[slot], nullptr);
+            ASSERT_NE(holder, nullptr) << slot;
+            EXPECT_EQ(holder->teamId, team->id) << slot;
+        }
+    }
+}
+
+TEST_F(OpeningDay, EveryClubIcesALegalRosterUnderContract)
+{
+    QMap<int32_t, QList<const CPlayer*>> playingFor;
+    for (const CPlayer* player : qAsConst(g_PlayerList)) {
+        ASSERT_NE(player, nullptr);
+        EXPECT_FALSE(player->retired);
+        if (player->FranchiseId < 0)
+            continue;
+        ASSERT_LT(player->FranchiseId, g_TeamList.size());
+        const CTeam* organisation = g_TeamList.at(player->FranchiseId);
+        // Every player of an organisation is under contract with it and plays for it or one of its farm clubs.
+        const Contract* contract = player->GetContract(false, false);
+        ASSERT_NE(contract, nullptr) << player->id;
+        EXPECT_EQ(contract->GetTeamId(), organisation->id) << player->id;
+        const CTeam* club = g_TeamList.value(player->teamId, nullptr);
+        ASSERT_NE(club, nullptr) << player->id;
+        EXPECT_TRUE(club == organisation || club->parentTeams[0] == organisation->id) << player->id;
+        const LeagueRules* rules = g_RulesList.at(league(organisation->leagueId).GetRulesIndex());
+        if (rules->UsesPlayerRights())
+            EXPECT_EQ(player->GetLeagueRightsTeam(organisation->leagueId), organisation->id) << player->id;
+        if (player->RosterStatus == 0)
+            playingFor[club->id].append(player);
+    }
+    for (const CTeam* team : qAsConst(g_TeamList)) {
+        if (!team->active)
+            continue;
+        SCOPED_TRACE(qPrintable(team->name));
+        int groups[3] = {};
+        for (const CPlayer* player : playingFor.value(team->id))
+            ++groups[player->Position == 0 ? 0 : player->Position <= 2 ? 1 : 2];
+        // Enough to dress a team: two goalies, four defencemen, nine forwards.
+        EXPECT_GE(groups[0], 2);
+        EXPECT_GE(groups[1], 4);
+        EXPECT_GE(groups[2], 9);
+        const LeagueRules* rules = g_RulesList.at(league(team->leagueId).GetRulesIndex());
+        if (league(team->leagueId).m_bPlayable && rules->ActiveRoster > 0)
+            EXPECT_LE(playingFor.value(team->id).size(), int(rules->ActiveRoster));
+    }
+}
+
+TEST_F(OpeningDay, TopLeaguePlayersCarryTheirDraftAndProspectsWaitForTheirs)
+{
+    int drafted = 0;
+    int prospects = 0;
+    for (const CPlayer* player : qAsConst(g_PlayerList)) {
+        const CTeam* organisation = g_TeamList.value(player->FranchiseId, nullptr);
+        if (organisation && organisation->leagueId == 0 && player->GetDraftHistoryCount() > 0) {
+            ++drafted;
+            EXPECT_EQ(player->GetDraftHistoryValue(0, 0), league(0).m_iDraftIndex);
+            EXPECT_LE(player->GetDraftHistoryValue(0, 1), s_world->worldDate.year());
+            EXPECT_EQ(player->GetDraftHistoryValue(0, 4), organisation->id);
+        }
+        if (player->FranchiseId < 0 && player->GetLeagueRightsTeam(0) == -2)
+            ++prospects;
+    }
+    EXPECT_GT(drafted, 0);
+    EXPECT_GT(prospects, 0);
+    // Every club of a league with an entry draft holds its own picks.
+    for (int leagueId : {0, 11, 12, 13})
+        for (const CTeam* team : clubsOf(leagueId))
+            EXPECT_FALSE(team->draftPicks.isEmpty()) << qPrintable(team->name);
+}
+
+TEST_F(OpeningDay, NationalTeamsAndAllStarTeamsStandReady)
+{
+    static const char* const kNations[] = {"Canada", "The United States", "Russia", "Sweden", "Finland",
+                                           "Czech Republic", "Slovakia", "Switzerland", "Germany", "Latvia",
+                                           "Denmark", "Kazakhstan", "Japan", "China", "South Korea", "Italy",
+                                           "Poland", "Scotland", "Wales", "Ireland", "Northern Ireland"};
+    QMap<QString, const CTeam*> byNation;
+    for (int i = 0; i < g_NationalTeamList.size(); ++i) {
+        const CTeam* team = g_NationalTeamList.at(i);
+        EXPECT_EQ(team->id, i);
+        EXPECT_EQ(team->teamType, TEAM_TYPE_NATIONAL);
+        ASSERT_LT(team->nationId, g_NationList.size());
+        EXPECT_GE(team->nationalTeamCategory, 0);
+        EXPECT_LE(team->nationalTeamCategory, 5);
+        EXPECT_EQ(team->abbreviation, g_NationList.at(team->nationId)->abbreviation);
+        byNation.insert(g_NationList.at(team->nationId)->name, team);
+    }
+    for (const char* name : kNations)
+        EXPECT_TRUE(byNation.contains(QString::fromUtf8(name))) << name;
+    for (const Nation* nation : qAsConst(g_NationList))
+        if (nation->IsIihfMember())
+            EXPECT_TRUE(byNation.contains(nation->name)) << qPrintable(nation->name);
+
+    ASSERT_EQ(g_AllStarTeamList.size(), 2);
+    const char* const names[] = {"Team Blue", "Team Red"};
+    for (int i = 0; i < 2; ++i) {
+        const CTeam* team = g_AllStarTeamList.at(i);
+        EXPECT_EQ(team->id, i);
+        EXPECT_EQ(team->name, QLatin1String(names[i]));
+        EXPECT_EQ(team->teamType, TEAM_TYPE_ALL_STAR);
+        EXPECT_EQ(team->leagueId, 0);
+        EXPECT_TRUE(team->primaryColour.isValid());
+    }
+}
+
+TEST_F(OpeningDay, TheSeasonsStartEventsCarryTheirNames)
+{
+    const QList<LeagueEvent*>& events = s_world->db->m_lLeagueEvents;
+    for (const CLeague* each : qAsConst(g_LeagueList)) {
+        if (!each->m_bPlayable || !each->IsActive())
+            continue;
+        SCOPED_TRACE(qPrintable(each->GetName()));
+        QMap<int32_t, QString> named;
+        for (const LeagueEvent* event : events)
+            if (event && event->league == each->GetId() && event->date > s_world->worldDate)
+                named.insert(event->type, event->text);
+        EXPECT_EQ(named.value(12), QStringLiteral("Preseason Start"));
+        EXPECT_EQ(named.value(14), QStringLiteral("Regular Season Start"));
+    }
 }

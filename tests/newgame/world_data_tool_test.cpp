@@ -127,7 +127,8 @@ TEST_F(BrokenSources, TheCommittedSourcesBuildAWholeQuickStart)
     const QDir quick(output());
     for (const char* file : {"info.dat", "continents.dat", "nations.dat", "template.dat", "player_roles.dat",
                              "tactics.dat", "tactic_templates.dat", "injuries.dat", "leagues.dat", "rules.dat",
-                             "teams.dat", "arenas.dat", "names.dat", "world.dat"})
+                             "teams.dat", "arenas.dat", "names.dat", "world.dat", "players.dat", "personal.dat",
+                             "nationalteams.dat", "allstarteams.dat", "draft.dat"})
         EXPECT_TRUE(quick.exists(QLatin1String(file))) << file;
     EXPECT_TRUE(quick.exists(QStringLiteral("graphics")));
     // Nothing of the build is left beside the output.
@@ -204,4 +205,15 @@ TEST_F(BrokenSources, AMissingPenaltyFileIsReportedNotPassedOver)
     EXPECT_FALSE(world_data::buildOpeningDay(options(), problem));
     EXPECT_EQ(problem.file, QStringLiteral("penalties.csv")) << qPrintable(problem.text());
     EXPECT_FALSE(QFileInfo::exists(output()));
+}
+
+TEST(NationalTeamCategory, SixteenInTheTopChampionshipThenTwelveInEachDivision)
+{
+    const struct
+    {
+        int rank;
+        int category;
+    } rows[] = {{0, 0}, {15, 0}, {16, 1}, {27, 1}, {28, 2}, {39, 2}, {40, 3}, {52, 4}, {64, 5}, {200, 5}};
+    for (const auto& row : rows)
+        EXPECT_EQ(world_data::nationalTeamCategory(row.rank), row.category) << row.rank;
 }

@@ -49,6 +49,20 @@ bool readTournaments(const QString& folder, SourceProblem& problem);
 // The entry drafts of "drafts.csv" (after the clubs), each named in its league.
 bool readDrafts(const QString& folder, SourceProblem& problem);
 
+// The people of the world (after the clubs, tournaments and drafts), in a pinned order: every active club's
+// staff with its general manager and head coach, the players of every club but the farm clubs (a top-league
+// club's roster holds its farm club's players, who are sent down by the roster check), the entry drafts'
+// prospects from the first third of each draft league's clubs, past draft picks of the top league's players,
+// payrolls fitted to the means, the roster check, coaching slots, draft picks, team roles and the two
+// All-Star teams.
+void fillClubs();
+// One national team for each hockey nation and each nation a new game names; category 0 (the top
+// championship) to 5 by the nations' depth of talent.
+void createNationalTeams();
+// The championship category of the national team ranked `rank` (0 the best): sixteen in the top one, then
+// twelve in each division, the rest in the last (5).
+int nationalTeamCategory(int rank);
+
 // Empties every world list the build fills.
 void clearWorldLists();
 

@@ -185,6 +185,9 @@ bool buildInScope(const Options& options, BuildScope& scope, SourceProblem& prob
         !readDrafts(options.sourceFolder, problem))
         return false;
 
+    fillClubs();
+    createNationalTeams();
+
     // The season ahead: each playable league's schedule and dated events, then the empty record books.
     for (CLeague* league : qAsConst(g_LeagueList))
         league->CreateSeasonEvents(false);
@@ -209,6 +212,14 @@ bool buildInScope(const Options& options, BuildScope& scope, SourceProblem& prob
 
 void clearWorldLists()
 {
+    qDeleteAll(g_PlayerList);
+    g_PlayerList.clear();
+    qDeleteAll(g_PersonalList);
+    g_PersonalList.clear();
+    qDeleteAll(g_AllStarTeamList);
+    g_AllStarTeamList.clear();
+    qDeleteAll(g_NationalTeamList);
+    g_NationalTeamList.clear();
     qDeleteAll(g_DraftList);
     g_DraftList.clear();
     qDeleteAll(g_TournamentList);

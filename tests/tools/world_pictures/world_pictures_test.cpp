@@ -84,8 +84,10 @@ TEST(LogoTemplates, HundredPairsUnderTheNamesTheRandomLogoRoutineReads)
         EXPECT_EQ(qAlpha(plate.pixel(0, 0)), 0);
         EXPECT_EQ(qAlpha(device.pixel(0, 0)), 0);
     }
-    // The draw that asks for pair 101 finds nothing, as with any template set of a hundred.
+    // Exactly the hundred pairs the random logo draws from, the largest draw's pair included.
     EXPECT_FALSE(QFile::exists(QDir(folder).filePath(QStringLiteral("logo_0101_A.png"))));
+    const QString largest = QStringLiteral("logo_%1_A.png").arg(DATABASE::LogoTemplatePair(4294967295u), 4, 10, QLatin1Char('0'));
+    EXPECT_TRUE(QFile::exists(QDir(folder).filePath(largest)));
 
     // A hundred different emblems: no two pairs share both layers, and every device shows something.
     QSet<QByteArray> pairs;
