@@ -239,10 +239,11 @@ TEST_F(OpeningDay, ThirtyTwoRolesInTheEnginesOrder)
                              role->forward_position_flags[2];
         EXPECT_TRUE(forward || role->defence_flag) << i;
         // Forward roles first, then the defence roles; the last role may be given anywhere.
-        if (i < 20)
+        if (i < 20) {
             EXPECT_TRUE(forward && !role->defence_flag) << i;
-        else if (i < 31)
+        } else if (i < 31) {
             EXPECT_TRUE(role->defence_flag && !forward) << i;
+        }
     }
 }
 
@@ -498,9 +499,10 @@ TEST_F(OpeningDay, TheWorldsPicturesComeWithIt)
 {
     const QDir graphics(QDir(builtFolder()).filePath(QStringLiteral("graphics")));
     const QStringList pngs{QStringLiteral("*.png")};
-    // One logo for every club and every league; jerseys, trophies and award pictures beside them.
+    // One logo for every club, national and All-Star team and every league; jerseys, trophies and award
+    // pictures beside them.
     EXPECT_EQ(QDir(graphics.filePath(QStringLiteral("logo_teams"))).entryList(pngs, QDir::Files).size(),
-              g_TeamList.size());
+              g_TeamList.size() + g_NationalTeamList.size() + g_AllStarTeamList.size());
     EXPECT_GE(QDir(graphics.filePath(QStringLiteral("logo_leagues"))).entryList(pngs, QDir::Files).size(),
               g_LeagueList.size());
     for (const char* folder : {"jersey_pics", "trophy_pics", "award_pics"})
@@ -556,16 +558,19 @@ TEST_F(OpeningDay, EveryClubIcesALegalRosterUnderContract)
             continue;
         ASSERT_LT(player->FranchiseId, g_TeamList.size());
         const CTeam* organisation = g_TeamList.at(player->FranchiseId);
-        // Every player of an organisation is under contract with it and plays for it or one of its farm clubs.
-        const Contract* contract = player->GetContract(false, false);
-        ASSERT_NE(contract, nullptr) << player->id;
+        // Every player of an organisation is under contract with it (a tryout contract counts: the roster check
+        // signs tryouts where players are missing) and plays for it or one of its farm clubs.
+        const Contract* contract = player->GetContract(false, true);
+        ASSERT_NE(contract, nullptr) << player->id << " of " << qPrintable(organisation->name) << " playing for "
+                                     << player->teamId << " with " << player->Contracts.size() << " contracts";
         EXPECT_EQ(contract->GetTeamId(), organisation->id) << player->id;
         const CTeam* club = g_TeamList.value(player->teamId, nullptr);
         ASSERT_NE(club, nullptr) << player->id;
         EXPECT_TRUE(club == organisation || club->parentTeams[0] == organisation->id) << player->id;
         const LeagueRules* rules = g_RulesList.at(league(organisation->leagueId).GetRulesIndex());
-        if (rules->UsesPlayerRights())
+        if (rules->UsesPlayerRights()) {
             EXPECT_EQ(player->GetLeagueRightsTeam(organisation->leagueId), organisation->id) << player->id;
+        }
         if (player->RosterStatus == 0)
             playingFor[club->id].append(player);
     }
@@ -581,8 +586,9 @@ TEST_F(OpeningDay, EveryClubIcesALegalRosterUnderContract)
         EXPECT_GE(groups[1], 4);
         EXPECT_GE(groups[2], 9);
         const LeagueRules* rules = g_RulesList.at(league(team->leagueId).GetRulesIndex());
-        if (league(team->leagueId).m_bPlayable && rules->ActiveRoster > 0)
+        if (league(team->leagueId).m_bPlayable && rules->ActiveRoster > 0) {
             EXPECT_LE(playingFor.value(team->id).size(), int(rules->ActiveRoster));
+        }
     }
 }
 
@@ -629,8 +635,9 @@ TEST_F(OpeningDay, NationalTeamsAndAllStarTeamsStandReady)
     for (const char* name : kNations)
         EXPECT_TRUE(byNation.contains(QString::fromUtf8(name))) << name;
     for (const Nation* nation : qAsConst(g_NationList))
-        if (nation->IsIihfMember())
+        if (nation->IsIihfMember()) {
             EXPECT_TRUE(byNation.contains(nation->name)) << qPrintable(nation->name);
+        }
 
     ASSERT_EQ(g_AllStarTeamList.size(), 2);
     const char* const names[] = {"Team Blue", "Team Red"};
