@@ -403,6 +403,14 @@ TEST_F(OpeningDay, ClubsResolveTheirPlacesAndFarmClubsTheirParents)
     }
     for (int i = 0; i < g_ArenaList.size(); ++i)
         EXPECT_EQ(g_ArenaList.at(i)->id, i);
+    // Older pickers never chose the last city of the list: no club or national team may depend on it.
+    const int32_t lastCity = g_CityList.size() - 1;
+    for (const QList<CTeam*>* teams : {&g_TeamList, &g_NationalTeamList})
+        for (const CTeam* team : *teams)
+            EXPECT_NE(team->cityId, lastCity) << qPrintable(team->name);
+    // The size thresholds read real populations.
+    for (const Nation* nation : qAsConst(g_NationList))
+        EXPECT_GT(nation->GetPopulation(), 0) << qPrintable(nation->name);
 }
 
 TEST_F(OpeningDay, EveryPlayedLeagueHasItsSeasonAheadOfTheWorldDate)
