@@ -3,6 +3,7 @@
 
 #include "database/database.h"
 #include "database/game_folder.h"
+#include "database/load_checks.h"
 #include "foundation/folder_copy.h"
 #include "foundation/file_utils.h"
 #include "foundation/globals.h"
@@ -161,21 +162,29 @@ ModernGameStarted startModernGame(const ModernGameStart& start, ProgressSink& pr
     g_TextEngine->Load();  // a game without texts still plays
 
     progress.update(14, tr("Load Data ..."));
-    delete g_DATABASE;
+    if (g_DATABASE) {
+        // Its world would otherwise stay in the lists the new game is read into.
+        g_DATABASE->CloseGame(false);
+        delete g_DATABASE;
+        g_DATABASE = nullptr;
+    }
     auto* database = new DATABASE(result.folderName);
     g_DATABASE = database;
     QObject::connect(database, &DATABASE::UpdateProgressBar,
                      [&progress](int step, const QString& text) { progress.update(step, text); });
-    database->m_bQuickStartCopy = true;
     database->CreateGameFolders();
-    if (!database->LoadGame(false)) {
+    bool loaded = false;
+    {
+        const QuickStartCopyLoad copied;
+        loaded = database->LoadGame(false);
+    }
+    if (!loaded) {
         const QString error = database->LastError();
         progress.close();
         delete database;
         g_DATABASE = nullptr;
         return fail(error.isEmpty() ? tr("Invalid Database Version!") : error);
     }
-    database->m_bQuickStartCopy = false;
     QObject::disconnect(database, &DATABASE::UpdateProgressBar, nullptr, nullptr);
 
     database->m_bGameLoaded = true;

@@ -16,7 +16,7 @@ struct ModernGameStart
     QString typedName;       // the game name as typed
     QString quickStartName;  // a quick-start folder name ("<name>.quick"); empty: the index picks
     uint16_t quickStartIndex = 1;
-    bool randomNames = false;  // give the players generated names
+    bool randomNames = false;  // generated player names: no start offers them yet, and none are given
     bool careerMode = false;   // the game counts achievements (challenge mode)
 };
 
@@ -29,8 +29,8 @@ struct ModernGameStarted
 };
 
 // Checks the name and creates "<saved games>/<name>.lg", copies the quick start into it, makes a new text
-// engine and a new DATABASE (stored in g_TextEngine and g_DATABASE; an open game must have been closed by the
-// caller), loads the copied world as the new game and applies the quick start's "presets.txt" and, unless the
+// engine and a new DATABASE (stored in g_TextEngine and g_DATABASE; the caller saves an open game first, which
+// is then closed here), loads the copied world as the new game and applies the quick start's "presets.txt" and, unless the
 // world is a historical game that reached the present, "fake.inc". On any failure the user gets one error
 // message, no database is left open and no game folder of this run is left behind.
 ModernGameStarted startModernGame(const ModernGameStart& start, ProgressSink& progress, UserMessages& messages);
