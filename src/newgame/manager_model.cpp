@@ -84,30 +84,9 @@ void ManagerModel::createManager()
     person->firstName = lookUpName(QStringLiteral("Joe"), AddFirstName, id);
     person->firstNameId = id;
 
-    struct Philosophy
-    {
-        const char* name;
-        uint16_t weights[6];
-    };
-    static const Philosophy philosophies[] = {
-        {"Offensive Skill / Offensive Mental", {2, 1, 0, 0, 0, 0}},
-        {"Offensive Skill / Defensive Skill", {2, 0, 1, 0, 0, 0}},
-        {"Offensive Skill / Defensive Mental", {2, 0, 0, 1, 0, 0}},
-        {"Offensive Mental / OffensiveSkill", {1, 2, 0, 0, 0, 0}},
-        {"Offensive Mental / Defensive Skill", {0, 2, 1, 0, 0, 0}},
-        {"Offensive Mental / Defensive Mental", {0, 2, 0, 1, 0, 0}},
-        {"Defensive Skill / Defensive Mental", {0, 0, 2, 1, 0, 0}},
-        {"Defensive Skill / Offensive Skill", {1, 0, 2, 0, 0, 0}},
-        {"Defensive Skill / Offensive Mental", {0, 1, 2, 0, 0, 0}},
-        {"Defensive Mental / Defensive Skill", {0, 0, 1, 2, 0, 0}},
-        {"Defensive Mental / Offensive Skill", {1, 0, 0, 2, 0, 0}},
-        {"Defensive Mental / Offensive Mental", {0, 1, 0, 2, 0, 0}},
-        {"Goalie Skill / Goalie Mental", {0, 0, 0, 0, 1, 2}},
-        {"Goalie Mental / Goalie Skill", {0, 0, 0, 0, 1, 2}},
-    };
-    for (const Philosophy& p : philosophies)
-        person->AddPhilosophy(QString::fromLatin1(p.name), p.weights[0], p.weights[1], p.weights[2], p.weights[3],
-                              p.weights[4], p.weights[5]);
+    // The fourteen philosophies every staff member starts with. ("Goalie Skill / Goalie Mental" weighs goalie
+    // skill first, as its name says; an older table gave it the weights of "Goalie Mental / Goalie Skill".)
+    person->AddStandardPhilosophies();
     person->birthDate = m_birthDate;
     // Stop on injuries of at least a week, on players who may come off the injury list, on personal
     // messages and on trade proposals; not on day-to-day injuries.
@@ -250,7 +229,7 @@ bool ManagerModel::next()
     }
     m_page = RatingsPage;
     if (CPersonal* person = manager())
-        resetManagerRatings(*person);
+        person->SetStartingManagerRatings();
     subscribeNews();
     return false;
 }

@@ -17,10 +17,6 @@ class Nation;
 int32_t newJobTeam(const CPersonal& person);
 void setNewJobTeam(CPersonal& person, int32_t teamId);
 
-// Sets the four general-manager ratings to 5, the ten coaching ratings to 4 (tactics 14) and the two scouting
-// ratings to 0: the ratings a manager starts his points from.
-void resetManagerRatings(CPersonal& person);
-
 // The fourteen ratings of the ratings page, in its order: four of the general manager, ten of the coach.
 enum class ManagerRating : int {
     Negotiating,

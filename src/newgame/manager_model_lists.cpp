@@ -20,16 +20,6 @@ QString withoutThe(const QString& name)
     return name.startsWith(QStringLiteral("The ")) ? name.mid(4) : name;
 }
 
-bool nationHasPlayableLeague(const Nation& nation)
-{
-    for (const CLeague* league : qAsConst(g_LeagueList)) {
-        const Nation* of = league ? PlayableLeagues::leagueNation(*league) : nullptr;
-        if (of && of->id == nation.id && league->m_bActive && league->m_bPlayable)
-            return true;
-    }
-    return false;
-}
-
 // A club some human manager (the one being created included) has chosen.
 bool chosenByHuman(int32_t teamId)
 {
@@ -83,7 +73,7 @@ QList<Nation*> ManagerModel::nationList(bool mainGroup)
     for (Nation* nation : qAsConst(g_NationList)) {
         if (!nation)
             continue;
-        const bool main = nationHasPlayableLeague(*nation) ||
+        const bool main = PlayableLeagues::nationHasPlayableLeague(*nation) ||
                           (nation->population > 2000000 && nation->GetTalentShare(10) > 0.00002);
         if (main == mainGroup)
             nations.append(nation);

@@ -141,26 +141,6 @@ const QStringList& physicalPreferenceItems()
     return items;
 }
 
-void resetManagerRatings(CPersonal& person)
-{
-    person.negotiating = 5;
-    person.playerManagement = 5;
-    person.discipline = 5;
-    person.selfPreservation = 5;
-    person.coachingGoalies = 4;
-    person.coachingDefense = 4;
-    person.coachingForwards = 4;
-    person.coachingProspects = 4;
-    person.physicalTraining = 4;
-    person.defensiveSkills = 4;
-    person.offensiveSkills = 4;
-    person.tactics = 14;
-    person.ingameTactics = 4;
-    person.motivation = 4;
-    person.evaluateAbilities = 0;
-    person.evaluatePotential = 0;
-}
-
 uint16_t* ManagerModel::ratingField(ManagerRating rating) const
 {
     CPersonal* p = manager();

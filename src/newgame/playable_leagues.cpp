@@ -79,23 +79,22 @@ Nation* leagueNation(const CLeague& league)
     return DATABASE::GetNation(league.m_nNationIndex);
 }
 
+bool nationHasPlayableLeague(const Nation& nation)
+{
+    for (const CLeague* league : qAsConst(g_LeagueList)) {
+        const Nation* of = league ? leagueNation(*league) : nullptr;
+        if (of && of->id == nation.id && league->m_bActive && league->m_bPlayable)
+            return true;
+    }
+    return false;
+}
+
 QList<NationGroup> nationGroups(const QList<CLeague*>& shown)
 {
     QList<NationGroup> groups;
-    for (Nation* nation : qAsConst(g_NationList)) {
-        if (!nation)
-            continue;
-        bool playable = false;
-        for (const CLeague* league : qAsConst(g_LeagueList)) {
-            const Nation* of = league ? leagueNation(*league) : nullptr;
-            if (of && of->id == nation->id && league->m_bActive && league->m_bPlayable) {
-                playable = true;
-                break;
-            }
-        }
-        if (playable)
+    for (Nation* nation : qAsConst(g_NationList))
+        if (nation && nationHasPlayableLeague(*nation))
             groups.append(NationGroup{nation, {}});
-    }
     std::stable_sort(groups.begin(), groups.end(), [](const NationGroup& a, const NationGroup& b) {
         return sortName(a.nation->name) < sortName(b.nation->name);
     });
