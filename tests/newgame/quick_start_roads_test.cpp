@@ -19,6 +19,7 @@
 #include "world/injury_type.h"
 #include "world/name_table.h"
 #include "world/nation.h"
+#include "world/players/player.h"
 #include "world/players/player_role.h"
 #include "world/players/player_template.h"
 #include "world/leagues/league.h"
@@ -27,6 +28,8 @@
 #include "world/world_state.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QPair>
+#include <functional>
 #include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -272,6 +275,56 @@ TEST_F(QuickStartRoads, TheInstallationsNamesOfClubsAndLeaguesAreApplied)
     EXPECT_EQ(g_TeamList.first()->nickname, QStringLiteral("Gulls"));
     EXPECT_EQ(g_LeagueList.first()->m_sName, QStringLiteral("Northern Loop"));
     EXPECT_EQ(g_LeagueList.first()->m_sAbbreviation, QStringLiteral("NLP"));
+}
+
+TEST_F(QuickStartRoads, APresetInjuryReachesThePlayerOfTheQuickStart)
+{
+    // A quick start with one free agent, whose historical id the presets name.
+    const QString world = worldCopy("Injured.quick");
+    {
+        CPlayer player;
+        player.HistoricalId = QStringLiteral("8471675");
+        player.SetSlotFree(false);
+        const QList<CPlayer*> players{&player};
+        const QList<QPair<const char*, std::function<bool(QDataStream&)>>> files = {
+            {"players.dat", [&](QDataStream& o) { return writePlayersFile(o, players); }},
+            {"scouting.dat", [&](QDataStream& o) { return writeScoutingFile(o, players); }},
+            {"line_chemistry.dat", [&](QDataStream& o) { return writeLineChemistryFile(o, players, {}); }},
+        };
+        for (const auto& f : files) {
+            QFile file(QDir(world).filePath(QLatin1String(f.first)));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QDataStream out(&file);
+            ASSERT_TRUE(f.second(out));
+        }
+        QFile::remove(QDir(world).filePath(QStringLiteral("faces_players.dat")));
+    }
+    QString injury;
+    {
+        QFile file(QDir(world).filePath(QStringLiteral("injuries.dat")));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QDataStream in(&file);
+        QList<InjuryType*> types;
+        ASSERT_TRUE(readInjuryTypes(in, types));
+        ASSERT_FALSE(types.isEmpty());
+        injury = types.last()->GetName();
+        qDeleteAll(types);
+    }
+    writeText(QDir(world).filePath(QStringLiteral("presets.txt")),
+              QStringLiteral("0,a,b,8471675,%1,2017/10/5,20,5\n"
+                             "0,a,b,8471675,%1,2017/11/6,30,2 # a comment\n").arg(injury).toUtf8());
+
+    ModernGameStart start = named(QStringLiteral("Injured"));
+    start.quickStartName = QStringLiteral("Injured.quick");
+    const ModernGameStarted r = startModernGame(start, progress, messages);
+    ASSERT_TRUE(r.ok) << qPrintable(r.error);
+    ASSERT_EQ(g_PlayerList.size(), 1);
+    const CPlayer* player = g_PlayerList.first();
+    EXPECT_EQ(player->GetInjuryId(), g_InjuryTypeList.size() - 1);
+    EXPECT_EQ(player->GetInjuryDaysLeft(), 20);
+    EXPECT_EQ(player->InjuryDate, QDate(2017, 10, 5));
+    EXPECT_EQ(player->InjuryStage, 5);
+    EXPECT_FALSE(player->InjuryRecovering) << "level 5 is a full injury; the line with \"#\" is skipped";
 }
 
 TEST_F(QuickStartRoads, TheBaseWorldIsReadIntoEmptyListsWithTheDateOfItsYear)
