@@ -79,6 +79,26 @@ bool isOptionalWorldFile(const QString& fileName, bool quickStart)
     return optional.contains(fileName) || (quickStart && fileName == QStringLiteral("records.dat"));
 }
 
+namespace
+{
+int s_quickStartCopyLoads = 0;
+}
+
+QuickStartCopyLoad::QuickStartCopyLoad()
+{
+    ++s_quickStartCopyLoads;
+}
+
+QuickStartCopyLoad::~QuickStartCopyLoad()
+{
+    --s_quickStartCopyLoads;
+}
+
+bool QuickStartCopyLoad::active()
+{
+    return s_quickStartCopyLoads > 0;
+}
+
 bool checkLoadedWorld(bool savedGame, QString& fileName, QString& problem)
 {
     Failure fail{fileName, problem};

@@ -12,6 +12,18 @@ constexpr int kLastCalendarYear = 2999;
 // start is written without its record books as well.
 bool isOptionalWorldFile(const QString& fileName, bool quickStart);
 
+// While one lives, loading a saved game treats its folder as a quick start just copied for a new game: the files
+// a quick start is written without may be missing.
+class QuickStartCopyLoad
+{
+public:
+    QuickStartCopyLoad();
+    ~QuickStartCopyLoad();
+    QuickStartCopyLoad(const QuickStartCopyLoad&) = delete;
+    QuickStartCopyLoad& operator=(const QuickStartCopyLoad&) = delete;
+    static bool active();
+};
+
 // Checks the world lists just loaded: the world date, the references between records (leagues, clubs,
 // players, staff, games) and the values the rules editor limits. False with the file and the field (and
 // what is wrong with it) on the first problem found.

@@ -1,0 +1,217 @@
+// The choice of playable leagues: which leagues get a box, which follow a switched one, and what the world
+// looks like for the leagues that are not played.
+#include "newgame/playable_leagues.h"
+
+#include "database/database.h"
+#include "foundation/globals.h"
+#include "foundation/progress_sink.h"
+#include "support/fixture_world.h"
+#include "world/leagues/league.h"
+#include "world/leagues/league_event.h"
+#include "world/nation.h"
+#include "world/teams/team.h"
+#include "world/tournaments/tournament.h"
+
+#include <QtCore/QSet>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The fixture's top league stays league 0; league 1 and the ladders' leagues are added after it.
+class PlayableLeaguesTest : public ::testing::Test
+{
+protected:
+    PlayableLeaguesTest()
+    {
+        world.league->m_sAbbreviation = QStringLiteral("NHL");
+        world.league->m_nNationIndex = 1;
+        add("AHL", 1, 2.0);
+        for (const char* a : {"WHL", "OHL", "QMJHL"})
+            add(a, 0, 3.0);
+        for (const char* a : {"EIHL", "EPIHL", "NIHL-NM", "NIHL-S1", "ALL", "SHL", "VHL", "KHL", "MESTIS", "SML", "SUO"})
+            add(a, 2, 2.0);
+        add("ECHL", 1, 2.5);
+        add("FHL", 1, 4.0);
+        add("AHL", 1, 2.0);  // a second minor league under the locked name, with a box
+        add("NOWHERE", 9999, 2.0);
+    }
+
+    CLeague* add(const char* abbreviation, uint16_t nationIndex, double level)
+    {
+        auto* league = new CLeague;
+        league->m_iId = g_LeagueList.size();
+        league->m_bActive = true;
+        league->m_bPlayable = true;
+        league->m_sName = QString::fromLatin1(abbreviation) + QStringLiteral(" League");
+        league->m_sAbbreviation = QString::fromLatin1(abbreviation);
+        league->m_nNationIndex = nationIndex;
+        league->m_dLevel = level;
+        g_LeagueList.append(league);
+        return league;
+    }
+
+    static QSet<QString> playable()
+    {
+        QSet<QString> out;
+        for (const CLeague* league : qAsConst(g_LeagueList))
+            if (league->m_bPlayable && league->m_iId >= PlayableLeagues::kFirstSwitchableId)
+                out.insert(league->m_sAbbreviation);
+        return out;
+    }
+    static QSet<QString> all()
+    {
+        QSet<QString> out;
+        for (const CLeague* league : qAsConst(g_LeagueList))
+            if (league->m_iId >= PlayableLeagues::kFirstSwitchableId)
+                out.insert(league->m_sAbbreviation);
+        return out;
+    }
+
+    rkv_test::FixtureWorld world;  // nations 0 Canada, 1 The United States, 2 Sweden
+};
+
+TEST_F(PlayableLeaguesTest, BaseLeaguesAreFixedAndLeaguesWithoutANationGetNoBox)
+{
+    const QList<CLeague*> shown = PlayableLeagues::shownLeagues();
+    ASSERT_EQ(shown.size(), g_LeagueList.size());
+    EXPECT_EQ(shown.first(), world.league) << "highest level first";
+    EXPECT_EQ(shown.last()->m_sAbbreviation, QStringLiteral("FHL"));
+
+    const auto groups = PlayableLeagues::nationGroups(shown);
+    QStringList nations;
+    for (const auto& g : groups)
+        nations << g.nation->name;
+    EXPECT_EQ(nations, (QStringList{"Canada", "Sweden", "The United States"})) << "sorted without \"The \"";
+    EXPECT_FALSE(PlayableLeagues::hasCheckBox(groups, 0));
+    EXPECT_FALSE(PlayableLeagues::hasCheckBox(groups, 1));
+    EXPECT_FALSE(PlayableLeagues::hasCheckBox(groups, g_LeagueList.last()->m_iId)) << "no nation, no box";
+    EXPECT_TRUE(PlayableLeagues::changePlayable(groups, 0, false).isEmpty());
+    EXPECT_TRUE(world.league->m_bPlayable);
+
+    // The box of an "AHL" cannot be clicked, but "DESELECT ALL" clears it; the base leagues keep their flags.
+    const CLeague* secondAhl = g_LeagueList.at(g_LeagueList.size() - 2);
+    EXPECT_TRUE(PlayableLeagues::isLocked(*secondAhl));
+    PlayableLeagues::setAll(shown, false);
+    EXPECT_TRUE(playable().isEmpty());
+    EXPECT_TRUE(PlayableLeagues::isDeselected(*secondAhl));
+    EXPECT_TRUE(world.league->m_bPlayable && g_LeagueList.at(1)->m_bPlayable);
+    PlayableLeagues::setAll(shown, true);
+    EXPECT_EQ(playable(), all());
+    EXPECT_FALSE(PlayableLeagues::isDeselected(*secondAhl));
+}
+
+TEST_F(PlayableLeaguesTest, SwitchingALeagueSwitchesTheLeaguesCoupledToIt)
+{
+    struct Case
+    {
+        const char* league;
+        bool select;
+        QStringList switched;
+    };
+    const Case cases[] = {
+        {"KHL", false, {"KHL", "VHL", "MESTIS"}},
+        {"SUO", true, {"SUO", "SML", "MESTIS", "KHL"}},
+        {"OHL", false, {"OHL", "WHL", "QMJHL"}},
+        {"QMJHL", true, {"QMJHL", "WHL", "OHL"}},
+        {"EIHL", false, {"EIHL", "EPIHL", "NIHL-NM", "NIHL-S1"}},
+        {"NIHL-S1", true, {"NIHL-S1", "EIHL", "EPIHL"}},
+        {"EPIHL", false, {"EPIHL", "NIHL-NM", "NIHL-S1"}},
+        {"EPIHL", true, {"EPIHL", "EIHL"}},
+        {"SHL", false, {"SHL", "ALL"}},
+        {"ALL", true, {"ALL", "SHL"}},
+        {"SML", false, {"SML", "MESTIS", "SUO"}},
+        {"MESTIS", false, {"MESTIS", "SUO"}},
+        {"MESTIS", true, {"MESTIS", "SML", "KHL"}},
+        {"VHL", true, {"VHL", "KHL"}},
+        {"ECHL", false, {"ECHL", "FHL"}},
+        {"FHL", true, {"FHL", "ECHL"}},
+        {"WHL", true, {"WHL", "OHL", "QMJHL"}},
+        {"NOWHERE", false, {}},
+    };
+    const QList<CLeague*> shown = PlayableLeagues::shownLeagues();
+    const auto groups = PlayableLeagues::nationGroups(shown);
+    for (const Case& c : cases) {
+        PlayableLeagues::setAll(shown, !c.select);
+        int32_t id = -1;
+        for (const CLeague* league : qAsConst(g_LeagueList))
+            if (league->m_sAbbreviation == QLatin1String(c.league))
+                id = league->m_iId;
+        PlayableLeagues::changePlayable(groups, id, c.select);
+        const QSet<QString> expected = QSet<QString>(c.switched.begin(), c.switched.end());
+        const QSet<QString> changed = c.select ? playable() : all() - playable();
+        EXPECT_EQ(changed, expected) << c.league << (c.select ? " on" : " off");
+        for (const CLeague* league : qAsConst(g_LeagueList))
+            if (league->m_iId >= PlayableLeagues::kFirstSwitchableId) {
+                EXPECT_EQ(PlayableLeagues::isDeselected(*league), !league->m_bPlayable) << c.league;
+            }
+    }
+}
+
+TEST_F(PlayableLeaguesTest, LeaguesLeftOutLoseTheirGamesRostersAndTournaments)
+{
+    // Only the fixture's own clubs: the ladder leagues above are dropped for this test.
+    while (g_LeagueList.size() > 1)
+        delete g_LeagueList.takeLast();
+    CLeague* played = world.addLeague(4);
+    CLeague* dropped = world.addLeague(4);
+    dropped->m_iLeagueType = LEAGUE_SENIOR;
+    world.generateRosters();
+    for (CLeague* league : qAsConst(g_LeagueList)) {
+        league->m_bPlayable = true;
+        league->m_bActive = true;
+        league->m_lLeagueRelations = {0, 0, 0};
+    }
+    dropped->AddEmptyGame();
+    const QList<CLeague*> shown = PlayableLeagues::shownLeagues();
+    dropped->m_bPlayable = false;
+    PlayableLeagues::setDeselected(*dropped, true);
+
+    auto tournament = [](int32_t leagueId, int32_t linked) {
+        auto* t = new CTournament;
+        t->m_iId = g_TournamentList.size();
+        t->m_iLeagueId = leagueId;
+        t->m_iLinkedTournamentId = linked;
+        g_TournamentList.append(t);
+        return t;
+    };
+    CTournament* ofDropped = tournament(dropped->m_iId, -1);
+    CTournament* linkedAcross = tournament(0, 3);
+    CTournament* linkedWithin = tournament(0, 4);
+    CTournament* droppedTarget = tournament(dropped->m_iId, -1);
+    CTournament* playedTarget = tournament(played->m_iId, -1);
+
+    DATABASE db(QStringLiteral("Leagues.lg"));
+    db.AddLeagueEvent(QDate(2020, 9, 1), 2, dropped->m_iId, "", 0);
+    db.AddLeagueEvent(QDate(2020, 9, 1), 2, played->m_iId, "", 0);
+
+    RecordingProgressSink progress;
+    PlayableLeagues::prepare(shown, &db, progress);
+
+    EXPECT_TRUE(ofDropped->m_bNotHeld);
+    EXPECT_TRUE(linkedAcross->m_bNotHeld && droppedTarget->m_bNotHeld);
+    EXPECT_EQ(linkedAcross->m_iLinkedTournamentId, -1);
+    EXPECT_FALSE(linkedWithin->m_bNotHeld);
+    EXPECT_EQ(linkedWithin->m_iLinkedTournamentId, 4);
+    EXPECT_FALSE(playedTarget->m_bNotHeld);
+    EXPECT_EQ(dropped->GetGameCount(), 0);
+    ASSERT_EQ(db.m_lLeagueEvents.size(), 2);
+    EXPECT_TRUE(db.m_lLeagueEvents.at(0)->done);
+    EXPECT_FALSE(db.m_lLeagueEvents.at(1)->done);
+    for (const CLeague* league : {world.league, played})
+        EXPECT_EQ(league->GetLeagueRelation(dropped->m_iId), RELATION_SIGNING_WINDOW);
+    EXPECT_EQ(dropped->GetLeagueRelation(played->m_iId), 0) << "only playable leagues get the window";
+    for (const CTeam* team : qAsConst(g_TeamList))
+        EXPECT_EQ(team->franchiseRoster.isEmpty(), team->GetLeagueId() == dropped->m_iId) << qPrintable(team->name);
+
+    EXPECT_EQ(progress.opened, std::vector<int>{5});
+    std::vector<int> steps;
+    for (const auto& s : progress.steps) {
+        steps.push_back(s.step);
+        EXPECT_EQ(s.text, QStringLiteral("Processing"));
+    }
+    EXPECT_EQ(steps, (std::vector<int>{1, 2, 3, 4}));
+    qDeleteAll(g_TournamentList);
+    g_TournamentList.clear();
+}
+
+}  // namespace

@@ -1,0 +1,399 @@
+// The two roads that begin at the opening-day quick start the build writes: a modern game copied into a new game
+// folder and loaded, and the base world a fictional world is built on; with the name checks of a new game and
+// quick starts that are damaged or incomplete.
+#include "app/modern_game_start.h"
+#include "database/base_world_import.h"
+#include "database/database.h"
+#include "database/game_folder.h"
+#include "engine/tactic.h"
+#include "engine/tactic_template.h"
+#include "foundation/globals.h"
+#include "foundation/progress_sink.h"
+#include "foundation/text_engine.h"
+#include "foundation/user_messages.h"
+#include "support/mini_world.h"
+#include "support/saved_game_folder.h"
+#include "support/scoped_globals.h"
+#include "world/continent.h"
+#include "world/game_settings.h"
+#include "world/injury_type.h"
+#include "world/name_table.h"
+#include "world/nation.h"
+#include "world/players/player.h"
+#include "world/players/player_role.h"
+#include "world/players/player_template.h"
+#include "world/leagues/league.h"
+#include "world/settings.h"
+#include "world/teams/team.h"
+#include "world/world_state.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QPair>
+#include <functional>
+#include <QtCore/QTemporaryDir>
+#include <gtest/gtest.h>
+
+#ifndef RKV_OPENING_DAY_DIR
+#error "RKV_OPENING_DAY_DIR names the quick start the world-data tool writes"
+#endif
+
+namespace {
+
+ModernGameStart named(const QString& typedName)
+{
+    ModernGameStart start;
+    start.typedName = typedName;
+    return start;
+}
+
+template <class T>
+void emptyList(QList<T*>& list)
+{
+    qDeleteAll(list);
+    list.clear();
+}
+
+// Private program folders holding a copy of the built opening-day quick start (and, when asked, a broken copy
+// under another name), with the world objects a load needs.
+class QuickStartRoads : public ::testing::Test
+{
+protected:
+    QuickStartRoads()
+        : m_previousState(g_WorldState), m_previousGameSettings(g_GameSettings)
+    {
+        g_WorldState = &m_state;
+        g_GameSettings = &m_gameSettings;
+    }
+    ~QuickStartRoads() override
+    {
+        if (g_DATABASE) {
+            g_DATABASE->CloseGame(false);
+            delete g_DATABASE;
+            g_DATABASE = nullptr;
+        }
+        delete g_TextEngine;
+        g_TextEngine = nullptr;
+        rkv_test::clearGeography();
+        emptyList(g_PlayerTemplateList);
+        emptyList(g_TacticTemplateList);
+        emptyList(g_TacticList);
+        emptyList(g_PlayerRoleList);
+        emptyList(g_InjuryTypeList);
+        clearNameTable();
+        g_WorldState = m_previousState;
+        g_GameSettings = m_previousGameSettings;
+    }
+    // The built quick start itself stands in the custom data (it is only read); copies are made for damage.
+    void SetUp() override
+    {
+        ASSERT_TRUE(QDir().mkpath(quickStart("")));
+        ASSERT_TRUE(QFile::link(builtFolder(), quickStart("OpeningDay.quick")));
+    }
+    static QString builtFolder() { return QStringLiteral(RKV_OPENING_DAY_DIR); }
+
+    static QString quickStart(const char* name)
+    {
+        return QDir(baseFolder(DUDA_CUST_DATA)).filePath(QStringLiteral("quickstart_games/") + QLatin1String(name));
+    }
+    // A copy of the opening day's world files (without its pictures and sounds) as another quick start.
+    static QString worldCopy(const char* name)
+    {
+        const QString copy = quickStart(name);
+        EXPECT_TRUE(QDir().mkpath(copy));
+        const QDir built(builtFolder());
+        for (const QString& file : built.entryList(QDir::Files))
+            EXPECT_TRUE(QFile::copy(built.filePath(file), QDir(copy).filePath(file)));
+        return copy;
+    }
+    static QString brokenCopy() { return worldCopy("Broken.quick"); }
+    static QStringList savedGames()
+    {
+        return QDir(baseFolder(DUDA_SAVEDGAMES)).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    }
+    static void cutShort(const QString& path)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.resize(file.size() / 2));
+    }
+    static void writeText(const QString& path, const QByteArray& text)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+    }
+
+    rkv_test::PrivateProgramFolders m_folders;
+    rkv_test::ScopedSettings m_settings;
+    WorldState m_state;
+    GameSettings m_gameSettings;
+    WorldState* m_previousState;
+    GameSettings* m_previousGameSettings;
+    RecordingProgressSink progress;
+    RecordingUserMessages messages;
+};
+
+TEST_F(QuickStartRoads, AGameNameIsCheckedBeforeItsFolderIsMade)
+{
+    const QString saved = baseFolder(DUDA_SAVEDGAMES);
+    ASSERT_TRUE(QDir(saved).mkdir(QStringLiteral("Season.lg")));
+    struct Case
+    {
+        const char* typed;
+        const char* error;
+        const char* folder;  // made on success
+    };
+    const Case cases[] = {
+        {"", "Invalid Game Name!", nullptr},
+        {"   \t ", "Invalid Game Name!", nullptr},
+        {"a/b", "Invalid Game Name!", nullptr},
+        {"a\\b", "Invalid Game Name!", nullptr},
+        {"..", "Invalid Game Name!", nullptr},
+        {"../Escape", "Invalid Game Name!", nullptr},
+        {"Season", "This game name already exists!", nullptr},
+        {"  Season ", "This game name already exists!", nullptr},
+        {"  My   First\tGame ", "", "My First Game.lg"},
+    };
+    for (const Case& c : cases) {
+        const GameFolder::CreateResult r = GameFolder::createGameFolder(QString::fromUtf8(c.typed), saved);
+        EXPECT_EQ(r.error, QString::fromLatin1(c.error)) << '"' << c.typed << '"';
+        EXPECT_EQ(r.ok, c.folder != nullptr);
+        if (c.folder) {
+            EXPECT_TRUE(QFileInfo(QDir(saved).filePath(QLatin1String(c.folder))).isDir());
+        }
+    }
+    EXPECT_EQ(savedGames(), (QStringList{"My First Game.lg", "Season.lg"}));
+
+    // A saved-games "folder" that is a file cannot hold a game.
+    QTemporaryDir scratch;
+    const QString notAFolder = QDir(scratch.path()).filePath(QStringLiteral("file"));
+    writeText(notAFolder, "x");
+    EXPECT_EQ(GameFolder::createGameFolder(QStringLiteral("Game"), notAFolder).error,
+              QStringLiteral("Could not create game folder!"));
+}
+
+TEST_F(QuickStartRoads, ARefusedNameOpensNoGameAndLeavesNoFolder)
+{
+    for (const char* typed : {"", "x/y", ".."}) {
+        const ModernGameStarted r = startModernGame(named(QString::fromLatin1(typed)), progress, messages);
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.error, QStringLiteral("Invalid Game Name!"));
+        EXPECT_EQ(messages.lastText(), QStringLiteral("Invalid Game Name!"));
+        EXPECT_EQ(messages.entries.back().title, QStringLiteral("Error!"));
+    }
+    EXPECT_EQ(g_DATABASE, nullptr);
+    EXPECT_TRUE(savedGames().isEmpty());
+}
+
+TEST_F(QuickStartRoads, TheModernRoadLoadsTheOpeningDayAsANewGame)
+{
+    ModernGameStart start;
+    start.typedName = QStringLiteral("  Opening  Night ");
+    start.careerMode = true;
+    const ModernGameStarted r = startModernGame(start, progress, messages);
+    ASSERT_TRUE(r.ok) << qPrintable(r.error);
+    EXPECT_TRUE(messages.entries.empty());
+    EXPECT_EQ(r.folderName, QStringLiteral("Opening Night.lg"));
+    EXPECT_EQ(savedGames(), QStringList{QStringLiteral("Opening Night.lg")});
+    EXPECT_TRUE(QFileInfo(QDir(r.gameFolder).filePath(QStringLiteral("teams.dat"))).isFile());
+    ASSERT_NE(g_DATABASE, nullptr);
+    EXPECT_TRUE(g_DATABASE->m_bGameLoaded);
+    EXPECT_NE(g_TextEngine, nullptr);
+    EXPECT_FALSE(g_LeagueList.isEmpty());
+    EXPECT_FALSE(g_TeamList.isEmpty());
+    EXPECT_TRUE(g_WorldState->new_game);
+    EXPECT_TRUE(g_GameSettings->challenge_mode);
+    EXPECT_EQ(g_CSettings->last_game, QStringLiteral("Opening Night.lg"));
+    EXPECT_TRUE(progress.texts().contains(QStringLiteral("Setup Text Engine ...")));
+    EXPECT_TRUE(progress.texts().contains(QStringLiteral("Load Data ...")));
+    EXPECT_EQ(progress.opened.size(), std::size_t(progress.closed)) << "every progress run is closed";
+
+    // The same name again is an existing game.
+    g_DATABASE->CloseGame(false);
+    delete g_DATABASE;
+    g_DATABASE = nullptr;
+    const ModernGameStarted again = startModernGame(named(QStringLiteral("Opening Night")), progress, messages);
+    EXPECT_EQ(again.error, QStringLiteral("This game name already exists!"));
+}
+
+TEST_F(QuickStartRoads, ADamagedQuickStartStopsWithItsFileNamedAndLeavesNoGame)
+{
+    struct Case
+    {
+        const char* file;
+        bool remove;  // else cut short
+    };
+    const Case cases[] = {{"teams.dat", true}, {"players.dat", false}, {"leagues.dat", false}};
+    for (const Case& c : cases) {
+        const QString broken = brokenCopy();
+        const QString path = QDir(broken).filePath(QLatin1String(c.file));
+        if (c.remove)
+            ASSERT_TRUE(QFile::remove(path));
+        else
+            cutShort(path);
+        ModernGameStart start;
+        start.typedName = QStringLiteral("Broken Game");
+        start.quickStartName = QStringLiteral("Broken.quick");
+        const ModernGameStarted r = startModernGame(start, progress, messages);
+        EXPECT_FALSE(r.ok) << c.file;
+        EXPECT_TRUE(r.error.contains(QLatin1String(c.file))) << qPrintable(r.error);
+        EXPECT_EQ(messages.lastText(), r.error);
+        EXPECT_EQ(g_DATABASE, nullptr);
+        EXPECT_TRUE(g_LeagueList.isEmpty() && g_TeamList.isEmpty() && g_PlayerList.isEmpty());
+        EXPECT_TRUE(savedGames().isEmpty()) << "no game folder is left behind";
+        QDir(broken).removeRecursively();
+    }
+
+    ModernGameStart missing;
+    missing.typedName = QStringLiteral("Nowhere");
+    missing.quickStartName = QStringLiteral("Nowhere.quick");
+    EXPECT_FALSE(startModernGame(missing, progress, messages).ok);
+    EXPECT_TRUE(messages.lastText().contains(QStringLiteral("Nowhere.quick")));
+    EXPECT_TRUE(savedGames().isEmpty());
+}
+
+TEST_F(QuickStartRoads, TheInstallationsNamesOfClubsAndLeaguesAreApplied)
+{
+    // Renames of whatever the first club and league of the opening day are called.
+    worldCopy("World.quick");
+    ModernGameStart probe = named(QStringLiteral("Probe"));
+    probe.quickStartName = QStringLiteral("World.quick");
+    ASSERT_TRUE(startModernGame(probe, progress, messages).ok);
+    const QString club = g_TeamList.first()->abbreviation;
+    const QString league = g_LeagueList.first()->m_sAbbreviation;
+    g_DATABASE->CloseGame(false);
+    delete g_DATABASE;
+    g_DATABASE = nullptr;
+    ASSERT_TRUE(QDir(baseFolder(DUDA_CUST_DATA)).mkpath(QStringLiteral("database")));
+    writeText(QDir(baseFolder(DUDA_CUST_DATA)).filePath(QStringLiteral("database/fake.inc")),
+              QStringLiteral("0,%1,Harbour City,Gulls\n1,%2,Northern Loop,NLP\n7,%1,x,y\n").arg(club, league).toUtf8());
+
+    ModernGameStart renamed = named(QStringLiteral("Renamed"));
+    renamed.quickStartName = QStringLiteral("World.quick");
+    ASSERT_TRUE(startModernGame(renamed, progress, messages).ok);
+    EXPECT_EQ(g_TeamList.first()->name, QStringLiteral("Harbour City"));
+    EXPECT_EQ(g_TeamList.first()->nickname, QStringLiteral("Gulls"));
+    EXPECT_EQ(g_LeagueList.first()->m_sName, QStringLiteral("Northern Loop"));
+    EXPECT_EQ(g_LeagueList.first()->m_sAbbreviation, QStringLiteral("NLP"));
+}
+
+TEST_F(QuickStartRoads, APresetInjuryReachesThePlayerOfTheQuickStart)
+{
+    // A quick start with one free agent, whose historical id the presets name.
+    const QString world = worldCopy("Injured.quick");
+    {
+        CPlayer player;
+        player.HistoricalId = QStringLiteral("8471675");
+        player.SetSlotFree(false);
+        const QList<CPlayer*> players{&player};
+        const QList<QPair<const char*, std::function<bool(QDataStream&)>>> files = {
+            {"players.dat", [&](QDataStream& o) { return writePlayersFile(o, players); }},
+            {"scouting.dat", [&](QDataStream& o) { return writeScoutingFile(o, players); }},
+            {"line_chemistry.dat", [&](QDataStream& o) { return writeLineChemistryFile(o, players, {}); }},
+        };
+        for (const auto& f : files) {
+            QFile file(QDir(world).filePath(QLatin1String(f.first)));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QDataStream out(&file);
+            ASSERT_TRUE(f.second(out));
+        }
+        QFile::remove(QDir(world).filePath(QStringLiteral("faces_players.dat")));
+    }
+    QString injury;
+    {
+        QFile file(QDir(world).filePath(QStringLiteral("injuries.dat")));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QDataStream in(&file);
+        QList<InjuryType*> types;
+        ASSERT_TRUE(readInjuryTypes(in, types));
+        ASSERT_FALSE(types.isEmpty());
+        injury = types.last()->GetName();
+        qDeleteAll(types);
+    }
+    writeText(QDir(world).filePath(QStringLiteral("presets.txt")),
+              QStringLiteral("0,a,b,8471675,%1,2017/10/5,20,5\n"
+                             "0,a,b,8471675,%1,2017/11/6,30,2 # a comment\n").arg(injury).toUtf8());
+
+    ModernGameStart start = named(QStringLiteral("Injured"));
+    start.quickStartName = QStringLiteral("Injured.quick");
+    const ModernGameStarted r = startModernGame(start, progress, messages);
+    ASSERT_TRUE(r.ok) << qPrintable(r.error);
+    ASSERT_EQ(g_PlayerList.size(), 1);
+    const CPlayer* player = g_PlayerList.first();
+    EXPECT_EQ(player->GetInjuryId(), g_InjuryTypeList.size() - 1);
+    EXPECT_EQ(player->GetInjuryDaysLeft(), 20);
+    EXPECT_EQ(player->InjuryDate, QDate(2017, 10, 5));
+    EXPECT_EQ(player->InjuryStage, 5);
+    EXPECT_FALSE(player->InjuryRecovering) << "level 5 is a full injury; the line with \"#\" is skipped";
+}
+
+TEST_F(QuickStartRoads, TheBaseWorldIsReadIntoEmptyListsWithTheDateOfItsYear)
+{
+    // Something left in a list is not kept.
+    g_ContinentList.append(new Continent);
+    const BaseWorldImport r = importBaseWorld(builtFolder(), progress);
+    ASSERT_TRUE(r.ok) << qPrintable(r.error);
+    EXPECT_TRUE(r.missingFiles.isEmpty());
+    EXPECT_FALSE(g_ContinentList.isEmpty());
+    for (const Continent* c : qAsConst(g_ContinentList))
+        EXPECT_FALSE(c->name.isEmpty()) << "the stray continent was dropped";
+    EXPECT_FALSE(g_NationList.isEmpty());
+    EXPECT_FALSE(g_CityList.isEmpty());
+    EXPECT_FALSE(g_PlayerTemplateList.isEmpty());
+    EXPECT_FALSE(g_TacticList.isEmpty());
+    EXPECT_FALSE(g_PlayerRoleList.isEmpty());
+    EXPECT_FALSE(g_InjuryTypeList.isEmpty());
+    EXPECT_FALSE(g_NameTable.isEmpty());
+    EXPECT_EQ(g_WorldState->current_date.month(), 8);
+    EXPECT_EQ(g_WorldState->current_date.day(), 15);
+    EXPECT_EQ(g_WorldState->current_date.year(), 2017);
+
+    EXPECT_EQ(progress.opened, std::vector<int>{18});
+    std::vector<int> steps;
+    for (const auto& s : progress.steps)
+        steps.push_back(s.step);
+    EXPECT_EQ(steps, (std::vector<int>{1, 4, 5, 6, 7, 7, 8, 8, 9, 10, 10, 17}));
+    EXPECT_EQ(progress.texts().first(), QStringLiteral("Copy Files ..."));
+    EXPECT_EQ(progress.closed, 1);
+}
+
+TEST_F(QuickStartRoads, AnIncompleteOrDamagedBaseWorldIsNamedAndLeavesTheListsEmpty)
+{
+    struct Case
+    {
+        QStringList removed;
+        const char* cut;
+        const char* expected;  // a text the message holds
+        bool otherVersion = false;
+    };
+    const Case cases[] = {
+        {{"cities.dat", "names.dat"}, nullptr, "cities.dat, names.dat"},
+        {{"continents.dat"}, nullptr, "continents.dat"},
+        {{}, "tactics.dat", "tactics.dat"},
+        {{}, "names.dat", "names.dat"},
+        {{}, nullptr, "Invalid Database Version!", true},
+    };
+    for (const Case& c : cases) {
+        const QString broken = brokenCopy();
+        for (const QString& file : c.removed)
+            ASSERT_TRUE(QFile::remove(QDir(broken).filePath(file)));
+        if (c.cut)
+            cutShort(QDir(broken).filePath(QLatin1String(c.cut)));
+        if (c.otherVersion) {
+            QFile continents(QDir(broken).filePath(QStringLiteral("continents.dat")));
+            ASSERT_TRUE(continents.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QDataStream out(&continents);
+            out << QStringLiteral("2.9.120") << int32_t(0) << int32_t(0);
+        }
+        const BaseWorldImport r = importBaseWorld(broken, progress);
+        EXPECT_FALSE(r.ok);
+        EXPECT_TRUE(r.error.contains(QLatin1String(c.expected))) << qPrintable(r.error);
+        EXPECT_EQ(r.missingFiles, c.removed);
+        EXPECT_TRUE(g_ContinentList.isEmpty() && g_CityList.isEmpty() && g_NationList.isEmpty() &&
+                    g_TacticList.isEmpty() && g_NameTable.isEmpty())
+            << qPrintable(r.error);
+        QDir(broken).removeRecursively();
+    }
+}
+
+}  // namespace
