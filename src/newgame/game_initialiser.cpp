@@ -184,6 +184,9 @@ GameInitResult GameInitialiser::run(const GameInitRequest& request)
         }
     }
 
+    // The manager starts with the shortlist a loaded game gives him, so that the game saves the same after a load.
+    giveManagerDefaultShortlist();
+
     // The save: the database reports its own stages on the same bar.
     m_progress.open(15);
     bool saved = false;

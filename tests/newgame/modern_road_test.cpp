@@ -157,11 +157,12 @@ TEST_F(ModernRoad, ManagerOnATopLeagueClubStartsBeforeHisPreseasonAndTheSaveHold
     ASSERT_TRUE(result.saved) << qPrintable(result.error);
     EXPECT_EQ(g_PersonalList.at(request.managerIndex)->teamId, request.newJobTeam);
 
-    // The world stands at most two days before the league's pre-season (when the league has one this year).
+    // The world stands at most two days before the league's pre-season, or on 17 September when that comes first.
     if (const LeagueEvent* preseason = db->FindLeagueEvent(12, 0, -1)) {
         const qint64 ahead = state.current_date.daysTo(preseason->date);
-        if (ahead >= 0)
-            EXPECT_LE(ahead, 2);
+        EXPECT_TRUE((ahead >= 0 && ahead <= 2) || state.current_date == QDate(state.current_date.year(), 9, 17))
+            << qPrintable(state.current_date.toString(Qt::ISODate)) << " "
+            << qPrintable(preseason->date.toString(Qt::ISODate));
     }
 
     const rkv_test::FolderFiles first = rkv_test::folderFiles(gameFolder);
