@@ -1189,6 +1189,17 @@ public:
     void CalculateStaffBudget();
     void UpdateAverageAttendance();
 
+    // --- Prestige and a new game's club clean-ups (team_prestige.cpp)
+    // The club's prestige (1-100) from its budget, its two best players, its recent seasons and titles and its
+    // league's level and budget; 0 without a league.
+    void CalculatePrestige();
+    // Takes the organisation's players off its league's trading block.
+    void ClearTradingBlock();
+    // A new manager's club keeps only its over-age limit of over-age players: the weakest are released.
+    void TrimOveragePlayers();
+    // Each organisation player's scratch score (sortValue) from the rights the club holds and his seasons.
+    void ScorePlayers();
+
     // --- National-team roster and tournament goalies (team_national_goalies.cpp)
     bool IsOnNationalRoster(const CPlayer* player) const;
     // The national-team tournament running now with this team in it; null when none.
