@@ -126,20 +126,20 @@ void iniMinorLeagueCustomStructure(CustomStructureFields& fields, const LeagueSh
     }
 
     // Which division slots fill the six division boxes; a shorter list leaves the later boxes as they are.
-    QVector<int> slots;
+    QVector<int> takenSlots;
     const int inFirstConference = at(topLeague.divisionsInConference, 0);
     if (conferences <= 1 || conferences > 3) {
-        slots = {0, 1, 2, 3, 4, 5};
+        takenSlots = {0, 1, 2, 3, 4, 5};
     } else if (conferences == 2) {
         if (inFirstConference == 2)
-            slots = {0, 1, 4, 5};
+            takenSlots = {0, 1, 4, 5};
         else if (inFirstConference == 3)
-            slots = {0, 1, 2, 4, 5, 6};
+            takenSlots = {0, 1, 2, 4, 5, 6};
     } else if (inFirstConference == 2) {
-        slots = {0, 1, 4, 5, 8, 9};
+        takenSlots = {0, 1, 4, 5, 8, 9};
     }
-    for (int box = 0; box < slots.size(); ++box) {
+    for (int box = 0; box < takenSlots.size(); ++box) {
         fields.teamsInDivision[box] =
-            bounded(at(topLeague.teamsInDivisionSlot, slots.at(box)), F::kMinTeams, F::kMaxTeamsInDivision);
+            bounded(at(topLeague.teamsInDivisionSlot, takenSlots.at(box)), F::kMinTeams, F::kMaxTeamsInDivision);
     }
 }
