@@ -233,7 +233,8 @@ void selectPreDefinedStructure(WizardStructure& wizard, std::array<bool, 3>& def
     }
     // "Custom", and any code the combo box does not offer: the custom fields decide.
     wizard.customStructure = true;
-    wizard.leagues[0].numberOfGames = 10;
+    wizard.custom.games = 10;
+    updateCustomStructureSlot(wizard);
 }
 
 void changeStartYear(WizardStructure& wizard, const std::array<bool, 3>& defaultStructure, int startYear)
