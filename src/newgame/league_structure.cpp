@@ -15,7 +15,7 @@ LeagueStructure shape(std::initializer_list<int> groups, uint16_t conferences, u
                       uint16_t interConference, uint16_t interDivision)
 {
     LeagueStructure s;
-    s.teamsPerGroup = QVector<int>(groups);
+    s.teamsPerGroup = QList<int>(groups);
     s.numConferences = conferences;
     s.numDivisions = divisions;
     s.numberOfGames = games;

@@ -1,6 +1,7 @@
 // LeagueStructure: the shape of a fictional league (groups, team counts, games), its presets and level defaults.
 #pragma once
 
+#include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtCore/QVector>
 #include <array>
@@ -17,7 +18,7 @@ struct LeagueStructure
     uint16_t numberOfGames = 10;
     uint16_t numberOfInterConfGames = 0;  // games against each team of the other conference
     uint16_t numberOfInterDivGames = 0;   // games against each team of another division
-    QVector<int> teamsPerGroup;
+    QList<int> teamsPerGroup;
 
     // The number of groups the shape has: numDivisions, else numConferences, else 1.
     int groupCount() const;

@@ -138,7 +138,7 @@ void RulesLimits::setActiveRoster(int value)
 void RulesLimits::playersDressedChanged()
 {
     // The active roster's own range (20 and up) stays its floor, so fewer players dressed never open it below.
-    if (activeRoster.setMinimum(std::max(RulesLimits().activeRoster.minimum, playersDressed.value)))
+    if (activeRoster.setMinimum(std::max(static_cast<int>(kMinActiveRoster), playersDressed.value)))
         activeRosterChanged();
 }
 

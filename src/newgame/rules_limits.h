@@ -72,6 +72,7 @@ struct SalaryLevels
 struct RulesLimits
 {
     static constexpr int kMaxPlayersDressed = 23;
+    static constexpr int kMinActiveRoster = 20;
     static constexpr int kMinJuniorAgeLimit = 15;
 
     CheckValue salaryCapActive{true, true};
@@ -87,7 +88,7 @@ struct RulesLimits
     BoundedValue transferDeadlineDay{14, 1, 28};
 
     BoundedValue playersDressed{20, 17, kMaxPlayersDressed};
-    BoundedValue activeRoster{23, 20, 99};
+    BoundedValue activeRoster{23, kMinActiveRoster, 99};
     BoundedValue contractMaximum{60, 50, 99};
     BoundedValue playerProtectedList{99, 50, 999};
     BoundedValue eligibleSkater{18, 16, 99};

@@ -10,7 +10,7 @@
 
 namespace {
 
-QString groupsText(const QVector<int>& groups)
+QString groupsText(const QList<int>& groups)
 {
     QStringList parts;
     for (int g : groups)
@@ -61,7 +61,7 @@ TEST(StructurePresets, CodesFollowTheComboOrderAndAreFoundByCode)
 struct PresetRow
 {
     int code;
-    QVector<int> groups;
+    QList<int> groups;
     uint16_t conferences, divisions, games, interConference, interDivision;
 };
 
@@ -305,7 +305,7 @@ TEST(StructureLayout, GroupsConferencesSlotsAndNames)
     {
         const char* name;
         uint16_t conferences, divisions;
-        QVector<int> groups;
+        QList<int> groups;
         // each group: conference, slot, teams, conference name, division name
         std::vector<std::tuple<int, int, int, const char*, const char*>> expected;
     };
@@ -364,7 +364,7 @@ TEST(StructureLayout, ShapesTheBuilderCannotLayOut)
     {
         const char* name;
         uint16_t conferences, divisions;
-        QVector<int> groups;
+        QList<int> groups;
         bool buildable;
     };
     const std::vector<Row> rows{
