@@ -108,14 +108,14 @@ struct CustomStructureFields
     static constexpr int kMaxGames = 82;
     static constexpr int kMaxInterGames = 10;
 
-    int conferences = 0;           // item data of "_NumConfsVal": 0 or 2
-    int divisionsPerConference = 0;  // item data of "_NumDivsVal": 0, 2 or 3 (divisions in all without conferences)
-    int teams = 2;                 // "_TeamsBox"
+    int conferences = 0;             // item data of "_NumConfsVal": 0 or 2
+    int divisionsPerConference = 0;  // item data of "_NumDivsVal": 0, 2 or 3 (in all, without conferences)
+    int teams = 2;                   // "_TeamsBox"
     std::array<int, 2> teamsInConference{{2, 2}};            // "_TeamsConf1Box", "_TeamsConf2Box"
     std::array<int, 6> teamsInDivision{{2, 2, 2, 2, 2, 2}};  // "_TeamsDiv1Box" .. "_TeamsDiv6Box"
-    int games = 10;                // "_GamesBox"
-    int interConferenceGames = 0;  // "_GamesConfBox"
-    int interDivisionGames = 0;    // "_GamesDivBox"
+    int games = 10;                  // "_GamesBox"
+    int interConferenceGames = 0;    // "_GamesConfBox"
+    int interDivisionGames = 0;      // "_GamesDivBox"
     int interConferenceMaximum = kMaxInterGames;
     int interDivisionMaximum = kMaxInterGames;
 };
@@ -146,11 +146,11 @@ struct WizardStructure
     bool realPlayersChecked = false;
 };
 
-// Applies the item with that code on a level (the structure combo's activation): "Custom" leaves the numbers to
-// the custom fields (numberOfGames 10), the level default and the presets set every league of the level they
-// describe; "Custom" then reads the custom fields. The default flags of the level and of every level after it are cleared, the level's own set again
-// for its default. On level 0 only the default keeps "_RealPlayers" available; a preset unchecks and disables
-// it. An unknown code is treated as "Custom". defaultStructure holds one flag per level.
+// Applies the item with that code on a level (the structure combo's activation). The level default and the
+// presets set every league of the level they describe; "Custom" sets the custom games to 10 and reads the custom
+// fields. The default flags of the level and of every level after it are cleared, the level's own set again for
+// its default. On level 0 only the default keeps "_RealPlayers" available; any other choice unchecks and
+// disables it. An unknown code is treated as "Custom". defaultStructure holds one flag per level.
 void selectPreDefinedStructure(WizardStructure& wizard, std::array<bool, 3>& defaultStructure, uint16_t level,
                                int code);
 // "_StartYearBox" changed: real players are offered only for a start in 2017 on the top league's default.
