@@ -29,28 +29,6 @@ constexpr int kDivisionEditorSlots[9] = {0, 1, 2, 4, 5, 6, 8, 9, 10};
 
 }  // namespace
 
-uint16_t GetPlayoffFirstRound(int32_t type)
-{
-    switch (type) {
-    case 2:
-    case 18:
-    case 19:
-        return 3;
-    case 7:
-    case 26:
-    case 89:
-    case 90:
-    case 91:
-        return 2;
-    case 9:
-    case 72:
-    case 77:
-        return 1;
-    default:
-        return 9;
-    }
-}
-
 FictionalWorldBuilder::FictionalWorldBuilder(const QString& quickStartFolder, const QString& savedGamesFolder,
                                              ProgressSink& progress, UserMessages& messages)
     : m_quickStartFolder(quickStartFolder), m_savedGamesFolder(savedGamesFolder), m_progress(progress), m_messages(messages)
@@ -62,9 +40,9 @@ FictionalWorldBuilder::FictionalWorldBuilder(const QString& quickStartFolder, co
 
 FictionalWorldBuilder::~FictionalWorldBuilder()
 {
-    // Kept tournaments that never joined the world.
+    // Kept tournaments that never joined the world (those that did are no longer listed here).
     for (CTournament* tournament : qAsConst(baseTournaments))
-        if (tournament && !g_TournamentList.contains(tournament)) {
+        if (tournament) {
             tournament->ClearGames();
             delete tournament;
         }

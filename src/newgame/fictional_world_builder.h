@@ -148,10 +148,6 @@ struct FictionalStepResult
     static FictionalStepResult failure(const QString& text) { return {false, text}; }
 };
 
-// The first playoff round of a tournament type: 3 for 2, 18, 19; 2 for 7, 26, 89, 90, 91; 1 for 9, 72, 77; 9
-// (no knockout round known) for every other type.
-uint16_t GetPlayoffFirstRound(int32_t type);
-
 // The wizard's world builder. Each call is one press of the page's forward button on a level (0 top league,
 // 1 farm league, 2 junior level); the world grows in the program-wide lists. The world must hold the base data
 // of the quick start (nations, cities, regions, templates, tactics, names) and nothing of a game.
@@ -179,7 +175,7 @@ public:
     // calendars and events. A name error is shown and returned; nothing is created then.
     FictionalStepResult createGame(const QString& typedName);
     // Step 6: the missing staff of every club, the concern table and record books; the world is ready for the
-    // manager creation. True when a name error was shown on the way (the manager dialog is opened directly).
+    // manager creation, which `handOver` says how to open (directly after a name error on the way).
     enum class HandOver { CloseStartDialog, OpenCreateManagerDialog };
     FictionalStepResult finish(HandOver* handOver = nullptr);
 

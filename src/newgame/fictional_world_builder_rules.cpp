@@ -3,6 +3,7 @@
 
 #include "database/database.h"
 #include "foundation/globals.h"
+#include "foundation/playoff_rounds.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
 #include "world/tournaments/tournament.h"
@@ -177,6 +178,10 @@ FictionalStepResult FictionalWorldBuilder::applyRules(const FictionalRulesSpec& 
                 cup->m_lSubTournaments = playoffs;
                 cup->m_dateStart = cup->m_dateStart.addDays(7);
             }
+            // The world owns what joined it.
+            for (CTournament*& kept : baseTournaments)
+                if (g_TournamentList.contains(kept))
+                    kept = nullptr;
         } else {
             auto* tournament = appendTournament(new CTournament, editedLeague->m_iId);
             playoffTournament = tournament;

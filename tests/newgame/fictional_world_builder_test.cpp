@@ -170,13 +170,15 @@ protected:
     // Steps 0 to 3 of one level with the pages as they come.
     void buildLevel(const FictionalLevelSpec& spec)
     {
-        if (m_builder->currentStep == 5)
+        if (m_builder->currentStep == 5) {
             ASSERT_TRUE(m_builder->addLevel().ok);
+        }
         const FictionalStepResult created = m_builder->createLevel(spec);
         ASSERT_TRUE(created.ok) << qPrintable(created.error);
         ASSERT_TRUE(m_builder->applyNames(FictionalNamesSpec()).ok);
-        if (m_builder->currentStep == 2)
+        if (m_builder->currentStep == 2) {
             ASSERT_TRUE(m_builder->applyParents(FictionalParentsSpec()).ok);
+        }
         ASSERT_TRUE(m_builder->applyRules(m_builder->currentRules()).ok);
         ASSERT_EQ(m_builder->currentStep, 5);
     }
@@ -302,12 +304,12 @@ TEST_F(FictionalRoad, CustomLeagueOfTwoConferencesAndFiveDivisionsGetsProspectsF
     const QList<int> groups{2, 2, 2, 2, 2, 2, 2, 2, 2, 2};
     buildLevel(customLevel(2, 5, groups, QStringLiteral("Maple League")));
     // Conference 0 holds three divisions (slots 0-2), conference 1 two (slots 4 and 5).
-    QMap<int, int> slots;
+    QMap<int, int> divisionSlots;
     for (const CTeam* team : qAsConst(g_TeamList)) {
-        ++slots[team->divisionIndex];
+        ++divisionSlots[team->divisionIndex];
         EXPECT_EQ(team->conferenceIndex, team->divisionIndex / 4);
     }
-    EXPECT_EQ(slots.keys(), (QList<int>{0, 1, 2, 4, 5}));
+    EXPECT_EQ(divisionSlots.keys(), (QList<int>{0, 1, 2, 4, 5}));
     EXPECT_EQ(g_TeamList.size(), 10);
     EXPECT_EQ(g_LeagueList.at(0)->GetDivisionName(4), QStringLiteral("Division 1"));
 
@@ -354,7 +356,21 @@ TEST_F(FictionalRoad, CustomLevelsCheckTheFarmTotalAndFillJuniorRosters)
     ASSERT_TRUE(m_builder->applyNames(FictionalNamesSpec()).ok);
     ASSERT_EQ(m_builder->currentStep, 2);
     ASSERT_TRUE(m_builder->applyParents(FictionalParentsSpec()).ok);
-    ASSERT_TRUE(m_builder->applyRules(m_builder->currentRules()).ok);
+    FictionalRulesSpec farmRules = m_builder->currentRules();
+    farmRules.limits.trading = true;
+    farmRules.limits.minimumSalary = 700000;
+    farmRules.limits.salaryCapActive = true;
+    farmRules.limits.salaryCap = 50000000;
+    ASSERT_TRUE(m_builder->applyRules(farmRules).ok);
+    // A farm league trades nothing and pays its own minimum, without cap or floor, whatever the page shows.
+    const LeagueRules* farmBook = DATABASE::GetRules(g_LeagueList.at(1)->m_nRulesIndex);
+    EXPECT_FALSE(farmBook->Trading);
+    EXPECT_FALSE(farmBook->TradingDeadline);
+    EXPECT_EQ(farmBook->MinimumSalary, 39000);
+    EXPECT_EQ(farmBook->SalaryCap, -1);
+    EXPECT_EQ(farmBook->SalaryFloor, -1);
+    EXPECT_EQ(farmBook->MinimumAge, 18);
+    EXPECT_EQ(farmBook->MaximumAge, 99);
 
     buildLevel(customLevel(0, 0, {8}, QStringLiteral("Aspen Junior League")));
     ASSERT_EQ(g_LeagueList.size(), 3);
@@ -372,6 +388,90 @@ TEST_F(FictionalRoad, CustomLevelsCheckTheFarmTotalAndFillJuniorRosters)
             EXPECT_LE(player->GetAge(), juniorRules->MaximumAge) << qPrintable(team->name);
         }
     }
+}
+
+TEST_F(FictionalRoad, RulesPageValuesAreMadeConsistent)
+{
+    ASSERT_TRUE(m_builder->createLevel(customLevel(0, 0, {8}, QStringLiteral("Maple League"))).ok);
+    ASSERT_TRUE(m_builder->applyNames(FictionalNamesSpec()).ok);
+    FictionalRulesSpec spec = m_builder->currentRules();
+    FictionalLimits& l = spec.limits;
+    l.activeRoster = 23;
+    l.playersDressed = 25;
+    l.tradingDeadlineMonth = 3;
+    l.tradingDeadlineDay = 1;
+    l.transferDeadlineMonth = 8;
+    l.transferDeadlineDay = 31;
+    l.minimumSalary = 500000;
+    l.salaryCapActive = true;
+    l.salaryCap = 1000000;
+    l.contractMaximum = 50;
+    l.protectedList = 10;
+    spec.playoffs.type = 76;
+    spec.playoffs.bestOf[0] = 1;
+    spec.playoffs.bestOf[3] = 2;
+    ASSERT_TRUE(m_builder->applyRules(spec).ok);
+
+    const CLeague& league = *g_LeagueList.at(0);
+    const LeagueRules& rules = *DATABASE::GetRules(league.m_nRulesIndex);
+    EXPECT_EQ(rules.DressedList, 23);  // no more dressed than the active roster
+    EXPECT_EQ(rules.EligibleSkater, 21);
+    EXPECT_EQ(league.m_nRosterGoalies, 2);
+    EXPECT_EQ(league.m_nRosterDefencemen, 7);
+    EXPECT_EQ(league.m_nRosterForwards, 13);
+    EXPECT_EQ(league.m_nLines, 4);
+    EXPECT_EQ(rules.TradingDeadlineDate, QDate(2018, 3, 1));
+    EXPECT_EQ(rules.TransferDeadlineDate, QDate(2018, 8, 31));  // the trading deadline's year
+    EXPECT_EQ(rules.SalaryCap, (23 + 5) * 500000);
+    EXPECT_EQ(rules.PlayerProtectedList, 50);
+    EXPECT_EQ(rules.MinimumAge, 18);
+    ASSERT_NE(m_builder->playoffTournament, nullptr);
+    EXPECT_EQ(rules.PlayoffsTournament, m_builder->playoffTournament->m_iId);
+    // A playoff of type 76 is its final alone.
+    EXPECT_EQ(m_builder->playoffTournament->m_iFirstRound, 0);
+    EXPECT_EQ(m_builder->playoffTournament->m_iSeriesFormat[0], 0);
+    EXPECT_EQ(m_builder->playoffTournament->m_iSeriesFormat[3], 2);
+}
+
+TEST_F(FictionalRoad, BadLevelValuesCreateNothing)
+{
+    struct Case {
+        const char* what;
+        std::function<void(FictionalLevelSpec&)> spoil;
+    };
+    const Case cases[] = {
+        {"unknown nation", [](FictionalLevelSpec& s) { s.nationId = 99999; }},
+        {"no name", [](FictionalLevelSpec& s) { s.leagueName = QStringLiteral("   "); }},
+        {"negative team count", [](FictionalLevelSpec& s) { s.leagues[0].teamsPerGroup = {4, -2}; }},
+        {"no groups", [](FictionalLevelSpec& s) { s.leagues[0].teamsPerGroup.clear(); }},
+    };
+    for (const Case& c : cases) {
+        FictionalLevelSpec spec = customLevel(0, 2, {4, 4}, QStringLiteral("Maple League"));
+        c.spoil(spec);
+        EXPECT_FALSE(m_builder->createLevel(spec).ok) << c.what;
+        EXPECT_TRUE(g_LeagueList.isEmpty()) << c.what;
+        EXPECT_TRUE(g_TeamList.isEmpty()) << c.what;
+        EXPECT_EQ(m_builder->currentStep, 0) << c.what;
+    }
+    // Steps out of their order are refused.
+    EXPECT_FALSE(m_builder->applyRules(FictionalRulesSpec()).ok);
+    EXPECT_FALSE(m_builder->createGame(QStringLiteral("Early")).ok);
+    EXPECT_FALSE(QDir(baseFolder(DUDA_SAVEDGAMES)).exists(QStringLiteral("Early.lg")));
+}
+
+TEST_F(FictionalRoad, DamagedQuickStartFileStopsTheLevelWithItsName)
+{
+    QFile teams(QDir(m_quickStart).filePath(QStringLiteral("teams.dat")));
+    ASSERT_TRUE(teams.open(QIODevice::ReadWrite));
+    teams.resize(teams.size() / 2);
+    teams.close();
+    const FictionalStepResult result = m_builder->createLevel(defaultLevel());
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(result.error.contains(QStringLiteral("teams.dat"))) << qPrintable(result.error);
+    EXPECT_TRUE(g_LeagueList.isEmpty());
+    EXPECT_TRUE(g_RulesList.isEmpty());
+    EXPECT_TRUE(g_TeamList.isEmpty());
+    EXPECT_EQ(m_builder->currentStep, 0);
 }
 
 }  // namespace
