@@ -83,7 +83,7 @@ FictionalStepResult FictionalWorldBuilder::addLevel()
     return FictionalStepResult::success();
 }
 
-FictionalStepResult FictionalWorldBuilder::applyNames(const FictionalNamesSpec& spec)
+FictionalStepResult FictionalWorldBuilder::applyNames(const FictionalNames& values)
 {
     if (currentStep != 1 || !editedLeague)
         return FictionalStepResult::failure(tr("The league has not been created yet."));
@@ -92,15 +92,15 @@ FictionalStepResult FictionalWorldBuilder::applyNames(const FictionalNamesSpec& 
         CLeague* league = leagues[k];
         if (!league)
             continue;
-        if (!spec.leagueNames[k].trimmed().isEmpty())
-            league->m_sName = spec.leagueNames[k].simplified();
+        if (!values.leagueNames[k].trimmed().isEmpty())
+            league->m_sName = values.leagueNames[k].simplified();
         for (int c = 0; c < 3; ++c)
-            if (league->m_vConferenceNames.size() > c && !spec.conferenceNames[k][c].trimmed().isEmpty())
-                league->SetConferenceName(uint16_t(c), spec.conferenceNames[k][c].simplified());
+            if (league->m_vConferenceNames.size() > c && !values.conferenceNames[k][c].trimmed().isEmpty())
+                league->SetConferenceName(uint16_t(c), values.conferenceNames[k][c].simplified());
         for (int n = 0; n < 9; ++n) {
             const int slot = kDivisionEditorSlots[n];
-            if (league->m_vDivisionNames.size() > slot && !spec.divisionNames[k][n].trimmed().isEmpty())
-                league->SetDivisionName(uint16_t(slot), spec.divisionNames[k][n].simplified());
+            if (league->m_vDivisionNames.size() > slot && !values.divisionNames[k][n].trimmed().isEmpty())
+                league->SetDivisionName(uint16_t(slot), values.divisionNames[k][n].simplified());
         }
     }
 
@@ -109,9 +109,9 @@ FictionalStepResult FictionalWorldBuilder::applyNames(const FictionalNamesSpec& 
         if (t % 2 == 0)
             m_progress.update(t, tr("Processing ..."));
         CTeam* team = g_TeamList.at(t);
-        if (!team || !belongsToLevel(*team) || !spec.teams.contains(t))
+        if (!team || !belongsToLevel(*team) || !values.teams.contains(t))
             continue;
-        const FictionalTeamRow& row = spec.teams[t];
+        const FictionalTeamRow& row = values.teams[t];
         if (!row.name.trimmed().isEmpty())
             team->name = row.name.simplified();
         if (!row.nickname.trimmed().isEmpty())
@@ -153,7 +153,7 @@ FictionalStepResult FictionalWorldBuilder::applyNames(const FictionalNamesSpec& 
     return FictionalStepResult::success();
 }
 
-FictionalStepResult FictionalWorldBuilder::applyParents(const FictionalParentsSpec& spec)
+FictionalStepResult FictionalWorldBuilder::applyParents(const FictionalParents& values)
 {
     if (currentStep != 2 || !editedLeague)
         return FictionalStepResult::failure(tr("Parent teams are chosen for a farm league only."));
@@ -184,9 +184,9 @@ FictionalStepResult FictionalWorldBuilder::applyParents(const FictionalParentsSp
         visit([](const CTeam&) { return true; });
     }
     for (CTeam* team : qAsConst(visited)) {
-        if (!spec.contains(team->id))
+        if (!values.contains(team->id))
             continue;
-        const int32_t parent = spec.value(team->id);
+        const int32_t parent = values.value(team->id);
         // Only a club of another league can be a parent; anything else counts as "None".
         const CTeam* parentTeam = DATABASE::GetTeam(parent);
         team->parentTeams[0] = parentTeam && parentTeam->leagueId != team->leagueId ? parent : -1;

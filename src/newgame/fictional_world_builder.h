@@ -28,7 +28,7 @@ struct FictionalLeagueStructure
 };
 
 // What the first page of a level chooses.
-struct FictionalLevelSpec
+struct FictionalLevelValues
 {
     // The level as the quick start holds it; otherwise a custom league built from `leagues[0]`.
     bool defaultStructure = true;
@@ -61,7 +61,7 @@ struct FictionalTeamRow
 };
 
 // The naming page of a level; an empty text keeps the current name.
-struct FictionalNamesSpec
+struct FictionalNames
 {
     QString leagueNames[3];
     QString conferenceNames[3][3];
@@ -71,7 +71,7 @@ struct FictionalNamesSpec
 };
 
 // The parent club chosen for each farm club (club index -> parent team id, -1 none).
-using FictionalParentsSpec = QMap<int32_t, int32_t>;
+using FictionalParents = QMap<int32_t, int32_t>;
 
 // The limits of the rules page: one set for every league of the level.
 struct FictionalLimits
@@ -132,7 +132,7 @@ struct FictionalPlayoffs
     uint8_t bestOf[4] = {4, 4, 4, 4};  // 1 best of 1 .. 4 best of 7, same round order
 };
 
-struct FictionalRulesSpec
+struct FictionalRules
 {
     FictionalLimits limits;
     FictionalGameRules game[3];  // first, second and third league of the level
@@ -160,15 +160,15 @@ public:
                           UserMessages& messages);
 
     // Step 0: the level's league or leagues, rules, clubs and arenas.
-    FictionalStepResult createLevel(const FictionalLevelSpec& spec);
+    FictionalStepResult createLevel(const FictionalLevelValues& values);
     // Step 1: names of leagues, conferences, divisions and the club rows; the leagues' entry drafts.
-    FictionalStepResult applyNames(const FictionalNamesSpec& spec);
+    FictionalStepResult applyNames(const FictionalNames& values);
     // Step 2 (farm level only): each farm club's parent.
-    FictionalStepResult applyParents(const FictionalParentsSpec& spec);
+    FictionalStepResult applyParents(const FictionalParents& values);
     // Step 3: playoffs, schedule sizes, limits and game rules of the level's leagues.
-    FictionalStepResult applyRules(const FictionalRulesSpec& spec);
+    FictionalStepResult applyRules(const FictionalRules& values);
     // What the rules page shows first for the level: the values of its rules.
-    FictionalRulesSpec currentRules() const;
+    FictionalRules currentRules() const;
     // Adds the next level (after step 3): back to step 0 one level down.
     FictionalStepResult addLevel();
     // Step 5: checks the typed game name, makes the game folder and the game, its staff and players, drafts,
@@ -224,7 +224,7 @@ private:
     FictionalStepResult takeTopLevel();
     FictionalStepResult takeFarmLevel();
     FictionalStepResult takeJuniorLevel();
-    FictionalStepResult buildCustomLevel(const FictionalLevelSpec& spec);
+    FictionalStepResult buildCustomLevel(const FictionalLevelValues& values);
     int32_t chooseCity(const CLeague& league) const;
     int32_t newTeamBudget(const CTeam& team) const;
     void takeOverTeam(CTeam* team, int32_t budgetLevel);

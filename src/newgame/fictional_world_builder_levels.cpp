@@ -176,15 +176,15 @@ void takeArenas(QList<Arena*>& read, int32_t firstTeam, int32_t firstArena, int 
 
 }  // namespace
 
-FictionalStepResult FictionalWorldBuilder::createLevel(const FictionalLevelSpec& spec)
+FictionalStepResult FictionalWorldBuilder::createLevel(const FictionalLevelValues& values)
 {
     if (currentStep != 0)
         return FictionalStepResult::failure(tr("The level has been created already."));
     if (leagueLevel > 2)
         return FictionalStepResult::failure(tr("A world has three levels at most."));
-    const bool useDefault = spec.defaultStructure;
-    const FictionalLeagueStructure& first = spec.leagues[0];
-    for (const FictionalLeagueStructure& league : spec.leagues)
+    const bool useDefault = values.defaultStructure;
+    const FictionalLeagueStructure& first = values.leagues[0];
+    for (const FictionalLeagueStructure& league : values.leagues)
         for (int count : league.teamsPerGroup)
             if (count < 0 || count > 200)
                 return FictionalStepResult::failure(tr("Invalid number of teams!"));
@@ -194,12 +194,12 @@ FictionalStepResult FictionalWorldBuilder::createLevel(const FictionalLevelSpec&
     defaultStructure[leagueLevel] = useDefault;
     customStructure = !useDefault;
     for (int i = 0; i < 3; ++i) {
-        numConferences[i] = spec.leagues[i].numConferences;
-        numDivisions[i] = spec.leagues[i].numDivisions;
-        numberOfGames[i] = spec.leagues[i].numberOfGames;
-        numberOfInterConfGames[i] = spec.leagues[i].numberOfInterConfGames;
-        numberOfInterDivGames[i] = spec.leagues[i].numberOfInterDivGames;
-        teamsPerGroup[i] = spec.leagues[i].teamsPerGroup;
+        numConferences[i] = values.leagues[i].numConferences;
+        numDivisions[i] = values.leagues[i].numDivisions;
+        numberOfGames[i] = values.leagues[i].numberOfGames;
+        numberOfInterConfGames[i] = values.leagues[i].numberOfInterConfGames;
+        numberOfInterDivGames[i] = values.leagues[i].numberOfInterDivGames;
+        teamsPerGroup[i] = values.leagues[i].teamsPerGroup;
     }
 
     // A farm league built by hand needs one club for every top-league club.
@@ -215,11 +215,11 @@ FictionalStepResult FictionalWorldBuilder::createLevel(const FictionalLevelSpec&
 
     m_progress.open(teamsPerGroup[0].size());
     m_progress.update(0, tr("Create Teams ..."));
-    holdAmateurDraft = spec.holdAmateurDraft;
-    useInitialDraft = spec.useInitialDraft;
-    useRealPlayers = spec.useRealPlayers;
-    startYear = spec.startYear;
-    schedulePlayoffs = spec.schedulePlayoffs;
+    holdAmateurDraft = values.holdAmateurDraft;
+    useInitialDraft = values.useInitialDraft;
+    useRealPlayers = values.useRealPlayers;
+    startYear = values.startYear;
+    schedulePlayoffs = values.schedulePlayoffs;
 
     levelFirstTeam[leagueLevel] = g_TeamList.size();
     FictionalStepResult result;
@@ -230,7 +230,7 @@ FictionalStepResult FictionalWorldBuilder::createLevel(const FictionalLevelSpec&
     else if (defaultStructure[2] && leagueLevel == 2 && useDefault)
         result = takeJuniorLevel();
     else
-        result = buildCustomLevel(spec);
+        result = buildCustomLevel(values);
     if (!result.ok) {
         levelFirstTeam[leagueLevel] = -1;
         m_progress.close();
@@ -468,23 +468,23 @@ int32_t FictionalWorldBuilder::chooseCity(const CLeague& league) const
     return pick;
 }
 
-FictionalStepResult FictionalWorldBuilder::buildCustomLevel(const FictionalLevelSpec& spec)
+FictionalStepResult FictionalWorldBuilder::buildCustomLevel(const FictionalLevelValues& values)
 {
-    Nation* nation = DATABASE::GetNation(spec.nationId);
+    Nation* nation = DATABASE::GetNation(values.nationId);
     if (!nation)
         return FictionalStepResult::failure(tr("Invalid nation!"));
-    const QString name = spec.leagueName.simplified();
-    const QString abbreviation = spec.leagueAbbreviation.simplified();
+    const QString name = values.leagueName.simplified();
+    const QString abbreviation = values.leagueAbbreviation.simplified();
     if (name.isEmpty() || abbreviation.isEmpty())
         return FictionalStepResult::failure(tr("Invalid league name!"));
     selectedNation = nation;
-    selectedRegion = spec.regionId >= 0 ? DATABASE::FindRegion(spec.regionId) : nullptr;
+    selectedRegion = values.regionId >= 0 ? DATABASE::FindRegion(values.regionId) : nullptr;
 
     auto* league = new CLeague;
     league->m_iId = g_LeagueList.size();
     g_LeagueList.append(league);
     editedLeague = league;
-    league->SetUpFictionalLeague(uint16_t(spec.nationId), selectedRegion ? spec.regionId : -1, name, abbreviation,
+    league->SetUpFictionalLeague(uint16_t(values.nationId), selectedRegion ? values.regionId : -1, name, abbreviation,
                                  leagueLevel);
 
     auto* rules = new LeagueRules;

@@ -95,12 +95,12 @@ void setLineup(CLeague& league, uint16_t playersDressed)
 
 }  // namespace
 
-FictionalRulesSpec FictionalWorldBuilder::currentRules() const
+FictionalRules FictionalWorldBuilder::currentRules() const
 {
-    FictionalRulesSpec spec;
+    FictionalRules values;
     const LeagueRules* rules = levelRules[0];
     if (rules) {
-        FictionalLimits& l = spec.limits;
+        FictionalLimits& l = values.limits;
         l.trading = rules->Trading;
         l.tradingDeadline = rules->TradingDeadline;
         if (rules->TradingDeadlineDate.isValid()) {
@@ -132,22 +132,22 @@ FictionalRulesSpec FictionalWorldBuilder::currentRules() const
     }
     for (int k = 0; k < 3; ++k)
         if (levelRules[k])
-            spec.game[k] = gameRulesOf(*levelRules[k]);
+            values.game[k] = gameRulesOf(*levelRules[k]);
     if (editedLeague) {
-        spec.playoffs.name = tr("%1 Playoffs").arg(editedLeague->m_sName);
-        spec.playoffs.roundNames[0] = tr("Round of 16");
-        spec.playoffs.roundNames[1] = tr("Quarterfinals");
-        spec.playoffs.roundNames[2] = tr("Semifinals");
-        spec.playoffs.roundNames[3] = tr("Final");
+        values.playoffs.name = tr("%1 Playoffs").arg(editedLeague->m_sName);
+        values.playoffs.roundNames[0] = tr("Round of 16");
+        values.playoffs.roundNames[1] = tr("Quarterfinals");
+        values.playoffs.roundNames[2] = tr("Semifinals");
+        values.playoffs.roundNames[3] = tr("Final");
     }
-    return spec;
+    return values;
 }
 
-FictionalStepResult FictionalWorldBuilder::applyRules(const FictionalRulesSpec& spec)
+FictionalStepResult FictionalWorldBuilder::applyRules(const FictionalRules& values)
 {
     if (currentStep != 3 || !editedLeague || !levelRules[0])
         return FictionalStepResult::failure(tr("The league has not been created yet."));
-    const FictionalLimits& l = spec.limits;
+    const FictionalLimits& l = values.limits;
     if (l.tradingDeadlineMonth < 1 || l.tradingDeadlineMonth > 12 || l.transferDeadlineMonth < 1 ||
         l.transferDeadlineMonth > 12 || l.tradingDeadlineDay < 1 || l.tradingDeadlineDay > 31 ||
         l.transferDeadlineDay < 1 || l.transferDeadlineDay > 31)
@@ -196,7 +196,7 @@ FictionalStepResult FictionalWorldBuilder::applyRules(const FictionalRulesSpec& 
                     tournament->m_iSeriesFormat[r] = 4;
                 tournament->m_bActive = true;
             } else {
-                const FictionalPlayoffs& po = spec.playoffs;
+                const FictionalPlayoffs& po = values.playoffs;
                 tournament->m_sName = po.name;
                 for (int r = 0; r < 4; ++r)
                     tournament->m_sRoundName[r] = po.roundNames[r];
@@ -293,7 +293,7 @@ FictionalStepResult FictionalWorldBuilder::applyRules(const FictionalRulesSpec& 
 
     // 4. Game rules, one set per league.
     for (int k = 0; k < rulesOfLevel.size(); ++k)
-        readGameRules(*rulesOfLevel[k], spec.game[k]);
+        readGameRules(*rulesOfLevel[k], values.game[k]);
 
     // 5. Corrections, with the first rules' values.
     const LeagueRules& first = *levelRules[0];

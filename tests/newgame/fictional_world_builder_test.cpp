@@ -143,41 +143,41 @@ protected:
         g_TextEngine = nullptr;
     }
 
-    static FictionalLevelSpec defaultLevel()
+    static FictionalLevelValues defaultLevel()
     {
-        FictionalLevelSpec spec;
-        spec.useRealPlayers = false;
-        spec.leagues[0].numConferences = 2;
-        spec.leagues[0].numDivisions = 4;
-        return spec;
+        FictionalLevelValues values;
+        values.useRealPlayers = false;
+        values.leagues[0].numConferences = 2;
+        values.leagues[0].numDivisions = 4;
+        return values;
     }
     // A league built by hand in Canada with the given structure.
-    static FictionalLevelSpec customLevel(uint16_t conferences, uint16_t divisions, const QList<int>& groups,
+    static FictionalLevelValues customLevel(uint16_t conferences, uint16_t divisions, const QList<int>& groups,
                                           const QString& name)
     {
-        FictionalLevelSpec spec;
-        spec.defaultStructure = false;
-        spec.useRealPlayers = false;
-        spec.nationId = 174;
-        spec.leagueName = name;
-        spec.leagueAbbreviation = name.left(3).toUpper();
-        spec.leagues[0].numConferences = conferences;
-        spec.leagues[0].numDivisions = divisions;
-        spec.leagues[0].numberOfGames = 40;
-        spec.leagues[0].teamsPerGroup = groups;
-        return spec;
+        FictionalLevelValues values;
+        values.defaultStructure = false;
+        values.useRealPlayers = false;
+        values.nationId = 174;
+        values.leagueName = name;
+        values.leagueAbbreviation = name.left(3).toUpper();
+        values.leagues[0].numConferences = conferences;
+        values.leagues[0].numDivisions = divisions;
+        values.leagues[0].numberOfGames = 40;
+        values.leagues[0].teamsPerGroup = groups;
+        return values;
     }
     // Steps 0 to 3 of one level with the pages as they come.
-    void buildLevel(const FictionalLevelSpec& spec)
+    void buildLevel(const FictionalLevelValues& values)
     {
         if (m_builder->currentStep == 5) {
             ASSERT_TRUE(m_builder->addLevel().ok);
         }
-        const FictionalStepResult created = m_builder->createLevel(spec);
+        const FictionalStepResult created = m_builder->createLevel(values);
         ASSERT_TRUE(created.ok) << qPrintable(created.error);
-        ASSERT_TRUE(m_builder->applyNames(FictionalNamesSpec()).ok);
+        ASSERT_TRUE(m_builder->applyNames(FictionalNames()).ok);
         if (m_builder->currentStep == 2) {
-            ASSERT_TRUE(m_builder->applyParents(FictionalParentsSpec()).ok);
+            ASSERT_TRUE(m_builder->applyParents(FictionalParents()).ok);
         }
         ASSERT_TRUE(m_builder->applyRules(m_builder->currentRules()).ok);
         ASSERT_EQ(m_builder->currentStep, 5);
@@ -208,7 +208,7 @@ TEST_F(FictionalRoad, DefaultThreeLevelsBecomeASavedGameThatLoadsAndPlays)
     }
     EXPECT_EQ(m_builder->teamIdMap.size(), 62);
 
-    FictionalNamesSpec names;
+    FictionalNames names;
     names.leagueNames[0] = QStringLiteral("Polar Hockey League");
     names.teams[3].name = QStringLiteral("Riverton");
     names.teams[3].market = 5;
@@ -241,7 +241,7 @@ TEST_F(FictionalRoad, DefaultThreeLevelsBecomeASavedGameThatLoadsAndPlays)
     EXPECT_EQ(g_TournamentList.last()->m_iType, 18);
 
     // Junior level: the three junior leagues with their playoffs and the cup of their champions.
-    FictionalLevelSpec junior = defaultLevel();
+    FictionalLevelValues junior = defaultLevel();
     junior.leagues[0].numConferences = 0;
     buildLevel(junior);
     ASSERT_EQ(g_LeagueList.size(), 5);
@@ -346,17 +346,17 @@ TEST_F(FictionalRoad, CustomLevelsCheckTheFarmTotalAndFillJuniorRosters)
     ASSERT_TRUE(m_builder->addLevel().ok);
 
     // A farm league needs one club for each top-league club: 19 is ignored and builds nothing.
-    FictionalLevelSpec farm = customLevel(0, 2, {10, 9}, QStringLiteral("Birch League"));
+    FictionalLevelValues farm = customLevel(0, 2, {10, 9}, QStringLiteral("Birch League"));
     EXPECT_FALSE(m_builder->createLevel(farm).ok);
     EXPECT_EQ(g_LeagueList.size(), 1);
     EXPECT_EQ(m_builder->currentStep, 0);
     farm.leagues[0].teamsPerGroup = {10, 10};
     ASSERT_TRUE(m_builder->createLevel(farm).ok);
     EXPECT_EQ(countTeams(1), 20);
-    ASSERT_TRUE(m_builder->applyNames(FictionalNamesSpec()).ok);
+    ASSERT_TRUE(m_builder->applyNames(FictionalNames()).ok);
     ASSERT_EQ(m_builder->currentStep, 2);
-    ASSERT_TRUE(m_builder->applyParents(FictionalParentsSpec()).ok);
-    FictionalRulesSpec farmRules = m_builder->currentRules();
+    ASSERT_TRUE(m_builder->applyParents(FictionalParents()).ok);
+    FictionalRules farmRules = m_builder->currentRules();
     farmRules.limits.trading = true;
     farmRules.limits.minimumSalary = 700000;
     farmRules.limits.salaryCapActive = true;
@@ -393,9 +393,9 @@ TEST_F(FictionalRoad, CustomLevelsCheckTheFarmTotalAndFillJuniorRosters)
 TEST_F(FictionalRoad, RulesPageValuesAreMadeConsistent)
 {
     ASSERT_TRUE(m_builder->createLevel(customLevel(0, 0, {8}, QStringLiteral("Maple League"))).ok);
-    ASSERT_TRUE(m_builder->applyNames(FictionalNamesSpec()).ok);
-    FictionalRulesSpec spec = m_builder->currentRules();
-    FictionalLimits& l = spec.limits;
+    ASSERT_TRUE(m_builder->applyNames(FictionalNames()).ok);
+    FictionalRules values = m_builder->currentRules();
+    FictionalLimits& l = values.limits;
     l.activeRoster = 23;
     l.playersDressed = 25;
     l.tradingDeadlineMonth = 3;
@@ -407,10 +407,10 @@ TEST_F(FictionalRoad, RulesPageValuesAreMadeConsistent)
     l.salaryCap = 1000000;
     l.contractMaximum = 50;
     l.protectedList = 10;
-    spec.playoffs.type = 76;
-    spec.playoffs.bestOf[0] = 1;
-    spec.playoffs.bestOf[3] = 2;
-    ASSERT_TRUE(m_builder->applyRules(spec).ok);
+    values.playoffs.type = 76;
+    values.playoffs.bestOf[0] = 1;
+    values.playoffs.bestOf[3] = 2;
+    ASSERT_TRUE(m_builder->applyRules(values).ok);
 
     const CLeague& league = *g_LeagueList.at(0);
     const LeagueRules& rules = *DATABASE::GetRules(league.m_nRulesIndex);
@@ -437,24 +437,24 @@ TEST_F(FictionalRoad, BadLevelValuesCreateNothing)
 {
     struct Case {
         const char* what;
-        std::function<void(FictionalLevelSpec&)> spoil;
+        std::function<void(FictionalLevelValues&)> spoil;
     };
     const Case cases[] = {
-        {"unknown nation", [](FictionalLevelSpec& s) { s.nationId = 99999; }},
-        {"no name", [](FictionalLevelSpec& s) { s.leagueName = QStringLiteral("   "); }},
-        {"negative team count", [](FictionalLevelSpec& s) { s.leagues[0].teamsPerGroup = {4, -2}; }},
-        {"no groups", [](FictionalLevelSpec& s) { s.leagues[0].teamsPerGroup.clear(); }},
+        {"unknown nation", [](FictionalLevelValues& s) { s.nationId = 99999; }},
+        {"no name", [](FictionalLevelValues& s) { s.leagueName = QStringLiteral("   "); }},
+        {"negative team count", [](FictionalLevelValues& s) { s.leagues[0].teamsPerGroup = {4, -2}; }},
+        {"no groups", [](FictionalLevelValues& s) { s.leagues[0].teamsPerGroup.clear(); }},
     };
     for (const Case& c : cases) {
-        FictionalLevelSpec spec = customLevel(0, 2, {4, 4}, QStringLiteral("Maple League"));
-        c.spoil(spec);
-        EXPECT_FALSE(m_builder->createLevel(spec).ok) << c.what;
+        FictionalLevelValues values = customLevel(0, 2, {4, 4}, QStringLiteral("Maple League"));
+        c.spoil(values);
+        EXPECT_FALSE(m_builder->createLevel(values).ok) << c.what;
         EXPECT_TRUE(g_LeagueList.isEmpty()) << c.what;
         EXPECT_TRUE(g_TeamList.isEmpty()) << c.what;
         EXPECT_EQ(m_builder->currentStep, 0) << c.what;
     }
     // Steps out of their order are refused.
-    EXPECT_FALSE(m_builder->applyRules(FictionalRulesSpec()).ok);
+    EXPECT_FALSE(m_builder->applyRules(FictionalRules()).ok);
     EXPECT_FALSE(m_builder->createGame(QStringLiteral("Early")).ok);
     EXPECT_FALSE(QDir(baseFolder(DUDA_SAVEDGAMES)).exists(QStringLiteral("Early.lg")));
 }
