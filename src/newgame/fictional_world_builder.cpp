@@ -48,6 +48,14 @@ FictionalWorldBuilder::~FictionalWorldBuilder()
         }
 }
 
+int32_t FictionalWorldBuilder::newTeamId(int32_t storedId) const
+{
+    for (int i = 0; i + 1 < teamIdMap.size(); i += 2)
+        if (teamIdMap.at(i) == storedId)
+            return teamIdMap.at(i + 1);
+    return -1;
+}
+
 QList<CLeague*> FictionalWorldBuilder::leaguesOfLevel() const
 {
     QList<CLeague*> leagues;

@@ -228,6 +228,10 @@ private:
     int32_t chooseCity(const CLeague& league) const;
     int32_t newTeamBudget(const CTeam& team) const;
     void takeOverTeam(CTeam* team, int32_t budgetLevel);
+    // Takes the active clubs of the quick-start league into `league` until the teams list holds `limit` clubs.
+    void takeTeams(QList<CTeam*>& read, int32_t storedLeagueId, const CLeague& league, int limit, int32_t budgetLevel);
+    // The new id of a club taken from the quick start under that id; -1 when it was not taken.
+    int32_t newTeamId(int32_t storedId) const;
     // The leagues of the level (editedLeague, then the second and third of levelLeagues when present).
     QList<CLeague*> leaguesOfLevel() const;
     bool belongsToLevel(const CTeam& team) const;

@@ -35,15 +35,6 @@ QString tr(const char* text)
     return QCoreApplication::translate("QObject", text);
 }
 
-// The new id of a quick-start team id, -1 when the club was not taken.
-int32_t mappedTeamId(const QList<int32_t>& teamIdMap, int32_t storedId)
-{
-    for (int i = 0; i + 1 < teamIdMap.size(); i += 2)
-        if (teamIdMap.at(i) == storedId)
-            return teamIdMap.at(i + 1);
-    return -1;
-}
-
 bool validTeam(int32_t id)
 {
     return DATABASE::GetTeam(id) != nullptr;
@@ -117,7 +108,7 @@ void FictionalWorldBuilder::takeQuickStartStaff(const QList<CPersonal*>& staff)
 {
     for (CPersonal* person : staff) {
         const int32_t newTeam = person && person->teamId >= 0 && !person->retired && !person->humanManager && person->active
-                                    ? mappedTeamId(teamIdMap, person->teamId)
+                                    ? newTeamId(person->teamId)
                                     : -1;
         if (newTeam < 0) {
             delete person;
@@ -133,7 +124,7 @@ void FictionalWorldBuilder::takeQuickStartStaff(const QList<CPersonal*>& staff)
 void FictionalWorldBuilder::takeQuickStartPlayers(const QList<CPlayer*>& players)
 {
     for (CPlayer* player : players) {
-        const int32_t newTeam = player ? mappedTeamId(teamIdMap, player->FranchiseId) : -1;
+        const int32_t newTeam = player ? newTeamId(player->FranchiseId) : -1;
         if (newTeam < 0) {
             delete player;
             continue;

@@ -174,6 +174,36 @@ void takeArenas(QList<Arena*>& read, int32_t firstTeam, int32_t firstArena, int 
         g_ArenaList.at(a)->id = uint16_t(a);
 }
 
+// Takes the league and the rules record at that position of the quick start into the world; false, with
+// nothing taken, when the files hold none there.
+bool takeLeagueAndRules(QuickStartLevel& read, int position, CLeague*& league, LeagueRules*& rules)
+{
+    league = QuickStartLevel::take(read.leagues, position);
+    rules = QuickStartLevel::take(read.rules, position);
+    if (!league || !rules) {
+        delete rules;
+        if (league) {
+            league->ClearSchedule();
+            delete league;
+        }
+        league = nullptr;
+        rules = nullptr;
+        return false;
+    }
+    league->m_iId = g_LeagueList.size();
+    g_LeagueList.append(league);
+    clearTakenLeague(*league);
+    rules->RulesId = g_RulesList.size();
+    g_RulesList.append(rules);
+    league->m_nRulesIndex = uint16_t(rules->RulesId);
+    return true;
+}
+
+FictionalStepResult damagedLeagues()
+{
+    return FictionalStepResult::failure(tr("The quick start is damaged: %1 could not be read.").arg("leagues.dat"));
+}
+
 }  // namespace
 
 FictionalStepResult FictionalWorldBuilder::createLevel(const FictionalLevelValues& values)
@@ -289,42 +319,34 @@ void FictionalWorldBuilder::takeOverTeam(CTeam* team, int32_t budgetLevel)
     teamIdMap.append(team->id);
 }
 
+
+void FictionalWorldBuilder::takeTeams(QList<CTeam*>& read, int32_t storedLeagueId, const CLeague& league, int limit,
+                                      int32_t budgetLevel)
+{
+    for (CTeam*& team : read) {
+        if (g_TeamList.size() >= limit)
+            break;
+        if (!team || team->leagueId != storedLeagueId || !team->active)
+            continue;
+        team->leagueId = league.m_iId;
+        takeOverTeam(team, budgetLevel);
+        team = nullptr;
+    }
+}
+
 FictionalStepResult FictionalWorldBuilder::takeTopLevel()
 {
     QuickStartLevel read;
     QString error;
     if (!read.read(m_quickStartFolder, false, error))
         return FictionalStepResult::failure(error);
-    CLeague* league = QuickStartLevel::take(read.leagues, 0);
-    LeagueRules* rules = QuickStartLevel::take(read.rules, 0);
-    if (!league || !rules) {
-        delete rules;
-        if (league) {
-            league->ClearSchedule();
-            delete league;
-        }
-        return FictionalStepResult::failure(tr("The quick start is damaged: %1 could not be read.").arg("leagues.dat"));
-    }
-    league->m_iId = g_LeagueList.size();
-    g_LeagueList.append(league);
-    clearTakenLeague(*league);
+    CLeague* league = nullptr;
+    if (!takeLeagueAndRules(read, 0, league, levelRules[0]))
+        return damagedLeagues();
     baseLeague = league;
-    rules->RulesId = g_RulesList.size();
-    g_RulesList.append(rules);
-    levelRules[0] = rules;
-    league->m_nRulesIndex = uint16_t(rules->RulesId);
     league->m_nTradeFrequency = 0;
-
     const int32_t firstTeam = g_TeamList.size();
-    for (CTeam*& team : read.teams) {
-        if (g_TeamList.size() >= 31)
-            break;
-        if (!team || team->leagueId != 0 || !team->active)
-            continue;
-        team->leagueId = league->m_iId;
-        takeOverTeam(team, 0);
-        team = nullptr;
-    }
+    takeTeams(read.teams, 0, *league, 31, 0);
     takeArenas(read.arenas, firstTeam, g_ArenaList.size(), 31);
     return FictionalStepResult::success();
 }
@@ -335,50 +357,18 @@ FictionalStepResult FictionalWorldBuilder::takeFarmLevel()
     QString error;
     if (!read.read(m_quickStartFolder, false, error))
         return FictionalStepResult::failure(error);
-    CLeague* league = QuickStartLevel::take(read.leagues, 1);
-    LeagueRules* rules = QuickStartLevel::take(read.rules, 1);
-    if (!league || !rules) {
-        delete rules;
-        if (league) {
-            league->ClearSchedule();
-            delete league;
-        }
-        return FictionalStepResult::failure(tr("The quick start is damaged: %1 could not be read.").arg("leagues.dat"));
-    }
-    league->m_iId = g_LeagueList.size();
-    g_LeagueList.append(league);
-    clearTakenLeague(*league);
-    levelLeagues[0] = league;
-    rules->RulesId = g_RulesList.size();
-    g_RulesList.append(rules);
-    levelRules[0] = rules;
-    league->m_nRulesIndex = uint16_t(rules->RulesId);
-
+    if (!takeLeagueAndRules(read, 1, levelLeagues[0], levelRules[0]))
+        return damagedLeagues();
     const int32_t firstTeam = g_TeamList.size();
-    for (CTeam*& team : read.teams) {
-        if (g_TeamList.size() >= 62)
-            break;
-        if (!team || team->leagueId != 1 || !team->active)
-            continue;
-        team->leagueId = league->m_iId;
-        takeOverTeam(team, 1);
-        team = nullptr;
-    }
+    takeTeams(read.teams, 1, *levelLeagues[0], 62, 1);
     takeArenas(read.arenas, firstTeam, g_ArenaList.size(), 62);
 
     // Parent clubs named by their quick-start ids get their new ids; a club keeps one parent.
     for (CTeam* team : qAsConst(g_TeamList)) {
         if (!team)
             continue;
-        if (team->parentTeams[0] > -1) {
-            int32_t mapped = -1;
-            for (int i = 0; i + 1 < teamIdMap.size(); i += 2)
-                if (teamIdMap.at(i) == team->parentTeams[0]) {
-                    mapped = teamIdMap.at(i + 1);
-                    break;
-                }
-            team->parentTeams[0] = mapped;
-        }
+        if (team->parentTeams[0] > -1)
+            team->parentTeams[0] = newTeamId(team->parentTeams[0]);
         for (int slot = 1; slot < CTeam::kParentSlots; ++slot)
             team->parentTeams[slot] = -1;
     }
@@ -394,32 +384,16 @@ FictionalStepResult FictionalWorldBuilder::takeJuniorLevel()
 
     QList<int32_t> storedLeagueIds;
     for (int k = 0; k < 3; ++k) {
-        CLeague* league = QuickStartLevel::take(read.leagues, 11 + k);
-        LeagueRules* rules = QuickStartLevel::take(read.rules, 11 + k);
-        if (!league || !rules) {
-            levelLeagues[k] = nullptr;
-            levelRules[k] = nullptr;
-            if (league) {
-                league->ClearSchedule();
-                delete league;
-            }
-            delete rules;
+        const int32_t storedId = read.leagues.value(11 + k) ? read.leagues.at(11 + k)->m_iId : -1;
+        if (!takeLeagueAndRules(read, 11 + k, levelLeagues[k], levelRules[k])) {
             storedLeagueIds.append(-1);
             continue;
         }
-        storedLeagueIds.append(league->m_iId);
-        league->m_iId = g_LeagueList.size();
-        g_LeagueList.append(league);
-        clearTakenLeague(*league);
-        league->m_nTradeFrequency = 0;
-        rules->RulesId = g_RulesList.size();
-        g_RulesList.append(rules);
-        league->m_nRulesIndex = uint16_t(rules->RulesId);
-        levelLeagues[k] = league;
-        levelRules[k] = rules;
+        storedLeagueIds.append(storedId);
+        levelLeagues[k]->m_nTradeFrequency = 0;
     }
     if (!levelLeagues[0])
-        return FictionalStepResult::failure(tr("The quick start is damaged: %1 could not be read.").arg("leagues.dat"));
+        return damagedLeagues();
 
     for (int i = 0; i < read.tournaments.size(); ++i) {
         CTournament* tournament = read.tournaments.at(i);

@@ -13,6 +13,7 @@
 #include "sim/day_advance.h"
 #include "support/saved_game_folder.h"
 #include "support/scoped_globals.h"
+#include "support/test_files.h"
 #include "support/test_environment.h"
 #include "world/arena.h"
 #include "world/city.h"
@@ -46,18 +47,6 @@
 #endif
 
 namespace {
-
-bool copyTree(const QString& from, const QString& to)
-{
-    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
-    bool ok = QDir().mkpath(to);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString target = QDir(to).filePath(QDir(from).relativeFilePath(path));
-        ok = QDir().mkpath(QFileInfo(target).absolutePath()) && QFile::copy(path, target) && ok;
-    }
-    return ok;
-}
 
 bool readBaseFile(const QString& folder, const QString& name, const std::function<bool(QDataStream&)>& read)
 {
@@ -116,8 +105,8 @@ protected:
         g_DATABASE = nullptr;
         const QString custom = baseFolder(DUDA_CUST_DATA);
         m_quickStart = QDir(custom).filePath(QStringLiteral("quickstart_games/OpeningDay.quick"));
-        ASSERT_TRUE(copyTree(QStringLiteral(RKV_OPENING_DAY_DIR), m_quickStart));
-        ASSERT_TRUE(copyTree(QDir(rkv_test::ProgramEnvironment::checkoutDataFolder()).filePath("default_data"), custom));
+        ASSERT_TRUE(rkv_test::copyTestTree(QStringLiteral(RKV_OPENING_DAY_DIR), m_quickStart));
+        ASSERT_TRUE(rkv_test::copyTestTree(QDir(rkv_test::ProgramEnvironment::checkoutDataFolder()).filePath("default_data"), custom));
         ASSERT_TRUE(loadBaseData(m_quickStart));
         m_state.current_year = 2017;
         m_state.current_date = QDate(2017, 8, 15);
