@@ -170,6 +170,9 @@ public:
     int32_t m_iDefaultFirstNameId;
     int32_t m_iDefaultLastNameId;
     bool m_bStorylinesOn;
+    // The game folder holds a quick start just copied for a new game: LoadGame lets it lack the files a quick
+    // start is written without (the record books).
+    bool m_bQuickStartCopy = false;
 
     // Folder tree of the game; always true, failures are traced.
     bool CreateGameFolders();

@@ -461,7 +461,7 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
         if (!file.exists()) {
             // A game without one of its world files would load as a different world (no clubs, the first
             // default date) and is refused; only the optional ones may be missing.
-            if (isOptionalWorldFile(f.name, fromHistoricalQuickStart))
+            if (isOptionalWorldFile(f.name, fromHistoricalQuickStart || m_bQuickStartCopy))
                 continue;
             return failLoad(tr("The saved game is damaged: %1 is missing.").arg(f.name));
         }

@@ -1,0 +1,256 @@
+// ManagerModel: creating the manager's record, the personal page's values and its birth date, and the page flow.
+#include "newgame/manager_model.h"
+
+#include "database/database.h"
+#include "foundation/globals.h"
+#include "database/name_draw.h"
+#include "world/city.h"
+#include "world/game_settings.h"
+#include "world/hist_challenges.h"
+#include "world/name_table.h"
+#include "world/personal.h"
+#include "world/teams/team.h"
+#include "world/world_state.h"
+
+#include <QtCore/QDateTime>
+
+namespace
+{
+// The birth date the combos chose, or the first of the chosen month when that day does not exist.
+QDate validOrFirst(int year, int month, int day)
+{
+    const QDate date(year, month, day);
+    return date.isValid() ? date : QDate(year, month, 1);
+}
+
+// The entry of the name table for a typed name: the last entry with that text, added first when the table has
+// none (as a first, last or nick name).
+NameEntry* lookUpName(const QString& text, NameEntry* (*add)(const QString&), int32_t& id)
+{
+    if (!FindNameEntry(text, false, -1))
+        add(text);
+    id = DATABASE::FindNameIndex(text);
+    return DATABASE::GetName(id);
+}
+}  // namespace
+
+int32_t newJobTeam(const CPersonal& person)
+{
+    return person.personValue1;
+}
+
+void setNewJobTeam(CPersonal& person, int32_t teamId)
+{
+    person.personValue1 = teamId;
+}
+
+ManagerModel::ManagerModel()
+{
+    m_latestBirthYear = GetCurrentYear() - 18;
+    m_birthDate = QDate(m_latestBirthYear, 6, 28);
+    // Only the manager made here is a human manager; a career that ended asks for a restart in the running world.
+    for (CPersonal* staff : qAsConst(g_PersonalList)) {
+        if (!staff || !staff->humanManager)
+            continue;
+        staff->humanManager = false;
+        if (staff->staffRetired)
+            m_careerRestart = true;
+    }
+    createManager();
+    applyGmTemplate(0);
+    applyCoachTemplate(0);
+    if (g_GameSettings && g_GameSettings->hist_challenge) {
+        const int32_t club = g_GameSettings->hist_challenge->GetTeamId();
+        if (club >= 0)
+            selectTeam(club);
+        m_teamLocked = true;
+    }
+}
+
+void ManagerModel::createManager()
+{
+    auto* person = new CPersonal;
+    g_PersonalList.append(person);
+    m_managerIndex = g_PersonalList.size() - 1;
+    person->id = m_managerIndex;
+    person->humanManager = true;
+    person->nation = 174;
+    person->secondNation = 9999;
+    setNewJobTeam(*person, -1);
+    person->job = 0;
+    int32_t id = -1;
+    person->lastName = lookUpName(QStringLiteral("Average"), AddLastName, id);
+    person->lastNameId = id;
+    person->firstName = lookUpName(QStringLiteral("Joe"), AddFirstName, id);
+    person->firstNameId = id;
+
+    struct Philosophy
+    {
+        const char* name;
+        uint16_t weights[6];
+    };
+    static const Philosophy philosophies[] = {
+        {"Offensive Skill / Offensive Mental", {2, 1, 0, 0, 0, 0}},
+        {"Offensive Skill / Defensive Skill", {2, 0, 1, 0, 0, 0}},
+        {"Offensive Skill / Defensive Mental", {2, 0, 0, 1, 0, 0}},
+        {"Offensive Mental / OffensiveSkill", {1, 2, 0, 0, 0, 0}},
+        {"Offensive Mental / Defensive Skill", {0, 2, 1, 0, 0, 0}},
+        {"Offensive Mental / Defensive Mental", {0, 2, 0, 1, 0, 0}},
+        {"Defensive Skill / Defensive Mental", {0, 0, 2, 1, 0, 0}},
+        {"Defensive Skill / Offensive Skill", {1, 0, 2, 0, 0, 0}},
+        {"Defensive Skill / Offensive Mental", {0, 1, 2, 0, 0, 0}},
+        {"Defensive Mental / Defensive Skill", {0, 0, 1, 2, 0, 0}},
+        {"Defensive Mental / Offensive Skill", {1, 0, 0, 2, 0, 0}},
+        {"Defensive Mental / Offensive Mental", {0, 1, 0, 2, 0, 0}},
+        {"Goalie Skill / Goalie Mental", {0, 0, 0, 0, 1, 2}},
+        {"Goalie Mental / Goalie Skill", {0, 0, 0, 0, 1, 2}},
+    };
+    for (const Philosophy& p : philosophies)
+        person->AddPhilosophy(QString::fromLatin1(p.name), p.weights[0], p.weights[1], p.weights[2], p.weights[3],
+                              p.weights[4], p.weights[5]);
+    person->birthDate = m_birthDate;
+    // Stop on injuries of at least a week, on players who may come off the injury list, on personal
+    // messages and on trade proposals; not on day-to-day injuries.
+    person->breakOnInjury = true;
+    person->injuryFilter = 3;
+    person->breakOnDayToDayInjury = false;
+    person->dayToDayFilter = 0;
+    person->breakOnInjuryListReturn = true;
+    person->breakOnPersonalMessage = true;
+    person->breakOnTradeProposal = true;
+}
+
+CPersonal* ManagerModel::manager() const
+{
+    return DATABASE::GetPersonal(m_managerIndex);
+}
+
+void ManagerModel::saveChanges()
+{
+    CPersonal* person = manager();
+    if (!person)
+        return;
+    const QString last = entries.lastName.isEmpty() ? QStringLiteral("Average") : entries.lastName;
+    const QString first = entries.firstName.isEmpty() ? QStringLiteral("Joe") : entries.firstName;
+    int32_t id = -1;
+    person->lastName = lookUpName(last, AddLastName, id);
+    person->lastNameId = id;
+    person->firstName = lookUpName(first, AddFirstName, id);
+    person->firstNameId = id;
+    if (entries.nickName.isEmpty()) {
+        person->nickName = nullptr;
+        person->nickNameId = -1;
+    } else {
+        person->nickName = lookUpName(entries.nickName, AddNickName, id);
+        person->nickNameId = id;
+    }
+    person->birthDate = m_birthDate;
+    person->nation = entries.nation;
+    person->secondNation = entries.secondNation;
+    for (int i = 0; i < g_CityList.size(); ++i) {
+        const City* city = g_CityList.at(i);
+        if (city && city->GetFullName() == entries.city) {
+            person->birthCity = i;
+            break;
+        }
+    }
+    person->reputation = 0;
+    person->job = entries.job == 0 ? 0 : 1;
+    person->humanManager = true;
+    person->commissionerMode = false;
+    if (g_GameSettings)
+        g_GameSettings->blind_mode = false;
+    person->usePassword = false;
+    person->SetPassword(QString());
+}
+
+void ManagerModel::loadEntries()
+{
+    const CPersonal* person = manager();
+    if (!person)
+        return;
+    m_birthDate = person->birthDate;
+    m_teamId = newJobTeam(*person);
+    entries.firstName = person->firstName ? person->firstName->name : QString();
+    entries.lastName = person->lastName ? person->lastName->name : QString();
+    entries.nickName = person->nickName ? person->nickName->name : QString();
+    entries.nation = person->nation;
+    entries.secondNation = person->secondNation;
+    entries.job = person->job == 0 ? 0 : 1;
+}
+
+QList<int> ManagerModel::birthYears() const
+{
+    QList<int> years;
+    for (int i = 0; i < 70; ++i)
+        years.append(m_latestBirthYear - i);
+    return years;
+}
+
+int ManagerModel::daysInBirthMonth() const
+{
+    return m_birthDate.daysInMonth();
+}
+
+void ManagerModel::editBirthdayYear(int index)
+{
+    m_birthDate = validOrFirst(m_latestBirthYear - index, m_birthDate.month(), m_birthDate.day());
+}
+
+void ManagerModel::editBirthdayMonth(int index)
+{
+    m_birthDate = validOrFirst(m_birthDate.year(), index + 1, m_birthDate.day());
+}
+
+void ManagerModel::editBirthdayDay(int index)
+{
+    m_birthDate = validOrFirst(m_birthDate.year(), m_birthDate.month(), index + 1);
+}
+
+void ManagerModel::selectTeam(int32_t teamId)
+{
+    m_teamId = DATABASE::GetTeam(teamId) ? teamId : -1;
+    if (CPersonal* person = manager())
+        setNewJobTeam(*person, m_teamId);
+    saveChanges();
+}
+
+QString ManagerModel::teamButtonText() const
+{
+    const CTeam* team = DATABASE::GetTeam(m_teamId);
+    return team ? team->GetFullName() : QStringLiteral("Start Unemployed");
+}
+
+bool ManagerModel::next()
+{
+    switch (m_page) {
+    case ChallengePage:
+        m_page = PersonalPage;
+        if (g_GameSettings)
+            g_GameSettings->challenge_mode = challengeMode;
+        if (g_WorldState)
+            g_WorldState->created_time = QDateTime::currentMSecsSinceEpoch();
+        loadEntries();
+        return false;
+    case PersonalPage: {
+        const CTeam* team = DATABASE::GetTeam(m_teamId);
+        if (team && team->GetAbbreviationKey() == QLatin1String("P197") && g_WorldState &&
+            g_WorldState->game_mode == 0) {
+            m_page = ExpansionPage;
+            return false;
+        }
+        break;
+    }
+    case ExpansionPage:
+        break;
+    case NewsPage:
+        return false;
+    case RatingsPage:
+        return true;
+    }
+    m_page = RatingsPage;
+    if (CPersonal* person = manager())
+        resetManagerRatings(*person);
+    subscribeNews();
+    return false;
+}

@@ -1,0 +1,197 @@
+// ManagerModel: the record of the manager the user creates for a new game (names, nationality, birth, job, team), his rating points and templates, and the page flow that ends in game initialisation.
+#pragma once
+
+#include <QtCore/QDate>
+#include <QtCore/QList>
+#include <QtCore/QString>
+#include <QtCore/QVector>
+#include <cstdint>
+
+class CLeague;
+class CPersonal;
+class CTeam;
+class Nation;
+
+// The staff record's "team of the new job": the club the manager chose here (-1 none), which game
+// initialisation turns into his current team. A staff record keeps it in personValue1.
+int32_t newJobTeam(const CPersonal& person);
+void setNewJobTeam(CPersonal& person, int32_t teamId);
+
+// Sets the four general-manager ratings to 5, the ten coaching ratings to 4 (tactics 14) and the two scouting
+// ratings to 0: the ratings a manager starts his points from.
+void resetManagerRatings(CPersonal& person);
+
+// The fourteen ratings of the ratings page, in its order: four of the general manager, ten of the coach.
+enum class ManagerRating : int {
+    Negotiating,
+    Discipline,
+    SelfPreservation,
+    PlayerManagement,
+    CoachingGoalies,
+    CoachingDefencemen,
+    CoachingForwards,
+    CoachingProspects,
+    PhysicalTraining,
+    DefensiveTraining,
+    OffensiveTraining,
+    Tactics,
+    InGameTactics,
+    Motivation,
+};
+constexpr int kManagerRatingCount = 14;
+constexpr int kGmRatingCount = 4;
+
+struct ManagerRatingInfo
+{
+    ManagerRating rating;
+    const char* name;        // "Negotiating Skill"
+    const char* objectName;  // "_negotiating": the value label
+    bool gm;                 // drawn from the general manager's pool, else from the coach's
+    uint16_t minimum;
+    uint16_t maximum;
+    const char* tooltip;
+};
+// The rows of the ratings page in its order.
+const QVector<ManagerRatingInfo>& managerRatingTable();
+const ManagerRatingInfo& managerRatingInfo(ManagerRating rating);
+
+// A rating template: its pool, the ratings of its side (4 or 10, in the order of the rating table), the two
+// preference indexes it selects and its description.
+struct ManagerTemplate
+{
+    const char* name;
+    uint16_t points;
+    QVector<uint16_t> ratings;
+    uint16_t offensivePreference;
+    uint16_t physicalPreference;
+    const char* description;
+};
+const QVector<ManagerTemplate>& gmTemplates();     // "Custom" .. "Wheeler - Dealer"
+const QVector<ManagerTemplate>& coachTemplates();  // "Custom" .. "Professor"
+
+// The texts of the two preference combos, index 0 to 4.
+const QStringList& offensivePreferenceItems();
+const QStringList& physicalPreferenceItems();
+
+class ManagerModel
+{
+public:
+    // Pages of the manager set-up.
+    enum Page : uint16_t { ChallengePage = 0, PersonalPage = 1, ExpansionPage = 2, NewsPage = 3, RatingsPage = 4 };
+
+    // What the personal page holds; saveChanges copies it into the record.
+    struct PersonalEntries
+    {
+        QString firstName = QStringLiteral("Joe");
+        QString lastName = QStringLiteral("Average");
+        QString nickName;
+        uint16_t nation = 174;         // nation number of "_NationCombo"
+        uint16_t secondNation = 9999;  // "None"
+        QString city;                  // the typed full name of the birth city
+        int job = 0;                   // 0 "General Manager + Head Coach", 1 "General Manager"
+    };
+
+    // Starts a manager for the world in memory: clears every earlier human manager's flag (a career that
+    // ended makes careerRestart() true), appends the new staff record with its defaults ("Joe" "Average",
+    // nationality 174, the fourteen philosophies, the simulation-stop options, born June 28 of the current
+    // game year - 18) and applies both "Custom" templates (12 and 20 points). With a historical challenge
+    // selected, its club is chosen and the choice locked.
+    ManagerModel();
+
+    CPersonal* manager() const;  // the record at managerIndex(); null when it left the staff list
+    int32_t managerIndex() const { return m_managerIndex; }
+    bool careerRestart() const { return m_careerRestart; }
+
+    // ---- Personal page
+    PersonalEntries entries;
+    // Copies the entries into the record: names looked up in the name table (added when new; empty first and
+    // last names become "Joe" and "Average", an empty nick name none), birth date, nationalities, the birth
+    // city whose full name matches exactly (else unchanged), reputation 0, the job, human manager, no
+    // commissioner, no password, fog of war off.
+    void saveChanges();
+    // The entries as the record holds them (the page's refresh).
+    void loadEntries();
+
+    QDate birthDate() const { return m_birthDate; }
+    int latestBirthYear() const { return m_latestBirthYear; }
+    // The year combo's years, newest first (70 of them).
+    QList<int> birthYears() const;
+    int daysInBirthMonth() const;
+    // Combo choices; a date that does not exist becomes the first of the chosen month.
+    void editBirthdayYear(int index);
+    void editBirthdayMonth(int index);
+    void editBirthdayDay(int index);
+
+    // The chosen club, -1 "Start Unemployed".
+    int32_t teamId() const { return m_teamId; }
+    bool teamChoiceLocked() const { return m_teamLocked; }
+    // Chooses a club (-1 unemployed); an id that names no club counts as unemployed.
+    void selectTeam(int32_t teamId);
+    QString teamButtonText() const;
+    struct TeamMenuLeague
+    {
+        CLeague* league = nullptr;
+        QList<CTeam*> teams;  // by full name
+    };
+    // The team menu: leagues that are active and playable (by name, or in list order in a historical game
+    // that reached the present, unless rebuilt), each with its active clubs; rebuilt (after a choice) it offers
+    // every club of such a league that no human manager has chosen, active or not.
+    QList<TeamMenuLeague> teamMenu(bool rebuilt) const;
+
+    struct ReputationItem
+    {
+        QString text;
+        int data;
+    };
+    // Eleven reputation words while unemployed, else the one disabled item "Automatic" (-1). The choice is
+    // never stored: a new manager starts with reputation 0.
+    QList<ReputationItem> reputationItems() const;
+    bool reputationEnabled() const { return m_teamId < 0; }
+
+    // The nationality combos: nations with a playable league or with a population above 2,000,000 and a last
+    // player-generation weight above 0.00002 first, the rest after; each by name without a leading "The ".
+    static QList<Nation*> nationList(bool mainGroup);
+
+    // ---- Page flow
+    Page page() const { return m_page; }
+    bool challengeMode = false;  // accepted on the challenge page
+    bool reDraft = false;        // "Re-draft" on the expansion page
+    // OK on the current page; returns true when the ratings page was confirmed and game initialisation runs.
+    // Entering the ratings page resets the ratings and subscribes the manager to the news of his club and
+    // league (unemployed: of league 0).
+    bool next();
+
+    // ---- Ratings page
+    uint16_t gmPoints = 0;
+    uint16_t coachPoints = 0;
+    // Combo indexes 0-4 (2 balanced); game initialisation copies them into the record.
+    uint16_t offensivePreference = 2;
+    uint16_t physicalPreference = 2;
+    int gmTemplate = 0;
+    int coachTemplate = 0;
+    uint16_t rating(ManagerRating rating) const;
+    // "+": one point from the pool into the rating, while the pool has one and the rating is below its maximum.
+    bool raise(ManagerRating rating);
+    // "-": one point back into the pool, while the rating is above its minimum.
+    bool lower(ManagerRating rating);
+    // Applies a template (0 "Custom"); its preferences are taken for the job the record holds (GM templates
+    // for job 1, coach templates other than "Custom" for job 0, coach "Custom" for job 1). A value outside
+    // the table changes nothing.
+    void applyGmTemplate(int index);
+    void applyCoachTemplate(int index);
+    // The manager's subscriptions of the ratings page: all eight categories of his club and its league, or of
+    // league 0 when he has no club (or it has no league).
+    void subscribeNews();
+
+private:
+    void createManager();
+    uint16_t* ratingField(ManagerRating rating) const;
+
+    int32_t m_managerIndex = -1;
+    int32_t m_teamId = -1;
+    QDate m_birthDate;
+    int m_latestBirthYear = 0;
+    bool m_careerRestart = false;
+    bool m_teamLocked = false;
+    Page m_page = ChallengePage;
+};

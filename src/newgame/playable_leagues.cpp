@@ -1,0 +1,239 @@
+// Which leagues a new world plays in full: the shown leagues and their nations, the coupled switches and the preparation the choice ends with.
+#include "newgame/playable_leagues.h"
+
+#include "database/database.h"
+#include "foundation/globals.h"
+#include "foundation/progress_sink.h"
+#include "foundation/world_queries.h"
+#include "world/leagues/league.h"
+#include "world/leagues/league_event.h"
+#include "world/nation.h"
+#include "world/teams/team.h"
+#include "world/tournaments/tournament.h"
+
+#include <algorithm>
+
+namespace PlayableLeagues
+{
+namespace
+{
+// A name compared without a leading "The " (exactly these characters), so "The Netherlands" sorts under N.
+QString sortName(const QString& name)
+{
+    return name.startsWith(QStringLiteral("The ")) ? name.mid(4) : name;
+}
+
+// Sets one league as the user's choice would.
+void setChoice(CLeague& league, bool playable)
+{
+    league.m_bPlayable = playable;
+    setDeselected(league, !playable);
+}
+
+// One row of the national ladders: switching `trigger` in the direction `selected` also switches `follow`.
+struct Coupling
+{
+    bool selected;
+    QStringList triggers;
+    QStringList follow;
+};
+
+const QList<Coupling>& ladderRows()
+{
+    static const QList<Coupling> rows = {
+        {true, {"EPIHL"}, {"EIHL"}},
+        {true, {"NIHL-NM", "NIHL-S1"}, {"EIHL", "EPIHL"}},
+        {true, {"ALL"}, {"SHL"}},
+        {true, {"VHL"}, {"KHL"}},
+        {true, {"MESTIS"}, {"SML", "KHL"}},
+        {true, {"SUO"}, {"SML", "MESTIS", "KHL"}},
+        {true, {"FHL"}, {"ECHL"}},
+        {false, {"EIHL"}, {"EPIHL", "NIHL-NM", "NIHL-S1"}},
+        {false, {"EPIHL"}, {"NIHL-NM", "NIHL-S1"}},
+        {false, {"SHL"}, {"ALL"}},
+        {false, {"KHL"}, {"VHL", "MESTIS"}},
+        {false, {"SML"}, {"MESTIS", "SUO"}},
+        {false, {"MESTIS"}, {"SUO"}},
+        {false, {"ECHL"}, {"FHL"}},
+    };
+    return rows;
+}
+}  // namespace
+
+QList<CLeague*> shownLeagues()
+{
+    QList<CLeague*> shown;
+    for (CLeague* league : qAsConst(g_LeagueList))
+        if (league && league->m_bActive && league->m_bPlayable)
+            shown.append(league);
+    // Level 1.0 is the top level; a higher level number is a lower league.
+    std::stable_sort(shown.begin(), shown.end(),
+                     [](const CLeague* a, const CLeague* b) { return a->m_dLevel < b->m_dLevel; });
+    return shown;
+}
+
+Nation* leagueNation(const CLeague& league)
+{
+    if (league.m_nNationIndex == 9999)
+        return nullptr;
+    return DATABASE::GetNation(league.m_nNationIndex);
+}
+
+QList<NationGroup> nationGroups(const QList<CLeague*>& shown)
+{
+    QList<NationGroup> groups;
+    for (Nation* nation : qAsConst(g_NationList)) {
+        if (!nation)
+            continue;
+        bool playable = false;
+        for (const CLeague* league : qAsConst(g_LeagueList)) {
+            const Nation* of = league ? leagueNation(*league) : nullptr;
+            if (of && of->id == nation->id && league->m_bActive && league->m_bPlayable) {
+                playable = true;
+                break;
+            }
+        }
+        if (playable)
+            groups.append(NationGroup{nation, {}});
+    }
+    std::stable_sort(groups.begin(), groups.end(), [](const NationGroup& a, const NationGroup& b) {
+        return sortName(a.nation->name) < sortName(b.nation->name);
+    });
+    for (NationGroup& group : groups)
+        for (CLeague* league : shown) {
+            const Nation* of = leagueNation(*league);
+            if (league->m_bActive && league->m_bPlayable && league->m_iId >= kFirstSwitchableId && of &&
+                of->id == group.nation->id)
+                group.leagues.append(league);
+        }
+    return groups;
+}
+
+bool hasCheckBox(const QList<NationGroup>& groups, int32_t leagueId)
+{
+    for (const NationGroup& group : groups)
+        for (const CLeague* league : group.leagues)
+            if (league->m_iId == leagueId)
+                return true;
+    return false;
+}
+
+bool isLocked(const CLeague& league)
+{
+    const QString abbreviation = league.GetAbbreviation();
+    return abbreviation == QLatin1String("NHL") || abbreviation == QLatin1String("AHL");
+}
+
+QStringList coupledAbbreviations(const QString& abbreviation, bool selected)
+{
+    QStringList follow;
+    static const QStringList majorJunior = {QStringLiteral("WHL"), QStringLiteral("OHL"), QStringLiteral("QMJHL")};
+    if (majorJunior.contains(abbreviation))
+        for (const QString& other : majorJunior)
+            if (other != abbreviation)
+                follow.append(other);
+    for (const Coupling& row : ladderRows())
+        if (row.selected == selected && row.triggers.contains(abbreviation)) {
+            follow.append(row.follow);
+            break;
+        }
+    return follow;
+}
+
+QList<int32_t> changePlayable(const QList<NationGroup>& groups, int32_t leagueId, bool playable)
+{
+    QList<int32_t> changed;
+    CLeague* switched = DATABASE::GetLeague(leagueId);
+    if (!switched || !hasCheckBox(groups, leagueId))
+        return changed;
+    setChoice(*switched, playable);
+    changed.append(leagueId);
+    for (const QString& abbreviation : coupledAbbreviations(switched->GetAbbreviation(), playable))
+        for (CLeague* league : qAsConst(g_LeagueList))
+            if (league && league->m_bActive && league->GetAbbreviation() == abbreviation) {
+                setChoice(*league, playable);
+                if (!changed.contains(league->m_iId))
+                    changed.append(league->m_iId);
+            }
+    return changed;
+}
+
+void setAll(const QList<CLeague*>& shown, bool playable)
+{
+    for (CLeague* league : shown)
+        if (league->m_bActive && league->m_iId >= kFirstSwitchableId)
+            setChoice(*league, playable);
+}
+
+// The league record keeps the user's deselection in its stored flag m_bReserved10.
+bool isDeselected(const CLeague& league)
+{
+    return league.m_bReserved10;
+}
+
+void setDeselected(CLeague& league, bool deselected)
+{
+    league.m_bReserved10 = deselected;
+}
+
+void prepare(const QList<CLeague*>& shown, DATABASE* database, ProgressSink& progress)
+{
+    const QString processing = QStringLiteral("Processing");
+    progress.open(5);
+    progress.update(1, processing);
+
+    auto notPlayable = [](int32_t leagueId) {
+        const CLeague* league = DATABASE::GetLeague(leagueId);
+        return league && !league->m_bPlayable;
+    };
+    for (CTournament* tournament : qAsConst(g_TournamentList)) {
+        if (!tournament)
+            continue;
+        if (notPlayable(tournament->m_iLeagueId)) {
+            tournament->m_bNotHeld = true;
+            continue;
+        }
+        CTournament* linked = DATABASE::GetTournament(tournament->m_iLinkedTournamentId);
+        if (linked && notPlayable(linked->m_iLeagueId)) {
+            tournament->m_iLinkedTournamentId = -1;
+            tournament->m_bNotHeld = true;
+            linked->m_bNotHeld = true;
+        }
+    }
+    progress.update(2, processing);
+
+    for (CLeague* league : shown) {
+        if (league->m_bPlayable) {
+            league->SetPostseasonDates();
+            league->GetLogo();
+            continue;
+        }
+        if (database)
+            for (LeagueEvent* event : qAsConst(database->m_lLeagueEvents))
+                if (event && event->league == league->m_iId)
+                    event->done = true;
+        league->ClearSchedule();
+        // Players of a senior league the user switched off may still be signed, but only in the summer window.
+        if (isDeselected(*league) && league->m_iLeagueType == LEAGUE_SENIOR)
+            for (CLeague* other : qAsConst(g_LeagueList))
+                if (other && other->m_bPlayable && league->m_iId < other->m_lLeagueRelations.size())
+                    other->m_lLeagueRelations[league->m_iId] = RELATION_SIGNING_WINDOW;
+    }
+    progress.update(3, processing);
+
+    const int half = countPlayableTeams() / 2;
+    for (int i = 0; i < g_TeamList.size(); ++i) {
+        if (i == half)
+            progress.update(4, processing);
+        CTeam* team = g_TeamList.at(i);
+        CLeague* league = team ? DATABASE::GetLeague(team->GetLeagueId()) : nullptr;
+        if (!team || !team->active || !league)
+            continue;
+        if (league->m_bPlayable)
+            team->GetLogo();
+        else
+            team->franchiseRoster.clear();
+    }
+    progress.close();
+}
+}

@@ -1,0 +1,63 @@
+// The choice of a new world's playable leagues: which leagues can be switched, which follow a switched one, and the preparation of the world for the choice.
+#pragma once
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <cstdint>
+
+class CLeague;
+class DATABASE;
+class Nation;
+class ProgressSink;
+
+namespace PlayableLeagues
+{
+// The leagues with ids 0 and 1 are the world's base leagues: always listed as fixed, never switched here.
+constexpr int32_t kFirstSwitchableId = 2;
+
+// Every league of g_LeagueList that is active and playable, by level, highest first (equal levels keep their
+// list order). Taken once, when the choice begins: a league switched off later stays in it.
+QList<CLeague*> shownLeagues();
+
+// The nation a league belongs to: the nation its nation index names; null for 9999 or an index outside the list.
+Nation* leagueNation(const CLeague& league);
+
+// A nation with its heading and the leagues that get a check box under it.
+struct NationGroup
+{
+    Nation* nation = nullptr;
+    QList<CLeague*> leagues;  // active, playable, id 2 or more, of this nation; in the order of the shown leagues
+};
+// The nations that have an active, playable league, sorted by name (a leading "The " not compared); a nation
+// whose only playable leagues are the base leagues is listed with no leagues.
+QList<NationGroup> nationGroups(const QList<CLeague*>& shown);
+// Whether the league has a check box in the groups (only those can be switched one by one).
+bool hasCheckBox(const QList<NationGroup>& groups, int32_t leagueId);
+// The boxes of "NHL" and "AHL" cannot be clicked; "SELECT ALL" and "DESELECT ALL" still switch them.
+bool isLocked(const CLeague& league);
+
+// The abbreviations that follow a league switched on (selected) or off: the three major-junior leagues always
+// follow each other, then the first row of the national ladders that matches.
+QStringList coupledAbbreviations(const QString& abbreviation, bool selected);
+
+// The user switched one league: it and the leagues coupled to it get the playable flag `playable` and the
+// deselected flag its opposite. Nothing happens unless the league exists and has a check box. Returns the
+// ids of every league whose flags were set, the switched one first, for the boxes to show.
+QList<int32_t> changePlayable(const QList<NationGroup>& groups, int32_t leagueId, bool playable);
+
+// "SELECT ALL" / "DESELECT ALL": every shown league that is active and has an id of 2 or more, without coupling.
+void setAll(const QList<CLeague*>& shown, bool playable);
+
+// The deselected flag of a league: set when the user switched it off here, cleared when switched on; saved
+// with the league.
+bool isDeselected(const CLeague& league);
+void setDeselected(CLeague& league, bool deselected);
+
+// The OK: disables the tournaments of leagues that are not playable (and unlinks tournaments linked across),
+// gives playable leagues their post-season dates and logos, ends the league events and clears the schedules of
+// the others, restricts signings from deselected senior leagues to the summer window, loads the logos of clubs
+// of playable leagues and empties the rosters of the others. Reports five steps of "Processing" to the sink;
+// the open database's league events are finished when `database` is given.
+void prepare(const QList<CLeague*>& shown, DATABASE* database, ProgressSink& progress);
+}
