@@ -7,6 +7,7 @@
 #include "newgame/world_sources.h"
 #include "support/saved_game_folder.h"
 #include "support/scoped_globals.h"
+#include "support/test_files.h"
 #include "world/arena.h"
 #include "world/city.h"
 #include "world/continent.h"
@@ -45,18 +46,6 @@ QString builtFolder()
     return QStringLiteral(RKV_OPENING_DAY_DIR);
 }
 
-bool copyTree(const QString& from, const QString& to)
-{
-    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
-    bool ok = QDir().mkpath(to);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString target = QDir(to).filePath(QDir(from).relativeFilePath(path));
-        ok = QDir().mkpath(QFileInfo(target).absolutePath()) && QFile::copy(path, target) && ok;
-    }
-    return ok;
-}
-
 // The built folder loaded once for every test of the suite, through the loader of the quick starts.
 class OpeningDay : public ::testing::Test
 {
@@ -83,7 +72,7 @@ protected:
             g_GameSettings = &gameSettings;
             const QString quick = QDir(baseFolder(DUDA_CUST_DATA)).filePath(QStringLiteral("quickstart_games"));
             // The loader reads its quick start under this folder name.
-            if (!copyTree(builtFolder(), QDir(quick).filePath(QStringLiteral("Historical.quick")))) {
+            if (!rkv_test::copyTestTree(builtFolder(), QDir(quick).filePath(QStringLiteral("Historical.quick")))) {
                 error = QStringLiteral("%1 cannot be copied").arg(builtFolder());
                 return;
             }

@@ -1,0 +1,466 @@
+// The fictional world builder from the opening world's base data: the default three levels to a saved game that
+// loads and plays, a custom world built by hand, and the checks of bad values and game names.
+#include "newgame/fictional_world_builder.h"
+
+#include "database/database.h"
+#include "engine/tactic.h"
+#include "engine/tactic_template.h"
+#include "foundation/globals.h"
+#include "foundation/progress_sink.h"
+#include "foundation/random_generator.h"
+#include "foundation/text_engine.h"
+#include "foundation/user_messages.h"
+#include "sim/day_advance.h"
+#include "support/saved_game_folder.h"
+#include "support/scoped_globals.h"
+#include "support/test_files.h"
+#include "support/test_environment.h"
+#include "world/arena.h"
+#include "world/city.h"
+#include "world/continent.h"
+#include "world/game_settings.h"
+#include "world/injury_type.h"
+#include "world/leagues/draft.h"
+#include "world/leagues/league.h"
+#include "world/leagues/league_rules.h"
+#include "world/name_table.h"
+#include "world/nation.h"
+#include "world/personal.h"
+#include "world/players/player.h"
+#include "world/players/player_role.h"
+#include "world/players/player_template.h"
+#include "world/region.h"
+#include "world/state.h"
+#include "world/teams/team.h"
+#include "world/teams/team_fictional.h"
+#include "world/tournaments/tournament.h"
+#include "world/world_state.h"
+
+#include <QtCore/QDirIterator>
+#include <QtCore/QFile>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#ifndef RKV_OPENING_DAY_DIR
+#error "RKV_OPENING_DAY_DIR names the quick start the world-data tool writes"
+#endif
+
+namespace {
+
+bool readBaseFile(const QString& folder, const QString& name, const std::function<bool(QDataStream&)>& read)
+{
+    QFile file(QDir(folder).filePath(name));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QDataStream in(&file);
+    return read(in) && in.status() == QDataStream::Ok;
+}
+
+// The base data every fictional world shares, read from the quick start as the wizard's import does.
+bool loadBaseData(const QString& folder)
+{
+    return readBaseFile(folder, "continents.dat", [](QDataStream& i) { return readContinentsFile(i, g_ContinentList); }) &&
+           readBaseFile(folder, "cities.dat", [](QDataStream& i) { return readCitiesFile(i, g_CityList); }) &&
+           readBaseFile(folder, "states.dat", [](QDataStream& i) { return readStatesFile(i, g_StateList); }) &&
+           readBaseFile(folder, "nations.dat", [](QDataStream& i) { return readNationsFile(i, g_NationList); }) &&
+           readBaseFile(folder, "regions.dat", [](QDataStream& i) { return readRegionsFile(i, g_RegionList, &g_iRegionFileVersion); }) &&
+           readBaseFile(folder, "template.dat", [](QDataStream& i) { return readPlayerTemplatesFile(i, g_PlayerTemplateList, &g_iTemplateFileVersion); }) &&
+           readBaseFile(folder, "tactic_templates.dat", [](QDataStream& i) { return readTacticTemplatesFile(i, g_TacticTemplateList); }) &&
+           readBaseFile(folder, "tactics.dat", [](QDataStream& i) { return readTacticsFile(i, g_TacticList); }) &&
+           readBaseFile(folder, "player_roles.dat", [](QDataStream& i) { return readPlayerRolesFile(i, g_PlayerRoleList, &g_iPlayerRoleFileVersion); }) &&
+           readBaseFile(folder, "injuries.dat", [](QDataStream& i) { return readInjuryTypes(i, g_InjuryTypeList, &g_iInjuryFileVersion); }) &&
+           readBaseFile(folder, "names.dat", [](QDataStream& i) { return loadNameTable(i); });
+}
+
+int countTeams(int32_t leagueId)
+{
+    int n = 0;
+    for (const CTeam* team : qAsConst(g_TeamList))
+        if (team->leagueId == leagueId && team->active)
+            ++n;
+    return n;
+}
+
+// Whether `wanted` appears in `texts` in this order (other texts between them).
+bool inOrder(const QStringList& texts, const QStringList& wanted)
+{
+    int at = 0;
+    for (const QString& text : texts)
+        if (at < wanted.size() && text == wanted.at(at))
+            ++at;
+    return at == wanted.size();
+}
+
+class FictionalRoad : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_previousState = g_WorldState;
+        m_previousGameSettings = g_GameSettings;
+        m_previousDatabase = g_DATABASE;
+        g_WorldState = &m_state;
+        g_GameSettings = &m_gameSettings;
+        g_DATABASE = nullptr;
+        const QString custom = baseFolder(DUDA_CUST_DATA);
+        m_quickStart = QDir(custom).filePath(QStringLiteral("quickstart_games/OpeningDay.quick"));
+        ASSERT_TRUE(rkv_test::copyTestTree(QStringLiteral(RKV_OPENING_DAY_DIR), m_quickStart));
+        ASSERT_TRUE(rkv_test::copyTestTree(QDir(rkv_test::ProgramEnvironment::checkoutDataFolder()).filePath("default_data"), custom));
+        ASSERT_TRUE(loadBaseData(m_quickStart));
+        m_state.current_year = 2017;
+        m_state.current_date = QDate(2017, 8, 15);
+        g_Random.seed(20170815);
+        m_builder.reset(new FictionalWorldBuilder(m_quickStart, baseFolder(DUDA_SAVEDGAMES), m_progress, m_messages));
+    }
+    void TearDown() override
+    {
+        m_builder.reset();
+        closeWorld();
+        g_DATABASE = m_previousDatabase;
+        g_WorldState = m_previousState;
+        g_GameSettings = m_previousGameSettings;
+    }
+    static void closeWorld()
+    {
+        if (!g_DATABASE)
+            g_DATABASE = new DATABASE(QString());
+        g_DATABASE->CloseGame(false);
+        delete g_DATABASE;
+        g_DATABASE = nullptr;
+        delete g_TextEngine;
+        g_TextEngine = nullptr;
+    }
+
+    static FictionalLevelValues defaultLevel()
+    {
+        FictionalLevelValues values;
+        values.useRealPlayers = false;
+        values.leagues[0].numConferences = 2;
+        values.leagues[0].numDivisions = 4;
+        return values;
+    }
+    // A league built by hand in Canada with the given structure.
+    static FictionalLevelValues customLevel(uint16_t conferences, uint16_t divisions, const QList<int>& groups,
+                                          const QString& name)
+    {
+        FictionalLevelValues values;
+        values.defaultStructure = false;
+        values.useRealPlayers = false;
+        values.nationId = 174;
+        values.leagueName = name;
+        values.leagueAbbreviation = name.left(3).toUpper();
+        values.leagues[0].numConferences = conferences;
+        values.leagues[0].numDivisions = divisions;
+        values.leagues[0].numberOfGames = 40;
+        values.leagues[0].teamsPerGroup = groups;
+        return values;
+    }
+    // Steps 0 to 3 of one level with the pages as they come.
+    void buildLevel(const FictionalLevelValues& values)
+    {
+        if (m_builder->currentStep == 5) {
+            ASSERT_TRUE(m_builder->addLevel().ok);
+        }
+        const FictionalStepResult created = m_builder->createLevel(values);
+        ASSERT_TRUE(created.ok) << qPrintable(created.error);
+        ASSERT_TRUE(m_builder->applyNames(FictionalNames()).ok);
+        if (m_builder->currentStep == 2) {
+            ASSERT_TRUE(m_builder->applyParents(FictionalParents()).ok);
+        }
+        ASSERT_TRUE(m_builder->applyRules(m_builder->currentRules()).ok);
+        ASSERT_EQ(m_builder->currentStep, 5);
+    }
+
+    WorldState m_state;
+    GameSettings m_gameSettings;
+    rkv_test::ScopedProgramFolders m_folders;
+    rkv_test::ScopedSettings m_settings;
+    RecordingProgressSink m_progress;
+    RecordingUserMessages m_messages;
+    std::unique_ptr<FictionalWorldBuilder> m_builder;
+    QString m_quickStart;
+    WorldState* m_previousState = nullptr;
+    GameSettings* m_previousGameSettings = nullptr;
+    DATABASE* m_previousDatabase = nullptr;
+};
+
+TEST_F(FictionalRoad, DefaultThreeLevelsBecomeASavedGameThatLoadsAndPlays)
+{
+    // Top league: the quick start's 31 clubs with their arenas, numbered afresh.
+    ASSERT_TRUE(m_builder->createLevel(defaultLevel()).ok);
+    EXPECT_EQ(countTeams(0), 31);
+    ASSERT_EQ(g_ArenaList.size(), 31);
+    for (const CTeam* team : qAsConst(g_TeamList)) {
+        EXPECT_EQ(team->id, g_TeamList.indexOf(const_cast<CTeam*>(team)));
+        ASSERT_NE(DATABASE::GetArena(team->arenaId), nullptr) << qPrintable(team->name);
+    }
+    EXPECT_EQ(m_builder->teamIdMap.size(), 62);
+
+    FictionalNames names;
+    names.leagueNames[0] = QStringLiteral("Polar Hockey League");
+    names.teams[3].name = QStringLiteral("Riverton");
+    names.teams[3].market = 5;
+    names.teams[3].fans = 0;
+    names.teams[3].arenaCapacity = 12345;
+    names.teams[3].city = QStringLiteral("no such city");
+    const int32_t cityBefore = g_TeamList.at(3)->cityId;
+    ASSERT_TRUE(m_builder->applyNames(names).ok);
+    EXPECT_EQ(g_LeagueList.at(0)->m_sName, QStringLiteral("Polar Hockey League"));
+    EXPECT_EQ(g_TeamList.at(3)->name, QStringLiteral("Riverton"));
+    EXPECT_EQ(g_TeamList.at(3)->market, 5);
+    EXPECT_EQ(g_TeamList.at(3)->fans, 0);
+    EXPECT_EQ(g_TeamList.at(3)->cityId, cityBefore);
+    EXPECT_EQ(DATABASE::GetArena(g_TeamList.at(3)->arenaId)->capacity, 12345);
+    EXPECT_EQ(m_builder->currentStep, 3);
+    ASSERT_TRUE(m_builder->applyRules(m_builder->currentRules()).ok);
+    ASSERT_EQ(g_TournamentList.size(), 1);
+    EXPECT_EQ(g_TournamentList.at(0)->m_iType, 0);
+    EXPECT_EQ(g_TournamentList.at(0)->m_sName, QStringLiteral("Stanley Cup Playoffs"));
+
+    // Farm league: 30 clubs whose parents are top-league clubs under their new ids.
+    buildLevel(defaultLevel());
+    EXPECT_EQ(countTeams(1), 30);
+    for (const CTeam* team : qAsConst(g_TeamList))
+        if (team->leagueId == 1) {
+            const CTeam* parent = DATABASE::GetTeam(team->parentTeams[0]);
+            ASSERT_NE(parent, nullptr) << qPrintable(team->name);
+            EXPECT_EQ(parent->leagueId, 0);
+        }
+    EXPECT_EQ(g_TournamentList.last()->m_iType, 18);
+
+    // Junior level: the three junior leagues with their playoffs and the cup of their champions.
+    FictionalLevelValues junior = defaultLevel();
+    junior.leagues[0].numConferences = 0;
+    buildLevel(junior);
+    ASSERT_EQ(g_LeagueList.size(), 5);
+    const int juniorFirst = m_builder->levelFirstTeam[2];
+    EXPECT_EQ(juniorFirst, 61);
+    EXPECT_EQ(countTeams(2) + countTeams(3) + countTeams(4), g_TeamList.size() - juniorFirst);
+    // Junior arenas are numbered from their own first place, after the 61 arenas above them.
+    for (int t = juniorFirst; t < g_TeamList.size(); ++t) {
+        const Arena* arena = DATABASE::GetArena(g_TeamList.at(t)->arenaId);
+        ASSERT_NE(arena, nullptr);
+        EXPECT_GE(g_TeamList.at(t)->arenaId, 61);
+        EXPECT_EQ(arena->id, g_TeamList.at(t)->arenaId);
+    }
+    ASSERT_EQ(g_TournamentList.size(), 6);
+    EXPECT_EQ(g_TournamentList.last()->m_lSubTournaments, (QList<int32_t>{2, 3, 4}));
+    for (int k = 2; k <= 4; ++k)
+        EXPECT_EQ(DATABASE::GetRules(g_LeagueList.at(k)->m_nRulesIndex)->MinimumAge, 16);
+
+    // The game.
+    const FictionalStepResult created = m_builder->createGame(QStringLiteral("  My   League "));
+    ASSERT_TRUE(created.ok) << qPrintable(created.error);
+    EXPECT_TRUE(QDir(baseFolder(DUDA_SAVEDGAMES)).exists(QStringLiteral("My League.lg")));
+    EXPECT_EQ(m_state.current_date, QDate(2017, 8, 15));
+    EXPECT_GT(g_PlayerList.size(), 0);
+    FictionalWorldBuilder::HandOver handOver = FictionalWorldBuilder::HandOver::OpenCreateManagerDialog;
+    ASSERT_TRUE(m_builder->finish(&handOver).ok);
+    EXPECT_EQ(handOver, FictionalWorldBuilder::HandOver::CloseStartDialog);
+    EXPECT_TRUE(m_messages.entries.empty());
+    for (const CTeam* team : qAsConst(g_TeamList)) {
+        EXPECT_NE(DATABASE::GetPersonal(team->generalManagerId), nullptr);
+        EXPECT_NE(DATABASE::GetPersonal(team->headCoachId), nullptr);
+        // A trainer made at the finish takes the club's trainer post.
+        const CPersonal* trainer = DATABASE::GetPersonal(team->coachingStaffSlots[COACH_SLOT_TRAINER]);
+        ASSERT_NE(trainer, nullptr);
+        EXPECT_EQ(trainer->teamId, team->id);
+    }
+    EXPECT_TRUE(inOrder(m_progress.texts(),
+                        {"Create Teams ...", "Processing ...", "Create Game ...", "Create Staff ...",
+                         "Create Players ...", "Prepare Teams ...", "Create Drafts ...", "Create Events ...",
+                         "Import League Logos ...", "Prepare Teams ..."}));
+    EXPECT_EQ(m_progress.opened.size(), size_t(m_progress.closed));
+
+    // Saved, loaded again and played for a week.
+    const int teams = g_TeamList.size();
+    const int players = g_PlayerList.size();
+    ASSERT_TRUE(g_DATABASE->SaveGame()) << qPrintable(g_DATABASE->LastError());
+    closeWorld();
+    g_DATABASE = new DATABASE(QStringLiteral("My League.lg"));
+    ASSERT_TRUE(g_DATABASE->LoadGame(false)) << qPrintable(g_DATABASE->LastError());
+    EXPECT_EQ(g_TeamList.size(), teams);
+    EXPECT_EQ(g_PlayerList.size(), players);
+    const QDate start = m_state.current_date;
+    for (int day = 0; day < 7; ++day)
+        AdvanceWorldDate();
+    EXPECT_EQ(m_state.current_date, start.addDays(7));
+}
+
+TEST_F(FictionalRoad, CustomLeagueOfTwoConferencesAndFiveDivisionsGetsProspectsForAThirdOfItsClubs)
+{
+    const QList<int> groups{2, 2, 2, 2, 2, 2, 2, 2, 2, 2};
+    buildLevel(customLevel(2, 5, groups, QStringLiteral("Maple League")));
+    // Conference 0 holds three divisions (slots 0-2), conference 1 two (slots 4 and 5).
+    QMap<int, int> divisionSlots;
+    for (const CTeam* team : qAsConst(g_TeamList)) {
+        ++divisionSlots[team->divisionIndex];
+        EXPECT_EQ(team->conferenceIndex, team->divisionIndex / 4);
+    }
+    EXPECT_EQ(divisionSlots.keys(), (QList<int>{0, 1, 2, 4, 5}));
+    EXPECT_EQ(g_TeamList.size(), 10);
+    EXPECT_EQ(g_LeagueList.at(0)->GetDivisionName(4), QStringLiteral("Division 1"));
+
+    // Bad names create nothing and leave the page as it was; the finish then opens the manager dialog directly.
+    for (const QString& bad : {QStringLiteral("   "), QStringLiteral("a/b"), QStringLiteral("..")}) {
+        const FictionalStepResult refused = m_builder->createGame(bad);
+        EXPECT_FALSE(refused.ok);
+        EXPECT_EQ(refused.error, QStringLiteral("Invalid Game Name!"));
+        EXPECT_EQ(m_builder->currentStep, 5);
+        EXPECT_EQ(g_DATABASE, nullptr);
+        EXPECT_TRUE(g_PlayerList.isEmpty());
+    }
+    EXPECT_EQ(m_messages.entries.size(), size_t(3));
+    EXPECT_EQ(m_messages.entries.front().title, QStringLiteral("Error!"));
+    ASSERT_TRUE(m_builder->createGame(QStringLiteral("Maple")).ok);
+
+    // The first ceil(10 / 3) = 4 clubs drafted prospects who join nobody.
+    int expected = 0;
+    for (int t = 0; t < 4; ++t)
+        expected += fictionalRosterSize(*g_TeamList.at(t));
+    int free = 0;
+    for (const CPlayer* player : qAsConst(g_PlayerList))
+        if (player->FranchiseId < 0)
+            ++free;
+    EXPECT_EQ(free, expected);
+    FictionalWorldBuilder::HandOver handOver = FictionalWorldBuilder::HandOver::CloseStartDialog;
+    ASSERT_TRUE(m_builder->finish(&handOver).ok);
+    EXPECT_EQ(handOver, FictionalWorldBuilder::HandOver::OpenCreateManagerDialog);
+}
+
+TEST_F(FictionalRoad, CustomLevelsCheckTheFarmTotalAndFillJuniorRosters)
+{
+    buildLevel(customLevel(0, 0, {20}, QStringLiteral("Maple League")));
+    ASSERT_TRUE(m_builder->addLevel().ok);
+
+    // A farm league needs one club for each top-league club: 19 is ignored and builds nothing.
+    FictionalLevelValues farm = customLevel(0, 2, {10, 9}, QStringLiteral("Birch League"));
+    EXPECT_FALSE(m_builder->createLevel(farm).ok);
+    EXPECT_EQ(g_LeagueList.size(), 1);
+    EXPECT_EQ(m_builder->currentStep, 0);
+    farm.leagues[0].teamsPerGroup = {10, 10};
+    ASSERT_TRUE(m_builder->createLevel(farm).ok);
+    EXPECT_EQ(countTeams(1), 20);
+    ASSERT_TRUE(m_builder->applyNames(FictionalNames()).ok);
+    ASSERT_EQ(m_builder->currentStep, 2);
+    ASSERT_TRUE(m_builder->applyParents(FictionalParents()).ok);
+    FictionalRules farmRules = m_builder->currentRules();
+    farmRules.limits.trading = true;
+    farmRules.limits.minimumSalary = 700000;
+    farmRules.limits.salaryCapActive = true;
+    farmRules.limits.salaryCap = 50000000;
+    ASSERT_TRUE(m_builder->applyRules(farmRules).ok);
+    // A farm league trades nothing and pays its own minimum, without cap or floor, whatever the page shows.
+    const LeagueRules* farmBook = DATABASE::GetRules(g_LeagueList.at(1)->m_nRulesIndex);
+    EXPECT_FALSE(farmBook->Trading);
+    EXPECT_FALSE(farmBook->TradingDeadline);
+    EXPECT_EQ(farmBook->MinimumSalary, 39000);
+    EXPECT_EQ(farmBook->SalaryCap, -1);
+    EXPECT_EQ(farmBook->SalaryFloor, -1);
+    EXPECT_EQ(farmBook->MinimumAge, 18);
+    EXPECT_EQ(farmBook->MaximumAge, 99);
+
+    buildLevel(customLevel(0, 0, {8}, QStringLiteral("Aspen Junior League")));
+    ASSERT_EQ(g_LeagueList.size(), 3);
+    ASSERT_TRUE(m_builder->createGame(QStringLiteral("Three Levels")).ok);
+    ASSERT_TRUE(m_builder->finish().ok);
+
+    const LeagueRules* juniorRules = DATABASE::GetRules(g_LeagueList.at(2)->m_nRulesIndex);
+    ASSERT_NE(juniorRules, nullptr);
+    for (const CTeam* team : qAsConst(g_TeamList)) {
+        if (team->leagueId != 2)
+            continue;
+        EXPECT_EQ(team->franchiseRoster.size(), fictionalRosterSize(*team)) << qPrintable(team->name);
+        for (const CPlayer* player : team->franchiseRoster) {
+            EXPECT_GE(player->GetAge(), juniorRules->MinimumAge) << qPrintable(team->name);
+            EXPECT_LE(player->GetAge(), juniorRules->MaximumAge) << qPrintable(team->name);
+        }
+    }
+}
+
+TEST_F(FictionalRoad, RulesPageValuesAreMadeConsistent)
+{
+    ASSERT_TRUE(m_builder->createLevel(customLevel(0, 0, {8}, QStringLiteral("Maple League"))).ok);
+    ASSERT_TRUE(m_builder->applyNames(FictionalNames()).ok);
+    FictionalRules values = m_builder->currentRules();
+    FictionalLimits& l = values.limits;
+    l.activeRoster = 23;
+    l.playersDressed = 25;
+    l.tradingDeadlineMonth = 3;
+    l.tradingDeadlineDay = 1;
+    l.transferDeadlineMonth = 8;
+    l.transferDeadlineDay = 31;
+    l.minimumSalary = 500000;
+    l.salaryCapActive = true;
+    l.salaryCap = 1000000;
+    l.contractMaximum = 50;
+    l.protectedList = 10;
+    values.playoffs.type = 76;
+    values.playoffs.bestOf[0] = 1;
+    values.playoffs.bestOf[3] = 2;
+    ASSERT_TRUE(m_builder->applyRules(values).ok);
+
+    const CLeague& league = *g_LeagueList.at(0);
+    const LeagueRules& rules = *DATABASE::GetRules(league.m_nRulesIndex);
+    EXPECT_EQ(rules.DressedList, 23);  // no more dressed than the active roster
+    EXPECT_EQ(rules.EligibleSkater, 21);
+    EXPECT_EQ(league.m_nRosterGoalies, 2);
+    EXPECT_EQ(league.m_nRosterDefencemen, 7);
+    EXPECT_EQ(league.m_nRosterForwards, 13);
+    EXPECT_EQ(league.m_nLines, 4);
+    EXPECT_EQ(rules.TradingDeadlineDate, QDate(2018, 3, 1));
+    EXPECT_EQ(rules.TransferDeadlineDate, QDate(2018, 8, 31));  // the trading deadline's year
+    EXPECT_EQ(rules.SalaryCap, (23 + 5) * 500000);
+    EXPECT_EQ(rules.PlayerProtectedList, 50);
+    EXPECT_EQ(rules.MinimumAge, 18);
+    ASSERT_NE(m_builder->playoffTournament, nullptr);
+    EXPECT_EQ(rules.PlayoffsTournament, m_builder->playoffTournament->m_iId);
+    // A playoff of type 76 is its final alone.
+    EXPECT_EQ(m_builder->playoffTournament->m_iFirstRound, 0);
+    EXPECT_EQ(m_builder->playoffTournament->m_iSeriesFormat[0], 0);
+    EXPECT_EQ(m_builder->playoffTournament->m_iSeriesFormat[3], 2);
+}
+
+TEST_F(FictionalRoad, BadLevelValuesCreateNothing)
+{
+    struct Case {
+        const char* what;
+        std::function<void(FictionalLevelValues&)> spoil;
+    };
+    const Case cases[] = {
+        {"unknown nation", [](FictionalLevelValues& s) { s.nationId = 99999; }},
+        {"no name", [](FictionalLevelValues& s) { s.leagueName = QStringLiteral("   "); }},
+        {"negative team count", [](FictionalLevelValues& s) { s.leagues[0].teamsPerGroup = {4, -2}; }},
+        {"no groups", [](FictionalLevelValues& s) { s.leagues[0].teamsPerGroup.clear(); }},
+    };
+    for (const Case& c : cases) {
+        FictionalLevelValues values = customLevel(0, 2, {4, 4}, QStringLiteral("Maple League"));
+        c.spoil(values);
+        EXPECT_FALSE(m_builder->createLevel(values).ok) << c.what;
+        EXPECT_TRUE(g_LeagueList.isEmpty()) << c.what;
+        EXPECT_TRUE(g_TeamList.isEmpty()) << c.what;
+        EXPECT_EQ(m_builder->currentStep, 0) << c.what;
+    }
+    // Steps out of their order are refused.
+    EXPECT_FALSE(m_builder->applyRules(FictionalRules()).ok);
+    EXPECT_FALSE(m_builder->createGame(QStringLiteral("Early")).ok);
+    EXPECT_FALSE(QDir(baseFolder(DUDA_SAVEDGAMES)).exists(QStringLiteral("Early.lg")));
+}
+
+TEST_F(FictionalRoad, DamagedQuickStartFileStopsTheLevelWithItsName)
+{
+    QFile teams(QDir(m_quickStart).filePath(QStringLiteral("teams.dat")));
+    ASSERT_TRUE(teams.open(QIODevice::ReadWrite));
+    teams.resize(teams.size() / 2);
+    teams.close();
+    const FictionalStepResult result = m_builder->createLevel(defaultLevel());
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(result.error.contains(QStringLiteral("teams.dat"))) << qPrintable(result.error);
+    EXPECT_TRUE(g_LeagueList.isEmpty());
+    EXPECT_TRUE(g_RulesList.isEmpty());
+    EXPECT_TRUE(g_TeamList.isEmpty());
+    EXPECT_EQ(m_builder->currentStep, 0);
+}
+
+}  // namespace
