@@ -16,7 +16,8 @@ struct BaseWorldImport
     QStringList missingFiles;  // every base file the folder lacks
 };
 
-// Empties the base lists (continents, cities, states, nations, regions, player templates, tactic templates,
+// Runs in a world that holds no game (nothing may refer to the records it deletes). Empties the base lists
+// (continents, cities, states, nations, regions, player templates, tactic templates,
 // tactics, player roles, injury types and the name table), then reads them from the folder and sets the
 // world date to 15 August of the year of the folder's "world.dat". Nothing is read unless every base file is
 // there and "continents.dat" carries the program's data version; a file that cannot be read stops the import.
