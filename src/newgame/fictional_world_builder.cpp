@@ -15,8 +15,6 @@
 
 #include <QtCore/QCoreApplication>
 
-#include <functional>
-
 namespace {
 
 QString tr(const char* text)
@@ -54,6 +52,18 @@ int32_t FictionalWorldBuilder::newTeamId(int32_t storedId) const
         if (teamIdMap.at(i) == storedId)
             return teamIdMap.at(i + 1);
     return -1;
+}
+
+LeagueStructure FictionalWorldBuilder::firstLeagueStructure() const
+{
+    LeagueStructure structure;
+    structure.numConferences = numConferences[0];
+    structure.numDivisions = numDivisions[0];
+    structure.numberOfGames = numberOfGames[0];
+    structure.numberOfInterConfGames = numberOfInterConfGames[0];
+    structure.numberOfInterDivGames = numberOfInterDivGames[0];
+    structure.teamsPerGroup = teamsPerGroup[0];
+    return structure;
 }
 
 QList<CLeague*> FictionalWorldBuilder::leaguesOfLevel() const
@@ -165,32 +175,18 @@ FictionalStepResult FictionalWorldBuilder::applyParents(const FictionalParents& 
 {
     if (currentStep != 2 || !editedLeague)
         return FictionalStepResult::failure(tr("Parent teams are chosen for a farm league only."));
-    const int K = numConferences[0];
-    const int N = numDivisions[0];
-    // The clubs in the order the page lists them.
+    // The clubs in the order the page lists them: group by group of the league's structure.
     QList<CTeam*> visited;
-    auto visit = [&](const std::function<bool(const CTeam&)>& test) {
-        for (CTeam* team : qAsConst(g_TeamList))
-            if (team && team->active && team->leagueId == editedLeague->m_iId && test(*team))
+    for (const StructureGroup& group : groupLayout(firstLeagueStructure()))
+        for (CTeam* team : qAsConst(g_TeamList)) {
+            if (!team || !team->active || team->leagueId != editedLeague->m_iId)
+                continue;
+            const bool inGroup = group.divisionSlot >= 0 ? team->divisionIndex == group.divisionSlot
+                                 : group.conference >= 0 ? team->conferenceIndex == group.conference
+                                                         : true;
+            if (inGroup)
                 visited.append(team);
-    };
-    if (K > 0 && N > 0) {
-        for (int c = 0; c < K; ++c) {
-            int divisions = N / K;
-            if (c == 0 && N % K != 0)
-                ++divisions;
-            for (int k = 0; k < divisions; ++k)
-                visit([slot = c * 4 + k](const CTeam& t) { return t.divisionIndex == slot; });
         }
-    } else if (K > 0) {
-        for (int c = 0; c < K; ++c)
-            visit([c](const CTeam& t) { return t.conferenceIndex == c; });
-    } else if (N > 0) {
-        for (int d = 0; d < N; ++d)
-            visit([d](const CTeam& t) { return t.divisionIndex == d; });
-    } else {
-        visit([](const CTeam&) { return true; });
-    }
     for (CTeam* team : qAsConst(visited)) {
         if (!values.contains(team->id))
             continue;

@@ -1,6 +1,9 @@
 // The fictional world builder: a world of up to three levels built step by step from plain values, then a new game.
 #pragma once
 
+#include "newgame/league_structure.h"
+#include "newgame/rules_limits.h"
+
 #include <QtCore/QList>
 #include <QtCore/QMap>
 #include <QtCore/QString>
@@ -15,25 +18,13 @@ class ProgressSink;
 class Region;
 class UserMessages;
 
-// The structure of one league of a level: conferences, divisions (all of the league's), schedule sizes and the
-// team count of each group (division, else conference, else the whole league) in group order.
-struct FictionalLeagueStructure
-{
-    uint16_t numConferences = 0;
-    uint16_t numDivisions = 0;
-    uint16_t numberOfGames = 82;
-    uint16_t numberOfInterConfGames = 0;
-    uint16_t numberOfInterDivGames = 0;
-    QList<int> teamsPerGroup;
-};
-
 // What the first page of a level chooses.
 struct FictionalLevelValues
 {
     // The level as the quick start holds it; otherwise a custom league built from `leagues[0]`.
     bool defaultStructure = true;
     // First, second and third league of the level (only the default junior level has three).
-    FictionalLeagueStructure leagues[3];
+    LeagueStructure leagues[3];
     bool holdAmateurDraft = true;
     bool useInitialDraft = false;
     bool useRealPlayers = true;
@@ -73,56 +64,6 @@ struct FictionalNames
 // The parent club chosen for each farm club (club index -> parent team id, -1 none).
 using FictionalParents = QMap<int32_t, int32_t>;
 
-// The limits of the rules page: one set for every league of the level.
-struct FictionalLimits
-{
-    bool trading = true;
-    bool tradingDeadline = true;
-    int tradingDeadlineMonth = 2;
-    int tradingDeadlineDay = 26;
-    bool transferDeadline = false;
-    int transferDeadlineMonth = 2;
-    int transferDeadlineDay = 26;
-    uint16_t activeRoster = 23;
-    uint16_t playersDressed = 20;
-    uint16_t contractMaximum = 50;
-    uint16_t protectedList = 50;
-    int32_t injuryCounter = 7;
-    int32_t minimumAge = 18;
-    int32_t maximumAge = 99;
-    int32_t entryLevelMax = 925000;
-    int32_t minimumSalary = 550000;
-    int32_t salaryCap = 0;
-    int32_t salaryFloor = 0;
-    bool salaryCapActive = false;
-    bool salaryFloorActive = false;
-    bool freeAgents = true;
-    bool restrictedFas = false;
-    bool buyoutRegSeason = false;
-    bool unconditionalWaivers = false;
-};
-
-// The game rules of one league.
-struct FictionalGameRules
-{
-    int32_t pointsWin = 2;
-    int32_t pointsWinOvertime = 2;
-    int32_t pointsWinShootout = 2;
-    int32_t pointsLossOvertime = 1;
-    int32_t pointsLossShootout = 1;
-    int32_t pointsTie = 0;
-    uint16_t overtimeSkaters = 3;
-    uint16_t overtimeLength = 5;
-    uint16_t shootoutShooters = 3;
-    bool suddenDeath = true;
-    bool overtimeTies = false;
-    uint16_t playoffPeriodLength = 20;
-    uint16_t playoffOvertimeSkaters = 5;
-    uint16_t playoffOvertimeLength = 20;
-    uint16_t playoffShootoutShooters = 0;
-    bool playoffSuddenDeath = true;
-};
-
 // The playoffs of a level built by hand.
 struct FictionalPlayoffs
 {
@@ -132,10 +73,11 @@ struct FictionalPlayoffs
     uint8_t bestOf[4] = {4, 4, 4, 4};  // 1 best of 1 .. 4 best of 7, same round order
 };
 
+// The rules page of a level: the limits of its leagues, the game rules of each league and the playoffs.
 struct FictionalRules
 {
-    FictionalLimits limits;
-    FictionalGameRules game[3];  // first, second and third league of the level
+    RulesLimits limits;
+    GameRuleValues game[3];  // first, second and third league of the level
     FictionalPlayoffs playoffs;
 };
 
@@ -235,6 +177,8 @@ private:
     // The leagues of the level (editedLeague, then the second and third of levelLeagues when present).
     QList<CLeague*> leaguesOfLevel() const;
     bool belongsToLevel(const CTeam& team) const;
+    // The structure of the level's first league as its first page set it.
+    LeagueStructure firstLeagueStructure() const;
 
     // Game creation (fictional_world_builder_game.cpp).
     FictionalStepResult makeGameFolderAndDatabase(const QString& typedName);

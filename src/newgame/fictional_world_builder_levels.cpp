@@ -213,12 +213,12 @@ FictionalStepResult FictionalWorldBuilder::createLevel(const FictionalLevelValue
     if (leagueLevel > 2)
         return FictionalStepResult::failure(tr("A world has three levels at most."));
     const bool useDefault = values.defaultStructure;
-    const FictionalLeagueStructure& first = values.leagues[0];
-    for (const FictionalLeagueStructure& league : values.leagues)
+    const LeagueStructure& first = values.leagues[0];
+    for (const LeagueStructure& league : values.leagues)
         for (int count : league.teamsPerGroup)
             if (count < 0 || count > 200)
                 return FictionalStepResult::failure(tr("Invalid number of teams!"));
-    if (!useDefault && first.teamsPerGroup.isEmpty())
+    if (!useDefault && !first.isBuildable())
         return FictionalStepResult::failure(tr("Invalid number of teams!"));
 
     defaultStructure[leagueLevel] = useDefault;
@@ -476,49 +476,20 @@ FictionalStepResult FictionalWorldBuilder::buildCustomLevel(const FictionalLevel
     league->m_nRulesIndex = uint16_t(rules->RulesId);
     baseLeague = g_LeagueList.first();
 
-    const int K = numConferences[0];
-    const int N = numDivisions[0];
-    const QList<int>& groups = teamsPerGroup[0];
-    struct Group {
-        int32_t conference;
-        int32_t division;
-        int teams;
-    };
-    QList<Group> plan;
-    if (K > 0) {
-        int running = 0;
-        for (int c = 0; c < K; ++c) {
-            league->SetConferenceName(uint16_t(c), QStringLiteral("Conference %1").arg(c + 1));
-            if (N > 0) {
-                int divisions = N / K;
-                if (c == 0 && N % K != 0)
-                    ++divisions;
-                for (int k = 0; k < divisions; ++k) {
-                    const int slot = c * 4 + k;
-                    league->SetDivisionName(uint16_t(slot), QStringLiteral("Division %1").arg(k + 1));
-                    plan.append({c, slot, groups.value(running++)});
-                }
-            } else {
-                plan.append({c, -1, groups.value(c)});
-            }
-        }
-    } else if (N > 0) {
-        for (int d = 0; d < N; ++d) {
-            league->SetDivisionName(uint16_t(d), QStringLiteral("Division %1").arg(d));
-            plan.append({-1, d, groups.value(d)});
-        }
-    } else {
-        plan.append({-1, -1, groups.value(0)});
+    for (const StructureGroup& group : groupLayout(firstLeagueStructure())) {
+        if (!group.conferenceName.isEmpty())
+            league->SetConferenceName(uint16_t(group.conference), group.conferenceName);
+        if (!group.divisionName.isEmpty())
+            league->SetDivisionName(uint16_t(group.divisionSlot), group.divisionName);
     }
-
-    for (const Group& group : qAsConst(plan)) {
+    for (const StructureGroup& group : groupLayout(firstLeagueStructure())) {
         for (int t = 0; t < group.teams; ++t) {
             m_progress.update(t, tr("Create Teams ..."));
             const int32_t city = chooseCity(*league);
             auto* team = new CTeam;
             team->id = g_TeamList.size();
             g_TeamList.append(team);
-            team->SetupFictionalTeam(city, league, group.conference, group.division, leagueLevel);
+            team->SetupFictionalTeam(city, league, group.conference, group.divisionSlot, leagueLevel);
             auto* arena = new Arena;
             arena->id = uint16_t(g_ArenaList.size());
             g_ArenaList.append(arena);

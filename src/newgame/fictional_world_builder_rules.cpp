@@ -28,46 +28,24 @@ CTournament* appendTournament(CTournament* tournament, int32_t leagueId)
     return tournament;
 }
 
-void readGameRules(LeagueRules& rules, const FictionalGameRules& game)
+void readGameRules(LeagueRules& rules, const GameRuleValues& game)
 {
-    rules.PointsWin = game.pointsWin;
-    rules.PointsWinOvertime = game.pointsWinOvertime;
-    rules.PointsWinPenaltys = game.pointsWinShootout;
-    rules.PointsLossOvertime = game.pointsLossOvertime;
-    rules.PointsLossPenaltys = game.pointsLossShootout;
-    rules.PointsDraw = game.pointsTie;
-    rules.SkaterOvertime = game.overtimeSkaters;
-    rules.LengthOvertime = game.overtimeLength;
-    rules.PenaltyShots = game.shootoutShooters;
-    rules.SuddenDeath = game.suddenDeath;
-    rules.OvertimeDraw = game.overtimeTies;
-    rules.PeriodLengthPO = game.playoffPeriodLength;
-    rules.SkaterOvertimePO = game.playoffOvertimeSkaters;
-    rules.LengthOvertimePO = game.playoffOvertimeLength;
-    rules.PenaltyShotsPO = game.playoffShootoutShooters;
-    rules.SuddenDeathPO = game.playoffSuddenDeath;
-}
-
-FictionalGameRules gameRulesOf(const LeagueRules& rules)
-{
-    FictionalGameRules game;
-    game.pointsWin = rules.PointsWin;
-    game.pointsWinOvertime = rules.PointsWinOvertime;
-    game.pointsWinShootout = rules.PointsWinPenaltys;
-    game.pointsLossOvertime = rules.PointsLossOvertime;
-    game.pointsLossShootout = rules.PointsLossPenaltys;
-    game.pointsTie = rules.PointsDraw;
-    game.overtimeSkaters = rules.SkaterOvertime;
-    game.overtimeLength = rules.LengthOvertime;
-    game.shootoutShooters = rules.PenaltyShots;
-    game.suddenDeath = rules.SuddenDeath;
-    game.overtimeTies = rules.OvertimeDraw;
-    game.playoffPeriodLength = rules.PeriodLengthPO;
-    game.playoffOvertimeSkaters = rules.SkaterOvertimePO;
-    game.playoffOvertimeLength = rules.LengthOvertimePO;
-    game.playoffShootoutShooters = rules.PenaltyShotsPO;
-    game.playoffSuddenDeath = rules.SuddenDeathPO;
-    return game;
+    rules.PointsWin = game.pointsWin.value;
+    rules.PointsWinOvertime = game.pointsWinOvertime.value;
+    rules.PointsWinPenaltys = game.pointsWinPenaltys.value;
+    rules.PointsLossOvertime = game.pointsLossOvertime.value;
+    rules.PointsLossPenaltys = game.pointsLossPenaltys.value;
+    rules.PointsDraw = game.pointsDraw.value;
+    rules.SkaterOvertime = uint16_t(game.skaterOvertime.value);
+    rules.LengthOvertime = uint16_t(game.lengthOvertime.value);
+    rules.PenaltyShots = uint16_t(game.penaltyShots.value);
+    rules.SuddenDeath = game.suddenDeath.checked;
+    rules.OvertimeDraw = game.overtimeDraw.checked;
+    rules.PeriodLengthPO = uint16_t(game.periodLengthPO.value);
+    rules.SkaterOvertimePO = uint16_t(game.skaterOvertimePO.value);
+    rules.LengthOvertimePO = uint16_t(game.lengthOvertimePO.value);
+    rules.PenaltyShotsPO = uint16_t(game.penaltyShotsPO.value);
+    rules.SuddenDeathPO = game.suddenDeathPO.checked;
 }
 
 // The dressed lineup of a game by the number of players dressed.
@@ -98,41 +76,9 @@ void setLineup(CLeague& league, uint16_t playersDressed)
 FictionalRules FictionalWorldBuilder::currentRules() const
 {
     FictionalRules values;
-    const LeagueRules* rules = levelRules[0];
-    if (rules) {
-        FictionalLimits& l = values.limits;
-        l.trading = rules->Trading;
-        l.tradingDeadline = rules->TradingDeadline;
-        if (rules->TradingDeadlineDate.isValid()) {
-            l.tradingDeadlineMonth = rules->TradingDeadlineDate.month();
-            l.tradingDeadlineDay = rules->TradingDeadlineDate.day();
-        }
-        l.transferDeadline = rules->TransferDeadline;
-        if (rules->TransferDeadlineDate.isValid()) {
-            l.transferDeadlineMonth = rules->TransferDeadlineDate.month();
-            l.transferDeadlineDay = rules->TransferDeadlineDate.day();
-        }
-        l.activeRoster = rules->ActiveRoster;
-        l.playersDressed = rules->DressedList;
-        l.contractMaximum = rules->ContractMaximum;
-        l.protectedList = rules->PlayerProtectedList;
-        l.injuryCounter = rules->InjuryCounter;
-        l.minimumAge = rules->MinimumAge;
-        l.maximumAge = rules->MaximumAge;
-        l.entryLevelMax = rules->EntryLevelMax;
-        l.minimumSalary = rules->MinimumSalary;
-        l.salaryCap = rules->SalaryCap;
-        l.salaryFloor = rules->SalaryFloor;
-        l.salaryCapActive = rules->SalaryCap > 0;
-        l.salaryFloorActive = rules->SalaryFloor > 0;
-        l.freeAgents = rules->FreeAgents;
-        l.restrictedFas = rules->RestrictedFas;
-        l.buyoutRegSeason = rules->BuyoutRegSeason;
-        l.unconditionalWaivers = rules->UnconditionalWaivers;
-    }
+    values.limits = RulesLimits::initial(levelRules[0], leagueLevel, editedLeague ? editedLeague->m_iSalaryAnchors[0] : 0);
     for (int k = 0; k < 3; ++k)
-        if (levelRules[k])
-            values.game[k] = gameRulesOf(*levelRules[k]);
+        values.game[k] = GameRuleValues::initial(levelRules[k]);
     if (editedLeague) {
         values.playoffs.name = tr("%1 Playoffs").arg(editedLeague->m_sName);
         values.playoffs.roundNames[0] = tr("Round of 16");
@@ -147,10 +93,10 @@ FictionalStepResult FictionalWorldBuilder::applyRules(const FictionalRules& valu
 {
     if (currentStep != 3 || !editedLeague || !levelRules[0])
         return FictionalStepResult::failure(tr("The league has not been created yet."));
-    const FictionalLimits& l = values.limits;
-    if (l.tradingDeadlineMonth < 1 || l.tradingDeadlineMonth > 12 || l.transferDeadlineMonth < 1 ||
-        l.transferDeadlineMonth > 12 || l.tradingDeadlineDay < 1 || l.tradingDeadlineDay > 31 ||
-        l.transferDeadlineDay < 1 || l.transferDeadlineDay > 31)
+    const RulesLimits& l = values.limits;
+    if (l.tradingDeadlineMonth.value < 1 || l.tradingDeadlineMonth.value > 12 || l.transferDeadlineMonth.value < 1 ||
+        l.transferDeadlineMonth.value > 12 || l.tradingDeadlineDay.value < 1 || l.tradingDeadlineDay.value > 31 ||
+        l.transferDeadlineDay.value < 1 || l.transferDeadlineDay.value > 31)
         return FictionalStepResult::failure(tr("Invalid deadline!"));
     const bool threeLeagues = levelRules[1] && levelRules[2];
     QList<LeagueRules*> rulesOfLevel{levelRules[0]};
@@ -226,29 +172,29 @@ FictionalStepResult FictionalWorldBuilder::applyRules(const FictionalRules& valu
     }
 
     // 3. Limits, the same for every league of the level.
-    const int deadlineYear = l.tradingDeadlineMonth <= 6 ? startYear + 1 : startYear;
+    const int deadlineYear = l.tradingDeadlineMonth.value <= 6 ? startYear + 1 : startYear;
     // A day past the month's end is its last day.
-    const int tradingDay = qMin(l.tradingDeadlineDay, QDate(deadlineYear, l.tradingDeadlineMonth, 1).daysInMonth());
-    const int transferDay = qMin(l.transferDeadlineDay, QDate(deadlineYear, l.transferDeadlineMonth, 1).daysInMonth());
-    uint16_t playersDressed = l.playersDressed;
-    if (playersDressed != 0 && playersDressed > l.activeRoster)
-        playersDressed = l.activeRoster;
+    const int tradingDay = qMin(l.tradingDeadlineDay.value, QDate(deadlineYear, l.tradingDeadlineMonth.value, 1).daysInMonth());
+    const int transferDay = qMin(l.transferDeadlineDay.value, QDate(deadlineYear, l.transferDeadlineMonth.value, 1).daysInMonth());
+    uint16_t playersDressed = l.playersDressed.value;
+    if (playersDressed != 0 && playersDressed > l.activeRoster.value)
+        playersDressed = l.activeRoster.value;
     for (CLeague* league : leagues)
         setLineup(*league, playersDressed);
     for (int k = 0; k < rulesOfLevel.size(); ++k) {
         LeagueRules& r = *rulesOfLevel[k];
-        r.Trading = leagueLevel == 1 ? false : l.trading;
-        r.TradingDeadline = leagueLevel == 1 ? false : l.tradingDeadline;
-        r.SetTradingDeadline(deadlineYear, l.tradingDeadlineMonth, tradingDay);
-        r.TransferDeadline = l.transferDeadline;
-        r.TransferDeadlineDate = QDate(deadlineYear, l.transferDeadlineMonth, transferDay);
-        r.ActiveRoster = l.activeRoster;
+        r.Trading = leagueLevel == 1 ? false : l.trading.checked;
+        r.TradingDeadline = leagueLevel == 1 ? false : l.tradingDeadline.checked;
+        r.SetTradingDeadline(deadlineYear, l.tradingDeadlineMonth.value, tradingDay);
+        r.TransferDeadline = l.transferDeadline.checked;
+        r.TransferDeadlineDate = QDate(deadlineYear, l.transferDeadlineMonth.value, transferDay);
+        r.ActiveRoster = l.activeRoster.value;
         r.DressedList = playersDressed;
-        r.ContractMaximum = l.contractMaximum;
-        r.PlayerProtectedList = l.protectedList;
+        r.ContractMaximum = l.contractMaximum.value;
+        r.PlayerProtectedList = l.playerProtectedList.value;
         r.EligibleSkater = uint16_t(playersDressed >= 2 ? playersDressed - 2 : 0);
         r.EligibleGoalies = 2;
-        r.InjuryCounter = l.injuryCounter;
+        r.InjuryCounter = l.injuryCounter.value;
         if (leagueLevel == 2) {
             r.MinimumAge = 16;
             r.MaximumAge = 19;
@@ -257,27 +203,27 @@ FictionalStepResult FictionalWorldBuilder::applyRules(const FictionalRules& valu
             r.MaximumAge = 99;
         }
         r.EntryLevelContracts = k == 0 && editedLeague->m_iId == 0;
-        r.EntryLevelMax = r.EntryLevelContracts ? l.entryLevelMax : 0;
-        r.MinimumSalary = k > 0 ? 0 : leagueLevel == 1 ? 39000 : leagueLevel == 2 ? 0 : l.minimumSalary;
-        int32_t cap = l.salaryCap;
+        r.EntryLevelMax = r.EntryLevelContracts ? l.entryLevelMax.value : 0;
+        r.MinimumSalary = k > 0 ? 0 : leagueLevel == 1 ? 39000 : leagueLevel == 2 ? 0 : l.minimumSalary.value;
+        int32_t cap = l.salaryCap.value;
         const int64_t lowest = int64_t(playersDressed + 5) * r.MinimumSalary;
         if (cap > 0 && cap < lowest)
             cap = int32_t(qMin<int64_t>(lowest, INT32_MAX));
-        int32_t floor = l.salaryFloor;
-        if (!l.salaryCapActive)
+        int32_t floor = l.salaryFloor.value;
+        if (!l.salaryCapActive.checked)
             cap = 0;
-        if (!l.salaryFloorActive)
+        if (!l.salaryFloorActive.checked)
             floor = 0;
         if (leagueLevel == 1 || leagueLevel == 2)
             cap = floor = -1;
         r.SalaryCap = cap;
         r.SalaryFloor = floor;
-        r.FreeAgents = l.freeAgents;
-        r.RestrictedFas = l.restrictedFas;
-        r.BuyoutRegSeason = l.buyoutRegSeason;
-        r.UnconditionalWaivers = l.unconditionalWaivers;
+        r.FreeAgents = l.freeAgents.checked;
+        r.RestrictedFas = l.restrictedFas.checked;
+        r.BuyoutRegSeason = l.buyoutRegSeason.checked;
+        r.UnconditionalWaivers = l.unconditionalWaivers.checked;
     }
-    if (l.restrictedFas)
+    if (l.restrictedFas.checked)
         levelRules[0]->RestrictedAge = 27;
     {
         const LeagueRules& r = *levelRules[0];

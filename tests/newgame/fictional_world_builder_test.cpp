@@ -2,6 +2,7 @@
 // loads and plays, a custom world built by hand, and the checks of bad values and game names.
 #include "newgame/fictional_world_builder.h"
 
+#include "database/base_world_import.h"
 #include "database/database.h"
 #include "engine/tactic.h"
 #include "engine/tactic_template.h"
@@ -48,31 +49,6 @@
 
 namespace {
 
-bool readBaseFile(const QString& folder, const QString& name, const std::function<bool(QDataStream&)>& read)
-{
-    QFile file(QDir(folder).filePath(name));
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    QDataStream in(&file);
-    return read(in) && in.status() == QDataStream::Ok;
-}
-
-// The base data every fictional world shares, read from the quick start as the wizard's import does.
-bool loadBaseData(const QString& folder)
-{
-    return readBaseFile(folder, "continents.dat", [](QDataStream& i) { return readContinentsFile(i, g_ContinentList); }) &&
-           readBaseFile(folder, "cities.dat", [](QDataStream& i) { return readCitiesFile(i, g_CityList); }) &&
-           readBaseFile(folder, "states.dat", [](QDataStream& i) { return readStatesFile(i, g_StateList); }) &&
-           readBaseFile(folder, "nations.dat", [](QDataStream& i) { return readNationsFile(i, g_NationList); }) &&
-           readBaseFile(folder, "regions.dat", [](QDataStream& i) { return readRegionsFile(i, g_RegionList, &g_iRegionFileVersion); }) &&
-           readBaseFile(folder, "template.dat", [](QDataStream& i) { return readPlayerTemplatesFile(i, g_PlayerTemplateList, &g_iTemplateFileVersion); }) &&
-           readBaseFile(folder, "tactic_templates.dat", [](QDataStream& i) { return readTacticTemplatesFile(i, g_TacticTemplateList); }) &&
-           readBaseFile(folder, "tactics.dat", [](QDataStream& i) { return readTacticsFile(i, g_TacticList); }) &&
-           readBaseFile(folder, "player_roles.dat", [](QDataStream& i) { return readPlayerRolesFile(i, g_PlayerRoleList, &g_iPlayerRoleFileVersion); }) &&
-           readBaseFile(folder, "injuries.dat", [](QDataStream& i) { return readInjuryTypes(i, g_InjuryTypeList, &g_iInjuryFileVersion); }) &&
-           readBaseFile(folder, "names.dat", [](QDataStream& i) { return loadNameTable(i); });
-}
-
 int countTeams(int32_t leagueId)
 {
     int n = 0;
@@ -107,7 +83,8 @@ protected:
         m_quickStart = QDir(custom).filePath(QStringLiteral("quickstart_games/OpeningDay.quick"));
         ASSERT_TRUE(rkv_test::copyTestTree(QStringLiteral(RKV_OPENING_DAY_DIR), m_quickStart));
         ASSERT_TRUE(rkv_test::copyTestTree(QDir(rkv_test::ProgramEnvironment::checkoutDataFolder()).filePath("default_data"), custom));
-        ASSERT_TRUE(loadBaseData(m_quickStart));
+        const BaseWorldImport base = importBaseWorld(m_quickStart, nullProgressSink());
+        ASSERT_TRUE(base.ok) << qPrintable(base.error);
         m_state.current_year = 2017;
         m_state.current_date = QDate(2017, 8, 15);
         g_Random.seed(20170815);
@@ -290,7 +267,7 @@ TEST_F(FictionalRoad, DefaultThreeLevelsBecomeASavedGameThatLoadsAndPlays)
 
 TEST_F(FictionalRoad, CustomLeagueOfTwoConferencesAndFiveDivisionsGetsProspectsForAThirdOfItsClubs)
 {
-    const QList<int> groups{2, 2, 2, 2, 2, 2, 2, 2, 2, 2};
+    const QList<int> groups{4, 4, 4, 4, 4};
     buildLevel(customLevel(2, 5, groups, QStringLiteral("Maple League")));
     // Conference 0 holds three divisions (slots 0-2), conference 1 two (slots 4 and 5).
     QMap<int, int> divisionSlots;
@@ -299,7 +276,7 @@ TEST_F(FictionalRoad, CustomLeagueOfTwoConferencesAndFiveDivisionsGetsProspectsF
         EXPECT_EQ(team->conferenceIndex, team->divisionIndex / 4);
     }
     EXPECT_EQ(divisionSlots.keys(), (QList<int>{0, 1, 2, 4, 5}));
-    EXPECT_EQ(g_TeamList.size(), 10);
+    EXPECT_EQ(g_TeamList.size(), 20);
     EXPECT_EQ(g_LeagueList.at(0)->GetDivisionName(4), QStringLiteral("Division 1"));
 
     // Bad names create nothing and leave the page as it was; the finish then opens the manager dialog directly.
@@ -315,9 +292,9 @@ TEST_F(FictionalRoad, CustomLeagueOfTwoConferencesAndFiveDivisionsGetsProspectsF
     EXPECT_EQ(m_messages.entries.front().title, QStringLiteral("Error!"));
     ASSERT_TRUE(m_builder->createGame(QStringLiteral("Maple")).ok);
 
-    // The first ceil(10 / 3) = 4 clubs drafted prospects who join nobody.
+    // The first ceil(20 / 3) = 7 clubs drafted prospects who join nobody.
     int expected = 0;
-    for (int t = 0; t < 4; ++t)
+    for (int t = 0; t < 7; ++t)
         expected += fictionalRosterSize(*g_TeamList.at(t));
     int free = 0;
     for (const CPlayer* player : qAsConst(g_PlayerList))
@@ -346,10 +323,10 @@ TEST_F(FictionalRoad, CustomLevelsCheckTheFarmTotalAndFillJuniorRosters)
     ASSERT_EQ(m_builder->currentStep, 2);
     ASSERT_TRUE(m_builder->applyParents(FictionalParents()).ok);
     FictionalRules farmRules = m_builder->currentRules();
-    farmRules.limits.trading = true;
-    farmRules.limits.minimumSalary = 700000;
-    farmRules.limits.salaryCapActive = true;
-    farmRules.limits.salaryCap = 50000000;
+    farmRules.limits.trading.checked = true;
+    farmRules.limits.minimumSalary.value = 700000;
+    farmRules.limits.salaryCapActive.checked = true;
+    farmRules.limits.salaryCap.value = 50000000;
     ASSERT_TRUE(m_builder->applyRules(farmRules).ok);
     // A farm league trades nothing and pays its own minimum, without cap or floor, whatever the page shows.
     const LeagueRules* farmBook = DATABASE::GetRules(g_LeagueList.at(1)->m_nRulesIndex);
@@ -384,18 +361,18 @@ TEST_F(FictionalRoad, RulesPageValuesAreMadeConsistent)
     ASSERT_TRUE(m_builder->createLevel(customLevel(0, 0, {8}, QStringLiteral("Maple League"))).ok);
     ASSERT_TRUE(m_builder->applyNames(FictionalNames()).ok);
     FictionalRules values = m_builder->currentRules();
-    FictionalLimits& l = values.limits;
-    l.activeRoster = 23;
-    l.playersDressed = 25;
-    l.tradingDeadlineMonth = 3;
-    l.tradingDeadlineDay = 1;
-    l.transferDeadlineMonth = 8;
-    l.transferDeadlineDay = 31;
-    l.minimumSalary = 500000;
-    l.salaryCapActive = true;
-    l.salaryCap = 1000000;
-    l.contractMaximum = 50;
-    l.protectedList = 10;
+    RulesLimits& l = values.limits;
+    l.activeRoster.value = 23;
+    l.playersDressed.value = 25;
+    l.tradingDeadlineMonth.value = 3;
+    l.tradingDeadlineDay.value = 1;
+    l.transferDeadlineMonth.value = 8;
+    l.transferDeadlineDay.value = 31;
+    l.minimumSalary.value = 500000;
+    l.salaryCapActive.checked = true;
+    l.salaryCap.value = 1000000;
+    l.contractMaximum.value = 50;
+    l.playerProtectedList.value = 10;
     values.playoffs.type = 76;
     values.playoffs.bestOf[0] = 1;
     values.playoffs.bestOf[3] = 2;
