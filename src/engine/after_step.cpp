@@ -6,6 +6,7 @@
 #include "world/leagues/game.h"
 #include "world/game_settings.h"
 #include "world/penalty_type.h"
+#include "world/players/game_energy_cap.h"
 #include "world/players/player.h"
 #include "world/players/player_game_attributes.h"
 #include "world/leagues/standings_order.h"
@@ -114,36 +115,6 @@ const PlayRelease* playRelease(bool homeSide, int32_t situation)
     case STRENGTH_3_ON_3: return &kAway[4];
     default: return nullptr;
     }
-}
-
-// The energy caps of the bench skaters, kept by place in the dressed list. CPlayer::GetGameEnergyCap reads only the
-// player's position, game Stamina and endurance left, so a cap is taken again from it only when one of the three
-// has moved or another player stands at the place.
-struct EnergyCap
-{
-    const CPlayer* player = nullptr;
-    int32_t position = -1;
-    uint16_t stamina = 0;
-    uint16_t endurance = 0;
-    int32_t cap = 0;
-};
-constexpr int kEnergyCapPlaces = 64;
-thread_local EnergyCap energyCaps[kEnergyCapPlaces];
-
-int32_t energyCapAt(int place, const CPlayer* player)
-{
-    if (place >= kEnergyCapPlaces)
-        return player->GetGameEnergyCap();
-    EnergyCap& known = energyCaps[place];
-    if (known.player != player || known.position != player->Position ||
-        known.stamina != player->GameAttributes[GAME_STAMINA] || known.endurance != player->GameEnduranceLeft) {
-        known.player = player;
-        known.position = player->Position;
-        known.stamina = player->GameAttributes[GAME_STAMINA];
-        known.endurance = player->GameEnduranceLeft;
-        known.cap = player->GetGameEnergyCap();
-    }
-    return known.cap;
 }
 
 // CPlayer::RestoreGameEnergy without the reset, with the cap given.
@@ -291,7 +262,10 @@ void CSim::restOffIce(int32_t s)
     // A stoppage rests every skater; a bench skater's step and stoppage rest are one rise up to his cap: neither
     // moves the cap, and min(min(e + s, cap) + r, cap) is min(e + s + r, cap) for any rest r of zero or more.
     const int stoppageRest = gameState == GAME_STATE_FACEOFF ? (penaltyCalled ? 20 : 10) : 0;
-    const QList<CPlayer*>& dressed = game->m_lPlayers;
+    // The running game, read once: nothing in the walk changes it.
+    const Game* const running = game;
+    const int32_t runningId = running->GetId();
+    const QList<CPlayer*>& dressed = running->m_lPlayers;
     const int count = dressed.size();
     for (int place = 0; place < count; ++place) {
         CPlayer* player = dressed.at(place);
@@ -306,7 +280,9 @@ void CSim::restOffIce(int32_t s)
         }
         if (place < kBenchLinePlaces) {
             RunningSkaterLines& known = benchLines[place];
-            if (runningLinesHold(known, player)) {
+            // runningLinesHold with the running game read once.
+            if (known.player == player && known.game == running && known.gameId == runningId && known.line &&
+                player->GameSkaterLine == known.line && player->GameSkaterSeasonLine == known.season) {
                 // The same sum as the player's routine: 32-bit, wrapping.
                 known.line->extraValue = int32_t(uint32_t(known.line->extraValue) + uint32_t(s));
             } else {
@@ -317,7 +293,7 @@ void CSim::restOffIce(int32_t s)
         } else {
             addSkaterStepSeconds(player, int(CPlayer::SkaterSeconds::Bench), s);
         }
-        restoreEnergy(player, s + stoppageRest, energyCapAt(place, player));
+        restoreEnergy(player, s + stoppageRest, gameEnergyCap(*player));
     }
 }
 

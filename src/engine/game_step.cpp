@@ -396,6 +396,9 @@ void CSim::loosePuckContest()
 
 void CSim::splitStepText()
 {
+    // The whole-game driver drops every line; the text itself is still written, as its phrases draw numbers.
+    if (!keepLines)
+        return;
     if (!stepText.contains(QLatin1Char('#'))) {
         stepLines.append(stepText.isEmpty() ? QString() : stepText);
         return;

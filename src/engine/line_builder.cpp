@@ -51,8 +51,8 @@ LineBuilder::LineBuilder() : m_ratings(kRatingEntries), m_values(kValueEntries)
         pool->reserve(64);
 }
 
-double LineBuilder::RoleRating(const CPlayer* player, int role, double offset, int positionFit, const CTactic* tactic,
-                               int side, bool faceoff, double weight)
+inline double LineBuilder::RoleRating(const CPlayer* player, int role, double offset, int positionFit,
+                                      const CTactic* tactic, int side, bool faceoff, double weight)
 {
     // Entries are found by a hash of the terms and trusted only when every term matches.
     size_t hash = reinterpret_cast<uintptr_t>(player) >> 4;
@@ -66,6 +66,12 @@ double LineBuilder::RoleRating(const CPlayer* player, int role, double offset, i
         entry.tactic == tactic && entry.side == side && entry.faceoff == faceoff && entry.offset == offset &&
         entry.weight == weight)
         return entry.score;
+    return RateInto(entry, player, role, offset, positionFit, tactic, side, faceoff, weight);
+}
+
+double LineBuilder::RateInto(RatingEntry& entry, const CPlayer* player, int role, double offset, int positionFit,
+                             const CTactic* tactic, int side, bool faceoff, double weight)
+{
     const RoleRatingValues* values = ValuesOf(player, weight);
     const double score = values ? values->Rating(uint16_t(role), offset, positionFit, tactic, side, faceoff)
                                 : player->GetRoleRating(m_setup.league, uint16_t(role), offset, positionFit, tactic,
@@ -225,7 +231,11 @@ LineBuilder::Winner LineBuilder::RunPick(const Pick& pick)
     int slotList[2][kPlannedSlots];
     int32_t slotCategory[2][kPlannedSlots];
     int slotCount[2] = {0, 0};
+    // Of the first roles only those that may fill the slot, in role order: most roles fit none of a unit's
+    // categories, and every candidate would otherwise pass over them.
     SlotRole planned[2][kPlannedSlots][kPlannedRoles];
+    uint8_t plannedRole[2][kPlannedSlots][kPlannedRoles];
+    int plannedCount[2][kPlannedSlots];
     for (int passIndex = 0; passIndex < pick.passCount; ++passIndex) {
         const Pass& pass = pick.passes[passIndex];
         const bool freeRole = pass.unit < 0;
@@ -241,8 +251,16 @@ LineBuilder::Winner LineBuilder::RunPick(const Pick& pick)
             const int at = slotCount[passIndex]++;
             slotList[passIndex][at] = s;
             slotCategory[passIndex][at] = category;
-            for (int r = 0; r < roleCount && r < kPlannedRoles; ++r)
-                planned[passIndex][at][r] = slotRole(pass, category, r);
+            int& usable = plannedCount[passIndex][at];
+            usable = 0;
+            for (int r = 0; r < roleCount && r < kPlannedRoles; ++r) {
+                const SlotRole entry = slotRole(pass, category, r);
+                if (!entry.usable)
+                    continue;
+                planned[passIndex][at][usable] = entry;
+                plannedRole[passIndex][at][usable] = uint8_t(r);
+                ++usable;
+            }
         }
     }
 
@@ -268,50 +286,52 @@ LineBuilder::Winner LineBuilder::RunPick(const Pick& pick)
             const int secondPosition = found.position;
             const int secondArgument =
                 second && secondPosition >= 0 ? candidate->GetPositionRating(uint16_t(secondPosition), 0) : 20;
+            // Rates the candidate in role r in the slot at place `at` of the pass, keeping the best.
+            const auto rate = [&](int at, int r, const SlotRole& entry) {
+                int position = -1;
+                int ratingArgument = 20;
+                if (second) {
+                    position = secondPosition;
+                    if (position < 0 || !roleEligibleFor(g_PlayerRoleList.at(r), position))
+                        return;
+                    ratingArgument = secondArgument;
+                } else if (r < kPlannedRoles) {
+                    if (placed[r] == 0)
+                        placed[r] = PositionFor(pick.rule, positions, r, placedPosition[r], placedArgument[r]) ? 1 : -1;
+                    if (placed[r] < 0)
+                        return;  // scores kNoScore, which never beats the best so far
+                    position = placedPosition[r];
+                    ratingArgument = placedArgument[r];
+                } else if (!PositionFor(pick.rule, positions, r, position, ratingArgument)) {
+                    return;
+                }
+                double score;
+                if (r < kPlannedRoles && have[entry.offsetSlot][r]) {
+                    score = kept[entry.offsetSlot][r];
+                } else {
+                    score = RoleRating(candidate, r, entry.offset, ratingArgument, pass.tactic, pick.mode,
+                                       pick.faceoff, weight);
+                    if (r < kPlannedRoles) {
+                        kept[entry.offsetSlot][r] = score;
+                        have[entry.offsetSlot][r] = true;
+                    }
+                }
+                if (score > best) {
+                    best = score;
+                    found.roles[passIndex] = r;
+                    found.categorySlots[passIndex] = freeRole ? -1 : slotList[passIndex][at];
+                    if (!second)
+                        found.position = position;
+                }
+            };
             for (int at = 0; at < slotCount[passIndex]; ++at) {
-                const int s = slotList[passIndex][at];
-                for (int r = 0; r < roleCount; ++r) {
-                    const SlotRole entry =
-                        r < kPlannedRoles ? planned[passIndex][at][r] : slotRole(pass, slotCategory[passIndex][at], r);
-                    if (!entry.usable)
-                        continue;
-                    int position = -1;
-                    int ratingArgument = 20;
-                    if (second) {
-                        position = secondPosition;
-                        if (position < 0 || !roleEligibleFor(g_PlayerRoleList.at(r), position))
-                            continue;
-                        ratingArgument = secondArgument;
-                    } else if (r < kPlannedRoles) {
-                        if (placed[r] == 0) {
-                            placed[r] = PositionFor(pick.rule, positions, r, placedPosition[r], placedArgument[r]) ? 1
-                                                                                                                  : -1;
-                        }
-                        if (placed[r] < 0)
-                            continue;  // scores kNoScore, which never beats the best so far
-                        position = placedPosition[r];
-                        ratingArgument = placedArgument[r];
-                    } else if (!PositionFor(pick.rule, positions, r, position, ratingArgument)) {
-                        continue;
-                    }
-                    double score;
-                    if (r < kPlannedRoles && have[entry.offsetSlot][r]) {
-                        score = kept[entry.offsetSlot][r];
-                    } else {
-                        score = RoleRating(candidate, r, entry.offset, ratingArgument, pass.tactic, pick.mode,
-                                           pick.faceoff, weight);
-                        if (r < kPlannedRoles) {
-                            kept[entry.offsetSlot][r] = score;
-                            have[entry.offsetSlot][r] = true;
-                        }
-                    }
-                    if (score > best) {
-                        best = score;
-                        found.roles[passIndex] = r;
-                        found.categorySlots[passIndex] = freeRole ? -1 : s;
-                        if (!second)
-                            found.position = position;
-                    }
+                // The usable planned roles, then any role beyond the plan: all in role order.
+                for (int k = 0; k < plannedCount[passIndex][at]; ++k)
+                    rate(at, plannedRole[passIndex][at][k], planned[passIndex][at][k]);
+                for (int r = kPlannedRoles; r < roleCount; ++r) {
+                    const SlotRole entry = slotRole(pass, slotCategory[passIndex][at], r);
+                    if (entry.usable)
+                        rate(at, r, entry);
                 }
             }
             total += best;

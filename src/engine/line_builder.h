@@ -94,6 +94,10 @@ private:
     // rating is worked out once per build and then taken from the table.
     double RoleRating(const CPlayer* player, int role, double offset, int positionFit, const CTactic* tactic,
                       int side, bool faceoff, double weight);
+    struct RatingEntry;
+    // The rating worked out and written into the table entry, when the entry holds another.
+    double RateInto(RatingEntry& entry, const CPlayer* player, int role, double offset, int positionFit,
+                    const CTactic* tactic, int side, bool faceoff, double weight);
     void Mark(const Pick& pick, const Winner& winner);
     double Weight(const CPlayer* player) const;
     // A candidate's best position and best positions in his group (modes 2 and 3) with their ratings, read

@@ -1,5 +1,6 @@
 // CPlayer: in-game energy and fatigue of the game copies, and the values he brings to shots and injury rolls.
 #include "foundation/random_generator.h"
+#include "world/players/game_energy_cap.h"
 #include "world/players/player.h"
 #include "world/players/player_game_attributes.h"
 
@@ -47,15 +48,9 @@ void lowerCopies(uint16_t* copies, const int (&indexes)[N], int step)
 
 }  // namespace
 
-// Reads only the position, the game Stamina and the endurance left: the after-step rest keeps the caps of the bench
-// skaters by these three values.
 int32_t CPlayer::GetGameEnergyCap() const
 {
-    const bool forward = Position >= POSITION_LEFT_WING && Position <= POSITION_RIGHT_WING;
-    int32_t cap = std::min(2 * int32_t(GameAttributes[GAME_STAMINA]), int32_t(26)) + (forward ? 48 : 53);
-    if (GameEnduranceLeft == 0)
-        cap -= 30;
-    return cap;
+    return gameEnergyCap(*this);
 }
 
 void CPlayer::RestoreGameEnergy(int amount, bool reset)

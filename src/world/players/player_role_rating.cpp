@@ -144,45 +144,6 @@ int sideVariant(int side)
     return side == 1 ? 0 : 1;
 }
 
-// Adjusted values worked out as a rating asks for them.
-class ValuesOnDemand
-{
-public:
-    ValuesOnDemand(const CPlayer& player, const CLeague* league, double youth)
-        : m_player(player), m_readings(player), m_league(league), m_youth(youth)
-    {
-    }
-    double requirement(int slot, int variant) const
-    {
-        return adjustedValue(m_player.*kRequirementAttributes[slot], slot, m_league, variant == 0 ? 1 : 2,
-                             variant == 0 ? 2 : 1, m_readings, m_youth);
-    }
-    double key(int keyIndex, int variant) const
-    {
-        const int slot = kKeySlots.slot[keyIndex];
-        return adjustedValue(m_player.*kKeyAttributes[keyIndex], slot, m_league, variant == 0 ? 1 : 2,
-                             variant == 0 ? 2 : 1, m_readings, m_youth);
-    }
-
-private:
-    const CPlayer& m_player;
-    const PlayerReadings m_readings;
-    const CLeague* m_league;
-    double m_youth;
-};
-
-// Adjusted values read from a table worked out beforehand.
-class ValuesFromTable
-{
-public:
-    explicit ValuesFromTable(const RoleRatingValues& values) : m_values(values) {}
-    double requirement(int slot, int variant) const { return m_values.requirement[variant][slot]; }
-    double key(int keyIndex, int variant) const { return m_values.key[variant][keyIndex]; }
-
-private:
-    const RoleRatingValues& m_values;
-};
-
 double term(double effective, double requirement)
 {
     const double difference = effective - requirement;
@@ -194,6 +155,7 @@ double term(double effective, double requirement)
 // requirements are zero. An entry is kept per role place and is trusted only while it was made from the same role
 // with the same requirements.
 struct RoleRequirements {
+    uint32_t generation = 0;  // a new number each time the entry is made again
     const PlayerRole* role = nullptr;
     int32_t table[30] = {};
     uint16_t keyAttribute = 0;
@@ -219,6 +181,10 @@ const RoleRequirements& requirementsOf(const PlayerRole* role)
     if (list.role == role && list.keyAttribute == role->key_attribute &&
         sameTable(list.table, role->attribute_table_b))
         return list;
+    static uint32_t generations = 0;
+    if (++generations == 0)
+        generations = 1;
+    list.generation = generations;
     list.role = role;
     list.keyAttribute = role->key_attribute;
     std::memcpy(list.table, role->attribute_table_b, sizeof(list.table));
@@ -241,8 +207,85 @@ const RoleRequirements& requirementsOf(const PlayerRole* role)
     return list;
 }
 
+// The averages of the free attributes (no requirement, not the key) of a role, on the player's plain values.
+RoleRatingValues::FreeAverages freeAverages(const CPlayer& player, const RoleRequirements& requirements)
+{
+    const auto average = [&](std::initializer_list<int> slotList) {
+        int sum = 0, count = 0;
+        for (int slot : slotList) {
+            if (requirements.excluded[slot])
+                continue;
+            sum += player.*kRequirementAttributes[slot];
+            ++count;
+        }
+        return count ? double(sum) / count : 0.0;
+    };
+    RoleRatingValues::FreeAverages averages;
+    averages.generation = requirements.generation;
+    // Screening counts for forwards only, Shot Blocking for goalies and defencemen only.
+    averages.offensive =
+        player.Position >= POSITION_LEFT_WING ? average({0, 1, 2, 3, 4, 5, 6}) : average({1, 2, 3, 4, 5, 6});
+    averages.defensive =
+        player.Position <= POSITION_RIGHT_DEFENCE ? average({7, 9, 10, 11, 12, 13}) : average({7, 9, 10, 12, 13});
+    averages.physical = average({14, 15, 16, 17, 18, 19});
+    averages.mental = average({26, 22, 23});
+    return averages;
+}
+
+// Adjusted values worked out as a rating asks for them.
+class ValuesOnDemand
+{
+public:
+    ValuesOnDemand(const CPlayer& player, const CLeague* league, double youth)
+        : m_player(player), m_readings(player), m_league(league), m_youth(youth)
+    {
+    }
+    double requirement(int slot, int variant) const
+    {
+        return adjustedValue(m_player.*kRequirementAttributes[slot], slot, m_league, variant == 0 ? 1 : 2,
+                             variant == 0 ? 2 : 1, m_readings, m_youth);
+    }
+    double key(int keyIndex, int variant) const
+    {
+        const int slot = kKeySlots.slot[keyIndex];
+        return adjustedValue(m_player.*kKeyAttributes[keyIndex], slot, m_league, variant == 0 ? 1 : 2,
+                             variant == 0 ? 2 : 1, m_readings, m_youth);
+    }
+    RoleRatingValues::FreeAverages averages(uint16_t, const RoleRequirements& requirements) const
+    {
+        return freeAverages(m_player, requirements);
+    }
+
+private:
+    const CPlayer& m_player;
+    const PlayerReadings m_readings;
+    const CLeague* m_league;
+    double m_youth;
+};
+
+// Adjusted values read from a table worked out beforehand.
+class ValuesFromTable
+{
+public:
+    explicit ValuesFromTable(const RoleRatingValues& values) : m_values(values) {}
+    double requirement(int slot, int variant) const { return m_values.requirement[variant][slot]; }
+    double key(int keyIndex, int variant) const { return m_values.key[variant][keyIndex]; }
+    RoleRatingValues::FreeAverages averages(uint16_t roleId, const RoleRequirements& requirements) const
+    {
+        if (roleId >= RoleRatingValues::kAveragedRoles)
+            return freeAverages(*m_values.player, requirements);
+        RoleRatingValues::FreeAverages& known = m_values.averages[roleId];
+        if (known.generation != requirements.generation)
+            known = freeAverages(*m_values.player, requirements);
+        return known;
+    }
+
+private:
+    const RoleRatingValues& m_values;
+};
+
 template <class Values>
-double roleRating(const CPlayer& player, const Values& values, uint16_t roleId, double offset, int positionFit,
+double roleRating(const Values& values, uint16_t roleId, double offset, int positionFit,
                   const CTactic* tactic, int side, bool faceoffDuty, bool grade)
 {
     const PlayerRole* role = roleId < g_PlayerRoleList.size() ? g_PlayerRoleList.at(roleId) : nullptr;
@@ -267,28 +310,12 @@ double roleRating(const CPlayer& player, const Values& values, uint16_t roleId, 
         result += term(fitted(values.requirement(slot, variant), slot, positionFit), wanted);
     }
 
-    // Averages of the free attributes (no requirement, not the key), on their plain values.
-    const auto average = [&](std::initializer_list<int> slotList) {
-        int sum = 0, count = 0;
-        for (int slot : slotList) {
-            if (requirements.excluded[slot])
-                continue;
-            sum += player.*kRequirementAttributes[slot];
-            ++count;
-        }
-        return count ? double(sum) / count : 0.0;
-    };
+    const RoleRatingValues::FreeAverages free = values.averages(roleId, requirements);
     double averages = 0.0;
-    if (tactic) {
-        // Screening counts for forwards only, Shot Blocking for goalies and defencemen only.
-        const double offensive =
-            player.Position >= POSITION_LEFT_WING ? average({0, 1, 2, 3, 4, 5, 6}) : average({1, 2, 3, 4, 5, 6});
-        const double defensive =
-            player.Position <= POSITION_RIGHT_DEFENCE ? average({7, 9, 10, 11, 12, 13}) : average({7, 9, 10, 12, 13});
-        averages += offensive * (tactic->style1 / 10.0 + 0.8) + defensive * (1.2 - tactic->style1 / 10.0);
-    }
-    averages += average({14, 15, 16, 17, 18, 19});
-    averages += average({26, 22, 23});
+    if (tactic)
+        averages += free.offensive * (tactic->style1 / 10.0 + 0.8) + free.defensive * (1.2 - tactic->style1 / 10.0);
+    averages += free.physical;
+    averages += free.mental;
     result += averages * 0.125;
 
     if (!grade)
@@ -309,7 +336,7 @@ double roleRating(const CPlayer& player, const Values& values, uint16_t roleId, 
 double CPlayer::GetRoleRating(const CLeague* league, uint16_t roleId, double offset, int positionFit,
                               const CTactic* tactic, int side, bool faceoffDuty, bool grade, double youthWeight) const
 {
-    return roleRating(*this, ValuesOnDemand(*this, league, youthWeight), roleId, offset, positionFit, tactic, side,
+    return roleRating(ValuesOnDemand(*this, league, youthWeight), roleId, offset, positionFit, tactic, side,
                       faceoffDuty, grade);
 }
 
@@ -318,6 +345,8 @@ void RoleRatingValues::Read(const CPlayer& rated, const CLeague* ratedLeague, do
     player = &rated;
     league = ratedLeague;
     youthWeight = weight;
+    for (FreeAverages& entry : averages)
+        entry.generation = 0;
     const ValuesOnDemand values(rated, ratedLeague, weight);
     for (int variant = 0; variant < 2; ++variant) {
         for (int slot = 0; slot < 30; ++slot)
@@ -332,5 +361,5 @@ double RoleRatingValues::Rating(uint16_t roleId, double offset, int positionFit,
 {
     if (!player)
         return -1000.0;
-    return roleRating(*player, ValuesFromTable(*this), roleId, offset, positionFit, tactic, side, faceoffDuty, false);
+    return roleRating(ValuesFromTable(*this), roleId, offset, positionFit, tactic, side, faceoffDuty, false);
 }

@@ -19,6 +19,19 @@ struct RoleRatingValues
     // value before the position fit.
     double requirement[2][30] = {};
     double key[2][41] = {};
+    // The averages of a role's free attributes, on plain values: the same for every rating of the role, so they
+    // are worked out at its first rating. An entry holds for the role's requirements it was made from (their
+    // generation); Read forgets them all.
+    struct FreeAverages
+    {
+        uint32_t generation = 0;  // 0 none
+        double offensive = 0.0;
+        double defensive = 0.0;
+        double physical = 0.0;
+        double mental = 0.0;
+    };
+    static constexpr int kAveragedRoles = 64;
+    mutable FreeAverages averages[kAveragedRoles];
 
     void Read(const CPlayer& player, const CLeague* league, double youthWeight);
     // GetRoleRating(league, role, offset, positionFit, tactic, side, faceoffDuty, false, youthWeight) of the player.
