@@ -1,11 +1,14 @@
 // CTeam: the team's games in its league schedule and in its league's tournaments.
 #include "world/teams/team.h"
+#include "world/teams/team_coming_games.h"
 
 #include "foundation/globals.h"
 #include "world/leagues/game.h"
 #include "world/leagues/league.h"
 #include "world/person_services.h"
 #include "world/tournaments/tournament.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -52,4 +55,37 @@ Game* CTeam::GetLastGame() const
             last = game;
     });
     return const_cast<Game*>(last);
+}
+
+QList<Game*> teamComingGames(const CTeam* team, int limit)
+{
+    if (!team)
+        return {};
+    const int32_t id = team->id;
+    const QDate today = worldCurrentDate();
+    QList<Game*> games;
+    auto take = [&](const Game* game) {
+        if (playsIn(game, id) && !game->m_bPlayed && game->GetDate() >= today)
+            games.append(const_cast<Game*>(game));
+    };
+    if (team->teamType == TEAM_TYPE_NATIONAL) {
+        // National teams play only in national-team tournaments, whose team ids index the national-team list.
+        for (const CTournament* tournament : g_TournamentList)
+            if (tournament && tournament->IsNationalTeamTournament())
+                for (const Game* game : tournament->m_lGames)
+                    take(game);
+    } else {
+        forEachGameOfLeague(team->leagueId, take);
+    }
+    std::stable_sort(games.begin(), games.end(),
+                     [](const Game* a, const Game* b) { return a->GetDate() < b->GetDate(); });
+    if (limit >= 0 && games.size() > limit)
+        games.erase(games.begin() + limit, games.end());
+    return games;
+}
+
+Game* teamNextGame(const CTeam* team)
+{
+    const QList<Game*> games = teamComingGames(team, 1);
+    return games.isEmpty() ? nullptr : games.first();
 }

@@ -1,0 +1,121 @@
+// The player context menu without widgets: which items the human manager is offered for a player, in which order,
+// and which of them are disabled, decided from the player's situation.
+#pragma once
+
+#include <QtCore/QString>
+#include <QtCore/QVector>
+
+class CPlayer;
+
+enum class PlayerMenuItem {
+    Header,
+    AssignScout,
+    ChangePosition,
+    ChangeJerseyNumber,
+    ChangeMajorRole,
+    ChangeSupplementaryRole,
+    AddToShortlist,
+    RemoveFromShortlist,
+    Separator,
+    ReplaceWith,
+    RemoveFromLines,
+    MakeTradeEligible,
+    AppointCaptain,
+    AppointAssistantOne,
+    AppointAssistantTwo,
+    ScratchPlayer,
+    DressPlayer,
+    RemoveFromTradeBlock,
+    PlaceOnTradeBlock,
+    BuyoutRights,
+    ComplianceBuyout,
+    LapsePlayerRights,
+    ShopPlayer,
+    RenewContract,
+    OfferContract,
+    TradeOffer,
+    TransferOffer,
+    RemoveOffer,
+    ToActiveRoster,
+    ToInjuryList,
+    ToMajorTeam,      // "To %1 (%2)" with the organisation
+    ToFarmTeam,       // "To %1 (%2)" with a farm team; the entry's farm number says which (1 to 8)
+    AssignToLoanTeam, // "Assign to %1 (%2)"
+    ToReserveList,
+    ClaimPlayer,
+    WithdrawClaim,
+    // National-team menu
+    AddToNationalTeam,
+    RemoveFromNationalTeam,
+};
+
+struct PlayerMenuEntry
+{
+    PlayerMenuItem item;
+    bool enabled = true;
+    int farm = 0;  // ToFarmTeam: which farm team of the organisation (1 to 8)
+};
+
+// The player's situation as the menu sees it. "Controlled" means the player plays for the user's team or one of
+// its affiliates; "own" that the user's team is his organisation.
+struct PlayerMenuFacts
+{
+    bool playerExists = false;
+    bool retired = false;
+    // National-team mode: the team on view is a human-run national team and a tournament was passed.
+    bool nationalMode = false;
+    bool onNationalRoster = false;
+    bool nationalRemovalAllowed = false;  // tournament start day, or started and the player injured and unavailable
+
+    bool hasUserTeam = false;
+    bool hasTeam = false;
+    bool hasFranchise = false;
+    bool hasLeague = false;
+    bool hasRules = false;
+    bool controlled = false;
+    bool franchiseIsUserTeam = false;
+    bool teamIsUserTeam = false;
+    bool userTeamIsParentOfTeam = false;
+    bool userTeamIsParentOfFranchise = false;
+    bool sameLeagueAsUserTeam = false;
+
+    bool scoutingByAssistant = false;
+    bool commissionerMode = false;
+    bool offseason = false;
+    bool dressed = false;
+    int rosterStatus = 0;  // 0 normal, 1 injury list, 2 waivers, 3 reserve list, 5 national team
+    bool onWaivers = false;
+    bool onTradingBlock = false;
+    bool tryoutContract = false;
+    bool goalieByBestPosition = false;
+    bool captainSlot[3] = {false, false, false};  // holds captain, first, second assistant of his team
+    bool onLoan = false;
+    bool injured = false;
+    bool waiverTradeRestriction = false;  // restricted, not lifted, with other claiming teams, rules forbid trading it
+    bool rulesAllowTrading = false;
+    bool rulesAllowTransfers = false;
+    bool rulesHaveRosterLimit = false;  // active-roster limit below 99
+    bool complianceBuyoutDay = false;   // with a cap, in a top league, and the organisation is the user's team
+    bool userTeamHoldsRights = false;   // the user's team holds his rights in its league
+    int shopUses = 0;
+    bool shopDeadlineOpen = true;       // no trading deadline, or today is on or before it
+    bool generalManager = false;        // the manager's job is "GM / Head Coach" or "General Manager"
+    bool renewable = false;             // one contract year left, no next contract, extension date reached
+    bool canOfferContract = false;
+    bool tradePossible = false;
+    bool transferPossible = false;
+    bool pendingOffer = false;
+    bool userClaimed = false;
+    bool canGoToAffiliate = false;
+    QVector<int> farmTeamsOpen;         // the organisation's farm team numbers (1 to 8) other than his team
+    bool loanTeamEligible = false;
+    bool franchiseHasFarmTeams = false;
+    bool teamHasFarmTeams = false;
+    int teamFarmNumber = 0;             // 1 or 2 when his team is the organisation's first or second farm team
+};
+
+// The menu's entries in order; empty when no menu is shown (no player, or a retired player in club mode).
+QVector<PlayerMenuEntry> planPlayerMenu(const PlayerMenuFacts& facts);
+
+// The first entry of the item, null when the menu does not hold it.
+const PlayerMenuEntry* findMenuEntry(const QVector<PlayerMenuEntry>& entries, PlayerMenuItem item);

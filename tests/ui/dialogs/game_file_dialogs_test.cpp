@@ -1,0 +1,363 @@
+// The game-file dialogs offscreen: load game (select, load, delete), the delete question, the quick-start choice
+// and save-as.
+#include "app/app_globals.h"
+#include "database/database.h"
+#include "support/widgets/connection_guard.h"
+#include "ui/dialogs/load_game_dialog.h"
+#include "ui/dialogs/load_quickstart_dialog.h"
+#include "ui/dialogs/question_dialog.h"
+#include "ui/dialogs/save_as_dialog.h"
+#include "ui/widgets/table.h"
+#include "ui/widgets/text_inputs.h"
+#include "world/save_slot_index.h"
+
+#include <QtCore/QDataStream>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTextEdit>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+void touch(const QString& path, const QByteArray& bytes = "x")
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QPushButton* button(QWidget* dialog, const char* name)
+{
+    return dialog->findChild<QPushButton*>(QLatin1String(name));
+}
+
+void clickRow(Table* table, int row, Qt::MouseButton mouse = Qt::LeftButton)
+{
+    QTreeWidgetItem* item = table->topLevelItem(row);
+    ASSERT_NE(item, nullptr);
+    QTest::mouseClick(table->viewport(), mouse, Qt::NoModifier, table->visualItemRect(item).center());
+}
+
+// A host window of the program's size with a temporary saved-games folder.
+class GameFileDialogs : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_root.isValid());
+        g_WindowWidth = 1280;
+        g_WindowHeight = 720;
+        host = std::make_unique<QWidget>();
+        host->setGeometry(0, 0, 1280, 720);
+        host->show();
+        saved = m_root.filePath(QStringLiteral("saved"));
+        QDir().mkpath(saved);
+    }
+    void TearDown() override
+    {
+        host.reset();
+        g_WindowWidth = 1024;
+        g_WindowHeight = 576;
+    }
+    void addGame(const QString& name)
+    {
+        ASSERT_TRUE(QDir().mkpath(saved + QLatin1Char('/') + name + QStringLiteral(".lg/graphics/player_pics")));
+        touch(saved + QLatin1Char('/') + name + QStringLiteral(".lg/world.dat"));
+        touch(saved + QLatin1Char('/') + name + QStringLiteral(".lg/graphics/player_pics/7.png"));
+    }
+    LoadGameDialog* openLoadGame()
+    {
+        auto* dialog = new LoadGameDialog(host.get(), 0, 500, QStringLiteral("Load Game"), QString(),
+                                          QStringLiteral("OK"), QStringLiteral("CANCEL"), QString(), &index, saved);
+        dialog->show();
+        return dialog;
+    }
+    QString markOf(Table* table, int row) { return table->topLevelItem(row)->text(0); }
+
+    rkv_test::ConnectionGuard guard;
+    QTemporaryDir m_root;
+    QString saved;
+    SaveSlotIndex index;
+    std::unique_ptr<QWidget> host;
+};
+
+}  // namespace
+
+TEST_F(GameFileDialogs, OnlyALeftClickOnARowSelectsAndOkLoadsTheMarkedRow)
+{
+    addGame(QStringLiteral("Alpha"));
+    addGame(QStringLiteral("Beta"));
+    LoadGameDialog* dialog = openLoadGame();
+    auto* table = dialog->findChild<Table*>(QStringLiteral("save_table"));
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->topLevelItemCount(), 2);
+    EXPECT_FALSE(button(dialog, "dialog_button_ok")->isEnabled());
+    EXPECT_FALSE(button(dialog, "dialog_button_delete")->isEnabled());
+
+    QSignalSpy load(dialog, SIGNAL(closeLoadGameDialog(QString)));
+    button(dialog, "dialog_button_ok")->click();
+    EXPECT_TRUE(load.isEmpty());  // nothing selected yet
+
+    clickRow(table, 1);
+    EXPECT_EQ(markOf(table, 1), QStringLiteral(" X "));
+    EXPECT_EQ(markOf(table, 0), QString());
+    EXPECT_TRUE(button(dialog, "dialog_button_ok")->isEnabled());
+    EXPECT_TRUE(dialog->findChild<QLabel*>(QStringLiteral("_League"))->text().startsWith(QStringLiteral("Beta (")));
+
+    // A right click on the other row changes neither mark, label nor the row OK acts on.
+    clickRow(table, 0, Qt::RightButton);
+    EXPECT_EQ(table->currentItem(), table->topLevelItem(1));
+    EXPECT_EQ(markOf(table, 1), QStringLiteral(" X "));
+    EXPECT_EQ(markOf(table, 0), QString());
+    EXPECT_TRUE(dialog->findChild<QLabel*>(QStringLiteral("_League"))->text().startsWith(QStringLiteral("Beta (")));
+    button(dialog, "dialog_button_ok")->click();
+    ASSERT_EQ(load.size(), 1);
+    EXPECT_EQ(load.at(0).at(0).toString(), QStringLiteral("Beta.lg"));
+}
+
+TEST_F(GameFileDialogs, TheOnlySavedGameIsPreselectedAsTheCurrentMarkedRow)
+{
+    addGame(QStringLiteral("Solo"));
+    LoadGameDialog* dialog = openLoadGame();
+    auto* table = dialog->findChild<Table*>(QStringLiteral("save_table"));
+    ASSERT_EQ(table->topLevelItemCount(), 1);
+    EXPECT_EQ(table->currentItem(), table->topLevelItem(0));
+    EXPECT_EQ(markOf(table, 0), QStringLiteral(" X "));
+    EXPECT_TRUE(button(dialog, "dialog_button_delete")->isEnabled());
+    QSignalSpy load(dialog, SIGNAL(closeLoadGameDialog(QString)));
+    button(dialog, "dialog_button_ok")->click();
+    ASSERT_EQ(load.size(), 1);
+    EXPECT_EQ(load.at(0).at(0).toString(), QStringLiteral("Solo.lg"));
+}
+
+TEST_F(GameFileDialogs, DeleteAsksThenRemovesTheWholeGameFolder)
+{
+    addGame(QStringLiteral("Alpha"));
+    addGame(QStringLiteral("Beta"));
+    addGame(QStringLiteral("Gamma"));
+    LoadGameDialog* dialog = openLoadGame();
+    auto* table = dialog->findChild<Table*>(QStringLiteral("save_table"));
+    clickRow(table, 0);
+    QSignalSpy question(dialog, SIGNAL(openQuestionDialog(int)));
+    button(dialog, "dialog_button_delete")->click();
+    ASSERT_EQ(question.size(), 1);
+    EXPECT_EQ(question.at(0).at(0).toInt(), 11);
+
+    // The question's OK reaches the dialog through the screen's deleteSavedGame.
+    QuestionDialog ask(host.get(), question.at(0).at(0).toInt(), QString(), QString(), QStringLiteral("Yes"),
+                       QStringLiteral("No"));
+    QObject::connect(&ask, SIGNAL(deleteSavedGame()), dialog, SLOT(deleteButtonSlot()));
+    ask.okReactionSlot();
+    EXPECT_FALSE(QFileInfo::exists(saved + QStringLiteral("/Alpha.lg")));
+    EXPECT_TRUE(QFileInfo::exists(saved + QStringLiteral("/Beta.lg/world.dat")));
+    ASSERT_EQ(table->topLevelItemCount(), 2);
+    EXPECT_EQ(table->topLevelItem(0)->text(1), QStringLiteral("Beta"));
+    EXPECT_FALSE(button(dialog, "dialog_button_ok")->isEnabled());
+    EXPECT_FALSE(button(dialog, "dialog_button_delete")->isEnabled());
+}
+
+TEST_F(GameFileDialogs, DeleteRefusesAnIndexEntryOutsideTheSavedGamesAndKeepsIt)
+{
+    addGame(QStringLiteral("Alpha"));
+    ASSERT_TRUE(QDir().mkpath(m_root.filePath(QStringLiteral("Keep.lg"))));
+    touch(m_root.filePath(QStringLiteral("Keep.lg/world.dat")));
+    // A crafted index: its entry names a folder beside the saved-games folder.
+    auto* crafted = new SaveSlotEntry;
+    crafted->game_name = QStringLiteral("Crafted");
+    crafted->folder_name = QStringLiteral("../Keep.lg");
+    index.entries.append(crafted);
+
+    LoadGameDialog* dialog = openLoadGame();
+    auto* table = dialog->findChild<Table*>(QStringLiteral("save_table"));
+    int row = -1;
+    for (int i = 0; i < table->topLevelItemCount(); ++i)
+        if (table->topLevelItem(i)->text(1) == QStringLiteral("Crafted"))
+            row = i;
+    ASSERT_GE(row, 0);
+    clickRow(table, row);
+    QSignalSpy message(dialog, SIGNAL(openMessageDialog(QString, QString, QString, QString, QString)));
+    dialog->deleteButtonSlot();
+    ASSERT_EQ(message.size(), 1);
+    EXPECT_EQ(message.at(0).at(0).toString(), QStringLiteral("Error!"));
+    EXPECT_TRUE(QFile::exists(m_root.filePath(QStringLiteral("Keep.lg/world.dat"))));
+    EXPECT_FALSE(crafted->deleted);
+    EXPECT_EQ(table->topLevelItemCount(), 2);
+}
+
+TEST_F(GameFileDialogs, QuestionDeleteSaveAsksAndAnswersBySignal)
+{
+    QuestionDialog ask(host.get(), 11, QString(), QString(), QStringLiteral("Yes"), QStringLiteral("No"));
+    QStringList texts;
+    for (QLabel* label : ask.findChildren<QLabel*>())
+        texts << label->text();
+    EXPECT_TRUE(texts.contains(QStringLiteral("Delete Save?")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Do you want to delete this Saved Game?")));
+    QSignalSpy remove(&ask, SIGNAL(deleteSavedGame()));
+    QSignalSpy refresh(&ask, SIGNAL(updateMainScreen()));
+    QSignalSpy close(&ask, SIGNAL(closeDialog()));
+    button(&ask, "dialog_button_ok")->click();
+    EXPECT_EQ(remove.size(), 1);
+    EXPECT_EQ(refresh.size(), 0);
+    EXPECT_EQ(close.size(), 1);
+
+    QuestionDialog no(host.get(), 11, QString(), QString(), QStringLiteral("Yes"), QStringLiteral("No"));
+    QSignalSpy noRemove(&no, SIGNAL(deleteSavedGame()));
+    QSignalSpy noClose(&no, SIGNAL(closeDialog()));
+    button(&no, "dialog_button")->click();
+    EXPECT_EQ(noRemove.size(), 0);
+    EXPECT_EQ(noClose.size(), 1);
+}
+
+namespace {
+void writeInfo(const QString& folder, const QString& description, const QString& name)
+{
+    QDir().mkpath(folder);
+    QFile file(folder + QStringLiteral("/info.dat"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    QDataStream out(&file);
+    out << description << name;
+}
+}  // namespace
+
+TEST_F(GameFileDialogs, QuickStartOkWaitsForAListedQuickStart)
+{
+    const QString starts = m_root.filePath(QStringLiteral("quickstart_games"));
+    writeInfo(starts + QStringLiteral("/Alpha.quick"), QStringLiteral("The alpha world"), QStringLiteral("Alpha"));
+    writeInfo(starts + QStringLiteral("/Beta.quick"), QStringLiteral("Renamed on disk"), QStringLiteral("Gamma"));
+    QDir().mkpath(starts + QStringLiteral("/NoInfo.quick"));
+
+    auto* dialog = new LoadQuickstartDialog(host.get(), QStringLiteral("Select a Quickstart"), QString(),
+                                            QStringLiteral("CREATE GAME"), QStringLiteral("CANCEL"), starts);
+    dialog->show();
+    auto* table = dialog->findChild<Table*>(QStringLiteral("alternate_row_color"));
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->topLevelItemCount(), 2);  // the folder without info.dat is not listed
+    EXPECT_FALSE(button(dialog, "dialog_button_ok")->isEnabled());
+    qRegisterMetaType<USHORT>("USHORT");
+    QSignalSpy start(dialog, SIGNAL(okReaction(QString, QString, USHORT, bool, bool)));
+    dialog->okReactionSlot();
+    EXPECT_TRUE(start.isEmpty());
+
+    // A click over empty space chooses nothing.
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, table->viewport()->height() - 3));
+    EXPECT_FALSE(button(dialog, "dialog_button_ok")->isEnabled());
+
+    clickRow(table, 0, Qt::RightButton);  // any button chooses a row
+    EXPECT_TRUE(button(dialog, "dialog_button_ok")->isEnabled());
+    EXPECT_EQ(dialog->findChild<QTextEdit*>()->toPlainText(), QStringLiteral("The alpha world"));
+    button(dialog, "dialog_button_ok")->click();
+    ASSERT_EQ(start.size(), 1);
+    EXPECT_EQ(start.at(0).at(0).toString(), QStringLiteral("New Game"));
+    EXPECT_EQ(start.at(0).at(1).toString(), QStringLiteral("Alpha.quick"));
+    EXPECT_EQ(start.at(0).at(2).value<USHORT>(), 9999);
+
+    // A name in info.dat that names no listed quick start: the chosen folder itself is started.
+    clickRow(table, 1);
+    button(dialog, "dialog_button_ok")->click();
+    ASSERT_EQ(start.size(), 2);
+    EXPECT_EQ(start.at(1).at(1).toString(), QStringLiteral("Beta.quick"));
+}
+
+TEST_F(GameFileDialogs, QuickStartWithoutQuickStartsOffersNothing)
+{
+    LoadQuickstartDialog dialog(host.get(), QStringLiteral("Select a Quickstart"), QString(),
+                                QStringLiteral("CREATE GAME"), QStringLiteral("CANCEL"),
+                                m_root.filePath(QStringLiteral("missing")));
+    EXPECT_EQ(dialog.rowCount(), 0);
+    EXPECT_FALSE(button(&dialog, "dialog_button_ok")->isEnabled());
+}
+
+TEST_F(GameFileDialogs, SaveAsRefusesUnusableNamesAndCreatesNothing)
+{
+    addGame(QStringLiteral("Taken"));
+    struct Case
+    {
+        QString typed;
+        QString message;
+    };
+    const Case cases[] = {
+        {QString(), QStringLiteral("Invalid Game Name!")},
+        {QStringLiteral("   "), QStringLiteral("Invalid Game Name!")},
+        {QStringLiteral("a/b"), QStringLiteral("Invalid Game Name!")},
+        {QStringLiteral(".."), QStringLiteral("Invalid Game Name!")},
+        {QStringLiteral("../Escape"), QStringLiteral("Invalid Game Name!")},
+        {QStringLiteral(" Taken "), QStringLiteral("This game name already exists!")},
+    };
+    const QStringList before = QDir(saved).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    for (const Case& c : cases) {
+        SaveAsDialog dialog(host.get(), QStringLiteral("Save Game as ..."), QString(), QStringLiteral("SAVE"),
+                            QStringLiteral("CANCEL"), saved);
+        dialog.findChild<LineEditYellow*>()->setText(c.typed);
+        QSignalSpy message(&dialog, SIGNAL(openMessageDialog(QString, QString, QString, QString, QString)));
+        QSignalSpy reload(&dialog, SIGNAL(ReloadUpperArea()));
+        dialog.okReactionSlot();
+        ASSERT_EQ(message.size(), 1) << c.typed.toStdString();
+        EXPECT_EQ(message.at(0).at(1).toString(), c.message) << c.typed.toStdString();
+        EXPECT_TRUE(reload.isEmpty());
+    }
+    EXPECT_EQ(QDir(saved).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    EXPECT_FALSE(QFileInfo::exists(m_root.filePath(QStringLiteral("Escape.lg"))));
+}
+
+TEST_F(GameFileDialogs, SaveAsCopiesTheOldFolderUnderTheSimplifiedName)
+{
+    // Without an open game the source is "None.lg".
+    addGame(QStringLiteral("None"));
+    QDir().mkpath(saved + QStringLiteral("/None.lg/messages"));
+    touch(saved + QStringLiteral("/None.lg/messages/1.txt"));
+    QDir().mkpath(saved + QStringLiteral("/None.lg/graphics/arena_backgrounds"));
+    touch(saved + QStringLiteral("/None.lg/graphics/arena_backgrounds/a.png"));
+    SaveAsDialog dialog(host.get(), QStringLiteral("Save Game as ..."), QString(), QStringLiteral("SAVE"),
+                        QStringLiteral("CANCEL"), saved);
+    dialog.findChild<LineEditYellow*>()->setText(QStringLiteral("  My   Season "));
+    QSignalSpy open(&dialog, SIGNAL(OpenProgressBar(int)));
+    QSignalSpy reload(&dialog, SIGNAL(ReloadUpperArea()));
+    QSignalSpy close(&dialog, SIGNAL(closeDialog()));
+    dialog.okReactionSlot();
+    const QString copy = saved + QStringLiteral("/My Season.lg");
+    EXPECT_TRUE(QFile::exists(copy + QStringLiteral("/world.dat")));
+    EXPECT_TRUE(QFile::exists(copy + QStringLiteral("/graphics/player_pics/7.png")));
+    EXPECT_TRUE(QFile::exists(copy + QStringLiteral("/graphics/arena_background/a.png")));
+    EXPECT_TRUE(QFile::exists(copy + QStringLiteral("/messages/1.txt")));
+    EXPECT_TRUE(QFileInfo(copy + QStringLiteral("/sounds/goal_horns")).isDir());
+    EXPECT_FALSE(open.isEmpty());
+    EXPECT_EQ(open.at(0).at(0).toInt(), 4);
+    EXPECT_EQ(reload.size(), 1);
+    EXPECT_EQ(close.size(), 1);
+}
+
+TEST_F(GameFileDialogs, SaveAsFailureRemovesThePartialFolderAndKeepsTheGameOnItsOldFolder)
+{
+    addGame(QStringLiteral("Old"));
+    // A plain file named "graphics" in the old folder is copied first; the picture folder then cannot be made.
+    ASSERT_TRUE(QDir(saved + QStringLiteral("/Old.lg/graphics")).removeRecursively());
+    touch(saved + QStringLiteral("/Old.lg/graphics"));
+    DATABASE* previous = g_DATABASE;
+    auto game = std::make_unique<DATABASE>(QStringLiteral("Old"));
+    game->m_sGameName = QStringLiteral("Old");
+    game->m_sGameFolder = QStringLiteral("Old.lg");
+    game->m_bGameLoaded = true;
+    g_DATABASE = game.get();
+
+    SaveAsDialog dialog(host.get(), QStringLiteral("Save Game as ..."), QString(), QStringLiteral("SAVE"),
+                        QStringLiteral("CANCEL"), saved);
+    EXPECT_EQ(dialog.findChild<LineEditYellow*>()->text(), QStringLiteral("Old"));
+    dialog.findChild<LineEditYellow*>()->setText(QStringLiteral("New"));
+    QSignalSpy message(&dialog, SIGNAL(openMessageDialog(QString, QString, QString, QString, QString)));
+    QSignalSpy close(&dialog, SIGNAL(CloseProgressBar()));
+    dialog.okReactionSlot();
+    g_DATABASE = previous;
+
+    ASSERT_EQ(message.size(), 1);
+    EXPECT_EQ(message.at(0).at(1).toString(), QStringLiteral("Could not create graphics folder!"));
+    EXPECT_FALSE(close.isEmpty());  // the progress bar does not stay up
+    EXPECT_FALSE(QFileInfo::exists(saved + QStringLiteral("/New.lg")));
+    EXPECT_EQ(game->m_sGameName, QStringLiteral("Old"));
+    EXPECT_EQ(game->m_sGameFolder, QStringLiteral("Old.lg"));
+}
