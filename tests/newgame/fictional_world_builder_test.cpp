@@ -93,22 +93,11 @@ protected:
     void TearDown() override
     {
         m_builder.reset();
-        closeWorld();
+        rkv_test::closeOpenGame();
         g_DATABASE = m_previousDatabase;
         g_WorldState = m_previousState;
         g_GameSettings = m_previousGameSettings;
     }
-    static void closeWorld()
-    {
-        if (!g_DATABASE)
-            g_DATABASE = new DATABASE(QString());
-        g_DATABASE->CloseGame(false);
-        delete g_DATABASE;
-        g_DATABASE = nullptr;
-        delete g_TextEngine;
-        g_TextEngine = nullptr;
-    }
-
     static FictionalLevelValues defaultLevel()
     {
         FictionalLevelValues values;
@@ -254,7 +243,7 @@ TEST_F(FictionalRoad, DefaultThreeLevelsBecomeASavedGameThatLoadsAndPlays)
     const int teams = g_TeamList.size();
     const int players = g_PlayerList.size();
     ASSERT_TRUE(g_DATABASE->SaveGame()) << qPrintable(g_DATABASE->LastError());
-    closeWorld();
+    rkv_test::closeOpenGame();
     g_DATABASE = new DATABASE(QStringLiteral("My League.lg"));
     ASSERT_TRUE(g_DATABASE->LoadGame(false)) << qPrintable(g_DATABASE->LastError());
     EXPECT_EQ(g_TeamList.size(), teams);
