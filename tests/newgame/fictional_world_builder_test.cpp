@@ -82,7 +82,8 @@ protected:
         const QString custom = baseFolder(DUDA_CUST_DATA);
         m_quickStart = QDir(custom).filePath(QStringLiteral("quickstart_games/OpeningDay.quick"));
         ASSERT_TRUE(rkv_test::copyTestTree(QStringLiteral(RKV_OPENING_DAY_DIR), m_quickStart));
-        ASSERT_TRUE(rkv_test::copyTestTree(QDir(rkv_test::ProgramEnvironment::checkoutDataFolder()).filePath("default_data"), custom));
+        const QString defaults = QDir(rkv_test::ProgramEnvironment::checkoutDataFolder()).filePath("default_data");
+        ASSERT_TRUE(rkv_test::copyTestTree(defaults, custom));
         const BaseWorldImport base = importBaseWorld(m_quickStart, nullProgressSink());
         ASSERT_TRUE(base.ok) << qPrintable(base.error);
         m_state.current_year = 2017;
