@@ -46,17 +46,6 @@ double peakMemoryKb()
     return 0.0;
 }
 
-void closeWorld()
-{
-    if (!g_DATABASE)
-        g_DATABASE = new DATABASE(QString());
-    g_DATABASE->CloseGame(false);
-    delete g_DATABASE;
-    g_DATABASE = nullptr;
-    delete g_TextEngine;
-    g_TextEngine = nullptr;
-}
-
 void BM_FictionalRoadToSavedGame(benchmark::State& st)
 {
     application();
@@ -76,7 +65,7 @@ void BM_FictionalRoadToSavedGame(benchmark::State& st)
     int game = 0;
     for (auto _ : st) {
         st.PauseTiming();
-        closeWorld();
+        rkv_test::closeOpenGame();
         g_Random.seed(20170815);
         st.ResumeTiming();
         if (!importBaseWorld(quickStart, nullProgressSink()).ok) {
@@ -104,7 +93,7 @@ void BM_FictionalRoadToSavedGame(benchmark::State& st)
     }
     st.counters["peak_memory_kB"] = peakMemoryKb();
     st.counters["players"] = double(g_PlayerList.size());
-    closeWorld();
+    rkv_test::closeOpenGame();
     g_WorldState = nullptr;
     g_GameSettings = nullptr;
 }

@@ -345,7 +345,8 @@ void FictionalWorldBuilder::prepareSeason()
             draft->m_nRounds = 15;
         if (draft->m_Date.isValid()) {
             const int draftYear = draft->m_Date.month() > 9 ? year : year + 1;
-            draft->m_Date = QDate(draftYear, draft->m_Date.month(), qMin(draft->m_Date.day(), QDate(draftYear, draft->m_Date.month(), 1).daysInMonth()));
+            const int month = draft->m_Date.month();
+            draft->m_Date = QDate(draftYear, month, qMin(draft->m_Date.day(), QDate(draftYear, month, 1).daysInMonth()));
         }
         for (CTeam* team : qAsConst(g_TeamList))
             if (team && team->leagueId == league->m_iId && team->pickCount != 3 * draft->m_nRounds)

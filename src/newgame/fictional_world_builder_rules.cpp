@@ -136,7 +136,8 @@ FictionalStepResult FictionalWorldBuilder::applyRules(const FictionalRules& valu
             const bool defaultFarm = defaultStructure[0] && editedLeague->m_iId == 1;
             if (defaultTop || defaultFarm) {
                 tournament->m_iType = defaultTop ? 0 : 18;
-                tournament->m_sName = defaultTop ? QStringLiteral("Stanley Cup Playoffs") : QStringLiteral("Calder Cup Playoffs");
+                tournament->m_sName =
+                    defaultTop ? QStringLiteral("Stanley Cup Playoffs") : QStringLiteral("Calder Cup Playoffs");
                 tournament->m_iFirstRound = tournament->m_iCurrentRound = 3;
                 for (int r = 0; r < 4; ++r)
                     tournament->m_iSeriesFormat[r] = 4;
@@ -174,8 +175,9 @@ FictionalStepResult FictionalWorldBuilder::applyRules(const FictionalRules& valu
     // 3. Limits, the same for every league of the level.
     const int deadlineYear = l.tradingDeadlineMonth.value <= 6 ? startYear + 1 : startYear;
     // A day past the month's end is its last day.
-    const int tradingDay = qMin(l.tradingDeadlineDay.value, QDate(deadlineYear, l.tradingDeadlineMonth.value, 1).daysInMonth());
-    const int transferDay = qMin(l.transferDeadlineDay.value, QDate(deadlineYear, l.transferDeadlineMonth.value, 1).daysInMonth());
+    const auto lastDay = [deadlineYear](const BoundedValue& month) { return QDate(deadlineYear, month.value, 1).daysInMonth(); };
+    const int tradingDay = qMin(l.tradingDeadlineDay.value, lastDay(l.tradingDeadlineMonth));
+    const int transferDay = qMin(l.transferDeadlineDay.value, lastDay(l.transferDeadlineMonth));
     uint16_t playersDressed = l.playersDressed.value;
     if (playersDressed != 0 && playersDressed > l.activeRoster.value)
         playersDressed = l.activeRoster.value;

@@ -25,7 +25,7 @@ public:
     int64_t created_time;  // milliseconds since the epoch at which the user's manager was created
     int32_t current_year;
     uint16_t start_year;
-    uint16_t game_mode;  // 0 a standard game, 2 a historical game
+    uint16_t game_mode;  // 0 a standard game, 1 a world on its own (fictional; historical past its imports), 2 historical
     QList<int32_t> season_score_list;
     uint16_t season_score_value;
     QList<uint16_t> jersey_pool_goalies;

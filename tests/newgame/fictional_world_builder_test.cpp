@@ -82,7 +82,8 @@ protected:
         const QString custom = baseFolder(DUDA_CUST_DATA);
         m_quickStart = QDir(custom).filePath(QStringLiteral("quickstart_games/OpeningDay.quick"));
         ASSERT_TRUE(rkv_test::copyTestTree(QStringLiteral(RKV_OPENING_DAY_DIR), m_quickStart));
-        ASSERT_TRUE(rkv_test::copyTestTree(QDir(rkv_test::ProgramEnvironment::checkoutDataFolder()).filePath("default_data"), custom));
+        const QString defaults = QDir(rkv_test::ProgramEnvironment::checkoutDataFolder()).filePath("default_data");
+        ASSERT_TRUE(rkv_test::copyTestTree(defaults, custom));
         const BaseWorldImport base = importBaseWorld(m_quickStart, nullProgressSink());
         ASSERT_TRUE(base.ok) << qPrintable(base.error);
         m_state.current_year = 2017;
@@ -93,22 +94,11 @@ protected:
     void TearDown() override
     {
         m_builder.reset();
-        closeWorld();
+        rkv_test::closeOpenGame();
         g_DATABASE = m_previousDatabase;
         g_WorldState = m_previousState;
         g_GameSettings = m_previousGameSettings;
     }
-    static void closeWorld()
-    {
-        if (!g_DATABASE)
-            g_DATABASE = new DATABASE(QString());
-        g_DATABASE->CloseGame(false);
-        delete g_DATABASE;
-        g_DATABASE = nullptr;
-        delete g_TextEngine;
-        g_TextEngine = nullptr;
-    }
-
     static FictionalLevelValues defaultLevel()
     {
         FictionalLevelValues values;
@@ -254,7 +244,7 @@ TEST_F(FictionalRoad, DefaultThreeLevelsBecomeASavedGameThatLoadsAndPlays)
     const int teams = g_TeamList.size();
     const int players = g_PlayerList.size();
     ASSERT_TRUE(g_DATABASE->SaveGame()) << qPrintable(g_DATABASE->LastError());
-    closeWorld();
+    rkv_test::closeOpenGame();
     g_DATABASE = new DATABASE(QStringLiteral("My League.lg"));
     ASSERT_TRUE(g_DATABASE->LoadGame(false)) << qPrintable(g_DATABASE->LastError());
     EXPECT_EQ(g_TeamList.size(), teams);

@@ -3,6 +3,8 @@
 // summary of the world that tells one save from another.
 #pragma once
 
+#include "database/database.h"
+#include "foundation/text_engine.h"
 #include "support/saved_world.h"
 #include "support/scoped_globals.h"
 #include "world/game_settings.h"
@@ -146,6 +148,19 @@ inline bool worldListsEmpty()
            g_InjuryTypeList.isEmpty() && g_PlayerRoleList.isEmpty() && g_PlayerTemplateList.isEmpty() &&
            g_NameTable.isEmpty() && g_TradeOfferList.isEmpty() && g_TradeHistoryList.isEmpty() &&
            g_TacticList.isEmpty() && g_TacticTemplateList.isEmpty() && g_RecordLists.isEmpty();
+}
+
+// Closes the open game and its world (or, without a game, the world alone) and drops the game and its text
+// engine, so that the next game starts from empty lists.
+inline void closeOpenGame()
+{
+    if (!g_DATABASE)
+        g_DATABASE = new DATABASE(QString());
+    g_DATABASE->CloseGame(false);
+    delete g_DATABASE;
+    g_DATABASE = nullptr;
+    delete g_TextEngine;
+    g_TextEngine = nullptr;
 }
 
 // Program folders of their own under a temporary folder for the life of the object.
