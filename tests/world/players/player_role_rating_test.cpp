@@ -137,6 +137,13 @@ TEST_F(RoleRating, ValuesReadOnceRateAsThePlayer)
     const double after = values.Rating(0, 0.0, 20, nullptr, 0, false);
     EXPECT_LT(after, before);
     EXPECT_EQ(after, player.GetRoleRating(nullptr, 0, 0.0, 20, nullptr, 0, false, false, youth));
+
+    // A free attribute that becomes a requirement leaves the averages of the free ones: the values rated before
+    // still rate as the player does.
+    role->attribute_table_b[15] = 4;  // Agility, until now in the physical average
+    for (const CTactic* with : tactics)
+        EXPECT_EQ(values.Rating(0, 0.0, 20, with, 1, false),
+                  player.GetRoleRating(nullptr, 0, 0.0, 20, with, 1, false, false, youth));
 }
 
 }  // namespace
