@@ -7,6 +7,7 @@
 #include "foundation/globals.h"
 #include "support/allocation_counter.h"
 #include "support/fixture_world.h"
+#include "support/trading_rosters.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/game.h"
 #include "world/leagues/league.h"
@@ -27,7 +28,7 @@ struct DeadlineWorld
 {
     explicit DeadlineWorld(uint32_t seed) : world(30, seed)
     {
-        world.generateRosters(QList<int>{3, 6, 8, 9});
+        rkv_test::generateTradingRosters(world);
         CLeague* league = world.league;
         league->m_nTradeFrequency = 50;
         const int32_t levels[8] = {39000, 85000, 127500, 200000, 39000, 85000, 127500, 200000};
@@ -55,9 +56,7 @@ struct DeadlineWorld
             team->pickCount = 3;
         }
         for (CPlayer* player : qAsConst(g_PlayerList)) {
-            // Abilities spread over the whole scale within every club, so that clubs are strong and weak at
-            // different positions and have something to trade.
-            player->Ability = 4.0 + double(player->id * 37 % 56) / 10.0;
+            player->Ability = rkv_test::tradingAbility(player->id);
             player->PotentialRating = std::max(player->PotentialRating, player->Ability);
             player->RoleDate = g_WorldState->current_date.addDays(-500);
             player->SetLeagueRightsTeam(league->m_iId, player->FranchiseId);

@@ -45,6 +45,17 @@ void removePick(QVector<int32_t>& picks, uint16_t& count, int32_t index, int32_t
     --count;
 }
 
+// The fault of one stored pick list against its stored count; empty when they agree.
+QString pickListProblem(const char* side, const QVector<int32_t>& picks, uint16_t count)
+{
+    if (picks.size() % 2 != 0)
+        return QStringLiteral("the %1 list holds %2 values, not (pick, club) pairs").arg(QLatin1String(side)).arg(picks.size());
+    if (int(count) != picks.size() / 2)
+        return QStringLiteral("the %1 count is %2 but the list holds %3 picks")
+            .arg(QLatin1String(side)).arg(count).arg(picks.size() / 2);
+    return QString();
+}
+
 void removeFirst(QVector<int32_t>& list, int32_t id)
 {
     const int at = list.indexOf(id);
@@ -96,7 +107,7 @@ bool TradeOffer::Save(QDataStream& out) const
     return true;
 }
 
-bool TradeOffer::Load(QDataStream& in)
+bool TradeOffer::Load(QDataStream& in, QString* problem)
 {
     int32_t year = 0, month = 0, day = 0;
     in >> id >> year >> month >> day >> mainPlayerId >> proposerTeamId >> partnerTeamId >> status >> rejectionReason;
@@ -115,6 +126,27 @@ bool TradeOffer::Load(QDataStream& in)
     in >> partnerSecondPickCount;
     in >> daysToConfirm >> answerDelay >> moneyFromProposer >> moneyFromPartner >> isTrade >> bidCount >> bidCeiling
         >> refusedPlayerId;
+    if (!streamOk(in))
+        return false;
+    // The counts are what the item counts, the grading and the execution go by; a count that disagrees with its
+    // list would let an offer hand over picks it does not list, so such a record is never trusted.
+    const struct {
+        const char* side;
+        const QVector<int32_t>& picks;
+        uint16_t count;
+    } lists[] = {{"proposer pick", proposerPicks, proposerPickCount},
+                 {"partner pick", partnerPicks, partnerPickCount},
+                 {"proposer second-draft pick", proposerSecondPicks, proposerSecondPickCount},
+                 {"partner second-draft pick", partnerSecondPicks, partnerSecondPickCount}};
+    for (const auto& list : lists) {
+        const QString fault = pickListProblem(list.side, list.picks, list.count);
+        if (!fault.isEmpty()) {
+            in.setStatus(QDataStream::ReadCorruptData);
+            if (problem)
+                *problem = fault;
+            return false;
+        }
+    }
     return true;
 }
 
@@ -187,5 +219,17 @@ bool writeTradeOffersFile(QDataStream& out, const QList<TradeOffer*>& list)
 
 bool readTradeOffersFile(QDataStream& in, QList<TradeOffer*>& list, int32_t* version)
 {
-    return readFramedRecords(in, list, kFileName, kTradeOfferFileVersion, kMinOfferBytes, version);
+    WorldFileFrame frame;
+    if (!readWorldFileFrame(in, kFileName, 0, kTradeOfferFileVersion, kMinOfferBytes, frame))
+        return false;
+    int32_t at = 0;
+    const bool read = readWorldRecords(in, kFileName, frame.count, list, [&in, &at](TradeOffer& offer) {
+        QString problem;
+        if (!offer.Load(in, &problem) && !problem.isEmpty())
+            worldFileFailure(kFileName, QStringLiteral("offer %1: %2").arg(at).arg(problem));
+        ++at;
+    });
+    if (read && version)
+        *version = frame.version;
+    return read;
 }

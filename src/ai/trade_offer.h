@@ -33,8 +33,10 @@ public:
     void Reset();
 
     // One record of "trade.dat". Load reads a record cut short as far as it goes; the stream's status tells.
+    // A pick list must hold (index, club) pairs and its stored count must name exactly that many pairs: a
+    // record that breaks this marks the stream as corrupt, returns false and words the fault in *problem.
     bool Save(QDataStream& out) const;
-    bool Load(QDataStream& in);
+    bool Load(QDataStream& in, QString* problem = nullptr);
 
     void AddProposerPick(int32_t index, int32_t teamId);
     void AddPartnerPick(int32_t index, int32_t teamId);

@@ -1,5 +1,4 @@
-// The draft's news and letters, written in code: preview, evaluation, pick order, end of the draft, and the
-// league's money rules.
+// The draft's news and letters, written in code: preview, evaluation, pick order and end of the draft.
 #include "news/draft_news.h"
 
 #include "database/database.h"
@@ -10,7 +9,6 @@
 #include "news/news_frame.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
-#include "world/leagues/league_rules.h"
 #include "world/personal.h"
 #include "world/players/player.h"
 #include "world/teams/team.h"
@@ -197,47 +195,5 @@ void PostDraftConcludedNews(CTeam* club, int32_t draftId)
                               "please go to the team menu and open the <a href=page#%1 style=\"color: "
                               "#3EC6EF;text-decoration:none;\">unsigned draftees</a> screen. <br><br> Good luck!")
                    .arg(kUnsignedDrafteesScreen));
-    DeliverMessage(m, false);
-}
-
-void PostLeagueRulesNews(CTeam* club, CPersonal* manager, CLeague* league)
-{
-    const LeagueRules* rules = league ? DATABASE::GetRules(league->m_nRulesIndex) : nullptr;
-    if (!club || !manager || !rules) {
-        traceNewsNotSent("PostLeagueRulesNews", QStringLiteral("no club, manager or league rules"));
-        return;
-    }
-    auto* m = new Message;
-    m->StampPersonal(manager);
-    m->senderKind = SenderLeague;
-    m->senderId = league->m_iId;
-    m->AddLeague(league->m_iId);
-    m->SetTitle(QStringLiteral("%1 Rules").arg(league->GetName()));
-    QString body = QStringLiteral("Welcome to the %1. Please keep the league's rules in mind:<br><br>").arg(league->GetName());
-    if (rules->TradingDeadline && rules->GetTradingDeadlineDate().isValid())
-        body += QStringLiteral("Trading deadline: %1<br>").arg(dateText(rules->GetTradingDeadlineDate(), true));
-    body += rules->GetSalaryCap() > 0 ? QStringLiteral("Salary cap: %1<br>").arg(moneyToString(rules->GetSalaryCap()))
-                                      : QStringLiteral("Salary cap: none<br>");
-    body += rules->GetSalaryFloor() > 0
-                ? QStringLiteral("Salary floor: %1<br>").arg(moneyToString(rules->GetSalaryFloor()))
-                : QStringLiteral("Salary floor: none<br>");
-    m->SetBody(body);
-    DeliverMessage(m, false);
-}
-
-void PostSalaryFloorWarning(CTeam* club, CPersonal* manager, const LeagueRules* rules)
-{
-    if (!club || !manager || !rules) {
-        traceNewsNotSent("PostSalaryFloorWarning", QStringLiteral("no club, manager or league rules"));
-        return;
-    }
-    auto* m = new Message;
-    m->StampPersonal(manager);
-    m->senderKind = SenderTeam;
-    m->senderId = club->id;
-    m->SetTitle(QStringLiteral("Salary Floor Warning"));
-    m->SetBody(QStringLiteral("Your payroll is below the league's salary floor of %1. Sign players before the "
-                              "season starts to reach it.")
-                   .arg(moneyToString(rules->GetSalaryFloor())));
     DeliverMessage(m, false);
 }

@@ -1,7 +1,8 @@
 // The draft's news and letters: the class preview, a club's own evaluation, the pick order with the lottery,
-// the end of a manager's draft, and the league's money rules for the managers of a new league or new club.
-// Every text is written here; none comes from the text engine. An item whose league, club, manager or draft is
-// missing is not sent (a trace line says so); a pick-order entry that names no club is left out of the list.
+// and the end of a manager's draft. (The rules letter and the salary-floor warning that a draft's end sends are
+// the league letters of news/league_news.h.) Every text is written here; none comes from the text engine. An
+// item whose league, club, manager or draft is missing is not sent (a trace line says so); a pick-order entry
+// that names no club is left out of the list.
 #pragma once
 
 #include <QtCore/QList>
@@ -11,7 +12,6 @@ class CLeague;
 class CPersonal;
 class CPlayer;
 class CTeam;
-class LeagueRules;
 
 // League news with the class's best prospects (at most 25, best first).
 void PostDraftPreviewNews(CLeague* league, int32_t draftId, const QList<CPlayer*>& prospects);
@@ -21,7 +21,3 @@ void PostDraftRankingNews(CTeam* club, CPersonal* evaluator, int32_t draftId, co
 void PostDraftOrderNews(CLeague* league, int32_t draftId, int32_t winner1, int32_t winner2, int32_t winner3);
 // The letter to the club's manager whose part of the draft is over.
 void PostDraftConcludedNews(CTeam* club, int32_t draftId);
-// The letter naming the league's trading deadline, salary cap and salary floor.
-void PostLeagueRulesNews(CTeam* club, CPersonal* manager, CLeague* league);
-// The club's payroll stays below the league's salary floor.
-void PostSalaryFloorWarning(CTeam* club, CPersonal* manager, const LeagueRules* rules);

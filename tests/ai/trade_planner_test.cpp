@@ -1,7 +1,7 @@
-// The daily trade planner: the counts of a league's day near its trading deadline, and a league of thirty
-// computer clubs run day by day through the three weeks before the deadline, whose every deal must move
-// exactly what it names, be kept in the history (also across saving and loading) and be announced, and whose
-// deals repeat with the same seed.
+// The daily trade planner: the counts of a league's day near its trading deadline, the trades carried out on
+// the deadline day, and a league of thirty computer clubs run day by day through the three weeks before the
+// deadline, whose every deal must move exactly what it names, be kept in the history (also across saving and
+// loading) and be announced, and whose deals repeat with the same seed.
 #include "ai/trade_history.h"
 #include "ai/trade_offer.h"
 #include "ai/trade_planner.h"
@@ -12,6 +12,7 @@
 #include "news/message.h"
 #include "news/text_category_news.h"
 #include "support/fixture_world.h"
+#include "support/trading_rosters.h"
 #include "support/test_environment.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/game.h"
@@ -37,7 +38,7 @@ using rkv_test::FixtureWorld;
 
 constexpr int kClubs = 30;
 
-// Thirty computer clubs of four strengths on contracts, a draft with three rounds of picks, the trading
+// Thirty computer clubs of four strengths, whole organisations on contracts, a draft with three rounds of picks, the trading
 // deadline three weeks ahead and a regular season running past it; the game database keeps the news.
 class DeadlineLeague
 {
@@ -46,7 +47,7 @@ public:
     {
         previousDatabase = g_DATABASE;
         g_DATABASE = &db;
-        world.generateRosters(QList<int>{3, 6, 8, 9});
+        rkv_test::generateTradingRosters(world);
         league = world.league;
         league->m_nTradeFrequency = 50;
         const int32_t levels[8] = {39000, 85000, 127500, 200000, 39000, 85000, 127500, 200000};
@@ -78,9 +79,7 @@ public:
             team->pickCount = 3;
         }
         for (CPlayer* player : qAsConst(g_PlayerList)) {
-            // Abilities spread over the whole scale within every club, so that clubs are strong and weak at
-            // different positions and have something to trade.
-            player->Ability = 4.0 + double(player->id * 37 % 56) / 10.0;
+            player->Ability = rkv_test::tradingAbility(player->id);
             player->PotentialRating = std::max(player->PotentialRating, player->Ability);
             player->RoleDate = FixtureWorld::kToday.addDays(-500);
             player->SetLeagueRightsTeam(league->m_iId, player->FranchiseId);
@@ -191,6 +190,30 @@ TEST(TradeDayCounts, ThirtyClubsAtFrequencyFiftyTradeMostOnTheDeadlineDay)
     w.setDate(QDate(2020, 7, 2));
     planner.PlanTradesToday(w.league, false);
     EXPECT_EQ(planner.tradesToday, 0);
+}
+
+// On the deadline day (35 to 70 trades planned for thirty clubs at frequency 50) the needs keep finding
+// partners and payments: most of the planned trades are carried out, not one or none.
+TEST(TradeDeadlineDay, MostOfThePlannedTradesAreCarriedOut)
+{
+    for (uint32_t seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE(seed);
+        DeadlineLeague w(seed);
+        w.setDate(w.rules->TradingDeadlineDate);
+        TradeDayPlanner planner;
+        g_Random.seed(seed);
+        g_Random.reload();
+        planner.PlanTradesToday(w.league, false);
+        const int planned = planner.tradesToday;
+        ASSERT_GE(planned, 35);
+        g_Random.seed(seed);
+        g_Random.reload();
+        runLeagueTradeTurn(w.league);
+        const int deals = g_TradeHistoryList.size();
+        EXPECT_GE(deals, 30);
+        EXPECT_GE(3 * deals, 2 * planned) << deals << " of " << planned << " planned trades";
+        EXPECT_LE(deals, planned);
+    }
 }
 
 struct Deal

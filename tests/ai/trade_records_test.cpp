@@ -107,6 +107,66 @@ TEST(TradeOfferStream, ACutRecordMarksTheStream)
     EXPECT_TRUE(damaged.proposerPlayers.isEmpty());
 }
 
+// Each of the four stored pick counts must agree with its list of (pick, club) pairs; a file in which one does not
+// is refused whole, with the fault named, and the offers already loaded stay as they were.
+TEST(TradeOfferStream, AStoredPickCountThatDisagreesWithItsListIsRefused)
+{
+    struct Case
+    {
+        const char* name;
+        void (*damage)(TradeOffer&);
+        const char* problem;  // empty: the record is sound
+    };
+    const Case cases[] = {
+        {"sound", [](TradeOffer&) {}, ""},
+        {"proposer count above its list", [](TradeOffer& o) { o.proposerPickCount = 3; },
+         "the proposer pick count is 3 but the list holds 1 picks"},
+        {"partner count below its list", [](TradeOffer& o) { o.partnerPickCount = 0; },
+         "the partner pick count is 0 but the list holds 1 picks"},
+        {"proposer second count without a list", [](TradeOffer& o) { o.proposerSecondPickCount = 1; },
+         "the proposer second-draft pick count is 1 but the list holds 0 picks"},
+        {"partner second list with an odd tail", [](TradeOffer& o) { o.partnerSecondPicks.append(9); },
+         "the partner second-draft pick list holds 5 values, not (pick, club) pairs"},
+        {"counts wrapped below zero", [](TradeOffer& o) { o.partnerSecondPickCount = uint16_t(-1); },
+         "the partner second-draft pick count is 65535 but the list holds 2 picks"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TradeOffer offer;
+        offer.proposerTeamId = 0;
+        offer.partnerTeamId = 1;
+        offer.AddProposerPick(2, 0);
+        offer.AddPartnerPick(3, 1);
+        offer.AddPartnerSecondPick(4, 1);
+        offer.AddPartnerSecondPick(5, 1);
+        c.damage(offer);
+        QByteArray bytes;
+        {
+            QDataStream out(&bytes, QIODevice::WriteOnly);
+            ASSERT_TRUE(writeTradeOffersFile(out, {&offer}));
+        }
+        const bool sound = QString::fromLatin1(c.problem).isEmpty();
+
+        QDataStream recordIn(bytes.mid(8));  // past the version and the count
+        TradeOffer read;
+        QString problem;
+        EXPECT_EQ(read.Load(recordIn, &problem), sound);
+        EXPECT_EQ(recordIn.status() == QDataStream::Ok, sound);
+        EXPECT_EQ(problem, QString::fromLatin1(c.problem));
+
+        auto* kept = new TradeOffer;
+        QList<TradeOffer*> list{kept};
+        QDataStream fileIn(bytes);
+        EXPECT_EQ(readTradeOffersFile(fileIn, list), sound);
+        ASSERT_EQ(list.size(), sound ? 2 : 1);
+        EXPECT_EQ(list.first(), kept);
+        if (sound) {
+            EXPECT_EQ(list.last()->partnerSecondPicks, QVector<int32_t>({4, 1, 5, 1}));
+        }
+        qDeleteAll(list);
+    }
+}
+
 class TradeHistoryTest : public ::testing::Test
 {
 protected:

@@ -3,6 +3,7 @@
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "news/draft_news.h"
+#include "news/league_news.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
@@ -116,7 +117,7 @@ void finishInitialDraft(Draft& draft)
         }
         CPersonal* manager = DATABASE::GetPersonal(team->GetGeneralManager());
         if (team->humanTeam && league && manager)
-            PostLeagueRulesNews(team, manager, league);
+            PostLeagueRulesNews(league, team, manager);
     }
 
     if (gameMode() == kHistoricalMode)
@@ -195,12 +196,11 @@ void finishExpansionDraft(Draft& draft)
         team->protectedList.clear();
         CPersonal* manager = DATABASE::GetPersonal(team->GetGeneralManager());
         if (team->humanTeam && team->IsExpansionTeam() && manager) {
-            PostLeagueRulesNews(team, manager, league);
+            PostLeagueRulesNews(league, team, manager);
             if (team->IsAiControlled(TASK_ROSTER_MOVES))
                 team->KiCheckRoster(true);
-            if (rules && rules->GetSalaryFloor() > 0 &&
-                team->CurrentCapPenalty() + team->GetPayroll(true, true, false) < rules->GetSalaryFloor())
-                PostSalaryFloorWarning(team, manager, rules);
+            // The letter itself checks the payroll (with this season's cap penalties) against the floor.
+            PostSalaryFloorWarningMessage(manager, team, rules);
         }
         team->SetExpansionTeam(false);
         team->draftList.clear();

@@ -9,6 +9,7 @@
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
 #include "world/players/contract.h"
+#include "world/personal.h"
 #include "world/players/player.h"
 #include "world/teams/team.h"
 #include "world/world_state.h"
@@ -276,6 +277,55 @@ TEST_F(DraftClass, AnExpansionDraftTakesThePlayerFromHisClubAndClearsTheProtecte
     EXPECT_TRUE(owner->protectedList.isEmpty());
     EXPECT_FALSE(newClub->IsExpansionTeam());
     EXPECT_TRUE(newClub->draftList.isEmpty());
+}
+
+// A human-run new club gets the league's own rules letter (text category 249) and, below the floor only, the
+// league's salary-floor warning; the draft writes no letters of its own.
+TEST_F(DraftClass, AnExpansionDraftSendsTheNewHumanClubTheLeaguesRulesLetterAndFloorWarning)
+{
+    draft->m_bExpansionDraft = true;
+    draft->m_iExpansionLeagueId = world.league->m_iId;
+    auto* manager = new CPersonal;
+    manager->id = g_PersonalList.size();
+    manager->job = JOB_GENERAL_MANAGER;
+    manager->humanManager = true;
+    manager->aiRosterMoves = false;
+    manager->aiTransactions = false;
+    g_PersonalList.append(manager);
+    struct Case
+    {
+        int32_t floor;
+        bool warned;
+    };
+    for (const Case& c : {Case{0, false}, Case{90000000, true}}) {
+        SCOPED_TRACE(c.floor);
+        CTeam* newClub = world.teams.at(3);
+        newClub->SetExpansionTeam(true);
+        newClub->humanTeam = true;
+        newClub->generalManagerId = manager->id;
+        manager->teamId = newClub->id;
+        world.rules->SalaryFloor = c.floor;
+        qDeleteAll(db.m_lMessages);
+        db.m_lMessages.clear();
+
+        draft->Finish();
+
+        QList<const Message*> letters;
+        for (const Message* m : db.m_lMessages)
+            if (m->recipientId == manager->id)
+                letters.append(m);
+        ASSERT_EQ(letters.size(), c.warned ? 2 : 1);
+        EXPECT_EQ(letters.at(0)->textId, 249);
+        EXPECT_TRUE(letters.at(0)->GetBody().contains(QStringLiteral("the salary floor is")) ||
+                    letters.at(0)->GetBody().contains(QStringLiteral("has no salary floor")))
+            << letters.at(0)->GetBody().toStdString();
+        if (c.warned) {
+            EXPECT_EQ(letters.at(1)->GetTitle(), QStringLiteral("Salary Floor Warning"));
+            EXPECT_TRUE(letters.at(1)->GetBody().startsWith(QStringLiteral("Your current payroll is ")));
+        }
+    }
+    g_PersonalList.removeAll(manager);
+    delete manager;
 }
 
 TEST_F(DraftClass, ADraftWithAnEmptyPoolOrNoClubsEndsWithoutPicks)

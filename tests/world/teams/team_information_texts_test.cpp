@@ -150,6 +150,7 @@ TEST_F(TeamTextWorld, OwnerGoalsFollowTheLeagueRules)
     const Case cases[] = {
         {0, false, false, false, QStringLiteral("Championship")},
         {1, true, false, false, QStringLiteral("Playoffs")},
+        {2, true, false, true, QStringLiteral("Playoff Race")},
         {1, false, false, false, QStringLiteral("Upper Third")},
         {2, true, false, false, QStringLiteral("Playoff Race")},
         {2, false, false, false, QStringLiteral("Upper Half")},
@@ -161,13 +162,36 @@ TEST_F(TeamTextWorld, OwnerGoalsFollowTheLeagueRules)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.goal);
         club->ownersGoal = c.goal;
-        rules->PlayoffsTournament = c.playoffs ? 3 : -1;
+        // Tournament 0 is a playoff setting as well: only -1 means none.
+        rules->PlayoffsTournament = c.playoffs ? 0 : -1;
         rules->RelegationLeague = c.relegation ? 1 : -1;
         league->m_vConferenceNames = QVector<QString>(CLeague::kConferenceSlots);
         league->m_vDivisionNames = QVector<QString>(CLeague::kDivisionSlots);
         if (c.divisions)
             league->m_vDivisionNames[0] = QStringLiteral("North");
         EXPECT_EQ(club->GetOwnerGoalText(), c.text);
+    }
+}
+
+TEST_F(TeamTextWorld, OwnerGoalsWithoutLeagueRulesTakeTheTextsOfALeagueWithoutPlayoffs)
+{
+    struct Case
+    {
+        uint16_t goal;
+        QString text;
+    };
+    const Case cases[] = {
+        {1, QStringLiteral("Upper Third")},
+        {2, QStringLiteral("Upper Half")},
+        {4, QStringLiteral("Avoid The Bottom Quarter")},
+    };
+    for (uint16_t rulesIndex : {uint16_t(999), uint16_t(0xFFFF)}) {
+        league->m_nRulesIndex = rulesIndex;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(QStringLiteral("rules %1, goal %2").arg(rulesIndex).arg(c.goal).toStdString());
+            club->ownersGoal = c.goal;
+            EXPECT_EQ(club->GetOwnerGoalText(), c.text);
+        }
     }
 }
 
