@@ -4,6 +4,7 @@
 
 #include "app/screen_table.h"
 
+#include <QtCore/QUrl>
 #include <QtWidgets/QWidget>
 #include <cstdint>
 #include <functional>
@@ -18,6 +19,7 @@ class ScreenBase;
 struct ScreenHistoryEntry;
 class CTeam;
 class CLeague;
+
 
 class BaseScreen : public QWidget
 {
@@ -178,6 +180,13 @@ public slots:
                                QString help_button);
     void openCloseGameDialog();
     void closeDialog();
+
+    // --- Link dispatcher (base_screen_links.cpp) ---
+    // A clicked link target of a label or screen: selects what it names and opens its screen, or refreshes the
+    // screen on view when that is the screen it names. A target that names nothing only hides the player card.
+    void openLabelLink(QString link);
+    void openLabelLink(QUrl link);
+    // --- end link dispatcher ---
 
     void updateBackground(CTeam* t, CLeague* l);
     void updateStartScreen();

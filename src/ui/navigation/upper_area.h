@@ -29,6 +29,9 @@ public:
 
     // The open sub-menu strip of the current screen family; null while none is shown.
     ButtonLabel* subMenuStrip = nullptr;
+    // Closes the open strip (it deletes itself later) and clears the pointer; the inbox link opens the inbox without
+    // a strip.
+    void closeSubMenuStrip();
 
     // Widgets that the refresh fills and that tests and screens read back.
     QLabel* headlineLabel() const { return m_headline; }
@@ -471,8 +474,6 @@ protected:
 private:
     void buildWidgets();
     QLabel* makeLinkLabel(QWidget* parent, const char* name, int x, int y, int w, int h);
-    // Closes the open strip (it deletes itself later) and clears the pointer.
-    void closeSubMenuStrip();
     // Closes the open strip and opens a new one of the type, shown, with its retired flag.
     ButtonLabel* openSubMenuStrip(int type, bool retired = false);
     // Connects a signal of the strip to this bar's signal (relay) or slot (re-entry) of the same signature.
