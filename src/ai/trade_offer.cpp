@@ -49,7 +49,9 @@ void removePick(QVector<int32_t>& picks, uint16_t& count, int32_t index, int32_t
 QString pickListProblem(const char* side, const QVector<int32_t>& picks, uint16_t count)
 {
     if (picks.size() % 2 != 0)
-        return QStringLiteral("the %1 list holds %2 values, not (pick, club) pairs").arg(QLatin1String(side)).arg(picks.size());
+        return QStringLiteral("the %1 list holds %2 values, not (pick, club) pairs")
+            .arg(QLatin1String(side))
+            .arg(picks.size());
     if (int(count) != picks.size() / 2)
         return QStringLiteral("the %1 count is %2 but the list holds %3 picks")
             .arg(QLatin1String(side)).arg(count).arg(picks.size() / 2);

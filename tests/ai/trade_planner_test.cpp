@@ -38,8 +38,9 @@ using rkv_test::FixtureWorld;
 
 constexpr int kClubs = 30;
 
-// Thirty computer clubs of four strengths, whole organisations on contracts, a draft with three rounds of picks, the trading
-// deadline three weeks ahead and a regular season running past it; the game database keeps the news.
+// Thirty computer clubs of four strengths, whole organisations on contracts, a draft with three rounds of
+// picks, the trading deadline three weeks ahead and a regular season running past it; the game database keeps
+// the news.
 class DeadlineLeague
 {
 public:
