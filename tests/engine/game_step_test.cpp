@@ -48,6 +48,20 @@ protected:
         return sim.gameStep();
     }
 
+    // An away shooter against the home goalie, the shoot-out under way with the away side to shoot.
+    void dressShootout(CPlayer& shooter, CPlayer& homeGoalie)
+    {
+        homeGoalie.Position = POSITION_GOALIE;
+        shooter.Position = POSITION_CENTRE;
+        shooter.GameIsHome = 0;
+        game.m_lPlayers = {&shooter, &homeGoalie};
+        sim.homeGoalie = &homeGoalie;
+        sim.gameState = GAME_STATE_SHOOTOUT;
+        sim.periodIndex = 4;
+        sim.clockSeconds = 1;
+        sim.homeShootsNext = false;
+    }
+
     CSim sim;
     Game game;
     LeagueRules rules;
@@ -363,15 +377,7 @@ TEST_F(GameStepTest, DecidedShootoutAddsTheWinnersGoalAndEndsTheGame)
 {
     CPlayer shooter;
     CPlayer homeGoalie;
-    homeGoalie.Position = POSITION_GOALIE;
-    shooter.Position = POSITION_CENTRE;
-    shooter.GameIsHome = 0;
-    game.m_lPlayers = {&shooter, &homeGoalie};
-    sim.homeGoalie = &homeGoalie;
-    sim.gameState = GAME_STATE_SHOOTOUT;
-    sim.periodIndex = 4;
-    sim.clockSeconds = 1;
-    sim.homeShootsNext = false;
+    dressShootout(shooter, homeGoalie);
     sim.homeShootoutGoals = 2;
     sim.homeShootoutAttempts = 3;
     sim.awayShootoutAttempts = 2;
@@ -398,14 +404,7 @@ TEST_F(GameStepTest, ShootoutAttemptCountsInTheShootersLines)
     // Two attempts of the same shooter: each counts once, and a goal counts only with a scoring event.
     CPlayer shooter;
     CPlayer homeGoalie;
-    homeGoalie.Position = POSITION_GOALIE;
-    shooter.Position = POSITION_CENTRE;
-    shooter.GameIsHome = 0;
-    game.m_lPlayers = {&shooter, &homeGoalie};
-    sim.homeGoalie = &homeGoalie;
-    sim.periodIndex = 4;
-    sim.clockSeconds = 1;
-    sim.homeShootsNext = false;
+    dressShootout(shooter, homeGoalie);
     for (int attempt = 1; attempt <= 2; ++attempt) {
         sim.gameState = GAME_STATE_SHOOTOUT;
         sim.homeShootsNext = false;
