@@ -15,6 +15,16 @@ namespace {
 
 const QString kFlow = QStringLiteral("**");
 
+// A skater line's shoot-out counters, which the totals read as shoot-out goals and attempts.
+uint16_t& shootoutGoals(SkaterGameLine& line)
+{
+    return line.extraCountersA[0];
+}
+uint16_t& shootoutAttempts(SkaterGameLine& line)
+{
+    return line.extraCountersA[1];
+}
+
 uint16_t gameValue(const CPlayer* player, int attribute)
 {
     return player ? player->GameAttributes[attribute] : 0;
@@ -368,6 +378,11 @@ void CSim::shootoutAttempt()
         eventScratch.m_nPeriod = uint16_t(periodIndex + 1);
         if (game)
             recordEvent();
+        // The attempt counts in the shooter's statistics: his shoot-out goals and attempts.
+        statDelta.Clear();
+        shootoutGoals(statDelta) = goal ? 1 : 0;
+        shootoutAttempts(statDelta) = 1;
+        shooter->AddSkaterGameStats(statDelta, game);
         if (textOn) {
             if (goal)
                 stepLines.append(shot ? pbpText466(game, shooter, goalie) : pbpText468(game, shooter, goalie));

@@ -6,6 +6,7 @@
 #include "world/leagues/league_rules.h"
 #include "world/players/player.h"
 #include "world/players/player_game_attributes.h"
+#include "world/stat_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +46,20 @@ protected:
         sim.periodIndex = periodIndex;
         sim.clockSeconds = 0;
         return sim.gameStep();
+    }
+
+    // An away shooter against the home goalie, the shoot-out under way with the away side to shoot.
+    void dressShootout(CPlayer& shooter, CPlayer& homeGoalie)
+    {
+        homeGoalie.Position = POSITION_GOALIE;
+        shooter.Position = POSITION_CENTRE;
+        shooter.GameIsHome = 0;
+        game.m_lPlayers = {&shooter, &homeGoalie};
+        sim.homeGoalie = &homeGoalie;
+        sim.gameState = GAME_STATE_SHOOTOUT;
+        sim.periodIndex = 4;
+        sim.clockSeconds = 1;
+        sim.homeShootsNext = false;
     }
 
     CSim sim;
@@ -362,15 +377,7 @@ TEST_F(GameStepTest, DecidedShootoutAddsTheWinnersGoalAndEndsTheGame)
 {
     CPlayer shooter;
     CPlayer homeGoalie;
-    homeGoalie.Position = POSITION_GOALIE;
-    shooter.Position = POSITION_CENTRE;
-    shooter.GameIsHome = 0;
-    game.m_lPlayers = {&shooter, &homeGoalie};
-    sim.homeGoalie = &homeGoalie;
-    sim.gameState = GAME_STATE_SHOOTOUT;
-    sim.periodIndex = 4;
-    sim.clockSeconds = 1;
-    sim.homeShootsNext = false;
+    dressShootout(shooter, homeGoalie);
     sim.homeShootoutGoals = 2;
     sim.homeShootoutAttempts = 3;
     sim.awayShootoutAttempts = 2;
@@ -388,6 +395,35 @@ TEST_F(GameStepTest, DecidedShootoutAddsTheWinnersGoalAndEndsTheGame)
     const QStringList lines = sim.gameStep();
     EXPECT_EQ(lines, (QStringList{"**The game is over", "**The final score is 3 - 2 for "}));
     EXPECT_EQ(sim.clockSeconds, -1);
+    qDeleteAll(game.m_lEvents);
+    game.m_lEvents.clear();
+}
+
+TEST_F(GameStepTest, ShootoutAttemptCountsInTheShootersLines)
+{
+    // Two attempts of the same shooter: each counts once, and a goal counts only with a scoring event.
+    CPlayer shooter;
+    CPlayer homeGoalie;
+    dressShootout(shooter, homeGoalie);
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        sim.gameState = GAME_STATE_SHOOTOUT;
+        sim.homeShootsNext = false;
+        sim.homeShootoutAttempts = sim.awayShootoutAttempts = 0;
+        sim.homeShootoutGoals = sim.awayShootoutGoals = 0;
+        shooter.tookShootoutAttempt = false;
+        sim.gameStep();
+        ASSERT_EQ(game.m_lEvents.size(), attempt);
+    }
+    int goals = 0;
+    for (const GameEvent* event : game.m_lEvents)
+        goals += event->m_nKind == 2 ? 1 : 0;
+    ASSERT_NE(shooter.GameSkaterLine, nullptr);
+    EXPECT_EQ(shooter.GameSkaterLine->extraCountersA[1], 2);
+    EXPECT_EQ(shooter.GameSkaterLine->extraCountersA[0], goals);
+    ASSERT_NE(shooter.GameSkaterSeasonLine, nullptr);
+    EXPECT_EQ(shooter.GameSkaterSeasonLine->extraCountersA[1], 2);
+    EXPECT_EQ(shooter.GameSkaterSeasonLine->extraCountersA[0], goals);
+    EXPECT_EQ(shooter.GameSkaterLine->goals, 0);  // a shoot-out goal is not a goal of the game's statistics
     qDeleteAll(game.m_lEvents);
     game.m_lEvents.clear();
 }

@@ -10,9 +10,11 @@ TEST(ResultSignatureTest, SeededGamesRecordWhatTheyAlwaysRecorded)
 {
     // Twelve games between clubs of four strengths, eight with the texts off and four with them on. A new value
     // here means the games now play differently: a change of behaviour, to be made and described as one. The
-    // value moved once since it was first taken, when the post-game pass began to keep the players' scoring
-    // streaks (part of the player record) and to write the news of big nights.
-    EXPECT_EQ(rkv_test::resultSignature(12), 0xaa463b6b612d4785ull);
+    // value moved twice since it was first taken: when the post-game pass began to keep the players' scoring
+    // streaks (part of the player record) and to write the news of big nights; and when every shoot-out attempt
+    // began to count in the shooter's game and season lines as a shoot-out attempt (and a shoot-out goal when
+    // it scores), which they had never recorded (0xaa463b6b612d4785 before).
+    EXPECT_EQ(rkv_test::resultSignature(12), 0x8e9dda74f9e2619aull);
 }
 
 }  // namespace
