@@ -204,15 +204,22 @@ HomeTaskFacts gatherHomeTaskFacts(const CTeam* team, const QDate& today)
         }
     }
 
+    const bool filingNear = db && db->IsLeagueEventWithinDays(kEventFreeAgentFiling, leagueId, 14);
     for (const CPlayer* player : qAsConst(g_PlayerList)) {
-        if (!player || player->retired || player->GetTeamId() != team->id)
+        if (!player || player->retired)
+            continue;
+        // Players of the organisation in the last year of their contract, with nothing signed beyond it.
+        if (filingNear && player->GetFranchiseId() == team->id && player->GetContractYearsLeft(true) == 1 &&
+            player->GetContractYearsLeft(false) == 0)
+            facts.freeAgentFilingNearing = true;
+        if (player->GetTeamId() != team->id)
             continue;
         const bool injured = player->GetInjuryId() != -1;
         if (player->RosterStatus == 1 && !injured && player->GetInjuryDaysLeft() == 0)
             facts.injuredOnReserveHealed = true;
         else if (player->RosterStatus != 1 && injured)
             facts.injuredOnActiveRoster = true;
-        if (facts.injuredOnReserveHealed && facts.injuredOnActiveRoster)
+        if (facts.injuredOnReserveHealed && facts.injuredOnActiveRoster && (!filingNear || facts.freeAgentFilingNearing))
             break;
     }
     return facts;

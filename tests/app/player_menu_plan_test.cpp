@@ -1,5 +1,10 @@
 // The player context menu's decision table for a few player situations.
 #include "app/player_menu_plan.h"
+#include "foundation/globals.h"
+#include "support/fixture_world.h"
+#include "world/personal.h"
+#include "world/players/player.h"
+#include "world/teams/team.h"
 
 #include <gtest/gtest.h>
 
@@ -155,4 +160,45 @@ TEST(PlayerMenuPlan, NationalTeamMenu)
     f.onNationalRoster = false;
     EXPECT_EQ(state(planPlayerMenu(f), Item::AddToNationalTeam), 1);
     EXPECT_EQ(state(planPlayerMenu(f), Item::Header), -1);
+}
+
+TEST(PlayerMenuFacts, ReadFromTheWorldForOwnAndOtherPlayers)
+{
+    rkv_test::FixtureWorld world(4);
+    world.generateRosters();
+    auto* manager = new CPersonal;
+    manager->teamId = world.teams.at(0)->id;
+    manager->job = 0;
+    g_PersonalList.append(manager);
+    const int managerIndex = g_PersonalList.size() - 1;
+
+    const CPlayer* own = world.rosterOf(world.teams.at(0)).first();
+    const CPlayer* other = world.rosterOf(world.teams.at(1)).first();
+    const PlayerMenuFacts ownFacts = gatherPlayerMenuFacts(own->id, managerIndex);
+    EXPECT_TRUE(ownFacts.playerExists);
+    EXPECT_TRUE(ownFacts.controlled);
+    EXPECT_TRUE(ownFacts.franchiseIsUserTeam);
+    EXPECT_TRUE(ownFacts.generalManager);
+    const PlayerMenuFacts otherFacts = gatherPlayerMenuFacts(other->id, managerIndex);
+    EXPECT_FALSE(otherFacts.controlled);
+    EXPECT_FALSE(otherFacts.franchiseIsUserTeam);
+    EXPECT_TRUE(otherFacts.sameLeagueAsUserTeam);
+
+    const QVector<PlayerMenuEntry> ownMenu = planPlayerMenu(ownFacts);
+    const QVector<PlayerMenuEntry> otherMenu = planPlayerMenu(otherFacts);
+    EXPECT_EQ(state(ownMenu, Item::ChangePosition), 1);
+    EXPECT_EQ(state(otherMenu, Item::ChangePosition), 0);
+    EXPECT_EQ(state(otherMenu, Item::AddToShortlist), 1);
+    // One of the three ways to get him, and none for the own player.
+    const int ways = (state(otherMenu, Item::OfferContract) >= 0) + (state(otherMenu, Item::TradeOffer) >= 0) +
+                     (state(otherMenu, Item::TransferOffer) >= 0);
+    EXPECT_EQ(ways, 1);
+    EXPECT_EQ(state(ownMenu, Item::OfferContract), -1);
+
+    // No manager: the roster items are locked; an id outside the list gives no menu.
+    EXPECT_EQ(state(planPlayerMenu(gatherPlayerMenuFacts(own->id, 0xFFFF)), Item::ChangePosition), 0);
+    EXPECT_TRUE(planPlayerMenu(gatherPlayerMenuFacts(-1, managerIndex)).isEmpty());
+
+    g_PersonalList.removeAll(manager);
+    delete manager;
 }

@@ -132,6 +132,8 @@ public:
 signals:
     void online_backend_connected();
     void ReloadUpperArea();
+    // The question "Delete Save?" was answered with yes: the load-game dialog deletes the selected game.
+    void deleteSavedGame();
 
     // --- Screen framework (base_screen_screens.cpp) ---
     // A request for the screen on view whose same-screen action is a signal; no screen acts on it yet.
@@ -180,6 +182,12 @@ public slots:
                                QString help_button);
     void openCloseGameDialog();
     void closeDialog();
+
+    // The game-file dialogs and the yes/no question (base_screen_dialogs.cpp). The load-game dialog's choice reaches
+    // closeLoadGameDialog(QString) once games can be loaded from the shell.
+    void openLoadGameDialog();
+    void openSaveAsDialog();
+    void openQuestionDialog(int question);
 
     // --- Link dispatcher (base_screen_links.cpp) ---
     // A clicked link target of a label or screen: selects what it names and opens its screen, or refreshes the

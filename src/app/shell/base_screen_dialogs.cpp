@@ -1,10 +1,14 @@
 // BaseScreen: the progress dialog, the message dialogs and the quit confirmation.
 #include "app/shell/base_screen.h"
 
+#include "app/app_globals.h"
 #include "app/hints.h"
 #include "ui/dialogs/close_game_dialog.h"
+#include "ui/dialogs/load_game_dialog.h"
 #include "ui/dialogs/message_dialog.h"
 #include "ui/dialogs/progress_dialog.h"
+#include "ui/dialogs/question_dialog.h"
+#include "ui/dialogs/save_as_dialog.h"
 
 void BaseScreen::openProgressDialog(int max)
 {
@@ -82,4 +86,35 @@ void BaseScreen::closeDialog()
         return;
     m_currentDialog->close();
     m_currentDialog = nullptr;
+}
+
+void BaseScreen::openLoadGameDialog()
+{
+    auto* dialog = new LoadGameDialog(this, 0, g_WindowHeight / 3 * 2 + 20, tr("Load Game"), QString(), tr("OK"),
+                                      tr("CANCEL"), QString());
+    connect(dialog, SIGNAL(openQuestionDialog(int)), this, SLOT(openQuestionDialog(int)));
+    connect(dialog, SIGNAL(openMessageDialog(QString, QString, QString, QString, QString)), this,
+            SLOT(openMessageDialog(QString, QString, QString, QString, QString)));
+    connect(this, SIGNAL(deleteSavedGame()), dialog, SLOT(deleteButtonSlot()));
+    showDialog(dialog);
+}
+
+void BaseScreen::openSaveAsDialog()
+{
+    auto* dialog = new SaveAsDialog(this, tr("Save Game as ..."), QString(), tr("SAVE"), tr("CANCEL"));
+    connect(dialog, SIGNAL(OpenProgressBar(int)), this, SLOT(openProgressDialog(int)));
+    connect(dialog, SIGNAL(CloseProgressBar()), this, SLOT(closeProgressDialog()));
+    connect(dialog, SIGNAL(UpdateProgressBar(int, QString)), this, SLOT(updateProgressDialog(int, QString)));
+    connect(dialog, SIGNAL(openMessageDialog(QString, QString, QString, QString, QString)), this,
+            SLOT(openMessageDialog(QString, QString, QString, QString, QString)));
+    connect(dialog, SIGNAL(ReloadUpperArea()), this, SIGNAL(ReloadUpperArea()));
+    showDialog(dialog);
+}
+
+void BaseScreen::openQuestionDialog(int question)
+{
+    auto* dialog = new QuestionDialog(this, question, QString(), QString(), tr("Yes"), tr("No"));
+    connect(dialog, SIGNAL(updateMainScreen()), this, SLOT(updateStartScreen()));
+    connect(dialog, SIGNAL(deleteSavedGame()), this, SIGNAL(deleteSavedGame()));
+    showDialog(dialog);
 }

@@ -1,6 +1,9 @@
 // The game-file dialogs offscreen: load game (select, load, delete), the delete question, the quick-start choice
 // and save-as.
 #include "app/app_globals.h"
+#include "app/shell/base_screen.h"
+#include "foundation/globals.h"
+#include "support/widgets/shell_fixture.h"
 #include "database/database.h"
 #include "support/widgets/connection_guard.h"
 #include "ui/dialogs/load_game_dialog.h"
@@ -360,4 +363,38 @@ TEST_F(GameFileDialogs, SaveAsFailureRemovesThePartialFolderAndKeepsTheGameOnIts
     EXPECT_FALSE(QFileInfo::exists(saved + QStringLiteral("/New.lg")));
     EXPECT_EQ(game->m_sGameName, QStringLiteral("Old"));
     EXPECT_EQ(game->m_sGameFolder, QStringLiteral("Old.lg"));
+}
+
+TEST_F(GameFileDialogs, TheScreenAsksTheDeleteQuestionAndTheAnswerDeletes)
+{
+    addGame(QStringLiteral("Alpha"));
+    addGame(QStringLiteral("Beta"));
+    addGame(QStringLiteral("Gamma"));
+    const QStringList previousFolders = g_FolderList;
+    SaveSlotIndex* previousIndex = g_SaveSlotIndex;
+    g_FolderList = QStringList{QString(), QString(), QString(), QString(), QString(), saved};
+    g_SaveSlotIndex = &index;
+    {
+        BaseScreen screen(nullptr);
+        screen.setGeometry(0, 0, 1280, 720);
+        screen.show();
+        screen.openLoadGameDialog();
+        auto* dialog = qobject_cast<LoadGameDialog*>(screen.currentDialog());
+        ASSERT_NE(dialog, nullptr);
+        auto* table = dialog->findChild<Table*>(QStringLiteral("save_table"));
+        ASSERT_EQ(table->topLevelItemCount(), 3);
+        clickRow(table, 2);
+        button(dialog, "dialog_button_delete")->click();
+        auto* question = qobject_cast<QuestionDialog*>(screen.currentDialog());
+        ASSERT_NE(question, nullptr);
+        EXPECT_EQ(question->question(), 11);
+        button(question, "dialog_button_ok")->click();
+        EXPECT_FALSE(QFileInfo::exists(saved + QStringLiteral("/Gamma.lg")));
+        EXPECT_EQ(table->topLevelItemCount(), 2);
+        EXPECT_EQ(screen.currentDialog(), nullptr);  // the question closed; the list stays on view
+        EXPECT_TRUE(dialog->isVisible());
+        dialog->cancelReactionSlot();
+    }
+    g_SaveSlotIndex = previousIndex;
+    g_FolderList = previousFolders;
 }

@@ -8,6 +8,7 @@
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "ui/widgets/home_box.h"
+#include "ui/widgets/player_context_menu.h"
 #include "world/leagues/league.h"
 #include "world/personal.h"
 #include "world/settings.h"
@@ -20,6 +21,14 @@ HomeScreen::HomeScreen(QWidget* parent) : ScreenBase(parent, kHomeScreenId)
     setObjectName(QStringLiteral("HomeScreen"));
     if (parent)
         setGeometry(g_ContentX, g_ContentY, parent->width(), parent->height() - g_UpperAreaHeight);
+
+    m_playerMenu = new PlayerContextMenu(this);
+    connect(m_playerMenu, SIGNAL(updateActiveSceen()), this, SLOT(updateScreen()));
+    connect(m_playerMenu, SIGNAL(openRosterLimitDialog(int, int)), this, SIGNAL(openRosterLimitDialog(int, int)));
+    connect(m_playerMenu, SIGNAL(openMessageDialog(QString, QString, QString, QString, QString)), this,
+            SIGNAL(openMessageDialog(QString, QString, QString, QString, QString)));
+    connect(m_playerMenu, SIGNAL(openOfferContractScreen(bool)), this, SIGNAL(openOfferContractScreen(bool)));
+    connect(m_playerMenu, SIGNAL(openTradeOfferScreen(bool)), this, SIGNAL(openTradeOfferScreen(bool)));
 
     uint16_t contents[kHomeBoxCount] = {};
     if (g_CSettings) {
@@ -101,4 +110,9 @@ void HomeScreen::openScheduleSlot()
 {
     selectManagersTeam();
     emit openScheduleScreen(false, false);
+}
+
+void HomeScreen::openPlayerContextMenu()
+{
+    m_playerMenu->openContextMenu();
 }

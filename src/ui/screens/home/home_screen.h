@@ -4,6 +4,7 @@
 #include "app/shell/screen_base.h"
 
 class HomescreenLabel;
+class PlayerContextMenu;
 
 class HomeScreen : public ScreenBase
 {
@@ -18,6 +19,11 @@ public:
 
 signals:
     void openLabelLink(QString link);
+    void openRosterLimitDialog(int answer, int team);
+    void openMessageDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
+                           QString help_button);
+    void openOfferContractScreen(bool hist);
+    void openTradeOfferScreen(bool hist);
     void openRosterScreen(bool hist, int roster, int shortlist);
     void openLeagueRosterScreen(bool hist, int roster);
     void openManagerNewsScreen(bool hist, int messageId, int teamId, int leagueId);
@@ -31,11 +37,12 @@ public slots:
     void updateScreen() override;
     void openStandingsSlot();
     void openScheduleSlot();
-    // The player menu comes with the roster screens' actions; until then a right click offers nothing.
-    void openPlayerContextMenu() {}
+    // The player menu for g_SelectedPlayerId; its actions come with the roster screens.
+    void openPlayerContextMenu();
 
 private:
     void selectManagersTeam();
 
+    PlayerContextMenu* m_playerMenu = nullptr;
     HomescreenLabel* m_boxes[7] = {};
 };
