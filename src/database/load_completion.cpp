@@ -11,6 +11,7 @@
 #include "world/nation.h"
 #include "world/personal.h"
 #include "world/players/player.h"
+#include "world/players/player_slots.h"
 #include "world/teams/team.h"
 #include "world/world_state.h"
 
@@ -25,26 +26,6 @@ constexpr int kPoolForwards = 30;
 bool isPoolCandidate(const CPlayer& player)
 {
     return player.InUse && !player.retired && !player.IsSlotFree();
-}
-
-// The first free player slot made ready for a new player, else a new record at the end of the list.
-CPlayer* takePlayerSlot()
-{
-    for (int i = 0; i < g_PlayerList.size(); ++i) {
-        CPlayer* player = g_PlayerList.at(i);
-        if (player && player->IsSlotFree()) {
-            player->ResetForReuse();
-            player->id = i;
-            player->SetSlotFree(false);
-            player->retired = false;
-            player->InUse = true;
-            return player;
-        }
-    }
-    auto* player = new CPlayer;
-    g_PlayerList.append(player);
-    player->id = int32_t(g_PlayerList.size() - 1);
-    return player;
 }
 
 }  // namespace

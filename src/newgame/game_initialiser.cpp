@@ -29,9 +29,9 @@ QString customDatabaseFile(const QString& name)
     return QDir(base).filePath(QStringLiteral("database/") + name);
 }
 
-// A staff member leaves the club he ran so that the human can take it over: no salary, no contract, his
-// season with the club marked as ended and his job history closed today.
-void releaseForHuman(CPersonal& person, int32_t staffId, CTeam& team)
+}  // namespace
+
+void GameInitialiser::releaseFromClub(CPersonal& person, int32_t staffId, CTeam& team)
 {
     person.teamId = -1;
     if (team.headCoachId == staffId)
@@ -45,8 +45,6 @@ void releaseForHuman(CPersonal& person, int32_t staffId, CTeam& team)
         record->fired = true;
     person.CloseJobHistoryEntry();
 }
-
-}  // namespace
 
 GameInitialiser::GameInitialiser(DATABASE* db, ProgressSink& progress, UserMessages& messages)
     : m_db(db), m_progress(progress), m_messages(messages)
@@ -112,7 +110,7 @@ void GameInitialiser::hireHumanManagers(const GameInitRequest& request)
             const bool runsClub = staff->job == JOB_GM_HEAD_COACH || staff->job == JOB_GENERAL_MANAGER;
             const bool coachToGo = human->job == JOB_GM_HEAD_COACH && staff->job == JOB_HEAD_COACH;
             if (runsClub || coachToGo)
-                releaseForHuman(*staff, s, *team);
+                releaseFromClub(*staff, s, *team);
         }
         human->HireByTeam(team, false, human->job == JOB_GENERAL_MANAGER);
     }

@@ -82,6 +82,10 @@ public:
     static int playerStep(int players) { return players > 1000 ? 250 : 100; }
     static int clubStep(int clubs) { return clubs > 500 ? 10 : 5; }
 
+    // A staff member leaves the club he ran: no seat, no salary, no contract, his season there marked as ended
+    // and his job closed today.
+    static void releaseFromClub(CPersonal& person, int32_t staffId, CTeam& team);
+
 private:
     int approachClubs(CPersonal& manager, QList<CTeam*>& candidates, int wanted);
     void rankCentralScouting(CLeague& league);

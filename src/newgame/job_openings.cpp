@@ -87,17 +87,7 @@ int GameInitialiser::approachClubs(CPersonal& manager, QList<CTeam*>& candidates
         if (!owner || !gm || gm == &manager || owner->confidence >= 45)
             continue;
         team->staffCompensation += GetStaffCompensation(gmId);
-        gm->salary = 0;
-        gm->contractYears = 0;
-        gm->teamId = -1;
-        if (team->headCoachId == gmId)
-            team->headCoachId = -1;
-        if (team->generalManagerId == gmId)
-            team->generalManagerId = -1;
-        const int32_t season = g_WorldState ? g_WorldState->current_year : 0;
-        if (StaffSeasonRecord* record = gm->FindSeasonRecord(team->GetLeagueId(), -1, team->id, season, 1))
-            record->fired = true;
-        gm->CloseJobHistoryEntry();
+        releaseFromClub(*gm, gmId, *team);
 
         PostJobOfferMessage(team, &manager);
         team->gmOfferFlag = true;

@@ -8,6 +8,7 @@
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
 #include "world/players/player.h"
+#include "world/players/player_slots.h"
 #include "world/teams/team.h"
 #include "world/world_state.h"
 
@@ -33,26 +34,6 @@ bool qualifies(const CLeague& league, const LeagueRules* rules)
         return true;
     return kJuniorStructure && ((rules->MaximumAge >= 17 && rules->MaximumAge <= 20) ||
                                 league.m_sName == QLatin1String("Elite League"));
-}
-
-// A player record for a new player: the first free record, made new, else a new one at the end of the list.
-CPlayer* takePlayerRecord()
-{
-    for (int i = 0; i < g_PlayerList.size(); ++i) {
-        CPlayer* player = g_PlayerList.at(i);
-        if (player && player->IsSlotFree()) {
-            player->ResetForReuse();
-            player->id = i;
-            player->SetSlotFree(false);
-            player->retired = false;
-            player->InUse = true;
-            return player;
-        }
-    }
-    auto* player = new CPlayer;
-    player->id = g_PlayerList.size();
-    g_PlayerList.append(player);
-    return player;
 }
 
 }  // namespace
@@ -101,7 +82,7 @@ int GameInitialiser::fillJuniorLeagues()
         if (elite)
             age = 17;
         for (int n = 0; n < need; ++n) {
-            CPlayer* player = takePlayerRecord();
+            CPlayer* player = takePlayerSlot();
             player->GenerateJuniorPlayer(team->id, age, true);
             if (league->m_sName != QLatin1String("Midget")) {
                 const int playerAge = player->GetAge();

@@ -8,7 +8,9 @@
 #include "newgame/game_initialiser.h"
 #include "support/fixture_world.h"
 #include "support/saved_game_folder.h"
+#include "world/leagues/draft.h"
 #include "world/leagues/league.h"
+#include "world/leagues/league_event.h"
 #include "world/leagues/league_rules.h"
 #include "world/nation.h"
 #include "world/personal.h"
@@ -421,6 +423,63 @@ TEST_F(Initialisation, AManagerWithoutAClubPlaysNoDay)
     EXPECT_EQ(g_WorldState->current_date, QDate(2020, 1, 15));
     EXPECT_EQ(progress.opened.size(), 1u);
     EXPECT_EQ(progress.closed, 1);
+}
+
+// --- The expansion club's re-draft (the manager's club 0) from a list of (club id, external id) lines.
+TEST_F(Initialisation, ExpansionListMovesPlacesAndReleasesPlayersAndOpensA30RoundDraft)
+{
+    manager()->teamId = 0;
+    CPlayer* leaving = g_PlayerList.at(0);   // club 0, to club 1
+    CPlayer* released = g_PlayerList.at(1);  // club 0, to a club that does not exist
+    CPlayer* moved = g_PlayerList.at(6);     // club 1, to club 2
+    CPlayer* staying = g_PlayerList.at(7);   // club 1, listed for club 1
+    const int ids[] = {500, 501, 506, 507};
+    CPlayer* listed[] = {leaving, released, moved, staying};
+    for (int i = 0; i < 4; ++i)
+        listed[i]->LinkedId = ids[i];
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("list.txt"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("1,500\n77,501\n2,506\n1,507\n3,99999\n");
+    file.close();
+
+    initialiser.runExpansionDraft(path);
+
+    EXPECT_EQ(leaving->FranchiseId, 1);
+    EXPECT_EQ(leaving->teamId, 1);
+    EXPECT_EQ(leaving->GetLeagueRightsTeam(0), 1);
+    EXPECT_EQ(leaving->GetContract(false, false)->TeamId, 1);
+    EXPECT_TRUE(g_TeamList.at(1)->franchiseRoster.contains(leaving));
+    EXPECT_FALSE(g_TeamList.at(0)->franchiseRoster.contains(leaving));
+    EXPECT_NE(released->FranchiseId, 0);
+    EXPECT_EQ(released->GetLeagueRightsTeam(0), -1);
+    EXPECT_EQ(moved->FranchiseId, 2);
+    EXPECT_EQ(moved->GetLeagueRightsTeam(0), 2);
+    EXPECT_EQ(staying->FranchiseId, 1);
+    EXPECT_EQ(staying->GetLeagueRightsTeam(0), 1);
+
+    const Draft* draft = g_DraftList.last();
+    EXPECT_EQ(draft->GetName(), QStringLiteral("NHL Expansion Draft"));
+    EXPECT_EQ(draft->m_iId, g_DraftList.size() - 1);
+    EXPECT_EQ(draft->m_nRounds, 30);
+    EXPECT_EQ(draft->m_vOrder, QVector<int32_t>(30, 0));
+    EXPECT_EQ(draft->m_Date, QDate(2019, 8, 5));
+    EXPECT_EQ(draft->m_lPool.size(), 4);
+    EXPECT_TRUE(g_TeamList.at(0)->workingFlag2);
+    const LeagueEvent* event = game.db->FindLeagueEvent(8, 0, -1);
+    ASSERT_NE(event, nullptr);
+    EXPECT_EQ(event->date, QDate(2019, 8, 5));
+}
+
+TEST_F(Initialisation, MissingExpansionListStillOpensAnEmptyDraft)
+{
+    manager()->teamId = 0;
+    const int before = g_DraftList.size();
+    initialiser.runExpansionDraft(QStringLiteral("/nonexistent/list.txt"));
+    ASSERT_EQ(g_DraftList.size(), before + 1);
+    EXPECT_TRUE(g_DraftList.last()->m_lPool.isEmpty());
+    EXPECT_EQ(g_DraftList.last()->m_nRounds, 30);
 }
 
 }  // namespace

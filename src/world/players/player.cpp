@@ -1,7 +1,9 @@
 // CPlayer: construction, reuse of a record, and the accessors of positions, injuries, history, rights,
 // contracts, transactions, potentials, absences and line chemistry.
 #include "world/players/player.h"
+#include "world/players/player_slots.h"
 
+#include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "world/person_services.h"
 #include "world/teams/scout_report.h"
@@ -664,4 +666,23 @@ uint8_t CPlayer::GetLineChemistry(const CPlayer* lineMate) const
         if (entry.LineMate == lineMate)
             return entry.Value;
     return 0;
+}
+
+CPlayer* takePlayerSlot()
+{
+    for (int i = 0; i < g_PlayerList.size(); ++i) {
+        CPlayer* player = g_PlayerList.at(i);
+        if (player && player->IsSlotFree()) {
+            player->ResetForReuse();
+            player->id = i;
+            player->SetSlotFree(false);
+            player->retired = false;
+            player->InUse = true;
+            return player;
+        }
+    }
+    auto* player = new CPlayer;
+    g_PlayerList.append(player);
+    player->id = int32_t(g_PlayerList.size() - 1);
+    return player;
 }
