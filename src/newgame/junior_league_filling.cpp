@@ -6,6 +6,7 @@
 #include "foundation/globals.h"
 #include "foundation/progress_sink.h"
 #include "world/leagues/league.h"
+#include "world/leagues/league_junior_structure.h"
 #include "world/leagues/league_rules.h"
 #include "world/players/player.h"
 #include "world/players/player_slots.h"
@@ -16,9 +17,6 @@
 #include <algorithm>
 
 namespace {
-
-// Our leagues carry no junior-structure flag of their own: only the junior kind and the names below qualify.
-constexpr bool kJuniorStructure = false;
 
 bool isYouthLimit(int32_t ageLimit)
 {
@@ -32,7 +30,7 @@ bool qualifies(const CLeague& league, const LeagueRules* rules)
         return false;
     if (isYouthLimit(rules->MaximumAge))
         return true;
-    return kJuniorStructure && ((rules->MaximumAge >= 17 && rules->MaximumAge <= 20) ||
+    return HasJuniorStructure(league) && ((rules->MaximumAge >= 17 && rules->MaximumAge <= 20) ||
                                 league.m_sName == QLatin1String("Elite League"));
 }
 

@@ -91,8 +91,9 @@ TEST(ConfigFile, AFailedRewriteKeepsTheOldFile)
             QString value;
             EXPECT_TRUE(readConfigValue(dir.path(), "app.cfg", "last_install_version", value));
             EXPECT_EQ(value, QStringLiteral("3.9"));
-            if (outcome == platform::FileStepOutcome::Fail)
+            if (outcome == platform::FileStepOutcome::Fail) {
                 EXPECT_FALSE(QFile::exists(dir.filePath("app.cfg.tmp"))) << int(step);
+            }
         }
     }
 }

@@ -10,6 +10,7 @@
 #include "support/saved_game_folder.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
+#include "world/leagues/league_junior_structure.h"
 #include "world/leagues/league_event.h"
 #include "world/leagues/league_rules.h"
 #include "world/nation.h"
@@ -233,6 +234,31 @@ TEST_P(JuniorFilling, FillsToTheRosterMaximumAtMostFiftyAtATime)
 INSTANTIATE_TEST_SUITE_P(RosterMaximums, JuniorFilling,
                          ::testing::Values(JuniorCase{99, 12, 38}, JuniorCase{90, 10, 50}, JuniorCase{20, 20, 0},
                                            JuniorCase{99, 60, 0}, JuniorCase{25, 0, 25}));
+
+// A major-junior league of players up to 20 is filled only when it belongs to the junior structure.
+TEST(JuniorFillingStructure, OlderJuniorLeaguesNeedTheJuniorStructureFlag)
+{
+    for (const bool structure : {false, true}) {
+        FixtureWorld world{1};
+        CLeague* junior = world.addLeague(1);
+        junior->m_iLeagueType = LEAGUE_MAJOR_JUNIOR;
+        SetJuniorStructure(*junior, structure);
+        LeagueRules* rules = g_RulesList.at(junior->m_nRulesIndex);
+        rules->MinimumAge = 16;
+        rules->MaximumAge = 20;
+        rules->ActiveRoster = 4;
+        g_Random.seed(99);
+        RecordingProgressSink progress;
+        GameInitialiser initialiser(nullptr, progress, nullUserMessages());
+
+        EXPECT_EQ(initialiser.fillJuniorLeagues(), structure ? 4 : 0) << "structure flag " << structure;
+        for (const CPlayer* player : qAsConst(g_PlayerList))
+            if (player->teamId == world.teams.last()->id) {
+                EXPECT_GE(player->GetAge(), 16);
+                EXPECT_LE(player->GetAge(), 20);
+            }
+    }
+}
 
 TEST(JuniorFillingRecords, FreeRecordsAreReusedFirst)
 {

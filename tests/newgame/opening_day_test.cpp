@@ -16,6 +16,7 @@
 #include "world/leagues/draft.h"
 #include "world/leagues/game.h"
 #include "world/leagues/league.h"
+#include "world/leagues/league_junior_structure.h"
 #include "world/leagues/league_event.h"
 #include "world/leagues/league_rules.h"
 #include "world/nation.h"
@@ -345,6 +346,15 @@ TEST_F(OpeningDay, TheLeaguesHaveTheirShapes)
     EXPECT_EQ(league(0).m_nDivisionGames, 2);
     EXPECT_EQ(league(0).GetNumberOfConferences(), 2);
     EXPECT_EQ(league(13).GetNumberOfConferences(), 0);
+    // The major-junior leagues, with players up to 20, belong to the junior structure; no other league does.
+    for (const CLeague* each : qAsConst(g_LeagueList)) {
+        const int32_t limit = g_RulesList.at(each->m_nRulesIndex)->MaximumAge;
+        const bool junior = each->m_iId >= 11 && each->m_iId <= 13;
+        EXPECT_EQ(HasJuniorStructure(*each), junior) << each->m_iId;
+        if (junior) {
+            EXPECT_TRUE((limit >= 14 && limit <= 16) || (limit >= 17 && limit <= 20)) << limit;
+        }
+    }
 
     // Every kind of league the game handles occurs, and one league is not played game by game.
     QSet<int32_t> kinds;

@@ -7,6 +7,7 @@
 #include "world/city.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
+#include "world/leagues/league_junior_structure.h"
 #include "world/leagues/league_rules.h"
 #include "world/nation.h"
 #include "world/region.h"
@@ -109,6 +110,9 @@ bool readLeagues(const QString& folder, QList<uint16_t>& kinds, SourceProblem& p
         }
         kinds.append(kind);
         league->m_iLeagueType = leagueType;
+        // Major-junior leagues whose players may be older than 16 belong to the junior structure.
+        SetJuniorStructure(*league, leagueType == LEAGUE_MAJOR_JUNIOR && rules->MaximumAge >= 17 &&
+                                        rules->MaximumAge <= 20);
         league->m_bPlayable = playable;
         double level = 0.0;
         bool ok = false;
