@@ -150,25 +150,23 @@ TEST_F(ModernRoad, ManagerOnATopLeagueClubStartsBeforeHisPreseasonAndTheSaveHold
     EXPECT_EQ(manager->GetFirstName(), QStringLiteral("Ada"));
 
     // The world stands at most two days before the league's pre-season, or on 17 September when that comes first.
-    if (const LeagueEvent* preseason = g_DATABASE->FindLeagueEvent(12, 0, -1)) {
-        const qint64 ahead = state.current_date.daysTo(preseason->date);
-        EXPECT_TRUE((ahead >= 0 && ahead <= 2) || state.current_date == QDate(state.current_date.year(), 9, 17))
-            << qPrintable(state.current_date.toString(Qt::ISODate)) << " "
-            << qPrintable(preseason->date.toString(Qt::ISODate));
-    }
+    const LeagueEvent* preseason = g_DATABASE->FindLeagueEvent(12, 0, -1);
+    ASSERT_NE(preseason, nullptr) << "the top league has a pre-season";
+    const qint64 ahead = state.current_date.daysTo(preseason->date);
+    EXPECT_TRUE((ahead >= 0 && ahead <= 2) || state.current_date == QDate(state.current_date.year(), 9, 17))
+        << qPrintable(state.current_date.toString(Qt::ISODate)) << " "
+        << qPrintable(preseason->date.toString(Qt::ISODate));
+    EXPECT_GT(result.simulatedDays, 0);
 
     const rkv_test::FolderFiles first = rkv_test::folderFiles(gameFolder);
     ASSERT_TRUE(reload()) << qPrintable(g_DATABASE->LastError());
     EXPECT_EQ(g_PersonalList.at(request.managerIndex)->teamId, request.newJobTeam);
     ASSERT_TRUE(g_DATABASE->SaveGame()) << qPrintable(g_DATABASE->LastError());
     const rkv_test::FolderFiles second = rkv_test::folderFiles(gameFolder);
-    int worldFiles = 0;
+    EXPECT_EQ(first.keys(), second.keys());
+    EXPECT_TRUE(first.contains(QStringLiteral("players.dat")));
     for (auto it = first.begin(); it != first.end(); ++it)
-        if (it.key().endsWith(QLatin1String(".dat"))) {
-            ++worldFiles;
-            EXPECT_EQ(it.value(), second.value(it.key())) << qPrintable(it.key());
-        }
-    EXPECT_GT(worldFiles, 0);
+        EXPECT_TRUE(it.value() == second.value(it.key())) << qPrintable(it.key()) << " differs after a reload";
 
     const QDate start = state.current_date;
     for (int day = 0; day < 7; ++day) {
