@@ -2,9 +2,9 @@
 // (the quick start copied and loaded, two playable leagues, a manager on a top-league club, the initialisation)
 // and the fictional road (three default levels built step by step). The peak is the process's: run one road
 // alone (--benchmark_filter) for its own figure.
-#include "../tests/support/saved_game_folder.h"
-#include "app/modern_game_start.h"
+#include "../tests/support/new_game_workplace.h"
 #include "../tests/support/test_files.h"
+#include "app/modern_game_start.h"
 #include "database/base_world_import.h"
 #include "database/database.h"
 #include "foundation/progress_sink.h"
@@ -15,12 +15,8 @@
 #include "newgame/game_initialiser.h"
 #include "newgame/manager_model.h"
 #include "newgame/playable_leagues.h"
-#include "sim/sim.h"
 #include "world/leagues/league.h"
-#include "world/save_slot_index.h"
 #include "world/teams/team.h"
-#include "world/game_settings.h"
-#include "world/world_state.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
@@ -56,46 +52,19 @@ double peakMemoryKb()
     return 0.0;
 }
 
-// Private program folders whose custom data holds the default data and a copy of the opening world as the quick
-// start "OpeningDay.quick", with the world objects a game needs; `ok` false when the copy failed.
-struct RoadFolders
+// The workplace of a road, with the default data and a copy of the opening world as the quick start
+// "OpeningDay.quick" in its custom data; false when the copy failed.
+bool placeOpeningDay(const rkv_test::NewGameWorkplace& road)
 {
-    RoadFolders()
-    {
-        g_WorldState = &state;
-        g_GameSettings = &gameSettings;
-        g_SaveSlotIndex = &index;
-        g_CSim = &sim;
-        settings.settings.rolling_saves = 0;
-        const QString custom = baseFolder(DUDA_CUST_DATA);
-        quickStart = QDir(custom).filePath(QStringLiteral("quickstart_games/OpeningDay.quick"));
-        ok = rkv_test::copyTestTree(QStringLiteral(RKV_OPENING_DAY_DIR), quickStart) &&
-             rkv_test::copyTestTree(QStringLiteral(RKV_DATA_DIR "/default_data"), custom);
-    }
-    ~RoadFolders()
-    {
-        rkv_test::closeOpenGame();
-        g_WorldState = nullptr;
-        g_GameSettings = nullptr;
-        g_SaveSlotIndex = nullptr;
-        g_CSim = nullptr;
-    }
-
-    rkv_test::PrivateProgramFolders folders;
-    rkv_test::ScopedSettings settings;
-    WorldState state;
-    GameSettings gameSettings;
-    SaveSlotIndex index;
-    CSim sim;
-    QString quickStart;
-    bool ok = false;
-};
+    return rkv_test::copyTestTree(QStringLiteral(RKV_OPENING_DAY_DIR), road.quickStartFolder()) &&
+           rkv_test::copyTestTree(QStringLiteral(RKV_DATA_DIR "/default_data"), baseFolder(DUDA_CUST_DATA));
+}
 
 void BM_ModernRoadToSavedGame(benchmark::State& st)
 {
     application();
-    RoadFolders road;
-    if (!road.ok) {
+    rkv_test::NewGameWorkplace road;
+    if (!placeOpeningDay(road)) {
         st.SkipWithError("the opening world cannot be copied");
         return;
     }
@@ -143,12 +112,12 @@ BENCHMARK(BM_ModernRoadToSavedGame)->Unit(benchmark::kSecond)->Iterations(1);
 void BM_FictionalRoadToSavedGame(benchmark::State& st)
 {
     application();
-    RoadFolders road;
-    if (!road.ok) {
+    rkv_test::NewGameWorkplace road;
+    if (!placeOpeningDay(road)) {
         st.SkipWithError("the opening world cannot be copied");
         return;
     }
-    const QString& quickStart = road.quickStart;
+    const QString quickStart = road.quickStartFolder();
     int game = 0;
     for (auto _ : st) {
         st.PauseTiming();

@@ -3,7 +3,6 @@
 // initialisation and its save, then a reload, a second identical save and a week of play.
 #include "app/modern_game_start.h"
 #include "database/database.h"
-#include "foundation/globals.h"
 #include "foundation/progress_sink.h"
 #include "foundation/random_generator.h"
 #include "foundation/user_messages.h"
@@ -12,16 +11,11 @@
 #include "newgame/playable_leagues.h"
 #include "news/message.h"
 #include "sim/day_advance.h"
-#include "sim/sim.h"
-#include "support/saved_game_folder.h"
-#include "support/scoped_globals.h"
-#include "world/game_settings.h"
+#include "support/new_game_workplace.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_event.h"
 #include "world/personal.h"
-#include "world/save_slot_index.h"
 #include "world/teams/team.h"
-#include "world/world_state.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QSet>
@@ -40,37 +34,15 @@ constexpr int32_t kJobOfferAction = -5;
 class ModernRoad : public ::testing::Test
 {
 protected:
-    ModernRoad()
-        : m_previousState(g_WorldState), m_previousSettings(g_GameSettings), m_previousIndex(g_SaveSlotIndex),
-          m_previousSim(g_CSim), m_previousManager(g_CurrentManagerIndex)
-    {
-        g_WorldState = &state;
-        g_GameSettings = &gameSettings;
-        g_SaveSlotIndex = &index;
-        g_CSim = &sim;
-        settings.settings.rolling_saves = 0;
-    }
-    ~ModernRoad() override
-    {
-        rkv_test::closeOpenGame();
-        g_WorldState = m_previousState;
-        g_GameSettings = m_previousSettings;
-        g_SaveSlotIndex = m_previousIndex;
-        g_CSim = m_previousSim;
-        g_CurrentManagerIndex = m_previousManager;
-    }
     void SetUp() override
     {
-        const QString quickStarts = QDir(baseFolder(DUDA_CUST_DATA)).filePath(QStringLiteral("quickstart_games"));
-        ASSERT_TRUE(QDir().mkpath(quickStarts));
-        ASSERT_TRUE(QFile::link(QStringLiteral(RKV_OPENING_DAY_DIR),
-                                QDir(quickStarts).filePath(QStringLiteral("OpeningDay.quick"))));
+        ASSERT_TRUE(QFile::link(QStringLiteral(RKV_OPENING_DAY_DIR), rkv_test::NewGameWorkplace::quickStartFolder()));
         g_Random.seed(20170815);
     }
 
     // The road up to the confirmed manager pages: the opening world started as the game "Modern", leagues 0
-    // and 1 playable and the world prepared for them, and a manager with his entries saved, on `club` (-1
-    // unemployed). The request is what the pages hand to the initialiser.
+    // and 1 playable and the world prepared for them, and a manager with his entries saved, on the first
+    // club of league `leagueOfClub` (-1: unemployed). The request is what the pages hand to the initialiser.
     void startRoad(int32_t leagueOfClub, GameInitRequest* request)
     {
         ModernGameStart start;
@@ -116,24 +88,12 @@ protected:
         return g_DATABASE->LoadGame(false);
     }
 
-    rkv_test::PrivateProgramFolders folders;
-    rkv_test::ScopedSettings settings;
-    WorldState state;
-    GameSettings gameSettings;
-    SaveSlotIndex index;
-    CSim sim;
+    rkv_test::NewGameWorkplace workplace;
     QDir gameFolder;
     QString folderName;
     std::unique_ptr<ManagerModel> model;
     RecordingProgressSink progress;
     RecordingUserMessages messages;
-
-private:
-    WorldState* m_previousState;
-    GameSettings* m_previousSettings;
-    SaveSlotIndex* m_previousIndex;
-    CSim* m_previousSim;
-    int32_t m_previousManager;
 };
 
 TEST_F(ModernRoad, ManagerOnATopLeagueClubStartsBeforeHisPreseasonAndTheSaveHolds)
@@ -152,9 +112,9 @@ TEST_F(ModernRoad, ManagerOnATopLeagueClubStartsBeforeHisPreseasonAndTheSaveHold
     // The world stands at most two days before the league's pre-season, or on 17 September when that comes first.
     const LeagueEvent* preseason = g_DATABASE->FindLeagueEvent(12, 0, -1);
     ASSERT_NE(preseason, nullptr) << "the top league has a pre-season";
-    const qint64 ahead = state.current_date.daysTo(preseason->date);
-    EXPECT_TRUE((ahead >= 0 && ahead <= 2) || state.current_date == QDate(state.current_date.year(), 9, 17))
-        << qPrintable(state.current_date.toString(Qt::ISODate)) << " "
+    const qint64 ahead = workplace.state.current_date.daysTo(preseason->date);
+    EXPECT_TRUE((ahead >= 0 && ahead <= 2) || workplace.state.current_date == QDate(workplace.state.current_date.year(), 9, 17))
+        << qPrintable(workplace.state.current_date.toString(Qt::ISODate)) << " "
         << qPrintable(preseason->date.toString(Qt::ISODate));
     EXPECT_GT(result.simulatedDays, 0);
 
@@ -168,12 +128,12 @@ TEST_F(ModernRoad, ManagerOnATopLeagueClubStartsBeforeHisPreseasonAndTheSaveHold
     for (auto it = first.begin(); it != first.end(); ++it)
         EXPECT_TRUE(it.value() == second.value(it.key())) << qPrintable(it.key()) << " differs after a reload";
 
-    const QDate start = state.current_date;
+    const QDate start = workplace.state.current_date;
     for (int day = 0; day < 7; ++day) {
-        sim.simulateDay(true);
+        workplace.sim.simulateDay(true);
         AdvanceWorldDate();
     }
-    EXPECT_EQ(state.current_date, start.addDays(7));
+    EXPECT_EQ(workplace.state.current_date, start.addDays(7));
 }
 
 TEST_F(ModernRoad, UnemployedManagerFindsJobOffersInHisInbox)
