@@ -1,24 +1,25 @@
-// The modern road end to end: the opening world copied into a new game folder, loaded, two playable leagues, a
-// manager on a top-league club (or none), the whole initialisation, the save, a reload, a second identical save
-// and a week of play.
+// The modern road end to end through the seams the new-game screens call: the opening world started as a new
+// game, two playable leagues, a manager made on the manager pages (on a top-league club, or unemployed), the whole
+// initialisation and its save, then a reload, a second identical save and a week of play.
+#include "app/modern_game_start.h"
 #include "database/database.h"
-#include "database/game_folder.h"
-#include "foundation/globals.h"
 #include "foundation/progress_sink.h"
+#include "foundation/random_generator.h"
 #include "foundation/user_messages.h"
 #include "newgame/game_initialiser.h"
+#include "newgame/manager_model.h"
+#include "newgame/playable_leagues.h"
+#include "news/message.h"
 #include "sim/day_advance.h"
-#include "sim/sim.h"
-#include "support/saved_game_folder.h"
-#include "support/scoped_globals.h"
-#include "world/game_settings.h"
+#include "support/new_game_workplace.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_event.h"
 #include "world/personal.h"
-#include "world/save_slot_index.h"
 #include "world/teams/team.h"
-#include "world/world_state.h"
 
+#include <QtCore/QFile>
+#include <QtCore/QSet>
+#include <memory>
 #include <gtest/gtest.h>
 
 #ifndef RKV_OPENING_DAY_DIR
@@ -27,176 +28,134 @@
 
 namespace {
 
+// The action of a club's job offer letter (answered on the letter).
+constexpr int32_t kJobOfferAction = -5;
+
 class ModernRoad : public ::testing::Test
 {
 protected:
-    ModernRoad()
-        : m_previousState(g_WorldState), m_previousSettings(g_GameSettings), m_previousIndex(g_SaveSlotIndex),
-          m_previousDatabase(g_DATABASE), m_previousSim(g_CSim), m_previousManager(g_CurrentManagerIndex)
+    void SetUp() override
     {
-        g_WorldState = &state;
-        g_GameSettings = &gameSettings;
-        g_SaveSlotIndex = &index;
-        g_CSim = &sim;
-        settings.settings.rolling_saves = 0;
-    }
-    ~ModernRoad() override
-    {
-        if (db) {
-            db->CloseGame(false);
-            delete db;
-        }
-        g_DATABASE = m_previousDatabase;
-        g_WorldState = m_previousState;
-        g_GameSettings = m_previousSettings;
-        g_SaveSlotIndex = m_previousIndex;
-        g_CSim = m_previousSim;
-        g_CurrentManagerIndex = m_previousManager;
+        ASSERT_TRUE(QFile::link(QStringLiteral(RKV_OPENING_DAY_DIR), rkv_test::NewGameWorkplace::quickStartFolder()));
+        g_Random.seed(20170815);
     }
 
-    // Creates the game folder "Modern.lg" and loads the opening world into it, through the loader of the quick
-    // starts (which reads its quick start under the name "Historical.quick"); false with the reason otherwise.
-    bool loadOpeningDay(QString* error)
+    // The road up to the confirmed manager pages: the opening world started as the game "Modern", leagues 0
+    // and 1 playable and the world prepared for them, and a manager with his entries saved, on the first
+    // club of league `leagueOfClub` (-1: unemployed). The request is what the pages hand to the initialiser.
+    void startRoad(int32_t leagueOfClub, GameInitRequest* request)
     {
-        const GameFolder::CreateResult folder =
-            GameFolder::createGameFolder(QStringLiteral("Modern"), baseFolder(DUDA_SAVEDGAMES));
-        if (!folder.ok) {
-            *error = folder.error;
-            return false;
-        }
-        const QString quick =
-            QDir(baseFolder(DUDA_CUST_DATA)).filePath(QStringLiteral("quickstart_games/Historical.quick"));
-        QDir().mkpath(quick);
-        if (!GameFolder::copyQuickStart(QStringLiteral(RKV_OPENING_DAY_DIR), quick, error))
-            return false;
-        gameFolder = QDir(folder.folder);
-        open();
-        db->CreateGameFolders();
-        if (!db->LoadGame(true)) {
-            *error = db->LastError();
-            return false;
-        }
-        return true;
-    }
-    void open()
-    {
-        db = new DATABASE(QStringLiteral("Modern.lg"));
-        g_DATABASE = db;
-    }
-    bool reload()
-    {
-        db->CloseGame(false);
-        delete db;
-        open();
-        return db->LoadGame(false);
-    }
+        ModernGameStart start;
+        start.typedName = QStringLiteral("Modern");
+        start.quickStartName = QStringLiteral("OpeningDay.quick");
+        const ModernGameStarted started = startModernGame(start, progress, messages);
+        ASSERT_TRUE(started.ok) << qPrintable(started.error);
+        gameFolder = QDir(started.gameFolder);
+        folderName = started.folderName;
+        ASSERT_FALSE(g_PlayerList.isEmpty()) << "the opening world has rosters";
+        ASSERT_FALSE(g_PersonalList.isEmpty()) << "the opening world has staff";
 
-    // Leagues 0 and 1 are the playable ones; the new manager is appended to the staff.
-    int32_t prepareManager()
-    {
-        for (CLeague* league : qAsConst(g_LeagueList))
-            league->m_bPlayable = league->m_iId <= 1;
-        for (CPersonal* person : qAsConst(g_PersonalList))
-            person->humanManager = false;
-        auto* manager = new CPersonal;
-        manager->id = g_PersonalList.size();
-        manager->job = JOB_GM_HEAD_COACH;
-        manager->humanManager = true;
-        manager->reputation = 40;
-        manager->birthDate = state.current_date.addYears(-40);
-        manager->teamId = -1;
-        g_PersonalList.append(manager);
-        return manager->id;
+        const QList<CLeague*> shown = PlayableLeagues::shownLeagues();
+        PlayableLeagues::setAll(shown, false);
+        for (const CLeague* league : shown)
+            EXPECT_EQ(league->m_bPlayable, league->m_iId <= 1) << qPrintable(league->m_sName);
+        PlayableLeagues::prepare(shown, g_DATABASE, progress);
+
+        model.reset(new ManagerModel);
+        model->entries.firstName = QStringLiteral("Ada");
+        model->entries.lastName = QStringLiteral("Lindqvist");
+        model->selectTeam(leagueOfClub < 0 ? -1 : firstClubOf(leagueOfClub));
+        model->saveChanges();
+        request->managerIndex = model->managerIndex();
+        request->newJobTeam = model->teamId();
+        request->careerRestart = model->careerRestart();
+        request->offensivePreference = model->offensivePreference;
+        request->physicalPreference = model->physicalPreference;
+        request->saveChanges = [this] { model->saveChanges(); };
     }
-    int32_t firstClubOf(int32_t leagueId) const
+    static int32_t firstClubOf(int32_t leagueId)
     {
         for (const CTeam* team : qAsConst(g_TeamList))
             if (team && team->active && team->leagueId == leagueId)
                 return team->id;
         return -1;
     }
+    bool reload()
+    {
+        g_DATABASE->CloseGame(false);
+        delete g_DATABASE;
+        g_DATABASE = new DATABASE(folderName);
+        return g_DATABASE->LoadGame(false);
+    }
 
-    rkv_test::PrivateProgramFolders folders;
-    rkv_test::ScopedSettings settings;
-    WorldState state;
-    GameSettings gameSettings;
-    SaveSlotIndex index;
-    CSim sim;
-    DATABASE* db = nullptr;
+    rkv_test::NewGameWorkplace workplace;
     QDir gameFolder;
+    QString folderName;
+    std::unique_ptr<ManagerModel> model;
     RecordingProgressSink progress;
     RecordingUserMessages messages;
-
-private:
-    WorldState* m_previousState;
-    GameSettings* m_previousSettings;
-    SaveSlotIndex* m_previousIndex;
-    DATABASE* m_previousDatabase;
-    CSim* m_previousSim;
-    int32_t m_previousManager;
 };
-
-#define LOAD_OPENING_DAY_OR_SKIP()                                                                                  \
-    do {                                                                                                            \
-        QString error;                                                                                              \
-        ASSERT_TRUE(loadOpeningDay(&error)) << qPrintable(error);                                                   \
-        if (g_PlayerList.isEmpty())                                                                                 \
-            GTEST_SKIP() << "the opening world has clubs but no players or staff yet; the road needs rosters";      \
-    } while (false)
 
 TEST_F(ModernRoad, ManagerOnATopLeagueClubStartsBeforeHisPreseasonAndTheSaveHolds)
 {
-    LOAD_OPENING_DAY_OR_SKIP();
     GameInitRequest request;
-    request.managerIndex = prepareManager();
-    request.newJobTeam = firstClubOf(0);
+    ASSERT_NO_FATAL_FAILURE(startRoad(0, &request));
     ASSERT_GE(request.newJobTeam, 0);
 
-    GameInitialiser initialiser(db, progress, messages);
+    GameInitialiser initialiser(g_DATABASE, progress, messages);
     const GameInitResult result = initialiser.run(request);
     ASSERT_TRUE(result.saved) << qPrintable(result.error);
-    EXPECT_EQ(g_PersonalList.at(request.managerIndex)->teamId, request.newJobTeam);
+    const CPersonal* manager = g_PersonalList.at(request.managerIndex);
+    EXPECT_EQ(manager->teamId, request.newJobTeam);
+    EXPECT_EQ(manager->GetFirstName(), QStringLiteral("Ada"));
 
     // The world stands at most two days before the league's pre-season, or on 17 September when that comes first.
-    if (const LeagueEvent* preseason = db->FindLeagueEvent(12, 0, -1)) {
-        const qint64 ahead = state.current_date.daysTo(preseason->date);
-        EXPECT_TRUE((ahead >= 0 && ahead <= 2) || state.current_date == QDate(state.current_date.year(), 9, 17))
-            << qPrintable(state.current_date.toString(Qt::ISODate)) << " "
-            << qPrintable(preseason->date.toString(Qt::ISODate));
-    }
+    const LeagueEvent* preseason = g_DATABASE->FindLeagueEvent(12, 0, -1);
+    ASSERT_NE(preseason, nullptr) << "the top league has a pre-season";
+    const qint64 ahead = workplace.state.current_date.daysTo(preseason->date);
+    EXPECT_TRUE((ahead >= 0 && ahead <= 2) || workplace.state.current_date == QDate(workplace.state.current_date.year(), 9, 17))
+        << qPrintable(workplace.state.current_date.toString(Qt::ISODate)) << " "
+        << qPrintable(preseason->date.toString(Qt::ISODate));
+    EXPECT_GT(result.simulatedDays, 0);
 
     const rkv_test::FolderFiles first = rkv_test::folderFiles(gameFolder);
-    ASSERT_TRUE(reload()) << qPrintable(db->LastError());
-    ASSERT_TRUE(db->SaveGame()) << qPrintable(db->LastError());
+    ASSERT_TRUE(reload()) << qPrintable(g_DATABASE->LastError());
+    EXPECT_EQ(g_PersonalList.at(request.managerIndex)->teamId, request.newJobTeam);
+    ASSERT_TRUE(g_DATABASE->SaveGame()) << qPrintable(g_DATABASE->LastError());
     const rkv_test::FolderFiles second = rkv_test::folderFiles(gameFolder);
+    EXPECT_EQ(first.keys(), second.keys());
+    EXPECT_TRUE(first.contains(QStringLiteral("players.dat")));
     for (auto it = first.begin(); it != first.end(); ++it)
-        if (it.key().endsWith(QLatin1String(".dat")))
-            EXPECT_EQ(it.value(), second.value(it.key())) << qPrintable(it.key());
+        EXPECT_TRUE(it.value() == second.value(it.key())) << qPrintable(it.key()) << " differs after a reload";
 
-    const QDate start = state.current_date;
+    const QDate start = workplace.state.current_date;
     for (int day = 0; day < 7; ++day) {
-        sim.simulateDay(true);
+        workplace.sim.simulateDay(true);
         AdvanceWorldDate();
     }
-    EXPECT_EQ(state.current_date, start.addDays(7));
+    EXPECT_EQ(workplace.state.current_date, start.addDays(7));
 }
 
 TEST_F(ModernRoad, UnemployedManagerFindsJobOffersInHisInbox)
 {
-    LOAD_OPENING_DAY_OR_SKIP();
     GameInitRequest request;
-    request.managerIndex = prepareManager();
-    request.newJobTeam = -1;
+    ASSERT_NO_FATAL_FAILURE(startRoad(-1, &request));
+    ASSERT_EQ(request.newJobTeam, -1);
 
-    GameInitialiser initialiser(db, progress, messages);
+    GameInitialiser initialiser(g_DATABASE, progress, messages);
     const GameInitResult result = initialiser.run(request);
     ASSERT_TRUE(result.saved) << qPrintable(result.error);
+    EXPECT_LT(g_PersonalList.at(request.managerIndex)->teamId, 0);
     EXPECT_GT(result.jobOffers, 0);
-    int links = 0;
-    for (const MessageLink* link : qAsConst(db->m_lMessageLinks))
-        if (link && link->personId == request.managerIndex)
-            ++links;
-    EXPECT_GE(links, result.jobOffers);
+    // The offers are letters of the clubs, read from his inbox as the inbox screen reads it.
+    g_CurrentManagerIndex = request.managerIndex;
+    QList<Message*> inbox;
+    g_DATABASE->GetInboxMessages(inbox, 0);
+    QSet<int32_t> offeringClubs;
+    for (const Message* message : qAsConst(inbox))
+        if (message->action == kJobOfferAction)
+            offeringClubs.insert(message->senderId);
+    EXPECT_GE(offeringClubs.size(), result.jobOffers);
 }
 
 }  // namespace

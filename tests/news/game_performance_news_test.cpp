@@ -111,14 +111,14 @@ struct MilestoneWorld
         player->AddSkaterGameSeconds(CPlayer::SkaterSeconds::EvenStrength, 1095, &game);
         return check();
     }
-    std::vector<QString> playGoalieGame(bool win, bool shutout)
+    std::vector<QString> playGoalieGame(bool win, bool shutout, int shots = 30)
     {
         player->GameIsHome = 1;
         player->StartGoalieGameLines(&game, true);
         GoalieGameLine delta;
         delta.wins = win ? 1 : 0;
         delta.shutouts = shutout ? 1 : 0;
-        delta.shotsAgainst = 30;
+        delta.shotsAgainst = uint16_t(shots);
         delta.goalsAgainst = shutout ? 0 : 3;
         player->AddGoalieGameStats(delta, &game, true);
         player->AddGoalieGameSeconds(3600, &game);
@@ -260,14 +260,26 @@ TEST(CareerMilestones, TheItemCarriesTheNightsLineAndTheHeaderOfAnAccomplishment
     EXPECT_EQ(m->teamIds[0], w.home->id);
     EXPECT_EQ(m->leagueIds[0], w.league->m_iId);
 
-    MilestoneWorld g;
-    g.player->Position = 0;
-    g.addGoalieSeasons(500, 10, 49);
-    ASSERT_EQ(g.playGoalieGame(false, true), Titles{"c544"});
-    EXPECT_TRUE(g.db.m_lMessages.last()->GetBody().startsWith(QStringLiteral(
-        "c545<br><br>His stats line for the night was 30 shots against and a save percentage of 1.000 in 60:00 "
-        "minutes of ice time.<br><br>")))
-        << g.db.m_lMessages.last()->GetBody().toStdString();
+    // A goalie's line: a goalie who faced no shot has no save percentage and shows a dash.
+    const struct
+    {
+        int shots;
+        const char* line;
+    } goalieCases[] = {
+        {30, "30 shots against and a save percentage of 1.000"},
+        {0, "0 shots against and a save percentage of -"},
+    };
+    for (const auto& c : goalieCases) {
+        SCOPED_TRACE(c.shots);
+        MilestoneWorld g;
+        g.player->Position = 0;
+        g.addGoalieSeasons(500, 10, 49);
+        ASSERT_EQ(g.playGoalieGame(false, true, c.shots), Titles{"c544"});
+        EXPECT_TRUE(g.db.m_lMessages.last()->GetBody().startsWith(
+            QStringLiteral("c545<br><br>His stats line for the night was %1 in 60:00 minutes of ice time.<br><br>")
+                .arg(QLatin1String(c.line))))
+            << g.db.m_lMessages.last()->GetBody().toStdString();
+    }
 }
 
 TEST(CareerMilestones, AGeneratorWithoutGameOrLineSendsNothing)

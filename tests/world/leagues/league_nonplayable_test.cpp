@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QtCore/QMap>
 #include <QtCore/QSet>
 
@@ -423,6 +425,58 @@ TEST_F(SplitSeason, AGroupOfFiveRestsOneClubEachRoundAndOnlySaturdaysCanBeUsed)
     for (int count : games)
         EXPECT_EQ(count, 4) << "each club rests in one of the five rounds";
     EXPECT_EQ(world.teams.at(13)->conferenceIndex, 2) << "a club below both groups keeps its conference";
+}
+
+// A running club tournament with a game of a club from each group a week after the event day: the league games
+// around that date move out of its way, every game is kept, no club plays twice on a day, and the playoffs
+// start after the new end.
+TEST_F(SplitSeason, LeagueGamesMakeWayForAClubTournamentGame)
+{
+    world.league->m_FreeAgencyDate = QDate(2021, 7, 1);
+    CTeam* master = world.teams.at(0);      // group one: plays on every game day
+    CTeam* qualifier = world.teams.at(9);  // group two
+    auto* cup = new CTournament;
+    cup->m_iType = 81;
+    cup->m_iLeagueId = -1;
+    cup->m_lParticipants << master << qualifier;
+    g_TournamentList.append(cup);
+    const QDate cupDay = FixtureWorld::kToday.addDays(8);  // a Sunday, a game day of both groups
+    Game cupGame;
+    cupGame.m_nType = GAME_REGULAR_SEASON;
+    cupGame.m_Date = cupDay;
+    cupGame.m_nHomeTeamId = uint16_t(master->id);
+    cupGame.m_nAwayTeamId = uint16_t(qualifier->id);
+    cup->m_lGames.append(&cupGame);
+
+    world.league->CreateSplitSeasonSchedule();
+    cup->m_lGames.clear();
+
+    int groupOneGames = 0;
+    int groupTwoGames = 0;
+    QMap<int32_t, QList<QDate>> datesOf;
+    QDate last;
+    for (const Game* game : world.league->m_lGames) {
+        const int conference = DATABASE::GetTeam(game->GetHomeTeamId())->conferenceIndex;
+        ++(conference == 0 ? groupOneGames : groupTwoGames);
+        for (int32_t id : {int32_t(game->GetHomeTeamId()), int32_t(game->GetAwayTeamId())})
+            datesOf[id].append(game->GetDate());
+        if (!last.isValid() || game->GetDate() > last)
+            last = game->GetDate();
+    }
+    EXPECT_EQ(groupOneGames, 56) << "no game is lost";
+    EXPECT_EQ(groupTwoGames, 15);
+    for (const CTeam* club : {master, qualifier})
+        for (const QDate& date : datesOf.value(club->id))
+            EXPECT_GT(qAbs(date.daysTo(cupDay)), 1)
+                << "club " << club->id << " plays a league game on " << date.toString().toStdString();
+    for (auto it = datesOf.cbegin(); it != datesOf.cend(); ++it) {
+        QList<QDate> dates = it.value();
+        std::sort(dates.begin(), dates.end());
+        EXPECT_TRUE(std::adjacent_find(dates.begin(), dates.end()) == dates.end())
+            << "club " << it.key() << " plays twice on a day";
+    }
+    EXPECT_EQ(world.league->GetRegularSeasonEnd(), last);
+    EXPECT_EQ(playoffs->m_dateStart, last.addDays(2));
 }
 
 TEST_F(SplitSeason, WithoutGameDaysTheGroupsAreStillFormedAndThePlayoffsMoved)

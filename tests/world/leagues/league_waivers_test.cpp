@@ -146,6 +146,74 @@ TEST_F(Waivers, AComputerClaimantWithoutContractRoomLosesItsClaim)
     EXPECT_TRUE(player->WaiverFlags[1]) << "nobody else claimed him";
 }
 
+// The whole road from the club's own send-down: a computer club one forward over its target sends its weakest,
+// a waiver-eligible centre, down to its farm club; he goes on waivers for the rules' days, and either the
+// claimant lower in the standings takes him with his contract or, unclaimed, he clears to the farm club.
+class SendDownWaivers : public Waivers
+{
+protected:
+    void SetUp() override
+    {
+        Waivers::SetUp();
+        world.league->m_nRosterGoalies = 0;
+        world.league->m_nRosterDefencemen = 0;
+        world.league->m_nRosterForwards = 1;
+        keeper = world.addFictionalPlayer(club, 0, POSITION_CENTRE, 9, 27);
+        keeper->InjuryId = -1;
+        keeper->AddContract();
+        Contract& contract = keeper->Contracts.last();
+        contract.TeamId = club->id;
+        contract.Status = CONTRACT_STATUS_CURRENT;
+        contract.SetSalary(0, 0, kSalary);
+        ASSERT_TRUE(player->IsWaiverEligible(true, false)) << "the fixture's centre needs waivers to go down";
+        ASSERT_EQ(club->rosterForwards.size(), 2);
+
+        club->KiSendDownPlayers(1, 0, true, false);
+
+        ASSERT_EQ(entriesOf(player), 1) << "the weaker centre goes on waivers";
+        EXPECT_EQ(entriesOf(keeper), 0);
+        EXPECT_EQ(player->RosterStatus, 2);
+        EXPECT_TRUE(player->IsOnWaivers());
+        EXPECT_EQ(player->FranchiseId, club->id);
+        EXPECT_FALSE(club->rosterForwards.contains(player)) << "he left the active roster";
+    }
+
+    CPlayer* keeper = nullptr;
+};
+
+TEST_F(SendDownWaivers, TheLowerOfTwoClaimantsTakesHimWithHisContract)
+{
+    const int32_t claimantPayrollBefore = placed(12)->GetPayroll(true, false, false);
+    ASSERT_TRUE(placed(3)->AddWaiverPick(player->id));
+    ASSERT_TRUE(placed(12)->AddWaiverPick(player->id));
+
+    world.league->CountDownWaivers();
+    EXPECT_EQ(entriesOf(player), 1) << "one of his two days is left";
+    EXPECT_EQ(player->FranchiseId, club->id);
+    world.league->CountDownWaivers();
+
+    EXPECT_EQ(entriesOf(player), 0);
+    EXPECT_EQ(player->FranchiseId, placed(12)->id) << "12th place beats 3rd";
+    EXPECT_EQ(player->GetContract(false, false)->TeamId, placed(12)->id);
+    EXPECT_TRUE(placed(12)->franchiseRoster.contains(player));
+    EXPECT_FALSE(club->franchiseRoster.contains(player));
+    EXPECT_GT(placed(12)->GetPayroll(true, false, false), claimantPayrollBefore);
+    EXPECT_EQ(messagesWithText(312), 1) << "the claim news";
+}
+
+TEST_F(SendDownWaivers, UnclaimedHeClearsToTheFarmClub)
+{
+    world.league->CountDownWaivers();
+    world.league->CountDownWaivers();
+
+    EXPECT_EQ(entriesOf(player), 0);
+    EXPECT_EQ(player->FranchiseId, club->id);
+    EXPECT_EQ(player->teamId, farm->id);
+    EXPECT_EQ(player->RosterStatus, 0);
+    EXPECT_TRUE(hasTransaction(player, QStringLiteral("Sent Down")));
+    EXPECT_EQ(keeper->teamId, club->id) << "the better centre stays";
+}
+
 // Unclaimed, he clears and goes where he was sent.
 struct ClearCase
 {

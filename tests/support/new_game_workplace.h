@@ -1,0 +1,68 @@
+// NewGameWorkplace: what a new game's road from a quick start needs around it in a test or benchmark.
+#pragma once
+
+#include "foundation/globals.h"
+#include "sim/sim.h"
+#include "support/saved_game_folder.h"
+#include "support/scoped_globals.h"
+#include "world/game_settings.h"
+#include "world/save_slot_index.h"
+#include "world/world_state.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QString>
+
+namespace rkv_test {
+
+// Private program folders, settings (no rolling saves) and the world objects a game runs on, made the program's
+// for the life of the object; at its end the open game is closed and the earlier objects come back. The caller
+// places the quick start at quickStartFolder() (a link is enough when the road only reads it).
+class NewGameWorkplace
+{
+public:
+    NewGameWorkplace()
+        : m_previousState(g_WorldState), m_previousGameSettings(g_GameSettings), m_previousIndex(g_SaveSlotIndex),
+          m_previousSim(g_CSim), m_previousManager(g_CurrentManagerIndex)
+    {
+        g_WorldState = &state;
+        g_GameSettings = &gameSettings;
+        g_SaveSlotIndex = &index;
+        g_CSim = &sim;
+        settings.settings.rolling_saves = 0;
+    }
+    ~NewGameWorkplace()
+    {
+        closeOpenGame();
+        g_WorldState = m_previousState;
+        g_GameSettings = m_previousGameSettings;
+        g_SaveSlotIndex = m_previousIndex;
+        g_CSim = m_previousSim;
+        g_CurrentManagerIndex = m_previousManager;
+    }
+    NewGameWorkplace(const NewGameWorkplace&) = delete;
+    NewGameWorkplace& operator=(const NewGameWorkplace&) = delete;
+
+    // "<custom data>/quickstart_games/<name>"; its parent folder exists.
+    static QString quickStartFolder(const QString& name = QStringLiteral("OpeningDay.quick"))
+    {
+        const QDir quickStarts(QDir(baseFolder(DUDA_CUST_DATA)).filePath(QStringLiteral("quickstart_games")));
+        QDir().mkpath(quickStarts.path());
+        return quickStarts.filePath(name);
+    }
+
+    PrivateProgramFolders folders;
+    ScopedSettings settings;
+    WorldState state;
+    GameSettings gameSettings;
+    SaveSlotIndex index;
+    CSim sim;
+
+private:
+    WorldState* m_previousState;
+    GameSettings* m_previousGameSettings;
+    SaveSlotIndex* m_previousIndex;
+    CSim* m_previousSim;
+    int32_t m_previousManager;
+};
+
+}  // namespace rkv_test
