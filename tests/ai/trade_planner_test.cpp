@@ -251,33 +251,6 @@ int64_t organisationSalaries(const CTeam& club)
     return sum;
 }
 
-bool sharesPickPair(const QVector<int32_t>& a, const QVector<int32_t>& b)
-{
-    for (int i = 0; i + 1 < a.size(); i += 2)
-        for (int j = 0; j + 1 < b.size(); j += 2)
-            if (a.at(i) == b.at(j) && a.at(i + 1) == b.at(j + 1))
-                return true;
-    return false;
-}
-
-// Whether an open offer must give way to an executed one: a player or a pick (of the same table) in common.
-bool sharesPlayerOrPick(const TradeOffer& executed, const TradeOffer& other)
-{
-    for (const QVector<int32_t>* mine : {&executed.proposerPlayers, &executed.partnerPlayers})
-        for (int32_t id : *mine)
-            if (other.proposerPlayers.contains(id) || other.partnerPlayers.contains(id))
-                return true;
-    for (const QVector<int32_t>* mine : {&executed.proposerPicks, &executed.partnerPicks})
-        for (const QVector<int32_t>* theirs : {&other.proposerPicks, &other.partnerPicks})
-            if (sharesPickPair(*mine, *theirs))
-                return true;
-    for (const QVector<int32_t>* mine : {&executed.proposerSecondPicks, &executed.partnerSecondPicks})
-        for (const QVector<int32_t>* theirs : {&other.proposerSecondPicks, &other.partnerSecondPicks})
-            if (sharesPickPair(*mine, *theirs))
-                return true;
-    return false;
-}
-
 // The state a deal may change, taken before each need of the planner runs, and the checks of the deal that
 // need made (if any) against it: the planner's progress hook runs after every need.
 class DealChecker
@@ -460,13 +433,26 @@ private:
             }
         }
 
-        // Every other offer open before the deal that shares a player or a pick with it is closed; the
+        // Every other offer open before the deal that names one of its players or picks is closed; the
         // others stay as they were.
+        auto namesMoved = [&](const TradeOffer& other) {
+            for (const QVector<int32_t>* ids : {&other.proposerPlayers, &other.partnerPlayers})
+                for (int32_t id : *ids)
+                    if (e.playersToA.contains(id) || e.playersToB.contains(id))
+                        return true;
+            const QVector<int32_t>* tables[4] = {&other.proposerPicks, &other.partnerPicks, &other.proposerSecondPicks,
+                                                 &other.partnerSecondPicks};
+            for (int t = 0; t < 4; ++t)
+                for (int i = 0; i + 1 < tables[t]->size(); i += 2)
+                    if ((t < 2 ? firstOwners : secondOwners).contains({tables[t]->at(i + 1), tables[t]->at(i)}))
+                        return true;
+            return false;
+        };
         for (int32_t id : qAsConst(openOffers)) {
             const TradeOffer* other = g_TradeOfferList.at(id);
             if (other == offer)
                 continue;
-            if (sharesPlayerOrPick(*offer, *other)) {
+            if (namesMoved(*other)) {
                 EXPECT_EQ(other->status, TRADE_STATUS_CLOSED) << "offer " << id;
                 ++cancelled;
             } else {
