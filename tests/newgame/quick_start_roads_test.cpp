@@ -318,8 +318,14 @@ TEST_F(QuickStartRoads, APresetInjuryReachesThePlayerOfTheQuickStart)
     start.quickStartName = QStringLiteral("Injured.quick");
     const ModernGameStarted r = startModernGame(start, progress, messages);
     ASSERT_TRUE(r.ok) << qPrintable(r.error);
-    ASSERT_EQ(g_PlayerList.size(), 1);
-    const CPlayer* player = g_PlayerList.first();
+    // The load may add players of its own (rosters are completed); the preset names its player by his id.
+    const CPlayer* player = nullptr;
+    for (const CPlayer* p : qAsConst(g_PlayerList))
+        if (p && p->HistoricalId == QLatin1String("8471675")) {
+            ASSERT_EQ(player, nullptr) << "one player carries the id";
+            player = p;
+        }
+    ASSERT_NE(player, nullptr);
     EXPECT_EQ(player->GetInjuryId(), g_InjuryTypeList.size() - 1);
     EXPECT_EQ(player->GetInjuryDaysLeft(), 20);
     EXPECT_EQ(player->InjuryDate, QDate(2017, 10, 5));

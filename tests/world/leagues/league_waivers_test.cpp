@@ -46,9 +46,9 @@ protected:
         player = addContracted(club);
     }
 
-    CPlayer* addContracted(CTeam* team)
+    CPlayer* addContracted(CTeam* team, int quality = 5)
     {
-        CPlayer* p = world.addFictionalPlayer(team, 0, POSITION_CENTRE, 5, 27);
+        CPlayer* p = world.addFictionalPlayer(team, 0, POSITION_CENTRE, quality, 27);
         p->InjuryId = -1;
         p->AddContract();
         Contract& contract = p->Contracts.last();
@@ -158,13 +158,7 @@ protected:
         world.league->m_nRosterGoalies = 0;
         world.league->m_nRosterDefencemen = 0;
         world.league->m_nRosterForwards = 1;
-        keeper = world.addFictionalPlayer(club, 0, POSITION_CENTRE, 9, 27);
-        keeper->InjuryId = -1;
-        keeper->AddContract();
-        Contract& contract = keeper->Contracts.last();
-        contract.TeamId = club->id;
-        contract.Status = CONTRACT_STATUS_CURRENT;
-        contract.SetSalary(0, 0, kSalary);
+        keeper = addContracted(club, 9);
         ASSERT_TRUE(player->IsWaiverEligible(true, false)) << "the fixture's centre needs waivers to go down";
         ASSERT_EQ(club->rosterForwards.size(), 2);
 
