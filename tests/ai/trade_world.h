@@ -10,6 +10,7 @@
 #include "foundation/text_engine.h"
 #include "news/message.h"
 #include "news/text_category_news.h"
+#include "support/news_texts.h"
 #include "support/test_environment.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/league_test_helpers.h"
@@ -155,22 +156,7 @@ public:
 private:
     void loadTexts()
     {
-        const QString folder = folders.folder(DUDA_CUST_DATA) + QStringLiteral("/text");
-        ASSERT_TRUE(QDir().mkpath(folder));
-        QByteArray xml = "<TEXT_FILE fileversion=\"1\">";
-        for (int id : newsTextCategories()) {
-            const QByteArray number = QByteArray::number(id);
-            xml += "<CAT id=\"" + number + "\"><OBJ id=\"" + number + "\" text=\"c" + number + "\"/></CAT>";
-        }
-        xml += "</TEXT_FILE>";
-        QFile file(folder + QStringLiteral("/english.xml"));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        ASSERT_EQ(file.write(xml), xml.size());
-        file.close();
-        previousEngine = g_TextEngine;
-        g_TextEngine = new TextEngine;
-        TextEngine::SetTracePrefixEnabled(false);
-        ASSERT_TRUE(g_TextEngine->Load());
+        ASSERT_TRUE(rkv_test::startNewsTextEngine(folders.folder(DUDA_CUST_DATA), previousEngine));
     }
 
     DATABASE* previousDatabase = nullptr;
