@@ -3,6 +3,8 @@
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+#include <functional>
+#include <utility>
 #include <vector>
 
 // The core never pumps the event loop itself: a window behind this interface does that in update().
@@ -45,6 +47,37 @@ public:
     int closed = 0;            // how many runs were closed
     // The texts of the updates, in order.
     QStringList texts() const;
+};
+
+// Hands every report to three functions: a window's progress signals, for one.
+class CallbackProgressSink final : public ProgressSink
+{
+public:
+    CallbackProgressSink(std::function<void(int)> onOpen, std::function<void(int, const QString&)> onUpdate,
+                         std::function<void()> onClose)
+        : m_open(std::move(onOpen)), m_update(std::move(onUpdate)), m_close(std::move(onClose))
+    {
+    }
+    void open(int maximum) override
+    {
+        if (m_open)
+            m_open(maximum);
+    }
+    void update(int step, const QString& text) override
+    {
+        if (m_update)
+            m_update(step, text);
+    }
+    void close() override
+    {
+        if (m_close)
+            m_close();
+    }
+
+private:
+    std::function<void(int)> m_open;
+    std::function<void(int, const QString&)> m_update;
+    std::function<void()> m_close;
 };
 
 // The program-wide null sink, for callers that show no progress.

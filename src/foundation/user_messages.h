@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QtCore/QString>
+#include <functional>
+#include <utility>
 #include <vector>
 
 class UserMessages
@@ -38,6 +40,23 @@ public:
     std::vector<Entry> entries;
     // The text of the last message, empty when none came.
     QString lastText() const { return entries.empty() ? QString() : entries.back().text; }
+};
+
+// Hands every message to a function: a window's message-dialog signal, for one.
+class CallbackUserMessages final : public UserMessages
+{
+public:
+    using Show = std::function<void(const QString&, const QString&, const QString&, const QString&, const QString&)>;
+    explicit CallbackUserMessages(Show show) : m_show(std::move(show)) {}
+    void show(const QString& title, const QString& text, const QString& ok, const QString& cancel,
+              const QString& help) override
+    {
+        if (m_show)
+            m_show(title, text, ok, cancel, help);
+    }
+
+private:
+    Show m_show;
 };
 
 // The program-wide null message sink.
