@@ -95,7 +95,6 @@ private:
     void buildExpansionPage();
     void buildNewsPage();
     void buildRatingsPage();
-    void fillNationCombo(ComboBoxYellow* combo, bool withNone);
     void fillDateCombos();
     void fillTeamMenu(bool rebuilt);
     void showNewsPage();

@@ -4,6 +4,7 @@
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "newgame/manager_model.h"
+#include "ui/dialogs/manager_dialog_lists.h"
 #include "ui/widgets/buttons.h"
 #include "ui/widgets/combo_boxes.h"
 #include "ui/widgets/text_inputs.h"
@@ -15,7 +16,6 @@
 #include "world/personal.h"
 #include "world/teams/team.h"
 
-#include <QtCore/QLocale>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QCompleter>
@@ -341,36 +341,9 @@ void CreateManagerDialog::changeNewsSubsription(int)
     }
 }
 
-void CreateManagerDialog::fillNationCombo(ComboBoxYellow* combo, bool withNone)
-{
-    if (withNone)
-        combo->addItem(tr("None"), 9999u);
-    const QList<Nation*> main = ManagerModel::nationList(true);
-    const QList<Nation*> others = ManagerModel::nationList(false);
-    for (const Nation* nation : main)
-        combo->addItem(QIcon(nation->GetFlag()), nation->name, uint(nation->id));
-    if (!main.isEmpty() && !others.isEmpty())
-        combo->insertSeparator(combo->count());
-    for (const Nation* nation : others)
-        combo->addItem(QIcon(nation->GetFlag()), nation->name, uint(nation->id));
-}
-
 void CreateManagerDialog::fillDateCombos()
 {
-    const QDate date = m_model->birthDate();
-    yearCombo->clear();
-    for (int year : m_model->birthYears())
-        yearCombo->addItem(QString::number(year));
-    yearCombo->setCurrentIndex(m_model->latestBirthYear() - date.year());
-    monthCombo->clear();
-    const QLocale english(QLocale::English);
-    for (int m = 1; m <= 12; ++m)
-        monthCombo->addItem(english.monthName(m, QLocale::LongFormat));
-    monthCombo->setCurrentIndex(date.month() - 1);
-    dayCombo->clear();
-    for (int d = 1; d <= m_model->daysInBirthMonth(); ++d)
-        dayCombo->addItem(QString::number(d));
-    dayCombo->setCurrentIndex(date.day() - 1);
+    fillBirthDateCombos(dayCombo, monthCombo, yearCombo, m_model->birth());
 }
 
 void CreateManagerDialog::EditBirthdayYear(int index)
@@ -393,15 +366,7 @@ void CreateManagerDialog::EditBirthdayDay(int index)
 
 void CreateManagerDialog::fillTeamMenu(bool rebuilt)
 {
-    teamMenu->clear();
-    QAction* unemployed = teamMenu->addAction(tr("Start Unemployed"));
-    unemployed->setData(-1);
-    teamMenu->addSeparator();
-    for (const ManagerModel::TeamMenuLeague& entry : m_model->teamMenu(rebuilt)) {
-        QMenu* sub = teamMenu->addMenu(entry.league->m_sName);
-        for (const CTeam* team : entry.teams)
-            sub->addAction(team->GetFullName())->setData(int(team->id));
-    }
+    ::fillTeamMenu(teamMenu, m_model->teamMenu(rebuilt));
     teamButton->setText(m_model->teamButtonText());
 }
 

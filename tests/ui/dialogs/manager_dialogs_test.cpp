@@ -1,15 +1,20 @@
 // The manager set-up dialogs offscreen: the page flow, birth date, reputation and rating points of "Set Up Your
-// Manager", and the game initialisation its last OK runs on a small saved world.
+// Manager", the several managers, passwords and online-league rule of its one-page form, and the game
+// initialisation both OKs run on a small saved world.
 #include "app/app_globals.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "newgame/manager_model.h"
 #include "support/saved_game_folder.h"
 #include "support/widgets/connection_guard.h"
+#include "newgame/human_manager_setup.h"
+#include "ui/dialogs/add_manager_dialog.h"
 #include "ui/dialogs/create_manager_dialog.h"
 #include "ui/widgets/combo_boxes.h"
+#include "ui/widgets/table.h"
 #include "ui/widgets/text_inputs.h"
 #include "world/game_settings.h"
+#include "world/leagues/league.h"
 #include "world/leagues/league_event.h"
 #include "world/personal.h"
 #include "world/teams/team.h"
@@ -18,6 +23,7 @@
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QAction>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
@@ -90,6 +96,13 @@ protected:
         g_WindowWidth = 1024;
         g_WindowHeight = 576;
         g_CurrentManagerIndex = m_previousManager;
+    }
+    AddManagerDialog* openAddManager()
+    {
+        auto* dialog = new AddManagerDialog(host.get(), QStringLiteral("Set Up Your Manager"), QString(),
+                                            QStringLiteral("OK"), QString(), QString());
+        dialog->show();
+        return dialog;
     }
     CreateManagerDialog* openCreateManager()
     {
@@ -351,6 +364,190 @@ TEST_F(ManagerDialogs, AFailedSaveIsToldAndTheDialogStays)
     ASSERT_EQ(messages.count(), 1);
     EXPECT_EQ(messages.first().at(0).toString(), QStringLiteral("Error!"));
     EXPECT_TRUE(dialog->isVisible());
+}
+
+// ---- AddManagerDialog
+
+void clickRow(Table* table, int row, Qt::MouseButton mouse = Qt::LeftButton)
+{
+    QTreeWidgetItem* item = table->topLevelItem(row);
+    ASSERT_NE(item, nullptr);
+    QTest::mouseClick(table->viewport(), mouse, Qt::NoModifier, table->visualItemRect(item).center());
+}
+
+// The right-click menu of the manager table (the dialog's own menu, not the team menu).
+QMenu* contextMenu(QWidget* dialog)
+{
+    const QList<QMenu*> menus = dialog->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly);
+    return menus.isEmpty() ? nullptr : menus.first();
+}
+
+void chooseTeam(QWidget* dialog, int32_t teamId)
+{
+    QAction* action = teamAction(child<QPushButton>(dialog, "LeagueCombo")->menu(), teamId);
+    ASSERT_NE(action, nullptr) << teamId;
+    action->trigger();
+}
+
+TEST_F(ManagerDialogs, ManagersAreAddedShownAndRemovedThroughTheTable)
+{
+    AddManagerDialog* dialog = openAddManager();
+    auto* table = child<Table>(dialog, "alternate_row_color");
+    ASSERT_EQ(table->topLevelItemCount(), 1);
+    EXPECT_EQ(table->topLevelItem(0)->text(0), QStringLiteral("Joe Average (no team)"));
+    const CPersonal* first = dialog->setup().manager();
+    for (uint16_t rating : {first->negotiating, first->playerManagement, first->coachingGoalies, first->evaluatePotential})
+        EXPECT_TRUE(rating >= 5 && rating <= 13) << rating;
+
+    // With one manager a right click offers nothing.
+    clickRow(table, 0, Qt::RightButton);
+    ASSERT_NE(contextMenu(dialog), nullptr);
+    EXPECT_TRUE(contextMenu(dialog)->actions().isEmpty());
+
+    auto* firstName = child<LineEdit>(dialog, "_FirstName");
+    firstName->setText(QStringLiteral("Anna"));
+    click(buttonWithText(dialog, QStringLiteral("ADD ADDITIONAL MANAGER")));
+    ASSERT_EQ(table->topLevelItemCount(), 2);
+    EXPECT_EQ(table->topLevelItem(0)->text(0), QStringLiteral("Anna Average (no team)")) << "the shown manager was stored";
+    EXPECT_EQ(firstName->text(), QStringLiteral("Joe")) << "the new manager is shown";
+
+    chooseTeam(dialog, 1);
+    clickRow(table, 0);
+    EXPECT_EQ(firstName->text(), QStringLiteral("Anna"));
+    EXPECT_EQ(table->topLevelItem(1)->text(0), QStringLiteral("Joe Average (%1)").arg(g_TeamList.at(1)->GetFullName()));
+    EXPECT_EQ(teamAction(child<QPushButton>(dialog, "LeagueCombo")->menu(), 1), nullptr)
+        << "a club one manager chose is not offered to the others";
+
+    // Remove the first manager: the other is shown and every id is its list position again.
+    clickRow(table, 0, Qt::RightButton);
+    QMenu* menu = contextMenu(dialog);
+    ASSERT_EQ(menu->actions().size(), 1);
+    EXPECT_EQ(menu->actions().first()->text(), QStringLiteral("Remove Manager"));
+    menu->actions().first()->trigger();
+    menu->hide();
+    ASSERT_EQ(table->topLevelItemCount(), 1);
+    EXPECT_EQ(firstName->text(), QStringLiteral("Joe"));
+    EXPECT_EQ(HumanManagerSetup::humanManagerCount(), 1);
+    for (int i = 0; i < g_PersonalList.size(); ++i)
+        EXPECT_EQ(g_PersonalList.at(i)->id, i);
+}
+
+TEST_F(ManagerDialogs, PasswordsThatDisagreeAreToldAndStoredOnlyAsAVerifier)
+{
+    AddManagerDialog* dialog = openAddManager();
+    QSignalSpy messages(dialog, SIGNAL(openMessageDialogLong(QString, QString, QString, QString, QString)));
+    QSignalSpy opened(dialog, SIGNAL(OpenProgressBar(int)));
+    auto* use = child<QCheckBox>(dialog, "_UsePassword");
+    auto* first = child<LineEdit>(dialog, "_Password1");
+    auto* second = child<LineEdit>(dialog, "_Password2");
+    const CPersonal* manager = dialog->setup().manager();
+
+    use->setChecked(true);
+    first->setText(QStringLiteral("puck-2020"));
+    second->setText(QStringLiteral("puck-2021"));
+    emit second->editingFinished();
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.first().at(0).toString(), QStringLiteral("Error!"));
+    EXPECT_FALSE(manager->HasPasswordVerifier());
+    EXPECT_EQ(second->text(), QStringLiteral("puck-2021")) << "the fields stay for the correction";
+
+    // OK does not start a game with an unconfirmed password.
+    click(buttonWithText(dialog, QStringLiteral("OK")));
+    EXPECT_EQ(messages.count(), 2);
+    EXPECT_EQ(opened.count(), 0);
+
+    second->setText(QStringLiteral("puck-2020"));
+    emit second->editingFinished();
+    EXPECT_EQ(messages.count(), 2);
+    EXPECT_TRUE(manager->usePassword);
+    EXPECT_TRUE(manager->HasPasswordVerifier());
+    EXPECT_TRUE(manager->CheckPassword(QStringLiteral("puck-2020")));
+    EXPECT_NE(manager->passwordVerifier, QStringLiteral("puck-2020"));
+    EXPECT_TRUE(use->isChecked());
+    EXPECT_TRUE(first->text().isEmpty()) << "a stored password is never shown";
+    EXPECT_TRUE(second->text().isEmpty());
+
+    use->setChecked(false);
+    EXPECT_FALSE(manager->usePassword);
+    EXPECT_FALSE(manager->HasPasswordVerifier());
+}
+
+TEST_F(ManagerDialogs, TwoManagersMayNotRunAFarmOrJuniorClubAndACorrectedSetUpStartsTheGame)
+{
+    struct Case {
+        const char* name;
+        bool farm;      // club 1 has a parent club
+        bool junior;    // the league is a junior league
+        const char* text;
+    };
+    const Case cases[] = {
+        {"farm", true, false, "It's not possible to manage farm teams in an online league."},
+        {"junior", false, true, "It's not possible to manage junior league teams in an online league."},
+        {"farm before junior", true, true, "It's not possible to manage farm teams in an online league."},
+    };
+    for (const Case& c : cases) {
+        g_TeamList.at(1)->parentTeams[0] = c.farm ? 3 : -1;
+        g_LeagueList.at(0)->m_iLeagueType = c.junior ? LEAGUE_MAJOR_JUNIOR : LEAGUE_SENIOR;
+        AddManagerDialog* dialog = openAddManager();
+        QSignalSpy messages(dialog, SIGNAL(openMessageDialogLong(QString, QString, QString, QString, QString)));
+        QSignalSpy opened(dialog, SIGNAL(OpenProgressBar(int)));
+        chooseTeam(dialog, 0);
+        click(buttonWithText(dialog, QStringLiteral("ADD ADDITIONAL MANAGER")));
+        chooseTeam(dialog, 1);
+        click(buttonWithText(dialog, QStringLiteral("OK")));
+        ASSERT_EQ(messages.count(), 1) << c.name;
+        EXPECT_EQ(messages.first().at(0).toString(), QStringLiteral("Attention"));
+        EXPECT_TRUE(messages.first().at(1).toString().startsWith(QLatin1String(c.text))) << c.name;
+        EXPECT_EQ(messages.first().at(3).toString(), QStringLiteral("CANCEL"));
+        EXPECT_EQ(opened.count(), 0) << "nothing starts";
+        EXPECT_TRUE(dialog->initRefused());
+        EXPECT_EQ(HumanManagerSetup::humanManagerCount(), 2) << "the managers stay as set up";
+        delete dialog;
+    }
+    g_TeamList.at(1)->parentTeams[0] = -1;
+    g_LeagueList.at(0)->m_iLeagueType = LEAGUE_SENIOR;
+}
+
+TEST_F(ManagerDialogs, TheOkAfterARefusalStartsTheGameAndOneWithoutHandsItOver)
+{
+    g_TeamList.at(1)->parentTeams[0] = 3;
+    AddManagerDialog* dialog = openAddManager();
+    QSignalSpy handOver(dialog, SIGNAL(closeAddManagerDialog()));
+    QSignalSpy started(dialog, SIGNAL(StartGame()));
+    QSignalSpy messages(dialog, SIGNAL(openMessageDialogLong(QString, QString, QString, QString, QString)));
+    chooseTeam(dialog, 1);
+    click(buttonWithText(dialog, QStringLiteral("ADD ADDITIONAL MANAGER")));
+    chooseTeam(dialog, 2);
+    click(buttonWithText(dialog, QStringLiteral("OK")));
+    ASSERT_TRUE(dialog->initRefused());
+
+    // One manager alone may run the farm club: remove the other.
+    auto* table = child<Table>(dialog, "alternate_row_color");
+    clickRow(table, 1, Qt::RightButton);
+    contextMenu(dialog)->actions().first()->trigger();
+    contextMenu(dialog)->hide();
+    const int32_t index = dialog->setup().managerIndex();
+    click(buttonWithText(dialog, QStringLiteral("OK")));
+    EXPECT_EQ(messages.count(), 1) << (messages.count() > 1 ? qPrintable(messages.last().at(1).toString()) : "");
+    EXPECT_EQ(started.count(), 1);
+    EXPECT_EQ(handOver.count(), 0);
+    EXPECT_EQ(g_CurrentManagerIndex, index);
+    EXPECT_EQ(g_PersonalList.at(index)->teamId, 1);
+    g_TeamList.at(1)->parentTeams[0] = -1;
+
+    // Without a refusal, two managers on clubs: the game is handed over and nobody is the current manager.
+    AddManagerDialog* second = openAddManager();
+    QSignalSpy secondHandOver(second, SIGNAL(closeAddManagerDialog()));
+    QSignalSpy secondStarted(second, SIGNAL(StartGame()));
+    chooseTeam(second, 0);
+    child<QCheckBox>(second, "_Commissioner")->setChecked(true);
+    click(buttonWithText(second, QStringLiteral("ADD ADDITIONAL MANAGER")));
+    chooseTeam(second, 3);
+    click(buttonWithText(second, QStringLiteral("OK")));
+    EXPECT_EQ(secondHandOver.count(), 1);
+    EXPECT_EQ(secondStarted.count(), 0);
+    EXPECT_EQ(g_CurrentManagerIndex, 0xFFFF);
+    EXPECT_TRUE(QFile::exists(game.gameDir().filePath(QStringLiteral("personal.dat"))));
 }
 
 }  // namespace
