@@ -50,14 +50,8 @@ void HumanManagerSetup::showManager(int32_t staffId)
 
 void HumanManagerSetup::addManager()
 {
-    auto* person = new CPersonal;
-    g_PersonalList.append(person);
-    m_managerIndex = g_PersonalList.size() - 1;
-    person->id = m_managerIndex;
-    person->humanManager = true;
-    person->nation = 174;
-    setNewJobTeam(*person, -1);
-    person->job = 0;
+    CPersonal* person = appendHumanManager();
+    m_managerIndex = person->id;
     // The draw order is behaviour: the program-wide generator rolls these eleven in this order.
     uint16_t* rolled[] = {&person->negotiating,      &person->playerManagement,  &person->coachingForwards,
                           &person->coachingDefense,  &person->coachingGoalies,   &person->coachingProspects,

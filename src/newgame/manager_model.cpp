@@ -107,17 +107,23 @@ ManagerModel::ManagerModel()
     }
 }
 
-void ManagerModel::createManager()
+CPersonal* appendHumanManager()
 {
     auto* person = new CPersonal;
     g_PersonalList.append(person);
-    m_managerIndex = g_PersonalList.size() - 1;
-    person->id = m_managerIndex;
+    person->id = g_PersonalList.size() - 1;
     person->humanManager = true;
     person->nation = 174;
-    person->secondNation = 9999;
     setNewJobTeam(*person, -1);
     person->job = 0;
+    return person;
+}
+
+void ManagerModel::createManager()
+{
+    CPersonal* person = appendHumanManager();
+    m_managerIndex = person->id;
+    person->secondNation = 9999;
     storeManagerNames(*person, QStringLiteral("Joe"), QStringLiteral("Average"), QString());
 
     // The fourteen philosophies every staff member starts with. ("Goalie Skill / Goalie Mental" weighs goalie

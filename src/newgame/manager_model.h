@@ -17,6 +17,10 @@ class Nation;
 int32_t newJobTeam(const CPersonal& person);
 void setNewJobTeam(CPersonal& person, int32_t teamId);
 
+// Appends a new staff record flagged as human manager: id = its index, nation 174, unemployed, job 0
+// ("General Manager + Head Coach"); the rest keeps the record's defaults.
+CPersonal* appendHumanManager();
+
 // Stores the typed names in the record through the name table (a name the table lacks is added once): an empty
 // first or last name becomes "Joe" or "Average", an empty nick name leaves him without one.
 void storeManagerNames(CPersonal& person, const QString& firstName, const QString& lastName, const QString& nickName);

@@ -2,9 +2,6 @@
 #include "ui/dialogs/add_manager_dialog.h"
 
 #include "database/database.h"
-#include "foundation/progress_sink.h"
-#include "foundation/user_messages.h"
-#include "newgame/game_initialiser.h"
 #include "newgame/human_manager_setup.h"
 #include "ui/dialogs/manager_dialog_lists.h"
 #include "ui/drop_shadow.h"
@@ -13,7 +10,6 @@
 #include "ui/widgets/text_inputs.h"
 #include "world/personal.h"
 
-#include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
 #include <QtCore/QSignalBlocker>
 #include <QtGui/QCursor>
@@ -361,26 +357,6 @@ void AddManagerDialog::startGame()
 {
     m_running = true;
     QPointer<AddManagerDialog> self(this);
-    CallbackProgressSink progress(
-        [self](int max) {
-            if (self)
-                emit self->OpenProgressBar(max);
-        },
-        [self](int step, const QString& text) {
-            if (self)
-                emit self->UpdateProgressBar(step, text);
-            QCoreApplication::processEvents();
-        },
-        [self]() {
-            if (self)
-                emit self->CloseProgressBar();
-        });
-    CallbackUserMessages messages([self](const QString& title, const QString& text, const QString& ok,
-                                         const QString& cancel, const QString& help) {
-        if (self)
-            emit self->openMessageDialogLong(title, text, ok, cancel, help);
-    });
-
     GameInitRequest request;
     request.managerIndex = m_setup->managerIndex();
     request.newJobTeam = m_setup->teamId();
@@ -389,8 +365,7 @@ void AddManagerDialog::startGame()
         if (self)
             self->storePage();
     };
-    GameInitialiser initialiser(g_DATABASE, progress, messages);
-    const GameInitResult result = initialiser.run(request);
+    const GameInitResult result = initialiseGame(this, request);
     if (!self)
         return;
     m_running = false;

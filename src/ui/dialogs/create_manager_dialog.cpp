@@ -2,10 +2,8 @@
 #include "ui/dialogs/create_manager_dialog.h"
 
 #include "database/database.h"
-#include "foundation/progress_sink.h"
-#include "foundation/user_messages.h"
-#include "newgame/game_initialiser.h"
 #include "newgame/manager_model.h"
+#include "ui/dialogs/manager_dialog_lists.h"
 #include "ui/drop_shadow.h"
 #include "ui/widgets/buttons.h"
 #include "ui/widgets/combo_boxes.h"
@@ -13,7 +11,6 @@
 #include "world/name_table.h"
 #include "world/personal.h"
 
-#include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QGraphicsDropShadowEffect>
@@ -152,27 +149,6 @@ void CreateManagerDialog::startGame()
 {
     m_running = true;
     QPointer<CreateManagerDialog> self(this);
-    CallbackProgressSink progress(
-        [self](int max) {
-            if (self)
-                emit self->OpenProgressBar(max);
-        },
-        [self](int step, const QString& text) {
-            if (self)
-                emit self->UpdateProgressBar(step, text);
-            // The progress window paints between the steps.
-            QCoreApplication::processEvents();
-        },
-        [self]() {
-            if (self)
-                emit self->CloseProgressBar();
-        });
-    CallbackUserMessages messages([self](const QString& title, const QString& text, const QString& ok,
-                                         const QString& cancel, const QString& help) {
-        if (self)
-            emit self->openMessageDialogLong(title, text, ok, cancel, help);
-    });
-
     GameInitRequest request;
     request.managerIndex = m_model->managerIndex();
     request.newJobTeam = m_model->teamId();
@@ -184,8 +160,7 @@ void CreateManagerDialog::startGame()
         if (self)
             self->saveChanges(false);
     };
-    GameInitialiser initialiser(g_DATABASE, progress, messages);
-    const GameInitResult result = initialiser.run(request);
+    const GameInitResult result = initialiseGame(this, request);
     if (!self)
         return;
     m_running = false;
