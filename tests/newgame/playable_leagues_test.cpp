@@ -5,6 +5,7 @@
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/progress_sink.h"
+#include "support/choice_leagues.h"
 #include "support/fixture_world.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_event.h"
@@ -25,29 +26,16 @@ protected:
     {
         world.league->m_sAbbreviation = QStringLiteral("NHL");
         world.league->m_nNationIndex = 1;
-        add("AHL", 1, 2.0);
+        rkv_test::appendChoiceLeague("AHL", 1, 2.0);
         for (const char* a : {"WHL", "OHL", "QMJHL"})
-            add(a, 0, 3.0);
-        for (const char* a : {"EIHL", "EPIHL", "NIHL-NM", "NIHL-S1", "ALL", "SHL", "VHL", "KHL", "MESTIS", "SML", "SUO"})
-            add(a, 2, 2.0);
-        add("ECHL", 1, 2.5);
-        add("FHL", 1, 4.0);
-        add("AHL", 1, 2.0);  // a second minor league under the locked name, with a box
-        add("NOWHERE", 9999, 2.0);
-    }
-
-    CLeague* add(const char* abbreviation, uint16_t nationIndex, double level)
-    {
-        auto* league = new CLeague;
-        league->m_iId = g_LeagueList.size();
-        league->m_bActive = true;
-        league->m_bPlayable = true;
-        league->m_sName = QString::fromLatin1(abbreviation) + QStringLiteral(" League");
-        league->m_sAbbreviation = QString::fromLatin1(abbreviation);
-        league->m_nNationIndex = nationIndex;
-        league->m_dLevel = level;
-        g_LeagueList.append(league);
-        return league;
+            rkv_test::appendChoiceLeague(a, 0, 3.0);
+        for (const char* a :
+             {"EIHL", "EPIHL", "NIHL-NM", "NIHL-S1", "ALL", "SHL", "VHL", "KHL", "MESTIS", "SML", "SUO"})
+            rkv_test::appendChoiceLeague(a, 2, 2.0);
+        rkv_test::appendChoiceLeague("ECHL", 1, 2.5);
+        rkv_test::appendChoiceLeague("FHL", 1, 4.0);
+        rkv_test::appendChoiceLeague("AHL", 1, 2.0);  // a second minor league under the locked name, with a box
+        rkv_test::appendChoiceLeague("NOWHERE", 9999, 2.0);
     }
 
     static QSet<QString> playable()
@@ -145,6 +133,39 @@ TEST_F(PlayableLeaguesTest, SwitchingALeagueSwitchesTheLeaguesCoupledToIt)
                 EXPECT_EQ(PlayableLeagues::isDeselected(*league), !league->m_bPlayable) << c.league;
             }
     }
+}
+
+TEST_F(PlayableLeaguesTest, AWorldSuppliesItsOwnCouplingsAndTheBaseLeaguesNeverFollow)
+{
+    // A table of this world's own: the standard abbreviations mean nothing in it.
+    PlayableLeagues::Couplings own;
+    own.locked = QStringList{QStringLiteral("SHL")};
+    own.together = {{QStringLiteral("KHL"), QStringLiteral("VHL")}};
+    own.rows = {{false, {QStringLiteral("ECHL")}, {QStringLiteral("SUO"), QStringLiteral("NHL"), QStringLiteral("AHL")}},
+                {false, {QStringLiteral("KHL")}, {QStringLiteral("SUO")}}};
+
+    const QList<CLeague*> shown = PlayableLeagues::shownLeagues();
+    const auto groups = PlayableLeagues::nationGroups(shown);
+    EXPECT_TRUE(PlayableLeagues::isLocked(*world.league));
+    EXPECT_FALSE(PlayableLeagues::isLocked(*world.league, own));
+    auto idOf = [](const char* abbreviation) {
+        for (const CLeague* league : qAsConst(g_LeagueList))
+            if (league->m_sAbbreviation == QLatin1String(abbreviation))
+                return league->m_iId;
+        return -1;
+    };
+    EXPECT_TRUE(PlayableLeagues::isLocked(*DATABASE::GetLeague(idOf("SHL")), own));
+
+    PlayableLeagues::changePlayable(groups, idOf("KHL"), false, own);
+    EXPECT_EQ(all() - playable(), (QSet<QString>{"KHL", "VHL", "SUO"})) << "its group, then its row; no MESTIS";
+
+    // "NHL" (league 0) and the first "AHL" (league 1) are base leagues: only the second "AHL", which has a box,
+    // follows the row.
+    PlayableLeagues::setAll(shown, true);
+    const QList<int32_t> changed = PlayableLeagues::changePlayable(groups, idOf("ECHL"), false, own);
+    EXPECT_TRUE(world.league->m_bPlayable && g_LeagueList.at(1)->m_bPlayable);
+    EXPECT_FALSE(changed.contains(0) || changed.contains(1));
+    EXPECT_EQ(all() - playable(), (QSet<QString>{"ECHL", "SUO", "AHL"}));
 }
 
 TEST_F(PlayableLeaguesTest, LeaguesLeftOutLoseTheirGamesRostersAndTournaments)
