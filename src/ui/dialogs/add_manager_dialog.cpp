@@ -30,12 +30,9 @@ constexpr int kValueX = kLabelX + kLabelWidth;    // 243
 constexpr int kValueWidth = 2 * kLabelWidth;      // 436
 constexpr int kRowHeight = 22;
 
-QLabel* makeLabel(QWidget* parent, const QString& text, const char* styleClass, int y, int width = kLabelWidth)
+QLabel* makeLabel(QWidget* parent, const QString& text, RowLook look, int y, int width = kLabelWidth)
 {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(styleClass));
-    label->setGeometry(kLabelX, y, width, kRowHeight);
-    return label;
+    return makeRowLabel(parent, text, look, QRect(kLabelX, y, width, kRowHeight));
 }
 
 QCheckBox* makeBox(QWidget* parent, const QString& text, const char* name, int y)
@@ -81,7 +78,7 @@ AddManagerDialog::~AddManagerDialog() = default;
 void AddManagerDialog::buildPage()
 {
     QWidget* page = m_panel;
-    makeLabel(page, tr("PERSONAL INFO"), "HeaderLabelDialog", 30, kSectionWidth);
+    makeLabel(page, tr("PERSONAL INFO"), RowLook::Header, 30, kSectionWidth);
     const struct
     {
         int y;
@@ -90,16 +87,16 @@ void AddManagerDialog::buildPage()
     } names[] = {{53, "First Name", "_FirstName"}, {76, "Last Name", "_LastName"}, {99, "Nick Name", "_NickName"}};
     bool alternate = false;
     for (const auto& n : names) {
-        makeLabel(page, tr(n.label), alternate ? "BoxAlternateRowLabel" : "BoxRowLabel", n.y);
+        makeLabel(page, tr(n.label), alternate ? RowLook::AlternateRow : RowLook::Row, n.y);
         alternate = !alternate;
         connect(makeEdit(page, n.name, n.y), SIGNAL(editingFinished()), this, SLOT(saveChanges()));
     }
 
-    makeLabel(page, tr("Nationality"), "BoxAlternateRowLabel", 122);
+    makeLabel(page, tr("Nationality"), RowLook::AlternateRow, 122);
     LineComboBox* nation = makeCombo(page, "_NationCombo", QRect(kValueX, 122, kValueWidth, kRowHeight), 298);
     fillNationCombo(nation, false);
 
-    makeLabel(page, tr("Date of Birth"), "BoxRowLabel", 145);
+    makeLabel(page, tr("Date of Birth"), RowLook::Row, 145);
     dayCombo = makeCombo(page, "_DayCombo", QRect(kValueX, 145, kLabelWidth / 2, kRowHeight), 298);
     monthCombo = makeCombo(page, "_MonthCombo", QRect(kValueX + kLabelWidth / 2, 145, kLabelWidth, kRowHeight), 150);
     yearCombo = makeCombo(page, "_YearCombo", QRect(kValueX + 3 * kLabelWidth / 2, 145, kLabelWidth / 2, kRowHeight), 298);
@@ -107,20 +104,20 @@ void AddManagerDialog::buildPage()
     connect(monthCombo, SIGNAL(activated(int)), this, SLOT(EditBirthdayMonth(int)));
     connect(yearCombo, SIGNAL(activated(int)), this, SLOT(EditBirthdayYear(int)));
 
-    makeLabel(page, tr("TEAM & PLAY MODE"), "HeaderLabelDialog", 189, kSectionWidth);
-    makeLabel(page, tr("Play Mode"), "BoxRowLabel", 212);
+    makeLabel(page, tr("TEAM & PLAY MODE"), RowLook::Header, 189, kSectionWidth);
+    makeLabel(page, tr("Play Mode"), RowLook::Row, 212);
     commissionerBox = makeBox(page, tr("Play in Commissioner Mode"), "_Commissioner", 212);
     connect(commissionerBox, SIGNAL(stateChanged(int)), this, SLOT(saveChanges()));
-    makeLabel(page, QString(), "BoxAlternateRowLabel", 235);
+    makeLabel(page, QString(), RowLook::AlternateRow, 235);
     cannotBeFiredBox = makeBox(page, tr("Cannot be fired"), "_CannotBeFired", 235);
     fogOfWarBox = makeBox(page, tr("Fog of War"), "_FogOfWar", 258);
     fogOfWarBox->setToolTip(tr("Player attributes are not displayed. You have to use scouting reports and stats to "
                                "evaluate a player"));
-    makeLabel(page, tr("Job"), "BoxAlternateRowLabel", 281);
+    makeLabel(page, tr("Job"), RowLook::AlternateRow, 281);
     jobCombo = makeCombo(page, "_JobCombo", QRect(kValueX, 281, kValueWidth, kRowHeight), 40);
     jobCombo->addItems({tr("General Manager + Head Coach"), tr("General Manager")});
 
-    makeLabel(page, tr("Select Team"), "BoxRowLabel", 304);
+    makeLabel(page, tr("Select Team"), RowLook::Row, 304);
     teamButton = new QPushButton(page);
     teamButton->setObjectName(QStringLiteral("LeagueCombo"));
     teamButton->setGeometry(kValueX, 304, kValueWidth, kRowHeight);
@@ -131,24 +128,22 @@ void AddManagerDialog::buildPage()
     connect(teamMenu, SIGNAL(triggered(QAction*)), this, SLOT(SelectTeam(QAction*)));
     fillTeamMenu(false);
 
-    makeLabel(page, tr("Start Reputation"), "BoxAlternateRowLabel", 327);
+    makeLabel(page, tr("Start Reputation"), RowLook::AlternateRow, 327);
     reputationCombo = makeCombo(page, "_ReputationCombo", QRect(kValueX, 327, kValueWidth, kRowHeight), 75);
     change_rep_combo();
 
-    makeLabel(page, tr("PASSWORD"), "HeaderLabelDialog", 371, kSectionWidth);
-    makeLabel(page, tr("Use Password for Login"), "BoxRowLabel", 394);
+    makeLabel(page, tr("PASSWORD"), RowLook::Header, 371, kSectionWidth);
+    makeLabel(page, tr("Use Password for Login"), RowLook::Row, 394);
     usePasswordBox = makeBox(page, tr("Use Password"), "_UsePassword", 394);
     connect(usePasswordBox, SIGNAL(stateChanged(int)), this, SLOT(saveChanges()));
-    makeLabel(page, tr("Enter Password"), "BoxAlternateRowLabel", 417);
+    makeLabel(page, tr("Enter Password"), RowLook::AlternateRow, 417);
     makeEdit(page, "_Password1", 417)->setEchoMode(QLineEdit::Password);
-    makeLabel(page, tr("Confirm Password"), "BoxRowLabel", 440);
+    makeLabel(page, tr("Confirm Password"), RowLook::Row, 440);
     LineEdit* confirm = makeEdit(page, "_Password2", 440);
     confirm->setEchoMode(QLineEdit::Password);
     connect(confirm, SIGNAL(editingFinished()), this, SLOT(saveChanges()));
 
-    auto* header = new QLabel(tr("ACTIVE HUMAN MANAGERS"), page);
-    header->setObjectName(QStringLiteral("HeaderLabelDialog"));
-    header->setGeometry(689, 70, 284, kRowHeight);
+    QLabel* header = makeRowLabel(page, tr("ACTIVE HUMAN MANAGERS"), RowLook::Header, QRect(689, 70, 284, kRowHeight));
     header->hide();
     managerTable = new Table(page);
     managerTable->setObjectName(QStringLiteral("alternate_row_color"));

@@ -35,17 +35,9 @@ constexpr int kValueX = 271;
 constexpr int kValueWidth = 454;
 constexpr int kRowHeight = 22;
 
-QLabel* makeLabel(QWidget* parent, const QString& text, const char* styleClass, const QRect& geometry)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(styleClass));
-    label->setGeometry(geometry);
-    return label;
-}
-
 QLabel* makeText(QWidget* parent, const QString& text, const QRect& geometry)
 {
-    QLabel* label = makeLabel(parent, text, "BoxAlternateRowLabel", geometry);
+    QLabel* label = makeRowLabel(parent, text, RowLook::AlternateRow, geometry);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
@@ -114,11 +106,11 @@ void CreateManagerDialog::buildPersonalPage()
 {
     QWidget* page = personalPage;
     auto row = [page](int y, const QString& text, bool alternate) {
-        return makeLabel(page, text, alternate ? "BoxAlternateRowLabel" : "BoxRowLabel",
-                         QRect(kLabelX, y, kLabelWidth, kRowHeight));
+        return makeRowLabel(page, text, alternate ? RowLook::AlternateRow : RowLook::Row,
+                            QRect(kLabelX, y, kLabelWidth, kRowHeight));
     };
     const QRect value(kValueX, 0, kValueWidth, kRowHeight);
-    makeLabel(page, tr("PERSONAL INFO"), "HeaderLabelDialog", QRect(kLabelX, 90, kLabelWidth + kValueWidth, kRowHeight));
+    makeRowLabel(page, tr("PERSONAL INFO"), RowLook::Header, QRect(kLabelX, 90, kLabelWidth + kValueWidth, kRowHeight));
 
     const struct
     {
@@ -185,7 +177,7 @@ void CreateManagerDialog::buildPersonalPage()
     connect(yearCombo, SIGNAL(activated(int)), this, SLOT(EditBirthdayYear(int)));
     fillDateCombos();
 
-    makeLabel(page, tr("TEAM & PLAY MODE"), "HeaderLabelDialog", QRect(kLabelX, 323, kLabelWidth + kValueWidth, kRowHeight));
+    makeRowLabel(page, tr("TEAM & PLAY MODE"), RowLook::Header, QRect(kLabelX, 323, kLabelWidth + kValueWidth, kRowHeight));
     makeText(page,
              tr("General Manager/Head Coach: You are responsible for everything, including roster moves, trades, free "
                 "agent signings, contract extensions, drafts, dressing players, setting tactics and lines, and all the "
@@ -269,7 +261,7 @@ void CreateManagerDialog::buildNewsPage()
                                 "to your in - game inbox.You can change the subscriptions at any time during your game."),
                              QRect(25, 75, 700, 50));
     intro->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    makeLabel(newsPage, tr("NEWS SUBSCRIPTIONS"), "HeaderLabelDialog", QRect(25, 125, 700, 22));
+    makeRowLabel(newsPage, tr("NEWS SUBSCRIPTIONS"), RowLook::Header, QRect(25, 125, 700, 22));
 
     for (CLeague* league : qAsConst(g_LeagueList))
         if (league && league->m_bPlayable)

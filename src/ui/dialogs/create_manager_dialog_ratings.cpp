@@ -2,19 +2,23 @@
 #include "ui/dialogs/create_manager_dialog.h"
 
 #include "newgame/manager_model.h"
+#include "ui/dialogs/manager_dialog_lists.h"
 #include "ui/widgets/combo_boxes.h"
 
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
+#include <utility>
+
 namespace
 {
-QLabel* rowLabel(QWidget* parent, const QString& text, const QRect& geometry, const char* name = "BoxRowLabel")
+// A row label; a name makes it a value label found again by that name.
+QLabel* rowLabel(QWidget* parent, const QString& text, const QRect& geometry, const char* name = nullptr)
 {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(geometry);
+    QLabel* label = makeRowLabel(parent, text, RowLook::Row, geometry);
+    if (name)
+        label->setObjectName(QLatin1String(name));
     return label;
 }
 
@@ -46,10 +50,8 @@ const RatingSlots kRatingSlots[kManagerRatingCount] = {
 void CreateManagerDialog::buildRatingsPage()
 {
     QWidget* page = ratingsPage;
-    auto* intro = new QLabel(page);
-    intro->setObjectName(QStringLiteral("BoxAlternateRowLabel"));
+    QLabel* intro = makeRowLabel(page, QString(), RowLook::AlternateRow, QRect(45, 70, 660, 70));
     intro->setWordWrap(true);
-    intro->setGeometry(45, 70, 660, 70);
     intro->setText(
         tr("You start with low reputation and experience. Your goal is to improve both over the years by meeting the "
            "goals set for each season. After each season you will get a season score, which will raise your "
@@ -83,8 +85,11 @@ void CreateManagerDialog::buildRatingsPage()
     connect(gmTemplateCombo, SIGNAL(activated(int)), this, SLOT(change_gm_template(int)));
     connect(coachTemplateCombo, SIGNAL(activated(int)), this, SLOT(change_coach_template(int)));
 
-    rowLabel(page, tr("GM / GENERAL RATINGS"), QRect(55, 234, 300, 22), "subject_label");
-    rowLabel(page, tr("HEADCOACH RATINGS"), QRect(385, 234, 300, 22), "subject_label");
+    for (const auto& subject : {std::make_pair(tr("GM / GENERAL RATINGS"), 55), std::make_pair(tr("HEADCOACH RATINGS"), 385)}) {
+        auto* header = new QLabel(subject.first, page);
+        header->setObjectName(QStringLiteral("subject_label"));
+        header->setGeometry(subject.second, 234, 300, 22);
+    }
     rowLabel(page, tr("Available Points"), QRect(55, 271, 150, 22));
     rowLabel(page, QString(), QRect(215, 271, 60, 22), "_gmpoints")->setAlignment(Qt::AlignCenter);
     rowLabel(page, tr("Available Points"), QRect(385, 271, 175, 22));

@@ -1,6 +1,7 @@
 // The nation list, the birth-date combos and the team menu of the manager set-up dialogs.
 #include "ui/dialogs/manager_dialog_lists.h"
 
+#include "ui/widgets/styled_labels.h"
 #include "world/leagues/league.h"
 #include "world/nation.h"
 #include "world/teams/team.h"
@@ -10,6 +11,19 @@
 #include <QtWidgets/QAction>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QMenu>
+
+QLabel* makeRowLabel(QWidget* parent, const QString& text, RowLook look, const QRect& geometry)
+{
+    QLabel* label = nullptr;
+    switch (look) {
+    case RowLook::Row: label = new BoxRowLabel(parent); break;
+    case RowLook::AlternateRow: label = new BoxAlternateRowLabel(parent); break;
+    case RowLook::Header: label = new HeaderLabelDialog(parent); break;
+    }
+    label->setText(text);
+    label->setGeometry(geometry);
+    return label;
+}
 
 void fillNationCombo(QComboBox* combo, bool withNone)
 {

@@ -12,7 +12,14 @@
 #include <QtCore/QPointer>
 
 class QComboBox;
+class QLabel;
 class QMenu;
+class QRect;
+class QWidget;
+
+// The label classes of the form rows (each its own look in the style sheet).
+enum class RowLook { Row, AlternateRow, Header };
+QLabel* makeRowLabel(QWidget* parent, const QString& text, RowLook look, const QRect& geometry);
 
 // The nations with their flags and numbers as item data, the main group, a separator and the rest; with
 // withNone "None" (9999) comes first.
