@@ -210,7 +210,18 @@ GameInitResult GameInitialiser::run(const GameInitRequest& request)
     // The manager starts with the shortlist a loaded game gives him, so that the game saves the same after a load.
     giveManagerDefaultShortlist();
 
-    // The save: the database reports its own stages on the same bar.
+    result.prepared = true;
+    const GameInitResult save = saveGame();
+    result.saved = save.saved;
+    result.error = save.error;
+    return result;
+}
+
+GameInitResult GameInitialiser::saveGame()
+{
+    GameInitResult result;
+    result.prepared = true;
+    // The database reports its own stages on the same bar.
     m_progress.open(15);
     bool saved = false;
     if (m_db) {

@@ -36,6 +36,7 @@ struct GameInitRequest {
 
 struct GameInitResult {
     bool saved = false;        // the new game is complete on disk; only then is it handed over
+    bool prepared = false;     // the world is ready for its first day (a failed save then needs only saveGame)
     QString error;             // the user's message when it is not
     int jobOffers = 0;         // clubs that offered the unemployed manager their post
     int juniorPlayersAdded = 0;
@@ -51,6 +52,9 @@ public:
     // Hires the manager, creates his job openings, fills the junior leagues, prepares the world, plays a modern
     // game forward (or runs its expansion draft) and saves. A failed save is reported, never handed over.
     GameInitResult run(const GameInitRequest& request);
+
+    // Saves the prepared game (again, after a save that failed) without preparing the world a second time.
+    GameInitResult saveGame();
 
     // --- The steps, callable alone (each file named after its step).
     // The human manager takes his job (his control settings, the club's former management released).

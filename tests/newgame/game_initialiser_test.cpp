@@ -386,6 +386,16 @@ TEST_F(Initialisation, AFailedSaveIsReportedAndNeverHandedOver)
     EXPECT_EQ(messages.entries.front().text, result.error);
     EXPECT_FALSE(QFile::exists(game.gameDir().filePath(QStringLiteral("players.dat"))))
         << "no half-written game is left";
+
+    // The prepared world is saved on the next try without being prepared again.
+    EXPECT_TRUE(result.prepared);
+    game.db->m_WriteFault = nullptr;
+    const size_t reports = progress.steps.size();
+    const GameInitResult again = initialiser.saveGame();
+    EXPECT_TRUE(again.saved) << qPrintable(again.error);
+    for (size_t i = reports; i < progress.steps.size(); ++i)
+        EXPECT_NE(progress.steps.at(i).text, QStringLiteral("Prepare Players"));
+    EXPECT_TRUE(QFile::exists(game.gameDir().filePath(QStringLiteral("players.dat"))));
 }
 
 TEST_F(Initialisation, CareerRestartKeepsTheFirstSeasonAndPlaysNoDay)

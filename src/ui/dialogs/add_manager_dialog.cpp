@@ -360,10 +360,13 @@ void AddManagerDialog::startGame()
         if (self)
             self->storePage();
     };
-    const GameInitResult result = initialiseGame(this, request);
+    const GameInitResult result = initialiseGame(this, request, m_prepared);
     if (!self)
         return;
     m_running = false;
+    m_prepared = result.prepared;
+    if (m_prepared && !result.saved)
+        lockAfterPreparation(m_panel);
     // A game that is not on disk stays here: the initialiser has told the user why.
     if (!result.saved)
         return;

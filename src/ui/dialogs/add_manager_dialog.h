@@ -77,5 +77,6 @@ private:
     QPushButton* addManagerButton = nullptr;
     bool m_initRefused = false;
     bool m_running = false;  // the game initialisation is under way: a second OK waits for it
+    bool m_prepared = false; // the world was prepared but its save failed: OK tries the save again
     bool m_refreshing = false;  // the page is being filled: its widgets' signals store nothing
 };

@@ -160,10 +160,13 @@ void CreateManagerDialog::startGame()
         if (self)
             self->saveChanges(false);
     };
-    const GameInitResult result = initialiseGame(this, request);
+    const GameInitResult result = initialiseGame(this, request, m_prepared);
     if (!self)
         return;
     m_running = false;
+    m_prepared = result.prepared;
+    if (m_prepared && !result.saved)
+        lockAfterPreparation(m_panel);
     // A game that is not on disk stays here: the initialiser has told the user why.
     if (result.saved)
         emit closeAddManagerDialog();

@@ -137,4 +137,5 @@ private:
     QPushButton* yesButton = nullptr;
     QPushButton* noButton = nullptr;
     bool m_running = false;  // the game initialisation is under way: a second OK waits for it
+    bool m_prepared = false; // the world was prepared but its save failed: OK tries the save again
 };

@@ -11,6 +11,7 @@
 #include <QtWidgets/QAction>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QWidget>
 
 QLabel* makeRowLabel(QWidget* parent, const QString& text, RowLook look, const QRect& geometry)
 {
@@ -23,6 +24,13 @@ QLabel* makeRowLabel(QWidget* parent, const QString& text, RowLook look, const Q
     label->setText(text);
     label->setGeometry(geometry);
     return label;
+}
+
+void lockAfterPreparation(QWidget* panel)
+{
+    for (QWidget* widget : panel->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (widget->objectName() != QLatin1String("dialog_button_ok"))
+            widget->setEnabled(false);
 }
 
 void fillNationCombo(QComboBox* combo, bool withNone)

@@ -29,11 +29,15 @@ void fillBirthDateCombos(QComboBox* day, QComboBox* month, QComboBox* year, cons
 // "Start Unemployed" (data -1), a separator and one sub-menu per league with its clubs (data: the club id).
 void fillTeamMenu(QMenu* menu, const QList<ManagerModel::TeamMenuLeague>& leagues);
 
+// After a pass whose save failed, only OK stays usable: what the page would still change could not reach the
+// prepared world.
+void lockAfterPreparation(QWidget* panel);
+
 // Runs the game initialisation of the open game with the dialog's progress signals (the event loop runs once after
-// every step, so the progress window paints) and its long message signal. The dialog may be gone afterwards: the
-// caller checks its own QPointer.
+// every step, so the progress window paints) and its long message signal; after a pass whose save failed
+// (`prepared`) only the save is tried again. The dialog may be gone afterwards: the caller checks its own QPointer.
 template <typename Dialog>
-GameInitResult initialiseGame(Dialog* dialog, const GameInitRequest& request)
+GameInitResult initialiseGame(Dialog* dialog, const GameInitRequest& request, bool prepared)
 {
     QPointer<Dialog> self(dialog);
     CallbackProgressSink progress(
@@ -56,5 +60,5 @@ GameInitResult initialiseGame(Dialog* dialog, const GameInitRequest& request)
             emit self->openMessageDialogLong(title, text, ok, cancel, help);
     });
     GameInitialiser initialiser(g_DATABASE, progress, messages);
-    return initialiser.run(request);
+    return prepared ? initialiser.saveGame() : initialiser.run(request);
 }

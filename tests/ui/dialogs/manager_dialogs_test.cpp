@@ -364,6 +364,17 @@ TEST_F(ManagerDialogs, AFailedSaveIsToldAndTheDialogStays)
     ASSERT_EQ(messages.count(), 1);
     EXPECT_EQ(messages.first().at(0).toString(), QStringLiteral("Error!"));
     EXPECT_TRUE(dialog->isVisible());
+    EXPECT_FALSE(child<QPushButton>(dialog, "add_negotiating")->isEnabled()) << "the prepared world takes no changes";
+
+    // The next OK saves the prepared world without preparing it again.
+    game.db->m_WriteFault = nullptr;
+    QSignalSpy steps(dialog, SIGNAL(UpdateProgressBar(int, QString)));
+    click(buttonWithText(dialog, QStringLiteral("OK")));
+    EXPECT_EQ(handOver.count(), 1);
+    EXPECT_EQ(messages.count(), 1);
+    for (const QList<QVariant>& step : steps)
+        EXPECT_NE(step.at(1).toString(), QStringLiteral("Prepare Players"));
+    EXPECT_TRUE(QFile::exists(game.gameDir().filePath(QStringLiteral("players.dat"))));
 }
 
 // ---- AddManagerDialog
