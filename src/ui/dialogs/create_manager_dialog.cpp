@@ -89,8 +89,8 @@ void CreateManagerDialog::updateDialog()
             return;
         m_model->loadEntries();
         const ManagerModel::PersonalEntries& e = m_model->entries;
-        findChild<LineEditYellow*>(QStringLiteral("_FirstName"))->setText(manager->firstName ? e.firstName : QString());
-        findChild<LineEditYellow*>(QStringLiteral("_LastName"))->setText(manager->lastName ? e.lastName : QString());
+        findChild<LineEditYellow*>(QStringLiteral("_FirstName"))->setText(e.firstName);
+        findChild<LineEditYellow*>(QStringLiteral("_LastName"))->setText(e.lastName);
         findChild<LineEditYellow*>(QStringLiteral("_NickName"))->setText(e.nickName);
         auto* nation = findChild<ComboBoxYellow*>(QStringLiteral("_NationCombo"));
         nation->setCurrentIndex(nation->findData(uint(e.nation)));
