@@ -49,16 +49,9 @@ protected:
     uint16_t resetBand = 235;
 };
 
-// The data version text at the start of continents.dat replaced by another of the same length.
 void writeOtherVersion(const QDir& dir)
 {
-    QFile file(dir.filePath(QStringLiteral("continents.dat")));
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    QByteArray bytes = file.readAll();
-    const QByteArray other = QByteArray::fromHex("0032002e0039002e003100320030");  // "2.9.120"
-    bytes.replace(4, other.size(), other);
-    file.seek(0);
-    file.write(bytes);
+    ASSERT_TRUE(rkv_test::writeOtherDataVersion(dir));
 }
 
 }  // namespace

@@ -56,6 +56,18 @@ void wire(BaseScreen* screen, QObject* dialog, const Wire (&wires)[N])
     }
 }
 
+// The two manager set-ups open and report alike.
+template <class Dialog>
+Dialog* managerDialog(BaseScreen* screen)
+{
+    auto* dialog = new Dialog(screen, BaseScreen::tr("Set Up Your Manager"), QString(), BaseScreen::tr("OK"),
+                              QString(), QString());
+    wire(screen, dialog, kProgress);
+    wire(screen, dialog, kLongMessage);
+    wire(screen, dialog, kManager);
+    return dialog;
+}
+
 }  // namespace
 
 void BaseScreen::openEnterGameNameDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
@@ -87,20 +99,12 @@ void BaseScreen::openSelectLeaguesDialog()
 
 void BaseScreen::openAddManagerDialog()
 {
-    auto* dialog = new AddManagerDialog(this, tr("Set Up Your Manager"), QString(), tr("OK"), QString(), QString());
-    wire(this, dialog, kProgress);
-    wire(this, dialog, kLongMessage);
-    wire(this, dialog, kManager);
-    showDialog(dialog);
+    showDialog(managerDialog<AddManagerDialog>(this));
 }
 
 void BaseScreen::openCreateManagerDialog()
 {
-    auto* dialog = new CreateManagerDialog(this, tr("Set Up Your Manager"), QString(), tr("OK"), QString(), QString());
-    wire(this, dialog, kProgress);
-    wire(this, dialog, kLongMessage);
-    wire(this, dialog, kManager);
-    showDialog(dialog);
+    showDialog(managerDialog<CreateManagerDialog>(this));
 }
 
 void BaseScreen::closeSelectLeaguesDialog()

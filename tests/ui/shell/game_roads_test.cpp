@@ -6,6 +6,7 @@
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/text_engine.h"
+#include "support/saved_game_folder.h"
 #include "support/saved_world.h"
 #include "support/widgets/shell_fixture.h"
 #include "ui/dialogs/create_manager_dialog.h"
@@ -87,9 +88,12 @@ protected:
         delete db;
         g_DATABASE = nullptr;
     }
-    // The small saved world written by the quick-start writer as "OpeningDay.quick".
+    // The small saved world written by the quick-start writer as "OpeningDay.quick", in place of the authored one
+    // that the default data may have installed.
     static void writeQuickStart()
     {
+        QDir(QDir(baseFolder(DUDA_CUST_DATA)).filePath(QStringLiteral("quickstart_games/OpeningDay.quick")))
+            .removeRecursively();
         auto* db = new DATABASE(QStringLiteral("QuickSource.lg"));
         g_DATABASE = db;
         db->CreateGameFolders();
@@ -175,16 +179,7 @@ TEST_F(GameRoads, ADamagedGameIsToldAndTheStartScreenShownWithNoGameOpen)
         bool exact;
     };
     const Case cases[] = {
-        {"another data version",
-         [](const QDir& d) {
-             QFile file(d.filePath(QStringLiteral("continents.dat")));
-             ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-             QByteArray bytes = file.readAll();
-             const QByteArray other = QByteArray::fromHex("0032002e0039002e003100320030");  // "2.9.120"
-             bytes.replace(4, other.size(), other);
-             file.seek(0);
-             file.write(bytes);
-         },
+        {"another data version", [](const QDir& d) { ASSERT_TRUE(rkv_test::writeOtherDataVersion(d)); },
          QStringLiteral("Invalid Database Version!"), true},
         {"a world file missing", [](const QDir& d) { QFile::remove(d.filePath(QStringLiteral("teams.dat"))); },
          QStringLiteral("teams.dat"), false},
