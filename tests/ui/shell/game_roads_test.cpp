@@ -12,6 +12,7 @@
 #include "ui/dialogs/create_manager_dialog.h"
 #include "ui/dialogs/enter_game_name_dialog.h"
 #include "ui/dialogs/load_game_dialog.h"
+#include "ui/dialogs/load_quickstart_dialog.h"
 #include "ui/dialogs/message_dialog.h"
 #include "ui/dialogs/select_leagues_dialog.h"
 #include "ui/navigation/upper_area.h"
@@ -333,4 +334,21 @@ TEST_F(GameRoads, ANewGameOverAnOpenGameSavesItFirstAndAFailedSaveKeepsIt)
     reread->CreateGameFolders();
     ASSERT_TRUE(reread->LoadGame(false));
     EXPECT_EQ(g_WorldState->current_date, QDate(2020, 3, 3));
+}
+
+TEST_F(GameRoads, LoadQuickstartTakesTheSameRoadFromTheChosenQuickStart)
+{
+    writeQuickStart();
+    clickEntry("startscreen_quickstart_button");
+    auto* dialog = qobject_cast<LoadQuickstartDialog*>(base->currentDialog());
+    ASSERT_TRUE(dialog);
+
+    // The dialog's choice: the typed name, the quick start's folder and the index that names none.
+    emit dialog->okReaction(QStringLiteral("From Quick"), QStringLiteral("OpeningDay.quick"), 9999, false, false);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(g_DATABASE);
+    EXPECT_EQ(g_DATABASE->m_sGameName, QStringLiteral("From Quick"));
+    EXPECT_FALSE(g_GameSettings->challenge_mode);
+    EXPECT_TRUE(qobject_cast<SelectLeaguesDialog*>(base->currentDialog()));
+    EXPECT_EQ(base->progressDialog(), nullptr);
 }
