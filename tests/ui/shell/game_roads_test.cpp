@@ -19,6 +19,7 @@
 #include "ui/screens/home/home_screen.h"
 #include "ui/screens/start/start_screen.h"
 #include "ui/widgets/buttons.h"
+#include "ui/widgets/text_inputs.h"
 #include "world/game_settings.h"
 #include "world/personal.h"
 #include "world/settings.h"
@@ -27,6 +28,7 @@
 #include <QtCore/QFile>
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -274,8 +276,11 @@ TEST_F(GameRoads, ANewStandardGameGoesFromItsNameThroughTheDialogsToItsHomeScree
     ASSERT_TRUE(nameDialog);
     EXPECT_TRUE(nameDialog->careerMode);
 
-    // The name dialog's choice reaches the start screen's LoadModernGame, which makes the game from the quick start.
-    emit nameDialog->okReaction(QStringLiteral("  My   League "), QString(), 1, false, true);
+    // The typed name reaches the start screen's LoadModernGame, which makes the game from the quick start.
+    auto* nameEdit = nameDialog->findChild<LineEditYellow*>();
+    ASSERT_TRUE(nameEdit);
+    QTest::keyClicks(nameEdit, QStringLiteral("  My   League "));
+    QTest::mouseClick(nameDialog->findChild<QPushButton*>(QStringLiteral("dialog_button_ok")), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_TRUE(g_DATABASE);
     EXPECT_EQ(g_DATABASE->m_sGameName, QStringLiteral("My League"));
@@ -285,9 +290,8 @@ TEST_F(GameRoads, ANewStandardGameGoesFromItsNameThroughTheDialogsToItsHomeScree
     auto* leagues = qobject_cast<SelectLeaguesDialog*>(base->currentDialog());
     ASSERT_TRUE(leagues);
 
-    // Leagues chosen: a progress dialog still open goes with the dialog, and the manager set-up follows.
-    base->openProgressDialog(10);
-    emit leagues->closeSelectLeaguesDialog();
+    // Leagues chosen: the world is prepared under the progress dialog, and the manager set-up follows.
+    QTest::mouseClick(leagues->findChild<QPushButton*>(QStringLiteral("dialog_button_ok")), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(base->progressDialog(), nullptr);
     auto* manager = qobject_cast<CreateManagerDialog*>(base->currentDialog());
