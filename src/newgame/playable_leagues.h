@@ -60,6 +60,18 @@ struct Couplings
 // national ladders.
 const Couplings& defaultCouplings();
 
+// The file in a world's folder that holds its own table; a world without it takes the standard table.
+inline constexpr const char* kCouplingsFileName = "league_couplings.txt";
+// Reads a table: one rule a line, fields separated by ",", abbreviations of one field by "|"; empty lines and
+// lines starting with "#" are skipped. "locked,A,B" boxes that cannot be clicked; "together,A,B,C" a group;
+// "on,A|B,C|D" and "off,A|B,C|D" a ladder row (switching A or B on, or off, switches C and D too). A line of
+// any other form, or a file that cannot be read, gives false with the file, line and reason in `error`, and
+// `out` untouched.
+bool readCouplings(const QString& path, Couplings& out, QString& error);
+// The table of the world in `folder`: its file when there is one, else the standard table. False (with the
+// standard table in `out`) when the file is there but damaged.
+bool worldCouplings(const QString& folder, Couplings& out, QString& error);
+
 // Whether the league's box cannot be clicked.
 bool isLocked(const CLeague& league, const Couplings& couplings = defaultCouplings());
 

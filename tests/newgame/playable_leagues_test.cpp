@@ -7,6 +7,7 @@
 #include "foundation/progress_sink.h"
 #include "support/choice_leagues.h"
 #include "support/fixture_world.h"
+#include "support/test_files.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_event.h"
 #include "world/nation.h"
@@ -14,6 +15,7 @@
 #include "world/tournaments/tournament.h"
 
 #include <QtCore/QSet>
+#include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -236,3 +238,61 @@ TEST_F(PlayableLeaguesTest, LeaguesLeftOutLoseTheirGamesRostersAndTournaments)
 }
 
 }  // namespace
+
+// A world's couplings file: each good form read into the table, each damaged line refused with its number and
+// the table left as it was.
+TEST(PlayableLeaguesFile, RulesAreReadAndDamagedLinesRefused)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QLatin1String(PlayableLeagues::kCouplingsFileName));
+    ASSERT_TRUE(rkv_test::writeTestFile(path, "# comment\n\nlocked,TOP, FARM\ntogether,A,B,C\non,J1|J2,S\noff,S,J1|J2\n"));
+    PlayableLeagues::Couplings table;
+    QString error;
+    ASSERT_TRUE(PlayableLeagues::readCouplings(path, table, error)) << error.toStdString();
+    EXPECT_EQ(table.locked, QStringList({"TOP", "FARM"}));
+    ASSERT_EQ(table.together.size(), 1);
+    EXPECT_EQ(table.together.first(), QStringList({"A", "B", "C"}));
+    EXPECT_EQ(PlayableLeagues::coupledAbbreviations("J2", true, table), QStringList({"S"}));
+    EXPECT_EQ(PlayableLeagues::coupledAbbreviations("S", false, table), QStringList({"J1", "J2"}));
+    EXPECT_EQ(PlayableLeagues::coupledAbbreviations("S", true, table), QStringList());
+
+    const struct
+    {
+        const char* text;
+        const char* reason;
+    } damaged[] = {
+        {"together,A\n", "line 1: a group needs two leagues or more"},
+        {"# ok\nlocked,A,,B\n", "line 2: an empty abbreviation"},
+        {"on,A\n", "line 1: a row needs"},
+        {"on,A||B,C\n", "line 1: a row needs"},
+        {"off,A,B,C\n", "line 1: a row needs"},
+        {"sideways,A,B\n", "line 1: \"sideways\" is not a kind of rule"},
+    };
+    for (const auto& c : damaged) {
+        SCOPED_TRACE(c.text);
+        ASSERT_TRUE(rkv_test::writeTestFile(path, c.text));
+        PlayableLeagues::Couplings kept = table;
+        error.clear();
+        EXPECT_FALSE(PlayableLeagues::readCouplings(path, kept, error));
+        EXPECT_TRUE(error.contains(QLatin1String(c.reason))) << error.toStdString();
+        EXPECT_EQ(kept.locked, table.locked);
+    }
+}
+
+// A world folder without the file takes the standard table; one with a damaged file does too, and says so.
+TEST(PlayableLeaguesFile, AWorldWithoutItsOwnTableTakesTheStandardOne)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    PlayableLeagues::Couplings table;
+    QString error;
+    EXPECT_TRUE(PlayableLeagues::worldCouplings(dir.path(), table, error));
+    EXPECT_EQ(table.locked, PlayableLeagues::defaultCouplings().locked);
+
+    ASSERT_TRUE(rkv_test::writeTestFile(dir.filePath(QLatin1String(PlayableLeagues::kCouplingsFileName)),
+                                        "together,ONLY\n"));
+    EXPECT_FALSE(PlayableLeagues::worldCouplings(dir.path(), table, error));
+    EXPECT_EQ(table.locked, PlayableLeagues::defaultCouplings().locked);
+    EXPECT_TRUE(error.contains(QLatin1String("line 1"))) << error.toStdString();
+}
