@@ -591,7 +591,10 @@ QString homeTableHeaderStyle(const CTeam* team)
     if (!team || !g_CSettings->team_colors || g_CSettings->style_table_header_team_color.isEmpty())
         return g_CSettings->style_table_header_normal;
     QString style = g_CSettings->style_table_header_team_color;
+    // The skin's templates name the text colour either way.
     style.replace(QLatin1String("[BACKGROUND]"), team->GetPrimaryColor().name());
     style.replace(QLatin1String("[TEXTCOLOR]"), team->GetTextColor().name());
+    style.replace(QLatin1String("[TEXT]"), team->GetTextColor().name());
+    style.replace(QLatin1String("[BORDER]"), team->GetPrimaryColor().darker(130).name());
     return style;
 }

@@ -232,8 +232,9 @@ void HomescreenLabel::createNextGame()
         child->show();
         return child;
     };
-    label("line_h");
-    label("line_v");
+    // The dividers are drawn by their own background.
+    label("line_h")->setStyleSheet(QStringLiteral("QLabel { background-color: black; }"));
+    label("line_v")->setStyleSheet(QStringLiteral("QLabel { background-color: black; }"));
     label("NextGameType");
     label("NextGameScheduleTitle")->setText(tr("Schedule"));
     for (const char* side : {"away", "home"}) {
@@ -271,6 +272,7 @@ void HomescreenLabel::createTable()
     m_table->setObjectName(code == HOME_YESTERDAYS_SCORES ? QStringLiteral("NoHover")
                                                          : QStringLiteral("alternate_row_color"));
     m_table->setMouseTracking(true);
+    m_table->setAlternatingRowColors(code != HOME_YESTERDAYS_SCORES);
     if (code == HOME_STANDINGS) {
         m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         connect(m_table, SIGNAL(itemClicked(QTreeWidgetItem*, int)), this, SLOT(OpenTeamSlot(QTreeWidgetItem*, int)));
@@ -300,7 +302,8 @@ void HomescreenLabel::placeFrame()
 {
     const int w = width();
     const int h = height();
-    m_title->setGeometry(0, 5, m_content == HOME_NEXT_GAME ? 550 : 350, 20);
+    // The title keeps clear of the drop-down button on narrow boxes.
+    m_title->setGeometry(0, 5, m_content == HOME_NEXT_GAME ? qMin(550, w) : qMax(0, qMin(350, w - 40)), 20);
     m_dropDown->setGeometry(w - 35, 8, 15, 15);
     // Box 1 always shows the next game: its content cannot be changed.
     m_dropDown->setVisible(m_box != 1 && m_content != HOME_NEXT_GAME);
@@ -370,7 +373,9 @@ void HomescreenLabel::updateContent()
                     g_BrowseList.append(player);
         }
         fillTable(content);
-        m_table->setStyleSheet(homeTableHeaderStyle(world.team));
+        // The boxes' columns are narrow: the header keeps the team's colours in a smaller type.
+        m_table->setStyleSheet(homeTableHeaderStyle(world.team) +
+                               QStringLiteral(" QHeaderView::section { font-size: 10px; padding: 2px 2px; }"));
     } else if (m_content == HOME_TASKS) {
         fillTasks();
     } else if (m_content == HOME_FINANCES) {
@@ -431,6 +436,8 @@ void HomescreenLabel::fillTable(const HomeListTable& content)
     if (content.sortColumn >= 0) {
         table->setSortingEnabled(isPlayerList(m_content));
         table->sortItems(content.sortColumn, content.sortOrder);
+        // The narrow columns have no room for the sort arrow beside their titles.
+        table->header()->setSortIndicatorShown(false);
     }
     if (m_content != HOME_NEXT_GAME)
         table->setGeometry(5, 30, w - 5 - 5, h - 70);
@@ -449,11 +456,11 @@ void HomescreenLabel::fillNextGame()
     m_title->setText(next.title);
     auto child = [this](const char* name) { return findChild<QLabel*>(QLatin1String(name)); };
     if (QLabel* type = child("NextGameType")) {
-        type->setGeometry(5, 25, l, 25);
+        type->setGeometry(5, 25, l - 5, 25);
         type->setText(next.typeName);
     }
     if (QLabel* title = child("NextGameScheduleTitle"))
-        title->setGeometry(l, 25, r, 25);
+        title->setGeometry(l + 1, 25, r - 1, 20);
     if (QLabel* line = child("line_h"))
         line->setGeometry(l, 25, 1, h - 45);
     if (QLabel* line = child("line_v"))
