@@ -79,11 +79,6 @@ bool hiddenPlayer(const CPlayer* player)
     return !player || player->retired || player->IsSlotFree();
 }
 
-CTeam* teamOf(int32_t id, bool national)
-{
-    return national ? DATABASE::GetNationalTeam(id) : DATABASE::GetTeam(id);
-}
-
 QString leagueAbbreviationOf(const CTeam* team)
 {
     const CLeague* league = team ? DATABASE::GetLeague(team->GetLeagueId()) : nullptr;
@@ -107,28 +102,33 @@ HomeListRow playerRow(const CPlayer& player, const QString& name)
     return row;
 }
 
-// Every game of the league's schedule, then of the tournaments that belong to the league.
-template <typename Visit>
-void forEachLeagueGame(const CLeague& league, Visit visit)
-{
-    for (const Game* game : league.m_lGames)
-        if (game)
-            visit(*game);
-    for (const CTournament* tournament : qAsConst(g_TournamentList)) {
-        if (!tournament || tournament->m_iLeagueId != league.m_iId)
-            continue;
-        for (const Game* game : tournament->m_lGames)
-            if (game)
-                visit(*game);
-    }
-}
-
 bool gameDateLess(const Game* a, const Game* b)
 {
     return a->GetDate() < b->GetDate();
 }
 
 }  // namespace
+
+QList<const Game*> homeLeagueGames(const CLeague& league)
+{
+    QList<const Game*> games;
+    for (const Game* game : league.m_lGames)
+        if (game)
+            games.append(game);
+    for (const CTournament* tournament : qAsConst(g_TournamentList)) {
+        if (!tournament || tournament->m_iLeagueId != league.m_iId)
+            continue;
+        for (const Game* game : tournament->m_lGames)
+            if (game)
+                games.append(game);
+    }
+    return games;
+}
+
+CTeam* homeTeamOf(int32_t id, bool national)
+{
+    return national ? DATABASE::GetNationalTeam(id) : DATABASE::GetTeam(id);
+}
 
 HomeBoxWorld currentHomeBoxWorld()
 {
@@ -233,15 +233,14 @@ HomeListTable homeYesterdaysScores(const CLeague* league, const QDate& today)
         return table;
     const QDate yesterday = today.addDays(-1);
     QList<const Game*> games;
-    forEachLeagueGame(*league, [&](const Game& game) {
-        if (game.m_bPlayed && (game.GetDate() == yesterday || game.GetDate() == today))
-            games.append(&game);
-    });
+    for (const Game* game : homeLeagueGames(*league))
+        if (game->m_bPlayed && (game->GetDate() == yesterday || game->GetDate() == today))
+            games.append(game);
     std::stable_sort(games.begin(), games.end(), gameDateLess);
     for (const Game* game : qAsConst(games)) {
         const bool national = game->GetType() == GAME_NATIONAL_TOURNAMENT;
-        const CTeam* away = teamOf(game->GetAwayTeamId(), national);
-        const CTeam* home = teamOf(game->GetHomeTeamId(), national);
+        const CTeam* away = homeTeamOf(game->GetAwayTeamId(), national);
+        const CTeam* home = homeTeamOf(game->GetHomeTeamId(), national);
         if (!away || !home)
             continue;
         HomeListRow row;

@@ -7,6 +7,7 @@
 #include <QtCore/QVariant>
 #include <QtCore/QVector>
 #include <QtGui/QColor>
+#include <cstdint>
 
 class CLeague;
 class CPersonal;
@@ -73,6 +74,11 @@ struct HomeBoxWorld
 };
 // The manager in control (g_CurrentManagerIndex), his team and league, and today.
 HomeBoxWorld currentHomeBoxWorld();
+
+// The games of the league's schedule, then those of the tournaments that belong to the league.
+QList<const Game*> homeLeagueGames(const CLeague& league);
+// A team of the club list, or of the national-team list for a national game.
+CTeam* homeTeamOf(int32_t id, bool national);
 
 // A link in a list or next-game text: "<a href=<target> style=...>text</a>".
 QString homeLinkText(const QString& target, const QString& text);

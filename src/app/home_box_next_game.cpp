@@ -12,7 +12,6 @@
 #include "world/personal.h"
 #include "world/teams/team.h"
 #include "world/teams/team_coming_games.h"
-#include "world/tournaments/tournament.h"
 
 #include <QtCore/QCoreApplication>
 
@@ -21,11 +20,6 @@ namespace {
 QString tr(const char* text)
 {
     return QCoreApplication::translate("HomescreenLabel", text);
-}
-
-CTeam* teamOf(int32_t id, bool national)
-{
-    return national ? DATABASE::GetNationalTeam(id) : DATABASE::GetTeam(id);
 }
 
 HomeNextGameSide sideOf(const CTeam& team, bool national)
@@ -48,22 +42,6 @@ HomeNextGameSide sideOf(const CTeam& team, bool national)
     return side;
 }
 
-// Every game of the league's schedule, then of the tournaments that belong to the league.
-template <typename Visit>
-void forEachLeagueGame(const CLeague& league, Visit visit)
-{
-    for (const Game* game : league.m_lGames)
-        if (game)
-            visit(*game);
-    for (const CTournament* tournament : qAsConst(g_TournamentList)) {
-        if (!tournament || tournament->m_iLeagueId != league.m_iId)
-            continue;
-        for (const Game* game : tournament->m_lGames)
-            if (game)
-                visit(*game);
-    }
-}
-
 HomeListTable scheduleOf(const CTeam* team)
 {
     HomeListTable table;
@@ -77,7 +55,7 @@ HomeListTable scheduleOf(const CTeam* team)
     for (const Game* game : teamComingGames(team, kHomeScheduleRows)) {
         const bool national = game->GetType() == GAME_NATIONAL_TOURNAMENT;
         const bool away = game->GetAwayTeamId() == team->id;
-        const CTeam* opponent = teamOf(away ? game->GetHomeTeamId() : game->GetAwayTeamId(), national);
+        const CTeam* opponent = homeTeamOf(away ? game->GetHomeTeamId() : game->GetAwayTeamId(), national);
         if (!opponent)
             continue;
         HomeListRow row;
@@ -103,16 +81,12 @@ QString lastGameAgainst(const CTeam& team, const CTeam& opponent, bool atHome, i
 {
     const CLeague* league = DATABASE::GetLeague(team.GetLeagueId());
     const Game* last = nullptr;
-    if (league)
-        forEachLeagueGame(*league, [&](const Game& game) {
-            if (!game.m_bPlayed || game.GetType() != gameType)
-                return;
-            const int32_t home = atHome ? team.id : opponent.id;
-            const int32_t away = atHome ? opponent.id : team.id;
-            if (game.GetHomeTeamId() == home && game.GetAwayTeamId() == away &&
-                (!last || game.GetDate() >= last->GetDate()))
-                last = &game;
-        });
+    const int32_t home = atHome ? team.id : opponent.id;
+    const int32_t away = atHome ? opponent.id : team.id;
+    for (const Game* game : league ? homeLeagueGames(*league) : QList<const Game*>())
+        if (game->m_bPlayed && game->GetType() == gameType && game->GetHomeTeamId() == home &&
+            game->GetAwayTeamId() == away && (!last || game->GetDate() >= last->GetDate()))
+            last = game;
     if (!last)
         return tr("None");
     const int own = atHome ? last->m_nHomeGoals : last->m_nAwayGoals;
@@ -178,8 +152,8 @@ HomeNextGame homeNextGame(const HomeBoxWorld& world)
         return next;
     const Game& game = *next.game;
     const bool isNational = next.game == national;
-    const CTeam* home = teamOf(game.GetHomeTeamId(), isNational);
-    const CTeam* away = teamOf(game.GetAwayTeamId(), isNational);
+    const CTeam* home = homeTeamOf(game.GetHomeTeamId(), isNational);
+    const CTeam* away = homeTeamOf(game.GetAwayTeamId(), isNational);
     next.typeName = game.GetTypeName();
     if (away)
         next.away = sideOf(*away, isNational);

@@ -395,6 +395,8 @@ void HomescreenLabel::fillTable(const HomeListTable& content)
         widths.append(column.width);
         titles.append(column.title);
     }
+    // Logo and side columns are narrower than the header's own minimum for its font.
+    table->header()->setMinimumSectionSize(10);
     table->setColumns(widths, m_content == HOME_NEXT_GAME ? QStringList() : titles);
     for (int i = 0; i < content.columns.size(); ++i)
         table->headerItem()->setTextAlignment(i, int(content.columns.at(i).alignment));
