@@ -192,7 +192,8 @@ HomeListTable homeStandings(CLeague* league, const CTeam* team)
     }
     const bool conferences = league->GetNumberOfConferences() > 0;
     const int32_t conference = conferences ? (team ? team->conferenceIndex : 0) : -1;
-    league->CalculateStandings(conference, -1, 0, false);
+    // A conference's table names no division: -2, as -1 would also take in every club without a division.
+    league->CalculateStandings(conference, conferences ? -2 : -1, 0, false);
     table.columns = {{tr("POS"), 35, kLeft},
                      {QStringLiteral(" "), 23, kCentre},
                      {conferences ? tr("CONFERENCE") : league->GetAbbreviation().toUpper(), 0, kLeft},

@@ -128,11 +128,16 @@ TEST_F(HomeLists, StandingsOfTheWholeLeagueOrOfTheManagersConference)
     world.league->m_vConferenceNames[1] = QStringLiteral("West");
     for (int i = 0; i < 4; ++i)
         team(i)->conferenceIndex = i % 2;
+    team(1)->currentStatLine.points = 12;  // the other conference's leader
+    team(1)->currentStatLine.regulationWins = 6;
     table = homeStandings(world.league, team(0));
     EXPECT_EQ(table.columns[2].title, QStringLiteral("CONFERENCE"));
     ASSERT_EQ(table.rows.size(), 2);
     EXPECT_EQ(table.rows[0].teamId, team(2)->id);
     EXPECT_EQ(table.rows[1].teamId, team(0)->id);
+    // Positions count within the conference, though the clubs belong to no division.
+    EXPECT_EQ(table.rows[0].cells[0].number.toInt(), 1);
+    EXPECT_EQ(table.rows[1].cells[0].number.toInt(), 2);
     EXPECT_FALSE(homeStandings(nullptr, nullptr).shown);
 }
 
