@@ -4,6 +4,7 @@
 #include "app/home_boxes.h"
 #include "database/database.h"
 #include "foundation/globals.h"
+#include "news/message.h"
 #include "support/fixture_world.h"
 #include "support/widgets/connection_guard.h"
 #include "support/widgets/shell_fixture.h"
@@ -333,4 +334,40 @@ TEST_F(HomePageInAWorld, ContentsFromTheMenuEachBuildTheirWidgets)
         EXPECT_EQ(tableOf(box) != nullptr, list) << code;
         EXPECT_EQ(box->findChild<QLabel*>(QStringLiteral("SalaryCapSpare")) != nullptr, code == HOME_FINANCES);
     }
+}
+
+TEST_F(HomePageInAWorld, NewsListsTheInboxNewestFirstAndOpensTheMessageClicked)
+{
+    DATABASE database(QStringLiteral("News.lg"));
+    DATABASE* previous = g_DATABASE;
+    g_DATABASE = &database;
+    const char* titles[] = {"Older letter", "Newest letter"};
+    for (int i = 0; i < 2; ++i) {
+        auto* message = new Message;
+        message->date = rkv_test::FixtureWorld::kToday.addDays(i - 1);
+        message->SetTitle(QLatin1String(titles[i]));
+        database.AddMessage(message);
+        message->id = i + 1;
+        auto* link = new MessageLink;
+        link->messageId = message->id;
+        link->personId = g_PersonalList.first()->GetId();
+        database.AddMessageLink(link);
+    }
+    world->teams.at(0)->unreadMessageFlag = true;
+    {
+        HomeScreen screen(host.get());
+        HomescreenLabel* news = screen.box(4);
+        ASSERT_EQ(news->content(), HOME_NEWS);
+        Table* table = tableOf(news);
+        ASSERT_EQ(table->topLevelItemCount(), 2);
+        EXPECT_EQ(table->topLevelItem(0)->text(0), QStringLiteral("Newest letter"));
+        EXPECT_EQ(news->selectedMessage(), 2);
+        EXPECT_FALSE(world->teams.at(0)->unreadMessageFlag);
+        QSignalSpy opened(&screen, SIGNAL(openManagerNewsScreen(bool, int, int, int)));
+        emit table->itemClicked(table->topLevelItem(1), 0);
+        ASSERT_EQ(opened.size(), 1);
+        EXPECT_EQ(opened.at(0).at(1).toInt(), 1);
+        EXPECT_EQ(news->selectedMessage(), 1);
+    }
+    g_DATABASE = previous;
 }
