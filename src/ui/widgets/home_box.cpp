@@ -10,6 +10,7 @@
 #include "foundation/globals.h"
 #include "news/message.h"
 #include "ui/drop_shadow.h"
+#include "ui/widgets/styled_labels.h"
 #include "ui/widgets/table.h"
 #include "world/leagues/game.h"
 #include "world/leagues/league.h"
@@ -208,14 +209,20 @@ void HomescreenLabel::createLabel()
         m_taskArea->setWidget(m_taskText);
         m_taskArea->show();
     } else if (m_content == HOME_FINANCES) {
-        for (const FinanceRow& row : kFinanceRows) {
-            auto* caption = new QLabel(tr(row.text), this);
-            caption->setObjectName(QLatin1String(row.caption));
+        // Rows 1, 3 and 5 take the alternate look; rows 1 and 2 hold a rank and an amount.
+        auto rowLabel = [this](int row) -> QLabel* {
+            return row % 2 == 0 ? static_cast<QLabel*>(new BoxAlternateRowLabel(this)) : new BoxRowLabel(this);
+        };
+        for (int row = 0; row < 6; ++row) {
+            QLabel* caption = rowLabel(row);
+            caption->setText(tr(kFinanceRows[row].text));
+            caption->setObjectName(QLatin1String(kFinanceRows[row].caption));
             m_contentWidgets.append(caption);
         }
-        for (const HomeFinanceValue& value : homeFinanceValues(nullptr, nullptr)) {
-            auto* label = new QLabel(this);
-            label->setObjectName(QLatin1String(value.objectName));
+        const QVector<HomeFinanceValue> names = homeFinanceValues(nullptr, nullptr);
+        for (int i = 0; i < names.size(); ++i) {
+            QLabel* label = rowLabel(i < 4 ? i / 2 : i - 2);
+            label->setObjectName(QLatin1String(names.at(i).objectName));
             m_contentWidgets.append(label);
         }
         for (QWidget* label : qAsConst(m_contentWidgets))
@@ -225,18 +232,18 @@ void HomescreenLabel::createLabel()
 
 void HomescreenLabel::createNextGame()
 {
-    auto label = [this](const char* name) {
-        auto* child = new QLabel(this);
+    auto add = [this](QLabel* child, const char* name) {
         child->setObjectName(QLatin1String(name));
         m_contentWidgets.append(child);
         child->show();
         return child;
     };
+    auto label = [this, add](const char* name) { return add(new QLabel(this), name); };
     // The dividers are drawn by their own background.
-    label("line_h")->setStyleSheet(QStringLiteral("QLabel { background-color: black; }"));
-    label("line_v")->setStyleSheet(QStringLiteral("QLabel { background-color: black; }"));
-    label("NextGameType");
-    label("NextGameScheduleTitle")->setText(tr("Schedule"));
+    add(new BlackBackgroundLabel(this), "line_h")->setStyleSheet(QStringLiteral("QLabel { background-color: black; }"));
+    add(new BlackBackgroundLabel(this), "line_v")->setStyleSheet(QStringLiteral("QLabel { background-color: black; }"));
+    add(new HeaderLabelDialogBlack(this), "NextGameType");
+    add(new HeaderLabelDialogBlack(this), "NextGameScheduleTitle")->setText(tr("Schedule"));
     for (const char* side : {"away", "home"}) {
         label(side == QLatin1String("away") ? "_logo_away" : "_logo_home")->setScaledContents(true);
         QLabel* link = label(side == QLatin1String("away") ? "_link_away" : "_link_home");
@@ -256,11 +263,13 @@ void HomescreenLabel::createNextGame()
     m_table = schedule;
     schedule->show();
     for (int i = 0; i < 4; ++i) {
-        // Rows alternate in look; the style sheet tells them apart by name.
-        QLabel* caption = label(kNextGameRows[i].caption);
+        // The rows alternate in look, the first a plain row.
+        const bool alternate = i % 2 == 1;
+        QLabel* caption = add(alternate ? static_cast<QLabel*>(new BoxAlternateRowLabel(this)) : new BoxRowLabel(this),
+                              kNextGameRows[i].caption);
         caption->setText(tr(kNextGameRows[i].text));
-        caption->setProperty("alternate", i % 2 == 1);
-        label(kNextGameRows[i].value)->setProperty("alternate", i % 2 == 1);
+        add(alternate ? static_cast<QLabel*>(new BoxAlternateRowLabel(this)) : new BoxRowLabel(this),
+            kNextGameRows[i].value);
     }
 }
 
@@ -545,7 +554,7 @@ void HomescreenLabel::fillFinances()
     for (int row = 0; row < 6; ++row) {
         const int y = 30 + 20 * row;
         if (QLabel* caption = findChild<QLabel*>(QLatin1String(kFinanceRows[row].caption)))
-            caption->setGeometry(5, y, x, 20);
+            caption->setGeometry(5, y, x - 5, 20);  // ends where the value begins
         const int count = row < 2 ? 2 : 1;
         for (int part = 0; part < count; ++part, ++value) {
             QLabel* label = findChild<QLabel*>(QLatin1String(values.at(value).objectName));

@@ -23,11 +23,18 @@
 #include "world/personal.h"
 #include "world/players/contract.h"
 #include "world/players/player.h"
+#include "world/settings.h"
 #include "world/shortlist.h"
+#include "world/stat_lines.h"
+#include "world/world_state.h"
+#include "world/injury_type.h"
+#include "app/home_boxes.h"
 #include "world/teams/team.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QPainter>
+#include <algorithm>
+#include <iterator>
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
 #include <gtest/gtest.h>
@@ -165,6 +172,32 @@ public:
             waived.at(i)->Contracts.append(contract);
             world.league->m_vWaivers << waived.at(i)->id << 2;
         }
+        // A season under way: points for the skaters, two injuries (one ending a career), a shortlist.
+        injuries = {new InjuryType, new InjuryType};
+        injuries[0]->flag = false;
+        injuries[1]->flag = true;
+        g_InjuryTypeList = injuries;
+        int skaters = 0;
+        for (CTeam* team : world.teams)
+            for (CPlayer* player : world.rosterOf(team))
+                if (player->IsSkater() && skaters++ < 60) {
+                    auto* line = new SkaterSeasonLine;
+                    line->year = uint16_t(g_WorldState->current_year);
+                    line->leagueId = uint16_t(world.league->m_iId);
+                    line->teamId = uint16_t(team->id);
+                    line->gameKind = GAME_REGULAR_SEASON;
+                    line->competitionId = -1;
+                    line->gamesPlayed = 10;
+                    line->goals = uint16_t(skaters % 9);
+                    line->assists = uint16_t(skaters % 7);
+                    player->SkaterSeasonLines.append(line);
+                }
+        const QList<CPlayer*> ownRoster = world.rosterOf(own);
+        ownRoster.at(3)->InjuryId = 0;
+        ownRoster.at(3)->InjuryDaysLeft = 18;
+        ownRoster.at(5)->InjuryId = 1;
+        for (int i = 0; i < 4; ++i)
+            manager->shortlists.first()->players.append(world.rosterOf(world.teams.at(i + 2)).at(i + 1)->id);
         const char* letters[] = {"Welcome to your new club", "Scouting report: three prospects to watch",
                                  "Board expects a playoff spot", "Trade rumours around the league"};
         for (int i = 0; i < 4; ++i) {
@@ -183,6 +216,8 @@ public:
     ~SmallGame()
     {
         g_DATABASE = nullptr;
+        g_InjuryTypeList.clear();
+        qDeleteAll(injuries);
         qDeleteAll(world.league->m_lGames);
         world.league->m_lGames.clear();
         qDeleteAll(manager->shortlists);
@@ -227,6 +262,7 @@ public:
     rkv_test::FixtureWorld world;
     DATABASE database{QStringLiteral("Small Game.lg")};
     CPersonal* manager = nullptr;
+    QList<InjuryType*> injuries;
 };
 
 }  // namespace
@@ -244,6 +280,12 @@ TEST_F(ScreenshotOnX, HomeScreenOfASmallGameWithItsSevenBoxesInTeamColours)
         BaseScreen* screen = fx.baseScreen();
         {
             SmallGame game;
+            // The smaller window shows the other kinds of box: finances, injuries, league leaders, a shortlist.
+            if (size.width() == 1280) {
+                const uint16_t contents[] = {1, 9, 10, 14, 5, 2, 7};
+                std::copy(std::begin(contents), std::end(contents), g_CSettings->home_content);
+                g_CSettings->home_shortlist = 0;
+            }
             // The road into a game ends here: the top bar shown and set up for the manager's club, the home page.
             screen->showUpperArea(true);
             screen->upperArea()->SetUpperArea(0, 0);
@@ -261,6 +303,10 @@ TEST_F(ScreenshotOnX, HomeScreenOfASmallGameWithItsSevenBoxesInTeamColours)
             }
             for (int box : {1, 2, 3, 4, 5, 6}) {
                 Table* table = home->box(box)->findChild<Table*>();
+                if (home->box(box)->content() == HOME_FINANCES) {
+                    EXPECT_EQ(table, nullptr);
+                    continue;
+                }
                 ASSERT_NE(table, nullptr) << box;
                 EXPECT_GT(table->topLevelItemCount(), 0) << box;
             }
