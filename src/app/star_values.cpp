@@ -72,7 +72,8 @@ std::optional<double> sourceRating(const CPlayer& player, bool potential, int so
 {
     switch (RatingSource(source)) {
     case RatingSource::PerceivedNoTeam:
-        return potential ? player.GetPerceivedPotential(nullptr, nullptr) : player.GetPerceivedAbility(nullptr, nullptr);
+        return potential ? player.GetPerceivedPotential(nullptr, nullptr)
+                         : player.GetPerceivedAbility(nullptr, nullptr);
     case RatingSource::CentralScouting: {
         const CLeague* league = g_LeagueList.value(0, nullptr);
         if (!league)

@@ -1,4 +1,4 @@
-// Star values of a player's ability and potential: the half-star scale, the rating circle's text and picture, and the sources a value is read from.
+// Star values of a player's ability and potential: the half-star scale, the rating circle and the value sources.
 #pragma once
 
 #include <QtCore/QString>

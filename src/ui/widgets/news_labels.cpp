@@ -106,8 +106,10 @@ void PlayerNewsLabel::CreateBox()
     addPicture(this, "player_pic", QRect(5, 40, 94, 85));
     QLabel* header = addHeader(this);
     connect(header, SIGNAL(linkActivated(QString)), this, SIGNAL(openLabelLink(QString)));
-    addRow(this, QT_TR_NOOP("Age:"), nullptr, QRect(99, 37, 65, kRowHeight), "age_val", QRect(164, 37, w - 154, kRowHeight));
-    addRow(this, QT_TR_NOOP("Team:"), nullptr, QRect(99, 59, 65, kRowHeight), "team_val", QRect(164, 59, w - 154, kRowHeight));
+    addRow(this, QT_TR_NOOP("Age:"), nullptr, QRect(99, 37, 65, kRowHeight),
+           "age_val", QRect(164, 37, w - 154, kRowHeight));
+    addRow(this, QT_TR_NOOP("Team:"), nullptr, QRect(99, 59, 65, kRowHeight),
+           "team_val", QRect(164, 59, w - 154, kRowHeight));
     addRow(this, QT_TR_NOOP("Talent:"), "talent", QRect(99, 81, 65, kRowHeight), nullptr, {});
     addRow(this, QT_TR_NOOP("Potential:"), "potential", QRect(99, 103, 65, kRowHeight), nullptr, {});
     auto* talent = new StarLabel(this);
@@ -140,9 +142,12 @@ void PersonnelNewsLabel::CreateBox()
     const int w = width();
     addPicture(this, "player_pic", QRect(5, 25, 111, 100));
     addHeader(this);
-    addRow(this, QT_TR_NOOP("Job:"), nullptr, QRect(121, 37, 55, kRowHeight), "job_val", QRect(176, 37, w - 176, kRowHeight));
-    addRow(this, QT_TR_NOOP("Age:"), nullptr, QRect(121, 59, 55, kRowHeight), "age_val", QRect(176, 59, w - 176, kRowHeight));
-    addRow(this, QT_TR_NOOP("Team:"), nullptr, QRect(121, 81, 55, kRowHeight), "team_val", QRect(176, 81, w - 176, kRowHeight));
+    addRow(this, QT_TR_NOOP("Job:"), nullptr, QRect(121, 37, 55, kRowHeight),
+           "job_val", QRect(176, 37, w - 176, kRowHeight));
+    addRow(this, QT_TR_NOOP("Age:"), nullptr, QRect(121, 59, 55, kRowHeight),
+           "age_val", QRect(176, 59, w - 176, kRowHeight));
+    addRow(this, QT_TR_NOOP("Team:"), nullptr, QRect(121, 81, 55, kRowHeight),
+           "team_val", QRect(176, 81, w - 176, kRowHeight));
 }
 
 void PersonnelNewsLabel::SetPersonnel(CPersonal* person)

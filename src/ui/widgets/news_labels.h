@@ -26,66 +26,61 @@ private:
     QLabel* m_body;
 };
 
-// The fact box of a player: portrait, linked header, age, team, talent and potential stars.
-class PlayerNewsLabel : public QLabel
+// What the four fact boxes share: the id of the entity shown and the link signal (only the player box's header
+// holds a link).
+class NewsFactLabel : public QLabel
 {
     Q_OBJECT
 
 public:
-    explicit PlayerNewsLabel(QWidget* parent) : QLabel(parent) {}
-    void CreateBox();
-    void SetPlayer(CPlayer* player);
+    explicit NewsFactLabel(QWidget* parent) : QLabel(parent) {}
 
-    int m_iId = -1;
+    int m_iId = -1;  // team, player, staff or league id; -1 before the first fill
 
 signals:
     void openLabelLink(QString link);
+};
+
+// The fact box of a player: portrait, linked header, age, team, talent and potential stars.
+class PlayerNewsLabel : public NewsFactLabel
+{
+    Q_OBJECT
+
+public:
+    explicit PlayerNewsLabel(QWidget* parent) : NewsFactLabel(parent) {}
+    void CreateBox();
+    void SetPlayer(CPlayer* player);
 };
 
 // The fact box of a staff member: photo, name, job, age and team.
-class PersonnelNewsLabel : public QLabel
+class PersonnelNewsLabel : public NewsFactLabel
 {
     Q_OBJECT
 
 public:
-    explicit PersonnelNewsLabel(QWidget* parent) : QLabel(parent) {}
+    explicit PersonnelNewsLabel(QWidget* parent) : NewsFactLabel(parent) {}
     void CreateBox();
     void SetPersonnel(CPersonal* person);
-
-    int m_iId = -1;
-
-signals:
-    void openLabelLink(QString link);
 };
 
 // The fact box of a team: logo, name, and league and record for a club, the world rank for any other team.
-class TeamNewsLabel : public QLabel
+class TeamNewsLabel : public NewsFactLabel
 {
     Q_OBJECT
 
 public:
-    explicit TeamNewsLabel(QWidget* parent) : QLabel(parent) {}
+    explicit TeamNewsLabel(QWidget* parent) : NewsFactLabel(parent) {}
     void CreateBox();
     void SetTeam(CTeam* team);
-
-    int m_iId = -1;
-
-signals:
-    void openLabelLink(QString link);
 };
 
 // The fact box of a league: logo, name and reigning champion.
-class LeagueNewsLabel : public QLabel
+class LeagueNewsLabel : public NewsFactLabel
 {
     Q_OBJECT
 
 public:
-    explicit LeagueNewsLabel(QWidget* parent) : QLabel(parent) {}
+    explicit LeagueNewsLabel(QWidget* parent) : NewsFactLabel(parent) {}
     void CreateBox();
     void SetLeague(CLeague* league);
-
-    int m_iId = -1;
-
-signals:
-    void openLabelLink(QString link);
 };
