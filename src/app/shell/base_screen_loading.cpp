@@ -3,6 +3,7 @@
 
 #include "app/app_globals.h"
 #include "app/game_loading.h"
+#include "app/screen_opening.h"
 #include "app/screen_table.h"
 #include "app/shell/screen_base.h"
 #include "database/database.h"
@@ -154,7 +155,10 @@ void BaseScreen::openHomeScreen(bool hist)
     }
     if (m_upperArea) {
         m_upperArea->UpdateUpperArea();
-        m_upperArea->UpdateUpperAreaInfo(-1, -1, nullptr, -1, g_CurrentManagerIndex, -1, false, false, -1, -1);
+        TopBarInfo info;
+        topBarInfoFor(TopBarKind::Manager, -1, false, info);
+        m_upperArea->UpdateUpperAreaInfo(info.nation, info.league, nullptr, info.player, info.personal, info.gameMenu,
+                                         info.retired, info.hnn, info.year, info.tournament);
         emit m_upperArea->ReloadTeamLeaueMenu();
     }
     // A world without a human manager asks for one with the general-manager choice once that dialog exists.
