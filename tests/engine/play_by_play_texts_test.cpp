@@ -31,7 +31,7 @@ std::string text(const QString& value)
     return value.toStdString();
 }
 
-// A running game between the home "Boston Bruins" and the away "Toronto Maple Leafs": two skaters, the two
+// A running game between the home "Boston Lanterns" and the away "Toronto Foxes": two skaters, the two
 // goalies in net and the home backup, the simulation object pointing at them, and a text engine that has read
 // "english.xml" from the custom-data folder.
 class PlayByPlayTest : public ::testing::Test
@@ -44,15 +44,15 @@ protected:
         g_Random.seed(20240611u);
 
         home.name = QStringLiteral("Boston");
-        home.nickname = QStringLiteral("Bruins");
+        home.nickname = QStringLiteral("Lanterns");
         away.name = QStringLiteral("Toronto");
-        away.nickname = QStringLiteral("Maple Leafs");
+        away.nickname = QStringLiteral("Foxes");
 
-        name(homeSkater, "Brad", "Marchand", true);
-        name(awaySkater, "Auston", "Matthews", false);
-        name(homeGoalie, "Jeremy", "Swayman", true);
-        name(awayGoalie, "Joseph", "Woll", false);
-        name(homeBackup, "Linus", "Ullmark", true);
+        name(homeSkater, "Brad", "Marchetti", true);
+        name(awaySkater, "Austin", "Matheson", false);
+        name(homeGoalie, "Jeremy", "Swanson", true);
+        name(awayGoalie, "Joseph", "Wahl", false);
+        name(homeBackup, "Linus", "Ullberg", true);
         homeGoalie.Position = 0;
         awayGoalie.Position = 0;
         homeBackup.Position = 0;
@@ -168,57 +168,57 @@ INSTANTIATE_TEST_SUITE_P(
         // side and opp follow the first player's side flag.
         ObjectCase{"goal by the home side",
                    [](PlayByPlayTest& t) { return pbpText241(&t.game, &t.homeSkater, &t.awayGoalie); },
-                   "Marchand/Woll/Bruins/Maple Leafs"},
+                   "Marchetti/Wahl/Lanterns/Foxes"},
         ObjectCase{"goal by the away side",
                    [](PlayByPlayTest& t) { return pbpText241(&t.game, &t.awaySkater, &t.homeGoalie); },
-                   "Matthews/Swayman/Maple Leafs/Bruins"},
+                   "Matheson/Swanson/Foxes/Lanterns"},
         // gk is the home team only for the home goalie in net.
         ObjectCase{"shot on the home goalie",
                    [](PlayByPlayTest& t) { return pbpText238(&t.game, &t.awaySkater, &t.homeGoalie); },
-                   "Matthews/Swayman/Maple Leafs/Bruins"},
+                   "Matheson/Swanson/Foxes/Lanterns"},
         ObjectCase{"shot on the away goalie",
                    [](PlayByPlayTest& t) { return pbpText238(&t.game, &t.homeSkater, &t.awayGoalie); },
-                   "Marchand/Woll/Bruins/Maple Leafs"},
+                   "Marchetti/Wahl/Lanterns/Foxes"},
         ObjectCase{"a home skater as the second player is no home goalie",
                    [](PlayByPlayTest& t) { return pbpText238(&t.game, &t.awaySkater, &t.homeSkater); },
-                   "Matthews/Marchand/Maple Leafs/Maple Leafs"},
+                   "Matheson/Marchetti/Foxes/Foxes"},
         ObjectCase{"the home goalie pulled",
                    [](PlayByPlayTest& t) {
                        t.sim.homeGoalie = nullptr;
                        return pbpText238(&t.game, &t.awaySkater, &t.homeGoalie);
                    },
-                   "Matthews/Swayman/Maple Leafs/Maple Leafs"},
+                   "Matheson/Swanson/Foxes/Foxes"},
         // side(b) for the second team.
         ObjectCase{"missed shot, players of both sides",
                    [](PlayByPlayTest& t) { return pbpText386(&t.game, &t.homeSkater, &t.awaySkater); },
-                   "Marchand/Matthews/Bruins/Maple Leafs"},
+                   "Marchetti/Matheson/Lanterns/Foxes"},
         ObjectCase{"missed shot, two away players",
                    [](PlayByPlayTest& t) { return pbpText386(&t.game, &t.awaySkater, &t.awayGoalie); },
-                   "Matthews/Woll/Maple Leafs/Maple Leafs"},
+                   "Matheson/Wahl/Foxes/Foxes"},
         // 426 names the goalie first; 427 keeps the caller's order.
         ObjectCase{"rebound cleared by the defence",
                    [](PlayByPlayTest& t) { return pbpText426(&t.game, &t.homeSkater, &t.homeGoalie); },
-                   "Swayman/Marchand/Bruins/Bruins"},
+                   "Swanson/Marchetti/Lanterns/Lanterns"},
         ObjectCase{"rebound kept by the attack",
                    [](PlayByPlayTest& t) { return pbpText427(&t.game, &t.awaySkater, &t.homeGoalie); },
-                   "Matthews/Swayman/Maple Leafs/Bruins"},
+                   "Matheson/Swanson/Foxes/Lanterns"},
         // Faceoffs carry the prefix; other lines with the same objects do not.
         ObjectCase{"faceoff won by the away centre",
                    [](PlayByPlayTest& t) { return pbpText244(&t.game, &t.awaySkater, &t.homeSkater); },
-                   "Faceoff: Matthews/Marchand/Maple Leafs/Bruins"},
+                   "Faceoff: Matheson/Marchetti/Foxes/Lanterns"},
         ObjectCase{"faceoff violation",
                    [](PlayByPlayTest& t) { return pbpText245(&t.game, &t.homeSkater, &t.awaySkater); },
-                   "Faceoff: Marchand/Matthews/Bruins/Maple Leafs"},
+                   "Faceoff: Marchetti/Matheson/Lanterns/Foxes"},
         ObjectCase{"loose puck recovered, no prefix",
                    [](PlayByPlayTest& t) { return pbpText253(&t.game, &t.homeSkater, &t.awaySkater); },
-                   "Marchand/Matthews/Bruins/Maple Leafs"},
+                   "Marchetti/Matheson/Lanterns/Foxes"},
         // A missing first player gives no teams for his rules; the second player's rule still gives one.
         ObjectCase{"no first player",
                    [](PlayByPlayTest& t) { return pbpText386(&t.game, nullptr, &t.awayGoalie); },
-                   " /Woll/ /Maple Leafs"},
+                   " /Wahl/ /Foxes"},
         ObjectCase{"no second player",
                    [](PlayByPlayTest& t) { return pbpText238(&t.game, &t.homeSkater, nullptr); },
-                   "Marchand/Marchand/Bruins/Bruins"},
+                   "Marchetti/Marchetti/Lanterns/Lanterns"},
         // Lookups that hand on neither player nor team.
         ObjectCase{"contest opening that names nobody",
                    [](PlayByPlayTest& t) { return pbpText365(&t.game, &t.homeSkater, &t.awaySkater); },
@@ -228,34 +228,34 @@ INSTANTIATE_TEST_SUITE_P(
         ObjectCase{"opening line", [](PlayByPlayTest& t) { return pbpText1(&t.game); }, " / / / "},
         // One player.
         ObjectCase{"move", [](PlayByPlayTest& t) { return pbpText323(&t.game, &t.awaySkater); },
-                   "Matthews/Matthews/Maple Leafs/Bruins"},
+                   "Matheson/Matheson/Foxes/Lanterns"},
         ObjectCase{"empty-net goal", [](PlayByPlayTest& t) { return pbpText506(&t.game, &t.awaySkater); },
-                   "Matthews/Matthews/Maple Leafs/Maple Leafs"},
+                   "Matheson/Matheson/Foxes/Foxes"},
         ObjectCase{"hook considered for the away goalie",
                    [](PlayByPlayTest& t) { return pbpText451(&t.game, &t.awayGoalie); },
-                   "Woll/Woll/Maple Leafs/Maple Leafs"},
+                   "Wahl/Wahl/Foxes/Foxes"},
         ObjectCase{"goalie replaced", [](PlayByPlayTest& t) { return pbpText453(&t.game, &t.homeGoalie, &t.homeBackup); },
-                   "Swayman/Ullmark/Bruins/Bruins"},
+                   "Swanson/Ullberg/Lanterns/Lanterns"},
         ObjectCase{"pass names no team",
                    [](PlayByPlayTest& t) { return pbpText340(&t.game, &t.homeSkater, &t.awaySkater); },
-                   "Marchand/Matthews/ / "},
+                   "Marchetti/Matheson/ / "},
         // Teams given by the caller.
         ObjectCase{"the two teams", [](PlayByPlayTest& t) { return pbpText447(&t.game, &t.home, &t.away); },
-                   " / /Bruins/Maple Leafs"},
+                   " / /Lanterns/Foxes"},
         ObjectCase{"clear", [](PlayByPlayTest& t) { return pbpText438(&t.game, &t.awaySkater, &t.away, &t.home); },
-                   "Matthews/Matthews/Maple Leafs/Bruins"},
+                   "Matheson/Matheson/Foxes/Lanterns"},
         ObjectCase{"goalie in net as a person",
                    [](PlayByPlayTest& t) { return pbpText449(&t.game, &t.awayGoalie, &t.away); },
-                   "Woll/Woll/Maple Leafs/Maple Leafs"},
+                   "Wahl/Wahl/Foxes/Foxes"},
         ObjectCase{"shoot-out shooter", [](PlayByPlayTest& t) { return pbpText508(&t.game, &t.homeSkater, &t.home); },
-                   "Marchand/Marchand/Bruins/Bruins"},
+                   "Marchetti/Marchetti/Lanterns/Lanterns"},
         // Without a simulation object there are no teams to name.
         ObjectCase{"no simulation object",
                    [](PlayByPlayTest& t) {
                        g_CSim = nullptr;
                        return pbpText241(&t.game, &t.homeSkater, &t.awayGoalie);
                    },
-                   "Marchand/Woll/ / "}),
+                   "Marchetti/Wahl/ / "}),
     [](const ::testing::TestParamInfo<ObjectCase>& info) {
         std::string name = info.param.name;
         for (char& ch : name)
@@ -280,7 +280,7 @@ TEST_F(PlayByPlayObjects, TextOutlivesTheEnginesResultRing)
     const QString first = pbpText241(&game, &homeSkater, &awayGoalie);
     for (int i = 0; i < 12; ++i)
         pbpText340(&game, &awaySkater, &homeSkater);
-    EXPECT_EQ(text(first), "Marchand/Woll/Bruins/Maple Leafs");
+    EXPECT_EQ(text(first), "Marchetti/Wahl/Lanterns/Foxes");
 }
 
 // ---- The shipped templates ------------------------------------------------------------------------------

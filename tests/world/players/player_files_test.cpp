@@ -32,7 +32,7 @@ void populate(CPlayer& p)
     p.happiness = 64;
     p.id = 0;
     p.HistoricalId = QStringLiteral("abc01");
-    p.HistoricalTeam = QStringLiteral("Oilers");
+    p.HistoricalTeam = QStringLiteral("Prospectors");
     p.weight = 201;
     p.height = 74;
     p.Shoots = SHOOTS_LEFT;

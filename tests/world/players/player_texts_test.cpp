@@ -16,7 +16,7 @@
 
 namespace {
 
-// A named player of team 0 ("BOS", "Boston Bruins"), which belongs to league 3.
+// A named player of team 0 ("BOS", "Boston Lanterns"), which belongs to league 3.
 class PlayerTextsTest : public ::testing::Test
 {
 protected:
@@ -33,7 +33,7 @@ protected:
         team->leagueId = 3;
         team->abbreviation = QStringLiteral("BOS");
         team->name = QStringLiteral("Boston");
-        team->nickname = QStringLiteral("Bruins");
+        team->nickname = QStringLiteral("Lanterns");
         g_TeamList.append(team);
     }
     void TearDown() override
@@ -185,7 +185,7 @@ TEST_F(PlayerTextsTest, HoverCardLineAndTopBar)
     EXPECT_EQ(p.GetHoverCardLine(), QStringLiteral("Age %1 | Catches: No Info | 6'1'' - 200 lbs").arg(age));
     EXPECT_TRUE(p.GetTopBarInfo().contains(QStringLiteral(" | Free Agent | ")));
     p.teamId = 0;
-    EXPECT_TRUE(p.GetTopBarInfo().contains(QStringLiteral(" | Boston Bruins | ")));
+    EXPECT_TRUE(p.GetTopBarInfo().contains(QStringLiteral(" | Boston Lanterns | ")));
     EXPECT_TRUE(p.GetTopBarLink().startsWith(QStringLiteral("<a href=team#0 style=\"color: #FEFEF4;font-family: Roboto; font-size: 18px;")));
     EXPECT_TRUE(p.GetTopBarLink().endsWith(QStringLiteral("</a>")));
 }
