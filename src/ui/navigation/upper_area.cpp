@@ -99,7 +99,7 @@ void UpperArea::buildWidgets()
     m_awards = makeLabel(this, nullptr, 0, 185, 0, 27);
     m_subLine = makeLinkLabel(this, nullptr, 5, 210, 1000, 20);
     // The open game's name is a name, not a phrase: it is set untranslated.
-    m_loadedGame = makeLabel(this, nullptr, 185, 5, 155, 30);
+    m_loadedGame = makeLabel(this, "upper_area_game_name", 185, 5, 155, 30);
     m_loadedGame->setText(loadedGameText(false, QString(), false));
 
     QLabel* nav = makeLabel(this, "dark_overlay_40", 180, 35, 160, 145);
