@@ -8,6 +8,7 @@
 #include "world/leagues/league.h"
 #include "world/leagues/league_event.h"
 #include "world/nation.h"
+#include "world/orders/nation_orders.h"
 #include "world/teams/team.h"
 #include "world/tournaments/tournament.h"
 
@@ -17,12 +18,6 @@ namespace PlayableLeagues
 {
 namespace
 {
-// A name compared without a leading "The " (exactly these characters), so "The Netherlands" sorts under N.
-QString sortName(const QString& name)
-{
-    return name.startsWith(QStringLiteral("The ")) ? name.mid(4) : name;
-}
-
 // Sets one league as the user's choice would.
 void setChoice(CLeague& league, bool playable)
 {
@@ -96,7 +91,7 @@ QList<NationGroup> nationGroups(const QList<CLeague*>& shown)
         if (nation && nationHasPlayableLeague(*nation))
             groups.append(NationGroup{nation, {}});
     std::stable_sort(groups.begin(), groups.end(), [](const NationGroup& a, const NationGroup& b) {
-        return sortName(a.nation->name) < sortName(b.nation->name);
+        return LessByNationName(a.nation, b.nation);
     });
     for (NationGroup& group : groups)
         for (CLeague* league : shown) {
