@@ -17,6 +17,7 @@
 #include "world/orders/record_orders.h"
 #include "world/orders/team_orders.h"
 #include "world/orders/tournament_orders.h"
+#include "world/players/player_game_attributes.h"
 #include "world/record_book.h"
 #include "world/stat_lines.h"
 #include "world/tournaments/tournament.h"
@@ -170,7 +171,8 @@ TEST_F(TeamOrdersTest, ScratchKeyOrdersReadTheirKeysInTheirDirection)
     for (const auto& c : cases) {
         const QStringList result = fullNames(sorted(list, c.less));
         for (int i = 0; i < 4; ++i)
-            EXPECT_TRUE(c.expected.at(i).split('|').contains(result.at(i))) << c.order << " place " << i << ": " << result.join(' ').toStdString();
+            EXPECT_TRUE(c.expected.at(i).split('|').contains(result.at(i)))
+                << c.order << " place " << i << ": " << result.join(' ').toStdString();
         EXPECT_EQ(sorted(QList<CTeam*>{nullptr, list.first()}, c.less).last(), nullptr) << c.order;
     }
 }
@@ -533,6 +535,24 @@ TEST(PersonOrders, GamePlayersGoByGoalsOrPointsAndPlayersWithoutAGameLineCountNo
     EXPECT_EQ(sorted(list, LessByGameGoals), (QList<CPlayer*>{scorer, playmaker, benched, nullptr}));
     EXPECT_EQ(sorted(list, LessByGamePoints), (QList<CPlayer*>{playmaker, scorer, benched, nullptr}));
     scorer->GameSkaterLine = playmaker->GameSkaterLine = nullptr;
+}
+
+TEST(PersonOrders, ShotOrdersReadTheScreeningAndTheStrengthGameValues)
+{
+    rkv_test::LeagueWorld world;
+    CPlayer* screener = world.addPlayer();
+    CPlayer* strongman = world.addPlayer();
+    CPlayer* other = world.addPlayer();
+    screener->GameAttributes[GAME_SCREENING] = 80;
+    screener->GameAttributes[GAME_STRENGTH] = 20;
+    strongman->GameAttributes[GAME_SCREENING] = 10;
+    strongman->GameAttributes[GAME_STRENGTH] = 95;
+    other->GameAttributes[GAME_SCREENING] = 50;
+    other->GameAttributes[GAME_STRENGTH] = 50;
+    const QList<CPlayer*> list = {other, nullptr, strongman, screener};
+
+    EXPECT_EQ(sorted(list, LessByShotValue1), (QList<CPlayer*>{screener, other, strongman, nullptr}));
+    EXPECT_EQ(sorted(list, LessByShotValue2), (QList<CPlayer*>{strongman, other, screener, nullptr}));
 }
 
 // ---- Calendar orders ----

@@ -1,9 +1,10 @@
-// The orders of a person's lists: season lines, transactions, beard styles and the players of a game by its scoring.
+// The orders of a person's lists: season lines, transactions, beard styles and the players of a game.
 #include "world/orders/person_orders.h"
 
 #include "world/beard_style.h"
 #include "world/orders/order_support.h"
 #include "world/players/player.h"
+#include "world/players/player_game_attributes.h"
 #include "world/stat_lines.h"
 
 #include <tuple>
@@ -71,4 +72,18 @@ bool LessByGamePoints(const CPlayer* a, const CPlayer* b)
     if (!a || !b)
         return orders::missingGoesLast(a, b);
     return gamePoints(a) > gamePoints(b);
+}
+
+bool LessByShotValue1(const CPlayer* a, const CPlayer* b)
+{
+    if (!a || !b)
+        return orders::missingGoesLast(a, b);
+    return a->GameAttributes[GAME_SCREENING] > b->GameAttributes[GAME_SCREENING];
+}
+
+bool LessByShotValue2(const CPlayer* a, const CPlayer* b)
+{
+    if (!a || !b)
+        return orders::missingGoesLast(a, b);
+    return a->GameAttributes[GAME_STRENGTH] > b->GameAttributes[GAME_STRENGTH];
 }

@@ -1,4 +1,4 @@
-// The orders of a person's lists: season lines, transactions, beard styles and the players of a game by its scoring.
+// The orders of a person's lists: season lines, transactions, beard styles and the players of a game.
 #pragma once
 
 class BeardStyle;
@@ -26,3 +26,7 @@ bool LessByBeardName(const BeardStyle* a, const BeardStyle* b);
 // counts as none.
 bool LessByGameGoals(const CPlayer* a, const CPlayer* b);
 bool LessByGamePoints(const CPlayer* a, const CPlayer* b);
+// The two orders of the players about a shot, the greater game value first: the screening value (who screens
+// the goalie) and the strength value (the defender who ties him up).
+bool LessByShotValue1(const CPlayer* a, const CPlayer* b);
+bool LessByShotValue2(const CPlayer* a, const CPlayer* b);

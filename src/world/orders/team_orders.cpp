@@ -1,4 +1,4 @@
-// The orders of club lists: farm clubs, past-season tables, job offers, the scratch-key orders, junior placement and colour sets.
+// The orders of club lists: farm clubs, past seasons, job offers, scratch keys, junior placement, colour sets.
 #include "world/orders/team_orders.h"
 
 #include "foundation/globals.h"

@@ -40,8 +40,10 @@ bool LessByGroupTable(const CTeam* a, const CTeam* b)
 {
     if (!a || !b)
         return orders::missingGoesLast(a, b);
-    return std::make_tuple(a->summaryStatLine.points, a->summaryStatLine.regulationWins, goalDifferenceOf(a), goalsOf(a)) >
-           std::make_tuple(b->summaryStatLine.points, b->summaryStatLine.regulationWins, goalDifferenceOf(b), goalsOf(b));
+    const TeamStatLine& sa = a->summaryStatLine;
+    const TeamStatLine& sb = b->summaryStatLine;
+    return std::make_tuple(sa.points, sa.regulationWins, goalDifferenceOf(a), goalsOf(a)) >
+           std::make_tuple(sb.points, sb.regulationWins, goalDifferenceOf(b), goalsOf(b));
 }
 
 uint32_t WorldRankingSortKey(uint16_t position)
