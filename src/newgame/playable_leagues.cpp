@@ -24,35 +24,6 @@ void setChoice(CLeague& league, bool playable)
     league.m_bPlayable = playable;
     setDeselected(league, !playable);
 }
-
-// One row of the national ladders: switching `trigger` in the direction `selected` also switches `follow`.
-struct Coupling
-{
-    bool selected;
-    QStringList triggers;
-    QStringList follow;
-};
-
-const QList<Coupling>& ladderRows()
-{
-    static const QList<Coupling> rows = {
-        {true, {"EPIHL"}, {"EIHL"}},
-        {true, {"NIHL-NM", "NIHL-S1"}, {"EIHL", "EPIHL"}},
-        {true, {"ALL"}, {"SHL"}},
-        {true, {"VHL"}, {"KHL"}},
-        {true, {"MESTIS"}, {"SML", "KHL"}},
-        {true, {"SUO"}, {"SML", "MESTIS", "KHL"}},
-        {true, {"FHL"}, {"ECHL"}},
-        {false, {"EIHL"}, {"EPIHL", "NIHL-NM", "NIHL-S1"}},
-        {false, {"EPIHL"}, {"NIHL-NM", "NIHL-S1"}},
-        {false, {"SHL"}, {"ALL"}},
-        {false, {"KHL"}, {"VHL", "MESTIS"}},
-        {false, {"SML"}, {"MESTIS", "SUO"}},
-        {false, {"MESTIS"}, {"SUO"}},
-        {false, {"ECHL"}, {"FHL"}},
-    };
-    return rows;
-}
 }  // namespace
 
 QList<CLeague*> shownLeagues()
@@ -112,29 +83,56 @@ bool hasCheckBox(const QList<NationGroup>& groups, int32_t leagueId)
     return false;
 }
 
-bool isLocked(const CLeague& league)
+const Couplings& defaultCouplings()
 {
-    const QString abbreviation = league.GetAbbreviation();
-    return abbreviation == QLatin1String("NHL") || abbreviation == QLatin1String("AHL");
+    static const Couplings table = {
+        {QStringLiteral("NHL"), QStringLiteral("AHL")},
+        {{QStringLiteral("WHL"), QStringLiteral("OHL"), QStringLiteral("QMJHL")}},
+        {
+            {true, {"EPIHL"}, {"EIHL"}},
+            {true, {"NIHL-NM", "NIHL-S1"}, {"EIHL", "EPIHL"}},
+            {true, {"ALL"}, {"SHL"}},
+            {true, {"VHL"}, {"KHL"}},
+            {true, {"MESTIS"}, {"SML", "KHL"}},
+            {true, {"SUO"}, {"SML", "MESTIS", "KHL"}},
+            {true, {"FHL"}, {"ECHL"}},
+            {false, {"EIHL"}, {"EPIHL", "NIHL-NM", "NIHL-S1"}},
+            {false, {"EPIHL"}, {"NIHL-NM", "NIHL-S1"}},
+            {false, {"SHL"}, {"ALL"}},
+            {false, {"KHL"}, {"VHL", "MESTIS"}},
+            {false, {"SML"}, {"MESTIS", "SUO"}},
+            {false, {"MESTIS"}, {"SUO"}},
+            {false, {"ECHL"}, {"FHL"}},
+        },
+    };
+    return table;
 }
 
-QStringList coupledAbbreviations(const QString& abbreviation, bool selected)
+bool isLocked(const CLeague& league, const Couplings& couplings)
+{
+    return couplings.locked.contains(league.GetAbbreviation());
+}
+
+QStringList coupledAbbreviations(const QString& abbreviation, bool selected, const Couplings& couplings)
 {
     QStringList follow;
-    static const QStringList majorJunior = {QStringLiteral("WHL"), QStringLiteral("OHL"), QStringLiteral("QMJHL")};
-    if (majorJunior.contains(abbreviation))
-        for (const QString& other : majorJunior)
-            if (other != abbreviation)
-                follow.append(other);
-    for (const Coupling& row : ladderRows())
+    for (const QStringList& group : couplings.together)
+        if (group.contains(abbreviation))
+            for (const QString& other : group)
+                if (other != abbreviation && !follow.contains(other))
+                    follow.append(other);
+    for (const CouplingRow& row : couplings.rows)
         if (row.selected == selected && row.triggers.contains(abbreviation)) {
-            follow.append(row.follow);
+            for (const QString& other : row.follow)
+                if (!follow.contains(other))
+                    follow.append(other);
             break;
         }
     return follow;
 }
 
-QList<int32_t> changePlayable(const QList<NationGroup>& groups, int32_t leagueId, bool playable)
+QList<int32_t> changePlayable(const QList<NationGroup>& groups, int32_t leagueId, bool playable,
+                              const Couplings& couplings)
 {
     QList<int32_t> changed;
     CLeague* switched = DATABASE::GetLeague(leagueId);
@@ -142,9 +140,12 @@ QList<int32_t> changePlayable(const QList<NationGroup>& groups, int32_t leagueId
         return changed;
     setChoice(*switched, playable);
     changed.append(leagueId);
-    for (const QString& abbreviation : coupledAbbreviations(switched->GetAbbreviation(), playable))
+    // The base leagues are fixed: a coupled abbreviation that names one of them (a world may reuse a ladder's
+    // abbreviation for its top leagues) leaves it as it is.
+    for (const QString& abbreviation : coupledAbbreviations(switched->GetAbbreviation(), playable, couplings))
         for (CLeague* league : qAsConst(g_LeagueList))
-            if (league && league->m_bActive && league->GetAbbreviation() == abbreviation) {
+            if (league && league->m_bActive && league->m_iId >= kFirstSwitchableId &&
+                league->GetAbbreviation() == abbreviation) {
                 setChoice(*league, playable);
                 if (!changed.contains(league->m_iId))
                     changed.append(league->m_iId);

@@ -37,17 +37,55 @@ struct NationGroup
 QList<NationGroup> nationGroups(const QList<CLeague*>& shown);
 // Whether the league has a check box in the groups (only those can be switched one by one).
 bool hasCheckBox(const QList<NationGroup>& groups, int32_t leagueId);
-// The boxes of "NHL" and "AHL" cannot be clicked; "SELECT ALL" and "DESELECT ALL" still switch them.
-bool isLocked(const CLeague& league);
 
-// The abbreviations that follow a league switched on (selected) or off: the three major-junior leagues always
-// follow each other, then the first row of the national ladders that matches.
-QStringList coupledAbbreviations(const QString& abbreviation, bool selected);
+// One row of the national ladders: switching a league of `triggers` in the direction `selected` also switches
+// the leagues of `follow`.
+struct CouplingRow
+{
+    bool selected = true;
+    QStringList triggers;
+    QStringList follow;
+};
+
+// Which leagues follow a switched one and which boxes cannot be clicked, all by league abbreviation: the
+// standard world's table is the default; a world with abbreviations of its own (and tests) supply their own.
+struct Couplings
+{
+    QStringList locked;          // boxes that cannot be clicked; "SELECT ALL" and "DESELECT ALL" still switch them
+    QList<QStringList> together; // groups whose leagues always follow each other
+    QList<CouplingRow> rows;     // after the groups, only the first matching row applies
+};
+
+// The standard world's table: "NHL" and "AHL" locked, the three major-junior leagues together, then the
+// national ladders.
+const Couplings& defaultCouplings();
+
+// The file in a world's folder that holds its own table; a world without it takes the standard table.
+inline constexpr const char* kCouplingsFileName = "league_couplings.txt";
+// Reads a table: one rule a line, fields separated by ",", abbreviations of one field by "|"; empty lines and
+// lines starting with "#" are skipped. "locked,A,B" boxes that cannot be clicked; "together,A,B,C" a group;
+// "on,A|B,C|D" and "off,A|B,C|D" a ladder row (switching A or B on, or off, switches C and D too). A line of
+// any other form, or a file that cannot be read, gives false with the file, line and reason in `error`, and
+// `out` untouched.
+bool readCouplings(const QString& path, Couplings& out, QString& error);
+// The table of the world in `folder`: its file when there is one, else the standard table. False (with the
+// standard table in `out`) when the file is there but damaged.
+bool worldCouplings(const QString& folder, Couplings& out, QString& error);
+
+// Whether the league's box cannot be clicked.
+bool isLocked(const CLeague& league, const Couplings& couplings = defaultCouplings());
+
+// The abbreviations that follow a league switched on (selected) or off: the other leagues of its group, then
+// those of the first row that matches.
+QStringList coupledAbbreviations(const QString& abbreviation, bool selected,
+                                 const Couplings& couplings = defaultCouplings());
 
 // The user switched one league: it and the leagues coupled to it get the playable flag `playable` and the
-// deselected flag its opposite. Nothing happens unless the league exists and has a check box. Returns the
-// ids of every league whose flags were set, the switched one first, for the boxes to show.
-QList<int32_t> changePlayable(const QList<NationGroup>& groups, int32_t leagueId, bool playable);
+// deselected flag its opposite. Nothing happens unless the league exists and has a check box; the base leagues
+// (ids 0 and 1) never follow a coupling. Returns the ids of every league whose flags were set, the switched one
+// first, for the boxes to show.
+QList<int32_t> changePlayable(const QList<NationGroup>& groups, int32_t leagueId, bool playable,
+                              const Couplings& couplings = defaultCouplings());
 
 // "SELECT ALL" / "DESELECT ALL": every shown league that is active and has an id of 2 or more, without coupling.
 void setAll(const QList<CLeague*>& shown, bool playable);

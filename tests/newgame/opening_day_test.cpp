@@ -4,6 +4,7 @@
 #include "engine/tactic.h"
 #include "engine/tactic_template.h"
 #include "foundation/world_lookups.h"
+#include "newgame/playable_leagues.h"
 #include "newgame/world_sources.h"
 #include "support/saved_game_folder.h"
 #include "support/scoped_globals.h"
@@ -34,6 +35,7 @@
 #include <QtCore/QDirIterator>
 #include <QtCore/QFile>
 #include <QtCore/QSet>
+#include <QtCore/QFileInfo>
 #include <gtest/gtest.h>
 
 #ifndef RKV_OPENING_DAY_DIR
@@ -514,6 +516,18 @@ TEST_F(OpeningDay, TheWorldsPicturesComeWithIt)
               g_LeagueList.size());
     for (const char* folder : {"jersey_pics", "trophy_pics", "award_pics"})
         EXPECT_FALSE(QDir(graphics.filePath(QLatin1String(folder))).entryList(pngs, QDir::Files).isEmpty()) << folder;
+}
+
+// The playable-leagues choice of this world couples its own leagues, not the standard table's.
+TEST_F(OpeningDay, ItsOwnLeagueCouplingsComeWithIt)
+{
+    PlayableLeagues::Couplings table;
+    QString error;
+    ASSERT_TRUE(QFileInfo::exists(QDir(builtFolder()).filePath(QLatin1String(PlayableLeagues::kCouplingsFileName))));
+    ASSERT_TRUE(PlayableLeagues::worldCouplings(builtFolder(), table, error)) << error.toStdString();
+    EXPECT_EQ(PlayableLeagues::coupledAbbreviations(QStringLiteral("LJL"), false, table),
+              QStringList({QStringLiteral("PJHL"), QStringLiteral("GLJL")}));
+    EXPECT_TRUE(PlayableLeagues::coupledAbbreviations(QStringLiteral("WHL"), false, table).isEmpty());
 }
 
 TEST_F(OpeningDay, EveryClubHasItsStaffInPlace)

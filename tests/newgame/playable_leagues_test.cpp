@@ -5,7 +5,9 @@
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/progress_sink.h"
+#include "support/choice_leagues.h"
 #include "support/fixture_world.h"
+#include "support/test_files.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_event.h"
 #include "world/nation.h"
@@ -13,6 +15,7 @@
 #include "world/tournaments/tournament.h"
 
 #include <QtCore/QSet>
+#include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -25,29 +28,16 @@ protected:
     {
         world.league->m_sAbbreviation = QStringLiteral("NHL");
         world.league->m_nNationIndex = 1;
-        add("AHL", 1, 2.0);
+        rkv_test::appendChoiceLeague("AHL", 1, 2.0);
         for (const char* a : {"WHL", "OHL", "QMJHL"})
-            add(a, 0, 3.0);
-        for (const char* a : {"EIHL", "EPIHL", "NIHL-NM", "NIHL-S1", "ALL", "SHL", "VHL", "KHL", "MESTIS", "SML", "SUO"})
-            add(a, 2, 2.0);
-        add("ECHL", 1, 2.5);
-        add("FHL", 1, 4.0);
-        add("AHL", 1, 2.0);  // a second minor league under the locked name, with a box
-        add("NOWHERE", 9999, 2.0);
-    }
-
-    CLeague* add(const char* abbreviation, uint16_t nationIndex, double level)
-    {
-        auto* league = new CLeague;
-        league->m_iId = g_LeagueList.size();
-        league->m_bActive = true;
-        league->m_bPlayable = true;
-        league->m_sName = QString::fromLatin1(abbreviation) + QStringLiteral(" League");
-        league->m_sAbbreviation = QString::fromLatin1(abbreviation);
-        league->m_nNationIndex = nationIndex;
-        league->m_dLevel = level;
-        g_LeagueList.append(league);
-        return league;
+            rkv_test::appendChoiceLeague(a, 0, 3.0);
+        for (const char* a :
+             {"EIHL", "EPIHL", "NIHL-NM", "NIHL-S1", "ALL", "SHL", "VHL", "KHL", "MESTIS", "SML", "SUO"})
+            rkv_test::appendChoiceLeague(a, 2, 2.0);
+        rkv_test::appendChoiceLeague("ECHL", 1, 2.5);
+        rkv_test::appendChoiceLeague("FHL", 1, 4.0);
+        rkv_test::appendChoiceLeague("AHL", 1, 2.0);  // a second minor league under the locked name, with a box
+        rkv_test::appendChoiceLeague("NOWHERE", 9999, 2.0);
     }
 
     static QSet<QString> playable()
@@ -147,6 +137,39 @@ TEST_F(PlayableLeaguesTest, SwitchingALeagueSwitchesTheLeaguesCoupledToIt)
     }
 }
 
+TEST_F(PlayableLeaguesTest, AWorldSuppliesItsOwnCouplingsAndTheBaseLeaguesNeverFollow)
+{
+    // A table of this world's own: the standard abbreviations mean nothing in it.
+    PlayableLeagues::Couplings own;
+    own.locked = QStringList{QStringLiteral("SHL")};
+    own.together = {{QStringLiteral("KHL"), QStringLiteral("VHL")}};
+    own.rows = {{false, {QStringLiteral("ECHL")}, {QStringLiteral("SUO"), QStringLiteral("NHL"), QStringLiteral("AHL")}},
+                {false, {QStringLiteral("KHL")}, {QStringLiteral("SUO")}}};
+
+    const QList<CLeague*> shown = PlayableLeagues::shownLeagues();
+    const auto groups = PlayableLeagues::nationGroups(shown);
+    EXPECT_TRUE(PlayableLeagues::isLocked(*world.league));
+    EXPECT_FALSE(PlayableLeagues::isLocked(*world.league, own));
+    auto idOf = [](const char* abbreviation) {
+        for (const CLeague* league : qAsConst(g_LeagueList))
+            if (league->m_sAbbreviation == QLatin1String(abbreviation))
+                return league->m_iId;
+        return -1;
+    };
+    EXPECT_TRUE(PlayableLeagues::isLocked(*DATABASE::GetLeague(idOf("SHL")), own));
+
+    PlayableLeagues::changePlayable(groups, idOf("KHL"), false, own);
+    EXPECT_EQ(all() - playable(), (QSet<QString>{"KHL", "VHL", "SUO"})) << "its group, then its row; no MESTIS";
+
+    // "NHL" (league 0) and the first "AHL" (league 1) are base leagues: only the second "AHL", which has a box,
+    // follows the row.
+    PlayableLeagues::setAll(shown, true);
+    const QList<int32_t> changed = PlayableLeagues::changePlayable(groups, idOf("ECHL"), false, own);
+    EXPECT_TRUE(world.league->m_bPlayable && g_LeagueList.at(1)->m_bPlayable);
+    EXPECT_FALSE(changed.contains(0) || changed.contains(1));
+    EXPECT_EQ(all() - playable(), (QSet<QString>{"ECHL", "SUO", "AHL"}));
+}
+
 TEST_F(PlayableLeaguesTest, LeaguesLeftOutLoseTheirGamesRostersAndTournaments)
 {
     // Only the fixture's own clubs: the ladder leagues above are dropped for this test.
@@ -215,3 +238,61 @@ TEST_F(PlayableLeaguesTest, LeaguesLeftOutLoseTheirGamesRostersAndTournaments)
 }
 
 }  // namespace
+
+// A world's couplings file: each good form read into the table, each damaged line refused with its number and
+// the table left as it was.
+TEST(PlayableLeaguesFile, RulesAreReadAndDamagedLinesRefused)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QLatin1String(PlayableLeagues::kCouplingsFileName));
+    ASSERT_TRUE(rkv_test::writeTestFile(path, "# comment\n\nlocked,TOP, FARM\ntogether,A,B,C\non,J1|J2,S\noff,S,J1|J2\n"));
+    PlayableLeagues::Couplings table;
+    QString error;
+    ASSERT_TRUE(PlayableLeagues::readCouplings(path, table, error)) << error.toStdString();
+    EXPECT_EQ(table.locked, QStringList({"TOP", "FARM"}));
+    ASSERT_EQ(table.together.size(), 1);
+    EXPECT_EQ(table.together.first(), QStringList({"A", "B", "C"}));
+    EXPECT_EQ(PlayableLeagues::coupledAbbreviations("J2", true, table), QStringList({"S"}));
+    EXPECT_EQ(PlayableLeagues::coupledAbbreviations("S", false, table), QStringList({"J1", "J2"}));
+    EXPECT_EQ(PlayableLeagues::coupledAbbreviations("S", true, table), QStringList());
+
+    const struct
+    {
+        const char* text;
+        const char* reason;
+    } damaged[] = {
+        {"together,A\n", "line 1: a group needs two leagues or more"},
+        {"# ok\nlocked,A,,B\n", "line 2: an empty abbreviation"},
+        {"on,A\n", "line 1: a row needs"},
+        {"on,A||B,C\n", "line 1: a row needs"},
+        {"off,A,B,C\n", "line 1: a row needs"},
+        {"sideways,A,B\n", "line 1: \"sideways\" is not a kind of rule"},
+    };
+    for (const auto& c : damaged) {
+        SCOPED_TRACE(c.text);
+        ASSERT_TRUE(rkv_test::writeTestFile(path, c.text));
+        PlayableLeagues::Couplings kept = table;
+        error.clear();
+        EXPECT_FALSE(PlayableLeagues::readCouplings(path, kept, error));
+        EXPECT_TRUE(error.contains(QLatin1String(c.reason))) << error.toStdString();
+        EXPECT_EQ(kept.locked, table.locked);
+    }
+}
+
+// A world folder without the file takes the standard table; one with a damaged file does too, and says so.
+TEST(PlayableLeaguesFile, AWorldWithoutItsOwnTableTakesTheStandardOne)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    PlayableLeagues::Couplings table;
+    QString error;
+    EXPECT_TRUE(PlayableLeagues::worldCouplings(dir.path(), table, error));
+    EXPECT_EQ(table.locked, PlayableLeagues::defaultCouplings().locked);
+
+    ASSERT_TRUE(rkv_test::writeTestFile(dir.filePath(QLatin1String(PlayableLeagues::kCouplingsFileName)),
+                                        "together,ONLY\n"));
+    EXPECT_FALSE(PlayableLeagues::worldCouplings(dir.path(), table, error));
+    EXPECT_EQ(table.locked, PlayableLeagues::defaultCouplings().locked);
+    EXPECT_TRUE(error.contains(QLatin1String("line 1"))) << error.toStdString();
+}

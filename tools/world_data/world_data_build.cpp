@@ -9,6 +9,7 @@
 #include "database/name_table_import.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
+#include "newgame/playable_leagues.h"
 #include "source_rows.h"
 #include "engine/tactic.h"
 #include "engine/tactic_template.h"
@@ -37,6 +38,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <algorithm>
 
 namespace world_data {
 
@@ -164,6 +166,40 @@ private:
     PersonWorldServices m_services;
 };
 
+// Checks the world's couplings table (every abbreviation a league of the world) and puts it in the quick start.
+bool copyLeagueCouplings(const QString& sourceFolder, const QString& quickStart, SourceProblem& problem)
+{
+    const QString name = QLatin1String(PlayableLeagues::kCouplingsFileName);
+    const QString source = QDir(sourceFolder).filePath(name);
+    PlayableLeagues::Couplings table;
+    QString error;
+    if (!PlayableLeagues::readCouplings(source, table, error)) {
+        problem = {name, 0, error};
+        return false;
+    }
+    QStringList named = table.locked;
+    for (const QStringList& group : qAsConst(table.together))
+        named += group;
+    for (const PlayableLeagues::CouplingRow& row : qAsConst(table.rows))
+        named += row.triggers + row.follow;
+    for (const QString& abbreviation : qAsConst(named)) {
+        const bool known = std::any_of(g_LeagueList.cbegin(), g_LeagueList.cend(), [&](const CLeague* league) {
+            return league && league->GetAbbreviation() == abbreviation;
+        });
+        if (!known) {
+            problem = {name, 0, QStringLiteral("\"%1\" is no league of the world").arg(abbreviation)};
+            return false;
+        }
+    }
+    const QString target = QDir(quickStart).filePath(name);
+    QFile::remove(target);
+    if (!QFile::copy(source, target)) {
+        problem = {target, 0, QStringLiteral("cannot be written")};
+        return false;
+    }
+    return true;
+}
+
 bool buildInScope(const Options& options, BuildScope& scope, SourceProblem& problem)
 {
     const QString custom = baseFolder(DUDA_CUST_DATA);
@@ -207,6 +243,11 @@ bool buildInScope(const Options& options, BuildScope& scope, SourceProblem& prob
         problem = {kQuickStartName + QStringLiteral(".quick"), 0, scope.database->LastError()};
         return false;
     }
+    // The world's own table of leagues that follow each other in the playable-leagues choice.
+    if (!copyLeagueCouplings(options.sourceFolder,
+                             QDir(custom).filePath(QStringLiteral("quickstart_games/%1.quick").arg(kQuickStartName)),
+                             problem))
+        return false;
     // The world's own pictures: league and club logos, jerseys, helmets, trophies and awards.
     const QString graphics = QDir(custom).filePath(
         QStringLiteral("quickstart_games/%1.quick/graphics").arg(kQuickStartName));

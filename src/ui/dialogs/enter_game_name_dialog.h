@@ -3,6 +3,8 @@
 
 #include "ui/dialogs/base_dialog.h"
 
+class CheckBoxYellow;
+class ComboBoxYellow;
 class LineEditYellow;
 
 typedef unsigned short USHORT;
@@ -26,4 +28,6 @@ public slots:
 
 private:
     LineEditYellow* nameEdit = nullptr;
+    ComboBoxYellow* dbCombo = nullptr;
+    CheckBoxYellow* randomNames = nullptr;
 };
