@@ -5,9 +5,9 @@
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "world/leagues/game.h"
-#include "world/orders/calendar_orders.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
+#include "world/orders/calendar_orders.h"
 #include "world/teams/team.h"
 #include "world/world_state.h"
 

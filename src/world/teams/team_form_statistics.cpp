@@ -5,10 +5,10 @@
 
 #include "foundation/globals.h"
 #include "world/leagues/game.h"
-#include "world/orders/calendar_orders.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
 #include "world/leagues/standings_order.h"
+#include "world/orders/calendar_orders.h"
 #include "world/tournaments/tournament.h"
 #include "world/world_state.h"
 

@@ -4,8 +4,8 @@
 
 #include "foundation/globals.h"
 #include "world/leagues/game.h"
-#include "world/orders/calendar_orders.h"
 #include "world/leagues/league.h"
+#include "world/orders/calendar_orders.h"
 #include "world/person_services.h"
 #include "world/tournaments/tournament.h"
 
