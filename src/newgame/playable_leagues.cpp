@@ -8,6 +8,7 @@
 #include "world/leagues/league.h"
 #include "world/leagues/league_event.h"
 #include "world/nation.h"
+#include "world/orders/league_orders.h"
 #include "world/orders/nation_orders.h"
 #include "world/teams/team.h"
 #include "world/tournaments/tournament.h"
@@ -32,9 +33,8 @@ QList<CLeague*> shownLeagues()
     for (CLeague* league : qAsConst(g_LeagueList))
         if (league && league->m_bActive && league->m_bPlayable)
             shown.append(league);
-    // Level 1.0 is the top level; a higher level number is a lower league.
-    std::stable_sort(shown.begin(), shown.end(),
-                     [](const CLeague* a, const CLeague* b) { return a->m_dLevel < b->m_dLevel; });
+    // Level 1.0 is the top level and lower leagues have smaller levels: the highest level first.
+    std::stable_sort(shown.begin(), shown.end(), LessByLeagueLevelDesc);
     return shown;
 }
 
