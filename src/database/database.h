@@ -182,6 +182,9 @@ public:
     bool LoadGame(bool fromHistoricalQuickStart);
     // The reason of the last failed load or save, for the user.
     const QString& LastError() const { return m_sLastError; }
+    // Whether the last load stopped because the game names a data version other than the program's (a version
+    // was read and differs); false when the version could not be read at all or the load failed otherwise.
+    bool LastLoadFoundOtherVersion() const { return m_bOtherDataVersion; }
 
     // Writes every world file and the changed message texts as synced "tmp_" files, then commits them as one
     // generation (a commit record, the renames, synced folders): whenever the save stops, the folder loads
@@ -275,6 +278,7 @@ private:
     void installWorldServices();
     bool failLoad(const QString& message);
     QString m_sLastError;
+    bool m_bOtherDataVersion = false;
 
 public:
     // League event calendar (league_event_calendar.cpp); today is the world's current date.

@@ -367,6 +367,7 @@ bool DATABASE::failLoad(const QString& message)
 bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
 {
     m_sLastError.clear();
+    m_bOtherDataVersion = false;
     QDir source(baseFolder(fromHistoricalQuickStart ? DUDA_CUST_DATA : DUDA_SAVEDGAMES));
     if (fromHistoricalQuickStart) {
         source.cd(QStringLiteral("quickstart_games"));
@@ -398,6 +399,7 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
         }
         if (version != g_DataVersion) {
             m_sLastError = tr("Invalid Database Version!");
+            m_bOtherDataVersion = !version.isEmpty();
             if (g_trace_mode)
                 writeTraceLine(QStringLiteral("%1 - %2").arg(version, g_DataVersion), QString());
             return false;

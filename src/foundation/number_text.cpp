@@ -106,7 +106,7 @@ QString fractionText(double value)
     return QLatin1Char('.') + QStringLiteral("%1").arg(int(thousandths), 3, 10, QLatin1Char('0'));
 }
 
-QString starRatingText(double rating, int32_t scoutReportLevel)
+double starScale(double rating)
 {
     double stars = rating - 4.5;
     // Written so that a rating that is not a number gets the lowest stars.
@@ -114,6 +114,12 @@ QString starRatingText(double rating, int32_t scoutReportLevel)
         stars = 0.5;
     else if (stars > 5.0)
         stars = 5.0;
+    return stars;
+}
+
+QString starRatingText(double rating, int32_t scoutReportLevel)
+{
+    const double stars = starScale(rating);
     const int whole = int(stars);
     const int rounded = int(std::floor(stars + 0.5));
     QString text = rounded > whole ? QStringLiteral("%1.5").arg(whole) : QStringLiteral("%1.0").arg(whole);

@@ -26,6 +26,9 @@ QString fractionText(double value);
 // Scouting-report levels that stand for the absence of a report when a star rating is written.
 constexpr int32_t kStarRatingNoTeam = -2;    // no team asked: no letter
 constexpr int32_t kStarRatingNoReport = -1;  // the team holds no report on the player: "e"
+// The star scale of a 0-10 rating: the rating less 4.5, held within 0.5 .. 5.0; a rating that is not a number
+// gets the least. A value with a fraction of a half or more shows a half star after its whole stars.
+double starScale(double rating);
 // The stars of a rating from "0.5" to "5.0" in halves, followed by the letter of the viewing team's
 // scouting report: "d" up to level 1, "c" 2, "b" 3, "a" 4, nothing above or for kStarRatingNoTeam,
 // "e" for kStarRatingNoReport. The player/team form looks the report up and calls this one.

@@ -5,6 +5,7 @@
 #include "foundation/globals.h"
 #include "foundation/progress_sink.h"
 #include "foundation/user_messages.h"
+#include "newgame/manager_model.h"
 #include "world/game_settings.h"
 #include "world/personal.h"
 #include "world/stat_lines.h"
@@ -46,6 +47,17 @@ void GameInitialiser::releaseFromClub(CPersonal& person, int32_t staffId, CTeam&
     person.CloseJobHistoryEntry();
 }
 
+void GameInitialiser::subscribeToOwnNews(CPersonal& manager)
+{
+    const bool all[8] = {true, true, true, true, true, true, true, true};
+    manager.AddLeagueSubscription(0, all);
+    if (const CTeam* team = DATABASE::GetTeam(manager.teamId)) {
+        manager.AddTeamSubscription(team->id, all);
+        if (team->GetLeagueId() > 0)
+            manager.AddLeagueSubscription(team->GetLeagueId(), all);
+    }
+}
+
 GameInitialiser::GameInitialiser(DATABASE* db, ProgressSink& progress, UserMessages& messages)
     : m_db(db), m_progress(progress), m_messages(messages)
 {
@@ -81,7 +93,9 @@ void GameInitialiser::hireHumanManagers(const GameInitRequest& request)
         CPersonal* human = g_PersonalList.at(index);
         if (!human || !human->humanManager)
             continue;
-        const int32_t teamId = index == request.managerIndex ? request.newJobTeam : human->teamId;
+        const int32_t teamId = request.humanSetUp ? newJobTeam(*human)
+                               : index == request.managerIndex ? request.newJobTeam
+                                                               : human->teamId;
         if (!g_HumanManagerList.contains(human))
             g_HumanManagerList.append(human);
 
@@ -99,7 +113,7 @@ void GameInitialiser::hireHumanManagers(const GameInitRequest& request)
 
         CTeam* team = DATABASE::GetTeam(teamId);
         if (!team) {
-            if (index == request.managerIndex)
+            if (index == request.managerIndex || request.humanSetUp)
                 human->teamId = -1;  // he chose to start unemployed
             continue;
         }
@@ -126,16 +140,18 @@ GameInitResult GameInitialiser::run(const GameInitRequest& request)
         return result;
     }
 
-    // Preferences and the break settings of a new game.
-    manager->offensivePreference = request.offensivePreference;
-    manager->physicalPreference = request.physicalPreference;
-    if (g_GameSettings) {
-        g_GameSettings->sim_break = 1;
-        g_GameSettings->offseason_sim_break = 1;
+    // Preferences and the break settings of a new game (managers set up together keep their own).
+    if (!request.humanSetUp) {
+        manager->offensivePreference = request.offensivePreference;
+        manager->physicalPreference = request.physicalPreference;
+        if (g_GameSettings) {
+            g_GameSettings->sim_break = 1;
+            g_GameSettings->offseason_sim_break = 1;
+        }
+        for (CPersonal* person : qAsConst(g_PersonalList))
+            if (person)
+                person->RateSeason(true);
     }
-    for (CPersonal* person : qAsConst(g_PersonalList))
-        if (person)
-            person->RateSeason(true);
 
     const QString initializing = tr("Initializing Game");
     m_progress.open(4);
@@ -154,9 +170,18 @@ GameInitResult GameInitialiser::run(const GameInitRequest& request)
     }
 
     hireHumanManagers(request);
+    int humans = 0;
+    for (CPersonal* human : qAsConst(g_PersonalList)) {
+        if (!human || !human->humanManager)
+            continue;
+        ++humans;
+        if (request.humanSetUp)
+            subscribeToOwnNews(*human);
+    }
 
     m_progress.update(3, initializing);
-    g_CurrentManagerIndex = request.managerIndex;
+    // Managers who share a world take turns: none of them is the current one.
+    g_CurrentManagerIndex = request.humanSetUp && humans > 1 ? 0xFFFF : request.managerIndex;
 
     for (CPersonal* human : qAsConst(g_PersonalList)) {
         if (!human || !human->humanManager)
@@ -167,12 +192,12 @@ GameInitResult GameInitialiser::run(const GameInitRequest& request)
     m_progress.update(4, initializing);
     m_progress.close();
 
-    if (!request.careerRestart)
+    if (!request.careerRestart && !request.humanSetUp)
         result.juniorPlayersAdded = fillJuniorLeagues();
 
     prepareWorld(request.careerRestart);
 
-    if (g_WorldState->game_mode == 0 && !request.careerRestart) {
+    if (g_WorldState->game_mode == 0 && !request.careerRestart && !request.humanSetUp) {
         if (!request.reDraft) {
             result.simulatedDays = simulateToStartDate();
         } else {
@@ -185,7 +210,18 @@ GameInitResult GameInitialiser::run(const GameInitRequest& request)
     // The manager starts with the shortlist a loaded game gives him, so that the game saves the same after a load.
     giveManagerDefaultShortlist();
 
-    // The save: the database reports its own stages on the same bar.
+    result.prepared = true;
+    const GameInitResult save = saveGame();
+    result.saved = save.saved;
+    result.error = save.error;
+    return result;
+}
+
+GameInitResult GameInitialiser::saveGame()
+{
+    GameInitResult result;
+    result.prepared = true;
+    // The database reports its own stages on the same bar.
     m_progress.open(15);
     bool saved = false;
     if (m_db) {

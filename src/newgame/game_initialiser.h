@@ -23,6 +23,10 @@ struct GameInitRequest {
     uint16_t physicalPreference = 2;    // 0 very physical .. 4 very non-physical
     bool reDraft = false;               // the expansion club re-drafts instead of playing to the start date
     bool careerRestart = false;         // a new manager in a running world: most preparation is skipped
+    // Several human managers set up at once: each takes the club of his new job, subscribes to its news,
+    // keeps his preferences; no junior league is filled and no day is played; with two or more of them no
+    // manager is the current one.
+    bool humanSetUp = false;
     // Stores the manager page into the manager record (may be empty).
     std::function<void()> saveChanges;
     // Empty: "ethnicities.txt" and "vegas_exp_draft_list.txt" in the custom-data folder's "database" folder.
@@ -32,6 +36,7 @@ struct GameInitRequest {
 
 struct GameInitResult {
     bool saved = false;        // the new game is complete on disk; only then is it handed over
+    bool prepared = false;     // the world is ready for its first day (a failed save then needs only saveGame)
     QString error;             // the user's message when it is not
     int jobOffers = 0;         // clubs that offered the unemployed manager their post
     int juniorPlayersAdded = 0;
@@ -48,9 +53,14 @@ public:
     // game forward (or runs its expansion draft) and saves. A failed save is reported, never handed over.
     GameInitResult run(const GameInitRequest& request);
 
+    // Saves the prepared game (again, after a save that failed) without preparing the world a second time.
+    GameInitResult saveGame();
+
     // --- The steps, callable alone (each file named after its step).
     // The human manager takes his job (his control settings, the club's former management released).
     void hireHumanManagers(const GameInitRequest& request);
+    // All eight news categories of league 0, of the manager's club and of its league.
+    static void subscribeToOwnNews(CPersonal& manager);
     // Job openings for an unemployed human manager; returns the number of clubs that approached him.
     int createJobOpenings(CPersonal& manager);
     // Fills every junior club to its league's roster maximum; returns the players added.

@@ -34,6 +34,47 @@ NameEntry* lookUpName(const QString& text, NameEntry* (*add)(const QString&), in
 }
 }  // namespace
 
+void storeManagerNames(CPersonal& person, const QString& firstName, const QString& lastName, const QString& nickName)
+{
+    const QString last = lastName.isEmpty() ? QStringLiteral("Average") : lastName;
+    const QString first = firstName.isEmpty() ? QStringLiteral("Joe") : firstName;
+    int32_t id = -1;
+    person.lastName = lookUpName(last, AddLastName, id);
+    person.lastNameId = id;
+    person.firstName = lookUpName(first, AddFirstName, id);
+    person.firstNameId = id;
+    if (nickName.isEmpty()) {
+        person.nickName = nullptr;
+        person.nickNameId = -1;
+    } else {
+        person.nickName = lookUpName(nickName, AddNickName, id);
+        person.nickNameId = id;
+    }
+}
+
+QList<int> BirthDateChoice::years() const
+{
+    QList<int> list;
+    for (int i = 0; i < 70; ++i)
+        list.append(latestYear - i);
+    return list;
+}
+
+void BirthDateChoice::editYear(int index)
+{
+    date = validOrFirst(latestYear - index, date.month(), date.day());
+}
+
+void BirthDateChoice::editMonth(int index)
+{
+    date = validOrFirst(date.year(), index + 1, date.day());
+}
+
+void BirthDateChoice::editDay(int index)
+{
+    date = validOrFirst(date.year(), date.month(), index + 1);
+}
+
 int32_t newJobTeam(const CPersonal& person)
 {
     return person.personValue1;
@@ -46,8 +87,7 @@ void setNewJobTeam(CPersonal& person, int32_t teamId)
 
 ManagerModel::ManagerModel()
 {
-    m_latestBirthYear = GetCurrentYear() - 18;
-    m_birthDate = QDate(m_latestBirthYear, 6, 28);
+    m_birth = BirthDateChoice(GetCurrentYear() - 18);
     // Only the manager made here is a human manager; a career that ended asks for a restart in the running world.
     for (CPersonal* staff : qAsConst(g_PersonalList)) {
         if (!staff || !staff->humanManager)
@@ -67,27 +107,29 @@ ManagerModel::ManagerModel()
     }
 }
 
-void ManagerModel::createManager()
+CPersonal* appendHumanManager()
 {
     auto* person = new CPersonal;
     g_PersonalList.append(person);
-    m_managerIndex = g_PersonalList.size() - 1;
-    person->id = m_managerIndex;
+    person->id = g_PersonalList.size() - 1;
     person->humanManager = true;
     person->nation = 174;
-    person->secondNation = 9999;
     setNewJobTeam(*person, -1);
     person->job = 0;
-    int32_t id = -1;
-    person->lastName = lookUpName(QStringLiteral("Average"), AddLastName, id);
-    person->lastNameId = id;
-    person->firstName = lookUpName(QStringLiteral("Joe"), AddFirstName, id);
-    person->firstNameId = id;
+    return person;
+}
+
+void ManagerModel::createManager()
+{
+    CPersonal* person = appendHumanManager();
+    m_managerIndex = person->id;
+    person->secondNation = 9999;
+    storeManagerNames(*person, QStringLiteral("Joe"), QStringLiteral("Average"), QString());
 
     // The fourteen philosophies every staff member starts with. ("Goalie Skill / Goalie Mental" weighs goalie
     // skill first, as its name says; an older table gave it the weights of "Goalie Mental / Goalie Skill".)
     person->AddStandardPhilosophies();
-    person->birthDate = m_birthDate;
+    person->birthDate = m_birth.date;
     // Stop on injuries of at least a week, on players who may come off the injury list, on personal
     // messages and on trade proposals; not on day-to-day injuries.
     person->breakOnInjury = true;
@@ -109,21 +151,8 @@ void ManagerModel::saveChanges()
     CPersonal* person = manager();
     if (!person)
         return;
-    const QString last = entries.lastName.isEmpty() ? QStringLiteral("Average") : entries.lastName;
-    const QString first = entries.firstName.isEmpty() ? QStringLiteral("Joe") : entries.firstName;
-    int32_t id = -1;
-    person->lastName = lookUpName(last, AddLastName, id);
-    person->lastNameId = id;
-    person->firstName = lookUpName(first, AddFirstName, id);
-    person->firstNameId = id;
-    if (entries.nickName.isEmpty()) {
-        person->nickName = nullptr;
-        person->nickNameId = -1;
-    } else {
-        person->nickName = lookUpName(entries.nickName, AddNickName, id);
-        person->nickNameId = id;
-    }
-    person->birthDate = m_birthDate;
+    storeManagerNames(*person, entries.firstName, entries.lastName, entries.nickName);
+    person->birthDate = m_birth.date;
     person->nation = entries.nation;
     person->secondNation = entries.secondNation;
     for (int i = 0; i < g_CityList.size(); ++i) {
@@ -148,7 +177,7 @@ void ManagerModel::loadEntries()
     const CPersonal* person = manager();
     if (!person)
         return;
-    m_birthDate = person->birthDate;
+    m_birth.date = person->birthDate;
     m_teamId = newJobTeam(*person);
     entries.firstName = person->firstName ? person->firstName->name : QString();
     entries.lastName = person->lastName ? person->lastName->name : QString();
@@ -160,30 +189,27 @@ void ManagerModel::loadEntries()
 
 QList<int> ManagerModel::birthYears() const
 {
-    QList<int> years;
-    for (int i = 0; i < 70; ++i)
-        years.append(m_latestBirthYear - i);
-    return years;
+    return m_birth.years();
 }
 
 int ManagerModel::daysInBirthMonth() const
 {
-    return m_birthDate.daysInMonth();
+    return m_birth.daysInMonth();
 }
 
 void ManagerModel::editBirthdayYear(int index)
 {
-    m_birthDate = validOrFirst(m_latestBirthYear - index, m_birthDate.month(), m_birthDate.day());
+    m_birth.editYear(index);
 }
 
 void ManagerModel::editBirthdayMonth(int index)
 {
-    m_birthDate = validOrFirst(m_birthDate.year(), index + 1, m_birthDate.day());
+    m_birth.editMonth(index);
 }
 
 void ManagerModel::editBirthdayDay(int index)
 {
-    m_birthDate = validOrFirst(m_birthDate.year(), m_birthDate.month(), index + 1);
+    m_birth.editDay(index);
 }
 
 void ManagerModel::selectTeam(int32_t teamId)
@@ -194,9 +220,9 @@ void ManagerModel::selectTeam(int32_t teamId)
     saveChanges();
 }
 
-QString ManagerModel::teamButtonText() const
+QString ManagerModel::teamButtonTextFor(int32_t teamId)
 {
-    const CTeam* team = DATABASE::GetTeam(m_teamId);
+    const CTeam* team = DATABASE::GetTeam(teamId);
     return team ? team->GetFullName() : QStringLiteral("Start Unemployed");
 }
 

@@ -17,6 +17,33 @@ class Nation;
 int32_t newJobTeam(const CPersonal& person);
 void setNewJobTeam(CPersonal& person, int32_t teamId);
 
+// Appends a new staff record flagged as human manager: id = its index, nation 174, unemployed, job 0
+// ("General Manager + Head Coach"); the rest keeps the record's defaults.
+CPersonal* appendHumanManager();
+
+// Stores the typed names in the record through the name table (a name the table lacks is added once): an empty
+// first or last name becomes "Joe" or "Average", an empty nick name leaves him without one.
+void storeManagerNames(CPersonal& person, const QString& firstName, const QString& lastName, const QString& nickName);
+
+// The birth date of the three date combos: years from `latestYear` back 70 years, newest first; a choice whose
+// day does not exist in the new month or year gives the first of that month.
+class BirthDateChoice
+{
+public:
+    explicit BirthDateChoice(int latestYear = 2000)
+        : latestYear(latestYear), date(latestYear, 6, 28)
+    {
+    }
+    QList<int> years() const;
+    int daysInMonth() const { return date.daysInMonth(); }
+    void editYear(int index);
+    void editMonth(int index);
+    void editDay(int index);
+
+    int latestYear;
+    QDate date;
+};
+
 // The fourteen ratings of the ratings page, in its order: four of the general manager, ten of the coach.
 enum class ManagerRating : int {
     Negotiating,
@@ -108,8 +135,9 @@ public:
     // The entries as the record holds them (the page's refresh).
     void loadEntries();
 
-    QDate birthDate() const { return m_birthDate; }
-    int latestBirthYear() const { return m_latestBirthYear; }
+    const BirthDateChoice& birth() const { return m_birth; }
+    QDate birthDate() const { return m_birth.date; }
+    int latestBirthYear() const { return m_birth.latestYear; }
     // The year combo's years, newest first (70 of them).
     QList<int> birthYears() const;
     int daysInBirthMonth() const;
@@ -123,7 +151,9 @@ public:
     bool teamChoiceLocked() const { return m_teamLocked; }
     // Chooses a club (-1 unemployed); an id that names no club counts as unemployed.
     void selectTeam(int32_t teamId);
-    QString teamButtonText() const;
+    QString teamButtonText() const { return teamButtonTextFor(m_teamId); }
+    // "Start Unemployed", or the full name of the club.
+    static QString teamButtonTextFor(int32_t teamId);
     struct TeamMenuLeague
     {
         CLeague* league = nullptr;
@@ -133,6 +163,8 @@ public:
     // that reached the present, unless rebuilt), each with its active clubs; rebuilt (after a choice) it offers
     // every club of such a league that no human manager has chosen, active or not.
     QList<TeamMenuLeague> teamMenu(bool rebuilt) const;
+    // The same for a caller that decides the league order itself: list order kept only when asked.
+    static QList<TeamMenuLeague> teamMenuFor(bool rebuilt, bool keepListOrder);
 
     struct ReputationItem
     {
@@ -141,7 +173,8 @@ public:
     };
     // Eleven reputation words while unemployed, else the one disabled item "Automatic" (-1). The choice is
     // never stored: a new manager starts with reputation 0.
-    QList<ReputationItem> reputationItems() const;
+    QList<ReputationItem> reputationItems() const { return reputationItemsFor(m_teamId); }
+    static QList<ReputationItem> reputationItemsFor(int32_t teamId);
     bool reputationEnabled() const { return m_teamId < 0; }
 
     // The nationality combos: nations with a playable league or with a population above 2,000,000 and a last
@@ -185,8 +218,7 @@ private:
 
     int32_t m_managerIndex = -1;
     int32_t m_teamId = -1;
-    QDate m_birthDate;
-    int m_latestBirthYear = 0;
+    BirthDateChoice m_birth;
     bool m_careerRestart = false;
     bool m_teamLocked = false;
     Page m_page = ChallengePage;

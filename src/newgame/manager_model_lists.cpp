@@ -30,12 +30,16 @@ bool chosenByHuman(int32_t teamId)
 
 QList<ManagerModel::TeamMenuLeague> ManagerModel::teamMenu(bool rebuilt) const
 {
+    return teamMenuFor(rebuilt, !rebuilt && g_WorldState && g_WorldState->game_mode == 1);
+}
+
+QList<ManagerModel::TeamMenuLeague> ManagerModel::teamMenuFor(bool rebuilt, bool keepListOrder)
+{
     QList<TeamMenuLeague> menu;
     for (CLeague* league : qAsConst(g_LeagueList))
         if (league && league->m_bActive && league->m_bPlayable)
             menu.append(TeamMenuLeague{league, {}});
-    const bool listOrder = !rebuilt && g_WorldState && g_WorldState->game_mode == 1;
-    if (!listOrder)
+    if (!keepListOrder)
         std::stable_sort(menu.begin(), menu.end(), [](const TeamMenuLeague& a, const TeamMenuLeague& b) {
             return LessByLeagueName(a.league, b.league);
         });
@@ -52,10 +56,10 @@ QList<ManagerModel::TeamMenuLeague> ManagerModel::teamMenu(bool rebuilt) const
     return menu;
 }
 
-QList<ManagerModel::ReputationItem> ManagerModel::reputationItems() const
+QList<ManagerModel::ReputationItem> ManagerModel::reputationItemsFor(int32_t teamId)
 {
     QList<ReputationItem> items;
-    if (m_teamId >= 0) {
+    if (teamId >= 0) {
         items.append({QStringLiteral("Automatic"), -1});
         return items;
     }

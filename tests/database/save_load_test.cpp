@@ -234,14 +234,7 @@ TEST_F(SaveLoadTest, SaveClearLoadSaveGivesIdenticalFilesAndTheSameWorld)
 TEST_F(SaveLoadTest, AnotherDataVersionLoadsNothing)
 {
     ASSERT_TRUE(m_db->SaveGame());
-    QFile file(gameDir().filePath("continents.dat"));
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    QByteArray bytes = file.readAll();
-    const QByteArray wrong = QByteArray::fromHex("0032002e0039002e003100320030");  // "2.9.120"
-    bytes.replace(4, wrong.size(), wrong);
-    file.seek(0);
-    file.write(bytes);
-    file.close();
+    ASSERT_TRUE(rkv_test::writeOtherDataVersion(gameDir()));
 
     EXPECT_FALSE(reload());
     EXPECT_EQ(m_db->LastError(), QStringLiteral("Invalid Database Version!"));

@@ -6,6 +6,7 @@
 #include "foundation/random_generator.h"
 #include "foundation/user_messages.h"
 #include "newgame/game_initialiser.h"
+#include "newgame/manager_model.h"
 #include "support/fixture_world.h"
 #include "support/saved_game_folder.h"
 #include "world/leagues/draft.h"
@@ -385,6 +386,16 @@ TEST_F(Initialisation, AFailedSaveIsReportedAndNeverHandedOver)
     EXPECT_EQ(messages.entries.front().text, result.error);
     EXPECT_FALSE(QFile::exists(game.gameDir().filePath(QStringLiteral("players.dat"))))
         << "no half-written game is left";
+
+    // The prepared world is saved on the next try without being prepared again.
+    EXPECT_TRUE(result.prepared);
+    game.db->m_WriteFault = nullptr;
+    const size_t reports = progress.steps.size();
+    const GameInitResult again = initialiser.saveGame();
+    EXPECT_TRUE(again.saved) << qPrintable(again.error);
+    for (size_t i = reports; i < progress.steps.size(); ++i)
+        EXPECT_NE(progress.steps.at(i).text, QStringLiteral("Prepare Players"));
+    EXPECT_TRUE(QFile::exists(game.gameDir().filePath(QStringLiteral("players.dat"))));
 }
 
 TEST_F(Initialisation, CareerRestartKeepsTheFirstSeasonAndPlaysNoDay)
@@ -400,6 +411,44 @@ TEST_F(Initialisation, CareerRestartKeepsTheFirstSeasonAndPlaysNoDay)
     EXPECT_EQ(g_WorldState->current_date, QDate(2020, 1, 15));
     EXPECT_EQ(firstReport(progress, QStringLiteral("Prepare Players")), -1);
     EXPECT_GE(firstReport(progress, QStringLiteral("Scouting Players")), 0);
+}
+
+TEST_F(Initialisation, ManagersSetUpTogetherTakeTheirClubsAndNobodyIsCurrent)
+{
+    preseasonOn(QDate(2020, 1, 20));
+    manager()->offensivePreference = 1;
+    setNewJobTeam(*manager(), 2);
+    CPersonal* second = g_PersonalList.at(2);
+    second->humanManager = true;
+    second->job = JOB_GENERAL_MANAGER;
+    setNewJobTeam(*second, 3);
+    GameInitRequest together = request(2);
+    together.humanSetUp = true;
+    const GameInitResult result = initialiser.run(together);
+
+    ASSERT_TRUE(result.saved) << qPrintable(result.error);
+    EXPECT_EQ(g_CurrentManagerIndex, 0xFFFF) << "managers who share a world take turns";
+    EXPECT_EQ(manager()->teamId, 2);
+    EXPECT_EQ(second->teamId, 3);
+    EXPECT_EQ(manager()->offensivePreference, 1) << "each keeps his own preferences";
+    EXPECT_EQ(result.simulatedDays, 0);
+    EXPECT_EQ(result.juniorPlayersAdded, 0);
+    EXPECT_EQ(g_WorldState->current_date, QDate(2020, 1, 15));
+    for (int category = 0; category < 8; ++category) {
+        EXPECT_TRUE(manager()->IsSubscribed(0, -1, -1, category));
+        EXPECT_TRUE(second->IsSubscribed(-1, 3, -1, category));
+    }
+}
+
+TEST_F(Initialisation, AManagerSetUpAloneIsTheCurrentOne)
+{
+    setNewJobTeam(*manager(), -1);
+    GameInitRequest alone = request(-1);
+    alone.humanSetUp = true;
+    const GameInitResult result = initialiser.run(alone);
+    ASSERT_TRUE(result.saved) << qPrintable(result.error);
+    EXPECT_EQ(g_CurrentManagerIndex, 0);
+    EXPECT_EQ(manager()->teamId, -1);
 }
 
 // --- The start-date play alone: where it stops.

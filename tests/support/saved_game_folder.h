@@ -150,6 +150,19 @@ inline bool worldListsEmpty()
            g_TacticList.isEmpty() && g_TacticTemplateList.isEmpty() && g_RecordLists.isEmpty();
 }
 
+// Writes another data version ("2.9.120", of the same length) over the one at the start of the folder's
+// continents.dat; false when the file cannot be rewritten.
+inline bool writeOtherDataVersion(const QDir& gameDir)
+{
+    QFile file(gameDir.filePath(QStringLiteral("continents.dat")));
+    if (!file.open(QIODevice::ReadWrite))
+        return false;
+    QByteArray bytes = file.readAll();
+    const QByteArray other = QByteArray::fromHex("0032002e0039002e003100320030");
+    bytes.replace(4, other.size(), other);
+    return file.seek(0) && file.write(bytes) == bytes.size();
+}
+
 // Closes the open game and its world (or, without a game, the world alone) and drops the game and its text
 // engine, so that the next game starts from empty lists.
 inline void closeOpenGame()

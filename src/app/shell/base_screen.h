@@ -19,6 +19,7 @@ class ScreenBase;
 struct ScreenHistoryEntry;
 class CTeam;
 class CLeague;
+typedef unsigned short USHORT;
 
 
 class BaseScreen : public QWidget
@@ -135,6 +136,16 @@ signals:
     // The question "Delete Save?" was answered with yes: the load-game dialog deletes the selected game.
     void deleteSavedGame();
 
+    // --- New games (base_screen_new_game.cpp) ---
+    // The game-name and quick-start dialogs' choice, for the start screen's LoadModernGame.
+    void startModernGame(QString dest, QString game, USHORT dbId, bool random_names, bool career_mode);
+    // --- end new games ---
+
+    // --- Refresh (base_screen_refresh.cpp) ---
+    // Refills the home screen on view.
+    void updateHomeScreen();
+    // --- end refresh ---
+
     // --- Screen framework (base_screen_screens.cpp) ---
     // A request for the screen on view whose same-screen action is a signal; no screen acts on it yet.
     void updateActiveScreen(int roster);
@@ -184,10 +195,52 @@ public slots:
     void closeDialog();
 
     // The game-file dialogs and the yes/no question (base_screen_dialogs.cpp). The load-game dialog's choice reaches
-    // closeLoadGameDialog(QString) once games can be loaded from the shell.
+    // closeLoadGameDialog(QString), and so loadGame.
+    void openLoadGameDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
+                            QString help_button);
     void openLoadGameDialog();
     void openSaveAsDialog();
     void openQuestionDialog(int question);
+
+    // --- Loading (base_screen_loading.cpp) ---
+    // Saves and closes the open game and reads the saved game in folder `dest` in its place, then enters it.
+    // A failed save keeps the open game; a failed read leaves no game open and shows the start screen.
+    void loadGame(QString dest);
+    // Enters the game in memory: top bar, home screen, league menu. Every road into a game ends here.
+    void createGame();
+    // The load-game dialog's choice.
+    void closeLoadGameDialog(QString dest);
+    // The home screen (screen id 1), built unless it is on view; selects the human manager's club and league.
+    void openHomeScreen(bool hist);
+    // --- end loading ---
+
+    // --- New games (base_screen_new_game.cpp) ---
+    void openEnterGameNameDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
+                                 QString help_button, bool career_mode);
+    void openLoadQuickstartDialog();
+    void openSelectLeaguesDialog();
+    void openAddManagerDialog();
+    void openCreateManagerDialog();
+    // The playable leagues are chosen: progress and dialog closed, then the manager set-up.
+    void closeSelectLeaguesDialog();
+    // The manager set-up is done: progress and dialog closed, then the game is entered.
+    void closeAddManagerDialog();
+    // --- end new games ---
+
+    // --- Refresh and return (base_screen_refresh.cpp) ---
+    // Refreshes the screen on view after a change of the world or of the selection.
+    void updateMainScreen(bool retired, bool keep_retired_from_screen);
+    void updateMainScreen(bool retired);
+    void updateMainScreen();
+    // The top bar's team or league menu chose another club or league.
+    void updateAfterNewTeamSelected();
+    void updateAfterNewLeagueSelected();
+    void UpdateUpperArea();
+    // Back from the start screen opened over a running game: top bar and home screen.
+    void closeStartScreenFromGame();
+    // Back from the live game: keyboard, top bar and content area restored.
+    void closeGameScreen();
+    // --- end refresh ---
 
     // --- Link dispatcher (base_screen_links.cpp) ---
     // A clicked link target of a label or screen: selects what it names and opens its screen, or refreshes the

@@ -90,8 +90,16 @@ void BaseScreen::closeDialog()
 
 void BaseScreen::openLoadGameDialog()
 {
-    auto* dialog = new LoadGameDialog(this, 0, g_WindowHeight / 3 * 2 + 20, tr("Load Game"), QString(), tr("OK"),
-                                      tr("CANCEL"), QString());
+    openLoadGameDialog(tr("Load Game"), QString(), tr("OK"), tr("CANCEL"), QString());
+}
+
+void BaseScreen::openLoadGameDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
+                                    QString help_button)
+{
+    auto* dialog = new LoadGameDialog(this, g_WindowHeight, g_WindowHeight / 3 * 2 + 20, title, displayText, ok_button,
+                                      cancel_button, help_button);
+    // The dialog's choice; the loading road closes the dialog itself, on both outcomes.
+    connect(dialog, SIGNAL(closeLoadGameDialog(QString)), this, SLOT(closeLoadGameDialog(QString)));
     connect(dialog, SIGNAL(openQuestionDialog(int)), this, SLOT(openQuestionDialog(int)));
     connect(dialog, SIGNAL(openMessageDialog(QString, QString, QString, QString, QString)), this,
             SLOT(openMessageDialog(QString, QString, QString, QString, QString)));
@@ -114,7 +122,7 @@ void BaseScreen::openSaveAsDialog()
 void BaseScreen::openQuestionDialog(int question)
 {
     auto* dialog = new QuestionDialog(this, question, QString(), QString(), tr("Yes"), tr("No"));
-    connect(dialog, SIGNAL(updateMainScreen()), this, SLOT(updateStartScreen()));
+    connect(dialog, SIGNAL(updateMainScreen()), this, SLOT(updateMainScreen()));
     connect(dialog, SIGNAL(deleteSavedGame()), this, SIGNAL(deleteSavedGame()));
     showDialog(dialog);
 }

@@ -11,8 +11,8 @@ void BaseScreen::openStartScreen(bool ini)
 {
     closeCurrentScreen();
     auto* screen = new StartScreen(this);
-    // The start screen's requests that BaseScreen has a slot for. The others (loading, continuing and starting
-    // games, the quick starts, the credits, the about dialog) join this table as rows once BaseScreen has their slots.
+    // The start screen's requests that BaseScreen has a slot for. The others (the historical and custom starts, the
+    // credits, the about dialog) join this table as rows once BaseScreen has their slots.
     const struct
     {
         const char* signal;
@@ -21,9 +21,27 @@ void BaseScreen::openStartScreen(bool ini)
         {SIGNAL(openMessageDialogLong(QString, QString, QString, QString, QString)),
          SLOT(openMessageDialogLong(QString, QString, QString, QString, QString))},
         {SIGNAL(CloseGame()), SLOT(openCloseGameDialog())},
+        {SIGNAL(closeDialog()), SLOT(closeDialog())},
+        {SIGNAL(closeMessageDialog()), SLOT(closeDialog())},
+        {SIGNAL(openMessageDialog(QString, QString, QString, QString, QString)),
+         SLOT(openMessageDialog(QString, QString, QString, QString, QString))},
+        {SIGNAL(OpenProgressBar(int)), SLOT(openProgressDialog(int))},
+        {SIGNAL(UpdateProgressBar(int, QString)), SLOT(updateProgressDialog(int, QString))},
+        {SIGNAL(CloseProgressBar()), SLOT(closeProgressDialog())},
+        {SIGNAL(openEnterGameNameDialog(QString, QString, QString, QString, QString, bool)),
+         SLOT(openEnterGameNameDialog(QString, QString, QString, QString, QString, bool))},
+        {SIGNAL(openLoadGameDialog(QString, QString, QString, QString, QString)),
+         SLOT(openLoadGameDialog(QString, QString, QString, QString, QString))},
+        {SIGNAL(ContinueGame(QString)), SLOT(loadGame(QString))},
+        {SIGNAL(closeStartScreenFromGame()), SLOT(closeStartScreenFromGame())},
+        {SIGNAL(openSelectLeaguesDialog()), SLOT(openSelectLeaguesDialog())},
+        {SIGNAL(openLoadQuickstartDialog()), SLOT(openLoadQuickstartDialog())},
     };
     for (const auto& row : rows)
         connect(screen, row.signal, this, row.slot);
+    // The name and quick-start dialogs' choice comes back to the start screen, which makes the game.
+    connect(this, SIGNAL(startModernGame(QString, QString, USHORT, bool, bool)), screen,
+            SLOT(LoadModernGame(QString, QString, USHORT, bool, bool)));
     installScreen(screen);
     screen->updateScreen();
     if (ini)

@@ -3,6 +3,22 @@
 
 #include "ui/dialogs/base_dialog.h"
 
+#include <QtCore/QDate>
+#include <QtCore/QList>
+#include <memory>
+
+class CheckBoxYellow;
+class ComboBoxYellow;
+class CLeague;
+class CPersonal;
+class ManagerModel;
+class QAction;
+class QCompleter;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QTableWidget;
+
 class CreateManagerDialog : public BaseDialog
 {
     Q_OBJECT
@@ -10,6 +26,10 @@ class CreateManagerDialog : public BaseDialog
 public:
     CreateManagerDialog(QWidget* parent, QString title, QString displayText, QString ok_button, QString cancel_button,
          QString help_button);
+    ~CreateManagerDialog() override;
+
+    // The manager being set up and his pages' state (tests and the shell read it).
+    ManagerModel& model() const { return *m_model; }
 
 signals:
     void OpenProgressBar(int max);
@@ -21,5 +41,101 @@ signals:
     void closeAddManagerDialog();
 
 public slots:
+    void EditBirthdayYear(int index);
+    void EditBirthdayMonth(int index);
+    void EditBirthdayDay(int index);
+    void SelectTeam(QAction* action);
+    void updateDialog();
+    void updateTeamMenu();
+    void ReDraftSlot();
+    void selectFiredSlot(int val);
+    void UseChallengeMode();
+    void saveChanges(bool updateDialog = true);
+    void changeNewsSubsription(int val);
+
+    void sub_negotiating_slot();
+    void add_negotiating_slot();
+    void sub_discipline_slot();
+    void add_discipline_slot();
+    void sub_selfpreservation_slot();
+    void add_selfpreservation_slot();
+    void sub_player_management_slot();
+    void add_player_management_slot();
+    void sub_coach_g_slot();
+    void add_coach_g_slot();
+    void sub_coach_def_slot();
+    void add_coach_def_slot();
+    void sub_coach_for_slot();
+    void add_coach_for_slot();
+    void sub_coach_pro_slot();
+    void add_coach_pro_slot();
+    void sub_coach_phy_skills_slot();
+    void add_coach_phy_skills_slot();
+    void sub_coach_def_skills_slot();
+    void add_coach_def_skills_slot();
+    void sub_coach_for_skills_slot();
+    void add_coach_for_skills_slot();
+    void sub_tactics_slot();
+    void add_tactics_slot();
+    void sub_ingame_tactics_slot();
+    void add_ingame_tactics_slot();
+    void sub_motivation_slot();
+    void add_motivation_slot();
+
+    void change_rep_combo();
+    void change_gm_template(int val);
+    void change_coach_template(int val);
+
     void okReactionSlot() override;
+
+private:
+    // Construction of the pages (create_manager_dialog_pages.cpp, create_manager_dialog_ratings.cpp).
+    void buildChallengePage();
+    void buildPersonalPage();
+    void buildExpansionPage();
+    void buildNewsPage();
+    void buildRatingsPage();
+    void fillDateCombos();
+    void fillTeamMenu(bool rebuilt);
+    void showNewsPage();
+    void showRatingsPage();
+    void refreshRatingLabels();
+    // "+" / "-" of one rating (index into the rating table); the page is refreshed when the points moved.
+    void raiseRating(int rating);
+    void lowerRating(int rating);
+    // The last OK: the game initialisation with this dialog's progress and message signals.
+    void startGame();
+
+    std::unique_ptr<ManagerModel> m_model;
+
+    ComboBoxYellow* yearCombo = nullptr;
+    ComboBoxYellow* monthCombo = nullptr;
+    ComboBoxYellow* dayCombo = nullptr;
+    ComboBoxYellow* reputationCombo = nullptr;
+    ComboBoxYellow* jobCombo = nullptr;
+    ComboBoxYellow* offensivePreferenceCombo = nullptr;
+    ComboBoxYellow* physicalPreferenceCombo = nullptr;
+    ComboBoxYellow* gmTemplateCombo = nullptr;
+    ComboBoxYellow* coachTemplateCombo = nullptr;
+    CheckBoxYellow* cannotBeFiredBox = nullptr;
+    QMenu* teamMenu = nullptr;
+    QLabel* gmTemplateName = nullptr;
+    QLabel* gmTemplateText = nullptr;
+    QLabel* coachTemplateName = nullptr;
+    QLabel* coachTemplateText = nullptr;
+    QPushButton* teamButton = nullptr;
+    QLabel* challengePage = nullptr;
+    QLabel* personalPage = nullptr;
+    QLabel* expansionPage = nullptr;
+    QLabel* ratingsPage = nullptr;
+    QLabel* newsPage = nullptr;
+    QTableWidget* newsTable = nullptr;
+    QList<CLeague*> newsLeagues;
+    QCompleter* cityCompleter = nullptr;
+    QPushButton* actualRosterButton = nullptr;
+    QPushButton* reDraftButton = nullptr;
+    QPushButton* yesButton = nullptr;
+    QPushButton* noButton = nullptr;
+    bool m_running = false;  // the game initialisation is under way: a second OK waits for it
+    bool m_prepared = false; // the world was prepared but its save failed: OK tries the save again
 };

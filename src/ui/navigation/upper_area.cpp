@@ -99,7 +99,7 @@ void UpperArea::buildWidgets()
     m_awards = makeLabel(this, nullptr, 0, 185, 0, 27);
     m_subLine = makeLinkLabel(this, nullptr, 5, 210, 1000, 20);
     // The open game's name is a name, not a phrase: it is set untranslated.
-    m_loadedGame = makeLabel(this, nullptr, 185, 5, 160, 30);
+    m_loadedGame = makeLabel(this, nullptr, 185, 5, 155, 30);
     m_loadedGame->setText(loadedGameText(false, QString(), false));
 
     QLabel* nav = makeLabel(this, "dark_overlay_40", 180, 35, 160, 145);
@@ -127,10 +127,10 @@ void UpperArea::buildWidgets()
     connect(bookmarks, SIGNAL(clicked()), this, SLOT(openManagerNewsScreenSlot()));
     bookmarks->setEnabled(false);
     bookmarks->hide();
-    m_leagueLine = makeLinkLabel(nav, "upper_area_calendar_headline", 10, 53, 164, 18);
-    m_dateLine = makeLabel(nav, "upper_area_calendar_display_sub", 10, 69, 164, 18);
-    m_clubLine = makeLinkLabel(nav, "upper_area_calendar_headline", 10, 95, 164, 18);
-    m_clubRecord = makeLinkLabel(nav, "upper_area_calendar_display_sub", 10, 109, 154, 18);
+    m_leagueLine = makeLinkLabel(nav, "upper_area_calendar_headline", 10, 51, 145, 18);
+    m_dateLine = makeLabel(nav, "upper_area_calendar_display_sub", 10, 69, 145, 18);
+    m_clubLine = makeLinkLabel(nav, "upper_area_calendar_headline", 10, 91, 145, 18);
+    m_clubRecord = makeLinkLabel(nav, "upper_area_calendar_display_sub", 10, 109, 145, 18);
 
     QLabel* calendar = makeLabel(this, "dark_overlay_40", W - 170, 30, 165, 117);
     QPushButton* calBack = makeButton(calendar, "cal_back_button", 10, 15, 20, 20);
@@ -139,13 +139,13 @@ void UpperArea::buildWidgets()
     QPushButton* calNext = makeButton(calendar, "cal_next_button", 35, 15, 20, 20);
     calNext->setToolTip(tr("Next Day"));
     connect(calNext, SIGNAL(clicked()), this, SLOT(calendarNextSlot()));
-    makeLabel(calendar, "upper_area_calendar_display_sub", 10, 45, 80, 18)->setText(tr("Yesterday"));
-    m_yesterdayGame = makeLinkLabel(calendar, "upper_area_calendar_display_sub", 75, 45, 150, 18);
-    makeLabel(calendar, "upper_area_calendar_display_sub", 10, 65, 80, 18)->setText(tr("Today"));
-    m_todayGame = makeLinkLabel(calendar, "upper_area_calendar_display_sub", 75, 65, 150, 18);
-    m_browsedCaption = makeLabel(calendar, "upper_area_calendar_display_sub", 10, 85, 80, 18);
+    makeLabel(calendar, "upper_area_calendar_display_sub", 10, 45, 62, 18)->setText(tr("Yesterday"));
+    m_yesterdayGame = makeLinkLabel(calendar, "upper_area_calendar_display_sub", 75, 45, 85, 18);
+    makeLabel(calendar, "upper_area_calendar_display_sub", 10, 65, 62, 18)->setText(tr("Today"));
+    m_todayGame = makeLinkLabel(calendar, "upper_area_calendar_display_sub", 75, 65, 85, 18);
+    m_browsedCaption = makeLabel(calendar, "upper_area_calendar_display_sub", 10, 85, 62, 18);
     m_browsedCaption->setText(tr("Tomorrow"));
-    m_browsedGame = makeLinkLabel(calendar, "upper_area_calendar_display_sub", 75, 85, 150, 18);
+    m_browsedGame = makeLinkLabel(calendar, "upper_area_calendar_display_sub", 75, 85, 85, 18);
 
     // Index order of m_menuButtons: 0 GAME, 1 TEAM + LEAGUE CONTROLS, 2 MANAGER, 3 PLAY, 4 INTERNATIONAL.
     m_menuButtons[0] = makeButton(this, nullptr, 340, 5, 95, 30, tr("GAME"));

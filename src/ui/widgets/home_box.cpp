@@ -1,31 +1,38 @@
-// HomescreenLabel: the frame, the drop-down of contents kept in the settings, and the next-game, tasks and finance
-// contents.
+// HomescreenLabel: the frame, the drop-down of contents kept in the settings, the list tables and their clicks,
+// and the next-game, tasks and finance contents.
 #include "ui/widgets/home_box.h"
 
+#include "app/app_globals.h"
+#include "app/home_box_lists.h"
 #include "app/home_boxes.h"
 #include "app/settings_file.h"
 #include "database/database.h"
 #include "foundation/globals.h"
+#include "news/message.h"
 #include "ui/drop_shadow.h"
+#include "ui/widgets/styled_labels.h"
+#include "ui/widgets/table.h"
+#include "world/leagues/game.h"
 #include "world/leagues/league.h"
 #include "world/person_services.h"
 #include "world/personal.h"
 #include "world/settings.h"
+#include "world/shortlist.h"
 #include "world/teams/team.h"
-#include "world/teams/team_coming_games.h"
 
+#include <QtWidgets/QCommonStyle>
 #include <QtWidgets/QGraphicsDropShadowEffect>
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollArea>
 
 namespace {
 
-CTeam* managersTeam()
-{
-    const CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
-    return manager ? DATABASE::GetTeam(manager->GetTeamId()) : nullptr;
-}
+// Player rows carry the player id in this column, standings rows the team id in theirs, news rows the message id.
+constexpr int kPlayerIdColumn = 9;
+constexpr int kTeamIdColumn = 5;
+constexpr int kMessageColumn = 23;
 
 struct FinanceRow
 {
@@ -41,11 +48,65 @@ const FinanceRow kFinanceRows[] = {
     {"SalaryCapSpareHead", QT_TRANSLATE_NOOP("HomescreenLabel", "Salary Cap Space")},
 };
 
+// The next game's rows below the divider: caption and value object names.
+struct NextGameRow
+{
+    const char* caption;
+    const char* value;
+    const char* text;
+};
+const NextGameRow kNextGameRows[] = {
+    {"Arena", "ArenaValue", QT_TRANSLATE_NOOP("HomescreenLabel", "Arena")},
+    {"LastGame", "LastGameValue", QT_TRANSLATE_NOOP("HomescreenLabel", "Last Home Game")},
+    {"LastAwayGame", "LastAwayGameValue", QT_TRANSLATE_NOOP("HomescreenLabel", "Last Away Game")},
+    {"SeasonRecord", "SeasonRecordValue", QT_TRANSLATE_NOOP("HomescreenLabel", "Season Record")},
+};
+
+bool isListContent(int code)
+{
+    return (code >= HOME_STANDINGS && code <= HOME_NEWS) || code == HOME_OPEN_OFFERS ||
+           (code >= HOME_INJURIES && code <= HOME_LEAGUE_LEADER_SAVE_PCT);
+}
+
+bool isPlayerList(int code)
+{
+    return code == HOME_WAIVERS || code == HOME_SHORTLIST || code == HOME_OPEN_OFFERS ||
+           (code >= HOME_INJURIES && code <= HOME_LEAGUE_LEADER_SAVE_PCT);
+}
+
+QPixmap teamLogo(int teamId, bool national, const QSize& size)
+{
+    CTeam* team = national ? DATABASE::GetNationalTeam(teamId) : DATABASE::GetTeam(teamId);
+    if (!team)
+        return QPixmap();
+    const QImage& logo = team->GetLogo();
+    if (logo.isNull())
+        return QPixmap();
+    return QPixmap::fromImage(logo.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+// A plain style for a table, owned by the table (a widget does not own the style it is given).
+QStyle* plainStyle(QWidget* owner)
+{
+    auto* style = new QCommonStyle;
+    style->setParent(owner);
+    return style;
+}
+
+int numberIn(const QTreeWidgetItem* item, int column)
+{
+    bool ok = false;
+    const int value = item->data(column, Qt::DisplayRole).toInt(&ok);
+    return ok ? value : -1;
+}
+
 }  // namespace
 
 HomescreenLabel::HomescreenLabel(QWidget* parent, ushort content, int box)
     : QLabel(parent), m_box(box), m_content(content)
 {
+    if (g_CSettings)
+        m_shortlistIndex = g_CSettings->home_shortlist;
     m_title = new QLabel(this);
     m_title->setObjectName(QStringLiteral("BoxHeaderLabel"));
     m_dropDown = new QPushButton(this);
@@ -59,6 +120,8 @@ HomescreenLabel::HomescreenLabel(QWidget* parent, ushort content, int box)
     m_secondButton = new QPushButton(this);
     m_secondButton->setObjectName(QStringLiteral("action_button"));
     m_secondButton->setGraphicsEffect(makeSmallDropShadow());
+    m_secondButton->setText(tr("Clear Shortlist"));
+    connect(m_secondButton, SIGNAL(clicked()), this, SLOT(clearShortlistSlot()));
     m_secondButton->hide();
     createLabel();
     updateContent();
@@ -67,37 +130,71 @@ HomescreenLabel::HomescreenLabel(QWidget* parent, ushort content, int box)
 void HomescreenLabel::buildMenu()
 {
     m_menu = new QMenu(this);
-    for (int code = HOME_STANDINGS; code <= HOME_LEAGUE_LEADER_SAVE_PCT; ++code) {
-        if (code == HOME_SHORTLIST)
-            continue;  // the shortlists are offered by name with the roster screens' shortlists
-        QAction* action = m_menu->addAction(tr(homeBoxMenuText(code)));
-        action->setData(code);
+    auto add = [this](int code) { m_menu->addAction(tr(homeBoxMenuText(code)))->setData(code); };
+    add(HOME_STANDINGS);
+    add(HOME_YESTERDAYS_SCORES);
+    add(HOME_WAIVERS);
+    if (const CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex)) {
+        QMenu* shortlists = m_menu->addMenu(tr("Shortlists"));
+        for (int i = 0; i < manager->shortlists.size(); ++i)
+            if (const Shortlist* list = manager->shortlists.at(i))
+                shortlists->addAction(list->name)->setData(~i);
+        connect(shortlists, SIGNAL(triggered(QAction*)), this, SLOT(selectShortlist(QAction*)));
     }
+    for (int code = HOME_NEWS; code <= HOME_LEAGUE_LEADER_SAVE_PCT; ++code)
+        add(code);
 }
 
-void HomescreenLabel::selectContent(QAction* action)
+void HomescreenLabel::storeContent(int code)
 {
-    const int code = action ? action->data().toInt() : -1;
-    if (code < 0)
-        return;
     m_content = code;
     if (g_CSettings && m_box >= 1 && m_box <= kHomeBoxCount) {
         g_CSettings->home_content[m_box - 1] = uint16_t(code);
+        if (code == HOME_SHORTLIST)
+            g_CSettings->home_shortlist = m_shortlistIndex;
         writeSettingsFile();
     }
     createLabel();
     updateContent();
 }
 
+void HomescreenLabel::selectShortlist(QAction* action)
+{
+    if (!action)
+        return;
+    m_shortlistIndex = ~action->data().toInt();
+    storeContent(HOME_SHORTLIST);
+}
+
+void HomescreenLabel::selectContent(QAction* action)
+{
+    const int code = action ? action->data().toInt() : -1;
+    // A shortlist's action reaches the parent menu too, after selectShortlist has taken it.
+    if (code < 0)
+        return;
+    storeContent(code);
+}
+
 void HomescreenLabel::createLabel()
 {
+    delete m_table;
+    m_table = nullptr;
     delete m_taskArea;  // the task label goes with it
     m_taskArea = nullptr;
     m_taskText = nullptr;
-    qDeleteAll(m_contentLabels);
-    m_contentLabels.clear();
+    qDeleteAll(m_contentWidgets);
+    m_contentWidgets.clear();
+    // The finance rows share their names with the finance screen: whatever holds them goes.
+    for (const HomeFinanceValue& value : homeFinanceValues(nullptr, nullptr))
+        delete findChild<QLabel*>(QLatin1String(value.objectName), Qt::FindDirectChildrenOnly);
+    for (const FinanceRow& row : kFinanceRows)
+        delete findChild<QLabel*>(QLatin1String(row.caption), Qt::FindDirectChildrenOnly);
 
-    if (m_content == HOME_TASKS) {
+    if (m_content == HOME_NEXT_GAME) {
+        createNextGame();
+    } else if (isListContent(m_content)) {
+        createTable();
+    } else if (m_content == HOME_TASKS) {
         m_taskArea = new QScrollArea(this);
         m_taskArea->setObjectName(QStringLiteral("scheduleArea"));
         m_taskArea->setFrameShape(QFrame::NoFrame);
@@ -112,26 +209,110 @@ void HomescreenLabel::createLabel()
         m_taskArea->setWidget(m_taskText);
         m_taskArea->show();
     } else if (m_content == HOME_FINANCES) {
-        for (const FinanceRow& row : kFinanceRows) {
-            auto* caption = new QLabel(tr(row.text), this);
-            caption->setObjectName(QLatin1String(row.caption));
-            m_contentLabels.append(caption);
+        // Rows 1, 3 and 5 take the alternate look; rows 1 and 2 hold a rank and an amount.
+        auto rowLabel = [this](int row) -> QLabel* {
+            return row % 2 == 0 ? static_cast<QLabel*>(new BoxAlternateRowLabel(this)) : new BoxRowLabel(this);
+        };
+        for (int row = 0; row < 6; ++row) {
+            QLabel* caption = rowLabel(row);
+            caption->setText(tr(kFinanceRows[row].text));
+            caption->setObjectName(QLatin1String(kFinanceRows[row].caption));
+            m_contentWidgets.append(caption);
         }
-        for (const HomeFinanceValue& value : homeFinanceValues(nullptr, nullptr)) {
-            auto* label = new QLabel(this);
-            label->setObjectName(QLatin1String(value.objectName));
-            m_contentLabels.append(label);
+        const QVector<HomeFinanceValue> names = homeFinanceValues(nullptr, nullptr);
+        for (int i = 0; i < names.size(); ++i) {
+            QLabel* label = rowLabel(i < 4 ? i / 2 : i - 2);
+            label->setObjectName(QLatin1String(names.at(i).objectName));
+            m_contentWidgets.append(label);
         }
-        for (QLabel* label : qAsConst(m_contentLabels))
+        for (QWidget* label : qAsConst(m_contentWidgets))
             label->show();
     }
+}
+
+void HomescreenLabel::createNextGame()
+{
+    auto add = [this](QLabel* child, const char* name) {
+        child->setObjectName(QLatin1String(name));
+        m_contentWidgets.append(child);
+        child->show();
+        return child;
+    };
+    auto label = [this, add](const char* name) { return add(new QLabel(this), name); };
+    // The dividers are drawn by their own background.
+    add(new BlackBackgroundLabel(this), "line_h")->setStyleSheet(QStringLiteral("QLabel { background-color: black; }"));
+    add(new BlackBackgroundLabel(this), "line_v")->setStyleSheet(QStringLiteral("QLabel { background-color: black; }"));
+    add(new HeaderLabelDialogBlack(this), "NextGameType");
+    add(new HeaderLabelDialogBlack(this), "NextGameScheduleTitle")->setText(tr("Schedule"));
+    for (const char* side : {"away", "home"}) {
+        label(side == QLatin1String("away") ? "_logo_away" : "_logo_home")->setScaledContents(true);
+        QLabel* link = label(side == QLatin1String("away") ? "_link_away" : "_link_home");
+        link->setAlignment(Qt::AlignCenter);
+        link->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+        connect(link, SIGNAL(linkActivated(QString)), this, SIGNAL(openLabelLink(QString)));
+        label(side == QLatin1String("away") ? "_line_away" : "_line_home")->setAlignment(Qt::AlignCenter);
+    }
+    label("_homescreen_bold")->setAlignment(Qt::AlignCenter);
+    auto* schedule = new Table(this);
+    schedule->setObjectName(QStringLiteral("NoHover"));
+    schedule->setStyle(plainStyle(schedule));
+    schedule->setSortingEnabled(false);
+    schedule->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    schedule->setSelectionMode(QAbstractItemView::NoSelection);
+    schedule->setFocusPolicy(Qt::NoFocus);
+    m_table = schedule;
+    schedule->show();
+    for (int i = 0; i < 4; ++i) {
+        // The rows alternate in look, the first a plain row.
+        const bool alternate = i % 2 == 1;
+        QLabel* caption = add(alternate ? static_cast<QLabel*>(new BoxAlternateRowLabel(this)) : new BoxRowLabel(this),
+                              kNextGameRows[i].caption);
+        caption->setText(tr(kNextGameRows[i].text));
+        add(alternate ? static_cast<QLabel*>(new BoxAlternateRowLabel(this)) : new BoxRowLabel(this),
+            kNextGameRows[i].value);
+    }
+}
+
+void HomescreenLabel::createTable()
+{
+    m_table = new Table(this);
+    m_table->setStyle(plainStyle(m_table));
+    const int code = m_content;
+    m_table->setObjectName(code == HOME_YESTERDAYS_SCORES ? QStringLiteral("NoHover")
+                                                         : QStringLiteral("alternate_row_color"));
+    m_table->setMouseTracking(true);
+    m_table->setAlternatingRowColors(code != HOME_YESTERDAYS_SCORES);
+    if (code == HOME_STANDINGS) {
+        m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        connect(m_table, SIGNAL(itemClicked(QTreeWidgetItem*, int)), this, SLOT(OpenTeamSlot(QTreeWidgetItem*, int)));
+    } else if (code == HOME_YESTERDAYS_SCORES) {
+        m_table->setUniformRowHeights(false);
+    } else if (code == HOME_NEWS) {
+        m_table->setIconSize(QSize(26, 14));
+        connect(m_table, SIGNAL(itemClicked(QTreeWidgetItem*, int)), this,
+                SLOT(changeNewsItem(QTreeWidgetItem*, int)));
+    } else if (code == HOME_OPEN_OFFERS) {
+        m_table->setIconSize(QSize(26, 14));
+        connect(m_table, SIGNAL(itemClicked(QTreeWidgetItem*, int)), this,
+                SLOT(OpenPlayerOfferSlot(QTreeWidgetItem*, int)));
+    } else {
+        m_table->setIconSize(QSize(70, 15));
+        connect(m_table, SIGNAL(itemClicked(QTreeWidgetItem*, int)), this,
+                code == HOME_WAIVERS ? SLOT(OpenPlayerWaiverSlot(QTreeWidgetItem*, int))
+                                     : SLOT(OpenPlayerSlot(QTreeWidgetItem*, int)));
+    }
+    if (isPlayerList(code))
+        connect(m_table, SIGNAL(itemEntered(QTreeWidgetItem*, int)), this,
+                SLOT(OpenPlayerPopup(QTreeWidgetItem*, int)));
+    m_table->hide();
 }
 
 void HomescreenLabel::placeFrame()
 {
     const int w = width();
     const int h = height();
-    m_title->setGeometry(0, 5, m_content == HOME_NEXT_GAME ? 550 : 350, 20);
+    // The title keeps clear of the drop-down button on narrow boxes.
+    m_title->setGeometry(0, 5, m_content == HOME_NEXT_GAME ? qMin(550, w) : qMax(0, qMin(350, w - 40)), 20);
     m_dropDown->setGeometry(w - 35, 8, 15, 15);
     // Box 1 always shows the next game: its content cannot be changed.
     m_dropDown->setVisible(m_box != 1 && m_content != HOME_NEXT_GAME);
@@ -142,6 +323,7 @@ void HomescreenLabel::placeFrame()
     case HOME_STANDINGS: text = "Standings"; target = SIGNAL(openStandingsScreen()); break;
     case HOME_YESTERDAYS_SCORES: text = "Schedule"; target = SIGNAL(openScheduleScreen()); break;
     case HOME_WAIVERS: text = "Waivers"; target = SLOT(openWaiverSlot()); break;
+    case HOME_SHORTLIST: text = "Shortlist"; target = SLOT(openShortlistSlot()); break;
     case HOME_NEWS: text = "News"; target = SIGNAL(openManagerNewsScreen()); break;
     case HOME_OPEN_OFFERS: text = "FA Center"; target = SIGNAL(openTransferCenterScreen()); break;
     case HOME_FINANCES: text = "Finances"; target = SIGNAL(openFinanceScreen()); break;
@@ -159,61 +341,342 @@ void HomescreenLabel::placeFrame()
     } else {
         m_mainButton->hide();
     }
+    m_secondButton->setGeometry(5, h - 29, 150, 24);
+    m_secondButton->setVisible(m_content == HOME_SHORTLIST);
 }
 
 void HomescreenLabel::updateContent()
 {
     placeFrame();
-    CTeam* team = managersTeam();
+    if (m_table) {
+        m_table->hide();
+        m_table->clear();
+    }
+    if (m_content == HOME_NEXT_GAME) {
+        fillNextGame();
+        return;
+    }
+    m_title->setText(tr(homeBoxTitle(m_content)));
+    if (isListContent(m_content)) {
+        const HomeBoxWorld world = currentHomeBoxWorld();
+        QList<Message*> inbox;
+        if (m_content == HOME_NEWS && world.manager && g_DATABASE) {
+            m_messageFolder = 2010;
+            g_DATABASE->GetInboxMessages(inbox, m_messageFolder);
+            if (world.team)
+                world.team->unreadMessageFlag = false;
+        }
+        const HomeListTable content =
+            homeListContent(m_content, world, m_shortlistIndex, m_selectedMessage, inbox);
+        if (m_content == HOME_SHORTLIST) {
+            m_title->setText(content.title);
+            // The shortlist's players are the list the player pages step through.
+            g_BrowseList.clear();
+            for (const HomeListRow& row : content.rows)
+                if (CPlayer* player = DATABASE::GetPlayer(row.playerId))
+                    g_BrowseList.append(player);
+        } else if (m_content == HOME_INJURIES) {
+            g_BrowseList.clear();
+            for (const HomeListRow& row : content.rows)
+                if (CPlayer* player = DATABASE::GetPlayer(row.playerId))
+                    g_BrowseList.append(player);
+        }
+        fillTable(content);
+        // The boxes' columns are narrow: the header keeps the team's colours in a smaller type.
+        m_table->setStyleSheet(homeTableHeaderStyle(world.team) +
+                               QStringLiteral(" QHeaderView::section { font-size: 10px; padding: 2px 2px; }"));
+    } else if (m_content == HOME_TASKS) {
+        fillTasks();
+    } else if (m_content == HOME_FINANCES) {
+        fillFinances();
+    }
+}
+
+void HomescreenLabel::fillTable(const HomeListTable& content)
+{
+    Table* table = m_table;
     const int w = width();
     const int h = height();
-    if (m_content == HOME_NEXT_GAME) {
-        const CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
-        const Game* club = teamNextGame(team);
-        const Game* national = manager ? teamNextGame(DATABASE::GetNationalTeam(manager->nationalTeamId)) : nullptr;
-        m_title->setText(nextGameTitle(worldCurrentDate(), chooseNextGame(club, national)));
-    } else if (m_content == HOME_SHORTLIST) {
-        m_title->clear();
-    } else {
-        m_title->setText(tr(homeBoxTitle(m_content)));
+    table->setSortingEnabled(false);
+    QList<int> widths;
+    QStringList titles;
+    for (const HomeListColumn& column : content.columns) {
+        widths.append(column.width);
+        titles.append(column.title);
     }
-    if (m_content == HOME_TASKS && m_taskArea) {
-        m_taskArea->setGeometry(5, 30, w - 10, h - 60);
-        m_taskText->setFixedWidth(qMax(0, w - 30));
-        m_taskText->setText(homeTasksText(gatherHomeTaskFacts(team, worldCurrentDate())));
-        m_taskText->adjustSize();
-    } else if (m_content == HOME_FINANCES) {
-        const CLeague* league = team ? DATABASE::GetLeague(team->GetLeagueId()) : nullptr;
-        const QVector<HomeFinanceValue> values =
-            homeFinanceValues(team, league ? DATABASE::GetRules(league->GetRulesIndex()) : nullptr);
-        const int width = w - 5;
-        const int x = int(width * 0.4);
-        const int valueWidth = int(width * 0.6);
-        // Rows 1 and 2 carry a rank and an amount, rows 3 to 6 one value.
-        int value = 0;
-        for (int row = 0; row < 6; ++row) {
-            const int y = 30 + 20 * row;
-            m_contentLabels.at(row)->setGeometry(5, y, x, 20);
-            const int count = row < 2 ? 2 : 1;
-            for (int part = 0; part < count; ++part, ++value) {
-                QLabel* label = m_contentLabels.at(6 + value);
-                if (count == 2)
-                    label->setGeometry(part == 0 ? x : x + 50, y, part == 0 ? 50 : valueWidth - 50, 20);
-                else
-                    label->setGeometry(x, y, valueWidth, 20);
-                label->setText(values.at(value).text);
-                if (values.at(value).sign > 0)
-                    label->setStyleSheet(QStringLiteral("QLabel { color : green; }"));
-                else if (values.at(value).sign < 0)
-                    label->setStyleSheet(QStringLiteral("QLabel { color : red; }"));
-            }
+    // Logo and side columns are narrower than the header's own minimum for its font.
+    table->header()->setMinimumSectionSize(10);
+    table->setColumns(widths, m_content == HOME_NEXT_GAME ? QStringList() : titles);
+    for (int i = 0; i < content.columns.size(); ++i)
+        table->headerItem()->setTextAlignment(i, int(content.columns.at(i).alignment));
+    const QSize logoSize = table->iconSize().isValid() && table->iconSize().width() > 0 ? table->iconSize()
+                                                                                      : QSize(20, 14);
+    for (const HomeListRow& row : content.rows) {
+        auto* item = new QTreeWidgetItem(table);
+        for (int c = 0; c < row.cells.size(); ++c) {
+            const HomeListCell& cell = row.cells.at(c);
+            if (cell.number.isValid())
+                item->setData(c, Qt::DisplayRole, cell.number);
+            else if (cell.link.isEmpty() && cell.logoTeamId < 0)
+                item->setText(c, cell.text);
+            if (cell.logoTeamId >= 0)
+                item->setIcon(c, QIcon(teamLogo(cell.logoTeamId, cell.nationalLogo, logoSize)));
+            item->setTextAlignment(c, int(cell.alignment));
+            if (cell.colour.isValid())
+                item->setForeground(c, QBrush(cell.colour));
+        }
+        if (row.playerId >= 0)
+            item->setData(kPlayerIdColumn, Qt::DisplayRole, row.playerId);
+        if (row.teamId >= 0)
+            item->setData(kTeamIdColumn, Qt::DisplayRole, row.teamId);
+        if (row.message)
+            item->setData(kMessageColumn, Qt::UserRole, row.message->id);
+        // Link cells are labels set into the table after the item is in place.
+        for (int c = 0; c < row.cells.size(); ++c) {
+            const HomeListCell& cell = row.cells.at(c);
+            if (cell.link.isEmpty())
+                continue;
+            auto* link = new QLabel(cell.link);
+            link->setObjectName(QStringLiteral("table_click"));
+            link->setAlignment(cell.alignment);
+            link->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+            connect(link, SIGNAL(linkActivated(QString)), this, SLOT(openLabelLinkSlot(QString)));
+            table->setItemWidget(item, c, link);
+        }
+    }
+    if (content.sortColumn >= 0) {
+        table->setSortingEnabled(isPlayerList(m_content));
+        table->sortItems(content.sortColumn, content.sortOrder);
+        // The narrow columns have no room for the sort arrow beside their titles.
+        table->header()->setSortIndicatorShown(false);
+    }
+    if (m_content != HOME_NEXT_GAME)
+        table->setGeometry(5, 30, w - 5 - 5, h - 70);
+    table->setVisible(content.shown);
+}
+
+void HomescreenLabel::fillNextGame()
+{
+    const int w = width();
+    const int h = height();
+    const int l = int(w * 0.6);
+    const int r = w - l;
+    const int c = (l / 2 - 30) / 2 - 45;
+    const int divider = int(h * 0.65);
+    const HomeNextGame next = homeNextGame(currentHomeBoxWorld());
+    m_title->setText(next.title);
+    auto child = [this](const char* name) { return findChild<QLabel*>(QLatin1String(name)); };
+    if (QLabel* type = child("NextGameType")) {
+        type->setGeometry(5, 25, l - 5, 25);
+        type->setText(next.typeName);
+    }
+    if (QLabel* title = child("NextGameScheduleTitle"))
+        title->setGeometry(l + 1, 25, r - 1, 20);
+    if (QLabel* line = child("line_h"))
+        line->setGeometry(l, 25, 1, h - 45);
+    if (QLabel* line = child("line_v"))
+        line->setGeometry(5, divider, l - 10, 1);
+    const bool shown = next.game != nullptr;
+    struct Side
+    {
+        const HomeNextGameSide& side;
+        const char* logo;
+        const char* link;
+        const char* line;
+        int x;
+    };
+    const Side sides[] = {{next.away, "_logo_away", "_link_away", "_line_away", c},
+                          {next.home, "_logo_home", "_link_home", "_line_home", l / 2 + c + 30}};
+    for (const Side& side : sides) {
+        QLabel* logo = child(side.logo);
+        QLabel* link = child(side.link);
+        QLabel* line = child(side.line);
+        if (!logo || !link || !line)
+            continue;
+        logo->setGeometry(side.x, 55, 90, 90);
+        link->setGeometry(side.x - 20, 150, 130, 20);
+        line->setGeometry(side.x - 20, 170, 130, 20);
+        logo->setPixmap(shown ? teamLogo(side.side.teamId, side.side.national, QSize(90, 90)) : QPixmap());
+        link->setText(side.side.link);
+        line->setText(side.side.line);
+        logo->setVisible(shown);
+        link->setVisible(shown);
+        line->setVisible(shown);
+    }
+    if (QLabel* at = child("_homescreen_bold")) {
+        at->setGeometry(l / 2 - 30, 55, 60, 90);
+        at->setText(tr("AT"));
+        at->setVisible(shown);
+    }
+    const QString values[] = {next.arena, next.lastHomeGame, next.lastAwayGame, next.seasonRecord};
+    for (int i = 0; i < 4; ++i) {
+        const int y = divider + 5 + 20 * i;
+        if (QLabel* caption = child(kNextGameRows[i].caption))
+            caption->setGeometry(10, y, l / 2 - 10, 20);
+        if (QLabel* value = child(kNextGameRows[i].value)) {
+            value->setGeometry(l / 2, y, l / 2 - 10, 20);
+            value->setText(values[i]);
+        }
+    }
+    if (m_table) {
+        fillTable(next.schedule);
+        m_table->setGeometry(l + 5, 45, r - 10, h - 75);
+        m_table->show();
+    }
+}
+
+void HomescreenLabel::fillTasks()
+{
+    if (!m_taskArea)
+        return;
+    const int w = width();
+    const int h = height();
+    m_taskArea->setGeometry(5, 30, w - 10, h - 60);
+    const HomeBoxWorld world = currentHomeBoxWorld();
+    const QString text = homeTasksText(gatherHomeTaskFacts(world.team, world.today));
+    m_taskText->setText(text);
+    m_taskText->setFixedWidth(qMax(0, m_taskArea->width() - 20));
+    m_taskText->setMinimumHeight(qMax(0, m_taskArea->height() - 40));
+    m_taskText->adjustSize();
+    m_taskText->move(5, 0);
+}
+
+void HomescreenLabel::fillFinances()
+{
+    const int w = width();
+    const HomeBoxWorld world = currentHomeBoxWorld();
+    const QVector<HomeFinanceValue> values = homeFinanceValues(world.team, world.team ? world.rules : nullptr);
+    const int width = w - 5;
+    const int x = int(width * 0.4);
+    const int valueWidth = int(width * 0.6);
+    // Rows 1 and 2 carry a rank and an amount, rows 3 to 6 one value.
+    int value = 0;
+    for (int row = 0; row < 6; ++row) {
+        const int y = 30 + 20 * row;
+        if (QLabel* caption = findChild<QLabel*>(QLatin1String(kFinanceRows[row].caption)))
+            caption->setGeometry(5, y, x - 5, 20);  // ends where the value begins
+        const int count = row < 2 ? 2 : 1;
+        for (int part = 0; part < count; ++part, ++value) {
+            QLabel* label = findChild<QLabel*>(QLatin1String(values.at(value).objectName));
+            if (!label)
+                continue;
+            if (count == 2)
+                label->setGeometry(part == 0 ? x : x + 50, y, part == 0 ? 50 : valueWidth - 50, 20);
+            else
+                label->setGeometry(x, y, valueWidth, 20);
+            label->setText(values.at(value).text);
+            if (values.at(value).sign > 0)
+                label->setStyleSheet(QStringLiteral("QLabel { color : green; }"));
+            else if (values.at(value).sign < 0)
+                label->setStyleSheet(QStringLiteral("QLabel { color : red; }"));
         }
     }
 }
 
+// --- Row clicks
+
+void HomescreenLabel::OpenPlayerSlot(QTreeWidgetItem* item, int column)
+{
+    if (!item)
+        return;
+    g_SelectedPlayerId = numberIn(item, kPlayerIdColumn);
+    if (column == 0)
+        emit openPlayerInfoScreen(false, false, 0);
+    else
+        emit openPlayerContextMenu();
+}
+
+void HomescreenLabel::OpenPlayerWaiverSlot(QTreeWidgetItem* item, int column)
+{
+    OpenPlayerSlot(item, column);
+}
+
+void HomescreenLabel::OpenPlayerOfferSlot(QTreeWidgetItem* item, int column)
+{
+    if (!currentHomeBoxWorld().team)
+        return;
+    OpenPlayerSlot(item, column);
+}
+
+void HomescreenLabel::OpenTeamSlot(QTreeWidgetItem* item, int column)
+{
+    Q_UNUSED(column);
+    if (!item)
+        return;
+    const int teamId = numberIn(item, kTeamIdColumn);
+    if (teamId < 0)
+        return;
+    g_CurrentTeam = DATABASE::GetTeam(teamId) ? teamId : -1;
+    emit openRosterScreen(false, -1, -1);
+}
+
+void HomescreenLabel::OpenPlayerPopup(QTreeWidgetItem* item, int column)
+{
+    if (!item)
+        return;
+    if (column != 1) {
+        emit ClosePlayerPopup();
+        return;
+    }
+    const int player = numberIn(item, kPlayerIdColumn);
+    if (player >= 0)
+        emit OpenPlayerPopup(player, false);
+}
+
+void HomescreenLabel::changeNewsItem(QTreeWidgetItem* item, int column)
+{
+    Q_UNUSED(column);
+    if (!item)
+        return;
+    const QVariant id = item->data(kMessageColumn, Qt::UserRole);
+    if (!id.isValid())
+        return;
+    m_selectedMessage = id.toInt();
+    emit openManagerNewsScreen(false, m_selectedMessage, -1, -1);
+}
+
+void HomescreenLabel::openLabelLinkSlot(QString link)
+{
+    const HomeBoxWorld world = currentHomeBoxWorld();
+    if (world.team) {
+        g_CurrentTeam = world.team->id;
+        g_CurrentLeagueId = uint16_t(world.team->GetLeagueId());
+        if (const CLeague* league = DATABASE::GetLeague(world.team->GetLeagueId()))
+            g_SelectedNationIndex = league->m_nNationIndex;
+    }
+    const HomeBoxLink target = parseHomeBoxLink(link);
+    if (target.kind == HomeBoxLink::Team) {
+        g_CurrentTeam = target.id;
+        emit openRosterScreen(false, -1, -1);
+    } else if (target.kind == HomeBoxLink::Score) {
+        g_CurrentTournamentIndex = target.tournament;
+        g_CurrentGameIndex = target.id;
+        // The look-up takes the All-Star kind (4) or any other game (-1): a regular-season type would find none.
+        const bool allStar = target.gameType == GAME_ALL_STAR;
+        const Game* game = DATABASE::GetGame(g_CurrentLeagueId, target.tournament, target.id, allStar ? 4 : -1);
+        if (game && game->m_bPlayed)
+            emit openReportScreen(false, allStar);
+    }
+}
+
+// --- Buttons
+
 void HomescreenLabel::openWaiverSlot()
 {
     emit openLeagueRosterScreen(false, -4);
+}
+
+void HomescreenLabel::openShortlistSlot()
+{
+    emit openRosterScreen(false, -15, m_shortlistIndex);
+}
+
+void HomescreenLabel::clearShortlistSlot()
+{
+    CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
+    if (manager && m_shortlistIndex >= 0 && m_shortlistIndex < manager->shortlists.size())
+        manager->ClearShortlist(m_shortlistIndex);
+    updateContent();
 }
 
 void HomescreenLabel::openLeagueStatsSlot()

@@ -7,6 +7,9 @@ class QAction;
 class QMenu;
 class QPushButton;
 class QScrollArea;
+class QTreeWidgetItem;
+class Table;
+struct HomeListTable;
 
 class HomescreenLabel : public QLabel
 {
@@ -17,6 +20,8 @@ public:
 
     int box() const { return m_box; }
     int content() const { return m_content; }
+    int shortlistIndex() const { return m_shortlistIndex; }
+    int selectedMessage() const { return m_selectedMessage; }
     // Refills the box from the world.
     void updateContent();
 
@@ -28,29 +33,54 @@ signals:
     void openFinanceScreen(bool hist = false);
     void openTransferCenterScreen(bool hist = false, bool start_sim = false);
     void openRosterScreen(bool hist = false, int roster = -1, int shortlist = -1);
+    void openReportScreen(bool hist, bool asg);
+    void openPlayerInfoScreen(bool hist, bool retired, int screenState);
     void openLeagueRosterScreen(bool hist, int roster);
     void openLeagueStatsScreen(bool hist, int id);
     void openPlayerContextMenu();
+    void OpenPlayerPopup(int player, bool retired);
+    void ClosePlayerPopup();
 
 public slots:
     void selectContent(QAction* action);
+    void selectShortlist(QAction* action);
     void createLabel();
+    void OpenTeamSlot(QTreeWidgetItem* item, int column);
+    void OpenPlayerSlot(QTreeWidgetItem* item, int column);
+    void OpenPlayerWaiverSlot(QTreeWidgetItem* item, int column);
+    void OpenPlayerOfferSlot(QTreeWidgetItem* item, int column);
+    void OpenPlayerPopup(QTreeWidgetItem* item, int column);
+    void changeNewsItem(QTreeWidgetItem* item, int column);
+    void openLabelLinkSlot(QString link);
     void openWaiverSlot();
+    void openShortlistSlot();
+    void clearShortlistSlot();
     void openLeagueStatsSlot();
     void openLeagueStatsGoalieSlot();
 
 private:
     void buildMenu();
     void placeFrame();
+    void createNextGame();
+    void fillNextGame();
+    void createTable();
+    void fillTable(const HomeListTable& content);
+    void fillTasks();
+    void fillFinances();
+    void storeContent(int code);
 
     int m_box;
     int m_content;
+    int m_shortlistIndex = 0;
+    int m_selectedMessage = -1;
+    int m_messageFolder = 2010;
     QLabel* m_title = nullptr;
     QPushButton* m_dropDown = nullptr;
     QMenu* m_menu = nullptr;
     QPushButton* m_mainButton = nullptr;
     QPushButton* m_secondButton = nullptr;
+    Table* m_table = nullptr;
     QScrollArea* m_taskArea = nullptr;
     QLabel* m_taskText = nullptr;
-    QList<QLabel*> m_contentLabels;  // the next-game and finance labels of the content on view
+    QList<QWidget*> m_contentWidgets;  // the next-game and finance children of the content on view
 };

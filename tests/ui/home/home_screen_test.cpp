@@ -1,15 +1,23 @@
-// The home page offscreen: box contents from the settings with their defaults, a content choice that lasts, and
-// the tasks box's links relayed to the framework.
+// The home page offscreen: box contents from the settings with their defaults, a content choice that lasts, the
+// boxes filled from a small world, and their clicks and links relayed to the framework.
 #include "app/app_globals.h"
 #include "app/home_boxes.h"
 #include "database/database.h"
 #include "foundation/globals.h"
+#include "news/message.h"
+#include "support/fixture_world.h"
 #include "support/widgets/connection_guard.h"
 #include "support/widgets/shell_fixture.h"
 #include "ui/screens/home/home_screen.h"
 #include "ui/widgets/home_box.h"
+#include "ui/widgets/table.h"
+#include "world/leagues/game.h"
+#include "world/leagues/league.h"
+#include "world/leagues/league_rules.h"
+#include "world/players/player.h"
 #include "world/personal.h"
 #include "world/settings.h"
+#include "world/shortlist.h"
 #include "world/teams/team.h"
 
 #include <QtCore/QTemporaryDir>
@@ -137,4 +145,229 @@ TEST_F(HomePage, TaskLinksReachTheFramework)
     emit text->linkActivated(QStringLiteral("page#0;-1"));
     ASSERT_EQ(links.size(), 1);
     EXPECT_EQ(links.at(0).at(0).toString(), QStringLiteral("page#0;-1"));
+}
+
+namespace {
+
+// A small world with a manager in control of its first club, games played yesterday and coming, and a shortlist.
+class HomePageInAWorld : public HomePage
+{
+protected:
+    void SetUp() override
+    {
+        HomePage::SetUp();
+        world = std::make_unique<rkv_test::FixtureWorld>(4);
+        world->generateRosters();
+        auto* manager = new CPersonal;
+        manager->teamId = world->teams.at(0)->id;
+        manager->shortlists.append(new Shortlist(QStringLiteral("Targets")));
+        manager->shortlists.at(0)->players = {world->rosterOf(world->teams.at(1)).at(0)->id,
+                                              world->rosterOf(world->teams.at(2)).at(0)->id};
+        g_PersonalList.append(manager);
+        g_CurrentManagerIndex = 0;
+        const QDate today = rkv_test::FixtureWorld::kToday;
+        addGame(today.addDays(-1), 1, 0, true);
+        for (int day = 1; day <= 12; ++day)
+            addGame(today.addDays(day), day % 2 ? 0 : 2, day % 2 ? 3 : 0, false);
+    }
+    void TearDown() override
+    {
+        host.reset();
+        qDeleteAll(world->league->m_lGames);
+        world->league->m_lGames.clear();
+        qDeleteAll(g_PersonalList.first()->shortlists);
+        g_PersonalList.first()->shortlists.clear();
+        qDeleteAll(g_PersonalList);
+        g_PersonalList.clear();
+        g_CurrentManagerIndex = -1;
+        world.reset();
+        g_CSettings = m_previousSettings;
+        rkv_test::resetShellState();
+    }
+    void addGame(const QDate& date, int home, int away, bool played)
+    {
+        auto* game = new Game;
+        game->m_Date = date;
+        game->m_iId = world->league->m_lGames.size();
+        game->m_iLeagueId = world->league->m_iId;
+        game->m_nHomeTeamId = uint16_t(world->teams.at(home)->id);
+        game->m_nAwayTeamId = uint16_t(world->teams.at(away)->id);
+        game->m_bPlayed = played;
+        game->m_nHomeGoals = played ? 4 : 0;
+        game->m_nAwayGoals = played ? 2 : 0;
+        world->league->m_lGames.append(game);
+    }
+    static Table* tableOf(HomescreenLabel* box) { return box->findChild<Table*>(); }
+    static QAction* menuAction(HomescreenLabel* box, int data)
+    {
+        QMenu* menu = box->findChild<QPushButton*>(QStringLiteral("drop_down_home"))->menu();
+        for (QAction* action : menu->actions()) {
+            if (action->menu())
+                for (QAction* inner : action->menu()->actions())
+                    if (inner->data().toInt() == data)
+                        return inner;
+            if (action->data().toInt() == data && !action->menu())
+                return action;
+        }
+        return nullptr;
+    }
+
+    std::unique_ptr<rkv_test::FixtureWorld> world;
+};
+
+}  // namespace
+
+TEST_F(HomePageInAWorld, EveryBoxIsFilledFromTheWorld)
+{
+    HomeScreen screen(host.get());
+    // Box 1: the next game tomorrow, both sides and the coming schedule.
+    HomescreenLabel* next = screen.box(1);
+    EXPECT_TRUE(next->findChild<QLabel*>(QStringLiteral("BoxHeaderLabel"))->text().endsWith(
+        QStringLiteral("(TOMORROW)")));
+    EXPECT_FALSE(next->findChild<QLabel*>(QStringLiteral("_homescreen_bold"))->isHidden());
+    EXPECT_TRUE(next->findChild<QLabel*>(QStringLiteral("_link_home"))->text().contains(QStringLiteral("href=team#")));
+    EXPECT_NE(next->findChild<QLabel*>(QStringLiteral("ArenaValue"))->text(), QString());
+    ASSERT_NE(tableOf(next), nullptr);
+    EXPECT_EQ(tableOf(next)->topLevelItemCount(), 10);
+    EXPECT_TRUE(tableOf(next)->isHeaderHidden());
+
+    // Box 2: yesterday's scores with its team and score links.
+    Table* scores = tableOf(screen.box(2));
+    ASSERT_NE(scores, nullptr);
+    EXPECT_EQ(scores->objectName(), QStringLiteral("NoHover"));
+    ASSERT_EQ(scores->topLevelItemCount(), 1);
+    auto* score = qobject_cast<QLabel*>(scores->itemWidget(scores->topLevelItem(0), 4));
+    ASSERT_NE(score, nullptr);
+    EXPECT_EQ(score->objectName(), QStringLiteral("table_click"));
+    EXPECT_TRUE(score->text().contains(QStringLiteral(">2 - 4</a>")));
+
+    // Box 6: the standings of the four clubs; box 4 the news (no inbox in this world); box 5 the waivers.
+    Table* standings = tableOf(screen.box(6));
+    ASSERT_NE(standings, nullptr);
+    EXPECT_EQ(standings->topLevelItemCount(), 4);
+    EXPECT_FALSE(standings->isHidden());
+    EXPECT_EQ(tableOf(screen.box(5))->headerItem()->text(2),
+              world->rules->SalaryCap >= 1 ? QStringLiteral("CAP HIT") : QStringLiteral("SALARY"));
+    EXPECT_FALSE(tableOf(screen.box(3))->isHidden());  // open offers of a club: an empty list
+}
+
+TEST_F(HomePageInAWorld, AShortlistChosenStaysAndClearingEmptiesIt)
+{
+    {
+        HomeScreen screen(host.get());
+        HomescreenLabel* box = screen.box(3);
+        QAction* targets = menuAction(box, ~0);
+        ASSERT_NE(targets, nullptr);
+        targets->trigger();
+        EXPECT_EQ(box->content(), HOME_SHORTLIST);
+        EXPECT_EQ(box->findChild<QLabel*>(QStringLiteral("BoxHeaderLabel"))->text(), QStringLiteral("TARGETS"));
+        EXPECT_EQ(tableOf(box)->topLevelItemCount(), 2);
+        EXPECT_EQ(m_settings.home_content[2], HOME_SHORTLIST);
+        EXPECT_EQ(m_settings.home_shortlist, 0);
+
+        QPushButton* clear = nullptr;
+        for (QPushButton* button : box->findChildren<QPushButton*>(QStringLiteral("action_button")))
+            if (button->text() == QStringLiteral("Clear Shortlist"))
+                clear = button;
+        ASSERT_NE(clear, nullptr);
+        EXPECT_FALSE(clear->isHidden());
+        clear->click();
+        EXPECT_TRUE(g_PersonalList.first()->shortlists.at(0)->players.isEmpty());
+        EXPECT_EQ(box->content(), HOME_SHORTLIST);
+        EXPECT_EQ(tableOf(box)->topLevelItemCount(), 0);
+    }
+    HomeScreen again(host.get());
+    EXPECT_EQ(again.box(3)->content(), HOME_SHORTLIST);
+    EXPECT_EQ(again.box(3)->findChild<QLabel*>(QStringLiteral("BoxHeaderLabel"))->text(), QStringLiteral("TARGETS"));
+}
+
+TEST_F(HomePageInAWorld, RowClicksOpenTheProfileOrTheMenuAndLinksTheirTargets)
+{
+    HomeScreen screen(host.get());
+    HomescreenLabel* box = screen.box(7);
+    menuAction(box, 11)->trigger();  // the team's point leaders
+    Table* leaders = tableOf(box);
+    ASSERT_NE(leaders, nullptr);
+    ASSERT_GT(leaders->topLevelItemCount(), 0);
+    QTreeWidgetItem* row = leaders->topLevelItem(0);
+    QSignalSpy profile(&screen, SIGNAL(openPlayerInfoScreen(bool, bool, int)));
+    QSignalSpy roster(&screen, SIGNAL(openRosterScreen(bool, int, int)));
+    QSignalSpy reports(&screen, SIGNAL(openReportScreen(bool, bool)));
+
+    // The player menu itself runs its own event loop: here only its request is counted.
+    QObject::disconnect(box, SIGNAL(openPlayerContextMenu()), &screen, SLOT(openPlayerContextMenu()));
+    QSignalSpy menu(box, SIGNAL(openPlayerContextMenu()));
+    emit leaders->itemClicked(row, 1);  // a right click
+    EXPECT_EQ(menu.size(), 1);
+    EXPECT_EQ(profile.size(), 0);
+    EXPECT_EQ(g_SelectedPlayerId, row->data(9, Qt::DisplayRole).toInt());
+    emit leaders->itemClicked(row, 0);
+    EXPECT_EQ(profile.size(), 1);
+
+    // A team link opens that team's roster; a score link of a game not played opens nothing.
+    box->openLabelLinkSlot(QStringLiteral("Team#2"));
+    ASSERT_EQ(roster.size(), 1);
+    EXPECT_EQ(g_CurrentTeam, 2);
+    box->openLabelLinkSlot(QStringLiteral("Score#1_-1_0"));  // tomorrow's game
+    EXPECT_EQ(reports.size(), 0);
+    box->openLabelLinkSlot(QStringLiteral("Score#0_-1_0"));  // yesterday's
+    EXPECT_EQ(reports.size(), 1);
+    EXPECT_EQ(g_CurrentGameIndex, 0);
+    box->openLabelLinkSlot(QStringLiteral("Team#"));
+    EXPECT_EQ(roster.size(), 1);
+}
+
+TEST_F(HomePageInAWorld, ContentsFromTheMenuEachBuildTheirWidgets)
+{
+    HomeScreen screen(host.get());
+    HomescreenLabel* box = screen.box(4);
+    for (int code = HOME_STANDINGS; code <= HOME_LEAGUE_LEADER_SAVE_PCT; ++code) {
+        if (code == HOME_SHORTLIST)
+            continue;
+        QAction* action = menuAction(box, code);
+        ASSERT_NE(action, nullptr) << code;
+        action->trigger();
+        EXPECT_EQ(box->content(), code);
+        EXPECT_EQ(box->findChild<QLabel*>(QStringLiteral("BoxHeaderLabel"))->text(),
+                  QLatin1String(homeBoxTitle(code)));
+        const bool list = code != HOME_TASKS && code != HOME_FINANCES;
+        EXPECT_EQ(tableOf(box) != nullptr, list) << code;
+        EXPECT_EQ(box->findChild<QLabel*>(QStringLiteral("SalaryCapSpare")) != nullptr, code == HOME_FINANCES);
+    }
+}
+
+TEST_F(HomePageInAWorld, NewsListsTheInboxNewestFirstAndOpensTheMessageClicked)
+{
+    DATABASE database(QStringLiteral("News.lg"));
+    DATABASE* previous = g_DATABASE;
+    g_DATABASE = &database;
+    const char* titles[] = {"Older letter", "Newest letter"};
+    for (int i = 0; i < 2; ++i) {
+        auto* message = new Message;
+        message->date = rkv_test::FixtureWorld::kToday.addDays(i - 1);
+        message->SetTitle(QLatin1String(titles[i]));
+        database.AddMessage(message);
+        message->id = i + 1;
+        auto* link = new MessageLink;
+        link->messageId = message->id;
+        link->personId = g_PersonalList.first()->GetId();
+        database.AddMessageLink(link);
+    }
+    world->teams.at(0)->unreadMessageFlag = true;
+    {
+        HomeScreen screen(host.get());
+        HomescreenLabel* news = screen.box(4);
+        ASSERT_EQ(news->content(), HOME_NEWS);
+        Table* table = tableOf(news);
+        ASSERT_EQ(table->topLevelItemCount(), 2);
+        EXPECT_EQ(table->topLevelItem(0)->text(0), QStringLiteral("Newest letter"));
+        EXPECT_EQ(news->selectedMessage(), 2);
+        EXPECT_FALSE(world->teams.at(0)->unreadMessageFlag);
+        QSignalSpy opened(&screen, SIGNAL(openManagerNewsScreen(bool, int, int, int)));
+        emit table->itemClicked(table->topLevelItem(1), 0);
+        ASSERT_EQ(opened.size(), 1);
+        EXPECT_EQ(opened.at(0).at(1).toInt(), 1);
+        EXPECT_EQ(news->selectedMessage(), 1);
+    }
+    g_DATABASE = previous;
 }

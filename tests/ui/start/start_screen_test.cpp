@@ -12,6 +12,7 @@
 #include "support/widgets/shell_fixture.h"
 #include "ui/dialogs/base_dialog.h"
 #include "ui/dialogs/close_game_dialog.h"
+#include "ui/dialogs/load_quickstart_dialog.h"
 #include "ui/dialogs/message_dialog.h"
 #include "ui/screens/start/start_screen.h"
 #include "ui/widgets/buttons.h"
@@ -289,7 +290,8 @@ TEST(StartScreen, HoverStylesFollowThePointer)
     const Case cases[] = {
         {child<QWidget>(menu, "new_game_button"), "start_buttons_bold", "black", "#FEFEF4"},
         {child<QWidget>(menu, "new_game_button"), "start_buttons_normal", "black", "#FEFEF4"},
-        {child<QWidget>(menu, "historical_challenge_button"), "start_buttons_normal", "black", "#FEFEF4"},
+        // The starts whose dialogs are not part of the program yet look disabled whatever the pointer does.
+        {child<QWidget>(menu, "historical_challenge_button"), "start_buttons_normal", "#404244", "#404244"},
         {child<QWidget>(menu, "startscreen_load_button"), "start_buttons_small", "black", "#FEFEF4"},
         {child<QWidget>(menu, "startscreen_steamworks_button"), "start_buttons_small", "#404244", "#404244"},
         {child<QWidget>(s->page(StartScreen::Page::Settings), "startscreen_exit_button"), "start_buttons_small",
@@ -335,6 +337,8 @@ TEST(StartScreen, LinksAndEntriesReachTheirTargets)
     QSignalSpy quickstart(s, SIGNAL(openLoadQuickstartDialog()));
     QTest::mouseClick(child<QPushButton>(s, "startscreen_quickstart_button"), Qt::LeftButton);
     EXPECT_EQ(quickstart.count(), 1);
+    EXPECT_TRUE(qobject_cast<LoadQuickstartDialog*>(fx.baseScreen()->currentDialog()));
+    fx.baseScreen()->closeDialog();
 
     // EXIT asks whether to quit.
     QTest::mouseClick(child<QPushButton>(s->page(StartScreen::Page::Menu), "startscreen_exit_button"), Qt::LeftButton);

@@ -46,9 +46,18 @@ HomeScreen::HomeScreen(QWidget* parent) : ScreenBase(parent, kHomeScreenId)
         m_boxes[i] = box;
         connect(box, SIGNAL(openLabelLink(QString)), this, SIGNAL(openLabelLink(QString)));
         connect(box, SIGNAL(openRosterScreen(bool, int, int)), this, SIGNAL(openRosterScreen(bool, int, int)));
+        connect(box, SIGNAL(openReportScreen(bool, bool)), this, SIGNAL(openReportScreen(bool, bool)));
         connect(box, SIGNAL(openPlayerContextMenu()), this, SLOT(openPlayerContextMenu()));
         if (i == 0)
             continue;  // box 1 asks for nothing else
+        static const char* const popupSlots[] = {
+            SLOT(OpenPlayerPopupSlotTwo(int, bool)),  SLOT(OpenPlayerPopupSlotThree(int, bool)),
+            SLOT(OpenPlayerPopupSlotFour(int, bool)), SLOT(OpenPlayerPopupSlotFive(int, bool)),
+            SLOT(OpenPlayerPopupSlotSix(int, bool)),  SLOT(OpenPlayerPopupSlotSeven(int, bool)),
+        };
+        connect(box, SIGNAL(OpenPlayerPopup(int, bool)), this, popupSlots[i - 1]);
+        connect(box, SIGNAL(ClosePlayerPopup()), this, SIGNAL(ClosePlayerPopup()));
+        connect(box, SIGNAL(openPlayerInfoScreen(bool, bool, int)), this, SIGNAL(openPlayerInfoScreen(bool, bool, int)));
         connect(box, SIGNAL(openStandingsScreen()), this, SLOT(openStandingsSlot()));
         connect(box, SIGNAL(openScheduleScreen()), this, SLOT(openScheduleSlot()));
         connect(box, SIGNAL(openLeagueRosterScreen(bool, int)), this, SIGNAL(openLeagueRosterScreen(bool, int)));
@@ -116,3 +125,29 @@ void HomeScreen::openPlayerContextMenu()
 {
     m_playerMenu->openContextMenu();
 }
+
+void HomeScreen::relayPlayerPopup(int box, int player, bool retired)
+{
+    // The table put the card's point in its box's terms; the shifts follow the boxes' sizes.
+    auto width = [this](int n) { return m_boxes[n - 1]->width(); };
+    const int lower = m_boxes[3]->height() + 60;
+    QPoint shift;
+    switch (box) {
+    case 2: shift = QPoint(0, lower); break;
+    case 3: shift = QPoint(width(2), lower); break;
+    case 4: shift = QPoint(width(1), 0); break;
+    case 5: shift = QPoint(width(2) + width(3), lower); break;
+    case 6: shift = QPoint(width(1) + width(4), 0); break;
+    case 7: shift = QPoint(width(2) + width(3) + width(5), lower); break;
+    default: break;
+    }
+    g_PopupAnchor += shift;
+    emit OpenPlayerPopup(player, retired);
+}
+
+void HomeScreen::OpenPlayerPopupSlotTwo(int player, bool retired) { relayPlayerPopup(2, player, retired); }
+void HomeScreen::OpenPlayerPopupSlotThree(int player, bool retired) { relayPlayerPopup(3, player, retired); }
+void HomeScreen::OpenPlayerPopupSlotFour(int player, bool retired) { relayPlayerPopup(4, player, retired); }
+void HomeScreen::OpenPlayerPopupSlotFive(int player, bool retired) { relayPlayerPopup(5, player, retired); }
+void HomeScreen::OpenPlayerPopupSlotSix(int player, bool retired) { relayPlayerPopup(6, player, retired); }
+void HomeScreen::OpenPlayerPopupSlotSeven(int player, bool retired) { relayPlayerPopup(7, player, retired); }

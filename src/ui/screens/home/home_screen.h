@@ -32,6 +32,10 @@ signals:
     void openLeagueStatsScreen(bool hist, int id);
     void openStandingsScreen(bool hist, int id);
     void openScheduleScreen(bool hist, bool nat_tournament);
+    void openReportScreen(bool hist, bool asg);
+    void openPlayerInfoScreen(bool hist, bool retired, int screenState);
+    void OpenPlayerPopup(int player, bool retired);
+    void ClosePlayerPopup();
 
 public slots:
     void updateScreen() override;
@@ -39,9 +43,17 @@ public slots:
     void openScheduleSlot();
     // The player menu for g_SelectedPlayerId; its actions come with the roster screens.
     void openPlayerContextMenu();
+    // The hover card of a player row in box 2 to 7: the table's point moved into the page.
+    void OpenPlayerPopupSlotTwo(int player, bool retired);
+    void OpenPlayerPopupSlotThree(int player, bool retired);
+    void OpenPlayerPopupSlotFour(int player, bool retired);
+    void OpenPlayerPopupSlotFive(int player, bool retired);
+    void OpenPlayerPopupSlotSix(int player, bool retired);
+    void OpenPlayerPopupSlotSeven(int player, bool retired);
 
 private:
     void selectManagersTeam();
+    void relayPlayerPopup(int box, int player, bool retired);
 
     PlayerContextMenu* m_playerMenu = nullptr;
     HomescreenLabel* m_boxes[7] = {};

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 class QLabel;
+typedef unsigned short USHORT;
 class QPushButton;
 class StartScreenSmallButton;
 
@@ -43,6 +44,22 @@ signals:
     void openCreditsScreen();
     void CloseGame();
 
+    // The roads into a game (start_screen_games.cpp).
+    void closeDialog();
+    void closeMessageDialog();
+    void openMessageDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
+                           QString help_button);
+    void OpenProgressBar(int max);
+    void UpdateProgressBar(int step, QString desc);
+    void CloseProgressBar();
+    void openEnterGameNameDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
+                                 QString help_button, bool career_mode);
+    void openLoadGameDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
+                            QString help_button);
+    void ContinueGame(QString dest);
+    void closeStartScreenFromGame();
+    void openSelectLeaguesDialog();
+
 public slots:
     // The first update: the notes of the active switches or the window-size warning, once per run.
     void updateScreen() override;
@@ -66,6 +83,16 @@ public slots:
 
     // The face system's hidden rendering window; nothing while the program runs without faces.
     void openOffScreenRenderingWidget();
+
+    // The roads into a game (start_screen_games.cpp). CONTINUE: back to the open game, else the last game loaded.
+    void ContinueGameSlot();
+    void LoadGame();
+    // NEW STANDARD GAME: the game name, then a game from "OpeningDay.quick" (counting achievements, or not: SB).
+    void StartModernGame();
+    void StartModernGameSB();
+    // A new game from a quick start (the name dialog's or the quick-start dialog's choice), then the playable
+    // leagues. A refused name, a failed save of the open game or a failed start is told and goes no further.
+    void LoadModernGame(QString dest, QString game, USHORT dbId, bool random_names, bool career_mode);
 
 private:
     void buildBottomLinks();

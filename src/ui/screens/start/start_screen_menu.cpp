@@ -21,19 +21,20 @@ struct BigEntry
     QRect boldBox;
     const char* light;
     QRect lightBox;
+    const char* target;  // what a click reaches; null: the entry's road is not open yet and it stays disabled
 };
 
 const BigEntry kBigEntries[] = {
     {"continue_game_button", {0, 0, 354, 72}, QT_TRANSLATE_NOOP("StartScreen", "CONTINUE"), {32, 20, 150, 30},
-     QT_TRANSLATE_NOOP("StartScreen", "GAME"), {186, 20, 100, 30}},
+     QT_TRANSLATE_NOOP("StartScreen", "GAME"), {186, 20, 100, 30}, SLOT(ContinueGameSlot())},
     {"new_game_button", {0, 79, 354, 381}, QT_TRANSLATE_NOOP("StartScreen", "NEW STANDARD"), {32, 103, 250, 30},
-     QT_TRANSLATE_NOOP("StartScreen", "GAME"), {32, 133, 250, 30}},
+     QT_TRANSLATE_NOOP("StartScreen", "GAME"), {32, 133, 250, 30}, SLOT(StartModernGame())},
     {"historical_game_button", {361, 0, 354, 150}, QT_TRANSLATE_NOOP("StartScreen", "NEW HISTORICAL"),
-     {32, 25, 250, 30}, QT_TRANSLATE_NOOP("StartScreen", "GAME"), {32, 55, 250, 30}},
+     {32, 25, 250, 30}, QT_TRANSLATE_NOOP("StartScreen", "GAME"), {32, 55, 250, 30}, nullptr},
     {"custom_game_button", {361, 157, 354, 150}, QT_TRANSLATE_NOOP("StartScreen", "NEW CUSTOM"), {32, 25, 250, 30},
-     QT_TRANSLATE_NOOP("StartScreen", "GAME"), {32, 55, 250, 30}},
+     QT_TRANSLATE_NOOP("StartScreen", "GAME"), {32, 55, 250, 30}, nullptr},
     {"historical_challenge_button", {361, 314, 354, 146}, QT_TRANSLATE_NOOP("StartScreen", "HISTORICAL"),
-     {32, 25, 250, 30}, QT_TRANSLATE_NOOP("StartScreen", "CHALLENGE"), {32, 55, 250, 30}},
+     {32, 25, 250, 30}, QT_TRANSLATE_NOOP("StartScreen", "CHALLENGE"), {32, 55, 250, 30}, nullptr},
 };
 
 // The entries of the third column, one caption each; `target` is what a click reaches.
@@ -47,7 +48,7 @@ struct SmallEntry
 };
 
 const SmallEntry kSmallEntries[] = {
-    {"startscreen_load_button", 0, 60, QT_TRANSLATE_NOOP("StartScreen", "LOAD GAME"), nullptr},
+    {"startscreen_load_button", 0, 60, QT_TRANSLATE_NOOP("StartScreen", "LOAD GAME"), SLOT(LoadGame())},
     {"startscreen_quickstart_button", 67, 60, QT_TRANSLATE_NOOP("StartScreen", "LOAD QUICKSTART"),
      SIGNAL(openLoadQuickstartDialog())},
     {"startscreen_settings_button", 133, 60, QT_TRANSLATE_NOOP("StartScreen", "SETTINGS"), SLOT(ShowSettings())},
@@ -98,7 +99,10 @@ void StartScreen::buildMenuPage()
         caption(entry, "start_buttons_normal", e.lightBox, e.light);
         connect(entry, SIGNAL(hovered()), this, SLOT(changeTextStyle()));
         connect(entry, SIGNAL(removed()), this, SLOT(clearTextStyle()));
-        // Starting, loading and continuing games are not part of the program yet: the entries do nothing.
+        if (e.target)
+            connect(entry, SIGNAL(clicked()), this, e.target);
+        else
+            entry->setEnabled(false);  // the historical and custom starts come with their dialogs
     }
     // CONTINUE needs the last game's folder.
     if (auto* entry = page->findChild<StartScreenSmallButton*>(QStringLiteral("continue_game_button")))

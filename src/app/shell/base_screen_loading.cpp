@@ -1,0 +1,165 @@
+// BaseScreen: loading a saved game, entering the game in memory, and the home screen every road into a game ends on.
+#include "app/shell/base_screen.h"
+
+#include "app/app_globals.h"
+#include "app/game_loading.h"
+#include "app/screen_opening.h"
+#include "app/screen_table.h"
+#include "app/shell/screen_base.h"
+#include "database/database.h"
+#include "foundation/progress_sink.h"
+#include "foundation/user_messages.h"
+#include "ui/dialogs/base_dialog.h"
+#include "ui/navigation/upper_area.h"
+#include "ui/screens/home/home_screen.h"
+#include "world/leagues/league.h"
+#include "world/personal.h"
+#include "world/teams/team.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QMetaObject>
+
+namespace {
+
+bool declaresSignal(const QObject* object, const char* signature)
+{
+    return object->metaObject()->indexOfSignal(QMetaObject::normalizedSignature(signature).constData()) >= 0;
+}
+
+bool declaresSlot(const QObject* object, const char* signature)
+{
+    return object->metaObject()->indexOfSlot(QMetaObject::normalizedSignature(signature).constData()) >= 0;
+}
+
+// Requests of the home screen, to BaseScreen and to the top bar. A request whose receiver is not part of the
+// program yet is left unconnected until its screen or dialog arrives.
+const char* const kHomeRequests[] = {
+    "openOfferContractScreen(bool)", "openTradeOfferScreen(bool)",   "openManagerOptionsScreen(bool)",
+    "openManagerNewsScreen(bool,int,int,int)", "openJobOffersScreen(bool)", "openApplyForJobScreen(bool)",
+    "openScheduleScreen(bool,bool)", "openReportScreen(bool,bool)",  "openFinanceScreen(bool)",
+    "openSelectGmDialog(bool)",      "UpdateUpperArea()",
+};
+const char* const kHomeTopBarRequests[] = {
+    "openRosterScreen(bool,int,int)",      "openStandingsScreen(bool,int)",          "openLeagueStatsScreen(bool,int)",
+    "openLeagueRosterScreen(bool,int)",    "openTransferCenterScreen(bool,bool)",
+};
+
+// The BaseScreen member a home request reaches, as connectRequests maps it.
+QByteArray baseMember(const char* signal)
+{
+    const QByteArray s = QMetaObject::normalizedSignature(signal);
+    if (s == "openOfferContractScreen(bool)")
+        return "openContractOfferScreen(bool)";
+    if (s == "openReportScreen(bool,bool)")
+        return "openBoxscoreScreen(bool,bool)";
+    return s;
+}
+
+}  // namespace
+
+void BaseScreen::closeLoadGameDialog(QString dest)
+{
+    loadGame(dest);
+}
+
+void BaseScreen::loadGame(QString dest)
+{
+    CallbackProgressSink progress([this](int max) { openProgressDialog(max); },
+                                  [this](int step, const QString& text) {
+                                      updateProgressDialog(step, text);
+                                      QCoreApplication::processEvents();
+                                  },
+                                  [this] { closeProgressDialog(); });
+    // Whatever the outcome, the load dialog goes before the message is shown.
+    CallbackUserMessages messages([this](const QString& title, const QString& text, const QString& ok,
+                                         const QString& cancel, const QString& help) {
+        closeDialog();
+        openMessageDialog(title, text, ok, cancel, help);
+    });
+    const GameLoadOutcome outcome = loadSavedGame(dest, progress, messages);
+    if (outcome == GameLoadOutcome::SaveFailed)
+        return;  // the open game and its screen stay
+    if (outcome == GameLoadOutcome::ReadFailed) {
+        // No game is open: the screens of the one closed would show an empty world.
+        BaseDialog* message = m_currentDialog;
+        showUpperArea(false);
+        openStartScreen(false);
+        if (message && message == m_currentDialog)
+            message->raise();
+        return;
+    }
+    g_SelectedNationIndex = loadedGameNationIndex();
+    closeProgressDialog();
+    closeDialog();
+    createGame();
+}
+
+void BaseScreen::createGame()
+{
+    showUpperArea(true);
+    if (m_upperArea)
+        m_upperArea->SetUpperArea(0, 0);
+    openHomeScreen(false);
+    g_SelectedNationIndex = enteredGameNationIndex();
+    if (m_upperArea)
+        m_upperArea->OpenLeagueMenu();
+}
+
+void BaseScreen::openHomeScreen(bool hist)
+{
+    (void)hist;  // the home screen keeps no state: both roads build it alike
+    const bool onView = !m_currentScreen || m_currentScreen->screenId() == kHomeScreenId;
+    if (onView && !m_gameScreen) {
+        emit updateActiveScreen(-1);
+    } else {
+        closeCurrentScreen();
+        if (m_gameScreen) {
+            m_gameScreen->releaseKeyboard();
+            grabKeyboard();
+            m_gameScreen->close();
+            m_gameScreen = nullptr;
+        }
+        computeContentArea();
+        auto* screen = new HomeScreen(this);
+        connectScreenCommon(screen);
+        // The player card (K) and the roster-limit dialog (R) rows join when BaseScreen has their slots.
+        connectStandardRows(screen, kRowL | kRowP | kRowM | kRowG);
+        std::vector<const char*> requests;
+        for (const char* signal : kHomeRequests) {
+            if (declaresSignal(screen, signal) && declaresSlot(this, baseMember(signal).constData()))
+                requests.push_back(signal);
+        }
+        connectRequests(screen, requests);
+        std::vector<const char*> barRequests;
+        for (const char* signal : kHomeTopBarRequests) {
+            const QByteArray s = QMetaObject::normalizedSignature(signal);
+            const QByteArray slot = s.left(s.indexOf('(')) + "Slot" + s.mid(s.indexOf('('));
+            if (m_upperArea && declaresSignal(screen, signal) && declaresSlot(m_upperArea, slot.constData()))
+                barRequests.push_back(signal);
+        }
+        connectTopBarRequests(screen, barRequests);
+        connect(this, SIGNAL(updateHomeScreen()), screen, SLOT(updateScreen()));
+        m_currentScreen = screen;
+        screen->show();
+        if (m_currentDialog)
+            m_currentDialog->raise();
+    }
+    // The human manager's club, league and nation become the selection.
+    const CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
+    const CTeam* team = manager && manager->GetTeamId() >= 0 ? DATABASE::GetTeam(manager->GetTeamId()) : nullptr;
+    if (team) {
+        g_CurrentTeam = team->GetId();
+        g_CurrentLeagueId = uint16_t(team->GetLeagueId());
+        if (const CLeague* league = DATABASE::GetLeague(team->GetLeagueId()))
+            g_SelectedNationIndex = league->m_nNationIndex;
+    }
+    if (m_upperArea) {
+        m_upperArea->UpdateUpperArea();
+        TopBarInfo info;
+        topBarInfoFor(TopBarKind::Manager, -1, false, info);
+        m_upperArea->UpdateUpperAreaInfo(info.nation, info.league, nullptr, info.player, info.personal, info.gameMenu,
+                                         info.retired, info.hnn, info.year, info.tournament);
+        emit m_upperArea->ReloadTeamLeaueMenu();
+    }
+    // A world without a human manager asks for one with the general-manager choice once that dialog exists.
+}

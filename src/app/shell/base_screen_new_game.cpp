@@ -1,0 +1,122 @@
+// BaseScreen: the dialogs of a new game — name, quick start, playable leagues, manager set-up — and the steps between them.
+#include "app/shell/base_screen.h"
+
+#include "ui/dialogs/add_manager_dialog.h"
+#include "ui/dialogs/create_manager_dialog.h"
+#include "ui/dialogs/enter_game_name_dialog.h"
+#include "ui/dialogs/load_quickstart_dialog.h"
+#include "ui/dialogs/select_leagues_dialog.h"
+
+#include <QtCore/QMetaObject>
+
+namespace {
+
+// The wiring sets of the dialogs: the dialog's signal and BaseScreen's member; `toSignal` relays to a signal.
+struct Wire
+{
+    const char* signal;
+    const char* member;
+    bool toSignal = false;
+};
+
+const Wire kProgress[] = {
+    {SIGNAL(OpenProgressBar(int)), SLOT(openProgressDialog(int))},
+    {SIGNAL(CloseProgressBar()), SLOT(closeProgressDialog())},
+    {SIGNAL(UpdateProgressBar(int, QString)), SLOT(updateProgressDialog(int, QString))},
+};
+const Wire kMessage[] = {
+    {SIGNAL(openMessageDialog(QString, QString, QString, QString, QString)),
+     SLOT(openMessageDialog(QString, QString, QString, QString, QString))},
+};
+const Wire kLongMessage[] = {
+    {SIGNAL(openMessageDialogLong(QString, QString, QString, QString, QString)),
+     SLOT(openMessageDialogLong(QString, QString, QString, QString, QString))},
+};
+const Wire kQuickStart[] = {
+    {SIGNAL(okReaction(QString, QString, USHORT, bool, bool)),
+     SIGNAL(startModernGame(QString, QString, USHORT, bool, bool)), true},
+};
+const Wire kSelectLeagues[] = {
+    {SIGNAL(openAddManagerDialog()), SLOT(openAddManagerDialog())},
+    {SIGNAL(closeSelectLeaguesDialog()), SLOT(closeSelectLeaguesDialog())},
+};
+const Wire kManager[] = {
+    {SIGNAL(StartGame()), SLOT(createGame())},
+    {SIGNAL(closeAddManagerDialog()), SLOT(closeAddManagerDialog())},
+};
+
+// A signal the dialog does not declare (yet) is not connected.
+template <size_t N>
+void wire(BaseScreen* screen, QObject* dialog, const Wire (&wires)[N])
+{
+    for (const Wire& w : wires) {
+        const QByteArray signal = QMetaObject::normalizedSignature(w.signal + 1);
+        if (dialog->metaObject()->indexOfSignal(signal.constData()) >= 0)
+            QObject::connect(dialog, w.signal, screen, w.member);
+    }
+}
+
+// The two manager set-ups open and report alike.
+template <class Dialog>
+Dialog* managerDialog(BaseScreen* screen)
+{
+    auto* dialog = new Dialog(screen, BaseScreen::tr("Set Up Your Manager"), QString(), BaseScreen::tr("OK"),
+                              QString(), QString());
+    wire(screen, dialog, kProgress);
+    wire(screen, dialog, kLongMessage);
+    wire(screen, dialog, kManager);
+    return dialog;
+}
+
+}  // namespace
+
+void BaseScreen::openEnterGameNameDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
+                                         QString help_button, bool career_mode)
+{
+    auto* dialog = new EnterGameNameDialog(this, title, displayText, ok_button, cancel_button, help_button);
+    dialog->careerMode = career_mode;
+    wire(this, dialog, kQuickStart);
+    showDialog(dialog);
+}
+
+void BaseScreen::openLoadQuickstartDialog()
+{
+    auto* dialog = new LoadQuickstartDialog(this, tr("Select a Quickstart"), QString(), tr("OK"), tr("CANCEL"));
+    wire(this, dialog, kProgress);
+    wire(this, dialog, kMessage);
+    wire(this, dialog, kQuickStart);
+    showDialog(dialog);
+}
+
+void BaseScreen::openSelectLeaguesDialog()
+{
+    auto* dialog = new SelectLeaguesDialog(this, tr("Select Playable Leagues"), QString(), tr("OK"), QString(),
+                                           QString());
+    wire(this, dialog, kProgress);
+    wire(this, dialog, kSelectLeagues);
+    showDialog(dialog);
+}
+
+void BaseScreen::openAddManagerDialog()
+{
+    showDialog(managerDialog<AddManagerDialog>(this));
+}
+
+void BaseScreen::openCreateManagerDialog()
+{
+    showDialog(managerDialog<CreateManagerDialog>(this));
+}
+
+void BaseScreen::closeSelectLeaguesDialog()
+{
+    closeProgressDialog();
+    closeDialog();
+    openCreateManagerDialog();
+}
+
+void BaseScreen::closeAddManagerDialog()
+{
+    closeProgressDialog();
+    closeDialog();
+    createGame();
+}

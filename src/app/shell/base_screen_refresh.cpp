@@ -1,0 +1,79 @@
+// BaseScreen: refreshing the screen on view after a change, and the returns from the start screen and the live game.
+#include "app/shell/base_screen.h"
+
+#include "app/app_globals.h"
+#include "app/shell/screen_base.h"
+#include "ui/navigation/upper_area.h"
+
+namespace {
+
+// The standings screen, which a new league in the top bar's menu refreshes.
+constexpr int kStandingsScreenId = 9;
+
+}  // namespace
+
+void BaseScreen::updateMainScreen(bool retired, bool keep_retired_from_screen)
+{
+    // The roster, inbox and player screens first take over the top bar's selection here once they are part of
+    // the program; every other screen only refills itself.
+    (void)retired;
+    (void)keep_retired_from_screen;
+    if (m_currentScreen)
+        m_currentScreen->updateScreen();
+}
+
+void BaseScreen::updateMainScreen(bool retired)
+{
+    updateMainScreen(retired, false);
+}
+
+void BaseScreen::updateMainScreen()
+{
+    updateMainScreen(false, false);
+}
+
+void BaseScreen::updateAfterNewTeamSelected()
+{
+    // Only the roster, lines and staff screens follow the team menu; none of them is part of the program yet, and
+    // every other screen ignores the choice.
+}
+
+void BaseScreen::updateAfterNewLeagueSelected()
+{
+    if (m_currentScreen && m_currentScreen->screenId() == kStandingsScreenId)
+        m_currentScreen->updateScreen();
+}
+
+void BaseScreen::UpdateUpperArea()
+{
+    if (m_upperArea)
+        m_upperArea->UpdateUpperArea();
+}
+
+void BaseScreen::closeStartScreenFromGame()
+{
+    if (m_upperArea) {
+        g_UpperAreaHeight = 235;
+        showUpperArea(true);
+    }
+    computeContentArea();
+    openHomeScreen(false);
+}
+
+void BaseScreen::closeGameScreen()
+{
+    if (m_gameScreen) {
+        m_gameScreen->releaseKeyboard();
+        grabKeyboard();
+        m_gameScreen->close();
+        m_gameScreen = nullptr;
+    }
+    if (m_upperArea) {
+        g_UpperAreaHeight = 235;
+        showUpperArea(true);
+    }
+    computeContentArea();
+    if (m_upperArea)
+        emit m_upperArea->ReloadSimMenu();
+    // The box score of the game just played follows once that screen is part of the program.
+}

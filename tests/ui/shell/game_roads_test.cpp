@@ -1,0 +1,358 @@
+// The roads into a game through the real program offscreen: loading and continuing a saved game, damaged folders and
+// a failed save on the way, the refused game names, and a new game from a small quick start through its dialogs.
+#include "app/app_globals.h"
+#include "app/shell/base_screen.h"
+#include "app/shell/screen_base.h"
+#include "database/database.h"
+#include "foundation/globals.h"
+#include "foundation/text_engine.h"
+#include "support/saved_game_folder.h"
+#include "support/saved_world.h"
+#include "support/widgets/shell_fixture.h"
+#include "ui/dialogs/create_manager_dialog.h"
+#include "ui/dialogs/enter_game_name_dialog.h"
+#include "ui/dialogs/load_game_dialog.h"
+#include "ui/dialogs/load_quickstart_dialog.h"
+#include "ui/dialogs/message_dialog.h"
+#include "ui/dialogs/select_leagues_dialog.h"
+#include "ui/navigation/upper_area.h"
+#include "ui/screens/home/home_screen.h"
+#include "ui/screens/start/start_screen.h"
+#include "ui/widgets/buttons.h"
+#include "ui/widgets/text_inputs.h"
+#include "world/game_settings.h"
+#include "world/personal.h"
+#include "world/settings.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtTest/QTest>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+class GameRoads : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(fx.start());
+        base = fx.baseScreen();
+        ASSERT_TRUE(base);
+        closeStartUpMessage();
+    }
+    void TearDown() override
+    {
+        fx.stop();
+        delete g_TextEngine;
+        g_TextEngine = nullptr;
+    }
+
+    // The first update's notes, when the start-up left them on view.
+    void closeStartUpMessage()
+    {
+        base->closeDialog();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    StartScreen* startScreen() const { return qobject_cast<StartScreen*>(base->currentScreen()); }
+    int screenId() const { return base->currentScreen() ? base->currentScreen()->screenId() : -1; }
+    bool topBarShown() const { return base->upperArea() && !base->upperArea()->isHidden(); }
+    QString savedGames() const { return baseFolder(DUDA_SAVEDGAMES); }
+
+    void clickEntry(const char* name)
+    {
+        StartScreen* screen = startScreen();
+        ASSERT_TRUE(screen);
+        auto* entry = screen->findChild<StartScreenSmallButton*>(QLatin1String(name));
+        ASSERT_TRUE(entry) << name;
+        ASSERT_TRUE(entry->isEnabled()) << name;
+        QTest::mouseClick(entry, Qt::LeftButton);
+    }
+    // The text of the tracked message dialog; empty when none is tracked.
+    QString messageText() const
+    {
+        auto* message = qobject_cast<MessageDialog*>(base->currentDialog());
+        auto* text = message ? message->findChild<QLabel*>(QStringLiteral("dialog_text")) : nullptr;
+        return text ? text->text() : QString();
+    }
+
+    // A game folder of the small saved world, saved as the program saves, with no game left open.
+    static void writeGame(const QString& folder)
+    {
+        auto* db = new DATABASE(folder);
+        g_DATABASE = db;
+        db->CreateGameFolders();
+        rkv_test::buildSavedWorld(*db);
+        ASSERT_TRUE(db->SaveGame()) << qPrintable(db->LastError());
+        db->CloseGame(false);
+        delete db;
+        g_DATABASE = nullptr;
+    }
+    // The small saved world written by the quick-start writer as "OpeningDay.quick", in place of the authored one
+    // that the default data may have installed.
+    static void writeQuickStart()
+    {
+        QDir(QDir(baseFolder(DUDA_CUST_DATA)).filePath(QStringLiteral("quickstart_games/OpeningDay.quick")))
+            .removeRecursively();
+        auto* db = new DATABASE(QStringLiteral("QuickSource.lg"));
+        g_DATABASE = db;
+        db->CreateGameFolders();
+        rkv_test::buildSavedWorld(*db);
+        ASSERT_TRUE(db->SaveQuickStart(QStringLiteral("OpeningDay"), QStringLiteral("A small world")))
+            << qPrintable(db->LastError());
+        db->CloseGame(false);
+        delete db;
+        g_DATABASE = nullptr;
+    }
+    // Loads the game through the load dialog as its OK does.
+    void loadThroughDialog(const QString& folder)
+    {
+        base->openLoadGameDialog();
+        auto* dialog = qobject_cast<LoadGameDialog*>(base->currentDialog());
+        ASSERT_TRUE(dialog);
+        emit dialog->closeLoadGameDialog(folder);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    void expectHomeScreenOf(const QString& game)
+    {
+        EXPECT_EQ(screenId(), 1);
+        EXPECT_TRUE(qobject_cast<HomeScreen*>(base->currentScreen()));
+        EXPECT_TRUE(topBarShown());
+        ASSERT_TRUE(g_DATABASE);
+        EXPECT_TRUE(g_DATABASE->m_bGameLoaded);
+        EXPECT_EQ(g_DATABASE->m_sGameName, game);
+        EXPECT_EQ(g_ScreenHistory.size(), 10) << "the history is reset";
+        EXPECT_EQ(base->currentDialog(), nullptr);
+        EXPECT_EQ(base->progressDialog(), nullptr);
+        const CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
+        ASSERT_TRUE(manager);
+        EXPECT_EQ(g_CurrentTeam, manager->GetTeamId()) << "the human manager's club";
+    }
+
+    rkv_test::ShellFixture fx;
+    BaseScreen* base = nullptr;
+};
+
+}  // namespace
+
+TEST_F(GameRoads, LoadingASavedGameEntersItsHomeScreen)
+{
+    writeGame(QStringLiteral("Season1.lg"));
+    clickEntry("startscreen_load_button");
+    EXPECT_TRUE(qobject_cast<LoadGameDialog*>(base->currentDialog()));
+    base->closeDialog();
+
+    loadThroughDialog(QStringLiteral("Season1.lg"));
+    expectHomeScreenOf(QStringLiteral("Season1"));
+    EXPECT_EQ(g_CSettings->last_game, QStringLiteral("Season1.lg"));
+    EXPECT_FALSE(g_PlayerList.isEmpty());
+}
+
+TEST_F(GameRoads, ContinueLoadsTheLastGameAndLaterReturnsToIt)
+{
+    writeGame(QStringLiteral("Season1.lg"));
+    g_CSettings->last_game = QStringLiteral("Season1.lg");
+    base->openStartScreen(false);  // CONTINUE reads the last game when the menu is built
+    closeStartUpMessage();
+    clickEntry("continue_game_button");
+    expectHomeScreenOf(QStringLiteral("Season1"));
+
+    // The start menu over the running game: CONTINUE goes back without loading anything.
+    DATABASE* open = g_DATABASE;
+    base->showUpperArea(false);
+    base->openStartScreen(false);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    clickEntry("continue_game_button");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(g_DATABASE, open);
+    EXPECT_EQ(screenId(), 1);
+    EXPECT_TRUE(topBarShown());
+}
+
+TEST_F(GameRoads, ADamagedGameIsToldAndTheStartScreenShownWithNoGameOpen)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(const QDir&)> damage;
+        QString text;  // the message, or a text it holds
+        bool exact;
+    };
+    const Case cases[] = {
+        {"another data version", [](const QDir& d) { ASSERT_TRUE(rkv_test::writeOtherDataVersion(d)); },
+         QStringLiteral("Invalid Database Version!"), true},
+        {"a world file missing", [](const QDir& d) { QFile::remove(d.filePath(QStringLiteral("teams.dat"))); },
+         QStringLiteral("teams.dat"), false},
+        {"the folder gone", [](const QDir& d) { QDir(d).removeRecursively(); }, QStringLiteral("could not be read"),
+         false},
+    };
+    writeGame(QStringLiteral("Season1.lg"));
+    bool first = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeGame(QStringLiteral("Broken.lg"));
+        c.damage(QDir(QDir(savedGames()).filePath(QStringLiteral("Broken.lg"))));
+        if (first) {  // once with a game open while the broken one is asked for
+            loadThroughDialog(QStringLiteral("Season1.lg"));
+            ASSERT_EQ(screenId(), 1);
+            first = false;
+        }
+
+        loadThroughDialog(QStringLiteral("Broken.lg"));
+        if (c.exact)
+            EXPECT_EQ(messageText(), c.text);
+        else
+            EXPECT_TRUE(messageText().contains(c.text)) << qPrintable(messageText());
+        EXPECT_EQ(g_DATABASE, nullptr);
+        EXPECT_TRUE(startScreen());
+        EXPECT_FALSE(topBarShown());
+        EXPECT_EQ(base->progressDialog(), nullptr);
+        EXPECT_TRUE(base->currentDialog() && base->currentDialog()->isVisible());
+        base->closeDialog();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QDir(QDir(savedGames()).filePath(QStringLiteral("Broken.lg"))).removeRecursively();
+    }
+}
+
+TEST_F(GameRoads, AFailedSaveOfTheOpenGameStopsTheLoadAndKeepsTheGame)
+{
+    writeGame(QStringLiteral("Season1.lg"));
+    writeGame(QStringLiteral("Season2.lg"));
+    loadThroughDialog(QStringLiteral("Season1.lg"));
+    ASSERT_EQ(screenId(), 1);
+    DATABASE* open = g_DATABASE;
+    ScreenBase* home = base->currentScreen();
+    open->m_WriteFault = [](const QString& file) { return file != QStringLiteral("teams.dat"); };
+
+    loadThroughDialog(QStringLiteral("Season2.lg"));
+    EXPECT_TRUE(messageText().contains(QStringLiteral("could not be saved"))) << qPrintable(messageText());
+    EXPECT_EQ(g_DATABASE, open);
+    EXPECT_EQ(g_DATABASE->m_sGameName, QStringLiteral("Season1"));
+    EXPECT_FALSE(g_TeamList.isEmpty()) << "the world stays in memory";
+    EXPECT_EQ(base->currentScreen(), home);
+    EXPECT_TRUE(topBarShown());
+    EXPECT_EQ(base->progressDialog(), nullptr);
+    open->m_WriteFault = nullptr;
+}
+
+TEST_F(GameRoads, RefusedGameNamesAreToldAndMakeNothing)
+{
+    writeGame(QStringLiteral("Season1.lg"));
+    writeQuickStart();
+    const QStringList before = QDir(savedGames()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    const struct
+    {
+        const char* typed;
+        const char* message;
+    } cases[] = {
+        {"   ", "Invalid Game Name!"},
+        {"", "Invalid Game Name!"},
+        {"  Season1 ", "This game name already exists!"},
+        {"a/b", "Invalid Game Name!"},
+        {"..", "Invalid Game Name!"},
+        {"../Season9", "Invalid Game Name!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        StartScreen* screen = startScreen();
+        ASSERT_TRUE(screen);
+        emit base->startModernGame(QLatin1String(c.typed), QString(), 1, false, true);
+        EXPECT_EQ(messageText(), QLatin1String(c.message));
+        EXPECT_EQ(g_DATABASE, nullptr);
+        EXPECT_EQ(QDir(savedGames()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+        EXPECT_EQ(startScreen(), screen);
+        base->closeDialog();
+    }
+}
+
+TEST_F(GameRoads, ANewStandardGameGoesFromItsNameThroughTheDialogsToItsHomeScreen)
+{
+    writeQuickStart();
+    clickEntry("new_game_button");
+    auto* nameDialog = qobject_cast<EnterGameNameDialog*>(base->currentDialog());
+    ASSERT_TRUE(nameDialog);
+    EXPECT_TRUE(nameDialog->careerMode);
+
+    // The typed name reaches the start screen's LoadModernGame, which makes the game from the quick start.
+    auto* nameEdit = nameDialog->findChild<LineEditYellow*>();
+    ASSERT_TRUE(nameEdit);
+    QTest::keyClicks(nameEdit, QStringLiteral("  My   League "));
+    QTest::mouseClick(nameDialog->findChild<QPushButton*>(QStringLiteral("dialog_button_ok")), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(g_DATABASE);
+    EXPECT_EQ(g_DATABASE->m_sGameName, QStringLiteral("My League"));
+    EXPECT_TRUE(QDir(savedGames()).exists(QStringLiteral("My League.lg")));
+    EXPECT_TRUE(g_GameSettings->challenge_mode);
+    EXPECT_EQ(base->progressDialog(), nullptr);
+    auto* leagues = qobject_cast<SelectLeaguesDialog*>(base->currentDialog());
+    ASSERT_TRUE(leagues);
+
+    // Leagues chosen: the world is prepared under the progress dialog, and the manager set-up follows.
+    QTest::mouseClick(leagues->findChild<QPushButton*>(QStringLiteral("dialog_button_ok")), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(base->progressDialog(), nullptr);
+    auto* manager = qobject_cast<CreateManagerDialog*>(base->currentDialog());
+    ASSERT_TRUE(manager);
+    EXPECT_TRUE(startScreen()) << "the start screen stays until the game is entered";
+
+    base->openProgressDialog(62);
+    emit manager->closeAddManagerDialog();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    expectHomeScreenOf(QStringLiteral("My League"));
+}
+
+TEST_F(GameRoads, ANewGameOverAnOpenGameSavesItFirstAndAFailedSaveKeepsIt)
+{
+    writeGame(QStringLiteral("Season1.lg"));
+    writeQuickStart();
+    loadThroughDialog(QStringLiteral("Season1.lg"));
+    ASSERT_EQ(screenId(), 1);
+    g_WorldState->current_date = QDate(2020, 3, 3);  // only a new save holds it
+    base->showUpperArea(false);
+    base->openStartScreen(false);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    DATABASE* open = g_DATABASE;
+    open->m_WriteFault = [](const QString& file) { return file != QStringLiteral("teams.dat"); };
+    emit base->startModernGame(QStringLiteral("Second"), QString(), 1, false, false);
+    EXPECT_TRUE(messageText().contains(QStringLiteral("could not be saved"))) << qPrintable(messageText());
+    EXPECT_EQ(g_DATABASE, open);
+    EXPECT_FALSE(QDir(savedGames()).exists(QStringLiteral("Second.lg")));
+    base->closeDialog();
+
+    open->m_WriteFault = nullptr;
+    emit base->startModernGame(QStringLiteral("Second"), QString(), 1, false, false);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(g_DATABASE);
+    EXPECT_EQ(g_DATABASE->m_sGameName, QStringLiteral("Second"));
+    EXPECT_TRUE(qobject_cast<SelectLeaguesDialog*>(base->currentDialog()));
+
+    // The first game was saved before it was closed.
+    auto* reread = new DATABASE(QStringLiteral("Season1.lg"));
+    g_DATABASE->CloseGame(false);
+    delete g_DATABASE;
+    g_DATABASE = reread;
+    reread->CreateGameFolders();
+    ASSERT_TRUE(reread->LoadGame(false));
+    EXPECT_EQ(g_WorldState->current_date, QDate(2020, 3, 3));
+}
+
+TEST_F(GameRoads, LoadQuickstartTakesTheSameRoadFromTheChosenQuickStart)
+{
+    writeQuickStart();
+    clickEntry("startscreen_quickstart_button");
+    auto* dialog = qobject_cast<LoadQuickstartDialog*>(base->currentDialog());
+    ASSERT_TRUE(dialog);
+
+    // The dialog's choice: the typed name, the quick start's folder and the index that names none.
+    emit dialog->okReaction(QStringLiteral("From Quick"), QStringLiteral("OpeningDay.quick"), 9999, false, false);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(g_DATABASE);
+    EXPECT_EQ(g_DATABASE->m_sGameName, QStringLiteral("From Quick"));
+    EXPECT_FALSE(g_GameSettings->challenge_mode);
+    EXPECT_TRUE(qobject_cast<SelectLeaguesDialog*>(base->currentDialog()));
+    EXPECT_EQ(base->progressDialog(), nullptr);
+}
