@@ -4,6 +4,7 @@
 #include "engine/play_by_play_texts.h"
 #include "engine/shot_support.h"
 #include "world/leagues/league_rules.h"
+#include "world/orders/person_orders.h"
 #include "world/players/player.h"
 #include "world/players/player_game_attributes.h"
 
@@ -44,15 +45,15 @@ bool weightedBefore(const CPlayer* a, const CPlayer* b)
     return a->GetLastName() < b->GetLastName();
 }
 
-// The players of the list ordered by one game value, highest first (the list is a copy).
-OnIceList orderedBy(OnIceList list, int attribute)
+// The players of the list in one of the shot orders (the list is a copy).
+OnIceList orderedBy(OnIceList list, bool (*before)(const CPlayer*, const CPlayer*))
 {
     // An insertion sort keeps equal values in list order as a stable sort does, without a scratch buffer on the
     // heap; the list holds at most six players.
     for (int i = 1; i < list.size(); ++i) {
         CPlayer* const player = list[i];
         int j = i;
-        for (; j > 0 && attr(player, attribute) > attr(list[j - 1], attribute); --j)
+        for (; j > 0 && before(player, list[j - 1]); --j)
             list[j] = list[j - 1];
         list[j] = player;
     }
@@ -147,7 +148,7 @@ CPlayer* CSim::findScreen(int s, const CPlayer* shooter, const CPlayer* defender
     screened = nullptr;
     OnIceList attackers, around;
     playersInAndAround(s, 20, attackers, around);
-    const OnIceList screeners = orderedBy(attackers, GAME_SCREENING);
+    const OnIceList screeners = orderedBy(attackers, LessByShotValue1);
     CPlayer* screener = nullptr;
     if (!screeners.isEmpty())
         screener = screeners.first() != shooter ? screeners.first() : screeners.size() > 1 ? screeners[1] : nullptr;
@@ -157,7 +158,7 @@ CPlayer* CSim::findScreen(int s, const CPlayer* shooter, const CPlayer* defender
     const int d = 1 - s;
     OnIceList defenders, defendersAround;
     playersInAndAround(d, 20, defenders, defendersAround);
-    const OnIceList strongest = orderedBy(defenders, GAME_STRENGTH);
+    const OnIceList strongest = orderedBy(defenders, LessByShotValue2);
     if (!strongest.isEmpty())
         screened = strongest.first() != defender ? strongest.first() : strongest.size() > 1 ? strongest[1] : nullptr;
     if (!screened) {

@@ -6,7 +6,10 @@
 #include "foundation/display_words.h"
 #include "newgame/playable_leagues.h"
 #include "world/leagues/league.h"
+#include "world/leagues/standings_order.h"
 #include "world/nation.h"
+#include "world/orders/league_orders.h"
+#include "world/orders/nation_orders.h"
 #include "world/personal.h"
 #include "world/teams/team.h"
 #include "world/world_state.h"
@@ -15,11 +18,6 @@
 
 namespace
 {
-QString withoutThe(const QString& name)
-{
-    return name.startsWith(QStringLiteral("The ")) ? name.mid(4) : name;
-}
-
 // A club some human manager (the one being created included) has chosen.
 bool chosenByHuman(int32_t teamId)
 {
@@ -43,7 +41,7 @@ QList<ManagerModel::TeamMenuLeague> ManagerModel::teamMenuFor(bool rebuilt, bool
             menu.append(TeamMenuLeague{league, {}});
     if (!keepListOrder)
         std::stable_sort(menu.begin(), menu.end(), [](const TeamMenuLeague& a, const TeamMenuLeague& b) {
-            return a.league->m_sName < b.league->m_sName;
+            return LessByLeagueName(a.league, b.league);
         });
     for (TeamMenuLeague& entry : menu) {
         for (CTeam* team : qAsConst(g_TeamList)) {
@@ -53,8 +51,7 @@ QList<ManagerModel::TeamMenuLeague> ManagerModel::teamMenuFor(bool rebuilt, bool
                 continue;
             entry.teams.append(team);
         }
-        std::stable_sort(entry.teams.begin(), entry.teams.end(),
-                         [](const CTeam* a, const CTeam* b) { return a->GetFullName() < b->GetFullName(); });
+        std::stable_sort(entry.teams.begin(), entry.teams.end(), LessByTeamFullName);
     }
     return menu;
 }
@@ -82,7 +79,6 @@ QList<Nation*> ManagerModel::nationList(bool mainGroup)
         if (main == mainGroup)
             nations.append(nation);
     }
-    std::stable_sort(nations.begin(), nations.end(),
-                     [](const Nation* a, const Nation* b) { return withoutThe(a->name) < withoutThe(b->name); });
+    std::stable_sort(nations.begin(), nations.end(), LessByNationName);
     return nations;
 }

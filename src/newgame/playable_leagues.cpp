@@ -8,6 +8,8 @@
 #include "world/leagues/league.h"
 #include "world/leagues/league_event.h"
 #include "world/nation.h"
+#include "world/orders/league_orders.h"
+#include "world/orders/nation_orders.h"
 #include "world/teams/team.h"
 #include "world/tournaments/tournament.h"
 
@@ -17,12 +19,6 @@ namespace PlayableLeagues
 {
 namespace
 {
-// A name compared without a leading "The " (exactly these characters), so "The Netherlands" sorts under N.
-QString sortName(const QString& name)
-{
-    return name.startsWith(QStringLiteral("The ")) ? name.mid(4) : name;
-}
-
 // Sets one league as the user's choice would.
 void setChoice(CLeague& league, bool playable)
 {
@@ -37,9 +33,8 @@ QList<CLeague*> shownLeagues()
     for (CLeague* league : qAsConst(g_LeagueList))
         if (league && league->m_bActive && league->m_bPlayable)
             shown.append(league);
-    // Level 1.0 is the top level; a higher level number is a lower league.
-    std::stable_sort(shown.begin(), shown.end(),
-                     [](const CLeague* a, const CLeague* b) { return a->m_dLevel < b->m_dLevel; });
+    // Level 1.0 is the top level and lower leagues have smaller levels: the highest level first.
+    std::stable_sort(shown.begin(), shown.end(), LessByLeagueLevelDesc);
     return shown;
 }
 
@@ -67,7 +62,7 @@ QList<NationGroup> nationGroups(const QList<CLeague*>& shown)
         if (nation && nationHasPlayableLeague(*nation))
             groups.append(NationGroup{nation, {}});
     std::stable_sort(groups.begin(), groups.end(), [](const NationGroup& a, const NationGroup& b) {
-        return sortName(a.nation->name) < sortName(b.nation->name);
+        return LessByNationName(a.nation, b.nation);
     });
     for (NationGroup& group : groups)
         for (CLeague* league : shown) {

@@ -14,6 +14,7 @@
 #include "world/game_settings.h"
 #include "world/hist_challenges.h"
 #include "world/leagues/league.h"
+#include "world/orders/record_orders.h"
 #include "world/personal.h"
 #include "world/record_book.h"
 #include "world/teams/team.h"
@@ -78,28 +79,20 @@ QDate worldDate()
     return g_WorldState ? g_WorldState->current_date : QDate();
 }
 
-// A career board's holder compares on its value, a season board's on its second value.
-int32_t valueOf(const RecordHolder& holder)
+// Equal values keep no particular order, as before; sorting in place allocates nothing. Board kind 13 counts
+// down: the smaller value is the record.
+void sortBoard(RecordBoardEntry* board)
 {
-    return holder.value;
-}
-int32_t valueOf(const RecordHolder2& holder)
-{
-    return holder.value_b;
+    if (board)
+        std::sort(board->holders.begin(), board->holders.end(),
+                  board->kind == 13 ? LessByRecordValue12Asc : LessByRecordValue12Desc);
 }
 
-template <typename Board>
-void sortBoard(Board* board)
+void sortBoard(RecordBoardEntry2* board)
 {
-    if (!board)
-        return;
-    // Equal values keep no particular order, as before; sorting in place allocates nothing.
-    if (board->kind == 13)
+    if (board)
         std::sort(board->holders.begin(), board->holders.end(),
-                  [](const auto& a, const auto& b) { return valueOf(a) < valueOf(b); });
-    else
-        std::sort(board->holders.begin(), board->holders.end(),
-                  [](const auto& a, const auto& b) { return valueOf(a) > valueOf(b); });
+                  board->kind == 13 ? LessByRecordValue16Asc : LessByRecordValue16Desc);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "database/database.h"
 #include "world/game_settings.h"
 #include "world/leagues/league.h"
+#include "world/orders/league_orders.h"
 #include "world/personal.h"
 #include "world/players/player.h"
 #include "world/teams/team.h"
@@ -64,9 +65,7 @@ QList<CLeague*> activeLeaguesByLevel(bool highestFirst)
     for (CLeague* league : g_LeagueList)
         if (league && league->m_bActive)
             leagues.append(league);
-    std::stable_sort(leagues.begin(), leagues.end(), [highestFirst](const CLeague* a, const CLeague* b) {
-        return highestFirst ? a->m_dLevel > b->m_dLevel : a->m_dLevel < b->m_dLevel;
-    });
+    std::stable_sort(leagues.begin(), leagues.end(), highestFirst ? LessByLeagueLevelDesc : LessByLeagueLevelAsc);
     return leagues;
 }
 
@@ -223,8 +222,7 @@ void completeRostersOnAugust31(const QDate& today)
     for (CLeague* league : g_LeagueList)
         if (league && league->m_bPlayable)
             leagues.append(league);
-    std::stable_sort(leagues.begin(), leagues.end(),
-                     [](const CLeague* a, const CLeague* b) { return a->m_dLevel > b->m_dLevel; });
+    std::stable_sort(leagues.begin(), leagues.end(), LessByLeagueLevelDesc);
     for (CLeague* league : leagues)
         league->KiCompleteRosters();
 }

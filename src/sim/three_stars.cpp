@@ -3,6 +3,7 @@
 
 #include "foundation/globals.h"
 #include "world/leagues/game.h"
+#include "world/orders/person_orders.h"
 #include "world/players/player.h"
 #include "world/teams/team.h"
 
@@ -27,12 +28,14 @@ int iceTimeOf(const Candidate& c)
 
 void sortByGoals(QVector<Candidate>& s)
 {
-    std::stable_sort(s.begin(), s.end(), [](const Candidate& a, const Candidate& b) { return goalsOf(a) > goalsOf(b); });
+    std::stable_sort(s.begin(), s.end(),
+                     [](const Candidate& a, const Candidate& b) { return LessByGameGoals(a.player, b.player); });
 }
 
 void sortByPoints(QVector<Candidate>& s)
 {
-    std::stable_sort(s.begin(), s.end(), [](const Candidate& a, const Candidate& b) { return pointsOf(a) > pointsOf(b); });
+    std::stable_sort(s.begin(), s.end(),
+                     [](const Candidate& a, const Candidate& b) { return LessByGamePoints(a.player, b.player); });
 }
 
 // Score order: plus-minus + goals + assists, then the second key.

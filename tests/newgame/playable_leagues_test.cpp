@@ -28,16 +28,16 @@ protected:
     {
         world.league->m_sAbbreviation = QStringLiteral("NHL");
         world.league->m_nNationIndex = 1;
-        rkv_test::appendChoiceLeague("AHL", 1, 2.0);
+        rkv_test::appendChoiceLeague("AHL", 1, 0.8);
         for (const char* a : {"WHL", "OHL", "QMJHL"})
-            rkv_test::appendChoiceLeague(a, 0, 3.0);
+            rkv_test::appendChoiceLeague(a, 0, 0.6);
         for (const char* a :
              {"EIHL", "EPIHL", "NIHL-NM", "NIHL-S1", "ALL", "SHL", "VHL", "KHL", "MESTIS", "SML", "SUO"})
-            rkv_test::appendChoiceLeague(a, 2, 2.0);
-        rkv_test::appendChoiceLeague("ECHL", 1, 2.5);
-        rkv_test::appendChoiceLeague("FHL", 1, 4.0);
-        rkv_test::appendChoiceLeague("AHL", 1, 2.0);  // a second minor league under the locked name, with a box
-        rkv_test::appendChoiceLeague("NOWHERE", 9999, 2.0);
+            rkv_test::appendChoiceLeague(a, 2, 0.8);
+        rkv_test::appendChoiceLeague("ECHL", 1, 0.7);
+        rkv_test::appendChoiceLeague("FHL", 1, 0.5);
+        rkv_test::appendChoiceLeague("AHL", 1, 0.8);  // a second minor league under the locked name, with a box
+        rkv_test::appendChoiceLeague("NOWHERE", 9999, 0.8);
     }
 
     static QSet<QString> playable()

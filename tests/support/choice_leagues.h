@@ -9,9 +9,9 @@
 namespace rkv_test {
 
 // Appends an active, playable league without clubs (its id the next index of g_LeagueList), named
-// "<abbreviation> League", of the nation at `nationIndex` (9999: none) and at `level`. The world's fixture
-// deletes it with the other leagues.
-inline CLeague* appendChoiceLeague(const char* abbreviation, uint16_t nationIndex, double level = 2.0)
+// "<abbreviation> League", of the nation at `nationIndex` (9999: none) and at `level` (1.0 the top level,
+// smaller below it). The world's fixture deletes it with the other leagues.
+inline CLeague* appendChoiceLeague(const char* abbreviation, uint16_t nationIndex, double level = 0.8)
 {
     auto* league = new CLeague;
     league->m_iId = g_LeagueList.size();

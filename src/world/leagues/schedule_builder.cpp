@@ -7,6 +7,7 @@
 #include "world/leagues/game.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
+#include "world/orders/calendar_orders.h"
 #include "world/teams/team.h"
 #include "world/world_state.h"
 
@@ -541,8 +542,7 @@ bool generateSchedule(CLeague* league)
         game->m_iArenaId = home ? home->arenaId : -1;
         league->m_lGames.append(game);
     }
-    std::stable_sort(league->m_lGames.begin(), league->m_lGames.end(),
-                     [](const Game* a, const Game* b) { return a->m_Date < b->m_Date; });
+    std::stable_sort(league->m_lGames.begin(), league->m_lGames.end(), LessByGameDate);
     for (int i = 0; i < league->m_lGames.size(); ++i)
         league->m_lGames[i]->m_iId = i;
     return true;

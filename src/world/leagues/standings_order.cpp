@@ -142,21 +142,6 @@ TeamOrder GetStandingsOrder(const CLeague& league, bool lastSeason)
     return lastSeason ? LessByLastSeasonPoints : LessByStandingsPoints;
 }
 
-bool lessBySummaryPoints(const CTeam* a, const CTeam* b)
-{
-    const TeamStatLine& sa = a->summaryStatLine;
-    const TeamStatLine& sb = b->summaryStatLine;
-    if (sa.points != sb.points)
-        return sa.points > sb.points;
-    if (sa.regulationWins != sb.regulationWins)
-        return sa.regulationWins > sb.regulationWins;
-    const int32_t differenceA = int32_t(sa.statCounters[TeamCounter::Goals]) - int32_t(sa.statCounters[TeamCounter::GoalsAgainst]);
-    const int32_t differenceB = int32_t(sb.statCounters[TeamCounter::Goals]) - int32_t(sb.statCounters[TeamCounter::GoalsAgainst]);
-    if (differenceA != differenceB)
-        return differenceA > differenceB;
-    return sa.statCounters[TeamCounter::Goals] > sb.statCounters[TeamCounter::Goals];
-}
-
 bool LessByTopPlayersRating(const CTeam* a, const CTeam* b)
 {
     return a->topPlayersRating > b->topPlayersRating;

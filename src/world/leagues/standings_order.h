@@ -48,10 +48,6 @@ bool LessByTeamSortValueAsc(const CTeam* a, const CTeam* b);
 // The higher top-players rating (CTeam::topPlayersRating as last set) first.
 bool LessByTopPlayersRating(const CTeam* a, const CTeam* b);
 
-// The tournament table of the summary counters (CTeam::summaryStatLine as last summed): points, wins, goal
-// difference, goals scored, all descending.
-bool lessBySummaryPoints(const CTeam* a, const CTeam* b);
-
 using TeamOrder = bool (*)(const CTeam*, const CTeam*);
 // True when the league's rules exist and rank by win percentage.
 bool StandingsByPercentage(const CLeague& league);

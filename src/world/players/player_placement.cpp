@@ -5,11 +5,12 @@
 #include "world/city.h"
 #include "world/leagues/league.h"
 #include "world/nation.h"
+#include "world/orders/league_orders.h"
+#include "world/orders/team_orders.h"
 #include "world/players/player.h"
 #include "world/region.h"
 #include "world/state.h"
 #include "world/teams/team.h"
-#include "world/teams/team_comparators.h"
 
 #include <algorithm>
 #include <cmath>
@@ -72,7 +73,7 @@ void CPlayer::AssignToJuniorTeam()
 
     CTeam* chosen = nullptr;
     if (r() > 0.25) {
-        std::stable_sort(homeClubs.begin(), homeClubs.end(), compareJuniorPlacementClubs);
+        std::stable_sort(homeClubs.begin(), homeClubs.end(), LessByParentLeagueLevel);
         for (CTeam* club : homeClubs) {
             const int v = trunc32(15.0 * r() + 1.0);
             const CTeam* parent = club->parentTeams[0] >= 0 ? g_TeamList.value(club->parentTeams[0], nullptr) : nullptr;
@@ -140,8 +141,7 @@ void CPlayer::PlaceUnattachedPlayer(QList<CLeague*> candidates)
         }
         league->m_dLeagueScore = score;
     }
-    std::stable_sort(candidates.begin(), candidates.end(),
-                     [](const CLeague* a, const CLeague* b) { return a->m_dLeagueScore > b->m_dLeagueScore; });
+    std::stable_sort(candidates.begin(), candidates.end(), LessByLeagueSortValue);
 
     const int age = GetAge();
     for (CLeague* league : candidates) {

@@ -550,7 +550,14 @@ public:
     // Standings and statistic rankings: scratch values that each ranking sets before it sorts (not stored).
     uint16_t GetStandingsPosition() const { return currentStatLine.standingsPosition; }
     double sortValue = 0.0;         // the value of the statistic being ranked
-    int32_t divisionRankWork = -1;  // rank within its division while standings positions are assigned
+    int32_t divisionRankWork = -1;  // rank within its division while standings positions are assigned; the
+                                    // order number of the club orders
+    // Scratch keys of the club orders (world/orders/team_orders.h), filled by the caller just before it sorts.
+    int32_t sortKey = 0;
+    int32_t pastSeasonPoints = 0;
+    double pastSeasonRegulationWins = 0.0;
+    int32_t pastSeasonGoalDifference = 0;
+    QString sortLeagueName;
 
 public:
     // Season calendar work (not stored): the schedule builder's home and away counts, the side of the last

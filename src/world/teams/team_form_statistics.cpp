@@ -8,6 +8,7 @@
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
 #include "world/leagues/standings_order.h"
+#include "world/orders/calendar_orders.h"
 #include "world/tournaments/tournament.h"
 #include "world/world_state.h"
 
@@ -53,8 +54,7 @@ uint16_t CTeam::GetRecentPointsRate(uint16_t games) const
         if (game && game->m_bPlayed && (int32_t(game->m_nHomeTeamId) == id || int32_t(game->m_nAwayTeamId) == id))
             played << game;
     }
-    std::stable_sort(played.begin(), played.end(),
-                     [](const Game* a, const Game* b) { return a->m_Date < b->m_Date; });
+    std::stable_sort(played.begin(), played.end(), LessByGameDate);
     int64_t points = 0;
     const int first = std::max(0, int(played.size()) - int(games));
     for (int i = int(played.size()) - 1; i >= first; --i)

@@ -5,6 +5,7 @@
 #include "foundation/globals.h"
 #include "world/leagues/game.h"
 #include "world/leagues/league.h"
+#include "world/orders/calendar_orders.h"
 #include "world/person_services.h"
 #include "world/tournaments/tournament.h"
 
@@ -77,8 +78,7 @@ QList<Game*> teamComingGames(const CTeam* team, int limit)
     } else {
         forEachGameOfLeague(team->leagueId, take);
     }
-    std::stable_sort(games.begin(), games.end(),
-                     [](const Game* a, const Game* b) { return a->GetDate() < b->GetDate(); });
+    std::stable_sort(games.begin(), games.end(), LessByGameDate);
     if (limit >= 0 && games.size() > limit)
         games.erase(games.begin() + limit, games.end());
     return games;

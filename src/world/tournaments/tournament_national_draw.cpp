@@ -2,6 +2,7 @@
 #include "world/tournaments/tournament_national_draw.h"
 
 #include "app/trace_log.h"
+#include "world/orders/tournament_orders.h"
 #include "world/teams/team.h"
 #include "world/tournaments/tournament.h"
 
@@ -27,7 +28,7 @@ QList<CTeam*> sortedByWorldRanking(const QList<CTeam*>& teams, bool dropUnranked
         const uint16_t position = team->GetWorldRanking();
         if (position == 0 && dropUnranked)
             continue;
-        ranked.append(qMakePair(position == 0 ? 0x10000u : uint32_t(position), team));
+        ranked.append(qMakePair(WorldRankingSortKey(position), team));
     }
     std::stable_sort(ranked.begin(), ranked.end(),
                      [](const QPair<uint32_t, CTeam*>& a, const QPair<uint32_t, CTeam*>& b) { return a.first < b.first; });

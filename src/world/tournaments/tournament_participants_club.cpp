@@ -6,6 +6,7 @@
 #include "foundation/random_generator.h"
 #include "world/leagues/league.h"
 #include "world/leagues/standings_order.h"
+#include "world/orders/tournament_orders.h"
 #include "world/teams/team.h"
 #include "world/tournaments/tournament_brackets.h"
 #include "world/tournaments/tournament_participants_support.h"
@@ -330,7 +331,7 @@ void CTournament::CalculateParticipants_CHL2017()
                 emptyFranchiseRosterIfNonPlayable(loser);
         }
         // The group-stage record summed by the group tables of the round of sixteen.
-        std::stable_sort(seeding.begin(), seeding.end(), lessBySummaryPoints);
+        std::stable_sort(seeding.begin(), seeding.end(), LessByGroupTable);
         QList<CTeam*> seeded = seeding.mid(0, count);
         QList<CTeam*> unseeded = seeding.mid(count);
         for (int i = round.size() - count; i < round.size(); ++i) {
@@ -402,7 +403,7 @@ void CTournament::CalculateParticipants_HostCup()
                 team->SumCompetitionRecords(m_iKey, 0, seasonYear());
                 table.append(team);
             }
-        std::stable_sort(table.begin(), table.end(), lessBySummaryPoints);
+        std::stable_sort(table.begin(), table.end(), LessByGroupTable);
         // The round-robin winner waits in the final; second and third play for the other place.
         const int first = m_lRound1.size() - 2;
         m_lRound1[first].m_pTeam1 = table.value(0, nullptr);

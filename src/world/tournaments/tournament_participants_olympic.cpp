@@ -3,6 +3,7 @@
 
 #include "foundation/globals.h"
 #include "world/leagues/standings_order.h"
+#include "world/orders/tournament_orders.h"
 #include "world/teams/team.h"
 #include "world/tournaments/tournament_national_draw.h"
 #include "world/world_state.h"
@@ -194,14 +195,14 @@ void CTournament::CalculateParticipants_OlympicGames()
         m_lGroup3 = tables[2];
         QList<CTeam*> winners{tables[0].at(0), tables[1].at(0), tables[2].at(0)};
         QList<CTeam*> runnersUp{tables[0].at(1), tables[1].at(1), tables[2].at(1)};
-        std::stable_sort(winners.begin(), winners.end(), lessBySummaryPoints);
-        std::stable_sort(runnersUp.begin(), runnersUp.end(), lessBySummaryPoints);
+        std::stable_sort(winners.begin(), winners.end(), LessByGroupTable);
+        std::stable_sort(runnersUp.begin(), runnersUp.end(), LessByGroupTable);
         QList<CTeam*> rest;
         for (const QList<CTeam*>& table : tables)
             for (int i = 1; i < table.size(); ++i)
                 if (table.at(i) != runnersUp.first())
                     rest.append(table.at(i));
-        std::stable_sort(rest.begin(), rest.end(), lessBySummaryPoints);
+        std::stable_sort(rest.begin(), rest.end(), LessByGroupTable);
         if (rest.size() < 8) {
             trace(QStringLiteral("CalculateParticipants_OlympicGames -> TEAM MISSING"));
             return;

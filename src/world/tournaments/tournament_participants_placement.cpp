@@ -4,6 +4,7 @@
 #include "foundation/globals.h"
 #include "world/leagues/league.h"
 #include "world/leagues/standings_order.h"
+#include "world/orders/tournament_orders.h"
 #include "world/teams/team.h"
 #include "world/tournaments/tournament_brackets.h"
 #include "world/tournaments/tournament_participants_support.h"
@@ -201,7 +202,7 @@ void CTournament::CalculateParticipants_Type27()
             team->SumCompetitionRecords(m_iKey, 0, seasonYear());
             table.append(team);
         }
-    std::stable_sort(table.begin(), table.end(), lessBySummaryPoints);
+    std::stable_sort(table.begin(), table.end(), LessByGroupTable);
     CTeam* challenger = nullptr;
     if (CLeague* lower = BracketLeague(m_iSecondLeagueId)) {
         challenger = lowerLeagueOrder(*lower).value(0, nullptr);

@@ -8,6 +8,7 @@
 #include "world/nation.h"
 #include "world/personal.h"
 #include "world/leagues/standings_order.h"
+#include "world/orders/tournament_orders.h"
 #include "world/teams/team.h"
 #include "world/tournaments/tournament_national_draw.h"
 #include "world/world_state.h"
@@ -110,14 +111,14 @@ void worldChampionshipRanking(const CTournament& tournament)
             quarterFinalLosers.append(series.Loser());
         quarterFinalists << series.m_pTeam1 << series.m_pTeam2;
     }
-    std::stable_sort(quarterFinalLosers.begin(), quarterFinalLosers.end(), lessBySummaryPoints);
+    std::stable_sort(quarterFinalLosers.begin(), quarterFinalLosers.end(), LessByGroupTable);
     for (int i = 0; i < quarterFinalLosers.size(); ++i)
         addRankingPoints(quarterFinalLosers.at(i), 1060 - 20 * i, year);
     QList<CTeam*> others;
     for (CTeam* team : tournament.m_lParticipants)
         if (team && !quarterFinalists.contains(team))
             others.append(team);
-    std::stable_sort(others.begin(), others.end(), lessBySummaryPoints);
+    std::stable_sort(others.begin(), others.end(), LessByGroupTable);
     for (int i = 0; i < others.size(); ++i)
         addRankingPoints(others.at(i), 960 - 20 * i, year);
 }
@@ -204,7 +205,7 @@ void CTournament::advanceTournament()
                 for (CTeam* team : qAsConst(*group))
                     if (team)
                         team->SumCompetitionRecords(m_iKey, 0, year);
-                std::stable_sort(group->begin(), group->end(), lessBySummaryPoints);
+                std::stable_sort(group->begin(), group->end(), LessByGroupTable);
             }
             PostTournamentOverNews();
             for (CTeam* team : qAsConst(m_lParticipants))

@@ -7,6 +7,7 @@
 #include "world/leagues/league_rules.h"
 #include "world/nation.h"
 #include "world/leagues/standings_order.h"
+#include "world/orders/tournament_orders.h"
 #include "world/state.h"
 #include "world/teams/team.h"
 #include "world/world_state.h"
@@ -31,26 +32,6 @@ int32_t idOf(const CTeam* team)
 QString tr(const char* text)
 {
     return QCoreApplication::translate("QObject", text);
-}
-
-int32_t goalDifference(const CTeam* team)
-{
-    const TeamStatLine& s = team->summaryStatLine;
-    return int32_t(s.statCounters[TeamCounter::Goals]) - int32_t(s.statCounters[TeamCounter::GoalsAgainst]);
-}
-
-// Types 63 and 64: points, goal difference, goals scored, then the better world ranking of the nation.
-bool lessByJuniorCupOrder(const CTeam* a, const CTeam* b)
-{
-    const TeamStatLine& sa = a->summaryStatLine;
-    const TeamStatLine& sb = b->summaryStatLine;
-    if (sa.points != sb.points)
-        return sa.points > sb.points;
-    if (goalDifference(a) != goalDifference(b))
-        return goalDifference(a) > goalDifference(b);
-    if (sa.statCounters[TeamCounter::Goals] != sb.statCounters[TeamCounter::Goals])
-        return sa.statCounters[TeamCounter::Goals] > sb.statCounters[TeamCounter::Goals];
-    return a->GetWorldRanking() < b->GetWorldRanking();
 }
 
 struct HeadToHead
@@ -168,10 +149,11 @@ void CTournament::GetGroupTable(QList<CTeam*>& table, uint16_t group, uint16_t s
         return;
     table = *source;
     sumTeams(*this, table, seasonOrCurrent(season));
+    // Types 63 and 64 break ties by the world ranking of the nation.
     if (m_iType == 63 || m_iType == 64)
-        std::stable_sort(table.begin(), table.end(), lessByJuniorCupOrder);
+        std::stable_sort(table.begin(), table.end(), LessByGroupTableThenRanking);
     else
-        std::stable_sort(table.begin(), table.end(), lessBySummaryPoints);
+        std::stable_sort(table.begin(), table.end(), LessByGroupTable);
 
     if (!typeIn(m_iType, {41, 45, 46, 47, 48, 49, 50, 65, 66, 67, 68, 69}))
         return;
@@ -228,7 +210,7 @@ int32_t CTournament::GetThirdPlaceTeamId(uint16_t season) const
         return -1;
     QList<CTeam*> table = m_lParticipants;
     sumTeams(*this, table, seasonOrCurrent(season));
-    std::stable_sort(table.begin(), table.end(), lessBySummaryPoints);
+    std::stable_sort(table.begin(), table.end(), LessByGroupTable);
     return table.size() >= 3 ? idOf(table.at(2)) : -1;
 }
 
@@ -258,7 +240,7 @@ uint16_t CTournament::GetFinalPlacing(const CTeam* team) const
             losers.append(series.Loser());
         quarterFinalists << series.m_pTeam1 << series.m_pTeam2;
     }
-    std::stable_sort(losers.begin(), losers.end(), lessBySummaryPoints);
+    std::stable_sort(losers.begin(), losers.end(), LessByGroupTable);
     const int loserIndex = losers.indexOf(const_cast<CTeam*>(team));
     if (loserIndex >= 0)
         return uint16_t(5 + loserIndex);
@@ -266,7 +248,7 @@ uint16_t CTournament::GetFinalPlacing(const CTeam* team) const
     for (CTeam* participant : m_lParticipants)
         if (participant && !quarterFinalists.contains(participant))
             others.append(participant);
-    std::stable_sort(others.begin(), others.end(), lessBySummaryPoints);
+    std::stable_sort(others.begin(), others.end(), LessByGroupTable);
     const int otherIndex = others.indexOf(const_cast<CTeam*>(team));
     return otherIndex >= 0 ? uint16_t(9 + otherIndex) : uint16_t(9999);
 }

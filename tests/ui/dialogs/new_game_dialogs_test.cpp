@@ -127,12 +127,12 @@ protected:
         world.league->m_nNationIndex = 0;
         rkv_test::appendChoiceLeague("SEC", 0);
         for (const char* junior : {"JRA", "JRB", "JRC"})
-            rkv_test::appendChoiceLeague(junior, 0, 3.0);
+            rkv_test::appendChoiceLeague(junior, 0, 0.6);
         upper = rkv_test::appendChoiceLeague("UPP", 2);
         lower = world.addLeague(2);
         lower->m_sAbbreviation = QStringLiteral("LOW");
         lower->m_nNationIndex = 2;
-        lower->m_dLevel = 2.5;
+        lower->m_dLevel = 0.7;
         locked = rkv_test::appendChoiceLeague("LCK", 1);
         rkv_test::appendChoiceLeague("NON", 9999);
         world.generateRosters();
