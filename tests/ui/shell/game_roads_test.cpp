@@ -27,7 +27,9 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtTest/QTest>
+#include <QtWidgets/QAction>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 #include <functional>
 #include <gtest/gtest.h>
@@ -135,6 +137,29 @@ protected:
     rkv_test::ShellFixture fx;
     BaseScreen* base = nullptr;
 };
+
+// The visible push button with this text (the manager pages share object names such as "dialog_button_ok").
+QPushButton* buttonWithText(QWidget* parent, const QString& text)
+{
+    for (QPushButton* button : parent->findChildren<QPushButton*>())
+        if (button->text() == text && button->isVisibleTo(parent))
+            return button;
+    return nullptr;
+}
+
+// The action of a team menu (or its league sub-menus) that chooses this club; null when it is not offered.
+QAction* teamAction(QMenu* menu, int32_t teamId)
+{
+    for (QAction* action : menu->actions()) {
+        if (QMenu* sub = action->menu()) {
+            if (QAction* found = teamAction(sub, teamId))
+                return found;
+        } else if (!action->isSeparator() && action->data().toInt() == teamId) {
+            return action;
+        }
+    }
+    return nullptr;
+}
 
 }  // namespace
 
@@ -297,11 +322,24 @@ TEST_F(GameRoads, ANewStandardGameGoesFromItsNameThroughTheDialogsToItsHomeScree
     auto* manager = qobject_cast<CreateManagerDialog*>(base->currentDialog());
     ASSERT_TRUE(manager);
     EXPECT_TRUE(startScreen()) << "the start screen stays until the game is entered";
+    ASSERT_TRUE(manager->isVisible());
 
-    base->openProgressDialog(62);
-    emit manager->closeAddManagerDialog();
+    // The manager on the first club; the last OK initialises and saves the game, and the game is entered.
+    g_DATABASE->AddLeagueEvent(g_WorldState->current_date.addDays(2), 12, 0, "Preseason Start", -1);
+    QTest::mouseClick(buttonWithText(manager, QStringLiteral("No")), Qt::LeftButton);
+    auto* clubs = manager->findChild<QPushButton*>(QStringLiteral("LeagueComboYellow"));
+    ASSERT_TRUE(clubs && clubs->menu());
+    QAction* club = teamAction(clubs->menu(), 0);
+    ASSERT_TRUE(club);
+    club->trigger();
+    QTest::mouseClick(buttonWithText(manager, QStringLiteral("OK")), Qt::LeftButton);
+    QTest::mouseClick(buttonWithText(manager, QStringLiteral("OK")), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(messageText(), QString());
     expectHomeScreenOf(QStringLiteral("My League"));
+    EXPECT_EQ(g_CurrentTeam, 0);
+    EXPECT_TRUE(QFile::exists(QDir(savedGames()).filePath(QStringLiteral("My League.lg/personal.dat"))))
+        << "the game is saved";
 }
 
 TEST_F(GameRoads, ANewGameOverAnOpenGameSavesItFirstAndAFailedSaveKeepsIt)
