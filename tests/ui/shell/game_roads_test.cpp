@@ -8,6 +8,7 @@
 #include "foundation/text_engine.h"
 #include "support/saved_game_folder.h"
 #include "support/saved_world.h"
+#include "support/widgets/dialog_controls.h"
 #include "support/widgets/shell_fixture.h"
 #include "ui/dialogs/create_manager_dialog.h"
 #include "ui/dialogs/enter_game_name_dialog.h"
@@ -35,6 +36,9 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+using rkv_test::buttonWithText;
+using rkv_test::teamAction;
 
 class GameRoads : public ::testing::Test
 {
@@ -88,6 +92,7 @@ protected:
         g_DATABASE = db;
         db->CreateGameFolders();
         rkv_test::buildSavedWorld(*db);
+        g_CurrentManagerIndex = 0;  // staff member 0, on club 0, is the human manager
         ASSERT_TRUE(db->SaveGame()) << qPrintable(db->LastError());
         db->CloseGame(false);
         delete db;
@@ -137,29 +142,6 @@ protected:
     rkv_test::ShellFixture fx;
     BaseScreen* base = nullptr;
 };
-
-// The visible push button with this text (the manager pages share object names such as "dialog_button_ok").
-QPushButton* buttonWithText(QWidget* parent, const QString& text)
-{
-    for (QPushButton* button : parent->findChildren<QPushButton*>())
-        if (button->text() == text && button->isVisibleTo(parent))
-            return button;
-    return nullptr;
-}
-
-// The action of a team menu (or its league sub-menus) that chooses this club; null when it is not offered.
-QAction* teamAction(QMenu* menu, int32_t teamId)
-{
-    for (QAction* action : menu->actions()) {
-        if (QMenu* sub = action->menu()) {
-            if (QAction* found = teamAction(sub, teamId))
-                return found;
-        } else if (!action->isSeparator() && action->data().toInt() == teamId) {
-            return action;
-        }
-    }
-    return nullptr;
-}
 
 }  // namespace
 
