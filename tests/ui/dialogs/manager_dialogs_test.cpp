@@ -7,6 +7,7 @@
 #include "newgame/manager_model.h"
 #include "support/saved_game_folder.h"
 #include "support/widgets/connection_guard.h"
+#include "support/widgets/dialog_controls.h"
 #include "newgame/human_manager_setup.h"
 #include "ui/dialogs/add_manager_dialog.h"
 #include "ui/dialogs/create_manager_dialog.h"
@@ -32,21 +33,15 @@
 
 namespace {
 
+using rkv_test::buttonWithText;
+using rkv_test::teamAction;
+
 template <typename T>
 T* child(QWidget* parent, const char* name)
 {
     T* widget = parent->findChild<T*>(QLatin1String(name));
     EXPECT_NE(widget, nullptr) << name;
     return widget;
-}
-
-// The visible push button with this text (the pages share object names such as "dialog_button_ok").
-QPushButton* buttonWithText(QWidget* parent, const QString& text)
-{
-    for (QPushButton* button : parent->findChildren<QPushButton*>())
-        if (button->text() == text && button->isVisibleTo(parent))
-            return button;
-    return nullptr;
 }
 
 void click(QPushButton* button)
@@ -59,20 +54,6 @@ int labelNumber(QWidget* parent, const char* name)
 {
     QLabel* label = child<QLabel>(parent, name);
     return label ? label->text().toInt() : -1;
-}
-
-// The action of the team menu (or its league sub-menus) that chooses this club; null when it is not offered.
-QAction* teamAction(QMenu* menu, int32_t teamId)
-{
-    for (QAction* action : menu->actions()) {
-        if (QMenu* sub = action->menu()) {
-            if (QAction* found = teamAction(sub, teamId))
-                return found;
-        } else if (!action->isSeparator() && action->data().toInt() == teamId && teamId >= 0) {
-            return action;
-        }
-    }
-    return nullptr;
 }
 
 // A host window of the program's size over the small saved world ("Season1.lg", one playable league of four

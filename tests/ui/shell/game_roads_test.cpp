@@ -8,6 +8,7 @@
 #include "foundation/text_engine.h"
 #include "support/saved_game_folder.h"
 #include "support/saved_world.h"
+#include "support/widgets/dialog_controls.h"
 #include "support/widgets/shell_fixture.h"
 #include "ui/dialogs/create_manager_dialog.h"
 #include "ui/dialogs/enter_game_name_dialog.h"
@@ -27,12 +28,17 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtTest/QTest>
+#include <QtWidgets/QAction>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 #include <functional>
 #include <gtest/gtest.h>
 
 namespace {
+
+using rkv_test::buttonWithText;
+using rkv_test::teamAction;
 
 class GameRoads : public ::testing::Test
 {
@@ -86,6 +92,7 @@ protected:
         g_DATABASE = db;
         db->CreateGameFolders();
         rkv_test::buildSavedWorld(*db);
+        g_CurrentManagerIndex = 0;  // staff member 0, on club 0, is the human manager
         ASSERT_TRUE(db->SaveGame()) << qPrintable(db->LastError());
         db->CloseGame(false);
         delete db;
@@ -297,11 +304,24 @@ TEST_F(GameRoads, ANewStandardGameGoesFromItsNameThroughTheDialogsToItsHomeScree
     auto* manager = qobject_cast<CreateManagerDialog*>(base->currentDialog());
     ASSERT_TRUE(manager);
     EXPECT_TRUE(startScreen()) << "the start screen stays until the game is entered";
+    ASSERT_TRUE(manager->isVisible());
 
-    base->openProgressDialog(62);
-    emit manager->closeAddManagerDialog();
+    // The manager on the first club; the last OK initialises and saves the game, and the game is entered.
+    g_DATABASE->AddLeagueEvent(g_WorldState->current_date.addDays(2), 12, 0, "Preseason Start", -1);
+    QTest::mouseClick(buttonWithText(manager, QStringLiteral("No")), Qt::LeftButton);
+    auto* clubs = manager->findChild<QPushButton*>(QStringLiteral("LeagueComboYellow"));
+    ASSERT_TRUE(clubs && clubs->menu());
+    QAction* club = teamAction(clubs->menu(), 0);
+    ASSERT_TRUE(club);
+    club->trigger();
+    QTest::mouseClick(buttonWithText(manager, QStringLiteral("OK")), Qt::LeftButton);
+    QTest::mouseClick(buttonWithText(manager, QStringLiteral("OK")), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(messageText(), QString());
     expectHomeScreenOf(QStringLiteral("My League"));
+    EXPECT_EQ(g_CurrentTeam, 0);
+    EXPECT_TRUE(QFile::exists(QDir(savedGames()).filePath(QStringLiteral("My League.lg/personal.dat"))))
+        << "the game is saved";
 }
 
 TEST_F(GameRoads, ANewGameOverAnOpenGameSavesItFirstAndAFailedSaveKeepsIt)
