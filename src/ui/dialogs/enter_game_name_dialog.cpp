@@ -35,6 +35,8 @@ EnterGameNameDialog::EnterGameNameDialog(QWidget* parent, QString title, QString
     if (!initialName.isEmpty())
         nameEdit->setText(initialName);
     connect(nameEdit, SIGNAL(returnPressed()), this, SLOT(okReactionSlot()));
+    // The user types the name at once.
+    nameEdit->setFocus();
 
     // Only the opening-night database can start a modern game: the choice is shown but fixed.
     messageLabel(tr("Database:"), m_panel, QRect(30, 125, 75, 20));

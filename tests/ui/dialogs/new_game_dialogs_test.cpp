@@ -94,6 +94,7 @@ TEST_F(NewGameDialogs, TheNameDialogOffersOnlyTheOpeningNightDatabaseAndLimitsTh
     dialog.show();
     auto* edit = dialog.findChild<LineEditYellow*>();
     EXPECT_EQ(edit->text(), QStringLiteral("Old"));
+    EXPECT_EQ(dialog.focusWidget(), edit) << "the name is typed at once, not after a click";
     edit->clear();
     QTest::keyClicks(edit, QString(140, QLatin1Char('x')));
     EXPECT_EQ(edit->text().size(), 131);
