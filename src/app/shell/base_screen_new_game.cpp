@@ -1,5 +1,9 @@
 // BaseScreen: the dialogs of a new game — name, quick start, playable leagues, manager set-up — and the steps between them.
 #include "app/shell/base_screen.h"
+#include "app/trace_log.h"
+#include "database/database.h"
+#include "foundation/globals.h"
+#include "newgame/playable_leagues.h"
 
 #include "ui/dialogs/add_manager_dialog.h"
 #include "ui/dialogs/create_manager_dialog.h"
@@ -7,6 +11,7 @@
 #include "ui/dialogs/load_quickstart_dialog.h"
 #include "ui/dialogs/select_leagues_dialog.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QMetaObject>
 
 namespace {
@@ -94,6 +99,16 @@ void BaseScreen::openSelectLeaguesDialog()
                                            QString());
     wire(this, dialog, kProgress);
     wire(this, dialog, kSelectLeagues);
+    // The open world's own coupled leagues, when it brings them; a damaged table gives way to the standard one.
+    if (g_DATABASE) {
+        PlayableLeagues::Couplings couplings;
+        QString error;
+        if (!PlayableLeagues::worldCouplings(QDir(baseFolder(DUDA_SAVEDGAMES)).filePath(g_DATABASE->m_sGameFolder),
+                                             couplings, error) &&
+            g_trace_mode)
+            writeTraceLine(QStringLiteral("Playable leagues: the standard couplings replace a damaged table:"), error);
+        dialog->setCouplings(couplings);
+    }
     showDialog(dialog);
 }
 

@@ -23,6 +23,7 @@ public:
     // A world whose leagues carry abbreviations of their own brings its own table of coupled and locked leagues;
     // the standard world's table is in force until then.
     void setCouplings(const PlayableLeagues::Couplings& couplings);
+    const PlayableLeagues::Couplings& couplings() const { return m_couplings; }
 
 signals:
     void openAddManagerDialog();

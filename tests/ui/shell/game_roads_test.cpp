@@ -1,5 +1,7 @@
 // The roads into a game through the real program offscreen: loading and continuing a saved game, damaged folders and
 // a failed save on the way, the refused game names, and a new game from a small quick start through its dialogs.
+#include "world/leagues/league.h"
+#include "support/test_files.h"
 #include "app/app_globals.h"
 #include "app/shell/base_screen.h"
 #include "app/shell/screen_base.h"
@@ -33,6 +35,7 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 #include <functional>
+#include <QtWidgets/QCheckBox>
 #include <gtest/gtest.h>
 
 namespace {
@@ -100,7 +103,7 @@ protected:
     }
     // The small saved world written by the quick-start writer as "OpeningDay.quick", in place of the authored one
     // that the default data may have installed.
-    static void writeQuickStart()
+    static void writeQuickStart(bool lockEveryLeague = false)
     {
         QDir(QDir(baseFolder(DUDA_CUST_DATA)).filePath(QStringLiteral("quickstart_games/OpeningDay.quick")))
             .removeRecursively();
@@ -110,6 +113,16 @@ protected:
         rkv_test::buildSavedWorld(*db);
         ASSERT_TRUE(db->SaveQuickStart(QStringLiteral("OpeningDay"), QStringLiteral("A small world")))
             << qPrintable(db->LastError());
+        if (lockEveryLeague) {
+            // The world's own couplings table: every league's box locked.
+            QStringList abbreviations;
+            for (const CLeague* league : qAsConst(g_LeagueList))
+                abbreviations << league->GetAbbreviation();
+            ASSERT_TRUE(rkv_test::writeTestFile(
+                QDir(baseFolder(DUDA_CUST_DATA))
+                    .filePath(QStringLiteral("quickstart_games/OpeningDay.quick/league_couplings.txt")),
+                "locked," + abbreviations.join(QLatin1Char(',')).toUtf8() + "\n"));
+        }
         db->CloseGame(false);
         delete db;
         g_DATABASE = nullptr;
@@ -375,4 +388,23 @@ TEST_F(GameRoads, LoadQuickstartTakesTheSameRoadFromTheChosenQuickStart)
     EXPECT_FALSE(g_GameSettings->challenge_mode);
     EXPECT_TRUE(qobject_cast<SelectLeaguesDialog*>(base->currentDialog()));
     EXPECT_EQ(base->progressDialog(), nullptr);
+}
+
+// The open world's own couplings table reaches the playable-leagues dialog (here it locks every league).
+TEST_F(GameRoads, TheLeaguesDialogTakesTheWorldsOwnCouplings)
+{
+    writeQuickStart(true);
+    clickEntry("new_game_button");
+    auto* nameDialog = qobject_cast<EnterGameNameDialog*>(base->currentDialog());
+    ASSERT_TRUE(nameDialog);
+    QTest::keyClicks(nameDialog->findChild<LineEditYellow*>(), QStringLiteral("Own Table"));
+    QTest::mouseClick(nameDialog->findChild<QPushButton*>(QStringLiteral("dialog_button_ok")), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    auto* leagues = qobject_cast<SelectLeaguesDialog*>(base->currentDialog());
+    ASSERT_TRUE(leagues);
+    ASSERT_FALSE(leagues->couplings().locked.isEmpty());
+    EXPECT_EQ(leagues->couplings().locked.size(), g_LeagueList.size());
+    EXPECT_TRUE(leagues->couplings().together.isEmpty()) << "the standard table's groups are not the world's";
+    for (const QCheckBox* box : leagues->findChildren<QCheckBox*>())
+        EXPECT_FALSE(box->isEnabled()) << qPrintable(box->objectName());
 }
