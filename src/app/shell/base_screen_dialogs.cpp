@@ -13,7 +13,10 @@
 void BaseScreen::openProgressDialog(int max)
 {
     advanceHint();
-    // An earlier progress dialog that was not closed stays on view, no longer tracked.
+    // A run that opens its bar again before closing it replaces the bar: one left behind would stay on view,
+    // untracked, over the screens that follow.
+    if (m_progressDialog)
+        m_progressDialog->close();
     m_progressDialog = new ProgressDialog(this, max);
     m_progressDialog->setAttribute(Qt::WA_DeleteOnClose);
     m_progressDialog->show();

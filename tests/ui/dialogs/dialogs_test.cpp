@@ -14,6 +14,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QProgressBar>
 #include <QtWidgets/QPushButton>
+#include <QtCore/QPointer>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -172,5 +173,14 @@ TEST_F(DialogHost, ProgressBarAndAnimationForms)
     EXPECT_GT(animated->frameCount(), 1);
     screen->updateProgressDialog(7, "Thinking...");
     EXPECT_EQ(animated->findChild<QLabel*>("progress_label")->text(), QStringLiteral("Thinking..."));
+
+    // Opened again before it was closed: the new bar replaces the old one, which leaves the window.
+    QPointer<ProgressDialog> first = animated;
+    screen->openProgressDialog(15);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(first.isNull() || !first->isVisible());
+    ASSERT_TRUE(screen->progressDialog());
+    EXPECT_NE(screen->progressDialog(), first.data());
+    EXPECT_EQ(screen->findChildren<ProgressDialog*>().size() - (first.isNull() ? 0 : 1), 1);
     screen->closeProgressDialog();
 }
