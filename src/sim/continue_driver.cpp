@@ -97,6 +97,22 @@ void sortBoard(RecordBoardEntry2* board)
 
 }  // namespace
 
+namespace {
+bool g_continueRunActive = false;
+}  // namespace
+
+bool continueRunActive()
+{
+    return g_continueRunActive;
+}
+
+void requestContinueStop()
+{
+    const HumanSide human = findHumanSide();
+    if (human.manager)
+        human.manager->stopSimulation = 1;
+}
+
 QDate continueTargetDate(int mode, const QDate& today, bool dayByDay, const QDate& storedTarget)
 {
     const QDate nextNewYear(today.year() + 1, 1, 1);
@@ -160,6 +176,14 @@ ContinueRun progressWorld(int mode, ContinueDriverHooks& hooks)
 {
     ContinueRun run;
     run.mode = mode;
+    // A request that reaches the driver while a run is in progress (the event loop runs during a run) is refused.
+    if (g_continueRunActive)
+        return run;
+    struct ActiveRun
+    {
+        ActiveRun() { g_continueRunActive = true; }
+        ~ActiveRun() { g_continueRunActive = false; }
+    } active;
     const QDate today = worldDate();
     run.target = today;
     run.lastSimulated = today;

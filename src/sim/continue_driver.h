@@ -74,6 +74,13 @@ void checkContinueStops(ContinueRun& run);
 // Sorts the career and season leaderboards by value, highest first (category 13 lowest first).
 void sortRecordBoards();
 
+// Whether a run of the driver is in progress. A run pumps the event loop, so keys, menus and dialogs reach the
+// window during it: they ask this before starting a second run, loading, starting or quitting a game.
+bool continueRunActive();
+// The user asks the run in progress to stop before its next day (the stop button, the Escape key): sets the human
+// manager's stop request. Does nothing without a human manager.
+void requestContinueStop();
+
 // One run of the driver: the day loop from today until its target, its event or a stop, then the end of the run.
 // A run ends after 366 days at the latest. Returns the run's final state.
 ContinueRun progressWorld(int mode, ContinueDriverHooks& hooks);
