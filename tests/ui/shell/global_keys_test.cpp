@@ -5,12 +5,12 @@
 #include "app/screen_history.h"
 #include "app/shell/base_screen.h"
 #include "app/shell/screen_base.h"
-#include "database/database.h"
 #include "database/league_event_calendar.h"
 #include "foundation/globals.h"
 #include "sim/continue_driver.h"
 #include "sim/sim.h"
 #include "support/fixture_world.h"
+#include "support/widgets/open_game.h"
 #include "support/widgets/shell_fixture.h"
 #include "ui/dialogs/base_dialog.h"
 #include "ui/navigation/upper_area.h"
@@ -46,24 +46,19 @@ public:
     int refreshes = 0;
 };
 
-// The real start-up with an open game on a fixture world whose days can be simulated, a human manager coaching the
-// first club, and a stand-in screen on view. The top bar's own run request is cut from its driver slot, so a spy
-// sees each request and no run starts from a key.
+// The real start-up with an open game whose days can be simulated and a stand-in screen on view. The top bar's own
+// run request is cut from its driver slot, so a spy sees each request and no run starts from a key.
 class GlobalKeys : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(fx.start());
-        base = fx.baseScreen();
-        ASSERT_TRUE(base);
-        bar = base->upperArea();
-        ASSERT_TRUE(bar);
+        game = std::make_unique<rkv_test::OpenGame>(fx);
+        base = game->base;
+        bar = game->bar;
+        ASSERT_TRUE(base && bar);
+        manager = game->manager;
         QObject::disconnect(bar, SIGNAL(progressWorld(int)), bar, SLOT(ProgressWorld(int)));
-        world = std::make_unique<rkv_test::FixtureWorld>();
-
-        g_DATABASE = new DATABASE(QStringLiteral("Keys And Buttons.lg"));
-        g_DATABASE->m_bGameLoaded = true;
         previousSim = g_CSim;
         previousSettings = g_GameSettings;
         previousCalendar = leagueEventCalendar();
@@ -71,14 +66,7 @@ protected:
         g_GameSettings = &settings;
         settings.autosave_frequency = 4;  // never
         setLeagueEventCalendar(&events);
-        world->league->m_bPlayable = true;
-        manager = new CPersonal;
-        manager->teamId = world->teams.first()->GetId();
-        manager->nationalTeamId = -1;
-        manager->coachGames = true;
-        manager->humanManager = true;
-        g_PersonalList.append(manager);
-        g_CurrentManagerIndex = g_PersonalList.size() - 1;
+        game->world->league->m_bPlayable = true;
         resetScreenHistory();
         show(1);
     }
@@ -88,18 +76,10 @@ protected:
             base->closeDialog();
         clearScreenHistory();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        qDeleteAll(world->league->m_lGames);
-        world->league->m_lGames.clear();
-        g_PersonalList.removeAll(manager);
-        delete manager;
         setLeagueEventCalendar(previousCalendar);
         g_GameSettings = previousSettings;
         g_CSim = previousSim;
-        delete g_DATABASE;
-        g_DATABASE = nullptr;
-        g_CurrentManagerIndex = 0;
-        g_CurrentTeam = -1;
-        world.reset();
+        game.reset();
     }
 
     StandInScreen* show(int id)
@@ -112,13 +92,13 @@ protected:
     void click(Qt::MouseButton button) { QTest::mouseClick(base, button, Qt::NoModifier, QPoint(5, 600)); }
 
     rkv_test::ShellFixture fx;
+    std::unique_ptr<rkv_test::OpenGame> game;
     BaseScreen* base = nullptr;
     UpperArea* bar = nullptr;
-    std::unique_ptr<rkv_test::FixtureWorld> world;  // built after the start-up, which resets the world state
+    CPersonal* manager = nullptr;
     CSim sim;
     GameSettings settings;
     QList<LeagueEvent*> events;
-    CPersonal* manager = nullptr;
 
 private:
     CSim* previousSim = nullptr;
@@ -175,13 +155,7 @@ TEST_F(GlobalKeys, SpaceAndFinishTodayAskForARunButNeverInsideOne)
 
 TEST_F(GlobalKeys, SpaceOnTheClubsGameDayAsksForTheGameNotARun)
 {
-    auto* game = new Game;
-    game->m_iId = 0;
-    game->m_iTournamentId = -1;
-    game->m_Date = g_WorldState->current_date;
-    game->m_nHomeTeamId = uint16_t(world->teams.at(0)->GetId());
-    game->m_nAwayTeamId = uint16_t(world->teams.at(1)->GetId());
-    world->league->m_lGames.append(game);
+    game->addLeagueGame(g_WorldState->current_date, 0, 1);
     g_CurrentGameIndex = -1;
 
     QSignalSpy runs(bar, SIGNAL(progressWorld(int)));
@@ -226,13 +200,13 @@ TEST_F(GlobalKeys, TheInboxKeysEmitTheirSignalsOnlyOnTheInbox)
 
 TEST_F(GlobalKeys, AnFKeyRefreshesItsScreenWhenOnViewAndSelectsTheManagersClub)
 {
-    g_CurrentTeam = world->teams.at(2)->GetId();
+    g_CurrentTeam = game->world->teams.at(2)->GetId();
     StandInScreen* home = show(1);
     release(Qt::Key_F9);
     EXPECT_EQ(home->refreshes, 1);
     EXPECT_EQ(base->currentScreen(), home);
-    EXPECT_EQ(g_CurrentTeam, world->teams.at(0)->GetId());
-    EXPECT_EQ(g_CurrentLeagueId, uint16_t(world->teams.at(0)->GetLeagueId()));
+    EXPECT_EQ(g_CurrentTeam, game->world->teams.at(0)->GetId());
+    EXPECT_EQ(g_CurrentLeagueId, uint16_t(game->world->teams.at(0)->GetLeagueId()));
 }
 
 TEST_F(GlobalKeys, F12WritesTheNextScreenshotIntoTheUsersFolderEvenOverADialog)
