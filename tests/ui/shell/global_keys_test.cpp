@@ -1,6 +1,6 @@
 // The window's global keys and mouse buttons on the real start-up's BaseScreen: Space asks the top bar for a run
-// and never for a second one inside a run, Escape stops a run, the inbox keys, F12's screenshots and the mouse's
-// history buttons.
+// and never for a second one inside a run, Escape stops a run, the inbox keys, F12's screenshots (also on the X
+// server, picture kept) and the mouse's history buttons.
 #include "app/app_globals.h"
 #include "app/screen_history.h"
 #include "app/shell/base_screen.h"
@@ -10,6 +10,7 @@
 #include "sim/continue_driver.h"
 #include "sim/sim.h"
 #include "support/fixture_world.h"
+#include "support/test_environment.h"
 #include "support/widgets/open_game.h"
 #include "support/widgets/shell_fixture.h"
 #include "ui/dialogs/base_dialog.h"
@@ -25,6 +26,8 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QSet>
+#include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
@@ -268,4 +271,38 @@ TEST_F(GlobalKeys, TheMouseButtonsWalkTheHistory)
     click(Qt::RightButton);  // at the oldest page nothing moves
     EXPECT_EQ(g_HistoryCursor, 0);
     EXPECT_FALSE(base->currentDialog());
+}
+
+// On the X server of the test command: F12 pictures the real window with what is on view, and the picture is kept.
+TEST(GlobalKeysOnX, F12PicturesTheWholeWindowWithItsDialog)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs the X server of the test command";
+    rkv_test::ShellFixture fx;
+    fx.screen = QSize(1920, 1080);
+    fx.available = QSize(1920, 1080);
+    ASSERT_TRUE(fx.start());
+    BaseScreen* base = fx.baseScreen();
+    base->openMessageDialog(QStringLiteral("Screenshot"), QStringLiteral("The window with a dialog over it."),
+                            QStringLiteral("OK"), QString(), QString());
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::processEvents();
+        QTest::qWait(20);
+    }
+    QTest::keyRelease(base, Qt::Key_F12);
+    const QString written =
+        QDir(baseFolder(DUDA_USER_DATA)).filePath(QStringLiteral("screenshots/screenshot_1.png"));
+    const QImage picture(written);
+    ASSERT_FALSE(picture.isNull()) << written.toStdString();
+    EXPECT_EQ(picture.size(), base->size());
+    // A real picture, not an empty surface: many colours from the skin, the text and the dialog.
+    QSet<QRgb> colours;
+    for (int y = 0; y < picture.height() && colours.size() < 64; y += 7)
+        for (int x = 0; x < picture.width(); x += 7)
+            colours.insert(picture.pixel(x, y));
+    EXPECT_GE(colours.size(), 64);
+    const QString kept = rkv_test::ProgramEnvironment::artefactFolder() + QStringLiteral("/f12_screenshot.png");
+    QFile::remove(kept);
+    EXPECT_TRUE(QFile::copy(written, kept));
+    base->closeDialog();
 }
