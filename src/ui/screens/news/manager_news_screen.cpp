@@ -15,6 +15,7 @@
 #include <QtCore/QVariant>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QHeaderView>
+#include <QtGui/QTextDocument>
 #include <QtWidgets/QTextBrowser>
 
 namespace {
@@ -173,6 +174,8 @@ void ManagerNewsScreen::buildWidgets()
     m_text->setAlignment(Qt::AlignLeft);
     m_text->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::TextSelectableByMouse);
     m_text->setContextMenuPolicy(Qt::CustomContextMenu);
+    // Links read on the dark panel in the colour of the answer links.
+    m_text->document()->setDefaultStyleSheet(QStringLiteral("a { color: #3EC6EF; text-decoration: none; }"));
     connect(m_text, SIGNAL(anchorClicked(QUrl)), this, SIGNAL(openLabelLink(QUrl)));
     // A right click on a player link opens the player menu for him.
     connect(m_text, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {

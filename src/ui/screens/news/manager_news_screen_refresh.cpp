@@ -112,7 +112,13 @@ void ManagerNewsScreen::buildRows()
     const CTeam* team = managersTeam(DATABASE::GetPersonal(g_CurrentManagerIndex));
     const QString dateStyle = team ? QString::fromLatin1(kDateRowStyle).arg(team->GetPrimaryColor().name())
                                    : QString::fromLatin1(kDateRowStyleWithoutTeam);
-    const int rowWidth = m_table->viewport()->width() > 0 ? m_table->viewport()->width() : m_table->width();
+    // The rows fill the list's width, less the scroll bar when they are more than the list shows. (The view's own
+    // width is not laid out yet while the table is hidden.)
+    int rowsHeight = 0;
+    for (const InboxRow& row : qAsConst(m_rows))
+        rowsHeight += row.isDateRow() ? kDateRowHeight : kMessageRowHeight;
+    const int rowWidth =
+        m_table->width() - (rowsHeight > m_table->height() ? m_table->verticalScrollBar()->sizeHint().width() : 0);
     QTreeWidgetItem* remembered = nullptr;
     for (int i = 0; i < m_rows.size(); ++i) {
         const InboxRow& row = m_rows.at(i);
