@@ -51,19 +51,21 @@ void BaseScreen::openManagerNewsScreen(bool hist, int messageId, int teamId, int
         applyNewsMode(news, teamId, leagueId);
     };
     opening.topBar = [this](ScreenBase* screen) {
-        if (!m_upperArea || !screen)
+        if (!m_upperArea)
             return;
         auto* news = static_cast<ManagerNewsScreen*>(screen);
         TopBarKind kind = TopBarKind::Manager;
-        if (news->mode() == InboxMode::TeamNews)
+        if (news && news->mode() == InboxMode::TeamNews)
             kind = TopBarKind::Team;
-        else if (news->mode() == InboxMode::LeagueNews)
+        else if (news && news->mode() == InboxMode::LeagueNews)
             kind = TopBarKind::League;
         TopBarInfo info;
-        if (topBarInfoFor(kind, -1, false, info))
+        if (screen && topBarInfoFor(kind, -1, false, info))
             m_upperArea->UpdateUpperAreaInfo(info.nation, info.league, DATABASE::GetTeam(info.team), info.player,
                                              info.personal, info.gameMenu, info.retired, info.hnn, info.year,
                                              info.tournament);
+        // The fill hid the bottom action row; the inbox's buttons come back, also without a screen on view.
+        m_upperArea->showInboxButtons();
     };
     opening.connect = [this](ScreenBase* screen) {
         connectStandardRows(screen, kRowL | kRowM | kRowA);
@@ -80,6 +82,7 @@ void BaseScreen::openManagerNewsScreen(bool hist, int messageId, int teamId, int
             requests.push_back("openTradeOfferScreen(bool)");
         connectRequests(screen, requests);
         if (m_upperArea) {
+            m_upperArea->showInboxButtons();  // their enable connections, before the first refresh
             connect(screen, SIGNAL(updateUpperAreaNewsIcon()), m_upperArea, SLOT(updateUpperAreaNewsIcon()));
             connectTopBarRelays(screen, {"enableReadAllMessages(bool)", "enableDeleteAllMessages(bool)",
                                          "enableDeleteMessages(bool)"});

@@ -12,6 +12,7 @@
 #include "support/test_environment.h"
 #include "support/widgets/layout_check.h"
 #include "support/widgets/shell_fixture.h"
+#include "ui/dialogs/question_dialog.h"
 #include "ui/navigation/upper_area.h"
 #include "ui/screens/news/manager_news_screen.h"
 #include "ui/widgets/combo_boxes.h"
@@ -27,6 +28,7 @@
 #include <QtGui/QPainter>
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QTextBrowser>
 #include <gtest/gtest.h>
 #include <memory>
@@ -347,6 +349,26 @@ TEST_F(InboxScreen, TeamNewsOfTheSelectedClub)
     EXPECT_EQ(inbox()->mode(), InboxMode::TeamNews);
     EXPECT_EQ(inbox()->listedMessages(), QList<Message*>{game->messages.at(0)});
     EXPECT_EQ(inbox()->currentMessage(), idOf(1));
+}
+
+TEST_F(InboxScreen, TheTopBarButtonsReadAllAndDeleteAllAfterTheQuestion)
+{
+    ASSERT_NE(inbox(), nullptr);
+    UpperArea* bar = base->upperArea();
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(bar->inboxButton(i)->isVisibleTo(bar)) << i;
+    QTest::mouseClick(bar->inboxButton(0), Qt::LeftButton);  // "Read All Messages"
+    EXPECT_EQ(game->manager->unreadMessages, 0);
+    EXPECT_FALSE(bar->inboxButton(0)->isEnabled());  // nothing left unread
+    QTest::mouseClick(bar->inboxButton(1), Qt::LeftButton);  // "Delete All Messages" asks first
+    auto* question = qobject_cast<QuestionDialog*>(base->currentDialog());
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->question(), int(QuestionDialog::kDeleteAllMessages));
+    EXPECT_EQ(inbox()->listedMessages().size(), 4);
+    question->okReactionSlot();
+    EXPECT_TRUE(inbox()->listedMessages().isEmpty());
+    EXPECT_EQ(game->offer->status, TRADE_STATUS_REFUSED);
+    EXPECT_FALSE(bar->inboxButton(1)->isEnabled());
 }
 
 namespace {
