@@ -1,4 +1,4 @@
-// UpperArea: construction of the widget tree, painting, freezing the bar, and the menu slots still to be filled.
+// UpperArea: construction of the widget tree, painting, and the menu slots still to be filled.
 #include "ui/navigation/upper_area.h"
 
 #include "app/app_globals.h"
@@ -232,16 +232,6 @@ void UpperArea::paintEvent(QPaintEvent*)
     style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
 }
 
-void UpperArea::DisableButtons()
-{
-    setEnabled(false);
-}
-
-void UpperArea::EnableButtons()
-{
-    setEnabled(true);
-}
-
 void UpperArea::enableTacticTemplateMenuSlot()
 {
     m_templateMenu->setEnabled(true);
@@ -252,24 +242,10 @@ void UpperArea::disableTacticTemplateMenuSlot()
     m_templateMenu->setEnabled(false);
 }
 
-// Continue, simulation and calendar browsing. The continue driver and the calendar's day browsing arrive with the
-// keyboard shortcuts and finish-today; the simulation entries already route through ProgressWorld.
+// Calendar browsing and finish-today arrive with the keyboard shortcuts.
 void UpperArea::FinishTodaySlot() {}
 void UpperArea::calendarBackSlot() {}
 void UpperArea::calendarNextSlot() {}
-void UpperArea::SimDay()
-{
-    ProgressWorld(0);
-}
-void UpperArea::SimSeason()
-{
-    ProgressWorld(1);
-}
-void UpperArea::ProgressWorld()
-{
-    ProgressWorld(-1);
-}
-void UpperArea::ProgressWorld(int) {}
 
 // Drop-down menus: their panels come with the menus.
 void UpperArea::OpenLeagueMenu() {}
