@@ -284,10 +284,11 @@ ContinueRun progressWorld(int mode, ContinueDriverHooks& hooks)
     // A request that reaches the driver while a run is in progress (the event loop runs during a run) is refused.
     if (g_continueRunActive)
         return run;
+    // g_SimulationRunning tells the top bar's refreshes that days are being simulated.
     struct ActiveRun
     {
-        ActiveRun() { g_continueRunActive = true; }
-        ~ActiveRun() { g_continueRunActive = false; }
+        ActiveRun() { g_continueRunActive = g_SimulationRunning = true; }
+        ~ActiveRun() { g_continueRunActive = g_SimulationRunning = false; }
     } active;
     const QDate today = worldDate();
     run.target = today;

@@ -27,6 +27,7 @@
 #include "world/world_state.h"
 
 #include <QtGui/QGuiApplication>
+#include <QtGui/QImage>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
@@ -49,6 +50,16 @@ public:
         world.generateRosters(5);
         world.readyForGames();
         world.league->m_bPlayable = true;
+        // Clubs and league in their pictures, as a game's are.
+        for (CTeam* team : world.teams) {
+            QImage logo(90, 90, QImage::Format_ARGB32);
+            logo.fill(team->GetPrimaryColor());
+            team->logo = std::make_unique<QImage>(logo);
+        }
+        QImage leagueLogo(90, 90, QImage::Format_ARGB32);
+        leagueLogo.fill(QColor(0, 45, 98));
+        delete world.league->m_pLogo;
+        world.league->m_pLogo = new QImage(leagueLogo);
         manager = new CPersonal;
         manager->id = 0;
         manager->teamId = world.teams.at(0)->id;

@@ -37,16 +37,19 @@ SimScreen::SimScreen(QWidget* parent) : ScreenBase(parent, kSimScreenId)
     const int w = width();
     const int h = height();
 
-    // The strip ends before the stop button rather than running under it.
-    m_animation = new QLabel(this);
-    m_animation->setObjectName(QStringLiteral("sim_animation"));
-    m_animation->setGeometry(5, 0, w - 215, 25);
-    m_animation->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-
+    // The stop button at the right edge, 200 pixels wide or as wide as its caption needs; the strip ends before it
+    // rather than running under it.
     m_stop = new QPushButton(tr("Press ESC or click to stop sim!"), this);
     m_stop->setObjectName(QStringLiteral("action_button"));
-    m_stop->setGeometry(w - 205, 0, 200, 23);
+    m_stop->ensurePolished();
+    const int stopWidth = std::max(200, m_stop->fontMetrics().horizontalAdvance(m_stop->text()) + 24);
+    m_stop->setGeometry(w - 5 - stopWidth, 0, stopWidth, 23);
     connect(m_stop, SIGNAL(clicked()), this, SLOT(StopSim()));
+
+    m_animation = new QLabel(this);
+    m_animation->setObjectName(QStringLiteral("sim_animation"));
+    m_animation->setGeometry(5, 0, std::max(0, m_stop->x() - 15), 25);
+    m_animation->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     m_cellArea = new QLabel(this);
     m_cellArea->setGeometry(0, 30, w, h - 30);
@@ -65,6 +68,8 @@ SimScreen::SimScreen(QWidget* parent) : ScreenBase(parent, kSimScreenId)
         auto* cell = new GameLabel(m_cellArea);
         cell->setGeometry(x, y, kCellWidth, kCellHeight);
         cell->CreateBox();
+        // The cells have no background picture of their own.
+        cell->m_boxScore->hide();
         cell->hide();
         m_cells.append(cell);
         x += kCellStepX;
