@@ -247,13 +247,6 @@ void UpperArea::FinishTodaySlot() {}
 void UpperArea::calendarBackSlot() {}
 void UpperArea::calendarNextSlot() {}
 
-// Drop-down menus: their panels come with the menus.
-void UpperArea::OpenLeagueMenu() {}
-void UpperArea::OpenNatTeamsMenu() {}
-void UpperArea::OpenGameMenu() {}
-void UpperArea::OpenManagerMenu() {}
-void UpperArea::OpenSimMenu() {}
-
 // Picture menu: its entries come with the face editing.
 void UpperArea::openPictureMenu() {}
 void UpperArea::update_person_picture(CPlayer*) {}
