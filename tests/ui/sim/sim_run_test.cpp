@@ -415,7 +415,9 @@ TEST_P(SimRunOnX, TheSimulationScreenDuringARunPassesTheLayoutCheck)
         const QStringList problems = rkv_test::layoutProblems(window);
         EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
     };
-    bar->ProgressWorld(PROGRESS_WEEK);
+    // CONTINUE, one day at a time: the run closes the open drop-down panel first.
+    g_GameSettings->day_by_day = true;
+    bar->ProgressWorld();
     EXPECT_TRUE(grabbed);
 }
 
