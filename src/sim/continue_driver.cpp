@@ -6,7 +6,9 @@
 #include "app/trace_log.h"
 #include "database/league_event_calendar.h"
 #include "foundation/globals.h"
+#include "database/database.h"
 #include "news/achievements.h"
+#include "news/message.h"
 #include "sim/day_advance.h"
 #include "sim/sim.h"
 #include "world/leagues/draft.h"
@@ -156,10 +158,113 @@ bool continueEventReached(const ContinueRun& run, const QDate& newDate)
     return false;
 }
 
-void checkContinueStops(ContinueRun&)
+namespace {
+
+constexpr int32_t kWholeInbox = 0;
+constexpr int kAnswerOnReadAction = 155;
+
+// Action codes of letters that wait for the manager's answer whether he has read them or not.
+bool alwaysNeedsAnswer(int32_t action)
 {
-    // The stop checks of the human manager (mail, own game, career, roster, contracts, waivers, cap, foreign
-    // players, drafts) go here; until they are written no check holds.
+    switch (action) {
+    case -4:
+    case -8:
+    case -10:
+    case -12:
+    case -13:
+    case -14:
+    case -15:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A letter that stops every run but a plain continue until it is dealt with.
+bool mailNeedsTheManager(const Message& message, const MessageLink& link, const CPersonal& manager)
+{
+    if (!link.popUp || link.done || manager.doNotDisturb)
+        return false;
+    if (manager.breakOnPersonalMessage && (message.action == -5 || message.action == -11))
+        return true;
+    if (!link.read && (message.action == kAnswerOnReadAction || message.action == -1))
+        return true;
+    return alwaysNeedsAnswer(message.action);
+}
+
+// The importance a new letter must pass to stop a plain continue: the off-season level while the manager's league
+// rests, the in-season level otherwise.
+int simBreakLevel(const ContinueRun& run)
+{
+    if (!g_GameSettings)
+        return 0;
+    const CLeague* ownLeague = run.team ? run.league : nullptr;
+    return ownLeague && ownLeague->m_nSeasonPhase == SEASON_OFFSEASON ? g_GameSettings->offseason_sim_break
+                                                                      : g_GameSettings->sim_break;
+}
+
+void checkMail(ContinueRun& run, ContinueDriverHooks& hooks)
+{
+    CPersonal* manager = run.manager;
+    if (!manager || !g_DATABASE)
+        return;
+    QList<Message*> inbox;
+    g_DATABASE->GetInboxMessages(inbox, kWholeInbox);
+    manager->unreadMessages = 0;
+    const int32_t personId = manager->GetId();
+    const int level = simBreakLevel(run);
+    for (Message* message : qAsConst(inbox)) {
+        // Mail already in the inbox when a plain continue starts never stops it: only what arrives during the run.
+        if (run.mode == PROGRESS_CONTINUE && run.firstDay)
+            message->breakPending = false;
+        if (message->hidden)
+            continue;
+        const MessageLink* link = g_DATABASE->FindMessageLink(message->id, personId);
+        if (link && !link->read && manager->unreadMessages < UINT16_MAX)
+            ++manager->unreadMessages;
+        if (run.mode == PROGRESS_CONTINUE) {
+            if (message->breakPending && message->newsLevel > level) {
+                message->breakPending = false;
+                run.stop = true;
+            }
+        } else if (link && mailNeedsTheManager(*message, *link, *manager)) {
+            run.stop = true;
+            run.openedOwnScreen = true;
+            g_CurrentTeam = manager->GetTeamId();
+        }
+    }
+    if (run.mode == PROGRESS_CONTINUE && (!g_CompletedChallengeQueue.isEmpty() || !g_NewAchievementQueue.isEmpty()))
+        run.stop = true;
+    hooks.refreshNewsIcon();
+    run.firstDay = false;
+    if (run.stop && run.openedOwnScreen) {
+        hooks.openManagerNews();
+        hooks.showMessage(QStringLiteral("Attention!"), QStringLiteral("You have unanswered mail that needs a response!"),
+                          QStringLiteral("Ok"));
+        run.screenShown = true;
+    }
+}
+
+void checkOwnGame(ContinueRun& run, ContinueDriverHooks& hooks)
+{
+    if (run.stop || !run.team || !run.ownGameStop || !run.team->HasGameToday())
+        return;
+    run.stop = true;
+    if (g_GameSettings && g_GameSettings->ignore_games)
+        hooks.openHomeScreen();
+    else
+        hooks.openManagerNews();
+    run.screenShown = true;
+}
+
+}  // namespace
+
+void checkContinueStops(ContinueRun& run, ContinueDriverHooks& hooks)
+{
+    if (run.manager && run.manager->stopSimulation == 1)
+        run.stop = true;
+    checkMail(run, hooks);
+    checkOwnGame(run, hooks);
 }
 
 void sortRecordBoards()
@@ -179,10 +284,11 @@ ContinueRun progressWorld(int mode, ContinueDriverHooks& hooks)
     // A request that reaches the driver while a run is in progress (the event loop runs during a run) is refused.
     if (g_continueRunActive)
         return run;
+    // g_SimulationRunning tells the top bar's refreshes that days are being simulated.
     struct ActiveRun
     {
-        ActiveRun() { g_continueRunActive = true; }
-        ~ActiveRun() { g_continueRunActive = false; }
+        ActiveRun() { g_continueRunActive = g_SimulationRunning = true; }
+        ~ActiveRun() { g_continueRunActive = g_SimulationRunning = false; }
     } active;
     const QDate today = worldDate();
     run.target = today;
@@ -190,6 +296,9 @@ ContinueRun progressWorld(int mode, ContinueDriverHooks& hooks)
 
     const HumanSide human = findHumanSide();
     run.manager = human.manager;
+    // A stop asked for after the last run (or during it, too late) must not end this one before it starts.
+    if (run.manager)
+        run.manager->stopSimulation = 0;
     if (run.manager && run.manager->staffRetired) {
         hooks.openCreateManagerDialog();
         return run;
@@ -204,10 +313,12 @@ ContinueRun progressWorld(int mode, ContinueDriverHooks& hooks)
     const QDate target = continueTargetDate(mode, today, dayByDay, stored);
     if (target.isValid())
         run.target = target;
-    if (mode == PROGRESS_CONTINUE)
+    if (mode == PROGRESS_CONTINUE) {
+        run.ownGameStop = run.manager && run.manager->coachGames;
         hooks.closeDropDown();
-    else
+    } else {
         run.ownGameStop = mode == PROGRESS_TO_GAME;
+    }
     hooks.openSimScreen();
     hooks.setTopBarEnabled(false);
     g_SimScreenShown = true;
@@ -218,7 +329,7 @@ ContinueRun progressWorld(int mode, ContinueDriverHooks& hooks)
     run.firstDay = true;
 
     for (;;) {
-        checkContinueStops(run);
+        checkContinueStops(run, hooks);
         if (run.stop)
             break;
         if (g_CSim)
@@ -251,13 +362,16 @@ ContinueRun progressWorld(int mode, ContinueDriverHooks& hooks)
             hooks.openManagerNews();
     }
 
+    // Each end-of-season notice fires once: the run that shows it disarms it until a day advance arms it again, so
+    // a second run ending on the same date (a stop before its first day) does not show it twice.
     const QDate end = worldDate();
-    if (end.month() == 6 && end.day() == 30 && run.team && run.league) {
-        if (g_GameSettings)
-            g_GameSettings->stop_season_end = false;
+    if (end.month() == 6 && end.day() == 30 && run.team && run.league && g_GameSettings &&
+        g_GameSettings->stop_season_end) {
+        g_GameSettings->stop_season_end = false;
         hooks.openEndOfSeasonDialog(run.league->m_iId);
     } else if (end.month() == 6 && end.day() == 29 && run.team && run.league && g_GameSettings &&
-               g_GameSettings->hist_challenge && g_WorldState && g_GameSettings->hist_challenge->last_season == g_WorldState->current_year) {
+               g_GameSettings->stop_challenge_end && g_GameSettings->hist_challenge && g_WorldState &&
+               g_GameSettings->hist_challenge->last_season == g_WorldState->current_year) {
         g_GameSettings->stop_challenge_end = false;
         hooks.showMessage(QStringLiteral("Historical Challenge Failed"),
                           QStringLiteral("You have not fulfilled the hostorical challenge."), QStringLiteral("OK"));

@@ -69,8 +69,10 @@ QDate continueTargetDate(int mode, const QDate& today, bool dayByDay, const QDat
 // Whether the calendar event of the mode falls on the new date for the run's league (and, for the draft modes,
 // on the date of the league's draft record when the computer drafts for the manager).
 bool continueEventReached(const ContinueRun& run, const QDate& newDate);
-// The stop checks before each day; they set run.stop and the screen flags when one holds.
-void checkContinueStops(ContinueRun& run);
+// The stop checks before each day, in their order: the user's stop request, the manager's mail (and his unread
+// count), his club's game today. They set run.stop and the screen flags when one holds and open, through the
+// hooks, the screen the manager needs.
+void checkContinueStops(ContinueRun& run, ContinueDriverHooks& hooks);
 // Sorts the career and season leaderboards by value, highest first (category 13 lowest first).
 void sortRecordBoards();
 

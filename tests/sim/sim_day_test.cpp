@@ -22,8 +22,10 @@
 #include "world/teams/team.h"
 #include "world/tournaments/tournament.h"
 #include "world/world_state.h"
+#include "news/message.h"
 
 #include <QtCore/QDir>
+#include <functional>
 #include <QtCore/QFileInfo>
 #include <gtest/gtest.h>
 
@@ -569,6 +571,12 @@ TEST_F(SimDayTest, ARunEndingOnThirtiethOfJuneOpensTheEndOfSeasonDialog)
     EXPECT_FALSE(settings.stop_season_end);  // fired: disarmed until the next day advance
     EXPECT_EQ(hooks.home, 1);
     EXPECT_EQ(hooks.news, 0);
+
+    // A second run that stops on the same day, before simulating it (the club plays), shows no second notice.
+    addLeagueGame(QDate(2021, 6, 30), 0, 1);
+    RecordingHooks again;
+    EXPECT_EQ(progressWorld(PROGRESS_TO_GAME, again).daysSimulated, 0);
+    EXPECT_TRUE(again.endOfSeason.isEmpty());
 }
 
 TEST_F(SimDayTest, ARetiredManagerStartsNoRunAndARunWithoutStopsEndsWithinAYear)
@@ -617,6 +625,228 @@ TEST_F(SimDayTest, RecordBoardsSortHighestFirstExceptCategoryThirteen)
     EXPECT_EQ(values(season->holders, [](const RecordHolder2& h) { return h.value_b; }), (QList<int>{8, 6, 4}));
     qDeleteAll(g_RecordLists.boards2[1]);
     g_RecordLists.boards2[1].clear();
+}
+
+// ---- the continue driver's stop checks: the stop request, the manager's mail, his club's game
+
+// Hooks that record what the driver asks of the window and may act at the end of a simulated day.
+struct StopHooks : RecordingHooks {
+    void showMessage(const QString& title, const QString& text, const QString&) override
+    {
+        messages.append(title + QLatin1Char('|') + text);
+    }
+    void dayDone(const QDate& date) override
+    {
+        RecordingHooks::dayDone(date);
+        if (afterDay)
+            afterDay(days.size());
+    }
+    QStringList messages;
+    std::function<void(int)> afterDay;  // called with the number of days simulated so far
+};
+
+// The stop checks on the fixture world with an open game whose inbox the checks read.
+class ContinueStopsTest : public SimDayTest
+{
+protected:
+    ContinueStopsTest() : db(QStringLiteral("Stops.lg"))
+    {
+        g_DATABASE = &db;
+        manager = addManager();
+        manager->id = g_CurrentManagerIndex;
+        manager->coachGames = false;
+    }
+    ~ContinueStopsTest() override { g_DATABASE = nullptr; }
+
+    // A letter to the manager alone, as the game delivers it.
+    Message* deliver(uint8_t importance, int32_t action, bool needsAnswer)
+    {
+        auto* message = new Message;
+        message->delivery = DeliverToRecipient;
+        message->recipientId = manager->GetId();
+        message->newsLevel = importance;
+        message->action = action;
+        message->date = g_WorldState->current_date;
+        g_DATABASE->DeliverMessage(message, needsAnswer ? 1 : 0);
+        return message;
+    }
+    MessageLink* linkOf(const Message* message) { return db.FindMessageLink(message->id, manager->GetId()); }
+
+    rkv_test::ScopedProgramFolders folders;
+    DATABASE db;
+    CPersonal* manager = nullptr;
+};
+
+TEST_F(ContinueStopsTest, MailThatWaitsForAnAnswerStopsEveryRunButAPlainContinue)
+{
+    struct Case {
+        const char* name;
+        int32_t action;
+        bool needsAnswer;
+        bool read;
+        bool answered;
+        bool doNotDisturb;
+        bool messageBreak;
+        bool stops;
+    };
+    const Case cases[] = {
+        {"unread, answer on reading", -1, true, false, false, false, false, true},
+        {"read, answer on reading", -1, true, true, false, false, false, false},
+        {"unread, reading code 155", 155, true, false, false, false, false, true},
+        {"read, must be answered", -10, true, true, false, false, false, true},
+        {"answered", -10, true, true, true, false, false, false},
+        {"do not disturb", -10, true, false, false, true, false, false},
+        {"no answer asked", -1, false, false, false, false, false, false},
+        {"personal letter under the message break", -5, true, true, false, false, true, true},
+        {"personal letter without the message break", -11, true, true, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_WorldState->current_date = QDate(2020, 8, 13);  // a Thursday: a week run lasts four days
+        manager->doNotDisturb = c.doNotDisturb;
+        manager->breakOnPersonalMessage = c.messageBreak;
+        Message* letter = deliver(0, c.action, c.needsAnswer);
+        linkOf(letter)->read = c.read;
+        linkOf(letter)->done = c.answered;
+        StopHooks hooks;
+        const ContinueRun run = progressWorld(PROGRESS_WEEK, hooks);
+
+        EXPECT_EQ(run.daysSimulated, c.stops ? 0 : 4);
+        EXPECT_EQ(g_WorldState->current_date, QDate(2020, 8, c.stops ? 13 : 17));
+        EXPECT_EQ(hooks.news, 1) << "the inbox opens once, by the stop or by the end of the run";
+        EXPECT_EQ(hooks.messages,
+                  c.stops ? QStringList{QStringLiteral("Attention!|You have unanswered mail that needs a response!")}
+                          : QStringList());
+        EXPECT_EQ(manager->unreadMessages, c.read ? 0 : 1) << "recounted by the check";
+        linkOf(letter)->deleted = true;
+    }
+}
+
+TEST_F(ContinueStopsTest, APlainContinueStopsOnlyForImportantMailArrivingDuringTheRun)
+{
+    struct Case {
+        const char* name;
+        uint8_t importance;
+        uint16_t phase;
+        bool stops;
+    };
+    settings.sim_break = 1;
+    settings.offseason_sim_break = 2;
+    const Case cases[] = {
+        {"important, in season", 2, SEASON_REGULAR, true},
+        {"unimportant, in season", 0, SEASON_REGULAR, false},
+        {"at the off-season level", 2, SEASON_OFFSEASON, false},
+        {"above the off-season level", 3, SEASON_OFFSEASON, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        world.league->m_nSeasonPhase = c.phase;
+        // Mail in the inbox before the run never stops it, however important.
+        deliver(9, -1, false);
+        StopHooks hooks;
+        hooks.afterDay = [&](int days) {
+            if (days == 1)
+                deliver(c.importance, -1, false);
+            if (days == 3)
+                requestContinueStop();  // ends a run that no mail stops
+        };
+        const QDate start = g_WorldState->current_date;
+        const ContinueRun run = progressWorld(PROGRESS_CONTINUE, hooks);
+        EXPECT_EQ(run.daysSimulated, c.stops ? 1 : 3);
+        EXPECT_EQ(g_WorldState->current_date, start.addDays(run.daysSimulated));
+        EXPECT_TRUE(hooks.messages.isEmpty());
+        EXPECT_EQ(hooks.news, 1);
+    }
+}
+
+TEST_F(ContinueStopsTest, AStopRequestEndsTheRunBeforeTheNextDayAndAnOldOneIsForgotten)
+{
+    // A request left from before the run does not stop it.
+    manager->stopSimulation = 1;
+    StopHooks hooks;
+    hooks.afterDay = [](int days) {
+        if (days == 2)
+            requestContinueStop();
+    };
+    const ContinueRun run = progressWorld(PROGRESS_DAY, hooks);
+    EXPECT_EQ(run.daysSimulated, 2);
+    EXPECT_EQ(g_WorldState->current_date, today.addDays(2));
+    EXPECT_EQ(hooks.news, 1);
+    EXPECT_TRUE(hooks.messages.isEmpty()) << "nothing is said about a stop the user asked for";
+
+    // With "Show Home Screen after advancing day-by-day" the run ends on the home screen instead.
+    settings.ignore_games = true;
+    StopHooks home;
+    home.afterDay = hooks.afterDay;
+    progressWorld(PROGRESS_DAY, home);
+    EXPECT_EQ(home.home, 1);
+    EXPECT_EQ(home.news, 0);
+}
+
+TEST_F(ContinueStopsTest, TheClubsGameStopsTheRunsThatWaitForIt)
+{
+    struct Case {
+        const char* name;
+        int mode;
+        bool showGames;
+        bool stops;
+    };
+    const Case cases[] = {
+        {"until the next own game", PROGRESS_TO_GAME, false, true},
+        {"continue with Show Games", PROGRESS_CONTINUE, true, true},
+        {"continue without Show Games", PROGRESS_CONTINUE, false, false},
+        {"a week", PROGRESS_WEEK, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_WorldState->current_date = QDate(2020, 8, 13);  // a Thursday
+        for (CLeague* league : g_LeagueList) {
+            qDeleteAll(league->m_lGames);
+            league->m_lGames.clear();
+        }
+        addLeagueGame(QDate(2020, 8, 14), 2, 3);          // others play on Friday
+        Game* own = addLeagueGame(QDate(2020, 8, 15), 1, 0);  // the club on Saturday
+        manager->coachGames = c.showGames;
+        StopHooks hooks;
+        hooks.afterDay = [](int days) {
+            if (days == 4)
+                requestContinueStop();
+        };
+        const ContinueRun run = progressWorld(c.mode, hooks);
+        EXPECT_EQ(run.daysSimulated, c.stops ? 2 : 4);
+        EXPECT_EQ(own->m_bPlayed, !c.stops);
+        EXPECT_EQ(hooks.news, 1) << "the stop opens the inbox; the end of the run opens nothing more";
+    }
+}
+
+TEST_F(ContinueStopsTest, TheClubsGameOpensTheHomeScreenWhenGamesAreIgnored)
+{
+    settings.ignore_games = true;
+    addLeagueGame(today.addDays(1), 0, 2);
+    StopHooks hooks;
+    const ContinueRun run = progressWorld(PROGRESS_TO_GAME, hooks);
+    EXPECT_EQ(run.daysSimulated, 1);
+    EXPECT_EQ(hooks.home, 1);
+    EXPECT_EQ(hooks.news, 0);
+}
+
+TEST_F(ContinueStopsTest, ARunStartedFromInsideARunDoesNothing)
+{
+    StopHooks hooks;
+    QList<int> nested;
+    hooks.afterDay = [&](int days) {
+        StopHooks inner;
+        const QDate before = g_WorldState->current_date;
+        nested.append(progressWorld(PROGRESS_WEEK, inner).daysSimulated);
+        EXPECT_EQ(g_WorldState->current_date, before);
+        EXPECT_TRUE(inner.topBar.isEmpty());
+        EXPECT_TRUE(continueRunActive());
+        if (days == 2)
+            requestContinueStop();
+    };
+    EXPECT_EQ(progressWorld(PROGRESS_DAY, hooks).daysSimulated, 2);
+    EXPECT_EQ(nested, (QList<int>{0, 0}));
+    EXPECT_FALSE(continueRunActive());
 }
 
 // ---- the simulation object

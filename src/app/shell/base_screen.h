@@ -3,11 +3,13 @@
 #pragma once
 
 #include "app/screen_table.h"
+#include "sim/continue_driver.h"
 
 #include <QtCore/QUrl>
 #include <QtWidgets/QWidget>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class BaseDialog;
@@ -264,7 +266,8 @@ public slots:
     void callBackend();
     void callSteam();
 
-    // Reached by the simulation; their screens and the top bar come with the screen framework.
+    // The simulation screen (base_screen_continue.cpp): opened by the continue driver, fed by the simulation's
+    // reports while it is the current screen.
     void openSimScreen();
     void updateSimScreen(int league, bool standings, bool start, bool do_animation_only);
     void UpdateUpperAreaInfo(int a, int b, int c, int d, int e);
@@ -300,6 +303,12 @@ private:
     void runSameScreenAction(const ScreenTableRow& row, const ScreenOpening& opening, ScreenBase* screen);
     void showHistoryError(int screenId);
     // --- end screen framework ---
+
+    // --- Continue runs (base_screen_continue.cpp) ---
+    // Gives the top bar the window's side of the continue driver.
+    void attachContinueHooks();
+    std::unique_ptr<ContinueDriverHooks> m_continueHooks;
+    // --- end continue runs ---
 
     void startupStep(int& step);
     void sizeWindow();

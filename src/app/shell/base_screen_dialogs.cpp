@@ -61,7 +61,12 @@ void BaseScreen::openMessageDialogLong(QString title, QString displayText, QStri
 
 void BaseScreen::openCloseGameDialog()
 {
-    // Not while another dialog, the progress dialog or the live game is up.
+    // Not while another dialog, the progress dialog or the live game is up. During a continue run the request
+    // stops the run instead: the program can be quit once the day in progress is over.
+    if (continueRunActive()) {
+        requestContinueStop();
+        return;
+    }
     if (m_currentDialog || m_progressDialog || m_gameScreen)
         return;
     auto* dialog = new CloseGameDialog(this, tr("Quit Program"), tr("Are you sure you want to quit the program?"),
@@ -100,6 +105,9 @@ void BaseScreen::openLoadGameDialog()
 void BaseScreen::openLoadGameDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
                                     QString help_button)
 {
+    // Another game is not loaded under a continue run.
+    if (continueRunActive())
+        return;
     auto* dialog = new LoadGameDialog(this, g_WindowHeight, g_WindowHeight / 3 * 2 + 20, title, displayText, ok_button,
                                       cancel_button, help_button);
     // The dialog's choice; the loading road closes the dialog itself, on both outcomes.

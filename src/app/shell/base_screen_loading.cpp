@@ -64,6 +64,9 @@ void BaseScreen::closeLoadGameDialog(QString dest)
 
 void BaseScreen::loadGame(QString dest)
 {
+    // The open game is not closed under a continue run.
+    if (continueRunActive())
+        return;
     CallbackProgressSink progress([this](int max) { openProgressDialog(max); },
                                   [this](int step, const QString& text) {
                                       updateProgressDialog(step, text);

@@ -78,6 +78,9 @@ Dialog* managerDialog(BaseScreen* screen)
 void BaseScreen::openEnterGameNameDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
                                          QString help_button, bool career_mode)
 {
+    // No new game is started under a continue run.
+    if (continueRunActive())
+        return;
     auto* dialog = new EnterGameNameDialog(this, title, displayText, ok_button, cancel_button, help_button);
     dialog->careerMode = career_mode;
     wire(this, dialog, kQuickStart);
@@ -86,6 +89,8 @@ void BaseScreen::openEnterGameNameDialog(QString title, QString displayText, QSt
 
 void BaseScreen::openLoadQuickstartDialog()
 {
+    if (continueRunActive())
+        return;
     auto* dialog = new LoadQuickstartDialog(this, tr("Select a Quickstart"), QString(), tr("OK"), tr("CANCEL"));
     wire(this, dialog, kProgress);
     wire(this, dialog, kMessage);
@@ -95,6 +100,8 @@ void BaseScreen::openLoadQuickstartDialog()
 
 void BaseScreen::openSelectLeaguesDialog()
 {
+    if (continueRunActive())
+        return;
     auto* dialog = new SelectLeaguesDialog(this, tr("Select Playable Leagues"), QString(), tr("OK"), QString(),
                                            QString());
     wire(this, dialog, kProgress);

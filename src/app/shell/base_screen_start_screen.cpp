@@ -1,4 +1,4 @@
-// BaseScreen: opening the start screen with its connections, and the simulation screen's openers.
+// BaseScreen: opening the start screen with its connections.
 #include "app/shell/base_screen.h"
 
 #include "app/app_globals.h"
@@ -9,6 +9,9 @@
 
 void BaseScreen::openStartScreen(bool ini)
 {
+    // Leaving the open game for the start screen waits for the end of a continue run.
+    if (continueRunActive())
+        return;
     closeCurrentScreen();
     auto* screen = new StartScreen(this);
     // The start screen's requests that BaseScreen has a slot for. The others (the historical and custom starts, the
@@ -53,46 +56,4 @@ void BaseScreen::updateStartScreen()
     // Whatever screen is on view is refreshed, the start screen or another.
     if (m_currentScreen)
         m_currentScreen->updateScreen();
-}
-
-namespace {
-
-// The league the top bar shows while days are simulated: -1 when none is selected.
-int selectedLeagueForTopBar()
-{
-    return g_CurrentLeagueId == 0xFFFF ? -1 : int(g_CurrentLeagueId);
-}
-
-}  // namespace
-
-void BaseScreen::openSimScreen()
-{
-    // The simulation screen takes the place of the one on view once it is part of the program; the top bar is
-    // refreshed in every case.
-    if (m_upperArea)
-        m_upperArea->UpdateUpperAreaInfo(-1, selectedLeagueForTopBar(), nullptr, -1, -1, -1, false, false, -1, -1);
-}
-
-void BaseScreen::updateSimScreen(int league, bool standings, bool start, bool do_animation_only)
-{
-    // Progress reaches only the simulation screen and the transfer centre; neither is part of the program yet, so
-    // there is no screen on view to pass it to.
-    (void)league;
-    (void)standings;
-    (void)start;
-    const int id = m_currentScreen ? m_currentScreen->screenId() : -1;
-    if (id != kSimScreenId && id != kTransferCenterScreenId)
-        return;
-    if (!do_animation_only && m_upperArea)
-        m_upperArea->UpdateUpperAreaInfo(-1, selectedLeagueForTopBar(), nullptr, -1, -1, -1, false, false, -1, -1);
-}
-
-void BaseScreen::updateSimScreen(int league, bool standings, bool start)
-{
-    updateSimScreen(league, standings, start, false);
-}
-
-void BaseScreen::updateSimScreen(int league, bool standings)
-{
-    updateSimScreen(league, standings, false, false);
 }

@@ -220,4 +220,5 @@ void BaseScreen::createUpperArea()
 void BaseScreen::connectUpperArea()
 {
     wireTopBar(m_upperArea, this);
+    attachContinueHooks();
 }

@@ -13,6 +13,8 @@
 #include "foundation/chelper.h"
 #include "foundation/globals.h"
 #include "foundation/skin_paths.h"
+#include "app/sim_screen_games.h"
+#include "sim/continue_driver.h"
 #include "sim/sim.h"
 #include "world/game_settings.h"
 #include "world/logo_counters.h"
@@ -135,6 +137,12 @@ void Main::init()
 
 void Main::closeEvent(QCloseEvent* event)
 {
+    // The world is not torn down under a continue run: closing the window stops the run, and the next close quits.
+    if (continueRunActive()) {
+        requestContinueStop();
+        event->ignore();
+        return;
+    }
     if (!g_bCloseConfirmed) {
         emit CloseGame();
         event->ignore();
@@ -146,6 +154,11 @@ void Main::closeEvent(QCloseEvent* event)
     }
     m_tornDown = true;
     writeLogoCountersToTrace();
+    if (g_trace_mode)
+        writeTraceLine(QStringLiteral("Sim screen calls - animation only: %1, standings: %2, other: %3")
+                           .arg(g_SimScreenCalls.animationOnly)
+                           .arg(g_SimScreenCalls.standings)
+                           .arg(g_SimScreenCalls.other));
     if (g_DATABASE) {
         g_DATABASE->CloseGame(false);
         delete g_DATABASE;

@@ -1,4 +1,4 @@
-// UpperArea: construction of the widget tree, painting, freezing the bar, and the menu slots still to be filled.
+// UpperArea: construction of the widget tree, painting, and the menu slots still to be filled.
 #include "ui/navigation/upper_area.h"
 
 #include "app/app_globals.h"
@@ -234,16 +234,6 @@ void UpperArea::paintEvent(QPaintEvent*)
     style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
 }
 
-void UpperArea::DisableButtons()
-{
-    setEnabled(false);
-}
-
-void UpperArea::EnableButtons()
-{
-    setEnabled(true);
-}
-
 void UpperArea::enableTacticTemplateMenuSlot()
 {
     m_templateMenu->setEnabled(true);
@@ -254,21 +244,6 @@ void UpperArea::disableTacticTemplateMenuSlot()
     m_templateMenu->setEnabled(false);
 }
 
-// Continue and simulation: the simulation entries route through ProgressWorld (finish-today and the calendar's day
-// browsing are in upper_area_calendar.cpp).
-void UpperArea::SimDay()
-{
-    ProgressWorld(0);
-}
-void UpperArea::SimSeason()
-{
-    ProgressWorld(1);
-}
-void UpperArea::ProgressWorld()
-{
-    ProgressWorld(-1);
-}
-void UpperArea::ProgressWorld(int) {}
 
 // Picture menu: its entries come with the face editing.
 void UpperArea::openPictureMenu() {}

@@ -8,6 +8,7 @@
 
 class ButtonLabel;
 class CLeague;
+class ContinueDriverHooks;
 class CPersonal;
 class CPlayer;
 class CTeam;
@@ -72,6 +73,12 @@ public:
     void showInboxButtons();
     QPushButton* inboxButton(int index) const;  // 0 read all, 1 delete all, 2 delete, 3 subscriptions
     // --- end inbox commands ---
+    // --- Continue runs (upper_area_continue.cpp) ---
+    // The window's side of the continue driver, set by the window; without it a run asks nothing of the window.
+    ContinueDriverHooks* continueHooks = nullptr;
+    // Closes the open drop-down menu, if any.
+    void closeDropDown();
+    // --- end continue runs ---
 
 signals:
     // Dialog and message requests.
@@ -319,7 +326,8 @@ public slots:
     void NextSlot();
     void BackSlot();
 
-    // Continue, simulation and calendar browsing; the continue driver and the calendar browsing come later.
+    // Continue, simulation and calendar browsing; the calendar browsing comes later. The continue entries run the
+    // continue driver (upper_area_continue.cpp): a request during a run is refused.
     void FinishTodaySlot();
     void calendarBackSlot();
     void calendarNextSlot();
@@ -328,7 +336,7 @@ public slots:
     void ProgressWorld();
     void ProgressWorld(int type);
 
-    // Freezing the bar (upper_area.cpp).
+    // Freezing the bar for a run (upper_area_continue.cpp).
     void DisableButtons();
     void EnableButtons();
     void enableTacticTemplateMenuSlot();

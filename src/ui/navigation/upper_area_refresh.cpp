@@ -139,6 +139,7 @@ void UpperArea::UpdateUpperAreaInfo(int nation, int league, CTeam* t, int player
             m_headline->setText(p->GetHeadlineLink());
             m_headline->adjustSize();
             m_subLine->setText(upperCaseVisibleText(p->GetTopBarLink()));
+            m_subLine->show();
             const int x = m_headline->width() + 15;
             m_awards->setGeometry(x, 185, W - x, 27);
             m_awards->show();
@@ -206,6 +207,7 @@ void UpperArea::UpdateUpperAreaInfo(int nation, int league, CTeam* t, int player
                                     .arg(staff->GetFullName().toUpper()));
             const QString where = team ? team->GetFullName() : tr("UNEMPLOYED");
             m_subLine->setText(tr("%1 | %2 |  Age: %3").arg(staff->GetJobText(), where).arg(staff->GetAge()).toUpper());
+            m_subLine->show();
         } else {
             m_headline->clear();
             m_subLine->clear();
@@ -242,6 +244,9 @@ void UpperArea::UpdateUpperAreaInfo(int nation, int league, CTeam* t, int player
     if (styleCurrentTeamAfter)
         if (CTeam* team = currentTeam())
             SetUpperAreaStyle(team);
+    // A league or tournament view clears the line under the headline: an empty line is not shown.
+    if (m_subLine->text().isEmpty())
+        m_subLine->hide();
 
     if (g_bHistoryBack) {
         m_next->setEnabled(true);

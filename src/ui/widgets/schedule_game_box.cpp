@@ -60,7 +60,8 @@ void GameLabel::CreateBox()
 {
     if (m_title)
         return;  // built once; UpdateBox refills it
-    m_title = headerLabel(this, QRect(4, 3, 185, 20), {});
+    // The title and the team names end where the first score column begins.
+    m_title = headerLabel(this, QRect(4, 3, 182, 20), {});
     for (int c = 0; c < kColumns; ++c)
         m_headers[c] = headerLabel(this, QRect(kHeaderX[c], 3, kHeaderWidth[c], 20), Qt::AlignCenter);
     for (int r = 0; r < 2; ++r) {
@@ -70,7 +71,7 @@ void GameLabel::CreateBox()
         row.logo->setScaledContents(true);
         row.logo->setAlignment(Qt::AlignCenter);
         row.name = new BoxRowLabel(this);
-        row.name->setGeometry(38, kRowY[r], 155, 25);
+        row.name->setGeometry(38, kRowY[r], 146, 25);
         row.name->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         for (int c = 0; c < kColumns; ++c) {
             row.values[c] = new BoxRowLabel(this);
@@ -120,8 +121,11 @@ void GameLabel::UpdateBox(bool summary)
         // A team that cannot be found leaves its logo and name empty.
         row.logo->setPixmap(teams[r] ? QPixmap::fromImage(teams[r]->GetLogo()) : QPixmap());
         row.name->setText(teams[r] ? teams[r]->GetFullName() : QString());
-        for (int c = 0; c < kColumns; ++c)
+        // A column without a value (no overtime, no shoot-out) stays empty and is not shown.
+        for (int c = 0; c < kColumns; ++c) {
             row.values[c]->setText(lines[r]->values[c]);
+            row.values[c]->setVisible(!lines[r]->values[c].trimmed().isEmpty());
+        }
     }
 
     const CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);

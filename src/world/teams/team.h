@@ -546,6 +546,10 @@ public:
     // Games of the team's league schedule and its league's tournaments.
     uint16_t CountGamesSince(const class QDate& date) const;
     class Game* GetLastGame() const;
+    // Today's unplayed game of the team: a national team's in a running national-team tournament, a club's in its
+    // league's schedule, its league's tournaments or the promotion round it plays in; null when none.
+    class Game* GetTodaysGame() const;
+    bool HasGameToday() const { return GetTodaysGame() != nullptr; }
 
     // Standings and statistic rankings: scratch values that each ranking sets before it sorts (not stored).
     uint16_t GetStandingsPosition() const { return currentStatLine.standingsPosition; }

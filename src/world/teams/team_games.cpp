@@ -8,6 +8,7 @@
 #include "world/orders/calendar_orders.h"
 #include "world/person_services.h"
 #include "world/tournaments/tournament.h"
+#include "world/world_state.h"
 
 #include <algorithm>
 
@@ -56,6 +57,33 @@ Game* CTeam::GetLastGame() const
             last = game;
     });
     return const_cast<Game*>(last);
+}
+
+Game* CTeam::GetTodaysGame() const
+{
+    if (!g_WorldState)
+        return nullptr;
+    const QDate today = g_WorldState->current_date;
+    const Game* found = nullptr;
+    auto take = [&](const Game* game) {
+        if (!found && playsIn(game, id) && !game->m_bPlayed && game->GetDate() == today)
+            found = game;
+    };
+    if (teamType == TEAM_TYPE_NATIONAL) {
+        for (const CTournament* tournament : g_TournamentList)
+            if (tournament && tournament->IsNationalTeamTournament() && tournament->IsRunning())
+                for (const Game* game : tournament->m_lGames)
+                    take(game);
+        return const_cast<Game*>(found);
+    }
+    forEachGameOfLeague(leagueId, take);
+    // A lower league's club plays its promotion round in the tournament of the league above.
+    const CLeague* league = leagueId >= 0 && leagueId < g_LeagueList.size() ? g_LeagueList.at(leagueId) : nullptr;
+    if (!found && league)
+        if (const CTournament* promotion = league->GetPromotionTournament())
+            for (const Game* game : promotion->m_lGames)
+                take(game);
+    return const_cast<Game*>(found);
 }
 
 QList<Game*> teamComingGames(const CTeam* team, int limit)

@@ -355,7 +355,8 @@ TEST(StartScreen, RefreshesAndSimulationProgressKeepTheStartScreen)
     // The program-wide refresh refreshes the screen on view: the start screen comes back to its menu.
     fx.baseScreen()->updateStartScreen();
     EXPECT_EQ(s->currentPage(), StartScreen::Page::Menu);
-    // Progress of a simulation reaches only its own screens; the start screen stays, and no dialog opens.
+    // Progress of a simulation reaches only its own screens, and without an open game no simulation screen opens:
+    // the start screen stays, and no dialog opens.
     fx.baseScreen()->updateSimScreen(0, true, true, false);
     fx.baseScreen()->updateSimScreen(-1, false);
     fx.baseScreen()->openSimScreen();

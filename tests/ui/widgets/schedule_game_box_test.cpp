@@ -110,11 +110,14 @@ TEST_F(ScheduleGameBox, TheBoxHasItsRowsHeadersAndThreeHiddenButtons)
     const QList<BoxRowLabel*> rows = box->findChildren<BoxRowLabel*>();
     ASSERT_EQ(rows.size(), 14);
     EXPECT_EQ(rows.at(0)->text(), world.teams.at(1)->GetFullName());  // the away team first
-    EXPECT_EQ(rows.at(0)->geometry(), QRect(38, 23, 155, 25));
+    // The names end where the first score column begins.
+    EXPECT_EQ(rows.at(0)->geometry(), QRect(38, 23, 146, 25));
     EXPECT_EQ(rows.at(7)->text(), world.teams.at(2)->GetFullName());
-    EXPECT_EQ(rows.at(7)->geometry(), QRect(38, 48, 155, 25));
+    EXPECT_EQ(rows.at(7)->geometry(), QRect(38, 48, 146, 25));
     EXPECT_EQ(rows.at(1)->text(), QStringLiteral(" - "));
     EXPECT_EQ(rows.at(5)->text(), QStringLiteral(" "));
+    EXPECT_TRUE(rows.at(5)->isHidden()) << "a column without a value is not shown";
+    EXPECT_FALSE(rows.at(1)->isHidden());
     EXPECT_EQ(box->findChildren<QPushButton*>(QStringLiteral("action_button")).size(), 3);
     EXPECT_EQ(shownButton(*box), nullptr) << "a game on another day shows no button until it is played";
 }

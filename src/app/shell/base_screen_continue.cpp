@@ -1,0 +1,188 @@
+// BaseScreen: the window's side of a continue run: the simulation screen and its reports, the driver's hooks, and
+// what waits while a run is in progress.
+#include "app/shell/base_screen.h"
+
+#include "app/app_globals.h"
+#include "app/screen_table.h"
+#include "app/shell/screen_base.h"
+#include "database/database.h"
+#include "foundation/globals.h"
+#include "ui/navigation/upper_area.h"
+#include "ui/screens/sim/sim_screen.h"
+#include "world/leagues/league.h"
+
+#include <QtCore/QMetaObject>
+
+namespace {
+
+// The league the top bar shows while days are simulated: -1 when none is selected.
+int selectedLeagueForTopBar()
+{
+    return g_CurrentLeagueId == 0xFFFF ? -1 : int(g_CurrentLeagueId);
+}
+
+bool hasSlot(const QObject* object, const char* signature)
+{
+    return object->metaObject()->indexOfSlot(QMetaObject::normalizedSignature(signature).constData()) >= 0;
+}
+
+// What the driver asks of the window goes through the top bar's own requests, which its wiring brings to this
+// window, so a run and a click on the bar end in the same places.
+class ShellContinueHooks : public ContinueDriverHooks
+{
+public:
+    explicit ShellContinueHooks(BaseScreen* base) : m_base(base) {}
+
+    void setTopBarEnabled(bool enabled) override
+    {
+        if (UpperArea* bar = m_base->upperArea())
+            enabled ? bar->EnableButtons() : bar->DisableButtons();
+    }
+    void closeDropDown() override
+    {
+        if (UpperArea* bar = m_base->upperArea())
+            bar->closeDropDown();
+    }
+    void openSimScreen() override
+    {
+        if (UpperArea* bar = m_base->upperArea())
+            bar->openSimScreenSlot();
+        else
+            m_base->openSimScreen();
+    }
+    void reloadSimMenu() override
+    {
+        if (UpperArea* bar = m_base->upperArea())
+            emit bar->ReloadSimMenu();
+    }
+    void reloadTeamLeagueMenu() override
+    {
+        if (UpperArea* bar = m_base->upperArea())
+            emit bar->ReloadTeamLeaueMenu();
+    }
+    void refreshNewsIcon() override
+    {
+        if (UpperArea* bar = m_base->upperArea())
+            bar->updateUpperAreaNewsIcon();
+    }
+    void updateUpperArea() override
+    {
+        if (UpperArea* bar = m_base->upperArea())
+            bar->UpdateUpperArea();
+    }
+    void openCreateManagerDialog() override
+    {
+        if (UpperArea* bar = m_base->upperArea())
+            emit bar->openCreateManagerDialog();
+    }
+    void openHomeScreen() override
+    {
+        if (UpperArea* bar = m_base->upperArea())
+            emit bar->openHomeScreen(false);
+        else
+            m_base->openHomeScreen(false);
+    }
+    void updateMainScreen() override
+    {
+        if (UpperArea* bar = m_base->upperArea())
+            emit bar->updateMainScreen(false, false);
+    }
+    void openManagerNews() override
+    {
+        UpperArea* bar = m_base->upperArea();
+        if (bar)
+            emit bar->openManagerNewsScreen(false, -1, -1, -1);
+        // Until the inbox is part of the window the run ends on the home screen, not on the simulation screen.
+        if (!bar || !hasSlot(m_base, "openManagerNewsScreen(bool,int,int,int)"))
+            m_base->openHomeScreen(false);
+    }
+    void openAchievementDialog(bool histChallenge) override
+    {
+        UpperArea* bar = m_base->upperArea();
+        if (bar && hasSlot(m_base, "openAchievementDialog(bool)")) {
+            emit bar->openAchievementDialog(histChallenge);
+            return;
+        }
+        showMessage(histChallenge ? QObject::tr("Historical Challenge") : QObject::tr("Achievement"),
+                    histChallenge ? QObject::tr("You have completed a historical challenge.")
+                                  : QObject::tr("You have earned a new achievement."),
+                    QObject::tr("OK"));
+    }
+    void openEndOfSeasonDialog(int leagueId) override
+    {
+        UpperArea* bar = m_base->upperArea();
+        if (bar && hasSlot(m_base, "openEndOfSeasonDialog(int)")) {
+            emit bar->openEndOfSeasonDialog(leagueId);
+            return;
+        }
+        const CLeague* league = leagueId >= 0 && leagueId < g_LeagueList.size() ? g_LeagueList.at(leagueId) : nullptr;
+        showMessage(QObject::tr("End of Season"),
+                    league ? QObject::tr("The season of the %1 has ended.").arg(league->GetName())
+                           : QObject::tr("The season has ended."),
+                    QObject::tr("OK"));
+    }
+    void showMessage(const QString& title, const QString& text, const QString& ok) override
+    {
+        if (UpperArea* bar = m_base->upperArea())
+            emit bar->openMessageDialog(title, text, ok, QString(), QString());
+        else
+            m_base->openMessageDialog(title, text, ok, QString(), QString());
+    }
+
+private:
+    BaseScreen* m_base;
+};
+
+}  // namespace
+
+void BaseScreen::attachContinueHooks()
+{
+    if (!m_continueHooks)
+        m_continueHooks = std::make_unique<ShellContinueHooks>(this);
+    if (m_upperArea)
+        m_upperArea->continueHooks = m_continueHooks.get();
+}
+
+void BaseScreen::openSimScreen()
+{
+    // Days are simulated only in an open game; the start screen never gives way to the simulation screen.
+    const bool gameOpen = g_DATABASE && g_DATABASE->m_bGameLoaded;
+    if (gameOpen && m_currentScreen && m_currentScreen->screenId() != kSimScreenId) {
+        closeCurrentScreen();
+        computeContentArea();
+        installScreen(new SimScreen(this));
+    }
+    if (m_upperArea)
+        m_upperArea->UpdateUpperAreaInfo(-1, selectedLeagueForTopBar(), nullptr, -1, -1, -1, false, false, -1, -1);
+}
+
+void BaseScreen::updateSimScreen(int league, bool standings, bool start, bool do_animation_only)
+{
+    const int id = m_currentScreen ? m_currentScreen->screenId() : -1;
+    if (id == kSimScreenId) {
+        if (auto* screen = qobject_cast<SimScreen*>(m_currentScreen))
+            screen->UpdateSimScreen(standings, do_animation_only);
+    } else if (id == kTransferCenterScreenId) {
+        // The transfer centre gives way to the simulation screen while the league is in play; its own off-season
+        // refresh comes with the screen.
+        const CLeague* shown = league < 0 ? (g_LeagueList.isEmpty() ? nullptr : g_LeagueList.first())
+                                          : (league < g_LeagueList.size() ? g_LeagueList.at(league) : nullptr);
+        (void)start;
+        if (shown && shown->m_nSeasonPhase != SEASON_OFFSEASON)
+            openSimScreen();
+    } else {
+        return;
+    }
+    if (!do_animation_only && m_upperArea)
+        m_upperArea->UpdateUpperAreaInfo(-1, selectedLeagueForTopBar(), nullptr, -1, -1, -1, false, false, -1, -1);
+}
+
+void BaseScreen::updateSimScreen(int league, bool standings, bool start)
+{
+    updateSimScreen(league, standings, start, false);
+}
+
+void BaseScreen::updateSimScreen(int league, bool standings)
+{
+    updateSimScreen(league, standings, false, false);
+}

@@ -1,0 +1,48 @@
+// UpperArea: the continue entries, which run the continue driver, and freezing the bar while a run is in progress.
+#include "ui/navigation/upper_area.h"
+
+#include "database/database.h"
+#include "sim/continue_driver.h"
+
+void UpperArea::SimDay()
+{
+    ProgressWorld(PROGRESS_DAY);
+}
+
+void UpperArea::SimSeason()
+{
+    ProgressWorld(PROGRESS_SEASON);
+}
+
+void UpperArea::ProgressWorld()
+{
+    ProgressWorld(PROGRESS_CONTINUE);
+}
+
+void UpperArea::ProgressWorld(int type)
+{
+    // A run pumps the event loop: a key, a menu entry or a dialog reaching this slot during it must not start a
+    // second run inside the first. Without an open game there is nothing to move.
+    if (continueRunActive() || !g_DATABASE || !g_DATABASE->m_bGameLoaded)
+        return;
+    ContinueDriverHooks nothing;
+    ::progressWorld(type, continueHooks ? *continueHooks : nothing);
+}
+
+void UpperArea::DisableButtons()
+{
+    setEnabled(false);
+}
+
+void UpperArea::EnableButtons()
+{
+    setEnabled(true);
+}
+
+void UpperArea::closeDropDown()
+{
+    if (!m_openMenu)
+        return;
+    m_openMenu->close();
+    m_openMenu = nullptr;
+}

@@ -1,0 +1,127 @@
+// SimScreen: building the screen, the progress reports and the stop button.
+#include "ui/screens/sim/sim_screen.h"
+
+#include "app/app_globals.h"
+#include "app/screen_table.h"
+#include "app/sim_screen_games.h"
+#include "foundation/chelper.h"
+#include "foundation/globals.h"
+#include "sim/continue_driver.h"
+#include "ui/widgets/schedule_game_box.h"
+#include "world/world_state.h"
+
+#include <algorithm>
+
+#include <QtGui/QPixmap>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+
+namespace {
+
+constexpr int kLastFrame = 72;
+constexpr int kCellWidth = 408;
+constexpr int kCellHeight = 100;
+constexpr int kCellStepX = 418;
+constexpr int kCellStepY = 110;
+
+}  // namespace
+
+SimScreen::SimScreen(QWidget* parent) : ScreenBase(parent, kSimScreenId)
+{
+    m_leagueIndex = g_CurrentLeagueId == 0xFFFF ? -1 : int(g_CurrentLeagueId);
+    m_league = m_leagueIndex >= 0 && m_leagueIndex < g_LeagueList.size() ? g_LeagueList.at(m_leagueIndex) : nullptr;
+
+    setObjectName(QStringLiteral("HomeScreen"));
+    if (parent)
+        setGeometry(g_ContentX, g_ContentY, parent->width(), parent->height() - g_UpperAreaHeight);
+    const int w = width();
+    const int h = height();
+
+    // The stop button at the right edge, 200 pixels wide or as wide as its caption needs; the strip ends before it
+    // rather than running under it.
+    m_stop = new QPushButton(tr("Press ESC or click to stop sim!"), this);
+    m_stop->setObjectName(QStringLiteral("action_button"));
+    m_stop->ensurePolished();
+    const int stopWidth = std::max(200, m_stop->fontMetrics().horizontalAdvance(m_stop->text()) + 24);
+    m_stop->setGeometry(w - 5 - stopWidth, 0, stopWidth, 23);
+    connect(m_stop, SIGNAL(clicked()), this, SLOT(StopSim()));
+
+    m_animation = new QLabel(this);
+    m_animation->setObjectName(QStringLiteral("sim_animation"));
+    m_animation->setGeometry(5, 0, std::max(0, m_stop->x() - 15), 25);
+    m_animation->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    m_cellArea = new QLabel(this);
+    m_cellArea->setGeometry(0, 30, w, h - 30);
+
+    // In the cell area, where the cells would stand: 90 pixels from the top of the screen.
+    m_emptyDay = new QLabel(tr("No Games Today"), m_cellArea);
+    m_emptyDay->setAlignment(Qt::AlignCenter);
+    m_emptyDay->setGeometry(0, 60, w, 30);
+    m_emptyDay->hide();
+
+    // The cells wrap before the parent's right edge: three a row in a 1280-pixel window, four in 1920.
+    const int rowWidth = parent ? parent->width() : w;
+    int x = 5;
+    int y = 5;
+    for (int i = 0, n = simScreenCellCount(m_league); i < n; ++i) {
+        auto* cell = new GameLabel(m_cellArea);
+        cell->setGeometry(x, y, kCellWidth, kCellHeight);
+        cell->CreateBox();
+        // The cells have no background picture of their own.
+        cell->m_boxScore->hide();
+        cell->hide();
+        m_cells.append(cell);
+        x += kCellStepX;
+        if (x + kCellWidth + 5 > rowWidth) {
+            x = 5;
+            y += kCellStepY;
+        }
+    }
+    UpdateSimScreen(false, false);
+}
+
+void SimScreen::UpdateSimScreen(bool standings, bool do_animation_only)
+{
+    if (m_frame < 1 || m_frame > kLastFrame)
+        m_frame = 1;
+    if (g_CHelper) {
+        const QPixmap& picture = g_CHelper->simAnimationIcons[m_frame];
+        m_animation->setPixmap(picture.height() > m_animation->height()
+                                   ? picture.scaledToHeight(m_animation->height(), Qt::SmoothTransformation)
+                                   : picture);
+    }
+    ++m_frame;
+    if (do_animation_only) {
+        countSimScreenCall(g_SimScreenCalls.animationOnly);
+        return;
+    }
+    countSimScreenCall(standings ? g_SimScreenCalls.standings : g_SimScreenCalls.other);
+    if (m_league && standings)
+        fillCells();
+}
+
+void SimScreen::fillCells()
+{
+    const QDate today = g_WorldState ? g_WorldState->current_date : QDate();
+    const QList<ScheduleGameKey> games = simScreenGames(m_league, m_leagueIndex, today);
+    const int shown = std::min(int(games.size()), int(m_cells.size()));
+    for (int j = 0; j < shown; ++j) {
+        GameLabel* cell = m_cells.at(j);
+        const ScheduleGameKey& key = games.at(j);
+        cell->m_iGameType = key.gameType;
+        cell->m_bNationalTeams = false;
+        cell->m_iTournament = key.tournament;
+        cell->m_iGameIndex = key.gameIndex;
+        cell->UpdateBox(true);
+        cell->show();
+    }
+    for (int j = shown; j < m_cells.size(); ++j)
+        m_cells.at(j)->hide();
+    m_emptyDay->setVisible(games.isEmpty());
+}
+
+void SimScreen::StopSim()
+{
+    requestContinueStop();
+}

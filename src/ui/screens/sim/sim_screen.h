@@ -1,0 +1,48 @@
+// SimScreen: the screen on view while the continue driver simulates days: the animation strip, the stop button and
+// the selected league's games of the day.
+#pragma once
+
+#include "app/shell/screen_base.h"
+
+#include <QtCore/QList>
+
+class CLeague;
+class GameLabel;
+class QLabel;
+class QPushButton;
+
+class SimScreen : public ScreenBase
+{
+    Q_OBJECT
+
+public:
+    explicit SimScreen(QWidget* parent);
+
+    // A run's screen leaves nothing in the back/next history.
+    void saveHistoryState() override {}
+
+    const QList<GameLabel*>& cells() const { return m_cells; }
+    QLabel* emptyDayLabel() const { return m_emptyDay; }
+    QPushButton* stopButton() const { return m_stop; }
+    // The number of the picture the next report shows, 1 to 72.
+    int animationFrame() const { return m_frame; }
+
+public slots:
+    void updateScreen() override {}
+    // A report of the simulation: the next animation picture and, with standings, the day's games in the cells.
+    void UpdateSimScreen(bool standings = false, bool do_animation_only = false);
+    // The stop button: the run in progress ends before its next day.
+    void StopSim();
+
+private:
+    void fillCells();
+
+    CLeague* m_league = nullptr;
+    int m_leagueIndex = -1;
+    int m_frame = 1;
+    QLabel* m_animation = nullptr;
+    QPushButton* m_stop = nullptr;
+    QLabel* m_cellArea = nullptr;
+    QList<GameLabel*> m_cells;
+    QLabel* m_emptyDay = nullptr;
+};

@@ -1,0 +1,424 @@
+// A continue run in the real window, offscreen and on the X server: the simulation screen on view and the top bar
+// frozen while days are simulated, the run's end, the stop button, requests refused during a run, and the
+// simulation screen's cells, animation and counters.
+#include "app/app_globals.h"
+#include "app/screen_table.h"
+#include "app/shell/base_screen.h"
+#include "app/shell/main_window.h"
+#include "app/shell/screen_base.h"
+#include "app/sim_screen_games.h"
+#include "database/database.h"
+#include "foundation/globals.h"
+#include "sim/continue_driver.h"
+#include "sim/sim.h"
+#include "support/fixture_world.h"
+#include "support/test_environment.h"
+#include "support/widgets/connection_guard.h"
+#include "support/widgets/layout_check.h"
+#include "support/widgets/shell_fixture.h"
+#include "ui/navigation/upper_area.h"
+#include "ui/screens/sim/sim_screen.h"
+#include "ui/widgets/schedule_game_box.h"
+#include "world/game_settings.h"
+#include "world/leagues/game.h"
+#include "world/leagues/league.h"
+#include "world/personal.h"
+#include "world/teams/team.h"
+#include "world/world_state.h"
+
+#include <QtGui/QGuiApplication>
+#include <QtGui/QImage>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+using rkv_test::FixtureWorld;
+
+// A small open game in the window: four clubs with rosters, the human manager of the first, a game of two clubs
+// on each of the next days, entered through the window's own road into a game.
+class RunGame
+{
+public:
+    RunGame() : world(4)
+    {
+        world.generateRosters(5);
+        world.readyForGames();
+        world.league->m_bPlayable = true;
+        // Clubs and league in their pictures, as a game's are.
+        for (CTeam* team : world.teams) {
+            QImage logo(90, 90, QImage::Format_ARGB32);
+            logo.fill(team->GetPrimaryColor());
+            team->logo = std::make_unique<QImage>(logo);
+        }
+        QImage leagueLogo(90, 90, QImage::Format_ARGB32);
+        leagueLogo.fill(QColor(0, 45, 98));
+        delete world.league->m_pLogo;
+        world.league->m_pLogo = new QImage(leagueLogo);
+        manager = new CPersonal;
+        manager->id = 0;
+        manager->teamId = world.teams.at(0)->id;
+        manager->humanManager = true;
+        manager->coachGames = false;
+        g_PersonalList.append(manager);
+        g_CurrentManagerIndex = 0;
+        g_CurrentLeagueId = uint16_t(world.league->m_iId);
+        database.CreateGameFolders();
+        database.m_bGameLoaded = true;
+        g_DATABASE = &database;
+        g_GameSettings->autosave_frequency = 4;  // never
+        g_GameSettings->ignore_games = false;
+        for (int day = 0; day < 10; ++day) {
+            auto* game = new Game;
+            game->m_Date = FixtureWorld::kToday.addDays(day);
+            game->m_iId = world.league->m_lGames.size();
+            game->m_iLeagueId = world.league->m_iId;
+            game->m_iTournamentId = -1;
+            game->m_nHomeTeamId = uint16_t(world.teams.at(1 + day % 3)->id);
+            game->m_nAwayTeamId = uint16_t(world.teams.at(1 + (day + 1) % 3)->id);
+            game->m_nType = GAME_REGULAR_SEASON;
+            world.league->m_lGames.append(game);
+        }
+    }
+    ~RunGame()
+    {
+        // The window's close deletes the game it finds open: this one is the test's.
+        g_DATABASE = nullptr;
+        qDeleteAll(world.league->m_lGames);
+        world.league->m_lGames.clear();
+        qDeleteAll(g_PersonalList);
+        g_PersonalList.clear();
+        g_CurrentManagerIndex = -1;
+    }
+
+    FixtureWorld world;
+    DATABASE database{QStringLiteral("Run Game.lg")};
+    CPersonal* manager = nullptr;
+};
+
+// The window with the small game entered; each report of the simulation reaches `onReport` after the window.
+class SimRunBase : public ::testing::Test
+{
+protected:
+    void startWindow(QSize screen = QSize(1920, 1080))
+    {
+        fx.screen = screen;
+        fx.available = screen;
+        window = fx.start();
+        ASSERT_TRUE(window);
+        base = fx.baseScreen();
+        base->closeDialog();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        game = std::make_unique<RunGame>();
+        base->createGame();
+        bar = base->upperArea();
+        ASSERT_TRUE(bar);
+        QObject::connect(g_CSim, &CSim::UpdateSimScreen, base, [this](int, bool standings, bool, bool animationOnly) {
+            if (onReport)
+                onReport(standings, animationOnly);
+        });
+    }
+    void TearDown() override
+    {
+        if (!window)
+            return;
+        base->closeDialog();
+        base->closeCurrentScreen();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        game.reset();
+        fx.stop();
+    }
+
+    int screenId() const { return base->currentScreen() ? base->currentScreen()->screenId() : -1; }
+    QDate today() const { return g_WorldState->current_date; }
+
+    rkv_test::ShellFixture fx;
+    Main* window = nullptr;
+    BaseScreen* base = nullptr;
+    UpperArea* bar = nullptr;
+    std::unique_ptr<RunGame> game;
+    std::function<void(bool standings, bool animationOnly)> onReport;
+};
+
+class SimRun : public SimRunBase
+{
+protected:
+    void SetUp() override { startWindow(); }
+};
+
+}  // namespace
+
+TEST_F(SimRun, AWeekRunShowsTheSimulationScreenUnderAFrozenBarAndEndsOnTheInbox)
+{
+    QSignalSpy inbox(bar, SIGNAL(openManagerNewsScreen(bool, int, int, int)));
+    struct Seen
+    {
+        int screen;
+        bool barEnabled;
+        bool running;
+    };
+    QList<Seen> seen;
+    int nestedDays = -1;
+    onReport = [&](bool, bool) {
+        seen.append({screenId(), bar->isEnabled(), continueRunActive()});
+        if (seen.size() == 1) {
+            // The bar's own entries reach it during a run (keys, menus): they start nothing.
+            const QDate before = today();
+            bar->ProgressWorld(PROGRESS_WEEK);
+            bar->SimDay();
+            nestedDays = before.daysTo(today());
+        }
+    };
+    const QDate start = today();  // a Saturday: the week ends on Monday
+    ASSERT_EQ(start.dayOfWeek(), 6);
+
+    emit bar->progressWorld(PROGRESS_WEEK);  // the PLAY menu's relay
+
+    ASSERT_FALSE(seen.isEmpty());
+    for (const Seen& s : seen) {
+        EXPECT_EQ(s.screen, kSimScreenId);
+        EXPECT_FALSE(s.barEnabled);
+        EXPECT_TRUE(s.running);
+    }
+    EXPECT_EQ(nestedDays, 0);
+    EXPECT_EQ(today(), start.addDays(2));
+    EXPECT_TRUE(game->world.league->m_lGames.at(0)->m_bPlayed);
+    EXPECT_TRUE(game->world.league->m_lGames.at(1)->m_bPlayed);
+    EXPECT_FALSE(game->world.league->m_lGames.at(2)->m_bPlayed);
+    EXPECT_TRUE(bar->isEnabled());
+    EXPECT_FALSE(continueRunActive());
+    ASSERT_EQ(inbox.size(), 1);
+    EXPECT_EQ(inbox.at(0), (QList<QVariant>{false, -1, -1, -1}));
+    EXPECT_NE(screenId(), kSimScreenId) << "the run ends on another screen";
+}
+
+TEST_F(SimRun, WithGamesIgnoredTheRunEndsOnTheHomeScreen)
+{
+    g_GameSettings->ignore_games = true;
+    QSignalSpy inbox(bar, SIGNAL(openManagerNewsScreen(bool, int, int, int)));
+    bar->ProgressWorld(PROGRESS_WEEK);
+    EXPECT_EQ(screenId(), kHomeScreenId);
+    EXPECT_EQ(inbox.size(), 0);
+    EXPECT_TRUE(bar->isEnabled());
+}
+
+TEST_F(SimRun, StopEndsARunWithoutATargetBeforeItsNextDay)
+{
+    struct Way
+    {
+        const char* name;
+        std::function<void(SimScreen*)> stop;
+    };
+    const Way ways[] = {
+        {"the stop button", [](SimScreen* screen) { QTest::mouseClick(screen->stopButton(), Qt::LeftButton); }},
+        {"the stop request", [](SimScreen*) { requestContinueStop(); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        bool asked = false;
+        onReport = [&](bool, bool) {
+            auto* screen = qobject_cast<SimScreen*>(base->currentScreen());
+            if (asked || !screen)
+                return;
+            asked = true;
+            way.stop(screen);
+        };
+        const QDate start = today();
+        bar->SimDay();
+        EXPECT_TRUE(asked);
+        EXPECT_LE(start.daysTo(today()), 1) << "at most the day in progress";
+        EXPECT_TRUE(bar->isEnabled());
+        EXPECT_EQ(game->manager->stopSimulation, 1);
+    }
+}
+
+TEST_F(SimRun, QuittingLoadingAndLeavingTheGameWaitForTheEndOfTheRun)
+{
+    bool tried = false;
+    onReport = [&](bool, bool) {
+        if (tried)
+            return;
+        tried = true;
+        base->openLoadGameDialog();
+        EXPECT_EQ(base->currentDialog(), nullptr) << "no game is loaded under a run";
+        base->openStartScreen(false);
+        EXPECT_EQ(screenId(), kSimScreenId) << "the game is not left under a run";
+        window->close();
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(base->currentDialog(), nullptr) << "the quit question waits";
+    };
+    const QDate start = today();
+    bar->ProgressWorld(PROGRESS_DAY);
+    ASSERT_TRUE(tried);
+    EXPECT_EQ(start.daysTo(today()), 1) << "closing the window stopped the run";
+    EXPECT_TRUE(g_DATABASE && g_DATABASE->m_bGameLoaded);
+
+    // After the run the quit question comes as usual.
+    base->openCloseGameDialog();
+    EXPECT_NE(base->currentDialog(), nullptr);
+}
+
+namespace {
+
+// The simulation screen on its own, on the fixture league.
+class SimScreenPage : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        rkv_test::resetShellState();
+        host = std::make_unique<QWidget>();
+        host->setGeometry(0, 0, 1280, 720);
+        g_ContentX = 0;
+        g_ContentY = 0;
+        g_UpperAreaHeight = 0;
+        g_CurrentLeagueId = uint16_t(world.league->m_iId);
+    }
+    void TearDown() override
+    {
+        host.reset();
+        qDeleteAll(world.league->m_lGames);
+        world.league->m_lGames.clear();
+        qDeleteAll(g_PersonalList);
+        g_PersonalList.clear();
+        g_CurrentManagerIndex = -1;
+        rkv_test::resetShellState();
+    }
+    Game* addGame(const QDate& date, int home, int away)
+    {
+        auto* game = new Game;
+        game->m_Date = date;
+        game->m_iId = world.league->m_lGames.size();
+        game->m_nHomeTeamId = uint16_t(world.teams.at(home)->id);
+        game->m_nAwayTeamId = uint16_t(world.teams.at(away)->id);
+        world.league->m_lGames.append(game);
+        return game;
+    }
+    static QList<bool> shown(const SimScreen& screen)
+    {
+        QList<bool> out;
+        for (const GameLabel* cell : screen.cells())
+            out.append(!cell->isHidden());
+        return out;
+    }
+
+    rkv_test::ConnectionGuard guard;
+    FixtureWorld world{8};
+    std::unique_ptr<QWidget> host;
+};
+
+}  // namespace
+
+TEST_F(SimScreenPage, CellsShowTheDaysGamesAndAnEmptyDaySaysSo)
+{
+    const QDate today = FixtureWorld::kToday;
+    addGame(today.addDays(-1), 0, 1);
+    Game* played = addGame(today, 2, 3);
+    played->m_bPlayed = true;
+    played->m_nHomeGoals = 4;
+    played->m_nAwayGoals = 1;
+    addGame(today, 4, 5);
+    SimScreen screen(host.get());
+    EXPECT_EQ(screen.screenId(), kSimScreenId);
+    EXPECT_EQ(screen.objectName(), QStringLiteral("HomeScreen"));
+    ASSERT_EQ(screen.cells().size(), 4);
+    // Three a row in a 1280-pixel window.
+    EXPECT_EQ(screen.cells().at(2)->geometry(), QRect(841, 5, 408, 100));
+    EXPECT_EQ(screen.cells().at(3)->geometry(), QRect(5, 115, 408, 100));
+    EXPECT_EQ(shown(screen), (QList<bool>{false, false, false, false})) << "the building report is not one of standings";
+
+    screen.UpdateSimScreen(true, false);
+    EXPECT_EQ(shown(screen), (QList<bool>{true, true, false, false}));
+    EXPECT_EQ(screen.cells().at(0)->m_iGameIndex, 1);
+    EXPECT_EQ(screen.cells().at(1)->m_iGameIndex, 2);
+    EXPECT_TRUE(screen.emptyDayLabel()->isHidden());
+
+    // Reports of the animation leave the cells as they are.
+    g_WorldState->current_date = today.addDays(1);
+    screen.UpdateSimScreen(false, true);
+    screen.UpdateSimScreen(false, false);
+    EXPECT_EQ(shown(screen), (QList<bool>{true, true, false, false}));
+
+    screen.UpdateSimScreen(true, false);
+    EXPECT_EQ(shown(screen), (QList<bool>{false, false, false, false}));
+    EXPECT_FALSE(screen.emptyDayLabel()->isHidden());
+    EXPECT_EQ(screen.emptyDayLabel()->text(), QStringLiteral("No Games Today"));
+}
+
+TEST_F(SimScreenPage, TheAnimationGoesRoundAndEveryReportIsCounted)
+{
+    const SimScreenCalls before = g_SimScreenCalls;
+    SimScreen screen(host.get());
+    EXPECT_EQ(screen.animationFrame(), 2) << "building shows picture 1";
+    for (int i = 0; i < 71; ++i)
+        screen.UpdateSimScreen(false, true);
+    EXPECT_EQ(screen.animationFrame(), 73);
+    screen.UpdateSimScreen(true, false);
+    EXPECT_EQ(screen.animationFrame(), 2) << "after picture 72 comes picture 1";
+    EXPECT_EQ(g_SimScreenCalls.animationOnly - before.animationOnly, 71);
+    EXPECT_EQ(g_SimScreenCalls.standings - before.standings, 1);
+    EXPECT_EQ(g_SimScreenCalls.other - before.other, 1);
+}
+
+TEST_F(SimScreenPage, StopAsksTheHumanManagerOnceAndWithoutOneDoesNothing)
+{
+    SimScreen screen(host.get());
+    screen.StopSim();  // no manager: nothing to ask
+    auto* manager = new CPersonal;
+    manager->stopSimulation = 0;
+    g_PersonalList.append(manager);
+    g_CurrentManagerIndex = 0;
+    QTest::mouseClick(screen.stopButton(), Qt::LeftButton);
+    QTest::mouseClick(screen.stopButton(), Qt::LeftButton);
+    EXPECT_EQ(manager->stopSimulation, 1);
+    EXPECT_EQ(screen.stopButton()->text(), QStringLiteral("Press ESC or click to stop sim!"));
+}
+
+namespace {
+
+class SimRunOnX : public SimRunBase, public ::testing::WithParamInterface<QSize>
+{
+protected:
+    void SetUp() override
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            GTEST_SKIP() << "needs the X server of the test command";
+    }
+};
+
+}  // namespace
+
+TEST_P(SimRunOnX, TheSimulationScreenDuringARunPassesTheLayoutCheck)
+{
+    const QSize size = GetParam();
+    startWindow(size.width() == 1440 ? QSize(1920, 1080) : size);
+    ASSERT_EQ(window->size(), size);
+    bool grabbed = false;
+    onReport = [&](bool standings, bool) {
+        auto* screen = qobject_cast<SimScreen*>(base->currentScreen());
+        if (grabbed || !standings || !screen)
+            return;
+        grabbed = true;
+        ASSERT_FALSE(screen->cells().isEmpty());
+        EXPECT_FALSE(screen->cells().first()->isHidden()) << "the day's game with its result";
+        QCoreApplication::processEvents();
+        const QPixmap picture = window->grab();
+        ASSERT_FALSE(picture.isNull());
+        const QString path = rkv_test::ProgramEnvironment::artefactFolder() +
+                             QStringLiteral("/sim_screen_%1x%2.png").arg(size.width()).arg(size.height());
+        EXPECT_TRUE(picture.save(path)) << path.toStdString();
+        const QStringList problems = rkv_test::layoutProblems(window);
+        EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
+    };
+    // CONTINUE, one day at a time: the run closes the open drop-down panel first.
+    g_GameSettings->day_by_day = true;
+    bar->ProgressWorld();
+    EXPECT_TRUE(grabbed);
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowSizes, SimRunOnX, ::testing::Values(QSize(1440, 900), QSize(1280, 768)));
