@@ -254,6 +254,16 @@ public slots:
     void callBackend();
     void callSteam();
 
+    // --- Sim-to-date and quick-start dialogs (base_screen_sim_dialogs.cpp) ---
+    // Neither opens while a run of the continue driver is in progress or another dialog is open.
+    void openSimToDateDialog();
+    // The date is stored: the dialog closes and the run to it starts (refused while a run is in progress).
+    void closeSimDialog(int type = -1);
+    void openSaveQuickstartDialog();
+    // The quick start is written: the progress dialog and the dialog close.
+    void closeSaveQuickstartDialog();
+    // --- end sim-to-date and quick-start dialogs ---
+
     // Reached by the simulation; their screens and the top bar come with the screen framework.
     void openSimScreen();
     void updateSimScreen(int league, bool standings, bool start, bool do_animation_only);

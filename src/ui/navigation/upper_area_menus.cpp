@@ -31,6 +31,7 @@ const MenuWire kGameMenuWires[] = {
     {"CloseGame()", nullptr},
     {"OpenProgressBar(int)", nullptr},
     {"CloseProgressBar()", nullptr},
+    {"openMessageDialog(QString,QString,QString,QString,QString)", nullptr},
 };
 
 const MenuWire kManagerMenuWires[] = {
