@@ -32,7 +32,7 @@ struct SimTargetEntry
     // The continue mode the entry passes; the date entry opens the sim-to-date dialog, which runs with -5.
     int mode;
     bool visible;
-    int y;  // x 5, 135 by 17
+    int y;  // x 5, 135 wide, one 15-pixel row high
 };
 
 // The five targets for the manager's club (`hasTeam`), whether today's play button shows and challenge mode.
@@ -62,7 +62,7 @@ struct SimMenuEvent
     QString text;     // "<short date>: <event text>"
     bool hasMode = false;
     int mode = 0;     // the event's type, the mode its entry passes
-    QPoint place;     // the entry's top left; 240 by 17
+    QPoint place;     // the entry's top left; 240 wide, one row high
 };
 
 // The upcoming events of the league that the panel lists, earliest first, at most ten: not done, after today,

@@ -141,7 +141,7 @@ TEST_F(GameMenuTest, DarkTextGivesEveryEntryItsBlackPictureName)
         QColor primary;
         bool dark;
     };
-    for (const Case c : {Case{QColor(250, 250, 120), true}, Case{QColor(10, 20, 80), false}}) {
+    for (const Case& c : {Case{QColor(250, 250, 120), true}, Case{QColor(10, 20, 80), false}}) {
         team->primaryColour = c.primary;
         GameMenu* menu = openMenu();
         const QList<QToolButton*> entries = menu->findChildren<QToolButton*>();

@@ -22,9 +22,11 @@
 #include "world/teams/team.h"
 
 #include <QtGui/QGuiApplication>
+#include <QtGui/QImage>
 #include <QtTest/QTest>
 #include <QtWidgets/QPushButton>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -40,6 +42,9 @@ public:
             world.teams.at(i)->primaryColour = colours[i];
             world.teams.at(i)->secondaryColour = QColor(200, 16, 46);
             world.teams.at(i)->textColour = QColor(Qt::white);
+            auto logo = std::make_unique<QImage>(90, 90, QImage::Format_ARGB32);
+            logo->fill(colours[i]);
+            world.teams.at(i)->logo = std::move(logo);
         }
         world.teams.at(3)->nickname = QStringLiteral("Harbour Herons");
         world.rules->Trading = true;
@@ -112,6 +117,10 @@ TEST(PlayMenuOnX, TheOpenPanelFitsTheWindowAtBothSizes)
         {
             PlayMenuGame game;
             g_CSettings->team_colors = true;
+            // In a game the start screen is gone: the panel opens over the background under the top bar.
+            screen->closeCurrentScreen();
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             screen->showUpperArea(true);
             UpperArea* bar = screen->upperArea();
             bar->SetUpperArea(0, 0);

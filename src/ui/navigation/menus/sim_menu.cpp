@@ -20,6 +20,8 @@
 namespace {
 
 const char* const kModeProperty = "simMode";
+// The rows lie 15 apart: an entry as high as its row, so that neighbours do not overlap.
+constexpr int kRowHeight = 15;
 
 // The widths of the today column, kept inside the panel on narrow windows.
 int fitWidth(const QWidget* panel, int x, int width)
@@ -38,11 +40,11 @@ SimMenu::SimMenu(QWidget* upperArea)
 void SimMenu::createDialog()
 {
     addHeader(8, 135, tr("AUTO-PLAY UNTIL..."));
-    m_nextGame = addEntry(5, 30, 135, 17, tr("Next Game"));
-    m_date = addEntry(5, 45, 135, 17, tr("Specific Date"));
-    m_week = addEntry(5, 60, 135, 17, tr("Next Week"));
-    m_month = addEntry(5, 75, 135, 17, tr("Next Month"));
-    m_year = addEntry(5, 90, 135, 17, tr("Next Year"));
+    m_nextGame = addEntry(5, 30, 135, kRowHeight, tr("Next Game"));
+    m_date = addEntry(5, 45, 135, kRowHeight, tr("Specific Date"));
+    m_week = addEntry(5, 60, 135, kRowHeight, tr("Next Week"));
+    m_month = addEntry(5, 75, 135, kRowHeight, tr("Next Month"));
+    m_year = addEntry(5, 90, 135, kRowHeight, tr("Next Year"));
     connect(m_nextGame, SIGNAL(clicked()), this, SLOT(simToGameSlot()));
     connect(m_date, SIGNAL(clicked()), this, SLOT(simToDateSlot()));
     connect(m_week, SIGNAL(clicked()), this, SLOT(simWeekSlot()));
@@ -54,7 +56,7 @@ void SimMenu::createDialog()
 
     m_todayHeader = addHeader(638, 275, tr("TODAY'S GAME"), "upperAreaText3");
     m_todayIcon = findChildren<QLabel*>(QStringLiteral("upper_area_info_icon")).value(0);
-    m_playButton = addEntry(638, 30, 135, 20, tr("Play Game"));
+    m_playButton = addEntry(638, 30, 135, kRowHeight, tr("Play Game"));
     connect(m_playButton, SIGNAL(clicked()), this, SLOT(startGame()));
 
     for (int number = 1; number <= kEventEntries; ++number) {
@@ -92,7 +94,7 @@ void SimMenu::updateDialog(bool start)
         for (int i = 0; i < contents.events.size(); ++i) {
             const SimMenuEvent& event = contents.events.at(i);
             QPushButton* entry = eventEntry(i + 1);
-            entry->setGeometry(event.place.x(), event.place.y(), 240, 17);
+            entry->setGeometry(event.place.x(), event.place.y(), 240, kRowHeight);
             entry->setText(event.text);
             entry->show();
             if (start)
@@ -112,8 +114,11 @@ void SimMenu::updateDialog(bool start)
     m_todaysGame = contents.today.game;
     m_todaysTournament = contents.today.tournament;
     if (!contents.playText.isEmpty()) {
-        m_playButton->setText(contents.playText);
-        m_playButton->setGeometry(x, 30, fitWidth(this, x, 240), 17);
+        // On a narrow window the column is cut short: the text is elided there and whole in the tool tip.
+        const int width = fitWidth(this, x, 240);
+        m_playButton->setGeometry(x, 30, width, kRowHeight);
+        m_playButton->setText(m_playButton->fontMetrics().elidedText(contents.playText, Qt::ElideRight, width - 4));
+        m_playButton->setToolTip(contents.playText);
         m_playButton->show();
     } else {
         m_playButton->hide();
@@ -122,7 +127,7 @@ void SimMenu::updateDialog(bool start)
     QPushButton* const fixed[] = {m_nextGame, m_date, m_week, m_month, m_year};
     for (int i = 0; i < contents.targets.size(); ++i) {
         const SimTargetEntry& target = contents.targets.at(i);
-        fixed[i]->setGeometry(5, target.y, 135, 17);
+        fixed[i]->setGeometry(5, target.y, 135, kRowHeight);
         fixed[i]->setVisible(target.visible);
     }
 }
