@@ -3,6 +3,7 @@
 #include "app/app_globals.h"
 #include "database/database.h"
 #include "support/fixture_world.h"
+#include "support/saved_game_folder.h"
 #include "support/widgets/connection_guard.h"
 #include "ui/navigation/menus/game_menu.h"
 #include "ui/navigation/upper_area.h"
@@ -154,4 +155,38 @@ TEST_F(GameMenuTest, DarkTextGivesEveryEntryItsBlackPictureName)
     GameMenu* menu = openMenu();
     for (QToolButton* button : menu->findChildren<QToolButton*>())
         EXPECT_FALSE(button->objectName().endsWith(QStringLiteral("_black")));
+}
+
+TEST(GameMenuSave, SavingWritesTheGameUnderTheProgressBar)
+{
+    rkv_test::ConnectionGuard guard;
+    rkv_test::SavedGameFolder game;
+    g_WindowWidth = 1440;
+    QWidget parent;
+    parent.resize(1440, 900);
+    auto* bar = new UpperArea(&parent);
+    bar->OpenGameMenu();
+    auto* menu = bar->findChild<GameMenu*>(QStringLiteral("UpperAreaMenu"));
+    ASSERT_NE(menu, nullptr);
+    QToolButton* save = nullptr;
+    for (QToolButton* button : menu->findChildren<QToolButton*>())
+        if (button->text() == QStringLiteral("Save Current \n Game"))
+            save = button;
+    ASSERT_NE(save, nullptr);
+    ASSERT_FALSE(game.gameDir().exists(QStringLiteral("players.dat")));
+
+    QSignalSpy open(bar, SIGNAL(OpenProgressBar(int)));
+    QSignalSpy steps(bar, SIGNAL(UpdateProgressBar(int, QString)));
+    QSignalSpy close(bar, SIGNAL(CloseProgressBar()));
+    QSignalSpy told(bar, SIGNAL(openMessageDialog(QString, QString, QString, QString, QString)));
+    save->click();
+    EXPECT_GE(steps.size(), 10);  // the database's own steps reach the bar
+    EXPECT_TRUE(game.gameDir().exists(QStringLiteral("players.dat")));
+    ASSERT_EQ(open.size(), 1);
+    EXPECT_EQ(open.first().first().toInt(), 15);
+    EXPECT_EQ(close.size(), 1);
+    EXPECT_TRUE(told.isEmpty());
+    delete bar;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    g_WindowWidth = 1024;
 }

@@ -76,7 +76,10 @@ void GameMenu::SaveGame()
     if (!g_DATABASE || continueRunActive())
         return;
     emit OpenProgressBar(15);
+    const QMetaObject::Connection steps =
+        connect(g_DATABASE, &DATABASE::UpdateProgressBar, this, &GameMenu::UpdateProgressBar);
     const bool saved = g_DATABASE->SaveGame();
+    disconnect(steps);
     emit CloseProgressBar();
     if (!saved) {
         const QString reason = g_DATABASE->LastError();

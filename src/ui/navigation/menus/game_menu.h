@@ -18,6 +18,8 @@ signals:
     void ReloadUpperArea();
     void closeComplexMenu();
     void OpenProgressBar(int max);
+    // The database's own steps while it saves.
+    void UpdateProgressBar(int step, QString desc);
     void CloseProgressBar();
     void CloseGame();
     void openGameSettingsScreen(bool hist, int id);

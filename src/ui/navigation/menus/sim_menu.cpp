@@ -179,7 +179,8 @@ void SimMenu::startGame()
     if (!today.game || today.game->m_bPlayed)
         return;
     CLeague* league = today.tournament && today.tournament->m_iType == 81 ? nullptr : context.league;
-    if (g_CSim && !g_CSim->validateActiveRoster(league, today.game, today.tournament))
+    // The roster check tells the user what is wrong itself; without the simulation there is no game to prepare.
+    if (!g_CSim || !g_CSim->validateActiveRoster(league, today.game, today.tournament))
         return;
     emit openGameLineupScreen(true);
 }
