@@ -1,5 +1,6 @@
 // Saving a game folder through temporary files with rolling backups, and loading a game folder or quick start.
 #include "database/database.h"
+#include "database/game_folder.h"
 
 #include "ai/trade_history.h"
 #include "ai/trade_offer.h"
@@ -550,6 +551,11 @@ void copyFiles(const QDir& from, const QDir& to)
 bool DATABASE::SaveQuickStart(const QString& name, const QString& description)
 {
     m_sLastError.clear();
+    // The name becomes a folder name inside the quick-start folder: nothing that leads out of it.
+    if (!GameFolder::checkGameName(name).isEmpty()) {
+        m_sLastError = tr("Invalid Quickstart Name!");
+        return false;
+    }
     const QString folderName = name + QStringLiteral(".quick");
     const QString customData = baseFolder(DUDA_CUST_DATA);
     QDir base(customData);
@@ -564,11 +570,17 @@ bool DATABASE::SaveQuickStart(const QString& name, const QString& description)
     }
     emit OpenProgressBar(18);
     progress(1, tr("Copy Graphics"));
-    if (!base.exists(folderName) && !base.mkdir(folderName)) {
+    const bool madeHere = !base.exists(folderName);
+    if (madeHere && !base.mkdir(folderName)) {
         m_sLastError = tr("The quickstart folder cannot be made.");
         return false;
     }
     QDir quick(base.filePath(folderName));
+    // A save that fails leaves no half quick start behind: a folder this save made goes again.
+    const auto dropMadeFolder = [&quick, madeHere] {
+        if (madeHere)
+            quick.removeRecursively();
+    };
     const QDir source(QDir(baseFolder(DUDA_SAVEDGAMES)).filePath(m_sGameName + QStringLiteral(".lg")));
 
     const QStringList graphics = {QStringLiteral("logo_leagues"),  QStringLiteral("logo_teams"),
@@ -610,6 +622,7 @@ bool DATABASE::SaveQuickStart(const QString& name, const QString& description)
         if (!ok || !platform::renameReplacing(tmp, quick.filePath(f.name))) {
             QFile::remove(tmp);
             m_sLastError = tr("The quickstart could not be saved: %1 could not be written.").arg(f.name);
+            dropMadeFolder();
             return false;
         }
     }
@@ -619,9 +632,16 @@ bool DATABASE::SaveQuickStart(const QString& name, const QString& description)
     QFile info(quick.filePath(QStringLiteral("info.dat")));
     if (!info.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         m_sLastError = tr("The quickstart could not be saved: info.dat could not be written.");
+        dropMadeFolder();
         return false;
     }
     QDataStream out(&info);
     out << description << name;
-    return streamOk(out);
+    info.close();
+    if (!streamOk(out) || info.error() != QFileDevice::NoError) {
+        m_sLastError = tr("The quickstart could not be saved: info.dat could not be written.");
+        dropMadeFolder();
+        return false;
+    }
+    return true;
 }

@@ -308,6 +308,31 @@ TEST_F(SaveLoadTest, RollingBackupsAlternateBetweenTwoFolders)
     EXPECT_NE(folderBytes(gameDir()).value("players.dat"), first.value("players.dat"));
 }
 
+TEST_F(SaveLoadTest, AQuickStartNameThatLeadsOutOrAFailedWriteLeavesNoQuickStartBehind)
+{
+    const QDir base(QDir(baseFolder(DUDA_CUST_DATA)).filePath("quickstart_games"));
+    const QDir custom(baseFolder(DUDA_CUST_DATA));
+    const QStringList customBefore = custom.entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    for (const char* name : {"../Outside", "one/two", "one\\two", "", ".."}) {
+        EXPECT_FALSE(m_db->SaveQuickStart(QLatin1String(name), QString())) << name;
+        EXPECT_EQ(m_db->LastError(), QStringLiteral("Invalid Quickstart Name!")) << name;
+    }
+    EXPECT_FALSE(custom.exists("Outside.quick"));
+    EXPECT_EQ(custom.entryList(QDir::AllEntries | QDir::NoDotAndDotDot), customBefore);
+
+    // A file that cannot be written (a full disk): the folder this save made goes again, so the name stays free.
+    m_db->m_WriteFault = [](const QString& file) { return file != QStringLiteral("tournaments.dat"); };
+    EXPECT_FALSE(m_db->SaveQuickStart(QStringLiteral("Interrupted"), QString()));
+    EXPECT_FALSE(base.exists("Interrupted.quick"));
+    // A folder that was there before (an earlier copy without its world) is kept.
+    ASSERT_TRUE(QDir().mkpath(base.filePath("Earlier.quick/graphics/logo_teams")));
+    EXPECT_FALSE(m_db->SaveQuickStart(QStringLiteral("Earlier"), QString()));
+    EXPECT_TRUE(base.exists("Earlier.quick/graphics/logo_teams"));
+    m_db->m_WriteFault = nullptr;
+    ASSERT_TRUE(m_db->SaveQuickStart(QStringLiteral("Interrupted"), QString())) << m_db->LastError().toStdString();
+    EXPECT_TRUE(base.exists("Interrupted.quick/info.dat"));
+}
+
 TEST_F(SaveLoadTest, AQuickStartHoldsTheWorldWithoutNewsAndLoadsAsTheHistoricalStart)
 {
     const QDir quick(QDir(baseFolder(DUDA_CUST_DATA)).filePath("quickstart_games/Historical.quick"));

@@ -266,6 +266,16 @@ public slots:
     void callBackend();
     void callSteam();
 
+    // --- Sim-to-date and quick-start dialogs (base_screen_sim_dialogs.cpp) ---
+    // Neither opens while a run of the continue driver is in progress or another dialog is open.
+    void openSimToDateDialog();
+    // The date is stored: the dialog closes and the run to it starts (refused while a run is in progress).
+    void closeSimDialog(int type = -1);
+    void openSaveQuickstartDialog();
+    // The quick start is written: the progress dialog and the dialog close.
+    void closeSaveQuickstartDialog();
+    // --- end sim-to-date and quick-start dialogs ---
+
     // The simulation screen (base_screen_continue.cpp): opened by the continue driver, fed by the simulation's
     // reports while it is the current screen.
     void openSimScreen();

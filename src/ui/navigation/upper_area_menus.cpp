@@ -31,6 +31,8 @@ const MenuWire kGameMenuWires[] = {
     {"CloseGame()", nullptr},
     {"OpenProgressBar(int)", nullptr},
     {"CloseProgressBar()", nullptr},
+    {"UpdateProgressBar(int,QString)", nullptr},
+    {"openMessageDialog(QString,QString,QString,QString,QString)", nullptr},
 };
 
 const MenuWire kManagerMenuWires[] = {

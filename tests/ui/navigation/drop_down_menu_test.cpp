@@ -74,7 +74,7 @@ TEST_F(DropDownMenuTest, EachTabOpensItsPanelAndClosesThePreviousOne)
         ASSERT_EQ(live.size(), 1) << openers[i];
         EXPECT_TRUE(live.first()->inherits(classes[i]));
         EXPECT_EQ(live.first()->objectName(), QStringLiteral("UpperAreaMenu"));
-        EXPECT_EQ(live.first()->geometry(), QRect(340, 34, 1024 - 510, 110));
+        EXPECT_EQ(live.first()->geometry(), QRect(340, 35, 1024 - 510, 110));
         // The open tab wears the selected style, the others the plain one.
         EXPECT_NE(bar->menuButton(tabs[i])->styleSheet(), bar->menuButton(tabs[(i + 1) % 4])->styleSheet());
         previous = live.first();

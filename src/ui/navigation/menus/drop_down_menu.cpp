@@ -17,7 +17,7 @@ DropDownMenu::DropDownMenu(QWidget* upperArea)
 {
     setAutoFillBackground(true);
     setObjectName(QStringLiteral("menu_popup_bg"));
-    setGeometry(340, 34, int(g_WindowWidth) - 510, 110);
+    setGeometry(340, 35, int(g_WindowWidth) - 510, 110);
 }
 
 QLabel* DropDownMenu::addHeader(int x, int width, const QString& text, const char* objectName)

@@ -14,8 +14,8 @@ class DropDownMenu : public QWidget
     Q_OBJECT
 
 public:
-    // A child of the top bar, x 340, y 34, the window width less 510 wide and 110 high. The derived constructor
-    // builds its contents with createDialog().
+    // A child of the top bar, x 340, y 35 (just under the tabs), the window width less 510 wide and 110 high. The
+    // derived constructor builds its contents with createDialog().
     explicit DropDownMenu(QWidget* upperArea);
 
     // The column layout: a header 25 pixels high at y 5 with its hidden 9-by-9 icon at y 12, and text entries

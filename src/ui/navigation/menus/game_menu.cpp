@@ -1,5 +1,15 @@
-// GameMenu: building the panel and acting on its entries.
+// GameMenu: building the panel from its entry table and acting on its entries.
 #include "ui/navigation/menus/game_menu.h"
+
+#include "app/game_menu_entries.h"
+#include "app/upper_area_texts.h"
+#include "database/database.h"
+#include "sim/continue_driver.h"
+#include "world/teams/team.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QToolButton>
 
 GameMenu::GameMenu(QWidget* upperArea)
     : DropDownMenu(upperArea)
@@ -9,5 +19,111 @@ GameMenu::GameMenu(QWidget* upperArea)
 
 void GameMenu::createDialog()
 {
+    // The slot of each action; the exit entry goes straight to the CloseGame signal.
+    static const struct
+    {
+        GameMenuAction action;
+        const char* member;
+    } kTargets[] = {
+        {GameMenuAction::Save, SLOT(SaveGame())},
+        {GameMenuAction::SaveAs, SLOT(SaveAs())},
+        {GameMenuAction::SaveQuickstart, SLOT(SaveQuickstart())},
+        {GameMenuAction::GameSettings, SLOT(openGameSettingsSlot())},
+        {GameMenuAction::StartScreen, SLOT(openStartScreenSlot())},
+        {GameMenuAction::ManageOnline, SLOT(ManageOnlineLeague())},
+        {GameMenuAction::Exit, SIGNAL(CloseGame())},
+    };
+    for (const GameMenuEntry& entry : gameMenuEntries(gameMenuFreshWorld())) {
+        auto* button = new QToolButton(this);
+        button->setObjectName(QLatin1String(entry.objectName));
+        button->setText(tr(entry.text));
+        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        button->setIconSize(QSize(54, 44));
+        button->setGeometry(entry.x, 30, 90, 70);
+        button->setCursor(Qt::PointingHandCursor);
+        button->setVisible(entry.visible);
+        for (const auto& target : kTargets)
+            if (target.action == entry.action)
+                connect(button, SIGNAL(clicked()), this, target.member);
+        m_entries.append({button, QLatin1String(entry.objectName)});
+    }
     applyPanelStyle();
+}
+
+void GameMenu::AdjustTextColor(CTeam* team)
+{
+    DropDownMenu::AdjustTextColor(team);
+    if (!team)
+        return;
+    const bool dark = menuTextDark(team->GetPrimaryColor());
+    const MenuTextStyles styles = menuTextStyles(dark);
+    for (const Entry& entry : m_entries) {
+        const QString name = dark ? entry.name + QStringLiteral("_black") : entry.name;
+        entry.button->setStyleSheet(styles.entry);
+        if (entry.button->objectName() == name)
+            continue;
+        // The skin picks the picture by object name: polish again so that the new one shows at once.
+        entry.button->setObjectName(name);
+        entry.button->style()->unpolish(entry.button);
+        entry.button->style()->polish(entry.button);
+        entry.button->update();
+    }
+}
+
+void GameMenu::SaveGame()
+{
+    // A run of the continue driver has the world half way through a day: no save then.
+    if (!g_DATABASE || continueRunActive())
+        return;
+    emit OpenProgressBar(15);
+    const QMetaObject::Connection steps =
+        connect(g_DATABASE, &DATABASE::UpdateProgressBar, this, &GameMenu::UpdateProgressBar);
+    const bool saved = g_DATABASE->SaveGame();
+    disconnect(steps);
+    emit CloseProgressBar();
+    if (!saved) {
+        const QString reason = g_DATABASE->LastError();
+        emit openMessageDialog(tr("Error!"), reason.isEmpty() ? tr("The game could not be saved.") : reason, tr("OK"),
+                               QString(), QString());
+    }
+}
+
+void GameMenu::SaveAs()
+{
+    emit openSaveAsDialog();
+}
+
+void GameMenu::CreateTeamFile()
+{
+    emit openCreateTeamFileDialog();
+}
+
+void GameMenu::SelectGm()
+{
+    emit openSelectGmDialog(false);
+}
+
+void GameMenu::ManageOnlineLeague()
+{
+    emit openCreateTeamFileDialog();
+}
+
+void GameMenu::SaveQuickstart()
+{
+    emit openSaveQuickstartDialog();
+}
+
+void GameMenu::openGameSettingsSlot()
+{
+    emit openGameSettingsScreen(false, 0);
+}
+
+void GameMenu::openStartScreenSlot()
+{
+    emit openStartScreenFromGame();
+}
+
+void GameMenu::AddRemoveGms()
+{
+    emit openAddRemoveGmsDialog();
 }

@@ -3,6 +3,10 @@
 
 #include "ui/navigation/menus/drop_down_menu.h"
 
+#include <QtCore/QList>
+
+class QToolButton;
+
 class GameMenu : public DropDownMenu
 {
     Q_OBJECT
@@ -11,17 +15,43 @@ public:
     explicit GameMenu(QWidget* upperArea);
 
 signals:
-    void openGameSettingsScreen(bool hist, int id);
-    void openStartScreenFromGame();
-    void openSaveAsDialog();
-    void openSelectGmDialog(bool start);
-    void openSaveQuickstartDialog();
-    void openCreateTeamFileDialog();
-    void openAddRemoveGmsDialog();
-    void CloseGame();
+    void ReloadUpperArea();
+    void closeComplexMenu();
     void OpenProgressBar(int max);
+    // The database's own steps while it saves.
+    void UpdateProgressBar(int step, QString desc);
     void CloseProgressBar();
+    void CloseGame();
+    void openGameSettingsScreen(bool hist, int id);
+    void openSaveQuickstartDialog();
+    void openSaveAsDialog();
+    void openCreateTeamFileDialog();
+    void openSelectGmDialog(bool start);
+    void openStartScreenFromGame();
+    void openAddRemoveGmsDialog();
+    // A save that failed is told (the top bar passes it to the message dialog).
+    void openMessageDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
+                           QString help_button);
 
 public slots:
     void createDialog();
+    void SaveGame();
+    void SaveAs();
+    void CreateTeamFile();
+    void SelectGm();
+    void ManageOnlineLeague();
+    void SaveQuickstart();
+    void openGameSettingsSlot();
+    void openStartScreenSlot();
+    void AddRemoveGms();
+    // The frame's rule, and the entries' pictures: "_black" names for dark text.
+    void AdjustTextColor(CTeam* team) override;
+
+private:
+    struct Entry
+    {
+        QToolButton* button;
+        QString name;
+    };
+    QList<Entry> m_entries;
 };

@@ -1,5 +1,35 @@
-// SimMenu: building the panel and acting on its entries.
+// SimMenu: building the panel from the world's contents and passing each entry's mode to the top bar.
 #include "ui/navigation/menus/sim_menu.h"
+
+#include "app/app_globals.h"
+#include "app/sim_menu_entries.h"
+#include "database/database.h"
+#include "sim/continue_driver.h"
+#include "sim/sim.h"
+#include "world/leagues/game.h"
+#include "world/leagues/league.h"
+#include "world/teams/team.h"
+#include "world/tournaments/tournament.h"
+
+#include "ui/widgets/buttons.h"
+
+#include <QtCore/QVariant>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+
+namespace {
+
+const char* const kModeProperty = "simMode";
+// The rows lie 15 apart: an entry as high as its row, so that neighbours do not overlap.
+constexpr int kRowHeight = 15;
+
+// The widths of the today column, kept inside the panel on narrow windows.
+int fitWidth(const QWidget* panel, int x, int width)
+{
+    return qMax(0, qMin(width, panel->width() - x - 5));
+}
+
+}  // namespace
 
 SimMenu::SimMenu(QWidget* upperArea)
     : DropDownMenu(upperArea)
@@ -9,9 +39,166 @@ SimMenu::SimMenu(QWidget* upperArea)
 
 void SimMenu::createDialog()
 {
-    applyPanelStyle();
+    addHeader(8, 135, tr("AUTO-PLAY UNTIL..."));
+    m_nextGame = addEntry(5, 30, 135, kRowHeight, tr("Next Game"));
+    m_date = addEntry(5, 45, 135, kRowHeight, tr("Specific Date"));
+    m_week = addEntry(5, 60, 135, kRowHeight, tr("Next Week"));
+    m_month = addEntry(5, 75, 135, kRowHeight, tr("Next Month"));
+    m_year = addEntry(5, 90, 135, kRowHeight, tr("Next Year"));
+    connect(m_nextGame, SIGNAL(clicked()), this, SLOT(simToGameSlot()));
+    connect(m_date, SIGNAL(clicked()), this, SLOT(simToDateSlot()));
+    connect(m_week, SIGNAL(clicked()), this, SLOT(simWeekSlot()));
+    connect(m_month, SIGNAL(clicked()), this, SLOT(simMonthSlot()));
+    connect(m_year, SIGNAL(clicked()), this, SLOT(simYearSlot()));
+
+    // As wide as its entries, so that it ends before the today column.
+    addHeader(153, 240, tr("AUTO-PLAY TO EVENT..."), "upperAreaText2");
+
+    m_todayHeader = addHeader(638, 275, tr("TODAY'S GAME"), "upperAreaText3");
+    m_todayIcon = findChildren<QLabel*>(QStringLiteral("upper_area_info_icon")).value(0);
+    m_playButton = addEntry(638, 30, 135, kRowHeight, tr("Play Game"));
+    connect(m_playButton, SIGNAL(clicked()), this, SLOT(startGame()));
+
+    for (int number = 1; number <= kEventEntries; ++number) {
+        auto* entry = new UpperAreaButton(this);
+        entry->setObjectName(QStringLiteral("upperAreaButton_%1").arg(number));
+        entry->setFlat(true);
+        entry->setCursor(Qt::PointingHandCursor);
+        entry->hide();
+    }
+    updateDialog(true);
 }
 
-void SimMenu::updateDialog() {}
-void SimMenu::disableSimMenu() {}
-void SimMenu::enableSimMenu() {}
+QPushButton* SimMenu::eventEntry(int number) const
+{
+    return findChild<QPushButton*>(QStringLiteral("upperAreaButton_%1").arg(number), Qt::FindDirectChildrenOnly);
+}
+
+void SimMenu::updateDialog()
+{
+    updateDialog(false);
+}
+
+void SimMenu::updateDialog(bool start)
+{
+    applyPanelStyle();
+    const SimMenuContents contents = simMenuContents();
+
+    if (contents.listsEvents) {
+        for (int number = 1; number <= kEventEntries; ++number) {
+            QPushButton* entry = eventEntry(number);
+            entry->hide();
+            disconnect(entry, SIGNAL(clicked()), this, nullptr);
+        }
+        m_eventsShown = contents.events.size();
+        for (int i = 0; i < contents.events.size(); ++i) {
+            const SimMenuEvent& event = contents.events.at(i);
+            QPushButton* entry = eventEntry(i + 1);
+            entry->setGeometry(event.place.x(), event.place.y(), 240, kRowHeight);
+            entry->setText(event.text);
+            entry->show();
+            if (start)
+                entry->setEnabled(true);
+            if (event.hasMode) {
+                entry->setProperty(kModeProperty, event.mode);
+                connect(entry, SIGNAL(clicked()), this, SLOT(simToEventSlot()));
+            }
+        }
+    }
+
+    const int x = contents.todayX;
+    if (m_todayIcon)
+        m_todayIcon->setGeometry(x - 14, 12, 9, 9);
+    m_todayHeader->setGeometry(x, 5, fitWidth(this, x, 275), 25);
+
+    m_todaysGame = contents.today.game;
+    m_todaysTournament = contents.today.tournament;
+    if (!contents.playText.isEmpty()) {
+        // On a narrow window the column is cut short: the text is elided there and whole in the tool tip.
+        const int width = fitWidth(this, x, 240);
+        m_playButton->setGeometry(x, 30, width, kRowHeight);
+        m_playButton->setText(m_playButton->fontMetrics().elidedText(contents.playText, Qt::ElideRight, width - 4));
+        m_playButton->setToolTip(contents.playText);
+        m_playButton->show();
+    } else {
+        m_playButton->hide();
+    }
+
+    QPushButton* const fixed[] = {m_nextGame, m_date, m_week, m_month, m_year};
+    for (int i = 0; i < contents.targets.size(); ++i) {
+        const SimTargetEntry& target = contents.targets.at(i);
+        fixed[i]->setGeometry(5, target.y, 135, kRowHeight);
+        fixed[i]->setVisible(target.visible);
+    }
+}
+
+void SimMenu::simDay()
+{
+    emit progressWorld(PROGRESS_CONTINUE);
+}
+
+void SimMenu::simToDateSlot()
+{
+    emit openSimToDateDialog();
+}
+
+void SimMenu::simToGameSlot()
+{
+    emit progressWorld(PROGRESS_TO_GAME);
+}
+
+void SimMenu::simWeekSlot()
+{
+    emit progressWorld(PROGRESS_WEEK);
+}
+
+void SimMenu::simMonthSlot()
+{
+    emit progressWorld(PROGRESS_MONTH);
+}
+
+void SimMenu::simYearSlot()
+{
+    emit progressWorld(PROGRESS_YEAR);
+}
+
+void SimMenu::simToEventSlot()
+{
+    const QVariant mode = sender() ? sender()->property(kModeProperty) : QVariant();
+    if (mode.isValid())
+        emit progressWorld(mode.toInt());
+}
+
+void SimMenu::startGame()
+{
+    // The game is looked up again: the world may have moved since the panel was filled.
+    const SimMenuContext context = simMenuContext();
+    if (!context.team || continueRunActive())
+        return;
+    const TodaysGame today = simMenuTodaysGame(context.league, context.team->GetId());
+    if (!today.game || today.game->m_bPlayed)
+        return;
+    CLeague* league = today.tournament && today.tournament->m_iType == 81 ? nullptr : context.league;
+    // The roster check tells the user what is wrong itself; without the simulation there is no game to prepare.
+    if (!g_CSim || !g_CSim->validateActiveRoster(league, today.game, today.tournament))
+        return;
+    emit openGameLineupScreen(true);
+}
+
+void SimMenu::setEntriesEnabled(bool enabled)
+{
+    for (QPushButton* entry : {m_nextGame, m_date, m_week, m_month, m_year, m_playButton})
+        entry->setEnabled(enabled);
+    for (int number = 1; number <= qMin(m_eventsShown, int(kEventEntries)); ++number)
+        eventEntry(number)->setEnabled(enabled);
+}
+
+void SimMenu::disableSimMenu()
+{
+    setEntriesEnabled(false);
+}
+
+void SimMenu::enableSimMenu()
+{
+    setEntriesEnabled(true);
+}

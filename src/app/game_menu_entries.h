@@ -1,0 +1,33 @@
+// The GAME panel's entries for the open world, without widgets: which show, where, and what each does.
+#pragma once
+
+#include <QtCore/QList>
+
+// What an entry of the GAME panel does when clicked.
+enum class GameMenuAction
+{
+    Save,            // saves the open game
+    SaveAs,          // the save-as dialog
+    SaveQuickstart,  // the save-as-quick-start dialog
+    GameSettings,    // the game settings screen (nothing answers it until that screen exists)
+    StartScreen,     // the start screen over the running game
+    ManageOnline,    // never shown
+    Exit             // the quit confirmation
+};
+
+struct GameMenuEntry
+{
+    GameMenuAction action;
+    const char* objectName;  // the light-text name; "_black" is added for dark text
+    const char* text;        // untranslated; "\n" breaks the line
+    int x;                   // y 30, 90 by 70
+    bool visible;
+};
+
+// The seven entries in the order they are made: save, save as, quick start, settings, start screen, online,
+// exit. The quick start shows only in a world that has not advanced its first day (`freshWorld`); the entries
+// after it move left by 100 without it. The online entry stays hidden; the exit entry takes its place.
+QList<GameMenuEntry> gameMenuEntries(bool freshWorld);
+
+// The open world's fresh-world flag.
+bool gameMenuFreshWorld();

@@ -1,0 +1,291 @@
+// The sim-to-date and save-as-quick-start dialogs on the program's own road (BaseScreen's openers): the date stored
+// and the run asked for with mode -5, a passed date refused, no dialog and no run while a run is in progress, and a
+// quick start written into the test's own custom-data folder with taken and unsafe names refused.
+#include "app/app_globals.h"
+#include "app/shell/base_screen.h"
+#include "database/database.h"
+#include "foundation/globals.h"
+#include "sim/continue_driver.h"
+#include "support/saved_world.h"
+#include "support/widgets/shell_fixture.h"
+#include "ui/dialogs/message_dialog.h"
+#include "ui/dialogs/save_quickstart_dialog.h"
+#include "ui/dialogs/sim_to_date_dialog.h"
+#include "ui/navigation/upper_area.h"
+#include "ui/widgets/combo_boxes.h"
+#include "ui/widgets/text_inputs.h"
+#include "world/personal.h"
+#include "world/world_state.h"
+
+#include <QtCore/QDataStream>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QPointer>
+#include <QtTest/QSignalSpy>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTextEdit>
+#include <gtest/gtest.h>
+
+namespace {
+
+void settle()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void press(QWidget* dialog, const char* name)
+{
+    ASSERT_NE(dialog, nullptr);
+    auto* button = dialog->findChild<QPushButton*>(QLatin1String(name));
+    ASSERT_NE(button, nullptr) << name;
+    button->click();
+    settle();
+}
+
+// The started program with its top bar; the bar's run request reaches the test's spy but starts no run.
+class SimDialogs : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        fx.start();
+        base = fx.baseScreen();
+        ASSERT_NE(base, nullptr);
+        bar = base->upperArea();
+        ASSERT_NE(bar, nullptr);
+        QObject::disconnect(bar, SIGNAL(progressWorld(int)), bar, SLOT(ProgressWorld(int)));
+        g_WorldState->current_date = QDate(2020, 8, 15);
+        g_WorldState->sim_date = QDate();
+    }
+
+    rkv_test::ShellFixture fx;
+    BaseScreen* base = nullptr;
+    UpperArea* bar = nullptr;
+};
+
+SimToDateDialog* simDialog(BaseScreen* base)
+{
+    return qobject_cast<SimToDateDialog*>(base->currentDialog());
+}
+
+}  // namespace
+
+TEST_F(SimDialogs, TheChosenDateIsStoredAndTheRunAskedForWithModeMinusFive)
+{
+    base->openSimToDateDialog();
+    SimToDateDialog* dialog = simDialog(base);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("dialog_header"))->text(), QStringLiteral("Auto-play to date"));
+    EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("dialog_msg"))->text(), QStringLiteral("Select Target Date"));
+    const QList<ComboBoxYellow*> boxes = dialog->findChildren<ComboBoxYellow*>();
+    ASSERT_EQ(boxes.size(), 3);
+    EXPECT_EQ(dialog->targetDate(), QDate(2020, 8, 16));
+
+    // October from the month box, as the user picks it.
+    ComboBoxYellow* month = nullptr;
+    for (ComboBoxYellow* box : boxes)
+        if (box->findData(10) >= 0 && box->count() == 5)
+            month = box;
+    ASSERT_NE(month, nullptr);
+    dialog->EditMonth(month->findData(10));
+    EXPECT_EQ(dialog->targetDate(), QDate(2020, 10, 16));
+
+    QSignalSpy run(bar, SIGNAL(progressWorld(int)));
+    press(dialog, "dialog_button_ok");
+    ASSERT_EQ(run.size(), 1);
+    EXPECT_EQ(run.first().first().toInt(), PROGRESS_TO_DATE);
+    EXPECT_EQ(g_WorldState->sim_date, QDate(2020, 10, 16));
+    EXPECT_EQ(base->currentDialog(), nullptr);
+}
+
+TEST_F(SimDialogs, CancelAndAPassedDateStartNothing)
+{
+    g_WorldState->sim_date = QDate(2020, 9, 1);
+    QSignalSpy run(bar, SIGNAL(progressWorld(int)));
+    base->openSimToDateDialog();
+    press(simDialog(base), "dialog_button");
+    EXPECT_EQ(base->currentDialog(), nullptr);
+    EXPECT_EQ(g_WorldState->sim_date, QDate(2020, 9, 1));
+
+    base->openSimToDateDialog();
+    SimToDateDialog* dialog = simDialog(base);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(dialog->setTargetDate(QDate(2020, 8, 15)));  // today
+    EXPECT_FALSE(dialog->setTargetDate(QDate(2020, 7, 1)));
+    ASSERT_TRUE(dialog->setTargetDate(QDate(2020, 8, 18)));
+    // The world moved past the chosen date while the dialog was open: OK refuses and starts again at tomorrow.
+    g_WorldState->current_date = QDate(2020, 8, 20);
+    press(dialog, "dialog_button_ok");
+    EXPECT_TRUE(run.isEmpty());
+    EXPECT_EQ(simDialog(base), dialog);
+    EXPECT_EQ(dialog->targetDate(), QDate(2020, 8, 21));
+    EXPECT_EQ(g_WorldState->sim_date, QDate(2020, 9, 1));
+    press(dialog, "dialog_button_ok");
+    ASSERT_EQ(run.size(), 1);
+    EXPECT_EQ(g_WorldState->sim_date, QDate(2020, 8, 21));
+}
+
+namespace {
+
+// Tries every road into a run from inside one (the driver is in progress while it asks for a new manager).
+class TriesDuringARun : public ContinueDriverHooks
+{
+public:
+    TriesDuringARun(BaseScreen* base, UpperArea* bar) : m_base(base), m_bar(bar) {}
+    void openCreateManagerDialog() override
+    {
+        active = continueRunActive();
+        QSignalSpy run(m_bar, SIGNAL(progressWorld(int)));
+        m_base->openSimToDateDialog();
+        simOpened = m_base->currentDialog() != nullptr;
+        m_base->openSaveQuickstartDialog();
+        quickOpened = m_base->currentDialog() != nullptr;
+        m_base->closeSimDialog(-1);
+        runs = run.size();
+    }
+    bool active = false;
+    bool simOpened = true;
+    bool quickOpened = true;
+    int runs = -1;
+
+private:
+    BaseScreen* m_base;
+    UpperArea* m_bar;
+};
+
+}  // namespace
+
+TEST_F(SimDialogs, NoDialogOpensAndNoRunStartsWhileARunIsInProgress)
+{
+    auto* retired = new CPersonal;
+    retired->staffRetired = true;
+    g_PersonalList.append(retired);
+    const int previousIndex = g_CurrentManagerIndex;
+    g_CurrentManagerIndex = g_PersonalList.size() - 1;
+    TriesDuringARun hooks(base, bar);
+    progressWorld(PROGRESS_WEEK, hooks);
+    g_CurrentManagerIndex = previousIndex;
+    g_PersonalList.removeAll(retired);
+    delete retired;
+    EXPECT_TRUE(hooks.active);
+    EXPECT_FALSE(hooks.simOpened);
+    EXPECT_FALSE(hooks.quickOpened);
+    EXPECT_EQ(hooks.runs, 0);
+    EXPECT_FALSE(continueRunActive());
+}
+
+namespace {
+
+// A small world open as the game "QuickSource".
+class QuickstartDialog : public SimDialogs
+{
+protected:
+    void SetUp() override
+    {
+        SimDialogs::SetUp();
+        db = new DATABASE(QStringLiteral("QuickSource.lg"));
+        g_DATABASE = db;
+        ASSERT_TRUE(db->CreateGameFolders());
+        rkv_test::buildSavedWorld(*db);
+        quickStarts = QDir(baseFolder(DUDA_CUST_DATA)).filePath(QStringLiteral("quickstart_games"));
+    }
+    void TearDown() override
+    {
+        db->CloseGame(false);
+        delete db;
+        g_DATABASE = nullptr;
+    }
+    SaveQuickstartDialog* open()
+    {
+        base->openSaveQuickstartDialog();
+        return qobject_cast<SaveQuickstartDialog*>(base->currentDialog());
+    }
+    QString messageText() const
+    {
+        auto* message = qobject_cast<MessageDialog*>(base->currentDialog());
+        auto* text = message ? message->findChild<QLabel*>(QStringLiteral("dialog_text")) : nullptr;
+        return text ? text->text() : QString();
+    }
+
+    DATABASE* db = nullptr;
+    QString quickStarts;
+};
+
+}  // namespace
+
+TEST_F(QuickstartDialog, WritesTheQuickStartIntoTheCustomDataFolderAndClosesWithItsProgress)
+{
+    // Never the user's folder: the custom data folder lies in the test's temporary tree.
+    ASSERT_TRUE(quickStarts.startsWith(fx.root)) << quickStarts.toStdString();
+    SaveQuickstartDialog* dialog = open();
+    ASSERT_NE(dialog, nullptr);
+    dialog->findChild<LineEditYellow*>()->setText(QStringLiteral("  Northern   Lights "));
+    dialog->findChild<QTextEdit*>()->setPlainText(QStringLiteral("Two leagues at the season's start"));
+    QSignalSpy opened(dialog, SIGNAL(OpenProgressBar(int)));
+    QSignalSpy steps(dialog, SIGNAL(UpdateProgressBar(int, QString)));
+    press(dialog, "dialog_button_ok");
+
+    const QDir quick(QDir(quickStarts).filePath(QStringLiteral("Northern Lights.quick")));
+    EXPECT_TRUE(quick.exists(QStringLiteral("players.dat")));
+    EXPECT_TRUE(quick.exists(QStringLiteral("league_event.dat")));
+    EXPECT_FALSE(quick.exists(QStringLiteral("messages.dat")));
+    QFile info(quick.filePath(QStringLiteral("info.dat")));
+    ASSERT_TRUE(info.open(QIODevice::ReadOnly));
+    QDataStream in(&info);
+    QString description, name;
+    in >> description >> name;
+    EXPECT_EQ(description, QStringLiteral("Two leagues at the season's start"));
+    EXPECT_EQ(name, QStringLiteral("Northern Lights"));
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened.first().first().toInt(), 18);
+    EXPECT_GE(steps.size(), 10);
+    EXPECT_EQ(base->currentDialog(), nullptr);
+    EXPECT_EQ(base->progressDialog(), nullptr);
+    EXPECT_EQ(db->m_sGameName, QStringLiteral("QuickSource"));  // the game keeps its name
+}
+
+TEST_F(QuickstartDialog, ATakenOrUnsafeNameIsRefusedAndNothingIsWritten)
+{
+    QDir().mkpath(QDir(quickStarts).filePath(QStringLiteral("Taken.quick")));
+    QFile taken(QDir(quickStarts).filePath(QStringLiteral("Taken.quick/players.dat")));
+    ASSERT_TRUE(taken.open(QIODevice::WriteOnly));
+    taken.write("kept");
+    taken.close();
+    const QStringList before = QDir(quickStarts).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    const QString outside = QDir(quickStarts).absoluteFilePath(QStringLiteral(".."));
+    const QStringList outsideBefore = QDir(outside).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+
+    struct Case
+    {
+        const char* name;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"Taken", "This quickstart name already exists!"},
+        {"../Escape", "Invalid Quickstart Name!"},
+        {"one/two", "Invalid Quickstart Name!"},
+        {"one\\two", "Invalid Quickstart Name!"},
+        {"   ", "Invalid Quickstart Name!"},
+    };
+    for (const Case& c : cases) {
+        SaveQuickstartDialog* dialog = open();
+        ASSERT_NE(dialog, nullptr) << c.name;
+        dialog->findChild<LineEditYellow*>()->setText(QLatin1String(c.name));
+        press(dialog, "dialog_button_ok");
+        EXPECT_EQ(messageText(), QLatin1String(c.message)) << c.name;
+        EXPECT_EQ(base->progressDialog(), nullptr) << c.name;
+        // The message closes; the dialog stays for another name, and CANCEL now closes it itself.
+        press(base->currentDialog(), "dialog_button_ok");
+        EXPECT_TRUE(dialog->isVisible()) << c.name;
+        QPointer<SaveQuickstartDialog> alive(dialog);
+        press(dialog, "dialog_button");
+        EXPECT_TRUE(alive.isNull()) << c.name;
+    }
+    EXPECT_EQ(QDir(quickStarts).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    EXPECT_EQ(QDir(outside).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), outsideBefore);
+    QFile kept(QDir(quickStarts).filePath(QStringLiteral("Taken.quick/players.dat")));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("kept"));
+}

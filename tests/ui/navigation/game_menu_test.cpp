@@ -1,0 +1,192 @@
+// The GAME panel offscreen: its entries for a fresh and an advanced world, the requests they pass through the top
+// bar, a failed save told, and the dark-text picture names; failing on any connection Qt cannot make.
+#include "app/app_globals.h"
+#include "database/database.h"
+#include "support/fixture_world.h"
+#include "support/saved_game_folder.h"
+#include "support/widgets/connection_guard.h"
+#include "ui/navigation/menus/game_menu.h"
+#include "ui/navigation/upper_area.h"
+#include "world/settings.h"
+#include "world/teams/team.h"
+#include "world/world_state.h"
+
+#include <QtTest/QSignalSpy>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+class GameMenuTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        g_WindowWidth = 1440;
+        ownSettings = !g_CSettings;
+        if (ownSettings)
+            g_CSettings = new CSettings;
+        oldTeamColours = g_CSettings->team_colors;
+        parent.resize(1440, 900);
+        bar = new UpperArea(&parent);
+    }
+    void TearDown() override
+    {
+        delete bar;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        g_CSettings->team_colors = oldTeamColours;
+        if (ownSettings) {
+            delete g_CSettings;
+            g_CSettings = nullptr;
+        }
+        g_CurrentTeam = -1;
+        g_WorldState->new_game = false;
+        g_WindowWidth = 1024;
+    }
+    GameMenu* openMenu()
+    {
+        bar->OpenGameMenu();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return bar->findChild<GameMenu*>(QStringLiteral("UpperAreaMenu"));
+    }
+    static QToolButton* entry(GameMenu* menu, const QString& text)
+    {
+        for (QToolButton* button : menu->findChildren<QToolButton*>())
+            if (button->text() == text)
+                return button;
+        return nullptr;
+    }
+
+    rkv_test::ConnectionGuard guard;
+    rkv_test::FixtureWorld world{2};
+    QWidget parent;
+    UpperArea* bar = nullptr;
+    bool ownSettings = false;
+    bool oldTeamColours = false;
+};
+
+}  // namespace
+
+TEST_F(GameMenuTest, TheQuickStartEntryShowsOnlyInAFreshWorld)
+{
+    struct Case
+    {
+        bool fresh;
+        int startX;
+        int exitX;
+    };
+    for (const Case c : {Case{true, 408, 508}, Case{false, 308, 408}}) {
+        g_WorldState->new_game = c.fresh;
+        GameMenu* menu = openMenu();
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(entry(menu, QStringLiteral("Save As \n Quickstart"))->isVisibleTo(menu), c.fresh);
+        EXPECT_EQ(entry(menu, QStringLiteral("Start Screen"))->x(), c.startX);
+        EXPECT_EQ(entry(menu, QStringLiteral("Exit RKV"))->x(), c.exitX);
+        EXPECT_FALSE(entry(menu, QStringLiteral("Manage Online \n League"))->isVisibleTo(menu));
+    }
+}
+
+TEST_F(GameMenuTest, EntriesPassTheirRequestsThroughTheTopBar)
+{
+    g_WorldState->new_game = true;
+    GameMenu* menu = openMenu();
+    ASSERT_NE(menu, nullptr);
+    struct Case
+    {
+        const char* text;
+        const char* barSignal;
+    };
+    const Case cases[] = {
+        {"Save Game \n As...", SIGNAL(openSaveAsDialog())},
+        {"Save As \n Quickstart", SIGNAL(openSaveQuickstartDialog())},
+        {"Start Screen", SIGNAL(openStartScreenFromGame())},
+        {"Exit RKV", SIGNAL(CloseGame())},  // the shell's quit confirmation answers it
+        {"Setup / Options", SIGNAL(openGameSettingsScreen(bool, int))},
+    };
+    for (const Case& c : cases) {
+        QSignalSpy spy(bar, c.barSignal);
+        ASSERT_TRUE(spy.isValid()) << c.text;
+        entry(menu, QLatin1String(c.text))->click();
+        EXPECT_EQ(spy.size(), 1) << c.text;
+    }
+}
+
+TEST_F(GameMenuTest, AFailedSaveClosesTheProgressBarAndIsTold)
+{
+    GameMenu* menu = openMenu();
+    DATABASE database(QStringLiteral("Unwritable.lg"));
+    DATABASE* previous = g_DATABASE;
+    g_DATABASE = &database;
+    QSignalSpy open(bar, SIGNAL(OpenProgressBar(int)));
+    QSignalSpy close(bar, SIGNAL(CloseProgressBar()));
+    QSignalSpy told(bar, SIGNAL(openMessageDialog(QString, QString, QString, QString, QString)));
+    entry(menu, QStringLiteral("Save Current \n Game"))->click();
+    g_DATABASE = previous;
+    ASSERT_EQ(open.size(), 1);
+    EXPECT_EQ(open.first().first().toInt(), 15);
+    EXPECT_EQ(close.size(), 1);
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told.first().first().toString(), QStringLiteral("Error!"));
+    EXPECT_FALSE(told.first().at(1).toString().isEmpty());
+}
+
+TEST_F(GameMenuTest, DarkTextGivesEveryEntryItsBlackPictureName)
+{
+    g_CSettings->team_colors = true;
+    CTeam* team = world.teams.first();
+    g_CurrentTeam = team->GetId();
+    g_WorldState->new_game = true;
+    struct Case
+    {
+        QColor primary;
+        bool dark;
+    };
+    for (const Case& c : {Case{QColor(250, 250, 120), true}, Case{QColor(10, 20, 80), false}}) {
+        team->primaryColour = c.primary;
+        GameMenu* menu = openMenu();
+        const QList<QToolButton*> entries = menu->findChildren<QToolButton*>();
+        ASSERT_EQ(entries.size(), 7);
+        for (QToolButton* button : entries)
+            EXPECT_EQ(button->objectName().endsWith(QStringLiteral("_black")), c.dark)
+                << button->objectName().toStdString();
+    }
+    g_CSettings->team_colors = false;
+    GameMenu* menu = openMenu();
+    for (QToolButton* button : menu->findChildren<QToolButton*>())
+        EXPECT_FALSE(button->objectName().endsWith(QStringLiteral("_black")));
+}
+
+TEST(GameMenuSave, SavingWritesTheGameUnderTheProgressBar)
+{
+    rkv_test::ConnectionGuard guard;
+    rkv_test::SavedGameFolder game;
+    g_WindowWidth = 1440;
+    QWidget parent;
+    parent.resize(1440, 900);
+    auto* bar = new UpperArea(&parent);
+    bar->OpenGameMenu();
+    auto* menu = bar->findChild<GameMenu*>(QStringLiteral("UpperAreaMenu"));
+    ASSERT_NE(menu, nullptr);
+    QToolButton* save = nullptr;
+    for (QToolButton* button : menu->findChildren<QToolButton*>())
+        if (button->text() == QStringLiteral("Save Current \n Game"))
+            save = button;
+    ASSERT_NE(save, nullptr);
+    ASSERT_FALSE(game.gameDir().exists(QStringLiteral("players.dat")));
+
+    QSignalSpy open(bar, SIGNAL(OpenProgressBar(int)));
+    QSignalSpy steps(bar, SIGNAL(UpdateProgressBar(int, QString)));
+    QSignalSpy close(bar, SIGNAL(CloseProgressBar()));
+    QSignalSpy told(bar, SIGNAL(openMessageDialog(QString, QString, QString, QString, QString)));
+    save->click();
+    EXPECT_GE(steps.size(), 10);  // the database's own steps reach the bar
+    EXPECT_TRUE(game.gameDir().exists(QStringLiteral("players.dat")));
+    ASSERT_EQ(open.size(), 1);
+    EXPECT_EQ(open.first().first().toInt(), 15);
+    EXPECT_EQ(close.size(), 1);
+    EXPECT_TRUE(told.isEmpty());
+    delete bar;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    g_WindowWidth = 1024;
+}
