@@ -6,6 +6,7 @@
 #include "database/league_event_calendar.h"
 #include "foundation/globals.h"
 #include "foundation/world_lookups.h"
+#include "sim/day_advance.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_calendar_support.h"
@@ -78,21 +79,6 @@ int32_t existingDraft(int32_t id)
 }
 
 }  // namespace
-
-MenuManagerContext menuManagerContext()
-{
-    MenuManagerContext context;
-    context.manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
-    if (!context.manager)
-        return context;
-    context.club = DATABASE::GetTeam(context.manager->GetTeamId());
-    if (!context.club)
-        return context;
-    context.league = DATABASE::GetLeague(context.club->GetLeagueId());
-    if (context.league)
-        context.rules = league_calendar::rulesOf(*context.league);
-    return context;
-}
 
 Draft* availableDraft(int32_t id)
 {
@@ -214,14 +200,15 @@ CTeam* teamMenuOpeningTeam(CTeam* selected, CTeam* managerClub, const CLeague* s
 
 bool tradeOfferEntryEnabled()
 {
-    const MenuManagerContext context = menuManagerContext();
+    const HumanSide human = findHumanSide();
+    const LeagueRules* rules = human.league ? league_calendar::rulesOf(*human.league) : nullptr;
     const QDate today = league_calendar::today();
-    if (!context.rules || !context.club || !context.rules->Trading)
+    if (!rules || !human.team || !rules->Trading)
         return false;
-    if (context.rules->TradingDeadline && context.rules->TradingDeadlineDate < today)
+    if (rules->TradingDeadline && rules->TradingDeadlineDate < today)
         return false;
-    if (context.league && league_calendar::gameMode() == 2 && today.month() == 7 && today.day() <= 2) {
-        const LeagueEvent* expansion = league_calendar::findEvent(kExpansionDraftEvent, context.league->GetId());
+    if (human.league && league_calendar::gameMode() == 2 && today.month() == 7 && today.day() <= 2) {
+        const LeagueEvent* expansion = league_calendar::findEvent(kExpansionDraftEvent, human.leagueId);
         if (expansion && expansion->date >= today)
             return false;
     }
@@ -270,7 +257,7 @@ TodaysEventView todaysLeagueEvent(int32_t leagueIndex, const CTeam* selectedTeam
 {
     TodaysEventView view;
     view.selectedDraft = selectedDraft;
-    const MenuManagerContext context = menuManagerContext();
+    const HumanSide human = findHumanSide();
     const CLeague* league = DATABASE::GetLeague(leagueIndex);
     const int32_t leagueId = league ? league->GetId() : -1;
     auto showDraft = [&view](const Draft* draft) {
@@ -279,9 +266,9 @@ TodaysEventView todaysLeagueEvent(int32_t leagueIndex, const CTeam* selectedTeam
         view.draftText = draft->GetName();
     };
 
-    if (context.manager) {
+    if (human.manager) {
         Draft* first = league ? availableDraft(league->m_iDraftIndex) : nullptr;
-        if (context.club && eventToday(kEntryDraftEvent, leagueIndex) && first) {
+        if (human.team && eventToday(kEntryDraftEvent, leagueIndex) && first) {
             view.selectedDraft = league->m_iDraftIndex;
             showDraft(first);
         } else if (league && isEventDay(kProtectionListEvent, leagueId)) {
@@ -308,7 +295,7 @@ TodaysEventView todaysLeagueEvent(int32_t leagueIndex, const CTeam* selectedTeam
         if (const LeagueEvent* event = eventToday(kReleaseDayEvent, leagueIndex))
             view.releaseText = event->text;
     }
-    if (context.manager && context.club && league) {
+    if (human.manager && human.team && league) {
         Draft* second = availableDraft(league->m_iSecondDraftIndex);
         if (second && eventToday(kSecondDraftEvent, leagueIndex)) {
             view.selectedDraft = league->m_iSecondDraftIndex;

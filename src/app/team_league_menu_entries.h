@@ -7,21 +7,8 @@
 #include <cstdint>
 
 class CLeague;
-class CPersonal;
 class CTeam;
 class Draft;
-class LeagueRules;
-
-// The human manager (g_CurrentManagerIndex), his club, its league and that league's rules; each null when the
-// link before it is missing or names nothing.
-struct MenuManagerContext
-{
-    CPersonal* manager = nullptr;
-    CTeam* club = nullptr;
-    CLeague* league = nullptr;
-    LeagueRules* rules = nullptr;
-};
-MenuManagerContext menuManagerContext();
 
 // The draft an id names: null for a negative id, one past the draft list or an empty slot.
 Draft* availableDraft(int32_t id);

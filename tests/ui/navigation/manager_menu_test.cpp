@@ -4,6 +4,7 @@
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "support/fixture_world.h"
+#include "support/scoped_globals.h"
 #include "support/widgets/connection_guard.h"
 #include "ui/navigation/menus/manager_menu.h"
 #include "ui/navigation/upper_area.h"
@@ -25,9 +26,6 @@ protected:
     void SetUp() override
     {
         g_WindowWidth = 1024;
-        ownSettings = !g_CSettings;
-        if (ownSettings)
-            g_CSettings = new CSettings;
         manager = new CPersonal;
         manager->teamId = world.teams[0]->GetId();
         manager->nationalTeamId = -1;
@@ -44,10 +42,6 @@ protected:
         g_PersonalList.removeOne(manager);
         delete manager;
         g_CurrentManagerIndex = 0;
-        if (ownSettings) {
-            delete g_CSettings;
-            g_CSettings = nullptr;
-        }
     }
 
     ManagerMenu* openPanel()
@@ -66,11 +60,11 @@ protected:
     }
 
     rkv_test::ConnectionGuard guard;
+    rkv_test::ScopedSettings settings;
     rkv_test::FixtureWorld world{2};
     QWidget parent;
     UpperArea* bar = nullptr;
     CPersonal* manager = nullptr;
-    bool ownSettings = false;
 };
 
 TEST_F(ManagerMenuTest, EntriesFollowTheManagerAndTheGame)

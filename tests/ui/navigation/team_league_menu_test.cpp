@@ -4,6 +4,7 @@
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "support/fixture_world.h"
+#include "support/scoped_globals.h"
 #include "support/widgets/connection_guard.h"
 #include "ui/navigation/menus/team_league_menu.h"
 #include "ui/navigation/upper_area.h"
@@ -31,10 +32,6 @@ protected:
     void SetUp() override
     {
         g_WindowWidth = 1024;
-        ownSettings = !g_CSettings;
-        if (ownSettings)
-            g_CSettings = new CSettings;
-        oldTeamColours = g_CSettings->team_colors;
         g_CSettings->team_colors = false;
         // Names that sort differently from the list order: Bay, Cove, Dale, Anchor.
         const char* const names[] = {"Bay", "Cove", "Dale", "Anchor"};
@@ -61,11 +58,6 @@ protected:
         g_PersonalList.removeOne(manager);
         delete manager;
         g_CurrentManagerIndex = 0;
-        g_CSettings->team_colors = oldTeamColours;
-        if (ownSettings) {
-            delete g_CSettings;
-            g_CSettings = nullptr;
-        }
         g_CurrentTeam = -1;
         g_CurrentLeagueId = 0xFFFF;
         g_SelectedDraftId = -1;
@@ -103,13 +95,12 @@ protected:
     }
 
     rkv_test::ConnectionGuard guard;
+    rkv_test::ScopedSettings settings;
     rkv_test::FixtureWorld world{4};
     QWidget parent;
     UpperArea* bar = nullptr;
     CPersonal* manager = nullptr;
     QList<Draft*> drafts;
-    bool ownSettings = false;
-    bool oldTeamColours = false;
 };
 
 TEST_F(TeamLeagueMenuTest, ChoosingAClubOrALeagueChangesTheSelectionAndRefreshesTheBar)

@@ -5,6 +5,7 @@
 #include "app/team_league_menu_entries.h"
 #include "app/upper_area_texts.h"
 #include "database/database.h"
+#include "sim/day_advance.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_calendar_support.h"
@@ -344,7 +345,7 @@ void TeamLeagueMenu::updateLists()
     m_teamMenu->clear();
     m_leagueList = teamMenuLeagues();
     m_teamList = teamMenuClubs(g_CurrentLeagueId);
-    m_farmList = teamMenuFarmTeams(menuManagerContext().club);
+    m_farmList = teamMenuFarmTeams(findHumanSide().team);
 }
 
 void TeamLeagueMenu::updateSelectors()
@@ -373,7 +374,7 @@ void TeamLeagueMenu::updateSelectors()
         action->setDefaultWidget(label);
         m_teamMenu->addAction(action);
     };
-    CTeam* club = menuManagerContext().club;
+    CTeam* club = findHumanSide().team;
     if (club)
         addTeam(club);
     if (!m_farmList.isEmpty()) {
@@ -447,16 +448,16 @@ void TeamLeagueMenu::selectTeam(QAction* action)
 
 void TeamLeagueMenu::updateTeam()
 {
-    CTeam* team = teamMenuOpeningTeam(selectedTeam(), menuManagerContext().club, selectedLeague());
+    CTeam* team = teamMenuOpeningTeam(selectedTeam(), findHumanSide().team, selectedLeague());
     g_CurrentTeam = team ? team->GetId() : -1;
     emit updateUpperArea(-1, -1, team, -1, -1, -1, false, false, -1, -1);
     emit updateMainScreen(false, true);
     updateDialog();
 }
 
-void TeamLeagueMenu::leagueNextSlot()
+void TeamLeagueMenu::stepLeague(int position)
 {
-    const int position = nextMenuPosition(m_leaguePosition, m_leagueList.size());
+    // An empty list gives no position: the selection stays, and the bar and panel still refresh.
     if (position >= 0) {
         m_leaguePosition = position;
         g_CurrentLeagueId = uint16_t(m_leagueList.at(position)->GetId());
@@ -464,19 +465,8 @@ void TeamLeagueMenu::leagueNextSlot()
     SelectLeague(nullptr);
 }
 
-void TeamLeagueMenu::leagueBackSlot()
+void TeamLeagueMenu::stepTeam(int position)
 {
-    const int position = previousMenuPosition(m_leaguePosition, m_leagueList.size());
-    if (position >= 0) {
-        m_leaguePosition = position;
-        g_CurrentLeagueId = uint16_t(m_leagueList.at(position)->GetId());
-    }
-    SelectLeague(nullptr);
-}
-
-void TeamLeagueMenu::teamNextSlot()
-{
-    const int position = nextMenuPosition(m_teamPosition, m_teamList.size());
     if (position >= 0) {
         m_teamPosition = position;
         g_CurrentTeam = m_teamList.at(position)->GetId();
@@ -484,15 +474,10 @@ void TeamLeagueMenu::teamNextSlot()
     selectTeam(nullptr);
 }
 
-void TeamLeagueMenu::teamBackSlot()
-{
-    const int position = previousMenuPosition(m_teamPosition, m_teamList.size());
-    if (position >= 0) {
-        m_teamPosition = position;
-        g_CurrentTeam = m_teamList.at(position)->GetId();
-    }
-    selectTeam(nullptr);
-}
+void TeamLeagueMenu::leagueNextSlot() { stepLeague(nextMenuPosition(m_leaguePosition, m_leagueList.size())); }
+void TeamLeagueMenu::leagueBackSlot() { stepLeague(previousMenuPosition(m_leaguePosition, m_leagueList.size())); }
+void TeamLeagueMenu::teamNextSlot() { stepTeam(nextMenuPosition(m_teamPosition, m_teamList.size())); }
+void TeamLeagueMenu::teamBackSlot() { stepTeam(previousMenuPosition(m_teamPosition, m_teamList.size())); }
 
 // --- Commands: each asks the top bar for a fresh screen of the selection as it stands.
 

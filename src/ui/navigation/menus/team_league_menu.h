@@ -132,6 +132,8 @@ public:
 
 private:
     void openDraftLog(int entry);
+    void stepLeague(int position);
+    void stepTeam(int position);
     void updatePanelStyle();
     void updateEntries();
     void updateLists();
