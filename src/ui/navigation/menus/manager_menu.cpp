@@ -1,6 +1,20 @@
 // ManagerMenu: building the panel and acting on its entries.
 #include "ui/navigation/menus/manager_menu.h"
 
+#include "app/manager_menu_entries.h"
+
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+
+namespace {
+
+// Confirmation questions of the shell the resign and retire entries ask.
+constexpr int kResignQuestion = 7;
+constexpr int kRetireQuestion = 17;
+constexpr int kResignNationalQuestion = 18;
+
+}  // namespace
+
 ManagerMenu::ManagerMenu(QWidget* upperArea)
     : DropDownMenu(upperArea)
 {
@@ -9,7 +23,64 @@ ManagerMenu::ManagerMenu(QWidget* upperArea)
 
 void ManagerMenu::createDialog()
 {
-    applyPanelStyle();
+    const ManagerMenuEntries entries = managerMenuEntries();
+
+    addHeader(8, 135, tr("BASICS"), "upperAreaText");
+    m_optionsEntry = addEntry(8, 30, 135, 20, tr("Manager Options"));
+    connect(m_optionsEntry, SIGNAL(clicked()), this, SLOT(ManagerOptionsSlot()));
+    // Three entries kept for the shell's dialogs; this panel never shows them.
+    m_selectGmEntry = addEntry(8, 45, 135, 20, tr("Select Active GM"));
+    connect(m_selectGmEntry, SIGNAL(clicked()), this, SIGNAL(openSelectGmDialog()));
+    m_selectGmEntry->hide();
+    m_humanGmsEntry = addEntry(8, 45, 135, 20, tr("Manage Human GMs"));
+    connect(m_humanGmsEntry, SIGNAL(clicked()), this, SIGNAL(openAddRemoveGmsDialog()));
+    m_humanGmsEntry->hide();
+    m_onlineEntry = addEntry(8, 45, 135, 20, tr("Manage Online League"));
+    connect(m_onlineEntry, SIGNAL(clicked()), this, SIGNAL(openCreateTeamFileDialog()));
+    m_onlineEntry->hide();
+
+    addHeader(153, 115, tr("YOUR JOB"), "upperAreaText2");
+    m_jobsEntry = addEntry(153, 30, 115, 20, tr("Available Jobs"));
+    connect(m_jobsEntry, SIGNAL(clicked()), this, SLOT(openAvailableJobsSlot()));
+    m_confidenceEntry = addEntry(153, 45, 115, 20, tr("Owner Confidence"));
+    connect(m_confidenceEntry, SIGNAL(clicked()), this, SLOT(openOwnerConfidenceSlot()));
+    m_resignEntry = addEntry(153, 60, 125, 20, tr("Resign from Team"));
+    connect(m_resignEntry, SIGNAL(clicked()), this, SLOT(openResignSlot()));
+    m_nationalResignEntry = addEntry(153, 75, 125, 20, tr("Resign from Nat. Team"));
+    connect(m_nationalResignEntry, SIGNAL(clicked()), this, SLOT(openResignNatSlot()));
+
+    addHeader(293, 125, tr("INFO + TOOLS"), "upperAreaText3");
+    // The world's CSV export waits for its exporters; until then the entry stays hidden and does nothing.
+    m_csvEntry = addEntry(293, 30, 135, 20, tr("Create CSV Export"));
+    m_csvEntry->setVisible(entries.csvExport);
+    if (entries.hallOfFame) {
+        m_hallOfFameEntry = addEntry(293, 45, 135, 20, tr("Hall Of Fame"));
+        connect(m_hallOfFameEntry, SIGNAL(clicked()), this, SLOT(openHallOfFameSlot()));
+    }
+    m_retireEntry = addEntry(293, entries.retireY, 125, 20, tr("Retire"));
+    connect(m_retireEntry, SIGNAL(clicked()), this, SLOT(openRetireSlot()));
+
+    updateDialog();
 }
 
-void ManagerMenu::updateDialog() {}
+void ManagerMenu::updateDialog()
+{
+    const ManagerMenuEntries entries = managerMenuEntries();
+    m_confidenceEntry->setVisible(entries.ownerConfidence);
+    m_resignEntry->setVisible(entries.resignFromTeam);
+    m_nationalResignEntry->setVisible(entries.resignFromNationalTeam);
+    m_retireEntry->setVisible(entries.retire);
+    applyPanelStyle();
+    m_humanGmsEntry->setEnabled(entries.manageHumanGmsEnabled);
+}
+
+void ManagerMenu::ManagerOptionsSlot() { emit openManagerOptionsScreen(false); }
+void ManagerMenu::openOwnerConfidenceSlot() { emit openBoardConfidenceScreen(false); }
+void ManagerMenu::openAvailableJobsSlot() { emit openJobOffersScreen(false); }
+void ManagerMenu::openHallOfFameSlot() { emit openHofScreen(false, 0); }
+void ManagerMenu::openGmLeadersSlot() { emit openGmLeaderboardsScreen(false); }
+void ManagerMenu::openExploreGameWorldSlot() { emit openWorldScreen(false); }
+void ManagerMenu::openWorldRankingSlot() { emit openWorldRankingScreen(false); }
+void ManagerMenu::openResignSlot() { emit openQuestionDialog(kResignQuestion); }
+void ManagerMenu::openResignNatSlot() { emit openQuestionDialog(kResignNationalQuestion); }
+void ManagerMenu::openRetireSlot() { emit openQuestionDialog(kRetireQuestion); }

@@ -22,7 +22,7 @@ signals:
     void openAddRemoveGmsDialog();
     void openCreateTeamFileDialog();
     void openEndOfCareerDialog();
-    void openSelectGmDialog(bool start);
+    void openSelectGmDialog(bool start = false);
     void OpenProgressBar(int max);
     void CloseProgressBar();
     void UpdateProgressBar(int step, QString desc);
@@ -30,4 +30,37 @@ signals:
 public slots:
     void createDialog();
     void updateDialog();
+    void ManagerOptionsSlot();
+    void openOwnerConfidenceSlot();
+    void openAvailableJobsSlot();
+    void openHallOfFameSlot();
+    void openGmLeadersSlot();
+    void openExploreGameWorldSlot();
+    void openWorldRankingSlot();
+    void openResignSlot();
+    void openResignNatSlot();
+    void openRetireSlot();
+
+public:
+    // The entries whose showing depends on the manager and the game (read by the tests).
+    QPushButton* csvEntry() const { return m_csvEntry; }
+    QPushButton* hallOfFameEntry() const { return m_hallOfFameEntry; }
+    QPushButton* confidenceEntry() const { return m_confidenceEntry; }
+    QPushButton* resignEntry() const { return m_resignEntry; }
+    QPushButton* nationalResignEntry() const { return m_nationalResignEntry; }
+    QPushButton* retireEntry() const { return m_retireEntry; }
+    QPushButton* humanGmsEntry() const { return m_humanGmsEntry; }
+
+private:
+    QPushButton* m_optionsEntry = nullptr;
+    QPushButton* m_csvEntry = nullptr;
+    QPushButton* m_confidenceEntry = nullptr;
+    QPushButton* m_jobsEntry = nullptr;
+    QPushButton* m_hallOfFameEntry = nullptr;  // only outside a standard game
+    QPushButton* m_resignEntry = nullptr;
+    QPushButton* m_nationalResignEntry = nullptr;
+    QPushButton* m_retireEntry = nullptr;
+    QPushButton* m_selectGmEntry = nullptr;
+    QPushButton* m_humanGmsEntry = nullptr;
+    QPushButton* m_onlineEntry = nullptr;
 };

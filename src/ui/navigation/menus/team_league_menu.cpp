@@ -1,6 +1,65 @@
 // TeamLeagueMenu: building the panel and acting on its entries.
 #include "ui/navigation/menus/team_league_menu.h"
 
+#include "app/app_globals.h"
+#include "app/team_league_menu_entries.h"
+#include "app/upper_area_texts.h"
+#include "database/database.h"
+#include "sim/day_advance.h"
+#include "world/leagues/draft.h"
+#include "world/leagues/league.h"
+#include "world/leagues/league_calendar_support.h"
+#include "world/settings.h"
+#include "world/teams/team.h"
+
+#include <QtGui/QIcon>
+#include <QtGui/QPixmap>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QWidgetAction>
+
+namespace {
+
+CLeague* selectedLeague()
+{
+    return DATABASE::GetLeague(g_CurrentLeagueId);
+}
+
+CTeam* selectedTeam()
+{
+    return DATABASE::GetTeam(g_CurrentTeam);
+}
+
+QIcon logoIcon(const QImage& logo)
+{
+    return logo.isNull() ? QIcon() : QIcon(QPixmap::fromImage(logo));
+}
+
+// One column entry of the panel: a flat text button with its tooltip.
+struct EntryRow
+{
+    int x;
+    int y;
+    int width;
+    const char* text;
+    const char* toolTip;
+    const char* slot;
+};
+
+void restyleByName(QWidget* widget, const QString& name)
+{
+    if (widget->objectName() == name)
+        return;
+    widget->setObjectName(name);
+    widget->style()->unpolish(widget);
+    widget->style()->polish(widget);
+    widget->update();
+}
+
+}  // namespace
+
 TeamLeagueMenu::TeamLeagueMenu(QWidget* upperArea)
     : DropDownMenu(upperArea)
 {
@@ -9,8 +68,507 @@ TeamLeagueMenu::TeamLeagueMenu(QWidget* upperArea)
 
 void TeamLeagueMenu::createDialog()
 {
-    applyPanelStyle();
+    auto* topLine = new QLabel(this);
+    topLine->setObjectName(QStringLiteral("dark_overlay_80"));
+    topLine->setGeometry(0, 1, width(), 1);
+
+    auto arrow = [this](const char* name, int x, int y, const char* slot) {
+        auto* button = new QPushButton(this);
+        button->setObjectName(QLatin1String(name));
+        button->setGeometry(x, y, 11, 8);
+        button->setCursor(Qt::PointingHandCursor);
+        connect(button, SIGNAL(clicked()), this, slot);
+        return button;
+    };
+    auto selector = [this](int y) {
+        auto* button = new QPushButton(this);
+        button->setObjectName(QStringLiteral("upperAreaDropDownButton"));
+        button->setGeometry(40, y, 200, 15);
+        button->setCursor(Qt::PointingHandCursor);
+        return button;
+    };
+    auto popup = [this](const char* signalTarget) {
+        auto* menu = new QMenu(this);
+        menu->setObjectName(QStringLiteral("complexMenu"));
+        menu->setFixedWidth(350);
+        connect(menu, SIGNAL(triggered(QAction*)), this, signalTarget);
+        return menu;
+    };
+    auto homeIcon = [this](const char* name, int x, int y, const QString& tip, const char* slot) {
+        auto* button = new QPushButton(this);
+        button->setObjectName(QLatin1String(name));
+        button->setGeometry(x, y, 12, 12);
+        button->setToolTip(tip);
+        button->setCursor(Qt::PointingHandCursor);
+        connect(button, SIGNAL(clicked()), this, slot);
+        return button;
+    };
+
+    arrow("upper_area_back_button_small", 8, 11, SLOT(leagueBackSlot()));
+    arrow("upper_area_next_button_small", 20, 11, SLOT(leagueNextSlot()));
+    m_leagueSelector = selector(9);
+    m_leagueMenu = popup(SLOT(SelectLeague(QAction*)));
+    m_teamSelector = selector(29);
+    m_teamMenu = popup(SLOT(selectTeam(QAction*)));
+    m_teamMenu->setStyleSheet(QStringLiteral("QMenu { menu-scrollable: 1; }"));
+    homeIcon("upper_area_home", 245, 9, tr("League Home"), SLOT(openLeagueHomeScreen()));
+    homeIcon("world_button", 265, 10, tr("Leagues of the World"), SLOT(openWorldPopup()));
+    arrow("upper_area_back_button_small", 8, 31, SLOT(teamBackSlot()));
+    arrow("upper_area_next_button_small", 20, 31, SLOT(teamNextSlot()));
+    homeIcon("upper_area_home", 245, 29, tr("Team Home"), SLOT(openTeamHomeScreen()));
+
+    struct IconRow
+    {
+        const char* name;
+        int x;
+        const char* text;
+        const char* toolTip;
+        const char* slot;
+    };
+    const IconRow icons[] = {
+        {"roster_button", 8, QT_TR_NOOP("Roster"),
+         "The players currently on the team, viewable in a number of different formats.<br>", SLOT(openRosterSlot())},
+        {"lines_button", 63, QT_TR_NOOP("Strategy"),
+         "The players who are currently in the active lineup, arranged by their lines and defensive pairs.<br>",
+         SLOT(openLinesSlot())},
+        {"roster_button", 116, QT_TR_NOOP("Depth"), "", SLOT(openDepthChartsSlot())},
+        {"schedule_button", 173, QT_TR_NOOP("Schedule"), "The list of games the team will play this season.",
+         SLOT(openTeamScheduleSlot())},
+        {"history_button", 230, QT_TR_NOOP("History"), "The team's all-time history and player records.",
+         SLOT(openTeamHistoryCareerSlot())},
+    };
+    for (const IconRow& row : icons) {
+        QPushButton* button = addIconButton(row.x, 60, 54, 46, QLatin1String(row.name), QLatin1String(row.toolTip));
+        button->setText(tr(row.text));
+        connect(button, SIGNAL(clicked()), this, row.slot);
+        m_iconButtonsByName.append(button);
+    }
+
+    auto hiddenIcon = [this](const char* name, int x, int y) {
+        auto* icon = new QLabel(this);
+        icon->setObjectName(QLatin1String(name));
+        icon->setGeometry(x, y, 9, 9);
+        icon->hide();
+        return icon;
+    };
+    auto divider = [this](int x) {
+        auto* line = new QLabel(this);
+        line->setObjectName(QStringLiteral("white_overlay_40"));
+        line->setGeometry(x, 12, 1, 93);
+    };
+    auto header = [this](const char* name, int x, int width, const QString& text) {
+        auto* label = new QLabel(text, this);
+        label->setObjectName(QLatin1String(name));
+        label->setGeometry(x, 5, width, 28);
+        return label;
+    };
+    auto entry = [this](const EntryRow& row) {
+        QPushButton* button = addEntry(row.x, row.y, row.width, 20, tr(row.text));
+        if (row.toolTip)
+            button->setToolTip(QLatin1String(row.toolTip));
+        connect(button, SIGNAL(clicked()), this, row.slot);
+        return button;
+    };
+
+    // The club's columns.
+    hiddenIcon("upper_area_basics_icon", 290, 12);
+    QPushButton* teamInfo = entry({292, 5, 102, QT_TR_NOOP("TEAM (Info)"), nullptr, SLOT(openTeamDataSlot())});
+    teamInfo->resize(102, 25);
+    divider(286);
+    const EntryRow teamRows[] = {
+        {290, 30, 115, QT_TR_NOOP("Unsigned Draftees"),
+         "Players the team owns the rights to, but does not have under contract.<br>", SLOT(openUnsignedDrafteesSlot())},
+        {290, 45, 115, QT_TR_NOOP("Upcoming FAs"),
+         "Players currently contracted to the team who will become free agents the next July 1 if they are not "
+         "re-signed first.<br>",
+         SLOT(openPossibleFreeAgentsSlot())},
+        {290, 60, 115, QT_TR_NOOP("Trade Offer"), "The interface for negotiating a trade with another team.",
+         SLOT(openTradeOfferSlot())},
+        {290, 75, 115, QT_TR_NOOP("Transaction Log"),
+         "The list of the team's transactions from the last season.  Warning: the load time can become very slow "
+         "after several seasons of transactions have accumulated.<br>",
+         SLOT(openTeamTransactionsSlot())},
+        {290, 90, 115, QT_TR_NOOP("Free Agent Centre"),
+         "The offseason list of the available free agents, offers the team has made, and recent signings in this "
+         "league.<br>",
+         SLOT(openTransferCenterSlot())},
+    };
+    for (const EntryRow& row : teamRows) {
+        QPushButton* button = entry(row);
+        if (&row == &teamRows[2])
+            m_tradeOffer = button;
+    }
+    hiddenIcon("upper_area_frontoffice_icon", 414, 12);
+    header("upperAreaText2", 426, 100, tr("TEAM"))->hide();
+    const EntryRow officeRows[] = {
+        {414, 30, 115, QT_TR_NOOP("Finances"), "A detailed breakdown of the team's finances.", SLOT(openFinanceSlot())},
+        {414, 45, 115, QT_TR_NOOP("Personnel"), "The team's non-playing staff.<br>", SLOT(openPersonnelSlot())},
+        {414, 60, 115, QT_TR_NOOP("Salary Obligations"),
+         "A listing of the contracts the team currently has with its players, in a year-by-year format.<br>",
+         SLOT(openSalaryObligationsSlot())},
+        {414, 75, 115, QT_TR_NOOP("Scouting"),
+         "The interface for assigning the team's scouts to various tasks and regions.<br>", SLOT(openScoutingSlot())},
+        {414, 90, 115, QT_TR_NOOP("Edit"),
+         "Open the editing interface to change various details about the team (requires commissioner mode to be "
+         "on.)<br>",
+         SLOT(openTeamEditSlot())},
+    };
+    for (const EntryRow& row : officeRows)
+        entry(row);
+
+    // The league's columns; outside a standard game there is no central scouting and Edit moves up.
+    const bool standardGame = league_calendar::gameMode() == 0;
+    hiddenIcon("upper_area_transactions_icon", 532, 12);
+    QPushButton* leagueInfo = entry({534, 5, 100, QT_TR_NOOP("LEAGUE (Info)"), nullptr, SLOT(openLeagueDataSlot())});
+    leagueInfo->resize(100, 28);
+    divider(528);
+    const EntryRow leagueRows[] = {
+        {532, 30, 115, QT_TR_NOOP("Standings"), "The current league standings.", SLOT(openStandingsSlot())},
+        {532, 45, 115, QT_TR_NOOP("Schedule"),
+         "A day-by-day view of the schedule for all the teams in the league.<br>", SLOT(openLeagueScheduleSlot())},
+        {532, 60, 115, QT_TR_NOOP("Front Office"),
+         "Various lists of players who may be currently available for trades or signings, or are currently "
+         "injured.<br>",
+         SLOT(openLeagueRosterSlot())},
+        {532, 75, 115, QT_TR_NOOP("Milestones"),
+         "A list of players who are close to reaching significant career achievements.<br>",
+         SLOT(openMilestoneWatchSlot())},
+        {532, 90, 115, QT_TR_NOOP("Stats"), "Various statistical displays for the players and teams in this league.<br>",
+         SLOT(openLeagueStatsSlot())},
+    };
+    for (const EntryRow& row : leagueRows)
+        entry(row);
+    hiddenIcon("upper_area_transactions_icon", 616, 12);
+    header("upperAreaText4", 628, 100, tr("LEAGUE"))->hide();
+    const EntryRow leagueMoreRows[] = {
+        {616, 30, 115, QT_TR_NOOP("Events"),
+         "Significant events, such as trading deadlines and drafts, that are scheduled for this league.<br>",
+         SLOT(openLeagueEventsSlot())},
+        {616, 45, 115, QT_TR_NOOP("Rules"),
+         "Various rules and regulations of the league, affecting both on- and off-ice activities.<br>",
+         SLOT(openLeagueInfoSlot())},
+        {616, 60, 115, QT_TR_NOOP("History"), "The league's all-time history and player records.",
+         SLOT(openLeagueHistorySlot())},
+    };
+    for (const EntryRow& row : leagueMoreRows)
+        entry(row);
+    QPushButton* centralScouting =
+        entry({616, 75, 115, QT_TR_NOOP("Scouting"), "Central Scouting Agency", SLOT(openCentralScoutingSlot())});
+    centralScouting->setVisible(standardGame);
+    entry({616, standardGame ? 90 : 75, 115, QT_TR_NOOP("Edit"),
+           "Open the editing interface to change various details about the league (requires commissioner mode to be "
+           "on.)<br>",
+           SLOT(openLeagueEditSlot())});
+
+    // Draft logs and today's event.
+    hiddenIcon("upper_area_logs_icon", 688, 12);
+    header("upperAreaText5", 688, 180, tr("DRAFT LOGS"));
+    divider(682);
+    const char* const logSlots[] = {SLOT(openDraftLogSlot()), SLOT(openDraftLogTwoSlot()),
+                                    SLOT(openDraftLogThreeSlot())};
+    for (int i = 0; i < 3; ++i) {
+        m_draftLogs[i] = addEntry(688, 25 + 15 * i, 195, 20, QString());
+        m_draftLogs[i]->setToolTip(QStringLiteral("View the picks made in previous drafts."));
+        connect(m_draftLogs[i], SIGNAL(clicked()), this, logSlots[i]);
+    }
+    m_eventIcon = hiddenIcon("upper_area_events_icon", 688, 77);
+    m_eventHeader = new QLabel(tr("TODAY'S EVENT"), this);
+    m_eventHeader->setObjectName(QStringLiteral("upperAreaText6"));
+    m_eventHeader->setGeometry(688, 70, 180, 28);
+    auto eventEntry = [this](const char* slot) {
+        QPushButton* button = addEntry(688, 90, 195, 20, QString());
+        connect(button, SIGNAL(clicked()), this, slot);
+        button->hide();
+        return button;
+    };
+    m_draftEntry = eventEntry(SLOT(openDraftScreen()));
+    m_protectionEntry = eventEntry(SLOT(openDraftProtectionSlot()));
+    m_releaseEntry = eventEntry(SLOT(openEditReleasePlayersSlot()));
+    m_nextSeasonEntry = eventEntry(SLOT(openNextSeasonSlot()));
+
+    updateDialog();
 }
 
-void TeamLeagueMenu::updateDialog() {}
-void TeamLeagueMenu::updateTeam() {}
+// --- Refresh
+
+void TeamLeagueMenu::updateDialog()
+{
+    updatePanelStyle();
+    updateEntries();
+    updateLists();
+    updateSelectors();
+}
+
+void TeamLeagueMenu::updatePanelStyle()
+{
+    CTeam* team = selectedTeam();
+    if (team && g_CSettings && g_CSettings->team_colors) {
+        applyPanelStyle();
+        return;
+    }
+    // Without club colours the panel wears the tables' header style rather than none.
+    setStyleSheet(g_CSettings ? g_CSettings->style_table_header_normal : QString());
+}
+
+void TeamLeagueMenu::updateEntries()
+{
+    m_tradeOffer->setEnabled(tradeOfferEntryEnabled());
+
+    const DraftLogColumn logs = draftLogColumn(selectedLeague());
+    for (int i = 0; i < 3; ++i) {
+        if (const Draft* draft = logs.entries[i]) {
+            m_draftLogs[i]->setText(QStringLiteral("%1 Log").arg(draft->GetName()));
+            m_draftLogs[i]->show();
+        } else {
+            m_draftLogs[i]->hide();
+        }
+    }
+
+    const TodaysEventView event = todaysLeagueEvent(g_CurrentLeagueId, selectedTeam(), g_SelectedDraftId);
+    g_SelectedDraftId = event.selectedDraft;
+    m_eventIcon->hide();
+    m_eventHeader->setVisible(event.header);
+    m_draftEntry->setVisible(event.draftShown);
+    if (event.draftShown)
+        m_draftEntry->setText(event.draftText);
+    m_protectionEntry->setVisible(event.protectionShown);
+    if (event.protectionShown)
+        m_protectionEntry->setText(event.protectionText);
+    m_releaseEntry->setVisible(event.releaseShown);
+    if (event.releaseShown)
+        m_releaseEntry->setText(event.releaseText);
+}
+
+void TeamLeagueMenu::updateLists()
+{
+    m_leagueMenu->clear();
+    m_teamMenu->clear();
+    m_leagueList = teamMenuLeagues();
+    m_teamList = teamMenuClubs(g_CurrentLeagueId);
+    m_farmList = teamMenuFarmTeams(findHumanSide().team);
+}
+
+void TeamLeagueMenu::updateSelectors()
+{
+    CLeague* league = selectedLeague();
+    if (league)
+        m_leagueSelector->setText(league->GetName().toUpper());
+    m_leaguePosition = teamMenuLeaguePosition(m_leagueList, g_CurrentLeagueId);
+    for (CLeague* entry : m_leagueList) {
+        QAction* action = m_leagueMenu->addAction(logoIcon(entry->GetLogo()),
+                                                  teamMenuLeagueText(*entry, tr(" (inactive)")));
+        action->setData(int(entry->GetId()));
+    }
+    m_leagueSelector->setMenu(m_leagueMenu);
+
+    if (CTeam* team = selectedTeam())
+        m_teamSelector->setText(team->GetFullName(-1).toUpper());
+    auto addTeam = [this](CTeam* team) {
+        QAction* action = m_teamMenu->addAction(logoIcon(team->GetLogo()), team->GetFullName(-1));
+        action->setData(int(team->GetId()));
+    };
+    auto addHeader = [this](const QString& text) {
+        auto* label = new QLabel(text, m_teamMenu);
+        label->setObjectName(QStringLiteral("headerBlackUpperArea"));
+        auto* action = new QWidgetAction(m_teamMenu);
+        action->setDefaultWidget(label);
+        m_teamMenu->addAction(action);
+    };
+    CTeam* club = findHumanSide().team;
+    if (club)
+        addTeam(club);
+    if (!m_farmList.isEmpty()) {
+        addHeader(club ? tr("%1 FARM TEAMS").arg(club->GetFullName(-1).toUpper()) : tr("FARM TEAMS"));
+        for (CTeam* farm : m_farmList)
+            addTeam(farm);
+    }
+    if (!m_teamList.isEmpty()) {
+        const QString clubsHeader = teamMenuClubsHeader(league);
+        addHeader(clubsHeader == QLatin1String("TEAMS") ? tr("TEAMS") : clubsHeader);
+        for (CTeam* team : m_teamList)
+            addTeam(team);
+    }
+    m_teamPosition = teamMenuClubPosition(m_teamList, g_CurrentTeam);
+    m_teamSelector->setMenu(m_teamMenu);
+    emit updateSubButtons(-1);
+}
+
+void TeamLeagueMenu::AdjustTextColor(CTeam* t)
+{
+    DropDownMenu::AdjustTextColor(t);
+    if (!t)
+        return;
+    const bool dark = menuTextDark(t->GetPrimaryColor());
+    const QString header = menuTextStyles(dark).header;
+    for (const char* name : {"upperAreaText4", "upperAreaText5", "upperAreaText6"})
+        for (QLabel* label : findChildren<QLabel*>(QLatin1String(name), Qt::FindDirectChildrenOnly))
+            label->setStyleSheet(header);
+    const QString selectorName =
+        dark ? QStringLiteral("upperAreaDropDownButtonBlack") : QStringLiteral("upperAreaDropDownButton");
+    restyleByName(m_leagueSelector, selectorName);
+    restyleByName(m_teamSelector, selectorName);
+}
+
+// --- Selection
+
+void TeamLeagueMenu::SelectLeague(QAction* action)
+{
+    if (action) {
+        bool isNumber = false;
+        const int id = action->data().toInt(&isNumber);
+        if (!isNumber)
+            return;
+        g_CurrentLeagueId = uint16_t(id);
+        for (int i = 0; i < m_leagueList.size(); ++i)
+            if (m_leagueList.at(i)->GetId() == id)
+                m_leaguePosition = i;
+    }
+    emit updateUpperArea(-1, g_CurrentLeagueId, nullptr, -1, -1, -1, false, false, -1, -1);
+    emit updateMainScreen(false, true);
+    updateDialog();
+}
+
+void TeamLeagueMenu::selectTeam(QAction* action)
+{
+    if (action) {
+        // The section headers carry no data: choosing one does nothing.
+        if (!action->data().isValid())
+            return;
+        bool isNumber = false;
+        const int id = action->data().toInt(&isNumber);
+        if (!isNumber)
+            return;
+        g_CurrentTeam = DATABASE::GetTeam(id) ? id : -1;
+        m_teamPosition = teamMenuClubPosition(m_teamList, g_CurrentTeam);
+    }
+    emit updateUpperArea(-1, -1, selectedTeam(), -1, -1, -1, false, false, -1, -1);
+    emit updateMainScreen(false, true);
+    updateDialog();
+}
+
+void TeamLeagueMenu::updateTeam()
+{
+    CTeam* team = teamMenuOpeningTeam(selectedTeam(), findHumanSide().team, selectedLeague());
+    g_CurrentTeam = team ? team->GetId() : -1;
+    emit updateUpperArea(-1, -1, team, -1, -1, -1, false, false, -1, -1);
+    emit updateMainScreen(false, true);
+    updateDialog();
+}
+
+void TeamLeagueMenu::stepLeague(int position)
+{
+    // An empty list gives no position: the selection stays, and the bar and panel still refresh.
+    if (position >= 0) {
+        m_leaguePosition = position;
+        g_CurrentLeagueId = uint16_t(m_leagueList.at(position)->GetId());
+    }
+    SelectLeague(nullptr);
+}
+
+void TeamLeagueMenu::stepTeam(int position)
+{
+    if (position >= 0) {
+        m_teamPosition = position;
+        g_CurrentTeam = m_teamList.at(position)->GetId();
+    }
+    selectTeam(nullptr);
+}
+
+void TeamLeagueMenu::leagueNextSlot() { stepLeague(nextMenuPosition(m_leaguePosition, m_leagueList.size())); }
+void TeamLeagueMenu::leagueBackSlot() { stepLeague(previousMenuPosition(m_leaguePosition, m_leagueList.size())); }
+void TeamLeagueMenu::teamNextSlot() { stepTeam(nextMenuPosition(m_teamPosition, m_teamList.size())); }
+void TeamLeagueMenu::teamBackSlot() { stepTeam(previousMenuPosition(m_teamPosition, m_teamList.size())); }
+
+// --- Commands: each asks the top bar for a fresh screen of the selection as it stands.
+
+void TeamLeagueMenu::openLeagueHomeScreen() { emit openLeagueHome(false); }
+void TeamLeagueMenu::openTeamHomeScreen() { emit openTeamHome(false); }
+void TeamLeagueMenu::openRosterSlot() { emit openRosterScreen(false, -1, -1); }
+void TeamLeagueMenu::openLinesSlot() { emit openLineupScreen(false, 0); }
+void TeamLeagueMenu::openTacticsSlot() { emit openTacticsScreen(false); }
+void TeamLeagueMenu::openDepthChartsSlot() { emit openDepthChartsScreen(false); }
+void TeamLeagueMenu::openWorldPopup() { emit openComplexMenu(2); }
+
+void TeamLeagueMenu::openTeamHistoryCareerSlot()
+{
+    g_NationalTeamsView = false;
+    emit openTeamHistoryCareerScreen(false);
+}
+
+void TeamLeagueMenu::openStandingsSlot() { emit openStandingsScreen(false, standingsEntryView(g_CurrentLeagueId)); }
+void TeamLeagueMenu::openLeagueScheduleSlot() { emit openLeagueScheduleScreen(false, false); }
+
+void TeamLeagueMenu::openLeagueStatsSlot()
+{
+    g_NationalTeamsView = false;
+    emit openLeagueStatsScreen(false, 0);
+}
+
+void TeamLeagueMenu::openCentralScoutingSlot() { emit openCentralScoutingScreen(false, 0); }
+void TeamLeagueMenu::openTeamScheduleSlot() { emit openTeamScheduleScreen(false); }
+void TeamLeagueMenu::openTransferCenterSlot() { emit openTransferCenterScreen(false, false); }
+
+void TeamLeagueMenu::openTradeOfferSlot()
+{
+    g_CurrentTradeOfferId = -1;  // a new offer
+    emit openTradeOfferScreen(false);
+}
+
+void TeamLeagueMenu::openSalaryObligationsSlot() { emit openSalaryObligationsScreen(false, true); }
+void TeamLeagueMenu::openFinanceSlot() { emit openFinanceScreen(false); }
+void TeamLeagueMenu::openScoutingSlot() { emit openScoutingScreen(false); }
+void TeamLeagueMenu::openPersonnelSlot() { emit openTeamStaffScreen(false); }
+void TeamLeagueMenu::openUnsignedDrafteesSlot() { emit openUnsignedDrafteesScreen(false); }
+void TeamLeagueMenu::openTeamDataSlot() { emit openTeamDataScreen(false); }
+void TeamLeagueMenu::openLeagueDataSlot() { emit openLeagueDataScreen(false); }
+void TeamLeagueMenu::openPossibleFreeAgentsSlot() { emit openPossibleFreeAgentsScreen(false); }
+void TeamLeagueMenu::openLeagueRosterSlot() { emit openLeagueRosterScreen(false, -5); }
+void TeamLeagueMenu::openTeamTransactionsSlot() { emit openTeamTransactionsScreen(false); }
+void TeamLeagueMenu::openLeagueEventsSlot() { emit openLeagueEventsScreen(false); }
+void TeamLeagueMenu::openLeagueInfoSlot() { emit openLeagueInfoScreen(false); }
+void TeamLeagueMenu::openMilestoneWatchSlot() { emit openMilestoneWatchScreen(false, 0); }
+void TeamLeagueMenu::openDraftLogSlot() { openDraftLog(0); }
+void TeamLeagueMenu::openDraftLogTwoSlot() { openDraftLog(1); }
+void TeamLeagueMenu::openDraftLogThreeSlot() { openDraftLog(2); }
+
+void TeamLeagueMenu::openDraftLog(int entry)
+{
+    // Without a draft of its own the log would show whatever draft was selected before: the entry does nothing.
+    const Draft* draft = draftLogCommandDraft(selectedLeague(), entry);
+    if (!draft)
+        return;
+    g_SelectedDraftId = draft->m_iId;
+    emit openDraftLogScreen(false);
+}
+
+void TeamLeagueMenu::openLeagueEditSlot() { emit openLeagueEditScreen(false, 0); }
+void TeamLeagueMenu::openTeamEditSlot() { emit openTeamEditScreen(false); }
+void TeamLeagueMenu::openLeagueSettingsSlot() { emit openLeagueSettingsScreen(false); }
+
+void TeamLeagueMenu::openLeagueHistorySlot()
+{
+    g_NationalTeamsView = false;
+    emit openLeagueHistoryCareerScreen(false);
+}
+
+void TeamLeagueMenu::openDraftScreen()
+{
+    // A league without the day's draft never sends the draft screen a missing draft.
+    const int32_t draft = todaysDraftEntryDraft(g_CurrentLeagueId);
+    if (draft < 0)
+        return;
+    g_SelectedDraftId = draft;
+    emit openDraftScreen(false);
+}
+
+void TeamLeagueMenu::openDraftProtectionSlot()
+{
+    const int32_t draft = protectionEntryDraft(g_CurrentLeagueId);
+    if (draft < 0)
+        return;
+    g_SelectedDraftId = draft;
+    emit openProtectPlayersScreen(false);
+}
+
+void TeamLeagueMenu::openEditReleasePlayersSlot() { emit openRemovePlayersScreen(false); }
+void TeamLeagueMenu::openNextSeasonSlot() { emit openNextSeasonScreen(false); }

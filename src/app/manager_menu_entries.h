@@ -1,0 +1,19 @@
+// The MANAGER panel without widgets: which of its entries show for the human manager and the kind of game.
+#pragma once
+
+struct ManagerMenuEntries
+{
+    bool hallOfFame = false;       // only outside a standard game; "Retire" then moves one row down
+    int retireY = 45;
+    bool ownerConfidence = false;  // with a club
+    bool resignFromTeam = false;   // with a club
+    bool resignFromNationalTeam = false;  // coaching a national team
+    bool retire = true;
+    bool manageHumanGmsEnabled = false;  // the commissioner only
+    // The world's CSV export stays off until the program has its exporters.
+    bool csvExport = false;
+};
+
+// The entries for the human manager (g_CurrentManagerIndex) and the world's game mode; a missing manager, or one
+// without a club, gets only the entries that need neither.
+ManagerMenuEntries managerMenuEntries();

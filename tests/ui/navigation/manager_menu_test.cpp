@@ -1,0 +1,142 @@
+// The MANAGER panel on the top bar, offscreen: which entries show for the manager and the game, and that each
+// entry asks the top bar for its screen or question.
+#include "app/app_globals.h"
+#include "database/database.h"
+#include "foundation/globals.h"
+#include "support/fixture_world.h"
+#include "support/scoped_globals.h"
+#include "support/widgets/connection_guard.h"
+#include "ui/navigation/menus/manager_menu.h"
+#include "ui/navigation/upper_area.h"
+#include "world/personal.h"
+#include "world/settings.h"
+#include "world/teams/team.h"
+#include "world/world_state.h"
+
+#include <QtTest/QSignalSpy>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+class ManagerMenuTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        g_WindowWidth = 1024;
+        manager = new CPersonal;
+        manager->teamId = world.teams[0]->GetId();
+        manager->nationalTeamId = -1;
+        manager->commissionerMode = false;
+        g_PersonalList.append(manager);
+        g_CurrentManagerIndex = g_PersonalList.size() - 1;
+        parent.resize(1024, 768);
+        bar = new UpperArea(&parent);
+    }
+    void TearDown() override
+    {
+        delete bar;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        g_PersonalList.removeOne(manager);
+        delete manager;
+        g_CurrentManagerIndex = 0;
+    }
+
+    ManagerMenu* openPanel()
+    {
+        bar->OpenManagerMenu();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return bar->findChild<ManagerMenu*>(QStringLiteral("UpperAreaMenu"));
+    }
+
+    static QPushButton* entry(ManagerMenu* menu, const QString& text)
+    {
+        for (QPushButton* button : menu->findChildren<QPushButton*>())
+            if (button->text() == text)
+                return button;
+        return nullptr;
+    }
+
+    rkv_test::ConnectionGuard guard;
+    rkv_test::ScopedSettings settings;
+    rkv_test::FixtureWorld world{2};
+    QWidget parent;
+    UpperArea* bar = nullptr;
+    CPersonal* manager = nullptr;
+};
+
+TEST_F(ManagerMenuTest, EntriesFollowTheManagerAndTheGame)
+{
+    // A club in a standard game: no Hall of Fame, Retire in its place; the CSV export stays hidden.
+    ManagerMenu* menu = openPanel();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->hallOfFameEntry(), nullptr);
+    EXPECT_EQ(menu->retireEntry()->geometry(), QRect(293, 45, 125, 20));
+    EXPECT_TRUE(menu->csvEntry()->isHidden());
+    EXPECT_FALSE(menu->confidenceEntry()->isHidden());
+    EXPECT_FALSE(menu->resignEntry()->isHidden());
+    EXPECT_TRUE(menu->nationalResignEntry()->isHidden());
+    EXPECT_TRUE(menu->humanGmsEntry()->isHidden());
+    EXPECT_FALSE(menu->humanGmsEntry()->isEnabled());
+
+    // A national team and no club, in a historical game, as commissioner.
+    manager->teamId = -1;
+    manager->nationalTeamId = 2;
+    manager->commissionerMode = true;
+    g_WorldState->game_mode = 2;
+    menu = openPanel();
+    ASSERT_NE(menu->hallOfFameEntry(), nullptr);
+    EXPECT_EQ(menu->hallOfFameEntry()->geometry(), QRect(293, 45, 135, 20));
+    EXPECT_EQ(menu->retireEntry()->geometry(), QRect(293, 60, 125, 20));
+    EXPECT_TRUE(menu->confidenceEntry()->isHidden());
+    EXPECT_TRUE(menu->resignEntry()->isHidden());
+    EXPECT_FALSE(menu->nationalResignEntry()->isHidden());
+    EXPECT_FALSE(menu->retireEntry()->isHidden());
+    EXPECT_TRUE(menu->humanGmsEntry()->isEnabled());
+    EXPECT_TRUE(menu->csvEntry()->isHidden());
+
+    // The manager is gone: the panel keeps what needs no manager.
+    g_PersonalList.removeOne(manager);
+    menu = openPanel();
+    EXPECT_TRUE(menu->confidenceEntry()->isHidden());
+    EXPECT_TRUE(menu->nationalResignEntry()->isHidden());
+    EXPECT_FALSE(menu->retireEntry()->isHidden());
+    g_PersonalList.append(manager);
+}
+
+TEST_F(ManagerMenuTest, EntriesAskTheTopBarForTheirScreensAndQuestions)
+{
+    manager->nationalTeamId = 2;
+    g_WorldState->game_mode = 2;
+    ManagerMenu* menu = openPanel();
+    ASSERT_NE(menu, nullptr);
+
+    struct Case
+    {
+        const char* entry;
+        const char* signal;
+        QVariant argument;  // the question's id, or the screen's second argument
+        int at;             // its place in the signal's arguments
+    };
+    const Case cases[] = {
+        {"Manager Options", SIGNAL(openManagerOptionsScreen(bool)), false, 0},
+        {"Available Jobs", SIGNAL(openJobOffersScreen(bool)), false, 0},
+        {"Owner Confidence", SIGNAL(openBoardConfidenceScreen(bool)), false, 0},
+        {"Hall Of Fame", SIGNAL(openHofScreen(bool, int)), 0, 1},
+        {"Resign from Team", SIGNAL(openQuestionDialog(int)), 7, 0},
+        {"Resign from Nat. Team", SIGNAL(openQuestionDialog(int)), 18, 0},
+        {"Retire", SIGNAL(openQuestionDialog(int)), 17, 0},
+    };
+    for (const Case& c : cases) {
+        QPushButton* button = entry(menu, QLatin1String(c.entry));
+        ASSERT_NE(button, nullptr) << c.entry;
+        QSignalSpy spy(bar, c.signal);
+        button->click();
+        ASSERT_EQ(spy.count(), 1) << c.entry;
+        EXPECT_EQ(spy[0][c.at], c.argument) << c.entry;
+    }
+}
+
+}  // namespace
