@@ -121,11 +121,11 @@ TEST_F(TeamLeagueMenuTest, ChoosingAClubOrALeagueChangesTheSelectionAndRefreshes
     EXPECT_FALSE(actions[1]->data().isValid());
     EXPECT_EQ(actions[2]->text(), world.teams[3]->GetFullName(-1));  // Anchor first
 
-    menu->teamMenu()->triggered(actions[1]);  // the header does nothing
+    actions[1]->trigger();  // the header does nothing
     EXPECT_EQ(g_CurrentTeam, world.teams[0]->GetId());
     EXPECT_EQ(mainScreen.count(), 0);
 
-    menu->teamMenu()->triggered(actionFor(menu->teamMenu(), world.teams[2]->GetId()));
+    actionFor(menu->teamMenu(), world.teams[2]->GetId())->trigger();  // as the pop-up does
     EXPECT_EQ(g_CurrentTeam, world.teams[2]->GetId());
     ASSERT_EQ(mainScreen.count(), 1);
     EXPECT_EQ(mainScreen[0][0].toBool(), false);
@@ -135,7 +135,7 @@ TEST_F(TeamLeagueMenuTest, ChoosingAClubOrALeagueChangesTheSelectionAndRefreshes
     // A league from the league menu: its clubs fill the team menu; the club shown stays.
     QAction* league = actionFor(menu->leagueMenu(), second->GetId());
     ASSERT_NE(league, nullptr);
-    menu->leagueMenu()->triggered(league);
+    league->trigger();
     EXPECT_EQ(g_CurrentLeagueId, second->GetId());
     EXPECT_EQ(g_CurrentTeam, world.teams[2]->GetId());
     EXPECT_EQ(mainScreen.count(), 2);
