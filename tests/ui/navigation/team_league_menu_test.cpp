@@ -121,11 +121,11 @@ TEST_F(TeamLeagueMenuTest, ChoosingAClubOrALeagueChangesTheSelectionAndRefreshes
     EXPECT_FALSE(actions[1]->data().isValid());
     EXPECT_EQ(actions[2]->text(), world.teams[3]->GetFullName(-1));  // Anchor first
 
-    menu->teamMenu()->triggered(actions[1]);  // the header does nothing
+    actions[1]->trigger();  // the header does nothing
     EXPECT_EQ(g_CurrentTeam, world.teams[0]->GetId());
     EXPECT_EQ(mainScreen.count(), 0);
 
-    menu->teamMenu()->triggered(actionFor(menu->teamMenu(), world.teams[2]->GetId()));
+    actionFor(menu->teamMenu(), world.teams[2]->GetId())->trigger();  // as the pop-up does
     EXPECT_EQ(g_CurrentTeam, world.teams[2]->GetId());
     ASSERT_EQ(mainScreen.count(), 1);
     EXPECT_EQ(mainScreen[0][0].toBool(), false);
@@ -135,7 +135,7 @@ TEST_F(TeamLeagueMenuTest, ChoosingAClubOrALeagueChangesTheSelectionAndRefreshes
     // A league from the league menu: its clubs fill the team menu; the club shown stays.
     QAction* league = actionFor(menu->leagueMenu(), second->GetId());
     ASSERT_NE(league, nullptr);
-    menu->leagueMenu()->triggered(league);
+    league->trigger();
     EXPECT_EQ(g_CurrentLeagueId, second->GetId());
     EXPECT_EQ(g_CurrentTeam, world.teams[2]->GetId());
     EXPECT_EQ(mainScreen.count(), 2);
@@ -280,6 +280,38 @@ TEST_F(TeamLeagueMenuTest, TheClubColourSetsLightOrDarkTextOnThePanel)
     g_CSettings->team_colors = false;
     g_CSettings->style_table_header_normal = QStringLiteral("QWidget { background: #202020; }");
     EXPECT_EQ(openPanel()->styleSheet(), g_CSettings->style_table_header_normal);
+}
+
+TEST_F(TeamLeagueMenuTest, NoClubNoLeagueAndAnEmptyLeagueFallBackQuietly)
+{
+    // A league without clubs and a manager without a club: the team menu is empty and the team arrows keep the
+    // selection; every entry and arrow still answers without a fault.
+    CLeague* empty = world.addLeague(0);
+    g_CurrentLeagueId = uint16_t(empty->GetId());
+    manager->teamId = -1;
+    g_CurrentTeam = world.teams[1]->GetId();  // a club of another league
+    TeamLeagueMenu* menu = openPanel();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->teamMenu()->actions().isEmpty());
+    EXPECT_TRUE(menu->teamList().isEmpty());
+    QSignalSpy mainScreen(bar, SIGNAL(updateMainScreen(bool, bool)));
+    for (QPushButton* arrow : arrows(menu, "upper_area_next_button_small") + arrows(menu, "upper_area_back_button_small"))
+        arrow->click();
+    EXPECT_EQ(g_CurrentTeam, world.teams[1]->GetId());
+    EXPECT_EQ(mainScreen.count(), 4);
+
+    // No league selected at all.
+    g_CurrentLeagueId = 0xFFFF;
+    menu = openPanel();
+    ASSERT_NE(menu, nullptr);
+    QSignalSpy standings(bar, SIGNAL(openStandingsScreen(bool, int)));
+    for (QPushButton* button : menu->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly))
+        if (button->isVisibleTo(menu) && !button->menu() &&  // a selector would open its pop-up and wait
+            button->objectName() != QLatin1String("upper_area_next_button_small") &&
+            button->objectName() != QLatin1String("upper_area_back_button_small"))
+            button->click();
+    EXPECT_EQ(standings.count(), 1);
+    EXPECT_EQ(g_CurrentLeagueId, 0xFFFF);
 }
 
 }  // namespace

@@ -48,6 +48,18 @@ struct EntryRow
     const char* slot;
 };
 
+// Empties a selector's pop-up. Its entries go later, not at once: the refresh runs inside the pop-up's triggered()
+// of one of them, and the pop-up still reads that entry after the signal returns.
+void clearLater(QMenu* menu)
+{
+    const QList<QAction*> actions = menu->actions();
+    for (QAction* action : actions) {
+        menu->removeAction(action);
+        if (action->parent() == menu)
+            action->deleteLater();
+    }
+}
+
 void restyleByName(QWidget* widget, const QString& name)
 {
     if (widget->objectName() == name)
@@ -341,8 +353,8 @@ void TeamLeagueMenu::updateEntries()
 
 void TeamLeagueMenu::updateLists()
 {
-    m_leagueMenu->clear();
-    m_teamMenu->clear();
+    clearLater(m_leagueMenu);
+    clearLater(m_teamMenu);
     m_leagueList = teamMenuLeagues();
     m_teamList = teamMenuClubs(g_CurrentLeagueId);
     m_farmList = teamMenuFarmTeams(findHumanSide().team);
