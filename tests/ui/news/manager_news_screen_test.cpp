@@ -3,6 +3,7 @@
 // the real widgets and the top bar, an answer link carried out, and pictures of it on the X server.
 #include "ai/trade_offer.h"
 #include "app/app_globals.h"
+#include "app/screen_history.h"
 #include "app/shell/base_screen.h"
 #include "app/shell/main_window.h"
 #include "database/database.h"
@@ -369,6 +370,23 @@ TEST_F(InboxScreen, TheTopBarButtonsReadAllAndDeleteAllAfterTheQuestion)
     EXPECT_TRUE(inbox()->listedMessages().isEmpty());
     EXPECT_EQ(game->offer->status, TRADE_STATUS_REFUSED);
     EXPECT_FALSE(bar->inboxButton(1)->isEnabled());
+}
+
+TEST_F(InboxScreen, RebuiltFromItsHistoryEntry)
+{
+    ASSERT_NE(inbox(), nullptr);
+    // Message, filter, remembered row, team and league values, in this order.
+    ScreenHistoryEntry entry;
+    entry.screenId = kManagerNewsScreenId;
+    entry.values = {idOf(2), 2012, 1, -1, -1};
+    ManagerNewsScreen restored(entry, base);
+    EXPECT_EQ(restored.filterCode(), 2012);
+    EXPECT_EQ(restored.findChild<ComboBox*>(QStringLiteral("NewsTableContentBox"))->currentIndex(), 2);
+    restored.updateScreen();
+    EXPECT_EQ(restored.listedMessages(), QList<Message*>{game->messages.at(1)});
+    EXPECT_EQ(restored.currentMessage(), idOf(2));
+    EXPECT_EQ(restored.rememberedRow(), 1);  // the row of the message under its date row
+    EXPECT_EQ(restored.mode(), InboxMode::Inbox);
 }
 
 namespace {
