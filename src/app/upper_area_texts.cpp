@@ -92,6 +92,41 @@ QColor contrastTextColor(const QColor& a, const QColor& b)
     return QColor(QLatin1String(kLightText));
 }
 
+QString menuPanelStyle(const QString& skinTemplate, const QColor& secondary, const QColor& text)
+{
+    QString sheet = skinTemplate;
+    sheet.replace(QLatin1String("[BGCOLOR]"), QStringLiteral("rgba(%1,%2,%3,%4)")
+                                                 .arg(secondary.red())
+                                                 .arg(secondary.green())
+                                                 .arg(secondary.blue())
+                                                 .arg(secondary.alpha()));
+    sheet.replace(QLatin1String("[TEXTCOLOR]"), text.name(QColor::HexRgb));
+    return sheet;
+}
+
+bool menuTextDark(const QColor& primary)
+{
+    return contrastTextColor(QColor(255, 255, 255), primary) == QColor(QStringLiteral("#000000"));
+}
+
+MenuTextStyles menuTextStyles(bool dark)
+{
+    const QString colour = dark ? QStringLiteral("black") : QLatin1String(kLightText);
+    const QString hover = dark ? QStringLiteral("grey") : QStringLiteral("#bfbfbf");
+    MenuTextStyles styles;
+    styles.entry = QStringLiteral("QPushButton#upperAreaButton { font-family: Roboto; font-size: 13px; color: %1; "
+                                  "text-align: left; background: transparent;} "
+                                  "QPushButton#upperAreaButton::hover {color: %2}")
+                       .arg(colour, hover);
+    styles.eventEntry = QStringLiteral("UpperAreaButton { font-family: Roboto; font-size: 13px; color: %1; "
+                                       "text-align: left; background: transparent;} UpperAreaButton::hover {color: %2}")
+                            .arg(colour, hover);
+    styles.header = QStringLiteral("QLabel { font-family: Roboto; font-size: 13px; color: %1; text-align: left; "
+                                   "background: transparent;}")
+                        .arg(dark ? QStringLiteral("#000000") : QStringLiteral("#ffffff"));
+    return styles;
+}
+
 TabStyles tabStylesFor(const QColor& primary, const QColor& secondary)
 {
     const bool darkOnPrimary = darkTextOn(primary);

@@ -39,6 +39,23 @@ struct TabStyles
     QString selected;
 };
 TabStyles tabStylesFor(const QColor& primary, const QColor& secondary);
+// The drop-down menu panels under the top menu buttons. The panel's own sheet: the skin's template with
+// "[BGCOLOR]" replaced by the club's secondary colour as "rgba(r,g,b,a)" and "[TEXTCOLOR]" by its text colour as
+// "#rrggbb".
+QString menuPanelStyle(const QString& skinTemplate, const QColor& secondary, const QColor& text);
+// Whether a panel's entries get dark text on a club of this primary colour: white against it is black exactly
+// when the colour's luminance is above 128.
+bool menuTextDark(const QColor& primary);
+// The sheets of a panel's children for dark or light text: its text entries, its event entries, its column
+// headers; icon buttons take the suffix "_black" on their object name for dark text.
+struct MenuTextStyles
+{
+    QString entry;
+    QString eventEntry;
+    QString header;
+};
+MenuTextStyles menuTextStyles(bool dark);
+
 // The quick panel's and the sub-menu band's sheets in a club's colours.
 QString quickPanelStyle(const QColor& primary);
 QString subMenuBandStyle(const QColor& secondary);

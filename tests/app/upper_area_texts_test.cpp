@@ -168,3 +168,27 @@ TEST(UpperAreaTexts, UpperCaseTouchesOnlyTheVisibleTextOfALink)
               QStringLiteral("<a href=team_info#3 style=\"color: #fefef4;\">HARBOUR HAWKS 2020/21</a>"));
     EXPECT_EQ(upperCaseVisibleText(QStringLiteral("plain")), QStringLiteral("PLAIN"));
 }
+
+TEST(UpperAreaTexts, MenuTextTurnsDarkOnlyAboveLuminance128)
+{
+    struct Case
+    {
+        QColor primary;
+        bool dark;
+    } const cases[] = {
+        {QColor(128, 128, 128), false}, {QColor(130, 130, 130), true}, {QColor(255, 255, 255), true},
+        {QColor(0, 0, 0), false},       {QColor(0, 200, 0), true},     {QColor(200, 0, 0), false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(menuTextDark(c.primary), c.dark) << c.primary.name().toStdString();
+    EXPECT_TRUE(menuTextStyles(true).entry.contains(QStringLiteral("color: black")));
+    EXPECT_TRUE(menuTextStyles(false).entry.contains(QStringLiteral("color: #FEFEF4")));
+    EXPECT_TRUE(menuTextStyles(false).header.contains(QStringLiteral("#ffffff")));
+}
+
+TEST(UpperAreaTexts, MenuPanelStyleFillsEveryPlaceholder)
+{
+    const QString sheet = menuPanelStyle(QStringLiteral("a: [BGCOLOR]; b: [TEXTCOLOR]; c: [BGCOLOR]"),
+                                         QColor(10, 20, 30, 200), QColor(0xAB, 0xCD, 0xEF));
+    EXPECT_EQ(sheet, QStringLiteral("a: rgba(10,20,30,200); b: #abcdef; c: rgba(10,20,30,200)"));
+}

@@ -271,13 +271,6 @@ void UpperArea::ProgressWorld()
 }
 void UpperArea::ProgressWorld(int) {}
 
-// Drop-down menus: their panels come with the menus.
-void UpperArea::OpenLeagueMenu() {}
-void UpperArea::OpenNatTeamsMenu() {}
-void UpperArea::OpenGameMenu() {}
-void UpperArea::OpenManagerMenu() {}
-void UpperArea::OpenSimMenu() {}
-
 // Picture menu: its entries come with the face editing.
 void UpperArea::openPictureMenu() {}
 void UpperArea::update_person_picture(CPlayer*) {}

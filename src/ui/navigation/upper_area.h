@@ -415,7 +415,7 @@ public slots:
     void openLeagueHistorySeasonPlayoffsScreenSlot(bool hist = false, int year = -1, int type = 0);
     void openSimScreenSlot();
 
-    // Drop-down menus; their panels come with the menus.
+    // Drop-down menus (upper_area_menus.cpp).
     void OpenLeagueMenu();
     void OpenNatTeamsMenu();
     void OpenGameMenu();
@@ -480,6 +480,10 @@ protected:
 
 private:
     void buildWidgets();
+    // Drop-down menus (upper_area_menus.cpp): closes the open panel, marks the tab of the index and shows a new
+    // panel of the class.
+    template <class Menu>
+    Menu* openMenu(USHORT index);
     QLabel* makeLinkLabel(QWidget* parent, const char* name, int x, int y, int w, int h);
     // Closes the open strip and opens a new one of the type, shown, with its retired flag.
     ButtonLabel* openSubMenuStrip(int type, bool retired = false);

@@ -1,0 +1,105 @@
+// DropDownMenu: the frame, style and column layout every top menu panel shares.
+#include "ui/navigation/menus/drop_down_menu.h"
+
+#include "app/app_globals.h"
+#include "app/upper_area_texts.h"
+#include "database/database.h"
+#include "world/settings.h"
+#include "world/teams/team.h"
+
+#include <QtGui/QPainter>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QStyleOption>
+
+DropDownMenu::DropDownMenu(QWidget* upperArea)
+    : QWidget(upperArea)
+{
+    setAutoFillBackground(true);
+    setObjectName(QStringLiteral("menu_popup_bg"));
+    setGeometry(340, 34, int(g_WindowWidth) - 510, 110);
+}
+
+QLabel* DropDownMenu::addHeader(int x, int width, const QString& text, const char* objectName)
+{
+    auto* header = new QLabel(text, this);
+    header->setObjectName(QLatin1String(objectName));
+    header->setGeometry(x, 5, width, 25);
+    // The column's icon: created hidden, and hidden it stays.
+    static const char* const kIcons[] = {"upper_area_advanced_icon", "upper_area_basics_icon", "upper_area_info_icon"};
+    const int column = qstrcmp(objectName, "upperAreaText3") == 0 ? 2 : qstrcmp(objectName, "upperAreaText2") == 0 ? 1 : 0;
+    auto* icon = new QLabel(this);
+    icon->setObjectName(QLatin1String(kIcons[column]));
+    icon->setGeometry(x - 14, 12, 9, 9);
+    icon->hide();
+    return header;
+}
+
+QPushButton* DropDownMenu::addEntry(int x, int y, int width, int height, const QString& text)
+{
+    auto* entry = new QPushButton(text, this);
+    entry->setObjectName(QStringLiteral("upperAreaButton"));
+    entry->setGeometry(x, y, width, height);
+    entry->setFlat(true);
+    entry->setCursor(Qt::PointingHandCursor);
+    return entry;
+}
+
+QPushButton* DropDownMenu::addIconButton(int x, int y, int width, int height, const QString& objectName,
+                                         const QString& toolTip)
+{
+    auto* button = new QPushButton(this);
+    button->setObjectName(objectName);
+    button->setGeometry(x, y, width, height);
+    button->setToolTip(toolTip);
+    button->setCursor(Qt::PointingHandCursor);
+    m_iconButtons.append({button, objectName});
+    return button;
+}
+
+void DropDownMenu::applyPanelStyle()
+{
+    QString sheet;
+    CTeam* team = DATABASE::GetTeam(g_CurrentTeam);
+    if (team && g_CSettings && g_CSettings->team_colors) {
+        sheet = menuPanelStyle(g_CSettings->style_upper_area_menu, team->GetSecondaryColor(), team->GetTextColor());
+        AdjustTextColor(team);
+    }
+    setStyleSheet(sheet);
+}
+
+void DropDownMenu::AdjustTextColor(CTeam* team)
+{
+    if (!team)
+        return;
+    const bool dark = menuTextDark(team->GetPrimaryColor());
+    const MenuTextStyles styles = menuTextStyles(dark);
+    for (QPushButton* button : findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (button->inherits("UpperAreaButton"))
+            button->setStyleSheet(styles.eventEntry);
+        else if (button->objectName() == QLatin1String("upperAreaButton"))
+            button->setStyleSheet(styles.entry);
+    }
+    for (const char* name : {"upperAreaText", "upperAreaText2", "upperAreaText3"})
+        for (QLabel* header : findChildren<QLabel*>(QLatin1String(name), Qt::FindDirectChildrenOnly))
+            header->setStyleSheet(styles.header);
+    for (const IconButton& icon : m_iconButtons) {
+        const QString name = dark ? icon.name + QStringLiteral("_black") : icon.name;
+        if (icon.button->objectName() == name)
+            continue;
+        // The skin's rules select the icon by object name: polish again so that the new one shows at once.
+        icon.button->setObjectName(name);
+        icon.button->style()->unpolish(icon.button);
+        icon.button->style()->polish(icon.button);
+        icon.button->update();
+    }
+}
+
+void DropDownMenu::paintEvent(QPaintEvent*)
+{
+    // A plain widget subclass paints its style sheet's background and border only through the style.
+    QStyleOption option;
+    option.initFrom(this);
+    QPainter painter(this);
+    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+}

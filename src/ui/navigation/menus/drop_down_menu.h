@@ -1,0 +1,46 @@
+// DropDownMenu: the panel under the top menu buttons that every top menu derives from: its frame, its club-coloured
+// style, the text colour rule and the column layout of headers and entries.
+#pragma once
+
+#include <QtCore/QList>
+#include <QtWidgets/QWidget>
+
+class CTeam;
+class QLabel;
+class QPushButton;
+
+class DropDownMenu : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // A child of the top bar, x 340, y 34, the window width less 510 wide and 110 high. The derived constructor
+    // builds its contents with createDialog().
+    explicit DropDownMenu(QWidget* upperArea);
+
+    // The column layout: a header 25 pixels high at y 5 with its hidden 9-by-9 icon at y 12, and text entries
+    // ("upperAreaButton") whose clicked() the menu connects.
+    QLabel* addHeader(int x, int width, const QString& text, const char* objectName = "upperAreaText");
+    QPushButton* addEntry(int x, int y, int width, int height, const QString& text);
+    // An icon button: its object name selects its picture in the skin, with "_black" added for dark text.
+    QPushButton* addIconButton(int x, int y, int width, int height, const QString& objectName,
+                               const QString& toolTip = QString());
+
+public slots:
+    // Sets the entries' and headers' text colours for the club's primary colour.
+    virtual void AdjustTextColor(CTeam* team);
+
+protected:
+    // The panel's own sheet in the selected club's colours, then the text colours; with no club or with team
+    // colours off the sheet is empty and the skin's style alone applies.
+    void applyPanelStyle();
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    struct IconButton
+    {
+        QPushButton* button;
+        QString name;
+    };
+    QList<IconButton> m_iconButtons;
+};
