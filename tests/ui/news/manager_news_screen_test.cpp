@@ -338,6 +338,10 @@ TEST_F(InboxScreen, AMessageWhoseObjectsAreGoneShowsNoFactBoxes)
     EXPECT_EQ(shownId(), orphan->id);
     EXPECT_EQ(visiblePanels(), 0);
     EXPECT_TRUE(g_BrowseList.isEmpty());
+    // A message id that names nothing: the list's first choice is shown instead.
+    base->openManagerNewsScreen(false, 4711, -1, -1);
+    EXPECT_EQ(inbox()->currentMessage(), orphan->id);  // the newest, and read since it was shown
+    EXPECT_EQ(shownId(), orphan->id);
 }
 
 TEST_F(InboxScreen, TeamNewsOfTheSelectedClub)
@@ -387,6 +391,22 @@ TEST_F(InboxScreen, RebuiltFromItsHistoryEntry)
     EXPECT_EQ(restored.currentMessage(), idOf(2));
     EXPECT_EQ(restored.rememberedRow(), 1);  // the row of the message under its date row
     EXPECT_EQ(restored.mode(), InboxMode::Inbox);
+}
+
+TEST_F(InboxScreen, BackFromTheHomePageRestoresTheFilterAndTheMessage)
+{
+    ASSERT_NE(inbox(), nullptr);
+    resetScreenHistory();
+    emit inbox()->findChild<ComboBox*>(QStringLiteral("NewsTableContentBox"))->activated(2);  // "Transactions"
+    base->openHomeScreen(false);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the inbox stores its state
+    ASSERT_EQ(inbox(), nullptr);
+    base->upperArea()->BackSlot();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_NE(inbox(), nullptr);
+    EXPECT_EQ(inbox()->filterCode(), 2012);
+    EXPECT_EQ(inbox()->currentMessage(), idOf(2));
+    EXPECT_EQ(inbox()->listedMessages(), QList<Message*>{game->messages.at(1)});
 }
 
 namespace {
