@@ -27,6 +27,7 @@
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QPainter>
+#include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -249,6 +250,25 @@ TEST_F(InboxScreen, PageDownAndUpStepOverTheDateRows)
     ASSERT_EQ(g_BrowseList.size(), 1);
     EXPECT_EQ(g_BrowseList.first()->id, game->messages.at(0)->playerIds[0]);
     EXPECT_EQ(visiblePanels(), 2);
+}
+
+TEST_F(InboxScreen, HoveringAPlayerLinkRaisesHisCardBesideTheText)
+{
+    ASSERT_NE(inbox(), nullptr);
+    auto* text = inbox()->findChild<QTextBrowser*>(QStringLiteral("news_text"));
+    QSignalSpy open(inbox(), SIGNAL(OpenPlayerPopup(int, bool)));
+    QSignalSpy close(inbox(), SIGNAL(ClosePlayerPopup()));
+    emit text->highlighted(QStringLiteral("player#12"));
+    ASSERT_EQ(open.size(), 1);
+    EXPECT_EQ(open.at(0).at(0).toInt(), 12);
+    EXPECT_FALSE(open.at(0).at(1).toBool());
+    emit text->highlighted(QStringLiteral("player_retired#3"));
+    ASSERT_EQ(open.size(), 2);
+    EXPECT_TRUE(open.at(1).at(1).toBool());
+    emit text->highlighted(QString());  // off the link
+    emit text->highlighted(QStringLiteral("team#1"));
+    EXPECT_EQ(close.size(), 2);
+    EXPECT_EQ(open.size(), 2);
 }
 
 TEST_F(InboxScreen, AClickOnARowThenPageDownFromTheFirstMessage)
