@@ -347,6 +347,9 @@ bool answerInboxStoryline(int messageId, int replyIndex)
     message->AppendBody(QStringLiteral("<br>_________________________________________________") +
                         QObject::tr("<br><br>You have replied with: ") + replies.at(replyIndex).second);
     message->storyId = 0;
+    // Answered: the message no longer stands out as waiting for the manager.
+    if (MessageLink* link = managersLink(messageId, DATABASE::GetPersonal(g_CurrentManagerIndex)))
+        link->done = true;
     return true;
 }
 
