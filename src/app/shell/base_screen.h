@@ -277,6 +277,18 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
+    // --- Global keys and mouse buttons (base_screen_keys.cpp) ---
+    // Keys act on release: F12 saves a screenshot, the rest by the rules of app/global_keys.h. Mouse buttons that
+    // no child used walk the screen history.
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    // A picture of the whole window into the user's "screenshots" folder; a failure is told, never fatal.
+    void saveScreenshot();
+    struct GlobalInputState globalInputState() const;
+    // F1 to F11: the manager's club or league made current, then the screen refreshed when on view, else opened.
+    void openKeyScreen(int screenId, bool selectClub, bool selectLeague);
+    // --- end global keys ---
+
 private:
     // --- Top bar (base_screen_top_bar.cpp) ---
     // Creates the top bar (only while the top-bar band is above 0) and makes its connections.
