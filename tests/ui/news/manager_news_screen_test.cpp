@@ -271,6 +271,18 @@ TEST_F(InboxScreen, HoveringAPlayerLinkRaisesHisCardBesideTheText)
     EXPECT_EQ(open.size(), 2);
 }
 
+TEST_F(InboxScreen, TheKeysPageDownPageUpAndDeleteOnTheWindow)
+{
+    ASSERT_NE(inbox(), nullptr);
+    QTest::keyRelease(base, Qt::Key_PageDown);
+    EXPECT_EQ(inbox()->currentMessage(), idOf(1));
+    QTest::keyRelease(base, Qt::Key_PageUp);
+    EXPECT_EQ(inbox()->currentMessage(), idOf(2));
+    QTest::keyRelease(base, Qt::Key_Delete);
+    EXPECT_EQ(game->offer->status, TRADE_STATUS_REFUSED);
+    EXPECT_FALSE(inbox()->listedMessages().contains(game->messages.at(1)));
+}
+
 TEST_F(InboxScreen, AClickOnARowThenPageDownFromTheFirstMessage)
 {
     ASSERT_NE(inbox(), nullptr);
