@@ -259,40 +259,24 @@ InboxFacts inboxFacts(const Message& m)
 QVector<InboxFactBox> inboxFactBoxes(const InboxFacts& facts)
 {
     QVector<InboxFactBox> boxes;
-    auto add = [&boxes](InboxFactBox box) {
-        if (boxes.size() < 2)
-            boxes.append(box);
+    auto add = [&boxes](bool present, InboxFactBox::Kind kind, CTeam* team, CPlayer* player, CPersonal* staff,
+                        CLeague* league) {
+        if (!present || boxes.size() >= 2)
+            return;
+        InboxFactBox box;
+        box.kind = kind;
+        box.team = team;
+        box.player = player;
+        box.staff = staff;
+        box.league = league;
+        boxes.append(box);
     };
-    InboxFactBox box;
-    if (facts.team) {
-        box.kind = InboxFactBox::Team;
-        box.team = facts.team;
-        add(box);
-    }
-    if (facts.secondTeam && facts.secondTeam != facts.team) {
-        box = InboxFactBox();
-        box.kind = InboxFactBox::Team;
-        box.team = facts.secondTeam;
-        add(box);
-    }
-    if (facts.player) {
-        box = InboxFactBox();
-        box.kind = InboxFactBox::Player;
-        box.player = facts.player;
-        add(box);
-    }
-    if (facts.staff) {
-        box = InboxFactBox();
-        box.kind = InboxFactBox::Staff;
-        box.staff = facts.staff;
-        add(box);
-    }
-    if (facts.league) {
-        box = InboxFactBox();
-        box.kind = InboxFactBox::League;
-        box.league = facts.league;
-        add(box);
-    }
+    add(facts.team, InboxFactBox::Team, facts.team, nullptr, nullptr, nullptr);
+    add(facts.secondTeam && facts.secondTeam != facts.team, InboxFactBox::Team, facts.secondTeam, nullptr, nullptr,
+        nullptr);
+    add(facts.player, InboxFactBox::Player, nullptr, facts.player, nullptr, nullptr);
+    add(facts.staff, InboxFactBox::Staff, nullptr, nullptr, facts.staff, nullptr);
+    add(facts.league, InboxFactBox::League, nullptr, nullptr, nullptr, facts.league);
     return boxes;
 }
 
@@ -363,6 +347,9 @@ bool answerInboxStoryline(int messageId, int replyIndex)
     message->AppendBody(QStringLiteral("<br>_________________________________________________") +
                         QObject::tr("<br><br>You have replied with: ") + replies.at(replyIndex).second);
     message->storyId = 0;
+    // Answered: the message no longer stands out as waiting for the manager.
+    if (MessageLink* link = managersLink(messageId, DATABASE::GetPersonal(g_CurrentManagerIndex)))
+        link->done = true;
     return true;
 }
 

@@ -80,5 +80,6 @@ void PostStorylineMessage(DATABASE& db)
     }
     if (league)
         message->AddLeague(league->m_iId);
-    DeliverMessage(message, false);
+    // A question needs the manager's answer: its link asks for one, so that the inbox offers the replies.
+    DeliverMessage(message, engine->current_question);
 }

@@ -3,6 +3,7 @@
 #include "app/inbox_list.h"
 
 #include "ai/trade_offer.h"
+#include "app/app_globals.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "news/message.h"
@@ -313,4 +314,52 @@ TEST_F(InboxList, FilterEntriesAndModes)
     EXPECT_EQ(inboxModeOf(-1, -1), InboxMode::Inbox);
     EXPECT_EQ(inboxModeOf(3, 2), InboxMode::TeamNews);
     EXPECT_EQ(inboxModeOf(-1, 0), InboxMode::LeagueNews);
+}
+
+TEST_F(InboxList, TheFollowUpOfAnAnswer)
+{
+    world.generateRosters();
+    struct Case
+    {
+        int code;
+        InboxFollowUp followUp;
+    };
+    const Case cases[] = {
+        {3, InboxFollowUp::Inbox},          {5, InboxFollowUp::Inbox},      {6, InboxFollowUp::TradeOffer},
+        {11, InboxFollowUp::ApplyForJob},   {13, InboxFollowUp::ApplyForJob}, {15, InboxFollowUp::SignStaff},
+        {17, InboxFollowUp::ContractOffer}, {18, InboxFollowUp::Scouting},  {24, InboxFollowUp::ChangeNumbers},
+        {99, InboxFollowUp::Inbox},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(inboxAnswerFollowUp(1, c.code), c.followUp) << c.code;
+
+    // "Finalize Offer": the contract of the offer's player, only when his club is run by a human.
+    CPlayer* player = world.rosterOf(world.teams.at(1)).first();
+    auto* offer = new TradeOffer;
+    offer->id = 0;
+    offer->mainPlayerId = player->id;
+    g_TradeOfferList.append(offer);
+    Message* m = letter(0, false, CategoryTransactions);
+    m->action = 0;
+    g_SelectedPlayerId = -1;
+    EXPECT_EQ(inboxAnswerFollowUp(m->id, 4), InboxFollowUp::Inbox);
+    EXPECT_EQ(g_SelectedPlayerId, -1);
+    world.teams.at(1)->humanTeam = true;
+    EXPECT_EQ(inboxAnswerFollowUp(m->id, 4), InboxFollowUp::ContractOffer);
+    EXPECT_EQ(g_SelectedPlayerId, player->id);
+    g_SelectedPlayerId = -1;
+    EXPECT_EQ(inboxAnswerFollowUp(4711, 4), InboxFollowUp::Inbox);  // no such message
+}
+
+TEST_F(InboxList, AStoryReplyToAMessageWithoutAStoryDoesNothing)
+{
+    Message* m = letter(0, false);
+    const QString body = m->GetBody();
+    EXPECT_FALSE(answerInboxStoryline(m->id, 0));
+    m->storyId = 3;  // a story the game does not hold
+    EXPECT_FALSE(answerInboxStoryline(m->id, 0));
+    EXPECT_FALSE(answerInboxStoryline(4711, 0));
+    EXPECT_EQ(m->GetBody(), body);
+    EXPECT_EQ(m->storyId, 3);
+    EXPECT_EQ(inboxMessageText(*m), body);  // and no reply links under it
 }

@@ -3,6 +3,7 @@
 // articles change the player and the club and reach the inbox; a save in the middle of a story keeps it going;
 // the league's daily draw starts stories of its own.
 #include "app/app_globals.h"
+#include "app/inbox_list.h"
 #include "database/database.h"
 #include "database/league_event_calendar.h"
 #include "foundation/globals.h"
@@ -271,6 +272,42 @@ TEST_F(StorylineDaysTest, AStoryRunsDayByDayAsksTheManagerAndActsOnHisAnswer)
     EXPECT_FALSE(m_db->AnswerStory(id, 4));
     dayOf(QDate(2021, 3, 21));
     EXPECT_EQ(storyTitles(id).size(), 4);
+}
+
+TEST_F(StorylineDaysTest, TheInboxOffersTheRepliesAndCarriesTheChosenOneOut)
+{
+    ONGOING_STORY* story = startExtensionStory();
+    ASSERT_NE(story, nullptr);
+    dayOf(QDate(2021, 3, 4));
+    Message* question = m_db->m_lMessages.last();
+    ASSERT_EQ(question->GetTitle(), QStringLiteral("What now?"));
+    ASSERT_TRUE(story->waiting);
+    const QList<QPair<int32_t, QString>> replies = inboxStoryReplies(*question);
+    ASSERT_EQ(replies.size(), 2);
+    int retire = -1;
+    for (int i = 0; i < replies.size(); ++i) {
+        if (replies.at(i).second == QStringLiteral("Let him retire"))
+            retire = i;
+    }
+    ASSERT_GE(retire, 0);
+    // The replies stand under the question as links carrying their index.
+    const QString text = inboxMessageText(*question);
+    EXPECT_TRUE(text.contains(QStringLiteral("storyline#%1/%2").arg(question->id).arg(retire))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Keep him")));
+
+    EXPECT_FALSE(answerInboxStoryline(question->id, 7));  // no such reply: nothing happens
+    EXPECT_FALSE(player->retired);
+    ASSERT_TRUE(answerInboxStoryline(question->id, retire));
+    EXPECT_TRUE(player->retired);
+    EXPECT_TRUE(question->GetBody().endsWith(QStringLiteral("You have replied with: Let him retire")));
+    EXPECT_EQ(question->storyId, 0);
+    // Answered: a second click does nothing, and the links are gone.
+    EXPECT_FALSE(answerInboxStoryline(question->id, retire));
+    EXPECT_FALSE(inboxMessageText(*question).contains(QStringLiteral("storyline#")));
+    const MessageLink* link = m_db->FindMessageLink(question->id, 0);
+    ASSERT_NE(link, nullptr);
+    EXPECT_TRUE(link->popUp);
+    EXPECT_TRUE(link->done);
 }
 
 TEST_F(StorylineDaysTest, ASaveInTheMiddleOfAStoryGoesOnTheSameWay)

@@ -3,6 +3,7 @@
 // the real widgets and the top bar, an answer link carried out, and pictures of it on the X server.
 #include "ai/trade_offer.h"
 #include "app/app_globals.h"
+#include "app/screen_history.h"
 #include "app/shell/base_screen.h"
 #include "app/shell/main_window.h"
 #include "database/database.h"
@@ -26,6 +27,7 @@
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QPainter>
+#include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -250,6 +252,37 @@ TEST_F(InboxScreen, PageDownAndUpStepOverTheDateRows)
     EXPECT_EQ(visiblePanels(), 2);
 }
 
+TEST_F(InboxScreen, HoveringAPlayerLinkRaisesHisCardBesideTheText)
+{
+    ASSERT_NE(inbox(), nullptr);
+    auto* text = inbox()->findChild<QTextBrowser*>(QStringLiteral("news_text"));
+    QSignalSpy open(inbox(), SIGNAL(OpenPlayerPopup(int, bool)));
+    QSignalSpy close(inbox(), SIGNAL(ClosePlayerPopup()));
+    emit text->highlighted(QStringLiteral("player#12"));
+    ASSERT_EQ(open.size(), 1);
+    EXPECT_EQ(open.at(0).at(0).toInt(), 12);
+    EXPECT_FALSE(open.at(0).at(1).toBool());
+    emit text->highlighted(QStringLiteral("player_retired#3"));
+    ASSERT_EQ(open.size(), 2);
+    EXPECT_TRUE(open.at(1).at(1).toBool());
+    emit text->highlighted(QString());  // off the link
+    emit text->highlighted(QStringLiteral("team#1"));
+    EXPECT_EQ(close.size(), 2);
+    EXPECT_EQ(open.size(), 2);
+}
+
+TEST_F(InboxScreen, TheKeysPageDownPageUpAndDeleteOnTheWindow)
+{
+    ASSERT_NE(inbox(), nullptr);
+    QTest::keyRelease(base, Qt::Key_PageDown);
+    EXPECT_EQ(inbox()->currentMessage(), idOf(1));
+    QTest::keyRelease(base, Qt::Key_PageUp);
+    EXPECT_EQ(inbox()->currentMessage(), idOf(2));
+    QTest::keyRelease(base, Qt::Key_Delete);
+    EXPECT_EQ(game->offer->status, TRADE_STATUS_REFUSED);
+    EXPECT_FALSE(inbox()->listedMessages().contains(game->messages.at(1)));
+}
+
 TEST_F(InboxScreen, AClickOnARowThenPageDownFromTheFirstMessage)
 {
     ASSERT_NE(inbox(), nullptr);
@@ -337,6 +370,10 @@ TEST_F(InboxScreen, AMessageWhoseObjectsAreGoneShowsNoFactBoxes)
     EXPECT_EQ(shownId(), orphan->id);
     EXPECT_EQ(visiblePanels(), 0);
     EXPECT_TRUE(g_BrowseList.isEmpty());
+    // A message id that names nothing: the list's first choice is shown instead.
+    base->openManagerNewsScreen(false, 4711, -1, -1);
+    EXPECT_EQ(inbox()->currentMessage(), orphan->id);  // the newest, and read since it was shown
+    EXPECT_EQ(shownId(), orphan->id);
 }
 
 TEST_F(InboxScreen, TeamNewsOfTheSelectedClub)
@@ -369,6 +406,39 @@ TEST_F(InboxScreen, TheTopBarButtonsReadAllAndDeleteAllAfterTheQuestion)
     EXPECT_TRUE(inbox()->listedMessages().isEmpty());
     EXPECT_EQ(game->offer->status, TRADE_STATUS_REFUSED);
     EXPECT_FALSE(bar->inboxButton(1)->isEnabled());
+}
+
+TEST_F(InboxScreen, RebuiltFromItsHistoryEntry)
+{
+    ASSERT_NE(inbox(), nullptr);
+    // Message, filter, remembered row, team and league values, in this order.
+    ScreenHistoryEntry entry;
+    entry.screenId = kManagerNewsScreenId;
+    entry.values = {idOf(2), 2012, 1, -1, -1};
+    ManagerNewsScreen restored(entry, base);
+    EXPECT_EQ(restored.filterCode(), 2012);
+    EXPECT_EQ(restored.findChild<ComboBox*>(QStringLiteral("NewsTableContentBox"))->currentIndex(), 2);
+    restored.updateScreen();
+    EXPECT_EQ(restored.listedMessages(), QList<Message*>{game->messages.at(1)});
+    EXPECT_EQ(restored.currentMessage(), idOf(2));
+    EXPECT_EQ(restored.rememberedRow(), 1);  // the row of the message under its date row
+    EXPECT_EQ(restored.mode(), InboxMode::Inbox);
+}
+
+TEST_F(InboxScreen, BackFromTheHomePageRestoresTheFilterAndTheMessage)
+{
+    ASSERT_NE(inbox(), nullptr);
+    resetScreenHistory();
+    emit inbox()->findChild<ComboBox*>(QStringLiteral("NewsTableContentBox"))->activated(2);  // "Transactions"
+    base->openHomeScreen(false);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the inbox stores its state
+    ASSERT_EQ(inbox(), nullptr);
+    base->upperArea()->BackSlot();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_NE(inbox(), nullptr);
+    EXPECT_EQ(inbox()->filterCode(), 2012);
+    EXPECT_EQ(inbox()->currentMessage(), idOf(2));
+    EXPECT_EQ(inbox()->listedMessages(), QList<Message*>{game->messages.at(1)});
 }
 
 namespace {

@@ -2,6 +2,7 @@
 #include "ui/screens/news/manager_news_screen.h"
 
 #include "app/app_globals.h"
+#include "app/link_targets.h"
 #include "app/screen_history.h"
 #include "database/database.h"
 #include "foundation/globals.h"
@@ -15,6 +16,7 @@
 #include <QtCore/QVariant>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QHeaderView>
+#include <QtGui/QCursor>
 #include <QtGui/QTextDocument>
 #include <QtWidgets/QTextBrowser>
 
@@ -189,6 +191,18 @@ void ManagerNewsScreen::buildWidgets()
             return;
         g_SelectedPlayerId = id;
         openContextMenuSlot();
+    });
+
+    // Hovering a player link raises his card beside the text; leaving the link lowers it.
+    connect(m_text, QOverload<const QString&>::of(&QTextBrowser::highlighted), this, [this](const QString& link) {
+        const LinkTarget target = parseLinkTarget(link);
+        const bool retired = target.kind == LinkKind::PlayerRetired || target.kind == LinkKind::PlayerCareerRetired;
+        if (target.kind != LinkKind::Player && target.kind != LinkKind::PlayerCareer && !retired) {
+            emit ClosePlayerPopup();
+            return;
+        }
+        g_PopupAnchor = m_text->mapTo(m_messageBox, m_text->mapFromGlobal(QCursor::pos()));
+        OpenPlayerPopupSlot(target.number, retired);
     });
 
     for (int i = 0; i < 2; ++i) {

@@ -93,6 +93,8 @@ private:
     void buildRows();
     void showFactBoxes(const InboxFacts& facts, bool messageShown);
     void clearMessageText();
+    // manager_news_screen_actions.cpp
+    void stepToRow(int row);  // Page Down and Up: the message of that row becomes current
 
     int m_teamNewsTeam = -1;
     int m_leagueNewsLeague = -1;

@@ -34,19 +34,18 @@ void ManagerNewsScreen::newsFilterSlot(int iNumber)
 
 void ManagerNewsScreen::nextMessage()
 {
-    const int row = nextInboxMessageRow(m_rows, m_rememberedRow);
-    if (row < 0)
-        return;
-    m_currentMessage = m_rows.at(row).message->id;
-    m_rememberedRow = row;
-    updateScreen();
+    stepToRow(nextInboxMessageRow(m_rows, m_rememberedRow));
 }
 
 void ManagerNewsScreen::prevMessage()
 {
-    const int row = prevInboxMessageRow(m_rows, m_rememberedRow);
-    if (row < 0)
-        return;
+    stepToRow(prevInboxMessageRow(m_rows, m_rememberedRow));
+}
+
+void ManagerNewsScreen::stepToRow(int row)
+{
+    if (row < 0 || row >= m_rows.size() || m_rows.at(row).isDateRow())
+        return;  // no message row that way
     m_currentMessage = m_rows.at(row).message->id;
     m_rememberedRow = row;
     updateScreen();

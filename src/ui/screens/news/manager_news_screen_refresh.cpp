@@ -56,6 +56,9 @@ void ManagerNewsScreen::fillList()
 {
     m_messages = inboxListedMessages(mode(), m_teamNewsTeam, m_leagueNewsLeague, m_filterCode);
     CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
+    // A message that is gone (a stale history entry or link) gives way to the one the list opens with.
+    if (m_currentMessage >= 1 && !(g_DATABASE && g_DATABASE->GetMessage(m_currentMessage)))
+        m_currentMessage = -1;
     if (m_currentMessage == -1 && !m_messages.isEmpty())
         m_currentMessage = firstInboxMessageId(m_messages, mode(), manager ? manager->GetId() : -1);
     if (mode() != InboxMode::Inbox)
