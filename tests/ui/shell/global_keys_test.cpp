@@ -213,6 +213,15 @@ TEST_F(GlobalKeys, EscapeStopsOnlyARunOrOnTheSimulationScreen)
     EXPECT_EQ(manager->stopSimulation, 1);
 }
 
+TEST_F(GlobalKeys, TheStartScreenOverAGameStartsNoRun)
+{
+    QSignalSpy runs(bar, SIGNAL(progressWorld(int)));
+    show(90);
+    base->showUpperArea(false);
+    release(Qt::Key_Space);
+    EXPECT_EQ(runs.count(), 0);
+}
+
 TEST_F(GlobalKeys, TheInboxKeysEmitTheirSignalsOnlyOnTheInbox)
 {
     QSignalSpy deletes(base, SIGNAL(deleteNews()));
