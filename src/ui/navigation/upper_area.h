@@ -313,7 +313,7 @@ public slots:
     void NextSlot();
     void BackSlot();
 
-    // Continue, simulation and calendar browsing; the continue driver and the calendar browsing come later.
+    // Continue, simulation and calendar browsing; finish-today and the day buttons are in upper_area_calendar.cpp.
     void FinishTodaySlot();
     void calendarBackSlot();
     void calendarNextSlot();
