@@ -242,6 +242,16 @@ public slots:
     void closeGameScreen();
     // --- end refresh ---
 
+    // --- Inbox (base_screen_news.cpp) ---
+    // The manager's inbox, or the news of the selected team (teamId 0 or more) or league (leagueId 0 or more);
+    // messageId is the message to show, -1 lets the screen choose. On view already: the message and the mode
+    // are set on it and it is refreshed.
+    void openManagerNewsScreen(bool hist, int messageId = -1, int teamId = -1, int leagueId = -1);
+    // After an answer link of message `messageId` was carried out: the screen or dialog that completes it
+    // (InboxFollowUp), or the inbox again, also for a follow-up whose screen or dialog is not part of the program.
+    void openInboxAnswerFollowUp(int messageId, int followUp);
+    // --- end inbox ---
+
     // --- Link dispatcher (base_screen_links.cpp) ---
     // A clicked link target of a label or screen: selects what it names and opens its screen, or refreshes the
     // screen on view when that is the screen it names. A target that names nothing only hides the player card.

@@ -301,7 +301,6 @@ void UpperArea::updateActionMenu(USHORT screen_id, int current_message, bool)
     m_menuMessageId = current_message;
 }
 void UpperArea::setAction(QAction*) {}
-void UpperArea::openAllMessagesSlot() {}
 void UpperArea::setScout(QAction*) {}
 void UpperArea::setRole(QAction*) {}
 void UpperArea::setSupRole(QAction*) {}

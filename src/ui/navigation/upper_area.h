@@ -66,6 +66,12 @@ public:
     void resetBrowsedDay();
     void showBrowsedDay(int offset);
     // --- end calendar browsing ---
+    // --- Inbox commands (upper_area_news.cpp) ---
+    // Shows the inbox's four buttons in the bottom action row ("News Subscriptions", "Delete Message", "Delete All
+    // Messages", "Read All Messages"), each following the inbox's enable signal; the next fill of the bar hides them.
+    void showInboxButtons();
+    QPushButton* inboxButton(int index) const;  // 0 read all, 1 delete all, 2 delete, 3 subscriptions
+    // --- end inbox commands ---
 
 signals:
     // Dialog and message requests.
