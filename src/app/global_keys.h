@@ -13,7 +13,8 @@ struct GlobalInputState
     int screenId = -1;            // the screen on view; -1 none
     bool inputHasFocus = false;   // one of the program's input fields has the keyboard
     bool runActive = false;       // the continue driver is running
-    bool gameOpen = false;        // a game is loaded (the start menu has no calendar, history or club screens)
+    bool gameOpen = false;        // a game is open with its top bar on view (not the start menu, nor the start
+                                  // screen opened over a game)
     bool backEnabled = false;     // the top bar's Back button
     bool nextEnabled = false;     // the top bar's Next button
 };

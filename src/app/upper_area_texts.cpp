@@ -2,6 +2,7 @@
 #include "app/upper_area_texts.h"
 
 #include "app/app_globals.h"
+#include "app/finish_today.h"
 #include "database/database.h"
 #include "foundation/date_text.h"
 #include "foundation/globals.h"
@@ -66,7 +67,16 @@ NewsCounterView newsCounterView(int unread)
 
 QString finishTodayText(bool hasClub, bool clubPlaysToday, bool coaching, bool nationalTeamPlaysToday)
 {
-    if (hasClub && ((clubPlaysToday && coaching) || nationalTeamPlaysToday))
+    // The caption names what the button does, by the button's own rule (unread mail aside: it only puts the inbox
+    // first), so a national team's coach without a club sees PLAY GAME on his game day as well.
+    FinishTodayFacts facts;
+    facts.hasManager = true;
+    facts.hasClub = hasClub;
+    facts.coaching = coaching;
+    facts.clubPlaysToday = clubPlaysToday;
+    facts.nationalTeamPlaysToday = nationalTeamPlaysToday;
+    const FinishTodayStep step = finishTodayStep(facts);
+    if (step == FinishTodayStep::PlayClubGame || step == FinishTodayStep::PlayNationalGame)
         return tr("   PLAY GAME");
     return tr("   CONTINUE");
 }

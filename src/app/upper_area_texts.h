@@ -22,7 +22,7 @@ struct NewsCounterView
 NewsCounterView newsCounterView(int unread);
 
 // The finish-today caption: "   PLAY GAME" when the manager's club plays today and he coaches its games, or
-// when his national team plays today; otherwise, and always without a club, "   CONTINUE".
+// when his national team plays today (with or without a club); otherwise "   CONTINUE".
 QString finishTodayText(bool hasClub, bool clubPlaysToday, bool coaching, bool nationalTeamPlaysToday);
 
 // Luminance 0.2126 R + 0.7152 G + 0.0722 B of the channels 0 to 255, truncated.

@@ -39,7 +39,9 @@ TEST(UpperAreaTexts, UnreadCounterShowsTheCountUpToNineThenAnExclamationMark)
     }
 }
 
-TEST(UpperAreaTexts, FinishTodayPlaysOnlyWithAClubAndAGameTheManagerCoaches)
+// The caption names what the button does: the club's game when the manager coaches it, else his national team's
+// game, with or without a club.
+TEST(UpperAreaTexts, FinishTodayPlaysTheCoachedClubGameOrTheNationalTeamsGame)
 {
     const QString play = QStringLiteral("   PLAY GAME");
     const QString next = QStringLiteral("   CONTINUE");
@@ -49,7 +51,8 @@ TEST(UpperAreaTexts, FinishTodayPlaysOnlyWithAClubAndAGameTheManagerCoaches)
         bool plays;
     } cases[] = {
         {true, true, true, false, true},    {true, true, false, false, false}, {true, false, true, false, false},
-        {true, false, false, true, true},   {false, false, false, true, false}, {false, true, true, true, false},
+        {true, false, false, true, true},   {false, false, false, true, true},  {false, true, true, true, true},
+        {false, true, true, false, false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(finishTodayText(c.club, c.clubGame, c.coaching, c.nationalGame), c.plays ? play : next);

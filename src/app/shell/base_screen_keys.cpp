@@ -27,7 +27,8 @@ GlobalInputState BaseScreen::globalInputState() const
     state.screenId = m_currentScreen ? m_currentScreen->screenId() : -1;
     state.inputHasFocus = g_bInputHasFocus;
     state.runActive = continueRunActive();
-    state.gameOpen = g_DATABASE && g_DATABASE->m_bGameLoaded;
+    // The start screen opened over a game hides the top bar: no run or club screen starts beneath it.
+    state.gameOpen = g_DATABASE && g_DATABASE->m_bGameLoaded && m_upperArea && !m_upperArea->isHidden();
     state.backEnabled = m_upperArea && m_upperArea->backButton()->isEnabled();
     state.nextEnabled = m_upperArea && m_upperArea->nextButton()->isEnabled();
     return state;

@@ -326,8 +326,8 @@ public slots:
     void NextSlot();
     void BackSlot();
 
-    // Continue, simulation and calendar browsing; the calendar browsing comes later. The continue entries run the
-    // continue driver (upper_area_continue.cpp): a request during a run is refused.
+    // Continue, simulation and calendar browsing: finish-today and the day buttons are in upper_area_calendar.cpp; the
+    // continue entries run the continue driver (upper_area_continue.cpp), and a request during a run is refused.
     void FinishTodaySlot();
     void calendarBackSlot();
     void calendarNextSlot();

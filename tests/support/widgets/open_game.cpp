@@ -29,6 +29,8 @@ OpenGame::OpenGame(ShellFixture& shell)
     manager->humanManager = true;
     g_PersonalList.append(manager);
     g_CurrentManagerIndex = g_PersonalList.size() - 1;
+    if (base)
+        base->showUpperArea(true);
 }
 
 OpenGame::~OpenGame()

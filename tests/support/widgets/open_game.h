@@ -1,5 +1,5 @@
-// An open game on the real start-up's window: a fixture world, an open database and a human manager who coaches
-// the first club; what it adds is removed again when it goes.
+// An open game on the real start-up's window: a fixture world, an open database, a human manager who coaches
+// the first club and the top bar on view; what it adds is removed again when it goes.
 #pragma once
 
 #include <QtCore/QDate>

@@ -6,7 +6,9 @@
 #include "app/shell/base_screen.h"
 #include "app/shell/screen_base.h"
 #include "database/league_event_calendar.h"
+#include "database/database.h"
 #include "foundation/globals.h"
+#include "news/message.h"
 #include "sim/continue_driver.h"
 #include "sim/sim.h"
 #include "support/fixture_world.h"
@@ -172,6 +174,35 @@ TEST_F(GlobalKeys, SpaceOnTheClubsGameDayAsksForTheGameNotARun)
     EXPECT_EQ(runs.count(), 1);
 }
 
+TEST_F(GlobalKeys, WithUnreadMailSpaceOpensTheNewsEvenOnAGameDay)
+{
+    game->addLeagueGame(g_WorldState->current_date, 0, 1);
+    auto* message = new Message;
+    g_DATABASE->m_lMessages.append(message);
+    auto* link = new MessageLink;
+    link->messageId = g_DATABASE->m_lMessages.size();
+    link->personId = manager->GetId();
+    link->linkId = g_DATABASE->m_lMessageLinks.size() + 1;
+    g_DATABASE->m_lMessageLinks.append(link);
+    // The inbox screen is not what this test looks at: the request is cut from it.
+    QObject::disconnect(bar, SIGNAL(openNewsScreen(bool)), nullptr, nullptr);
+    QSignalSpy news(bar, SIGNAL(openNewsScreen(bool)));
+    QSignalSpy runs(bar, SIGNAL(progressWorld(int)));
+    g_CurrentGameIndex = -1;
+
+    release(Qt::Key_Space);
+    EXPECT_EQ(news.count(), 1);
+    EXPECT_EQ(runs.count(), 0);
+    EXPECT_EQ(g_CurrentGameIndex, -1);  // the game is not started
+
+    link->read = true;
+    bar->finishTodayButton()->click();
+    EXPECT_EQ(news.count(), 1);
+    EXPECT_EQ(g_CurrentGameIndex, 0);  // now the game is asked for
+    g_DATABASE->m_lMessages.removeAll(message);
+    delete message;
+}
+
 TEST_F(GlobalKeys, EscapeStopsOnlyARunOrOnTheSimulationScreen)
 {
     manager->stopSimulation = 0;
@@ -180,6 +211,15 @@ TEST_F(GlobalKeys, EscapeStopsOnlyARunOrOnTheSimulationScreen)
     show(50);
     release(Qt::Key_Escape);
     EXPECT_EQ(manager->stopSimulation, 1);
+}
+
+TEST_F(GlobalKeys, TheStartScreenOverAGameStartsNoRun)
+{
+    QSignalSpy runs(bar, SIGNAL(progressWorld(int)));
+    show(90);
+    base->showUpperArea(false);
+    release(Qt::Key_Space);
+    EXPECT_EQ(runs.count(), 0);
 }
 
 TEST_F(GlobalKeys, TheInboxKeysEmitTheirSignalsOnlyOnTheInbox)
