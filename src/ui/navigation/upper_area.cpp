@@ -136,6 +136,8 @@ void UpperArea::buildWidgets()
     QPushButton* calBack = makeButton(calendar, "cal_back_button", 10, 15, 20, 20);
     calBack->setToolTip(tr("Previous Day"));
     connect(calBack, SIGNAL(clicked()), this, SLOT(calendarBackSlot()));
+    // The row starts on tomorrow, before which nothing is browsed.
+    calBack->setEnabled(false);
     QPushButton* calNext = makeButton(calendar, "cal_next_button", 35, 15, 20, 20);
     calNext->setToolTip(tr("Next Day"));
     connect(calNext, SIGNAL(clicked()), this, SLOT(calendarNextSlot()));
@@ -242,11 +244,6 @@ void UpperArea::disableTacticTemplateMenuSlot()
     m_templateMenu->setEnabled(false);
 }
 
-// Calendar browsing and finish-today arrive with the keyboard shortcuts.
-void UpperArea::FinishTodaySlot() {}
-void UpperArea::calendarBackSlot() {}
-void UpperArea::calendarNextSlot() {}
-
 // Picture menu: its entries come with the face editing.
 void UpperArea::openPictureMenu() {}
 void UpperArea::update_person_picture(CPlayer*) {}
@@ -278,7 +275,6 @@ void UpperArea::updateActionMenu(USHORT screen_id, int current_message, bool)
     m_menuMessageId = current_message;
 }
 void UpperArea::setAction(QAction*) {}
-void UpperArea::openAllMessagesSlot() {}
 void UpperArea::setScout(QAction*) {}
 void UpperArea::setRole(QAction*) {}
 void UpperArea::setSupRole(QAction*) {}
