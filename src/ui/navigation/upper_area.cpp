@@ -244,7 +244,6 @@ void UpperArea::disableTacticTemplateMenuSlot()
     m_templateMenu->setEnabled(false);
 }
 
-
 // Picture menu: its entries come with the face editing.
 void UpperArea::openPictureMenu() {}
 void UpperArea::update_person_picture(CPlayer*) {}

@@ -1,0 +1,103 @@
+// A club's or national team's unplayed game of the world's day: where it is looked for and what does not count.
+#include "foundation/globals.h"
+#include "support/fixture_world.h"
+#include "world/leagues/game.h"
+#include "world/leagues/league.h"
+#include "world/teams/team.h"
+#include "world/tournaments/tournament.h"
+#include "world/world_state.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using rkv_test::FixtureWorld;
+
+class TodaysGame : public ::testing::Test
+{
+protected:
+    ~TodaysGame() override
+    {
+        qDeleteAll(world.league->m_lGames);
+        world.league->m_lGames.clear();
+        for (CTournament* tournament : g_TournamentList)
+            qDeleteAll(tournament->m_lGames);
+        qDeleteAll(g_TournamentList);
+        g_TournamentList.clear();
+    }
+    static Game* addGame(QList<Game*>& list, const QDate& date, int home, int away, bool played = false)
+    {
+        auto* game = new Game;
+        game->m_Date = date;
+        game->m_nHomeTeamId = uint16_t(home);
+        game->m_nAwayTeamId = uint16_t(away);
+        game->m_bPlayed = played;
+        list.append(game);
+        return game;
+    }
+    CTournament* addTournament(int32_t type, int32_t leagueId, int32_t secondLeagueId = -1)
+    {
+        auto* tournament = new CTournament;
+        tournament->m_iId = g_TournamentList.size();
+        tournament->m_iType = type;
+        tournament->m_iLeagueId = leagueId;
+        tournament->m_iSecondLeagueId = secondLeagueId;
+        g_TournamentList.append(tournament);
+        return tournament;
+    }
+
+    FixtureWorld world;
+    const QDate today = FixtureWorld::kToday;
+};
+
+}  // namespace
+
+TEST_F(TodaysGame, AClubsGameIsTodaysUnplayedGameOfItsLeagueOrItsTournaments)
+{
+    CTeam* club = world.teams.at(0);
+    addGame(world.league->m_lGames, today.addDays(1), 0, 1);
+    addGame(world.league->m_lGames, today, 2, 3);
+    addGame(world.league->m_lGames, today, 0, 2, true);
+    EXPECT_FALSE(club->HasGameToday()) << "tomorrow, another pair, a game already played";
+
+    CTournament* otherLeagues = addTournament(17, world.league->m_iId + 7);
+    addGame(otherLeagues->m_lGames, today, 0, 1);
+    EXPECT_FALSE(club->HasGameToday()) << "the ids of another league's tournament name other clubs";
+
+    CTournament* playoffs = addTournament(17, world.league->m_iId);
+    Game* playoff = addGame(playoffs->m_lGames, today, 1, 0);
+    EXPECT_EQ(club->GetTodaysGame(), playoff);
+
+    Game* league = addGame(world.league->m_lGames, today, 3, 0);
+    EXPECT_EQ(club->GetTodaysGame(), league) << "the league's schedule is asked first";
+
+    g_WorldState->current_date = today.addDays(1);
+    EXPECT_NE(club->GetTodaysGame(), nullptr) << "the world's date is the day";
+    g_WorldState->current_date = today;
+}
+
+TEST_F(TodaysGame, APromotionRoundOfTheLeagueAboveCountsWhileItRuns)
+{
+    CTeam* club = world.teams.at(1);
+    CTournament* promotion = addTournament(25, world.league->m_iId + 7, world.league->m_iId);
+    Game* round = addGame(promotion->m_lGames, today, 1, 5);
+    EXPECT_EQ(club->GetTodaysGame(), round);
+    promotion->m_bArchived = true;
+    EXPECT_FALSE(club->HasGameToday());
+}
+
+TEST_F(TodaysGame, ANationalTeamPlaysOnlyInARunningNationalTournament)
+{
+    CTeam national;
+    national.id = 0;
+    national.teamType = TEAM_TYPE_NATIONAL;
+    CTournament* clubCup = addTournament(17, world.league->m_iId);
+    addGame(clubCup->m_lGames, today, 0, 1);
+    EXPECT_FALSE(national.HasGameToday()) << "club ids are not national-team ids";
+
+    CTournament* championship = addTournament(40, -1);
+    Game* game = addGame(championship->m_lGames, today, 2, 0);
+    EXPECT_EQ(national.GetTodaysGame(), game);
+    championship->m_bNotHeld = true;
+    EXPECT_FALSE(national.HasGameToday());
+}
