@@ -107,6 +107,25 @@ void installInboxServices()
         if (Message* m = g_DATABASE ? g_DATABASE->GetMessage(messageId) : nullptr)
             m->AppendBody(text);
     };
+    // The trade answers of the inbox reach the offers of the open game.
+    g_InboxServices.findTradeOffer = [](int32_t index, TradeOfferInfo& out) {
+        const TradeOffer* offer = DATABASE::GetTradeOffer(index);
+        if (!offer)
+            return false;
+        out.proposingTeamId = offer->proposerTeamId;
+        out.partnerTeamId = offer->partnerTeamId;
+        out.status = offer->status;
+        out.trade = offer->isTrade;
+        return true;
+    };
+    g_InboxServices.setTradeOfferStatus = [](int32_t index, int32_t status) {
+        if (TradeOffer* offer = DATABASE::GetTradeOffer(index))
+            offer->status = uint16_t(status);
+    };
+    g_InboxServices.executeTradeOffer = [](int32_t index) {
+        if (TradeOffer* offer = DATABASE::GetTradeOffer(index))
+            offer->Execute();
+    };
 }
 
 void DATABASE::DeliverMessage(Message* message, uint8_t needsAnswer)

@@ -242,6 +242,16 @@ public slots:
     void closeGameScreen();
     // --- end refresh ---
 
+    // --- Inbox (base_screen_news.cpp) ---
+    // The manager's inbox, or the news of the selected team (teamId 0 or more) or league (leagueId 0 or more);
+    // messageId is the message to show, -1 lets the screen choose. On view already: the message and the mode
+    // are set on it and it is refreshed.
+    void openManagerNewsScreen(bool hist, int messageId = -1, int teamId = -1, int leagueId = -1);
+    // After an answer link of message `messageId` was carried out: the screen or dialog that completes it
+    // (InboxFollowUp), or the inbox again, also for a follow-up whose screen or dialog is not part of the program.
+    void openInboxAnswerFollowUp(int messageId, int followUp);
+    // --- end inbox ---
+
     // --- Link dispatcher (base_screen_links.cpp) ---
     // A clicked link target of a label or screen: selects what it names and opens its screen, or refreshes the
     // screen on view when that is the screen it names. A target that names nothing only hides the player card.
@@ -279,6 +289,18 @@ private slots:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+
+    // --- Global keys and mouse buttons (base_screen_keys.cpp) ---
+    // Keys act on release: F12 saves a screenshot, the rest by the rules of app/global_keys.h. Mouse buttons that
+    // no child used walk the screen history.
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    // A picture of the whole window into the user's "screenshots" folder; a failure is told, never fatal.
+    void saveScreenshot();
+    struct GlobalInputState globalInputState() const;
+    // F1 to F11: the manager's club or league made current, then the screen refreshed when on view, else opened.
+    void openKeyScreen(int screenId, bool selectClub, bool selectLeague);
+    // --- end global keys ---
 
 private:
     // --- Top bar (base_screen_top_bar.cpp) ---

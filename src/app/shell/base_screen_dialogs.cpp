@@ -9,6 +9,7 @@
 #include "ui/dialogs/progress_dialog.h"
 #include "ui/dialogs/question_dialog.h"
 #include "ui/dialogs/save_as_dialog.h"
+#include "ui/navigation/upper_area.h"
 
 void BaseScreen::openProgressDialog(int max)
 {
@@ -127,5 +128,8 @@ void BaseScreen::openQuestionDialog(int question)
     auto* dialog = new QuestionDialog(this, question, QString(), QString(), tr("Yes"), tr("No"));
     connect(dialog, SIGNAL(updateMainScreen()), this, SLOT(updateMainScreen()));
     connect(dialog, SIGNAL(deleteSavedGame()), this, SIGNAL(deleteSavedGame()));
+    // The inbox listens to the top bar's command.
+    if (m_upperArea)
+        connect(dialog, SIGNAL(deleteAllMessages()), m_upperArea, SIGNAL(deleteAllMessages()));
     showDialog(dialog);
 }

@@ -2,9 +2,12 @@
 #include "app/shell/base_screen.h"
 
 #include "app/app_globals.h"
+#include "app/inbox_list.h"
 #include "app/link_targets.h"
 #include "app/shell/screen_base.h"
 #include "database/database.h"
+#include "foundation/inbox_answers.h"
+#include "ui/screens/news/manager_news_screen.h"
 #include "ui/navigation/upper_area.h"
 #include "world/personal.h"
 #include "world/teams/team.h"
@@ -40,8 +43,16 @@ void BaseScreen::openLabelLink(QUrl link)
     // The selection is stored first, so that a refresh of the screen on view shows the new object.
     switch (target.kind) {
     case LinkKind::None:
-    case LinkKind::StorylineAnswer:       // carried out with the inbox answers
-    case LinkKind::PrivateMessageAnswer:  // carried out with the inbox answers
+        return;
+    case LinkKind::StorylineAnswer:
+        // The inbox on view shows the reply under the message at once.
+        if (answerInboxStoryline(target.number, target.second) && m_currentScreen &&
+            m_currentScreen->screenId() == kManagerNewsScreenId)
+            m_currentScreen->updateScreen();
+        return;
+    case LinkKind::PrivateMessageAnswer:
+        ProcessInboxAnswer(target.number, target.second);
+        openInboxAnswerFollowUp(target.number, int(inboxAnswerFollowUp(target.number, target.second)));
         return;
     case LinkKind::Draft:
         g_SelectedDraftId = target.number;

@@ -22,6 +22,10 @@ QuestionDialog::QuestionDialog(QWidget* parent, int question, QString title, QSt
         header = tr("Delete Save?");
         questionText = tr("Do you want to delete this Saved Game?");
         break;
+    case kDeleteAllMessages:
+        header = tr("Delete all Messages?");
+        questionText = tr("Do you want to delete all messages?");
+        break;
     default:
         // Types not built yet show an empty question; OK then only refreshes and closes.
         break;
@@ -40,6 +44,8 @@ void QuestionDialog::okReactionSlot()
 {
     if (m_question == kDeleteSave)
         emit deleteSavedGame();
+    if (m_question == kDeleteAllMessages)
+        emit deleteAllMessages();
     // Answers whose receivers refresh on their own leave the current screen alone.
     if (m_question != 9 && m_question != kDeleteSave && m_question != 12 && m_question != 17)
         emit updateMainScreen();

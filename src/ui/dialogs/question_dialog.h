@@ -10,7 +10,7 @@ class QuestionDialog : public BaseDialog
     Q_OBJECT
 
 public:
-    enum Question { kDeleteSave = 11 };
+    enum Question { kDeleteSave = 11, kDeleteAllMessages = 13 };
 
     // The opener passes an empty title and the texts "Yes" and "No"; `text` is the caller's own question text,
     // used by the types that take one.
@@ -22,6 +22,7 @@ public:
 signals:
     void updateMainScreen();
     void deleteSavedGame();
+    void deleteAllMessages();
 
 public slots:
     void okReactionSlot() override;

@@ -136,6 +136,8 @@ void UpperArea::buildWidgets()
     QPushButton* calBack = makeButton(calendar, "cal_back_button", 10, 15, 20, 20);
     calBack->setToolTip(tr("Previous Day"));
     connect(calBack, SIGNAL(clicked()), this, SLOT(calendarBackSlot()));
+    // The row starts on tomorrow, before which nothing is browsed.
+    calBack->setEnabled(false);
     QPushButton* calNext = makeButton(calendar, "cal_next_button", 35, 15, 20, 20);
     calNext->setToolTip(tr("Next Day"));
     connect(calNext, SIGNAL(clicked()), this, SLOT(calendarNextSlot()));
@@ -252,11 +254,8 @@ void UpperArea::disableTacticTemplateMenuSlot()
     m_templateMenu->setEnabled(false);
 }
 
-// Continue, simulation and calendar browsing. The continue driver and the calendar's day browsing arrive with the
-// keyboard shortcuts and finish-today; the simulation entries already route through ProgressWorld.
-void UpperArea::FinishTodaySlot() {}
-void UpperArea::calendarBackSlot() {}
-void UpperArea::calendarNextSlot() {}
+// Continue and simulation: the simulation entries route through ProgressWorld (finish-today and the calendar's day
+// browsing are in upper_area_calendar.cpp).
 void UpperArea::SimDay()
 {
     ProgressWorld(0);
@@ -302,7 +301,6 @@ void UpperArea::updateActionMenu(USHORT screen_id, int current_message, bool)
     m_menuMessageId = current_message;
 }
 void UpperArea::setAction(QAction*) {}
-void UpperArea::openAllMessagesSlot() {}
 void UpperArea::setScout(QAction*) {}
 void UpperArea::setRole(QAction*) {}
 void UpperArea::setSupRole(QAction*) {}

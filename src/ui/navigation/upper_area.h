@@ -57,6 +57,22 @@ public:
     QMenu* pictureMenu() const { return m_pictureMenu; }
     QMenu* tacticTemplateMenu() const { return m_templateMenu; }
 
+    // --- Calendar browsing and finish-today (upper_area_calendar.cpp) ---
+    // The caption of the third calendar row and the two day buttons that browse it.
+    QLabel* browsedDayCaptionLabel() const { return m_browsedCaption; }
+    QPushButton* calendarBackButton() const;
+    QPushButton* calendarNextButton() const;
+    // The third row back on tomorrow (the refresh starts every browse there), and the row for a browse offset.
+    void resetBrowsedDay();
+    void showBrowsedDay(int offset);
+    // --- end calendar browsing ---
+    // --- Inbox commands (upper_area_news.cpp) ---
+    // Shows the inbox's four buttons in the bottom action row ("News Subscriptions", "Delete Message", "Delete All
+    // Messages", "Read All Messages"), each following the inbox's enable signal; the next fill of the bar hides them.
+    void showInboxButtons();
+    QPushButton* inboxButton(int index) const;  // 0 read all, 1 delete all, 2 delete, 3 subscriptions
+    // --- end inbox commands ---
+
 signals:
     // Dialog and message requests.
     void openMessageDialog(QString title, QString displayText, QString ok_button, QString cancel_button,

@@ -2,11 +2,11 @@
 #include "ui/navigation/upper_area.h"
 
 #include "app/app_globals.h"
+#include "app/finish_today.h"
 #include "app/upper_area_texts.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/skin_paths.h"
-#include "news/message.h"
 #include "ui/navigation/button_label.h"
 #include "world/leagues/game.h"
 #include "world/leagues/league.h"
@@ -54,35 +54,17 @@ CTeam* managerClub(const CPersonal* manager)
 // Today's game of a club in its league or a tournament the league takes part in.
 bool clubPlaysToday(const CTeam& club)
 {
-    const int id = club.GetId();
-    if (const CLeague* league = DATABASE::GetLeague(club.GetLeagueId())) {
-        if (league->GetTodaysGame(id))
-            return true;
-        for (const CTournament* tournament : g_TournamentList)
-            if (tournament && (tournament->m_iLeagueId == league->GetId() || tournament->IncludesLeague(league->GetId())) &&
-                tournament->GetTodaysGame(id))
-                return true;
-    }
-    return false;
+    return clubGameToday(club).game != nullptr;
 }
 
 bool nationalTeamPlaysToday(int nationalTeamId)
 {
-    if (nationalTeamId < 0 || !DATABASE::GetNationalTeam(nationalTeamId))
-        return false;
-    for (const CTournament* tournament : g_TournamentList)
-        if (tournament && tournament->GetTodaysGame(nationalTeamId))
-            return true;
-    return false;
+    return nationalGameToday(nationalTeamId).game != nullptr;
 }
 
 int unreadMessages()
 {
-    if (!g_DATABASE)
-        return 0;
-    QList<Message*> unread;
-    g_DATABASE->GetInboxMessages(unread, 2011);
-    return unread.size();
+    return unreadMessageCount();
 }
 
 }  // namespace
@@ -330,8 +312,7 @@ void UpperArea::UpdateUpperArea()
     // The game's name, not its folder: without the ".lg" the folder carries.
     m_loadedGame->setText(loadedGameText(gameOpen, gameOpen ? g_DATABASE->m_sGameName : QString(), true));
 
-    m_browsedCaption->setText(tr("Tomorrow"));
-    m_calendarOffset = 2;
+    resetBrowsedDay();
     if (g_WorldState) {
         const QDate today = g_WorldState->current_date;
         updateGameLabel(today, 0);

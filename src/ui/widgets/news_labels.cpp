@@ -19,6 +19,7 @@
 namespace {
 
 constexpr int kRowHeight = 22;
+constexpr int kStarHeight = 25;
 
 QLabel* addPicture(QLabel* box, const char* name, const QRect& place)
 {
@@ -106,18 +107,20 @@ void PlayerNewsLabel::CreateBox()
     addPicture(this, "player_pic", QRect(5, 40, 94, 85));
     QLabel* header = addHeader(this);
     connect(header, SIGNAL(linkActivated(QString)), this, SIGNAL(openLabelLink(QString)));
+    // The values and stars end inside the box (a value as wide as the box less its caption's start ran 10 pixels
+    // past the right edge); the stars are as high as their 25-pixel pictures.
     addRow(this, QT_TR_NOOP("Age:"), nullptr, QRect(99, 37, 65, kRowHeight),
-           "age_val", QRect(164, 37, w - 154, kRowHeight));
+           "age_val", QRect(164, 37, w - 164, kRowHeight));
     addRow(this, QT_TR_NOOP("Team:"), nullptr, QRect(99, 59, 65, kRowHeight),
-           "team_val", QRect(164, 59, w - 154, kRowHeight));
+           "team_val", QRect(164, 59, w - 164, kRowHeight));
     addRow(this, QT_TR_NOOP("Talent:"), "talent", QRect(99, 81, 65, kRowHeight), nullptr, {});
     addRow(this, QT_TR_NOOP("Potential:"), "potential", QRect(99, 103, 65, kRowHeight), nullptr, {});
     auto* talent = new StarLabel(this);
     talent->setObjectName(QStringLiteral("talent_img"));
-    talent->setGeometry(172, 84, w - 154, kRowHeight);
+    talent->setGeometry(172, 81, w - 172, kStarHeight);
     auto* potential = new StarLabel(this);
     potential->setObjectName(QStringLiteral("potential_img"));
-    potential->setGeometry(172, 106, w - 154, kRowHeight);
+    potential->setGeometry(172, 107, w - 172, kStarHeight);
 }
 
 void PlayerNewsLabel::SetPlayer(CPlayer* player)
@@ -172,7 +175,7 @@ void TeamNewsLabel::CreateBox()
     addRow(this, QT_TR_NOOP("League:"), "league_header", QRect(95, 37, 55, kRowHeight), "league_val",
            QRect(150, 37, w - 150, kRowHeight));
     addRow(this, QT_TR_NOOP("World Rank:"), "world_rank_header", QRect(95, 37, 75, kRowHeight), "world_rank_val",
-           QRect(170, 37, w - 150, kRowHeight));
+           QRect(170, 37, w - 170, kRowHeight));
     addRow(this, QT_TR_NOOP("Record:"), "rec_header", QRect(95, 59, 55, kRowHeight), "rec_val",
            QRect(150, 59, w - 150, kRowHeight));
 }

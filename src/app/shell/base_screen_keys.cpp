@@ -1,0 +1,145 @@
+// BaseScreen: the global keys, the screenshot key and the mouse's history buttons.
+#include "app/shell/base_screen.h"
+
+#include "app/app_globals.h"
+#include "app/global_keys.h"
+#include "app/screenshot_files.h"
+#include "app/shell/screen_base.h"
+#include "app/trace_log.h"
+#include "database/database.h"
+#include "foundation/globals.h"
+#include "sim/continue_driver.h"
+#include "ui/navigation/upper_area.h"
+#include "world/personal.h"
+#include "world/teams/team.h"
+
+#include <QtGui/QKeyEvent>
+#include <QtGui/QMouseEvent>
+#include <QtGui/QPixmap>
+#include <QtWidgets/QPushButton>
+
+GlobalInputState BaseScreen::globalInputState() const
+{
+    GlobalInputState state;
+    state.dialogOpen = m_currentDialog != nullptr;
+    state.progressOpen = m_progressDialog != nullptr;
+    state.liveGameHidden = m_gameScreen && m_gameScreen->isHidden();
+    state.screenId = m_currentScreen ? m_currentScreen->screenId() : -1;
+    state.inputHasFocus = g_bInputHasFocus;
+    state.runActive = continueRunActive();
+    state.gameOpen = g_DATABASE && g_DATABASE->m_bGameLoaded;
+    state.backEnabled = m_upperArea && m_upperArea->backButton()->isEnabled();
+    state.nextEnabled = m_upperArea && m_upperArea->nextButton()->isEnabled();
+    return state;
+}
+
+void BaseScreen::keyReleaseEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    // A held key repeats its release: one screenshot and one finish-today per press, not a stream of them.
+    if (event->isAutoRepeat() && (key == Qt::Key_F12 || key == Qt::Key_Space)) {
+        event->accept();
+        return;
+    }
+    if (key == Qt::Key_F12)
+        saveScreenshot();
+
+    const GlobalKeyStep step = globalKeyStep(key, globalInputState());
+    switch (step.action) {
+    case GlobalKeyAction::PassOn:
+        QWidget::keyReleaseEvent(event);
+        return;
+    case GlobalKeyAction::UseUp:
+        break;
+    case GlobalKeyAction::DeleteNews:
+        emit deleteNews();
+        break;
+    case GlobalKeyAction::NextNews:
+        emit nextNews();
+        break;
+    case GlobalKeyAction::PrevNews:
+        emit prevNews();
+        break;
+    case GlobalKeyAction::StopRun:
+        requestContinueStop();
+        break;
+    case GlobalKeyAction::Back:
+        if (m_upperArea)
+            m_upperArea->BackSlot();
+        break;
+    case GlobalKeyAction::Next:
+        if (m_upperArea)
+            m_upperArea->NextSlot();
+        break;
+    case GlobalKeyAction::FinishToday:
+        if (m_upperArea)
+            m_upperArea->FinishTodaySlot();
+        break;
+    case GlobalKeyAction::OpenScreen:
+        openKeyScreen(step.screenId, step.selectClub, step.selectLeague);
+        break;
+    }
+    event->accept();
+}
+
+void BaseScreen::openKeyScreen(int screenId, bool selectClub, bool selectLeague)
+{
+    // Without a club (or with a club id that names none) the current team and league stay as they are.
+    const CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
+    if (const CTeam* club = manager && manager->GetTeamId() >= 0 ? DATABASE::GetTeam(manager->GetTeamId()) : nullptr) {
+        if (selectClub)
+            g_CurrentTeam = club->GetId();
+        if (selectLeague)
+            g_CurrentLeagueId = uint16_t(club->GetLeagueId());
+    }
+    if (m_currentScreen && m_currentScreen->screenId() == screenId) {
+        updateMainScreen(false, false);
+        return;
+    }
+    UpperArea* bar = m_upperArea;
+    if (!bar)
+        return;
+    switch (screenId) {
+    case 0: bar->openRosterScreenSlot(false, -1, -1); break;
+    case 7: bar->openLinupScreenSlot(false, 0); break;
+    case 42: bar->openTeamScheduleScreenSlot(false); break;
+    case 9: bar->openStandingsScreenSlot(false, -1); break;
+    case 10: emit bar->openScheduleScreen(false, false); break;
+    case 36: bar->openLeagueRosterScreenSlot(false, 0); break;
+    case 45: bar->openLeagueStatsScreenSlot(false, -1); break;
+    case 1: emit bar->openOfficeScreen(false); break;
+    case 12: emit bar->openManagerNewsScreen(false, -1, -1, -1); break;
+    case 20: bar->openSearchScreenSlot(false, 0); break;
+    default: break;
+    }
+}
+
+void BaseScreen::mouseReleaseEvent(QMouseEvent* event)
+{
+    switch (mouseHistoryStep(event->button(), globalInputState(), g_HistoryCursor, g_HistoryCount)) {
+    case MouseHistoryStep::Back:
+        emit BackSlotClicked();
+        break;
+    case MouseHistoryStep::Next:
+        emit NextSlotClicked();
+        break;
+    case MouseHistoryStep::None:
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void BaseScreen::saveScreenshot()
+{
+    const ScreenshotTarget target = screenshotTarget(baseFolder(DUDA_USER_DATA));
+    QString problem = target.error;
+    if (problem.isEmpty() && !grab().save(target.path, "PNG"))
+        problem = screenshotNotSavedText(target.path);
+    if (problem.isEmpty())
+        return;
+    writeTraceLine(QStringLiteral("Screenshot"), problem);
+    // One dialog at a time: over an open dialog, the progress display or a run the trace alone keeps the message.
+    if (!m_currentDialog && !m_progressDialog && !continueRunActive())
+        openMessageDialog(tr("Screenshot"), problem, tr("OK"), QString(), QString());
+}

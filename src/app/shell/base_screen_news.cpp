@@ -1,0 +1,125 @@
+// BaseScreen: opening the inbox and the team and league news, and its connections to the top bar and the keys.
+#include "app/shell/base_screen.h"
+
+#include "app/app_globals.h"
+#include "app/screen_history.h"
+#include "app/screen_opening.h"
+#include "database/database.h"
+#include "ui/navigation/upper_area.h"
+#include "ui/screens/news/manager_news_screen.h"
+
+#include <QtCore/QMetaObject>
+
+namespace {
+
+bool hasSlot(const QObject* object, const char* signature)
+{
+    return object && object->metaObject()->indexOfSlot(QMetaObject::normalizedSignature(signature).constData()) >= 0;
+}
+
+// The team or league whose news the screen shows: the selected one for a value of 0 or more.
+void applyNewsMode(ManagerNewsScreen* screen, int teamValue, int leagueValue)
+{
+    if (teamValue >= 0) {
+        const int team = DATABASE::GetTeam(g_CurrentTeam) ? g_CurrentTeam : teamValue;
+        screen->setMode(team, -1);
+    } else if (leagueValue >= 0) {
+        const int league = DATABASE::GetLeague(g_CurrentLeagueId) ? int(g_CurrentLeagueId) : leagueValue;
+        screen->setMode(-1, league);
+    } else {
+        screen->setMode(-1, -1);
+    }
+}
+
+}  // namespace
+
+void BaseScreen::openManagerNewsScreen(bool hist, int messageId, int teamId, int leagueId)
+{
+    ScreenOpening opening;
+    opening.id = kManagerNewsScreenId;
+    opening.hist = hist;
+    opening.build = [this, messageId]() { return new ManagerNewsScreen(this, messageId); };
+    opening.restore = [this](const ScreenHistoryEntry& entry) { return new ManagerNewsScreen(entry, this); };
+    opening.store = [messageId, teamId, leagueId](ScreenBase* screen, ScreenRoad road) {
+        auto* news = static_cast<ManagerNewsScreen*>(screen);
+        if (road == ScreenRoad::History) {
+            applyNewsMode(news, news->teamNewsTeam(), news->leagueNewsLeague());
+            return;
+        }
+        if (road == ScreenRoad::Same)
+            news->setCurrentMessage(messageId);
+        applyNewsMode(news, teamId, leagueId);
+    };
+    opening.topBar = [this](ScreenBase* screen) {
+        if (!m_upperArea)
+            return;
+        auto* news = static_cast<ManagerNewsScreen*>(screen);
+        TopBarKind kind = TopBarKind::Manager;
+        if (news && news->mode() == InboxMode::TeamNews)
+            kind = TopBarKind::Team;
+        else if (news && news->mode() == InboxMode::LeagueNews)
+            kind = TopBarKind::League;
+        TopBarInfo info;
+        if (screen && topBarInfoFor(kind, -1, false, info))
+            m_upperArea->UpdateUpperAreaInfo(info.nation, info.league, DATABASE::GetTeam(info.team), info.player,
+                                             info.personal, info.gameMenu, info.retired, info.hnn, info.year,
+                                             info.tournament);
+        // The fill hid the bottom action row; the inbox's buttons come back, also without a screen on view.
+        m_upperArea->showInboxButtons();
+    };
+    opening.connect = [this](ScreenBase* screen) {
+        connectStandardRows(screen, kRowL | kRowM | kRowA);
+        connect(screen, SIGNAL(openLabelLink(QUrl)), this, SLOT(openLabelLink(QUrl)));
+        // Rows whose receiver is not part of the program yet wait for it.
+        if (hasSlot(this, "OpenPlayerPopup(int,bool)") && hasSlot(this, "ClosePlayerPopup()"))
+            connectStandardRows(screen, kRowK);
+        if (hasSlot(this, "openRosterLimitDialog(int,int)"))
+            connectStandardRows(screen, kRowR);
+        std::vector<const char*> requests;
+        if (hasSlot(this, "openContractOfferScreen(bool)"))
+            requests.push_back("openOfferContractScreen(bool)");
+        if (hasSlot(this, "openTradeOfferScreen(bool)"))
+            requests.push_back("openTradeOfferScreen(bool)");
+        connectRequests(screen, requests);
+        if (m_upperArea) {
+            m_upperArea->showInboxButtons();  // their enable connections, before the first refresh
+            connect(screen, SIGNAL(updateUpperAreaNewsIcon()), m_upperArea, SLOT(updateUpperAreaNewsIcon()));
+            connectTopBarRelays(screen, {"enableReadAllMessages(bool)", "enableDeleteAllMessages(bool)",
+                                         "enableDeleteMessages(bool)"});
+            connectCommand(true, "readAllMessages()", screen, "readAllMessages()");
+            connectCommand(true, "deleteAllMessages()", screen, "deleteAllMessages()");
+            connectCommand(true, "deleteMessage()", screen, "deleteMessage()");
+        }
+        // The keys Delete, Page Down and Page Up while the inbox is on view.
+        connectCommand(false, "deleteNews()", screen, "deleteMessage()");
+        connectCommand(false, "nextNews()", screen, "nextMessage()");
+        connectCommand(false, "prevNews()", screen, "prevMessage()");
+    };
+    openScreen(opening);
+}
+
+void BaseScreen::openInboxAnswerFollowUp(int messageId, int followUp)
+{
+    // The follow-ups call BaseScreen's own openers, so the sub-menu strip on view stays.
+    const char* opener = nullptr;
+    bool withMessage = false;
+    switch (InboxFollowUp(followUp)) {
+    case InboxFollowUp::ContractOffer: opener = "openContractOfferScreen(bool)"; break;
+    case InboxFollowUp::TradeOffer: opener = "openTradeOfferScreen(bool)"; break;
+    case InboxFollowUp::ApplyForJob: opener = "openApplyForJobDialog(int)"; withMessage = true; break;
+    case InboxFollowUp::SignStaff: opener = "openSignStaffDialog(int)"; withMessage = true; break;
+    case InboxFollowUp::Scouting: opener = "openScoutingScreen(bool)"; break;
+    default: break;  // the Hall of Fame and number dialogs come with their screens
+    }
+    if (opener && hasSlot(this, opener)) {
+        const QByteArray signature(opener);
+        const QByteArray name = signature.left(signature.indexOf('('));
+        if (withMessage)
+            QMetaObject::invokeMethod(this, name.constData(), Q_ARG(int, messageId));
+        else
+            QMetaObject::invokeMethod(this, name.constData(), Q_ARG(bool, false));
+        return;
+    }
+    // The answered message stays on view with its confirmation under it.
+    openManagerNewsScreen(false, messageId, -1, -1);
+}

@@ -1,0 +1,40 @@
+// An open game on the real start-up's window: a fixture world, an open database and a human manager who coaches
+// the first club; what it adds is removed again when it goes.
+#pragma once
+
+#include <QtCore/QDate>
+#include <QtCore/QList>
+#include <memory>
+
+class BaseScreen;
+class CPersonal;
+class Game;
+class UpperArea;
+
+namespace rkv_test {
+
+class FixtureWorld;
+class ShellFixture;
+
+class OpenGame
+{
+public:
+    // Starts the window of `shell` (the start-up resets the world, so the world is built after it).
+    explicit OpenGame(ShellFixture& shell);
+    ~OpenGame();
+    OpenGame(const OpenGame&) = delete;
+    OpenGame& operator=(const OpenGame&) = delete;
+
+    // An unplayed league game of the fixture league between two clubs (indexes into the world's teams).
+    Game* addLeagueGame(const QDate& date, int home, int away);
+
+    BaseScreen* base = nullptr;
+    UpperArea* bar = nullptr;
+    std::unique_ptr<FixtureWorld> world;
+    CPersonal* manager = nullptr;
+
+private:
+    QList<Game*> m_games;
+};
+
+}  // namespace rkv_test
