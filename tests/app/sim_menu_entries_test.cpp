@@ -7,7 +7,7 @@
 #include "database/league_event_calendar.h"
 #include "foundation/date_text.h"
 #include "foundation/globals.h"
-#include "support/fixture_world.h"
+#include "support/managed_calendar_world.h"
 #include "world/game_settings.h"
 #include "world/leagues/game.h"
 #include "world/leagues/league.h"
@@ -27,59 +27,21 @@ constexpr int kFaFile()
     return 25;
 }
 
-// The fixture world with a calendar of its own, a human manager of the first club and game settings.
-class SimMenuWorld : public ::testing::Test
+// The managed calendar world, with the first league's trading rules off.
+class SimMenuWorld : public ::testing::Test, protected rkv_test::ManagedCalendarWorld
 {
 protected:
-    SimMenuWorld() : m_previousCalendar(leagueEventCalendar()), m_previousSettings(g_GameSettings)
+    SimMenuWorld()
     {
-        setLeagueEventCalendar(&events);
-        g_GameSettings = &settings;
-        settings.challenge_mode = false;
-        manager = new CPersonal;
-        manager->teamId = world.teams.first()->GetId();
-        g_PersonalList.append(manager);
-        g_CurrentManagerIndex = g_PersonalList.size() - 1;
         world.rules->Trading = false;
         world.rules->TradingDeadline = false;
         world.rules->TransferDeadline = false;
     }
-    ~SimMenuWorld() override
-    {
-        qDeleteAll(events);
-        setLeagueEventCalendar(m_previousCalendar);
-        g_GameSettings = m_previousSettings;
-        g_PersonalList.removeAll(manager);
-        delete manager;
-        g_CurrentManagerIndex = 0;
-        for (Game* game : games)
-            world.league->m_lGames.removeAll(game);
-        qDeleteAll(games);
-    }
 
     LeagueEvent* addEvent(int daysFromToday, int type, int league = 0, const QString& text = QStringLiteral("Event"))
     {
-        auto* event = new LeagueEvent;
-        event->date = today().addDays(daysFromToday);
-        event->type = type;
-        event->league = league;
-        event->text = text;
-        event->index = events.size();
-        events.append(event);
-        return event;
+        return ManagedCalendarWorld::addEvent(daysFromToday, type, text, league);
     }
-    Game* addGame(int daysFromToday, int home, int away)
-    {
-        auto* game = new Game;
-        game->m_Date = today().addDays(daysFromToday);
-        game->m_nHomeTeamId = uint16_t(home);
-        game->m_nAwayTeamId = uint16_t(away);
-        game->m_bPlayed = false;
-        world.league->m_lGames.append(game);
-        games.append(game);
-        return game;
-    }
-    static QDate today() { return rkv_test::FixtureWorld::kToday; }
     QList<SimMenuEvent> listed(int* qualifying = nullptr, bool challenge = false)
     {
         return simMenuEvents(world.league, world.rules, events, nullptr, today(), challenge, qualifying);
@@ -91,16 +53,6 @@ protected:
             types.append(event.event->type);
         return types;
     }
-
-    rkv_test::FixtureWorld world{4};
-    QList<LeagueEvent*> events;
-    QList<Game*> games;
-    GameSettings settings;
-    CPersonal* manager = nullptr;
-
-private:
-    QList<LeagueEvent*>* m_previousCalendar;
-    GameSettings* m_previousSettings;
 };
 
 }  // namespace

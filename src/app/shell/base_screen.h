@@ -274,6 +274,9 @@ public slots:
     void openSaveQuickstartDialog();
     // The quick start is written: the progress dialog and the dialog close.
     void closeSaveQuickstartDialog();
+    // The GAME menu's start screen over the open game, without the top bar (base_screen_start_screen.cpp); its
+    // CONTINUE comes back by closeStartScreenFromGame. Only with a game open and no run in progress.
+    void openStartScreenFromGame();
     // --- end sim-to-date and quick-start dialogs ---
 
     // The simulation screen (base_screen_continue.cpp): opened by the continue driver, fed by the simulation's

@@ -4,6 +4,8 @@
 #include "app/app_globals.h"
 #include "app/screen_table.h"
 #include "app/shell/screen_base.h"
+#include "database/database.h"
+#include "sim/continue_driver.h"
 #include "ui/navigation/upper_area.h"
 #include "ui/screens/start/start_screen.h"
 
@@ -49,6 +51,15 @@ void BaseScreen::openStartScreen(bool ini)
     screen->updateScreen();
     if (ini)
         screen->openOffScreenRenderingWidget();
+}
+
+void BaseScreen::openStartScreenFromGame()
+{
+    if (!g_DATABASE || continueRunActive())
+        return;
+    showUpperArea(false);
+    computeContentArea();
+    openStartScreen(false);
 }
 
 void BaseScreen::updateStartScreen()

@@ -3,6 +3,7 @@
 // quick start written into the test's own custom-data folder with taken and unsafe names refused.
 #include "app/app_globals.h"
 #include "app/shell/base_screen.h"
+#include "app/shell/screen_base.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "sim/continue_driver.h"
@@ -11,7 +12,9 @@
 #include "ui/dialogs/message_dialog.h"
 #include "ui/dialogs/save_quickstart_dialog.h"
 #include "ui/dialogs/sim_to_date_dialog.h"
+#include "ui/navigation/menus/game_menu.h"
 #include "ui/navigation/upper_area.h"
+#include "ui/screens/start/start_screen.h"
 #include "ui/widgets/combo_boxes.h"
 #include "ui/widgets/text_inputs.h"
 #include "world/personal.h"
@@ -25,6 +28,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTextEdit>
+#include <QtWidgets/QToolButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -125,6 +129,36 @@ TEST_F(SimDialogs, CancelAndAPassedDateStartNothing)
     press(dialog, "dialog_button_ok");
     ASSERT_EQ(run.size(), 1);
     EXPECT_EQ(g_WorldState->sim_date, QDate(2020, 8, 21));
+}
+
+TEST_F(SimDialogs, TheGameMenusStartScreenOpensOnlyOverAnOpenGame)
+{
+    ScreenBase* startUp = base->currentScreen();
+    ASSERT_NE(qobject_cast<StartScreen*>(startUp), nullptr);
+    base->openStartScreenFromGame();  // no game open: nothing happens
+    settle();
+    EXPECT_EQ(base->currentScreen(), startUp);
+
+    DATABASE game(QStringLiteral("Evening.lg"));
+    g_DATABASE = &game;
+    base->closeCurrentScreen();
+    base->showUpperArea(true);
+    settle();
+    bar->OpenGameMenu();
+    auto* menu = bar->findChild<GameMenu*>(QStringLiteral("UpperAreaMenu"));
+    ASSERT_NE(menu, nullptr);
+    QToolButton* entry = nullptr;
+    for (QToolButton* button : menu->findChildren<QToolButton*>())
+        if (button->text() == QStringLiteral("Start Screen"))
+            entry = button;
+    ASSERT_NE(entry, nullptr);
+    entry->click();
+    settle();
+    EXPECT_NE(qobject_cast<StartScreen*>(base->currentScreen()), nullptr);
+    EXPECT_TRUE(bar->isHidden());
+    base->closeCurrentScreen();
+    settle();
+    g_DATABASE = nullptr;
 }
 
 namespace {

@@ -7,7 +7,7 @@
 #include "database/database.h"
 #include "database/league_event_calendar.h"
 #include "foundation/globals.h"
-#include "support/fixture_world.h"
+#include "support/managed_calendar_world.h"
 #include "support/test_environment.h"
 #include "support/widgets/layout_check.h"
 #include "support/widgets/shell_fixture.h"
@@ -30,11 +30,11 @@
 
 namespace {
 
-// Eight clubs, a manager of the first with a home game today, and a season's calendar of events.
-class PlayMenuGame
+// Eight clubs in their colours, the manager's first club at home today, and a season's calendar of events.
+class PlayMenuGame : public rkv_test::ManagedCalendarWorld
 {
 public:
-    PlayMenuGame() : world(8), m_previousCalendar(leagueEventCalendar())
+    PlayMenuGame() : ManagedCalendarWorld(8)
     {
         const QColor colours[] = {QColor(0, 45, 98),   QColor(0, 104, 71), QColor(120, 0, 30),  QColor(20, 20, 20),
                                   QColor(0, 83, 155),  QColor(111, 38, 61), QColor(4, 30, 66), QColor(206, 17, 38)};
@@ -48,14 +48,7 @@ public:
         }
         world.teams.at(3)->nickname = QStringLiteral("Harbour Herons");
         world.rules->Trading = true;
-        manager = new CPersonal;
-        manager->teamId = world.teams.first()->GetId();
-        g_PersonalList.append(manager);
-        g_CurrentManagerIndex = g_PersonalList.size() - 1;
         g_DATABASE = &database;
-        setLeagueEventCalendar(&events);
-
-        const QDate today = rkv_test::FixtureWorld::kToday;
         const struct
         {
             int days;
@@ -64,40 +57,13 @@ public:
         } calendar[] = {{5, 12, "Pre-Season"},         {19, 14, "Opening Day"},       {90, 16, "All-Star Announcement"},
                         {110, 28, "All-Star Game"},    {160, 5, "Trading Deadline"},  {200, 17, "Playoffs"},
                         {250, 2, "Entry Draft"},       {260, 25, "Free Agent Filing"}, {300, 14, "Next Opening Day"}};
-        for (const auto& entry : calendar) {
-            auto* event = new LeagueEvent;
-            event->date = today.addDays(entry.days);
-            event->type = entry.type;
-            event->league = world.league->GetId();
-            event->text = QLatin1String(entry.text);
-            events.append(event);
-        }
-        auto* game = new Game;
-        game->m_Date = today;
-        game->m_nHomeTeamId = uint16_t(world.teams.at(0)->GetId());
-        game->m_nAwayTeamId = uint16_t(world.teams.at(3)->GetId());
-        game->m_bPlayed = false;
-        world.league->m_lGames.append(game);
+        for (const auto& entry : calendar)
+            addEvent(entry.days, entry.type, QLatin1String(entry.text));
+        addGame(0, world.teams.at(0)->GetId(), world.teams.at(3)->GetId());
     }
-    ~PlayMenuGame()
-    {
-        setLeagueEventCalendar(m_previousCalendar);
-        qDeleteAll(events);
-        qDeleteAll(world.league->m_lGames);
-        world.league->m_lGames.clear();
-        g_PersonalList.removeAll(manager);
-        delete manager;
-        g_CurrentManagerIndex = -1;
-        g_DATABASE = nullptr;
-    }
+    ~PlayMenuGame() { g_DATABASE = nullptr; }
 
-    rkv_test::FixtureWorld world;
     DATABASE database{QStringLiteral("Play Menu.lg")};
-    QList<LeagueEvent*> events;
-    CPersonal* manager = nullptr;
-
-private:
-    QList<LeagueEvent*>* m_previousCalendar;
 };
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include "database/database.h"
 #include "database/league_event_calendar.h"
 #include "foundation/globals.h"
-#include "support/fixture_world.h"
+#include "support/managed_calendar_world.h"
 #include "support/widgets/connection_guard.h"
 #include "ui/navigation/menus/sim_menu.h"
 #include "ui/navigation/upper_area.h"
@@ -26,20 +26,11 @@
 
 namespace {
 
-class SimMenuTest : public ::testing::Test
+class SimMenuTest : public ::testing::Test, protected rkv_test::ManagedCalendarWorld
 {
 protected:
     void SetUp() override
     {
-        m_previousCalendar = leagueEventCalendar();
-        setLeagueEventCalendar(&events);
-        m_previousSettings = g_GameSettings;
-        g_GameSettings = &settings;
-        settings.challenge_mode = false;
-        manager = new CPersonal;
-        manager->teamId = world.teams.first()->GetId();
-        g_PersonalList.append(manager);
-        g_CurrentManagerIndex = g_PersonalList.size() - 1;
         world.rules->Trading = true;
         g_WindowWidth = 1440;
         parent.resize(1440, 900);
@@ -50,37 +41,10 @@ protected:
         delete bar;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         g_WindowWidth = 1024;
-        qDeleteAll(events);
-        setLeagueEventCalendar(m_previousCalendar);
-        g_GameSettings = m_previousSettings;
-        g_PersonalList.removeAll(manager);
-        delete manager;
-        g_CurrentManagerIndex = 0;
-        for (Game* game : games)
-            world.league->m_lGames.removeAll(game);
-        qDeleteAll(games);
     }
 
-    void addEvent(int days, int type, const QString& text)
-    {
-        auto* event = new LeagueEvent;
-        event->date = rkv_test::FixtureWorld::kToday.addDays(days);
-        event->type = type;
-        event->league = world.league->GetId();
-        event->text = text;
-        events.append(event);
-    }
-    Game* addTodaysGame(int home, int away)
-    {
-        auto* game = new Game;
-        game->m_Date = rkv_test::FixtureWorld::kToday;
-        game->m_nHomeTeamId = uint16_t(home);
-        game->m_nAwayTeamId = uint16_t(away);
-        game->m_bPlayed = false;
-        world.league->m_lGames.append(game);
-        games.append(game);
-        return game;
-    }
+    void addEvent(int days, int type, const QString& text) { ManagedCalendarWorld::addEvent(days, type, text); }
+    Game* addTodaysGame(int home, int away) { return addGame(0, home, away); }
     SimMenu* openMenu()
     {
         bar->OpenSimMenu();
@@ -106,17 +70,8 @@ protected:
     }
 
     rkv_test::ConnectionGuard guard;
-    rkv_test::FixtureWorld world{4};
-    QList<LeagueEvent*> events;
-    QList<Game*> games;
-    GameSettings settings;
-    CPersonal* manager = nullptr;
     QWidget parent;
     UpperArea* bar = nullptr;
-
-private:
-    QList<LeagueEvent*>* m_previousCalendar = nullptr;
-    GameSettings* m_previousSettings = nullptr;
 };
 
 }  // namespace

@@ -53,8 +53,13 @@ QPushButton* DropDownMenu::addIconButton(int x, int y, int width, int height, co
     button->setGeometry(x, y, width, height);
     button->setToolTip(toolTip);
     button->setCursor(Qt::PointingHandCursor);
-    m_iconButtons.append({button, objectName});
+    addPictureButton(button);
     return button;
+}
+
+void DropDownMenu::addPictureButton(QAbstractButton* button)
+{
+    m_iconButtons.append({button, button->objectName()});
 }
 
 void DropDownMenu::applyPanelStyle()

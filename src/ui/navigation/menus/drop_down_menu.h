@@ -6,6 +6,7 @@
 #include <QtWidgets/QWidget>
 
 class CTeam;
+class QAbstractButton;
 class QLabel;
 class QPushButton;
 
@@ -31,6 +32,8 @@ public slots:
     virtual void AdjustTextColor(CTeam* team);
 
 protected:
+    // Registers a button whose picture the skin selects by its object name: the text colour rule renames it.
+    void addPictureButton(QAbstractButton* button);
     // The panel's own sheet in the selected club's colours, then the text colours; with no club or with team
     // colours off the sheet is empty and the skin's style alone applies.
     void applyPanelStyle();
@@ -39,7 +42,7 @@ protected:
 private:
     struct IconButton
     {
-        QPushButton* button;
+        QAbstractButton* button;
         QString name;
     };
     QList<IconButton> m_iconButtons;

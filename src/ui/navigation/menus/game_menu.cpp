@@ -8,7 +8,6 @@
 #include "world/teams/team.h"
 
 #include <QtCore/QCoreApplication>
-#include <QtWidgets/QStyle>
 #include <QtWidgets/QToolButton>
 
 GameMenu::GameMenu(QWidget* upperArea)
@@ -45,7 +44,8 @@ void GameMenu::createDialog()
         for (const auto& target : kTargets)
             if (target.action == entry.action)
                 connect(button, SIGNAL(clicked()), this, target.member);
-        m_entries.append({button, QLatin1String(entry.objectName)});
+        addPictureButton(button);
+        m_entries.append(button);
     }
     applyPanelStyle();
 }
@@ -55,19 +55,10 @@ void GameMenu::AdjustTextColor(CTeam* team)
     DropDownMenu::AdjustTextColor(team);
     if (!team)
         return;
-    const bool dark = menuTextDark(team->GetPrimaryColor());
-    const MenuTextStyles styles = menuTextStyles(dark);
-    for (const Entry& entry : m_entries) {
-        const QString name = dark ? entry.name + QStringLiteral("_black") : entry.name;
-        entry.button->setStyleSheet(styles.entry);
-        if (entry.button->objectName() == name)
-            continue;
-        // The skin picks the picture by object name: polish again so that the new one shows at once.
-        entry.button->setObjectName(name);
-        entry.button->style()->unpolish(entry.button);
-        entry.button->style()->polish(entry.button);
-        entry.button->update();
-    }
+    // The frame renames the entries for their pictures; their texts take the entry colour.
+    const MenuTextStyles styles = menuTextStyles(menuTextDark(team->GetPrimaryColor()));
+    for (QToolButton* entry : qAsConst(m_entries))
+        entry->setStyleSheet(styles.entry);
 }
 
 void GameMenu::SaveGame()

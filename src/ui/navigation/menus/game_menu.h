@@ -44,14 +44,9 @@ public slots:
     void openGameSettingsSlot();
     void openStartScreenSlot();
     void AddRemoveGms();
-    // The frame's rule, and the entries' pictures: "_black" names for dark text.
+    // The frame's rule: "_black" picture names for dark text, and the entries' text colour.
     void AdjustTextColor(CTeam* team) override;
 
 private:
-    struct Entry
-    {
-        QToolButton* button;
-        QString name;
-    };
-    QList<Entry> m_entries;
+    QList<QToolButton*> m_entries;
 };
