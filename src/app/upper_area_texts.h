@@ -43,8 +43,8 @@ TabStyles tabStylesFor(const QColor& primary, const QColor& secondary);
 // "[BGCOLOR]" replaced by the club's secondary colour as "rgba(r,g,b,a)" and "[TEXTCOLOR]" by its text colour as
 // "#rrggbb".
 QString menuPanelStyle(const QString& skinTemplate, const QColor& secondary, const QColor& text);
-// Whether a panel's entries get dark text on a club of this primary colour: white against it is black exactly
-// when the colour's luminance is above 128.
+// Whether a panel's entries get dark text on this club colour: white against it is black exactly when the
+// colour's luminance is above 128.
 bool menuTextDark(const QColor& primary);
 // The sheets of a panel's children for dark or light text: its text entries, its event entries, its column
 // headers; icon buttons take the suffix "_black" on their object name for dark text.

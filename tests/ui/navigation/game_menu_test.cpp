@@ -139,11 +139,11 @@ TEST_F(GameMenuTest, DarkTextGivesEveryEntryItsBlackPictureName)
     g_WorldState->new_game = true;
     struct Case
     {
-        QColor primary;
+        QColor panel;  // the club's secondary colour, which the panel wears
         bool dark;
     };
     for (const Case& c : {Case{QColor(250, 250, 120), true}, Case{QColor(10, 20, 80), false}}) {
-        team->primaryColour = c.primary;
+        team->secondaryColour = c.panel;
         GameMenu* menu = openMenu();
         const QList<QToolButton*> entries = menu->findChildren<QToolButton*>();
         ASSERT_EQ(entries.size(), 7);

@@ -263,7 +263,7 @@ TEST_F(TeamLeagueMenuTest, TheClubColourSetsLightOrDarkTextOnThePanel)
         {130, "color: black", "upperAreaDropDownButtonBlack", "roster_button_black"},
     };
     for (const Case& c : cases) {
-        world.teams[0]->primaryColour = QColor(c.grey, c.grey, c.grey);
+        world.teams[0]->secondaryColour = QColor(c.grey, c.grey, c.grey);
         TeamLeagueMenu* menu = openPanel();
         ASSERT_NE(menu, nullptr);
         EXPECT_TRUE(entry(menu, QStringLiteral("Finances"))->styleSheet().contains(QLatin1String(c.entryColour)))

@@ -77,7 +77,9 @@ void DropDownMenu::AdjustTextColor(CTeam* team)
 {
     if (!team)
         return;
-    const bool dark = menuTextDark(team->GetPrimaryColor());
+    // The text sits on the panel, which wears the club's secondary colour like the open tab above it: the text
+    // colour follows that colour, or a light text would vanish on a light secondary colour.
+    const bool dark = menuTextDark(team->GetSecondaryColor());
     const MenuTextStyles styles = menuTextStyles(dark);
     for (QPushButton* button : findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly)) {
         if (button->inherits("UpperAreaButton"))

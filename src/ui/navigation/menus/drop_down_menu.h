@@ -28,7 +28,7 @@ public:
                                const QString& toolTip = QString());
 
 public slots:
-    // Sets the entries' and headers' text colours for the club's primary colour.
+    // Sets the entries' and headers' text colours for the club's secondary colour, the panel's background.
     virtual void AdjustTextColor(CTeam* team);
 
 protected:

@@ -56,7 +56,7 @@ void GameMenu::AdjustTextColor(CTeam* team)
     if (!team)
         return;
     // The frame renames the entries for their pictures; their texts take the entry colour.
-    const MenuTextStyles styles = menuTextStyles(menuTextDark(team->GetPrimaryColor()));
+    const MenuTextStyles styles = menuTextStyles(menuTextDark(team->GetSecondaryColor()));
     for (QToolButton* entry : qAsConst(m_entries))
         entry->setStyleSheet(styles.entry);
 }

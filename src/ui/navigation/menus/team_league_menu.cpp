@@ -410,7 +410,7 @@ void TeamLeagueMenu::AdjustTextColor(CTeam* t)
     DropDownMenu::AdjustTextColor(t);
     if (!t)
         return;
-    const bool dark = menuTextDark(t->GetPrimaryColor());
+    const bool dark = menuTextDark(t->GetSecondaryColor());
     const QString header = menuTextStyles(dark).header;
     for (const char* name : {"upperAreaText4", "upperAreaText5", "upperAreaText6"})
         for (QLabel* label : findChildren<QLabel*>(QLatin1String(name), Qt::FindDirectChildrenOnly))
