@@ -119,6 +119,13 @@ Main* ShellFixture::start(const QStringList& arguments)
     return m_window.get();
 }
 
+Main* ShellFixture::startForWindow(const QSize& windowSize)
+{
+    screen = windowSize.width() == 1440 ? QSize(1920, 1080) : windowSize;
+    available = screen;
+    return start();
+}
+
 void ShellFixture::stop()
 {
     if (m_window) {

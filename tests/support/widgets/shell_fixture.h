@@ -39,6 +39,9 @@ public:
 
     // Reads the switches, installs the skin's style sheet, shows the main window and runs its start-up.
     Main* start(const QStringList& arguments = {QStringLiteral("rinkvale"), QStringLiteral("nofacegen")});
+    // The same on a screen where the start-up gives the window that size: 1440 by 900 from a 1920 by 1080 screen,
+    // a smaller window from a screen of its own size.
+    Main* startForWindow(const QSize& windowSize);
     // Closes the window as a confirmed quit and puts the program-wide state back for the next start.
     void stop();
 

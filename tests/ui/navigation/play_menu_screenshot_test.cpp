@@ -75,9 +75,7 @@ TEST(PlayMenuOnX, TheOpenPanelFitsTheWindowAtBothSizes)
     for (const QSize& size : {QSize(1440, 900), QSize(1280, 768)}) {
         SCOPED_TRACE(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).toStdString());
         rkv_test::ShellFixture fx;
-        fx.screen = size.width() == 1440 ? QSize(1920, 1080) : size;
-        fx.available = fx.screen;
-        Main* window = fx.start();
+        Main* window = fx.startForWindow(size);
         ASSERT_EQ(window->size(), size);
         BaseScreen* screen = fx.baseScreen();
         {

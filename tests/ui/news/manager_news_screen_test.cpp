@@ -461,9 +461,7 @@ TEST_F(ManagerNewsOnX, TheInboxWithAMessageAndItsFactBoxes)
     for (const QSize& size : sizes) {
         SCOPED_TRACE(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).toStdString());
         rkv_test::ShellFixture fx;
-        fx.screen = size.width() == 1440 ? QSize(1920, 1080) : size;
-        fx.available = fx.screen;
-        Main* window = fx.start();
+        Main* window = fx.startForWindow(size);
         ASSERT_EQ(window->size(), size);
         BaseScreen* base = fx.baseScreen();
         base->closeDialog();
