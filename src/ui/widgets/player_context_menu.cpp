@@ -69,6 +69,18 @@ const ItemText* textOf(PlayerMenuItem item)
 
 PlayerContextMenu::PlayerContextMenu(QWidget* parent) : QMenu(parent) {}
 
+PlayerContextMenu* PlayerContextMenu::forScreen(QWidget* screen)
+{
+    auto* menu = new PlayerContextMenu(screen);
+    connect(menu, SIGNAL(updateActiveSceen()), screen, SLOT(updateScreen()));
+    connect(menu, SIGNAL(openRosterLimitDialog(int, int)), screen, SIGNAL(openRosterLimitDialog(int, int)));
+    connect(menu, SIGNAL(openMessageDialog(QString, QString, QString, QString, QString)), screen,
+            SIGNAL(openMessageDialog(QString, QString, QString, QString, QString)));
+    connect(menu, SIGNAL(openOfferContractScreen(bool)), screen, SIGNAL(openOfferContractScreen(bool)));
+    connect(menu, SIGNAL(openTradeOfferScreen(bool)), screen, SIGNAL(openTradeOfferScreen(bool)));
+    return menu;
+}
+
 bool PlayerContextMenu::rebuild()
 {
     clear();

@@ -9,6 +9,9 @@ class PlayerContextMenu : public QMenu
 
 public:
     explicit PlayerContextMenu(QWidget* parent);
+    // The menu of a screen: its refresh goes to the screen's updateScreen() slot and its requests are relayed as
+    // the screen's signals of the same signatures.
+    static PlayerContextMenu* forScreen(QWidget* screen);
 
     // Rebuilds the items for g_SelectedPlayerId and the human manager; false when no menu is shown for him.
     bool rebuild();

@@ -22,13 +22,7 @@ HomeScreen::HomeScreen(QWidget* parent) : ScreenBase(parent, kHomeScreenId)
     if (parent)
         setGeometry(g_ContentX, g_ContentY, parent->width(), parent->height() - g_UpperAreaHeight);
 
-    m_playerMenu = new PlayerContextMenu(this);
-    connect(m_playerMenu, SIGNAL(updateActiveSceen()), this, SLOT(updateScreen()));
-    connect(m_playerMenu, SIGNAL(openRosterLimitDialog(int, int)), this, SIGNAL(openRosterLimitDialog(int, int)));
-    connect(m_playerMenu, SIGNAL(openMessageDialog(QString, QString, QString, QString, QString)), this,
-            SIGNAL(openMessageDialog(QString, QString, QString, QString, QString)));
-    connect(m_playerMenu, SIGNAL(openOfferContractScreen(bool)), this, SIGNAL(openOfferContractScreen(bool)));
-    connect(m_playerMenu, SIGNAL(openTradeOfferScreen(bool)), this, SIGNAL(openTradeOfferScreen(bool)));
+    m_playerMenu = PlayerContextMenu::forScreen(this);
 
     uint16_t contents[kHomeBoxCount] = {};
     if (g_CSettings) {

@@ -226,13 +226,7 @@ void ManagerNewsScreen::buildWidgets()
         box->hide();  // shown when a panel in it is
     }
 
-    m_playerMenu = new PlayerContextMenu(this);
-    connect(m_playerMenu, SIGNAL(updateActiveSceen()), this, SLOT(updateScreen()));
-    connect(m_playerMenu, SIGNAL(openRosterLimitDialog(int, int)), this, SIGNAL(openRosterLimitDialog(int, int)));
-    connect(m_playerMenu, SIGNAL(openMessageDialog(QString, QString, QString, QString, QString)), this,
-            SIGNAL(openMessageDialog(QString, QString, QString, QString, QString)));
-    connect(m_playerMenu, SIGNAL(openOfferContractScreen(bool)), this, SIGNAL(openOfferContractScreen(bool)));
-    connect(m_playerMenu, SIGNAL(openTradeOfferScreen(bool)), this, SIGNAL(openTradeOfferScreen(bool)));
+    m_playerMenu = PlayerContextMenu::forScreen(this);
 }
 
 void ManagerNewsScreen::placeBoxes()
