@@ -39,6 +39,13 @@ int32_t g_SelectedDraftId = -1;
 int32_t g_CurrentTradeOfferId = -1;
 QPoint g_PopupAnchor;
 
+int32_t g_SortColumn = 0;
+uint8_t g_SortAscending = 1;
+uint16_t g_IdColumn = 0;
+uint16_t g_DragIdColumn = 0;
+int32_t g_SortColumnNow = 0;
+QPoint g_LastMousePos;
+
 // Screen framework.
 QVector<ScreenHistoryEntry> g_ScreenHistory;
 int32_t g_HistoryCursor = 0;

@@ -42,6 +42,16 @@ extern int32_t g_SelectedDraftId;          // -1 none
 extern int32_t g_CurrentTradeOfferId;      // -1 none
 extern QPoint g_PopupAnchor;               // where the player popup card opens
 
+// Tables: the last sort of any player, staff or team table (screens keep it in their history entries and restore
+// the header's indicator from it), the columns whose text holds a row's object id, and the last mouse position
+// over a table in its parent's coordinates (popups open there).
+extern int32_t g_SortColumn;
+extern uint8_t g_SortAscending;            // 1 ascending
+extern uint16_t g_IdColumn;
+extern uint16_t g_DragIdColumn;
+extern int32_t g_SortColumnNow;            // the column of the last item comparison
+extern QPoint g_LastMousePos;
+
 // Screen framework: the back/next history of screens (app/screen_history.h), the list player pages step
 // through (app/browse_list.h), and whether one of the program's text or number inputs has the keyboard focus.
 struct ScreenHistoryEntry;
