@@ -38,3 +38,18 @@ void Table::mouseReleaseEvent(QMouseEvent* event)
     QTreeWidget::mouseReleaseEvent(event);
     emit itemClicked(itemAt(event->pos()), event->button() == Qt::LeftButton ? 0 : 1);
 }
+
+Header::Header(QWidget* parent) : QHeaderView(Qt::Horizontal, parent)
+{
+    setStretchLastSection(false);
+    setSectionResizeMode(QHeaderView::Fixed);
+    setDefaultAlignment(Qt::AlignHCenter);
+    setMouseTracking(true);
+}
+
+TableItem::TableItem(QTreeWidget* parent) : QTreeWidgetItem(parent, 0) {}
+
+bool TableItem::operator<(const QTreeWidgetItem& other) const
+{
+    return QTreeWidgetItem::operator<(other);
+}
