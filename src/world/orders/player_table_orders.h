@@ -7,6 +7,7 @@ class CPlayer;
 class CTournament;
 class Draft;
 class LeagueRules;
+struct PlayerTableKey;
 
 // What a player table's sort depends on besides its players: the column set (kind), the clicked column, the
 // header's indicator, the context rules (those of the shown club's league) and the statistics scope of the rows.
@@ -26,6 +27,15 @@ struct PlayerTableSortContext {
 // (0 or more and the record exists), else the club's current league; null without club, league or rules.
 const LeagueRules* PlayerTableContextRules(int seasonYear);
 
+// The key of the kind's column (the choice table of the player-list views: kinds 0, 1, 3 to 16, 18 to 21, 27 and
+// 49), with the conditional entries decided by the context; false when the column has none.
+bool PlayerTableKeyFor(const PlayerTableSortContext& context, PlayerTableKey& key);
+
+// The statistics pass of the kind: each listed player's skater or goalie totals summed for the scope, once per
+// player in list order. Kinds without a pass leave the totals as they are.
+void RunPlayerTableStatisticsPass(const QList<CPlayer*>& players, const PlayerTableSortContext& context);
+
 // Runs the statistics pass of the kind, then sorts the players by the column's key under the indicator. Returns
-// false, leaving the list in its order, when the column has no key.
+// false, leaving the list in its order, when the column has no key. Kind 11's "GR" column reads the league of
+// the statistics (statsLeagueId) through g_CurrentLeagueId, which holds it only while the sort runs.
 bool SortPlayerTable(QList<CPlayer*>& players, const PlayerTableSortContext& context);

@@ -74,6 +74,14 @@ public:
     // Set-up and texts.
     void SetupJuniorContract(int32_t teamId, int years);
     QString GetYearsLeftText(bool withNext, const CPlayer* player) const;
+    // (contract_texts.cpp) The type's name ("Standard", "Entry Level", "Junior", "Tryout") with the leagues the
+    // contract covers in brackets: the contract club's league and, for an organisation contract or a two-way
+    // contract, the leagues of the affiliated clubs; the name alone without club or league.
+    QString GetTypeText() const;
+    // The name of the league the termination clause names; "None" when it names none (or a league that is gone).
+    QString GetLeagueName() const;
+    // The minor-league option the contract carries (kept in the two-way-offered flag of the stream).
+    bool HasMinorOption() const { return TwoWayOffered; }
 
     // Stream form; Load returns false when the stream failed or the record is damaged.
     bool Save(QDataStream& out) const;

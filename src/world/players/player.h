@@ -499,6 +499,19 @@ public:
     int GetGoalieSkillTotal() const;
     int GetHockeySense() const;
     int GetShootingRating() const;
+    // The rating composites the player lists show and sort by (player_composites.cpp), integer means of his own
+    // 1-20 attributes. GetConditioning (the skater's) lives with the injury code.
+    uint16_t GetSkating() const;
+    uint16_t GetShooting() const;
+    uint16_t GetPlaymaking() const;
+    uint16_t GetDefending() const;
+    uint16_t GetPhysicality() const;
+    uint16_t GetCharacter() const;
+    uint16_t GetGoalieTechnique() const;
+    uint16_t GetGoaliePositioning() const;
+    uint16_t GetGoalieHighShots() const;
+    uint16_t GetGoalieConditioning() const;
+    uint16_t GetGoalieCharacter() const;
     int GetBestPositionInGroup(int mode, bool forwards) const;
     int GetBestPositionRatingInGroup(int mode, bool forwards) const;
     bool IsNeededForRosterMinimum() const;
@@ -560,7 +573,7 @@ public:
     GoalieGameLine* FindGoalieStatLine(int32_t league, int32_t tournament, int32_t gameIndex, int32_t kind) const;
     // Sums into SkaterTotals / GoalieTotals: -1 any league, team or tournament, 0 any year, days -1 no limit.
     // Selection: 0 all games, 1 regular season, 2 all-star, 4 pre-season, 5 playoffs, 6 and 7 regular-season
-    // home and away games, 8 relegation.
+    // home and away games, 8 relegation, 10 every game of the tournament named (the player lists' scope 10).
     void SumCareerSkaterStats(int32_t league, int32_t kind, int32_t team, int32_t tournament);
     void SumCareerGoalieStats(int32_t league, int32_t kind, int32_t team, int32_t tournament);
     void SumSkaterSeasonStats(int32_t year, int32_t league, int32_t team, int32_t kind, int32_t tournament);
@@ -584,9 +597,14 @@ public:
     bool HasSeasonWithTeamObject(const CTeam* team) const;
     bool PlayedInTournament(int32_t tournamentId, int32_t year) const;
     CLeague* GetMostPlayedLeague();
-    double GetAverageGameRating(int32_t competition, int32_t leagueIndex, int32_t days);
-    double GetAverageOffensiveGameRating(int32_t competition, int32_t leagueIndex, int32_t days);
-    double GetAverageDefensiveGameRating(int32_t competition, int32_t leagueIndex, int32_t days);
+    // The player lists' "GR", "OGR" and "DGR": the game rating (overall, offensive, defensive) per game of a
+    // competition (0 every game but all-star games, 1 pre-season, 2 regular season, 3 the league's running playoff
+    // tournament, 4 all-star games) in the league (his team's league when the index names none). Position filter
+    // -1 either position, 0 skaters only, 1 goalies only; the others, a player without a league and any other
+    // competition give 0; the offensive and defensive parts are 0 for goalies. The sum replaces his totals.
+    double GetAverageGameRating(int32_t competition, int32_t leagueIndex, int32_t positionFilter);
+    double GetAverageOffensiveGameRating(int32_t competition, int32_t leagueIndex, int32_t positionFilter);
+    double GetAverageDefensiveGameRating(int32_t competition, int32_t leagueIndex, int32_t positionFilter);
     int32_t GetIceTimeShortfall();
     double GetAwardVoteScore(int32_t league);
     // Texts.
@@ -709,6 +727,12 @@ public:
     // Scratch sort keys of the lineup code; each routine writes them before it sorts and leaves them set.
     double sortValue = 0.0;
     double secondSortValue = 0.0;
+    // Scratch of the player lists: the screens (and a few of the tables' column orders) write them before a
+    // table shows its players, and each row carries listRank as a hidden value; not stored.
+    int32_t listRank = 0;
+    int32_t listRank2 = -1;
+    double listValue = 0.0;
+    double listValue2 = 0.0;
     // The jersey number the club's number routines propose to him (0 none); not stored.
     int32_t NumberProposal = 0;
     // How well he fits a tactical role (player_role_rating.cpp): 0 an exact match, higher better; with grade a

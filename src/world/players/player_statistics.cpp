@@ -115,6 +115,7 @@ bool selectionTakes(int selection, const Game& game, uint16_t lineTeam)
     case 6: return type == GAME_REGULAR_SEASON && lineTeam == game.GetHomeTeamId();
     case 7: return type == GAME_REGULAR_SEASON && lineTeam == game.GetAwayTeamId();
     case 8: return type == GAME_RELEGATION;
+    case 10: return true;  // every game of the tournament the caller names
     default: return false;
     }
 }
@@ -1038,6 +1039,7 @@ int selectionForCompetition(int competition)
     case 0: return 0;
     case 1: return 4;
     case 2: return 1;
+    case 3: return 5;
     case 4: return 2;
     default: return -1;
     }
@@ -1045,19 +1047,32 @@ int selectionForCompetition(int competition)
 
 enum class RatingKind { Game, Offensive, Defensive };
 
-double averageRating(CPlayer& player, int competition, int32_t leagueIndex, int32_t days, RatingKind kind)
+// The average of one game-rating sum over the player's games of a competition in a league (his team's league
+// when the id names none). The position filter keeps skaters only (0), goalies only (1) or either (-1); the
+// others get 0, and so does a player without a league or games.
+double averageRating(CPlayer& player, int competition, int32_t leagueIndex, int32_t positionFilter, RatingKind kind)
 {
+    if ((positionFilter == 0 && !player.IsSkater()) || (positionFilter == 1 && player.IsSkater()))
+        return 0.0;
     if (leagueIndex < 0 || leagueIndex >= g_LeagueList.size()) {
         const CTeam* team = teamAt(g_TeamList, player.teamId);
         leagueIndex = team ? team->leagueId : -1;
     }
-    // The league's current tournament (competition 3) needs the tournament of the season, which the
-    // world database finds; until then it counts as no selection.
     const int selection = selectionForCompetition(competition);
-    if (selection < 0)
+    if (selection < 0 || leagueIndex < 0)
         return 0.0;
+    // Competition 3 is the league's running playoff tournament, whose lines carry its key instead of the league.
+    int32_t tournament = -1;
+    if (competition == 3) {
+        const CLeague* league = leagueAt(leagueIndex);
+        const CTournament* playoffs = league ? league->GetPlayoffTournament() : nullptr;
+        if (!playoffs)
+            return 0.0;
+        tournament = playoffs->m_iKey;
+        leagueIndex = -1;
+    }
     if (player.IsSkater()) {
-        player.SumSkaterStats(leagueIndex, -1, -1, selection, days);
+        player.SumSkaterStats(leagueIndex, tournament, -1, selection, -1);
         const SkaterTotals& t = player.SkaterTotals;
         if (t.GamesPlayed == 0)
             return 0.0;
@@ -1068,25 +1083,25 @@ double averageRating(CPlayer& player, int competition, int32_t leagueIndex, int3
     }
     if (kind != RatingKind::Game)
         return 0.0;
-    player.SumGoalieStats(leagueIndex, -1, -1, selection, days);
+    player.SumGoalieStats(leagueIndex, tournament, -1, selection, -1);
     const GoalieTotals& t = player.GoalieTotals;
     return t.GamesPlayed == 0 ? 0.0 : t.GameRatingSum / t.GamesPlayed;
 }
 }  // namespace
 
-double CPlayer::GetAverageGameRating(int32_t competition, int32_t leagueIndex, int32_t days)
+double CPlayer::GetAverageGameRating(int32_t competition, int32_t leagueIndex, int32_t positionFilter)
 {
-    return averageRating(*this, competition, leagueIndex, days, RatingKind::Game);
+    return averageRating(*this, competition, leagueIndex, positionFilter, RatingKind::Game);
 }
 
-double CPlayer::GetAverageOffensiveGameRating(int32_t competition, int32_t leagueIndex, int32_t days)
+double CPlayer::GetAverageOffensiveGameRating(int32_t competition, int32_t leagueIndex, int32_t positionFilter)
 {
-    return averageRating(*this, competition, leagueIndex, days, RatingKind::Offensive);
+    return averageRating(*this, competition, leagueIndex, positionFilter, RatingKind::Offensive);
 }
 
-double CPlayer::GetAverageDefensiveGameRating(int32_t competition, int32_t leagueIndex, int32_t days)
+double CPlayer::GetAverageDefensiveGameRating(int32_t competition, int32_t leagueIndex, int32_t positionFilter)
 {
-    return averageRating(*this, competition, leagueIndex, days, RatingKind::Defensive);
+    return averageRating(*this, competition, leagueIndex, positionFilter, RatingKind::Defensive);
 }
 
 int32_t CPlayer::GetIceTimeShortfall()

@@ -1,0 +1,63 @@
+// The rating composites of a player that the player lists show and sort by: integer means of his 1-20 attributes.
+#include "world/players/player.h"
+
+#include <algorithm>
+
+uint16_t CPlayer::GetSkating() const
+{
+    return uint16_t((Balance + Speed + Acceleration) / 3);
+}
+
+uint16_t CPlayer::GetShooting() const
+{
+    // A forward's range counts twice, so his figure may pass 20.
+    if (Position >= POSITION_LEFT_WING)
+        return uint16_t((ShootingAccuracy + 2 * ShootingRange) / 2);
+    return uint16_t((ShootingAccuracy + ShootingRange) / 2);
+}
+
+uint16_t CPlayer::GetPlaymaking() const
+{
+    return uint16_t((PassShootTendency + Passing + Teamplayer) / 3);
+}
+
+uint16_t CPlayer::GetDefending() const
+{
+    return uint16_t((Stickchecking + ShotBlocking + Checking + Positioning) / 4);
+}
+
+uint16_t CPlayer::GetPhysicality() const
+{
+    return uint16_t((Aggression + Bravery + Strength + Hitting + Screening) / 5);
+}
+
+uint16_t CPlayer::GetCharacter() const
+{
+    return uint16_t((Consistency + Adaptability + BigGames + Leadership + Determination) / 5);
+}
+
+uint16_t CPlayer::GetGoalieTechnique() const
+{
+    return uint16_t((GPokecheck + GPuckhandling + GPassing) / 3);
+}
+
+uint16_t CPlayer::GetGoaliePositioning() const
+{
+    return uint16_t((Recovery + GPositioning) / 2);
+}
+
+uint16_t CPlayer::GetGoalieHighShots() const
+{
+    return uint16_t((Glove + Blocker) / 2);
+}
+
+uint16_t CPlayer::GetGoalieConditioning() const
+{
+    // The same form as the skaters' conditioning: proneness to injury lowers it, stamina raises it.
+    return uint16_t((std::max(1, 20 - InjuryProneness / 10) + GoalieStamina) / 2);
+}
+
+uint16_t CPlayer::GetGoalieCharacter() const
+{
+    return uint16_t((BigGames + Consistency + MentalToughness + Leadership) / 4);
+}
