@@ -708,6 +708,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SelectionCase{"the league's lines", 0, -1, 0, -1, 4, 4, 15},
                       SelectionCase{"playoffs are not the league's lines", 0, -1, 5, -1, 0, 0, 0},
                       SelectionCase{"the playoff tournament", -1, 7, 0, -1, 1, 1, 2},
+                      SelectionCase{"every game of the playoff tournament", -1, 7, 10, -1, 1, 1, 2},
                       SelectionCase{"another tournament", -1, 8, 0, -1, 0, 0, 0}));
 
 TEST_F(SkaterSchedule, DatedSumsAndDerivedQueries)
@@ -735,6 +736,27 @@ TEST_F(SkaterSchedule, DatedSumsAndDerivedQueries)
     EXPECT_EQ(m_player.GetIceTimeShortfall(), 0);
     m_league->m_bActive = false;
     EXPECT_EQ(m_player.GetMostPlayedLeague(), nullptr);
+}
+
+TEST_F(SkaterSchedule, AverageRatingsOfTheLeaguesPlayoffsAndByPosition)
+{
+    // The playoff tournament counts as the league's once it is the league's running one.
+    EXPECT_DOUBLE_EQ(m_player.GetAverageGameRating(3, 0, -1), 0.0);
+    m_tournament->m_iLeagueId = 0;
+    EXPECT_DOUBLE_EQ(m_player.GetAverageGameRating(3, 0, -1), 80.0);
+    EXPECT_DOUBLE_EQ(m_player.GetAverageGameRating(3, -1, -1), 80.0);  // his team's league
+    EXPECT_EQ(m_player.SkaterTotals.GamesPlayed, 1);
+    m_tournament->m_bArchived = true;
+    EXPECT_DOUBLE_EQ(m_player.GetAverageGameRating(3, 0, -1), 0.0);
+
+    // A position filter that leaves him out gives 0; other competitions give 0 as well.
+    EXPECT_DOUBLE_EQ(m_player.GetAverageGameRating(2, 0, 0), 60.0);
+    EXPECT_DOUBLE_EQ(m_player.GetAverageGameRating(2, 0, 1), 0.0);
+    EXPECT_DOUBLE_EQ(m_player.GetAverageGameRating(5, 0, -1), 0.0);
+    // Without a club and without a league there is nothing to average.
+    m_player.teamId = -1;
+    EXPECT_DOUBLE_EQ(m_player.GetAverageGameRating(2, -1, -1), 0.0);
+    EXPECT_DOUBLE_EQ(m_player.GetAverageGameRating(2, 0, -1), 60.0);
 }
 
 // A goalie of club 0: dressed but unused in pre-season, two starts, a relief appearance, and a playoff
@@ -814,6 +836,10 @@ TEST_F(GoalieSchedule, StartsReliefAndUnusedGamesAreCountedApart)
     EXPECT_EQ(m_goalie.GoalieTotals.Wins, 1);
     EXPECT_EQ(m_goalie.GoalieTotals.Losses, 1);
     EXPECT_DOUBLE_EQ(m_goalie.GetAverageGameRating(2, 0, -1), 160.0 / 3);
+    EXPECT_DOUBLE_EQ(m_goalie.GetAverageGameRating(2, 0, 1), 160.0 / 3);
+    EXPECT_DOUBLE_EQ(m_goalie.GetAverageGameRating(2, 0, 0), 0.0);  // skaters only
+    m_tournament->m_iLeagueId = 0;
+    EXPECT_DOUBLE_EQ(m_goalie.GetAverageGameRating(3, 0, -1), 80.0);
 }
 
 struct GoalieSelectionCase {
