@@ -837,7 +837,7 @@ TEST_F(PlayerTableWorld, TheComposites)
     EXPECT_EQ(centre->GetGoalieConditioning(), 8);
 }
 
-// ---- Person keys with missing pieces ----
+// ---- Person keys with missing records ----
 
 TEST_F(PlayerTableWorld, ClauseColumnsPlacePlayersWithoutAContractAsOneGroup)
 {
