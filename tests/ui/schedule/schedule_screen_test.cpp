@@ -447,14 +447,17 @@ TEST_P(ScheduleScreenOnX, ADayWithSeveralGamesPassesTheLayoutCheck)
     ASSERT_EQ(window->size(), size);
     openFromLeagueMenu();
     ASSERT_NE(screen(), nullptr);
-    // Today's games with their buttons, then yesterday's results.
+    // Today's games with their buttons, yesterday's results, today's national-team games.
     const struct
     {
         const char* name;
         int daysBack;
-    } pages[] = {{"schedule", 0}, {"schedule_results", 1}};
+        bool tournament;
+    } pages[] = {{"schedule", 0, false}, {"schedule_results", 1, false}, {"schedule_tournament", 0, true}};
     for (const auto& page : pages) {
         g_ScheduleDate = today().addDays(-page.daysBack);
+        g_CurrentTournamentIndex = page.tournament ? day().national->m_iId : -1;
+        screen()->setTournamentMode(page.tournament);
         screen()->updateScreen();
         for (int i = 0; i < 5; ++i) {
             settle();
@@ -466,7 +469,8 @@ TEST_P(ScheduleScreenOnX, ADayWithSeveralGamesPassesTheLayoutCheck)
         const QString path = rkv_test::ProgramEnvironment::artefactFolder() +
                              QStringLiteral("/%1_%2x%3.png").arg(QLatin1String(page.name)).arg(size.width()).arg(size.height());
         EXPECT_TRUE(picture.save(path)) << path.toStdString();
-        const QStringList problems = rkv_test::layoutProblems(window);
+        // The screen under the top bar, whose league panel stays open as the game was entered.
+        const QStringList problems = rkv_test::layoutProblems(screen());
         EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
     }
 }

@@ -115,8 +115,8 @@ void ScheduleScreen::placeWidgets()
     }
 
     m_background->setGeometry(5, kPanelTop, std::max(0, w - 10), std::max(0, h - kPanelTop - 5));
-    // The area keeps a margin of 5 pixels inside the panel at the top and the bottom.
-    m_scrollArea->setGeometry(0, 5, std::max(0, m_background->width() - 3), std::max(0, m_background->height() - 10));
+    // The area keeps 5 pixels inside the panel's edges, so that the cells do not touch its border.
+    m_scrollArea->setGeometry(5, 5, std::max(0, m_background->width() - 8), std::max(0, m_background->height() - 10));
     if (m_grid)
         m_grid->placeCells(gridWidth(), gridMinimumHeight());
 }
