@@ -387,6 +387,24 @@ TEST_F(ScheduleScreenTest, TheCellsButtonsSelectTheirGameAndAskForItsScreen)
     ASSERT_EQ(report.size(), 2);
     EXPECT_EQ(report.at(1), (QList<QVariant>{false, true})) << "the All-Star game's report";
     EXPECT_EQ(screen(), schedule) << "no match-day screen exists yet: the schedule stays on view";
+
+    // The league family's pages go by the top bar; while they do not exist the schedule stays on view.
+    QSignalSpy standings(bar, SIGNAL(openStandingsScreen(bool, int)));
+    QSignalSpy info(bar, SIGNAL(openLeagueInfoScreen(bool)));
+    QSignalSpy draft(bar, SIGNAL(openDraftScreen(bool)));
+    QSignalSpy roster(bar, SIGNAL(openLeagueRosterScreen(bool, int)));
+    schedule->openLeagueStandingsSlot();
+    schedule->openLeagueInfoSlot();
+    schedule->openLeagueDraftSlot();
+    schedule->openLeagueRosterSlot();
+    settle();
+    EXPECT_EQ(standings.size(), 1);
+    EXPECT_EQ(info.size(), 1);
+    EXPECT_EQ(draft.size(), 1);
+    ASSERT_EQ(roster.size(), 1);
+    EXPECT_EQ(roster.at(0), (QList<QVariant>{false, -5}));
+    EXPECT_EQ(screen(), schedule);
+    EXPECT_TRUE(schedule->isVisible());
 }
 
 TEST_F(ScheduleScreenTest, NamesThatNameNothingGiveAnEmptyPage)
