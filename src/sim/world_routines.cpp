@@ -249,6 +249,8 @@ void dayEnd(DayContext& day)
         g_WorldState->current_date = day.today.addDays(1);
         g_WorldState->new_game = false;  // the new world's first day has passed
     }
+    // The schedule's date moves with the world, whatever date it holds (an invalid one stays invalid).
+    g_ScheduleDate = g_ScheduleDate.addDays(1);
 
     if (g_CSim) {
         if (g_SimScreenShown) {

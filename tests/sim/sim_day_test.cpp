@@ -374,6 +374,17 @@ TEST_F(SimDayTest, AdvanceMovesTheDateByOneDayArmsTheStopsAndCountsItself)
     EXPECT_FALSE(sim.daySimActive);
 }
 
+TEST_F(SimDayTest, AdvanceMovesTheSchedulesDateOnByADayWhateverDateItHolds)
+{
+    const QDate browsed(2021, 2, 28);  // the schedule is looking at another day than the world's
+    g_ScheduleDate = browsed;
+    EXPECT_TRUE(AdvanceWorldDate());
+    EXPECT_EQ(g_ScheduleDate, QDate(2021, 3, 1));
+    g_ScheduleDate = QDate();
+    EXPECT_TRUE(AdvanceWorldDate());
+    EXPECT_FALSE(g_ScheduleDate.isValid()) << "no schedule shown yet";
+}
+
 TEST_F(SimDayTest, TomorrowsRegularSeasonStartSwitchesTheLeague)
 {
     world.league->m_nSeasonPhase = SEASON_PRESEASON;

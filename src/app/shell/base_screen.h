@@ -254,6 +254,12 @@ public slots:
     void openInboxAnswerFollowUp(int messageId, int followUp);
     // --- end inbox ---
 
+    // --- Schedule (base_screen_schedule.cpp) ---
+    // One date of the selected league's games, or with nat_tournament of the selected national-team tournament's;
+    // a fresh screen shows the world's current date. On view already: left as it is.
+    void openScheduleScreen(bool hist, bool nat_tournament = false);
+    // --- end schedule ---
+
     // --- Link dispatcher (base_screen_links.cpp) ---
     // A clicked link target of a label or screen: selects what it names and opens its screen, or refreshes the
     // screen on view when that is the screen it names. A target that names nothing only hides the player card.

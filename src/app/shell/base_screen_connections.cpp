@@ -67,7 +67,7 @@ struct Alias
 {
     const char* signal;
     const char* member;
-    bool toSignal;
+    bool toSignal = false;
 };
 
 const Alias kBaseAliases[] = {

@@ -1,0 +1,65 @@
+// BaseScreen: opening the league and tournament schedule and its connections to the framework and the top bar.
+#include "app/shell/base_screen.h"
+
+#include "app/screen_history.h"
+#include "app/screen_opening.h"
+#include "database/database.h"
+#include "ui/navigation/upper_area.h"
+#include "ui/screens/schedule/schedule_screen.h"
+
+#include <QtCore/QMetaObject>
+
+namespace {
+
+bool hasSlot(const QObject* object, const char* signature)
+{
+    return object && object->metaObject()->indexOfSlot(QMetaObject::normalizedSignature(signature).constData()) >= 0;
+}
+
+}  // namespace
+
+void BaseScreen::openScheduleScreen(bool hist, bool nat_tournament)
+{
+    ScreenOpening opening;
+    opening.id = kScheduleScreenId;
+    opening.hist = hist;
+    opening.build = [this]() { return new ScheduleScreen(this); };
+    opening.restore = [this](const ScreenHistoryEntry& entry) { return new ScheduleScreen(entry, this); };
+    opening.store = [nat_tournament](ScreenBase* screen, ScreenRoad road) {
+        // A screen from the history keeps its stored mode.
+        if (road == ScreenRoad::Fresh)
+            static_cast<ScheduleScreen*>(screen)->setTournamentMode(nat_tournament);
+    };
+    opening.topBar = [this, nat_tournament](ScreenBase* screen) {
+        if (!m_upperArea)
+            return;
+        // The bar describes what is on view: the screen's own mode, the request's while none is.
+        const auto* schedule = qobject_cast<ScheduleScreen*>(screen);
+        const bool tournament = schedule ? schedule->tournamentMode() : nat_tournament;
+        TopBarInfo info;
+        if (topBarInfoFor(tournament ? TopBarKind::Tournament : TopBarKind::League, -1, false, info))
+            m_upperArea->UpdateUpperAreaInfo(info.nation, info.league, DATABASE::GetTeam(info.team), info.player,
+                                             info.personal, info.gameMenu, info.retired, info.hnn, info.year,
+                                             info.tournament);
+    };
+    opening.connect = [this](ScreenBase* screen) {
+        connectStandardRows(screen, kRowM);
+        if (hasSlot(this, "openHelpDialog(int)"))
+            connectStandardRows(screen, kRowH);
+        // The match-day screens the cells ask for: connected once BaseScreen opens them.
+        std::vector<const char*> requests;
+        if (hasSlot(this, "openBoxscoreScreen(bool,bool)"))
+            requests.push_back("openReportScreen(bool,bool)");
+        if (hasSlot(this, "openGamePreviewScreen()"))
+            requests.push_back("openGamePreviewScreen()");
+        if (hasSlot(this, "openGameLineupScreen(bool)"))
+            requests.push_back("openGameLineupScreen(bool)");
+        if (hasSlot(this, "openGameScreen()"))
+            requests.push_back("openGameScreen()");
+        connectRequests(screen, requests);
+        // The league pages go by the top bar, which shows their strip and passes them on.
+        connectTopBarRequests(screen, {"openLeagueInfoScreen(bool)", "openStandingsScreen(bool)",
+                                       "openDraftScreen(bool)", "openLeagueRosterScreen(bool,int)"});
+    };
+    openScreen(opening);
+}

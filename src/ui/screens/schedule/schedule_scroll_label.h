@@ -1,0 +1,46 @@
+// ScrollLabel: the schedule screen's scrolled content, the grid of one day's game cells; it passes the cells'
+// requests on.
+#pragma once
+
+#include "app/schedule_game_texts.h"
+
+#include <QtCore/QList>
+#include <QtWidgets/QWidget>
+#include <vector>
+
+class GameLabel;
+
+class ScrollLabel : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ScrollLabel(QWidget* parent);
+
+    // The cells to make: the day's games in their order.
+    void setGames(const QList<ScheduleGameKey>& games) { m_games = games; }
+    const std::vector<GameLabel*>& cells() const { return m_cells; }
+    int placed() const { return m_placed; }
+    // Sizes the content to `width` and places the cells in rows that fit it; the height is at least
+    // `minimumHeight`.
+    void placeCells(int width, int minimumHeight);
+
+    bool m_bNationalTeams = false;  // the screen's tournament mode
+
+signals:
+    void openReportScreen(bool hist = false, bool asg = false);
+    void openGameScreen();
+    void openGamePreviewScreen();
+    void openGameLineupScreen(bool pregame = true);
+    void openMessageDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
+                           QString help_button);
+
+public slots:
+    // Makes a cell for every game set, fills it for the schedule and connects its requests; made once.
+    void SetGameLabel();
+
+private:
+    QList<ScheduleGameKey> m_games;
+    std::vector<GameLabel*> m_cells;
+    int m_placed = 0;
+};
