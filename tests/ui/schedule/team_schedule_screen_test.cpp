@@ -4,10 +4,13 @@
 #include "app/app_globals.h"
 #include "app/screen_history.h"
 #include "app/shell/base_screen.h"
+#include "app/shell/main_window.h"
 #include "database/database.h"
 #include "foundation/date_text.h"
 #include "foundation/globals.h"
 #include "support/fixture_world.h"
+#include "support/test_environment.h"
+#include "support/widgets/layout_check.h"
 #include "support/widgets/open_game.h"
 #include "support/widgets/shell_fixture.h"
 #include "ui/navigation/menus/team_league_menu.h"
@@ -17,11 +20,14 @@
 #include "ui/widgets/table.h"
 #include "world/leagues/game.h"
 #include "world/leagues/league.h"
+#include "world/personal.h"
 #include "world/stat_lines.h"
 #include "world/teams/team.h"
 
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -234,4 +240,110 @@ TEST_F(TeamSchedule, BackFromAnotherScreenRebuildsTheScheduleOfItsTeamAtTheRemem
     EXPECT_EQ(g_CurrentTeam, club(0)->id);
     EXPECT_EQ(screen()->rememberedRow(), 2);
     EXPECT_EQ(screen()->table()->topLevelItemCount(), 4);
+}
+
+namespace {
+
+class TeamScheduleOnX : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            GTEST_SKIP() << "needs the X server of the test command";
+    }
+};
+
+QImage ringLogo(const QColor& fill, const QColor& ring)
+{
+    QImage image(90, 90, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(fill);
+    painter.setPen(QPen(ring, 6));
+    painter.drawEllipse(4, 4, 82, 82);
+    return image;
+}
+
+}  // namespace
+
+TEST_F(TeamScheduleOnX, AClubsSeasonWithResultsAndComingGames)
+{
+    const QSize sizes[] = {QSize(1440, 900), QSize(1280, 768)};
+    for (const QSize& size : sizes) {
+        SCOPED_TRACE(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).toStdString());
+        rkv_test::ShellFixture fx;
+        Main* window = fx.startForWindow(size);
+        ASSERT_EQ(window->size(), size);
+        BaseScreen* base = fx.baseScreen();
+        base->closeDialog();
+        {
+            FixtureWorld world(6);
+            const QColor colours[][2] = {{QColor(0, 45, 98), QColor(200, 16, 46)},   {QColor(0, 104, 71), Qt::white},
+                                         {QColor(120, 0, 30), QColor(240, 180, 0)},  {QColor(20, 20, 20), QColor(250, 70, 22)},
+                                         {QColor(70, 40, 140), QColor(200, 200, 200)}, {QColor(0, 120, 180), Qt::black}};
+            for (int i = 0; i < world.teams.size(); ++i)
+                world.teams.at(i)->logo = std::make_unique<QImage>(ringLogo(colours[i][0], colours[i][1]));
+            DATABASE database(QStringLiteral("Schedule Pictures.lg"));
+            database.m_bGameLoaded = true;
+            g_DATABASE = &database;
+            auto* manager = new CPersonal;
+            manager->teamId = world.teams.at(0)->id;
+            manager->nationalTeamId = -1;
+            manager->humanManager = true;
+            g_PersonalList.append(manager);
+            g_CurrentManagerIndex = g_PersonalList.size() - 1;
+            g_CurrentTeam = world.teams.at(0)->id;
+            g_CurrentLeagueId = uint16_t(world.league->m_iId);
+            // Twenty games of club 0 every third day around today: the first half played.
+            for (int i = 0; i < 20; ++i) {
+                auto* g = new Game;
+                g->m_iId = world.league->m_lGames.size();
+                g->m_Date = FixtureWorld::kToday.addDays(3 * (i - 10));
+                const int opponent = 1 + i % 5;
+                g->m_nHomeTeamId = uint16_t(i % 2 ? opponent : 0);
+                g->m_nAwayTeamId = uint16_t(i % 2 ? 0 : opponent);
+                if (i < 10) {
+                    g->m_bPlayed = true;
+                    g->m_nHomeGoals = uint16_t((i * 7) % 6);
+                    g->m_nAwayGoals = uint16_t((i * 5 + 2) % 5);
+                    GameEvent goal;
+                    goal.m_nKind = 2;
+                    goal.m_nPeriod = uint16_t(i % 4 == 3 ? 4 : 3);
+                    g->AppendEvent(goal);
+                }
+                world.league->m_lGames.append(g);
+            }
+            base->showUpperArea(true);
+            base->upperArea()->SetUpperArea(0, 0);
+            base->upperArea()->UpdateUpperArea();
+            base->openTeamScheduleScreen(false);
+            auto* schedule = qobject_cast<TeamScheduleScreen*>(base->currentScreen());
+            ASSERT_NE(schedule, nullptr);
+            EXPECT_EQ(schedule->table()->topLevelItemCount(), 20);
+            for (int i = 0; i < 5; ++i) {
+                QCoreApplication::processEvents();
+                QTest::qWait(20);
+            }
+            const QPixmap picture = window->grab();
+            ASSERT_FALSE(picture.isNull());
+            const QString path = rkv_test::ProgramEnvironment::artefactFolder() +
+                                 QStringLiteral("/team_schedule_%1x%2.png").arg(size.width()).arg(size.height());
+            EXPECT_TRUE(picture.save(path)) << path.toStdString();
+            const QStringList problems = rkv_test::layoutProblems(schedule);
+            EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
+            base->closeCurrentScreen();
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            qDeleteAll(world.league->m_lGames);
+            world.league->m_lGames.clear();
+            g_PersonalList.removeAll(manager);
+            delete manager;
+            g_DATABASE = nullptr;
+            g_CurrentManagerIndex = 0;
+            g_CurrentTeam = -1;
+        }
+        fx.stop();
+    }
 }

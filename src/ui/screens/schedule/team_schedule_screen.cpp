@@ -29,6 +29,31 @@ enum Column
     kColumnCount
 };
 
+// The screen's own look: a dark panel like the home page's, light rows and the header of the home boxes.
+const char* const kScheduleStyle = R"(
+BackgroundLabel#team_schedule_box {
+    background-color: rgba(22, 27, 34, 88%);
+    border: 1px solid #2a333e;
+    border-radius: 3px;
+}
+QTreeWidget#NoHover {
+    background: transparent;
+    alternate-background-color: rgba(255, 255, 255, 5%);
+    color: #e6edf3;
+    border: none;
+    font-size: 13px;
+}
+QTreeWidget#NoHover QHeaderView::section {
+    background-color: #222a34;
+    color: #c9d4de;
+    border: none;
+    font-size: 11px;
+    font-weight: bold;
+    padding: 2px 4px;
+}
+QLabel#table_click { background: transparent; font-size: 13px; }
+)";
+
 // The two team columns share what the fixed columns leave.
 const QList<int> kWidths = {150, 125, 50, -200, 50, -200, 75, 75};
 
@@ -85,13 +110,18 @@ void TeamScheduleScreen::saveHistoryState()
 void TeamScheduleScreen::buildWidgets()
 {
     setObjectName(QStringLiteral("HomeScreen"));
+    setStyleSheet(QLatin1String(kScheduleStyle));
     if (parentWidget())
         setGeometry(g_ContentX, g_ContentY, parentWidget()->width(), parentWidget()->height() - g_UpperAreaHeight);
     const int w = width();
     const int h = height();
 
     m_background = new BackgroundLabel(this, QString());
+    m_background->setObjectName(QStringLiteral("team_schedule_box"));
     m_background->setGeometry(5, 5, w - 10, h - 10);
+    // The panel has no title: its title line stays out of the way.
+    if (auto* title = m_background->findChild<QLabel*>(QStringLiteral("BoxHeaderLabel")))
+        title->hide();
 
     m_table = new Table(m_background);
     auto* header = new Header(m_table);
@@ -102,6 +132,7 @@ void TeamScheduleScreen::buildWidgets()
     m_table->setGeometry(5, 5, w - 15, h - 29);
     m_table->setIconSize(QSize(50, 25));
     m_table->setSortingEnabled(false);
+    m_table->setAlternatingRowColors(true);
     // The header's tool tips and the mouse's back and forward buttons, where the table offers them.
     if (hasSlot(m_table, "prepareTooltip(int)"))
         connect(header, SIGNAL(changeEnter(int)), m_table, SLOT(prepareTooltip(int)));
