@@ -249,6 +249,10 @@ TEST_F(TeamScheduleWorld, TeamsWithoutGamesOrWithoutALeague)
     const TeamSchedule empty = teamScheduleRows(club(2));
     EXPECT_TRUE(empty.shown);
     EXPECT_EQ(empty.rows.size(), 1);  // the relegation game and nothing else
+    const TeamSchedule gameless = teamScheduleRows(club(3));
+    EXPECT_TRUE(gameless.shown);
+    EXPECT_TRUE(gameless.rows.isEmpty());
+    EXPECT_EQ(teamScheduleScrollRow(gameless, 2), -1);
     league().m_lGames.swap(other->m_lGames);
 }
 
@@ -328,4 +332,17 @@ TEST_F(TeamScheduleWorld, LinksAskForTheRosterOrThePlayedGamesBoxScore)
             EXPECT_EQ(DATABASE::GetGame(leagueId, action.tournament, action.number, -1), row.game);
         }
     }
+}
+
+TEST_F(TeamScheduleWorld, AnOpponentIdThatNamesNoTeamShowsADashWithoutLinkOrLogo)
+{
+    league().m_lGames.append(makeGame(FixtureWorld::kToday.addDays(9), 0, 99, 2, 1));
+    const TeamSchedule schedule = teamScheduleRows(club(0));
+    ASSERT_EQ(schedule.rows.size(), 7);
+    const TeamScheduleRow& row = schedule.rows.last();
+    EXPECT_EQ(row.away, nullptr);
+    EXPECT_EQ(row.awayLink, QStringLiteral(" - "));
+    EXPECT_EQ(row.home, club(0));
+    EXPECT_EQ(row.result, QStringLiteral("W"));
+    EXPECT_TRUE(row.scoreLink.contains(QStringLiteral(">1 - 2</a>")));
 }
