@@ -75,7 +75,7 @@ void check(const QWidget* parent, QStringList& problems)
             boxes.append(child);
         const auto* label = qobject_cast<const QLabel*>(child);
         // Pictures come as pixmaps, movies or a style of the label's own; containers hold other widgets.
-        if (label && label->text().trimmed().isEmpty() && label->pixmap(Qt::ReturnByValue).isNull() && !label->movie() &&
+        if (label && label->text().trimmed().isEmpty() && !label->pixmap() && !label->movie() &&
             label->styleSheet().isEmpty() && !isBackdrop(label) && visibleChildren(label).isEmpty())
             problems.append(QStringLiteral("%1 is an empty text label").arg(describe(child)));
         check(child, problems);
