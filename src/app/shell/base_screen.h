@@ -260,6 +260,12 @@ public slots:
     void openScheduleScreen(bool hist, bool nat_tournament = false);
     // --- end schedule ---
 
+    // --- Team schedule (base_screen_team_schedule.cpp) ---
+    // The schedule of the team on view (screen 42), built unless it is on view; fresh or from the history slot
+    // under the cursor.
+    void openTeamScheduleScreen(bool hist);
+    // --- end team schedule ---
+
     // --- Link dispatcher (base_screen_links.cpp) ---
     // A clicked link target of a label or screen: selects what it names and opens its screen, or refreshes the
     // screen on view when that is the screen it names. A target that names nothing only hides the player card.

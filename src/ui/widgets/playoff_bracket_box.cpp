@@ -1,6 +1,153 @@
-// PlayoffStandartLabel: one box of a knockout bracket.
+// PlayoffStandartLabel: the child labels of a bracket box, their places by the box's form and the links they relay.
 #include "ui/widgets/playoff_bracket_box.h"
 
-PlayoffStandartLabel::PlayoffStandartLabel(QWidget* parent) : QLabel(parent) {}
+#include "app/bracket_box_texts.h"
+#include "ui/widgets/styled_labels.h"
+#include "world/teams/team.h"
 
-void PlayoffStandartLabel::SetSeries(QList<int>, int, CTournament*, int, uint16_t, bool, bool, bool, bool) {}
+#include <QtGui/QPixmap>
+
+namespace {
+
+// The object names of the logo and name labels, by BracketSlot.
+const char* const kLogoNames[kBracketSlotCount] = {"LogoHome", "LogoAway", "LogoHome2", "LogoAway2"};
+const char* const kTeamNames[kBracketSlotCount] = {"TeamHome", "TeamAway", "TeamHome2", "TeamAway2"};
+
+constexpr int kLogoWidth = 43;
+constexpr int kLogoHeight = 40;
+
+// The top of the box's content: small boxes start near the top, tall ones keep their content at the bottom.
+int topOffset(int height)
+{
+    if (height <= 130)
+        return 5;
+    if (height <= 200)
+        return 45;
+    return height - 115;
+}
+
+template <class Label>
+Label* makeChild(QWidget* parent, const char* name)
+{
+    auto* label = new Label(parent);
+    label->setObjectName(QLatin1String(name));
+    return label;
+}
+
+}  // namespace
+
+PlayoffStandartLabel::PlayoffStandartLabel(QWidget* parent) : QLabel(parent)
+{
+    makeChild<BoxRowLabel>(this, "LogoHome");
+    makeChild<BoxRowLabel>(this, "LogoHome2")->hide();
+    makeChild<BoxRowLabel>(this, "LogoAway");
+    makeChild<BoxRowLabel>(this, "LogoAway2")->hide();
+    makeChild<BoxRowLabel>(this, "SeatHome");
+    makeChild<BoxRowLabel>(this, "SeatAway");
+    makeChild<BoxRowLabel>(this, "TeamAway");
+    makeChild<BoxRowLabel>(this, "TeamAway2")->hide();
+    makeChild<BoxRowLabel>(this, "TeamHome");
+    makeChild<BoxRowLabel>(this, "TeamHome2")->hide();
+    makeChild<QLabel>(this, "Score");
+    makeChild<QLabel>(this, "ScoreHome");
+    makeChild<QLabel>(this, "ScoreAway");
+    makeChild<BoxRowLabel>(this, "vs")->setAlignment(Qt::AlignCenter);
+    for (const char* name : kTeamNames) {
+        auto* team = child(name);
+        team->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+        connect(team, SIGNAL(linkActivated(QString)), this, SIGNAL(openLabelLink(QString)));
+    }
+    for (const char* name : kLogoNames)
+        child(name)->setScaledContents(true);
+}
+
+QLabel* PlayoffStandartLabel::child(const char* name) const
+{
+    return findChild<QLabel*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+}
+
+void PlayoffStandartLabel::SetSeries(QList<int> series, int offset, CTournament* tournament, int round,
+                                     uint16_t season, bool /*unused*/, bool shiftScore, bool qualifier,
+                                     bool relegation)
+{
+    const BracketBoxView view = bracketBoxView(series, offset, tournament, round, season, qualifier, relegation);
+    const int w = width();
+    const int half = w / 2;
+    const int quarter = half / 2;
+    const int y0 = topOffset(height());
+
+    QLabel* logos[kBracketSlotCount];
+    QLabel* teams[kBracketSlotCount];
+    for (int slot = 0; slot < kBracketSlotCount; ++slot) {
+        logos[slot] = child(kLogoNames[slot]);
+        teams[slot] = child(kTeamNames[slot]);
+        const BracketBoxPlace& place = view.places[slot];
+        if (place.team)
+            logos[slot]->setPixmap(QPixmap::fromImage(place.team->GetLogo()));
+        else
+            logos[slot]->clear();
+        teams[slot]->setText(place.name);
+        teams[slot]->setAlignment(Qt::AlignCenter);
+    }
+    for (int slot : {kBracketHome2, kBracketAway2}) {
+        logos[slot]->setVisible(view.outerPlacesShown);
+        teams[slot]->setVisible(view.outerPlacesShown);
+    }
+    QLabel* score = child("Score");
+    score->setAlignment(Qt::AlignCenter);
+    score->setText(view.score);
+    child("vs")->setText(view.middle);
+    child("ScoreHome")->setText(QString());
+    child("ScoreAway")->setText(QString());
+    if (!shiftScore) {
+        child("SeatHome")->setText(QString());
+        child("SeatAway")->setText(QString());
+    }
+
+    const int scoreY = y0 + (shiftScore ? 67 : 65);
+    // Places of the special forms: a logo above its name, both the logo's size.
+    auto outcome = [&](int slot, int x, int logoY, int nameY) {
+        logos[slot]->setGeometry(x, logoY, kLogoWidth, kLogoHeight);
+        teams[slot]->setGeometry(x, nameY, kLogoWidth, kLogoHeight);
+    };
+    switch (view.form) {
+    case BracketBoxForm::ByeLeft:
+        logos[kBracketHome]->setGeometry(half - 21, y0, kLogoWidth, kLogoHeight);
+        teams[kBracketHome]->setGeometry(quarter, y0 + 45, half, 17);
+        score->setGeometry(quarter, scoreY, half, 30);
+        break;
+    case BracketBoxForm::ByeRight:
+        logos[kBracketAway]->setGeometry(half - 21, y0, kLogoWidth, kLogoHeight);
+        teams[kBracketAway]->setGeometry(quarter, y0 + 45, half, 20);
+        score->setGeometry(quarter, y0 + (shiftScore ? 70 : 65), half, 30);
+        break;
+    case BracketBoxForm::Series:
+        logos[kBracketHome]->setGeometry(half - quarter - 21, y0, kLogoWidth, kLogoHeight);
+        child("vs")->setGeometry(half - 25, y0 + 5, 50, 40);
+        teams[kBracketHome]->setGeometry(0, y0 + 45, half, 17);
+        score->setGeometry(quarter, scoreY, half, 30);
+        logos[kBracketAway]->setGeometry(half + quarter - 21, y0, kLogoWidth, kLogoHeight);
+        teams[kBracketAway]->setGeometry(half, y0 + 45, half, 17);
+        break;
+    case BracketBoxForm::Qualifier2:
+        score->setGeometry(quarter, y0 + 15, half, 15);
+        outcome(kBracketAway, half - 48, y0 + 35, y0 + 75);
+        outcome(kBracketHome, half + 5, y0 + 35, y0 + 75);
+        break;
+    case BracketBoxForm::Qualifier4:
+        score->setGeometry(quarter, y0, half, 15);
+        outcome(kBracketAway2, half - 96, y0 + 23, y0 + 63);
+        outcome(kBracketAway, half - 48, y0 + 23, y0 + 63);
+        outcome(kBracketHome, half + 5, y0 + 23, y0 + 63);
+        outcome(kBracketHome2, half + 53, y0 + 23, y0 + 63);
+        break;
+    case BracketBoxForm::Relegation:
+        // The relegation box keeps its places at the top whatever its height.
+        score->setGeometry(quarter, 20, half, 15);
+        outcome(kBracketAway, half - 48, 80, 120);
+        outcome(kBracketHome, half + 5, 80, 120);
+        break;
+    case BracketBoxForm::Empty:
+        break;
+    }
+}

@@ -23,4 +23,7 @@ public:
 
 signals:
     void openLabelLink(const QString& link);
+
+private:
+    QLabel* child(const char* name) const;
 };

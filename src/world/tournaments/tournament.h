@@ -336,6 +336,11 @@ public:
     // The team's seed in the first round by the seeding table of the type; 99 when the id names no team or
     // the team has no seed.
     int32_t GetTeamSeed(int32_t teamId) const;
+    // The same seed as the text the brackets show ("#1" to "#16"); empty where the team has none.
+    QString GetSeedLabel(int32_t teamId) const;
+    // Whether the nation of the tournament's league lies on the continent named "North America": its brackets
+    // then name the visiting team first. False without league, nation or continent.
+    bool IsNorthAmerican() const;
     // The edition of a competition that starts in the calendar year of today; null when there is none.
     static CTournament* FindCurrentEdition(int32_t key);
     // The national team of the nation of the first (second) host city; null when a link is missing.

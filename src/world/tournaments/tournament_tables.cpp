@@ -3,6 +3,8 @@
 
 #include "foundation/globals.h"
 #include "world/city.h"
+#include "world/continent.h"
+#include "world/leagues/league.h"
 #include "world/leagues/game.h"
 #include "world/leagues/league_rules.h"
 #include "world/nation.h"
@@ -307,6 +309,24 @@ int32_t CTournament::GetTeamSeed(int32_t teamId) const
         return seedIn(m_lRound0, kFinal, 1);
     }
     return 99;
+}
+
+QString CTournament::GetSeedLabel(int32_t teamId) const
+{
+    const int32_t seed = GetTeamSeed(teamId);
+    return seed == 99 ? QString() : QStringLiteral("#%1").arg(seed);
+}
+
+bool CTournament::IsNorthAmerican() const
+{
+    const CLeague* league = m_iLeagueId >= 0 && m_iLeagueId < g_LeagueList.size() ? g_LeagueList.at(m_iLeagueId) : nullptr;
+    if (!league || league->m_nNationIndex >= g_NationList.size())
+        return false;
+    const Nation* nation = g_NationList.at(league->m_nNationIndex);
+    if (!nation || nation->continentIndex >= g_ContinentList.size())
+        return false;
+    const Continent* continent = g_ContinentList.at(nation->continentIndex);
+    return continent && continent->GetName() == QLatin1String("North America");
 }
 
 CTournament* CTournament::FindCurrentEdition(int32_t key)

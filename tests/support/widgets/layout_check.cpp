@@ -55,11 +55,12 @@ bool isBadgeOn(const QWidget* a, const QWidget* b)
            a->height() <= 16;
 }
 
-// The widget a scroll area shows may be larger than the viewport: that is what the scrolling is for.
+// The widget a scroll area shows may be larger than the viewport, and the rows of a list or table (with the
+// widgets set into their cells) may lie beyond it: that is what the scrolling is for.
 bool isScrolledContent(const QWidget* parent)
 {
     return parent->objectName() == QLatin1String("qt_scrollarea_viewport") &&
-           qobject_cast<const QScrollArea*>(parent->parentWidget());
+           qobject_cast<const QAbstractScrollArea*>(parent->parentWidget());
 }
 
 void check(const QWidget* parent, QStringList& problems)

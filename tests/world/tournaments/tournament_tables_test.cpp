@@ -1,6 +1,8 @@
 // Tournament group tables and their tie-breaks, headers, third place, final placings, seeds, look-ups and summed records.
 #include "world/tournaments/tournament_test_helpers.h"
 
+#include "world/continent.h"
+#include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +12,7 @@ namespace {
 using rkv_test::addCompetitionRecord;
 using rkv_test::addPlayedGame;
 using rkv_test::makeSeries;
+using rkv_test::MiniWorld;
 using rkv_test::NationalTeamWorld;
 using rkv_test::TournamentWorld;
 
@@ -280,6 +283,62 @@ TEST(TournamentSeed, FirstRoundTableOfTheType)
     EXPECT_EQ(final->GetTeamSeed(0), 99);  // first round 0 with an empty final
     final->m_lRound0 << makeSeries(c(3), c(0));
     EXPECT_EQ(final->GetTeamSeed(0), 2);
+}
+
+TEST(TournamentSeed, LabelIsTheSeedWithAHashOrEmpty)
+{
+    TournamentWorld world(4, 0);
+    CTournament* semis = TournamentWorld::addTournament(30);
+    semis->m_iFirstRound = ROUND_SEMI_FINALS;
+    semis->m_lRound1 << makeSeries(TournamentWorld::club(0), TournamentWorld::club(1))
+                     << makeSeries(TournamentWorld::club(2), TournamentWorld::club(3));
+    EXPECT_EQ(semis->GetSeedLabel(0), QStringLiteral("#1"));
+    EXPECT_EQ(semis->GetSeedLabel(1), QStringLiteral("#4"));
+    EXPECT_EQ(semis->GetSeedLabel(3), QStringLiteral("#3"));
+    EXPECT_TRUE(semis->GetSeedLabel(9).isEmpty());
+    EXPECT_TRUE(semis->GetSeedLabel(-1).isEmpty());
+}
+
+TEST(TournamentLookups, NorthAmericanByTheContinentOfTheLeaguesNation)
+{
+    TournamentWorld world(0, 0);
+    MiniWorld geography;
+    auto* league = new CLeague;
+    league->m_iId = 0;
+    g_LeagueList.append(league);
+    CTournament* t = TournamentWorld::addTournament(0);
+    struct Case
+    {
+        int32_t leagueId;
+        uint16_t nationIndex;
+        bool expected;
+    };
+    const Case cases[] = {
+        {0, 0, true},      // Canada
+        {0, 1, true},      // the United States
+        {0, 2, false},     // Sweden
+        {0, 9999, false},  // a league without nation
+        {0, 7, false},     // a nation index past the list
+        {-1, 0, false},    // no league
+        {5, 0, false},     // a league id past the list
+    };
+    for (const Case& c : cases) {
+        t->m_iLeagueId = c.leagueId;
+        league->m_nNationIndex = c.nationIndex;
+        EXPECT_EQ(t->IsNorthAmerican(), c.expected) << c.leagueId << " " << c.nationIndex;
+    }
+    // A continent of another name, and a nation whose continent index names none.
+    t->m_iLeagueId = 0;
+    league->m_nNationIndex = 0;
+    geography.northAmerica->name = QStringLiteral("Americas");
+    EXPECT_FALSE(t->IsNorthAmerican());
+    geography.northAmerica->name = QStringLiteral("North America");
+    geography.canada->continentIndex = 40;
+    EXPECT_FALSE(t->IsNorthAmerican());
+    geography.canada->continentIndex = 0;
+    EXPECT_TRUE(t->IsNorthAmerican());
+    g_LeagueList.clear();
+    delete league;
 }
 
 TEST(TournamentLookups, CurrentEditionHostNationsAndTodaysGame)
