@@ -7,6 +7,7 @@
 #include "world/leagues/game.h"
 #include "world/leagues/league_rules.h"
 #include "world/nation.h"
+#include "world/orders/player_ranking_orders.h"
 #include "world/players/player.h"
 #include "world/region.h"
 #include "world/teams/team.h"
@@ -568,11 +569,7 @@ void CLeague::BuildPickValueTable(Draft* draft) const
         if (team && team->leagueId == m_iId)
             players.append(player);
     }
-    std::stable_sort(players.begin(), players.end(), [](const CPlayer* a, const CPlayer* b) {
-        if (a->GetAge() != b->GetAge())
-            return a->GetAge() < b->GetAge();
-        return a->GetLastName() < b->GetLastName();
-    });
+    std::stable_sort(players.begin(), players.end(), LessByAge);
     const int picks = int(GetNumberOfTeams(-1, -1)) * int(draft->m_nRounds);
     if (players.size() > picks + 1)
         players.erase(players.begin() + picks + 1, players.end());
