@@ -398,11 +398,7 @@ void Draft::PrepareDraftClass(CLeague* first, CLeague* second, CLeague* third)
         const int32_t scout = team->GetBestScout(false);
         CPersonal* evaluator = DATABASE::GetPersonal(scout >= 0 ? scout : coach);
         QList<CPlayer*> ranking = m_lPool;
-        QHash<const CPlayer*, double> potentials;
-        for (const CPlayer* player : qAsConst(ranking))
-            potentials.insert(player, player->GetPerceivedPotential(nullptr, nullptr));
-        std::sort(ranking.begin(), ranking.end(),
-                  [&potentials](const CPlayer* a, const CPlayer* b) { return byValueThenName(potentials, a, b); });
+        std::sort(ranking.begin(), ranking.end(), LessByPerceivedPotentialDesc);
         ranking = ranking.mid(0, m_nPicksPerRound);
         const CPersonal* manager = DATABASE::GetPersonal(team->GetGeneralManager());
         const CTeam* managerTeam = manager ? DATABASE::GetTeam(manager->GetTeamId()) : nullptr;

@@ -237,10 +237,10 @@ bool LessByHallOfFameVotes(const CPlayer* a, const CPlayer* b)
 
 // ---- By a season statistic ----
 
-#define RKV_STAT_ORDER(name, key)                                                           \
-    bool name(const CPlayer* a, const CPlayer* b)                                           \
-    {                                                                                       \
-        return greaterThenLastName(a, b, [](const CPlayer& p) { return p.key; });           \
+#define RKV_STAT_ORDER(name, key)                                                 \
+    bool name(const CPlayer* a, const CPlayer* b)                                 \
+    {                                                                             \
+        return greaterThenLastName(a, b, [](const CPlayer& p) { return p.key; }); \
     }
 
 RKV_STAT_ORDER(LessBySkaterFaceoffs, SkaterTotals.Faceoffs)

@@ -109,10 +109,14 @@ PlayerOrder StatCodeOrder(int code);
 
 // The routines that rank their lists by a statistic code, each with its own set of codes.
 enum class LeadersRoutine {
-    CareerLeaders,          // a league's career leaders and a club's career leaderboard: every code, 800-809 too
-    TournamentAllTimeLeaders,  // a tournament's all-time leaders: as the career leaders but 613 and 614
-    SeasonLeaders,          // a league's or a tournament's season leaders: every code but 520
-    TeamSeasonLeaderboard,  // a club's season leaderboard: 502, 510-512, 518-521, 528, 529, 601, 602, 607, 611, 613, 614
+    // A league's career leaders and a club's career leaderboard: every code, 800 to 809 too.
+    CareerLeaders,
+    // A tournament's all-time leaders: as the career leaders, but 613 and 614 stay unsorted.
+    TournamentAllTimeLeaders,
+    // A league's or a tournament's season leaders: every code but 520.
+    SeasonLeaders,
+    // A club's season leaderboard: 502, 510 to 512, 518 to 521, 528, 529, 601, 602, 607, 611, 613 and 614.
+    TeamSeasonLeaderboard,
 };
 
 // The order the routine sorts with for the code; null when it leaves the list in the order it was filled.
