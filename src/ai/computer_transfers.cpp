@@ -6,6 +6,7 @@
 #include "ai/trade_support.h"
 #include "database/database.h"
 #include "news/trade_news.h"
+#include "world/orders/player_ranking_orders.h"
 
 #include <algorithm>
 #include <cmath>
@@ -112,11 +113,7 @@ bool runTransferNeed(QList<CTeam*>& teams, CLeague* league, const TransferNeed& 
                     p->sortValue = p->GetPerceivedAbility(nullptr, nullptr);
                     roster.append(p);
                 }
-            std::stable_sort(roster.begin(), roster.end(), [](const CPlayer* a, const CPlayer* b) {
-                if (a->sortValue != b->sortValue)
-                    return a->sortValue > b->sortValue;
-                return a->GetLastName() < b->GetLastName();
-            });
+            std::stable_sort(roster.begin(), roster.end(), LessBySortValueDesc);
             QList<CPlayer*> top;
             for (CPlayer* p : roster)
                 if (top.size() < 2 && need.topTwo(p) && !p->HasTryoutContract() && !p->IsInOpenTradeOffer())

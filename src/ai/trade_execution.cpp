@@ -13,6 +13,7 @@
 #include "news/trade_news.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
+#include "world/orders/player_ranking_orders.h"
 #include "world/personal.h"
 #include "world/players/contract.h"
 #include "world/players/player.h"
@@ -121,11 +122,7 @@ void sortExpiringContracts(CTeam& team)
     for (int32_t id : team.expiringContracts)
         if (CPlayer* player = playerAt(id))
             players.append(player);
-    std::stable_sort(players.begin(), players.end(), [](const CPlayer* a, const CPlayer* b) {
-        if (a->Overall != b->Overall)
-            return a->Overall > b->Overall;
-        return a->GetLastName() < b->GetLastName();
-    });
+    std::stable_sort(players.begin(), players.end(), LessByOverallRatingDesc);
     team.expiringContracts.clear();
     for (const CPlayer* player : players)
         team.expiringContracts.append(player->id);

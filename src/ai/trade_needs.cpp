@@ -6,6 +6,7 @@
 #include "ai/trade_support.h"
 #include "database/database.h"
 #include "news/trade_news.h"
+#include "world/orders/player_ranking_orders.h"
 
 #include <algorithm>
 #include <functional>
@@ -40,11 +41,7 @@ QList<CPlayer*> sortedRoster(const CTeam& team, double (*value)(const CPlayer*),
             player->sortValue = value(player);
             roster.append(player);
         }
-    std::stable_sort(roster.begin(), roster.end(), [bestFirst](const CPlayer* a, const CPlayer* b) {
-        if (a->sortValue != b->sortValue)
-            return bestFirst ? a->sortValue > b->sortValue : a->sortValue < b->sortValue;
-        return a->GetLastName() < b->GetLastName();
-    });
+    std::stable_sort(roster.begin(), roster.end(), bestFirst ? LessBySortValueDesc : LessBySortValueAsc);
     return roster;
 }
 

@@ -3,8 +3,8 @@
 #include "world/leagues/game.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
+#include "world/orders/player_ranking_orders.h"
 #include "world/players/player.h"
-#include "world/players/player_comparators.h"
 #include "world/teams/team.h"
 #include "world/tournaments/tournament.h"
 
@@ -141,9 +141,9 @@ void CTeam::KiDressPlayers(const Game* game)
         forwardPool.append(player);
         defencePool.append(player);
     });
-    std::sort(forwardPool.begin(), forwardPool.end(), ComparePlayersBySortValue);
-    std::sort(defencePool.begin(), defencePool.end(), ComparePlayersBySecondSortValue);
-    std::sort(goalies.begin(), goalies.end(), ComparePlayersBySecondSortValue);
+    std::sort(forwardPool.begin(), forwardPool.end(), LessBySortValueDesc);
+    std::sort(defencePool.begin(), defencePool.end(), LessBySecondSortValue);
+    std::sort(goalies.begin(), goalies.end(), LessBySecondSortValue);
 
     if (rules) {
         int dressedGoalies = 0;
@@ -186,8 +186,8 @@ void CTeam::KiDressPlayers(const Game* game)
                     player->secondSortValue -= 1.0;
                 }
             }
-            std::sort(forwardPool.begin(), forwardPool.end(), ComparePlayersBySortValue);
-            std::sort(defencePool.begin(), defencePool.end(), ComparePlayersBySecondSortValue);
+            std::sort(forwardPool.begin(), forwardPool.end(), LessBySortValueDesc);
+            std::sort(defencePool.begin(), defencePool.end(), LessBySecondSortValue);
         }
     }
 }

@@ -5,6 +5,7 @@
 #include "sim/sim.h"
 #include "foundation/random_generator.h"
 #include "world/leagues/game.h"
+#include "world/orders/player_ranking_orders.h"
 #include "world/players/game_rating_event.h"
 #include "world/penalty_type.h"
 #include "world/players/player.h"
@@ -19,13 +20,6 @@ namespace {
 int value(const CPlayer* p, int attribute)
 {
     return p->GameAttributes[attribute];
-}
-
-bool keyDescending(const CPlayer* a, const CPlayer* b)
-{
-    if (a->pickKey != b->pickKey)
-        return a->pickKey > b->pickKey;
-    return a->pickTieKey > b->pickTieKey;
 }
 
 // The centre column of the rink, where a scuffle ends with the puck over the glass.
@@ -46,7 +40,7 @@ bool CSim::pairFighters(CPlayer*& homeFighter, CPlayer*& awayFighter)
     for (OnIceList& list : stepOnIce) {
         for (CPlayer* player : list)
             player->pickKey = value(player, GAME_AGGRESSION) + value(player, GAME_FIGHTING);
-        std::sort(list.begin(), list.end(), keyDescending);
+        std::sort(list.begin(), list.end(), LessBySortKeysDesc);
     }
     OnIceList& home = stepOnIce[SIDE_HOME];
     OnIceList& away = stepOnIce[SIDE_AWAY];

@@ -4,8 +4,8 @@
 #include "foundation/globals.h"
 #include "sim/unit_list_sources.h"
 #include "world/leagues/game.h"
+#include "world/orders/player_ranking_orders.h"
 #include "world/players/player.h"
-#include "world/players/player_comparators.h"
 #include "world/teams/team.h"
 
 #include <algorithm>
@@ -59,7 +59,7 @@ void CSim::createLines(bool home, bool fromGameRoster)
     if (!fromGameRoster) {
         for (CPlayer* goalie : goalies)
             goalie->sortValue = goalie->GetLineupValue(false, gameType);
-        std::sort(goalies.begin(), goalies.end(), ComparePlayersBySortValue);
+        std::sort(goalies.begin(), goalies.end(), LessBySortValueDesc);
         CPlayer*& starter = home ? homeGoalie : awayGoalie;
         CPlayer*& backup = home ? homeBackupGoalie : awayBackupGoalie;
         if (team && (team->teamType == TEAM_TYPE_ALL_STAR || team->teamType == TEAM_TYPE_NATIONAL)) {

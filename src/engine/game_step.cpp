@@ -4,6 +4,7 @@
 #include "engine/play_by_play_texts.h"
 #include "sim/sim.h"
 #include "foundation/random_generator.h"
+#include "world/orders/player_ranking_orders.h"
 #include "world/players/game_rating_event.h"
 #include "world/players/player.h"
 #include "world/players/player_game_attributes.h"
@@ -17,19 +18,12 @@ int roll()
     return int(100.0 * g_Random.rand() + 1.0);
 }
 
-bool pickerBefore(const CPlayer* a, const CPlayer* b)
-{
-    if (a->pickKey != b->pickKey)
-        return a->pickKey > b->pickKey;
-    return a->pickTieKey > b->pickTieKey;
-}
-
 // The fastest of a list by speed and acceleration; the list is left in picker order.
 CPlayer* fastestOf(OnIceList& list)
 {
     for (CPlayer* player : list)
         player->pickKey = player->GameAttributes[GAME_SPEED] + player->GameAttributes[GAME_ACCELERATION];
-    std::sort(list.begin(), list.end(), pickerBefore);
+    std::sort(list.begin(), list.end(), LessBySortKeysDesc);
     return list.first();
 }
 

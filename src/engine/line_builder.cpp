@@ -4,8 +4,8 @@
 #include "engine/tactic.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
+#include "world/orders/player_ranking_orders.h"
 #include "world/players/player.h"
-#include "world/players/player_comparators.h"
 #include "world/players/player_role.h"
 #include "world/players/player_template.h"
 
@@ -378,7 +378,7 @@ void LineBuilder::Build(const Setup& setup, const std::vector<CPlayer*>& skaters
     }
     const auto move = [](std::vector<CPlayer*>& from, std::vector<CPlayer*>& to, int count,
                          std::initializer_list<int> positions) {
-        std::sort(from.begin(), from.end(), ComparePlayersBySortValueAscending);
+        std::sort(from.begin(), from.end(), LessBySortValueAsc);
         int moved = 0;
         for (int t = 15; t >= 1 && moved < count; --t) {
             for (size_t i = 0; i < from.size() && moved < count;) {
@@ -688,7 +688,7 @@ void LineBuilder::BuildExtraAttackersAndShooters(LineupDraft& out)
             g_PlayerTemplateList.at(index)->IsForward())
             player->sortValue += 2.0;
     }
-    std::sort(m_skaters.begin(), m_skaters.end(), ComparePlayersBySortValue);
+    std::sort(m_skaters.begin(), m_skaters.end(), LessBySortValueDesc);
     for (int i = 0; i < 2 && i < int(m_skaters.size()); ++i)
         out.players[TeamLineSet::ExtraAttackers][i] = m_skaters[i];
 
@@ -696,7 +696,7 @@ void LineBuilder::BuildExtraAttackersAndShooters(LineupDraft& out)
         const int draw = int(1.0 + g_Random.randScaled(10.0));
         player->sortValue = double(player->Agility + player->ShootingAccuracy + player->Puckhandling + draw);
     }
-    std::sort(m_skaters.begin(), m_skaters.end(), ComparePlayersBySortValue);
+    std::sort(m_skaters.begin(), m_skaters.end(), LessBySortValueDesc);
     out.shooterCount = std::min(5, int(m_skaters.size()));
     for (int i = 0; i < out.shooterCount; ++i)
         out.players[TeamLineSet::Shootout][i] = m_skaters[i];

@@ -2,8 +2,8 @@
 #include "foundation/globals.h"
 #include "sim/pending_league_steps.h"
 #include "engine/tactic.h"
+#include "world/orders/player_ranking_orders.h"
 #include "world/players/player.h"
-#include "world/players/player_comparators.h"
 #include "world/players/player_role.h"
 #include "world/teams/team.h"
 
@@ -182,7 +182,7 @@ void pickOne(QList<CPlayer*>& pool, UnitPick& pick, const CLeague* league, QList
 
 void appendBest(QList<CPlayer*>& pool, int count, QList<CPlayer*>& roster)
 {
-    std::stable_sort(pool.begin(), pool.end(), ComparePlayersBySortValue);
+    std::stable_sort(pool.begin(), pool.end(), LessBySortValueDesc);
     for (int i = 0; i < count && i < pool.size(); ++i)
         roster.append(pool.at(i));
 }

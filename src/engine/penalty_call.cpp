@@ -5,6 +5,7 @@
 #include "sim/sim.h"
 #include "foundation/random_generator.h"
 #include "world/leagues/game.h"
+#include "world/orders/player_ranking_orders.h"
 #include "world/players/game_rating_event.h"
 #include "world/penalty_type.h"
 #include "world/players/player.h"
@@ -18,20 +19,6 @@ namespace {
 int value(const CPlayer* p, int attribute)
 {
     return p->GameAttributes[attribute];
-}
-
-bool keyAscending(const CPlayer* a, const CPlayer* b)
-{
-    if (a->pickKey != b->pickKey)
-        return a->pickKey < b->pickKey;
-    return a->pickTieKey < b->pickTieKey;
-}
-
-bool keyDescending(const CPlayer* a, const CPlayer* b)
-{
-    if (a->pickKey != b->pickKey)
-        return a->pickKey > b->pickKey;
-    return a->pickTieKey > b->pickTieKey;
 }
 
 bool weightDescending(const CPlayer* a, const CPlayer* b)
@@ -98,7 +85,7 @@ CPlayer* CSim::lowestTemperamentOnIce(int side)
         if (player)
             player->pickKey = value(player, GAME_TEMPERAMENT);
     OnIceList& list = stepOnIce[side];
-    std::sort(list.begin(), list.end(), keyAscending);
+    std::sort(list.begin(), list.end(), LessBySortKeysAsc);
     return list.isEmpty() ? nullptr : list.first();
 }
 
@@ -108,7 +95,7 @@ CPlayer* CSim::pickAttackingOffender(int side)
         if (player)
             player->pickKey = int32_t(10.0 * g_Random.rand() + 1.0 - value(player, GAME_TEMPERAMENT));
     OnIceList& list = stepOnIce[side];
-    std::sort(list.begin(), list.end(), keyDescending);
+    std::sort(list.begin(), list.end(), LessBySortKeysDesc);
     return list.isEmpty() ? nullptr : list.first();
 }
 
@@ -141,7 +128,7 @@ CPlayer* CSim::pickPenaltySubstitute(int side, CPlayer* penalised)
     OnIceList& list = stepOnIce[side];
     for (CPlayer* player : list)
         player->pickKey = player != penalised && !onDefence(player) ? int32_t(player->Overall) : 9999;
-    std::sort(list.begin(), list.end(), keyAscending);
+    std::sort(list.begin(), list.end(), LessBySortKeysAsc);
     if (list.isEmpty())
         return nullptr;
     if (list.first() == penalised)

@@ -2,22 +2,11 @@
 // when a side has just won the puck.
 #include "sim/sim.h"
 #include "foundation/random_generator.h"
+#include "world/orders/player_ranking_orders.h"
 #include "world/players/player.h"
 #include "world/players/player_game_attributes.h"
 
 #include <algorithm>
-
-namespace {
-
-// The picker ordering of the engine: the higher key first, equal keys by the higher tie key.
-bool pickerBefore(const CPlayer* a, const CPlayer* b)
-{
-    if (a->pickKey != b->pickKey)
-        return a->pickKey > b->pickKey;
-    return a->pickTieKey > b->pickTieKey;
-}
-
-}  // namespace
 
 CPlayer* CSim::chooseRecoveringPlayer(const OnIceList& zonePlayers, const OnIceList& nearPlayers,
                                       bool forKeepingSide)
@@ -63,6 +52,6 @@ CPlayer* CSim::chooseLastPasser(int side)
         else
             player->pickKey = int32_t(10.0 * g_Random.rand() + player->GameAttributes[GAME_TEAMPLAYER] + 1);
     }
-    std::sort(list.begin(), list.end(), pickerBefore);
+    std::sort(list.begin(), list.end(), LessBySortKeysDesc);
     return list.isEmpty() ? nullptr : list.first();
 }

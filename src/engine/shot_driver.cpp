@@ -5,6 +5,7 @@
 #include "engine/shot_support.h"
 #include "world/leagues/league_rules.h"
 #include "world/orders/person_orders.h"
+#include "world/orders/player_ranking_orders.h"
 #include "world/players/player.h"
 #include "world/players/player_game_attributes.h"
 
@@ -29,13 +30,6 @@ int roundHalfUp(double value)
 double attr(const CPlayer* p, int attribute)
 {
     return p->GameAttributes[attribute];
-}
-
-bool pickerBefore(const CPlayer* a, const CPlayer* b)
-{
-    if (a->pickKey != b->pickKey)
-        return a->pickKey > b->pickKey;
-    return a->pickTieKey > b->pickTieKey;
 }
 
 bool weightedBefore(const CPlayer* a, const CPlayer* b)
@@ -129,7 +123,7 @@ CPlayer* CSim::chooseDeflector(int side)
                                   attr(player, GAME_SCREENING) + 1.0 + spread * unit());
     }
     OnIceList& list = stepOnIce[side];
-    std::sort(list.begin(), list.end(), pickerBefore);
+    std::sort(list.begin(), list.end(), LessBySortKeysDesc);
     return list.isEmpty() ? nullptr : list.first();
 }
 
@@ -169,7 +163,7 @@ CPlayer* CSim::findScreen(int s, const CPlayer* shooter, const CPlayer* defender
             OnIceList& list = stepOnIce[d];
             for (CPlayer* player : list)
                 player->pickKey = player->GameAttributes[GAME_STRENGTH];
-            std::sort(list.begin(), list.end(), pickerBefore);
+            std::sort(list.begin(), list.end(), LessBySortKeysDesc);
             screened = nullptr;
             for (CPlayer* player : list) {
                 if (player != defender) {

@@ -3,6 +3,7 @@
 #include "engine/play_by_play_texts.h"
 #include "engine/shot_support.h"
 #include "world/leagues/game.h"
+#include "world/orders/player_ranking_orders.h"
 #include "world/players/player.h"
 #include "world/players/player_game_attributes.h"
 #include "world/teams/team.h"
@@ -142,11 +143,7 @@ double CSim::bestAccelerationOnIce(int side)
     OnIceList& list = stepOnIce[side];
     for (CPlayer* player : list)
         player->pickKey = player->GameAttributes[GAME_ACCELERATION];
-    std::sort(list.begin(), list.end(), [](const CPlayer* a, const CPlayer* b) {
-        if (a->pickKey != b->pickKey)
-            return a->pickKey > b->pickKey;
-        return a->pickTieKey > b->pickTieKey;
-    });
+    std::sort(list.begin(), list.end(), LessBySortKeysDesc);
     return list.isEmpty() ? 0.0 : double(list.first()->pickKey);
 }
 

@@ -2,8 +2,8 @@
 #include "engine/line_builder.h"
 #include "foundation/globals.h"
 #include "world/leagues/league.h"
+#include "world/orders/player_ranking_orders.h"
 #include "world/players/player.h"
-#include "world/players/player_comparators.h"
 #include "world/teams/team.h"
 
 #include <algorithm>
@@ -36,7 +36,7 @@ void CTeam::aiBuildLineup()
 
     for (CPlayer* goalie : goalies)
         goalie->sortValue = goalie->GetLineupValue(false, 0);
-    std::sort(goalies.begin(), goalies.end(), ComparePlayersBySortValue);
+    std::sort(goalies.begin(), goalies.end(), LessBySortValueDesc);
     int named = 0;
     for (CPlayer* goalie : goalies) {
         if (named == 2)

@@ -10,6 +10,7 @@
 #include "world/game_settings.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
+#include "world/orders/player_ranking_orders.h"
 #include "world/personal.h"
 #include "world/players/contract.h"
 #include "world/players/player.h"
@@ -69,37 +70,28 @@ bool runLeagueStarts(DATABASE& db, CLeague& league, const CLeague* managerLeague
 
 void GameInitialiser::rankCentralScouting(CLeague& league)
 {
-    struct Ranked {
-        CPlayer* player;
-        double key;
-    };
-    QList<Ranked> ranked;
+    QList<CPlayer*> ranked;
     for (const ScoutingListItem& item : qAsConst(league.m_lScoutingLists[CLeague::kFuturesList])) {
         CPlayer* player = DATABASE::GetPlayer(item.playerId);
         if (!player)
             continue;
         const ScoutReport* report = league.GetCentralScoutingReport(player);
         player->sortValue = report ? report->perceivedPotential : player->GetPerceivedPotential(nullptr, nullptr);
-        ranked.append({player, player->sortValue});
+        ranked.append(player);
     }
-    std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
-        if (a.key != b.key)
-            return a.key > b.key;
-        return a.player->GetLastName() < b.player->GetLastName();
-    });
-    auto byName = [](const Ranked& a, const Ranked& b) { return a.player->GetLastName() < b.player->GetLastName(); };
+    std::stable_sort(ranked.begin(), ranked.end(), LessBySortValueDesc);
     QList<ScoutingListItem>& out = league.m_lScoutingLists[CLeague::kWatchList];
     out.clear();
     const int bounds[4] = {0, 30, 60, 180};
     for (int part = 0; part < 3; ++part) {
-        QList<Ranked> group = ranked.mid(bounds[part], std::max(0, std::min<int>(ranked.size(), bounds[part + 1]) - bounds[part]));
-        std::stable_sort(group.begin(), group.end(), byName);
-        for (const Ranked& r : qAsConst(group)) {
-            const ScoutReport* report = league.GetCentralScoutingReport(r.player);
+        QList<CPlayer*> group = ranked.mid(bounds[part], std::max(0, std::min<int>(ranked.size(), bounds[part + 1]) - bounds[part]));
+        std::stable_sort(group.begin(), group.end(), LessByLastName);
+        for (const CPlayer* player : qAsConst(group)) {
+            const ScoutReport* report = league.GetCentralScoutingReport(player);
             ScoutingListItem item;
-            item.playerId = r.player->id;
-            item.firstEstimate = report ? report->perceivedAbility : r.player->GetPerceivedAbility(nullptr, nullptr);
-            item.secondEstimate = report ? report->perceivedPotential : r.player->GetPerceivedPotential(nullptr, nullptr);
+            item.playerId = player->id;
+            item.firstEstimate = report ? report->perceivedAbility : player->GetPerceivedAbility(nullptr, nullptr);
+            item.secondEstimate = report ? report->perceivedPotential : player->GetPerceivedPotential(nullptr, nullptr);
             out.append(item);
         }
     }

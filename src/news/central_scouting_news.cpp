@@ -6,6 +6,7 @@
 #include "news/message.h"
 #include "news/news_frame.h"
 #include "world/leagues/league.h"
+#include "world/orders/player_ranking_orders.h"
 #include "world/players/player.h"
 #include "world/teams/scout_report.h"
 #include "world/teams/team.h"
@@ -42,7 +43,7 @@ CPlayer* activePlayer(int32_t id)
 
 QString playerLink(const CPlayer& player, bool shortName)
 {
-    return player.GetLinkHtml(shortName ? 0 : LINK_FULL_NAME);
+    return player.GetLinkHtml(shortName ? 0u : uint32_t(LINK_FULL_NAME));
 }
 
 // "Position Name of the Club of the League", shorter as the club or its league is unknown.
@@ -88,7 +89,7 @@ QList<CPlayer*> sortedPlayers(const QList<ScoutingListItem>& list)
     QList<CPlayer*> players;
     for (const ScoutingListItem& item : list)
         players.append(activePlayer(item.playerId));
-    std::stable_sort(players.begin(), players.end(), compareByProspectPotential);
+    std::stable_sort(players.begin(), players.end(), LessByPerceivedPotentialDesc);
     return players;
 }
 
@@ -118,17 +119,6 @@ int worldYear()
 }
 
 }  // namespace
-
-bool compareByProspectPotential(const CPlayer* a, const CPlayer* b)
-{
-    const double pa = a ? a->GetPerceivedPotential(nullptr, nullptr) : 0.0;
-    const double pb = b ? b->GetPerceivedPotential(nullptr, nullptr) : 0.0;
-    if (pa != pb)
-        return pa > pb;
-    const QString na = a ? a->GetLastName() : QString();
-    const QString nb = b ? b->GetLastName() : QString();
-    return na < nb;
-}
 
 void PostCentralScoutingFuturesList(CLeague* league)
 {

@@ -7,6 +7,7 @@
 #include "news/message.h"
 #include "news/news_frame.h"
 #include "world/leagues/league_rules.h"
+#include "world/orders/player_ranking_orders.h"
 #include "world/personal.h"
 #include "world/players/contract.h"
 #include "world/players/player.h"
@@ -210,13 +211,7 @@ void CLeague::PostFreeAgencyPreviewNews()
             !player->GetContract(true, false))
             candidates.append(player);
     }
-    std::stable_sort(candidates.begin(), candidates.end(), [](const CPlayer* a, const CPlayer* b) {
-        const double aa = a->GetPerceivedAbility(nullptr, nullptr);
-        const double ab = b->GetPerceivedAbility(nullptr, nullptr);
-        if (aa != ab)
-            return aa > ab;
-        return a->GetLastName() < b->GetLastName();
-    });
+    std::stable_sort(candidates.begin(), candidates.end(), LessByPerceivedAbilityDesc);
     auto organisationOf = [](const CPlayer* p) { return DATABASE::GetTeam(p->GetFranchiseId()); };
 
     QString body = tr("With free agency just a week away, it's time to preview some of the most likely candidates to "

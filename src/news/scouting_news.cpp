@@ -6,6 +6,7 @@
 #include "news/message.h"
 #include "news/news_frame.h"
 #include "world/leagues/league.h"
+#include "world/orders/player_ranking_orders.h"
 #include "world/person_services.h"
 #include "world/personal.h"
 #include "world/players/player.h"
@@ -81,11 +82,7 @@ void PostScoutingReports(const QList<CPersonal*>& scouts, const QList<CPlayer*>&
         if (scout->hasAssignment && !quantity)
             scout->scoutingPosition = 0;
     }
-    std::stable_sort(reported.begin(), reported.end(), [](const CPlayer* a, const CPlayer* b) {
-        if (a->Position != b->Position)
-            return a->Position < b->Position;
-        return a->GetLastName() < b->GetLastName();
-    });
+    std::stable_sort(reported.begin(), reported.end(), LessByPosition);
 
     Message* m = newLetter(*manager, 0, 0, club->id, ActionScoutingDone);
     m->SetTitle(tr("Scouting Reports"));

@@ -2,9 +2,9 @@
 // have no next contract yet, the best first, for the day advance's extensions and the contract screens.
 #include "foundation/globals.h"
 #include "world/leagues/league.h"
+#include "world/orders/player_ranking_orders.h"
 #include "world/players/contract.h"
 #include "world/players/player.h"
-#include "world/players/player_comparators.h"
 #include "world/teams/team.h"
 
 #include <algorithm>
@@ -28,7 +28,7 @@ void CTeam::UpdateExpiringContracts()
         player->sortValue = player->GetPerceivedAbility(nullptr, nullptr);
         due.append(player);
     }
-    std::stable_sort(due.begin(), due.end(), ComparePlayersBySortValue);
+    std::stable_sort(due.begin(), due.end(), LessBySortValueDesc);
     expiringContracts.clear();
     for (const CPlayer* player : qAsConst(due))
         expiringContracts.append(player->id);

@@ -230,6 +230,8 @@ public:
     bool unsavedFlag;
     bool mayBeDismissed;
     QList<uint16_t> delegation;  // rows of kDelegationRowLength values
+    // Scratch key of the staff orders (LessByStaffSortKey): each routine writes it just before it sorts; not stored.
+    int32_t sortKey = 0;
 
 public:
     // Season records of games (personal_season_records.cpp). Kinds: 1 regular season, 4 pre-season,

@@ -7,6 +7,7 @@
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
+#include "world/orders/player_ranking_orders.h"
 #include "world/person_services.h"
 #include "world/personal_scouting.h"
 #include "world/players/player.h"
@@ -162,11 +163,7 @@ void scouting::orderCandidates(const CPersonal& scout, QList<CPlayer*>& players)
     for (CPlayer* player : qAsConst(players))
         player->sortValue = byPotential ? player->GetPerceivedPotential(nullptr, nullptr)
                                         : player->GetPerceivedAbility(nullptr, nullptr);
-    std::stable_sort(players.begin(), players.end(), [](const CPlayer* a, const CPlayer* b) {
-        if (a->sortValue != b->sortValue)
-            return a->sortValue > b->sortValue;
-        return a->GetLastName() < b->GetLastName();
-    });
+    std::stable_sort(players.begin(), players.end(), LessBySortValueDesc);
     if (column(scout, kColQuantity) != 1)
         return;
     const CTeam* team = DATABASE::GetTeam(scout.teamId);

@@ -460,7 +460,7 @@ TEST(NationOrders, RankingPointsWeighThePastYearsAndCitiesGoByPopulation)
 
 // ---- Person orders ----
 
-TEST(PersonOrders, SeasonLinesShowTheNewestSeasonAndItsLaterStintFirst)
+TEST(PersonOrders, SeasonLinesShowTheNewestSeasonAndItsLaterStintFirstOrInCareerOrderTheOldest)
 {
     SkaterSeasonLine older, firstStint, secondStint;
     older.year = 2018;
@@ -477,6 +477,16 @@ TEST(PersonOrders, SeasonLinesShowTheNewestSeasonAndItsLaterStintFirst)
     g2020.year = 2020;
     EXPECT_EQ(sorted(QList<GoalieSeasonLine*>{&g2017, &g2020}, LessByGoalieLineSeasonDesc),
               (QList<GoalieSeasonLine*>{&g2020, &g2017}));
+
+    // The career order is the mirror, the oldest season and its first stint first; a missing line still last.
+    EXPECT_EQ(sorted(QList<SkaterSeasonLine*>{&secondStint, nullptr, &older, &firstStint}, LessBySkaterLineSeason),
+              (QList<SkaterSeasonLine*>{&older, &firstStint, &secondStint, nullptr}));
+    GoalieSeasonLine g2020b;
+    g2020b.year = 2020;
+    g2020b.sequence = 1;
+    EXPECT_EQ(sorted(QList<GoalieSeasonLine*>{&g2020b, &g2020, &g2017}, LessByGoalieLineSeason),
+              (QList<GoalieSeasonLine*>{&g2017, &g2020, &g2020b}));
+    EXPECT_FALSE(LessByGoalieLineSeason(&g2020, &g2020));
 }
 
 TEST(PersonOrders, TransactionOrdersAreExactMirrorsWithTheKindCodeDecidingOneDay)

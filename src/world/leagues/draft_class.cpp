@@ -9,6 +9,7 @@
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
 #include "world/nation.h"
+#include "world/orders/player_ranking_orders.h"
 #include "world/personal.h"
 #include "world/players/player.h"
 #include "world/teams/team.h"
@@ -380,11 +381,7 @@ void Draft::PrepareDraftClass(CLeague* first, CLeague* second, CLeague* third)
             continue;
         m_lPool.append(player);
     }
-    std::sort(m_lPool.begin(), m_lPool.end(), [](const CPlayer* a, const CPlayer* b) {
-        if (a->Overall != b->Overall)
-            return a->Overall > b->Overall;
-        return a->GetLastName() < b->GetLastName();
-    });
+    std::sort(m_lPool.begin(), m_lPool.end(), LessByOverallRatingDesc);
     const int keep = int(m_nPicksPerRound) * int(m_nRounds) + kPoolReserve;
     if (m_lPool.size() > keep)
         m_lPool.erase(m_lPool.begin() + keep, m_lPool.end());
@@ -401,11 +398,7 @@ void Draft::PrepareDraftClass(CLeague* first, CLeague* second, CLeague* third)
         const int32_t scout = team->GetBestScout(false);
         CPersonal* evaluator = DATABASE::GetPersonal(scout >= 0 ? scout : coach);
         QList<CPlayer*> ranking = m_lPool;
-        QHash<const CPlayer*, double> potentials;
-        for (const CPlayer* player : qAsConst(ranking))
-            potentials.insert(player, player->GetPerceivedPotential(nullptr, nullptr));
-        std::sort(ranking.begin(), ranking.end(),
-                  [&potentials](const CPlayer* a, const CPlayer* b) { return byValueThenName(potentials, a, b); });
+        std::sort(ranking.begin(), ranking.end(), LessByPerceivedPotentialDesc);
         ranking = ranking.mid(0, m_nPicksPerRound);
         const CPersonal* manager = DATABASE::GetPersonal(team->GetGeneralManager());
         const CTeam* managerTeam = manager ? DATABASE::GetTeam(manager->GetTeamId()) : nullptr;

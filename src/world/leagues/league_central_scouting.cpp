@@ -6,6 +6,7 @@
 #include "foundation/globals.h"
 #include "world/leagues/draft.h"
 #include "world/nation.h"
+#include "world/orders/player_ranking_orders.h"
 #include "world/person_services.h"
 #include "world/personal.h"
 #include "world/players/player.h"
@@ -58,11 +59,7 @@ void CLeague::UpdateCentralScouting()
         if (draft->FitsDraft(*player, false))
             candidates.append(player);
     }
-    std::stable_sort(candidates.begin(), candidates.end(), [](const CPlayer* a, const CPlayer* b) {
-        if (a->Overall != b->Overall)
-            return a->Overall > b->Overall;
-        return a->GetLastName() < b->GetLastName();
-    });
+    std::stable_sort(candidates.begin(), candidates.end(), LessByOverallRatingDesc);
     // Caps: North-American skaters and goalies, European skaters and goalies.
     static const int kCaps[4] = {420, 60, 300, 30};
     int counts[4] = {0, 0, 0, 0};

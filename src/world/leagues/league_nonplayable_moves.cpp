@@ -9,6 +9,7 @@
 #include "world/nation.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
+#include "world/orders/player_ranking_orders.h"
 #include "world/players/player.h"
 #include "world/stat_lines.h"
 #include "world/teams/team.h"
@@ -395,14 +396,9 @@ void CLeague::EnforceRosterLimits()
         for (CPlayer* player : qAsConst(g_PlayerList))
             if (mayMove(player) && player->teamId == team->id && players.size() < kMaxPlayersChecked)
                 players.append(player);
-        const auto byRating = [](const CPlayer* a, const CPlayer* b) {
-            if (a->Overall != b->Overall)
-                return a->Overall < b->Overall;
-            return a->GetLastName() < b->GetLastName();
-        };
         // Sends away the weakest own players above a limit; players only assigned here are skipped.
         const auto trim = [&](QList<CPlayer*> group, int over) {
-            std::stable_sort(group.begin(), group.end(), byRating);
+            std::stable_sort(group.begin(), group.end(), LessByOverallRatingAsc);
             for (int i = 0; i < group.size() && over > 0; ++i) {
                 CPlayer* player = group.at(i);
                 if (player->FranchiseId != team->id)

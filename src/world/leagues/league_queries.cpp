@@ -7,6 +7,7 @@
 #include "world/leagues/game.h"
 #include "world/leagues/league_rules.h"
 #include "world/nation.h"
+#include "world/orders/player_ranking_orders.h"
 #include "world/players/player.h"
 #include "world/region.h"
 #include "world/teams/team.h"
@@ -568,29 +569,14 @@ void CLeague::BuildPickValueTable(Draft* draft) const
         if (team && team->leagueId == m_iId)
             players.append(player);
     }
-    std::stable_sort(players.begin(), players.end(), [](const CPlayer* a, const CPlayer* b) {
-        if (a->GetAge() != b->GetAge())
-            return a->GetAge() < b->GetAge();
-        return a->GetLastName() < b->GetLastName();
-    });
+    std::stable_sort(players.begin(), players.end(), LessByAge);
     const int picks = int(GetNumberOfTeams(-1, -1)) * int(draft->m_nRounds);
     if (players.size() > picks + 1)
         players.erase(players.begin() + picks + 1, players.end());
-    QVector<double> potentials;
-    potentials.reserve(players.size());
-    for (const CPlayer* player : players)
-        potentials.append(player->GetPerceivedPotential(nullptr, nullptr));
-    QVector<int> order(players.size());
-    for (int i = 0; i < order.size(); ++i)
-        order[i] = i;
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        if (potentials.at(a) != potentials.at(b))
-            return potentials.at(a) > potentials.at(b);
-        return players.at(a)->GetLastName() < players.at(b)->GetLastName();
-    });
+    std::stable_sort(players.begin(), players.end(), LessByPerceivedPotentialDesc);
     draft->m_lPickValues.clear();
     for (int i = 0; i < picks; ++i)
-        draft->m_lPickValues.append(i < order.size() ? potentials.at(order.at(i)) : 0.0);
+        draft->m_lPickValues.append(i < players.size() ? players.at(i)->GetPerceivedPotential(nullptr, nullptr) : 0.0);
 }
 
 // ---- Money, counts and lists

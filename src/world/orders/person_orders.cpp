@@ -19,6 +19,14 @@ bool newerSeasonLine(const Line* a, const Line* b)
     return std::make_tuple(a->year, a->sequence) > std::make_tuple(b->year, b->sequence);
 }
 
+template <class Line>
+bool olderSeasonLine(const Line* a, const Line* b)
+{
+    if (!a || !b)
+        return orders::missingGoesLast(a, b);
+    return std::make_tuple(a->year, a->sequence) < std::make_tuple(b->year, b->sequence);
+}
+
 int gameGoals(const CPlayer* player)
 {
     return player->GameSkaterLine ? int(player->GameSkaterLine->goals) : 0;
@@ -39,6 +47,16 @@ bool LessBySkaterLineSeasonDesc(const SkaterSeasonLine* a, const SkaterSeasonLin
 bool LessByGoalieLineSeasonDesc(const GoalieSeasonLine* a, const GoalieSeasonLine* b)
 {
     return newerSeasonLine(a, b);
+}
+
+bool LessBySkaterLineSeason(const SkaterSeasonLine* a, const SkaterSeasonLine* b)
+{
+    return olderSeasonLine(a, b);
+}
+
+bool LessByGoalieLineSeason(const GoalieSeasonLine* a, const GoalieSeasonLine* b)
+{
+    return olderSeasonLine(a, b);
 }
 
 bool LessByTransactionDateDesc(const PlayerTransaction& a, const PlayerTransaction& b)

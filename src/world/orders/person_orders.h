@@ -13,6 +13,9 @@ struct PlayerTransaction;
 // The newest season first; within a season the later stint (the higher sequence number) first.
 bool LessBySkaterLineSeasonDesc(const SkaterSeasonLine* a, const SkaterSeasonLine* b);
 bool LessByGoalieLineSeasonDesc(const GoalieSeasonLine* a, const GoalieSeasonLine* b);
+// Their mirror: the oldest season first; within a season the earlier stint (the lower sequence number) first.
+bool LessBySkaterLineSeason(const SkaterSeasonLine* a, const SkaterSeasonLine* b);
+bool LessByGoalieLineSeason(const GoalieSeasonLine* a, const GoalieSeasonLine* b);
 
 // Newest first, the smaller kind code first on one day; and its exact mirror, oldest first with the greater
 // kind code first. An invalid date counts as older than every valid one.

@@ -724,7 +724,8 @@ public:
     // Numbers the game summary gives his goals and assists within one game (not stored).
     int32_t RunningGoalNumber = 1;
     int32_t RunningAssistNumber = 1;
-    // Scratch sort keys of the lineup code; each routine writes them before it sorts and leaves them set.
+    // Scratch sort values (the orders LessBySortValueDesc, LessBySortValueAsc, LessBySecondSortValue); each routine
+    // writes them before it sorts and leaves them set.
     double sortValue = 0.0;
     double secondSortValue = 0.0;
     // Scratch of the player lists: the screens (and a few of the tables' column orders) write them before a
@@ -743,7 +744,8 @@ public:
 public:
     // Scratch of the match engine's pickers: each picker writes its key before it sorts (higher first, equal
     // keys by the higher pickTieKey; weighted pickers by pickWeight). The shoot-out picker ranks by
-    // shootoutRankKey and skips players who have shot.
+    // shootoutRankKey and skips players who have shot. pickKey and pickTieKey are the player's two sort keys,
+    // which any routine may fill for the sort-key orders (LessBySortKeysDesc and its kin).
     int32_t pickKey = 0;
     int32_t pickTieKey = 0;
     double pickWeight = 0.0;

@@ -13,8 +13,8 @@
 #include "world/leagues/draft.h"
 #include "world/leagues/league_event.h"
 #include "world/nation.h"
+#include "world/orders/player_ranking_orders.h"
 #include "world/personal.h"
-#include "world/players/player_comparators.h"
 #include "world/players/player_contract_support.h"
 #include "world/stat_lines.h"
 
@@ -153,7 +153,7 @@ void trimProtectedList(CTeam& club, const CLeague& league, const LeagueRules& ru
         return;
     for (CPlayer* player : counted)
         player->sortValue = player->PotentialOverall;
-    std::stable_sort(counted.begin(), counted.end(), ComparePlayersBySortValueAscending);
+    std::stable_sort(counted.begin(), counted.end(), LessBySortValueAsc);
     for (CPlayer* player : qAsConst(counted)) {
         if (player->FranchiseId != club.GetId() && player->GetTeamId() != club.GetId()) {
             player->SetLeagueRightsTeam(league.GetId(), RIGHTS_RELEASED);

@@ -6,6 +6,7 @@
 #include "foundation/random_generator.h"
 #include "foundation/text_engine.h"
 #include "world/leagues/league.h"
+#include "world/orders/player_ranking_orders.h"
 #include "world/personal.h"
 #include "world/players/player.h"
 #include "world/teams/team.h"
@@ -32,11 +33,7 @@ bool samePositionGroup(const CPlayer& scouted, const CPlayer& candidate)
 
 void sortCandidates(QList<CPlayer*>& list)
 {
-    std::stable_sort(list.begin(), list.end(), [](const CPlayer* a, const CPlayer* b) {
-        if (a->sortValue != b->sortValue)
-            return a->sortValue > b->sortValue;
-        return a->GetLastName() < b->GetLastName();
-    });
+    std::stable_sort(list.begin(), list.end(), LessBySortValueDesc);
 }
 
 // The findings of a scan of the team list against a value.

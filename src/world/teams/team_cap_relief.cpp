@@ -4,13 +4,13 @@
 #include "app/trace_log.h"
 #include "database/database.h"
 #include "foundation/globals.h"
+#include "world/orders/player_ranking_orders.h"
 #include "world/players/contract.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
 #include "world/person_services.h"
 #include "world/players/player.h"
-#include "world/players/player_comparators.h"
 #include "world/teams/team.h"
 #include "world/teams/team_money.h"
 
@@ -71,7 +71,7 @@ void CTeam::KiReduceCapHit(int32_t& capRoom, CPlayer* referencePlayer)
         for (CPlayer* player : sorted)
             player->sortValue =
                 player->GetPerceivedAbility(nullptr, nullptr) + (player->IsWaiverEligible(true, false) ? 1.0 : 0.0);
-        std::sort(sorted.begin(), sorted.end(), ComparePlayersBySortValueAscending);
+        std::sort(sorted.begin(), sorted.end(), LessBySortValueAsc);
         for (int i = 0; i < sorted.size(); ++i) {
             CPlayer* p = sorted.at(i);
             if (!movableForCap(p))
@@ -113,7 +113,7 @@ void CTeam::KiReduceCapHit(int32_t& capRoom, CPlayer* referencePlayer)
             value += (player->GetPerceivedPotential(this, nullptr) - ability) / 2.0;
         player->sortValue = value;
     }
-    std::sort(franchise.begin(), franchise.end(), ComparePlayersBySortValueAscending);
+    std::sort(franchise.begin(), franchise.end(), LessBySortValueAsc);
 
     const double average = league->m_iSalaryAnchors[kAverageSalaryAnchor];
     int32_t t2 = int32_t(1.65 * average);
@@ -210,7 +210,7 @@ void CTeam::KiReduceCapHit(int32_t& capRoom, CPlayer* referencePlayer)
                     candidates.append(player);
         for (CPlayer* player : candidates)
             player->sortValue = player->GetPerceivedAbility(nullptr, nullptr);
-        std::sort(candidates.begin(), candidates.end(), ComparePlayersBySortValueAscending);
+        std::sort(candidates.begin(), candidates.end(), LessBySortValueAsc);
         const auto relief = [this](const CPlayer* player) {
             return player->FranchiseId == id ? double(player->GetCapHitChangeOnAssignment(true))
                                              : std::trunc(currentCapHit(*player, false));

@@ -2,12 +2,12 @@
 // ability, and the computer's trims of excess contracts, over-age rights, the protected list and the payroll.
 #include "app/trace_log.h"
 #include "foundation/globals.h"
+#include "world/orders/player_ranking_orders.h"
 #include "world/players/contract.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
 #include "world/nation.h"
 #include "world/players/player.h"
-#include "world/players/player_comparators.h"
 #include "world/teams/team.h"
 #include "world/teams/team_money.h"
 #include "world/person_services.h"
@@ -215,7 +215,7 @@ void CTeam::KiReleaseExcessContracts()
         return;
     for (CPlayer* player : contracted)
         player->sortValue = player->GetPerceivedPotential(nullptr, nullptr);
-    std::sort(contracted.begin(), contracted.end(), ComparePlayersBySortValueAscending);
+    std::sort(contracted.begin(), contracted.end(), LessBySortValueAsc);
     const int excess = contracted.size() - rules->ContractMaximum;
     for (int i = 0; i < excess; ++i)
         ReleasePlayer(contracted.at(i), false);
@@ -262,7 +262,7 @@ void CTeam::KiClearPlayerProtectedList()
             list.append(player);
     for (CPlayer* player : list)
         player->sortValue = player->PotentialOverall;
-    std::sort(list.begin(), list.end(), ComparePlayersBySortValueAscending);
+    std::sort(list.begin(), list.end(), LessBySortValueAsc);
     const int size = rules->PlayerProtectedList;
     int excess = list.size() - size;
     for (int i = 0; i < list.size() && excess > 0;) {
@@ -297,7 +297,7 @@ void CTeam::FitPayrollUnderCap()
     }
     for (CPlayer* player : members)
         player->sortValue = player->Overall;
-    std::sort(members.begin(), members.end(), ComparePlayersBySortValue);
+    std::sort(members.begin(), members.end(), LessBySortValueDesc);
 
     const double average = league->m_iSalaryAnchors[kAverageSalaryAnchor];
     const double excess = payroll + 2.0 * average - double(rules->SalaryCap);

@@ -10,6 +10,7 @@
 #include "world/leagues/league_rules.h"
 #include "world/name_table.h"
 #include "world/nation.h"
+#include "world/orders/staff_orders.h"
 #include "world/personal.h"
 #include "world/players/contract.h"
 #include "world/players/player.h"
@@ -370,22 +371,22 @@ void CTeam::AssignCoachingStaff()
             assistants.append(person);
     const QList<CPersonal*> all = assistants;
 
-    using Rating = uint16_t CPersonal::*;
     struct Post {
         CoachingStaffSlot slot;
-        Rating rating;
-        bool byName;  // equal ratings in name order
+        bool (*before)(const CPersonal*, const CPersonal*);
     };
-    const Post posts[] = {{COACH_SLOT_GOALIE, &CPersonal::coachingGoalies, false},
-                          {COACH_SLOT_OFFENSIVE, &CPersonal::coachingForwards, false},
-                          {COACH_SLOT_DEFENSIVE, &CPersonal::coachingDefense, false},
-                          {COACH_SLOT_SKILL, &CPersonal::physicalTraining, true}};
+    // The skill coach: the best physical trainer, equal ratings in name order.
+    const auto byPhysicalTraining = [](const CPersonal* a, const CPersonal* b) {
+        if (a->physicalTraining != b->physicalTraining)
+            return a->physicalTraining > b->physicalTraining;
+        return a->GetLastName() < b->GetLastName();
+    };
+    const Post posts[] = {{COACH_SLOT_GOALIE, LessByGoalieCoaching},
+                          {COACH_SLOT_OFFENSIVE, LessByOffenceCoaching},
+                          {COACH_SLOT_DEFENSIVE, LessByDefenceCoaching},
+                          {COACH_SLOT_SKILL, byPhysicalTraining}};
     const auto best = [](QList<CPersonal*> list, const Post& post) {
-        std::stable_sort(list.begin(), list.end(), [&post](const CPersonal* a, const CPersonal* b) {
-            if (a->*post.rating != b->*post.rating)
-                return a->*post.rating > b->*post.rating;
-            return post.byName && a->GetLastName() < b->GetLastName();
-        });
+        std::stable_sort(list.begin(), list.end(), post.before);
         return list.first();
     };
 

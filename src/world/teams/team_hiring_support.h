@@ -42,7 +42,5 @@ void leaveClub(CPersonal& person, int32_t staffId, CTeam* club);
 void startJob(CPersonal& person, const CTeam& club);
 // When the club's staff costs exceed its staff budget, the budget is raised to cover them.
 void coverStaffBudget(CTeam& club);
-// Candidate order of the hiring lists: higher score first, ties by last name ascending.
-bool rankedBefore(int scoreA, const CPersonal* a, int scoreB, const CPersonal* b);
 
 }  // namespace team_hiring

@@ -4,7 +4,6 @@
 
 #include "foundation/globals.h"
 #include "world/players/player.h"
-#include "world/players/player_comparators.h"
 #include "world/stat_lines.h"
 #include "world/world_state.h"
 

@@ -11,6 +11,7 @@
 #include "news/text_category_news.h"
 #include "world/leagues/league.h"
 #include "world/nation.h"
+#include "world/orders/staff_orders.h"
 #include "world/person_services.h"
 #include "world/personal.h"
 #include "world/region.h"
@@ -82,13 +83,6 @@ void coverStaffBudget(CTeam& club)
         club.staffBudget = club.staffCompensation + payroll;
 }
 
-bool rankedBefore(int scoreA, const CPersonal* a, int scoreB, const CPersonal* b)
-{
-    if (scoreA != scoreB)
-        return scoreA > scoreB;
-    return a->GetLastName() < b->GetLastName();
-}
-
 void runGeneralManagerChain(CTeam& team)
 {
     CascadeScope scope;
@@ -155,9 +149,11 @@ struct Candidate
 
 void sortCandidates(QList<Candidate>& list)
 {
-    std::stable_sort(list.begin(), list.end(), [](const Candidate& a, const Candidate& b) {
-        return rankedBefore(a.score, a.person, b.score, b.person);
-    });
+    // The best score first, equal scores by last name: each candidate's score is his staff sort key.
+    for (const Candidate& candidate : qAsConst(list))
+        candidate.person->sortKey = candidate.score;
+    std::stable_sort(list.begin(), list.end(),
+                     [](const Candidate& a, const Candidate& b) { return LessByStaffSortKey(a.person, b.person); });
 }
 
 CPersonal* currentHumanManager()

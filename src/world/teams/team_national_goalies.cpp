@@ -2,6 +2,7 @@
 // replacement of an injured goalie during that tournament.
 #include "foundation/globals.h"
 #include "world/nation.h"
+#include "world/orders/player_ranking_orders.h"
 #include "world/players/player.h"
 #include "world/teams/team.h"
 #include "world/tournaments/tournament.h"
@@ -43,11 +44,7 @@ void CTeam::ReplaceInjuredNationalGoalie(CPlayer* injured)
     GetNationalTeamCandidates(candidates, nations, tournament);
     for (CPlayer* candidate : qAsConst(candidates))
         candidate->sortValue = candidate->GetPerceivedAbility(nullptr, nullptr);
-    std::stable_sort(candidates.begin(), candidates.end(), [](const CPlayer* a, const CPlayer* b) {
-        if (a->sortValue != b->sortValue)
-            return a->sortValue > b->sortValue;
-        return a->GetLastName() < b->GetLastName();
-    });
+    std::stable_sort(candidates.begin(), candidates.end(), LessBySortValueDesc);
     for (CPlayer* candidate : qAsConst(candidates)) {
         if (candidate->Position != 0 || IsOnNationalRoster(candidate))
             continue;

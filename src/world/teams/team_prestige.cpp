@@ -5,6 +5,7 @@
 #include "foundation/globals.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
+#include "world/orders/player_ranking_orders.h"
 #include "world/players/player.h"
 #include "world/world_state.h"
 
@@ -90,13 +91,7 @@ void CTeam::TrimOveragePlayers()
         if (player && !player->IsSlotFree() && player->FranchiseId == id &&
             int(player->GetAgeByCurrentYear()) >= rules->MaximumAge)
             overage.append(player);
-    std::stable_sort(overage.begin(), overage.end(), [](const CPlayer* a, const CPlayer* b) {
-        const double pa = a->GetPerceivedAbility(nullptr, nullptr);
-        const double pb = b->GetPerceivedAbility(nullptr, nullptr);
-        if (pa != pb)
-            return pa < pb;
-        return a->GetLastName() < b->GetLastName();
-    });
+    std::stable_sort(overage.begin(), overage.end(), LessByPerceivedAbilityAsc);
     // The weakest go, the `limit` strongest stay.
     for (int i = 0; i + limit < overage.size(); ++i)
         ReleasePlayer(overage.at(i), false);

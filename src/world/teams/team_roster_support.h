@@ -2,6 +2,7 @@
 #pragma once
 
 #include "foundation/globals.h"
+#include "world/orders/player_ranking_orders.h"
 #include "world/players/contract.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
@@ -90,20 +91,12 @@ inline bool isTryout(CPlayer* player)
 // Weakest first by the given key, ties by last name.
 inline void sortAscending(QList<CPlayer*>& players)
 {
-    std::stable_sort(players.begin(), players.end(), [](const CPlayer* a, const CPlayer* b) {
-        if (a->sortValue != b->sortValue)
-            return a->sortValue < b->sortValue;
-        return a->GetLastName() < b->GetLastName();
-    });
+    std::stable_sort(players.begin(), players.end(), LessBySortValueAsc);
 }
 
 inline void sortDescending(QList<CPlayer*>& players)
 {
-    std::stable_sort(players.begin(), players.end(), [](const CPlayer* a, const CPlayer* b) {
-        if (a->sortValue != b->sortValue)
-            return a->sortValue > b->sortValue;
-        return a->GetLastName() < b->GetLastName();
-    });
+    std::stable_sort(players.begin(), players.end(), LessBySortValueDesc);
 }
 
 // Takes him off the club's lines, captaincy and position lists, undressed.

@@ -4,12 +4,12 @@
 #include "foundation/globals.h"
 #include "foundation/number_text.h"
 #include "foundation/random_generator.h"
+#include "world/orders/player_ranking_orders.h"
 #include "world/players/contract.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
 #include "world/person_services.h"
 #include "world/players/player.h"
-#include "world/players/player_comparators.h"
 #include "world/teams/team.h"
 #include "world/teams/team_money.h"
 
@@ -120,7 +120,7 @@ uint16_t CTeam::GetPromisedTeamRole(int32_t playerId) const
     list.append(const_cast<CPlayer*>(player));
     for (CPlayer* other : list)
         other->sortValue = other->Overall;
-    std::stable_sort(list.begin(), list.end(), ComparePlayersBySortValue);
+    std::stable_sort(list.begin(), list.end(), LessBySortValueDesc);
 
     const bool goalie = player->GetBestPosition() == 0;
     uint16_t role = 3;

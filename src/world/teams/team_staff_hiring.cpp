@@ -6,6 +6,7 @@
 #include "foundation/globals.h"
 #include "world/leagues/league.h"
 #include "world/nation.h"
+#include "world/orders/staff_orders.h"
 #include "world/personal.h"
 #include "world/teams/team_hiring_support.h"
 
@@ -72,9 +73,11 @@ struct Candidate
 
 void sortCandidates(QList<Candidate>& list)
 {
-    std::stable_sort(list.begin(), list.end(), [](const Candidate& a, const Candidate& b) {
-        return rankedBefore(a.score, a.person, b.score, b.person);
-    });
+    // The best score first, equal scores by last name: each candidate's score is his staff sort key.
+    for (const Candidate& candidate : qAsConst(list))
+        candidate.person->sortKey = candidate.score;
+    std::stable_sort(list.begin(), list.end(),
+                     [](const Candidate& a, const Candidate& b) { return LessByStaffSortKey(a.person, b.person); });
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // A team's best player at a position, its best prospect and the strength of its squad, as its own scouts see them.
+#include "world/orders/player_ranking_orders.h"
 #include "world/players/player.h"
 #include "world/teams/team.h"
 
-#include <QtCore/QVector>
 #include <algorithm>
 
 namespace {
@@ -67,25 +67,13 @@ CPlayer* CTeam::GetBestProspect() const
 
 double CTeam::GetTeamStrength() const
 {
-    struct Ranked
-    {
-        double neutral;
-        QString lastName;
-        const CPlayer* player;
-    };
-    QVector<Ranked> ranked;
-    for (const CPlayer* player : GetStrengthCandidates())
-        ranked.append({player->GetPerceivedAbility(nullptr, nullptr), player->GetLastName(), player});
+    QList<CPlayer*> ranked = GetStrengthCandidates();
     // The squad is chosen by the neutral view (so that the club's scouting cannot pick a different fifteen)
     // and then rated by the club's own view.
-    std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
-        if (a.neutral != b.neutral)
-            return a.neutral > b.neutral;
-        return a.lastName < b.lastName;
-    });
+    std::stable_sort(ranked.begin(), ranked.end(), LessByPerceivedAbilityDesc);
     double sum = 0.0;
     const int count = std::min(int(ranked.size()), kStrengthPlayers);
     for (int i = 0; i < count; ++i)
-        sum += ranked.at(i).player->GetPerceivedAbility(this, nullptr);
+        sum += ranked.at(i)->GetPerceivedAbility(this, nullptr);
     return sum;
 }

@@ -7,6 +7,7 @@
 #include "foundation/random_generator.h"
 #include "world/leagues/league.h"
 #include "world/nation.h"
+#include "world/orders/player_ranking_orders.h"
 #include "world/players/player.h"
 #include "world/region.h"
 #include "world/tournaments/tournament.h"
@@ -99,15 +100,6 @@ bool eligibleForWorldCup(const CTeam& team, const CPlayer& player, const QList<N
     return true;
 }
 
-bool lessByPerceivedAbility(const CPlayer* a, const CPlayer* b)
-{
-    const double abilityA = a->GetPerceivedAbility(nullptr, nullptr);
-    const double abilityB = b->GetPerceivedAbility(nullptr, nullptr);
-    if (abilityA != abilityB)
-        return abilityA > abilityB;
-    return a->GetLastName() < b->GetLastName();
-}
-
 // The first threshold that the draw does not exceed gives its value; beyond the last, `otherwise`.
 uint16_t byThresholds(double u, std::initializer_list<std::pair<double, uint16_t>> steps, uint16_t otherwise)
 {
@@ -196,7 +188,7 @@ CPlayer* CTeam::GetRankedGoalie(uint16_t n) const
         for (CPlayer* player : parent->franchiseRoster)
             if (player && player->Position == POSITION_GOALIE && player->GetTeamId() == id)
                 goalies.append(player);
-    std::stable_sort(goalies.begin(), goalies.end(), lessByPerceivedAbility);
+    std::stable_sort(goalies.begin(), goalies.end(), LessByPerceivedAbilityDesc);
     if (n == 0 || n > goalies.size())
         return nullptr;
     return goalies.at(n - 1);

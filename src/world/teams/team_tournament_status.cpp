@@ -6,6 +6,7 @@
 #include "news/achievements.h"
 #include "sim/pending_league_steps.h"
 #include "world/leagues/league.h"
+#include "world/orders/player_ranking_orders.h"
 #include "world/players/player.h"
 #include "world/tournaments/tournament.h"
 #include "world/world_state.h"
@@ -87,27 +88,17 @@ void CTeam::CheckUpsetAchievement(const CTeam* loser)
 
 double CTeam::GetTopPlayersRating() const
 {
-    struct Ranked
-    {
-        double perceived;
-        QString lastName;
-        double ability;
-    };
-    QVector<Ranked> players;
+    QVector<const CPlayer*> players;
     for (const CPlayer* player : qAsConst(g_PlayerList))
         if (player && player->GetTeamId() == id)
-            players.append({player->GetPerceivedAbility(nullptr, nullptr), player->GetLastName(), player->Ability});
+            players.append(player);
     if (players.isEmpty())
         return 0.0;
-    std::sort(players.begin(), players.end(), [](const Ranked& a, const Ranked& b) {
-        if (a.perceived != b.perceived)
-            return a.perceived > b.perceived;
-        return a.lastName < b.lastName;
-    });
+    std::sort(players.begin(), players.end(), LessByPerceivedAbilityDesc);
     const int count = std::min(int(players.size()), kTopPlayersCount);
     double sum = 0.0;
     for (int i = 0; i < count; ++i)
-        sum += players.at(i).ability;
+        sum += players.at(i)->Ability;
     return sum / count;
 }
 

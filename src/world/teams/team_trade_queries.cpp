@@ -1,6 +1,7 @@
 // What the trade AI and the menus ask of a club about trades and transfers: whether a player may be traded
 // or bought, transfer agreements, foreigners, and the club's best defencemen, forwards and goalies.
 #include "world/teams/team_roster_support.h"
+#include "world/orders/player_ranking_orders.h"
 
 #include <QtCore/QVector>
 #include <algorithm>
@@ -33,11 +34,7 @@ QList<CPlayer*> rankedByNeutralAbility(QList<CPlayer*> players)
 {
     for (CPlayer* player : players)
         player->sortValue = player->GetPerceivedAbility(nullptr, nullptr);
-    std::stable_sort(players.begin(), players.end(), [](const CPlayer* a, const CPlayer* b) {
-        if (a->sortValue != b->sortValue)
-            return a->sortValue > b->sortValue;
-        return a->GetLastName() < b->GetLastName();
-    });
+    std::stable_sort(players.begin(), players.end(), LessBySortValueDesc);
     return players;
 }
 
