@@ -709,6 +709,10 @@ public:
     // Scratch sort keys of the lineup code; each routine writes them before it sorts and leaves them set.
     double sortValue = 0.0;
     double secondSortValue = 0.0;
+    // The list screens' scratch rank (a draft row, a span's first season, a central-scouting place) and second
+    // rank (a span's last season), which the player tables carry and some of their orders read; not stored.
+    int32_t listRank = 0;
+    int32_t listRank2 = -1;
     // The jersey number the club's number routines propose to him (0 none); not stored.
     int32_t NumberProposal = 0;
     // How well he fits a tactical role (player_role_rating.cpp): 0 an exact match, higher better; with grade a
