@@ -55,6 +55,8 @@ bool PlayerTable::setColumns(const QList<int>& widths, const QStringList& labels
 {
     const QList<int> sizes = playerTableSectionSizes(widths, tableWidth);
     QHeaderView* view = header();
+    // Narrow columns keep the width the rule gives them, below the header's minimum for its font.
+    view->setMinimumSectionSize(1);
     for (int i = 0; i < sizes.size(); ++i)
         view->resizeSection(i, sizes.at(i));
     if (labels.isEmpty()) {

@@ -11,9 +11,22 @@
 
 #include <QtGui/QBrush>
 #include <QtGui/QIcon>
+#include <QtGui/QPixmapCache>
 #include <QtWidgets/QLabel>
 
 namespace {
+
+// A picture of the skin's icon folder, read once for all rows.
+QPixmap skinIcon(const QString& name)
+{
+    const QString path = moodIconPath(name);
+    QPixmap picture;
+    if (!QPixmapCache::find(path, &picture)) {
+        picture = QPixmap(path);
+        QPixmapCache::insert(path, picture);
+    }
+    return picture;
+}
 
 QLabel* rowLabel(QWidget* table, const char* name)
 {
@@ -70,7 +83,7 @@ void PlayerTable::buildInfoView(const PlayerTableContext& context, int scope)
                 item->setData(c, Qt::DisplayRole, cells.values.at(c));
         }
         if (cells.dressedIcon)
-            item->setIcon(0, QIcon(QPixmap::fromImage(player->GetDressedIcon(true))));
+            item->setIcon(0, QIcon(skinIcon(QStringLiteral("icon_dressed"))));
         if (cells.nameColour.isValid())
             item->setForeground(2, QBrush(cells.nameColour, Qt::SolidPattern));
 
@@ -88,7 +101,7 @@ void PlayerTable::buildInfoView(const PlayerTableContext& context, int scope)
         }
         setItemWidget(item, 4, nation);
         QLabel* mood = rowLabel(this, "_Mood");
-        mood->setPixmap(QPixmap::fromImage(player->GetMoodIcon()));
+        mood->setPixmap(skinIcon(moodIconNameForHappiness(player->happiness)));
         mood->setToolTip(player->GetHappinessText());
         setItemWidget(item, 5, mood);
         for (int potential = 0; potential < 2; ++potential) {
