@@ -1,9 +1,10 @@
 // Draws the pictures of the default skin at build time: the window icon, the background, the dialog panel, the
-// progress animation and the frames of the simulation animation.
+// progress animation, the frames of the simulation animation and the lists' icons.
 #include "artwork_common.h"
 #include "gif_writer.h"
 #include "start_screen_art.h"
 #include "strip_art.h"
+#include "table_icons_art.h"
 #include "top_bar_art.h"
 
 #include <QtCore/QDir>
@@ -208,6 +209,7 @@ int main(int argc, char** argv)
     for (int frame = 1; ok && frame <= 72; ++frame)
         ok = artwork::savePicture(simFrame(frame), sim + QStringLiteral("/%1.png").arg(frame, 3, 10, QLatin1Char('0')));
     ok = ok && drawStartScreenArt(skin);
+    ok = ok && drawTableIconArt(skin);
     if (ok && !writeGifAnimation(data.filePath(QStringLiteral("progress.gif")), progressFrames(), progressPalette(), 5)) {
         std::fprintf(stderr, "could not write progress.gif\n");
         ok = false;

@@ -6,12 +6,20 @@
 #include "world/players/player.h"
 
 #include <QtGui/QPixmap>
+#include <QtGui/QPixmapCache>
 
 namespace {
 
+// Long lists show hundreds of stars: each picture is read from the skin once.
 QPixmap iconPicture(const QString& fileName)
 {
-    return QPixmap(skinPath() + QStringLiteral("icons/") + fileName);
+    const QString path = skinPath() + QStringLiteral("icons/") + fileName;
+    QPixmap picture;
+    if (!QPixmapCache::find(path, &picture)) {
+        picture = QPixmap(path);
+        QPixmapCache::insert(path, picture);
+    }
+    return picture;
 }
 
 QString childName(const QString& fileName)

@@ -1,26 +1,70 @@
-// Table: columns and the click that tells the mouse button.
+// Table: construction, columns, header style and tool tips, the mouse and the drag; the headers' hover and the row order.
 #include "ui/widgets/table.h"
 
+#include "app/app_globals.h"
+#include "app/screen_history.h"
+#include "app/table_header_style.h"
+#include "app/table_sort_roles.h"
+#include "foundation/column_tooltips.h"
+
+#include <QtCore/QMimeData>
+#include <QtGui/QDrag>
 #include <QtGui/QMouseEvent>
-#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCommonStyle>
+
+int g_SortRolePositionName = 0;
+int g_SortRoleLastName = 0;
+int g_SortRoleOverall = -1;
+int g_SortRolePotential = -1;
+int g_SortRolePersonValue = -1;
+int g_SortRoleNationName = -1;
+int g_SortRoleNationPopulation = -1;
+int g_SortRoleCapHit = -1;
+int g_SortRoleNumber1 = -1;
+int g_SortRoleNumber2 = -1;
+int g_SortRoleNumber3 = -1;
+int g_SortRoleNumber4 = -1;
+int g_SortRoleNumber5 = -1;
+int g_SortRoleHomeAttendanceTotal = -1;
+int g_SortRoleAwayAttendanceTotal = -1;
+int g_SortRoleHomeAttendanceAverage = -1;
+int g_SortRoleAwayAttendanceAverage = -1;
+
+void clearTableSortRoles()
+{
+    for (int* role : {&g_SortRolePositionName, &g_SortRoleLastName, &g_SortRoleOverall, &g_SortRolePotential,
+                      &g_SortRolePersonValue, &g_SortRoleNationName, &g_SortRoleNationPopulation, &g_SortRoleCapHit,
+                      &g_SortRoleNumber1, &g_SortRoleNumber2, &g_SortRoleNumber3, &g_SortRoleNumber4,
+                      &g_SortRoleNumber5, &g_SortRoleHomeAttendanceTotal, &g_SortRoleAwayAttendanceTotal,
+                      &g_SortRoleHomeAttendanceAverage, &g_SortRoleAwayAttendanceAverage})
+        *role = -1;
+}
 
 Table::Table(QWidget* parent) : QTreeWidget(parent)
 {
     setRootIsDecorated(false);
-    setUniformRowHeights(true);
+    setFrameStyle(QFrame::NoFrame);
+    setFocusPolicy(Qt::NoFocus);
+    setMouseTracking(true);
+    setUniformRowHeights(false);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    header()->setStretchLastSection(false);
+    setAlternatingRowColors(true);
+    setDragEnabled(false);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    // A plain style of its own, so that the application style does not draw the table.
+    auto* style = new QCommonStyle;
+    style->setParent(this);
+    setStyle(style);
     // The tree's own click signal reports the column; every click of a Table reports the button instead.
     disconnect(this, SIGNAL(clicked(QModelIndex)), this, SLOT(_q_emitItemClicked(QModelIndex)));
 }
 
-void Table::setColumns(const QList<int>& widths, const QStringList& labels)
+bool Table::setColumns(const QList<int>& widths, const QStringList& labels)
 {
     setColumnCount(widths.size());
-    if (labels.isEmpty()) {
-        setHeaderHidden(true);
-    } else {
-        setHeaderHidden(false);
-        setHeaderLabels(labels);
-    }
     QHeaderView* view = header();
     view->setStretchLastSection(false);
     for (int i = 0; i < widths.size(); ++i) {
@@ -31,25 +75,183 @@ void Table::setColumns(const QList<int>& widths, const QStringList& labels)
             view->resizeSection(i, widths.at(i));
         }
     }
+    if (labels.isEmpty()) {
+        setHeaderHidden(true);
+    } else {
+        setHeaderHidden(false);
+        setHeaderLabels(labels);
+    }
+    return true;
+}
+
+void Table::setHeaderStyle(CTeam* team, CLeague*)
+{
+    setStyleSheet(tableHeaderStyleSheet(team, false));
+}
+
+void Table::prepareTooltip(int col)
+{
+    const QTreeWidgetItem* item = headerItem();
+    hoveredHeaderText = item && col >= 0 ? item->text(col) : QString();
+    header()->setToolTip(columnHeaderToolTip(hoveredHeaderText));
+}
+
+void Table::mousePressEvent(QMouseEvent* event)
+{
+    if (!dragEnabled()) {
+        QTreeWidget::mousePressEvent(event);
+        return;
+    }
+    if (event->button() == Qt::LeftButton) {
+        pressPos[0] = event->pos().x();
+        pressPos[1] = event->pos().y();
+    }
 }
 
 void Table::mouseReleaseEvent(QMouseEvent* event)
 {
-    QTreeWidget::mouseReleaseEvent(event);
     emit itemClicked(itemAt(event->pos()), event->button() == Qt::LeftButton ? 0 : 1);
+    if (event->button() == Qt::BackButton && canGoBackInHistory())
+        emit BackSlotClicked();
+    else if (event->button() == Qt::ForwardButton && canGoForwardInHistory())
+        emit NextSlotClicked();
 }
+
+void Table::mouseMoveEvent(QMouseEvent* event)
+{
+    g_LastMousePos = parentWidget() ? viewport()->mapTo(parentWidget(), event->pos()) : event->pos();
+    if (!dragEnabled() || event->buttons() != Qt::LeftButton) {
+        QTreeWidget::mouseMoveEvent(event);
+        return;
+    }
+    // The drag starts on the first small move after the press; a pointer already far away starts none.
+    const QPoint moved = event->pos() - QPoint(pressPos[0], pressPos[1]);
+    QTreeWidgetItem* item = itemAt(event->pos());
+    if (moved.manhattanLength() >= QApplication::startDragDistance() || !item)
+        return;
+    auto* drag = new QDrag(this);
+    auto* mime = new QMimeData;
+    mime->setText(QStringLiteral("%1/%2").arg(0).arg(item->text(g_DragIdColumn)));
+    drag->setMimeData(mime);
+    runDrag(drag);
+}
+
+void Table::runDrag(QDrag* drag)
+{
+    drag->exec(Qt::CopyAction);
+}
+
+void Table::leaveEvent(QEvent* event)
+{
+    emit ClosePlayerPopup();
+    QTreeWidget::leaveEvent(event);
+}
+
+namespace {
+
+void setUpHeader(QHeaderView* header)
+{
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(QHeaderView::Fixed);
+    header->setDefaultAlignment(Qt::AlignHCenter);
+    header->setMouseTracking(true);
+}
+
+}  // namespace
 
 Header::Header(QWidget* parent) : QHeaderView(Qt::Horizontal, parent)
 {
-    setStretchLastSection(false);
-    setSectionResizeMode(QHeaderView::Fixed);
-    setDefaultAlignment(Qt::AlignHCenter);
-    setMouseTracking(true);
+    setUpHeader(this);
+}
+
+// The base handler is left out, so the header shows no hover effect of its own.
+void Header::mouseMoveEvent(QMouseEvent* event)
+{
+    hoveredSection = logicalIndexAt(event->pos());
+    emit changeEnter(hoveredSection);
+}
+
+void Header::leaveEvent(QEvent* event)
+{
+    emit changeLeave();
+    QHeaderView::leaveEvent(event);
+}
+
+HeaderPlayerTable::HeaderPlayerTable(QWidget* parent) : QHeaderView(Qt::Horizontal, parent)
+{
+    setUpHeader(this);
+}
+
+void HeaderPlayerTable::mouseMoveEvent(QMouseEvent* event)
+{
+    hoveredSection = logicalIndexAt(event->pos());
+    emit changeEnter(hoveredSection);
+}
+
+void HeaderPlayerTable::leaveEvent(QEvent* event)
+{
+    emit changeLeave();
+    QHeaderView::leaveEvent(event);
 }
 
 TableItem::TableItem(QTreeWidget* parent) : QTreeWidgetItem(parent, 0) {}
 
+namespace {
+
+struct RoleColumn
+{
+    const int* column;
+    TableSortRole role;
+};
+
+// In the order the roles are tried.
+const RoleColumn kRoleColumns[] = {
+    {&g_SortRolePositionName, TableSortRole::PositionName},
+    {&g_SortRoleLastName, TableSortRole::LastName},
+    {&g_SortRoleOverall, TableSortRole::Overall},
+    {&g_SortRolePotential, TableSortRole::Potential},
+    {&g_SortRolePersonValue, TableSortRole::PersonValue},
+    {&g_SortRoleNationName, TableSortRole::NationName},
+    {&g_SortRoleNationPopulation, TableSortRole::NationPopulation},
+    {&g_SortRoleCapHit, TableSortRole::CapHit},
+    {&g_SortRoleNumber1, TableSortRole::Number},
+    {&g_SortRoleNumber2, TableSortRole::Number},
+    {&g_SortRoleNumber3, TableSortRole::Number},
+    {&g_SortRoleNumber4, TableSortRole::Number},
+    {&g_SortRoleNumber5, TableSortRole::Number},
+    {&g_SortRoleHomeAttendanceTotal, TableSortRole::HomeAttendanceTotal},
+    {&g_SortRoleAwayAttendanceTotal, TableSortRole::AwayAttendanceTotal},
+    {&g_SortRoleHomeAttendanceAverage, TableSortRole::HomeAttendanceAverage},
+    {&g_SortRoleAwayAttendanceAverage, TableSortRole::AwayAttendanceAverage},
+};
+
+TableSortRole roleOfColumn(int column)
+{
+    if (column < 0)
+        return TableSortRole::None;
+    for (const RoleColumn& entry : kRoleColumns) {
+        if (*entry.column == column)
+            return entry.role;
+    }
+    return TableSortRole::None;
+}
+
+TableSortRow sortRowOf(const QTreeWidgetItem& item, int column)
+{
+    TableSortRow row;
+    // An id that is not a number reads as 0.
+    row.id = item.text(g_IdColumn).toInt();
+    const auto* tableItem = dynamic_cast<const TableItem*>(&item);
+    row.retired = tableItem && tableItem->isRetired;
+    row.value = item.data(column, Qt::DisplayRole);
+    return row;
+}
+
+}  // namespace
+
 bool TableItem::operator<(const QTreeWidgetItem& other) const
 {
-    return QTreeWidgetItem::operator<(other);
+    const int column = treeWidget() ? treeWidget()->sortColumn() : 0;
+    g_SortColumnNow = column;
+    return tableRowLess(roleOfColumn(column), sortRowOf(*this, column), sortRowOf(other, column));
 }

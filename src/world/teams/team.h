@@ -1199,6 +1199,9 @@ public:
     void CalculateBudget();
     void CalculateStaffBudget();
     void UpdateAverageAttendance();
+    // Attendance of the club's played regular-season home (or away) games of its league's schedule: the sum with
+    // total, else the average truncated toward zero; 0 without such games or league.
+    int32_t GetAttendance(bool total, bool home) const;
 
     // --- Prestige and a new game's club clean-ups (team_prestige.cpp)
     // The club's prestige (1-100) from its budget, its two best players, its recent seasons and titles and its

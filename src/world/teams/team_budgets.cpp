@@ -1,9 +1,13 @@
-// A club's player and staff budgets, set whenever it is set up for play, and the yearly move of its average
-// attendance after the season.
+// A club's player and staff budgets, set whenever it is set up for play, the yearly move of its average
+// attendance after the season, and the attendance of its played games.
 #include "foundation/number_text.h"
 #include "foundation/random_generator.h"
+#include "world/leagues/game.h"
+#include "world/leagues/league.h"
 #include "world/teams/team_roster_support.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 using roster::leagueOf;
@@ -85,4 +89,25 @@ void CTeam::UpdateAverageAttendance()
     const uint16_t games = GetGamesPlayed();
     const double winShare = games > 0 ? double(currentStatLine.regulationWins) / games : 0.0;
     averageHomeAttendance += int32_t((winShare - par) * 1000.0);
+}
+
+int32_t CTeam::GetAttendance(bool total, bool home) const
+{
+    const CLeague* league = leagueOf(this);
+    if (!league)
+        return 0;
+    int64_t sum = 0;
+    int64_t games = 0;
+    for (const Game* game : league->m_lGames) {
+        if (!game || !game->m_bPlayed || game->m_nType != GAME_REGULAR_SEASON)
+            continue;
+        if ((home ? game->m_nHomeTeamId : game->m_nAwayTeamId) != id)
+            continue;
+        sum += game->m_iAttendance;
+        ++games;
+    }
+    if (games == 0)
+        return 0;
+    const int64_t result = total ? sum : sum / games;
+    return int32_t(std::clamp<int64_t>(result, INT32_MIN, INT32_MAX));
 }

@@ -1,0 +1,12 @@
+// The style sheets of table headers: the skin's templates, in a club's colours when the settings allow it.
+#pragma once
+
+#include <QtCore/QString>
+
+class CTeam;
+
+// The plain tables' header template (playerTable false) or the player tables' (true): with a club and the team
+// colours setting on, the team-colour template with "[BACKGROUND]", "[BORDER]" and "[TEXT]" replaced by the
+// club's primary, secondary and text colours ("#rrggbb", every occurrence); otherwise the normal template as it
+// stands. Empty without settings.
+QString tableHeaderStyleSheet(const CTeam* team, bool playerTable);

@@ -1,0 +1,48 @@
+// PlayerTable: the frame of a rebuild (context, header style, the kind's block) and the rows' hidden values.
+#include "ui/tables/player_table.h"
+
+#include "app/app_globals.h"
+#include "app/player_table_cells.h"
+#include "app/table_header_style.h"
+#include "database/database.h"
+#include "ui/widgets/table.h"
+#include "world/players/player.h"
+
+#include <QtWidgets/QHeaderView>
+
+void PlayerTable::buildRows(int firstColumnModeArg, int statsScopeArg)
+{
+    firstColumnMode = uint16_t(firstColumnModeArg);
+    clear();
+    hide();
+    if (!shownTeam && !DATABASE::GetTeam(g_CurrentTeam) && DATABASE::GetTeam(0))
+        g_CurrentTeam = 0;
+    const PlayerTableContext context = playerTableContext(teamId, seasonYear, shownTeam);
+    setStyleSheet(tableHeaderStyleSheet(useTeamColors ? context.contextTeam : nullptr, true));
+    // A kind without a block builds no rows and keeps the header it had.
+    switch (tableKind) {
+    case PLAYER_TABLE_INFO:
+    case PLAYER_TABLE_NATIONAL_INFO: buildInfoView(context, statsScopeArg); break;
+    default: break;
+    }
+    show();
+}
+
+void PlayerTable::addHiddenColumns(int visible, int idColumn)
+{
+    if (idColumn < visible)
+        return;
+    setColumnCount(idColumn + 3);
+    for (int i = visible; i < idColumn + 3; ++i)
+        setColumnHidden(i, true);
+}
+
+void PlayerTable::setHiddenValues(QTreeWidgetItem* item, const CPlayer& player, int idColumn)
+{
+    const bool retired = player.InRetiredList != 0;
+    item->setText(idColumn, QString::number(player.GetId()));
+    item->setText(idColumn + 1, QString::number(retired ? 1 : 0));
+    item->setText(idColumn + 2, QString::number(player.listRank));
+    if (auto* row = dynamic_cast<TableItem*>(item))
+        row->isRetired = retired ? 1 : 0;
+}
