@@ -11,6 +11,7 @@
 #include "world/leagues/league.h"
 #include "world/teams/team.h"
 
+#include <QtCore/QByteArray>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QCommonStyle>
 #include <QtWidgets/QHeaderView>
@@ -108,8 +109,12 @@ void StandingsScreen::buildWidgets()
     m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_table->setColumns({}, {});
     connect(m_table, SIGNAL(itemClicked(QTreeWidgetItem*, int)), this, SLOT(OpenTeamSlot(QTreeWidgetItem*, int)));
-    connect(m_table, SIGNAL(BackSlotClicked()), this, SIGNAL(BackSlotClicked()));
-    connect(m_table, SIGNAL(NextSlotClicked()), this, SIGNAL(NextSlotClicked()));
+    // The mouse's back and forward buttons over the table walk the history, once the table reports them.
+    for (const char* signal : {"BackSlotClicked()", "NextSlotClicked()"}) {
+        if (m_table->metaObject()->indexOfSignal(signal) >= 0)
+            connect(m_table, QByteArray("2").append(signal).constData(), this,
+                    QByteArray("2").append(signal).constData());
+    }
 
     buildBrackets();
 }
