@@ -1,6 +1,4 @@
-// The bracket pages of the standings screen without widgets: the three containers' fixed grids of series boxes and
-// trophy icons, which container and layout a tournament gets and how large, which round and series (or special
-// box) fills each box, and which champion icon shows which trophy.
+// The standings screen's bracket pages without widgets: grids, layouts, sizes, box fills and champion icons.
 #pragma once
 
 #include <QtCore/QRect>

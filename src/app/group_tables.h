@@ -1,5 +1,4 @@
-// The group tables of a tournament page of the standings screen without widgets: which groups a tournament shows
-// on which page, their header texts, their rows from the teams' competition summaries and their separators.
+// The standings screen's tournament group tables without widgets: the groups shown, their rows and separators.
 #pragma once
 
 #include "app/standings_rows.h"

@@ -1,5 +1,4 @@
-// The standings screen's rules without widgets: its pages, the page a league can show, the column widths, and the
-// blocks of the league tables (header texts, team rows with every column's value, separators, the user's mark).
+// The standings screen's rules without widgets: its pages, column widths and the league tables' blocks and rows.
 #pragma once
 
 #include <QtCore/QList>

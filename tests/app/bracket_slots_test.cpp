@@ -1,5 +1,4 @@
-// The bracket pages without widgets: the containers' grids, the layout a tournament gets and its size, the round
-// and series that fill every box, the champion icon, and what short or missing data gives.
+// The bracket pages without widgets: grids, layouts and sizes, the fill of every box, icons and short data.
 #include "app/bracket_slots.h"
 
 #include "app/standings_rows.h"

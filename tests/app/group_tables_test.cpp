@@ -1,5 +1,4 @@
-// The tournament group tables without widgets: which groups each format shows on which page, their rows from the
-// competition summaries in table order, their separator rows, the user's mark and what missing data gives.
+// The tournament group tables without widgets: groups by format and page, rows in order, lines, marks, bad data.
 #include "app/group_tables.h"
 
 #include "foundation/globals.h"

@@ -1,5 +1,4 @@
-// The standings pages without widgets: the page a league shows, the column widths, the league tables' columns by
-// the rules, their separator lines and the user's mark in every table, and what missing data gives.
+// The standings pages without widgets: pages, column widths, columns by the rules, lines, marks and missing data.
 #include "app/standings_rows.h"
 
 #include "foundation/globals.h"

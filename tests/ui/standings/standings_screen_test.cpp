@@ -1,6 +1,4 @@
-// The standings in the running program: opened through the top bar, its strip and the league menu on a small
-// league of two conferences and four divisions, the rows and the user's mark, a row's click, the history, the
-// playoff bracket and a national tournament's page, missing data, and pictures of it on the X server.
+// The standings in the running program: its roads in, rows, marks, clicks, history, brackets and pictures on X.
 #include "app/app_globals.h"
 #include "app/screen_history.h"
 #include "app/shell/base_screen.h"

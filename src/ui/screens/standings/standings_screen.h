@@ -1,5 +1,4 @@
-// StandingsScreen: a league's standings by division, conference or as one table, and its post-season tournaments
-// (or the tournament chosen for the national teams) as group tables and brackets.
+// StandingsScreen: a league's standings and its post-season or national tournaments as group tables and brackets.
 #pragma once
 
 #include "app/shell/screen_base.h"

@@ -1,5 +1,4 @@
-// StandingsScreen: the three bracket containers, the tournament pages with their group tables, brackets and
-// trophies, and the message of a selected tournament that has not begun.
+// StandingsScreen: the bracket containers, the tournament pages and the message of a tournament still to come.
 #include "ui/screens/standings/standings_screen.h"
 
 #include "app/app_globals.h"
