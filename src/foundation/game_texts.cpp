@@ -198,7 +198,13 @@ QString ConvertHomeAwayRecordToString(const CLeague* league, uint16_t wins, uint
         return QString();
     }
     const uint16_t rulesIndex = league->GetRulesIndex();
-    const LeagueRules* rules = rulesIndex < g_RulesList.size() ? g_RulesList.at(rulesIndex) : nullptr;
+    return homeAwayRecordText(rulesIndex < g_RulesList.size() ? g_RulesList.at(rulesIndex) : nullptr, wins, losses,
+                              overtimeLosses, ties);
+}
+
+QString homeAwayRecordText(const LeagueRules* rules, uint16_t wins, uint16_t losses, uint16_t overtimeLosses,
+                           uint16_t ties)
+{
     const int32_t otPoints = rules ? rules->PointsLossOvertime : 0;
     const int32_t soPoints = rules ? rules->PointsLossPenaltys : 0;
     const int32_t tiePoints = rules ? rules->PointsDraw : 0;

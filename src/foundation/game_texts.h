@@ -5,6 +5,7 @@
 #include <cstdint>
 
 class CLeague;
+class LeagueRules;
 class CPlayer;
 class Game;
 
@@ -16,3 +17,6 @@ QString buildPlayerGameLine(const Game& game, const CPlayer& player);
 // "W-L-O" with the columns the league's standings points call for; empty (and a trace line) without a league.
 QString ConvertHomeAwayRecordToString(const CLeague* league, uint16_t wins, uint16_t losses, uint16_t overtimeLosses,
                                       uint16_t ties);
+// The same text shaped by a rules record (a tournament's own); no rules count as no points for either loss.
+QString homeAwayRecordText(const LeagueRules* rules, uint16_t wins, uint16_t losses, uint16_t overtimeLosses,
+                           uint16_t ties);

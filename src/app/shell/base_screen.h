@@ -266,6 +266,12 @@ public slots:
     void openTeamScheduleScreen(bool hist);
     // --- end team schedule ---
 
+    // --- Standings (base_screen_standings.cpp) ---
+    // The standings of the selected league (page 9: of the selected tournament). A screen just built takes the
+    // pages the menus ask for (0, 1, 2, 3 and 9), the screen on view any page (0 to 9); other values keep its page.
+    void openStandingsScreen(bool hist, int mode);
+    // --- end standings ---
+
     // --- Link dispatcher (base_screen_links.cpp) ---
     // A clicked link target of a label or screen: selects what it names and opens its screen, or refreshes the
     // screen on view when that is the screen it names. A target that names nothing only hides the player card.

@@ -1088,6 +1088,9 @@ public:
     // Points taken in its last `games` played games of its league's schedule, per mille of `games` regulation
     // wins; 0 without a league, rules or points for a regulation win.
     uint16_t GetRecentPointsRate(uint16_t games) const;
+    // Points over games played times the rules' points for a regulation win, as a fraction (10 points of a
+    // possible 16 give 0.625); 0 without a league, rules, games or points for a regulation win.
+    double GetPointsPercentage() const;
     // Seasons since it last won its league's title (championship) or reached its playoffs: 0 while it is the
     // champion of the running playoffs; the number of its season records when it never did.
     uint16_t GetSeasonsSinceSuccess(bool championship) const;

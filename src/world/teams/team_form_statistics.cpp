@@ -1,5 +1,5 @@
-// A team's points rate over its last games, the seasons since its last title or playoff appearance and its
-// distance to the playoff line.
+// A team's points percentage, its points rate over its last games, the seasons since its last title or playoff
+// appearance and its distance to the playoff line.
 #include "world/teams/team.h"
 #include "world/teams/playoff_line.h"
 
@@ -38,6 +38,20 @@ int gamePoints(const Game& game, int32_t teamId, const LeagueRules& rules)
 }
 
 }  // namespace
+
+double CTeam::GetPointsPercentage() const
+{
+    const CLeague* league = leagueOf(*this);
+    if (!league)
+        return 0.0;
+    const int rulesIndex = league->GetRulesIndex();
+    const LeagueRules* rules = rulesIndex < g_RulesList.size() ? g_RulesList.at(rulesIndex) : nullptr;
+    const uint16_t games = currentStatLine.GetGamesPlayed();
+    // A rules record that gives nothing for a win has no maximum to measure against.
+    if (!rules || games == 0 || rules->PointsWin <= 0)
+        return 0.0;
+    return double(currentStatLine.points) / (double(games) * double(rules->PointsWin));
+}
 
 uint16_t CTeam::GetRecentPointsRate(uint16_t games) const
 {

@@ -124,6 +124,13 @@ public:
     bool HasGroupStage() const;
     // 0 one bracket, 1 a bracket per conference, 2 a bracket per division of the league m_iLeagueId.
     uint16_t GetBracketGrouping() const;
+    // The formats that show a group table above their bracket (types 27, 31, 38, 81 and 96).
+    bool HasGroupAndBracket() const;
+    // A bracket split between the two conferences of its league: types 0, 18 and 19 of a league with exactly
+    // two conferences.
+    bool IsTwoConferenceBracket() const;
+    // The number of teams of the first knockout round by type and first round; 0 where the format has none.
+    uint16_t GetFirstRoundTeamCount() const;
 
     // Rounds and formats: the series list of a round 0-7 (null for any other value), and the format, rest
     // days and break days of a round 0-7 (0, 0 and 7 for any other value).

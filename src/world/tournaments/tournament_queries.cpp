@@ -122,6 +122,40 @@ uint16_t CTournament::GetBracketGrouping() const
     return grouping;
 }
 
+bool CTournament::HasGroupAndBracket() const
+{
+    return typeIn(m_iType, {27, 31, 38, 81, 96});
+}
+
+bool CTournament::IsTwoConferenceBracket() const
+{
+    const CLeague* league = leagueAt(m_iLeagueId);
+    return league && league->GetNumberOfConferences() == 2 && typeIn(m_iType, {0, 18, 19});
+}
+
+uint16_t CTournament::GetFirstRoundTeamCount() const
+{
+    if (m_iType == 31)
+        return 8;
+    switch (m_iFirstRound) {
+    case ROUND_GROUP_STAGE:
+        if (m_iType == 39)
+            return 8;
+        if (m_iType == 32)
+            return 6;
+        return typeIn(m_iType, {25, 85, 92, 94}) ? 4 : 0;
+    case ROUND_EIGHTH_FINALS: return 16;
+    case ROUND_QUARTER_FINALS: return 8;
+    case ROUND_SEMI_FINALS: return 4;
+    case ROUND_FINAL: return 2;
+    case ROUND_NO_KNOCKOUT_START: return 0;
+    default: break;
+    }
+    if (typeIn(m_iType, {5, 24}))
+        return 4;
+    return typeIn(m_iType, {21, 28, 87}) ? 6 : 0;
+}
+
 CTeam* CTournament::FindTeam(int32_t teamId) const
 {
     const QList<CTeam*>& teams = IsNationalTeamTournament() ? g_NationalTeamList : g_TeamList;

@@ -14,12 +14,12 @@
 
 namespace rkv_test {
 
-OpenGame::OpenGame(ShellFixture& shell)
+OpenGame::OpenGame(ShellFixture& shell, int teamCount)
 {
     shell.start();
     base = shell.baseScreen();
     bar = base ? base->upperArea() : nullptr;
-    world = std::make_unique<FixtureWorld>();
+    world = std::make_unique<FixtureWorld>(teamCount);
     g_DATABASE = new DATABASE(QStringLiteral("Open Test Game.lg"));
     g_DATABASE->m_bGameLoaded = true;
     manager = new CPersonal;

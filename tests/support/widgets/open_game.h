@@ -19,8 +19,9 @@ class ShellFixture;
 class OpenGame
 {
 public:
-    // Starts the window of `shell` (the start-up resets the world, so the world is built after it).
-    explicit OpenGame(ShellFixture& shell);
+    // Starts the window of `shell` (the start-up resets the world, so the world is built after it); the fixture
+    // league gets `teamCount` clubs.
+    explicit OpenGame(ShellFixture& shell, int teamCount = 4);
     ~OpenGame();
     OpenGame(const OpenGame&) = delete;
     OpenGame& operator=(const OpenGame&) = delete;

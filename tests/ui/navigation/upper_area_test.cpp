@@ -395,6 +395,8 @@ TEST(TopBarShell, StandingsAndSalaryRelaysFollowTheCurrentLeague)
     ASSERT_TRUE(bar);
     rkv_test::FixtureWorld world(4);
     g_CurrentLeagueId = 0;
+    // The relay alone: the standings screen, once opened, restyles the strip's tabs by the page it shows.
+    QObject::disconnect(bar, SIGNAL(openStandingsScreen(bool, int)), fx.baseScreen(), nullptr);
     QSignalSpy standings(bar, SIGNAL(openStandingsScreen(bool, int)));
     QSignalSpy salary(bar, SIGNAL(openSalaryObligationsScreen(bool, bool)));
 

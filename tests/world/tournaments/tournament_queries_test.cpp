@@ -230,3 +230,50 @@ TEST(TournamentBracketGrouping, FollowsTypeAndTheLeaguesNamedSlots)
         g_LeagueList.clear();
     }
 }
+
+TEST(TournamentBracketShape, FirstRoundTeamsByTypeAndFirstRound)
+{
+    struct Case { int32_t type; uint16_t firstRound; uint16_t teams; };
+    const Case cases[] = {
+        {31, 9, 8}, {31, 2, 8},                                          // the pre-relegation round: always eight
+        {39, 9, 8}, {32, 9, 6}, {25, 9, 4}, {85, 9, 4}, {92, 9, 4}, {94, 9, 4}, {45, 9, 0},  // groups
+        {0, 3, 16}, {26, 2, 8}, {8, 1, 4}, {23, 0, 2}, {0, 8, 0},
+        {5, 7, 4}, {24, 6, 4}, {21, 5, 6}, {28, 4, 6}, {87, 7, 6}, {0, 7, 0},  // play-in starts
+    };
+    for (const Case& c : cases) {
+        CTournament t;
+        t.m_iType = c.type;
+        t.m_iFirstRound = c.firstRound;
+        EXPECT_EQ(t.GetFirstRoundTeamCount(), c.teams) << c.type << " " << c.firstRound;
+    }
+}
+
+TEST(TournamentBracketShape, GroupTablesAboveBracketsAndTwoConferenceBrackets)
+{
+    for (int32_t type = 0; type <= 99; ++type) {
+        CTournament t;
+        t.m_iType = type;
+        EXPECT_EQ(t.HasGroupAndBracket(), type == 27 || type == 31 || type == 38 || type == 81 || type == 96) << type;
+    }
+    TournamentWorld world(2, 0);
+    auto* league = new CLeague;
+    league->m_iId = 0;
+    g_LeagueList.append(league);
+    CTournament t;
+    t.m_iLeagueId = 0;
+    league->SetConferenceName(0, QStringLiteral("East"));
+    t.m_iType = 0;
+    EXPECT_FALSE(t.IsTwoConferenceBracket());  // one conference
+    league->SetConferenceName(3, QStringLiteral("West"));
+    for (int32_t type : {0, 18, 19})
+        EXPECT_TRUE((t.m_iType = type, t.IsTwoConferenceBracket())) << type;
+    for (int32_t type : {1, 4, 20, 26})
+        EXPECT_FALSE((t.m_iType = type, t.IsTwoConferenceBracket())) << type;
+    league->SetConferenceName(5, QStringLiteral("North"));
+    t.m_iType = 0;
+    EXPECT_FALSE(t.IsTwoConferenceBracket());  // three
+    t.m_iLeagueId = 7;
+    EXPECT_FALSE(t.IsTwoConferenceBracket());  // a league that does not exist
+    g_LeagueList.clear();
+    delete league;
+}

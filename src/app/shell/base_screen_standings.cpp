@@ -1,0 +1,77 @@
+// BaseScreen: opening the standings, their page rule and their connections to the top bar and its strip.
+#include "app/shell/base_screen.h"
+
+#include "app/screen_history.h"
+#include "app/screen_opening.h"
+#include "app/standings_rows.h"
+#include "database/database.h"
+#include "ui/navigation/upper_area.h"
+#include "ui/screens/standings/standings_screen.h"
+
+#include <QtCore/QByteArray>
+#include <QtCore/QMetaObject>
+
+namespace {
+
+bool hasSlot(const QObject* object, const char* signature)
+{
+    return object && object->metaObject()->indexOfSlot(QMetaObject::normalizedSignature(signature).constData()) >= 0;
+}
+
+// The screen's requests for other screens; each goes to the top bar's opener, which shows the strip of its family.
+const char* const kStandingsRequests[] = {
+    "openLeagueHomeScreen(bool)",      "openTeamHomeScreen(bool)",   "openLeagueInfoScreen(bool)",
+    "openLeagueEventsScreen(bool)",    "openLeagueStatsScreen(bool)", "openLeagueRosterScreen(bool,int)",
+    "openRosterScreen(bool,int,int)",  "openDraftScreen(bool)",
+};
+
+// "openRosterScreen(bool,int,int)" is taken by "openRosterScreenSlot(bool,int,int)".
+QByteArray topBarSlot(const char* signal)
+{
+    const QByteArray s = QMetaObject::normalizedSignature(signal);
+    const int paren = s.indexOf('(');
+    return s.left(paren) + "Slot" + s.mid(paren);
+}
+
+}  // namespace
+
+void BaseScreen::openStandingsScreen(bool hist, int mode)
+{
+    ScreenOpening opening;
+    opening.id = kStandingsScreenId;
+    opening.hist = hist;
+    opening.build = [this]() { return new StandingsScreen(this); };
+    opening.restore = [this](const ScreenHistoryEntry& entry) { return new StandingsScreen(entry, this); };
+    opening.fits = [](const ScreenHistoryEntry& entry) { return isStandingsPage(historyInt(entry, 1, -1)); };
+    opening.store = [mode](ScreenBase* screen, ScreenRoad road) {
+        const int page = standingsModeToSet(mode, road == ScreenRoad::Same);
+        if (page >= 0)
+            static_cast<StandingsScreen*>(screen)->setMode(page);
+    };
+    opening.tab = [](ScreenBase* screen) { return static_cast<StandingsScreen*>(screen)->mode(); };
+    opening.topBar = [this](ScreenBase* screen) {
+        if (!m_upperArea)
+            return;
+        const auto* standings = static_cast<StandingsScreen*>(screen);
+        const TopBarKind kind =
+            standings && standings->mode() == kStandingsSelectedTournament ? TopBarKind::Tournament : TopBarKind::League;
+        TopBarInfo info;
+        if (topBarInfoFor(kind, -1, false, info))
+            m_upperArea->UpdateUpperAreaInfo(info.nation, info.league, DATABASE::GetTeam(info.team), info.player,
+                                             info.personal, info.gameMenu, info.retired, info.hnn, info.year,
+                                             info.tournament);
+    };
+    opening.connect = [this](ScreenBase* screen) {
+        connectStandardRows(screen, kRowL);
+        if (hasSlot(this, "openHelpDialog(int)"))
+            connectStandardRows(screen, kRowH);
+        std::vector<const char*> requests;
+        for (const char* signal : kStandingsRequests)
+            if (hasSlot(m_upperArea, topBarSlot(signal).constData()))
+                requests.push_back(signal);
+        connectTopBarRequests(screen, requests);
+        // The page the screen shows in the end marks its tab of the strip.
+        connectTopBarRelays(screen, {"updateSubButtons(int)"});
+    };
+    openScreen(opening);
+}

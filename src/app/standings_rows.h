@@ -1,0 +1,104 @@
+// The standings screen's rules without widgets: its pages, column widths and the league tables' blocks and rows.
+#pragma once
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <QtCore/QVariant>
+#include <QtCore/QVector>
+#include <cstdint>
+
+class CLeague;
+class CPersonal;
+class CTeam;
+class LeagueRules;
+
+constexpr int kStandingsScreenId = 9;
+
+// The page of the standings screen; the standings strip and BaseScreen's opener use the same numbers.
+enum StandingsMode : int
+{
+    kStandingsDivision = 0,
+    kStandingsConference = 1,
+    kStandingsLeague = 2,
+    kStandingsPlayoffs = 3,
+    kStandingsPrePlayoffs = 4,
+    kStandingsRelegation = 5,
+    kStandingsTournament = 6,
+    kStandingsRelegationUp = 7,
+    kStandingsPreRelegation = 8,
+    kStandingsSelectedTournament = 9,
+};
+
+// Columns past the shown ones that every row carries for the row click: the team id (-1 on header rows) and the
+// team kind (TeamType).
+constexpr int kStandingsTeamIdColumn = 17;
+constexpr int kStandingsTeamKindColumn = 18;
+
+bool isStandingsPage(int mode);
+// The page a league shows for a requested one: without conferences and divisions the league table stands in for
+// the first three pages, without divisions the conference page for the division page, without conferences the
+// division page for the conference page. The tournament pages stay.
+int correctedStandingsMode(int mode, int conferences, int divisions);
+// The page BaseScreen gives the screen: on a screen just built only the pages the menus request (0, 1, 2, 3 and
+// 9) are taken, on the screen on view every page; -1 keeps the screen's page.
+int standingsModeToSet(int requested, bool screenOnView);
+
+// Column widths for a header list of that many texts: the position, logo and fixed number columns around a
+// stretching name column (a width below 1 stretches). Every count gets widths; counts above the table's
+// seventeen get 55 pixels for each further column.
+QList<int> standingsColumnWidths(int headerCount);
+
+// One cell: the text shown, the value stored (an int for numbers, the text otherwise), bold or not.
+struct StandingsCell
+{
+    QString text;
+    QVariant value;
+    bool bold = false;
+};
+
+// One team row of a block.
+struct StandingsRow
+{
+    int position = 0;            // from 1 within the block
+    CTeam* team = nullptr;       // not owned; its logo goes into column 1
+    int32_t teamId = -1;
+    uint16_t teamKind = 0;       // TeamType
+    bool userTeam = false;       // the human manager's club (or national team in a national tournament)
+    bool separator = false;      // a line is drawn under the row
+    QVector<StandingsCell> cells;  // one per header
+};
+
+// One block of the table: its header row's texts and its team rows.
+struct StandingsBlock
+{
+    QStringList headers;
+    QVector<StandingsRow> rows;
+    bool centred = false;  // group tables centre every column; league tables align the numbers right
+};
+
+// Whether a header row's cell is left-aligned: the position, logo and name columns of a league table.
+bool standingsCellLeftAligned(const StandingsBlock& block, int column);
+
+// The team the human manager's rows mark: his club's id for club tables, his national team's for national ones;
+// -1 without a manager.
+int32_t markedTeamId(const CPersonal* manager, bool nationalTeams);
+
+// The cells of one team in a league table under its headers: every column takes its value by its header text
+// ("POS", " ", the group title, "GP", "W", "W O/S", "L", "OT", "LOSS PS", "T", "PTS" or "PCT", "GF", "GA", "DIFF",
+// "HOME", "AWAY", "S/O"), so values and headers always agree. The rules may be missing (no points for anything).
+QVector<StandingsCell> leagueStandingsCells(const CTeam& team, int position, const QStringList& headers,
+                                            const CLeague* league, const LeagueRules* rules);
+
+// The position in a conference table under which the playoff line lies: half the first round of the league's
+// playoffs when they are grouped by conference (and are not a plain table playoff of a league with conferences);
+// -1 otherwise.
+int conferenceSeparatorPosition(const CLeague& league);
+// The positions in the whole league table under which lines lie: the playoff, pre-playoff and relegation lines
+// (those that apply, from 1 up).
+QVector<int> leagueSeparatorPositions(const CLeague& league);
+
+// The blocks of a league standings page (mode 0, 1 or 2; any other mode gives none): one per named division,
+// one per named conference, or one for the whole league, in the league's standings order, with the separator
+// rows and the human manager's club marked. A missing league gives none.
+QVector<StandingsBlock> leagueStandingsBlocks(CLeague* league, int mode, const CPersonal* manager);

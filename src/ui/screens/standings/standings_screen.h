@@ -1,0 +1,114 @@
+// StandingsScreen: a league's standings and its post-season or national tournaments as group tables and brackets.
+#pragma once
+
+#include "app/shell/screen_base.h"
+
+#include <QtCore/QHash>
+#include <QtCore/QString>
+#include <QtCore/QVector>
+#include <cstdint>
+
+class BackgroundLabel;
+class BackgroundLabelTransparent;
+class CLeague;
+class CTournament;
+class PlayoffStandartLabel;
+class QLabel;
+class QScrollArea;
+class QTreeWidgetItem;
+class Table;
+struct BracketPage;
+struct ScreenHistoryEntry;
+struct StandingsBlock;
+struct StandingsRow;
+
+class StandingsScreen : public ScreenBase
+{
+    Q_OBJECT
+
+public:
+    // Fresh: the division page of the selected league.
+    explicit StandingsScreen(QWidget* parent);
+    // From a history entry: its league index (value 0) and page (value 1).
+    StandingsScreen(const ScreenHistoryEntry& entry, QWidget* parent);
+    ~StandingsScreen() override;
+
+    void saveHistoryState() override;
+
+    int mode() const { return m_mode; }
+    void setMode(int mode) { m_mode = uint16_t(mode); }
+    int leagueIndex() const { return m_leagueIndex; }
+
+signals:
+    void openLeagueHomeScreen(bool hist = false);
+    void openTeamHomeScreen(bool hist = false);
+    void openLeagueInfoScreen(bool hist = false);
+    void openScheduleScreen(bool hist = false);
+    void openStandingsScreen(bool hist = false);
+    void openLeagueNewsScreen(bool hist = false);
+    void openLeagueEventsScreen(bool hist = false);
+    void openLeagueStatsScreen(bool hist = false);
+    void openLeagueHnnScreen(bool hist = false);
+    void openLeagueRosterScreen(bool hist = false, int roster = -5);
+    void openRosterScreen(bool hist = false, int roster = -1, int shortlist = -1);
+    void openLabelLink(QString link);
+    void openDraftScreen(bool hist);
+    void openHelpPage(int page);
+    void updateSubButtons(int id = -1);
+
+public slots:
+    void showStandings();
+    void updateScreen() override;
+    void setDivision();
+    void setConference();
+    void setLeague();
+    void setPlayoffs();
+    void setPrePlayoffs();
+    void setRelegation();
+    void setPreRelegation();
+    void setRelegationUp();
+    void setTournament();
+    void openLeagueDraftSlot();
+    // A row's click (the table reports the mouse button: 0 the left one): a team row selects its team and asks
+    // for its roster; header rows, other buttons and ids that name no team do nothing.
+    void OpenTeamSlot(QTreeWidgetItem* item, int column);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // standings_screen.cpp
+    void buildWidgets();
+    void placeScreen();
+    // standings_screen_tables.cpp
+    void startPage();
+    void setTableColumns(int headerCount);
+    void appendBlocks(const QVector<StandingsBlock>& blocks);
+    void appendHeaderRow(const StandingsBlock& block);
+    void appendTeamRow(const StandingsBlock& block, const StandingsRow& row);
+    // The height of every row of the table, plus the table's margin.
+    int rowsHeight() const;
+    void showLeagueTables();
+    // standings_screen_brackets.cpp
+    void buildBrackets();
+    void showTournamentPage();
+    void showNotStartedMessage(const CTournament& tournament);
+    void applyBracketPage(const BracketPage& page, CTournament& tournament);
+    CTournament* tournamentOfMode() const;
+
+    uint16_t m_mode = 0;
+    uint16_t m_leagueIndex = 0;
+    CLeague* m_league = nullptr;
+
+    QScrollArea* m_scrollArea = nullptr;
+    QLabel* m_content = nullptr;
+    BackgroundLabel* m_tableBackground = nullptr;
+    BackgroundLabel* m_message = nullptr;
+    Table* m_table = nullptr;
+    BackgroundLabelTransparent* m_standardBracket = nullptr;
+    BackgroundLabelTransparent* m_twoConferenceBracket = nullptr;
+    BackgroundLabelTransparent* m_groupBracket = nullptr;
+    // Every box and champion icon of the three containers by name.
+    QHash<QString, PlayoffStandartLabel*> m_boxes;
+    QHash<QString, QLabel*> m_icons;
+};
