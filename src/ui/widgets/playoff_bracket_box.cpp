@@ -42,15 +42,17 @@ PlayoffStandartLabel::PlayoffStandartLabel(QWidget* parent) : QLabel(parent)
     makeChild<BoxRowLabel>(this, "LogoHome2")->hide();
     makeChild<BoxRowLabel>(this, "LogoAway");
     makeChild<BoxRowLabel>(this, "LogoAway2")->hide();
-    makeChild<BoxRowLabel>(this, "SeatHome");
-    makeChild<BoxRowLabel>(this, "SeatAway");
+    // The seat and side-score labels only ever carry the empty text; they stay out of sight so that no blank
+    // label sits over the box.
+    makeChild<BoxRowLabel>(this, "SeatHome")->hide();
+    makeChild<BoxRowLabel>(this, "SeatAway")->hide();
     makeChild<BoxRowLabel>(this, "TeamAway");
     makeChild<BoxRowLabel>(this, "TeamAway2")->hide();
     makeChild<BoxRowLabel>(this, "TeamHome");
     makeChild<BoxRowLabel>(this, "TeamHome2")->hide();
     makeChild<QLabel>(this, "Score");
-    makeChild<QLabel>(this, "ScoreHome");
-    makeChild<QLabel>(this, "ScoreAway");
+    makeChild<QLabel>(this, "ScoreHome")->hide();
+    makeChild<QLabel>(this, "ScoreAway")->hide();
     makeChild<BoxRowLabel>(this, "vs")->setAlignment(Qt::AlignCenter);
     for (const char* name : kTeamNames) {
         auto* team = child(name);

@@ -81,10 +81,10 @@ TEST_F(BracketBoxWidget, ChildLabelsExistByNameWithTheirClassesAndFirstState)
     };
     const Child children[] = {
         {"LogoHome", true, true},   {"LogoHome2", true, false}, {"LogoAway", true, true},
-        {"LogoAway2", true, false}, {"SeatHome", true, true},   {"SeatAway", true, true},
+        {"LogoAway2", true, false}, {"SeatHome", true, false},  {"SeatAway", true, false},
         {"TeamAway", true, true},   {"TeamAway2", true, false}, {"TeamHome", true, true},
-        {"TeamHome2", true, false}, {"Score", false, true},     {"ScoreHome", false, true},
-        {"ScoreAway", false, true}, {"vs", true, true},
+        {"TeamHome2", true, false}, {"Score", false, true},     {"ScoreHome", false, false},
+        {"ScoreAway", false, false}, {"vs", true, true},
     };
     for (const Child& c : children) {
         QLabel* label = child(c.name);

@@ -5,6 +5,7 @@
 #include "app/bracket_slots.h"
 #include "app/standings_rows.h"
 #include "database/database.h"
+#include "foundation/column_tooltips.h"
 #include "ui/widgets/playoff_bracket_box.h"
 #include "ui/widgets/styled_labels.h"
 #include "ui/widgets/table.h"
@@ -20,12 +21,6 @@
 #include <limits>
 
 namespace {
-
-// tool tip: columnHeaderToolTip (foundation/column_tooltips.h) takes the place of this stand-in.
-QString headerToolTip(const QString&)
-{
-    return QString();
-}
 
 // The human manager's club stands out by its name: bold, 9 points, red.
 void markUserTeam(TableItem* item, int column)
@@ -84,7 +79,7 @@ void StandingsScreen::appendHeaderRow(const StandingsBlock& block)
         const QString& text = block.headers.at(column);
         auto* label = new QLabel(text);
         label->setObjectName(QStringLiteral("standings_table_header"));
-        label->setToolTip(headerToolTip(text));
+        label->setToolTip(columnHeaderToolTip(text));
         if (block.centred)
             label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
         else if (standingsCellLeftAligned(block, column))
