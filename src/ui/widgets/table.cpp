@@ -11,7 +11,6 @@
 #include <QtGui/QDrag>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
-#include <QtWidgets/QCommonStyle>
 
 int g_SortRolePositionName = 0;
 int g_SortRoleLastName = 0;
@@ -44,20 +43,14 @@ void clearTableSortRoles()
 Table::Table(QWidget* parent) : QTreeWidget(parent)
 {
     setRootIsDecorated(false);
-    setFrameStyle(QFrame::NoFrame);
     setFocusPolicy(Qt::NoFocus);
+    // Moves are followed without a button held, for the popup position.
     setMouseTracking(true);
-    setUniformRowHeights(false);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    header()->setStretchLastSection(false);
-    setAlternatingRowColors(true);
     setDragEnabled(false);
-    setSelectionMode(QAbstractItemView::NoSelection);
-    // A plain style of its own, so that the application style does not draw the table.
-    auto* style = new QCommonStyle;
-    style->setParent(this);
-    setStyle(style);
+    header()->setStretchLastSection(false);
+    // The look (uniform rows, scroll bars as needed, no alternating colours, selection, the application's style)
+    // stays as the home boxes, dialogs and inbox built on it expect; each sets its own where it differs.
+    setUniformRowHeights(true);
     // The tree's own click signal reports the column; every click of a Table reports the button instead.
     disconnect(this, SIGNAL(clicked(QModelIndex)), this, SLOT(_q_emitItemClicked(QModelIndex)));
 }

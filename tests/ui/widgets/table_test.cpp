@@ -93,8 +93,8 @@ TEST_F(PlainTables, ColumnsStretchOrTakeTheirWidthAndNoLabelsHideTheHeader)
     EXPECT_EQ(table->headerItem()->text(1), QStringLiteral("PTS"));
     table->setColumns({0, 120}, {});
     EXPECT_TRUE(table->isHeaderHidden());
-    EXPECT_EQ(table->selectionMode(), QAbstractItemView::NoSelection);
     EXPECT_EQ(table->focusPolicy(), Qt::NoFocus);
+    EXPECT_TRUE(table->hasMouseTracking());
     EXPECT_FALSE(table->dragEnabled());
 }
 
