@@ -393,18 +393,22 @@ TEST_F(ScheduleScreenTest, TheCellsButtonsSelectTheirGameAndAskForItsScreen)
     QSignalSpy info(bar, SIGNAL(openLeagueInfoScreen(bool)));
     QSignalSpy draft(bar, SIGNAL(openDraftScreen(bool)));
     QSignalSpy roster(bar, SIGNAL(openLeagueRosterScreen(bool, int)));
-    schedule->openLeagueStandingsSlot();
     schedule->openLeagueInfoSlot();
     schedule->openLeagueDraftSlot();
     schedule->openLeagueRosterSlot();
     settle();
-    EXPECT_EQ(standings.size(), 1);
     EXPECT_EQ(info.size(), 1);
     EXPECT_EQ(draft.size(), 1);
     ASSERT_EQ(roster.size(), 1);
     EXPECT_EQ(roster.at(0), (QList<QVariant>{false, -5}));
     EXPECT_EQ(screen(), schedule);
     EXPECT_TRUE(schedule->isVisible());
+    // The standings exist: their request replaces the schedule.
+    schedule->openLeagueStandingsSlot();
+    settle();
+    EXPECT_EQ(standings.size(), 1);
+    ASSERT_NE(base->currentScreen(), nullptr);
+    EXPECT_EQ(base->currentScreen()->screenId(), 9);
 }
 
 TEST_F(ScheduleScreenTest, NamesThatNameNothingGiveAnEmptyPage)
