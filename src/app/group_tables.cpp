@@ -1,6 +1,8 @@
 // The tournament group tables of the standings screen: groups by type and page, rows and separators.
 #include "app/group_tables.h"
 
+#include "app/standings_rows.h"
+
 #include "foundation/chelper.h"
 #include "foundation/game_texts.h"
 #include "foundation/globals.h"
@@ -25,29 +27,6 @@ bool isHeader(const QString& header, const char* key)
 bool typeIn(int32_t type, std::initializer_list<int32_t> codes)
 {
     return std::find(codes.begin(), codes.end(), type) != codes.end();
-}
-
-StandingsCell number(int value, bool bold = false)
-{
-    StandingsCell cell;
-    cell.text = QString::number(value);
-    cell.value = value;
-    cell.bold = bold;
-    return cell;
-}
-
-StandingsCell text(const QString& value, bool bold = false)
-{
-    StandingsCell cell;
-    cell.text = value;
-    cell.value = value;
-    cell.bold = bold;
-    return cell;
-}
-
-uint16_t remainder(int total, int part)
-{
-    return uint16_t(std::max(0, total - part));
 }
 
 const LeagueRules* rulesAtIndex(int32_t index)
@@ -130,43 +109,43 @@ QVector<StandingsCell> groupTableCells(const CTeam& team, int position, const QS
     for (int column = 0; column < headers.size(); ++column) {
         const QString& h = headers.at(column);
         if (column == 0)
-            cells.append(number(position, true));
+            cells.append(standingsNumberCell(position, true));
         else if (column == 1)
-            cells.append(text(QString()));  // the logo
+            cells.append(standingsTextCell(QString()));  // the logo
         else if (column == 2)
-            cells.append(text(team.GetFullName(-1), true));
+            cells.append(standingsTextCell(team.GetFullName(-1), true));
         else if (isHeader(h, "GP"))
-            cells.append(number(wins + s.regulationLosses + extraLosses));
+            cells.append(standingsNumberCell(wins + s.regulationLosses + extraLosses));
         else if (isHeader(h, "W"))
-            cells.append(number(wins));
+            cells.append(standingsNumberCell(wins));
         else if (isHeader(h, "L"))
-            cells.append(number(s.regulationLosses));
+            cells.append(standingsNumberCell(s.regulationLosses));
         else if (isHeader(h, "OT"))
-            cells.append(number(s.overtimeLosses));
+            cells.append(standingsNumberCell(s.overtimeLosses));
         else if (isHeader(h, "Loss PS"))
-            cells.append(number(s.shootoutLosses));
+            cells.append(standingsNumberCell(s.shootoutLosses));
         else if (isHeader(h, "PTS"))
-            cells.append(number(s.points, true));
+            cells.append(standingsNumberCell(s.points, true));
         else if (isHeader(h, "GF"))
-            cells.append(number(goalsFor));
+            cells.append(standingsNumberCell(goalsFor));
         else if (isHeader(h, "GA"))
-            cells.append(number(goalsAgainst));
+            cells.append(standingsNumberCell(goalsAgainst));
         else if (isHeader(h, "DIFF"))
-            cells.append(number(goalsFor - goalsAgainst));
+            cells.append(standingsNumberCell(goalsFor - goalsAgainst));
         else if (isHeader(h, "HOME"))
-            cells.append(text(homeAwayRecordText(rules, uint16_t(homeWins), s.homeRegulationLosses,
+            cells.append(standingsTextCell(homeAwayRecordText(rules, uint16_t(homeWins), s.homeRegulationLosses,
                                                  uint16_t(homeExtraLosses), s.homeTies)));
         else if (isHeader(h, "AWAY"))
-            cells.append(text(homeAwayRecordText(rules, remainder(wins, homeWins),
-                                                 remainder(s.regulationLosses, s.homeRegulationLosses),
-                                                 remainder(extraLosses, homeExtraLosses),
-                                                 remainder(s.ties, s.homeTies))));
+            cells.append(standingsTextCell(homeAwayRecordText(rules, standingsRemainder(wins, homeWins),
+                                                 standingsRemainder(s.regulationLosses, s.homeRegulationLosses),
+                                                 standingsRemainder(extraLosses, homeExtraLosses),
+                                                 standingsRemainder(s.ties, s.homeTies))));
         else if (isHeader(h, "S/O"))
-            cells.append(text(CHelper::GetPairText(s.shootoutWins, s.shootoutLosses)));
+            cells.append(standingsTextCell(CHelper::GetPairText(s.shootoutWins, s.shootoutLosses)));
         else if (isHeader(h, "STRK"))
-            cells.append(text(team.GetStreakText()));
+            cells.append(standingsTextCell(team.GetStreakText()));
         else
-            cells.append(text(QString()));
+            cells.append(standingsTextCell(QString()));
     }
     return cells;
 }

@@ -23,30 +23,6 @@ bool isHeader(const QString& header, const char* key)
     return header == QCoreApplication::translate("QObject", key);
 }
 
-StandingsCell number(int value, bool bold = false)
-{
-    StandingsCell cell;
-    cell.text = QString::number(value);
-    cell.value = value;
-    cell.bold = bold;
-    return cell;
-}
-
-StandingsCell text(const QString& value, bool bold = false)
-{
-    StandingsCell cell;
-    cell.text = value;
-    cell.value = value;
-    cell.bold = bold;
-    return cell;
-}
-
-// A part taken from a total that should hold it; a record whose parts outgrew the total shows 0, not a wrap.
-uint16_t remainder(int total, int part)
-{
-    return uint16_t(std::max(0, total - part));
-}
-
 const LeagueRules* rulesOf(const CLeague* league)
 {
     if (!league)
@@ -88,6 +64,29 @@ StandingsBlock leagueBlock(CLeague& league, int32_t conference, int32_t division
 }
 
 }  // namespace
+
+StandingsCell standingsNumberCell(int value, bool bold)
+{
+    StandingsCell cell;
+    cell.text = QString::number(value);
+    cell.value = value;
+    cell.bold = bold;
+    return cell;
+}
+
+StandingsCell standingsTextCell(const QString& value, bool bold)
+{
+    StandingsCell cell;
+    cell.text = value;
+    cell.value = value;
+    cell.bold = bold;
+    return cell;
+}
+
+uint16_t standingsRemainder(int total, int part)
+{
+    return uint16_t(std::max(0, total - part));
+}
 
 bool isStandingsPage(int mode)
 {
@@ -181,47 +180,47 @@ QVector<StandingsCell> leagueStandingsCells(const CTeam& team, int position, con
     for (int column = 0; column < headers.size(); ++column) {
         const QString& h = headers.at(column);
         if (column == 0)
-            cells.append(number(position, true));
+            cells.append(standingsNumberCell(position, true));
         else if (column == 1)
-            cells.append(text(QString()));  // the logo
+            cells.append(standingsTextCell(QString()));  // the logo
         else if (column == 2)
-            cells.append(text(team.GetFullName(-1), true));
+            cells.append(standingsTextCell(team.GetFullName(-1), true));
         else if (isHeader(h, "GP"))
-            cells.append(number(team.GetGamesPlayed()));
+            cells.append(standingsNumberCell(team.GetGamesPlayed()));
         else if (isHeader(h, "W"))
-            cells.append(number(winsSplit ? s.regulationWins : allWins));
+            cells.append(standingsNumberCell(winsSplit ? s.regulationWins : allWins));
         else if (isHeader(h, "W O/S"))
-            cells.append(number(s.overtimeWins + s.shootoutWins));
+            cells.append(standingsNumberCell(s.overtimeWins + s.shootoutWins));
         else if (isHeader(h, "L"))
-            cells.append(number(s.regulationLosses + (overtimeColumn ? 0 : s.overtimeLosses) +
+            cells.append(standingsNumberCell(s.regulationLosses + (overtimeColumn ? 0 : s.overtimeLosses) +
                                 (shootoutInLosses ? s.shootoutLosses : 0)));
         else if (isHeader(h, "OT"))
-            cells.append(number(s.overtimeLosses + (shootoutInOvertime ? s.shootoutLosses : 0)));
+            cells.append(standingsNumberCell(s.overtimeLosses + (shootoutInOvertime ? s.shootoutLosses : 0)));
         else if (isHeader(h, "LOSS PS"))
-            cells.append(number(s.shootoutLosses));
+            cells.append(standingsNumberCell(s.shootoutLosses));
         else if (isHeader(h, "T"))
-            cells.append(number(s.ties));
+            cells.append(standingsNumberCell(s.ties));
         else if (isHeader(h, "PTS"))
-            cells.append(number(s.points, true));
+            cells.append(standingsNumberCell(s.points, true));
         else if (isHeader(h, "PCT"))
-            cells.append(text(fractionText(team.GetPointsPercentage()), true));
+            cells.append(standingsTextCell(fractionText(team.GetPointsPercentage()), true));
         else if (isHeader(h, "GF"))
-            cells.append(number(goalsFor));
+            cells.append(standingsNumberCell(goalsFor));
         else if (isHeader(h, "GA"))
-            cells.append(number(goalsAgainst));
+            cells.append(standingsNumberCell(goalsAgainst));
         else if (isHeader(h, "DIFF"))
-            cells.append(number(goalsFor - goalsAgainst));
+            cells.append(standingsNumberCell(goalsFor - goalsAgainst));
         else if (isHeader(h, "HOME"))
-            cells.append(text(ConvertHomeAwayRecordToString(league, uint16_t(homeWins), s.homeRegulationLosses,
+            cells.append(standingsTextCell(ConvertHomeAwayRecordToString(league, uint16_t(homeWins), s.homeRegulationLosses,
                                                             uint16_t(homeExtraLosses), s.homeTies)));
         else if (isHeader(h, "AWAY"))
-            cells.append(text(ConvertHomeAwayRecordToString(
-                league, remainder(allWins, homeWins), remainder(s.regulationLosses, s.homeRegulationLosses),
-                remainder(extraLosses, homeExtraLosses), remainder(s.ties, s.homeTies))));
+            cells.append(standingsTextCell(ConvertHomeAwayRecordToString(
+                league, standingsRemainder(allWins, homeWins), standingsRemainder(s.regulationLosses, s.homeRegulationLosses),
+                standingsRemainder(extraLosses, homeExtraLosses), standingsRemainder(s.ties, s.homeTies))));
         else if (isHeader(h, "S/O"))
-            cells.append(text(CHelper::GetPairText(s.shootoutWins, s.shootoutLosses)));
+            cells.append(standingsTextCell(CHelper::GetPairText(s.shootoutWins, s.shootoutLosses)));
         else
-            cells.append(text(QString()));
+            cells.append(standingsTextCell(QString()));
     }
     return cells;
 }

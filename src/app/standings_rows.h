@@ -57,6 +57,12 @@ struct StandingsCell
     bool bold = false;
 };
 
+// The cells of the standings and group tables: a number stored as integer data, a text as text.
+StandingsCell standingsNumberCell(int value, bool bold = false);
+StandingsCell standingsTextCell(const QString& value, bool bold = false);
+// A part taken from a total that should hold it; a record whose parts outgrew the total shows 0, not a wrap.
+uint16_t standingsRemainder(int total, int part);
+
 // One team row of a block.
 struct StandingsRow
 {
