@@ -148,7 +148,30 @@ QList<PlayerTableColumn> infoViewColumns(int kind, int windowWidth, int firstCol
 
 int playerTableIdColumn(int kind)
 {
-    return kind == PLAYER_TABLE_INFO || kind == 1 || kind == PLAYER_TABLE_NATIONAL_INFO ? 19 : -1;
+    switch (kind) {
+    case PLAYER_TABLE_INFO:
+    case PLAYER_TABLE_BIOGRAPHY:
+    case PLAYER_TABLE_STATS_SUMMARY:
+    case PLAYER_TABLE_STATS_OFFENSE:
+    case PLAYER_TABLE_STATS_DEFENSE:
+    case PLAYER_TABLE_STATS_PENALTIES:
+    case PLAYER_TABLE_STATS_ICE_TIME:
+    case PLAYER_TABLE_STATS_ADVANCED:
+    case PLAYER_TABLE_NATIONAL_INFO: return 19;
+    case PLAYER_TABLE_CONTRACT:
+    case PLAYER_TABLE_GOALIE_DETAIL: return 16;
+    case PLAYER_TABLE_HEALTH: return 9;
+    case PLAYER_TABLE_TRAINING:
+    case 26: return 17;
+    case PLAYER_TABLE_SKATER_RATINGS: return 14;
+    case PLAYER_TABLE_GOALIE_RATINGS:
+    case PLAYER_TABLE_MENTAL: return 12;
+    case PLAYER_TABLE_PHYSICAL:
+    case PLAYER_TABLE_OFFENSIVE:
+    case PLAYER_TABLE_DEFENSIVE: return 10;
+    case PLAYER_TABLE_GOALIE_STATS: return 18;
+    default: return -1;
+    }
 }
 
 CLeague* playerTableContextLeague(const CTeam* team, int seasonYear)

@@ -17,8 +17,26 @@ class LeagueRules;
 
 // Column sets (PlayerTable::tableKind) that have their columns and rows here.
 enum PlayerTableKind : int {
-    PLAYER_TABLE_INFO = 0,          // "Info": contract and waiver columns
-    PLAYER_TABLE_NATIONAL_INFO = 49  // "Info" of a national team: height, weight and shooting side instead
+    PLAYER_TABLE_INFO = 0,             // "Info": contract and waiver columns
+    PLAYER_TABLE_BIOGRAPHY = 1,        // "Biography"
+    PLAYER_TABLE_HEALTH = 3,           // "Health Status"
+    PLAYER_TABLE_SKATER_RATINGS = 4,   // "Skater Ratings"
+    PLAYER_TABLE_GOALIE_RATINGS = 5,   // "Goalie Ratings"
+    PLAYER_TABLE_MENTAL = 6,           // "Mental Ratings"
+    PLAYER_TABLE_PHYSICAL = 7,         // "Physical Ratings"
+    PLAYER_TABLE_OFFENSIVE = 8,        // "Offensive Ratings"
+    PLAYER_TABLE_DEFENSIVE = 9,        // "Defensive Ratings"
+    PLAYER_TABLE_GOALIE_DETAIL = 10,   // the detailed "Goalie Ratings"
+    PLAYER_TABLE_STATS_SUMMARY = 11,   // "Stats: Summary"
+    PLAYER_TABLE_STATS_OFFENSE = 12,   // "Stats: Offense"
+    PLAYER_TABLE_STATS_DEFENSE = 13,   // "Stats: Defense"
+    PLAYER_TABLE_STATS_PENALTIES = 14, // "Stats: Penalties"
+    PLAYER_TABLE_STATS_ICE_TIME = 15,  // "Stats: Time On Ice"
+    PLAYER_TABLE_STATS_ADVANCED = 16,  // "Stats: Advanced"
+    PLAYER_TABLE_GOALIE_STATS = 18,    // "Goalie Stats"
+    PLAYER_TABLE_CONTRACT = 19,        // "Contract"
+    PLAYER_TABLE_TRAINING = 20,        // "Training"
+    PLAYER_TABLE_NATIONAL_INFO = 49    // "Info" of a national team: height, weight and shooting side instead
 };
 
 constexpr int kPlayerTablePageSize = 100;
@@ -54,7 +72,9 @@ struct PlayerTableColumn {
 QList<PlayerTableColumn> infoViewColumns(int kind, int windowWidth, int firstColumnMode, const LeagueRules* rules);
 
 // The column after the visible ones that holds a row's player id (then the retired flag and the list rank): 19 for
-// the info and biography views (kinds 0, 1 and 49), so that one id column serves all three; -1 for other kinds.
+// the info, biography and statistics views (kinds 0, 1, 11 to 16 and 49), so that one id column serves them all;
+// the other roster views have their own (contract 16, health 9, training 17, ratings 14, 12, 10 and 16, goalie
+// statistics 18, kind 26 17); -1 for other kinds.
 int playerTableIdColumn(int kind);
 
 // Who looks at a player table and which club it shows.

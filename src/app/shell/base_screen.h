@@ -153,6 +153,12 @@ signals:
     void updateActiveScreen(int roster);
     // --- end screen framework ---
 
+    // --- Roster signals (base_screen_roster.cpp) ---
+    // --- end roster signals ---
+
+    // --- Player dialog signals (base_screen_player_dialogs.cpp) ---
+    // --- end player dialog signals ---
+
     // --- Top bar (base_screen_top_bar.cpp) ---
     // Asked of the top bar by the mouse's back and forward buttons.
     void BackSlotClicked();
@@ -302,6 +308,30 @@ public slots:
     void openSimScreen();
     void updateSimScreen(int league, bool standings, bool start, bool do_animation_only);
     void UpdateUpperAreaInfo(int a, int b, int c, int d, int e);
+
+    // --- Roster (base_screen_roster.cpp) ---
+    // --- end roster ---
+
+    // --- Player card (base_screen_player_card.cpp) ---
+    // The hover card of a player at the shared popup anchor, and its hiding.
+    void OpenPlayerPopup(int playerId, bool retired);
+    void ClosePlayerPopup();
+    // --- end player card ---
+
+    // --- Roster moves (base_screen_roster_moves.cpp) ---
+    // The roster-move question of a code for a team (-1 none); the jersey-number dialog.
+    void openRosterLimitDialog(int answer, int teamId);
+    void openChangeNumberDialog(int playerId, int number);
+    // --- end roster moves ---
+
+    // --- Player dialogs (base_screen_player_dialogs.cpp) ---
+    // The question of a type with the caller's own text; the player-list filter; the manager's shortlists.
+    void openQuestionDialog(int question, QString text);
+    void openFilterDialog();
+    void openCreateShortlistDialog();
+    void openClearShortlistDialog(int shortlist);
+    void openDeleteShortlistDialog(int shortlist);
+    // --- end player dialogs ---
 
 private slots:
     // The save before quitting failed: ask whether to quit without saving.

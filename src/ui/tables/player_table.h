@@ -92,6 +92,10 @@ protected:
 private:
     // The block of kinds 0 and 49 (player_table_info_views.cpp).
     void buildInfoView(const PlayerTableContext& context, int scope);
+    // The biography, health, rating, attribute, contract and training views (player_table_profile_views.cpp).
+    void buildProfileView(const PlayerTableContext& context);
+    // The statistics views, kinds 11 to 16 and 18 (player_table_statistics_views.cpp).
+    void buildStatisticsView(const PlayerTableContext& context, int scope);
     // The player of a row's drag id column in the active list, or null.
     CPlayer* dragPlayerOf(const QTreeWidgetItem* item) const;
     // Columns after the visible ones up to the hidden values (id, retired flag, list rank from `idColumn` on),

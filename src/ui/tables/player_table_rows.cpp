@@ -23,6 +23,24 @@ void PlayerTable::buildRows(int firstColumnModeArg, int statsScopeArg)
     switch (tableKind) {
     case PLAYER_TABLE_INFO:
     case PLAYER_TABLE_NATIONAL_INFO: buildInfoView(context, statsScopeArg); break;
+    case PLAYER_TABLE_BIOGRAPHY:
+    case PLAYER_TABLE_HEALTH:
+    case PLAYER_TABLE_SKATER_RATINGS:
+    case PLAYER_TABLE_GOALIE_RATINGS:
+    case PLAYER_TABLE_MENTAL:
+    case PLAYER_TABLE_PHYSICAL:
+    case PLAYER_TABLE_OFFENSIVE:
+    case PLAYER_TABLE_DEFENSIVE:
+    case PLAYER_TABLE_GOALIE_DETAIL:
+    case PLAYER_TABLE_CONTRACT:
+    case PLAYER_TABLE_TRAINING: buildProfileView(context); break;
+    case PLAYER_TABLE_STATS_SUMMARY:
+    case PLAYER_TABLE_STATS_OFFENSE:
+    case PLAYER_TABLE_STATS_DEFENSE:
+    case PLAYER_TABLE_STATS_PENALTIES:
+    case PLAYER_TABLE_STATS_ICE_TIME:
+    case PLAYER_TABLE_STATS_ADVANCED:
+    case PLAYER_TABLE_GOALIE_STATS: buildStatisticsView(context, statsScopeArg); break;
     default: break;
     }
     show();
