@@ -886,6 +886,12 @@ public:
     bool SendDown(CTeam* team);
     // His current club gives him a jersey number.
     void AssignJerseyNumber();
+    // Dressing by hand (player_dressing.cpp). Dress: 2 when his team's league has no rules or its dressed maximum
+    // is reached, 1 when he is a foreigner and the dressed foreigners have reached the team's foreigner limit;
+    // otherwise he is dressed, his lines are marked for rebuilding, and -1 comes back. Scratch undresses him,
+    // marks his lines and takes him off his team's line slots.
+    int Dress();
+    void Scratch();
     // Absences: at most one of each kind, vacation and international duty never together; an unfit mark draws
     // its 14 to 34 days.
     void AddAbsence(int kind);
