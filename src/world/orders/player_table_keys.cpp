@@ -240,7 +240,8 @@ double skaterStatistic(PlayerTableKeyId id, const SkaterTotals& t)
     case K::S34EvenStrengthTime: return t.EvenStrengthTime;
     case K::S35PowerPlayTime: return t.PowerPlayTime;
     case K::S36ShorthandedTime: return t.ShorthandedTime;
-    case K::S37ShiftsPerGame: return t.GamesPlayed ? double(t.Shifts) / t.GamesPlayed : 0.0;
+    // Whole shifts per game: players within the same whole number go by their names.
+    case K::S37ShiftsPerGame: return t.GamesPlayed ? int(t.Shifts) / int(t.GamesPlayed) : 0;
     case K::S38AverageShift: return t.Shifts ? t.EvenStrengthTime / int(t.Shifts) : 0;
     case K::S39Pdo: return t.PDO;
     case K::S40CorsiOn: return t.CorsiOn;

@@ -100,7 +100,7 @@ enum class PlayerTableKeyId : uint8_t {
     S34EvenStrengthTime,
     S35PowerPlayTime,
     S36ShorthandedTime,
-    S37ShiftsPerGame,
+    S37ShiftsPerGame,         // shifts / games, the remainder dropped; 0 without games
     S38AverageShift,
     S39Pdo,
     S40CorsiOn,

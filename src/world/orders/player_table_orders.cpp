@@ -182,6 +182,56 @@ const Table kGoalieStatsView = {{1, key(K::P1Position)},        {2, key(K::P2Las
                                 {11, key(K::T9GoalsAgainstAverage)}, {12, key(K::T10Shutouts)},
                                 {13, key(K::T11Saves)},         {14, key(K::T12SavePercentage)}};
 
+// The history lists compare the totals their screens filled (the season and index views) or that the pass summed
+// for the club on view (the alumni).
+const Table kSeasonSkatersView = {{0, key(K::P1Position)},          {1, key(K::P2LastName)},
+                                  {2, key(K::S2SkaterGamesPlayed)}, {3, key(K::S3Goals)},
+                                  {4, key(K::S4Assists)},           {5, key(K::S5Points)},
+                                  {6, key(K::S7PenaltyMinutes)},    {7, key(K::S6PlusMinus)},
+                                  {8, key(K::S8PowerPlayGoals)},    {9, key(K::S11ShorthandedGoals)},
+                                  {10, key(K::S14GameWinningGoals)}, {11, key(K::S16Shots)},
+                                  {12, key(K::S24Faceoffs)},        {13, key(K::S19FaceoffPercentage)},
+                                  {14, key(K::S54FirstGoals)},      {15, key(K::S20Hits)},
+                                  {16, key(K::S21Giveaways)},       {17, key(K::S22Takeaways)},
+                                  {18, key(K::S23ShotsBlocked)},    {19, key(K::S18AverageTimeOnIce)},
+                                  {20, key(K::S55GameRatingPerSkaterGame)}};
+
+const Table kSeasonGoaliesView = {{0, key(K::P1Position)},       {1, key(K::P2LastName)},
+                                  {2, key(K::T1GamesPlayed)},    {3, key(K::T2Minutes)},
+                                  {4, key(K::T3Wins)},           {5, key(K::T4Losses)},
+                                  {6, key(K::T5OvertimeLosses)}, {7, key(K::T8EmptyNetGoalsAgainst)},
+                                  {8, key(K::T10Shutouts)},      {9, key(K::T7GoalsAgainst)},
+                                  {10, key(K::T6ShotsAgainst)},  {11, key(K::T9GoalsAgainstAverage)},
+                                  {12, key(K::T12SavePercentage)}, {13, key(K::T13PenaltyMinutes)}};
+
+// "FROM-TO": the first and last season the screen stored in listRank and listRank2.
+const Table kIndexSkatersView = {{1, key(K::P1Position)},          {2, key(K::P2LastName)},
+                                 {3, key(K::P42ListRanks)},        {4, key(K::S2SkaterGamesPlayed)},
+                                 {5, key(K::S3Goals)},             {6, key(K::S4Assists)},
+                                 {7, key(K::S5Points)},            {8, key(K::S7PenaltyMinutes)},
+                                 {9, key(K::S6PlusMinus)},         {10, key(K::S8PowerPlayGoals)},
+                                 {11, key(K::S9PowerPlayAssists)}, {12, key(K::S11ShorthandedGoals)},
+                                 {13, key(K::S12ShorthandedAssists)}, {14, key(K::S14GameWinningGoals)},
+                                 {15, key(K::S15ShootoutGoals)},   {16, key(K::S19FaceoffPercentage)},
+                                 {17, key(K::S20Hits)},            {18, key(K::S21Giveaways)},
+                                 {19, key(K::S22Takeaways)},       {20, key(K::S23ShotsBlocked)}};
+
+const Table kIndexGoaliesView = {{1, key(K::P1Position)},       {2, key(K::P2LastName)},
+                                 {3, key(K::P42ListRanks)},     {4, key(K::T1GamesPlayed)},
+                                 {5, key(K::T2Minutes)},        {6, key(K::T3Wins)},
+                                 {7, key(K::T4Losses)},         {8, key(K::T5OvertimeLosses)},
+                                 {9, key(K::T8EmptyNetGoalsAgainst)}, {10, key(K::T10Shutouts)},
+                                 {11, key(K::T7GoalsAgainst)},  {12, key(K::T6ShotsAgainst)},
+                                 {13, key(K::T9GoalsAgainstAverage)}, {14, key(K::T12SavePercentage)},
+                                 {15, key(K::T13PenaltyMinutes)}};
+
+const Table kAlumniCareerView = {{1, key(K::P1Position)},    {2, key(K::P2LastName)},
+                                 {3, key(K::P33TeamName)},   {4, key(K::S1GamesPlayed)},
+                                 {5, key(K::S3Goals)},       {6, key(K::S4Assists)},
+                                 {7, key(K::S5Points)},      {8, key(K::S7PenaltyMinutes)},
+                                 {9, key(K::T2Minutes)},     {10, key(K::T9GoalsAgainstAverage)},
+                                 {11, key(K::T10Shutouts)},  {12, key(K::P43LastSeasonWithTeam)}};
+
 const Table kContractView = {{1, key(K::P1Position)},          {2, key(K::P2LastName)},
                              {3, key(K::P31OrganisationName)}, {4, key(K::P24ContractType)},
                              {5, key(K::P17MajorRole)},        {6, key(K::P25TerminationLeague)},
@@ -229,7 +279,12 @@ const Table* tableOfKind(int kind)
     case 20: return &kTrainingView;
     case 21: return &kDraftInfoView;
     case 27: return &kDraftPoolView;
+    case 28: return &kSeasonSkatersView;
+    case 29: return &kSeasonGoaliesView;
+    case 30: return &kIndexSkatersView;
+    case 31: return &kIndexGoaliesView;
     case 49: return &kInfoPhysicalView;
+    case 50: return &kAlumniCareerView;
     default: return nullptr;
     }
 }
