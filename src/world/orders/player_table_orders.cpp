@@ -26,6 +26,18 @@ constexpr PlayerTableKey rating(R value)
     return PlayerTableKey{K::R1Rating, value, 2};
 }
 
+using F = GameLineField;
+
+constexpr PlayerTableKey skaterLine(F field)
+{
+    return PlayerTableKey{K::L1SkaterGameLine, R::None, 2, field};
+}
+
+constexpr PlayerTableKey goalieLine(F field)
+{
+    return PlayerTableKey{K::L2GoalieGameLine, R::None, 2, field};
+}
+
 // Markers of the conditional entries, decided by the context in PlayerTableKeyFor.
 constexpr int kSalaryOrCapHit = -1;  // kind 0 column 9
 constexpr int kGameRatingOfScope = -2;  // kind 11 column 18
@@ -182,6 +194,34 @@ const Table kGoalieStatsView = {{1, key(K::P1Position)},        {2, key(K::P2Las
                                 {11, key(K::T9GoalsAgainstAverage)}, {12, key(K::T10Shutouts)},
                                 {13, key(K::T11Saves)},         {14, key(K::T12SavePercentage)}};
 
+// One game's lines (the players' lines of the game being shown).
+const Table kGameScoringView = {{1, key(K::P1Position)},           {2, key(K::P2LastName)},
+                                {3, skaterLine(F::Goals)},          {4, skaterLine(F::Assists)},
+                                {5, skaterLine(F::Points)},         {6, skaterLine(F::PlusMinus)},
+                                {7, skaterLine(F::PowerPlayGoals)}, {8, skaterLine(F::PowerPlayPoints)},
+                                {9, skaterLine(F::ShorthandedGoals)}, {10, skaterLine(F::ShorthandedPoints)},
+                                {11, skaterLine(F::Giveaways)},     {12, skaterLine(F::Takeaways)},
+                                {13, skaterLine(F::Faceoffs)},      {14, skaterLine(F::FaceoffsWon)}};
+
+const Table kGamePlayView = {{1, key(K::P1Position)},         {2, key(K::P2LastName)},
+                             {3, skaterLine(F::Shots)},        {4, skaterLine(F::MissedShots)},
+                             {5, skaterLine(F::ShotsBlocked)}, {6, skaterLine(F::Shifts)},
+                             {7, skaterLine(F::Hits)},         {8, skaterLine(F::Fights)},
+                             {9, skaterLine(F::FightsWon)},    {10, skaterLine(F::ShootoutGoals)},
+                             {11, skaterLine(F::ShootoutShots)}};
+
+const Table kGameTimeView = {{1, key(K::P1Position)},             {2, key(K::P2LastName)},
+                             {3, skaterLine(F::EvenStrengthTime)}, {4, skaterLine(F::PowerPlayTime)},
+                             {5, skaterLine(F::ShorthandedTime)},  {6, skaterLine(F::PenaltyMinutes)},
+                             {7, skaterLine(F::MinorPenalties)},   {8, skaterLine(F::MajorPenalties)},
+                             {9, skaterLine(F::Misconducts)},      {10, skaterLine(F::GameMisconducts)}};
+
+const Table kGameGoalieView = {{1, key(K::P1Position)},                 {2, key(K::P2LastName)},
+                               {3, goalieLine(F::ShotsAgainst)},        {4, goalieLine(F::GoalsAgainst)},
+                               {5, goalieLine(F::EmptyNetGoalsAgainst)}, {6, goalieLine(F::GoalieGoals)},
+                               {7, goalieLine(F::GoalieAssists)},       {8, goalieLine(F::GoaliePenaltyMinutes)},
+                               {9, goalieLine(F::TimePlayed)}};
+
 // The history lists compare the totals their screens filled (the season and index views) or that the pass summed
 // for the club on view (the alumni).
 const Table kSeasonSkatersView = {{0, key(K::P1Position)},          {1, key(K::P2LastName)},
@@ -278,6 +318,10 @@ const Table* tableOfKind(int kind)
     case 19: return &kContractView;
     case 20: return &kTrainingView;
     case 21: return &kDraftInfoView;
+    case 22: return &kGameScoringView;
+    case 23: return &kGamePlayView;
+    case 24: return &kGameTimeView;
+    case 25: return &kGameGoalieView;
     case 27: return &kDraftPoolView;
     case 28: return &kSeasonSkatersView;
     case 29: return &kSeasonGoaliesView;

@@ -3,6 +3,7 @@
 #include "app/app_globals.h"
 #include "app/player_table_cells.h"
 #include "app/trace_log.h"
+#include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "support/fixture_world.h"

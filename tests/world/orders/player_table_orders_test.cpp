@@ -1047,9 +1047,9 @@ TEST_F(StatisticsPass, HistoryListsSortTheTotalsTheirScreensLeft)
     PlayerTableKey key;
     PlayerTableSortContext column = context(30, 0, true);
     EXPECT_FALSE(PlayerTableKeyFor(column, key)) << "the index lists do not sort their first column";
-    column.kind = 22;
+    column.kind = 26;
     column.column = 3;
-    EXPECT_FALSE(PlayerTableKeyFor(column, key)) << "one game's lines have no keys";
+    EXPECT_FALSE(PlayerTableKeyFor(column, key)) << "the training plan does not sort";
 }
 
 TEST_F(StatisticsPass, AlumniSortByTheirCurrentClubAndTheirCareerWithTheClubOnView)
@@ -1079,6 +1079,50 @@ TEST_F(StatisticsPass, AlumniSortByTheirCurrentClubAndTheirCareerWithTheClubOnVi
     EXPECT_TRUE(followsGroups(sortedBy(context(50, 7, true), {w, x}), "Xu|Wolfe"));
     EXPECT_EQ(w->SkaterTotals.Points, 8);
     EXPECT_TRUE(followsGroups(sortedBy(context(50, 7, false), {x, w}), "Wolfe|Xu"));
+}
+
+TEST_F(StatisticsPass, OneGamesLinesPutPlayersWithoutTheLineFirst)
+{
+    // The lines of the game being shown belong to the game; the players only point at them.
+    SkaterGameLine twoGoals, oneAssist, goalieScoring;
+    twoGoals.goals = 2;
+    oneAssist.assists = 1;
+    goalieScoring.assists = 1;
+    GoalieGameLine busy, quiet;
+    busy.shotsAgainst = 30;
+    quiet.shotsAgainst = 20;
+    x->GameSkaterLine = &twoGoals;
+    y->GameSkaterLine = &oneAssist;
+    ahl->GameGoalieLine = &quiet;
+    ahl->GameSkaterLine = &goalieScoring;
+    CPlayer* backup = player("Borg", POSITION_GOALIE, riverton->id);
+    backup->GameGoalieLine = &busy;
+    // z and w were not dressed: no line, first under both indicators, among themselves by name.
+    EXPECT_TRUE(followsGroups(sortedBy(context(22, 5, true), {x, y, z, w}), "Wolfe|Zane|Xu|Young"));
+    EXPECT_TRUE(followsGroups(sortedBy(context(22, 5, false), {x, w, y, z}), "Wolfe|Zane|Young|Xu"));
+    EXPECT_TRUE(followsGroups(sortedBy(context(22, 4, true), {x, y, z}), "Zane|Young|Xu"));
+    EXPECT_TRUE(followsGroups(sortedBy(context(25, 3, true), {ahl, x, backup}), "Xu|Borg|Ahl"));
+    EXPECT_TRUE(followsGroups(sortedBy(context(25, 3, false), {backup, ahl, x}), "Xu|Ahl|Borg"));
+    // A goalie's assists are those of his skater line of the game.
+    EXPECT_TRUE(followsGroups(sortedBy(context(25, 7, true), {backup, ahl}), "Ahl|Borg"));
+    for (CPlayer* p : {x, y, ahl, backup}) {
+        p->GameSkaterLine = nullptr;
+        p->GameGoalieLine = nullptr;
+    }
+}
+
+TEST_F(StatisticsPass, TheSummarysGoaliesShowTheSkaterFiguresOfTheSameScope)
+{
+    // An assist credited to his skater line of a game; an earlier sum of another scope left 7.
+    skaterGame(ahl, capped, {0, 0, 0, 0, 1, 1});
+    ahl->SkaterTotals.Assists = 7;
+    sortedBy(context(11, 5, true), {ahl, x});
+    EXPECT_EQ(ahl->SkaterTotals.Assists, 1);
+    EXPECT_EQ(ahl->GoalieTotals.GamesPlayed, 1);
+    // Lines of another league are not his figures here.
+    skaterGame(ahl, uncapped, {0, 0, 0, 0, 3, 1});
+    EXPECT_TRUE(followsGroups(sortedBy(context(11, 5, true), {x, ahl}), "Xu|Ahl"));
+    EXPECT_EQ(ahl->SkaterTotals.Assists, 1);
 }
 
 }  // namespace
