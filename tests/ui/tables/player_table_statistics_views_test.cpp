@@ -292,6 +292,16 @@ TEST_F(PlayerTableStatistics, LeaguesAndScopesThatNameNothingShowEmptyFigures)
         EXPECT_EQ(row(i)->data(4, Qt::DisplayRole), QVariant(0));
         EXPECT_EQ(row(i)->text(18), QStringLiteral("0"));
     }
+    // The league screens' names carry the club in the league they show.
+    const uint16_t previousLeague = g_CurrentLeagueId;
+    g_CurrentLeagueId = uint16_t(club(0)->GetLeagueId());
+    table->showTeamInName = 1;
+    table->players = {scorer};
+    table->customSortByColumn(4);
+    EXPECT_TRUE(row(0)->text(2).endsWith(QStringLiteral("  (%1)").arg(club(0)->GetAbbreviation())))
+        << row(0)->text(2).toStdString();
+    table->showTeamInName = 0;
+    g_CurrentLeagueId = previousLeague;
     // No players: the header and no rows.
     table->players.clear();
     table->customSortByColumn(4);
