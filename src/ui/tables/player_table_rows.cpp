@@ -48,9 +48,8 @@ void PlayerTable::buildRows(int firstColumnModeArg, int statsScopeArg)
 
 void PlayerTable::addHiddenColumns(int visible, int idColumn)
 {
-    // The header keeps a section hidden across a change of kind: a hidden value column of the last kind may be
-    // a visible column of this one.
-    for (int i = 0; i < visible; ++i)
+    // A section keeps its hidden state through setColumnCount: columns the previous kind hid show again.
+    for (int i = 0; i < visible && i < columnCount(); ++i)
         setColumnHidden(i, false);
     if (idColumn < visible)
         return;
