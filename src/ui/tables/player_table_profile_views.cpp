@@ -94,6 +94,8 @@ void PlayerTable::buildProfileView(const PlayerTableContext& context)
         }
         if (cells.dressedIcon)
             item->setIcon(0, QIcon(skinIcon(QStringLiteral("icon_dressed"))));
+        // Every row carries its player's id, so that a click on a short row names him and not player 0.
+        setHiddenValues(item, *player, idColumn);
         // A training row of a player without a club ends with its marks.
         if (!cells.complete)
             continue;
@@ -135,7 +137,6 @@ void PlayerTable::buildProfileView(const PlayerTableContext& context)
             item->setForeground(4, QBrush(cells.markColour, Qt::SolidPattern));
         }
 
-        setHiddenValues(item, *player, idColumn);
         for (int c = 0; c < columns.size(); ++c) {
             // A column without an alignment of its own (the contract's value) keeps the view's.
             if (columns.at(c).cellAlignment != Qt::Alignment())

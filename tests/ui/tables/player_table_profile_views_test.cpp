@@ -245,7 +245,7 @@ TEST_F(PlayerTableProfileViews, TrainingBoxesEmitTheirProgrammesSignalWithThePla
     show(PLAYER_TABLE_TRAINING, {skater, goalie, freeAgent});
     ASSERT_EQ(table->topLevelItemCount(), 3);
     EXPECT_EQ(table->findChildren<QCheckBox*>(QStringLiteral("small_black")).size(), 10) << "none for the free agent";
-    EXPECT_TRUE(row(2)->text(17).isEmpty()) << "a row without club carries no id";
+    EXPECT_EQ(row(2)->text(17), QString::number(freeAgent->GetId())) << "a short row still names its player";
     EXPECT_EQ(row(0)->foreground(3).color(), QColor(153, 0, 0));
 
     QSignalSpy mental(table, &PlayerTable::changeMentalTraining);
