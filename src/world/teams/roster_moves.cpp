@@ -108,26 +108,31 @@ int ReserveListCode(const CPlayer& player)
     return const_cast<CPlayer&>(player).IsWaiverEligible(true, false) ? kPlaceOnWaivers : kToReserveList;
 }
 
-bool AppointCaptaincy(CTeam& team, CPlayer& player, int slot)
+QVector<CaptaincyEvent> AppointCaptaincy(CTeam& team, CPlayer& player, int slot)
 {
+    QVector<CaptaincyEvent> events;
     int32_t* target = captaincySlot(team, slot);
     if (!target)
-        return false;
+        return events;
+    const auto give = [&events](CPlayer& to, uint16_t event) {
+        to.AddHappinessModifier(event, kForever);
+        events.append(CaptaincyEvent{to.id, event});
+    };
     if (*target != player.id)
         if (CPlayer* previous = DATABASE::GetPlayer(*target))
-            previous->AddHappinessModifier(kLostRole[slot], kForever);
+            give(*previous, kLostRole[slot]);
     *target = player.id;
     // At most one other role was his: the captaincy is looked at first.
     for (int other = 0; other < 3; ++other) {
         int32_t* held = captaincySlot(team, other);
         if (other != slot && *held == player.id) {
             *held = -1;
-            player.AddHappinessModifier(kLostRole[other], kForever);
+            give(player, kLostRole[other]);
             break;
         }
     }
-    player.AddHappinessModifier(kWonRole[slot], kForever);
-    return true;
+    give(player, kWonRole[slot]);
+    return events;
 }
 
 bool ClaimOffWaivers(CTeam& userTeam, const CPlayer& player)

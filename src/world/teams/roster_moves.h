@@ -1,6 +1,7 @@
 // The human manager's roster moves: the checks that pick a move's question code and the changes each move makes.
 #pragma once
 
+#include <QtCore/QVector>
 #include <cstdint>
 
 class CLeague;
@@ -62,8 +63,19 @@ int ActiveRosterCode(const CPlayer& player);
 int ReserveListCode(const CPlayer& player);
 
 // The captaincy slot 0 (captain), 1 or 2 (first, second assistant) of the team goes to the player, with the
-// happiness events of the lost and won roles in their order. False (nothing changed) for a slot outside 0-2.
-bool AppointCaptaincy(CTeam& team, CPlayer& player, int slot);
+// happiness events of the lost roles (7, 6, 5) and the won one (10, 9, 8): first the previous holder's, then,
+// when the player held another slot, its loss, then his award. The events given, in their order; none (nothing
+// changed) for a slot outside 0-2.
+struct CaptaincyEvent
+{
+    int32_t playerId;
+    uint16_t event;
+    bool operator==(const CaptaincyEvent& other) const
+    {
+        return playerId == other.playerId && event == other.event;
+    }
+};
+QVector<CaptaincyEvent> AppointCaptaincy(CTeam& team, CPlayer& player, int slot);
 
 // The user team's claim of a player on waivers: refused, and nothing changed, when its pending claims already
 // take every free contract slot or the claim cannot be recorded.
