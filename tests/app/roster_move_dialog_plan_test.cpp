@@ -218,3 +218,25 @@ TEST_F(RosterMoveDialogWorld, RefusalsAndBadInputChangeNothing)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RosterMoveDialogWorld, ClearedWaiversAsksWithoutChangingAnything)
+{
+    player->RosterStatus = 2;
+    rules->ContractMaximum = 0;
+    RosterMoveQuestion q = ask(20);
+    EXPECT_TRUE(q.text.startsWith(QStringLiteral("%1 has cleared waivers. Release him and pay ").arg(name)));
+    EXPECT_TRUE(q.cancelEnabled);
+    // Asking leaves him where he is; only OK takes him off the waiver status.
+    EXPECT_EQ(player->RosterStatus, 2);
+
+    // An organisation above its contract maximum cannot decline.
+    world->addFictionalPlayer(club, 0, POSITION_LEFT_WING, 5, 25);
+    rules->ContractMaximum = 1;
+    ASSERT_GT(club->CountOrganisationPlayers(), 1);
+    EXPECT_FALSE(ask(20).cancelEnabled);
+    EXPECT_EQ(player->RosterStatus, 2);
+}
+
+}  // namespace

@@ -73,9 +73,9 @@ int DressingRefusal(const CPlayer& player, bool injuryCheck)
     return kAllowed;
 }
 
-int MoveToTeamCode(const CPlayer& player, int32_t targetTeamId, bool minorsCheck)
+int MoveToTeamCode(CPlayer& player, int32_t targetTeamId, bool minorsCheck)
 {
-    const Contract* contract = const_cast<CPlayer&>(player).GetContract(false, false);
+    const Contract* contract = player.GetContract(false, false);
     if (minorsCheck) {
         const LeagueRules* rules = organisationRules(player);
         if (rules && rules->MinorOption && contract &&
@@ -87,7 +87,7 @@ int MoveToTeamCode(const CPlayer& player, int32_t targetTeamId, bool minorsCheck
     const CTeam* target = DATABASE::GetTeam(targetTeamId);
     if (target && !target->KiCheckPlayerMinMaxAge(&player, true, true))
         return kWrongAge;
-    if (const_cast<CPlayer&>(player).IsWaiverEligible(true, false))
+    if (player.IsWaiverEligible(true, false))
         return kPlaceOnWaivers;
     if (player.IsOnWaivers() && player.WaiverDate.isValid() && player.WaiverDate == roster::today())
         return kReturnFromWaivers;
@@ -99,13 +99,13 @@ int ActiveRosterCode(const CPlayer& player)
     return player.InjuredReserveDaysLeft > 0 ? kStayOnInjuryList : kToActiveRoster;
 }
 
-int ReserveListCode(const CPlayer& player)
+int ReserveListCode(CPlayer& player)
 {
     const LeagueRules* rules = organisationRules(player);
-    const Contract* contract = const_cast<CPlayer&>(player).GetContract(false, false);
+    const Contract* contract = player.GetContract(false, false);
     if (rules && rules->MinorOption && contract && !contract->HasMinorOption())
         return kNoMinorOption;
-    return const_cast<CPlayer&>(player).IsWaiverEligible(true, false) ? kPlaceOnWaivers : kToReserveList;
+    return player.IsWaiverEligible(true, false) ? kPlaceOnWaivers : kToReserveList;
 }
 
 QVector<CaptaincyEvent> AppointCaptaincy(CTeam& team, CPlayer& player, int slot)

@@ -53,14 +53,14 @@ DressedCount CountDressedPlayers(const CTeam& team, const CLeague& league);
 // kForeignerLimit when he is a foreigner and the dressed foreigners have reached the team's limit; else kAllowed.
 int DressingRefusal(const CPlayer& player, bool injuryCheck);
 
-// The question of a move to the club `targetTeamId`: the minor-league checks (minor option, no-movement clause)
-// only with minorsCheck, then the age rules of the target, the waiver duty, the return from waivers on the day
-// of his waiver move, else the plain move. organisationLeague is the league of his organisation.
-int MoveToTeamCode(const CPlayer& player, int32_t targetTeamId, bool minorsCheck);
+// The question of a move to the club `targetTeamId`: the minor-league checks (his organisation's minor-option
+// rule, the no-movement clause) only with minorsCheck, then the age rules of the target, the waiver duty, the
+// return from waivers on the day of his waiver move, else the plain move.
+int MoveToTeamCode(CPlayer& player, int32_t targetTeamId, bool minorsCheck);
 // Back from the injury list: kStayOnInjuryList while injury-list days remain, else kToActiveRoster.
 int ActiveRosterCode(const CPlayer& player);
 // To the reserve list: kNoMinorOption, kPlaceOnWaivers or kToReserveList.
-int ReserveListCode(const CPlayer& player);
+int ReserveListCode(CPlayer& player);
 
 // The captaincy slot 0 (captain), 1 or 2 (first, second assistant) of the team goes to the player, with the
 // happiness events of the lost roles (7, 6, 5) and the won one (10, 9, 8): first the previous holder's, then,
