@@ -277,6 +277,41 @@ TEST_F(PlayerMenuActions, ScreenRelaysOnlyTheSignalsItDeclares)
     EXPECT_EQ(plain.size(), 1);
 }
 
+TEST_F(PlayerMenuActions, ScoutAndJerseyNumberChoices)
+{
+    // A free scout of the user's club is offered and takes the player; no free scout leaves one disabled line.
+    ASSERT_TRUE(openFor(stranger));
+    QAction* none = findAction(menu, QStringLiteral("No scouts without assignment!"));
+    ASSERT_NE(none, nullptr);
+    EXPECT_FALSE(none->isEnabled());
+    auto* scout = new CPersonal;
+    scout->teamId = club->id;
+    scout->job = 4;
+    scout->hasAssignment = 0;
+    g_PersonalList.append(scout);
+    ASSERT_TRUE(openFor(stranger));
+    EXPECT_TRUE(choose(menu, QStringLiteral("Assign Scout"), QStringLiteral("Assign %1").arg(scout->GetFullName())));
+    EXPECT_EQ(scout->hasAssignment, 1);
+    ASSERT_FALSE(scout->scoutCandidates.isEmpty());
+    EXPECT_EQ(scout->scoutCandidates.first(), stranger->id);
+    g_PersonalList.removeAll(scout);
+    delete scout;
+
+    // Jersey numbers need the commissioner mode; a free number is taken at once.
+    ASSERT_TRUE(openFor(own));
+    EXPECT_FALSE(findAction(menu, QStringLiteral("Change Jersey Number"))->isEnabled());
+    manager->commissionerMode = true;
+    ASSERT_TRUE(openFor(own));
+    QAction* numbers = findAction(menu, QStringLiteral("Change Jersey Number"));
+    ASSERT_TRUE(numbers->isEnabled());
+    ASSERT_FALSE(numbers->menu()->actions().isEmpty());
+    QAction* last = numbers->menu()->actions().last();
+    const int number = last->data().toInt();
+    EXPECT_EQ(last->text(), number < 10 ? QStringLiteral("#0%1").arg(number) : QStringLiteral("#%1").arg(number));
+    emit numbers->menu()->triggered(last);
+    EXPECT_EQ(int(own->JerseyNumber), number);
+}
+
 TEST_F(PlayerMenuActions, SlotsWithoutTheirObjectsDoNothing)
 {
     QSignalSpy asked(screen.get(), SIGNAL(openRosterLimitDialog(int, int)));
