@@ -7,6 +7,8 @@
 #include "world/teams/team.h"
 
 #include <gtest/gtest.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -201,4 +203,28 @@ TEST(PlayerMenuFacts, ReadFromTheWorldForOwnAndOtherPlayers)
 
     g_PersonalList.removeAll(manager);
     delete manager;
+}
+
+TEST(PlayerMenuPlan, OwnPlayerGetsExactlyTheseItemsInOrder)
+{
+    using E = std::pair<Item, int>;
+    const std::vector<E> expected = {
+        {Item::Header, 0},          {Item::AssignScout, 1},         {Item::ChangePosition, 1},
+        {Item::ChangeJerseyNumber, 0}, {Item::ChangeMajorRole, 1},  {Item::ChangeSupplementaryRole, 0},
+        {Item::AddToShortlist, 1},  {Item::RemoveFromShortlist, 1}, {Item::ReplaceWith, 0},
+        {Item::AppointCaptain, 1},  {Item::AppointAssistantOne, 1}, {Item::AppointAssistantTwo, 1},
+        {Item::DressPlayer, 1},     {Item::PlaceOnTradeBlock, 1},   {Item::BuyoutRights, 1},
+        {Item::LapsePlayerRights, 0}, {Item::ShopPlayer, 1},        {Item::ToInjuryList, 0},
+        {Item::ToReserveList, 1},   {Item::ClaimPlayer, 0},         {Item::WithdrawClaim, 0},
+    };
+    std::vector<E> items;
+    int separators = 0;
+    for (const PlayerMenuEntry& entry : planPlayerMenu(ownPlayer())) {
+        if (entry.item == Item::Separator)
+            ++separators;
+        else
+            items.emplace_back(entry.item, int(entry.enabled));
+    }
+    EXPECT_EQ(items, expected);
+    EXPECT_EQ(separators, 4);
 }

@@ -322,6 +322,13 @@ public slots:
     // The roster-move question of a code for a team (-1 none); the jersey-number dialog.
     void openRosterLimitDialog(int answer, int teamId);
     void openChangeNumberDialog(int playerId, int number);
+    // The roster-move dialog offered a player to the other waiver teams: it closes, and a message tells who took
+    // him (team -1: nobody).
+    void openTradeEligibleAnswer(int team, int player);
+signals:
+    // Relayed from the roster-move dialog for the roster screens.
+    void ReloadRosterScreen();
+public slots:
     // --- end roster moves ---
 
     // --- Player dialogs (base_screen_player_dialogs.cpp) ---

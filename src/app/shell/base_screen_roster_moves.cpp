@@ -1,14 +1,43 @@
 // BaseScreen: the roster-move dialog that the player menu and the roster ask for, and the jersey-number dialog.
 #include "app/shell/base_screen.h"
 
+#include "database/database.h"
+#include "ui/dialogs/roster_limit_dialog.h"
+#include "ui/navigation/upper_area.h"
+#include "world/players/player.h"
+#include "world/teams/team.h"
+
 void BaseScreen::openRosterLimitDialog(int answer, int teamId)
 {
-    Q_UNUSED(answer);
-    Q_UNUSED(teamId);
+    auto* dialog = new RosterLimitDialog(this, answer, teamId, tr("Attention!"), QString(), tr("Yes"), tr("No"));
+    connect(dialog, SIGNAL(UpdateMainScreen()), this, SLOT(updateMainScreen()));
+    connect(dialog, SIGNAL(openMessageDialog(QString, QString, QString, QString, QString)), this,
+            SLOT(openMessageDialog(QString, QString, QString, QString, QString)));
+    connect(dialog, SIGNAL(ReloadRosterScreen()), this, SIGNAL(ReloadRosterScreen()));
+    if (m_upperArea)
+        connect(dialog, SIGNAL(UpdateUpperAreaInfo(int, int, CTeam*, int, int)), m_upperArea,
+                SLOT(UpdateUpperAreaInfo(int, int, CTeam*, int, int)));
+    connect(dialog, SIGNAL(UpdateWaiverWidget()), this, SLOT(UpdateUpperArea()));
+    connect(dialog, SIGNAL(openTradeEligibleAnswer(int, int)), this, SLOT(openTradeEligibleAnswer(int, int)));
+    showDialog(dialog);
 }
 
 void BaseScreen::openChangeNumberDialog(int playerId, int number)
 {
+    // Nothing asks for it yet; the jersey-number dialogs that will answer it are still to come.
     Q_UNUSED(playerId);
     Q_UNUSED(number);
+}
+
+void BaseScreen::openTradeEligibleAnswer(int team, int player)
+{
+    closeDialog();
+    const CPlayer* picked = DATABASE::GetPlayer(player);
+    if (!picked)
+        return;
+    const CTeam* club = DATABASE::GetTeam(team);
+    const QString text = team == -1 || !club
+                             ? QObject::tr("No other team is interested in %1").arg(picked->GetShortName())
+                             : QObject::tr("%1 picked from %2").arg(picked->GetShortName(), club->GetName(false));
+    openMessageDialog(QObject::tr("Attention!"), text, QObject::tr("Ok"), QString(), QString());
 }

@@ -4,8 +4,18 @@
 #include "app/app_globals.h"
 #include "app/player_menu_plan.h"
 #include "database/database.h"
+#include "foundation/skin_paths.h"
+#include "world/personal.h"
+#include "world/shortlist.h"
+#include "world/teams/roster_moves.h"
+#include "world/teams/team_roster_support.h"
+#include "world/tournaments/tournament.h"
 
+#include <QtCore/QMetaObject>
 #include <QtGui/QCursor>
+#include <QtGui/QIcon>
+#include <QtGui/QPixmap>
+#include <algorithm>
 
 namespace {
 
@@ -14,47 +24,48 @@ struct ItemText
     PlayerMenuItem item;
     const char* text;
     bool submenu;
+    const char* icon;  // under the skin's "icons" folder; none for null
 };
 
 const ItemText kTexts[] = {
-    {PlayerMenuItem::Header, QT_TRANSLATE_NOOP("PlayerContextMenu", "PLAYER MENU"), false},
-    {PlayerMenuItem::AssignScout, QT_TRANSLATE_NOOP("PlayerContextMenu", "Assign Scout"), true},
-    {PlayerMenuItem::ChangePosition, QT_TRANSLATE_NOOP("PlayerContextMenu", "Change Position"), true},
-    {PlayerMenuItem::ChangeJerseyNumber, QT_TRANSLATE_NOOP("PlayerContextMenu", "Change Jersey Number"), true},
-    {PlayerMenuItem::ChangeMajorRole, QT_TRANSLATE_NOOP("PlayerContextMenu", "Change Major Role"), true},
+    {PlayerMenuItem::Header, QT_TRANSLATE_NOOP("PlayerContextMenu", "PLAYER MENU"), false, nullptr},
+    {PlayerMenuItem::AssignScout, QT_TRANSLATE_NOOP("PlayerContextMenu", "Assign Scout"), true, "player_menu/icon_assign_scout.png"},
+    {PlayerMenuItem::ChangePosition, QT_TRANSLATE_NOOP("PlayerContextMenu", "Change Position"), true, "player_menu/icon_change_position.png"},
+    {PlayerMenuItem::ChangeJerseyNumber, QT_TRANSLATE_NOOP("PlayerContextMenu", "Change Jersey Number"), true, "player_menu/icon_change_jersey_no.png"},
+    {PlayerMenuItem::ChangeMajorRole, QT_TRANSLATE_NOOP("PlayerContextMenu", "Change Major Role"), true, "player_menu/icon_change_team_role.png"},
     {PlayerMenuItem::ChangeSupplementaryRole, QT_TRANSLATE_NOOP("PlayerContextMenu", "Change Supplementary Role"),
-     true},
-    {PlayerMenuItem::AddToShortlist, QT_TRANSLATE_NOOP("PlayerContextMenu", "Add To Shortlist"), true},
-    {PlayerMenuItem::RemoveFromShortlist, QT_TRANSLATE_NOOP("PlayerContextMenu", "Remove From Shortlist"), true},
-    {PlayerMenuItem::ReplaceWith, QT_TRANSLATE_NOOP("PlayerContextMenu", "Replace With..."), true},
-    {PlayerMenuItem::RemoveFromLines, QT_TRANSLATE_NOOP("PlayerContextMenu", "Remove From Lines"), false},
-    {PlayerMenuItem::MakeTradeEligible, QT_TRANSLATE_NOOP("PlayerContextMenu", "Make player trade eligible"), false},
-    {PlayerMenuItem::AppointCaptain, QT_TRANSLATE_NOOP("PlayerContextMenu", "Appoint Captain"), false},
-    {PlayerMenuItem::AppointAssistantOne, QT_TRANSLATE_NOOP("PlayerContextMenu", "Appoint Assistant 1"), false},
-    {PlayerMenuItem::AppointAssistantTwo, QT_TRANSLATE_NOOP("PlayerContextMenu", "Appoint Assistant 2"), false},
-    {PlayerMenuItem::ScratchPlayer, QT_TRANSLATE_NOOP("PlayerContextMenu", "Scratch Player"), false},
-    {PlayerMenuItem::DressPlayer, QT_TRANSLATE_NOOP("PlayerContextMenu", "Dress Player"), false},
-    {PlayerMenuItem::RemoveFromTradeBlock, QT_TRANSLATE_NOOP("PlayerContextMenu", "Remove From Trade Block"), false},
-    {PlayerMenuItem::PlaceOnTradeBlock, QT_TRANSLATE_NOOP("PlayerContextMenu", "Place On Trade Block"), false},
-    {PlayerMenuItem::BuyoutRights, QT_TRANSLATE_NOOP("PlayerContextMenu", "Buyout Rights"), false},
-    {PlayerMenuItem::ComplianceBuyout, QT_TRANSLATE_NOOP("PlayerContextMenu", "Compliance Buyout"), false},
-    {PlayerMenuItem::LapsePlayerRights, QT_TRANSLATE_NOOP("PlayerContextMenu", "Lapse Player Rights"), false},
-    {PlayerMenuItem::ShopPlayer, QT_TRANSLATE_NOOP("PlayerContextMenu", "Shop Player (%1/3)"), false},
-    {PlayerMenuItem::RenewContract, QT_TRANSLATE_NOOP("PlayerContextMenu", "Renew Contract"), false},
-    {PlayerMenuItem::OfferContract, QT_TRANSLATE_NOOP("PlayerContextMenu", "Offer Contract"), false},
-    {PlayerMenuItem::TradeOffer, QT_TRANSLATE_NOOP("PlayerContextMenu", "Trade Offer"), false},
-    {PlayerMenuItem::TransferOffer, QT_TRANSLATE_NOOP("PlayerContextMenu", "Transfer Offer"), false},
-    {PlayerMenuItem::RemoveOffer, QT_TRANSLATE_NOOP("PlayerContextMenu", "Remove Offer"), false},
-    {PlayerMenuItem::ToActiveRoster, QT_TRANSLATE_NOOP("PlayerContextMenu", "To Active Roster"), false},
-    {PlayerMenuItem::ToInjuryList, QT_TRANSLATE_NOOP("PlayerContextMenu", "To Injury List"), false},
-    {PlayerMenuItem::ToMajorTeam, QT_TRANSLATE_NOOP("PlayerContextMenu", "To %1 (%2)"), false},
-    {PlayerMenuItem::ToFarmTeam, QT_TRANSLATE_NOOP("PlayerContextMenu", "To %1 (%2)"), false},
-    {PlayerMenuItem::AssignToLoanTeam, QT_TRANSLATE_NOOP("PlayerContextMenu", "Assign to %1 (%2)"), false},
-    {PlayerMenuItem::ToReserveList, QT_TRANSLATE_NOOP("PlayerContextMenu", "To Reserve List"), false},
-    {PlayerMenuItem::ClaimPlayer, QT_TRANSLATE_NOOP("PlayerContextMenu", "Claim Player"), false},
-    {PlayerMenuItem::WithdrawClaim, QT_TRANSLATE_NOOP("PlayerContextMenu", "Withdraw Claim"), false},
-    {PlayerMenuItem::AddToNationalTeam, QT_TRANSLATE_NOOP("PlayerContextMenu", "Add Player"), false},
-    {PlayerMenuItem::RemoveFromNationalTeam, QT_TRANSLATE_NOOP("PlayerContextMenu", "Remove Player"), false},
+     true, "player_menu/icon_change_team_role.png"},
+    {PlayerMenuItem::AddToShortlist, QT_TRANSLATE_NOOP("PlayerContextMenu", "Add To Shortlist"), true, "player_menu/icon_add_to_shortlist.png"},
+    {PlayerMenuItem::RemoveFromShortlist, QT_TRANSLATE_NOOP("PlayerContextMenu", "Remove From Shortlist"), true, "player_menu/icon_remove_from_shortlist.png"},
+    {PlayerMenuItem::ReplaceWith, QT_TRANSLATE_NOOP("PlayerContextMenu", "Replace With..."), true, "icon_dressed.png"},
+    {PlayerMenuItem::RemoveFromLines, QT_TRANSLATE_NOOP("PlayerContextMenu", "Remove From Lines"), false, "player_menu/icon_scratch_player.png"},
+    {PlayerMenuItem::MakeTradeEligible, QT_TRANSLATE_NOOP("PlayerContextMenu", "Make player trade eligible"), false, nullptr},
+    {PlayerMenuItem::AppointCaptain, QT_TRANSLATE_NOOP("PlayerContextMenu", "Appoint Captain"), false, "star_gold.png"},
+    {PlayerMenuItem::AppointAssistantOne, QT_TRANSLATE_NOOP("PlayerContextMenu", "Appoint Assistant 1"), false, "star_silver.png"},
+    {PlayerMenuItem::AppointAssistantTwo, QT_TRANSLATE_NOOP("PlayerContextMenu", "Appoint Assistant 2"), false, "star_silver.png"},
+    {PlayerMenuItem::ScratchPlayer, QT_TRANSLATE_NOOP("PlayerContextMenu", "Scratch Player"), false, "player_menu/icon_scratch_player.png"},
+    {PlayerMenuItem::DressPlayer, QT_TRANSLATE_NOOP("PlayerContextMenu", "Dress Player"), false, "icon_dressed.png"},
+    {PlayerMenuItem::RemoveFromTradeBlock, QT_TRANSLATE_NOOP("PlayerContextMenu", "Remove From Trade Block"), false, "player_menu/icon_remove_from_trade_block.png"},
+    {PlayerMenuItem::PlaceOnTradeBlock, QT_TRANSLATE_NOOP("PlayerContextMenu", "Place On Trade Block"), false, "player_menu/icon_place_on_trade_block.png"},
+    {PlayerMenuItem::BuyoutRights, QT_TRANSLATE_NOOP("PlayerContextMenu", "Buyout Rights"), false, "player_menu/icon_buyout_rights.png"},
+    {PlayerMenuItem::ComplianceBuyout, QT_TRANSLATE_NOOP("PlayerContextMenu", "Compliance Buyout"), false, "player_menu/icon_lapse_player_rights.png"},
+    {PlayerMenuItem::LapsePlayerRights, QT_TRANSLATE_NOOP("PlayerContextMenu", "Lapse Player Rights"), false, "player_menu/icon_lapse_player_rights.png"},
+    {PlayerMenuItem::ShopPlayer, QT_TRANSLATE_NOOP("PlayerContextMenu", "Shop Player (%1/3)"), false, "player_menu/icon_buyout_rights.png"},
+    {PlayerMenuItem::RenewContract, QT_TRANSLATE_NOOP("PlayerContextMenu", "Renew Contract"), false, "player_menu/icon_renew_contract.png"},
+    {PlayerMenuItem::OfferContract, QT_TRANSLATE_NOOP("PlayerContextMenu", "Offer Contract"), false, "player_menu/icon_renew_contract.png"},
+    {PlayerMenuItem::TradeOffer, QT_TRANSLATE_NOOP("PlayerContextMenu", "Trade Offer"), false, "player_menu/icon_trade_offer.png"},
+    {PlayerMenuItem::TransferOffer, QT_TRANSLATE_NOOP("PlayerContextMenu", "Transfer Offer"), false, "player_menu/icon_trade_offer.png"},
+    {PlayerMenuItem::RemoveOffer, QT_TRANSLATE_NOOP("PlayerContextMenu", "Remove Offer"), false, "player_menu/icon_remove_offer.png"},
+    {PlayerMenuItem::ToActiveRoster, QT_TRANSLATE_NOOP("PlayerContextMenu", "To Active Roster"), false, "player_menu/icon_to_major_team.png"},
+    {PlayerMenuItem::ToInjuryList, QT_TRANSLATE_NOOP("PlayerContextMenu", "To Injury List"), false, "player_menu/icon_to_injury_list.png"},
+    {PlayerMenuItem::ToMajorTeam, QT_TRANSLATE_NOOP("PlayerContextMenu", "To %1 (%2)"), false, "player_menu/icon_to_major_team.png"},
+    {PlayerMenuItem::ToFarmTeam, QT_TRANSLATE_NOOP("PlayerContextMenu", "To %1 (%2)"), false, "player_menu/icon_to_farm_team.png"},
+    {PlayerMenuItem::AssignToLoanTeam, QT_TRANSLATE_NOOP("PlayerContextMenu", "Assign to %1 (%2)"), false, "player_menu/icon_to_farm_team.png"},
+    {PlayerMenuItem::ToReserveList, QT_TRANSLATE_NOOP("PlayerContextMenu", "To Reserve List"), false, "player_menu/icon_to_reserve_list.png"},
+    {PlayerMenuItem::ClaimPlayer, QT_TRANSLATE_NOOP("PlayerContextMenu", "Claim Player"), false, "player_menu/icon_claim_player.png"},
+    {PlayerMenuItem::WithdrawClaim, QT_TRANSLATE_NOOP("PlayerContextMenu", "Withdraw Claim"), false, "player_menu/icon_withdraw_claim.png"},
+    {PlayerMenuItem::AddToNationalTeam, QT_TRANSLATE_NOOP("PlayerContextMenu", "Add Player"), false, nullptr},
+    {PlayerMenuItem::RemoveFromNationalTeam, QT_TRANSLATE_NOOP("PlayerContextMenu", "Remove Player"), false, nullptr},
 };
 
 const ItemText* textOf(PlayerMenuItem item)
@@ -65,6 +76,62 @@ const ItemText* textOf(PlayerMenuItem item)
     return nullptr;
 }
 
+// Major roles in the menu's order, with their player-type values.
+struct Choice
+{
+    int value;
+    const char* text;
+};
+const Choice kMajorRoles[] = {
+    {0, QT_TRANSLATE_NOOP("PlayerContextMenu", "None")},
+    {1, QT_TRANSLATE_NOOP("PlayerContextMenu", "Offensive Forward")},
+    {2, QT_TRANSLATE_NOOP("PlayerContextMenu", "Playmaker")},
+    {3, QT_TRANSLATE_NOOP("PlayerContextMenu", "Goalscorer")},
+    {4, QT_TRANSLATE_NOOP("PlayerContextMenu", "Power Forward")},
+    {6, QT_TRANSLATE_NOOP("PlayerContextMenu", "Two-Way Forward")},
+    {10, QT_TRANSLATE_NOOP("PlayerContextMenu", "Checking Forward")},
+    {7, QT_TRANSLATE_NOOP("PlayerContextMenu", "Agitator")},
+    {8, QT_TRANSLATE_NOOP("PlayerContextMenu", "Enforcer")},
+    {11, QT_TRANSLATE_NOOP("PlayerContextMenu", "Grinder")},
+    {5, QT_TRANSLATE_NOOP("PlayerContextMenu", "Offensive Defenceman")},
+    {9, QT_TRANSLATE_NOOP("PlayerContextMenu", "Two-Way Defenceman")},
+    {12, QT_TRANSLATE_NOOP("PlayerContextMenu", "Defensive Defenceman")},
+    {13, QT_TRANSLATE_NOOP("PlayerContextMenu", "Starting Goalie")},
+    {14, QT_TRANSLATE_NOOP("PlayerContextMenu", "Backup Goalie")},
+};
+const char* const kSupplementaryRoles[] = {
+    QT_TRANSLATE_NOOP("PlayerContextMenu", "None"),          QT_TRANSLATE_NOOP("PlayerContextMenu", "Franchise Player"),
+    QT_TRANSLATE_NOOP("PlayerContextMenu", "Star Player"),   QT_TRANSLATE_NOOP("PlayerContextMenu", "Leader"),
+    QT_TRANSLATE_NOOP("PlayerContextMenu", "Blue-Chip Prospect"), QT_TRANSLATE_NOOP("PlayerContextMenu", "Prospect"),
+    QT_TRANSLATE_NOOP("PlayerContextMenu", "Fringe Prospect"), QT_TRANSLATE_NOOP("PlayerContextMenu", "Policeman"),
+    QT_TRANSLATE_NOOP("PlayerContextMenu", "Depth"),
+};
+const char* const kPositions[] = {
+    QT_TRANSLATE_NOOP("PlayerContextMenu", "Goalie"),    QT_TRANSLATE_NOOP("PlayerContextMenu", "Left Defense"),
+    QT_TRANSLATE_NOOP("PlayerContextMenu", "Right Defense"), QT_TRANSLATE_NOOP("PlayerContextMenu", "Left Wing"),
+    QT_TRANSLATE_NOOP("PlayerContextMenu", "Center"),    QT_TRANSLATE_NOOP("PlayerContextMenu", "Right Wing"),
+};
+
+QString leagueAbbreviation(const CTeam* team)
+{
+    const CLeague* league = roster::leagueOf(team);
+    return league ? league->GetAbbreviation() : QString();
+}
+
+// The skin's icon, loaded at every opening as the menu is rebuilt; a missing file gives an empty icon.
+QIcon iconOf(const char* file)
+{
+    return QIcon(QPixmap(skinPath() + QStringLiteral("icons/") + QLatin1String(file)));
+}
+
+// The screen relays a request only when it declares the signal; a missing one is left out without a warning.
+void relay(PlayerContextMenu* menu, QWidget* screen, const char* signature, const char* signal)
+{
+    if (screen->metaObject()->indexOfSignal(QMetaObject::normalizedSignature(signature).constData()) < 0)
+        return;
+    QObject::connect(menu, signal, screen, signal);
+}
+
 }  // namespace
 
 PlayerContextMenu::PlayerContextMenu(QWidget* parent) : QMenu(parent) {}
@@ -72,20 +139,59 @@ PlayerContextMenu::PlayerContextMenu(QWidget* parent) : QMenu(parent) {}
 PlayerContextMenu* PlayerContextMenu::forScreen(QWidget* screen)
 {
     auto* menu = new PlayerContextMenu(screen);
-    connect(menu, SIGNAL(updateActiveSceen()), screen, SLOT(updateScreen()));
-    connect(menu, SIGNAL(openRosterLimitDialog(int, int)), screen, SIGNAL(openRosterLimitDialog(int, int)));
-    connect(menu, SIGNAL(openMessageDialog(QString, QString, QString, QString, QString)), screen,
-            SIGNAL(openMessageDialog(QString, QString, QString, QString, QString)));
-    connect(menu, SIGNAL(openOfferContractScreen(bool)), screen, SIGNAL(openOfferContractScreen(bool)));
-    connect(menu, SIGNAL(openTradeOfferScreen(bool)), screen, SIGNAL(openTradeOfferScreen(bool)));
+    if (screen->metaObject()->indexOfSlot("updateScreen()") >= 0)
+        connect(menu, SIGNAL(updateActiveSceen()), screen, SLOT(updateScreen()));
+    relay(menu, screen, "openRosterLimitDialog(int,int)", SIGNAL(openRosterLimitDialog(int, int)));
+    relay(menu, screen, "openChangeNumberDialog(int,int)", SIGNAL(openChangeNumberDialog(int, int)));
+    relay(menu, screen, "openMessageDialog(QString,QString,QString,QString,QString)",
+          SIGNAL(openMessageDialog(QString, QString, QString, QString, QString)));
+    relay(menu, screen, "openOfferContractScreen(bool)", SIGNAL(openOfferContractScreen(bool)));
+    relay(menu, screen, "openTradeOfferScreen(bool)", SIGNAL(openTradeOfferScreen(bool)));
     return menu;
 }
 
-bool PlayerContextMenu::rebuild()
+CPlayer* PlayerContextMenu::player() const { return DATABASE::GetPlayer(m_playerId); }
+CTeam* PlayerContextMenu::team() const { return DATABASE::GetTeam(m_teamId); }
+CTeam* PlayerContextMenu::franchise() const { return DATABASE::GetTeam(m_franchiseId); }
+CTeam* PlayerContextMenu::userTeam() const { return DATABASE::GetTeam(m_userTeamId); }
+CLeague* PlayerContextMenu::league() const { return roster::leagueOf(franchise()); }
+CPersonal* PlayerContextMenu::manager() const { return DATABASE::GetPersonal(m_managerIndex); }
+
+Contract* PlayerContextMenu::contract() const
+{
+    CPlayer* p = player();
+    return p ? p->GetContract(false, false) : nullptr;
+}
+
+bool PlayerContextMenu::rebuild(CTournament* tournament)
 {
     clear();
-    const QVector<PlayerMenuEntry> entries =
-        planPlayerMenu(gatherPlayerMenuFacts(g_SelectedPlayerId, g_CurrentManagerIndex));
+    m_playerId = g_SelectedPlayerId;
+    m_managerIndex = g_CurrentManagerIndex;
+    CPlayer* p = player();
+    PlayerMenuFacts facts;
+    CTeam* national = tournament ? DATABASE::GetNationalTeam(g_CurrentTeam) : nullptr;
+    if (p && national && national->IsHumanControlled()) {
+        // Only the player and the manager are taken afresh; the club-mode teams keep their last values.
+        m_nationalTeamIndex = g_CurrentTeam;
+        facts.playerExists = true;
+        facts.nationalMode = true;
+        facts.onNationalRoster = national->IsOnNationalRoster(p);
+        facts.rosterStatus = p->RosterStatus;
+        const QDate today = roster::today();
+        const QDate start = tournament->GetStartDate();
+        facts.nationalRemovalAllowed =
+            today == start || (today > start && p->GetInjuryId() != -1 && !p->IsGameAvailable());
+    } else {
+        facts = gatherPlayerMenuFacts(m_playerId, m_managerIndex);
+        if (p) {
+            m_teamId = p->GetTeamId();
+            m_franchiseId = p->GetFranchiseId();
+            const CPersonal* boss = manager();
+            m_userTeamId = boss ? boss->GetTeamId() : -1;
+        }
+    }
+    const QVector<PlayerMenuEntry> entries = planPlayerMenu(facts);
     for (const PlayerMenuEntry& entry : entries) {
         if (entry.item == PlayerMenuItem::Separator) {
             addSeparator();
@@ -94,16 +200,167 @@ bool PlayerContextMenu::rebuild()
         const ItemText* row = textOf(entry.item);
         if (!row)
             continue;
-        // The entries' own choices (scouts, numbers, roles, shortlists, team names) come with their actions.
-        QAction* action = row->submenu ? addMenu(new QMenu(tr(row->text), this)) : addAction(tr(row->text));
+        QString text = tr(row->text);
+        // The menus of the national team carry no icons.
+        const QIcon icon = row->icon && !facts.nationalMode ? iconOf(row->icon) : QIcon();
+        QAction* action = nullptr;
+        if (row->submenu) {
+            auto* sub = new QMenu(text, this);
+            fillSubmenu(sub, int(entry.item));
+            action = addMenu(sub);
+            action->setIcon(icon);
+        } else {
+            const CTeam* org = franchise();
+            switch (entry.item) {
+            case PlayerMenuItem::ShopPlayer:
+                // The manager's count of shop uses is not recorded yet: none used.
+                text = manager() ? text.arg(0) : QString();
+                break;
+            case PlayerMenuItem::ToMajorTeam:
+                text = text.arg(org ? org->GetAbbreviation() : QString(), leagueAbbreviation(org));
+                break;
+            case PlayerMenuItem::ToFarmTeam: {
+                const CTeam* farm = org ? DATABASE::GetTeam(org->GetFarmTeam(entry.farm)) : nullptr;
+                text = text.arg(farm ? farm->GetAbbreviation() : QString(), leagueAbbreviation(farm));
+                break;
+            }
+            case PlayerMenuItem::AssignToLoanTeam: {
+                const Contract* c = contract();
+                const CTeam* loan = c ? DATABASE::GetTeam(c->TeamId) : nullptr;
+                text = text.arg(loan ? loan->GetAbbreviation() : QString(), leagueAbbreviation(loan));
+                break;
+            }
+            default:
+                break;
+            }
+            action = addAction(icon, text);
+            const int farm = entry.farm;
+            switch (entry.item) {
+            case PlayerMenuItem::RemoveFromLines: connect(action, &QAction::triggered, this, &PlayerContextMenu::RemoveFromLinesSlot); break;
+            case PlayerMenuItem::MakeTradeEligible: connect(action, &QAction::triggered, this, &PlayerContextMenu::MakeTradeEligible); break;
+            case PlayerMenuItem::AppointCaptain: connect(action, &QAction::triggered, this, &PlayerContextMenu::AppointCaptainSlot); break;
+            case PlayerMenuItem::AppointAssistantOne: connect(action, &QAction::triggered, this, &PlayerContextMenu::AppointAssistantOneSlot); break;
+            case PlayerMenuItem::AppointAssistantTwo: connect(action, &QAction::triggered, this, &PlayerContextMenu::AppointAssistantTwoSlot); break;
+            case PlayerMenuItem::ScratchPlayer: connect(action, &QAction::triggered, this, &PlayerContextMenu::ScratchPlayerSlot); break;
+            case PlayerMenuItem::DressPlayer: connect(action, &QAction::triggered, this, &PlayerContextMenu::DressPlayerSlot); break;
+            case PlayerMenuItem::RemoveFromTradeBlock: connect(action, &QAction::triggered, this, &PlayerContextMenu::RemoveFromTradeList); break;
+            case PlayerMenuItem::PlaceOnTradeBlock: connect(action, &QAction::triggered, this, &PlayerContextMenu::PlaceOnTradeList); break;
+            case PlayerMenuItem::BuyoutRights: connect(action, &QAction::triggered, this, &PlayerContextMenu::ReleasePlayerSlot); break;
+            case PlayerMenuItem::ComplianceBuyout: connect(action, &QAction::triggered, this, &PlayerContextMenu::ComplianceBuyoutSlot); break;
+            case PlayerMenuItem::LapsePlayerRights: connect(action, &QAction::triggered, this, &PlayerContextMenu::LapsePlayerRightsSlot); break;
+            case PlayerMenuItem::ShopPlayer: connect(action, &QAction::triggered, this, &PlayerContextMenu::ShopPlayerSlot); break;
+            case PlayerMenuItem::RenewContract: connect(action, &QAction::triggered, this, [this] { emit openOfferContractScreen(false); }); break;
+            case PlayerMenuItem::OfferContract: connect(action, &QAction::triggered, this, &PlayerContextMenu::offerContractSlot); break;
+            case PlayerMenuItem::TradeOffer: connect(action, &QAction::triggered, this, &PlayerContextMenu::openTradeOfferSlot); break;
+            case PlayerMenuItem::TransferOffer: connect(action, &QAction::triggered, this, &PlayerContextMenu::openTransferSlot); break;
+            case PlayerMenuItem::RemoveOffer: connect(action, &QAction::triggered, this, &PlayerContextMenu::RemoveOfferSlot); break;
+            case PlayerMenuItem::ToActiveRoster: connect(action, &QAction::triggered, this, &PlayerContextMenu::MoveToActiveRoster); break;
+            case PlayerMenuItem::ToInjuryList: connect(action, &QAction::triggered, this, &PlayerContextMenu::MoveToInjuryReserveList); break;
+            case PlayerMenuItem::ToMajorTeam: connect(action, &QAction::triggered, this, &PlayerContextMenu::MoveToMajor); break;
+            case PlayerMenuItem::ToFarmTeam: connect(action, &QAction::triggered, this, [this, farm] { MoveToMinor(farm); }); break;
+            case PlayerMenuItem::AssignToLoanTeam: connect(action, &QAction::triggered, this, &PlayerContextMenu::LentPlayer); break;
+            case PlayerMenuItem::ToReserveList: connect(action, &QAction::triggered, this, &PlayerContextMenu::MoveToReserveList); break;
+            case PlayerMenuItem::ClaimPlayer: connect(action, &QAction::triggered, this, &PlayerContextMenu::OpenWaiverPickSlot); break;
+            case PlayerMenuItem::WithdrawClaim: connect(action, &QAction::triggered, this, &PlayerContextMenu::RemoveWaiverPickSlot); break;
+            case PlayerMenuItem::AddToNationalTeam: connect(action, &QAction::triggered, this, &PlayerContextMenu::AddToNationalTeamSlot); break;
+            case PlayerMenuItem::RemoveFromNationalTeam: connect(action, &QAction::triggered, this, &PlayerContextMenu::RemoveFromNationalTeamSlot); break;
+            default: break;
+            }
+        }
         action->setEnabled(entry.enabled && entry.item != PlayerMenuItem::Header);
-        action->setData(entry.farm);
+        if (!row->submenu)
+            action->setData(entry.farm);
     }
     return !entries.isEmpty();
 }
 
+void PlayerContextMenu::fillSubmenu(QMenu* menu, int itemValue)
+{
+    const auto item = PlayerMenuItem(itemValue);
+    const auto add = [menu](const QString& text, int value) {
+        QAction* action = menu->addAction(text);
+        action->setData(value);
+        return action;
+    };
+    CPlayer* p = player();
+    CPersonal* boss = manager();
+    switch (item) {
+    case PlayerMenuItem::AssignScout: {
+        const CTeam* user = userTeam();
+        for (int i = 0; user && i < g_PersonalList.size(); ++i) {
+            const CPersonal* scout = g_PersonalList.at(i);
+            if (scout && scout->GetTeamId() == user->id && scout->job == 4 && scout->hasAssignment == 0)
+                add(tr("Assign %1").arg(scout->GetFullName()), i);
+        }
+        if (menu->actions().isEmpty())
+            add(tr("No scouts without assignment!"), -1)->setEnabled(false);
+        connect(menu, &QMenu::triggered, this, &PlayerContextMenu::AssignScout);
+        break;
+    }
+    case PlayerMenuItem::ChangePosition:
+        for (int i = 0; i < 6; ++i)
+            add(tr(kPositions[i]), i);
+        connect(menu, &QMenu::triggered, this, &PlayerContextMenu::ChangePos);
+        break;
+    case PlayerMenuItem::ChangeJerseyNumber:
+        if (const CTeam* t = team())
+            for (int n = 1; n <= 99; ++n)
+                if (t->IsJerseyNumberAvailable(uint16_t(n)))
+                    add(n < 10 ? QStringLiteral("#0%1").arg(n) : QStringLiteral("#%1").arg(n), n);
+        connect(menu, &QMenu::triggered, this, &PlayerContextMenu::ChangeNumber);
+        break;
+    case PlayerMenuItem::ChangeMajorRole:
+        for (const Choice& role : kMajorRoles)
+            add(tr(role.text), role.value);
+        connect(menu, &QMenu::triggered, this, &PlayerContextMenu::AssignRole);
+        break;
+    case PlayerMenuItem::ChangeSupplementaryRole:
+        for (int i = 0; i < 9; ++i)
+            add(tr(kSupplementaryRoles[i]), i);
+        connect(menu, &QMenu::triggered, this, &PlayerContextMenu::AssignSupRole);
+        break;
+    case PlayerMenuItem::AddToShortlist:
+    case PlayerMenuItem::RemoveFromShortlist: {
+        const bool adding = item == PlayerMenuItem::AddToShortlist;
+        for (int i = 0; boss && p && i < boss->shortlists.size(); ++i)
+            if (boss->shortlists.at(i) && boss->IsOnShortlist(p, i) != adding)
+                add(boss->shortlists.at(i)->name, i);
+        connect(menu, &QMenu::triggered, this,
+                adding ? &PlayerContextMenu::AddToShortlist : &PlayerContextMenu::RemoveFromShortlist);
+        break;
+    }
+    case PlayerMenuItem::ReplaceWith: {
+        const CTeam* t = team();
+        if (!p || !t)
+            break;
+        QList<CPlayer*> candidates;
+        for (CPlayer* other : qAsConst(g_PlayerList))
+            if (other && other != p && !other->InRetiredList && !other->retired && other->GetTeamId() == t->id &&
+                other->RosterStatus == 0 && other->IsSkater() == p->IsSkater())
+                candidates.append(other);
+        std::stable_sort(candidates.begin(), candidates.end(), [](const CPlayer* a, const CPlayer* b) {
+            if (a->Position != b->Position)
+                return a->Position < b->Position;
+            return a->GetLastName() < b->GetLastName();
+        });
+        for (const CPlayer* c : qAsConst(candidates))
+            add(QStringLiteral("%1 %2 %3").arg(c->GetJerseyNumberText(), c->GetPositionShort(false), c->GetLastName()),
+                c->id);
+        connect(menu, &QMenu::triggered, this, &PlayerContextMenu::ReplaceWithSlot);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void PlayerContextMenu::openContextMenu(CTournament* to)
+{
+    if (rebuild(to))
+        exec(QCursor::pos());
+}
+
 void PlayerContextMenu::openContextMenu()
 {
-    if (rebuild())
-        exec(QCursor::pos());
+    openContextMenu(nullptr);
 }

@@ -2,6 +2,14 @@
 #pragma once
 
 #include <QtWidgets/QMenu>
+#include <cstdint>
+
+class CLeague;
+class CPersonal;
+class CPlayer;
+class CTeam;
+class CTournament;
+class Contract;
 
 class PlayerContextMenu : public QMenu
 {
@@ -10,15 +18,19 @@ class PlayerContextMenu : public QMenu
 public:
     explicit PlayerContextMenu(QWidget* parent);
     // The menu of a screen: its refresh goes to the screen's updateScreen() slot and its requests are relayed as
-    // the screen's signals of the same signatures.
+    // the screen's signals of the same signatures; a request the screen does not declare is not relayed.
     static PlayerContextMenu* forScreen(QWidget* screen);
 
-    // Rebuilds the items for g_SelectedPlayerId and the human manager; false when no menu is shown for him.
-    bool rebuild();
+    // Rebuilds the items for g_SelectedPlayerId and the human manager (the national-team menu with a tournament
+    // of a human-run national team on view); false when no menu is shown for him.
+    bool rebuild(CTournament* tournament = nullptr);
+
+    int targetTeamId() const { return m_iTargetTeamId; }
 
 signals:
     void updateActiveSceen();  // the world changed: the screen refreshes (the name is the one screens connect)
     void openRosterLimitDialog(int answer, int team);
+    void openChangeNumberDialog(int team, int number);  // declared for the screens' relays; not emitted yet
     void openOfferContractScreen(bool hist = false);
     void openTradeOfferScreen(bool hist);
     void openMessageDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
@@ -26,5 +38,68 @@ signals:
 
 public slots:
     // Rebuilds the menu and shows it at the mouse cursor; nothing for a player without a menu.
+    void openContextMenu(CTournament* to);
     void openContextMenu();
+
+    // The items' actions; each works on the player and teams of the last opening.
+    void PlaceOnTradeList();
+    void RemoveFromTradeList();
+    void MoveToInjuryReserveList();
+    void MakeTradeEligible();
+    void LapsePlayerRightsSlot();
+    void ReleasePlayerSlot();
+    void ComplianceBuyoutSlot();
+    void ShopPlayerSlot();
+    void MoveToActiveRoster();
+    void MoveToReserveList();
+    void MoveToMajor();
+    void MoveToMinor(int farm);  // the organisation's farm team 1 to 8
+    void LentPlayer();
+    void DressPlayerSlot();
+    void ScratchPlayerSlot();
+    void RemoveFromLinesSlot();
+    void ReplaceWithSlot(QAction* action);
+    void ChangePos(QAction* action);
+    void ChangeNumber(QAction* action);
+    void AssignRole(QAction* action);
+    void AssignSupRole(QAction* action);
+    void AppointCaptainSlot();
+    void AppointAssistantOneSlot();
+    void AppointAssistantTwoSlot();
+    void AddToShortlist(QAction* action);
+    void RemoveFromShortlist(QAction* action);
+    void AssignScout(QAction* action);
+    void OpenWaiverPickSlot();
+    void RemoveWaiverPickSlot();
+    void RemoveOfferSlot();
+    void offerContractSlot();
+    void openTradeOfferSlot();
+    void openTransferSlot();
+    void AddToNationalTeamSlot();
+    void RemoveFromNationalTeamSlot();
+
+private:
+    void MoveToTeam(bool minors_check);
+    void setUserMove();
+    void emitRoster(int code, const CTeam* team);
+    void fillSubmenu(QMenu* menu, int item);
+    void appoint(int slot);
+    bool foreignerRefusal();
+
+    // Looked up again at every use by id, so that a slot never acts on a record that has gone.
+    CPlayer* player() const;
+    CTeam* team() const;
+    CTeam* franchise() const;
+    CTeam* userTeam() const;
+    CLeague* league() const;
+    CPersonal* manager() const;
+    Contract* contract() const;
+
+    int32_t m_playerId = -1;
+    int32_t m_teamId = -1;
+    int32_t m_franchiseId = -1;
+    int32_t m_userTeamId = -1;
+    int32_t m_nationalTeamIndex = -1;
+    int m_managerIndex = -1;
+    int32_t m_iTargetTeamId = -1;
 };

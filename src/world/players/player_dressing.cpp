@@ -2,28 +2,20 @@
 #include "world/players/player.h"
 
 #include "database/database.h"
+#include "world/teams/roster_moves.h"
 #include "world/teams/team_roster_support.h"
 
 int CPlayer::Dress()
 {
-    CTeam* team = DATABASE::GetTeam(GetTeamId());
-    const CLeague* league = roster::leagueOf(team);
-    const LeagueRules* rules = roster::rulesOf(league);
-    if (!team || !league || !rules)
+    // The same count and limits as the player menu's dressing question, which adds the injury test.
+    switch (rostermoves::DressingRefusal(*this, false)) {
+    case rostermoves::kDressedLimit:
         return 2;
-    int dressed = 0;
-    int foreigners = 0;
-    for (const CPlayer* other : qAsConst(g_PlayerList)) {
-        if (!other || other->InRetiredList || other->GetTeamId() != team->id || !other->Dressed)
-            continue;
-        ++dressed;
-        if (league->IsPlayerForeigner(other, team))
-            ++foreigners;
-    }
-    if (dressed >= rules->DressedList)
-        return 2;
-    if (league->IsPlayerForeigner(this, team) && foreigners >= roster::foreignerLimitOf(*team, league, rules))
+    case rostermoves::kForeignerLimit:
         return 1;
+    default:
+        break;
+    }
     Dressed = true;
     LineupChanged = true;
     return -1;

@@ -1,0 +1,51 @@
+// RosterLimitDialog: the panel, the message and buttons of a code, and OK through the core's roster moves.
+#include "ui/dialogs/roster_limit_dialog.h"
+
+#include "app/app_globals.h"
+#include "app/roster_move_dialog_plan.h"
+#include "database/database.h"
+#include "ui/drop_shadow.h"
+
+#include <QtWidgets/QGraphicsDropShadowEffect>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+
+RosterLimitDialog::RosterLimitDialog(QWidget* parent, int answer, int team, QString title, QString text,
+                                     QString ok_button, QString cancel_button)
+    : BaseDialog(parent, 500, 200, title, text, ok_button, cancel_button, QString(), 0), m_answer(answer),
+      m_team(team)
+{
+    setGraphicsEffect(makeDropShadow());
+    auto* spacer = new QLabel(m_panel);
+    spacer->setObjectName(QStringLiteral("dialog_header"));
+    spacer->setGeometry(20, 17, 120, 33);
+
+    const RosterMoveQuestion question = rosterMoveQuestion(answer, team, g_SelectedPlayerId, g_CurrentManagerIndex);
+    m_message = new QLabel(question.text, m_panel);
+    m_message->setObjectName(QStringLiteral("roster_limit_text"));
+    m_message->setGeometry(15, 95, 470, 60);
+    m_message->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_message->setWordWrap(true);
+
+    if (auto* ok = m_panel->findChild<QPushButton*>(QStringLiteral("dialog_button_ok")))
+        ok->setVisible(question.okShown);
+    if (auto* cancel = m_panel->findChild<QPushButton*>(QStringLiteral("dialog_button"))) {
+        cancel->setVisible(question.cancelShown);
+        cancel->setEnabled(question.cancelEnabled);
+    }
+}
+
+void RosterLimitDialog::okReactionSlot()
+{
+    const RosterMoveOutcome outcome = carryOutRosterMove(m_answer, m_team, g_SelectedPlayerId, g_CurrentManagerIndex);
+    if (outcome.waiversChanged)
+        emit UpdateWaiverWidget();
+    // The shell closes this dialog (later, on deletion) while it reports who took the player.
+    if (outcome.tradeEligibleAnswer)
+        emit openTradeEligibleAnswer(outcome.answerTeam, g_SelectedPlayerId);
+    emit UpdateUpperAreaInfo(-1, g_CurrentLeagueId == 0xFFFF ? -1 : int(g_CurrentLeagueId),
+                             DATABASE::GetTeam(g_CurrentTeam), g_SelectedPlayerId, -1);
+    emit UpdateMainScreen();
+    if (!outcome.tradeEligibleAnswer)
+        emit closeDialog();
+}

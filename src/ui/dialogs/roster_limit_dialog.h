@@ -1,0 +1,38 @@
+// RosterLimitDialog: the roster-move question or refusal of a code for the selected player; OK carries the move out.
+#pragma once
+
+#include "ui/dialogs/base_dialog.h"
+
+class CTeam;
+class QLabel;
+
+class RosterLimitDialog : public BaseDialog
+{
+    Q_OBJECT
+
+public:
+    // The opener passes the title "Attention!", an empty text and the texts "Yes" and "No"; the dialog builds its
+    // message from the code, the team (-1 none), the selected player and the human manager.
+    RosterLimitDialog(QWidget* parent, int answer, int team, QString title, QString text, QString ok_button,
+                      QString cancel_button);
+
+    int answer() const { return m_answer; }
+    int team() const { return m_team; }
+
+signals:
+    void ReloadRosterScreen();
+    void UpdateMainScreen();
+    void UpdateUpperAreaInfo(int nation, int league, CTeam* t, int player, int personal);
+    void UpdateWaiverWidget();
+    void openMessageDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
+                           QString help_button);
+    void openTradeEligibleAnswer(int team, int player);
+
+public slots:
+    void okReactionSlot() override;
+
+private:
+    int m_answer;
+    int m_team;
+    QLabel* m_message = nullptr;
+};

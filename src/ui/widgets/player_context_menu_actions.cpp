@@ -1,0 +1,386 @@
+// PlayerContextMenu: what its items do, on the player and teams of the opening that offered them.
+#include "ui/widgets/player_context_menu.h"
+
+#include "app/app_globals.h"
+#include "database/database.h"
+#include "world/personal.h"
+#include "world/teams/roster_moves.h"
+#include "world/teams/team_roster_support.h"
+
+#include <QtWidgets/QAction>
+
+namespace {
+
+int actionValue(const QAction* action)
+{
+    return action ? action->data().toInt() : -1;
+}
+
+}  // namespace
+
+void PlayerContextMenu::setUserMove()
+{
+    if (CPlayer* p = player())
+        p->LineupChanged = true;
+}
+
+void PlayerContextMenu::emitRoster(int code, const CTeam* t)
+{
+    emit openRosterLimitDialog(code, t ? t->id : -1);
+}
+
+void PlayerContextMenu::PlaceOnTradeList()
+{
+    if (!player())
+        return;
+    setUserMove();
+    emitRoster(rostermoves::kPlaceOnTradeList, franchise());
+}
+
+void PlayerContextMenu::RemoveFromTradeList()
+{
+    if (!player())
+        return;
+    setUserMove();
+    emitRoster(rostermoves::kRemoveFromTradeList, franchise());
+}
+
+void PlayerContextMenu::MoveToInjuryReserveList()
+{
+    if (!player())
+        return;
+    setUserMove();
+    emitRoster(rostermoves::kToInjuryList, franchise());
+}
+
+void PlayerContextMenu::MakeTradeEligible()
+{
+    if (!player())
+        return;
+    setUserMove();
+    emitRoster(rostermoves::kOfferToWaiverTeams, franchise());
+}
+
+void PlayerContextMenu::LapsePlayerRightsSlot()
+{
+    if (player())
+        emitRoster(rostermoves::kLapseRights, userTeam());
+}
+
+void PlayerContextMenu::ReleasePlayerSlot()
+{
+    if (player())
+        emitRoster(rostermoves::kRelease, nullptr);
+}
+
+void PlayerContextMenu::ComplianceBuyoutSlot()
+{
+    if (player())
+        emitRoster(rostermoves::kComplianceBuyout, nullptr);
+}
+
+void PlayerContextMenu::ShopPlayerSlot()
+{
+    if (player())
+        emitRoster(rostermoves::kShopPlayer, nullptr);
+}
+
+void PlayerContextMenu::MoveToActiveRoster()
+{
+    CPlayer* p = player();
+    if (!p)
+        return;
+    setUserMove();
+    m_iTargetTeamId = m_teamId;
+    emit openRosterLimitDialog(rostermoves::ActiveRosterCode(*p), team() ? m_teamId : -1);
+}
+
+void PlayerContextMenu::MoveToReserveList()
+{
+    CPlayer* p = player();
+    if (!p)
+        return;
+    setUserMove();
+    const int code = rostermoves::ReserveListCode(*p);
+    emitRoster(code, code == rostermoves::kNoMinorOption ? franchise() : nullptr);
+}
+
+void PlayerContextMenu::MoveToMajor()
+{
+    m_iTargetTeamId = franchise() ? m_franchiseId : -1;
+    MoveToTeam(false);
+}
+
+void PlayerContextMenu::MoveToMinor(int farm)
+{
+    const CTeam* org = franchise();
+    m_iTargetTeamId = org && farm >= 1 && farm <= 8 ? org->GetFarmTeam(farm) : -1;
+    MoveToTeam(true);
+}
+
+void PlayerContextMenu::LentPlayer()
+{
+    const Contract* c = contract();
+    m_iTargetTeamId = c ? c->TeamId : -1;
+    const CTeam* loan = DATABASE::GetTeam(m_iTargetTeamId);
+    if (loan && !loan->IsEligiblePlayer(player(), true, true)) {
+        emit openMessageDialog(tr("Warning"),
+                               tr("Transaction not possible. The %1 have reached their foreigner limit.")
+                                   .arg(loan->GetFullName()),
+                               QString(), tr("CANCEL"), QString());
+        return;
+    }
+    MoveToTeam(true);
+}
+
+void PlayerContextMenu::MoveToTeam(bool minors_check)
+{
+    CPlayer* p = player();
+    // The menu offers a move only towards an existing club; a slot reached without one does nothing.
+    if (!p || !DATABASE::GetTeam(m_iTargetTeamId))
+        return;
+    setUserMove();
+    emit openRosterLimitDialog(rostermoves::MoveToTeamCode(*p, m_iTargetTeamId, minors_check), m_iTargetTeamId);
+}
+
+void PlayerContextMenu::DressPlayerSlot()
+{
+    CPlayer* p = player();
+    if (!p)
+        return;
+    const int code = rostermoves::DressingRefusal(*p, true);
+    if (code == rostermoves::kAllowed) {
+        p->Dressed = true;
+        p->LineupChanged = true;
+    } else {
+        emitRoster(code, code == rostermoves::kInjured ? nullptr : team());
+    }
+    emit updateActiveSceen();
+}
+
+void PlayerContextMenu::ScratchPlayerSlot()
+{
+    CPlayer* p = player();
+    if (!p)
+        return;
+    p->Scratch();
+    emit updateActiveSceen();
+}
+
+void PlayerContextMenu::RemoveFromLinesSlot()
+{
+    CPlayer* p = player();
+    CTeam* t = team();
+    if (!p || !t)
+        return;
+    setUserMove();
+    t->RemoveFromLines(p->id);
+    emit updateActiveSceen();
+}
+
+void PlayerContextMenu::ReplaceWithSlot(QAction* action)
+{
+    CTeam* t = team();
+    const CPlayer* candidate = DATABASE::GetPlayer(actionValue(action));
+    if (!player() || !t || !candidate)
+        return;
+    g_SelectedPlayerId = m_playerId;
+    t->ReplaceInLines(candidate->id);
+    emit updateActiveSceen();
+}
+
+void PlayerContextMenu::ChangePos(QAction* action)
+{
+    CPlayer* p = player();
+    const int position = actionValue(action);
+    if (!p || position < 0 || position > 5)
+        return;
+    p->Position = position;
+    setUserMove();
+    emit updateActiveSceen();
+}
+
+void PlayerContextMenu::ChangeNumber(QAction* action)
+{
+    CPlayer* p = player();
+    const int number = actionValue(action);
+    if (!p || number < 1 || number > 99)
+        return;
+    p->JerseyNumber = uint16_t(number);
+    setUserMove();
+    emit updateActiveSceen();
+}
+
+void PlayerContextMenu::AssignRole(QAction* action)
+{
+    CPlayer* p = player();
+    const int role = actionValue(action);
+    if (!p || role < 0 || role > 14)
+        return;
+    p->SetRole(role);
+    setUserMove();
+    emit updateActiveSceen();
+}
+
+void PlayerContextMenu::AssignSupRole(QAction* action)
+{
+    CPlayer* p = player();
+    const int role = actionValue(action);
+    if (!p || role < 0 || role > 8)
+        return;
+    p->SetSecondRole(role);
+    setUserMove();
+    emit updateActiveSceen();
+}
+
+void PlayerContextMenu::appoint(int slot)
+{
+    CPlayer* p = player();
+    CTeam* t = team();
+    if (!p || !t)
+        return;
+    rostermoves::AppointCaptaincy(*t, *p, slot);
+    emit updateActiveSceen();
+}
+
+void PlayerContextMenu::AppointCaptainSlot() { appoint(0); }
+void PlayerContextMenu::AppointAssistantOneSlot() { appoint(1); }
+void PlayerContextMenu::AppointAssistantTwoSlot() { appoint(2); }
+
+void PlayerContextMenu::AddToShortlist(QAction* action)
+{
+    CPersonal* boss = manager();
+    const CPlayer* p = DATABASE::GetPlayer(g_SelectedPlayerId);
+    if (boss && p)
+        boss->AddToShortlist(actionValue(action), p);
+    emit updateActiveSceen();
+}
+
+void PlayerContextMenu::RemoveFromShortlist(QAction* action)
+{
+    CPersonal* boss = manager();
+    const CPlayer* p = DATABASE::GetPlayer(g_SelectedPlayerId);
+    if (boss && p)
+        boss->RemoveFromShortlist(actionValue(action), p);
+    emit updateActiveSceen();
+}
+
+void PlayerContextMenu::AssignScout(QAction* action)
+{
+    const CPlayer* p = player();
+    if (!p)
+        return;
+    if (rostermoves::IsHeavilyScouted(*p, userTeam())) {
+        emit openMessageDialog(tr("Attention!"), tr("This player has already been heavily scouted."), QString(),
+                               tr("CANCEL"), QString());
+        return;
+    }
+    rostermoves::AssignScout(DATABASE::GetPersonal(actionValue(action)), *p, userTeam());
+}
+
+void PlayerContextMenu::OpenWaiverPickSlot()
+{
+    const CPlayer* p = player();
+    CTeam* user = userTeam();
+    if (!p || !user)
+        return;
+    if (rostermoves::ClaimOffWaivers(*user, *p))
+        emit openMessageDialog(tr("Waiver!"), tr("%1 claimed!").arg(p->GetFullName()), tr("OK"), QString(),
+                               QString());
+    else
+        emit openMessageDialog(tr("Waiver!"), tr("Contract Maximum limit reached."), tr("OK"), QString(), QString());
+    emit updateActiveSceen();
+}
+
+void PlayerContextMenu::RemoveWaiverPickSlot()
+{
+    const CPlayer* p = player();
+    CTeam* user = userTeam();
+    if (!p || !user)
+        return;
+    user->RemoveWaiverPick(p->id);
+    emit openMessageDialog(tr("Waiver!"), tr("Claim Removed"), tr("OK"), QString(), QString());
+    emit updateActiveSceen();
+}
+
+void PlayerContextMenu::RemoveOfferSlot()
+{
+    CPlayer* p = player();
+    CTeam* user = userTeam();
+    if (p && user && rostermoves::WithdrawContractOffer(*user, *p))
+        emit updateActiveSceen();
+}
+
+bool PlayerContextMenu::foreignerRefusal()
+{
+    CPlayer* p = player();
+    CTeam* user = userTeam();
+    const CLeague* userLeague = roster::leagueOf(user);
+    if (!p || !user || !userLeague || !userLeague->IsPlayerForeigner(p, user) || user->CheckForeignerLimit())
+        return false;
+    emit openMessageDialog(tr("Attention!"), tr("Too many Foreigners on the Active Roster."), QString(),
+                           tr("CANCEL"), QString());
+    return true;
+}
+
+void PlayerContextMenu::offerContractSlot()
+{
+    CPlayer* p = player();
+    CTeam* user = userTeam();
+    if (!p || !user)
+        return;
+    if (!user->CanSignPlayer(p, true)) {
+        emit openMessageDialog(tr("Attention!"), user->CheckPlayerSigning(p), QString(), tr("CANCEL"), QString());
+        return;
+    }
+    if (!foreignerRefusal())
+        emit openOfferContractScreen(false);
+}
+
+void PlayerContextMenu::openTradeOfferSlot()
+{
+    const CPlayer* p = player();
+    CTeam* user = userTeam();
+    if (!p || !user)
+        return;
+    g_CurrentTradeOfferId = rostermoves::OpenTradeOffer(*p, user, franchise(), false);
+    emit openTradeOfferScreen(false);
+}
+
+void PlayerContextMenu::openTransferSlot()
+{
+    const CPlayer* p = player();
+    CTeam* user = userTeam();
+    if (!p || !user || foreignerRefusal())
+        return;
+    g_CurrentTradeOfferId = rostermoves::OpenTradeOffer(*p, user, franchise(), true);
+    emit openTradeOfferScreen(false);
+}
+
+void PlayerContextMenu::AddToNationalTeamSlot()
+{
+    CPlayer* p = player();
+    CTeam* national = DATABASE::GetNationalTeam(m_nationalTeamIndex);
+    if (!p || !national)
+        return;
+    switch (rostermoves::AddToNationalRoster(*national, *p)) {
+    case rostermoves::kNationalSkaters:
+        emit openMessageDialog(tr("Attention"), tr("Already 20 Skaters assigned."), tr("OK"), QString(), QString());
+        return;
+    case rostermoves::kNationalGoalies:
+        emit openMessageDialog(tr("Attention"), tr("Already 3 Goalies assigned."), tr("OK"), QString(), QString());
+        return;
+    case rostermoves::kNationalAdded:
+        break;
+    }
+    emit updateActiveSceen();
+}
+
+void PlayerContextMenu::RemoveFromNationalTeamSlot()
+{
+    CPlayer* p = player();
+    CTeam* national = DATABASE::GetNationalTeam(m_nationalTeamIndex);
+    if (p && national)
+        rostermoves::RemoveFromNationalRoster(*national, *p);
+    emit updateActiveSceen();
+}

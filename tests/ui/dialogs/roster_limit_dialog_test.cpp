@@ -1,0 +1,188 @@
+// The roster-move dialog on BaseScreen's road: its message and buttons by code, OK carries the move out, CANCEL
+// and bad input change nothing, and the offer to the waiver teams ends in the shell's message.
+#include "app/app_globals.h"
+#include "app/shell/base_screen.h"
+#include "database/database.h"
+#include "foundation/globals.h"
+#include "support/fixture_world.h"
+#include "support/widgets/connection_guard.h"
+#include "support/widgets/shell_fixture.h"
+#include "ui/dialogs/message_dialog.h"
+#include "ui/dialogs/roster_limit_dialog.h"
+#include "world/leagues/league.h"
+#include "world/leagues/league_rules.h"
+#include "world/personal.h"
+#include "world/players/player.h"
+#include "world/teams/team.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+void settle()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+class RosterLimitDialogHost : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        rkv_test::resetShellState();
+        g_WindowWidth = 1280;
+        g_WindowHeight = 720;
+        world = std::make_unique<rkv_test::FixtureWorld>(2);
+        club = world->teams.at(0);
+        other = world->teams.at(1);
+        world->rules->DressedList = 20;
+        world->rules->Trading = true;
+        manager = new CPersonal;
+        manager->teamId = club->id;
+        manager->job = 0;
+        g_PersonalList.append(manager);
+        g_CurrentManagerIndex = g_PersonalList.size() - 1;
+        player = world->addFictionalPlayer(club, 0, POSITION_CENTRE, 5, 25);
+        player->InjuryId = -1;
+        g_SelectedPlayerId = player->id;
+        screen = std::make_unique<BaseScreen>(nullptr);
+        screen->setGeometry(0, 0, 1280, 720);
+    }
+    void TearDown() override
+    {
+        screen.reset();
+        g_PersonalList.removeAll(manager);
+        delete manager;
+        world.reset();
+        rkv_test::resetShellState();
+        g_CurrentManagerIndex = -1;
+        g_SelectedPlayerId = -1;
+    }
+    RosterLimitDialog* open(int code, int team)
+    {
+        screen->openRosterLimitDialog(code, team);
+        return qobject_cast<RosterLimitDialog*>(screen->currentDialog());
+    }
+    static QString message(const BaseDialog* dialog)
+    {
+        auto* label = dialog->findChild<QLabel*>(QStringLiteral("roster_limit_text"));
+        return label ? label->text() : QString();
+    }
+    static QPushButton* button(const BaseDialog* dialog, const char* name)
+    {
+        return dialog->findChild<QPushButton*>(QLatin1String(name));
+    }
+
+    rkv_test::ConnectionGuard guard;
+    std::unique_ptr<rkv_test::FixtureWorld> world;
+    CTeam* club = nullptr;
+    CTeam* other = nullptr;
+    CPersonal* manager = nullptr;
+    CPlayer* player = nullptr;
+    std::unique_ptr<BaseScreen> screen;
+};
+
+TEST_F(RosterLimitDialogHost, EachCodeShowsItsMessageAndButtons)
+{
+    struct Case
+    {
+        int code;
+        int team;
+        QString text;
+        bool cancel;
+    };
+    const QString name = player->GetFullName();
+    const Case cases[] = {
+        {8, club->id, QStringLiteral("Place %1 on Trade List?").arg(name), true},
+        {10, club->id, QStringLiteral("20 players are already dressed!"), false},
+        {13, -1, QStringLiteral("Move %1 to the Reserve List?").arg(name), true},
+        {23, other->id, QStringLiteral("Move not possible. %1 has a No Movement Clause.").arg(name), false},
+        {28, -1, QStringLiteral("%1 is injured!").arg(name), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        RosterLimitDialog* dialog = open(c.code, c.team);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->answer(), c.code);
+        EXPECT_EQ(message(dialog), c.text);
+        auto* header = dialog->findChild<QLabel*>(QStringLiteral("dialog_header"));
+        ASSERT_NE(header, nullptr);
+        ASSERT_NE(button(dialog, "dialog_button_ok"), nullptr);
+        EXPECT_TRUE(button(dialog, "dialog_button_ok")->isVisibleTo(dialog));
+        ASSERT_NE(button(dialog, "dialog_button"), nullptr);
+        EXPECT_EQ(button(dialog, "dialog_button")->isVisibleTo(dialog), c.cancel);
+        screen->closeDialog();
+        settle();
+    }
+}
+
+TEST_F(RosterLimitDialogHost, OkCarriesOutAndCancelChangesNothing)
+{
+    RosterLimitDialog* dialog = open(13, -1);
+    ASSERT_NE(dialog, nullptr);
+    QTest::mouseClick(button(dialog, "dialog_button"), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(screen->currentDialog(), nullptr);
+    EXPECT_EQ(player->RosterStatus, 0);
+
+    dialog = open(13, -1);
+    ASSERT_NE(dialog, nullptr);
+    QSignalSpy refresh(dialog, SIGNAL(UpdateMainScreen()));
+    QTest::mouseClick(button(dialog, "dialog_button_ok"), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(refresh.size(), 1);
+    EXPECT_EQ(screen->currentDialog(), nullptr);
+    EXPECT_EQ(player->RosterStatus, 3);
+
+    dialog = open(8, club->id);
+    QTest::mouseClick(button(dialog, "dialog_button_ok"), Qt::LeftButton);
+    settle();
+    EXPECT_TRUE(world->league->m_lTradingBlock.contains(player));
+}
+
+TEST_F(RosterLimitDialogHost, BadInputChangesNothing)
+{
+    // A move to team -1, and a player id that names nothing.
+    const int32_t team = player->GetTeamId();
+    RosterLimitDialog* dialog = open(4, -1);
+    ASSERT_NE(dialog, nullptr);
+    QTest::mouseClick(button(dialog, "dialog_button_ok"), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(player->GetTeamId(), team);
+
+    g_SelectedPlayerId = 99999;
+    dialog = open(13, -1);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(message(dialog).isEmpty());
+    EXPECT_FALSE(button(dialog, "dialog_button")->isVisibleTo(dialog));
+    QTest::mouseClick(button(dialog, "dialog_button_ok"), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(player->RosterStatus, 0);
+    EXPECT_EQ(screen->currentDialog(), nullptr);
+}
+
+TEST_F(RosterLimitDialogHost, OfferToTheWaiverTeamsEndsInTheShellsMessage)
+{
+    RosterLimitDialog* dialog = open(22, club->id);
+    ASSERT_NE(dialog, nullptr);
+    QTest::mouseClick(button(dialog, "dialog_button_ok"), Qt::LeftButton);
+    settle();
+    auto* answer = qobject_cast<MessageDialog*>(screen->currentDialog());
+    ASSERT_NE(answer, nullptr);
+    const QString expected = QStringLiteral("No other team is interested in %1").arg(player->GetShortName());
+    bool found = false;
+    for (const QLabel* label : answer->findChildren<QLabel*>())
+        found = found || label->text() == expected;
+    EXPECT_TRUE(found);
+    // The roster-move dialog itself is gone.
+    EXPECT_TRUE(screen->findChildren<RosterLimitDialog*>().isEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,333 @@
+// The player context menu's actions: each item reaches its world change or its request, and the screen's relays.
+#include "ai/trade_offer.h"
+#include "app/app_globals.h"
+#include "database/database.h"
+#include "foundation/globals.h"
+#include "support/fixture_world.h"
+#include "support/widgets/connection_guard.h"
+#include "ui/widgets/player_context_menu.h"
+#include "world/leagues/league.h"
+#include "world/leagues/league_rules.h"
+#include "world/personal.h"
+#include "world/players/contract.h"
+#include "world/players/player.h"
+#include "world/shortlist.h"
+#include "world/teams/team.h"
+
+#include <QtTest/QSignalSpy>
+#include <QtWidgets/QAction>
+#include <QtWidgets/QWidget>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+// A screen with the relays a roster screen declares, without the jersey-number request.
+class MenuScreen : public QWidget
+{
+    Q_OBJECT
+
+public:
+    int refreshes = 0;
+
+signals:
+    void openRosterLimitDialog(int answer, int team);
+    void openMessageDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
+                           QString help_button);
+    void openOfferContractScreen(bool hist);
+    void openTradeOfferScreen(bool hist);
+
+public slots:
+    void updateScreen() { ++refreshes; }
+};
+
+// The same with the jersey-number request.
+class NumberScreen : public MenuScreen
+{
+    Q_OBJECT
+
+signals:
+    void openChangeNumberDialog(int team, int number);
+};
+
+namespace {
+
+// The action with this text, in the menu or one of its submenus; null when it is not offered.
+QAction* findAction(QMenu* menu, const QString& text)
+{
+    for (QAction* action : menu->actions()) {
+        if (action->text() == text)
+            return action;
+        if (QMenu* sub = action->menu())
+            if (QAction* found = findAction(sub, text))
+                return found;
+    }
+    return nullptr;
+}
+
+// The submenu of that title's item triggers the choice as the menu does.
+bool choose(QMenu* menu, const QString& submenu, const QString& text)
+{
+    QAction* item = findAction(menu, submenu);
+    QAction* choice = item && item->menu() ? findAction(item->menu(), text) : nullptr;
+    if (!choice)
+        return false;
+    emit item->menu()->triggered(choice);
+    return true;
+}
+
+class PlayerMenuActions : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        world = std::make_unique<rkv_test::FixtureWorld>(2);
+        club = world->teams.at(0);
+        other = world->teams.at(1);
+        rules = world->rules;
+        rules->DressedList = 20;
+        rules->ActiveRoster = 23;
+        rules->Trading = true;
+        rules->MinorOption = false;
+        manager = new CPersonal;
+        manager->teamId = club->id;
+        manager->job = 0;
+        manager->shortlists.append(new Shortlist(QStringLiteral("Targets")));
+        g_PersonalList.append(manager);
+        g_CurrentManagerIndex = g_PersonalList.size() - 1;
+        own = world->addFictionalPlayer(club, 0, POSITION_CENTRE, 5, 25);
+        own->InjuryId = -1;
+        own->AddContract();
+        stranger = world->addFictionalPlayer(other, 0, POSITION_CENTRE, 5, 25);
+        stranger->InjuryId = -1;
+        screen = std::make_unique<MenuScreen>();
+        menu = PlayerContextMenu::forScreen(screen.get());
+    }
+    void TearDown() override
+    {
+        screen.reset();
+        g_PersonalList.removeAll(manager);
+        qDeleteAll(manager->shortlists);
+        manager->shortlists.clear();
+        delete manager;
+        qDeleteAll(g_TradeOfferList);
+        g_TradeOfferList.clear();
+        g_CurrentManagerIndex = -1;
+        g_SelectedPlayerId = -1;
+        g_CurrentTradeOfferId = -1;
+        world.reset();
+    }
+    bool openFor(const CPlayer* player)
+    {
+        g_SelectedPlayerId = player->id;
+        return menu->rebuild();
+    }
+    bool trigger(const QString& text)
+    {
+        QAction* action = findAction(menu, text);
+        if (!action || !action->isEnabled())
+            return false;
+        action->trigger();
+        return true;
+    }
+
+    rkv_test::ConnectionGuard guard;
+    std::unique_ptr<rkv_test::FixtureWorld> world;
+    CTeam* club = nullptr;
+    CTeam* other = nullptr;
+    LeagueRules* rules = nullptr;
+    CPersonal* manager = nullptr;
+    CPlayer* own = nullptr;
+    CPlayer* stranger = nullptr;
+    std::unique_ptr<MenuScreen> screen;
+    PlayerContextMenu* menu = nullptr;
+};
+
+TEST_F(PlayerMenuActions, ItemsReachTheirWorldChange)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<bool()> act;
+        std::function<bool()> done;
+    };
+    const Case cases[] = {
+        {"dress", [&] { return trigger(QStringLiteral("Dress Player")); },
+         [&] { return own->Dressed && own->LineupChanged; }},
+        {"scratch", [&] { return trigger(QStringLiteral("Scratch Player")); }, [&] { return !own->Dressed; }},
+        {"captain", [&] { return trigger(QStringLiteral("Appoint Captain")); },
+         [&] { return club->captain == own->id; }},
+        {"first assistant", [&] { return trigger(QStringLiteral("Appoint Assistant 1")); },
+         [&] { return club->firstAlternateCaptain == own->id && club->captain == -1; }},
+        {"position", [&] { return choose(menu, QStringLiteral("Change Position"), QStringLiteral("Right Wing")); },
+         [&] { return own->Position == 5; }},
+        {"major role", [&] { return choose(menu, QStringLiteral("Change Major Role"), QStringLiteral("Grinder")); },
+         [&] { return own->Role == 11; }},
+        {"shortlist", [&] { return choose(menu, QStringLiteral("Add To Shortlist"), QStringLiteral("Targets")); },
+         [&] { return manager->IsOnShortlist(own, 0); }},
+        {"off the shortlist",
+         [&] { return choose(menu, QStringLiteral("Remove From Shortlist"), QStringLiteral("Targets")); },
+         [&] { return !manager->IsOnShortlist(own, 0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(openFor(own));
+        const int refreshes = screen->refreshes;
+        ASSERT_TRUE(c.act());
+        EXPECT_TRUE(c.done());
+        EXPECT_EQ(screen->refreshes, refreshes + 1);
+    }
+}
+
+TEST_F(PlayerMenuActions, DecisionsGoToTheRosterDialogWithTheirCode)
+{
+    QSignalSpy asked(screen.get(), SIGNAL(openRosterLimitDialog(int, int)));
+    struct Case
+    {
+        const char* text;
+        int code;
+        int team;
+    };
+    own->InjuryId = 0;  // injured: "To Injury List" is offered
+    const Case cases[] = {
+        {"Place On Trade Block", 8, club->id},
+        {"To Injury List", 2, club->id},
+        {"Buyout Rights", 14, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        ASSERT_TRUE(openFor(own));
+        ASSERT_TRUE(trigger(QString::fromLatin1(c.text)));
+        ASSERT_EQ(asked.size(), 1);
+        EXPECT_EQ(asked.at(0).at(0).toInt(), c.code);
+        EXPECT_EQ(asked.at(0).at(1).toInt(), c.team);
+        asked.clear();
+    }
+    // The injured player cannot be dressed: the question 28 instead, and no change.
+    ASSERT_TRUE(openFor(own));
+    ASSERT_TRUE(trigger(QStringLiteral("Dress Player")));
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked.at(0).at(0).toInt(), 28);
+    EXPECT_EQ(asked.at(0).at(1).toInt(), -1);
+    EXPECT_FALSE(own->Dressed);
+}
+
+TEST_F(PlayerMenuActions, ClaimsAndOffersForAnotherClubsPlayer)
+{
+    QSignalSpy messages(screen.get(), SIGNAL(openMessageDialog(QString, QString, QString, QString, QString)));
+    QSignalSpy trades(screen.get(), SIGNAL(openTradeOfferScreen(bool)));
+    // Claims through the menu's slots: the full contract maximum refuses the claim with the message.
+    rules->ContractMaximum = uint16_t(club->CountContracts(false));
+    g_SelectedPlayerId = stranger->id;
+    menu->rebuild();
+    menu->OpenWaiverPickSlot();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages.at(0).at(0).toString(), QStringLiteral("Waiver!"));
+    EXPECT_EQ(messages.at(0).at(1).toString(), QStringLiteral("Contract Maximum limit reached."));
+    EXPECT_FALSE(club->CheckWaiverForPlayer(stranger->id));
+    rules->ContractMaximum = 99;
+    menu->OpenWaiverPickSlot();
+    EXPECT_EQ(messages.at(1).at(1).toString(), QStringLiteral("%1 claimed!").arg(stranger->GetFullName()));
+    EXPECT_TRUE(club->CheckWaiverForPlayer(stranger->id));
+    menu->RemoveWaiverPickSlot();
+    EXPECT_EQ(messages.at(2).at(1).toString(), QStringLiteral("Claim Removed"));
+    EXPECT_FALSE(club->CheckWaiverForPlayer(stranger->id));
+
+    // The trade offer: a second request reopens the first.
+    menu->openTradeOfferSlot();
+    const int32_t first = g_CurrentTradeOfferId;
+    ASSERT_GE(first, 0);
+    menu->openTradeOfferSlot();
+    EXPECT_EQ(g_CurrentTradeOfferId, first);
+    EXPECT_EQ(trades.size(), 2);
+    EXPECT_EQ(g_TradeOfferList.size(), 1);
+}
+
+TEST_F(PlayerMenuActions, MovesAskTheirQuestionForTheTarget)
+{
+    QSignalSpy asked(screen.get(), SIGNAL(openRosterLimitDialog(int, int)));
+    own->teamId = other->id;  // playing elsewhere: the move back to the organisation
+    g_SelectedPlayerId = own->id;
+    menu->rebuild();
+    Contract* contract = own->GetContract(false, false);
+    ASSERT_NE(contract, nullptr);
+    contract->NoMovementClause = true;
+    menu->MoveToMajor();
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_NE(asked.at(0).at(0).toInt(), 23);
+    EXPECT_EQ(asked.at(0).at(1).toInt(), club->id);
+    EXPECT_EQ(menu->targetTeamId(), club->id);
+    // No farm team: the minor move has no target and asks nothing.
+    menu->MoveToMinor(1);
+    EXPECT_EQ(asked.size(), 1);
+    menu->MoveToMinor(9);
+    EXPECT_EQ(asked.size(), 1);
+}
+
+TEST_F(PlayerMenuActions, ScreenRelaysOnlyTheSignalsItDeclares)
+{
+    // No warning for the missing jersey-number relay (the guard fails on one); the screen that declares it gets it.
+    NumberScreen numbers;
+    PlayerContextMenu* relayed = PlayerContextMenu::forScreen(&numbers);
+    QSignalSpy asked(&numbers, SIGNAL(openChangeNumberDialog(int, int)));
+    emit relayed->openChangeNumberDialog(3, 17);
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked.at(0).at(1).toInt(), 17);
+    QSignalSpy plain(screen.get(), SIGNAL(openRosterLimitDialog(int, int)));
+    emit menu->openRosterLimitDialog(5, -1);
+    EXPECT_EQ(plain.size(), 1);
+}
+
+TEST_F(PlayerMenuActions, ScoutAndJerseyNumberChoices)
+{
+    // A free scout of the user's club is offered and takes the player; no free scout leaves one disabled line.
+    ASSERT_TRUE(openFor(stranger));
+    QAction* none = findAction(menu, QStringLiteral("No scouts without assignment!"));
+    ASSERT_NE(none, nullptr);
+    EXPECT_FALSE(none->isEnabled());
+    auto* scout = new CPersonal;
+    scout->teamId = club->id;
+    scout->job = 4;
+    scout->hasAssignment = 0;
+    g_PersonalList.append(scout);
+    ASSERT_TRUE(openFor(stranger));
+    EXPECT_TRUE(choose(menu, QStringLiteral("Assign Scout"), QStringLiteral("Assign %1").arg(scout->GetFullName())));
+    EXPECT_EQ(scout->hasAssignment, 1);
+    ASSERT_FALSE(scout->scoutCandidates.isEmpty());
+    EXPECT_EQ(scout->scoutCandidates.first(), stranger->id);
+    g_PersonalList.removeAll(scout);
+    delete scout;
+
+    // Jersey numbers need the commissioner mode; a free number is taken at once.
+    ASSERT_TRUE(openFor(own));
+    EXPECT_FALSE(findAction(menu, QStringLiteral("Change Jersey Number"))->isEnabled());
+    manager->commissionerMode = true;
+    ASSERT_TRUE(openFor(own));
+    QAction* numbers = findAction(menu, QStringLiteral("Change Jersey Number"));
+    ASSERT_TRUE(numbers->isEnabled());
+    ASSERT_FALSE(numbers->menu()->actions().isEmpty());
+    QAction* last = numbers->menu()->actions().last();
+    const int number = last->data().toInt();
+    EXPECT_EQ(last->text(), number < 10 ? QStringLiteral("#0%1").arg(number) : QStringLiteral("#%1").arg(number));
+    emit numbers->menu()->triggered(last);
+    EXPECT_EQ(int(own->JerseyNumber), number);
+}
+
+TEST_F(PlayerMenuActions, SlotsWithoutTheirObjectsDoNothing)
+{
+    QSignalSpy asked(screen.get(), SIGNAL(openRosterLimitDialog(int, int)));
+    g_SelectedPlayerId = 99999;
+    EXPECT_FALSE(menu->rebuild());
+    menu->PlaceOnTradeList();
+    menu->DressPlayerSlot();
+    menu->AppointCaptainSlot();
+    menu->OpenWaiverPickSlot();
+    menu->openTradeOfferSlot();
+    menu->AddToNationalTeamSlot();
+    EXPECT_EQ(asked.size(), 0);
+    EXPECT_EQ(club->captain, -1);
+    EXPECT_TRUE(g_TradeOfferList.isEmpty());
+}
+
+}  // namespace
+
+#include "player_menu_actions_test.moc"
