@@ -10,6 +10,7 @@
 #include "world/nation.h"
 #include "world/personal.h"
 #include "world/players/player.h"
+#include "world/players/player_ratings.h"
 #include "world/players/player_totals.h"
 #include "world/stat_lines.h"
 #include "world/teams/team.h"
@@ -18,6 +19,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QtMath>
 #include <algorithm>
+#include <cstddef>
 
 namespace {
 
@@ -31,9 +33,14 @@ constexpr int kSeasonNamedLeague = 3;
 constexpr uint16_t kRegularSeason = 1;
 constexpr int kSeasonRows = 3;
 
-int roundedAverage(int sum, double count)
+// The rounded average of one attribute group.
+template <std::size_t N>
+int averageOf(const CPlayer& player, const player_ratings::AttributeSlot (&group)[N])
 {
-    return qRound(sum / count);
+    int sum = 0;
+    for (const player_ratings::AttributeSlot& slot : group)
+        sum += player.*(slot.field);
+    return qRound(sum / double(N));
 }
 
 // A category value as the human manager's club sees it.
@@ -168,32 +175,18 @@ CPlayer* popupCardPlayer(int playerId, bool retired)
 
 void popupCardCategories(const CPlayer& p, PopupCardCategory (&categories)[4])
 {
+    using namespace player_ratings;
     for (PopupCardCategory& category : categories)
         category = PopupCardCategory();
     if (!p.IsSkater()) {
         setCategory(categories[0], p, "GOA", qRound(p.GetGoalieSkillTotal() / 11.0));
-        setCategory(categories[1], p, "MEN",
-                    roundedAverage(p.Aggression + p.Determination + p.Teamplayer + p.Leadership +
-                                       p.Professionalism + p.GoalieStamina + p.MentalToughness,
-                                   7.0));
+        setCategory(categories[1], p, "MEN", averageOf(p, kGoalieMental));
         return;
     }
-    setCategory(categories[0], p, "OFF",
-                roundedAverage(p.Screening + p.GettingOpen + p.Passing + p.Puckhandling + p.ShootingAccuracy +
-                                   p.ShootingRange + p.OffensiveRead,
-                               7.0));
-    setCategory(categories[1], p, "DEF",
-                roundedAverage(p.Checking + p.Faceoffs + p.Hitting + p.Positioning + p.ShotBlocking +
-                                   p.Stickchecking + p.DefensiveRead,
-                               7.0));
-    setCategory(categories[2], p, "PHY",
-                roundedAverage(p.Acceleration + p.Agility + p.Balance + p.Speed + p.Stamina + p.Strength +
-                                   p.Fighting,
-                               7.0));
-    setCategory(categories[3], p, "MEN",
-                roundedAverage(p.Aggression + p.Determination + p.Teamplayer + p.Leadership + p.Professionalism +
-                                   p.Bravery + p.Temperament,
-                               7.0));
+    setCategory(categories[0], p, "OFF", averageOf(p, kOffensive));
+    setCategory(categories[1], p, "DEF", averageOf(p, kDefensive));
+    setCategory(categories[2], p, "PHY", averageOf(p, kPhysical));
+    setCategory(categories[3], p, "MEN", averageOf(p, kSkaterMental));
 }
 
 QVector<PopupCardSeasonRow> popupCardSeasonRows(const CPlayer& player)
