@@ -71,6 +71,8 @@ PlayerPopupLabel::PlayerPopupLabel(QWidget* parent) : QLabel(parent)
     m_table = addLabel<Table>(this, "NoHoverBlack", QRect(5, 77, 355, 83));
     auto* header = new Header(m_table);
     header->setObjectName(QStringLiteral("Header"));
+    // The narrow columns (23 to 30 pixels) are below the style's least section width.
+    header->setMinimumSectionSize(20);
     m_table->setHeader(header);
     connect(header, SIGNAL(changeEnter(int)), m_table, SLOT(prepareTooltip(int)));
     m_table->setFocusPolicy(Qt::NoFocus);
