@@ -61,6 +61,13 @@ void setCategory(PopupCardCategory& category, const CPlayer& player, const char*
     category.shown = true;
 }
 
+// The abbreviation the club had that season; a club read without one shows its current abbreviation.
+QString seasonAbbreviation(const CTeam& team, int season)
+{
+    const QString shown = team.GetSeasonAbbreviation(season);
+    return shown.isEmpty() ? team.GetAbbreviation() : shown;
+}
+
 QString seasonText(int season)
 {
     return QStringLiteral("%1-%2").arg(season).arg(twoDigitYear(uint16_t(season + 1)));
@@ -116,7 +123,7 @@ QVector<PopupCardSeasonRow> skaterRows(const CPlayer& player)
         row.season = line->year;
         row.teamId = team->GetId();
         row.cells = QStringList{seasonText(line->year),
-                                team->GetSeasonAbbreviation(line->year),
+                                seasonAbbreviation(*team, line->year),
                                 leagueText(line->leagueId, line->year, *team),
                                 QString::number(totals.GamesPlayed),
                                 QString::number(totals.Goals),
@@ -149,7 +156,7 @@ QVector<PopupCardSeasonRow> goalieRows(const CPlayer& player)
         row.season = line->year;
         row.teamId = team->GetId();
         row.cells = QStringList{seasonText(line->year),
-                                team->GetSeasonAbbreviation(line->year),
+                                seasonAbbreviation(*team, line->year),
                                 leagueText(line->leagueId, line->year, *team),
                                 QString::number(totals.GamesPlayed),
                                 QString::number(totals.GoalsAgainstAverage, 'f', 2),

@@ -12,12 +12,14 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QPixmap>
-#include <QtWidgets/QCommonStyle>
 #include <QtWidgets/QStyle>
 
 namespace {
 
 const char* const kNationalityNames[] = {"Nationality", "Nationality2", "Nationality3"};
+// The skin's header padding is made for wide columns; the card's are as narrow as 23 pixels. The header's own
+// sheet wins over the table's template, whose colours still apply.
+const char* const kCompactHeader = "QHeaderView::section { font-size: 11px; padding: 1px 2px; }";
 const int kCategoryX[] = {67, 139, 211, 283};
 const int kCategoryValueX[] = {108, 180, 252, 324};
 const int kCategoryValueWidth[] = {31, 31, 31, 34};
@@ -53,9 +55,10 @@ PlayerPopupLabel::PlayerPopupLabel(QWidget* parent) : QLabel(parent)
 
     QLabel* portrait = addPicture(this, "player_pic", QRect(5, 23, 57, 51));
     portrait->setAlignment(Qt::AlignHCenter);
-    addLabel<QLabel>(this, "BoxHeaderLabelSmallBold", QRect(60, 5, 293, 18));
+    addLabel<QLabel>(this, "BoxHeaderLabelSmallBold", QRect(67, 5, 293, 18));
+    // The flags sit above the portrait, in the corner the text block leaves free.
     for (int i = 0; i < 3; ++i)
-        addPicture(this, kNationalityNames[i], QRect(342, 5 + 20 * i, 18, 18))->hide();
+        addPicture(this, kNationalityNames[i], QRect(5 + 19 * i, 7, 17, 12))->hide();
     addLabel<StandartLabelBlack>(this, "playerInfo", QRect(67, 23, 293, 18));
     addLabel<StandartLabelBlack>(this, "talent", QRect(67, 41, 60, 18))->setText(tr("Talent"));
     addLabel<StarLabel>(this, "talent_img", QRect(127, 41, 78, 18));
@@ -73,6 +76,7 @@ PlayerPopupLabel::PlayerPopupLabel(QWidget* parent) : QLabel(parent)
     header->setObjectName(QStringLiteral("Header"));
     // The narrow columns (23 to 30 pixels) are below the style's least section width.
     header->setMinimumSectionSize(20);
+    header->setStyleSheet(QLatin1String(kCompactHeader));
     m_table->setHeader(header);
     connect(header, SIGNAL(changeEnter(int)), m_table, SLOT(prepareTooltip(int)));
     m_table->setFocusPolicy(Qt::NoFocus);
@@ -81,9 +85,8 @@ PlayerPopupLabel::PlayerPopupLabel(QWidget* parent) : QLabel(parent)
     m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_table->setFrameShape(QFrame::NoFrame);
-    auto* plainStyle = new QCommonStyle;
-    plainStyle->setParent(this);  // a widget does not own the style it is given
-    m_table->setStyle(plainStyle);
+    // The table keeps the application's style: under a plain common style the header's style sheet no longer
+    // paints the sections, which leaves light header texts on a light ground.
 }
 
 StandartLabelBlack* PlayerPopupLabel::categoryValue(int index) const
@@ -129,10 +132,14 @@ void PlayerPopupLabel::SetPlayer(CPlayer* player)
 
     for (int i = 0; i < 4; ++i) {
         const PopupCardCategory& category = content.categories[i];
-        if (auto* name = findChild<QLabel*>(QStringLiteral("cat%1").arg(i + 1)))
+        // A goalie's third and fourth pairs stay empty and out of sight.
+        if (auto* name = findChild<QLabel*>(QStringLiteral("cat%1").arg(i + 1))) {
             name->setText(category.name);
+            name->setVisible(category.shown);
+        }
         StandartLabelBlack* value = m_categoryValues[i];
         value->setText(category.shown ? QString::number(category.value) : QString());
+        value->setVisible(category.shown);
         value->setObjectName(category.shown ? category.ratingClass : QString());
         restyle(value);
     }

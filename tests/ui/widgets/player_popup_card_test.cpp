@@ -181,6 +181,7 @@ TEST_F(PlayerCard, AGoalieAfterASkaterTakesHisColumnsCategoriesAndTeamColours)
 
     card.SetPlayer(goalie);
     EXPECT_EQ(card.playerId(), goalie->id);
+
     EXPECT_TRUE(table->styleSheet().contains(QStringLiteral("#a0b0c0"))) << "the goalie's club's colours";
     EXPECT_EQ(child(card, "cat1")->text(), QStringLiteral("GOA"));
     EXPECT_EQ(card.categoryValue(0)->text(), QStringLiteral("14"));
