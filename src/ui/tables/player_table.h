@@ -99,7 +99,7 @@ private:
     // The player of a row's drag id column in the active list, or null.
     CPlayer* dragPlayerOf(const QTreeWidgetItem* item) const;
     // Columns after the visible ones up to the hidden values (id, retired flag, list rank from `idColumn` on),
-    // all hidden.
+    // all hidden; the visible ones shown again where an earlier kind hid them.
     void addHiddenColumns(int visible, int idColumn);
     // Stores the hidden values of a row and marks a retired player's row.
     void setHiddenValues(QTreeWidgetItem* item, const CPlayer& player, int idColumn);

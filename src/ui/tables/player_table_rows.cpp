@@ -48,6 +48,9 @@ void PlayerTable::buildRows(int firstColumnModeArg, int statsScopeArg)
 
 void PlayerTable::addHiddenColumns(int visible, int idColumn)
 {
+    // A section keeps its hidden state through setColumnCount: columns the previous kind hid show again.
+    for (int i = 0; i < visible && i < columnCount(); ++i)
+        setColumnHidden(i, false);
     if (idColumn < visible)
         return;
     setColumnCount(idColumn + 3);

@@ -1,10 +1,79 @@
 // PlayerTable: the rows of the statistics views (summary, offence, defence, penalties, ice time, advanced, goalies).
 #include "ui/tables/player_table.h"
 
-#include "app/player_table_cells.h"
+#include "app/app_globals.h"
+#include "app/player_table_statistics_cells.h"
+#include "app/trace_log.h"
+#include "ui/widgets/table.h"
+#include "world/person.h"
+#include "world/players/player.h"
+
+#include <QtGui/QBrush>
+#include <QtGui/QIcon>
+#include <QtGui/QPixmapCache>
+
+namespace {
+
+QIcon dressedIcon()
+{
+    const QString path = moodIconPath(QStringLiteral("icon_dressed"));
+    QPixmap picture;
+    if (!QPixmapCache::find(path, &picture)) {
+        picture = QPixmap(path);
+        QPixmapCache::insert(path, picture);
+    }
+    return QIcon(picture);
+}
+
+}  // namespace
 
 void PlayerTable::buildStatisticsView(const PlayerTableContext& context, int scope)
 {
-    Q_UNUSED(context);
-    Q_UNUSED(scope);
+    const QList<PlayerTableColumn> columns = statisticsViewColumns(tableKind, g_WindowWidth, firstColumnMode);
+    QList<int> widths;
+    QStringList labels;
+    for (const PlayerTableColumn& column : columns) {
+        widths.append(column.width);
+        labels.append(column.label);
+    }
+    setColumnCount(columns.size());
+    setColumns(widths, labels, width());
+    const int idColumn = playerTableIdColumn(tableKind);
+    addHiddenColumns(columns.size(), idColumn);
+    for (int i = 0; i < columns.size(); ++i)
+        headerItem()->setTextAlignment(i, int(columns.at(i).headerAlignment | Qt::AlignVCenter));
+
+    const PlayerTablePage slice = playerTablePage(players.size(), page);
+    page = slice.page;
+    StatisticsRowOptions options;
+    options.kind = tableKind;
+    options.firstColumnMode = firstColumnMode;
+    options.showTeamInName = showTeamInName != 0;
+    options.nameLeague = g_CurrentLeagueId == 0xFFFF ? -1 : int(g_CurrentLeagueId);
+    options.statsLeagueId = statsLeagueId;
+    options.statsScope = scope;
+    QList<CPlayer*> shown;
+    for (int i = 0; i < slice.count; ++i) {
+        CPlayer* player = players.at(slice.first + i);
+        if (!player)
+            continue;
+        shown.append(player);
+        options.rowNumber = i + 1;
+        const StatisticsRowCells cells = statisticsViewRow(*player, options, context);
+        auto* item = new TableItem(this);
+        for (int c = 0; c < cells.values.size(); ++c) {
+            if (cells.values.at(c).isValid())
+                item->setData(c, Qt::DisplayRole, cells.values.at(c));
+        }
+        if (cells.dressedIcon)
+            item->setIcon(0, dressedIcon());
+        if (cells.nameColour.isValid())
+            item->setForeground(2, QBrush(cells.nameColour, Qt::SolidPattern));
+        setHiddenValues(item, *player, idColumn);
+        for (int c = 0; c < columns.size(); ++c)
+            item->setTextAlignment(c, int(columns.at(c).cellAlignment | Qt::AlignVCenter));
+    }
+    // A check of the goalie sums for the trace log only; nothing is shown.
+    if (tableKind == PLAYER_TABLE_GOALIE_STATS && g_trace_mode)
+        writeTraceLine(QString(), emptyNetGoalsTraceText(shown));
 }

@@ -12,6 +12,7 @@
 #include "world/personal.h"
 #include "world/players/contract.h"
 #include "world/players/player.h"
+#include "world/stat_lines.h"
 #include "world/teams/scout_report.h"
 #include "world/teams/team.h"
 
@@ -136,6 +137,9 @@ Shape shapeOf(const PlayerTableKey& key, const PlayerTableViewer& viewer)
     case K::S53GameRatingOfScope:
     case K::S55GameRatingPerSkaterGame:
         return valueThenName(false);
+    case K::L1SkaterGameLine:
+    case K::L2GoalieGameLine:
+        return Shape().then(Field::K0, false, false).then(Field::K1, true, true).then(Field::Name, false, false);
     default:
         break;
     }
@@ -240,7 +244,8 @@ double skaterStatistic(PlayerTableKeyId id, const SkaterTotals& t)
     case K::S34EvenStrengthTime: return t.EvenStrengthTime;
     case K::S35PowerPlayTime: return t.PowerPlayTime;
     case K::S36ShorthandedTime: return t.ShorthandedTime;
-    case K::S37ShiftsPerGame: return t.GamesPlayed ? double(t.Shifts) / t.GamesPlayed : 0.0;
+    // Whole shifts per game: players within the same whole number go by their names.
+    case K::S37ShiftsPerGame: return t.GamesPlayed ? int(t.Shifts) / int(t.GamesPlayed) : 0;
     case K::S38AverageShift: return t.Shifts ? t.EvenStrengthTime / int(t.Shifts) : 0;
     case K::S39Pdo: return t.PDO;
     case K::S40CorsiOn: return t.CorsiOn;
@@ -487,6 +492,75 @@ void fillStatisticsKey(SortItem& item, CPlayer& p, const PlayerTableKey& key)
         item.k[0] = skaterStatistic(key.id, p.SkaterTotals);
 }
 
+double skaterLineValue(const SkaterGameLine& l, GameLineField field)
+{
+    using F = GameLineField;
+    switch (field) {
+    case F::Goals: return l.goals;
+    case F::Assists: return l.assists;
+    case F::Points: return int(l.goals) + int(l.assists);
+    case F::PlusMinus: return l.plusMinus;
+    case F::PowerPlayGoals: return l.powerPlayGoals;
+    case F::PowerPlayPoints: return int(l.powerPlayGoals) + int(l.powerPlayAssists);
+    case F::ShorthandedGoals: return l.shorthandedGoals;
+    case F::ShorthandedPoints: return int(l.shorthandedGoals) + int(l.shorthandedAssists);
+    case F::Giveaways: return l.giveaways;
+    case F::Takeaways: return l.takeaways;
+    case F::Faceoffs: return l.faceoffs;
+    case F::FaceoffsWon: return l.faceoffsWon;
+    case F::Shots: return l.shotsOnGoal;
+    case F::MissedShots: return l.extraCountersD[0];
+    case F::ShotsBlocked: return l.shotsBlocked;
+    case F::Shifts: return l.extraCountersD[1];
+    case F::Hits: return l.hits;
+    case F::Fights: return l.fights;
+    case F::FightsWon: return l.fightsWon;
+    case F::ShootoutGoals: return l.extraCountersA[0];
+    case F::ShootoutShots: return l.extraCountersA[1];
+    case F::EvenStrengthTime: return l.timeOnIce;
+    case F::PowerPlayTime: return l.powerPlayTimeOnIce;
+    case F::ShorthandedTime: return l.shorthandedTimeOnIce;
+    case F::PenaltyMinutes:
+    case F::GoaliePenaltyMinutes: return l.penaltyMinutes;
+    case F::MinorPenalties: return l.extraCountersC[0];
+    case F::MajorPenalties: return l.extraCountersC[1];
+    case F::Misconducts: return l.extraCountersC[2];
+    case F::GameMisconducts: return l.extraCountersC[3];
+    case F::GoalieGoals: return l.goals;
+    case F::GoalieAssists: return l.assists;
+    default: return 0.0;
+    }
+}
+
+// K0 1 when he has the line (players without it go first), K1 the field.
+void fillGameLineKey(SortItem& item, const CPlayer& p, const PlayerTableKey& key)
+{
+    using F = GameLineField;
+    if (key.id == PlayerTableKeyId::L1SkaterGameLine) {
+        if (!p.GameSkaterLine)
+            return;
+        item.k[0] = 1.0;
+        item.k[1] = skaterLineValue(*p.GameSkaterLine, key.lineField);
+        return;
+    }
+    if (!p.GameGoalieLine)
+        return;
+    item.k[0] = 1.0;
+    const GoalieGameLine& l = *p.GameGoalieLine;
+    switch (key.lineField) {
+    case F::ShotsAgainst: item.k[1] = l.shotsAgainst; return;
+    case F::GoalsAgainst: item.k[1] = l.goalsAgainst; return;
+    case F::EmptyNetGoalsAgainst: item.k[1] = l.emptyNetGoals; return;
+    case F::TimePlayed: item.k[1] = l.timePlayed; return;
+    case F::GoalieGoals:
+    case F::GoalieAssists:
+    case F::GoaliePenaltyMinutes:
+        item.k[1] = p.GameSkaterLine ? skaterLineValue(*p.GameSkaterLine, key.lineField) : 0.0;
+        return;
+    default: return;
+    }
+}
+
 void fillDraftOrScoutingKey(SortItem& item, CPlayer& p, const PlayerTableKey& key, const PlayerTableViewer& viewer)
 {
     using K = PlayerTableKeyId;
@@ -543,6 +617,8 @@ void fill(SortItem& item, CPlayer* player, const PlayerTableKey& key, const Shap
         fillRatingKey(item, *player, key, viewer);
     else if (key.id <= K::T13PenaltyMinutes)
         fillStatisticsKey(item, *player, key);
+    else if (key.id >= K::L1SkaterGameLine)
+        fillGameLineKey(item, *player, key);
     else
         fillDraftOrScoutingKey(item, *player, key, viewer);
     for (double& value : item.k)

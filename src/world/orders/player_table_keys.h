@@ -100,7 +100,7 @@ enum class PlayerTableKeyId : uint8_t {
     S34EvenStrengthTime,
     S35PowerPlayTime,
     S36ShorthandedTime,
-    S37ShiftsPerGame,
+    S37ShiftsPerGame,         // shifts / games, the remainder dropped; 0 without games
     S38AverageShift,
     S39Pdo,
     S40CorsiOn,
@@ -149,6 +149,22 @@ enum class PlayerTableKeyId : uint8_t {
     C4WatchFutureTalent,
     C5MidtermTalent,
     C6MidtermFutureTalent,
+    // One game's line (PlayerTableKey::lineField): the player without that line first under both indicators, then
+    // the largest first, then name under both indicators.
+    L1SkaterGameLine,         // his skater line of the game being shown
+    L2GoalieGameLine,         // his goalie line of that game
+};
+
+// The field of one game's line that an L1 or L2 key reads.
+enum class GameLineField : uint8_t {
+    None,
+    // Skater line.
+    Goals, Assists, Points, PlusMinus, PowerPlayGoals, PowerPlayPoints, ShorthandedGoals, ShorthandedPoints,
+    Giveaways, Takeaways, Faceoffs, FaceoffsWon, Shots, MissedShots, ShotsBlocked, Shifts, Hits, Fights, FightsWon,
+    ShootoutGoals, ShootoutShots, EvenStrengthTime, PowerPlayTime, ShorthandedTime, PenaltyMinutes, MinorPenalties,
+    MajorPenalties, Misconducts, GameMisconducts,
+    // Goalie line; his goals, assists and penalty minutes are credited to his skater line of the game.
+    ShotsAgainst, GoalsAgainst, EmptyNetGoalsAgainst, GoalieGoals, GoalieAssists, GoaliePenaltyMinutes, TimePlayed,
 };
 
 // The rating a R1 key reads: a composite or one attribute.
@@ -181,6 +197,7 @@ struct PlayerTableKey {
     PlayerTableKeyId id = PlayerTableKeyId::P2LastName;
     PlayerRatingValue rating = PlayerRatingValue::None;  // R1 only
     int gameRatingType = 2;                              // S53 only: the competition of the game-rating average
+    GameLineField lineField = GameLineField::None;       // L1 and L2 only
 };
 
 // The raw value of a rating of the player (composite or attribute); 0 for None.

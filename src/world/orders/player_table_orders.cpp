@@ -26,6 +26,18 @@ constexpr PlayerTableKey rating(R value)
     return PlayerTableKey{K::R1Rating, value, 2};
 }
 
+using F = GameLineField;
+
+constexpr PlayerTableKey skaterLine(F field)
+{
+    return PlayerTableKey{K::L1SkaterGameLine, R::None, 2, field};
+}
+
+constexpr PlayerTableKey goalieLine(F field)
+{
+    return PlayerTableKey{K::L2GoalieGameLine, R::None, 2, field};
+}
+
 // Markers of the conditional entries, decided by the context in PlayerTableKeyFor.
 constexpr int kSalaryOrCapHit = -1;  // kind 0 column 9
 constexpr int kGameRatingOfScope = -2;  // kind 11 column 18
@@ -182,6 +194,84 @@ const Table kGoalieStatsView = {{1, key(K::P1Position)},        {2, key(K::P2Las
                                 {11, key(K::T9GoalsAgainstAverage)}, {12, key(K::T10Shutouts)},
                                 {13, key(K::T11Saves)},         {14, key(K::T12SavePercentage)}};
 
+// One game's lines (the players' lines of the game being shown).
+const Table kGameScoringView = {{1, key(K::P1Position)},           {2, key(K::P2LastName)},
+                                {3, skaterLine(F::Goals)},          {4, skaterLine(F::Assists)},
+                                {5, skaterLine(F::Points)},         {6, skaterLine(F::PlusMinus)},
+                                {7, skaterLine(F::PowerPlayGoals)}, {8, skaterLine(F::PowerPlayPoints)},
+                                {9, skaterLine(F::ShorthandedGoals)}, {10, skaterLine(F::ShorthandedPoints)},
+                                {11, skaterLine(F::Giveaways)},     {12, skaterLine(F::Takeaways)},
+                                {13, skaterLine(F::Faceoffs)},      {14, skaterLine(F::FaceoffsWon)}};
+
+const Table kGamePlayView = {{1, key(K::P1Position)},         {2, key(K::P2LastName)},
+                             {3, skaterLine(F::Shots)},        {4, skaterLine(F::MissedShots)},
+                             {5, skaterLine(F::ShotsBlocked)}, {6, skaterLine(F::Shifts)},
+                             {7, skaterLine(F::Hits)},         {8, skaterLine(F::Fights)},
+                             {9, skaterLine(F::FightsWon)},    {10, skaterLine(F::ShootoutGoals)},
+                             {11, skaterLine(F::ShootoutShots)}};
+
+const Table kGameTimeView = {{1, key(K::P1Position)},             {2, key(K::P2LastName)},
+                             {3, skaterLine(F::EvenStrengthTime)}, {4, skaterLine(F::PowerPlayTime)},
+                             {5, skaterLine(F::ShorthandedTime)},  {6, skaterLine(F::PenaltyMinutes)},
+                             {7, skaterLine(F::MinorPenalties)},   {8, skaterLine(F::MajorPenalties)},
+                             {9, skaterLine(F::Misconducts)},      {10, skaterLine(F::GameMisconducts)}};
+
+const Table kGameGoalieView = {{1, key(K::P1Position)},                 {2, key(K::P2LastName)},
+                               {3, goalieLine(F::ShotsAgainst)},        {4, goalieLine(F::GoalsAgainst)},
+                               {5, goalieLine(F::EmptyNetGoalsAgainst)}, {6, goalieLine(F::GoalieGoals)},
+                               {7, goalieLine(F::GoalieAssists)},       {8, goalieLine(F::GoaliePenaltyMinutes)},
+                               {9, goalieLine(F::TimePlayed)}};
+
+// The history lists compare the totals their screens filled (the season and index views) or that the pass summed
+// for the club on view (the alumni).
+const Table kSeasonSkatersView = {{0, key(K::P1Position)},          {1, key(K::P2LastName)},
+                                  {2, key(K::S2SkaterGamesPlayed)}, {3, key(K::S3Goals)},
+                                  {4, key(K::S4Assists)},           {5, key(K::S5Points)},
+                                  {6, key(K::S7PenaltyMinutes)},    {7, key(K::S6PlusMinus)},
+                                  {8, key(K::S8PowerPlayGoals)},    {9, key(K::S11ShorthandedGoals)},
+                                  {10, key(K::S14GameWinningGoals)}, {11, key(K::S16Shots)},
+                                  {12, key(K::S24Faceoffs)},        {13, key(K::S19FaceoffPercentage)},
+                                  {14, key(K::S54FirstGoals)},      {15, key(K::S20Hits)},
+                                  {16, key(K::S21Giveaways)},       {17, key(K::S22Takeaways)},
+                                  {18, key(K::S23ShotsBlocked)},    {19, key(K::S18AverageTimeOnIce)},
+                                  {20, key(K::S55GameRatingPerSkaterGame)}};
+
+const Table kSeasonGoaliesView = {{0, key(K::P1Position)},       {1, key(K::P2LastName)},
+                                  {2, key(K::T1GamesPlayed)},    {3, key(K::T2Minutes)},
+                                  {4, key(K::T3Wins)},           {5, key(K::T4Losses)},
+                                  {6, key(K::T5OvertimeLosses)}, {7, key(K::T8EmptyNetGoalsAgainst)},
+                                  {8, key(K::T10Shutouts)},      {9, key(K::T7GoalsAgainst)},
+                                  {10, key(K::T6ShotsAgainst)},  {11, key(K::T9GoalsAgainstAverage)},
+                                  {12, key(K::T12SavePercentage)}, {13, key(K::T13PenaltyMinutes)}};
+
+// "FROM-TO": the first and last season the screen stored in listRank and listRank2.
+const Table kIndexSkatersView = {{1, key(K::P1Position)},          {2, key(K::P2LastName)},
+                                 {3, key(K::P42ListRanks)},        {4, key(K::S2SkaterGamesPlayed)},
+                                 {5, key(K::S3Goals)},             {6, key(K::S4Assists)},
+                                 {7, key(K::S5Points)},            {8, key(K::S7PenaltyMinutes)},
+                                 {9, key(K::S6PlusMinus)},         {10, key(K::S8PowerPlayGoals)},
+                                 {11, key(K::S9PowerPlayAssists)}, {12, key(K::S11ShorthandedGoals)},
+                                 {13, key(K::S12ShorthandedAssists)}, {14, key(K::S14GameWinningGoals)},
+                                 {15, key(K::S15ShootoutGoals)},   {16, key(K::S19FaceoffPercentage)},
+                                 {17, key(K::S20Hits)},            {18, key(K::S21Giveaways)},
+                                 {19, key(K::S22Takeaways)},       {20, key(K::S23ShotsBlocked)}};
+
+const Table kIndexGoaliesView = {{1, key(K::P1Position)},       {2, key(K::P2LastName)},
+                                 {3, key(K::P42ListRanks)},     {4, key(K::T1GamesPlayed)},
+                                 {5, key(K::T2Minutes)},        {6, key(K::T3Wins)},
+                                 {7, key(K::T4Losses)},         {8, key(K::T5OvertimeLosses)},
+                                 {9, key(K::T8EmptyNetGoalsAgainst)}, {10, key(K::T10Shutouts)},
+                                 {11, key(K::T7GoalsAgainst)},  {12, key(K::T6ShotsAgainst)},
+                                 {13, key(K::T9GoalsAgainstAverage)}, {14, key(K::T12SavePercentage)},
+                                 {15, key(K::T13PenaltyMinutes)}};
+
+const Table kAlumniCareerView = {{1, key(K::P1Position)},    {2, key(K::P2LastName)},
+                                 {3, key(K::P33TeamName)},   {4, key(K::S1GamesPlayed)},
+                                 {5, key(K::S3Goals)},       {6, key(K::S4Assists)},
+                                 {7, key(K::S5Points)},      {8, key(K::S7PenaltyMinutes)},
+                                 {9, key(K::T2Minutes)},     {10, key(K::T9GoalsAgainstAverage)},
+                                 {11, key(K::T10Shutouts)},  {12, key(K::P43LastSeasonWithTeam)}};
+
 const Table kContractView = {{1, key(K::P1Position)},          {2, key(K::P2LastName)},
                              {3, key(K::P31OrganisationName)}, {4, key(K::P24ContractType)},
                              {5, key(K::P17MajorRole)},        {6, key(K::P25TerminationLeague)},
@@ -228,8 +318,17 @@ const Table* tableOfKind(int kind)
     case 19: return &kContractView;
     case 20: return &kTrainingView;
     case 21: return &kDraftInfoView;
+    case 22: return &kGameScoringView;
+    case 23: return &kGamePlayView;
+    case 24: return &kGameTimeView;
+    case 25: return &kGameGoalieView;
     case 27: return &kDraftPoolView;
+    case 28: return &kSeasonSkatersView;
+    case 29: return &kSeasonGoaliesView;
+    case 30: return &kIndexSkatersView;
+    case 31: return &kIndexGoaliesView;
     case 49: return &kInfoPhysicalView;
+    case 50: return &kAlumniCareerView;
     default: return nullptr;
     }
 }

@@ -27,8 +27,9 @@ struct PlayerTableSortContext {
 // (0 or more and the record exists), else the club's current league; null without club, league or rules.
 const LeagueRules* PlayerTableContextRules(int seasonYear);
 
-// The key of the kind's column (the choice table of the player-list views: kinds 0, 1, 3 to 16, 18 to 21, 27 and
-// 49), with the conditional entries decided by the context; false when the column has none.
+// The key of the kind's column (the choice table of the player-list views, kinds 0, 1, 3 to 16, 18 to 21, 27 and
+// 49, of one game's lines, kinds 22 to 25, and of the history lists, kinds 28 to 31 and 50), with the conditional
+// entries decided by the context; false when the column has none.
 bool PlayerTableKeyFor(const PlayerTableSortContext& context, PlayerTableKey& key);
 
 // The statistics pass of the kind: each listed player's skater or goalie totals summed for the scope, once per

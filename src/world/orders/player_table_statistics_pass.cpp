@@ -61,12 +61,15 @@ void sumGoalie(CPlayer& p, const Scope& s)
         [&p](int32_t y, int32_t l, int32_t team, int32_t kind, int32_t t) { p.SumGoalieSeasonStats(y, l, team, kind, t); });
 }
 
-// The goalies of the summary view: this season's game lines only, whatever `previous` says.
+// The goalies of the summary view: this season's game lines only, whatever `previous` says. His skater lines of
+// the same scope too: the row shows his goals, assists and penalty minutes from them, which would otherwise be
+// what an earlier sum of another scope left.
 void sumSummaryGoalie(CPlayer& p, const Scope& s)
 {
     Scope current = s;
     current.previous = false;
     sumGoalie(p, current);
+    sumSkater(p, current);
 }
 
 // Kinds 34 to 39, the lineup pools: this season's game lines of the league or its playoff tournament (by id).

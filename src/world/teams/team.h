@@ -627,6 +627,8 @@ public:
 
     // Team scouting (team_scouting.cpp).
     bool HasScoutReport(const CPlayer* player) const;
+    // The club's report on the player carries the detail flag (set once the report has been renewed twice).
+    bool HasDetailedScoutReport(const CPlayer* player) const;
     // The club's estimate of a player through the scouts who cover his home region; makes a report of level 0
     // when the club has none and a scout scores.
     void GenerateScoutReport(CPlayer* player);

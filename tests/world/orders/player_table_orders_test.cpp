@@ -970,4 +970,159 @@ TEST_F(StatisticsPass, GoalieViewSumsGoalieLinesAndSummaryGamesMixBothKinds)
     EXPECT_TRUE(followsGroups(sortedBy(context(11, 3, true), {ahl, x, z}), "Xu|Zane|Ahl"));
 }
 
+TEST_F(StatisticsPass, ShiftsPerGameDropTheRemainderSoCloseRatesGoByName)
+{
+    // 41 and 59 shifts in 20 games are both 2 a game; 60 in 20 are 3.
+    CPlayer* b = player("Brandt", POSITION_CENTRE, riverton->id);
+    CPlayer* a = player("Arnold", POSITION_CENTRE, riverton->id);
+    CPlayer* c = player("Cole", POSITION_CENTRE, riverton->id);
+    skaterGame(b, capped, {0, 0, 0, 0, 0, 20, 0, 0, 41});
+    skaterGame(a, capped, {0, 0, 0, 0, 0, 20, 0, 0, 59});
+    skaterGame(c, capped, {0, 0, 0, 0, 0, 20, 0, 0, 60});
+    EXPECT_TRUE(followsGroups(sortedBy(context(15, 9, true), {b, a, c}), "Cole|Arnold|Brandt"));
+    EXPECT_TRUE(followsGroups(sortedBy(context(15, 9, false), {c, b, a}), "Arnold|Brandt|Cole"));
+}
+
+TEST_F(StatisticsPass, StatisticColumnsOfEachViewSortHighFirstUnderTheAscendingIndicator)
+{
+    struct Case {
+        int kind;
+        int column;
+        const char* ascending;
+        const char* descending;
+    };
+    // Xu 6 G 4 A 20 GP, Young 6 G 4 A 18 GP, Zane 4 G 6 A 10 GP, Wolfe 8 G 4 A 20 GP; faceoffs 10/12, 20/5,
+    // 0/0, 3/1.
+    const Case cases[] = {
+        {11, 4, "Wolfe|Xu Young|Zane", "Zane|Xu Young|Wolfe"},
+        {12, 5, "Zane|Wolfe Xu Young", "Wolfe Xu Young|Zane"},
+        {13, 8, "Young|Xu|Wolfe|Zane", "Zane|Wolfe|Xu|Young"},
+        // Faceoff percentage: Xu 120 (his line has more won than taken), Wolfe 33.3, Young 25, Zane none.
+        {13, 9, "Xu|Wolfe|Young|Zane", "Zane|Young|Wolfe|Xu"},
+        {14, 3, "Wolfe Xu|Young|Zane", "Zane|Young|Wolfe Xu"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(followsGroups(sortedBy(context(c.kind, c.column, true), four), c.ascending))
+            << c.kind << " column " << c.column;
+        EXPECT_TRUE(followsGroups(sortedBy(context(c.kind, c.column, false), four), c.descending))
+            << c.kind << " column " << c.column;
+    }
+    // Equal values go by name A to Z under both indicators.
+    EXPECT_TRUE(followsGroups(sortedBy(context(14, 3, true), four), "Wolfe|Xu|Young|Zane"));
+    EXPECT_TRUE(followsGroups(sortedBy(context(14, 3, false), four), "Zane|Young|Wolfe|Xu"));
+}
+
+TEST_F(StatisticsPass, TheGoaliesAverageSortsTheMostGoalsAgainstFirst)
+{
+    goalieGame(ahl, capped, 5.0, 1, 20);
+    CPlayer* backup = player("Borg", POSITION_GOALIE, riverton->id);
+    goalieGame(backup, capped, 5.0, 4, 30);
+    CPlayer* idle = player("Cato", POSITION_GOALIE, riverton->id);
+    EXPECT_TRUE(followsGroups(sortedBy(context(18, 11, true), {ahl, idle, backup}), "Borg|Ahl|Cato"));
+    EXPECT_TRUE(followsGroups(sortedBy(context(18, 14, true), {idle, backup, ahl}), "Ahl|Borg|Cato"));
+    EXPECT_TRUE(followsGroups(sortedBy(context(18, 14, false), {ahl, backup, idle}), "Cato|Borg|Ahl"));
+}
+
+TEST_F(StatisticsPass, HistoryListsSortTheTotalsTheirScreensLeft)
+{
+    // No pass runs for the season and index lists: the totals stay as the screen left them.
+    x->SkaterTotals.FirstGoals = 2;
+    y->SkaterTotals.FirstGoals = 5;
+    z->SkaterTotals.FirstGoals = 0;
+    w->SkaterTotals.FirstGoals = 2;
+    EXPECT_TRUE(followsGroups(sortedBy(context(28, 14, true), four), "Young|Wolfe|Xu|Zane"));
+    EXPECT_EQ(x->SkaterTotals.Points, 999);
+    EXPECT_TRUE(followsGroups(sortedBy(context(28, 0, true), {ahl, x}), "Ahl|Xu"));
+    // "FROM-TO": the first season, then the last, the latest first.
+    x->listRank = 2010, x->listRank2 = 2015;
+    y->listRank = 2012, y->listRank2 = 2013;
+    z->listRank = 2010, z->listRank2 = 2018;
+    w->listRank = 2008, w->listRank2 = 2019;
+    EXPECT_TRUE(followsGroups(sortedBy(context(30, 3, true), four), "Young|Zane|Xu|Wolfe"));
+    ahl->GoalieTotals.TimePlayed = 7200;
+    CPlayer* backup = player("Borg", POSITION_GOALIE, riverton->id);
+    backup->GoalieTotals.TimePlayed = 3659;
+    EXPECT_TRUE(followsGroups(sortedBy(context(31, 5, true), {backup, ahl}), "Ahl|Borg"));
+    EXPECT_TRUE(followsGroups(sortedBy(context(29, 3, false), {ahl, backup}), "Borg|Ahl"));
+    PlayerTableKey key;
+    PlayerTableSortContext column = context(30, 0, true);
+    EXPECT_FALSE(PlayerTableKeyFor(column, key)) << "the index lists do not sort their first column";
+    column.kind = 26;
+    column.column = 3;
+    EXPECT_FALSE(PlayerTableKeyFor(column, key)) << "the training plan does not sort";
+}
+
+TEST_F(StatisticsPass, AlumniSortByTheirCurrentClubAndTheirCareerWithTheClubOnView)
+{
+    g_CurrentTeam = riverton->id;
+    CPlayer* away = player("Aalto", POSITION_CENTRE, lakeside->id);
+    CPlayer* free = player("Moss", POSITION_CENTRE, -1);
+    // "-" without a club sorts before the letters.
+    EXPECT_TRUE(followsGroups(sortedBy(context(50, 3, true), {x, away, free}), "Moss|Aalto|Xu"));
+    EXPECT_TRUE(followsGroups(sortedBy(context(50, 3, false), {free, x, away}), "Xu|Aalto|Moss"));
+    // The career with the club on view: Xu's 10 points against Wolfe's 8; Wolfe's season elsewhere is not counted.
+    auto season = [this](CPlayer* p, const CTeam* team, uint16_t goals, uint16_t assists) {
+        auto* line = new SkaterSeasonLine;
+        line->year = 2018;
+        line->teamId = uint16_t(team->id);
+        line->leagueId = uint16_t(capped->m_iId);
+        line->gameKind = 1;
+        line->competitionId = -1;
+        line->gamesPlayed = 40;
+        line->goals = goals;
+        line->assists = assists;
+        p->SkaterSeasonLines.append(line);
+    };
+    season(x, riverton, 4, 6);
+    season(w, riverton, 5, 3);
+    season(w, lakeside, 20, 20);
+    EXPECT_TRUE(followsGroups(sortedBy(context(50, 7, true), {w, x}), "Xu|Wolfe"));
+    EXPECT_EQ(w->SkaterTotals.Points, 8);
+    EXPECT_TRUE(followsGroups(sortedBy(context(50, 7, false), {x, w}), "Wolfe|Xu"));
+}
+
+TEST_F(StatisticsPass, OneGamesLinesPutPlayersWithoutTheLineFirst)
+{
+    // The lines of the game being shown belong to the game; the players only point at them.
+    SkaterGameLine twoGoals, oneAssist, goalieScoring;
+    twoGoals.goals = 2;
+    oneAssist.assists = 1;
+    goalieScoring.assists = 1;
+    GoalieGameLine busy, quiet;
+    busy.shotsAgainst = 30;
+    quiet.shotsAgainst = 20;
+    x->GameSkaterLine = &twoGoals;
+    y->GameSkaterLine = &oneAssist;
+    ahl->GameGoalieLine = &quiet;
+    ahl->GameSkaterLine = &goalieScoring;
+    CPlayer* backup = player("Borg", POSITION_GOALIE, riverton->id);
+    backup->GameGoalieLine = &busy;
+    // z and w were not dressed: no line, first under both indicators, among themselves by name.
+    EXPECT_TRUE(followsGroups(sortedBy(context(22, 5, true), {x, y, z, w}), "Wolfe|Zane|Xu|Young"));
+    EXPECT_TRUE(followsGroups(sortedBy(context(22, 5, false), {x, w, y, z}), "Wolfe|Zane|Young|Xu"));
+    EXPECT_TRUE(followsGroups(sortedBy(context(22, 4, true), {x, y, z}), "Zane|Young|Xu"));
+    EXPECT_TRUE(followsGroups(sortedBy(context(25, 3, true), {ahl, x, backup}), "Xu|Borg|Ahl"));
+    EXPECT_TRUE(followsGroups(sortedBy(context(25, 3, false), {backup, ahl, x}), "Xu|Ahl|Borg"));
+    // A goalie's assists are those of his skater line of the game.
+    EXPECT_TRUE(followsGroups(sortedBy(context(25, 7, true), {backup, ahl}), "Ahl|Borg"));
+    for (CPlayer* p : {x, y, ahl, backup}) {
+        p->GameSkaterLine = nullptr;
+        p->GameGoalieLine = nullptr;
+    }
+}
+
+TEST_F(StatisticsPass, TheSummarysGoaliesShowTheSkaterFiguresOfTheSameScope)
+{
+    // An assist credited to his skater line of a game; an earlier sum of another scope left 7.
+    skaterGame(ahl, capped, {0, 0, 0, 0, 1, 1});
+    ahl->SkaterTotals.Assists = 7;
+    sortedBy(context(11, 5, true), {ahl, x});
+    EXPECT_EQ(ahl->SkaterTotals.Assists, 1);
+    EXPECT_EQ(ahl->GoalieTotals.GamesPlayed, 1);
+    // Lines of another league are not his figures here.
+    skaterGame(ahl, uncapped, {0, 0, 0, 0, 3, 1});
+    EXPECT_TRUE(followsGroups(sortedBy(context(11, 5, true), {x, ahl}), "Xu|Ahl"));
+    EXPECT_EQ(ahl->SkaterTotals.Assists, 1);
+}
+
 }  // namespace

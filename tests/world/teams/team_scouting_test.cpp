@@ -314,8 +314,14 @@ TEST_F(ScoutingPasses, CompleteReportAndScoutingLevels)
     EXPECT_EQ(report->level, 4);
     EXPECT_EQ(club->GetScoutReport(player), report);
     EXPECT_TRUE(club->HasScoutReport(player));
+    // Four passes renew the report more than twice: it carries the detail flag.
+    EXPECT_TRUE(club->HasDetailedScoutReport(player));
+    report->reliable = false;
+    EXPECT_FALSE(club->HasDetailedScoutReport(player));
+    EXPECT_TRUE(club->HasScoutReport(player));
     club->RemoveTeamScoutReports();
     EXPECT_FALSE(club->HasScoutReport(player));
+    EXPECT_FALSE(club->HasDetailedScoutReport(player));
 }
 
 // The fixture world with regions of states: Canada's, the United States', the Nordic one of Sweden and Finland
