@@ -227,13 +227,13 @@ TEST_F(PopupCard, TheLatestThreeRegularSeasonsWithGamesNewestFirst)
 
     const QVector<PopupCardSeasonRow> rows = popupCardSeasonRows(*skater);
     ASSERT_EQ(rows.size(), 3);
-    const QString abbrA = world.teams.at(0)->GetSeasonAbbreviation(2019);
-    const QString abbrB = world.teams.at(1)->GetSeasonAbbreviation(2019);
+    // The fixture's clubs have no display abbreviation of their own: their abbreviation shows.
+    const QString abbrA = world.teams.at(0)->GetAbbreviation();
+    const QString abbrB = world.teams.at(1)->GetAbbreviation();
     const QString league = world.league->GetAbbreviation();
     EXPECT_EQ(rows.at(0).cells, (QStringList{"2019-20", abbrB, league, "12", "3", "2", "5", "0", "-1"}));
     EXPECT_EQ(rows.at(1).cells, (QStringList{"2019-20", abbrA, league, "64", "19", "10", "29", "4", "2"}));
-    EXPECT_EQ(rows.at(2).cells.mid(0, 4), (QStringList{"2018-19", world.teams.at(0)->GetSeasonAbbreviation(2018),
-                                                       league, "63"}));
+    EXPECT_EQ(rows.at(2).cells.mid(0, 4), (QStringList{"2018-19", abbrA, league, "63"}));
     EXPECT_EQ(rows.at(0).season, 2019);
     EXPECT_EQ(rows.at(0).teamId, b);
     EXPECT_EQ(rows.at(2).season, 2018);
@@ -268,12 +268,13 @@ TEST_F(PopupCard, ASeasonShowsThatSeasonsAbbreviationAndTheTeamsLeagueWhenTheLin
     team->seasonRecords.append(record);
     addSkaterLine(*skater, 2017, team->id, 9999, 1, 0, 30);
     addSkaterLine(*skater, 2016, team->id, 9999, 1, 0, 30);  // no record that season: no league
+    team->displayAbbreviation = QStringLiteral("DSP");
 
     const QVector<PopupCardSeasonRow> rows = popupCardSeasonRows(*skater);
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows.at(0).cells.at(1), QStringLiteral("OLD"));
     EXPECT_EQ(rows.at(0).cells.at(2), world.league->GetAbbreviation());
-    EXPECT_EQ(rows.at(1).cells.at(1), team->GetSeasonAbbreviation(-1));
+    EXPECT_EQ(rows.at(1).cells.at(1), QStringLiteral("DSP")) << "no record: the abbreviation the club shows now";
     EXPECT_EQ(rows.at(1).cells.at(2), QString());
 }
 
@@ -300,7 +301,7 @@ TEST_F(PopupCard, AGoaliesSeasonsShowAverageAndSavePercentage)
     EXPECT_EQ(content.widths, (QList<int>{60, 48, 50, 27, 40, 34, 25, 24, 23, 23, 0}));
     ASSERT_EQ(content.rows.size(), 1);
     EXPECT_EQ(content.rows.at(0).cells,
-              (QStringList{"2019-20", world.teams.at(1)->GetSeasonAbbreviation(2019), world.league->GetAbbreviation(),
+              (QStringList{"2019-20", world.teams.at(1)->GetAbbreviation(), world.league->GetAbbreviation(),
                            "10", "2.50", ".917", "2", "6", "3", "1"}));
 }
 
