@@ -313,7 +313,11 @@ public slots:
     // --- end roster ---
 
     // --- Player card (base_screen_player_card.cpp) ---
-    // The hover card of a player at the shared popup anchor, and its hiding.
+    // The hover card of a player at the shared popup anchor (g_PopupAnchor), and its hiding. The card is made on
+    // first use; an id that names nobody, or the setting that switches the card off, shows nothing. `besidePointer`
+    // moves the card below the top bar and beside the pointer (the two-argument form does); in any case it stays
+    // inside the window. Asking again for the player on view leaves the card where it is.
+    void OpenPlayerPopup(int playerId, bool retired, bool besidePointer);
     void OpenPlayerPopup(int playerId, bool retired);
     void ClosePlayerPopup();
     // --- end player card ---

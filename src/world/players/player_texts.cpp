@@ -201,7 +201,30 @@ QString CPlayer::GetHoverCardTitle() const
         teamText = tr("FA");
     const QString leagueText = team ? QStringLiteral("(") + leagueAbbreviation(team->leagueId) + QStringLiteral(")")
                                     : QString();
-    const QString markers = MarkersText(team);
+    // The roster marks, in their fixed order; all but the rookie and trading-block marks need his team.
+    QString markers;
+    const CTeam* leagueTeam = team ? team : teamAt(g_TeamList, FranchiseId);
+    if (leagueTeam && IsRookie(leagueTeam->leagueId))
+        markers += tr(" * ");
+    if (team) {
+        if (team->captain == id)
+            markers += tr(" (C)");
+        else if (team->firstAlternateCaptain == id || team->secondAlternateCaptain == id)
+            markers += tr(" (A)");
+    }
+    if (IsOnTradingBlock())
+        markers += tr(" (TB)");
+    if (team) {
+        const CLeague* league = g_LeagueList.value(team->leagueId, nullptr);
+        if (team->IsProspect(this))
+            markers += tr(" (P)");
+        if (league && league->IsPlayerForeigner(this, team))
+            markers += tr(" (F)");
+        if (IsOverAgePlayer(team))
+            markers += tr(" (OA)");
+        if (Position == POSITION_GOALIE)
+            markers += tr(" (H%1)").arg(StreakCounter);
+    }
     if (markers.isEmpty())
         return tr("%1 %2, %3 %4").arg(GetPlayablePositionsText(), GetFullName(), teamText, leagueText);
     return tr("%1 %2 %3, %4 %5").arg(GetPlayablePositionsText(), GetFullName(), markers, teamText, leagueText);
