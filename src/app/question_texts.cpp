@@ -240,8 +240,10 @@ QuestionTexts questionTexts(int type, const QString& callerText)
     case QUESTION_DELETE_TOURNAMENT: {
         texts.header = tr("Delete Tournament?");
         const CTournament* tournament = DATABASE::GetTournament(g_CurrentTournamentIndex);
-        texts.question = tournament ? tr("Do you really want to delete the %1?").arg(tournament->GetNameWithoutYear())
-                                    : QStringLiteral("Tournament -> NULL");
+        // The name without its year words, and without the blank those leave at its end.
+        texts.question = tournament
+                             ? tr("Do you really want to delete the %1?").arg(tournament->GetNameWithoutYear().trimmed())
+                             : QStringLiteral("Tournament -> NULL");
         break;
     }
     case QUESTION_PICK_PLAYER:
