@@ -1,15 +1,19 @@
 // The question dialog's types, the player-list filter dialog and the shortlist dialogs, opened through the central
 // widget as the screens ask for them, driven by their buttons and boxes.
 #include "app/app_globals.h"
+#include "app/screen_table.h"
+#include "app/shell/screen_base.h"
 #include "app/shell/base_screen.h"
 #include "foundation/chelper.h"
 #include "foundation/globals.h"
 #include "support/staff_question_world.h"
 #include "support/widgets/connection_guard.h"
+#include "support/widgets/open_game.h"
 #include "support/widgets/shell_fixture.h"
 #include "ui/dialogs/filter_dialog.h"
 #include "ui/dialogs/question_dialog.h"
 #include "ui/dialogs/shortlist_dialogs.h"
+#include "ui/navigation/upper_area.h"
 #include "ui/widgets/buttons.h"
 #include "ui/widgets/combo_boxes.h"
 #include "ui/widgets/spin_boxes.h"
@@ -524,4 +528,60 @@ TEST_F(ShortlistDialogs, AnIndexBeyondTheListsOrNoManagerShowsNoListAndChangesNo
     g_CurrentManagerIndex = world->manager->id;
     EXPECT_EQ(names(), (QStringList{"Prospects", "Goalies", "Trade Bait"}));
     EXPECT_EQ(world->manager->shortlists.at(1)->players.size(), 2);
+}
+
+TEST(PlayerDialogsInTheShell, QuestionsReachTheTopBarAndTheCentralWidgetsSignals)
+{
+    // The real start-up's window with its top bar; the shell fixture fails on broken connections.
+    rkv_test::ShellFixture fx;
+    rkv_test::OpenGame game(fx);
+    ASSERT_TRUE(game.base && game.bar);
+    struct Case
+    {
+        int type;
+        QObject* receiver;
+        const char* signal;
+    };
+    const Case cases[] = {
+        {13, game.bar, SIGNAL(deleteAllMessages())},     {15, game.bar, SIGNAL(submitContractOffer())},
+        {16, game.bar, SIGNAL(finishDraft())},           {10, game.base, SIGNAL(finalizeDraftProtection())},
+        {14, game.base, SIGNAL(simToEnd())},             {11, game.base, SIGNAL(deleteSavedGame())},
+    };
+    CPlayer player;
+    g_PlayerList.append(&player);
+    player.id = g_PlayerList.size() - 1;
+    g_SelectedPlayerId = player.id;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        QSignalSpy relayed(c.receiver, c.signal);
+        game.base->openQuestionDialog(c.type, QStringLiteral("Compensation: a first-round pick."));
+        auto* question = qobject_cast<QuestionDialog*>(game.base->currentDialog());
+        ASSERT_NE(question, nullptr);
+        question->findChild<QPushButton*>(QStringLiteral("dialog_button_ok"))->click();
+        EXPECT_EQ(relayed.count(), 1);
+        EXPECT_EQ(game.base->currentDialog(), nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    g_SelectedPlayerId = -1;
+    g_PlayerList.removeAll(&player);
+
+    // Resigning from the national team: the manager menu of the top bar is rebuilt.
+    game.manager->nationalTeamId = 2;
+    QSignalSpy menu(game.bar, SIGNAL(updateManagerMenu()));
+    game.base->openQuestionDialog(18);
+    game.base->currentDialog()->findChild<QPushButton*>(QStringLiteral("dialog_button_ok"))->click();
+    EXPECT_EQ(menu.count(), 1);
+    EXPECT_EQ(game.manager->nationalTeamId, -1);
+
+    // Resigning from the club: the manager is without a club and the home screen is on view.
+    game.base->openQuestionDialog(7);
+    game.base->currentDialog()->findChild<QPushButton*>(QStringLiteral("dialog_button_ok"))->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(game.manager->teamId, -1);
+    EXPECT_EQ(menu.count(), 2);
+    ASSERT_NE(game.base->currentScreen(), nullptr);
+    EXPECT_EQ(game.base->currentScreen()->screenId(), kHomeScreenId);
+    game.base->closeDialog();
+    game.base->closeCurrentScreen();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
