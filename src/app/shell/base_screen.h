@@ -157,6 +157,11 @@ signals:
     // --- end roster signals ---
 
     // --- Player dialog signals (base_screen_player_dialogs.cpp) ---
+    // A yes to a question, relayed to the screen that asked it (team staff, draft, protection list, live game).
+    void ReloadTeamStaffScreen();
+    void finalizeDraftPick();
+    void finalizeDraftProtection();
+    void simToEnd();
     // --- end player dialog signals ---
 
     // --- Top bar (base_screen_top_bar.cpp) ---

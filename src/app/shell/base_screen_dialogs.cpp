@@ -7,9 +7,7 @@
 #include "ui/dialogs/load_game_dialog.h"
 #include "ui/dialogs/message_dialog.h"
 #include "ui/dialogs/progress_dialog.h"
-#include "ui/dialogs/question_dialog.h"
 #include "ui/dialogs/save_as_dialog.h"
-#include "ui/navigation/upper_area.h"
 
 void BaseScreen::openProgressDialog(int max)
 {
@@ -133,11 +131,6 @@ void BaseScreen::openSaveAsDialog()
 
 void BaseScreen::openQuestionDialog(int question)
 {
-    auto* dialog = new QuestionDialog(this, question, QString(), QString(), tr("Yes"), tr("No"));
-    connect(dialog, SIGNAL(updateMainScreen()), this, SLOT(updateMainScreen()));
-    connect(dialog, SIGNAL(deleteSavedGame()), this, SIGNAL(deleteSavedGame()));
-    // The inbox listens to the top bar's command.
-    if (m_upperArea)
-        connect(dialog, SIGNAL(deleteAllMessages()), m_upperArea, SIGNAL(deleteAllMessages()));
-    showDialog(dialog);
+    // The question without a caller's text; the dialog is built and wired in base_screen_player_dialogs.cpp.
+    openQuestionDialog(question, QString());
 }

@@ -1,10 +1,30 @@
-// QuestionDialog: the frame, the texts of each question type, and what OK does.
+// QuestionDialog: the frame over the question's texts and check, and the signals of its answer.
 #include "ui/dialogs/question_dialog.h"
 
+#include "app/question_answers.h"
+#include "app/question_texts.h"
+#include "database/database.h"
 #include "ui/drop_shadow.h"
 
+#include <QtCore/QMetaMethod>
 #include <QtWidgets/QGraphicsDropShadowEffect>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+
+namespace {
+
+QLabel* makeLine(QLabel* panel, const QString& text, const char* name, const QRect& geometry)
+{
+    auto* label = new QLabel(text, panel);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(geometry);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // Lines that a question does not use stay out of view.
+    label->setVisible(!text.isEmpty());
+    return label;
+}
+
+}  // namespace
 
 QuestionDialog::QuestionDialog(QWidget* parent, int question, QString title, QString text, QString ok_button,
                                QString cancel_button)
@@ -15,41 +35,67 @@ QuestionDialog::QuestionDialog(QWidget* parent, int question, QString title, QSt
     spacer->setObjectName(QStringLiteral("dialog_header"));
     spacer->setGeometry(20, 17, 120, 33);
 
-    QString header;
-    QString questionText;
-    switch (question) {
-    case kDeleteSave:
-        header = tr("Delete Save?");
-        questionText = tr("Do you want to delete this Saved Game?");
-        break;
-    case kDeleteAllMessages:
-        header = tr("Delete all Messages?");
-        questionText = tr("Do you want to delete all messages?");
-        break;
-    default:
-        // Types not built yet show an empty question; OK then only refreshes and closes.
-        break;
+    const QuestionTexts texts = questionTexts(question, text);
+    m_quotedSalary = texts.quotedSalary;
+    makeLine(m_panel, texts.header, "dialog_header", QRect(65, 10, 400, 40));
+    makeLine(m_panel, texts.line1, "question_line1", QRect(15, 50, 470, 30));
+    makeLine(m_panel, texts.question, "question_text", QRect(15, 80, 470, 50))->setWordWrap(true);
+
+    // A hire the club cannot pay, or a question about nothing, leaves only the way out.
+    const bool refused = texts.missing || !texts.hirePasses;
+    if (texts.hasHireCheck && !texts.hirePasses) {
+        QLabel* warning = makeLine(m_panel, tr("Not enough money!"), "question_warning", QRect(15, 130, 470, 22));
+        warning->setStyleSheet(QStringLiteral("QLabel { color : red; }"));
     }
-    auto* headerLabel = new QLabel(header, m_panel);
-    headerLabel->setObjectName(QStringLiteral("dialog_header"));
-    headerLabel->setGeometry(65, 10, 400, 40);
-    auto* questionLabel = new QLabel(questionText, m_panel);
-    questionLabel->setObjectName(QStringLiteral("question_text"));
-    questionLabel->setGeometry(15, 80, 450, 60);
-    questionLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    questionLabel->setWordWrap(true);
+    if (refused) {
+        if (auto* ok = m_panel->findChild<QPushButton*>(QStringLiteral("dialog_button_ok")))
+            ok->hide();
+    }
 }
 
 void QuestionDialog::okReactionSlot()
 {
-    if (m_question == kDeleteSave)
+    const QuestionReply reply = answerQuestion(m_question, m_quotedSalary);
+    if (reply.managerLeft) {
+        emit openHomeScreen(false);
+        emit updateManagerMenu();
+        emit updateUpperArea(-1, -1, -1, -1, g_CurrentManagerIndex);
+    }
+    switch (reply.relay) {
+    case QuestionRelay::FinalizeDraftPick:
+        emit finalizeDraftPick();
+        break;
+    case QuestionRelay::FinalizeDraftProtection:
+        emit finalizeDraftProtection();
+        break;
+    case QuestionRelay::DeleteSavedGame:
         emit deleteSavedGame();
-    if (m_question == kDeleteAllMessages)
+        break;
+    case QuestionRelay::DeleteAllMessages:
         emit deleteAllMessages();
-    // Answers whose receivers refresh on their own leave the current screen alone.
-    if (m_question != 9 && m_question != kDeleteSave && m_question != 12 && m_question != 17)
+        break;
+    case QuestionRelay::SimToEnd:
+        emit simToEnd();
+        break;
+    case QuestionRelay::SubmitContractOffer:
+        emit submitContractOffer();
+        break;
+    case QuestionRelay::FinishDraft:
+        emit finishDraft();
+        break;
+    case QuestionRelay::EndOfCareer:
+        emit openEndOfCareerDialog();
+        break;
+    case QuestionRelay::None:
+        break;
+    }
+    if (reply.refresh)
         emit updateMainScreen();
-    if (m_question != 17)
+    // The end-of-career dialog takes this one's place; while nothing listens for it, the question closes itself
+    // instead of staying on view for good.
+    const bool replaced = reply.relay == QuestionRelay::EndOfCareer
+                          && isSignalConnected(QMetaMethod::fromSignal(&QuestionDialog::openEndOfCareerDialog));
+    if (reply.close || !replaced)
         emit closeDialog();
 }
 

@@ -3,6 +3,8 @@
 
 #include "ui/dialogs/base_dialog.h"
 
+#include <cstdint>
+
 class QLabel;
 
 class QuestionDialog : public BaseDialog
@@ -10,6 +12,7 @@ class QuestionDialog : public BaseDialog
     Q_OBJECT
 
 public:
+    // The types other widgets name (the rest are in app/question_texts.h).
     enum Question { kDeleteSave = 11, kDeleteAllMessages = 13 };
 
     // The opener passes an empty title and the texts "Yes" and "No"; `text` is the caller's own question text,
@@ -20,9 +23,20 @@ public:
     int question() const { return m_question; }
 
 signals:
+    void ReloadTeamStaffScreen();
     void updateMainScreen();
+    void finalizeDraftPick();
+    void finalizeDraftProtection();
     void deleteSavedGame();
+    void openHomeScreen(bool hist);
+    void openHomeScreen();
+    void updateUpperArea(int nation, int league, int team, int player, int personal);
+    void updateManagerMenu();
     void deleteAllMessages();
+    void simToEnd();
+    void submitContractOffer();
+    void finishDraft();
+    void openEndOfCareerDialog();
 
 public slots:
     void okReactionSlot() override;
@@ -30,4 +44,6 @@ public slots:
 
 private:
     int m_question;
+    // The salary the hire question quoted: OK pays it.
+    int32_t m_quotedSalary = 0;
 };

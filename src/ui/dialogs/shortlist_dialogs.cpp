@@ -1,0 +1,89 @@
+// The shortlist dialogs: a name field or the list's name and the question, over the manager's lists.
+#include "ui/dialogs/shortlist_dialogs.h"
+
+#include "app/shortlist_choices.h"
+#include "ui/drop_shadow.h"
+#include "ui/widgets/text_inputs.h"
+#include "world/shortlist.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtWidgets/QGraphicsDropShadowEffect>
+#include <QtWidgets/QLabel>
+
+namespace {
+
+constexpr int kWidth = 400;
+constexpr int kHeight = 200;
+
+void addLabel(QLabel* panel, const QString& text, const char* name, const QRect& geometry)
+{
+    auto* label = new QLabel(text, panel);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(geometry);
+}
+
+// The list's name and the question, only for a list the manager has.
+void addListLines(QLabel* panel, int shortlist, const QString& question)
+{
+    const Shortlist* list = managerShortlist(shortlist);
+    if (!list)
+        return;
+    addLabel(panel, QCoreApplication::translate("ShortlistDialog", "Active Shorlist: ") + list->name,
+             "shortlist_name", QRect(20, 85, 250, 20));
+    addLabel(panel, question, "shortlist_question", QRect(20, 105, 350, 20));
+}
+
+}  // namespace
+
+CreateShortlistDialog::CreateShortlistDialog(QWidget* parent, QString title, QString text, QString ok_button,
+                                             QString cancel_button)
+    : BaseDialog(parent, kWidth, kHeight, title, text, ok_button, cancel_button, QString(), 0)
+{
+    setGraphicsEffect(makeDropShadow());
+    addLabel(m_panel, tr("Enter Name:"), "shortlist_name_label", QRect(20, 85, 100, 20));
+    m_name = new LineEditYellow(m_panel);
+    m_name->setObjectName(QStringLiteral("dialog_header"));
+    m_name->setGeometry(120, 85, 200, 20);
+    m_name->setMaxLength(kShortlistNameMaxLength);
+}
+
+void CreateShortlistDialog::okReactionSlot()
+{
+    if (!createManagerShortlist(m_name->text()))
+        return;
+    emit updateMainScreen();
+    emit closeDialog();
+}
+
+ClearShortlistDialog::ClearShortlistDialog(QWidget* parent, int shortlist, QString title, QString text,
+                                           QString ok_button, QString cancel_button)
+    : BaseDialog(parent, kWidth, kHeight, title, text, ok_button, cancel_button, QString(), 0), m_shortlist(shortlist)
+{
+    setGraphicsEffect(makeDropShadow());
+    const Shortlist* list = managerShortlist(shortlist);
+    addListLines(m_panel, shortlist, clearShortlistQuestion(list ? list->players.size() : 0));
+}
+
+void ClearShortlistDialog::okReactionSlot()
+{
+    if (!clearManagerShortlist(m_shortlist))
+        return;
+    emit updateMainScreen();
+    emit closeDialog();
+}
+
+DeleteShortlistDialog::DeleteShortlistDialog(QWidget* parent, int shortlist, QString title, QString text,
+                                             QString ok_button, QString cancel_button)
+    : BaseDialog(parent, kWidth, kHeight, title, text, ok_button, cancel_button, QString(), 0), m_shortlist(shortlist)
+{
+    setGraphicsEffect(makeDropShadow());
+    addListLines(m_panel, shortlist, tr("Do you want to delete this shortlist?"));
+}
+
+void DeleteShortlistDialog::okReactionSlot()
+{
+    if (!deleteManagerShortlist(m_shortlist))
+        return;
+    emit updateMainScreen();
+    emit closeDialog();
+}
