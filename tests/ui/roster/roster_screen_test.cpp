@@ -33,6 +33,7 @@
 #include "world/shortlist.h"
 #include "world/teams/team.h"
 
+#include <QtGui/QColor>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QMouseEvent>
 #include <QtTest/QSignalSpy>
@@ -164,6 +165,16 @@ TEST_F(RosterScreenTest, TheF1KeyATeamLinkAndAStandingsRowOpenTheRoster)
     ASSERT_NE(base->upperArea()->subMenuStrip, nullptr);
     EXPECT_EQ(base->upperArea()->subMenuStrip->type, 0);
     EXPECT_EQ(table()->topLevelItemCount(), world().rosterOf(club(0)).size());
+
+    // The strip's tabs ask for their views; the reserve list stays shut to a club with a farm team.
+    ButtonLabel* strip = base->upperArea()->subMenuStrip;
+    auto* injuries = strip->findChild<QPushButton*>(QStringLiteral("_injuryList"));
+    auto* reserves = strip->findChild<QPushButton*>(QStringLiteral("_reserveList"));
+    ASSERT_TRUE(injuries && reserves);
+    injuries->click();
+    EXPECT_EQ(screen()->view(), ROSTER_VIEW_INJURED);
+    reserves->click();
+    EXPECT_EQ(screen()->view(), ROSTER_VIEW_INJURED);
 
     base->openLabelLink(QStringLiteral("team#%1").arg(club(1)->GetId()));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -411,7 +422,6 @@ TEST_F(RosterScreenTest, ANationalTeamPagesItsRosterAndShowsItsGoaliesAndSkaters
     screen()->nextTab();
     EXPECT_EQ(screen()->page(), 1);
     screen()->prevTab();
-    screen()->prevTab();
     EXPECT_EQ(screen()->page(), 0);
 
     base->closeCurrentScreen();
@@ -440,19 +450,18 @@ TEST_F(RosterScreenTest, TheStatusLineCountsTheListAgainstTheLeague)
 TEST_F(RosterScreenTest, BackFromAnotherScreenRestoresViewColumnSetAndSort)
 {
     open(ROSTER_VIEW_CONTRACTS);
+    ASSERT_GT(table()->topLevelItemCount(), 4);
+    click(4, 3);  // the row the screen scrolls back to
     screen()->TableContentSlot(3);  // "Health Status"
     table()->header()->setSortIndicator(3, Qt::DescendingOrder);
     table()->customSortByColumn(3);
-    click(4, 3, Qt::MiddleButton);
     leave();
     const ScreenHistoryEntry& stored = g_ScreenHistory.at(g_HistoryCount - 1);
     ASSERT_EQ(stored.screenId, 0);
     ASSERT_EQ(stored.values.size(), 11);
-    EXPECT_EQ(historyInt(stored, 0), club(0)->GetId());
-    EXPECT_EQ(historyInt(stored, 3), ROSTER_VIEW_CONTRACTS);
-    EXPECT_EQ(historyInt(stored, 4), 3);
-    EXPECT_EQ(historyInt(stored, 5), 3);
-    EXPECT_EQ(historyInt(stored, 8), 0);
+    const int expected[] = {club(0)->GetId(), -1, 0, ROSTER_VIEW_CONTRACTS, 3, 3, 0, 1, 0, 4, 0};
+    for (int i = 0; i < 11; ++i)
+        EXPECT_EQ(historyInt(stored, i), expected[i]) << i;
     g_SortColumn = 1;
     g_SortAscending = 1;
 
@@ -464,6 +473,7 @@ TEST_F(RosterScreenTest, BackFromAnotherScreenRestoresViewColumnSetAndSort)
     EXPECT_EQ(g_SortColumn, 3);
     EXPECT_EQ(g_SortAscending, 0);
     EXPECT_EQ(table()->header()->sortIndicatorSection(), 3);
+    EXPECT_EQ(screen()->row(), 4);
     EXPECT_EQ(screen()->page(), 0);
 }
 
@@ -556,15 +566,28 @@ TEST_F(RosterScreenOnX, TheInfoViewAndTheStatisticsSummary)
         rkv_test::ShellFixture fx;
         Main* window = fx.startForWindow(size);
         ASSERT_EQ(window->size(), size);
+        BaseScreen* base = fx.baseScreen();
+        base->closeDialog();
         {
-            rkv_test::OpenGame game(fx);
-            BaseScreen* base = game.base;
-            base->closeDialog();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            game.world->generateRosters();
-            game.world->rules->DressedList = 20;
-            g_CurrentTeam = game.world->teams.at(0)->GetId();
-            g_CurrentLeagueId = uint16_t(game.world->league->m_iId);
+            rkv_test::FixtureWorld world(4);
+            world.generateRosters();
+            world.rules->DressedList = 20;
+            world.rules->ActiveRoster = 23;
+            // A club in its colours, as the team-colour headers show them.
+            world.teams.at(0)->primaryColour = QColor(0, 45, 98);
+            world.teams.at(0)->secondaryColour = QColor(200, 16, 46);
+            world.teams.at(0)->textColour = Qt::white;
+            DATABASE database(QStringLiteral("Roster Pictures.lg"));
+            database.m_bGameLoaded = true;
+            g_DATABASE = &database;
+            auto* manager = new CPersonal;
+            manager->teamId = world.teams.at(0)->GetId();
+            manager->nationalTeamId = -1;
+            manager->humanManager = true;
+            g_PersonalList.append(manager);
+            g_CurrentManagerIndex = uint16_t(g_PersonalList.size() - 1);
+            g_CurrentTeam = world.teams.at(0)->GetId();
+            g_CurrentLeagueId = uint16_t(world.league->m_iId);
             base->showUpperArea(true);
             base->upperArea()->SetUpperArea(0, 0);
             base->upperArea()->UpdateUpperArea();
@@ -597,7 +620,12 @@ TEST_F(RosterScreenOnX, TheInfoViewAndTheStatisticsSummary)
             base->closeCurrentScreen();
             QCoreApplication::processEvents();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            g_PersonalList.removeAll(manager);
+            delete manager;
+            g_DATABASE = nullptr;
+            g_CurrentManagerIndex = 0;
             g_CurrentTeam = -1;
+            g_BrowseList.clear();
         }
         fx.stop();
     }

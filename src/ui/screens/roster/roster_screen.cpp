@@ -20,6 +20,27 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
+namespace {
+
+// The screen's buttons and status line; set on those widgets alone, so that the table's rows are not matched
+// against a screen-wide style sheet.
+const char* const kButtonStyle = R"(
+QPushButton#action_button {
+    background-color: #3ec6ef;
+    border: none;
+    border-radius: 3px;
+    color: #0b1a2a;
+    font-size: 11px;
+    font-weight: bold;
+}
+QPushButton#action_button:hover { background-color: #6fd6f5; }
+QPushButton#action_button:disabled { background-color: #5a6673; color: #c0c8d0; }
+QLabel { color: #e6edf3; font-size: 12px; font-weight: bold; background: transparent; }
+)";
+const char* const kStatusStyle = "QLabel#NumberLabel { color: #e6edf3; font-size: 12px; background: transparent; }";
+
+}  // namespace
+
 RosterScreen::RosterScreen(QWidget* parent, int view) : ScreenBase(parent, kRosterScreenId), m_view(view)
 {
     m_team = rosterCurrentTeam();
@@ -122,6 +143,7 @@ void RosterScreen::buildScreen()
     m_numberLabel = new QLabel(m_background);
     m_numberLabel->setObjectName(QStringLiteral("NumberLabel"));
     m_numberLabel->setGeometry(5, backgroundHeight - 23, backgroundWidth - 10, 23);
+    m_numberLabel->setStyleSheet(QLatin1String(kStatusStyle));
 
     const int tableWidth = m_table->width();
     m_columnCombo = new ComboBox(m_background);
@@ -145,10 +167,12 @@ void RosterScreen::buildScreen()
     m_filterButton->setObjectName(QStringLiteral("action_button"));
     m_filterButton->setGeometry(5, 5, 70, 24);
     m_filterButton->setGraphicsEffect(makeSmallDropShadow());
+    m_filterButton->setStyleSheet(QLatin1String(kButtonStyle));
     connect(m_filterButton, SIGNAL(clicked()), this, SIGNAL(openFilterDialog()));
 
     m_pager = new PagerLabel(m_background);
     m_pager->setGeometry(80, 7, 225, 20);
+    m_pager->setStyleSheet(QLatin1String(kButtonStyle));
     connect(m_pager, SIGNAL(prevButtonClicked()), this, SLOT(prevTab()));
     connect(m_pager, SIGNAL(nextButtonClicked()), this, SLOT(nextTab()));
 
@@ -175,6 +199,7 @@ void RosterScreen::buildScreen()
         button->setObjectName(QStringLiteral("action_button"));
         button->setGeometry(b.x, 5, 120, 24);
         button->setGraphicsEffect(makeSmallDropShadow());
+        button->setStyleSheet(QLatin1String(kButtonStyle));
         button->hide();
         connect(button, SIGNAL(clicked()), this, b.target);
         *b.button = button;
