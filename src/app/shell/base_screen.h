@@ -154,6 +154,8 @@ signals:
     // --- end screen framework ---
 
     // --- Roster signals (base_screen_roster.cpp) ---
+    // A roster change made elsewhere (a dialog, the roster opened again on view): the roster screen refreshes.
+    void ReloadRosterScreen();
     // --- end roster signals ---
 
     // --- Player dialog signals (base_screen_player_dialogs.cpp) ---
@@ -315,6 +317,10 @@ public slots:
     void UpdateUpperAreaInfo(int a, int b, int c, int d, int e);
 
     // --- Roster (base_screen_roster.cpp) ---
+    // The roster of the team on view (screen 0) in a view (a roster list code, or a farm team's id) and, for the
+    // shortlist view, the manager's shortlist at the index. On view already: the view, its column set and the
+    // shortlist are stored in it and ReloadRosterScreen() refreshes it.
+    void openRosterScreen(bool hist, int roster = -1, int shortlist = -1);
     // --- end roster ---
 
     // --- Player card (base_screen_player_card.cpp) ---

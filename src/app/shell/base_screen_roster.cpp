@@ -1,2 +1,73 @@
-// BaseScreen: the roster screen's opening road.
+// BaseScreen: the roster screen's opening road, its same-screen road and its connections.
 #include "app/shell/base_screen.h"
+
+#include "app/roster_view.h"
+#include "app/screen_history.h"
+#include "app/shell/screen_request_groups.h"
+#include "ui/navigation/upper_area.h"
+#include "ui/screens/roster/roster_screen.h"
+
+#include <QtCore/QByteArray>
+#include <QtCore/QMetaObject>
+#include <cstring>
+
+namespace {
+
+bool hasSlot(const QObject* object, const char* signature)
+{
+    return object && object->metaObject()->indexOfSlot(QMetaObject::normalizedSignature(signature).constData()) >= 0;
+}
+
+// The BaseScreen slot a roster request reaches when its name differs from the signal's.
+const char* baseSlotOf(const char* signal)
+{
+    if (std::strcmp(signal, "openStaffScreen(bool)") == 0)
+        return "openTeamStaffScreen(bool)";
+    return signal;
+}
+
+}  // namespace
+
+void BaseScreen::openRosterScreen(bool hist, int roster, int shortlist)
+{
+    ScreenOpening opening;
+    opening.id = kRosterScreenId;
+    opening.hist = hist;
+    opening.build = [this, roster]() { return new RosterScreen(this, roster); };
+    opening.restore = [this](const ScreenHistoryEntry& entry) { return new RosterScreen(entry, this); };
+    opening.store = [shortlist](ScreenBase* screen, ScreenRoad) {
+        static_cast<RosterScreen*>(screen)->setShortlistIndex(shortlist);
+    };
+    // On view already: the screen takes the view and its column set and refreshes on the reload signal.
+    opening.same = [this, roster, shortlist](ScreenBase* screen) {
+        auto* rosterScreen = static_cast<RosterScreen*>(screen);
+        rosterScreen->setView(roster);
+        rosterScreen->setColumnSet(rosterColumnSetForView(roster));
+        rosterScreen->setShortlistIndex(shortlist);
+        emit ReloadRosterScreen();
+    };
+    opening.tab = [](ScreenBase* screen) { return static_cast<RosterScreen*>(screen)->view(); };
+    opening.connect = [this](ScreenBase* screen) {
+        uint32_t rows = kRowP | kRowK | kRowQ | kRowF | kRowR | kRowA | kRowU5;
+        if (hasSlot(this, "openHelpDialog(int)"))
+            rows |= kRowH;
+        connectStandardRows(screen, rows);
+        using namespace screen_requests;
+        const std::vector<const char*> wanted =
+            join({without(squadStrip(), "openRosterScreen(bool,int,int)"),
+                  {"openTradeOfferScreen(bool)", "openChangeNumberDialog(int,int)", "openCreateShortlistDialog()",
+                   "openClearShortlistDialog(int)", "openDeleteShortlistDialog(int)"}});
+        std::vector<const char*> present;
+        for (const char* signal : wanted)
+            if (hasSlot(this, baseSlotOf(signal)))
+                present.push_back(signal);
+        connectRequests(screen, present);
+        // The context menu's messages are long texts.
+        connect(screen, SIGNAL(openMessageDialog(QString, QString, QString, QString, QString)), this,
+                SLOT(openMessageDialogLong(QString, QString, QString, QString, QString)));
+        if (hasSlot(m_upperArea, "openContractOfferScreenSlot(bool)"))
+            connectTopBarRequests(screen, {"openOfferContractScreen(bool)"});
+        connectCommand(false, "ReloadRosterScreen()", screen, "updateScreen()");
+    };
+    openScreen(opening);
+}

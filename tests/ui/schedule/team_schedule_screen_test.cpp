@@ -206,7 +206,8 @@ TEST_F(TeamSchedule, ATeamNameAsksForItsRosterAndAPlayedScoreForItsBoxScore)
     EXPECT_EQ(g_CurrentLeagueId, uint16_t(game->world->league->m_iId));
     EXPECT_EQ(DATABASE::GetGame(g_CurrentLeagueId, g_CurrentTournamentIndex, g_CurrentGameIndex, -1), overtime);
 
-    QSignalSpy roster(screen(), SIGNAL(openRosterScreen(bool, int, int)));
+    TeamScheduleScreen* schedule = screen();
+    QSignalSpy roster(schedule, SIGNAL(openRosterScreen(bool, int, int)));
     // Row 1: club 1 visited club 0.
     QLabel* visitor = cell(1, kAway);
     ASSERT_TRUE(visitor->text().contains(QStringLiteral("Team#%1").arg(club(1)->id)));
@@ -215,7 +216,10 @@ TEST_F(TeamSchedule, ATeamNameAsksForItsRosterAndAPlayedScoreForItsBoxScore)
     EXPECT_EQ(roster.at(0).at(0).toBool(), false);
     EXPECT_EQ(roster.at(0).at(1).toInt(), -1);
     EXPECT_EQ(g_CurrentTeam, club(1)->id);
-    EXPECT_EQ(screen()->rememberedRow(), 1);
+    // The closed schedule is deleted when control returns to the event loop; the roster of club 1 is on view.
+    EXPECT_EQ(schedule->rememberedRow(), 1);
+    ASSERT_NE(base->currentScreen(), nullptr);
+    EXPECT_EQ(base->currentScreen()->screenId(), 0);
 }
 
 TEST_F(TeamSchedule, BackFromAnotherScreenRebuildsTheScheduleOfItsTeamAtTheRememberedRow)

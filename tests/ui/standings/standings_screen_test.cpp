@@ -387,6 +387,20 @@ TEST_F(StandingsScreenTest, AClickOnAClubAsksForItsRosterAndAHeaderRowDoesNothin
     click(rowOf(club), Qt::RightButton);  // the other buttons do not open a roster
     EXPECT_EQ(roster.count(), 0);
     EXPECT_EQ(g_CurrentTeam, before);
+    // A row whose team has left the list asks for nothing.
+    QTreeWidgetItem* stale = rowOf(g->world->teams.at(6));
+    const QString staleId = stale->text(kStandingsTeamIdColumn);
+    stale->setText(kStandingsTeamIdColumn, QStringLiteral("4711"));
+    click(stale);
+    EXPECT_EQ(roster.count(), 0);
+    EXPECT_EQ(g_CurrentTeam, before);
+    stale->setText(kStandingsTeamKindColumn, QString::number(TEAM_TYPE_NATIONAL));
+    click(stale);
+    EXPECT_EQ(roster.count(), 0);
+    stale->setText(kStandingsTeamIdColumn, staleId);
+    stale->setText(kStandingsTeamKindColumn, QString::number(TEAM_TYPE_CLUB));
+
+    // The last click: the roster takes the standings' place.
     click(rowOf(club));
     ASSERT_EQ(roster.count(), 1);
     EXPECT_FALSE(roster.at(0).at(0).toBool());
@@ -394,16 +408,6 @@ TEST_F(StandingsScreenTest, AClickOnAClubAsksForItsRosterAndAHeaderRowDoesNothin
     EXPECT_EQ(roster.at(0).at(2).toInt(), -1);
     EXPECT_EQ(g_CurrentTeam, club->GetId());
     EXPECT_EQ(barRoster.count(), 1);  // on the road of the top bar, which shows the roster's strip
-
-    // A row whose team has left the list asks for nothing.
-    QTreeWidgetItem* stale = rowOf(g->world->teams.at(6));
-    stale->setText(kStandingsTeamIdColumn, QStringLiteral("4711"));
-    click(stale);
-    EXPECT_EQ(roster.count(), 1);
-    EXPECT_EQ(g_CurrentTeam, club->GetId());
-    stale->setText(kStandingsTeamKindColumn, QString::number(TEAM_TYPE_NATIONAL));
-    click(stale);
-    EXPECT_EQ(roster.count(), 1);
 }
 
 TEST_F(StandingsScreenTest, BackFromTheHomePageRestoresThePage)

@@ -1,0 +1,219 @@
+// RosterScreen: its two constructors, the widgets and their geometry, the resize rule, the browse list kept for
+// the screen's lifetime and the history entry.
+#include "ui/screens/roster/roster_screen.h"
+
+#include "app/app_globals.h"
+#include "app/roster_view.h"
+#include "app/screen_history.h"
+#include "foundation/chelper.h"
+#include "ui/drop_shadow.h"
+#include "ui/tables/player_table.h"
+#include "ui/widgets/combo_boxes.h"
+#include "ui/widgets/pager_label.h"
+#include "ui/widgets/player_context_menu.h"
+#include "ui/widgets/styled_labels.h"
+#include "ui/widgets/table.h"
+#include "world/teams/team.h"
+
+#include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QGraphicsDropShadowEffect>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+
+namespace {
+
+// The screen's buttons and status line; set on those widgets alone, so that the table's rows are not matched
+// against a screen-wide style sheet.
+const char* const kButtonStyle = R"(
+QPushButton#action_button {
+    background-color: #3ec6ef;
+    border: none;
+    border-radius: 3px;
+    color: #0b1a2a;
+    font-size: 11px;
+    font-weight: bold;
+}
+QPushButton#action_button:hover { background-color: #6fd6f5; }
+QPushButton#action_button:disabled { background-color: #5a6673; color: #c0c8d0; }
+QLabel { color: #e6edf3; font-size: 12px; font-weight: bold; background: transparent; }
+)";
+const char* const kStatusStyle = "QLabel#NumberLabel { color: #e6edf3; font-size: 12px; background: transparent; }";
+
+}  // namespace
+
+RosterScreen::RosterScreen(QWidget* parent, int view) : ScreenBase(parent, kRosterScreenId), m_view(view)
+{
+    m_team = rosterCurrentTeam();
+    m_columnSet = m_team && m_team->teamType == TEAM_TYPE_NATIONAL ? 49 : 0;
+    g_IdColumn = 1;
+    g_SortColumn = 1;
+    g_SortAscending = 1;
+    if (g_CHelper)
+        g_CHelper->ResetFilter();
+    buildScreen();
+}
+
+RosterScreen::RosterScreen(const ScreenHistoryEntry& entry, QWidget* parent) : ScreenBase(parent, kRosterScreenId)
+{
+    const RosterHistoryState state = rosterHistoryState(entry);
+    m_team = rosterHistoryTeam(state);
+    m_reserved1 = state.reserved1;
+    m_reserved2 = uint16_t(state.reserved2);
+    m_view = state.view;
+    m_columnSet = uint16_t(state.columnSet);
+    g_SortColumn = state.sortColumn;
+    m_reserved3 = state.reserved3;
+    m_gameType = uint16_t(state.gameType);
+    g_SortAscending = state.sortAscending ? 1 : 0;
+    m_row = state.row;
+    setAttribute(Qt::WA_AlwaysShowToolTips);
+    buildScreen();
+}
+
+RosterScreen::~RosterScreen()
+{
+    // No profile was opened from here: the players the previous screen left for the profile come back.
+    if (m_listSaved) {
+        g_BrowseList = m_savedList;
+        g_BrowseIndex = m_savedPosition;
+    }
+}
+
+void RosterScreen::saveHistoryState()
+{
+    RosterHistoryState state;
+    state.teamId = m_team ? m_team->id : -1;
+    state.reserved1 = m_reserved1;
+    state.reserved2 = m_reserved2;
+    state.view = m_view;
+    state.columnSet = m_columnSet;
+    state.sortColumn = g_SortColumn;
+    state.reserved3 = 0;
+    state.gameType = m_gameType;
+    state.sortAscending = g_SortAscending != 0;
+    state.row = m_row;
+    state.teamType = m_team ? m_team->teamType : 0;
+    pushScreenHistory(rosterHistoryValues(state), kRosterScreenId);
+}
+
+void RosterScreen::placeScreen()
+{
+    if (!parentWidget())
+        return;
+    const QRect wanted(g_ContentX, g_ContentY, parentWidget()->width(), parentWidget()->height() - g_UpperAreaHeight);
+    if (geometry() != wanted)
+        setGeometry(wanted);
+}
+
+void RosterScreen::buildScreen()
+{
+    setObjectName(QStringLiteral("HomeScreen"));
+    placeScreen();
+    const int w = width();
+    const int h = height();
+
+    m_background = new BackgroundLabel(this, QString());
+    m_background->setGeometry(5, 5, w - 10, h - 10);
+
+    m_contextMenu = PlayerContextMenu::forScreen(this);
+
+    m_table = new PlayerTable(m_background);
+    m_table->setObjectName(QStringLiteral("alternate_row_color"));
+    m_header = new HeaderPlayerTable(m_table);
+    m_header->setObjectName(QStringLiteral("Header"));
+    m_table->setHeader(m_header);
+    m_table->setGeometry(5, 35, w - 15 - 10, h - 73);
+    m_table->initSorting();
+    m_table->setIconSize(QSize(70, 16));
+    m_table->statsScope = m_gameType;
+    connect(m_header, SIGNAL(changeEnter(int)), m_table, SLOT(prepareTooltip(int)));
+    connect(m_table, SIGNAL(itemClicked(QTreeWidgetItem*, int)), this, SLOT(OpenPlayerSlot(QTreeWidgetItem*, int)));
+    connect(m_table, SIGNAL(itemEntered(QTreeWidgetItem*, int)), this, SLOT(OpenPlayerPopup(QTreeWidgetItem*, int)));
+    connect(m_table, SIGNAL(ClosePlayerPopup()), this, SIGNAL(ClosePlayerPopup()));
+    connect(m_table, SIGNAL(BackSlotClicked()), this, SIGNAL(BackSlotClicked()));
+    connect(m_table, SIGNAL(NextSlotClicked()), this, SIGNAL(NextSlotClicked()));
+    connect(m_table, SIGNAL(changeMentalTraining(QString)), this, SLOT(changeMentalTraining(QString)));
+    connect(m_table, SIGNAL(changePhysicalTraining(QString)), this, SLOT(changePhysicalTraining(QString)));
+    connect(m_table, SIGNAL(changeOffensiveTraining(QString)), this, SLOT(changeOffensiveTraining(QString)));
+    connect(m_table, SIGNAL(changeDefensiveTraining(QString)), this, SLOT(changeDefensiveTraining(QString)));
+    connect(m_table, SIGNAL(changeGoalieTraining(QString)), this, SLOT(changeGoalieTraining(QString)));
+
+    const int backgroundWidth = m_background->width();
+    const int backgroundHeight = m_background->height();
+    m_numberLabel = new QLabel(m_background);
+    m_numberLabel->setObjectName(QStringLiteral("NumberLabel"));
+    m_numberLabel->setGeometry(5, backgroundHeight - 23, backgroundWidth - 10, 23);
+    m_numberLabel->setStyleSheet(QLatin1String(kStatusStyle));
+
+    const int tableWidth = m_table->width();
+    m_columnCombo = new ComboBox(m_background);
+    m_columnCombo->setGeometry(tableWidth - 151, 5, 150, 24);
+    m_columnCombo->view()->setMinimumHeight(368);
+    m_columnCombo->setGraphicsEffect(makeSmallDropShadow());
+    connect(m_columnCombo, SIGNAL(activated(int)), this, SLOT(TableContentSlot(int)));
+
+    m_gameTypeCombo = new ComboBox(m_background);
+    m_gameTypeCombo->setGeometry(tableWidth - 310, 5, 150, 25);
+    m_gameTypeCombo->view()->setMinimumHeight(45);
+    m_gameTypeCombo->addItem(tr("Regular Season"), 1);
+    m_gameTypeCombo->addItem(tr("Playoffs"), 5);
+    m_gameTypeCombo->addItem(tr("Pre-Season"), 4);
+    m_gameTypeCombo->addItem(tr("All-Star Game"), 2);
+    m_gameTypeCombo->setCurrentIndex(0);
+    m_gameTypeCombo->hide();
+    connect(m_gameTypeCombo, SIGNAL(activated(int)), this, SLOT(TableSplitSlot(int)));
+
+    m_filterButton = new QPushButton(tr("Filter"), m_background);
+    m_filterButton->setObjectName(QStringLiteral("action_button"));
+    m_filterButton->setGeometry(5, 5, 70, 24);
+    m_filterButton->setGraphicsEffect(makeSmallDropShadow());
+    m_filterButton->setStyleSheet(QLatin1String(kButtonStyle));
+    connect(m_filterButton, SIGNAL(clicked()), this, SIGNAL(openFilterDialog()));
+
+    m_pager = new PagerLabel(m_background);
+    m_pager->setGeometry(80, 7, 225, 20);
+    m_pager->setStyleSheet(QLatin1String(kButtonStyle));
+    connect(m_pager, SIGNAL(prevButtonClicked()), this, SLOT(prevTab()));
+    connect(m_pager, SIGNAL(nextButtonClicked()), this, SLOT(nextTab()));
+
+    m_shortlistCombo = new ComboBox(m_background);
+    m_shortlistCombo->setGeometry(315, 5, 175, 25);
+    m_shortlistCombo->view()->setMinimumHeight(45);
+    m_shortlistCombo->hide();
+    connect(m_shortlistCombo, SIGNAL(activated(int)), this, SLOT(SelectShortlistSlot(int)));
+
+    const struct
+    {
+        QPushButton** button;
+        const char* text;
+        int x;
+        const char* target;
+        bool signal;
+    } buttons[] = {
+        {&m_createButton, QT_TR_NOOP("Create Shortlist"), 500, SIGNAL(openCreateShortlistDialog()), true},
+        {&m_clearButton, QT_TR_NOOP("Clear Shortlist"), 630, SLOT(openClearShorlistSlot()), false},
+        {&m_deleteButton, QT_TR_NOOP("Delete Shortlist"), 760, SLOT(openDeleteShorlistSlot()), false},
+    };
+    for (const auto& b : buttons) {
+        auto* button = new QPushButton(tr(b.text), m_background);
+        button->setObjectName(QStringLiteral("action_button"));
+        button->setGeometry(b.x, 5, 120, 24);
+        button->setGraphicsEffect(makeSmallDropShadow());
+        button->setStyleSheet(QLatin1String(kButtonStyle));
+        button->hide();
+        connect(button, SIGNAL(clicked()), this, b.target);
+        *b.button = button;
+    }
+
+    m_savedList = g_BrowseList;
+    m_savedPosition = g_BrowseIndex;
+    m_listSaved = true;
+}
+
+void RosterScreen::resizeEvent(QResizeEvent* event)
+{
+    ScreenBase::resizeEvent(event);
+    placeScreen();
+    if (m_background)
+        m_background->setGeometry(5, 5, width() - 10, height() - 10);
+}
