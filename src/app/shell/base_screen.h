@@ -340,10 +340,6 @@ public slots:
     // The roster-move dialog offered a player to the other waiver teams: it closes, and a message tells who took
     // him (team -1: nobody).
     void openTradeEligibleAnswer(int team, int player);
-signals:
-    // Relayed from the roster-move dialog for the roster screens.
-    void ReloadRosterScreen();
-public slots:
     // --- end roster moves ---
 
     // --- Player dialogs (base_screen_player_dialogs.cpp) ---
