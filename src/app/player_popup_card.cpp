@@ -103,14 +103,16 @@ QList<const Line*> latestFirst(const QList<Line*>& lines)
     return sorted;
 }
 
-QVector<PopupCardSeasonRow> skaterRows(const CPlayer& player)
+// The latest regular-season lines with games, newest first, one row per club; `figures` gives a line's numbers.
+template <class Totals, class Line, class Figures>
+QVector<PopupCardSeasonRow> seasonRows(const QList<Line*>& lines, Figures figures)
 {
     QVector<PopupCardSeasonRow> rows;
     int counted = 0;
-    for (const SkaterSeasonLine* line : latestFirst(player.SkaterSeasonLines)) {
+    for (const Line* line : latestFirst(lines)) {
         if (line->gameKind != kRegularSeason)
             continue;
-        SkaterTotals totals;
+        Totals totals;
         totals.AddSeasonLine(*line);
         if (totals.GamesPlayed == 0)
             continue;
@@ -122,52 +124,34 @@ QVector<PopupCardSeasonRow> skaterRows(const CPlayer& player)
         PopupCardSeasonRow row;
         row.season = line->year;
         row.teamId = team->GetId();
-        row.cells = QStringList{seasonText(line->year),
-                                seasonAbbreviation(*team, line->year),
-                                leagueText(line->leagueId, line->year, *team),
-                                QString::number(totals.GamesPlayed),
-                                QString::number(totals.Goals),
-                                QString::number(totals.Assists),
-                                QString::number(totals.Points),
-                                QString::number(totals.PenaltyMinutes),
-                                QString::number(totals.PlusMinus)};
+        row.cells = QStringList{seasonText(line->year), seasonAbbreviation(*team, line->year),
+                                leagueText(line->leagueId, line->year, *team)}
+                    + figures(totals);
         rows.append(row);
     }
     return rows;
 }
 
+QVector<PopupCardSeasonRow> skaterRows(const CPlayer& player)
+{
+    return seasonRows<SkaterTotals>(player.SkaterSeasonLines, [](const SkaterTotals& totals) {
+        return QStringList{QString::number(totals.GamesPlayed),    QString::number(totals.Goals),
+                           QString::number(totals.Assists),        QString::number(totals.Points),
+                           QString::number(totals.PenaltyMinutes), QString::number(totals.PlusMinus)};
+    });
+}
+
 QVector<PopupCardSeasonRow> goalieRows(const CPlayer& player)
 {
-    QVector<PopupCardSeasonRow> rows;
-    int counted = 0;
-    for (const GoalieSeasonLine* line : latestFirst(player.GoalieSeasonLines)) {
-        if (line->gameKind != kRegularSeason)
-            continue;
-        GoalieTotals totals;
-        totals.AddSeasonLine(*line);
-        if (totals.GamesPlayed == 0)
-            continue;
-        if (++counted > kSeasonRows)
-            break;
-        const CTeam* team = DATABASE::GetTeam(line->teamId);
-        if (!team)
-            continue;
-        PopupCardSeasonRow row;
-        row.season = line->year;
-        row.teamId = team->GetId();
-        row.cells = QStringList{seasonText(line->year),
-                                seasonAbbreviation(*team, line->year),
-                                leagueText(line->leagueId, line->year, *team),
-                                QString::number(totals.GamesPlayed),
-                                QString::number(totals.GoalsAgainstAverage, 'f', 2),
-                                fractionText(totals.SavePercentage),
-                                QString::number(totals.Shutouts),
-                                QString::number(totals.Wins),
-                                QString::number(totals.Losses),
-                                QString::number(totals.TiesOrOvertimeLosses)};
-        rows.append(row);
-    }
-    return rows;
+    return seasonRows<GoalieTotals>(player.GoalieSeasonLines, [](const GoalieTotals& totals) {
+        return QStringList{QString::number(totals.GamesPlayed),
+                           QString::number(totals.GoalsAgainstAverage, 'f', 2),
+                           fractionText(totals.SavePercentage),
+                           QString::number(totals.Shutouts),
+                           QString::number(totals.Wins),
+                           QString::number(totals.Losses),
+                           QString::number(totals.TiesOrOvertimeLosses)};
+    });
 }
 
 }  // namespace

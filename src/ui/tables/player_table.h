@@ -13,6 +13,7 @@ class Draft;
 class CTeam;
 class QDrag;
 class QSignalMapper;
+struct PlayerTableColumn;
 struct PlayerTableContext;
 
 // How a screen uses it: create the table and a HeaderPlayerTable (setHeader), call initSorting, connect the header's
@@ -98,6 +99,9 @@ private:
     void buildStatisticsView(const PlayerTableContext& context, int scope);
     // The player of a row's drag id column in the active list, or null.
     CPlayer* dragPlayerOf(const QTreeWidgetItem* item) const;
+    // The header of a view: sizes, labels and alignments of the visible columns, then the hidden ones; returns the
+    // kind's id column.
+    int applyColumns(const QList<PlayerTableColumn>& columns);
     // Columns after the visible ones up to the hidden values (id, retired flag, list rank from `idColumn` on),
     // all hidden; the visible ones shown again where an earlier kind hid them.
     void addHiddenColumns(int visible, int idColumn);

@@ -1,5 +1,6 @@
 // PlayerTable: the "Info" view of a player list (kind 0) and of a national team's roster (kind 49).
 #include "ui/tables/player_table.h"
+#include "ui/tables/player_table_row_widgets.h"
 
 #include "app/app_globals.h"
 #include "app/player_table_cells.h"
@@ -11,49 +12,13 @@
 
 #include <QtGui/QBrush>
 #include <QtGui/QIcon>
-#include <QtGui/QPixmapCache>
 #include <QtWidgets/QLabel>
-
-namespace {
-
-// A picture of the skin's icon folder, read once for all rows.
-QPixmap skinIcon(const QString& name)
-{
-    const QString path = moodIconPath(name);
-    QPixmap picture;
-    if (!QPixmapCache::find(path, &picture)) {
-        picture = QPixmap(path);
-        QPixmapCache::insert(path, picture);
-    }
-    return picture;
-}
-
-QLabel* rowLabel(QWidget* table, const char* name)
-{
-    auto* label = new QLabel(table);
-    label->setObjectName(QLatin1String(name));
-    label->setAlignment(Qt::AlignCenter);
-    return label;
-}
-
-}  // namespace
 
 void PlayerTable::buildInfoView(const PlayerTableContext& context, int scope)
 {
     const QList<PlayerTableColumn> columns =
         infoViewColumns(tableKind, g_WindowWidth, firstColumnMode, context.contextRules);
-    QList<int> widths;
-    QStringList labels;
-    for (const PlayerTableColumn& column : columns) {
-        widths.append(column.width);
-        labels.append(column.label);
-    }
-    setColumnCount(columns.size());
-    setColumns(widths, labels, width());
-    const int idColumn = playerTableIdColumn(tableKind);
-    addHiddenColumns(columns.size(), idColumn);
-    for (int i = 0; i < columns.size(); ++i)
-        headerItem()->setTextAlignment(i, int(columns.at(i).headerAlignment | Qt::AlignVCenter));
+    const int idColumn = applyColumns(columns);
 
     // For the plain tables Qt sorts later; this table sorts its own list.
     g_SortRolePersonValue = 5;
@@ -83,25 +48,25 @@ void PlayerTable::buildInfoView(const PlayerTableContext& context, int scope)
                 item->setData(c, Qt::DisplayRole, cells.values.at(c));
         }
         if (cells.dressedIcon)
-            item->setIcon(0, QIcon(skinIcon(QStringLiteral("icon_dressed"))));
+            item->setIcon(0, QIcon(playerTableSkinIcon(QStringLiteral("icon_dressed"))));
         if (cells.nameColour.isValid())
             item->setForeground(2, QBrush(cells.nameColour, Qt::SolidPattern));
 
         // The injury mark stands only beside an injured player; a healthy one shows his absence code instead.
         if (cells.injured) {
-            QLabel* injury = rowLabel(this, "_Injury");
+            QLabel* injury = playerTableRowLabel(this, "_Injury");
             injury->setPixmap(QPixmap::fromImage(player->GetInjuryIcon()));
             injury->setToolTip(cells.injuryToolTip);
             setItemWidget(item, 3, injury);
         }
-        QLabel* nation = rowLabel(this, "_Nation");
+        QLabel* nation = playerTableRowLabel(this, "_Nation");
         if (const Nation* record = cells.nationIndex >= 0 ? DATABASE::GetNation(cells.nationIndex) : nullptr) {
             nation->setPixmap(record->GetFlag());
             nation->setToolTip(record->GetName());
         }
         setItemWidget(item, 4, nation);
-        QLabel* mood = rowLabel(this, "_Mood");
-        mood->setPixmap(skinIcon(moodIconNameForHappiness(player->happiness)));
+        QLabel* mood = playerTableRowLabel(this, "_Mood");
+        mood->setPixmap(playerTableSkinIcon(moodIconNameForHappiness(player->happiness)));
         mood->setToolTip(player->GetHappinessText());
         setItemWidget(item, 5, mood);
         for (int potential = 0; potential < 2; ++potential) {

@@ -1,5 +1,6 @@
 // PlayerTable: the rows of the biography, health, rating, attribute, contract and training views.
 #include "ui/tables/player_table.h"
+#include "ui/tables/player_table_row_widgets.h"
 
 #include "app/app_globals.h"
 #include "app/player_table_cells.h"
@@ -13,51 +14,15 @@
 #include <QtCore/QSignalMapper>
 #include <QtGui/QBrush>
 #include <QtGui/QIcon>
-#include <QtGui/QPixmapCache>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
-
-namespace {
-
-// A picture of the skin's icon folder, read once for all rows.
-QPixmap skinIcon(const QString& name)
-{
-    const QString path = moodIconPath(name);
-    QPixmap picture;
-    if (!QPixmapCache::find(path, &picture)) {
-        picture = QPixmap(path);
-        QPixmapCache::insert(path, picture);
-    }
-    return picture;
-}
-
-QLabel* rowLabel(QWidget* table, const char* name)
-{
-    auto* label = new QLabel(table);
-    label->setObjectName(QLatin1String(name));
-    label->setAlignment(Qt::AlignCenter);
-    return label;
-}
-
-}  // namespace
 
 void PlayerTable::buildProfileView(const PlayerTableContext& context)
 {
     const QList<PlayerTableColumn> columns = profileViewColumns(tableKind, g_WindowWidth, firstColumnMode);
     if (columns.isEmpty())
         return;
-    QList<int> widths;
-    QStringList labels;
-    for (const PlayerTableColumn& column : columns) {
-        widths.append(column.width);
-        labels.append(column.label);
-    }
-    setColumnCount(columns.size());
-    setColumns(widths, labels, width());
-    const int idColumn = playerTableIdColumn(tableKind);
-    addHiddenColumns(columns.size(), idColumn);
-    for (int i = 0; i < columns.size(); ++i)
-        headerItem()->setTextAlignment(i, int(columns.at(i).headerAlignment | Qt::AlignVCenter));
+    const int idColumn = applyColumns(columns);
 
     const bool training = tableKind == PLAYER_TABLE_TRAINING;
     if (tableKind == PLAYER_TABLE_BIOGRAPHY || training) {
@@ -93,7 +58,7 @@ void PlayerTable::buildProfileView(const PlayerTableContext& context)
                 item->setData(c, Qt::DisplayRole, cells.values.at(c));
         }
         if (cells.dressedIcon)
-            item->setIcon(0, QIcon(skinIcon(QStringLiteral("icon_dressed"))));
+            item->setIcon(0, QIcon(playerTableSkinIcon(QStringLiteral("icon_dressed"))));
         // Every row carries its player's id, so that a click on a short row names him and not player 0.
         setHiddenValues(item, *player, idColumn);
         // A training row of a player without a club ends with its marks.
@@ -104,18 +69,18 @@ void PlayerTable::buildProfileView(const PlayerTableContext& context)
 
         if (tableKind == PLAYER_TABLE_BIOGRAPHY) {
             // The injury mark stands in every row; a healthy player's is empty.
-            QLabel* injury = rowLabel(this, "_Injury");
+            QLabel* injury = playerTableRowLabel(this, "_Injury");
             injury->setPixmap(QPixmap::fromImage(player->GetInjuryIcon()));
             injury->setToolTip(cells.injuryToolTip);
             setItemWidget(item, 3, injury);
-            QLabel* nation = rowLabel(this, "_Nation");
+            QLabel* nation = playerTableRowLabel(this, "_Nation");
             if (const Nation* record = cells.nationIndex >= 0 ? DATABASE::GetNation(cells.nationIndex) : nullptr) {
                 nation->setPixmap(record->GetFlag());
                 nation->setToolTip(record->GetName());
             }
             setItemWidget(item, 4, nation);
-            QLabel* mood = rowLabel(this, "_Mood");
-            mood->setPixmap(skinIcon(moodIconNameForHappiness(player->happiness)));
+            QLabel* mood = playerTableRowLabel(this, "_Mood");
+            mood->setPixmap(playerTableSkinIcon(moodIconNameForHappiness(player->happiness)));
             mood->setToolTip(player->GetHappinessText());
             setItemWidget(item, 5, mood);
         }

@@ -1,14 +1,37 @@
-// PlayerTable: the frame of a rebuild (context, header style, the kind's block) and the rows' hidden values.
+// PlayerTable: a rebuild's frame, the views' shared header and row widgets, and the rows' hidden values.
 #include "ui/tables/player_table.h"
 
 #include "app/app_globals.h"
 #include "app/player_table_cells.h"
 #include "app/table_header_style.h"
 #include "database/database.h"
+#include "ui/tables/player_table_row_widgets.h"
 #include "ui/widgets/table.h"
+#include "world/person.h"
 #include "world/players/player.h"
 
+#include <QtGui/QPixmapCache>
 #include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLabel>
+
+QPixmap playerTableSkinIcon(const QString& name)
+{
+    const QString path = moodIconPath(name);
+    QPixmap picture;
+    if (!QPixmapCache::find(path, &picture)) {
+        picture = QPixmap(path);
+        QPixmapCache::insert(path, picture);
+    }
+    return picture;
+}
+
+QLabel* playerTableRowLabel(QWidget* table, const char* name)
+{
+    auto* label = new QLabel(table);
+    label->setObjectName(QLatin1String(name));
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
 
 void PlayerTable::buildRows(int firstColumnModeArg, int statsScopeArg)
 {
@@ -44,6 +67,23 @@ void PlayerTable::buildRows(int firstColumnModeArg, int statsScopeArg)
     default: break;
     }
     show();
+}
+
+int PlayerTable::applyColumns(const QList<PlayerTableColumn>& columns)
+{
+    QList<int> widths;
+    QStringList labels;
+    for (const PlayerTableColumn& column : columns) {
+        widths.append(column.width);
+        labels.append(column.label);
+    }
+    setColumnCount(columns.size());
+    setColumns(widths, labels, width());
+    const int idColumn = playerTableIdColumn(tableKind);
+    addHiddenColumns(columns.size(), idColumn);
+    for (int i = 0; i < columns.size(); ++i)
+        headerItem()->setTextAlignment(i, int(columns.at(i).headerAlignment | Qt::AlignVCenter));
+    return idColumn;
 }
 
 void PlayerTable::addHiddenColumns(int visible, int idColumn)

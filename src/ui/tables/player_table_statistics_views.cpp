@@ -1,5 +1,6 @@
 // PlayerTable: the rows of the statistics views (summary, offence, defence, penalties, ice time, advanced, goalies).
 #include "ui/tables/player_table.h"
+#include "ui/tables/player_table_row_widgets.h"
 
 #include "app/app_globals.h"
 #include "app/player_table_statistics_cells.h"
@@ -10,38 +11,11 @@
 
 #include <QtGui/QBrush>
 #include <QtGui/QIcon>
-#include <QtGui/QPixmapCache>
-
-namespace {
-
-QIcon dressedIcon()
-{
-    const QString path = moodIconPath(QStringLiteral("icon_dressed"));
-    QPixmap picture;
-    if (!QPixmapCache::find(path, &picture)) {
-        picture = QPixmap(path);
-        QPixmapCache::insert(path, picture);
-    }
-    return QIcon(picture);
-}
-
-}  // namespace
 
 void PlayerTable::buildStatisticsView(const PlayerTableContext& context, int scope)
 {
     const QList<PlayerTableColumn> columns = statisticsViewColumns(tableKind, g_WindowWidth, firstColumnMode);
-    QList<int> widths;
-    QStringList labels;
-    for (const PlayerTableColumn& column : columns) {
-        widths.append(column.width);
-        labels.append(column.label);
-    }
-    setColumnCount(columns.size());
-    setColumns(widths, labels, width());
-    const int idColumn = playerTableIdColumn(tableKind);
-    addHiddenColumns(columns.size(), idColumn);
-    for (int i = 0; i < columns.size(); ++i)
-        headerItem()->setTextAlignment(i, int(columns.at(i).headerAlignment | Qt::AlignVCenter));
+    const int idColumn = applyColumns(columns);
 
     const PlayerTablePage slice = playerTablePage(players.size(), page);
     page = slice.page;
@@ -66,7 +40,7 @@ void PlayerTable::buildStatisticsView(const PlayerTableContext& context, int sco
                 item->setData(c, Qt::DisplayRole, cells.values.at(c));
         }
         if (cells.dressedIcon)
-            item->setIcon(0, dressedIcon());
+            item->setIcon(0, QIcon(playerTableSkinIcon(QStringLiteral("icon_dressed"))));
         if (cells.nameColour.isValid())
             item->setForeground(2, QBrush(cells.nameColour, Qt::SolidPattern));
         setHiddenValues(item, *player, idColumn);

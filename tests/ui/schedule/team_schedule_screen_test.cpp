@@ -226,17 +226,26 @@ TEST_F(TeamSchedule, BackFromAnotherScreenRebuildsTheScheduleOfItsTeamAtTheRemem
 {
     openFromTeamMenu();
     ASSERT_NE(screen(), nullptr);
-    clickLink(cell(2, kHome));  // club 2, row 2: the schedule's team is no longer on view
+    // Club 2, row 2: the link opens club 2's roster, so the schedule's team is no longer on view.
+    clickLink(cell(2, kHome));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_EQ(g_CurrentTeam, club(2)->id);
     base->openManagerNewsScreen(false, -1, -1, -1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_NE(qobject_cast<ManagerNewsScreen*>(base->currentScreen()), nullptr);
-    const ScreenHistoryEntry& stored = g_ScreenHistory.at(g_HistoryCount - 1);
+    ASSERT_GE(g_HistoryCount, 2);
+    EXPECT_EQ(g_ScreenHistory.at(g_HistoryCount - 1).screenId, 0);
+    const ScreenHistoryEntry& stored = g_ScreenHistory.at(g_HistoryCount - 2);
     EXPECT_EQ(stored.screenId, 42);
     EXPECT_EQ(historyInt(stored, 0), club(0)->id);
     EXPECT_EQ(historyInt(stored, 1), 2);
     EXPECT_EQ(historyInt(stored, 2), 0);
 
+    // Back past the roster to the schedule.
+    base->upperArea()->BackSlot();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_NE(base->currentScreen(), nullptr);
+    EXPECT_EQ(base->currentScreen()->screenId(), 0);
     base->upperArea()->BackSlot();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_NE(screen(), nullptr);
