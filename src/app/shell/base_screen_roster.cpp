@@ -4,6 +4,7 @@
 #include "app/roster_view.h"
 #include "app/screen_history.h"
 #include "app/shell/screen_request_groups.h"
+#include "ui/navigation/button_label.h"
 #include "ui/navigation/upper_area.h"
 #include "ui/screens/roster/roster_screen.h"
 
@@ -46,7 +47,6 @@ void BaseScreen::openRosterScreen(bool hist, int roster, int shortlist)
         rosterScreen->setShortlistIndex(shortlist);
         emit ReloadRosterScreen();
     };
-    opening.tab = [](ScreenBase* screen) { return static_cast<RosterScreen*>(screen)->view(); };
     opening.connect = [this](ScreenBase* screen) {
         uint32_t rows = kRowP | kRowK | kRowQ | kRowF | kRowR | kRowA | kRowU5;
         if (hasSlot(this, "openHelpDialog(int)"))
@@ -69,5 +69,9 @@ void BaseScreen::openRosterScreen(bool hist, int roster, int shortlist)
             connectTopBarRequests(screen, {"openOfferContractScreen(bool)"});
         connectCommand(false, "ReloadRosterScreen()", screen, "updateScreen()");
     };
-    openScreen(opening);
+    // The strip's roster tabs are the negative view codes, which the common road reads as "no tab": the tab of the
+    // view on show is marked here, which also gives the strip its sheets.
+    auto* shown = qobject_cast<RosterScreen*>(openScreen(opening));
+    if (shown && m_upperArea && m_upperArea->subMenuStrip)
+        m_upperArea->subMenuStrip->updateDialog(shown->view(), false);
 }

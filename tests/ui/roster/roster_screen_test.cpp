@@ -595,6 +595,14 @@ TEST_F(RosterScreenOnX, TheInfoViewAndTheStatisticsSummary)
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             auto* roster = qobject_cast<RosterScreen*>(base->currentScreen());
             ASSERT_NE(roster, nullptr);
+            // The strip's tabs take their sheets, the view's tab the marked one, though the view code is negative.
+            ASSERT_NE(base->upperArea()->subMenuStrip, nullptr);
+            auto* active = base->upperArea()->subMenuStrip->findChild<QPushButton*>(QStringLiteral("_activeRoster"));
+            auto* injury = base->upperArea()->subMenuStrip->findChild<QPushButton*>(QStringLiteral("_injuryList"));
+            ASSERT_TRUE(active && injury);
+            EXPECT_FALSE(active->styleSheet().isEmpty());
+            EXPECT_FALSE(injury->styleSheet().isEmpty());
+            EXPECT_NE(active->styleSheet(), injury->styleSheet());
             const struct
             {
                 int comboIndex;
