@@ -102,6 +102,9 @@ private:
     // The header of a view: sizes, labels and alignments of the visible columns, then the hidden ones; returns the
     // kind's id column.
     int applyColumns(const QList<PlayerTableColumn>& columns);
+    // Columns 3 to 5 of a row: the injury mark (only with `injuryMark`), the nation's flag and the mood icon.
+    void placePersonMarks(QTreeWidgetItem* item, const CPlayer& player, bool injuryMark, const QString& injuryToolTip,
+                          int nationIndex);
     // Columns after the visible ones up to the hidden values (id, retired flag, list rank from `idColumn` on),
     // all hidden; the visible ones shown again where an earlier kind hid them.
     void addHiddenColumns(int visible, int idColumn);

@@ -53,22 +53,7 @@ void PlayerTable::buildInfoView(const PlayerTableContext& context, int scope)
             item->setForeground(2, QBrush(cells.nameColour, Qt::SolidPattern));
 
         // The injury mark stands only beside an injured player; a healthy one shows his absence code instead.
-        if (cells.injured) {
-            QLabel* injury = playerTableRowLabel(this, "_Injury");
-            injury->setPixmap(QPixmap::fromImage(player->GetInjuryIcon()));
-            injury->setToolTip(cells.injuryToolTip);
-            setItemWidget(item, 3, injury);
-        }
-        QLabel* nation = playerTableRowLabel(this, "_Nation");
-        if (const Nation* record = cells.nationIndex >= 0 ? DATABASE::GetNation(cells.nationIndex) : nullptr) {
-            nation->setPixmap(record->GetFlag());
-            nation->setToolTip(record->GetName());
-        }
-        setItemWidget(item, 4, nation);
-        QLabel* mood = playerTableRowLabel(this, "_Mood");
-        mood->setPixmap(playerTableSkinIcon(moodIconNameForHappiness(player->happiness)));
-        mood->setToolTip(player->GetHappinessText());
-        setItemWidget(item, 5, mood);
+        placePersonMarks(item, *player, cells.injured, cells.injuryToolTip, cells.nationIndex);
         for (int potential = 0; potential < 2; ++potential) {
             auto* stars = new StarLabel(this);
             stars->setObjectName(potential ? QStringLiteral("_Potential") : QStringLiteral("_Ability"));

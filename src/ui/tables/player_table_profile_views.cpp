@@ -67,23 +67,9 @@ void PlayerTable::buildProfileView(const PlayerTableContext& context)
         if (cells.nameColour.isValid())
             item->setForeground(2, QBrush(cells.nameColour, Qt::SolidPattern));
 
-        if (tableKind == PLAYER_TABLE_BIOGRAPHY) {
-            // The injury mark stands in every row; a healthy player's is empty.
-            QLabel* injury = playerTableRowLabel(this, "_Injury");
-            injury->setPixmap(QPixmap::fromImage(player->GetInjuryIcon()));
-            injury->setToolTip(cells.injuryToolTip);
-            setItemWidget(item, 3, injury);
-            QLabel* nation = playerTableRowLabel(this, "_Nation");
-            if (const Nation* record = cells.nationIndex >= 0 ? DATABASE::GetNation(cells.nationIndex) : nullptr) {
-                nation->setPixmap(record->GetFlag());
-                nation->setToolTip(record->GetName());
-            }
-            setItemWidget(item, 4, nation);
-            QLabel* mood = playerTableRowLabel(this, "_Mood");
-            mood->setPixmap(playerTableSkinIcon(moodIconNameForHappiness(player->happiness)));
-            mood->setToolTip(player->GetHappinessText());
-            setItemWidget(item, 5, mood);
-        }
+        // The biography's injury mark stands in every row; a healthy player's is empty.
+        if (tableKind == PLAYER_TABLE_BIOGRAPHY)
+            placePersonMarks(item, *player, true, cells.injuryToolTip, cells.nationIndex);
         if (training) {
             const QString id = QString::number(player->GetId());
             for (int programme = 0; programme < cells.boxes.size() && programme < TRAINING_PROGRAMME_COUNT;

@@ -7,6 +7,7 @@
 #include "database/database.h"
 #include "ui/tables/player_table_row_widgets.h"
 #include "ui/widgets/table.h"
+#include "world/nation.h"
 #include "world/person.h"
 #include "world/players/player.h"
 
@@ -84,6 +85,27 @@ int PlayerTable::applyColumns(const QList<PlayerTableColumn>& columns)
     for (int i = 0; i < columns.size(); ++i)
         headerItem()->setTextAlignment(i, int(columns.at(i).headerAlignment | Qt::AlignVCenter));
     return idColumn;
+}
+
+void PlayerTable::placePersonMarks(QTreeWidgetItem* item, const CPlayer& player, bool injuryMark,
+                                   const QString& injuryToolTip, int nationIndex)
+{
+    if (injuryMark) {
+        QLabel* injury = playerTableRowLabel(this, "_Injury");
+        injury->setPixmap(QPixmap::fromImage(player.GetInjuryIcon()));
+        injury->setToolTip(injuryToolTip);
+        setItemWidget(item, 3, injury);
+    }
+    QLabel* nation = playerTableRowLabel(this, "_Nation");
+    if (const Nation* record = nationIndex >= 0 ? DATABASE::GetNation(nationIndex) : nullptr) {
+        nation->setPixmap(record->GetFlag());
+        nation->setToolTip(record->GetName());
+    }
+    setItemWidget(item, 4, nation);
+    QLabel* mood = playerTableRowLabel(this, "_Mood");
+    mood->setPixmap(playerTableSkinIcon(moodIconNameForHappiness(player.happiness)));
+    mood->setToolTip(player.GetHappinessText());
+    setItemWidget(item, 5, mood);
 }
 
 void PlayerTable::addHiddenColumns(int visible, int idColumn)
