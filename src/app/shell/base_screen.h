@@ -323,6 +323,9 @@ public slots:
     void openRosterScreen(bool hist, int roster = -1, int shortlist = -1);
     // --- end roster ---
 
+    // --- Player profile (base_screen_player_info.cpp) ---
+    // --- end player profile ---
+
     // --- Player card (base_screen_player_card.cpp) ---
     // The hover card of a player at the shared popup anchor (g_PopupAnchor), and its hiding. The card is made on
     // first use; an id that names nobody, or the setting that switches the card off, shows nothing. `besidePointer`

@@ -1,0 +1,211 @@
+// PlayerInfoScreen (screen 13): one active or retired player on eight pages (profile, ratings, scouting report,
+// contract, season statistics, career statistics, history, game log), with the links and actions that lead on.
+#pragma once
+
+#include "app/shell/screen_base.h"
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+#include <cstdint>
+
+class BackgroundLabel;
+class CLeague;
+class CPersonal;
+class CPlayer;
+class CTeam;
+class ComboBox;
+class Contract;
+class LeagueRules;
+class PlayerContractLabel;
+class PlayerPersonalDetailsLabel;
+class QAction;
+class QLabel;
+class QPushButton;
+class QTreeWidgetItem;
+class ScoutReport;
+class Table;
+struct ScreenHistoryEntry;
+typedef unsigned short USHORT;
+
+class PlayerInfoScreen : public ScreenBase
+{
+    Q_OBJECT
+
+public:
+    enum Page { ProfilePage = 0, RatingsPage, ScoutingPage, ContractPage, SeasonPage, CareerPage, HistoryPage,
+                GameLogPage, PageCount };
+
+    // A fresh screen: the player is g_SelectedPlayerId; history view 0, career view 0, career game type 1.
+    PlayerInfoScreen(QWidget* parent, bool retired, int page);
+    // From a history entry: player id, retired flag, page, career view, career game type, history view.
+    PlayerInfoScreen(const ScreenHistoryEntry& entry, QWidget* parent);
+    ~PlayerInfoScreen() override;
+
+    void saveHistoryState() override;
+
+    int page() const { return m_page; }
+    void setPage(int page) { m_page = page; }
+    int playerId() const { return m_playerId; }
+    bool retired() const { return m_retired; }
+    int historyView() const { return m_historyView; }
+    int careerView() const { return m_careerView; }
+    int careerGameType() const { return m_careerGameType; }
+    CPlayer* player() const { return m_player; }
+    // The report the scouting page shows: the one "Change Scout" chose.
+    const ScoutReport* chosenReport() const { return m_chosenReport; }
+
+signals:
+    void openPlayerSeasonstatsScreen(bool hist, bool retired = false);
+    void openPlayerCareerstatsScreen(bool hist, bool retired = false);
+    void openPlayerScoutingScreen(bool hist, bool retired = false);
+    void openPlayerContractScreen(bool hist, bool retired = false);
+    void openPlayerRatingsScreen(bool hist, bool retired = false);
+    void openPlayerHistoryScreen(bool hist, bool retired = false);
+    void openPlayerEditScreen(bool hist);
+    void openOfferContractDialog();
+    void openTradeOfferScreen(bool hist);
+    void openDoneDialog(int kind);
+    void openQuestionDialog(int kind);
+    void openHelpPage(int kind);
+    void openOfferContractScreen(bool hist);
+    void ReloadUpperArea();
+    void openLabelLink(QString link);
+    void openRosterScreen(bool hist, int roster = -1, int shortlist = -1);
+    void updateUpperAreaInfo(int nation, int league, CTeam* team, int player, int personal, int gameMenu,
+                             bool retired);
+    void openRosterLimitDialog(int answer, int team);
+    void openMessageDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
+                           QString help_button);
+    void openTeamHistorySeasonScreen(bool hist, int year);
+    void openLeagueHistorySeasonScreen(bool hist, int year);
+    void openTeamHistoryCareerScreen(bool hist);
+    void openLeagueHistorySeasonDraftScreen(bool hist, int year, int draftId);
+    void UpdateUpperAreaInfo(int nation, int league, CTeam* team, int player, int personal);
+    void updateSubBackAndForth(bool active);
+    void updateActionMenu(USHORT screenId, qint32 message);
+    void updatePictureMenu(USHORT screenId, qint32 message);
+    void openReportScreen(bool hist, bool allStar);
+
+public slots:
+    // Actions (player_info_screen_actions.cpp).
+    void openPlayerSeasonstatsSlot();
+    void openPlayerCareerstatsSlot();
+    void openPlayerScoutingSlot();
+    void openPlayerContractSlot();
+    void openPlayerRatingsSlot();
+    void openPlayerEditSlot();
+    void openPlayerHistorySlot();
+    void openTradeOfferSlot();
+    void openTransferSlot();
+    void openWaiverPickSlot();
+    void openScoutingSlot();
+    // The refresh prologue and the page dispatch (player_info_screen.cpp).
+    void updateScreen() override;
+    void openSetPositionMenu();
+    void openActionMenu();
+    void setPosition(QAction* action);
+    void setRole();
+    void setAction();
+    void OpenTeamSlot(QTreeWidgetItem* item, int column);
+    void OpenDraftInfoSlot(QTreeWidgetItem* item, int column);
+    void load_prev_player();
+    void load_next_player();
+    bool get_retired() const { return m_retired; }
+    void addToShortListSlot();
+    void removeFromShortListSlot();
+    void moveToTeam();
+    void moveToActiveRoster();
+    void LentPlayer();
+    void setScout(QAction* action);
+    void TableSetSlotHistory(int number);
+    void TableSetSlotCareerStats(int number);
+    void TableSplitSlot(int number);
+    // The screen's own link schemes "Team", "League" and "Score" (player_info_screen_links.cpp).
+    void openLabelLinkSlot(QString link);
+    void openWebpage();
+    void changeScoutSlot();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // Frame (player_info_screen.cpp): the build order, the left column, the prologue and the boxes per page.
+    void buildScreen();
+    void placeScreen();
+    void buildLeftColumn();
+    void resolveContext();
+    void showPageBoxes();
+    // A box (or other widget) that belongs to one page: shown with it, hidden on every other page.
+    void addPageWidget(int page, QWidget* widget);
+    // A link label for a table cell ("table_click"), connected to the screen's own slot for the schemes "Team",
+    // "League" and "Score" and to the link dispatcher for every other.
+    QLabel* makeTableLink(const QString& link);
+
+    // --- Profile page (player_info_screen_profile.cpp)
+    void buildProfilePage();
+    void fillProfilePage();
+    // --- end Profile page
+
+    // --- Ratings page (player_info_screen_ratings.cpp)
+    void buildRatingsPage();
+    void fillRatingsPage();
+    // --- end Ratings page
+
+    // --- Scouting page (player_info_screen_scouting.cpp)
+    void buildScoutingPage();
+    void fillScoutingPage();
+    // --- end Scouting page
+
+    // --- Contract page (player_info_screen_contract.cpp)
+    void buildContractPage();
+    void fillContractPage();
+    // --- end Contract page
+
+    // --- Season statistics page (player_info_screen_season.cpp)
+    void buildSeasonPage();
+    void fillSeasonPage();
+    // --- end Season statistics page
+
+    // --- Career statistics page (player_info_screen_career.cpp)
+    void buildCareerPage();
+    void fillCareerPage();
+    // --- end Career statistics page
+
+    // --- History page (player_info_screen_history.cpp)
+    void buildHistoryPage();
+    void fillHistoryPage();
+    // --- end History page
+
+    // --- Game log page (player_info_screen_game_log.cpp)
+    void buildGameLogPage();
+    void fillGameLogPage();
+    // --- end Game log page
+
+    // State.
+    bool m_retired = false;
+    int m_playerId = -1;
+    int m_page = 0;
+    int m_historyView = 0;
+    uint16_t m_careerView = 0;
+    uint16_t m_careerGameType = 1;
+
+    // Resolved by the prologue of every refresh (each null when what it depends on is missing).
+    CPlayer* m_player = nullptr;
+    CPersonal* m_manager = nullptr;
+    CTeam* m_managerTeam = nullptr;
+    CLeague* m_managerLeague = nullptr;
+    ScoutReport* m_teamReport = nullptr;
+    ScoutReport* m_leagueReport = nullptr;
+    ScoutReport* m_chosenReport = nullptr;
+    const Contract* m_contract = nullptr;      // current contract, tryout first; none for a retired player
+    const Contract* m_nextContract = nullptr;  // the signed renewal
+    const LeagueRules* m_rules = nullptr;      // rules of his organisation's league
+    QString m_valueStyle;                      // "QLabel{ color: black; }"
+    int m_width = 0;                           // W and H of the build
+    int m_height = 0;
+
+    // Left column.
+    PlayerPersonalDetailsLabel* m_detailsPanel = nullptr;
+    PlayerContractLabel* m_contractPanel = nullptr;
+    QList<QWidget*> m_pageWidgets[PageCount];
+};
