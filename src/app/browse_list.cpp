@@ -18,6 +18,11 @@ void syncBrowseIndex(int playerId)
     }
 }
 
+void syncBrowseIndexToPlayer(const CPlayer* player)
+{
+    g_BrowseIndex = player ? int32_t(g_BrowseList.indexOf(const_cast<CPlayer*>(player))) : -1;
+}
+
 CPlayer* GetNextBrowsePlayer()
 {
     const int n = g_BrowseList.size();

@@ -80,6 +80,8 @@ public:
     bool show_assistant_gm;
     QString last_game;
     uint16_t language;
+    // The outside player database's site; not stored, empty for the build's address.
+    QString player_database_site;
 };
 
 extern CSettings* g_CSettings;

@@ -324,6 +324,11 @@ public slots:
     // --- end roster ---
 
     // --- Player profile (base_screen_player_info.cpp) ---
+    // The profile of g_SelectedPlayerId (screen 13) on a page (0 to 7; another value opens page 0), of the retired
+    // list with `retired`; with `hist` rebuilt from the history slot under the cursor, whose player becomes the
+    // selected one again. On view already: the page (when it is one) and the retired flag are stored in it and it
+    // refreshes; nothing is rebuilt.
+    void openPlayerInfoScreen(bool hist, bool retired = false, int page = 0);
     // --- end player profile ---
 
     // --- Player card (base_screen_player_card.cpp) ---

@@ -109,16 +109,21 @@ void BaseScreen::openLabelLink(QUrl link)
         break;
     }
 
+    const bool retired = target.kind == LinkKind::PlayerCareerRetired || target.kind == LinkKind::PlayerRetired;
+    const bool career = target.kind == LinkKind::PlayerCareerRetired || target.kind == LinkKind::PlayerCareer;
     const int same = linkSameScreenId(target.kind);
     if (same >= 0 && m_currentScreen && m_currentScreen->screenId() == same) {
-        m_currentScreen->updateScreen();
+        // The profile on view also takes the player's list and the page the link asks for: a refresh alone would
+        // read an active player's id from the retired list of a retired player's profile.
+        if (same == 13)
+            openPlayerInfoScreen(false, retired, career ? 5 : 0);
+        else
+            m_currentScreen->updateScreen();
         return;
     }
     if (!m_upperArea)
         return;  // no game open: nothing to open the screen in
     UpperArea* bar = m_upperArea;
-    const bool retired = target.kind == LinkKind::PlayerCareerRetired || target.kind == LinkKind::PlayerRetired;
-    const bool career = target.kind == LinkKind::PlayerCareerRetired || target.kind == LinkKind::PlayerCareer;
     switch (target.kind) {
     case LinkKind::CentralScouting:
         bar->openCentralScoutingScreenSlot(false, target.number);

@@ -2,11 +2,13 @@
 #include "ui/navigation/upper_area.h"
 
 #include "app/app_globals.h"
+#include "app/browse_list.h"
 #include "foundation/globals.h"
 #include "app/upper_area_texts.h"
 #include "database/database.h"
 #include "ui/drop_shadow.h"
 #include "ui/navigation/button_label.h"
+#include "world/players/player.h"
 
 #include <QtGui/QPainter>
 #include <QtWidgets/QGraphicsDropShadowEffect>
@@ -289,8 +291,26 @@ void UpperArea::AppointAssistantTwoSlot() {}
 void UpperArea::ReleasePlayerSlot() {}
 void UpperArea::PlaceOnTradeList() {}
 void UpperArea::RemoveFromTradeList() {}
-void UpperArea::playerNextSlot() {}
-void UpperArea::playerBackSlot() {}
+// The previous and next player of the browse list: the player screen on view shows him at its refresh.
+static void showBrowsedPlayer(UpperArea* bar, CPlayer* player)
+{
+    if (!player)
+        return;
+    const bool retired = player->InRetiredList != 0;
+    g_SelectedPlayerId = player->GetId();
+    bar->UpdateUpperAreaInfo(-1, -1, nullptr, g_SelectedPlayerId, -1, -1, retired);
+    emit bar->updateMainScreen(retired, false);
+}
+
+void UpperArea::playerNextSlot()
+{
+    showBrowsedPlayer(this, GetNextBrowsePlayer());
+}
+
+void UpperArea::playerBackSlot()
+{
+    showBrowsedPlayer(this, GetPreviousBrowsePlayer());
+}
 void UpperArea::HireCoach() {}
 void UpperArea::HireScout() {}
 void UpperArea::ReleaseScout() {}

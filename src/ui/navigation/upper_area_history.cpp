@@ -48,7 +48,12 @@ void UpperArea::reopenHistoryEntry(int screenId)
         case 9: openStandingsScreenSlot(true); break;
         case 10: openLeagueScheduleScreenSlot(true, false); break;
         case 12: emit openManagerNewsScreen(true, -1, -1, -1); break;
-        case 13: openPlayerInfoScreenSlot(true, false, -1); break;
+        case 13: {
+            // The strip is built for the list of the entry's player.
+            const ScreenHistoryEntry* entry = historyEntryUnderCursor();
+            openPlayerInfoScreenSlot(true, entry && historyInt(*entry, 1, 0) != 0, -1);
+            break;
+        }
         case 15: emit openPlayerEditScreen(true, false, 0); break;
         case 16: emit openPersonalEditScreen(true); break;
         case 17: openLeagueEditScreenSlot(true, 0); break;

@@ -3,12 +3,14 @@
 #include "ui/screens/player/player_info_screen.h"
 
 #include "app/app_globals.h"
+#include "app/browse_list.h"
+#include "app/player_profile_context.h"
+#include "app/player_profile_history.h"
 #include "app/screen_history.h"
-#include "database/database.h"
 #include "ui/widgets/player_detail_panels.h"
-#include "world/players/player.h"
+#include "ui/widgets/table.h"
 
-#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
 
 PlayerInfoScreen::PlayerInfoScreen(QWidget* parent, bool retired, int page)
     : ScreenBase(parent, 13), m_retired(retired), m_playerId(g_SelectedPlayerId), m_page(page)
@@ -18,12 +20,13 @@ PlayerInfoScreen::PlayerInfoScreen(QWidget* parent, bool retired, int page)
 
 PlayerInfoScreen::PlayerInfoScreen(const ScreenHistoryEntry& entry, QWidget* parent) : ScreenBase(parent, 13)
 {
-    m_playerId = historyInt(entry, 0, -1);
-    m_retired = historyInt(entry, 1, 0) != 0;
-    m_page = historyInt(entry, 2, 0);
-    m_careerView = uint16_t(historyInt(entry, 3, 0));
-    m_careerGameType = uint16_t(historyInt(entry, 4, 1));
-    m_historyView = historyInt(entry, 5, 0);
+    const PlayerProfileState state = unpackPlayerProfileState(entry);
+    m_playerId = state.playerId;
+    m_retired = state.retired;
+    m_page = state.page;
+    m_careerView = state.careerView;
+    m_careerGameType = state.careerGameType;
+    m_historyView = state.historyView;
     buildScreen();
 }
 
@@ -34,9 +37,14 @@ PlayerInfoScreen::~PlayerInfoScreen()
 
 void PlayerInfoScreen::saveHistoryState()
 {
-    pushScreenHistory({QVariant(m_playerId), QVariant(m_retired), QVariant(m_page), QVariant(int(m_careerView)),
-                       QVariant(int(m_careerGameType)), QVariant(m_historyView)},
-                      13);
+    PlayerProfileState state;
+    state.playerId = m_playerId;
+    state.retired = m_retired;
+    state.page = m_page;
+    state.careerView = m_careerView;
+    state.careerGameType = m_careerGameType;
+    state.historyView = m_historyView;
+    pushScreenHistory(packPlayerProfileState(state), 13);
 }
 
 void PlayerInfoScreen::placeScreen()
@@ -59,8 +67,11 @@ void PlayerInfoScreen::buildScreen()
     placeScreen();
     m_width = width();
     m_height = height();
-    if (m_playerId >= 0)
-        m_player = m_retired ? DATABASE::GetRetiredPlayer(m_playerId) : DATABASE::GetPlayer(m_playerId);
+    g_SortRolePositionName = -1;
+    g_SortRoleLastName = -1;
+    const PlayerProfileContext context = resolvePlayerProfileContext(m_playerId, m_retired);
+    m_player = context.player;
+    m_chosenReport = firstChosenReport(context);
 
     buildLeftColumn();
     buildProfilePage();
@@ -71,6 +82,14 @@ void PlayerInfoScreen::buildScreen()
     buildGameLogPage();
     buildCareerPage();
     buildHistoryPage();
+
+    // "Change Scout" belongs to the scouting page's "REPORT INFO" box; its one connection is made here, whoever
+    // else may have made it, so that a press switches the report once.
+    m_changeScoutButton = findChild<QPushButton*>(QStringLiteral("action_menu_button"));
+    if (m_changeScoutButton) {
+        disconnect(m_changeScoutButton, SIGNAL(clicked()), this, nullptr);
+        connect(m_changeScoutButton, SIGNAL(clicked()), this, SLOT(changeScoutSlot()));
+    }
     updateScreen();
 }
 
@@ -110,16 +129,37 @@ void PlayerInfoScreen::resolveContext()
 {
     m_player = nullptr;
     m_playerId = g_SelectedPlayerId;
-    if (m_playerId >= 0)
-        m_player = m_retired ? DATABASE::GetRetiredPlayer(m_playerId) : DATABASE::GetPlayer(m_playerId);
+    const PlayerProfileContext context = resolvePlayerProfileContext(m_playerId, m_retired);
+    m_player = context.player;
+    syncBrowseIndexToPlayer(m_player);
+
+    emit updateSubBackAndForth(true);
+    emit updateUpperAreaInfo(-1, -1, nullptr, g_SelectedPlayerId, -1, -1, m_retired);
+    emit updateActionMenu(13, -1);
+    emit updatePictureMenu(13, -1);
+
+    m_manager = context.manager;
+    m_managerTeam = context.managerTeam;
+    m_managerLeague = context.managerLeague;
+    m_teamReport = context.teamReport;
+    m_leagueReport = context.leagueReport;
+    // Another player, or a report that was replaced: the shown report is chosen again as for a first look.
+    m_chosenReport = keptChosenReport(m_chosenReport, context);
+    if (m_changeScoutButton)
+        m_changeScoutButton->setEnabled(context.canChangeScout());
+
+    m_detailsPanel->SetPlayer(m_player);
+    m_contractPanel->SetPlayer(m_player, m_retired);
+
+    m_contract = context.contract;
+    m_nextContract = context.nextContract;
+    m_rules = context.rules;
     m_valueStyle = QStringLiteral("QLabel{ color: black; }");
 }
 
 void PlayerInfoScreen::updateScreen()
 {
     resolveContext();
-    m_detailsPanel->SetPlayer(m_player);
-    m_contractPanel->SetPlayer(m_player, m_retired);
     showPageBoxes();
     switch (m_page) {
     case ProfilePage: fillProfilePage(); break;

@@ -45,6 +45,7 @@ public:
 
     int page() const { return m_page; }
     void setPage(int page) { m_page = page; }
+    void setRetired(bool retired) { m_retired = retired; }
     int playerId() const { return m_playerId; }
     bool retired() const { return m_retired; }
     int historyView() const { return m_historyView; }
@@ -208,4 +209,8 @@ private:
     PlayerPersonalDetailsLabel* m_detailsPanel = nullptr;
     PlayerContractLabel* m_contractPanel = nullptr;
     QList<QWidget*> m_pageWidgets[PageCount];
+    // The scouting page's "Change Scout" ("action_menu_button"), found once every page is built.
+    QPushButton* m_changeScoutButton = nullptr;
+    // The item data of the chosen entry of the combo box that sent the selection; the index itself without one.
+    int chosenComboValue(int index) const;
 };

@@ -1,50 +1,242 @@
 // PlayerInfoScreen: the slots of its actions: browsing, the scout, the waiver claim, the linked screens.
 #include "ui/screens/player/player_info_screen.h"
 
-void PlayerInfoScreen::openPlayerSeasonstatsSlot() {}
-void PlayerInfoScreen::openPlayerCareerstatsSlot() {}
-void PlayerInfoScreen::openPlayerScoutingSlot() {}
-void PlayerInfoScreen::openPlayerContractSlot() {}
-void PlayerInfoScreen::openPlayerRatingsSlot() {}
-void PlayerInfoScreen::openPlayerEditSlot() {}
-void PlayerInfoScreen::openPlayerHistorySlot() {}
+#include "app/app_globals.h"
+#include "app/browse_list.h"
+#include "app/player_profile_context.h"
+#include "app/web_addresses.h"
+#include "database/database.h"
+#include "platform/platform.h"
+#include "world/leagues/draft.h"
+#include "world/personal.h"
+#include "world/players/player.h"
+#include "world/teams/scout_report.h"
+#include "world/teams/team.h"
+
+#include <QtWidgets/QAction>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QTreeWidgetItem>
+
+namespace {
+
+// A number in a column of a clicked row (text or display data); -1 when the cell holds none.
+int rowNumber(const QTreeWidgetItem* item, int column)
+{
+    bool ok = false;
+    const int value = item->data(column, Qt::DisplayRole).toInt(&ok);
+    return ok ? value : -1;
+}
+
+}  // namespace
+
+void PlayerInfoScreen::openPlayerSeasonstatsSlot()
+{
+    emit openPlayerSeasonstatsScreen(false, m_retired);
+}
+
+void PlayerInfoScreen::openPlayerCareerstatsSlot()
+{
+    emit openPlayerCareerstatsScreen(false, m_retired);
+}
+
+void PlayerInfoScreen::openPlayerScoutingSlot()
+{
+    emit openPlayerScoutingScreen(false, m_retired);
+}
+
+void PlayerInfoScreen::openPlayerContractSlot()
+{
+    emit openPlayerContractScreen(false, m_retired);
+}
+
+void PlayerInfoScreen::openPlayerRatingsSlot()
+{
+    emit openPlayerRatingsScreen(false, m_retired);
+}
+
+void PlayerInfoScreen::openPlayerEditSlot()
+{
+    emit openPlayerEditScreen(false);
+}
+
+void PlayerInfoScreen::openPlayerHistorySlot()
+{
+    emit openPlayerHistoryScreen(false, m_retired);
+}
+
+// The deals, the transfer and the scouting screen are offered by the top bar's action menu, not here.
 void PlayerInfoScreen::openTradeOfferSlot() {}
 void PlayerInfoScreen::openTransferSlot() {}
-void PlayerInfoScreen::openWaiverPickSlot() {}
 void PlayerInfoScreen::openScoutingSlot() {}
+
+void PlayerInfoScreen::openWaiverPickSlot()
+{
+    const CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
+    CTeam* team = manager ? DATABASE::GetTeam(manager->GetTeamId()) : nullptr;
+    if (!team) {
+        emit openMessageDialog(tr("Attention!"), tr("You need a team of your own to claim a player off waivers."),
+                               QString(), tr("CANCEL"), QString());
+        return;
+    }
+    // A retired player's id names someone else in the active list: there is nobody to claim.
+    if (!m_player || m_retired)
+        return;
+    if (!team->AddWaiverPick(m_player->GetId())) {
+        emit openMessageDialog(tr("Attention!"),
+                               tr("Your team has already claimed this player, or it holds as many claims as "
+                                  "it may."),
+                               QString(), tr("CANCEL"), QString());
+        return;
+    }
+    emit openDoneDialog(18);
+}
+
+// The profile offers no action or position menu of its own: the top bar's action menu carries those entries.
 void PlayerInfoScreen::openSetPositionMenu() {}
 void PlayerInfoScreen::openActionMenu() {}
-void PlayerInfoScreen::setPosition(QAction*) {}
+
+void PlayerInfoScreen::setPosition(QAction* action)
+{
+    if (!action || !m_player)
+        return;
+    bool ok = false;
+    const int position = action->data().toInt(&ok);
+    if (!ok || position < 0 || position > 5)
+        return;
+    m_player->Position = position;
+    emit updateUpperAreaInfo(-1, -1, nullptr, m_player->GetId(), -1, -1, false);
+    updateScreen();
+}
+
 void PlayerInfoScreen::setRole() {}
 void PlayerInfoScreen::setAction() {}
-void PlayerInfoScreen::OpenTeamSlot(QTreeWidgetItem*, int) {}
-void PlayerInfoScreen::OpenDraftInfoSlot(QTreeWidgetItem*, int) {}
-void PlayerInfoScreen::load_prev_player() {}
-void PlayerInfoScreen::load_next_player() {}
+
+void PlayerInfoScreen::OpenTeamSlot(QTreeWidgetItem* item, int)
+{
+    if (!item)
+        return;
+    const int teamId = rowNumber(item, 6);
+    if (teamId < 0 || !DATABASE::GetTeam(teamId))
+        return;
+    g_CurrentTeam = teamId;
+    emit openRosterScreen(false, -1, -1);
+}
+
+void PlayerInfoScreen::OpenDraftInfoSlot(QTreeWidgetItem* item, int)
+{
+    if (!item)
+        return;
+    const int teamId = rowNumber(item, 6);
+    const CTeam* team = teamId >= 0 ? DATABASE::GetTeam(teamId) : nullptr;
+    if (!team)
+        return;
+    g_CurrentTeam = teamId;
+    g_CurrentLeagueId = uint16_t(team->GetLeagueId());
+    const Draft* draft = DATABASE::GetDraft(rowNumber(item, 7));
+    const int year = rowNumber(item, 1);
+    // An expansion draft is shown in its own year; an entry draft belongs to the season before its June.
+    if (draft && draft->m_bExpansionDraft)
+        emit openLeagueHistorySeasonDraftScreen(false, year, draft->m_iId);
+    else
+        emit openLeagueHistorySeasonDraftScreen(false, year - 1, -1);
+}
+
+void PlayerInfoScreen::load_prev_player()
+{
+    CPlayer* player = GetPreviousBrowsePlayer();
+    if (!player)
+        return;
+    // A browse list may hold a player of the retired list: he is read from his own list.
+    m_retired = player->InRetiredList != 0;
+    m_playerId = player->GetId();
+    g_SelectedPlayerId = m_playerId;
+    emit updateUpperAreaInfo(-1, -1, nullptr, m_playerId, -1, -1, m_retired);
+    updateScreen();
+}
+
+void PlayerInfoScreen::load_next_player()
+{
+    CPlayer* player = GetNextBrowsePlayer();
+    if (!player)
+        return;
+    m_retired = player->InRetiredList != 0;
+    m_playerId = player->GetId();
+    g_SelectedPlayerId = m_playerId;
+    emit updateUpperAreaInfo(-1, -1, nullptr, m_playerId, -1, -1, m_retired);
+    updateScreen();
+}
+
 void PlayerInfoScreen::addToShortListSlot() {}
 void PlayerInfoScreen::removeFromShortListSlot() {}
 void PlayerInfoScreen::moveToTeam() {}
 void PlayerInfoScreen::moveToActiveRoster() {}
 void PlayerInfoScreen::LentPlayer() {}
-void PlayerInfoScreen::setScout(QAction*) {}
+
+void PlayerInfoScreen::setScout(QAction* action)
+{
+    if (!action)
+        return;
+    bool ok = false;
+    const int scoutId = action->data().toInt(&ok);
+    CPersonal* scout = ok ? DATABASE::GetPersonal(scoutId) : nullptr;
+    const CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
+    const CTeam* team = manager ? DATABASE::GetTeam(manager->GetTeamId()) : nullptr;
+    const ScoutReport* report = team && m_player ? team->GetScoutReport(m_player) : nullptr;
+    if (report && report->level == 4) {
+        emit openMessageDialog(tr("Attention!"), tr("This player has already been heavily scouted."), QString(),
+                               tr("CANCEL"), QString());
+        return;
+    }
+    if (!scout || !m_player || m_retired)
+        return;
+    if (scout->hasAssignment == 0) {
+        scout->hasAssignment = 1;
+        scout->SetScoutingAssignment(-1, -1, -1, -1, -1, -1, -1, false, false, 0.0, 99.0, 0.0, 99.0, 7, true, false,
+                                     false, 0, false, false, false);
+    }
+    scout->scoutCandidates.prepend(m_player->GetId());
+}
+
+int PlayerInfoScreen::chosenComboValue(int index) const
+{
+    const auto* combo = qobject_cast<const QComboBox*>(sender());
+    if (!combo || index < 0 || index >= combo->count())
+        return index;
+    bool ok = false;
+    const int value = combo->itemData(index).toInt(&ok);
+    return ok ? value : index;
+}
 
 void PlayerInfoScreen::TableSetSlotHistory(int number)
 {
-    m_historyView = number;
+    m_historyView = chosenComboValue(number);
     updateScreen();
 }
 
 void PlayerInfoScreen::TableSetSlotCareerStats(int number)
 {
-    m_careerView = uint16_t(number);
+    m_careerView = uint16_t(chosenComboValue(number));
     updateScreen();
 }
 
 void PlayerInfoScreen::TableSplitSlot(int number)
 {
-    m_careerGameType = uint16_t(number);
+    m_careerGameType = uint16_t(chosenComboValue(number));
     updateScreen();
 }
 
-void PlayerInfoScreen::openWebpage() {}
-void PlayerInfoScreen::changeScoutSlot() {}
+void PlayerInfoScreen::openWebpage()
+{
+    if (!m_player || m_player->LinkedId <= 0)
+        return;
+    const QUrl page = playerDatabasePage(playerDatabaseSite(), m_player->LinkedId);
+    if (page.isValid())
+        platform::openUrl(page);
+}
+
+void PlayerInfoScreen::changeScoutSlot()
+{
+    const PlayerProfileContext context = resolvePlayerProfileContext(m_playerId, m_retired);
+    m_chosenReport = switchedChosenReport(m_chosenReport, context);
+    updateScreen();
+}
