@@ -18,6 +18,7 @@
 #include "support/widgets/shell_fixture.h"
 #include "ui/navigation/button_label.h"
 #include "ui/navigation/upper_area.h"
+#include "ui/screens/player/player_info_screen.h"
 #include "ui/screens/roster/roster_screen.h"
 #include "ui/screens/schedule/team_schedule_screen.h"
 #include "ui/screens/standings/standings_screen.h"
@@ -271,14 +272,20 @@ TEST_F(RosterScreenTest, ARowClickAsksForTheProfileWithTheSortedListAsBrowseList
     g_SortAscending = 0;
     screen()->updateScreen();
     QSignalSpy profile(screen(), SIGNAL(openPlayerInfoScreen(bool, bool, int)));
+    const int clicked = idOfRow(3);
+    const QList<CPlayer*> sorted = table()->players;
     click(3, 2);
     ASSERT_EQ(profile.count(), 1);
     EXPECT_FALSE(profile.at(0).at(0).toBool());
     EXPECT_FALSE(profile.at(0).at(1).toBool());
     EXPECT_EQ(profile.at(0).at(2).toInt(), 0);
-    EXPECT_EQ(g_SelectedPlayerId, idOfRow(3));
-    const QList<CPlayer*> sorted = table()->players;
+    EXPECT_EQ(g_SelectedPlayerId, clicked);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    auto* shown = qobject_cast<PlayerInfoScreen*>(base->currentScreen());
+    ASSERT_NE(shown, nullptr) << "the request opens the profile";
+    EXPECT_EQ(shown->playerId(), clicked);
     EXPECT_EQ(g_BrowseList, sorted);
+    EXPECT_EQ(g_BrowseList.at(g_BrowseIndex)->GetId(), clicked);
     EXPECT_NE(sorted, world().rosterOf(club(0))) << "the list in the table's order, not the collector's";
     leave();
     EXPECT_EQ(g_BrowseList, sorted) << "the profile keeps the roster's list";
@@ -350,6 +357,10 @@ TEST_F(RosterScreenTest, ColumnZeroInTheInjuryViewOpensTheProfile)
     click(0, 0);
     EXPECT_EQ(profile.count(), 1);
     EXPECT_TRUE(injured->Dressed);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    auto* shown = qobject_cast<PlayerInfoScreen*>(base->currentScreen());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->player(), injured);
 }
 
 TEST_F(RosterScreenTest, TheNameColumnAsksForThePlayerCardAndOtherColumnsHideIt)
@@ -451,7 +462,9 @@ TEST_F(RosterScreenTest, BackFromAnotherScreenRestoresViewColumnSetAndSort)
 {
     open(ROSTER_VIEW_CONTRACTS);
     ASSERT_GT(table()->topLevelItemCount(), 4);
-    click(4, 3);  // the row the screen scrolls back to
+    // The row the screen scrolls back to; the profile the click asks for is not wanted here.
+    QObject::disconnect(screen(), SIGNAL(openPlayerInfoScreen(bool, bool, int)), nullptr, nullptr);
+    click(4, 3);
     screen()->TableContentSlot(3);  // "Health Status"
     table()->header()->setSortIndicator(3, Qt::DescendingOrder);
     table()->customSortByColumn(3);

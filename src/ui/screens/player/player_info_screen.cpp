@@ -82,14 +82,6 @@ void PlayerInfoScreen::buildScreen()
     buildGameLogPage();
     buildCareerPage();
     buildHistoryPage();
-
-    // "Change Scout" belongs to the scouting page's "REPORT INFO" box; its one connection is made here, whoever
-    // else may have made it, so that a press switches the report once.
-    m_changeScoutButton = findChild<QPushButton*>(QStringLiteral("action_menu_button"));
-    if (m_changeScoutButton) {
-        disconnect(m_changeScoutButton, SIGNAL(clicked()), this, nullptr);
-        connect(m_changeScoutButton, SIGNAL(clicked()), this, SLOT(changeScoutSlot()));
-    }
     updateScreen();
 }
 
@@ -145,6 +137,15 @@ void PlayerInfoScreen::resolveContext()
     m_leagueReport = context.leagueReport;
     // Another player, or a report that was replaced: the shown report is chosen again as for a first look.
     m_chosenReport = keptChosenReport(m_chosenReport, context);
+    // "Change Scout" lies in the scouting page's "REPORT INFO" box. Its one connection is made here, whoever else
+    // may have made it, so that a press switches the report once.
+    if (!m_changeScoutButton) {
+        m_changeScoutButton = findChild<QPushButton*>(QStringLiteral("action_menu_button"));
+        if (m_changeScoutButton) {
+            disconnect(m_changeScoutButton, SIGNAL(clicked()), this, nullptr);
+            connect(m_changeScoutButton, SIGNAL(clicked()), this, SLOT(changeScoutSlot()));
+        }
+    }
     if (m_changeScoutButton)
         m_changeScoutButton->setEnabled(context.canChangeScout());
 
