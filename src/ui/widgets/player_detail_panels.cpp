@@ -85,7 +85,7 @@ void setShown(const QWidget& box, const char* name, bool shown)
 }
 
 // One caption with its value label of the same look.
-struct RowSpec
+struct RowEntry
 {
     int row;
     bool alternate;
@@ -95,21 +95,21 @@ struct RowSpec
     const char* value;        // null: the row's values are made apart
 };
 
-void makeRows(QWidget* box, const RowSpec* rows, int count, const char* context)
+void makeRows(QWidget* box, const RowEntry* rows, int count, const char* context)
 {
     for (int i = 0; i < count; ++i) {
-        const RowSpec& spec = rows[i];
-        QLabel* caption = makeRowLabel(box, spec.alternate, QLatin1String(spec.caption));
-        if (spec.captionText)
-            caption->setText(QCoreApplication::translate(context, spec.captionText));
-        if (spec.toolTip)
-            caption->setToolTip(QLatin1String(spec.toolTip));
-        if (spec.value)
-            makeRowLabel(box, spec.alternate, QLatin1String(spec.value));
+        const RowEntry& entry = rows[i];
+        QLabel* caption = makeRowLabel(box, entry.alternate, QLatin1String(entry.caption));
+        if (entry.captionText)
+            caption->setText(QCoreApplication::translate(context, entry.captionText));
+        if (entry.toolTip)
+            caption->setToolTip(QLatin1String(entry.toolTip));
+        if (entry.value)
+            makeRowLabel(box, entry.alternate, QLatin1String(entry.value));
     }
 }
 
-void placeRows(const QWidget& box, const RowSpec* rows, int count)
+void placeRows(const QWidget& box, const RowEntry* rows, int count)
 {
     const Columns col = columnsOf(box);
     for (int i = 0; i < count; ++i) {
@@ -122,7 +122,7 @@ void placeRows(const QWidget& box, const RowSpec* rows, int count)
 // ---------------------------------------------------------------------------------------------------------
 // Personal details
 
-const RowSpec kDetailRows[] = {
+const RowEntry kDetailRows[] = {
     {1, true, "BoxRow_Name", QT_TRANSLATE_NOOP("PlayerPersonalDetailsLabel", "Name"), nullptr, "BoxRowContent_Name"},
     {2, false, "BoxRow_Nickname", QT_TRANSLATE_NOOP("PlayerPersonalDetailsLabel", "Nickname"), nullptr,
      "BoxRowContent_Nickname"},
@@ -191,7 +191,7 @@ void fillNation(const QWidget& box, const NationSlot& slot, const PersonalDetail
 // ---------------------------------------------------------------------------------------------------------
 // Contract
 
-const RowSpec kContractRows[] = {
+const RowEntry kContractRows[] = {
     {1, true, "BoxRow_Team", QT_TRANSLATE_NOOP("PlayerContractLabel", "Contracted To"),
      "The team with whom the player is contracted to play.  They may choose to loan him to a farm or junior team.<br>",
      "BoxRowContent_Team"},
