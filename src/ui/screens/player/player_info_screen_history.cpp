@@ -48,13 +48,16 @@ void leftHeader(Table* table)
         header->setTextAlignment(c, kLeft);
 }
 
-HeaderLabel* eventCell(const QString& text, bool groupHeader)
+// An empty cell of an entry row stays without a label: it would show nothing.
+void setEventCell(Table* table, QTreeWidgetItem* item, int column, const QString& text, bool groupHeader)
 {
+    if (text.isEmpty() && !groupHeader)
+        return;
     auto* label = new HeaderLabel;
     label->setText(text);
     if (groupHeader)
         label->setObjectName(QStringLiteral("header_two"));
-    return label;
+    table->setItemWidget(item, column, label);
 }
 
 }  // namespace
@@ -63,7 +66,11 @@ void PlayerInfoScreen::buildHistoryPage()
 {
     const int cw = m_width / 4;
     m_historyBox = new BackgroundLabel(this, QString());
+    m_historyBox->setObjectName(QStringLiteral("profile_history_box"));
     m_historyBox->setGeometry(cw + 10, 5, m_width - cw - 15, m_height - 10);
+    // An untitled box: its empty title line stays out of the way.
+    if (auto* title = m_historyBox->findChild<QLabel*>(QStringLiteral("BoxHeaderLabel")))
+        title->hide();
     addPageWidget(HistoryPage, m_historyBox);
 
     m_historyCombo = new ComboBox(m_historyBox);
@@ -79,6 +86,8 @@ void PlayerInfoScreen::buildHistoryPage()
     m_eventTable = makeHistoryTable(m_historyBox, this);
     m_eventTable->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_completeHistoryTable = makeHistoryTable(m_historyBox, this);
+    // The day-number column only orders the lines: one pixel wide, it shows nothing.
+    m_completeHistoryTable->header()->setMinimumSectionSize(1);
 }
 
 void PlayerInfoScreen::fillHistoryPage()
@@ -111,7 +120,7 @@ void PlayerInfoScreen::fillCompleteHistory()
         else
             item->setText(0, line.dateText);
         item->setTextAlignment(0, kLeft);
-        if (line.hasLabel) {
+        if (line.hasLabel && !line.text.isEmpty()) {
             auto* label = new QLabel(line.text, this);
             if (line.linked)
                 connect(label, SIGNAL(linkActivated(QString)), this, SIGNAL(openLabelLink(QString)));
@@ -129,10 +138,10 @@ void PlayerInfoScreen::fillTransactionsView()
     table->setColumns({175, 175, -1, 230}, QStringList());
     for (const ProfileTransactionRow& row : transactionViewRows(m_player, m_retired, worldCurrentDate())) {
         auto* item = new TableItem(table);
-        table->setItemWidget(item, 0, eventCell(row.oldTeam, row.header));
-        table->setItemWidget(item, 1, eventCell(row.newTeam, row.header));
-        table->setItemWidget(item, 2, eventCell(row.date, row.header));
-        table->setItemWidget(item, 3, eventCell(row.transaction, row.header));
+        setEventCell(table, item, 0, row.oldTeam, row.header);
+        setEventCell(table, item, 1, row.newTeam, row.header);
+        setEventCell(table, item, 2, row.date, row.header);
+        setEventCell(table, item, 3, row.transaction, row.header);
         if (!row.header)
             item->setData(4, Qt::DisplayRole, row.playerId);
     }
