@@ -3,7 +3,7 @@
 // every view, a restored view, and ids that name nobody.
 #include "ai/trade_history.h"
 #include "app/app_globals.h"
-#include "app/player_profile_history.h"
+#include "app/player_history_lines.h"
 #include "app/screen_history.h"
 #include "foundation/globals.h"
 #include "support/profile_world.h"

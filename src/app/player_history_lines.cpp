@@ -1,6 +1,6 @@
 // The player profile's history page: the complete history and the rows of the transactions, awards and injuries
 // views.
-#include "app/player_profile_history.h"
+#include "app/player_history_lines.h"
 
 #include "ai/trade_history.h"
 #include "app/player_profile_links.h"

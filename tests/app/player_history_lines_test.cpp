@@ -1,7 +1,7 @@
 // The player profile's history without widgets: the complete history newest first from all its sources, awards a
 // season later, trades and transfers, the texts of every transaction kind, injuries and drafts whose records are
 // gone, the names of teams at a date, and the transactions, awards and injuries views.
-#include "app/player_profile_history.h"
+#include "app/player_history_lines.h"
 #include "app/player_profile_links.h"
 #include "ai/trade_history.h"
 #include "foundation/date_text.h"
