@@ -1,13 +1,17 @@
-// The player profile's own link schemes: reading a clicked target and finding a game's tournament by its key.
+// The player profile's link texts, and reading its own schemes and finding a game's tournament by its key.
 #include "app/player_profile_links.h"
 
 #include "foundation/globals.h"
+#include "world/leagues/league.h"
+#include "world/teams/team.h"
 #include "world/tournaments/tournament.h"
 
 #include <QtCore/QRegularExpression>
 #include <QtCore/QStringList>
 
 namespace {
+
+const QString kNoTarget = QStringLiteral("-");
 
 int numberAt(const QStringList& parts, int index)
 {
@@ -19,6 +23,27 @@ int numberAt(const QStringList& parts, int index)
 }
 
 }  // namespace
+
+QString profileLinkText(const QString& scheme, const QString& key, const QString& text)
+{
+    return QStringLiteral("<a href=") + scheme + QLatin1Char('#') + key +
+           QStringLiteral(" style=\"color: #3EC6EF;text-decoration:none;font-weight:bold\">") + text +
+           QStringLiteral("</a>");
+}
+
+QString profileTeamLink(const CTeam* team, int season)
+{
+    if (!team)
+        return kNoTarget;
+    return profileLinkText(QStringLiteral("team"), QString::number(team->id), team->GetFullName(season));
+}
+
+QString profileLeagueLink(const CLeague* league)
+{
+    if (!league)
+        return kNoTarget;
+    return profileLinkText(QStringLiteral("league"), QString::number(league->GetId()), league->GetName());
+}
 
 ProfileLink parseProfileLink(const QString& target)
 {
