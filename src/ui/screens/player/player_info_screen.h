@@ -160,7 +160,6 @@ private:
     enum ScoutingText { ScoutPersonality, ScoutRecommendation, ScoutStrengths, ScoutWeaknesses, ScoutAbility,
                         ScoutPotential, ScoutReportInfo, ScoutingTextCount };
     QLabel* m_scoutingTexts[ScoutingTextCount] = {};
-    QPushButton* m_changeScoutButton = nullptr;  // "Change Scout"; the refresh enables it
     // --- end Scouting page
 
     // --- Contract page (player_info_screen_contract.cpp)

@@ -57,10 +57,11 @@ void PlayerInfoScreen::buildScoutingPage()
     info->setGeometry(5, 32, q - 10, infoHeight + 35);
     m_scoutingTexts[ScoutReportInfo] = info;
 
-    m_changeScoutButton = new QPushButton(tr("Change Scout"), info->parentWidget());
-    m_changeScoutButton->setObjectName(QStringLiteral("action_menu_button"));
-    m_changeScoutButton->setGeometry(q - 105, 15, 100, 21);
-    connect(m_changeScoutButton, SIGNAL(clicked()), this, SLOT(changeScoutSlot()));
+    // The refresh enables it only while there are two reports to switch between.
+    auto* changeScout = new QPushButton(tr("Change Scout"), info->parentWidget());
+    changeScout->setObjectName(QStringLiteral("action_menu_button"));
+    changeScout->setGeometry(q - 105, 15, 100, 21);
+    connect(changeScout, SIGNAL(clicked()), this, SLOT(changeScoutSlot()));
 }
 
 void PlayerInfoScreen::fillScoutingPage()
