@@ -155,11 +155,30 @@ private:
     // --- Scouting page (player_info_screen_scouting.cpp)
     void buildScoutingPage();
     void fillScoutingPage();
+    // A titled box of the page at (x, y, w, h) with its icon (none without a name) and its text label.
+    QLabel* addScoutingBox(const char* title, int x, int y, int w, int h, const char* iconName, const char* textName,
+                           int textWidth);
+    enum ScoutingText { ScoutPersonality, ScoutRecommendation, ScoutStrengths, ScoutWeaknesses, ScoutAbility,
+                        ScoutPotential, ScoutReportInfo, ScoutingTextCount };
+    QLabel* m_scoutingTexts[ScoutingTextCount] = {};
     // --- end Scouting page
 
     // --- Contract page (player_info_screen_contract.cpp)
     void buildContractPage();
     void fillContractPage();
+    // A details box at (x, y, w, h) with its six caption/value rows; suffix "Re" names the renewal's rows.
+    BackgroundLabel* addContractDetailsBox(const char* title, int x, int y, int w, int h, const QString& suffix);
+    // An untitled box of the page at (x, y, w, h) holding one table.
+    Table* addContractTableBox(int x, int y, int w, int h);
+    void fillContractSeasonTables();
+    void fillContractRightsTable();
+    void fillContractDraftTable();
+    BackgroundLabel* m_contractDetailsBox = nullptr;
+    BackgroundLabel* m_renewedDetailsBox = nullptr;
+    Table* m_contractRightsTable = nullptr;
+    Table* m_contractSeasonsTable = nullptr;
+    Table* m_renewedSeasonsTable = nullptr;
+    Table* m_contractDraftTable = nullptr;
     // --- end Contract page
 
     // --- Season statistics page (player_info_screen_season.cpp)
