@@ -1,7 +1,7 @@
 // The player profile's summary page: its texts, lists and the recent-seasons table.
 #include "app/player_profile_summary.h"
 
-#include "app/player_profile_links.h"
+#include "app/player_profile_link_texts.h"
 #include "database/database.h"
 #include "foundation/date_text.h"
 #include "foundation/display_words.h"

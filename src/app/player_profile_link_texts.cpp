@@ -1,5 +1,5 @@
 // The player profile's link texts.
-#include "app/player_profile_links.h"
+#include "app/player_profile_link_texts.h"
 
 QString profileLinkText(const QString& scheme, const QString& key, const QString& text)
 {
