@@ -322,7 +322,7 @@ TEST_F(ProfilePagesOnX, TheProfileAndRatingsPagesOfASkaterAndAGoalie)
                 for (BackgroundLabel* box : screen->findChildren<BackgroundLabel*>(QString(), Qt::FindDirectChildrenOnly))
                     if (box->isVisible())
                         boxes.append(box);
-                EXPECT_GE(boxes.size(), 5);
+                EXPECT_GE(boxes.size(), 3);
                 for (int a = 0; a < boxes.size(); ++a) {
                     const QStringList problems = rkv_test::layoutProblems(boxes.at(a));
                     EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();

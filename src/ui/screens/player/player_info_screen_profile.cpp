@@ -46,8 +46,12 @@ const StarSpec kStars[] = {
     {"PotentialImageCS", true, 1}, {"AbilityImage", false, 2},    {"PotentialImage", true, 2},
 };
 
-// The fourth row of each column stands 20 pixels below the third, like the others.
-const int kContentmentRowY[kContentmentRowsPerSide] = {55, 75, 95, 115};
+// The height of the six rows from y 28 of a box q high: 18, or less where the box is too low for six of them
+// (a small window under a tall top bar).
+int compactRowHeight(int q)
+{
+    return qBound(12, (q - 48) / 5, 18);
+}
 
 }  // namespace
 
@@ -106,7 +110,7 @@ void PlayerInfoScreen::buildProfilePage()
     QStringList keys;
     for (const QString& key : positionRatingKeys())
         keys.append(key + QStringLiteral("_Profile"));
-    addRatingRows(m_profilePositionBox, keys, 28, m_profilePositionBox->width() / 3 - 5, 18);
+    addRatingRows(m_profilePositionBox, keys, 28, m_profilePositionBox->width() / 3 - 5, compactRowHeight(q));
     buildStars();
     buildInjuryStatusRows();
 
@@ -148,6 +152,8 @@ void PlayerInfoScreen::buildHappinessRows()
 {
     QWidget* box = m_happinessBox;
     const int e = (box->width() - 10) / 2;
+    // Each row 20 below the one above (the fourth too), closer where the box is too low for that.
+    const int step = qBound(14, (box->height() - 37) / 5, 20);
     const struct
     {
         int x;
@@ -160,7 +166,7 @@ void PlayerInfoScreen::buildHappinessRows()
         caption->setText(tr(column.sign));
         for (int k = 0; k < kContentmentRowsPerSide; ++k)
             centredLabel(box, QLatin1String(column.prefix) + QString::number(k + 1),
-                         QRect(column.x, kContentmentRowY[k], e, 20));
+                         QRect(column.x, 35 + step * (k + 1), e, step));
     }
 }
 
@@ -168,12 +174,13 @@ void PlayerInfoScreen::buildChemistryRows()
 {
     QWidget* box = m_chemistryBox;
     const int c = box->width();
+    const int rh = compactRowHeight(box->height());
     for (int i = 1; i <= kChemistryRows; ++i) {
-        const int y = 28 + 18 * (i - 1);
+        const int y = 28 + rh * (i - 1);
         auto* partner = rowLabel<StandartLabelClickNoPadding>(box, QStringLiteral("Chemistry_%1").arg(i),
-                                                              QRect(10, y, c / 2 - 5, 18));
+                                                              QRect(10, y, c / 2 - 5, rh));
         connect(partner, SIGNAL(linkActivated(QString)), this, SIGNAL(openLabelLink(QString)));
-        rowLabel<QLabel>(box, QStringLiteral("ChemistryVal_%1").arg(i), QRect(c / 2 + 5, y, c - (c / 2 - 5) - 15, 18));
+        rowLabel<QLabel>(box, QStringLiteral("ChemistryVal_%1").arg(i), QRect(c / 2 + 5, y, c - (c / 2 - 5) - 15, rh));
     }
 }
 
@@ -181,11 +188,13 @@ void PlayerInfoScreen::buildStars()
 {
     const int b = m_consensusBox->width();
     const int a = (b / 2 - 80) / 2;
+    // At y 40, or higher up (under the header) where the info line at the box's foot would cover them.
+    const int y = qBound(26, m_consensusBox->height() - 25 - 82, 40);
     QWidget* boxes[] = {m_consensusBox, m_centralScoutingBox, m_ownReportBox};
     for (int i = 0; i < 6; ++i) {
         auto* star = new StarLabelBig(boxes[i / 2]);
         star->setObjectName(QLatin1String(kStars[i].name));
-        star->setGeometry(kStars[i].potential ? b / 2 + a : a, 40, 80, 80);
+        star->setGeometry(kStars[i].potential ? b / 2 + a : a, y, 80, 80);
         star->setScaledContents(true);
     }
 }
