@@ -261,6 +261,8 @@ TEST_F(ProfilePagesOnX, TheProfileAndRatingsPagesOfASkaterAndAGoalie)
             database.m_bGameLoaded = true;
             g_DATABASE = &database;
             fx.club0->humanTeam = true;
+            base->closeCurrentScreen();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             base->showUpperArea(true);
             base->upperArea()->SetUpperArea(0, 0);
             base->upperArea()->UpdateUpperArea();

@@ -162,7 +162,7 @@ void PlayerInfoScreen::buildHappinessRows()
     } columns[] = {{5, QT_TR_NOOP("+"), "ContentmentPos"}, {e + 5, QT_TR_NOOP("-"), "ContentmentNeg"}};
     for (const auto& column : columns) {
         QLabel* caption =
-            centredLabel(box, QStringLiteral("lines_screen_score_normal"), QRect(column.x, 35, e, 20));
+            centredLabel(box, QStringLiteral("lines_screen_score_normal"), QRect(column.x, 35, e, step));
         caption->setText(tr(column.sign));
         for (int k = 0; k < kContentmentRowsPerSide; ++k)
             centredLabel(box, QLatin1String(column.prefix) + QString::number(k + 1),
