@@ -18,6 +18,7 @@
 #include "world/concern.h"
 #include "world/injury_type.h"
 
+#include <QtGui/QColor>
 #include <QtGui/QGuiApplication>
 #include <QtTest/QTest>
 
@@ -261,6 +262,10 @@ TEST_F(ProfilePagesOnX, TheProfileAndRatingsPagesOfASkaterAndAGoalie)
             database.m_bGameLoaded = true;
             g_DATABASE = &database;
             fx.club0->humanTeam = true;
+            // A club in its colours, as the team-colour headers show them.
+            fx.club0->primaryColour = QColor(0, 45, 98);
+            fx.club0->secondaryColour = QColor(200, 16, 46);
+            fx.club0->textColour = Qt::white;
             base->closeCurrentScreen();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             base->showUpperArea(true);
@@ -281,6 +286,8 @@ TEST_F(ProfilePagesOnX, TheProfileAndRatingsPagesOfASkaterAndAGoalie)
                 auto* report = new ScoutReport;
                 report->teamId = fx.club0->id;
                 report->level = 3;
+                report->perceivedAbility = player->Ability - 0.5;
+                report->perceivedPotential = player->PotentialRating;
                 player->ScoutReports.append(report);
                 player->ProneHead = 3;
                 player->ProneTorso = 10;
