@@ -142,8 +142,9 @@ QVector<QVector<ProfileTableCell>> seasonRows(const CPlayer& player, const QList
     return rows;
 }
 
-QVector<ProfileTableColumn> columns(const QVector<QPair<const char*, int>>& spec,
-                                    const QVector<Qt::Alignment>& cellAlignments)
+// The season and the team read from the left, the figures (the age among them) from the right; every cell
+// lies like its header.
+QVector<ProfileTableColumn> columns(const QVector<QPair<const char*, int>>& spec)
 {
     QVector<ProfileTableColumn> out;
     for (int i = 0; i < spec.size(); ++i) {
@@ -151,7 +152,7 @@ QVector<ProfileTableColumn> columns(const QVector<QPair<const char*, int>>& spec
         column.header = tr(spec.at(i).first);
         column.width = spec.at(i).second;
         column.headerAlignment = (i == 0 || i == 2) ? kLeft : kRight;
-        column.cellAlignment = cellAlignments.value(i, kRight);
+        column.cellAlignment = column.headerAlignment;
         out.append(column);
     }
     return out;
@@ -297,8 +298,7 @@ ProfileTable recentSeasonsTable(const CPlayer& player, int currentYear)
                                  {"PIM", 45},
                                  {"+/-", 45},
                                  {"GWG", 45},
-                                 {"ATOI", 65}},
-                                {kLeft, kRight, kLeft, kLeft});
+                                 {"ATOI", 65}});
         table.rows = seasonRows<SkaterTotals>(player, player.SkaterSeasonLines, currentYear,
                                               LessBySkaterLineSeasonDesc, skaterCells);
     } else {
@@ -314,8 +314,7 @@ ProfileTable recentSeasonsTable(const CPlayer& player, int currentYear)
                                  {"GA", 40},
                                  {"SA", 40},
                                  {"GAA", 40},
-                                 {"SV%", 50}},
-                                {kLeft, kLeft, kLeft, kRight});
+                                 {"SV%", 50}});
         table.rows = seasonRows<GoalieTotals>(player, player.GoalieSeasonLines, currentYear,
                                               LessByGoalieLineSeasonDesc, goalieCells);
     }

@@ -237,7 +237,10 @@ TEST_F(ProfileSummaryTest, RecentSeasonsOfTheTradedSkater)
     EXPECT_EQ(headers.join('|'), "SEASON| AGE |TEAM|LG|GP|G|A|PTS|PIM|+/-|GWG|ATOI");
     EXPECT_EQ(table.columns.at(2).width, -100);
     EXPECT_EQ(table.columns.at(1).headerAlignment, Qt::AlignRight | Qt::AlignVCenter);
-    EXPECT_EQ(table.columns.at(3).cellAlignment, Qt::AlignLeft | Qt::AlignVCenter);
+    // Every cell lies like its header: the league's abbreviation too.
+    for (const ProfileTableColumn& column : table.columns)
+        EXPECT_EQ(column.cellAlignment, column.headerAlignment) << column.header.toStdString();
+    EXPECT_EQ(table.columns.at(3).cellAlignment, Qt::AlignRight | Qt::AlignVCenter);
 
     // Regular seasons only (no 2019 playoffs), oldest first, and the traded season in the order he played it.
     ASSERT_EQ(table.rows.size(), 4);
@@ -305,8 +308,7 @@ TEST_F(ProfileSummaryTest, RecentSeasonsOfTheGoalie)
     for (const ProfileTableColumn& column : table.columns)
         headers.append(column.header);
     EXPECT_EQ(headers.join('|'), "SEASON |Age|TEAM|LG|GP|MIN|W|L|SO|GA|SA|GAA|SV%");
-    EXPECT_EQ(table.columns.at(1).cellAlignment, Qt::AlignLeft | Qt::AlignVCenter);
-    EXPECT_EQ(table.columns.at(3).cellAlignment, Qt::AlignRight | Qt::AlignVCenter);
+    EXPECT_EQ(table.columns.at(1).cellAlignment, Qt::AlignRight | Qt::AlignVCenter);
     ASSERT_EQ(table.rows.size(), 2);
     const QVector<ProfileTableCell>& first = table.rows.at(0);
     EXPECT_EQ(first.at(0).text, "2019/20");

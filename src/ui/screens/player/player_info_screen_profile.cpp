@@ -388,8 +388,11 @@ void PlayerInfoScreen::fillRecentSeasons()
         for (int c = 0; c < cells.size() && c < recent.columns.size(); ++c) {
             const ProfileTableCell& cell = cells.at(c);
             item->setTextAlignment(c, int(recent.columns.at(c).cellAlignment));
-            if (!cell.link.isEmpty())
-                table->setItemWidget(item, c, makeTableLink(cell.link));
+            if (!cell.link.isEmpty()) {
+                QLabel* link = makeTableLink(cell.link);
+                link->setAlignment(recent.columns.at(c).cellAlignment);
+                table->setItemWidget(item, c, link);
+            }
             else if (cell.number.isValid())
                 item->setData(c, Qt::DisplayRole, cell.number);
             else
