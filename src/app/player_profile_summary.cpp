@@ -1,7 +1,7 @@
 // The player profile's summary page: its texts, lists and the recent-seasons table.
 #include "app/player_profile_summary.h"
 
-#include "app/player_profile_link_texts.h"
+#include "app/player_profile_links.h"
 #include "database/database.h"
 #include "foundation/date_text.h"
 #include "foundation/display_words.h"
@@ -82,9 +82,12 @@ QVector<ProfileTableCell> leadCells(const CPlayer& player, int season, const CTe
     QVector<ProfileTableCell> cells;
     cells.append(textCell(seasonText(uint16_t(season))));
     cells.append(numberCell(player.GetAgeForSeason(season, 2)));
-    cells.append(linkCell(profileTeamLink(team.GetId(), season, team.GetFullName(season))));
+    const QString seasonKey = QStringLiteral("_%1").arg(season);
+    cells.append(linkCell(profileLinkText(QStringLiteral("Team"), QString::number(team.GetId()) + seasonKey,
+                                          team.GetFullName(season))));
     const CLeague* league = DATABASE::GetLeague(leagueId);
-    cells.append(league ? linkCell(profileLeagueLink(leagueId, season, leagueAbbreviation(*league, season, team)))
+    cells.append(league ? linkCell(profileLinkText(QStringLiteral("League"), QString::number(leagueId) + seasonKey,
+                                                   leagueAbbreviation(*league, season, team)))
                         : textCell(QStringLiteral("-")));
     return cells;
 }
