@@ -1,5 +1,6 @@
 // The player hover card's rules: the player an id names, the title, ratings, stars and seasons it shows, and its place.
 #include "app/player_popup_card.h"
+#include "app/seen_ratings.h"
 
 #include "database/database.h"
 #include "foundation/date_text.h"
@@ -47,10 +48,8 @@ int averageOf(const CPlayer& player, const player_ratings::AttributeSlot (&group
 int seenValue(const CPlayer& player, int value)
 {
     const CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
-    if (manager && manager->SeesAllRatings())
-        return value;
     const CTeam* club = manager ? DATABASE::GetTeam(manager->GetTeamId()) : nullptr;
-    return player.GetScoutedValue(club, value);
+    return seenRatingValue(player, manager, club, value);
 }
 
 void setCategory(PopupCardCategory& category, const CPlayer& player, const char* name, int average)

@@ -2,6 +2,7 @@
 // progress animation, the frames of the simulation animation and the lists' icons.
 #include "artwork_common.h"
 #include "gif_writer.h"
+#include "profile_art.h"
 #include "start_screen_art.h"
 #include "strip_art.h"
 #include "table_icons_art.h"
@@ -210,6 +211,7 @@ int main(int argc, char** argv)
         ok = artwork::savePicture(simFrame(frame), sim + QStringLiteral("/%1.png").arg(frame, 3, 10, QLatin1Char('0')));
     ok = ok && drawStartScreenArt(skin);
     ok = ok && drawTableIconArt(skin);
+    ok = ok && drawProfileArt(skin);
     if (ok && !writeGifAnimation(data.filePath(QStringLiteral("progress.gif")), progressFrames(), progressPalette(), 5)) {
         std::fprintf(stderr, "could not write progress.gif\n");
         ok = false;

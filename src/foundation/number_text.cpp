@@ -4,6 +4,7 @@
 #include "world/settings.h"
 
 #include <QtCore/QChar>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -174,4 +175,10 @@ double halfStars(double value)
     const double half = value / 2.0;
     const double whole = std::trunc(half);
     return std::round(half) > whole ? whole + 0.5 : whole;
+}
+
+QString ratingBarName(int32_t rating)
+{
+    const int32_t shown = std::max<int32_t>(0, std::min<int32_t>(rating, 20));
+    return QStringLiteral("rating_bar_%1").arg(shown, 2, 10, QLatin1Char('0'));
 }

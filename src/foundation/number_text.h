@@ -41,3 +41,7 @@ double halfStars(double value);
 // Rounds an amount to a step that grows with its size (100, 500, 5,000, 10,000), upwards or downwards.
 // Where the multiple in that direction lies outside 32 bits, the nearest one inside comes back.
 int32_t roundMoney(int32_t amount, bool up);
+
+// The picture name of a rating bar without its ".png": "rating_bar_" and the rating in two digits, held within
+// 0 to 20 ("rating_bar_07"; 25 gives "rating_bar_20").
+QString ratingBarName(int32_t rating);

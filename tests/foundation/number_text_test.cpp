@@ -241,4 +241,14 @@ TEST(HalfStars, HalfTheValueDownToHalves)
         EXPECT_DOUBLE_EQ(halfStars(c.first), c.second) << "value " << c.first;
 }
 
+TEST(RatingBarName, TwoDigitsCappedAtTwenty)
+{
+    const std::vector<std::pair<int32_t, const char*>> cases = {
+        {0, "rating_bar_00"}, {7, "rating_bar_07"}, {9, "rating_bar_09"}, {10, "rating_bar_10"},
+        {20, "rating_bar_20"}, {21, "rating_bar_20"}, {25, "rating_bar_20"}, {-3, "rating_bar_00"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ratingBarName(c.first), QLatin1String(c.second)) << c.first;
+}
+
 }  // namespace

@@ -145,11 +145,55 @@ private:
     // --- Profile page (player_info_screen_profile.cpp)
     void buildProfilePage();
     void fillProfilePage();
+    // A box of the profile or ratings page, registered with its page; an untitled box gets a header of its own.
+    BackgroundLabel* makePageBox(int page, const QString& title, int x, int y, int width, int height,
+                                 const QString& header = QString());
+    void buildHappinessRows();
+    void buildChemistryRows();
+    void buildInjuryStatusRows();
+    void buildHeatMap();
+    void buildStars();
+    void fillStars();
+    void fillCentralScouting();
+    void fillHeatMap();
+    void fillContentment();
+    void fillInjuryStatus();
+    void fillChemistry();
+    void fillRecentSeasons();
+    BackgroundLabel* m_injuryStatusBox = nullptr;
+    BackgroundLabel* m_injuryTendencyBox = nullptr;
+    BackgroundLabel* m_consensusBox = nullptr;
+    BackgroundLabel* m_centralScoutingBox = nullptr;
+    BackgroundLabel* m_ownReportBox = nullptr;
+    BackgroundLabel* m_recentSeasonsBox = nullptr;
+    BackgroundLabel* m_happinessBox = nullptr;
+    BackgroundLabel* m_chemistryBox = nullptr;
+    BackgroundLabel* m_profilePositionBox = nullptr;
+    Table* m_recentSeasonsTable = nullptr;
     // --- end Profile page
 
     // --- Ratings page (player_info_screen_ratings.cpp)
     void buildRatingsPage();
     void fillRatingsPage();
+    // The four labels of a rating row in `box`: caption, bar background, bar and value, named by the key.
+    void addRatingRow(QWidget* box, const QString& key, int y, int captionWidth, int rowHeight);
+    // Rows for every key from y on, one rowHeight apart.
+    void addRatingRows(QWidget* box, const QStringList& keys, int y, int captionWidth, int rowHeight);
+    // The six position rows whose object names end in `suffix` ("" on the ratings page, "_Profile").
+    void fillPositionRatings(const QString& suffix);
+    BackgroundLabel* m_positionBox = nullptr;
+    BackgroundLabel* m_offensiveBox = nullptr;
+    BackgroundLabel* m_goalieBox = nullptr;
+    BackgroundLabel* m_mentalBox = nullptr;
+    BackgroundLabel* m_defensiveBox = nullptr;
+    BackgroundLabel* m_physicalBox = nullptr;
+    // Where the mental box stands below the offensive box (skater) or below the goalie box (goalie).
+    int m_mentalX = 0;
+    int m_mentalSkaterY = 0;
+    int m_mentalGoalieY = 0;
+    int m_mentalWidth = 0;
+    int m_mentalSkaterHeight = 0;
+    int m_mentalGoalieHeight = 0;
     // --- end Ratings page
 
     // --- Scouting page (player_info_screen_scouting.cpp)
