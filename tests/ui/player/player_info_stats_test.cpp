@@ -78,16 +78,11 @@ protected:
         return *screen;
     }
 
-    // The four boxes of the season page in order from the top: the boxes as wide as the area right of the left
-    // column that hold an "alternate_row_color" table.
+    // The four boxes of the season page in order from the top.
     QList<BackgroundLabel*> seasonBoxes() const
     {
-        const int q = kWidth - kWidth / 4 - 15;
-        QList<BackgroundLabel*> boxes;
-        for (BackgroundLabel* box : screen->findChildren<BackgroundLabel*>(QString(), Qt::FindDirectChildrenOnly))
-            if (box->width() == q &&
-                box->findChild<Table*>(QStringLiteral("alternate_row_color"), Qt::FindDirectChildrenOnly))
-                boxes.append(box);
+        QList<BackgroundLabel*> boxes = screen->findChildren<BackgroundLabel*>(QStringLiteral("season_stats_box"),
+                                                                             Qt::FindDirectChildrenOnly);
         std::sort(boxes.begin(), boxes.end(), [](QWidget* a, QWidget* b) { return a->y() < b->y(); });
         return boxes;
     }
@@ -98,10 +93,8 @@ protected:
     ComboBox* combo(const char* name) const { return screen->findChild<ComboBox*>(QLatin1String(name)); }
     Table* careerTableWidget() const
     {
-        ComboBox* gameType = combo("CareerGameType");
-        return gameType ? gameType->parentWidget()->findChild<Table*>(QStringLiteral("NoHover"),
-                                                                      Qt::FindDirectChildrenOnly)
-                        : nullptr;
+        auto* box = screen->findChild<BackgroundLabel*>(QStringLiteral("career_stats_box"), Qt::FindDirectChildrenOnly);
+        return box ? box->findChild<Table*>(QStringLiteral("NoHover"), Qt::FindDirectChildrenOnly) : nullptr;
     }
 
     rkv_test::ConnectionGuard guard;

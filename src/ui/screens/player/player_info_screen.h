@@ -167,6 +167,8 @@ private:
     // A statistics table of the season and career pages in its box: the "Header" header, Qt's sorting off,
     // the mouse's back and forward buttons passed on; with `headerTips` the header's tool tips.
     Table* makeStatisticsTable(QWidget* box, const QString& objectName, bool headerTips);
+    // An untitled box keeps no empty title line over its table.
+    static void hideEmptyTitle(BackgroundLabel* box);
     BackgroundLabel* m_seasonBoxes[4] = {};
     Table* m_seasonTables[4] = {};
     // --- end Season statistics page

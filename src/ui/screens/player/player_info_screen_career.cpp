@@ -24,6 +24,8 @@ void PlayerInfoScreen::buildCareerPage()
 {
     const int cw = m_width / 4;
     m_careerBox = new BackgroundLabel(this, QString());
+    m_careerBox->setObjectName(QStringLiteral("career_stats_box"));
+    hideEmptyTitle(m_careerBox);
     m_careerBox->setGeometry(cw + 10, 5, m_width - cw - 15, m_height - 10);
     addPageWidget(CareerPage, m_careerBox);
     const int w = m_careerBox->width();

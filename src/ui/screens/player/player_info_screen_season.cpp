@@ -8,11 +8,19 @@
 #include "world/players/player.h"
 #include "world/teams/team.h"
 
+#include <QtWidgets/QLabel>
+
 namespace {
 
 constexpr int kSeasonTableCount = 4;
 
 }  // namespace
+
+void PlayerInfoScreen::hideEmptyTitle(BackgroundLabel* box)
+{
+    if (auto* title = box->findChild<QLabel*>(QStringLiteral("BoxHeaderLabel"), Qt::FindDirectChildrenOnly))
+        title->hide();
+}
 
 Table* PlayerInfoScreen::makeStatisticsTable(QWidget* box, const QString& objectName, bool headerTips)
 {
@@ -40,12 +48,15 @@ void PlayerInfoScreen::buildSeasonPage()
         // The fourth box takes what the other three leave.
         const int height = i < kSeasonTableCount - 1 ? h : m_height - above - 25;
         auto* box = new BackgroundLabel(this, QString());
+        box->setObjectName(QStringLiteral("season_stats_box"));
+        hideEmptyTitle(box);
         box->setGeometry(x, above + 5 * (i + 1), w, height);
         m_seasonBoxes[i] = box;
         addPageWidget(SeasonPage, box);
         Table* table = makeStatisticsTable(box, QStringLiteral("alternate_row_color"), false);
         table->setGeometry(0, 5, box->width() - (i < kSeasonTableCount - 1 ? 5 : 6), box->height() - 10);
         table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        table->setAlternatingRowColors(true);
         m_seasonTables[i] = table;
         above += box->height();
     }
