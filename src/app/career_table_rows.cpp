@@ -1,7 +1,7 @@
 // The player profile's career table: its column sets, the walk over the season lines and the cells of each row.
 #include "app/career_table_rows.h"
 
-#include "app/profile_link_text.h"
+#include "app/player_profile_links.h"
 #include "database/database.h"
 #include "foundation/date_text.h"
 #include "foundation/globals.h"
@@ -83,6 +83,12 @@ Qt::Alignment headerAlignment(CareerColumnSet set, int column)
     if (set != CareerColumnSet::Basic)
         return left;
     return column == 0 || column == kTeamColumn || column == kLeagueColumn ? left : right;
+}
+
+// The key of the "Team" and "League" links: the id and the season.
+QString seasonKey(int id, int season)
+{
+    return QStringLiteral("%1_%2").arg(id).arg(season);
 }
 
 CareerTableCell number(int value)
@@ -336,7 +342,7 @@ private:
         const CLeague* league = DATABASE::GetLeague(m_seasonTotals.LeagueId);
         if (m_set == CareerColumnSet::Basic && followed && league)
             total.cells[kLeagueColumn] = link(profileLinkText(
-                QStringLiteral("League"), profileSeasonKey(league->GetId(), m_seasonTotals.Year),
+                QStringLiteral("League"), seasonKey(league->GetId(), m_seasonTotals.Year),
                 league->GetAbbreviation()));
         putFigures(total.cells, m_set, m_seasonTotals, nullptr, false);
         m_table.rows.append(total);
@@ -366,7 +372,7 @@ private:
             else if (alternateCaptain(line))
                 name += QStringLiteral(" (A)");
         }
-        return link(profileLinkText(QStringLiteral("Team"), profileSeasonKey(team->GetId(), line.year), name));
+        return link(profileLinkText(QStringLiteral("Team"), seasonKey(team->GetId(), line.year), name));
     }
 
     // The line's competition: the tournament it names, else the running playoffs of the league the club's
@@ -412,7 +418,7 @@ private:
                     league = recorded;
             if (!league)
                 return text(QString());
-            return link(profileLinkText(QStringLiteral("League"), profileSeasonKey(league->GetId(), line.year),
+            return link(profileLinkText(QStringLiteral("League"), seasonKey(league->GetId(), line.year),
                                         leagueText(*league, line, team, basic)));
         }
         }

@@ -7,6 +7,7 @@
 #include "database/database.h"
 #include "ui/drop_shadow.h"
 #include "ui/navigation/button_label.h"
+#include "ui/widgets/awards_label.h"
 
 #include <QtGui/QPainter>
 #include <QtWidgets/QGraphicsDropShadowEffect>
@@ -95,8 +96,9 @@ void UpperArea::buildWidgets()
     m_playerNext->hide();
 
     m_headline = makeLinkLabel(this, nullptr, 5, 174, 100, 30);
-    // The awards line is filled by the awards label of the widget library once it exists; until then it stays empty.
-    m_awards = makeLabel(this, nullptr, 0, 185, 0, 27);
+    // Placed beside the player's name and filled whenever the bar shows a player.
+    m_awards = new AwardsLabel(this);
+    m_awards->setGeometry(0, 185, 0, 27);
     m_subLine = makeLinkLabel(this, nullptr, 5, 210, 1000, 20);
     // The open game's name is a name, not a phrase: it is set untranslated.
     m_loadedGame = makeLabel(this, "upper_area_game_name", 185, 5, 155, 30);

@@ -6,6 +6,7 @@
 #include <QtCore/QString>
 #include <QtWidgets/QWidget>
 
+class AwardsLabel;
 class ButtonLabel;
 class CLeague;
 class ContinueDriverHooks;
@@ -41,7 +42,7 @@ public:
     QLabel* bigLogoLabel() const { return m_bigLogo; }
     QLabel* smallLogoLabel() const { return m_smallLogo; }
     QLabel* personPictureLabel() const { return m_personPicture; }
-    QLabel* awardsLabel() const { return m_awards; }
+    AwardsLabel* awardsLabel() const { return m_awards; }
     QLabel* newsCounterLabel() const { return m_newsCounter; }
     QLabel* leagueLineLabel() const { return m_leagueLine; }
     QLabel* dateLineLabel() const { return m_dateLine; }
@@ -538,7 +539,7 @@ private:
     QPushButton* m_playerBack = nullptr;
     QPushButton* m_playerNext = nullptr;
     QLabel* m_headline = nullptr;
-    QLabel* m_awards = nullptr;
+    AwardsLabel* m_awards = nullptr;
     QLabel* m_subLine = nullptr;
     QLabel* m_loadedGame = nullptr;
     QPushButton* m_back = nullptr;

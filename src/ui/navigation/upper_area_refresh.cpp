@@ -8,6 +8,7 @@
 #include "foundation/globals.h"
 #include "foundation/skin_paths.h"
 #include "ui/navigation/button_label.h"
+#include "ui/widgets/awards_label.h"
 #include "world/leagues/game.h"
 #include "world/leagues/league.h"
 #include "world/personal.h"
@@ -142,6 +143,7 @@ void UpperArea::UpdateUpperAreaInfo(int nation, int league, CTeam* t, int player
             m_subLine->show();
             const int x = m_headline->width() + 15;
             m_awards->setGeometry(x, 185, W - x, 27);
+            m_awards->SetPlayer(p, retired);
             m_awards->show();
             if (team) {
                 if (team->GetId() != g_BackgroundTeamId)

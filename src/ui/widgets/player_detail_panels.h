@@ -6,28 +6,40 @@
 
 class CPlayer;
 
+// "PERSONAL DETAILS": name, nickname, age, birth, up to three nationalities with flags, height, weight,
+// handedness, team, happiness, roles and, for young players, the junior preference. The rows are built once and
+// laid out for the box's width at each fill.
 class PlayerPersonalDetailsLabel : public QLabel
 {
     Q_OBJECT
 
 public:
     explicit PlayerPersonalDetailsLabel(QWidget* parent);
-    // Refills the rows for a player; null empties them.
+    // Lays out and refills the rows for a player; null empties them.
     void SetPlayer(const CPlayer* player);
 
 signals:
     void openLabelLink(QString link);
+
+private:
+    void layOutRows();
 };
 
+// "CONTRACT": contracted club, salary, cap hit, expiry, waivers, free-agent kind and, where the league uses it,
+// the minor option.
 class PlayerContractLabel : public QLabel
 {
     Q_OBJECT
 
 public:
     explicit PlayerContractLabel(QWidget* parent);
-    // Refills the rows for a player of the active list or, with `retired`, of the retired list; null empties them.
+    // Lays out and refills the rows for a player of the active list or, with `retired`, of the retired list; null
+    // empties them.
     void SetPlayer(const CPlayer* player, bool retired);
 
 signals:
     void openLabelLink(QString link);
+
+private:
+    void layOutRows();
 };

@@ -8,6 +8,7 @@
 
 #include <QtCore/QDataStream>
 #include <QtCore/QDir>
+#include <QtCore/QStringList>
 #include <QtGui/QImage>
 #include <QtGui/QPixmap>
 
@@ -130,21 +131,38 @@ QString Award::GetPictureFileName(const CLeague* league, bool withLeaguePrefix) 
     return logo + QLatin1Char('_') + file;
 }
 
-QString Award::FindPictureFile(const CLeague* league, const QString& gameFolderName) const
+namespace {
+
+// The first of the names that loads as an image from "graphics/award_pics" of the game folder; empty when none.
+QString findAwardPicture(const QString& gameFolderName, const QStringList& names)
 {
-    const QString plain = GetPictureFileName(league, false);
-    if (plain.isEmpty() || gameFolderName.isEmpty())
+    if (gameFolderName.isEmpty())
         return QString();
     const QString folder = baseFolder(DUDA_SAVEDGAMES);
     if (folder.isEmpty())
         return QString();
     const QDir pictures(QDir(folder).filePath(gameFolderName + QStringLiteral("/graphics/award_pics")));
-    for (const QString& name : {GetPictureFileName(league, true), plain}) {
+    for (const QString& name : names) {
         const QString path = pictures.filePath(name);
         if (!QImage(path).isNull())
             return path;
     }
     return QString();
+}
+
+}  // namespace
+
+QString Award::FindPictureFile(const CLeague* league, const QString& gameFolderName) const
+{
+    const QString plain = GetPictureFileName(league, false);
+    if (plain.isEmpty())
+        return QString();
+    return findAwardPicture(gameFolderName, {GetPictureFileName(league, true), plain});
+}
+
+QString Award::FindAllStarPictureFile(const QString& gameFolderName)
+{
+    return findAwardPicture(gameFolderName, {QStringLiteral("award_asg.png")});
 }
 
 QPixmap Award::GetPicture(const CLeague* league, const QString& gameFolderName) const

@@ -85,6 +85,9 @@ public:
     QString FindPictureFile(const CLeague* league, const QString& gameFolderName) const;
     // The picture of FindPictureFile; an empty pixmap when there is none. Needs the GUI application.
     QPixmap GetPicture(const CLeague* league, const QString& gameFolderName) const;
+    // The All-Star picture "award_asg.png" of the same folder (All-Star games and retired numbers); empty when it
+    // does not load as an image.
+    static QString FindAllStarPictureFile(const QString& gameFolderName);
 
     QString m_sName;
     QString m_sShortName;

@@ -7,6 +7,7 @@
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
 #include "world/person_services.h"
+#include "world/players/stat_line_game.h"
 #include "world/stat_lines.h"
 #include "world/teams/team.h"
 #include "world/tournaments/tournament.h"
@@ -344,6 +345,16 @@ void forEachSeasonLine(const CPlayer& player, Line&& visit)
 }
 
 }  // namespace
+
+const Game* FindStatLineGame(const SkaterGameLine& line)
+{
+    return gameOfLine(line);
+}
+
+const Game* FindStatLineGame(const GoalieGameLine& line)
+{
+    return gameOfLine(line);
+}
 
 namespace {
 

@@ -163,6 +163,19 @@ TEST(AwardPicture, LeaguePictureIsPreferredToThePlainOne)
     EXPECT_TRUE(award.FindPictureFile(&league, QStringLiteral("my_game")).isEmpty());
 }
 
+TEST(AwardPicture, AllStarPictureOfTheSameFolder)
+{
+    rkv_test::ScopedProgramFolders folders;
+    EXPECT_TRUE(Award::FindAllStarPictureFile(QStringLiteral("my_game")).isEmpty());
+    const QString pictures = baseFolder(DUDA_SAVEDGAMES) + QStringLiteral("/my_game/graphics/award_pics");
+    ASSERT_TRUE(QDir().mkpath(pictures));
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    ASSERT_TRUE(image.save(pictures + QStringLiteral("/award_asg.png")));
+    EXPECT_EQ(Award::FindAllStarPictureFile(QStringLiteral("my_game")), pictures + QStringLiteral("/award_asg.png"));
+    EXPECT_TRUE(Award::FindAllStarPictureFile(QString()).isEmpty());
+}
+
 TEST(AwardSet, TwelveStandardAwardsOfANewLeague)
 {
     QList<Award*> awards = createStandardLeagueAwards();

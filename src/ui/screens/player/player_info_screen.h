@@ -187,11 +187,21 @@ private:
     // --- History page (player_info_screen_history.cpp)
     void buildHistoryPage();
     void fillHistoryPage();
+    void fillCompleteHistory();
+    void fillTransactionsView();
+    void fillAwardsView();
+    void fillInjuriesView();
+    BackgroundLabel* m_historyBox = nullptr;
+    ComboBox* m_historyCombo = nullptr;       // item data: the history view
+    Table* m_eventTable = nullptr;            // the transactions, awards and injuries views
+    Table* m_completeHistoryTable = nullptr;  // the complete history, over the event table
     // --- end History page
 
     // --- Game log page (player_info_screen_game_log.cpp)
     void buildGameLogPage();
     void fillGameLogPage();
+    BackgroundLabel* m_gameLogBox = nullptr;
+    Table* m_gameLogTable = nullptr;
     // --- end Game log page
 
     // State.

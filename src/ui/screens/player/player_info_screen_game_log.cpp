@@ -1,6 +1,64 @@
-// PlayerInfoScreen: the game log page, its boxes and its refresh.
+// PlayerInfoScreen: the game log page, its box and table, and its refresh from the core's rows.
 #include "ui/screens/player/player_info_screen.h"
 
-void PlayerInfoScreen::buildGameLogPage() {}
+#include "app/player_profile_game_log.h"
+#include "ui/widgets/styled_labels.h"
+#include "ui/widgets/table.h"
 
-void PlayerInfoScreen::fillGameLogPage() {}
+#include <QtCore/QVariant>
+#include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QLabel>
+
+void PlayerInfoScreen::buildGameLogPage()
+{
+    const int cw = m_width / 4;
+    m_gameLogBox = new BackgroundLabel(this, QString());
+    m_gameLogBox->setObjectName(QStringLiteral("profile_game_log_box"));
+    m_gameLogBox->setGeometry(cw + 10, 5, m_width - cw - 15, m_height - 10);
+    // An untitled box: its empty title line stays out of the way.
+    if (auto* title = m_gameLogBox->findChild<QLabel*>(QStringLiteral("BoxHeaderLabel")))
+        title->hide();
+    addPageWidget(GameLogPage, m_gameLogBox);
+
+    m_gameLogTable = new Table(m_gameLogBox);
+    auto* header = new Header(m_gameLogTable);
+    header->setObjectName(QStringLiteral("Header"));
+    m_gameLogTable->setHeader(header);
+    m_gameLogTable->setObjectName(QStringLiteral("NoHover"));
+    m_gameLogTable->setFocusPolicy(Qt::NoFocus);
+    m_gameLogTable->setSelectionMode(QAbstractItemView::NoSelection);
+    m_gameLogTable->setSortingEnabled(false);
+    // Inside the box's frame, as the tables of the other pages.
+    m_gameLogTable->setGeometry(0, 5, m_gameLogBox->width(), m_gameLogBox->height() - 10);
+    connect(header, SIGNAL(changeEnter(int)), m_gameLogTable, SLOT(prepareTooltip(int)));
+    connect(m_gameLogTable, SIGNAL(BackSlotClicked()), this, SIGNAL(BackSlotClicked()));
+    connect(m_gameLogTable, SIGNAL(NextSlotClicked()), this, SIGNAL(NextSlotClicked()));
+}
+
+void PlayerInfoScreen::fillGameLogPage()
+{
+    Table* table = m_gameLogTable;
+    table->clear();
+    const GameLog log = gameLogRows(m_player);
+    table->setColumns(log.widths, log.headers);
+    QTreeWidgetItem* header = table->headerItem();
+    for (int c = 0; c < log.widths.size(); ++c)
+        header->setTextAlignment(c, c < kGameLogTextColumns ? Qt::AlignLeft | Qt::AlignVCenter
+                                                            : Qt::AlignRight | Qt::AlignVCenter);
+    for (const GameLogRow& row : log.rows) {
+        auto* item = new TableItem(table);
+        for (int c = 0; c < row.cells.size(); ++c) {
+            const GameLogCell& cell = row.cells.at(c);
+            const Qt::Alignment alignment =
+                c < kGameLogTextColumns ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter;
+            item->setTextAlignment(c, alignment);
+            if (cell.link)
+                table->setItemWidget(item, c, makeTableLink(cell.text));
+            else if (cell.value.isValid())
+                item->setData(c, Qt::DisplayRole, cell.value);
+            else
+                item->setText(c, cell.text);
+        }
+    }
+    table->setHeaderStyle(log.headerTeam);
+}
