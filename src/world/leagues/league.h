@@ -328,6 +328,10 @@ public:
     // Names and texts. With a season before the current one and a team, the abbreviation of the historical
     // division the team played in that season; otherwise the plain abbreviation.
     QString GetAbbreviation(uint16_t season = 0, const CTeam* team = nullptr) const;
+    // The abbreviation the league had in a season of its season table (its last row of that year names the
+    // entry of the past seasons' abbreviations by its own index); the current one for a season not above 0, a
+    // season not in the table, or an entry that is missing, empty or "-".
+    QString GetSeasonAbbreviation(int32_t season) const;
     QString GetSeasonPhaseText() const;
     uint16_t GetNationId() const;  // 9999 without a nation
     int32_t GetChildLeague(uint16_t n) const;  // n from 1; -1 when there is none

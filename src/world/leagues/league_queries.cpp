@@ -178,6 +178,18 @@ QString CLeague::GetAbbreviation(uint16_t season, const CTeam* team) const
     return m_sAbbreviation;
 }
 
+QString CLeague::GetSeasonAbbreviation(int32_t season) const
+{
+    if (season <= 0)
+        return m_sAbbreviation;
+    int found = -1;
+    for (int row = 0; row < m_nSeasonTableRows; ++row)
+        if (GetSeasonTableValue(row, 0) == season)
+            found = row;
+    const QString entry = found >= 0 ? m_lTextsB.value(found) : QString();
+    return entry.isEmpty() || entry == QLatin1String("-") ? m_sAbbreviation : entry;
+}
+
 QString CLeague::GetSeasonPhaseText() const
 {
     switch (m_nSeasonPhase) {

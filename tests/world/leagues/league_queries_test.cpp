@@ -562,6 +562,31 @@ TEST_F(LeagueQueriesTest, AbbreviationOfAPastSeasonComesFromItsHistoricalDivisio
     EXPECT_EQ(league->GetAbbreviation(2015, team), QStringLiteral("NOW"));
 }
 
+TEST_F(LeagueQueriesTest, SeasonAbbreviationIsTheEntryOfTheSeasonsLastTableRow)
+{
+    league->m_sAbbreviation = QStringLiteral("NOW");
+    QVector<uint16_t> table;
+    for (uint16_t year : {2013, 2014, 2014, 2015, 2016}) {
+        QVector<uint16_t> row(CLeague::kSeasonTableColumns, 9999);
+        row[0] = year;
+        table += row;
+    }
+    league->m_vSeasonTable = table;
+    league->m_nSeasonTableRows = 5;
+    // Row 3 (2015) has an empty entry and row 4 (2016) none at all.
+    league->m_lTextsB = {QStringLiteral("OLD"), QStringLiteral("-"), QStringLiteral("MID"), QString()};
+
+    EXPECT_EQ(league->GetSeasonAbbreviation(2013), QStringLiteral("OLD"));
+    EXPECT_EQ(league->GetSeasonAbbreviation(2014), QStringLiteral("MID"));  // the year's last row
+    EXPECT_EQ(league->GetSeasonAbbreviation(2015), QStringLiteral("NOW"));
+    EXPECT_EQ(league->GetSeasonAbbreviation(2016), QStringLiteral("NOW"));
+    EXPECT_EQ(league->GetSeasonAbbreviation(2012), QStringLiteral("NOW"));  // not in the table
+    EXPECT_EQ(league->GetSeasonAbbreviation(0), QStringLiteral("NOW"));
+    EXPECT_EQ(league->GetSeasonAbbreviation(-1), QStringLiteral("NOW"));
+    league->m_lTextsB[2] = QStringLiteral("-");
+    EXPECT_EQ(league->GetSeasonAbbreviation(2014), QStringLiteral("NOW"));
+}
+
 TEST_F(LeagueQueriesTest, SeasonPhaseTextsAndChildLeagues)
 {
     const char* texts[] = {"Regular Season", "Playoffs", "Offseason", "Preseason", ""};

@@ -228,11 +228,24 @@ private:
     // --- Season statistics page (player_info_screen_season.cpp)
     void buildSeasonPage();
     void fillSeasonPage();
+    // A statistics table of the season and career pages in its box: the "Header" header, Qt's sorting off,
+    // the mouse's back and forward buttons passed on; with `headerTips` the header's tool tips.
+    Table* makeStatisticsTable(QWidget* box, const QString& objectName, bool headerTips);
+    // An untitled box keeps no empty title line over its table.
+    static void hideEmptyTitle(BackgroundLabel* box);
+    BackgroundLabel* m_seasonBoxes[4] = {};
+    Table* m_seasonTables[4] = {};
     // --- end Season statistics page
 
     // --- Career statistics page (player_info_screen_career.cpp)
     void buildCareerPage();
     void fillCareerPage();
+    BackgroundLabel* m_careerBox = nullptr;
+    ComboBox* m_careerGameTypeCombo = nullptr;  // item data: the game type
+    ComboBox* m_careerViewCombo = nullptr;      // item data: the column set
+    QLabel* m_outsideDatabaseCaption = nullptr;
+    QPushButton* m_outsideDatabaseButton = nullptr;
+    Table* m_careerTable = nullptr;
     // --- end Career statistics page
 
     // --- History page (player_info_screen_history.cpp)
