@@ -245,8 +245,7 @@ QString CPlayer::GetTopBarInfo() const
         teamText = organisation->GetFullName();
     else
         teamText = tr("Free Agent");
-    // The current salary belongs to the contract queries, which are not part of the program yet.
-    const QString salary;
+    const QString salary = moneyToString(GetCurrentSalary(false, false));
     return tr("%1 | %2 | Shoots: %3 | Age: %4 | %5 - %6 | Salary: %7")
         .arg(GetPlayablePositionsText(), teamText, shootsWord(Shoots), QString::number(GetAge()), GetHeightText(),
              GetWeightText(), salary);

@@ -2,6 +2,7 @@
 // status, the chemistry partners, the position ratings and the recent seasons, for the traded skater, the goalie
 // and the retired player, and empty boxes for ids that name nobody; then its pictures under X.
 #include "app/player_profile_summary.h"
+#include "app/screen_history.h"
 #include "app/shell/base_screen.h"
 #include "app/shell/main_window.h"
 #include "database/database.h"
@@ -266,9 +267,8 @@ TEST_F(ProfilePagesOnX, TheProfileAndRatingsPagesOfASkaterAndAGoalie)
             fx.club0->primaryColour = QColor(0, 45, 98);
             fx.club0->secondaryColour = QColor(200, 16, 46);
             fx.club0->textColour = Qt::white;
-            base->closeCurrentScreen();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             base->showUpperArea(true);
+            resetScreenHistory();
             base->upperArea()->SetUpperArea(0, 0);
             base->upperArea()->UpdateUpperArea();
             QList<Concern*> concerns;
@@ -308,11 +308,18 @@ TEST_F(ProfilePagesOnX, TheProfileAndRatingsPagesOfASkaterAndAGoalie)
                             {fx.skaterId, PlayerInfoScreen::RatingsPage, "skater_ratings"},
                             {fx.goalieId, PlayerInfoScreen::ProfilePage, "goalie_profile"},
                             {fx.goalieId, PlayerInfoScreen::RatingsPage, "goalie_ratings"}};
+            // The profile opens from a screen on view, as it does in the game.
+            g_CurrentTeam = fx.club0->id;
+            base->openRosterScreen(false, -1, -1);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             for (const auto& picture : pictures) {
                 SCOPED_TRACE(picture.name);
+                // Through the opener, so that the top bar shows the player with his award strip as in the game.
                 g_SelectedPlayerId = picture.id;
-                auto* screen = new PlayerInfoScreen(base, false, picture.page);
-                screen->show();
+                base->openPlayerInfoScreen(false, false, picture.page);
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                auto* screen = qobject_cast<PlayerInfoScreen*>(base->currentScreen());
+                ASSERT_NE(screen, nullptr);
                 for (int i = 0; i < 5; ++i) {
                     QCoreApplication::processEvents();
                     QTest::qWait(20);
@@ -340,9 +347,9 @@ TEST_F(ProfilePagesOnX, TheProfileAndRatingsPagesOfASkaterAndAGoalie)
                         EXPECT_FALSE(boxes.at(a)->geometry().intersects(boxes.at(b)->geometry()))
                             << a << " and " << b;
                 }
-                delete screen;
-                QCoreApplication::processEvents();
             }
+            base->closeCurrentScreen();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             for (CPlayer* player : {fx.skater, fx.goalie}) {
                 qDeleteAll(player->ScoutReports);
                 player->ScoutReports.clear();

@@ -3,6 +3,7 @@
 #include "world/concern.h"
 #include "world/injury_type.h"
 #include "world/name_table.h"
+#include "world/players/contract.h"
 #include "world/players/player.h"
 #include "world/stat_lines.h"
 #include "world/teams/team.h"
@@ -188,6 +189,14 @@ TEST_F(PlayerTextsTest, HoverCardLineAndTopBar)
     EXPECT_TRUE(p.GetTopBarInfo().contains(QStringLiteral(" | Boston Lanterns | ")));
     EXPECT_TRUE(p.GetTopBarLink().startsWith(QStringLiteral("<a href=team#0 style=\"color: #FEFEF4;font-family: Roboto; font-size: 18px;")));
     EXPECT_TRUE(p.GetTopBarLink().endsWith(QStringLiteral("</a>")));
+    // The salary is his current contract's, as money.
+    EXPECT_TRUE(p.GetTopBarInfo().endsWith(QStringLiteral(" | Salary: $0")));
+    p.FranchiseId = 0;
+    p.AddContract();
+    p.Contracts.last().Status = CONTRACT_STATUS_CURRENT;
+    p.Contracts.last().TeamId = 0;
+    p.Contracts.last().SetSalary(0, 0, 1250000);
+    EXPECT_TRUE(p.GetTopBarInfo().endsWith(QStringLiteral(" | Salary: $1,250,000"))) << p.GetTopBarInfo().toStdString();
 }
 
 TEST_F(PlayerTextsTest, LinksKeepSeveralResults)
