@@ -91,19 +91,20 @@ QString seasonKey(int id, int season)
     return QStringLiteral("%1_%2").arg(id).arg(season);
 }
 
-CareerTableCell number(int value)
+ProfileTableCell number(int value)
 {
-    return {QVariant(value), QString()};
+    return {QString(), QVariant(value), QString()};
 }
 
-CareerTableCell text(const QString& value)
+// A text goes in as display data, as the career table has always filled its cells.
+ProfileTableCell text(const QString& value)
 {
-    return {QVariant(value), QString()};
+    return {QString(), QVariant(value), QString()};
 }
 
-CareerTableCell link(const QString& value)
+ProfileTableCell link(const QString& value)
 {
-    return {QVariant(), value};
+    return {QString(), QVariant(), value};
 }
 
 // "GR" of "Basic" and of the goalie set: the average rounded to a whole number, the sum itself without games.
@@ -130,7 +131,7 @@ CLeague* seasonRecordLeague(const CTeam* team, int year)
     return record ? DATABASE::GetLeague(record->leagueId) : nullptr;
 }
 
-void putSkaterFigures(QVector<CareerTableCell>& cells, CareerColumnSet set, const SkaterTotals& t,
+void putSkaterFigures(QVector<ProfileTableCell>& cells, CareerColumnSet set, const SkaterTotals& t,
                       const SkaterSeasonLine* seasonLine)
 {
     int c = kFirstFigure;
@@ -160,7 +161,7 @@ void putSkaterFigures(QVector<CareerTableCell>& cells, CareerColumnSet set, cons
 }
 
 // A league total row works its averages out of the summed line, and leaves them empty where nothing divides.
-void putGoalieFigures(QVector<CareerTableCell>& cells, const GoalieTotals& t, bool leagueTotal)
+void putGoalieFigures(QVector<ProfileTableCell>& cells, const GoalieTotals& t, bool leagueTotal)
 {
     int c = kFirstFigure;
     cells[c++] = number(t.GamesPlayed);
@@ -175,13 +176,13 @@ void putGoalieFigures(QVector<CareerTableCell>& cells, const GoalieTotals& t, bo
     cells[c] = text(roundedGameRating(t.GameRatingSum, t.GamesPlayed));
 }
 
-void putFigures(QVector<CareerTableCell>& cells, CareerColumnSet set, const SkaterTotals& t,
+void putFigures(QVector<ProfileTableCell>& cells, CareerColumnSet set, const SkaterTotals& t,
                 const SkaterSeasonLine* seasonLine, bool)
 {
     putSkaterFigures(cells, set, t, seasonLine);
 }
 
-void putFigures(QVector<CareerTableCell>& cells, CareerColumnSet, const GoalieTotals& t, const GoalieSeasonLine*,
+void putFigures(QVector<ProfileTableCell>& cells, CareerColumnSet, const GoalieTotals& t, const GoalieSeasonLine*,
                 bool leagueTotal)
 {
     putGoalieFigures(cells, t, leagueTotal);
@@ -359,7 +360,7 @@ private:
         }
     }
 
-    CareerTableCell teamCell(const Line& line, const CTeam* team) const
+    ProfileTableCell teamCell(const Line& line, const CTeam* team) const
     {
         if (!team)
             return {};
@@ -392,7 +393,7 @@ private:
         return seasonAbbreviation ? league.GetSeasonAbbreviation(line.year) : league.GetAbbreviation();
     }
 
-    CareerTableCell leagueCell(const Line& line, const CTeam* team) const
+    ProfileTableCell leagueCell(const Line& line, const CTeam* team) const
     {
         const CTournament* tournament = lineTournament(line, team);
         switch (m_split) {
@@ -400,14 +401,14 @@ private:
             const CLeague* league = tournament ? DATABASE::GetLeague(tournament->m_iLeagueId) : nullptr;
             if (!league)
                 league = DATABASE::GetLeague(line.leagueId);
-            return league ? text(leagueText(*league, line, team, false)) : CareerTableCell();
+            return league ? text(leagueText(*league, line, team, false)) : ProfileTableCell();
         }
         case kCareerAllStarGame: {
             const CLeague* league = team ? DATABASE::GetLeague(team->GetLeagueId()) : nullptr;
-            return league ? text(league->GetAbbreviation()) : CareerTableCell();
+            return league ? text(league->GetAbbreviation()) : ProfileTableCell();
         }
         case kCareerInternational:
-            return tournament ? text(tournamentName(*tournament)) : CareerTableCell();
+            return tournament ? text(tournamentName(*tournament)) : ProfileTableCell();
         default: {
             const bool basic = m_set == CareerColumnSet::Basic;
             const CLeague* league = DATABASE::GetLeague(line.leagueId);

@@ -3,10 +3,11 @@
 // playoffs) and the career total.
 #pragma once
 
+#include "app/profile_table.h"
+
 #include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
-#include <QtCore/QVariant>
 #include <QtCore/QVector>
 #include <QtCore/Qt>
 
@@ -32,14 +33,6 @@ enum class CareerColumnSet
     Goalie,
 };
 
-// One cell: a link (shown in a link label, no value) or a value: an integer, which sorts as a number, or a
-// preformatted text. Neither: an empty cell.
-struct CareerTableCell
-{
-    QVariant value;
-    QString link;
-};
-
 struct CareerTableRow
 {
     enum Kind
@@ -51,7 +44,7 @@ struct CareerTableRow
         CareerTotal,  // "TOTAL"
     };
     Kind kind = Season;
-    QVector<CareerTableCell> cells;  // one per column; none for the separator
+    QVector<ProfileTableCell> cells;  // one per column (a text is display data); none for the separator
 };
 
 struct CareerTable

@@ -39,25 +39,24 @@ QStringList goalieHeaders()
     return {tr("DATE"), tr("TEAM"), tr("OPP."), tr("GR"), tr("SA"), tr("GA"), tr("SV"), tr("SV%"), tr("TOI")};
 }
 
-GameLogCell number(int value)
+ProfileTableCell number(int value)
 {
-    GameLogCell cell;
+    ProfileTableCell cell;
     cell.value = value;
     return cell;
 }
 
-GameLogCell text(const QString& value)
+ProfileTableCell text(const QString& value)
 {
-    GameLogCell cell;
+    ProfileTableCell cell;
     cell.text = value;
     return cell;
 }
 
-GameLogCell link(const QString& value)
+ProfileTableCell link(const QString& value)
 {
-    GameLogCell cell;
-    cell.text = value;
-    cell.link = true;
+    ProfileTableCell cell;
+    cell.link = value;
     return cell;
 }
 
@@ -71,7 +70,7 @@ CTeam* gameTeam(const Game& game, int teamId)
     }
 }
 
-GameLogCell teamCell(const Game& game, const CTeam* team, bool fullName)
+ProfileTableCell teamCell(const Game& game, const CTeam* team, bool fullName)
 {
     if (!team)
         return text(kNoTeam);
@@ -136,7 +135,7 @@ void addGoalieCells(GameLogRow& row, const GoalieGameLine& line)
         row.cells.append(text(fractionText(double(saves) / line.shotsAgainst)));
     else
         row.cells.append(number(0));
-    GameLogCell timeOnIce;
+    ProfileTableCell timeOnIce;
     timeOnIce.value = clockText(line.timePlayed, false);
     row.cells.append(timeOnIce);
 }

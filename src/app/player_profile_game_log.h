@@ -2,27 +2,20 @@
 // to the game, his team, the opponent and his statistics of that game.
 #pragma once
 
+#include "app/profile_table.h"
+
 #include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
-#include <QtCore/QVariant>
 #include <QtCore/QVector>
 
 class CPlayer;
 class CTeam;
 class Game;
 
-// One cell: display data that sorts as a number (or the goalie's time on ice), a plain text, or a link text for a
-// "table_click" label.
-struct GameLogCell {
-    QString text;
-    QVariant value;  // set: the cell's display data, and text stays empty
-    bool link = false;
-};
-
 struct GameLogRow {
     const Game* game = nullptr;
-    QVector<GameLogCell> cells;  // one per column
+    QVector<ProfileTableCell> cells;  // one per column
 };
 
 struct GameLog {

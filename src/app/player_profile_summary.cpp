@@ -57,7 +57,7 @@ ProfileTableCell textCell(const QString& text)
 ProfileTableCell numberCell(int value)
 {
     ProfileTableCell cell;
-    cell.number = value;
+    cell.value = value;
     return cell;
 }
 
@@ -115,15 +115,15 @@ QVector<ProfileTableCell> goalieCells(const GoalieTotals& t)
 // The walk over his season lines, newest first: regular seasons of the window with games, counting distinct
 // seasons until the fifth; rows come out oldest first.
 template <class Totals, class Line, class Less, class Figures>
-QVector<QVector<ProfileTableCell>> seasonRows(const CPlayer& player, const QList<Line*>& stored, int currentYear,
-                                              Less newerFirst, Figures figures)
+ProfileTableRows seasonRows(const CPlayer& player, const QList<Line*>& stored, int currentYear,
+                            Less newerFirst, Figures figures)
 {
     QList<Line*> lines;
     for (Line* line : stored)
         if (line)
             lines.append(line);
     std::stable_sort(lines.begin(), lines.end(), newerFirst);
-    QVector<QVector<ProfileTableCell>> rows;
+    ProfileTableRows rows;
     int seasons = 0;
     int previous = 9999;
     for (const Line* line : qAsConst(lines)) {

@@ -2,10 +2,10 @@
 // heat map, the contentment rows, the injury status, the chemistry partners and the recent-seasons table.
 #pragma once
 
+#include "app/profile_table.h"
+
 #include <QtCore/QString>
-#include <QtCore/QVariant>
 #include <QtCore/QVector>
-#include <QtCore/Qt>
 #include <cstdint>
 
 class CPlayer;
@@ -68,25 +68,11 @@ struct ChemistryRow
 constexpr int kChemistryRows = 6;
 QVector<ChemistryRow> chemistryRows(const CPlayer& player);
 
-// A table of the profile: columns with their headers, widths (below 1 stretches) and alignments, and rows of
-// cells; a cell holds a text, a number (sorting as a number) or a link for a link label.
-struct ProfileTableColumn
-{
-    QString header;
-    int width = 0;
-    Qt::Alignment headerAlignment;
-    Qt::Alignment cellAlignment;
-};
-struct ProfileTableCell
-{
-    QString text;
-    QVariant number;
-    QString link;
-};
+// The recent-seasons table: its columns and its rows of cells.
 struct ProfileTable
 {
     QVector<ProfileTableColumn> columns;
-    QVector<QVector<ProfileTableCell>> rows;
+    ProfileTableRows rows;
 };
 
 // His regular seasons among the last five years up to `currentYear`, at most four of them, one row per club he

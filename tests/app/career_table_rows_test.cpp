@@ -25,7 +25,7 @@ namespace {
 constexpr uint16_t kTournamentLeague = 9999;
 
 // A link cell reads "[scheme#key]text", any other cell its value.
-QString cellText(const CareerTableCell& cell)
+QString cellText(const ProfileTableCell& cell)
 {
     if (cell.link.isEmpty())
         return cell.value.toString();

@@ -135,17 +135,16 @@ TEST_F(ProfileGameLog, ASkaterGetsARowPerGameNewestFirstWithItsLinks)
     struct Expected {
         const Game* game;
         QString key;
-        GameLogCell team;
-        GameLogCell opponent;
+        ProfileTableCell team;
+        ProfileTableCell opponent;
     };
     const auto linkCell = [](const QString& text) {
-        GameLogCell cell;
-        cell.text = text;
-        cell.link = true;
+        ProfileTableCell cell;
+        cell.link = text;
         return cell;
     };
     const auto plainCell = [](const QString& text) {
-        GameLogCell cell;
+        ProfileTableCell cell;
         cell.text = text;
         return cell;
     };
@@ -160,8 +159,7 @@ TEST_F(ProfileGameLog, ASkaterGetsARowPerGameNewestFirstWithItsLinks)
         const GameLogRow& row = log.rows.at(i);
         EXPECT_EQ(row.game, expected[i].game);
         ASSERT_EQ(row.cells.size(), 24);
-        EXPECT_TRUE(row.cells.at(0).link);
-        EXPECT_EQ(row.cells.at(0).text, scoreLink(*expected[i].game, expected[i].key));
+        EXPECT_EQ(row.cells.at(0).link, scoreLink(*expected[i].game, expected[i].key));
         EXPECT_EQ(row.cells.at(1).link, expected[i].team.link);
         EXPECT_EQ(row.cells.at(1).text, expected[i].team.text);
         EXPECT_EQ(row.cells.at(2).link, expected[i].opponent.link);
@@ -212,7 +210,7 @@ TEST_F(ProfileGameLog, SkaterFiguresAndTheirFormsWithoutFaceoffs)
         const GameLog log = gameLogRows(skater);
 
         ASSERT_EQ(log.rows.size(), 1);
-        const QVector<GameLogCell>& cells = log.rows.first().cells;
+        const QVector<ProfileTableCell>& cells = log.rows.first().cells;
         QStringList texts;
         for (int col : {3, 4, 5, 17, 18, 19, 20, 23}) {
             EXPECT_FALSE(cells.at(col).value.isValid()) << col;
@@ -262,10 +260,10 @@ TEST_F(ProfileGameLog, AGoalieShowsClubNamesAndASavePercentageOfZeroWithoutShots
         EXPECT_EQ(log.headers, QStringList({"DATE", "TEAM", "OPP.", "GR", "SA", "GA", "SV", "SV%", "TOI"}));
         EXPECT_EQ(log.widths, QList<int>({-75, 190, 190, 65, 65, 65, 65, 65, 65}));
         ASSERT_EQ(log.rows.size(), 1);
-        const QVector<GameLogCell>& cells = log.rows.first().cells;
+        const QVector<ProfileTableCell>& cells = log.rows.first().cells;
         ASSERT_EQ(cells.size(), 9);
-        EXPECT_EQ(cells.at(1).text, teamLink(club(0), true));
-        EXPECT_EQ(cells.at(2).text, teamLink(club(2), true));
+        EXPECT_EQ(cells.at(1).link, teamLink(club(0), true));
+        EXPECT_EQ(cells.at(2).link, teamLink(club(2), true));
         EXPECT_EQ(cells.at(3).text, numberText(0, 6.5));
         EXPECT_EQ(cells.at(4).value.toInt(), c.shots);
         EXPECT_EQ(cells.at(5).value.toInt(), c.goals);
@@ -285,7 +283,7 @@ TEST_F(ProfileGameLog, MissingTeamsShowADashAndNoPlayerNoRows)
     const GameLog log = gameLogRows(skater);
 
     ASSERT_EQ(log.rows.size(), 1);
-    EXPECT_FALSE(log.rows.first().cells.at(2).link);
+    EXPECT_TRUE(log.rows.first().cells.at(2).link.isEmpty());
     EXPECT_EQ(log.rows.first().cells.at(2).text, QStringLiteral("-"));
 
     const GameLog none = gameLogRows(nullptr);

@@ -256,15 +256,15 @@ TEST_F(ProfileSummaryTest, RecentSeasonsOfTheTradedSkater)
         ASSERT_EQ(cells.size(), 12);
         EXPECT_EQ(cells.at(0).text, QLatin1String(expected[r].season)) << r;
         const int year = 2018 + (r < 2 ? r : 2);
-        EXPECT_EQ(cells.at(1).number.toInt(), fx.skater->GetAgeForSeason(year, 2)) << r;
+        EXPECT_EQ(cells.at(1).value.toInt(), fx.skater->GetAgeForSeason(year, 2)) << r;
         EXPECT_TRUE(cells.at(2).link.startsWith(QStringLiteral("<a href=Team#%1_%2 ").arg(expected[r].team).arg(year)))
             << cells.at(2).link.toStdString();
         EXPECT_TRUE(cells.at(2).link.contains(DATABASE::GetTeam(expected[r].team)->GetFullName(year)));
         EXPECT_TRUE(cells.at(3).link.startsWith(QStringLiteral("<a href=League#%1_%2 ").arg(league()->m_iId).arg(year)));
-        EXPECT_EQ(cells.at(4).number.toInt(), expected[r].games) << r;
+        EXPECT_EQ(cells.at(4).value.toInt(), expected[r].games) << r;
     }
     // 2018: 19 goals, 27 assists; ATOI 17:00 a game.
-    EXPECT_EQ(table.rows.at(0).at(7).number.toInt(), 46);
+    EXPECT_EQ(table.rows.at(0).at(7).value.toInt(), 46);
     EXPECT_EQ(table.rows.at(0).at(11).text, "17:00");
 }
 
@@ -312,13 +312,13 @@ TEST_F(ProfileSummaryTest, RecentSeasonsOfTheGoalie)
     ASSERT_EQ(table.rows.size(), 2);
     const QVector<ProfileTableCell>& first = table.rows.at(0);
     EXPECT_EQ(first.at(0).text, "2019/20");
-    EXPECT_EQ(first.at(4).number.toInt(), 52);
+    EXPECT_EQ(first.at(4).value.toInt(), 52);
     EXPECT_EQ(first.at(5).text, "3000");
-    EXPECT_EQ(first.at(6).number.toInt(), 27);
+    EXPECT_EQ(first.at(6).value.toInt(), 27);
     EXPECT_EQ(first.at(11).text, "2.62");  // 131 goals in 3000 minutes
     EXPECT_EQ(first.at(12).text, ".911");  // 1349 saves of 1480 shots
     EXPECT_EQ(table.rows.at(1).at(0).text, "2020/21");
-    EXPECT_EQ(table.rows.at(1).at(4).number.toInt(), 2);
+    EXPECT_EQ(table.rows.at(1).at(4).value.toInt(), 2);
 }
 
 }  // namespace

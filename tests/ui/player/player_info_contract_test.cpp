@@ -7,9 +7,7 @@
 #include "foundation/date_text.h"
 #include "foundation/globals.h"
 #include "foundation/number_text.h"
-#include "support/profile_world.h"
-#include "support/widgets/connection_guard.h"
-#include "support/widgets/shell_fixture.h"
+#include "ui/player/profile_pages_fixture.h"
 #include "ui/screens/player/player_info_screen.h"
 #include "ui/widgets/styled_labels.h"
 #include "ui/widgets/table.h"
@@ -29,37 +27,28 @@ namespace {
 
 const char* const kDetailKeys[] = {"AverageSalary", "Length", "Type", "TerminationClause", "NTC", "NMC"};
 
-class ProfileContractPage : public ::testing::Test
+class ProfileContractPage : public rkv_test::ProfilePageTest
 {
 protected:
     void SetUp() override
     {
-        rkv_test::resetShellState();
-        g_ContentX = 0;
-        g_ContentY = 0;
-        g_UpperAreaHeight = 0;
-        host = std::make_unique<QWidget>();
-        host->resize(1440, 900);
-        profile = std::make_unique<rkv_test::ProfileWorld>();
+        ProfilePageTest::SetUp();
         rules()->SalaryCap = 0;
         rules()->LeagueRights = true;
         rules()->MaximumAge = 0;
     }
     void TearDown() override
     {
-        host.reset();
         qDeleteAll(g_DraftList);
         g_DraftList.clear();
-        profile.reset();
-        rkv_test::resetShellState();
+        ProfilePageTest::TearDown();
     }
 
     LeagueRules* rules() const { return profile->world.rules; }
 
     std::unique_ptr<PlayerInfoScreen> open(int playerId, bool retired)
     {
-        g_SelectedPlayerId = playerId;
-        return std::make_unique<PlayerInfoScreen>(host.get(), retired, PlayerInfoScreen::ContractPage);
+        return openPage(playerId, retired, PlayerInfoScreen::ContractPage);
     }
 
     // The box titled so among the screen's boxes.
@@ -103,9 +92,6 @@ protected:
         return out;
     }
 
-    rkv_test::ConnectionGuard guard;
-    std::unique_ptr<QWidget> host;
-    std::unique_ptr<rkv_test::ProfileWorld> profile;
 };
 
 TEST_F(ProfileContractPage, BoxesAndTablesAreBuiltAsTheLayoutWants)

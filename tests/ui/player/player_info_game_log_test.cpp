@@ -3,10 +3,8 @@
 #include "app/app_globals.h"
 #include "foundation/date_text.h"
 #include "foundation/globals.h"
-#include "support/profile_world.h"
-#include "support/widgets/connection_guard.h"
 #include "support/widgets/layout_check.h"
-#include "support/widgets/shell_fixture.h"
+#include "ui/player/profile_pages_fixture.h"
 #include "ui/screens/player/player_info_screen.h"
 #include "ui/widgets/styled_labels.h"
 #include "ui/widgets/table.h"
@@ -21,28 +19,12 @@
 
 namespace {
 
-class ProfileGameLogPage : public ::testing::Test
+class ProfileGameLogPage : public rkv_test::ProfilePageTest
 {
 protected:
-    void SetUp() override
-    {
-        rkv_test::resetShellState();
-        host = std::make_unique<QWidget>();
-        host->setGeometry(0, 0, 1440, 900);
-        g_ContentX = 0;
-        g_ContentY = 0;
-        g_UpperAreaHeight = 0;
-    }
-    void TearDown() override
-    {
-        host.reset();
-        rkv_test::resetShellState();
-    }
-
     std::unique_ptr<PlayerInfoScreen> open(int playerId, bool retired)
     {
-        g_SelectedPlayerId = playerId;
-        auto screen = std::make_unique<PlayerInfoScreen>(host.get(), retired, PlayerInfoScreen::GameLogPage);
+        auto screen = openPage(playerId, retired, PlayerInfoScreen::GameLogPage);
         table = nullptr;
         for (Table* candidate : screen->findChildren<Table*>())
             if (candidate->columnCount() > 2 && candidate->headerItem()->text(0) == QStringLiteral("DATE") &&
@@ -55,9 +37,6 @@ protected:
         return qobject_cast<QLabel*>(table->itemWidget(table->topLevelItem(row), column));
     }
 
-    rkv_test::ConnectionGuard guard;
-    rkv_test::ProfileWorld profile;
-    std::unique_ptr<QWidget> host;
     Table* table = nullptr;
 };
 
@@ -65,7 +44,7 @@ protected:
 
 TEST_F(ProfileGameLogPage, TheTradedSkaterHasHisFiveGamesNewestFirst)
 {
-    const auto screen = open(profile.skaterId, false);
+    const auto screen = open(profile->skaterId, false);
     ASSERT_NE(table, nullptr);
     auto* box = qobject_cast<BackgroundLabel*>(table->parentWidget());
     ASSERT_NE(box, nullptr);
@@ -81,21 +60,21 @@ TEST_F(ProfileGameLogPage, TheTradedSkaterHasHisFiveGamesNewestFirst)
     ASSERT_EQ(table->topLevelItemCount(), 5);
     for (int row = 0; row < 5; ++row) {
         SCOPED_TRACE(row);
-        const Game* game = profile.games.at(4 - row);
+        const Game* game = profile->games.at(4 - row);
         QLabel* date = cell(row, 0);
         ASSERT_NE(date, nullptr);
         EXPECT_EQ(date->objectName(), QStringLiteral("table_click"));
         EXPECT_TRUE(date->text().startsWith(QStringLiteral("<a href=Score#%1_-1_%2_0 ")
                                                 .arg(game->GetId())
-                                                .arg(profile.world.league->m_iId)));
+                                                .arg(profile->world.league->m_iId)));
         EXPECT_TRUE(date->text().contains(numericDateText(game->GetDate())));
         // Before the trade he played for club 1, after it for club 0; club 2 was the opponent every time.
-        const CTeam* own = row < 2 ? profile.club0 : profile.club1;
+        const CTeam* own = row < 2 ? profile->club0 : profile->club1;
         ASSERT_NE(cell(row, 1), nullptr);
         EXPECT_TRUE(cell(row, 1)->text().startsWith(QStringLiteral("<a href=team#%1 ").arg(own->id)));
         EXPECT_TRUE(cell(row, 1)->text().contains(own->GetAbbreviation()));
         ASSERT_NE(cell(row, 2), nullptr);
-        EXPECT_TRUE(cell(row, 2)->text().startsWith(QStringLiteral("<a href=team#%1 ").arg(profile.club2->id)));
+        EXPECT_TRUE(cell(row, 2)->text().startsWith(QStringLiteral("<a href=team#%1 ").arg(profile->club2->id)));
         EXPECT_EQ(table->topLevelItem(row)->data(6, Qt::DisplayRole).toInt(), (4 - row) % 2);  // goals
     }
     host->show();
@@ -106,15 +85,15 @@ TEST_F(ProfileGameLogPage, TheTradedSkaterHasHisFiveGamesNewestFirst)
 
 TEST_F(ProfileGameLogPage, TheGoalieHasTheGamesAfterTheTrade)
 {
-    const auto screen = open(profile.goalieId, false);
+    const auto screen = open(profile->goalieId, false);
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->columnCount(), 9);
     ASSERT_EQ(table->topLevelItemCount(), 2);
     for (int row = 0; row < 2; ++row) {
-        const Game* game = profile.games.at(4 - row);
+        const Game* game = profile->games.at(4 - row);
         ASSERT_NE(cell(row, 0), nullptr);
         EXPECT_TRUE(cell(row, 0)->text().contains(QStringLiteral("Score#%1_").arg(game->GetId())));
-        EXPECT_TRUE(cell(row, 1)->text().contains(profile.club0->GetFullName(-1)));
+        EXPECT_TRUE(cell(row, 1)->text().contains(profile->club0->GetFullName(-1)));
         EXPECT_EQ(table->topLevelItem(row)->data(8, Qt::DisplayRole).toString(), QStringLiteral("60:00"));
     }
 }
@@ -122,9 +101,9 @@ TEST_F(ProfileGameLogPage, TheGoalieHasTheGamesAfterTheTrade)
 TEST_F(ProfileGameLogPage, TheRetiredPlayerAndIdsThatNameNobodyHaveNoRows)
 {
     {
-        const auto screen = open(profile.retiredId, true);
+        const auto screen = open(profile->retiredId, true);
         ASSERT_NE(table, nullptr);
-        EXPECT_EQ(screen->player(), profile.retired);
+        EXPECT_EQ(screen->player(), profile->retired);
         EXPECT_EQ(table->topLevelItemCount(), 0);
     }
     for (int id : {-1, 99999}) {
@@ -138,9 +117,9 @@ TEST_F(ProfileGameLogPage, TheRetiredPlayerAndIdsThatNameNobodyHaveNoRows)
 
 TEST_F(ProfileGameLogPage, ARefreshReplacesTheRows)
 {
-    const auto screen = open(profile.skaterId, false);
+    const auto screen = open(profile->skaterId, false);
     ASSERT_NE(table, nullptr);
-    g_SelectedPlayerId = profile.goalieId;
+    g_SelectedPlayerId = profile->goalieId;
     screen->updateScreen();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(table->columnCount(), 9);

@@ -6,10 +6,8 @@
 #include "app/player_history_lines.h"
 #include "app/screen_history.h"
 #include "foundation/globals.h"
-#include "support/profile_world.h"
-#include "support/widgets/connection_guard.h"
 #include "support/widgets/layout_check.h"
-#include "support/widgets/shell_fixture.h"
+#include "ui/player/profile_pages_fixture.h"
 #include "ui/screens/player/player_info_screen.h"
 #include "ui/widgets/combo_boxes.h"
 #include "ui/widgets/styled_labels.h"
@@ -25,28 +23,12 @@
 
 namespace {
 
-class ProfileHistoryPage : public ::testing::Test
+class ProfileHistoryPage : public rkv_test::ProfilePageTest
 {
 protected:
-    void SetUp() override
-    {
-        rkv_test::resetShellState();
-        host = std::make_unique<QWidget>();
-        host->setGeometry(0, 0, 1440, 900);
-        g_ContentX = 0;
-        g_ContentY = 0;
-        g_UpperAreaHeight = 0;
-    }
-    void TearDown() override
-    {
-        host.reset();
-        rkv_test::resetShellState();
-    }
-
     std::unique_ptr<PlayerInfoScreen> open(int playerId, bool retired)
     {
-        g_SelectedPlayerId = playerId;
-        auto screen = std::make_unique<PlayerInfoScreen>(host.get(), retired, PlayerInfoScreen::HistoryPage);
+        auto screen = openPage(playerId, retired, PlayerInfoScreen::HistoryPage);
         combo = nullptr;
         for (ComboBox* candidate : screen->findChildren<ComboBox*>())
             if (candidate->count() == 4 && candidate->itemText(0) == QStringLiteral("Complete History"))
@@ -72,9 +54,6 @@ protected:
         return label ? label->text() : QString();
     }
 
-    rkv_test::ConnectionGuard guard;
-    rkv_test::ProfileWorld profile;
-    std::unique_ptr<QWidget> host;
     ComboBox* combo = nullptr;
     Table* events = nullptr;
     Table* complete = nullptr;
@@ -84,7 +63,7 @@ protected:
 
 TEST_F(ProfileHistoryPage, TheBoxHoldsTheChoiceAndBothTablesInPlace)
 {
-    const auto screen = open(profile.skaterId, false);
+    const auto screen = open(profile->skaterId, false);
     ASSERT_NE(combo, nullptr);
     ASSERT_NE(events, nullptr);
     ASSERT_NE(complete, nullptr);
@@ -111,14 +90,14 @@ TEST_F(ProfileHistoryPage, TheBoxHoldsTheChoiceAndBothTablesInPlace)
 
 TEST_F(ProfileHistoryPage, TheTradedSkatersCompleteHistoryIsNewestFirst)
 {
-    const auto screen = open(profile.skaterId, false);
+    const auto screen = open(profile->skaterId, false);
     ASSERT_NE(complete, nullptr);
     EXPECT_FALSE(complete->isHidden());
     EXPECT_TRUE(events->isHidden());
     EXPECT_TRUE(complete->isHeaderHidden());
     ASSERT_EQ(complete->columnCount(), 3);
 
-    const QVector<ProfileHistoryLine> lines = completeHistoryLines(profile.skater, false);
+    const QVector<ProfileHistoryLine> lines = completeHistoryLines(profile->skater, false);
     ASSERT_EQ(complete->topLevelItemCount(), lines.size());
     qint64 previous = std::numeric_limits<qint64>::max();
     QStringList texts;
@@ -146,7 +125,7 @@ TEST_F(ProfileHistoryPage, TheTradedSkatersCompleteHistoryIsNewestFirst)
 
 TEST_F(ProfileHistoryPage, TheViewsFillTheEventTable)
 {
-    const auto screen = open(profile.skaterId, false);
+    const auto screen = open(profile->skaterId, false);
     ASSERT_NE(combo, nullptr);
 
     choose(HISTORY_VIEW_TRANSACTIONS);
@@ -163,13 +142,13 @@ TEST_F(ProfileHistoryPage, TheViewsFillTheEventTable)
     EXPECT_EQ(header->text(), QStringLiteral("Old Team"));
     QTreeWidgetItem* tradeRow = nullptr;
     for (int i = 0; i < events->topLevelItemCount() && !tradeRow; ++i)
-        if (labelText(events, events->topLevelItem(i), 0) == profile.club1->GetFullName(-1))
+        if (labelText(events, events->topLevelItem(i), 0) == profile->club1->GetFullName(-1))
             tradeRow = events->topLevelItem(i);
     ASSERT_NE(tradeRow, nullptr);
-    EXPECT_EQ(labelText(events, tradeRow, 1), profile.club0->GetFullName(-1));
+    EXPECT_EQ(labelText(events, tradeRow, 1), profile->club0->GetFullName(-1));
     EXPECT_TRUE(labelText(events, tradeRow, 3).isEmpty());
     EXPECT_TRUE(events->itemWidget(tradeRow, 0)->objectName().isEmpty());
-    EXPECT_EQ(tradeRow->data(4, Qt::DisplayRole).toInt(), profile.skaterId);
+    EXPECT_EQ(tradeRow->data(4, Qt::DisplayRole).toInt(), profile->skaterId);
 
     choose(HISTORY_VIEW_AWARDS);
     EXPECT_FALSE(events->isHidden());
@@ -194,7 +173,7 @@ TEST_F(ProfileHistoryPage, TheViewsFillTheEventTable)
 TEST_F(ProfileHistoryPage, EveryViewKeepsTheBoxInOrder)
 {
     host->show();
-    const auto screen = open(profile.skaterId, false);
+    const auto screen = open(profile->skaterId, false);
     ASSERT_NE(combo, nullptr);
     for (int view : {HISTORY_VIEW_COMPLETE, HISTORY_VIEW_TRANSACTIONS, HISTORY_VIEW_AWARDS, HISTORY_VIEW_INJURIES}) {
         choose(view);
@@ -208,8 +187,8 @@ TEST_F(ProfileHistoryPage, ARestoredViewIsTheOneTheChoiceShows)
 {
     ScreenHistoryEntry entry;
     entry.screenId = 13;
-    entry.values = {profile.skaterId, false, int(PlayerInfoScreen::HistoryPage), 0, 1, int(HISTORY_VIEW_INJURIES)};
-    g_SelectedPlayerId = profile.skaterId;
+    entry.values = {profile->skaterId, false, int(PlayerInfoScreen::HistoryPage), 0, 1, int(HISTORY_VIEW_INJURIES)};
+    g_SelectedPlayerId = profile->skaterId;
     PlayerInfoScreen screen(entry, host.get());
     ComboBox* choice = nullptr;
     for (ComboBox* candidate : screen.findChildren<ComboBox*>())
@@ -223,14 +202,14 @@ TEST_F(ProfileHistoryPage, ARestoredViewIsTheOneTheChoiceShows)
 TEST_F(ProfileHistoryPage, TheGoalieAndTheRetiredPlayerFillThePage)
 {
     {
-        const auto screen = open(profile.goalieId, false);
+        const auto screen = open(profile->goalieId, false);
         ASSERT_NE(complete, nullptr);
         EXPECT_FALSE(complete->isHidden());
-        EXPECT_EQ(complete->topLevelItemCount(), completeHistoryLines(profile.goalie, false).size());
+        EXPECT_EQ(complete->topLevelItemCount(), completeHistoryLines(profile->goalie, false).size());
     }
-    const auto screen = open(profile.retiredId, true);
+    const auto screen = open(profile->retiredId, true);
     ASSERT_NE(complete, nullptr);
-    EXPECT_EQ(screen->player(), profile.retired);
+    EXPECT_EQ(screen->player(), profile->retired);
     // His 2011 award from the retired list.
     bool award = false;
     for (int i = 0; i < complete->topLevelItemCount(); ++i)

@@ -3,9 +3,7 @@
 // "Change Scout" button switching between the club's and the central-scouting report.
 #include "app/app_globals.h"
 #include "foundation/date_text.h"
-#include "support/profile_world.h"
-#include "support/widgets/connection_guard.h"
-#include "support/widgets/shell_fixture.h"
+#include "ui/player/profile_pages_fixture.h"
 #include "ui/screens/player/player_info_screen.h"
 #include "ui/widgets/styled_labels.h"
 #include "world/leagues/league.h"
@@ -40,34 +38,21 @@ const Box kBoxes[] = {
     {"POTENTIAL", "scouting_icon_potential", "_Potential", 4},
 };
 
-class ProfileScoutingPage : public ::testing::Test
+class ProfileScoutingPage : public rkv_test::ProfilePageTest
 {
 protected:
-    void SetUp() override
-    {
-        rkv_test::resetShellState();
-        g_ContentX = 0;
-        g_ContentY = 0;
-        g_UpperAreaHeight = 0;
-        host = std::make_unique<QWidget>();
-        host->resize(1440, 900);
-        profile = std::make_unique<rkv_test::ProfileWorld>();
-    }
     void TearDown() override
     {
-        host.reset();
         if (centralScout)
             profile->world.league->m_lCentralScouts.removeOne(centralScout.get());
         profile->world.league->m_lScoutingLists[CLeague::kFuturesList].clear();
-        profile.reset();
+        ProfilePageTest::TearDown();
         centralScout.reset();
-        rkv_test::resetShellState();
     }
 
     std::unique_ptr<PlayerInfoScreen> open(int playerId, bool retired)
     {
-        g_SelectedPlayerId = playerId;
-        return std::make_unique<PlayerInfoScreen>(host.get(), retired, PlayerInfoScreen::ScoutingPage);
+        return openPage(playerId, retired, PlayerInfoScreen::ScoutingPage);
     }
 
     // A report on the player, by the club (teamId 0 or more) or the league's central scouting (-1).
@@ -120,9 +105,6 @@ protected:
         return texts << info;
     }
 
-    rkv_test::ConnectionGuard guard;
-    std::unique_ptr<QWidget> host;
-    std::unique_ptr<rkv_test::ProfileWorld> profile;
     std::unique_ptr<CPersonal> centralScout;
 };
 

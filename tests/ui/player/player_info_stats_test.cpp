@@ -144,7 +144,7 @@ QStringList expectedRows(const CareerTable& career, int columns)
     for (const CareerTableRow& row : career.rows) {
         QStringList cells;
         for (int c = 0; c < columns; ++c) {
-            const CareerTableCell cell = row.cells.value(c);
+            const ProfileTableCell cell = row.cells.value(c);
             cells.append(cell.link.isEmpty() ? cell.value.toString() : cell.link);
         }
         rows.append(cells.join(QLatin1Char('|')));

@@ -1,10 +1,11 @@
-// The profile and ratings pages' test set-up: the profile world, a host window of a real size and a screen built
-// on a page for a player id, with the connection guard on.
+// The profile pages' test set-ups: the profile world, a host window of a real size and a screen built on a page for
+// a player id, with the connection guard on.
 #pragma once
 
 #include "app/app_globals.h"
 #include "support/profile_world.h"
 #include "support/widgets/connection_guard.h"
+#include "support/widgets/shell_fixture.h"
 #include "ui/screens/player/player_info_screen.h"
 #include "world/players/player.h"
 #include "world/teams/scout_report.h"
@@ -69,6 +70,38 @@ protected:
 
 private:
     std::array<int, 3> m_saved{};
+};
+
+// One page in a host window of 1440x900, on a profile world made anew for each test, with the shell's state reset
+// around it.
+class ProfilePageTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        resetShellState();
+        g_ContentX = 0;
+        g_ContentY = 0;
+        g_UpperAreaHeight = 0;
+        host = std::make_unique<QWidget>();
+        host->setGeometry(0, 0, 1440, 900);
+        profile = std::make_unique<ProfileWorld>();
+    }
+    void TearDown() override
+    {
+        host.reset();
+        profile.reset();
+        resetShellState();
+    }
+    std::unique_ptr<PlayerInfoScreen> openPage(int playerId, bool retired, int page)
+    {
+        g_SelectedPlayerId = playerId;
+        return std::make_unique<PlayerInfoScreen>(host.get(), retired, page);
+    }
+
+    ConnectionGuard guard;
+    std::unique_ptr<ProfileWorld> profile;
+    std::unique_ptr<QWidget> host;
 };
 
 }  // namespace rkv_test

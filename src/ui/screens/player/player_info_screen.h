@@ -6,6 +6,8 @@
 
 #include <QtCore/QList>
 #include <QtCore/QString>
+#include <QtCore/QVector>
+#include <QtCore/Qt>
 #include <cstdint>
 
 class BackgroundLabel;
@@ -24,6 +26,7 @@ class QPushButton;
 class QTreeWidgetItem;
 class ScoutReport;
 class Table;
+struct ProfileTableCell;
 struct ScreenHistoryEntry;
 typedef unsigned short USHORT;
 
@@ -141,6 +144,12 @@ private:
     // A link label for a table cell ("table_click"), connected to the screen's own slot for the schemes "Team",
     // "League" and "Score" and to the link dispatcher for every other.
     QLabel* makeTableLink(const QString& link);
+    // Puts core rows into a table whose columns are set: the header takes `headerAlignments` (one per column) and
+    // the colours of `headerTeam`; a cell takes its column's alignment in `cellAlignments` and shows its link as
+    // a table link (aligned as the cell too when `alignLinks`), its value as display data, or else its text.
+    void fillTable(Table* table, const QVector<QVector<ProfileTableCell>>& rows,
+                   const QVector<Qt::Alignment>& cellAlignments, const QVector<Qt::Alignment>& headerAlignments,
+                   CTeam* headerTeam, bool alignLinks = false);
 
     // --- Profile page (player_info_screen_profile.cpp)
     void buildProfilePage();

@@ -70,23 +70,13 @@ void PlayerInfoScreen::fillCareerPage()
 {
     m_careerTable->clear();
     const CareerTable career = careerTable(m_player, m_careerGameType, m_careerView);
+    QVector<Qt::Alignment> cellAlignments;
     if (career.set != CareerColumnSet::None) {
         m_careerTable->setColumnCount(career.widths.size());
         m_careerTable->setColumns(career.widths, career.headers);
-        QTreeWidgetItem* header = m_careerTable->headerItem();
-        for (int c = 0; c < career.headerAlignments.size(); ++c)
-            header->setTextAlignment(c, career.headerAlignments.at(c));
+        for (int c = 0; c < career.widths.size(); ++c)
+            cellAlignments.append(careerCellAlignment(c));
     }
-    for (const CareerTableRow& row : career.rows) {
-        auto* item = new TableItem(m_careerTable);
-        for (int c = 0; c < row.cells.size(); ++c) {
-            const CareerTableCell& cell = row.cells.at(c);
-            item->setTextAlignment(c, careerCellAlignment(c));
-            if (!cell.link.isEmpty())
-                m_careerTable->setItemWidget(item, c, makeTableLink(cell.link));
-            else if (cell.value.isValid())
-                item->setData(c, Qt::DisplayRole, cell.value);
-        }
-    }
-    m_careerTable->setHeaderStyle(m_player ? DATABASE::GetTeam(m_player->GetTeamId()) : nullptr);
+    fillTable(m_careerTable, profileTableCells(career.rows), cellAlignments, career.headerAlignments,
+              m_player ? DATABASE::GetTeam(m_player->GetTeamId()) : nullptr);
 }

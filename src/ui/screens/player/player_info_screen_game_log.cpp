@@ -5,7 +5,6 @@
 #include "ui/widgets/styled_labels.h"
 #include "ui/widgets/table.h"
 
-#include <QtCore/QVariant>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QLabel>
 
@@ -41,24 +40,9 @@ void PlayerInfoScreen::fillGameLogPage()
     table->clear();
     const GameLog log = gameLogRows(m_player);
     table->setColumns(log.widths, log.headers);
-    QTreeWidgetItem* header = table->headerItem();
+    QVector<Qt::Alignment> alignments;
     for (int c = 0; c < log.widths.size(); ++c)
-        header->setTextAlignment(c, c < kGameLogTextColumns ? Qt::AlignLeft | Qt::AlignVCenter
-                                                            : Qt::AlignRight | Qt::AlignVCenter);
-    for (const GameLogRow& row : log.rows) {
-        auto* item = new TableItem(table);
-        for (int c = 0; c < row.cells.size(); ++c) {
-            const GameLogCell& cell = row.cells.at(c);
-            const Qt::Alignment alignment =
-                c < kGameLogTextColumns ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter;
-            item->setTextAlignment(c, alignment);
-            if (cell.link)
-                table->setItemWidget(item, c, makeTableLink(cell.text));
-            else if (cell.value.isValid())
-                item->setData(c, Qt::DisplayRole, cell.value);
-            else
-                item->setText(c, cell.text);
-        }
-    }
-    table->setHeaderStyle(log.headerTeam);
+        alignments.append(c < kGameLogTextColumns ? Qt::AlignLeft | Qt::AlignVCenter
+                                                  : Qt::AlignRight | Qt::AlignVCenter);
+    fillTable(table, profileTableCells(log.rows), alignments, alignments, log.headerTeam);
 }

@@ -1,9 +1,12 @@
-// PlayerInfoScreen: the links of its tables and panels, and the screen's own schemes "Team", "League" and "Score".
+// PlayerInfoScreen: its tables filled from core rows, their links and panel links, and its own schemes "Team",
+// "League" and "Score".
 #include "ui/screens/player/player_info_screen.h"
 
 #include "app/app_globals.h"
 #include "app/player_profile_links.h"
+#include "app/profile_table.h"
 #include "database/database.h"
+#include "ui/widgets/table.h"
 #include "world/leagues/game.h"
 #include "world/tournaments/tournament.h"
 #include "world/world_state.h"
@@ -19,6 +22,34 @@ QLabel* PlayerInfoScreen::makeTableLink(const QString& link)
     else
         connect(label, SIGNAL(linkActivated(QString)), this, SIGNAL(openLabelLink(QString)));
     return label;
+}
+
+void PlayerInfoScreen::fillTable(Table* table, const QVector<QVector<ProfileTableCell>>& rows,
+                                 const QVector<Qt::Alignment>& cellAlignments,
+                                 const QVector<Qt::Alignment>& headerAlignments, CTeam* headerTeam, bool alignLinks)
+{
+    QTreeWidgetItem* header = table->headerItem();
+    for (int c = 0; c < headerAlignments.size(); ++c)
+        header->setTextAlignment(c, int(headerAlignments.at(c)));
+    for (const QVector<ProfileTableCell>& cells : rows) {
+        auto* item = new TableItem(table);
+        for (int c = 0; c < cells.size() && c < cellAlignments.size(); ++c) {
+            const ProfileTableCell& cell = cells.at(c);
+            const Qt::Alignment alignment = cellAlignments.at(c);
+            item->setTextAlignment(c, int(alignment));
+            if (!cell.link.isEmpty()) {
+                QLabel* link = makeTableLink(cell.link);
+                if (alignLinks)
+                    link->setAlignment(alignment);
+                table->setItemWidget(item, c, link);
+            }
+            else if (cell.value.isValid())
+                item->setData(c, Qt::DisplayRole, cell.value);
+            else
+                item->setText(c, cell.text);
+        }
+    }
+    table->setHeaderStyle(headerTeam);
 }
 
 void PlayerInfoScreen::openLabelLinkSlot(QString link)

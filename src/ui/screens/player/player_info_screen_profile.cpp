@@ -376,28 +376,15 @@ void PlayerInfoScreen::fillRecentSeasons()
     const ProfileTable recent = recentSeasonsTable(*m_player, g_WorldState ? g_WorldState->current_year : 0);
     QList<int> widths;
     QStringList headers;
+    QVector<Qt::Alignment> cellAlignments;
+    QVector<Qt::Alignment> headerAlignments;
     for (const ProfileTableColumn& column : recent.columns) {
         widths.append(column.width);
         headers.append(column.header);
+        cellAlignments.append(column.cellAlignment);
+        headerAlignments.append(column.headerAlignment);
     }
     table->setColumns(widths, headers);
-    for (int c = 0; c < recent.columns.size(); ++c)
-        table->headerItem()->setTextAlignment(c, int(recent.columns.at(c).headerAlignment));
-    for (const QVector<ProfileTableCell>& cells : recent.rows) {
-        auto* item = new TableItem(table);
-        for (int c = 0; c < cells.size() && c < recent.columns.size(); ++c) {
-            const ProfileTableCell& cell = cells.at(c);
-            item->setTextAlignment(c, int(recent.columns.at(c).cellAlignment));
-            if (!cell.link.isEmpty()) {
-                QLabel* link = makeTableLink(cell.link);
-                link->setAlignment(recent.columns.at(c).cellAlignment);
-                table->setItemWidget(item, c, link);
-            }
-            else if (cell.number.isValid())
-                item->setData(c, Qt::DisplayRole, cell.number);
-            else
-                item->setText(c, cell.text);
-        }
-    }
-    table->setHeaderStyle(DATABASE::GetTeam(m_player->teamId), nullptr);
+    // The recent seasons' team and league links sit where their column's texts do.
+    fillTable(table, recent.rows, cellAlignments, headerAlignments, DATABASE::GetTeam(m_player->teamId), true);
 }
