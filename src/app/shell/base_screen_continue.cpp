@@ -3,6 +3,7 @@
 #include "app/shell/base_screen.h"
 
 #include "app/app_globals.h"
+#include "app/object_slots.h"
 #include "app/screen_table.h"
 #include "app/shell/screen_base.h"
 #include "database/database.h"
@@ -19,11 +20,6 @@ namespace {
 int selectedLeagueForTopBar()
 {
     return g_CurrentLeagueId == 0xFFFF ? -1 : int(g_CurrentLeagueId);
-}
-
-bool hasSlot(const QObject* object, const char* signature)
-{
-    return object->metaObject()->indexOfSlot(QMetaObject::normalizedSignature(signature).constData()) >= 0;
 }
 
 // What the driver asks of the window goes through the top bar's own requests, which its wiring brings to this

@@ -2,6 +2,7 @@
 #include "app/shell/base_screen.h"
 
 #include "app/app_globals.h"
+#include "app/object_slots.h"
 #include "app/screen_history.h"
 #include "app/screen_opening.h"
 #include "database/database.h"
@@ -11,11 +12,6 @@
 #include <QtCore/QMetaObject>
 
 namespace {
-
-bool hasSlot(const QObject* object, const char* signature)
-{
-    return object && object->metaObject()->indexOfSlot(QMetaObject::normalizedSignature(signature).constData()) >= 0;
-}
 
 // The team or league whose news the screen shows: the selected one for a value of 0 or more.
 void applyNewsMode(ManagerNewsScreen* screen, int teamValue, int leagueValue)

@@ -2,6 +2,7 @@
 #include "app/shell/base_screen.h"
 
 #include "app/app_globals.h"
+#include "app/object_slots.h"
 #include "app/player_profile_history.h"
 #include "app/screen_history.h"
 #include "ui/navigation/button_label.h"
@@ -13,11 +14,6 @@
 namespace {
 
 constexpr int kPlayerInfoScreenId = 13;
-
-bool hasSlot(const QObject* object, const char* signature)
-{
-    return object && object->metaObject()->indexOfSlot(QMetaObject::normalizedSignature(signature).constData()) >= 0;
-}
 
 // The profile's requests to BaseScreen: its signal and the slot it reaches (the same name when none is given).
 struct Request

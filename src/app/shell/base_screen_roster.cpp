@@ -1,6 +1,7 @@
 // BaseScreen: the roster screen's opening road, its same-screen road and its connections.
 #include "app/shell/base_screen.h"
 
+#include "app/object_slots.h"
 #include "app/roster_view.h"
 #include "app/screen_history.h"
 #include "app/shell/screen_request_groups.h"
@@ -13,11 +14,6 @@
 #include <cstring>
 
 namespace {
-
-bool hasSlot(const QObject* object, const char* signature)
-{
-    return object && object->metaObject()->indexOfSlot(QMetaObject::normalizedSignature(signature).constData()) >= 0;
-}
 
 // The BaseScreen slot a roster request reaches when its name differs from the signal's.
 const char* baseSlotOf(const char* signal)

@@ -1,6 +1,7 @@
 // BaseScreen: opening the league and tournament schedule and its connections to the framework and the top bar.
 #include "app/shell/base_screen.h"
 
+#include "app/object_slots.h"
 #include "app/screen_history.h"
 #include "app/screen_opening.h"
 #include "database/database.h"
@@ -8,15 +9,6 @@
 #include "ui/screens/schedule/schedule_screen.h"
 
 #include <QtCore/QMetaObject>
-
-namespace {
-
-bool hasSlot(const QObject* object, const char* signature)
-{
-    return object && object->metaObject()->indexOfSlot(QMetaObject::normalizedSignature(signature).constData()) >= 0;
-}
-
-}  // namespace
 
 void BaseScreen::openScheduleScreen(bool hist, bool nat_tournament)
 {

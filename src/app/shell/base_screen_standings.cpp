@@ -1,6 +1,7 @@
 // BaseScreen: opening the standings, their page rule and their connections to the top bar and its strip.
 #include "app/shell/base_screen.h"
 
+#include "app/object_slots.h"
 #include "app/screen_history.h"
 #include "app/screen_opening.h"
 #include "app/standings_rows.h"
@@ -12,11 +13,6 @@
 #include <QtCore/QMetaObject>
 
 namespace {
-
-bool hasSlot(const QObject* object, const char* signature)
-{
-    return object && object->metaObject()->indexOfSlot(QMetaObject::normalizedSignature(signature).constData()) >= 0;
-}
 
 // The screen's requests for other screens; each goes to the top bar's opener, which shows the strip of its family.
 const char* const kStandingsRequests[] = {

@@ -1,20 +1,12 @@
 // BaseScreen: opening the team schedule and connecting its requests.
 #include "app/shell/base_screen.h"
 
+#include "app/object_slots.h"
 #include "app/screen_history.h"
 #include "ui/screens/schedule/team_schedule_screen.h"
 
 #include <QtCore/QMetaObject>
 #include <vector>
-
-namespace {
-
-bool hasSlot(const QObject* object, const char* signature)
-{
-    return object && object->metaObject()->indexOfSlot(QMetaObject::normalizedSignature(signature).constData()) >= 0;
-}
-
-}  // namespace
 
 void BaseScreen::openTeamScheduleScreen(bool hist)
 {

@@ -3,6 +3,7 @@
 #include "app/shell/top_bar_wiring.h"
 
 #include "app/app_globals.h"
+#include "app/object_slots.h"
 #include "app/trace_message.h"
 #include "ui/navigation/upper_area.h"
 
@@ -169,11 +170,6 @@ const TopBarConnection kConnections[] = {
 bool hasSignal(const QObject* object, const char* signature)
 {
     return object->metaObject()->indexOfSignal(QMetaObject::normalizedSignature(signature).constData()) >= 0;
-}
-
-bool hasSlot(const QObject* object, const char* signature)
-{
-    return object->metaObject()->indexOfSlot(QMetaObject::normalizedSignature(signature).constData()) >= 0;
 }
 
 }  // namespace

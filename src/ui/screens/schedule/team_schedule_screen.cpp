@@ -2,6 +2,7 @@
 #include "ui/screens/schedule/team_schedule_screen.h"
 
 #include "app/app_globals.h"
+#include "app/object_slots.h"
 #include "app/screen_history.h"
 #include "app/team_schedule_rows.h"
 #include "database/database.h"
@@ -60,11 +61,6 @@ const QList<int> kWidths = {150, 125, 50, -200, 50, -200, 75, 75};
 bool hasSignal(const QObject* object, const char* signature)
 {
     return object->metaObject()->indexOfSignal(QMetaObject::normalizedSignature(signature).constData()) >= 0;
-}
-
-bool hasSlot(const QObject* object, const char* signature)
-{
-    return object->metaObject()->indexOfSlot(QMetaObject::normalizedSignature(signature).constData()) >= 0;
 }
 
 QIcon logoIcon(CTeam* team)
