@@ -202,6 +202,28 @@ TEST_F(BoxScoreSectionsTest, GoalSituationsAndRunningNumbers)
     EXPECT_EQ(goals.at(6).assists[1], QStringLiteral("%1 (7)").arg(skaters[kHome].at(2)->GetFullName()));
 }
 
+TEST_F(BoxScoreSectionsTest, GoalNumbersGoOnFromEarlierGamesOfTheSameKind)
+{
+    Game* earlier = handBuilt({}, 0, 0);
+    earlier->m_Date = g_WorldState->current_date.addDays(-3);
+    SkaterGameLine* earlierLine = skaters[kHome].at(0)->SkaterStatLines.last();
+    earlierLine->goals = 10;
+    earlierLine->assists = 4;
+    Game* preseason = handBuilt({}, 0, 0);
+    preseason->m_Date = g_WorldState->current_date.addDays(-2);
+    preseason->m_nType = GAME_PRESEASON;
+    skaters[kHome].at(0)->SkaterStatLines.last()->gameKind = 4;
+    skaters[kHome].at(0)->SkaterStatLines.last()->goals = 5;
+
+    const BoxScore box = boxOf(*handBuilt({{kGoal, kHome, 1}, {kGoal, kHome, 3}}, 0, 2));
+    const QString scorer = skaters[kHome].at(0)->GetFullName();
+    ASSERT_EQ(box.periods.at(0).goals.size(), 1);
+    ASSERT_EQ(box.periods.at(2).goals.size(), 1);
+    EXPECT_EQ(box.periods.at(0).goals.at(0).scorer, scorer + " (11), ES");
+    EXPECT_EQ(box.periods.at(2).goals.at(0).scorer, scorer + " (12), ES");
+    EXPECT_EQ(box.periods.at(0).goals.at(0).assists[0], skaters[kHome].at(1)->GetFullName() + " (1)");
+}
+
 TEST_F(BoxScoreSectionsTest, EachSidesOpportunitiesAreTheOtherSidesPowerPlayPenalties)
 {
     // Fixture types: 0 minor, 6 major, 7 misconduct, 9 fighting, 10 double minor, 9999 none.
