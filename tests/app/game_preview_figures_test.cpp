@@ -11,6 +11,7 @@
 #include "world/leagues/game.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
+#include "world/stat_lines.h"
 #include "world/teams/team.h"
 #include "world/world_state.h"
 
@@ -202,6 +203,86 @@ TEST(PreviewWords, RiskAndTempoLevels)
     EXPECT_EQ(tempoWord(3), QStringLiteral("High"));
     EXPECT_EQ(tempoWord(7), QStringLiteral("Normal"));
     EXPECT_EQ(riskTakingWord(-1), QStringLiteral("Normal"));
+}
+
+// One career and the milestone entry it must give ("" none) for a regular-season game of the league.
+struct MilestoneCase {
+    bool goalie;
+    int games, goals, assists, wins, shutouts, shotsAgainst, goalsAgainst;
+    const char* entry;
+};
+
+TEST(PreviewMilestones, EntriesAtTheRightDistanceFromTheNextMilestone)
+{
+    FixtureWorld world(2);
+    const MilestoneCase cases[] = {
+        {false, 10, 246, 20, 0, 0, 0, 0, "4 from 250 goals"},
+        {false, 10, 245, 20, 0, 0, 0, 0, "5 from 250 goals"},
+        {false, 10, 244, 20, 0, 0, 0, 0, ""},
+        {false, 75, 0, 0, 0, 0, 0, 0, ""},
+        {false, 95, 0, 0, 0, 0, 0, 0, "5 from 100 games"},
+        {false, 100, 0, 0, 0, 0, 0, 0, ""},
+        {false, 10, 10, 97, 0, 0, 0, 0, "3 from 100 assists"},
+        {false, 10, 50, 47, 0, 0, 0, 0, "3 from 100 points"},
+        {true, 10, 0, 0, 149, 0, 0, 0, "1 from 150 wins"},
+        {true, 10, 0, 0, 148, 0, 0, 0, ""},
+        {true, 10, 0, 0, 0, 49, 0, 0, "1 from 50 shutouts"},
+        {true, 10, 0, 0, 0, 74, 0, 0, "1 from 75 shutouts"},
+        {true, 10, 0, 0, 0, 24, 0, 0, ""},
+        {true, 10, 0, 0, 0, 0, 3000, 40, "40 from 3000 saves"},
+        {true, 10, 0, 0, 0, 0, 3000, 1, "1 from 3000 saves"},
+        {true, 10, 0, 0, 0, 0, 2000, 40, ""},
+    };
+    auto* game = new Game;
+    game->m_iLeagueId = world.league->GetId();
+    game->m_nHomeTeamId = uint16_t(world.teams.at(0)->id);
+    game->m_nAwayTeamId = uint16_t(world.teams.at(1)->id);
+    game->m_nType = GAME_REGULAR_SEASON;
+    for (const MilestoneCase& c : cases) {
+        CPlayer* player = world.addFictionalPlayer(world.teams.at(0), 0,
+                                                   c.goalie ? POSITION_GOALIE : POSITION_CENTRE, 5, 30, world.league);
+        qDeleteAll(player->SkaterSeasonLines);
+        player->SkaterSeasonLines.clear();
+        qDeleteAll(player->GoalieSeasonLines);
+        player->GoalieSeasonLines.clear();
+        if (c.goalie) {
+            auto* line = new GoalieSeasonLine;
+            line->year = 2019;
+            line->teamId = uint16_t(world.teams.at(0)->id);
+            line->leagueId = uint16_t(world.league->GetId());
+            line->gameKind = 1;
+            line->competitionId = -1;
+            line->gamesPlayed = uint16_t(c.games);
+            line->wins = uint16_t(c.wins);
+            line->shutouts = uint16_t(c.shutouts);
+            line->shotsAgainst = uint16_t(c.shotsAgainst);
+            line->goalsAgainst = uint16_t(c.goalsAgainst);
+            player->GoalieSeasonLines.append(line);
+        } else {
+            auto* line = new SkaterSeasonLine;
+            line->year = 2019;
+            line->teamId = uint16_t(world.teams.at(0)->id);
+            line->leagueId = uint16_t(world.league->GetId());
+            line->gameKind = 1;
+            line->competitionId = -1;
+            line->gamesPlayed = uint16_t(c.games);
+            line->goals = uint16_t(c.goals);
+            line->assists = uint16_t(c.assists);
+            player->SkaterSeasonLines.append(line);
+        }
+        const QStringList entries = approachingMilestoneEntries(*game, world.league, {player});
+        const QString prefix = QStringLiteral("%1 (%2): ").arg(player->GetFullName(), world.teams.at(0)->GetAbbreviation());
+        if (*c.entry) {
+            EXPECT_EQ(entries, QStringList{prefix + QLatin1String(c.entry)}) << c.entry;
+        } else {
+            EXPECT_TRUE(entries.isEmpty()) << entries.join("|").toStdString();
+        }
+        game->m_nType = GAME_PLAYOFFS;
+        EXPECT_TRUE(approachingMilestoneEntries(*game, world.league, {player}).isEmpty());
+        game->m_nType = GAME_REGULAR_SEASON;
+    }
+    EXPECT_EQ(approachingMilestonesParagraph({}), QStringLiteral("<b> Approaching Career Milestones: </b> None<br>"));
+    delete game;
 }
 
 }  // namespace
