@@ -3,6 +3,8 @@
 // scaling of the game-day values and players who play hurt.
 #include "sim/sim.h"
 
+#include "sim/game_participants.h"
+
 #include "app/trace_log.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
@@ -81,22 +83,8 @@ void CSim::setUpGamePlayers()
             player->GameRating = 0.0;
         }
     };
-    if (type == GAME_ALL_STAR || type == GAME_NATIONAL_TOURNAMENT) {
-        for (bool home : {true, false})
-            if (const CTeam* team = home ? homeTeam : awayTeam)
-                for (CPlayer* player : team->nationalRoster)
-                    if (player && player->IsGameAvailable())
-                        dress(player, home);
-    } else {
-        for (CPlayer* player : g_PlayerList) {
-            if (!player || player->InRetiredList || player->RosterStatus != 0 || !player->Dressed)
-                continue;
-            if (homeTeam && player->GetTeamId() == homeTeam->id)
-                dress(player, true);
-            else if (awayTeam && player->GetTeamId() == awayTeam->id)
-                dress(player, false);
-        }
-    }
+    for (const GameParticipant& participant : gameParticipants(type, homeTeam, awayTeam))
+        dress(participant.player, participant.home);
 
     // 2-3. Form of the day, stamina and the goalies' fatigue.
     for (CPlayer* player : game->m_lPlayers) {

@@ -308,3 +308,12 @@ void CSim::recordGameResult(bool fromGameScreen)
 
     postGameAchievements();
 }
+
+bool CSim::recordGameOnce(bool fromGameScreen)
+{
+    if (!game || game->m_bPlayed)
+        return false;
+    recordGameResult(fromGameScreen);
+    game->m_bPlayed = true;
+    return true;
+}

@@ -866,6 +866,17 @@ public:
     // (winningGoalie, losingGoalie, tieGoalieHome, tieGoalieAway, shootoutLossGoalie for the overtime or
     // shoot-out loss), winningGoalScorer, the pair times and the players' game lines.
     void recordGameResult(bool fromGameScreen);
+    // The one road by which a finished game is recorded: records the current game (recordGameResult) and sets its
+    // played flag, unless it is played already; false then, and for no game, and nothing changes. The day
+    // simulation, the live game's finish and the final-score screen all record through it, so whichever of them
+    // comes second finds the game recorded.
+    bool recordGameOnce(bool fromGameScreen);
+    // The end of the game watched on the live game screen: the three stars, the result and the post-game checks,
+    // all of which recording the game does; once per game.
+    bool finishLiveGame() { return recordGameOnce(true); }
+    // The live game's "Game Stoppages" switch: pause at every stoppage while set.
+    void changeBreaks(int state) { stopAtStoppages = state != 0; }
+    bool stopAtStoppages = false;
     void postGameAchievements();
     void selectThreeStars();
     // The post-game chemistry step of one player of the game.

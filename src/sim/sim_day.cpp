@@ -146,7 +146,7 @@ void CSim::playGame(CLeague* gameLeague, Game* playedGame, CTournament* gameTour
 
     textOn = true;
     if (!skipPrepareAndRecord)
-        recordGameResult(false);
+        recordGameOnce(false);
 }
 
 void CSim::playGameSteps(bool noInjuries)

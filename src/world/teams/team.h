@@ -601,6 +601,9 @@ public:
     bool HasHealthyPlayerOnInjuryList() const;
     // The players of g_PlayerList, in list order, who play here and have an injury.
     QList<CPlayer*> GetInjuredPlayers() const;
+    // The injured players of GetInjuredPlayers as "%1 (%2)" (short name, injury name) joined by ", ": flag 0
+    // those who are out, flag 1 those still available for games (day-to-day); "None" when nobody qualifies.
+    QString GetInjuredListText(int flag) const;
     uint16_t ambitionLevel = 1;       // not stored here: set from the owner's season goal
     uint16_t prospectWeightMode = 2;  // weight of placed prospects in the computer's lineups
     // Pick tables from the league's drafts (team_draft_picks.cpp); without the draft nothing changes.

@@ -3,6 +3,10 @@
 #include "world/teams/team_roster_support.h"
 
 #include "app/app_globals.h"
+#include "world/injury_type.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QStringList>
 
 namespace {
 
@@ -157,4 +161,16 @@ QList<CPlayer*> CTeam::GetInjuredPlayers() const
         if (player && !player->retired && player->teamId == id && player->InjuryId >= 0)
             injured.append(player);
     return injured;
+}
+
+QString CTeam::GetInjuredListText(int flag) const
+{
+    QStringList entries;
+    for (const CPlayer* player : GetInjuredPlayers()) {
+        if (player->IsGameAvailable() != (flag == 1))
+            continue;
+        const InjuryType* type = g_InjuryTypeList.value(player->InjuryId, nullptr);
+        entries.append(QCoreApplication::translate("CTeam", "%1 (%2)").arg(player->GetShortName(), type ? type->GetName() : QString()));
+    }
+    return entries.isEmpty() ? QCoreApplication::translate("CTeam", "None") : entries.join(QStringLiteral(", "));
 }

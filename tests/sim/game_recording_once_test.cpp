@@ -1,0 +1,253 @@
+// A user's game is recorded once whichever road ends it: the live game's finish, the final score after a game
+// simulated at once, the day simulation; a second recording changes nothing.
+#include "foundation/random_generator.h"
+#include "sim/sim.h"
+#include "support/fixture_world.h"
+#include "world/game_settings.h"
+#include "world/leagues/game.h"
+#include "world/leagues/league.h"
+#include "world/leagues/league_rules.h"
+#include "world/players/player.h"
+#include "world/record_book.h"
+#include "world/stat_lines.h"
+#include "world/teams/team.h"
+#include "world/world_state.h"
+
+#include <gtest/gtest.h>
+
+#include <tuple>
+#include <vector>
+
+namespace {
+
+using rkv_test::FixtureWorld;
+
+// What recording a game adds up: both clubs' standings, every player's season lines and a season leaderboard.
+struct RecordedState {
+    std::vector<std::tuple<int, int, int, int, int>> teams;  // games, points, wins, regulation losses, ties
+    std::vector<std::tuple<int, int, int, int, double>> skaters;  // games, goals, assists, winning goals, rating
+    std::vector<std::tuple<int, int, int, int, double>> goalies;  // games, wins, shutouts, shots, rating
+    std::vector<std::pair<const CPlayer*, int>> board;
+    bool operator==(const RecordedState& o) const
+    {
+        return teams == o.teams && skaters == o.skaters && goalies == o.goalies && board == o.board;
+    }
+};
+
+class GameRecordingOnceTest : public ::testing::Test
+{
+protected:
+    GameRecordingOnceTest() : m_previousSim(g_CSim), m_previousSettings(g_GameSettings)
+    {
+        g_CSim = &sim;
+        settings.autosave_frequency = 4;  // never
+        g_GameSettings = &settings;
+        world.generateRosters();
+        world.readyForGames();
+        world.rules->PointsWin = world.rules->PointsWinOvertime = world.rules->PointsWinPenaltys = 2;
+        world.rules->PointsLossOvertime = world.rules->PointsLossPenaltys = 1;
+        board.kind = 0;
+        board.holders = {RecordHolder2{}, RecordHolder2{}, RecordHolder2{}};
+    }
+    ~GameRecordingOnceTest() override
+    {
+        qDeleteAll(world.league->m_lGames);
+        world.league->m_lGames.clear();
+        g_GameSettings = m_previousSettings;
+        g_CSim = m_previousSim;
+    }
+
+    Game* schedule(int home, int away)
+    {
+        auto* game = new Game;
+        game->m_iId = world.league->m_lGames.size();
+        game->m_iLeagueId = world.league->m_iId;
+        game->m_iTournamentId = -1;
+        game->m_Date = g_WorldState->current_date;
+        game->m_nHomeTeamId = uint16_t(world.teams.at(home)->id);
+        game->m_nAwayTeamId = uint16_t(world.teams.at(away)->id);
+        game->m_nType = GAME_REGULAR_SEASON;
+        world.league->m_lGames.append(game);
+        return game;
+    }
+
+    // The preparation before the game preview opens.
+    void prepare(Game* game, uint32_t seed)
+    {
+        g_Random.seed(seed);
+        g_Random.reload();
+        sim.game = game;
+        sim.league = world.league;
+        sim.tournament = nullptr;
+        sim.leagueRules = world.rules;
+        sim.textOn = false;
+        sim.prepareGame();
+    }
+
+    // The game watched on the live game screen: initialised, then stepped to its end.
+    void playLive(Game* game, uint32_t seed)
+    {
+        prepare(game, seed);
+        sim.initGame();
+        sim.gameLists.seasonBoards[0] = {&board};
+        sim.playGameSteps(false);
+        ASSERT_EQ(sim.clockSeconds, -1);
+        sim.textOn = true;
+    }
+
+    // The preview's "SIM GAME": played through without its recording.
+    void simulateAtOnce(Game* game, uint32_t seed)
+    {
+        prepare(game, seed);
+        sim.playGame(world.league, game, nullptr, true, true);
+        sim.gameLists.seasonBoards[0] = {&board};
+    }
+
+    RecordedState state(const Game& game) const
+    {
+        RecordedState s;
+        for (const CTeam* team : world.teams) {
+            const TeamStatLine& l = team->currentStatLine;
+            s.teams.emplace_back(l.GetGamesPlayed(), l.points, l.regulationWins + l.overtimeWins + l.shootoutWins,
+                                 l.regulationLosses, l.ties);
+        }
+        for (const CPlayer* player : game.m_lPlayers) {
+            for (const SkaterSeasonLine* line : player->SkaterSeasonLines)
+                s.skaters.emplace_back(line->gamesPlayed, line->goals, line->assists, line->gameWinningGoals,
+                                       line->gameRating);
+            for (const GoalieSeasonLine* line : player->GoalieSeasonLines)
+                s.goalies.emplace_back(line->gamesPlayed, line->wins, line->shutouts, line->shotsAgainst,
+                                       line->gameRating);
+        }
+        for (const RecordHolder2& holder : board.holders)
+            s.board.emplace_back(holder.player, holder.value_b);
+        return s;
+    }
+
+    const CTeam* club(int32_t id) const
+    {
+        for (const CTeam* team : world.teams)
+            if (team->id == id)
+                return team;
+        return nullptr;
+    }
+
+    // The standings of the game's two clubs and its skaters' season lines hold this game once.
+    void expectRecordedOnce(const Game& game) const
+    {
+        const CTeam* home = club(game.m_nHomeTeamId);
+        const CTeam* away = club(game.m_nAwayTeamId);
+        EXPECT_EQ(home->currentStatLine.GetGamesPlayed(), 1);
+        EXPECT_EQ(away->currentStatLine.GetGamesPlayed(), 1);
+        const bool homeWon = game.m_nHomeGoals > game.m_nAwayGoals;
+        EXPECT_EQ((homeWon ? home : away)->currentStatLine.points, 2);
+        EXPECT_LE((homeWon ? away : home)->currentStatLine.points, 1);
+        int goals = 0;
+        int winningGoals = 0;
+        int goalieWins = 0;
+        for (const CPlayer* player : game.m_lPlayers) {
+            for (const SkaterSeasonLine* line : player->SkaterSeasonLines) {
+                EXPECT_LE(line->gamesPlayed, 1);
+                goals += line->goals;
+                winningGoals += line->gameWinningGoals;
+            }
+            for (const GoalieSeasonLine* line : player->GoalieSeasonLines)
+                goalieWins += line->wins;
+        }
+        const bool shootout = game.HasShootout();
+        EXPECT_EQ(goals, game.m_nHomeGoals + game.m_nAwayGoals - (shootout ? 1 : 0));
+        EXPECT_EQ(winningGoals, shootout ? 0 : 1);
+        EXPECT_EQ(goalieWins, 1);
+        if (goals > 0) {
+            EXPECT_NE(board.holders.at(2).player, nullptr) << "a scorer of the game took a leaderboard place";
+        }
+    }
+
+    FixtureWorld world{4};
+    CSim sim;
+    GameSettings settings;
+    RecordBoardEntry2 board;  // goals in a season, three empty places
+
+private:
+    CSim* m_previousSim;
+    GameSettings* m_previousSettings;
+};
+
+TEST_F(GameRecordingOnceTest, AGameFinishedLiveIsRecordedByTheFinishAndNotAgainByTheFinalScore)
+{
+    Game* game = schedule(0, 1);
+    playLive(game, 11);
+    const RecordedState before = state(*game);
+    EXPECT_FALSE(game->m_bPlayed);
+
+    EXPECT_TRUE(sim.finishLiveGame());
+    EXPECT_TRUE(game->m_bPlayed);
+    EXPECT_NE(game->FirstStar(), -1) << "the finish picks the three stars";
+    const RecordedState finished = state(*game);
+    EXPECT_FALSE(finished == before);
+    expectRecordedOnce(*game);
+
+    EXPECT_FALSE(sim.recordGameOnce(true)) << "the final-score screen finds the game recorded";
+    EXPECT_FALSE(sim.finishLiveGame());
+    EXPECT_TRUE(state(*game) == finished);
+}
+
+TEST_F(GameRecordingOnceTest, AGameSimulatedAtOnceIsRecordedByTheFinalScoreOnce)
+{
+    Game* game = schedule(2, 3);
+    const RecordedState before = state(*game);
+    simulateAtOnce(game, 12);
+    EXPECT_FALSE(game->m_bPlayed);
+    EXPECT_TRUE(state(*game).teams == before.teams) << "playing through records nothing";
+
+    EXPECT_TRUE(sim.recordGameOnce(true));
+    EXPECT_TRUE(game->m_bPlayed);
+    const RecordedState recorded = state(*game);
+    expectRecordedOnce(*game);
+
+    EXPECT_FALSE(sim.recordGameOnce(true));
+    EXPECT_TRUE(state(*game) == recorded);
+}
+
+// The rest of the user's match day is simulated afterwards: the day passes his recorded game by and records the
+// other game through the same call.
+TEST_F(GameRecordingOnceTest, TheDaySimulationRecordsEveryOtherGameOnceAndPassesTheUsersGameBy)
+{
+    Game* own = schedule(0, 1);
+    Game* other = schedule(2, 3);
+    playLive(own, 13);
+    ASSERT_TRUE(sim.finishLiveGame());
+    const RecordedState finished = state(*own);
+
+    sim.simulateDay(true);
+    const RecordedState after = state(*own);
+    EXPECT_TRUE(after.skaters == finished.skaters && after.goalies == finished.goalies);
+    EXPECT_EQ(after.teams.at(0), finished.teams.at(0));
+    EXPECT_EQ(after.teams.at(1), finished.teams.at(1));
+    EXPECT_TRUE(other->m_bPlayed);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(world.teams.at(i)->currentStatLine.GetGamesPlayed(), 1) << "club " << i;
+
+    sim.game = other;
+    EXPECT_FALSE(sim.recordGameOnce(false));
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(world.teams.at(i)->currentStatLine.GetGamesPlayed(), 1) << "club " << i;
+}
+
+TEST_F(GameRecordingOnceTest, WithoutAGameNothingIsRecorded)
+{
+    sim.game = nullptr;
+    EXPECT_FALSE(sim.recordGameOnce(true));
+    EXPECT_FALSE(sim.finishLiveGame());
+}
+
+TEST(GameStoppagesSwitch, AnyStateButZeroStopsAtStoppages)
+{
+    CSim sim;
+    for (const auto& c : {std::pair<int, bool>{2, true}, {0, false}, {1, true}, {-1, true}, {0, false}}) {
+        sim.changeBreaks(c.first);
+        EXPECT_EQ(sim.stopAtStoppages, c.second) << c.first;
+    }
+}
+
+}  // namespace

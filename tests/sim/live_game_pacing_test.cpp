@@ -1,0 +1,296 @@
+// The live game's pacing driven tick by tick: markers, speeds, breaks, the end of a period and of the game.
+#include "sim/live_game_pacing.h"
+
+#include "engine/match_state.h"
+#include "foundation/random_generator.h"
+#include "sim/sim.h"
+#include "support/allocation_counter.h"
+#include "support/fixture_world.h"
+#include "world/game_settings.h"
+#include "world/leagues/game.h"
+#include "world/leagues/league.h"
+#include "world/teams/team.h"
+#include "world/world_state.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using rkv_test::FixtureWorld;
+
+TEST(LineMarkersTest, EachMarkerIsRemovedAndSetsItsFlags)
+{
+    struct Case {
+        QString text;
+        QString stripped;
+        LineMarkers flags;
+    };
+    auto m = [](bool neutral, bool a, bool show, bool alt, bool goal, bool noPos) {
+        LineMarkers f;
+        f.neutral = neutral, f.flagA = a, f.showPosition = show, f.alternateZone = alt, f.goal = goal;
+        f.noIntermediatePosition = noPos;
+        return f;
+    };
+    const QString section(QChar(0x00A7));
+    const Case cases[] = {
+        {"Plain line", "Plain line", m(false, false, false, false, false, false)},
+        {"||The puck is still loose!", "The puck is still loose!", m(true, true, false, false, false, true)},
+        {"**The game is over", "The game is over", m(true, true, false, false, false, true)},
+        {section + section + "Faceoff at centre", "Faceoff at centre", m(true, true, true, false, false, false)},
+        {"$$Pass to the point", "Pass to the point", m(false, false, true, false, false, false)},
+        {"&&GOAL! Scored", "GOAL! Scored", m(false, false, false, false, true, false)},
+        {"??Dumped in", "Dumped in", m(false, false, true, true, false, false)},
+        {"$$Shot&& and $$again", "Shot and again", m(false, false, true, false, true, false)},
+        // Case-sensitive and in pairs only: one sign alone stays.
+        {"Price $5 & more?", "Price $5 & more?", m(false, false, false, false, false, false)},
+        {"***Three", "*Three", m(true, true, false, false, false, true)},
+        {"", "", m(false, false, false, false, false, false)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        QString text = c.text;
+        const LineMarkers got = stripLineMarkers(text);
+        EXPECT_EQ(text, c.stripped);
+        EXPECT_EQ(got.neutral, c.flags.neutral);
+        EXPECT_EQ(got.flagA, c.flags.flagA);
+        EXPECT_EQ(got.showPosition, c.flags.showPosition);
+        EXPECT_EQ(got.alternateZone, c.flags.alternateZone);
+        EXPECT_EQ(got.goal, c.flags.goal);
+        EXPECT_EQ(got.noIntermediatePosition, c.flags.noIntermediatePosition);
+    }
+}
+
+TEST(LiveGameSpeedsTest, EachLevelHasItsIntervalsAndOtherLevelsKeepTheCurrentOne)
+{
+    const int pbp[] = {1500, 1000, 800, 500, 100};
+    const int clock[] = {300, 200, 100, 50, 10};
+    for (int level = 0; level < 5; ++level) {
+        EXPECT_EQ(playByPlayIntervalForLevel(level, 1), pbp[level]);
+        EXPECT_EQ(clockIntervalForLevel(level, 1), clock[level]);
+    }
+    for (int level : {-1, 5, 7}) {
+        EXPECT_EQ(playByPlayIntervalForLevel(level, 123), 123);
+        EXPECT_EQ(clockIntervalForLevel(level, 45), 45);
+    }
+}
+
+TEST(LiveGameBreaksTest, DerivedTestsOfAStep)
+{
+    EXPECT_TRUE(LiveGamePacing::isGoal(5, 0));
+    for (int detail : {13, 14, 25})
+        EXPECT_TRUE(LiveGamePacing::isGoal(0, detail));
+    EXPECT_FALSE(LiveGamePacing::isGoal(7, 15));
+    EXPECT_TRUE(LiveGamePacing::isPenalty(ActionKind::Penalty, 0));
+    EXPECT_TRUE(LiveGamePacing::isPenalty(ActionKind::Fight, 0));
+    EXPECT_TRUE(LiveGamePacing::isPenalty(ActionKind::Shot, 8));
+    EXPECT_FALSE(LiveGamePacing::isPenalty(ActionKind::Shot, 5));
+    EXPECT_TRUE(LiveGamePacing::isStoppageKind(ActionKind::Icing, 0, 0));
+    EXPECT_TRUE(LiveGamePacing::isStoppageKind(ActionKind::Pass, 0, 18));
+    EXPECT_TRUE(LiveGamePacing::isStoppageKind(ActionKind::Pass, 17, 0));
+    EXPECT_FALSE(LiveGamePacing::isStoppageKind(ActionKind::Pass, 12, 15));
+}
+
+class LiveGamePacingTest : public ::testing::Test
+{
+protected:
+    LiveGamePacingTest() : m_previousSim(g_CSim), m_previousSettings(g_GameSettings)
+    {
+        g_CSim = &sim;
+        g_GameSettings = &settings;
+        world.generateRosters();
+        world.readyForGames();
+    }
+    ~LiveGamePacingTest() override
+    {
+        qDeleteAll(world.league->m_lGames);
+        world.league->m_lGames.clear();
+        g_GameSettings = m_previousSettings;
+        g_CSim = m_previousSim;
+    }
+
+    Game* startGame(uint32_t seed, bool texts)
+    {
+        auto* game = new Game;
+        game->m_iId = world.league->m_lGames.size();
+        game->m_iLeagueId = world.league->m_iId;
+        game->m_Date = g_WorldState->current_date;
+        game->m_nHomeTeamId = uint16_t(world.teams.at(0)->id);
+        game->m_nAwayTeamId = uint16_t(world.teams.at(1)->id);
+        game->m_nType = GAME_REGULAR_SEASON;
+        world.league->m_lGames.append(game);
+        g_Random.seed(seed);
+        g_Random.reload();
+        sim.game = game;
+        sim.league = world.league;
+        sim.tournament = nullptr;
+        sim.leagueRules = world.rules;
+        sim.textOn = texts;
+        sim.prepareGame();
+        sim.initGame();
+        return game;
+    }
+
+    // Runs the timers the machine asks for, one tick each, until it waits for the user.
+    struct Run {
+        int ticks = 0;
+        int gameOvers = 0;
+        int lines = 0;
+        bool delaysAllZero = true;  // ignoring the goal flash and the first line
+        PacingOutput last;
+    };
+    static void runUntilIdle(LiveGamePacing& pacing, PacingOutput out, Run& run)
+    {
+        for (;;) {
+            run.gameOvers += out.gameOver ? 1 : 0;
+            run.lines += out.lineShown ? 1 : 0;
+            run.last = out;
+            if (out.timer != PacingTimer::GoalFlash && out.timer != PacingTimer::None && out.delayMs != 0 &&
+                !(out.timer == PacingTimer::PlayByPlay && out.delayMs == LiveGamePacing::kFirstLineMs))
+                run.delaysAllZero = false;
+            ++run.ticks;
+            ASSERT_LT(run.ticks, 2000000);
+            switch (out.timer) {
+            case PacingTimer::None: return;
+            case PacingTimer::Clock: out = pacing.updateClock(); break;
+            case PacingTimer::GoalFlash: out = pacing.updateGoalText(); break;
+            case PacingTimer::Step: out = pacing.simStep(); break;
+            case PacingTimer::StepStart: out = pacing.simStepStart(); break;
+            case PacingTimer::PlayByPlay: out = pacing.updatePbpSlot(); break;
+            }
+        }
+    }
+
+    FixtureWorld world;
+    CSim sim;
+    GameSettings settings;
+    CSim* m_previousSim;
+    GameSettings* m_previousSettings;
+};
+
+TEST_F(LiveGamePacingTest, PlayAtTheOpeningStartsWithTheStepStartAndTheSpeedsGiveTheDelays)
+{
+    startGame(11, true);
+    LiveGamePacing pacing(sim, 4, 0, 0);
+    EXPECT_TRUE(sim.liveGameShown);
+    EXPECT_EQ(pacing.clockInterval, 10);
+    EXPECT_EQ(pacing.playByPlayInterval, 1500);
+    EXPECT_FALSE(pacing.running);
+    PacingOutput out = pacing.startStopSim();
+    EXPECT_TRUE(pacing.running);
+    EXPECT_EQ(out.timer, PacingTimer::StepStart);
+    EXPECT_EQ(out.delayMs, 1);
+    EXPECT_EQ(out.buttons, PlayButtons::StopShown);
+    out = pacing.simStepStart();
+    EXPECT_EQ(out.timer, PacingTimer::Step);
+    EXPECT_EQ(out.delayMs, 1);
+    // A level of 7 keeps the interval and is stored as the level.
+    pacing.setPlayByPlaySpeed(7);
+    EXPECT_EQ(pacing.playByPlayInterval, 1500);
+    EXPECT_EQ(pacing.playByPlayLevel, 7);
+    pacing.setClockSpeed(1);
+    EXPECT_EQ(pacing.clockInterval, 200);
+    // STOP: nothing restarts, the sounds stop.
+    out = pacing.startStopSim();
+    EXPECT_FALSE(pacing.running);
+    EXPECT_EQ(out.timer, PacingTimer::None);
+    EXPECT_TRUE(out.stopCrowd);
+    EXPECT_EQ(out.buttons, PlayButtons::PlayShown);
+}
+
+TEST_F(LiveGamePacingTest, AGameWatchedInFullPausesAtItsPeriodsAndEndsOnce)
+{
+    Game* game = startGame(21, true);
+    LiveGamePacing pacing(sim, 4, 4, 0);
+    pacing.gameStoppages = false;
+    pacing.breakGoals = false;  // only the period starts and the end pause
+    Run run;
+    int pauses = 0;
+    int periodPauses = 0;
+    while (run.gameOvers == 0) {
+        ASSERT_LT(++pauses, 50);
+        runUntilIdle(pacing, pacing.startStopSim(), run);
+        ASSERT_FALSE(pacing.running);
+        if (sim.clockSeconds != -1) {
+            EXPECT_TRUE(sim.gameState == GAME_STATE_PERIOD_START || sim.gameState == GAME_STATE_SHOOTOUT_DUE);
+            ++periodPauses;
+        }
+    }
+    EXPECT_GE(periodPauses, 2);  // after the first and second periods at least
+    EXPECT_EQ(sim.clockSeconds, -1);
+    EXPECT_EQ(run.gameOvers, 1);
+    EXPECT_GT(run.lines, 100);
+    EXPECT_NE(game->m_nHomeGoals, game->m_nAwayGoals);
+    // PLAY after the end changes nothing; END GAME clears the live-game flag.
+    EXPECT_EQ(pacing.startStopSim().timer, PacingTimer::None);
+    EXPECT_TRUE(pacing.finishGame().closeMatch);
+    EXPECT_FALSE(sim.liveGameShown);
+}
+
+TEST_F(LiveGamePacingTest, SimulatingToThePeriodEndRunsWithoutDelaysAndRestoresTheSpeeds)
+{
+    startGame(31, true);
+    LiveGamePacing pacing(sim, 2, 2, 4);
+    Run run;
+    runUntilIdle(pacing, pacing.simToPeriodEnd(), run);
+    // Goals and injuries may stop it early; ask again until the first period is over.
+    for (int again = 0; again < 40 && sim.periodIndex == 0; ++again)
+        runUntilIdle(pacing, pacing.simToPeriodEnd(), run);
+    EXPECT_TRUE(run.delaysAllZero);
+    EXPECT_EQ(sim.periodIndex, 1);
+    EXPECT_EQ(sim.gameState, GAME_STATE_PERIOD_START);
+    EXPECT_FALSE(pacing.fastToPeriodEnd);
+    EXPECT_EQ(pacing.clockInterval, 100);
+    EXPECT_EQ(pacing.playByPlayInterval, 800);
+    EXPECT_EQ(pacing.stepInterval, 1);
+    EXPECT_FALSE(pacing.stepRecords.isEmpty());
+}
+
+TEST_F(LiveGamePacingTest, SimulatingToTheEndFinishesTheGameAndLeavesOnlyEndGame)
+{
+    startGame(41, true);
+    LiveGamePacing pacing(sim);
+    Run run;
+    runUntilIdle(pacing, pacing.startStopSim(), run);  // the first break
+    const PacingOutput out = pacing.simToEnd();
+    EXPECT_TRUE(out.gameOver);
+    EXPECT_EQ(sim.clockSeconds, -1);
+    EXPECT_FALSE(pacing.running);
+    EXPECT_EQ(pacing.simToPeriodEnd().timer, PacingTimer::None);
+    EXPECT_TRUE(pacing.finishGame().closeMatch);
+}
+
+// With the texts off the machine adds no allocation to the engine's steps, in full and in recorded mode.
+TEST_F(LiveGamePacingTest, SteppingAGameWithoutTextsAllocatesNothing)
+{
+    if (!rkv_test::AllocationCounter::available())
+        GTEST_SKIP() << "allocations cannot be counted here";
+    for (int mode : {0, 1}) {
+        SCOPED_TRACE(mode);
+        startGame(51 + mode, false);
+        sim.keepLines = false;
+        LiveGamePacing pacing(sim, 4, 4, mode);
+        pacing.gameStoppages = false;
+        pacing.breakGoals = false;
+        long allocations = 0;
+        PacingOutput out = pacing.startStopSim();
+        for (int ticks = 0; ticks < 2000000 && sim.clockSeconds != -1; ++ticks) {
+            rkv_test::AllocationCounter counter;
+            switch (out.timer) {
+            case PacingTimer::None: out = pacing.startStopSim(); break;
+            case PacingTimer::Clock: out = pacing.updateClock(); break;
+            case PacingTimer::GoalFlash: out = pacing.updateGoalText(); break;
+            case PacingTimer::Step: out = pacing.simStep(); break;
+            case PacingTimer::StepStart: out = pacing.simStepStart(); break;
+            case PacingTimer::PlayByPlay: out = pacing.updatePbpSlot(); break;
+            }
+            if (!out.gameOver)  // the three stars at the end are not a step
+                allocations += counter.count();
+        }
+        EXPECT_EQ(sim.clockSeconds, -1);
+        EXPECT_EQ(allocations, 0);
+        sim.keepLines = true;
+        sim.textOn = true;
+    }
+}
+
+}  // namespace
