@@ -40,14 +40,14 @@ constexpr int kHistoricalGame = 2;
 // The month from which a season's age counts a birthday of that season's calendar year.
 constexpr uint16_t kSeasonAgeMonth = 2;
 
-struct ColumnSpec
+struct ColumnLayout
 {
     const char* header;
     int width;
     bool translated;
 };
 
-QList<ColumnSpec> columnSpecs(CareerColumnSet set)
+QList<ColumnLayout> columnLayouts(CareerColumnSet set)
 {
     switch (set) {
     case CareerColumnSet::Basic:
@@ -239,7 +239,7 @@ class CareerWalk
 public:
     CareerWalk(CPlayer& player, Totals& own, int split, CareerColumnSet set, CareerTable& table)
         : m_player(player), m_own(own), m_split(split), m_set(set), m_table(table),
-          m_columns(columnSpecs(set).size())
+          m_columns(columnLayouts(set).size())
     {
     }
 
@@ -512,11 +512,11 @@ CareerTable careerTable(CPlayer* player, int split, int view)
     table.set = careerColumnSet(player, view);
     if (table.set == CareerColumnSet::None)
         return table;
-    const QList<ColumnSpec> specs = columnSpecs(table.set);
-    for (int c = 0; c < specs.size(); ++c) {
-        const ColumnSpec& spec = specs.at(c);
-        table.widths.append(spec.width);
-        table.headers.append(spec.translated ? tr(spec.header) : QString::fromLatin1(spec.header));
+    const QList<ColumnLayout> layouts = columnLayouts(table.set);
+    for (int c = 0; c < layouts.size(); ++c) {
+        const ColumnLayout& layout = layouts.at(c);
+        table.widths.append(layout.width);
+        table.headers.append(layout.translated ? tr(layout.header) : QString::fromLatin1(layout.header));
         table.headerAlignments.append(headerAlignment(table.set, c));
     }
     if (table.set == CareerColumnSet::Goalie)

@@ -39,14 +39,14 @@ QString abbreviationIn(const QList<CTeam*>& list, int32_t id)
     return team ? team->GetAbbreviation() : QString();
 }
 
-struct RankingRowSpec {
+struct RankingRowDef {
     const char* name;
     const char* caption;
     bool alternate;
     int code;  // CLeague::RankTeamsByStat code; -1 the points
 };
 
-const RankingRowSpec kRankingRows[] = {
+const RankingRowDef kRankingRows[] = {
     {"points_rnk", "Points", true, -1},
     {"goals_rnk", "Goals", true, 0},
     {"goals_pp_rnk", "PP Goals", false, 1},
@@ -123,20 +123,20 @@ MatchUpRankings matchUpRankings(const Game& game, const CLeague* league, const C
     rankings.awayAbbreviation = awayTeam ? awayTeam->GetAbbreviation() : QString();
     rankings.homeAbbreviation = homeTeam ? homeTeam->GetAbbreviation() : QString();
     QList<CTeam*> ranked;
-    for (const RankingRowSpec& spec : kRankingRows) {
-        if (spec.code < 0) {
+    for (const RankingRowDef& def : kRankingRows) {
+        if (def.code < 0) {
             league->GetTeams(ranked);
             for (CTeam* team : qAsConst(ranked))
                 team->sortValue = team->currentStatLine.points;
             std::stable_sort(ranked.begin(), ranked.end(),
                              breakPointTies ? LessByStandingsPoints : LessByIntSortValueDesc);
         } else {
-            league->RankTeamsByStat(ranked, uint16_t(spec.code));
+            league->RankTeamsByStat(ranked, uint16_t(def.code));
         }
         MatchUpRankingRow row;
-        row.name = QString::fromLatin1(spec.name);
-        row.caption = tr(spec.caption);
-        row.alternate = spec.alternate;
+        row.name = QString::fromLatin1(def.name);
+        row.caption = tr(def.caption);
+        row.alternate = def.alternate;
         row.away = cellOf(ranked, awayTeam);
         row.home = cellOf(ranked, homeTeam);
         rankings.rows.append(row);

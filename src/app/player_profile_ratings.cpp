@@ -18,7 +18,7 @@ QString translated(const char* text)
     return QCoreApplication::translate(kContext, text);
 }
 
-struct RowSpec
+struct RatingRowDef
 {
     const char* key;
     const char* caption;
@@ -26,7 +26,7 @@ struct RowSpec
     const char* toolTip;
 };
 
-const RowSpec kOffensive[] = {
+const RatingRowDef kOffensive[] = {
     {"Screening", QT_TRANSLATE_NOOP("PlayerInfoScreen", "Screening"), &CPlayer::Screening,
      "Screening: The player's ability to reduce the goalie's chance at making a save by interfering with his ability "
      "to see/react to a shot. <br>"},
@@ -49,7 +49,7 @@ const RowSpec kOffensive[] = {
      "on-ice situation in order to score. <br>"},
 };
 
-const RowSpec kDefensive[] = {
+const RatingRowDef kDefensive[] = {
     {"Checking", QT_TRANSLATE_NOOP("PlayerInfoScreen", "Checking"), &CPlayer::Checking,
      "Checking: The player's ability to lower the chances of an offensive player to succeed at what he is "
      "attempting to do, whether the player has the puck or not. <br>"},
@@ -72,7 +72,7 @@ const RowSpec kDefensive[] = {
 };
 
 // The skater's mental rows; a goalie reads Mental Toughness and Goalie Stamina in the second and sixth.
-const RowSpec kMental[] = {
+const RatingRowDef kMental[] = {
     {"Aggression", QT_TRANSLATE_NOOP("PlayerInfoScreen", "Aggression"), &CPlayer::Aggression,
      "Aggression: The player's tendency to play aggressively and take penalties. <br>"},
     {"Bravery", QT_TRANSLATE_NOOP("PlayerInfoScreen", "Bravery"), &CPlayer::Bravery,
@@ -95,15 +95,15 @@ const RowSpec kMental[] = {
      "circumstances."},
 };
 
-const RowSpec kGoalieBravery = {
+const RatingRowDef kGoalieBravery = {
     "Bravery", QT_TRANSLATE_NOOP("PlayerInfoScreen", "Mental Toughness"), &CPlayer::MentalToughness,
     "Mental Toughness: The goaltender's ability to recover after letting in a goal. <br>"};
-const RowSpec kGoalieTemperament = {
+const RatingRowDef kGoalieTemperament = {
     "Temperament", QT_TRANSLATE_NOOP("PlayerInfoScreen", "Stamina"), &CPlayer::GoalieStamina,
     "Stamina (Goalies): The goaltender's ability to recover from fatigue between games, allowing him to be ready in "
     "time for his next start. <br>"};
 
-const RowSpec kPhysical[] = {
+const RatingRowDef kPhysical[] = {
     {"Acceleration", QT_TRANSLATE_NOOP("PlayerInfoScreen", "Acceleration"), &CPlayer::Acceleration,
      "Acceleration: How quickly the player reaches his maximum speed."},
     {"Agility", QT_TRANSLATE_NOOP("PlayerInfoScreen", "Agility"), &CPlayer::Agility,
@@ -123,7 +123,7 @@ const RowSpec kPhysical[] = {
      "Fighting: The player's willingness to fight and skill at doing so. <br>"},
 };
 
-const RowSpec kGoalie[] = {
+const RatingRowDef kGoalie[] = {
     {"GoaliePositioning", QT_TRANSLATE_NOOP("PlayerInfoScreen", "Positioning"), &CPlayer::GPositioning,
      "Positioning: The goalie's ability to position himself in the best technical way to make the save. <br>"},
     {"GoaliePassing", QT_TRANSLATE_NOOP("PlayerInfoScreen", "Passing"), &CPlayer::GPassing,
@@ -152,36 +152,36 @@ const RowSpec kGoalie[] = {
      "Reflexes: The physical ability of the goalie to respond quickly to a shot. <br>"},
 };
 
-struct BoxSpec
+struct RatingBoxDef
 {
     const char* title;
-    const RowSpec* rows;
+    const RatingRowDef* rows;
     std::size_t count;
 };
 
 template <std::size_t N>
-constexpr BoxSpec box(const char* title, const RowSpec (&rows)[N])
+constexpr RatingBoxDef makeBox(const char* title, const RatingRowDef (&rows)[N])
 {
     return {title, rows, N};
 }
 
 // In ProfileRatingBox order.
-const BoxSpec kBoxes[kProfileRatingBoxCount] = {
-    box(QT_TRANSLATE_NOOP("PlayerInfoScreen", "OFFENSIVE RATINGS"), kOffensive),
-    box(QT_TRANSLATE_NOOP("PlayerInfoScreen", "DEFENSIVE RATINGS"), kDefensive),
-    box(QT_TRANSLATE_NOOP("PlayerInfoScreen", "MENTAL RATINGS"), kMental),
-    box(QT_TRANSLATE_NOOP("PlayerInfoScreen", "PHYSICAL RATINGS"), kPhysical),
-    box(QT_TRANSLATE_NOOP("PlayerInfoScreen", "GOALIE RATINGS"), kGoalie),
+const RatingBoxDef kBoxes[kProfileRatingBoxCount] = {
+    makeBox(QT_TRANSLATE_NOOP("PlayerInfoScreen", "OFFENSIVE RATINGS"), kOffensive),
+    makeBox(QT_TRANSLATE_NOOP("PlayerInfoScreen", "DEFENSIVE RATINGS"), kDefensive),
+    makeBox(QT_TRANSLATE_NOOP("PlayerInfoScreen", "MENTAL RATINGS"), kMental),
+    makeBox(QT_TRANSLATE_NOOP("PlayerInfoScreen", "PHYSICAL RATINGS"), kPhysical),
+    makeBox(QT_TRANSLATE_NOOP("PlayerInfoScreen", "GOALIE RATINGS"), kGoalie),
 };
 
-const BoxSpec& boxSpec(ProfileRatingBox which)
+const RatingBoxDef& ratingBox(ProfileRatingBox which)
 {
     const int index = int(which);
     return kBoxes[index >= 0 && index < kProfileRatingBoxCount ? index : 0];
 }
 
 // The row a player reads: the goalie's own forms of the two shared mental rows.
-const RowSpec& rowFor(const RowSpec& row, bool goalie)
+const RatingRowDef& rowFor(const RatingRowDef& row, bool goalie)
 {
     if (goalie && row.attribute == &CPlayer::Bravery)
         return kGoalieBravery;
@@ -190,7 +190,7 @@ const RowSpec& rowFor(const RowSpec& row, bool goalie)
     return row;
 }
 
-struct PositionSpec
+struct PositionRowDef
 {
     const char* key;
     const char* caption;
@@ -198,7 +198,7 @@ struct PositionSpec
 };
 
 // The plain wing captions are written with a capital I: the translations look them up in that form.
-const PositionSpec kPositions[] = {
+const PositionRowDef kPositions[] = {
     {"Goalie", QT_TRANSLATE_NOOP("PlayerInfoScreen", "Goalie"), QT_TRANSLATE_NOOP("PlayerInfoScreen", "Goalie *")},
     {"LeftDefense", QT_TRANSLATE_NOOP("PlayerInfoScreen", "Left Defense"),
      QT_TRANSLATE_NOOP("PlayerInfoScreen", "Left Defense *")},
@@ -221,15 +221,15 @@ const char kPositionToolTip[] =
 
 QString profileRatingBoxTitle(ProfileRatingBox which)
 {
-    return translated(boxSpec(which).title);
+    return translated(ratingBox(which).title);
 }
 
 QStringList profileRatingKeys(ProfileRatingBox which)
 {
-    const BoxSpec& spec = boxSpec(which);
+    const RatingBoxDef& box = ratingBox(which);
     QStringList keys;
-    for (std::size_t i = 0; i < spec.count; ++i)
-        keys.append(QLatin1String(spec.rows[i].key));
+    for (std::size_t i = 0; i < box.count; ++i)
+        keys.append(QLatin1String(box.rows[i].key));
     return keys;
 }
 
@@ -246,12 +246,12 @@ ProfileRatings profileRatings(const CPlayer& player, const CPersonal* manager, c
     ratings.withheld = !profileAttributesVisible(player, manager, teamReport);
     for (int b = 0; b < kProfileRatingBoxCount; ++b) {
         const ProfileRatingBox which = ProfileRatingBox(b);
-        const BoxSpec& spec = kBoxes[b];
+        const RatingBoxDef& box = kBoxes[b];
         ProfileRatingBoxRows& out = ratings.boxes[b];
-        out.title = translated(spec.title);
+        out.title = translated(box.title);
         out.shown = which == ProfileRatingBox::Mental || (which == ProfileRatingBox::Goalie) == ratings.goalie;
-        for (std::size_t i = 0; i < spec.count; ++i) {
-            const RowSpec& row = rowFor(spec.rows[i], ratings.goalie);
+        for (std::size_t i = 0; i < box.count; ++i) {
+            const RatingRowDef& row = rowFor(box.rows[i], ratings.goalie);
             ProfileRatingRow line;
             line.key = QLatin1String(row.key);
             line.caption = translated(row.caption);
@@ -274,7 +274,7 @@ QString noRatingInfoText()
 QStringList positionRatingKeys()
 {
     QStringList keys;
-    for (const PositionSpec& position : kPositions)
+    for (const PositionRowDef& position : kPositions)
         keys.append(QLatin1String(position.key));
     return keys;
 }
@@ -283,7 +283,7 @@ QVector<ProfileRatingRow> positionRatingRows(const CPlayer& player)
 {
     QVector<ProfileRatingRow> rows;
     for (int p = 0; p < POSITION_COUNT; ++p) {
-        const PositionSpec& position = kPositions[p];
+        const PositionRowDef& position = kPositions[p];
         ProfileRatingRow row;
         row.key = QLatin1String(position.key);
         row.caption = translated(player.Position == p ? position.starred : position.caption);

@@ -147,13 +147,13 @@ ProfileTableRows seasonRows(const CPlayer& player, const QList<Line*>& stored, i
 
 // The season and the team read from the left, the figures (the age among them) from the right; every cell
 // lies like its header.
-QVector<ProfileTableColumn> columns(const QVector<QPair<const char*, int>>& spec)
+QVector<ProfileTableColumn> columns(const QVector<QPair<const char*, int>>& headersAndWidths)
 {
     QVector<ProfileTableColumn> out;
-    for (int i = 0; i < spec.size(); ++i) {
+    for (int i = 0; i < headersAndWidths.size(); ++i) {
         ProfileTableColumn column;
-        column.header = tr(spec.at(i).first);
-        column.width = spec.at(i).second;
+        column.header = tr(headersAndWidths.at(i).first);
+        column.width = headersAndWidths.at(i).second;
         column.headerAlignment = (i == 0 || i == 2) ? kLeft : kRight;
         column.cellAlignment = column.headerAlignment;
         out.append(column);
