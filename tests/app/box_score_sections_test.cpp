@@ -26,7 +26,7 @@ constexpr uint16_t kPenalty = 3;
 constexpr int kAway = kBoxScoreAway;
 constexpr int kHome = kBoxScoreHome;
 
-struct EventSpec
+struct EventDef
 {
     uint16_t kind;
     int side;
@@ -56,7 +56,7 @@ protected:
 
     // A regular-season game, club 0 away at club 1, with these events: each event's player is the side's first
     // skater (assisted by the next two on goals); the first three skaters of each side get a line for the game.
-    Game* handBuilt(const QVector<EventSpec>& events, int awayGoals, int homeGoals)
+    Game* handBuilt(const QVector<EventDef>& events, int awayGoals, int homeGoals)
     {
         auto* game = new Game;
         game->m_iId = world.league->m_lGames.size();
@@ -68,18 +68,18 @@ protected:
         game->m_nAwayGoals = uint16_t(awayGoals);
         game->m_nHomeGoals = uint16_t(homeGoals);
         game->m_bPlayed = true;
-        for (const EventSpec& spec : events) {
+        for (const EventDef& def : events) {
             GameEvent event;
-            event.m_nKind = spec.kind;
-            event.m_nSubKind = spec.subKind;
-            event.m_nPeriod = spec.period;
-            event.m_nSituation = spec.overtime;
+            event.m_nKind = def.kind;
+            event.m_nSubKind = def.subKind;
+            event.m_nPeriod = def.period;
+            event.m_nSituation = def.overtime;
             event.m_nTime = 125;
-            event.m_nTeamId = uint16_t(team(spec.side)->GetId());
-            event.m_iPlayer1 = skaters[spec.side].at(0)->GetId();
-            if (spec.kind == kGoal) {
-                event.m_iPlayer2 = skaters[spec.side].at(1)->GetId();
-                event.m_iPlayer3 = skaters[spec.side].at(2)->GetId();
+            event.m_nTeamId = uint16_t(team(def.side)->GetId());
+            event.m_iPlayer1 = skaters[def.side].at(0)->GetId();
+            if (def.kind == kGoal) {
+                event.m_iPlayer2 = skaters[def.side].at(1)->GetId();
+                event.m_iPlayer3 = skaters[def.side].at(2)->GetId();
             }
             game->AppendEvent(event);
         }
@@ -107,7 +107,7 @@ protected:
 struct ScoringCase
 {
     const char* name;
-    QVector<EventSpec> events;
+    QVector<EventDef> events;
     int awayGoals;
     int homeGoals;
     QStringList scoringHeadings;
@@ -184,7 +184,7 @@ TEST_F(BoxScoreSectionsTest, GoalSituationsAndRunningNumbers)
 {
     const uint16_t codes[] = {1, 2, 3, 5, 6, 7, 0};
     const QStringList marks{", ES", ", PP", ", SH", ", ES, ENG", ", PP, ENG", ", SH, ENG", ", ES"};
-    QVector<EventSpec> events;
+    QVector<EventDef> events;
     for (uint16_t code : codes)
         events.append({kGoal, kHome, 2, code});
     const BoxScore box = boxOf(*handBuilt(events, 0, 7));

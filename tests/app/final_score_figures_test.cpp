@@ -5,6 +5,7 @@
 #include "foundation/random_generator.h"
 #include "sim/sim.h"
 #include "support/fixture_world.h"
+#include "support/sim_game_world.h"
 #include "world/game_settings.h"
 #include "world/leagues/game.h"
 #include "world/leagues/league.h"
@@ -78,56 +79,18 @@ TEST(CareerMilestone, OnlyAClimbFromAtMostFiveShortCounts)
         EXPECT_EQ(careerMilestoneReached(c.total, c.thisGame), c.milestone) << c.total << " " << c.thisGame;
 }
 
-class FinalScoreFiguresTest : public ::testing::Test
+class FinalScoreFiguresTest : public ::testing::Test, protected rkv_test::SimGameWorld
 {
 protected:
-    FinalScoreFiguresTest() : m_previousSim(g_CSim), m_previousSettings(g_GameSettings)
-    {
-        g_CSim = &sim;
-        g_GameSettings = &settings;
-        world.generateRosters();
-        world.readyForGames();
-    }
-    ~FinalScoreFiguresTest() override
-    {
-        qDeleteAll(world.league->m_lGames);
-        world.league->m_lGames.clear();
-        g_GameSettings = m_previousSettings;
-        g_CSim = m_previousSim;
-    }
-
     // A user's game simulated at once from the preview and recorded by the final score.
     Game* playAndRecord(uint32_t seed)
     {
-        auto* game = new Game;
-        game->m_iId = world.league->m_lGames.size();
-        game->m_iLeagueId = world.league->m_iId;
-        game->m_iTournamentId = -1;
-        game->m_Date = g_WorldState->current_date;
-        game->m_nHomeTeamId = uint16_t(world.teams.at(0)->id);
-        game->m_nAwayTeamId = uint16_t(world.teams.at(1)->id);
-        game->m_nType = GAME_REGULAR_SEASON;
-        world.league->m_lGames.append(game);
-        g_Random.seed(seed);
-        g_Random.reload();
-        sim.game = game;
-        sim.league = world.league;
-        sim.tournament = nullptr;
-        sim.leagueRules = world.rules;
-        sim.textOn = false;
-        sim.prepareGame();
+        Game* game = prepare(0, 1, seed);
         sim.playGame(world.league, game, nullptr, true, true);
         EXPECT_TRUE(sim.recordGameOnce(true));
         return game;
     }
 
-    FixtureWorld world{4};
-    CSim sim;
-    GameSettings settings;
-
-private:
-    CSim* m_previousSim;
-    GameSettings* m_previousSettings;
 };
 
 TEST_F(FinalScoreFiguresTest, APlayedGamesFiguresAgreeWithItsStatLines)

@@ -7,6 +7,7 @@
 #include "sim/game_participants.h"
 #include "sim/sim.h"
 #include "support/fixture_world.h"
+#include "support/sim_game_world.h"
 #include "world/game_settings.h"
 #include "world/leagues/game.h"
 #include "world/leagues/league.h"
@@ -30,69 +31,15 @@ TEST(PreviewStatKind, FollowsTheGameType)
         EXPECT_EQ(previewStatKind(c.first), c.second) << c.first;
 }
 
-class GamePreviewFigures : public ::testing::Test
+class GamePreviewFigures : public ::testing::Test, protected rkv_test::SimGameWorld
 {
 protected:
-    GamePreviewFigures() : m_previousSim(g_CSim), m_previousSettings(g_GameSettings)
-    {
-        g_CSim = &sim;
-        g_GameSettings = &settings;
-        world.generateRosters();
-        world.readyForGames();
-    }
-    ~GamePreviewFigures() override
-    {
-        qDeleteAll(world.league->m_lGames);
-        world.league->m_lGames.clear();
-        g_GameSettings = m_previousSettings;
-        g_CSim = m_previousSim;
-    }
-
-    Game* schedule(int home, int away)
-    {
-        auto* game = new Game;
-        game->m_iId = world.league->m_lGames.size();
-        game->m_iLeagueId = world.league->GetId();
-        game->m_Date = g_WorldState->current_date;
-        game->m_nHomeTeamId = uint16_t(world.teams.at(home)->id);
-        game->m_nAwayTeamId = uint16_t(world.teams.at(away)->id);
-        game->m_nType = GAME_REGULAR_SEASON;
-        world.league->m_lGames.append(game);
-        return game;
-    }
-
-    // Prepares a game as the match day does before the preview.
-    Game* prepare(int home, int away, uint32_t seed)
-    {
-        Game* game = schedule(home, away);
-        g_Random.seed(seed);
-        g_Random.reload();
-        sim.game = game;
-        sim.league = world.league;
-        sim.tournament = nullptr;
-        sim.leagueRules = world.rules;
-        sim.textOn = false;
-        sim.prepareGame();
-        return game;
-    }
-
     CTeam* team(int i) const { return world.teams.at(i); }
-
-    FixtureWorld world{4};
-    CSim sim;
-    GameSettings settings;
-
-private:
-    CSim* m_previousSim;
-    GameSettings* m_previousSettings;
 };
 
 TEST_F(GamePreviewFigures, StartingGoaliesAndStarsOfAPlayedGameShowTheirSeason)
 {
-    Game* first = schedule(0, 1);
-    g_Random.seed(7);
-    g_Random.reload();
-    sim.playGame(world.league, first, nullptr, false, true);
+    Game* first = play(0, 1, 7);
     ASSERT_GT(first->m_nHomeGoals + first->m_nAwayGoals + int(first->m_lPlayers.size()), 0);
 
     prepare(0, 1, 8);

@@ -3,6 +3,7 @@
 #include "foundation/random_generator.h"
 #include "sim/sim.h"
 #include "support/fixture_world.h"
+#include "support/sim_game_world.h"
 #include "world/game_settings.h"
 #include "world/leagues/game.h"
 #include "world/leagues/league.h"
@@ -34,60 +35,22 @@ struct RecordedState {
     }
 };
 
-class GameRecordingOnceTest : public ::testing::Test
+class GameRecordingOnceTest : public ::testing::Test, protected rkv_test::SimGameWorld
 {
 protected:
-    GameRecordingOnceTest() : m_previousSim(g_CSim), m_previousSettings(g_GameSettings)
+    GameRecordingOnceTest()
     {
-        g_CSim = &sim;
         settings.autosave_frequency = 4;  // never
-        g_GameSettings = &settings;
-        world.generateRosters();
-        world.readyForGames();
         world.rules->PointsWin = world.rules->PointsWinOvertime = world.rules->PointsWinPenaltys = 2;
         world.rules->PointsLossOvertime = world.rules->PointsLossPenaltys = 1;
         board.kind = 0;
         board.holders = {RecordHolder2{}, RecordHolder2{}, RecordHolder2{}};
     }
-    ~GameRecordingOnceTest() override
-    {
-        qDeleteAll(world.league->m_lGames);
-        world.league->m_lGames.clear();
-        g_GameSettings = m_previousSettings;
-        g_CSim = m_previousSim;
-    }
-
-    Game* schedule(int home, int away)
-    {
-        auto* game = new Game;
-        game->m_iId = world.league->m_lGames.size();
-        game->m_iLeagueId = world.league->m_iId;
-        game->m_iTournamentId = -1;
-        game->m_Date = g_WorldState->current_date;
-        game->m_nHomeTeamId = uint16_t(world.teams.at(home)->id);
-        game->m_nAwayTeamId = uint16_t(world.teams.at(away)->id);
-        game->m_nType = GAME_REGULAR_SEASON;
-        world.league->m_lGames.append(game);
-        return game;
-    }
-
-    // The preparation before the game preview opens.
-    void prepare(Game* game, uint32_t seed)
-    {
-        g_Random.seed(seed);
-        g_Random.reload();
-        sim.game = game;
-        sim.league = world.league;
-        sim.tournament = nullptr;
-        sim.leagueRules = world.rules;
-        sim.textOn = false;
-        sim.prepareGame();
-    }
 
     // The game watched on the live game screen: initialised, then stepped to its end.
     void playLive(Game* game, uint32_t seed)
     {
-        prepare(game, seed);
+        prepareScheduled(game, seed);
         sim.initGame();
         sim.gameLists.seasonBoards[0] = {&board};
         sim.playGameSteps(false);
@@ -98,7 +61,7 @@ protected:
     // The preview's "SIM GAME": played through without its recording.
     void simulateAtOnce(Game* game, uint32_t seed)
     {
-        prepare(game, seed);
+        prepareScheduled(game, seed);
         sim.playGame(world.league, game, nullptr, true, true);
         sim.gameLists.seasonBoards[0] = {&board};
     }
@@ -163,14 +126,7 @@ protected:
         }
     }
 
-    FixtureWorld world{4};
-    CSim sim;
-    GameSettings settings;
     RecordBoardEntry2 board;  // goals in a season, three empty places
-
-private:
-    CSim* m_previousSim;
-    GameSettings* m_previousSettings;
 };
 
 TEST_F(GameRecordingOnceTest, AGameFinishedLiveIsRecordedByTheFinishAndNotAgainByTheFinalScore)

@@ -6,6 +6,7 @@
 #include "sim/sim.h"
 #include "support/allocation_counter.h"
 #include "support/fixture_world.h"
+#include "support/sim_game_world.h"
 #include "world/game_settings.h"
 #include "world/leagues/game.h"
 #include "world/leagues/league.h"
@@ -90,45 +91,10 @@ TEST(LiveGameBreaksTest, DerivedTestsOfAStep)
     EXPECT_FALSE(LiveGamePacing::isStoppageKind(ActionKind::Pass, 12, 15));
 }
 
-class LiveGamePacingTest : public ::testing::Test
+class LiveGamePacingTest : public ::testing::Test, protected rkv_test::SimGameWorld
 {
 protected:
-    LiveGamePacingTest() : m_previousSim(g_CSim), m_previousSettings(g_GameSettings)
-    {
-        g_CSim = &sim;
-        g_GameSettings = &settings;
-        world.generateRosters();
-        world.readyForGames();
-    }
-    ~LiveGamePacingTest() override
-    {
-        qDeleteAll(world.league->m_lGames);
-        world.league->m_lGames.clear();
-        g_GameSettings = m_previousSettings;
-        g_CSim = m_previousSim;
-    }
-
-    Game* startGame(uint32_t seed, bool texts)
-    {
-        auto* game = new Game;
-        game->m_iId = world.league->m_lGames.size();
-        game->m_iLeagueId = world.league->m_iId;
-        game->m_Date = g_WorldState->current_date;
-        game->m_nHomeTeamId = uint16_t(world.teams.at(0)->id);
-        game->m_nAwayTeamId = uint16_t(world.teams.at(1)->id);
-        game->m_nType = GAME_REGULAR_SEASON;
-        world.league->m_lGames.append(game);
-        g_Random.seed(seed);
-        g_Random.reload();
-        sim.game = game;
-        sim.league = world.league;
-        sim.tournament = nullptr;
-        sim.leagueRules = world.rules;
-        sim.textOn = texts;
-        sim.prepareGame();
-        sim.initGame();
-        return game;
-    }
+    Game* startGame(uint32_t seed, bool texts) { return start(0, 1, seed, texts); }
 
     // Runs the timers the machine asks for, one tick each, until it waits for the user.
     struct Run {
@@ -160,11 +126,6 @@ protected:
         }
     }
 
-    FixtureWorld world;
-    CSim sim;
-    GameSettings settings;
-    CSim* m_previousSim;
-    GameSettings* m_previousSettings;
 };
 
 TEST_F(LiveGamePacingTest, PlayAtTheOpeningStartsWithTheStepStartAndTheSpeedsGiveTheDelays)

@@ -6,6 +6,7 @@
 #include "sim/sim.h"
 #include "sim/day_advance.h"
 #include "support/fixture_world.h"
+#include "support/sim_game_world.h"
 #include "world/penalty_type.h"
 #include "world/leagues/standings_order.h"
 #include "world/leagues/league_rules.h"
@@ -55,63 +56,9 @@ const GoalieGameLine* goalieLineOf(const CPlayer& player, const Game& game)
     return nullptr;
 }
 
-class WholeGameTest : public ::testing::Test
+class WholeGameTest : public ::testing::Test, protected rkv_test::SimGameWorld
 {
 protected:
-    WholeGameTest() : m_previousSim(g_CSim), m_previousSettings(g_GameSettings)
-    {
-        g_CSim = &sim;
-        g_GameSettings = &settings;
-        world.generateRosters();
-        world.readyForGames();
-    }
-    ~WholeGameTest() override
-    {
-        qDeleteAll(world.league->m_lGames);
-        world.league->m_lGames.clear();
-        g_GameSettings = m_previousSettings;
-        g_CSim = m_previousSim;
-    }
-
-    Game* play(int home, int away, uint32_t seed)
-    {
-        auto* game = new Game;
-        game->m_iId = world.league->m_lGames.size();
-        game->m_iLeagueId = world.league->m_iId;
-        game->m_Date = g_WorldState->current_date;
-        game->m_nHomeTeamId = uint16_t(world.teams.at(home)->id);
-        game->m_nAwayTeamId = uint16_t(world.teams.at(away)->id);
-        game->m_nType = GAME_REGULAR_SEASON;
-        world.league->m_lGames.append(game);
-        g_Random.seed(seed);
-        g_Random.reload();
-        sim.playGame(world.league, game, nullptr, false, true);
-        return game;
-    }
-
-    // A scheduled game of two fixture clubs, prepared and initialised as playGame does, with the texts off.
-    Game* startGame(int home, int away, uint32_t seed)
-    {
-        auto* game = new Game;
-        game->m_iId = world.league->m_lGames.size();
-        game->m_iLeagueId = world.league->m_iId;
-        game->m_Date = g_WorldState->current_date;
-        game->m_nHomeTeamId = uint16_t(world.teams.at(home)->id);
-        game->m_nAwayTeamId = uint16_t(world.teams.at(away)->id);
-        game->m_nType = GAME_REGULAR_SEASON;
-        world.league->m_lGames.append(game);
-        g_Random.seed(seed);
-        g_Random.reload();
-        sim.game = game;
-        sim.league = world.league;
-        sim.tournament = nullptr;
-        sim.leagueRules = world.rules;
-        sim.textOn = false;
-        sim.prepareGame();
-        sim.initGame();
-        return game;
-    }
-
     // What one step of the step protocol looked like from outside, seen just before its after-step work.
     struct StepView {
         int32_t seconds = 0;
@@ -182,13 +129,6 @@ protected:
         }
     }
 
-    FixtureWorld world{4};
-    CSim sim;
-    GameSettings settings;
-
-private:
-    CSim* m_previousSim;
-    GameSettings* m_previousSettings;
 };
 
 TEST_F(WholeGameTest, TheScoreAndThePlayersLinesAgree)
@@ -244,7 +184,7 @@ TEST_F(WholeGameTest, TheStepsOfAGameWithoutTextsAllocateNothing)
     const char* stacks = std::getenv("RKV_ALLOCATION_STACKS");  // print where the first allocations come from
     for (uint32_t seed = 101; seed <= 112; ++seed) {
         SCOPED_TRACE(seed);
-        startGame(int(seed % 4), int((seed + 2) % 4), seed);
+        start(int(seed % 4), int((seed + 2) % 4), seed);
         long allocations = 0;
         {
             rkv_test::AllocationCounter counter(stacks ? std::atoi(stacks) : 0);
@@ -319,7 +259,7 @@ TEST_F(WholeGameTest, PowerPlayGoalsComeOnlyWithAManAdvantage)
     int powerPlayGoals = 0;
     for (uint32_t seed = 301; seed <= 330; ++seed) {
         SCOPED_TRACE(seed);
-        Game* game = startGame(int(seed % 4), int((seed + 3) % 4), seed);
+        Game* game = start(int(seed % 4), int((seed + 3) % 4), seed);
         int eventGoals[2][4] = {};
         playObserved([&](const StepView&, const int (&box)[2], int eventsBefore) {
             for (int i = eventsBefore; i < game->m_lEvents.size(); ++i) {
@@ -371,7 +311,7 @@ TEST_F(WholeGameTest, IceTimeAddsUpToTheLengthOfTheGame)
     int pulled = 0;
     for (uint32_t seed = 401; seed <= 424; ++seed) {
         SCOPED_TRACE(seed);
-        Game* game = startGame(int(seed % 4), int((seed + 1) % 4), seed);
+        Game* game = start(int(seed % 4), int((seed + 1) % 4), seed);
         int64_t stepTotal = 0;
         int64_t emptyNet[2] = {};
         int64_t slotSeconds[2] = {};

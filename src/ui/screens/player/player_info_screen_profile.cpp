@@ -34,14 +34,14 @@ Label* rowLabel(QWidget* parent, const QString& name, const QRect& place)
     return label;
 }
 
-struct StarSpec
+struct StarDef
 {
     const char* name;
     bool potential;
     int source;  // 0 consensus, 1 central scouting, 2 the club's own report
 };
 
-const StarSpec kStars[] = {
+const StarDef kStars[] = {
     {"AbilityImageCO", false, 0}, {"PotentialImageCO", true, 0}, {"AbilityImageCS", false, 1},
     {"PotentialImageCS", true, 1}, {"AbilityImage", false, 2},    {"PotentialImage", true, 2},
 };
