@@ -166,6 +166,18 @@ signals:
     void simToEnd();
     // --- end player dialog signals ---
 
+    // --- Match day signals (base_screen_match_day.cpp) ---
+    // The game options' switches, relayed to the live game screen.
+    void setPbPSpeed(qint32 level);
+    void setClockSpeed(qint32 level);
+    void setWatchMode(qint32 mode);
+    void changeBreakGoals(qint32 on);
+    void changeBreakPenalties(qint32 on);
+    void changeBreakInjuries(qint32 on);
+    void changeBreakGoalieChanges(qint32 on);
+    void changeShowPuckLocation(qint32 on);
+    // --- end match day signals ---
+
     // --- Top bar (base_screen_top_bar.cpp) ---
     // Asked of the top bar by the mouse's back and forward buttons.
     void BackSlotClicked();
@@ -358,6 +370,23 @@ public slots:
     void openClearShortlistDialog(int shortlist);
     void openDeleteShortlistDialog(int shortlist);
     // --- end player dialogs ---
+
+    // --- Match day (base_screen_match_day.cpp) ---
+    // The user's game day: pre-game lines, preview, the live game kept in m_gameScreen while the other match-day
+    // pages are on view, and the final score. The top bar is hidden on all of them.
+    void openGameLineupScreen(bool pregame);
+    void openGameLineupScreen();
+    void openGamePreviewScreen();
+    void openGameScreen();
+    void openGameFinalScreen();
+    // Back from the pre-game lines without playing: top bar and home screen.
+    void ReturnFromGameSlot();
+    // --- end match day ---
+
+    // --- Box score (base_screen_boxscore.cpp) ---
+    // The box score of the selected game (g_SelectedLeague, g_SelectedGame, g_SelectedTournament).
+    void openBoxscoreScreen(bool hist, bool asg);
+    // --- end box score ---
 
 private slots:
     // The save before quitting failed: ask whether to quit without saving.

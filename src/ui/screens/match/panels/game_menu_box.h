@@ -1,0 +1,38 @@
+// GameMenuBox: the live game's control bar (play and stop, simulate to the end of the period or the game, end).
+#pragma once
+
+#include "ui/screens/match/panels/module.h"
+
+class GameMenuBox : public Module
+{
+    Q_OBJECT
+
+public:
+    // Builds itself (createBox) at once.
+    explicit GameMenuBox(QWidget* parent);
+
+signals:
+    void openHomeScreen(bool hist = false);
+    void StartGame();
+    void updatePbpText();
+    void updateHighlights();
+    void finishGame();
+    void openGameTacticScreen();
+    void openGameLineupScreen();
+    void openGameStatsScreen();
+    void openGameReportScreen();
+    void simToEnd();
+    void simToPeriodEnd();
+    void SetClockSpeed(int speed);
+    void openQuestionDialog(int question);
+
+public slots:
+    void createBox();
+    void updateMenu();
+    void setMenu();
+    void closeGame();
+    void changePlayButton(bool show);
+    void finishGameSlot();
+    void SimToEndSlot();
+    void changeBreaks(int state);
+};

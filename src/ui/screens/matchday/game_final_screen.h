@@ -1,0 +1,25 @@
+// GameFinalScreen: the final score of the game just played, with its goalies, stars and post-game notes.
+#pragma once
+
+#include "app/shell/screen_base.h"
+
+class GameFinalScreen : public ScreenBase
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kScreenId = 91;
+
+    explicit GameFinalScreen(QWidget* parent);
+
+    // The final score never enters the back/next history.
+    void saveHistoryState() override {}
+
+signals:
+    void closeMatch();
+    void openGameReportScreen();
+
+public slots:
+    void updateScreen() override;
+    void FinishGame();
+};
