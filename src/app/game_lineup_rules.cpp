@@ -36,7 +36,7 @@ LineUnitShape lineUnitShape(int family)
 
 CPlayer* gameSlotPlayer(const CSim& sim, int family, bool home, int slot)
 {
-    if (!validFamily(family) || slot < 0 || slot >= kShapes[family].slots())
+    if (!validFamily(family) || slot < 0 || slot >= kShapes[family].slotCount())
         return nullptr;
     const int side = home ? SIDE_HOME : SIDE_AWAY;
     switch (family) {
@@ -57,7 +57,7 @@ CPlayer* gameSlotPlayer(const CSim& sim, int family, bool home, int slot)
 
 QString emptySlotText(int family, int slot)
 {
-    if (!validFamily(family) || slot < 0 || slot >= kShapes[family].slots())
+    if (!validFamily(family) || slot < 0 || slot >= kShapes[family].slotCount())
         return QString();
     const int position = slot % kShapes[family].slotsPerUnit;
     static const char* const kForwardLine[] = {"LW", "C", "RW"};
@@ -284,7 +284,7 @@ int slotBoardPanelOf(int family)
 
 int slotBoardColumnOf(int family, int slot)
 {
-    if (!validFamily(family) || slot < 0 || slot >= kShapes[family].slots())
+    if (!validFamily(family) || slot < 0 || slot >= kShapes[family].slotCount())
         return -1;
     const int position = slot % kShapes[family].slotsPerUnit;
     // The defence pairs take the two columns after the forward lines' three.

@@ -31,7 +31,7 @@ enum LineUnitFamily : int {
 struct LineUnitShape {
     int units = 0;
     int slotsPerUnit = 0;
-    int slots() const { return units * slotsPerUnit; }
+    int slotCount() const { return units * slotsPerUnit; }
 };
 
 // Units and slots per unit of a family; nothing for a value outside the families.

@@ -135,12 +135,12 @@ void GameLineupScreen::buildHeader()
     m_subHeader->setText(m_shownTeam ? m_shownTeam->GetFullName() : QString());
 
     const char* const views[] = {"5 ON 5", "POWER PLAY", "PENALTY KILLING", "SPECIAL"};
-    const char* const slots[] = {SLOT(Show5on5()), SLOT(ShowPowerPlay()), SLOT(ShowPenaltyKilling()),
+    const char* const viewSlots[] = {SLOT(Show5on5()), SLOT(ShowPowerPlay()), SLOT(ShowPenaltyKilling()),
                                  SLOT(ShowSpecialLines())};
     for (int i = 0; i < 4; ++i) {
         QPushButton* b = button(m_headerPanel, QLatin1String(views[i]), QRect(535 + 135 * i, 150, 130, 23));
         b->setObjectName(QStringLiteral("filter_button"));
-        connect(b, SIGNAL(clicked()), this, slots[i]);
+        connect(b, SIGNAL(clicked()), this, viewSlots[i]);
     }
 }
 

@@ -78,7 +78,7 @@ void GameLineupScreen::SetLineupLabel()
         const SlotPanelLayout layout = slotPanelLayout(panelKind, panel->width());
         const LineUnitShape shape = lineUnitShape(family);
         const int roleList = firstRoleList(family);
-        for (int n = 0; n < shape.slots(); ++n) {
+        for (int n = 0; n < shape.slotCount(); ++n) {
             auto* slot = new LineupLabel(panel);
             slot->setObjectName(QStringLiteral("lineupDrop"));
             slot->m_usLabel = USHORT(n);

@@ -144,8 +144,8 @@ void GameLineupScreen::updateHeader()
 
 void GameLineupScreen::highlightSlot(int family, USHORT label)
 {
-    const QVector<LineupLabel*>& slots = m_slots[family];
-    m_highlightedPlayer = label < slots.size() ? slots.at(label)->m_iPlayerId : -1;
+    const QVector<LineupLabel*>& list = m_slots[family];
+    m_highlightedPlayer = label < list.size() ? list.at(label)->m_iPlayerId : -1;
     ShowPlayer();
 }
 
