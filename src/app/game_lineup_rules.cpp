@@ -286,9 +286,18 @@ int slotBoardColumnOf(int family, int slot)
 {
     if (!validFamily(family) || slot < 0 || slot >= kShapes[family].slotCount())
         return -1;
+    if (family >= FAMILY_GOALIE)
+        return 0;
     const int position = slot % kShapes[family].slotsPerUnit;
     // The defence pairs take the two columns after the forward lines' three.
     return family == FAMILY_DEFENSE_LINE ? 3 + position : position;
+}
+
+int slotBoardRowOf(int family, int slot)
+{
+    if (!validFamily(family) || slot < 0 || slot >= kShapes[family].slotCount())
+        return -1;
+    return family >= FAMILY_GOALIE ? slot : slot / kShapes[family].slotsPerUnit;
 }
 
 IceTimeBoxPlace iceTimeBoxPlace(int index)

@@ -128,9 +128,11 @@ struct SlotPanelLayout {
 };
 SlotPanelLayout slotPanelLayout(int panel, int panelWidth);
 
-// The panel a family's slots stand in, and the column of slot n within it.
+// The panel a family's slots stand in, and the column and row of slot n within it. The goalies, extra attackers
+// and shooters stand one under the other in one column.
 int slotBoardPanelOf(int family);
 int slotBoardColumnOf(int family, int slot);
+int slotBoardRowOf(int family, int slot);
 
 // The 42 ice-time boxes: which family's unit and which half (forwards or defence) box `index` belongs to, as laid
 // out on the board (forward lines 0-3, defence pairs 4-7, 4 on 4 8-11, 3 on 3 12-15, penalty kill 4 on 5 16-21,

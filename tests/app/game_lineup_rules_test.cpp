@@ -256,6 +256,15 @@ TEST(GameLineupRules, BoardColumnsAndRows)
     EXPECT_EQ(even.firstY + 2 * even.rowStep, 187);
     EXPECT_EQ(slotBoardColumnOf(FAMILY_DEFENSE_LINE, 5), 4);
     EXPECT_EQ(slotBoardColumnOf(FAMILY_OFFENSE_LINE, 7), 1);
+    EXPECT_EQ(slotBoardRowOf(FAMILY_OFFENSE_LINE, 7), 2);
+    EXPECT_EQ(slotBoardRowOf(FAMILY_PENALTY_KILLING_ONE, 7), 1);
+    // The small panels: one column, a row per goalie, attacker and shooter.
+    for (int family : {FAMILY_GOALIE, FAMILY_EXTRA_ATTACKER, FAMILY_SHOOTOUT})
+        for (int n = 0; n < lineUnitShape(family).slotCount(); ++n) {
+            EXPECT_EQ(slotBoardColumnOf(family, n), 0);
+            EXPECT_EQ(slotBoardRowOf(family, n), n);
+        }
+    EXPECT_EQ(slotBoardRowOf(FAMILY_GOALIE, 2), -1);
     const SlotPanelLayout kill = slotPanelLayout(PANEL_PENALTY_KILL_3_ON_5, 1000);
     EXPECT_EQ(kill.columnWidth, 289);
     EXPECT_EQ(kill.slotX, (QVector<int>{23, 367, 656}));

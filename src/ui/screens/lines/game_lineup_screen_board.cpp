@@ -86,7 +86,7 @@ void GameLineupScreen::SetLineupLabel()
             for (QLabel* part : slot->m_parts)
                 part->hide();
             const int x = layout.slotX.value(slotBoardColumnOf(family, n));
-            const int y = layout.firstY + layout.rowStep * (n / shape.slotsPerUnit);
+            const int y = layout.firstY + layout.rowStep * slotBoardRowOf(family, n);
             slot->setGeometry(x, y, layout.columnWidth - 5, 21);
             // Drag editing of the game's lines is not offered yet: the slots take no drops and clear nothing.
             slot->setAcceptDrops(false);
@@ -177,6 +177,8 @@ void GameLineupScreen::SetLineupLabel()
         box->setObjectName(QStringLiteral("%1").arg(index));
         box->setRange(0, place.maximum);
         box->setValue(0);
+        // Until the targets are shown here, a dash rather than a zero that the game does not use.
+        box->setSpecialValueText(QStringLiteral("-"));
         box->setGeometry(place.defence ? layout.defenceIceX : layout.forwardIceX,
                          layout.firstY + layout.rowStep * place.unit, 50, 22);
         m_iceTimeBoxes.append(box);
