@@ -5,6 +5,7 @@
 
 #include "app/app_globals.h"
 #include "app/game_lineup_rules.h"
+#include "app/screen_history.h"
 #include "app/shell/base_screen.h"
 #include "app/shell/main_window.h"
 #include "database/database.h"
@@ -447,4 +448,56 @@ TEST_F(GameLineupOnX, ThePreGameEditor)
         base->showUpperArea(true);
         fx.stop();
     }
+}
+
+TEST(GameLineupScreen, ItsHistoryEntryIsPushedWhenItCloses)
+{
+    EditorGame game(0);
+    game.games.prepare(0, 1, 201);
+    const QVector<ScreenHistoryEntry> previousHistory = g_ScreenHistory;
+    const int32_t previousCursor = g_HistoryCursor, previousCount = g_HistoryCount;
+    resetScreenHistory();
+    GameLineupScreen* editor = game.open(true);
+    game.button("PENALTY KILLING")->click();
+    editor->saveHistoryState();
+    ASSERT_EQ(g_HistoryCount, 1);
+    const ScreenHistoryEntry entry = g_ScreenHistory.at(0);
+    g_ScreenHistory = previousHistory;
+    g_HistoryCursor = previousCursor;
+    g_HistoryCount = previousCount;
+    EXPECT_EQ(entry.screenId, 8);
+    ASSERT_EQ(entry.values.size(), 11);
+    EXPECT_EQ(entry.values.at(0).toInt(), game.team->id);
+    EXPECT_EQ(entry.values.at(1).toInt(), 32);
+    EXPECT_EQ(entry.values.at(2).toInt(), -2);
+    EXPECT_EQ(entry.values.at(4).toInt(), 1);
+    EXPECT_EQ(entry.values.at(8).toInt(), 0);
+    EXPECT_EQ(entry.values.at(9).toInt(), 2);
+    EXPECT_EQ(entry.values.at(10).toBool(), false);
+    EXPECT_EQ(editor->highlightedPlayer(), -1);
+}
+
+TEST(GameLineupScreen, AGameTheUserDoesNotRunIsOnlyShown)
+{
+    EditorGame game(3);
+    game.games.prepare(0, 1, 211);
+    GameLineupScreen* editor = game.open(true);
+    EXPECT_EQ(editor->userGameTeam(), nullptr);
+    EXPECT_EQ(editor->shownTeam(), game.games.sim.homeTeam);
+    EXPECT_TRUE(editor->homeShown());
+    EXPECT_FALSE(editor->ownTeam());
+    QSignalSpy preview(editor, SIGNAL(openGamePreviewScreen()));
+    QSignalSpy message(editor, SIGNAL(openMessageDialog(QString, QString, QString, QString, QString)));
+    QSignalSpy longMessage(editor, SIGNAL(openMessageDialogLong(QString, QString, QString, QString, QString)));
+    const QVector<CPlayer*> homeForwards = game.games.sim.unitPlayers[SIDE_HOME][PLAYERS_FORWARDS];
+    for (const char* command : {"CONTINUE", "AI LINES", "CLEAR LINES"})
+        game.button(command)->click();
+    EXPECT_EQ(preview.count() + message.count() + longMessage.count(), 0);
+    EXPECT_EQ(game.games.sim.unitPlayers[SIDE_HOME][PLAYERS_FORWARDS], homeForwards);
+    // CHANGE TEAM still shows the game's two teams in turn.
+    game.button("CHANGE TEAM")->click();
+    EXPECT_EQ(editor->shownTeam(), game.games.sim.awayTeam);
+    EXPECT_FALSE(editor->ownTeam());
+    game.button("CHANGE TEAM")->click();
+    EXPECT_EQ(editor->shownTeam(), game.games.sim.homeTeam);
 }

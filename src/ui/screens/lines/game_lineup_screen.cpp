@@ -63,7 +63,8 @@ GameLineupScreen::GameLineupScreen(QWidget* parent)
 
     if (g_CSim)
         m_userGameTeam = ::userGameTeam(*g_CSim, m_manager);
-    m_shownTeam = m_userGameTeam;
+    // A game the user runs neither team of is shown from the home side, read-only.
+    m_shownTeam = m_userGameTeam ? m_userGameTeam : g_CSim ? g_CSim->homeTeam : nullptr;
     m_shownTeamId = m_shownTeam ? m_shownTeam->id : -1;
 
     setObjectName(QStringLiteral("HomeScreen"));
