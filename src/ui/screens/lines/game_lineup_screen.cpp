@@ -140,7 +140,6 @@ void GameLineupScreen::buildHeader()
                                  SLOT(ShowSpecialLines())};
     for (int i = 0; i < 4; ++i) {
         QPushButton* b = button(m_headerPanel, QLatin1String(views[i]), QRect(535 + 135 * i, 150, 130, 23));
-        b->setObjectName(QStringLiteral("filter_button"));
         connect(b, SIGNAL(clicked()), this, viewSlots[i]);
     }
 }
