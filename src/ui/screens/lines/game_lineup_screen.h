@@ -4,8 +4,23 @@
 #include "app/shell/screen_base.h"
 
 #include <QtCore/QString>
+#include <QtCore/QVector>
 
 typedef unsigned short USHORT;
+
+class BackgroundLabel;
+class BoxRowLabel;
+class CLeague;
+class CPersonal;
+class CTeam;
+class Game;
+class HeaderLabel;
+class IcetimeSpinBox;
+class LeagueRules;
+class LineupLabel;
+class QLabel;
+class QPushButton;
+class RoleLabel;
 
 class GameLineupScreen : public ScreenBase
 {
@@ -16,11 +31,22 @@ public:
 
     explicit GameLineupScreen(QWidget* parent);
 
-    void saveHistoryState() override {}
+    // Pushes the editor's entry into the back/next history; nothing rebuilds the editor from it.
+    void saveHistoryState() override;
 
     // Opened before the game (true) or from the running game (false); decides the command buttons.
     void setPregame(bool pregame) { m_pregame = pregame; }
     bool pregame() const { return m_pregame; }
+
+    // What the editor shows and whether the user may change it (set by every refresh).
+    CTeam* shownTeam() const { return m_shownTeam; }
+    CTeam* userGameTeam() const { return m_userGameTeam; }
+    bool ownTeam() const { return m_ownTeam; }
+    bool homeShown() const { return m_home; }
+    int view() const { return m_view; }
+    int highlightedPlayer() const { return m_highlightedPlayer; }
+    // The slots of one family (LineUnitFamily) in number order.
+    const QVector<LineupLabel*>& slotsOf(int family) const;
 
 signals:
     void openGameScreen();
@@ -37,6 +63,97 @@ signals:
 public slots:
     void updateScreen() override;
 
+    // The four views of the right side and the team shown (game_lineup_screen.cpp).
+    void Show5on5();
+    void ShowPowerPlay();
+    void ShowPenaltyKilling();
+    void ShowSpecialLines();
+    void ChangeTeam();
+    // The three left panes.
+    void ShowTactics();
+    void ShowGlobalTactics();
+    void ShowDressedList();
+
+    // The slot board (game_lineup_screen_board.cpp).
+    void SetLineupLabel();
+
+    // Slot refresh, highlight and the pages of the view (game_lineup_screen_refresh.cpp).
+    void ShowPlayer();
+    void ShowRoles();
+    void updateHeader();
+    void HighlightPlayerOffenseLineLabel(USHORT label);
+    void HighlightPlayerDefenseLineLabel(USHORT label);
+    void HighlightPlayerPPOneLabel(USHORT label);
+    void HighlightPlayerPPTwoLabel(USHORT label);
+    void HighlightPlayerFourOnThreeLabel(USHORT label);
+    void HighlightPlayerPKOneLabel(USHORT label);
+    void HighlightPlayerPKTwoLabel(USHORT label);
+    void HighlightPlayerThreeOnFourLabel(USHORT label);
+    void HighlightPlayerEvenStrengthLabel(USHORT label);
+    void HighlightPlayerThreeOnThreeLabel(USHORT label);
+    void HighlightPlayerGoalieLabel(USHORT label);
+    void HighlightPlayerExtraAttackerLabel(USHORT label);
+    void HighlightPlayerShootoutLabel(USHORT label);
+
+    // The game commands (game_lineup_screen_commands.cpp).
+    void StartGameSlot();
+    void ReturnToGameSlot();
+    void LeaveGameSlot();
+    void AiLinesSlot();
+    void ClearLinesSlot();
+
 private:
+    void buildHeader();
+    void buildPanes();
+    void buildPages();
+    void highlightSlot(int family, USHORT label);
+    void sendAttention(const QString& text);
+
+    // State of the editor.
+    USHORT m_view = 0;  // 0 5 on 5, 1 power play, 2 penalty killing, 3 special lines
     bool m_pregame = true;
+    CTeam* m_shownTeam = nullptr;
+    int m_shownTeamId = -1;
+    bool m_home = false;
+    Game* m_game = nullptr;
+    CPersonal* m_manager = nullptr;
+    bool m_ownTeam = true;
+    USHORT m_rosterColumnSet = 32;
+    CTeam* m_userGameTeam = nullptr;
+    CLeague* m_league = nullptr;
+    const LeagueRules* m_rules = nullptr;
+    int m_highlightedPlayer = -2;
+    USHORT m_splitIndex = 1;
+    USHORT m_gameLength = 0;
+    int m_rememberedRow = 0;
+    bool m_tacticsPaneShown = false;
+
+    // The board, by family and in number order.
+    QVector<LineupLabel*> m_slots[13];
+    // Forwards first row, forwards second row, defence first row, defence second row, then one list per special
+    // unit kind in the order of the role boxes' `line` 2 to 7.
+    QVector<RoleLabel*> m_roleBoxes[10];
+    QVector<QLabel*> m_lineNumbers;
+    QVector<QLabel*> m_pointCircles;
+    QVector<IcetimeSpinBox*> m_iceTimeBoxes;  // by index 0 to 41
+
+    // The frame.
+    BackgroundLabel* m_headerPanel = nullptr;
+    QLabel* m_logos[2] = {};   // away, home
+    QLabel* m_scores[2] = {};  // away, home
+    HeaderLabel* m_matchHeader = nullptr;
+    BoxRowLabel* m_subHeader = nullptr;
+    QPushButton* m_continueButton = nullptr;
+    QPushButton* m_returnButton = nullptr;
+    QPushButton* m_leaveButton = nullptr;
+    QPushButton* m_aiLinesButton = nullptr;
+    QPushButton* m_clearLinesButton = nullptr;
+    QPushButton* m_changeTeamButton = nullptr;
+    BackgroundLabel* m_rosterPane = nullptr;
+    BackgroundLabel* m_tacticsPane = nullptr;
+    BackgroundLabel* m_globalTacticsPane = nullptr;
+    QLabel* m_pages[4] = {};                     // 5 on 5, power play, penalty killing, special
+    BackgroundLabel* m_unitPanels[12] = {};      // by SlotBoardPanel
+    BackgroundLabel* m_legendBarsA[3] = {};      // 5 on 5, power play, penalty killing
+    BackgroundLabel* m_legendBarsB[3] = {};
 };

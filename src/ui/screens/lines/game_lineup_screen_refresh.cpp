@@ -1,0 +1,215 @@
+// GameLineupScreen: the refresh from the running game, the slots with their highlight, the roles and the view's page.
+#include "ui/screens/lines/game_lineup_screen.h"
+
+#include "app/game_lineup_rules.h"
+#include "foundation/globals.h"
+#include "sim/sim.h"
+#include "ui/screens/lines/slot_board_widgets.h"
+#include "ui/widgets/drag_labels.h"
+#include "ui/widgets/styled_labels.h"
+#include "world/leagues/game.h"
+#include "world/leagues/league.h"
+#include "world/leagues/league_rules.h"
+#include "world/players/player.h"
+#include "world/players/player_role.h"
+#include "world/teams/team.h"
+
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+
+namespace {
+
+const QString kSlotNormal = QStringLiteral(
+    "QLabel#lineupDrop{ background-color: rgba(255, 255, 255, 100); border-radius: 3px; color: #000000; "
+    "font-family: Roboto; font-size: 13px; font-weight: bold; padding-left: 2px; padding-right: 2px; }");
+const QString kSlotHighlighted = QStringLiteral(
+    "QLabel#lineupDrop{ background-color: rgba(255, 255, 255, 100); border-radius: 3px; color: #3333FF; "
+    "font-family: Roboto; font-size: 13px; font-weight: bold; padding-left: 2px; padding-right: 2px; }");
+
+// The game's role list behind each of the board's ten role-box lists.
+constexpr int kRoleListOfBoxes[10] = {
+    ROLES_FORWARDS_OFFENSIVE,  ROLES_FORWARDS_DEFENSIVE,  ROLES_DEFENCE_OFFENSIVE,   ROLES_DEFENCE_DEFENSIVE,
+    ROLES_POWER_PLAY_5_ON_4,   ROLES_POWER_PLAY_5_ON_3,   ROLES_POWER_PLAY_4_ON_3,   ROLES_PENALTY_KILL_4_ON_5,
+    ROLES_PENALTY_KILL_3_ON_5, ROLES_PENALTY_KILL_3_ON_4,
+};
+// The slot family each role-box list stands under.
+constexpr int kFamilyOfBoxes[10] = {
+    FAMILY_OFFENSE_LINE,        FAMILY_OFFENSE_LINE,        FAMILY_DEFENSE_LINE,  FAMILY_DEFENSE_LINE,
+    FAMILY_POWERPLAY_ONE,       FAMILY_POWERPLAY_TWO,       FAMILY_FOUR_ON_THREE, FAMILY_PENALTY_KILLING_ONE,
+    FAMILY_PENALTY_KILLING_TWO, FAMILY_THREE_ON_FOUR,
+};
+
+}  // namespace
+
+void GameLineupScreen::updateScreen()
+{
+    CSim* sim = g_CSim;
+    m_game = sim ? sim->game : nullptr;
+    m_home = m_game && int(m_game->GetHomeTeamId()) == m_shownTeamId;
+
+    // The command buttons and the score.
+    const GameLineupButtons buttons = gameLineupButtons(m_pregame);
+    m_continueButton->setVisible(buttons.continueShown);
+    m_returnButton->setVisible(buttons.returnToGameShown);
+    m_leaveButton->setVisible(buttons.leaveGameShown);
+    if (buttons.scoresShown && m_game) {
+        m_scores[0]->setText(QString::number(m_game->m_nAwayGoals));
+        m_scores[1]->setText(QString::number(m_game->m_nHomeGoals));
+        m_scores[0]->show();
+        m_scores[1]->show();
+    }
+
+    m_subHeader->setText(m_shownTeam ? m_shownTeam->GetFullName() : QString());
+    m_manager = gameLineupManager();
+
+    // The coaching advantage names the team that has it, whichever team is shown.
+    if (sim) {
+        const CTeam* advantage = sim->coachEdgeSide > 0 ? sim->homeTeam : sim->awayTeam;
+        const QString name = advantage ? advantage->GetFullName() : QString();
+        for (const char* labelName : {"tac_adavantage1", "tac_adavantage2", "tac_adavantage3"})
+            if (auto* label = findChild<QLabel*>(QLatin1String(labelName)))
+                label->setText(name);
+    }
+
+    const bool own = isOwnTeam(m_shownTeam, m_manager);
+    for (int i = 0; i < 3; ++i) {
+        m_legendBarsA[i]->setVisible(own);
+        m_legendBarsB[i]->setVisible(!own);
+    }
+
+    m_ownTeam = isCoachedOwnTeam(m_shownTeam, m_manager, sim && sim->humanCoachesGame != 0);
+    // The ice-time targets are shown and set with the ice-time editing; until then the boxes only stand in place.
+    for (IcetimeSpinBox* box : qAsConst(m_iceTimeBoxes))
+        box->setEnabled(false);
+
+    m_league = nullptr;
+    m_rules = nullptr;
+    if (m_shownTeam && m_shownTeam->leagueId >= 0 && m_shownTeam->leagueId < g_LeagueList.size())
+        m_league = g_LeagueList.at(m_shownTeam->leagueId);
+    if (m_league && m_league->GetRulesIndex() < g_RulesList.size())
+        m_rules = g_RulesList.at(m_league->GetRulesIndex());
+    // Without rules the last length stands; the game's own rules give it when the team's league has none.
+    const LeagueRules* lengthRules = m_rules ? m_rules : sim ? sim->leagueRules : nullptr;
+    if (m_ownTeam && lengthRules)
+        m_gameLength = USHORT(3 * lengthRules->PeriodLength);
+
+    ShowPlayer();
+    ShowRoles();
+}
+
+void GameLineupScreen::ShowPlayer()
+{
+    const CSim* sim = g_CSim;
+    for (int family = 0; family < LINE_UNIT_FAMILY_COUNT; ++family) {
+        for (int n = 0; n < m_slots[family].size(); ++n) {
+            LineupLabel* slot = m_slots[family].at(n);
+            const CPlayer* player = sim ? gameSlotPlayer(*sim, family, m_home, n) : nullptr;
+            if (player) {
+                slot->setText(player->GetShortName());
+                slot->m_iPlayerId = player->id;
+            } else {
+                slot->setText(tr(emptySlotText(family, n).toLatin1().constData()));
+                slot->m_iPlayerId = -1;
+            }
+            // An injured player keeps the normal look in the game: he may only be moved out.
+            slot->setStyleSheet(slot->m_iPlayerId == m_highlightedPlayer ? kSlotHighlighted : kSlotNormal);
+        }
+    }
+    ShowRoles();
+    updateHeader();
+}
+
+void GameLineupScreen::ShowRoles()
+{
+    const CSim* sim = g_CSim;
+    const int side = m_home ? SIDE_HOME : SIDE_AWAY;
+    for (int list = 0; list < 10; ++list) {
+        const QVector<PlayerRole*>* roles = sim ? &sim->unitRoles[side][kRoleListOfBoxes[list]] : nullptr;
+        for (RoleLabel* box : qAsConst(m_roleBoxes[list])) {
+            const int spot = box->spot;
+            const bool filled = sim && gameSlotPlayer(*sim, kFamilyOfBoxes[list], m_home, spot);
+            const PlayerRole* role = filled && roles && spot < roles->size() ? roles->at(spot) : nullptr;
+            box->setText(role ? role->name : QStringLiteral("-"));
+        }
+    }
+}
+
+void GameLineupScreen::updateHeader()
+{
+    // Any view but the first three shows the special lines.
+    const int page = m_view <= 2 ? m_view : 3;
+    for (int i = 0; i < 4; ++i)
+        m_pages[i]->setVisible(i == page);
+}
+
+void GameLineupScreen::highlightSlot(int family, USHORT label)
+{
+    const QVector<LineupLabel*>& list = m_slots[family];
+    m_highlightedPlayer = label < list.size() ? list.at(label)->m_iPlayerId : -1;
+    ShowPlayer();
+}
+
+void GameLineupScreen::HighlightPlayerOffenseLineLabel(USHORT label)
+{
+    highlightSlot(FAMILY_OFFENSE_LINE, label);
+}
+
+void GameLineupScreen::HighlightPlayerDefenseLineLabel(USHORT label)
+{
+    highlightSlot(FAMILY_DEFENSE_LINE, label);
+}
+
+void GameLineupScreen::HighlightPlayerPPOneLabel(USHORT label)
+{
+    highlightSlot(FAMILY_POWERPLAY_ONE, label);
+}
+
+void GameLineupScreen::HighlightPlayerPPTwoLabel(USHORT label)
+{
+    highlightSlot(FAMILY_POWERPLAY_TWO, label);
+}
+
+void GameLineupScreen::HighlightPlayerFourOnThreeLabel(USHORT label)
+{
+    highlightSlot(FAMILY_FOUR_ON_THREE, label);
+}
+
+void GameLineupScreen::HighlightPlayerPKOneLabel(USHORT label)
+{
+    highlightSlot(FAMILY_PENALTY_KILLING_ONE, label);
+}
+
+void GameLineupScreen::HighlightPlayerPKTwoLabel(USHORT label)
+{
+    highlightSlot(FAMILY_PENALTY_KILLING_TWO, label);
+}
+
+void GameLineupScreen::HighlightPlayerThreeOnFourLabel(USHORT label)
+{
+    highlightSlot(FAMILY_THREE_ON_FOUR, label);
+}
+
+void GameLineupScreen::HighlightPlayerEvenStrengthLabel(USHORT label)
+{
+    highlightSlot(FAMILY_EVEN_STRENGTH, label);
+}
+
+void GameLineupScreen::HighlightPlayerThreeOnThreeLabel(USHORT label)
+{
+    highlightSlot(FAMILY_THREE_ON_THREE, label);
+}
+
+void GameLineupScreen::HighlightPlayerGoalieLabel(USHORT label)
+{
+    highlightSlot(FAMILY_GOALIE, label);
+}
+
+void GameLineupScreen::HighlightPlayerExtraAttackerLabel(USHORT label)
+{
+    highlightSlot(FAMILY_EXTRA_ATTACKER, label);
+}
+
+void GameLineupScreen::HighlightPlayerShootoutLabel(USHORT label)
+{
+    highlightSlot(FAMILY_SHOOTOUT, label);
+}

@@ -1,0 +1,503 @@
+// The in-game lines editor on a prepared fixture game with the human manager coaching one side: whose lines it
+// shows and lets him change, the buttons before and during the game, the five game commands, the views and the
+// slot highlight, and pictures of the pre-game editor on the X server.
+#include "ui/screens/lines/game_lineup_screen.h"
+
+#include "app/app_globals.h"
+#include "app/game_lineup_rules.h"
+#include "app/screen_history.h"
+#include "app/shell/base_screen.h"
+#include "app/shell/main_window.h"
+#include "database/database.h"
+#include "foundation/globals.h"
+#include "sim/sim.h"
+#include "support/sim_game_world.h"
+#include "support/test_environment.h"
+#include "support/widgets/connection_guard.h"
+#include "support/widgets/layout_check.h"
+#include "support/widgets/shell_fixture.h"
+#include "ui/screens/lines/slot_board_widgets.h"
+#include "ui/widgets/drag_labels.h"
+#include "ui/widgets/styled_labels.h"
+#include "world/personal.h"
+#include "world/players/player.h"
+#include "world/teams/team.h"
+
+#include <QtGui/QGuiApplication>
+#include <QtGui/QPainter>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+QImage logoOf(const QColor& colour, const QString& letter)
+{
+    QImage logo(150, 150, QImage::Format_ARGB32);
+    logo.fill(Qt::transparent);
+    QPainter painter(&logo);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(colour);
+    painter.setPen(QPen(Qt::white, 6));
+    painter.drawEllipse(QRect(12, 12, 126, 126));
+    QFont font = painter.font();
+    font.setPixelSize(64);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.drawText(logo.rect(), Qt::AlignCenter, letter);
+    return logo;
+}
+
+// The fixture league with the human manager in charge of one club, coaching it unless he is only the general
+// manager; the editor is built on a host of the window's size with the top bar hidden, as the opener leaves it.
+class EditorGame
+{
+public:
+    explicit EditorGame(int managedTeam, bool generalManagerOnly = false)
+    {
+        team = games.world.teams.at(managedTeam);
+        const QColor colours[] = {QColor(0, 45, 98), QColor(0, 104, 71), QColor(120, 0, 30), QColor(20, 20, 20)};
+        for (int i = 0; i < games.world.teams.size(); ++i) {
+            CTeam* club = games.world.teams.at(i);
+            club->name = QStringLiteral("Harbour %1").arg(QChar('A' + i));
+            club->logo = std::make_unique<QImage>(logoOf(colours[i % 4], QString(QChar('A' + i))));
+        }
+        manager = new CPersonal;
+        manager->id = g_PersonalList.size();
+        manager->teamId = team->id;
+        manager->nationalTeamId = -1;
+        manager->humanManager = true;
+        manager->job = generalManagerOnly ? JOB_GENERAL_MANAGER : JOB_GM_HEAD_COACH;
+        g_PersonalList.append(manager);
+        team->humanTeam = true;
+        team->generalManagerId = manager->id;
+        m_previousManager = g_CurrentManagerIndex;
+        g_CurrentManagerIndex = manager->id;
+        m_previousReserve = g_UpperAreaHeight;
+        g_UpperAreaHeight = 0;
+    }
+    ~EditorGame()
+    {
+        editor.reset();
+        host.reset();
+        g_UpperAreaHeight = m_previousReserve;
+        g_CurrentManagerIndex = m_previousManager;
+        g_PersonalList.removeAll(manager);
+        delete manager;
+    }
+
+    GameLineupScreen* open(bool pregame, QWidget* parent = nullptr)
+    {
+        if (!parent) {
+            host = std::make_unique<QWidget>();
+            host->resize(1280, 768);
+            parent = host.get();
+        }
+        editor.reset(new GameLineupScreen(parent));
+        editor->setPregame(pregame);
+        editor->updateScreen();
+        return editor.get();
+    }
+
+    QPushButton* button(const char* text) const
+    {
+        for (QPushButton* b : editor->findChildren<QPushButton*>())
+            if (b->text() == QLatin1String(text))
+                return b;
+        return nullptr;
+    }
+    // The visible score labels, away first (the one beside the away logo on the left).
+    QStringList scores() const
+    {
+        QList<QLabel*> labels = editor->findChildren<QLabel*>(QStringLiteral("lines_screen_score_big"));
+        std::sort(labels.begin(), labels.end(), [](QLabel* a, QLabel* b) { return a->x() < b->x(); });
+        QStringList texts;
+        for (QLabel* label : labels)
+            if (label->isVisibleTo(editor.get()))
+                texts << label->text();
+        return texts;
+    }
+    QStringList slotTexts(int family) const
+    {
+        QStringList texts;
+        for (LineupLabel* slot : editor->slotsOf(family))
+            texts << slot->text();
+        return texts;
+    }
+
+    rkv_test::ConnectionGuard guard;
+    rkv_test::SimGameWorld games;
+    CTeam* team = nullptr;
+    CPersonal* manager = nullptr;
+    std::unique_ptr<QWidget> host;
+    std::unique_ptr<GameLineupScreen> editor;
+
+private:
+    int32_t m_previousManager = 0;
+    uint16_t m_previousReserve = 0;
+};
+
+using MessageSpy = QSignalSpy;
+
+QList<QVariant> attention(const QString& text)
+{
+    return {QStringLiteral("Attention!"), text, QStringLiteral("OK"), QString(), QString()};
+}
+
+}  // namespace
+
+TEST(GameLineupScreen, BeforeTheGameItShowsTheUsersOwnTeamWithContinueAndLeave)
+{
+    EditorGame game(1);
+    game.games.prepare(0, 1, 101);
+    GameLineupScreen* editor = game.open(true);
+    EXPECT_EQ(editor->screenId(), 8);
+    EXPECT_EQ(editor->objectName(), QStringLiteral("HomeScreen"));
+    EXPECT_EQ(editor->userGameTeam(), game.games.sim.awayTeam);
+    EXPECT_EQ(editor->shownTeam(), game.games.sim.awayTeam);
+    EXPECT_FALSE(editor->homeShown());
+    EXPECT_TRUE(editor->ownTeam());
+    EXPECT_TRUE(game.button("CONTINUE")->isVisibleTo(editor));
+    EXPECT_TRUE(game.button("LEAVE GAME")->isVisibleTo(editor));
+    EXPECT_FALSE(game.button("RETURN TO GAME")->isVisibleTo(editor));
+    for (const char* always : {"AI LINES", "CLEAR LINES", "CHANGE TEAM"})
+        EXPECT_TRUE(game.button(always)->isVisibleTo(editor)) << always;
+    EXPECT_TRUE(game.scores().isEmpty());
+    EXPECT_EQ(editor->findChild<HeaderLabel*>(QStringLiteral("start_buttons_bold"))->text(),
+              QStringLiteral("%1 VS %2")
+                  .arg(game.games.sim.awayTeam->GetFullName().toUpper(), game.games.sim.homeTeam->GetFullName().toUpper()));
+    EXPECT_EQ(editor->findChild<BoxRowLabel*>(QStringLiteral("sub_header"))->text(), game.team->GetFullName());
+    EXPECT_EQ(editor->highlightedPlayer(), -2);
+
+    // The opponent is read-only; switching back makes the user's lines editable again.
+    game.button("CHANGE TEAM")->click();
+    EXPECT_EQ(editor->shownTeam(), game.games.sim.homeTeam);
+    EXPECT_TRUE(editor->homeShown());
+    EXPECT_FALSE(editor->ownTeam());
+    EXPECT_EQ(editor->findChild<BoxRowLabel*>(QStringLiteral("sub_header"))->text(),
+              game.games.sim.homeTeam->GetFullName());
+    // The opponent's 5-on-5 legend has the countering roles but no advantage; his other two bars are empty.
+    int withAdvantage = 0, countersOnly = 0, empty = 0;
+    for (BackgroundLabel* bar : editor->findChildren<BackgroundLabel*>(QStringLiteral("lines_legend_bar"))) {
+        if (!bar->isVisibleTo(bar->parentWidget()))
+            continue;
+        if (!bar->findChild<QLabel*>(QStringLiteral("major")))
+            ++empty;
+        else if (bar->findChild<QLabel*>(QStringLiteral("tac_adavantage1")))
+            ++withAdvantage;
+        else
+            ++countersOnly;
+    }
+    EXPECT_EQ(withAdvantage, 0);
+    EXPECT_EQ(countersOnly, 1);
+    EXPECT_EQ(empty, 2);
+    game.button("CHANGE TEAM")->click();
+    EXPECT_EQ(editor->shownTeam(), game.games.sim.awayTeam);
+    EXPECT_TRUE(editor->ownTeam());
+}
+
+TEST(GameLineupScreen, TheOwnTeamFlagNeedsTheCoachOfTheGame)
+{
+    EditorGame game(0, true);
+    game.games.prepare(0, 1, 111);
+    ASSERT_EQ(game.games.sim.humanCoachesGame, 0);
+    GameLineupScreen* editor = game.open(true);
+    EXPECT_EQ(editor->shownTeam(), game.team);
+    EXPECT_FALSE(editor->ownTeam());
+    // Still his own team: the legend of his own units is shown, with the coaching advantage named.
+    const QLabel* advantage = editor->findChild<QLabel*>(QStringLiteral("tac_adavantage1"));
+    ASSERT_NE(advantage, nullptr);
+    EXPECT_TRUE(advantage->parentWidget()->isVisibleTo(advantage->parentWidget()->parentWidget()));
+    const CTeam* edge = game.games.sim.coachEdgeSide > 0 ? game.games.sim.homeTeam : game.games.sim.awayTeam;
+    EXPECT_EQ(advantage->text(), edge->GetFullName());
+}
+
+TEST(GameLineupScreen, InTheGameItReturnsAndShowsTheScore)
+{
+    EditorGame game(0);
+    Game* record = game.games.start(0, 1, 121);
+    record->m_nHomeGoals = 2;
+    record->m_nAwayGoals = 1;
+    GameLineupScreen* editor = game.open(false);
+    EXPECT_TRUE(editor->ownTeam());
+    EXPECT_TRUE(game.button("RETURN TO GAME")->isVisibleTo(editor));
+    EXPECT_FALSE(game.button("CONTINUE")->isVisibleTo(editor));
+    EXPECT_FALSE(game.button("LEAVE GAME")->isVisibleTo(editor));
+    EXPECT_EQ(game.scores(), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+
+    QSignalSpy toGame(editor, SIGNAL(openGameScreen()));
+    game.button("RETURN TO GAME")->click();
+    EXPECT_EQ(toGame.count(), 1);
+}
+
+TEST(GameLineupScreen, LeaveGameGoesHome)
+{
+    EditorGame game(0);
+    game.games.prepare(0, 1, 131);
+    GameLineupScreen* editor = game.open(true);
+    QSignalSpy home(editor, SIGNAL(return_from_game()));
+    QSignalSpy preview(editor, SIGNAL(openGamePreviewScreen()));
+    game.button("LEAVE GAME")->click();
+    EXPECT_EQ(home.count(), 1);
+    EXPECT_EQ(preview.count(), 0);
+}
+
+TEST(GameLineupScreen, ContinueChecksTheLineupFirst)
+{
+    EditorGame game(0);
+    game.games.prepare(0, 1, 141);
+    GameLineupScreen* editor = game.open(true);
+    QSignalSpy longMessage(editor, SIGNAL(openMessageDialogLong(QString, QString, QString, QString, QString)));
+    QSignalSpy preview(editor, SIGNAL(openGamePreviewScreen()));
+
+    game.button("CLEAR LINES")->click();
+    const QString faults = game.games.sim.validateLineup(SIDE_HOME);
+    ASSERT_TRUE(faults.contains(QStringLiteral("- Not enough player in offense lines<br>")));
+    game.button("CONTINUE")->click();
+    ASSERT_EQ(longMessage.count(), 1);
+    EXPECT_EQ(longMessage.first(), attention(faults));
+    EXPECT_EQ(preview.count(), 0);
+
+    game.button("AI LINES")->click();
+    ASSERT_TRUE(game.games.sim.validateLineup(SIDE_HOME).isEmpty());
+    game.button("CONTINUE")->click();
+    EXPECT_EQ(preview.count(), 1);
+    EXPECT_EQ(longMessage.count(), 1);
+}
+
+TEST(GameLineupScreen, AiLinesWithTooFewPlayers)
+{
+    EditorGame game(0);
+    game.games.prepare(0, 1, 151);
+    int goalies = 0;
+    for (CPlayer* player : game.games.world.rosterOf(game.team))
+        if (player->Position == POSITION_GOALIE && goalies++ > 0)
+            player->RosterStatus = 1;
+    GameLineupScreen* editor = game.open(true);
+    QSignalSpy message(editor, SIGNAL(openMessageDialog(QString, QString, QString, QString, QString)));
+    const QStringList before = game.slotTexts(FAMILY_OFFENSE_LINE);
+    game.button("AI LINES")->click();
+    ASSERT_EQ(message.count(), 1);
+    EXPECT_EQ(message.first(), attention(QStringLiteral("Not enough players to create lineup!")));
+    EXPECT_EQ(game.slotTexts(FAMILY_OFFENSE_LINE), before);
+}
+
+TEST(GameLineupScreen, ClearLinesInTheGameKeepsTheGoalies)
+{
+    EditorGame game(0);
+    game.games.start(0, 1, 161);
+    CSim& sim = game.games.sim;
+    GameLineupScreen* editor = game.open(false);
+    game.button("AI LINES")->click();
+    ASSERT_NE(sim.homeGoalie, nullptr);
+    ASSERT_NE(sim.homeBackupGoalie, nullptr);
+    const QStringList goalies = {sim.homeGoalie->GetShortName(), sim.homeBackupGoalie->GetShortName()};
+    EXPECT_EQ(game.slotTexts(FAMILY_GOALIE), goalies);
+    EXPECT_NE(game.slotTexts(FAMILY_OFFENSE_LINE).first(), QStringLiteral("LW"));
+
+    game.button("CLEAR LINES")->click();
+    EXPECT_EQ(game.slotTexts(FAMILY_GOALIE), goalies);
+    EXPECT_EQ(game.slotTexts(FAMILY_OFFENSE_LINE).mid(0, 3),
+              (QStringList{QStringLiteral("LW"), QStringLiteral("C"), QStringLiteral("RW")}));
+    EXPECT_EQ(game.slotTexts(FAMILY_EXTRA_ATTACKER), (QStringList{QStringLiteral("EA1"), QStringLiteral("EA2")}));
+    for (LineupLabel* slot : editor->slotsOf(FAMILY_DEFENSE_LINE))
+        EXPECT_EQ(slot->m_iPlayerId, -1);
+    EXPECT_EQ(sim.homeGoalie->GetShortName(), goalies.first());
+
+    // The opponent's lines are not the user's to clear.
+    game.button("CHANGE TEAM")->click();
+    const QStringList opponent = game.slotTexts(FAMILY_OFFENSE_LINE);
+    game.button("CLEAR LINES")->click();
+    EXPECT_EQ(game.slotTexts(FAMILY_OFFENSE_LINE), opponent);
+}
+
+TEST(GameLineupScreen, ViewsShowTheirPageAndTheBoardHoldsEveryUnit)
+{
+    EditorGame game(0);
+    game.games.prepare(0, 1, 171);
+    GameLineupScreen* editor = game.open(true);
+    const auto shownPanel = [editor]() {
+        QStringList titles;
+        for (BackgroundLabel* panel : editor->findChildren<BackgroundLabel*>(QStringLiteral("lines_unit_panel")))
+            if (panel->isVisibleTo(editor))
+                titles << panel->findChild<QLabel*>(QStringLiteral("BoxHeaderLabel"))->text();
+        return titles;
+    };
+    EXPECT_EQ(shownPanel(), QStringList{QStringLiteral("EVEN STRENGTH")});
+    game.button("POWER PLAY")->click();
+    EXPECT_EQ(editor->view(), 1);
+    EXPECT_EQ(shownPanel(), (QStringList{QStringLiteral("POWER PLAY 5 ON 4"), QStringLiteral("POWER PLAY 5 ON 3"),
+                                         QStringLiteral("POWER PLAY 4 ON 3")}));
+    game.button("PENALTY KILLING")->click();
+    EXPECT_EQ(shownPanel().size(), 3);
+    EXPECT_EQ(shownPanel().first(), QStringLiteral("PENALTY KILL 4 ON 5"));
+    game.button("SPECIAL")->click();
+    EXPECT_EQ(shownPanel(), (QStringList{QStringLiteral("4 ON 4"), QStringLiteral("3 ON 3"),
+                                         QStringLiteral("SHOOTOUT SPOTS"), QStringLiteral("GOALIES"),
+                                         QStringLiteral("EXTRA ATTACKERS")}));
+    game.button("5 ON 5")->click();
+    EXPECT_EQ(editor->view(), 0);
+
+    const int sizes[LINE_UNIT_FAMILY_COUNT] = {12, 8, 10, 10, 8, 12, 6, 6, 8, 6, 2, 2, 5};
+    for (int family = 0; family < LINE_UNIT_FAMILY_COUNT; ++family) {
+        ASSERT_EQ(editor->slotsOf(family).size(), sizes[family]) << family;
+        for (int n = 0; n < sizes[family]; ++n)
+            EXPECT_EQ(editor->slotsOf(family).at(n)->m_usLabel, n);
+    }
+    EXPECT_EQ(editor->findChildren<RoleLabel*>().size(), 2 * 12 + 2 * 8 + 10 + 10 + 8 + 12 + 6 + 6);
+    const QList<IcetimeSpinBox*> boxes = editor->findChildren<IcetimeSpinBox*>();
+    ASSERT_EQ(boxes.size(), 42);
+    for (IcetimeSpinBox* box : boxes)
+        EXPECT_EQ(box->objectName(), QString::number(box->index));
+    EXPECT_EQ(editor->findChildren<QLabel*>(QStringLiteral("lineupHeader")).size(), 30);
+    EXPECT_EQ(editor->findChildren<QLabel*>(QStringLiteral("lineupHeaderCircle")).size(), 4);
+    // The pair-2 left defender's second role box is the defensive one of defence spot 2.
+    const RoleLabel* below = nullptr;
+    for (RoleLabel* role : editor->findChildren<RoleLabel*>())
+        if (role->line == 1 && role->spot == 2 && !role->offensive)
+            below = role;
+    ASSERT_NE(below, nullptr);
+    EXPECT_EQ(below->y(), editor->slotsOf(FAMILY_DEFENSE_LINE).at(2)->y() + 44);
+}
+
+TEST(GameLineupScreen, ClickingASlotHighlightsThePlayerInEveryUnit)
+{
+    EditorGame game(0);
+    game.games.prepare(0, 1, 181);
+    GameLineupScreen* editor = game.open(true);
+    game.button("AI LINES")->click();
+    LineupLabel* centre = editor->slotsOf(FAMILY_OFFENSE_LINE).at(1);
+    const int player = centre->m_iPlayerId;
+    ASSERT_GE(player, 0);
+    QTest::mouseClick(centre, Qt::LeftButton);
+    EXPECT_EQ(editor->highlightedPlayer(), player);
+    int highlighted = 0;
+    for (int family = 0; family < LINE_UNIT_FAMILY_COUNT; ++family)
+        for (LineupLabel* slot : editor->slotsOf(family)) {
+            const bool blue = slot->styleSheet().contains(QStringLiteral("#3333FF"));
+            EXPECT_EQ(blue, slot->m_iPlayerId == player) << family << " " << slot->m_usLabel;
+            highlighted += blue ? 1 : 0;
+        }
+    EXPECT_GE(highlighted, 2);  // a first-line centre plays on a special unit too
+    // An empty slot clicked: every empty slot takes the highlight.
+    game.button("CLEAR LINES")->click();
+    QTest::mouseClick(editor->slotsOf(FAMILY_OFFENSE_LINE).at(0), Qt::LeftButton);
+    EXPECT_EQ(editor->highlightedPlayer(), -1);
+    EXPECT_TRUE(editor->slotsOf(FAMILY_PENALTY_KILLING_TWO).at(0)->styleSheet().contains(QStringLiteral("#3333FF")));
+    // The slots take no drops until drag editing comes.
+    EXPECT_FALSE(centre->acceptDrops());
+}
+
+namespace {
+
+class GameLineupOnX : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            GTEST_SKIP() << "needs the X server of the test command";
+    }
+};
+
+}  // namespace
+
+TEST_F(GameLineupOnX, ThePreGameEditor)
+{
+    const QSize sizes[] = {QSize(1280, 768), QSize(1440, 900)};
+    for (const QSize& size : sizes) {
+        SCOPED_TRACE(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).toStdString());
+        rkv_test::ShellFixture fx;
+        Main* window = fx.startForWindow(size);
+        ASSERT_EQ(window->size(), size);
+        BaseScreen* base = fx.baseScreen();
+        base->closeDialog();
+        base->closeCurrentScreen();
+        base->showUpperArea(false);
+        {
+            EditorGame game(0);
+            game.games.prepare(0, 1, 191);
+            GameLineupScreen* editor = game.open(true, base);
+            game.button("AI LINES")->click();
+            editor->show();
+            for (int view = 0; view < 2; ++view) {
+                if (view == 1)
+                    game.button("SPECIAL")->click();
+                for (int i = 0; i < 5; ++i) {
+                    QCoreApplication::processEvents();
+                    QTest::qWait(20);
+                }
+                EXPECT_EQ(editor->size(), size);
+                const QPixmap picture = window->grab();
+                ASSERT_FALSE(picture.isNull());
+                const QString path = rkv_test::ProgramEnvironment::artefactFolder() +
+                                     QStringLiteral("/game_lineup_%1_%2x%3.png")
+                                         .arg(view == 0 ? QStringLiteral("5on5") : QStringLiteral("special"))
+                                         .arg(size.width())
+                                         .arg(size.height());
+                EXPECT_TRUE(picture.save(path)) << path.toStdString();
+                const QStringList problems = rkv_test::layoutProblems(editor);
+                EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
+            }
+            game.editor.reset();
+            QCoreApplication::processEvents();
+        }
+        base->showUpperArea(true);
+        fx.stop();
+    }
+}
+
+TEST(GameLineupScreen, ItsHistoryEntryIsPushedWhenItCloses)
+{
+    EditorGame game(0);
+    game.games.prepare(0, 1, 201);
+    const QVector<ScreenHistoryEntry> previousHistory = g_ScreenHistory;
+    const int32_t previousCursor = g_HistoryCursor, previousCount = g_HistoryCount;
+    resetScreenHistory();
+    GameLineupScreen* editor = game.open(true);
+    game.button("PENALTY KILLING")->click();
+    editor->saveHistoryState();
+    ASSERT_EQ(g_HistoryCount, 1);
+    const ScreenHistoryEntry entry = g_ScreenHistory.at(0);
+    g_ScreenHistory = previousHistory;
+    g_HistoryCursor = previousCursor;
+    g_HistoryCount = previousCount;
+    EXPECT_EQ(entry.screenId, 8);
+    ASSERT_EQ(entry.values.size(), 11);
+    EXPECT_EQ(entry.values.at(0).toInt(), game.team->id);
+    EXPECT_EQ(entry.values.at(1).toInt(), 32);
+    EXPECT_EQ(entry.values.at(2).toInt(), -2);
+    EXPECT_EQ(entry.values.at(4).toInt(), 1);
+    EXPECT_EQ(entry.values.at(8).toInt(), 0);
+    EXPECT_EQ(entry.values.at(9).toInt(), 2);
+    EXPECT_EQ(entry.values.at(10).toBool(), false);
+    EXPECT_EQ(editor->highlightedPlayer(), -1);
+}
+
+TEST(GameLineupScreen, AGameTheUserDoesNotRunIsOnlyShown)
+{
+    EditorGame game(3);
+    game.games.prepare(0, 1, 211);
+    GameLineupScreen* editor = game.open(true);
+    EXPECT_EQ(editor->userGameTeam(), nullptr);
+    EXPECT_EQ(editor->shownTeam(), game.games.sim.homeTeam);
+    EXPECT_TRUE(editor->homeShown());
+    EXPECT_FALSE(editor->ownTeam());
+    QSignalSpy preview(editor, SIGNAL(openGamePreviewScreen()));
+    QSignalSpy message(editor, SIGNAL(openMessageDialog(QString, QString, QString, QString, QString)));
+    QSignalSpy longMessage(editor, SIGNAL(openMessageDialogLong(QString, QString, QString, QString, QString)));
+    const QVector<CPlayer*> homeForwards = game.games.sim.unitPlayers[SIDE_HOME][PLAYERS_FORWARDS];
+    for (const char* command : {"CONTINUE", "AI LINES", "CLEAR LINES"})
+        game.button(command)->click();
+    EXPECT_EQ(preview.count() + message.count() + longMessage.count(), 0);
+    EXPECT_EQ(game.games.sim.unitPlayers[SIDE_HOME][PLAYERS_FORWARDS], homeForwards);
+    // CHANGE TEAM still shows the game's two teams in turn.
+    game.button("CHANGE TEAM")->click();
+    EXPECT_EQ(editor->shownTeam(), game.games.sim.awayTeam);
+    EXPECT_FALSE(editor->ownTeam());
+    game.button("CHANGE TEAM")->click();
+    EXPECT_EQ(editor->shownTeam(), game.games.sim.homeTeam);
+}
