@@ -146,7 +146,7 @@ void GamePbPLabelSmall::setStoppage(int actionKind)
         square->setGeometry(middle - 3, y, 6, 6);
         square->setStyleSheet(QStringLiteral("QLabel{background-color: grey; border-radius: 3px;}"));
     }
-    QLabel* label = child(info, "pbp_info_txt", 15, 20, c.info.width() - 20, 45, text);
+    QLabel* label = child(info, "pbp_info_txt", 15, 20, c.info.width() - 20, std::min(45, c.info.height() - 20), text);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label->setWordWrap(true);
 }

@@ -4,7 +4,6 @@
 
 #include "app/skin_style.h"
 #include "foundation/globals.h"
-#include "sim/live_game_pacing.h"
 #include "support/test_environment.h"
 #include "support/widgets/connection_guard.h"
 #include "support/widgets/layout_check.h"
@@ -16,10 +15,13 @@
 #include "world/teams/team.h"
 
 #include <QtGui/QGuiApplication>
+#include <QtGui/QPainter>
+#include <QtGui/QPainterPath>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -47,17 +49,35 @@ TEST_F(MatchPanelsOnX, TheScoreboardTickerHighlightsAndLineSelectionAtTheirPlace
     sim.homeTeam->textColour = QColor("#ffffff");
     sim.awayTeam->primaryColour = QColor("#c8102e");
     sim.awayTeam->textColour = QColor("#ffd700");
+    // Crests of their own: a shield in the club's colours with its initial.
+    for (CTeam* team : {sim.homeTeam, sim.awayTeam}) {
+        QImage crest(120, 120, QImage::Format_ARGB32_Premultiplied);
+        crest.fill(Qt::transparent);
+        QPainter painter(&crest);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPainterPath shield;
+        shield.moveTo(10, 10);
+        shield.lineTo(110, 10);
+        shield.lineTo(110, 60);
+        shield.quadTo(110, 100, 60, 115);
+        shield.quadTo(10, 100, 10, 60);
+        shield.closeSubpath();
+        painter.fillPath(shield, team->primaryColour);
+        painter.setPen(QPen(team->textColour, 5));
+        painter.drawPath(shield);
+        QFont font = painter.font();
+        font.setPixelSize(56);
+        font.setBold(true);
+        painter.setFont(font);
+        painter.drawText(QRect(10, 10, 100, 95), Qt::AlignCenter, team->GetFullName(-1).left(1));
+        painter.end();
+        team->logo = std::make_unique<QImage>(crest);
+    }
     // Into the game until a penalty runs, with a few events and a goal behind it where the game gives one.
     stepUntil([&] { return sim.game->m_lEvents.size() >= 12 && penalised() != nullptr; });
     ASSERT_NE(sim.clockSeconds, -1);
-    QString line;
-    for (QString text : lastLines) {
-        stripLineMarkers(text);
-        if (!text.trimmed().isEmpty())
-            line = text;
-    }
-    if (line.isEmpty())
-        line = QStringLiteral("The puck is dropped at centre ice");
+    // The text templates of the play-by-play lines are not part of the fixture; the ticker shows a line of ours.
+    const QString line = QStringLiteral("%1 carries the puck over the blue line").arg(sim.homeTeam->GetFullName(-1));
 
     for (const QSize& size : {QSize(1280, 768), QSize(1920, 1080)}) {
         SCOPED_TRACE(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).toStdString());
@@ -67,6 +87,8 @@ TEST_F(MatchPanelsOnX, TheScoreboardTickerHighlightsAndLineSelectionAtTheirPlace
         QWidget host;
         host.setObjectName(QStringLiteral("Background"));
         host.resize(size);
+        // The live game screen's own background lies behind the panels.
+        host.setStyleSheet(QStringLiteral("QWidget#Background { background-color: #12161c; }"));
         auto* board = new BoxScoreBox(&host);
         board->setGeometry(margin + 5, 40, 780, 150);
         auto* ticker = new GameTextBoxSmall(&host);

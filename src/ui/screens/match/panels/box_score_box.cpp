@@ -125,6 +125,8 @@ void BoxScoreBox::SetBoxScore()
             logo->clear();
         else
             logo->setPixmap(QPixmap::fromImage(image));
+        // A club without a logo leaves its coloured box bare rather than an empty picture over it.
+        logo->setVisible(!image.isNull());
         auto* effect = new QGraphicsColorizeEffect(box);
         effect->setColor(team ? team->GetPrimaryColor() : QColor(Qt::gray));
         box->setGraphicsEffect(effect);  // replaces and deletes the previous effect
