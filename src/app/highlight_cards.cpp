@@ -98,8 +98,15 @@ HighlightCard highlightCard(const GameEvent& event, const CSim* sim)
         card.description = acting ? cardText("Takeaway by %1").arg(last(acting)) : cardText("Takeaway");
         break;
     case 8:
-        card.title = QStringLiteral("GIVEAWAY");
-        card.description = acting ? cardText("Giveaway by %1").arg(last(acting)) : cardText("Giveaway");
+        // The engine records takeaways and giveaways alike as turnovers (kind 8) in the gaining team's name, the
+        // taker or the carrier first: a first player of the gaining team took the puck away.
+        if (acting && card.actingTeam && card.actingTeam->GetId() == int(event.m_nTeamId)) {
+            card.title = QStringLiteral("TAKEAWAY");
+            card.description = cardText("Takeaway by %1").arg(last(acting));
+        } else {
+            card.title = QStringLiteral("GIVEAWAY");
+            card.description = acting ? cardText("Giveaway by %1").arg(last(acting)) : cardText("Giveaway");
+        }
         break;
     case 9:
         card.title = QStringLiteral("FACEOFF");

@@ -335,4 +335,24 @@ TEST_F(HighlightCardTest, APenaltyNamesItsTypeMinutesAndKind)
     EXPECT_EQ(card.actingTeam, away);
 }
 
+TEST_F(HighlightCardTest, ATurnoverIsATakeawayWhenItsFirstPlayerGainedThePuck)
+{
+    // The engine writes both as kind 8, in the name of the team that gains the puck.
+    GameEvent takeaway;
+    takeaway.m_nKind = 8;
+    takeaway.m_nTeamId = uint16_t(away->GetId());
+    takeaway.m_iPlayer1 = goalie->GetId();  // the away player who took it
+    takeaway.m_iPlayer2 = scorer->GetId();
+    HighlightCard card = highlightCard(takeaway, &sim);
+    EXPECT_EQ(card.title, "TAKEAWAY");
+    EXPECT_EQ(card.description, "Takeaway by " + goalie->GetLastName());
+
+    GameEvent giveaway = takeaway;
+    giveaway.m_iPlayer1 = scorer->GetId();  // the home carrier who lost it
+    giveaway.m_iPlayer2 = goalie->GetId();
+    card = highlightCard(giveaway, &sim);
+    EXPECT_EQ(card.title, "GIVEAWAY");
+    EXPECT_EQ(card.description, "Giveaway by " + scorer->GetLastName());
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QtWidgets/QLabel>
 
 class CTeam;
+class GameEvent;
 class QPixmap;
 
 // Most of these classes add nothing: each exists so that the skin can give it a look of its own.
@@ -302,7 +303,7 @@ class GamePbPLabel : public QLabel
 public:
     explicit GamePbPLabel(QWidget* parent = nullptr) : QLabel(parent) {}
     // Builds the card's children for the event at the label's current size; null builds nothing.
-    void setEvent(const class GameEvent* event, int unused = 0);
+    void setEvent(const GameEvent* event, int unused = 0);
 };
 
 // A short play-by-play entry: the card of a stoppage (game_pbp_labels.cpp).
