@@ -65,10 +65,10 @@ void BoxScoreBox::createBox()
         int box;  // x of the logo box
         int column;  // x of the score column
     };
-    const Side away = {"Scoreboard_logobox_away", "logo_away", "Scoreboard_team_away", "VISITOR",
+    const Side away = {"Scoreboard_logobox_away", "logo_away", "Scoreboard_team_away", QT_TR_NOOP("VISITOR"),
                        "Sccoreboard_score_away", "Sccoreboard_penalty_one_away", "Sccoreboard_penalty_two_away",
                        "Sccoreboard_shots_away", 2, 153};
-    const Side home = {"Scoreboard_logobox_home", "logo_home", "Scoreboard_team_home", "HOME",
+    const Side home = {"Scoreboard_logobox_home", "logo_home", "Scoreboard_team_home", QT_TR_NOOP("HOME"),
                        "Sccoreboard_score_home", "Sccoreboard_penalty_one_home", "Sccoreboard_penalty_two_home",
                        "Sccoreboard_shots_home", 632, 511};
 
