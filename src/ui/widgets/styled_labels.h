@@ -4,6 +4,7 @@
 #include <QtWidgets/QLabel>
 
 class CTeam;
+class GameEvent;
 class QPixmap;
 
 // Most of these classes add nothing: each exists so that the skin can give it a look of its own.
@@ -294,20 +295,24 @@ public:
     explicit ScoreboardLabelTextPenalty(QWidget* parent = nullptr) : QLabel(parent) {}
 };
 
-// A play-by-play entry.
+// A play-by-play entry: the card of one event of the running game (game_pbp_labels.cpp).
 class GamePbPLabel : public QLabel
 {
     Q_OBJECT
 
 public:
     explicit GamePbPLabel(QWidget* parent = nullptr) : QLabel(parent) {}
+    // Builds the card's children for the event at the label's current size; null builds nothing.
+    void setEvent(const GameEvent* event, int unused = 0);
 };
 
-// A short play-by-play entry.
+// A short play-by-play entry: the card of a stoppage (game_pbp_labels.cpp).
 class GamePbPLabelSmall : public QLabel
 {
     Q_OBJECT
 
 public:
     explicit GamePbPLabelSmall(QWidget* parent = nullptr) : QLabel(parent) {}
+    // Builds the card for a stoppage code (the engine's last action kind), its text from the engine's last codes.
+    void setStoppage(int actionKind);
 };

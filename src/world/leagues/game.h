@@ -81,6 +81,8 @@ public:
     int32_t m_iValueD;
     QList<CPlayer*> m_lPlayers;  // not owned
     QList<GameEvent*> m_lEvents;  // owned, in the order the match engine appended them
+    // The events of m_lEvents that the live game's highlights column has shown, in its order; not owned, not stored.
+    QList<GameEvent*> m_lShownHighlights;
     QList<int32_t> m_lTransient;  // scratch of the match engine, not stored
     int32_t m_iArenaId;  // index in g_ArenaList; -1 plays at the home team's arena
     double m_dTicketPrice;

@@ -113,6 +113,7 @@ bool Game::Load(QDataStream& in, int playerFileVersion)
     in >> m_iRound;
 
     const int32_t events = readCount(in, kEventBytesWithoutDetail3);
+    m_lShownHighlights.clear();
     qDeleteAll(m_lEvents);
     m_lEvents.clear();
     for (int32_t i = 0; i < events && streamOk(in); ++i) {

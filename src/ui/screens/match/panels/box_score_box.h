@@ -3,6 +3,8 @@
 
 #include "ui/screens/match/panels/module.h"
 
+class QLabel;
+
 class BoxScoreBox : public Module
 {
     Q_OBJECT
@@ -16,4 +18,11 @@ public slots:
     void UpdateBoxScore();
     void createBox();
     void UpdateBoxScoreTime(int time, int period = -1);
+
+private:
+    // The child label of that object name (the first one; unique names are the ones looked up).
+    QLabel* label(const char* name) const;
+    // Goals, shots and period; the numbers with a leading zero below ten when twoDigits.
+    void setScores(bool twoDigits);
+    void setPenaltyText(const char* name, const QString& text);
 };

@@ -5,6 +5,8 @@
 
 #include <QtCore/QString>
 
+class QLabel;
+
 class GameTextBoxSmall : public Module
 {
     Q_OBJECT
@@ -17,4 +19,11 @@ public slots:
     void createBox();
     void updateText(QString text, bool neutral, bool end, int game_event, bool puck_possession,
                     bool start_possession);
+
+public:
+    // The line's label ("PbpText"); null before createBox.
+    QLabel* textLabel() const { return m_text; }
+
+private:
+    QLabel* m_text = nullptr;
 };

@@ -5,6 +5,10 @@
 
 #include <QtCore/QString>
 
+class GameEvent;
+class QLabel;
+class QScrollArea;
+
 class PlayByPlayBox : public Module
 {
     Q_OBJECT
@@ -26,6 +30,21 @@ public slots:
     void addHighlights();
     void addStoppage(int type);
 
+public:
+    // The scroll area and the tall label that holds the rows; null before createBox.
+    QScrollArea* scrollArea() const { return m_area; }
+    QLabel* content() const { return m_content; }
+
 protected:
     int m_eventsShown = 0;
+
+private:
+    int rowWidth() const;
+    void addEventRow(const GameEvent* event);
+    // Sizes the content label to the rows, makes it the area's widget and scrolls to the newest row.
+    void showContent();
+
+    int m_nextTop = 0;
+    QScrollArea* m_area = nullptr;
+    QLabel* m_content = nullptr;
 };

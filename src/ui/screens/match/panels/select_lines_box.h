@@ -5,6 +5,8 @@
 
 #include <QtCore/QString>
 
+class QButtonGroup;
+
 class SelectLinesBox : public Module
 {
     Q_OBJECT
@@ -25,7 +27,19 @@ public slots:
     void updateLines();
     void disableCheckboxes(bool disabled);
 
+public:
+    // True: the home team's units (engine side 1); false: the away team's (side 0).
+    bool showsHomeSide() const { return m_showsHomeSide; }
+
 protected:
     int m_forwardChoice = -1;
     int m_defenceChoice = -1;
+
+private:
+    // One player slot: the name label "Lineup" + slot with its game and shift fatigue bars and their frames.
+    void addSlot(const QString& slot, int x, int y, int width);
+
+    QButtonGroup* m_forwardGroup = nullptr;
+    QButtonGroup* m_defenceGroup = nullptr;
+    bool m_showsHomeSide = true;
 };
