@@ -28,7 +28,7 @@ void drawStands(QPainter& p, const QRectF& band)
     for (int row = 0; row < rows; ++row) {
         const qreal y = band.top() + row * rowHeight + rowHeight * 0.5;
         const qreal size = rowHeight * (0.22 + 0.03 * row);
-        const int alpha = 16 + row * 3;
+        const int alpha = 10 + row * 2;
         for (qreal x = band.left() + size; x < band.right(); x += size * 2.6) {
             seed = seed * 1103515245u + 12345u;
             const qreal jitter = ((seed >> 16) % 100) / 100.0 - 0.5;

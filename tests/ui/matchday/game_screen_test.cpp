@@ -320,6 +320,17 @@ TEST_F(GameScreenTest, AGameLeftBeforeItsEndIsNotRecorded)
     EXPECT_FALSE(game->m_bPlayed);
 }
 
+TEST_F(GameScreenTest, AGameLeftByTheRoadHomeTakesTheEngineOutOfItsLiveMode)
+{
+    start(0, 1, 31, true);
+    GameScreen* s = build();
+    s->menuBox()->playButton()->click();
+    runStages();
+    EXPECT_TRUE(sim.liveGameShown);
+    screen.reset();
+    EXPECT_FALSE(sim.liveGameShown);
+}
+
 TEST_F(GameScreenTest, AWatchingUserHasNoStrategyButtonAndNoLineChoiceWhileTheCoachHasBoth)
 {
     struct Case {

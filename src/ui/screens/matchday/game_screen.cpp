@@ -77,6 +77,10 @@ GameScreen::~GameScreen()
 {
     for (SoundEffect* sound : {m_crowd, m_goalHorn, m_boo})
         sound->stop();
+    // A game left without END GAME (the road home) must not leave the engine in its live mode for the games the
+    // day simulation plays next.
+    if (m_pacing && g_CSim)
+        g_CSim->liveGameShown = false;
 }
 
 void GameScreen::loadSounds()
