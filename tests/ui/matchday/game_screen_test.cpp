@@ -443,6 +443,14 @@ TEST_F(GameScreenTest, SpeedsAndWatchModeAreStoredAndTheNextScreenReadsThemBack)
     EXPECT_EQ(next->pacing()->watchMode, 3);
     screen.reset();
     g_CSettings = &programSettings;
+    // Levels the options never offer: the screen starts at "Normal" and the watch mode "Average Highlights".
+    programSettings.pbp_speed = 7;
+    programSettings.clock_speed = 9;
+    programSettings.watch_mode = 6;
+    GameScreen* odd = build();
+    EXPECT_EQ(odd->pacing()->playByPlayInterval, 800);
+    EXPECT_EQ(odd->pacing()->clockInterval, 100);
+    EXPECT_EQ(odd->pacing()->watchMode, 4);
 }
 
 TEST_F(GameScreenTest, TheCoachsLineChoiceAtABreakGoesOnTheIce)
