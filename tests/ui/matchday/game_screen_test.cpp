@@ -320,6 +320,24 @@ TEST_F(GameScreenTest, AGameLeftBeforeItsEndIsNotRecorded)
     EXPECT_FALSE(game->m_bPlayed);
 }
 
+TEST_F(GameScreenTest, WithoutAGameTheScreenShowsItsButtonsAndItsSlotsDoNothing)
+{
+    ASSERT_EQ(sim.game, nullptr);
+    GameScreen* s = build();
+    EXPECT_EQ(s->pacing(), nullptr);
+    EXPECT_TRUE(s->watchOnly());
+    EXPECT_TRUE(button("STRATEGY")->isHidden());
+    QSignalSpy closed(s, SIGNAL(closeMatch()));
+    s->menuBox()->playButton()->click();
+    for (const char* slot : {"simStepStart", "simStep", "updateClock", "updatePbpSlot", "updateGoalText",
+                             "simToPeriodEnd", "simToEnd"})
+        QMetaObject::invokeMethod(s, slot, Qt::DirectConnection);
+    EXPECT_FALSE(s->menuBox()->playButton()->isHidden());
+    s->FinishGame();
+    EXPECT_EQ(closed.count(), 1) << "END GAME still leaves";
+    EXPECT_FALSE(sim.liveGameShown);
+}
+
 TEST_F(GameScreenTest, AGameLeftByTheRoadHomeTakesTheEngineOutOfItsLiveMode)
 {
     start(0, 1, 31, true);

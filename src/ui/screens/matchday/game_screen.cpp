@@ -34,7 +34,8 @@ GameScreen::GameScreen(QWidget* parent)
     loadSounds();
 
     const LiveGameSpeeds speeds = storedLiveGameSpeeds();
-    if (g_CSim) {
+    // Without a game to watch the screen shows its buttons and panels, and its slots do nothing.
+    if (g_CSim && g_CSim->game) {
         g_CSim->stopAtStoppages = true;
         // The pacing sets the live-game flag; the game waits for PLAY.
         m_pacing = std::make_unique<LiveGamePacing>(*g_CSim, speeds.clockLevel, speeds.playByPlayLevel,
@@ -179,9 +180,6 @@ void GameScreen::createPanels()
     m_selectLinesBox->createBox();
     m_selectLinesBox->hide();
     connect(m_selectLinesBox, SIGNAL(openLabelLink(QString)), this, SIGNAL(openLabelLink(QString)));
-
-    if (m_pacing)
-        m_pacing->hasTextPanel = true;
 }
 
 void GameScreen::keyReleaseEvent(QKeyEvent* event)
