@@ -1,8 +1,9 @@
 // Draws the pictures of the default skin at build time: the window icon, the background, the dialog panel, the
-// progress animation, the frames of the simulation animation and the lists' icons.
+// progress animation, the frames of the simulation animation the lists' icons and the live game's backgrounds.
 #include "artwork_common.h"
 #include "gif_writer.h"
 #include "match_panels_art.h"
+#include "live_game_art.h"
 #include "profile_art.h"
 #include "start_screen_art.h"
 #include "strip_art.h"
@@ -214,6 +215,7 @@ int main(int argc, char** argv)
     ok = ok && drawTableIconArt(skin);
     ok = ok && drawProfileArt(skin);
     ok = ok && drawMatchPanelsArt(skin);
+    ok = ok && drawLiveGameArt(skin);
     if (ok && !writeGifAnimation(data.filePath(QStringLiteral("progress.gif")), progressFrames(), progressPalette(), 5)) {
         std::fprintf(stderr, "could not write progress.gif\n");
         ok = false;

@@ -1,39 +1,240 @@
-// GameScreen: construction, panels and the pacing of the live game.
+// GameScreen: construction (sounds, background, timers, buttons, panels) and the roads to the other in-game pages.
 #include "ui/screens/matchday/game_screen.h"
+
+#include "app/app_globals.h"
+#include "app/live_game_setup.h"
+#include "sim/live_game_pacing.h"
+#include "sim/sim.h"
+#include "ui/screens/match/panels/box_score_box.h"
+#include "ui/screens/match/panels/game_menu_box.h"
+#include "ui/screens/match/panels/game_text_box_small.h"
+#include "ui/screens/match/panels/play_by_play_box.h"
+#include "ui/screens/match/panels/select_lines_box.h"
+#include "ui/sound_effect.h"
+#include "ui/widgets/table.h"
+#include "world/game_settings.h"
+
+#include <QtCore/QTimer>
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QPushButton>
+
+namespace {
+
+// The height of the goalie panel, which this screen has not got yet, as it is placed.
+constexpr int kGoaliePanelHeight = 155;
+
+}  // namespace
 
 GameScreen::GameScreen(QWidget* parent)
     : ScreenBase(parent, kScreenId)
 {
-    setObjectName(QStringLiteral("GameScreen1280"));
+    m_crowd = new SoundEffect(this);
+    m_goalHorn = new SoundEffect(this);
+    m_boo = new SoundEffect(this);
+    loadSounds();
+
+    const LiveGameSpeeds speeds = storedLiveGameSpeeds();
+    // Without a game to watch the screen shows its buttons and panels, and its slots do nothing.
+    if (g_CSim && g_CSim->game) {
+        g_CSim->stopAtStoppages = true;
+        // The pacing sets the live-game flag; the game waits for PLAY.
+        m_pacing = std::make_unique<LiveGamePacing>(*g_CSim, speeds.clockLevel, speeds.playByPlayLevel,
+                                                    speeds.watchMode);
+    }
+
+    g_SortRoleNumber1 = g_SortRoleNumber2 = g_SortRoleNumber3 = g_SortRoleNumber4 = -1;
+
+    setFocusPolicy(Qt::StrongFocus);
+    setFocus();
+    grabKeyboard();
+
+    createBackground();
+    int width = g_ContentWidth;
+    int height = g_ContentHeight;
+    if (width <= 0 || height <= 0) {
+        // Without the shell's content area the screen fills its parent.
+        width = parent ? parent->width() : 1280;
+        height = parent ? parent->height() : 768;
+    }
+    setGeometry(0, 0, width, height);
+    createTimers();
+
+    const LiveGameCoaching coaching = currentLiveGameCoaching();
+    m_watchOnly = coaching.watchOnly;
+    if (g_GameSettings)
+        g_GameSettings->hide_strategy_button = m_watchOnly;
+    if (m_pacing) {
+        m_pacing->userCoaches = !coaching.watchOnly;
+        m_pacing->homeUserControlled = coaching.homeCoached;
+        m_pacing->awayUserControlled = coaching.awayCoached;
+        m_pacing->hasFieldPanel = false;  // the rink comes later
+    }
+
+    createButtons();
+    createPanels();
 }
 
-GameScreen::~GameScreen() = default;
+GameScreen::~GameScreen()
+{
+    for (SoundEffect* sound : {m_crowd, m_goalHorn, m_boo})
+        sound->stop();
+    // A game left without END GAME (the road home) must not leave the engine in its live mode for the games the
+    // day simulation plays next.
+    if (m_pacing && g_CSim)
+        g_CSim->liveGameShown = false;
+}
 
-void GameScreen::startStopSim() {}
-void GameScreen::simStepStart() {}
-void GameScreen::simStep() {}
-void GameScreen::updateClock() {}
-void GameScreen::updatePbpSlot() {}
-void GameScreen::updateGoalText() {}
-void GameScreen::simToPeriodEnd() {}
-void GameScreen::simToEnd() {}
-void GameScreen::FinishGame() { emit closeMatch(); }
-void GameScreen::SetPbPSpeedSlot(qint32) {}
-void GameScreen::SetClockSpeedSlot(qint32) {}
-void GameScreen::setWatchMode(qint32) {}
-void GameScreen::changeBreakGoals(qint32) {}
-void GameScreen::changeBreakPenalties(qint32) {}
-void GameScreen::changeBreakInjuries(qint32) {}
-void GameScreen::changeBreakGoalieChanges(qint32) {}
-void GameScreen::changeShowPuckLocation(qint32) {}
-void GameScreen::openGameLineupScreenSlot() { emit openGameLineupScreen(false); }
-void GameScreen::openGameStatsSlot() { emit openGameStatsScreen(); }
-void GameScreen::openGameReportSlot() { emit openGameReportScreen(); }
-void GameScreen::openOptionsDialogSlot() {}
-void GameScreen::openGameLineupSlot() { emit openGameLineupScreen(true); }
+void GameScreen::loadSounds()
+{
+    m_crowd->load(crowdSoundPath(), SoundEffect::kLoopForever, 1.0);
+    m_boo->load(booSoundPath(), 1, 1.0);
+    if (g_CSim && g_CSim->homeTeam)
+        m_goalHorn->load(goalHornPath(g_CSim->homeTeam), 1, 1.0);
+}
+
+void GameScreen::createBackground()
+{
+    const int windowWidth = g_WindowWidth > 0 ? int(g_WindowWidth) : (parentWidget() ? parentWidget()->width() : 0);
+    const QString arena = arenaBackgroundPicturePath(g_CSim ? g_CSim->homeTeam : nullptr, windowWidth);
+    if (!arena.isEmpty()) {
+        setObjectName(QStringLiteral("Gamescreen"));
+        setStyleSheet(QStringLiteral("QWidget#Gamescreen{ border-image : url(%1) stretch; }").arg(arena));
+    } else {
+        setObjectName(windowWidth < 1920 ? QStringLiteral("GameScreen1280") : QStringLiteral("GameScreen1920"));
+    }
+}
+
+void GameScreen::createTimers()
+{
+    // Each start of a timer gives one call of its slot; the slots start the next stage.
+    struct Stage {
+        QTimer** timer;
+        const char* slot;
+    };
+    const Stage stages[] = {{&m_clockTimer, SLOT(updateClock())},
+                            {&m_goalFlashTimer, SLOT(updateGoalText())},
+                            {&m_stepTimer, SLOT(simStep())},
+                            {&m_stepStartTimer, SLOT(simStepStart())},
+                            {&m_playByPlayTimer, SLOT(updatePbpSlot())}};
+    for (const Stage& stage : stages) {
+        *stage.timer = new QTimer(this);
+        (*stage.timer)->setSingleShot(true);
+        connect(*stage.timer, SIGNAL(timeout()), this, stage.slot);
+    }
+}
+
+void GameScreen::createButtons()
+{
+    const int x0 = (width() - 1280) / 2;
+    auto button = [this](const QString& text, int x, int w, const char* slot) {
+        auto* b = new QPushButton(text, this);
+        b->setObjectName(QStringLiteral("GameControlButton"));
+        b->setGeometry(x, 10, w, 20);
+        b->setFocusPolicy(Qt::NoFocus);
+        if (slot)
+            connect(b, SIGNAL(clicked()), this, slot);
+        return b;
+    };
+    m_gameButton = button(tr("GAME"), x0 + 10, 65, nullptr);
+    m_strategyButton = button(tr("STRATEGY"), x0 + 10 + 65 + 5, 100, SLOT(openGameLineupScreenSlot()));
+    // STATS takes STRATEGY's place when the user only watches.
+    const int statsX = m_watchOnly ? m_strategyButton->x() : m_strategyButton->geometry().right() + 1 + 5;
+    m_strategyButton->setVisible(!m_watchOnly);
+    m_statsButton = button(tr("STATS"), statsX, 75, SLOT(openGameStatsSlot()));
+    m_boxScoreButton = button(tr("BOX SCORE"), m_statsButton->geometry().right() + 1 + 5, 90,
+                              SLOT(openGameReportSlot()));
+    m_optionsButton = button(tr("OPTIONS"), m_boxScoreButton->geometry().right() + 1 + 5, 90,
+                             SLOT(openOptionsDialogSlot()));
+}
+
+void GameScreen::createPanels()
+{
+    const int W = width();
+    const int H = height();
+    const int x0 = (W - 1280) / 2;
+
+    m_menuBox = new GameMenuBox(this);
+    m_menuBox->setGeometry(x0 + 450, 5, 817, 30);
+    connect(m_menuBox, SIGNAL(openHomeScreen(bool)), this, SIGNAL(openHomeScreen(bool)));
+    connect(m_menuBox, SIGNAL(StartGame()), this, SLOT(startStopSim()));
+    connect(m_menuBox, SIGNAL(finishGame()), this, SLOT(FinishGame()));
+    connect(m_menuBox, SIGNAL(simToEnd()), this, SLOT(simToEnd()));
+    connect(m_menuBox, SIGNAL(simToPeriodEnd()), this, SLOT(simToPeriodEnd()));
+    connect(m_menuBox, SIGNAL(SetClockSpeed(int)), this, SLOT(SetClockSpeedSlot(qint32)));
+    connect(m_menuBox, SIGNAL(openQuestionDialog(int)), this, SIGNAL(openQuestionDialog(int)));
+
+    m_boxScoreBox = new BoxScoreBox(this);
+    m_boxScoreBox->setGeometry(x0 + 5, 40, 780, 150);
+
+    m_textBox = new GameTextBoxSmall(this);
+    m_textBox->setGeometry(5, H - 50, W - 10, 45);
+    m_textBox->createBox();
+    const int textHeight = m_textBox->height();
+
+    m_playByPlayBox = new PlayByPlayBox(this);
+    m_playByPlayBox->setGeometry(5, 195, W / 2, H - textHeight - 205);
+    m_playByPlayBox->createBox();
+
+    m_selectLinesBox = new SelectLinesBox(this);
+    m_selectLinesBox->setGeometry(W / 2 + 10, 195, W - W / 2 - 15, H - kGoaliePanelHeight - textHeight - 210);
+    m_selectLinesBox->createBox();
+    m_selectLinesBox->hide();
+    connect(m_selectLinesBox, SIGNAL(openLabelLink(QString)), this, SIGNAL(openLabelLink(QString)));
+}
+
+void GameScreen::keyReleaseEvent(QKeyEvent* event)
+{
+    ScreenBase::keyReleaseEvent(event);
+}
+
+void GameScreen::stopIfRunning()
+{
+    if (m_pacing && m_pacing->running)
+        startStopSim();
+}
+
+void GameScreen::openGameLineupScreenSlot()
+{
+    stopIfRunning();
+    emit openGameLineupScreen(false);
+    hide();
+}
+
+void GameScreen::openGameStatsSlot()
+{
+    stopIfRunning();
+    emit openGameStatsScreen();
+}
+
+void GameScreen::openGameReportSlot()
+{
+    stopIfRunning();
+    emit openGameReportScreen();
+}
+
+void GameScreen::openOptionsDialogSlot()
+{
+    stopIfRunning();
+    if (m_pacing)
+        emit openGameOptionsDialog(m_pacing->breakGoals, m_pacing->breakPenalties, m_pacing->breakInjuries,
+                                   m_pacing->breakGoalieChanges, m_pacing->showPuckLocation);
+    else
+        emit openGameOptionsDialog(true, false, false, false, true);
+}
+
+void GameScreen::openGameLineupSlot()
+{
+    stopIfRunning();
+    emit openGameLineupScreen(true);
+}
+
 void GameScreen::closePopup()
 {
     emit prepareForClose();
     close();
 }
-void GameScreen::changeView() {}
+
+void GameScreen::changeView()
+{
+    m_view = m_view == 1 ? 2 : 1;
+}

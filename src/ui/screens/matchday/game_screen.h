@@ -6,6 +6,26 @@
 
 #include <QtCore/QString>
 
+#include <memory>
+
+class BoxScoreBox;
+class QKeyEvent;
+class EventBox;
+class GameFieldBox;
+class GameMenuBox;
+class GameTextBoxSmall;
+class GoaliesBox;
+class LinesBox;
+class LiveGamePacing;
+class PlayByPlayBox;
+class PlayerStatsBox;
+class QPushButton;
+class QTimer;
+class ScaleBox;
+class SelectLinesBox;
+class SoundEffect;
+struct PacingOutput;
+
 class GameScreen : public ScreenBase
 {
     Q_OBJECT
@@ -18,6 +38,19 @@ public:
 
     // The live game keeps no history entry.
     void saveHistoryState() override {}
+
+    // The pacing of the watched game; null when the screen was built without a game.
+    LiveGamePacing* pacing() const { return m_pacing.get(); }
+    // The user only watches this game (no STRATEGY, no line choice at breaks).
+    bool watchOnly() const { return m_watchOnly; }
+    GameMenuBox* menuBox() const { return m_menuBox; }
+    BoxScoreBox* boxScoreBox() const { return m_boxScoreBox; }
+    GameTextBoxSmall* textBox() const { return m_textBox; }
+    PlayByPlayBox* playByPlayBox() const { return m_playByPlayBox; }
+    SelectLinesBox* selectLinesBox() const { return m_selectLinesBox; }
+    SoundEffect* crowdSound() const { return m_crowd; }
+    SoundEffect* goalHornSound() const { return m_goalHorn; }
+    SoundEffect* booSound() const { return m_boo; }
 
 signals:
     void openGameTacticScreen();
@@ -62,4 +95,53 @@ public slots:
     void openGameLineupSlot();
     void closePopup();
     void changeView();
+
+protected:
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+    void loadSounds();
+    void createBackground();
+    void createTimers();
+    void createButtons();
+    void createPanels();
+    // Hands the panels' state to the pacing before one of its calls, and applies its answer after.
+    void preparePacing();
+    void apply(const PacingOutput& out);
+    void refreshPanels(const PacingOutput& out);
+    void stopIfRunning();
+    QTimer* timerOf(int which) const;
+
+    std::unique_ptr<LiveGamePacing> m_pacing;
+    bool m_watchOnly = true;
+    int m_view = 1;
+
+    SoundEffect* m_crowd = nullptr;
+    SoundEffect* m_goalHorn = nullptr;
+    SoundEffect* m_boo = nullptr;
+
+    QTimer* m_clockTimer = nullptr;
+    QTimer* m_goalFlashTimer = nullptr;
+    QTimer* m_stepTimer = nullptr;
+    QTimer* m_stepStartTimer = nullptr;
+    QTimer* m_playByPlayTimer = nullptr;
+
+    QPushButton* m_gameButton = nullptr;
+    QPushButton* m_strategyButton = nullptr;
+    QPushButton* m_statsButton = nullptr;
+    QPushButton* m_boxScoreButton = nullptr;
+    QPushButton* m_optionsButton = nullptr;
+
+    // Panels this screen has not got yet stay null, and every call on them is skipped.
+    GameMenuBox* m_menuBox = nullptr;
+    BoxScoreBox* m_boxScoreBox = nullptr;
+    ScaleBox* m_scaleBox = nullptr;
+    GameTextBoxSmall* m_textBox = nullptr;
+    PlayByPlayBox* m_playByPlayBox = nullptr;
+    GoaliesBox* m_goaliesBox = nullptr;
+    PlayerStatsBox* m_playerStatsBox = nullptr;
+    SelectLinesBox* m_selectLinesBox = nullptr;
+    EventBox* m_eventBox = nullptr;
+    GameFieldBox* m_gameFieldBox = nullptr;
+    LinesBox* m_linesBox = nullptr;
 };

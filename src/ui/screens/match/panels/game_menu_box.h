@@ -3,6 +3,9 @@
 
 #include "ui/screens/match/panels/module.h"
 
+class QLabel;
+class QPushButton;
+
 class GameMenuBox : public Module
 {
     Q_OBJECT
@@ -35,4 +38,19 @@ public slots:
     void finishGameSlot();
     void SimToEndSlot();
     void changeBreaks(int state);
+
+public:
+    QPushButton* playButton() const { return m_play; }
+    QPushButton* stopButton() const { return m_stop; }
+    QPushButton* simToEndButton() const { return m_simToEnd; }
+    QPushButton* simToPeriodEndButton() const { return m_simToPeriodEnd; }
+    QPushButton* endGameButton() const { return m_endGame; }
+
+private:
+    QLabel* m_header = nullptr;
+    QPushButton* m_play = nullptr;
+    QPushButton* m_stop = nullptr;
+    QPushButton* m_endGame = nullptr;
+    QPushButton* m_simToEnd = nullptr;
+    QPushButton* m_simToPeriodEnd = nullptr;
 };

@@ -1,0 +1,52 @@
+// What the live game screen takes from the world when it is built: who coaches the game, its sound files and arena
+// picture, and the speeds and watch mode kept in the program settings.
+#pragma once
+
+#include <QtCore/QString>
+
+class CPersonal;
+class CTeam;
+class QDir;
+
+// Whether the user coaches the watched game, and which side is his.
+struct LiveGameCoaching {
+    bool watchOnly = true;  // he only watches: no STRATEGY button, no line choice at breaks
+    bool homeCoached = false;
+    bool awayCoached = false;
+};
+
+// A national-team game (the home team is a national team) is coached by a manager whose national team plays in it;
+// a club game by a manager who is both general manager and head coach of one of its clubs. No manager, or none of
+// the two teams, watches only.
+LiveGameCoaching liveGameCoaching(const CPersonal* manager, const CTeam* home, const CTeam* away);
+// The same for the human manager of the open world (g_CurrentManagerIndex) and the simulation object's teams.
+LiveGameCoaching currentLiveGameCoaching();
+
+// The sound files of the open game's "sounds" folder; empty when no game folder is open.
+QString crowdSoundPath();
+QString booSoundPath();
+// The home club's own horn ("<logo file name>.wav" in "goal_horns"), else "default.wav" there; empty without a home
+// team or an open game folder.
+QString goalHornPath(const CTeam* home);
+// The same below a given goal-horn folder.
+QString goalHornPathIn(const QDir& goalHorns, const CTeam* home);
+
+// The home arena's background picture for a window of this width: in the open game's "graphics" folder,
+// "arena_background" (or "arena_backgrounds" when the first is missing), the newest "<logo>_<width>_<year>.png"
+// from next year back to 1901, else "<logo>_<width>.png", with width "1920" from 1920 pixels on, else "1280".
+// Empty when there is none.
+QString arenaBackgroundPicturePath(const CTeam* team, int windowWidth);
+QString arenaBackgroundPicturePathIn(const QDir& graphics, const CTeam* team, int windowWidth, int currentYear);
+
+// The live game's speeds and watch mode as the program settings hold them (defaults 2, 2 and 4 without settings).
+struct LiveGameSpeeds {
+    int clockLevel = 2;
+    int playByPlayLevel = 2;
+    int watchMode = 4;
+};
+LiveGameSpeeds storedLiveGameSpeeds();
+// Each stores its value in the program settings and writes the settings file; a speed level outside 0-4 is stored
+// as it is (the screen keeps its interval), a watch mode outside 0-5 is not stored.
+void storeClockSpeed(int level);
+void storePlayByPlaySpeed(int level);
+void storeWatchMode(int mode);

@@ -1,0 +1,243 @@
+// GameScreen: the timer slots, which run the pacing's stages, and the panels, sounds and timers its answers ask for.
+#include "ui/screens/matchday/game_screen.h"
+
+#include "app/live_game_setup.h"
+#include "sim/live_game_pacing.h"
+#include "sim/sim.h"
+#include "ui/screens/match/panels/box_score_box.h"
+#include "ui/screens/match/panels/game_menu_box.h"
+#include "ui/screens/match/panels/game_text_box_small.h"
+#include "ui/screens/match/panels/play_by_play_box.h"
+#include "ui/screens/match/panels/select_lines_box.h"
+#include "ui/sound_effect.h"
+#include "world/leagues/game.h"
+
+#include <QtCore/QTimer>
+
+QTimer* GameScreen::timerOf(int which) const
+{
+    switch (PacingTimer(which)) {
+    case PacingTimer::Clock: return m_clockTimer;
+    case PacingTimer::GoalFlash: return m_goalFlashTimer;
+    case PacingTimer::Step: return m_stepTimer;
+    case PacingTimer::StepStart: return m_stepStartTimer;
+    case PacingTimer::PlayByPlay: return m_playByPlayTimer;
+    case PacingTimer::None: break;
+    }
+    return nullptr;
+}
+
+void GameScreen::preparePacing()
+{
+    // The options dialog writes the engine's "Game Stoppages" switch directly.
+    m_pacing->gameStoppages = g_CSim ? g_CSim->stopAtStoppages : m_pacing->gameStoppages;
+    if (m_selectLinesBox)
+        m_pacing->setLineSelection(true, m_selectLinesBox->isVisibleTo(this), m_selectLinesBox->forwardChoice(),
+                                   m_selectLinesBox->defenceChoice());
+    else
+        m_pacing->setLineSelection(false, false, -1, -1);
+    m_pacing->hasTextPanel = m_textBox != nullptr;
+}
+
+void GameScreen::refreshPanels(const PacingOutput& out)
+{
+    if (m_boxScoreBox)
+        m_boxScoreBox->UpdateBoxScore();
+    if (m_selectLinesBox)
+        m_selectLinesBox->updateLines();
+    if (out.clearRink && m_textBox)
+        m_textBox->updateText(QString(), true, false, -1, false, false);
+    if (!m_playByPlayBox)
+        return;
+    const Game* game = g_CSim ? g_CSim->game : nullptr;
+    if (game && game->m_lEvents.size() > m_playByPlayBox->eventsShown())
+        m_playByPlayBox->addHighlights();
+    if (out.stoppageLine)
+        m_playByPlayBox->addStoppage(out.actionKind);
+}
+
+void GameScreen::apply(const PacingOutput& out)
+{
+    if (out.stopCrowd)
+        m_crowd->stop();
+    if (out.stopGoalSounds) {
+        m_goalHorn->stop();
+        m_boo->stop();
+    }
+    if (out.startCrowd && !m_crowd->isPlaying())
+        m_crowd->play();
+    if (out.playGoalHorn && !m_goalHorn->isPlaying())
+        m_goalHorn->play();
+    if (out.playBoo && !m_boo->isPlaying())
+        m_boo->play();
+
+    if (out.hideLineSelection && m_selectLinesBox && m_selectLinesBox->isVisibleTo(this)) {
+        m_selectLinesBox->disableCheckboxes(true);
+        m_selectLinesBox->hide();
+    }
+    if (m_menuBox && out.buttons != PlayButtons::Unchanged)
+        m_menuBox->changePlayButton(out.buttons == PlayButtons::PlayShown);
+    if (out.boxScore && m_boxScoreBox)
+        m_boxScoreBox->UpdateBoxScore();
+    if (out.refreshAfterFaceoff) {
+        if (m_boxScoreBox)
+            m_boxScoreBox->UpdateBoxScore();
+        if (m_selectLinesBox)
+            m_selectLinesBox->updateLines();
+    }
+    if (out.clockChanged && m_boxScoreBox)
+        m_boxScoreBox->UpdateBoxScoreTime(m_pacing->displayedClock, -1);
+    if (out.lineShown && m_textBox && out.text)
+        m_textBox->updateText(*out.text, out.markers.neutral, out.lastLine, out.actionKind, out.possessionHome,
+                              out.startPossessionHome);
+    if (out.toggleText && m_textBox)
+        m_textBox->setVisible(!m_textBox->isVisibleTo(this));
+    if (out.refreshPanels)
+        refreshPanels(out);
+    if (out.showLineSelection && m_selectLinesBox) {
+        m_selectLinesBox->disableCheckboxes(false);
+        m_selectLinesBox->show();
+    }
+    if (out.gameOver && m_menuBox)
+        m_menuBox->finishGameSlot();
+
+    if (QTimer* timer = timerOf(int(out.timer)))
+        timer->start(out.delayMs);
+    if (out.closeMatch)
+        emit closeMatch();
+}
+
+void GameScreen::startStopSim()
+{
+    if (!m_pacing)
+        return;
+    preparePacing();
+    apply(m_pacing->startStopSim());
+}
+
+void GameScreen::simStepStart()
+{
+    m_stepStartTimer->stop();
+    if (!m_pacing)
+        return;
+    preparePacing();
+    apply(m_pacing->simStepStart());
+}
+
+void GameScreen::simStep()
+{
+    m_stepTimer->stop();
+    if (!m_pacing)
+        return;
+    preparePacing();
+    apply(m_pacing->simStep());
+}
+
+void GameScreen::updateClock()
+{
+    m_clockTimer->stop();
+    if (!m_pacing)
+        return;
+    preparePacing();
+    apply(m_pacing->updateClock());
+}
+
+void GameScreen::updatePbpSlot()
+{
+    m_playByPlayTimer->stop();
+    if (!m_pacing)
+        return;
+    preparePacing();
+    apply(m_pacing->updatePbpSlot());
+}
+
+void GameScreen::updateGoalText()
+{
+    m_goalFlashTimer->stop();
+    if (!m_pacing)
+        return;
+    preparePacing();
+    apply(m_pacing->updateGoalText());
+}
+
+void GameScreen::simToPeriodEnd()
+{
+    if (!m_pacing)
+        return;
+    preparePacing();
+    apply(m_pacing->simToPeriodEnd());
+}
+
+void GameScreen::simToEnd()
+{
+    if (!m_pacing)
+        return;
+    preparePacing();
+    const PacingOutput& out = m_pacing->simToEnd();
+    if (out.gameOver && m_boxScoreBox)
+        m_boxScoreBox->SetBoxScore();
+    apply(out);
+}
+
+void GameScreen::FinishGame()
+{
+    // A game the user leaves before its end is not recorded here: only a finished game is.
+    if (g_CSim && g_CSim->clockSeconds == -1)
+        g_CSim->finishLiveGame();
+    if (!m_pacing) {
+        emit closeMatch();
+        return;
+    }
+    apply(m_pacing->finishGame());
+}
+
+void GameScreen::SetPbPSpeedSlot(qint32 level)
+{
+    if (m_pacing)
+        m_pacing->setPlayByPlaySpeed(level);
+    storePlayByPlaySpeed(level);
+}
+
+void GameScreen::SetClockSpeedSlot(qint32 level)
+{
+    if (m_pacing)
+        m_pacing->setClockSpeed(level);
+    storeClockSpeed(level);
+}
+
+void GameScreen::setWatchMode(qint32 mode)
+{
+    if (m_pacing)
+        m_pacing->setWatchMode(mode);
+    storeWatchMode(mode);
+}
+
+void GameScreen::changeBreakGoals(qint32 on)
+{
+    if (m_pacing)
+        m_pacing->changeBreakGoals(on);
+}
+
+void GameScreen::changeBreakPenalties(qint32 on)
+{
+    if (m_pacing)
+        m_pacing->changeBreakPenalties(on);
+}
+
+void GameScreen::changeBreakInjuries(qint32 on)
+{
+    if (m_pacing)
+        m_pacing->changeBreakInjuries(on);
+}
+
+void GameScreen::changeBreakGoalieChanges(qint32 on)
+{
+    if (m_pacing)
+        m_pacing->changeBreakGoalieChanges(on);
+}
+
+void GameScreen::changeShowPuckLocation(qint32 on)
+{
+    if (m_pacing)
+        m_pacing->changeShowPuckLocation(on);
+}

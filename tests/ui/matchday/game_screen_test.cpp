@@ -1,0 +1,567 @@
+// The live game screen on a real fixture game: its buttons and panels in their places at both window widths, PLAY and
+// STOP, a whole game stepped through its timers' slots, SIM END and END GAME recording the game once, the coach's and
+// the watcher's screens, the in-game pages' buttons, the stored speeds, the line choice at a break, and pictures of
+// it on the X server.
+#include "ui/screens/matchday/game_screen.h"
+
+#include "app/app_globals.h"
+#include "app/settings_file.h"
+#include "app/skin_style.h"
+#include "sim/live_game_pacing.h"
+#include "sim/sim.h"
+#include "support/sim_game_world.h"
+#include "support/test_environment.h"
+#include "support/widgets/connection_guard.h"
+#include "support/widgets/layout_check.h"
+#include "ui/screens/match/panels/box_score_box.h"
+#include "ui/screens/match/panels/game_menu_box.h"
+#include "ui/screens/match/panels/game_text_box_small.h"
+#include "ui/screens/match/panels/play_by_play_box.h"
+#include "ui/screens/match/panels/select_lines_box.h"
+#include "ui/sound_effect.h"
+#include "database/database.h"
+#include "world/person.h"
+#include "world/personal.h"
+#include "world/players/player.h"
+#include "world/settings.h"
+#include "world/stat_lines.h"
+#include "world/teams/team.h"
+
+#include <QtCore/QTimer>
+#include <QtGui/QGuiApplication>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+#include <QtWidgets/QPushButton>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// The line choice a coach makes on the line selection panel, set from outside for the test.
+struct LineChoice : SelectLinesBox {
+    static void set(SelectLinesBox* box, int forward, int defence)
+    {
+        box->*(&LineChoice::m_forwardChoice) = forward;
+        box->*(&LineChoice::m_defenceChoice) = defence;
+    }
+};
+
+class GameScreenTest : public ::testing::Test, protected rkv_test::SimGameWorld
+{
+protected:
+    GameScreenTest()
+        : m_previousSettings(g_CSettings), m_previousManager(g_CurrentManagerIndex),
+          m_previousContent{g_ContentWidth, g_ContentHeight, g_WindowWidth}
+    {
+        settings.autosave_frequency = 4;  // never
+        g_CSettings = &programSettings;
+        programSettings.clock_speed = programSettings.pbp_speed = 4;
+        programSettings.watch_mode = 0;
+        manager = new CPersonal;
+        manager->id = g_PersonalList.size();
+        manager->job = JOB_GM_HEAD_COACH;
+        manager->teamId = world.teams.at(0)->id;
+        manager->humanManager = true;
+        g_PersonalList.append(manager);
+        g_CurrentManagerIndex = manager->id;
+    }
+    ~GameScreenTest() override
+    {
+        screen.reset();
+        host.reset();
+        g_PersonalList.removeAll(manager);
+        delete manager;
+        g_CurrentManagerIndex = m_previousManager;
+        g_CSettings = m_previousSettings;
+        g_ContentWidth = m_previousContent[0];
+        g_ContentHeight = m_previousContent[1];
+        g_WindowWidth = uint16_t(m_previousContent[2]);
+    }
+
+    // The screen as the shell builds it, on a parent of the window's size with the top bar hidden.
+    GameScreen* build(int width = 1280, int height = 768)
+    {
+        screen.reset();
+        host = std::make_unique<QWidget>();
+        host->resize(width, height);
+        g_ContentWidth = width;
+        g_ContentHeight = height;
+        g_WindowWidth = uint16_t(width);
+        screen.reset(new GameScreen(host.get()));
+        return screen.get();
+    }
+
+    QPushButton* button(const QString& text) const
+    {
+        for (QPushButton* b : screen->findChildren<QPushButton*>(QStringLiteral("GameControlButton")))
+            if (b->text() == text)
+                return b;
+        return nullptr;
+    }
+
+    // Runs every started stage of the game, one slot call per start, until none is started; the number of calls.
+    int runStages()
+    {
+        static const char* const kSlots[] = {"updateClock", "updateGoalText", "simStep", "simStepStart",
+                                             "updatePbpSlot"};
+        const QList<QTimer*> timers = screen->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly);
+        EXPECT_EQ(timers.size(), 5);
+        int calls = 0;
+        for (;;) {
+            int started = -1;
+            for (int i = 0; i < timers.size() && started < 0; ++i)
+                if (timers.at(i)->isActive())
+                    started = i;
+            if (started < 0 || calls > 3000000)
+                return calls;
+            QMetaObject::invokeMethod(screen.get(), kSlots[started], Qt::DirectConnection);
+            ++calls;
+        }
+    }
+
+    // PLAY at every pause until the game is over; the number of pauses.
+    int playToTheEnd()
+    {
+        int pauses = 0;
+        while (sim.clockSeconds != -1 && pauses < 20000) {
+            screen->menuBox()->playButton()->click();
+            EXPECT_TRUE(screen->pacing()->running);
+            runStages();
+            ++pauses;
+        }
+        return pauses;
+    }
+
+    void expectRecordedOnce(const Game& game) const
+    {
+        EXPECT_TRUE(game.m_bPlayed);
+        for (int i : {0, 1})
+            EXPECT_EQ(world.teams.at(i)->currentStatLine.GetGamesPlayed(), 1) << "club " << i;
+        int goals = 0;
+        for (const CPlayer* player : game.m_lPlayers)
+            for (const SkaterSeasonLine* line : player->SkaterSeasonLines) {
+                EXPECT_LE(line->gamesPlayed, 1);
+                goals += line->goals;
+            }
+        EXPECT_EQ(goals, game.m_nHomeGoals + game.m_nAwayGoals - (game.HasShootout() ? 1 : 0));
+    }
+
+    rkv_test::ConnectionGuard guard;
+    rkv_test::ScopedProgramFolders folders;
+    CSettings programSettings;
+    CPersonal* manager = nullptr;
+    std::unique_ptr<QWidget> host;
+    std::unique_ptr<GameScreen> screen;
+
+private:
+    CSettings* m_previousSettings;
+    int32_t m_previousManager;
+    int m_previousContent[3];
+};
+
+TEST_F(GameScreenTest, ButtonsPanelsAndBackgroundTakeTheirPlacesAtBothWidths)
+{
+    start(0, 1, 7, true);
+    struct Case {
+        int width, height;
+        const char* background;
+    };
+    for (const Case& c : {Case{1280, 768, "GameScreen1280"}, Case{1920, 1080, "GameScreen1920"}}) {
+        SCOPED_TRACE(c.width);
+        GameScreen* s = build(c.width, c.height);
+        const int W = c.width;
+        const int H = c.height;
+        const int x0 = (W - 1280) / 2;
+        EXPECT_EQ(s->objectName(), QLatin1String(c.background));
+        EXPECT_EQ(s->geometry(), QRect(0, 0, W, H));
+        EXPECT_EQ(s->screenId(), 60);
+        EXPECT_EQ(button("GAME")->geometry(), QRect(x0 + 10, 10, 65, 20));
+        EXPECT_EQ(button("STRATEGY")->geometry(), QRect(x0 + 80, 10, 100, 20));
+        EXPECT_EQ(button("STATS")->geometry(), QRect(x0 + 185, 10, 75, 20));
+        EXPECT_EQ(button("BOX SCORE")->geometry(), QRect(x0 + 265, 10, 90, 20));
+        EXPECT_EQ(button("OPTIONS")->geometry(), QRect(x0 + 360, 10, 90, 20));
+        EXPECT_FALSE(button("STRATEGY")->isHidden());
+
+        EXPECT_EQ(s->menuBox()->geometry(), QRect(x0 + 450, 5, 817, 30));
+        EXPECT_EQ(s->boxScoreBox()->geometry(), QRect(x0 + 5, 40, 780, 150));
+        EXPECT_EQ(s->textBox()->geometry(), QRect(5, H - 50, W - 10, 45));
+        EXPECT_EQ(s->playByPlayBox()->geometry(), QRect(5, 195, W / 2, H - 45 - 205));
+        EXPECT_EQ(s->selectLinesBox()->geometry(), QRect(W / 2 + 10, 195, W - W / 2 - 15, H - 155 - 45 - 210));
+        EXPECT_TRUE(s->selectLinesBox()->isHidden());
+        for (QWidget* panel : {static_cast<QWidget*>(s->menuBox()), static_cast<QWidget*>(s->boxScoreBox()),
+                               static_cast<QWidget*>(s->textBox()), static_cast<QWidget*>(s->playByPlayBox())})
+            EXPECT_FALSE(panel->isHidden()) << panel->metaObject()->className();
+
+        // The control bar as built: PLAY, SIM END and SIM PERIOD END; STOP and END GAME hidden.
+        GameMenuBox* bar = s->menuBox();
+        EXPECT_EQ(bar->objectName(), QLatin1String("GameBox"));
+        EXPECT_EQ(bar->playButton()->geometry(), QRect(5, 5, 108, 20));
+        EXPECT_EQ(bar->stopButton()->geometry(), QRect(5, 5, 108, 20));
+        EXPECT_EQ(bar->simToEndButton()->geometry(), QRect(118, 5, 108, 20));
+        EXPECT_EQ(bar->simToPeriodEndButton()->geometry(), QRect(231, 5, 111, 20));
+        EXPECT_EQ(bar->endGameButton()->geometry(), QRect(344, 5, 108, 20));
+        EXPECT_FALSE(bar->playButton()->isHidden());
+        EXPECT_TRUE(bar->stopButton()->isHidden());
+        EXPECT_FALSE(bar->simToEndButton()->isHidden());
+        EXPECT_FALSE(bar->simToPeriodEndButton()->isHidden());
+        EXPECT_TRUE(bar->endGameButton()->isHidden());
+        for (QPushButton* b : bar->findChildren<QPushButton*>())
+            EXPECT_EQ(b->objectName(), QLatin1String("GameControlButton"));
+
+        // Five single-shot timers, none started: the game waits for PLAY.
+        const QList<QTimer*> timers = s->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly);
+        ASSERT_EQ(timers.size(), 5);
+        for (const QTimer* timer : timers) {
+            EXPECT_TRUE(timer->isSingleShot());
+            EXPECT_FALSE(timer->isActive());
+        }
+        EXPECT_TRUE(sim.stopAtStoppages);
+        EXPECT_TRUE(sim.liveGameShown);
+        EXPECT_FALSE(s->watchOnly());
+        EXPECT_FALSE(settings.hide_strategy_button);
+        // No game folder: every sound is silent.
+        EXPECT_FALSE(s->crowdSound()->isLoaded());
+        EXPECT_FALSE(s->goalHornSound()->isLoaded());
+        EXPECT_FALSE(s->booSound()->isLoaded());
+    }
+}
+
+TEST_F(GameScreenTest, PlayAndStopToggleAndAWholeGameSteppedThroughItsTimersIsRecordedOnce)
+{
+    Game* game = start(0, 1, 17, true);
+    GameScreen* s = build();
+    GameMenuBox* bar = s->menuBox();
+    QSignalSpy closed(s, SIGNAL(closeMatch()));
+
+    bar->playButton()->click();
+    EXPECT_TRUE(s->pacing()->running);
+    EXPECT_TRUE(bar->playButton()->isHidden());
+    EXPECT_FALSE(bar->stopButton()->isHidden());
+    const QList<QTimer*> timers = s->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly);
+    EXPECT_TRUE(timers.at(3)->isActive()) << "the first step starts with the step start";
+    bar->stopButton()->click();
+    EXPECT_FALSE(s->pacing()->running);
+    EXPECT_FALSE(bar->playButton()->isHidden());
+    EXPECT_TRUE(bar->stopButton()->isHidden());
+    runStages();  // the started stage runs out and starts nothing
+
+    const int pauses = playToTheEnd();
+    EXPECT_EQ(sim.clockSeconds, -1);
+    EXPECT_GT(pauses, 3) << "the period starts and the stoppages pause";
+    EXPECT_FALSE(bar->playButton()->isEnabled());
+    EXPECT_FALSE(bar->stopButton()->isEnabled());
+    EXPECT_TRUE(bar->simToEndButton()->isHidden());
+    EXPECT_TRUE(bar->simToPeriodEndButton()->isHidden());
+    EXPECT_FALSE(bar->endGameButton()->isHidden());
+    EXPECT_NE(game->FirstStar(), -1);
+    // The end of the game recorded it; END GAME leaves without recording again.
+    expectRecordedOnce(*game);
+    EXPECT_EQ(closed.count(), 0);
+    bar->endGameButton()->click();
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_FALSE(sim.liveGameShown);
+    expectRecordedOnce(*game);
+    // PLAY after the end changes nothing.
+    s->startStopSim();
+    EXPECT_FALSE(s->pacing()->running);
+}
+
+TEST_F(GameScreenTest, SimEndAsksFirstAndSimToEndThenEndGameRecordTheGameOnce)
+{
+    Game* game = start(0, 1, 27, true);
+    GameScreen* s = build();
+    GameMenuBox* bar = s->menuBox();
+    QSignalSpy question(s, SIGNAL(openQuestionDialog(int)));
+    QSignalSpy closed(s, SIGNAL(closeMatch()));
+
+    // Some play first, then SIM END: only the question goes out.
+    bar->playButton()->click();
+    runStages();
+    const int clock = sim.clockSeconds;
+    bar->simToEndButton()->click();
+    ASSERT_EQ(question.count(), 1);
+    EXPECT_EQ(question.at(0).at(0).toInt(), 14);
+    EXPECT_EQ(sim.clockSeconds, clock);
+    EXPECT_FALSE(game->m_bPlayed);
+
+    // The shell's yes to "Finish Game?".
+    s->simToEnd();
+    EXPECT_EQ(sim.clockSeconds, -1);
+    EXPECT_FALSE(s->pacing()->running);
+    EXPECT_FALSE(bar->endGameButton()->isHidden());
+    EXPECT_TRUE(bar->simToEndButton()->isHidden());
+    EXPECT_FALSE(bar->playButton()->isEnabled());
+    expectRecordedOnce(*game);
+    ASSERT_NE(game->FirstStar(), -1);
+
+    // Nothing after the end records or picks the stars again: the shell's question a second time, END GAME twice.
+    const int32_t marked = game->m_lPlayers.first()->id;
+    game->FirstStar() = marked;
+    s->simToEnd();
+    bar->endGameButton()->click();
+    EXPECT_EQ(closed.count(), 1);
+    s->FinishGame();
+    expectRecordedOnce(*game);
+    EXPECT_EQ(game->FirstStar(), marked);
+    EXPECT_EQ(question.count(), 1);
+}
+
+TEST_F(GameScreenTest, AGameLeftBeforeItsEndIsNotRecorded)
+{
+    Game* game = start(0, 1, 29, true);
+    GameScreen* s = build();
+    s->menuBox()->playButton()->click();
+    runStages();
+    s->FinishGame();
+    EXPECT_FALSE(game->m_bPlayed);
+    EXPECT_EQ(world.teams.at(0)->currentStatLine.GetGamesPlayed(), 0);
+    s->menuBox()->finishGameSlot();
+    EXPECT_FALSE(game->m_bPlayed);
+}
+
+TEST_F(GameScreenTest, WithoutAGameTheScreenShowsItsButtonsAndItsSlotsDoNothing)
+{
+    ASSERT_EQ(sim.game, nullptr);
+    GameScreen* s = build();
+    EXPECT_EQ(s->pacing(), nullptr);
+    EXPECT_TRUE(s->watchOnly());
+    EXPECT_TRUE(button("STRATEGY")->isHidden());
+    QSignalSpy closed(s, SIGNAL(closeMatch()));
+    s->menuBox()->playButton()->click();
+    for (const char* slot : {"simStepStart", "simStep", "updateClock", "updatePbpSlot", "updateGoalText",
+                             "simToPeriodEnd", "simToEnd"})
+        QMetaObject::invokeMethod(s, slot, Qt::DirectConnection);
+    EXPECT_FALSE(s->menuBox()->playButton()->isHidden());
+    s->FinishGame();
+    EXPECT_EQ(closed.count(), 1) << "END GAME still leaves";
+    EXPECT_FALSE(sim.liveGameShown);
+}
+
+TEST_F(GameScreenTest, AGameLeftByTheRoadHomeTakesTheEngineOutOfItsLiveMode)
+{
+    start(0, 1, 31, true);
+    GameScreen* s = build();
+    s->menuBox()->playButton()->click();
+    runStages();
+    EXPECT_TRUE(sim.liveGameShown);
+    screen.reset();
+    EXPECT_FALSE(sim.liveGameShown);
+}
+
+TEST_F(GameScreenTest, AWatchingUserHasNoStrategyButtonAndNoLineChoiceWhileTheCoachHasBoth)
+{
+    struct Case {
+        const char* what;
+        int32_t job;
+        bool watchOnly;
+    };
+    for (const Case& c : {Case{"general manager only", JOB_GENERAL_MANAGER, true},
+                          Case{"GM and head coach", JOB_GM_HEAD_COACH, false}}) {
+        SCOPED_TRACE(c.what);
+        manager->job = c.job;
+        start(0, 1, 37, true);
+        GameScreen* s = build();
+        EXPECT_EQ(s->watchOnly(), c.watchOnly);
+        EXPECT_EQ(settings.hide_strategy_button, c.watchOnly);
+        EXPECT_EQ(button("STRATEGY")->isHidden(), c.watchOnly);
+        EXPECT_EQ(button("STATS")->x(), c.watchOnly ? 80 : 185);
+        EXPECT_EQ(s->pacing()->userCoaches, !c.watchOnly);
+        EXPECT_EQ(s->pacing()->homeUserControlled, !c.watchOnly);
+        EXPECT_FALSE(s->pacing()->awayUserControlled);
+        // Play until a stoppage pauses the game (the period start pauses first).
+        int pauses = 0;
+        bool choiceShown = false;
+        while (sim.clockSeconds != -1 && pauses++ < 40 && !choiceShown) {
+            s->menuBox()->playButton()->click();
+            EXPECT_TRUE(s->selectLinesBox()->isHidden()) << "PLAY puts the choice away";
+            runStages();
+            choiceShown = !s->selectLinesBox()->isHidden();
+        }
+        EXPECT_EQ(choiceShown, !c.watchOnly);
+    }
+}
+
+TEST_F(GameScreenTest, ThePageButtonsPauseTheGameAndAskForTheirPages)
+{
+    start(0, 1, 47, true);
+    GameScreen* s = build();
+    host->show();
+    QSignalSpy lineup(s, SIGNAL(openGameLineupScreen(bool)));
+    QSignalSpy stats(s, SIGNAL(openGameStatsScreen()));
+    QSignalSpy report(s, SIGNAL(openGameReportScreen()));
+    QSignalSpy options(s, SIGNAL(openGameOptionsDialog(bool, bool, bool, bool, bool)));
+    QSignalSpy close(s, SIGNAL(prepareForClose()));
+
+    s->menuBox()->playButton()->click();
+    button("STATS")->click();
+    EXPECT_EQ(stats.count(), 1);
+    EXPECT_FALSE(s->pacing()->running);
+    EXPECT_FALSE(s->menuBox()->playButton()->isHidden()) << "back on the page it shows PLAY";
+
+    s->menuBox()->playButton()->click();
+    button("BOX SCORE")->click();
+    EXPECT_EQ(report.count(), 1);
+    EXPECT_FALSE(s->pacing()->running);
+
+    s->changeBreakGoals(0);
+    s->changeBreakInjuries(2);
+    s->changeShowPuckLocation(0);
+    s->menuBox()->playButton()->click();
+    button("OPTIONS")->click();
+    ASSERT_EQ(options.count(), 1);
+    EXPECT_FALSE(s->pacing()->running);
+    const QList<QVariant> flags = options.at(0);
+    EXPECT_EQ(flags.at(0).toBool(), false);
+    EXPECT_EQ(flags.at(1).toBool(), false);
+    EXPECT_EQ(flags.at(2).toBool(), true);
+    EXPECT_EQ(flags.at(3).toBool(), false);
+    EXPECT_EQ(flags.at(4).toBool(), false);
+
+    EXPECT_TRUE(s->isVisible());
+    s->menuBox()->playButton()->click();
+    button("STRATEGY")->click();
+    ASSERT_EQ(lineup.count(), 1);
+    EXPECT_FALSE(lineup.at(0).at(0).toBool());
+    EXPECT_FALSE(s->pacing()->running);
+    EXPECT_FALSE(s->isVisible());
+    s->openGameLineupSlot();
+    ASSERT_EQ(lineup.count(), 2);
+    EXPECT_TRUE(lineup.at(1).at(0).toBool());
+    button("GAME")->click();  // this page: nothing
+    EXPECT_EQ(lineup.count() + stats.count() + report.count() + options.count(), 5);
+    EXPECT_EQ(close.count(), 0);
+}
+
+TEST_F(GameScreenTest, SpeedsAndWatchModeAreStoredAndTheNextScreenReadsThemBack)
+{
+    start(0, 1, 57, true);
+    GameScreen* s = build();
+    EXPECT_EQ(s->pacing()->clockInterval, 10);
+    EXPECT_EQ(s->pacing()->playByPlayInterval, 100);
+    EXPECT_EQ(s->pacing()->watchMode, 0);
+    s->SetPbPSpeedSlot(0);
+    emit s->menuBox()->SetClockSpeed(1);  // the control bar's request reaches the same slot
+    s->setWatchMode(3);
+    EXPECT_EQ(s->pacing()->playByPlayInterval, 1500);
+    EXPECT_EQ(s->pacing()->clockInterval, 200);
+    EXPECT_EQ(programSettings.pbp_speed, 0);
+    EXPECT_EQ(programSettings.clock_speed, 1);
+    EXPECT_EQ(programSettings.watch_mode, 3);
+    // In the settings file too.
+    CSettings reread;
+    g_CSettings = &reread;
+    ASSERT_TRUE(readSettingsFile());
+    EXPECT_EQ(reread.pbp_speed, 0);
+    EXPECT_EQ(reread.clock_speed, 1);
+    EXPECT_EQ(reread.watch_mode, 3);
+    GameScreen* next = build();
+    EXPECT_EQ(next->pacing()->playByPlayInterval, 1500);
+    EXPECT_EQ(next->pacing()->clockInterval, 200);
+    EXPECT_EQ(next->pacing()->watchMode, 3);
+    screen.reset();
+    g_CSettings = &programSettings;
+    // Levels the options never offer: the screen starts at "Normal" and the watch mode "Average Highlights".
+    programSettings.pbp_speed = 7;
+    programSettings.clock_speed = 9;
+    programSettings.watch_mode = 6;
+    GameScreen* odd = build();
+    EXPECT_EQ(odd->pacing()->playByPlayInterval, 800);
+    EXPECT_EQ(odd->pacing()->clockInterval, 100);
+    EXPECT_EQ(odd->pacing()->watchMode, 4);
+}
+
+TEST_F(GameScreenTest, TheCoachsLineChoiceAtABreakGoesOnTheIce)
+{
+    start(0, 1, 67, true);
+    GameScreen* s = build();
+    SelectLinesBox* choice = s->selectLinesBox();
+    // Play to a break at even strength, where the coach may pick the next line and pair.
+    int pauses = 0;
+    for (;;) {
+        ASSERT_LT(++pauses, 400) << "no break at even strength";
+        ASSERT_NE(sim.clockSeconds, -1);
+        s->menuBox()->playButton()->click();
+        runStages();
+        if (!choice->isHidden() && sim.strengthSituation == STRENGTH_5_ON_5 && sim.clockSeconds > 60 &&
+            sim.clockSeconds != 1200)
+            break;
+    }
+    // The third line and the second pair (counted from one).
+    LineChoice::set(choice, 3, 2);
+    const QVector<CPlayer*>& forwards = sim.unitPlayers[SIDE_HOME][PLAYERS_FORWARDS];
+    const QVector<CPlayer*>& defence = sim.unitPlayers[SIDE_HOME][PLAYERS_DEFENCE];
+    ASSERT_GE(forwards.size(), 9);
+    ASSERT_GE(defence.size(), 4);
+    s->menuBox()->playButton()->click();
+    EXPECT_TRUE(choice->isHidden());
+    // Run the stages up to the first step, which changes the lines before it plays.
+    const QList<QTimer*> timers = s->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly);
+    for (int i = 0; i < 10 && !timers.at(2)->isActive(); ++i) {
+        if (timers.at(3)->isActive())
+            s->simStepStart();
+        else if (timers.at(0)->isActive())
+            s->updateClock();
+        else if (timers.at(4)->isActive())
+            s->updatePbpSlot();
+    }
+    ASSERT_TRUE(timers.at(2)->isActive());
+    bool onIce[3] = {};
+    s->simStep();
+    for (int slot = 0; slot < 3; ++slot)
+        for (int i = 6; i < 9; ++i)
+            onIce[i - 6] = onIce[i - 6] || sim.playersOnIce[SIDE_HOME][slot] == forwards.at(i);
+    int chosenOnIce = 0;
+    for (bool b : onIce)
+        chosenOnIce += b ? 1 : 0;
+    EXPECT_GE(chosenOnIce, 2) << "the third line's forwards take the ice";
+    int pairOnIce = 0;
+    for (int slot = 3; slot < 5; ++slot)
+        pairOnIce += sim.playersOnIce[SIDE_HOME][slot] == defence.at(2) || sim.playersOnIce[SIDE_HOME][slot] == defence.at(3);
+    EXPECT_GE(pairOnIce, 1) << "the second pair takes the ice";
+}
+
+class GameScreenOnX : public GameScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            GTEST_SKIP() << "needs the X server of the test command";
+    }
+};
+
+TEST_F(GameScreenOnX, TheLiveGameAtBothWidths)
+{
+    const QString skin = rkv_test::ProgramEnvironment::builtProgramFolder() + QStringLiteral("/data/skins/default");
+    const QString sheet = loadStyleSheet(skin);
+    ASSERT_FALSE(sheet.isEmpty()) << skin.toStdString();
+    const QSize sizes[] = {QSize(1280, 768), QSize(1920, 1080)};
+    for (const QSize& size : sizes) {
+        SCOPED_TRACE(size.width());
+        start(0, 1, 77, true);
+        GameScreen* s = build(size.width(), size.height());
+        host->setStyleSheet(sheet);
+        host->show();
+        // A few minutes of play, then a break.
+        for (int i = 0; i < 4 && sim.clockSeconds != -1; ++i) {
+            s->menuBox()->playButton()->click();
+            runStages();
+        }
+        for (int i = 0; i < 5; ++i) {
+            QCoreApplication::processEvents();
+            QTest::qWait(20);
+        }
+        const QPixmap picture = host->grab();
+        ASSERT_FALSE(picture.isNull());
+        const QString path = rkv_test::ProgramEnvironment::artefactFolder() +
+                             QStringLiteral("/game_screen_%1x%2.png").arg(size.width()).arg(size.height());
+        EXPECT_TRUE(picture.save(path)) << path.toStdString();
+        const QStringList problems = rkv_test::layoutProblems(s);
+        EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
+        screen.reset();
+        host.reset();
+    }
+}
+
+}  // namespace
