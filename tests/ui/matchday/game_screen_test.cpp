@@ -5,6 +5,7 @@
 #include "ui/screens/matchday/game_screen.h"
 
 #include "app/app_globals.h"
+#include "app/line_selection_units.h"
 #include "app/settings_file.h"
 #include "app/skin_style.h"
 #include "sim/live_game_pacing.h"
@@ -31,6 +32,7 @@
 #include <QtGui/QGuiApplication>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QPushButton>
 #include <gtest/gtest.h>
 
@@ -39,13 +41,19 @@
 namespace {
 
 // The line choice a coach makes on the line selection panel, set from outside for the test.
-struct LineChoice : SelectLinesBox {
-    static void set(SelectLinesBox* box, int forward, int defence)
-    {
-        box->*(&LineChoice::m_forwardChoice) = forward;
-        box->*(&LineChoice::m_defenceChoice) = defence;
-    }
-};
+// Ticks the panel's boxes of one forward line and one defence pair, as the coach does (rows counted from one).
+void tickLineChoice(SelectLinesBox* box, int forwardRow, int defenceRow)
+{
+    auto* forward = box->findChild<QCheckBox*>(forwardLineBox(forwardRow).objectName);
+    auto* defence = box->findChild<QCheckBox*>(defencePairBox(defenceRow).objectName);
+    ASSERT_NE(forward, nullptr);
+    ASSERT_NE(defence, nullptr);
+    ASSERT_TRUE(forward->isEnabled());
+    forward->click();
+    defence->click();
+    ASSERT_TRUE(forward->isChecked());
+    ASSERT_TRUE(defence->isChecked());
+}
 
 class GameScreenTest : public ::testing::Test, protected rkv_test::SimGameWorld
 {
@@ -488,7 +496,9 @@ TEST_F(GameScreenTest, TheCoachsLineChoiceAtABreakGoesOnTheIce)
             break;
     }
     // The third line and the second pair (counted from one).
-    LineChoice::set(choice, 3, 2);
+    tickLineChoice(choice, 3, 2);
+    if (HasFatalFailure())
+        return;
     const QVector<CPlayer*>& forwards = sim.unitPlayers[SIDE_HOME][PLAYERS_FORWARDS];
     const QVector<CPlayer*>& defence = sim.unitPlayers[SIDE_HOME][PLAYERS_DEFENCE];
     ASSERT_GE(forwards.size(), 9);
