@@ -1,5 +1,5 @@
 // Pictures of the current skin's "images" folder.
-#include "ui/screens/player/skin_images.h"
+#include "ui/skin_images.h"
 
 #include "foundation/skin_paths.h"
 

@@ -4,7 +4,7 @@
 #include "app/player_profile_ratings.h"
 #include "app/player_profile_summary.h"
 #include "database/database.h"
-#include "ui/screens/player/skin_images.h"
+#include "ui/skin_images.h"
 #include "ui/widgets/star_labels.h"
 #include "ui/widgets/styled_labels.h"
 #include "ui/widgets/table.h"
