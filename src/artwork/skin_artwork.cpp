@@ -2,6 +2,7 @@
 // progress animation, the frames of the simulation animation and the lists' icons.
 #include "artwork_common.h"
 #include "gif_writer.h"
+#include "match_up_art.h"
 #include "profile_art.h"
 #include "start_screen_art.h"
 #include "strip_art.h"
@@ -212,6 +213,7 @@ int main(int argc, char** argv)
     ok = ok && drawStartScreenArt(skin);
     ok = ok && drawTableIconArt(skin);
     ok = ok && drawProfileArt(skin);
+    ok = ok && drawMatchUpArt(skin);
     if (ok && !writeGifAnimation(data.filePath(QStringLiteral("progress.gif")), progressFrames(), progressPalette(), 5)) {
         std::fprintf(stderr, "could not write progress.gif\n");
         ok = false;
