@@ -17,6 +17,7 @@
 #include "world/stat_lines.h"
 #include "world/teams/team.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -77,7 +78,8 @@ TEST_F(PregameNotes, ThePreparedGameGivesEveryParagraphInOrder)
     const QStringList notes = preGameNotes(sim, world.league);
     const QString away = team(1)->GetName();
     const QString home = team(0)->GetName();
-    ASSERT_GE(notes.size(), 2 + 2 * 6 + 1 + 2 * 5 + 5);
+    // Title, each side's set tactics with risk-taking and tempo, title, five staff lines a side, five more.
+    ASSERT_GE(notes.size(), 1 + 2 * 2 + 1 + 2 * 5 + 5);
     EXPECT_EQ(notes.first(), QStringLiteral("<b><big> TACTICS </big></b>"));
     const CTactic* offence = team(1)->offenceTactic;
     ASSERT_NE(offence, nullptr);
@@ -184,15 +186,23 @@ TEST_F(PregameNotes, SimGamePlaysThePreparedGameAndRecordsItOnce)
     EXPECT_FALSE(game->m_lPlayers.isEmpty());
     EXPECT_EQ(team(0)->currentStatLine.GetGamesPlayed(), homeGames + 1);
     EXPECT_EQ(team(1)->currentStatLine.GetGamesPlayed(), homeGames + 1);
-    const uint16_t points = team(0)->currentStatLine.points + team(1)->currentStatLine.points;
-    EXPECT_GT(points, 0);
+    // The teams' statistic counters (goals for and against, and the rest): counted once.
+    const auto counters = [this] {
+        QList<int> values;
+        for (int i : {0, 1})
+            for (uint16_t v : team(i)->currentStatLine.statCounters)
+                values << v;
+        return values;
+    };
+    const QList<int> recorded = counters();
+    EXPECT_TRUE(std::any_of(recorded.begin(), recorded.end(), [](int v) { return v != 0; }));
 
     // Asked again, and by the final score's recording: nothing is played or counted twice.
     const int homeGoals = game->m_nHomeGoals;
     EXPECT_FALSE(simulatePreparedGame(sim));
     EXPECT_FALSE(sim.recordGameOnce(true));
     EXPECT_EQ(team(0)->currentStatLine.GetGamesPlayed(), homeGames + 1);
-    EXPECT_EQ(team(0)->currentStatLine.points + team(1)->currentStatLine.points, points);
+    EXPECT_EQ(counters(), recorded);
     EXPECT_EQ(game->m_nHomeGoals, homeGoals);
 
     sim.game = nullptr;

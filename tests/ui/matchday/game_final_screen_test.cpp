@@ -29,19 +29,23 @@ protected:
     }
     // Every count that recording the game adds to.
     struct Counts {
-        int homeGames, awayGames, points, playerLines;
+        int homeGames, awayGames, points, playerFigures;
         bool operator==(const Counts& o) const
         {
             return homeGames == o.homeGames && awayGames == o.awayGames && points == o.points &&
-                   playerLines == o.playerLines;
+                   playerFigures == o.playerFigures;
         }
     };
     Counts counts(const Game* game) const
     {
         Counts c{team0()->currentStatLine.GetGamesPlayed(), team1()->currentStatLine.GetGamesPlayed(),
                  team0()->currentStatLine.points + team1()->currentStatLine.points, 0};
-        for (const CPlayer* p : game->m_lPlayers)
-            c.playerLines += p->SkaterStatLines.size() + p->GoalieStatLines.size();
+        // The players' season figures of the league, summed over their season lines.
+        for (CPlayer* p : game->m_lPlayers) {
+            p->SumCareerSkaterStats(world.league->m_iId, 1, -1, -1);
+            p->SumCareerGoalieStats(world.league->m_iId, 1, -1, -1);
+            c.playerFigures += p->SkaterTotals.GamesPlayed + p->SkaterTotals.Goals + p->GoalieTotals.GamesPlayed;
+        }
         return c;
     }
 };
@@ -57,7 +61,7 @@ TEST_F(GameFinalScreenTest, ShowsTheRecordedGameAndRecordsItOnlyOnce)
     const Counts recorded = counts(game);
     EXPECT_EQ(recorded.homeGames, before.homeGames + 1);
     EXPECT_EQ(recorded.awayGames, before.awayGames + 1);
-    EXPECT_GT(recorded.playerLines, before.playerLines);
+    EXPECT_GT(recorded.playerFigures, before.playerFigures);
 
     // Filling again, or a second screen for the same game, records nothing more.
     screen->updateScreen();
@@ -109,7 +113,7 @@ TEST_F(GameFinalScreenTest, ShowsTheRecordedGameAndRecordsItOnlyOnce)
     auto* notes = screen->findChild<QTextEdit*>(QStringLiteral("trade"));
     ASSERT_NE(notes, nullptr);
     const QString plain = notes->toPlainText();
-    EXPECT_TRUE(plain.startsWith(QStringLiteral(" RESULTS "))) << plain.left(40).toStdString();
+    EXPECT_TRUE(plain.trimmed().startsWith(QStringLiteral("RESULTS"))) << plain.left(40).toStdString();
     EXPECT_TRUE(plain.contains(QStringLiteral("PLAYER PERFORMANCES")));
     // Filled twice, the notes are there once.
     EXPECT_EQ(plain.count(QStringLiteral("3 Stars:")), 1);

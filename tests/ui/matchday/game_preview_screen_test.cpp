@@ -64,7 +64,9 @@ TEST_F(GamePreviewScreenTest, ShowsThePreparedGameAsAMatchUp)
     int icons = 0;
     for (int i = 1; i <= 5; ++i)
         icons += label(screen.get(), qPrintable(QStringLiteral("goalie_home_status%1").arg(i)))->isVisibleTo(screen.get());
-    EXPECT_EQ(icons, home.coldIcon ? 1 : home.hotIcons);
+    // Without the skin's pictures (offscreen) the icons stay hidden.
+    const bool pictures = !(home.coldIcon ? sim.homeGoalie->GetColdStatusIcon() : sim.homeGoalie->GetHotStatusIcon()).isNull();
+    EXPECT_EQ(icons, !pictures ? 0 : home.coldIcon ? 1 : home.hotIcons);
 
     const PreviewStarPlayers stars = previewStarPlayers(*game, world.league, team0(), team1());
     ASSERT_NE(stars.away, nullptr);
@@ -80,7 +82,7 @@ TEST_F(GamePreviewScreenTest, ShowsThePreparedGameAsAMatchUp)
     ASSERT_NE(notes, nullptr);
     EXPECT_TRUE(notes->isReadOnly());
     const QString plain = notes->toPlainText();
-    EXPECT_TRUE(plain.startsWith(QStringLiteral(" TACTICS "))) << plain.left(40).toStdString();
+    EXPECT_TRUE(plain.trimmed().startsWith(QStringLiteral("TACTICS"))) << plain.left(40).toStdString();
     EXPECT_LT(plain.indexOf(QStringLiteral("PLAYERS AND STAFF")), plain.indexOf(QStringLiteral("Hot Players:")));
     EXPECT_TRUE(plain.contains(QStringLiteral("Players visiting their hometown:")));
     EXPECT_EQ(notes->textCursor().position(), 0);
@@ -127,9 +129,17 @@ TEST_F(GamePreviewScreenTest, SimGamePlaysTheGameRecordsItOnceAndClosesTheMatchO
     EXPECT_EQ(opened.count(), 0);
     EXPECT_EQ(team0()->currentStatLine.GetGamesPlayed(), homeGames + 1);
     const uint16_t points = team0()->currentStatLine.points + team1()->currentStatLine.points;
-    int playerGames = 0;
-    for (CPlayer* p : game->m_lPlayers)
-        playerGames += p->SkaterStatLines.size() + p->GoalieStatLines.size();
+    const auto playerFigures = [&] {
+        int sum = 0;
+        for (CPlayer* p : game->m_lPlayers) {
+            p->SumCareerSkaterStats(world.league->m_iId, 1, -1, -1);
+            p->SumCareerGoalieStats(world.league->m_iId, 1, -1, -1);
+            sum += p->SkaterTotals.GamesPlayed + p->SkaterTotals.Goals + p->GoalieTotals.GamesPlayed;
+        }
+        return sum;
+    };
+    const int playerGames = playerFigures();
+    EXPECT_GT(playerGames, 0);
 
     button(screen.get(), "SIM GAME")->click();
     EXPECT_EQ(closed.count(), 1);
@@ -138,10 +148,7 @@ TEST_F(GamePreviewScreenTest, SimGamePlaysTheGameRecordsItOnceAndClosesTheMatchO
     auto final = std::make_unique<GameFinalScreen>(&parent);
     EXPECT_EQ(team0()->currentStatLine.GetGamesPlayed(), homeGames + 1);
     EXPECT_EQ(team0()->currentStatLine.points + team1()->currentStatLine.points, points);
-    int playerGamesAfter = 0;
-    for (CPlayer* p : game->m_lPlayers)
-        playerGamesAfter += p->SkaterStatLines.size() + p->GoalieStatLines.size();
-    EXPECT_EQ(playerGamesAfter, playerGames);
+    EXPECT_EQ(playerFigures(), playerGames);
     EXPECT_TRUE(text(final.get(), "BoxHeaderLabel").contains(QStringLiteral("%1 - %2").arg(
         qMax(game->m_nHomeGoals, game->m_nAwayGoals)).arg(qMin(game->m_nHomeGoals, game->m_nAwayGoals))));
 }

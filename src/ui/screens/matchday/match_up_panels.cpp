@@ -12,6 +12,7 @@
 #include <QtGui/QPixmap>
 #include <QtGui/QTextCursor>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QStyle>
 #include <QtWidgets/QStyleFactory>
 #include <QtWidgets/QTextEdit>
 
@@ -171,7 +172,11 @@ void MatchUpPanels::build(QWidget* screen, const QString& goalieTitle, const QSt
     notes->setGeometry(0, 30, box->width(), box->height() - 40);
     notes->setReadOnly(true);
     notes->setAcceptRichText(true);
-    notes->setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // A style of its own, kept by the box: made after the panel, it is deleted after it.
+    if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) {
+        style->setParent(box);
+        notes->setStyle(style);
+    }
 }
 
 void MatchUpPanels::buildPlayerBox(BackgroundLabel* box, PlayerBox kind) const
