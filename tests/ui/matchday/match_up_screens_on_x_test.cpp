@@ -3,12 +3,14 @@
 #include "app/app_globals.h"
 #include "app/shell/base_screen.h"
 #include "app/shell/main_window.h"
+#include "engine/tactic.h"
 #include "support/sim_game_world.h"
 #include "support/test_environment.h"
 #include "support/widgets/layout_check.h"
 #include "support/widgets/shell_fixture.h"
 #include "ui/screens/matchday/game_final_screen.h"
 #include "ui/screens/matchday/game_preview_screen.h"
+#include "world/teams/team.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtTest/QTest>
@@ -32,9 +34,21 @@ protected:
     {
         SCOPED_TRACE(QStringLiteral("%1 %2x%3").arg(QLatin1String(name)).arg(size.width()).arg(size.height()).toStdString());
         rkv_test::ShellFixture fx;
-        Main* window = fx.startForWindow(size);
-        ASSERT_EQ(window->size(), size);
+        Main* window = fx.startForWindow(size.width() == 1920 ? QSize(1440, 900) : size);
         BaseScreen* base = fx.baseScreen();
+        if (size.width() == 1920) {
+            // The start-up takes 1440 x 900 from the X server's 1920 x 1080; the window of a player who chose the
+            // whole screen is set up the way the start-up sets up its window.
+            g_WindowWidth = uint16_t(size.width());
+            g_WindowHeight = uint16_t(size.height());
+            window->setMinimumSize(size);
+            window->setMaximumSize(size);
+            window->setGeometry(0, 0, size.width(), size.height());
+            base->setGeometry(0, 0, size.width(), size.height());
+            QCoreApplication::processEvents();
+        }
+        ASSERT_EQ(window->size(), size);
+        ASSERT_EQ(base->size(), size);
         base->closeDialog();
         base->closeCurrentScreen();
         {
@@ -46,6 +60,19 @@ protected:
                 game.sim.playGameSteps(false);
             } else {
                 game.prepare(0, 1, 53);
+            }
+            // Named tactics with counters, as a real game's have them.
+            const char* const names[] = {"Cycle Attack", "Trap", "Overload", "Box"};
+            for (CTeam* team : game.world.teams) {
+                CTactic* tactics[] = {team->offenceTactic, team->defenceTactic, team->powerPlayTactic,
+                                      team->penaltyKillTactic};
+                for (int i = 0; i < 4; ++i) {
+                    if (!tactics[i])
+                        continue;
+                    tactics[i]->name = QLatin1String(names[i]);
+                    tactics[i]->idealRoles = {i, i + 4};
+                    tactics[i]->suitableRoles = {i + 20};
+                }
             }
             base->showUpperArea(false);
             const uint16_t upper = g_UpperAreaHeight;
