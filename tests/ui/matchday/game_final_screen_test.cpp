@@ -148,6 +148,23 @@ TEST_F(GameFinalScreenTest, ContinueClosesTheMatchOnceAndBoxscoreStaysHidden)
     EXPECT_EQ(report.count(), 0);
 }
 
+TEST_F(GameFinalScreenTest, AGameWithoutALeagueShowsItsScoreWithoutRecords)
+{
+    Game* game = playedUnrecorded(44);
+    ASSERT_TRUE(sim.finishLiveGame());
+    game->m_iLeagueId = 77;
+    const int32_t league = team0()->leagueId;
+    team0()->leagueId = -1;
+    auto screen = std::make_unique<GameFinalScreen>(&parent);
+    team0()->leagueId = league;
+    // The header keeps the result texts, its record parts stay empty.
+    const QString header = text(screen.get(), "BoxHeaderLabel");
+    EXPECT_TRUE(header.contains(QStringLiteral(", ) at "))) << header.toStdString();
+    EXPECT_EQ(screen->findChild<Table*>(QStringLiteral("NoHover"))->topLevelItemCount(), 0);
+    EXPECT_EQ(shown(screen.get(), "stats"), QStringLiteral("No info available"));
+    EXPECT_EQ(text(screen.get(), "goalie_away_gp"), QStringLiteral("Result"));
+}
+
 TEST_F(GameFinalScreenTest, WithoutAGameNothingIsRecordedOrShown)
 {
     sim.game = nullptr;

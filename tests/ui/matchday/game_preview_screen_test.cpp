@@ -167,6 +167,18 @@ TEST_F(GamePreviewScreenTest, ASideWithoutAGoalieAndAMissingGameFallBack)
     EXPECT_FALSE(label(screen.get(), "goalie_away_status1")->isVisibleTo(screen.get()));
     EXPECT_FALSE(shown(screen.get(), "goalie_home").isEmpty());
 
+    // A game whose league neither the game nor the home team names: no meetings and no rankings.
+    game->m_iLeagueId = 77;
+    const int32_t league = team0()->leagueId;
+    team0()->leagueId = -1;
+    auto unleagued = std::make_unique<GamePreviewScreen>(&parent);
+    team0()->leagueId = league;
+    EXPECT_EQ(unleagued->findChild<Table*>(QStringLiteral("NoHover"))->topLevelItemCount(), 0);
+    EXPECT_EQ(shown(unleagued.get(), "stats"), QStringLiteral("No info available"));
+    EXPECT_EQ(shown(unleagued.get(), "points_rnk"), QString());
+    EXPECT_EQ(shown(unleagued.get(), "away_abb"), QString());
+    EXPECT_FALSE(shown(unleagued.get(), "goalie_home").isEmpty());
+
     // No game at all: the boxes keep their titles and the buttons lead nowhere.
     sim.game = nullptr;
     auto empty = std::make_unique<GamePreviewScreen>(&parent);
