@@ -75,7 +75,8 @@ QImage matchUpBackground()
     return image;
 }
 
-// The live game: the stands in rows of dim spectators above the boards and the lit ice below.
+// The live game: the stands in rows of dim spectators above the boards and the ice below, kept dim enough for
+// the panels laid over it.
 QImage arena(int width, int height)
 {
     QImage image(width, height, QImage::Format_RGB32);
@@ -99,7 +100,7 @@ QImage arena(int width, int height)
     for (int row = 0; row < rows; ++row) {
         const qreal y = boards - 18 - row * (boards - 40) / rows;
         const qreal size = width / 320.0 * (1.0 - row * 0.03);
-        const int alpha = 60 + (rows - row) * 6;
+        const int alpha = 90 + (rows - row) * 8;
         for (qreal x = 4 + next() * 6; x < width; x += size * 2.2 + next() * 4) {
             const qreal bend = std::pow((x - width / 2.0) / (width / 2.0), 2) * height * 0.05;
             const QColor shirt = next() < 0.5 ? kEdge : (next() < 0.5 ? kNavy : QColor(0x4a, 0x3a, 0x3a));
@@ -113,8 +114,8 @@ QImage arena(int width, int height)
     p.setBrush(kIcePale);
     p.drawRoundedRect(ice.adjusted(0, -10, 0, 0), width * 0.2, width * 0.08);
     QLinearGradient iceFill(0, boards, 0, height);
-    iceFill.setColorAt(0, QColor(0xc9, 0xdc, 0xe6));
-    iceFill.setColorAt(1, QColor(0x8e, 0xa9, 0xb8));
+    iceFill.setColorAt(0, QColor(0xa8, 0xbf, 0xcc));
+    iceFill.setColorAt(1, QColor(0x5f, 0x78, 0x88));
     p.setBrush(iceFill);
     p.drawRoundedRect(ice, width * 0.2, width * 0.08);
     p.setBrush(kNavy);
