@@ -4,6 +4,7 @@
 #include "gif_writer.h"
 #include "match_panels_art.h"
 #include "live_game_art.h"
+#include "match_up_art.h"
 #include "profile_art.h"
 #include "start_screen_art.h"
 #include "strip_art.h"
@@ -216,6 +217,7 @@ int main(int argc, char** argv)
     ok = ok && drawProfileArt(skin);
     ok = ok && drawMatchPanelsArt(skin);
     ok = ok && drawLiveGameArt(skin);
+    ok = ok && drawMatchUpArt(skin);
     if (ok && !writeGifAnimation(data.filePath(QStringLiteral("progress.gif")), progressFrames(), progressPalette(), 5)) {
         std::fprintf(stderr, "could not write progress.gif\n");
         ok = false;

@@ -1,9 +1,12 @@
-// CTactic: constructor defaults, the built-in zone charts, the tactics.dat record and the two role tests.
+// CTactic: constructor defaults, the built-in zone charts, the tactics.dat record, the role tests and role names.
 #include "engine/tactic.h"
 
+#include "foundation/globals.h"
 #include "foundation/stream_utils.h"
+#include "world/players/player_role.h"
 
 #include <QtCore/QDataStream>
+#include <QtCore/QStringList>
 #include <cstring>
 #include <memory>
 
@@ -199,6 +202,31 @@ bool CTactic::Save(QDataStream& out) const
     for (int32_t value : extraValues)
         out << value;
     return streamOk(out);
+}
+
+namespace {
+
+// The names of the player roles a list holds, in list order; ids that name no role are left out.
+QString roleNames(const QList<int32_t>& roles)
+{
+    QStringList names;
+    for (int32_t roleId : roles) {
+        if (roleId >= 0 && roleId < g_PlayerRoleList.size() && g_PlayerRoleList.at(roleId))
+            names.append(g_PlayerRoleList.at(roleId)->name);
+    }
+    return names.join(QStringLiteral(", "));
+}
+
+}  // namespace
+
+QString CTactic::GetIdealRolesText() const
+{
+    return roleNames(idealRoles);
+}
+
+QString CTactic::GetSuitableRolesText() const
+{
+    return roleNames(suitableRoles);
 }
 
 bool CTactic::IsIdealRole(uint16_t roleId) const

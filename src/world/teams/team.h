@@ -604,6 +604,14 @@ public:
     // The injured players of GetInjuredPlayers as "%1 (%2)" (short name, injury name) joined by ", ": flag 0
     // those who are out, flag 1 those still available for games (day-to-day); "None" when nobody qualifies.
     QString GetInjuredListText(int flag) const;
+    // --- Form lists of the game preview (team_form_lists.cpp)
+    // Appends the uninjured players judged hot (cold false: a game-rating level above 60 over the span of the
+    // team's last five played games) or cold (60 or less over more than three games), hot by form highest
+    // first, cold lowest first, equal form by last name; nothing when the team has played five games or fewer.
+    // Leaves each candidate's form in his sortValue.
+    void GetHotColdPlayers(QList<CPlayer*>& players, bool cold) const;
+    // Appends the players of the team with roster status 0 who are not dressed, in global list order.
+    void GetScratchedPlayers(QList<CPlayer*>& players) const;
     uint16_t ambitionLevel = 1;       // not stored here: set from the owner's season goal
     uint16_t prospectWeightMode = 2;  // weight of placed prospects in the computer's lineups
     // Pick tables from the league's drafts (team_draft_picks.cpp); without the draft nothing changes.

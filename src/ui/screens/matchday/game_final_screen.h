@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/shell/screen_base.h"
+#include "ui/screens/matchday/match_up_panels.h"
 
 class GameFinalScreen : public ScreenBase
 {
@@ -22,4 +23,13 @@ signals:
 public slots:
     void updateScreen() override;
     void FinishGame();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void buildWidgets();
+
+    MatchUpPanels m_panels;
+    bool m_finished = false;  // CONTINUE ends the match once
 };

@@ -2,6 +2,10 @@
 #pragma once
 
 #include "app/shell/screen_base.h"
+#include "ui/screens/matchday/match_up_panels.h"
+
+class CLeague;
+class CTeam;
 
 class GamePreviewScreen : public ScreenBase
 {
@@ -24,6 +28,17 @@ public slots:
     void openGameSlot();
     void simGameSlot();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    void buildWidgets();
+
     int m_historyValue = -1;
+    MatchUpPanels m_panels;
+    CTeam* m_homeTeam = nullptr;
+    CTeam* m_awayTeam = nullptr;
+    CLeague* m_league = nullptr;
+    // Set once either button has led into the game: a second click does nothing.
+    bool m_gameEntered = false;
 };
