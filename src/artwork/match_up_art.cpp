@@ -1,4 +1,4 @@
-// The match day's backgrounds: a dark backdrop split between the two teams, and an arena bowl around the rink.
+// The match-up screens' background: a dark backdrop split between the two teams.
 #include "match_up_art.h"
 
 #include "artwork_common.h"
@@ -75,69 +75,6 @@ QImage matchUpBackground()
     return image;
 }
 
-// The live game: the stands in rows of dim spectators above the boards and the ice below, kept dim enough for
-// the panels laid over it.
-QImage arena(int width, int height)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient stands(0, 0, 0, height);
-    stands.setColorAt(0, kDeep);
-    stands.setColorAt(0.45, kNight);
-    stands.setColorAt(1, kSlate);
-    p.fillRect(image.rect(), stands);
-
-    // The crowd: dots on curved rows, brighter towards the ice. A fixed pattern, so every build draws the same.
-    const qreal boards = height * 0.52;
-    uint32_t seed = 12345u;
-    auto next = [&seed]() {
-        seed = seed * 1664525u + 1013904223u;
-        return (seed >> 8) / double(1u << 24);
-    };
-    p.setPen(Qt::NoPen);
-    const int rows = 14;
-    for (int row = 0; row < rows; ++row) {
-        const qreal y = boards - 18 - row * (boards - 40) / rows;
-        const qreal size = width / 320.0 * (1.0 - row * 0.03);
-        const int alpha = 90 + (rows - row) * 8;
-        for (qreal x = 4 + next() * 6; x < width; x += size * 2.2 + next() * 4) {
-            const qreal bend = std::pow((x - width / 2.0) / (width / 2.0), 2) * height * 0.05;
-            const QColor shirt = next() < 0.5 ? kEdge : (next() < 0.5 ? kNavy : QColor(0x4a, 0x3a, 0x3a));
-            p.setBrush(withAlpha(shirt, alpha));
-            p.drawEllipse(QPointF(x, y + bend), size, size);
-        }
-    }
-
-    // The boards with their rail, then the ice with a glow under the lights.
-    const QRectF ice(-width * 0.1, boards, width * 1.2, height * 0.9);
-    p.setBrush(kIcePale);
-    p.drawRoundedRect(ice.adjusted(0, -10, 0, 0), width * 0.2, width * 0.08);
-    QLinearGradient iceFill(0, boards, 0, height);
-    iceFill.setColorAt(0, QColor(0xa8, 0xbf, 0xcc));
-    iceFill.setColorAt(1, QColor(0x5f, 0x78, 0x88));
-    p.setBrush(iceFill);
-    p.drawRoundedRect(ice, width * 0.2, width * 0.08);
-    p.setBrush(kNavy);
-    p.drawRect(QRectF(0, boards - 10, width, 6));
-    // Perspective markings: the red centre line and the two blue lines.
-    p.setPen(QPen(withAlpha(kGoalRed, 150), width / 200.0));
-    p.drawLine(QPointF(width / 2.0, boards), QPointF(width / 2.0, height));
-    p.setPen(QPen(withAlpha(QColor(0x2a, 0x5c, 0xa8), 150), width / 240.0));
-    p.drawLine(QPointF(width * 0.3, boards), QPointF(width * 0.18, height));
-    p.drawLine(QPointF(width * 0.7, boards), QPointF(width * 0.82, height));
-    p.setPen(QPen(withAlpha(kGoalRed, 120), width / 400.0));
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(QPointF(width / 2.0, boards + (height - boards) * 0.45), width * 0.09, (height - boards) * 0.22);
-
-    // Darkened corners keep the panels laid over the picture readable.
-    QRadialGradient vignette(QPointF(width / 2.0, height / 2.0), width * 0.7);
-    vignette.setColorAt(0.6, Qt::transparent);
-    vignette.setColorAt(1, withAlpha(kDeep, 170));
-    p.fillRect(image.rect(), vignette);
-    return image;
-}
-
 }  // namespace
 
 bool drawMatchUpArt(const QString& skinFolder)
@@ -145,7 +82,5 @@ bool drawMatchUpArt(const QString& skinFolder)
     const QString folder = skinFolder + QStringLiteral("/match_day");
     if (!QDir().mkpath(folder))
         return false;
-    return savePicture(matchUpBackground(), folder + QStringLiteral("/match_up_bg.png")) &&
-           savePicture(arena(1280, 768), folder + QStringLiteral("/game_screen_1280.png")) &&
-           savePicture(arena(1920, 1080), folder + QStringLiteral("/game_screen_1920.png"));
+    return savePicture(matchUpBackground(), folder + QStringLiteral("/match_up_bg.png"));
 }
