@@ -2,7 +2,9 @@
 #include "app/shell/base_screen.h"
 
 #include "app/app_globals.h"
+#include "app/match_day_game.h"
 #include "app/shell/screen_base.h"
+#include "sim/sim.h"
 #include "ui/navigation/upper_area.h"
 
 namespace {
@@ -75,5 +77,13 @@ void BaseScreen::closeGameScreen()
     computeContentArea();
     if (m_upperArea)
         emit m_upperArea->ReloadSimMenu();
-    // The box score of the game just played follows once that screen is part of the program.
+    if (g_CSim)
+        selectSimGame(*g_CSim);
+    ScreenBase* finalScore = m_currentScreen;
+    openBoxscoreScreen(false, false);
+    // The box score replaces the screen on view. When it could not (nothing was on view because the live game
+    // closed itself, or its game cannot be found), the home screen opens rather than leaving the final score, whose
+    // CONTINUE would only lead here again, or an empty window.
+    if (!m_currentScreen || m_currentScreen == finalScore)
+        openHomeScreen(false);
 }
