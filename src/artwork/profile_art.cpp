@@ -1,4 +1,4 @@
-// The player profile's pictures: rating bars, the injury heat map and the rating circles.
+// The player profile's pictures: rating bars, the injury heat map, the rating circles and the scouting icons.
 #include "profile_art.h"
 
 #include "artwork_common.h"
@@ -6,6 +6,9 @@
 #include <QtCore/QDir>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
+#include <QtGui/QPolygonF>
+
+#include <cmath>
 
 namespace {
 
@@ -153,6 +156,74 @@ QImage ratingCircle(int halves)
     return image;
 }
 
+
+// The scouting report's six box icons, 100 pixels square on a round slate badge: a head (personality), a jersey
+// (current role), arrows up and down (strengths, weaknesses), a star (ability) and a rising line (potential).
+enum class ScoutingIcon { Personality, CurrentRole, Strength, Weakness, Ability, Potential };
+
+QImage scoutingIcon(ScoutingIcon kind)
+{
+    QImage image = transparentImage(100, 100);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(kEdge, 4));
+    p.setBrush(kSlate);
+    p.drawEllipse(QRectF(4, 4, 92, 92));
+    p.setPen(Qt::NoPen);
+    p.setBrush(kIce);
+    switch (kind) {
+    case ScoutingIcon::Personality:
+        p.drawEllipse(QRectF(36, 22, 28, 30));
+        p.drawPie(QRectF(24, 56, 52, 44), 0, 180 * 16);
+        break;
+    case ScoutingIcon::CurrentRole: {
+        QPainterPath jersey;
+        jersey.moveTo(38, 24);
+        jersey.lineTo(20, 34);
+        jersey.lineTo(26, 48);
+        jersey.lineTo(33, 45);
+        jersey.lineTo(33, 76);
+        jersey.lineTo(67, 76);
+        jersey.lineTo(67, 45);
+        jersey.lineTo(74, 48);
+        jersey.lineTo(80, 34);
+        jersey.lineTo(62, 24);
+        jersey.quadTo(50, 34, 38, 24);
+        p.drawPath(jersey);
+        break;
+    }
+    case ScoutingIcon::Strength:
+    case ScoutingIcon::Weakness: {
+        const bool up = kind == ScoutingIcon::Strength;
+        p.setBrush(up ? QColor(0x4f, 0xbf, 0x7a) : kGoalRed);
+        const double tip = up ? 20 : 80, base = up ? 48 : 52, tail = up ? 80 : 20;
+        const QPointF arrow[] = {{50, tip}, {76, base}, {60, base}, {60, tail}, {40, tail}, {40, base}, {24, base}};
+        p.drawPolygon(arrow, 7);
+        break;
+    }
+    case ScoutingIcon::Ability: {
+        QPolygonF star;
+        for (int i = 0; i < 10; ++i) {
+            const double r = i % 2 ? 14 : 32;
+            const double a = 3.14159265358979 * (i / 5.0 - 0.5);
+            star << QPointF(50 + r * std::cos(a), 52 + r * std::sin(a));
+        }
+        p.setBrush(QColor(0xf2, 0xc1, 0x4e));
+        p.drawPolygon(star);
+        break;
+    }
+    case ScoutingIcon::Potential:
+        p.setPen(QPen(kIce, 8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawPolyline(QPolygonF({{24, 70}, {42, 54}, {56, 62}, {76, 32}}));
+        p.setPen(Qt::NoPen);
+        p.setBrush(kIce);
+        p.drawPolygon(QPolygonF({{80, 24}, {80, 44}, {62, 30}}));
+        break;
+    }
+    return image;
+}
+
 }  // namespace
 
 bool drawProfileArt(const QString& skinFolder)
@@ -177,5 +248,15 @@ bool drawProfileArt(const QString& skinFolder)
     for (int halves = 0; ok && halves <= 10; ++halves)
         ok = savePicture(ratingCircle(halves),
                          icons + QStringLiteral("/ap_circle_%1.png").arg(halves * 5, 2, 10, QLatin1Char('0')));
+    const struct
+    {
+        ScoutingIcon kind;
+        const char* name;
+    } scouting[] = {{ScoutingIcon::Personality, "personality"}, {ScoutingIcon::CurrentRole, "current_role"},
+                    {ScoutingIcon::Strength, "strength"},       {ScoutingIcon::Weakness, "weakness"},
+                    {ScoutingIcon::Ability, "ability"},         {ScoutingIcon::Potential, "potential"}};
+    for (const auto& icon : scouting)
+        ok = ok && savePicture(scoutingIcon(icon.kind),
+                               icons + QStringLiteral("/scouting_icon_%1.png").arg(QLatin1String(icon.name)));
     return ok;
 }

@@ -1,18 +1,32 @@
-// Pictures of the current skin's "images" folder.
-#include "ui/screens/player/skin_images.h"
+// Pictures of the current skin's "images" and "icons" folders.
+#include "ui/skin_images.h"
 
 #include "foundation/skin_paths.h"
 
 #include <QtCore/QString>
 #include <QtGui/QPixmapCache>
 
-QPixmap skinImage(const QString& fileName)
+namespace {
+
+// Long lists show hundreds of stars: each picture is read from the skin once.
+QPixmap skinPicture(const QString& path)
 {
-    const QString path = skinPath() + QStringLiteral("images/") + fileName;
     QPixmap picture;
     if (!QPixmapCache::find(path, &picture)) {
         picture = QPixmap(path);
         QPixmapCache::insert(path, picture);
     }
     return picture;
+}
+
+}  // namespace
+
+QPixmap skinImage(const QString& fileName)
+{
+    return skinPicture(skinPath() + QStringLiteral("images/") + fileName);
+}
+
+QPixmap skinIcon(const QString& fileName)
+{
+    return skinPicture(skinPath() + QStringLiteral("icons/") + fileName);
 }

@@ -2,25 +2,12 @@
 #include "ui/widgets/star_labels.h"
 
 #include "app/star_values.h"
-#include "foundation/skin_paths.h"
+#include "ui/skin_images.h"
 #include "world/players/player.h"
 
 #include <QtGui/QPixmap>
-#include <QtGui/QPixmapCache>
 
 namespace {
-
-// Long lists show hundreds of stars: each picture is read from the skin once.
-QPixmap iconPicture(const QString& fileName)
-{
-    const QString path = skinPath() + QStringLiteral("icons/") + fileName;
-    QPixmap picture;
-    if (!QPixmapCache::find(path, &picture)) {
-        picture = QPixmap(path);
-        QPixmapCache::insert(path, picture);
-    }
-    return picture;
-}
 
 QString childName(const QString& fileName)
 {
@@ -59,7 +46,7 @@ void StarLabel::SetStars(CPlayer* player, bool potential, bool small, bool small
         star->setObjectName(childName(file));
         star->setGeometry(index * width, 0, width, height);
         star->setScaledContents(true);
-        star->setPixmap(iconPicture(file));
+        star->setPixmap(skinIcon(file));
         star->show();
     };
     for (int i = 0; i < stars.full; ++i)
@@ -86,7 +73,7 @@ void StarLabelBig::SetRating(CPlayer* player, bool potential, int source, bool s
     const QString text = ratingCircleText(rating);
     m_image->setGeometry(0, 0, 80, 80);
     m_image->setScaledContents(true);
-    m_image->setPixmap(iconPicture(ratingCircleImageName(ratingCircleKey(text))));
+    m_image->setPixmap(skinIcon(ratingCircleImageName(ratingCircleKey(text))));
     m_text->setGeometry(0, 0, width(), height());
     m_text->setText(text);
     m_text->raise();

@@ -8,6 +8,7 @@
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/skin_paths.h"
+#include "foundation/text_engine.h"
 #include "support/test_environment.h"
 #include "support/widgets/layout_check.h"
 #include "support/widgets/shell_fixture.h"
@@ -19,6 +20,8 @@
 #include "world/concern.h"
 #include "world/injury_type.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtGui/QColor>
 #include <QtGui/QGuiApplication>
 #include <QtTest/QTest>
@@ -247,7 +250,7 @@ protected:
     }
 };
 
-TEST_F(ProfilePagesOnX, TheProfileAndRatingsPagesOfASkaterAndAGoalie)
+TEST_F(ProfilePagesOnX, EveryPageOfASkaterAndTheRatingPagesOfAGoalie)
 {
     const QSize sizes[] = {QSize(1440, 900), QSize(1280, 768)};
     for (const QSize& size : sizes) {
@@ -271,6 +274,17 @@ TEST_F(ProfilePagesOnX, TheProfileAndRatingsPagesOfASkaterAndAGoalie)
             resetScreenHistory();
             base->upperArea()->SetUpperArea(0, 0);
             base->upperArea()->UpdateUpperArea();
+            // The program's own texts, so that the scouting passes below write real reports.
+            TextEngine* previousEngine = g_TextEngine;
+            const QString textFolder = baseFolder(DUDA_CUST_DATA) + QStringLiteral("/text");
+            QDir().mkpath(textFolder);
+            QFile::remove(textFolder + QStringLiteral("/english.xml"));
+            QFile::copy(rkv_test::ProgramEnvironment::checkoutDataFolder() +
+                            QStringLiteral("/default_data/text/english.xml"),
+                        textFolder + QStringLiteral("/english.xml"));
+            g_TextEngine = new TextEngine;
+            TextEngine::SetTracePrefixEnabled(false);
+            EXPECT_TRUE(g_TextEngine->Load());
             QList<Concern*> concerns;
             for (const auto& c : {std::make_pair("Playing Time", 4), std::make_pair("Winning Team", 2),
                                   std::make_pair("Wrong Level", -3)}) {
@@ -284,6 +298,8 @@ TEST_F(ProfilePagesOnX, TheProfileAndRatingsPagesOfASkaterAndAGoalie)
             CPlayer* mate = fx.world.rosterOf(fx.club0).at(6);
             for (CPlayer* player : {fx.skater, fx.goalie}) {
                 auto* report = new ScoutReport;
+                // The texts of a real scouting pass, by the club's manager as its scout.
+                report->GenerateText(player, fx.club0, fx.manager, true, true);
                 report->teamId = fx.club0->id;
                 report->level = 3;
                 report->perceivedAbility = player->Ability - 0.5;
@@ -304,10 +320,17 @@ TEST_F(ProfilePagesOnX, TheProfileAndRatingsPagesOfASkaterAndAGoalie)
                 int id;
                 int page;
                 const char* name;
-            } pictures[] = {{fx.skaterId, PlayerInfoScreen::ProfilePage, "skater_profile"},
-                            {fx.skaterId, PlayerInfoScreen::RatingsPage, "skater_ratings"},
-                            {fx.goalieId, PlayerInfoScreen::ProfilePage, "goalie_profile"},
-                            {fx.goalieId, PlayerInfoScreen::RatingsPage, "goalie_ratings"}};
+                int boxes;  // the page's own boxes at the least
+            } pictures[] = {{fx.skaterId, PlayerInfoScreen::ProfilePage, "skater_profile", 3},
+                            {fx.skaterId, PlayerInfoScreen::RatingsPage, "skater_ratings", 3},
+                            {fx.goalieId, PlayerInfoScreen::ProfilePage, "goalie_profile", 3},
+                            {fx.goalieId, PlayerInfoScreen::RatingsPage, "goalie_ratings", 3},
+                            {fx.skaterId, PlayerInfoScreen::ScoutingPage, "skater_scouting", 7},
+                            {fx.skaterId, PlayerInfoScreen::ContractPage, "skater_contract", 6},
+                            {fx.skaterId, PlayerInfoScreen::SeasonPage, "skater_season", 4},
+                            {fx.skaterId, PlayerInfoScreen::CareerPage, "skater_career", 1},
+                            {fx.skaterId, PlayerInfoScreen::HistoryPage, "skater_history", 1},
+                            {fx.skaterId, PlayerInfoScreen::GameLogPage, "skater_game_log", 1}};
             // The profile opens from a screen on view, as it does in the game.
             g_CurrentTeam = fx.club0->id;
             base->openRosterScreen(false, -1, -1);
@@ -338,7 +361,7 @@ TEST_F(ProfilePagesOnX, TheProfileAndRatingsPagesOfASkaterAndAGoalie)
                 for (BackgroundLabel* box : screen->findChildren<BackgroundLabel*>(QString(), Qt::FindDirectChildrenOnly))
                     if (box->isVisible())
                         boxes.append(box);
-                EXPECT_GE(boxes.size(), 3);
+                EXPECT_GE(boxes.size(), picture.boxes);
                 for (int a = 0; a < boxes.size(); ++a) {
                     const QStringList problems = rkv_test::layoutProblems(boxes.at(a));
                     EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
@@ -357,6 +380,8 @@ TEST_F(ProfilePagesOnX, TheProfileAndRatingsPagesOfASkaterAndAGoalie)
             for (Concern* concern : concerns)
                 g_ConcernList.removeOne(concern);
             qDeleteAll(concerns);
+            delete g_TextEngine;
+            g_TextEngine = previousEngine;
             g_DATABASE = nullptr;
         }
         shell.stop();

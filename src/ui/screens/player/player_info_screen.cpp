@@ -8,8 +8,11 @@
 #include "app/player_profile_history.h"
 #include "app/screen_history.h"
 #include "ui/widgets/player_detail_panels.h"
+#include "ui/widgets/styled_labels.h"
 #include "ui/widgets/table.h"
 
+#include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
 PlayerInfoScreen::PlayerInfoScreen(QWidget* parent, bool retired, int page)
@@ -91,12 +94,48 @@ void PlayerInfoScreen::buildLeftColumn()
     const int dh = int(m_height / 1.65);
     m_detailsPanel = new PlayerPersonalDetailsLabel(this);
     m_detailsPanel->setGeometry(5, 5, cw, dh);
-    m_detailsPanel->SetPlayer(m_player);
     connect(m_detailsPanel, SIGNAL(openLabelLink(QString)), this, SIGNAL(openLabelLink(QString)));
     m_contractPanel = new PlayerContractLabel(this);
     m_contractPanel->setGeometry(5, dh + 10, cw, m_height - dh - 15);
-    m_contractPanel->SetPlayer(m_player, m_retired);
     connect(m_contractPanel, SIGNAL(openLabelLink(QString)), this, SIGNAL(openLabelLink(QString)));
+}
+
+BackgroundLabel* PlayerInfoScreen::makePageBox(int page, const QString& title, int x, int y, int width, int height,
+                                               const QString& header)
+{
+    auto* box = new BackgroundLabel(this, title);
+    box->setGeometry(x, y, width, height);
+    // The box's own title row reaches as far as the box does.
+    if (auto* own = box->findChild<QLabel*>(QStringLiteral("BoxHeaderLabel"))) {
+        own->setGeometry(0, 5, width, 20);
+        own->setVisible(!title.isEmpty());
+    }
+    if (!header.isEmpty()) {
+        auto* second = new QLabel(header, box);
+        second->setObjectName(QStringLiteral("BoxHeaderLabel"));
+        second->setGeometry(5, 5, width - 10, 20);
+    }
+    addPageWidget(page, box);
+    return box;
+}
+
+Table* PlayerInfoScreen::makePageTable(QWidget* box, const QString& objectName, bool headerTips)
+{
+    auto* table = new Table(box);
+    auto* header = new Header(table);
+    header->setObjectName(QStringLiteral("Header"));
+    table->setHeader(header);
+    table->setObjectName(objectName);
+    table->setSortingEnabled(false);
+    if (objectName == QLatin1String("NoHover")) {
+        table->setFocusPolicy(Qt::NoFocus);
+        table->setSelectionMode(QAbstractItemView::NoSelection);
+    }
+    if (headerTips)
+        connect(header, SIGNAL(changeEnter(int)), table, SLOT(prepareTooltip(int)));
+    connect(table, SIGNAL(BackSlotClicked()), this, SIGNAL(BackSlotClicked()));
+    connect(table, SIGNAL(NextSlotClicked()), this, SIGNAL(NextSlotClicked()));
+    return table;
 }
 
 void PlayerInfoScreen::addPageWidget(int page, QWidget* widget)
@@ -119,7 +158,6 @@ void PlayerInfoScreen::showPageBoxes()
 
 void PlayerInfoScreen::resolveContext()
 {
-    m_player = nullptr;
     m_playerId = g_SelectedPlayerId;
     const PlayerProfileContext context = resolvePlayerProfileContext(m_playerId, m_retired);
     m_player = context.player;
@@ -137,17 +175,7 @@ void PlayerInfoScreen::resolveContext()
     m_leagueReport = context.leagueReport;
     // Another player, or a report that was replaced: the shown report is chosen again as for a first look.
     m_chosenReport = keptChosenReport(m_chosenReport, context);
-    // "Change Scout" lies in the scouting page's "REPORT INFO" box. Its one connection is made here, whoever else
-    // may have made it, so that a press switches the report once.
-    if (!m_changeScoutButton) {
-        m_changeScoutButton = findChild<QPushButton*>(QStringLiteral("action_menu_button"));
-        if (m_changeScoutButton) {
-            disconnect(m_changeScoutButton, SIGNAL(clicked()), this, nullptr);
-            connect(m_changeScoutButton, SIGNAL(clicked()), this, SLOT(changeScoutSlot()));
-        }
-    }
-    if (m_changeScoutButton)
-        m_changeScoutButton->setEnabled(context.canChangeScout());
+    m_changeScoutButton->setEnabled(context.canChangeScout());
 
     m_detailsPanel->SetPlayer(m_player);
     m_contractPanel->SetPlayer(m_player, m_retired);

@@ -144,6 +144,14 @@ private:
     // A link label for a table cell ("table_click"), connected to the screen's own slot for the schemes "Team",
     // "League" and "Score" and to the link dispatcher for every other.
     QLabel* makeTableLink(const QString& link);
+    // A box of a page at (x, y, width, height), registered with the page: its title row as wide as the box and
+    // hidden when the title is empty; `header`, when given, is a header of its own in an untitled box.
+    BackgroundLabel* makePageBox(int page, const QString& title, int x, int y, int width, int height,
+                                 const QString& header = QString());
+    // A table of a page in its box: the "Header" header, Qt's sorting off, the mouse's back and forward buttons
+    // passed on, and with `headerTips` the header's tool tips. The "NoHover" tables only show: no focus and no
+    // selection.
+    Table* makePageTable(QWidget* box, const QString& objectName, bool headerTips);
     // Puts core rows into a table whose columns are set: the header takes `headerAlignments` (one per column) and
     // the colours of `headerTeam`; a cell takes its column's alignment in `cellAlignments` and shows its link as
     // a table link (aligned as the cell too when `alignLinks`), its value as display data, or else its text.
@@ -154,9 +162,6 @@ private:
     // --- Profile page (player_info_screen_profile.cpp)
     void buildProfilePage();
     void fillProfilePage();
-    // A box of the profile or ratings page, registered with its page; an untitled box gets a header of its own.
-    BackgroundLabel* makePageBox(int page, const QString& title, int x, int y, int width, int height,
-                                 const QString& header = QString());
     void buildHappinessRows();
     void buildChemistryRows();
     void buildInjuryStatusRows();
@@ -237,11 +242,6 @@ private:
     // --- Season statistics page (player_info_screen_season.cpp)
     void buildSeasonPage();
     void fillSeasonPage();
-    // A statistics table of the season and career pages in its box: the "Header" header, Qt's sorting off,
-    // the mouse's back and forward buttons passed on; with `headerTips` the header's tool tips.
-    Table* makeStatisticsTable(QWidget* box, const QString& objectName, bool headerTips);
-    // An untitled box keeps no empty title line over its table.
-    static void hideEmptyTitle(BackgroundLabel* box);
     BackgroundLabel* m_seasonBoxes[4] = {};
     Table* m_seasonTables[4] = {};
     // --- end Season statistics page
@@ -304,7 +304,7 @@ private:
     PlayerPersonalDetailsLabel* m_detailsPanel = nullptr;
     PlayerContractLabel* m_contractPanel = nullptr;
     QList<QWidget*> m_pageWidgets[PageCount];
-    // The scouting page's "Change Scout" ("action_menu_button"), found once every page is built.
+    // The scouting page's "Change Scout" ("action_menu_button"), which every refresh enables or disables.
     QPushButton* m_changeScoutButton = nullptr;
     // The item data of the chosen entry of the combo box that sent the selection; the index itself without one.
     int chosenComboValue(int index) const;

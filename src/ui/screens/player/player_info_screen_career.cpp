@@ -23,11 +23,8 @@ const char* const kOutsideDatabase = "hockeyvault";
 void PlayerInfoScreen::buildCareerPage()
 {
     const int cw = m_width / 4;
-    m_careerBox = new BackgroundLabel(this, QString());
+    m_careerBox = makePageBox(CareerPage, QString(), cw + 10, 5, m_width - cw - 15, m_height - 10);
     m_careerBox->setObjectName(QStringLiteral("career_stats_box"));
-    hideEmptyTitle(m_careerBox);
-    m_careerBox->setGeometry(cw + 10, 5, m_width - cw - 15, m_height - 10);
-    addPageWidget(CareerPage, m_careerBox);
     const int w = m_careerBox->width();
 
     m_careerGameTypeCombo = new ComboBox(m_careerBox);
@@ -60,10 +57,8 @@ void PlayerInfoScreen::buildCareerPage()
     m_outsideDatabaseButton->setGeometry(10, 20, 126, 35);
     connect(m_outsideDatabaseButton, SIGNAL(clicked()), this, SLOT(openWebpage()));
 
-    m_careerTable = makeStatisticsTable(m_careerBox, QStringLiteral("NoHover"), true);
+    m_careerTable = makePageTable(m_careerBox, QStringLiteral("NoHover"), true);
     m_careerTable->setGeometry(0, 65, w, m_careerBox->height() - 70);
-    m_careerTable->setFocusPolicy(Qt::NoFocus);
-    m_careerTable->setSelectionMode(QAbstractItemView::NoSelection);
 }
 
 void PlayerInfoScreen::fillCareerPage()

@@ -73,9 +73,7 @@ void setCell(QTreeWidgetItem* item, int column, const QVariant& value, Qt::Align
 BackgroundLabel* PlayerInfoScreen::addContractDetailsBox(const char* title, int x, int y, int w, int h,
                                                          const QString& suffix)
 {
-    auto* box = new BackgroundLabel(this, QLatin1String(title));
-    box->setGeometry(x, y, w, h);
-    addPageWidget(ContractPage, box);
+    BackgroundLabel* box = makePageBox(ContractPage, QLatin1String(title), x, y, w, h);
     const int captionWidth = int(w / 3.5);
     int rowY = 35;
     for (const DetailRow& row : kDetailRows) {
@@ -93,22 +91,12 @@ BackgroundLabel* PlayerInfoScreen::addContractDetailsBox(const char* title, int 
 
 Table* PlayerInfoScreen::addContractTableBox(int x, int y, int w, int h)
 {
-    auto* box = new BackgroundLabel(this, QString());
-    box->setGeometry(x, y, w, h);
-    addPageWidget(ContractPage, box);
-    auto* table = new Table(box);
-    auto* header = new Header(table);
-    header->setObjectName(QStringLiteral("Header"));
-    table->setHeader(header);
-    table->setObjectName(QStringLiteral("alternate_row_color"));
-    table->setSortingEnabled(false);
+    BackgroundLabel* box = makePageBox(ContractPage, QString(), x, y, w, h);
+    Table* table = makePageTable(box, QStringLiteral("alternate_row_color"), true);
     table->setGeometry(0, 5, w, h - 10);
     table->setUniformRowHeights(false);
     table->setIconSize(QSize(70, 45));
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    connect(header, SIGNAL(changeEnter(int)), table, SLOT(prepareTooltip(int)));
-    connect(table, SIGNAL(BackSlotClicked()), this, SIGNAL(BackSlotClicked()));
-    connect(table, SIGNAL(NextSlotClicked()), this, SIGNAL(NextSlotClicked()));
     return table;
 }
 

@@ -11,27 +11,11 @@
 void PlayerInfoScreen::buildGameLogPage()
 {
     const int cw = m_width / 4;
-    m_gameLogBox = new BackgroundLabel(this, QString());
+    m_gameLogBox = makePageBox(GameLogPage, QString(), cw + 10, 5, m_width - cw - 15, m_height - 10);
     m_gameLogBox->setObjectName(QStringLiteral("profile_game_log_box"));
-    m_gameLogBox->setGeometry(cw + 10, 5, m_width - cw - 15, m_height - 10);
-    // An untitled box: its empty title line stays out of the way.
-    if (auto* title = m_gameLogBox->findChild<QLabel*>(QStringLiteral("BoxHeaderLabel")))
-        title->hide();
-    addPageWidget(GameLogPage, m_gameLogBox);
-
-    m_gameLogTable = new Table(m_gameLogBox);
-    auto* header = new Header(m_gameLogTable);
-    header->setObjectName(QStringLiteral("Header"));
-    m_gameLogTable->setHeader(header);
-    m_gameLogTable->setObjectName(QStringLiteral("NoHover"));
-    m_gameLogTable->setFocusPolicy(Qt::NoFocus);
-    m_gameLogTable->setSelectionMode(QAbstractItemView::NoSelection);
-    m_gameLogTable->setSortingEnabled(false);
+    m_gameLogTable = makePageTable(m_gameLogBox, QStringLiteral("NoHover"), true);
     // Inside the box's frame, as the tables of the other pages.
     m_gameLogTable->setGeometry(0, 5, m_gameLogBox->width(), m_gameLogBox->height() - 10);
-    connect(header, SIGNAL(changeEnter(int)), m_gameLogTable, SLOT(prepareTooltip(int)));
-    connect(m_gameLogTable, SIGNAL(BackSlotClicked()), this, SIGNAL(BackSlotClicked()));
-    connect(m_gameLogTable, SIGNAL(NextSlotClicked()), this, SIGNAL(NextSlotClicked()));
 }
 
 void PlayerInfoScreen::fillGameLogPage()

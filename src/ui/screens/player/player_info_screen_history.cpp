@@ -17,24 +17,6 @@ namespace {
 
 const Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
 
-// The page's tables: a plain header, no focus, no selection, no sorting by the user; the mouse's side buttons
-// step the screen history.
-Table* makeHistoryTable(QWidget* box, QObject* screen)
-{
-    auto* table = new Table(box);
-    auto* header = new Header(table);
-    header->setObjectName(QStringLiteral("Header"));
-    table->setHeader(header);
-    table->setObjectName(QStringLiteral("NoHover"));
-    table->setFocusPolicy(Qt::NoFocus);
-    table->setSelectionMode(QAbstractItemView::NoSelection);
-    table->setSortingEnabled(false);
-    table->setGeometry(0, 30, box->width(), box->height() - 55);
-    QObject::connect(table, SIGNAL(BackSlotClicked()), screen, SIGNAL(BackSlotClicked()));
-    QObject::connect(table, SIGNAL(NextSlotClicked()), screen, SIGNAL(NextSlotClicked()));
-    return table;
-}
-
 void resetTable(Table* table)
 {
     table->clear();
@@ -65,13 +47,8 @@ void setEventCell(Table* table, QTreeWidgetItem* item, int column, const QString
 void PlayerInfoScreen::buildHistoryPage()
 {
     const int cw = m_width / 4;
-    m_historyBox = new BackgroundLabel(this, QString());
+    m_historyBox = makePageBox(HistoryPage, QString(), cw + 10, 5, m_width - cw - 15, m_height - 10);
     m_historyBox->setObjectName(QStringLiteral("profile_history_box"));
-    m_historyBox->setGeometry(cw + 10, 5, m_width - cw - 15, m_height - 10);
-    // An untitled box: its empty title line stays out of the way.
-    if (auto* title = m_historyBox->findChild<QLabel*>(QStringLiteral("BoxHeaderLabel")))
-        title->hide();
-    addPageWidget(HistoryPage, m_historyBox);
 
     m_historyCombo = new ComboBox(m_historyBox);
     m_historyCombo->setGeometry(m_historyBox->width() - 135, 5, 130, 23);
@@ -83,9 +60,12 @@ void PlayerInfoScreen::buildHistoryPage()
     m_historyCombo->setCurrentIndex(0);
     connect(m_historyCombo, SIGNAL(activated(int)), this, SLOT(TableSetSlotHistory(int)));
 
-    m_eventTable = makeHistoryTable(m_historyBox, this);
+    // The two tables lie at the same place; the view decides which one shows.
+    for (Table** table : {&m_eventTable, &m_completeHistoryTable}) {
+        *table = makePageTable(m_historyBox, QStringLiteral("NoHover"), false);
+        (*table)->setGeometry(0, 30, m_historyBox->width(), m_historyBox->height() - 55);
+    }
     m_eventTable->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_completeHistoryTable = makeHistoryTable(m_historyBox, this);
     // The day-number column only orders the lines: one pixel wide, it shows nothing.
     m_completeHistoryTable->header()->setMinimumSectionSize(1);
 }

@@ -4,7 +4,7 @@
 #include "app/player_profile_ratings.h"
 #include "app/player_profile_summary.h"
 #include "database/database.h"
-#include "ui/screens/player/skin_images.h"
+#include "ui/skin_images.h"
 #include "ui/widgets/star_labels.h"
 #include "ui/widgets/styled_labels.h"
 #include "ui/widgets/table.h"
@@ -55,25 +55,6 @@ int compactRowHeight(int q)
 
 }  // namespace
 
-BackgroundLabel* PlayerInfoScreen::makePageBox(int page, const QString& title, int x, int y, int width, int height,
-                                               const QString& header)
-{
-    auto* box = new BackgroundLabel(this, title);
-    box->setGeometry(x, y, width, height);
-    // The box's own title row reaches as far as the box does.
-    if (auto* own = box->findChild<QLabel*>(QStringLiteral("BoxHeaderLabel"))) {
-        own->setGeometry(0, 5, width, 20);
-        own->setVisible(!title.isEmpty());
-    }
-    if (!header.isEmpty()) {
-        auto* second = new QLabel(header, box);
-        second->setObjectName(QStringLiteral("BoxHeaderLabel"));
-        second->setGeometry(5, 5, width - 10, 20);
-    }
-    addPageWidget(page, box);
-    return box;
-}
-
 void PlayerInfoScreen::buildProfilePage()
 {
     const int w = m_width;
@@ -114,18 +95,8 @@ void PlayerInfoScreen::buildProfilePage()
     buildStars();
     buildInjuryStatusRows();
 
-    m_recentSeasonsTable = new Table(m_recentSeasonsBox);
-    m_recentSeasonsTable->setObjectName(QStringLiteral("NoHover"));
-    auto* header = new Header(m_recentSeasonsTable);
-    header->setObjectName(QStringLiteral("Header"));
-    m_recentSeasonsTable->setHeader(header);
-    m_recentSeasonsTable->setSortingEnabled(false);
+    m_recentSeasonsTable = makePageTable(m_recentSeasonsBox, QStringLiteral("NoHover"), true);
     m_recentSeasonsTable->setGeometry(0, 5, m_recentSeasonsBox->width(), m_recentSeasonsBox->height() - 10);
-    m_recentSeasonsTable->setFocusPolicy(Qt::NoFocus);
-    m_recentSeasonsTable->setSelectionMode(QAbstractItemView::NoSelection);
-    connect(header, SIGNAL(changeEnter(int)), m_recentSeasonsTable, SLOT(prepareTooltip(int)));
-    connect(m_recentSeasonsTable, SIGNAL(BackSlotClicked()), this, SIGNAL(BackSlotClicked()));
-    connect(m_recentSeasonsTable, SIGNAL(NextSlotClicked()), this, SIGNAL(NextSlotClicked()));
 }
 
 void PlayerInfoScreen::buildHeatMap()

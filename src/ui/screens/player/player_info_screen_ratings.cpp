@@ -2,7 +2,7 @@
 #include "ui/screens/player/player_info_screen.h"
 
 #include "app/player_profile_ratings.h"
-#include "ui/screens/player/skin_images.h"
+#include "ui/skin_images.h"
 #include "ui/widgets/styled_labels.h"
 #include "world/players/player.h"
 

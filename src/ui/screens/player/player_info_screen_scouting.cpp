@@ -2,6 +2,7 @@
 #include "ui/screens/player/player_info_screen.h"
 
 #include "app/player_profile_scouting.h"
+#include "ui/skin_images.h"
 #include "ui/widgets/styled_labels.h"
 #include "world/players/player.h"
 
@@ -11,18 +12,18 @@
 QLabel* PlayerInfoScreen::addScoutingBox(const char* title, int x, int y, int w, int h, const char* iconName,
                                          const char* textName, int textWidth)
 {
-    auto* box = new BackgroundLabel(this, QLatin1String(title));
-    box->setGeometry(x, y, w, h);
-    addPageWidget(ScoutingPage, box);
+    BackgroundLabel* box = makePageBox(ScoutingPage, QLatin1String(title), x, y, w, h);
     if (iconName) {
         auto* icon = new QLabel(box);
         icon->setObjectName(QLatin1String(iconName));
         icon->setGeometry(5, 35, 50, 50);
+        icon->setScaledContents(true);
+        icon->setPixmap(skinIcon(QLatin1String(iconName) + QStringLiteral(".png")));
     }
     auto* text = new QLabel(box);
     text->setObjectName(QLatin1String(textName));
-    // The label is taller than its box, which clips it.
-    text->setGeometry(55, 35, textWidth, int(m_height / 3.5) + 35);
+    // The text fills the box below its title; a longer text is cut at the box's foot.
+    text->setGeometry(55, 35, textWidth, h - 40);
     text->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
     text->setWordWrap(true);
     text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -54,14 +55,18 @@ void PlayerInfoScreen::buildScoutingPage()
     const int infoY = ya + s + 5;
     const int infoHeight = m_height - ya - s - 10;
     QLabel* info = addScoutingBox("REPORT INFO", x2, infoY, q, infoHeight, nullptr, "_ReportInfo", 0);
-    info->setGeometry(5, 32, q - 10, infoHeight + 35);
+    // Below the title and left of the button, inside the box.
+    info->setGeometry(5, 32, q - 120, infoHeight - 37);
     m_scoutingTexts[ScoutReportInfo] = info;
 
     // The refresh enables it only while there are two reports to switch between.
-    auto* changeScout = new QPushButton(tr("Change Scout"), info->parentWidget());
-    changeScout->setObjectName(QStringLiteral("action_menu_button"));
-    changeScout->setGeometry(q - 105, 15, 100, 21);
-    connect(changeScout, SIGNAL(clicked()), this, SLOT(changeScoutSlot()));
+    m_changeScoutButton = new QPushButton(tr("Change Scout"), info->parentWidget());
+    m_changeScoutButton->setObjectName(QStringLiteral("action_menu_button"));
+    m_changeScoutButton->setGeometry(q - 105, 15, 100, 21);
+    connect(m_changeScoutButton, SIGNAL(clicked()), this, SLOT(changeScoutSlot()));
+    // The title row ends where the button begins.
+    if (auto* title = info->parentWidget()->findChild<QLabel*>(QStringLiteral("BoxHeaderLabel")))
+        title->setFixedWidth(q - 110);
 }
 
 void PlayerInfoScreen::fillScoutingPage()

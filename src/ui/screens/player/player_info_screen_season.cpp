@@ -16,27 +16,6 @@ constexpr int kSeasonTableCount = 4;
 
 }  // namespace
 
-void PlayerInfoScreen::hideEmptyTitle(BackgroundLabel* box)
-{
-    if (auto* title = box->findChild<QLabel*>(QStringLiteral("BoxHeaderLabel"), Qt::FindDirectChildrenOnly))
-        title->hide();
-}
-
-Table* PlayerInfoScreen::makeStatisticsTable(QWidget* box, const QString& objectName, bool headerTips)
-{
-    auto* table = new Table(box);
-    auto* header = new Header(table);
-    header->setObjectName(QStringLiteral("Header"));
-    table->setHeader(header);
-    table->setObjectName(objectName);
-    table->setSortingEnabled(false);
-    if (headerTips)
-        connect(header, SIGNAL(changeEnter(int)), table, SLOT(prepareTooltip(int)));
-    connect(table, SIGNAL(BackSlotClicked()), this, SIGNAL(BackSlotClicked()));
-    connect(table, SIGNAL(NextSlotClicked()), this, SIGNAL(NextSlotClicked()));
-    return table;
-}
-
 void PlayerInfoScreen::buildSeasonPage()
 {
     const int cw = m_width / 4;
@@ -47,13 +26,10 @@ void PlayerInfoScreen::buildSeasonPage()
     for (int i = 0; i < kSeasonTableCount; ++i) {
         // The fourth box takes what the other three leave.
         const int height = i < kSeasonTableCount - 1 ? h : m_height - above - 25;
-        auto* box = new BackgroundLabel(this, QString());
+        BackgroundLabel* box = makePageBox(SeasonPage, QString(), x, above + 5 * (i + 1), w, height);
         box->setObjectName(QStringLiteral("season_stats_box"));
-        hideEmptyTitle(box);
-        box->setGeometry(x, above + 5 * (i + 1), w, height);
         m_seasonBoxes[i] = box;
-        addPageWidget(SeasonPage, box);
-        Table* table = makeStatisticsTable(box, QStringLiteral("alternate_row_color"), false);
+        Table* table = makePageTable(box, QStringLiteral("alternate_row_color"), false);
         table->setGeometry(0, 5, box->width() - (i < kSeasonTableCount - 1 ? 5 : 6), box->height() - 10);
         table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         table->setAlternatingRowColors(true);
