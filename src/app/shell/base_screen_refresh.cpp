@@ -6,6 +6,7 @@
 #include "app/shell/screen_base.h"
 #include "sim/sim.h"
 #include "ui/navigation/upper_area.h"
+#include "ui/screens/matchday/game_final_screen.h"
 
 namespace {
 
@@ -64,6 +65,17 @@ void BaseScreen::closeStartScreenFromGame()
 
 void BaseScreen::closeGameScreen()
 {
+    if (m_gameScreen && !m_currentScreen) {
+        // The live game closed itself with no other page on view. The box score, like every opener, replaces the
+        // screen on view and builds nothing without one; so the home screen takes the live game's place first
+        // (its opener closes the live game and gives the keyboard back), with the top bar back.
+        if (m_upperArea) {
+            g_UpperAreaHeight = 235;
+            showUpperArea(true);
+        }
+        computeContentArea();
+        openHomeScreen(false);
+    }
     if (m_gameScreen) {
         m_gameScreen->releaseKeyboard();
         grabKeyboard();
@@ -79,11 +91,10 @@ void BaseScreen::closeGameScreen()
         emit m_upperArea->ReloadSimMenu();
     if (g_CSim)
         selectSimGame(*g_CSim);
-    ScreenBase* finalScore = m_currentScreen;
+    ScreenBase* before = m_currentScreen;
     openBoxscoreScreen(false, false);
-    // The box score replaces the screen on view. When it could not (nothing was on view because the live game
-    // closed itself, or its game cannot be found), the home screen opens rather than leaving the final score, whose
-    // CONTINUE would only lead here again, or an empty window.
-    if (!m_currentScreen || m_currentScreen == finalScore)
+    // A box score that could not open (its game cannot be found) leaves the final score on view, whose CONTINUE
+    // would only lead here again: the home screen opens instead.
+    if (before && m_currentScreen == before && before->screenId() == GameFinalScreen::kScreenId)
         openHomeScreen(false);
 }

@@ -3,6 +3,7 @@
 // and during the game, the start menu from a game, a roster the check refuses, and VIEW on another game of today.
 #include "app/app_globals.h"
 #include "app/screen_history.h"
+#include "app/screen_table.h"
 #include "app/shell/base_screen.h"
 #include "app/shell/screen_base.h"
 #include "database/database.h"
@@ -38,7 +39,6 @@
 
 namespace {
 
-constexpr int kHomeScreenId = 1;
 constexpr int kBoxscoreScreenId = 49;
 
 // An open game whose four clubs can play: the human manager coaches club 0, which meets club 1 today, while clubs
@@ -52,9 +52,8 @@ protected:
         base = game->base;
         bar = game->bar;
         ASSERT_TRUE(base && bar);
-        previousSim = g_CSim;
+        ASSERT_NE(g_CSim, nullptr) << "the program's own simulation, which raises the roster check's message";
         previousSettings = g_GameSettings;
-        g_CSim = &sim;
         g_GameSettings = &settings;
         settings.autosave_frequency = 4;  // never
         g_Random.seed(41);
@@ -87,7 +86,6 @@ protected:
         clearScreenHistory();
         g_UpperAreaHeight = 235;
         g_GameSettings = previousSettings;
-        g_CSim = previousSim;
         game.reset();
     }
 
@@ -157,14 +155,12 @@ protected:
     std::unique_ptr<rkv_test::OpenGame> game;
     BaseScreen* base = nullptr;
     UpperArea* bar = nullptr;
-    CSim sim;
     GameSettings settings;
     QDate today;
     Game* own = nullptr;
     Game* other = nullptr;
 
 private:
-    CSim* previousSim = nullptr;
     GameSettings* previousSettings = nullptr;
 };
 
@@ -177,9 +173,9 @@ TEST_F(MatchDayFlow, WatchingTheGameKeepsOneLiveScreenFromTheLinesToTheFinalScor
     EXPECT_TRUE(lineup->pregame());
     EXPECT_TRUE(topBarGone());
     EXPECT_EQ(g_ContentHeight, int(g_WindowHeight));
-    EXPECT_EQ(sim.game, own) << "the game is prepared before its lines are edited";
-    EXPECT_EQ(sim.homeTeam, game->world->teams.at(1));
-    EXPECT_EQ(sim.awayTeam, game->world->teams.at(0));
+    EXPECT_EQ(g_CSim->game, own) << "the game is prepared before its lines are edited";
+    EXPECT_EQ(g_CSim->homeTeam, game->world->teams.at(1));
+    EXPECT_EQ(g_CSim->awayTeam, game->world->teams.at(0));
 
     emit lineup->openGamePreviewScreen();
     settle();
@@ -365,7 +361,7 @@ TEST_F(MatchDayFlow, TheScheduleCellsPlayTheOwnGameAndWatchAnotherGameOfToday)
     ASSERT_NE(lineup, nullptr);
     EXPECT_TRUE(lineup->pregame());
     EXPECT_TRUE(topBarGone());
-    EXPECT_EQ(sim.game, own);
+    EXPECT_EQ(g_CSim->game, own);
     emit lineup->return_from_game();
     settle();
 
@@ -379,9 +375,9 @@ TEST_F(MatchDayFlow, TheScheduleCellsPlayTheOwnGameAndWatchAnotherGameOfToday)
     GamePreviewScreen* preview = current<GamePreviewScreen>();
     ASSERT_NE(preview, nullptr);
     EXPECT_TRUE(topBarGone());
-    EXPECT_EQ(sim.game, other) << "the watched game is the one prepared";
-    EXPECT_EQ(sim.homeTeam, game->world->teams.at(2));
-    EXPECT_EQ(sim.awayTeam, game->world->teams.at(3));
+    EXPECT_EQ(g_CSim->game, other) << "the watched game is the one prepared";
+    EXPECT_EQ(g_CSim->homeTeam, game->world->teams.at(2));
+    EXPECT_EQ(g_CSim->awayTeam, game->world->teams.at(3));
     EXPECT_EQ(g_CurrentGameIndex, other->GetId());
 
     preview->openGameSlot();
