@@ -7,8 +7,6 @@
 #include "app/match_day_game.h"
 #include "sim/continue_driver.h"
 #include "sim/sim.h"
-#include "world/leagues/game.h"
-#include "world/tournaments/tournament.h"
 #include "world/world_state.h"
 
 #include <QtWidgets/QLabel>

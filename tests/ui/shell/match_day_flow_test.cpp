@@ -14,6 +14,7 @@
 #include "support/widgets/open_game.h"
 #include "support/widgets/shell_fixture.h"
 #include "ui/dialogs/message_dialog.h"
+#include "ui/navigation/menus/sim_menu.h"
 #include "ui/navigation/upper_area.h"
 #include "ui/screens/lines/game_lineup_screen.h"
 #include "ui/screens/matchday/game_final_screen.h"
@@ -34,6 +35,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -111,10 +113,48 @@ protected:
         return text ? text->text() : QString();
     }
 
+    // The roads of PLAY GAME: the top bar's finish-today button, the game entry of its PLAY menu, the schedule
+    // cell's PLAY button.
+    void pressFinishToday() { bar->FinishTodaySlot(); }
+    void pressPlayMenuGame()
+    {
+        bar->OpenSimMenu();
+        settle();
+        auto* menu = bar->findChild<SimMenu*>(QStringLiteral("UpperAreaMenu"));
+        ASSERT_NE(menu, nullptr);
+        QPushButton* entry = nullptr;
+        for (QPushButton* button : menu->findChildren<QPushButton*>())
+            if (button->isVisibleTo(menu) && button->toolTip().startsWith(QLatin1String("Play Game")))
+                entry = button;
+        ASSERT_NE(entry, nullptr);
+        entry->click();
+    }
+    void pressScheduleCellPlay()
+    {
+        base->openScheduleScreen(false);
+        settle();
+        auto* schedule = current<ScheduleScreen>();
+        ASSERT_NE(schedule, nullptr);
+        QPushButton* play = cellButton(schedule, own, "PLAY");
+        ASSERT_NE(play, nullptr);
+        play->click();
+    }
+    static QPushButton* cellButton(ScheduleScreen* schedule, const Game* wanted, const char* caption)
+    {
+        for (GameLabel* cell : schedule->findChildren<GameLabel*>()) {
+            if (cell->m_iGameIndex != wanted->GetId() || cell->m_iTournament != -1)
+                continue;
+            for (QPushButton* button : cell->findChildren<QPushButton*>(QStringLiteral("action_button")))
+                if (!button->isHidden() && button->text() == QLatin1String(caption))
+                    return button;
+        }
+        return nullptr;
+    }
+
     // PLAY GAME on the top bar: the lines editor before the game.
     GameLineupScreen* playGame()
     {
-        bar->FinishTodaySlot();
+        pressFinishToday();
         settle();
         return current<GameLineupScreen>();
     }
@@ -316,57 +356,55 @@ TEST_F(MatchDayFlow, TheStartMenuFromAGameTakesTheWholeWindowAndLeavesToTheHomeS
     EXPECT_EQ(g_ContentHeight, g_WindowHeight - 235);
 }
 
-TEST_F(MatchDayFlow, PlayGameWithARosterTheCheckRefusesOpensNothing)
+TEST_F(MatchDayFlow, PlayGameOnEveryRoadOpensTheLinesOnlyWhenTheRosterCheckAgrees)
 {
+    const struct
+    {
+        const char* name;
+        std::function<void()> take;
+    } roads[] = {{"finish-today", [this] { pressFinishToday(); }},
+                 {"the PLAY menu's game", [this] { pressPlayMenuGame(); }},
+                 {"the schedule cell's PLAY", [this] { pressScheduleCellPlay(); }}};
     LeagueRules* rules = game->world->rules;
     const uint16_t limit = rules->ActiveRoster;
-    rules->ActiveRoster = 1;
-    ScreenBase* home = base->currentScreen();
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.name);
+        // The league allows fewer players on the active roster than the club has: the check's message, nothing else.
+        rules->ActiveRoster = 1;
+        road.take();
+        settle();
+        rules->ActiveRoster = limit;
+        ScreenBase* before = base->currentScreen();
+        ASSERT_NE(before, nullptr);
+        EXPECT_NE(before->screenId(), GameLineupScreen::kScreenId);
+        EXPECT_TRUE(topBarOnView());
+        EXPECT_TRUE(liveScreens().isEmpty());
+        EXPECT_EQ(messageText(), QStringLiteral("Too many players on the Active Roster"));
+        base->closeDialog();
+        settle();
 
-    bar->FinishTodaySlot();
-    settle();
-    rules->ActiveRoster = limit;
-    EXPECT_EQ(base->currentScreen(), home);
-    EXPECT_TRUE(topBarOnView());
-    EXPECT_TRUE(liveScreens().isEmpty());
-    EXPECT_EQ(messageText(), QStringLiteral("Too many players on the Active Roster"));
+        // Within the rules: the pre-game lines of the game, prepared.
+        g_CSim->game = nullptr;
+        road.take();
+        settle();
+        GameLineupScreen* lineup = current<GameLineupScreen>();
+        ASSERT_NE(lineup, nullptr);
+        EXPECT_TRUE(lineup->pregame());
+        EXPECT_TRUE(topBarGone());
+        EXPECT_EQ(g_CSim->game, own);
+        EXPECT_EQ(g_CurrentGameIndex, own->GetId());
+        emit lineup->return_from_game();
+        settle();
+        ASSERT_EQ(screenId(), kHomeScreenId);
+    }
 }
 
-TEST_F(MatchDayFlow, TheScheduleCellsPlayTheOwnGameAndWatchAnotherGameOfToday)
+TEST_F(MatchDayFlow, TheScheduleCellsViewWatchesAnotherGameOfToday)
 {
-    const auto openSchedule = [this]() -> ScheduleScreen* {
-        base->openScheduleScreen(false);
-        settle();
-        return current<ScheduleScreen>();
-    };
-    const auto cellButton = [](ScheduleScreen* schedule, const Game* wanted, const char* caption) -> QPushButton* {
-        for (GameLabel* cell : schedule->findChildren<GameLabel*>()) {
-            if (cell->m_iGameIndex != wanted->GetId() || cell->m_iTournament != -1)
-                continue;
-            for (QPushButton* button : cell->findChildren<QPushButton*>(QStringLiteral("action_button")))
-                if (!button->isHidden() && button->text() == QLatin1String(caption))
-                    return button;
-        }
-        return nullptr;
-    };
-
-    // PLAY on the manager's game: the pre-game lines of that game.
-    ScheduleScreen* schedule = openSchedule();
-    ASSERT_NE(schedule, nullptr);
-    QPushButton* play = cellButton(schedule, own, "PLAY");
-    ASSERT_NE(play, nullptr);
-    play->click();
-    settle();
-    GameLineupScreen* lineup = current<GameLineupScreen>();
-    ASSERT_NE(lineup, nullptr);
-    EXPECT_TRUE(lineup->pregame());
-    EXPECT_TRUE(topBarGone());
-    EXPECT_EQ(g_CSim->game, own);
-    emit lineup->return_from_game();
-    settle();
-
     // VIEW on the other game: its preview and then its live game, for watching.
-    schedule = openSchedule();
+    base->openScheduleScreen(false);
+    settle();
+    auto* schedule = current<ScheduleScreen>();
     ASSERT_NE(schedule, nullptr);
     QPushButton* view = cellButton(schedule, other, "VIEW");
     ASSERT_NE(view, nullptr);
