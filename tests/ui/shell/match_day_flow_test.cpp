@@ -269,6 +269,75 @@ TEST_F(MatchDayFlow, WatchingTheGameKeepsOneLiveScreenFromTheLinesToTheFinalScor
     expectBackFromTheGame();
 }
 
+namespace {
+
+// One connection the shell makes, checked by taking it away (disconnect answers whether it was there).
+struct Wire
+{
+    const char* signal;
+    const char* member;
+    bool toSignal = false;
+};
+
+bool wasConnected(QObject* sender, QObject* receiver, const Wire& wire)
+{
+    const QByteArray signal = "2" + QMetaObject::normalizedSignature(wire.signal);
+    const QByteArray member = (wire.toSignal ? "2" : "1") + QMetaObject::normalizedSignature(wire.member);
+    return QObject::disconnect(sender, signal.constData(), receiver, member.constData());
+}
+
+}  // namespace
+
+TEST_F(MatchDayFlow, EachMatchDayScreenIsWiredToTheShellsRoads)
+{
+    GameLineupScreen* lineup = playGame();
+    ASSERT_NE(lineup, nullptr);
+    for (const Wire& wire : {Wire{"openGameScreen()", "openGameScreen()"},
+                             Wire{"openGamePreviewScreen()", "openGamePreviewScreen()"},
+                             Wire{"openMessageDialog(QString,QString,QString,QString,QString)",
+                                  "openMessageDialog(QString,QString,QString,QString,QString)"},
+                             Wire{"openMessageDialogLong(QString,QString,QString,QString,QString)",
+                                  "openMessageDialogLong(QString,QString,QString,QString,QString)"},
+                             Wire{"return_from_game()", "ReturnFromGameSlot()"}})
+        EXPECT_TRUE(wasConnected(lineup, base, wire)) << wire.signal;
+
+    base->openGamePreviewScreen();
+    settle();
+    GamePreviewScreen* preview = current<GamePreviewScreen>();
+    ASSERT_NE(preview, nullptr);
+    for (const Wire& wire : {Wire{"openGameScreen()", "openGameScreen()"}, Wire{"closeMatch()", "openGameFinalScreen()"}})
+        EXPECT_TRUE(wasConnected(preview, base, wire)) << wire.signal;
+
+    base->openGameScreen();
+    settle();
+    ASSERT_EQ(liveScreens().size(), 1);
+    GameScreen* live = liveScreens().first();
+    // Its requests, LEAVE GAME among them, and the game options' switches and the "Finish Game?" answer.
+    for (const Wire& wire : {Wire{"openGameLineupScreen(bool)", "openGameLineupScreen(bool)"},
+                             Wire{"openHomeScreen(bool)", "ReturnFromGameSlot()"},
+                             Wire{"openLabelLink(QString)", "openLabelLink(QString)"},
+                             Wire{"openQuestionDialog(int)", "openQuestionDialog(int)"},
+                             Wire{"prepareForClose()", "closeGameScreen()"},
+                             Wire{"closeMatch()", "openGameFinalScreen()"}})
+        EXPECT_TRUE(wasConnected(live, base, wire)) << wire.signal;
+    for (const Wire& wire : {Wire{"simToEnd()", "simToEnd()"},
+                             Wire{"setPbPSpeed(qint32)", "SetPbPSpeedSlot(qint32)"},
+                             Wire{"setClockSpeed(qint32)", "SetClockSpeedSlot(qint32)"},
+                             Wire{"changeBreakGoals(qint32)", "changeBreakGoals(qint32)"},
+                             Wire{"changeBreakPenalties(qint32)", "changeBreakPenalties(qint32)"},
+                             Wire{"changeBreakInjuries(qint32)", "changeBreakInjuries(qint32)"},
+                             Wire{"changeBreakGoalieChanges(qint32)", "changeBreakGoalieChanges(qint32)"},
+                             Wire{"changeShowPuckLocation(qint32)", "changeShowPuckLocation(qint32)"},
+                             Wire{"setWatchMode(qint32)", "setWatchMode(qint32)"}})
+        EXPECT_TRUE(wasConnected(base, live, wire)) << wire.signal;
+
+    base->openGameFinalScreen();
+    settle();
+    GameFinalScreen* final = current<GameFinalScreen>();
+    ASSERT_NE(final, nullptr);
+    EXPECT_TRUE(wasConnected(final, base, {"closeMatch()", "closeGameScreen()"}));
+}
+
 TEST_F(MatchDayFlow, SimulatingFromThePreviewGoesToTheFinalScoreWithoutALiveScreen)
 {
     GameLineupScreen* lineup = playGame();
