@@ -305,7 +305,8 @@ TEST_F(MatchDayFlow, EachMatchDayScreenIsWiredToTheShellsRoads)
     settle();
     GamePreviewScreen* preview = current<GamePreviewScreen>();
     ASSERT_NE(preview, nullptr);
-    for (const Wire& wire : {Wire{"openGameScreen()", "openGameScreen()"}, Wire{"closeMatch()", "openGameFinalScreen()"}})
+    for (const Wire& wire :
+         {Wire{"openGameScreen()", "openGameScreen()"}, Wire{"closeMatch()", "openGameFinalScreen()"}})
         EXPECT_TRUE(wasConnected(preview, base, wire)) << wire.signal;
 
     base->openGameScreen();
