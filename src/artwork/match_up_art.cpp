@@ -9,7 +9,6 @@
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 #include <QtGui/QRadialGradient>
-#include <cmath>
 
 namespace {
 

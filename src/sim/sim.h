@@ -928,6 +928,10 @@ public:
     // Plays one whole game. league may be null for a tournament game; tournament is null for a league game.
     // With skipPrepareAndRecord the caller has prepared the game and records it itself.
     void playGame(CLeague* league, Game* game, CTournament* tournament, bool skipPrepareAndRecord, bool quiet);
+    // Stores the game to be played with its competition, as playGame does before the preparation: a tournament
+    // game without a league takes its tournament's league (a club tournament's: its first sub-tournament's), and
+    // the rules are that league's, else the tournament's. The match day stores its game the same way.
+    void setGameContext(CLeague* league, Game* game, CTournament* tournament);
     // Keeps the window alive during a day: refreshes the simulation screen or the progress bar at a limited
     // rate (force skips the limit) and lets the event loop run.
     void updateDayProgress(int league, bool start, bool force, bool standings);

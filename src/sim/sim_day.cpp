@@ -120,14 +120,11 @@ void CSim::simulateDay(bool quiet)
     }
 }
 
-void CSim::playGame(CLeague* gameLeague, Game* playedGame, CTournament* gameTournament, bool skipPrepareAndRecord,
-                    bool quiet)
+void CSim::setGameContext(CLeague* gameLeague, Game* playedGame, CTournament* gameTournament)
 {
     game = playedGame;
     league = gameLeague;
     tournament = gameTournament;
-    textOn = g_trace_mode;
-
     if (!league && gameTournament) {
         league = leagueAt(gameTournament->m_iLeagueId);
         if (!league && gameTournament->IsClubTournament() && !gameTournament->m_lSubTournaments.isEmpty()) {
@@ -138,6 +135,13 @@ void CSim::playGame(CLeague* gameLeague, Game* playedGame, CTournament* gameTour
     }
     const int32_t rulesIndex = league ? int32_t(league->m_nRulesIndex) : gameTournament ? gameTournament->m_iRulesId : -1;
     leagueRules = rulesIndex >= 0 && rulesIndex < g_RulesList.size() ? g_RulesList.at(rulesIndex) : nullptr;
+}
+
+void CSim::playGame(CLeague* gameLeague, Game* playedGame, CTournament* gameTournament, bool skipPrepareAndRecord,
+                    bool quiet)
+{
+    setGameContext(gameLeague, playedGame, gameTournament);
+    textOn = g_trace_mode;
 
     if (!skipPrepareAndRecord)
         prepareGame();

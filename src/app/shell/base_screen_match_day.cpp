@@ -1,14 +1,176 @@
 // BaseScreen: the roads between the match-day screens, from the pre-game lines to the final score.
 #include "app/shell/base_screen.h"
 
-void BaseScreen::openGameLineupScreen(bool) {}
+#include "app/app_globals.h"
+#include "app/object_slots.h"
+#include "app/shell/screen_base.h"
+#include "ui/navigation/upper_area.h"
+#include "ui/screens/lines/game_lineup_screen.h"
+#include "ui/screens/matchday/game_final_screen.h"
+#include "ui/screens/matchday/game_preview_screen.h"
+#include "ui/screens/matchday/game_screen.h"
+
+#include <QtCore/QByteArray>
+#include <QtCore/QMetaObject>
+#include <initializer_list>
+
+namespace {
+
+constexpr uint16_t kTopBarHeight = 235;
+
+// One request of a match-day screen, or one command of BaseScreen to the live game, by text signature; a member
+// with `toSignal` is a signal of the receiver.
+struct Link
+{
+    const char* signal;
+    const char* member;
+    bool toSignal = false;
+};
+
+bool declaresSignal(const QObject* object, const char* signature)
+{
+    return object->metaObject()->indexOfSignal(QMetaObject::normalizedSignature(signature).constData()) >= 0;
+}
+
+// The in-game pages, the overlays and some dialogs come later: a request whose receiver is not part of the program
+// yet stays unconnected until it is (and so never warns of a missing slot).
+void connectPresent(QObject* sender, QObject* receiver, std::initializer_list<Link> links)
+{
+    for (const Link& link : links) {
+        if (!declaresSignal(sender, link.signal))
+            continue;
+        if (link.toSignal ? !declaresSignal(receiver, link.member) : !hasSlot(receiver, link.member))
+            continue;
+        const QByteArray signal = "2" + QMetaObject::normalizedSignature(link.signal);
+        const QByteArray member = (link.toSignal ? "2" : "1") + QMetaObject::normalizedSignature(link.member);
+        QObject::connect(sender, signal.constData(), receiver, member.constData());
+    }
+}
+
+// The top bar goes while the match day is on view and comes back after; without a top bar there is nothing to do.
+void hideTopBar(BaseScreen& base)
+{
+    if (!base.upperArea())
+        return;
+    g_UpperAreaHeight = 0;
+    base.showUpperArea(false);
+}
+
+void showTopBar(BaseScreen& base)
+{
+    if (!base.upperArea())
+        return;
+    g_UpperAreaHeight = kTopBarHeight;
+    base.showUpperArea(true);
+}
+
+}  // namespace
+
+void BaseScreen::openGameLineupScreen(bool pregame)
+{
+    closeCurrentScreen();
+    hideTopBar(*this);
+    computeContentArea();
+    auto* screen = new GameLineupScreen(this);
+    connectPresent(screen, this,
+                   {{"openGameScreen()", "openGameScreen()"},
+                    {"openGamePreviewScreen()", "openGamePreviewScreen()"},
+                    {"openMessageDialog(QString,QString,QString,QString,QString)",
+                     "openMessageDialog(QString,QString,QString,QString,QString)"},
+                    {"openMessageDialogLong(QString,QString,QString,QString,QString)",
+                     "openMessageDialogLong(QString,QString,QString,QString,QString)"},
+                    {"openGameReportPlayerstatsScreen()", "openGameReportPlayerstatsScreen()"},
+                    {"openRoleDialogGame(USHORT,USHORT,bool,bool)", "openRoleDialogGame(USHORT,USHORT,bool,bool)"},
+                    {"openTacticDialogGame(USHORT,bool)", "openTacticDialogGame(USHORT,bool)"},
+                    {"return_from_game()", "ReturnFromGameSlot()"}});
+    m_currentScreen = screen;
+    screen->setPregame(pregame);
+    screen->updateScreen();
+    // Built above the live game screen, which stays as it is during a break's line changes.
+    screen->show();
+    screen->raise();
+}
 
 void BaseScreen::openGameLineupScreen()
 {
     openGameLineupScreen(true);
 }
 
-void BaseScreen::openGamePreviewScreen() {}
-void BaseScreen::openGameScreen() {}
-void BaseScreen::openGameFinalScreen() {}
-void BaseScreen::ReturnFromGameSlot() {}
+void BaseScreen::openGamePreviewScreen()
+{
+    closeCurrentScreen();
+    hideTopBar(*this);
+    computeContentArea();
+    // The preview fills itself when it is built, from the game the match day's entry prepared.
+    auto* screen = new GamePreviewScreen(this);
+    connectPresent(screen, this,
+                   {{"openGameScreen()", "openGameScreen()"}, {"closeMatch()", "openGameFinalScreen()"}});
+    m_currentScreen = screen;
+    screen->show();
+    screen->raise();
+}
+
+void BaseScreen::openGameScreen()
+{
+    closeCurrentScreen();
+    if (m_gameScreen) {
+        // Back from a page or the in-game lines: the same game goes on where it was.
+        m_gameScreen->show();
+        m_gameScreen->raise();
+        return;
+    }
+    hideTopBar(*this);
+    computeContentArea();
+    releaseKeyboard();
+    auto* screen = new GameScreen(this);
+    screen->setAttribute(Qt::WA_DeleteOnClose);
+    // Leaving the live game for the home screen brings the top bar back, as leaving the pre-game lines does.
+    connectPresent(screen, this,
+                   {{"openGameLineupScreen(bool)", "openGameLineupScreen(bool)"},
+                    {"openGameTacticScreen()", "openGameTacticScreen()"},
+                    {"openGameStatsScreen()", "openGameStatsScreen()"},
+                    {"openGameReportScreen()", "openGameReportScreen()"},
+                    {"openGameOptionsDialog(bool,bool,bool,bool,bool)",
+                     "openGameOptionsDialog(bool,bool,bool,bool,bool)"},
+                    {"openHomeScreen(bool)", "ReturnFromGameSlot()"},
+                    {"openLabelLink(QString)", "openLabelLink(QString)"},
+                    {"openQuestionDialog(int)", "openQuestionDialog(int)"},
+                    {"openPlayerInfoGameScreen()", "openGameReportPlayerstatsScreen()"},
+                    {"prepareForClose()", "closeGameScreen()"},
+                    {"closeMatch()", "openGameFinalScreen()"}});
+    connectPresent(this, screen,
+                   {{"simToEnd()", "simToEnd()"},
+                    {"setPbPSpeed(qint32)", "SetPbPSpeedSlot(qint32)"},
+                    {"setClockSpeed(qint32)", "SetClockSpeedSlot(qint32)"},
+                    {"changeBreakGoals(qint32)", "changeBreakGoals(qint32)"},
+                    {"changeBreakPenalties(qint32)", "changeBreakPenalties(qint32)"},
+                    {"changeBreakInjuries(qint32)", "changeBreakInjuries(qint32)"},
+                    {"changeBreakGoalieChanges(qint32)", "changeBreakGoalieChanges(qint32)"},
+                    {"changeShowPuckLocation(qint32)", "changeShowPuckLocation(qint32)"},
+                    {"setWatchMode(qint32)", "setWatchMode(qint32)"}});
+    m_gameScreen = screen;
+    screen->show();
+    screen->raise();
+}
+
+void BaseScreen::openGameFinalScreen()
+{
+    closeCurrentScreen();
+    // The final score fills itself when it is built; the top bar stays hidden until CONTINUE.
+    auto* screen = new GameFinalScreen(this);
+    connectPresent(screen, this,
+                   {{"closeMatch()", "closeGameScreen()"}, {"openGameReportScreen()", "openGameReportScreen()"}});
+    if (m_gameScreen)
+        m_gameScreen->hide();
+    m_currentScreen = screen;
+    screen->show();
+    screen->raise();
+}
+
+void BaseScreen::ReturnFromGameSlot()
+{
+    showTopBar(*this);
+    computeContentArea();
+    // The home opener closes the lines editor and a live game screen when there is one.
+    openHomeScreen(false);
+}

@@ -2,8 +2,11 @@
 #include "app/shell/base_screen.h"
 
 #include "app/app_globals.h"
+#include "app/match_day_game.h"
 #include "app/shell/screen_base.h"
+#include "sim/sim.h"
 #include "ui/navigation/upper_area.h"
+#include "ui/screens/matchday/game_final_screen.h"
 
 namespace {
 
@@ -62,6 +65,17 @@ void BaseScreen::closeStartScreenFromGame()
 
 void BaseScreen::closeGameScreen()
 {
+    if (m_gameScreen && !m_currentScreen) {
+        // The live game closed itself with no other page on view. The box score, like every opener, replaces the
+        // screen on view and builds nothing without one; so the home screen takes the live game's place first
+        // (its opener closes the live game and gives the keyboard back), with the top bar back.
+        if (m_upperArea) {
+            g_UpperAreaHeight = 235;
+            showUpperArea(true);
+        }
+        computeContentArea();
+        openHomeScreen(false);
+    }
     if (m_gameScreen) {
         m_gameScreen->releaseKeyboard();
         grabKeyboard();
@@ -75,5 +89,12 @@ void BaseScreen::closeGameScreen()
     computeContentArea();
     if (m_upperArea)
         emit m_upperArea->ReloadSimMenu();
-    // The box score of the game just played follows once that screen is part of the program.
+    if (g_CSim)
+        selectSimGame(*g_CSim);
+    ScreenBase* before = m_currentScreen;
+    openBoxscoreScreen(false, false);
+    // A box score that could not open (its game cannot be found) leaves the final score on view, whose CONTINUE
+    // would only lead here again: the home screen opens instead.
+    if (before && m_currentScreen == before && before->screenId() == GameFinalScreen::kScreenId)
+        openHomeScreen(false);
 }

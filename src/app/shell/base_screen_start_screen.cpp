@@ -57,6 +57,9 @@ void BaseScreen::openStartScreenFromGame()
 {
     if (!g_DATABASE || continueRunActive())
         return;
+    // The top-bar band goes with the bar, as on the match-day screens, so the start screen gets the whole window.
+    if (m_upperArea)
+        g_UpperAreaHeight = 0;
     showUpperArea(false);
     computeContentArea();
     openStartScreen(false);

@@ -4,10 +4,9 @@
 #include "app/app_globals.h"
 #include "app/calendar_browsing.h"
 #include "app/finish_today.h"
+#include "app/match_day_game.h"
 #include "sim/continue_driver.h"
 #include "sim/sim.h"
-#include "world/leagues/game.h"
-#include "world/tournaments/tournament.h"
 #include "world/world_state.h"
 
 #include <QtWidgets/QLabel>
@@ -71,10 +70,8 @@ void UpperArea::FinishTodaySlot()
     case FinishTodayStep::PlayClubGame:
     case FinishTodayStep::PlayNationalGame: {
         const TodaysGame& today = choice.game;
-        g_CurrentGameIndex = today.game->GetId();
-        g_CurrentTournamentIndex = today.tournament ? today.tournament->m_iId : -1;
         // The pre-game check tells the user itself why a roster cannot play; without a simulation nothing starts.
-        if (g_CSim && g_CSim->validateActiveRoster(today.league, today.game, today.tournament))
+        if (g_CSim && prepareMatchDayGame(*g_CSim, {today.game, today.league, today.tournament}))
             emit openGameLineupScreen(true);
         return;
     }

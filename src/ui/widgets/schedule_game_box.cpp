@@ -2,6 +2,7 @@
 #include "ui/widgets/schedule_game_box.h"
 
 #include "app/app_globals.h"
+#include "app/match_day_game.h"
 #include "app/schedule_game_texts.h"
 #include "database/database.h"
 #include "foundation/globals.h"
@@ -162,7 +163,7 @@ bool GameLabel::selectGameForScreens()
     g_CurrentTournamentIndex = m_iTournament;
     const ScheduleGameToOpen target = scheduleGameToOpen({m_iGameType, m_bNationalTeams, m_iTournament, m_iGameIndex});
     // Without a simulation object or a game nothing can be checked, so nothing opens.
-    return g_CSim && target.game && g_CSim->validateActiveRoster(target.league, target.game, target.tournament);
+    return g_CSim && prepareMatchDayGame(*g_CSim, {target.game, target.league, target.tournament});
 }
 
 void GameLabel::openGameSlot()

@@ -353,22 +353,41 @@ TEST_F(ScheduleScreenTest, TheCellsButtonsSelectTheirGameAndAskForItsScreen)
     openFromLeagueMenu();
     ScheduleScreen* schedule = screen();
     ASSERT_NE(schedule, nullptr);
-    QSignalSpy lineup(schedule, SIGNAL(openGameLineupScreen(bool)));
-    QSignalSpy preview(schedule, SIGNAL(openGamePreviewScreen()));
-    QSignalSpy report(schedule, SIGNAL(openReportScreen(bool, bool)));
 
-    // PLAY on the manager's own game: the lineup before the game.
-    QTest::mouseClick(shownButton(schedule->grid()->cells().at(0)), Qt::LeftButton);
-    ASSERT_EQ(lineup.size(), 1);
-    EXPECT_TRUE(lineup.at(0).at(0).toBool());
+    // PLAY on the manager's own game: the lineup before the game, on the whole window; back to the schedule.
+    {
+        QSignalSpy lineup(schedule, SIGNAL(openGameLineupScreen(bool)));
+        QTest::mouseClick(shownButton(schedule->grid()->cells().at(0)), Qt::LeftButton);
+        ASSERT_EQ(lineup.size(), 1);
+        EXPECT_TRUE(lineup.at(0).at(0).toBool());
+    }
     EXPECT_EQ(g_CurrentGameIndex, 1);
     EXPECT_EQ(g_CurrentTournamentIndex, -1);
+    settle();
+    ASSERT_NE(base->currentScreen(), nullptr);
+    EXPECT_EQ(base->currentScreen()->screenId(), 8);
+    EXPECT_TRUE(bar->isHidden());
+    base->ReturnFromGameSlot();
+    openFromLeagueMenu();
+    schedule = screen();
+    ASSERT_NE(schedule, nullptr);
 
     // VIEW on the playoff game: its preview, with its tournament selected.
-    QTest::mouseClick(shownButton(schedule->grid()->cells().at(3)), Qt::LeftButton);
-    ASSERT_EQ(preview.size(), 1);
+    {
+        QSignalSpy preview(schedule, SIGNAL(openGamePreviewScreen()));
+        QTest::mouseClick(shownButton(schedule->grid()->cells().at(3)), Qt::LeftButton);
+        ASSERT_EQ(preview.size(), 1);
+    }
     EXPECT_EQ(g_CurrentGameIndex, 1);
     EXPECT_EQ(g_CurrentTournamentIndex, day().playoffs->m_iId);
+    settle();
+    ASSERT_NE(base->currentScreen(), nullptr);
+    EXPECT_EQ(base->currentScreen()->screenId(), 22);
+    base->ReturnFromGameSlot();
+    openFromLeagueMenu();
+    schedule = screen();
+    ASSERT_NE(schedule, nullptr);
+    QSignalSpy report(schedule, SIGNAL(openReportScreen(bool, bool)));
 
     // REPORT on a played game of yesterday, and on the played All-Star game.
     QTest::mouseClick(stepButton("PREV DAY"), Qt::LeftButton);
@@ -386,7 +405,7 @@ TEST_F(ScheduleScreenTest, TheCellsButtonsSelectTheirGameAndAskForItsScreen)
     QTest::mouseClick(shownButton(allStar), Qt::LeftButton);
     ASSERT_EQ(report.size(), 2);
     EXPECT_EQ(report.at(1), (QList<QVariant>{false, true})) << "the All-Star game's report";
-    EXPECT_EQ(screen(), schedule) << "no match-day screen exists yet: the schedule stays on view";
+    EXPECT_EQ(screen(), schedule) << "no box score exists yet: the schedule stays on view";
 
     // The league family's pages go by the top bar; while they do not exist the schedule stays on view.
     QSignalSpy standings(bar, SIGNAL(openStandingsScreen(bool, int)));

@@ -2,6 +2,7 @@
 #include "ui/navigation/menus/sim_menu.h"
 
 #include "app/app_globals.h"
+#include "app/match_day_game.h"
 #include "app/sim_menu_entries.h"
 #include "database/database.h"
 #include "sim/continue_driver.h"
@@ -180,7 +181,7 @@ void SimMenu::startGame()
         return;
     CLeague* league = today.tournament && today.tournament->m_iType == 81 ? nullptr : context.league;
     // The roster check tells the user what is wrong itself; without the simulation there is no game to prepare.
-    if (!g_CSim || !g_CSim->validateActiveRoster(league, today.game, today.tournament))
+    if (!g_CSim || !prepareMatchDayGame(*g_CSim, {today.game, league, today.tournament}))
         return;
     emit openGameLineupScreen(true);
 }

@@ -1,0 +1,499 @@
+// The match day's roads through the shell offscreen: PLAY GAME to the lines editor, the preview, the live game kept
+// while the other match-day screens are on view, the final score and the way back with the top bar; leaving before
+// and during the game, the start menu from a game, a roster the check refuses, and VIEW on another game of today.
+#include "app/app_globals.h"
+#include "app/screen_history.h"
+#include "app/screen_table.h"
+#include "app/shell/base_screen.h"
+#include "app/shell/screen_base.h"
+#include "database/database.h"
+#include "foundation/globals.h"
+#include "foundation/random_generator.h"
+#include "sim/sim.h"
+#include "support/fixture_world.h"
+#include "support/widgets/open_game.h"
+#include "support/widgets/shell_fixture.h"
+#include "ui/dialogs/message_dialog.h"
+#include "ui/navigation/menus/sim_menu.h"
+#include "ui/navigation/upper_area.h"
+#include "ui/screens/lines/game_lineup_screen.h"
+#include "ui/screens/matchday/game_final_screen.h"
+#include "ui/screens/matchday/game_preview_screen.h"
+#include "ui/screens/matchday/game_screen.h"
+#include "ui/screens/schedule/schedule_screen.h"
+#include "ui/screens/start/start_screen.h"
+#include "ui/widgets/schedule_game_box.h"
+#include "world/game_settings.h"
+#include "world/leagues/game.h"
+#include "world/leagues/league.h"
+#include "world/leagues/league_rules.h"
+#include "world/personal.h"
+#include "world/teams/team.h"
+#include "world/world_state.h"
+
+#include <QtTest/QSignalSpy>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+constexpr int kBoxscoreScreenId = 49;
+
+// An open game whose four clubs can play: the human manager coaches club 0, which meets club 1 today, while clubs
+// 2 and 3 play another game of the day. The home screen is on view with the top bar.
+class MatchDayFlow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        game = std::make_unique<rkv_test::OpenGame>(fx);
+        base = game->base;
+        bar = game->bar;
+        ASSERT_TRUE(base && bar);
+        ASSERT_NE(g_CSim, nullptr) << "the program's own simulation, which raises the roster check's message";
+        previousSettings = g_GameSettings;
+        g_GameSettings = &settings;
+        settings.autosave_frequency = 4;  // never
+        g_Random.seed(41);
+        g_Random.reload();
+        game->world->generateRosters();
+        game->world->readyForGames();
+        game->world->league->m_nSeasonPhase = SEASON_REGULAR;
+        game->manager->job = JOB_GM_HEAD_COACH;
+        game->manager->aiLineups = true;
+        resetScreenHistory();
+        base->closeDialog();
+        settle();
+        g_UpperAreaHeight = 235;
+        base->openHomeScreen(false);
+        settle();
+        today = g_WorldState->current_date;
+        own = game->addLeagueGame(today, 1, 0);
+        other = game->addLeagueGame(today, 2, 3);
+        g_CurrentGameIndex = -1;
+        ASSERT_EQ(screenId(), kHomeScreenId);
+        ASSERT_TRUE(topBarOnView());
+    }
+    void TearDown() override
+    {
+        if (base && base->currentDialog())
+            base->closeDialog();
+        if (base)
+            base->closeCurrentScreen();
+        settle();
+        clearScreenHistory();
+        g_UpperAreaHeight = 235;
+        g_GameSettings = previousSettings;
+        game.reset();
+    }
+
+    static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    int screenId() const { return base->currentScreen() ? base->currentScreen()->screenId() : -1; }
+    template <class Screen>
+    Screen* current() const
+    {
+        return qobject_cast<Screen*>(base->currentScreen());
+    }
+    // The top bar and its band together: both gone on the match-day screens, both back after.
+    bool topBarOnView() const { return !bar->isHidden() && g_UpperAreaHeight == 235; }
+    bool topBarGone() const { return bar->isHidden() && g_UpperAreaHeight == 0 && g_ContentY == 0; }
+    // The live game screens under BaseScreen, once the closed ones are deleted (settle).
+    QList<GameScreen*> liveScreens() const
+    {
+        return base->findChildren<GameScreen*>(QString(), Qt::FindDirectChildrenOnly);
+    }
+    QString messageText() const
+    {
+        auto* message = qobject_cast<MessageDialog*>(base->currentDialog());
+        auto* text = message ? message->findChild<QLabel*>(QStringLiteral("dialog_text")) : nullptr;
+        return text ? text->text() : QString();
+    }
+
+    // The roads of PLAY GAME: the top bar's finish-today button, the game entry of its PLAY menu, the schedule
+    // cell's PLAY button.
+    void pressFinishToday() { bar->FinishTodaySlot(); }
+    void pressPlayMenuGame()
+    {
+        bar->OpenSimMenu();
+        settle();
+        auto* menu = bar->findChild<SimMenu*>(QStringLiteral("UpperAreaMenu"));
+        ASSERT_NE(menu, nullptr);
+        QPushButton* entry = nullptr;
+        for (QPushButton* button : menu->findChildren<QPushButton*>())
+            if (button->isVisibleTo(menu) && button->toolTip().startsWith(QLatin1String("Play Game")))
+                entry = button;
+        ASSERT_NE(entry, nullptr);
+        entry->click();
+    }
+    void pressScheduleCellPlay()
+    {
+        base->openScheduleScreen(false);
+        settle();
+        auto* schedule = current<ScheduleScreen>();
+        ASSERT_NE(schedule, nullptr);
+        QPushButton* play = cellButton(schedule, own, "PLAY");
+        ASSERT_NE(play, nullptr);
+        play->click();
+    }
+    static QPushButton* cellButton(ScheduleScreen* schedule, const Game* wanted, const char* caption)
+    {
+        for (GameLabel* cell : schedule->findChildren<GameLabel*>()) {
+            if (cell->m_iGameIndex != wanted->GetId() || cell->m_iTournament != -1)
+                continue;
+            for (QPushButton* button : cell->findChildren<QPushButton*>(QStringLiteral("action_button")))
+                if (!button->isHidden() && button->text() == QLatin1String(caption))
+                    return button;
+        }
+        return nullptr;
+    }
+
+    // PLAY GAME on the top bar: the lines editor before the game.
+    GameLineupScreen* playGame()
+    {
+        pressFinishToday();
+        settle();
+        return current<GameLineupScreen>();
+    }
+    // On through the lines editor's CONTINUE and the preview's PLAY to the live game screen.
+    GameScreen* toLiveGame()
+    {
+        GameLineupScreen* lineup = playGame();
+        if (!lineup) {
+            ADD_FAILURE() << "no lines editor";
+            return nullptr;
+        }
+        emit lineup->openGamePreviewScreen();
+        settle();
+        GamePreviewScreen* preview = current<GamePreviewScreen>();
+        if (!preview) {
+            ADD_FAILURE() << "no preview";
+            return nullptr;
+        }
+        preview->openGameSlot();
+        settle();
+        const QList<GameScreen*> live = liveScreens();
+        return live.size() == 1 ? live.first() : nullptr;
+    }
+    // CONTINUE on the final score: the box score of the game when it can be shown, else the home screen.
+    void expectBackFromTheGame()
+    {
+        EXPECT_TRUE(topBarOnView());
+        EXPECT_TRUE(liveScreens().isEmpty());
+        EXPECT_EQ(QWidget::keyboardGrabber(), base);
+        EXPECT_EQ(current<GameFinalScreen>(), nullptr) << "the final score is replaced";
+        EXPECT_TRUE(screenId() == kBoxscoreScreenId || screenId() == kHomeScreenId) << screenId();
+        EXPECT_EQ(g_CurrentGameIndex, own->GetId()) << "the game just played is the one selected";
+        EXPECT_EQ(g_CurrentTournamentIndex, -1);
+        EXPECT_EQ(g_CurrentLeagueId, game->world->league->m_iId);
+    }
+
+    rkv_test::ShellFixture fx;
+    std::unique_ptr<rkv_test::OpenGame> game;
+    BaseScreen* base = nullptr;
+    UpperArea* bar = nullptr;
+    GameSettings settings;
+    QDate today;
+    Game* own = nullptr;
+    Game* other = nullptr;
+
+private:
+    GameSettings* previousSettings = nullptr;
+};
+
+}  // namespace
+
+TEST_F(MatchDayFlow, WatchingTheGameKeepsOneLiveScreenFromTheLinesToTheFinalScore)
+{
+    GameLineupScreen* lineup = playGame();
+    ASSERT_NE(lineup, nullptr);
+    EXPECT_TRUE(lineup->pregame());
+    EXPECT_TRUE(topBarGone());
+    EXPECT_EQ(g_ContentHeight, int(g_WindowHeight));
+    EXPECT_EQ(g_CSim->game, own) << "the game is prepared before its lines are edited";
+    EXPECT_EQ(g_CSim->homeTeam, game->world->teams.at(1));
+    EXPECT_EQ(g_CSim->awayTeam, game->world->teams.at(0));
+
+    emit lineup->openGamePreviewScreen();
+    settle();
+    GamePreviewScreen* preview = current<GamePreviewScreen>();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(topBarGone());
+    ASSERT_EQ(QWidget::keyboardGrabber(), base);
+
+    preview->openGameSlot();
+    settle();
+    ASSERT_EQ(liveScreens().size(), 1);
+    GameScreen* live = liveScreens().first();
+    EXPECT_EQ(base->currentScreen(), nullptr) << "the live game is never the current screen";
+    EXPECT_TRUE(live->isVisible());
+    EXPECT_TRUE(topBarGone());
+    EXPECT_NE(QWidget::keyboardGrabber(), base) << "BaseScreen lets go of the keyboard while the game is live";
+
+    // The in-game lines editor opens above the live game, which goes on under it, and closes back to it.
+    emit live->openGameLineupScreen(false);
+    settle();
+    GameLineupScreen* inGame = current<GameLineupScreen>();
+    ASSERT_NE(inGame, nullptr);
+    EXPECT_FALSE(inGame->pregame());
+    EXPECT_TRUE(live->isVisible());
+    emit inGame->openGameScreen();
+    settle();
+    EXPECT_EQ(base->currentScreen(), nullptr);
+    ASSERT_EQ(liveScreens(), QList<GameScreen*>{live}) << "the same game, not a new one";
+
+    // Asking for the live game again shows the kept one and builds none.
+    base->openGameScreen();
+    base->openGameScreen();
+    settle();
+    EXPECT_EQ(liveScreens(), QList<GameScreen*>{live});
+    EXPECT_TRUE(live->isVisible());
+
+    // The end of the game: the final score, with the live game hidden behind it and the top bar still away.
+    emit live->closeMatch();
+    settle();
+    GameFinalScreen* final = current<GameFinalScreen>();
+    ASSERT_NE(final, nullptr);
+    EXPECT_TRUE(live->isHidden());
+    EXPECT_TRUE(topBarGone());
+
+    QSignalSpy reload(bar, SIGNAL(ReloadSimMenu()));
+    g_CurrentGameIndex = -1;
+    g_CurrentLeagueId = 0xFFFF;
+    emit final->closeMatch();
+    settle();
+    EXPECT_EQ(reload.size(), 1);
+    expectBackFromTheGame();
+}
+
+namespace {
+
+// One connection the shell makes, checked by taking it away (disconnect answers whether it was there).
+struct Wire
+{
+    const char* signal;
+    const char* member;
+    bool toSignal = false;
+};
+
+bool wasConnected(QObject* sender, QObject* receiver, const Wire& wire)
+{
+    const QByteArray signal = "2" + QMetaObject::normalizedSignature(wire.signal);
+    const QByteArray member = (wire.toSignal ? "2" : "1") + QMetaObject::normalizedSignature(wire.member);
+    return QObject::disconnect(sender, signal.constData(), receiver, member.constData());
+}
+
+}  // namespace
+
+TEST_F(MatchDayFlow, EachMatchDayScreenIsWiredToTheShellsRoads)
+{
+    GameLineupScreen* lineup = playGame();
+    ASSERT_NE(lineup, nullptr);
+    for (const Wire& wire : {Wire{"openGameScreen()", "openGameScreen()"},
+                             Wire{"openGamePreviewScreen()", "openGamePreviewScreen()"},
+                             Wire{"openMessageDialog(QString,QString,QString,QString,QString)",
+                                  "openMessageDialog(QString,QString,QString,QString,QString)"},
+                             Wire{"openMessageDialogLong(QString,QString,QString,QString,QString)",
+                                  "openMessageDialogLong(QString,QString,QString,QString,QString)"},
+                             Wire{"return_from_game()", "ReturnFromGameSlot()"}})
+        EXPECT_TRUE(wasConnected(lineup, base, wire)) << wire.signal;
+
+    base->openGamePreviewScreen();
+    settle();
+    GamePreviewScreen* preview = current<GamePreviewScreen>();
+    ASSERT_NE(preview, nullptr);
+    for (const Wire& wire :
+         {Wire{"openGameScreen()", "openGameScreen()"}, Wire{"closeMatch()", "openGameFinalScreen()"}})
+        EXPECT_TRUE(wasConnected(preview, base, wire)) << wire.signal;
+
+    base->openGameScreen();
+    settle();
+    ASSERT_EQ(liveScreens().size(), 1);
+    GameScreen* live = liveScreens().first();
+    // Its requests, LEAVE GAME among them, and the game options' switches and the "Finish Game?" answer.
+    for (const Wire& wire : {Wire{"openGameLineupScreen(bool)", "openGameLineupScreen(bool)"},
+                             Wire{"openHomeScreen(bool)", "ReturnFromGameSlot()"},
+                             Wire{"openLabelLink(QString)", "openLabelLink(QString)"},
+                             Wire{"openQuestionDialog(int)", "openQuestionDialog(int)"},
+                             Wire{"prepareForClose()", "closeGameScreen()"},
+                             Wire{"closeMatch()", "openGameFinalScreen()"}})
+        EXPECT_TRUE(wasConnected(live, base, wire)) << wire.signal;
+    for (const Wire& wire : {Wire{"simToEnd()", "simToEnd()"},
+                             Wire{"setPbPSpeed(qint32)", "SetPbPSpeedSlot(qint32)"},
+                             Wire{"setClockSpeed(qint32)", "SetClockSpeedSlot(qint32)"},
+                             Wire{"changeBreakGoals(qint32)", "changeBreakGoals(qint32)"},
+                             Wire{"changeBreakPenalties(qint32)", "changeBreakPenalties(qint32)"},
+                             Wire{"changeBreakInjuries(qint32)", "changeBreakInjuries(qint32)"},
+                             Wire{"changeBreakGoalieChanges(qint32)", "changeBreakGoalieChanges(qint32)"},
+                             Wire{"changeShowPuckLocation(qint32)", "changeShowPuckLocation(qint32)"},
+                             Wire{"setWatchMode(qint32)", "setWatchMode(qint32)"}})
+        EXPECT_TRUE(wasConnected(base, live, wire)) << wire.signal;
+
+    base->openGameFinalScreen();
+    settle();
+    GameFinalScreen* final = current<GameFinalScreen>();
+    ASSERT_NE(final, nullptr);
+    EXPECT_TRUE(wasConnected(final, base, {"closeMatch()", "closeGameScreen()"}));
+}
+
+TEST_F(MatchDayFlow, SimulatingFromThePreviewGoesToTheFinalScoreWithoutALiveScreen)
+{
+    GameLineupScreen* lineup = playGame();
+    ASSERT_NE(lineup, nullptr);
+    emit lineup->openGamePreviewScreen();
+    settle();
+    GamePreviewScreen* preview = current<GamePreviewScreen>();
+    ASSERT_NE(preview, nullptr);
+
+    emit preview->closeMatch();
+    settle();
+    GameFinalScreen* final = current<GameFinalScreen>();
+    ASSERT_NE(final, nullptr);
+    EXPECT_TRUE(liveScreens().isEmpty());
+    EXPECT_TRUE(topBarGone());
+    EXPECT_EQ(QWidget::keyboardGrabber(), base);
+
+    g_CurrentGameIndex = -1;
+    emit final->closeMatch();
+    settle();
+    expectBackFromTheGame();
+}
+
+TEST_F(MatchDayFlow, LeavingBeforeOrDuringTheGameBringsBackTheHomeScreenAndTheTopBar)
+{
+    // Before the game: RETURN on the pre-game lines.
+    GameLineupScreen* lineup = playGame();
+    ASSERT_NE(lineup, nullptr);
+    emit lineup->return_from_game();
+    settle();
+    EXPECT_EQ(screenId(), kHomeScreenId);
+    EXPECT_TRUE(topBarOnView());
+    EXPECT_EQ(g_ContentHeight, g_WindowHeight - 235);
+
+    // From the live game itself, and from the in-game lines above it.
+    for (const bool fromLines : {false, true}) {
+        SCOPED_TRACE(fromLines ? "from the in-game lines" : "from the live game");
+        GameScreen* live = toLiveGame();
+        ASSERT_NE(live, nullptr);
+        if (fromLines) {
+            emit live->openGameLineupScreen(false);
+            settle();
+            GameLineupScreen* inGame = current<GameLineupScreen>();
+            ASSERT_NE(inGame, nullptr);
+            emit inGame->return_from_game();
+        } else {
+            emit live->openHomeScreen(false);
+        }
+        settle();
+        EXPECT_EQ(screenId(), kHomeScreenId);
+        EXPECT_TRUE(liveScreens().isEmpty()) << "the live game is closed";
+        EXPECT_EQ(QWidget::keyboardGrabber(), base);
+        EXPECT_TRUE(topBarOnView());
+        EXPECT_FALSE(own->m_bPlayed) << "a game left is not recorded";
+    }
+
+    // A new game after leaving builds a new live screen.
+    ASSERT_NE(toLiveGame(), nullptr);
+}
+
+TEST_F(MatchDayFlow, TheLiveGameClosingItselfLeavesNoEmptyWindow)
+{
+    GameScreen* live = toLiveGame();
+    ASSERT_NE(live, nullptr);
+    emit live->prepareForClose();
+    settle();
+    EXPECT_TRUE(liveScreens().isEmpty());
+    EXPECT_TRUE(topBarOnView());
+    EXPECT_EQ(QWidget::keyboardGrabber(), base);
+    EXPECT_NE(base->currentScreen(), nullptr) << "a screen is on view";
+}
+
+TEST_F(MatchDayFlow, TheStartMenuFromAGameTakesTheWholeWindowAndLeavesToTheHomeScreen)
+{
+    base->openStartScreenFromGame();
+    settle();
+    ASSERT_NE(current<StartScreen>(), nullptr);
+    EXPECT_TRUE(topBarGone());
+    EXPECT_EQ(g_ContentHeight, int(g_WindowHeight));
+
+    base->closeStartScreenFromGame();
+    settle();
+    EXPECT_EQ(screenId(), kHomeScreenId);
+    EXPECT_TRUE(topBarOnView());
+    EXPECT_EQ(g_ContentHeight, g_WindowHeight - 235);
+}
+
+TEST_F(MatchDayFlow, PlayGameOnEveryRoadOpensTheLinesOnlyWhenTheRosterCheckAgrees)
+{
+    const struct
+    {
+        const char* name;
+        std::function<void()> take;
+    } roads[] = {{"finish-today", [this] { pressFinishToday(); }},
+                 {"the PLAY menu's game", [this] { pressPlayMenuGame(); }},
+                 {"the schedule cell's PLAY", [this] { pressScheduleCellPlay(); }}};
+    LeagueRules* rules = game->world->rules;
+    const uint16_t limit = rules->ActiveRoster;
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.name);
+        // The league allows fewer players on the active roster than the club has: the check's message, nothing else.
+        rules->ActiveRoster = 1;
+        road.take();
+        settle();
+        rules->ActiveRoster = limit;
+        ScreenBase* before = base->currentScreen();
+        ASSERT_NE(before, nullptr);
+        EXPECT_NE(before->screenId(), GameLineupScreen::kScreenId);
+        EXPECT_TRUE(topBarOnView());
+        EXPECT_TRUE(liveScreens().isEmpty());
+        EXPECT_EQ(messageText(), QStringLiteral("Too many players on the Active Roster"));
+        base->closeDialog();
+        settle();
+
+        // Within the rules: the pre-game lines of the game, prepared.
+        g_CSim->game = nullptr;
+        road.take();
+        settle();
+        GameLineupScreen* lineup = current<GameLineupScreen>();
+        ASSERT_NE(lineup, nullptr);
+        EXPECT_TRUE(lineup->pregame());
+        EXPECT_TRUE(topBarGone());
+        EXPECT_EQ(g_CSim->game, own);
+        EXPECT_EQ(g_CurrentGameIndex, own->GetId());
+        emit lineup->return_from_game();
+        settle();
+        ASSERT_EQ(screenId(), kHomeScreenId);
+    }
+}
+
+TEST_F(MatchDayFlow, TheScheduleCellsViewWatchesAnotherGameOfToday)
+{
+    // VIEW on the other game: its preview and then its live game, for watching.
+    base->openScheduleScreen(false);
+    settle();
+    auto* schedule = current<ScheduleScreen>();
+    ASSERT_NE(schedule, nullptr);
+    QPushButton* view = cellButton(schedule, other, "VIEW");
+    ASSERT_NE(view, nullptr);
+    view->click();
+    settle();
+    GamePreviewScreen* preview = current<GamePreviewScreen>();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(topBarGone());
+    EXPECT_EQ(g_CSim->game, other) << "the watched game is the one prepared";
+    EXPECT_EQ(g_CSim->homeTeam, game->world->teams.at(2));
+    EXPECT_EQ(g_CSim->awayTeam, game->world->teams.at(3));
+    EXPECT_EQ(g_CurrentGameIndex, other->GetId());
+
+    preview->openGameSlot();
+    settle();
+    ASSERT_EQ(liveScreens().size(), 1);
+    EXPECT_EQ(base->currentScreen(), nullptr);
+    emit liveScreens().first()->openHomeScreen(false);
+    settle();
+    EXPECT_EQ(screenId(), kHomeScreenId);
+    EXPECT_TRUE(topBarOnView());
+}
