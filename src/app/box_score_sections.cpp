@@ -292,6 +292,7 @@ BoxScore boxScore(int leagueIndex, int gameIndex, int tournamentIndex, bool allS
     if (!game)
         return box;
     box.found = true;
+    box.resolvedTournament = tournament ? int(g_TournamentList.indexOf(tournament)) : -1;
     box.teamType = game->GetType() == GAME_NATIONAL_TOURNAMENT ? TEAM_TYPE_NATIONAL
                    : allStar                                    ? TEAM_TYPE_ALL_STAR
                                                                 : TEAM_TYPE_CLUB;

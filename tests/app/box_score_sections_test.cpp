@@ -12,6 +12,7 @@
 #include "world/players/player.h"
 #include "world/stat_lines.h"
 #include "world/teams/team.h"
+#include "world/tournaments/tournament.h"
 #include "world/world_state.h"
 
 #include <gtest/gtest.h>
@@ -349,3 +350,38 @@ TEST_F(BoxScoreSectionsTest, PlayedGameAgreesWithItsRecord)
 }
 
 }  // namespace
+
+TEST_F(BoxScoreSectionsTest, ATournamentSelectionShowsTheNewestEditionBegunByToday)
+{
+    // Three editions of one competition: the selected old one, one begun yesterday and one that begins tomorrow.
+    CTournament* editions[3] = {};
+    const int days[3] = {-400, -1, 1};
+    for (int i = 0; i < 3; ++i) {
+        auto* t = new CTournament;
+        t->m_iId = g_TournamentList.size();
+        t->m_iKey = 77;
+        t->m_dateStart = g_WorldState->current_date.addDays(days[i]);
+        auto* game = new Game;
+        game->m_iId = 0;
+        game->m_nAwayTeamId = uint16_t(team(kAway)->GetId());
+        game->m_nHomeTeamId = uint16_t(team(kHome)->GetId());
+        game->m_nType = GAME_PLAYOFFS;
+        game->m_nAwayGoals = uint16_t(i + 1);
+        game->m_bPlayed = true;
+        t->m_lGames.append(game);
+        g_TournamentList.append(t);
+        editions[i] = t;
+    }
+    const BoxScore box = boxScore(0, 0, editions[0]->m_iId, false);
+    EXPECT_TRUE(box.found);
+    EXPECT_EQ(box.resolvedTournament, editions[1]->m_iId);
+    EXPECT_EQ(box.teams[kAway].score, 2) << "the game of the edition begun yesterday";
+
+    handBuilt({{kGoal, kAway, 1}}, 1, 0);
+    EXPECT_EQ(boxScore(0, 0, -1, false).resolvedTournament, -1) << "a league game";
+    for (CTournament* t : editions) {
+        g_TournamentList.removeOne(t);
+        t->ClearGames();
+        delete t;
+    }
+}
