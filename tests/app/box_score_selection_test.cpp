@@ -4,6 +4,7 @@
 
 #include "app/app_globals.h"
 #include "app/screen_history.h"
+#include "database/database.h"
 #include "foundation/globals.h"
 #include "support/fixture_world.h"
 #include "world/leagues/league.h"
@@ -87,7 +88,7 @@ TEST(BoxScoreSelection, TheRefreshTakesTheLeagueOfTheManagersTeam)
     auto* manager = new CPersonal;
     manager->teamId = world.teams.at(1)->GetId();
     g_PersonalList.append(manager);
-    g_CurrentManagerIndex = uint16_t(g_PersonalList.size() - 1);
+    g_CurrentManagerIndex = g_PersonalList.size() - 1;
 
     int league = -7;
     ASSERT_TRUE(boxScoreManagerLeague(league));
@@ -102,7 +103,7 @@ TEST(BoxScoreSelection, TheRefreshTakesTheLeagueOfTheManagersTeam)
     manager->teamId = world.teams.at(0)->GetId();
     world.teams.at(0)->leagueId = 4711;
     EXPECT_FALSE(boxScoreManagerLeague(league)) << "a team in no league of the list";
-    g_CurrentManagerIndex = 0xFFFF;
+    g_CurrentManagerIndex = -1;
     EXPECT_FALSE(boxScoreManagerLeague(league));
 
     g_PersonalList.removeAll(manager);

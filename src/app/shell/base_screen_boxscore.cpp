@@ -2,6 +2,7 @@
 #include "app/shell/base_screen.h"
 
 #include "app/object_slots.h"
+#include "ui/navigation/upper_area.h"
 #include "ui/screens/matchday/boxscore_screen.h"
 
 void BaseScreen::openBoxscoreScreen(bool hist, bool asg)

@@ -110,7 +110,19 @@ void BoxscoreScreen::rebuild()
     m_scrollArea->setWidget(m_label);
     m_label->show();
     m_scrollArea->show();
-    m_scrollArea->ensureVisible(0, m_scrollPosition, kScrollMargin, kScrollMargin);
+    // The area knows its viewport only once it is shown: a screen still hidden scrolls when it is shown.
+    m_scrollPending = !isVisible();
+    if (!m_scrollPending)
+        m_scrollArea->ensureVisible(0, m_scrollPosition, kScrollMargin, kScrollMargin);
+}
+
+void BoxscoreScreen::showEvent(QShowEvent* event)
+{
+    ScreenBase::showEvent(event);
+    if (m_scrollPending && m_scrollArea) {
+        m_scrollPending = false;
+        m_scrollArea->ensureVisible(0, m_scrollPosition, kScrollMargin, kScrollMargin);
+    }
 }
 
 void BoxscoreScreen::resizeEvent(QResizeEvent* event)

@@ -58,6 +58,7 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     // Replaces the content with the game of the screen's selection, scrolled to the scroll position.
@@ -72,5 +73,6 @@ private:
     int m_areaHeight = 0;
     int m_scrollPosition = 0;
     bool m_fromHistory = false;
+    bool m_scrollPending = false;
     QStyle* m_plainStyle = nullptr;  // owned by the screen
 };

@@ -24,11 +24,6 @@ constexpr int kTopBoxHeight = 100;
 constexpr int kCellWidth = 25;
 constexpr int kGap = 5;
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("ScrollBoxLabel", text);
-}
-
 template <class L>
 L* rowLabel(QWidget* parent, const QString& text, const QRect& geometry, Qt::Alignment alignment = Qt::AlignLeft)
 {
@@ -190,6 +185,10 @@ void ScrollBoxLabel::SetBoxscore()
     buildPowerPlay(score, P - P / 2);
 
     contentHeight = uint16_t(std::min(lastRow + 129, 0xFFFF));
+    // Box titles are made for wide boxes; each ends with its box.
+    for (BackgroundLabel* titled : findChildren<BackgroundLabel*>())
+        if (auto* title = titled->findChild<QLabel*>(QStringLiteral("BoxHeaderLabel"), Qt::FindDirectChildrenOnly))
+            title->resize(std::min(title->width(), titled->width()), title->height());
 }
 
 void ScrollBoxLabel::buildFinal(const BoxScore& score, int width)
