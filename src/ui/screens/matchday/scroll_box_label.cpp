@@ -16,10 +16,7 @@
 namespace {
 
 constexpr int kIdColumn = 23;
-constexpr int kRowHeight = 23;
-// What a table takes beyond its rows: the header and a margin under the last row.
-constexpr int kPeriodTableAllowance = 70;
-constexpr int kSummaryTableAllowance = 139;
+constexpr int kRowHeight = 23;  // the skin's, until a table has a row to measure
 constexpr int kTopBoxHeight = 100;
 constexpr int kCellWidth = 25;
 constexpr int kGap = 5;
@@ -69,9 +66,14 @@ QLabel* linkLabel(QLabel* label, ScrollBoxLabel* owner)
     return label;
 }
 
-int tableHeight(int rows, int allowance)
+// The height that shows a table's header and every row, with nothing to scroll and no empty space under them.
+int fittedHeight(Table* table)
 {
-    return rows > 0 ? rows * kRowHeight + allowance : 0;
+    table->ensurePolished();
+    table->header()->ensurePolished();
+    const int rows = table->topLevelItemCount();
+    const int row = rows > 0 ? std::max(1, table->sizeHintForRow(0)) : kRowHeight;
+    return table->header()->sizeHint().height() + rows * row + 2;
 }
 
 }  // namespace
@@ -164,19 +166,24 @@ void ScrollBoxLabel::SetBoxscore()
     const int y = buildShootout(score, P, B) > 0 ? m_boxes[kShootoutSummary]->geometry().bottom() + 1 + kGap : B;
 
     BackgroundLabel* players = m_boxes[kPlayerSummary];
-    const int awayHeight = (score.skaters[kBoxScoreAway].rows.size() + 2) * kRowHeight + kSummaryTableAllowance;
-    const int homeHeight = (score.skaters[kBoxScoreHome].rows.size() + 1) * kRowHeight + kSummaryTableAllowance;
-    players->setGeometry(5, y, P, awayHeight + homeHeight + 50);
-    buildSummaryTable(players, score.skaters[kBoxScoreAway], 0, 35, P, awayHeight);
-    buildSummaryTable(players, score.skaters[kBoxScoreHome], 0, 35 + awayHeight, P, homeHeight);
+    Table* awaySkaters = buildSummaryTable(players, score.skaters[kBoxScoreAway]);
+    Table* homeSkaters = buildSummaryTable(players, score.skaters[kBoxScoreHome]);
+    const int awayHeight = fittedHeight(awaySkaters);
+    const int homeHeight = fittedHeight(homeSkaters);
+    awaySkaters->setGeometry(0, 35, P, awayHeight);
+    homeSkaters->setGeometry(0, 35 + awayHeight + kGap, P, homeHeight);
+    players->setGeometry(5, y, P, 35 + awayHeight + kGap + homeHeight + kGap);
 
-    const int goaliesY = y + awayHeight + homeHeight + 55;
+    const int goaliesY = players->geometry().bottom() + 1 + kGap;
     BackgroundLabel* goalies = m_boxes[kGoalieSummary];
-    goalies->setGeometry(5, goaliesY, P, 137);
-    buildSummaryTable(goalies, score.goalies[kBoxScoreAway], 0, 35, P / 2, 92);
-    buildSummaryTable(goalies, score.goalies[kBoxScoreHome], P / 2 + 5, 35, P - P / 2 - 5, 92);
+    Table* awayGoalies = buildSummaryTable(goalies, score.goalies[kBoxScoreAway]);
+    Table* homeGoalies = buildSummaryTable(goalies, score.goalies[kBoxScoreHome]);
+    const int goaliesHeight = std::max(fittedHeight(awayGoalies), fittedHeight(homeGoalies));
+    awayGoalies->setGeometry(0, 35, P / 2, goaliesHeight);
+    homeGoalies->setGeometry(P / 2 + 5, 35, P - P / 2 - 5, goaliesHeight);
+    goalies->setGeometry(5, goaliesY, P, 35 + goaliesHeight + kGap);
 
-    const int lastRow = goaliesY + 142;
+    const int lastRow = goalies->geometry().bottom() + 1 + kGap;
     const int shotsWidth = P / 2 - 5;
     m_boxes[kShotsOnGoal]->setGeometry(5, lastRow, shotsWidth, 124);
     buildPeriodTable(m_boxes[kShotsOnGoal], score.shotsOnGoal, shotsWidth - 100 - (score.overtime ? kCellWidth : 0),
@@ -329,15 +336,12 @@ int ScrollBoxLabel::buildPeriods(const BoxScore& score, int width)
             t += 5;
             continue;
         }
-        const int h1 = tableHeight(summary.goals.size(), kPeriodTableAllowance);
-        const int h2 = tableHeight(summary.penalties.size(), kPeriodTableAllowance);
-        box->setGeometry(0, t, width, h1 + h2 + 40);
-        if (h1 > 0) {
-            Table* goals = makeTable(box, true);
+        Table* goals = nullptr;
+        if (!summary.goals.isEmpty()) {
+            goals = makeTable(box, true);
             goals->setColumns({75, 75, 200, 200, 0, 75, 75},
                               {tr("TIME"), tr("TEAM"), tr("SCORER"), tr("ASSIST"), tr("ASSIST"), away, home});
             leftHeadings(goals, 5);
-            goals->setGeometry(0, 35, width, h1);
             for (const BoxScoreGoalRow& row : summary.goals) {
                 auto* item = new TableItem(goals);
                 item->setText(0, row.time);
@@ -354,11 +358,11 @@ int ScrollBoxLabel::buildPeriods(const BoxScore& score, int width)
             }
             goals->setHeaderStyle();
         }
-        if (h2 > 0) {
-            Table* penalties = makeTable(box, true);
+        Table* penalties = nullptr;
+        if (!summary.penalties.isEmpty()) {
+            penalties = makeTable(box, true);
             penalties->setColumns({75, 75, 0}, {tr("TIME"), tr("TEAM"), tr("PENALTY")});
             leftHeadings(penalties, 3);
-            penalties->setGeometry(0, 35 + h1, width, h2);
             for (const BoxScorePenaltyRow& row : summary.penalties) {
                 auto* item = new TableItem(penalties);
                 item->setText(0, row.time);
@@ -369,8 +373,17 @@ int ScrollBoxLabel::buildPeriods(const BoxScore& score, int width)
             }
             penalties->setHeaderStyle();
         }
-        contentBottom = t + h1 + h2 + 40;
-        t += h1 + h2 + 50;
+        // A period without goals or penalties keeps its title alone.
+        const int h1 = goals ? fittedHeight(goals) + kGap : 0;
+        const int h2 = penalties ? fittedHeight(penalties) + kGap : 0;
+        if (goals)
+            goals->setGeometry(0, 35, width, h1 - kGap);
+        if (penalties)
+            penalties->setGeometry(0, 35 + h1, width, h2 - kGap);
+        const int boxHeight = 35 + h1 + h2 + (h1 + h2 > 0 ? 0 : kGap);
+        box->setGeometry(0, t, width, boxHeight);
+        contentBottom = t + boxHeight;
+        t += boxHeight + 10;
     }
     // The area ends with its last shown box, so that the box under it can follow without lying over it.
     area->setGeometry(5, 210, width, contentBottom);
@@ -385,15 +398,12 @@ int ScrollBoxLabel::buildShootout(const BoxScore& score, int width, int periodsB
         return 0;
     }
     const int areaBottom = m_boxes[kPeriodArea]->geometry().bottom() + 1;
-    const int height = int(score.shootoutRows.size()) * kRowHeight + kSummaryTableAllowance;
-    box->setGeometry(5, std::max(periodsBottom - 15, areaBottom + kGap), width, height);
     Table* table = makeTable(box, true);
     table->setColumns({75, 0, 100, 75, 75},
                       {tr("TEAM"), tr("SCORER"), tr("RESULT"), score.teams[kBoxScoreAway].abbreviation.toUpper(),
                        score.teams[kBoxScoreHome].abbreviation.toUpper()});
     for (int c = 0; c < 5; ++c)
         table->headerItem()->setTextAlignment(c, int((c < 3 ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter));
-    table->setGeometry(0, 35, width, height - 40);
     const QPixmap logos[2] = {logoOf(score, kBoxScoreAway), logoOf(score, kBoxScoreHome)};
     for (const BoxScoreShootoutRow& row : score.shootoutRows) {
         auto* item = new TableItem(table);
@@ -409,11 +419,13 @@ int ScrollBoxLabel::buildShootout(const BoxScore& score, int width, int periodsB
             item->setData(kIdColumn, Qt::UserRole, row.playerId);
     }
     table->setHeaderStyle();
+    const int height = fittedHeight(table);
+    table->setGeometry(0, 35, width, height);
+    box->setGeometry(5, std::max(periodsBottom - 15, areaBottom + kGap), width, 35 + height + kGap);
     return height;
 }
 
-int ScrollBoxLabel::buildSummaryTable(BackgroundLabel* box, const BoxScoreTable& content, int x, int y, int width,
-                                      int height)
+Table* ScrollBoxLabel::buildSummaryTable(BackgroundLabel* box, const BoxScoreTable& content)
 {
     Table* table = makeTable(box, false);
     QList<int> widths;
@@ -425,7 +437,6 @@ int ScrollBoxLabel::buildSummaryTable(BackgroundLabel* box, const BoxScoreTable&
     table->setColumns(widths, headers);
     for (int c = 0; c < content.columns.size(); ++c)
         table->headerItem()->setTextAlignment(c, int(content.columns.at(c).headerAlignment));
-    table->setGeometry(x, y, width, height);
     for (int r = 0; r < content.rows.size(); ++r) {
         auto* item = new TableItem(table);
         const QVector<ProfileTableCell>& cells = content.rows.at(r);
@@ -440,7 +451,7 @@ int ScrollBoxLabel::buildSummaryTable(BackgroundLabel* box, const BoxScoreTable&
             item->setData(kIdColumn, Qt::UserRole, content.playerIds.at(r));
     }
     table->setHeaderStyle();
-    return height;
+    return table;
 }
 
 void ScrollBoxLabel::buildPowerPlay(const BoxScore& score, int width)

@@ -72,7 +72,7 @@ private:
     void buildTeamStatistics(const BoxScore& score, int width);
     int buildPeriods(const BoxScore& score, int width);
     int buildShootout(const BoxScore& score, int width, int periodsBottom);
-    int buildSummaryTable(BackgroundLabel* box, const BoxScoreTable& table, int x, int y, int width, int height);
+    Table* buildSummaryTable(BackgroundLabel* box, const BoxScoreTable& table);
     void buildPowerPlay(const BoxScore& score, int width);
 
     BackgroundLabel* m_boxes[kBoxCount] = {};
