@@ -1,6 +1,7 @@
 // The box score's sections built from the game record, its events and the players' lines for the game.
 #include "app/box_score_sections.h"
 
+#include "app/trace_log.h"
 #include "database/database.h"
 #include "foundation/date_text.h"
 #include "foundation/globals.h"
@@ -282,6 +283,8 @@ BoxScore boxScore(int leagueIndex, int gameIndex, int tournamentIndex, bool allS
 {
     BoxScore box;
     CLeague* league = entryAt(g_LeagueList, leagueIndex);
+    if (!league && g_trace_mode)
+        writeTraceLine(QStringLiteral("BoxscoreScreen - League -> NULL "), QString());
     CTournament* tournament = resolvedTournament(tournamentIndex);
     Game* game = tournament ? DATABASE::GetGame(-1, tournament->m_iId, gameIndex, -1) : nullptr;
     if (!game) {
@@ -289,8 +292,11 @@ BoxScore boxScore(int leagueIndex, int gameIndex, int tournamentIndex, bool allS
         if (league)
             game = DATABASE::GetGame(league->m_iId, -1, gameIndex, allStar ? 4 : -1);
     }
-    if (!game)
+    if (!game) {
+        if (g_trace_mode)
+            writeTraceLine(QStringLiteral("BoxscoreScreen - Game -> NULL "), QString());
         return box;
+    }
     box.found = true;
     box.resolvedTournament = tournament ? int(g_TournamentList.indexOf(tournament)) : -1;
     box.teamType = game->GetType() == GAME_NATIONAL_TOURNAMENT ? TEAM_TYPE_NATIONAL

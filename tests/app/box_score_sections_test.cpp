@@ -2,6 +2,7 @@
 // figures and the fallbacks for a selection that names nothing, on hand-built games and on a game really played.
 #include "app/box_score_sections.h"
 
+#include "app/trace_log.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "sim/sim.h"
@@ -384,4 +385,24 @@ TEST_F(BoxScoreSectionsTest, ATournamentSelectionShowsTheNewestEditionBegunByTod
         t->ClearGames();
         delete t;
     }
+}
+
+TEST_F(BoxScoreSectionsTest, ATraceLineForAMissingLeagueAndForAMissingGame)
+{
+    handBuilt({{kGoal, kAway, 1}}, 1, 0);
+    const bool tracing = g_trace_mode;
+    g_trace_mode = false;
+    int before = pendingTraceLineCount();
+    boxScore(57, 0, -1, false);
+    EXPECT_EQ(pendingTraceLineCount(), before) << "nothing while tracing is off";
+    g_trace_mode = true;
+    boxScore(57, 0, -1, false);
+    EXPECT_EQ(pendingTraceLineCount(), before + 2) << "no league, then no game";
+    before = pendingTraceLineCount();
+    boxScore(0, 99, -1, false);
+    EXPECT_EQ(pendingTraceLineCount(), before + 1) << "no game";
+    before = pendingTraceLineCount();
+    EXPECT_TRUE(boxScore(0, 0, -1, false).found);
+    EXPECT_EQ(pendingTraceLineCount(), before) << "a game found writes nothing";
+    g_trace_mode = tracing;
 }
