@@ -433,8 +433,11 @@ BoxScore boxScore(int leagueIndex, int gameIndex, int tournamentIndex, bool allS
     for (int j = 1; j <= kPeriodBoxes; ++j) {
         BoxScorePeriodSummary& summary = box.periods[j - 1];
         summary.title = j <= 3 ? tr("PERIOD %1 SUMMARY").arg(j) : tr("OT %1 SUMMARY").arg(j - 3);
+        // The match engine numbers the overtimes it begins from 1; a record that counts from 0 puts its first
+        // overtime in the same box.
         const auto inBox = [j](const GameEvent& event) {
-            return j <= 3 ? event.m_nPeriod == j : event.m_nPeriod == kOvertime && event.m_nSituation == j - 4;
+            const int overtime = event.m_nSituation > 0 ? event.m_nSituation - 1 : 0;
+            return j <= 3 ? event.m_nPeriod == j : event.m_nPeriod == kOvertime && overtime == j - 4;
         };
         for (const GameEvent* event : game->m_lEvents) {
             if (!event || !inBox(*event))

@@ -406,3 +406,22 @@ TEST_F(BoxScoreSectionsTest, ATraceLineForAMissingLeagueAndForAMissingGame)
     EXPECT_EQ(pendingTraceLineCount(), before) << "a game found writes nothing";
     g_trace_mode = tracing;
 }
+
+TEST_F(BoxScoreSectionsTest, OvertimeBoxesFollowTheEnginesOvertimeNumbers)
+{
+    // The engine writes 1 into the events of the first overtime, 2 into those of the second; 0 counts as the first.
+    const struct
+    {
+        uint16_t number;
+        int box;
+    } cases[] = {{0, 3}, {1, 3}, {2, 4}, {6, 8}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.number);
+        const BoxScore box = boxOf(*handBuilt({{kPenalty, kHome, 4, 9999, c.number}, {kGoal, kAway, 4, 1, c.number}}, 1, 0));
+        for (int j = 3; j < 9; ++j) {
+            EXPECT_EQ(box.periods.at(j).shown, j == c.box) << box.periods.at(j).title.toStdString();
+            EXPECT_EQ(box.periods.at(j).goals.size(), j == c.box ? 1 : 0);
+        }
+        EXPECT_EQ(box.periods.at(c.box).title, QStringLiteral("OT %1 SUMMARY").arg(c.box - 2));
+    }
+}

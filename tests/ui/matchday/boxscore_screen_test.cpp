@@ -466,6 +466,48 @@ TEST_F(BoxscoreScreenTest, OvertimeAndShootoutColumns)
     }
 }
 
+TEST_F(BoxscoreScreenTest, PlayedGamesDecidedInOvertimeAndInAShootout)
+{
+    // The driver's own games, seed after seed, until one was decided in overtime and one in a shoot-out.
+    const Game* overtime = nullptr;
+    const Game* shootout = nullptr;
+    for (uint32_t seed = 1; seed <= 80 && !(overtime && shootout); ++seed) {
+        const Game* g = played(seed);
+        bool overtimeGoal = false, shootoutEvent = false;
+        for (const GameEvent* e : g->m_lEvents) {
+            overtimeGoal = overtimeGoal || (e->m_nPeriod == 4 && e->m_nKind == kGoal);
+            shootoutEvent = shootoutEvent || e->m_nPeriod == 5;
+        }
+        if (overtimeGoal && !overtime)
+            overtime = g;
+        if (shootoutEvent && !shootout)
+            shootout = g;
+    }
+    ASSERT_NE(overtime, nullptr) << "no game went to overtime";
+    ASSERT_NE(open(*overtime), nullptr);
+    EXPECT_EQ(headings(box(ScrollBoxLabel::kScoring)), (QStringList{"TEAM", "1", "2", "3", "OT", "T"}));
+    EXPECT_EQ(headings(box(ScrollBoxLabel::kShotsOnGoal)), (QStringList{"", "1", "2", "3", "OT", "T"}));
+    const QStringList away = rowOf(box(ScrollBoxLabel::kScoring), "row_away");
+    const QStringList home = rowOf(box(ScrollBoxLabel::kScoring), "row_home");
+    EXPECT_EQ(away.at(4).toInt() + home.at(4).toInt(), 1) << "one goal ends the overtime";
+    EXPECT_EQ(away.last().toInt(), overtime->m_nAwayGoals);
+    EXPECT_EQ(home.last().toInt(), overtime->m_nHomeGoals);
+    EXPECT_TRUE(shownPeriodTitles().contains(QStringLiteral("OT 1 SUMMARY")));
+    EXPECT_TRUE(box(ScrollBoxLabel::kShootoutSummary)->isHidden());
+    if (!shootout)
+        return;  // the rules of the fixture league end games in overtime; hand-built shoot-outs are tested above
+    base->openHomeScreen(false);
+    settle();
+    ASSERT_NE(open(*shootout), nullptr);
+    EXPECT_EQ(headings(box(ScrollBoxLabel::kScoring)), (QStringList{"TEAM", "1", "2", "3", "OT", "SO", "T"}));
+    int attempts = 0;
+    for (const GameEvent* e : shootout->m_lEvents)
+        attempts += e->m_nPeriod == 5 && (e->m_nKind == kGoal || e->m_nKind == kSaved) ? 1 : 0;
+    const QList<Table*> tables = tablesOf(box(ScrollBoxLabel::kShootoutSummary));
+    ASSERT_EQ(tables.size(), 1);
+    EXPECT_EQ(tables.at(0)->topLevelItemCount(), attempts);
+}
+
 TEST_F(BoxscoreScreenTest, GoalSituationsAndPowerPlays)
 {
     CLeague* league = game->sim.world.league;
@@ -633,7 +675,6 @@ TEST_F(BoxscoreScreenTest, ARowOpensItsPlayerAndTheNamesAreLinks)
 {
     const Game* g = game->handBuilt({{kGoal, kAway, 1}, {kPenalty, kHome, 2, 0}}, 1, 0);
     ASSERT_NE(open(*g), nullptr);
-    QSignalSpy profile(screen(), SIGNAL(openPlayerInfoScreen(bool, bool, int)));
     QSignalSpy links(screen(), SIGNAL(openLabelLink(QString)));
     Table* goals = nullptr;
     for (Table* table : box(ScrollBoxLabel::kPeriodArea)->findChildren<Table*>())
@@ -641,22 +682,31 @@ TEST_F(BoxscoreScreenTest, ARowOpensItsPlayerAndTheNamesAreLinks)
             goals = table;
     ASSERT_NE(goals, nullptr);
     const int scorer = g->m_lEvents.at(0)->m_iPlayer1;
-    g_SelectedPlayerId = -1;
-    // Any cell of the row: the scorer.
-    emit goals->itemClicked(goals->topLevelItem(0), 3);
-    ASSERT_EQ(profile.size(), 1);
-    EXPECT_EQ(profile.at(0), (QList<QVariant>{false, false, 0}));
-    EXPECT_EQ(g_SelectedPlayerId, scorer);
-    emit goals->itemClicked(nullptr, 0);
-    EXPECT_EQ(profile.size(), 1);
     QLabel* name = box(ScrollBoxLabel::kFinal)->findChild<QLabel*>(QStringLiteral("name_away"));
     ASSERT_NE(name, nullptr);
     EXPECT_TRUE(name->text().contains(QLatin1String("<a "))) << name->text().toStdString();
-    emit name->linkActivated(QStringLiteral("team#0"));
+    emit name->linkActivated(QStringLiteral("player#%1").arg(scorer));
     ASSERT_EQ(links.size(), 1);
-    EXPECT_EQ(links.at(0).at(0).toString(), QStringLiteral("team#0"));
-    // Through the shell the scorer's profile opens.
-    emit goals->itemClicked(goals->topLevelItem(0), 0);
+    EXPECT_EQ(links.at(0).at(0).toString(), QStringLiteral("player#%1").arg(scorer));
+    settle();
+    ASSERT_NE(base->currentScreen(), nullptr);
+    EXPECT_EQ(base->currentScreen()->screenId(), 13) << "the link went to the link dispatcher";
+
+    ASSERT_NE(open(*g), nullptr);
+    goals = nullptr;
+    for (Table* table : box(ScrollBoxLabel::kPeriodArea)->findChildren<Table*>())
+        if (table->headerItem()->text(2) == QLatin1String("SCORER"))
+            goals = table;
+    ASSERT_NE(goals, nullptr);
+    QSignalSpy rows(screen(), SIGNAL(openPlayerInfoScreen(bool, bool, int)));
+    emit goals->itemClicked(nullptr, 0);
+    EXPECT_EQ(rows.size(), 0) << "no row, no player";
+    g_SelectedPlayerId = -1;
+    // Any cell of the row opens the scorer, through the shell.
+    emit goals->itemClicked(goals->topLevelItem(0), 3);
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows.at(0), (QList<QVariant>{false, false, 0}));
+    EXPECT_EQ(g_SelectedPlayerId, scorer);
     settle();
     ASSERT_NE(base->currentScreen(), nullptr);
     EXPECT_EQ(base->currentScreen()->screenId(), 13);
