@@ -1,6 +1,7 @@
 // The box score's sections built from the game record, its events and the players' lines for the game.
 #include "app/box_score_sections.h"
 
+#include "app/trace_log.h"
 #include "database/database.h"
 #include "foundation/date_text.h"
 #include "foundation/globals.h"
@@ -282,6 +283,8 @@ BoxScore boxScore(int leagueIndex, int gameIndex, int tournamentIndex, bool allS
 {
     BoxScore box;
     CLeague* league = entryAt(g_LeagueList, leagueIndex);
+    if (!league && g_trace_mode)
+        writeTraceLine(QStringLiteral("BoxscoreScreen - League -> NULL "), QString());
     CTournament* tournament = resolvedTournament(tournamentIndex);
     Game* game = tournament ? DATABASE::GetGame(-1, tournament->m_iId, gameIndex, -1) : nullptr;
     if (!game) {
@@ -289,9 +292,13 @@ BoxScore boxScore(int leagueIndex, int gameIndex, int tournamentIndex, bool allS
         if (league)
             game = DATABASE::GetGame(league->m_iId, -1, gameIndex, allStar ? 4 : -1);
     }
-    if (!game)
+    if (!game) {
+        if (g_trace_mode)
+            writeTraceLine(QStringLiteral("BoxscoreScreen - Game -> NULL "), QString());
         return box;
+    }
     box.found = true;
+    box.resolvedTournament = tournament ? int(g_TournamentList.indexOf(tournament)) : -1;
     box.teamType = game->GetType() == GAME_NATIONAL_TOURNAMENT ? TEAM_TYPE_NATIONAL
                    : allStar                                    ? TEAM_TYPE_ALL_STAR
                                                                 : TEAM_TYPE_CLUB;
@@ -426,8 +433,11 @@ BoxScore boxScore(int leagueIndex, int gameIndex, int tournamentIndex, bool allS
     for (int j = 1; j <= kPeriodBoxes; ++j) {
         BoxScorePeriodSummary& summary = box.periods[j - 1];
         summary.title = j <= 3 ? tr("PERIOD %1 SUMMARY").arg(j) : tr("OT %1 SUMMARY").arg(j - 3);
+        // The match engine numbers the overtimes it begins from 1; a record that counts from 0 puts its first
+        // overtime in the same box.
         const auto inBox = [j](const GameEvent& event) {
-            return j <= 3 ? event.m_nPeriod == j : event.m_nPeriod == kOvertime && event.m_nSituation == j - 4;
+            const int overtime = event.m_nSituation > 0 ? event.m_nSituation - 1 : 0;
+            return j <= 3 ? event.m_nPeriod == j : event.m_nPeriod == kOvertime && overtime == j - 4;
         };
         for (const GameEvent* event : game->m_lEvents) {
             if (!event || !inBox(*event))

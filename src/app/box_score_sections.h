@@ -110,6 +110,7 @@ struct BoxScore
 {
     bool found = false;  // false: the selection names no game; nothing else is filled
     int teamType = 0;    // the list the team ids index (TeamType): club, all-star or national teams
+    int resolvedTournament = -1;  // the index of the edition whose game is shown; -1 for a league game
     BoxScoreTeam teams[2];
     BoxScoreStar stars[3];
     BoxScorePeriodTable scoring;

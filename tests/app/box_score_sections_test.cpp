@@ -2,6 +2,7 @@
 // figures and the fallbacks for a selection that names nothing, on hand-built games and on a game really played.
 #include "app/box_score_sections.h"
 
+#include "app/trace_log.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "sim/sim.h"
@@ -12,6 +13,7 @@
 #include "world/players/player.h"
 #include "world/stat_lines.h"
 #include "world/teams/team.h"
+#include "world/tournaments/tournament.h"
 #include "world/world_state.h"
 
 #include <gtest/gtest.h>
@@ -349,3 +351,77 @@ TEST_F(BoxScoreSectionsTest, PlayedGameAgreesWithItsRecord)
 }
 
 }  // namespace
+
+TEST_F(BoxScoreSectionsTest, ATournamentSelectionShowsTheNewestEditionBegunByToday)
+{
+    // Three editions of one competition: the selected old one, one begun yesterday and one that begins tomorrow.
+    CTournament* editions[3] = {};
+    const int days[3] = {-400, -1, 1};
+    for (int i = 0; i < 3; ++i) {
+        auto* t = new CTournament;
+        t->m_iId = g_TournamentList.size();
+        t->m_iKey = 77;
+        t->m_dateStart = g_WorldState->current_date.addDays(days[i]);
+        auto* game = new Game;
+        game->m_iId = 0;
+        game->m_nAwayTeamId = uint16_t(team(kAway)->GetId());
+        game->m_nHomeTeamId = uint16_t(team(kHome)->GetId());
+        game->m_nType = GAME_PLAYOFFS;
+        game->m_nAwayGoals = uint16_t(i + 1);
+        game->m_bPlayed = true;
+        t->m_lGames.append(game);
+        g_TournamentList.append(t);
+        editions[i] = t;
+    }
+    const BoxScore box = boxScore(0, 0, editions[0]->m_iId, false);
+    EXPECT_TRUE(box.found);
+    EXPECT_EQ(box.resolvedTournament, editions[1]->m_iId);
+    EXPECT_EQ(box.teams[kAway].score, 2) << "the game of the edition begun yesterday";
+
+    handBuilt({{kGoal, kAway, 1}}, 1, 0);
+    EXPECT_EQ(boxScore(0, 0, -1, false).resolvedTournament, -1) << "a league game";
+    for (CTournament* t : editions) {
+        g_TournamentList.removeOne(t);
+        t->ClearGames();
+        delete t;
+    }
+}
+
+TEST_F(BoxScoreSectionsTest, ATraceLineForAMissingLeagueAndForAMissingGame)
+{
+    handBuilt({{kGoal, kAway, 1}}, 1, 0);
+    const bool tracing = g_trace_mode;
+    g_trace_mode = false;
+    int before = pendingTraceLineCount();
+    boxScore(57, 0, -1, false);
+    EXPECT_EQ(pendingTraceLineCount(), before) << "nothing while tracing is off";
+    g_trace_mode = true;
+    boxScore(57, 0, -1, false);
+    EXPECT_EQ(pendingTraceLineCount(), before + 2) << "no league, then no game";
+    before = pendingTraceLineCount();
+    boxScore(0, 99, -1, false);
+    EXPECT_EQ(pendingTraceLineCount(), before + 1) << "no game";
+    before = pendingTraceLineCount();
+    EXPECT_TRUE(boxScore(0, 0, -1, false).found);
+    EXPECT_EQ(pendingTraceLineCount(), before) << "a game found writes nothing";
+    g_trace_mode = tracing;
+}
+
+TEST_F(BoxScoreSectionsTest, OvertimeBoxesFollowTheEnginesOvertimeNumbers)
+{
+    // The engine writes 1 into the events of the first overtime, 2 into those of the second; 0 counts as the first.
+    const struct
+    {
+        uint16_t number;
+        int box;
+    } cases[] = {{0, 3}, {1, 3}, {2, 4}, {6, 8}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.number);
+        const BoxScore box = boxOf(*handBuilt({{kPenalty, kHome, 4, 9999, c.number}, {kGoal, kAway, 4, 1, c.number}}, 1, 0));
+        for (int j = 3; j < 9; ++j) {
+            EXPECT_EQ(box.periods.at(j).shown, j == c.box) << box.periods.at(j).title.toStdString();
+            EXPECT_EQ(box.periods.at(j).goals.size(), j == c.box ? 1 : 0);
+        }
+        EXPECT_EQ(box.periods.at(c.box).title, QStringLiteral("OT %1 SUMMARY").arg(c.box - 2));
+    }
+}

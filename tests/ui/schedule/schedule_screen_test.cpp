@@ -396,16 +396,29 @@ TEST_F(ScheduleScreenTest, TheCellsButtonsSelectTheirGameAndAskForItsScreen)
     EXPECT_EQ(report.at(0), (QList<QVariant>{false, false}));
     EXPECT_EQ(g_CurrentGameIndex, 5);
     EXPECT_EQ(g_CurrentTournamentIndex, -1);
+    settle();
+    ASSERT_NE(base->currentScreen(), nullptr);
+    EXPECT_EQ(base->currentScreen()->screenId(), 49) << "the box score of the game";
+
+    // Today's schedule again: the played All-Star game's report.
     day().league->m_lAllStarGames.at(0)->m_bPlayed = true;
-    QTest::mouseClick(stepButton("NEXT DAY"), Qt::LeftButton);
+    openFromLeagueMenu();
+    schedule = screen();
+    ASSERT_NE(schedule, nullptr);
+    QSignalSpy allStarReport(schedule, SIGNAL(openReportScreen(bool, bool)));
     const GameLabel* allStar = schedule->grid()->cells().back();
     ASSERT_EQ(allStar->m_iGameType, GAME_ALL_STAR);
     ASSERT_NE(shownButton(allStar), nullptr);
     EXPECT_EQ(shownButton(allStar)->text(), QStringLiteral("REPORT"));
     QTest::mouseClick(shownButton(allStar), Qt::LeftButton);
-    ASSERT_EQ(report.size(), 2);
-    EXPECT_EQ(report.at(1), (QList<QVariant>{false, true})) << "the All-Star game's report";
-    EXPECT_EQ(screen(), schedule) << "no box score exists yet: the schedule stays on view";
+    ASSERT_EQ(allStarReport.size(), 1);
+    EXPECT_EQ(allStarReport.at(0), (QList<QVariant>{false, true})) << "the All-Star game's report";
+    settle();
+    ASSERT_NE(base->currentScreen(), nullptr);
+    EXPECT_EQ(base->currentScreen()->screenId(), 49);
+    openFromLeagueMenu();
+    schedule = screen();
+    ASSERT_NE(schedule, nullptr);
 
     // The league family's pages go by the top bar; while they do not exist the schedule stays on view.
     QSignalSpy standings(bar, SIGNAL(openStandingsScreen(bool, int)));

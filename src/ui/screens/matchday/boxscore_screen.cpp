@@ -1,11 +1,133 @@
 // BoxscoreScreen: the selection, the scroll area and the content label of one game's box score.
 #include "ui/screens/matchday/boxscore_screen.h"
 
-BoxscoreScreen::BoxscoreScreen(QWidget* parent)
-    : ScreenBase(parent, kScreenId)
+#include "app/app_globals.h"
+#include "app/box_score_selection.h"
+#include "app/screen_history.h"
+#include "ui/screens/matchday/scroll_box_label.h"
+
+#include <QtWidgets/QCommonStyle>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
+
+namespace {
+
+constexpr int kAreaTop = 53;
+constexpr int kScrollMargin = 50;
+
+}  // namespace
+
+BoxscoreScreen::BoxscoreScreen(QWidget* parent) : ScreenBase(parent, kScreenId) {}
+
+BoxscoreScreen::BoxscoreScreen(const ScreenHistoryEntry& entry, QWidget* parent)
+    : ScreenBase(parent, kScreenId), m_fromHistory(true)
 {
+    const BoxScoreHistoryState state = boxScoreHistoryState(entry);
+    m_leagueIndex = state.selection.league;
+    m_tournamentIndex = state.selection.tournament;
+    m_gameIndex = state.selection.game;
+    m_scrollPosition = state.scrollPosition;
+    m_allStar = state.selection.allStar;
 }
 
-void BoxscoreScreen::saveHistoryState() {}
-void BoxscoreScreen::updateScreen() {}
-void BoxscoreScreen::updateBoxscoreScreen(bool) {}
+BoxscoreScreen::~BoxscoreScreen() = default;
+
+void BoxscoreScreen::saveHistoryState()
+{
+    if (m_scrollArea)
+        m_scrollPosition = m_scrollArea->verticalScrollBar()->value();
+    BoxScoreSelection selection;
+    selection.league = m_leagueIndex;
+    selection.tournament = m_tournamentIndex;
+    selection.game = m_gameIndex;
+    selection.allStar = m_allStar;
+    pushScreenHistory(boxScoreHistoryValues(selection, m_scrollPosition), kScreenId);
+}
+
+void BoxscoreScreen::buildWidgets()
+{
+    setObjectName(QStringLiteral("HomeScreen"));
+    setGeometry(g_ContentX, g_ContentY, g_ContentWidth, g_ContentHeight);
+    m_areaHeight = g_ContentHeight - 30;
+    if (m_fromHistory)
+        rebuild();
+    else
+        updateBoxscoreScreen(false);
+}
+
+void BoxscoreScreen::updateScreen()
+{
+    updateBoxscoreScreen(true);
+}
+
+void BoxscoreScreen::updateBoxscoreScreen(bool update)
+{
+    m_areaHeight = g_ContentHeight - 30;
+    const BoxScoreSelection selected = selectedBoxScoreGame();
+    int league = selected.league;
+    // A refresh shows the selected game of the manager's league; without a team of his there is nothing to show.
+    if (update && !boxScoreManagerLeague(league))
+        return;
+    m_leagueIndex = league;
+    m_gameIndex = selected.game;
+    m_tournamentIndex = selected.tournament;
+    rebuild();
+}
+
+void BoxscoreScreen::rebuild()
+{
+    delete m_label;
+    m_label = nullptr;
+    delete m_scrollArea;
+    m_scrollArea = nullptr;
+
+    m_label = new ScrollBoxLabel(this);
+    m_label->allStar = m_allStar;
+    connect(m_label, SIGNAL(openPlayerInfoScreen(bool, bool, int)), this, SIGNAL(openPlayerInfoScreen(bool, bool, int)));
+    connect(m_label, SIGNAL(openLabelLink(QString)), this, SIGNAL(openLabelLink(QString)));
+    connect(m_label, SIGNAL(BackSlotClicked()), this, SIGNAL(BackSlotClicked()));
+    connect(m_label, SIGNAL(NextSlotClicked()), this, SIGNAL(NextSlotClicked()));
+    m_label->leagueIndex = m_leagueIndex;
+    m_label->gameIndex = m_gameIndex;
+    m_label->tournamentIndex = m_tournamentIndex;
+    m_label->SetBoxscore();
+
+    m_scrollArea = new QScrollArea(this);
+    m_scrollArea->setObjectName(QStringLiteral("boxscoreArea"));
+    if (!m_plainStyle) {
+        // A plain style under the skin's rules, the same on every platform.
+        m_plainStyle = new QCommonStyle;
+        m_plainStyle->setParent(this);
+    }
+    m_scrollArea->setStyle(m_plainStyle);
+    m_scrollArea->setFrameShape(QFrame::NoFrame);
+    m_scrollArea->setWidgetResizable(false);
+    m_scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The area ends at the screen's lower edge.
+    m_scrollArea->setGeometry(0, kAreaTop, g_ContentWidth, qMax(0, qMin(m_areaHeight - 20, g_ContentHeight - kAreaTop)));
+    // The label's place inside the area is the area's to keep: moved off the top, it would hide its lower end.
+    m_label->resize(g_ContentWidth - 20, m_label->contentHeight);
+    m_scrollArea->setWidget(m_label);
+    m_label->show();
+    m_scrollArea->show();
+    // The area knows its viewport only once it is shown: a screen still hidden scrolls when it is shown.
+    m_scrollPending = !isVisible();
+    if (!m_scrollPending)
+        m_scrollArea->ensureVisible(0, m_scrollPosition, kScrollMargin, kScrollMargin);
+}
+
+void BoxscoreScreen::showEvent(QShowEvent* event)
+{
+    ScreenBase::showEvent(event);
+    if (m_scrollPending && m_scrollArea) {
+        m_scrollPending = false;
+        m_scrollArea->ensureVisible(0, m_scrollPosition, kScrollMargin, kScrollMargin);
+    }
+}
+
+void BoxscoreScreen::resizeEvent(QResizeEvent* event)
+{
+    ScreenBase::resizeEvent(event);
+    if (QWidget* parent = parentWidget())
+        setGeometry(g_ContentX, g_ContentY, parent->width(), parent->height() - g_UpperAreaHeight);
+}

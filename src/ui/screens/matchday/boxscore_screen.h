@@ -5,6 +5,12 @@
 
 #include <QtCore/QString>
 
+class QScrollArea;
+class QStyle;
+class ScrollBoxLabel;
+struct ScreenHistoryEntry;
+typedef unsigned short USHORT;
+
 class BoxscoreScreen : public ScreenBase
 {
     Q_OBJECT
@@ -12,15 +18,61 @@ class BoxscoreScreen : public ScreenBase
 public:
     static constexpr int kScreenId = 49;
 
+    // Fresh: the selection is read by the first build (buildWidgets); scrolled to the top.
     explicit BoxscoreScreen(QWidget* parent);
+    // From a history entry: its league, tournament, game, scroll position and all-star flag.
+    BoxscoreScreen(const ScreenHistoryEntry& entry, QWidget* parent);
+    ~BoxscoreScreen() override;
 
     void saveHistoryState() override;
 
+    // The opener sets the flag of a fresh screen, then builds it.
+    void setAllStar(bool allStar) { m_allStar = allStar; }
+    bool allStar() const { return m_allStar; }
+    void buildWidgets();
+
+    int leagueIndex() const { return m_leagueIndex; }
+    int gameIndex() const { return m_gameIndex; }
+    int tournamentIndex() const { return m_tournamentIndex; }
+    int scrollPosition() const { return m_scrollPosition; }
+    ScrollBoxLabel* label() const { return m_label; }
+    QScrollArea* scrollArea() const { return m_scrollArea; }
+
 signals:
+    void openHelpPage(int id);
+    void setAreaHeight(USHORT height);
+    void openLeagueHomeScreen(bool hist = false);
+    void openLeagueInfoScreen(bool hist = false);
+    void openScheduleScreen(bool hist = false);
+    void openStandingsScreen(bool hist = false);
+    void openLeagueNewsScreen(bool hist = false);
+    void openLeagueEventsScreen(bool hist = false);
+    void openLeagueStatsScreen(bool hist = false);
+    void openLeagueRosterScreen(bool hist = false, int roster = -5);
     void openPlayerInfoScreen(bool hist, bool retired = false, int screenState = 0);
     void openLabelLink(QString link);
 
 public slots:
     void updateScreen() override;
     void updateBoxscoreScreen(bool update = false);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // Replaces the content with the game of the screen's selection, scrolled to the scroll position.
+    void rebuild();
+
+    bool m_allStar = false;
+    int m_leagueIndex = -1;
+    ScrollBoxLabel* m_label = nullptr;
+    QScrollArea* m_scrollArea = nullptr;
+    int m_gameIndex = -1;
+    int m_tournamentIndex = -1;
+    int m_areaHeight = 0;
+    int m_scrollPosition = 0;
+    bool m_fromHistory = false;
+    bool m_scrollPending = false;
+    QStyle* m_plainStyle = nullptr;  // owned by the screen
 };
