@@ -17,11 +17,15 @@
 #include "ui/navigation/menus/sim_menu.h"
 #include "ui/navigation/upper_area.h"
 #include "ui/screens/lines/game_lineup_screen.h"
+#include "ui/screens/match/panels/game_menu_box.h"
+#include "ui/screens/matchday/boxscore_screen.h"
 #include "ui/screens/matchday/game_final_screen.h"
 #include "ui/screens/matchday/game_preview_screen.h"
 #include "ui/screens/matchday/game_screen.h"
+#include "ui/screens/matchday/scroll_box_label.h"
 #include "ui/screens/schedule/schedule_screen.h"
 #include "ui/screens/start/start_screen.h"
+#include "ui/widgets/styled_labels.h"
 #include "ui/widgets/schedule_game_box.h"
 #include "world/game_settings.h"
 #include "world/leagues/game.h"
@@ -35,6 +39,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QTreeWidget>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -178,17 +183,99 @@ protected:
         const QList<GameScreen*> live = liveScreens();
         return live.size() == 1 ? live.first() : nullptr;
     }
-    // CONTINUE on the final score: the box score of the game when it can be shown, else the home screen.
+    // CONTINUE on the final score: the box score of the game just played.
     void expectBackFromTheGame()
     {
         EXPECT_TRUE(topBarOnView());
         EXPECT_TRUE(liveScreens().isEmpty());
         EXPECT_EQ(QWidget::keyboardGrabber(), base);
         EXPECT_EQ(current<GameFinalScreen>(), nullptr) << "the final score is replaced";
-        EXPECT_TRUE(screenId() == kBoxscoreScreenId || screenId() == kHomeScreenId) << screenId();
+        EXPECT_EQ(screenId(), kBoxscoreScreenId) << "the box score of the game just played";
         EXPECT_EQ(g_CurrentGameIndex, own->GetId()) << "the game just played is the one selected";
         EXPECT_EQ(g_CurrentTournamentIndex, -1);
         EXPECT_EQ(g_CurrentLeagueId, game->world->league->m_iId);
+    }
+
+    // The one shown push button of a screen with this caption.
+    static QPushButton* shownButton(QWidget* screen, const char* caption)
+    {
+        for (QPushButton* button : screen->findChildren<QPushButton*>())
+            if (button->isVisibleTo(screen) && button->text() == QLatin1String(caption))
+                return button;
+        return nullptr;
+    }
+    int gamesPlayed(int team) const { return game->world->teams.at(team)->currentStatLine.GetGamesPlayed(); }
+
+    // The user's whole game day by the buttons a player presses: PLAY GAME, the lines' CONTINUE, the preview's PLAY
+    // GAME (then SIM END and END GAME on the live game) or SIM GAME, the final score's CONTINUE. The game is
+    // recorded once whatever the road, and the final score and the box score show the recorded score.
+    void playTheDayToTheBoxScore(bool watchLive)
+    {
+        const int homeGames = gamesPlayed(1);
+        const int awayGames = gamesPlayed(0);
+        GameLineupScreen* lineup = playGame();
+        ASSERT_NE(lineup, nullptr);
+        QPushButton* lines = shownButton(lineup, "CONTINUE");
+        ASSERT_NE(lines, nullptr);
+        lines->click();
+        settle();
+        GamePreviewScreen* preview = current<GamePreviewScreen>();
+        ASSERT_NE(preview, nullptr) << messageText().toStdString();
+
+        if (watchLive) {
+            QPushButton* play = shownButton(preview, "PLAY GAME");
+            ASSERT_NE(play, nullptr) << "the user coaches this game";
+            play->click();
+            settle();
+            ASSERT_EQ(liveScreens().size(), 1);
+            GameScreen* live = liveScreens().first();
+            ASSERT_NE(live->menuBox(), nullptr);
+            live->menuBox()->playButton()->click();
+            live->simToEnd();  // "Finish Game?" answered yes
+            EXPECT_TRUE(own->m_bPlayed) << "the game's end records it";
+            QPushButton* end = live->menuBox()->endGameButton();
+            ASSERT_TRUE(end->isVisibleTo(live->menuBox()));
+            end->click();
+            settle();
+        } else {
+            QPushButton* sim = shownButton(preview, "SIM GAME");
+            ASSERT_NE(sim, nullptr);
+            sim->click();
+            settle();
+            EXPECT_TRUE(liveScreens().isEmpty());
+        }
+
+        GameFinalScreen* final = current<GameFinalScreen>();
+        ASSERT_NE(final, nullptr);
+        ASSERT_TRUE(own->m_bPlayed);
+        EXPECT_EQ(gamesPlayed(1), homeGames + 1);
+        EXPECT_EQ(gamesPlayed(0), awayGames + 1);
+        const QString score = QStringLiteral("%1 - %2").arg(own->m_nAwayGoals).arg(own->m_nHomeGoals);
+        bool scoreShown = false;
+        for (QTreeWidget* table : final->findChildren<QTreeWidget*>())
+            for (int row = 0; row < table->topLevelItemCount(); ++row)
+                scoreShown = scoreShown || table->topLevelItem(row)->text(2) == score;
+        EXPECT_TRUE(scoreShown) << "the final score's last games hold " << score.toStdString();
+        final->updateScreen();
+        EXPECT_EQ(gamesPlayed(1), homeGames + 1) << "filled again, the final score records nothing more";
+
+        QPushButton* onward = shownButton(final, "CONTINUE");
+        ASSERT_NE(onward, nullptr);
+        onward->click();
+        settle();
+        auto* boxscore = current<BoxscoreScreen>();
+        ASSERT_NE(boxscore, nullptr);
+        EXPECT_TRUE(topBarOnView());
+        EXPECT_TRUE(liveScreens().isEmpty());
+        ASSERT_NE(boxscore->label(), nullptr);
+        BackgroundLabel* finalBox = boxscore->label()->box(ScrollBoxLabel::kFinal);
+        ASSERT_NE(finalBox, nullptr);
+        const QList<QLabel*> goals = finalBox->findChildren<QLabel*>(QStringLiteral("subject_label_bold"));
+        ASSERT_EQ(goals.size(), 2);
+        EXPECT_EQ(goals.at(0)->text().toInt(), own->m_nAwayGoals);
+        EXPECT_EQ(goals.at(1)->text().toInt(), own->m_nHomeGoals);
+        EXPECT_EQ(gamesPlayed(1), homeGames + 1);
+        EXPECT_EQ(gamesPlayed(0), awayGames + 1);
     }
 
     rkv_test::ShellFixture fx;
@@ -205,6 +292,16 @@ private:
 };
 
 }  // namespace
+
+TEST_F(MatchDayFlow, AGameWatchedLiveIsPlayedFromPlayGameToItsBoxScoreAndRecordedOnce)
+{
+    playTheDayToTheBoxScore(true);
+}
+
+TEST_F(MatchDayFlow, AGameSimulatedFromThePreviewIsPlayedToItsBoxScoreAndRecordedOnce)
+{
+    playTheDayToTheBoxScore(false);
+}
 
 TEST_F(MatchDayFlow, WatchingTheGameKeepsOneLiveScreenFromTheLinesToTheFinalScore)
 {
