@@ -120,8 +120,9 @@ QString buildGameSummaryText(const Game& game)
         for (const GameEvent* event : game.m_lEvents) {
             if (!event || event->m_nKind != 2)
                 continue;
+            // The engine numbers its overtimes from 1; records written before that carry 0 for the first.
             const bool inSection = section <= 3 ? event->m_nPeriod == section
-                                                : (event->m_nPeriod == 4 && event->m_nSituation == 0);
+                                                : (event->m_nPeriod == 4 && event->m_nSituation <= 1);
             if (!inSection)
                 continue;
             const bool homeGoal = home && event->m_nTeamId == uint16_t(home->id);

@@ -115,6 +115,11 @@ TEST_F(GameTexts, OvertimeAndShootoutHeadlines)
     EXPECT_NE(overtime.find("<b>Boston 1 @ 1 Montreal F/OT</b>"), std::string::npos) << overtime;
     EXPECT_NE(overtime.find("<br><b>Overtime</b><br>03:20 1-1 First2 Last2 BOS (1, ES)<br>"), std::string::npos)
         << overtime;
+    // The engine numbers the first overtime 1: its goal is listed all the same.
+    m_game.m_lEvents.back()->m_nSituation = 1;
+    const std::string engineOvertime = buildGameSummaryText(m_game).toStdString();
+    EXPECT_NE(engineOvertime.find("<br><b>Overtime</b><br>03:20 1-1 First2 Last2 BOS (1, ES)<br>"), std::string::npos)
+        << engineOvertime;
 
     goal(5, 0, 0, 1);  // a shoot-out goal: no overtime section, not listed
     const std::string shootout = buildGameSummaryText(m_game).toStdString();

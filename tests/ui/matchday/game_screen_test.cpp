@@ -30,6 +30,7 @@
 
 #include <QtCore/QTimer>
 #include <QtGui/QGuiApplication>
+#include <QtWidgets/QApplication>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QCheckBox>
@@ -546,12 +547,15 @@ TEST_F(GameScreenOnX, TheLiveGameAtBothWidths)
     const QString skin = rkv_test::ProgramEnvironment::builtProgramFolder() + QStringLiteral("/data/skins/default");
     const QString sheet = loadStyleSheet(skin);
     ASSERT_FALSE(sheet.isEmpty()) << skin.toStdString();
+    ASSERT_TRUE(readSubButtonFile(skin)) << "the ticker's style comes from the skin's templates";
     const QSize sizes[] = {QSize(1280, 768), QSize(1920, 1080)};
     for (const QSize& size : sizes) {
         SCOPED_TRACE(size.width());
         start(0, 1, 77, true);
         GameScreen* s = build(size.width(), size.height());
-        host->setStyleSheet(sheet);
+        // The program's own way: the skin's sheet on the application, where the layout check also reads which
+        // labels the skin draws.
+        qApp->setStyleSheet(sheet);
         host->show();
         // A few minutes of play, then a break.
         for (int i = 0; i < 4 && sim.clockSeconds != -1; ++i) {
@@ -572,6 +576,7 @@ TEST_F(GameScreenOnX, TheLiveGameAtBothWidths)
         screen.reset();
         host.reset();
     }
+    qApp->setStyleSheet(QString());
 }
 
 }  // namespace
