@@ -1,6 +1,8 @@
 // The highlight cards' texts, players and zone dots, and the stoppage texts.
 #include "app/highlight_cards.h"
 
+#include "app/upper_area_texts.h"
+
 #include "database/database.h"
 #include "foundation/date_text.h"
 #include "sim/sim.h"
@@ -57,7 +59,8 @@ HighlightCard highlightCard(const GameEvent& event, const CSim* sim)
     card.actingTeam = sideTeam(acting, sim);
     if (card.actingTeam) {
         card.primary = card.actingTeam->GetPrimaryColor();
-        card.text = card.actingTeam->GetTextColor();
+        // A club whose two colours are both dark (or both light) still gets a caption that can be read.
+        card.text = contrastTextColor(card.actingTeam->GetTextColor(), card.primary);
     }
     const auto last = [](const CPlayer* p) { return p->GetLastName(); };
     switch (event.m_nKind) {

@@ -280,6 +280,17 @@ TEST_F(HighlightCardTest, AGoalNamesItsScorerAssistsAndGoalieInTheScorersColours
                                 .arg(second->JerseyNumber));
     EXPECT_EQ(card.zone, 23);
 
+    // A scorer's club with black on black: the caption turns light, as the ticker's does.
+    const QColor primary = home->primaryColour;
+    const QColor text = home->textColour;
+    home->primaryColour = home->textColour = QColor(Qt::black);
+    const HighlightCard dark = highlightCard(goal, &sim);
+    EXPECT_EQ(dark.primary.name(), "#000000");
+    EXPECT_EQ(dark.text, tickerColours(false, true, -1, true, true, home, away).text);
+    EXPECT_NE(dark.text.name(), "#000000");
+    home->primaryColour = primary;
+    home->textColour = text;
+
     goal.m_iPlayer3 = -1;
     EXPECT_EQ(highlightCard(goal, &sim).assists,
               QStringLiteral("A1: %1 #%2").arg(first->GetLastName()).arg(first->JerseyNumber));
