@@ -28,49 +28,6 @@ CTournament* appendTournament(CTournament* tournament, int32_t leagueId)
     return tournament;
 }
 
-void readGameRules(LeagueRules& rules, const GameRuleValues& game)
-{
-    rules.PointsWin = game.pointsWin.value;
-    rules.PointsWinOvertime = game.pointsWinOvertime.value;
-    rules.PointsWinPenaltys = game.pointsWinPenaltys.value;
-    rules.PointsLossOvertime = game.pointsLossOvertime.value;
-    rules.PointsLossPenaltys = game.pointsLossPenaltys.value;
-    rules.PointsDraw = game.pointsDraw.value;
-    rules.SkaterOvertime = uint16_t(game.skaterOvertime.value);
-    rules.LengthOvertime = uint16_t(game.lengthOvertime.value);
-    rules.PenaltyShots = uint16_t(game.penaltyShots.value);
-    rules.SuddenDeath = game.suddenDeath.checked;
-    rules.OvertimeDraw = game.overtimeDraw.checked;
-    rules.PeriodLengthPO = uint16_t(game.periodLengthPO.value);
-    rules.SkaterOvertimePO = uint16_t(game.skaterOvertimePO.value);
-    rules.LengthOvertimePO = uint16_t(game.lengthOvertimePO.value);
-    rules.PenaltyShotsPO = uint16_t(game.penaltyShotsPO.value);
-    rules.SuddenDeathPO = game.suddenDeathPO.checked;
-}
-
-// The dressed lineup of a game by the number of players dressed.
-void setLineup(CLeague& league, uint16_t playersDressed)
-{
-    league.m_nRosterGoalies = 2;
-    if (playersDressed >= 22) {
-        league.m_nRosterDefencemen = 7;
-        league.m_nRosterForwards = 13;
-        league.m_nLines = 4;
-    } else if (playersDressed >= 20) {
-        league.m_nRosterDefencemen = 6;
-        league.m_nRosterForwards = 12;
-        league.m_nLines = 3;
-    } else if (playersDressed >= 17) {
-        league.m_nRosterDefencemen = 6;
-        league.m_nRosterForwards = 9;
-        league.m_nLines = 3;
-    } else {
-        league.m_nRosterDefencemen = 4;
-        league.m_nRosterForwards = 9;
-        league.m_nLines = 2;
-    }
-}
-
 }  // namespace
 
 FictionalRules FictionalWorldBuilder::currentRules() const
@@ -174,29 +131,12 @@ FictionalStepResult FictionalWorldBuilder::applyRules(const FictionalRules& valu
 
     // 3. Limits, the same for every league of the level.
     const int deadlineYear = l.tradingDeadlineMonth.value <= 6 ? startYear + 1 : startYear;
-    // A day past the month's end is its last day.
-    const auto lastDay = [deadlineYear](const BoundedValue& month) { return QDate(deadlineYear, month.value, 1).daysInMonth(); };
-    const int tradingDay = qMin(l.tradingDeadlineDay.value, lastDay(l.tradingDeadlineMonth));
-    const int transferDay = qMin(l.transferDeadlineDay.value, lastDay(l.transferDeadlineMonth));
-    uint16_t playersDressed = l.playersDressed.value;
-    if (playersDressed != 0 && playersDressed > l.activeRoster.value)
-        playersDressed = l.activeRoster.value;
+    const uint16_t playersDressed = dressedPlayerCount(l);
     for (CLeague* league : leagues)
-        setLineup(*league, playersDressed);
+        writeLineup(*league, playersDressed);
     for (int k = 0; k < rulesOfLevel.size(); ++k) {
         LeagueRules& r = *rulesOfLevel[k];
-        r.Trading = leagueLevel == 1 ? false : l.trading.checked;
-        r.TradingDeadline = leagueLevel == 1 ? false : l.tradingDeadline.checked;
-        r.SetTradingDeadline(deadlineYear, l.tradingDeadlineMonth.value, tradingDay);
-        r.TransferDeadline = l.transferDeadline.checked;
-        r.TransferDeadlineDate = QDate(deadlineYear, l.transferDeadlineMonth.value, transferDay);
-        r.ActiveRoster = l.activeRoster.value;
-        r.DressedList = playersDressed;
-        r.ContractMaximum = l.contractMaximum.value;
-        r.PlayerProtectedList = l.playerProtectedList.value;
-        r.EligibleSkater = uint16_t(playersDressed >= 2 ? playersDressed - 2 : 0);
-        r.EligibleGoalies = 2;
-        r.InjuryCounter = l.injuryCounter.value;
+        writeLimits(l, deadlineYear, leagueLevel == 1, r);
         if (leagueLevel == 2) {
             r.MinimumAge = 16;
             r.MaximumAge = 19;
@@ -241,7 +181,7 @@ FictionalStepResult FictionalWorldBuilder::applyRules(const FictionalRules& valu
 
     // 4. Game rules, one set per league.
     for (int k = 0; k < rulesOfLevel.size(); ++k)
-        readGameRules(*rulesOfLevel[k], values.game[k]);
+        writeGameRules(values.game[k], *rulesOfLevel[k]);
 
     // 5. Corrections, with the first rules' values.
     const LeagueRules& first = *levelRules[0];

@@ -2,6 +2,7 @@
 #include "newgame/rules_limits.h"
 
 #include "newgame/league_structure.h"
+#include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
 
 #include <QtCore/QDate>
@@ -280,3 +281,72 @@ void RulesPage::selectRules(int league)
     if (league >= 0 && league < gameRules.size())
         shownLeague = league;
 }
+
+uint16_t dressedPlayerCount(const RulesLimits& limits)
+{
+    const int dressed = limits.playersDressed.value;
+    return uint16_t(dressed != 0 && dressed > limits.activeRoster.value ? limits.activeRoster.value : dressed);
+}
+
+void writeLineup(CLeague& league, uint16_t playersDressed)
+{
+    league.m_nRosterGoalies = 2;
+    if (playersDressed >= 22) {
+        league.m_nRosterDefencemen = 7;
+        league.m_nRosterForwards = 13;
+        league.m_nLines = 4;
+    } else if (playersDressed >= 20) {
+        league.m_nRosterDefencemen = 6;
+        league.m_nRosterForwards = 12;
+        league.m_nLines = 3;
+    } else if (playersDressed >= 17) {
+        league.m_nRosterDefencemen = 6;
+        league.m_nRosterForwards = 9;
+        league.m_nLines = 3;
+    } else {
+        league.m_nRosterDefencemen = 4;
+        league.m_nRosterForwards = 9;
+        league.m_nLines = 2;
+    }
+}
+
+void writeLimits(const RulesLimits& l, int deadlineYear, bool farmLevel, LeagueRules& r)
+{
+    const auto lastDay = [deadlineYear](const BoundedValue& month) { return QDate(deadlineYear, month.value, 1).daysInMonth(); };
+    const int tradingDay = std::min(l.tradingDeadlineDay.value, lastDay(l.tradingDeadlineMonth));
+    const int transferDay = std::min(l.transferDeadlineDay.value, lastDay(l.transferDeadlineMonth));
+    const uint16_t playersDressed = dressedPlayerCount(l);
+    r.Trading = farmLevel ? false : l.trading.checked;
+    r.TradingDeadline = farmLevel ? false : l.tradingDeadline.checked;
+    r.SetTradingDeadline(deadlineYear, l.tradingDeadlineMonth.value, tradingDay);
+    r.TransferDeadline = l.transferDeadline.checked;
+    r.TransferDeadlineDate = QDate(deadlineYear, l.transferDeadlineMonth.value, transferDay);
+    r.ActiveRoster = l.activeRoster.value;
+    r.DressedList = playersDressed;
+    r.ContractMaximum = l.contractMaximum.value;
+    r.PlayerProtectedList = l.playerProtectedList.value;
+    r.EligibleSkater = uint16_t(playersDressed >= 2 ? playersDressed - 2 : 0);
+    r.EligibleGoalies = 2;
+    r.InjuryCounter = l.injuryCounter.value;
+}
+
+void writeGameRules(const GameRuleValues& game, LeagueRules& rules)
+{
+    rules.PointsWin = game.pointsWin.value;
+    rules.PointsWinOvertime = game.pointsWinOvertime.value;
+    rules.PointsWinPenaltys = game.pointsWinPenaltys.value;
+    rules.PointsLossOvertime = game.pointsLossOvertime.value;
+    rules.PointsLossPenaltys = game.pointsLossPenaltys.value;
+    rules.PointsDraw = game.pointsDraw.value;
+    rules.SkaterOvertime = uint16_t(game.skaterOvertime.value);
+    rules.LengthOvertime = uint16_t(game.lengthOvertime.value);
+    rules.PenaltyShots = uint16_t(game.penaltyShots.value);
+    rules.SuddenDeath = game.suddenDeath.checked;
+    rules.OvertimeDraw = game.overtimeDraw.checked;
+    rules.PeriodLengthPO = uint16_t(game.periodLengthPO.value);
+    rules.SkaterOvertimePO = uint16_t(game.skaterOvertimePO.value);
+    rules.LengthOvertimePO = uint16_t(game.lengthOvertimePO.value);
+    rules.PenaltyShotsPO = uint16_t(game.penaltyShotsPO.value);
+    rules.SuddenDeathPO = game.suddenDeathPO.checked;
+}
+

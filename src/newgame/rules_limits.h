@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 
+class CLeague;
 class LeagueRules;
 
 // A number field of the page: its value always lies within [minimum, maximum]. Moving a bound drags the other
@@ -173,3 +174,15 @@ struct RulesPage
     // playoff sudden-death fields are never shown; their starting values are what the builder reads.
     bool gameRulesShown(int league) const { return league == shownLeague; }
 };
+
+// The players a league of the page dresses for a game: the field's value, never more than the active roster.
+uint16_t dressedPlayerCount(const RulesLimits& limits);
+// The dressed lineup of a league by the number of players dressed: its goalies, defencemen, forwards and lines.
+void writeLineup(CLeague& league, uint16_t playersDressed);
+// Writes what the page's limits set alike for every league of a level into one rules record: trading and its
+// deadline (never on the farm level), the transfer deadline (dates in deadlineYear, a day past the month's end its
+// last day), the roster sizes, the players dressed with the skaters and goalies they are made of, and the injury
+// counter. Ages, salaries and the cap depend on the level and stay with the caller.
+void writeLimits(const RulesLimits& limits, int deadlineYear, bool farmLevel, LeagueRules& rules);
+// Writes one league's game rules: the points, the overtime and shoot-out, and the playoffs' overtime.
+void writeGameRules(const GameRuleValues& game, LeagueRules& rules);

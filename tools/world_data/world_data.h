@@ -41,6 +41,10 @@ bool readTacticTemplates(const QString& folder, SourceProblem& problem);
 bool readInjuryTypes(const QString& folder, SourceProblem& problem);
 // Leagues with their rules (rules record i for league i); `kinds` receives each league's set-up kind.
 bool readLeagues(const QString& folder, QList<uint16_t>& kinds, SourceProblem& problem);
+// The rules of every league read by readLeagues, from "league_rules.csv" (row i for league i): players dressed,
+// roster sizes, the lowest salary and the salary levels, the cap and floor, the points, the overtime and shoot-out
+// and the playoffs' overtime; the limits the new-game rules page sets alike follow from them.
+bool readLeagueRules(const QString& folder, const QList<uint16_t>& kinds, SourceProblem& problem);
 bool readArenas(const QString& folder, SourceProblem& problem);
 // The clubs of "teams.csv" (after the leagues, arenas and geography), each placed by the club set-up.
 bool readClubs(const QString& folder, const QList<uint16_t>& kinds, SourceProblem& problem);

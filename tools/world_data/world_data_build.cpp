@@ -226,7 +226,8 @@ bool buildInScope(const Options& options, BuildScope& scope, SourceProblem& prob
     if (!readEthnicities(database, problem) || !readPlayerTemplates(options.sourceFolder, problem) ||
         !readPlayerRoles(options.sourceFolder, problem) || !readTactics(options.sourceFolder, problem) ||
         !readTacticTemplates(options.sourceFolder, problem) || !readInjuryTypes(options.sourceFolder, problem) ||
-        !readLeagues(options.sourceFolder, kinds, problem) || !readArenas(options.sourceFolder, problem) ||
+        !readLeagues(options.sourceFolder, kinds, problem) ||
+        !readLeagueRules(options.sourceFolder, kinds, problem) || !readArenas(options.sourceFolder, problem) ||
         !readClubs(options.sourceFolder, kinds, problem) || !readTournaments(options.sourceFolder, problem) ||
         !readDrafts(options.sourceFolder, problem))
         return false;

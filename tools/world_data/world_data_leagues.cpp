@@ -2,6 +2,7 @@
 #include "world_data.h"
 
 #include "foundation/globals.h"
+#include "newgame/rules_limits.h"
 #include "source_rows.h"
 #include "world/arena.h"
 #include "world/city.h"
@@ -52,7 +53,90 @@ void setUpClub(CTeam& team, int cityIndex, CLeague& league, int32_t conference, 
     team.GenerateAbbreviation();
 }
 
+// Up to `count` space-separated whole numbers of a field, each within [low, high]; exactly `count` unless the
+// field may be empty and is.
+bool numberList(SourceRows& rows, int r, const char* column, int count, bool mayBeEmpty, int64_t low, int64_t high,
+                QList<int32_t>& out)
+{
+    if (!rows.numbers(r, column, low, high, count, out))
+        return false;
+    if (out.size() == count || (mayBeEmpty && out.isEmpty()))
+        return true;
+    return rows.fail(r, QStringLiteral("\"%1\" needs %2 numbers").arg(QLatin1String(column)).arg(count));
+}
+
 }  // namespace
+
+bool readLeagueRules(const QString& folder, const QList<uint16_t>& kinds, SourceProblem& problem)
+{
+    SourceRows rows(problem);
+    if (!rows.open(folder, QStringLiteral("league_rules.csv"),
+                   {"id", "dressed", "active_roster", "contract_maximum", "minimum_salary", "salaries", "salary_cap",
+                    "salary_floor", "points", "overtime", "playoff_overtime"}))
+        return false;
+    if (rows.count() != g_LeagueList.size())
+        return rows.fail(0, QStringLiteral("holds %1 rows for %2 leagues").arg(rows.count()).arg(g_LeagueList.size()));
+    for (int r = 0; r < rows.count(); ++r) {
+        CLeague* league = g_LeagueList.at(r);
+        LeagueRules* rules = g_RulesList.at(r);
+        int32_t id = 0;
+        RulesLimits limits = RulesLimits::initial(rules, kinds.value(r), league->m_iSalaryAnchors[0]);
+        int32_t cap = 0;
+        int32_t floor = 0;
+        QList<int32_t> salaries;
+        QList<int32_t> points;
+        QList<int32_t> overtime;
+        QList<int32_t> playoffOvertime;
+        if (!rows.field(r, "id", r, r, id) ||
+            !rows.field(r, "dressed", 17, RulesLimits::kMaxPlayersDressed, limits.playersDressed.value) ||
+            !rows.field(r, "active_roster", RulesLimits::kMinActiveRoster, 99, limits.activeRoster.value) ||
+            !rows.field(r, "contract_maximum", 50, 99, limits.contractMaximum.value) ||
+            !rows.field(r, "minimum_salary", 0, 5000000, rules->MinimumSalary) ||
+            !numberList(rows, r, "salaries", 4, true, 0, 20000000, salaries) ||
+            !rows.field(r, "salary_cap", -1, 200000000, cap) || !rows.field(r, "salary_floor", -1, 200000000, floor) ||
+            !numberList(rows, r, "points", 6, false, 0, 3, points) ||
+            !numberList(rows, r, "overtime", 3, false, 0, 20, overtime) ||
+            !numberList(rows, r, "playoff_overtime", 2, false, 0, 20, playoffOvertime))
+            return false;
+        if (limits.playersDressed.value > limits.activeRoster.value)
+            return rows.fail(r, QStringLiteral("dresses more players than its active roster holds"));
+        if (cap > 0 && floor > cap)
+            return rows.fail(r, QStringLiteral("\"salary_floor\" is above \"salary_cap\""));
+        if (!salaries.isEmpty()) {
+            if (!std::is_sorted(salaries.begin(), salaries.end()))
+                return rows.fail(r, QStringLiteral("\"salaries\" must run from the lowest to the top salary"));
+            for (int i = 0; i < 4; ++i)
+                league->m_iSalaryAnchors[i] = league->m_iSalaryAnchors[4 + i] = salaries.at(i);
+        }
+        if (overtime.at(0) < 3 || overtime.at(0) > 5 || playoffOvertime.at(0) < 3 || playoffOvertime.at(0) > 5)
+            return rows.fail(r, QStringLiteral("overtime is played by 3 to 5 skaters a side"));
+        if (playoffOvertime.at(1) == 0)
+            return rows.fail(r, QStringLiteral("a playoff game needs an overtime to find its winner"));
+
+        // The season's deadlines lie in the year after the opening day's.
+        writeLimits(limits, openingDate().year() + 1, kinds.value(r) == 1, *rules);
+        writeLineup(*league, dressedPlayerCount(limits));
+        rules->SalaryCap = cap;
+        rules->SalaryFloor = floor;
+
+        GameRuleValues game = GameRuleValues::initial(rules);
+        game.pointsWin.value = points.at(0);
+        game.pointsWinOvertime.value = points.at(1);
+        game.pointsWinPenaltys.value = points.at(2);
+        game.pointsLossOvertime.value = points.at(3);
+        game.pointsLossPenaltys.value = points.at(4);
+        game.pointsDraw.value = points.at(5);
+        game.skaterOvertime.value = overtime.at(0);
+        game.lengthOvertime.value = overtime.at(1);
+        game.penaltyShots.value = overtime.at(2);
+        // Without a shoot-out a game still level after its overtime ends a tie.
+        game.overtimeDraw.checked = overtime.at(2) == 0;
+        game.skaterOvertimePO.value = playoffOvertime.at(0);
+        game.lengthOvertimePO.value = playoffOvertime.at(1);
+        writeGameRules(game, *rules);
+    }
+    return true;
+}
 
 bool readLeagues(const QString& folder, QList<uint16_t>& kinds, SourceProblem& problem)
 {

@@ -203,14 +203,14 @@ void fillClubs()
     }
     recordPastDraftPicks();
 
-    // Money, then the rosters the rules allow (send-downs to the farm clubs, tryouts where players are missing).
-    for (CTeam* club : clubs)
-        club->FitFictionalPayroll();
+    // Money, then the rosters the rules allow (send-downs to the farm clubs, tryouts where players are missing). The
+    // payroll is fitted under the cap, so each club knows its cap first.
     for (CTeam* club : clubs) {
         const CLeague* league = DATABASE::GetLeague(club->leagueId);
         const LeagueRules* rules = league ? DATABASE::GetRules(league->m_nRulesIndex) : nullptr;
         if (rules)
             club->regularSeasonSalaryCap = rules->GetSalaryCap();
+        club->FitFictionalPayroll();
         for (int slot = 0; slot < 4; ++slot) {
             CTactic** tactic[4] = {&club->offenceTactic, &club->defenceTactic, &club->powerPlayTactic,
                                    &club->penaltyKillTactic};
@@ -223,6 +223,10 @@ void fillClubs()
             club->KiCheckRoster(false);
     for (CTeam* club : clubs)
         club->AssignCoachingStaff();
+    // Every player wears a number of the club he plays for.
+    for (CPlayer* player : qAsConst(g_PlayerList))
+        if (CTeam* club = player && player->JerseyNumber == 0 ? g_TeamList.value(player->teamId, nullptr) : nullptr)
+            club->AssignJerseyNumber(player);
 
     // Each club of a league with an entry draft holds its picks.
     for (CTeam* club : clubs) {
@@ -236,6 +240,15 @@ void fillClubs()
     for (CTeam* club : clubs)
         if (club->leagueId == 0)
             club->UpdateSecondaryRoles();
+    // Every club comes to its first game ready, as the computer readies its own clubs: the players it dresses,
+    // its lines with their ice-time targets, its captains and its trading block.
+    for (CTeam* club : clubs) {
+        club->KiDressPlayers(nullptr);
+        if (club->HasEnoughPlayers(false) && club->HasEnoughDressedPlayers())
+            club->KiPrepareLineup();
+        club->KiAssignCaptains(false, false);
+        club->KiUpdateTradingBlock();
+    }
     createAllStarTeams();
 }
 
