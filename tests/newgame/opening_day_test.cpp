@@ -687,3 +687,70 @@ TEST_F(OpeningDay, TheSeasonsStartEventsCarryTheirNames)
         EXPECT_EQ(named.value(14), QStringLiteral("Regular Season Start"));
     }
 }
+
+namespace {
+
+TEST_F(OpeningDay, EveryPlayedLeagueDressesPaysAndDecidesItsGames)
+{
+    for (const CLeague* each : qAsConst(g_LeagueList)) {
+        SCOPED_TRACE(qPrintable(each->m_sAbbreviation));
+        const LeagueRules& rules = *g_RulesList.at(each->m_nRulesIndex);
+        // Two goalies and the skaters of three or four lines, within the active roster.
+        EXPECT_EQ(rules.EligibleGoalies, 2);
+        EXPECT_GE(rules.EligibleSkater, 15);
+        EXPECT_EQ(rules.DressedList, rules.EligibleSkater + rules.EligibleGoalies);
+        EXPECT_GE(rules.ActiveRoster, rules.DressedList);
+        EXPECT_GE(rules.ContractMaximum, rules.ActiveRoster);
+        EXPECT_GE(each->m_nRosterForwards + each->m_nRosterDefencemen, 15);
+        // A win is worth more than a loss, and a regular-season tie is settled unless the rules keep it.
+        EXPECT_GT(rules.PointsWin, rules.PointsLossOvertime);
+        EXPECT_GT(rules.PointsWinOvertime, rules.PointsLossOvertime);
+        EXPECT_GT(rules.LengthOvertime, 0);
+        EXPECT_TRUE(rules.PenaltyShots > 0 || rules.OvertimeDraw);
+        // A playoff game always finds its winner.
+        EXPECT_GT(rules.LengthOvertimePO, 0);
+        EXPECT_FALSE(rules.OvertimeDrawPO);
+        // A senior league pays real salaries from its lowest level up.
+        if (each->m_iLeagueType == LEAGUE_SENIOR) {
+            EXPECT_GT(rules.MinimumSalary, 0);
+            EXPECT_EQ(each->m_iSalaryAnchors[0], rules.MinimumSalary);
+            for (int level = 1; level < 4; ++level)
+                EXPECT_GT(each->m_iSalaryAnchors[level], each->m_iSalaryAnchors[level - 1]);
+        }
+    }
+    EXPECT_GT(g_RulesList.at(0)->SalaryCap, g_RulesList.at(0)->SalaryFloor);
+    EXPECT_GT(g_RulesList.at(0)->SalaryFloor, 0);
+}
+
+TEST_F(OpeningDay, EveryClubIsDressedWithLinesAndNumbersForItsFirstGame)
+{
+    for (const CTeam* team : qAsConst(g_TeamList)) {
+        if (!team->active || !league(team->leagueId).m_bPlayable)
+            continue;
+        SCOPED_TRACE(qPrintable(team->name));
+        const LeagueRules& rules = *g_RulesList.at(league(team->leagueId).GetRulesIndex());
+        int goalies = 0;
+        int skaters = 0;
+        QSet<uint16_t> numbers;
+        for (const CPlayer* player : qAsConst(g_PlayerList)) {
+            if (player->teamId != team->id)
+                continue;
+            EXPECT_GE(player->JerseyNumber, 1) << qPrintable(player->GetFullName());
+            EXPECT_LE(player->JerseyNumber, 98) << qPrintable(player->GetFullName());
+            EXPECT_FALSE(numbers.contains(player->JerseyNumber)) << "two players wear " << player->JerseyNumber;
+            numbers.insert(player->JerseyNumber);
+            if (player->Dressed)
+                ++(player->Position == 0 ? goalies : skaters);
+        }
+        EXPECT_EQ(goalies, rules.EligibleGoalies);
+        EXPECT_EQ(skaters, rules.EligibleSkater);
+        EXPECT_TRUE(team->HasEnoughDressedPlayers());
+        // The first line and the first defence pair are set, and the starting goalie.
+        for (uint16_t slot = 0; slot < 3; ++slot)
+            EXPECT_GE(team->GetForwardSlot(slot), 0) << slot;
+        for (uint16_t slot = 0; slot < 2; ++slot)
+            EXPECT_GE(team->GetDefenceSlot(slot), 0) << slot;
+    }
+}
+
+}  // namespace

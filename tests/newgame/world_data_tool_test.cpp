@@ -167,6 +167,16 @@ TEST_F(BrokenSources, ABadRowStopsTheBuildWithItsFileLineAndRule)
         {"teams.csv", "Baltimore", "31,1,0,0,4347778,Baltimore,Legionnaires,31,", "needs a parent club"},
         {"teams.csv", "Montréal", "2,0,0,0,6077243,Montréal,Crows,0,", "home of another club"},
         {"arenas.csv", "Harbourview Arena", "0,Harbourview Arena,170000000,2", "outside"},
+        {"league_rules.csv", "60000 250000 600000 1200000",
+         "2,22,30,50,60000,60000 250000,-1,-1,3 2 2 1 1 0,4 5 3,5 20", "\"salaries\" needs 4 numbers"},
+        {"league_rules.csv", "80000 400000 1200000 3000000",
+         "4,24,30,50,80000,80000 400000 1200000 3000000,-1,-1,2 2 2 1 1 0,4 5 3,5 20", "\"dressed\" is 24"},
+        {"league_rules.csv", "40000 150000 350000 700000",
+         "5,22,30,50,40000,150000 40000 350000 700000,-1,-1,3 2 2 1 1 0,4 5 3,5 20", "lowest to the top salary"},
+        {"league_rules.csv", "70000 300000 700000 1300000",
+         "6,22,30,50,70000,70000 300000 700000 1300000,-1,-1,3 2 2 1 1 0,4 5 3,5 0", "playoff game needs an overtime"},
+        {"league_rules.csv", "550000", "0,20,23,50,550000,,44000000,64300000,2 2 2 1 1 0,4 5 3,5 20",
+         "\"salary_floor\" is above \"salary_cap\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);

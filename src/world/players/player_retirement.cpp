@@ -12,6 +12,7 @@
 #include "world/personal.h"
 #include "world/players/player_contract_support.h"
 #include "world/stat_lines.h"
+#include "world/teams/scout_report.h"
 
 #include <QtCore/QString>
 

@@ -13,6 +13,7 @@
 #include "world/players/contract.h"
 #include "world/players/player.h"
 #include "world/stat_lines.h"
+#include "world/teams/scout_report.h"
 #include "world/teams/team.h"
 
 #include "support/world_date_hook.h"
@@ -262,6 +263,11 @@ TEST(PlayerRetirement, MissingClubsLeaguesAndContractsSkipTheirStepsAndASecondRe
     open.Status = CONTRACT_STATUS_OFFER;
     open.SetSalary(0, 0, 900000);
     offering->offeredMoneySum = 900000;
+    // A club's report on him goes with him, texts and all (the leak check sees a report freed half).
+    auto* report = new ScoutReport;
+    report->teamId = offering->id;
+    report->texts[0] = QStringLiteral("The strongest part of his game is his skating").repeated(4);
+    player->ScoutReports.append(report);
 
     player->Retire();
 
@@ -273,6 +279,7 @@ TEST(PlayerRetirement, MissingClubsLeaguesAndContractsSkipTheirStepsAndASecondRe
     EXPECT_EQ(player->Contracts.at(0).Status, CONTRACT_STATUS_WITHDRAWN);
     EXPECT_EQ(player->Contracts.at(1).Status, CONTRACT_STATUS_WITHDRAWN);
     EXPECT_EQ(offering->offeredMoneySum, 0);
+    EXPECT_TRUE(player->ScoutReports.isEmpty());
     // Neither an organisation nor a season line names an existing club.
     EXPECT_TRUE(player->Transactions.isEmpty());
 
