@@ -134,7 +134,8 @@ TEST_F(JobRoad, TheOfferLetterAnsweredAndTakenMakesHimTheClubsManagerOnTheChosen
     Message* other = letters.value(world.teams.at(2)->id);
 
     // The letter is dated the day before the game starts: its answers are on offer.
-    EXPECT_TRUE(GetInboxAnswerLinks(letter->id).contains(QStringLiteral("pmanswer#%1/%2").arg(letter->id).arg(kNegotiateOffer)));
+    const QString negotiate = QStringLiteral("pmanswer#%1/%2 ").arg(letter->id).arg(kNegotiateOffer);
+    EXPECT_TRUE(GetInboxAnswerLinks(letter->id).contains(negotiate));
     g_CurrentTeam = -1;
     ProcessInboxAnswer(letter->id, kNegotiateOffer);
     EXPECT_EQ(g_CurrentTeam, club->id) << "the offering club is the selected one";
