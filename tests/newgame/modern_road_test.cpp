@@ -1,8 +1,11 @@
 // The modern road end to end through the seams the new-game screens call: the opening world started as a new
 // game, two playable leagues, a manager made on the manager pages (on a top-league club, or unemployed), the whole
 // initialisation and its save, then a reload, a second identical save and a week of play.
+#include "app/app_globals.h"
+#include "app/inbox_list.h"
 #include "app/modern_game_start.h"
 #include "database/database.h"
+#include "foundation/inbox_answers.h"
 #include "foundation/progress_sink.h"
 #include "foundation/random_generator.h"
 #include "foundation/user_messages.h"
@@ -12,6 +15,7 @@
 #include "news/message.h"
 #include "sim/day_advance.h"
 #include "support/new_game_workplace.h"
+#include "world/job_application.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_event.h"
 #include "world/personal.h"
@@ -30,6 +34,8 @@ namespace {
 
 // The action of a club's job offer letter (answered on the letter).
 constexpr int32_t kJobOfferAction = -5;
+// The answer "Negotiate Offer" under a job offer letter.
+constexpr int kNegotiateOffer = 11;
 
 class ModernRoad : public ::testing::Test
 {
@@ -156,6 +162,61 @@ TEST_F(ModernRoad, UnemployedManagerFindsJobOffersInHisInbox)
         if (message->action == kJobOfferAction)
             offeringClubs.insert(message->senderId);
     EXPECT_GE(offeringClubs.size(), result.jobOffers);
+}
+
+TEST_F(ModernRoad, UnemployedManagerTakesAJobFromHisInboxAndTheSaveKeepsIt)
+{
+    GameInitRequest request;
+    ASSERT_NO_FATAL_FAILURE(startRoad(-1, &request));
+    GameInitialiser initialiser(g_DATABASE, progress, messages);
+    ASSERT_TRUE(initialiser.run(request).saved);
+    g_CurrentManagerIndex = request.managerIndex;
+    CPersonal* manager = g_PersonalList.at(request.managerIndex);
+
+    QList<Message*> inbox;
+    g_DATABASE->GetInboxMessages(inbox, 0);
+    QList<Message*> offers;
+    for (Message* message : qAsConst(inbox))
+        if (message->action == kJobOfferAction)
+            offers.append(message);
+    ASSERT_GE(offers.size(), 2);
+    // The first letter as the inbox shows it: "Negotiate Offer" under it, which selects the club.
+    Message* letter = offers.first();
+    const QString negotiate = QStringLiteral("pmanswer#%1/%2 ").arg(letter->id).arg(kNegotiateOffer);
+    ASSERT_TRUE(GetInboxAnswerLinks(letter->id).contains(negotiate))
+        << "no answers under a letter of " << qPrintable(letter->date.toString(Qt::ISODate)) << " on "
+        << qPrintable(workplace.state.current_date.toString(Qt::ISODate));
+    ProcessInboxAnswer(letter->id, kNegotiateOffer);
+    ASSERT_EQ(g_CurrentTeam, letter->senderId);
+    CTeam* club = g_TeamList.at(g_CurrentTeam);
+    const int32_t clubId = club->id;
+
+    const JobContractOption chosen = BuildJobContractOptions(*manager, *club).options[0];
+    EXPECT_GT(chosen.salary, 0);
+    ASSERT_EQ(AcceptJobContract(*manager, *club, letter->id, chosen), JobContractOutcome::NewJob);
+    EXPECT_EQ(manager->teamId, club->id);
+    EXPECT_EQ(club->generalManagerId, manager->id);
+    EXPECT_EQ(findHumanSide().team, club);
+    for (const Message* offer : qAsConst(offers))
+        EXPECT_TRUE(GetInboxAnswerLinks(offer->id).isEmpty()) << "an offer left open: " << offer->senderId;
+
+    // The job holds over a save and a load, and the days that follow bring no further offers.
+    ASSERT_TRUE(g_DATABASE->SaveGame()) << qPrintable(g_DATABASE->LastError());
+    ASSERT_TRUE(reload()) << qPrintable(g_DATABASE->LastError());
+    manager = g_PersonalList.at(request.managerIndex);
+    EXPECT_EQ(manager->teamId, clubId);
+    EXPECT_EQ(manager->salary, chosen.salary);
+    EXPECT_EQ(manager->contractYears, chosen.seasons);
+    EXPECT_TRUE(g_TeamList.at(clubId)->humanTeam);
+    const int lettersBefore = g_DATABASE->m_lMessages.size();
+    for (int day = 0; day < 3; ++day) {
+        workplace.sim.simulateDay(true);
+        AdvanceWorldDate();
+    }
+    int newOffers = 0;
+    for (int i = lettersBefore; i < g_DATABASE->m_lMessages.size(); ++i)
+        newOffers += g_DATABASE->m_lMessages.at(i) && g_DATABASE->m_lMessages.at(i)->action == kJobOfferAction;
+    EXPECT_EQ(newOffers, 0);
 }
 
 }  // namespace

@@ -362,6 +362,12 @@ public slots:
     void openTradeEligibleAnswer(int team, int player);
     // --- end roster moves ---
 
+    // --- Job offers (base_screen_jobs.cpp) ---
+    // The contracts the selected club (g_CurrentTeam) offers the manager in control; `messageId` is the inbox letter
+    // the answer closes, -1 none. Taking one rebuilds the top bar and the screen on view for his new club.
+    void openApplyForJobDialog(int messageId);
+    // --- end job offers ---
+
     // --- Player dialogs (base_screen_player_dialogs.cpp) ---
     // The question of a type with the caller's own text; the player-list filter; the manager's shortlists.
     void openQuestionDialog(int question, QString text);
