@@ -12,6 +12,8 @@
 #include "foundation/text_engine.h"
 #include "foundation/user_messages.h"
 #include "sim/day_advance.h"
+#include "sim/sim.h"
+#include "support/played_games.h"
 #include "support/saved_game_folder.h"
 #include "support/scoped_globals.h"
 #include "support/test_files.h"
@@ -22,6 +24,7 @@
 #include "world/game_settings.h"
 #include "world/injury_type.h"
 #include "world/leagues/draft.h"
+#include "world/leagues/game.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
 #include "world/name_table.h"
@@ -428,6 +431,43 @@ TEST_F(FictionalRoad, DamagedQuickStartFileStopsTheLevelWithItsName)
     EXPECT_TRUE(g_RulesList.isEmpty());
     EXPECT_TRUE(g_TeamList.isEmpty());
     EXPECT_EQ(m_builder->currentStep, 0);
+}
+
+TEST_F(FictionalRoad, DefaultThreeLevelsPlayRealHockeyInTheirFirstWeek)
+{
+    FictionalLevelValues junior = defaultLevel();
+    junior.leagues[0].numConferences = 0;
+    for (const FictionalLevelValues& level : {defaultLevel(), defaultLevel(), junior})
+        ASSERT_NO_FATAL_FAILURE(buildLevel(level));
+    ASSERT_TRUE(m_builder->createGame(QStringLiteral("Fictional")).ok);
+    ASSERT_TRUE(m_builder->finish().ok);
+
+    QDate first;
+    for (const Game* game : g_LeagueList.first()->m_lGames)
+        if (game && game->m_nType == GAME_REGULAR_SEASON && (!first.isValid() || game->m_Date < first))
+            first = game->m_Date;
+    ASSERT_TRUE(first.isValid()) << "the top league has a regular season";
+
+    // The world plays on from the game's first day through the top league's first week.
+    CSim sim;
+    CSim* previous = g_CSim;
+    g_CSim = &sim;
+    rkv_test::PlayedGames played;
+    while (m_state.current_date < first.addDays(7)) {
+        const QDate day = m_state.current_date;
+        sim.simulateDay(true);
+        AdvanceWorldDate();
+        if (day >= first)
+            played.addDay(day);
+    }
+    g_CSim = previous;
+
+    EXPECT_TRUE(played.faults.isEmpty()) << qPrintable(played.faults.join(QLatin1Char('\n')));
+    ASSERT_GT(played.games, 60) << "a week of five leagues";
+    EXPECT_GE(played.goalsPerTeamGame(), 2.0);
+    EXPECT_LE(played.goalsPerTeamGame(), 4.5);
+    EXPECT_GE(played.shotsPerTeamGame(), 20.0);
+    EXPECT_LE(played.shotsPerTeamGame(), 40.0);
 }
 
 }  // namespace

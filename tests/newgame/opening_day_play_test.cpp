@@ -1,0 +1,256 @@
+// The opening world played as a new user plays it: the modern road with every league of the dialog's default,
+// the manager on a top-league club, then the continue driver day by day through the first 30 days of the top
+// league's regular season, with his own games simulated from the match day. Every game must be real hockey.
+#include "app/game_preview_roads.h"
+#include "app/match_day_game.h"
+#include "app/modern_game_start.h"
+#include "app/trace_log.h"
+#include "database/database.h"
+#include "foundation/progress_sink.h"
+#include "foundation/random_generator.h"
+#include "foundation/user_messages.h"
+#include "newgame/game_initialiser.h"
+#include "newgame/manager_model.h"
+#include "newgame/playable_leagues.h"
+#include "sim/continue_driver.h"
+#include "support/new_game_workplace.h"
+#include "support/played_games.h"
+#include "world/leagues/game.h"
+#include "world/leagues/league.h"
+#include "world/leagues/league_rules.h"
+#include "world/personal.h"
+#include "world/players/contract.h"
+#include "world/players/player.h"
+#include "world/teams/team.h"
+#include "world/tournaments/tournament.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QHash>
+#include <QtCore/QSet>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QTextStream>
+#include <memory>
+#include <gtest/gtest.h>
+
+#ifndef RKV_OPENING_DAY_DIR
+#error "RKV_OPENING_DAY_DIR names the quick start the world-data tool writes"
+#endif
+
+namespace {
+
+// Checks the games of each day the driver simulated, from the first day on.
+class DayChecks : public ContinueDriverHooks
+{
+public:
+    void dayDone(const QDate& newDate) override
+    {
+        if (newDate.addDays(-1) >= from)
+            played.addDay(newDate.addDays(-1));
+    }
+    QDate from;
+    rkv_test::PlayedGames played;
+};
+
+const LeagueRules* rulesOf(const CLeague* league)
+{
+    return league ? DATABASE::GetRules(league->m_nRulesIndex) : nullptr;
+}
+
+class OpeningDayPlay : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QFile::link(QStringLiteral(RKV_OPENING_DAY_DIR), rkv_test::NewGameWorkplace::quickStartFolder()));
+        g_Random.seed(20170815);
+        ASSERT_TRUE(traceFolder.isValid());
+        tracePath = traceFolder.filePath(QStringLiteral("trace.txt"));
+        g_trace_mode = true;
+        ASSERT_TRUE(openTraceFile(tracePath));
+    }
+    void TearDown() override
+    {
+        closeTraceFile();
+        g_trace_mode = false;
+    }
+
+    // The modern road with the leagues the dialog offers as they come, the manager on the first club of the top
+    // league.
+    void startGame()
+    {
+        ModernGameStart start;
+        start.typedName = QStringLiteral("Opening");
+        start.quickStartName = QStringLiteral("OpeningDay.quick");
+        const ModernGameStarted started = startModernGame(start, progress, messages);
+        ASSERT_TRUE(started.ok) << qPrintable(started.error);
+        const QList<CLeague*> shown = PlayableLeagues::shownLeagues();
+        PlayableLeagues::prepare(shown, g_DATABASE, progress);
+
+        ManagerModel model;
+        model.entries.firstName = QStringLiteral("Ada");
+        model.entries.lastName = QStringLiteral("Lindqvist");
+        int32_t club = -1;
+        for (const CTeam* team : qAsConst(g_TeamList))
+            if (team && team->active && team->leagueId == 0 && club < 0)
+                club = team->id;
+        ASSERT_GE(club, 0);
+        model.selectTeam(club);
+        model.saveChanges();
+        GameInitRequest request;
+        request.managerIndex = model.managerIndex();
+        request.newJobTeam = model.teamId();
+        request.careerRestart = model.careerRestart();
+        request.offensivePreference = model.offensivePreference;
+        request.physicalPreference = model.physicalPreference;
+        request.saveChanges = [&model] { model.saveChanges(); };
+        GameInitialiser initialiser(g_DATABASE, progress, messages);
+        const GameInitResult result = initialiser.run(request);
+        ASSERT_TRUE(result.saved) << qPrintable(result.error);
+        managerClub = g_TeamList.value(request.newJobTeam, nullptr);
+        ASSERT_NE(managerClub, nullptr);
+        g_CurrentManagerIndex = request.managerIndex;
+        workplace.gameSettings.day_by_day = true;
+    }
+
+    // The first regular-season day of the top league.
+    static QDate regularSeasonStart()
+    {
+        QDate first;
+        for (const Game* game : g_LeagueList.first()->m_lGames)
+            if (game && game->m_nType == GAME_REGULAR_SEASON && (!first.isValid() || game->m_Date < first))
+                first = game->m_Date;
+        return first;
+    }
+
+    // The user's own game of today, played as SIM GAME plays it from the match day.
+    bool playOwnGameOfToday()
+    {
+        CLeague* league = DATABASE::GetLeague(managerClub->leagueId);
+        for (Game* game : league->m_lGames) {
+            if (!game || !game->IsToday() || game->m_bPlayed ||
+                (game->m_nHomeTeamId != managerClub->id && game->m_nAwayTeamId != managerClub->id))
+                continue;
+            MatchDayGame match;
+            match.game = game;
+            match.league = league;
+            QString refusal;
+            const QMetaObject::Connection told = QObject::connect(
+                &workplace.sim, &CSim::openMessageDialog,
+                [&refusal](const QString& title, const QString& text) { refusal = title + QStringLiteral(": ") + text; });
+            bool prepared = prepareMatchDayGame(workplace.sim, match);
+            if (!prepared) {
+                // What the user does when the check refuses his lineup: the lines editor's AI LINES.
+                managerClub->KiPrepareLineup();
+                prepared = prepareMatchDayGame(workplace.sim, match);
+            }
+            QObject::disconnect(told);
+            EXPECT_TRUE(prepared) << "the match day refuses the user's game: " << qPrintable(refusal);
+            if (!prepared)
+                return false;
+            return simulatePreparedGame(workplace.sim);
+        }
+        return false;
+    }
+
+    // Continue, day by day, until the world stands on `until`; the user's own games are played as they stop it.
+    void continueUntil(const QDate& until, DayChecks& checks)
+    {
+        int stuck = 0;
+        while (workplace.state.current_date < until) {
+            const ContinueRun run = progressWorld(PROGRESS_CONTINUE, checks);
+            if (run.daysSimulated > 0) {
+                stuck = 0;
+                continue;
+            }
+            ASSERT_LT(++stuck, 3) << "the driver does not move on from "
+                                  << qPrintable(workplace.state.current_date.toString(Qt::ISODate));
+            if (managerClub->HasGameToday())
+                ASSERT_TRUE(playOwnGameOfToday()) << "the user's game of today cannot be played";
+        }
+    }
+
+    QStringList traceLinesWith(const QStringList& needles)
+    {
+        closeTraceFile();
+        QFile file(tracePath);
+        QStringList found;
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+            return {QStringLiteral("the trace file cannot be read")};
+        QTextStream in(&file);
+        while (!in.atEnd()) {
+            const QString line = in.readLine();
+            for (const QString& needle : needles)
+                if (line.contains(needle) && found.size() < 10)
+                    found << line;
+        }
+        return found;
+    }
+
+    rkv_test::NewGameWorkplace workplace;
+    RecordingProgressSink progress;
+    RecordingUserMessages messages;
+    QTemporaryDir traceFolder;
+    QString tracePath;
+    CTeam* managerClub = nullptr;
+};
+
+TEST_F(OpeningDayPlay, TheFirstMonthOfTheRegularSeasonIsRealHockeyInEveryLeague)
+{
+    ASSERT_NO_FATAL_FAILURE(startGame());
+    const QDate first = regularSeasonStart();
+    ASSERT_TRUE(first.isValid()) << "the top league has a regular season";
+    ASSERT_LE(workplace.state.current_date, first);
+
+    DayChecks checks;
+    checks.from = first;
+    ASSERT_NO_FATAL_FAILURE(continueUntil(first.addDays(30), checks));
+
+    const rkv_test::PlayedGames& played = checks.played;
+    EXPECT_TRUE(played.faults.isEmpty()) << qPrintable(played.faults.join(QLatin1Char('\n')));
+    ASSERT_GT(played.games, 1000) << "30 days of every league play well over a thousand games";
+    const double goalsPerTeamGame = played.goalsPerTeamGame();
+    const double shotsPerTeamGame = played.shotsPerTeamGame();
+    EXPECT_GE(goalsPerTeamGame, 2.0);
+    EXPECT_LE(goalsPerTeamGame, 4.5);
+    EXPECT_GE(shotsPerTeamGame, 20.0);
+    EXPECT_LE(shotsPerTeamGame, 40.0);
+    std::printf("[ figures  ] %d games, %.2f goals and %.1f shots per team-game\n", played.games, goalsPerTeamGame,
+                shotsPerTeamGame);
+
+    // Contracts and numbers of the top league.
+    const LeagueRules* top = rulesOf(g_LeagueList.first());
+    ASSERT_NE(top, nullptr);
+    QStringList moneyFaults;
+    int64_t salaries = 0;
+    int contracts = 0;
+    for (const CTeam* team : qAsConst(g_TeamList)) {
+        if (!team || !team->active || team->leagueId != 0)
+            continue;
+        for (const CPlayer* player : team->franchiseRoster) {
+            if (!player)
+                continue;
+            const Contract* contract = player->GetContract(false, false);
+            if (contract) {
+                salaries += contract->GetSalary(0, 0);
+                ++contracts;
+            }
+            if (contract && (contract->GetSalary(0, 0) <= 0 || contract->GetSalary(0, 0) < top->MinimumSalary) &&
+                moneyFaults.size() < 10)
+                moneyFaults << QStringLiteral("%1 of %2 earns %3").arg(player->GetFullName(), team->abbreviation)
+                                   .arg(contract ? contract->GetSalary(0, 0) : -1);
+            if ((player->JerseyNumber < 1 || player->JerseyNumber > 98) && moneyFaults.size() < 10)
+                moneyFaults << QStringLiteral("%1 of %2 wears %3").arg(player->GetFullName(), team->abbreviation)
+                                   .arg(player->JerseyNumber);
+        }
+    }
+    EXPECT_TRUE(moneyFaults.isEmpty()) << qPrintable(moneyFaults.join(QLatin1Char('\n')));
+    ASSERT_GT(contracts, 0);
+    // A league of real salaries: on average far above its minimum.
+    EXPECT_GT(salaries / contracts, 3 * int64_t(top->MinimumSalary) / 2);
+
+    const QStringList traced = traceLinesWith({QStringLiteral("not set!"), QStringLiteral("time targets all 0!")});
+    EXPECT_TRUE(traced.isEmpty()) << qPrintable(traced.join(QLatin1Char('\n')));
+}
+
+}  // namespace
+
