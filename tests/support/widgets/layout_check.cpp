@@ -215,6 +215,13 @@ void checkView(const QAbstractScrollArea* area, QStringList& problems)
         area->horizontalScrollBar()->maximum() > 0)
         return;
     const QWidget* viewport = area->viewport();
+    if (const auto* scroll = qobject_cast<const QScrollArea*>(area)) {
+        if (scroll->widget() && scroll->widget()->width() > viewport->width())
+            problems.append(QStringLiteral("%1 shows %2 px of its %3 px wide content")
+                                .arg(describe(area))
+                                .arg(viewport->width())
+                                .arg(scroll->widget()->width()));
+    }
     if (const auto* view = qobject_cast<const QAbstractItemView*>(area)) {
         if (const auto* header = view->findChild<QHeaderView*>(QString(), Qt::FindDirectChildrenOnly)) {
             if (header->orientation() == Qt::Horizontal && header->length() > viewport->width())
