@@ -26,7 +26,7 @@ enum PlayerTableKind : int {
     PLAYER_TABLE_PHYSICAL = 7,         // "Physical Ratings"
     PLAYER_TABLE_OFFENSIVE = 8,        // "Offensive Ratings"
     PLAYER_TABLE_DEFENSIVE = 9,        // "Defensive Ratings"
-    PLAYER_TABLE_GOALIE_DETAIL = 10,   // the detailed "Goalie Ratings"
+    PLAYER_TABLE_GOALIE_DETAIL = 10,   // "Goaltending Ratings", the detailed goalie set
     PLAYER_TABLE_STATS_SUMMARY = 11,   // "Stats: Summary"
     PLAYER_TABLE_STATS_OFFENSE = 12,   // "Stats: Offense"
     PLAYER_TABLE_STATS_DEFENSE = 13,   // "Stats: Defense"

@@ -30,7 +30,9 @@ const SetRow kRows[] = {
     {7, QT_TRANSLATE_NOOP("RosterScreen", "Physical Ratings"), true},
     {8, QT_TRANSLATE_NOOP("RosterScreen", "Offensive Ratings"), true},
     {9, QT_TRANSLATE_NOOP("RosterScreen", "Defensive Ratings"), true},
-    {10, QT_TRANSLATE_NOOP("RosterScreen", "Goalie Ratings"), true},
+    // The detailed goalie set has a title of its own: two entries both called "Goalie Ratings" could not be told
+    // apart in the list.
+    {10, QT_TRANSLATE_NOOP("RosterScreen", "Goaltending Ratings"), true},
     {-1, nullptr, true},
     {11, QT_TRANSLATE_NOOP("RosterScreen", "Stats: Summary"), false},
     {12, QT_TRANSLATE_NOOP("RosterScreen", "Stats: Offense"), false},

@@ -272,11 +272,11 @@ QString teamRecordLinkText(const CTeam& team)
         .arg(QLatin1String(kLightText), text);
 }
 
-QString leagueLinkText(const CLeague& league)
+QString leagueLinkText(const CLeague& league, const QString& shownName)
 {
     return QStringLiteral("<a href=league#%1 style=\"color: %2; text-decoration:none;\">%3</a>")
         .arg(league.GetId())
-        .arg(QLatin1String(kLightText), league.GetName());
+        .arg(QLatin1String(kLightText), shownName.isEmpty() ? league.GetName() : shownName);
 }
 
 QString leagueHeadlineLink(const CLeague& league, int year)

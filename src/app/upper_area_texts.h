@@ -99,7 +99,8 @@ QString upperCaseVisibleText(const QString& html);
 // Link texts the bar shows that the world classes do not give yet.
 QString teamHeadlineLink(const CTeam& team, int year);
 QString teamRecordLinkText(const CTeam& team);
-QString leagueLinkText(const CLeague& league);
+// The league's link; `shownName` (empty: the league's name) is the text the link shows, a name shortened to fit.
+QString leagueLinkText(const CLeague& league, const QString& shownName = QString());
 QString leagueHeadlineLink(const CLeague& league, int year);
 QString tournamentHeadlineLink(const CTournament& tournament, int year);
 // A calendar row's game: "W at %1, %2-%3" and the like when played, "At %1" or "Vs %1" when not.

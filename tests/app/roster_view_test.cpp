@@ -15,6 +15,7 @@
 #include "world/shortlist.h"
 #include "world/teams/team.h"
 
+#include <QtCore/QStringList>
 #include <gtest/gtest.h>
 
 namespace {
@@ -148,6 +149,22 @@ TEST(RosterColumnSets, TheComboBothWaysWithAndWithoutBlindMode)
     EXPECT_EQ(rosterComboEntries(true).size(), 16);
     EXPECT_EQ(rosterComboIndexOf(49, false), 0);
     EXPECT_EQ(rosterComboIndexOf(26, true), 0);
+}
+
+TEST(RosterColumnSets, EveryEntryOfTheListHasATitleOfItsOwn)
+{
+    for (const bool blind : {false, true}) {
+        QStringList titles;
+        for (const RosterComboEntry& entry : rosterComboEntries(blind))
+            if (!entry.separator())
+                titles << QLatin1String(entry.label);
+        QStringList distinct = titles;
+        distinct.removeDuplicates();
+        EXPECT_EQ(distinct, titles) << "blind mode " << blind;
+    }
+    const QList<RosterComboEntry> entries = rosterComboEntries(false);
+    EXPECT_STREQ(entries.at(rosterComboIndexOf(5, false)).label, "Goalie Ratings");
+    EXPECT_STREQ(entries.at(rosterComboIndexOf(10, false)).label, "Goaltending Ratings");
 }
 
 TEST(RosterColumnSets, WhatEachSetAsksOfTheTable)

@@ -9,6 +9,7 @@
 #include "foundation/skin_paths.h"
 #include "ui/navigation/button_label.h"
 #include "ui/widgets/awards_label.h"
+#include "ui/widgets/elided_text.h"
 #include "world/leagues/game.h"
 #include "world/leagues/league.h"
 #include "world/personal.h"
@@ -305,7 +306,10 @@ void UpperArea::UpdateUpperArea()
     m_finishToday->setText(finishTodayText(club != nullptr, club && clubPlaysToday(*club), manager && manager->coachGames,
                                            nationalTeamPlaysToday(nationalTeamId)));
 
-    m_leagueLine->setText(league ? leagueLinkText(*league) : (club ? QString() : tr("Unemployed")));
+    // A long league name shrinks to the line rather than running out of the panel.
+    const int lineRoom = m_leagueLine->contentsRect().width();
+    m_leagueLine->setText(league ? leagueLinkText(*league, fitText(m_leagueLine, league->GetName(), lineRoom, 10))
+                                 : (club ? QString() : tr("Unemployed")));
     m_dateLine->setText(g_WorldState ? weekdayDateText(g_WorldState->current_date).toUpper() : QString());
     if (club) {
         m_clubLine->setText(club->GetLinkText(false, false, false, false));

@@ -18,6 +18,9 @@ public:
     explicit StyledComboInput(QWidget* parent);
     ~StyledComboInput() override;
 
+    // The list opens at least as wide as its widest entry, so that no entry is cut.
+    void showPopup() override;
+
 private:
     std::unique_ptr<QCommonStyle> m_style;
 };

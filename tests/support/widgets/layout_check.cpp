@@ -1,10 +1,17 @@
 // The structural check of a window.
 #include "support/widgets/layout_check.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
+#include <QtWidgets/QStyleOption>
 #include <QtWidgets/QWidget>
 
 namespace rkv_test {
@@ -92,7 +99,190 @@ void check(const QWidget* parent, QStringList& problems)
     }
 }
 
+QString cut(const QWidget* w, const QString& text, int need, int room)
+{
+    return QStringLiteral("%1 cuts \"%2\": it needs %3 px, it has %4 px").arg(describe(w), text).arg(need).arg(room);
+}
+
+// A label's text in its font, its margins and its style's padding against its width (wrapped: its height).
+void checkLabel(const QLabel* label, QStringList& problems)
+{
+    if (label->pixmap() || label->movie() || label->text().trimmed().isEmpty())
+        return;
+    if (label->wordWrap()) {
+        const int need = label->heightForWidth(label->width());
+        if (need > label->height())
+            problems.append(cut(label, label->text(), need, label->height()) + QStringLiteral(" of height"));
+        return;
+    }
+    const int need = label->sizeHint().width();
+    if (need > label->width())
+        problems.append(cut(label, label->text(), need, label->width()));
+}
+
+// A push button's text, icon and menu arrow against the room its style leaves inside border and padding.
+void checkPushButton(const QPushButton* button, QStringList& problems)
+{
+    const QString text = button->text();
+    if (text.trimmed().isEmpty())
+        return;
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = text;
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    if (button->isFlat())
+        option.features |= QStyleOptionButton::Flat;
+    if (button->menu())
+        option.features |= QStyleOptionButton::HasMenu;
+    const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    int need = button->fontMetrics().size(Qt::TextShowMnemonic, text).width();
+    if (!option.icon.isNull())
+        need += option.iconSize.width() + 4;
+    if (button->menu())
+        need += button->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, &option, button);
+    if (need > room.width())
+        problems.append(cut(button, text, need, room.width()));
+}
+
+// The shown entry of a combo box against its text field, the part beside the arrow.
+void checkCombo(const QComboBox* combo, QStringList& problems)
+{
+    const QString text = combo->currentText();
+    if (text.trimmed().isEmpty())
+        return;
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = combo->isEditable();
+    option.frame = combo->hasFrame();
+    option.currentText = text;
+    option.currentIcon = combo->itemIcon(combo->currentIndex());
+    option.iconSize = combo->iconSize();
+    option.subControls = QStyle::SC_All;
+    const QRect field =
+        combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+    // The label is drawn a pixel in from each side of the field.
+    int need = combo->fontMetrics().horizontalAdvance(text) + 2;
+    if (!option.currentIcon.isNull())
+        need += option.iconSize.width() + 4;
+    if (need > field.width())
+        problems.append(cut(combo, text, need, field.width()));
+}
+
+// Each shown section of a horizontal header: its title in the section's font with the section's padding, and, on a
+// header that shows the sort arrow, the arrow's room beside it, against the section's width. Every section of a
+// header with clickable sections may carry the arrow.
+void checkHeader(const QHeaderView* header, QStringList& problems)
+{
+    if (header->orientation() != Qt::Horizontal || !header->model())
+        return;
+    const bool sortable = header->isSortIndicatorShown() && header->sectionsClickable();
+    for (int logical = 0; logical < header->count(); ++logical) {
+        const int size = header->sectionSize(logical);
+        if (header->isSectionHidden(logical) || size <= 0)
+            continue;
+        const QString text = header->model()->headerData(logical, Qt::Horizontal, Qt::DisplayRole).toString();
+        if (text.trimmed().isEmpty())
+            continue;
+        QStyleOptionHeader option;
+        option.initFrom(header);
+        option.state |= QStyle::State_Horizontal;
+        option.orientation = Qt::Horizontal;
+        option.section = logical;
+        option.text = text;
+        option.textAlignment = header->defaultAlignment();
+        option.rect = QRect(0, 0, size, header->height());
+        int need = header->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header).width();
+        if (sortable) {
+            option.sortIndicator = QStyleOptionHeader::SortDown;
+            const QRect arrow = header->style()->subElementRect(QStyle::SE_HeaderArrow, &option, header);
+            const QRect label = header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header);
+            // An arrow beside the title takes width from it; one above or below the title takes none.
+            if (arrow.isValid() && arrow.top() < label.bottom() && arrow.bottom() > label.top())
+                need += arrow.width() + header->style()->pixelMetric(QStyle::PM_HeaderMargin, &option, header);
+        }
+        if (need > size)
+            problems.append(cut(header, text, need, size) +
+                            QStringLiteral(" in section %1%2").arg(logical).arg(sortable ? " with its sort arrow" : ""));
+    }
+}
+
+// A view that cannot scroll sideways shows no more than its viewport: columns and cell widgets beyond its right
+// edge are cut off.
+void checkView(const QAbstractScrollArea* area, QStringList& problems)
+{
+    if (area->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff &&
+        area->horizontalScrollBar()->maximum() > 0)
+        return;
+    const QWidget* viewport = area->viewport();
+    if (const auto* scroll = qobject_cast<const QScrollArea*>(area)) {
+        if (scroll->widget() && scroll->widget()->width() > viewport->width())
+            problems.append(QStringLiteral("%1 shows %2 px of its %3 px wide content")
+                                .arg(describe(area))
+                                .arg(viewport->width())
+                                .arg(scroll->widget()->width()));
+    }
+    if (const auto* view = qobject_cast<const QAbstractItemView*>(area)) {
+        if (const auto* header = view->findChild<QHeaderView*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (header->orientation() == Qt::Horizontal && header->length() > viewport->width())
+                problems.append(QStringLiteral("%1 shows %2 px of its %3 px of columns")
+                                    .arg(describe(area))
+                                    .arg(viewport->width())
+                                    .arg(header->length()));
+        }
+    }
+}
+
+void checkTexts(const QWidget* parent, QStringList& problems)
+{
+    for (const QWidget* child : visibleChildren(parent)) {
+        child->ensurePolished();
+        if (const auto* label = qobject_cast<const QLabel*>(child))
+            checkLabel(label, problems);
+        else if (const auto* button = qobject_cast<const QPushButton*>(child))
+            checkPushButton(button, problems);
+        else if (const auto* combo = qobject_cast<const QComboBox*>(child))
+            checkCombo(combo, problems);
+        else if (const auto* header = qobject_cast<const QHeaderView*>(child))
+            checkHeader(header, problems);
+        if (const auto* area = qobject_cast<const QAbstractScrollArea*>(child))
+            checkView(area, problems);
+        checkTexts(child, problems);
+    }
+}
+
 }  // namespace
+
+QStringList cutTexts(const QWidget* root)
+{
+    QStringList problems;
+    if (root)
+        checkTexts(root, problems);
+    return problems;
+}
+
+QStringList cutComboEntries(QComboBox* combo)
+{
+    QStringList problems;
+    if (!combo)
+        return problems;
+    combo->showPopup();
+    QCoreApplication::processEvents();
+    const QAbstractItemView* view = combo->view();
+    const int room = view->viewport()->width();
+    for (int row = 0; row < combo->count(); ++row) {
+        const QModelIndex index = view->model()->index(row, combo->modelColumn());
+        const QString text = index.data(Qt::DisplayRole).toString();
+        if (text.isEmpty())
+            continue;
+        const int need = view->sizeHintForIndex(index).width();
+        if (need > room)
+            problems.append(cut(combo, text, need, room) + QStringLiteral(" in its list"));
+    }
+    combo->hidePopup();
+    QCoreApplication::processEvents();
+    return problems;
+}
 
 QStringList layoutProblems(const QWidget* root)
 {

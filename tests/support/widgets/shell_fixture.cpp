@@ -2,9 +2,11 @@
 #include "support/widgets/shell_fixture.h"
 
 #include "app/app_globals.h"
+#include "app/base_folders.h"
 #include "app/command_line.h"
 #include "app/hints.h"
 #include "app/screen_history.h"
+#include "app/settings_file.h"
 #include "app/shell/base_screen.h"
 #include "app/shell/main_window.h"
 #include "app/shell/program_start.h"
@@ -18,6 +20,7 @@
 #include "support/test_environment.h"
 #include "support/widgets/connection_guard.h"
 #include "world/hist_challenges.h"
+#include "world/settings.h"
 #include "world/user_career.h"
 #include "world/world_state.h"
 
@@ -110,6 +113,17 @@ Main* ShellFixture::start(const QStringList& arguments)
     environment.screenGeometry = [full] { return QRect(QPoint(0, 0), full); };
     environment.availableGeometry = [usable] { return QRect(QPoint(0, 0), usable); };
 
+    if (!resolution.isEmpty() && !g_CSettings) {
+        // The settings file of a player who chose this size, as the settings screen writes it.
+        setUpProgramFolders(app);
+        setUpPreferencesFolder(config);
+        g_CSettings = new CSettings;
+        g_CSettings->window_size = resolution;
+        EXPECT_TRUE(writeSettingsFile()) << config.toStdString();
+        delete g_CSettings;
+        g_CSettings = nullptr;
+    }
+
     applyCommandLineSwitches(readCommandLineSwitches(arguments));
     configureApplication(*qApp);
     m_window = std::make_unique<Main>();
@@ -123,6 +137,8 @@ Main* ShellFixture::startForWindow(const QSize& windowSize)
 {
     screen = windowSize.width() == 1440 ? QSize(1920, 1080) : windowSize;
     available = screen;
+    if (windowSize.width() > 1440)
+        resolution = QStringLiteral("%1 * %2").arg(windowSize.width()).arg(windowSize.height());
     return start();
 }
 

@@ -40,7 +40,7 @@ public:
     // Reads the switches, installs the skin's style sheet, shows the main window and runs its start-up.
     Main* start(const QStringList& arguments = {QStringLiteral("rinkvale"), QStringLiteral("nofacegen")});
     // The same on a screen where the start-up gives the window that size: 1440 by 900 from a 1920 by 1080 screen,
-    // a smaller window from a screen of its own size.
+    // a smaller window from a screen of its own size, a larger one as the player's chosen size on a screen of it.
     Main* startForWindow(const QSize& windowSize);
     // Closes the window as a confirmed quit and puts the program-wide state back for the next start.
     void stop();
@@ -56,6 +56,8 @@ public:
     QString user;       // <documents>/Tallgrove/Rinkvale 4
     QSize screen{1920, 1080};
     QSize available{1920, 1040};
+    // The window size the player chose ("1920 * 1080"); empty leaves the program's first-start choice.
+    QString resolution;
     UrlRecorder urls;
 
 private:

@@ -42,6 +42,9 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
+#include <QtCore/QSet>
+#include <QtGui/QScreen>
+#include <QtWidgets/QComboBox>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -573,7 +576,7 @@ protected:
 
 TEST_F(RosterScreenOnX, TheInfoViewAndTheStatisticsSummary)
 {
-    const QSize sizes[] = {QSize(1440, 900), QSize(1280, 768)};
+    const QSize sizes[] = {QSize(1920, 1080), QSize(1440, 900), QSize(1280, 768)};
     for (const QSize& size : sizes) {
         SCOPED_TRACE(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).toStdString());
         rkv_test::ShellFixture fx;
@@ -638,6 +641,28 @@ TEST_F(RosterScreenOnX, TheInfoViewAndTheStatisticsSummary)
                 const QStringList problems = rkv_test::layoutProblems(roster);
                 EXPECT_TRUE(problems.isEmpty()) << picture.name << ": " << problems.join('\n').toStdString();
             }
+            // The column-set list shows every title whole, each title once.
+            auto* columns = roster->findChild<QComboBox*>(QStringLiteral("column_sets"));
+            ASSERT_NE(columns, nullptr);
+            const QStringList cutEntries = rkv_test::cutComboEntries(columns);
+            EXPECT_TRUE(cutEntries.isEmpty()) << cutEntries.join('\n').toStdString();
+            QStringList titles;
+            for (int i = 0; i < columns->count(); ++i)
+                if (!columns->itemText(i).isEmpty())
+                    titles << columns->itemText(i);
+            EXPECT_EQ(titles.size(), QSet<QString>(titles.begin(), titles.end()).size()) << titles.join(", ").toStdString();
+            columns->showPopup();
+            for (int i = 0; i < 5; ++i) {
+                QCoreApplication::processEvents();
+                QTest::qWait(20);
+            }
+            // The open list is a window of its own: the screen under the main window shows both.
+            const QRect place = window->geometry();
+            const QPixmap list = QGuiApplication::primaryScreen()->grabWindow(0, place.x(), place.y(), place.width(),
+                                                                              place.height());
+            EXPECT_TRUE(list.save(rkv_test::ProgramEnvironment::artefactFolder() +
+                                  QStringLiteral("/roster_column_sets_%1x%2.png").arg(size.width()).arg(size.height())));
+            columns->hidePopup();
             base->closeCurrentScreen();
             QCoreApplication::processEvents();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -76,7 +76,7 @@ void writeTrophy(const QString& folder)
 class StandingsGame
 {
 public:
-    explicit StandingsGame(rkv_test::ShellFixture& fx) : game(fx, 8)
+    explicit StandingsGame(rkv_test::ShellFixture& fx, int clubs = 8) : game(fx, clubs)
     {
         world = game.world.get();
         CLeague* league = world->league;
@@ -100,23 +100,26 @@ public:
         for (int i = 0; i < world->teams.size(); ++i) {
             CTeam* team = world->teams.at(i);
             team->active = true;
-            team->conferenceIndex = i / 4;
-            team->divisionIndex = (i / 4) * 4 + (i % 4) / 2;
-            team->primaryColour = colours[i][0];
-            team->secondaryColour = colours[i][1];
+            // Half the clubs in each conference, half of a conference in each of its two divisions.
+            const int conferenceSize = clubs / 2;
+            team->conferenceIndex = i / conferenceSize;
+            team->divisionIndex = team->conferenceIndex * 4 + (i % conferenceSize) / (conferenceSize / 2);
+            team->primaryColour = colours[i % 8][0];
+            team->secondaryColour = colours[i % 8][1];
             team->textColour = QColor(Qt::white);
-            team->logo = std::make_unique<QImage>(logoIn(colours[i][0], colours[i][1]));
+            team->logo = std::make_unique<QImage>(logoIn(colours[i % 8][0], colours[i % 8][1]));
+            const int k = i % 8;  // the eight records repeat over a larger league
             TeamStatLine& s = team->currentStatLine;
-            s.regulationWins = uint16_t(24 - 2 * i);
-            s.overtimeWins = uint16_t(i % 3);
-            s.shootoutWins = uint16_t(i % 2);
-            s.regulationLosses = uint16_t(8 + 2 * i);
-            s.overtimeLosses = uint16_t(3 - i % 3);
-            s.shootoutLosses = uint16_t(i % 2);
+            s.regulationWins = uint16_t(24 - 2 * k);
+            s.overtimeWins = uint16_t(k % 3);
+            s.shootoutWins = uint16_t(k % 2);
+            s.regulationLosses = uint16_t(8 + 2 * k);
+            s.overtimeLosses = uint16_t(3 - k % 3);
+            s.shootoutLosses = uint16_t(k % 2);
             s.points = uint16_t(2 * (s.regulationWins + s.overtimeWins + s.shootoutWins) + s.overtimeLosses +
                                 s.shootoutLosses);
-            s.statCounters[TeamCounter::Goals] = uint16_t(140 - 6 * i);
-            s.statCounters[TeamCounter::GoalsAgainst] = uint16_t(100 + 4 * i);
+            s.statCounters[TeamCounter::Goals] = uint16_t(140 - 6 * k);
+            s.statCounters[TeamCounter::GoalsAgainst] = uint16_t(100 + 4 * k);
             s.homeRegulationWins = uint16_t(s.regulationWins / 2 + 2);
             s.homeRegulationLosses = uint16_t(s.regulationLosses / 2 - 1);
             s.homeOvertimeLosses = uint16_t(s.overtimeLosses / 2);
@@ -577,14 +580,18 @@ protected:
 
 TEST_F(StandingsOnX, TheDivisionsAndThePlayoffBracket)
 {
-    const QSize sizes[] = {QSize(1440, 900), QSize(1280, 768)};
+    const QSize sizes[] = {QSize(1920, 1080), QSize(1440, 900), QSize(1280, 768)};
     for (const QSize& size : sizes) {
         SCOPED_TRACE(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).toStdString());
         rkv_test::ShellFixture fx;
         fx.screen = size.width() == 1440 ? QSize(1920, 1080) : size;
         fx.available = fx.screen;
+        if (size.width() > 1440)
+            fx.resolution = QStringLiteral("%1 * %2").arg(size.width()).arg(size.height());
         {
-            StandingsGame game(fx);
+            // The shipped world's top league: thirty-two clubs, more rows than the page shows at once.
+            StandingsGame game(fx, 32);
+            game.world->league->m_sName = QStringLiteral("Northern Crown Hockey League");
             Main* window = fx.window();
             ASSERT_EQ(window->size(), size);
             BaseScreen* base = game.game.base;
@@ -619,6 +626,8 @@ TEST_F(StandingsOnX, TheDivisionsAndThePlayoffBracket)
                             QStringLiteral("^(?!PlayoffStandartLabel \"%1\" .* is an empty text label$)")
                                 .arg(box->objectName())));
                 EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
+                const QStringList cut = rkv_test::cutTexts(screen);
+                EXPECT_TRUE(cut.isEmpty()) << page.name << ":\n" << cut.join('\n').toStdString();
             }
             base->closeCurrentScreen();
             QCoreApplication::processEvents();

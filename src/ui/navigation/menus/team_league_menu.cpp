@@ -6,6 +6,7 @@
 #include "app/upper_area_texts.h"
 #include "database/database.h"
 #include "sim/day_advance.h"
+#include "ui/widgets/elided_text.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_calendar_support.h"
@@ -363,8 +364,14 @@ void TeamLeagueMenu::updateLists()
 void TeamLeagueMenu::updateSelectors()
 {
     CLeague* league = selectedLeague();
+    // A name shrinks to its selector, clear of the arrow, rather than running under it.
+    auto showIn = [](QPushButton* selector, const QString& name, QMenu* menu) {
+        selector->setMenu(menu);
+        selector->setText(name);
+        selector->setText(fitText(selector, name, buttonTextRoom(selector), 9));
+    };
     if (league)
-        m_leagueSelector->setText(league->GetName().toUpper());
+        showIn(m_leagueSelector, league->GetName().toUpper(), m_leagueMenu);
     m_leaguePosition = teamMenuLeaguePosition(m_leagueList, g_CurrentLeagueId);
     for (CLeague* entry : m_leagueList) {
         QAction* action = m_leagueMenu->addAction(logoIcon(entry->GetLogo()),
@@ -374,7 +381,7 @@ void TeamLeagueMenu::updateSelectors()
     m_leagueSelector->setMenu(m_leagueMenu);
 
     if (CTeam* team = selectedTeam())
-        m_teamSelector->setText(team->GetFullName(-1).toUpper());
+        showIn(m_teamSelector, team->GetFullName(-1).toUpper(), m_teamMenu);
     auto addTeam = [this](CTeam* team) {
         QAction* action = m_teamMenu->addAction(logoIcon(team->GetLogo()), team->GetFullName(-1));
         action->setData(int(team->GetId()));

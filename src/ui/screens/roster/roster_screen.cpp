@@ -147,6 +147,7 @@ void RosterScreen::buildScreen()
 
     const int tableWidth = m_table->width();
     m_columnCombo = new ComboBox(m_background);
+    m_columnCombo->setObjectName(QStringLiteral("column_sets"));
     m_columnCombo->setGeometry(tableWidth - 151, 5, 150, 24);
     m_columnCombo->view()->setMinimumHeight(368);
     m_columnCombo->setGraphicsEffect(makeSmallDropShadow());

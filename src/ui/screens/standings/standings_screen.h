@@ -88,6 +88,9 @@ private:
     void appendTeamRow(const StandingsBlock& block, const StandingsRow& row);
     // The height of every row of the table, plus the table's margin.
     int rowsHeight() const;
+    // The width a page of content that tall is laid out in: the screen's, less the scroll area's vertical bar
+    // when the content is taller than the area, so that no column or box lies under the bar.
+    int pageWidth(int contentHeight) const;
     void showLeagueTables();
     // standings_screen_brackets.cpp
     void buildBrackets();

@@ -128,7 +128,11 @@ void StandingsScreen::showTournamentPage()
         m_table->show();
         h = rowsHeight();
     }
-    applyBracketPage(tournamentBracketPage(tournament, m_mode, width(), height(), h), *tournament);
+    BracketPage page = tournamentBracketPage(tournament, m_mode, width(), height(), h);
+    // A page taller than the area is laid out again beside the scroll bar it brings.
+    if (pageWidth(page.contentHeight) != width())
+        page = tournamentBracketPage(tournament, m_mode, pageWidth(page.contentHeight), height(), h);
+    applyBracketPage(page, *tournament);
 }
 
 void StandingsScreen::applyBracketPage(const BracketPage& page, CTournament& tournament)
@@ -137,7 +141,7 @@ void StandingsScreen::applyBracketPage(const BracketPage& page, CTournament& tou
                          page.contentHeight == 0;
     if (nothing)
         return;  // the empty table panel of the page's start
-    const int W = width();
+    const int W = pageWidth(page.contentHeight);
     m_tableBackground->setVisible(page.showBackground);
     if (!page.background.isEmpty())
         m_tableBackground->setGeometry(page.background);

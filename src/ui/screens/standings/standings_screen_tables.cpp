@@ -18,6 +18,7 @@
 #include <QtGui/QPixmap>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 #include <limits>
 
 namespace {
@@ -122,6 +123,14 @@ void StandingsScreen::appendTeamRow(const StandingsBlock& block, const Standings
         item->setSelected(true);
 }
 
+int StandingsScreen::pageWidth(int contentHeight) const
+{
+    if (contentHeight <= m_scrollArea->height())
+        return width();
+    m_scrollArea->verticalScrollBar()->ensurePolished();
+    return width() - m_scrollArea->verticalScrollBar()->sizeHint().width();
+}
+
 int StandingsScreen::rowsHeight() const
 {
     int64_t height = 0;
@@ -140,8 +149,8 @@ void StandingsScreen::showLeagueTables()
     const QVector<StandingsBlock> blocks = leagueStandingsBlocks(m_league, m_mode, manager);
     appendBlocks(blocks);
     m_table->show();
-    const int W = width();
     const int h = rowsHeight() + 10;
+    const int W = pageWidth(h);
     m_tableBackground->setGeometry(0, 0, W - 10, h);
     m_table->setGeometry(0, 0, m_tableBackground->width(), h);
     m_content->setGeometry(0, 0, W - 10, h);
