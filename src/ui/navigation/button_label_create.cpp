@@ -73,7 +73,9 @@ void ButtonLabel::updateDialog(int id, bool retired_player)
             continue;  // tabs that this variant of the strip does not build
         if (change.enable >= 0)
             setEntryEnabled(button, change.enable == 1);
-        if ((change.disabledSheetWhenDisabled && !button->isEnabled()) || entryAwaitsReceiver(button))
+        // A tab held back for want of its screen keeps the disabled sheet, unless the page on view marks it.
+        const bool heldBack = entryAwaitsReceiver(button) && change.sheet != TabSheet::Active;
+        if ((change.disabledSheetWhenDisabled && !button->isEnabled()) || heldBack)
             button->setStyleSheet(styleDisabled);
         else if (change.sheet != TabSheet::None)
             button->setStyleSheet(sheetText(change.sheet, styleNormal, styleActive, styleDisabled));

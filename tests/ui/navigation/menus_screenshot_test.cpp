@@ -2,6 +2,7 @@
 // both window sizes, plain and in a club's light colours: pictures kept for people to look at, and the entries'
 // text checked to stand out from what lies behind it.
 #include "app/app_globals.h"
+#include "app/settings_file.h"
 #include "foundation/globals.h"
 #include "app/shell/base_screen.h"
 #include "app/shell/main_window.h"
@@ -26,6 +27,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTextEdit>
 #include <QtWidgets/QToolButton>
+#include <QtWidgets/QTreeWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -71,6 +73,21 @@ double drawnContrast(QWidget* widget)
     return (lightest + 0.05) / (darkest + 0.05);
 }
 
+// The window at the size: 1440 by 900 is the preferred size on the 1920 by 1080 screen; the full screen comes from
+// the preference "Maximized", written by a first start and read by the second.
+Main* startAt(rkv_test::ShellFixture& fx, const QSize& size)
+{
+    if (size == QSize(1440, 900))
+        return fx.startForWindow(size);
+    fx.screen = size;
+    fx.available = size;
+    fx.start();
+    g_CSettings->window_size = QStringLiteral("Maximized");
+    EXPECT_TRUE(writeSettingsFile());
+    fx.stop();
+    return fx.start();
+}
+
 class MenusOnX : public ::testing::Test
 {
 protected:
@@ -89,7 +106,7 @@ TEST_F(MenusOnX, TheGamePanelAndTheLeagueStripsReadAtBothSizes)
         const QString suffix = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
         SCOPED_TRACE(suffix.toStdString());
         rkv_test::ShellFixture fx;
-        Main* window = fx.startForWindow(size);
+        Main* window = startAt(fx, size);
         ASSERT_EQ(window->size(), size);
         BaseScreen* base = fx.baseScreen();
         {
@@ -138,8 +155,16 @@ TEST_F(MenusOnX, TheGamePanelAndTheLeagueStripsReadAtBothSizes)
                 }
                 keep(window, QStringLiteral("game_menu_%1_%2.png").arg(QLatin1String(look.name), suffix));
             }
+            // The TEAM + LEAGUE panel with its entries held back until their screens exist, greyed.
+            bar->OpenLeagueMenu();
+            settle();
+            keep(window, QStringLiteral("team_league_menu_club_%1.png").arg(suffix));
             bar->closeDropDown();
             g_CSettings->team_colors = false;
+            bar->OpenLeagueMenu();
+            settle();
+            keep(window, QStringLiteral("team_league_menu_plain_%1.png").arg(suffix));
+            bar->closeDropDown();
             settle();
             // The strips as their screens will show them: the league statistics and the league history.
             for (const int type : {3, 15}) {
@@ -166,7 +191,7 @@ TEST_F(MenusOnX, TheQuickStartsDescriptionReadsOnItsBox)
         const QString suffix = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
         SCOPED_TRACE(suffix.toStdString());
         rkv_test::ShellFixture fx;
-        Main* window = fx.startForWindow(size);
+        Main* window = startAt(fx, size);
         ASSERT_EQ(window->size(), size);
         BaseScreen* base = fx.baseScreen();
         {
@@ -186,6 +211,12 @@ TEST_F(MenusOnX, TheQuickStartsDescriptionReadsOnItsBox)
         settle();
         auto* dialog = qobject_cast<LoadQuickstartDialog*>(base->currentDialog());
         ASSERT_NE(dialog, nullptr);
+        auto* list = dialog->findChild<QTreeWidget*>();
+        ASSERT_NE(list, nullptr);
+        ASSERT_GT(list->topLevelItemCount(), 0);
+        list->setCurrentItem(list->topLevelItem(0));
+        dialog->OpenGameSlot(list->topLevelItem(0), 0);  // the player's click on the quick start
+        settle();
         auto* description = dialog->findChild<QTextEdit*>();
         ASSERT_NE(description, nullptr);
         ASSERT_FALSE(description->toPlainText().isEmpty());

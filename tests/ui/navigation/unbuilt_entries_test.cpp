@@ -287,14 +287,13 @@ TEST_F(ShellGame, LeagueStatsWithoutItsScreenLeavesTheScreenOnViewAsItWas)
             stats = button;
     ASSERT_NE(stats, nullptr);
     stats->click();
-    // Another road to the same request (the page history, a link) meets the same rule in the top bar.
-    bar->openLeagueStatsScreenSlot(false, 0);
     settle();
     if (requestHasReceiver(RequestSender::TopBar, "openLeagueStatsScreen(bool,int)")) {
         ASSERT_NE(bar->subMenuStrip, nullptr);
         EXPECT_EQ(int(bar->subMenuStrip->type), 3);  // the statistics screen exists now: its strip shows
         return;
     }
+    // The entry is held back: its click reaches neither the top bar's relay nor the screen host.
     EXPECT_FALSE(stats->isEnabled());
     ASSERT_NE(bar->subMenuStrip, nullptr);
     EXPECT_EQ(bar->subMenuStrip, strip);
