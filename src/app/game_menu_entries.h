@@ -1,4 +1,4 @@
-// The GAME panel's entries for the open world, without widgets: which show, where, and what each does.
+// The GAME panel's entries for the open world, without widgets: where each sits, which apply, and what each does.
 #pragma once
 
 #include <QtCore/QList>
@@ -9,7 +9,7 @@ enum class GameMenuAction
     Save,            // saves the open game
     SaveAs,          // the save-as dialog
     SaveQuickstart,  // the save-as-quick-start dialog
-    GameSettings,    // the game settings screen (nothing answers it until that screen exists)
+    GameSettings,    // the game settings screen
     StartScreen,     // the start screen over the running game
     ManageOnline,    // never shown
     Exit             // the quit confirmation
@@ -22,11 +22,15 @@ struct GameMenuEntry
     const char* text;        // untranslated; "\n" breaks the line
     int x;                   // y 30, 90 by 70
     bool visible;
+    bool enabled;            // the entry applies in this world; one that does not is shown disabled, not removed
+    const char* toolTip;     // untranslated tool tip of an entry that does not apply; null for none
+    const char* request;     // the top bar's request the entry sends, null when it sends none
 };
 
 // The seven entries in the order they are made: save, save as, quick start, settings, start screen, online,
-// exit. The quick start shows only in a world that has not advanced its first day (`freshWorld`); the entries
-// after it move left by 100 without it. The online entry stays hidden; the exit entry takes its place.
+// exit. Every entry keeps its place in every world, so that nothing moves under the mouse: the quick start
+// applies only in a world that has not advanced its first day (`freshWorld`) and is disabled after it. The online
+// entry stays hidden; the exit entry takes its place.
 QList<GameMenuEntry> gameMenuEntries(bool freshWorld);
 
 // The open world's fresh-world flag.

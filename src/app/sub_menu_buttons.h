@@ -92,6 +92,9 @@ struct SubMenuUpdate {
 
 // The widgets of a strip of the type, in building order (later ones lie on top). Types outside 0 to 48 have none.
 std::vector<SubMenuTab> subMenuTabs(int type, const SubMenuBuildState& state);
+// The top bar's request (its signal's normalised signature) that a tab with the slot leads to; null for a slot
+// that sends none.
+const char* subMenuTabRequest(const char* slot);
 // Whether the strip copies its sheets from the settings while it is built (else its tabs start unstyled).
 bool subMenuLoadsSheetsAtBuild(int type);
 // The strip's sheets from the settings' sub-button templates, in the colours of `team` when it is given and the

@@ -124,10 +124,14 @@ MenuTextStyles menuTextStyles(bool dark)
     const QString colour = dark ? QStringLiteral("black") : QLatin1String(kLightText);
     const QString hover = dark ? QStringLiteral("grey") : QStringLiteral("#bfbfbf");
     MenuTextStyles styles;
+    // A disabled entry (one that does not apply, or whose screen is not built yet) fades on either panel colour.
+    const QString faded = dark ? QStringLiteral("rgba(0, 0, 0, 45%)") : QStringLiteral("rgba(255, 255, 255, 45%)");
     styles.entry = QStringLiteral("QPushButton#upperAreaButton { font-family: Roboto; font-size: 13px; color: %1; "
                                   "text-align: left; background: transparent;} "
-                                  "QPushButton#upperAreaButton::hover {color: %2}")
-                       .arg(colour, hover);
+                                  "QPushButton#upperAreaButton::hover {color: %2} "
+                                  "QPushButton#upperAreaButton:disabled {color: %3} "
+                                  "QToolButton {color: %1} QToolButton:disabled {color: %3}")
+                       .arg(colour, hover, faded);
     styles.eventEntry = QStringLiteral("UpperAreaButton { font-family: Roboto; font-size: 13px; color: %1; "
                                        "text-align: left; background: transparent;} UpperAreaButton::hover {color: %2}")
                             .arg(colour, hover);

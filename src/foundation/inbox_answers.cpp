@@ -2,6 +2,8 @@
 #include "foundation/inbox_answers.h"
 
 #include "app/app_globals.h"
+#include "app/inbox_list.h"
+#include "app/request_receivers.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
@@ -51,6 +53,12 @@ bool findLink(int32_t messageId, int32_t personId, InboxLinkInfo& out)
 
 void appendAnswerLink(QString& text, int32_t messageId, int32_t code, const char* label)
 {
+    // A negotiation whose screen or dialog is not built yet would lead nowhere: it shows greyed, without a link.
+    if (!requestHasReceiver(RequestSender::Screen, inboxAnswerRoadOpener(code))) {
+        text += QStringLiteral("<span style=\"color: #8C8C8C\">") + tr(label) + QStringLiteral(" (")
+            + requestNotAvailableText() + QStringLiteral(")</span><br><br>");
+        return;
+    }
     text += QStringLiteral("<a href=pmanswer#") + QStringLiteral("%1/%2").arg(messageId).arg(code) + kAnswerLinkStyle
         + tr(label) + QStringLiteral("</a>") + QStringLiteral("<br><br>");
 }

@@ -1,43 +1,68 @@
-// The GAME panel's entries without widgets: the quick start only in a fresh world, the places that follow from it.
+// The GAME panel's entries without widgets: every entry in the same place in a fresh and an advanced world, the
+// quick start disabled (with its reason) after the first day, and the request each entry sends.
 #include "app/game_menu_entries.h"
 
 #include <QtCore/QString>
+#include <cstring>
 #include <gtest/gtest.h>
 
-TEST(GameMenuEntries, TheQuickStartShowsOnlyInAFreshWorldAndTheRestMoveWithIt)
+TEST(GameMenuEntries, EveryEntryKeepsItsPlaceAndTheQuickStartIsDisabledAfterTheFirstDay)
+{
+    const QList<GameMenuEntry> fresh = gameMenuEntries(true);
+    const QList<GameMenuEntry> advanced = gameMenuEntries(false);
+    ASSERT_EQ(fresh.size(), 7);
+    ASSERT_EQ(advanced.size(), 7);
+    QList<GameMenuAction> order;
+    for (const GameMenuEntry& entry : fresh)
+        order.append(entry.action);
+    EXPECT_EQ(order, (QList<GameMenuAction>{GameMenuAction::Save, GameMenuAction::SaveAs,
+                                             GameMenuAction::SaveQuickstart, GameMenuAction::GameSettings,
+                                             GameMenuAction::StartScreen, GameMenuAction::ManageOnline,
+                                             GameMenuAction::Exit}));
+    const int places[] = {8, 108, 208, 308, 408, 508, 508};
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_EQ(fresh[i].x, places[i]) << fresh[i].objectName;
+        EXPECT_EQ(advanced[i].x, places[i]) << advanced[i].objectName;
+        EXPECT_EQ(fresh[i].visible, advanced[i].visible) << fresh[i].objectName;
+    }
+    EXPECT_FALSE(fresh[5].visible);  // the exit entry takes the online entry's place
+    EXPECT_TRUE(fresh[6].visible);
+    EXPECT_TRUE(fresh[2].visible && fresh[2].enabled);
+    EXPECT_TRUE(advanced[2].visible);
+    EXPECT_FALSE(advanced[2].enabled);
+    ASSERT_NE(advanced[2].toolTip, nullptr);
+    EXPECT_EQ(fresh[2].toolTip, nullptr);
+    for (int i = 0; i < 7; ++i)
+        if (i != 2)
+            EXPECT_EQ(advanced[i].enabled, fresh[i].enabled) << fresh[i].objectName;
+    // Visible entries never share a place.
+    for (int i = 0; i < 7; ++i)
+        for (int j = i + 1; j < 7; ++j)
+            if (fresh[i].visible && fresh[j].visible)
+                EXPECT_NE(fresh[i].x, fresh[j].x) << fresh[i].objectName << " " << fresh[j].objectName;
+}
+
+TEST(GameMenuEntries, EachEntryNamesTheTopBarRequestItSends)
 {
     struct Case
     {
-        bool fresh;
-        bool quickStart;
-        int settingsX, startX, exitX;
+        GameMenuAction action;
+        const char* request;
     };
-    for (const Case c : {Case{true, true, 308, 408, 508}, Case{false, false, 208, 308, 408}}) {
-        const QList<GameMenuEntry> entries = gameMenuEntries(c.fresh);
-        ASSERT_EQ(entries.size(), 7);
-        QList<GameMenuAction> order;
-        for (const GameMenuEntry& entry : entries)
-            order.append(entry.action);
-        EXPECT_EQ(order, (QList<GameMenuAction>{GameMenuAction::Save, GameMenuAction::SaveAs,
-                                                 GameMenuAction::SaveQuickstart, GameMenuAction::GameSettings,
-                                                 GameMenuAction::StartScreen, GameMenuAction::ManageOnline,
-                                                 GameMenuAction::Exit}));
-        EXPECT_EQ(entries[0].x, 8);
-        EXPECT_EQ(entries[1].x, 108);
-        EXPECT_EQ(entries[2].visible, c.quickStart);
-        EXPECT_EQ(entries[2].x, 208);
-        EXPECT_EQ(entries[3].x, c.settingsX);
-        EXPECT_EQ(entries[4].x, c.startX);
-        EXPECT_FALSE(entries[5].visible);  // the exit entry takes the online entry's place
-        EXPECT_EQ(entries[5].x, entries[6].x);
-        EXPECT_EQ(entries[6].x, c.exitX);
-        EXPECT_TRUE(entries[6].visible);
-        // Visible entries never share a place.
-        for (int i = 0; i < entries.size(); ++i)
-            for (int j = i + 1; j < entries.size(); ++j) {
-                if (entries[i].visible && entries[j].visible) {
-                    EXPECT_NE(entries[i].x, entries[j].x) << entries[i].objectName << " " << entries[j].objectName;
-                }
+    const Case cases[] = {
+        {GameMenuAction::Save, nullptr},  // saved by the panel itself
+        {GameMenuAction::SaveAs, "openSaveAsDialog()"},
+        {GameMenuAction::SaveQuickstart, "openSaveQuickstartDialog()"},
+        {GameMenuAction::GameSettings, "openGameSettingsScreen(bool,int)"},
+        {GameMenuAction::StartScreen, "openStartScreenFromGame()"},
+        {GameMenuAction::Exit, "CloseGame()"},
+    };
+    for (const Case& c : cases)
+        for (const GameMenuEntry& entry : gameMenuEntries(true))
+            if (entry.action == c.action) {
+                if (!c.request)
+                    EXPECT_EQ(entry.request, nullptr);
+                else
+                    EXPECT_STREQ(entry.request, c.request);
             }
-    }
 }

@@ -2,6 +2,7 @@
 #include "app/shell/base_screen.h"
 
 #include "app/app_globals.h"
+#include "app/shell/top_bar_wiring.h"
 #include "database/database.h"
 #include "ui/navigation/upper_area.h"
 #include "world/leagues/league.h"
@@ -21,9 +22,14 @@ BaseScreen::BaseScreen(QWidget* parent) : QWidget(parent)
     // BaseScreen holds the keyboard so that its global keys work; the program's inputs lift the grab while they
     // have the focus and give it back when they lose it.
     grabKeyboard();
+    // The menus, tabs and buttons ask the shell's tables whether their requests have receivers.
+    installRequestReceiverRule();
 }
 
-BaseScreen::~BaseScreen() = default;
+BaseScreen::~BaseScreen()
+{
+    clearRequestReceiverRule();
+}
 
 void BaseScreen::paintEvent(QPaintEvent*)
 {

@@ -3,6 +3,7 @@
 #include "app/shell/base_screen.h"
 
 #include "app/shell/screen_base.h"
+#include "app/shell/top_bar_wiring.h"
 #include "ui/navigation/upper_area.h"
 
 #include <QtCore/QByteArray>
@@ -101,6 +102,15 @@ QByteArray withSlotSuffix(const QByteArray& signature)
 }
 
 }  // namespace
+
+bool screenRequestAnswered(const QByteArray& signature)
+{
+    const Alias* alias = findAlias(std::begin(kBaseAliases), std::end(kBaseAliases), signature);
+    const QByteArray member = alias ? QMetaObject::normalizedSignature(alias->member) : signature;
+    const QMetaObject& base = BaseScreen::staticMetaObject;
+    return alias && alias->toSignal ? base.indexOfSignal(member.constData()) >= 0
+                                    : base.indexOfSlot(member.constData()) >= 0;
+}
 
 void BaseScreen::connectScreenCommon(ScreenBase* screen)
 {

@@ -4,6 +4,7 @@
 #include "app/app_globals.h"
 #include "app/object_slots.h"
 #include "app/shell/screen_base.h"
+#include "app/shell/top_bar_wiring.h"
 #include "ui/navigation/upper_area.h"
 #include "ui/screens/lines/game_lineup_screen.h"
 #include "ui/screens/matchday/game_final_screen.h"
@@ -34,7 +35,8 @@ bool declaresSignal(const QObject* object, const char* signature)
 
 // The in-game pages, the overlays and some dialogs come later: a request whose receiver is not part of the program
 // yet stays unconnected until it is (and so never warns of a missing slot).
-void connectPresent(QObject* sender, QObject* receiver, std::initializer_list<Link> links)
+template <class Links>
+void connectPresent(QObject* sender, QObject* receiver, const Links& links)
 {
     for (const Link& link : links) {
         if (!declaresSignal(sender, link.signal))
@@ -64,7 +66,39 @@ void showTopBar(BaseScreen& base)
     base.showUpperArea(true);
 }
 
+void connectPresent(QObject* sender, QObject* receiver, std::initializer_list<Link> links)
+{
+    connectPresent<std::initializer_list<Link>>(sender, receiver, links);
+}
+
+// The live game's requests to BaseScreen; its buttons are live only where a row reaches a member that exists.
+// Leaving the live game for the home screen brings the top bar back, as leaving the pre-game lines does.
+const Link kLiveGameRequests[] = {
+    {"openGameLineupScreen(bool)", "openGameLineupScreen(bool)"},
+    {"openGameTacticScreen()", "openGameTacticScreen()"},
+    {"openGameStatsScreen()", "openGameStatsScreen()"},
+    {"openGameReportScreen()", "openGameReportScreen()"},
+    {"openGameOptionsDialog(bool,bool,bool,bool,bool)", "openGameOptionsDialog(bool,bool,bool,bool,bool)"},
+    {"openHomeScreen(bool)", "ReturnFromGameSlot()"},
+    {"openLabelLink(QString)", "openLabelLink(QString)"},
+    {"openQuestionDialog(int)", "openQuestionDialog(int)"},
+    {"openPlayerInfoGameScreen()", "openGameReportPlayerstatsScreen()"},
+    {"prepareForClose()", "closeGameScreen()"},
+    {"closeMatch()", "openGameFinalScreen()"},
+};
+
 }  // namespace
+
+bool liveGameRequestAnswered(const QByteArray& signature)
+{
+    for (const Link& link : kLiveGameRequests) {
+        if (QMetaObject::normalizedSignature(link.signal) != signature)
+            continue;
+        const QByteArray member = QMetaObject::normalizedSignature(link.member);
+        return BaseScreen::staticMetaObject.indexOfSlot(member.constData()) >= 0;
+    }
+    return false;
+}
 
 void BaseScreen::openGameLineupScreen(bool pregame)
 {
@@ -124,20 +158,7 @@ void BaseScreen::openGameScreen()
     releaseKeyboard();
     auto* screen = new GameScreen(this);
     screen->setAttribute(Qt::WA_DeleteOnClose);
-    // Leaving the live game for the home screen brings the top bar back, as leaving the pre-game lines does.
-    connectPresent(screen, this,
-                   {{"openGameLineupScreen(bool)", "openGameLineupScreen(bool)"},
-                    {"openGameTacticScreen()", "openGameTacticScreen()"},
-                    {"openGameStatsScreen()", "openGameStatsScreen()"},
-                    {"openGameReportScreen()", "openGameReportScreen()"},
-                    {"openGameOptionsDialog(bool,bool,bool,bool,bool)",
-                     "openGameOptionsDialog(bool,bool,bool,bool,bool)"},
-                    {"openHomeScreen(bool)", "ReturnFromGameSlot()"},
-                    {"openLabelLink(QString)", "openLabelLink(QString)"},
-                    {"openQuestionDialog(int)", "openQuestionDialog(int)"},
-                    {"openPlayerInfoGameScreen()", "openGameReportPlayerstatsScreen()"},
-                    {"prepareForClose()", "closeGameScreen()"},
-                    {"closeMatch()", "openGameFinalScreen()"}});
+    connectPresent(screen, this, kLiveGameRequests);
     connectPresent(this, screen,
                    {{"simToEnd()", "simToEnd()"},
                     {"setPbPSpeed(qint32)", "SetPbPSpeedSlot(qint32)"},

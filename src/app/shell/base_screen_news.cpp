@@ -97,16 +97,9 @@ void BaseScreen::openManagerNewsScreen(bool hist, int messageId, int teamId, int
 void BaseScreen::openInboxAnswerFollowUp(int messageId, int followUp)
 {
     // The follow-ups call BaseScreen's own openers, so the sub-menu strip on view stays.
-    const char* opener = nullptr;
-    bool withMessage = false;
-    switch (InboxFollowUp(followUp)) {
-    case InboxFollowUp::ContractOffer: opener = "openContractOfferScreen(bool)"; break;
-    case InboxFollowUp::TradeOffer: opener = "openTradeOfferScreen(bool)"; break;
-    case InboxFollowUp::ApplyForJob: opener = "openApplyForJobDialog(int)"; withMessage = true; break;
-    case InboxFollowUp::SignStaff: opener = "openSignStaffDialog(int)"; withMessage = true; break;
-    case InboxFollowUp::Scouting: opener = "openScoutingScreen(bool)"; break;
-    default: break;  // the Hall of Fame and number dialogs come with their screens
-    }
+    const char* opener = inboxFollowUpOpener(InboxFollowUp(followUp));
+    const bool withMessage =
+        InboxFollowUp(followUp) == InboxFollowUp::ApplyForJob || InboxFollowUp(followUp) == InboxFollowUp::SignStaff;
     if (opener && hasSlot(this, opener)) {
         const QByteArray signature(opener);
         const QByteArray name = signature.left(signature.indexOf('('));

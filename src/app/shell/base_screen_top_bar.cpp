@@ -4,6 +4,7 @@
 
 #include "app/app_globals.h"
 #include "app/object_slots.h"
+#include "app/request_receivers.h"
 #include "app/trace_message.h"
 #include "ui/navigation/upper_area.h"
 
@@ -173,6 +174,39 @@ bool hasSignal(const QObject* object, const char* signature)
 }
 
 }  // namespace
+
+bool topBarRequestAnswered(const QByteArray& signature)
+{
+    const QMetaObject& base = BaseScreen::staticMetaObject;
+    for (const TopBarConnection& row : kConnections) {
+        if (row.kind == C::ScreenToBarSlot || QMetaObject::normalizedSignature(row.signal) != signature)
+            continue;
+        const QByteArray target = QMetaObject::normalizedSignature(row.target);
+        switch (row.kind) {
+        case C::BarToScreenSlot: return base.indexOfSlot(target.constData()) >= 0;
+        case C::BarToScreenSignal: return base.indexOfSignal(target.constData()) >= 0;
+        default: return true;  // the bar's own slot
+        }
+    }
+    return false;  // a request the table does not wire has nobody to answer it
+}
+
+void installRequestReceiverRule()
+{
+    setRequestReceiverRule([](RequestSender sender, const QByteArray& signature) {
+        switch (sender) {
+        case RequestSender::TopBar: return topBarRequestAnswered(signature);
+        case RequestSender::Screen: return screenRequestAnswered(signature);
+        case RequestSender::LiveGame: return liveGameRequestAnswered(signature);
+        }
+        return false;
+    });
+}
+
+void clearRequestReceiverRule()
+{
+    setRequestReceiverRule(RequestReceiverRule());
+}
 
 const TopBarConnection* topBarConnections(int& count)
 {

@@ -1,6 +1,7 @@
 // The connections between the top bar and BaseScreen, as one table, and the routine that makes them.
 #pragma once
 
+#include <QtCore/QByteArray>
 #include <QtCore/QStringList>
 
 class QObject;
@@ -26,3 +27,13 @@ const TopBarConnection* topBarConnections(int& count);
 // dialogs that later parts of the program bring) is left out rather than producing a connection that fails at
 // run time; the texts of the rows left out are returned and written to the trace.
 QStringList wireTopBar(QObject* upperArea, QObject* baseScreen);
+
+// Whether a request has a receiver in BaseScreen, answered from the tables the requests are wired with: the top
+// bar's table above, the screens' renamed requests, and the live game's table. The signatures come normalised.
+bool topBarRequestAnswered(const QByteArray& signature);
+bool screenRequestAnswered(const QByteArray& signature);
+bool liveGameRequestAnswered(const QByteArray& signature);
+
+// Makes the three the program's rule (request_receivers.h), for as long as the shell lives; the other clears it.
+void installRequestReceiverRule();
+void clearRequestReceiverRule();

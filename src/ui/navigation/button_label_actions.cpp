@@ -5,6 +5,7 @@
 #include "app/app_globals.h"
 #include "app/sub_menu_buttons.h"
 #include "app/trace_log.h"
+#include "ui/widgets/request_entries.h"
 #include "world/leagues/league.h"
 #include "world/teams/team.h"
 
@@ -86,7 +87,7 @@ void ButtonLabel::highlightTabs(std::initializer_list<const char*> names)
     bool first = true;
     for (const char* name : names) {
         if (QPushButton* button = tab(name))
-            button->setStyleSheet(first ? styleActive : styleNormal);
+            button->setStyleSheet(entryAwaitsReceiver(button) ? styleDisabled : first ? styleActive : styleNormal);
         first = false;
     }
 }
@@ -162,8 +163,8 @@ void ButtonLabel::styleStandingsTabs(const char* own, bool leagueActive)
         if (own && qstrcmp(own, rule.name) == 0)
             continue;  // the slot's own division or conference tab is styled below
         if (QPushButton* button = tab(rule.name)) {
-            button->setStyleSheet(rule.on ? styleNormal : styleDisabled);
-            button->setEnabled(rule.on);
+            setEntryEnabled(button, rule.on);
+            button->setStyleSheet(button->isEnabled() ? styleNormal : styleDisabled);
         }
     }
     for (const char* name : {"_prePlayoffs", "_playoffs", "_preRelegation", "_relegation", "_relegationUp",

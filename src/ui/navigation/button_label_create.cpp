@@ -3,6 +3,7 @@
 
 #include "app/sub_menu_buttons.h"
 #include "app/trace_log.h"
+#include "ui/widgets/request_entries.h"
 #include "world/settings.h"
 
 #include <QtWidgets/QLabel>
@@ -48,6 +49,9 @@ void ButtonLabel::createDialog(int t)
             if (!connect(button, SIGNAL(clicked()), this, slot.constData()))
                 writeTraceLine(QStringLiteral("ButtonLabel::createDialog"), QString::fromLatin1(tab.slot));
             button->setEnabled(!tab.disabled);
+            // A tab whose screen is not built yet shows disabled, in the disabled sheet, with its tool tip.
+            if (!bindRequest(button, RequestSender::TopBar, subMenuTabRequest(tab.slot)))
+                button->setStyleSheet(styleDisabled);
             widget = button;
         }
         widget->setObjectName(QLatin1String(tab.objectName));
@@ -68,8 +72,10 @@ void ButtonLabel::updateDialog(int id, bool retired_player)
         if (!button)
             continue;  // tabs that this variant of the strip does not build
         if (change.enable >= 0)
-            button->setEnabled(change.enable == 1);
-        if (change.disabledSheetWhenDisabled && !button->isEnabled())
+            setEntryEnabled(button, change.enable == 1);
+        // A tab held back for want of its screen keeps the disabled sheet, unless the page on view marks it.
+        const bool heldBack = entryAwaitsReceiver(button) && change.sheet != TabSheet::Active;
+        if ((change.disabledSheetWhenDisabled && !button->isEnabled()) || heldBack)
             button->setStyleSheet(styleDisabled);
         else if (change.sheet != TabSheet::None)
             button->setStyleSheet(sheetText(change.sheet, styleNormal, styleActive, styleDisabled));

@@ -8,6 +8,7 @@
 #include "database/database.h"
 #include "ui/drop_shadow.h"
 #include "ui/navigation/button_label.h"
+#include "ui/widgets/request_entries.h"
 #include "ui/widgets/awards_label.h"
 #include "world/players/player.h"
 
@@ -206,6 +207,7 @@ void UpperArea::buildWidgets()
     m_subscriptionsButton =
         makeButton(this, "action_menu_button", W - 595, H - 25, 150, 24, tr("News Subscriptions"));
     connect(m_subscriptionsButton, SIGNAL(clicked()), this, SLOT(openManagerOptionsScreenSlot()));
+    bindRequest(m_subscriptionsButton, RequestSender::TopBar, "openManagerOptionsScreen(bool)");
     m_subscriptionsButton->hide();
 
     m_subMenuBand = makeLabel(this, nullptr, 340, 145, W - 345, 30);

@@ -5,6 +5,7 @@
 #include "app/player_menu_plan.h"
 #include "database/database.h"
 #include "foundation/skin_paths.h"
+#include "ui/widgets/request_entries.h"
 #include "world/personal.h"
 #include "world/shortlist.h"
 #include "world/teams/roster_moves.h"
@@ -134,7 +135,11 @@ void relay(PlayerContextMenu* menu, QWidget* screen, const char* signature, cons
 
 }  // namespace
 
-PlayerContextMenu::PlayerContextMenu(QWidget* parent) : QMenu(parent) {}
+PlayerContextMenu::PlayerContextMenu(QWidget* parent) : QMenu(parent)
+{
+    // An entry whose screen is not built yet tells so in its tool tip.
+    setToolTipsVisible(true);
+}
 
 PlayerContextMenu* PlayerContextMenu::forScreen(QWidget* screen)
 {
@@ -268,6 +273,19 @@ bool PlayerContextMenu::rebuild(CTournament* tournament)
             }
         }
         action->setEnabled(entry.enabled && entry.item != PlayerMenuItem::Header);
+        // The deal screens come later: until they answer, their entries stay disabled with the reason.
+        switch (entry.item) {
+        case PlayerMenuItem::RenewContract:
+        case PlayerMenuItem::OfferContract:
+            bindRequest(action, RequestSender::Screen, "openOfferContractScreen(bool)");
+            break;
+        case PlayerMenuItem::TradeOffer:
+        case PlayerMenuItem::TransferOffer:
+            bindRequest(action, RequestSender::Screen, "openTradeOfferScreen(bool)");
+            break;
+        default:
+            break;
+        }
         if (!row->submenu)
             action->setData(entry.farm);
     }

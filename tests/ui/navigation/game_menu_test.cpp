@@ -1,5 +1,6 @@
-// The GAME panel offscreen: its entries for a fresh and an advanced world, the requests they pass through the top
-// bar, a failed save told, and the dark-text picture names; failing on any connection Qt cannot make.
+// The GAME panel offscreen: its entries for a fresh and an advanced world (all in their places), the requests they
+// pass through the top bar, a failed save told, and the dark-text picture names; failing on any connection Qt
+// cannot make.
 #include "app/app_globals.h"
 #include "database/database.h"
 #include "support/fixture_world.h"
@@ -68,21 +69,24 @@ protected:
 
 }  // namespace
 
-TEST_F(GameMenuTest, TheQuickStartEntryShowsOnlyInAFreshWorld)
+TEST_F(GameMenuTest, TheQuickStartEntryAppliesOnlyInAFreshWorldAndNothingMoves)
 {
     struct Case
     {
         bool fresh;
-        int startX;
-        int exitX;
     };
-    for (const Case c : {Case{true, 408, 508}, Case{false, 308, 408}}) {
+    for (const Case c : {Case{true}, Case{false}}) {
         g_WorldState->new_game = c.fresh;
         GameMenu* menu = openMenu();
         ASSERT_NE(menu, nullptr);
-        EXPECT_EQ(entry(menu, QStringLiteral("Save As \n Quickstart"))->isVisibleTo(menu), c.fresh);
-        EXPECT_EQ(entry(menu, QStringLiteral("Start Screen"))->x(), c.startX);
-        EXPECT_EQ(entry(menu, QStringLiteral("Exit RKV"))->x(), c.exitX);
+        QToolButton* quickStart = entry(menu, QStringLiteral("Save As \n Quickstart"));
+        // After the first day the entry stays in its place, disabled, and its tool tip says why.
+        EXPECT_TRUE(quickStart->isVisibleTo(menu));
+        EXPECT_EQ(quickStart->isEnabled(), c.fresh);
+        EXPECT_EQ(quickStart->toolTip().isEmpty(), c.fresh);
+        EXPECT_EQ(quickStart->x(), 208);
+        EXPECT_EQ(entry(menu, QStringLiteral("Start Screen"))->x(), 408);
+        EXPECT_EQ(entry(menu, QStringLiteral("Exit RKV"))->x(), 508);
         EXPECT_FALSE(entry(menu, QStringLiteral("Manage Online \n League"))->isVisibleTo(menu));
     }
 }

@@ -5,6 +5,7 @@
 #include "app/upper_area_texts.h"
 #include "database/database.h"
 #include "sim/continue_driver.h"
+#include "ui/widgets/request_entries.h"
 #include "world/teams/team.h"
 
 #include <QtCore/QCoreApplication>
@@ -41,6 +42,11 @@ void GameMenu::createDialog()
         button->setGeometry(entry.x, 30, 90, 70);
         button->setCursor(Qt::PointingHandCursor);
         button->setVisible(entry.visible);
+        // An entry that does not apply, or whose screen is not built yet, stays in its place disabled.
+        button->setEnabled(entry.enabled);
+        if (entry.toolTip)
+            button->setToolTip(tr(entry.toolTip));
+        bindRequest(button, RequestSender::TopBar, entry.request);
         for (const auto& target : kTargets)
             if (target.action == entry.action)
                 connect(button, SIGNAL(clicked()), this, target.member);
@@ -48,6 +54,12 @@ void GameMenu::createDialog()
         m_entries.append(button);
     }
     applyPanelStyle();
+    // Without a picture from the skin the text takes the whole button rather than sitting cut under an empty one.
+    for (QToolButton* button : qAsConst(m_entries)) {
+        button->ensurePolished();
+        if (button->icon().isNull())
+            button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    }
 }
 
 void GameMenu::AdjustTextColor(CTeam* team)

@@ -2,6 +2,7 @@
 #include "ui/navigation/menus/manager_menu.h"
 
 #include "app/manager_menu_entries.h"
+#include "ui/widgets/request_entries.h"
 
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -28,26 +29,34 @@ void ManagerMenu::createDialog()
     addHeader(8, 135, tr("BASICS"), "upperAreaText");
     m_optionsEntry = addEntry(8, 30, 135, 20, tr("Manager Options"));
     connect(m_optionsEntry, SIGNAL(clicked()), this, SLOT(ManagerOptionsSlot()));
+    bindRequest(m_optionsEntry, RequestSender::TopBar, "openManagerOptionsScreen(bool)");
     // Three entries kept for the shell's dialogs; this panel never shows them.
     m_selectGmEntry = addEntry(8, 45, 135, 20, tr("Select Active GM"));
     connect(m_selectGmEntry, SIGNAL(clicked()), this, SIGNAL(openSelectGmDialog()));
+    bindRequest(m_selectGmEntry, RequestSender::TopBar, "openSelectGmDialog(bool)");
     m_selectGmEntry->hide();
     m_humanGmsEntry = addEntry(8, 45, 135, 20, tr("Manage Human GMs"));
     connect(m_humanGmsEntry, SIGNAL(clicked()), this, SIGNAL(openAddRemoveGmsDialog()));
+    bindRequest(m_humanGmsEntry, RequestSender::TopBar, "openAddRemoveGmsDialog()");
     m_humanGmsEntry->hide();
     m_onlineEntry = addEntry(8, 45, 135, 20, tr("Manage Online League"));
     connect(m_onlineEntry, SIGNAL(clicked()), this, SIGNAL(openCreateTeamFileDialog()));
+    bindRequest(m_onlineEntry, RequestSender::TopBar, "openCreateTeamFileDialog()");
     m_onlineEntry->hide();
 
     addHeader(153, 115, tr("YOUR JOB"), "upperAreaText2");
     m_jobsEntry = addEntry(153, 30, 115, 20, tr("Available Jobs"));
     connect(m_jobsEntry, SIGNAL(clicked()), this, SLOT(openAvailableJobsSlot()));
+    bindRequest(m_jobsEntry, RequestSender::TopBar, "openJobOffersScreen(bool)");
     m_confidenceEntry = addEntry(153, 45, 115, 20, tr("Owner Confidence"));
     connect(m_confidenceEntry, SIGNAL(clicked()), this, SLOT(openOwnerConfidenceSlot()));
+    bindRequest(m_confidenceEntry, RequestSender::TopBar, "openBoardConfidenceScreen(bool)");
     m_resignEntry = addEntry(153, 60, 125, 20, tr("Resign from Team"));
     connect(m_resignEntry, SIGNAL(clicked()), this, SLOT(openResignSlot()));
+    bindRequest(m_resignEntry, RequestSender::TopBar, "openQuestionDialog(int)");
     m_nationalResignEntry = addEntry(153, 75, 125, 20, tr("Resign from Nat. Team"));
     connect(m_nationalResignEntry, SIGNAL(clicked()), this, SLOT(openResignNatSlot()));
+    bindRequest(m_nationalResignEntry, RequestSender::TopBar, "openQuestionDialog(int)");
 
     addHeader(293, 125, tr("INFO + TOOLS"), "upperAreaText3");
     // The world's CSV export waits for its exporters; until then the entry stays hidden and does nothing.
@@ -56,9 +65,11 @@ void ManagerMenu::createDialog()
     if (entries.hallOfFame) {
         m_hallOfFameEntry = addEntry(293, 45, 135, 20, tr("Hall Of Fame"));
         connect(m_hallOfFameEntry, SIGNAL(clicked()), this, SLOT(openHallOfFameSlot()));
+        bindRequest(m_hallOfFameEntry, RequestSender::TopBar, "openHofScreen(bool,int)");
     }
     m_retireEntry = addEntry(293, entries.retireY, 125, 20, tr("Retire"));
     connect(m_retireEntry, SIGNAL(clicked()), this, SLOT(openRetireSlot()));
+    bindRequest(m_retireEntry, RequestSender::TopBar, "openQuestionDialog(int)");
 
     updateDialog();
 }
@@ -71,7 +82,7 @@ void ManagerMenu::updateDialog()
     m_nationalResignEntry->setVisible(entries.resignFromNationalTeam);
     m_retireEntry->setVisible(entries.retire);
     applyPanelStyle();
-    m_humanGmsEntry->setEnabled(entries.manageHumanGmsEnabled);
+    setEntryEnabled(m_humanGmsEntry, entries.manageHumanGmsEnabled);
 }
 
 void ManagerMenu::ManagerOptionsSlot() { emit openManagerOptionsScreen(false); }

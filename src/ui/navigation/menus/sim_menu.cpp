@@ -13,6 +13,7 @@
 #include "world/tournaments/tournament.h"
 
 #include "ui/widgets/buttons.h"
+#include "ui/widgets/request_entries.h"
 
 #include <QtCore/QVariant>
 #include <QtWidgets/QLabel>
@@ -48,9 +49,12 @@ void SimMenu::createDialog()
     m_year = addEntry(5, 90, 135, kRowHeight, tr("Next Year"));
     connect(m_nextGame, SIGNAL(clicked()), this, SLOT(simToGameSlot()));
     connect(m_date, SIGNAL(clicked()), this, SLOT(simToDateSlot()));
+    bindRequest(m_date, RequestSender::TopBar, "openSimToDateDialog()");
     connect(m_week, SIGNAL(clicked()), this, SLOT(simWeekSlot()));
     connect(m_month, SIGNAL(clicked()), this, SLOT(simMonthSlot()));
     connect(m_year, SIGNAL(clicked()), this, SLOT(simYearSlot()));
+    for (QPushButton* entry : {m_nextGame, m_week, m_month, m_year})
+        bindRequest(entry, RequestSender::TopBar, "progressWorld(int)");
 
     // As wide as its entries, so that it ends before the today column.
     addHeader(153, 240, tr("AUTO-PLAY TO EVENT..."), "upperAreaText2");
@@ -59,6 +63,7 @@ void SimMenu::createDialog()
     m_todayIcon = findChildren<QLabel*>(QStringLiteral("upper_area_info_icon")).value(0);
     m_playButton = addEntry(638, 30, 135, kRowHeight, tr("Play Game"));
     connect(m_playButton, SIGNAL(clicked()), this, SLOT(startGame()));
+    bindRequest(m_playButton, RequestSender::TopBar, "openGameLineupScreen(bool)");
 
     for (int number = 1; number <= kEventEntries; ++number) {
         auto* entry = new UpperAreaButton(this);
@@ -103,6 +108,7 @@ void SimMenu::updateDialog(bool start)
             if (event.hasMode) {
                 entry->setProperty(kModeProperty, event.mode);
                 connect(entry, SIGNAL(clicked()), this, SLOT(simToEventSlot()));
+                bindRequest(entry, RequestSender::TopBar, "progressWorld(int)");
             }
         }
     }
@@ -189,7 +195,7 @@ void SimMenu::startGame()
 void SimMenu::setEntriesEnabled(bool enabled)
 {
     for (QPushButton* entry : {m_nextGame, m_date, m_week, m_month, m_year, m_playButton})
-        entry->setEnabled(enabled);
+        setEntryEnabled(entry, enabled);
     for (int number = 1; number <= qMin(m_eventsShown, int(kEventEntries)); ++number)
         eventEntry(number)->setEnabled(enabled);
 }

@@ -12,6 +12,7 @@
 #include "world/leagues/league_calendar_support.h"
 #include "world/settings.h"
 #include "world/teams/team.h"
+#include "ui/widgets/request_entries.h"
 
 #include <QtGui/QIcon>
 #include <QtGui/QPixmap>
@@ -38,7 +39,8 @@ QIcon logoIcon(const QImage& logo)
     return logo.isNull() ? QIcon() : QIcon(QPixmap::fromImage(logo));
 }
 
-// One column entry of the panel: a flat text button with its tooltip.
+// One column entry of the panel: a flat text button with its tooltip, and the top bar's request its slot leads to
+// (the entry is live only while that request has a receiver).
 struct EntryRow
 {
     int x;
@@ -47,7 +49,13 @@ struct EntryRow
     const char* text;
     const char* toolTip;
     const char* slot;
+    const char* request;
 };
+
+void bindTopBarRequest(QWidget* entry, const char* request)
+{
+    bindRequest(entry, RequestSender::TopBar, request);
+}
 
 // Empties a selector's pop-up. Its entries go later, not at once: the refresh runs inside the pop-up's triggered()
 // of one of them, and the pop-up still reads that entry after the signal returns.
@@ -107,13 +115,14 @@ void TeamLeagueMenu::createDialog()
         connect(menu, SIGNAL(triggered(QAction*)), this, signalTarget);
         return menu;
     };
-    auto homeIcon = [this](const char* name, int x, int y, const QString& tip, const char* slot) {
+    auto homeIcon = [this](const char* name, int x, int y, const QString& tip, const char* slot, const char* request) {
         auto* button = new QPushButton(this);
         button->setObjectName(QLatin1String(name));
         button->setGeometry(x, y, 12, 12);
         button->setToolTip(tip);
         button->setCursor(Qt::PointingHandCursor);
         connect(button, SIGNAL(clicked()), this, slot);
+        bindTopBarRequest(button, request);
         return button;
     };
 
@@ -124,11 +133,14 @@ void TeamLeagueMenu::createDialog()
     m_teamSelector = selector(29);
     m_teamMenu = popup(SLOT(selectTeam(QAction*)));
     m_teamMenu->setStyleSheet(QStringLiteral("QMenu { menu-scrollable: 1; }"));
-    homeIcon("upper_area_home", 245, 9, tr("League Home"), SLOT(openLeagueHomeScreen()));
-    homeIcon("world_button", 265, 10, tr("Leagues of the World"), SLOT(openWorldPopup()));
+    homeIcon("upper_area_home", 245, 9, tr("League Home"), SLOT(openLeagueHomeScreen()),
+             "openLeagueHomeScreen(bool)");
+    homeIcon("world_button", 265, 10, tr("Leagues of the World"), SLOT(openWorldPopup()),
+             "openComplexMenu(int)");
     arrow("upper_area_back_button_small", 8, 31, SLOT(teamBackSlot()));
     arrow("upper_area_next_button_small", 20, 31, SLOT(teamNextSlot()));
-    homeIcon("upper_area_home", 245, 29, tr("Team Home"), SLOT(openTeamHomeScreen()));
+    homeIcon("upper_area_home", 245, 29, tr("Team Home"), SLOT(openTeamHomeScreen()),
+             "openTeamHomeScreen(bool)");
 
     struct IconRow
     {
@@ -137,23 +149,25 @@ void TeamLeagueMenu::createDialog()
         const char* text;
         const char* toolTip;
         const char* slot;
+        const char* request;
     };
     const IconRow icons[] = {
         {"roster_button", 8, QT_TR_NOOP("Roster"),
-         "The players currently on the team, viewable in a number of different formats.<br>", SLOT(openRosterSlot())},
+         "The players currently on the team, viewable in a number of different formats.<br>", SLOT(openRosterSlot()), "openRosterScreen(bool,int,int)"},
         {"lines_button", 63, QT_TR_NOOP("Strategy"),
          "The players who are currently in the active lineup, arranged by their lines and defensive pairs.<br>",
-         SLOT(openLinesSlot())},
-        {"roster_button", 116, QT_TR_NOOP("Depth"), "", SLOT(openDepthChartsSlot())},
+         SLOT(openLinesSlot()), "openLineupScreen(bool,USHORT)"},
+        {"roster_button", 116, QT_TR_NOOP("Depth"), "", SLOT(openDepthChartsSlot()), "openDepthChartsScreen(bool)"},
         {"schedule_button", 173, QT_TR_NOOP("Schedule"), "The list of games the team will play this season.",
-         SLOT(openTeamScheduleSlot())},
+         SLOT(openTeamScheduleSlot()), "openTeamScheduleScreen(bool)"},
         {"history_button", 230, QT_TR_NOOP("History"), "The team's all-time history and player records.",
-         SLOT(openTeamHistoryCareerSlot())},
+         SLOT(openTeamHistoryCareerSlot()), "openTeamHistoryCareerScreen(bool)"},
     };
     for (const IconRow& row : icons) {
         QPushButton* button = addIconButton(row.x, 60, 54, 46, QLatin1String(row.name), QLatin1String(row.toolTip));
         button->setText(tr(row.text));
         connect(button, SIGNAL(clicked()), this, row.slot);
+        bindTopBarRequest(button, row.request);
         m_iconButtonsByName.append(button);
     }
 
@@ -180,31 +194,32 @@ void TeamLeagueMenu::createDialog()
         if (row.toolTip)
             button->setToolTip(QLatin1String(row.toolTip));
         connect(button, SIGNAL(clicked()), this, row.slot);
+        bindTopBarRequest(button, row.request);
         return button;
     };
 
     // The club's columns.
     hiddenIcon("upper_area_basics_icon", 290, 12);
-    QPushButton* teamInfo = entry({292, 5, 102, QT_TR_NOOP("TEAM (Info)"), nullptr, SLOT(openTeamDataSlot())});
+    QPushButton* teamInfo = entry({292, 5, 102, QT_TR_NOOP("TEAM (Info)"), nullptr, SLOT(openTeamDataSlot()), "openTeamDataScreen(bool)"});
     teamInfo->resize(102, 25);
     divider(286);
     const EntryRow teamRows[] = {
         {290, 30, 115, QT_TR_NOOP("Unsigned Draftees"),
-         "Players the team owns the rights to, but does not have under contract.<br>", SLOT(openUnsignedDrafteesSlot())},
+         "Players the team owns the rights to, but does not have under contract.<br>", SLOT(openUnsignedDrafteesSlot()), "openUnsignedDrafteesScreen(bool)"},
         {290, 45, 115, QT_TR_NOOP("Upcoming FAs"),
          "Players currently contracted to the team who will become free agents the next July 1 if they are not "
          "re-signed first.<br>",
-         SLOT(openPossibleFreeAgentsSlot())},
+         SLOT(openPossibleFreeAgentsSlot()), "openPossibleFreeAgentsScreen(bool)"},
         {290, 60, 115, QT_TR_NOOP("Trade Offer"), "The interface for negotiating a trade with another team.",
-         SLOT(openTradeOfferSlot())},
+         SLOT(openTradeOfferSlot()), "openTradeOfferScreen(bool)"},
         {290, 75, 115, QT_TR_NOOP("Transaction Log"),
          "The list of the team's transactions from the last season.  Warning: the load time can become very slow "
          "after several seasons of transactions have accumulated.<br>",
-         SLOT(openTeamTransactionsSlot())},
+         SLOT(openTeamTransactionsSlot()), "openTeamTransactionsScreen(bool)"},
         {290, 90, 115, QT_TR_NOOP("Free Agent Centre"),
          "The offseason list of the available free agents, offers the team has made, and recent signings in this "
          "league.<br>",
-         SLOT(openTransferCenterSlot())},
+         SLOT(openTransferCenterSlot()), "openTransferCenterScreen(bool,bool)"},
     };
     for (const EntryRow& row : teamRows) {
         QPushButton* button = entry(row);
@@ -214,17 +229,17 @@ void TeamLeagueMenu::createDialog()
     hiddenIcon("upper_area_frontoffice_icon", 414, 12);
     header("upperAreaText2", 426, 100, tr("TEAM"))->hide();
     const EntryRow officeRows[] = {
-        {414, 30, 115, QT_TR_NOOP("Finances"), "A detailed breakdown of the team's finances.", SLOT(openFinanceSlot())},
-        {414, 45, 115, QT_TR_NOOP("Personnel"), "The team's non-playing staff.<br>", SLOT(openPersonnelSlot())},
+        {414, 30, 115, QT_TR_NOOP("Finances"), "A detailed breakdown of the team's finances.", SLOT(openFinanceSlot()), "openFinanceScreen(bool)"},
+        {414, 45, 115, QT_TR_NOOP("Personnel"), "The team's non-playing staff.<br>", SLOT(openPersonnelSlot()), "openTeamStaffScreen(bool)"},
         {414, 60, 115, QT_TR_NOOP("Salary Obligations"),
          "A listing of the contracts the team currently has with its players, in a year-by-year format.<br>",
-         SLOT(openSalaryObligationsSlot())},
+         SLOT(openSalaryObligationsSlot()), "openSalaryObligationsScreen(bool,bool)"},
         {414, 75, 115, QT_TR_NOOP("Scouting"),
-         "The interface for assigning the team's scouts to various tasks and regions.<br>", SLOT(openScoutingSlot())},
+         "The interface for assigning the team's scouts to various tasks and regions.<br>", SLOT(openScoutingSlot()), "openScoutingScreen(bool)"},
         {414, 90, 115, QT_TR_NOOP("Edit"),
          "Open the editing interface to change various details about the team (requires commissioner mode to be "
          "on.)<br>",
-         SLOT(openTeamEditSlot())},
+         SLOT(openTeamEditSlot()), "openTeamEditScreen(bool)"},
     };
     for (const EntryRow& row : officeRows)
         entry(row);
@@ -232,22 +247,22 @@ void TeamLeagueMenu::createDialog()
     // The league's columns; outside a standard game there is no central scouting and Edit moves up.
     const bool standardGame = league_calendar::gameMode() == 0;
     hiddenIcon("upper_area_transactions_icon", 532, 12);
-    QPushButton* leagueInfo = entry({534, 5, 100, QT_TR_NOOP("LEAGUE (Info)"), nullptr, SLOT(openLeagueDataSlot())});
+    QPushButton* leagueInfo = entry({534, 5, 100, QT_TR_NOOP("LEAGUE (Info)"), nullptr, SLOT(openLeagueDataSlot()), "openLeagueDataScreen(bool)"});
     leagueInfo->resize(100, 28);
     divider(528);
     const EntryRow leagueRows[] = {
-        {532, 30, 115, QT_TR_NOOP("Standings"), "The current league standings.", SLOT(openStandingsSlot())},
+        {532, 30, 115, QT_TR_NOOP("Standings"), "The current league standings.", SLOT(openStandingsSlot()), "openStandingsScreen(bool,int)"},
         {532, 45, 115, QT_TR_NOOP("Schedule"),
-         "A day-by-day view of the schedule for all the teams in the league.<br>", SLOT(openLeagueScheduleSlot())},
+         "A day-by-day view of the schedule for all the teams in the league.<br>", SLOT(openLeagueScheduleSlot()), "openScheduleScreen(bool,bool)"},
         {532, 60, 115, QT_TR_NOOP("Front Office"),
          "Various lists of players who may be currently available for trades or signings, or are currently "
          "injured.<br>",
-         SLOT(openLeagueRosterSlot())},
+         SLOT(openLeagueRosterSlot()), "openLeagueRosterScreen(bool,int)"},
         {532, 75, 115, QT_TR_NOOP("Milestones"),
          "A list of players who are close to reaching significant career achievements.<br>",
-         SLOT(openMilestoneWatchSlot())},
+         SLOT(openMilestoneWatchSlot()), "openMilestoneWatchScreen(bool,int)"},
         {532, 90, 115, QT_TR_NOOP("Stats"), "Various statistical displays for the players and teams in this league.<br>",
-         SLOT(openLeagueStatsSlot())},
+         SLOT(openLeagueStatsSlot()), "openLeagueStatsScreen(bool,int)"},
     };
     for (const EntryRow& row : leagueRows)
         entry(row);
@@ -256,22 +271,22 @@ void TeamLeagueMenu::createDialog()
     const EntryRow leagueMoreRows[] = {
         {616, 30, 115, QT_TR_NOOP("Events"),
          "Significant events, such as trading deadlines and drafts, that are scheduled for this league.<br>",
-         SLOT(openLeagueEventsSlot())},
+         SLOT(openLeagueEventsSlot()), "openLeagueEventsScreen(bool)"},
         {616, 45, 115, QT_TR_NOOP("Rules"),
          "Various rules and regulations of the league, affecting both on- and off-ice activities.<br>",
-         SLOT(openLeagueInfoSlot())},
+         SLOT(openLeagueInfoSlot()), "openLeagueInfoScreen(bool)"},
         {616, 60, 115, QT_TR_NOOP("History"), "The league's all-time history and player records.",
-         SLOT(openLeagueHistorySlot())},
+         SLOT(openLeagueHistorySlot()), "openLeagueHistoryCareerScreen(bool)"},
     };
     for (const EntryRow& row : leagueMoreRows)
         entry(row);
     QPushButton* centralScouting =
-        entry({616, 75, 115, QT_TR_NOOP("Scouting"), "Central Scouting Agency", SLOT(openCentralScoutingSlot())});
+        entry({616, 75, 115, QT_TR_NOOP("Scouting"), "Central Scouting Agency", SLOT(openCentralScoutingSlot()), "openCentralScoutingScreen(bool,int)"});
     centralScouting->setVisible(standardGame);
     entry({616, standardGame ? 90 : 75, 115, QT_TR_NOOP("Edit"),
            "Open the editing interface to change various details about the league (requires commissioner mode to be "
            "on.)<br>",
-           SLOT(openLeagueEditSlot())});
+           SLOT(openLeagueEditSlot()), "openLeagueEditScreen(bool,int)"});
 
     // Draft logs and today's event.
     hiddenIcon("upper_area_logs_icon", 688, 12);
@@ -283,21 +298,23 @@ void TeamLeagueMenu::createDialog()
         m_draftLogs[i] = addEntry(688, 25 + 15 * i, 195, 20, QString());
         m_draftLogs[i]->setToolTip(QStringLiteral("View the picks made in previous drafts."));
         connect(m_draftLogs[i], SIGNAL(clicked()), this, logSlots[i]);
+        bindTopBarRequest(m_draftLogs[i], "openDraftLogScreen(bool)");
     }
     m_eventIcon = hiddenIcon("upper_area_events_icon", 688, 77);
     m_eventHeader = new QLabel(tr("TODAY'S EVENT"), this);
     m_eventHeader->setObjectName(QStringLiteral("upperAreaText6"));
     m_eventHeader->setGeometry(688, 70, 180, 28);
-    auto eventEntry = [this](const char* slot) {
+    auto eventEntry = [this](const char* slot, const char* request) {
         QPushButton* button = addEntry(688, 90, 195, 20, QString());
         connect(button, SIGNAL(clicked()), this, slot);
+        bindTopBarRequest(button, request);
         button->hide();
         return button;
     };
-    m_draftEntry = eventEntry(SLOT(openDraftScreen()));
-    m_protectionEntry = eventEntry(SLOT(openDraftProtectionSlot()));
-    m_releaseEntry = eventEntry(SLOT(openEditReleasePlayersSlot()));
-    m_nextSeasonEntry = eventEntry(SLOT(openNextSeasonSlot()));
+    m_draftEntry = eventEntry(SLOT(openDraftScreen()), "openDraftScreen(bool)");
+    m_protectionEntry = eventEntry(SLOT(openDraftProtectionSlot()), "openProtectPlayersScreen(bool)");
+    m_releaseEntry = eventEntry(SLOT(openEditReleasePlayersSlot()), "openRemovePlayersScreen(bool)");
+    m_nextSeasonEntry = eventEntry(SLOT(openNextSeasonSlot()), "openNextSeasonScreen(bool)");
 
     updateDialog();
 }
@@ -325,7 +342,7 @@ void TeamLeagueMenu::updatePanelStyle()
 
 void TeamLeagueMenu::updateEntries()
 {
-    m_tradeOffer->setEnabled(tradeOfferEntryEnabled());
+    setEntryEnabled(m_tradeOffer, tradeOfferEntryEnabled());
 
     const DraftLogColumn logs = draftLogColumn(selectedLeague());
     for (int i = 0; i < 3; ++i) {

@@ -11,6 +11,7 @@
 #include "ui/screens/match/panels/play_by_play_box.h"
 #include "ui/screens/match/panels/select_lines_box.h"
 #include "ui/sound_effect.h"
+#include "ui/widgets/request_entries.h"
 #include "ui/widgets/table.h"
 #include "world/game_settings.h"
 
@@ -145,6 +146,11 @@ void GameScreen::createButtons()
                               SLOT(openGameReportSlot()));
     m_optionsButton = button(tr("OPTIONS"), m_boxScoreButton->geometry().right() + 1 + 5, 90,
                              SLOT(openOptionsDialogSlot()));
+    // A page or dialog that is not built yet leaves its button in place, disabled. GAME is the page on view.
+    bindRequest(m_strategyButton, RequestSender::LiveGame, "openGameLineupScreen(bool)");
+    bindRequest(m_statsButton, RequestSender::LiveGame, "openGameStatsScreen()");
+    bindRequest(m_boxScoreButton, RequestSender::LiveGame, "openGameReportScreen()");
+    bindRequest(m_optionsButton, RequestSender::LiveGame, "openGameOptionsDialog(bool,bool,bool,bool,bool)");
 }
 
 void GameScreen::createPanels()

@@ -1,0 +1,23 @@
+// Menu entries, tabs and buttons that send a request: live while the request has a receiver, else disabled
+// (greyed by the skin) with the tool tip "Not available yet".
+#pragma once
+
+#include "app/request_receivers.h"
+
+class QAction;
+class QObject;
+class QWidget;
+
+// Binds the entry to its request and shows it live or disabled; true when it is live. A null request binds
+// nothing and leaves the entry live.
+bool bindRequest(QWidget* entry, RequestSender sender, const char* signature);
+bool bindRequest(QAction* entry, RequestSender sender, const char* signature);
+
+// Enables or disables the entry for its own reasons (the world's state); an entry whose request has no receiver
+// stays disabled whatever it is asked.
+void setEntryEnabled(QWidget* entry, bool enabled);
+
+// Whether the entry is bound to a request that has no receiver yet.
+bool entryAwaitsReceiver(const QWidget* entry);
+// The request the entry (widget or action) is bound to, normalised; empty for an entry bound to none.
+QByteArray entryRequest(const QObject* entry);
