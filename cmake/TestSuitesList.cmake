@@ -1,9 +1,24 @@
-# Run by CTest before the tests: lists a GoogleTest binary's suites and writes one CTest entry per suite.
-function(rkv_list_test_suites binary listed target workdir labels environment)
+# Run by CTest before the tests: lists a GoogleTest binary's tests and writes a CTest entry per suite or per test.
+function(rkv_add_entry name filter)
+  string(APPEND script "add_test([==[${name}]==] [==[${binary}]==] [==[--gtest_filter=${filter}]==])\n"
+         "set_tests_properties([==[${name}]==] PROPERTIES WORKING_DIRECTORY [==[${workdir}]==] COST ${ARGN}"
+         " LABELS [==[${labels}]==] ENVIRONMENT [==[${environment}]==])\n")
+  # A test of its own that skips is counted as skipped (a suite's entry passes or fails as a whole).
+  if(each_test)
+    string(APPEND script "set_tests_properties([==[${name}]==] PROPERTIES SKIP_REGULAR_EXPRESSION [==[\\[  SKIPPED \\]]==])\n")
+  endif()
+  set(script "${script}" PARENT_SCOPE)
+endfunction()
+
+function(rkv_list_test_suites binary listed target workdir labels environment filter each_test cost)
   if(NOT EXISTS "${binary}")
     message(FATAL_ERROR "${target} was not built: ${binary} is missing")
   endif()
-  execute_process(COMMAND "${binary}" --gtest_list_tests WORKING_DIRECTORY "${workdir}" TIMEOUT 60
+  set(args --gtest_list_tests)
+  if(filter)
+    list(APPEND args "--gtest_filter=${filter}")
+  endif()
+  execute_process(COMMAND "${binary}" ${args} WORKING_DIRECTORY "${workdir}" TIMEOUT 60
                   OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE result)
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "${target} could not list its tests (${result}):\n${output}${errors}")
@@ -14,18 +29,25 @@ function(rkv_list_test_suites binary listed target workdir labels environment)
   set(suite "")
   set(count 0)
   foreach(line IN LISTS lines ITEMS "")
-    # A suite line ("Suite." or "Prefix/Suite/0.  # TypeParam = ...") starts at the left; its tests are indented.
-    if(line MATCHES "^  ")
-      if(NOT line MATCHES "^  DISABLED_")
+    # A suite line ("Suite." or "Prefix/Suite/0.  # TypeParam = ...") starts at the left; its tests are indented
+    # ("  Test" or "  Test/0  # GetParam() = ...").
+    if(line MATCHES "^  ([^ #]+)")
+      set(test "${CMAKE_MATCH_1}")
+      if(NOT test MATCHES "^DISABLED_")
         math(EXPR count "${count} + 1")
+        if(each_test AND suite)
+          rkv_add_entry("${suite}.${test}" "${suite}.${test}" ${cost})
+        endif()
       endif()
       continue()
     endif()
-    if(suite AND count GREATER 0)
-      set(name "${target}:${suite}")
-      string(APPEND script "add_test([==[${name}]==] [==[${binary}]==] [==[--gtest_filter=${suite}.*]==])\n"
-             "set_tests_properties([==[${name}]==] PROPERTIES WORKING_DIRECTORY [==[${workdir}]==] COST ${count}"
-             " LABELS [==[${labels}]==] ENVIRONMENT [==[${environment}]==])\n")
+    if(NOT each_test AND suite AND count GREATER 0)
+      # The suite's tests within the filter: the filter's negative patterns apply too.
+      set(suite_filter "${suite}.*")
+      if(filter MATCHES "-(.*)$")
+        string(APPEND suite_filter "-${CMAKE_MATCH_1}")
+      endif()
+      rkv_add_entry("${target}:${suite}" "${suite_filter}" ${count})
     endif()
     set(suite "")
     set(count 0)
