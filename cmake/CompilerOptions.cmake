@@ -10,8 +10,15 @@ if(RKV_SANITIZE)
   set(CMAKE_CXX_FLAGS_DEBUG "-O1 -g" CACHE STRING "" FORCE)
 endif()
 
-# Precompiled Qt headers shared by the program's libraries and test binaries.
+# The precompiled Qt header: rkv_precompile_qt(<target>) builds one, rkv_precompile_qt(<target> REUSE_FROM <other>)
+# uses the one of a target with the same compile flags.
 function(rkv_precompile_qt target)
+  cmake_parse_arguments(arg "" "REUSE_FROM" "" ${ARGN})
+  if(arg_REUSE_FROM)
+    # (CMake adds -Winvalid-pch: a header that the compiler cannot use is said, not silently parsed again.)
+    target_precompile_headers(${target} REUSE_FROM ${arg_REUSE_FROM})
+    return()
+  endif()
   target_precompile_headers(${target} PRIVATE
     <QtCore/QString>
     <QtCore/QStringList>

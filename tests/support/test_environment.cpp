@@ -5,6 +5,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QUuid>
 #include <cstdlib>
@@ -58,6 +59,12 @@ QString ProgramEnvironment::artefactFolder()
 
 void ProgramEnvironment::SetUp()
 {
+    // The test homes and temporary folders live in memory where the machine has a memory file system: the widget
+    // tests lay out and install a program tree each. A TMPDIR given to the run is kept.
+    const char* tmp = getenv("TMPDIR");
+    if ((!tmp || !*tmp) && QFileInfo(QStringLiteral("/dev/shm")).isDir() &&
+        QFileInfo(QStringLiteral("/dev/shm")).isWritable())
+        setenv("TMPDIR", "/dev/shm", 1);
     homeDir() = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/rkv-test-home-XXXXXX"));
     ASSERT_TRUE(homeDir()->isValid());
     homePath() = homeDir()->path();

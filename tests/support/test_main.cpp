@@ -21,11 +21,14 @@ int main(int argc, char** argv)
 // behaviour (UBSan would otherwise only print it).
 #ifdef RKV_TEST_WITH_WIDGETS
 // Qt's platform plugins (the offscreen one, and Mesa's GLX behind the X server) keep a few objects until the
-// process ends; matching them needs full allocation stacks. The strict string checks stay off: the X keyboard
-// library reads a fixed length past its short strings.
+// process ends. Allocation stacks come from the fast frame-pointer unwinder, a fraction of the slow one's cost; the
+// test command's RKV_SLOW_UNWIND=1 asks for the slow one's full stacks through system libraries (ASAN_OPTIONS
+// given to a run override these settings; the screenshot tests on the X server get the slow one there, see
+// tests/CMakeLists.txt). The strict string checks stay off: the X keyboard library reads a fixed length past its
+// short strings.
 extern "C" const char* __asan_default_options()
 {
-    return "detect_leaks=1:abort_on_error=0:fast_unwind_on_malloc=0";
+    return "detect_leaks=1:abort_on_error=0:fast_unwind_on_malloc=1";
 }
 
 extern "C" const char* __lsan_default_suppressions()

@@ -1,29 +1,56 @@
-# Runs the world-data tool twice into two fresh folders and fails unless both hold the same files, byte for byte.
-# Arguments: TOOL, SOURCES, DEFAULTS, WORK.
+# Runs the world-data tool into a fresh folder and fails unless the folder holds the same files, with the same bytes,
+# as an earlier run of the same tool on the same sources: FIRST, the build's own run, or else a run of its own into
+# a second fresh folder. Nearly all of a run's time is the PNG encoder of its ~2,600 pictures (the system's zlib and
+# libpng, as slow in an optimised build), so the build's run stands for the first one.
+# Arguments: TOOL, SOURCES, DEFAULTS, WORK; optional FIRST, and ADDED: files (relative to FIRST, separated by |)
+# that the build writes into it after the tool.
 file(REMOVE_RECURSE "${WORK}")
-foreach(run first second)
+set(runs second)
+if(NOT FIRST)
+  set(FIRST "${WORK}/first/OpeningDay.quick")
+  set(runs first second)
+endif()
+foreach(run ${runs})
   execute_process(COMMAND "${TOOL}" "${SOURCES}" "${DEFAULTS}" "${WORK}/${run}/OpeningDay.quick"
                   RESULT_VARIABLE result)
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "the ${run} run of the world-data tool failed (${result})")
   endif()
 endforeach()
-file(GLOB_RECURSE first_files RELATIVE "${WORK}/first/OpeningDay.quick" "${WORK}/first/OpeningDay.quick/*")
-file(GLOB_RECURSE second_files RELATIVE "${WORK}/second/OpeningDay.quick" "${WORK}/second/OpeningDay.quick/*")
+set(SECOND "${WORK}/second/OpeningDay.quick")
+if(NOT EXISTS "${FIRST}/info.dat")
+  message(FATAL_ERROR "the first run wrote nothing into ${FIRST}")
+endif()
+file(GLOB_RECURSE first_files RELATIVE "${FIRST}" "${FIRST}/*")
+file(GLOB_RECURSE second_files RELATIVE "${SECOND}" "${SECOND}/*")
+if(ADDED)
+  string(REPLACE "|" ";" added "${ADDED}")
+  list(REMOVE_ITEM first_files ${added})
+endif()
 list(SORT first_files)
 list(SORT second_files)
 if(NOT first_files STREQUAL second_files)
-  message(FATAL_ERROR "the two runs wrote different files")
+  set(only_first ${first_files})
+  set(only_second ${second_files})
+  if(second_files)
+    list(REMOVE_ITEM only_first ${second_files})
+  endif()
+  if(first_files)
+    list(REMOVE_ITEM only_second ${first_files})
+  endif()
+  message(FATAL_ERROR "the two runs wrote different files (only the first: ${only_first}; only the second: "
+                      "${only_second})")
 endif()
 list(LENGTH first_files count)
 if(count EQUAL 0)
   message(FATAL_ERROR "the runs wrote no files")
 endif()
-# Read in-process: thousands of pictures would otherwise start a process each.
+# Read in-process: thousands of pictures would otherwise start a process each. The SHA-256 digests stand for the
+# bytes (reading them as hexadecimal text took seconds).
 foreach(file ${first_files})
-  file(READ "${WORK}/first/OpeningDay.quick/${file}" first_bytes HEX)
-  file(READ "${WORK}/second/OpeningDay.quick/${file}" second_bytes HEX)
-  if(NOT first_bytes STREQUAL second_bytes)
+  file(SHA256 "${FIRST}/${file}" first_digest)
+  file(SHA256 "${SECOND}/${file}" second_digest)
+  if(NOT first_digest STREQUAL second_digest)
     message(FATAL_ERROR "the two runs wrote different bytes into ${file}")
   endif()
 endforeach()

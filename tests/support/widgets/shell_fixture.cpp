@@ -25,6 +25,7 @@
 #include "world/world_state.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QDesktopServices>
 #include <QtWidgets/QApplication>
@@ -79,14 +80,36 @@ ShellFixture::ShellFixture(bool withData, bool withDefaultData)
     const QString built = ProgramEnvironment::builtProgramFolder();
     if (withData)
         QFile::link(built + QStringLiteral("/data"), app + QStringLiteral("/data"));
+    // The program folder's default data links each folder of the built one (thousands of files, read only by the
+    // start-up's install, which copies them into the user's folder as it does for a player).
     if (withDefaultData) {
-        QDir().mkpath(app + QStringLiteral("/default_data"));
-        FolderCopyCounts counts;
-        copyFolder(built + QStringLiteral("/default_data"), app + QStringLiteral("/default_data"), counts, true, true);
+        const QString target = app + QStringLiteral("/default_data");
+        QDir().mkpath(target);
+        const QDir shipped(built + QStringLiteral("/default_data"));
+        for (const QString& name : shipped.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            QFile::link(shipped.filePath(name), target + QLatin1Char('/') + name);
+        for (const QString& name : shipped.entryList(QDir::Files))
+            QFile::copy(shipped.filePath(name), target + QLatin1Char('/') + name);
     }
     m_guard = std::make_unique<ConnectionGuard>();
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &urls, "openUrl");
     g_Random.seed(4711);
+}
+
+void ShellFixture::ownDefaultData()
+{
+    const QString target = app + QStringLiteral("/default_data");
+    const QDir linked(target);
+    for (const QString& name : linked.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString path = linked.filePath(name);
+        if (!QFileInfo(path).isSymLink())
+            continue;
+        const QString shipped = QFileInfo(path).symLinkTarget();
+        ASSERT_TRUE(QFile::remove(path)) << path.toStdString();
+        ASSERT_TRUE(QDir().mkpath(path)) << path.toStdString();
+        FolderCopyCounts counts;
+        ASSERT_TRUE(copyFolder(shipped, path, counts, true, true)) << shipped.toStdString();
+    }
 }
 
 ShellFixture::~ShellFixture()

@@ -31,10 +31,14 @@ public slots:
 class ShellFixture
 {
 public:
-    // withData: the program folder gets the built "data" folder; withDefaultData: the built "default_data".
+    // withData: the program folder gets the built "data" folder; withDefaultData: the built "default_data"
+    // (shared, see ownDefaultData).
     explicit ShellFixture(bool withData = true, bool withDefaultData = true);
     ~ShellFixture();
     ShellFixture(const ShellFixture&) = delete;
+
+    // The program folder's default data shares the built folders; a test that changes them first makes them its own.
+    void ownDefaultData();
     ShellFixture& operator=(const ShellFixture&) = delete;
 
     // Reads the switches, installs the skin's style sheet, shows the main window and runs its start-up.

@@ -189,7 +189,10 @@ TEST(ShellStartup, DamagedOrMissingInputStillStarts)
         {"no data folder (no skin, fonts, pictures or tips)", false, true, [](rkv_test::ShellFixture&) {}, false},
         {"no default data", true, false, [](rkv_test::ShellFixture&) {}, true},
         {"partial default data", true, true,
-         [](rkv_test::ShellFixture& fx) { QDir(fx.app + QStringLiteral("/default_data/text")).removeRecursively(); },
+         [](rkv_test::ShellFixture& fx) {
+             fx.ownDefaultData();
+             QDir(fx.app + QStringLiteral("/default_data/text")).removeRecursively();
+         },
          true},
     };
     for (const Case& c : cases) {
