@@ -199,7 +199,8 @@ TEST_F(MenusOnX, TheQuickStartsDescriptionReadsOnItsBox)
             g_DATABASE = db;
             db->CreateGameFolders();
             rkv_test::buildSavedWorld(*db);
-            ASSERT_TRUE(db->SaveQuickStart(QStringLiteral("OpeningDay"),
+            // A name of its own: the shipped world's quick start sits beside it.
+            ASSERT_TRUE(db->SaveQuickStart(QStringLiteral("SmallWorld"),
                                            QStringLiteral("The opening day of a small world: four clubs, one "
                                                           "league and a full season ahead.")))
                 << qPrintable(db->LastError());
@@ -213,9 +214,14 @@ TEST_F(MenusOnX, TheQuickStartsDescriptionReadsOnItsBox)
         ASSERT_NE(dialog, nullptr);
         auto* list = dialog->findChild<QTreeWidget*>();
         ASSERT_NE(list, nullptr);
-        ASSERT_GT(list->topLevelItemCount(), 0);
-        list->setCurrentItem(list->topLevelItem(0));
-        dialog->OpenGameSlot(list->topLevelItem(0), 0);  // the player's click on the quick start
+        QTreeWidgetItem* small = nullptr;
+        for (int row = 0; row < list->topLevelItemCount(); ++row)
+            for (int column = 0; column < list->columnCount(); ++column)
+                if (list->topLevelItem(row)->text(column).contains(QLatin1String("SmallWorld")))
+                    small = list->topLevelItem(row);
+        ASSERT_NE(small, nullptr);
+        list->setCurrentItem(small);
+        dialog->OpenGameSlot(small, 0);  // the player's click on the quick start
         settle();
         auto* description = dialog->findChild<QTextEdit*>();
         ASSERT_NE(description, nullptr);
@@ -225,7 +231,7 @@ TEST_F(MenusOnX, TheQuickStartsDescriptionReadsOnItsBox)
         keep(window, QStringLiteral("quick_start_description_%1.png").arg(suffix));
         base->closeDialog();
         settle();
-        QDir(QDir(baseFolder(DUDA_CUST_DATA)).filePath(QStringLiteral("quickstart_games/OpeningDay.quick")))
+        QDir(QDir(baseFolder(DUDA_CUST_DATA)).filePath(QStringLiteral("quickstart_games/SmallWorld.quick")))
             .removeRecursively();
         fx.stop();
     }
