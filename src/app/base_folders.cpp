@@ -10,8 +10,8 @@
 #include <QtCore/QDir>
 #include <QtCore/QStandardPaths>
 
-const char* const kMakerFolderName = "Tallgrove";
-const char* const kProductFolderName = "Rinkvale 4";
+const char* const kMakerFolderName = kOrganisationName;
+const char* const kProductFolderName = kApplicationName;
 
 namespace {
 

@@ -151,11 +151,11 @@ DefaultDataInstallResult installDefaultData()
         }
         QDir prefsParent(prefs);
         prefsParent.cdUp();
-        storePlatformSetting(QStringLiteral("pref_data"),
+        storePlatformSetting(prefs, QStringLiteral("pref_data"),
                              prefs.isEmpty() ? QString() : QDir::toNativeSeparators(prefsParent.absolutePath()));
-        storePlatformSetting(QStringLiteral("user_data"), QDir::toNativeSeparators(baseFolder(DUDA_USER_DATA)));
-        storePlatformSetting(QStringLiteral("cust_data"), QDir::toNativeSeparators(baseFolder(DUDA_CUST_DATA)));
-        storePlatformSetting(QStringLiteral("app_path"), QDir::toNativeSeparators(baseFolder(DUDA_APP)));
+        storePlatformSetting(prefs, QStringLiteral("user_data"), QDir::toNativeSeparators(baseFolder(DUDA_USER_DATA)));
+        storePlatformSetting(prefs, QStringLiteral("cust_data"), QDir::toNativeSeparators(baseFolder(DUDA_CUST_DATA)));
+        storePlatformSetting(prefs, QStringLiteral("app_path"), QDir::toNativeSeparators(baseFolder(DUDA_APP)));
     }
     if (g_CHelper)
         emit g_CHelper->CloseProgressBar();

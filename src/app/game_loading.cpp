@@ -168,7 +168,7 @@ ModernGameStarted startModernGameOverOpenGame(const ModernGameStart& start, Prog
     ModernGameStarted refused;
     // The name is checked before the open game is touched; startModernGame checks it again as it makes the folder.
     const QString name = GameFolder::normaliseGameName(start.typedName);
-    QString error = GameFolder::checkGameName(name);
+    QString error = GameFolder::checkNewGameName(name);
     if (error.isEmpty() && QDir(baseFolder(DUDA_SAVEDGAMES)).exists(name + QStringLiteral(".lg")))
         error = QStringLiteral("This game name already exists!");
     if (!error.isEmpty()) {

@@ -232,10 +232,12 @@ HomeListTable homeYesterdaysScores(const CLeague* league, const QDate& today)
                      {tr("SCORE"), 50, kCentre}};
     if (!league)
         return table;
+    // Only the day before: a game already played today (the user's own, played before the day advanced) is not
+    // one of yesterday's scores.
     const QDate yesterday = today.addDays(-1);
     QList<const Game*> games;
     for (const Game* game : homeLeagueGames(*league))
-        if (game->m_bPlayed && (game->GetDate() == yesterday || game->GetDate() == today))
+        if (game->m_bPlayed && game->GetDate() == yesterday)
             games.append(game);
     std::stable_sort(games.begin(), games.end(), gameDateLess);
     for (const Game* game : qAsConst(games)) {

@@ -84,8 +84,11 @@ QVector<PlayerMenuEntry> planPlayerMenu(const PlayerMenuFacts& f)
         f.hasFranchise && !f.onWaivers && (f.franchiseIsUserTeam || f.userTeamIsParentOfTeam));
     if (f.complianceBuyoutDay && f.hasLeague && f.hasFranchise && f.franchiseIsUserTeam)
         add(entries, PlayerMenuItem::ComplianceBuyout);
-    add(entries, PlayerMenuItem::LapsePlayerRights,
-        f.hasUserTeam && f.userTeamHoldsRights && !(f.hasFranchise && f.franchiseIsUserTeam));
+    // The user's own contracted player: his rights cannot lapse and his club cannot claim him, so neither entry
+    // is offered (for anybody else's player they stay in their place, enabled when they apply).
+    const bool ownContract = f.hasUserTeam && f.hasFranchise && f.franchiseIsUserTeam;
+    if (!ownContract)
+        add(entries, PlayerMenuItem::LapsePlayerRights, f.hasUserTeam && f.userTeamHoldsRights);
     add(entries, PlayerMenuItem::ShopPlayer,
         f.hasFranchise && f.franchiseIsUserTeam && !f.onWaivers && f.hasRules && f.rulesAllowTrading &&
             f.shopDeadlineOpen && f.shopUses <= 2);
@@ -150,8 +153,10 @@ QVector<PlayerMenuEntry> planPlayerMenu(const PlayerMenuFacts& f)
 
     const bool claimable =
         f.hasUserTeam && f.hasFranchise && !f.franchiseIsUserTeam && f.sameLeagueAsUserTeam && f.onWaivers;
-    add(entries, PlayerMenuItem::ClaimPlayer, claimable && !f.userClaimed);
-    add(entries, PlayerMenuItem::WithdrawClaim, claimable && f.userClaimed);
+    if (!ownContract) {
+        add(entries, PlayerMenuItem::ClaimPlayer, claimable && !f.userClaimed);
+        add(entries, PlayerMenuItem::WithdrawClaim, claimable && f.userClaimed);
+    }
     return entries;
 }
 

@@ -16,22 +16,33 @@ QString normaliseGameName(const QString& typed)
 QString checkGameName(const QString& normalised)
 {
     static const QString invalid = QStringLiteral("Invalid Game Name!");
+    // The user is told what to change, not only that the name was refused.
+    static const QString leadsOut =
+        QStringLiteral("Invalid Game Name! A game name may not contain / \\ .. or control characters.");
     if (normalised.isEmpty())
         return invalid;
     if (normalised.contains(QLatin1Char('/')) || normalised.contains(QLatin1Char('\\')) ||
         normalised.contains(QStringLiteral("..")))
-        return invalid;
+        return leadsOut;
     for (QChar c : normalised)
         if (c.category() == QChar::Other_Control)
-            return invalid;
+            return leadsOut;
     return QString();
+}
+
+QString checkNewGameName(const QString& normalised)
+{
+    const QString reason = checkGameName(normalised);
+    if (!reason.isEmpty() || normalised.size() <= kMaxGameNameLength)
+        return reason;
+    return QStringLiteral("Invalid Game Name! A game name may have at most %1 characters.").arg(kMaxGameNameLength);
 }
 
 CreateResult createGameFolder(const QString& typed, const QString& savedGamesFolder)
 {
     CreateResult result;
     const QString name = normaliseGameName(typed);
-    result.error = checkGameName(name);
+    result.error = checkNewGameName(name);
     if (!result.error.isEmpty())
         return result;
     result.name = name + QStringLiteral(".lg");

@@ -8,9 +8,17 @@ namespace GameFolder
 // The typed name trimmed, inner runs of white space made one blank; without the ".lg" extension.
 QString normaliseGameName(const QString& typed);
 
-// Empty when the normalised name can name a folder, else "Invalid Game Name!": an empty name, a path separator
-// ("/" or "\"), "..", or a control character.
+// The longest new game name: the name becomes a folder name with ".lg" appended.
+constexpr int kMaxGameNameLength = 131;
+
+// Empty when the normalised name can name a folder, else the reason: "Invalid Game Name!" for an empty name, and
+// "Invalid Game Name! A game name may not contain / \ .. or control characters." for a path separator, ".." or a
+// control character.
 QString checkGameName(const QString& normalised);
+
+// The check of a name for a new game or quick start: that of checkGameName, then "Invalid Game Name! A game name
+// may have at most 131 characters." for a longer one. Existing games keep loading under any length.
+QString checkNewGameName(const QString& normalised);
 
 struct CreateResult
 {
@@ -20,8 +28,8 @@ struct CreateResult
     QString error;   // the user's message when not ok
 };
 
-// Checks the name and creates "<savedGamesFolder>/<name>.lg", in the order "Invalid Game Name!",
-// "This game name already exists!", "Could not create game folder!".
+// Checks the name (checkNewGameName) and creates "<savedGamesFolder>/<name>.lg", in the order of the name's
+// reasons, "This game name already exists!", "Could not create game folder!".
 CreateResult createGameFolder(const QString& typed, const QString& savedGamesFolder);
 
 // Copies every file and sub-folder of the quick start into the game folder. False with "Could not open game

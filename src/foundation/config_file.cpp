@@ -59,11 +59,11 @@ bool readConfigValue(const QString& folder, const QString& fileName, const QStri
     return true;
 }
 
-bool writeInstallVersion(const QString& folder, const QString& version)
+bool writeConfigValue(const QString& folder, const QString& key, const QString& value)
 {
     const QDir dir(folder);
     const QString path = dir.filePath(QStringLiteral("app.cfg"));
-    const QStringList versionLines{kVersionKey, QLatin1Char('\t') + version};
+    const QStringList valueLines{key, QLatin1Char('\t') + value};
     QStringList kept;
     if (QFileInfo::exists(path)) {
         QStringList old;
@@ -75,7 +75,7 @@ bool writeInstallVersion(const QString& folder, const QString& version)
             if (keyLine.trimmed().isEmpty())
                 continue;
             const bool hasValue = i + 1 < old.size();
-            if (keyLine.trimmed().compare(kVersionKey, Qt::CaseInsensitive) != 0) {
+            if (keyLine.trimmed().compare(key, Qt::CaseInsensitive) != 0) {
                 kept.append(keyLine);
                 if (hasValue)
                     kept.append(old.at(i + 1));
@@ -87,7 +87,7 @@ bool writeInstallVersion(const QString& folder, const QString& version)
     // The new file is written whole beside the old one and then takes its name in one step: an interrupted or
     // failed rewrite leaves the previous file as it was, and the next start compares against it again.
     const QString staged = path + QStringLiteral(".tmp");
-    if (!platform::writeFileSynced(staged, linesText(kept + versionLines)) ||
+    if (!platform::writeFileSynced(staged, linesText(kept + valueLines)) ||
         !platform::renameReplacing(staged, path)) {
         platform::removeFile(staged);
         return false;
@@ -96,10 +96,24 @@ bool writeInstallVersion(const QString& folder, const QString& version)
     return true;
 }
 
-void storePlatformSetting(const QString& key, const QString& value)
+bool writeInstallVersion(const QString& folder, const QString& version)
+{
+    return writeConfigValue(folder, kVersionKey, version);
+}
+
+void storePlatformSetting(const QString& preferencesFolder, const QString& key, const QString& value)
 {
     if (key.isEmpty() || value.isEmpty())
         return;
-    QSettings store(QStringLiteral("TGRV Razazuvevoda"), QStringLiteral("Rinkvale 4"));
+#ifdef Q_OS_WIN
+    // The registry branch of the program, under the one organisation name the program uses everywhere.
+    Q_UNUSED(preferencesFolder);
+    QSettings store(QLatin1String(kOrganisationName), QLatin1String(kApplicationName));
     store.setValue(key, value);
+#else
+    // Without a registry the values join the installation's key file: a second settings file under its own
+    // folder would be one configuration too many.
+    if (!preferencesFolder.isEmpty())
+        writeConfigValue(preferencesFolder, key, value);
+#endif
 }

@@ -141,10 +141,11 @@ TEST_F(HomeLists, StandingsOfTheWholeLeagueOrOfTheManagersConference)
     EXPECT_FALSE(homeStandings(nullptr, nullptr).shown);
 }
 
-TEST_F(HomeLists, YesterdaysScoresListYesterdayThenTodayWithScoreLinks)
+TEST_F(HomeLists, YesterdaysScoresListYesterdaysGamesOnlyWithScoreLinks)
 {
-    Game* todays = addGame(0, team(0), team(1), 2, 3);
+    addGame(0, team(0), team(1), 2, 3);   // played today: not one of yesterday's scores
     Game* yesterdays = addGame(-1, team(2), team(3), 4, 1);
+    Game* yesterdaysSecond = addGame(-1, team(0), team(1), 2, 3);
     addGame(-2, team(0), team(2), 1, 0);  // two days ago
     addGame(-1, team(1), team(3));        // not played
     const HomeListTable table = homeYesterdaysScores(world.league, today);
@@ -155,8 +156,11 @@ TEST_F(HomeLists, YesterdaysScoresListYesterdayThenTodayWithScoreLinks)
     EXPECT_TRUE(first.cells[1].link.startsWith(QStringLiteral("<a href=Team#%1 ").arg(team(3)->id)));
     EXPECT_EQ(first.cells[4].text, QStringLiteral("1 - 4"));
     EXPECT_TRUE(first.cells[4].link.startsWith(QStringLiteral("<a href=Score#%1_-1_0 ").arg(yesterdays->GetId())));
-    EXPECT_TRUE(table.rows[1].cells[4].link.contains(QStringLiteral("Score#%1_-1_0").arg(todays->GetId())));
+    EXPECT_TRUE(table.rows[1].cells[4].link.contains(QStringLiteral("Score#%1_-1_0").arg(yesterdaysSecond->GetId())));
     EXPECT_EQ(table.rows[1].cells[4].text, QStringLiteral("3 - 2"));
+
+    // Today's game is yesterday's score once the day has advanced.
+    EXPECT_EQ(homeYesterdaysScores(world.league, today.addDays(1)).rows.size(), 1);
 }
 
 TEST_F(HomeLists, WaiversListContractedPlayersWithSalaryOrCapHitAndTheClaim)

@@ -92,6 +92,14 @@ TEST(PlayerMenuPlan, ItemsBySituation)
     claimed.userClaimed = true;
     PlayerMenuFacts renewable = ownPlayer();
     renewable.renewable = true;
+    PlayerMenuFacts ownOnWaivers = ownPlayer();
+    ownOnWaivers.onWaivers = true;
+    ownOnWaivers.rosterStatus = 2;
+    // A drafted player whose rights the user's club holds, playing for a club of another league.
+    PlayerMenuFacts rightsOnly = otherClubsPlayer();
+    rightsOnly.hasFranchise = false;
+    rightsOnly.sameLeagueAsUserTeam = false;
+    rightsOnly.userTeamHoldsRights = true;
 
     const Case cases[] = {
         {"other club: shortlist open", otherClubsPlayer(), Item::AddToShortlist, 1},
@@ -127,6 +135,14 @@ TEST(PlayerMenuPlan, ItemsBySituation)
         {"claimed: withdraw", claimed, Item::WithdrawClaim, 1},
         {"claimed: claim off", claimed, Item::ClaimPlayer, 0},
         {"not on waivers: claim off", otherClubsPlayer(), Item::ClaimPlayer, 0},
+        // The user's own contracted player: no claim, no withdrawal and no lapse of rights offered at all.
+        {"own: no claim", ownPlayer(), Item::ClaimPlayer, -1},
+        {"own: no withdraw claim", ownPlayer(), Item::WithdrawClaim, -1},
+        {"own: no lapse of rights", ownPlayer(), Item::LapsePlayerRights, -1},
+        {"own on waivers: no claim", ownOnWaivers, Item::ClaimPlayer, -1},
+        {"own on waivers: no lapse", ownOnWaivers, Item::LapsePlayerRights, -1},
+        {"rights held, unsigned: lapse", rightsOnly, Item::LapsePlayerRights, 1},
+        {"rights held by another club: lapse off", otherClubsPlayer(), Item::LapsePlayerRights, 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(state(planPlayerMenu(c.facts), c.item), c.expected) << c.name;
@@ -196,6 +212,10 @@ TEST(PlayerMenuFacts, ReadFromTheWorldForOwnAndOtherPlayers)
                      (state(otherMenu, Item::TransferOffer) >= 0);
     EXPECT_EQ(ways, 1);
     EXPECT_EQ(state(ownMenu, Item::OfferContract), -1);
+    // Nor a waiver claim or a lapse of rights for a player under contract with the user's club.
+    EXPECT_EQ(state(ownMenu, Item::ClaimPlayer), -1);
+    EXPECT_EQ(state(ownMenu, Item::LapsePlayerRights), -1);
+    EXPECT_EQ(state(otherMenu, Item::ClaimPlayer), 0);
 
     // No manager: the roster items are locked; an id outside the list gives no menu.
     EXPECT_EQ(state(planPlayerMenu(gatherPlayerMenuFacts(own->id, 0xFFFF)), Item::ChangePosition), 0);
@@ -214,8 +234,7 @@ TEST(PlayerMenuPlan, OwnPlayerGetsExactlyTheseItemsInOrder)
         {Item::AddToShortlist, 1},  {Item::RemoveFromShortlist, 1}, {Item::ReplaceWith, 0},
         {Item::AppointCaptain, 1},  {Item::AppointAssistantOne, 1}, {Item::AppointAssistantTwo, 1},
         {Item::DressPlayer, 1},     {Item::PlaceOnTradeBlock, 1},   {Item::BuyoutRights, 1},
-        {Item::LapsePlayerRights, 0}, {Item::ShopPlayer, 1},        {Item::ToInjuryList, 0},
-        {Item::ToReserveList, 1},   {Item::ClaimPlayer, 0},         {Item::WithdrawClaim, 0},
+        {Item::ShopPlayer, 1},      {Item::ToInjuryList, 0},        {Item::ToReserveList, 1},
     };
     std::vector<E> items;
     int separators = 0;

@@ -106,3 +106,27 @@ TEST(ConfigFile, AnUnreadableOldFileIsLeftAlone)
     EXPECT_FALSE(writeInstallVersion(dir.path(), "4.0 Build 35"));
     EXPECT_TRUE(QFileInfo(dir.filePath("app.cfg")).isDir());
 }
+
+// Away from Windows the platform settings go into the installation's "app.cfg" of the preferences folder: no
+// settings file of its own appears anywhere else, and the version line is kept.
+TEST(ConfigFile, ThePlatformSettingsJoinTheKeyFileOfThePreferencesFolder)
+{
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "the registry holds them on Windows";
+#else
+    QTemporaryDir prefs;
+    ASSERT_TRUE(writeInstallVersion(prefs.path(), "4.0 Build 35"));
+    storePlatformSetting(prefs.path(), "user_data", "/home/user/Documents/Tallgrove/Rinkvale 4");
+    storePlatformSetting(prefs.path(), "app_path", "/opt/rinkvale");
+    storePlatformSetting(prefs.path(), "user_data", "/home/user/Other");  // a later value replaces the first
+    storePlatformSetting(prefs.path(), "cust_data", QString());           // nothing without a value
+    storePlatformSetting(prefs.path(), QString(), "/x");                  // nor without a key
+    storePlatformSetting(QString(), "pref_data", "/y");                   // nor without the folder
+    EXPECT_EQ(rkv_test::readTestFile(prefs.filePath("app.cfg")),
+              QByteArray("last_install_version\n\t4.0 Build 35\napp_path\n\t/opt/rinkvale\nuser_data\n\t/home/user/Other\n"));
+    EXPECT_EQ(QDir(prefs.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"app.cfg"});
+    QString value;
+    EXPECT_TRUE(readConfigValue(prefs.path(), "app.cfg", "last_install_version", value));
+    EXPECT_EQ(value, QStringLiteral("4.0 Build 35"));
+#endif
+}

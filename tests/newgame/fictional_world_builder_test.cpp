@@ -52,6 +52,9 @@
 
 namespace {
 
+// The reason given for a name that would lead out of the saved-games folder.
+constexpr const char* kLeadsOut = "Invalid Game Name! A game name may not contain / \\ .. or control characters.";
+
 int countTeams(int32_t leagueId)
 {
     int n = 0;
@@ -276,7 +279,7 @@ TEST_F(FictionalRoad, CustomLeagueOfTwoConferencesAndFiveDivisionsGetsProspectsF
     for (const QString& bad : {QStringLiteral("   "), QStringLiteral("a/b"), QStringLiteral("..")}) {
         const FictionalStepResult refused = m_builder->createGame(bad);
         EXPECT_FALSE(refused.ok);
-        EXPECT_EQ(refused.error, QStringLiteral("Invalid Game Name!"));
+        EXPECT_EQ(refused.error, bad.trimmed().isEmpty() ? QStringLiteral("Invalid Game Name!") : QString::fromLatin1(kLeadsOut));
         EXPECT_EQ(m_builder->currentStep, 5);
         EXPECT_EQ(g_DATABASE, nullptr);
         EXPECT_TRUE(g_PlayerList.isEmpty());

@@ -30,6 +30,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QPair>
 #include <functional>
+#include <string>
 #include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -38,6 +39,9 @@
 #endif
 
 namespace {
+
+// The reason given for a name that would lead out of the saved-games folder.
+constexpr const char* kLeadsOut = "Invalid Game Name! A game name may not contain / \\ .. or control characters.";
 
 ModernGameStart named(const QString& typedName)
 {
@@ -146,10 +150,10 @@ TEST_F(QuickStartRoads, AGameNameIsCheckedBeforeItsFolderIsMade)
     const Case cases[] = {
         {"", "Invalid Game Name!", nullptr},
         {"   \t ", "Invalid Game Name!", nullptr},
-        {"a/b", "Invalid Game Name!", nullptr},
-        {"a\\b", "Invalid Game Name!", nullptr},
-        {"..", "Invalid Game Name!", nullptr},
-        {"../Escape", "Invalid Game Name!", nullptr},
+        {"a/b", kLeadsOut, nullptr},
+        {"a\\b", kLeadsOut, nullptr},
+        {"..", kLeadsOut, nullptr},
+        {"../Escape", kLeadsOut, nullptr},
         {"Season", "This game name already exists!", nullptr},
         {"  Season ", "This game name already exists!", nullptr},
         {"  My   First\tGame ", "", "My First Game.lg"},
@@ -164,6 +168,17 @@ TEST_F(QuickStartRoads, AGameNameIsCheckedBeforeItsFolderIsMade)
     }
     EXPECT_EQ(savedGames(), (QStringList{"My First Game.lg", "Season.lg"}));
 
+    // The longest name that is taken, and one character more; blanks around it do not count.
+    const QString longest = QStringLiteral("  ") + QString(131, QLatin1Char('n')) + QStringLiteral("  ");
+    EXPECT_TRUE(GameFolder::createGameFolder(longest, saved).ok);
+    const GameFolder::CreateResult tooLong = GameFolder::createGameFolder(QString(132, QLatin1Char('n')), saved);
+    EXPECT_FALSE(tooLong.ok);
+    EXPECT_EQ(tooLong.error, QStringLiteral("Invalid Game Name! A game name may have at most 131 characters."));
+    EXPECT_EQ(GameFolder::createGameFolder(QStringLiteral("a") + QChar(1) + QStringLiteral("b"), saved).error, QString::fromLatin1(kLeadsOut));
+    // A game saved under a longer name before still passes the check the loading road makes.
+    EXPECT_TRUE(GameFolder::checkGameName(QString(200, QLatin1Char('n'))).isEmpty());
+    QDir(saved).rmdir(QString(131, QLatin1Char('n')) + QStringLiteral(".lg"));
+
     // A saved-games "folder" that is a file cannot hold a game.
     QTemporaryDir scratch;
     const QString notAFolder = QDir(scratch.path()).filePath(QStringLiteral("file"));
@@ -174,11 +189,19 @@ TEST_F(QuickStartRoads, AGameNameIsCheckedBeforeItsFolderIsMade)
 
 TEST_F(QuickStartRoads, ARefusedNameOpensNoGameAndLeavesNoFolder)
 {
-    for (const char* typed : {"", "x/y", ".."}) {
-        const ModernGameStarted r = startModernGame(named(QString::fromLatin1(typed)), progress, messages);
+    const std::string tooLong(300, 'x');
+    const struct {
+        const char* typed;
+        const char* reason;
+    } refused[] = {{"", "Invalid Game Name!"},
+                   {"x/y", kLeadsOut},
+                   {"..", kLeadsOut},
+                   {tooLong.c_str(), "Invalid Game Name! A game name may have at most 131 characters."}};
+    for (const auto& c : refused) {
+        const ModernGameStarted r = startModernGame(named(QString::fromLatin1(c.typed)), progress, messages);
         EXPECT_FALSE(r.ok);
-        EXPECT_EQ(r.error, QStringLiteral("Invalid Game Name!"));
-        EXPECT_EQ(messages.lastText(), QStringLiteral("Invalid Game Name!"));
+        EXPECT_EQ(r.error, QString::fromLatin1(c.reason));
+        EXPECT_EQ(messages.lastText(), QString::fromLatin1(c.reason));
         EXPECT_EQ(messages.entries.back().title, QStringLiteral("Error!"));
     }
     EXPECT_EQ(g_DATABASE, nullptr);

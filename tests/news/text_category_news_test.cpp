@@ -17,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QFileInfo>
+#include <QtCore/QHash>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QSet>
 
 namespace {
@@ -164,6 +166,67 @@ TEST(TextCategoryNews, TheShippedTemplatesHoldEveryCategoryTheGeneratorsAskFor)
     // The scouting reports' sentences.
     for (int32_t id : scoutReportTextCategories())
         EXPECT_TRUE(shipped.contains(id)) << "scouting text category " << id << " is missing";
+}
+
+}  // namespace
+
+namespace {
+
+// Every shipped template that names a club after "the" fills it with the club's nickname: "the owner of the
+// Montréal Crows", not "the owner of the Montréal". Filled on a club with a city name and a nickname.
+TEST(TextCategoryNews, TheShippedTemplatesNameAClubWithItsNicknameAfterThe)
+{
+    const QString file =
+        rkv_test::ProgramEnvironment::checkoutDataFolder() + QStringLiteral("/default_data/text/english.xml");
+    QList<TEXT_CATEGORY*> categories;
+    QString version;
+    {
+        TextFileReader reader(categories, version);
+        ASSERT_TRUE(reader.Read(QFileInfo(file).absolutePath(), QStringLiteral("english.xml")));
+    }
+    rkv_test::LeagueWorld world;
+    CLeague* league = world.addLeague();
+    CTeam* montreal = world.addTeam(league->m_iId);
+    montreal->name = QStringLiteral("Montréal");
+    montreal->nickname = QStringLiteral("Crows");
+    CTeam* mountPearl = world.addTeam(league->m_iId);
+    mountPearl->name = QStringLiteral("Mount Pearl");
+    mountPearl->nickname = QStringLiteral("Leopards");
+    TextReplacementContext context;
+    context.Clear();
+    context.Set(0, montreal, TEXT_KIND_TEAM);
+    context.Set(1, mountPearl, TEXT_KIND_TEAM);
+
+    // "the" followed by a club token, its own text filled alone.
+    const QRegularExpression clubAfterThe(QStringLiteral("\\b[Tt]he (\\[%team[^\\]]*\\])"));
+    QHash<int32_t, QString> texts;
+    int checked = 0;
+    for (const TEXT_CATEGORY* category : categories)
+        for (const TEXT_OBJECT* object : category->objects) {
+            texts.insert(object->id, object->text);
+            QRegularExpressionMatchIterator it = clubAfterThe.globalMatch(object->text);
+            while (it.hasNext()) {
+                QString token = it.next().captured(1);
+                fillReplacementTokens(&context, token);
+                EXPECT_TRUE(token.contains(QStringLiteral("Crows")) || token.contains(QStringLiteral("Leopards")))
+                    << "text " << object->id << ": \"the " << token.toStdString() << "\" in \""
+                    << object->text.toStdString() << "\"";
+                ++checked;
+            }
+        }
+    qDeleteAll(categories);
+    EXPECT_GT(checked, 100);
+
+    // The two messages a new manager meets first, whole.
+    const struct {
+        int32_t id;
+        const char* part;
+    } firstMessages[] = {{24901, "Montréal Crows</a>, welcomes you"}, {30501, "Job offer from the Montréal Crows"}};
+    for (const auto& c : firstMessages) {
+        QString text = texts.value(c.id);
+        fillReplacementTokens(&context, text);
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.part))) << text.toStdString();
+    }
 }
 
 }  // namespace

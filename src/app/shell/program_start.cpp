@@ -6,6 +6,7 @@
 #include "app/shell/shell_environment.h"
 #include "app/skin_style.h"
 #include "app/trace_log.h"
+#include "foundation/config_file.h"
 #include "foundation/file_utils.h"
 
 #include <QtWidgets/QApplication>
@@ -43,8 +44,8 @@ void prepareProgramStart(const QStringList& arguments)
 
 void configureApplication(QApplication& app)
 {
-    app.setApplicationName(QStringLiteral("%1 %2").arg(QStringLiteral("Rinkvale")).arg(4));
-    app.setOrganizationName(QStringLiteral("Tallgrove"));
+    app.setApplicationName(QLatin1String(kApplicationName));
+    app.setOrganizationName(QLatin1String(kOrganisationName));
     const QString skin = findStyleSkinFolder(programFolder());
     writeTraceLine(QString(), QStringLiteral("Default skin path (1): %1").arg(skin));
     const QString sheet = loadStyleSheet(skin);

@@ -10,8 +10,6 @@
 #include <QtWidgets/QLabel>
 
 namespace {
-// The longest game name the field takes: the name becomes a folder name with ".lg" appended.
-constexpr int kMaxNameLength = 131;
 
 QLabel* messageLabel(const QString& text, QWidget* parent, const QRect& geometry)
 {
@@ -31,7 +29,7 @@ EnterGameNameDialog::EnterGameNameDialog(QWidget* parent, QString title, QString
     messageLabel(displayText, m_panel, QRect(30, 95, 75, 20));
     nameEdit = new LineEditYellow(m_panel);
     nameEdit->setGeometry(135, 95, 240, 20);
-    nameEdit->setMaxLength(kMaxNameLength);
+    // The field cuts nothing: a name too long for a folder is refused with its reason when it is checked.
     if (!initialName.isEmpty())
         nameEdit->setText(initialName);
     connect(nameEdit, SIGNAL(returnPressed()), this, SLOT(okReactionSlot()));

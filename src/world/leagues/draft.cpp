@@ -317,9 +317,11 @@ void Draft::SetUpFictional(const QString& name, const LeagueRules& rules, bool y
 {
     m_sName = name;
     m_nRounds = 7;
-    const int32_t minimumAge = rules.MinimumAge >= 99 ? 18 : rules.MinimumAge;
+    // A league without age limits (minimum 0 or 99 and more, maximum 99) still drafts young players only: its
+    // prospects are 18 to 20, as a league's draft ages say, and not every unsigned veteran of the world.
+    const int32_t minimumAge = rules.MinimumAge <= 0 || rules.MinimumAge >= 99 ? kOpenDraftFirstAge : rules.MinimumAge;
     m_iMinimumAgeOne = youngerPlayers ? minimumAge - 2 : minimumAge;
-    m_iMaximumAgeOne = rules.MaximumAge - 1;
+    m_iMaximumAgeOne = rules.MaximumAge >= 99 ? kOpenDraftLastAge : rules.MaximumAge - 1;
     m_bSecondNationRegion = false;
     m_Date = QDate(2014, 6, 25);
     m_nCutoffMonth = 6;

@@ -23,6 +23,9 @@ public:
     static constexpr int32_t kFileVersion = 3;
     // The fewest bytes of a draft record (null name, empty lists, version 1 layout).
     static constexpr int64_t kMinRecordBytes = 134;
+    // The draft ages of a league whose rules set no age limits.
+    static constexpr int32_t kOpenDraftFirstAge = 18;
+    static constexpr int32_t kOpenDraftLastAge = 20;
 
     // --- Construction and the "draft.dat" record
     Draft();
@@ -117,8 +120,8 @@ public:
 
 public:
     // The entry draft of a new fictional world: seven rounds on June 25, 2014, ages from the rules'
-    // minimum (18 when the rules set none; two younger with youngerPlayers) to one below their maximum, one
-    // pick per active club of the league in each round.
+    // minimum (18 when the rules set none; two younger with youngerPlayers) to one below their maximum, or to 20
+    // in a league without a maximum age, one pick per active club of the league in each round.
     void SetUpFictional(const QString& name, const LeagueRules& rules, bool youngerPlayers, const CLeague& league);
 
     // --- The draft's order, class and end (draft_order.cpp, draft_class.cpp, draft_finish.cpp). The second and

@@ -28,6 +28,9 @@
 
 namespace {
 
+// The reason given for a name that would lead out of the saved-games folder.
+constexpr const char* kLeadsOut = "Invalid Game Name! A game name may not contain / \\ .. or control characters.";
+
 void touch(const QString& path, const QByteArray& bytes = "x")
 {
     QFile file(path);
@@ -287,9 +290,9 @@ TEST_F(GameFileDialogs, SaveAsRefusesUnusableNamesAndCreatesNothing)
     const Case cases[] = {
         {QString(), QStringLiteral("Invalid Game Name!")},
         {QStringLiteral("   "), QStringLiteral("Invalid Game Name!")},
-        {QStringLiteral("a/b"), QStringLiteral("Invalid Game Name!")},
-        {QStringLiteral(".."), QStringLiteral("Invalid Game Name!")},
-        {QStringLiteral("../Escape"), QStringLiteral("Invalid Game Name!")},
+        {QStringLiteral("a/b"), QString::fromLatin1(kLeadsOut)},
+        {QStringLiteral(".."), QString::fromLatin1(kLeadsOut)},
+        {QStringLiteral("../Escape"), QString::fromLatin1(kLeadsOut)},
         {QStringLiteral(" Taken "), QStringLiteral("This game name already exists!")},
     };
     const QStringList before = QDir(saved).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);

@@ -87,7 +87,7 @@ TEST_F(NewGameDialogs, TheNameGoesOutAsTypedWithTheFixedDatabaseOnOkAndOnReturn)
     }
 }
 
-TEST_F(NewGameDialogs, TheNameDialogOffersOnlyTheOpeningNightDatabaseAndLimitsTheName)
+TEST_F(NewGameDialogs, TheNameDialogOffersOnlyTheOpeningNightDatabaseAndCutsNoName)
 {
     EnterGameNameDialog dialog(host.get(), QStringLiteral("Enter a name for the game ..."), QStringLiteral("Name:"),
                                QStringLiteral("OK"), QStringLiteral("CANCEL"), QString(), QStringLiteral("Old"));
@@ -96,8 +96,9 @@ TEST_F(NewGameDialogs, TheNameDialogOffersOnlyTheOpeningNightDatabaseAndLimitsTh
     EXPECT_EQ(edit->text(), QStringLiteral("Old"));
     EXPECT_EQ(dialog.focusWidget(), edit) << "the name is typed at once, not after a click";
     edit->clear();
-    QTest::keyClicks(edit, QString(140, QLatin1Char('x')));
-    EXPECT_EQ(edit->text().size(), 131);
+    // A long name is kept whole for the check to refuse with its reason, not cut without a word.
+    QTest::keyClicks(edit, QString(300, QLatin1Char('x')));
+    EXPECT_EQ(edit->text().size(), 300);
 
     auto* db = dialog.findChild<ComboBoxYellow*>(QStringLiteral("dbCombo"));
     ASSERT_NE(db, nullptr);

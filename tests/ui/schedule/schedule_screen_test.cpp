@@ -3,6 +3,7 @@
 // the back/next history, the cells' requests, names that name nothing, and pictures of it on the X server.
 #include "app/app_globals.h"
 #include "app/schedule_day.h"
+#include "app/settings_file.h"
 #include "app/screen_history.h"
 #include "app/shell/base_screen.h"
 #include "app/shell/main_window.h"
@@ -21,6 +22,7 @@
 #include "ui/widgets/schedule_game_box.h"
 #include "ui/widgets/styled_labels.h"
 #include "world/game_settings.h"
+#include "world/settings.h"
 #include "world/leagues/game.h"
 #include "world/leagues/league.h"
 #include "world/personal.h"
@@ -251,6 +253,15 @@ TEST_F(ScheduleScreenTest, TheStepButtonsMoveTheDateAndRebuildTheCells)
         EXPECT_EQ(cellButtons(), s.buttons);
         EXPECT_EQ(screen()->gameCount(), s.cells.size());
         EXPECT_EQ(cellsUnderScreen(), s.cells.size()) << "the previous day's cells are gone";
+        // A day without games says so; a day with games does not.
+        const QLabel* none = screen()->grid()->noGamesLabel();
+        EXPECT_EQ(none != nullptr, s.cells.isEmpty());
+        if (none) {
+            EXPECT_EQ(none->text(), QStringLiteral("No games scheduled"));
+            EXPECT_FALSE(none->isHidden());
+        }
+        EXPECT_LE(screen()->findChildren<QLabel*>(QStringLiteral("schedule_no_games")).size(), 1)
+            << "the previous day's line is gone";
     }
 
     // The score of a played game and its overtime column.
@@ -453,6 +464,8 @@ TEST_F(ScheduleScreenTest, NamesThatNameNothingGiveAnEmptyPage)
     EXPECT_TRUE(screen()->grid()->cells().empty());
     EXPECT_EQ(screen()->gameCount(), 0);
     EXPECT_EQ(screen()->grid()->height(), screen()->scrollArea()->height()) << "the empty area is filled";
+    ASSERT_NE(screen()->grid()->noGamesLabel(), nullptr);
+    EXPECT_EQ(screen()->grid()->noGamesLabel()->text(), QStringLiteral("No games scheduled"));
 
     // A date that is no date: every step keeps it so, and the page stays empty.
     g_CurrentLeagueId = uint16_t(day().leagueIndex);
@@ -530,3 +543,55 @@ TEST_P(ScheduleScreenOnX, ADayWithSeveralGamesPassesTheLayoutCheck)
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, ScheduleScreenOnX, ::testing::Values(QSize(1440, 900), QSize(1280, 768)));
+
+namespace {
+
+class ScheduleEmptyDayOnX : public ScheduleScreenBase, public ::testing::WithParamInterface<QSize>
+{
+protected:
+    void SetUp() override
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            GTEST_SKIP() << "needs the X server of the test command";
+    }
+};
+
+}  // namespace
+
+// A week ahead the small league plays nothing: the page says "No games scheduled" where the boxes would be.
+TEST_P(ScheduleEmptyDayOnX, ADayWithoutGamesSaysSo)
+{
+    const QSize size = GetParam();
+    if (size.width() == 1920) {
+        // The whole screen, as the display-mode preference "full screen" gives it from the next start on.
+        fx.screen = fx.available = QSize(1920, 1080);
+        ASSERT_TRUE(fx.start());
+        g_CSettings->windowed = false;
+        ASSERT_TRUE(writeSettingsFile());
+        fx.stop();
+    }
+    startWindow(QSize(1920, 1080));
+    settle();
+    ASSERT_EQ(window->size(), size);
+    openFromLeagueMenu();
+    ASSERT_NE(screen(), nullptr);
+    g_ScheduleDate = today().addDays(6);
+    screen()->updateScreen();
+    for (int i = 0; i < 5; ++i) {
+        settle();
+        QTest::qWait(20);
+    }
+    ASSERT_TRUE(screen()->grid()->cells().empty());
+    const QLabel* none = screen()->grid()->noGamesLabel();
+    ASSERT_NE(none, nullptr);
+    EXPECT_TRUE(none->isVisible());
+    EXPECT_GE(none->width(), none->sizeHint().width()) << "the whole line is shown";
+    const QPixmap picture = window->grab();
+    const QString path = rkv_test::ProgramEnvironment::artefactFolder() +
+                         QStringLiteral("/schedule_no_games_%1x%2.png").arg(size.width()).arg(size.height());
+    EXPECT_TRUE(picture.save(path)) << path.toStdString();
+    const QStringList problems = rkv_test::layoutProblems(screen());
+    EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowSizes, ScheduleEmptyDayOnX, ::testing::Values(QSize(1920, 1080), QSize(1440, 900)));

@@ -3,14 +3,18 @@
 #include "world/leagues/league.h"
 #include "support/test_files.h"
 #include "app/app_globals.h"
+#include "app/settings_file.h"
 #include "app/shell/base_screen.h"
+#include "app/shell/main_window.h"
 #include "app/shell/screen_base.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/text_engine.h"
 #include "support/saved_game_folder.h"
 #include "support/saved_world.h"
+#include "support/test_environment.h"
 #include "support/widgets/dialog_controls.h"
+#include "support/widgets/layout_check.h"
 #include "support/widgets/shell_fixture.h"
 #include "ui/dialogs/create_manager_dialog.h"
 #include "ui/dialogs/enter_game_name_dialog.h"
@@ -29,9 +33,11 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtGui/QGuiApplication>
 #include <QtTest/QTest>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QLabel>
+#include <string>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 #include <functional>
@@ -39,6 +45,9 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// The reason given for a name that would lead out of the saved-games folder.
+constexpr const char* kLeadsOut = "Invalid Game Name! A game name may not contain / \\ .. or control characters.";
 
 using rkv_test::buttonWithText;
 using rkv_test::teamAction;
@@ -263,6 +272,7 @@ TEST_F(GameRoads, RefusedGameNamesAreToldAndMakeNothing)
     writeGame(QStringLiteral("Season1.lg"));
     writeQuickStart();
     const QStringList before = QDir(savedGames()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    const std::string tooLong(300, 'x');
     const struct
     {
         const char* typed;
@@ -271,9 +281,10 @@ TEST_F(GameRoads, RefusedGameNamesAreToldAndMakeNothing)
         {"   ", "Invalid Game Name!"},
         {"", "Invalid Game Name!"},
         {"  Season1 ", "This game name already exists!"},
-        {"a/b", "Invalid Game Name!"},
-        {"..", "Invalid Game Name!"},
-        {"../Season9", "Invalid Game Name!"},
+        {"a/b", kLeadsOut},
+        {"..", kLeadsOut},
+        {"../Season9", kLeadsOut},
+        {tooLong.c_str(), "Invalid Game Name! A game name may have at most 131 characters."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -408,3 +419,86 @@ TEST_F(GameRoads, TheLeaguesDialogTakesTheWorldsOwnCouplings)
     for (const QCheckBox* box : leagues->findChildren<QCheckBox*>())
         EXPECT_FALSE(box->isEnabled()) << qPrintable(box->objectName());
 }
+
+namespace {
+
+// On the X server of the test command: a name too long for a folder, typed into the new game's name dialog, is
+// kept whole by the field and refused with its reason, which the message shows in full.
+class GameNameRefusalOnX : public ::testing::TestWithParam<QSize>
+{
+};
+
+}  // namespace
+
+TEST_P(GameNameRefusalOnX, ATooLongNameIsRefusedWithItsReason)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs the X server of the test command";
+    const QSize size = GetParam();
+    rkv_test::ShellFixture fx;
+    fx.screen = fx.available = QSize(1920, 1080);
+    if (size.width() == 1920) {
+        // The whole screen, as the display-mode preference "full screen" gives it from the next start on.
+        ASSERT_TRUE(fx.start());
+        g_CSettings->windowed = false;
+        ASSERT_TRUE(writeSettingsFile());
+    }
+    Main* window = fx.start();
+    ASSERT_TRUE(window);
+    ASSERT_EQ(window->size(), size);
+    BaseScreen* base = fx.baseScreen();
+    base->closeDialog();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    auto* screen = qobject_cast<StartScreen*>(base->currentScreen());
+    ASSERT_TRUE(screen);
+    auto* entry = screen->findChild<StartScreenSmallButton*>(QStringLiteral("new_game_button"));
+    ASSERT_TRUE(entry);
+    QTest::mouseClick(entry, Qt::LeftButton);
+    auto* nameDialog = qobject_cast<EnterGameNameDialog*>(base->currentDialog());
+    ASSERT_TRUE(nameDialog);
+    auto* nameEdit = nameDialog->findChild<LineEditYellow*>();
+    ASSERT_TRUE(nameEdit);
+    nameEdit->clear();
+    QTest::keyClicks(nameEdit, QString(300, QLatin1Char('n')));
+    EXPECT_EQ(nameEdit->text().size(), 300);
+    QTest::mouseClick(nameDialog->findChild<QPushButton*>(QStringLiteral("dialog_button_ok")), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    auto* message = qobject_cast<MessageDialog*>(base->currentDialog());
+    ASSERT_TRUE(message);
+    auto* text = message->findChild<QLabel*>(QStringLiteral("dialog_text"));
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->text(), QStringLiteral("Invalid Game Name! A game name may have at most 131 characters."));
+    EXPECT_GE(text->height(), text->heightForWidth(text->width())) << "the whole reason is shown";
+    EXPECT_EQ(g_DATABASE, nullptr);
+    EXPECT_TRUE(QDir(baseFolder(DUDA_SAVEDGAMES)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::processEvents();
+        QTest::qWait(20);
+    }
+    const QPixmap picture = window->grab();
+    const QString path = rkv_test::ProgramEnvironment::artefactFolder() +
+                         QStringLiteral("/game_name_too_long_%1x%2.png").arg(size.width()).arg(size.height());
+    EXPECT_TRUE(picture.save(path)) << path.toStdString();
+    const QStringList problems = rkv_test::layoutProblems(message);
+    EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
+
+    // A name that would lead out of the folder says which signs are refused; the reason fits as well.
+    base->closeDialog();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    emit base->startModernGame(QStringLiteral("../Escape"), QString(), 1, false, true);
+    message = qobject_cast<MessageDialog*>(base->currentDialog());
+    ASSERT_TRUE(message);
+    text = message->findChild<QLabel*>(QStringLiteral("dialog_text"));
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->text(), QString::fromLatin1(kLeadsOut));
+    EXPECT_GE(text->height(), text->heightForWidth(text->width())) << "the whole reason is shown";
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::processEvents();
+        QTest::qWait(20);
+    }
+    EXPECT_TRUE(window->grab().save(rkv_test::ProgramEnvironment::artefactFolder() +
+                                   QStringLiteral("/game_name_leads_out_%1x%2.png").arg(size.width()).arg(size.height())));
+    base->closeDialog();
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowSizes, GameNameRefusalOnX, ::testing::Values(QSize(1920, 1080), QSize(1440, 900)));

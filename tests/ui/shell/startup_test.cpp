@@ -5,6 +5,7 @@
 #include "app/shell/main_window.h"
 #include "app/trace_log.h"
 #include "foundation/chelper.h"
+#include "foundation/config_file.h"
 #include "foundation/globals.h"
 #include "news/achievements.h"
 #include "support/test_files.h"
@@ -16,7 +17,7 @@
 #include <QtCore/QDataStream>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
-#include <QtCore/QSettings>
+#include <QtCore/QStandardPaths>
 #include <QtCore/QTextStream>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
@@ -51,17 +52,31 @@ TEST(ShellStartup, FreshUserFolderGetsDefaultDataAppCfgAndSettings)
     EXPECT_TRUE(g_bInstallDefaultData);
     EXPECT_EQ(readText(fx.user + QStringLiteral("/text/english.xml")), shippedTemplate(fx));
     EXPECT_TRUE(QFileInfo(fx.prefs + QStringLiteral("/settings.dat")).isFile());
-    EXPECT_EQ(readText(fx.prefs + QStringLiteral("/app.cfg")), QStringLiteral("last_install_version\n\t4.0 Build 35\n"));
+    QString installed;
+    EXPECT_TRUE(readConfigValue(fx.prefs, QStringLiteral("app.cfg"), QStringLiteral("last_install_version"), installed));
+    EXPECT_EQ(installed, QStringLiteral("4.0 Build 35"));
+    EXPECT_TRUE(readText(fx.prefs + QStringLiteral("/app.cfg")).startsWith(QStringLiteral("last_install_version\n\t4.0 Build 35\n")));
     EXPECT_EQ(baseFolder(DUDA_USER_DATA), fx.user);
     EXPECT_EQ(baseFolder(DUDA_CUST_DATA), fx.user);
     EXPECT_EQ(baseFolder(DUDA_SAVEDGAMES), fx.user + QStringLiteral("/saved_games"));
     EXPECT_TRUE(QFileInfo(baseFolder(DUDA_SAVEDGAMES)).isDir());
     EXPECT_EQ(baseFolder(DUDA_PREF_DATA), fx.prefs);
 
-    // The folders are recorded in the platform store with native separators.
-    QSettings store(QStringLiteral("TGRV Razazuvevoda"), QStringLiteral("Rinkvale 4"));
-    EXPECT_EQ(store.value(QStringLiteral("user_data")).toString(), QDir::toNativeSeparators(fx.user));
-    EXPECT_EQ(store.value(QStringLiteral("app_path")).toString(), QDir::toNativeSeparators(fx.app));
+    // The folders are recorded in the platform store with native separators: without a registry, in the same
+    // key file, so the program has one organisation folder and one configuration, and no second settings file.
+    QString userData;
+    QString appPath;
+    EXPECT_TRUE(readConfigValue(fx.prefs, QStringLiteral("app.cfg"), QStringLiteral("user_data"), userData));
+    EXPECT_TRUE(readConfigValue(fx.prefs, QStringLiteral("app.cfg"), QStringLiteral("app_path"), appPath));
+    EXPECT_EQ(userData, QDir::toNativeSeparators(fx.user));
+    EXPECT_EQ(appPath, QDir::toNativeSeparators(fx.app));
+    const QString desktopConfig = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    for (const QString& root : {fx.config, desktopConfig}) {
+        EXPECT_EQ(QDir(root).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).filter(QStringLiteral("TGRV")),
+                  QStringList()) << root.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(root + QStringLiteral("/Tallgrove/Rinkvale 4.conf"))) << root.toStdString();
+    }
+    EXPECT_EQ(QCoreApplication::organizationName(), QStringLiteral("Tallgrove"));
 
     // The start-up ends with nothing in front of the window, at the preferred 1440 x 900.
     EXPECT_EQ(fx.baseScreen()->progressDialog(), nullptr);

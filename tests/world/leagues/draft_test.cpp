@@ -335,6 +335,11 @@ TEST(DraftSetUpFictional, AgesRoundsDateAndPicksPerRound)
         {"two years younger", 17, 21, true, 15, 20},
         {"no minimum in the rules means 18", 99, 21, false, 18, 20},
         {"no minimum and younger", 120, 21, true, 16, 20},
+        {"a minimum of 0 is none: 18", 0, 21, false, 18, 20},
+        // A senior league without a maximum age drafts 18- to 20-year-olds, not veterans of 30 and more.
+        {"no maximum in the rules means 20", 18, 99, false, 18, 20},
+        {"no limits at all", 0, 99, false, 18, 20},
+        {"no limits, younger", 0, 99, true, 16, 20},
     };
     for (const Case& c : cases) {
         rkv_test::LeagueWorld world;

@@ -7,6 +7,7 @@
 #include "world/continent.h"
 #include "world/world_state.h"
 #include "world/leagues/draft.h"
+#include "world/leagues/league_rules.h"
 #include "world/nation.h"
 #include "world/person_services.h"
 #include "world/personal.h"
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QtAlgorithms>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -551,6 +553,43 @@ TEST_F(CentralScouting, TheFuturesListTakesThe420BestNorthAmericanSkaters)
     EXPECT_EQ(league->GetCentralScoutingValue(99999, false), 0.0);
     league->m_lScoutingLists[CLeague::kWatchList].append({goalie->id, 1.0, 2.0});
     EXPECT_EQ(league->GetWatchListValue(goalie->id, true), 2.0);
+}
+
+// The entry draft of a senior league whose rules set no ages: the futures list ranks players of draft age only,
+// however good the unsigned veterans of other leagues are.
+TEST_F(CentralScouting, TheFuturesListOfALeagueWithoutAgeLimitsHoldsDraftAgedPlayersOnly)
+{
+    LeagueRules* rules = g_RulesList[league->m_nRulesIndex];
+    rules->MinimumAge = 0;
+    rules->MaximumAge = 99;
+    draft->SetUpFictional(QStringLiteral("Crown League Entry Draft"), *rules, false, *league);
+    draft->m_Date = QDate(2020, 6, 25);
+    const struct {
+        const char* label;
+        QDate birth;
+        bool listed;
+    } cases[] = {
+        {"17 at the draft", QDate(2003, 3, 1), false},
+        {"18 at the draft", QDate(2002, 3, 1), true},
+        {"20 at the draft", QDate(2000, 3, 1), true},
+        {"21 at the draft", QDate(1999, 3, 1), false},
+        {"30 at the draft", QDate(1990, 3, 1), false},
+        {"36 at the draft", QDate(1984, 3, 1), false},
+    };
+    QList<CPlayer*> players;
+    for (const auto& c : cases) {
+        CPlayer* player = addProspect(900);  // the veterans are the best players of all
+        player->birthDate = c.birth;
+        players.append(player);
+    }
+    league->UpdateCentralScouting();
+    const QList<ScoutingListItem>& futures = league->m_lScoutingLists[CLeague::kFuturesList];
+    for (int i = 0; i < players.size(); ++i) {
+        const bool listed = std::any_of(futures.begin(), futures.end(), [&](const ScoutingListItem& item) {
+            return item.playerId == players.at(i)->id;
+        });
+        EXPECT_EQ(listed, cases[i].listed) << cases[i].label;
+    }
 }
 
 TEST_F(CentralScouting, ScoutsWorkWeeklyOutsideTheSummerAtMostFourteenAWeek)

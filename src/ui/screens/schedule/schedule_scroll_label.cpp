@@ -10,8 +10,14 @@ ScrollLabel::ScrollLabel(QWidget* parent) : QWidget(parent) {}
 
 void ScrollLabel::SetGameLabel()
 {
-    if (!m_cells.empty())
+    if (!m_cells.empty() || m_noGames)
         return;
+    // A day without games says so rather than showing an empty panel.
+    if (m_games.isEmpty()) {
+        m_noGames = new QLabel(tr("No games scheduled"), this);
+        m_noGames->setObjectName(QStringLiteral("schedule_no_games"));
+        m_noGames->setGeometry(15, kScheduleGridTop + 10, kScheduleCellWidth, 30);
+    }
     m_cells.reserve(size_t(m_games.size()));
     for (const ScheduleGameKey& key : qAsConst(m_games)) {
         auto* cell = new GameLabel(this);

@@ -9,6 +9,7 @@
 #include <vector>
 
 class GameLabel;
+class QLabel;
 
 class ScrollLabel : public QWidget
 {
@@ -20,6 +21,8 @@ public:
     // The cells to make: the day's games in their order.
     void setGames(const QList<ScheduleGameKey>& games) { m_games = games; }
     const std::vector<GameLabel*>& cells() const { return m_cells; }
+    // The "No games scheduled" line of a day without games; null while the day has games.
+    QLabel* noGamesLabel() const { return m_noGames; }
     int placed() const { return m_placed; }
     // Sizes the content to `width` and places the cells in rows that fit it; the height is at least
     // `minimumHeight`.
@@ -36,11 +39,13 @@ signals:
                            QString help_button);
 
 public slots:
-    // Makes a cell for every game set, fills it for the schedule and connects its requests; made once.
+    // Makes a cell for every game set, fills it for the schedule and connects its requests, or the "No games
+    // scheduled" line when there is none; made once.
     void SetGameLabel();
 
 private:
     QList<ScheduleGameKey> m_games;
     std::vector<GameLabel*> m_cells;
+    QLabel* m_noGames = nullptr;
     int m_placed = 0;
 };
