@@ -165,6 +165,12 @@ QString quickPanelStyle(const QColor& primary)
     return QStringLiteral("QLabel { background-color: %1; border-radius: 3px;}").arg(primary.name());
 }
 
+QString loadedGameStyle(const QColor& primary)
+{
+    return QStringLiteral("QLabel { color: %1; }").arg(darkTextOn(primary) ? QStringLiteral("#10151b")
+                                                                            : QStringLiteral("#e6edf3"));
+}
+
 QString subMenuBandStyle(const QColor& secondary)
 {
     return QStringLiteral("QLabel { background-color: %1; border-bottom-right-radius: 3px;}").arg(secondary.name());

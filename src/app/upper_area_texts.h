@@ -58,6 +58,8 @@ MenuTextStyles menuTextStyles(bool dark);
 
 // The quick panel's and the sub-menu band's sheets in a club's colours.
 QString quickPanelStyle(const QColor& primary);
+// The open game's name on the club colour: dark text on a light colour, light text on a dark one.
+QString loadedGameStyle(const QColor& primary);
 QString subMenuBandStyle(const QColor& secondary);
 
 // A national team's tournament line: the name without year words and, for a season above 0, the year, plus one

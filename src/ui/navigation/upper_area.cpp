@@ -107,7 +107,8 @@ void UpperArea::buildWidgets()
     m_loadedGame = makeLabel(this, "upper_area_game_name", 185, 5, 155, 30);
     m_loadedGame->setText(loadedGameText(false, QString(), false));
 
-    QLabel* nav = makeLabel(this, "dark_overlay_40", 180, 35, 160, 145);
+    // The two panels darken the club colour enough for the light texts over them, whatever the colour.
+    QLabel* nav = makeLabel(this, "upper_area_panel", 180, 35, 160, 145);
     m_back = makeButton(nav, "upper_area_back_button", 10, 14, 20, 20);
     m_back->setToolTip(tr("Previous Screen"));
     connect(m_back, SIGNAL(clicked()), this, SLOT(BackSlot()));
@@ -137,7 +138,7 @@ void UpperArea::buildWidgets()
     m_clubLine = makeLinkLabel(nav, "upper_area_calendar_headline", 10, 91, 145, 18);
     m_clubRecord = makeLinkLabel(nav, "upper_area_calendar_display_sub", 10, 109, 145, 18);
 
-    QLabel* calendar = makeLabel(this, "dark_overlay_40", W - 170, 30, 165, 117);
+    QLabel* calendar = makeLabel(this, "upper_area_panel", W - 170, 30, 165, 117);
     QPushButton* calBack = makeButton(calendar, "cal_back_button", 10, 15, 20, 20);
     calBack->setToolTip(tr("Previous Day"));
     connect(calBack, SIGNAL(clicked()), this, SLOT(calendarBackSlot()));

@@ -364,6 +364,8 @@ void UpperArea::SetUpperAreaStyle(CTeam* team)
         return;
     m_quickPanel->setStyleSheet(quickPanelStyle(team->GetPrimaryColor()));
     m_subMenuBand->setStyleSheet(subMenuBandStyle(team->GetSecondaryColor()));
+    // The open game's name stands on the club colour itself.
+    m_loadedGame->setStyleSheet(loadedGameStyle(team->GetPrimaryColor()));
 }
 
 void UpperArea::updateUpperAreaNewsIcon()

@@ -24,6 +24,7 @@
 #include <cmath>
 #include <QtGui/QGuiApplication>
 #include <QtTest/QTest>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTextEdit>
 #include <QtWidgets/QToolButton>
@@ -60,9 +61,8 @@ double luminance(const QColor& c)
 
 // The contrast between the lightest and the darkest colour drawn inside the widget: text that cannot be told from
 // its ground gives a ratio near 1.
-double drawnContrast(QWidget* widget)
+double drawnContrast(const QImage& image)
 {
-    const QImage image = widget->grab().toImage();
     double lightest = 0, darkest = 1;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
@@ -71,6 +71,11 @@ double drawnContrast(QWidget* widget)
             darkest = std::min(darkest, l);
         }
     return (lightest + 0.05) / (darkest + 0.05);
+}
+
+double drawnContrast(QWidget* widget)
+{
+    return drawnContrast(widget->grab().toImage());
 }
 
 // The window at the size: 1440 by 900 is the preferred size on the 1920 by 1080 screen; the full screen comes from
@@ -155,6 +160,12 @@ TEST_F(MenusOnX, TheGamePanelAndTheLeagueStripsReadAtBothSizes)
                 }
                 keep(window, QStringLiteral("game_menu_%1_%2.png").arg(QLatin1String(look.name), suffix));
             }
+            // The bar's own lines read on the light club colour: the game's name on the colour itself, the date
+            // and the calendar over their panels (grabbed from the window, with what lies under them).
+            for (QLabel* line : {bar->loadedGameLabel(), bar->dateLineLabel()}) {
+                const QRect area(line->mapTo(window, QPoint()), line->size());
+                EXPECT_GT(drawnContrast(window->grab(area).toImage()), 4.5) << line->text().toStdString();
+            }
             // The TEAM + LEAGUE panel with its entries held back until their screens exist, greyed.
             bar->OpenLeagueMenu();
             settle();
@@ -215,10 +226,12 @@ TEST_F(MenusOnX, TheQuickStartsDescriptionReadsOnItsBox)
         auto* list = dialog->findChild<QTreeWidget*>();
         ASSERT_NE(list, nullptr);
         QTreeWidgetItem* small = nullptr;
-        for (int row = 0; row < list->topLevelItemCount(); ++row)
-            for (int column = 0; column < list->columnCount(); ++column)
-                if (list->topLevelItem(row)->text(column).contains(QLatin1String("SmallWorld")))
-                    small = list->topLevelItem(row);
+        for (int row = 0; row < list->topLevelItemCount(); ++row) {
+            // Each row shows its quick start's name in a label of its own.
+            auto* name = qobject_cast<QLabel*>(list->itemWidget(list->topLevelItem(row), 0));
+            if (name && name->text() == QLatin1String("SmallWorld"))
+                small = list->topLevelItem(row);
+        }
         ASSERT_NE(small, nullptr);
         list->setCurrentItem(small);
         dialog->OpenGameSlot(small, 0);  // the player's click on the quick start
