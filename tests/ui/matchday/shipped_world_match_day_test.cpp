@@ -1,27 +1,29 @@
-// The shipped opening world's match day in the running program: a standard new game through its dialogs, the top
-// bar's CONTINUE to the user's first game day, then PLAY GAME, the lines, the preview, the live game, the final
+// The shipped opening world's match day in the running program: a new game from the shipped quick start entered
+// through the load dialog, the top bar's CONTINUE to the user's first game day, then PLAY GAME, the lines, the preview, the live game, the final
 // score and a box score whose scoring summary names every scorer. On the X server, the same road at 1440 x 900 and
 // at 1920 x 1080 leaves pictures of the preview, the live game, the final score and the box score.
 #include "app/app_globals.h"
 #include "app/finish_today.h"
+#include "app/modern_game_start.h"
 #include "app/settings_file.h"
 #include "app/shell/base_screen.h"
 #include "app/shell/main_window.h"
 #include "app/shell/screen_base.h"
 #include "database/database.h"
 #include "foundation/globals.h"
+#include "foundation/progress_sink.h"
+#include "foundation/user_messages.h"
+#include "newgame/game_initialiser.h"
+#include "newgame/manager_model.h"
+#include "newgame/playable_leagues.h"
 #include "foundation/random_generator.h"
 #include "foundation/text_engine.h"
 #include "sim/sim.h"
 #include "support/test_environment.h"
-#include "support/widgets/dialog_controls.h"
 #include "support/widgets/layout_check.h"
 #include "support/widgets/shell_fixture.h"
-#include "ui/dialogs/create_manager_dialog.h"
-#include "ui/dialogs/enter_game_name_dialog.h"
 #include "ui/dialogs/load_game_dialog.h"
 #include "ui/dialogs/message_dialog.h"
-#include "ui/dialogs/select_leagues_dialog.h"
 #include "ui/navigation/menus/game_menu.h"
 #include "ui/navigation/upper_area.h"
 #include "ui/screens/home/home_screen.h"
@@ -34,10 +36,8 @@
 #include "ui/screens/matchday/scroll_box_label.h"
 #include "ui/screens/news/manager_news_screen.h"
 #include "ui/screens/start/start_screen.h"
-#include "ui/widgets/buttons.h"
 #include "ui/widgets/styled_labels.h"
 #include "ui/widgets/table.h"
-#include "ui/widgets/text_inputs.h"
 #include "world/leagues/game.h"
 #include "world/leagues/league.h"
 #include "world/personal.h"
@@ -52,14 +52,13 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QTreeWidget>
 #include <gtest/gtest.h>
 
 namespace {
-
-using rkv_test::buttonWithText;
-using rkv_test::teamAction;
 
 constexpr uint16_t kGoalEvent = 2;
 constexpr uint16_t kShootoutPeriod = 5;
@@ -132,43 +131,52 @@ protected:
         return nullptr;
     }
 
-    // NEW GAME on the start screen with the shipped quick start: the name, the leagues as the dialog offers them,
-    // the manager on the first club of the top league. The last OK saves the game and enters its home screen.
-    void newStandardGame()
+    // The modern road as a new game takes it from the shipped quick start: the leagues the dialog offers as they
+    // come, the manager on the first club of the top league; the initialiser saves the game. The road's day
+    // progress goes to a simulation of its own, as in the core test: the program's would repaint the whole window
+    // for each day simulated to the start date, which costs minutes under the sanitizers. The game is then closed
+    // and entered through the load dialog.
+    void newGameFromTheQuickStart()
     {
-        auto* start = current<StartScreen>();
-        ASSERT_NE(start, nullptr);
-        auto* entry = start->findChild<StartScreenSmallButton*>(QStringLiteral("new_game_button"));
-        ASSERT_NE(entry, nullptr);
-        QTest::mouseClick(entry, Qt::LeftButton);
-        auto* nameDialog = qobject_cast<EnterGameNameDialog*>(base->currentDialog());
-        ASSERT_NE(nameDialog, nullptr);
-        auto* nameEdit = nameDialog->findChild<LineEditYellow*>();
-        ASSERT_NE(nameEdit, nullptr);
-        QTest::keyClicks(nameEdit, QStringLiteral("Opening"));
-        QTest::mouseClick(nameDialog->findChild<QPushButton*>(QStringLiteral("dialog_button_ok")), Qt::LeftButton);
-        settle();
-        ASSERT_NE(g_DATABASE, nullptr);
-        auto* leagues = qobject_cast<SelectLeaguesDialog*>(base->currentDialog());
-        ASSERT_NE(leagues, nullptr) << qPrintable(messageText());
-        QTest::mouseClick(leagues->findChild<QPushButton*>(QStringLiteral("dialog_button_ok")), Qt::LeftButton);
-        settle();
-        auto* manager = qobject_cast<CreateManagerDialog*>(base->currentDialog());
-        ASSERT_NE(manager, nullptr) << qPrintable(messageText());
-        QTest::mouseClick(buttonWithText(manager, QStringLiteral("No")), Qt::LeftButton);
-        auto* clubs = manager->findChild<QPushButton*>(QStringLiteral("LeagueComboYellow"));
-        ASSERT_TRUE(clubs && clubs->menu());
+        ASSERT_NE(current<StartScreen>(), nullptr);
+        CSim* programSim = g_CSim;
+        CSim quiet;
+        g_CSim = &quiet;
+        struct Restore
+        {
+            CSim* sim;
+            ~Restore() { g_CSim = sim; }
+        } restore{programSim};
+        RecordingProgressSink progress;
+        RecordingUserMessages messages;
+        ModernGameStart start;
+        start.typedName = QStringLiteral("Opening");
+        start.quickStartName = QStringLiteral("OpeningDay.quick");
+        const ModernGameStarted started = startModernGame(start, progress, messages);
+        ASSERT_TRUE(started.ok) << qPrintable(started.error);
+        PlayableLeagues::prepare(PlayableLeagues::shownLeagues(), g_DATABASE, progress);
+        ManagerModel model;
+        model.entries.firstName = QStringLiteral("Ada");
+        model.entries.lastName = QStringLiteral("Lindqvist");
         club = firstTopLeagueClub();
         ASSERT_GE(club, 0);
-        QAction* choice = teamAction(clubs->menu(), club);
-        ASSERT_NE(choice, nullptr) << "the dialog offers the top league's first club";
-        choice->trigger();
-        QTest::mouseClick(buttonWithText(manager, QStringLiteral("OK")), Qt::LeftButton);
-        QTest::mouseClick(buttonWithText(manager, QStringLiteral("OK")), Qt::LeftButton);
-        settle();
-        ASSERT_EQ(messageText(), QString());
-        ASSERT_NE(current<HomeScreen>(), nullptr);
-        ASSERT_EQ(g_CurrentTeam, club);
+        model.selectTeam(club);
+        model.saveChanges();
+        GameInitRequest request;
+        request.managerIndex = model.managerIndex();
+        request.newJobTeam = model.teamId();
+        request.careerRestart = model.careerRestart();
+        request.offensivePreference = model.offensivePreference;
+        request.physicalPreference = model.physicalPreference;
+        request.saveChanges = [&model] { model.saveChanges(); };
+        GameInitialiser initialiser(g_DATABASE, progress, messages);
+        const GameInitResult result = initialiser.run(request);
+        ASSERT_TRUE(result.saved) << qPrintable(result.error);
+        g_CurrentManagerIndex = request.managerIndex;
+        gameFolder = started.folderName;
+        g_DATABASE->CloseGame(false);
+        delete g_DATABASE;
+        g_DATABASE = nullptr;
     }
 
     // The saved game through the load dialog's OK, into its home screen.
@@ -200,8 +208,6 @@ protected:
         save->click();
         settle();
         ASSERT_EQ(messageText(), QString());
-        bar->closeDropDown();
-        settle();
     }
 
     // The top bar's CONTINUE until it reads PLAY GAME: the driver has stopped on the user's own game day. Mail that
@@ -431,6 +437,14 @@ protected:
                 << "star " << k << ": " << qPrintable(star->text());
         }
         ASSERT_NO_FATAL_FAILURE(picture(boxscore, "shipped_game_boxscore_"));
+        if (!pictureSuffix.isEmpty()) {
+            // The summaries further down: the shoot-out, the players and goalies, shots and power play.
+            QScrollBar* scroll = boxscore->scrollArea()->verticalScrollBar();
+            scroll->setValue(scroll->maximum() / 2);
+            ASSERT_NO_FATAL_FAILURE(picture(boxscore, "shipped_game_boxscore_middle_"));
+            scroll->setValue(scroll->maximum());
+            ASSERT_NO_FATAL_FAILURE(picture(boxscore, "shipped_game_boxscore_end_"));
+        }
         EXPECT_EQ(own->m_lEvents.size(), events) << "the box score records nothing";
     }
 
@@ -440,6 +454,7 @@ protected:
     UpperArea* bar = nullptr;
     int32_t club = -1;
     Game* own = nullptr;
+    QString gameFolder;  // "<name>.lg" of the new game
     QString pictureSuffix;  // empty: no pictures
 };
 
@@ -458,7 +473,8 @@ protected:
 TEST_F(ShippedWorldMatchDay, TheUsersFirstGameIsPlayedToABoxScoreThatNamesItsScorers)
 {
     ASSERT_NO_FATAL_FAILURE(startProgram());
-    ASSERT_NO_FATAL_FAILURE(newStandardGame());
+    ASSERT_NO_FATAL_FAILURE(newGameFromTheQuickStart());
+    ASSERT_NO_FATAL_FAILURE(loadGame(gameFolder));
     ASSERT_NO_FATAL_FAILURE(continueToTheGameDay());
     ASSERT_NO_FATAL_FAILURE(playTheDayToTheBoxScore());
 }
@@ -468,10 +484,10 @@ TEST_F(ShippedWorldMatchDay, TheUsersFirstGameIsPlayedToABoxScoreThatNamesItsSco
 TEST_F(ShippedWorldMatchDayOnX, TheUsersFirstGameAtBothSizes)
 {
     ASSERT_NO_FATAL_FAILURE(startProgram(QSize(1440, 900)));
-    ASSERT_NO_FATAL_FAILURE(newStandardGame());
+    ASSERT_NO_FATAL_FAILURE(newGameFromTheQuickStart());
+    ASSERT_NO_FATAL_FAILURE(loadGame(gameFolder));
     ASSERT_NO_FATAL_FAILURE(continueToTheGameDay());
     ASSERT_NO_FATAL_FAILURE(saveGame());
-    const QString folder = g_DATABASE->m_sGameName + QStringLiteral(".lg");
     pictureSuffix = QStringLiteral("1440x900.png");
     ASSERT_NO_FATAL_FAILURE(playTheDayToTheBoxScore());
 
@@ -479,7 +495,7 @@ TEST_F(ShippedWorldMatchDayOnX, TheUsersFirstGameAtBothSizes)
     ASSERT_TRUE(writeSettingsFile());
     fx.stop();
     ASSERT_NO_FATAL_FAILURE(startProgram(QSize(1920, 1080)));
-    ASSERT_NO_FATAL_FAILURE(loadGame(folder));
+    ASSERT_NO_FATAL_FAILURE(loadGame(gameFolder));
     ASSERT_NO_FATAL_FAILURE(continueToTheGameDay());
     pictureSuffix = QStringLiteral("1920x1080.png");
     ASSERT_NO_FATAL_FAILURE(playTheDayToTheBoxScore());
