@@ -1,0 +1,502 @@
+// The shipped opening world's match day in the running program: a new game from the shipped quick start entered
+// through the load dialog, the top bar's CONTINUE to the user's first game day, then PLAY GAME, the lines, the preview, the live game, the final
+// score and a box score whose scoring summary names every scorer. On the X server, the same road at 1440 x 900 and
+// at 1920 x 1080 leaves pictures of the preview, the live game, the final score and the box score.
+#include "app/app_globals.h"
+#include "app/finish_today.h"
+#include "app/modern_game_start.h"
+#include "app/settings_file.h"
+#include "app/shell/base_screen.h"
+#include "app/shell/main_window.h"
+#include "app/shell/screen_base.h"
+#include "database/database.h"
+#include "foundation/globals.h"
+#include "foundation/progress_sink.h"
+#include "foundation/user_messages.h"
+#include "newgame/game_initialiser.h"
+#include "newgame/manager_model.h"
+#include "newgame/playable_leagues.h"
+#include "foundation/random_generator.h"
+#include "foundation/text_engine.h"
+#include "sim/sim.h"
+#include "support/test_environment.h"
+#include "support/widgets/layout_check.h"
+#include "support/widgets/shell_fixture.h"
+#include "ui/dialogs/load_game_dialog.h"
+#include "ui/dialogs/message_dialog.h"
+#include "ui/navigation/menus/game_menu.h"
+#include "ui/navigation/upper_area.h"
+#include "ui/screens/home/home_screen.h"
+#include "ui/screens/lines/game_lineup_screen.h"
+#include "ui/screens/match/panels/game_menu_box.h"
+#include "ui/screens/matchday/boxscore_screen.h"
+#include "ui/screens/matchday/game_final_screen.h"
+#include "ui/screens/matchday/game_preview_screen.h"
+#include "ui/screens/matchday/game_screen.h"
+#include "ui/screens/matchday/scroll_box_label.h"
+#include "ui/screens/news/manager_news_screen.h"
+#include "ui/screens/start/start_screen.h"
+#include "ui/widgets/styled_labels.h"
+#include "ui/widgets/table.h"
+#include "world/leagues/game.h"
+#include "world/leagues/league.h"
+#include "world/personal.h"
+#include "world/players/player.h"
+#include "world/settings.h"
+#include "world/stat_lines.h"
+#include "world/teams/team.h"
+#include "world/world_state.h"
+
+#include <QtCore/QTimer>
+#include <QtGui/QGuiApplication>
+#include <QtTest/QTest>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
+#include <QtWidgets/QToolButton>
+#include <QtWidgets/QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr uint16_t kGoalEvent = 2;
+constexpr uint16_t kShootoutPeriod = 5;
+// The seed of the user's game: the seeded game has goals, so the box score has scorers to name.
+constexpr uint32_t kGameSeed = 20170921;
+
+void settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The first active club of the top league: the club the user takes.
+int32_t firstTopLeagueClub()
+{
+    for (const CTeam* team : qAsConst(g_TeamList))
+        if (team && team->active && team->leagueId == 0)
+            return team->id;
+    return -1;
+}
+
+class ShippedWorldMatchDay : public ::testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        if (base && base->currentDialog())
+            base->closeDialog();
+        settle();
+        fx.stop();
+        delete g_TextEngine;
+        g_TextEngine = nullptr;
+    }
+
+    // Starts the program; `size` is the window, none for the start-up's own choice.
+    void startProgram(const QSize& size = QSize())
+    {
+        window = size.isValid() ? fx.startForWindow(size) : fx.start();
+        ASSERT_NE(window, nullptr);
+        base = fx.baseScreen();
+        ASSERT_NE(base, nullptr);
+        if (size.isValid())
+            ASSERT_EQ(window->size(), size);
+        base->closeDialog();  // the first update's notes
+        settle();
+        bar = base->upperArea();
+        ASSERT_NE(bar, nullptr);
+    }
+
+    int screenId() const { return base->currentScreen() ? base->currentScreen()->screenId() : -1; }
+    template <class Screen>
+    Screen* current() const
+    {
+        return qobject_cast<Screen*>(base->currentScreen());
+    }
+    QList<GameScreen*> liveScreens() const
+    {
+        return base->findChildren<GameScreen*>(QString(), Qt::FindDirectChildrenOnly);
+    }
+    QString messageText() const
+    {
+        auto* message = qobject_cast<MessageDialog*>(base->currentDialog());
+        auto* text = message ? message->findChild<QLabel*>(QStringLiteral("dialog_text")) : nullptr;
+        return text ? text->text() : QString();
+    }
+    static QPushButton* shownButton(QWidget* screen, const char* caption)
+    {
+        for (QPushButton* button : screen->findChildren<QPushButton*>())
+            if (button->isVisibleTo(screen) && button->text() == QLatin1String(caption))
+                return button;
+        return nullptr;
+    }
+
+    // The modern road as a new game takes it from the shipped quick start: the leagues the dialog offers as they
+    // come, the manager on the first club of the top league; the initialiser saves the game. The road's day
+    // progress goes to a simulation of its own, as in the core test: the program's would repaint the whole window
+    // for each day simulated to the start date, which costs minutes under the sanitizers. The game is then closed
+    // and entered through the load dialog.
+    void newGameFromTheQuickStart()
+    {
+        ASSERT_NE(current<StartScreen>(), nullptr);
+        CSim* programSim = g_CSim;
+        CSim quiet;
+        g_CSim = &quiet;
+        struct Restore
+        {
+            CSim* sim;
+            ~Restore() { g_CSim = sim; }
+        } restore{programSim};
+        RecordingProgressSink progress;
+        RecordingUserMessages messages;
+        ModernGameStart start;
+        start.typedName = QStringLiteral("Opening");
+        start.quickStartName = QStringLiteral("OpeningDay.quick");
+        const ModernGameStarted started = startModernGame(start, progress, messages);
+        ASSERT_TRUE(started.ok) << qPrintable(started.error);
+        PlayableLeagues::prepare(PlayableLeagues::shownLeagues(), g_DATABASE, progress);
+        ManagerModel model;
+        model.entries.firstName = QStringLiteral("Ada");
+        model.entries.lastName = QStringLiteral("Lindqvist");
+        club = firstTopLeagueClub();
+        ASSERT_GE(club, 0);
+        model.selectTeam(club);
+        model.saveChanges();
+        GameInitRequest request;
+        request.managerIndex = model.managerIndex();
+        request.newJobTeam = model.teamId();
+        request.careerRestart = model.careerRestart();
+        request.offensivePreference = model.offensivePreference;
+        request.physicalPreference = model.physicalPreference;
+        request.saveChanges = [&model] { model.saveChanges(); };
+        GameInitialiser initialiser(g_DATABASE, progress, messages);
+        const GameInitResult result = initialiser.run(request);
+        ASSERT_TRUE(result.saved) << qPrintable(result.error);
+        g_CurrentManagerIndex = request.managerIndex;
+        gameFolder = started.folderName;
+        g_DATABASE->CloseGame(false);
+        delete g_DATABASE;
+        g_DATABASE = nullptr;
+    }
+
+    // The saved game through the load dialog's OK, into its home screen.
+    void loadGame(const QString& folder)
+    {
+        base->openLoadGameDialog();
+        auto* dialog = qobject_cast<LoadGameDialog*>(base->currentDialog());
+        ASSERT_NE(dialog, nullptr);
+        emit dialog->closeLoadGameDialog(folder);
+        settle();
+        ASSERT_NE(current<HomeScreen>(), nullptr) << qPrintable(messageText());
+        ASSERT_NE(g_DATABASE, nullptr);
+        club = firstTopLeagueClub();
+        ASSERT_EQ(g_CurrentTeam, club);
+    }
+
+    // GAME -> "Save Current Game".
+    void saveGame()
+    {
+        bar->OpenGameMenu();
+        settle();
+        auto* menu = bar->findChild<GameMenu*>(QStringLiteral("UpperAreaMenu"));
+        ASSERT_NE(menu, nullptr);
+        QToolButton* save = nullptr;
+        for (QToolButton* button : menu->findChildren<QToolButton*>())
+            if (button->text() == QStringLiteral("Save Current \n Game"))
+                save = button;
+        ASSERT_NE(save, nullptr);
+        save->click();
+        settle();
+        ASSERT_EQ(messageText(), QString());
+    }
+
+    // The top bar's CONTINUE until it reads PLAY GAME: the driver has stopped on the user's own game day. Mail that
+    // puts the inbox first is read with the inbox's "Read All Messages", as a user clears it.
+    void continueToTheGameDay()
+    {
+        QPushButton* finishToday = bar->finishTodayButton();
+        ASSERT_NE(finishToday, nullptr);
+        const QDate first = g_WorldState->current_date;
+        for (int press = 0; press < 400; ++press) {
+            if (base->currentDialog()) {
+                base->closeDialog();  // a note the run stopped for
+                settle();
+            }
+            const bool gameDay = finishToday->text().trimmed() == QLatin1String("PLAY GAME");
+            if (gameDay && unreadMessageCount() == 0)
+                break;
+            if (unreadMessageCount() > 0 && current<ManagerNewsScreen>()) {
+                QPushButton* readAll = bar->inboxButton(0);
+                ASSERT_TRUE(readAll && readAll->isVisible() && readAll->isEnabled());
+                readAll->click();
+                settle();
+                ASSERT_EQ(unreadMessageCount(), 0) << "Read All Messages reads the inbox";
+                continue;
+            }
+            ASSERT_TRUE(finishToday->isEnabled());
+            finishToday->click();
+            settle();
+        }
+        ASSERT_EQ(finishToday->text().trimmed(), QStringLiteral("PLAY GAME"))
+            << "no game of the user's club from " << qPrintable(first.toString(Qt::ISODate)) << " to "
+            << qPrintable(g_WorldState->current_date.toString(Qt::ISODate));
+        const CTeam* team = DATABASE::GetTeam(club);
+        ASSERT_NE(team, nullptr);
+        ASSERT_TRUE(team->HasGameToday());
+        const TodaysGame today = clubGameToday(*team);
+        own = today.game;
+        ASSERT_NE(own, nullptr);
+        ASSERT_FALSE(own->m_bPlayed);
+        std::printf("[ game day ] %s: %s\n", qPrintable(g_WorldState->current_date.toString(Qt::ISODate)),
+                    qPrintable(own->GetTypeName()));
+    }
+
+    // The live game's timers run by hand, each fired as its time comes, until the game pauses: no waiting.
+    static void runToThePause(GameScreen* live)
+    {
+        static const char* const kSlots[] = {"updateClock", "updateGoalText", "simStep", "simStepStart",
+                                             "updatePbpSlot"};
+        const QList<QTimer*> timers = live->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly);
+        ASSERT_EQ(timers.size(), 5);
+        for (int calls = 0; calls < 3000000; ++calls) {
+            int started = -1;
+            for (int i = 0; i < timers.size() && started < 0; ++i)
+                if (timers.at(i)->isActive())
+                    started = i;
+            if (started < 0)
+                return;
+            QMetaObject::invokeMethod(live, kSlots[started], Qt::DirectConnection);
+        }
+    }
+
+    // The picture of the window as it stands, with the screen's structural check; nothing without a name.
+    void picture(QWidget* screen, const char* name)
+    {
+        if (pictureSuffix.isEmpty())
+            return;
+        for (int i = 0; i < 5; ++i) {
+            QCoreApplication::processEvents();
+            QTest::qWait(20);
+        }
+        const QPixmap shot = window->grab();
+        ASSERT_FALSE(shot.isNull());
+        const QString path = rkv_test::ProgramEnvironment::artefactFolder() + QLatin1Char('/') +
+                             QLatin1String(name) + pictureSuffix;
+        EXPECT_TRUE(shot.save(path)) << path.toStdString();
+        const QStringList problems = rkv_test::layoutProblems(screen);
+        EXPECT_TRUE(problems.isEmpty()) << name << ":\n" << problems.join('\n').toStdString();
+    }
+
+    // The text of every goal row of the box score's period summaries, in the order shown.
+    static QStringList scorerCells(ScrollBoxLabel* label)
+    {
+        QStringList cells;
+        BackgroundLabel* area = label->box(ScrollBoxLabel::kPeriodArea);
+        if (!area)
+            return cells;
+        for (BackgroundLabel* period : area->findChildren<BackgroundLabel*>(QStringLiteral("period_summary"))) {
+            if (!period->isVisibleTo(label))
+                continue;
+            for (Table* table : period->findChildren<Table*>()) {
+                if (table->headerItem()->text(2) != QLatin1String("SCORER"))
+                    continue;
+                for (int row = 0; row < table->topLevelItemCount(); ++row)
+                    cells << table->topLevelItem(row)->text(2);
+            }
+        }
+        return cells;
+    }
+
+    // The scorers of the game's goals outside the shoot-out, period by period as the box score lists them.
+    QStringList scorersOfTheGame() const
+    {
+        QStringList names;
+        for (uint16_t period = 1; period < kShootoutPeriod; ++period)
+            for (const GameEvent* event : own->m_lEvents)
+                if (event && event->m_nKind == kGoalEvent && event->m_nPeriod == period) {
+                    const CPlayer* scorer = DATABASE::GetPlayer(event->m_iPlayer1);
+                    names << (scorer ? scorer->GetFullName() : QStringLiteral("<no player %1>").arg(event->m_iPlayer1));
+                }
+        return names;
+    }
+
+    // The user's game by the buttons he presses: PLAY GAME, the lines' CONTINUE (after AI LINES when the roster
+    // check refuses), the preview's PLAY GAME, the live game's PLAY, SIM END and END GAME, the final score's
+    // CONTINUE. The game is recorded once with shots for both sides, and its box score names every scorer.
+    void playTheDayToTheBoxScore()
+    {
+        g_Random.seed(kGameSeed);
+        g_Random.reload();
+        bar->finishTodayButton()->click();
+        settle();
+        GameLineupScreen* lineup = current<GameLineupScreen>();
+        ASSERT_NE(lineup, nullptr) << "PLAY GAME opens the lines: " << qPrintable(messageText());
+        EXPECT_TRUE(lineup->pregame());
+        QPushButton* lines = shownButton(lineup, "CONTINUE");
+        ASSERT_NE(lines, nullptr);
+        lines->click();
+        settle();
+        if (!current<GamePreviewScreen>() && base->currentDialog()) {
+            // The roster check refused the lines: the assistant's lines, as a user asks for them.
+            std::printf("[ refused  ] %s\n", qPrintable(messageText()));
+            base->closeDialog();
+            settle();
+            ASSERT_EQ(current<GameLineupScreen>(), lineup);
+            QPushButton* aiLines = shownButton(lineup, "AI LINES");
+            ASSERT_NE(aiLines, nullptr);
+            aiLines->click();
+            settle();
+            lines->click();
+            settle();
+        }
+        GamePreviewScreen* preview = current<GamePreviewScreen>();
+        ASSERT_NE(preview, nullptr) << "the lines' CONTINUE opens the preview: " << qPrintable(messageText());
+        ASSERT_NO_FATAL_FAILURE(picture(preview, "shipped_game_preview_"));
+
+        QPushButton* play = shownButton(preview, "PLAY GAME");
+        ASSERT_NE(play, nullptr) << "the user coaches this game";
+        play->click();
+        settle();
+        ASSERT_EQ(liveScreens().size(), 1) << "the live game";
+        GameScreen* live = liveScreens().first();
+        ASSERT_NE(live->menuBox(), nullptr);
+        live->menuBox()->playButton()->click();
+        if (!pictureSuffix.isEmpty()) {
+            // A few stretches of play for the picture of the game under way.
+            for (int i = 0; i < 3 && g_CSim->clockSeconds != -1; ++i) {
+                if (i > 0)
+                    live->menuBox()->playButton()->click();
+                runToThePause(live);
+            }
+            EXPECT_NE(g_CSim->clockSeconds, -1) << "the picture shows the game under way";
+            ASSERT_NO_FATAL_FAILURE(picture(live, "shipped_game_live_"));
+        }
+        live->simToEnd();  // "Finish Game?" answered yes
+        EXPECT_TRUE(own->m_bPlayed) << "the game's end records it";
+        QPushButton* end = live->menuBox()->endGameButton();
+        ASSERT_TRUE(end->isVisibleTo(live->menuBox()));
+        end->click();
+        settle();
+
+        GameFinalScreen* final = current<GameFinalScreen>();
+        ASSERT_NE(final, nullptr) << "END GAME opens the final score";
+        ASSERT_TRUE(own->m_bPlayed);
+        const int events = own->m_lEvents.size();
+        const int awayShots = own->CountShots(false, true, 0);
+        const int homeShots = own->CountShots(true, true, 0);
+        EXPECT_GT(awayShots, 0);
+        EXPECT_GT(homeShots, 0);
+        const int goals = own->m_nAwayGoals + own->m_nHomeGoals;
+        std::printf("[ the game ] %d - %d, shots %d - %d\n", own->m_nAwayGoals, own->m_nHomeGoals, awayShots,
+                    homeShots);
+        ASSERT_GT(goals, 0) << "the seeded game has goals, so that the box score has scorers to name";
+        const QString score = QStringLiteral("%1 - %2").arg(own->m_nAwayGoals).arg(own->m_nHomeGoals);
+        bool scoreShown = false;
+        for (QTreeWidget* table : final->findChildren<QTreeWidget*>())
+            for (int row = 0; row < table->topLevelItemCount(); ++row)
+                scoreShown = scoreShown || table->topLevelItem(row)->text(2) == score;
+        EXPECT_TRUE(scoreShown) << "the final score's last games hold " << score.toStdString();
+        ASSERT_NO_FATAL_FAILURE(picture(final, "shipped_game_final_"));
+        final->updateScreen();
+        EXPECT_EQ(own->m_lEvents.size(), events) << "filled again, the final score records nothing more";
+
+        QPushButton* onward = shownButton(final, "CONTINUE");
+        ASSERT_NE(onward, nullptr);
+        onward->click();
+        settle();
+        auto* boxscore = current<BoxscoreScreen>();
+        ASSERT_NE(boxscore, nullptr) << "the final score's CONTINUE opens the box score";
+        EXPECT_TRUE(liveScreens().isEmpty());
+        EXPECT_EQ(boxscore->gameIndex(), own->GetId());
+        ScrollBoxLabel* label = boxscore->label();
+        ASSERT_NE(label, nullptr);
+        BackgroundLabel* finalBox = label->box(ScrollBoxLabel::kFinal);
+        ASSERT_NE(finalBox, nullptr);
+        const QList<QLabel*> totals = finalBox->findChildren<QLabel*>(QStringLiteral("subject_label_bold"));
+        ASSERT_EQ(totals.size(), 2);
+        EXPECT_EQ(totals.at(0)->text().toInt(), own->m_nAwayGoals);
+        EXPECT_EQ(totals.at(1)->text().toInt(), own->m_nHomeGoals);
+
+        // Every goal's row names its scorer, with his goal count.
+        const QStringList scorers = scorersOfTheGame();
+        ASSERT_FALSE(scorers.isEmpty());
+        const QStringList cells = scorerCells(label);
+        ASSERT_EQ(cells.size(), scorers.size()) << qPrintable(cells.join(QLatin1Char('\n')));
+        for (int i = 0; i < scorers.size(); ++i)
+            EXPECT_TRUE(cells.at(i).startsWith(scorers.at(i) + QStringLiteral(" ("))) << "goal " << i + 1 << ": "
+                << qPrintable(cells.at(i)) << " for " << qPrintable(scorers.at(i));
+        // The three stars are players of the game, each with his name.
+        BackgroundLabel* stars = label->box(ScrollBoxLabel::kStars);
+        ASSERT_NE(stars, nullptr);
+        for (int k = 1; k <= 3; ++k) {
+            auto* star = stars->findChild<QLabel*>(QStringLiteral("star_%1").arg(k));
+            ASSERT_NE(star, nullptr) << "star " << k;
+            EXPECT_TRUE(star->isVisibleTo(stars)) << "star " << k;
+            EXPECT_FALSE(star->text().isEmpty() || star->text() == QLatin1String("0") ||
+                         star->text() == QLatin1String("-"))
+                << "star " << k << ": " << qPrintable(star->text());
+        }
+        ASSERT_NO_FATAL_FAILURE(picture(boxscore, "shipped_game_boxscore_"));
+        if (!pictureSuffix.isEmpty()) {
+            // The summaries further down: the shoot-out, the players and goalies, shots and power play.
+            QScrollBar* scroll = boxscore->scrollArea()->verticalScrollBar();
+            scroll->setValue(scroll->maximum() / 2);
+            ASSERT_NO_FATAL_FAILURE(picture(boxscore, "shipped_game_boxscore_middle_"));
+            scroll->setValue(scroll->maximum());
+            ASSERT_NO_FATAL_FAILURE(picture(boxscore, "shipped_game_boxscore_end_"));
+        }
+        EXPECT_EQ(own->m_lEvents.size(), events) << "the box score records nothing";
+    }
+
+    rkv_test::ShellFixture fx;
+    Main* window = nullptr;
+    BaseScreen* base = nullptr;
+    UpperArea* bar = nullptr;
+    int32_t club = -1;
+    Game* own = nullptr;
+    QString gameFolder;  // "<name>.lg" of the new game
+    QString pictureSuffix;  // empty: no pictures
+};
+
+class ShippedWorldMatchDayOnX : public ShippedWorldMatchDay
+{
+protected:
+    void SetUp() override
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            GTEST_SKIP() << "needs the X server of the test command";
+    }
+};
+
+}  // namespace
+
+TEST_F(ShippedWorldMatchDay, TheUsersFirstGameIsPlayedToABoxScoreThatNamesItsScorers)
+{
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_NO_FATAL_FAILURE(newGameFromTheQuickStart());
+    ASSERT_NO_FATAL_FAILURE(loadGame(gameFolder));
+    ASSERT_NO_FATAL_FAILURE(continueToTheGameDay());
+    ASSERT_NO_FATAL_FAILURE(playTheDayToTheBoxScore());
+}
+
+// One world for both pictures: the game day is saved at 1440 x 900 and loaded again in the program restarted on
+// the whole 1920 x 1080 screen.
+TEST_F(ShippedWorldMatchDayOnX, TheUsersFirstGameAtBothSizes)
+{
+    ASSERT_NO_FATAL_FAILURE(startProgram(QSize(1440, 900)));
+    ASSERT_NO_FATAL_FAILURE(newGameFromTheQuickStart());
+    ASSERT_NO_FATAL_FAILURE(loadGame(gameFolder));
+    ASSERT_NO_FATAL_FAILURE(continueToTheGameDay());
+    ASSERT_NO_FATAL_FAILURE(saveGame());
+    pictureSuffix = QStringLiteral("1440x900.png");
+    ASSERT_NO_FATAL_FAILURE(playTheDayToTheBoxScore());
+
+    g_CSettings->windowed = false;
+    ASSERT_TRUE(writeSettingsFile());
+    fx.stop();
+    ASSERT_NO_FATAL_FAILURE(startProgram(QSize(1920, 1080)));
+    ASSERT_NO_FATAL_FAILURE(loadGame(gameFolder));
+    ASSERT_NO_FATAL_FAILURE(continueToTheGameDay());
+    pictureSuffix = QStringLiteral("1920x1080.png");
+    ASSERT_NO_FATAL_FAILURE(playTheDayToTheBoxScore());
+}
