@@ -184,7 +184,7 @@ TEST(TopBarShell, StandsUnderBaseScreenWithItsWidgetsInPlace)
         EXPECT_EQ(widget->geometry(), w.geometry) << w.name;
         EXPECT_EQ(widget->parentWidget() == bar, w.onBar) << w.name;
     }
-    const QList<QLabel*> panels = bar->findChildren<QLabel*>(QStringLiteral("dark_overlay_40"), Qt::FindDirectChildrenOnly);
+    const QList<QLabel*> panels = bar->findChildren<QLabel*>(QStringLiteral("upper_area_panel"), Qt::FindDirectChildrenOnly);
     ASSERT_EQ(panels.size(), 2);
     EXPECT_EQ(panels[0]->geometry(), QRect(180, 35, 160, 145));
     EXPECT_EQ(panels[1]->geometry(), QRect(W - 170, 30, 165, 117));
