@@ -568,6 +568,9 @@ TEST_F(SeasonFinancesTest, TheChangeOfSeasonSendsOneReviewPerHumanClubNamingTheN
     const Message* secondReview = lastReview == reviews.at(0) ? reviews.at(1) : reviews.at(0);
     EXPECT_TRUE(lastReview->GetBody().contains(QStringLiteral("total disaster"))) << lastReview->GetBody().toStdString();
     EXPECT_TRUE(secondReview->GetBody().contains(QStringLiteral("inadequate"))) << secondReview->GetBody().toStdString();
+    // The letter quotes the owner's confidence after his season-end review, before it goes back to 100 (which would
+    // make him "very happy" with a manager whose club finished last).
+    EXPECT_FALSE(lastReview->GetBody().contains(QStringLiteral("very happy"))) << lastReview->GetBody().toStdString();
 
     for (CPersonal* owner : owners)
         EXPECT_EQ(owner->confidence, 100) << "after the review the owner starts the season with full confidence";

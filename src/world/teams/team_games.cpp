@@ -186,5 +186,6 @@ QList<Game*> teamComingGames(const CTeam* team, int limit)
 
 Game* teamNextGame(const CTeam* team)
 {
-    return team ? team->GetNextGame() : nullptr;
+    const QList<Game*> games = teamComingGames(team, 1);
+    return games.isEmpty() ? nullptr : games.first();
 }
