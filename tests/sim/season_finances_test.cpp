@@ -269,8 +269,9 @@ TEST_F(SeasonFinancesTest, TheTierFollowsTheArchivedSeasonsStandingsFifth)
         {2, 1, 4, 2, 1},  // bottom fifth: tier 2 stays
     };
     // The archive has zeroed the running lines: the fifth is read from last season's records.
-    archiveStandings({50, 40, 30, 20, 10});
-    const int places[5] = {0, 1, 2, 3, 4};
+    // The table runs against the clubs' list order, which a sort of the zeroed lines would keep.
+    archiveStandings({10, 20, 30, 40, 50});
+    const int places[5] = {4, 3, 2, 1, 0};  // the club at each place
     for (const Case& c : cases) {
         CTeam* team = club(places[c.place]);
         team->competitiveTier = c.tier;
