@@ -358,6 +358,19 @@ TEST_F(SeasonFinancesTest, BudgetsFromTheSeasonsMoneyAndTheOwnersPatience)
         EXPECT_EQ(team->staffBudget, c.staffBudget) << c.what;
         EXPECT_EQ(owner->confidence, c.confidence) << c.what;
     }
+
+    // Without an owner three tenths of the loss come off and nobody pays the salaries above the budget.
+    owner->teamId = -1;
+    qDeleteAll(playoffs->m_lGames);
+    playoffs->m_lGames.clear();
+    team->playerBudget = 10000000;
+    team->transferFeesOut = 15000000;
+    team->playerExpensesToDate = 0;
+    team->competitiveTier = team->nextCompetitiveTier = 1;
+    team->parentTeams[0] = club(1)->id;
+    rules->SalaryCap = rules->SalaryFloor = 0;
+    team->CalculateBudgets();
+    EXPECT_EQ(team->playerBudget, 6800000);
 }
 
 TEST_F(SeasonFinancesTest, HistoricalBudgetsFollowTheLeaguesFigureEvenFromAnEmptyOldBudget)
@@ -706,6 +719,21 @@ TEST_F(SeasonFinancesTest, LeaderboardsListTheTeamsPlayersActiveFirstAndSortByTh
     EXPECT_EQ(board, (QList<CPlayer*>{few, many, goalie}));
     team->BuildSeasonLeaderboard(board, 518, 0, 10, nullptr);  // a retired player's national-team line counts
     EXPECT_EQ(board, QList<CPlayer*>{retired});
+    // Goalie boards list goalies only, even a skater with a goalie line.
+    auto* goalieLine = new GoalieSeasonLine;
+    goalieLine->year = uint16_t(season);
+    goalieLine->teamId = uint16_t(team->id);
+    goalieLine->leagueId = uint16_t(league->m_iId);
+    goalieLine->gameKind = 1;
+    goalieLine->competitionId = -1;
+    goalieLine->gamesPlayed = 3;
+    goalie->GoalieSeasonLines.append(goalieLine);
+    auto* skaterInGoal = new GoalieSeasonLine(*goalieLine);
+    few->GoalieSeasonLines.append(skaterInGoal);
+    team->BuildSeasonLeaderboard(board, 611, 0, 1, nullptr);
+    EXPECT_EQ(board, QList<CPlayer*>{goalie});
+    team->BuildCareerLeaderboard(board, 611, -1);
+    EXPECT_EQ(board, QList<CPlayer*>{goalie});
     team->BuildCareerLeaderboard(board, 805, -1);
     EXPECT_TRUE(board.isEmpty());
     EXPECT_FALSE(board.contains(none));
