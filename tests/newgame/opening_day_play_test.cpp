@@ -283,9 +283,14 @@ TEST_F(OpeningDayPlay, TheChangeOfSeasonClosesEveryClubsBooksAndTheOwnerReviewsT
         if (!team || !team->active || faults.size() >= 10)
             continue;
         if (team->capPenalties.size() != CTeam::kCapPenaltySeasons)
-            faults << QStringLiteral("%1 keeps %2 penalty seasons").arg(team->abbreviation).arg(team->capPenalties.size());
+            faults << QStringLiteral("%1 keeps %2 penalty seasons")
+                          .arg(team->abbreviation)
+                          .arg(team->capPenalties.size());
         if (team->playerBudget < 0 || team->staffBudget < 0 || team->ticketPrice < 0.0)
-            faults << QStringLiteral("%1 has budgets %2 / %3").arg(team->abbreviation).arg(team->playerBudget).arg(team->staffBudget);
+            faults << QStringLiteral("%1 has budgets %2 / %3")
+                          .arg(team->abbreviation)
+                          .arg(team->playerBudget)
+                          .arg(team->staffBudget);
         const CPersonal* owner = g_PersonalList.value(team->GetOwner(), nullptr);
         if (owner && owner->confidence != 100)
             faults << QStringLiteral("%1's owner starts at %2").arg(team->abbreviation).arg(owner->confidence);

@@ -572,7 +572,8 @@ TEST_F(SeasonFinancesTest, TheChangeOfSeasonSendsOneReviewPerHumanClubNamingTheN
         EXPECT_EQ(review->senderId, team->id);
         const QString body = review->GetBody();
         // The objective of the season just ended, then the new one as the owner has just set it.
-        EXPECT_TRUE(body.startsWith(QStringLiteral("Your objective was to win the Championship"))) << body.toStdString();
+        EXPECT_TRUE(body.startsWith(QStringLiteral("Your objective was to win the Championship")))
+            << body.toStdString();
         EXPECT_TRUE(body.contains(QStringLiteral("objective for the new season: ") + team->GetOwnerGoalText()))
             << body.toStdString();
         EXPECT_TRUE(body.contains(moneyToString(team->playerBudget))) << "the new budget";
@@ -580,8 +581,10 @@ TEST_F(SeasonFinancesTest, TheChangeOfSeasonSendsOneReviewPerHumanClubNamingTheN
     // The reviews judge the archived season, not the running lines the archive zeroed (in which club 0 would lead).
     const Message* lastReview = reviews.at(0)->recipientId == firstManager->id ? reviews.at(0) : reviews.at(1);
     const Message* secondReview = lastReview == reviews.at(0) ? reviews.at(1) : reviews.at(0);
-    EXPECT_TRUE(lastReview->GetBody().contains(QStringLiteral("total disaster"))) << lastReview->GetBody().toStdString();
-    EXPECT_TRUE(secondReview->GetBody().contains(QStringLiteral("inadequate"))) << secondReview->GetBody().toStdString();
+    EXPECT_TRUE(lastReview->GetBody().contains(QStringLiteral("total disaster")))
+        << lastReview->GetBody().toStdString();
+    EXPECT_TRUE(secondReview->GetBody().contains(QStringLiteral("inadequate")))
+        << secondReview->GetBody().toStdString();
     // The letter quotes the owner's confidence after his season-end review, before it goes back to 100 (which would
     // make him "very happy" with a manager whose club finished last).
     EXPECT_FALSE(lastReview->GetBody().contains(QStringLiteral("very happy"))) << lastReview->GetBody().toStdString();
