@@ -11,6 +11,7 @@
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
 #include "world/leagues/standings_order.h"
+#include "world/person_services.h"
 #include "world/personal.h"
 #include "world/teams/team.h"
 #include "world/tournaments/tournament.h"
@@ -432,8 +433,9 @@ void PostSeasonBoardReview(CPersonal* manager, CTeam* club, uint16_t goal)
     for (CTeam* team : g_TeamList)
         if (team && league && team->GetLeagueId() == league->m_iId && team->active)
             standings.append(team);
-    std::stable_sort(standings.begin(), standings.end(),
-                     rules && rules->StandingsByPercentage ? LessByStandingsPercentage : LessByStandingsPoints);
+    // Posted at the change of season, after the archive has zeroed the running lines: the clubs rank by the season
+    // just archived.
+    SortBySeasonEndStandings(standings, rules && rules->StandingsByPercentage, worldCurrentDate().year() - 1);
     const int index = standings.indexOf(club);
     Outcome o;
     o.band = boardStandingsBand(index >= 0 ? index + 1 : 99, standings.size());

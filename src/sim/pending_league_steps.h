@@ -16,15 +16,8 @@ void resetTeamTournamentStatus(CTeam& team, bool checkRunning, bool nationalRost
 bool triggerLeagueStoryline(int32_t event, CLeague* league, CPlayer* player);
 
 // Change of season: the club, staff and owner routines it calls.
-// The club's average attendance of the season (home games, first part of the season).
-int32_t teamSeasonAttendance(const CTeam& team);
 // The rating of the club's best players, for the owners' goals.
 double teamTopPlayersRating(const CTeam& team);
-// The club's share factor of the league's shared revenue and its shared income for the season.
-double teamRevenueFactor(const CTeam& team);
-void setTeamSharedRevenueIncome(CTeam& team, int32_t income);
-// The club's own season change (contracts, budgets, prospects).
-void teamSeasonChangeRoutine(CTeam& team);
 
 // All-Star rosters: the rosters' news and the skills competition.
 void postAllStarRostersNews(const CLeague& league, const class Game& game);

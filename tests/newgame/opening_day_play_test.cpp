@@ -12,6 +12,8 @@
 #include "newgame/game_initialiser.h"
 #include "newgame/manager_model.h"
 #include "newgame/playable_leagues.h"
+#include "news/message.h"
+#include "sim/day_advance.h"
 #include "sim/continue_driver.h"
 #include "support/new_game_workplace.h"
 #include "support/played_games.h"
@@ -250,6 +252,50 @@ TEST_F(OpeningDayPlay, TheFirstMonthOfTheRegularSeasonIsRealHockeyInEveryLeague)
 
     const QStringList traced = traceLinesWith({QStringLiteral("not set!"), QStringLiteral("time targets all 0!")});
     EXPECT_TRUE(traced.isEmpty()) << qPrintable(traced.join(QLatin1Char('\n')));
+}
+
+TEST_F(OpeningDayPlay, TheChangeOfSeasonClosesEveryClubsBooksAndTheOwnerReviewsTheManager)
+{
+    ASSERT_NO_FATAL_FAILURE(startGame());
+    // The change of season comes on the first league's free-agency date; set to today, the next day runs it on the
+    // opening world's clubs.
+    g_LeagueList.first()->m_FreeAgencyDate = workplace.state.current_date;
+    const int year = workplace.state.current_year;
+    auto reviews = [] {
+        QList<const Message*> found;
+        for (const Message* m : g_DATABASE->m_lMessages)
+            if (m && m->GetTitle() == QStringLiteral("Board Confidence Update"))
+                found.append(m);
+        return found;
+    };
+    const int before = reviews().size();
+    AdvanceWorldDate();
+    ASSERT_EQ(workplace.state.current_year, year + 1) << "the change of season ran";
+
+    const QList<const Message*> sent = reviews();
+    ASSERT_EQ(sent.size(), before + 1) << "one review for the one human-run club";
+    EXPECT_EQ(sent.last()->recipientId, g_PersonalList.at(g_CurrentManagerIndex)->id);
+    EXPECT_EQ(sent.last()->senderId, managerClub->id);
+    EXPECT_TRUE(sent.last()->GetBody().contains(managerClub->GetOwnerGoalText()));
+
+    QStringList faults;
+    for (const CTeam* team : qAsConst(g_TeamList)) {
+        if (!team || !team->active || faults.size() >= 10)
+            continue;
+        if (team->capPenalties.size() != CTeam::kCapPenaltySeasons)
+            faults << QStringLiteral("%1 keeps %2 penalty seasons")
+                          .arg(team->abbreviation)
+                          .arg(team->capPenalties.size());
+        if (team->playerBudget < 0 || team->staffBudget < 0 || team->ticketPrice < 0.0)
+            faults << QStringLiteral("%1 has budgets %2 / %3")
+                          .arg(team->abbreviation)
+                          .arg(team->playerBudget)
+                          .arg(team->staffBudget);
+        const CPersonal* owner = g_PersonalList.value(team->GetOwner(), nullptr);
+        if (owner && owner->confidence != 100)
+            faults << QStringLiteral("%1's owner starts at %2").arg(team->abbreviation).arg(owner->confidence);
+    }
+    EXPECT_TRUE(faults.isEmpty()) << qPrintable(faults.join(QLatin1Char('\n')));
 }
 
 }  // namespace

@@ -255,7 +255,7 @@ void CLeague::ArchiveSeason()
             record->divisionIndex =
                 historicalIndexOf(m_vHistoricalDivisionNames, GetDivisionName(qMax(team->divisionIndex, 0)));
         }
-        record->averageAttendance = teamSeasonAttendance(*team);
+        record->averageAttendance = team->GetAttendance(false, true);
         // Division -2 keeps teams without a division out of a conference's table.
         if (hasDivisions)
             CalculateStandings(-1, team->divisionIndex, 1, false);
@@ -347,8 +347,10 @@ void CLeague::ApplyHistoricalFinancialAdjustments(bool currentSeason)
         return;
     const int32_t share = m_iSharedRevenue / teams.size();
     for (CTeam* team : teams) {
-        const double income = std::trunc(share * teamRevenueFactor(*team)) * (1.0 + 0.25 * g_Random.rand());
-        setTeamSharedRevenueIncome(*team, roundMoney(int32_t(income), true));
+        // The shared income is drawn for every club as the generator's order requires, but nothing reads it: a
+        // club's television money is its national TV revenue, figured from the league's money and its share.
+        const double income = std::trunc(share * team->nationalTvShare) * (1.0 + 0.25 * g_Random.rand());
+        Q_UNUSED(income);
         team->ticketPrice = m_dTicketPrice;
     }
 }
@@ -520,7 +522,7 @@ void CLeague::ChangeSeason()
     m_nSeasonPhase = SEASON_OFFSEASON;
     const QList<CTeam*> teams = activeTeamsOf(*this);
     for (CTeam* team : teams) {
-        teamSeasonChangeRoutine(*team);
+        team->BeginOffseason();
         if (m_bPlayable) {
             team->RemoveRightsMaxAge(false, true);
             if (team->IsAiControlled(2))
@@ -533,6 +535,11 @@ void CLeague::ChangeSeason()
         rules->TradingDeadlineDate = rules->TradingDeadlineDate.addYears(1);
         rules->TransferDeadlineDate = rules->TransferDeadlineDate.addYears(1);
     }
+    // The owner's review waits for the new goals so that its letter names the coming season's objective; it still
+    // quotes the confidence of the owner's season-end review (and the budget's verdict), which only afterwards goes
+    // back to 100.
+    for (CTeam* team : teams)
+        team->PostSeasonReview();
     if (rules && rules->SplitSeason) {
         for (QString& name : m_vConferenceNames)
             name.clear();

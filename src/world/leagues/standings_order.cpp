@@ -9,6 +9,9 @@
 
 #include <QtCore/QDate>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 int32_t currentYear()
@@ -145,4 +148,39 @@ TeamOrder GetStandingsOrder(const CLeague& league, bool lastSeason)
 bool LessByTopPlayersRating(const CTeam* a, const CTeam* b)
 {
     return a->topPlayersRating > b->topPlayersRating;
+}
+
+void SortBySeasonEndStandings(QList<CTeam*>& teams, bool byPercentage, int32_t year)
+{
+    struct Keys {
+        CTeam* team;
+        double percentage;
+        int points;
+        int wins;
+        int goalDifference;
+    };
+    std::vector<Keys> keys;
+    keys.reserve(size_t(teams.size()));
+    for (CTeam* team : qAsConst(teams)) {
+        const TeamSeasonRecord* record = nullptr;
+        if (team->currentStatLine.GetGamesPlayed() == 0)
+            record = team->GetSeasonRecord(year);
+        if (record) {
+            const uint16_t* c = record->statLine.statCounters;
+            keys.push_back({team, GetStandingsWinPercentage(*record), record->points, record->regulationWins,
+                            int(c[TeamCounter::Goals]) - int(c[TeamCounter::GoalsAgainst])});
+        } else {
+            keys.push_back({team, GetStandingsWinPercentage(*team), team->currentStatLine.points,
+                            team->currentStatLine.regulationWins, GetStandingsGoalDifference(*team)});
+        }
+    }
+    std::stable_sort(keys.begin(), keys.end(), [byPercentage](const Keys& a, const Keys& b) {
+        if (byPercentage ? a.percentage != b.percentage : a.points != b.points)
+            return byPercentage ? a.percentage > b.percentage : a.points > b.points;
+        if (a.wins != b.wins)
+            return a.wins > b.wins;
+        return a.goalDifference > b.goalDifference;
+    });
+    for (int i = 0; i < teams.size(); ++i)
+        teams[i] = keys[size_t(i)].team;
 }

@@ -1,6 +1,8 @@
 // The orders with which a league ranks its clubs: standings (running and previous season), position, name, sort value.
 #pragma once
 
+#include <QtCore/QList>
+
 #include <cstdint>
 
 class CLeague;
@@ -47,6 +49,11 @@ bool LessByTeamSortValueDesc(const CTeam* a, const CTeam* b);
 bool LessByTeamSortValueAsc(const CTeam* a, const CTeam* b);
 // The higher top-players rating (CTeam::topPlayersRating as last set) first.
 bool LessByTopPlayersRating(const CTeam* a, const CTeam* b);
+
+// Sorts clubs into the standings of the season archived under `year`: a club whose running line has no games (the
+// archive zeroes it) ranks by its season record of that year, any other club by its running line; the keys and
+// their order are those of the running standings (percentage or points, then wins, then goal difference).
+void SortBySeasonEndStandings(QList<CTeam*>& teams, bool byPercentage, int32_t year);
 
 using TeamOrder = bool (*)(const CTeam*, const CTeam*);
 // True when the league's rules exist and rank by win percentage.

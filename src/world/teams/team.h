@@ -550,6 +550,17 @@ public:
     // league's schedule, its league's tournaments or the promotion round it plays in; null when none.
     class Game* GetTodaysGame() const;
     bool HasGameToday() const { return GetTodaysGame() != nullptr; }
+    // The earliest unplayed game of the team (the first met on one date): a national team's in the national-team
+    // tournaments, a club's in its league's schedule, replaced by a strictly earlier one of any other tournament;
+    // null when none.
+    class Game* GetNextGame() const;
+    // The played regular-season games of its league with the team at home (else away) whose crowd filled the
+    // game's arena.
+    int32_t CountSellouts(bool home) const;
+    // The league of the newest season record of that year; 9999 when the team has none.
+    uint16_t FindSeasonLeague(int year) const;
+    // Titles won in the team's current league (season records of that league marked champion); 0 without league.
+    uint16_t CountChampionships() const;
 
     // Standings and statistic rankings: scratch values that each ranking sets before it sorts (not stored).
     uint16_t GetStandingsPosition() const { return currentStatLine.standingsPosition; }
@@ -910,8 +921,10 @@ public:
     // deadline, the standings and each player's age, contract and use.
     void KiBuyOutContract();
     void KiUpdateTradingBlock();
-    // The fifth of its conference's standings the club stands in (1 top fifth .. 5 bottom fifth).
-    uint16_t GetStandingsQuintile() const;
+    // The fifth of its conference's standings the club stands in (1 top fifth .. 5 bottom fifth); with seasonEnd,
+    // the standings of the season just archived (the change of season runs after the archive has zeroed the
+    // running lines).
+    uint16_t GetStandingsQuintile(bool seasonEnd = false) const;
     // Whether the club's strength at the position (0-5) is marked strong.
     bool IsPositionStrong(int position) const;
     // Written by UpdateActiveRoster (not stored): injured players per position group (goalies, defence,
@@ -1113,6 +1126,17 @@ public:
     // Refills summaryStatLine with the sum of the competition records of a competition key (-1 any), kind (0
     // any) and season (-1 any); a relegation round of type 92 adds the running season's results as well.
     void SumCompetitionRecords(int32_t tournamentId, int kind, int season);
+    // The first competition record of the season whose competition key names an existing tournament with this
+    // key; null when none.
+    TeamStatLine* FindCompetitionRecord(int32_t tournamentKey, int season) const;
+    // Leaderboards of the players who played for the team (team_leaderboards.cpp), filled into `list` from the
+    // active players, then the retired ones, and sorted by the statistic code (501-533 skaters, 601-614 goalies).
+    // They overwrite the players' scratch totals. The career board sums the career lines of a competition key
+    // (negative: the team's own games, national-team games for a national team); the season board the season's
+    // lines of a kind and a tournament (null: none), season 0 being the current one.
+    void BuildCareerLeaderboard(QList<CPlayer*>& list, int code, int32_t competition) const;
+    void BuildSeasonLeaderboard(QList<CPlayer*>& list, int code, int season, int kind,
+                                const class CTournament* tournament) const;
     // The world-ranking position of the national team's nation in the current season year (1 the best); 0
     // for a team without a nation.
     uint16_t GetWorldRanking() const;
@@ -1218,6 +1242,29 @@ public:
     // Attendance of the club's played regular-season home (or away) games of its league's schedule: the sum with
     // total, else the average truncated toward zero; 0 without such games or league.
     int32_t GetAttendance(bool total, bool home) const;
+
+    // --- The change to the offseason (team_season_finances.cpp)
+    // Closes the club's financial season and opens the next: ticket price, competitive tier and budgets (in a
+    // league the user plays), cap penalties, the local TV deal, the season counters, the computer's roster check
+    // under the new cap, the expiring contracts and scouting levels, and the over-age release. The owner's
+    // review and his confidence going back to 100 wait for PostSeasonReview, which the league calls once every
+    // owner has his new goal.
+    void BeginOffseason();
+    // The owner's review of the season just ended (human-run clubs: one letter to the club's human manager, with
+    // the goal BeginOffseason kept), then the owner's confidence back to 100.
+    void PostSeasonReview();
+    // Next season's player and staff budgets from the season's money, results and the owner's patience.
+    void CalculateBudgets();
+    // Sets the next competitive tier from the finished season's standings fifth and may move the owner's goal;
+    // returns the owner's goal.
+    uint16_t UpdateCompetitiveTier();
+    // Played regular-season home attendance as a percentage of the arena's capacity (rounded; 0 without arena
+    // or games).
+    int32_t GetAttendancePercentage() const;
+    // Releases the strongest of the players who reach the league's maximum age next year, beyond its over-age
+    // limit.
+    void ReleaseOverageSurplus();
+    uint16_t endedSeasonGoal = kEmptySlot;  // not stored: the goal of the season just ended, for the review
 
     // --- Prestige and a new game's club clean-ups (team_prestige.cpp)
     // The club's prestige (1-100) from its budget, its two best players, its recent seasons and titles and its

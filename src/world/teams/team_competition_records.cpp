@@ -73,6 +73,24 @@ void CTeam::SumCompetitionRecords(int32_t tournamentId, int kind, int season)
     sum.homeShootoutLosses = uint16_t(sum.homeShootoutLosses + now.homeShootoutLosses);
 }
 
+TeamStatLine* CTeam::FindCompetitionRecord(int32_t tournamentKey, int season) const
+{
+    // A record names its competition by the tournament's key, which stays the same from season to season; a key
+    // that no tournament of the list carries any more never matches.
+    bool known = false;
+    for (const CTournament* tournament : qAsConst(g_TournamentList))
+        if (tournament && tournament->m_iKey == tournamentKey) {
+            known = true;
+            break;
+        }
+    if (!known)
+        return nullptr;
+    for (TeamStatLine* record : competitionRecords)
+        if (record && record->season == season && record->tournamentId == tournamentKey)
+            return record;
+    return nullptr;
+}
+
 uint16_t CTeam::GetWorldRanking() const
 {
     if (teamType != TEAM_TYPE_NATIONAL)

@@ -3,6 +3,7 @@
 #include "world/teams/team_coming_games.h"
 
 #include "foundation/globals.h"
+#include "world/arena.h"
 #include "world/leagues/game.h"
 #include "world/leagues/league.h"
 #include "world/orders/calendar_orders.h"
@@ -84,6 +85,77 @@ Game* CTeam::GetTodaysGame() const
             for (const Game* game : promotion->m_lGames)
                 take(game);
     return const_cast<Game*>(found);
+}
+
+Game* CTeam::GetNextGame() const
+{
+    const Game* next = nullptr;
+    auto take = [&](const Game* game) {
+        if (playsIn(game, id) && !game->m_bPlayed && (!next || game->GetDate() < next->GetDate()))
+            next = game;
+    };
+    if (teamType == TEAM_TYPE_NATIONAL) {
+        for (const CTournament* tournament : g_TournamentList)
+            if (tournament && tournament->IsNationalTeamTournament())
+                for (const Game* game : tournament->m_lGames)
+                    take(game);
+        return const_cast<Game*>(next);
+    }
+    const CLeague* league = leagueId >= 0 && leagueId < g_LeagueList.size() ? g_LeagueList.at(leagueId) : nullptr;
+    if (league)
+        for (const Game* game : league->m_lGames)
+            take(game);
+    // Any other competition of the club (its league's playoffs, a club tournament, the promotion round of the
+    // league above) only replaces a strictly earlier game.
+    for (const CTournament* tournament : g_TournamentList)
+        if (tournament && !tournament->IsNationalTeamTournament())
+            for (const Game* game : tournament->m_lGames)
+                take(game);
+    return const_cast<Game*>(next);
+}
+
+int32_t CTeam::CountSellouts(bool home) const
+{
+    const CLeague* league = leagueId >= 0 && leagueId < g_LeagueList.size() ? g_LeagueList.at(leagueId) : nullptr;
+    if (!league)
+        return 0;
+    int32_t sellouts = 0;
+    for (const Game* game : league->m_lGames) {
+        if (!game || !game->m_bPlayed || game->m_nType != GAME_REGULAR_SEASON)
+            continue;
+        if ((home ? game->m_nHomeTeamId : game->m_nAwayTeamId) != id)
+            continue;
+        // The game's own arena, else its home club's.
+        const Arena* arena = game->m_iArenaId != -1 ? g_ArenaList.value(game->m_iArenaId, nullptr) : nullptr;
+        if (!arena) {
+            const CTeam* host = g_TeamList.value(game->m_nHomeTeamId, nullptr);
+            arena = host ? g_ArenaList.value(host->arenaId, nullptr) : nullptr;
+        }
+        if (arena && game->m_iAttendance == arena->capacity)
+            ++sellouts;
+    }
+    return sellouts;
+}
+
+uint16_t CTeam::FindSeasonLeague(int year) const
+{
+    for (int i = seasonRecords.size() - 1; i >= 0; --i) {
+        const TeamSeasonRecord* record = seasonRecords.at(i);
+        if (record && record->seasonYear == year)
+            return uint16_t(record->leagueId);
+    }
+    return 9999;
+}
+
+uint16_t CTeam::CountChampionships() const
+{
+    if (leagueId < 0 || leagueId >= g_LeagueList.size() || !g_LeagueList.at(leagueId))
+        return 0;
+    uint16_t titles = 0;
+    for (const TeamSeasonRecord* record : seasonRecords)
+        if (record && record->leagueId == leagueId && record->champion)
+            ++titles;
+    return titles;
 }
 
 QList<Game*> teamComingGames(const CTeam* team, int limit)

@@ -5,6 +5,7 @@
 #include "news/text_category_news.h"
 #include "world/game_settings.h"
 #include "world/leagues/standings_order.h"
+#include "world/person_services.h"
 #include "world/players/player_contract_support.h"
 
 namespace {
@@ -209,7 +210,7 @@ void CTeam::KiUpdateTradingBlock()
     }
 }
 
-uint16_t CTeam::GetStandingsQuintile() const
+uint16_t CTeam::GetStandingsQuintile(bool seasonEnd) const
 {
     const CLeague* league = leagueOf(this);
     if (!league)
@@ -218,7 +219,10 @@ uint16_t CTeam::GetStandingsQuintile() const
     for (CTeam* team : qAsConst(g_TeamList))
         if (team && team->active && team->leagueId == leagueId && team->conferenceIndex == conferenceIndex)
             group.append(team);
-    std::stable_sort(group.begin(), group.end(), GetStandingsOrder(*league, false));
+    if (seasonEnd)
+        SortBySeasonEndStandings(group, StandingsByPercentage(*league), worldCurrentDate().year() - 1);
+    else
+        std::stable_sort(group.begin(), group.end(), GetStandingsOrder(*league, false));
     // Counted from 0, so that the first fifth of the places (1 to n/5) is the top fifth: counted from 1, the
     // leader of a five-club conference would never be in it.
     const int index = group.indexOf(const_cast<CTeam*>(this));
