@@ -386,3 +386,35 @@ TEST_F(PlayerNextSeasonTest, TheComputersOpenOffersCloseAndTheirMoneyComesBack)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PlayerNextSeasonTest, BadInputLosesNoContractAndCrashesNothing)
+{
+    seniorRules->ContractSeasonMinGames = 0;
+    // A next contract with a club that is gone: not switched to; both contracts stay on his record, ended.
+    CPlayer* orphaned = addPlayer(club(0), season - 27);
+    giveContract(*orphaned, *club(0), {kMillion});
+    giveContract(*orphaned, *club(0), {2 * kMillion}, CONTRACT_STATUS_NEXT).TeamId = 9999;
+    // A birth city outside the city list: no nearest club, so the fallback.
+    CPlayer* lost = addPlayer(nullptr, season - 16);
+    lost->nation = 0;
+    lost->birthCity = 1 << 20;
+    lost->PlacementMarker = 0;
+    // A club whose league is gone: his steps that need it are skipped.
+    CPlayer* stray = addPlayer(club(3), season - 25);
+    giveContract(*stray, *club(3), {kMillion, kMillion});
+    club(3)->leagueId = 77;
+
+    changeSeason();
+    EXPECT_EQ(orphaned->FranchiseId, -1);
+    ASSERT_EQ(orphaned->Contracts.size(), 2);
+    for (const Contract& c : qAsConst(orphaned->Contracts))
+        EXPECT_EQ(c.Status, CONTRACT_STATUS_ENDED);
+    EXPECT_EQ(lost->FranchiseId, juniorNoCity->id);
+    ASSERT_NE(stray->GetContract(false, false), nullptr);
+    EXPECT_EQ(stray->GetContract(false, false)->CurrentSeason, 0) << "no league: no contract step";
+    club(3)->leagueId = senior->GetId();
+}
+
+}  // namespace
