@@ -24,7 +24,6 @@ namespace {
 
 constexpr int32_t kContractEndsStoryline = 39;
 constexpr int32_t kStarFreeAgentStoryline = 10;
-constexpr int kTransactionTask = 2;  // CTeam::IsAiControlled: the club's signings and releases
 
 QString tr(const char* text)
 {
@@ -408,7 +407,7 @@ void carryIntoNextSeason(CPlayer& player)
             if (offer.Status != CONTRACT_STATUS_OFFER)
                 continue;
             CTeam* club = DATABASE::GetTeam(offer.TeamId);
-            if (!club || !club->IsAiControlled(kTransactionTask))
+            if (!club || !club->IsAiControlled(TASK_TRANSACTIONS))
                 continue;
             offer.Status = CONTRACT_STATUS_WITHDRAWN;
             club->offeredMoneySum -= std::max<int32_t>(0, offer.GetSalary(0, 0));
