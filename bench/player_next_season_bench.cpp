@@ -43,7 +43,9 @@ void BM_SetPlayerNextSeasonOnTheOpeningWorld(benchmark::State& st)
         return;
     }
     int game = 0;
+    int64_t before = 0;
     int64_t contracts = 0;
+    int64_t advanced = 0;
     for (auto _ : st) {
         st.PauseTiming();
         rkv_test::closeOpenGame();
@@ -59,17 +61,30 @@ void BM_SetPlayerNextSeasonOnTheOpeningWorld(benchmark::State& st)
         const QList<CLeague*> shown = PlayableLeagues::shownLeagues();
         PlayableLeagues::setAll(shown, false);
         PlayableLeagues::prepare(shown, g_DATABASE, nullProgressSink());
+        QVector<int> seasons(g_PlayerList.size(), -1);
+        before = 0;
+        for (int i = 0; i < g_PlayerList.size(); ++i)
+            if (const Contract* c = g_PlayerList.at(i) ? g_PlayerList.at(i)->GetContract(false, false) : nullptr) {
+                seasons[i] = c->CurrentSeason;
+                ++before;
+            }
         st.ResumeTiming();
         setPlayerNextSeason();
         st.PauseTiming();
         contracts = 0;
-        for (const CPlayer* player : qAsConst(g_PlayerList))
-            if (player && player->GetContract(false, false))
+        advanced = 0;
+        for (int i = 0; i < g_PlayerList.size(); ++i)
+            if (const Contract* c = g_PlayerList.at(i) ? g_PlayerList.at(i)->GetContract(false, false) : nullptr) {
                 ++contracts;
+                if (i < seasons.size() && seasons.at(i) >= 0 && c->CurrentSeason == seasons.at(i) + 1)
+                    ++advanced;
+            }
         st.ResumeTiming();
     }
     st.counters["players"] = double(g_PlayerList.size());
+    st.counters["contracts_before"] = double(before);
     st.counters["contracts_after"] = double(contracts);
+    st.counters["seasons_advanced"] = double(advanced);
     rkv_test::closeOpenGame();
 }
 BENCHMARK(BM_SetPlayerNextSeasonOnTheOpeningWorld)->Unit(benchmark::kMillisecond)->Iterations(3);
