@@ -1,5 +1,5 @@
 // Where a player's contracts come from: a contract with his organisation, a club's open offer, a generated
-// running contract for a new player, and the small upkeep of his contract list.
+// running contract for a new player, the small upkeep of his contract list, and the releases of a folding league.
 #include "world/players/player.h"
 
 #include "app/trace_log.h"
