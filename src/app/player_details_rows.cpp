@@ -45,7 +45,7 @@ PersonalDetailsRows personalDetailsRows(const CPlayer* player)
     rows.name = player->GetFullName();
     rows.nickname = player->GetNickName();
     rows.age = QString::number(player->GetAge());
-    rows.birthDate = dateText(player->birthDate, false);
+    rows.birthDate = player->GetBirthDateText();
     // The biography view's birthplace: a single blank without a city that exists.
     const QString birthplace = birthplaceText(*player);
     rows.birthCity = birthplace.trimmed().isEmpty() ? tr("-") : birthplace;

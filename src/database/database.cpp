@@ -268,6 +268,7 @@ DATABASE::DATABASE(const QString& name)
     m_pStorylineEngine->role_callback = storylineRoleCallback;
     m_pStorylineEngine->callback_user = this;
     installInboxServices();
+    installPersonTextHooks();
 }
 
 DATABASE::~DATABASE()

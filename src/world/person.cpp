@@ -1,8 +1,11 @@
 // CPerson: construction, names and links, ages, and the person's texts and mood.
 #include "world/person.h"
 
+#include "foundation/date_text.h"
 #include "foundation/globals.h"
+#include "foundation/text_engine.h"
 #include "foundation/random_generator.h"
+#include "world/city.h"
 #include "world/face_data.h"
 #include "world/name_table.h"
 #include "world/person_services.h"
@@ -228,6 +231,24 @@ uint16_t CPerson::GetBirthYear() const
 QString CPerson::GetAgeText() const
 {
     return tr("Age %1").arg(GetAge());
+}
+
+QString CPerson::GetBirthDateText() const
+{
+    return dateText(birthDate, true);
+}
+
+QString CPerson::GetBirthCityName() const
+{
+    const City* city = birthCity >= 0 && birthCity < g_CityList.size() ? g_CityList.at(birthCity) : nullptr;
+    return city ? city->GetName() : tr("Unknown");
+}
+
+void installPersonTextHooks()
+{
+    g_TextWorldHooks.birthCityName = [](const CPerson* person) {
+        return person ? person->GetBirthCityName() : QString();
+    };
 }
 
 QString CPerson::GetJobText() const

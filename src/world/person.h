@@ -83,6 +83,10 @@ public:
 
     // Other texts and values.
     QString GetJobText() const;
+    // The birth date in the date-format setting ("May 14th, 1975" or "14. May, 1975").
+    QString GetBirthDateText() const;
+    // The birth city's name; "Unknown" when the index names no city.
+    QString GetBirthCityName() const;
     QString GetHeightText() const;
     QString GetWeightText() const;
     QString GetHappinessText() const;
@@ -167,6 +171,9 @@ private:
     mutable uint16_t m_age = 0;
     mutable bool m_ageKnown = false;
 };
+
+// Points the text engine's person hooks (the birth city's name) at the person records; each new DATABASE does.
+void installPersonTextHooks();
 
 // The mood picture for a score on a 0-20 scale.
 QImage getMoodIconForScore(int score);

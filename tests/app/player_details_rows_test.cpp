@@ -57,6 +57,13 @@ TEST_F(DetailsRows, BirthplaceCarriesTheStateOnlyInNorthAmerica)
     }
 }
 
+TEST_F(DetailsRows, TheBirthDateRowCarriesTheOrdinalDay)
+{
+    player->birthDate = QDate(1996, 3, 2);
+    EXPECT_EQ(personalDetailsRows(player).birthDate, QStringLiteral("March 2nd, 1996"));
+    EXPECT_EQ(personalDetailsRows(player).birthDate, player->GetBirthDateText());
+}
+
 TEST_F(DetailsRows, UpToThreeNationalitiesTheThirdOnlyBesideASecond)
 {
     PersonalDetailsRows rows = personalDetailsRows(player);

@@ -13,8 +13,10 @@ TEST(ResultSignatureTest, SeededGamesRecordWhatTheyAlwaysRecorded)
     // value moved twice since it was first taken: when the post-game pass began to keep the players' scoring
     // streaks (part of the player record) and to write the news of big nights; and when every shoot-out attempt
     // began to count in the shooter's game and season lines as a shoot-out attempt (and a shoot-out goal when
-    // it scores), which they had never recorded (0xaa463b6b612d4785 before).
-    EXPECT_EQ(rkv_test::resultSignature(12), 0x8e9dda74f9e2619aull);
+    // it scores), which they had never recorded (0xaa463b6b612d4785 before). It moved a third time, the games
+    // unchanged, when the player record grew the "Aging" growth stop and the junior placement marker
+    // (0x8e9dda74f9e2619a before).
+    EXPECT_EQ(rkv_test::resultSignature(12), 0x81ee2103a442f259ull);
 }
 
 }  // namespace

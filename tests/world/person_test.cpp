@@ -1,5 +1,8 @@
 // Tests of CPerson: names and links, ages, texts, contentment, random birth dates and the stream pieces.
+#include "database/database.h"
 #include "foundation/globals.h"
+#include "foundation/text_engine.h"
+#include "world/city.h"
 #include "foundation/random_generator.h"
 #include "world/face_data.h"
 #include "world/name_table.h"
@@ -353,4 +356,75 @@ TEST(PersonStream, ChangedFaceGroupMarksPicturesOutdated)
         EXPECT_EQ(p.face->awayPictureOutdated, c.outdated) << c.held;
         EXPECT_EQ(p.faceEthnicity, c.stored);
     }
+}
+
+namespace {
+
+class DateFormatSetting
+{
+public:
+    explicit DateFormatSetting(uint16_t format)
+    {
+        g_CSettings = &m_settings;
+        m_settings.date_format = format;
+    }
+    ~DateFormatSetting() { g_CSettings = nullptr; }
+
+private:
+    CSettings m_settings;
+};
+
+}  // namespace
+
+TEST(Person, BirthDateTextFollowsTheDateFormat)
+{
+    CPerson p;  // born 14 May 1975
+    struct Case {
+        uint16_t format;
+        const char* text;
+    };
+    const Case cases[] = {{0, "May 14th, 1975"}, {2, ""}};
+    for (const Case& c : cases) {
+        DateFormatSetting setting(c.format);
+        EXPECT_EQ(p.GetBirthDateText(), QString::fromLatin1(c.text)) << c.format;
+    }
+    DateFormatSetting dayFirst(1);
+    EXPECT_TRUE(p.GetBirthDateText().startsWith(QStringLiteral("14. "))) << p.GetBirthDateText().toStdString();
+    EXPECT_TRUE(p.GetBirthDateText().endsWith(QStringLiteral(", 1975")));
+}
+
+TEST(Person, BirthCityNameIsUnknownOutsideTheCityListAndReachesTheTextEngine)
+{
+    auto* city = new City;
+    city->name = QStringLiteral("Port Alder");
+    const int32_t at = g_CityList.size();
+    g_CityList.append(city);
+    CPerson p;
+    struct Case {
+        int32_t index;
+        QString name;
+    };
+    const Case cases[] = {{at, QStringLiteral("Port Alder")},
+                          {-1, QStringLiteral("Unknown")},
+                          {at + 1, QStringLiteral("Unknown")},
+                          {1 << 30, QStringLiteral("Unknown")}};
+    // Results are values: each one stays as it was after later calls.
+    QList<QString> names;
+    for (const Case& c : cases) {
+        p.birthCity = c.index;
+        names.append(p.GetBirthCityName());
+    }
+    for (int i = 0; i < names.size(); ++i)
+        EXPECT_EQ(names.at(i), cases[i].name) << cases[i].index;
+
+    g_TextWorldHooks.birthCityName = nullptr;
+    {
+        DATABASE db{QString()};  // a new game object installs the person hooks of the text engine
+        ASSERT_TRUE(bool(g_TextWorldHooks.birthCityName));
+        p.birthCity = at;
+        EXPECT_EQ(g_TextWorldHooks.birthCityName(&p), QStringLiteral("Port Alder"));
+        EXPECT_EQ(g_TextWorldHooks.birthCityName(nullptr), QString());
+    }
+    g_CityList.removeAll(city);
+    delete city;
 }

@@ -80,7 +80,7 @@ LeagueRules::LeagueRules()
       ContractValue1(0),
       ContractValue2(99),
       RestrictedAge(0),
-      FreeAgencyValue2(0),
+      ContractSeasonMinGames(0),
       FreeAgencyValue3(0),
       FreeAgencyValue4(99),
       FreeAgencyValue5(99),
@@ -145,7 +145,7 @@ LeagueRules::~LeagueRules() = default;
 bool LeagueRules::SetDefaultsForType(uint16_t kind)
 {
     RestrictedAge = 0;
-    FreeAgencyValue2 = 0;
+    ContractSeasonMinGames = 0;
     FreeAgencyValue3 = 27;
     FreeAgencyValue4 = 7;
     FreeAgencyValue5 = 4;

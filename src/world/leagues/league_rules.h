@@ -158,7 +158,7 @@ public:
     uint16_t ContractValue1;
     uint16_t ContractValue2;
     uint16_t RestrictedAge;
-    uint16_t FreeAgencyValue2;
+    uint16_t ContractSeasonMinGames;  // games a teenager must play for a contract season to count; 0 no rule
     uint16_t FreeAgencyValue3;
     uint16_t FreeAgencyValue4;
     uint16_t FreeAgencyValue5;

@@ -98,7 +98,7 @@ bool LeagueRules::Load(QDataStream& in, int32_t recordVersion, int32_t seasonYea
         >> OvertimeDrawPO >> OvertimeDraw >> MinorOption >> MinorOptionMaxAge >> MinProspects >> ProspectsAge
         >> BuyoutRegSeason >> UnconditionalWaivers >> MaxSalaryPercent >> OptionFlag1 >> OptionFlag2;
     SeasonCalendarDate = readDate(in);
-    in >> ExplicitTwoWay >> ContractValue1 >> ContractValue2 >> RestrictedAge >> FreeAgencyValue2
+    in >> ExplicitTwoWay >> ContractValue1 >> ContractValue2 >> RestrictedAge >> ContractSeasonMinGames
         >> FreeAgencyValue3 >> FreeAgencyValue4 >> FreeAgencyValue5 >> QualifyingOfferRule >> FreeAgencyValue7
         >> EntryLevelVariant >> ExtensionWindow;
     OfferSheetDate = readDate(in);
@@ -169,7 +169,7 @@ bool LeagueRules::Save(QDataStream& out) const
         << OvertimeDrawPO << OvertimeDraw << MinorOption << MinorOptionMaxAge << MinProspects << ProspectsAge
         << BuyoutRegSeason << UnconditionalWaivers << MaxSalaryPercent << OptionFlag1 << OptionFlag2;
     out << SeasonCalendarDate;
-    out << ExplicitTwoWay << ContractValue1 << ContractValue2 << RestrictedAge << FreeAgencyValue2
+    out << ExplicitTwoWay << ContractValue1 << ContractValue2 << RestrictedAge << ContractSeasonMinGames
         << FreeAgencyValue3 << FreeAgencyValue4 << FreeAgencyValue5 << QualifyingOfferRule << FreeAgencyValue7
         << EntryLevelVariant << ExtensionWindow;
     out << OfferSheetDate << FreeAgencyDate;

@@ -214,6 +214,8 @@ void CPlayer::SetDefaults()
     StreakCounter = 0;
     PreferredNumber = 0;
     WaiverSeason = 9999;
+    AgingGrowthStopped = false;
+    PlacementMarker = -1;
     HistoricalId.clear();
     HistoricalName.clear();
     HistoricalTeam.clear();

@@ -7,6 +7,7 @@
 
 #include <QtCore/QDate>
 #include <QtCore/QList>
+#include <QtCore/QPair>
 #include <QtCore/QString>
 #include <QtCore/QVector>
 #include <cstdint>
@@ -157,7 +158,7 @@ class CPlayer : public CPerson
 {
 public:
     // Record version written to the player files; every version from 0 on is read.
-    static constexpr int32_t kRecordVersion = 22;
+    static constexpr int32_t kRecordVersion = 23;
     static constexpr int kLineChemistrySlots = 10;
     static constexpr int kDraftHistoryColumns = 7;
     static constexpr int kInjuryHistoryColumns = 5;
@@ -455,6 +456,11 @@ public:
     uint16_t StreakCounter;
     uint16_t PreferredNumber;
     uint16_t WaiverSeason;
+    // Set once his "Aging" has grown far enough at a change of season: it grows no further (from version 23).
+    bool AgingGrowthStopped;
+    // 0 or more: without an organisation he is placed on a junior club near home at the change of season;
+    // -1 none (from version 23).
+    int32_t PlacementMarker;
     QString HistoricalId;
     QString HistoricalName;
     QString HistoricalTeam;
@@ -1030,6 +1036,12 @@ public:
     // Open offers of existing clubs become withdrawn, and the club's offered money falls by their salary.
     void WithdrawContractOffers();
     void ClearChosenOffers();
+    // Empties the contract list (a world being made).
+    void ClearContracts();
+    // A player of a historical league that folds (1925, 1978): released, or appended as {his id, tag} to the
+    // dispersal list whose tag names the club the caller moves him to.
+    void ReleaseForFoldedLeague1925(QList<QPair<int32_t, int32_t>>& dispersal);
+    void ReleaseForFoldedLeague1978(QList<QPair<int32_t, int32_t>>& dispersal);
 
     // Whether the club (teamId 0 or more; its own league counts), or with teamId -1 any club of the league, may
     // sign him today (player_signability.cpp). False for a retired player, for a club without a league and

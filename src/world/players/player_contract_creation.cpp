@@ -1,5 +1,5 @@
 // Where a player's contracts come from: a contract with his organisation, a club's open offer, a generated
-// running contract for a new player, and the small upkeep of his contract list.
+// running contract for a new player, the small upkeep of his contract list, and the releases of a folding league.
 #include "world/players/player.h"
 
 #include "app/trace_log.h"
@@ -240,4 +240,80 @@ void CPlayer::ClearChosenOffers()
 {
     for (Contract& c : Contracts)
         c.ChosenOffer = false;
+}
+
+void CPlayer::ClearContracts()
+{
+    Contracts.clear();
+}
+
+namespace {
+
+// The organisation leaves a player of a folding league behind: no lines, roster place or trade offers.
+void leaveFoldingClub(CPlayer& player, CTeam& organisation)
+{
+    player.Dressed = false;
+    player.RemoveFromFranchiseRoster();
+    player.CancelTradeOffers();
+    organisation.RemoveFromLines(player.id);
+    organisation.RemoveCaptain(player.id);
+}
+
+}  // namespace
+
+void CPlayer::ReleaseForFoldedLeague1925(QList<QPair<int32_t, int32_t>>& dispersal)
+{
+    CTeam* organisation = contracts::organisationOf(*this);
+    if (!organisation)
+        return;
+    constexpr int32_t kRightsLeague = 0;
+    if ((GetContractYearsLeft(true) == 1 && !GetContract(true, false)) ||
+        DATABASE::GetTeam(GetLeagueRightsTeam(kRightsLeague))) {
+        organisation->ReleasePlayer(this, false);
+        if (GetLeagueRightsTeam(kRightsLeague) == RIGHTS_NOBODY)
+            SetLeagueRightsTeam(kRightsLeague, RIGHTS_RELEASED);
+        return;
+    }
+    const QString key = organisation->GetAbbreviationKey();
+    if (key == QLatin1String("VCS"))
+        dispersal.append({id, 1});
+    else if (key == QLatin1String("RGC"))
+        dispersal.append({id, 2});
+    leaveFoldingClub(*this, *organisation);
+}
+
+void CPlayer::ReleaseForFoldedLeague1978(QList<QPair<int32_t, int32_t>>& dispersal)
+{
+    constexpr int32_t kRightsLeague = 0;
+    const int born = birthDate.year();
+    if (born == 1959 || born == 1960 || DATABASE::GetTeam(GetLeagueRightsTeam(kRightsLeague)))
+        return;
+    if (RosterStatus == 3) {
+        SetLeagueRightsTeam(kRightsLeague, RIGHTS_RELEASED);
+        return;
+    }
+    const CTeam* organisation = contracts::organisationOf(*this);
+    if (!organisation)
+        return;
+    const QString key = organisation->GetAbbreviationKey();
+    int32_t tag = 0;
+    if (key == QLatin1String("EMO"))
+        tag = 1;
+    else if (key == QLatin1String("WNW"))
+        tag = 2;
+    else if (key == QLatin1String("NEN"))
+        tag = 3;
+    else if (key == QLatin1String("QUE"))
+        tag = 4;
+    else if (key == QLatin1String("IND") || key == QLatin1String("CIN") || key == QLatin1String("OTO")) {
+        const int t = int(g_Random.randScaled(100.0) + 1.0);
+        if (key == QLatin1String("IND"))
+            tag = t > 75 ? 2 : 1;
+        else if (key == QLatin1String("CIN"))
+            tag = t <= 50 ? 2 : 3;
+        else
+            tag = t > 25 ? 4 : 3;
+    }
+    if (tag != 0)
+        dispersal.append({id, tag});
 }

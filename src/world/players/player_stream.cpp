@@ -239,7 +239,7 @@ bool CPlayer::Save(QDataStream& out) const
     out << NationalTeamIndex;
     writeValueRecords(out, StatusEntries);
     out << InjuryStage << PotentialSurprise << SeasonFlag << StreakCounter << PreferredNumber << Nickname2
-        << StoredValueD << WaiverSeason;
+        << StoredValueD << WaiverSeason << AgingGrowthStopped << PlacementMarker;
     return streamOk(out);
 }
 
@@ -413,6 +413,8 @@ bool CPlayer::Load(QDataStream& in, int32_t version)
         in >> StoredValueD;
     if (version >= 22)
         in >> WaiverSeason;
+    if (version >= 23)
+        in >> AgingGrowthStopped >> PlacementMarker;
 
     if (IsSlotFree())
         InUse = false;

@@ -98,7 +98,7 @@ LeagueRules filledRules(int seed)
     r.ContractValue1 = uint16_t(next());
     r.ContractValue2 = uint16_t(next());
     r.RestrictedAge = uint16_t(next());
-    r.FreeAgencyValue2 = uint16_t(next());
+    r.ContractSeasonMinGames = uint16_t(next());
     r.FreeAgencyValue3 = uint16_t(next());
     r.FreeAgencyValue4 = uint16_t(next());
     r.FreeAgencyValue5 = uint16_t(next());
@@ -629,7 +629,7 @@ TEST_P(LeagueRulesKindDefaults, SetsTheKindsValues)
     EXPECT_EQ(r.SetDefaultsForType(c.kind), c.copiesEngineTargets);
 
     EXPECT_EQ(r.RestrictedAge, 0);
-    EXPECT_EQ(r.FreeAgencyValue2, 0);
+    EXPECT_EQ(r.ContractSeasonMinGames, 0);
     EXPECT_EQ(r.FreeAgencyValue3, 27);
     EXPECT_EQ(r.FreeAgencyValue4, 7);
     EXPECT_EQ(r.FreeAgencyValue5, 4);

@@ -159,6 +159,8 @@ void populate(CPlayer& p)
     p.Nickname2 = QStringLiteral("Nuge");
     p.StoredValueD = 21;
     p.WaiverSeason = 2016;
+    p.AgingGrowthStopped = true;
+    p.PlacementMarker = 3;
 }
 
 // The stored parts compared field by field where a difference would be easy to miss.
@@ -244,6 +246,8 @@ void expectSameStored(const CPlayer& a, const CPlayer& b)
     EXPECT_EQ(a.Nickname2, b.Nickname2);
     EXPECT_EQ(a.StoredValueD, b.StoredValueD);
     EXPECT_EQ(a.WaiverSeason, b.WaiverSeason);
+    EXPECT_EQ(a.AgingGrowthStopped, b.AgingGrowthStopped);
+    EXPECT_EQ(a.PlacementMarker, b.PlacementMarker);
 }
 
 QByteArray playersFileBytes(const QList<CPlayer*>& players)
@@ -425,12 +429,14 @@ QByteArray oldRecord(int32_t version)
         u16(20);
     if (version >= 22)
         u16(2015);
+    if (version >= 23)
+        flag(true), i32(2);
     return bytes;
 }
 
 TEST(PlayerFiles, EveryOlderRecordVersionReadsToTheEnd)
 {
-    for (int32_t version : {0, 1, 2, 3, 4, 6, 8, 9, 10, 12, 16, 17, 20, 21, 22}) {
+    for (int32_t version : {0, 1, 2, 3, 4, 6, 8, 9, 10, 12, 16, 17, 20, 21, 22, 23}) {
         SCOPED_TRACE(version);
         const QByteArray bytes = oldRecord(version);
         QDataStream in(bytes);
@@ -451,6 +457,8 @@ TEST(PlayerFiles, EveryOlderRecordVersionReadsToTheEnd)
         EXPECT_EQ(player.Nickname2, version >= 16 ? QStringLiteral("Nick") : QString());
         EXPECT_EQ(player.StoredValueD, version >= 20 ? 20 : 0);
         EXPECT_EQ(player.WaiverSeason, version >= 22 ? 2015 : 9999);
+        EXPECT_EQ(player.AgingGrowthStopped, version >= 23);
+        EXPECT_EQ(player.PlacementMarker, version >= 23 ? 2 : -1);
         ASSERT_EQ(player.ScoutReports.size(), version < 2 ? 1 : 0);
         if (version < 2) {
             EXPECT_EQ(player.ScoutReports[0]->teamId, 6);
@@ -490,10 +498,10 @@ TEST(PlayerFiles, DamagedPlayersFilesAreRefusedWhole)
     for (int cut : {0, 3, 8, 40, good.size() / 2, good.size() - 1})
         cases.emplace_back("cut short", good.left(cut));
     QByteArray hugeCount = good;
-    QDataStream(&hugeCount, QIODevice::WriteOnly) << int32_t(22) << int32_t(2000000000);
+    QDataStream(&hugeCount, QIODevice::WriteOnly) << int32_t(CPlayer::kRecordVersion) << int32_t(2000000000);
     cases.emplace_back("two billion players", hugeCount);
     QByteArray newer = good;
-    QDataStream(&newer, QIODevice::WriteOnly) << int32_t(23);
+    QDataStream(&newer, QIODevice::WriteOnly) << int32_t(CPlayer::kRecordVersion + 1);
     cases.emplace_back("a newer version", newer);
     cases.emplace_back("garbage", QByteArray(4096, '\xff'));
 

@@ -1,0 +1,420 @@
+// The players at the change of season, run by the day advance on the free-agency date: contracts move on, slide,
+// hand over or end with the rights kept or not, juniors are placed, veterans retire, offers close; a save keeps it.
+#include "app/app_globals.h"
+#include "database/database.h"
+#include "database/league_event_calendar.h"
+#include "foundation/globals.h"
+#include "foundation/random_generator.h"
+#include "sim/day_advance.h"
+#include "sim/sim.h"
+#include "support/fixture_world.h"
+#include "support/scoped_globals.h"
+#include "support/test_environment.h"
+#include "world/city.h"
+#include "world/game_settings.h"
+#include "world/leagues/league.h"
+#include "world/leagues/league_rules.h"
+#include "world/players/player.h"
+#include "world/save_slot_index.h"
+#include "world/stat_lines.h"
+#include "world/teams/team.h"
+#include "world/world_state.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using rkv_test::FixtureWorld;
+
+constexpr int32_t kMillion = 1000000;
+
+class PlayerNextSeasonTest : public ::testing::Test
+{
+protected:
+    PlayerNextSeasonTest()
+        : m_previousSim(g_CSim), m_previousSettings(g_GameSettings), m_previousIndex(g_SaveSlotIndex),
+          m_previousCalendar(leagueEventCalendar())
+    {
+        g_CSim = &sim;
+        g_GameSettings = &settings;
+        g_SaveSlotIndex = &m_index;
+        m_programSettings.settings.rolling_saves = 0;
+        settings.autosave_frequency = 4;
+        open();
+
+        senior = world.league;
+        senior->m_bPlayable = true;
+        seniorRules = world.rules;
+        seniorRules->LeagueRights = true;
+        seniorRules->FreeAgents = true;
+        seniorRules->QualifyingOfferRule = 1;  // one and a half times his average salary
+        seniorRules->RestrictedAge = 99;
+        seniorRules->ContractSeasonMinGames = 10;
+        const int32_t levels[4] = {500000, kMillion, 2 * kMillion, 4 * kMillion};
+        for (int i = 0; i < 4; ++i)
+            senior->m_iSalaryAnchors[i] = levels[i];
+
+        junior = world.addLeague(2);
+        junior->m_iLeagueType = LEAGUE_MAJOR_JUNIOR;
+        junior->m_nNationIndex = 0;  // Canada
+        junior->m_iDraftIndex = junior->m_iSecondDraftIndex = -1;
+        juniorRules = g_RulesList.at(junior->GetRulesIndex());
+        juniorRules->MinimumAge = 15;
+        juniorRules->MaximumAge = 20;
+        juniorNear = world.teams.at(4);
+        juniorNoCity = world.teams.at(5);
+        juniorNear->cityId = g_CityList.indexOf(world.cities.at(0));
+        juniorNoCity->cityId = -1;  // the last junior club of the list: the fallback
+
+        season = g_WorldState->current_year;
+        g_Random.seed(5705);
+        g_Random.reload();
+    }
+    ~PlayerNextSeasonTest() override
+    {
+        m_db->CloseGame(false);
+        world.relinkWorld();
+        delete m_db;
+        g_DATABASE = nullptr;
+        setLeagueEventCalendar(m_previousCalendar);
+        g_SaveSlotIndex = m_previousIndex;
+        g_GameSettings = m_previousSettings;
+        g_CSim = m_previousSim;
+    }
+
+    void open()
+    {
+        m_db = new DATABASE(QStringLiteral("NextSeason.lg"));
+        g_DATABASE = m_db;
+        m_db->CreateGameFolders();
+        setLeagueEventCalendar(&m_db->m_lLeagueEvents);
+    }
+
+    // A skater (or a goalie) of the club, born on 1 January of the year, on its rosters.
+    CPlayer* addPlayer(CTeam* club, int birthYear, int position = POSITION_CENTRE)
+    {
+        CPlayer* player = world.addFictionalPlayer(club, 0, position, 5, 25);
+        player->birthDate = QDate(birthYear, 1, 1);
+        player->UnrestrictedAtEnd = false;
+        player->InjuryId = -1;
+        if (club)
+            player->SetLeagueRightsTeam(club->leagueId, club->id);
+        return player;
+    }
+
+    // A contract of the given status with the club, one salary per season.
+    static Contract& giveContract(CPlayer& player, const CTeam& club, const QList<int32_t>& salaries,
+                                  uint16_t status = CONTRACT_STATUS_CURRENT, uint16_t type = CONTRACT_TYPE_STANDARD)
+    {
+        player.AddContract();
+        Contract& contract = player.Contracts.last();
+        contract.TeamId = club.id;
+        contract.Status = status;
+        contract.Type = type;
+        for (int slot = 0; slot < salaries.size(); ++slot) {
+            contract.SetSalary(slot, 0, salaries.at(slot));
+            contract.SetSalary(slot, 1, salaries.at(slot));
+        }
+        return contract;
+    }
+
+    static void addSkaterLine(CPlayer& player, int year, const CTeam& club)
+    {
+        auto* line = new SkaterSeasonLine;
+        line->year = uint16_t(year);
+        line->teamId = uint16_t(club.id);
+        line->leagueId = uint16_t(club.leagueId);
+        line->gamesPlayed = 40;
+        player.SkaterSeasonLines.append(line);
+    }
+
+    static void addGoalieLine(CPlayer& player, int year, const CTeam& club)
+    {
+        auto* line = new GoalieSeasonLine;
+        line->year = uint16_t(year);
+        line->teamId = uint16_t(club.id);
+        line->leagueId = uint16_t(club.leagueId);
+        line->gamesPlayed = 30;
+        player.GoalieSeasonLines.append(line);
+    }
+
+    // Runs the day of the change of season.
+    void changeSeason()
+    {
+        for (CLeague* league : qAsConst(g_LeagueList))
+            league->m_FreeAgencyDate = g_WorldState->current_date;
+        AdvanceWorldDate();
+        ASSERT_EQ(g_WorldState->current_year, season + 1) << "the change of season ran";
+    }
+
+    void saveCloseAndLoad()
+    {
+        ASSERT_TRUE(m_db->SaveGame()) << m_db->LastError().toStdString();
+        m_db->CloseGame(false);
+        world.relinkWorld();
+        delete m_db;
+        open();
+        ASSERT_TRUE(m_db->LoadGame(false)) << m_db->LastError().toStdString();
+        world.relinkWorld();
+    }
+
+    CTeam* club(int i) const { return world.teams.at(i); }
+
+    FixtureWorld world;
+    CSim sim;
+    GameSettings settings;
+    CLeague* senior = nullptr;
+    CLeague* junior = nullptr;
+    LeagueRules* seniorRules = nullptr;
+    LeagueRules* juniorRules = nullptr;
+    CTeam* juniorNear = nullptr;
+    CTeam* juniorNoCity = nullptr;
+    int season = 0;
+
+private:
+    CSim* m_previousSim;
+    GameSettings* m_previousSettings;
+    SaveSlotIndex* m_previousIndex;
+    QList<LeagueEvent*>* m_previousCalendar;
+    rkv_test::ScopedProgramFolders m_folders;
+    rkv_test::ScopedSettings m_programSettings;
+    SaveSlotIndex m_index;
+    DATABASE* m_db = nullptr;
+};
+
+TEST_F(PlayerNextSeasonTest, ContractsMoveOnSlideForShortJuniorsAndASaveKeepsEverySeason)
+{
+    seniorRules->ContractSeasonMinGames = 0;
+    CPlayer* veteran = addPlayer(club(0), season - 27);
+    giveContract(*veteran, *club(0), {kMillion, 2 * kMillion, 3 * kMillion});
+    addSkaterLine(*veteran, season, *club(0));
+    // The slide rule: fewer than 10 games and no farm club to make them up.
+    seniorRules->ContractSeasonMinGames = 10;
+    CPlayer* teenager = addPlayer(club(1), season - 19);  // 19 on 15 September
+    giveContract(*teenager, *club(1), {900000, 900000, 900000});
+    CPlayer* twenty = addPlayer(club(1), season - 20);
+    giveContract(*twenty, *club(1), {900000, 900000, 900000});
+    const int32_t veteranId = veteran->id, teenagerId = teenager->id, twentyId = twenty->id;
+
+    changeSeason();
+    struct Case {
+        const char* who;
+        int32_t id;
+        uint16_t season;
+        int32_t salary;
+    };
+    const Case cases[] = {{"three-season contract", veteranId, 1, 2 * kMillion},
+                          {"19 and short of games: the season slides", teenagerId, 0, 900000},
+                          {"20: the season counts", twentyId, 1, 900000}};
+    for (const Case& c : cases) {
+        const CPlayer* player = g_PlayerList.at(c.id);
+        const Contract* contract = player->GetContract(false, false);
+        ASSERT_NE(contract, nullptr) << c.who;
+        EXPECT_EQ(contract->CurrentSeason, c.season) << c.who;
+        EXPECT_EQ(player->GetCurrentSalary(false, false), c.salary) << c.who;
+    }
+
+    saveCloseAndLoad();
+    for (const Case& c : cases) {
+        const Contract* contract = g_PlayerList.at(c.id)->GetContract(false, false);
+        ASSERT_NE(contract, nullptr) << c.who;
+        EXPECT_EQ(contract->CurrentSeason, c.season) << c.who << " after loading";
+        EXPECT_EQ(g_PlayerList.at(c.id)->GetCurrentSalary(false, false), c.salary) << c.who << " after loading";
+    }
+}
+
+TEST_F(PlayerNextSeasonTest, ANextContractElsewhereMovesThePlayer)
+{
+    seniorRules->ContractSeasonMinGames = 0;
+    CPlayer* player = addPlayer(club(0), season - 28);
+    giveContract(*player, *club(0), {kMillion});
+    giveContract(*player, *club(2), {3 * kMillion, 3 * kMillion}, CONTRACT_STATUS_NEXT);
+    club(0)->captain = player->id;
+
+    changeSeason();
+    EXPECT_EQ(player->FranchiseId, club(2)->id);
+    EXPECT_EQ(player->teamId, club(2)->id);
+    const Contract* current = player->GetContract(false, false);
+    ASSERT_NE(current, nullptr);
+    EXPECT_EQ(current->TeamId, club(2)->id);
+    EXPECT_EQ(current->CurrentSeason, 0);
+    EXPECT_EQ(player->GetCurrentSalary(false, false), 3 * kMillion);
+    EXPECT_EQ(player->GetLeagueRightsTeam(senior->GetId()), club(2)->id);
+    EXPECT_TRUE(club(2)->franchiseRoster.contains(player));
+    EXPECT_FALSE(club(0)->franchiseRoster.contains(player));
+    EXPECT_NE(club(0)->captain, player->id);
+    ASSERT_FALSE(player->Transactions.isEmpty());
+    EXPECT_EQ(player->Transactions.last().Text, QStringLiteral("New FA"));
+    EXPECT_EQ(player->Transactions.last().FromTeamId, club(0)->id);
+    EXPECT_EQ(player->Transactions.last().ToTeamId, club(2)->id);
+}
+
+TEST_F(PlayerNextSeasonTest, ExpiringContractsKeepTheRightsByTheComputersRuleAndTheHumansQualifyingOffer)
+{
+    seniorRules->ContractSeasonMinGames = 0;
+    club(1)->humanTeam = true;
+    // The computer: expected ability 4.0 below the first salary level, 9.0 at the fourth.
+    CPlayer* cheap = addPlayer(club(0), season - 26);
+    giveContract(*cheap, *club(0), {100000});
+    CPlayer* star = addPlayer(club(0), season - 26);
+    giveContract(*star, *club(0), {5 * kMillion});
+    for (const CPlayer* p : {cheap, star}) {
+        const double seen = p->GetPerceivedAbility(club(0), senior);
+        ASSERT_GT(seen, 0.9 * 4.0);
+        ASSERT_LE(seen, 0.9 * 9.0);
+    }
+    // The human club: an offer of 1.5 times the average salary qualifies, less does not.
+    CPlayer* qualified = addPlayer(club(1), season - 26);
+    giveContract(*qualified, *club(1), {kMillion});
+    giveContract(*qualified, *club(1), {1500000}, CONTRACT_STATUS_DECLINED);
+    CPlayer* unqualified = addPlayer(club(1), season - 26);
+    giveContract(*unqualified, *club(1), {kMillion});
+    giveContract(*unqualified, *club(1), {1400000}, CONTRACT_STATUS_DECLINED);
+
+    changeSeason();
+    struct Case {
+        const char* who;
+        const CPlayer* player;
+        int32_t rightsTeam;
+    };
+    const Case cases[] = {{"computer, cheap", cheap, club(0)->id},
+                          {"computer, paid as a star", star, RIGHTS_RELEASED},
+                          {"human, qualifying offer", qualified, club(1)->id},
+                          {"human, offer below it", unqualified, RIGHTS_RELEASED}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.player->FranchiseId, -1) << c.who;
+        EXPECT_EQ(c.player->GetContract(false, false), nullptr) << c.who;
+        EXPECT_EQ(c.player->GetLeagueRightsTeam(senior->GetId()), c.rightsTeam) << c.who;
+    }
+}
+
+TEST_F(PlayerNextSeasonTest, JuniorsOverNextYearsAgeLoseTheirContractAndUnattachedYoungstersArePlaced)
+{
+    // Born in season - 20: 21 next season, over the junior rules' 20.
+    CPlayer* drafted = addPlayer(juniorNear, season - 20);
+    giveContract(*drafted, *juniorNear, {3000, 3000, 3000}, CONTRACT_STATUS_CURRENT, CONTRACT_TYPE_JUNIOR);
+    drafted->SetLeagueRightsTeam(senior->GetId(), club(0)->id);
+    CPlayer* undrafted = addPlayer(juniorNear, season - 20);
+    giveContract(*undrafted, *juniorNear, {3000, 3000, 3000}, CONTRACT_STATUS_CURRENT, CONTRACT_TYPE_JUNIOR);
+    undrafted->LeagueRights.clear();
+    // Unattached sixteen-year-olds: one born in the city of a junior club, one without a birth city.
+    CPlayer* local = addPlayer(nullptr, season - 16);
+    local->birthCity = g_CityList.indexOf(world.cities.at(0));
+    local->nation = local->secondNation = 0;
+    local->PlacementMarker = 0;
+    CPlayer* homeless = addPlayer(nullptr, season - 16);
+    homeless->birthCity = -1;
+    homeless->nation = homeless->secondNation = 0;
+    homeless->PlacementMarker = 0;
+    CPlayer* unmarked = addPlayer(nullptr, season - 16);
+    unmarked->nation = 0;
+
+    changeSeason();
+    EXPECT_EQ(drafted->GetContract(false, false), nullptr);
+    EXPECT_EQ(drafted->FranchiseId, -1);
+    EXPECT_FALSE(drafted->retired) << "a club still holds his rights";
+    EXPECT_TRUE(undrafted->retired) << "aged out with nobody holding his rights";
+
+    struct Case {
+        const char* who;
+        const CPlayer* player;
+        const CTeam* club;
+    };
+    const Case cases[] = {{"born near a junior club", local, juniorNear},
+                          {"no birth city: the fallback club", homeless, juniorNoCity}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.player->FranchiseId, c.club->id) << c.who;
+        EXPECT_EQ(c.player->teamId, c.club->id) << c.who;
+        const Contract* contract = c.player->GetContract(false, false);
+        ASSERT_NE(contract, nullptr) << c.who;
+        EXPECT_EQ(contract->Type, CONTRACT_TYPE_JUNIOR) << c.who;
+        EXPECT_EQ(contract->TeamId, c.club->id) << c.who;
+        EXPECT_GE(contract->GetYearsLeft(), 1) << c.who;
+        ASSERT_FALSE(c.player->Transactions.isEmpty()) << c.who;
+        EXPECT_EQ(c.player->Transactions.last().Text, QStringLiteral("New Free Agent")) << c.who;
+    }
+    EXPECT_EQ(unmarked->FranchiseId, -1) << "only a marked player is placed";
+}
+
+TEST_F(PlayerNextSeasonTest, UnattachedVeteransRetireOnlyWithoutASeasonLineGoaliesByTheirGoalieLines)
+{
+    CPlayer* skaterPlayed = addPlayer(nullptr, season - 33);
+    addSkaterLine(*skaterPlayed, season, *club(0));
+    CPlayer* skaterIdle = addPlayer(nullptr, season - 33);
+    addSkaterLine(*skaterIdle, season - 1, *club(0));
+    CPlayer* goaliePlayed = addPlayer(nullptr, season - 33, POSITION_GOALIE);
+    addGoalieLine(*goaliePlayed, season, *club(0));
+    CPlayer* goalieIdle = addPlayer(nullptr, season - 33, POSITION_GOALIE);
+    addGoalieLine(*goalieIdle, season - 1, *club(0));
+    // Retired on another day of the season: the change of season archives him.
+    CPlayer* retiredEarlier = addPlayer(nullptr, season - 36);
+    addSkaterLine(*retiredEarlier, season, *club(0));
+    retiredEarlier->retired = true;
+    const int32_t retiredEarlierId = retiredEarlier->id;
+
+    changeSeason();
+    EXPECT_FALSE(skaterPlayed->retired);
+    EXPECT_TRUE(skaterIdle->retired);
+    EXPECT_FALSE(goaliePlayed->retired) << "a goalie's season is in his goalie lines";
+    EXPECT_TRUE(goalieIdle->retired);
+    EXPECT_TRUE(g_RetiredPlayerList.contains(retiredEarlier));
+    EXPECT_NE(g_PlayerList.at(retiredEarlierId), retiredEarlier);
+    EXPECT_TRUE(g_PlayerList.at(retiredEarlierId)->IsSlotFree());
+    EXPECT_FALSE(g_RetiredPlayerList.contains(skaterIdle)) << "retired today: archived at the next change";
+}
+
+TEST_F(PlayerNextSeasonTest, TheComputersOpenOffersCloseAndTheirMoneyComesBack)
+{
+    seniorRules->ContractSeasonMinGames = 0;
+    CPlayer* player = addPlayer(club(0), season - 25);
+    giveContract(*player, *club(0), {kMillion, kMillion, kMillion});
+    Contract& offer = giveContract(*player, *club(3), {700000, 700000}, CONTRACT_STATUS_OFFER);
+    offer.WillSign = true;
+    offer.OwnOrganisation = false;
+    offer.DaysUntilAnswer = 30;
+    club(3)->offeredMoneySum = 700000;
+
+    changeSeason();
+    int open = 0, closed = 0;
+    for (const Contract& c : qAsConst(player->Contracts))
+        if (c.TeamId == club(3)->id)
+            (c.Status == CONTRACT_STATUS_OFFER ? open : c.Status == CONTRACT_STATUS_WITHDRAWN ? closed : open) += 1;
+    EXPECT_EQ(open, 0);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(club(3)->offeredMoneySum, 0);
+    EXPECT_EQ(player->FranchiseId, club(0)->id);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PlayerNextSeasonTest, BadInputLosesNoContractAndCrashesNothing)
+{
+    seniorRules->ContractSeasonMinGames = 0;
+    // A next contract with a club that is gone: not switched to; both contracts stay on his record, ended.
+    CPlayer* orphaned = addPlayer(club(0), season - 27);
+    giveContract(*orphaned, *club(0), {kMillion});
+    giveContract(*orphaned, *club(0), {2 * kMillion}, CONTRACT_STATUS_NEXT).TeamId = 9999;
+    // A birth city outside the city list: no nearest club, so the fallback.
+    CPlayer* lost = addPlayer(nullptr, season - 16);
+    lost->nation = 0;
+    lost->birthCity = 1 << 20;
+    lost->PlacementMarker = 0;
+    // A club whose league is gone: his steps that need it are skipped.
+    CPlayer* stray = addPlayer(club(3), season - 25);
+    giveContract(*stray, *club(3), {kMillion, kMillion});
+    club(3)->leagueId = 77;
+
+    changeSeason();
+    EXPECT_EQ(orphaned->FranchiseId, -1);
+    ASSERT_EQ(orphaned->Contracts.size(), 2);
+    for (const Contract& c : qAsConst(orphaned->Contracts))
+        EXPECT_EQ(c.Status, CONTRACT_STATUS_ENDED);
+    EXPECT_EQ(lost->FranchiseId, juniorNoCity->id);
+    ASSERT_NE(stray->GetContract(false, false), nullptr);
+    EXPECT_EQ(stray->GetContract(false, false)->CurrentSeason, 0) << "no league: no contract step";
+    club(3)->leagueId = senior->GetId();
+}
+
+}  // namespace
