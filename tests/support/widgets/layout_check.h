@@ -17,7 +17,7 @@ QStringList layoutProblems(const QWidget* root);
 
 // One line per visible text that the player cannot read whole, naming the widget and the text: a label, button or
 // combo box whose text in its font is wider than the room its style leaves for it (a wrapped label: taller), a
-// header section whose title and sort arrow need more than the section's width, and columns of a list that lie
+// header section too narrow for its title or whose sort arrow lies over the title, and columns of a list that lie
 // beyond a view that cannot scroll sideways to them. Empty when every text fits.
 QStringList cutTexts(const QWidget* root);
 

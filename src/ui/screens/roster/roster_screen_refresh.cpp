@@ -146,4 +146,16 @@ void RosterScreen::refillColumnCombo()
             m_columnCombo->addItem(tr(entry.label));
     }
     m_columnCombo->setCurrentIndex(rosterComboIndexOf(m_columnSet, blind));
+    placeCombos();
+}
+
+void RosterScreen::placeCombos()
+{
+    // The column sets stand at the table's right edge, the game types left of them; each box is as wide as its
+    // widest entry needs, at least the 150 pixels of the screen's other boxes.
+    const int right = m_table->width() - 1;
+    const int columns = m_columnCombo->widthForEntries(150);
+    m_columnCombo->setGeometry(right - columns, 5, columns, 24);
+    const int gameTypes = m_gameTypeCombo->widthForEntries(150);
+    m_gameTypeCombo->setGeometry(m_columnCombo->x() - 9 - gameTypes, 5, gameTypes, 25);
 }
