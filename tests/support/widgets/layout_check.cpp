@@ -147,7 +147,7 @@ void checkPushButton(const QPushButton* button, QStringList& problems)
         problems.append(cut(button, text, need, room.width()));
 }
 
-// The shown entry of a combo box against its text field, the part beside the arrow.
+// The shown entry of a combo box against its text field, the part beside the arrow, in width and in height.
 void checkCombo(const QComboBox* combo, QStringList& problems)
 {
     const QString text = combo->currentText();
@@ -169,6 +169,10 @@ void checkCombo(const QComboBox* combo, QStringList& problems)
         need += option.iconSize.width() + 4;
     if (need > field.width())
         problems.append(cut(combo, text, need, field.width()));
+    // A box lower than a line of its font cuts the letters' tops and tails.
+    const int line = combo->fontMetrics().height();
+    if (line > field.height())
+        problems.append(cut(combo, text, line, field.height()) + QStringLiteral(" of height"));
 }
 
 // A header section as the header's style paints it, on a clear ground.
