@@ -37,14 +37,19 @@ EnterGameNameDialog::EnterGameNameDialog(QWidget* parent, QString title, QString
     nameEdit->setFocus();
 
     // Only the opening-night database can start a modern game: the choice is shown but fixed.
-    messageLabel(tr("Database:"), m_panel, QRect(30, 125, 75, 20));
+    QLabel* dbCaption = messageLabel(tr("Database:"), m_panel, QRect(30, 125, 100, 20));
     dbCombo = new ComboBoxYellow(m_panel);
     dbCombo->setObjectName(QStringLiteral("dbCombo"));
-    dbCombo->setGeometry(135, 125, 240, 20);
     dbCombo->addItem(tr("Current 2017"), 0);
     dbCombo->addItem(tr("Opening Night 2017"), 1);
     dbCombo->setCurrentIndex(1);
     dbCombo->setEnabled(false);
+    // The box is as tall as a line of the skin's font needs inside its frame and padding, its caption beside it
+    // as tall and as wide as the room before the box.
+    dbCombo->ensurePolished();
+    const int dbHeight = qMax(20, dbCombo->sizeHint().height());
+    dbCombo->setGeometry(135, 125, 240, dbHeight);
+    dbCaption->setFixedHeight(dbHeight);
 
     // Random names are not offered for a modern game: the box stays hidden and unchecked.
     messageLabel(tr("Random player names:"), m_panel, QRect(30, 150, 150, 20))->hide();

@@ -4,6 +4,7 @@
 #include "database/saved_game_removal.h"
 #include "foundation/globals.h"
 #include "ui/drop_shadow.h"
+#include "ui/widgets/elided_text.h"
 #include "ui/widgets/table.h"
 #include "world/save_slot_index.h"
 
@@ -41,10 +42,13 @@ LoadGameDialog::LoadGameDialog(QWidget* parent, int /*width*/, int height, QStri
     line->setGeometry(15, t + 105, 770, 1);
     auto* caption = new QLabel(tr("Selected Game:"), m_panel);
     caption->setObjectName(QStringLiteral("_LeagueHeader"));
-    caption->setGeometry(30, t + 115, 110, 20);
+    // The caption is as wide as its text in the skin's font, and the chosen game's line starts after it.
+    caption->ensurePolished();
+    caption->setGeometry(30, t + 115, caption->sizeHint().width(), 20);
     m_league = new QLabel(m_panel);
     m_league->setObjectName(QStringLiteral("_League"));
-    m_league->setGeometry(140, t + 115, 600, 20);
+    const int name = caption->geometry().right() + 1 + 8;
+    m_league->setGeometry(name, t + 115, 740 - name, 20);
     auto* date = new QLabel(m_panel);
     date->setObjectName(QStringLiteral("_Date"));
     date->setGeometry(30, t + 115, 600, 20);
@@ -99,7 +103,11 @@ void LoadGameDialog::markRow(QTreeWidgetItem* item)
         m_pSaveTable->topLevelItem(i)->setText(0, QString());
     item->setText(0, QStringLiteral(" X "));
     m_iSelection = item->data(kRowColumn, Qt::DisplayRole).toInt();
-    m_league->setText(QStringLiteral("%1 (%2) - %3").arg(item->text(1), item->text(2), item->text(3)));
+    // A long name is cut at its end, whole in the tool tip.
+    const QString line = QStringLiteral("%1 (%2) - %3").arg(item->text(1), item->text(2), item->text(3));
+    m_league->ensurePolished();
+    m_league->setText(elideText(line, m_league));
+    m_league->setToolTip(line);
     setButtonsEnabled(true);
 }
 

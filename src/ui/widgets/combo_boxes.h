@@ -21,6 +21,10 @@ public:
     // The list opens at least as wide as its widest entry, so that no entry is cut.
     void showPopup() override;
 
+    // The width at which the closed box shows each of its entries whole beside its arrow, in its skin's font and
+    // padding, and never less than `minimumWidth`.
+    int widthForEntries(int minimumWidth) const;
+
 private:
     std::unique_ptr<QCommonStyle> m_style;
 };

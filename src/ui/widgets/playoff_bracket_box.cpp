@@ -107,6 +107,8 @@ void PlayoffStandartLabel::SetSeries(QList<int> series, int offset, CTournament*
     }
 
     const int scoreY = y0 + (shiftScore ? 67 : 65);
+    // The score line ("TOR 4 - 3 (7)") has its row to itself: it takes the box's whole width, so that a wide
+    // abbreviation does not push the series' format out of a narrow box.
     // Places of the special forms: a logo above its name, both the logo's size.
     auto outcome = [&](int slot, int x, int logoY, int nameY) {
         logos[slot]->setGeometry(x, logoY, kLogoWidth, kLogoHeight);
@@ -116,28 +118,28 @@ void PlayoffStandartLabel::SetSeries(QList<int> series, int offset, CTournament*
     case BracketBoxForm::ByeLeft:
         logos[kBracketHome]->setGeometry(half - 21, y0, kLogoWidth, kLogoHeight);
         teams[kBracketHome]->setGeometry(quarter, y0 + 45, half, 17);
-        score->setGeometry(quarter, scoreY, half, 30);
+        score->setGeometry(0, scoreY, w, 30);
         break;
     case BracketBoxForm::ByeRight:
         logos[kBracketAway]->setGeometry(half - 21, y0, kLogoWidth, kLogoHeight);
         teams[kBracketAway]->setGeometry(quarter, y0 + 45, half, 20);
-        score->setGeometry(quarter, y0 + (shiftScore ? 70 : 65), half, 30);
+        score->setGeometry(0, y0 + (shiftScore ? 70 : 65), w, 30);
         break;
     case BracketBoxForm::Series:
         logos[kBracketHome]->setGeometry(half - quarter - 21, y0, kLogoWidth, kLogoHeight);
         child("vs")->setGeometry(half - 25, y0 + 5, 50, 40);
         teams[kBracketHome]->setGeometry(0, y0 + 45, half, 17);
-        score->setGeometry(quarter, scoreY, half, 30);
+        score->setGeometry(0, scoreY, w, 30);
         logos[kBracketAway]->setGeometry(half + quarter - 21, y0, kLogoWidth, kLogoHeight);
         teams[kBracketAway]->setGeometry(half, y0 + 45, half, 17);
         break;
     case BracketBoxForm::Qualifier2:
-        score->setGeometry(quarter, y0 + 15, half, 15);
+        score->setGeometry(0, y0 + 15, w, 15);
         outcome(kBracketAway, half - 48, y0 + 35, y0 + 75);
         outcome(kBracketHome, half + 5, y0 + 35, y0 + 75);
         break;
     case BracketBoxForm::Qualifier4:
-        score->setGeometry(quarter, y0, half, 15);
+        score->setGeometry(0, y0, w, 15);
         outcome(kBracketAway2, half - 96, y0 + 23, y0 + 63);
         outcome(kBracketAway, half - 48, y0 + 23, y0 + 63);
         outcome(kBracketHome, half + 5, y0 + 23, y0 + 63);
@@ -145,7 +147,7 @@ void PlayoffStandartLabel::SetSeries(QList<int> series, int offset, CTournament*
         break;
     case BracketBoxForm::Relegation:
         // The relegation box keeps its places at the top whatever its height.
-        score->setGeometry(quarter, 20, half, 15);
+        score->setGeometry(0, 20, w, 15);
         outcome(kBracketAway, half - 48, 80, 120);
         outcome(kBracketHome, half + 5, 80, 120);
         break;

@@ -2,6 +2,8 @@
 #include "support/widgets/layout_check.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QApplication>
@@ -145,7 +147,7 @@ void checkPushButton(const QPushButton* button, QStringList& problems)
         problems.append(cut(button, text, need, room.width()));
 }
 
-// The shown entry of a combo box against its text field, the part beside the arrow.
+// The shown entry of a combo box against its text field, the part beside the arrow, in width and in height.
 void checkCombo(const QComboBox* combo, QStringList& problems)
 {
     const QString text = combo->currentText();
@@ -167,16 +169,57 @@ void checkCombo(const QComboBox* combo, QStringList& problems)
         need += option.iconSize.width() + 4;
     if (need > field.width())
         problems.append(cut(combo, text, need, field.width()));
+    // A box lower than a line of its font cuts the letters' tops and tails.
+    const int line = combo->fontMetrics().height();
+    if (line > field.height())
+        problems.append(cut(combo, text, line, field.height()) + QStringLiteral(" of height"));
 }
 
-// Each shown section of a horizontal header: its title in the section's font with the section's padding, and, on a
-// header that shows the sort arrow, the arrow's room beside it, against the section's width. Every section of a
-// header with clickable sections may carry the arrow.
+// A header section as the header's style paints it, on a clear ground.
+QImage sectionPicture(const QHeaderView* header, const QStyleOptionHeader& option)
+{
+    QImage picture(option.rect.size(), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setFont(header->font());
+    header->style()->drawControl(QStyle::CE_Header, &option, &painter, header);
+    return picture;
+}
+
+// The box around the pixels in which two pictures of one size differ: what one paints that the other does not.
+QRect inkBetween(const QImage& a, const QImage& b)
+{
+    QRect box;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* lineA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* lineB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x)
+            if (lineA[x] != lineB[x])
+                box |= QRect(x, y, 1, 1);
+    }
+    return box;
+}
+
+// The ink of a section's title: the section painted with it against the same section painted without it.
+QRect titleInk(const QHeaderView* header, QStyleOptionHeader option, const QString& title)
+{
+    option.text = title;
+    const QImage with = sectionPicture(header, option);
+    option.text = QString();
+    return inkBetween(with, sectionPicture(header, option));
+}
+
+// Each shown section of a horizontal header, painted by its style as the header paints it: the title the header
+// shows (it elides a title its label room cannot hold) and the ink of it against the ink of the whole title in a
+// section wide enough for it, and, on a header that shows the sort arrow, the arrow's ink against the title's: an
+// arrow beside, above or below the title is sound, one over it hides letters. Every section of a header with
+// clickable sections may carry the arrow.
 void checkHeader(const QHeaderView* header, QStringList& problems)
 {
     if (header->orientation() != Qt::Horizontal || !header->model())
         return;
     const bool sortable = header->isSortIndicatorShown() && header->sectionsClickable();
+    const QStyle* style = header->style();
     for (int logical = 0; logical < header->count(); ++logical) {
         const int size = header->sectionSize(logical);
         if (header->isSectionHidden(logical) || size <= 0)
@@ -189,21 +232,47 @@ void checkHeader(const QHeaderView* header, QStringList& problems)
         option.state |= QStyle::State_Horizontal;
         option.orientation = Qt::Horizontal;
         option.section = logical;
-        option.text = text;
-        option.textAlignment = header->defaultAlignment();
+        const QVariant alignment = header->model()->headerData(logical, Qt::Horizontal, Qt::TextAlignmentRole);
+        option.textAlignment = alignment.isValid() ? Qt::Alignment(alignment.toInt()) : header->defaultAlignment();
         option.rect = QRect(0, 0, size, header->height());
-        int need = header->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header).width();
-        if (sortable) {
-            option.sortIndicator = QStyleOptionHeader::SortDown;
-            const QRect arrow = header->style()->subElementRect(QStyle::SE_HeaderArrow, &option, header);
-            const QRect label = header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header);
-            // An arrow beside the title takes width from it; one above or below the title takes none.
-            if (arrow.isValid() && arrow.top() < label.bottom() && arrow.bottom() > label.top())
-                need += arrow.width() + header->style()->pixelMetric(QStyle::PM_HeaderMargin, &option, header);
+        const QString where = QStringLiteral(" in section %1").arg(logical);
+        const QRect label = style->subElementRect(QStyle::SE_HeaderLabel, &option, header);
+        if (header->textElideMode() != Qt::ElideNone) {
+            const QString shown =
+                option.fontMetrics.elidedText(text, header->textElideMode(), label.width(), Qt::TextShowMnemonic);
+            if (shown != text) {
+                problems.append(cut(header, text, option.fontMetrics.horizontalAdvance(text), label.width()) +
+                                QStringLiteral(" (it shows \"%1\")").arg(shown) + where);
+                continue;
+            }
         }
-        if (need > size)
-            problems.append(cut(header, text, need, size) +
-                            QStringLiteral(" in section %1%2").arg(logical).arg(sortable ? " with its sort arrow" : ""));
+        const QRect ink = titleInk(header, option, text);
+        QStyleOptionHeader wide = option;
+        wide.rect.setWidth(size + 4 * header->height() + 20 * text.size());
+        const QRect whole = titleInk(header, wide, text);
+        if (ink.width() < whole.width() || ink.height() < whole.height()) {
+            problems.append(cut(header, text, whole.width(), ink.width()) + QStringLiteral(" of ink") + where);
+            continue;
+        }
+        if (!sortable)
+            continue;
+        QStyleOptionHeader sorted = option;
+        sorted.sortIndicator = QStyleOptionHeader::SortDown;
+        const QRect arrow = inkBetween(sectionPicture(header, sorted), sectionPicture(header, option));
+        if (arrow.intersects(ink))
+            problems.append(QStringLiteral("%1 draws the sort arrow at (%2, %3, %4 x %5) over \"%6\" at (%7, %8, %9 x "
+                                           "%10)")
+                                .arg(describe(header))
+                                .arg(arrow.x())
+                                .arg(arrow.y())
+                                .arg(arrow.width())
+                                .arg(arrow.height())
+                                .arg(text)
+                                .arg(ink.x())
+                                .arg(ink.y())
+                                .arg(ink.width())
+                                .arg(ink.height()) +
+                            where);
     }
 }
 

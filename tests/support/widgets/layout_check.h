@@ -16,9 +16,9 @@ namespace rkv_test {
 QStringList layoutProblems(const QWidget* root);
 
 // One line per visible text that the player cannot read whole, naming the widget and the text: a label, button or
-// combo box whose text in its font is wider than the room its style leaves for it (a wrapped label: taller), a
-// header section whose title and sort arrow need more than the section's width, and columns of a list that lie
-// beyond a view that cannot scroll sideways to them. Empty when every text fits.
+// combo box whose text in its font is wider than the room its style leaves for it (a wrapped label or a combo box:
+// taller), a header section too narrow for its title or whose sort arrow lies over the title, and columns of a list
+// that lie beyond a view that cannot scroll sideways to them. Empty when every text fits.
 QStringList cutTexts(const QWidget* root);
 
 // The entries of a combo box's list that its open list cuts: the list is opened, measured and closed again.

@@ -640,6 +640,9 @@ TEST_F(RosterScreenOnX, TheInfoViewAndTheStatisticsSummary)
                 EXPECT_TRUE(shot.save(path)) << path.toStdString();
                 const QStringList problems = rkv_test::layoutProblems(roster);
                 EXPECT_TRUE(problems.isEmpty()) << picture.name << ": " << problems.join('\n').toStdString();
+                // Every title, box and header reads whole, the sort arrow clear of the titles.
+                const QStringList cut = rkv_test::cutTexts(roster);
+                EXPECT_TRUE(cut.isEmpty()) << picture.name << ": " << cut.join('\n').toStdString();
             }
             // The column-set list shows every title whole, each title once.
             auto* columns = roster->findChild<QComboBox*>(QStringLiteral("column_sets"));

@@ -158,6 +158,27 @@ public:
         return t;
     }
 
+    // The league's playoffs of sixteen clubs, eight of each conference, in the two conferences' brackets: every
+    // round a best of seven, the first round played out, the conference semi-finals decided, the conference finals
+    // under way and no final yet.
+    CTournament* addTwoConferencePlayoffs()
+    {
+        CTournament* t = addTournament(0, 3, world->league->m_iId);
+        t->m_sName = QStringLiteral("Fixture Cup Playoffs 2020");
+        for (int i = 0; i < 4; ++i)
+            t->m_iSeriesFormat[i] = 4;
+        const int first[][4] = {{0, 4, 7, 3}, {1, 4, 6, 2}, {2, 3, 5, 4}, {3, 4, 4, 1},
+                                {8, 4, 15, 0}, {9, 2, 14, 4}, {10, 4, 13, 3}, {11, 4, 12, 2}};
+        for (const auto& q : first)
+            t->m_lRound3.append(series(q[0], q[1], q[2], q[3]));
+        const int second[][4] = {{0, 4, 3, 1}, {1, 3, 5, 4}, {8, 4, 11, 3}, {14, 2, 10, 4}};
+        for (const auto& q : second)
+            t->m_lRound2.append(series(q[0], q[1], q[2], q[3]));
+        t->m_lRound1.append(series(0, 2, 5, 1));
+        t->m_lRound1.append(series(8, 0, 10, 3));
+        return t;
+    }
+
     CTournament* addTournament(int32_t type, uint16_t firstRound, int32_t leagueId)
     {
         auto* t = new CTournament;
@@ -629,6 +650,58 @@ TEST_F(StandingsOnX, TheDivisionsAndThePlayoffBracket)
                 const QStringList cut = rkv_test::cutTexts(screen);
                 EXPECT_TRUE(cut.isEmpty()) << page.name << ":\n" << cut.join('\n').toStdString();
             }
+            base->closeCurrentScreen();
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        fx.stop();
+    }
+}
+
+TEST_F(StandingsOnX, TheTwoConferenceBracketOfSixteenClubs)
+{
+    for (const QSize& size : {QSize(1920, 1080), QSize(1440, 900)}) {
+        SCOPED_TRACE(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).toStdString());
+        rkv_test::ShellFixture fx;
+        fx.screen = fx.available = QSize(1920, 1080);
+        if (size.width() > 1440)
+            fx.resolution = QStringLiteral("%1 * %2").arg(size.width()).arg(size.height());
+        {
+            StandingsGame game(fx, 16);
+            // Three of the widest capitals, as long as the world's abbreviations are.
+            for (CTeam* club : game.world->teams)
+                club->abbreviation = club->displayAbbreviation = QStringLiteral("MWM");
+            Main* window = fx.window();
+            ASSERT_EQ(window->size(), size);
+            BaseScreen* base = game.game.base;
+            base->closeDialog();
+            ASSERT_TRUE(game.addTwoConferencePlayoffs()->IsTwoConferenceBracket());
+            game.game.bar->openStandingsScreenSlot(false, kStandingsPlayoffs);
+            auto* screen = qobject_cast<StandingsScreen*>(base->currentScreen());
+            ASSERT_NE(screen, nullptr);
+            for (int i = 0; i < 5; ++i) {
+                QCoreApplication::processEvents();
+                QTest::qWait(20);
+            }
+            const QPixmap picture = window->grab();
+            ASSERT_FALSE(picture.isNull());
+            const QString path = rkv_test::ProgramEnvironment::artefactFolder() +
+                                 QStringLiteral("/standings_two_conference_bracket_%1x%2.png")
+                                     .arg(size.width())
+                                     .arg(size.height());
+            EXPECT_TRUE(picture.save(path)) << path.toStdString();
+            // Both brackets filled: eight first-round series, four second-round, the two conference finals, and the final's
+            // box waiting for them.
+            auto* bracket = screen->findChild<QWidget*>(QStringLiteral("two_conference_bracket"));
+            ASSERT_NE(bracket, nullptr);
+            EXPECT_TRUE(bracket->isVisible());
+            int shown = 0;
+            for (PlayoffStandartLabel* box : bracket->findChildren<PlayoffStandartLabel*>())
+                shown += box->isVisible() ? 1 : 0;
+            EXPECT_EQ(shown, 15);
+            // Every series shows its leader, its score and its format whole.
+            const QStringList cut = rkv_test::cutTexts(screen);
+            EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
             base->closeCurrentScreen();
             QCoreApplication::processEvents();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

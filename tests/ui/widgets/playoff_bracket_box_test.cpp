@@ -106,10 +106,13 @@ TEST_F(BracketBoxWidget, ASeriesShowsBothTeamsTheMiddleTextAndTheScore)
     EXPECT_TRUE(hasLogo("LogoAway"));
     for (const char* name : {"LogoHome2", "LogoAway2", "TeamHome2", "TeamAway2"})
         EXPECT_FALSE(visible(name)) << name;
-    // Left half and right half, the score in the middle below them (box 300 x 120: content from the top, 5).
+    // Left half and right half, the score centred on the whole row below them (box 300 x 120: content from the
+    // top, 5), clear of the names above it.
     EXPECT_EQ(child("TeamHome")->geometry(), QRect(0, 50, 150, 17));
     EXPECT_EQ(child("TeamAway")->geometry(), QRect(150, 50, 150, 17));
-    EXPECT_EQ(child("Score")->geometry(), QRect(75, 70, 150, 30));
+    EXPECT_EQ(child("Score")->geometry(), QRect(0, 70, 300, 30));
+    EXPECT_EQ(child("Score")->alignment(), Qt::AlignCenter);
+    EXPECT_GE(child("Score")->y(), child("TeamHome")->geometry().bottom());
     EXPECT_EQ(child("LogoHome")->geometry(), QRect(54, 5, 43, 40));
     EXPECT_EQ(child("LogoAway")->geometry(), QRect(204, 5, 43, 40));
 }
@@ -122,7 +125,7 @@ TEST_F(BracketBoxWidget, AByeCentresTheTeamWithPassAndARefillClearsTheOtherSide)
     EXPECT_TRUE(text("TeamAway").contains(QStringLiteral(">T03</a>")));
     EXPECT_TRUE(hasLogo("LogoAway"));
     EXPECT_EQ(child("LogoAway")->geometry(), QRect(129, 5, 43, 40));
-    EXPECT_EQ(child("Score")->geometry(), QRect(75, 75, 150, 30));  // the shifted score line of the right side
+    EXPECT_EQ(child("Score")->geometry(), QRect(0, 75, 300, 30));  // the shifted score line of the right side
     // Nothing of the earlier series stays on the left.
     EXPECT_FALSE(hasLogo("LogoHome"));
     EXPECT_TRUE(text("TeamHome").isEmpty());

@@ -162,6 +162,7 @@ void RosterScreen::buildScreen()
     m_gameTypeCombo->addItem(tr("All-Star Game"), 2);
     m_gameTypeCombo->setCurrentIndex(0);
     m_gameTypeCombo->hide();
+    placeCombos();
     connect(m_gameTypeCombo, SIGNAL(activated(int)), this, SLOT(TableSplitSlot(int)));
 
     m_filterButton = new QPushButton(tr("Filter"), m_background);

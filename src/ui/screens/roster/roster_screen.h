@@ -101,6 +101,7 @@ private:
     void refreshShortlistWidgets(bool shortlistView, bool nationalTeam);
     void applyTableSettings(int leagueId);
     void refillColumnCombo();
+    void placeCombos();
     // roster_screen_actions.cpp
     int idOf(const QTreeWidgetItem* item) const;
     void toggleMark(const QString& value, int mark);

@@ -146,4 +146,18 @@ void RosterScreen::refillColumnCombo()
             m_columnCombo->addItem(tr(entry.label));
     }
     m_columnCombo->setCurrentIndex(rosterComboIndexOf(m_columnSet, blind));
+    placeCombos();
+}
+
+void RosterScreen::placeCombos()
+{
+    // The column sets stand at the table's right edge, the game types left of them; each box is as wide as its
+    // widest entry needs, at least the 150 pixels of the screen's other boxes, and as tall as a line of its font
+    // needs, so that no letter's tail is cut.
+    const int right = m_table->width() - 1;
+    const int columns = m_columnCombo->widthForEntries(150);
+    m_columnCombo->setGeometry(right - columns, 5, columns, qMax(24, m_columnCombo->sizeHint().height()));
+    const int gameTypes = m_gameTypeCombo->widthForEntries(150);
+    m_gameTypeCombo->setGeometry(m_columnCombo->x() - 9 - gameTypes, 5, gameTypes,
+                                 qMax(25, m_gameTypeCombo->sizeHint().height()));
 }
