@@ -4,6 +4,7 @@
 
 #include "ai/trade_history.h"
 #include "ai/trade_offer.h"
+#include "foundation/globals.h"
 #include "support/fixture_world.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/game.h"
