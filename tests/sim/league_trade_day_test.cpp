@@ -22,6 +22,7 @@
 #include "support/trading_rosters.h"
 #include "world/concern.h"
 #include "world/game_settings.h"
+#include "world/leagues/game.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_event.h"
 #include "world/leagues/league_rules.h"
@@ -577,6 +578,36 @@ TEST(LeagueTradeDay, AHiredManagerHearsTheLeagueRulesWhenAsked)
             rulesLetters += m && m->textId == 249 && m->recipientId == manager->GetId() ? 1 : 0;
         EXPECT_EQ(rulesLetters, rulesNews ? 1 : 0);
     }
+}
+
+TEST(LeagueTradeDay, OnThirtyJuneTheLeagueTakesItsGoalsPerPlayedLeagueGame)
+{
+    DayWorld w(4);
+    struct Score
+    {
+        uint16_t home, away;
+        bool played;
+        int32_t tournament;
+    };
+    // Three played league games of 10 goals; an unplayed one and a tournament game take no part.
+    const Score scores[] = {{3, 2, true, -1}, {4, 1, true, -1}, {0, 0, true, -1}, {9, 9, false, -1}, {7, 6, true, 2}};
+    for (const Score& score : scores) {
+        auto* game = new Game;
+        game->m_nHomeTeamId = 0;
+        game->m_nAwayTeamId = 1;
+        game->m_nHomeGoals = score.home;
+        game->m_nAwayGoals = score.away;
+        game->m_bPlayed = score.played;
+        game->m_iTournamentId = score.tournament;
+        game->m_Date = QDate(2021, 3, 1);
+        w.world.league->m_lGames.append(game);
+    }
+    w.world.league->m_nSeasonPhase = SEASON_OFFSEASON;
+    w.setDate(QDate(2021, 6, 29));
+    AdvanceWorldDate();
+    EXPECT_EQ(w.world.league->m_dSeasonGoalsPerGame, 0.0) << "only on 30 June";
+    AdvanceWorldDate();
+    EXPECT_DOUBLE_EQ(w.world.league->m_dSeasonGoalsPerGame, 10.0 / 3.0);
 }
 
 }  // namespace
