@@ -249,8 +249,8 @@ void dayLeagueLoop(DayContext& day)
             runLeagueTradeTurn(league, &tradeTurnTick);
             runPlayableLeagueDay(*league, day.today, league->m_iId == day.human.leagueId);
         } else {
-            // The storylines' step for today works off every due story, whichever league comes first.
-            runLeagueStorylines(*league);
+            // A league that is not played only plays its round; the first playable league's storyline step works
+            // off every story due today, whatever its league.
             playBackgroundRound(*league, day.today);
         }
         switchLeagueSeasonPhase(*league, day.today);
