@@ -610,4 +610,27 @@ TEST(LeagueTradeDay, OnThirtyJuneTheLeagueTakesItsGoalsPerPlayedLeagueGame)
     EXPECT_DOUBLE_EQ(w.world.league->m_dSeasonGoalsPerGame, 10.0 / 3.0);
 }
 
+TEST(LeagueTradeDay, TheChangeOfSeasonStartsTheBureausListsAfresh)
+{
+    DayWorld w(4);
+    Bureau bureau(w, 40, 2);
+    w.world.league->m_nSeasonPhase = SEASON_OFFSEASON;
+    w.setDate(QDate(2021, 5, 20));
+    w.world.league->RankMidseasonCentralScouting();
+    w.world.league->RankFinalCentralScouting();
+    w.world.league->RankCentralScoutingWatchList();
+    ASSERT_FALSE(w.world.league->m_lScoutingLists[CLeague::kWatchList].isEmpty());
+    // A league of no North-American nation ranks its prospects as international.
+    ASSERT_FALSE(w.world.league->m_lScoutingLists[2].isEmpty());
+
+    w.setDate(QDate(2021, 7, 1));
+    const int year = g_WorldState->current_year;
+    w.world.league->m_FreeAgencyDate = w.today();
+    AdvanceWorldDate();
+    ASSERT_EQ(g_WorldState->current_year, year + 1) << "the change of season ran";
+    // The league has no draft: its lists are emptied and no futures list is drawn up.
+    for (int i = 0; i < CLeague::kScoutingListCount; ++i)
+        EXPECT_TRUE(w.world.league->m_lScoutingLists[i].isEmpty()) << i;
+}
+
 }  // namespace
