@@ -1,10 +1,13 @@
 // Speed of the trade planner on a trading-deadline day of a thirty-club league (35 to 70 planned trades):
-// time per league-day and the heap allocations made inside it.
+// time per league-day and the heap allocations made inside it; and the whole day advance of that day.
 #include "ai/trade_history.h"
 #include "ai/trade_offer.h"
 #include "ai/trade_planner.h"
 #include "fixture_benchmark_main.h"
 #include "foundation/globals.h"
+#include "sim/day_advance.h"
+#include "sim/sim.h"
+#include "world/game_settings.h"
 #include "support/allocation_counter.h"
 #include "support/fixture_world.h"
 #include "support/trading_rosters.h"
@@ -112,6 +115,39 @@ void BM_TradeDeadlineDay(benchmark::State& state)
         state.SetLabel("allocations not counted on this build");
 }
 BENCHMARK(BM_TradeDeadlineDay)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The whole AdvanceWorldDate of the deadline day: the thirty clubs' routines, the players' day and the league
+// loop with its trades; the simulation object never autosaves.
+void BM_DeadlineDayAdvance(benchmark::State& state)
+{
+    GameSettings settings;
+    settings.autosave_frequency = 4;
+    CSim sim;
+    GameSettings* const previousSettings = g_GameSettings;
+    CSim* const previousSim = g_CSim;
+    g_GameSettings = &settings;
+    g_CSim = &sim;
+    int64_t days = 0;
+    int64_t deals = 0;
+    uint32_t seed = 1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto world = std::make_unique<DeadlineWorld>(seed++);
+        world->world.league->m_nSeasonPhase = SEASON_REGULAR;
+        state.ResumeTiming();
+        AdvanceWorldDate();
+        state.PauseTiming();
+        deals += g_TradeHistoryList.size();
+        world.reset();
+        state.ResumeTiming();
+        ++days;
+    }
+    g_GameSettings = previousSettings;
+    g_CSim = previousSim;
+    state.SetItemsProcessed(days);
+    state.counters["deals_per_day"] = benchmark::Counter(double(deals) / double(days ? days : 1));
+}
+BENCHMARK(BM_DeadlineDayAdvance)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

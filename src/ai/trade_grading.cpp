@@ -3,6 +3,7 @@
 #include "ai/trade_offer.h"
 
 #include "app/trace_log.h"
+#include "ai/trade_support.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/number_text.h"
@@ -197,6 +198,8 @@ double valueItem(const CPlayer& player, ItemKind kind, const CTeam& judge, doubl
             v -= 0.75;
         else if (player.InjuryDaysLeft > 28)
             v -= 0.25;
+        if (trade_ai::hasCareerEndingInjury(player))
+            v = 0.0;
     }
     if (isPlayer && p > 8.5)
         v += 2.0 * (p - 8.5);

@@ -437,7 +437,8 @@ bool TradeDayPlanner::TradeBlockTrade(CLeague* league)
         double blockValue = 0.0;
         for (CPlayer* p : league->m_lTradingBlock) {
             if (!p || p->FranchiseId != proposer->id || !available(p) ||
-                !proposer->KiCheckPlayerMinMaxAge(p, false, false) || p->InjuryDaysLeft >= 20)
+                !proposer->KiCheckPlayerMinMaxAge(p, false, false) || hasCareerEndingInjury(*p) ||
+                p->InjuryDaysLeft >= 20)
                 continue;
             const double value = abilitySeenBy(p, proposer);
             if (!block || value > blockValue) {
@@ -593,7 +594,7 @@ bool TradeDayPlanner::ProposeTradeToHumanManager(CLeague* league)
         if (!human)
             return false;
         CPlayer* wanted = pickRandomTradablePlayer(human);
-        if (!wanted) {
+        if (!wanted || hasCareerEndingInjury(*wanted)) {
             human->proposerOpen = 0;
             continue;
         }

@@ -363,8 +363,13 @@ bool makePlayerForPickTrade(CTeam* pickOwner, int pickNumber, CPlayer* player, C
                 fail(offer, TRADE_STATUS_REFUSED);
                 return false;
             }
-            if (rooms.partner < 0 && rooms.proposer > -rooms.partner)
+            // The receiving club may not end over the cap: the giver keeps the shortfall or the trade fails.
+            if (rooms.partner < 0 && rooms.proposer > -rooms.partner) {
                 retainSalary(*proposer, player, -rooms.partner);
+            } else if (rooms.partner < 0) {
+                fail(offer, TRADE_STATUS_REFUSED);
+                return false;
+            }
         }
     }
     offer->status = TRADE_STATUS_AGREED;
@@ -384,7 +389,7 @@ QList<TradeOffer*> findTradeOffersForPlayer(TradeDayPlanner* planner, CPlayer* p
             team->proposerOpen = open ? 1 : 0;
             team->partnerClosed = open ? 0 : 1;
         }
-    if (!player) {
+    if (!player || hasCareerEndingInjury(*player)) {
         seller->proposerOpen = 0;
         return result;
     }

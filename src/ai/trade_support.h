@@ -1,8 +1,10 @@
 // Small lookups and the uniform draw shared by the trade AI's routines.
 #pragma once
 
+#include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
+#include "world/injury_type.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
@@ -15,6 +17,13 @@
 #include <QtCore/QList>
 
 namespace trade_ai {
+
+// A career-ending injury is a property of the injury he has, not of the player.
+inline bool hasCareerEndingInjury(const CPlayer& player)
+{
+    const InjuryType* type = player.InjuryId >= 0 ? DATABASE::GetInjuryType(player.InjuryId) : nullptr;
+    return type && type->flag;
+}
 
 // A uniform value in [0, 1], both ends possible.
 inline double uniform()

@@ -81,13 +81,17 @@ bool readCentralScouting(QDataStream& in)
     if (!readWorldFileFrame(in, name, 0, kCentralScoutingVersion, 4, frame))
         return false;
     g_iLeagueFileVersion = frame.version;
-    if (frame.count > g_LeagueList.size())
-        return worldFileFailure(name, QStringLiteral("more blocks than leagues"));
+    // A file of more leagues than the world's reads the blocks of the leagues there are; the rest is read past
+    // and traced.
+    if (frame.count > g_LeagueList.size() && g_trace_mode)
+        writeTraceLine(QStringLiteral("Load Central Scouting - %1 blocks for %2 leagues ")
+                           .arg(frame.count)
+                           .arg(g_LeagueList.size()));
     for (int32_t i = 0; i < frame.count; ++i) {
         const int32_t n = readCount(in, 4);
         if (!streamOk(in))
             return worldFileFailure(name, QStringLiteral("damaged block %1").arg(i));
-        CLeague* league = g_LeagueList.at(i);
+        CLeague* league = g_LeagueList.value(i, nullptr);
         // The block of an empty league slot is read past and its scouts dropped.
         QList<CPersonal*> dropped;
         if (!readWorldRecords(in, name, n, league ? league->m_lCentralScouts : dropped,

@@ -5,7 +5,9 @@
 #include "foundation/globals.h"
 #include "foundation/inbox_answers.h"
 #include "news/message.h"
+#include "news/text_category_news.h"
 #include "world/personal.h"
+#include "world/players/player.h"
 #include "world/teams/team.h"
 #include "world/world_state.h"
 
@@ -125,6 +127,16 @@ void installInboxServices()
     g_InboxServices.executeTradeOffer = [](int32_t index) {
         if (TradeOffer* offer = DATABASE::GetTradeOffer(index))
             offer->Execute();
+    };
+    // The answers to an off-ice incident: the criticism's news, the player's mood and his time out of shape.
+    g_InboxServices.postPublicCriticismNews = [](CPlayer* player, CTeam* team) { PostPublicCriticismNews(player, team); };
+    g_InboxServices.addHappinessModifier = [](CPlayer* player, int32_t event, int32_t days) {
+        if (player && event >= 0 && event <= UINT16_MAX)
+            player->AddHappinessModifier(uint16_t(event), days);
+    };
+    g_InboxServices.shortenStatusEntries = [](CPlayer* player, int32_t days) {
+        if (player)
+            player->ShortenAbsences(days);
     };
 }
 

@@ -98,7 +98,6 @@ public:
 
 private:
     int approachClubs(CPersonal& manager, QList<CTeam*>& candidates, int wanted);
-    void rankCentralScouting(CLeague& league);
 
     DATABASE* m_db;
     ProgressSink& m_progress;

@@ -4,13 +4,11 @@
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/progress_sink.h"
-#include "news/central_scouting_news.h"
 #include "sim/day_advance.h"
 #include "sim/sim.h"
 #include "world/game_settings.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
-#include "world/orders/player_ranking_orders.h"
 #include "world/personal.h"
 #include "world/players/contract.h"
 #include "world/players/player.h"
@@ -68,37 +66,6 @@ bool runLeagueStarts(DATABASE& db, CLeague& league, const CLeague* managerLeague
 
 }  // namespace
 
-void GameInitialiser::rankCentralScouting(CLeague& league)
-{
-    QList<CPlayer*> ranked;
-    for (const ScoutingListItem& item : qAsConst(league.m_lScoutingLists[CLeague::kFuturesList])) {
-        CPlayer* player = DATABASE::GetPlayer(item.playerId);
-        if (!player)
-            continue;
-        const ScoutReport* report = league.GetCentralScoutingReport(player);
-        player->sortValue = report ? report->perceivedPotential : player->GetPerceivedPotential(nullptr, nullptr);
-        ranked.append(player);
-    }
-    std::stable_sort(ranked.begin(), ranked.end(), LessBySortValueDesc);
-    QList<ScoutingListItem>& out = league.m_lScoutingLists[CLeague::kWatchList];
-    out.clear();
-    const int bounds[4] = {0, 30, 60, 180};
-    for (int part = 0; part < 3; ++part) {
-        QList<CPlayer*> group = ranked.mid(bounds[part], std::max(0, std::min<int>(ranked.size(), bounds[part + 1]) - bounds[part]));
-        std::stable_sort(group.begin(), group.end(), LessByLastName);
-        for (const CPlayer* player : qAsConst(group)) {
-            const ScoutReport* report = league.GetCentralScoutingReport(player);
-            ScoutingListItem item;
-            item.playerId = player->id;
-            item.firstEstimate = report ? report->perceivedAbility : player->GetPerceivedAbility(nullptr, nullptr);
-            item.secondEstimate = report ? report->perceivedPotential : player->GetPerceivedPotential(nullptr, nullptr);
-            out.append(item);
-        }
-    }
-    if (g_WorldState && g_WorldState->game_mode != 2)
-        PostCentralScoutingWatchList(&league);
-}
-
 int GameInitialiser::simulateToStartDate(QDate lastDate)
 {
     const CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
@@ -134,13 +101,9 @@ int GameInitialiser::simulateToStartDate(QDate lastDate)
             if (!league || !league->m_bActive || !league->m_bPlayable)
                 continue;
             lastDay = runLeagueStarts(*m_db, *league, managerLeague) || lastDay;
-            if (!league->m_lCentralScouts.isEmpty()) {
-                league->RunCentralScouts();
-                if (today().month() == 9 && today().day() == 30)
-                    rankCentralScouting(*league);
-            }
         }
-        // The day advance starts the national-team tournaments due tomorrow, plays nothing, moves the date.
+        // The day advance runs the central scouts' day, starts the national-team tournaments due tomorrow, plays
+        // nothing and moves the date.
         if (g_CSim)
             g_CSim->simulateDay(true);
         AdvanceWorldDate();

@@ -192,7 +192,7 @@ void PostDeadlineTodayMessage(CLeague* league, bool trades)
                                           "in this league.")
                                .arg(abbreviation));
     else
-        postDeadlineLetter("PostDeadlineTodayMessage", league, QStringLiteral("Teansfer Deadline"),
+        postDeadlineLetter("PostDeadlineTodayMessage", league, QStringLiteral("Transfer Deadline"),
                            QStringLiteral("The %1 transfer deadline is today. It's your last chance to initiate "
                                           "transfers in this league.")
                                .arg(abbreviation));

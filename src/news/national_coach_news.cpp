@@ -48,7 +48,7 @@ void PostNationalCoachOfferMessage(CPersonal* manager, CTeam* nationalTeam)
     setCategoryTexts(*m, 569, 570, TextObjects().add(nationalTeam, TEXT_KIND_TEAM), false);
     m->AppendBody(QStringLiteral("<br><br>") +
                   QCoreApplication::translate(
-                      "QObject", "You will remain in charge of the team until relieved of your duries by the "
+                      "QObject", "You will remain in charge of the team until relieved of your duties by the "
                                  "association, running the team in all international tournaments, Do you accept "
                                  "this prestigious job? "));
     m->AddTeam(nationalTeam->GetId());

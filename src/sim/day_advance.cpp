@@ -1,17 +1,22 @@
 // The day advance: the human side of the day, the day context and the phases of AdvanceWorldDate in their order.
 #include "sim/day_advance.h"
 
+#include "ai/trade_planner.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
+#include "news/central_scouting_news.h"
 #include "news/storyline.h"
 #include "sim/league_day.h"
+#include "sim/pending_league_steps.h"
 #include "sim/owner_review_day.h"
 #include "sim/sim.h"
 #include "world/game_settings.h"
+#include "world/leagues/league_calendar_support.h"
 #include "world/leagues/league.h"
 #include "world/personal.h"
 #include "world/players/player.h"
+#include "world/players/preferred_number.h"
 #include "world/teams/team.h"
 #include "world/world_state.h"
 
@@ -20,6 +25,14 @@
 namespace {
 
 int g_AdvanceWorldDateCalls = 0;
+// The human league of the day, for the trade turn's progress ticks (a plain callback without context).
+int32_t s_TickLeagueId = -1;
+
+void tradeTurnTick()
+{
+    if (g_CSim)
+        g_CSim->updateDayProgress(s_TickLeagueId, false, false, false);
+}
 
 }  // namespace
 
@@ -153,14 +166,18 @@ void dayPlayerPass(DayContext& day)
 // After the clubs' routines have made their offers, every player with an open offer, and every player without an
 // organisation, looks at his offers. A signing may add players to the list (a club's tryouts), so the list is
 // walked by index.
-void daySecondPlayerPass(DayContext&)
+void daySecondPlayerPass(DayContext& day)
 {
+    const bool julyFirst = day.today.month() == 7 && day.today.day() == 1;
+    const int seasonYear = g_WorldState ? g_WorldState->current_year : 0;
     for (int i = 0; i < g_PlayerList.size(); ++i) {
         CPlayer* player = g_PlayerList.at(i);
         if (!player || player->IsSlotFree() || player->retired)
             continue;
         if (player->GetFranchiseId() == -1 || player->HasContractOffer())
             player->ProcessContractOffers();
+        if (julyFirst)
+            restorePreferredNumber(*player, seasonYear);
     }
 }
 
@@ -181,6 +198,18 @@ void scoreAndDevelopStaff()
             person->DevelopRatings();
 }
 
+void rebuildCentralScouting()
+{
+    // Once the post-season is dated, each bureau starts the season's futures list afresh and publishes it.
+    for (CLeague* league : g_LeagueList) {
+        if (!league || !league->m_bActive || !league->m_bPlayable)
+            continue;
+        league->UpdateCentralScouting();
+        if (league_calendar::gameMode() != 2)
+            PostCentralScoutingFuturesList(league);
+    }
+}
+
 void dayChangeOfSeason(DayContext& day)
 {
     // The leagues' share of the change of season; the rest of the change lands around these steps.
@@ -194,6 +223,7 @@ void dayChangeOfSeason(DayContext& day)
     setPlayerNextSeason();
     changeLeagueSeasons();
     renewLeagueTournaments();
+    rebuildCentralScouting();
     raiseWorldYear();
     runSeasonEndLeagueMoves();
 }
@@ -205,14 +235,25 @@ void dayBackgroundLeagueRounds(DayContext& day)
 
 void dayLeagueLoop(DayContext& day)
 {
-    // Per active league: injuries outside games, storylines, the trade and transfer driver and the dated
-    // calendar steps go here as they are written.
-    for (CLeague* league : g_LeagueList)
-        if (league && league->m_bActive) {
-            progressTick(day);
+    // One pass per active league, so the trades of the day are in the rosters its calendar steps see.
+    s_TickLeagueId = day.human.leagueId;
+    for (CLeague* league : g_LeagueList) {
+        if (!league || !league->m_bActive)
+            continue;
+        progressTick(day);
+        rollLeagueInjuriesOutsideGames(*league);
+        if (league->m_bPlayable) {
+            if (day.today.month() == 7 && day.today.day() == 1 && g_DATABASE && g_DATABASE->m_bStorylinesOn)
+                triggerLeagueStoryline(9, league, nullptr);
             runLeagueStorylines(*league);
-            league->PostCalendarPreviews(day.today);
+            runLeagueTradeTurn(league, &tradeTurnTick);
+            runPlayableLeagueDay(*league, day.today, league->m_iId == day.human.leagueId);
+        } else {
+            // A league that is not played only plays its round; the first playable league's storyline step works
+            // off every story due today, whatever its league.
+            playBackgroundRound(*league, day.today);
         }
-    // Injuries, the calendar's league steps and tomorrow's pre-season and regular-season starts.
-    runLeagueDay(day.today);
+        switchLeagueSeasonPhase(*league, day.today);
+        league->PostCalendarPreviews(day.today);
+    }
 }

@@ -66,6 +66,9 @@ void dayEnd(DayContext& day);                          // the date moves on; aut
 // The change of season's staff step: computer staff score their season and every active staff member's
 // ratings grow.
 void scoreAndDevelopStaff();
+// The change of season's scouting step, after the post-season dates: every active playable league rebuilds its
+// central scouting lists and, outside a historical game, posts the futures list.
+void rebuildCentralScouting();
 
 // Every day: each national-team tournament whose start event lies tomorrow starts now, in the fixed order of
 // the event types (national_tournament_start.cpp).

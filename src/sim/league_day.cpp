@@ -3,6 +3,7 @@
 
 #include "database/league_event_calendar.h"
 #include "foundation/globals.h"
+#include "news/central_scouting_news.h"
 #include "news/league_news.h"
 #include "news/text_category_news.h"
 #include "sim/pending_league_steps.h"
@@ -86,11 +87,60 @@ QList<CPlayer*> farmPlayersToWaive(const CTeam& team)
     return players;
 }
 
-// Steps of the third pass for a playable league.
-void runPlayableLeagueDay(CLeague& league, const QDate& today)
+// The human's league hears of each deadline six days before it and on its eve (the letter speaks of the
+// deadline as today, the date once the day has advanced); a league without the event hears nothing.
+void postDeadlineLetters(CLeague& league, const LeagueRules& rules, const QDate& today)
+{
+    const int32_t id = league.m_iId;
+    const struct {
+        bool on;
+        int32_t event;
+        bool trades;
+    } kinds[2] = {{rules.Trading, 5, true}, {rules.TransferDeadline, 6, false}};
+    for (const auto& kind : kinds) {
+        if (!kind.on)
+            continue;
+        if (eventOn(kind.event, id, today.addDays(1)))
+            PostDeadlineTodayMessage(&league, kind.trades);
+        else if (eventOn(kind.event, id, today.addDays(6)))
+            PostDeadlineNearingMessage(&league, kind.trades);
+    }
+}
+
+// The central scouts work every day; their lists come out on 30 September, 20 January and 20 May, with their
+// news outside a historical game.
+void runCentralScoutingDay(CLeague& league, const QDate& today)
+{
+    if (league.m_lCentralScouts.isEmpty())
+        return;
+    league.RunCentralScouts();
+    const bool news = gameMode() != 2;
+    if (today.month() == 9 && today.day() == 30) {
+        league.RankCentralScoutingWatchList();
+        if (news)
+            PostCentralScoutingWatchList(&league);
+    } else if (today.month() == 1 && today.day() == 20) {
+        league.RankMidseasonCentralScouting();
+        if (news)
+            PostMidseasonCentralScoutingRankings(&league);
+    } else if (today.month() == 5 && today.day() == 20) {
+        league.RankFinalCentralScouting();
+        if (news)
+            PostFinalCentralScoutingRankings(&league);
+    }
+}
+
+}  // namespace
+
+void runPlayableLeagueDay(CLeague& league, const QDate& today, bool humanLeague)
 {
     const int32_t id = league.m_iId;
     const LeagueRules* rules = rulesOf(league);
+    // After the deadline's last trades the computer clubs take their players off the block; a human club's stay.
+    if (rules && rules->Trading && rules->TradingDeadlineDate.isValid() && today == rules->TradingDeadlineDate)
+        league.ClearComputerTradingBlock();
+    if (today.month() == 6 && today.day() == 30)
+        league.UpdateSeasonGameAverage();
     if (eventOn(16, id, today.addDays(1)))
         league.SelectAllStarRosters();
     else if (eventOn(16, id, today))
@@ -134,11 +184,12 @@ void runPlayableLeagueDay(CLeague& league, const QDate& today)
     }
     if (playersOfTheMonthDue(league, today))
         league.NamePlayersOfTheMonth();
+    if (humanLeague && rules)
+        postDeadlineLetters(league, *rules, today);
+    runCentralScoutingDay(league, today);
     if (eventOn(72, id, today))
         league.CreateSplitSeasonSchedule();
 }
-
-}  // namespace
 
 void countDownLeagueWaivers()
 {
@@ -166,24 +217,20 @@ bool playersOfTheMonthDue(const CLeague& league, const QDate& today)
     return true;
 }
 
-void runLeagueDay(const QDate& today)
+void rollLeagueInjuriesOutsideGames(CLeague& league)
 {
-    const bool injuries = g_GameSettings && g_GameSettings->enable_injuries;
-    for (CLeague* league : g_LeagueList) {
-        if (!league || !league->m_bActive)
-            continue;
-        if (league->m_nSeasonPhase != SEASON_OFFSEASON && injuries)
-            league->RollNonGameInjury();
-        if (league->m_bPlayable) {
-            runPlayableLeagueDay(*league, today);
-        } else if (inRoundSeason(today) && league->m_bRoundDue) {
-            league->m_dRoundAccrual -= 1.0;
-            ++league->m_nRoundsPlayed;
-            league->SimulateNonPlayableRound(league->m_nRoundsPlayed);
-            league->m_bRoundDue = false;
-        }
-    }
-    switchLeagueSeasonPhases(today);
+    if (league.m_nSeasonPhase != SEASON_OFFSEASON && g_GameSettings && g_GameSettings->enable_injuries)
+        league.RollNonGameInjury();
+}
+
+void playBackgroundRound(CLeague& league, const QDate& today)
+{
+    if (league.m_bPlayable || !inRoundSeason(today) || !league.m_bRoundDue)
+        return;
+    league.m_dRoundAccrual -= 1.0;
+    ++league.m_nRoundsPlayed;
+    league.SimulateNonPlayableRound(league.m_nRoundsPlayed);
+    league.m_bRoundDue = false;
 }
 
 void offerFreeAgentsInNovember(const QDate& today)
@@ -258,25 +305,28 @@ void accrueLeagueRounds(const QDate& today)
     }
 }
 
-void switchLeagueSeasonPhases(const QDate& today)
+void switchLeagueSeasonPhase(CLeague& league, const QDate& today)
 {
     const QDate tomorrow = today.addDays(1);
-    for (CLeague* league : g_LeagueList) {
-        if (!league || !league->m_bActive)
-            continue;
-        if (eventOn(12, league->m_iId, tomorrow)) {
-            league->StartPreseason();
-        } else if (eventOn(14, league->m_iId, tomorrow)) {
-            league->m_nSeasonPhase = SEASON_REGULAR;
-            raiseStoryline(30, league);
-            if (league->m_bPlayable)
-                league->CalculateRatingLevels();
-            // The clubs' injury days are counted per regular season.
-            for (CTeam* team : g_TeamList)
-                if (team && team->active && team->leagueId == league->m_iId)
-                    team->injuryDays = 0;
-        }
+    if (eventOn(12, league.m_iId, tomorrow)) {
+        league.StartPreseason();
+    } else if (eventOn(14, league.m_iId, tomorrow)) {
+        league.m_nSeasonPhase = SEASON_REGULAR;
+        raiseStoryline(30, &league);
+        if (league.m_bPlayable)
+            league.CalculateRatingLevels();
+        // The clubs' injury days are counted per regular season.
+        for (CTeam* team : g_TeamList)
+            if (team && team->active && team->leagueId == league.m_iId)
+                team->injuryDays = 0;
     }
+}
+
+void switchLeagueSeasonPhases(const QDate& today)
+{
+    for (CLeague* league : g_LeagueList)
+        if (league && league->m_bActive)
+            switchLeagueSeasonPhase(*league, today);
 }
 
 void startLeagueOffseasons()

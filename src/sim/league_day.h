@@ -8,8 +8,7 @@ class QDate;
 // Second pass (after the waiver countdown of the first): from October to April a non-playable league that has
 // rounds left accrues its daily share of a round and marks a round due once a whole one has gathered.
 void accrueLeagueRounds(const QDate& today);
-// End of the third pass: tomorrow's pre-season start switches a league to the pre-season; otherwise tomorrow's
-// regular-season start switches it to the regular season.
+// switchLeagueSeasonPhase for every active league.
 void switchLeagueSeasonPhases(const QDate& today);
 // Season-change day: every active league that is not in the offseason yet starts it.
 void startLeagueOffseasons();
@@ -24,10 +23,19 @@ void startLeaguePostseasonsOf(const CTournament& tournament);
 
 // First pass: every playable league whose rules enable waivers counts its waiver list down.
 void countDownLeagueWaivers();
-// Third pass, per active league: off-ice injuries, the calendar's storyline days, the All-Star rosters, the
-// cap and farm-waiver letters, the farm players placed on waivers, the players of the month, the split
-// schedule, a due round of a non-playable league, and finally tomorrow's phase switches.
-void runLeagueDay(const QDate& today);
+// The league loop's steps for one active league, in the loop's order. Injuries outside games, outside the
+// offseason when injuries are on.
+void rollLeagueInjuriesOutsideGames(CLeague& league);
+// A league that is not played plays its due round (October to April) instead of the playable steps.
+void playBackgroundRound(CLeague& league, const QDate& today);
+// The dated steps of a playable league after its trades: the deadline's block clear, the 30 June game average,
+// the All-Star rosters, the calendar's storyline days, the cap and farm-waiver letters, the farm players placed
+// on waivers, the players of the month, the deadline letters (the human's league only), the central scouts'
+// day and their three lists, and the split schedule.
+void runPlayableLeagueDay(CLeague& league, const QDate& today, bool humanLeague);
+// Tomorrow's pre-season start switches the league to the pre-season; otherwise tomorrow's regular-season start
+// switches it to the regular season.
+void switchLeagueSeasonPhase(CLeague& league, const QDate& today);
 // Whether the players of the month are named today: the month's last day in the regular season or playoffs,
 // unless the regular season starts this month on the 15th or later or ends this month before the 16th.
 bool playersOfTheMonthDue(const CLeague& league, const QDate& today);

@@ -6,6 +6,7 @@
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
+#include "news/league_news.h"
 #include "news/text_category_news.h"
 #include "world/leagues/league.h"
 #include "world/person_services.h"
@@ -89,7 +90,6 @@ void CPersonal::HireByTeam(CTeam* team, bool postRulesNews, bool keepHeadCoach)
 {
     if (!team)
         return;
-    Q_UNUSED(postRulesNews);  // the letter with the league's deadlines is not written yet
     const int32_t me = personIndex(this);
     teamId = team->id;
     if (!(keepHeadCoach && team->headCoachId >= 0))
@@ -107,6 +107,9 @@ void CPersonal::HireByTeam(CTeam* team, bool postRulesNews, bool keepHeadCoach)
     team->humanTeam = true;
     team->gmOfferFlag = false;
     PostManagerHiredNews(team, this, league);
+    // The new manager hears the rules of his league: its limits and deadlines.
+    if (postRulesNews)
+        PostLeagueRulesNews(league, team, this);
     RebuildDelegation();
     rebuildTacticKnowledge(*team);
 }

@@ -1067,3 +1067,31 @@ TEST_F(SaveLoadTest, CentralScoutsAndTheirReportsSurviveSaveAndLoad)
     // The report finds its scout again through the league's central scouting staff.
     EXPECT_EQ(player->ScoutReports[0]->scout, league->m_lCentralScouts[0]);
 }
+
+TEST_F(SaveLoadTest, ACentralScoutingFileOfMoreLeaguesReadsTheLeaguesThereAre)
+{
+    auto* scout = new CPersonal;
+    scout->teamId = -1;
+    scout->evaluateAbilities = 12;
+    g_LeagueList[0]->m_lCentralScouts.append(scout);
+    ASSERT_TRUE(m_db->SaveGame());
+    // One block more than the world has leagues, with a scout of its own.
+    QFile file(gameDir().filePath(QStringLiteral("central_scouting.dat")));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    QDataStream stream(&file);
+    int32_t version = 0;
+    int32_t count = 0;
+    stream >> version >> count;
+    ASSERT_EQ(count, g_LeagueList.size());
+    file.seek(4);
+    stream << int32_t(count + 1);
+    file.seek(file.size());
+    stream << int32_t(1);
+    CPersonal extra;
+    extra.Save(stream);
+    file.close();
+
+    ASSERT_TRUE(reload()) << "the leagues there are are read";
+    ASSERT_EQ(g_LeagueList[0]->m_lCentralScouts.size(), 1);
+    EXPECT_EQ(g_LeagueList[0]->m_lCentralScouts[0]->evaluateAbilities, 12);
+}

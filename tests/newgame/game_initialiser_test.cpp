@@ -15,6 +15,7 @@
 #include "world/leagues/league_event.h"
 #include "world/leagues/league_rules.h"
 #include "world/nation.h"
+#include "world/person_services.h"
 #include "world/personal.h"
 #include "world/players/player.h"
 #include "world/teams/team.h"
@@ -558,3 +559,28 @@ TEST_F(Initialisation, MissingExpansionListStillOpensAnEmptyDraft)
 }
 
 }  // namespace
+
+TEST_F(Initialisation, OnTheRoadToTheStartDateACentralScoutWorksHisWeekOnceOnItsDay)
+{
+    manager()->teamId = 0;
+    g_WorldState->current_date = QDate(2020, 9, 15);
+    // The staff's date is the world's, as in an open game.
+    const auto previousDate = g_PersonWorldServices.currentDate;
+    g_PersonWorldServices.currentDate = [] { return g_WorldState->current_date; };
+    CLeague* league = g_LeagueList.at(0);
+    league->m_bPlayable = true;
+    league->m_bActive = true;
+    auto* scout = new CPersonal;
+    scout->id = -1;
+    scout->SetScoutingAssignment(-1, -1, -1, -1, -1, -1, -1, false, false, 0.0, 99.0, 0.0, 99.0, 112, true, false,
+                                 false, 0, false, false, false);
+    // His week falls on 16 September, the first of the two days played; a prospect keeps him busy.
+    scout->assignmentStart = QDate(2020, 9, 9);
+    scout->scoutCandidates = {g_PlayerList.first()->id, g_PlayerList.last()->id};
+    league->m_lCentralScouts.append(scout);
+
+    ASSERT_EQ(initialiser.simulateToStartDate(), 2);
+    EXPECT_TRUE(scout->hasAssignment);
+    EXPECT_EQ(scout->GetScoutingAssignmentValue(0, 13), 105.0) << "one week of 112 days worked, not two";
+    g_PersonWorldServices.currentDate = previousDate;
+}

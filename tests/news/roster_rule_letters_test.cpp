@@ -186,7 +186,7 @@ TEST(RosterAndRuleLetters, EachLetterReachesItsManagerWithItsWords)
           ". You have only a few days left to initiate trades in this league."},
          clubManager, SenderLeague, leagueId, CategoryGeneralNews, -1, false, leagueId},
         {"transfer deadline on its eve", [](RosterWorld& w) { PostDeadlineTodayMessage(w.league, false); },
-         "Teansfer Deadline", {"The RHL transfer deadline is today. It's your last chance to initiate transfers"},
+         "Transfer Deadline", {"The RHL transfer deadline is today. It's your last chance to initiate transfers"},
          clubManager, SenderLeague, leagueId, CategoryGeneralNews, -1, false, leagueId},
         {"the cap cushion of 75,000,000 names 82,500,000",
          [](RosterWorld& w) { PostCapReminderMessage(w.club, w.manager, 75000000, QDate(2021, 10, 1)); },

@@ -200,6 +200,8 @@ public:
     double m_dRoundAccrual;
     uint16_t m_nRoundsPlayed;
     bool m_bRoundDue;  // not stored
+    // Goals per played league game (both sides) of the season, taken on 30 June; 0 before any; not stored.
+    double m_dSeasonGoalsPerGame = 0.0;
     int32_t m_iInitialDraftIndex;
     int32_t m_iReserved8;
     QString m_sTextC;
@@ -412,6 +414,14 @@ public:
     void UpdateCentralScouting();
     // One day of the central scouts' work (nothing in July and August).
     void RunCentralScouts();
+    // The bureau's three lists of the season, each built from the futures list ranked by the score of the
+    // bureau's best report (its second value; the perceived potential without a report), highest first.
+    // 30 September: the ranks 1-30, 31-60 and 61-180 as three tiers, each alphabetical, form the watch list.
+    void RankCentralScoutingWatchList();
+    // 20 January: the candidates with a club fill the four midseason lists up to 420, 60, 300 and 30 entries.
+    void RankMidseasonCentralScouting();
+    // 20 May: each midseason list, ranked again, is appended to the final list of its kind.
+    void RankFinalCentralScouting();
     // The central report with the highest level on a player of the futures list; null when none.
     ScoutReport* GetCentralScoutingReport(const CPlayer* player) const;
     // A player's estimate (the second with `second`) in the midseason rankings, the watch list and the
@@ -449,6 +459,8 @@ public:
     // (sim/pending_league_steps.cpp).
     // At most one off-ice injury among the league's players (draws from the program-wide generator).
     void RollNonGameInjury();
+    // Sets m_dSeasonGoalsPerGame from the played league games of the schedule (tournament games take no part).
+    void UpdateSeasonGameAverage();
     // The best skater and goalie of the last 30 days; announced only when both exist.
     void NamePlayersOfTheMonth();
     // The two winners NamePlayersOfTheMonth would announce for the period from `since` (null when none).

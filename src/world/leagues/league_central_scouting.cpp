@@ -38,7 +38,84 @@ double lookup(const QList<ScoutingListItem>& list, int32_t playerId, bool second
     return 0.0;
 }
 
+constexpr int kMidseasonFirst = 4;
+constexpr int kFinalFirst = 0;
+
+// The bureau's score of a prospect: its best report's second value, his perceived potential without one.
+double bureauScore(const CLeague& league, const CPlayer& player)
+{
+    const ScoutReport* report = league.GetCentralScoutingReport(&player);
+    return report ? report->perceivedPotential : player.GetPerceivedPotential(nullptr, nullptr);
+}
+
+ScoutingListItem bureauItem(const CLeague& league, const CPlayer& player)
+{
+    ScoutingListItem item;
+    item.playerId = player.id;
+    if (const ScoutReport* report = league.GetCentralScoutingReport(&player)) {
+        item.firstEstimate = report->perceivedAbility;
+        item.secondEstimate = report->perceivedPotential;
+    } else {
+        item.firstEstimate = player.GetPerceivedAbility(nullptr, nullptr);
+        item.secondEstimate = player.GetPerceivedPotential(nullptr, nullptr);
+    }
+    return item;
+}
+
+// The players of a list, scored and sorted highest first (ties by last name); an id naming nobody is skipped.
+QList<CPlayer*> rankedPlayers(const CLeague& league, const QList<ScoutingListItem>& list)
+{
+    QList<CPlayer*> ranked;
+    for (const ScoutingListItem& item : list) {
+        CPlayer* player = DATABASE::GetPlayer(item.playerId);
+        if (!player || player->IsSlotFree())
+            continue;
+        player->sortValue = bureauScore(league, *player);
+        ranked.append(player);
+    }
+    std::stable_sort(ranked.begin(), ranked.end(), LessBySortValueDesc);
+    return ranked;
+}
+
 }  // namespace
+
+void CLeague::RankCentralScoutingWatchList()
+{
+    const QList<CPlayer*> ranked = rankedPlayers(*this, m_lScoutingLists[kFuturesList]);
+    QList<ScoutingListItem>& out = m_lScoutingLists[kWatchList];
+    out.clear();
+    static const int kBounds[4] = {0, 30, 60, 180};
+    for (int tier = 0; tier < 3; ++tier) {
+        const int from = std::min<int>(kBounds[tier], ranked.size());
+        const int to = std::min<int>(kBounds[tier + 1], ranked.size());
+        QList<CPlayer*> group = ranked.mid(from, to - from);
+        std::stable_sort(group.begin(), group.end(), LessByLastName);
+        for (const CPlayer* player : qAsConst(group))
+            out.append(bureauItem(*this, *player));
+    }
+}
+
+void CLeague::RankMidseasonCentralScouting()
+{
+    static const int kCaps[4] = {420, 60, 300, 30};
+    for (int i = 0; i < 4; ++i)
+        m_lScoutingLists[kMidseasonFirst + i].clear();
+    for (const CPlayer* player : rankedPlayers(*this, m_lScoutingLists[kFuturesList])) {
+        if (!DATABASE::GetTeam(player->teamId))
+            continue;
+        const int group = (isNorthAmerican(*player) ? 0 : 2) + (player->Position == POSITION_GOALIE ? 1 : 0);
+        QList<ScoutingListItem>& list = m_lScoutingLists[kMidseasonFirst + group];
+        if (list.size() < kCaps[group])
+            list.append(bureauItem(*this, *player));
+    }
+}
+
+void CLeague::RankFinalCentralScouting()
+{
+    for (int i = 0; i < 4; ++i)
+        for (const CPlayer* player : rankedPlayers(*this, m_lScoutingLists[kMidseasonFirst + i]))
+            m_lScoutingLists[kFinalFirst + i].append(bureauItem(*this, *player));
+}
 
 void CLeague::UpdateCentralScouting()
 {

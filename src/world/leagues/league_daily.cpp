@@ -156,6 +156,19 @@ void CLeague::StartOffseason()
     raiseStoryline(29, this);
 }
 
+void CLeague::UpdateSeasonGameAverage()
+{
+    int64_t goals = 0;
+    int played = 0;
+    for (const Game* game : qAsConst(m_lGames)) {
+        if (!game || !game->m_bPlayed || game->m_iTournamentId != -1)
+            continue;
+        goals += game->m_nHomeGoals + game->m_nAwayGoals;
+        ++played;
+    }
+    m_dSeasonGoalsPerGame = played > 0 ? double(goals) / played : 0.0;
+}
+
 void CLeague::RollNonGameInjury()
 {
     QList<CTeam*> teams;

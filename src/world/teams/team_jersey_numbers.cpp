@@ -4,6 +4,7 @@
 
 #include "foundation/globals.h"
 #include "world/players/player.h"
+#include "world/players/preferred_number.h"
 #include "world/stat_lines.h"
 #include "world/world_state.h"
 
@@ -15,11 +16,6 @@
 namespace {
 
 constexpr uint16_t kHighestNumber = 99;
-
-// The number a season line shows him wearing (0 none): the first trailing value of a skater line, the
-// trailing value of a goalie line.
-uint16_t numberWorn(const SkaterSeasonLine& line) { return line.tailValues[0]; }
-uint16_t numberWorn(const GoalieSeasonLine& line) { return line.extraValue; }
 
 // Walking the lines from the newest to the oldest, each number met replaces the candidate, so the oldest line
 // that shows a number decides; start when no line does.
