@@ -301,14 +301,12 @@ void ClubCheck::readinessAndRules()
             return;
         // 4. Complete lines; once the computer runs the roster it settles them without a stop.
         if (linesIncomplete()) {
-            bool fails = true;
-            if (m_linesByComputer) {
+            if (m_linesByComputer)
                 dressAndBuild();
-                fails = linesIncomplete();
-                if (fails && m_rosterByComputer) {
-                    m_club.KiCheckRoster(true);
-                    fails = false;
-                }
+            bool fails = linesIncomplete();
+            if (fails && m_rosterByComputer) {
+                m_club.KiCheckRoster(true);
+                fails = false;
             }
             if (fails) {
                 stop(m_club.id);
@@ -408,6 +406,9 @@ void ClubCheck::injuriesAndMessages()
         injuryStop(QObject::tr("%1 has a day-to-day injury! Please check your lineup."));
         return;
     }
+    if (manager.breakOnInjuryListReturn && m_club.returnedPlayerToReport >= 0 &&
+        !DATABASE::GetPlayer(m_club.returnedPlayerToReport))
+        m_club.returnedPlayerToReport = -1;  // a player who is no more is not reported
     if (manager.breakOnInjuryListReturn && m_club.returnedPlayerToReport >= 0) {
         const QString name = playerName(m_club.returnedPlayerToReport, false);
         if (!m_rosterByComputer || !m_linesByComputer) {

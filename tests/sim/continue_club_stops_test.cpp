@@ -59,6 +59,8 @@ struct RecordingHooks : ContinueDriverHooks {
     void dayDone(const QDate&) override
     {
         ++days;
+        if (afterDay)
+            afterDay(days);
         if (stopAfter > 0 && days == stopAfter)
             requestContinueStop();
     }
@@ -73,6 +75,7 @@ struct RecordingHooks : ContinueDriverHooks {
     QStringList calls;
     int days = 0;
     int stopAfter = 0;  // asks the run to stop after this many days (0: never)
+    std::function<void(int)> afterDay;  // called with the days simulated so far
 };
 
 // A four-club league with full rosters and lines; the human manager runs club 0 and does every task himself.
@@ -614,6 +617,114 @@ TEST_F(ClubStopsTest, ADayToDayInjuryStopsThroughTheDriverUnderItsFilter)
                           .arg(player->GetFullName())),
                   filter == 2);
     }
+}
+
+// ---- the club's news: each stops once with its screen and message
+
+TEST_F(ClubStopsTest, TheClubsNewsStopsOnceWithItsScreenAndMessage)
+{
+    CTeam* other = world.teams.at(2);
+    CPlayer* player = players(club).first();
+    struct Case {
+        const char* name;
+        int mode;
+        std::function<void()> tell;
+        QStringList stops;
+    };
+    const QString full = player->GetFullName();
+    const QString shortName = player->GetShortName();
+    const Case cases[] = {
+        {"contract extensions", PROGRESS_DAY, [&] { club->extensionsOpen = true; },
+         {QStringLiteral("free agents"), QStringLiteral("Contract Extensions!|It's now possible to extend expiring contracts.")}},
+        {"ready to return", PROGRESS_DAY,
+         [&] {
+             manager->breakOnInjuryListReturn = true;
+             club->returnedPlayerToReport = player->id;
+         },
+         {QStringLiteral("roster -1"), QStringLiteral("Attention!|%1 is ready to return from the injury list!").arg(full)}},
+        {"returned, the computer running the roster", PROGRESS_DAY,
+         [&] {
+             manager->breakOnInjuryListReturn = true;
+             manager->aiRosterMoves = true;
+             club->returnedPlayerToReport = player->id;
+         },
+         {QStringLiteral("roster -1"), QStringLiteral("Attention!|%1 has returned from the injury list!").arg(full)}},
+        {"a letter, in a week run", PROGRESS_WEEK,
+         [&] {
+             manager->breakOnPersonalMessage = true;
+             club->unreadMessageFlag = true;
+         },
+         {QStringLiteral("long Attention!|You have some unread messages. <br> <br> If you don't want to receive these "
+                         "reminders, you can unselect the 'Exit Auto - Play...' options for them in the Manager "
+                         "Options menu.")}},
+        {"a letter, in a plain continue", PROGRESS_CONTINUE,
+         [&] {
+             manager->breakOnPersonalMessage = true;
+             club->unreadMessageFlag = true;
+         },
+         {}},
+        {"a trade offer", PROGRESS_WEEK,
+         [&] {
+             manager->breakOnTradeProposal = true;
+             club->tradeOfferFlag = true;
+         },
+         {QStringLiteral("Attention!|You have received a trade offer. Please check your pms!")}},
+        {"called up", PROGRESS_DAY,
+         [&] {
+             player->FranchiseId = other->id;
+             club->calledUpPlayer = player->id;
+         },
+         {QStringLiteral("roster -1"),
+          QStringLiteral("Attention!|%1 was called up to %2! Please check your roster.").arg(shortName, other->GetName())}},
+        {"sent down", PROGRESS_DAY,
+         [&] {
+             player->FranchiseId = other->id;
+             club->sentDownPlayer = player->id;
+         },
+         {QStringLiteral("roster -1"),
+          QStringLiteral("Attention!|%1 has sent down %2! Please check your roster.").arg(other->GetName(), shortName)}},
+        {"released", PROGRESS_DAY, [&] { club->releasedPlayer = player->id; },
+         {QStringLiteral("roster -1"), QStringLiteral("Attention!|%1 has been released! Please check your roster.").arg(shortName)}},
+        {"expansion protection", PROGRESS_DAY,
+         [&] {
+             addLeagueEvent(events, g_WorldState->current_date, 7, world.league->m_iId, QStringLiteral("Protection"), -1);
+         },
+         {QStringLiteral("protect"), QStringLiteral("Expansion Draft!|Please select the players you want to protect.")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_WorldState->current_date = FixtureWorld::kToday;
+        manager->breakOnInjuryListReturn = manager->breakOnPersonalMessage = manager->breakOnTradeProposal = false;
+        manager->aiRosterMoves = false;
+        player->FranchiseId = club->id;
+        c.tell();
+        RecordingHooks hooks;
+        const ContinueRun run = runOneDay(hooks, c.mode);
+        EXPECT_EQ(run.daysSimulated, 0) << "the news stops before the day";
+        EXPECT_EQ(hooks.stops(), c.stops);
+        if (c.mode != PROGRESS_CONTINUE)
+            EXPECT_EQ(hooks.calls.count(QStringLiteral("news")), c.stops.size() == 1 ? 1 : 0);
+        // Told once: the next run goes on.
+        RecordingHooks again;
+        EXPECT_EQ(runOneDay(again, c.mode).daysSimulated, 1);
+        EXPECT_TRUE(again.stops().isEmpty()) << qPrintable(again.stops().join(QLatin1Char('\n')));
+        qDeleteAll(events);
+        events.clear();
+    }
+}
+
+TEST_F(ClubStopsTest, AReleasedManagerIsToldBeforeTheNextDay)
+{
+    RecordingHooks hooks;
+    hooks.afterDay = [&](int days) {
+        if (days == 1)
+            manager->stopSimulation = 2;  // his club lets him go during the day
+    };
+    hooks.stopAfter = 3;
+    const ContinueRun run = progressWorld(PROGRESS_DAY, hooks);
+    EXPECT_EQ(run.daysSimulated, 1);
+    EXPECT_EQ(hooks.stops(), QStringList{QStringLiteral("Attention!|You have been released!")});
+    EXPECT_EQ(manager->stopSimulation, 0);
 }
 
 // ---- the calendar stops the manager cannot clear: once a day each
