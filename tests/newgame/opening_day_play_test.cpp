@@ -1,6 +1,7 @@
 // The opening world played as a new user plays it: the modern road with every league of the dialog's default,
 // the manager on a top-league club, then the continue driver day by day through the first 30 days of the top
-// league's regular season, with his own games simulated from the match day. Every game must be real hockey.
+// league's regular season, with his own games simulated from the match day and the driver's stops answered as he
+// answers them. Every game must be real hockey, and no stop holds the world on one day.
 #include "app/app_globals.h"
 #include "app/game_preview_roads.h"
 #include "app/roster_move_dialog_plan.h"
