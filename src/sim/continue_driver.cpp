@@ -9,6 +9,7 @@
 #include "database/database.h"
 #include "news/achievements.h"
 #include "news/message.h"
+#include "sim/club_stop_checks.h"
 #include "sim/day_advance.h"
 #include "sim/sim.h"
 #include "world/leagues/draft.h"
@@ -257,6 +258,59 @@ void checkOwnGame(ContinueRun& run, ContinueDriverHooks& hooks)
     run.screenShown = true;
 }
 
+// The end of the career is drawn once a year, on the first run of 1 July: a draw at every run of the day would
+// end, sooner or later, every career in its draw years.
+void checkCareerEnd(ContinueRun& run, ContinueDriverHooks& hooks)
+{
+    const QDate today = worldDate();
+    if (run.stop || !run.manager || !g_WorldState || today.month() != 7 || today.day() != 1 ||
+        run.manager->careerDrawYear == g_WorldState->current_year)
+        return;
+    run.manager->careerDrawYear = g_WorldState->current_year;
+    if (!run.manager->IsCareerOver())
+        return;
+    run.stop = true;
+    run.openedOwnScreen = true;
+    hooks.openEndOfCareerDialog();
+}
+
+// The manager's national team plays today: every mode stops for it, whether or not it waits for games.
+void checkNationalTeamGame(ContinueRun& run, ContinueDriverHooks& hooks)
+{
+    if (run.stop || !run.manager || run.manager->nationalTeamId < 0)
+        return;
+    const CTeam* national = DATABASE::GetNationalTeam(run.manager->nationalTeamId);
+    if (!national || !national->HasGameToday())
+        return;
+    run.stop = true;
+    if (g_GameSettings && g_GameSettings->ignore_games)
+        hooks.openHomeScreen();
+    else
+        hooks.openManagerNews();
+    run.screenShown = true;
+}
+
+// The last day of the season waits for the manager (the end of the run opens its dialog), unless he asked not to
+// be disturbed.
+void checkSeasonEnd(ContinueRun& run)
+{
+    const QDate today = worldDate();
+    if (!run.stop && g_GameSettings && g_GameSettings->stop_season_end && today.month() == 6 && today.day() == 30 &&
+        run.team && run.league && run.manager && !run.manager->doNotDisturb)
+        run.stop = true;
+}
+
+// The day before the last of the season, an unfulfilled historical challenge of this season stops the run, do not
+// disturb or not (the end of the run tells him).
+void checkHistoricalChallenge(ContinueRun& run)
+{
+    const QDate today = worldDate();
+    if (g_GameSettings && g_GameSettings->stop_challenge_end && today.month() == 6 && today.day() == 29 && run.team &&
+        run.league && g_GameSettings->hist_challenge && g_WorldState &&
+        g_GameSettings->hist_challenge->last_season == g_WorldState->current_year)
+        run.stop = true;
+}
+
 }  // namespace
 
 void checkContinueStops(ContinueRun& run, ContinueDriverHooks& hooks)
@@ -265,6 +319,19 @@ void checkContinueStops(ContinueRun& run, ContinueDriverHooks& hooks)
         run.stop = true;
     checkMail(run, hooks);
     checkOwnGame(run, hooks);
+    checkCareerEnd(run, hooks);
+    checkNationalTeamGame(run, hooks);
+    // The drafts the club checks ask about: those of the manager's club's league.
+    const CLeague* ownLeague = run.team ? run.league : nullptr;
+    const Draft* initialDraft =
+        ownLeague && ownLeague->m_iInitialDraftIndex >= 0 && ownLeague->m_iInitialDraftIndex < g_DraftList.size()
+            ? g_DraftList.at(ownLeague->m_iInitialDraftIndex)
+            : nullptr;
+    const Draft* currentDraft = ownLeague ? ownLeague->GetCurrentExpansionDraft() : nullptr;
+    if (!run.stop)
+        checkClubStops(run, hooks, initialDraft, currentDraft);
+    checkSeasonEnd(run);
+    checkHistoricalChallenge(run);
 }
 
 void sortRecordBoards()

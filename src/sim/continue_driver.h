@@ -42,6 +42,18 @@ public:
     virtual void openAchievementDialog(bool /*histChallenge*/) {}
     virtual void openEndOfSeasonDialog(int /*leagueId*/) {}
     virtual void showMessage(const QString& /*title*/, const QString& /*text*/, const QString& /*ok*/) {}
+    // The screens and dialogs the stop checks open for the manager to act on.
+    virtual void showLongMessage(const QString& /*title*/, const QString& /*text*/, const QString& /*ok*/) {}
+    virtual void openEndOfCareerDialog() {}
+    virtual void openLineupScreen() {}
+    // roster: the roster screen's list (-1 the active roster, -3 the injury list).
+    virtual void openRosterScreen(int /*roster*/) {}
+    virtual void openPossibleFreeAgentsScreen() {}
+    // The roster-move question of answer for the selected player (g_SelectedPlayerId).
+    virtual void openRosterLimitDialog(int /*answer*/, int /*team*/) {}
+    virtual void openProtectPlayersScreen() {}
+    virtual void openRemovePlayersScreen() {}
+    virtual void openDraftScreen() {}
     // Called after each simulated day with the date the world has moved to.
     virtual void dayDone(const QDate& /*newDate*/) {}
 };
@@ -70,8 +82,10 @@ QDate continueTargetDate(int mode, const QDate& today, bool dayByDay, const QDat
 // on the date of the league's draft record when the computer drafts for the manager).
 bool continueEventReached(const ContinueRun& run, const QDate& newDate);
 // The stop checks before each day, in their order: the user's stop request, the manager's mail (and his unread
-// count), his club's game today. They set run.stop and the screen flags when one holds and open, through the
-// hooks, the screen the manager needs.
+// count), his club's game today, the end of his career on 1 July, his national team's game today, the checks of
+// the clubs of the human managers (club_stop_checks.h), the end of the season on 30 June and a failed historical
+// challenge on 29 June. They set run.stop and the screen flags when one holds and open, through the hooks, the
+// screen the manager needs.
 void checkContinueStops(ContinueRun& run, ContinueDriverHooks& hooks);
 // Sorts the career and season leaderboards by value, highest first (category 13 lowest first).
 void sortRecordBoards();

@@ -232,6 +232,12 @@ public:
     QList<uint16_t> delegation;  // rows of kDelegationRowLength values
     // Scratch key of the staff orders (LessByStaffSortKey): each routine writes it just before it sorts; not stored.
     int32_t sortKey = 0;
+    // The continue driver's memory of stops the manager cannot clear himself (not stored): the year his career
+    // was last drawn on 1 July, and the day and kinds (ContinueEventStop bits) of the calendar stops already shown
+    // that day, so that each holds the world for one run only.
+    int32_t careerDrawYear = -1;
+    QDate eventStopDay;
+    uint8_t eventStopsShown = 0;
 
 public:
     // Season records of games (personal_season_records.cpp). Kinds: 1 regular season, 4 pre-season,

@@ -600,6 +600,7 @@ TEST_F(SimDayTest, ARetiredManagerStartsNoRunAndARunWithoutStopsEndsWithinAYear)
     EXPECT_EQ(g_WorldState->current_date, today);
 
     manager->staffRetired = false;
+    manager->doNotDisturb = true;  // no stop on 30 June either
     const ContinueRun run = progressWorld(PROGRESS_SEASON, hooks);
     EXPECT_EQ(run.daysSimulated, 366);
     EXPECT_EQ(g_WorldState->current_date, today.addDays(366));

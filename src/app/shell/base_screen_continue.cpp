@@ -124,8 +124,60 @@ public:
         else
             m_base->openMessageDialog(title, text, ok, QString(), QString());
     }
+    void showLongMessage(const QString& title, const QString& text, const QString& ok) override
+    {
+        if (UpperArea* bar = m_base->upperArea())
+            emit bar->openMessageDialogLong(title, text, ok, QString(), QString());
+        else
+            m_base->openMessageDialogLong(title, text, ok, QString(), QString());
+    }
+
+    // The stops' screens. Each stop shows its message as well, so where a screen is not part of the window yet the
+    // message alone tells the manager what waits for him.
+    void openEndOfCareerDialog() override
+    {
+        UpperArea* bar = m_base->upperArea();
+        if (bar && hasSlot(m_base, "openEndOfCareerDialog()")) {
+            emit bar->openEndOfCareerDialog();
+            return;
+        }
+        showMessage(QObject::tr("End of Career"), QObject::tr("Your career as a manager has come to its end."),
+                    QObject::tr("OK"));
+    }
+    void openLineupScreen() override
+    {
+        UpperArea* bar = m_base->upperArea();
+        if (bar && hasSlot(m_base, "openLineupScreen(bool,USHORT)"))
+            bar->openLinupScreenSlot(false, 0);
+    }
+    void openRosterScreen(int roster) override
+    {
+        if (UpperArea* bar = m_base->upperArea())
+            bar->openRosterScreenSlot(false, roster, -1);
+        else
+            m_base->openRosterScreen(false, roster, -1);
+    }
+    void openPossibleFreeAgentsScreen() override { openByBar("openPossibleFreeAgentsScreen(bool)", &UpperArea::openPossibleFreeAgentsScreen); }
+    void openRosterLimitDialog(int answer, int team) override
+    {
+        if (UpperArea* bar = m_base->upperArea())
+            emit bar->openRosterLimitDialog(answer, team);
+        else
+            m_base->openRosterLimitDialog(answer, team);
+    }
+    void openProtectPlayersScreen() override { openByBar("openProtectPlayersScreen(bool)", &UpperArea::openProtectPlayersScreen); }
+    void openRemovePlayersScreen() override { openByBar("openRemovePlayersScreen(bool)", &UpperArea::openRemovePlayersScreen); }
+    void openDraftScreen() override { openByBar("openDraftScreen(bool)", &UpperArea::openDraftScreen); }
 
 private:
+    // A screen the bar asks the window for, when the window can open it.
+    void openByBar(const char* slot, void (UpperArea::*request)(bool))
+    {
+        UpperArea* bar = m_base->upperArea();
+        if (bar && hasSlot(m_base, slot))
+            emit (bar->*request)(false);
+    }
+
     BaseScreen* m_base;
 };
 

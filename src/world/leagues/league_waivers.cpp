@@ -243,7 +243,7 @@ void CLeague::ResolveWaiver(int32_t playerId)
         winner->CompleteScoutReport(player);
     PostWaiverClaimNews(player, winner, organisation, this);
     if (organisation && organisation->IsHumanControlled())
-        organisation->storedId3 = player->id;
+        organisation->waiverClaimedPlayer = player->id;
     else if (humanWinner)
         winner->storedId4 = player->id;
     RemoveFromWaivers(player->id);

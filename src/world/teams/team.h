@@ -400,18 +400,22 @@ public:
     int32_t workingIds[3] = {-1, -1, -1};
     bool workingFlag2 = false;  // lost a player in an expansion draft
     QList<int32_t> workingList;
+    // What the continue driver stops on for a human club (each -1 or false when there is nothing to tell): the
+    // latest injured player, a player ready to return from the injury list, a player of the organisation claimed
+    // on waivers, the latest players called up, sent down and released, and that expiring contracts may now be
+    // extended. protectionSent marks a club that has handed in its expansion protected list.
     int32_t injuredPlayerToReport = -1;
     int32_t returnedPlayerToReport = -1;
     QList<CPlayer*> storedPlayerList1;
     bool unreadMessageFlag = false;
     bool tradeOfferFlag = false;
-    int32_t storedId3 = -1;
+    int32_t waiverClaimedPlayer = -1;
     int32_t storedId4 = -1;
     int32_t storedId5 = -1;
-    bool storedFlag3 = false;
+    bool protectionSent = false;
     int32_t calledUpPlayer = -1;
     int32_t sentDownPlayer = -1;
-    int32_t storedId7 = -1;
+    int32_t releasedPlayer = -1;
     QList<CPlayer*> storedPlayerList2;  // drafted, not signed yet
     QList<CPlayer*> storedPlayerList3;  // drafted this season
     bool injuryFlag = false;
@@ -423,7 +427,7 @@ public:
     bool workingFlag4 = false;
     QList<int32_t> freeAgentNeeds;  // rows {position, count}
     uint16_t freeAgentNeedRows = 0;
-    QList<CPlayer*> storedPlayerList4;
+    QList<CPlayer*> storedPlayerList4;  // cleared waivers, waiting for the manager's decision
     QList<int32_t> transferTargets;  // triples {player id, amount, days left}
     uint16_t transferTargetCount = 0;
     bool offerSheetReady = false;
@@ -447,7 +451,7 @@ public:
     bool storedFlag5 = false;
     bool storedFlag6 = false;
     QList<int32_t> expiringContracts;
-    bool storedFlag7 = false;
+    bool extensionsOpen = false;
     int32_t averageHomeAttendance = 1000;
     uint16_t localStaffPreference = 0;
     int32_t homeRegionId = -1;

@@ -302,7 +302,7 @@ bool CTeam::Save(QDataStream& out) const
     writePlayerIds(out, storedPlayerList2);
     writePlayerIds(out, storedPlayerList3);
     out << injuredPlayerToReport << returnedPlayerToReport << unreadMessageFlag << tradeOfferFlag;
-    out << storedId3 << storedId4 << storedId5 << storedFlag3 << injuryFlag;
+    out << waiverClaimedPlayer << storedId4 << storedId5 << protectionSent << injuryFlag;
     writeFixed(out, capPenalties);
     out << playerExpensesToDate << playerSalariesThisMonth << staffExpensesToDate << staffSalariesThisMonth
         << ticketPrice;
@@ -318,8 +318,8 @@ bool CTeam::Save(QDataStream& out) const
     writePlayerIds(out, storedPlayerList4);
     out << transferAgreementCount;
     writeAppended(out, transferAgreements);
-    out << shownByNickname << calledUpPlayer << sentDownPlayer << storedId7 << ownersGoal << storedValue1
-        << gmOfferFlag << storedFlag7;
+    out << shownByNickname << calledUpPlayer << sentDownPlayer << releasedPlayer << ownersGoal << storedValue1
+        << gmOfferFlag << extensionsOpen;
     out << primaryColour << secondaryColour << textColour;
     for (const QColor& colour : defaultUniformColours)
         out << colour;
@@ -429,7 +429,7 @@ bool CTeam::Load(QDataStream& in, int32_t recordVersion)
     readPlayerIds(in, storedPlayerList2);
     readPlayerIds(in, storedPlayerList3);
     in >> injuredPlayerToReport >> returnedPlayerToReport >> unreadMessageFlag >> tradeOfferFlag;
-    in >> storedId3 >> storedId4 >> storedId5 >> storedFlag3 >> injuryFlag;
+    in >> waiverClaimedPlayer >> storedId4 >> storedId5 >> protectionSent >> injuryFlag;
     readFixed(in, capPenalties);
     in >> playerExpensesToDate >> playerSalariesThisMonth >> staffExpensesToDate >> staffSalariesThisMonth
         >> ticketPrice;
@@ -445,8 +445,8 @@ bool CTeam::Load(QDataStream& in, int32_t recordVersion)
     readPlayerIds(in, storedPlayerList4);
     in >> transferAgreementCount;
     readAppended(in, transferAgreements);
-    in >> shownByNickname >> calledUpPlayer >> sentDownPlayer >> storedId7 >> ownersGoal >> storedValue1
-        >> gmOfferFlag >> storedFlag7;
+    in >> shownByNickname >> calledUpPlayer >> sentDownPlayer >> releasedPlayer >> ownersGoal >> storedValue1
+        >> gmOfferFlag >> extensionsOpen;
     in >> primaryColour >> secondaryColour >> textColour;
     for (QColor& colour : defaultUniformColours)
         in >> colour;

@@ -16,12 +16,14 @@
 #include "support/widgets/connection_guard.h"
 #include "support/widgets/layout_check.h"
 #include "support/widgets/shell_fixture.h"
+#include "ui/dialogs/base_dialog.h"
 #include "ui/navigation/upper_area.h"
 #include "ui/screens/sim/sim_screen.h"
 #include "ui/widgets/schedule_game_box.h"
 #include "world/game_settings.h"
 #include "world/leagues/game.h"
 #include "world/leagues/league.h"
+#include "world/leagues/league_rules.h"
 #include "world/personal.h"
 #include "world/teams/team.h"
 #include "world/world_state.h"
@@ -422,3 +424,26 @@ TEST_P(SimRunOnX, TheSimulationScreenDuringARunPassesTheLayoutCheck)
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, SimRunOnX, ::testing::Values(QSize(1440, 900), QSize(1280, 768)));
+
+// A club check that stops the run opens the screen the manager needs and tells him why in the window's dialog.
+TEST_F(SimRun, AClubStopOpensTheRosterScreenAndTellsWhy)
+{
+    CTeam* club = game->world.teams.at(0);
+    club->generalManagerId = game->manager->id;
+    game->manager->aiRosterMoves = false;
+    g_HumanManagerList.append(game->manager);
+    game->world.rules->ActiveRoster = 10;  // the club carries more
+    const QDate start = today();
+
+    bar->ProgressWorld(PROGRESS_WEEK);
+
+    g_HumanManagerList.clear();
+    EXPECT_EQ(today(), start) << "no day is simulated";
+    EXPECT_TRUE(bar->isEnabled());
+    ASSERT_TRUE(base->currentScreen());
+    EXPECT_STREQ(base->currentScreen()->metaObject()->className(), "RosterScreen");
+    ASSERT_TRUE(base->currentDialog());
+    const auto* text = base->currentDialog()->findChild<QLabel*>(QStringLiteral("dialog_text"));
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->text(), QStringLiteral("Too many players on the Active Roster"));
+}

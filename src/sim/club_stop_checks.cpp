@@ -1,0 +1,643 @@
+// The continue driver's club checks: for each human manager's club and its farm teams, the waiver claim, the
+// contract extensions, the readiness and league-rule table with the computer's repairs, the injury and message
+// news, the roster moves, the calendar days of protection, releases and drafts, and the captains.
+#include "sim/club_stop_checks.h"
+
+#include "app/app_globals.h"
+#include "database/database.h"
+#include "database/league_event_calendar.h"
+#include "foundation/globals.h"
+#include "sim/continue_driver.h"
+#include "sim/day_advance.h"
+#include "world/leagues/draft.h"
+#include "world/leagues/league.h"
+#include "world/leagues/league_rules.h"
+#include "world/personal.h"
+#include "world/players/player.h"
+#include "world/teams/team.h"
+#include "world/world_state.h"
+
+#include <QtCore/QObject>
+
+namespace {
+
+// The team-control tasks the checks ask about (CTeam::IsAiControlled).
+constexpr int kLineupsTask = 0;
+constexpr int kRosterTask = 1;
+constexpr int kTransactionsTask = 2;
+constexpr int kTradesTask = 3;
+constexpr int kDraftTask = 5;
+
+// League calendar events of the checks.
+constexpr int kProtectionDeadline = 7;
+constexpr int kExpansionDraftDay = 8;
+constexpr int kInitialDraftDay = 9;
+constexpr int kPlayerReleases = 39;
+
+constexpr int kClearedWaiversAnswer = 20;
+constexpr int kInjuryListRoster = -3;
+constexpr int kActiveRoster = -1;
+
+QDate today()
+{
+    return g_WorldState ? g_WorldState->current_date : QDate();
+}
+
+bool eventToday(int type, const CLeague* league)
+{
+    const QList<LeagueEvent*>* events = leagueEventCalendar();
+    return events && league && isLeagueEventDay(*events, type, league->m_iId, false, today());
+}
+
+const Draft* draftAt(int32_t index)
+{
+    return index >= 0 && index < g_DraftList.size() ? g_DraftList.at(index) : nullptr;
+}
+
+// A draft is open while rounds remain or a round has begun.
+bool draftOpen(const Draft& draft)
+{
+    return draft.m_nRound < draft.m_nRounds || draft.m_nPick != 0;
+}
+
+QString playerName(int32_t id, bool shortName)
+{
+    const CPlayer* player = DATABASE::GetPlayer(id);
+    return player ? (shortName ? player->GetShortName() : player->GetFullName()) : QString();
+}
+
+// The checks of one club S of manager M.
+class ClubCheck
+{
+public:
+    ClubCheck(ContinueRun& run, ContinueDriverHooks& hooks, CPersonal& owner, CTeam& club, CLeague& league)
+        : m_run(run), m_hooks(hooks), m_owner(owner), m_club(club), m_league(league),
+          m_rules(DATABASE::GetRules(league.m_nRulesIndex)), m_phase(league.m_nSeasonPhase),
+          m_rosterByComputer(club.IsAiControlled(kRosterTask)), m_linesByComputer(club.IsAiControlled(kLineupsTask))
+    {
+    }
+
+    void waiverClaim();
+    void contractExtensions();
+    void readinessAndRules();
+    void injuriesAndMessages();
+    void tradeProposal();
+    bool rosterMoves();
+    void expansionProtection();
+    void calendarDays(const Draft* initialDraft, const Draft* currentDraft);
+    void captains();
+
+    bool stopped() const { return m_run.stop; }
+
+private:
+    bool ownerIsManager() const { return &m_owner == m_run.manager; }
+    // The manager's own club, not one of his farm teams.
+    bool isManagersClub() const { return ownerIsManager() && &m_club == m_run.team; }
+    bool offSeason() const { return m_phase == SEASON_OFFSEASON; }
+    bool outOfSeason() const { return m_phase == SEASON_OFFSEASON || m_phase == SEASON_PRESEASON; }
+    int32_t managersClubId() const { return m_run.team ? m_run.team->id : m_club.id; }
+
+    void stop(int32_t focus)
+    {
+        m_run.stop = true;
+        m_run.openedOwnScreen = true;
+        g_CurrentTeam = focus;
+    }
+    void tell(const QString& text, const QString& title = QObject::tr("Attention!"))
+    {
+        m_hooks.showMessage(title, text, QObject::tr("Ok"));
+    }
+    void rosterStop(const QString& text, int roster = kActiveRoster)
+    {
+        stop(m_club.id);
+        m_hooks.openRosterScreen(roster);
+        tell(text);
+    }
+    void dressAndBuild()
+    {
+        m_club.KiDressPlayers(nullptr);
+        m_club.aiBuildLineup();
+    }
+    // A calendar stop shows once a day: the next run of the day simulates it.
+    bool eventStopShownToday(ContinueEventStop kind) const
+    {
+        return m_owner.eventStopDay == today() && (m_owner.eventStopsShown & kind);
+    }
+    void markEventStop(ContinueEventStop kind)
+    {
+        if (m_owner.eventStopDay != today()) {
+            m_owner.eventStopDay = today();
+            m_owner.eventStopsShown = 0;
+        }
+        m_owner.eventStopsShown |= kind;
+    }
+
+    bool lineupTooSmall() const { return !m_club.HasEnoughPlayers(false) && !offSeason() && m_club.HasGameToday(); }
+    bool injuredDressed() const { return !m_club.HasNoInjuredPlayerDressed() && !offSeason() && m_club.HasGameToday(); }
+    bool activeRosterTooLarge() const
+    {
+        return m_rules && !outOfSeason() && m_rules->ActiveRoster != 0 &&
+               m_rules->ActiveRoster < m_club.GetActiveRosterCount();
+    }
+    bool linesIncomplete() const
+    {
+        return m_rules && !offSeason() && m_club.HasIncompleteLines() && m_club.HasGameToday();
+    }
+    bool contractsOverMaximum() const
+    {
+        return ownerIsManager() && m_rules && m_rules->ContractMaximum != 0 && !m_club.HasContractRoom(0, false);
+    }
+    bool protectedListTooLong() const
+    {
+        return m_rules && m_rules->PlayerProtectedList != 0 &&
+               m_rules->PlayerProtectedList < m_club.CountProtectedList();
+    }
+    bool overSalaryCap() const
+    {
+        return m_rules && !outOfSeason() && m_rules->SalaryCap >= 1 && m_club.GetSalaryCapSpare(false) < 0;
+    }
+    bool underSalaryFloor() const
+    {
+        return m_rules && !outOfSeason() && m_rules->SalaryFloor >= 1 &&
+               int64_t(m_club.GetPayroll(true, true, false)) + m_club.CurrentCapPenalty() < m_rules->SalaryFloor;
+    }
+    bool tooManyForeigners() const { return !offSeason() && !m_club.IsWithinForeignerLimit(); }
+    bool tooFewProspects() const { return !offSeason() && !m_club.HasEnoughProspects(); }
+
+    // A rule the computer repairs with the roster check when it runs the club's roster; the stop of a failed repair
+    // is for the manager's own club alone (and, with humanFlag, only while the club is marked human).
+    template <typename Broken>
+    bool ruleByRosterCheck(Broken broken, const QString& text, bool humanFlag = false)
+    {
+        if (!broken())
+            return false;
+        if (m_rosterByComputer) {
+            m_club.KiCheckRoster(true);
+            if (!broken() || !isManagersClub() || (humanFlag && !m_club.humanTeam))
+                return false;
+        }
+        rosterStop(text);
+        return true;
+    }
+
+    void clearedWaivers();
+    void healthyOnInjuryList();
+
+    ContinueRun& m_run;
+    ContinueDriverHooks& m_hooks;
+    CPersonal& m_owner;
+    CTeam& m_club;
+    CLeague& m_league;
+    const LeagueRules* m_rules;
+    uint16_t m_phase;
+    bool m_rosterByComputer;
+    bool m_linesByComputer;
+};
+
+void ClubCheck::waiverClaim()
+{
+    if (m_club.waiverClaimedPlayer < 0 || !ownerIsManager())
+        return;
+    const CPlayer* player = DATABASE::GetPlayer(m_club.waiverClaimedPlayer);
+    if (player && m_rosterByComputer) {
+        m_club.KiCheckRoster(true);
+    } else if (player) {
+        const CTeam* holder = DATABASE::GetTeam(player->GetFranchiseId());
+        stop(m_club.id);
+        m_hooks.openRosterScreen(kActiveRoster);
+        tell(QObject::tr("%1 is claimed by the %2").arg(player->GetFullName(), holder ? holder->GetFullName(-1) : QString()),
+             QObject::tr("Waiver!"));
+    }
+    m_club.waiverClaimedPlayer = -1;
+}
+
+void ClubCheck::contractExtensions()
+{
+    if (!m_club.extensionsOpen)
+        return;
+    if (ownerIsManager() && !m_club.IsAiControlled(kTransactionsTask)) {
+        stop(m_club.id);
+        m_hooks.openPossibleFreeAgentsScreen();
+        tell(QObject::tr("It's now possible to extend expiring contracts."), QObject::tr("Contract Extensions!"));
+    }
+    m_club.extensionsOpen = false;
+}
+
+void ClubCheck::clearedWaivers()
+{
+    if (m_club.storedPlayerList4.isEmpty() || !ownerIsManager())
+        return;
+    if (m_rosterByComputer) {
+        const QList<CPlayer*> cleared = m_club.storedPlayerList4;
+        m_club.storedPlayerList4.clear();
+        for (CPlayer* player : cleared)
+            if (player)
+                m_club.ReleasePlayer(player, true);
+        return;
+    }
+    // One player a day is put to the manager; the dialog's answer releases or keeps him.
+    const CPlayer* first = m_club.storedPlayerList4.takeFirst();
+    g_CurrentTeam = managersClubId();
+    g_SelectedPlayerId = first ? first->id : -1;
+    if (first && first->GetFranchiseId() == m_club.id) {
+        stop(managersClubId());
+        m_hooks.openRosterScreen(kActiveRoster);
+        m_hooks.openRosterLimitDialog(kClearedWaiversAnswer, -1);
+    }
+}
+
+void ClubCheck::healthyOnInjuryList()
+{
+    if (m_rosterByComputer || !ownerIsManager() || !m_club.HasHealthyPlayerOnInjuryList())
+        return;
+    stop(m_club.id);
+    m_hooks.openRosterScreen(kInjuryListRoster);
+    tell(QStringLiteral("Healthy Player on Injury List of %1").arg(m_club.GetFullName(-1)));
+}
+
+void ClubCheck::readinessAndRules()
+{
+    // 1. Enough players for a lineup.
+    if (lineupTooSmall()) {
+        const QString shortText = QObject::tr("Not enough players to create a proper lineup.");
+        if (!m_linesByComputer) {
+            stop(m_club.id);
+            m_hooks.openLineupScreen();
+            tell(QObject::tr("Not enough players to create a proper lineup. Please review your lineup."));
+            return;
+        }
+        bool fails = true;
+        if (m_rosterByComputer) {
+            m_club.KiCheckRoster(true);
+            fails = lineupTooSmall() && isManagersClub();
+        }
+        if (fails) {
+            stop(m_club.id);
+            m_hooks.openLineupScreen();
+            tell(shortText);
+            return;
+        }
+    }
+    // 2. No injured player dressed; a failed repair stops for any club, as the game could not be played.
+    if (injuredDressed()) {
+        bool fails = true;
+        if (m_linesByComputer) {
+            dressAndBuild();
+            if (injuredDressed() && m_rosterByComputer) {
+                m_club.KiCheckRoster(true);
+                dressAndBuild();
+            }
+            fails = injuredDressed();
+        }
+        if (fails) {
+            rosterStop(QObject::tr("An injured player is dressed!"));
+            return;
+        }
+    }
+    if (m_rules) {
+        // 3. The active roster within its maximum.
+        if (ruleByRosterCheck([this] { return activeRosterTooLarge(); },
+                              QObject::tr("Too many players on the Active Roster")))
+            return;
+        // 4. Complete lines; once the computer runs the roster it settles them without a stop.
+        if (linesIncomplete()) {
+            if (m_linesByComputer)
+                dressAndBuild();
+            bool fails = linesIncomplete();
+            if (fails && m_rosterByComputer) {
+                m_club.KiCheckRoster(true);
+                fails = false;
+            }
+            if (fails) {
+                stop(m_club.id);
+                m_hooks.openRosterScreen(kActiveRoster);
+                m_hooks.showMessage(QStringLiteral("Attention!"), QStringLiteral("Please check your lineup!"),
+                                    QStringLiteral("OK"));
+                return;
+            }
+        }
+    }
+    // 5. and 6. Cleared waivers and the injury list.
+    clearedWaivers();
+    if (stopped())
+        return;
+    healthyOnInjuryList();
+    if (stopped() || !m_rules)
+        return;
+    // 7. The contract maximum; its stop shows the manager's club.
+    if (contractsOverMaximum()) {
+        bool fails = true;
+        if (m_rosterByComputer) {
+            m_club.KiReleaseExcessContracts();
+            fails = contractsOverMaximum() && isManagersClub();
+        }
+        if (fails) {
+            stop(managersClubId());
+            m_hooks.openRosterScreen(kActiveRoster);
+            tell(QObject::tr("Contract Maximum limit exceeded"));
+            return;
+        }
+    }
+    // 8. The protected list.
+    if (protectedListTooLong()) {
+        bool fails = true;
+        if (m_rosterByComputer) {
+            m_club.KiClearPlayerProtectedList();
+            fails = protectedListTooLong() && isManagersClub();
+        }
+        if (fails) {
+            rosterStop(QObject::tr("Too many players on the Protected List"));
+            return;
+        }
+    }
+    // 9. The salary cap: the roster check's own request is settled with it.
+    if (overSalaryCap()) {
+        bool fails = true;
+        if (m_rosterByComputer) {
+            m_club.KiCheckRoster(true);
+            m_club.rosterChanged = false;
+            fails = overSalaryCap() && isManagersClub();
+        }
+        if (fails) {
+            rosterStop(QObject::tr("Your Payroll exceeds the Salary Cap"));
+            return;
+        }
+    }
+    // 10. The salary floor.
+    if (ruleByRosterCheck([this] { return underSalaryFloor(); }, QObject::tr("Your Payroll is below the Salary Floor"),
+                          true))
+        return;
+    // 11. and 12. Foreigners and prospects.
+    if (ruleByRosterCheck([this] { return tooManyForeigners(); }, QObject::tr("Too many foreigners on the Active Roster")))
+        return;
+    if (tooFewProspects()) {
+        if (m_rosterByComputer) {
+            m_club.KiCheckRoster(true);
+            if (!tooFewProspects() || !isManagersClub() || !m_club.humanTeam)
+                return;
+        }
+        stop(m_club.id);
+        m_hooks.openRosterScreen(kActiveRoster);
+        tell(QObject::tr("You need a least %1 player(s) under the age of %2")
+                 .arg(m_rules->MinProspects)
+                 .arg(m_rules->ProspectsAge),
+             QObject::tr("Insufficient number of prospects!"));
+    }
+}
+
+void ClubCheck::injuriesAndMessages()
+{
+    if (!ownerIsManager())
+        return;
+    CPersonal& manager = m_owner;
+    const bool ownClub = &m_club == m_run.team;
+    const CPlayer* injured = DATABASE::GetPlayer(m_club.injuredPlayerToReport);
+    const auto injuryStop = [&](const QString& text) {
+        stop(m_club.id);
+        m_hooks.openLineupScreen();
+        tell(text.arg(injured->GetFullName()));
+        m_club.injuredPlayerToReport = -1;
+    };
+    if (manager.breakOnInjury && injured && ownClub && injuryStopsAutoPlay(*injured, manager.injuryFilter)) {
+        injuryStop(QObject::tr("%1 is injured! Please check your lineup."));
+        return;
+    }
+    if (manager.breakOnDayToDayInjury && injured && ownClub && dayToDayStopsAutoPlay(*injured, manager.dayToDayFilter)) {
+        injuryStop(QObject::tr("%1 has a day-to-day injury! Please check your lineup."));
+        return;
+    }
+    if (manager.breakOnInjuryListReturn && m_club.returnedPlayerToReport >= 0 &&
+        !DATABASE::GetPlayer(m_club.returnedPlayerToReport))
+        m_club.returnedPlayerToReport = -1;  // a player who is no more is not reported
+    if (manager.breakOnInjuryListReturn && m_club.returnedPlayerToReport >= 0) {
+        const QString name = playerName(m_club.returnedPlayerToReport, false);
+        if (!m_rosterByComputer || !m_linesByComputer) {
+            m_club.returnedPlayerToReport = -1;
+            rosterStop((!m_rosterByComputer ? QObject::tr("%1 is ready to return from the injury list!")
+                                            : QObject::tr("%1 has returned from the injury list!"))
+                           .arg(name));
+            return;
+        }
+    }
+    if (manager.breakOnPersonalMessage && m_club.unreadMessageFlag) {
+        m_club.unreadMessageFlag = false;
+        stop(m_club.id);
+        m_hooks.openManagerNews();
+        if (m_run.mode != PROGRESS_CONTINUE)
+            m_hooks.showLongMessage(
+                QObject::tr("Attention!"),
+                QObject::tr("You have some unread messages. <br> <br> If you don't want to receive these reminders, "
+                            "you can unselect the 'Exit Auto - Play...' options for them in the Manager Options menu."),
+                QObject::tr("Ok"));
+        return;
+    }
+    if (manager.stopSimulation == 2) {
+        m_club.unreadMessageFlag = false;
+        manager.stopSimulation = 0;
+        stop(m_club.id);
+        m_hooks.openManagerNews();
+        tell(QObject::tr("You have been released!"));
+    }
+}
+
+void ClubCheck::tradeProposal()
+{
+    if (!m_owner.breakOnTradeProposal || !m_club.tradeOfferFlag || !ownerIsManager() ||
+        m_club.IsAiControlled(kTradesTask))
+        return;
+    m_club.tradeOfferFlag = false;
+    stop(m_club.id);
+    m_hooks.openManagerNews();
+    if (m_run.mode != PROGRESS_CONTINUE)
+        tell(QObject::tr("You have received a trade offer. Please check your pms!"));
+}
+
+// Returns whether the released-player news applied (the expansion protection then waits for another day).
+bool ClubCheck::rosterMoves()
+{
+    if (!ownerIsManager() || m_rosterByComputer || m_linesByComputer)
+        return false;
+    const auto organisationOf = [](int32_t playerId) {
+        const CPlayer* player = DATABASE::GetPlayer(playerId);
+        return player ? DATABASE::GetTeam(player->GetFranchiseId()) : nullptr;
+    };
+    if (m_club.calledUpPlayer >= 0) {
+        const CTeam* organisation = organisationOf(m_club.calledUpPlayer);
+        const QString name = playerName(m_club.calledUpPlayer, true);
+        m_club.calledUpPlayer = -1;
+        if (organisation) {
+            rosterStop(QObject::tr("%1 was called up to %2! Please check your roster.").arg(name, organisation->GetName()));
+            return false;
+        }
+    }
+    if (m_club.sentDownPlayer >= 0) {
+        const CTeam* organisation = organisationOf(m_club.sentDownPlayer);
+        const QString name = playerName(m_club.sentDownPlayer, true);
+        m_club.sentDownPlayer = -1;
+        if (organisation) {
+            rosterStop(QObject::tr("%1 has sent down %2! Please check your roster.").arg(organisation->GetName(), name));
+            return false;
+        }
+    }
+    if (m_club.releasedPlayer >= 0) {
+        const QString name = playerName(m_club.releasedPlayer, true);
+        m_club.releasedPlayer = -1;
+        rosterStop(QObject::tr("%1 has been released! Please check your roster.").arg(name));
+        return true;
+    }
+    return false;
+}
+
+void ClubCheck::expansionProtection()
+{
+    if (!ownerIsManager() || !m_run.team || !eventToday(kProtectionDeadline, &m_league) ||
+        !m_club.protectedList.isEmpty() || m_club.protectionSent)
+        return;
+    // With the computer drafting, the club's protected list waits for the routine that builds it.
+    if (m_club.IsAiControlled(kDraftTask) || eventStopShownToday(EVENT_STOP_PROTECTION))
+        return;
+    markEventStop(EVENT_STOP_PROTECTION);
+    stop(managersClubId());
+    m_hooks.openProtectPlayersScreen();
+    tell(QObject::tr("Please select the players you want to protect."), QObject::tr("Expansion Draft!"));
+}
+
+void ClubCheck::calendarDays(const Draft* initialDraft, const Draft* currentDraft)
+{
+    if (!ownerIsManager() || !m_run.team)
+        return;
+    const bool managerDrafts = !m_club.IsAiControlled(kDraftTask);
+    if (eventToday(kPlayerReleases, &m_league) && !eventStopShownToday(EVENT_STOP_RELEASES)) {
+        markEventStop(EVENT_STOP_RELEASES);
+        stop(managersClubId());
+        m_hooks.openRemovePlayersScreen();
+        tell(QObject::tr("Please select the players you want to release."), QObject::tr("Release Players!"));
+        return;
+    }
+    if (initialDraft && !initialDraft->m_bFinished && managerDrafts && eventToday(kInitialDraftDay, &m_league) &&
+        !eventStopShownToday(EVENT_STOP_INITIAL_DRAFT)) {
+        markEventStop(EVENT_STOP_INITIAL_DRAFT);
+        stop(managersClubId());
+        g_SelectedDraftId = m_league.m_iInitialDraftIndex;
+        tell(QObject::tr("The Initial Draft is today. Please finish the draft."), QObject::tr("Initial Draft!"));
+        return;
+    }
+    if (currentDraft && !currentDraft->m_bFinished && managerDrafts && eventToday(kExpansionDraftDay, &m_league) &&
+        !eventStopShownToday(EVENT_STOP_EXPANSION_DRAFT)) {
+        markEventStop(EVENT_STOP_EXPANSION_DRAFT);
+        stop(managersClubId());
+        g_SelectedDraftId = currentDraft->m_iId;
+        tell(QObject::tr("The Expansion Draft is today. Please finish the draft."), QObject::tr("Expansion Draft!"));
+        return;
+    }
+    const Draft* first = draftAt(m_league.m_iDraftIndex);
+    const Draft* second = draftAt(m_league.m_iSecondDraftIndex);
+    if ((first || second) && managerDrafts && isManagerDraftDay() && !eventStopShownToday(EVENT_STOP_DRAFT_DAY)) {
+        markEventStop(EVENT_STOP_DRAFT_DAY);
+        m_run.stop = true;
+        m_run.openedOwnScreen = true;
+        if (first && draftOpen(*first))
+            g_SelectedDraftId = first->m_iId;
+        else if (second && draftOpen(*second))
+            g_SelectedDraftId = second->m_iId;
+        m_hooks.openDraftScreen();
+        tell(QObject::tr("It's draft day in the %1. Please finish the draft.").arg(m_league.GetAbbreviation()));
+    }
+}
+
+void ClubCheck::captains()
+{
+    if (!ownerIsManager() || offSeason() || !m_club.HasGameToday() ||
+        (m_club.captain >= 0 && m_club.firstAlternateCaptain >= 0 && m_club.secondAlternateCaptain >= 0))
+        return;
+    if (m_rosterByComputer) {
+        m_club.KiAssignCaptains(true, false);
+        return;
+    }
+    stop(m_club.id);
+    m_hooks.showLongMessage(QObject::tr("Attention!"),
+                            QObject::tr("Please select your captains by right-clicking their names on the roster "
+                                        "screen.  You need to have one captain and two alternates."),
+                            QObject::tr("Ok"));
+}
+
+}  // namespace
+
+bool injuryStopsAutoPlay(const CPlayer& player, int filter)
+{
+    static constexpr uint16_t kDaysOut[] = {0, 3, 5, 7, 14, 21, 30, 60};
+    if (player.GetInjuryId() < 0 || filter < 0 || filter > 7)
+        return false;
+    return player.GetInjuryDaysLeft() >= kDaysOut[filter];
+}
+
+bool dayToDayStopsAutoPlay(const CPlayer& player, int filter)
+{
+    if (player.GetInjuryId() < 0)
+        return false;
+    if (filter == 0)
+        return player.InjuryRecovering;
+    return filter >= 1 && filter <= 4 && player.InjuryStage == filter;
+}
+
+bool isManagerDraftDay()
+{
+    const HumanSide human = findHumanSide();
+    if (!human.team || !human.league)
+        return false;
+    const QDate now = today();
+    const Draft* first = draftAt(human.league->m_iDraftIndex);
+    const Draft* second = draftAt(human.league->m_iSecondDraftIndex);
+    if (first && !first->m_bFinished && first->GetDate() == now)
+        return true;
+    if (!second || second->m_bFinished)
+        return false;
+    const bool historical = g_WorldState && g_WorldState->game_mode == 2;
+    return (historical ? second->GetDate().addYears(-1) : second->GetDate()) == now;
+}
+
+void checkClubStops(ContinueRun& run, ContinueDriverHooks& hooks, const Draft* initialDraft, const Draft* currentDraft)
+{
+    for (CPersonal* owner : qAsConst(g_HumanManagerList)) {
+        if (!owner)
+            continue;
+        CTeam* own = DATABASE::GetTeam(owner->GetTeamId());
+        if (!own)
+            continue;
+        QList<CTeam*> clubs{own};
+        clubs += own->GetFarmTeams(false);
+        for (CTeam* club : qAsConst(clubs)) {
+            CLeague* league = club ? DATABASE::GetLeague(club->GetLeagueId()) : nullptr;
+            if (!league || !league->m_bPlayable)
+                continue;
+            ClubCheck check(run, hooks, *owner, *club, *league);
+            // The waiver claims are told even after a stop: each claim is news once.
+            check.waiverClaim();
+            if (check.stopped())
+                continue;
+            check.contractExtensions();
+            if (check.stopped())
+                continue;
+            check.readinessAndRules();
+            if (check.stopped())
+                continue;
+            check.injuriesAndMessages();
+            if (check.stopped())
+                continue;
+            check.tradeProposal();
+            if (check.stopped())
+                continue;
+            // A released player's news always stops; the expansion protection then waits for another run.
+            check.rosterMoves();
+            if (check.stopped())
+                continue;
+            check.expansionProtection();
+            if (check.stopped())
+                continue;
+            check.calendarDays(initialDraft, currentDraft);
+            if (check.stopped())
+                continue;
+            check.captains();
+        }
+    }
+}

@@ -1,0 +1,34 @@
+// The continue driver's checks of the clubs run by human managers: a club unfit to play, a broken league rule,
+// news the manager asked to hear of, and the calendar days that need him (protection, releases, drafts).
+#pragma once
+
+#include <cstdint>
+
+class CPlayer;
+class ContinueDriverHooks;
+class Draft;
+struct ContinueRun;
+
+// The calendar stops that the manager cannot clear by himself: each shows once a day, so the next run of the same
+// day simulates it (ContinueEventStop bits of CPersonal::eventStopsShown).
+enum ContinueEventStop : uint8_t {
+    EVENT_STOP_PROTECTION = 1,
+    EVENT_STOP_RELEASES = 2,
+    EVENT_STOP_INITIAL_DRAFT = 4,
+    EVENT_STOP_EXPANSION_DRAFT = 8,
+    EVENT_STOP_DRAFT_DAY = 16,
+};
+
+// Whether the manager's injury filter (0 any injury .. 7 two months or more) asks to hear of the player's injury.
+bool injuryStopsAutoPlay(const CPlayer& player, int filter);
+// Whether the day-to-day filter (0 any day-to-day injury, 1-4 that level, 5 and 6 never) asks to hear of it.
+bool dayToDayStopsAutoPlay(const CPlayer& player, int filter);
+// Whether a draft of the manager's league that is not done falls today (a historical game dates the second draft
+// a year late).
+bool isManagerDraftDay();
+
+// The club checks of one day, for every human manager's club and its farm teams, in order. The waiver claims are
+// told even after a stop; every other check runs only while the run is not stopped. initialDraft and
+// currentDraft are the initial and the current expansion draft of the manager's league (null when none).
+void checkClubStops(ContinueRun& run, ContinueDriverHooks& hooks, const Draft* initialDraft,
+                    const Draft* currentDraft);

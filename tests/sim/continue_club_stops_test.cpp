@@ -1,0 +1,782 @@
+// The continue driver's stops for the manager to act: the last days of the season, the end of his career, his
+// national team's games, and the checks of the human clubs with the computer's repairs, run through the driver.
+#include "app/app_globals.h"
+#include "database/database.h"
+#include "database/league_event_calendar.h"
+#include "foundation/globals.h"
+#include "news/message.h"
+#include "sim/club_stop_checks.h"
+#include "sim/continue_driver.h"
+#include "sim/sim.h"
+#include "support/fixture_world.h"
+#include "support/scoped_globals.h"
+#include "support/test_environment.h"
+#include "world/game_settings.h"
+#include "world/hist_challenges.h"
+#include "world/leagues/draft.h"
+#include "world/leagues/game.h"
+#include "world/leagues/league.h"
+#include "world/leagues/league_event.h"
+#include "world/leagues/league_rules.h"
+#include "world/personal.h"
+#include "world/players/player.h"
+#include "world/stat_lines.h"
+#include "world/teams/team.h"
+#include "world/tournaments/tournament.h"
+#include "world/world_state.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+using rkv_test::FixtureWorld;
+
+// Records, in order, every screen and dialog the driver asks of the window.
+struct RecordingHooks : ContinueDriverHooks {
+    void openHomeScreen() override { calls << QStringLiteral("home"); }
+    void openManagerNews() override { calls << QStringLiteral("news"); }
+    void openEndOfSeasonDialog(int leagueId) override { calls << QStringLiteral("end of season %1").arg(leagueId); }
+    void showMessage(const QString& title, const QString& text, const QString&) override
+    {
+        calls << title + QLatin1Char('|') + text;
+    }
+    void showLongMessage(const QString& title, const QString& text, const QString&) override
+    {
+        calls << QStringLiteral("long ") + title + QLatin1Char('|') + text;
+    }
+    void openEndOfCareerDialog() override { calls << QStringLiteral("end of career"); }
+    void openLineupScreen() override { calls << QStringLiteral("lineup"); }
+    void openRosterScreen(int roster) override { calls << QStringLiteral("roster %1").arg(roster); }
+    void openPossibleFreeAgentsScreen() override { calls << QStringLiteral("free agents"); }
+    void openRosterLimitDialog(int answer, int team) override
+    {
+        calls << QStringLiteral("roster limit %1 %2").arg(answer).arg(team);
+    }
+    void openProtectPlayersScreen() override { calls << QStringLiteral("protect"); }
+    void openRemovePlayersScreen() override { calls << QStringLiteral("release"); }
+    void openDraftScreen() override { calls << QStringLiteral("draft"); }
+    void dayDone(const QDate&) override
+    {
+        ++days;
+        if (afterDay)
+            afterDay(days);
+        if (stopAfter > 0 && days == stopAfter)
+            requestContinueStop();
+    }
+    // The screens and dialogs, without the inbox or home screen that ends a run.
+    QStringList stops() const
+    {
+        QStringList out = calls;
+        out.removeAll(QStringLiteral("news"));
+        out.removeAll(QStringLiteral("home"));
+        return out;
+    }
+    QStringList calls;
+    int days = 0;
+    int stopAfter = 0;  // asks the run to stop after this many days (0: never)
+    std::function<void(int)> afterDay;  // called with the days simulated so far
+};
+
+// A four-club league with full rosters and lines; the human manager runs club 0 and does every task himself.
+class ClubStopsTest : public ::testing::Test
+{
+public:
+    ClubStopsTest()
+        : db(QStringLiteral("ClubStops.lg")), m_previousSim(g_CSim), m_previousSettings(g_GameSettings),
+          m_previousCalendar(leagueEventCalendar())
+    {
+        g_CSim = &sim;
+        g_GameSettings = &settings;
+        settings.autosave_frequency = 4;
+        g_DATABASE = &db;
+        setLeagueEventCalendar(&events);
+        world.league->m_bPlayable = true;
+        world.league->m_nSeasonPhase = SEASON_REGULAR;
+        world.generateRosters();
+        world.readyForGames();
+        club = world.teams.at(0);
+        manager = new CPersonal;
+        g_PersonalList.append(manager);
+        g_CurrentManagerIndex = g_PersonalList.size() - 1;
+        manager->id = g_CurrentManagerIndex;
+        manager->teamId = club->id;
+        manager->humanManager = true;
+        manager->coachGames = false;
+        manager->aiLineups = manager->aiRosterMoves = manager->aiTransactions = manager->aiTrades = false;
+        manager->aiDraft = false;
+        club->generalManagerId = manager->id;
+        club->headCoachId = manager->id;
+        club->humanTeam = true;
+        g_HumanManagerList.append(manager);
+        for (CTeam* team : world.teams) {
+            team->KiPrepareLineup();
+            team->KiAssignCaptains(true, false);
+        }
+    }
+    ~ClubStopsTest() override
+    {
+        g_HumanManagerList.clear();
+        for (CLeague* league : g_LeagueList) {
+            qDeleteAll(league->m_lGames);
+            league->m_lGames.clear();
+        }
+        for (CTournament* tournament : g_TournamentList)
+            qDeleteAll(tournament->m_lGames);
+        qDeleteAll(g_TournamentList);
+        g_TournamentList.clear();
+        qDeleteAll(g_NationalTeamList);
+        g_NationalTeamList.clear();
+        qDeleteAll(g_DraftList);
+        g_DraftList.clear();
+        qDeleteAll(g_PersonalList);
+        g_PersonalList.clear();
+        setLeagueEventCalendar(m_previousCalendar);
+        qDeleteAll(events);
+        g_DATABASE = nullptr;
+        g_GameSettings = m_previousSettings;
+        g_CSim = m_previousSim;
+    }
+
+    Game* addGameToday(int home, int away)
+    {
+        auto* game = new Game;
+        game->m_iId = world.league->m_lGames.size();
+        game->m_Date = g_WorldState->current_date;
+        game->m_nHomeTeamId = uint16_t(home);
+        game->m_nAwayTeamId = uint16_t(away);
+        game->m_nType = GAME_REGULAR_SEASON;
+        world.league->m_lGames.append(game);
+        return game;
+    }
+    LeagueRules& rules() { return *world.rules; }
+    QList<CPlayer*> players(const CTeam* team, int position = -1)
+    {
+        QList<CPlayer*> out;
+        for (CPlayer* player : g_PlayerList)
+            if (player && player->teamId == team->id && (position < 0 || player->Position == position))
+                out << player;
+        return out;
+    }
+    // One run that simulates at most one day: the stops of today show in the hooks.
+    ContinueRun runOneDay(RecordingHooks& hooks, int mode = PROGRESS_DAY)
+    {
+        hooks.stopAfter = 1;
+        return progressWorld(mode, hooks);
+    }
+    // Club 1 becomes the farm team of the manager's club.
+    CTeam* makeFarm()
+    {
+        CTeam* farm = world.teams.at(1);
+        farm->parentTeams[0] = club->id;
+        return farm;
+    }
+
+public:
+    rkv_test::ScopedProgramFolders folders;
+    FixtureWorld world;
+    DATABASE db;
+    CSim sim;
+    GameSettings settings;
+    QList<LeagueEvent*> events;
+    CTeam* club = nullptr;
+    CPersonal* manager = nullptr;
+
+private:
+    CSim* m_previousSim;
+    GameSettings* m_previousSettings;
+    QList<LeagueEvent*>* m_previousCalendar;
+};
+
+TEST_F(ClubStopsTest, AReadyClubDoesNotStopTheRun)
+{
+    addGameToday(0, 1);
+    RecordingHooks hooks;
+    const ContinueRun run = runOneDay(hooks);
+    EXPECT_EQ(run.daysSimulated, 1) << qPrintable(hooks.calls.join(QLatin1Char('\n')));
+    EXPECT_TRUE(hooks.stops().isEmpty()) << qPrintable(hooks.stops().join(QLatin1Char('\n')));
+}
+
+// ---- the season's last days
+
+TEST_F(ClubStopsTest, AContinueFromMayStopsOnThirtiethOfJuneWithItsDialogOnce)
+{
+    g_WorldState->current_date = QDate(2021, 5, 25);
+    g_WorldState->current_year = 2021;
+    RecordingHooks hooks;
+    const ContinueRun run = progressWorld(PROGRESS_CONTINUE, hooks);
+    EXPECT_EQ(g_WorldState->current_date, QDate(2021, 6, 30));
+    EXPECT_EQ(run.daysSimulated, 36);
+    EXPECT_EQ(hooks.calls.count(QStringLiteral("end of season %1").arg(world.league->m_iId)), 1);
+
+    // The next run goes on from the last day of the season: the stop held once.
+    RecordingHooks next;
+    const ContinueRun again = runOneDay(next);
+    EXPECT_EQ(again.daysSimulated, 1);
+    EXPECT_EQ(g_WorldState->current_date, QDate(2021, 7, 1));
+    EXPECT_FALSE(next.calls.contains(QStringLiteral("end of season %1").arg(world.league->m_iId)));
+}
+
+TEST_F(ClubStopsTest, DoNotDisturbSkipsTheMailAndTheSeasonsEndButNotTheFailedChallenge)
+{
+    CHistChallenges challenge;
+    challenge.last_season = 2021;
+    settings.hist_challenge = &challenge;
+    manager->doNotDisturb = true;
+    manager->breakOnPersonalMessage = false;  // the club's letter reminder is a stop of its own
+    g_WorldState->current_date = QDate(2021, 6, 27);
+    g_WorldState->current_year = 2021;
+    auto* letter = new Message;
+    letter->delivery = DeliverToRecipient;
+    letter->recipientId = manager->GetId();
+    letter->action = -10;  // waits for an answer
+    letter->date = g_WorldState->current_date;
+    db.DeliverMessage(letter, 1);
+
+    RecordingHooks hooks;
+    const ContinueRun run = progressWorld(PROGRESS_SEASON, hooks);
+    EXPECT_EQ(run.daysSimulated, 2);
+    EXPECT_EQ(g_WorldState->current_date, QDate(2021, 6, 29));
+    EXPECT_EQ(hooks.stops(),
+              QStringList{QStringLiteral("Historical Challenge Failed|You have not fulfilled the hostorical challenge.")});
+
+    // 29 and 30 June then pass: neither the letter nor the season's end stops a manager not to be disturbed.
+    RecordingHooks later;
+    later.stopAfter = 3;
+    EXPECT_EQ(progressWorld(PROGRESS_SEASON, later).daysSimulated, 3);
+    EXPECT_EQ(g_WorldState->current_date, QDate(2021, 7, 2));
+    EXPECT_TRUE(later.stops().isEmpty()) << qPrintable(later.stops().join(QLatin1Char('\n')));
+    settings.hist_challenge = nullptr;
+}
+
+// ---- the end of a career
+
+TEST_F(ClubStopsTest, FirstOfJulyEndsAThirtyFiveYearCareerNeverAFifteenYearOne)
+{
+    struct Case {
+        int years;
+        bool ends;
+    };
+    for (const Case c : {Case{35, true}, Case{15, false}}) {
+        SCOPED_TRACE(c.years);
+        g_WorldState->current_date = QDate(2021, 7, 1);
+        g_WorldState->current_year = 2021;
+        manager->careerDrawYear = -1;
+        qDeleteAll(manager->seasonRecords);
+        manager->seasonRecords.clear();
+        auto* first = new StaffSeasonRecord;
+        first->year = uint16_t(2021 - c.years);
+        manager->seasonRecords << first;
+
+        RecordingHooks hooks;
+        const ContinueRun run = runOneDay(hooks);
+        EXPECT_EQ(run.daysSimulated, c.ends ? 0 : 1);
+        EXPECT_EQ(hooks.stops().contains(QStringLiteral("end of career")), c.ends);
+
+        // The career is drawn once a year: a second run of the day goes on.
+        if (c.ends) {
+            RecordingHooks again;
+            EXPECT_EQ(runOneDay(again).daysSimulated, 1);
+            EXPECT_FALSE(again.stops().contains(QStringLiteral("end of career")));
+        }
+    }
+}
+
+TEST_F(ClubStopsTest, ACareerInItsDrawYearsIsDrawnOnceOnFirstOfJuly)
+{
+    g_WorldState->current_date = QDate(2021, 7, 1);
+    g_WorldState->current_year = 2021;
+    auto* first = new StaffSeasonRecord;
+    first->year = 2021 - 25;  // a half chance
+    manager->seasonRecords << first;
+    int endings = 0;
+    for (int run = 0; run < 6; ++run) {
+        g_WorldState->current_date = QDate(2021, 7, 1);
+        RecordingHooks hooks;
+        runOneDay(hooks);
+        endings += hooks.stops().count(QStringLiteral("end of career"));
+    }
+    EXPECT_LE(endings, 1);
+    EXPECT_EQ(manager->careerDrawYear, 2021);
+}
+
+// ---- the national team
+
+TEST_F(ClubStopsTest, TheNationalTeamsGameDayStopsEveryMode)
+{
+    auto* national = new CTeam;
+    national->id = 0;
+    national->teamType = TEAM_TYPE_NATIONAL;
+    g_NationalTeamList << national;
+    auto* tournament = new CTournament;
+    tournament->m_iId = 0;
+    tournament->m_iType = TOURNAMENT_FIRST_NATIONAL;
+    tournament->m_iLeagueId = -1;
+    g_TournamentList << tournament;
+    auto* game = new Game;
+    game->m_Date = g_WorldState->current_date;
+    game->m_nHomeTeamId = 0;
+    game->m_nAwayTeamId = 1;
+    tournament->m_lGames << game;
+    manager->nationalTeamId = 0;
+    for (const int mode : {int(PROGRESS_CONTINUE), int(PROGRESS_WEEK), int(PROGRESS_YEAR), int(PROGRESS_DAY),
+                           int(PROGRESS_SEASON), int(PROGRESS_TO_GAME), 5}) {
+        SCOPED_TRACE(mode);
+        RecordingHooks hooks;
+        const ContinueRun run = runOneDay(hooks, mode);
+        EXPECT_EQ(run.daysSimulated, 0);
+        EXPECT_EQ(hooks.calls.count(QStringLiteral("news")), 1) << "the stop opens the inbox, the end nothing more";
+    }
+    // Without the national team the same day is simulated.
+    manager->nationalTeamId = -1;
+    RecordingHooks hooks;
+    EXPECT_EQ(runOneDay(hooks).daysSimulated, 1);
+}
+
+// ---- the club checks' table: each stops with its message and screen; the computer's repair does not stop
+
+struct TableRow {
+    const char* name;
+    bool gameToday;
+    std::function<void(ClubStopsTest&)> breakIt;
+    QStringList stops;   // the screens and dialogs when the manager runs the club
+    bool lines;          // the computer sets the lineups for the repair
+    bool roster;         // the computer runs the roster for the repair
+    std::function<bool(ClubStopsTest&)> repaired;  // the rule holds again after the repair
+};
+
+class ClubTableTest : public ClubStopsTest, public ::testing::WithParamInterface<int>
+{
+};
+
+const QList<TableRow>& tableRows()
+{
+    static const QList<TableRow> rows = {
+        {"lineup size", true,
+         [](ClubStopsTest& t) {
+             for (CPlayer* p : t.players(t.club))
+                 if (p->Position >= POSITION_LEFT_WING)
+                     p->RosterStatus = 3;
+         },
+         {QStringLiteral("lineup"),
+          QStringLiteral("Attention!|Not enough players to create a proper lineup. Please review your lineup.")},
+         false, false, nullptr},
+        {"injured player dressed", true,
+         [](ClubStopsTest& t) {
+             for (CPlayer* p : t.players(t.club, POSITION_CENTRE))
+                 if (p->Dressed) {
+                     p->InjuryId = 0;
+                     p->InjuryDaysLeft = 10;
+                     break;
+                 }
+         },
+         {QStringLiteral("roster -1"), QStringLiteral("Attention!|An injured player is dressed!")}, true, false,
+         [](ClubStopsTest& t) { return t.club->HasNoInjuredPlayerDressed(); }},
+        {"active roster", false,
+         [](ClubStopsTest& t) { t.rules().ActiveRoster = 20; },
+         {QStringLiteral("roster -1"), QStringLiteral("Attention!|Too many players on the Active Roster")}, false,
+         false, nullptr},
+        {"lines complete", true,
+         [](ClubStopsTest& t) {
+             for (CPlayer* p : t.players(t.club, POSITION_CENTRE))
+                 t.club->RemoveFromLines(p->id);
+         },
+         {QStringLiteral("roster -1"), QStringLiteral("Attention!|Please check your lineup!")}, true, false,
+         [](ClubStopsTest& t) { return !t.club->HasIncompleteLines(); }},
+        {"cleared waivers", false, [](ClubStopsTest& t) { t.club->storedPlayerList4 << t.players(t.club).first(); },
+         {QStringLiteral("roster -1"), QStringLiteral("roster limit 20 -1")}, false, true,
+         [](ClubStopsTest& t) { return t.club->storedPlayerList4.isEmpty(); }},
+        {"healthy player on the injury list", false,
+         [](ClubStopsTest& t) { t.players(t.club).last()->RosterStatus = 1; },
+         {QStringLiteral("roster -3"), QStringLiteral("Attention!|Healthy Player on Injury List of %1")},
+         false, false, nullptr},
+        {"contract maximum", false, [](ClubStopsTest& t) { t.rules().ContractMaximum = 20; },
+         {QStringLiteral("roster -1"), QStringLiteral("Attention!|Contract Maximum limit exceeded")}, false, true,
+         [](ClubStopsTest& t) { return t.club->HasContractRoom(0, false); }},
+        {"protected list", false,
+         [](ClubStopsTest& t) {
+             // Three players whose rights alone the club holds, over a list of the 22 under contract.
+             for (CPlayer* p : t.players(t.club))
+                 p->SetLeagueRightsTeam(t.world.league->m_iId, t.club->id);
+             for (int i = 0; i < 3; ++i) {
+                 CPlayer* rights = t.world.addFictionalPlayer(nullptr, 0, POSITION_CENTRE, 5, 19);
+                 rights->SetLeagueRightsTeam(t.world.league->m_iId, t.club->id);
+             }
+             t.rules().PlayerProtectedList = 22;
+         },
+         {QStringLiteral("roster -1"), QStringLiteral("Attention!|Too many players on the Protected List")}, false, true,
+         [](ClubStopsTest& t) { return t.club->CountProtectedList() <= 22; }},
+        {"salary cap", false,
+         [](ClubStopsTest& t) {
+             t.rules().SalaryCap = 1;
+             t.club->capPenalties[0] = 1000000;
+         },
+         {QStringLiteral("roster -1"), QStringLiteral("Attention!|Your Payroll exceeds the Salary Cap")}, false, false,
+         nullptr},
+        {"salary floor", false, [](ClubStopsTest& t) { t.rules().SalaryFloor = 999999999; },
+         {QStringLiteral("roster -1"), QStringLiteral("Attention!|Your Payroll is below the Salary Floor")}, false,
+         false, nullptr},
+        {"prospects", false,
+         [](ClubStopsTest& t) {
+             t.rules().MinProspects = 30;
+             t.rules().ProspectsAge = 18;
+         },
+         {QStringLiteral("roster -1"),
+          QStringLiteral("Insufficient number of prospects!|You need a least 30 player(s) under the age of 18")},
+         false, false, nullptr},
+        {"captains", true, [](ClubStopsTest& t) { t.club->captain = -1; },
+         {QStringLiteral("long Attention!|Please select your captains by right-clicking their names on the roster "
+                         "screen.  You need to have one captain and two alternates.")},
+         false, true, [](ClubStopsTest& t) { return t.club->captain >= 0; }},
+    };
+    return rows;
+}
+
+TEST_P(ClubTableTest, TheRuleStopsWithItsMessageAndScreen)
+{
+    const TableRow& row = tableRows().at(GetParam());
+    SCOPED_TRACE(row.name);
+    if (row.gameToday)
+        addGameToday(0, 1);
+    row.breakIt(*this);
+    RecordingHooks hooks;
+    const ContinueRun run = runOneDay(hooks);
+    QStringList expected = row.stops;
+    for (QString& text : expected)
+        text = text.contains(QLatin1String("%1")) ? text.arg(club->GetFullName(-1)) : text;
+    EXPECT_EQ(run.daysSimulated, 0);
+    EXPECT_EQ(hooks.stops(), expected);
+    EXPECT_EQ(g_CurrentTeam, club->id);
+}
+
+class ClubRepairTest : public ClubTableTest
+{
+};
+
+TEST_P(ClubRepairTest, TheComputersRepairDoesNotStop)
+{
+    const TableRow& row = tableRows().at(GetParam());
+    ASSERT_TRUE(row.repaired);
+    SCOPED_TRACE(row.name);
+    if (row.gameToday)
+        addGameToday(0, 1);
+    row.breakIt(*this);
+    manager->aiLineups = row.lines;
+    manager->aiRosterMoves = row.roster;
+    RecordingHooks hooks;
+    const ContinueRun run = runOneDay(hooks);
+    EXPECT_EQ(run.daysSimulated, 1) << qPrintable(hooks.stops().join(QLatin1Char('\n')));
+    EXPECT_TRUE(hooks.stops().isEmpty()) << qPrintable(hooks.stops().join(QLatin1Char('\n')));
+    EXPECT_TRUE(row.repaired(*this));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ClubTableTest, ::testing::Range(0, 12));
+
+// The rows the computer repairs in this world: it has no players to sign for a short lineup, no club to take an
+// active roster's surplus, no money to meet the salary rules, and the injury list is only ever the manager's.
+std::vector<int> repairedRows()
+{
+    std::vector<int> rows;
+    for (int i = 0; i < tableRows().size(); ++i)
+        if (tableRows().at(i).repaired)
+            rows.push_back(i);
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ClubRepairTest, ::testing::ValuesIn(repairedRows()));
+
+TEST_F(ClubStopsTest, AFailedRepairStopsForTheManagersClubNotForHisFarmClub)
+{
+    // The farm club plays in a league of its own rules. A cap penalty above the salary cap is beyond any roster
+    // check: the computer's repair fails whatever it does.
+    CLeague* farmLeague = world.addLeague(2);
+    farmLeague->m_bPlayable = true;
+    farmLeague->m_nSeasonPhase = SEASON_REGULAR;
+    CTeam* farm = world.teams.last();
+    farm->parentTeams[0] = club->id;
+    farm->humanTeam = true;
+    LeagueRules* farmRules = DATABASE::GetRules(farmLeague->m_nRulesIndex);
+    ASSERT_NE(farmRules, nullptr);
+    ASSERT_NE(farmRules, world.rules);
+    manager->aiRosterMoves = true;
+    ASSERT_TRUE(farm->IsAiControlled(1));
+    ASSERT_EQ(club->GetFarmTeams(false), QList<CTeam*>{farm});
+    ASSERT_FALSE(farm->capPenalties.isEmpty());
+    farmRules->SalaryCap = 1;
+    farm->capPenalties[0] = 1000000;
+
+    struct Case {
+        const char* name;
+        bool ownClubBreaks;
+    };
+    for (const Case c : {Case{"the farm club", false}, Case{"the manager's club", true}}) {
+        SCOPED_TRACE(c.name);
+        rules().SalaryCap = c.ownClubBreaks ? 1 : 0;
+        club->capPenalties[0] = c.ownClubBreaks ? 1000000 : 0;
+        RecordingHooks hooks;
+        EXPECT_EQ(runOneDay(hooks).daysSimulated, c.ownClubBreaks ? 0 : 1);
+        EXPECT_LT(farm->GetSalaryCapSpare(false), 0) << "the farm's repair fails";
+        EXPECT_EQ(hooks.stops(),
+                  c.ownClubBreaks ? (QStringList{QStringLiteral("roster -1"),
+                                                 QStringLiteral("Attention!|Your Payroll exceeds the Salary Cap")})
+                                  : QStringList());
+    }
+}
+
+TEST_F(ClubStopsTest, TwoWaiverClaimsOnOneDayGiveTwoDialogs)
+{
+    CTeam* farm = makeFarm();
+    // The manager runs his farm club's roster too.
+    manager->delegation = {uint16_t(farm->id)};
+    for (int task = 1; task < CPersonal::kDelegationRowLength; ++task)
+        manager->delegation << 0;
+    ASSERT_FALSE(farm->IsAiControlled(1));
+    CPlayer* lost = players(club).first();
+    CPlayer* farmLost = players(farm).first();
+    club->waiverClaimedPlayer = lost->id;
+    farm->waiverClaimedPlayer = farmLost->id;
+    lost->FranchiseId = world.teams.at(2)->id;
+    farmLost->FranchiseId = world.teams.at(3)->id;
+
+    RecordingHooks hooks;
+    EXPECT_EQ(runOneDay(hooks).daysSimulated, 0);
+    EXPECT_EQ(hooks.stops(),
+              (QStringList{QStringLiteral("roster -1"),
+                           QStringLiteral("Waiver!|%1 is claimed by the %2")
+                               .arg(lost->GetFullName(), world.teams.at(2)->GetFullName(-1)),
+                           QStringLiteral("roster -1"),
+                           QStringLiteral("Waiver!|%1 is claimed by the %2")
+                               .arg(farmLost->GetFullName(), world.teams.at(3)->GetFullName(-1))}));
+    EXPECT_EQ(club->waiverClaimedPlayer, -1);
+    EXPECT_EQ(farm->waiverClaimedPlayer, -1);
+}
+
+// ---- injuries
+
+TEST_F(ClubStopsTest, TheInjuryFilterOfAWeekStopsForSevenDaysOutNotForSix)
+{
+    manager->breakOnInjury = true;
+    manager->injuryFilter = 3;  // "Out for at least 1 week"
+    CPlayer* player = players(club).first();
+    for (const int days : {6, 7}) {
+        SCOPED_TRACE(days);
+        player->InjuryId = 0;
+        player->InjuryDaysLeft = uint16_t(days);
+        player->Dressed = false;
+        club->RemoveFromLines(player->id);
+        club->injuredPlayerToReport = player->id;
+        RecordingHooks hooks;
+        const ContinueRun run = runOneDay(hooks);
+        const bool stops = days == 7;
+        EXPECT_EQ(run.daysSimulated, stops ? 0 : 1);
+        EXPECT_EQ(hooks.stops(),
+                  stops ? (QStringList{QStringLiteral("lineup"),
+                                       QStringLiteral("Attention!|%1 is injured! Please check your lineup.")
+                                           .arg(player->GetFullName())})
+                        : QStringList());
+        if (stops)
+            EXPECT_EQ(club->injuredPlayerToReport, -1) << "told once";
+    }
+}
+
+TEST(InjuryFilters, DayToDayFiltersFiveAndSixNeverStop)
+{
+    CPlayer player;
+    player.InjuryId = 0;
+    player.InjuryRecovering = true;
+    for (uint16_t level = 0; level <= 6; ++level) {
+        player.InjuryStage = level;
+        EXPECT_TRUE(dayToDayStopsAutoPlay(player, 0)) << level;
+        EXPECT_FALSE(dayToDayStopsAutoPlay(player, 5)) << level;
+        EXPECT_FALSE(dayToDayStopsAutoPlay(player, 6)) << level;
+        for (int filter = 1; filter <= 4; ++filter)
+            EXPECT_EQ(dayToDayStopsAutoPlay(player, filter), level == filter) << level << " " << filter;
+    }
+    player.InjuryId = -1;
+    EXPECT_FALSE(dayToDayStopsAutoPlay(player, 0)) << "a healthy player is never reported";
+    EXPECT_FALSE(injuryStopsAutoPlay(player, 0));
+}
+
+TEST_F(ClubStopsTest, ADayToDayInjuryStopsThroughTheDriverUnderItsFilter)
+{
+    manager->breakOnDayToDayInjury = true;
+    manager->breakOnInjury = false;  // else every injury is told as one first
+    CPlayer* player = players(club).first();
+    player->InjuryId = 0;
+    player->InjuryRecovering = true;
+    player->InjuryStage = 2;
+    for (const int filter : {5, 6, 2}) {
+        SCOPED_TRACE(filter);
+        manager->dayToDayFilter = filter;
+        club->injuredPlayerToReport = player->id;
+        g_WorldState->current_date = FixtureWorld::kToday;
+        RecordingHooks hooks;
+        EXPECT_EQ(runOneDay(hooks).daysSimulated, filter == 2 ? 0 : 1);
+        EXPECT_EQ(hooks.stops().contains(
+                      QStringLiteral("Attention!|%1 has a day-to-day injury! Please check your lineup.")
+                          .arg(player->GetFullName())),
+                  filter == 2);
+    }
+}
+
+// ---- the club's news: each stops once with its screen and message
+
+TEST_F(ClubStopsTest, TheClubsNewsStopsOnceWithItsScreenAndMessage)
+{
+    CTeam* other = world.teams.at(2);
+    CPlayer* player = players(club).first();
+    struct Case {
+        const char* name;
+        int mode;
+        std::function<void()> tell;
+        QStringList stops;
+    };
+    const QString full = player->GetFullName();
+    const QString shortName = player->GetShortName();
+    const Case cases[] = {
+        {"contract extensions", PROGRESS_DAY, [&] { club->extensionsOpen = true; },
+         {QStringLiteral("free agents"), QStringLiteral("Contract Extensions!|It's now possible to extend expiring contracts.")}},
+        {"ready to return", PROGRESS_DAY,
+         [&] {
+             manager->breakOnInjuryListReturn = true;
+             club->returnedPlayerToReport = player->id;
+         },
+         {QStringLiteral("roster -1"), QStringLiteral("Attention!|%1 is ready to return from the injury list!").arg(full)}},
+        {"returned, the computer running the roster", PROGRESS_DAY,
+         [&] {
+             manager->breakOnInjuryListReturn = true;
+             manager->aiRosterMoves = true;
+             club->returnedPlayerToReport = player->id;
+         },
+         {QStringLiteral("roster -1"), QStringLiteral("Attention!|%1 has returned from the injury list!").arg(full)}},
+        {"a letter, in a week run", PROGRESS_WEEK,
+         [&] {
+             manager->breakOnPersonalMessage = true;
+             club->unreadMessageFlag = true;
+         },
+         {QStringLiteral("long Attention!|You have some unread messages. <br> <br> If you don't want to receive these "
+                         "reminders, you can unselect the 'Exit Auto - Play...' options for them in the Manager "
+                         "Options menu.")}},
+        {"a letter, in a plain continue", PROGRESS_CONTINUE,
+         [&] {
+             manager->breakOnPersonalMessage = true;
+             club->unreadMessageFlag = true;
+         },
+         {}},
+        {"a trade offer", PROGRESS_WEEK,
+         [&] {
+             manager->breakOnTradeProposal = true;
+             club->tradeOfferFlag = true;
+         },
+         {QStringLiteral("Attention!|You have received a trade offer. Please check your pms!")}},
+        {"called up", PROGRESS_DAY,
+         [&] {
+             player->FranchiseId = other->id;
+             club->calledUpPlayer = player->id;
+         },
+         {QStringLiteral("roster -1"),
+          QStringLiteral("Attention!|%1 was called up to %2! Please check your roster.").arg(shortName, other->GetName())}},
+        {"sent down", PROGRESS_DAY,
+         [&] {
+             player->FranchiseId = other->id;
+             club->sentDownPlayer = player->id;
+         },
+         {QStringLiteral("roster -1"),
+          QStringLiteral("Attention!|%1 has sent down %2! Please check your roster.").arg(other->GetName(), shortName)}},
+        {"released", PROGRESS_DAY, [&] { club->releasedPlayer = player->id; },
+         {QStringLiteral("roster -1"), QStringLiteral("Attention!|%1 has been released! Please check your roster.").arg(shortName)}},
+        {"expansion protection", PROGRESS_DAY,
+         [&] {
+             addLeagueEvent(events, g_WorldState->current_date, 7, world.league->m_iId, QStringLiteral("Protection"), -1);
+         },
+         {QStringLiteral("protect"), QStringLiteral("Expansion Draft!|Please select the players you want to protect.")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_WorldState->current_date = FixtureWorld::kToday;
+        manager->breakOnInjuryListReturn = manager->breakOnPersonalMessage = manager->breakOnTradeProposal = false;
+        manager->aiRosterMoves = false;
+        player->FranchiseId = club->id;
+        c.tell();
+        RecordingHooks hooks;
+        const ContinueRun run = runOneDay(hooks, c.mode);
+        EXPECT_EQ(run.daysSimulated, 0) << "the news stops before the day";
+        EXPECT_EQ(hooks.stops(), c.stops);
+        if (c.mode != PROGRESS_CONTINUE)
+            EXPECT_EQ(hooks.calls.count(QStringLiteral("news")), c.stops.size() == 1 ? 1 : 0);
+        // Told once: the next run goes on.
+        RecordingHooks again;
+        EXPECT_EQ(runOneDay(again, c.mode).daysSimulated, 1);
+        EXPECT_TRUE(again.stops().isEmpty()) << qPrintable(again.stops().join(QLatin1Char('\n')));
+        qDeleteAll(events);
+        events.clear();
+    }
+}
+
+TEST_F(ClubStopsTest, AReleasedManagerIsToldBeforeTheNextDay)
+{
+    RecordingHooks hooks;
+    hooks.afterDay = [&](int days) {
+        if (days == 1)
+            manager->stopSimulation = 2;  // his club lets him go during the day
+    };
+    hooks.stopAfter = 3;
+    const ContinueRun run = progressWorld(PROGRESS_DAY, hooks);
+    EXPECT_EQ(run.daysSimulated, 1);
+    EXPECT_EQ(hooks.stops(), QStringList{QStringLiteral("Attention!|You have been released!")});
+    EXPECT_EQ(manager->stopSimulation, 0);
+}
+
+// ---- the calendar stops the manager cannot clear: once a day each
+
+TEST_F(ClubStopsTest, TheCalendarStopsHoldOneRunOfTheDay)
+{
+    auto* initial = new Draft;
+    initial->m_iId = 0;
+    initial->m_bInitialDraft = true;
+    initial->m_Date = g_WorldState->current_date.addDays(30);
+    auto* entry = new Draft;
+    entry->m_iId = 1;
+    entry->m_Date = g_WorldState->current_date.addDays(2);
+    entry->m_nRounds = 2;
+    g_DraftList << initial << entry;
+    world.league->m_iInitialDraftIndex = 0;
+    world.league->m_iDraftIndex = 1;
+    const QDate today = g_WorldState->current_date;
+    addLeagueEvent(events, today, 39, world.league->m_iId, QStringLiteral("Player releases"), -1);
+    addLeagueEvent(events, today.addDays(1), 9, world.league->m_iId, QStringLiteral("Initial draft"), -1);
+
+    struct Step {
+        QDate date;
+        QStringList stops;
+    };
+    const QString abbreviation = world.league->GetAbbreviation();
+    const Step steps[] = {
+        {today, {QStringLiteral("release"), QStringLiteral("Release Players!|Please select the players you want to release.")}},
+        {today, {}},
+        {today.addDays(1), {QStringLiteral("Initial Draft!|The Initial Draft is today. Please finish the draft.")}},
+        {today.addDays(1), {}},
+        {today.addDays(2),
+         {QStringLiteral("draft"), QStringLiteral("Attention!|It's draft day in the %1. Please finish the draft.").arg(abbreviation)}},
+        {today.addDays(2), {}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(qPrintable(step.date.toString(Qt::ISODate)));
+        ASSERT_EQ(g_WorldState->current_date, step.date);
+        RecordingHooks hooks;
+        const ContinueRun run = runOneDay(hooks);
+        EXPECT_EQ(hooks.stops(), step.stops);
+        EXPECT_EQ(run.daysSimulated, step.stops.isEmpty() ? 1 : 0);
+    }
+    EXPECT_EQ(g_SelectedDraftId, 1);
+
+    // With the computer drafting for the club, the draft day passes without a stop.
+    g_WorldState->current_date = today.addDays(2);
+    manager->aiDraft = true;
+    manager->eventStopsShown = 0;
+    RecordingHooks computer;
+    EXPECT_EQ(runOneDay(computer).daysSimulated, 1);
+    EXPECT_TRUE(computer.stops().isEmpty());
+}
+
+}  // namespace
