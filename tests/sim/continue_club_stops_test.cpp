@@ -529,7 +529,7 @@ TEST_F(ClubStopsTest, TwoWaiverClaimsOnOneDayGiveTwoDialogs)
     // The manager runs his farm club's roster too.
     manager->delegation = {uint16_t(farm->id)};
     for (int task = 1; task < CPersonal::kDelegationRowLength; ++task)
-        manager->delegation << 0;
+        manager->delegation << 1;
     ASSERT_FALSE(farm->IsAiControlled(1));
     CPlayer* lost = players(club).first();
     CPlayer* farmLost = players(farm).first();

@@ -24,7 +24,8 @@ bool isHeadCoachJob(int32_t job)
 }
 
 // Whether a human manager keeps a task of a farm team for himself: the farm team's row in his delegation
-// table holds 1 for the tasks the computer handles and 0 for those he handles; no row, no task of his.
+// table holds a non-zero flag for each task he handles; the zero flags of a new row leave every task to the
+// computer, and no row, no task of his.
 bool handlesFarmTask(const CPersonal& manager, int32_t farmTeamId, int task)
 {
     const int rowLength = CPersonal::kDelegationRowLength;
@@ -32,7 +33,7 @@ bool handlesFarmTask(const CPersonal& manager, int32_t farmTeamId, int task)
         return false;
     for (int start = 0; start + rowLength <= manager.delegation.size(); start += rowLength)
         if (int32_t(manager.delegation.at(start)) == farmTeamId)
-            return manager.delegation.at(start + 1 + task) == 0;
+            return manager.delegation.at(start + 1 + task) != 0;
     return false;
 }
 

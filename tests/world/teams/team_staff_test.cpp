@@ -172,13 +172,18 @@ TEST_F(TeamStaff, FarmTeamTasksFollowTheParentManagersDelegation)
     club().generalManagerId = manager;
     staff(manager).humanManager = true;
     EXPECT_TRUE(farm().IsAiControlled(TASK_ROSTER_MOVES));  // no row for the farm team
-    QVector<uint16_t> row(CPersonal::kDelegationRowLength, 1);
+    QVector<uint16_t> row(CPersonal::kDelegationRowLength, 0);
     row[0] = 1;                      // the farm team's id
-    row[1 + TASK_ROSTER_MOVES] = 0;  // kept by the manager
+    row[1 + TASK_ROSTER_MOVES] = 1;  // kept by the manager
     for (uint16_t value : row)
         staff(manager).delegation.append(value);
     EXPECT_FALSE(farm().IsAiControlled(TASK_ROSTER_MOVES));
     EXPECT_TRUE(farm().IsAiControlled(TASK_TRADES));
+    // A new manager's row (the farm team and zero flags) leaves every farm task to the computer.
+    staff(manager).delegation[1 + TASK_ROSTER_MOVES] = 0;
+    EXPECT_TRUE(farm().IsAiControlled(TASK_ROSTER_MOVES));
+    EXPECT_TRUE(farm().IsAiControlled(TASK_LINEUPS));
+    staff(manager).delegation[1 + TASK_ROSTER_MOVES] = 1;
     staff(manager).humanManager = false;
     EXPECT_TRUE(farm().IsAiControlled(TASK_ROSTER_MOVES));
 }
