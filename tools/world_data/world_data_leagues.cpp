@@ -98,6 +98,12 @@ bool readLeagueRules(const QString& folder, const QList<uint16_t>& kinds, Source
             !numberList(rows, r, "overtime", 3, false, 0, 20, overtime) ||
             !numberList(rows, r, "playoff_overtime", 2, false, 0, 20, playoffOvertime))
             return false;
+        // How firmly the league keeps fighting down (the engine's fight value); a table without the column, or an
+        // empty field, leaves fighting to the players as they are.
+        uint16_t fightValue = 0;
+        if (!rows.text(r, "fight_value").isEmpty() && !rows.field(r, "fight_value", 0, 2000, fightValue))
+            return false;
+        league->m_nReservedLevel = fightValue;
         if (limits.playersDressed.value > limits.activeRoster.value)
             return rows.fail(r, QStringLiteral("dresses more players than its active roster holds"));
         if (cap > 0 && floor > cap)
