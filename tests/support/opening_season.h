@@ -63,8 +63,9 @@ QString figureTable(const QVector<FigureRow>& rows);
 // Plays the opening world from `quickStartDir` as a new user does: the modern road with the leagues the dialog
 // offers, the manager on the first club of the top league, then the continue driver day by day from the top
 // league's first regular-season day for `days` days (0: until its last regular-season day), the manager's own
-// games simulated from the match day. Needs the program's folders of a NewGameWorkplace-like set-up made by the
-// caller's process: it makes its own. False with `error` set when the road or a day fails.
+// games simulated from the match day; the figures of those days are added to `figures`. The run has private
+// program folders and world objects of its own (a NewGameWorkplace). False with `error` set when the road or a
+// day fails.
 bool playOpeningSeason(const QString& quickStartDir, uint32_t seed, int days, LeagueFigures& figures, QString& error);
 
 }  // namespace rkv_test
