@@ -45,14 +45,6 @@ bool onPowerPlay(int side, int32_t s)
     return side == SIDE_HOME ? homePowerPlay(s) : awayPowerPlay(s);
 }
 
-void countPowerPlay(CTeam* advantage, CTeam* shortHanded)
-{
-    if (advantage)
-        ++advantage->currentStatLine.statCounters[TeamCounter::PowerPlayChances];
-    if (shortHanded)
-        ++shortHanded->currentStatLine.statCounters[TeamCounter::TimesShorthanded];
-}
-
 bool isCountedMinor(const PenaltyType* type)
 {
     return type && (type->kind == PENALTY_MINOR || type->kind == PENALTY_DOUBLE_MINOR);
@@ -207,14 +199,9 @@ QStringList CSim::afterStep(bool noInjuries)
     releaseOnPowerPlayGoal(true);
     releaseOnPowerPlayGoal(false);
 
-    const bool homeStarted = expirePenalties(true);
-    const bool awayStarted = expirePenalties(false);
-    if (game && game->GetType() == GAME_REGULAR_SEASON) {
-        if (homeStarted && (strengthSituation == STRENGTH_5_ON_4 || strengthSituation == STRENGTH_4_ON_3))
-            countPowerPlay(homeTeam, awayTeam);
-        if (awayStarted && (strengthSituation == STRENGTH_4_ON_5 || strengthSituation == STRENGTH_3_ON_4))
-            countPowerPlay(awayTeam, homeTeam);
-    }
+    // A penalty that ends starts no power play: the chance was counted once, when the penalty was called.
+    expirePenalties(true);
+    expirePenalties(false);
 
     rollStepInjury(noInjuries);
 
@@ -227,18 +214,11 @@ void CSim::runPenaltyClocks(int32_t s)
 {
     if (!game)
         return;
-    const bool regularSeason = game->GetType() == GAME_REGULAR_SEASON;
     for (CPlayer* player : game->m_lPlayers) {
         if (!player)
             continue;
         int32_t& penalty = player->GameStateValueA;
         int32_t& misconduct = player->GameStateValueB;
-        // The second half of a double minor is a power play of its own.
-        if (penalty > kSecondHalfOfDoubleMinor && regularSeason && int64_t(penalty) - s <= kSecondHalfOfDoubleMinor) {
-            const int side = player->GameIsHome ? SIDE_HOME : SIDE_AWAY;
-            if (onPowerPlay(1 - side, strengthSituation))
-                countPowerPlay(teamOf(1 - side), teamOf(side));
-        }
         if (penalty > 0)
             penalty = lessBy(penalty, s, 0);
         if (misconduct != -1 && misconduct != kMisconductWaiting) {
@@ -512,11 +492,8 @@ void CSim::releaseOnPowerPlayGoal(bool homeSide)
         if (!isCountedMinor(type))
             continue;
         if (type->kind == PENALTY_DOUBLE_MINOR && serving->GameStateValueA > kSecondHalfOfDoubleMinor) {
+            // Its second half goes on as the same power play: the chance was counted when it was called.
             serving->GameStateValueA = kSecondHalfOfDoubleMinor;
-            const int32_t s = strengthSituation;
-            const bool counted = homeSide ? (isEvenStrength(s) || awayPowerPlay(s)) : (isEvenStrength(s) || homePowerPlay(s));
-            if (counted && game && game->GetType() == GAME_REGULAR_SEASON)
-                countPowerPlay(homeSide ? awayTeam : homeTeam, homeSide ? homeTeam : awayTeam);
         } else {
             serving->GameStateValueA = 0;
         }

@@ -277,10 +277,7 @@ QString CSim::resolveGoal(int s, uint16_t type, bool breakaway, bool deke)
 
         startShotEvent(2, s);
         eventScratch.m_nSubKind = uint16_t((strength == EVEN ? 1 : strength == POWER_PLAY ? 2 : 3) + (goalie ? 0 : 4));
-        const int ownMinors = s == SIDE_HOME ? homeMinorsInBox : awayMinorsInBox;
-        const int ownMajors = s == SIDE_HOME ? homeMajorsInBox : awayMajorsInBox;
         const int otherMinors = d == SIDE_HOME ? homeMinorsInBox : awayMinorsInBox;
-        const int otherMajors = d == SIDE_HOME ? homeMajorsInBox : awayMajorsInBox;
         if (otherMinors != 0 && strength != EVEN)
             (d == SIDE_HOME ? homePenaltyRelease : awayPenaltyRelease) = true;
         statDelta.Clear();
@@ -293,13 +290,7 @@ QString CSim::resolveGoal(int s, uint16_t type, bool breakaway, bool deke)
         if (game && game->m_nHomeGoals == 0 && game->m_nAwayGoals == 0)
             statDelta.firstGoals = 1;  // the goal that opens the scoring
         scorer->AddSkaterGameStats(statDelta, game);
-        if (strength == POWER_PLAY && game && game->GetType() == GAME_REGULAR_SEASON && periodIndex < 3 &&
-            otherMinors - 1 + otherMajors > ownMinors + ownMajors) {
-            if (CTeam* team = teamOf(s))
-                ++team->currentStatLine.statCounters[TeamCounter::PowerPlayChances];
-            if (CTeam* team = teamOf(d))
-                ++team->currentStatLine.statCounters[TeamCounter::TimesShorthanded];
-        }
+        // A power play that goes on after the goal is the one already counted when its penalties were called.
 
         if (strength == EVEN)
             creditShotForAndAgainst(s, SHOTS_FOR, SHOTS_AGAINST, GOALS_FOR, GOALS_AGAINST);

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 class AfterStepTest : public StepTest
 {
@@ -63,7 +64,7 @@ TEST_F(AfterStepTest, ClocksRunDownAndStopAtZero)
     }
 }
 
-TEST_F(AfterStepTest, SecondHalfOfADoubleMinorCountsAPowerPlayInRegularSeasonOnly)
+TEST_F(AfterStepTest, TheSecondHalfOfADoubleMinorIsTheSamePowerPlay)
 {
     for (uint16_t type : {uint16_t(GAME_REGULAR_SEASON), uint16_t(GAME_PLAYOFFS)}) {
         SetUp();
@@ -71,10 +72,57 @@ TEST_F(AfterStepTest, SecondHalfOfADoubleMinorCountsAPowerPlayInRegularSeasonOnl
         sim.strengthSituation = STRENGTH_4_ON_5;
         serve(skaters[1][0], DOUBLE_MINOR, 130);
         step(15);
-        const int expected = type == GAME_REGULAR_SEASON ? 1 : 0;
-        EXPECT_EQ(teamCounter(away, TeamCounter::PowerPlayChances), expected);
-        EXPECT_EQ(teamCounter(home, TeamCounter::TimesShorthanded), expected);
+        EXPECT_EQ(teamCounter(away, TeamCounter::PowerPlayChances), 0);
+        EXPECT_EQ(teamCounter(home, TeamCounter::TimesShorthanded), 0);
         EXPECT_EQ(skaters[1][0].penaltySecondsLeft(), 115);
+    }
+}
+
+// A penalty called at a stoppage, then played out in steps of play until its box is empty: the call counts the
+// chance, and neither the second half of a double minor nor a penalty that ends counts another.
+TEST_F(AfterStepTest, APenaltyCountsOneChanceFromItsCallToItsEnd)
+{
+    struct Case {
+        const char* what;
+        std::vector<int> home;  // penalties called on home skaters at the one stoppage
+        int32_t before;
+        int awayChances;
+    } cases[] = {
+        {"a minor", {MINOR}, STRENGTH_5_ON_5, 1},
+        {"a double minor", {DOUBLE_MINOR}, STRENGTH_5_ON_5, 1},
+        {"a major", {MAJOR}, STRENGTH_5_ON_5, 1},
+        {"two minors at once, the second ends into a five on four", {MINOR, DOUBLE_MINOR}, STRENGTH_5_ON_5, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        game.m_nType = GAME_REGULAR_SEASON;
+        sim.periodIndex = 0;
+        sim.overtimeSkaters = 5;
+        sim.strengthSituation = c.before;
+        int slot = 0;
+        for (int type : c.home)
+            sim.addPendingPenalty(true, skaters[1][slot++].id, type, -1);
+        sim.gameState = GAME_STATE_FACEOFF;
+        sim.penaltyCalled = true;
+        sim.penaltySituation();
+        sim.penaltyCalled = false;
+        ASSERT_GT(sim.homeMinorsInBox + sim.homeMajorsInBox, 0);
+        EXPECT_EQ(teamCounter(away, TeamCounter::PowerPlayChances), c.awayChances);
+        for (int i = 0; i < 200 && !sim.homePenalties.isEmpty(); ++i) {
+            step(5);
+            if (i % 10 == 9) {
+                // A stoppage now and then, as in a game: it seats no one new and asks the box again.
+                sim.gameState = GAME_STATE_FACEOFF;
+                sim.penaltySituation();
+            }
+        }
+        EXPECT_TRUE(sim.homePenalties.isEmpty()) << "every penalty was served";
+        EXPECT_EQ(sim.strengthSituation, STRENGTH_5_ON_5);
+        EXPECT_EQ(teamCounter(away, TeamCounter::PowerPlayChances), c.awayChances);
+        EXPECT_EQ(teamCounter(home, TeamCounter::TimesShorthanded), c.awayChances);
+        EXPECT_EQ(teamCounter(home, TeamCounter::PowerPlayChances), 0);
+        TearDown();
     }
 }
 
@@ -101,16 +149,15 @@ TEST_F(AfterStepTest, ReleaseDuringPlayMovesTheSituationAndTheUnits)
         int returnSlot;  // his slot afterwards
         bool evenCodes;
         int32_t homeCodes[2], awayCodes[2];
-        bool powerPlayCounted;
     } cases[] = {
-        {true, STRENGTH_4_ON_5, STRENGTH_5_ON_5, 2, true, {0, 21}, {0, 21}, false},
-        {true, STRENGTH_3_ON_5, STRENGTH_4_ON_5, 4, false, {8, 31}, {4, 29}, false},
-        {true, STRENGTH_4_ON_4, STRENGTH_5_ON_4, 2, false, {4, 29}, {8, 31}, true},
-        {true, STRENGTH_3_ON_3, STRENGTH_4_ON_3, 4, false, {17, 38}, {19, 40}, true},
-        {false, STRENGTH_5_ON_4, STRENGTH_5_ON_5, 2, true, {0, 21}, {0, 21}, false},
-        {false, STRENGTH_4_ON_3, STRENGTH_4_ON_4, 4, false, {13, 25}, {13, 25}, false},
-        {false, STRENGTH_4_ON_4, STRENGTH_4_ON_5, 2, false, {8, 31}, {4, 29}, true},
-        {false, STRENGTH_3_ON_3, STRENGTH_3_ON_4, 4, false, {19, 40}, {17, 38}, true},
+        {true, STRENGTH_4_ON_5, STRENGTH_5_ON_5, 2, true, {0, 21}, {0, 21}},
+        {true, STRENGTH_3_ON_5, STRENGTH_4_ON_5, 4, false, {8, 31}, {4, 29}},
+        {true, STRENGTH_4_ON_4, STRENGTH_5_ON_4, 2, false, {4, 29}, {8, 31}},
+        {true, STRENGTH_3_ON_3, STRENGTH_4_ON_3, 4, false, {17, 38}, {19, 40}},
+        {false, STRENGTH_5_ON_4, STRENGTH_5_ON_5, 2, true, {0, 21}, {0, 21}},
+        {false, STRENGTH_4_ON_3, STRENGTH_4_ON_4, 4, false, {13, 25}, {13, 25}},
+        {false, STRENGTH_4_ON_4, STRENGTH_4_ON_5, 2, false, {8, 31}, {4, 29}},
+        {false, STRENGTH_3_ON_3, STRENGTH_3_ON_4, 4, false, {19, 40}, {17, 38}},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -131,8 +178,9 @@ TEST_F(AfterStepTest, ReleaseDuringPlayMovesTheSituationAndTheUnits)
         EXPECT_EQ(sim.awayUnitCodes[first + 1], c.awayCodes[1]);
         const CTeam& advantage = c.homePenalty ? home : away;
         const CTeam& shortHanded = c.homePenalty ? away : home;
-        EXPECT_EQ(teamCounter(advantage, TeamCounter::PowerPlayChances), c.powerPlayCounted ? 1 : 0);
-        EXPECT_EQ(teamCounter(shortHanded, TeamCounter::TimesShorthanded), c.powerPlayCounted ? 1 : 0);
+        // The power play was counted when the penalty was called: its end counts none.
+        EXPECT_EQ(teamCounter(advantage, TeamCounter::PowerPlayChances), 0);
+        EXPECT_EQ(teamCounter(shortHanded, TeamCounter::TimesShorthanded), 0);
     }
 }
 
@@ -188,7 +236,7 @@ TEST_F(AfterStepTest, PowerPlayGoalEndsTheFirstEligibleMinor)
         int32_t leftAfter;  // -1 freed
         int chances;
     } cases[] = {
-        {DOUBLE_MINOR, 210, 120, 1},  // cut to its second half, which is a power play of its own
+        {DOUBLE_MINOR, 210, 120, 0},  // cut to its second half, which goes on as the same power play
         {DOUBLE_MINOR, 90, -1, 0},
         {MINOR, 90, -1, 0},
     };

@@ -710,6 +710,33 @@ TEST_F(PenaltyTest, TwoFightersDropTheGlovesAndTheStrongerWins)
     EXPECT_EQ(homeFighter.penaltySecondsLeft(), 300);
 }
 
+// The shipped penalty table leaves a fight's minutes to its kind (9999), as it does for every other type.
+TEST_F(PenaltyTest, AFightCreditsItsMajorWhetherTheTypeNamesItsMinutesOrLeavesThemToTheKind)
+{
+    for (uint16_t pim : {uint16_t(5), uint16_t(9999)}) {
+        SCOPED_TRACE(pim);
+        SetUp();
+        types[FIGHTING].pim = pim;
+        CPlayer& homeFighter = skaters[1][3];
+        CPlayer& awayFighter = skaters[0][2];
+        homeFighter.GameAttributes[GAME_AGGRESSION] = 20;
+        homeFighter.GameAttributes[GAME_FIGHTING] = 20;
+        awayFighter.GameAttributes[GAME_AGGRESSION] = 30;
+        awayFighter.GameAttributes[GAME_FIGHTING] = 5;
+        sim.leaguePhysicalLevel = 3;
+        onlyFighters(&homeFighter, &awayFighter);
+        sim.currentZone = 11;
+        reseed(17);
+        sim.resolveFight();
+        for (const CPlayer* fighter : {&homeFighter, &awayFighter}) {
+            EXPECT_EQ(line(*fighter)->fights, 1);
+            EXPECT_EQ(line(*fighter)->extraCountersC[1], 1) << "a major";
+            EXPECT_EQ(line(*fighter)->penaltyMinutes, 5);
+        }
+        TearDown();
+    }
+}
+
 TEST_F(PenaltyTest, EvenFightersFightToADrawWithTwoDrawLines)
 {
     for (CPlayer* fighter : {&skaters[1][1], &skaters[0][1]}) {

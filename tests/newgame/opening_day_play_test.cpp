@@ -19,6 +19,7 @@
 #include "sim/day_advance.h"
 #include "sim/continue_driver.h"
 #include "support/new_game_workplace.h"
+#include "support/opening_season.h"
 #include "support/played_games.h"
 #include "world/leagues/game.h"
 #include "world/leagues/league.h"
@@ -348,6 +349,8 @@ TEST_F(OpeningDayPlay, TheFirstMonthOfTheRegularSeasonIsRealHockeyInEveryLeague)
 
     DayChecks checks;
     checks.from = first;
+    ASSERT_NO_FATAL_FAILURE(continueUntil(first, checks));
+    const QHash<int32_t, TeamStatLine> before = rkv_test::leagueClubLines(g_LeagueList.first());
     ASSERT_NO_FATAL_FAILURE(continueUntil(first.addDays(30), checks));
 
     std::printf("[ figures  ] %d stops told the user: %s\n", int(stopsTold.size()),
@@ -363,6 +366,18 @@ TEST_F(OpeningDayPlay, TheFirstMonthOfTheRegularSeasonIsRealHockeyInEveryLeague)
     EXPECT_LE(shotsPerTeamGame, 40.0);
     std::printf("[ figures  ] %d games, %.2f goals and %.1f shots per team-game\n", played.games, goalsPerTeamGame,
                 shotsPerTeamGame);
+
+    // The top league's month is hockey by the numbers too: every figure of the season's report inside its range
+    // widened by its width on either side, as a month of about two hundred games scatters; the standings and the
+    // top scorer need the season.
+    rkv_test::LeagueFigures month;
+    rkv_test::collectLeagueFigures(g_LeagueList.first(), before, month);
+    EXPECT_GT(month.games, 150) << "a month of the top league";
+    const QVector<rkv_test::FigureRow> rows = rkv_test::figureRows(month, 1.0);
+    std::printf("[ figures  ] the top league's %ld games:\n%s", month.games, qPrintable(rkv_test::figureTable(rows)));
+    for (int i = 0; i < rows.size() - 3; ++i)
+        EXPECT_TRUE(rows.at(i).inside()) << rows.at(i).name << " " << rows.at(i).value << " outside " << rows.at(i).low
+                                         << " - " << rows.at(i).high;
 
     // Contracts and numbers of the top league.
     const LeagueRules* top = rulesOf(g_LeagueList.first());

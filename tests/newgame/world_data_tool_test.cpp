@@ -177,6 +177,16 @@ TEST_F(BrokenSources, ABadRowStopsTheBuildWithItsFileLineAndRule)
          "6,22,30,50,70000,70000 300000 700000 1300000,-1,-1,3 2 2 1 1 0,4 5 3,5 0", "playoff game needs an overtime"},
         {"league_rules.csv", "550000", "0,20,23,50,550000,,44000000,64300000,2 2 2 1 1 0,4 5 3,5 20",
          "\"salary_floor\" is above \"salary_cap\""},
+        {"roles.csv", "Finisher", "0,Finisher,LW C RW,2,3,shooting_accuracy,13,shooting_accuracy:13,a,b,shooting_accuracy:9",
+         "not attribute:change"},
+        {"league_rules.csv", "50000 200000 450000 900000",
+         "3,22,30,50,50000,50000 200000 450000 900000,-1,-1,3 2 2 1 1 0,4 5 3,5 20,600,5.7,120,5.95",
+         "\"goalie_pulls\" needs 2 numbers"},
+        {"league_rules.csv", "30000 100000 220000 450000",
+         "10,22,30,50,30000,30000 100000 220000 450000,-1,-1,3 2 2 1 1 0,4 5 3,5 20,600,many,120 180,5.95",
+         "\"penalties_per_game\" is not a number"},
+        {"league_rules.csv", "2 2 2 1 1 1", "9,20,30,50,0,,-1,-1,2 2 2 1 1 1,4 5 0,5 20,600,5.7,120 180,0.5",
+         "\"goals_per_game\" is not a number"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);

@@ -10,13 +10,14 @@ TEST(ResultSignatureTest, SeededGamesRecordWhatTheyAlwaysRecorded)
 {
     // Twelve games between clubs of four strengths, eight with the texts off and four with them on. A new value
     // here means the games now play differently: a change of behaviour, to be made and described as one. The
-    // value moved twice since it was first taken: when the post-game pass began to keep the players' scoring
-    // streaks (part of the player record) and to write the news of big nights; and when every shoot-out attempt
-    // began to count in the shooter's game and season lines as a shoot-out attempt (and a shoot-out goal when
-    // it scores), which they had never recorded (0xaa463b6b612d4785 before). It moved a third time, the games
-    // unchanged, when the player record grew the "Aging" growth stop and the junior placement marker
-    // (0x8e9dda74f9e2619a before).
-    EXPECT_EQ(rkv_test::resultSignature(12), 0x81ee2103a442f259ull);
+    // value moved four times since it was first taken: when the post-game pass began to keep the players'
+    // scoring streaks (part of the player record) and to write the news of big nights; when every shoot-out
+    // attempt began to count in the shooter's game and season lines as a shoot-out attempt (and a shoot-out goal
+    // when it scores), which they had never recorded (0xaa463b6b612d4785 before); when a power play began to
+    // count one chance, at its call, and a fight its five-minute major where the type leaves the minutes to the
+    // kind (0x8e9dda74f9e2619a before); and, the games unchanged, when the player record grew the "Aging" growth
+    // stop and the junior placement marker (0x460d0d9af6fccbbd before).
+    EXPECT_EQ(rkv_test::resultSignature(12), 0xfd41e0d9704524bfull);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 
 #include <QtCore/QHash>
 #include <QtCore/QSet>
+#include <algorithm>
 
 namespace world_data {
 
@@ -65,6 +66,14 @@ bool numberList(SourceRows& rows, int r, const char* column, int count, bool may
     return rows.fail(r, QStringLiteral("\"%1\" needs %2 numbers").arg(QLatin1String(column)).arg(count));
 }
 
+// The seconds left at which each league's clubs pull their goalie when down one goal and when down two, by
+// league id, as the rules table gives them; leagues without them keep the program's own.
+QHash<int32_t, QList<int32_t>>& goaliePulls()
+{
+    static QHash<int32_t, QList<int32_t>> pulls;
+    return pulls;
+}
+
 }  // namespace
 
 bool readLeagueRules(const QString& folder, const QList<uint16_t>& kinds, SourceProblem& problem)
@@ -98,6 +107,39 @@ bool readLeagueRules(const QString& folder, const QList<uint16_t>& kinds, Source
             !numberList(rows, r, "overtime", 3, false, 0, 20, overtime) ||
             !numberList(rows, r, "playoff_overtime", 2, false, 0, 20, playoffOvertime))
             return false;
+        // How firmly the league keeps fighting down (the engine's fight value); a table without the column, or an
+        // empty field, leaves fighting to the players as they are.
+        uint16_t fightValue = 0;
+        if (!rows.text(r, "fight_value").isEmpty() && !rows.field(r, "fight_value", 0, 2000, fightValue))
+            return false;
+        league->m_nReservedLevel = fightValue;
+        // The engine's penalty rate of the league's games; empty keeps the program's own.
+        const QString penalties = rows.text(r, "penalties_per_game");
+        if (!penalties.isEmpty()) {
+            bool ok = false;
+            const double perGame = penalties.toDouble(&ok);
+            if (!ok || perGame <= 0.0 || perGame > 20.0)
+                return rows.fail(r, QStringLiteral("\"penalties_per_game\" is not a number from 0 to 20"));
+            rules->PenaltiesPerGame = perGame;
+            league->SetPenaltiesPerGame(perGame);
+        }
+        // The engine's goals a game: goals move between the saved and the scoring shots, the shots stay.
+        const QString goals = rows.text(r, "goals_per_game");
+        if (!goals.isEmpty()) {
+            bool ok = false;
+            const double perGame = goals.toDouble(&ok);
+            if (!ok || perGame <= 1.0 || perGame > 12.0)
+                return rows.fail(r, QStringLiteral("\"goals_per_game\" is not a number from 1 to 12"));
+            rules->GoalsPerGame = perGame;
+            league->SetGoalsPerGame(perGame);
+        }
+        QList<int32_t> pulls;
+        if (!numberList(rows, r, "goalie_pulls", 2, true, 0, 600, pulls))
+            return false;
+        if (pulls.isEmpty())
+            goaliePulls().remove(r);
+        else
+            goaliePulls().insert(r, pulls);
         if (limits.playersDressed.value > limits.activeRoster.value)
             return rows.fail(r, QStringLiteral("dresses more players than its active roster holds"));
         if (cap > 0 && floor > cap)
@@ -299,6 +341,13 @@ bool readClubs(const QString& folder, const QList<uint16_t>& kinds, SourceProble
                   clubTier(*league, kinds.value(leagueId, 3)), rows.text(r, "nickname"));
         team->arenaId = arena;
         team->parentTeams[0] = parent;
+        // The league's goalie pulls, a little earlier or later for each club (by its number, so no draw is made).
+        if (goaliePulls().contains(leagueId)) {
+            const QList<int32_t>& pulls = goaliePulls().value(leagueId);
+            const int spread = (id * 7) % 31 - 15;
+            team->tacticSettings[3] = uint16_t(std::max(0, pulls.at(0) + spread));
+            team->tacticSettings[4] = uint16_t(std::max(0, pulls.at(1) + spread));
+        }
     }
     return true;
 }

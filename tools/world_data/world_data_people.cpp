@@ -13,6 +13,7 @@
 #include "world/personal.h"
 #include "world/players/player.h"
 #include "world/region.h"
+#include "engine/tactic.h"
 #include "world/teams/team.h"
 
 #include <QtCore/QSet>
@@ -211,18 +212,25 @@ void fillClubs()
         if (rules)
             club->regularSeasonSalaryCap = rules->GetSalaryCap();
         club->FitFictionalPayroll();
-        for (int slot = 0; slot < 4; ++slot) {
-            CTactic** tactic[4] = {&club->offenceTactic, &club->defenceTactic, &club->powerPlayTactic,
-                                   &club->penaltyKillTactic};
-            if (!*tactic[slot])
-                *tactic[slot] = DATABASE::GetTactic(slot);
-        }
     }
     for (CTeam* club : clubs)
         if (!isFarmLeague(*club))
             club->KiCheckRoster(false);
     for (CTeam* club : clubs)
         club->AssignCoachingStaff();
+    // Each slot's tactic is one of its kind, as the computer chooses it for the club's players and head coach;
+    // the first of the kind where none rates.
+    for (CTeam* club : clubs) {
+        CTactic** tactic[4] = {&club->offenceTactic, &club->defenceTactic, &club->powerPlayTactic,
+                               &club->penaltyKillTactic};
+        for (int slot = 0; slot < 4; ++slot) {
+            // A new club holds the first four tactics of the list, whatever their kinds.
+            *tactic[slot] = DATABASE::GetTactic(club->KiChooseTactic(slot));
+            for (int t = 0; t < g_TacticList.size() && !*tactic[slot]; ++t)
+                if (g_TacticList.at(t) && g_TacticList.at(t)->tacticType == slot)
+                    *tactic[slot] = g_TacticList.at(t);
+        }
+    }
     // Every player wears a number of the club he plays for.
     for (CPlayer* player : qAsConst(g_PlayerList))
         if (CTeam* club = player && player->JerseyNumber == 0 ? g_TeamList.value(player->teamId, nullptr) : nullptr)

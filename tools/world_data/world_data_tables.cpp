@@ -118,8 +118,18 @@ bool readPlayerRoles(const QString& folder, SourceProblem& problem)
             const int slot = parts.size() == 2 ? indexOf(kRequirementNames, PlayerRole::kStoredSlots, parts.at(0)) : -1;
             if (slot < 0 || !ok || value < 1 || value > 20)
                 return rows.fail(r, QStringLiteral("\"%1\" is not attribute:value with a value from 1 to 20").arg(item));
-            role->attribute_table_a[slot] = value;
             role->attribute_table_b[slot] = value;
+        }
+        // What the role does on the ice, apart from what it asks of a player: small changes to the game values of
+        // the player who fills it, added every play step. A table without the column gives roles no effects.
+        for (const QString& item : rows.text(r, "effects").split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const QStringList parts = item.split(QLatin1Char(':'));
+            bool ok = false;
+            const int value = parts.size() == 2 ? parts.at(1).toInt(&ok) : 0;
+            const int slot = parts.size() == 2 ? indexOf(kRequirementNames, PlayerRole::kStoredSlots, parts.at(0)) : -1;
+            if (slot < 0 || !ok || value < -5 || value > 5 || value == 0)
+                return rows.fail(r, QStringLiteral("\"%1\" is not attribute:change with a change from -5 to 5").arg(item));
+            role->attribute_table_a[slot] = value;
         }
     }
     return true;

@@ -1,0 +1,71 @@
+// OpeningSeason: the shipped world's top league played as a new user plays it, and its figures per team-game.
+#pragma once
+
+#include "world/stat_lines.h"
+
+#include <QtCore/QHash>
+#include <QtCore/QString>
+#include <QtCore/QVector>
+#include <cstdint>
+
+class CLeague;
+
+namespace rkv_test {
+
+// What the top league's clubs and players did over the regular-season days played, summed over runs.
+struct LeagueFigures {
+    long games = 0;
+    long teamGames = 0;
+    long goals = 0;
+    long shots = 0;
+    long shotsAgainst = 0;  // faced by goalies
+    long goalsAgainst = 0;  // allowed by goalies
+    long powerPlayChances = 0;
+    long powerPlayGoals = 0;
+    long penaltyMinutes = 0;
+    long minors = 0;
+    long majors = 0;
+    long misconducts = 0;
+    long fights = 0;
+    long emptyNetGoals = 0;
+    long overtimeGames = 0;  // decided in overtime or the shoot-out
+    long shootoutGames = 0;
+    long homeWins = 0;
+    double bestPoints = 0.0;   // the best club's share of the points it could have won; the highest of the runs
+    double worstPoints = 1.0;  // the worst club's; the lowest of the runs
+    double topScorerPoints = 0.0;  // points over 82 games of his club; the highest of the runs
+    QString topScorer;
+
+    // Adds a run's figures.
+    void add(const LeagueFigures& run);
+};
+
+// The league's clubs with their counters as they stand, by club id.
+QHash<int32_t, TeamStatLine> leagueClubLines(const CLeague* league);
+// Adds what the league's clubs and players did since `before` (their regular-season lines of the running season).
+void collectLeagueFigures(const CLeague* league, const QHash<int32_t, TeamStatLine>& before, LeagueFigures& figures);
+
+// One line of the table: a figure, the range real hockey asks of it, whether it lies inside.
+struct FigureRow {
+    const char* name;
+    double value;
+    double low, high;
+    int decimals;
+    bool inside() const { return value >= low && value <= high; }
+};
+
+// The rows of the report in their order, with the ranges of a season; `widen` widens every range by that share
+// of its width on either side (a short run scatters more).
+QVector<FigureRow> figureRows(const LeagueFigures& figures, double widen = 0.0);
+// The rows as a table, a line each.
+QString figureTable(const QVector<FigureRow>& rows);
+
+// Plays the opening world from `quickStartDir` as a new user does: the modern road with the leagues the dialog
+// offers, the manager on the first club of the top league, then the continue driver day by day from the top
+// league's first regular-season day for `days` days (0: until its last regular-season day), the manager's own
+// games simulated from the match day; the figures of those days are added to `figures`. The run has private
+// program folders and world objects of its own (a NewGameWorkplace). False with `error` set when the road or a
+// day fails.
+bool playOpeningSeason(const QString& quickStartDir, uint32_t seed, int days, LeagueFigures& figures, QString& error);
+
+}  // namespace rkv_test
