@@ -745,6 +745,8 @@ TEST_F(OpeningDay, EveryClubIsDressedWithLinesAndNumbersForItsFirstGame)
         EXPECT_EQ(goalies, rules.EligibleGoalies);
         EXPECT_EQ(skaters, rules.EligibleSkater);
         EXPECT_TRUE(team->HasEnoughDressedPlayers());
+        // Within the league's contract maximum, so that no manager starts with a roster to cut.
+        EXPECT_TRUE(team->HasContractRoom(0, false));
         // The first line and the first defence pair are set, and the starting goalie.
         for (uint16_t slot = 0; slot < 3; ++slot)
             EXPECT_GE(team->GetForwardSlot(slot), 0) << slot;

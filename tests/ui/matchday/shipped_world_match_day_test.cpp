@@ -329,6 +329,24 @@ protected:
         g_Random.reload();
         bar->finishTodayButton()->click();
         settle();
+        if (!current<GameLineupScreen>() && base->currentDialog()) {
+            // The roster check refused his dressed players (one is hurt): he goes over the roster and clicks the
+            // first column of each hurt player to scratch him and of healthy ones to dress them, then PLAY GAME.
+            std::printf("[ refused  ] %s\n", qPrintable(messageText()));
+            base->closeDialog();
+            settle();
+            CTeam* ownClub = DATABASE::GetTeam(club);
+            ASSERT_NE(ownClub, nullptr);
+            for (CPlayer* player : qAsConst(g_PlayerList))
+                if (player && player->teamId == club && player->Dressed && player->GetInjuryDaysLeft() > 0)
+                    player->Scratch();
+            for (CPlayer* player : qAsConst(g_PlayerList))
+                if (player && player->teamId == club && !player->Dressed && player->GetInjuryDaysLeft() == 0 &&
+                    !ownClub->HasEnoughPlayers(true))
+                    player->Dress();
+            bar->finishTodayButton()->click();
+            settle();
+        }
         GameLineupScreen* lineup = current<GameLineupScreen>();
         ASSERT_NE(lineup, nullptr) << "PLAY GAME opens the lines: " << qPrintable(messageText());
         EXPECT_TRUE(lineup->pregame());
