@@ -98,37 +98,9 @@ protected:
     // league.
     void startGame()
     {
-        ModernGameStart start;
-        start.typedName = QStringLiteral("Opening");
-        start.quickStartName = QStringLiteral("OpeningDay.quick");
-        const ModernGameStarted started = startModernGame(start, progress, messages);
-        ASSERT_TRUE(started.ok) << qPrintable(started.error);
-        const QList<CLeague*> shown = PlayableLeagues::shownLeagues();
-        PlayableLeagues::prepare(shown, g_DATABASE, progress);
-
-        ManagerModel model;
-        model.entries.firstName = QStringLiteral("Ada");
-        model.entries.lastName = QStringLiteral("Lindqvist");
-        int32_t club = -1;
-        for (const CTeam* team : qAsConst(g_TeamList))
-            if (team && team->active && team->leagueId == 0 && club < 0)
-                club = team->id;
-        ASSERT_GE(club, 0);
-        model.selectTeam(club);
-        model.saveChanges();
-        GameInitRequest request;
-        request.managerIndex = model.managerIndex();
-        request.newJobTeam = model.teamId();
-        request.careerRestart = model.careerRestart();
-        request.offensivePreference = model.offensivePreference;
-        request.physicalPreference = model.physicalPreference;
-        request.saveChanges = [&model] { model.saveChanges(); };
-        GameInitialiser initialiser(g_DATABASE, progress, messages);
-        const GameInitResult result = initialiser.run(request);
-        ASSERT_TRUE(result.saved) << qPrintable(result.error);
-        managerClub = g_TeamList.value(request.newJobTeam, nullptr);
-        ASSERT_NE(managerClub, nullptr);
-        g_CurrentManagerIndex = request.managerIndex;
+        const rkv_test::OpeningGame game = rkv_test::startOpeningGame(progress, messages);
+        ASSERT_NE(game.club, nullptr) << qPrintable(game.error);
+        managerClub = game.club;
         workplace.gameSettings.day_by_day = true;
     }
 

@@ -255,24 +255,16 @@ QString figureTable(const QVector<FigureRow>& rows)
     return table;
 }
 
-bool playOpeningSeason(const QString& quickStartDir, uint32_t seed, int days, LeagueFigures& figures, QString& error)
+OpeningGame startOpeningGame(ProgressSink& progress, UserMessages& messages)
 {
-    NewGameWorkplace workplace;
-    RecordingProgressSink progress;
-    RecordingUserMessages messages;
-    if (!QFile::link(quickStartDir, NewGameWorkplace::quickStartFolder())) {
-        error = QStringLiteral("the opening world %1 cannot be placed as the quick start").arg(quickStartDir);
-        return false;
-    }
-    g_Random.seed(seed);
-
+    OpeningGame game;
     ModernGameStart start;
     start.typedName = QStringLiteral("Opening");
     start.quickStartName = QStringLiteral("OpeningDay.quick");
     const ModernGameStarted started = startModernGame(start, progress, messages);
     if (!started.ok) {
-        error = started.error;
-        return false;
+        game.error = started.error;
+        return game;
     }
     PlayableLeagues::prepare(PlayableLeagues::shownLeagues(), g_DATABASE, progress);
 
@@ -284,8 +276,8 @@ bool playOpeningSeason(const QString& quickStartDir, uint32_t seed, int days, Le
         if (team && team->active && team->leagueId == 0 && clubId < 0)
             clubId = team->id;
     if (clubId < 0) {
-        error = QStringLiteral("the top league has no club");
-        return false;
+        game.error = QStringLiteral("the top league has no club");
+        return game;
     }
     model.selectTeam(clubId);
     model.saveChanges();
@@ -299,15 +291,36 @@ bool playOpeningSeason(const QString& quickStartDir, uint32_t seed, int days, Le
     GameInitialiser initialiser(g_DATABASE, progress, messages);
     const GameInitResult result = initialiser.run(request);
     if (!result.saved) {
-        error = result.error;
-        return false;
+        game.error = result.error;
+        return game;
     }
-    CTeam* club = g_TeamList.value(request.newJobTeam, nullptr);
-    if (!club) {
-        error = QStringLiteral("the manager has no club");
-        return false;
+    game.club = g_TeamList.value(request.newJobTeam, nullptr);
+    if (!game.club) {
+        game.error = QStringLiteral("the manager has no club");
+        return game;
     }
     g_CurrentManagerIndex = request.managerIndex;
+    game.folderName = started.folderName;
+    return game;
+}
+
+bool playOpeningSeason(const QString& quickStartDir, uint32_t seed, int days, LeagueFigures& figures, QString& error)
+{
+    NewGameWorkplace workplace;
+    RecordingProgressSink progress;
+    RecordingUserMessages messages;
+    if (!QFile::link(quickStartDir, NewGameWorkplace::quickStartFolder())) {
+        error = QStringLiteral("the opening world %1 cannot be placed as the quick start").arg(quickStartDir);
+        return false;
+    }
+    g_Random.seed(seed);
+
+    const OpeningGame game = startOpeningGame(progress, messages);
+    if (!game.club) {
+        error = game.error;
+        return false;
+    }
+    CTeam* club = game.club;
     workplace.gameSettings.day_by_day = true;
 
     CLeague* top = g_LeagueList.value(0, nullptr);

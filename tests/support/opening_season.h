@@ -9,6 +9,9 @@
 #include <cstdint>
 
 class CLeague;
+class CTeam;
+class ProgressSink;
+class UserMessages;
 
 namespace rkv_test {
 
@@ -59,6 +62,16 @@ struct FigureRow {
 QVector<FigureRow> figureRows(const LeagueFigures& figures, double widen = 0.0);
 // The rows as a table, a line each.
 QString figureTable(const QVector<FigureRow>& rows);
+
+// The opening world, placed as the quick start "OpeningDay.quick", started as a new user starts it: the modern road
+// with the leagues the dialog offers, the manager Ada Lindqvist on the first club of the top league, the game
+// initialised and saved, and g_CurrentManagerIndex set to him. `club` is null, with `error` set, when a step fails.
+struct OpeningGame {
+    CTeam* club = nullptr;
+    QString folderName;  // the saved game's folder
+    QString error;
+};
+OpeningGame startOpeningGame(ProgressSink& progress, UserMessages& messages);
 
 // Plays the opening world from `quickStartDir` as a new user does: the modern road with the leagues the dialog
 // offers, the manager on the first club of the top league, then the continue driver day by day from the top

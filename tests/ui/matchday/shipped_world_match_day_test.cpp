@@ -21,6 +21,7 @@
 #include "sim/sim.h"
 #include "support/test_environment.h"
 #include "support/widgets/layout_check.h"
+#include "support/opening_season.h"
 #include "support/widgets/shell_fixture.h"
 #include "ui/dialogs/load_game_dialog.h"
 #include "ui/dialogs/message_dialog.h"
@@ -149,31 +150,10 @@ protected:
         } restore{programSim};
         RecordingProgressSink progress;
         RecordingUserMessages messages;
-        ModernGameStart start;
-        start.typedName = QStringLiteral("Opening");
-        start.quickStartName = QStringLiteral("OpeningDay.quick");
-        const ModernGameStarted started = startModernGame(start, progress, messages);
-        ASSERT_TRUE(started.ok) << qPrintable(started.error);
-        PlayableLeagues::prepare(PlayableLeagues::shownLeagues(), g_DATABASE, progress);
-        ManagerModel model;
-        model.entries.firstName = QStringLiteral("Ada");
-        model.entries.lastName = QStringLiteral("Lindqvist");
-        club = firstTopLeagueClub();
-        ASSERT_GE(club, 0);
-        model.selectTeam(club);
-        model.saveChanges();
-        GameInitRequest request;
-        request.managerIndex = model.managerIndex();
-        request.newJobTeam = model.teamId();
-        request.careerRestart = model.careerRestart();
-        request.offensivePreference = model.offensivePreference;
-        request.physicalPreference = model.physicalPreference;
-        request.saveChanges = [&model] { model.saveChanges(); };
-        GameInitialiser initialiser(g_DATABASE, progress, messages);
-        const GameInitResult result = initialiser.run(request);
-        ASSERT_TRUE(result.saved) << qPrintable(result.error);
-        g_CurrentManagerIndex = request.managerIndex;
-        gameFolder = started.folderName;
+        const rkv_test::OpeningGame game = rkv_test::startOpeningGame(progress, messages);
+        ASSERT_NE(game.club, nullptr) << qPrintable(game.error);
+        club = game.club->id;
+        gameFolder = game.folderName;
         g_DATABASE->CloseGame(false);
         delete g_DATABASE;
         g_DATABASE = nullptr;
