@@ -1,6 +1,6 @@
 // The league loop of the day advance with trades: a thirty-club league driven by AdvanceWorldDate through its
-// trading deadline (trades near it, none after, every club within its limits, none in the play-offs or before an
-// expansion draft, no transfers in a historical game), a human club's proposals, block and deadline letters, the
+// trading deadline (trades near it, none after, every club within its cap, floor, foreigner and contract limits,
+// none in the play-offs or before an expansion draft, no transfers in a historical game), a human club's proposals, block and deadline letters, the
 // central scouts' three lists with their news, the 1 July preferred number and the off-ice incident answer.
 #include "ai/trade_history.h"
 #include "ai/trade_offer.h"
@@ -157,6 +157,18 @@ int contractedPlayers(const CTeam& team)
     return count;
 }
 
+// The salaries of this season under contract with the club's organisation, whatever each player's roster
+// status: what a trade moves and what its floor check holds up.
+int64_t contractedSalaries(const CTeam& team)
+{
+    int64_t sum = 0;
+    for (const CPlayer* player : qAsConst(g_PlayerList))
+        if (player && !player->retired && player->FranchiseId == team.id && player->GetContract(false, false) &&
+            !player->HasTryoutContract())
+            sum += player->GetCurrentSalary(false, false);
+    return sum;
+}
+
 int transfersMade()
 {
     int count = 0;
@@ -190,12 +202,17 @@ TEST(LeagueTradeDay, ComputerClubsTradeMostlyNearTheDeadlineAndNoneAfter)
     EXPECT_GT(onDeadline, 0);
 }
 
-TEST(LeagueTradeDay, OnTheDeadlineDayNoClubBreaksItsCapOrContractLimits)
+TEST(LeagueTradeDay, OnTheDeadlineDayNoClubBreaksItsCapFloorForeignerOrContractLimits)
 {
     DayWorld w(30);
     rkv_test::readyTradingLeague(w.world, kDeadline, kSeasonEnd);
     LeagueRules* rules = w.world.rules;
     w.setDate(kDeadline);
+    // A league without a foreigner limit counts no foreigners, so the clubs' foreigners are counted under a limit
+    // none reaches; a limit set from a count of 0 would put every club over it and its roster check would take
+    // its foreigners off the roster after its first trade.
+    rules->MaxForeignPlayers = 98;
+    rules->ForeignLimitLeagueNation = 98;
     // Limits every club meets today: a cap above and a floor below every payroll, and room for foreigners and
     // contracts.
     int32_t lowest = INT32_MAX;
@@ -208,8 +225,11 @@ TEST(LeagueTradeDay, OnTheDeadlineDayNoClubBreaksItsCapOrContractLimits)
         foreigners = std::max(foreigners, int(team->CountActiveForeigners()));
         contracts = std::max(contracts, contractedPlayers(*team));
     }
+    ASSERT_GT(foreigners, 0);
     rules->SalaryCap = highest + 200000;
-    rules->SalaryFloor = lowest - 200000;
+    // Close enough under the lowest payroll that the day's trades would take clubs below it without the floor
+    // check of a trade.
+    rules->SalaryFloor = lowest - 100000;
     // One foreigner and two contracts of room for the fullest club: a trade needs room for one more contract.
     rules->MaxForeignPlayers = uint16_t(foreigners + 1);
     rules->ForeignLimitLeagueNation = rules->MaxForeignPlayers;
@@ -217,11 +237,14 @@ TEST(LeagueTradeDay, OnTheDeadlineDayNoClubBreaksItsCapOrContractLimits)
     for (CTeam* team : w.world.teams)
         team->regularSeasonSalaryCap = rules->SalaryCap;
     AdvanceWorldDate();
-    EXPECT_GT(g_TradeHistoryList.size(), 0);
-    // The floor and the foreigner count are not checked here: a day's trades leave clubs below a floor just
-    // under their payrolls, and the foreigner count moves without trades in this world (both noted as open).
+    EXPECT_GT(g_TradeHistoryList.size(), 5);
     for (const CTeam* team : w.world.teams) {
         EXPECT_LE(team->GetPayroll(true, true, true), rules->SalaryCap) << team->id;
+        // The floor holds for the salaries the club has under contract. Its cap payroll may still end below it: a
+        // club that gains a fourth goalie sends one to the reserve list (it has no farm team), and a player there
+        // counts nothing on the cap payroll.
+        EXPECT_GE(contractedSalaries(*team) + team->CurrentCapPenalty(), rules->SalaryFloor) << team->id;
+        EXPECT_LE(team->CountActiveForeigners(), rules->MaxForeignPlayers) << team->id;
         EXPECT_LE(contractedPlayers(*team), rules->ContractMaximum) << team->id;
     }
 }
