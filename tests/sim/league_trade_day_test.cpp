@@ -169,13 +169,12 @@ int64_t contractedSalaries(const CTeam& team)
     return sum;
 }
 
+// The executed transfers, from the trade history: an executed offer does not stay in the offer list.
 int transfersMade()
 {
     int count = 0;
-    for (const TradeOffer* offer : qAsConst(g_TradeOfferList))
-        if (offer && !offer->isTrade && offer->status == TRADE_STATUS_CLOSED)
-            if (const CPlayer* player = DATABASE::GetPlayer(offer->mainPlayerId))
-                count += player->FranchiseId == offer->proposerTeamId ? 1 : 0;
+    for (const TradeHistoryEntry* entry : qAsConst(g_TradeHistoryList))
+        count += entry && entry->isTransfer ? 1 : 0;
     return count;
 }
 
@@ -285,7 +284,7 @@ TEST(LeagueTradeDay, NoTradesInThePlayoffsNorOnTheFirstDaysOfJulyBeforeAnExpansi
         }
 }
 
-TEST(LeagueTradeDay, AHistoricalGameTradesButMakesNoTransfers)
+TEST(LeagueTradeDay, AModernGameTradesAndTransfersWhereTheRulesAllowAHistoricalOneOnlyTrades)
 {
     for (uint16_t mode : {uint16_t(0), uint16_t(2)}) {
         SCOPED_TRACE(mode);
@@ -299,8 +298,21 @@ TEST(LeagueTradeDay, AHistoricalGameTradesButMakesNoTransfers)
         while (w.today() <= kDeadline)
             AdvanceWorldDate();
         EXPECT_GT(g_TradeHistoryList.size(), 0);
+        // Where the rules allow transfers, a modern game makes them; a historical one never does.
         if (mode == 2)
             EXPECT_EQ(transfersMade(), 0);
+        else
+            EXPECT_GT(transfersMade(), 0);
+        // The bought player plays in the buyer's organisation, and the buyer paid a fee.
+        for (const TradeHistoryEntry* entry : qAsConst(g_TradeHistoryList)) {
+            if (!entry->isTransfer)
+                continue;
+            ASSERT_EQ(entry->playersToA.size(), 1);
+            const CPlayer* bought = DATABASE::GetPlayer(entry->playersToA.first());
+            ASSERT_NE(bought, nullptr);
+            EXPECT_EQ(bought->FranchiseId, entry->teamA);
+            EXPECT_GT(entry->moneyFromA, 0);
+        }
         g_WorldState->game_mode = 0;
     }
 }
