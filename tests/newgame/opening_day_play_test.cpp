@@ -1,7 +1,8 @@
 // The opening world played as a new user plays it: the modern road with every league of the dialog's default,
 // the manager on a top-league club, then the continue driver day by day through the first 30 days of the top
 // league's regular season, with his own games simulated from the match day and the driver's stops answered as he
-// answers them. Every game must be real hockey, and no stop holds the world on one day.
+// answers them. Every game must be real hockey, and no stop holds the world on one day; on the way the top league's
+// central scouts publish their watch list.
 #include "app/app_globals.h"
 #include "app/game_preview_roads.h"
 #include "app/roster_move_dialog_plan.h"
@@ -286,6 +287,34 @@ protected:
         }
     }
 
+    // The top league's watch list of 30 September: 180 prospects (30 first-round hopes, 30 more, then 120), each
+    // of its futures list, many scouted by its bureau, and the news of it among the day's messages from `from`.
+    void expectWatchList(int from)
+    {
+        const CLeague* top = g_LeagueList.first();
+        ASSERT_FALSE(top->m_lCentralScouts.isEmpty());
+        const QList<ScoutingListItem>& watch = top->m_lScoutingLists[CLeague::kWatchList];
+        const QList<ScoutingListItem>& futures = top->m_lScoutingLists[CLeague::kFuturesList];
+        EXPECT_EQ(watch.size(), std::min(180, int(futures.size())));
+        EXPECT_GE(watch.size(), 60) << "the shipped world's draft class fills the first two tiers at least";
+        int scouted = 0;
+        for (const ScoutingListItem& item : watch) {
+            const CPlayer* player = DATABASE::GetPlayer(item.playerId);
+            ASSERT_NE(player, nullptr);
+            EXPECT_TRUE(std::any_of(futures.begin(), futures.end(),
+                                    [&item](const ScoutingListItem& f) { return f.playerId == item.playerId; }));
+            scouted += top->GetCentralScoutingReport(player) ? 1 : 0;
+        }
+        EXPECT_GT(scouted, 0) << "the bureau's scouts report on prospects of the list";
+        const QString title = QStringLiteral("Central Scouting %1 Draft Watch List Published")
+                                  .arg(workplace.state.current_year + 1);
+        int published = 0;
+        for (int i = from; i < g_DATABASE->m_lMessages.size(); ++i)
+            if (const Message* m = g_DATABASE->m_lMessages.at(i))
+                published += m->GetTitle() == title ? 1 : 0;
+        EXPECT_EQ(published, 1) << qPrintable(title);
+    }
+
     QStringList traceLinesWith(const QStringList& needles)
     {
         closeTraceFile();
@@ -321,6 +350,14 @@ TEST_F(OpeningDayPlay, TheFirstMonthOfTheRegularSeasonIsRealHockeyInEveryLeague)
 
     DayChecks checks;
     checks.from = first;
+    // The top league's central scouts work from September on and publish their watch list on 30 September.
+    const QDate watchListDay(workplace.state.current_year, 9, 30);
+    ASSERT_LT(workplace.state.current_date, watchListDay);
+    ASSERT_LT(watchListDay, first);
+    ASSERT_NO_FATAL_FAILURE(continueUntil(watchListDay, checks));
+    const int newsBefore = g_DATABASE->m_lMessages.size();
+    ASSERT_NO_FATAL_FAILURE(continueUntil(watchListDay.addDays(1), checks));
+    expectWatchList(newsBefore);
     ASSERT_NO_FATAL_FAILURE(continueUntil(first, checks));
     const QHash<int32_t, TeamStatLine> before = rkv_test::leagueClubLines(g_LeagueList.first());
     ASSERT_NO_FATAL_FAILURE(continueUntil(first.addDays(30), checks));

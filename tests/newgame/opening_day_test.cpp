@@ -504,6 +504,31 @@ TEST_F(OpeningDay, PlayoffsJuniorCupAndEntryDraftsAreInPlace)
     }
 }
 
+TEST_F(OpeningDay, TheTopLeagueKeepsACentralScoutingBureauOfTenScouts)
+{
+    // Six scouts over the regions of Canada and the United States, four over those of Europe; no club employs
+    // them, and they scout as a club's scouts do.
+    const QList<int32_t> regions = {12, 13, 14, 15, 16, 17, 8, 9, 10, 11};
+    const QList<CPersonal*>& scouts = league(0).m_lCentralScouts;
+    ASSERT_EQ(scouts.size(), regions.size());
+    for (int i = 0; i < scouts.size(); ++i) {
+        const CPersonal* scout = scouts.at(i);
+        ASSERT_NE(scout, nullptr);
+        SCOPED_TRACE(i);
+        EXPECT_EQ(scout->job, JOB_SCOUT);
+        EXPECT_EQ(scout->teamId, -1);
+        EXPECT_EQ(scout->scoutingRegionId, regions.at(i));
+        EXPECT_FALSE(scout->hasAssignment) << "he takes the bureau's assignment on his first working day";
+        EXPECT_GE(scout->evaluateAbilities, 10);
+        EXPECT_GE(scout->evaluatePotential, 10);
+        EXPECT_FALSE(scout->GetFullName().isEmpty());
+        EXPECT_FALSE(g_PersonalList.contains(const_cast<CPersonal*>(scout))) << "the bureau's staff, no club's";
+    }
+    // The other leagues rank no draft class of their own.
+    for (int i = 1; i < g_LeagueList.size(); ++i)
+        EXPECT_TRUE(league(i).m_lCentralScouts.isEmpty()) << i;
+}
+
 TEST_F(OpeningDay, TheWorldsPicturesComeWithIt)
 {
     const QDir graphics(QDir(builtFolder()).filePath(QStringLiteral("graphics")));

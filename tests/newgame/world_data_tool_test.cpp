@@ -128,7 +128,7 @@ TEST_F(BrokenSources, TheCommittedSourcesBuildAWholeQuickStart)
     for (const char* file : {"info.dat", "continents.dat", "nations.dat", "template.dat", "player_roles.dat",
                              "tactics.dat", "tactic_templates.dat", "injuries.dat", "leagues.dat", "rules.dat",
                              "teams.dat", "arenas.dat", "names.dat", "world.dat", "players.dat", "personal.dat",
-                             "nationalteams.dat", "allstarteams.dat", "draft.dat"})
+                             "nationalteams.dat", "allstarteams.dat", "draft.dat", "central_scouting.dat"})
         EXPECT_TRUE(quick.exists(QLatin1String(file))) << file;
     EXPECT_TRUE(quick.exists(QStringLiteral("graphics")));
     // Nothing of the build is left beside the output.
@@ -187,6 +187,8 @@ TEST_F(BrokenSources, ABadRowStopsTheBuildWithItsFileLineAndRule)
          "\"penalties_per_game\" is not a number"},
         {"league_rules.csv", "2 2 2 1 1 1", "9,20,30,50,0,,-1,-1,2 2 2 1 1 1,4 5 0,5 20,600,5.7,120 180,0.5",
          "\"goals_per_game\" is not a number"},
+        {"central_scouts.csv", "0,12", "2,12", "league 2 has no entry draft"},
+        {"central_scouts.csv", "0,13", "0,4711", "no region 4711"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);

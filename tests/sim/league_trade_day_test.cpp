@@ -34,6 +34,7 @@
 #include "world/teams/team.h"
 #include "world/world_state.h"
 
+#include <QtCore/QSet>
 #include <gtest/gtest.h>
 
 namespace {
@@ -333,6 +334,7 @@ TEST(LeagueTradeDay, AHumanClubHearsProposalsUntilTheDeadlineAndKeepsItsBlock)
     w.setDate(kDeadline.addDays(-21));
     int proposals = 0;
     int bids = 0;
+    QSet<int32_t> proposers;
     while (w.today() <= kDeadline.addDays(3)) {
         const QDate day = w.today();
         const int before = w.db->m_lMessages.size();
@@ -344,6 +346,8 @@ TEST(LeagueTradeDay, AHumanClubHearsProposalsUntilTheDeadlineAndKeepsItsBlock)
                 continue;
             EXPECT_LT(day, kDeadline) << "no proposal from the deadline day on";
             ++(offer->isTrade ? proposals : bids);
+            if (offer->isTrade)
+                proposers.insert(offer->proposerTeamId);
         }
         if (day == kDeadline) {
             EXPECT_FALSE(w.world.league->m_lTradingBlock.contains(computerBlock));
@@ -351,6 +355,8 @@ TEST(LeagueTradeDay, AHumanClubHearsProposalsUntilTheDeadlineAndKeepsItsBlock)
         }
     }
     EXPECT_GT(proposals, 0);
+    // Every computer club with room for one more contract may bid, so the proposals come from more than one.
+    EXPECT_GT(proposers.size(), 1);
     EXPECT_GT(bids, 0);
 }
 

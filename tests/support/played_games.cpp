@@ -1,6 +1,7 @@
 // PlayedGames: the checks of the games of simulated days.
 #include "support/played_games.h"
 
+#include "ai/trade_history.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "world/leagues/game.h"
@@ -28,6 +29,20 @@ QString gameName(const Game& game)
         .arg(game.m_nAwayGoals)
         .arg(game.m_nHomeGoals)
         .arg(home ? home->abbreviation : QStringLiteral("?"));
+}
+
+// The club the player played for in a game of the day whose trades, in their order, `traded` holds: the day's
+// trades come after its games, so a player traded that day played for the club that gave him up in its first
+// trade of him that day.
+int32_t clubOfTheDay(const CPlayer& player, const QList<const TradeHistoryEntry*>& traded)
+{
+    for (const TradeHistoryEntry* entry : traded) {
+        if (entry->playersToB.contains(player.id))
+            return entry->teamA;
+        if (entry->playersToA.contains(player.id))
+            return entry->teamB;
+    }
+    return player.teamId;
 }
 
 }  // namespace
@@ -73,6 +88,10 @@ void PlayedGames::check(const Game* game, const QDate& day, const LeagueRules& r
         (game->m_nType == GAME_PLAYOFFS ? rules.OvertimeDrawPO == false : !tieAllowed))
         fault(QStringLiteral("%1 ended level under rules with a winner").arg(gameName(*game)));
 
+    QList<const TradeHistoryEntry*> traded;
+    for (const TradeHistoryEntry* entry : qAsConst(g_TradeHistoryList))
+        if (entry && entry->date == day)
+            traded.append(entry);
     // Each side's lineup as the game used it (the players it lists for the club): goalies and skaters within the
     // rules' numbers, and enough of both to play.
     for (const uint16_t id : {game->m_nHomeTeamId, game->m_nAwayTeamId}) {
@@ -82,7 +101,7 @@ void PlayedGames::check(const Game* game, const QDate& day, const LeagueRules& r
         int goalies = 0;
         int skaters = 0;
         for (const CPlayer* player : game->m_lPlayers)
-            if (player && player->teamId == team->id)
+            if (player && clubOfTheDay(*player, traded) == team->id)
                 ++(player->Position == 0 ? goalies : skaters);
         if (goalies < 1 || goalies > rules.EligibleGoalies || skaters < 12 || skaters > rules.EligibleSkater)
             fault(QStringLiteral("%1: %2 dressed %3 goalies and %4 skaters (rules %5 and %6)")

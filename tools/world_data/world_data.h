@@ -52,6 +52,9 @@ bool readClubs(const QString& folder, const QList<uint16_t>& kinds, SourceProble
 bool readTournaments(const QString& folder, SourceProblem& problem);
 // The entry drafts of "drafts.csv" (after the clubs), each named in its league.
 bool readDrafts(const QString& folder, SourceProblem& problem);
+// The central scouts of "central_scouts.csv" (after the people): one row per scout, his league (one with an entry
+// draft) and the region he covers; each joins his league's central scouting bureau, employed by no club.
+bool readCentralScouts(const QString& folder, SourceProblem& problem);
 
 // The people of the world (after the clubs, tournaments and drafts), in a pinned order: every active club's
 // staff with its general manager and head coach, the players of every club but the farm clubs (a top-league

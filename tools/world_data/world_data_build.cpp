@@ -234,6 +234,9 @@ bool buildInScope(const Options& options, BuildScope& scope, SourceProblem& prob
 
     fillClubs();
     createNationalTeams();
+    // Last, so the draws of every table before them stay as they were.
+    if (!readCentralScouts(options.sourceFolder, problem))
+        return false;
 
     // The season ahead: each playable league's schedule and dated events, then the empty record books.
     for (CLeague* league : qAsConst(g_LeagueList))

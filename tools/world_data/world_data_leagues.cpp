@@ -10,6 +10,7 @@
 #include "world/leagues/league.h"
 #include "world/leagues/league_junior_structure.h"
 #include "world/leagues/league_rules.h"
+#include "world/personal.h"
 #include "world/nation.h"
 #include "world/region.h"
 #include "world/teams/team.h"
@@ -461,6 +462,33 @@ bool readDrafts(const QString& folder, SourceProblem& problem)
         draft->m_nRounds = rounds;
         draft->m_iRegionOne = region;
         league->m_iDraftIndex = draft->m_iId;
+    }
+    return true;
+}
+
+bool readCentralScouts(const QString& folder, SourceProblem& problem)
+{
+    SourceRows rows(problem);
+    if (!rows.open(folder, QStringLiteral("central_scouts.csv"), {"league", "region"}))
+        return false;
+    for (int r = 0; r < rows.count(); ++r) {
+        int32_t leagueId = 0;
+        int32_t region = -1;
+        if (!rows.field(r, "league", 0, int64_t(g_LeagueList.size()) - 1, leagueId) ||
+            !rows.field(r, "region", 0, 9998, region))
+            return false;
+        CLeague* league = g_LeagueList.at(leagueId);
+        // The bureau ranks the prospects of its league's entry draft; without one it has nobody to rank.
+        if (league->m_iDraftIndex < 0)
+            return rows.fail(r, QStringLiteral("league %1 has no entry draft").arg(leagueId));
+        if (!hasRegion(region))
+            return rows.fail(r, QStringLiteral("no region %1").arg(region));
+        // A scout of no club, made as the league's staff are, who covers his region when he has no other work.
+        auto* scout = new CPersonal;
+        league->m_lCentralScouts.append(scout);
+        scout->CreateFictionalStaff(JOB_SCOUT, -1, league);
+        scout->scoutingRegionId = region;
+        scout->scoutingStateId = -1;
     }
     return true;
 }
