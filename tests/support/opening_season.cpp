@@ -73,7 +73,8 @@ void trimActiveRoster(CTeam* club)
         skaters << player;
         ++(player->Position <= POSITION_RIGHT_DEFENCE ? defencemen : forwards);
     }
-    std::sort(skaters.begin(), skaters.end(), [](const CPlayer* a, const CPlayer* b) { return a->Overall < b->Overall; });
+    std::sort(skaters.begin(), skaters.end(),
+              [](const CPlayer* a, const CPlayer* b) { return a->Overall < b->Overall; });
     for (CPlayer* player : qAsConst(skaters)) {
         if (club->GetActiveRosterCount() <= rules->ActiveRoster)
             break;
@@ -122,6 +123,34 @@ void fillEmptyUnitSlots(CTeam* club)
             for (int32_t candidate : pool)
                 if (unitSlots.at(i) < 0 && !unitSlots.contains(candidate))
                     unitSlots[i] = candidate;
+    }
+}
+
+// Short of healthy players for a lineup, the user calls up the best healthy players of his organisation from its
+// other clubs, for each group below what a lineup dresses: two goalies, six defencemen, twelve forwards.
+void callUpFromFarm(CTeam* club)
+{
+    const auto group = [](const CPlayer* player) {
+        return player->Position == POSITION_GOALIE ? 0 : player->Position <= POSITION_RIGHT_DEFENCE ? 1 : 2;
+    };
+    const int needed[3] = {2, 6, 12};
+    int healthy[3] = {0, 0, 0};
+    QList<CPlayer*> farm;
+    for (CPlayer* player : qAsConst(g_PlayerList)) {
+        if (!player || player->retired || !player->IsGameAvailable())
+            continue;
+        if (player->teamId == club->id && player->RosterStatus == 0)
+            ++healthy[group(player)];
+        else if (player->FranchiseId == club->id && player->teamId != club->id)
+            farm << player;
+    }
+    std::sort(farm.begin(), farm.end(), [](const CPlayer* a, const CPlayer* b) { return a->Overall > b->Overall; });
+    for (CPlayer* player : qAsConst(farm)) {
+        if (healthy[group(player)] >= needed[group(player)])
+            continue;
+        carryOutRosterMove(rostermoves::kMoveToTeam, club->id, player->id, g_CurrentManagerIndex);
+        if (player->teamId == club->id)
+            ++healthy[group(player)];
     }
 }
 
@@ -218,7 +247,9 @@ bool playOwnGameOfToday(CSim& sim, CTeam* managerClub, QString* refusal)
         QString lastRefusal;
         const QMetaObject::Connection told = QObject::connect(
             &sim, &CSim::openMessageDialog,
-            [&lastRefusal](const QString& title, const QString& text) { lastRefusal = title + QStringLiteral(": ") + text; });
+            [&lastRefusal](const QString& title, const QString& text) {
+                lastRefusal = title + QStringLiteral(": ") + text;
+            });
         bool prepared = prepareMatchDayGame(sim, match);
         if (!prepared) {
             // What the user does when the check refuses his lineup: the lines editor's AI LINES.
@@ -230,8 +261,16 @@ bool playOwnGameOfToday(CSim& sim, CTeam* managerClub, QString* refusal)
             // from the reserve list, then AI LINES again.
             for (CPlayer* player : qAsConst(g_PlayerList))
                 if (player && player->teamId == managerClub->id && player->RosterStatus == 3)
-                    carryOutRosterMove(rostermoves::kToActiveRoster, managerClub->id, player->id, g_CurrentManagerIndex);
+                    carryOutRosterMove(rostermoves::kToActiveRoster, managerClub->id, player->id,
+                                       g_CurrentManagerIndex);
             managerClub->KiPrepareLineup();
+            prepared = prepareMatchDayGame(sim, match);
+        }
+        if (!prepared) {
+            // Still short: he calls players up from his farm clubs, puts the injured on the injury list so the
+            // active roster fits (AI LINES comes with it).
+            callUpFromFarm(managerClub);
+            trimActiveRoster(managerClub);
             prepared = prepareMatchDayGame(sim, match);
         }
         QObject::disconnect(told);

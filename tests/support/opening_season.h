@@ -97,8 +97,9 @@ public:
 void answerClubStop(CTeam* managerClub, const QString& told);
 
 // The manager's own game of today, played as SIM GAME plays it from the match day: when the check refuses his
-// lineup, AI LINES, then his players called back from the reserve list and AI LINES again. False when he has no
-// game today or it cannot be played; `refusal` gets the match day's last message.
+// lineup, AI LINES; then his players called back from the reserve list and AI LINES again; then players called
+// up from his farm clubs for the positions a lineup is short of, the active roster trimmed and AI LINES once more.
+// False when he has no game today or it cannot be played; `refusal` gets the match day's last message.
 bool playOwnGameOfToday(CSim& sim, CTeam* managerClub, QString* refusal = nullptr);
 
 // Plays the opening world from `quickStartDir` as a new user does: the modern road with the leagues the dialog
