@@ -1,9 +1,11 @@
 // OpeningSeason: the new-game road on the shipped world, the top league's season by the continue driver, its rows.
 #include "support/opening_season.h"
 
+#include "app/app_globals.h"
 #include "app/game_preview_roads.h"
 #include "app/match_day_game.h"
 #include "app/modern_game_start.h"
+#include "app/roster_move_dialog_plan.h"
 #include "database/database.h"
 #include "foundation/progress_sink.h"
 #include "foundation/random_generator.h"
@@ -15,11 +17,13 @@
 #include "support/new_game_workplace.h"
 #include "world/leagues/game.h"
 #include "world/leagues/league.h"
+#include "world/leagues/league_rules.h"
 #include "world/leagues/standings_order.h"
 #include "world/personal.h"
 #include "world/players/player.h"
 #include "world/players/player_contract_support.h"
 #include "world/stat_lines.h"
+#include "world/teams/roster_moves.h"
 #include "world/teams/team.h"
 
 #include <QtCore/QFile>
@@ -33,9 +37,10 @@ namespace {
 
 constexpr uint16_t kRegularSeasonLine = 1;
 
-class NoScreens : public ContinueDriverHooks
+const LeagueRules* rulesOf(const CLeague* league)
 {
-};
+    return league ? DATABASE::GetRules(league->m_nRulesIndex) : nullptr;
+}
 
 QDate regularSeasonDay(const CLeague* league, bool last)
 {
@@ -47,48 +52,132 @@ QDate regularSeasonDay(const CLeague* league, bool last)
     return found;
 }
 
-// The manager's own game of today, played as SIM GAME plays it from the match day.
-bool playOwnGameOfToday(CSim& sim, CTeam* club)
+// The user's answer to an active roster over the league's maximum, as he gives it on the roster screen: the
+// injured go to the injury list, then the club's weakest skaters to the reserve list (or on waivers where the
+// move needs them) until it fits, keeping enough healthy defencemen and forwards for a lineup.
+void trimActiveRoster(CTeam* club)
 {
-    CLeague* league = DATABASE::GetLeague(club->leagueId);
-    if (!league)
-        return false;
-    for (Game* game : league->m_lGames) {
-        if (!game || !game->IsToday() || game->m_bPlayed ||
-            (game->m_nHomeTeamId != club->id && game->m_nAwayTeamId != club->id))
+    const LeagueRules* rules = rulesOf(DATABASE::GetLeague(club->leagueId));
+    if (!rules || rules->ActiveRoster == 0)
+        return;
+    QList<CPlayer*> skaters;
+    int defencemen = 0, forwards = 0;
+    for (CPlayer* player : qAsConst(g_PlayerList)) {
+        if (!player || player->retired || player->teamId != club->id || player->RosterStatus != 0 ||
+            player->Position == POSITION_GOALIE)
             continue;
-        MatchDayGame match;
-        match.game = game;
-        match.league = league;
-        bool prepared = prepareMatchDayGame(sim, match);
-        if (!prepared) {
-            // What the user does when the check refuses his lineup: the lines editor's AI LINES.
-            club->KiPrepareLineup();
-            prepared = prepareMatchDayGame(sim, match);
+        if (!player->IsGameAvailable()) {
+            carryOutRosterMove(rostermoves::kToInjuryList, club->id, player->id, g_CurrentManagerIndex);
+            continue;
         }
-        return prepared && simulatePreparedGame(sim);
+        skaters << player;
+        ++(player->Position <= POSITION_RIGHT_DEFENCE ? defencemen : forwards);
     }
-    return false;
+    std::sort(skaters.begin(), skaters.end(),
+              [](const CPlayer* a, const CPlayer* b) { return a->Overall < b->Overall; });
+    for (CPlayer* player : qAsConst(skaters)) {
+        if (club->GetActiveRosterCount() <= rules->ActiveRoster)
+            break;
+        int& group = player->Position <= POSITION_RIGHT_DEFENCE ? defencemen : forwards;
+        if (group <= (player->Position <= POSITION_RIGHT_DEFENCE ? 7 : 13))
+            continue;
+        carryOutRosterMove(rostermoves::ReserveListCode(*player), club->id, player->id, g_CurrentManagerIndex);
+        if (player->RosterStatus != 0)
+            --group;
+    }
+    club->KiPrepareLineup();
 }
 
+// Over the contract maximum the user lets the weakest contracts of his organisation go among the players who do
+// not play for his own club, so his lineup stays whole.
+void releaseExcessContracts(CTeam* club, const CTeam* managerClub)
+{
+    QList<CPlayer*> spare;
+    for (CPlayer* player : qAsConst(g_PlayerList))
+        if (player && !player->retired && player->FranchiseId == club->id && player->teamId != managerClub->id &&
+            player->GetContract(false, false) && !player->HasTryoutContract())
+            spare << player;
+    std::sort(spare.begin(), spare.end(), [](const CPlayer* a, const CPlayer* b) { return a->Overall < b->Overall; });
+    for (CPlayer* player : qAsConst(spare)) {
+        if (club->HasContractRoom(0, false))
+            return;
+        club->ReleasePlayer(player, true);
+    }
+    club->KiReleaseExcessContracts();
+}
+
+// Where AI LINES leaves a special-teams slot empty (a club short of defencemen gets penalty-kill units with
+// holes), the user drags a dressed player of the club into it in the lines editor.
+void fillEmptyUnitSlots(CTeam* club)
+{
+    QList<int32_t> skaters, goalies;
+    for (const CPlayer* player : qAsConst(g_PlayerList))
+        if (player && !player->retired && player->teamId == club->id && player->Dressed)
+            (player->Position == POSITION_GOALIE ? goalies : skaters) << player->id;
+    for (const int list : {int(TeamLineSet::PowerPlay5on4), int(TeamLineSet::PowerPlay5on3),
+                           int(TeamLineSet::PenaltyKill4on5), int(TeamLineSet::PenaltyKill3on5),
+                           int(TeamLineSet::FourOnFour), int(TeamLineSet::Goalies)}) {
+        const QList<int32_t>& pool = list == TeamLineSet::Goalies ? goalies : skaters;
+        QVector<int32_t>& unitSlots = club->lines.lists[list];
+        for (int i = 0; i < unitSlots.size(); ++i)
+            for (int32_t candidate : pool)
+                if (unitSlots.at(i) < 0 && !unitSlots.contains(candidate))
+                    unitSlots[i] = candidate;
+    }
+}
+
+// Short of healthy players for a lineup, the user calls up the best healthy players of his organisation from its
+// other clubs, for each group below what a lineup dresses: two goalies, six defencemen, twelve forwards.
+void callUpFromFarm(CTeam* club)
+{
+    const auto group = [](const CPlayer* player) {
+        return player->Position == POSITION_GOALIE ? 0 : player->Position <= POSITION_RIGHT_DEFENCE ? 1 : 2;
+    };
+    const int needed[3] = {2, 6, 12};
+    int healthy[3] = {0, 0, 0};
+    QList<CPlayer*> farm;
+    for (CPlayer* player : qAsConst(g_PlayerList)) {
+        if (!player || player->retired || !player->IsGameAvailable())
+            continue;
+        if (player->teamId == club->id && player->RosterStatus == 0)
+            ++healthy[group(player)];
+        else if (player->FranchiseId == club->id && player->teamId != club->id)
+            farm << player;
+    }
+    std::sort(farm.begin(), farm.end(), [](const CPlayer* a, const CPlayer* b) { return a->Overall > b->Overall; });
+    for (CPlayer* player : qAsConst(farm)) {
+        if (healthy[group(player)] >= needed[group(player)])
+            continue;
+        carryOutRosterMove(rostermoves::kMoveToTeam, club->id, player->id, g_CurrentManagerIndex);
+        if (player->teamId == club->id)
+            ++healthy[group(player)];
+    }
+}
+
+// Continue, day by day, until the world stands on `until`; the user's own games are played as they stop it, and he
+// answers each stop that asks him to act. A stop his answers do not clear would hold the day for good.
 bool continueUntil(NewGameWorkplace& workplace, CTeam* club, const QDate& until, QString& error)
 {
-    NoScreens hooks;
+    StopsTold hooks;
     int stuck = 0;
     while (workplace.state.current_date < until) {
+        hooks.told.clear();
         const ContinueRun run = progressWorld(PROGRESS_CONTINUE, hooks);
         if (run.daysSimulated > 0) {
             stuck = 0;
             continue;
         }
-        if (++stuck >= 3) {
-            error = QStringLiteral("the driver does not move on from %1")
-                        .arg(workplace.state.current_date.toString(Qt::ISODate));
+        if (++stuck >= 6) {
+            error = QStringLiteral("the driver does not move on from %1: %2")
+                        .arg(workplace.state.current_date.toString(Qt::ISODate), hooks.told.join(QStringLiteral("; ")));
             return false;
         }
-        if (club->HasGameToday() && !playOwnGameOfToday(workplace.sim, club)) {
-            error = QStringLiteral("the manager's game of %1 cannot be played")
-                        .arg(workplace.state.current_date.toString(Qt::ISODate));
+        for (const QString& told : qAsConst(hooks.told))
+            answerClubStop(club, told);
+        QString refusal;
+        if (club->HasGameToday() && !playOwnGameOfToday(workplace.sim, club, &refusal)) {
+            error = QStringLiteral("the manager's game of %1 cannot be played: %2")
+                        .arg(workplace.state.current_date.toString(Qt::ISODate), refusal);
             return false;
         }
     }
@@ -96,6 +185,101 @@ bool continueUntil(NewGameWorkplace& workplace, CTeam* club, const QDate& until,
 }
 
 }  // namespace
+
+void StopsTold::showMessage(const QString& title, const QString& text, const QString&)
+{
+    told << title + QStringLiteral(": ") + text;
+}
+
+void StopsTold::showLongMessage(const QString& title, const QString& text, const QString& ok)
+{
+    showMessage(title, text, ok);
+}
+
+void StopsTold::openRosterLimitDialog(int answer, int)
+{
+    told << QStringLiteral("roster limit %1").arg(answer);
+}
+
+void StopsTold::openEndOfCareerDialog()
+{
+    told << QStringLiteral("end of career");
+}
+
+void answerClubStop(CTeam* managerClub, const QString& told)
+{
+    // The stop's screens show the club in focus: his own or one of his farm teams.
+    CTeam* club = DATABASE::GetTeam(g_CurrentTeam);
+    if (!club)
+        club = managerClub;
+    if (told.contains(QLatin1String("lineup")) || told.contains(QLatin1String("injured player is dressed"))) {
+        club->KiPrepareLineup();
+        if (club->HasIncompleteLines())
+            fillEmptyUnitSlots(club);
+    }
+    else if (told.contains(QLatin1String("captains")))
+        club->KiAssignCaptains(true, false);
+    else if (told.contains(QLatin1String("Contract Maximum")))
+        releaseExcessContracts(club, managerClub);
+    else if (told.contains(QLatin1String("Protected List")))
+        club->KiClearPlayerProtectedList();
+    else if (told.startsWith(QLatin1String("roster limit")))
+        club->ReleasePlayer(DATABASE::GetPlayer(g_SelectedPlayerId), true);
+    else if (told.contains(QLatin1String("Too many players on the Active Roster")))
+        trimActiveRoster(club);
+    else if (told.contains(QLatin1String("Roster")) || told.contains(QLatin1String("Payroll")) ||
+             told.contains(QLatin1String("prospects")))
+        club->KiCheckRoster(true);
+}
+
+bool playOwnGameOfToday(CSim& sim, CTeam* managerClub, QString* refusal)
+{
+    CLeague* league = DATABASE::GetLeague(managerClub->leagueId);
+    if (!league)
+        return false;
+    for (Game* game : league->m_lGames) {
+        if (!game || !game->IsToday() || game->m_bPlayed ||
+            (game->m_nHomeTeamId != managerClub->id && game->m_nAwayTeamId != managerClub->id))
+            continue;
+        MatchDayGame match;
+        match.game = game;
+        match.league = league;
+        QString lastRefusal;
+        const QMetaObject::Connection told = QObject::connect(
+            &sim, &CSim::openMessageDialog,
+            [&lastRefusal](const QString& title, const QString& text) {
+                lastRefusal = title + QStringLiteral(": ") + text;
+            });
+        bool prepared = prepareMatchDayGame(sim, match);
+        if (!prepared) {
+            // What the user does when the check refuses his lineup: the lines editor's AI LINES.
+            managerClub->KiPrepareLineup();
+            prepared = prepareMatchDayGame(sim, match);
+        }
+        if (!prepared) {
+            // Still short (injuries after the roster was cut to the league's maximum): he calls his players back
+            // from the reserve list, then AI LINES again.
+            for (CPlayer* player : qAsConst(g_PlayerList))
+                if (player && player->teamId == managerClub->id && player->RosterStatus == 3)
+                    carryOutRosterMove(rostermoves::kToActiveRoster, managerClub->id, player->id,
+                                       g_CurrentManagerIndex);
+            managerClub->KiPrepareLineup();
+            prepared = prepareMatchDayGame(sim, match);
+        }
+        if (!prepared) {
+            // Still short: he calls players up from his farm clubs, puts the injured on the injury list so the
+            // active roster fits (AI LINES comes with it).
+            callUpFromFarm(managerClub);
+            trimActiveRoster(managerClub);
+            prepared = prepareMatchDayGame(sim, match);
+        }
+        QObject::disconnect(told);
+        if (refusal)
+            *refusal = lastRefusal;
+        return prepared && simulatePreparedGame(sim);
+    }
+    return false;
+}
 
 QHash<int32_t, TeamStatLine> leagueClubLines(const CLeague* league)
 {
@@ -303,6 +487,7 @@ OpeningGame startOpeningGame(ProgressSink& progress, UserMessages& messages)
     game.folderName = started.folderName;
     return game;
 }
+
 
 bool playOpeningSeason(const QString& quickStartDir, uint32_t seed, int days, LeagueFigures& figures, QString& error)
 {

@@ -8,7 +8,12 @@
 #include <QtCore/QVector>
 #include <cstdint>
 
+#include "sim/continue_driver.h"
+
+#include <QtCore/QStringList>
+
 class CLeague;
+class CSim;
 class CTeam;
 class ProgressSink;
 class UserMessages;
@@ -72,6 +77,30 @@ struct OpeningGame {
     QString error;
 };
 OpeningGame startOpeningGame(ProgressSink& progress, UserMessages& messages);
+
+// The driver's hooks as the user meets them: what each stop told him (messages and the roster-limit dialog), kept
+// until the caller clears `told`.
+class StopsTold : public ContinueDriverHooks
+{
+public:
+    void showMessage(const QString& title, const QString& text, const QString& ok) override;
+    void showLongMessage(const QString& title, const QString& text, const QString& ok) override;
+    void openRosterLimitDialog(int answer, int team) override;
+    void openEndOfCareerDialog() override;
+    QStringList told;
+};
+
+// What the user does about a stop of the club checks, from its message (`told` of StopsTold): the lines editor's
+// AI LINES for the lineup, the roster screen's moves to the reserve list for a long active roster, the roster check
+// for the league's other roster rules, the captains, the release of a player who cleared waivers. The news the
+// checks tell him needs nothing but reading. `managerClub` is his own club; the stop's club is the one in focus.
+void answerClubStop(CTeam* managerClub, const QString& told);
+
+// The manager's own game of today, played as SIM GAME plays it from the match day: when the check refuses his
+// lineup, AI LINES; then his players called back from the reserve list and AI LINES again; then players called
+// up from his farm clubs for the positions a lineup is short of, the active roster trimmed and AI LINES once more.
+// False when he has no game today or it cannot be played; `refusal` gets the match day's last message.
+bool playOwnGameOfToday(CSim& sim, CTeam* managerClub, QString* refusal = nullptr);
 
 // Plays the opening world from `quickStartDir` as a new user does: the modern road with the leagues the dialog
 // offers, the manager on the first club of the top league, then the continue driver day by day from the top
