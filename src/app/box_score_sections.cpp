@@ -1,7 +1,7 @@
 // The box score's sections built from the game record, its events and the players' lines for the game.
 #include "app/box_score_sections.h"
 
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "database/database.h"
 #include "foundation/date_text.h"
 #include "foundation/globals.h"

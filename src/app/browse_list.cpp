@@ -1,7 +1,7 @@
 // The player browse list with wrap-around.
 #include "app/browse_list.h"
 
-#include "app/app_globals.h"
+#include "foundation/app_globals.h"
 #include "world/players/player.h"
 
 #include <QtCore/QList>

@@ -1,8 +1,8 @@
 // Replacing the open game: its save and close, the read of a saved game, a new game over it, the league menu's nation.
 #include "app/game_loading.h"
 
-#include "app/app_globals.h"
-#include "app/screen_history.h"
+#include "foundation/app_globals.h"
+#include "foundation/screen_history.h"
 #include "database/database.h"
 #include "database/game_folder.h"
 #include "foundation/file_utils.h"
@@ -14,7 +14,7 @@
 #include "world/leagues/league.h"
 #include "world/leagues/top_league.h"
 #include "world/personal.h"
-#include "world/settings.h"
+#include "foundation/settings.h"
 #include "world/teams/team.h"
 
 #include <QtCore/QCoreApplication>

@@ -15,7 +15,7 @@
 #include "world/personal.h"
 #include "world/players/contract.h"
 #include "world/players/player.h"
-#include "world/settings.h"
+#include "foundation/settings.h"
 #include "world/shortlist.h"
 #include "world/teams/team.h"
 #include "world/tournaments/tournament.h"

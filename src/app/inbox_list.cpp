@@ -6,7 +6,7 @@
 #include "foundation/inbox_answers.h"
 #include "news/message.h"
 #include "news/storyline.h"
-#include "app/app_globals.h"
+#include "foundation/app_globals.h"
 #include "world/personal.h"
 #include "world/players/player.h"
 #include "world/teams/team.h"

@@ -1,13 +1,13 @@
 // The live game's coaching rule, sound files, arena picture and stored speeds.
 #include "app/live_game_setup.h"
 
-#include "app/settings_file.h"
+#include "foundation/settings_file.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "sim/sim.h"
 #include "world/person.h"
 #include "world/personal.h"
-#include "world/settings.h"
+#include "foundation/settings.h"
 #include "world/teams/team.h"
 #include "world/world_state.h"
 

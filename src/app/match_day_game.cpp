@@ -1,7 +1,7 @@
 // The match day's game: its selection and preparation before the lines editor, and its selection afterwards.
 #include "app/match_day_game.h"
 
-#include "app/app_globals.h"
+#include "foundation/app_globals.h"
 #include "foundation/globals.h"
 #include "sim/sim.h"
 #include "world/leagues/game.h"

@@ -1,7 +1,7 @@
 // The scoreboard's numbers and penalty clocks, the ticker's colours and the fatigue bar widths.
 #include "app/match_panel_rules.h"
 
-#include "app/skin_style.h"
+#include "services/skin_style.h"
 #include "app/upper_area_texts.h"
 #include "foundation/date_text.h"
 #include "world/players/player.h"

@@ -15,7 +15,7 @@
 #include "world/leagues/league.h"
 #include "world/personal.h"
 #include "world/players/player.h"
-#include "world/settings.h"
+#include "foundation/settings.h"
 #include "world/teams/team.h"
 #include "world/world_state.h"
 

@@ -1,7 +1,7 @@
 // The player tables' paging, width rule and viewer context, and the columns and cells of the info views.
 #include "app/player_table_cells.h"
 
-#include "app/app_globals.h"
+#include "foundation/app_globals.h"
 #include "database/database.h"
 #include "foundation/date_text.h"
 #include "foundation/display_words.h"

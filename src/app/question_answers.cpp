@@ -1,7 +1,7 @@
 // The yes of each question type: staff hires and releases, resignations, a tournament deleted, the relayed requests.
 #include "app/question_answers.h"
 
-#include "app/app_globals.h"
+#include "foundation/app_globals.h"
 #include "app/question_texts.h"
 #include "database/database.h"
 #include "world/personal.h"

@@ -2,8 +2,8 @@
 // history entry.
 #include "app/schedule_day.h"
 
-#include "app/app_globals.h"
-#include "app/screen_history.h"
+#include "foundation/app_globals.h"
+#include "foundation/screen_history.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "world/leagues/game.h"

@@ -1,10 +1,10 @@
 // The start screen's rules: first-update message, CONTINUE, geometry, caption styles, texts and logo strip.
 #include "app/start_screen_rules.h"
 
-#include "app/app_globals.h"
-#include "app/shell_utilities.h"
-#include "app/trace_log.h"
-#include "app/version.h"
+#include "foundation/app_globals.h"
+#include "services/shell_utilities.h"
+#include "foundation/trace_log.h"
+#include "foundation/version.h"
 #include "foundation/globals.h"
 
 #include <QtCore/QCoreApplication>

@@ -2,7 +2,7 @@
 // the tabs disabled, hidden or renamed by the state of the league and team.
 #include "app/sub_menu_buttons.h"
 
-#include "app/app_globals.h"
+#include "foundation/app_globals.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "world/game_settings.h"
@@ -10,7 +10,7 @@
 #include "world/leagues/league_rules.h"
 #include "world/personal.h"
 #include "world/players/player.h"
-#include "world/settings.h"
+#include "foundation/settings.h"
 #include "world/teams/team.h"
 #include "world/tournaments/tournament.h"
 

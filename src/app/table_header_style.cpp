@@ -1,7 +1,7 @@
 // Table header style sheets from the skin's templates.
 #include "app/table_header_style.h"
 
-#include "world/settings.h"
+#include "foundation/settings.h"
 #include "world/teams/team.h"
 
 #include <QtGui/QColor>

@@ -1,7 +1,7 @@
 // The top bar's texts and the view rules of its screen relays.
 #include "app/upper_area_texts.h"
 
-#include "app/app_globals.h"
+#include "foundation/app_globals.h"
 #include "app/finish_today.h"
 #include "database/database.h"
 #include "foundation/date_text.h"
@@ -10,7 +10,7 @@
 #include "world/leagues/league_rules.h"
 #include "world/teams/team.h"
 #include "world/tournaments/tournament.h"
-#include "world/settings.h"
+#include "foundation/settings.h"
 #include "world/stat_lines.h"
 #include "world/world_state.h"
 

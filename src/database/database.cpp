@@ -9,8 +9,8 @@
 #include "sim/sim.h"
 #include "database/storyline_roles.h"
 
-#include "app/app_globals.h"
-#include "app/trace_log.h"
+#include "foundation/app_globals.h"
+#include "foundation/trace_log.h"
 #include "foundation/globals.h"
 #include "foundation/stream_utils.h"
 #include "foundation/text_engine.h"

@@ -1,6 +1,6 @@
 // CSim: one game step: the dispatch by game state, the play step with its action resolver, the loose-puck
 // contest, the clock and the splitting of the step's text into play-by-play lines.
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "engine/play_by_play_texts.h"
 #include "sim/sim.h"
 #include "foundation/random_generator.h"

@@ -1,7 +1,7 @@
 // Game texts: the scoring summary of a played game, a player's game line and win-loss record texts.
 #include "foundation/game_texts.h"
 
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "foundation/chelper.h"
 #include "foundation/date_text.h"
 #include "foundation/globals.h"

@@ -1,9 +1,9 @@
 // Inbox answer links and the handling of the manager's answers.
 #include "foundation/inbox_answers.h"
 
-#include "app/app_globals.h"
+#include "foundation/app_globals.h"
 #include "app/inbox_list.h"
-#include "app/request_receivers.h"
+#include "foundation/request_receivers.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"

@@ -1,7 +1,7 @@
 // A team's player lists by kind and a league's player lists by code, filled into the program-wide result lists.
 #include "foundation/player_lists.h"
 
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "database/database.h"
 #include "foundation/chelper.h"
 #include "foundation/globals.h"

@@ -1,7 +1,7 @@
 // The text engine object and its records: creation, template-text normalisation, loading and clearing.
 #include "foundation/text_engine.h"
 
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "foundation/globals.h"
 
 #include <QtCore/QDir>

@@ -1,7 +1,7 @@
 // Reading the text template file: categories, variants, their texts, conditions and exclusion links.
 #include "foundation/text_engine.h"
 
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>

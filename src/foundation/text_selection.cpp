@@ -1,7 +1,7 @@
 // Choosing a variant of a text category: rotation, per-game chances, once-per rules, exclusions and conditions.
 #include "foundation/text_engine.h"
 
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "world/players/contract.h"

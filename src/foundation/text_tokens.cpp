@@ -1,7 +1,7 @@
 // Filling the tokens of a chosen text from the objects of the request: lookups, the scanner and the token groups.
 #include "foundation/text_engine.h"
 
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "foundation/date_text.h"
 #include "foundation/game_texts.h"
 #include "foundation/globals.h"

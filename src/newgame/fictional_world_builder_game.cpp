@@ -2,8 +2,8 @@
 // and the hand-over to the manager creation.
 #include "newgame/fictional_world_builder.h"
 
-#include "app/app_globals.h"
-#include "app/screen_history.h"
+#include "foundation/app_globals.h"
+#include "foundation/screen_history.h"
 #include "database/database.h"
 #include "database/game_folder.h"
 #include "engine/tactic.h"

@@ -1,7 +1,7 @@
 // STORYLINE_ENGINE: starting a storyline when the world raises an event, and preparing its first article.
 #include "news/storyline.h"
 
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "database/storyline_conditions.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"

@@ -2,8 +2,8 @@
 // re-sorting of the leaderboards.
 #include "sim/continue_driver.h"
 
-#include "app/app_globals.h"
-#include "app/trace_log.h"
+#include "foundation/app_globals.h"
+#include "foundation/trace_log.h"
 #include "database/league_event_calendar.h"
 #include "foundation/globals.h"
 #include "database/database.h"

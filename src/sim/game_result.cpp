@@ -2,7 +2,7 @@
 // group tables and knockout series, then the post-game pass.
 #include "sim/sim.h"
 
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "foundation/globals.h"
 #include "world/leagues/game.h"
 #include "world/leagues/league_rules.h"

@@ -1,7 +1,7 @@
 // The day advance's world-wide dated routines and the end of the day: the date moves on and the game autosaves.
 #include "sim/day_advance.h"
 
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "sim/league_day.h"

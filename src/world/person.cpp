@@ -9,7 +9,7 @@
 #include "world/face_data.h"
 #include "world/name_table.h"
 #include "world/person_services.h"
-#include "world/settings.h"
+#include "foundation/settings.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QImage>

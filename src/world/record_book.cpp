@@ -1,7 +1,7 @@
 // Record-book entries, the stored world references they use, and the "records.dat" stream.
 #include "world/record_book.h"
 
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "foundation/globals.h"
 #include "foundation/stream_utils.h"
 

@@ -2,7 +2,7 @@
 // figures and the fallbacks for a selection that names nothing, on hand-built games and on a game really played.
 #include "app/box_score_sections.h"
 
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "sim/sim.h"

@@ -1,8 +1,8 @@
 // Replacing the open game without widgets: its save and close, a failed save that keeps it, reading a saved game
 // (and folders that cannot be read, told apart from another data version), and the league menu's nation.
-#include "app/app_globals.h"
+#include "foundation/app_globals.h"
 #include "app/game_loading.h"
-#include "app/screen_history.h"
+#include "foundation/screen_history.h"
 #include "database/database.h"
 #include "foundation/progress_sink.h"
 #include "foundation/text_engine.h"
@@ -12,7 +12,7 @@
 #include "world/leagues/top_league.h"
 #include "world/nation.h"
 #include "world/personal.h"
-#include "world/settings.h"
+#include "foundation/settings.h"
 
 #include <QtCore/QFile>
 #include <functional>

@@ -3,7 +3,7 @@
 #include "app/inbox_list.h"
 
 #include "ai/trade_offer.h"
-#include "app/app_globals.h"
+#include "foundation/app_globals.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "news/message.h"

@@ -2,12 +2,12 @@
 // that exist, and the speeds and watch mode kept in the settings file.
 #include "app/live_game_setup.h"
 
-#include "app/settings_file.h"
+#include "foundation/settings_file.h"
 #include "foundation/globals.h"
 #include "support/test_environment.h"
 #include "world/person.h"
 #include "world/personal.h"
-#include "world/settings.h"
+#include "foundation/settings.h"
 #include "world/teams/team.h"
 
 #include <QtCore/QDir>

@@ -1,7 +1,7 @@
 // The player profile's history entry: the six values in their stored order, and what a damaged slot reads as.
-#include "app/app_globals.h"
+#include "foundation/app_globals.h"
 #include "app/player_profile_history.h"
-#include "app/screen_history.h"
+#include "foundation/screen_history.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The player profile's own link schemes, the tournament of a game's key, and the outside player database's pages.
 #include "app/player_profile_links.h"
-#include "app/web_addresses.h"
+#include "services/web_addresses.h"
 #include "foundation/globals.h"
 #include "world/leagues/game.h"
-#include "world/settings.h"
+#include "foundation/settings.h"
 #include "world/tournaments/tournament.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // manager's resignations, a tournament deleted, the requests handed on, and nothing changed where nothing fits.
 #include "app/question_answers.h"
 
-#include "app/app_globals.h"
+#include "foundation/app_globals.h"
 #include "app/question_texts.h"
 #include "support/staff_question_world.h"
 #include "world/tournaments/tournament.h"

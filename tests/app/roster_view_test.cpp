@@ -2,10 +2,10 @@
 // national teams), the shortlist rules, the column-set combo in both modes, the pages and the history entry.
 #include "app/roster_view.h"
 
-#include "app/app_globals.h"
+#include "foundation/app_globals.h"
 #include "app/roster_column_sets.h"
 #include "app/roster_pages.h"
-#include "app/screen_history.h"
+#include "foundation/screen_history.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "support/fixture_world.h"

@@ -1,5 +1,5 @@
 // The table of screens and the selection values the openers pass to the top bar.
-#include "app/app_globals.h"
+#include "foundation/app_globals.h"
 #include "app/screen_opening.h"
 #include "app/screen_table.h"
 #include "database/database.h"

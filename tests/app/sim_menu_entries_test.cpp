@@ -2,7 +2,7 @@
 // their places, and today's game for the manager's club.
 #include "app/sim_menu_entries.h"
 
-#include "app/app_globals.h"
+#include "foundation/app_globals.h"
 #include "database/database.h"
 #include "database/league_event_calendar.h"
 #include "foundation/date_text.h"

@@ -1,6 +1,6 @@
 // The TEAM + LEAGUE CONTROLS and MANAGER panels' contents for a world state: selector lists and their order, the
 // arrows' steps, which entries show, and which draft each draft entry stands for (never a missing one).
-#include "app/app_globals.h"
+#include "foundation/app_globals.h"
 #include "app/manager_menu_entries.h"
 #include "app/team_league_menu_entries.h"
 #include "database/database.h"

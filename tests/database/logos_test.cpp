@@ -7,7 +7,7 @@
 #include "support/test_pictures.h"
 #include "world/leagues/league.h"
 #include "world/logo_counters.h"
-#include "world/settings.h"
+#include "foundation/settings.h"
 #include "world/teams/team.h"
 #include "world/world_state.h"
 

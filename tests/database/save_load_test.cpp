@@ -8,7 +8,7 @@
 #include "support/saved_game_folder.h"
 #include "support/scoped_globals.h"
 #include "support/test_environment.h"
-#include "app/app_globals.h"
+#include "foundation/app_globals.h"
 #include "sim/sim.h"
 #include "world/leagues/game.h"
 #include "world/game_settings.h"

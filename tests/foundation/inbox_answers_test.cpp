@@ -1,5 +1,5 @@
 // Tests of the inbox answer links and the answer processor, over a small message store.
-#include "app/app_globals.h"
+#include "foundation/app_globals.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/inbox_answers.h"

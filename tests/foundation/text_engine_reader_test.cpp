@@ -1,6 +1,6 @@
 // Tests of the text template reader and the text engine's lifetime: categories, variants, texts, conditions,
 // chances, exclusion links, and damaged or odd template files.
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "foundation/globals.h"
 #include "foundation/text_engine.h"
 #include "support/test_environment.h"

@@ -1,5 +1,5 @@
 // Tests of text selection: rotation, conditions, per-game chances, exclusions, the result ring and the trace prefix.
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "foundation/text_engine.h"

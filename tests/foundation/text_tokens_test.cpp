@@ -1,5 +1,5 @@
 // Tests of the text tokens: the context lookups, the scanner and the token groups on a small world.
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "foundation/text_engine.h"

@@ -23,7 +23,7 @@
 #include "world/players/player_role.h"
 #include "world/players/player_template.h"
 #include "world/leagues/league.h"
-#include "world/settings.h"
+#include "foundation/settings.h"
 #include "world/teams/team.h"
 #include "world/world_state.h"
 

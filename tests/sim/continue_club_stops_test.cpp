@@ -1,6 +1,6 @@
 // The continue driver's stops for the manager to act: the last days of the season, the end of his career, his
 // national team's games, and the checks of the human clubs with the computer's repairs, run through the driver.
-#include "app/app_globals.h"
+#include "foundation/app_globals.h"
 #include "database/database.h"
 #include "database/league_event_calendar.h"
 #include "foundation/globals.h"

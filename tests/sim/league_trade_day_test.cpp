@@ -4,7 +4,7 @@
 // central scouts' three lists with their news, the 1 July preferred number and the off-ice incident answer.
 #include "ai/trade_history.h"
 #include "ai/trade_offer.h"
-#include "app/app_globals.h"
+#include "foundation/app_globals.h"
 #include "database/concern_table.h"
 #include "database/database.h"
 #include "database/league_event_calendar.h"

@@ -1,6 +1,6 @@
 // Simulating days on a generated world: which games are played, the date advance and its autosave, and the
 // continue driver's targets, events and end of run.
-#include "app/app_globals.h"
+#include "foundation/app_globals.h"
 #include "database/database.h"
 #include "database/league_event_calendar.h"
 #include "foundation/globals.h"

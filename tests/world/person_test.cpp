@@ -8,7 +8,7 @@
 #include "world/name_table.h"
 #include "world/person.h"
 #include "world/person_services.h"
-#include "world/settings.h"
+#include "foundation/settings.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QDataStream>

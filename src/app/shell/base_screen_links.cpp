@@ -1,7 +1,7 @@
 // BaseScreen: the link dispatcher, which turns a clicked link target into a selection and an opened screen.
 #include "app/shell/base_screen.h"
 
-#include "app/app_globals.h"
+#include "foundation/app_globals.h"
 #include "app/inbox_list.h"
 #include "app/link_targets.h"
 #include "app/shell/screen_base.h"

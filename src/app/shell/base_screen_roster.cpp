@@ -3,7 +3,7 @@
 
 #include "app/object_slots.h"
 #include "app/roster_view.h"
-#include "app/screen_history.h"
+#include "foundation/screen_history.h"
 #include "app/shell/screen_request_groups.h"
 #include "ui/navigation/button_label.h"
 #include "ui/navigation/upper_area.h"

@@ -2,7 +2,7 @@
 #include "app/shell/base_screen.h"
 
 #include "app/object_slots.h"
-#include "app/screen_history.h"
+#include "foundation/screen_history.h"
 #include "app/screen_opening.h"
 #include "database/database.h"
 #include "ui/navigation/upper_area.h"

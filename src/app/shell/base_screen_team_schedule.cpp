@@ -2,7 +2,7 @@
 #include "app/shell/base_screen.h"
 
 #include "app/object_slots.h"
-#include "app/screen_history.h"
+#include "foundation/screen_history.h"
 #include "ui/screens/schedule/team_schedule_screen.h"
 
 #include <QtCore/QMetaObject>

@@ -2,10 +2,10 @@
 #include "app/shell/base_screen.h"
 #include "app/shell/top_bar_wiring.h"
 
-#include "app/app_globals.h"
+#include "foundation/app_globals.h"
 #include "app/object_slots.h"
-#include "app/request_receivers.h"
-#include "app/trace_message.h"
+#include "foundation/request_receivers.h"
+#include "foundation/trace_message.h"
 #include "ui/navigation/upper_area.h"
 
 #include <QtCore/QMetaObject>

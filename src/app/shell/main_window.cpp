@@ -1,14 +1,14 @@
 // Main: construction, the initialisation stage and the close sequence.
 #include "app/shell/main_window.h"
 
-#include "app/app_globals.h"
-#include "app/base_folders.h"
-#include "app/hints.h"
-#include "app/settings_file.h"
+#include "foundation/app_globals.h"
+#include "services/base_folders.h"
+#include "services/hints.h"
+#include "foundation/settings_file.h"
 #include "app/shell/base_screen.h"
 #include "app/shell/shell_environment.h"
-#include "app/trace_log.h"
-#include "app/trace_message.h"
+#include "foundation/trace_log.h"
+#include "foundation/trace_message.h"
 #include "database/database.h"
 #include "foundation/chelper.h"
 #include "foundation/globals.h"
@@ -19,7 +19,7 @@
 #include "world/game_settings.h"
 #include "world/logo_counters.h"
 #include "world/save_slot_index.h"
-#include "world/settings.h"
+#include "foundation/settings.h"
 #include "world/world_state.h"
 
 #include <QtCore/QDir>

@@ -1,7 +1,7 @@
 // BaseDialog: the covering widget, the panel, the header and the standard buttons.
 #include "ui/dialogs/base_dialog.h"
 
-#include "app/app_globals.h"
+#include "foundation/app_globals.h"
 #include "app/dialog_geometry.h"
 
 #include <QtGui/QPainter>

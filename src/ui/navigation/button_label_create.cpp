@@ -2,9 +2,9 @@
 #include "ui/navigation/button_label.h"
 
 #include "app/sub_menu_buttons.h"
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "ui/widgets/request_entries.h"
-#include "world/settings.h"
+#include "foundation/settings.h"
 
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>

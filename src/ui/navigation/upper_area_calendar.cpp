@@ -1,7 +1,7 @@
 // UpperArea: the calendar panel's day buttons, which browse the club's games of later days, and finish-today.
 #include "ui/navigation/upper_area.h"
 
-#include "app/app_globals.h"
+#include "foundation/app_globals.h"
 #include "app/calendar_browsing.h"
 #include "app/finish_today.h"
 #include "app/match_day_game.h"

@@ -1,7 +1,7 @@
 // PlayerTable: a rebuild's frame, the views' shared header and row widgets, and the rows' hidden values.
 #include "ui/tables/player_table.h"
 
-#include "app/app_globals.h"
+#include "foundation/app_globals.h"
 #include "app/player_table_cells.h"
 #include "app/table_header_style.h"
 #include "database/database.h"

@@ -1,7 +1,7 @@
 // GameLabel: layout, filling from the schedule values of the core, and the buttons that open the game screens.
 #include "ui/widgets/schedule_game_box.h"
 
-#include "app/app_globals.h"
+#include "foundation/app_globals.h"
 #include "app/match_day_game.h"
 #include "app/schedule_game_texts.h"
 #include "database/database.h"

@@ -2,8 +2,8 @@
 #include "world/leagues/league.h"
 #include "world/leagues/top_league.h"
 
-#include "app/app_globals.h"
-#include "app/trace_log.h"
+#include "foundation/app_globals.h"
+#include "foundation/trace_log.h"
 #include "foundation/globals.h"
 #include "foundation/text_engine.h"
 #include "world/leagues/game.h"

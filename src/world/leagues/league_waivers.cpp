@@ -1,5 +1,5 @@
 // CLeague's waiver list: placing players on it, the daily countdown, claims and clearances.
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/world_queries.h"

@@ -2,7 +2,7 @@
 // whether a restricted player's qualifying offer may be two-way.
 #include "world/players/contract_talks.h"
 
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "foundation/display_words.h"
 #include "foundation/globals.h"
 #include "foundation/number_text.h"

@@ -1,7 +1,7 @@
 // CTeam: loading the team logo on first use, with a random logo for a team that has none, and the logo counters.
 #include "world/teams/team.h"
 
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "database/database.h"
 #include "sim/sim.h"
 #include "world/logo_counters.h"

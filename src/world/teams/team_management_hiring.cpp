@@ -2,7 +2,7 @@
 // an unemployed human, the chains of vacancies, and the test for local staff.
 #include "world/teams/team.h"
 
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"

@@ -1,7 +1,7 @@
 // CTeam: the end of a team's tournament duty, the upset achievement of a series win and the top-players rating.
 #include "world/teams/team.h"
 
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "foundation/globals.h"
 #include "news/achievements.h"
 #include "sim/pending_league_steps.h"

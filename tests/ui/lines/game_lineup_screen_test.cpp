@@ -3,9 +3,9 @@
 // slot highlight, and pictures of the pre-game editor on the X server.
 #include "ui/screens/lines/game_lineup_screen.h"
 
-#include "app/app_globals.h"
+#include "foundation/app_globals.h"
 #include "app/game_lineup_rules.h"
-#include "app/screen_history.h"
+#include "foundation/screen_history.h"
 #include "app/shell/base_screen.h"
 #include "app/shell/main_window.h"
 #include "database/database.h"

@@ -2,10 +2,10 @@
 // through the load dialog, the top bar's CONTINUE to the user's first game day, then PLAY GAME, the lines, the preview, the live game, the final
 // score and a box score whose scoring summary names every scorer. On the X server, the same road at 1440 x 900 and
 // at 1920 x 1080 leaves pictures of the preview, the live game, the final score and the box score.
-#include "app/app_globals.h"
+#include "foundation/app_globals.h"
 #include "app/finish_today.h"
 #include "app/modern_game_start.h"
-#include "app/settings_file.h"
+#include "foundation/settings_file.h"
 #include "app/shell/base_screen.h"
 #include "app/shell/main_window.h"
 #include "app/shell/screen_base.h"
@@ -43,7 +43,7 @@
 #include "world/leagues/league.h"
 #include "world/personal.h"
 #include "world/players/player.h"
-#include "world/settings.h"
+#include "foundation/settings.h"
 #include "world/stat_lines.h"
 #include "world/teams/team.h"
 #include "world/world_state.h"

@@ -2,7 +2,7 @@
 // the selected game and the notable-players text, on the fixture world.
 #include "support/fixture_world.h"
 
-#include "app/app_globals.h"
+#include "foundation/app_globals.h"
 #include "foundation/globals.h"
 #include "foundation/text_engine.h"
 #include "world/leagues/game.h"

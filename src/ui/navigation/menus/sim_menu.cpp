@@ -1,7 +1,7 @@
 // SimMenu: building the panel from the world's contents and passing each entry's mode to the top bar.
 #include "ui/navigation/menus/sim_menu.h"
 
-#include "app/app_globals.h"
+#include "foundation/app_globals.h"
 #include "app/match_day_game.h"
 #include "app/sim_menu_entries.h"
 #include "database/database.h"

@@ -1,7 +1,7 @@
 // TeamLeagueMenu: building the panel and acting on its entries.
 #include "ui/navigation/menus/team_league_menu.h"
 
-#include "app/app_globals.h"
+#include "foundation/app_globals.h"
 #include "app/team_league_menu_entries.h"
 #include "app/upper_area_texts.h"
 #include "database/database.h"
@@ -10,7 +10,7 @@
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_calendar_support.h"
-#include "world/settings.h"
+#include "foundation/settings.h"
 #include "world/teams/team.h"
 #include "ui/widgets/request_entries.h"
 

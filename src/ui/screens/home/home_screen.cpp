@@ -1,9 +1,9 @@
 // HomeScreen: the boxes' contents from the settings, their places, and their requests relayed to the framework.
 #include "ui/screens/home/home_screen.h"
 
-#include "app/app_globals.h"
+#include "foundation/app_globals.h"
 #include "app/home_boxes.h"
-#include "app/screen_history.h"
+#include "foundation/screen_history.h"
 #include "app/screen_table.h"
 #include "database/database.h"
 #include "foundation/globals.h"
@@ -11,7 +11,7 @@
 #include "ui/widgets/player_context_menu.h"
 #include "world/leagues/league.h"
 #include "world/personal.h"
-#include "world/settings.h"
+#include "foundation/settings.h"
 #include "world/teams/team.h"
 
 #include <QtCore/QVariant>

@@ -1,12 +1,12 @@
 // GamePreviewScreen: construction, the match-up boxes and the two roads into the game.
 #include "ui/screens/matchday/game_preview_screen.h"
 
-#include "app/app_globals.h"
+#include "foundation/app_globals.h"
 #include "app/game_preview_figures.h"
 #include "app/game_preview_roads.h"
 #include "app/match_up_figures.h"
 #include "app/pregame_notes.h"
-#include "app/screen_history.h"
+#include "foundation/screen_history.h"
 #include "app/upper_area_texts.h"
 #include "foundation/globals.h"
 #include "sim/sim.h"

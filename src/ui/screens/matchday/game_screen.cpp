@@ -1,7 +1,7 @@
 // GameScreen: construction (sounds, background, timers, buttons, panels) and the roads to the other in-game pages.
 #include "ui/screens/matchday/game_screen.h"
 
-#include "app/app_globals.h"
+#include "foundation/app_globals.h"
 #include "app/live_game_setup.h"
 #include "sim/live_game_pacing.h"
 #include "sim/sim.h"

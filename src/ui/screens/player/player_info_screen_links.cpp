@@ -2,7 +2,7 @@
 // "League" and "Score".
 #include "ui/screens/player/player_info_screen.h"
 
-#include "app/app_globals.h"
+#include "foundation/app_globals.h"
 #include "app/player_profile_links.h"
 #include "app/profile_table.h"
 #include "database/database.h"

@@ -1,7 +1,7 @@
 // SimScreen: building the screen, the progress reports and the stop button.
 #include "ui/screens/sim/sim_screen.h"
 
-#include "app/app_globals.h"
+#include "foundation/app_globals.h"
 #include "app/screen_table.h"
 #include "app/sim_screen_games.h"
 #include "foundation/chelper.h"

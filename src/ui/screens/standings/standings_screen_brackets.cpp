@@ -1,7 +1,7 @@
 // StandingsScreen: the bracket containers, the tournament pages and the message of a tournament still to come.
 #include "ui/screens/standings/standings_screen.h"
 
-#include "app/app_globals.h"
+#include "foundation/app_globals.h"
 #include "app/bracket_slots.h"
 #include "app/group_tables.h"
 #include "app/standings_rows.h"

@@ -1,7 +1,7 @@
 // StandingsScreen: the start of every page and the table blocks of the league and group tables.
 #include "ui/screens/standings/standings_screen.h"
 
-#include "app/app_globals.h"
+#include "foundation/app_globals.h"
 #include "app/bracket_slots.h"
 #include "app/standings_rows.h"
 #include "database/database.h"

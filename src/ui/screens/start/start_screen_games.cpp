@@ -2,7 +2,7 @@
 #include "ui/screens/start/start_screen.h"
 
 #include "app/game_loading.h"
-#include "app/shell_utilities.h"
+#include "services/shell_utilities.h"
 #include "app/start_screen_rules.h"
 #include "database/database.h"
 #include "foundation/globals.h"

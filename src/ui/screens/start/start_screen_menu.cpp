@@ -2,7 +2,7 @@
 #include "ui/screens/start/start_screen.h"
 
 #include "app/start_screen_rules.h"
-#include "app/web_addresses.h"
+#include "services/web_addresses.h"
 #include "platform/platform.h"
 #include "ui/widgets/buttons.h"
 

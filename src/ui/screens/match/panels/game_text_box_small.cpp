@@ -3,7 +3,7 @@
 
 #include "app/match_panel_rules.h"
 #include "sim/sim.h"
-#include "world/settings.h"
+#include "foundation/settings.h"
 
 #include <QtWidgets/QLabel>
 
