@@ -9,7 +9,7 @@
 #include "database/database.h"
 #include "foundation/progress_sink.h"
 #include "foundation/random_generator.h"
-#include "foundation/text_engine.h"
+#include "world/texts/text_engine.h"
 #include "foundation/user_messages.h"
 #include "newgame/fictional_world_builder.h"
 #include "newgame/game_initialiser.h"

@@ -5,7 +5,7 @@
 #include "app/upper_area_texts.h"
 #include "database/database.h"
 #include "foundation/date_text.h"
-#include "foundation/game_texts.h"
+#include "world/texts/game_texts.h"
 #include "foundation/globals.h"
 #include "sim/sim.h"
 #include "world/injury_type.h"

@@ -4,7 +4,7 @@
 #include "app/standings_rows.h"
 
 #include "foundation/chelper.h"
-#include "foundation/game_texts.h"
+#include "world/texts/game_texts.h"
 #include "foundation/globals.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"

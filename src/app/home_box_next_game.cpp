@@ -4,7 +4,7 @@
 #include "app/home_boxes.h"
 #include "database/database.h"
 #include "foundation/date_text.h"
-#include "foundation/game_texts.h"
+#include "world/texts/game_texts.h"
 #include "foundation/globals.h"
 #include "world/arena.h"
 #include "world/leagues/game.h"

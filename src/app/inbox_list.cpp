@@ -3,7 +3,7 @@
 
 #include "ai/trade_offer.h"
 #include "database/database.h"
-#include "foundation/inbox_answers.h"
+#include "news/inbox_answers.h"
 #include "news/message.h"
 #include "news/storyline.h"
 #include "foundation/app_globals.h"
@@ -380,25 +380,3 @@ InboxFollowUp inboxAnswerFollowUp(int messageId, int code)
     }
 }
 
-const char* inboxFollowUpOpener(InboxFollowUp followUp)
-{
-    switch (followUp) {
-    case InboxFollowUp::ContractOffer: return "openContractOfferScreen(bool)";
-    case InboxFollowUp::TradeOffer: return "openTradeOfferScreen(bool)";
-    case InboxFollowUp::ApplyForJob: return "openApplyForJobDialog(int)";
-    case InboxFollowUp::SignStaff: return "openSignStaffDialog(int)";
-    case InboxFollowUp::Scouting: return "openScoutingScreen(bool)";
-    default: return nullptr;  // the Hall of Fame and number dialogs come with their screens
-    }
-}
-
-const char* inboxAnswerRoadOpener(int code)
-{
-    switch (code) {
-    case 11:
-    case 13: return inboxFollowUpOpener(InboxFollowUp::ApplyForJob);
-    case 15: return inboxFollowUpOpener(InboxFollowUp::SignStaff);
-    case 17: return inboxFollowUpOpener(InboxFollowUp::ContractOffer);
-    default: return nullptr;
-    }
-}

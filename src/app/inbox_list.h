@@ -2,6 +2,8 @@
 // stepping over the rows, reading and deleting, and what the fact boxes beside a message show.
 #pragma once
 
+#include "news/inbox_answers.h"
+
 #include <QtCore/QDate>
 #include <QtCore/QList>
 #include <QtCore/QString>
@@ -118,25 +120,6 @@ QList<QPair<int32_t, QString>> inboxStoryReplies(const Message& message);
 // message leaves the story. False, changing nothing, for a message, story or reply that does not exist.
 bool answerInboxStoryline(int messageId, int replyIndex);
 
-// What follows an answer link once the answer is carried out.
-enum class InboxFollowUp {
-    Inbox,          // the inbox again
-    ContractOffer,  // the contract offer screen (g_SelectedPlayerId set)
-    TradeOffer,
-    ApplyForJob,    // the apply-for-job dialog for the message
-    SignStaff,      // the staff contract dialog for the message
-    Scouting,
-    NominateForHof,
-    VoteForHof,
-    AssignNumbers,
-    ChangeNumbers,
-};
 // The follow-up of an answer code. "Finalize Offer" (4) leads to the contract of the offer's player only when
 // his club is run by a human manager; then it selects him.
 InboxFollowUp inboxAnswerFollowUp(int messageId, int code);
-// BaseScreen's opener of a follow-up (its normalised signature); null for the inbox and the follow-ups that have
-// none yet. The apply-for-job and staff dialogs take the message id, the screens the history flag.
-const char* inboxFollowUpOpener(InboxFollowUp followUp);
-// The opener of an answer whose only effect is the road to it (the negotiations: 11, 13, 15 and 17); null for
-// every other code. Such a link is shown disabled while its opener has no receiver.
-const char* inboxAnswerRoadOpener(int code);

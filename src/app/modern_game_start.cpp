@@ -8,7 +8,7 @@
 #include "foundation/file_utils.h"
 #include "foundation/globals.h"
 #include "foundation/progress_sink.h"
-#include "foundation/text_engine.h"
+#include "world/texts/text_engine.h"
 #include "foundation/user_messages.h"
 #include "world/game_settings.h"
 #include "world/injury_type.h"

@@ -4,7 +4,7 @@
 #include "database/database.h"
 #include "foundation/chelper.h"
 #include "foundation/globals.h"
-#include "foundation/world_queries.h"
+#include "database/world_queries.h"
 #include "world/leagues/league.h"
 #include "world/nation.h"
 #include "world/orders/league_orders.h"

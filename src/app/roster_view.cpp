@@ -6,7 +6,7 @@
 #include "database/database.h"
 #include "foundation/chelper.h"
 #include "foundation/globals.h"
-#include "foundation/player_lists.h"
+#include "database/player_lists.h"
 #include "world/leagues/league.h"
 #include "world/personal.h"
 #include "world/players/player.h"

@@ -2,7 +2,7 @@
 #include "app/standings_rows.h"
 
 #include "foundation/chelper.h"
-#include "foundation/game_texts.h"
+#include "world/texts/game_texts.h"
 #include "foundation/globals.h"
 #include "foundation/number_text.h"
 #include "world/leagues/league.h"

@@ -5,7 +5,7 @@
 #include "database/database.h"
 #include "database/league_event_calendar.h"
 #include "foundation/globals.h"
-#include "foundation/world_lookups.h"
+#include "world/world_lookups.h"
 #include "sim/day_advance.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"

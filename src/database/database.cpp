@@ -13,7 +13,7 @@
 #include "foundation/trace_log.h"
 #include "foundation/globals.h"
 #include "foundation/stream_utils.h"
-#include "foundation/text_engine.h"
+#include "world/texts/text_engine.h"
 #include "world/arena.h"
 #include "world/beard_style.h"
 #include "world/city.h"

@@ -2,7 +2,7 @@
 #include "engine/play_by_play_texts.h"
 
 #include "sim/sim.h"
-#include "foundation/text_engine.h"
+#include "world/texts/text_engine.h"
 #include "world/players/player.h"
 
 #include <QtCore/QCoreApplication>

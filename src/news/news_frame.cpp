@@ -3,7 +3,7 @@
 
 #include "foundation/trace_log.h"
 #include "database/database.h"
-#include "foundation/text_engine.h"
+#include "world/texts/text_engine.h"
 #include "news/message.h"
 #include "world/personal.h"
 #include "world/teams/team.h"

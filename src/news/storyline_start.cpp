@@ -5,7 +5,7 @@
 #include "database/storyline_conditions.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
-#include "foundation/text_engine.h"
+#include "world/texts/text_engine.h"
 #include "world/leagues/league.h"
 #include "world/personal.h"
 #include "world/players/player.h"

@@ -3,7 +3,7 @@
 #include "news/text_category_news.h"
 
 #include "foundation/trace_log.h"
-#include "foundation/text_engine.h"
+#include "world/texts/text_engine.h"
 #include "news/message.h"
 #include "news/news_tags.h"
 #include "world/leagues/award.h"

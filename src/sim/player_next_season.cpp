@@ -5,7 +5,7 @@
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
-#include "foundation/world_queries.h"
+#include "database/world_queries.h"
 #include "news/storyline.h"
 #include "world/city.h"
 #include "world/injury_type.h"

@@ -4,7 +4,7 @@
 
 #include "engine/ice_time_targets.h"
 #include "foundation/globals.h"
-#include "foundation/text_engine.h"
+#include "world/texts/text_engine.h"
 #include "sim/unit_list_sources.h"
 #include "world/leagues/game.h"
 #include "world/leagues/league.h"

@@ -3,7 +3,7 @@
 
 #include "foundation/date_text.h"
 #include "foundation/globals.h"
-#include "foundation/text_engine.h"
+#include "world/texts/text_engine.h"
 #include "foundation/random_generator.h"
 #include "world/city.h"
 #include "world/face_data.h"

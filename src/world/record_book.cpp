@@ -226,6 +226,9 @@ bool RecordBoardEntry2::Load(QDataStream& in)
     return streamOk(in);
 }
 
+// The program-wide record-book lists (foundation/globals.h).
+RecordLists g_RecordLists;
+
 // ---------------------------------------------------------------------------------------------------------
 // RecordLists and "records.dat"
 

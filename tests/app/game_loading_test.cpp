@@ -5,7 +5,7 @@
 #include "foundation/screen_history.h"
 #include "database/database.h"
 #include "foundation/progress_sink.h"
-#include "foundation/text_engine.h"
+#include "world/texts/text_engine.h"
 #include "foundation/user_messages.h"
 #include "support/saved_game_folder.h"
 #include "world/leagues/league.h"

@@ -4,7 +4,7 @@
 #include "sim/sim.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
-#include "foundation/text_engine.h"
+#include "world/texts/text_engine.h"
 #include "world/leagues/game.h"
 #include "world/name_table.h"
 #include "world/players/player.h"

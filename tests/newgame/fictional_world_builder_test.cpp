@@ -9,7 +9,7 @@
 #include "foundation/globals.h"
 #include "foundation/progress_sink.h"
 #include "foundation/random_generator.h"
-#include "foundation/text_engine.h"
+#include "world/texts/text_engine.h"
 #include "foundation/user_messages.h"
 #include "sim/day_advance.h"
 #include "sim/sim.h"

@@ -5,7 +5,7 @@
 #include "app/inbox_list.h"
 #include "database/database.h"
 #include "foundation/globals.h"
-#include "foundation/inbox_answers.h"
+#include "news/inbox_answers.h"
 #include "foundation/number_text.h"
 #include "foundation/progress_sink.h"
 #include "foundation/random_generator.h"

@@ -5,7 +5,7 @@
 #include "app/inbox_list.h"
 #include "app/modern_game_start.h"
 #include "database/database.h"
-#include "foundation/inbox_answers.h"
+#include "news/inbox_answers.h"
 #include "foundation/progress_sink.h"
 #include "foundation/random_generator.h"
 #include "foundation/user_messages.h"

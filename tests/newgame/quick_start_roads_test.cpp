@@ -9,7 +9,7 @@
 #include "engine/tactic_template.h"
 #include "foundation/globals.h"
 #include "foundation/progress_sink.h"
-#include "foundation/text_engine.h"
+#include "world/texts/text_engine.h"
 #include "foundation/user_messages.h"
 #include "support/mini_world.h"
 #include "support/saved_game_folder.h"

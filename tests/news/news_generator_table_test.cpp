@@ -3,7 +3,7 @@
 #include "foundation/trace_log.h"
 #include "database/database.h"
 #include "foundation/globals.h"
-#include "foundation/text_engine.h"
+#include "world/texts/text_engine.h"
 #include "news/game_performance_news.h"
 #include "news/injury_news.h"
 #include "news/league_news.h"

@@ -6,7 +6,7 @@
 #include "app/link_targets.h"
 #include "app/shell/screen_base.h"
 #include "database/database.h"
-#include "foundation/inbox_answers.h"
+#include "news/inbox_answers.h"
 #include "ui/screens/news/manager_news_screen.h"
 #include "ui/navigation/upper_area.h"
 #include "world/personal.h"

@@ -5,7 +5,7 @@
 #include "foundation/app_globals.h"
 #include "foundation/trace_log.h"
 #include "foundation/globals.h"
-#include "foundation/text_engine.h"
+#include "world/texts/text_engine.h"
 #include "world/leagues/game.h"
 #include "world/game_settings.h"
 #include "world/leagues/league_rules.h"

@@ -4,7 +4,7 @@
 #include "database/name_draw.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
-#include "foundation/world_lookups.h"
+#include "world/world_lookups.h"
 #include "world/city.h"
 #include "world/continent.h"
 #include "world/leagues/league.h"

@@ -6,7 +6,7 @@
 #include "foundation/display_words.h"
 #include "foundation/globals.h"
 #include "foundation/number_text.h"
-#include "foundation/text_engine.h"
+#include "world/texts/text_engine.h"
 #include "world/personal.h"
 #include "world/players/player.h"
 #include "world/players/player_contract_support.h"

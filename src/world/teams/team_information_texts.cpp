@@ -2,7 +2,7 @@
 // streak, city, last meeting, owner's goal, weak position and national-team category.
 #include "foundation/app_globals.h"
 #include "foundation/date_text.h"
-#include "foundation/game_texts.h"
+#include "world/texts/game_texts.h"
 #include "world/city.h"
 #include "world/leagues/game.h"
 #include "world/nation.h"

@@ -17,7 +17,7 @@
 #include "newgame/manager_model.h"
 #include "newgame/playable_leagues.h"
 #include "foundation/random_generator.h"
-#include "foundation/text_engine.h"
+#include "world/texts/text_engine.h"
 #include "sim/sim.h"
 #include "support/test_environment.h"
 #include "support/widgets/layout_check.h"

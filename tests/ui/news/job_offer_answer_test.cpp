@@ -8,7 +8,7 @@
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/progress_sink.h"
-#include "foundation/text_engine.h"
+#include "world/texts/text_engine.h"
 #include "foundation/user_messages.h"
 #include "news/message.h"
 #include "newgame/game_initialiser.h"

@@ -8,7 +8,7 @@
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/skin_paths.h"
-#include "foundation/text_engine.h"
+#include "world/texts/text_engine.h"
 #include "support/test_environment.h"
 #include "support/widgets/layout_check.h"
 #include "support/widgets/shell_fixture.h"

@@ -9,7 +9,7 @@
 #include "app/shell/screen_base.h"
 #include "database/database.h"
 #include "foundation/globals.h"
-#include "foundation/text_engine.h"
+#include "world/texts/text_engine.h"
 #include "support/saved_game_folder.h"
 #include "support/saved_world.h"
 #include "support/test_environment.h"

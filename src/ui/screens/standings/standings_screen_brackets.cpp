@@ -7,7 +7,7 @@
 #include "app/standings_rows.h"
 #include "database/database.h"
 #include "foundation/date_text.h"
-#include "foundation/trophy_pictures.h"
+#include "database/trophy_pictures.h"
 #include "ui/widgets/playoff_bracket_box.h"
 #include "ui/widgets/styled_labels.h"
 #include "ui/widgets/table.h"

@@ -1,5 +1,5 @@
 // Lookups of world records by name over the world lists, position words and name capitals.
-#include "foundation/world_lookups.h"
+#include "world/world_lookups.h"
 
 #include "foundation/globals.h"
 #include "world/nation.h"

@@ -1,5 +1,5 @@
 // The playoff trophy picture of a league: its own, the generic one, or none, found in the open game's folder.
-#include "foundation/trophy_pictures.h"
+#include "database/trophy_pictures.h"
 
 #include "database/database.h"
 #include "support/test_environment.h"

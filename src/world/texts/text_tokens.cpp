@@ -1,9 +1,9 @@
 // Filling the tokens of a chosen text from the objects of the request: lookups, the scanner and the token groups.
-#include "foundation/text_engine.h"
+#include "world/texts/text_engine.h"
 
 #include "foundation/trace_log.h"
 #include "foundation/date_text.h"
-#include "foundation/game_texts.h"
+#include "world/texts/game_texts.h"
 #include "foundation/globals.h"
 #include "foundation/number_text.h"
 #include "foundation/random_generator.h"

@@ -1,5 +1,5 @@
 // Trophy pictures of the open game.
-#include "foundation/trophy_pictures.h"
+#include "database/trophy_pictures.h"
 
 #include "database/database.h"
 #include "foundation/globals.h"

@@ -1,5 +1,5 @@
 // The text engine object and its records: creation, template-text normalisation, loading and clearing.
-#include "foundation/text_engine.h"
+#include "world/texts/text_engine.h"
 
 #include "foundation/trace_log.h"
 #include "foundation/globals.h"

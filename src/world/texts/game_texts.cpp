@@ -1,5 +1,5 @@
 // Game texts: the scoring summary of a played game, a player's game line and win-loss record texts.
-#include "foundation/game_texts.h"
+#include "world/texts/game_texts.h"
 
 #include "foundation/trace_log.h"
 #include "foundation/chelper.h"

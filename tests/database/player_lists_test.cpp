@@ -1,5 +1,5 @@
 // Tests of the team and league player lists over a small hand-built club world, with the filter on and off.
-#include "foundation/player_lists.h"
+#include "database/player_lists.h"
 
 #include "database/database.h"
 #include "foundation/chelper.h"

@@ -1,5 +1,5 @@
 // The short words of the playing positions and the capitals of a name heading.
-#include "foundation/world_lookups.h"
+#include "world/world_lookups.h"
 
 #include <gtest/gtest.h>
 

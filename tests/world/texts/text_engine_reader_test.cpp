@@ -2,7 +2,7 @@
 // chances, exclusion links, and damaged or odd template files.
 #include "foundation/trace_log.h"
 #include "foundation/globals.h"
-#include "foundation/text_engine.h"
+#include "world/texts/text_engine.h"
 #include "support/test_environment.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // Tests of the world queries: nickname draw, random states and cities, free region ids, distances, name searches.
-#include "foundation/world_queries.h"
+#include "database/world_queries.h"
 
 #include "ai/trade_offer.h"
 #include "foundation/globals.h"

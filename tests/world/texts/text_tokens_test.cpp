@@ -2,7 +2,7 @@
 #include "foundation/trace_log.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
-#include "foundation/text_engine.h"
+#include "world/texts/text_engine.h"
 #include "world/arena.h"
 #include "world/players/contract.h"
 #include "world/leagues/game.h"

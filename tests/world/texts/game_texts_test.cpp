@@ -1,5 +1,5 @@
 // Tests of the game texts: the scoring summary, the player game lines and the win-loss record texts.
-#include "foundation/game_texts.h"
+#include "world/texts/game_texts.h"
 #include "foundation/globals.h"
 #include "world/leagues/game.h"
 #include "world/leagues/league.h"

@@ -1,5 +1,5 @@
 // Reading the text template file: categories, variants, their texts, conditions and exclusion links.
-#include "foundation/text_engine.h"
+#include "world/texts/text_engine.h"
 
 #include "foundation/trace_log.h"
 

@@ -68,3 +68,23 @@ const QString& GetStorylineAnswerLinks(int32_t messageId, const QList<StorylineA
 const QString& GetInboxAnswerLinks(int32_t messageId);
 // Carries out the manager's answer, marks the message answered and appends the reply line to its body.
 void ProcessInboxAnswer(int32_t messageId, int32_t answerCode);
+
+// What follows an answer link once the answer is carried out.
+enum class InboxFollowUp {
+    Inbox,          // the inbox again
+    ContractOffer,  // the contract offer screen (g_SelectedPlayerId set)
+    TradeOffer,
+    ApplyForJob,    // the apply-for-job dialog for the message
+    SignStaff,      // the staff contract dialog for the message
+    Scouting,
+    NominateForHof,
+    VoteForHof,
+    AssignNumbers,
+    ChangeNumbers,
+};
+// BaseScreen's opener of a follow-up (its normalised signature); null for the inbox and the follow-ups that have
+// none yet. The apply-for-job and staff dialogs take the message id, the screens the history flag.
+const char* inboxFollowUpOpener(InboxFollowUp followUp);
+// The opener of an answer whose only effect is the road to it (the negotiations: 11, 13, 15 and 17); null for
+// every other code. Such a link is shown disabled while its opener has no receiver.
+const char* inboxAnswerRoadOpener(int code);

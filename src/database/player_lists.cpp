@@ -1,5 +1,5 @@
 // A team's player lists by kind and a league's player lists by code, filled into the program-wide result lists.
-#include "foundation/player_lists.h"
+#include "database/player_lists.h"
 
 #include "foundation/trace_log.h"
 #include "database/database.h"

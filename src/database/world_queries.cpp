@@ -1,5 +1,5 @@
 // Small questions about the open world: teams and playable leagues, team nickname draw, birth places, region ids, distances, name searches.
-#include "foundation/world_queries.h"
+#include "database/world_queries.h"
 
 #include "ai/trade_offer.h"
 #include "foundation/trace_log.h"

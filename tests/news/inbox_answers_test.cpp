@@ -2,7 +2,7 @@
 #include "foundation/app_globals.h"
 #include "database/database.h"
 #include "foundation/globals.h"
-#include "foundation/inbox_answers.h"
+#include "news/inbox_answers.h"
 #include "foundation/random_generator.h"
 #include "world/personal.h"
 #include "world/players/player.h"

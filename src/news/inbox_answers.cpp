@@ -1,8 +1,7 @@
 // Inbox answer links and the handling of the manager's answers.
-#include "foundation/inbox_answers.h"
+#include "news/inbox_answers.h"
 
 #include "foundation/app_globals.h"
-#include "app/inbox_list.h"
 #include "foundation/request_receivers.h"
 #include "database/database.h"
 #include "foundation/globals.h"
@@ -346,4 +345,27 @@ void ProcessInboxAnswer(int32_t messageId, int32_t answerCode)
         g_InboxServices.setAnswered(messageId, manager->id);
     if (append && haveMessage && g_InboxServices.appendToBody)
         g_InboxServices.appendToBody(messageId, reply);
+}
+
+const char* inboxFollowUpOpener(InboxFollowUp followUp)
+{
+    switch (followUp) {
+    case InboxFollowUp::ContractOffer: return "openContractOfferScreen(bool)";
+    case InboxFollowUp::TradeOffer: return "openTradeOfferScreen(bool)";
+    case InboxFollowUp::ApplyForJob: return "openApplyForJobDialog(int)";
+    case InboxFollowUp::SignStaff: return "openSignStaffDialog(int)";
+    case InboxFollowUp::Scouting: return "openScoutingScreen(bool)";
+    default: return nullptr;  // the Hall of Fame and number dialogs come with their screens
+    }
+}
+
+const char* inboxAnswerRoadOpener(int code)
+{
+    switch (code) {
+    case 11:
+    case 13: return inboxFollowUpOpener(InboxFollowUp::ApplyForJob);
+    case 15: return inboxFollowUpOpener(InboxFollowUp::SignStaff);
+    case 17: return inboxFollowUpOpener(InboxFollowUp::ContractOffer);
+    default: return nullptr;
+    }
 }

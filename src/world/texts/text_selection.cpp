@@ -1,5 +1,5 @@
 // Choosing a variant of a text category: rotation, per-game chances, once-per rules, exclusions and conditions.
-#include "foundation/text_engine.h"
+#include "world/texts/text_engine.h"
 
 #include "foundation/trace_log.h"
 #include "foundation/globals.h"
