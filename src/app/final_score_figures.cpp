@@ -7,7 +7,7 @@
 #include "foundation/date_text.h"
 #include "world/texts/game_texts.h"
 #include "foundation/globals.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "world/injury_type.h"
 #include "world/leagues/game.h"
 #include "world/leagues/league.h"

@@ -5,7 +5,7 @@
 
 #include "database/database.h"
 #include "foundation/date_text.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "world/penalty_type.h"
 #include "world/players/player.h"
 #include "world/stat_lines.h"

@@ -1,7 +1,7 @@
 // The line selection panel's slot map by strength situation.
 #include "app/line_selection_slots.h"
 
-#include "sim/sim.h"
+#include "engine/sim.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "foundation/settings_file.h"
 #include "database/database.h"
 #include "foundation/globals.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "world/person.h"
 #include "world/personal.h"
 #include "foundation/settings.h"

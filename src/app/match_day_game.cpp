@@ -3,7 +3,7 @@
 
 #include "foundation/app_globals.h"
 #include "foundation/globals.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "world/leagues/game.h"
 #include "world/leagues/league.h"
 #include "world/tournaments/tournament.h"

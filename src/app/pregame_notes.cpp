@@ -5,7 +5,7 @@
 #include "database/database.h"
 #include "engine/tactic.h"
 #include "foundation/globals.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "world/leagues/game.h"
 #include "world/leagues/league.h"
 #include "world/personal.h"

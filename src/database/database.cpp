@@ -6,7 +6,7 @@
 #include "database/concern_table.h"
 #include "database/league_event_calendar.h"
 #include "news/storyline.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "database/storyline_roles.h"
 
 #include "foundation/app_globals.h"

@@ -5,7 +5,7 @@
 #include "foundation/file_utils.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "world/leagues/league.h"
 #include "foundation/settings.h"
 #include "world/teams/team.h"

@@ -3,7 +3,7 @@
 #include "database/database.h"
 #include "engine/goalie_appearance.h"
 #include "foundation/random_generator.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "world/leagues/game.h"
 #include "world/game_settings.h"
 #include "world/injury_type.h"

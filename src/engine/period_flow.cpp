@@ -2,7 +2,7 @@
 // total-goals rounds, the shoot-out and the end of the game, with the game-flow lines ("**").
 #include "foundation/trace_log.h"
 #include "engine/play_by_play_texts.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "foundation/random_generator.h"
 #include "world/leagues/game.h"
 #include "world/leagues/league_rules.h"

@@ -2,7 +2,7 @@
 // changes the play-by-play texts test.
 #include "foundation/trace_log.h"
 #include "engine/rink_neighbours.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "foundation/random_generator.h"
 
 #include <cstdlib>

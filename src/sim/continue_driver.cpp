@@ -11,7 +11,7 @@
 #include "news/message.h"
 #include "sim/club_stop_checks.h"
 #include "sim/day_advance.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/game.h"
 #include "world/game_settings.h"

@@ -1,6 +1,6 @@
 // Recording a finished game: standings counters, points and streaks, the staff's season records, tournament
 // group tables and knockout series, then the post-game pass.
-#include "sim/sim.h"
+#include "engine/sim.h"
 
 #include "foundation/trace_log.h"
 #include "foundation/globals.h"

@@ -1,5 +1,5 @@
 // CSim: simulating a day's games across the leagues and tournaments, playing one game and the day's progress.
-#include "sim/sim.h"
+#include "engine/sim.h"
 
 #include "foundation/trace_log.h"
 #include "database/league_event_calendar.h"

@@ -5,7 +5,7 @@
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "sim/league_day.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "ai/trade_offer.h"
 #include "foundation/date_text.h"
 #include "foundation/random_generator.h"

@@ -3,7 +3,7 @@
 #include "app/final_score_figures.h"
 
 #include "foundation/random_generator.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "support/fixture_world.h"
 #include "support/sim_game_world.h"
 #include "world/game_settings.h"

@@ -5,7 +5,7 @@
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "sim/game_participants.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "support/fixture_world.h"
 #include "support/sim_game_world.h"
 #include "world/game_settings.h"

@@ -7,7 +7,7 @@
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "support/sim_game_world.h"
 #include "world/leagues/game.h"
 #include "world/leagues/league.h"

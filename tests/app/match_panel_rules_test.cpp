@@ -4,7 +4,7 @@
 #include "app/line_selection_slots.h"
 #include "app/match_panel_rules.h"
 
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "support/fixture_world.h"
 #include "world/penalty_type.h"
 #include "world/players/player.h"

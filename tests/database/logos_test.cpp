@@ -2,7 +2,7 @@
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "support/test_environment.h"
 #include "support/test_pictures.h"
 #include "world/leagues/league.h"

@@ -9,7 +9,7 @@
 #include "support/scoped_globals.h"
 #include "support/test_environment.h"
 #include "foundation/app_globals.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "world/leagues/game.h"
 #include "world/game_settings.h"
 #include "world/personal.h"

@@ -12,7 +12,7 @@
 #include "world/texts/text_engine.h"
 #include "foundation/user_messages.h"
 #include "sim/day_advance.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "support/played_games.h"
 #include "support/saved_game_folder.h"
 #include "support/scoped_globals.h"

@@ -7,7 +7,7 @@
 #include "news/message.h"
 #include "sim/continue_driver.h"
 #include "sim/day_advance.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "support/fixture_world.h"
 #include "support/scoped_globals.h"
 #include "support/test_environment.h"

@@ -14,7 +14,7 @@
 #include "world/texts/text_engine.h"
 #include "news/message.h"
 #include "sim/day_advance.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "support/fixture_world.h"
 #include "support/news_texts.h"
 #include "support/scoped_globals.h"

@@ -4,7 +4,7 @@
 #include "foundation/app_globals.h"
 #include "app/match_day_game.h"
 #include "app/shell/screen_base.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "ui/navigation/upper_area.h"
 #include "ui/screens/matchday/game_final_screen.h"
 

@@ -15,7 +15,7 @@
 #include "foundation/skin_paths.h"
 #include "app/sim_screen_games.h"
 #include "sim/continue_driver.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "world/game_settings.h"
 #include "world/logo_counters.h"
 #include "world/save_slot_index.h"

@@ -6,7 +6,7 @@
 #include "app/finish_today.h"
 #include "app/match_day_game.h"
 #include "sim/continue_driver.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "world/world_state.h"
 
 #include <QtWidgets/QLabel>

@@ -2,7 +2,7 @@
 #include "ui/widgets/styled_labels.h"
 
 #include "app/highlight_cards.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "world/teams/team.h"
 
 #include <QtGui/QPixmap>

@@ -6,7 +6,7 @@
 #include "app/schedule_game_texts.h"
 #include "database/database.h"
 #include "foundation/globals.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "ui/widgets/styled_labels.h"
 #include "world/leagues/game.h"
 #include "world/person_services.h"

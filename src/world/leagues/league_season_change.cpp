@@ -7,7 +7,7 @@
 #include "foundation/number_text.h"
 #include "foundation/random_generator.h"
 #include "news/text_category_news.h"
-#include "sim/pending_league_steps.h"
+#include "world/leagues/pending_league_steps.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/game.h"
 #include "world/leagues/league_calendar_support.h"

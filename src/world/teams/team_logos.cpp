@@ -3,7 +3,7 @@
 
 #include "foundation/trace_log.h"
 #include "database/database.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "world/logo_counters.h"
 #include "world/world_state.h"
 

@@ -3,7 +3,7 @@
 
 #include "foundation/trace_log.h"
 #include "foundation/date_text.h"
-#include "sim/pending_league_steps.h"
+#include "world/leagues/pending_league_steps.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "foundation/settings_file.h"
 #include "services/skin_style.h"
 #include "sim/live_game_pacing.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "support/sim_game_world.h"
 #include "support/test_environment.h"
 #include "support/widgets/connection_guard.h"

@@ -18,7 +18,7 @@
 #include "newgame/playable_leagues.h"
 #include "foundation/random_generator.h"
 #include "world/texts/text_engine.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "support/test_environment.h"
 #include "support/widgets/layout_check.h"
 #include "support/opening_season.h"

@@ -10,7 +10,7 @@
 #include "foundation/globals.h"
 #include "news/message.h"
 #include "sim/continue_driver.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "support/fixture_world.h"
 #include "support/test_environment.h"
 #include "support/widgets/open_game.h"

@@ -9,7 +9,7 @@
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "support/fixture_world.h"
 #include "support/widgets/open_game.h"
 #include "support/widgets/shell_fixture.h"

@@ -3,7 +3,7 @@
 #include "foundation/app_globals.h"
 #include "database/database.h"
 #include "foundation/globals.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "support/fixture_world.h"
 #include "support/widgets/connection_guard.h"
 #include "ui/widgets/schedule_game_box.h"

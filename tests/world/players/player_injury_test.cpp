@@ -3,7 +3,7 @@
 #include "foundation/trace_log.h"
 #include "database/database.h"
 #include "news/message.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "world/leagues/game.h"

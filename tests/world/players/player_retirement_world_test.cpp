@@ -9,7 +9,7 @@
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "news/message.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "support/fixture_world.h"
 #include "support/scoped_globals.h"
 #include "support/test_environment.h"

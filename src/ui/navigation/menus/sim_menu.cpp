@@ -6,7 +6,7 @@
 #include "app/sim_menu_entries.h"
 #include "database/database.h"
 #include "sim/continue_driver.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "world/leagues/game.h"
 #include "world/leagues/league.h"
 #include "world/teams/team.h"

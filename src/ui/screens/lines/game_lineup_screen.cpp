@@ -6,7 +6,7 @@
 #include "foundation/screen_history.h"
 #include "foundation/chelper.h"
 #include "foundation/globals.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "ui/widgets/styled_labels.h"
 #include "world/teams/team.h"
 

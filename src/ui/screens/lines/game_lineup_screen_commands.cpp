@@ -3,7 +3,7 @@
 #include "ui/screens/lines/game_lineup_screen.h"
 
 #include "app/game_lineup_rules.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 
 void GameLineupScreen::sendAttention(const QString& text)
 {

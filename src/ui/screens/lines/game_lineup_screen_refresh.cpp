@@ -3,7 +3,7 @@
 
 #include "app/game_lineup_rules.h"
 #include "foundation/globals.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "ui/screens/lines/slot_board_widgets.h"
 #include "ui/widgets/drag_labels.h"
 #include "ui/widgets/styled_labels.h"

@@ -5,7 +5,7 @@
 #include "app/final_score_figures.h"
 #include "app/final_score_sides.h"
 #include "app/match_up_figures.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "world/teams/team.h"
 
 #include <QtWidgets/QPushButton>

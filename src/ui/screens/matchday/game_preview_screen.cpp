@@ -9,7 +9,7 @@
 #include "foundation/screen_history.h"
 #include "app/upper_area_texts.h"
 #include "foundation/globals.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "world/leagues/game.h"
 #include "world/teams/team.h"
 #include "world/world_state.h"

@@ -3,7 +3,7 @@
 
 #include "app/live_game_setup.h"
 #include "sim/live_game_pacing.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "ui/screens/match/panels/box_score_box.h"
 #include "ui/screens/match/panels/game_menu_box.h"
 #include "ui/screens/match/panels/game_text_box_small.h"

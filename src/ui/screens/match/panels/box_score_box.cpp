@@ -3,7 +3,7 @@
 
 #include "app/match_panel_rules.h"
 #include "foundation/date_text.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "ui/widgets/styled_labels.h"
 #include "world/leagues/game.h"
 #include "world/players/player.h"

@@ -2,7 +2,7 @@
 #include "ui/screens/match/panels/game_text_box_small.h"
 
 #include "app/match_panel_rules.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "foundation/settings.h"
 
 #include <QtWidgets/QLabel>

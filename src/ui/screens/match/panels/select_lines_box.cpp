@@ -5,7 +5,7 @@
 #include "app/line_selection_units.h"
 #include "app/match_panel_rules.h"
 #include "database/database.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "ui/widgets/styled_labels.h"
 #include "world/personal.h"
 #include "world/players/player.h"

@@ -1,7 +1,7 @@
 // Which of a team's line lists fills each of the engine's unit lists, slot for slot.
 #pragma once
 
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "world/teams/team.h"
 
 inline constexpr int kPlayerListSources[UNIT_PLAYER_LIST_COUNT] = {
