@@ -4,7 +4,7 @@
 // alone (--benchmark_filter) for its own figure.
 #include "../tests/support/new_game_workplace.h"
 #include "../tests/support/test_files.h"
-#include "app/modern_game_start.h"
+#include "app/start/modern_game_start.h"
 #include "database/base_world_import.h"
 #include "database/database.h"
 #include "foundation/progress_sink.h"

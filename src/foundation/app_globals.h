@@ -53,7 +53,7 @@ extern int32_t g_SortColumnNow;            // the column of the last item compar
 extern QPoint g_LastMousePos;
 
 // Screen framework: the back/next history of screens (foundation/screen_history.h), the list player pages step
-// through (app/browse_list.h), and whether one of the program's text or number inputs has the keyboard focus.
+// through (app/navigation/browse_list.h), and whether one of the program's text or number inputs has the keyboard focus.
 struct ScreenHistoryEntry;
 class CPlayer;
 extern QVector<ScreenHistoryEntry> g_ScreenHistory;  // no slots in the start menu, ten once a game is open

@@ -2,7 +2,7 @@
 // contracts a club offers him, and taking one: he runs the club on the terms he chose and his other offers close.
 // Also a new contract with his own club and a move away from the club he ran.
 #include "foundation/app_globals.h"
-#include "app/inbox_list.h"
+#include "app/news/inbox_list.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "news/inbox_answers.h"

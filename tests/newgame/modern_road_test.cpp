@@ -2,8 +2,8 @@
 // game, two playable leagues, a manager made on the manager pages (on a top-league club, or unemployed), the whole
 // initialisation and its save, then a reload, a second identical save and a week of play.
 #include "foundation/app_globals.h"
-#include "app/inbox_list.h"
-#include "app/modern_game_start.h"
+#include "app/news/inbox_list.h"
+#include "app/start/modern_game_start.h"
 #include "database/database.h"
 #include "news/inbox_answers.h"
 #include "foundation/progress_sink.h"

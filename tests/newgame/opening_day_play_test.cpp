@@ -3,10 +3,10 @@
 // league's regular season, with his own games simulated from the match day and the driver's stops answered as he
 // answers them. Every game must be real hockey, and no stop holds the world on one day.
 #include "foundation/app_globals.h"
-#include "app/game_preview_roads.h"
-#include "app/roster_move_dialog_plan.h"
-#include "app/match_day_game.h"
-#include "app/modern_game_start.h"
+#include "app/matchday/game_preview_roads.h"
+#include "app/dialogs/roster_move_dialog_plan.h"
+#include "app/matchday/match_day_game.h"
+#include "app/start/modern_game_start.h"
 #include "foundation/trace_log.h"
 #include "database/database.h"
 #include "foundation/progress_sink.h"

@@ -1,7 +1,7 @@
 // The two roads that begin at the opening-day quick start the build writes: a modern game copied into a new game
 // folder and loaded, and the base world a fictional world is built on; with the name checks of a new game and
 // quick starts that are damaged or incomplete.
-#include "app/modern_game_start.h"
+#include "app/start/modern_game_start.h"
 #include "database/base_world_import.h"
 #include "database/database.h"
 #include "database/game_folder.h"

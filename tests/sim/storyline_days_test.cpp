@@ -3,7 +3,7 @@
 // articles change the player and the club and reach the inbox; a save in the middle of a story keeps it going;
 // the league's daily draw starts stories of its own.
 #include "foundation/app_globals.h"
-#include "app/inbox_list.h"
+#include "app/news/inbox_list.h"
 #include "database/database.h"
 #include "database/league_event_calendar.h"
 #include "foundation/globals.h"

@@ -3,8 +3,8 @@
 #include "app/shell/base_screen.h"
 
 #include "foundation/app_globals.h"
-#include "app/object_slots.h"
-#include "app/screen_table.h"
+#include "app/navigation/object_slots.h"
+#include "app/navigation/screen_table.h"
 #include "app/shell/screen_base.h"
 #include "database/database.h"
 #include "foundation/globals.h"

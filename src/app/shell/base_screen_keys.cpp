@@ -2,7 +2,7 @@
 #include "app/shell/base_screen.h"
 
 #include "foundation/app_globals.h"
-#include "app/global_keys.h"
+#include "app/navigation/global_keys.h"
 #include "services/screenshot_files.h"
 #include "app/shell/screen_base.h"
 #include "foundation/trace_log.h"

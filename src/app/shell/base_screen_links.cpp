@@ -2,8 +2,8 @@
 #include "app/shell/base_screen.h"
 
 #include "foundation/app_globals.h"
-#include "app/inbox_list.h"
-#include "app/link_targets.h"
+#include "app/news/inbox_list.h"
+#include "app/navigation/link_targets.h"
 #include "app/shell/screen_base.h"
 #include "database/database.h"
 #include "news/inbox_answers.h"

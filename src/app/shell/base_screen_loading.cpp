@@ -2,9 +2,9 @@
 #include "app/shell/base_screen.h"
 
 #include "foundation/app_globals.h"
-#include "app/game_loading.h"
-#include "app/screen_opening.h"
-#include "app/screen_table.h"
+#include "app/start/game_loading.h"
+#include "app/navigation/screen_opening.h"
+#include "app/navigation/screen_table.h"
 #include "app/shell/screen_base.h"
 #include "database/database.h"
 #include "foundation/progress_sink.h"

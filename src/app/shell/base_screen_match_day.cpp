@@ -2,7 +2,7 @@
 #include "app/shell/base_screen.h"
 
 #include "foundation/app_globals.h"
-#include "app/object_slots.h"
+#include "app/navigation/object_slots.h"
 #include "app/shell/screen_base.h"
 #include "app/shell/top_bar_wiring.h"
 #include "ui/navigation/upper_area.h"

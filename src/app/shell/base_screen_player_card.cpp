@@ -2,7 +2,7 @@
 #include "app/shell/base_screen.h"
 
 #include "foundation/app_globals.h"
-#include "app/player_popup_card.h"
+#include "app/widgets/player_popup_card.h"
 #include "foundation/globals.h"
 #include "ui/drop_shadow.h"
 #include "ui/navigation/upper_area.h"

@@ -2,8 +2,8 @@
 #include "app/shell/base_screen.h"
 
 #include "foundation/app_globals.h"
-#include "app/object_slots.h"
-#include "app/player_profile_history.h"
+#include "app/navigation/object_slots.h"
+#include "app/player/player_profile_history.h"
 #include "foundation/screen_history.h"
 #include "ui/navigation/button_label.h"
 #include "ui/navigation/upper_area.h"

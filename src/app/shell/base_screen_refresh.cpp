@@ -2,7 +2,7 @@
 #include "app/shell/base_screen.h"
 
 #include "foundation/app_globals.h"
-#include "app/match_day_game.h"
+#include "app/matchday/match_day_game.h"
 #include "app/shell/screen_base.h"
 #include "engine/sim.h"
 #include "ui/navigation/upper_area.h"

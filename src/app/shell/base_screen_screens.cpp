@@ -3,7 +3,7 @@
 
 #include "foundation/app_globals.h"
 #include "foundation/screen_history.h"
-#include "app/screen_opening.h"
+#include "app/navigation/screen_opening.h"
 #include "app/shell/screen_base.h"
 #include "database/database.h"
 #include "ui/dialogs/base_dialog.h"

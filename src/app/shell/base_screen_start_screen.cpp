@@ -2,7 +2,7 @@
 #include "app/shell/base_screen.h"
 
 #include "foundation/app_globals.h"
-#include "app/screen_table.h"
+#include "app/navigation/screen_table.h"
 #include "app/shell/screen_base.h"
 #include "database/database.h"
 #include "sim/continue_driver.h"

@@ -3,7 +3,7 @@
 #include "app/shell/top_bar_wiring.h"
 
 #include "foundation/app_globals.h"
-#include "app/object_slots.h"
+#include "app/navigation/object_slots.h"
 #include "foundation/request_receivers.h"
 #include "foundation/trace_message.h"
 #include "ui/navigation/upper_area.h"

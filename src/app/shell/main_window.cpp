@@ -13,7 +13,7 @@
 #include "foundation/chelper.h"
 #include "foundation/globals.h"
 #include "foundation/skin_paths.h"
-#include "app/sim_screen_games.h"
+#include "app/sim/sim_screen_games.h"
 #include "sim/continue_driver.h"
 #include "engine/sim.h"
 #include "world/game_settings.h"

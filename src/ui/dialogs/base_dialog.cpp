@@ -2,7 +2,7 @@
 #include "ui/dialogs/base_dialog.h"
 
 #include "foundation/app_globals.h"
-#include "app/dialog_geometry.h"
+#include "app/dialogs/dialog_geometry.h"
 
 #include <QtGui/QPainter>
 #include <QtWidgets/QLabel>

@@ -2,7 +2,7 @@
 #include "ui/dialogs/roster_limit_dialog.h"
 
 #include "foundation/app_globals.h"
-#include "app/roster_move_dialog_plan.h"
+#include "app/dialogs/roster_move_dialog_plan.h"
 #include "database/database.h"
 #include "ui/drop_shadow.h"
 

@@ -3,7 +3,7 @@
 #include "ui/navigation/button_label.h"
 
 #include "foundation/app_globals.h"
-#include "app/sub_menu_buttons.h"
+#include "app/navigation/sub_menu_buttons.h"
 #include "foundation/trace_log.h"
 #include "ui/widgets/request_entries.h"
 #include "world/leagues/league.h"

@@ -2,9 +2,9 @@
 #include "ui/navigation/upper_area.h"
 
 #include "foundation/app_globals.h"
-#include "app/calendar_browsing.h"
-#include "app/finish_today.h"
-#include "app/match_day_game.h"
+#include "app/navigation/calendar_browsing.h"
+#include "app/navigation/finish_today.h"
+#include "app/matchday/match_day_game.h"
 #include "sim/continue_driver.h"
 #include "engine/sim.h"
 #include "world/world_state.h"

@@ -2,7 +2,7 @@
 #include "ui/navigation/upper_area.h"
 
 #include "foundation/screen_history.h"
-#include "app/screen_table.h"
+#include "app/navigation/screen_table.h"
 
 #include <QtCore/QMetaObject>
 

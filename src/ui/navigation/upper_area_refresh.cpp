@@ -2,8 +2,8 @@
 #include "ui/navigation/upper_area.h"
 
 #include "foundation/app_globals.h"
-#include "app/finish_today.h"
-#include "app/upper_area_texts.h"
+#include "app/navigation/finish_today.h"
+#include "app/navigation/upper_area_texts.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/skin_paths.h"

@@ -2,7 +2,7 @@
 // family with its connections, and passes the request on as the bar's signal of the same arguments.
 #include "ui/navigation/upper_area.h"
 
-#include "app/upper_area_texts.h"
+#include "app/navigation/upper_area_texts.h"
 #include "database/database.h"
 #include "ui/navigation/button_label.h"
 #include "world/leagues/league.h"

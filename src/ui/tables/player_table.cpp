@@ -2,7 +2,7 @@
 #include "ui/tables/player_table.h"
 
 #include "foundation/app_globals.h"
-#include "app/player_table_cells.h"
+#include "app/tables/player_table_cells.h"
 #include "foundation/screen_history.h"
 #include "database/database.h"
 #include "foundation/column_tooltips.h"

@@ -2,8 +2,8 @@
 #include "ui/tables/player_table.h"
 
 #include "foundation/app_globals.h"
-#include "app/player_table_cells.h"
-#include "app/table_header_style.h"
+#include "app/tables/player_table_cells.h"
+#include "app/tables/table_header_style.h"
 #include "database/database.h"
 #include "ui/tables/player_table_row_widgets.h"
 #include "ui/widgets/table.h"

@@ -3,7 +3,7 @@
 #include "ui/tables/player_table_row_widgets.h"
 
 #include "foundation/app_globals.h"
-#include "app/player_table_statistics_cells.h"
+#include "app/tables/player_table_statistics_cells.h"
 #include "foundation/trace_log.h"
 #include "ui/widgets/table.h"
 #include "world/person.h"

@@ -2,7 +2,7 @@
 #include "ui/widgets/drag_labels.h"
 
 #include "foundation/app_globals.h"
-#include "app/drag_payloads.h"
+#include "app/widgets/drag_payloads.h"
 #include "foundation/screen_history.h"
 
 #include <QtCore/QMimeData>

@@ -3,8 +3,8 @@
 #include "ui/widgets/home_box.h"
 
 #include "foundation/app_globals.h"
-#include "app/home_box_lists.h"
-#include "app/home_boxes.h"
+#include "app/home/home_box_lists.h"
+#include "app/home/home_boxes.h"
 #include "foundation/settings_file.h"
 #include "database/database.h"
 #include "foundation/globals.h"

@@ -2,7 +2,7 @@
 #include "ui/widgets/pager_label.h"
 
 #include "foundation/app_globals.h"
-#include "app/roster_pages.h"
+#include "app/roster/roster_pages.h"
 #include "ui/widgets/styled_labels.h"
 
 #include <QtCore/QList>

@@ -2,7 +2,7 @@
 #include "ui/widgets/player_context_menu.h"
 
 #include "foundation/app_globals.h"
-#include "app/player_menu_plan.h"
+#include "app/widgets/player_menu_plan.h"
 #include "database/database.h"
 #include "foundation/skin_paths.h"
 #include "ui/widgets/request_entries.h"

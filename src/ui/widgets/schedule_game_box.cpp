@@ -2,8 +2,8 @@
 #include "ui/widgets/schedule_game_box.h"
 
 #include "foundation/app_globals.h"
-#include "app/match_day_game.h"
-#include "app/schedule_game_texts.h"
+#include "app/matchday/match_day_game.h"
+#include "app/schedule/schedule_game_texts.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "engine/sim.h"

@@ -3,8 +3,8 @@
 
 #include "foundation/app_globals.h"
 #include "foundation/screen_history.h"
-#include "app/table_header_style.h"
-#include "app/table_sort_roles.h"
+#include "app/tables/table_header_style.h"
+#include "app/tables/table_sort_roles.h"
 #include "foundation/column_tooltips.h"
 
 #include <QtCore/QMimeData>

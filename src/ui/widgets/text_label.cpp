@@ -2,7 +2,7 @@
 #include "ui/widgets/text_label.h"
 
 #include "foundation/app_globals.h"
-#include "app/player_links.h"
+#include "app/widgets/player_links.h"
 
 #include <QtGui/QMouseEvent>
 

@@ -4,7 +4,7 @@
 #include "ui/screens/lines/game_lineup_screen.h"
 
 #include "foundation/app_globals.h"
-#include "app/game_lineup_rules.h"
+#include "app/lines/game_lineup_rules.h"
 #include "foundation/screen_history.h"
 #include "app/shell/base_screen.h"
 #include "app/shell/main_window.h"

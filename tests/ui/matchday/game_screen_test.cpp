@@ -5,7 +5,7 @@
 #include "ui/screens/matchday/game_screen.h"
 
 #include "foundation/app_globals.h"
-#include "app/line_selection_units.h"
+#include "app/match/line_selection_units.h"
 #include "foundation/settings_file.h"
 #include "services/skin_style.h"
 #include "sim/live_game_pacing.h"

@@ -3,8 +3,8 @@
 // score and a box score whose scoring summary names every scorer. On the X server, the same road at 1440 x 900 and
 // at 1920 x 1080 leaves pictures of the preview, the live game, the final score and the box score.
 #include "foundation/app_globals.h"
-#include "app/finish_today.h"
-#include "app/modern_game_start.h"
+#include "app/navigation/finish_today.h"
+#include "app/start/modern_game_start.h"
 #include "foundation/settings_file.h"
 #include "app/shell/base_screen.h"
 #include "app/shell/main_window.h"

@@ -3,7 +3,7 @@
 // every view, a restored view, and ids that name nobody.
 #include "ai/trade_history.h"
 #include "foundation/app_globals.h"
-#include "app/player_history_lines.h"
+#include "app/player/player_history_lines.h"
 #include "foundation/screen_history.h"
 #include "foundation/globals.h"
 #include "support/widgets/layout_check.h"

@@ -2,7 +2,7 @@
 // cells in their order with their buttons, the date stepped by the buttons, the national-team tournament mode,
 // the back/next history, the cells' requests, names that name nothing, and pictures of it on the X server.
 #include "foundation/app_globals.h"
-#include "app/schedule_day.h"
+#include "app/schedule/schedule_day.h"
 #include "foundation/settings_file.h"
 #include "foundation/screen_history.h"
 #include "app/shell/base_screen.h"

@@ -3,7 +3,7 @@
 // and during the game, the start menu from a game, a roster the check refuses, and VIEW on another game of today.
 #include "foundation/app_globals.h"
 #include "foundation/screen_history.h"
-#include "app/screen_table.h"
+#include "app/navigation/screen_table.h"
 #include "app/shell/base_screen.h"
 #include "app/shell/screen_base.h"
 #include "database/database.h"

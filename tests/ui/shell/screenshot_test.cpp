@@ -9,7 +9,7 @@
 #include "support/test_environment.h"
 #include "support/widgets/layout_check.h"
 #include "support/widgets/shell_fixture.h"
-#include "app/screen_table.h"
+#include "app/navigation/screen_table.h"
 #include "database/database.h"
 #include "news/message.h"
 #include "support/fixture_world.h"
@@ -28,7 +28,7 @@
 #include "world/stat_lines.h"
 #include "world/world_state.h"
 #include "world/injury_type.h"
-#include "app/home_boxes.h"
+#include "app/home/home_boxes.h"
 #include "world/teams/team.h"
 
 #include <QtGui/QGuiApplication>

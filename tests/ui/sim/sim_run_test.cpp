@@ -2,11 +2,11 @@
 // frozen while days are simulated, the run's end, the stop button, requests refused during a run, and the
 // simulation screen's cells, animation and counters.
 #include "foundation/app_globals.h"
-#include "app/screen_table.h"
+#include "app/navigation/screen_table.h"
 #include "app/shell/base_screen.h"
 #include "app/shell/main_window.h"
 #include "app/shell/screen_base.h"
-#include "app/sim_screen_games.h"
+#include "app/sim/sim_screen_games.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "sim/continue_driver.h"

@@ -3,7 +3,7 @@
 #include "foundation/app_globals.h"
 #include "app/shell/base_screen.h"
 #include "app/shell/main_window.h"
-#include "app/start_screen_rules.h"
+#include "app/start/start_screen_rules.h"
 #include "services/web_addresses.h"
 #include "foundation/globals.h"
 #include "platform/platform.h"

@@ -2,7 +2,7 @@
 #include "ui/navigation/menus/drop_down_menu.h"
 
 #include "foundation/app_globals.h"
-#include "app/upper_area_texts.h"
+#include "app/navigation/upper_area_texts.h"
 #include "database/database.h"
 #include "foundation/settings.h"
 #include "world/teams/team.h"

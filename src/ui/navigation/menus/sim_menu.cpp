@@ -2,8 +2,8 @@
 #include "ui/navigation/menus/sim_menu.h"
 
 #include "foundation/app_globals.h"
-#include "app/match_day_game.h"
-#include "app/sim_menu_entries.h"
+#include "app/matchday/match_day_game.h"
+#include "app/navigation/sim_menu_entries.h"
 #include "database/database.h"
 #include "sim/continue_driver.h"
 #include "engine/sim.h"

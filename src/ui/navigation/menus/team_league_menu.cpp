@@ -2,8 +2,8 @@
 #include "ui/navigation/menus/team_league_menu.h"
 
 #include "foundation/app_globals.h"
-#include "app/team_league_menu_entries.h"
-#include "app/upper_area_texts.h"
+#include "app/navigation/team_league_menu_entries.h"
+#include "app/navigation/upper_area_texts.h"
 #include "database/database.h"
 #include "sim/day_advance.h"
 #include "ui/widgets/elided_text.h"

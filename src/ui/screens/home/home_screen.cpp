@@ -2,9 +2,9 @@
 #include "ui/screens/home/home_screen.h"
 
 #include "foundation/app_globals.h"
-#include "app/home_boxes.h"
+#include "app/home/home_boxes.h"
 #include "foundation/screen_history.h"
-#include "app/screen_table.h"
+#include "app/navigation/screen_table.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "ui/widgets/home_box.h"

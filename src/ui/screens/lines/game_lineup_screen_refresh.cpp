@@ -1,7 +1,7 @@
 // GameLineupScreen: the refresh from the running game, the slots with their highlight, the roles and the view's page.
 #include "ui/screens/lines/game_lineup_screen.h"
 
-#include "app/game_lineup_rules.h"
+#include "app/lines/game_lineup_rules.h"
 #include "foundation/globals.h"
 #include "engine/sim.h"
 #include "ui/screens/lines/slot_board_widgets.h"

@@ -2,7 +2,7 @@
 #include "ui/screens/matchday/boxscore_screen.h"
 
 #include "foundation/app_globals.h"
-#include "app/box_score_selection.h"
+#include "app/matchday/box_score_selection.h"
 #include "foundation/screen_history.h"
 #include "ui/screens/matchday/scroll_box_label.h"
 

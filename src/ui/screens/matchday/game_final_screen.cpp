@@ -2,9 +2,9 @@
 #include "ui/screens/matchday/game_final_screen.h"
 
 #include "foundation/app_globals.h"
-#include "app/final_score_figures.h"
-#include "app/final_score_sides.h"
-#include "app/match_up_figures.h"
+#include "app/matchday/final_score_figures.h"
+#include "app/matchday/final_score_sides.h"
+#include "app/matchday/match_up_figures.h"
 #include "engine/sim.h"
 #include "world/teams/team.h"
 

@@ -2,7 +2,7 @@
 #include "ui/screens/matchday/game_screen.h"
 
 #include "foundation/app_globals.h"
-#include "app/live_game_setup.h"
+#include "app/matchday/live_game_setup.h"
 #include "sim/live_game_pacing.h"
 #include "engine/sim.h"
 #include "ui/screens/match/panels/box_score_box.h"

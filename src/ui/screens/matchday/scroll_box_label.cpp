@@ -2,7 +2,7 @@
 #include "ui/screens/matchday/scroll_box_label.h"
 
 #include "foundation/app_globals.h"
-#include "app/box_score_sections.h"
+#include "app/matchday/box_score_sections.h"
 #include "foundation/skin_paths.h"
 #include "ui/widgets/styled_labels.h"
 #include "ui/widgets/table.h"

@@ -2,7 +2,7 @@
 #include "ui/screens/news/manager_news_screen.h"
 
 #include "foundation/app_globals.h"
-#include "app/link_targets.h"
+#include "app/navigation/link_targets.h"
 #include "foundation/screen_history.h"
 #include "database/database.h"
 #include "foundation/globals.h"

@@ -2,8 +2,8 @@
 #include "ui/screens/player/player_info_screen.h"
 
 #include "foundation/app_globals.h"
-#include "app/browse_list.h"
-#include "app/player_profile_context.h"
+#include "app/navigation/browse_list.h"
+#include "app/player/player_profile_context.h"
 #include "services/web_addresses.h"
 #include "database/database.h"
 #include "platform/platform.h"

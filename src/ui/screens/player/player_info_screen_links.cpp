@@ -3,8 +3,8 @@
 #include "ui/screens/player/player_info_screen.h"
 
 #include "foundation/app_globals.h"
-#include "app/player_profile_links.h"
-#include "app/profile_table.h"
+#include "app/player/player_profile_links.h"
+#include "app/player/profile_table.h"
 #include "database/database.h"
 #include "ui/widgets/table.h"
 #include "world/leagues/game.h"

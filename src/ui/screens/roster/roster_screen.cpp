@@ -3,7 +3,7 @@
 #include "ui/screens/roster/roster_screen.h"
 
 #include "foundation/app_globals.h"
-#include "app/roster_view.h"
+#include "app/roster/roster_view.h"
 #include "foundation/screen_history.h"
 #include "foundation/chelper.h"
 #include "ui/drop_shadow.h"

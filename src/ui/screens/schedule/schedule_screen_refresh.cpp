@@ -2,7 +2,7 @@
 #include "ui/screens/schedule/schedule_screen.h"
 
 #include "foundation/app_globals.h"
-#include "app/schedule_day.h"
+#include "app/schedule/schedule_day.h"
 #include "foundation/globals.h"
 #include "ui/screens/schedule/schedule_scroll_label.h"
 

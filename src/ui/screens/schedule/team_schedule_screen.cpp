@@ -2,9 +2,9 @@
 #include "ui/screens/schedule/team_schedule_screen.h"
 
 #include "foundation/app_globals.h"
-#include "app/object_slots.h"
+#include "app/navigation/object_slots.h"
 #include "foundation/screen_history.h"
-#include "app/team_schedule_rows.h"
+#include "app/schedule/team_schedule_rows.h"
 #include "database/database.h"
 #include "ui/widgets/styled_labels.h"
 #include "ui/widgets/table.h"

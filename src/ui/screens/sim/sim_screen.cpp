@@ -2,8 +2,8 @@
 #include "ui/screens/sim/sim_screen.h"
 
 #include "foundation/app_globals.h"
-#include "app/screen_table.h"
-#include "app/sim_screen_games.h"
+#include "app/navigation/screen_table.h"
+#include "app/sim/sim_screen_games.h"
 #include "foundation/chelper.h"
 #include "foundation/globals.h"
 #include "sim/continue_driver.h"

@@ -3,7 +3,7 @@
 
 #include "foundation/app_globals.h"
 #include "foundation/screen_history.h"
-#include "app/standings_rows.h"
+#include "app/standings/standings_rows.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "ui/widgets/styled_labels.h"

@@ -2,9 +2,9 @@
 #include "ui/screens/standings/standings_screen.h"
 
 #include "foundation/app_globals.h"
-#include "app/bracket_slots.h"
-#include "app/group_tables.h"
-#include "app/standings_rows.h"
+#include "app/standings/bracket_slots.h"
+#include "app/standings/group_tables.h"
+#include "app/standings/standings_rows.h"
 #include "database/database.h"
 #include "foundation/date_text.h"
 #include "database/trophy_pictures.h"

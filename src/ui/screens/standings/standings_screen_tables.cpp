@@ -2,8 +2,8 @@
 #include "ui/screens/standings/standings_screen.h"
 
 #include "foundation/app_globals.h"
-#include "app/bracket_slots.h"
-#include "app/standings_rows.h"
+#include "app/standings/bracket_slots.h"
+#include "app/standings/standings_rows.h"
 #include "database/database.h"
 #include "foundation/column_tooltips.h"
 #include "ui/widgets/playoff_bracket_box.h"

@@ -2,8 +2,8 @@
 #include "ui/screens/start/start_screen.h"
 
 #include "foundation/app_globals.h"
-#include "app/screen_table.h"
-#include "app/start_screen_rules.h"
+#include "app/navigation/screen_table.h"
+#include "app/start/start_screen_rules.h"
 #include "foundation/globals.h"
 #include "foundation/skin_paths.h"
 #include "ui/widgets/buttons.h"

@@ -1,7 +1,7 @@
 // GameTextBoxSmall: the ticker's line in neutral or team colours.
 #include "ui/screens/match/panels/game_text_box_small.h"
 
-#include "app/match_panel_rules.h"
+#include "app/match/match_panel_rules.h"
 #include "engine/sim.h"
 #include "foundation/settings.h"
 

@@ -1,9 +1,9 @@
 // SelectLinesBox: the line choice's boxes and their refresh from the running game.
 #include "ui/screens/match/panels/select_lines_box.h"
 
-#include "app/line_selection_slots.h"
-#include "app/line_selection_units.h"
-#include "app/match_panel_rules.h"
+#include "app/match/line_selection_slots.h"
+#include "app/match/line_selection_units.h"
+#include "app/match/match_panel_rules.h"
 #include "database/database.h"
 #include "engine/sim.h"
 #include "ui/widgets/styled_labels.h"
