@@ -265,19 +265,24 @@ QStringList topBarWiringFaults(const TopBarConnection* rows, int count)
     return faults;
 }
 
-QStringList wiringFaults()
+QStringList notBuiltYetFaults(const QList<QByteArray>& list)
 {
-    int count = 0;
-    const TopBarConnection* rows = topBarConnections(count);
-    QStringList faults = topBarWiringFaults(rows, count) + screenWiringFaults();
+    QStringList faults;
     const QMetaObject& bar = UpperArea::staticMetaObject;
     const QMetaObject& base = BaseScreen::staticMetaObject;
-    for (const QByteArray& member : notBuiltYet()) {
+    for (const QByteArray& member : list) {
         if (base.indexOfSlot(member.constData()) >= 0 || base.indexOfSignal(member.constData()) >= 0
             || bar.indexOfSlot(member.constData()) >= 0)
             faults << QStringLiteral("%1 is built: take it off the not-built-yet list").arg(QLatin1String(member));
     }
     return faults;
+}
+
+QStringList wiringFaults()
+{
+    int count = 0;
+    const TopBarConnection* rows = topBarConnections(count);
+    return topBarWiringFaults(rows, count) + screenWiringFaults() + notBuiltYetFaults(notBuiltYet());
 }
 
 void BaseScreen::createUpperArea()

@@ -47,7 +47,9 @@ bool isNotBuiltYet(const QByteArray& signature);
 // The faults of the wiring tables: a row whose sending signal does not exist, a row whose receiving member neither
 // exists nor is on the not-built-yet list, and a line of that list whose member exists by now. Each fault is a text
 // naming the row; none when the wiring is sound. The first takes the top bar's rows to check (the test hands it
-// rows of its own), the second checks the screens' common rows and renamed requests, the third everything.
+// rows of its own), the second checks the screens' common rows and renamed requests, the third the lines of a
+// not-built-yet list given (a line whose member exists is a fault), the last everything.
 QStringList topBarWiringFaults(const TopBarConnection* rows, int count);
 QStringList screenWiringFaults();
+QStringList notBuiltYetFaults(const QList<QByteArray>& list);
 QStringList wiringFaults();

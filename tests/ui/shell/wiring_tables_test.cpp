@@ -56,3 +56,15 @@ TEST(WiringTables, AMisspeltRowIsAFaultAndARowOfAScreenStillToComeIsNot)
         EXPECT_EQ(faults.size(), c.faults) << c.what << ": " << joined(faults);
     }
 }
+
+TEST(WiringTables, ALineOfTheListWhoseScreenIsBuiltIsAFault)
+{
+    // A screen that has landed (the home screen, a BaseScreen slot; the top bar's own relay; a BaseScreen signal)
+    // must leave the list; the screens still to come stay on it without a word.
+    const QList<QByteArray> list = {"openHomeScreen(bool)", "openHomeScreenSlot(bool)", "ReloadUpperArea()",
+                                    notBuiltYet().value(0, "openFinanceScreen(bool)")};
+    const QStringList faults = notBuiltYetFaults(list);
+    ASSERT_EQ(faults.size(), 3) << joined(faults);
+    EXPECT_TRUE(faults[0].startsWith(QLatin1String("openHomeScreen(bool) is built"))) << joined(faults);
+    EXPECT_TRUE(notBuiltYetFaults(notBuiltYet()).isEmpty());
+}
