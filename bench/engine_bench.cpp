@@ -4,7 +4,7 @@
 // computer's preparation of a game alone.
 #include "fixture_benchmark_main.h"
 #include "foundation/globals.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "support/fixture_world.h"
 #include "support/result_signature.h"
 #include "world/game_settings.h"

@@ -4,7 +4,7 @@
 //
 //   game_statistics_report [--games N] [--teams N] [--seed N] [--equal [--quality N]]
 #include "foundation/random_generator.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "support/fixture_world.h"
 #include "support/result_signature.h"
 #include "world/leagues/game.h"

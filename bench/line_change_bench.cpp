@@ -1,6 +1,6 @@
 // Speed of the per-step line-change calls: the change driver with its worker, and both bench decisions.
 #include "engine/ice_time_targets.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "foundation/random_generator.h"
 #include "world/players/player.h"
 

@@ -1,5 +1,5 @@
 // Speed of the per-event player calls of the match engine: the performance-rating update and energy/fatigue.
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "foundation/random_generator.h"
 #include "world/players/game_rating_event.h"
 #include "world/players/player.h"

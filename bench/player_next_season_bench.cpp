@@ -2,7 +2,7 @@
 // retirement steps, as the day advance runs them on the free-agency date. Each run starts from a fresh load.
 #include "../tests/support/new_game_workplace.h"
 #include "../tests/support/test_files.h"
-#include "app/modern_game_start.h"
+#include "app/start/modern_game_start.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/progress_sink.h"

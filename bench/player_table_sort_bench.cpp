@@ -1,6 +1,6 @@
 // Speed of the player tables' sorts over a league-wide list of about 3000 players by the costliest column keys:
 // a statistics column with its statistics pass, a scouted rating, the perceived ability and the nation's name.
-#include "app/app_globals.h"
+#include "foundation/app_globals.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"

@@ -6,7 +6,7 @@
 #include "foundation/random_generator.h"
 #include "sim/continue_driver.h"
 #include "sim/day_advance.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "support/fixture_world.h"
 #include "world/leagues/game.h"
 #include "world/game_settings.h"

@@ -6,7 +6,7 @@
 #include "fixture_benchmark_main.h"
 #include "foundation/globals.h"
 #include "sim/day_advance.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "world/game_settings.h"
 #include "support/allocation_counter.h"
 #include "support/fixture_world.h"

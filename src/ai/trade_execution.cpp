@@ -4,7 +4,7 @@
 #include "ai/trade_history.h"
 #include "ai/trade_offer.h"
 
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"

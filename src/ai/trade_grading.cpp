@@ -2,7 +2,7 @@
 // on the 1-9 scale, the scout's appraisal line and the scout's remarks on the other club.
 #include "ai/trade_offer.h"
 
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "ai/trade_support.h"
 #include "database/database.h"
 #include "foundation/globals.h"

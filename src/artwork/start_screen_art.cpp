@@ -3,7 +3,7 @@
 #include "artwork_common.h"
 #include "artwork/start_screen_art.h"
 
-#include "app/start_screen_clubs.h"
+#include "app/start/start_screen_clubs.h"
 
 #include <QtCore/QDir>
 #include <QtGui/QFont>

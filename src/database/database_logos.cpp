@@ -1,13 +1,13 @@
 // DATABASE: loading league and team logos from the game's graphics folders, and random logos from the templates.
 #include "database/database.h"
 
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "foundation/file_utils.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "world/leagues/league.h"
-#include "world/settings.h"
+#include "foundation/settings.h"
 #include "world/teams/team.h"
 #include "world/world_state.h"
 

@@ -3,7 +3,7 @@
 
 #include "ai/trade_offer.h"
 #include "foundation/globals.h"
-#include "foundation/inbox_answers.h"
+#include "news/inbox_answers.h"
 #include "news/message.h"
 #include "news/text_category_news.h"
 #include "world/personal.h"

@@ -2,7 +2,7 @@
 // league, its clubs, their playoffs, the national teams and the national-team tournaments.
 #include "database/database.h"
 
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "foundation/globals.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"

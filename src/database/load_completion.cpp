@@ -1,7 +1,7 @@
 // Completing a loaded saved game: national-team pools, default pictures and tactic knowledge.
 #include "database/load_completion.h"
 
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "world/teams/scout_report.h"
 
 #include "database/database.h"

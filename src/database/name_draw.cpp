@@ -1,7 +1,7 @@
 // Name additions and the name draw over g_NameTable and its per-kind lists.
 #include "database/name_draw.h"
 
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "world/name_table.h"

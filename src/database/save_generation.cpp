@@ -2,7 +2,7 @@
 // staged files of one that never committed.
 #include "database/save_generation.h"
 
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "foundation/file_utils.h"
 #include "foundation/stream_utils.h"
 #include "platform/durable_files.h"

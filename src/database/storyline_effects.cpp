@@ -1,7 +1,7 @@
 // DATABASE: what a storyline article does to the players, staff and teams bound in its slots.
 #include "database/database.h"
 
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "foundation/globals.h"
 #include "news/storyline.h"
 #include "world/players/contract.h"

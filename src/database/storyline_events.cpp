@@ -2,7 +2,7 @@
 // article the engine prepares to the world; the running stories' file of a saved game.
 #include "database/database.h"
 
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "database/storyline_roles.h"
 #include "foundation/globals.h"
 #include "foundation/stream_utils.h"

@@ -1,7 +1,7 @@
 // Reading and writing "storylines.dat", and filling the storyline engine from it or from the XML folder.
 #include "database/storyline_file.h"
 
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "foundation/stream_utils.h"

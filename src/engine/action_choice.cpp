@@ -1,6 +1,6 @@
 // CSim: which defender confronts the puck carrier in a play step, and which kind of action the step becomes.
 #include "engine/rink_neighbours.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 
 #include "foundation/random_generator.h"
 #include "world/players/player.h"

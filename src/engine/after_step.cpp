@@ -2,7 +2,7 @@
 // ejections, penalties ended by a goal or by time, the injury roll and goalie changes.
 #include "database/database.h"
 #include "engine/goalie_appearance.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "world/leagues/game.h"
 #include "world/game_settings.h"
 #include "world/penalty_type.h"

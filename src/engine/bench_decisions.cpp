@@ -1,6 +1,6 @@
 // CSim: each side's bench decision per game step: changes at stoppages and of tired skaters during play, the
 // all-star goalie swap and pulling the goalie for an extra attacker.
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "world/leagues/game.h"
 #include "world/players/player.h"
 #include "world/stat_lines.h"

@@ -3,7 +3,7 @@
 #include "engine/play_by_play_texts.h"
 #include "engine/play_draws.h"
 #include "engine/shot_support.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "world/players/player.h"
 #include "world/players/player_game_attributes.h"
 

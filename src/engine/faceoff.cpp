@@ -1,7 +1,7 @@
 // CSim: the faceoff after a stoppage: the takers, the draw, who gets the puck, its statistics and its event.
 #include "engine/play_by_play_texts.h"
 #include "foundation/random_generator.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "world/leagues/game.h"
 #include "world/players/player.h"
 #include "world/players/player_game_attributes.h"

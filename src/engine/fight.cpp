@@ -2,7 +2,7 @@
 // without a penalty; the pieces the scuffle after a hit shares with it.
 #include "engine/play_by_play_texts.h"
 #include "engine/penalty_phrases.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "foundation/random_generator.h"
 #include "world/leagues/game.h"
 #include "world/orders/player_ranking_orders.h"

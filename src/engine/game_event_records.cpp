@@ -1,6 +1,6 @@
 // CSim: room for the running game's records made before its first step (events, pair times, penalties), so
 // that the steps themselves allocate nothing.
-#include "sim/sim.h"
+#include "engine/sim.h"
 
 #include "world/leagues/game.h"
 #include "world/players/player.h"

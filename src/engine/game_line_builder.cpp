@@ -1,8 +1,8 @@
 // CSim::createLines: the line builder run on one side's lines of the running game.
-#include "sim/sim.h"
+#include "engine/sim.h"
 
 #include "foundation/globals.h"
-#include "sim/unit_list_sources.h"
+#include "engine/unit_list_sources.h"
 #include "world/leagues/game.h"
 #include "world/orders/player_ranking_orders.h"
 #include "world/players/player.h"

@@ -1,5 +1,5 @@
 // CSim: the human manager's edits of his side's game lines during a game; the teams' stored lines stay as they were.
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "foundation/globals.h"
 #include "world/players/player.h"
 #include "world/stat_lines.h"

@@ -1,7 +1,7 @@
 // CSim: the running game's lines on the rink: on-ice lookups, unit search, positioning from the zone charts
 // and the game's ice-time targets.
 #include "engine/ice_time_targets.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
 

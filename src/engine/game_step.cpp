@@ -1,8 +1,8 @@
 // CSim: one game step: the dispatch by game state, the play step with its action resolver, the loose-puck
 // contest, the clock and the splitting of the step's text into play-by-play lines.
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "engine/play_by_play_texts.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "foundation/random_generator.h"
 #include "world/orders/player_ranking_orders.h"
 #include "world/players/game_rating_event.h"

@@ -1,6 +1,6 @@
 // CSim: the game sheet, the lasting store of the players' game values, its copy back and an injury's toll on it.
 #include "database/database.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "world/leagues/game.h"
 #include "world/injury_type.h"
 #include "world/players/player.h"

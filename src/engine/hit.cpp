@@ -1,7 +1,7 @@
 // CSim: the HIT action: a defender checks the puck carrier and the puck comes loose, or an aggressive team-mate of
 // the carrier starts a scuffle that ends in a fight, roughing minors or a stoppage.
 #include "engine/play_by_play_texts.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "foundation/random_generator.h"
 #include "world/leagues/game.h"
 #include "world/players/game_rating_event.h"

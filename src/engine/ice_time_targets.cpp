@@ -1,7 +1,7 @@
 // Ice-time targets: the shared computation and the club's version, CTeam::iceTimeTargets.
 #include "engine/ice_time_targets.h"
 
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "foundation/globals.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"

@@ -1,9 +1,9 @@
 // CSim: the injury chances per event kind and the injury roll after a step: who is hurt, how badly, and the knocks.
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "database/database.h"
 #include "engine/goalie_appearance.h"
 #include "foundation/random_generator.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "world/leagues/game.h"
 #include "world/game_settings.h"
 #include "world/injury_type.h"

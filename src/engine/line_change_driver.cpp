@@ -1,6 +1,6 @@
 // CSim: the line change driver: a side's forward and defence groups on the ice are kept, completed from the
 // freshest player's unit, or handed to the line-change worker.
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "world/players/player.h"
 
 namespace {

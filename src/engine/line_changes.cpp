@@ -1,7 +1,7 @@
 // CSim: the line-change worker: placing players on the ice, replacements, and the weighted choice of the next
 // even-strength line or pair or special-teams unit.
 #include "engine/ice_time_targets.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "foundation/random_generator.h"
 #include "world/leagues/game.h"
 #include "world/players/player.h"

@@ -1,6 +1,6 @@
 // CSim: the check of a side's game lineup before the human manager's team plays: one text listing every fault.
 #include "engine/ice_time_targets.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "world/players/player.h"
 
 #include <QtCore/QObject>

@@ -1,7 +1,7 @@
 // CSim: the MOVE action, the carrier skating with the puck against the acting defender, and the zone steps it uses.
 #include "engine/play_by_play_texts.h"
 #include "engine/play_draws.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "world/players/player.h"
 #include "world/players/player_game_attributes.h"
 

@@ -1,6 +1,5 @@
 // CTeam::KiSelectNationalTeamRoster: the computer picks a national team's tournament roster unit by unit.
 #include "foundation/globals.h"
-#include "sim/pending_league_steps.h"
 #include "engine/tactic.h"
 #include "world/orders/player_ranking_orders.h"
 #include "world/players/player.h"

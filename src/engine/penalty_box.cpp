@@ -2,7 +2,7 @@
 // opportunities and the extra attacker taken off when a team goes short-handed.
 #include "database/database.h"
 #include "engine/penalty_clock.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "world/leagues/game.h"
 #include "world/penalty_type.h"
 #include "world/players/player.h"

@@ -1,7 +1,7 @@
 // CSim: what a play step does to the game values of the players on the ice before anything is decided: position
 // fit, shooting out of position, fatigue, the coach's strategy values, role pressure, handedness and leadership.
 #include "database/database.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "world/players/player.h"
 #include "world/players/player_game_attributes.h"
 #include "world/players/player_role.h"

@@ -1,5 +1,5 @@
 // CSim: the period clock as the scoreboard and the game events see it, and the translation of the engine's texts.
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "world/leagues/game.h"
 #include "world/leagues/league_rules.h"
 #include "world/tournaments/tournament.h"

@@ -1,8 +1,8 @@
 // CSim: the flow around the play: period starts, the end of periods and of regulation, overtime, the two-leg
 // total-goals rounds, the shoot-out and the end of the game, with the game-flow lines ("**").
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "engine/play_by_play_texts.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "foundation/random_generator.h"
 #include "world/leagues/game.h"
 #include "world/leagues/league_rules.h"

@@ -1,8 +1,8 @@
 // The play-by-play lookups: which text category each event line asks for and which objects fill it.
 #include "engine/play_by_play_texts.h"
 
-#include "sim/sim.h"
-#include "foundation/text_engine.h"
+#include "engine/sim.h"
+#include "world/texts/text_engine.h"
 #include "world/players/player.h"
 
 #include <QtCore/QCoreApplication>

@@ -1,6 +1,6 @@
 // CSim: who takes a loose or deflected puck among the players near it, and who is credited as the last passer
 // when a side has just won the puck.
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "foundation/random_generator.h"
 #include "world/orders/player_ranking_orders.h"
 #include "world/players/player.h"

@@ -1,5 +1,5 @@
 // CSim: the rating differences with the coaches' bonus and the momentum of the score, and the coach edges.
-#include "sim/sim.h"
+#include "engine/sim.h"
 
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"

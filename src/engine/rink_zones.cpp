@@ -1,8 +1,8 @@
 // CSim: the 24-zone rink grid, its geometry, the slots and players by zone, the pass zone draw and the lane
 // changes the play-by-play texts test.
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "engine/rink_neighbours.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "foundation/random_generator.h"
 
 #include <cstdlib>

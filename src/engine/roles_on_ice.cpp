@@ -1,7 +1,7 @@
 // CSim: which player stands in which on-ice slot, the tactical role of that slot in the unit on the ice, and what
 // the roles and the tactics' emphasis do to the game values of the players on the ice.
-#include "app/trace_log.h"
-#include "sim/sim.h"
+#include "foundation/trace_log.h"
+#include "engine/sim.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "world/personal.h"

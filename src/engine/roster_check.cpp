@@ -1,5 +1,5 @@
 // CSim::validateActiveRoster: the league rules the human manager's roster must meet before his game starts.
-#include "sim/sim.h"
+#include "engine/sim.h"
 
 #include "database/database.h"
 #include "foundation/globals.h"

@@ -1,5 +1,5 @@
 // CSim: a shot a defender blocks: the credit for the block and where the deflected puck goes.
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "engine/play_by_play_texts.h"
 #include "engine/shot_support.h"
 #include "world/players/player.h"

@@ -1,6 +1,6 @@
 // CSim: the SHOT action: its distance class, the miss, block, save and goal weights, screens and deflections, and
 // the hand-over to the resolver of the outcome; with the driver's pickers of blocker, deflector and assistant.
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "engine/play_by_play_texts.h"
 #include "engine/shot_support.h"
 #include "world/leagues/league_rules.h"

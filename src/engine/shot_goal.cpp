@@ -1,6 +1,6 @@
 // CSim: a goal: its lines, ratings, statistics and event, the beaten goalie's form and hook, the score and an
 // overtime decision.
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "engine/play_by_play_texts.h"
 #include "engine/shot_support.h"
 #include "world/leagues/game.h"

@@ -1,5 +1,5 @@
 // CSim: the point on the rink diagram where a saved shot or a goal is drawn, by the zone it came from.
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "foundation/random_generator.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // CSim: a shot that misses the net: its record, where the puck ends up and who gets there first.
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "engine/play_by_play_texts.h"
 #include "engine/shot_support.h"
 #include "world/players/player.h"

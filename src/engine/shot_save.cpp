@@ -1,5 +1,5 @@
 // CSim: a shot the goalie stops: its record, then the freeze or the rebound and who takes it.
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "engine/play_by_play_texts.h"
 #include "engine/shot_support.h"
 #include "world/leagues/game.h"

@@ -2,7 +2,7 @@
 // the shot counters and the rating code of a recovered puck.
 #pragma once
 
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "foundation/random_generator.h"
 #include "world/stat_lines.h"
 

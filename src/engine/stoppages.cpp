@@ -2,7 +2,7 @@
 // sets, and the two ways a resolver leaves the puck: loose on the ice, or dead for a face-off.
 #include "engine/play_by_play_texts.h"
 #include "engine/play_draws.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // CSim: the step modifiers that the two teams' strategy settings give, and the physical instructions' deltas.
-#include "sim/sim.h"
+#include "engine/sim.h"
 
 #include "world/players/player.h"
 #include "world/players/player_game_attributes.h"

@@ -2,7 +2,7 @@
 // statistic each one records.
 #include "engine/play_by_play_texts.h"
 #include "engine/play_draws.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "world/leagues/game.h"
 #include "world/players/player.h"
 #include "world/players/player_game_attributes.h"

@@ -1,5 +1,5 @@
 // CSim: the offence and counter ratings of both teams' units under their own and the opponent's tactics.
-#include "sim/sim.h"
+#include "engine/sim.h"
 
 #include "engine/tactic.h"
 #include "world/players/player.h"

@@ -1,7 +1,7 @@
 // Date, clock, ice-time, span and season texts.
 #include "foundation/date_text.h"
 
-#include "world/settings.h"
+#include "foundation/settings.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDate>

@@ -1,7 +1,7 @@
 // File and folder utilities.
 #include "foundation/file_utils.h"
 
-#include "app/version.h"
+#include "foundation/version.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>

@@ -1,7 +1,6 @@
 // Definitions of the program-wide globals with their initial values.
 #include "foundation/globals.h"
 
-#include "world/record_book.h"
 
 QStringList g_FolderList;
 QDir g_UniformsDir;
@@ -42,7 +41,6 @@ QList<int32_t> g_LastNameWeightSums;
 QList<QVector<uint16_t>> g_EthnicityList;
 QList<int32_t> g_TournamentPickList;
 QList<Concern*> g_ConcernList;
-RecordLists g_RecordLists;
 
 QList<CAchievements*> g_AchievementList;
 QList<CHistChallenges*> g_HistChallengeList;

@@ -1,7 +1,7 @@
 // Money, count, decimal, proportion and star-rating texts.
 #include "foundation/number_text.h"
 
-#include "world/settings.h"
+#include "foundation/settings.h"
 
 #include <QtCore/QChar>
 #include <algorithm>

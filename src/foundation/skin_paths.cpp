@@ -1,10 +1,10 @@
 // Where the skin's files lie, and the frames of the simulation animation.
 #include "foundation/skin_paths.h"
 
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "foundation/chelper.h"
 #include "foundation/globals.h"
-#include "world/settings.h"
+#include "foundation/settings.h"
 
 #include <QtCore/QDir>
 

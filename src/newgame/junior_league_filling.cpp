@@ -1,7 +1,7 @@
 // Junior league filling: every junior club is filled to its league's roster maximum with young generated players.
 #include "newgame/game_initialiser.h"
 
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/progress_sink.h"

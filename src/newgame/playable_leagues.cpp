@@ -4,7 +4,7 @@
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/progress_sink.h"
-#include "foundation/world_queries.h"
+#include "database/world_queries.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_event.h"
 #include "world/nation.h"

@@ -5,7 +5,7 @@
 #include "foundation/globals.h"
 #include "foundation/progress_sink.h"
 #include "sim/day_advance.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "world/game_settings.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"

@@ -5,7 +5,7 @@
 #include "foundation/globals.h"
 #include "foundation/progress_sink.h"
 #include "foundation/random_generator.h"
-#include "foundation/world_queries.h"
+#include "database/world_queries.h"
 #include "news/league_news.h"
 #include "news/text_category_news.h"
 #include "world/game_settings.h"

@@ -1,7 +1,7 @@
 // CAchievements: the record, the 86 built-in achievements, the notice queues and "achievements.dat".
 #include "news/achievements.h"
 
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "foundation/globals.h"
 #include "foundation/skin_paths.h"
 #include "world/world_file_frame.h"

@@ -1,6 +1,6 @@
 // A club's news built from text categories: releases, honoured numbers, its revenue deal, unhappy one-year
 // signings, public criticism, released draft rights and waivers.
-#include "foundation/text_engine.h"
+#include "world/texts/text_engine.h"
 #include "news/message.h"
 #include "news/news_frame.h"
 #include "news/news_tags.h"

@@ -1,6 +1,6 @@
 // The news and letters of contract signings and offer sheets, built from text categories.
 #include "database/database.h"
-#include "foundation/text_engine.h"
+#include "world/texts/text_engine.h"
 #include "news/message.h"
 #include "news/news_frame.h"
 #include "news/news_tags.h"

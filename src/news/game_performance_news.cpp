@@ -4,9 +4,9 @@
 
 #include "database/database.h"
 #include "foundation/date_text.h"
-#include "foundation/game_texts.h"
+#include "world/texts/game_texts.h"
 #include "foundation/number_text.h"
-#include "foundation/text_engine.h"
+#include "world/texts/text_engine.h"
 #include "news/message.h"
 #include "news/news_frame.h"
 #include "news/news_tags.h"

@@ -2,7 +2,7 @@
 #include "news/injury_news.h"
 
 #include "database/database.h"
-#include "foundation/text_engine.h"
+#include "world/texts/text_engine.h"
 #include "news/message.h"
 #include "news/news_tags.h"
 #include "world/injury_type.h"

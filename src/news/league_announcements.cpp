@@ -1,7 +1,7 @@
 // The league's announcements built from text categories: a league folding, the eve of the release day, the
 // historical mode's letter and the All-Star skills report.
 #include "database/database.h"
-#include "foundation/text_engine.h"
+#include "world/texts/text_engine.h"
 #include "news/message.h"
 #include "news/news_frame.h"
 #include "news/text_category_news.h"

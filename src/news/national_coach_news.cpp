@@ -2,7 +2,7 @@
 #include "news/message.h"
 #include "news/news_frame.h"
 #include "news/text_category_news.h"
-#include "foundation/text_engine.h"
+#include "world/texts/text_engine.h"
 #include "world/personal.h"
 #include "world/teams/team.h"
 #include "world/tournaments/tournament.h"

@@ -1,9 +1,9 @@
 // The frame the text-category news generators share.
 #include "news/news_frame.h"
 
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "database/database.h"
-#include "foundation/text_engine.h"
+#include "world/texts/text_engine.h"
 #include "news/message.h"
 #include "world/personal.h"
 #include "world/teams/team.h"

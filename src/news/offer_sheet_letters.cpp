@@ -4,7 +4,7 @@
 
 #include "database/database.h"
 #include "foundation/number_text.h"
-#include "foundation/text_engine.h"
+#include "world/texts/text_engine.h"
 #include "news/message.h"
 #include "news/news_frame.h"
 #include "world/leagues/league.h"

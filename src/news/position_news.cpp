@@ -1,7 +1,7 @@
 // The coach's letters to the human manager about a player's progress at a new position.
 #include "news/position_news.h"
 
-#include "foundation/text_engine.h"
+#include "world/texts/text_engine.h"
 #include "news/message.h"
 #include "world/personal.h"
 #include "world/players/player.h"

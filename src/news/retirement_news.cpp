@@ -1,6 +1,6 @@
 // The news of a player's retirement and of his entry into the Hall of Fame, built from text categories. The
 // player is tagged in the retired form, so the inbox finds him in the retired list.
-#include "foundation/text_engine.h"
+#include "world/texts/text_engine.h"
 #include "news/message.h"
 #include "news/news_frame.h"
 #include "news/news_tags.h"

@@ -1,6 +1,6 @@
 // The news and letters of a club's management built from text categories: hirings, retirements, dismissals,
 // resignations, notices, extensions and job offers.
-#include "foundation/text_engine.h"
+#include "world/texts/text_engine.h"
 #include "news/message.h"
 #include "news/news_frame.h"
 #include "news/text_category_news.h"

@@ -2,7 +2,7 @@
 #include "news/storyline.h"
 #include "news/storyline_xml.h"
 
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "foundation/stream_utils.h"
 
 #include <QtCore/QDataStream>

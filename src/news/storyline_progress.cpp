@@ -2,7 +2,7 @@
 // the record stream of a running story.
 #include "news/storyline.h"
 
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "foundation/stream_utils.h"

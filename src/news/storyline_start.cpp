@@ -1,11 +1,11 @@
 // STORYLINE_ENGINE: starting a storyline when the world raises an event, and preparing its first article.
 #include "news/storyline.h"
 
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "database/storyline_conditions.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
-#include "foundation/text_engine.h"
+#include "world/texts/text_engine.h"
 #include "world/leagues/league.h"
 #include "world/personal.h"
 #include "world/players/player.h"

@@ -1,7 +1,7 @@
 // The storyline XML reader: storylines, roles, articles and effects from the files of the "storylines" folder.
 #include "news/storyline_xml.h"
 
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "foundation/globals.h"
 #include "news/storyline.h"
 

@@ -2,8 +2,8 @@
 // season award winners, and the list of every category the news generators ask for.
 #include "news/text_category_news.h"
 
-#include "app/trace_log.h"
-#include "foundation/text_engine.h"
+#include "foundation/trace_log.h"
+#include "world/texts/text_engine.h"
 #include "news/message.h"
 #include "news/news_tags.h"
 #include "world/leagues/award.h"

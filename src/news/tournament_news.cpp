@@ -3,7 +3,7 @@
 #include "news/tournament_news.h"
 
 #include "foundation/globals.h"
-#include "foundation/text_engine.h"
+#include "world/texts/text_engine.h"
 #include "news/message.h"
 #include "world/city.h"
 #include "world/leagues/game.h"

@@ -3,7 +3,7 @@
 // news, the roster moves, the calendar days of protection, releases and drafts, and the captains.
 #include "sim/club_stop_checks.h"
 
-#include "app/app_globals.h"
+#include "foundation/app_globals.h"
 #include "database/database.h"
 #include "database/league_event_calendar.h"
 #include "foundation/globals.h"

@@ -2,8 +2,8 @@
 // re-sorting of the leaderboards.
 #include "sim/continue_driver.h"
 
-#include "app/app_globals.h"
-#include "app/trace_log.h"
+#include "foundation/app_globals.h"
+#include "foundation/trace_log.h"
 #include "database/league_event_calendar.h"
 #include "foundation/globals.h"
 #include "database/database.h"
@@ -11,7 +11,7 @@
 #include "news/message.h"
 #include "sim/club_stop_checks.h"
 #include "sim/day_advance.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/game.h"
 #include "world/game_settings.h"

@@ -1,11 +1,11 @@
 // CSim: the player half of a game's initialisation: who is dressed, their rows and game lines, form and
 // fatigue, the tactics' zone charts, position experience, the opening line-up, fighting limits, the engine's
 // scaling of the game-day values and players who play hurt.
-#include "sim/sim.h"
+#include "engine/sim.h"
 
 #include "sim/game_participants.h"
 
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "world/leagues/game.h"

@@ -1,5 +1,5 @@
 // CSim: a dressed player's off day, which lowers some of his game-day attribute copies for one game.
-#include "sim/sim.h"
+#include "engine/sim.h"
 
 #include "foundation/random_generator.h"
 #include "world/leagues/game.h"

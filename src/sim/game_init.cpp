@@ -1,6 +1,6 @@
 // CSim::initGame: the second set-up step of a game, which loads the competition's values, the record books,
 // the tuning, the period clock and the crowd, then dresses the players and puts the opening line-up on the ice.
-#include "sim/sim.h"
+#include "engine/sim.h"
 
 #include "foundation/globals.h"
 #include "world/arena.h"

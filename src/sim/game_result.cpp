@@ -1,8 +1,8 @@
 // Recording a finished game: standings counters, points and streaks, the staff's season records, tournament
 // group tables and knockout series, then the post-game pass.
-#include "sim/sim.h"
+#include "engine/sim.h"
 
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "foundation/globals.h"
 #include "world/leagues/game.h"
 #include "world/leagues/league_rules.h"

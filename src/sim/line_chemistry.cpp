@@ -1,6 +1,6 @@
 // Post-game line chemistry: new partners from the team-mates a player shared the ice with, and stronger
 // partnerships by the result and both players' Teamplayer.
-#include "sim/sim.h"
+#include "engine/sim.h"
 
 #include "foundation/random_generator.h"
 #include "world/leagues/game.h"

@@ -3,7 +3,7 @@
 
 #include "engine/match_state.h"
 #include "foundation/random_generator.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "world/leagues/league_rules.h"
 
 namespace {

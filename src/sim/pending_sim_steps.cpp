@@ -3,7 +3,7 @@
 // placeholder here when its real body lands.
 #include "ai/trade_offer.h"
 #include "foundation/globals.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "world/players/contract.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"

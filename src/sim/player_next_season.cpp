@@ -1,11 +1,11 @@
 // The players' part of the change of season: season markers, junior placement, contracts moving on, retirements.
 #include "sim/day_advance.h"
 
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
-#include "foundation/world_queries.h"
+#include "database/world_queries.h"
 #include "news/storyline.h"
 #include "world/city.h"
 #include "world/injury_type.h"

@@ -1,7 +1,7 @@
 // The post-game pass: goalie decisions and shutouts, the game-winning goal, career milestones, three stars, line
 // chemistry, and for every player his statistics, ice-time and hot-streak counters, record books and team
 // statistics.
-#include "sim/sim.h"
+#include "engine/sim.h"
 
 #include "database/database.h"
 #include "foundation/random_generator.h"

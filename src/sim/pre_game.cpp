@@ -1,11 +1,11 @@
 // CSim::prepareGame: the first set-up step of a game, which wipes the previous game and copies both teams'
 // lines, roles, tactics and game instructions into the engine.
-#include "sim/sim.h"
+#include "engine/sim.h"
 
 #include "engine/ice_time_targets.h"
 #include "foundation/globals.h"
-#include "foundation/text_engine.h"
-#include "sim/unit_list_sources.h"
+#include "world/texts/text_engine.h"
+#include "engine/unit_list_sources.h"
 #include "world/leagues/game.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"

@@ -1,6 +1,6 @@
 // The record books after a game: single-game records, and the season and career leaderboards per competition
 // and club.
-#include "sim/sim.h"
+#include "engine/sim.h"
 
 #include "world/leagues/game.h"
 #include "world/players/player.h"

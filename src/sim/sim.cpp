@@ -1,5 +1,5 @@
 // CSim: construction of the match state, its tuning values and the program's single simulation object.
-#include "sim/sim.h"
+#include "engine/sim.h"
 
 CSim* g_CSim = nullptr;
 

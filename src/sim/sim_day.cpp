@@ -1,7 +1,7 @@
 // CSim: simulating a day's games across the leagues and tournaments, playing one game and the day's progress.
-#include "sim/sim.h"
+#include "engine/sim.h"
 
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "database/league_event_calendar.h"
 #include "foundation/date_text.h"
 #include "foundation/globals.h"

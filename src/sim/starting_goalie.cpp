@@ -1,5 +1,5 @@
 // CSim: which of a team's two dressed goalies starts the game, from the team's goalie start settings.
-#include "sim/sim.h"
+#include "engine/sim.h"
 
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"

@@ -1,5 +1,5 @@
 // CSim and CTeam: how well a human-managed team knows its tactics, and how the roster takes a new tactic.
-#include "sim/sim.h"
+#include "engine/sim.h"
 
 #include "engine/tactic.h"
 #include "foundation/globals.h"

@@ -1,5 +1,5 @@
 // The three stars of a finished game, from the goalies of record and the skaters' game lines.
-#include "sim/sim.h"
+#include "engine/sim.h"
 
 #include "foundation/globals.h"
 #include "world/leagues/game.h"

@@ -1,11 +1,11 @@
 // The day advance's world-wide dated routines and the end of the day: the date moves on and the game autosaves.
 #include "sim/day_advance.h"
 
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "sim/league_day.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "ai/trade_offer.h"
 #include "foundation/date_text.h"
 #include "foundation/random_generator.h"

@@ -1,7 +1,7 @@
 // FaceData records and the faces files.
 #include "world/face_data.h"
 
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "foundation/stream_utils.h"
 #include "world/person.h"
 

@@ -1,7 +1,7 @@
 // GameSettings: defaults, the option setters and the "game_settings.dat" record and file.
 #include "world/game_settings.h"
 
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "foundation/globals.h"
 #include "foundation/stream_utils.h"
 #include "world/hist_challenges.h"

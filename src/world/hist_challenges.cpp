@@ -2,7 +2,7 @@
 #include "world/hist_challenges.h"
 
 #include "foundation/globals.h"
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "world/teams/team.h"
 #include "world/world_file_frame.h"
 

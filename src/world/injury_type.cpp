@@ -1,7 +1,7 @@
 // InjuryType: defaults, body-part text and the "injuries.dat" record.
 #include "world/injury_type.h"
 
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "world/world_file_frame.h"
 
 #include <QtCore/QDataStream>

@@ -1,7 +1,7 @@
 // The human manager's contract with a club: the offered contracts and the change of job.
 #include "world/job_application.h"
 
-#include "app/app_globals.h"
+#include "foundation/app_globals.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/number_text.h"

@@ -1,7 +1,7 @@
 // NameEntry records, the "names.dat" file and GeneratePersonName.
 #include "world/name_table.h"
 
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "database/name_draw.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"

@@ -1,7 +1,7 @@
 // The nation record in "nations.dat".
 #include "world/nation.h"
 
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "foundation/globals.h"
 #include "world/city.h"
 #include "world/world_file_frame.h"

@@ -1,7 +1,7 @@
 // Reading "penalties.csv" into penalty types.
 #include "world/penalty_file.h"
 
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "foundation/globals.h"
 
 #include <QtCore/QFile>

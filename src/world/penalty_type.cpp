@@ -1,7 +1,7 @@
 // The penalty type record and the league's penalty list stream.
 #include "world/penalty_type.h"
 
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "foundation/stream_utils.h"
 
 #include <QtCore/QCoreApplication>

@@ -3,13 +3,13 @@
 
 #include "foundation/date_text.h"
 #include "foundation/globals.h"
-#include "foundation/text_engine.h"
+#include "world/texts/text_engine.h"
 #include "foundation/random_generator.h"
 #include "world/city.h"
 #include "world/face_data.h"
 #include "world/name_table.h"
 #include "world/person_services.h"
-#include "world/settings.h"
+#include "foundation/settings.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QImage>

@@ -1,7 +1,7 @@
 // CPerson pictures: file names, import, the picture search, freshness and the picture status text.
 #include "world/person.h"
 
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "world/face_data.h"
 #include "world/person_services.h"
 

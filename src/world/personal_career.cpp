@@ -1,5 +1,5 @@
 // CPersonal: the yearly retirement draw, the end of the human manager's career and the reputation a league asks.
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"

@@ -2,7 +2,7 @@
 // and the acknowledgement of the job offers he accepted.
 #include "world/personal.h"
 
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/number_text.h"

@@ -1,5 +1,5 @@
 // CPersonal: making a fictional staff member, his missing ratings, his reputation and the fixed rating sets.
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"

@@ -2,7 +2,7 @@
 // while he has none.
 #include "world/personal.h"
 
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"

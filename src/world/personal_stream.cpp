@@ -1,7 +1,7 @@
 // CPersonal: the staff record of "personal.dat", every older layout of it, and the file itself.
 #include "world/personal.h"
 
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "database/file_versions.h"
 #include "foundation/globals.h"
 #include "foundation/stream_utils.h"

@@ -3,7 +3,7 @@
 
 #include "database/database.h"
 #include "foundation/number_text.h"
-#include "foundation/world_lookups.h"
+#include "world/world_lookups.h"
 #include "world/teams/team.h"
 
 #include <QtCore/QCoreApplication>

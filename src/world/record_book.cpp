@@ -1,7 +1,7 @@
 // Record-book entries, the stored world references they use, and the "records.dat" stream.
 #include "world/record_book.h"
 
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "foundation/globals.h"
 #include "foundation/stream_utils.h"
 
@@ -225,6 +225,9 @@ bool RecordBoardEntry2::Load(QDataStream& in)
     }
     return streamOk(in);
 }
+
+// The program-wide record-book lists (foundation/globals.h).
+RecordLists g_RecordLists;
 
 // ---------------------------------------------------------------------------------------------------------
 // RecordLists and "records.dat"

@@ -1,7 +1,7 @@
 // The saved-games index: its entry record, the index file and the scan of the saved-games folder.
 #include "world/save_slot_index.h"
 
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "world/world_file_frame.h"
 #include "foundation/file_utils.h"
 

@@ -1,6 +1,6 @@
 // CSettings: the "settings.dat" record, read and written field by field.
-#include "app/trace_log.h"
-#include "world/settings.h"
+#include "foundation/trace_log.h"
+#include "foundation/settings.h"
 
 namespace {
 

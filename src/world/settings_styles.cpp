@@ -1,5 +1,5 @@
 // CSettings: the skin style texts taken from the lines of the skin's sub-button file.
-#include "world/settings.h"
+#include "foundation/settings.h"
 
 #include <QtCore/QStringList>
 

@@ -1,7 +1,7 @@
 // Adding up statistics lines, and the stream forms of every line, the staff season record and the game event.
 #include "world/stat_lines.h"
 
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "foundation/stream_utils.h"
 
 #include <QtCore/QDataStream>

@@ -1,7 +1,7 @@
 // Reading and writing the user's career records and their file.
 #include "world/user_career.h"
 
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "foundation/globals.h"
 #include "foundation/stream_utils.h"
 #include "world/stat_lines.h"

@@ -1,7 +1,7 @@
 // Reading and writing the frame of a world file.
 #include "world/world_file_frame.h"
 
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 
 #include <QtCore/QDataStream>
 

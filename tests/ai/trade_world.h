@@ -7,7 +7,7 @@
 #include "ai/trade_offer.h"
 #include "database/database.h"
 #include "foundation/globals.h"
-#include "foundation/text_engine.h"
+#include "world/texts/text_engine.h"
 #include "news/message.h"
 #include "news/text_category_news.h"
 #include "support/news_texts.h"

@@ -4,7 +4,7 @@
 
 #include "ai/trade_offer.h"
 #include "foundation/globals.h"
-#include "foundation/inbox_answers.h"
+#include "news/inbox_answers.h"
 #include "news/message.h"
 #include "world/personal.h"
 #include "world/teams/team.h"

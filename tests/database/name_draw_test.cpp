@@ -1,5 +1,5 @@
 // Tests of the weighted and uniform name draws and the name additions.
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "database/name_draw.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"

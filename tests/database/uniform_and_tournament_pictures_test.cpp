@@ -1,13 +1,13 @@
 // Uniform pictures of teams, tournament logos and the logo counters: file names, loading from the game's graphics
 // folders, the cache, the random tournament logo and the counters' trace lines.
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "support/test_environment.h"
 #include "support/test_pictures.h"
 #include "world/logo_counters.h"
-#include "world/settings.h"
+#include "foundation/settings.h"
 #include "world/teams/team.h"
 #include "world/tournaments/tournament.h"
 #include "world/world_state.h"

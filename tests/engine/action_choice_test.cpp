@@ -1,5 +1,5 @@
 // Tests of the action player's candidate table and of the action kind frequencies by zone and strength.
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "foundation/random_generator.h"
 #include "world/players/player.h"
 #include "world/players/player_game_attributes.h"

@@ -1,7 +1,7 @@
 // Tests of the running game's lines: on-ice lookups, the unit search, positioning from the zone charts and
 // the game's ice-time targets.
 #include "engine/ice_time_targets.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "world/players/player.h"
 
 #include <gtest/gtest.h>

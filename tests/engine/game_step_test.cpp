@@ -1,6 +1,6 @@
 // Tests of the game step: the clock texts, the clock, the step lines, the play step and the loose-puck contest,
 // and the period, overtime and shoot-out flow.
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "foundation/random_generator.h"
 #include "world/leagues/game.h"
 #include "world/leagues/league_rules.h"

@@ -1,6 +1,6 @@
 // Tests of the in-game adjustments (which side's emphasised attributes move, how many and by how much) and of the
 // role effects on the game values of the players on the ice.
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "engine/tactic.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"

@@ -2,7 +2,7 @@
 // their consequences for the game, and the knocks.
 #include "shot_test_fixture.h"
 
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "foundation/globals.h"
 #include "world/game_settings.h"
 #include "world/injury_type.h"

@@ -2,7 +2,7 @@
 // driver, the bench decisions with the extra attacker, the in-game line edits and the lineup check.
 #include "../support/fixture_world.h"
 #include "engine/ice_time_targets.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "world/leagues/game.h"

@@ -6,7 +6,7 @@
 #include "shot_test_fixture.h"
 
 #include "foundation/globals.h"
-#include "foundation/text_engine.h"
+#include "world/texts/text_engine.h"
 #include "support/test_environment.h"
 
 #include <QtCore/QDir>

@@ -1,10 +1,10 @@
 // Tests of the play-by-play lookups: the objects each category is handed (teams by side, goalie in net, order,
 // prefix) and the shipped English templates, which must answer every category the match engine asks for.
 #include "engine/play_by_play_texts.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
-#include "foundation/text_engine.h"
+#include "world/texts/text_engine.h"
 #include "world/leagues/game.h"
 #include "world/name_table.h"
 #include "world/players/player.h"

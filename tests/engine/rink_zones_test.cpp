@@ -1,5 +1,5 @@
 // Tests of the rink zones, the players by zone, the pass zone draw and the puck recovery pickers.
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "foundation/random_generator.h"
 #include "world/players/player.h"
 #include "world/players/player_game_attributes.h"

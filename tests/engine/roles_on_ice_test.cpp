@@ -1,5 +1,5 @@
 // Tests of the on-ice slot lookup and of the tactical role a slot takes in the unit on the ice.
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "world/players/player.h"
 #include "world/players/player_role.h"
 

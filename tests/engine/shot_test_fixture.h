@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/shot_support.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "foundation/random_generator.h"
 #include "world/leagues/game.h"
 #include "world/players/player.h"

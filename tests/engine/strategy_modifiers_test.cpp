@@ -1,5 +1,5 @@
 // Tests of the step modifiers the teams' strategy settings give and of the physical instructions' deltas.
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "world/players/player.h"
 #include "world/players/player_game_attributes.h"
 

@@ -1,6 +1,6 @@
 // Tests of the unit offence and counter ratings, the rating differences with coach and momentum, and the coach
 // edges, on hand-set lineups and game records.
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "engine/tactic.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"

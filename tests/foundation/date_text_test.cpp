@@ -1,6 +1,6 @@
 // Tests of the date, clock, ice-time, span and season texts.
 #include "foundation/date_text.h"
-#include "world/settings.h"
+#include "foundation/settings.h"
 
 #include "support/scoped_globals.h"
 

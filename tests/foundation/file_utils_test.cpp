@@ -1,5 +1,5 @@
 // Tests of the file and folder utilities: season images, comma lists, file names, sizes and number runs.
-#include "app/version.h"
+#include "foundation/version.h"
 #include "foundation/file_utils.h"
 
 #include <gtest/gtest.h>

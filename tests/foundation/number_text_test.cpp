@@ -1,7 +1,7 @@
 // Tests of the money, count, decimal, proportion and star-rating texts and CHelper's table helpers.
 #include "foundation/chelper.h"
 #include "foundation/number_text.h"
-#include "world/settings.h"
+#include "foundation/settings.h"
 
 #include "support/scoped_globals.h"
 

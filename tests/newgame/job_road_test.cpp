@@ -1,11 +1,11 @@
 // The road of a manager who starts unemployed: the clubs' offer letters in his inbox, "Negotiate Offer", the three
 // contracts a club offers him, and taking one: he runs the club on the terms he chose and his other offers close.
 // Also a new contract with his own club and a move away from the club he ran.
-#include "app/app_globals.h"
-#include "app/inbox_list.h"
+#include "foundation/app_globals.h"
+#include "app/news/inbox_list.h"
 #include "database/database.h"
 #include "foundation/globals.h"
-#include "foundation/inbox_answers.h"
+#include "news/inbox_answers.h"
 #include "foundation/number_text.h"
 #include "foundation/progress_sink.h"
 #include "foundation/random_generator.h"

@@ -1,11 +1,11 @@
 // The modern road end to end through the seams the new-game screens call: the opening world started as a new
 // game, two playable leagues, a manager made on the manager pages (on a top-league club, or unemployed), the whole
 // initialisation and its save, then a reload, a second identical save and a week of play.
-#include "app/app_globals.h"
-#include "app/inbox_list.h"
-#include "app/modern_game_start.h"
+#include "foundation/app_globals.h"
+#include "app/news/inbox_list.h"
+#include "app/start/modern_game_start.h"
 #include "database/database.h"
-#include "foundation/inbox_answers.h"
+#include "news/inbox_answers.h"
 #include "foundation/progress_sink.h"
 #include "foundation/random_generator.h"
 #include "foundation/user_messages.h"

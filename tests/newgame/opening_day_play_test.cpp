@@ -3,12 +3,12 @@
 // league's regular season, with his own games simulated from the match day and the driver's stops answered as he
 // answers them. Every game must be real hockey, and no stop holds the world on one day; on the way the top league's
 // central scouts publish their watch list.
-#include "app/app_globals.h"
-#include "app/game_preview_roads.h"
-#include "app/roster_move_dialog_plan.h"
-#include "app/match_day_game.h"
-#include "app/modern_game_start.h"
-#include "app/trace_log.h"
+#include "foundation/app_globals.h"
+#include "app/matchday/game_preview_roads.h"
+#include "app/dialogs/roster_move_dialog_plan.h"
+#include "app/matchday/match_day_game.h"
+#include "app/start/modern_game_start.h"
+#include "foundation/trace_log.h"
 #include "database/database.h"
 #include "foundation/progress_sink.h"
 #include "foundation/random_generator.h"

@@ -3,7 +3,7 @@
 #include "database/database.h"
 #include "engine/tactic.h"
 #include "engine/tactic_template.h"
-#include "foundation/world_lookups.h"
+#include "world/world_lookups.h"
 #include "newgame/playable_leagues.h"
 #include "newgame/world_sources.h"
 #include "support/saved_game_folder.h"

@@ -1,7 +1,7 @@
 // The two roads that begin at the opening-day quick start the build writes: a modern game copied into a new game
 // folder and loaded, and the base world a fictional world is built on; with the name checks of a new game and
 // quick starts that are damaged or incomplete.
-#include "app/modern_game_start.h"
+#include "app/start/modern_game_start.h"
 #include "database/base_world_import.h"
 #include "database/database.h"
 #include "database/game_folder.h"
@@ -9,7 +9,7 @@
 #include "engine/tactic_template.h"
 #include "foundation/globals.h"
 #include "foundation/progress_sink.h"
-#include "foundation/text_engine.h"
+#include "world/texts/text_engine.h"
 #include "foundation/user_messages.h"
 #include "support/mini_world.h"
 #include "support/saved_game_folder.h"
@@ -23,7 +23,7 @@
 #include "world/players/player_role.h"
 #include "world/players/player_template.h"
 #include "world/leagues/league.h"
-#include "world/settings.h"
+#include "foundation/settings.h"
 #include "world/teams/team.h"
 #include "world/world_state.h"
 

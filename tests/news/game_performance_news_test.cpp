@@ -1,7 +1,7 @@
 // Career milestones after a regular-season game: which totals give which news, each only in the game that
 // reaches the figure, and the night's line the item carries.
 #include "database/database.h"
-#include "foundation/text_engine.h"
+#include "world/texts/text_engine.h"
 #include "news/game_performance_news.h"
 #include "news/message.h"
 #include "news/text_category_news.h"

@@ -1,9 +1,9 @@
 // Every text-category news generator, one table row each: the categories asked for title and body, the header,
 // the sender, the letter's recipient and answer, who gets it in his inbox and the tags.
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "database/database.h"
 #include "foundation/globals.h"
-#include "foundation/text_engine.h"
+#include "world/texts/text_engine.h"
 #include "news/game_performance_news.h"
 #include "news/injury_news.h"
 #include "news/league_news.h"

@@ -3,7 +3,7 @@
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/number_text.h"
-#include "foundation/text_engine.h"
+#include "world/texts/text_engine.h"
 #include "news/message.h"
 #include "news/offer_sheet_letters.h"
 #include "support/test_environment.h"

@@ -1,7 +1,7 @@
 // News built from text categories: who receives it, what it is tagged with, and that the shipped text
 // templates hold every category the generators ask for.
 #include "database/database.h"
-#include "foundation/text_engine.h"
+#include "world/texts/text_engine.h"
 #include "news/injury_news.h"
 #include "news/message.h"
 #include "news/position_news.h"

@@ -1,13 +1,13 @@
 // The continue driver's stops for the manager to act: the last days of the season, the end of his career, his
 // national team's games, and the checks of the human clubs with the computer's repairs, run through the driver.
-#include "app/app_globals.h"
+#include "foundation/app_globals.h"
 #include "database/database.h"
 #include "database/league_event_calendar.h"
 #include "foundation/globals.h"
 #include "news/message.h"
 #include "sim/club_stop_checks.h"
 #include "sim/continue_driver.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "support/fixture_world.h"
 #include "support/scoped_globals.h"
 #include "support/test_environment.h"

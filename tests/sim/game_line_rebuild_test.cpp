@@ -3,7 +3,7 @@
 #include "engine/ice_time_targets.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "support/fixture_world.h"
 #include "world/leagues/game.h"
 #include "world/game_settings.h"

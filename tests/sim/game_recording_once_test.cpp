@@ -1,7 +1,7 @@
 // A user's game is recorded once whichever road ends it: the live game's finish, the final score after a game
 // simulated at once, the day simulation; a second recording changes nothing.
 #include "foundation/random_generator.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "support/fixture_world.h"
 #include "support/sim_game_world.h"
 #include "world/game_settings.h"

@@ -3,7 +3,7 @@
 #include "support/fixture_world.h"
 
 #include "foundation/random_generator.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "world/leagues/game.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"

@@ -1,13 +1,13 @@
 // A simulated week with injuries on the fixture world: the injury news reach the managers subscribed to them and
 // the recovery letters the human general manager of the club; the folders read the same after a save and load.
-#include "app/app_globals.h"
+#include "foundation/app_globals.h"
 #include "database/database.h"
 #include "database/league_event_calendar.h"
 #include "foundation/globals.h"
 #include "news/message.h"
 #include "sim/continue_driver.h"
 #include "sim/day_advance.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "support/fixture_world.h"
 #include "support/scoped_globals.h"
 #include "support/test_environment.h"

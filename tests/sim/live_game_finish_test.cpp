@@ -1,7 +1,7 @@
 // The end of a watched game: the pacing picks the three stars once, and the recording that follows keeps them.
 #include "sim/live_game_pacing.h"
 
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "support/sim_game_world.h"
 #include "world/leagues/game.h"
 #include "world/players/player.h"

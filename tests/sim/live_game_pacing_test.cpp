@@ -3,7 +3,7 @@
 
 #include "engine/match_state.h"
 #include "foundation/random_generator.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "support/allocation_counter.h"
 #include "support/fixture_world.h"
 #include "support/sim_game_world.h"

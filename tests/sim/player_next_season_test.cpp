@@ -1,12 +1,12 @@
 // The players at the change of season, run by the day advance on the free-agency date: contracts move on, slide,
 // hand over or end with the rights kept or not, juniors are placed, veterans retire, offers close; a save keeps it.
-#include "app/app_globals.h"
+#include "foundation/app_globals.h"
 #include "database/database.h"
 #include "database/league_event_calendar.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "sim/day_advance.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "support/fixture_world.h"
 #include "support/scoped_globals.h"
 #include "support/test_environment.h"

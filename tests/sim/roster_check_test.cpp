@@ -2,7 +2,7 @@
 // message, and which games are prepared at once.
 #include "database/database.h"
 #include "foundation/globals.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "support/fixture_world.h"
 #include "world/players/contract.h"
 #include "world/leagues/game.h"

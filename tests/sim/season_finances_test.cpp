@@ -1,6 +1,6 @@
 // The clubs' change to the offseason: ticket price, competitive tier, next season's budgets, the local TV deal, the
 // cap penalties, the over-age release, and the owner's review reached through the day advance.
-#include "app/app_globals.h"
+#include "foundation/app_globals.h"
 #include "database/database.h"
 #include "database/league_event_calendar.h"
 #include "foundation/globals.h"
@@ -8,7 +8,7 @@
 #include "foundation/random_generator.h"
 #include "news/message.h"
 #include "sim/day_advance.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "support/fixture_world.h"
 #include "support/test_environment.h"
 #include "world/arena.h"

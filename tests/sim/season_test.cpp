@@ -1,13 +1,13 @@
 // A season of two leagues and a playoff played day by day as the continue driver plays it, saved and loaded in
 // the middle: every game is played once, and standings, players' season lines and series add up at the end.
-#include "app/app_globals.h"
+#include "foundation/app_globals.h"
 #include "database/database.h"
 #include "database/league_event_calendar.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "sim/continue_driver.h"
 #include "sim/day_advance.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "support/fixture_world.h"
 #include "support/scoped_globals.h"
 #include "support/test_environment.h"

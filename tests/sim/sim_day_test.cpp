@@ -1,12 +1,12 @@
 // Simulating days on a generated world: which games are played, the date advance and its autosave, and the
 // continue driver's targets, events and end of run.
-#include "app/app_globals.h"
+#include "foundation/app_globals.h"
 #include "database/database.h"
 #include "database/league_event_calendar.h"
 #include "foundation/globals.h"
 #include "sim/continue_driver.h"
 #include "sim/day_advance.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "support/fixture_world.h"
 #include "support/scoped_globals.h"
 #include "support/test_environment.h"

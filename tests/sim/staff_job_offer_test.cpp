@@ -1,13 +1,13 @@
 // An unemployed human manager over simulated days: a club's job offer reaches his inbox, its general manager is
 // dismissed, the manager is hired, the offer is acknowledged and his salary is paid day by day.
-#include "app/app_globals.h"
+#include "foundation/app_globals.h"
 #include "database/database.h"
 #include "database/league_event_calendar.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "news/message.h"
 #include "sim/day_advance.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "support/fixture_world.h"
 #include "support/scoped_globals.h"
 #include "support/test_environment.h"

@@ -1,12 +1,12 @@
 // The change of season for the staff: the season's games booked into their records are scored, reputations
 // follow the scores and ratings grow, never past 20.
-#include "app/app_globals.h"
+#include "foundation/app_globals.h"
 #include "database/database.h"
 #include "database/league_event_calendar.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "sim/day_advance.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "support/fixture_world.h"
 #include "world/game_settings.h"
 #include "world/leagues/game.h"

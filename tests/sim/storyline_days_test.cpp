@@ -2,8 +2,8 @@
 // event, moves on in the day's storyline step, asks the human manager a question and acts on his answer; its
 // articles change the player and the club and reach the inbox; a save in the middle of a story keeps it going;
 // the league's daily draw starts stories of its own.
-#include "app/app_globals.h"
-#include "app/inbox_list.h"
+#include "foundation/app_globals.h"
+#include "app/news/inbox_list.h"
 #include "database/database.h"
 #include "database/league_event_calendar.h"
 #include "foundation/globals.h"
@@ -11,7 +11,7 @@
 #include "news/message.h"
 #include "news/storyline.h"
 #include "sim/day_advance.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "support/fixture_world.h"
 #include "support/scoped_globals.h"
 #include "support/test_environment.h"

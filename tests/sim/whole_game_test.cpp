@@ -3,7 +3,7 @@
 #include "support/allocation_counter.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "sim/day_advance.h"
 #include "support/fixture_world.h"
 #include "support/sim_game_world.h"

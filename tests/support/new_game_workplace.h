@@ -2,7 +2,7 @@
 #pragma once
 
 #include "foundation/globals.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "support/saved_game_folder.h"
 #include "support/scoped_globals.h"
 #include "world/game_settings.h"

@@ -1,7 +1,7 @@
 // A text file with one short text ("c<id>") for every news category, and the text engine started on it.
 #pragma once
 
-#include "foundation/text_engine.h"
+#include "world/texts/text_engine.h"
 #include "news/text_category_news.h"
 
 #include <QtCore/QByteArray>

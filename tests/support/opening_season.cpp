@@ -1,11 +1,11 @@
 // OpeningSeason: the new-game road on the shipped world, the top league's season by the continue driver, its rows.
 #include "support/opening_season.h"
 
-#include "app/app_globals.h"
-#include "app/game_preview_roads.h"
-#include "app/match_day_game.h"
-#include "app/modern_game_start.h"
-#include "app/roster_move_dialog_plan.h"
+#include "foundation/app_globals.h"
+#include "app/matchday/game_preview_roads.h"
+#include "app/matchday/match_day_game.h"
+#include "app/start/modern_game_start.h"
+#include "app/dialogs/roster_move_dialog_plan.h"
 #include "database/database.h"
 #include "foundation/progress_sink.h"
 #include "foundation/random_generator.h"

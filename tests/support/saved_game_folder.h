@@ -4,7 +4,7 @@
 #pragma once
 
 #include "database/database.h"
-#include "foundation/text_engine.h"
+#include "world/texts/text_engine.h"
 #include "support/saved_world.h"
 #include "support/scoped_globals.h"
 #include "world/game_settings.h"

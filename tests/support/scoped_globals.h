@@ -3,7 +3,7 @@
 
 #include "foundation/globals.h"
 #include "world/name_table.h"
-#include "world/settings.h"
+#include "foundation/settings.h"
 
 namespace rkv_test {
 

@@ -4,7 +4,7 @@
 
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "support/fixture_world.h"
 #include "world/game_settings.h"
 #include "world/leagues/game.h"

@@ -1,5 +1,5 @@
 // Tests of FaceData records and the faces files.
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "foundation/random_generator.h"
 #include "world/face_data.h"
 #include "world/person.h"

@@ -1,5 +1,5 @@
 // GameSettings: option setters, reset on closing a game, the challenge reference and its file.
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "foundation/globals.h"
 #include "world/game_settings.h"
 #include "world/hist_challenges.h"

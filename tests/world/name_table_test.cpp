@@ -1,5 +1,5 @@
 // Tests of the name table file, the ethnicity draws and GeneratePersonName.
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "world/name_table.h"

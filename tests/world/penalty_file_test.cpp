@@ -1,5 +1,5 @@
 // Tests of reading "penalties.csv" into penalty types.
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "foundation/globals.h"
 #include "world/penalty_file.h"
 #include "support/test_environment.h"

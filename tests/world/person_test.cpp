@@ -1,14 +1,14 @@
 // Tests of CPerson: names and links, ages, texts, contentment, random birth dates and the stream pieces.
 #include "database/database.h"
 #include "foundation/globals.h"
-#include "foundation/text_engine.h"
+#include "world/texts/text_engine.h"
 #include "world/city.h"
 #include "foundation/random_generator.h"
 #include "world/face_data.h"
 #include "world/name_table.h"
 #include "world/person.h"
 #include "world/person_services.h"
-#include "world/settings.h"
+#include "foundation/settings.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QDataStream>

@@ -1,5 +1,5 @@
 // Tests of CPersonal: the staff record in every stored layout, "personal.dat", the password and the tables.
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "database/file_versions.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"

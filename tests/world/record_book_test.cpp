@@ -1,5 +1,5 @@
 // Tests of the record-book entries, their world references and the "records.dat" stream.
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "foundation/globals.h"
 #include "world/record_book.h"
 

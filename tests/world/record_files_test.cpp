@@ -1,6 +1,6 @@
 // The framed world files of injury types, league events and historical challenges: versions, counts,
 // damaged and cut-short files.
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "support/test_environment.h"

@@ -1,5 +1,5 @@
 // The saved-games index: reading, writing, scanning the saved-games folder and updating a saved game.
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "foundation/globals.h"
 #include "support/test_environment.h"
 #include "world/save_slot_index.h"

@@ -1,5 +1,5 @@
 // Tests of the statistics lines, staff season records and game events: streams, older layouts and sums.
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "world/stat_lines.h"
 
 #include <QtCore/QIODevice>

@@ -1,5 +1,5 @@
 // Tests of the user's career records and "user_stats.dat".
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "foundation/globals.h"
 #include "support/test_environment.h"
 #include "world/stat_lines.h"

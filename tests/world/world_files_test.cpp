@@ -1,5 +1,5 @@
 // Tests of the geography, arena and penalty record streams and their world files.
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "foundation/globals.h"
 #include "foundation/stream_utils.h"
 #include "support/mini_world.h"

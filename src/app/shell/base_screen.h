@@ -2,7 +2,7 @@
 // one open dialog and the progress dialog, runs the start-up, and is the only road by which dialogs open.
 #pragma once
 
-#include "app/screen_table.h"
+#include "app/navigation/screen_table.h"
 #include "sim/continue_driver.h"
 
 #include <QtCore/QUrl>
@@ -403,7 +403,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
     // --- Global keys and mouse buttons (base_screen_keys.cpp) ---
-    // Keys act on release: F12 saves a screenshot, the rest by the rules of app/global_keys.h. Mouse buttons that
+    // Keys act on release: F12 saves a screenshot, the rest by the rules of app/navigation/global_keys.h. Mouse buttons that
     // no child used walk the screen history.
     void keyReleaseEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

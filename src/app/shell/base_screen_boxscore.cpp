@@ -1,7 +1,7 @@
 // BaseScreen: opening the box score of a played game.
 #include "app/shell/base_screen.h"
 
-#include "app/object_slots.h"
+#include "app/navigation/object_slots.h"
 #include "ui/navigation/upper_area.h"
 #include "ui/screens/matchday/boxscore_screen.h"
 

@@ -112,6 +112,34 @@ bool screenRequestAnswered(const QByteArray& signature)
                                     : base.indexOfSlot(member.constData()) >= 0;
 }
 
+QStringList screenWiringFaults()
+{
+    QStringList faults;
+    const QMetaObject& base = BaseScreen::staticMetaObject;
+    const QMetaObject& bar = UpperArea::staticMetaObject;
+    const auto missing = [](const QMetaObject& receiver, const char* member, bool toSignal) {
+        const QByteArray signature = QMetaObject::normalizedSignature(member);
+        const bool exists = toSignal ? receiver.indexOfSignal(signature.constData()) >= 0
+                                     : receiver.indexOfSlot(signature.constData()) >= 0;
+        return !exists && !isNotBuiltYet(signature);
+    };
+    const QString noMember = QStringLiteral(": the receiver has no such member and it is not on the not-built-yet list");
+    for (const RowConnection& c : kStandardRows) {
+        if (missing(c.toTopBar ? bar : base, c.slot, false))
+            faults << QStringLiteral("standard row %1 -> %2").arg(QLatin1String(c.signal), QLatin1String(c.slot)) + noMember;
+    }
+    for (const Alias& a : kBaseAliases) {
+        if (missing(base, a.member, a.toSignal))
+            faults << QStringLiteral("renamed request %1 -> %2").arg(QLatin1String(a.signal), QLatin1String(a.member)) + noMember;
+    }
+    for (const Alias& a : kTopBarAliases) {
+        if (missing(bar, a.member, false))
+            faults << QStringLiteral("renamed top bar request %1 -> %2").arg(QLatin1String(a.signal), QLatin1String(a.member))
+                          + noMember;
+    }
+    return faults;
+}
+
 void BaseScreen::connectScreenCommon(ScreenBase* screen)
 {
     // The screen's back and next commands go the way of the mouse's back and forward buttons: BaseScreen's

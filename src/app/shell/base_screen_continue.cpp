@@ -2,9 +2,9 @@
 // what waits while a run is in progress.
 #include "app/shell/base_screen.h"
 
-#include "app/app_globals.h"
-#include "app/object_slots.h"
-#include "app/screen_table.h"
+#include "foundation/app_globals.h"
+#include "app/navigation/object_slots.h"
+#include "app/navigation/screen_table.h"
 #include "app/shell/screen_base.h"
 #include "database/database.h"
 #include "foundation/globals.h"

@@ -1,8 +1,8 @@
 // BaseScreen: the progress dialog, the message dialogs and the quit confirmation.
 #include "app/shell/base_screen.h"
 
-#include "app/app_globals.h"
-#include "app/hints.h"
+#include "foundation/app_globals.h"
+#include "services/hints.h"
 #include "ui/dialogs/close_game_dialog.h"
 #include "ui/dialogs/load_game_dialog.h"
 #include "ui/dialogs/message_dialog.h"

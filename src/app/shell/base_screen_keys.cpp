@@ -1,11 +1,11 @@
 // BaseScreen: the global keys, the screenshot key and the mouse's history buttons.
 #include "app/shell/base_screen.h"
 
-#include "app/app_globals.h"
-#include "app/global_keys.h"
-#include "app/screenshot_files.h"
+#include "foundation/app_globals.h"
+#include "app/navigation/global_keys.h"
+#include "services/screenshot_files.h"
 #include "app/shell/screen_base.h"
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "sim/continue_driver.h"

@@ -1,12 +1,12 @@
 // BaseScreen: the link dispatcher, which turns a clicked link target into a selection and an opened screen.
 #include "app/shell/base_screen.h"
 
-#include "app/app_globals.h"
-#include "app/inbox_list.h"
-#include "app/link_targets.h"
+#include "foundation/app_globals.h"
+#include "app/news/inbox_list.h"
+#include "app/navigation/link_targets.h"
 #include "app/shell/screen_base.h"
 #include "database/database.h"
-#include "foundation/inbox_answers.h"
+#include "news/inbox_answers.h"
 #include "ui/screens/news/manager_news_screen.h"
 #include "ui/navigation/upper_area.h"
 #include "world/personal.h"

@@ -1,10 +1,10 @@
 // BaseScreen: loading a saved game, entering the game in memory, and the home screen every road into a game ends on.
 #include "app/shell/base_screen.h"
 
-#include "app/app_globals.h"
-#include "app/game_loading.h"
-#include "app/screen_opening.h"
-#include "app/screen_table.h"
+#include "foundation/app_globals.h"
+#include "app/start/game_loading.h"
+#include "app/navigation/screen_opening.h"
+#include "app/navigation/screen_table.h"
 #include "app/shell/screen_base.h"
 #include "database/database.h"
 #include "foundation/progress_sink.h"

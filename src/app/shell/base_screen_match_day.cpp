@@ -1,8 +1,8 @@
 // BaseScreen: the roads between the match-day screens, from the pre-game lines to the final score.
 #include "app/shell/base_screen.h"
 
-#include "app/app_globals.h"
-#include "app/object_slots.h"
+#include "foundation/app_globals.h"
+#include "app/navigation/object_slots.h"
 #include "app/shell/screen_base.h"
 #include "app/shell/top_bar_wiring.h"
 #include "ui/navigation/upper_area.h"

@@ -1,6 +1,6 @@
 // BaseScreen: the dialogs of a new game — name, quick start, playable leagues, manager set-up — and the steps between them.
 #include "app/shell/base_screen.h"
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "newgame/playable_leagues.h"

@@ -1,10 +1,10 @@
 // BaseScreen: opening the inbox and the team and league news, and its connections to the top bar and the keys.
 #include "app/shell/base_screen.h"
 
-#include "app/app_globals.h"
-#include "app/object_slots.h"
-#include "app/screen_history.h"
-#include "app/screen_opening.h"
+#include "foundation/app_globals.h"
+#include "app/navigation/object_slots.h"
+#include "foundation/screen_history.h"
+#include "app/navigation/screen_opening.h"
 #include "database/database.h"
 #include "ui/navigation/upper_area.h"
 #include "ui/screens/news/manager_news_screen.h"

@@ -1,13 +1,13 @@
 // BaseScreen: the player's hover card, shown at the shared popup anchor and hidden again.
 #include "app/shell/base_screen.h"
 
-#include "app/app_globals.h"
-#include "app/player_popup_card.h"
+#include "foundation/app_globals.h"
+#include "app/widgets/player_popup_card.h"
 #include "foundation/globals.h"
 #include "ui/drop_shadow.h"
 #include "ui/navigation/upper_area.h"
 #include "ui/widgets/player_popup_card.h"
-#include "world/settings.h"
+#include "foundation/settings.h"
 
 #include <QtWidgets/QGraphicsDropShadowEffect>
 

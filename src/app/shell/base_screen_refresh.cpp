@@ -1,10 +1,10 @@
 // BaseScreen: refreshing the screen on view after a change, and the returns from the start screen and the live game.
 #include "app/shell/base_screen.h"
 
-#include "app/app_globals.h"
-#include "app/match_day_game.h"
+#include "foundation/app_globals.h"
+#include "app/matchday/match_day_game.h"
 #include "app/shell/screen_base.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "ui/navigation/upper_area.h"
 #include "ui/screens/matchday/game_final_screen.h"
 

@@ -1,9 +1,9 @@
 // BaseScreen: the roster screen's opening road, its same-screen road and its connections.
 #include "app/shell/base_screen.h"
 
-#include "app/object_slots.h"
-#include "app/roster_view.h"
-#include "app/screen_history.h"
+#include "app/navigation/object_slots.h"
+#include "app/roster/roster_view.h"
+#include "foundation/screen_history.h"
 #include "app/shell/screen_request_groups.h"
 #include "ui/navigation/button_label.h"
 #include "ui/navigation/upper_area.h"

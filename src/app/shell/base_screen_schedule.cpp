@@ -1,9 +1,9 @@
 // BaseScreen: opening the league and tournament schedule and its connections to the framework and the top bar.
 #include "app/shell/base_screen.h"
 
-#include "app/object_slots.h"
-#include "app/screen_history.h"
-#include "app/screen_opening.h"
+#include "app/navigation/object_slots.h"
+#include "foundation/screen_history.h"
+#include "app/navigation/screen_opening.h"
 #include "database/database.h"
 #include "ui/navigation/upper_area.h"
 #include "ui/screens/schedule/schedule_screen.h"

@@ -1,9 +1,9 @@
 // BaseScreen: the common road by which screens are opened, replaced and reopened from the history.
 #include "app/shell/base_screen.h"
 
-#include "app/app_globals.h"
-#include "app/screen_history.h"
-#include "app/screen_opening.h"
+#include "foundation/app_globals.h"
+#include "foundation/screen_history.h"
+#include "app/navigation/screen_opening.h"
 #include "app/shell/screen_base.h"
 #include "database/database.h"
 #include "ui/dialogs/base_dialog.h"

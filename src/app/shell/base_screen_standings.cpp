@@ -1,10 +1,10 @@
 // BaseScreen: opening the standings, their page rule and their connections to the top bar and its strip.
 #include "app/shell/base_screen.h"
 
-#include "app/object_slots.h"
-#include "app/screen_history.h"
-#include "app/screen_opening.h"
-#include "app/standings_rows.h"
+#include "app/navigation/object_slots.h"
+#include "foundation/screen_history.h"
+#include "app/navigation/screen_opening.h"
+#include "app/standings/standings_rows.h"
 #include "database/database.h"
 #include "ui/navigation/upper_area.h"
 #include "ui/screens/standings/standings_screen.h"

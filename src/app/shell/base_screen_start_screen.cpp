@@ -1,8 +1,8 @@
 // BaseScreen: opening the start screen with its connections.
 #include "app/shell/base_screen.h"
 
-#include "app/app_globals.h"
-#include "app/screen_table.h"
+#include "foundation/app_globals.h"
+#include "app/navigation/screen_table.h"
 #include "app/shell/screen_base.h"
 #include "database/database.h"
 #include "sim/continue_driver.h"

@@ -1,16 +1,16 @@
 // BaseScreen: the start-up sequence and the window size.
 #include "app/shell/base_screen.h"
 
-#include "app/app_globals.h"
-#include "app/base_folders.h"
-#include "app/default_data.h"
-#include "app/hints.h"
+#include "foundation/app_globals.h"
+#include "services/base_folders.h"
+#include "services/default_data.h"
+#include "services/hints.h"
 #include "app/shell/gl_offscreen_context.h"
 #include "app/shell/shell_environment.h"
-#include "app/skin_style.h"
-#include "app/trace_log.h"
-#include "app/trace_message.h"
-#include "app/window_size.h"
+#include "services/skin_style.h"
+#include "foundation/trace_log.h"
+#include "foundation/trace_message.h"
+#include "services/window_size.h"
 #include "foundation/chelper.h"
 #include "foundation/globals.h"
 #include "foundation/skin_paths.h"
@@ -18,7 +18,7 @@
 #include "news/historical_challenges.h"
 #include "ui/dialogs/base_dialog.h"
 #include "world/save_slot_index.h"
-#include "world/settings.h"
+#include "foundation/settings.h"
 #include "world/user_career.h"
 
 #include <QtCore/QCoreApplication>

@@ -1,8 +1,8 @@
 // BaseScreen: opening the team schedule and connecting its requests.
 #include "app/shell/base_screen.h"
 
-#include "app/object_slots.h"
-#include "app/screen_history.h"
+#include "app/navigation/object_slots.h"
+#include "foundation/screen_history.h"
 #include "ui/screens/schedule/team_schedule_screen.h"
 
 #include <QtCore/QMetaObject>

@@ -2,10 +2,10 @@
 #include "app/shell/base_screen.h"
 #include "app/shell/top_bar_wiring.h"
 
-#include "app/app_globals.h"
-#include "app/object_slots.h"
-#include "app/request_receivers.h"
-#include "app/trace_message.h"
+#include "foundation/app_globals.h"
+#include "app/navigation/object_slots.h"
+#include "foundation/request_receivers.h"
+#include "foundation/trace_message.h"
 #include "ui/navigation/upper_area.h"
 
 #include <QtCore/QMetaObject>
@@ -226,7 +226,12 @@ QStringList wireTopBar(QObject* upperArea, QObject* baseScreen)
         const bool present =
             hasSignal(sender, row.signal) && (toSignal ? hasSignal(receiver, row.target) : hasSlot(receiver, row.target));
         if (!present) {
-            leftOut.append(QStringLiteral("%1 -> %2").arg(QLatin1String(row.signal), QLatin1String(row.target)));
+            const QString text = QStringLiteral("%1 -> %2").arg(QLatin1String(row.signal), QLatin1String(row.target));
+            leftOut.append(text);
+            // A row whose end is missing and not on the not-built-yet list is a fault of the table, not a screen
+            // to come: the wiring test fails on it, and the trace says so.
+            if (!isNotBuiltYet(QMetaObject::normalizedSignature(row.target)))
+                traceMessage(QStringLiteral("Top bar - wiring fault, no such member: %1").arg(text));
             continue;
         }
         const QByteArray signal = QByteArray("2") + row.signal;
@@ -236,6 +241,48 @@ QStringList wireTopBar(QObject* upperArea, QObject* baseScreen)
     for (const QString& row : leftOut)
         traceMessage(QStringLiteral("Top bar - request without a receiver yet: %1").arg(row));
     return leftOut;
+}
+
+QStringList topBarWiringFaults(const TopBarConnection* rows, int count)
+{
+    QStringList faults;
+    const QMetaObject& bar = UpperArea::staticMetaObject;
+    const QMetaObject& base = BaseScreen::staticMetaObject;
+    for (int i = 0; i < count; ++i) {
+        const TopBarConnection& row = rows[i];
+        const QMetaObject& sender = row.kind == C::ScreenToBarSlot ? base : bar;
+        const QMetaObject& receiver = row.kind == C::BarToScreenSlot || row.kind == C::BarToScreenSignal ? base : bar;
+        const QByteArray signal = QMetaObject::normalizedSignature(row.signal);
+        const QByteArray target = QMetaObject::normalizedSignature(row.target);
+        const QString text = QStringLiteral("top bar row %1 -> %2").arg(QLatin1String(row.signal), QLatin1String(row.target));
+        if (sender.indexOfSignal(signal.constData()) < 0)
+            faults << text + QStringLiteral(": the sender has no such signal");
+        const bool exists = row.kind == C::BarToScreenSignal ? receiver.indexOfSignal(target.constData()) >= 0
+                                                             : receiver.indexOfSlot(target.constData()) >= 0;
+        if (!exists && !isNotBuiltYet(target))
+            faults << text + QStringLiteral(": the receiver has no such member and it is not on the not-built-yet list");
+    }
+    return faults;
+}
+
+QStringList notBuiltYetFaults(const QList<QByteArray>& list)
+{
+    QStringList faults;
+    const QMetaObject& bar = UpperArea::staticMetaObject;
+    const QMetaObject& base = BaseScreen::staticMetaObject;
+    for (const QByteArray& member : list) {
+        if (base.indexOfSlot(member.constData()) >= 0 || base.indexOfSignal(member.constData()) >= 0
+            || bar.indexOfSlot(member.constData()) >= 0)
+            faults << QStringLiteral("%1 is built: take it off the not-built-yet list").arg(QLatin1String(member));
+    }
+    return faults;
+}
+
+QStringList wiringFaults()
+{
+    int count = 0;
+    const TopBarConnection* rows = topBarConnections(count);
+    return topBarWiringFaults(rows, count) + screenWiringFaults() + notBuiltYetFaults(notBuiltYet());
 }
 
 void BaseScreen::createUpperArea()

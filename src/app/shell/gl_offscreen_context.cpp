@@ -1,7 +1,7 @@
 // GLOffscreenContext: the OpenGL probe.
 #include "app/shell/gl_offscreen_context.h"
 
-#include "app/trace_message.h"
+#include "foundation/trace_message.h"
 
 #include <QtGui/QOffscreenSurface>
 #include <QtGui/QOpenGLContext>

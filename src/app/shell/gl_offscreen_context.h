@@ -1,7 +1,7 @@
 // GLOffscreenContext: the probe that tells whether faces can be drawn with OpenGL off screen.
 #pragma once
 
-#include "app/gl_version.h"
+#include "services/gl_version.h"
 
 #include <memory>
 

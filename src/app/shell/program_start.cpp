@@ -1,11 +1,11 @@
 // The program's start before the main window.
 #include "app/shell/program_start.h"
 
-#include "app/command_line.h"
-#include "app/base_folders.h"
+#include "foundation/command_line.h"
+#include "services/base_folders.h"
 #include "app/shell/shell_environment.h"
-#include "app/skin_style.h"
-#include "app/trace_log.h"
+#include "services/skin_style.h"
+#include "foundation/trace_log.h"
 #include "foundation/config_file.h"
 #include "foundation/file_utils.h"
 

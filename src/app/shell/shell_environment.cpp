@@ -1,7 +1,7 @@
 // What the shell asks of the machine it runs on.
 #include "app/shell/shell_environment.h"
 
-#include "app/base_folders.h"
+#include "services/base_folders.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>

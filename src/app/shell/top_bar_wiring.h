@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QtCore/QByteArray>
+#include <QtCore/QList>
 #include <QtCore/QStringList>
 
 class QObject;
@@ -37,3 +38,18 @@ bool liveGameRequestAnswered(const QByteArray& signature);
 // Makes the three the program's rule (request_receivers.h), for as long as the shell lives; the other clears it.
 void installRequestReceiverRule();
 void clearRequestReceiverRule();
+
+// The members the wiring tables name whose screen or dialog the program does not have yet (not_built_yet.cpp):
+// one explicit list, normalised, that each screen or dialog shortens when it lands.
+const QList<QByteArray>& notBuiltYet();
+bool isNotBuiltYet(const QByteArray& signature);
+
+// The faults of the wiring tables: a row whose sending signal does not exist, a row whose receiving member neither
+// exists nor is on the not-built-yet list, and a line of that list whose member exists by now. Each fault is a text
+// naming the row; none when the wiring is sound. The first takes the top bar's rows to check (the test hands it
+// rows of its own), the second checks the screens' common rows and renamed requests, the third the lines of a
+// not-built-yet list given (a line whose member exists is a fault), the last everything.
+QStringList topBarWiringFaults(const TopBarConnection* rows, int count);
+QStringList screenWiringFaults();
+QStringList notBuiltYetFaults(const QList<QByteArray>& list);
+QStringList wiringFaults();

@@ -1,7 +1,7 @@
 // ApplyForJobDialog: the heading, the three contract choices and OK through the core's change of job.
 #include "ui/dialogs/apply_for_job_dialog.h"
 
-#include "app/app_globals.h"
+#include "foundation/app_globals.h"
 #include "database/database.h"
 #include "ui/drop_shadow.h"
 #include "ui/widgets/styled_labels.h"

@@ -1,8 +1,8 @@
 // BaseDialog: the covering widget, the panel, the header and the standard buttons.
 #include "ui/dialogs/base_dialog.h"
 
-#include "app/app_globals.h"
-#include "app/dialog_geometry.h"
+#include "foundation/app_globals.h"
+#include "app/dialogs/dialog_geometry.h"
 
 #include <QtGui/QPainter>
 #include <QtWidgets/QLabel>

@@ -2,7 +2,7 @@
 // its reset.
 #include "ui/dialogs/filter_dialog.h"
 
-#include "app/player_filter_choices.h"
+#include "app/dialogs/player_filter_choices.h"
 #include "foundation/chelper.h"
 #include "foundation/globals.h"
 #include "ui/drop_shadow.h"

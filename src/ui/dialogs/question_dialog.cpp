@@ -1,8 +1,8 @@
 // QuestionDialog: the frame over the question's texts and check, and the signals of its answer.
 #include "ui/dialogs/question_dialog.h"
 
-#include "app/question_answers.h"
-#include "app/question_texts.h"
+#include "app/dialogs/question_answers.h"
+#include "app/dialogs/question_texts.h"
 #include "database/database.h"
 #include "ui/drop_shadow.h"
 

@@ -12,7 +12,7 @@ class QuestionDialog : public BaseDialog
     Q_OBJECT
 
 public:
-    // The types other widgets name (the rest are in app/question_texts.h).
+    // The types other widgets name (the rest are in app/dialogs/question_texts.h).
     enum Question { kDeleteSave = 11, kDeleteAllMessages = 13 };
 
     // The opener passes an empty title and the texts "Yes" and "No"; `text` is the caller's own question text,

@@ -6,7 +6,7 @@
 #include "foundation/globals.h"
 #include "ui/drop_shadow.h"
 #include "ui/widgets/text_inputs.h"
-#include "world/settings.h"
+#include "foundation/settings.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>

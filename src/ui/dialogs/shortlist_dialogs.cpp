@@ -1,7 +1,7 @@
 // The shortlist dialogs: a name field or the list's name and the question, over the manager's lists.
 #include "ui/dialogs/shortlist_dialogs.h"
 
-#include "app/shortlist_choices.h"
+#include "app/dialogs/shortlist_choices.h"
 #include "ui/drop_shadow.h"
 #include "ui/widgets/text_inputs.h"
 #include "world/shortlist.h"

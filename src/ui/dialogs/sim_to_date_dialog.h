@@ -1,7 +1,7 @@
 // SimToDateDialog: picks the date the continue driver simulates up to, from tomorrow on.
 #pragma once
 
-#include "app/sim_to_date_choice.h"
+#include "app/dialogs/sim_to_date_choice.h"
 #include "ui/dialogs/base_dialog.h"
 
 class ComboBoxYellow;

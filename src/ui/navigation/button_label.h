@@ -14,7 +14,7 @@ class QPushButton;
 typedef unsigned short USHORT;
 
 // One strip is built per screen family by the top bar (which is its parent): the constructor builds the tabs of
-// the strip type (0 to 48, see app/sub_menu_buttons.h), updateDialog marks the tab of the view on show, and each
+// the strip type (0 to 48, see app/navigation/sub_menu_buttons.h), updateDialog marks the tab of the view on show, and each
 // tab's slot turns a click into the navigation signal that the top bar passes on to the screen host.
 class ButtonLabel : public QWidget
 {

@@ -2,9 +2,9 @@
 // top bar's opener for the screens whose strip is rebuilt on every click.
 #include "ui/navigation/button_label.h"
 
-#include "app/app_globals.h"
-#include "app/sub_menu_buttons.h"
-#include "app/trace_log.h"
+#include "foundation/app_globals.h"
+#include "app/navigation/sub_menu_buttons.h"
+#include "foundation/trace_log.h"
 #include "ui/widgets/request_entries.h"
 #include "world/leagues/league.h"
 #include "world/teams/team.h"

@@ -1,10 +1,10 @@
 // ButtonLabel: building the strip's tabs and refreshing them for the page on show.
 #include "ui/navigation/button_label.h"
 
-#include "app/sub_menu_buttons.h"
-#include "app/trace_log.h"
+#include "app/navigation/sub_menu_buttons.h"
+#include "foundation/trace_log.h"
 #include "ui/widgets/request_entries.h"
-#include "world/settings.h"
+#include "foundation/settings.h"
 
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>

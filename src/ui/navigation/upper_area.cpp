@@ -1,10 +1,10 @@
 // UpperArea: construction of the widget tree, painting, and the menu slots still to be filled.
 #include "ui/navigation/upper_area.h"
 
-#include "app/app_globals.h"
-#include "app/browse_list.h"
+#include "foundation/app_globals.h"
+#include "app/navigation/browse_list.h"
 #include "foundation/globals.h"
-#include "app/upper_area_texts.h"
+#include "app/navigation/upper_area_texts.h"
 #include "database/database.h"
 #include "ui/drop_shadow.h"
 #include "ui/navigation/button_label.h"

@@ -1,12 +1,12 @@
 // UpperArea: the calendar panel's day buttons, which browse the club's games of later days, and finish-today.
 #include "ui/navigation/upper_area.h"
 
-#include "app/app_globals.h"
-#include "app/calendar_browsing.h"
-#include "app/finish_today.h"
-#include "app/match_day_game.h"
+#include "foundation/app_globals.h"
+#include "app/navigation/calendar_browsing.h"
+#include "app/navigation/finish_today.h"
+#include "app/matchday/match_day_game.h"
 #include "sim/continue_driver.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "world/world_state.h"
 
 #include <QtWidgets/QLabel>

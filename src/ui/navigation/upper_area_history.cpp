@@ -1,8 +1,8 @@
 // UpperArea: the Back and Next buttons, which walk the screen history and re-open the screen of the entry reached.
 #include "ui/navigation/upper_area.h"
 
-#include "app/screen_history.h"
-#include "app/screen_table.h"
+#include "foundation/screen_history.h"
+#include "app/navigation/screen_table.h"
 
 #include <QtCore/QMetaObject>
 

@@ -2,7 +2,7 @@
 // family with its connections, and passes the request on as the bar's signal of the same arguments.
 #include "ui/navigation/upper_area.h"
 
-#include "app/upper_area_texts.h"
+#include "app/navigation/upper_area_texts.h"
 #include "database/database.h"
 #include "ui/navigation/button_label.h"
 #include "world/leagues/league.h"
@@ -120,12 +120,6 @@ void UpperArea::openTacticsStrip()
     subMenuStrip->show();
 }
 
-void UpperArea::openDepthChartsScreenSlot(bool hist)
-{
-    closeSubMenuStrip();
-    emit openDepthChartsScreen(hist);
-}
-
 // --- League pages
 
 void UpperArea::openStandingsStrip()
@@ -228,72 +222,6 @@ void UpperArea::openLeagueDataScreenSlot(bool hist)
     openSubMenuStrip(47);
     subMenuStrip->show();
     emit openLeagueDataScreen(hist);
-}
-
-void UpperArea::openLeagueScheduleScreenSlot(bool hist, bool nat_tournament)
-{
-    closeSubMenuStrip();
-    emit openScheduleScreen(hist, nat_tournament);
-}
-
-void UpperArea::openLeagueInfoScreenSlot(bool hist)
-{
-    closeSubMenuStrip();
-    emit openLeagueInfoScreen(hist);
-}
-
-void UpperArea::openLeagueEventsScreenSlot(bool hist)
-{
-    closeSubMenuStrip();
-    emit openLeagueEventsScreen(hist);
-}
-
-void UpperArea::openLeagueSettingsScreenSlot(bool hist)
-{
-    closeSubMenuStrip();
-    emit openLeagueSettingsScreen(hist);
-}
-
-void UpperArea::openDraftScreenSlot(bool hist)
-{
-    closeSubMenuStrip();
-    emit openDraftScreen(hist);
-}
-
-void UpperArea::openDraftLogScreenSlot(bool hist)
-{
-    closeSubMenuStrip();
-    emit openDraftLogScreen(hist);
-}
-
-void UpperArea::openNextSeasonScreenSlot(bool hist)
-{
-    closeSubMenuStrip();
-    emit openNextSeasonScreen(hist);
-}
-
-void UpperArea::openGmLeaderboardsScreenSlot(bool hist)
-{
-    closeSubMenuStrip();
-    emit openGmLeaderboardsScreen(hist);
-}
-
-void UpperArea::openWorldScreenSlot(bool hist)
-{
-    closeSubMenuStrip();
-    emit openWorldScreen(hist);
-}
-
-void UpperArea::openWorldRankingScreenSlot(bool hist)
-{
-    closeSubMenuStrip();
-    emit openWorldRankingScreen(hist);
-}
-
-void UpperArea::openBoxscoreScreenSlot(bool hist)
-{
-    closeSubMenuStrip();
-    emit openBoxscoreScreen(hist, false);
 }
 
 // --- League history
@@ -636,130 +564,51 @@ void UpperArea::openSearchScreenSlot(bool hist, USHORT id)
     emit openSearchScreen(hist, id);
 }
 
-void UpperArea::openHomeScreenSlot(bool hist)
-{
-    closeSubMenuStrip();
-    emit openHomeScreen(hist);
-}
+// --- The plain relays
 
-void UpperArea::openTeamScheduleScreenSlot(bool hist)
-{
-    closeSubMenuStrip();
-    emit openTeamScheduleScreen(hist);
-}
+// The relays that only close the sub-menu strip and pass the request on, one row each: the bar's slot, the bar's
+// signal it emits, the slot's parameters and the signal's arguments. A misspelt slot or signal fails to compile.
+#define RKV_PLAIN_RELAYS(ROW) \
+    ROW(openDepthChartsScreenSlot, openDepthChartsScreen, (bool hist), (hist)) \
+    ROW(openLeagueScheduleScreenSlot, openScheduleScreen, (bool hist, bool nat_tournament), (hist, nat_tournament)) \
+    ROW(openLeagueInfoScreenSlot, openLeagueInfoScreen, (bool hist), (hist)) \
+    ROW(openLeagueEventsScreenSlot, openLeagueEventsScreen, (bool hist), (hist)) \
+    ROW(openLeagueSettingsScreenSlot, openLeagueSettingsScreen, (bool hist), (hist)) \
+    ROW(openDraftScreenSlot, openDraftScreen, (bool hist), (hist)) \
+    ROW(openDraftLogScreenSlot, openDraftLogScreen, (bool hist), (hist)) \
+    ROW(openNextSeasonScreenSlot, openNextSeasonScreen, (bool hist), (hist)) \
+    ROW(openGmLeaderboardsScreenSlot, openGmLeaderboardsScreen, (bool hist), (hist)) \
+    ROW(openWorldScreenSlot, openWorldScreen, (bool hist), (hist)) \
+    ROW(openWorldRankingScreenSlot, openWorldRankingScreen, (bool hist), (hist)) \
+    ROW(openBoxscoreScreenSlot, openBoxscoreScreen, (bool hist), (hist, false)) \
+    ROW(openHomeScreenSlot, openHomeScreen, (bool hist), (hist)) \
+    ROW(openTeamScheduleScreenSlot, openTeamScheduleScreen, (bool hist), (hist)) \
+    ROW(openTeamTransactionsScreenSlot, openTeamTransactionsScreen, (bool hist), (hist)) \
+    ROW(openTeamEditScreenSlot, openTeamEditScreen, (bool hist), (hist)) \
+    ROW(openFinanceScreenSlot, openFinanceScreen, (bool hist), (hist)) \
+    ROW(openTradeOfferScreenSlot, openTradeOfferScreen, (bool hist), (hist)) \
+    ROW(openPossibleFreeAgentsScreenSlot, openPossibleFreeAgentsScreen, (bool hist), (hist)) \
+    ROW(openUnsignedDrafteesScreenSlot, openUnsignedDrafteesScreen, (bool hist), (hist)) \
+    ROW(openProtectPlayersScreenSlot, openProtectPlayersScreen, (bool hist), (hist)) \
+    ROW(openRemovePlayersScreenSlot, openRemovePlayersScreen, (bool hist), (hist)) \
+    ROW(openContractOfferScreenSlot, openContractOfferScreen, (bool hist), (hist)) \
+    ROW(openManagerOptionsScreenSlot, openManagerOptionsScreen, (bool hist), (hist)) \
+    ROW(openBoardConfidenceScreenSlot, openBoardConfidenceScreen, (bool hist), (hist)) \
+    ROW(openJobOffersScreenSlot, openJobOffersScreen, (bool hist), (hist)) \
+    ROW(openSimScreenSlot, openSimScreen, (), ()) \
+    ROW(openStartScreenFromGameSlot, openStartScreenFromGame, (), ()) \
+    ROW(openSaveAsDialogSlot, openSaveAsDialog, (), ()) \
+    ROW(openSelectGmDialogSlot, openSelectGmDialog, (bool start), (start)) \
+    ROW(openSaveQuickstartDialogSlot, openSaveQuickstartDialog, (), ()) \
+    ROW(openCreateTeamFileDialogSlot, openCreateTeamFileDialog, (), ()) \
+    ROW(openAddRemoveGmsDialogSlot, openAddRemoveGmsDialog, (), ())
 
-void UpperArea::openTeamTransactionsScreenSlot(bool hist)
-{
-    closeSubMenuStrip();
-    emit openTeamTransactionsScreen(hist);
-}
-
-void UpperArea::openTeamEditScreenSlot(bool hist)
-{
-    closeSubMenuStrip();
-    emit openTeamEditScreen(hist);
-}
-
-void UpperArea::openFinanceScreenSlot(bool hist)
-{
-    closeSubMenuStrip();
-    emit openFinanceScreen(hist);
-}
-
-void UpperArea::openTradeOfferScreenSlot(bool hist)
-{
-    closeSubMenuStrip();
-    emit openTradeOfferScreen(hist);
-}
-
-void UpperArea::openPossibleFreeAgentsScreenSlot(bool hist)
-{
-    closeSubMenuStrip();
-    emit openPossibleFreeAgentsScreen(hist);
-}
-
-void UpperArea::openUnsignedDrafteesScreenSlot(bool hist)
-{
-    closeSubMenuStrip();
-    emit openUnsignedDrafteesScreen(hist);
-}
-
-void UpperArea::openProtectPlayersScreenSlot(bool hist)
-{
-    closeSubMenuStrip();
-    emit openProtectPlayersScreen(hist);
-}
-
-void UpperArea::openRemovePlayersScreenSlot(bool hist)
-{
-    closeSubMenuStrip();
-    emit openRemovePlayersScreen(hist);
-}
-
-void UpperArea::openContractOfferScreenSlot(bool hist)
-{
-    closeSubMenuStrip();
-    emit openContractOfferScreen(hist);
-}
-
-void UpperArea::openManagerOptionsScreenSlot(bool hist)
-{
-    closeSubMenuStrip();
-    emit openManagerOptionsScreen(hist);
-}
-
-void UpperArea::openBoardConfidenceScreenSlot(bool hist)
-{
-    closeSubMenuStrip();
-    emit openBoardConfidenceScreen(hist);
-}
-
-void UpperArea::openJobOffersScreenSlot(bool hist)
-{
-    closeSubMenuStrip();
-    emit openJobOffersScreen(hist);
-}
-
-void UpperArea::openSimScreenSlot()
-{
-    closeSubMenuStrip();
-    emit openSimScreen();
-}
-
-// --- Game and dialog requests
-
-void UpperArea::openStartScreenFromGameSlot()
-{
-    closeSubMenuStrip();
-    emit openStartScreenFromGame();
-}
-
-void UpperArea::openSaveAsDialogSlot()
-{
-    closeSubMenuStrip();
-    emit openSaveAsDialog();
-}
-
-void UpperArea::openSelectGmDialogSlot(bool start)
-{
-    closeSubMenuStrip();
-    emit openSelectGmDialog(start);
-}
-
-void UpperArea::openSaveQuickstartDialogSlot()
-{
-    closeSubMenuStrip();
-    emit openSaveQuickstartDialog();
-}
-
-void UpperArea::openCreateTeamFileDialogSlot()
-{
-    closeSubMenuStrip();
-    emit openCreateTeamFileDialog();
-}
-
-void UpperArea::openAddRemoveGmsDialogSlot()
-{
-    closeSubMenuStrip();
-    emit openAddRemoveGmsDialog();
-}
+#define RKV_PLAIN_RELAY(slot, signal, params, args) \
+    void UpperArea::slot params \
+    { \
+        closeSubMenuStrip(); \
+        emit signal args; \
+    }
+RKV_PLAIN_RELAYS(RKV_PLAIN_RELAY)
+#undef RKV_PLAIN_RELAY
+#undef RKV_PLAIN_RELAYS

@@ -2,8 +2,8 @@
 #include "ui/tables/player_table.h"
 #include "ui/tables/player_table_row_widgets.h"
 
-#include "app/app_globals.h"
-#include "app/player_table_cells.h"
+#include "foundation/app_globals.h"
+#include "app/tables/player_table_cells.h"
 #include "database/database.h"
 #include "ui/widgets/star_labels.h"
 #include "ui/widgets/table.h"

@@ -1,7 +1,7 @@
 // The small widgets and pictures that the player table's views place in their rows.
 #pragma once
 
-#include "app/player_table_cells.h"
+#include "app/tables/player_table_cells.h"
 
 #include <QtCore/QString>
 #include <QtGui/QPixmap>

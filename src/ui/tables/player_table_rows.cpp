@@ -1,9 +1,9 @@
 // PlayerTable: a rebuild's frame, the views' shared header and row widgets, and the rows' hidden values.
 #include "ui/tables/player_table.h"
 
-#include "app/app_globals.h"
-#include "app/player_table_cells.h"
-#include "app/table_header_style.h"
+#include "foundation/app_globals.h"
+#include "app/tables/player_table_cells.h"
+#include "app/tables/table_header_style.h"
 #include "database/database.h"
 #include "ui/tables/player_table_row_widgets.h"
 #include "ui/widgets/table.h"

@@ -1,7 +1,7 @@
 // PlayerTable: the sort of its players by a column under the header's indicator, before the rows are rebuilt.
 #include "ui/tables/player_table.h"
 
-#include "app/app_globals.h"
+#include "foundation/app_globals.h"
 #include "world/orders/player_table_orders.h"
 
 #include <QtWidgets/QHeaderView>

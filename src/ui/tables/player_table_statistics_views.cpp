@@ -2,9 +2,9 @@
 #include "ui/tables/player_table.h"
 #include "ui/tables/player_table_row_widgets.h"
 
-#include "app/app_globals.h"
-#include "app/player_table_statistics_cells.h"
-#include "app/trace_log.h"
+#include "foundation/app_globals.h"
+#include "app/tables/player_table_statistics_cells.h"
+#include "foundation/trace_log.h"
 #include "ui/widgets/table.h"
 #include "world/person.h"
 #include "world/players/player.h"

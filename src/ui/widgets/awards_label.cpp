@@ -1,7 +1,7 @@
 // AwardsLabel: its sixteen slots and their fill from the award strip's entries.
 #include "ui/widgets/awards_label.h"
 
-#include "app/award_strip.h"
+#include "app/widgets/award_strip.h"
 
 #include <QtGui/QPixmap>
 

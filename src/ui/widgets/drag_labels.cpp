@@ -1,9 +1,9 @@
 // The drag-and-drop labels: drags started on the first small move after a left press, drops read strictly.
 #include "ui/widgets/drag_labels.h"
 
-#include "app/app_globals.h"
-#include "app/drag_payloads.h"
-#include "app/screen_history.h"
+#include "foundation/app_globals.h"
+#include "app/widgets/drag_payloads.h"
+#include "foundation/screen_history.h"
 
 #include <QtCore/QMimeData>
 #include <QtGui/QDrag>

@@ -1,8 +1,8 @@
 // The highlights column's cards: an event's time, type badge, text, players and zone, and a stoppage's badge and text.
 #include "ui/widgets/styled_labels.h"
 
-#include "app/highlight_cards.h"
-#include "sim/sim.h"
+#include "app/match/highlight_cards.h"
+#include "engine/sim.h"
 #include "world/teams/team.h"
 
 #include <QtGui/QPixmap>

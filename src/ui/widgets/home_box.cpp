@@ -2,10 +2,10 @@
 // and the next-game, tasks and finance contents.
 #include "ui/widgets/home_box.h"
 
-#include "app/app_globals.h"
-#include "app/home_box_lists.h"
-#include "app/home_boxes.h"
-#include "app/settings_file.h"
+#include "foundation/app_globals.h"
+#include "app/home/home_box_lists.h"
+#include "app/home/home_boxes.h"
+#include "foundation/settings_file.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "news/message.h"
@@ -16,7 +16,7 @@
 #include "world/leagues/league.h"
 #include "world/person_services.h"
 #include "world/personal.h"
-#include "world/settings.h"
+#include "foundation/settings.h"
 #include "world/shortlist.h"
 #include "world/teams/team.h"
 

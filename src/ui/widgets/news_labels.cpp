@@ -1,7 +1,7 @@
 // The inbox rows and fact boxes: children built once, found again by object name when a box is filled.
 #include "ui/widgets/news_labels.h"
 
-#include "app/news_label_texts.h"
+#include "app/news/news_label_texts.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "news/message.h"

@@ -1,8 +1,8 @@
 // PagerLabel: its buttons and the page text.
 #include "ui/widgets/pager_label.h"
 
-#include "app/app_globals.h"
-#include "app/roster_pages.h"
+#include "foundation/app_globals.h"
+#include "app/roster/roster_pages.h"
 #include "ui/widgets/styled_labels.h"
 
 #include <QtCore/QList>

@@ -1,8 +1,8 @@
 // PlayerContextMenu: the items of the decision table as menu entries with their texts and disabled states.
 #include "ui/widgets/player_context_menu.h"
 
-#include "app/app_globals.h"
-#include "app/player_menu_plan.h"
+#include "foundation/app_globals.h"
+#include "app/widgets/player_menu_plan.h"
 #include "database/database.h"
 #include "foundation/skin_paths.h"
 #include "ui/widgets/request_entries.h"

@@ -1,7 +1,7 @@
 // PlayerContextMenu: what its items do, on the player and teams of the opening that offered them.
 #include "ui/widgets/player_context_menu.h"
 
-#include "app/app_globals.h"
+#include "foundation/app_globals.h"
 #include "database/database.h"
 #include "world/personal.h"
 #include "world/teams/roster_moves.h"

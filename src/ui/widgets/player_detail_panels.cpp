@@ -2,8 +2,8 @@
 // the box's width and filled from the cores' rows.
 #include "ui/widgets/player_detail_panels.h"
 
-#include "app/player_contract_panel_rows.h"
-#include "app/player_details_rows.h"
+#include "app/widgets/player_contract_panel_rows.h"
+#include "app/widgets/player_details_rows.h"
 #include "database/database.h"
 #include "ui/widgets/styled_labels.h"
 #include "world/nation.h"

@@ -1,7 +1,7 @@
 // PlayerPopupLabel: builds the card's children once and fills them from the core's card content.
 #include "ui/widgets/player_popup_card.h"
 
-#include "app/player_popup_card.h"
+#include "app/widgets/player_popup_card.h"
 #include "database/database.h"
 #include "ui/widgets/elided_text.h"
 #include "ui/widgets/star_labels.h"

@@ -1,7 +1,7 @@
 // PlayoffStandartLabel: the child labels of a bracket box, their places by the box's form and the links they relay.
 #include "ui/widgets/playoff_bracket_box.h"
 
-#include "app/bracket_box_texts.h"
+#include "app/standings/bracket_box_texts.h"
 #include "ui/widgets/styled_labels.h"
 #include "world/teams/team.h"
 

@@ -2,7 +2,7 @@
 // (greyed by the skin) with the tool tip "Not available yet".
 #pragma once
 
-#include "app/request_receivers.h"
+#include "foundation/request_receivers.h"
 
 class QAction;
 class QObject;

@@ -1,12 +1,12 @@
 // GameLabel: layout, filling from the schedule values of the core, and the buttons that open the game screens.
 #include "ui/widgets/schedule_game_box.h"
 
-#include "app/app_globals.h"
-#include "app/match_day_game.h"
-#include "app/schedule_game_texts.h"
+#include "foundation/app_globals.h"
+#include "app/matchday/match_day_game.h"
+#include "app/schedule/schedule_game_texts.h"
 #include "database/database.h"
 #include "foundation/globals.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "ui/widgets/styled_labels.h"
 #include "world/leagues/game.h"
 #include "world/person_services.h"

@@ -1,7 +1,7 @@
 // StarLabel and StarLabelBig: star children and the rating circle, filled from the star values of the core.
 #include "ui/widgets/star_labels.h"
 
-#include "app/star_values.h"
+#include "app/player/star_values.h"
 #include "ui/skin_images.h"
 #include "world/players/player.h"
 

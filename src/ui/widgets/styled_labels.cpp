@@ -1,10 +1,10 @@
 // The behaviours of the styled labels: mouse links, titled box, team-coloured header, click signals, faded logo.
 #include "ui/widgets/styled_labels.h"
 
-#include "app/app_globals.h"
+#include "foundation/app_globals.h"
 #include "database/database.h"
 #include "foundation/globals.h"
-#include "world/settings.h"
+#include "foundation/settings.h"
 #include "world/teams/team.h"
 
 #include <QtGui/QMouseEvent>

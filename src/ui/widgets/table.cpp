@@ -1,10 +1,10 @@
 // Table: construction, columns, header style and tool tips, the mouse and the drag; the headers' hover and the row order.
 #include "ui/widgets/table.h"
 
-#include "app/app_globals.h"
-#include "app/screen_history.h"
-#include "app/table_header_style.h"
-#include "app/table_sort_roles.h"
+#include "foundation/app_globals.h"
+#include "foundation/screen_history.h"
+#include "app/tables/table_header_style.h"
+#include "app/tables/table_sort_roles.h"
 #include "foundation/column_tooltips.h"
 
 #include <QtCore/QMimeData>

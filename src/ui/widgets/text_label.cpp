@@ -1,8 +1,8 @@
 // TextLabel: the hover and right-click handling of player links in a rich text.
 #include "ui/widgets/text_label.h"
 
-#include "app/app_globals.h"
-#include "app/player_links.h"
+#include "foundation/app_globals.h"
+#include "app/widgets/player_links.h"
 
 #include <QtGui/QMouseEvent>
 

@@ -1,7 +1,7 @@
 // Award stream, table accessors, link text, picture and the award set of a new league.
 #include "world/leagues/award.h"
 
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "foundation/globals.h"
 #include "foundation/stream_utils.h"
 #include "world/leagues/league.h"

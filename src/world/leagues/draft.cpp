@@ -1,7 +1,7 @@
 // Draft settings, link, eligibility, pick state and the "draft.dat" record and file.
 #include "world/leagues/draft.h"
 
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "foundation/globals.h"
 #include "foundation/stream_utils.h"
 #include "world/city.h"

@@ -1,7 +1,7 @@
 // Game construction, accessors, event counts and the attendance and income of a game.
 #include "world/leagues/game.h"
 
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "world/arena.h"

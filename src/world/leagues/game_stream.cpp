@@ -1,7 +1,7 @@
 // The Game stream inside "leagues.dat" and "tournaments.dat", and lists of games in it.
 #include "world/leagues/game.h"
 
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "foundation/globals.h"
 #include "foundation/stream_utils.h"
 #include "world/players/player.h"

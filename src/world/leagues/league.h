@@ -456,7 +456,7 @@ public:
     // The overall rating of the league's weakest players (0-1000).
     uint16_t GetMinOverallLevel() const { return m_nAbilityLevels[0]; }
     // --- The league's own day routines (league_daily.cpp) and the calls into routines still to come
-    // (sim/pending_league_steps.cpp).
+    // (world/leagues/pending_league_steps.cpp).
     // At most one off-ice injury among the league's players (draws from the program-wide generator).
     void RollNonGameInjury();
     // Sets m_dSeasonGoalsPerGame from the played league games of the schedule (tournament games take no part).

@@ -3,7 +3,7 @@
 
 #include "database/database.h"
 #include "foundation/globals.h"
-#include "sim/pending_league_steps.h"
+#include "world/leagues/pending_league_steps.h"
 #include "world/leagues/game.h"
 #include "world/leagues/league_rules.h"
 #include "world/leagues/league_calendar_support.h"

@@ -7,7 +7,7 @@
 #include "foundation/random_generator.h"
 #include "news/league_news.h"
 #include "news/storyline.h"
-#include "sim/pending_league_steps.h"
+#include "world/leagues/pending_league_steps.h"
 #include "world/leagues/game.h"
 #include "world/game_settings.h"
 #include "world/leagues/league_calendar_support.h"

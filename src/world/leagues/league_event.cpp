@@ -1,7 +1,7 @@
 // LeagueEvent: defaults and the "league_event.dat" record.
 #include "world/leagues/league_event.h"
 
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "world/world_file_frame.h"
 
 #include <QtCore/QDataStream>

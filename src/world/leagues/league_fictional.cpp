@@ -1,7 +1,7 @@
 // Setting up a league of a new fictional world: names, the values of its kind, awards and penalty types.
 #include "world/leagues/league.h"
 
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "foundation/globals.h"
 #include "world/leagues/award.h"
 #include "world/penalty_file.h"

@@ -2,10 +2,10 @@
 #include "world/leagues/league.h"
 #include "world/leagues/top_league.h"
 
-#include "app/app_globals.h"
-#include "app/trace_log.h"
+#include "foundation/app_globals.h"
+#include "foundation/trace_log.h"
 #include "foundation/globals.h"
-#include "foundation/text_engine.h"
+#include "world/texts/text_engine.h"
 #include "world/leagues/game.h"
 #include "world/game_settings.h"
 #include "world/leagues/league_rules.h"

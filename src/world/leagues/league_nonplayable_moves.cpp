@@ -1,7 +1,7 @@
 // The computer's roster work in leagues not simulated game by game: the season-end moves of their players
 // (up to a parent club, to a college, to a league of the club's weighted lists, on loan, released or retired)
 // and the roster and foreign-player limits. Human-run clubs are never touched.
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"

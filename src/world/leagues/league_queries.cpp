@@ -1,7 +1,7 @@
 // CLeague queries: texts, schedule accessors, trading block, the league's tournaments, draft values, money and counts.
 #include "world/leagues/league.h"
 
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "foundation/globals.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/game.h"

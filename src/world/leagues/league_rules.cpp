@@ -1,7 +1,7 @@
 // LeagueRules: constructor defaults, the defaults per kind of league, the table rows and the derived answers.
 #include "world/leagues/league_rules.h"
 
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,7 +1,7 @@
 // CLeague: creating the season's schedule from files or the generator, and the operations schedule builders share.
 #include "world/leagues/league.h"
 
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "world/arena.h"

@@ -1,7 +1,7 @@
 // CLeague: schedule XML files (reading, writing, the structure string) and the export of a CSV game list.
 #include "world/leagues/league.h"
 
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "foundation/globals.h"
 #include "world/arena.h"
 #include "world/leagues/game.h"

@@ -2,12 +2,12 @@
 // and calendar, and next season's editions of the league's tournaments.
 #include "world/leagues/league.h"
 
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "foundation/globals.h"
 #include "foundation/number_text.h"
 #include "foundation/random_generator.h"
 #include "news/text_category_news.h"
-#include "sim/pending_league_steps.h"
+#include "world/leagues/pending_league_steps.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/game.h"
 #include "world/leagues/league_calendar_support.h"

@@ -1,7 +1,7 @@
 // CLeague: standings positions, standings table headers, conference and division structure, team statistic rankings.
 #include "world/leagues/league.h"
 
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "foundation/globals.h"
 #include "world/leagues/league_rules.h"
 #include "world/leagues/standings_order.h"

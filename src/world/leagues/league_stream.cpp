@@ -1,7 +1,7 @@
 // The league record in "leagues.dat", every older record version read here, and the file itself.
 #include "world/leagues/league.h"
 
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "foundation/globals.h"
 #include "foundation/stream_utils.h"
 #include "world/leagues/award.h"

@@ -1,8 +1,8 @@
 // CLeague's waiver list: placing players on it, the daily countdown, claims and clearances.
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "database/database.h"
 #include "foundation/globals.h"
-#include "foundation/world_queries.h"
+#include "database/world_queries.h"
 #include "news/storyline.h"
 #include "news/text_category_news.h"
 #include "world/leagues/league.h"

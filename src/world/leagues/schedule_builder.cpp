@@ -1,7 +1,7 @@
 // The regular-season generator: balanced pairings first, then a date for each pairing inside the season window.
 #include "world/leagues/schedule_builder.h"
 
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "world/leagues/game.h"

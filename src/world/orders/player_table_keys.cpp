@@ -1,7 +1,7 @@
 // The sort keys of the player tables' columns: each player's key worked out once, and the order over the keys.
 #include "world/orders/player_table_keys.h"
 
-#include "app/app_globals.h"
+#include "foundation/app_globals.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "world/city.h"

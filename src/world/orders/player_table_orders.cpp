@@ -1,7 +1,7 @@
 // The orders of the player tables' columns: the context rules, the choice of a column's key and the sort.
 #include "world/orders/player_table_orders.h"
 
-#include "app/app_globals.h"
+#include "foundation/app_globals.h"
 #include "database/database.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"

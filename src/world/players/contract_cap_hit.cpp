@@ -1,7 +1,7 @@
 // Contract::GetCapHit: what a contract counts against the salary cap of the club that holds it.
 #include "world/players/contract.h"
 
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "world/players/player_contract_support.h"
 
 #include <cmath>

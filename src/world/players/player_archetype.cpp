@@ -2,7 +2,7 @@
 // group levels, birthplace, second nation, default number, attribute shuffle and personality variation.
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
-#include "foundation/world_lookups.h"
+#include "world/world_lookups.h"
 #include "world/city.h"
 #include "world/leagues/league.h"
 #include "world/nation.h"

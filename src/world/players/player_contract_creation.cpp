@@ -2,7 +2,7 @@
 // running contract for a new player, the small upkeep of his contract list, and the releases of a folding league.
 #include "world/players/player.h"
 
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "foundation/number_text.h"

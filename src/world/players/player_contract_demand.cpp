@@ -2,7 +2,7 @@
 // demand during talks, and the short "bridge" deal a young restricted player may ask for.
 #include "world/players/player.h"
 
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "foundation/number_text.h"

@@ -1,6 +1,6 @@
 // The day's look at a player's contract offers: the free agent's choice, his answer days and signing, the
 // extension answers of a player under contract, and the off-season fall of an unwanted free agent's asking.
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "news/news_frame.h"

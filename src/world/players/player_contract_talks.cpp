@@ -2,7 +2,7 @@
 // he prefers, his answer to a proposal of the user's club, and the small questions about his open offers.
 #include "world/players/contract_talks.h"
 
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "world/players/player.h"

@@ -3,7 +3,7 @@
 // transfer fees.
 #include "world/players/player.h"
 
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "foundation/date_text.h"
 #include "foundation/number_text.h"
 #include "world/continent.h"

@@ -1,7 +1,7 @@
 // CPlayer: recording a club's pick of him in a draft and what the kind of draft gives the club.
 #include "world/players/player.h"
 
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "news/storyline.h"

@@ -1,7 +1,7 @@
 // CPlayer: the loan test and leaving the franchise roster he stands on.
 #include "world/players/player.h"
 
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "foundation/date_text.h"
 #include "foundation/globals.h"
 #include "world/leagues/league.h"

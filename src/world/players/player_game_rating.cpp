@@ -1,5 +1,5 @@
 // CPlayer: the in-game performance ratings, moved by every match event the player takes part in.
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "world/players/game_rating_event.h"
 #include "world/players/player.h"
 #include "world/players/player_role.h"

@@ -1,10 +1,10 @@
 // CPlayer generation of whole fictional players and draft prospects, completion of missing data, and the
 // shared finishing steps (injury proneness, reputation, scouting error, junior status, national team).
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "database/name_draw.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
-#include "foundation/world_lookups.h"
+#include "world/world_lookups.h"
 #include "world/city.h"
 #include "world/continent.h"
 #include "world/leagues/league.h"

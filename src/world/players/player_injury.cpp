@@ -1,7 +1,7 @@
 // CPlayer: the daily course of an injury, injuries imposed by name, condition, goalie freshness and game set-up.
 #include "world/players/player.h"
 
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "news/injury_news.h"

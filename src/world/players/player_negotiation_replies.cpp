@@ -2,11 +2,11 @@
 // whether a restricted player's qualifying offer may be two-way.
 #include "world/players/contract_talks.h"
 
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "foundation/display_words.h"
 #include "foundation/globals.h"
 #include "foundation/number_text.h"
-#include "foundation/text_engine.h"
+#include "world/texts/text_engine.h"
 #include "world/personal.h"
 #include "world/players/player.h"
 #include "world/players/player_contract_support.h"

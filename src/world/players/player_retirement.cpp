@@ -2,7 +2,7 @@
 #include "world/players/player.h"
 
 #include "ai/trade_offer.h"
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "database/database.h"
 #include "foundation/date_text.h"
 #include "foundation/globals.h"

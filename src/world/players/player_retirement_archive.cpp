@@ -3,7 +3,7 @@
 #include "world/players/player.h"
 
 #include "ai/trade_history.h"
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"

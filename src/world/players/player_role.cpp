@@ -2,7 +2,7 @@
 #include "world/players/player_role.h"
 
 #include "foundation/stream_utils.h"
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "world/world_file_frame.h"
 
 #include <QtCore/QDataStream>

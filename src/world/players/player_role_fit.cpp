@@ -1,6 +1,6 @@
 // CPlayer::IniTeamRoles (a new player's type from his rating template), his reactions to a major and a
 // supplementary role, setting the roles, and the line chemistry tooltip.
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "foundation/globals.h"
 #include "foundation/display_words.h"
 #include "world/leagues/league.h"

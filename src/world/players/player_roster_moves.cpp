@@ -5,7 +5,7 @@
 
 #include "ai/trade_offer.h"
 #include "foundation/globals.h"
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "foundation/random_generator.h"
 #include "news/player_news.h"
 #include "world/leagues/draft.h"

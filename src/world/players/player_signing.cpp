@@ -1,7 +1,7 @@
 // A player signs an accepted offer: he leaves his old club and organisation, joins the new one under the
 // contract, and rights, money, roles, mood, history, letters and news follow.
 #include "ai/trade_offer.h"
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/number_text.h"

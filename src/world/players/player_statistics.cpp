@@ -1,7 +1,7 @@
 // A player's statistics: the totals and their derived figures, recording games into his lines, and the sums and queries over them.
 #include "world/players/player.h"
 
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "foundation/globals.h"
 #include "world/leagues/game.h"
 #include "world/leagues/league.h"

@@ -1,9 +1,9 @@
 // A player's texts and icons: positions, name lines and links, injury, condition and mood texts, summaries and pictures.
 #include "world/players/player.h"
 
-#include "foundation/world_lookups.h"
+#include "world/world_lookups.h"
 
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "foundation/date_text.h"
 #include "foundation/globals.h"
 #include "foundation/number_text.h"

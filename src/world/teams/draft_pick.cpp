@@ -1,7 +1,7 @@
 // DraftPick and the club's two draft-pick tables: lookups, owners, filling, rolling and fitting to the rounds.
 #include "world/teams/draft_pick.h"
 
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "world/teams/team.h"
 
 DraftPick DraftPick::At(const QVector<int16_t>& table, int pickNumber)

@@ -4,7 +4,7 @@
 
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
-#include "foundation/text_engine.h"
+#include "world/texts/text_engine.h"
 #include "world/leagues/league.h"
 #include "world/person_services.h"
 #include "world/personal.h"

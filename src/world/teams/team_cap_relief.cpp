@@ -1,7 +1,7 @@
 // The computer's cap-hit reduction for a club over its cap: thinning forwards and defencemen, salary dumps for a
 // late pick, releases of expensive players and the bench cut.
 #include "ai/trade_offer.h"
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "world/orders/player_ranking_orders.h"

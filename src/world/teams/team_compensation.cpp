@@ -1,5 +1,5 @@
 // Buyout compensation: what a club owes each season when it buys a player out of his contract.
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "foundation/globals.h"
 #include "world/players/contract.h"
 #include "world/players/player.h"

@@ -1,7 +1,7 @@
 // CTeam's computer contract offers: a new offer priced, shaped and checked against the club's room, the raise
 // of an open offer after the player asked for more, the offer to a free agent who fills a need (or a transfer
 // target instead), and the needs and targets lists.
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "foundation/globals.h"
 #include "foundation/number_text.h"
 #include "foundation/random_generator.h"

@@ -1,6 +1,6 @@
 // CTeam's contract limits: contract and protected-list counts and room, the foreigner limit, the weakest roster
 // ability, and the computer's trims of excess contracts, over-age rights, the protected list and the payroll.
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "foundation/globals.h"
 #include "world/orders/player_ranking_orders.h"
 #include "world/players/contract.h"

@@ -3,7 +3,7 @@
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/number_text.h"
-#include "foundation/world_queries.h"
+#include "database/world_queries.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
 #include "world/players/contract.h"

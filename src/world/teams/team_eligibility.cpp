@@ -1,5 +1,5 @@
 // CTeam's age and eligibility tests for a player, and the overage count behind them.
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "foundation/globals.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"

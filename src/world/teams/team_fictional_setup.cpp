@@ -4,7 +4,7 @@
 
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
-#include "foundation/world_queries.h"
+#include "database/world_queries.h"
 #include "world/city.h"
 #include "world/leagues/league.h"
 #include "world/nation.h"

@@ -1,8 +1,8 @@
 // The short texts about a team that the top bar, the screens and the text engine show: title link, record,
 // streak, city, last meeting, owner's goal, weak position and national-team category.
-#include "app/app_globals.h"
+#include "foundation/app_globals.h"
 #include "foundation/date_text.h"
-#include "foundation/game_texts.h"
+#include "world/texts/game_texts.h"
 #include "world/city.h"
 #include "world/leagues/game.h"
 #include "world/nation.h"

@@ -2,7 +2,7 @@
 // the lines, and the lists of available, injured and healed-but-listed players.
 #include "world/teams/team_roster_support.h"
 
-#include "app/app_globals.h"
+#include "foundation/app_globals.h"
 #include "world/injury_type.h"
 
 #include <QtCore/QCoreApplication>

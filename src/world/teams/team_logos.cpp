@@ -1,9 +1,9 @@
 // CTeam: loading the team logo on first use, with a random logo for a team that has none, and the logo counters.
 #include "world/teams/team.h"
 
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "database/database.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "world/logo_counters.h"
 #include "world/world_state.h"
 

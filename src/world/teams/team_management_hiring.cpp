@@ -2,11 +2,11 @@
 // an unemployed human, the chains of vacancies, and the test for local staff.
 #include "world/teams/team.h"
 
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
-#include "foundation/world_queries.h"
+#include "database/world_queries.h"
 #include "news/storyline.h"
 #include "news/text_category_news.h"
 #include "world/leagues/league.h"

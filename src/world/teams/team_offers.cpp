@@ -2,7 +2,7 @@
 // offer sheets (the compensation in draft picks, the rights holder's match and the hand-over of the picks).
 #include "world/teams/team.h"
 
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "news/news_frame.h"

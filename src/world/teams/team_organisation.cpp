@@ -1,7 +1,7 @@
 // The organisation of a club: franchise roster, roster position lists, parent and farm teams, and the team's nation.
 #include "world/teams/team.h"
 
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "foundation/date_text.h"
 #include "foundation/globals.h"
 #include "world/city.h"

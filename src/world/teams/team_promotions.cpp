@@ -3,7 +3,7 @@
 #include "world/teams/team_roster_support.h"
 
 #include "foundation/random_generator.h"
-#include "sim/pending_league_steps.h"
+#include "world/leagues/pending_league_steps.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Releasing a player from a club: the buyout, his release and his places on the club's lists.
 #include "world/teams/team_roster_support.h"
 
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "database/database.h"
 #include "news/storyline.h"
 

@@ -1,9 +1,9 @@
 // The roster check of a computer-run club: the roster made legal and complete, then the farm teams checked.
 #include "world/teams/team_roster_support.h"
 
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "foundation/date_text.h"
-#include "sim/pending_league_steps.h"
+#include "world/leagues/pending_league_steps.h"
 
 namespace {
 

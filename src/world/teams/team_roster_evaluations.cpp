@@ -1,7 +1,7 @@
 // How strong each position of a club is, what a draft pick at a position is still worth, league minimums, the
 // weakest rights holder, and the small lookups (trading block, waiver claims, staff, scouting, nation).
-#include "app/app_globals.h"
-#include "app/trace_log.h"
+#include "foundation/app_globals.h"
+#include "foundation/trace_log.h"
 #include "world/city.h"
 #include "world/nation.h"
 #include "world/personal.h"

@@ -2,7 +2,7 @@
 // scouting levels, the draft list lookups and the scouts' weekly work of a day.
 #include "world/teams/team.h"
 
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "news/scouting_news.h"

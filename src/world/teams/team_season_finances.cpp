@@ -2,7 +2,7 @@
 // season's money counters, the owner's review and the over-age release.
 #include "world/teams/team.h"
 
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "foundation/globals.h"
 #include "foundation/number_text.h"
 #include "foundation/random_generator.h"

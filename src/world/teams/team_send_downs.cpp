@@ -2,8 +2,8 @@
 // list or the injury list when the roster is over the league's limit or the payroll over the cap.
 #include "world/teams/team_roster_support.h"
 
-#include "app/trace_log.h"
-#include "sim/pending_league_steps.h"
+#include "foundation/trace_log.h"
+#include "world/leagues/pending_league_steps.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // CTeam's computer signings: the ready-made offer or junior signing, the cheap free-agent signing, and the two
 // calculations behind every contract: the longest allowed length and the promised team role.
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "foundation/globals.h"
 #include "foundation/number_text.h"
 #include "foundation/random_generator.h"

@@ -1,7 +1,7 @@
 // The computer's hiring of scouts and of the coaching staff: free staff for a job, assistants for the five posts.
 #include "world/teams/team.h"
 
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "world/leagues/league.h"

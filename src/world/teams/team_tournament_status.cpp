@@ -1,10 +1,10 @@
 // CTeam: the end of a team's tournament duty, the upset achievement of a series win and the top-players rating.
 #include "world/teams/team.h"
 
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "foundation/globals.h"
 #include "news/achievements.h"
-#include "sim/pending_league_steps.h"
+#include "world/leagues/pending_league_steps.h"
 #include "world/leagues/league.h"
 #include "world/orders/player_ranking_orders.h"
 #include "world/players/player.h"

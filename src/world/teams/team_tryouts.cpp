@@ -1,7 +1,7 @@
 // Tryout players of a computer-run club: finding or generating one, ending a tryout and releasing surplus ones.
 #include "world/teams/team_roster_support.h"
 
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "foundation/date_text.h"
 
 namespace {

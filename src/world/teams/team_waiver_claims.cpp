@@ -1,5 +1,5 @@
 // CTeam's waiver claims: the players it claimed off waivers, in ten slots (-1 free).
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "foundation/globals.h"
 #include "world/players/player.h"
 #include "world/teams/team.h"

@@ -1,7 +1,7 @@
 // CTournament: whether a knockout round is complete, and the crowning of a club or league competition's champion.
 #include "world/tournaments/tournament.h"
 
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "database/league_event_calendar.h"
 #include "database/database.h"
 #include "foundation/globals.h"

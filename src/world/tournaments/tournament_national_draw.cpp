@@ -1,7 +1,7 @@
 // Shared steps of the national-team tournaments: ranking order, seeds, release of a team and the last knockout rounds.
 #include "world/tournaments/tournament_national_draw.h"
 
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "world/orders/tournament_orders.h"
 #include "world/teams/team.h"
 #include "world/tournaments/tournament.h"

@@ -1,7 +1,7 @@
 // CTournament: the clubs of the cross-league club tournament, the champions' final and the host's cup.
 #include "world/tournaments/tournament.h"
 
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "world/leagues/league.h"

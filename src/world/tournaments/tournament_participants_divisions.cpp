@@ -1,7 +1,7 @@
 // CTournament: league playoffs whose brackets are filled division by division or conference by conference.
 #include "world/tournaments/tournament.h"
 
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "foundation/globals.h"
 #include "world/leagues/league.h"
 #include "world/leagues/standings_order.h"

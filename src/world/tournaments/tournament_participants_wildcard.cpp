@@ -1,7 +1,7 @@
 // CTournament: the sixteen-team conference playoff with division qualifiers and two wild cards per conference.
 #include "world/tournaments/tournament.h"
 
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "foundation/globals.h"
 #include "world/leagues/league.h"
 #include "world/leagues/standings_order.h"

@@ -1,7 +1,7 @@
 // CTournament: historical challenges completed by reaching a round of the sixteen-team conference and division playoffs.
 #include "world/tournaments/tournament.h"
 
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "news/achievements.h"

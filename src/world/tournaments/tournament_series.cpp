@@ -1,7 +1,7 @@
 // CTournament: the games of a series, the counting of their results and the values its games hand the match engine.
 #include "world/tournaments/tournament.h"
 
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "foundation/globals.h"
 #include "world/leagues/game.h"
 #include "world/teams/team.h"

@@ -1,7 +1,7 @@
 // CTournament: starting an edition (participants, first pairings and games) and drawing a club tournament's host.
 #include "world/tournaments/tournament.h"
 
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "news/achievements.h"

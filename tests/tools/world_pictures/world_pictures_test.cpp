@@ -10,7 +10,7 @@
 #include "support/test_files.h"
 #include "world/leagues/award.h"
 #include "world/leagues/league.h"
-#include "world/settings.h"
+#include "foundation/settings.h"
 #include "world/teams/team.h"
 #include "world/world_state.h"
 

@@ -1,6 +1,6 @@
 // The dialog base and the message and progress dialogs, on a central widget of their own.
-#include "app/app_globals.h"
-#include "app/hints.h"
+#include "foundation/app_globals.h"
+#include "services/hints.h"
 #include "app/shell/base_screen.h"
 #include "foundation/globals.h"
 #include "support/test_environment.h"

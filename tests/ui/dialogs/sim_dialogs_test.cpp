@@ -1,7 +1,7 @@
 // The sim-to-date and save-as-quick-start dialogs on the program's own road (BaseScreen's openers): the date stored
 // and the run asked for with mode -5, a passed date refused, no dialog and no run while a run is in progress, and a
 // quick start written into the test's own custom-data folder with taken and unsafe names refused.
-#include "app/app_globals.h"
+#include "foundation/app_globals.h"
 #include "app/shell/base_screen.h"
 #include "app/shell/screen_base.h"
 #include "database/database.h"

@@ -1,7 +1,7 @@
 // The home page offscreen: box contents from the settings with their defaults, a content choice that lasts, the
 // boxes filled from a small world, and their clicks and links relayed to the framework.
-#include "app/app_globals.h"
-#include "app/home_boxes.h"
+#include "foundation/app_globals.h"
+#include "app/home/home_boxes.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "news/message.h"
@@ -16,7 +16,7 @@
 #include "world/leagues/league_rules.h"
 #include "world/players/player.h"
 #include "world/personal.h"
-#include "world/settings.h"
+#include "foundation/settings.h"
 #include "world/shortlist.h"
 #include "world/teams/team.h"
 

@@ -3,14 +3,14 @@
 // slot highlight, and pictures of the pre-game editor on the X server.
 #include "ui/screens/lines/game_lineup_screen.h"
 
-#include "app/app_globals.h"
-#include "app/game_lineup_rules.h"
-#include "app/screen_history.h"
+#include "foundation/app_globals.h"
+#include "app/lines/game_lineup_rules.h"
+#include "foundation/screen_history.h"
 #include "app/shell/base_screen.h"
 #include "app/shell/main_window.h"
 #include "database/database.h"
 #include "foundation/globals.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "support/sim_game_world.h"
 #include "support/test_environment.h"
 #include "support/widgets/connection_guard.h"

@@ -2,7 +2,7 @@
 // the "Game Stoppages" switch.
 #include "ui/screens/match/panels/game_menu_box.h"
 
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "support/widgets/connection_guard.h"
 
 #include <QtTest/QSignalSpy>

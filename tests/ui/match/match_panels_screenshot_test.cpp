@@ -2,7 +2,7 @@
 // picture for people to look at and the structural layout check.
 #include "ui/match/match_panels_world.h"
 
-#include "app/skin_style.h"
+#include "services/skin_style.h"
 #include "foundation/globals.h"
 #include "support/test_environment.h"
 #include "support/widgets/connection_guard.h"

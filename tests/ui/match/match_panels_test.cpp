@@ -2,8 +2,8 @@
 // engine: what each shows against the engine's state, the penalty clocks apart, rows added once, the line choice.
 #include "ui/match/match_panels_world.h"
 
-#include "app/line_selection_units.h"
-#include "app/match_panel_rules.h"
+#include "app/match/line_selection_units.h"
+#include "app/match/match_panel_rules.h"
 #include "foundation/date_text.h"
 #include "support/widgets/connection_guard.h"
 #include "ui/screens/match/panels/box_score_box.h"

@@ -4,7 +4,7 @@
 
 #include "database/database.h"
 #include "foundation/globals.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "support/scoped_globals.h"
 #include "support/sim_game_world.h"
 #include "world/leagues/game.h"

@@ -3,7 +3,7 @@
 // twice records once, CONTINUE closes the match once and BOXSCORE stays hidden.
 #include "ui/matchday/match_up_test_support.h"
 
-#include "app/final_score_figures.h"
+#include "app/matchday/final_score_figures.h"
 #include "ui/screens/matchday/game_final_screen.h"
 #include "ui/widgets/table.h"
 #include "world/leagues/game.h"

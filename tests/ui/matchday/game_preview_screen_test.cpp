@@ -3,8 +3,8 @@
 // with a missing goalie or none at all.
 #include "ui/matchday/match_up_test_support.h"
 
-#include "app/game_preview_figures.h"
-#include "app/upper_area_texts.h"
+#include "app/matchday/game_preview_figures.h"
+#include "app/navigation/upper_area_texts.h"
 #include "ui/screens/matchday/game_final_screen.h"
 #include "ui/screens/matchday/game_preview_screen.h"
 #include "ui/widgets/table.h"

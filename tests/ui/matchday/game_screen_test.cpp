@@ -4,12 +4,12 @@
 // it on the X server.
 #include "ui/screens/matchday/game_screen.h"
 
-#include "app/app_globals.h"
-#include "app/line_selection_units.h"
-#include "app/settings_file.h"
-#include "app/skin_style.h"
+#include "foundation/app_globals.h"
+#include "app/match/line_selection_units.h"
+#include "foundation/settings_file.h"
+#include "services/skin_style.h"
 #include "sim/live_game_pacing.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "support/sim_game_world.h"
 #include "support/test_environment.h"
 #include "support/widgets/connection_guard.h"
@@ -24,7 +24,7 @@
 #include "world/person.h"
 #include "world/personal.h"
 #include "world/players/player.h"
-#include "world/settings.h"
+#include "foundation/settings.h"
 #include "world/stat_lines.h"
 #include "world/teams/team.h"
 

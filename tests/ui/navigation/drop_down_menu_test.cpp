@@ -1,12 +1,12 @@
 // The top bar's drop-down panels: one open at a time, rebuilt when opened again, club-coloured only with team
 // colours on, and every connection of every panel made.
-#include "app/app_globals.h"
+#include "foundation/app_globals.h"
 #include "database/database.h"
 #include "support/fixture_world.h"
 #include "support/widgets/connection_guard.h"
 #include "ui/navigation/menus/drop_down_menu.h"
 #include "ui/navigation/upper_area.h"
-#include "world/settings.h"
+#include "foundation/settings.h"
 #include "world/teams/team.h"
 
 #include <QtCore/QPointer>

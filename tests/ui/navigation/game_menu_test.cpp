@@ -1,14 +1,14 @@
 // The GAME panel offscreen: its entries for a fresh and an advanced world (all in their places), the requests they
 // pass through the top bar, a failed save told, and the dark-text picture names; failing on any connection Qt
 // cannot make.
-#include "app/app_globals.h"
+#include "foundation/app_globals.h"
 #include "database/database.h"
 #include "support/fixture_world.h"
 #include "support/saved_game_folder.h"
 #include "support/widgets/connection_guard.h"
 #include "ui/navigation/menus/game_menu.h"
 #include "ui/navigation/upper_area.h"
-#include "world/settings.h"
+#include "foundation/settings.h"
 #include "world/teams/team.h"
 #include "world/world_state.h"
 

@@ -1,6 +1,6 @@
 // The MANAGER panel on the top bar, offscreen: which entries show for the manager and the game, and that each
 // entry asks the top bar for its screen or question.
-#include "app/app_globals.h"
+#include "foundation/app_globals.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "support/fixture_world.h"
@@ -9,7 +9,7 @@
 #include "ui/navigation/menus/manager_menu.h"
 #include "ui/navigation/upper_area.h"
 #include "world/personal.h"
-#include "world/settings.h"
+#include "foundation/settings.h"
 #include "world/teams/team.h"
 #include "world/world_state.h"
 

@@ -1,8 +1,8 @@
 // The GAME panel, the league statistics and history strips and the quick start's description on the X server at
 // both window sizes, plain and in a club's light colours: pictures kept for people to look at, and the entries'
 // text checked to stand out from what lies behind it.
-#include "app/app_globals.h"
-#include "app/settings_file.h"
+#include "foundation/app_globals.h"
+#include "foundation/settings_file.h"
 #include "foundation/globals.h"
 #include "app/shell/base_screen.h"
 #include "app/shell/main_window.h"
@@ -15,7 +15,7 @@
 #include "ui/navigation/button_label.h"
 #include "ui/navigation/menus/game_menu.h"
 #include "ui/navigation/upper_area.h"
-#include "world/settings.h"
+#include "foundation/settings.h"
 #include "world/teams/team.h"
 #include "world/world_state.h"
 

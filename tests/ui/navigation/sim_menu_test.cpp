@@ -1,6 +1,6 @@
 // The PLAY panel offscreen: every entry passes its mode through the top bar, the events of the league's calendar
 // are listed, today's game shows, and a run disables the entries; failing on any connection Qt cannot make.
-#include "app/app_globals.h"
+#include "foundation/app_globals.h"
 #include "database/database.h"
 #include "database/league_event_calendar.h"
 #include "foundation/globals.h"
@@ -14,7 +14,7 @@
 #include "world/leagues/league_event.h"
 #include "world/leagues/league_rules.h"
 #include "world/personal.h"
-#include "world/settings.h"
+#include "foundation/settings.h"
 #include "world/teams/team.h"
 #include "world/world_state.h"
 

@@ -1,14 +1,14 @@
 // A manager who starts unemployed answers a club's offer letter in the running program: "Negotiate Offer" in the
 // inbox opens the club's three contracts, OK takes the chosen one and the top bar shows his new club; CANCEL
 // leaves the offer open. Pictures of the letter and of the dialog on the X server.
-#include "app/app_globals.h"
+#include "foundation/app_globals.h"
 #include "app/shell/base_screen.h"
-#include "app/settings_file.h"
+#include "foundation/settings_file.h"
 #include "app/shell/main_window.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/progress_sink.h"
-#include "foundation/text_engine.h"
+#include "world/texts/text_engine.h"
 #include "foundation/user_messages.h"
 #include "news/message.h"
 #include "newgame/game_initialiser.h"
@@ -20,7 +20,7 @@
 #include "ui/navigation/upper_area.h"
 #include "ui/screens/news/manager_news_screen.h"
 #include "world/leagues/league.h"
-#include "world/settings.h"
+#include "foundation/settings.h"
 #include "world/personal.h"
 #include "world/teams/team.h"
 #include "world/world_state.h"

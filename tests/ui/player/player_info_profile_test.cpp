@@ -1,14 +1,14 @@
 // The profile page: its boxes, the scouting texts, the heat map, the happiness rows (laid out apart), the injury
 // status, the chemistry partners, the position ratings and the recent seasons, for the traded skater, the goalie
 // and the retired player, and empty boxes for ids that name nobody; then its pictures under X.
-#include "app/player_profile_summary.h"
-#include "app/screen_history.h"
+#include "app/player/player_profile_summary.h"
+#include "foundation/screen_history.h"
 #include "app/shell/base_screen.h"
 #include "app/shell/main_window.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/skin_paths.h"
-#include "foundation/text_engine.h"
+#include "world/texts/text_engine.h"
 #include "support/test_environment.h"
 #include "support/widgets/layout_check.h"
 #include "support/widgets/shell_fixture.h"

@@ -1,6 +1,6 @@
 // The profile's ratings page: withheld and shown attributes, the skater's and the goalie's boxes with the mental
 // box below the one in front, the position ratings, a retired player, and ids that name nobody.
-#include "app/player_profile_ratings.h"
+#include "app/player/player_profile_ratings.h"
 #include "support/widgets/layout_check.h"
 #include "ui/player/profile_pages_fixture.h"
 #include "ui/widgets/styled_labels.h"

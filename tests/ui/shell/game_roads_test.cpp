@@ -2,14 +2,14 @@
 // a failed save on the way, the refused game names, and a new game from a small quick start through its dialogs.
 #include "world/leagues/league.h"
 #include "support/test_files.h"
-#include "app/app_globals.h"
-#include "app/settings_file.h"
+#include "foundation/app_globals.h"
+#include "foundation/settings_file.h"
 #include "app/shell/base_screen.h"
 #include "app/shell/main_window.h"
 #include "app/shell/screen_base.h"
 #include "database/database.h"
 #include "foundation/globals.h"
-#include "foundation/text_engine.h"
+#include "world/texts/text_engine.h"
 #include "support/saved_game_folder.h"
 #include "support/saved_world.h"
 #include "support/test_environment.h"
@@ -29,7 +29,7 @@
 #include "ui/widgets/text_inputs.h"
 #include "world/game_settings.h"
 #include "world/personal.h"
-#include "world/settings.h"
+#include "foundation/settings.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>

@@ -1,8 +1,8 @@
 // The window's global keys and mouse buttons on the real start-up's BaseScreen: Space asks the top bar for a run
 // and never for a second one inside a run, Escape stops a run, the inbox keys, F12's screenshots (also on the X
 // server, picture kept) and the mouse's history buttons.
-#include "app/app_globals.h"
-#include "app/screen_history.h"
+#include "foundation/app_globals.h"
+#include "foundation/screen_history.h"
 #include "app/shell/base_screen.h"
 #include "app/shell/screen_base.h"
 #include "database/league_event_calendar.h"
@@ -10,7 +10,7 @@
 #include "foundation/globals.h"
 #include "news/message.h"
 #include "sim/continue_driver.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "support/fixture_world.h"
 #include "support/test_environment.h"
 #include "support/widgets/open_game.h"

@@ -1,15 +1,15 @@
 // The match day's roads through the shell offscreen: PLAY GAME to the lines editor, the preview, the live game kept
 // while the other match-day screens are on view, the final score and the way back with the top bar; leaving before
 // and during the game, the start menu from a game, a roster the check refuses, and VIEW on another game of today.
-#include "app/app_globals.h"
-#include "app/screen_history.h"
-#include "app/screen_table.h"
+#include "foundation/app_globals.h"
+#include "foundation/screen_history.h"
+#include "app/navigation/screen_table.h"
 #include "app/shell/base_screen.h"
 #include "app/shell/screen_base.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "support/fixture_world.h"
 #include "support/widgets/open_game.h"
 #include "support/widgets/shell_fixture.h"

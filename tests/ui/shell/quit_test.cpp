@@ -1,12 +1,12 @@
 // Closing the window: the confirmation, quitting without a game, saving a game first, and a save that fails.
-#include "app/app_globals.h"
+#include "foundation/app_globals.h"
 #include "app/shell/base_screen.h"
 #include "app/shell/main_window.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "support/widgets/shell_fixture.h"
 #include "ui/dialogs/close_game_dialog.h"
-#include "world/settings.h"
+#include "foundation/settings.h"
 
 #include <QtCore/QDir>
 #include <QtTest/QTest>

@@ -1,7 +1,7 @@
 // The connection rows of a screen: the standard rows by code, requests to BaseScreen and the top bar (with the
 // renamed ones), relays and commands, on the real start-up's BaseScreen and top bar.
-#include "app/app_globals.h"
-#include "app/screen_history.h"
+#include "foundation/app_globals.h"
+#include "foundation/screen_history.h"
 #include "app/shell/base_screen.h"
 #include "app/shell/screen_base.h"
 #include "app/shell/screen_request_groups.h"

@@ -1,7 +1,7 @@
 // The real window on the X server: pictures of the start-up's progress dialog with a tip, of a message and of the
 // home page of a small game, each checked for widgets outside their parents, overlapping boxes and empty labels,
 // and kept for people to look at.
-#include "app/app_globals.h"
+#include "foundation/app_globals.h"
 #include "app/shell/base_screen.h"
 #include "app/shell/gl_offscreen_context.h"
 #include "app/shell/main_window.h"
@@ -9,7 +9,7 @@
 #include "support/test_environment.h"
 #include "support/widgets/layout_check.h"
 #include "support/widgets/shell_fixture.h"
-#include "app/screen_table.h"
+#include "app/navigation/screen_table.h"
 #include "database/database.h"
 #include "news/message.h"
 #include "support/fixture_world.h"
@@ -23,12 +23,12 @@
 #include "world/personal.h"
 #include "world/players/contract.h"
 #include "world/players/player.h"
-#include "world/settings.h"
+#include "foundation/settings.h"
 #include "world/shortlist.h"
 #include "world/stat_lines.h"
 #include "world/world_state.h"
 #include "world/injury_type.h"
-#include "app/home_boxes.h"
+#include "app/home/home_boxes.h"
 #include "world/teams/team.h"
 
 #include <QtGui/QGuiApplication>

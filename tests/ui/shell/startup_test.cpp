@@ -1,9 +1,9 @@
 // The real start-up in a temporary tree: default-data installs, folder and settings files, damaged input.
-#include "app/app_globals.h"
-#include "app/settings_file.h"
+#include "foundation/app_globals.h"
+#include "foundation/settings_file.h"
 #include "app/shell/base_screen.h"
 #include "app/shell/main_window.h"
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "foundation/chelper.h"
 #include "foundation/config_file.h"
 #include "foundation/globals.h"
@@ -11,7 +11,7 @@
 #include "support/test_files.h"
 #include "support/widgets/shell_fixture.h"
 #include "ui/dialogs/message_dialog.h"
-#include "world/settings.h"
+#include "foundation/settings.h"
 #include "world/user_career.h"
 
 #include <QtCore/QDataStream>

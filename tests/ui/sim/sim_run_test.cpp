@@ -1,16 +1,16 @@
 // A continue run in the real window, offscreen and on the X server: the simulation screen on view and the top bar
 // frozen while days are simulated, the run's end, the stop button, requests refused during a run, and the
 // simulation screen's cells, animation and counters.
-#include "app/app_globals.h"
-#include "app/screen_table.h"
+#include "foundation/app_globals.h"
+#include "app/navigation/screen_table.h"
 #include "app/shell/base_screen.h"
 #include "app/shell/main_window.h"
 #include "app/shell/screen_base.h"
-#include "app/sim_screen_games.h"
+#include "app/sim/sim_screen_games.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "sim/continue_driver.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "support/fixture_world.h"
 #include "support/test_environment.h"
 #include "support/widgets/connection_guard.h"

@@ -1,5 +1,5 @@
 // The skin's style sheet as the program ships it: Qt parses it whole, so no block of it is lost to a slip in another.
-#include "app/skin_style.h"
+#include "services/skin_style.h"
 #include "support/test_environment.h"
 
 #include <QtCore/QStringList>

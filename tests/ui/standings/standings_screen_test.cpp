@@ -1,9 +1,9 @@
 // The standings in the running program: its roads in, rows, marks, clicks, history, brackets and pictures on X.
-#include "app/app_globals.h"
-#include "app/screen_history.h"
+#include "foundation/app_globals.h"
+#include "foundation/screen_history.h"
 #include "app/shell/base_screen.h"
 #include "app/shell/main_window.h"
-#include "app/standings_rows.h"
+#include "app/standings/standings_rows.h"
 #include "database/database.h"
 #include "foundation/date_text.h"
 #include "foundation/globals.h"

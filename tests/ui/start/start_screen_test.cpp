@@ -1,10 +1,10 @@
 // The start screen after the real start-up: the first update's message, CONTINUE, the page switch, the hover
 // styles, the links and the logo strip, and pictures of the menu page on the X server.
-#include "app/app_globals.h"
+#include "foundation/app_globals.h"
 #include "app/shell/base_screen.h"
 #include "app/shell/main_window.h"
-#include "app/start_screen_rules.h"
-#include "app/web_addresses.h"
+#include "app/start/start_screen_rules.h"
+#include "services/web_addresses.h"
 #include "foundation/globals.h"
 #include "platform/platform.h"
 #include "support/test_environment.h"
@@ -16,7 +16,7 @@
 #include "ui/dialogs/message_dialog.h"
 #include "ui/screens/start/start_screen.h"
 #include "ui/widgets/buttons.h"
-#include "world/settings.h"
+#include "foundation/settings.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>

@@ -1,8 +1,8 @@
 // The player table's rating, contract and training views on the X server, in the skin, at the two window sizes:
 // their pictures and the structural layout check.
-#include "app/app_globals.h"
-#include "app/player_table_cells.h"
-#include "app/skin_style.h"
+#include "foundation/app_globals.h"
+#include "app/tables/player_table_cells.h"
+#include "services/skin_style.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"

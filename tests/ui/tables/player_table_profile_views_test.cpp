@@ -1,8 +1,8 @@
 // The player table's biography, health, rating, attribute, contract and training views offscreen: the rows of each
 // kind with their columns, ids and sorting, the row widgets, and the training boxes' signals.
-#include "app/app_globals.h"
-#include "app/player_table_cells.h"
-#include "app/player_table_profile_cells.h"
+#include "foundation/app_globals.h"
+#include "app/tables/player_table_cells.h"
+#include "app/tables/player_table_profile_cells.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"

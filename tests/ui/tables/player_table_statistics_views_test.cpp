@@ -1,8 +1,8 @@
 // The player table's statistics views offscreen: columns and the id column of each view, a sort by a statistic
 // header over summed game lines, the goalie view's trace line, and leagues or scopes that name nothing.
-#include "app/app_globals.h"
-#include "app/player_table_cells.h"
-#include "app/trace_log.h"
+#include "foundation/app_globals.h"
+#include "app/tables/player_table_cells.h"
+#include "foundation/trace_log.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"

@@ -1,5 +1,5 @@
 // The program's input widgets: the keyboard-focus handover between them and BaseScreen, and their own behaviour.
-#include "app/app_globals.h"
+#include "foundation/app_globals.h"
 #include "app/shell/base_screen.h"
 #include "support/widgets/connection_guard.h"
 #include "ui/widgets/buttons.h"

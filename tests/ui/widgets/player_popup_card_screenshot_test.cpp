@@ -1,6 +1,6 @@
 // Pictures of the hover card on a real window (a skater beside the pointer, a goalie near the lower right corner)
 // at both window sizes, with the structural layout check of the card.
-#include "app/app_globals.h"
+#include "foundation/app_globals.h"
 #include "app/shell/base_screen.h"
 #include "app/shell/main_window.h"
 #include "database/database.h"
@@ -16,7 +16,7 @@
 #include "world/players/player.h"
 #include "world/players/player_ratings.h"
 #include "world/stat_lines.h"
-#include "world/settings.h"
+#include "foundation/settings.h"
 #include "world/teams/team.h"
 
 #include <QtCore/QCoreApplication>

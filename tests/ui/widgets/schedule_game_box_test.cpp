@@ -1,9 +1,9 @@
 // The schedule's game box offscreen on the fixture league: its layout, the button a game gets, the report and
 // play requests, the roster check before a game opens, and the series line of the simulation screen.
-#include "app/app_globals.h"
+#include "foundation/app_globals.h"
 #include "database/database.h"
 #include "foundation/globals.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "support/fixture_world.h"
 #include "support/widgets/connection_guard.h"
 #include "ui/widgets/schedule_game_box.h"

@@ -2,9 +2,9 @@
 // the selected game and the notable-players text, on the fixture world.
 #include "support/fixture_world.h"
 
-#include "app/app_globals.h"
+#include "foundation/app_globals.h"
 #include "foundation/globals.h"
-#include "foundation/text_engine.h"
+#include "world/texts/text_engine.h"
 #include "world/leagues/game.h"
 #include "world/game_settings.h"
 #include "world/leagues/league.h"

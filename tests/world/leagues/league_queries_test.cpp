@@ -1,7 +1,7 @@
 // League queries: schedule, trading block, tournaments and standings wiring, draft values, money, counts, foreigners.
 #include "world/leagues/league_test_helpers.h"
 
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/game.h"
 #include "world/nation.h"

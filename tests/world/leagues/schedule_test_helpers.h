@@ -1,7 +1,7 @@
 // Helpers of the season-calendar tests: leagues of a given shape, an event calendar and a captured trace log.
 #pragma once
 
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "database/league_event_calendar.h"
 #include "foundation/globals.h"
 #include "world/leagues/league_test_helpers.h"

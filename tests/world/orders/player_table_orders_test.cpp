@@ -3,7 +3,7 @@
 #include "support/mini_world.h"
 #include "support/world_date_hook.h"
 
-#include "app/app_globals.h"
+#include "foundation/app_globals.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "world/injury_type.h"

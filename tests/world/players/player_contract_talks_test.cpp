@@ -3,7 +3,7 @@
 #include "database/concern_table.h"
 #include "database/database.h"
 #include "foundation/number_text.h"
-#include "foundation/text_engine.h"
+#include "world/texts/text_engine.h"
 #include "support/test_environment.h"
 #include "support/world_date_hook.h"
 #include "world/concern.h"

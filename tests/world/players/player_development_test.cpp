@@ -1,5 +1,5 @@
 // Tests of the player's career curve, growth rates, attribute growth and decline, height, weight and positions.
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "database/database.h"
 #include "news/message.h"
 #include "foundation/globals.h"

@@ -1,6 +1,6 @@
 // Tests of the in-game performance ratings: goalie events, skater events by tactical role and situation, bounds.
 #include "support/allocation_counter.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "world/players/game_rating_event.h"
 #include "world/players/player.h"
 #include "world/players/player_role.h"

@@ -1,9 +1,9 @@
 // Tests of a player's injuries: the daily course through recovery stages and setbacks, condition and goalie
 // freshness after play and rest, and new injuries chosen by situation and proneness.
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "database/database.h"
 #include "news/message.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "world/leagues/game.h"

@@ -1,7 +1,7 @@
 // Helpers shared by the record stream tests: byte buffers written through QDataStream and the trace switch.
 #pragma once
 
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QDataStream>

@@ -7,7 +7,7 @@
 #include "world/concern.h"
 #include "database/database.h"
 #include "foundation/globals.h"
-#include "foundation/text_engine.h"
+#include "world/texts/text_engine.h"
 #include "news/message.h"
 #include "support/test_environment.h"
 #include "world/leagues/league_test_helpers.h"

@@ -1,5 +1,5 @@
 // Tests of the club's draft-pick tables: layout, owners, rolling, fitting to the rounds and bad pick numbers.
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "world/teams/team.h"
 
 #include <gtest/gtest.h>

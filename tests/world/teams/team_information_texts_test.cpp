@@ -1,6 +1,6 @@
 // The short team texts: title link, season abbreviation, record texts, streak, city, last meeting, owner's
 // goal, weak position and national-team category.
-#include "app/app_globals.h"
+#include "foundation/app_globals.h"
 #include "support/mini_world.h"
 #include "world/leagues/game.h"
 #include "world/leagues/league_test_helpers.h"

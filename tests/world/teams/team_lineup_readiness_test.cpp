@@ -1,7 +1,7 @@
 // Whether a club can ice a lineup, over small rosters: healthy players by the league's goalie minimum, dressed
 // players with a parent club's lent players, incomplete lines, the swap of a player into the lines, the
 // available and injured players, and a healed player left on the injury list.
-#include "app/app_globals.h"
+#include "foundation/app_globals.h"
 #include "world/leagues/league_test_helpers.h"
 
 #include <gtest/gtest.h>

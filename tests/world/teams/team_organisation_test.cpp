@@ -1,5 +1,5 @@
 // Tests of the team's player references: stored player id lists, open-offer sums, the organisation and farm teams.
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "foundation/globals.h"
 #include "support/mini_world.h"
 #include "world/players/contract.h"

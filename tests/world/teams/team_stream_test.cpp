@@ -1,5 +1,5 @@
 // Tests of the team file record and the team files: round trips, older record versions and damaged files.
-#include "app/trace_log.h"
+#include "foundation/trace_log.h"
 #include "foundation/globals.h"
 #include "world/teams/team.h"
 #include "world/teams/team_files.h"

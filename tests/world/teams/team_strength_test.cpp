@@ -1,7 +1,7 @@
 // A team's best player, best prospect and squad strength, and the roster evaluations and small lookups the
 // computer managers use: position strengths, draft position factors, league minimums, the weakest rights
 // holder, the trading block, waiver claims, staff, scouting reports, the nation and the protected list.
-#include "app/app_globals.h"
+#include "foundation/app_globals.h"
 #include "support/mini_world.h"
 #include "world/city.h"
 #include "world/state.h"

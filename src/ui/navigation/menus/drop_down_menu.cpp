@@ -1,10 +1,10 @@
 // DropDownMenu: the frame, style and column layout every top menu panel shares.
 #include "ui/navigation/menus/drop_down_menu.h"
 
-#include "app/app_globals.h"
-#include "app/upper_area_texts.h"
+#include "foundation/app_globals.h"
+#include "app/navigation/upper_area_texts.h"
 #include "database/database.h"
-#include "world/settings.h"
+#include "foundation/settings.h"
 #include "world/teams/team.h"
 
 #include <QtGui/QPainter>

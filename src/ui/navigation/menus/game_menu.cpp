@@ -1,8 +1,8 @@
 // GameMenu: building the panel from its entry table and acting on its entries.
 #include "ui/navigation/menus/game_menu.h"
 
-#include "app/game_menu_entries.h"
-#include "app/upper_area_texts.h"
+#include "app/navigation/game_menu_entries.h"
+#include "app/navigation/upper_area_texts.h"
 #include "database/database.h"
 #include "sim/continue_driver.h"
 #include "ui/widgets/request_entries.h"

@@ -1,7 +1,7 @@
 // ManagerMenu: building the panel and acting on its entries.
 #include "ui/navigation/menus/manager_menu.h"
 
-#include "app/manager_menu_entries.h"
+#include "app/navigation/manager_menu_entries.h"
 #include "ui/widgets/request_entries.h"
 
 #include <QtWidgets/QLabel>

@@ -1,12 +1,12 @@
 // SimMenu: building the panel from the world's contents and passing each entry's mode to the top bar.
 #include "ui/navigation/menus/sim_menu.h"
 
-#include "app/app_globals.h"
-#include "app/match_day_game.h"
-#include "app/sim_menu_entries.h"
+#include "foundation/app_globals.h"
+#include "app/matchday/match_day_game.h"
+#include "app/navigation/sim_menu_entries.h"
 #include "database/database.h"
 #include "sim/continue_driver.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "world/leagues/game.h"
 #include "world/leagues/league.h"
 #include "world/teams/team.h"

@@ -1,16 +1,16 @@
 // TeamLeagueMenu: building the panel and acting on its entries.
 #include "ui/navigation/menus/team_league_menu.h"
 
-#include "app/app_globals.h"
-#include "app/team_league_menu_entries.h"
-#include "app/upper_area_texts.h"
+#include "foundation/app_globals.h"
+#include "app/navigation/team_league_menu_entries.h"
+#include "app/navigation/upper_area_texts.h"
 #include "database/database.h"
 #include "sim/day_advance.h"
 #include "ui/widgets/elided_text.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_calendar_support.h"
-#include "world/settings.h"
+#include "foundation/settings.h"
 #include "world/teams/team.h"
 #include "ui/widgets/request_entries.h"
 

@@ -1,17 +1,17 @@
 // HomeScreen: the boxes' contents from the settings, their places, and their requests relayed to the framework.
 #include "ui/screens/home/home_screen.h"
 
-#include "app/app_globals.h"
-#include "app/home_boxes.h"
-#include "app/screen_history.h"
-#include "app/screen_table.h"
+#include "foundation/app_globals.h"
+#include "app/home/home_boxes.h"
+#include "foundation/screen_history.h"
+#include "app/navigation/screen_table.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "ui/widgets/home_box.h"
 #include "ui/widgets/player_context_menu.h"
 #include "world/leagues/league.h"
 #include "world/personal.h"
-#include "world/settings.h"
+#include "foundation/settings.h"
 #include "world/teams/team.h"
 
 #include <QtCore/QVariant>

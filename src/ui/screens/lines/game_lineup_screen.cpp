@@ -1,12 +1,12 @@
 // GameLineupScreen: construction and the frame of the lines editor, its views, the team shown and its history.
 #include "ui/screens/lines/game_lineup_screen.h"
 
-#include "app/app_globals.h"
-#include "app/game_lineup_rules.h"
-#include "app/screen_history.h"
+#include "foundation/app_globals.h"
+#include "app/lines/game_lineup_rules.h"
+#include "foundation/screen_history.h"
 #include "foundation/chelper.h"
 #include "foundation/globals.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "ui/widgets/styled_labels.h"
 #include "world/teams/team.h"
 

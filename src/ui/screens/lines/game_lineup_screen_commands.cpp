@@ -2,8 +2,8 @@
 // no lines for the user's side.
 #include "ui/screens/lines/game_lineup_screen.h"
 
-#include "app/game_lineup_rules.h"
-#include "sim/sim.h"
+#include "app/lines/game_lineup_rules.h"
+#include "engine/sim.h"
 
 void GameLineupScreen::sendAttention(const QString& text)
 {

@@ -1,9 +1,9 @@
 // GameLineupScreen: the refresh from the running game, the slots with their highlight, the roles and the view's page.
 #include "ui/screens/lines/game_lineup_screen.h"
 
-#include "app/game_lineup_rules.h"
+#include "app/lines/game_lineup_rules.h"
 #include "foundation/globals.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "ui/screens/lines/slot_board_widgets.h"
 #include "ui/widgets/drag_labels.h"
 #include "ui/widgets/styled_labels.h"

@@ -1,11 +1,11 @@
 // GameFinalScreen: construction and the filling of the final score.
 #include "ui/screens/matchday/game_final_screen.h"
 
-#include "app/app_globals.h"
-#include "app/final_score_figures.h"
-#include "app/final_score_sides.h"
-#include "app/match_up_figures.h"
-#include "sim/sim.h"
+#include "foundation/app_globals.h"
+#include "app/matchday/final_score_figures.h"
+#include "app/matchday/final_score_sides.h"
+#include "app/matchday/match_up_figures.h"
+#include "engine/sim.h"
 #include "world/teams/team.h"
 
 #include <QtWidgets/QPushButton>

@@ -1,10 +1,10 @@
 // GameScreen: construction (sounds, background, timers, buttons, panels) and the roads to the other in-game pages.
 #include "ui/screens/matchday/game_screen.h"
 
-#include "app/app_globals.h"
-#include "app/live_game_setup.h"
+#include "foundation/app_globals.h"
+#include "app/matchday/live_game_setup.h"
 #include "sim/live_game_pacing.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "ui/screens/match/panels/box_score_box.h"
 #include "ui/screens/match/panels/game_menu_box.h"
 #include "ui/screens/match/panels/game_text_box_small.h"

@@ -1,9 +1,9 @@
 // GameScreen: the timer slots, which run the pacing's stages, and the panels, sounds and timers its answers ask for.
 #include "ui/screens/matchday/game_screen.h"
 
-#include "app/live_game_setup.h"
+#include "app/matchday/live_game_setup.h"
 #include "sim/live_game_pacing.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "ui/screens/match/panels/box_score_box.h"
 #include "ui/screens/match/panels/game_menu_box.h"
 #include "ui/screens/match/panels/game_text_box_small.h"

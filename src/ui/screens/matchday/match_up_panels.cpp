@@ -1,7 +1,7 @@
 // MatchUpPanels: the widgets of the match-up layout, their places and object names, and the fillers of its boxes.
 #include "ui/screens/matchday/match_up_panels.h"
 
-#include "app/match_up_figures.h"
+#include "app/matchday/match_up_figures.h"
 #include "ui/widgets/styled_labels.h"
 #include "ui/widgets/table.h"
 #include "world/players/player.h"

@@ -2,7 +2,7 @@
 // message with its answer links, and up to two fact boxes on what it concerns.
 #pragma once
 
-#include "app/inbox_list.h"
+#include "app/news/inbox_list.h"
 #include "app/shell/screen_base.h"
 
 #include <QtCore/QList>

@@ -1,10 +1,10 @@
 // PlayerInfoScreen: the slots of its actions: browsing, the scout, the waiver claim, the linked screens.
 #include "ui/screens/player/player_info_screen.h"
 
-#include "app/app_globals.h"
-#include "app/browse_list.h"
-#include "app/player_profile_context.h"
-#include "app/web_addresses.h"
+#include "foundation/app_globals.h"
+#include "app/navigation/browse_list.h"
+#include "app/player/player_profile_context.h"
+#include "services/web_addresses.h"
 #include "database/database.h"
 #include "platform/platform.h"
 #include "world/leagues/draft.h"

@@ -1,7 +1,7 @@
 // PlayerInfoScreen: the career page, its boxes and its refresh.
 #include "ui/screens/player/player_info_screen.h"
 
-#include "app/career_table_rows.h"
+#include "app/player/career_table_rows.h"
 #include "database/database.h"
 #include "ui/widgets/combo_boxes.h"
 #include "ui/widgets/styled_labels.h"

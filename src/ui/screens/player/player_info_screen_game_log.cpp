@@ -1,7 +1,7 @@
 // PlayerInfoScreen: the game log page, its box and table, and its refresh from the core's rows.
 #include "ui/screens/player/player_info_screen.h"
 
-#include "app/player_profile_game_log.h"
+#include "app/player/player_profile_game_log.h"
 #include "ui/widgets/styled_labels.h"
 #include "ui/widgets/table.h"
 

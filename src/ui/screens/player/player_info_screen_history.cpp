@@ -1,7 +1,7 @@
 // PlayerInfoScreen: the history page, its box with the view choice and its two tables, and their refresh.
 #include "ui/screens/player/player_info_screen.h"
 
-#include "app/player_history_lines.h"
+#include "app/player/player_history_lines.h"
 #include "database/database.h"
 #include "ui/widgets/combo_boxes.h"
 #include "ui/widgets/styled_labels.h"

@@ -2,9 +2,9 @@
 // "League" and "Score".
 #include "ui/screens/player/player_info_screen.h"
 
-#include "app/app_globals.h"
-#include "app/player_profile_links.h"
-#include "app/profile_table.h"
+#include "foundation/app_globals.h"
+#include "app/player/player_profile_links.h"
+#include "app/player/profile_table.h"
 #include "database/database.h"
 #include "ui/widgets/table.h"
 #include "world/leagues/game.h"

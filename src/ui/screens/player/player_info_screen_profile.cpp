@@ -1,8 +1,8 @@
 // PlayerInfoScreen: the profile page, its boxes and its refresh.
 #include "ui/screens/player/player_info_screen.h"
 
-#include "app/player_profile_ratings.h"
-#include "app/player_profile_summary.h"
+#include "app/player/player_profile_ratings.h"
+#include "app/player/player_profile_summary.h"
 #include "database/database.h"
 #include "ui/skin_images.h"
 #include "ui/widgets/star_labels.h"

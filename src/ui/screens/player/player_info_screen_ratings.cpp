@@ -1,7 +1,7 @@
 // PlayerInfoScreen: the ratings page, its boxes and its refresh, and the rating rows both pages share.
 #include "ui/screens/player/player_info_screen.h"
 
-#include "app/player_profile_ratings.h"
+#include "app/player/player_profile_ratings.h"
 #include "ui/skin_images.h"
 #include "ui/widgets/styled_labels.h"
 #include "world/players/player.h"

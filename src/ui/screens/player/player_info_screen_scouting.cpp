@@ -1,7 +1,7 @@
 // PlayerInfoScreen: the scouting page, its boxes and its refresh.
 #include "ui/screens/player/player_info_screen.h"
 
-#include "app/player_profile_scouting.h"
+#include "app/player/player_profile_scouting.h"
 #include "ui/skin_images.h"
 #include "ui/widgets/styled_labels.h"
 #include "world/players/player.h"

@@ -1,7 +1,7 @@
 // PlayerInfoScreen: the season page, its boxes and its refresh.
 #include "ui/screens/player/player_info_screen.h"
 
-#include "app/player_profile_season_stats.h"
+#include "app/player/player_profile_season_stats.h"
 #include "database/database.h"
 #include "ui/widgets/styled_labels.h"
 #include "ui/widgets/table.h"

@@ -2,11 +2,11 @@
 // marks, the pager, the column-set, game-type and shortlist choices and the shortlist buttons.
 #include "ui/screens/roster/roster_screen.h"
 
-#include "app/app_globals.h"
-#include "app/browse_list.h"
-#include "app/roster_column_sets.h"
-#include "app/roster_pages.h"
-#include "app/roster_row_actions.h"
+#include "foundation/app_globals.h"
+#include "app/navigation/browse_list.h"
+#include "app/roster/roster_column_sets.h"
+#include "app/roster/roster_pages.h"
+#include "app/roster/roster_row_actions.h"
 #include "database/database.h"
 #include "ui/tables/player_table.h"
 #include "ui/widgets/combo_boxes.h"

@@ -2,11 +2,11 @@
 // column-set and game-type combos and the shortlist widgets.
 #include "ui/screens/roster/roster_screen.h"
 
-#include "app/app_globals.h"
-#include "app/roster_column_sets.h"
-#include "app/roster_pages.h"
-#include "app/roster_status_line.h"
-#include "app/roster_view.h"
+#include "foundation/app_globals.h"
+#include "app/roster/roster_column_sets.h"
+#include "app/roster/roster_pages.h"
+#include "app/roster/roster_status_line.h"
+#include "app/roster/roster_view.h"
 #include "database/database.h"
 #include "ui/tables/player_table.h"
 #include "ui/widgets/combo_boxes.h"

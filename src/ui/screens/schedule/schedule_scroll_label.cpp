@@ -1,7 +1,7 @@
 // ScrollLabel: making the day's cells, placing them in rows and relaying their requests.
 #include "ui/screens/schedule/schedule_scroll_label.h"
 
-#include "app/schedule_day.h"
+#include "app/schedule/schedule_day.h"
 #include "ui/widgets/schedule_game_box.h"
 
 #include <QtWidgets/QLabel>

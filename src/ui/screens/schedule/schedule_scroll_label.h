@@ -2,7 +2,7 @@
 // requests on.
 #pragma once
 
-#include "app/schedule_game_texts.h"
+#include "app/schedule/schedule_game_texts.h"
 
 #include <QtCore/QList>
 #include <QtWidgets/QWidget>

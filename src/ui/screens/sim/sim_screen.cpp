@@ -1,9 +1,9 @@
 // SimScreen: building the screen, the progress reports and the stop button.
 #include "ui/screens/sim/sim_screen.h"
 
-#include "app/app_globals.h"
-#include "app/screen_table.h"
-#include "app/sim_screen_games.h"
+#include "foundation/app_globals.h"
+#include "app/navigation/screen_table.h"
+#include "app/sim/sim_screen_games.h"
 #include "foundation/chelper.h"
 #include "foundation/globals.h"
 #include "sim/continue_driver.h"

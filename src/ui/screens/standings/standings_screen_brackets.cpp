@@ -1,13 +1,13 @@
 // StandingsScreen: the bracket containers, the tournament pages and the message of a tournament still to come.
 #include "ui/screens/standings/standings_screen.h"
 
-#include "app/app_globals.h"
-#include "app/bracket_slots.h"
-#include "app/group_tables.h"
-#include "app/standings_rows.h"
+#include "foundation/app_globals.h"
+#include "app/standings/bracket_slots.h"
+#include "app/standings/group_tables.h"
+#include "app/standings/standings_rows.h"
 #include "database/database.h"
 #include "foundation/date_text.h"
-#include "foundation/trophy_pictures.h"
+#include "database/trophy_pictures.h"
 #include "ui/widgets/playoff_bracket_box.h"
 #include "ui/widgets/styled_labels.h"
 #include "ui/widgets/table.h"

@@ -1,9 +1,9 @@
 // StandingsScreen: the start of every page and the table blocks of the league and group tables.
 #include "ui/screens/standings/standings_screen.h"
 
-#include "app/app_globals.h"
-#include "app/bracket_slots.h"
-#include "app/standings_rows.h"
+#include "foundation/app_globals.h"
+#include "app/standings/bracket_slots.h"
+#include "app/standings/standings_rows.h"
 #include "database/database.h"
 #include "foundation/column_tooltips.h"
 #include "ui/widgets/playoff_bracket_box.h"

@@ -1,9 +1,9 @@
 // StartScreen: construction of the strips, the logo strip and the pages, and the first update.
 #include "ui/screens/start/start_screen.h"
 
-#include "app/app_globals.h"
-#include "app/screen_table.h"
-#include "app/start_screen_rules.h"
+#include "foundation/app_globals.h"
+#include "app/navigation/screen_table.h"
+#include "app/start/start_screen_rules.h"
 #include "foundation/globals.h"
 #include "foundation/skin_paths.h"
 #include "ui/widgets/buttons.h"

@@ -1,9 +1,9 @@
 // StartScreen: the roads into a game — continuing, loading, and a new game from a quick start.
 #include "ui/screens/start/start_screen.h"
 
-#include "app/game_loading.h"
-#include "app/shell_utilities.h"
-#include "app/start_screen_rules.h"
+#include "app/start/game_loading.h"
+#include "services/shell_utilities.h"
+#include "app/start/start_screen_rules.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/progress_sink.h"

@@ -1,8 +1,8 @@
 // StartScreen: the main menu with its entries and hover styles, and the web links of the bottom strip.
 #include "ui/screens/start/start_screen.h"
 
-#include "app/start_screen_rules.h"
-#include "app/web_addresses.h"
+#include "app/start/start_screen_rules.h"
+#include "services/web_addresses.h"
 #include "platform/platform.h"
 #include "ui/widgets/buttons.h"
 

@@ -1,7 +1,7 @@
 // StartScreen: the page switch and the frames of the settings, achievements and rankings pages with their way back.
 #include "ui/screens/start/start_screen.h"
 
-#include "app/start_screen_rules.h"
+#include "app/start/start_screen_rules.h"
 #include "ui/widgets/buttons.h"
 
 #include <QtWidgets/QLabel>

@@ -1,9 +1,9 @@
 // BoxScoreBox: the scoreboard's widgets and their refresh from the running game.
 #include "ui/screens/match/panels/box_score_box.h"
 
-#include "app/match_panel_rules.h"
+#include "app/match/match_panel_rules.h"
 #include "foundation/date_text.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "ui/widgets/styled_labels.h"
 #include "world/leagues/game.h"
 #include "world/players/player.h"

@@ -1,7 +1,7 @@
 // GameMenuBox: the control bar's buttons and their states.
 #include "ui/screens/match/panels/game_menu_box.h"
 
-#include "sim/sim.h"
+#include "engine/sim.h"
 
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>

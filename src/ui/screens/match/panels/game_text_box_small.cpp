@@ -1,9 +1,9 @@
 // GameTextBoxSmall: the ticker's line in neutral or team colours.
 #include "ui/screens/match/panels/game_text_box_small.h"
 
-#include "app/match_panel_rules.h"
-#include "sim/sim.h"
-#include "world/settings.h"
+#include "app/match/match_panel_rules.h"
+#include "engine/sim.h"
+#include "foundation/settings.h"
 
 #include <QtWidgets/QLabel>
 

@@ -1,7 +1,7 @@
 // PlayByPlayBox: the highlights column's rows, appended as the game goes on.
 #include "ui/screens/match/panels/play_by_play_box.h"
 
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "ui/widgets/styled_labels.h"
 #include "world/leagues/game.h"
 

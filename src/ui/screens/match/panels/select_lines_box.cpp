@@ -1,11 +1,11 @@
 // SelectLinesBox: the line choice's boxes and their refresh from the running game.
 #include "ui/screens/match/panels/select_lines_box.h"
 
-#include "app/line_selection_slots.h"
-#include "app/line_selection_units.h"
-#include "app/match_panel_rules.h"
+#include "app/match/line_selection_slots.h"
+#include "app/match/line_selection_units.h"
+#include "app/match/match_panel_rules.h"
 #include "database/database.h"
-#include "sim/sim.h"
+#include "engine/sim.h"
 #include "ui/widgets/styled_labels.h"
 #include "world/personal.h"
 #include "world/players/player.h"

@@ -1,0 +1,35 @@
+// The line selection panel's check boxes, their unit numbers and the side shown.
+#include "app/match/line_selection_units.h"
+
+#include "world/teams/team.h"
+
+namespace {
+
+LineSelectionBox box(const char* prefix, int row)
+{
+    if (row < 1 || row > kLineSelectionUnits)
+        return {};
+    return {QString::fromLatin1(prefix) + QString::number(row), row};
+}
+
+}  // namespace
+
+LineSelectionBox forwardLineBox(int row)
+{
+    return box("off_line_", row);
+}
+
+LineSelectionBox defencePairBox(int row)
+{
+    return box("def_line_", row);
+}
+
+int lineSelectionChoice(int checkedRow)
+{
+    return checkedRow >= 1 && checkedRow <= kLineSelectionUnits ? checkedRow : -1;
+}
+
+bool lineSelectionShowsHomeSide(int managerTeamId, const CTeam* awayTeam)
+{
+    return !(awayTeam && managerTeamId >= 0 && managerTeamId == int(awayTeam->GetId()));
+}

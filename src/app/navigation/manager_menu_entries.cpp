@@ -1,0 +1,19 @@
+// The MANAGER panel's entries as values over the human manager and the world.
+#include "app/navigation/manager_menu_entries.h"
+
+#include "sim/day_advance.h"
+#include "world/leagues/league_calendar_support.h"
+#include "world/personal.h"
+
+ManagerMenuEntries managerMenuEntries()
+{
+    ManagerMenuEntries entries;
+    entries.hallOfFame = league_calendar::gameMode() != 0;
+    entries.retireY = entries.hallOfFame ? 60 : 45;
+    const HumanSide human = findHumanSide();
+    entries.ownerConfidence = human.team != nullptr;
+    entries.resignFromTeam = human.team != nullptr;
+    entries.resignFromNationalTeam = human.manager && human.manager->nationalTeamId != -1;
+    entries.manageHumanGmsEnabled = human.manager && human.manager->commissionerMode;
+    return entries;
+}

@@ -1,0 +1,69 @@
+// The selection values the screen openers pass on.
+#include "app/navigation/screen_opening.h"
+
+#include "foundation/app_globals.h"
+#include "database/database.h"
+#include "world/personal.h"
+#include "world/teams/team.h"
+
+bool TopBarInfo::operator==(const TopBarInfo& o) const
+{
+    return nation == o.nation && league == o.league && team == o.team && player == o.player &&
+           personal == o.personal && gameMenu == o.gameMenu && retired == o.retired && hnn == o.hnn &&
+           year == o.year && tournament == o.tournament;
+}
+
+namespace {
+
+// The 16-bit "none" of the selection globals reads as -1.
+int orNone(uint16_t value)
+{
+    return value == 0xFFFF ? -1 : int(value);
+}
+
+}  // namespace
+
+bool topBarInfoFor(TopBarKind kind, int year, bool retired, TopBarInfo& info)
+{
+    info = TopBarInfo();
+    switch (kind) {
+    case TopBarKind::Team:
+        info.team = g_CurrentTeam;
+        info.year = year;
+        return true;
+    case TopBarKind::League:
+        info.league = orNone(g_CurrentLeagueId);
+        info.year = year;
+        return true;
+    case TopBarKind::Tournament:
+        info.tournament = g_CurrentTournamentIndex;
+        return true;
+    case TopBarKind::Player:
+        info.player = g_SelectedPlayerId;
+        info.retired = retired;
+        return true;
+    case TopBarKind::Staff:
+        info.personal = g_SelectedStaffId;
+        return true;
+    case TopBarKind::Manager:
+        info.personal = DATABASE::GetPersonal(g_CurrentManagerIndex) ? int(g_CurrentManagerIndex) : -1;
+        return true;
+    case TopBarKind::Settings:
+        info.gameMenu = 0;
+        return true;
+    case TopBarKind::Own:
+    case TopBarKind::None:
+    case TopBarKind::Special:
+        return false;
+    }
+    return false;
+}
+
+bool tacticTemplateMenuEnabled()
+{
+    const CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
+    const CTeam* shown = DATABASE::GetTeam(g_CurrentTeam);
+    if (!manager || !shown || manager->GetTeamId() < 0)
+        return false;
+    return manager->GetTeamId() == shown->GetId() || shown->IsParentTeam(manager->GetTeamId());
+}

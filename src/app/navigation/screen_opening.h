@@ -1,0 +1,30 @@
+// What the screen openers read from the selection state: the ten values they fill the top bar with, and whether
+// the tactic template menu may be used for the team on view.
+#pragma once
+
+#include "app/navigation/screen_table.h"
+
+// The ten values of the top bar's UpdateUpperAreaInfo; the team as an id (the caller looks the team up).
+struct TopBarInfo
+{
+    int nation = -1;
+    int league = -1;
+    int team = -1;
+    int player = -1;
+    int personal = -1;
+    int gameMenu = -1;
+    bool retired = false;
+    bool hnn = false;
+    int year = -1;
+    int tournament = -1;
+
+    bool operator==(const TopBarInfo& o) const;
+};
+
+// The values for a top bar kind from the selection globals; false when the kind fills nothing (own, none,
+// special). `year` goes with the team and league kinds of the rows that carry a year.
+bool topBarInfoFor(TopBarKind kind, int year, bool retired, TopBarInfo& info);
+
+// The tactic template menu serves the human manager's own team and the teams it is a parent team of:
+// true when the manager, his team and the team on view (g_CurrentTeam) exist and are so related.
+bool tacticTemplateMenuEnabled();

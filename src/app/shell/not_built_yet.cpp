@@ -1,0 +1,117 @@
+// The one list of the screens and dialogs that the wiring tables name but the program does not have yet.
+#include "app/shell/top_bar_wiring.h"
+
+#include <QtCore/QMetaObject>
+
+namespace {
+
+// The receiving members of the rows of the top bar's table, the screens' common rows and their renamed requests
+// whose screen or dialog is not built yet. A screen or dialog that lands takes its line out: the wiring test fails
+// for a row whose member neither exists nor stands here (a misspelt name), and for a line here whose member exists.
+const char* const kNotBuiltYet[] = {
+    "openAchievementDialog(bool)",
+    "openActiveScoutingScreen(bool)",
+    "openAddRemoveGmDialog()",
+    "openAddScoutJobDialog(int)",
+    "openApplyForJobScreen(bool)",
+    "openBoardConfidenceScreen(bool)",
+    "openCentralScoutingScreen(bool,int)",
+    "openColorPickerDialog(QColor)",
+    "openComplexMenuDialog(int)",
+    "openContractOfferScreen(bool)",
+    "openCreateTeamFileDialog()",
+    "openDepthChartsScreen(bool)",
+    "openDraftLogScreen(bool)",
+    "openDraftScreen(bool)",
+    "openEndOfCareerDialog()",
+    "openEndOfSeasonDialog(int)",
+    "openExpandLeagueDialog(int)",
+    "openFinanceScreen(bool)",
+    "openGameSettingsScreen(bool)",
+    "openGameSettingsScreen(bool,int)",
+    "openGmLeaderboardsScreen(bool)",
+    "openHelpDialog(int)",
+    "openHofScreen(bool,int)",
+    "openJobOffersScreen(bool)",
+    "openLeagueDataScreen(bool)",
+    "openLeagueEditScreen(bool,int)",
+    "openLeagueEventsScreen(bool)",
+    "openLeagueHistoryAllstarScreen(bool)",
+    "openLeagueHistoryAwardsScreen(bool,int)",
+    "openLeagueHistoryCareerScreen(bool)",
+    "openLeagueHistoryGameRecordsRookieScreen(bool)",
+    "openLeagueHistoryGameRecordsScreen(bool)",
+    "openLeagueHistoryLeaderboardsCareerScreen(bool,int)",
+    "openLeagueHistoryLeaderboardsScreen(bool)",
+    "openLeagueHistoryLeaderboardsSeasonScreen(bool,int)",
+    "openLeagueHistoryPlayerindexScreen(bool)",
+    "openLeagueHistorySeasonDraftScreen(bool,int,int)",
+    "openLeagueHistorySeasonPlayoffsScreen(bool,int,int)",
+    "openLeagueHistorySeasonScreen(bool,int)",
+    "openLeagueHistorySeasonStandingsScreen(bool,int)",
+    "openLeagueHistoryStaffindexScreen(bool)",
+    "openLeagueHomeScreen(bool)",
+    "openLeagueInfoScreen(bool)",
+    "openLeagueRosterScreen(bool,int)",
+    "openLeagueSettingsScreen(bool)",
+    "openLeagueStatsScreen(bool,int)",
+    "openLineupScreen(bool,USHORT)",
+    "openManagerOptionsScreen(bool)",
+    "openMilestoneWatchScreen(bool,int)",
+    "openNextSeasonScreen(bool)",
+    "openPersonalEditScreen(bool)",
+    "openPlayerEditScreen(bool,bool,int)",
+    "openPossibleFreeAgentsScreen(bool)",
+    "openProtectPlayersScreen(bool)",
+    "openRemovePlayersScreen(bool)",
+    "openSalaryObligationsScreen(bool,bool)",
+    "openScoutingScreen(bool)",
+    "openSearchScreen(bool,USHORT)",
+    "openSelectGmDialog(bool)",
+    "openSignStaffDialog(int)",
+    "openStaffFreeAgentsScreen(bool)",
+    "openStaffInfoScreen(bool)",
+    "openTacticDepthChartsScreen(bool)",
+    "openTacticScreen(bool)",
+    "openTacticTemplatesScreen(bool)",
+    "openTeamDataScreen(bool)",
+    "openTeamEditScreen(bool)",
+    "openTeamHistoryAlumniScreen(bool)",
+    "openTeamHistoryCareerScreen(bool)",
+    "openTeamHistoryGameRecordsScreen(bool,bool,bool)",
+    "openTeamHistoryJerseyNumbersScreen(bool)",
+    "openTeamHistoryLeaderboardsCareerScreen(bool,int)",
+    "openTeamHistoryLeaderboardsScreen(bool)",
+    "openTeamHistoryLeaderboardsSeasonScreen(bool,int)",
+    "openTeamHistoryPlayerindexScreen(bool)",
+    "openTeamHistorySeasonDraftScreen(bool,int)",
+    "openTeamHistorySeasonScreen(bool,int)",
+    "openTeamHistoryStaffindexScreen(bool)",
+    "openTeamHomeScreen(bool)",
+    "openTeamStaffScreen(bool)",
+    "openTeamTransactionsScreen(bool)",
+    "openTradeOfferScreen(bool)",
+    "openTransferCenterScreen(bool,bool)",
+    "openTransferSummaryScreen(bool)",
+    "openUnsignedDrafteesScreen(bool)",
+    "openWorldRankingScreen(bool)",
+    "openWorldScreen(bool)",
+};
+
+}  // namespace
+
+const QList<QByteArray>& notBuiltYet()
+{
+    static const QList<QByteArray> list = [] {
+        QList<QByteArray> members;
+        for (const char* member : kNotBuiltYet)
+            members.append(QMetaObject::normalizedSignature(member));
+        return members;
+    }();
+    return list;
+}
+
+bool isNotBuiltYet(const QByteArray& signature)
+{
+    return notBuiltYet().contains(QMetaObject::normalizedSignature(signature.constData()));
+}

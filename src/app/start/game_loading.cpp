@@ -1,0 +1,202 @@
+// Replacing the open game: its save and close, the read of a saved game, a new game over it, the league menu's nation.
+#include "app/start/game_loading.h"
+
+#include "foundation/app_globals.h"
+#include "foundation/screen_history.h"
+#include "database/database.h"
+#include "database/game_folder.h"
+#include "foundation/file_utils.h"
+#include "foundation/globals.h"
+#include "foundation/progress_sink.h"
+#include "world/texts/text_engine.h"
+#include "foundation/user_messages.h"
+#include "world/world_lookups.h"
+#include "world/leagues/league.h"
+#include "world/leagues/top_league.h"
+#include "world/personal.h"
+#include "foundation/settings.h"
+#include "world/teams/team.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QMetaObject>
+#include <vector>
+
+namespace
+{
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("BaseScreen", text);
+}
+
+// The database's own progress reports reach the sink for as long as this lives.
+class ProgressRelay
+{
+public:
+    ProgressRelay(DATABASE* db, ProgressSink& progress, bool updatesOnly)
+    {
+        m_links.push_back(QObject::connect(db, &DATABASE::UpdateProgressBar,
+                                           [&progress](int step, const QString& text) { progress.update(step, text); }));
+        if (updatesOnly)
+            return;
+        m_links.push_back(QObject::connect(db, &DATABASE::OpenProgressBar, [&progress](int max) { progress.open(max); }));
+        m_links.push_back(QObject::connect(db, &DATABASE::CloseProgressBar, [&progress] { progress.close(); }));
+    }
+    ~ProgressRelay()
+    {
+        for (const QMetaObject::Connection& link : m_links)
+            QObject::disconnect(link);
+    }
+    ProgressRelay(const ProgressRelay&) = delete;
+    ProgressRelay& operator=(const ProgressRelay&) = delete;
+
+private:
+    std::vector<QMetaObject::Connection> m_links;
+};
+
+uint16_t nationIndexOfLeague(int32_t leagueId)
+{
+    const CLeague* league = DATABASE::GetLeague(leagueId);
+    return league ? league->m_nNationIndex : uint16_t(0xFFFF);
+}
+
+const CTeam* humanManagersClub()
+{
+    const CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
+    return manager && manager->GetTeamId() >= 0 ? DATABASE::GetTeam(manager->GetTeamId()) : nullptr;
+}
+
+void dropDatabase(DATABASE* db)
+{
+    if (g_DATABASE == db)
+        g_DATABASE = nullptr;
+    delete db;
+}
+}  // namespace
+
+bool saveAndCloseOpenGame(ProgressSink& progress, UserMessages& messages, int closeSteps, QString* error)
+{
+    DATABASE* db = g_DATABASE;
+    if (!db)
+        return true;
+    {
+        const ProgressRelay relay(db, progress, false);
+        progress.open(15);
+        const bool saved = db->SaveGame();
+        progress.close();
+        if (!saved) {
+            // Closing now would throw away everything since the last good save.
+            QString text = tr("The open game could not be saved, so it stays open.");
+            if (!db->LastError().isEmpty())
+                text += QLatin1Char(' ') + db->LastError();
+            messages.error(text);
+            if (error)
+                *error = text;
+            return false;
+        }
+        progress.open(closeSteps);
+        db->CloseGame(true);
+        progress.close();
+    }
+    g_UpperAreaHeight = 235;
+    dropDatabase(db);
+    return true;
+}
+
+GameLoadOutcome loadSavedGame(const QString& folderName, ProgressSink& progress, UserMessages& messages)
+{
+    if (!saveAndCloseOpenGame(progress, messages, 17))
+        return GameLoadOutcome::SaveFailed;
+
+    progress.open(62);
+    resetScreenHistory();
+    progress.update(5, tr("Load Text Engine"));
+    delete g_TextEngine;
+    g_TextEngine = new TextEngine;
+    g_TextEngine->Load();  // a game without its texts still plays
+
+    progress.update(10, tr("Create Database"));
+    if (g_DATABASE) {
+        g_DATABASE->CloseGame(false);
+        dropDatabase(g_DATABASE);
+    }
+    auto* db = new DATABASE(folderName);
+    g_DATABASE = db;
+    const QMetaObject::Connection messageLink =
+        QObject::connect(db, &DATABASE::openMessageDialog,
+                         [&messages](const QString& title, const QString& text, const QString& ok,
+                                     const QString& cancel, const QString& help) {
+                             messages.show(title, text, ok, cancel, help);
+                         });
+    if (g_CSettings)
+        g_CSettings->last_game = folderName;
+
+    // A folder that is gone (a deleted last game) is not made afresh by the folder tree.
+    const bool present =
+        isSafeFolderName(folderName) && QFileInfo(QDir(baseFolder(DUDA_SAVEDGAMES)).filePath(folderName)).isDir();
+    bool loaded = false;
+    if (present) {
+        const ProgressRelay relay(db, progress, true);
+        db->CreateGameFolders();
+        loaded = db->LoadGame(false);
+    }
+    QObject::disconnect(messageLink);
+    if (!loaded) {
+        const bool otherVersion = present && db->LastLoadFoundOtherVersion();
+        const QString reason = present ? db->LastError() : tr("The game folder cannot be found.");
+        progress.close();
+        dropDatabase(db);
+        if (otherVersion) {
+            messages.error(tr("Invalid Database Version!"));
+        } else {
+            QString text = tr("The game %1 could not be read.").arg(folderName);
+            // The database's word for an unreadable version is about versions; the folder is simply not a game.
+            if (!reason.isEmpty() && reason != DATABASE::tr("Invalid Database Version!"))
+                text += QLatin1Char(' ') + reason;
+            messages.error(text);
+        }
+        return GameLoadOutcome::ReadFailed;
+    }
+    db->m_bGameLoaded = true;
+    return GameLoadOutcome::Loaded;
+}
+
+ModernGameStarted startModernGameOverOpenGame(const ModernGameStart& start, ProgressSink& progress,
+                                              UserMessages& messages)
+{
+    ModernGameStarted refused;
+    // The name is checked before the open game is touched; startModernGame checks it again as it makes the folder.
+    const QString name = GameFolder::normaliseGameName(start.typedName);
+    QString error = GameFolder::checkNewGameName(name);
+    if (error.isEmpty() && QDir(baseFolder(DUDA_SAVEDGAMES)).exists(name + QStringLiteral(".lg")))
+        error = QStringLiteral("This game name already exists!");
+    if (!error.isEmpty()) {
+        refused.error = QCoreApplication::translate("StartScreen", error.toUtf8().constData());
+        messages.error(refused.error);
+        return refused;
+    }
+    if (!saveAndCloseOpenGame(progress, messages, 15, &refused.error))
+        return refused;
+    resetScreenHistory();
+    return startModernGame(start, progress, messages);
+}
+
+uint16_t loadedGameNationIndex()
+{
+    const CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
+    if (manager && manager->GetTeamId() < 0) {
+        const int nation = findNationByName(QStringLiteral("The United States"));
+        return nation < 0 ? uint16_t(0xFFFF) : uint16_t(nation);
+    }
+    const CTeam* club = humanManagersClub();
+    return club ? nationIndexOfLeague(club->GetLeagueId()) : uint16_t(0xFFFF);
+}
+
+uint16_t enteredGameNationIndex()
+{
+    if (const CTeam* club = humanManagersClub())
+        return nationIndexOfLeague(club->GetLeagueId());
+    const CLeague* top = findTopLeague();
+    return top ? top->m_nNationIndex : uint16_t(0xFFFF);
+}

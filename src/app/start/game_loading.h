@@ -1,0 +1,43 @@
+// Replacing the open game: saving and closing it, reading a saved game in its place, starting a new game from a quick start over it, and the nation whose leagues the league menu lists afterwards.
+#pragma once
+
+#include "app/start/modern_game_start.h"
+
+#include <QtCore/QString>
+#include <cstdint>
+
+class ProgressSink;
+class UserMessages;
+
+// Saves the open game (a run of 15 steps) and closes it (a run of `closeSteps`: every world list cleared, its
+// text engine deleted), then drops it: g_DATABASE null, the top-bar band back at 235. With no game open nothing
+// happens and true comes back. When the save fails the user is told, nothing is closed, the game stays open and
+// false comes back, with the message in `error` when given.
+bool saveAndCloseOpenGame(ProgressSink& progress, UserMessages& messages, int closeSteps, QString* error = nullptr);
+
+enum class GameLoadOutcome
+{
+    Loaded,      // the game is open, its loaded flag set
+    SaveFailed,  // the open game could not be saved: it is still open, nothing was read
+    ReadFailed   // the open game (if any) was saved and closed; the folder could not be read: no game is open
+};
+
+// Reads the saved game "<saved games>/<folderName>" as the open game: saves and closes the open one (15 and 17
+// steps), then one run of 62 steps that stays open on success (the caller closes it when the game is on view):
+// the back/next history reset, a new text engine, a new DATABASE for the folder (its progress and messages
+// reported here), the folder tree, the load. The folder becomes the settings' last game. A failed read closes
+// the run and tells the user "Invalid Database Version!" when the game names another data version, and that the
+// game could not be read (with the reason) for any other failure.
+GameLoadOutcome loadSavedGame(const QString& folderName, ProgressSink& progress, UserMessages& messages);
+
+// Starts a new game from a quick start over the open game: a refused name is told before anything is saved;
+// then the open game is saved and closed (15 and 15 steps; a failed save stops here with the game kept), the
+// back/next history reset, and the game made by startModernGame.
+ModernGameStarted startModernGameOverOpenGame(const ModernGameStart& start, ProgressSink& progress,
+                                              UserMessages& messages);
+
+// The nation whose leagues the league menu lists after a load: that of the human manager's club's league; for a
+// manager without a club that of "The United States". 0xFFFF when neither is found.
+uint16_t loadedGameNationIndex();
+// The same when a game is entered: the league of the human manager's club, else the world's top league.
+uint16_t enteredGameNationIndex();

@@ -1,0 +1,352 @@
+// The player tables' paging, width rule and viewer context, and the columns and cells of the info views.
+#include "app/tables/player_table_cells.h"
+
+#include "foundation/app_globals.h"
+#include "database/database.h"
+#include "foundation/date_text.h"
+#include "foundation/display_words.h"
+#include "foundation/globals.h"
+#include "foundation/number_text.h"
+#include "world/injury_type.h"
+#include "world/leagues/league.h"
+#include "world/leagues/league_rules.h"
+#include "world/personal.h"
+#include "world/players/contract.h"
+#include "world/players/player.h"
+#include "world/teams/scout_report.h"
+#include "world/teams/team.h"
+
+#include <QtCore/QCoreApplication>
+#include <algorithm>
+#include <cstdint>
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("PlayerTable", text);
+}
+
+constexpr Qt::Alignment kLeft = Qt::AlignLeft;
+constexpr Qt::Alignment kCentre = Qt::AlignHCenter;
+constexpr Qt::Alignment kRight = Qt::AlignRight;
+
+const LeagueRules* rulesOfTeamLeague(const CTeam* team)
+{
+    const CLeague* league = team ? DATABASE::GetLeague(team->GetLeagueId()) : nullptr;
+    return league ? DATABASE::GetRules(league->GetRulesIndex()) : nullptr;
+}
+
+bool hasSalaryCap(const LeagueRules* rules)
+{
+    return rules && rules->GetSalaryCap() > 0;
+}
+
+bool isTeam(const CTeam* team, int32_t id)
+{
+    return team && team->GetId() == id;
+}
+
+// The contract the money and length columns read, null when they show "-".
+const Contract* shownContract(const CPlayer& player)
+{
+    const Contract* contract = player.GetContract(false, false);
+    return contract && !player.HasTryoutContract() ? contract : nullptr;
+}
+
+}  // namespace
+
+PlayerTablePage playerTablePage(int listSize, int page)
+{
+    PlayerTablePage slice;
+    const int size = std::max(0, listSize);
+    if (page == -1) {
+        slice.count = size;
+        return slice;
+    }
+    const int64_t first = int64_t(kPlayerTablePageSize) * page;
+    if (page < 0 || first >= size) {
+        slice.page = 0;
+        slice.count = size;
+        return slice;
+    }
+    slice.first = int(first);
+    slice.count = std::min<int>(kPlayerTablePageSize, size - slice.first);
+    slice.page = page;
+    return slice;
+}
+
+QList<int> playerTableSectionSizes(const QList<int>& widths, int tableWidth)
+{
+    double available = tableWidth - 20.0;
+    double weights = 0.0;
+    for (int w : widths) {
+        if (w < 0)
+            available += w;
+        else
+            weights += w;
+    }
+    QList<int> sizes;
+    double remaining = available;
+    for (int i = 0; i < widths.size(); ++i) {
+        const int w = widths.at(i);
+        if (i == widths.size() - 1) {
+            // A fixed last column keeps its pixels besides the remainder rather than shrinking to the remainder.
+            sizes.append(int(remaining) + (w < 0 ? -w : 0));
+        } else if (w < 0) {
+            sizes.append(-w);
+        } else {
+            // Without weights the share is nothing rather than a division by zero.
+            const int share = weights > 0.0 ? int(w * (available / weights)) : 0;
+            sizes.append(share);
+            remaining -= share;
+        }
+    }
+    return sizes;
+}
+
+QList<PlayerTableColumn> infoViewColumns(int kind, int windowWidth, int firstColumnMode, const LeagueRules* rules)
+{
+    if (kind != PLAYER_TABLE_INFO && kind != PLAYER_TABLE_NATIONAL_INFO)
+        return {};
+    const int nameWidth = windowWidth >= 1360 ? -175 : -125;
+    QList<PlayerTableColumn> columns = {
+        {firstColumnMode < 2 ? tr("DRE") : tr("CTR"), -50, kLeft, kLeft},
+        {tr("POS"), -50, kLeft, kLeft},
+        {tr("NAME"), nameWidth, kLeft, kLeft},
+        {tr("ST."), -55, kCentre, kCentre},
+        {tr("NAT"), -50, kCentre, kCentre},
+        {tr("HAP"), -50, kCentre, kCentre},
+        {tr("AGE"), 3, kRight, kRight},
+        {tr("FIT."), 3, kRight, kRight},
+        {tr("NR"), 3, kRight, kRight},
+    };
+    if (kind == PLAYER_TABLE_INFO) {
+        columns += {
+            {hasSalaryCap(rules) ? tr("CAP HIT") : tr("SALARY"), 5, kRight, kRight},
+            {tr("LENGTH"), 4, kLeft, kLeft},
+            {tr("CON."), 3, kLeft, kLeft},
+            {tr("WAIV"), 3, kLeft, kLeft},
+        };
+    } else {
+        columns += {
+            {tr("HEIGHT"), 3, kLeft, kLeft},
+            {tr("WEIGHT"), 3, kLeft, kCentre},
+            {tr("SHOOTS"), 3, kLeft, kCentre},
+        };
+    }
+    columns += {
+        {tr("GR"), 3, kLeft, kLeft},
+        {tr("OGR"), 3, kLeft, kLeft},
+        {tr("DGR"), 3, kLeft, kLeft},
+        {tr("ABILITY"), 5, kLeft, kLeft},
+        {tr("POTENTIAL"), 5, kLeft, kLeft},
+        {tr("Lvl"), 2, kRight, kRight},
+    };
+    return columns;
+}
+
+int playerTableIdColumn(int kind)
+{
+    switch (kind) {
+    case PLAYER_TABLE_INFO:
+    case PLAYER_TABLE_BIOGRAPHY:
+    case PLAYER_TABLE_STATS_SUMMARY:
+    case PLAYER_TABLE_STATS_OFFENSE:
+    case PLAYER_TABLE_STATS_DEFENSE:
+    case PLAYER_TABLE_STATS_PENALTIES:
+    case PLAYER_TABLE_STATS_ICE_TIME:
+    case PLAYER_TABLE_STATS_ADVANCED:
+    case PLAYER_TABLE_NATIONAL_INFO: return 19;
+    case PLAYER_TABLE_CONTRACT:
+    case PLAYER_TABLE_GOALIE_DETAIL: return 16;
+    case PLAYER_TABLE_HEALTH: return 9;
+    case PLAYER_TABLE_TRAINING:
+    case 26: return 17;
+    case PLAYER_TABLE_SKATER_RATINGS: return 14;
+    case PLAYER_TABLE_GOALIE_RATINGS:
+    case PLAYER_TABLE_MENTAL: return 12;
+    case PLAYER_TABLE_PHYSICAL:
+    case PLAYER_TABLE_OFFENSIVE:
+    case PLAYER_TABLE_DEFENSIVE: return 10;
+    case PLAYER_TABLE_GOALIE_STATS: return 18;
+    default: return -1;
+    }
+}
+
+CLeague* playerTableContextLeague(const CTeam* team, int seasonYear)
+{
+    if (!team)
+        return nullptr;
+    if (seasonYear >= 0) {
+        if (const TeamSeasonRecord* record = team->GetSeasonRecord(seasonYear))
+            return DATABASE::GetLeague(record->leagueId);
+    }
+    return DATABASE::GetLeague(team->GetLeagueId());
+}
+
+PlayerTableContext playerTableContext(int teamId, int seasonYear, CTeam* shownTeam)
+{
+    PlayerTableContext context;
+    context.manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
+    context.managerTeam = context.manager ? DATABASE::GetTeam(context.manager->GetTeamId()) : nullptr;
+    context.managerLeague = context.managerTeam ? DATABASE::GetLeague(context.managerTeam->GetLeagueId()) : nullptr;
+    context.currentTeam = shownTeam ? shownTeam : DATABASE::GetTeam(g_CurrentTeam);
+    context.contextTeam = teamId >= 0 ? DATABASE::GetTeam(teamId) : context.currentTeam;
+    context.nationalTeam = context.currentTeam && context.currentTeam->teamType == TEAM_TYPE_NATIONAL;
+    context.contextLeague = playerTableContextLeague(context.contextTeam, seasonYear);
+    context.contextRules = context.contextLeague ? DATABASE::GetRules(context.contextLeague->GetRulesIndex()) : nullptr;
+    return context;
+}
+
+int infoViewCompetition(int kind, int statsScope, const CLeague* contextLeague)
+{
+    if (kind == PLAYER_TABLE_NATIONAL_INFO)
+        return 0;
+    int scope = statsScope;
+    if (contextLeague) {
+        switch (contextLeague->m_nSeasonPhase) {
+        case SEASON_PRESEASON: scope = 4; break;
+        case SEASON_PLAYOFFS: scope = 5; break;
+        default: scope = 1; break;
+        }
+    }
+    return scope == 4 ? 1 : (scope == 5 ? 3 : 2);
+}
+
+QString infoViewMoneyText(const CPlayer& player, const PlayerTableContext& context)
+{
+    const Contract* contract = shownContract(player);
+    if (!contract)
+        return QStringLiteral("-");
+    const CTeam* shown = context.contextTeam;
+    int32_t amount = 0;
+    if (!isTeam(shown, contract->GetTeamId())) {
+        if (isTeam(shown, player.GetFranchiseId()) || isTeam(shown, player.GetTeamId())) {
+            const bool cap = hasSalaryCap(rulesOfTeamLeague(DATABASE::GetTeam(contract->GetTeamId())));
+            const bool managersOrganisation = isTeam(context.managerTeam, player.GetFranchiseId());
+            amount = player.GetCurrentCapHit(cap && managersOrganisation ? 1 : 2);
+        }
+    } else if (hasSalaryCap(context.contextRules)) {
+        const bool ownClub = isTeam(shown, player.GetFranchiseId()) || player.GetFranchiseId() == player.GetTeamId();
+        amount = player.GetCurrentCapHit(ownClub ? 1 : 0);
+    } else {
+        amount = player.GetCurrentCapHit(2);
+    }
+    return moneyToString(amount);
+}
+
+QString infoViewLengthText(const CPlayer& player)
+{
+    const Contract* contract = shownContract(player);
+    return contract ? contract->GetYearsLeftText(true, &player) : QStringLiteral("-");
+}
+
+QString infoViewOrganisationText(const CPlayer& player)
+{
+    const CTeam* organisation = player.GetFranchiseId() >= 0 ? DATABASE::GetTeam(player.GetFranchiseId()) : nullptr;
+    return organisation ? organisation->GetAbbreviation() : QStringLiteral("-");
+}
+
+QString scoutingLevelLetter(const CPlayer& player, const CTeam* managerTeam)
+{
+    if (!managerTeam)
+        return QString();
+    const ScoutReport* report = managerTeam->GetScoutReport(&player);
+    if (!report)
+        return QStringLiteral("E");
+    switch (report->level) {
+    case 0:
+    case 1: return QStringLiteral("D");
+    case 2: return QStringLiteral("C");
+    case 3: return QStringLiteral("B");
+    case 4: return QStringLiteral("A");
+    default: return QString();
+    }
+}
+
+QString injuryToolTipText(const CPlayer& player, bool nationalForm)
+{
+    if (player.GetInjuryId() < 0)
+        return QString();
+    const InjuryType* type = DATABASE::GetInjuryType(player.GetInjuryId());
+    if (!type)
+        return QString();
+    const QString name = capitalizeWords(type->GetName());
+    const uint16_t days = player.GetInjuryDaysLeft();
+    if (nationalForm)
+        return tr("%1 (%2 left)").arg(name, durationText(days));
+    const QString availability = player.IsGameAvailable() ? tr("Game Available") : tr("Game Unavailable");
+    const QString form = days > 7 && days <= 120 ? tr("%1, %2 left (%3)") : tr("%1, %2 (%3)");
+    return form.arg(name, player.GetInjuryDurationText(), availability);
+}
+
+bool rightsHeldByManager(const CPlayer& player, const CTeam* managerTeam)
+{
+    return managerTeam && player.GetTeamId() != managerTeam->GetId() &&
+           player.GetLeagueRightsTeam(managerTeam->GetLeagueId()) == managerTeam->GetId();
+}
+
+QColor infoViewNameColour(const CPlayer& player, int kind, const PlayerTableContext& context)
+{
+    QColor colour;
+    if (kind == PLAYER_TABLE_NATIONAL_INFO)
+        colour = QColor(Qt::red);
+    if (!context.nationalTeam && player.RosterStatus == 5)
+        colour = QColor(191, 191, 191);
+    else if (rightsHeldByManager(player, context.managerTeam))
+        colour = QColor(0, 150, 0);
+    return colour;
+}
+
+PlayerRowCells infoViewRow(CPlayer& player, const PlayerRowOptions& options, const PlayerTableContext& context)
+{
+    PlayerRowCells cells;
+    const bool national = options.kind == PLAYER_TABLE_NATIONAL_INFO;
+    cells.values.resize(national ? 18 : 19);
+    QVector<QVariant>& v = cells.values;
+
+    if (options.firstColumnMode == 0)
+        cells.dressedIcon = context.nationalTeam || (player.Dressed && player.RosterStatus != 5);
+    else if (options.firstColumnMode == 1)
+        v[0] = options.rowNumber;
+    else
+        v[0] = int(player.InjuredReserveDaysLeft);
+    v[1] = player.GetPositionShort(false);
+    v[2] = player.GetLineEditorName(options.showTeamInName, !context.nationalTeam, -1);
+    cells.nameColour = infoViewNameColour(player, options.kind, context);
+
+    cells.injured = player.GetInjuryId() >= 0;
+    if (cells.injured)
+        cells.injuryToolTip = injuryToolTipText(player, national);
+    else
+        v[3] = player.GetAbsenceText();
+    cells.nationIndex = player.nation < g_NationList.size() ? int(player.nation) : -1;
+
+    v[6] = int(player.GetAge());
+    // Condition is the skaters' fitness, Fitness the goalies'.
+    if (cells.injured)
+        v[7] = player.GetHealthText();
+    else
+        v[7] = player.IsSkater() ? player.GetConditionText() : player.GetFitnessText();
+    v[8] = int(player.JerseyNumber);
+
+    int column = 9;
+    if (national) {
+        v[column++] = player.GetHeightText();
+        v[column++] = player.GetWeightText();
+        v[column++] = player.GetShootsText();
+    } else {
+        v[column++] = infoViewMoneyText(player, context);
+        v[column++] = infoViewLengthText(player);
+        v[column++] = infoViewOrganisationText(player);
+        v[column++] = player.IsWaiverEligible(true, false) ? tr("Yes") : tr("No");
+    }
+    const int competition = options.competition;
+    v[column++] = numberText(0, player.GetAverageGameRating(competition, options.statsLeagueId, -1));
+    v[column++] = numberText(0, player.GetAverageOffensiveGameRating(competition, options.statsLeagueId, -1));
+    v[column++] = numberText(0, player.GetAverageDefensiveGameRating(competition, options.statsLeagueId, -1));
+    column += 2;  // the ability and potential stars
+    v[column] = scoutingLevelLetter(player, context.managerTeam);
+    return cells;
+}

@@ -1,0 +1,95 @@
+// The player context menu: the facts of its decision table, read from the world.
+#include "app/widgets/player_menu_plan.h"
+
+#include "database/database.h"
+#include "foundation/globals.h"
+#include "world/leagues/league.h"
+#include "world/leagues/league_rules.h"
+#include "world/personal.h"
+#include "world/players/player.h"
+#include "world/teams/team.h"
+
+namespace {
+
+bool isFarmOf(const CTeam* organisation, int32_t teamId, int& number)
+{
+    for (int n = 1; n <= 8; ++n)
+        if (organisation->GetFarmTeam(n) == teamId && teamId >= 0) {
+            number = n;
+            return true;
+        }
+    return false;
+}
+
+}  // namespace
+
+PlayerMenuFacts gatherPlayerMenuFacts(int playerId, int managerIndex)
+{
+    PlayerMenuFacts f;
+    CPlayer* player = DATABASE::GetPlayer(playerId);
+    if (!player)
+        return f;
+    f.playerExists = true;
+    f.retired = player->retired;
+
+    const CPersonal* manager = DATABASE::GetPersonal(managerIndex);
+    const CTeam* team = DATABASE::GetTeam(player->GetTeamId());
+    const CTeam* franchise = DATABASE::GetTeam(player->GetFranchiseId());
+    const CTeam* userTeam = manager ? DATABASE::GetTeam(manager->GetTeamId()) : nullptr;
+    const CLeague* league = franchise ? DATABASE::GetLeague(franchise->GetLeagueId()) : nullptr;
+    const LeagueRules* rules = league ? DATABASE::GetRules(league->GetRulesIndex()) : nullptr;
+
+    f.hasTeam = team != nullptr;
+    f.hasFranchise = franchise != nullptr;
+    f.hasUserTeam = userTeam != nullptr;
+    f.hasLeague = league != nullptr;
+    f.hasRules = rules != nullptr;
+    f.teamIsUserTeam = team && team == userTeam;
+    f.franchiseIsUserTeam = franchise && franchise == userTeam;
+    f.userTeamIsParentOfTeam = team && userTeam && team->IsParentTeam(userTeam->id);
+    f.userTeamIsParentOfFranchise = franchise && userTeam && franchise->IsParentTeam(userTeam->id);
+    f.controlled = f.teamIsUserTeam || f.userTeamIsParentOfTeam;
+    f.sameLeagueAsUserTeam = franchise && userTeam && franchise->GetLeagueId() == userTeam->GetLeagueId();
+
+    f.commissionerMode = manager && manager->commissionerMode;
+    f.generalManager = manager && (manager->job == 0 || manager->job == 1);
+    f.offseason = league && league->m_nSeasonPhase == SEASON_OFFSEASON;
+    f.dressed = player->Dressed;
+    f.rosterStatus = player->RosterStatus;
+    f.onWaivers = player->IsOnWaivers();
+    f.onTradingBlock = player->IsOnTradingBlock();
+    f.tryoutContract = player->GetTryoutContract() != nullptr;
+    f.goalieByBestPosition = player->GetBestPosition() == 0;
+    if (team) {
+        f.captainSlot[0] = team->captain == playerId;
+        f.captainSlot[1] = team->firstAlternateCaptain == playerId;
+        f.captainSlot[2] = team->secondAlternateCaptain == playerId;
+    }
+    f.onLoan = player->IsLoaned();
+    f.injured = player->GetInjuryId() != -1;
+    f.rulesAllowTrading = rules && rules->Trading;
+    f.rulesAllowTransfers = rules && (rules->TransfersInLeague || rules->TransfersOtherLeagues);
+    f.rulesHaveRosterLimit = rules && rules->ActiveRoster < 99;
+    f.userTeamHoldsRights = userTeam && player->GetLeagueRightsTeam(userTeam->GetLeagueId()) == userTeam->id;
+    if (userTeam && franchise != userTeam) {
+        f.tradePossible = userTeam->IsTradePossible(player);
+        f.transferPossible = userTeam->IsTransferPossible(player);
+    }
+    f.pendingOffer = userTeam && userTeam->GetContractOffer(playerId) >= 0;
+    f.userClaimed = userTeam && userTeam->CheckWaiverForPlayer(playerId);
+    f.canGoToAffiliate = player->CanBeAssignedToAffiliate();
+    if (franchise) {
+        const int farms = userTeam == franchise ? 8 : 2;
+        for (int n = 1; n <= farms; ++n) {
+            const int32_t farm = franchise->GetFarmTeam(n);
+            if (farm >= 0 && (!team || farm != team->id))
+                f.farmTeamsOpen.append(n);
+        }
+        f.franchiseHasFarmTeams = !franchise->GetFarmTeams(false).isEmpty();
+        int number = 0;
+        if (team && isFarmOf(franchise, team->id, number))
+            f.teamFarmNumber = number;
+    }
+    f.teamHasFarmTeams = team && !team->GetFarmTeams(false).isEmpty();
+    return f;
+}

@@ -1,0 +1,176 @@
+// The back/next history of screens: the push rule and the cursor moves.
+#include "foundation/screen_history.h"
+
+#include "foundation/app_globals.h"
+
+#include <QtCore/QCoreApplication>
+#include <utility>
+
+ScreenHistoryEntry::ScreenHistoryEntry()
+{
+    clear();
+}
+
+void ScreenHistoryEntry::clear()
+{
+    screenId = -1;
+    values.clear();
+    values.reserve(kValueCount);
+    for (int i = 0; i < kValueCount; ++i)
+        values.append(QVariant(-1));
+}
+
+namespace {
+
+// Overwrites the slot's first values with the given ones; the later values keep what the slot held.
+void storeInSlot(int slot, int screenId, const QList<QVariant>& values)
+{
+    ScreenHistoryEntry& entry = g_ScreenHistory[slot];
+    entry.screenId = screenId;
+    const int n = std::min<int>(values.size(), ScreenHistoryEntry::kValueCount);
+    for (int i = 0; i < n; ++i)
+        entry.values[i] = values.at(i);
+}
+
+// The oldest entry goes; slots 1 to 9 move down to 0 to 8.
+void dropOldest()
+{
+    for (int i = 1; i < kScreenHistorySlots; ++i)
+        g_ScreenHistory[i - 1] = g_ScreenHistory[i];
+}
+
+void pushByRule(const QList<QVariant>& values, int screenId)
+{
+    if (g_bHistorySkipPush) {
+        g_bHistorySkipPush = false;
+        return;
+    }
+    // Without the ten slots of an open game (the start menu) there is nowhere to store.
+    if (g_ScreenHistory.size() < kScreenHistorySlots)
+        return;
+    if (g_HistoryCursor > g_HistoryCount || g_HistoryCursor < 0)
+        return;
+    if (g_HistoryCursor < g_HistoryCount && !g_bHistoryBack) {
+        // A new screen was opened after going back: the forward part is discarded.
+        for (int i = g_HistoryCursor + 1; i < kScreenHistorySlots; ++i)
+            g_ScreenHistory[i].clear();
+        g_HistoryCount = g_HistoryCursor;
+    }
+    if (g_HistoryCount >= kScreenHistorySlots) {
+        if (!g_bHistoryBack) {
+            dropOldest();
+            storeInSlot(kScreenHistorySlots - 1, screenId, values);
+            g_HistoryCount = kScreenHistorySlots;
+            g_HistoryCursor = kScreenHistorySlots;
+        } else if (g_HistoryCursor + 1 == g_HistoryCount) {
+            // The first step back from the newest screen: the closed screen becomes the last entry and the cursor
+            // follows the screen now shown down by one slot.
+            dropOldest();
+            storeInSlot(kScreenHistorySlots - 1, screenId, values);
+            g_HistoryCursor = kScreenHistorySlots - 2;
+            g_HistoryCount = kScreenHistorySlots;
+        }
+        return;
+    }
+    if (!g_bHistoryBack) {
+        if (g_HistoryCursor == g_HistoryCount) {
+            storeInSlot(g_HistoryCursor, screenId, values);
+            ++g_HistoryCount;
+            ++g_HistoryCursor;
+        }
+    } else if (g_HistoryCursor + 1 == g_HistoryCount) {
+        storeInSlot(g_HistoryCursor + 1, screenId, values);
+        ++g_HistoryCount;
+    }
+}
+
+}  // namespace
+
+void pushScreenHistory(QList<QVariant> values, int screenId)
+{
+    pushByRule(values, screenId);
+    g_bHistoryBack = false;
+}
+
+QVariant GetHistoryValue(const ScreenHistoryEntry& entry, int index)
+{
+    if (index < 0 || index >= entry.values.size())
+        return QVariant();
+    return entry.values.at(index);
+}
+
+int historyInt(const ScreenHistoryEntry& entry, int index, int fallback)
+{
+    bool ok = false;
+    const int value = GetHistoryValue(entry, index).toInt(&ok);
+    return ok ? value : fallback;
+}
+
+void resetScreenHistory()
+{
+    g_ScreenHistory = QVector<ScreenHistoryEntry>(kScreenHistorySlots);
+    g_HistoryCursor = 0;
+    g_HistoryCount = 0;
+    g_bHistoryBack = false;
+    g_bHistorySkipPush = false;
+}
+
+void clearScreenHistory()
+{
+    g_ScreenHistory.clear();
+    g_HistoryCursor = 0;
+    g_HistoryCount = 0;
+    g_bHistoryBack = false;
+    g_bHistorySkipPush = false;
+}
+
+bool canGoBackInHistory()
+{
+    return g_HistoryCursor > 0 && !g_ScreenHistory.isEmpty();
+}
+
+bool canGoForwardInHistory()
+{
+    return g_HistoryCursor < g_HistoryCount - 1 && !g_ScreenHistory.isEmpty();
+}
+
+const ScreenHistoryEntry* historyEntryUnderCursor()
+{
+    if (g_HistoryCursor < 0 || g_HistoryCursor >= g_ScreenHistory.size())
+        return nullptr;
+    return &g_ScreenHistory.at(g_HistoryCursor);
+}
+
+namespace {
+
+int idUnderCursor()
+{
+    const ScreenHistoryEntry* entry = historyEntryUnderCursor();
+    return entry ? entry->screenId : -1;
+}
+
+}  // namespace
+
+int historyBack()
+{
+    // A move that is not possible would leave its flag set for the next closed screen, which would then be lost.
+    if (!canGoBackInHistory())
+        return -1;
+    g_bHistoryBack = true;
+    --g_HistoryCursor;
+    return idUnderCursor();
+}
+
+int historyForward()
+{
+    if (!canGoForwardInHistory())
+        return -1;
+    g_bHistorySkipPush = true;
+    ++g_HistoryCursor;
+    return idUnderCursor();
+}
+
+QString historyErrorText(int screenId)
+{
+    return QCoreApplication::translate("ScreenHistory", "Page History Error: page_id %1 not found").arg(screenId);
+}

@@ -1,0 +1,371 @@
+// Inbox answer links and the handling of the manager's answers.
+#include "news/inbox_answers.h"
+
+#include "foundation/app_globals.h"
+#include "foundation/request_receivers.h"
+#include "database/database.h"
+#include "foundation/globals.h"
+#include "foundation/random_generator.h"
+#include "world/personal.h"
+#include "world/players/player.h"
+#include "world/teams/team.h"
+#include "world/world_state.h"
+
+#include <QtCore/QCoreApplication>
+#include <initializer_list>
+#include <utility>
+
+InboxServices g_InboxServices;
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("QObject", text);
+}
+
+const QString kAnswerLinkStyle = QStringLiteral(" style=\"color: #3EC6EF;text-decoration:none\">");
+
+QString& nextRingString(QString (&ring)[3], int& next)
+{
+    QString& text = ring[next];
+    next = (next + 1) % 3;
+    return text;
+}
+
+CPersonal* currentManager()
+{
+    if (g_CurrentManagerIndex < 0 || g_CurrentManagerIndex >= g_PersonalList.size())
+        return nullptr;
+    return g_PersonalList.at(g_CurrentManagerIndex);
+}
+
+bool findMessage(int32_t messageId, InboxMessageInfo& out)
+{
+    return messageId >= 1 && g_InboxServices.findMessage && g_InboxServices.findMessage(messageId, out);
+}
+
+bool findLink(int32_t messageId, int32_t personId, InboxLinkInfo& out)
+{
+    return g_InboxServices.findMessageLink && g_InboxServices.findMessageLink(messageId, personId, out);
+}
+
+void appendAnswerLink(QString& text, int32_t messageId, int32_t code, const char* label)
+{
+    // A negotiation whose screen or dialog is not built yet would lead nowhere: it shows greyed, without a link.
+    if (!requestHasReceiver(RequestSender::Screen, inboxAnswerRoadOpener(code))) {
+        text += QStringLiteral("<span style=\"color: #8C8C8C\">") + tr(label) + QStringLiteral(" (")
+            + requestNotAvailableText() + QStringLiteral(")</span><br><br>");
+        return;
+    }
+    text += QStringLiteral("<a href=pmanswer#") + QStringLiteral("%1/%2").arg(messageId).arg(code) + kAnswerLinkStyle
+        + tr(label) + QStringLiteral("</a>") + QStringLiteral("<br><br>");
+}
+
+bool datedYesterday(const QDate& date)
+{
+    return g_WorldState && date == g_WorldState->current_date.addDays(-1);
+}
+
+bool datedNextYear(const QDate& date)
+{
+    return g_WorldState && date.year() == g_WorldState->current_year + 1;
+}
+
+}  // namespace
+
+const QString& GetStorylineAnswerLinks(int32_t messageId, const QList<StorylineAnswer>& answers)
+{
+    static QString ring[3];
+    static int next = 0;
+    QString& text = nextRingString(ring, next);
+    text.clear();
+    const CPersonal* manager = currentManager();
+    InboxMessageInfo message;
+    InboxLinkInfo link;
+    if (!manager || !findMessage(messageId, message) || !findLink(messageId, manager->id, link))
+        return text;
+    if (!link.answerRequested || link.answered)
+        return text;
+    for (const StorylineAnswer& answer : answers)
+        text += QStringLiteral("<a href=storyline#") + QStringLiteral("%1/%2").arg(messageId).arg(answer.id)
+            + kAnswerLinkStyle + answer.text + QStringLiteral("</a>") + QStringLiteral("<br><br>");
+    return text;
+}
+
+const QString& GetInboxAnswerLinks(int32_t messageId)
+{
+    static QString ring[3];
+    static int next = 0;
+    QString& text = nextRingString(ring, next);
+    text.clear();
+    const CPersonal* manager = currentManager();
+    InboxMessageInfo message;
+    InboxLinkInfo link;
+    if (!manager || !findMessage(messageId, message) || !findLink(messageId, manager->id, link))
+        return text;
+
+    if (!link.answerRequested || link.answered) {
+        if (message.answerKind == -6)
+            appendAnswerLink(text, messageId, 17, "Negotiate Offer");
+        return text;
+    }
+
+    if (message.textId == 522) {
+        appendAnswerLink(text, messageId, 0, "Criticize him publicly");
+        appendAnswerLink(text, messageId, 1, "Criticize him internally");
+        appendAnswerLink(text, messageId, 2, "Ignore the incident");
+        return text;
+    }
+
+    if (message.answerKind < 0) {
+        switch (message.answerKind) {
+        case -4:
+            appendAnswerLink(text, messageId, 7, "Match Offer");
+            appendAnswerLink(text, messageId, 8, "Don't Match Offer");
+            break;
+        case -5:
+            if (datedYesterday(message.date)) {
+                appendAnswerLink(text, messageId, 11, "Negotiate Offer");
+                appendAnswerLink(text, messageId, 12, "Reject Offer");
+            }
+            break;
+        case -7:
+            appendAnswerLink(text, messageId, 18, "Assign new scouting job");
+            break;
+        case -8:
+            appendAnswerLink(text, messageId, 9, "Pay Compensation");
+            appendAnswerLink(text, messageId, 10, "Withdraw Offer");
+            break;
+        case -9:
+            if (datedNextYear(message.date)) {
+                appendAnswerLink(text, messageId, 15, "Negotiate");
+                appendAnswerLink(text, messageId, 16, "Reject");
+            }
+            break;
+        case -10:
+            if (datedNextYear(message.date)) {
+                appendAnswerLink(text, messageId, 13, "Negotiate Offer");
+                appendAnswerLink(text, messageId, 14, "Reject Offer");
+            }
+            break;
+        case -11:
+            if (datedYesterday(message.date)) {
+                appendAnswerLink(text, messageId, 19, "Accept Offer");
+                appendAnswerLink(text, messageId, 20, "Reject Offer");
+            }
+            break;
+        case -12:
+            if (datedYesterday(message.date))
+                appendAnswerLink(text, messageId, 21, "Nominate Player");
+            break;
+        case -13:
+            if (datedYesterday(message.date))
+                appendAnswerLink(text, messageId, 22, "Submit Vote");
+            break;
+        case -14:
+            appendAnswerLink(text, messageId, 23, "Assign Numbers");
+            break;
+        case -15:
+            appendAnswerLink(text, messageId, 24, "Review Changes");
+            break;
+        default:
+            break;
+        }
+        return text;
+    }
+
+    // A trade offer.
+    const int32_t managerTeamId = manager->teamId;
+    if (CTeam* team = teamAt(g_TeamList, managerTeamId))
+        team->unreadMessageFlag = false;
+    TradeOfferInfo offer;
+    if (!g_InboxServices.findTradeOffer || !g_InboxServices.findTradeOffer(message.answerKind, offer)
+        || offer.status == 2)
+        return text;
+    if (offer.partnerTeamId == managerTeamId) {
+        if (offer.status != 0)
+            appendAnswerLink(text, messageId, offer.trade ? 3 : 4, offer.trade ? "Complete Trade" : "Finalize Offer");
+        appendAnswerLink(text, messageId, 5, "Reject Trade");
+        if (offer.trade)
+            appendAnswerLink(text, messageId, 6, "Discuss Trade");
+    } else if (offer.proposingTeamId == managerTeamId) {
+        if (offer.status == 5) {
+            appendAnswerLink(text, messageId, offer.trade ? 3 : 4, offer.trade ? "Complete Trade" : "Finalize Offer");
+            appendAnswerLink(text, messageId, 5, "Reject Trade");
+        }
+        appendAnswerLink(text, messageId, 6, "Discuss Trade Again");
+    }
+    return text;
+}
+
+void ProcessInboxAnswer(int32_t messageId, int32_t answerCode)
+{
+    CPersonal* manager = currentManager();
+    if (!manager || manager->retired)
+        return;
+    InboxMessageInfo message;
+    const bool haveMessage = findMessage(messageId, message);
+    InboxLinkInfo link;
+    const bool haveLink = haveMessage && findLink(messageId, manager->id, link);
+    TradeOfferInfo offer;
+    const bool haveOffer = haveMessage && message.answerKind >= 0 && g_InboxServices.findTradeOffer
+        && g_InboxServices.findTradeOffer(message.answerKind, offer);
+    CTeam* managerTeam = teamAt(g_TeamList, manager->teamId);
+    CPlayer* player = haveMessage && message.firstPlayerId >= 0 && message.firstPlayerId < g_PlayerList.size()
+        ? g_PlayerList.at(message.firstPlayerId)
+        : nullptr;
+
+    QString reply = QStringLiteral("<br>_________________________________________________");
+    bool answer = false;
+    bool append = false;
+    auto happiness = [&](int32_t event) {
+        if (g_InboxServices.addHappinessModifier)
+            g_InboxServices.addHappinessModifier(player, event, 9999);
+    };
+    auto shorten = [&](int32_t days) {
+        if (g_InboxServices.shortenStatusEntries)
+            g_InboxServices.shortenStatusEntries(player, days);
+    };
+
+    switch (answerCode) {
+    case 0:
+        answer = append = true;
+        reply += tr("<br><br>You have criticized him publicly.");
+        if (player && managerTeam) {
+            if (g_InboxServices.postPublicCriticismNews)
+                g_InboxServices.postPublicCriticismNews(player, managerTeam);
+            if (g_Random.rand() <= 0.5) {
+                happiness(30);
+                reply += tr("<br><br>He thinks you are exaggerating and he is really dissapointed by your criticism.");
+            } else {
+                shorten(30);
+                happiness(29);
+                reply += tr("<br><br>He promises to work real hard to get in shape but he is a little dissapointed "
+                            "that you have criticized him publicly.");
+            }
+        }
+        break;
+    case 1:
+        answer = append = true;
+        reply += tr("<br><br>You have criticized him internally.");
+        if (player && managerTeam) {
+            if (g_Random.rand() <= 0.5) {
+                happiness(29);
+                reply += tr("<br><br>He thinks your are exaggerating and he is a little disappointed by your "
+                            "criticism.");
+            } else {
+                shorten(20);
+                reply += tr("<br><br>He accepts your criticism and promises to work hard to get in shape.");
+            }
+        }
+        break;
+    case 2:
+        answer = append = true;
+        reply += tr("<br><br>You have ignored the incident.");
+        break;
+    case 3:
+    case 4:
+        if (haveOffer && g_InboxServices.executeTradeOffer)
+            g_InboxServices.executeTradeOffer(message.answerKind);
+        answer = append = true;
+        reply += answerCode == 3 ? tr("<br><br>You have accepted this trade.")
+                                 : tr("<br><br>You have accepted this transfer.");
+        break;
+    case 5:
+        if (haveOffer && g_InboxServices.setTradeOfferStatus)
+            g_InboxServices.setTradeOfferStatus(message.answerKind, 3);
+        answer = append = true;
+        reply += tr("<br><br>You have rejected this trade.");
+        break;
+    case 7:
+    case 8:
+    case 9:
+    case 10: {
+        static const char* const replies[4] = {"<br><br>Offersheet matched.", "<br><br>Offersheet not matched.",
+                                               "<br><br>Offersheet payed.", "<br><br>Offersheet withdrawn."};
+        if (haveMessage && g_InboxServices.offerSheetAnswer)
+            g_InboxServices.offerSheetAnswer(answerCode, message, managerTeam);
+        answer = append = true;
+        reply += tr(replies[answerCode - 7]);
+        break;
+    }
+    case 11:
+    case 13:
+        if (haveMessage)
+            g_CurrentTeam = message.senderId;
+        break;
+    case 12:
+        answer = append = true;
+        reply += tr("<br><br>You have rejected the offer.");
+        break;
+    case 14:
+        if (haveMessage) {
+            if (const CTeam* sender = teamAt(g_TeamList, message.senderId)) {
+                const int32_t ownerIndex = sender->GetOwner();
+                if (ownerIndex >= 0 && ownerIndex < g_PersonalList.size()) {
+                    CPersonal* owner = g_PersonalList.at(ownerIndex);
+                    if (owner && owner->confidence > 25)
+                        owner->confidence -= 25;
+                }
+            }
+        }
+        answer = append = true;
+        reply += tr("<br><br>Offer rejected.");
+        break;
+    case 15:
+        if (haveMessage)
+            g_SelectedStaffId = message.senderId;
+        break;
+    case 17:
+        if (haveMessage)
+            g_SelectedPlayerId = message.senderId;
+        break;
+    case 16:
+    case 20:
+        answer = append = true;
+        reply += tr("<br><br>Offer rejected.");
+        break;
+    case 19:
+        answer = append = true;
+        reply += tr("<br><br>You have accepted the offer.");
+        break;
+    case 18:
+    case 21:
+    case 22:
+    case 23:
+    case 24:
+        answer = true;
+        break;
+    default:
+        break;
+    }
+
+    if (answer && haveLink && g_InboxServices.setAnswered)
+        g_InboxServices.setAnswered(messageId, manager->id);
+    if (append && haveMessage && g_InboxServices.appendToBody)
+        g_InboxServices.appendToBody(messageId, reply);
+}
+
+const char* inboxFollowUpOpener(InboxFollowUp followUp)
+{
+    switch (followUp) {
+    case InboxFollowUp::ContractOffer: return "openContractOfferScreen(bool)";
+    case InboxFollowUp::TradeOffer: return "openTradeOfferScreen(bool)";
+    case InboxFollowUp::ApplyForJob: return "openApplyForJobDialog(int)";
+    case InboxFollowUp::SignStaff: return "openSignStaffDialog(int)";
+    case InboxFollowUp::Scouting: return "openScoutingScreen(bool)";
+    default: return nullptr;  // the Hall of Fame and number dialogs come with their screens
+    }
+}
+
+const char* inboxAnswerRoadOpener(int code)
+{
+    switch (code) {
+    case 11:
+    case 13: return inboxFollowUpOpener(InboxFollowUp::ApplyForJob);
+    case 15: return inboxFollowUpOpener(InboxFollowUp::SignStaff);
+    case 17: return inboxFollowUpOpener(InboxFollowUp::ContractOffer);
+    default: return nullptr;
+    }
+}

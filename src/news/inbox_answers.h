@@ -1,0 +1,90 @@
+// Inbox answer links: the answer links under an inbox message and the handling of the manager's answers.
+#pragma once
+
+#include <QtCore/QDate>
+#include <QtCore/QList>
+#include <QtCore/QString>
+#include <cstdint>
+#include <functional>
+
+class CPlayer;
+class CTeam;
+
+// The message fields the answer links and the answer processor read.
+struct InboxMessageInfo
+{
+    int32_t id = 0;  // 1-based
+    int32_t firstPlayerId = -1;
+    int32_t senderId = -1;
+    int32_t answerKind = -1;  // 0 or more: a trade offer index; negative: a decision kind
+    int32_t textId = 0;
+    QDate date;
+};
+
+// An inbox link of (message, person).
+struct InboxLinkInfo
+{
+    bool answerRequested = false;
+    bool answered = false;
+};
+
+// The trade offer fields the trade links read.
+struct TradeOfferInfo
+{
+    int32_t proposingTeamId = -1;
+    int32_t partnerTeamId = -1;
+    int32_t status = 0;  // 1 awaiting a human answer, 2 done or cancelled, 3 rejected, 5 accepted by the computer
+    bool trade = true;   // false: a transfer
+};
+
+// Where the answer code reaches the message store, trade offers and news of the open game. An empty hook reads as
+// a missing record (lookups) or does nothing (actions).
+struct InboxServices
+{
+    std::function<bool(int32_t messageId, InboxMessageInfo& out)> findMessage;
+    std::function<bool(int32_t messageId, int32_t personId, InboxLinkInfo& out)> findMessageLink;
+    std::function<void(int32_t messageId, int32_t personId)> setAnswered;
+    std::function<void(int32_t messageId, const QString& text)> appendToBody;  // Message::AppendToBody
+    std::function<bool(int32_t index, TradeOfferInfo& out)> findTradeOffer;
+    std::function<void(int32_t index, int32_t status)> setTradeOfferStatus;
+    std::function<void(int32_t index)> executeTradeOffer;  // TradeOffer::Execute
+    std::function<void(CPlayer* player, CTeam* team)> postPublicCriticismNews;
+    std::function<void(CPlayer* player, int32_t event, int32_t days)> addHappinessModifier;
+    std::function<void(CPlayer* player, int32_t days)> shortenStatusEntries;
+    // The offer-sheet answers 7 to 10 (match, don't match, pay compensation, withdraw) for the message.
+    std::function<void(int32_t code, const InboxMessageInfo& message, CTeam* managerTeam)> offerSheetAnswer;
+};
+extern InboxServices g_InboxServices;
+
+// One answer of a storyline question.
+struct StorylineAnswer
+{
+    int32_t id = 0;
+    QString text;
+};
+
+// The link texts come from a ring of three per builder: a caller may hold three results of one builder.
+const QString& GetStorylineAnswerLinks(int32_t messageId, const QList<StorylineAnswer>& answers);
+const QString& GetInboxAnswerLinks(int32_t messageId);
+// Carries out the manager's answer, marks the message answered and appends the reply line to its body.
+void ProcessInboxAnswer(int32_t messageId, int32_t answerCode);
+
+// What follows an answer link once the answer is carried out.
+enum class InboxFollowUp {
+    Inbox,          // the inbox again
+    ContractOffer,  // the contract offer screen (g_SelectedPlayerId set)
+    TradeOffer,
+    ApplyForJob,    // the apply-for-job dialog for the message
+    SignStaff,      // the staff contract dialog for the message
+    Scouting,
+    NominateForHof,
+    VoteForHof,
+    AssignNumbers,
+    ChangeNumbers,
+};
+// BaseScreen's opener of a follow-up (its normalised signature); null for the inbox and the follow-ups that have
+// none yet. The apply-for-job and staff dialogs take the message id, the screens the history flag.
+const char* inboxFollowUpOpener(InboxFollowUp followUp);
+// The opener of an answer whose only effect is the road to it (the negotiations: 11, 13, 15 and 17); null for
+// every other code. Such a link is shown disabled while its opener has no receiver.
+const char* inboxAnswerRoadOpener(int code);

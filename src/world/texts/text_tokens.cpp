@@ -1,0 +1,665 @@
+// Filling the tokens of a chosen text from the objects of the request: lookups, the scanner and the token groups.
+#include "world/texts/text_engine.h"
+
+#include "foundation/trace_log.h"
+#include "foundation/date_text.h"
+#include "world/texts/game_texts.h"
+#include "foundation/globals.h"
+#include "foundation/number_text.h"
+#include "foundation/random_generator.h"
+#include "world/arena.h"
+#include "world/players/contract.h"
+#include "world/leagues/game.h"
+#include "world/injury_type.h"
+#include "world/leagues/league.h"
+#include "world/nation.h"
+#include "world/person.h"
+#include "world/personal.h"
+#include "world/players/player.h"
+#include "world/stat_lines.h"
+#include "world/teams/team.h"
+#include "world/tournaments/tournament.h"
+#include "world/world_state.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QHash>
+
+TextMatchState* g_TextMatchState = nullptr;
+TextWorldHooks g_TextWorldHooks;
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("QObject", text);
+}
+
+const QString kLinkStyle = QStringLiteral(" style=\"color: #3EC6EF;text-decoration:none\">");
+const QString kRetiredLinkStyle = QStringLiteral(" style=\"color: #6FD0FC;text-decoration:none\">");
+
+// The link tokens share a ring of five results.
+QString& nextLinkString()
+{
+    static QString ring[5];
+    static int next = 0;
+    QString& text = ring[next];
+    next = (next + 1) % 5;
+    return text;
+}
+
+bool isPersonKind(int32_t kind)
+{
+    return kind == TEXT_KIND_PLAYER || kind == TEXT_KIND_STAFF || kind == TEXT_KIND_PERSON_14
+        || kind == TEXT_KIND_OWNER;
+}
+
+// A person read from a slot: player slots hold a CPlayer, person slots a CPerson.
+const CPerson* personOfSlot(const TextReplacementContext::Slot& slot)
+{
+    if (slot.kind == TEXT_KIND_PLAYER)
+        return static_cast<const CPlayer*>(slot.object);
+    return static_cast<const CPerson*>(slot.object);
+}
+
+const CPlayer* asPlayer(const CPerson* person)
+{
+    return person && person->job == JOB_PLAYER ? static_cast<const CPlayer*>(person) : nullptr;
+}
+
+const CLeague* leagueById(int32_t id)
+{
+    return id >= 0 && id < g_LeagueList.size() ? g_LeagueList.at(id) : nullptr;
+}
+
+// The #n selector of a group: the first of "#1" .. "#max" the name holds, removed from the name; 0 for none.
+int takeSelector(QString& name, int max)
+{
+    for (int n = 1; n <= max; ++n) {
+        const QString selector = QStringLiteral("#%1").arg(n);
+        if (name.contains(selector)) {
+            name.remove(selector);
+            return n;
+        }
+    }
+    return 0;
+}
+
+void traceLine(const QString& text)
+{
+    if (g_trace_mode)
+        writeTraceLine(QString(), text);
+}
+
+// The group a lowercased token name belongs to.
+QString replacementFor(const TextReplacementContext* context, const QString& name)
+{
+    if (name.contains(QLatin1String("team")))
+        return get_replacement_team(context, name);
+    if (name.contains(QLatin1String("person")))
+        return get_replacement_person(context, name);
+    if (name.contains(QLatin1String("notable")))
+        return get_replacement_league(context, name);
+    if (name.contains(QLatin1String("player")) || name.contains(QLatin1String("game goalie")))
+        return get_replacement_player(context, name);
+    if (name.contains(QLatin1String("league")))
+        return get_replacement_league(context, name);
+    if (name.contains(QLatin1String("skater")) || name.contains(QLatin1String("goalie")))
+        return get_replacement_stats(context, name);
+    if (name.contains(QLatin1String("game")))
+        return get_replacement_game(context, name);
+    if (name.contains(QLatin1String("injury")))
+        return get_replacement_injury(context, name);
+    return get_replacement_other(context, name);
+}
+
+QString personLink(const CPerson* person, bool allowRetired)
+{
+    QString& text = nextLinkString();
+    if (allowRetired && person->retired) {
+        text = (person->job == JOB_PLAYER ? QStringLiteral("<a href=player_retired#")
+                                          : QStringLiteral("<a href=personal_retired#"))
+            + QString::number(person->id) + kRetiredLinkStyle + person->GetFullName() + QStringLiteral("</a>");
+    } else {
+        text = person->GetLinkHtml(LINK_FULL_NAME);
+    }
+    return text;
+}
+
+// The division of a team in its league as the division tokens see it: 1 a valid slot, 0 the whole league,
+// -1 no value (blank), -2 no value (nothing).
+int divisionState(const CTeam* team, const CLeague* league)
+{
+    const int d = team->divisionIndex;
+    if (!league)
+        return -1;
+    const int size = league->m_vDivisionNames.size();
+    if (d == -1)
+        return 0;
+    if (d >= 0 && d < size)
+        return 1;
+    if (d > size) {
+        traceLine(QStringLiteral("Team Division > Size"));
+        return -1;
+    }
+    return -2;
+}
+
+// The list that holds the teams of a game: national teams, all-star teams or clubs.
+const QList<CTeam*>& teamListOf(const Game& game)
+{
+    if (game.m_nType == GAME_NATIONAL_TOURNAMENT)
+        return g_NationalTeamList;
+    return game.m_nType == GAME_ALL_STAR ? g_AllStarTeamList : g_TeamList;
+}
+
+QString personTeamLine(const CPlayer* player)
+{
+    if (!player)
+        return QStringLiteral("-");
+    return QStringLiteral("%1 %2").arg(player->GetPositionShort(false), player->GetLinkHtml(LINK_FULL_NAME));
+}
+
+}  // namespace
+
+QString playerLinkText(const CPerson* person)
+{
+    if (!person)
+        return QString();
+    QString& text = nextLinkString();
+    text = (person->job == JOB_PLAYER ? QStringLiteral("<a href=player#") : QStringLiteral("<a href=personal#"))
+        + QString::number(person->id) + kLinkStyle + person->GetFullName() + QStringLiteral("</a>");
+    return text;
+}
+
+// ---- The context
+
+void TextReplacementContext::Set(int index, const void* object, int32_t kind)
+{
+    if (index < 0 || index >= kSlotCount)
+        return;
+    slot[index].object = object;
+    slot[index].kind = kind;
+}
+
+const void* TextReplacementContext::GetObject(int32_t kind, int n) const
+{
+    int seen = 0;
+    for (const Slot& entry : slot)
+        if (entry.kind == kind && ++seen == n)
+            return entry.object;
+    return nullptr;
+}
+
+const CPerson* TextReplacementContext::GetPerson(int n) const
+{
+    int seen = 0;
+    for (const Slot& entry : slot)
+        if (entry.kind == TEXT_KIND_PERSON && ++seen == n)
+            return personOfSlot(entry);
+    seen = 0;
+    for (const Slot& entry : slot)
+        if (isPersonKind(entry.kind) && ++seen == n)
+            return personOfSlot(entry);
+    return nullptr;
+}
+
+const CLeague* TextReplacementContext::GetLeague(int n) const
+{
+    int seen = 0;
+    for (const Slot& entry : slot)
+        if (entry.kind == TEXT_KIND_LEAGUE && ++seen == n)
+            return static_cast<const CLeague*>(entry.object);
+    for (const Slot& entry : slot) {
+        if (entry.kind != TEXT_KIND_TEAM || !entry.object)
+            continue;
+        const CTeam* team = static_cast<const CTeam*>(entry.object);
+        if (team->leagueId >= 0)
+            return leagueById(team->leagueId);
+    }
+    return nullptr;
+}
+
+const CTeam* TextReplacementContext::GetTeam(int n) const
+{
+    return static_cast<const CTeam*>(GetObject(TEXT_KIND_TEAM, n));
+}
+
+const Game* TextReplacementContext::GetGame() const
+{
+    return static_cast<const Game*>(GetObject(TEXT_KIND_GAME, 1));
+}
+
+const Contract* TextReplacementContext::GetContract() const
+{
+    return static_cast<const Contract*>(GetObject(TEXT_KIND_CONTRACT, 1));
+}
+
+const QString* TextReplacementContext::GetString(int n) const
+{
+    return static_cast<const QString*>(GetObject(TEXT_KIND_STRING, n));
+}
+
+// ---- The scanner
+
+void fillReplacementTokens(const TextReplacementContext* context, QString& text)
+{
+    // One pass from left to right. Every occurrence of a token gets the value computed at its first occurrence
+    // (a drawn name is the same throughout the text), and the scan goes on after each inserted value, so a value
+    // holding a token (a name typed as "[%personname]") is never replaced again and again.
+    QHash<QString, QString> values;
+    int from = 0;
+    for (;;) {
+        const int open = text.indexOf(QLatin1String("[%"), from);
+        if (open < 0)
+            return;
+        const int close = text.indexOf(QLatin1Char(']'), open + 2);
+        if (close < 0)
+            return;
+        const QString token = text.mid(open, close - open + 1);
+        auto known = values.constFind(token);
+        if (known == values.constEnd()) {
+            QString value = replacementFor(context, token.mid(2, token.size() - 3).toLower());
+            if (value.isEmpty())
+                value = QStringLiteral(" ");
+            known = values.insert(token, value);
+        }
+        text.replace(open, token.size(), *known);
+        from = open + known->size();
+    }
+}
+
+void fillReplacementTokens(const TEXT_CATEGORY* holder, QString& text)
+{
+    fillReplacementTokens(holder ? holder->context : nullptr, text);
+}
+
+// ---- The groups
+
+QString get_replacement_league(const TextReplacementContext* context, const QString& tokenName)
+{
+    if (!context)
+        return QString();
+    QString name = tokenName;
+    const int n = takeSelector(name, 3);
+    const CLeague* league = n > 0 ? context->GetLeague(n) : nullptr;
+    if (!league)
+        league = context->GetLeague(1);
+    if (!league)
+        return QString();
+
+    if (name == QLatin1String("leagueabbr") || name == QLatin1String("league abbr"))
+        return league->m_sAbbreviation;
+    if (name == QLatin1String("leaguename") || name == QLatin1String("league name"))
+        return league->GetName();
+    if (name == QLatin1String("leagueyear"))
+        return g_WorldState ? QString::number(g_WorldState->current_year) : QString();
+    if (name == QLatin1String("notable players"))
+        return getNotablePlayersText();
+    if (name == QLatin1String("leaguefinals")) {
+        const CTournament* finals =
+            g_TextWorldHooks.playoffTournament ? g_TextWorldHooks.playoffTournament(league) : nullptr;
+        if (!finals)
+            return tr("Championship");
+        return finals->HasGroupStage() ? finals->GetNameWithoutYear() : finals->m_sName;
+    }
+    return QString();
+}
+
+QString get_replacement_other(const TextReplacementContext* context, const QString& name)
+{
+    const CTeam* team = context ? context->GetTeam(1) : nullptr;
+    const Contract* contract = context ? context->GetContract() : nullptr;
+    if (name == QLatin1String("arena")) {
+        if (context && context->GetGame())
+            return QString();
+        if (!team)
+            return QStringLiteral(" ");
+        if (team->arenaId < 0 || team->arenaId >= g_ArenaList.size() || !g_ArenaList.at(team->arenaId))
+            return QString();
+        return g_ArenaList.at(team->arenaId)->GetName();
+    }
+    if (name == QLatin1String("season")) {
+        if (!g_WorldState)
+            return QString();
+        return QStringLiteral("%1-%2").arg(g_WorldState->current_year).arg(g_WorldState->current_year + 1);
+    }
+    if (name.startsWith(QLatin1String("string"))) {
+        static const char* const forms[5][2] = {{"string#1", "string1"}, {"string#2", "string2"},
+                                                 {"string#3", "string3"}, {"string#4", "string4"},
+                                                 {"string#5", "string5"}};
+        int n = name == QLatin1String("string") ? 1 : 0;
+        for (int i = 0; i < 5 && n == 0; ++i)
+            if (name == QLatin1String(forms[i][0]) || name == QLatin1String(forms[i][1]))
+                n = i + 1;
+        if (n > 0) {
+            const QString* value = context ? context->GetString(n) : nullptr;
+            return value ? *value : QString();
+        }
+    }
+    if (name == QLatin1String("contract years"))
+        return contract ? QString::number(contract->GetYearsLeft()) : QString();
+    if (name == QLatin1String("contract years word")) {
+        if (!contract)
+            return QString();
+        const uint16_t years = contract->GetYearsLeft();
+        return QString::number(years) + (years == 1 ? tr(" year") : tr(" years"));
+    }
+    if (name == QLatin1String("contract salary average")) {
+        if (!contract || contract->GetYearsLeft() == 0)
+            return QString();
+        return moneyToString(contract->GetTotalValue() / contract->GetYearsLeft());
+    }
+    if (name == QLatin1String("contract salary total"))
+        return contract ? moneyToString(contract->GetTotalValue()) : QString();
+    if (name == QLatin1String("local tv deal length"))
+        return team ? QString::number(team->localTvSeasonsLeft) : QString();
+    if (name == QLatin1String("local tv money"))
+        return team ? moneyToString(team->localTvRevenue) : QString();
+    if (name == QLatin1String("national tv deal length") || name == QLatin1String("national tv money")) {
+        const CLeague* league = context ? context->GetLeague(1) : nullptr;
+        if (!league)
+            return QString();
+        if (name == QLatin1String("national tv deal length"))
+            return g_TextWorldHooks.nationalTvDealLength
+                ? QString::number(g_TextWorldHooks.nationalTvDealLength(league))
+                : QString();
+        return g_TextWorldHooks.nationalTvMoney ? moneyToString(g_TextWorldHooks.nationalTvMoney(league)) : QString();
+    }
+    if (name == QLatin1String("month") || name == QLatin1String("month previous")) {
+        if (!g_WorldState)
+            return QString();
+        int month = g_WorldState->current_date.month();
+        if (name == QLatin1String("month previous"))
+            month = month == 1 ? 12 : month - 1;
+        return monthName(month);
+    }
+    if (name == QLatin1String("worldyear"))
+        return g_WorldState ? QString::number(g_WorldState->current_date.year()) : QString();
+    return name;
+}
+
+QString get_replacement_player(const TextReplacementContext* context, const QString& tokenName)
+{
+    if (!context)
+        return QString();
+    QString name = tokenName;
+    const int n = takeSelector(name, 5);
+    const CPerson* person = n > 0 ? context->GetPerson(n) : nullptr;
+    if (!person)
+        person = context->GetPerson(1);
+    if (!person)
+        return QString();
+    const CPlayer* player = asPlayer(person);
+
+    if (name == QLatin1String("playerlink"))
+        return playerLinkText(person);
+    if (!player)
+        return QString();  // the remaining tokens read player data
+    if (name == QLatin1String("playerposition"))
+        return player->GetPositionNameLower();
+    if (name == QLatin1String("playerposition abbr"))
+        return player->GetPositionShort(true);
+    if (name == QLatin1String("playerposition capital"))
+        return player->GetPositionName();
+    const GoalieSeasonLine* line = player->GameGoalieSeasonLine;
+    if (name == QLatin1String("game goalie wins"))
+        return line ? QString::number(line->wins) : QString();
+    if (name == QLatin1String("game goalie losses"))
+        return line ? QString::number(line->losses) : QString();
+    if (name == QLatin1String("game goalie ties"))
+        return line ? QString::number(line->tiesOvertimeLosses) : QString();
+    if (name == QLatin1String("game goalie gaa")) {
+        if (!line)
+            return QString();
+        if (line->timePlayed / 60 == 0)
+            return QStringLiteral("0.00");
+        return numberText(2, double(line->goalsAgainst) * 60.0 / (double(line->timePlayed) / 60.0));
+    }
+    return QString();
+}
+
+QString get_replacement_team(const TextReplacementContext* context, const QString& tokenName)
+{
+    if (!context)
+        return QStringLiteral(" ");
+    QString name = tokenName;
+    const int n = takeSelector(name, 3);
+    const CTeam* team = n > 0 ? context->GetTeam(n) : nullptr;
+    if (!team)
+        team = context->GetTeam(1);
+    if (!team)
+        return QStringLiteral(" ");
+    const CLeague* league = leagueById(team->leagueId);
+
+    if (name == QLatin1String("team record num")) {
+        const TeamStatLine& s = team->currentStatLine;
+        return ConvertHomeAwayRecordToString(
+            league, uint16_t(s.regulationWins + s.overtimeWins + s.shootoutWins), s.regulationLosses,
+            uint16_t(s.overtimeLosses + s.shootoutLosses), s.ties);
+    }
+    if (name == QLatin1String("team division") || name == QLatin1String("team division position")) {
+        const int state = divisionState(team, league);
+        if (state == -1)
+            return QStringLiteral(" ");
+        if (state == -2)
+            return QString();
+        if (name == QLatin1String("team division"))
+            return state == 1 ? league->GetDivisionName(team->divisionIndex) : league->GetName();
+        QList<CTeam*> standings;
+        const_cast<CLeague*>(league)->GetStandings(standings, -1, state == 1 ? team->divisionIndex : -1);
+        return ordinalText(standings.indexOf(const_cast<CTeam*>(team)) + 1);
+    }
+    if (name == QLatin1String("team best player"))
+        return personTeamLine(g_TextWorldHooks.bestPlayer ? g_TextWorldHooks.bestPlayer(team) : nullptr);
+    if (name == QLatin1String("team best prospect"))
+        return personTeamLine(g_TextWorldHooks.bestProspect ? g_TextWorldHooks.bestProspect(team) : nullptr);
+    if (name == QLatin1String("team budget"))
+        return moneyToString(team->playerBudget);
+    if (name == QLatin1String("team payroll"))
+        return moneyToString(g_TextWorldHooks.payroll ? g_TextWorldHooks.payroll(team, false) : team->payroll);
+    if (name == QLatin1String("team caphit"))
+        return g_TextWorldHooks.payroll ? moneyToString(g_TextWorldHooks.payroll(team, true)) : QString();
+    if (name == QLatin1String("team season objective"))
+        return g_TextWorldHooks.ownerGoalText ? g_TextWorldHooks.ownerGoalText(team) : QString();
+    if (name == QLatin1String("team number champions"))
+        return g_TextWorldHooks.championships ? QString::number(g_TextWorldHooks.championships(team)) : QString();
+    if (name == QLatin1String("teamlink"))
+        return team->GetLinkText(false, false, false, false);
+    if (name == QLatin1String("teamlink nick") || name == QLatin1String("teamlink nickname"))
+        return team->GetLinkText(true, false, false, false);
+    if (name == QLatin1String("teamlink nick leagueabb")) {
+        QString text = team->GetLinkText(true, false, false, false);
+        if (league)
+            text += QStringLiteral(" (%1)").arg(league->m_sAbbreviation);
+        return text;
+    }
+    if (name == QLatin1String("teamlink nickonly"))
+        return team->GetLinkText(true, true, false, false);
+    if (name == QLatin1String("teamname"))
+        return team->GetName(false);
+    if (name == QLatin1String("teamname nick") || name == QLatin1String("teamname nickname")) {
+        QString text = team->GetName(true);
+        if (!team->GetNickname().isEmpty())
+            text += QLatin1Char(' ') + team->GetNickname();
+        return text;
+    }
+    if (name == QLatin1String("teamnickname"))
+        return team->GetNickname().isEmpty() ? team->GetName(false) : team->GetNickname();
+    return name;
+}
+
+QString get_replacement_person_name(const CPerson* person)
+{
+    if (!person)
+        return QStringLiteral(" ");
+    if (g_Random.rand() <= 0.5)
+        return person->GetFirstName() + QLatin1Char(' ') + person->GetLastName();
+    return g_Random.rand() <= 0.5 ? person->GetFirstName() : person->GetLastName();
+}
+
+QString get_replacement_person(const TextReplacementContext* context, const QString& tokenName)
+{
+    QString name = tokenName;
+    const int n = takeSelector(name, 5);
+    const CPerson* person = (context && n > 0) ? context->GetPerson(n) : nullptr;
+    if (!person && context)
+        person = context->GetPerson(1);
+    if (name == QLatin1String("personname"))
+        return get_replacement_person_name(person);
+    if (!person)
+        return QStringLiteral(" ");
+
+    if (name == QLatin1String("personname f"))
+        return person->GetFirstName();
+    if (name == QLatin1String("personname l") || name == QLatin1String("personnamegame l"))
+        return person->GetLastName();
+    if (name == QLatin1String("personname f l") || name == QLatin1String("person descriptor leading")
+        || name == QLatin1String("person descriptor trailing"))
+        return person->GetFirstName() + QLatin1Char(' ') + person->GetLastName();
+    if (name == QLatin1String("personname l, f"))
+        return person->GetLastName() + QStringLiteral(", ") + person->GetFirstName();
+    if (name == QLatin1String("personname descriptor"))
+        return g_Random.rand() <= 0.5 ? person->GetFirstName() : person->GetLastName();
+    if (name == QLatin1String("personnickname"))
+        return person->GetNickName();
+    if (name == QLatin1String("personage"))
+        return QString::number(person->GetAge());
+    if (name == QLatin1String("personlink") || name == QLatin1String("personlink f l"))
+        return personLink(person, true);
+    if (name == QLatin1String("personlink descriptor"))
+        return personLink(person, false);
+    if (name == QLatin1String("personlink f"))
+        return person->GetFirstNameLinkHtml(person->retired);
+    if (name == QLatin1String("personlink l"))
+        return person->GetLastNameLinkHtml(person->retired);
+    if (name == QLatin1String("person height"))
+        return person->GetHeightText();
+    if (name == QLatin1String("person weight"))
+        return person->GetWeightText();
+    if (name == QLatin1String("person gm contract salary") || name == QLatin1String("person gm contract years")) {
+        if (person->job == JOB_PLAYER)
+            return QString();  // staff data only
+        const CPersonal* staff = static_cast<const CPersonal*>(person);
+        return name == QLatin1String("person gm contract salary") ? moneyToString(staff->salary)
+                                                                  : QString::number(staff->contractYears);
+    }
+    if (name == QLatin1String("personhometown"))
+        return g_TextWorldHooks.birthCityName ? g_TextWorldHooks.birthCityName(person) : QString();
+    if (name == QLatin1String("personnation")) {
+        for (const Nation* nation : g_NationList)
+            if (nation && nation->id == int32_t(person->nation))
+                return nation->GetName();
+        return QStringLiteral(" ");
+    }
+    return name;
+}
+
+QString get_replacement_stats(const TextReplacementContext* context, const QString& name)
+{
+    const CPlayer* player = context ? asPlayer(context->GetPerson(1)) : nullptr;
+    if (!player)
+        return QString();
+    const SkaterTotals& s = player->SkaterTotals;
+    const GoalieTotals& g = player->GoalieTotals;
+    struct Count
+    {
+        const char* name;
+        int value;
+    };
+    const Count counts[] = {
+        {"skater_gamesplayed", s.GamesPlayed}, {"skater_goals", s.Goals},
+        {"skater_assists", s.Assists},         {"skater_points", s.Points},
+        {"skater_penaltymins", s.PenaltyMinutes}, {"skater_plusminus", s.PlusMinus},
+        {"skater_gwg", s.GameWinningGoals},    {"skater_gfg", s.FirstGoals},
+        {"skater_shg", s.ShorthandedGoals},
+        {"skater_ppg", s.PowerPlayGoals},      {"skater_ppa", s.PowerPlayAssists},
+        {"skater_sha", s.ShorthandedAssists},  {"goaliegamesplayed", g.GamesPlayed},
+        {"goaliew", g.Wins},                   {"goaliel", g.Losses},
+        {"goalieso", g.Shutouts},              {"goaliesaves", g.Saves},
+        {"goaliega", g.GoalsAgainst},          {"goaliet", g.TiesOrOvertimeLosses},
+        {"goalieotl", g.TiesOrOvertimeLosses}, {"goalie goals", g.Goals},
+        {"goalie assists", g.Assists},         {"goalie points", g.Points},
+        {"goalie pim", g.PenaltyMinutes},
+    };
+    for (const Count& count : counts)
+        if (name == QLatin1String(count.name))
+            return QString::number(count.value);
+    if (name == QLatin1String("skater_shootpercentage"))
+        return numberText(1, s.ShootingPercentage);
+    if (name == QLatin1String("goalieminsplayed"))
+        return clockText(g.TimePlayed, true);
+    if (name == QLatin1String("goaliegaa"))
+        return numberText(2, g.GoalsAgainstAverage);
+    if (name == QLatin1String("goaliesvpercent"))
+        return fractionText(g.SavePercentage);
+    return QString();
+}
+
+QString get_replacement_game(const TextReplacementContext* context, const QString& name)
+{
+    const Game* game = context ? context->GetGame() : nullptr;
+    if (!game)
+        return QStringLiteral(" ");
+    if (name == QLatin1String("game arena")) {
+        // A game without an arena of its own (-1) is played at the home team's arena.
+        int32_t arenaId = game->m_iArenaId;
+        if (arenaId == -1) {
+            const CTeam* home = teamAt(teamListOf(*game), game->m_nHomeTeamId);
+            if (!home)
+                return QString();
+            arenaId = home->arenaId;
+        }
+        if (arenaId < 0 || arenaId >= g_ArenaList.size() || !g_ArenaList.at(arenaId))
+            return QString();
+        return g_ArenaList.at(arenaId)->GetName();
+    }
+    if (name == QLatin1String("game competition"))
+        return game->GetTypeName();
+    if (name == QLatin1String("game attendance"))
+        return groupedNumberText(game->m_iAttendance);
+    if (name == QLatin1String("game faceoff won")) {
+        const QList<CTeam*>& teams = teamListOf(*game);
+        const bool home = g_TextMatchState && g_TextMatchState->homeWonLastFaceoff;
+        const CTeam* team = teamAt(teams, home ? game->m_nHomeTeamId : game->m_nAwayTeamId);
+        return team ? team->GetName(false) : QString();
+    }
+    if (name == QLatin1String("game score")) {
+        const int high = qMax(game->m_nHomeGoals, game->m_nAwayGoals);
+        const int low = qMin(game->m_nHomeGoals, game->m_nAwayGoals);
+        return QStringLiteral("%1 - %2").arg(high).arg(low);
+    }
+    return QString();
+}
+
+QString get_replacement_injury(const TextReplacementContext* context, const QString& name)
+{
+    const CPlayer* player = context ? asPlayer(context->GetPerson(1)) : nullptr;
+    const InjuryType* injury = nullptr;
+    if (player && player->InjuryId >= 0 && player->InjuryId < g_InjuryTypeList.size())
+        injury = g_InjuryTypeList.at(player->InjuryId);
+    if (!injury) {
+        traceLine(QStringLiteral("TextEngine get_replacement_injury - Injury -> NULL "));
+        return QStringLiteral(" ");
+    }
+    if (name == QLatin1String("injuryevent")) {
+        if (!context->GetGame())
+            return QStringLiteral(" ");
+        static const char* const events[4] = {"colliding with an opponent", "skating", "colliding with the boards",
+                                              "colliding with the goal"};
+        const int which = int(g_Random.rand() * 4.0);
+        return which < 4 ? tr(events[which]) : QString();
+    }
+    if (name == QLatin1String("injury"))
+        return injury->name.toLower();
+    if (name == QLatin1String("injury capital"))
+        return injury->name;
+    if (name == QLatin1String("injurydescription"))
+        return injury->text.toLower();
+    if (name == QLatin1String("injurydescription capital"))
+        return injury->text;
+    if (name == QLatin1String("injurytime") || name == QLatin1String("injurytime capital"))
+        return durationText(player->InjuryDaysLeft);
+    if (name == QLatin1String("injurydate"))
+        return g_WorldState ? shortDateText(g_WorldState->current_date) : QString();
+    return name;
+}

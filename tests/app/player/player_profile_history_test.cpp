@@ -1,0 +1,85 @@
+// The player profile's history entry: the six values in their stored order, and what a damaged slot reads as.
+#include "foundation/app_globals.h"
+#include "app/player/player_profile_history.h"
+#include "foundation/screen_history.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+ScreenHistoryEntry entryOf(const QList<QVariant>& values)
+{
+    ScreenHistoryEntry entry;
+    entry.screenId = 13;
+    for (int i = 0; i < values.size(); ++i)
+        entry.values[i] = values.at(i);
+    return entry;
+}
+
+}  // namespace
+
+TEST(PlayerProfileHistory, EveryStateComesBackFromItsSixValues)
+{
+    const PlayerProfileState states[] = {
+        {},
+        {412, false, 4, 2, 5, 3},
+        {0, true, 7, 1, 10, 1},
+        {-1, false, 6, 0, 2, 2},
+        {99999, true, 5, 2, 4, 0},
+    };
+    for (const PlayerProfileState& state : states) {
+        const QList<QVariant> values = packPlayerProfileState(state);
+        ASSERT_EQ(values.size(), 6);
+        EXPECT_TRUE(unpackPlayerProfileState(entryOf(values)) == state) << state.playerId;
+    }
+}
+
+TEST(PlayerProfileHistory, TheValuesStandInTheirFixedOrderAndTypes)
+{
+    const QList<QVariant> values = packPlayerProfileState({812, true, 3, 2, 5, 1});
+    EXPECT_EQ(values.at(0), QVariant(812));
+    EXPECT_EQ(values.at(1).type(), QVariant::Bool);
+    EXPECT_TRUE(values.at(1).toBool());
+    EXPECT_EQ(values.at(2), QVariant(3));
+    // The 16-bit values are widened to int.
+    EXPECT_EQ(values.at(3).type(), QVariant::Int);
+    EXPECT_EQ(values.at(3), QVariant(2));
+    EXPECT_EQ(values.at(4), QVariant(5));
+    EXPECT_EQ(values.at(5), QVariant(1));
+}
+
+TEST(PlayerProfileHistory, ADamagedSlotReadsAsNobodyOnTheFirstPage)
+{
+    // Values that are no numbers: nobody, the active list, the first page and the default selections.
+    const PlayerProfileState garbage = unpackPlayerProfileState(
+        entryOf({QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z"), QVariant(), QStringLiteral("?"),
+                 QStringLiteral("-")}));
+    EXPECT_EQ(garbage.playerId, -1);
+    EXPECT_FALSE(garbage.retired);
+    EXPECT_EQ(garbage.page, 0);
+    EXPECT_EQ(garbage.careerView, 0);
+    EXPECT_EQ(garbage.careerGameType, 1);
+    EXPECT_EQ(garbage.historyView, 0);
+
+    // Wider numbers are cut to the 16 bits the fields hold.
+    const PlayerProfileState wide = unpackPlayerProfileState(entryOf({5, 0, 1, 65536 + 2, 65536 + 5, 2}));
+    EXPECT_EQ(wide.careerView, 2);
+    EXPECT_EQ(wide.careerGameType, 5);
+}
+
+TEST(PlayerProfileHistory, AStoredEntryIsReadBackFromTheHistorySlot)
+{
+    resetScreenHistory();
+    const PlayerProfileState state{37, true, 6, 1, 4, 2};
+    pushScreenHistory(packPlayerProfileState(state), 13);
+    ASSERT_EQ(g_HistoryCount, 1);
+    EXPECT_EQ(g_ScreenHistory[0].screenId, 13);
+    EXPECT_TRUE(unpackPlayerProfileState(g_ScreenHistory[0]) == state);
+    clearScreenHistory();
+}
+
+TEST(PlayerProfileHistory, OnlyTheEightPagesArePages)
+{
+    for (int page = -2; page < 10; ++page)
+        EXPECT_EQ(isPlayerProfilePage(page), page >= 0 && page <= 7) << page;
+}

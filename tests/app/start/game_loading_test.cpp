@@ -1,0 +1,210 @@
+// Replacing the open game without widgets: its save and close, a failed save that keeps it, reading a saved game
+// (and folders that cannot be read, told apart from another data version), and the league menu's nation.
+#include "foundation/app_globals.h"
+#include "app/start/game_loading.h"
+#include "foundation/screen_history.h"
+#include "database/database.h"
+#include "foundation/progress_sink.h"
+#include "world/texts/text_engine.h"
+#include "foundation/user_messages.h"
+#include "support/saved_game_folder.h"
+#include "world/leagues/league.h"
+#include "world/leagues/top_league.h"
+#include "world/nation.h"
+#include "world/personal.h"
+#include "foundation/settings.h"
+
+#include <QtCore/QFile>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+class GameLoading : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        g_CurrentManagerIndex = 0;
+        resetBand = g_UpperAreaHeight;
+        ASSERT_TRUE(g.db->SaveGame()) << qPrintable(g.db->LastError());
+    }
+    void TearDown() override
+    {
+        // The fixture closes and deletes the game object it holds: hand it the one open now, or a fresh one.
+        if (!g.db)
+            g.db = g_DATABASE ? g_DATABASE : new DATABASE(QString());
+        g_DATABASE = g.db;
+        delete g_TextEngine;
+        g_TextEngine = nullptr;
+        g_CurrentManagerIndex = -1;
+        g_UpperAreaHeight = resetBand;
+        clearScreenHistory();
+    }
+    void damage(const std::function<void(const QDir&)>& change) { change(g.gameDir()); }
+
+    rkv_test::SavedGameFolder g;
+    RecordingProgressSink progress;
+    RecordingUserMessages messages;
+    uint16_t resetBand = 235;
+};
+
+void writeOtherVersion(const QDir& dir)
+{
+    ASSERT_TRUE(rkv_test::writeOtherDataVersion(dir));
+}
+
+}  // namespace
+
+TEST_F(GameLoading, WithNoGameOpenNothingIsSavedOrClosed)
+{
+    DATABASE* open = g_DATABASE;
+    g_DATABASE = nullptr;
+    EXPECT_TRUE(saveAndCloseOpenGame(progress, messages, 17));
+    EXPECT_TRUE(progress.opened.empty());
+    EXPECT_TRUE(messages.entries.empty());
+    g_DATABASE = open;
+}
+
+TEST_F(GameLoading, TheOpenGameIsSavedThenClosedAndDropped)
+{
+    g_UpperAreaHeight = 0;
+    g.state.current_date = QDate(2020, 2, 1);  // a change only the new save holds
+    ASSERT_TRUE(saveAndCloseOpenGame(progress, messages, 17));
+    EXPECT_EQ(progress.opened, (std::vector<int>{15, 17}));
+    EXPECT_EQ(progress.closed, 2);
+    EXPECT_EQ(g_DATABASE, nullptr);
+    g.db = nullptr;
+    EXPECT_TRUE(rkv_test::worldListsEmpty());
+    EXPECT_EQ(g_UpperAreaHeight, 235);
+    EXPECT_TRUE(messages.entries.empty());
+
+    g.open();
+    ASSERT_TRUE(g.db->LoadGame(false));
+    EXPECT_EQ(g.state.current_date, QDate(2020, 2, 1));
+}
+
+TEST_F(GameLoading, AFailedSaveKeepsTheGameOpenAndSaysSo)
+{
+    const rkv_test::WorldSummary before = rkv_test::summarizeWorld();
+    g.db->m_WriteFault = [](const QString& file) { return file != QStringLiteral("players.dat"); };
+    DATABASE* open = g.db;
+
+    EXPECT_FALSE(saveAndCloseOpenGame(progress, messages, 15));
+    EXPECT_EQ(g_DATABASE, open);
+    EXPECT_EQ(rkv_test::summarizeWorld(), before);
+    EXPECT_EQ(progress.opened, (std::vector<int>{15})) << "nothing was closed";
+    ASSERT_EQ(messages.entries.size(), 1u);
+    EXPECT_EQ(messages.entries[0].title, QStringLiteral("Error!"));
+    EXPECT_TRUE(messages.lastText().contains(QStringLiteral("could not be saved"))) << qPrintable(messages.lastText());
+
+    // A load asked for meanwhile stops at the same point.
+    messages.entries.clear();
+    EXPECT_EQ(loadSavedGame(QStringLiteral("Season1.lg"), progress, messages), GameLoadOutcome::SaveFailed);
+    EXPECT_EQ(g_DATABASE, open);
+    EXPECT_EQ(rkv_test::summarizeWorld(), before);
+    EXPECT_EQ(messages.entries.size(), 1u);
+    g.db->m_WriteFault = nullptr;
+}
+
+TEST_F(GameLoading, ASavedGameIsReadInPlaceOfTheOpenOne)
+{
+    const rkv_test::WorldSummary saved = rkv_test::summarizeWorld();
+    g.settings.settings.last_game = QStringLiteral("Other.lg");
+    pushScreenHistory({}, 1);
+
+    ASSERT_EQ(loadSavedGame(QStringLiteral("Season1.lg"), progress, messages), GameLoadOutcome::Loaded)
+        << qPrintable(messages.lastText());
+    ASSERT_NE(g_DATABASE, nullptr);
+    EXPECT_NE(g_DATABASE, g.db) << "a new game object";
+    g.db = g_DATABASE;
+    EXPECT_TRUE(g_DATABASE->m_bGameLoaded);
+    EXPECT_EQ(g_DATABASE->m_sGameName, QStringLiteral("Season1"));
+    EXPECT_EQ(rkv_test::summarizeWorld(), saved);
+    EXPECT_NE(g_TextEngine, nullptr);
+    EXPECT_EQ(g.settings.settings.last_game, QStringLiteral("Season1.lg"));
+    EXPECT_EQ(g_ScreenHistory.size(), 10);
+    EXPECT_EQ(g_HistoryCount, 0);
+    // Save (15), close (17), then the load's own run of 62 steps, which the caller closes.
+    EXPECT_EQ(progress.opened, (std::vector<int>{15, 17, 62}));
+    EXPECT_EQ(progress.closed, 2);
+    ASSERT_GE(progress.steps.size(), 2u);
+    EXPECT_TRUE(messages.entries.empty());
+}
+
+TEST_F(GameLoading, AFolderThatCannotBeReadLeavesNoGameAndSaysWhy)
+{
+    struct Case
+    {
+        const char* what;
+        QString folder;
+        std::function<void(const QDir&)> change;  // applied to a copy of the saved game, "Broken.lg"
+        QString expected;                          // the message, or a text it holds
+        bool exact;
+    };
+    const Case cases[] = {
+        {"another data version", QStringLiteral("Broken.lg"), writeOtherVersion,
+         QStringLiteral("Invalid Database Version!"), true},
+        {"a world file missing", QStringLiteral("Broken.lg"),
+         [](const QDir& d) { QFile::remove(d.filePath(QStringLiteral("players.dat"))); },
+         QStringLiteral("players.dat"), false},
+        {"no version file", QStringLiteral("Broken.lg"),
+         [](const QDir& d) { QFile::remove(d.filePath(QStringLiteral("continents.dat"))); },
+         QStringLiteral("could not be read"), false},
+        {"no such folder", QStringLiteral("Gone.lg"), [](const QDir&) {}, QStringLiteral("cannot be found"), false},
+        {"a folder outside the saved games", QStringLiteral("../Season1.lg"), [](const QDir&) {},
+         QStringLiteral("could not be read"), false},
+    };
+    const rkv_test::FolderFiles saved = rkv_test::folderFiles(g.gameDir());
+    const QDir broken(QDir(baseFolder(DUDA_SAVEDGAMES)).filePath(QStringLiteral("Broken.lg")));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(QDir().mkpath(broken.path()));
+        rkv_test::restoreFolderFiles(broken, saved);
+        c.change(broken);
+        if (!g_DATABASE) {  // the game before is open while the broken one is asked for
+            delete g.db;
+            g.open();
+            ASSERT_TRUE(g.db->LoadGame(false));
+        }
+        progress = RecordingProgressSink();
+        messages.entries.clear();
+
+        EXPECT_EQ(loadSavedGame(c.folder, progress, messages), GameLoadOutcome::ReadFailed);
+        EXPECT_EQ(g_DATABASE, nullptr);
+        g.db = new DATABASE(QString());  // the fixture's object; the old one went with the load
+        EXPECT_TRUE(rkv_test::worldListsEmpty());
+        EXPECT_EQ(progress.closed, int(progress.opened.size())) << "every run is closed";
+        ASSERT_EQ(messages.entries.size(), 1u);
+        EXPECT_EQ(messages.entries[0].title, QStringLiteral("Error!"));
+        if (c.exact) {
+            EXPECT_EQ(messages.lastText(), c.expected);
+        } else {
+            EXPECT_TRUE(messages.lastText().contains(c.expected)) << qPrintable(messages.lastText());
+            EXPECT_FALSE(messages.lastText().contains(QStringLiteral("Version"))) << qPrintable(messages.lastText());
+        }
+        EXPECT_FALSE(QDir(baseFolder(DUDA_SAVEDGAMES)).exists(QStringLiteral("Gone.lg"))) << "no folder made";
+        QDir(broken).removeRecursively();
+    }
+}
+
+TEST_F(GameLoading, TheLeagueMenuShowsTheNationOfTheManagersLeague)
+{
+    g_LeagueList.at(0)->m_nNationIndex = 1;
+    auto* usa = new Nation;
+    usa->name = QStringLiteral("The United States");
+    g_NationList.append(usa);
+    const uint16_t usaIndex = uint16_t(g_NationList.size() - 1);
+
+    g_CurrentManagerIndex = 0;  // on club 0 of league 0
+    EXPECT_EQ(loadedGameNationIndex(), 1);
+    EXPECT_EQ(enteredGameNationIndex(), 1);
+
+    g_PersonalList.at(0)->teamId = -1;  // without a club
+    EXPECT_EQ(loadedGameNationIndex(), usaIndex);
+    g_LeagueList.at(0)->m_nNationIndex = 0;
+    EXPECT_EQ(enteredGameNationIndex(), findTopLeague() ? findTopLeague()->m_nNationIndex : uint16_t(0xFFFF));
+
+    g_CurrentManagerIndex = -1;  // no human manager at all: the load keeps no nation
+    EXPECT_EQ(loadedGameNationIndex(), 0xFFFF);
+}

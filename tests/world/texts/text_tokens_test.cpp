@@ -1,0 +1,354 @@
+// Tests of the text tokens: the context lookups, the scanner and the token groups on a small world.
+#include "foundation/trace_log.h"
+#include "foundation/globals.h"
+#include "foundation/random_generator.h"
+#include "world/texts/text_engine.h"
+#include "world/arena.h"
+#include "world/players/contract.h"
+#include "world/leagues/game.h"
+#include "world/injury_type.h"
+#include "world/leagues/league.h"
+#include "world/name_table.h"
+#include "world/players/player.h"
+#include "world/teams/team.h"
+#include "world/world_state.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <vector>
+
+namespace {
+
+// Two teams in one league, two players (a centre with a season of totals, a goalie), a contract, a game and
+// three free texts, on January 15th of the 2016 season.
+class TextTokens : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_previousWorld = g_WorldState;
+        m_world.current_date = QDate(2017, 1, 15);
+        m_world.current_year = 2016;
+        g_WorldState = &m_world;
+        m_traceWas = g_trace_mode;
+        g_trace_mode = false;
+
+        m_league.m_iId = 0;
+        m_league.m_sName = QStringLiteral("Northern League");
+        m_league.m_sAbbreviation = QStringLiteral("NL");
+        m_league.SetDivisionName(0, QStringLiteral("East"));
+        g_LeagueList.append(&m_league);
+
+        m_home.id = 0;
+        m_home.name = QStringLiteral("Montreal");
+        m_home.nickname = QStringLiteral("Voyageurs");
+        m_home.leagueId = 0;
+        m_home.divisionIndex = -1;
+        m_away.id = 1;
+        m_away.name = QStringLiteral("Toronto");
+        m_away.leagueId = 0;
+        m_away.divisionIndex = 0;
+        g_TeamList << &m_home << &m_away;
+
+        name(m_centre, "Pierre", "Lambert");
+        m_centre.id = 0;
+        m_centre.Position = POSITION_CENTRE;
+        m_centre.birthDate = QDate(1990, 9, 1);
+        m_centre.SkaterTotals.GamesPlayed = 40;
+        m_centre.SkaterTotals.Goals = 21;
+        m_centre.SkaterTotals.PlusMinus = -3;
+        name(m_goalie, "Sven", "Berg");
+        m_goalie.id = 1;
+        m_goalie.Position = POSITION_GOALIE;
+        m_goalie.GoalieTotals.GamesPlayed = 12;
+        m_goalie.GoalieTotals.GoalsAgainstAverage = 2.456;
+        g_PlayerList << &m_centre << &m_goalie;
+
+        m_contract.Salaries = {1000000, -1, 1200000, -1, 1400000, -1};
+        m_contract.SlotCount = 3;
+        m_contract.CurrentSeason = 0;
+
+        m_game.m_nHomeTeamId = 0;
+        m_game.m_nAwayTeamId = 1;
+        m_game.m_nHomeGoals = 2;
+        m_game.m_nAwayGoals = 4;
+        m_game.m_iAttendance = 17250;
+
+        m_homeArena.name = QStringLiteral("Forum");
+        m_neutralArena.name = QStringLiteral("Colisee");
+        g_ArenaList << &m_homeArena << &m_neutralArena;
+        m_home.arenaId = 0;
+        m_away.arenaId = 1;
+
+        m_injury.name = QStringLiteral("Broken Wrist");
+        m_injury.text = QStringLiteral("Wrist Fracture");
+        g_InjuryTypeList.append(&m_injury);
+    }
+
+    void TearDown() override
+    {
+        g_LeagueList.clear();
+        g_TeamList.clear();
+        g_PlayerList.clear();
+        g_InjuryTypeList.clear();
+        g_ArenaList.clear();
+        m_centre.firstName = m_centre.lastName = nullptr;
+        m_goalie.firstName = m_goalie.lastName = nullptr;
+        g_WorldState = m_previousWorld;
+        g_trace_mode = m_traceWas;
+    }
+
+    void name(CPlayer& player, const char* first, const char* last)
+    {
+        m_names.emplace_back(new NameEntry);
+        m_names.back()->name = QString::fromUtf8(first);
+        player.firstName = m_names.back().get();
+        m_names.emplace_back(new NameEntry);
+        m_names.back()->name = QString::fromUtf8(last);
+        player.lastName = m_names.back().get();
+    }
+
+    std::string fill(const TextReplacementContext& context, const char* text)
+    {
+        QString value = QString::fromUtf8(text);
+        fillReplacementTokens(&context, value);
+        return value.toStdString();
+    }
+
+    WorldState m_world;
+    WorldState* m_previousWorld = nullptr;
+    bool m_traceWas = false;
+    CLeague m_league;
+    CTeam m_home;
+    CTeam m_away;
+    CPlayer m_centre;
+    CPlayer m_goalie;
+    Contract m_contract;
+    Game m_game;
+    InjuryType m_injury;
+    Arena m_homeArena;
+    Arena m_neutralArena;
+    std::vector<std::unique_ptr<NameEntry>> m_names;
+    const QString m_first = QStringLiteral("alpha");
+    const QString m_second = QStringLiteral("beta");
+};
+
+struct TokenCase {
+    const char* text;
+    const char* expected;
+};
+
+TEST_F(TextTokens, FillsEachTokenFromTheRequestObjects)
+{
+    TextReplacementContext context;
+    context.Clear();
+    context.Set(0, &m_home, TEXT_KIND_TEAM);
+    context.Set(1, &m_away, TEXT_KIND_TEAM);
+    context.Set(2, &m_centre, TEXT_KIND_PERSON);
+    context.Set(3, &m_first, TEXT_KIND_STRING);
+    context.Set(4, &m_second, TEXT_KIND_STRING);
+    context.Set(5, &m_contract, TEXT_KIND_CONTRACT);
+    context.Set(6, &m_game, TEXT_KIND_GAME);
+
+    const TokenCase cases[] = {
+        {"[%teamname] and [%TeamName]", "Montreal and Montreal"},
+        {"[%teamname#2]", "Toronto"},
+        {"[%teamname#3]", "Montreal"},  // no third team: the first
+        {"[%teamnickname] / [%teamnickname#2]", "Voyageurs / Toronto"},
+        {"[%teamname nick]", "Montreal Voyageurs"},
+        {"[%team division]", "Northern League"},  // division -1: the league
+        {"[%team division#2]", "East"},
+        {"[%leaguename] ([%leagueabbr])", "Northern League (NL)"},  // the league of the first team
+        {"[%leagueyear]", "2016"},
+        {"[%leaguesomething]", " "},  // the league group knows no such token
+        {"[%personname f] [%personname l]", "Pierre Lambert"},
+        {"[%personname l, f]", "Lambert, Pierre"},
+        {"[%personname f#2]", "Pierre"},  // one person: the first
+        {"[%personage]", "26"},
+        {"[%personfoo]", "personfoo"},
+        {"[%playerposition] / [%playerposition capital]", "centre / Centre"},
+        {"[%string] [%string2] [%string#2] [%string1] [%string3]", "alpha beta beta alpha  "},
+        {"[%contract years] / [%contract years word]", "3 / 3 years"},
+        {"[%season]", "2016-2017"},
+        {"[%month] [%month previous] [%worldyear]", "January December 2017"},
+        {"[%game score]", "4 - 2"},
+        {"[%game attendance]", "17,250"},
+        {"[%skater_goals] in [%skater_gamesplayed], [%skater_plusminus]", "21 in 40, -3"},
+        {"[%somethingelse]", "somethingelse"},
+        {"no tokens", "no tokens"},
+        {"open [%teamname", "open [%teamname"},
+        {"[%teamname] [%open", "Montreal [%open"},
+        {"[%]", " "},
+    };
+    for (const TokenCase& c : cases)
+        EXPECT_EQ(fill(context, c.text), c.expected) << c.text;
+}
+
+TEST_F(TextTokens, PlayerGoalieAndInjuryTokens)
+{
+    TextReplacementContext context;
+    context.Clear();
+    context.Set(0, &m_goalie, TEXT_KIND_PLAYER);
+    EXPECT_EQ(fill(context, "[%goaliegamesplayed] [%GOALIEGAA]"), "12 2.46");
+    EXPECT_EQ(fill(context, "[%playerlink]"),
+              "<a href=player#1 style=\"color: #3EC6EF;text-decoration:none\">Sven Berg</a>");
+    // No injury: a blank.
+    EXPECT_EQ(fill(context, "[%injury]"), " ");
+    m_goalie.InjuryId = 0;
+    m_goalie.InjuryDaysLeft = 5;
+    EXPECT_EQ(fill(context, "[%injury] / [%injury capital] / [%injurydescription]"),
+              "broken wrist / Broken Wrist / wrist fracture");
+    EXPECT_EQ(fill(context, "[%injuryevent]"), " ");  // no game in the context
+}
+
+TEST_F(TextTokens, ScoringCountsOfSkatersAndGoalies)
+{
+    m_centre.SkaterTotals.FirstGoals = 4;
+    m_centre.SkaterTotals.GameWinningGoals = 3;
+    m_goalie.GoalieTotals.AddScoring(1, 2, 14);
+    TextReplacementContext context;
+    context.Clear();
+    context.Set(0, &m_centre, TEXT_KIND_PLAYER);
+    context.Set(1, &m_goalie, TEXT_KIND_PLAYER);
+    const TokenCase cases[] = {
+        {"[%skater_gfg] / [%skater_gwg]", "4 / 3"},
+        // The statistics read the first person only: the centre has no goalie scoring.
+        {"[%goalie goals] [%goalie assists] [%goalie points] [%goalie pim]", "0 0 0 0"},
+    };
+    for (const TokenCase& c : cases)
+        EXPECT_EQ(fill(context, c.text), c.expected) << c.text;
+
+    context.Clear();
+    context.Set(0, &m_goalie, TEXT_KIND_PLAYER);
+    const TokenCase goalieCases[] = {
+        {"[%goalie goals] [%goalie assists] [%goalie points] [%goalie pim]", "1 2 3 14"},
+        {"[%GOALIE PIM] in [%goaliegamesplayed]", "14 in 12"},
+        {"[%skater_gfg]", "0"},
+    };
+    for (const TokenCase& c : goalieCases)
+        EXPECT_EQ(fill(context, c.text), c.expected) << c.text;
+}
+
+TEST_F(TextTokens, GameArenaIsTheGamesOwnOrTheHomeTeams)
+{
+    TextReplacementContext context;
+    context.Clear();
+    context.Set(0, &m_game, TEXT_KIND_GAME);
+    struct ArenaCase {
+        int32_t gameArena;
+        int32_t homeArena;
+        const char* expected;
+    };
+    const ArenaCase cases[] = {
+        {1, 0, "Colisee"},   // the game's own arena
+        {-1, 0, "Forum"},    // none of its own: the home team's
+        {-1, 5, " "},        // the home team's arena is not in the list
+        {-1, -1, " "},       // the home team has no arena
+        {7, 0, " "},         // an arena index outside the list
+        {-2, 0, " "},
+    };
+    for (const ArenaCase& c : cases) {
+        m_game.m_iArenaId = c.gameArena;
+        m_home.arenaId = c.homeArena;
+        EXPECT_EQ(fill(context, "[%game arena]"), c.expected) << c.gameArena << " " << c.homeArena;
+    }
+    // A home team missing from the club list gives a blank too.
+    m_game.m_iArenaId = -1;
+    m_home.arenaId = 0;
+    m_game.m_nHomeTeamId = 9;
+    EXPECT_EQ(fill(context, "[%game arena]"), " ");
+    // With a game in the context "arena" stays blank; without one it names the first team's arena.
+    m_game.m_nHomeTeamId = 0;
+    context.Set(1, &m_away, TEXT_KIND_TEAM);
+    EXPECT_EQ(fill(context, "[%arena]"), " ");
+    context.Set(0, nullptr, TEXT_KIND_NONE);
+    EXPECT_EQ(fill(context, "[%arena]"), "Colisee");
+}
+
+TEST_F(TextTokens, MissingObjectsGiveABlank)
+{
+    TextReplacementContext context;
+    context.Clear();
+    const TokenCase cases[] = {
+        {"[%teamname]", " "},          {"[%personname]", " "},     {"[%personlink]", " "},
+        {"[%leaguename]", " "},        {"[%playerlink]", " "},     {"[%skater_goals]", " "},
+        {"[%game score]", " "},        {"[%injury]", " "},         {"[%string]", " "},
+        {"[%contract salary average]", " "}, {"[%arena]", " "},
+    };
+    for (const TokenCase& c : cases)
+        EXPECT_EQ(fill(context, c.text), c.expected) << c.text;
+    // A contract without years left has no average.
+    Contract ended;
+    context.Set(0, &ended, TEXT_KIND_CONTRACT);
+    EXPECT_EQ(fill(context, "[%contract salary average]"), " ");
+    EXPECT_EQ(fill(context, "[%contract years word]"), "0 years");
+}
+
+TEST_F(TextTokens, EveryOccurrenceGetsTheSameValue)
+{
+    TextReplacementContext context;
+    context.Clear();
+    context.Set(0, &m_centre, TEXT_KIND_PERSON);
+    for (uint32_t seed = 1; seed <= 8; ++seed) {
+        g_Random.seed(seed);
+        g_Random.reload();
+        QString text = QStringLiteral("[%personname]|[%teamname]|[%personname]");
+        fillReplacementTokens(&context, text);
+        const QStringList parts = text.split(QLatin1Char('|'));
+        ASSERT_EQ(parts.size(), 3);
+        EXPECT_EQ(parts[0], parts[2]);
+        EXPECT_EQ(parts[1].toStdString(), " ");
+    }
+}
+
+TEST_F(TextTokens, AValueHoldingItsOwnTokenIsInsertedOnce)
+{
+    const QString looping = QStringLiteral("[%string] again");
+    TextReplacementContext context;
+    context.Clear();
+    context.Set(0, &looping, TEXT_KIND_STRING);
+    EXPECT_EQ(fill(context, "<[%string]> <[%string]>"), "<[%string] again> <[%string] again>");
+}
+
+TEST_F(TextTokens, LookupsCountSlotsOfTheirKind)
+{
+    TextReplacementContext context;
+    context.Clear();
+    context.Set(1, &m_goalie, TEXT_KIND_PLAYER);
+    context.Set(3, &m_centre, TEXT_KIND_PLAYER);
+    EXPECT_EQ(context.GetPerson(1), &m_goalie);
+    EXPECT_EQ(context.GetPerson(2), &m_centre);
+    EXPECT_EQ(context.GetPerson(3), nullptr);
+    // A person slot goes first, whatever its place.
+    context.Set(5, &m_centre, TEXT_KIND_PERSON);
+    EXPECT_EQ(context.GetPerson(1), &m_centre);
+    EXPECT_EQ(context.GetPerson(2), &m_centre);  // no second person slot: the second player slot
+    // The league falls back on the league of the first team slot.
+    EXPECT_EQ(context.GetLeague(1), nullptr);
+    context.Set(7, &m_away, TEXT_KIND_TEAM);
+    EXPECT_EQ(context.GetLeague(1), &m_league);
+    EXPECT_EQ(context.GetObject(TEXT_KIND_TEAM, 2), nullptr);
+}
+
+TEST(TextTokenNames, PersonNameDrawsItsForm)
+{
+    NameEntry first;
+    first.name = QStringLiteral("Ann");
+    NameEntry last;
+    last.name = QStringLiteral("Lee");
+    CPerson person;
+    person.firstName = &first;
+    person.lastName = &last;
+    EXPECT_EQ(get_replacement_person_name(nullptr).toStdString(), " ");
+    std::set<std::string> forms;
+    g_Random.seed(7);
+    g_Random.reload();
+    for (int i = 0; i < 50; ++i)
+        forms.insert(get_replacement_person_name(&person).toStdString());
+    EXPECT_EQ(forms, (std::set<std::string>{"Ann Lee", "Ann", "Lee"}));
+    person.firstName = person.lastName = nullptr;
+}
+
+}  // namespace
