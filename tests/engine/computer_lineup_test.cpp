@@ -102,4 +102,63 @@ TEST(GeneratedClubLineups, AreCompleteAndLegal)
     }
 }
 
+// A club whose forwards outclass its defencemen, with forwards who cannot play defence at all (defence ratings 0):
+// the defence pool ranks such a forward beside the defencemen, and a pass that asks for a defenceman must still
+// dress one while any is healthy. With 7 defencemen the dressing row's 6 are dressed and the penalty-kill units
+// are whole; with 3 every one of them plays and forwards fill the other places.
+TEST(ComputerDressing, DressesTheRowsDefencemenBeforeForwardsWhoCannotPlayDefence)
+{
+    struct Case {
+        int defencemen;
+        int dressedDefence;
+        int dressedForwards;
+    };
+    for (const Case c : {Case{7, 6, 10}, Case{3, 3, 13}}) {
+        SCOPED_TRACE(c.defencemen);
+        rkv_test::FixtureWorld world(1);
+        world.rules->EligibleSkater = 16;  // 10 forwards and 6 defencemen by the dressing row
+        world.rules->EligibleGoalies = 2;
+        CTeam* club = world.teams.first();
+        for (int i = 0; i < 2; ++i)
+            world.addFictionalPlayer(club, 0, POSITION_GOALIE, 5, 27, world.league);
+        for (int i = 0; i < c.defencemen; ++i)
+            world.addFictionalPlayer(club, 0, i % 2 ? POSITION_RIGHT_DEFENCE : POSITION_LEFT_DEFENCE, 1, 27,
+                                     world.league);
+        for (int i = 0; i < 14; ++i) {
+            CPlayer* forward = world.addFictionalPlayer(club, 0, POSITION_LEFT_WING + i % 3, 9, 27, world.league);
+            forward->SetPositionRating(POSITION_LEFT_DEFENCE, 0, 0);
+            forward->SetPositionRating(POSITION_RIGHT_DEFENCE, 0, 0);
+        }
+        CTactic tactics[4];
+        for (int kind = 0; kind < 4; ++kind)
+            for (auto& list : tactics[kind].unitCategories)
+                list = kind == TACTIC_PENALTY_KILL ? QList<int32_t>{0, 0, 0, 0} : QList<int32_t>{0, 0, 0, 0, 0};
+        club->offenceTactic = &tactics[0];
+        club->defenceTactic = &tactics[1];
+        club->powerPlayTactic = &tactics[2];
+        club->penaltyKillTactic = &tactics[3];
+
+        club->KiPrepareLineup();
+        int defence = 0, forwards = 0, healthyDefenceOut = 0;
+        for (const CPlayer* p : world.rosterOf(club)) {
+            const bool defenceman = p->Position == POSITION_LEFT_DEFENCE || p->Position == POSITION_RIGHT_DEFENCE;
+            if (p->Dressed && defenceman)
+                ++defence;
+            else if (p->Dressed && p->Position != POSITION_GOALIE)
+                ++forwards;
+            else if (!p->Dressed && defenceman)
+                ++healthyDefenceOut;
+        }
+        EXPECT_EQ(defence, c.dressedDefence);
+        EXPECT_EQ(forwards, c.dressedForwards);
+        if (c.defencemen >= 6) {
+            EXPECT_EQ(healthyDefenceOut, c.defencemen - 6);
+            for (int list : {int(TeamLineSet::PenaltyKill4on5), int(TeamLineSet::Defence)})
+                for (int i = 0; i < 12 && i < club->lines.lists[list].size(); ++i)
+                    if (list == TeamLineSet::PenaltyKill4on5 || i < 6)
+                        EXPECT_GE(club->lines.lists[list].at(i), 0) << "list " << list << " slot " << i;
+        }
+    }
+}
+
 }  // namespace
