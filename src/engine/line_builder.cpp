@@ -669,6 +669,26 @@ void LineBuilder::BuildPenaltyKill(LineupDraft& out)
             pkRoles[slot] = winner.roles[0];
             Mark(pick, winner);
         }
+        // A club with fewer defencemen than the units' six slots sends the best of its skaters who kill no
+        // penalty yet back into a slot still empty, as a coach does: left empty, the unit would go short-handed
+        // twice over, and AI LINES could never complete the lines the manager's lineup check asks for.
+        for (int side = 0; side < 2; ++side) {
+            const int slot = 4 * unit + 2 + side;
+            if (pk[slot])
+                continue;
+            std::vector<CPlayer*> others;
+            for (CPlayer* player : m_skaters)
+                if (std::find(std::begin(pk), std::end(pk), player) == std::end(pk))
+                    others.push_back(player);
+            pick.pool = &others;
+            pick.rule = RULE_NONE;
+            const Winner winner = RunPick(pick);
+            if (!winner.player)
+                break;
+            pk[slot] = winner.player;
+            pkRoles[slot] = winner.roles[0];
+            Mark(pick, winner);
+        }
     }
     const int fromFour[6] = {1, 2, 3, 5, 6, 7};
     for (int i = 0; i < 6; ++i) {
