@@ -202,4 +202,37 @@ TEST(ComputerLineBuilder, PenaltyKillUnitsAreWholeWithFewerThanSixDefencemen)
     }
 }
 
+// Five defencemen and a forward to spare (13 forwards dressed, 12 on the lines): the third pair takes the spare
+// forward, nobody plays in a line and a pair, and the lines are complete for the manager's lineup check. Without
+// a skater to spare the pair keeps its hole rather than a player twice.
+TEST(ComputerLineBuilder, AnOddDefencemanPairsWithASpareSkater)
+{
+    struct Case {
+        int skaters;  // dressed
+        bool complete;
+    };
+    for (const Case c : {Case{18, true}, Case{16, false}}) {
+        SCOPED_TRACE(c.skaters);
+        ShortClub t(5);
+        t.world.rules->EligibleSkater = uint16_t(c.skaters);
+        CTeam* club = t.club;
+        club->KiPrepareLineup();
+        const QVector<int32_t>& pairs = club->lines.lists[TeamLineSet::Defence];
+        const QVector<int32_t>& lines = club->lines.lists[TeamLineSet::Forwards];
+        std::set<int32_t> even;
+        for (int32_t id : lines)
+            if (id >= 0)
+                even.insert(id);
+        int filled = 0;
+        for (int i = 0; i < 6; ++i) {
+            if (pairs.at(i) < 0)
+                continue;
+            ++filled;
+            EXPECT_TRUE(even.insert(pairs.at(i)).second) << "in a line and a pair: " << pairs.at(i);
+        }
+        EXPECT_EQ(filled, c.complete ? 6 : 5);
+        EXPECT_EQ(club->HasIncompleteLines(), !c.complete);
+    }
+}
+
 }  // namespace
