@@ -19,6 +19,7 @@
 #include "sim/day_advance.h"
 #include "sim/continue_driver.h"
 #include "support/new_game_workplace.h"
+#include "support/new_user_play.h"
 #include "support/opening_season.h"
 #include "support/played_games.h"
 #include "world/leagues/game.h"
@@ -45,31 +46,6 @@
 #endif
 
 namespace {
-
-// Checks the games of each day the driver simulated, from the first day on, and keeps what the stops of a run
-// told the user and the dialogs they opened for him.
-class DayChecks : public ContinueDriverHooks
-{
-public:
-    void dayDone(const QDate& newDate) override
-    {
-        if (newDate.addDays(-1) >= from)
-            played.addDay(newDate.addDays(-1));
-    }
-    void showMessage(const QString& title, const QString& text, const QString&) override
-    {
-        told << title + QStringLiteral(": ") + text;
-    }
-    void showLongMessage(const QString& title, const QString& text, const QString& ok) override
-    {
-        showMessage(title, text, ok);
-    }
-    void openRosterLimitDialog(int answer, int) override { told << QStringLiteral("roster limit %1").arg(answer); }
-    void openEndOfCareerDialog() override { told << QStringLiteral("end of career"); }
-    QDate from;
-    rkv_test::PlayedGames played;
-    QStringList told;
-};
 
 const LeagueRules* rulesOf(const CLeague* league)
 {
@@ -114,176 +90,18 @@ protected:
         return first;
     }
 
-    // The user's own game of today, played as SIM GAME plays it from the match day.
-    bool playOwnGameOfToday()
+    // Continue, day by day, until the world stands on `until`, as the user plays it.
+    void continueUntil(const QDate& until, rkv_test::UserScreens& checks)
     {
-        CLeague* league = DATABASE::GetLeague(managerClub->leagueId);
-        for (Game* game : league->m_lGames) {
-            if (!game || !game->IsToday() || game->m_bPlayed ||
-                (game->m_nHomeTeamId != managerClub->id && game->m_nAwayTeamId != managerClub->id))
-                continue;
-            MatchDayGame match;
-            match.game = game;
-            match.league = league;
-            QString refusal;
-            const QMetaObject::Connection told = QObject::connect(
-                &workplace.sim, &CSim::openMessageDialog,
-                [&refusal](const QString& title, const QString& text) { refusal = title + QStringLiteral(": ") + text; });
-            bool prepared = prepareMatchDayGame(workplace.sim, match);
-            if (!prepared) {
-                // What the user does when the check refuses his lineup: the lines editor's AI LINES.
-                managerClub->KiPrepareLineup();
-                prepared = prepareMatchDayGame(workplace.sim, match);
-            }
-            if (!prepared) {
-                // Still short (injuries after the roster was cut to the league's maximum): he calls his players
-                // back from the reserve list, then AI LINES again.
-                for (CPlayer* player : qAsConst(g_PlayerList))
-                    if (player && player->teamId == managerClub->id && player->RosterStatus == 3)
-                        carryOutRosterMove(rostermoves::kToActiveRoster, managerClub->id, player->id,
-                                           g_CurrentManagerIndex);
-                managerClub->KiPrepareLineup();
-                prepared = prepareMatchDayGame(workplace.sim, match);
-            }
-            QObject::disconnect(told);
-            EXPECT_TRUE(prepared) << "the match day refuses the user's game: " << qPrintable(refusal);
-            if (!prepared)
-                return false;
-            return simulatePreparedGame(workplace.sim);
-        }
-        return false;
+        QString error;
+        ASSERT_TRUE(user().continueUntil(until, checks, error)) << qPrintable(error);
     }
 
-    // The user's answer to an active roster over the league's maximum, as he gives it on the roster screen: the
-    // injured go to the injury list, then the club's weakest skaters to the reserve list (or on waivers where the
-    // move needs them) until it fits, keeping enough healthy defencemen and forwards for a lineup.
-    void trimActiveRoster(CTeam* club)
+    rkv_test::NewUserPlay& user()
     {
-        const LeagueRules* rules = rulesOf(DATABASE::GetLeague(club->leagueId));
-        if (!rules || rules->ActiveRoster == 0)
-            return;
-        QList<CPlayer*> skaters;
-        int defencemen = 0, forwards = 0;
-        for (CPlayer* player : qAsConst(g_PlayerList)) {
-            if (!player || player->retired || player->teamId != club->id || player->RosterStatus != 0 ||
-                player->Position == POSITION_GOALIE)
-                continue;
-            if (!player->IsGameAvailable()) {
-                carryOutRosterMove(rostermoves::kToInjuryList, club->id, player->id, g_CurrentManagerIndex);
-                continue;
-            }
-            skaters << player;
-            ++(player->Position <= POSITION_RIGHT_DEFENCE ? defencemen : forwards);
-        }
-        std::sort(skaters.begin(), skaters.end(),
-                  [](const CPlayer* a, const CPlayer* b) { return a->Overall < b->Overall; });
-        for (CPlayer* player : qAsConst(skaters)) {
-            if (club->GetActiveRosterCount() <= rules->ActiveRoster)
-                break;
-            int& group = player->Position <= POSITION_RIGHT_DEFENCE ? defencemen : forwards;
-            if (group <= (player->Position <= POSITION_RIGHT_DEFENCE ? 7 : 13))
-                continue;
-            carryOutRosterMove(rostermoves::ReserveListCode(*player), club->id, player->id, g_CurrentManagerIndex);
-            if (player->RosterStatus != 0)
-                --group;
-        }
-        club->KiPrepareLineup();
-    }
-
-    // Over the contract maximum the user lets the weakest contracts of his organisation go among the players who do
-    // not play for his own club, so his lineup stays whole.
-    void releaseExcessContracts(CTeam* club)
-    {
-        QList<CPlayer*> spare;
-        for (CPlayer* player : qAsConst(g_PlayerList))
-            if (player && !player->retired && player->FranchiseId == club->id && player->teamId != managerClub->id &&
-                player->GetContract(false, false) && !player->HasTryoutContract())
-                spare << player;
-        std::sort(spare.begin(), spare.end(), [](const CPlayer* a, const CPlayer* b) { return a->Overall < b->Overall; });
-        for (CPlayer* player : qAsConst(spare)) {
-            if (club->HasContractRoom(0, false))
-                return;
-            club->ReleasePlayer(player, true);
-        }
-        club->KiReleaseExcessContracts();
-    }
-
-    // Where AI LINES leaves a special-teams slot empty (a club short of defencemen gets penalty-kill units with
-    // holes), the user drags a dressed player of the club into it in the lines editor.
-    void fillEmptyUnitSlots(CTeam* club)
-    {
-        QList<int32_t> skaters, goalies;
-        for (const CPlayer* player : qAsConst(g_PlayerList))
-            if (player && !player->retired && player->teamId == club->id && player->Dressed)
-                (player->Position == POSITION_GOALIE ? goalies : skaters) << player->id;
-        for (const int list : {int(TeamLineSet::PowerPlay5on4), int(TeamLineSet::PowerPlay5on3),
-                               int(TeamLineSet::PenaltyKill4on5), int(TeamLineSet::PenaltyKill3on5),
-                               int(TeamLineSet::FourOnFour), int(TeamLineSet::Goalies)}) {
-            const QList<int32_t>& pool = list == TeamLineSet::Goalies ? goalies : skaters;
-            QVector<int32_t>& unitSlots = club->lines.lists[list];
-            for (int i = 0; i < unitSlots.size(); ++i)
-                for (int32_t candidate : pool)
-                    if (unitSlots.at(i) < 0 && !unitSlots.contains(candidate))
-                        unitSlots[i] = candidate;
-        }
-    }
-
-    // What the user does about a stop of the club checks, from its message: the lines editor's AI LINES for the
-    // lineup, the roster screen's moves to the reserve list for a long active roster, the roster check for the
-    // league's other roster rules, the captains, the release of a player who cleared waivers. The news the checks
-    // tell him (injuries, roster moves, letters) needs nothing but reading.
-    void answerClubStop(const QString& told)
-    {
-        // The stop's screens show the club in focus: his own or one of his farm teams.
-        CTeam* club = DATABASE::GetTeam(g_CurrentTeam);
-        if (!club)
-            club = managerClub;
-        if (told.contains(QLatin1String("lineup")) || told.contains(QLatin1String("injured player is dressed"))) {
-            club->KiPrepareLineup();
-            if (club->HasIncompleteLines())
-                fillEmptyUnitSlots(club);
-        }
-        else if (told.contains(QLatin1String("captains")))
-            club->KiAssignCaptains(true, false);
-        else if (told.contains(QLatin1String("Contract Maximum")))
-            releaseExcessContracts(club);
-        else if (told.contains(QLatin1String("Protected List")))
-            club->KiClearPlayerProtectedList();
-        else if (told.startsWith(QLatin1String("roster limit")))
-            club->ReleasePlayer(DATABASE::GetPlayer(g_SelectedPlayerId), true);
-        else if (told.contains(QLatin1String("Too many players on the Active Roster")))
-            trimActiveRoster(club);
-        else if (told.contains(QLatin1String("Roster")) || told.contains(QLatin1String("Payroll")) ||
-                 told.contains(QLatin1String("prospects")))
-            club->KiCheckRoster(true);
-    }
-
-    // Continue, day by day, until the world stands on `until`; the user's own games are played as they stop it,
-    // and he answers each stop that asks him to act.
-    void continueUntil(const QDate& until, DayChecks& checks)
-    {
-        int stuck = 0;
-        while (workplace.state.current_date < until) {
-            checks.told.clear();
-            const ContinueRun run = progressWorld(PROGRESS_CONTINUE, checks);
-            if (run.daysSimulated > 0) {
-                stuck = 0;
-                continue;
-            }
-            // A day may ask for his game and then, in turn, for an answer to a few club checks; a stop that his
-            // answer does not clear would hold the day for good.
-            ASSERT_LT(++stuck, 6) << "the driver does not move on from "
-                                  << qPrintable(workplace.state.current_date.toString(Qt::ISODate)) << ": "
-                                  << qPrintable(checks.told.join(QStringLiteral("; ")));
-            for (const QString& told : qAsConst(checks.told)) {
-                answerClubStop(told);
-                stopsTold << told;
-            }
-            if (managerClub->HasGameToday())
-                ASSERT_TRUE(playOwnGameOfToday())
-                    << "the user's game of today cannot be played; the stops so far: "
-                    << qPrintable(stopsTold.mid(qMax(0, stopsTold.size() - 8)).join(QStringLiteral("; ")));
-        }
+        if (!play)
+            play = std::make_unique<rkv_test::NewUserPlay>(workplace, managerClub);
+        return *play;
     }
 
     QStringList traceLinesWith(const QStringList& needles)
@@ -309,7 +127,7 @@ protected:
     QTemporaryDir traceFolder;
     QString tracePath;
     CTeam* managerClub = nullptr;
-    QStringList stopsTold;  // every stop message of the run, in order
+    std::unique_ptr<rkv_test::NewUserPlay> play;
 };
 
 TEST_F(OpeningDayPlay, TheFirstMonthOfTheRegularSeasonIsRealHockeyInEveryLeague)
@@ -319,12 +137,13 @@ TEST_F(OpeningDayPlay, TheFirstMonthOfTheRegularSeasonIsRealHockeyInEveryLeague)
     ASSERT_TRUE(first.isValid()) << "the top league has a regular season";
     ASSERT_LE(workplace.state.current_date, first);
 
-    DayChecks checks;
+    rkv_test::UserScreens checks;
     checks.from = first;
     ASSERT_NO_FATAL_FAILURE(continueUntil(first, checks));
     const QHash<int32_t, TeamStatLine> before = rkv_test::leagueClubLines(g_LeagueList.first());
     ASSERT_NO_FATAL_FAILURE(continueUntil(first.addDays(30), checks));
 
+    const QStringList& stopsTold = user().stopsTold;
     std::printf("[ figures  ] %d stops told the user: %s\n", int(stopsTold.size()),
                 qPrintable(stopsTold.mid(0, 12).join(QStringLiteral("; "))));
     const rkv_test::PlayedGames& played = checks.played;
@@ -431,4 +250,3 @@ TEST_F(OpeningDayPlay, TheChangeOfSeasonClosesEveryClubsBooksAndTheOwnerReviewsT
 }
 
 }  // namespace
-

@@ -30,6 +30,28 @@ QString gameName(const Game& game)
         .arg(home ? home->abbreviation : QStringLiteral("?"));
 }
 
+// The club a player of the game played it for: the club of his line of that game, else the club he is with. The
+// day's games are checked once the day is over, and a player traded or claimed after his game lists his new club.
+template <class Line>
+int32_t clubOfGameLine(const QList<Line*>& lines, const Game& game)
+{
+    const uint16_t sequence = uint16_t(game.GetId());
+    for (int i = lines.size() - 1; i >= 0; --i) {
+        const Line* line = lines.at(i);
+        if (line && line->sequence == sequence &&
+            (line->teamId == game.m_nHomeTeamId || line->teamId == game.m_nAwayTeamId))
+            return line->teamId;
+    }
+    return -1;
+}
+
+int32_t playedFor(const CPlayer& player, const Game& game)
+{
+    const int32_t club = player.Position == 0 ? clubOfGameLine(player.GoalieStatLines, game)
+                                              : clubOfGameLine(player.SkaterStatLines, game);
+    return club >= 0 ? club : player.teamId;
+}
+
 }  // namespace
 
 void PlayedGames::addDay(const QDate& day)
@@ -82,7 +104,7 @@ void PlayedGames::check(const Game* game, const QDate& day, const LeagueRules& r
         int goalies = 0;
         int skaters = 0;
         for (const CPlayer* player : game->m_lPlayers)
-            if (player && player->teamId == team->id)
+            if (player && playedFor(*player, *game) == team->id)
                 ++(player->Position == 0 ? goalies : skaters);
         if (goalies < 1 || goalies > rules.EligibleGoalies || skaters < 12 || skaters > rules.EligibleSkater)
             fault(QStringLiteral("%1: %2 dressed %3 goalies and %4 skaters (rules %5 and %6)")
