@@ -79,6 +79,21 @@ CPlayer* firstUndressed(const QList<CPlayer*>& pool)
     return nullptr;
 }
 
+// A pass that asks for a defenceman takes the defence pool's first undressed defenceman. The pool ranks a forward
+// by his value less his defence rating, which puts a forward who cannot play defence at all beside the
+// defencemen; taken there he counts as a forward, so the club would dress forwards in the defencemen's places
+// and leave healthy defencemen out, and its pairs and penalty-kill units short. Only when no defenceman is left
+// undressed does the pass take whoever leads the pool.
+CPlayer* firstUndressedDefenceman(const QList<CPlayer*>& pool)
+{
+    for (CPlayer* player : pool) {
+        const int counter = bestPositionCounter(player);
+        if (!player->Dressed && (counter == 0 || counter == 1))
+            return player;
+    }
+    return firstUndressed(pool);
+}
+
 }  // namespace
 
 void CTeam::KiPrepareLineup()
@@ -166,9 +181,10 @@ void CTeam::KiDressPlayers(const Game* game)
         const int defencemen = counters[0] + counters[1];
         CPlayer* taken = nullptr;
         if (forwards < row.forwards)
-            taken = firstUndressed((pass % 2 == 1 && defencemen < row.defencemen) ? defencePool : forwardPool);
+            taken = (pass % 2 == 1 && defencemen < row.defencemen) ? firstUndressedDefenceman(defencePool)
+                                                                   : firstUndressed(forwardPool);
         else if (defencemen < row.defencemen)
-            taken = firstUndressed(defencePool);
+            taken = firstUndressedDefenceman(defencePool);
         if (!taken)
             continue;
         taken->Dressed = true;

@@ -488,6 +488,28 @@ void LineBuilder::BuildEvenStrength(LineupDraft& out)
             defenceDefence[slot] = winner.roles[1];
             Mark(pick, winner);
         }
+        // A pair the defencemen cannot complete (an odd number of them) takes the best dressed skater who plays in
+        // no line or pair yet, as a coach sends a spare forward back: AI LINES then gives the pairs the manager's
+        // lineup check asks for, wherever the club dressed a skater to spare.
+        for (int side = 0; side < 2; ++side) {
+            const int slot = 2 * k + side;
+            if (defence[slot])
+                continue;
+            std::vector<CPlayer*> others;
+            for (CPlayer* player : m_skaters)
+                if (std::find(std::begin(forwards), std::end(forwards), player) == std::end(forwards) &&
+                    std::find(std::begin(defence), std::end(defence), player) == std::end(defence))
+                    others.push_back(player);
+            pick.pool = &others;
+            pick.rule = RULE_NONE;
+            const Winner winner = RunPick(pick);
+            if (!winner.player)
+                break;
+            defence[slot] = winner.player;
+            defenceOffence[slot] = winner.roles[0];
+            defenceDefence[slot] = winner.roles[1];
+            Mark(pick, winner);
+        }
     }
 
     // Four-on-four forwards from lines 1 and 2.
@@ -665,6 +687,26 @@ void LineBuilder::BuildPenaltyKill(LineupDraft& out)
             if (!winner.player)
                 break;
             const int slot = 4 * unit + 2 + winner.position - POSITION_LEFT_DEFENCE;
+            pk[slot] = winner.player;
+            pkRoles[slot] = winner.roles[0];
+            Mark(pick, winner);
+        }
+        // A club with fewer defencemen than the units' six slots sends the best of its skaters who kill no
+        // penalty yet back into a slot still empty, as a coach does: left empty, the unit would go short-handed
+        // twice over, and AI LINES could never complete the lines the manager's lineup check asks for.
+        for (int side = 0; side < 2; ++side) {
+            const int slot = 4 * unit + 2 + side;
+            if (pk[slot])
+                continue;
+            std::vector<CPlayer*> others;
+            for (CPlayer* player : m_skaters)
+                if (std::find(std::begin(pk), std::end(pk), player) == std::end(pk))
+                    others.push_back(player);
+            pick.pool = &others;
+            pick.rule = RULE_NONE;
+            const Winner winner = RunPick(pick);
+            if (!winner.player)
+                break;
             pk[slot] = winner.player;
             pkRoles[slot] = winner.roles[0];
             Mark(pick, winner);

@@ -20,6 +20,7 @@
 #include "sim/day_advance.h"
 #include "sim/continue_driver.h"
 #include "support/new_game_workplace.h"
+#include "support/new_user_play.h"
 #include "support/opening_season.h"
 #include "support/played_games.h"
 #include "world/leagues/game.h"
@@ -46,20 +47,6 @@
 #endif
 
 namespace {
-
-// Checks the games of each day the driver simulated, from the first day on, and keeps what the stops of a run
-// told the user and the dialogs they opened for him.
-class DayChecks : public rkv_test::StopsTold
-{
-public:
-    void dayDone(const QDate& newDate) override
-    {
-        if (newDate.addDays(-1) >= from)
-            played.addDay(newDate.addDays(-1));
-    }
-    QDate from;
-    rkv_test::PlayedGames played;
-};
 
 const LeagueRules* rulesOf(const CLeague* league)
 {
@@ -104,41 +91,18 @@ protected:
         return first;
     }
 
-    // The user's own game of today, played as SIM GAME plays it from the match day.
-    bool playOwnGameOfToday()
+    // Continue, day by day, until the world stands on `until`, as the user plays it.
+    void continueUntil(const QDate& until, rkv_test::UserScreens& checks)
     {
-        QString refusal;
-        const bool played = rkv_test::playOwnGameOfToday(workplace.sim, managerClub, &refusal);
-        EXPECT_TRUE(played) << "the match day refuses the user's game: " << qPrintable(refusal);
-        return played;
+        QString error;
+        ASSERT_TRUE(user().continueUntil(until, checks, error)) << qPrintable(error);
     }
 
-    // Continue, day by day, until the world stands on `until`; the user's own games are played as they stop it,
-    // and he answers each stop that asks him to act.
-    void continueUntil(const QDate& until, DayChecks& checks)
+    rkv_test::NewUserPlay& user()
     {
-        int stuck = 0;
-        while (workplace.state.current_date < until) {
-            checks.told.clear();
-            const ContinueRun run = progressWorld(PROGRESS_CONTINUE, checks);
-            if (run.daysSimulated > 0) {
-                stuck = 0;
-                continue;
-            }
-            // A day may ask for his game and then, in turn, for an answer to a few club checks; a stop that his
-            // answer does not clear would hold the day for good.
-            ASSERT_LT(++stuck, 6) << "the driver does not move on from "
-                                  << qPrintable(workplace.state.current_date.toString(Qt::ISODate)) << ": "
-                                  << qPrintable(checks.told.join(QStringLiteral("; ")));
-            for (const QString& told : qAsConst(checks.told)) {
-                rkv_test::answerClubStop(managerClub, told);
-                stopsTold << told;
-            }
-            if (managerClub->HasGameToday())
-                ASSERT_TRUE(playOwnGameOfToday())
-                    << "the user's game of today cannot be played; the stops so far: "
-                    << qPrintable(stopsTold.mid(qMax(0, stopsTold.size() - 8)).join(QStringLiteral("; ")));
-        }
+        if (!play)
+            play = std::make_unique<rkv_test::NewUserPlay>(workplace, managerClub);
+        return *play;
     }
 
     // The top league's watch list of 30 September: 180 prospects (30 first-round hopes, 30 more, then 120), each
@@ -192,7 +156,7 @@ protected:
     QTemporaryDir traceFolder;
     QString tracePath;
     CTeam* managerClub = nullptr;
-    QStringList stopsTold;  // every stop message of the run, in order
+    std::unique_ptr<rkv_test::NewUserPlay> play;
 };
 
 TEST_F(OpeningDayPlay, TheFirstMonthOfTheRegularSeasonIsRealHockeyInEveryLeague)
@@ -202,7 +166,7 @@ TEST_F(OpeningDayPlay, TheFirstMonthOfTheRegularSeasonIsRealHockeyInEveryLeague)
     ASSERT_TRUE(first.isValid()) << "the top league has a regular season";
     ASSERT_LE(workplace.state.current_date, first);
 
-    DayChecks checks;
+    rkv_test::UserScreens checks;
     checks.from = first;
     // The top league's central scouts work from September on and publish their watch list on 30 September.
     const QDate watchListDay(workplace.state.current_year, 9, 30);
@@ -216,6 +180,7 @@ TEST_F(OpeningDayPlay, TheFirstMonthOfTheRegularSeasonIsRealHockeyInEveryLeague)
     const QHash<int32_t, TeamStatLine> before = rkv_test::leagueClubLines(g_LeagueList.first());
     ASSERT_NO_FATAL_FAILURE(continueUntil(first.addDays(30), checks));
 
+    const QStringList& stopsTold = user().stopsTold;
     std::printf("[ figures  ] %d stops told the user: %s\n", int(stopsTold.size()),
                 qPrintable(stopsTold.mid(0, 12).join(QStringLiteral("; "))));
     const rkv_test::PlayedGames& played = checks.played;
@@ -322,4 +287,3 @@ TEST_F(OpeningDayPlay, TheChangeOfSeasonClosesEveryClubsBooksAndTheOwnerReviewsT
 }
 
 }  // namespace
-

@@ -31,18 +31,26 @@ QString gameName(const Game& game)
         .arg(home ? home->abbreviation : QStringLiteral("?"));
 }
 
-// The club the player played for in a game of the day whose trades, in their order, `traded` holds: the day's
-// trades come after its games, so a player traded that day played for the club that gave him up in its first
-// trade of him that day.
-int32_t clubOfTheDay(const CPlayer& player, const QList<const TradeHistoryEntry*>& traded)
+// The club a player of the game played it for: the club of his line of that game, else the club he is with. The
+// day's games are checked once the day is over, and a player traded or claimed after his game lists his new club.
+template <class Line>
+int32_t clubOfGameLine(const QList<Line*>& lines, const Game& game)
 {
-    for (const TradeHistoryEntry* entry : traded) {
-        if (entry->playersToB.contains(player.id))
-            return entry->teamA;
-        if (entry->playersToA.contains(player.id))
-            return entry->teamB;
+    const uint16_t sequence = uint16_t(game.GetId());
+    for (int i = lines.size() - 1; i >= 0; --i) {
+        const Line* line = lines.at(i);
+        if (line && line->sequence == sequence &&
+            (line->teamId == game.m_nHomeTeamId || line->teamId == game.m_nAwayTeamId))
+            return line->teamId;
     }
-    return player.teamId;
+    return -1;
+}
+
+int32_t playedFor(const CPlayer& player, const Game& game)
+{
+    const int32_t club = player.Position == 0 ? clubOfGameLine(player.GoalieStatLines, game)
+                                              : clubOfGameLine(player.SkaterStatLines, game);
+    return club >= 0 ? club : player.teamId;
 }
 
 }  // namespace
@@ -88,10 +96,6 @@ void PlayedGames::check(const Game* game, const QDate& day, const LeagueRules& r
         (game->m_nType == GAME_PLAYOFFS ? rules.OvertimeDrawPO == false : !tieAllowed))
         fault(QStringLiteral("%1 ended level under rules with a winner").arg(gameName(*game)));
 
-    QList<const TradeHistoryEntry*> traded;
-    for (const TradeHistoryEntry* entry : qAsConst(g_TradeHistoryList))
-        if (entry && entry->date == day)
-            traded.append(entry);
     // Each side's lineup as the game used it (the players it lists for the club): goalies and skaters within the
     // rules' numbers, and enough of both to play.
     for (const uint16_t id : {game->m_nHomeTeamId, game->m_nAwayTeamId}) {
@@ -101,7 +105,7 @@ void PlayedGames::check(const Game* game, const QDate& day, const LeagueRules& r
         int goalies = 0;
         int skaters = 0;
         for (const CPlayer* player : game->m_lPlayers)
-            if (player && clubOfTheDay(*player, traded) == team->id)
+            if (player && playedFor(*player, *game) == team->id)
                 ++(player->Position == 0 ? goalies : skaters);
         if (goalies < 1 || goalies > rules.EligibleGoalies || skaters < 12 || skaters > rules.EligibleSkater)
             fault(QStringLiteral("%1: %2 dressed %3 goalies and %4 skaters (rules %5 and %6)")

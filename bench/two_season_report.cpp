@@ -1,0 +1,232 @@
+// Two-season report: the shipped world played by CONTINUE for two seasons as a new user plays it (the new-game
+// road, every stop answered, his games simulated from the match day, free agents signed when the market opens),
+// with what each change of season did: the stops met, contracts moved on and ended, free agents, the salaries the
+// next season pays and the owner's review letter.
+//
+//   two_season_report [--seasons N] [SEED]
+#include "database/database.h"
+#include "foundation/progress_sink.h"
+#include "foundation/random_generator.h"
+#include "foundation/user_messages.h"
+#include "news/message.h"
+#include "support/new_game_workplace.h"
+#include "support/new_user_play.h"
+#include "support/opening_season.h"
+#include "world/leagues/league.h"
+#include "world/players/contract.h"
+#include "world/players/player.h"
+#include "world/teams/team.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QFile>
+#include <QtCore/QHash>
+#include <QtCore/QMap>
+#include <QtCore/QRegularExpression>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#ifndef RKV_OPENING_DAY_DIR
+#error "RKV_OPENING_DAY_DIR names the quick start the world-data tool writes"
+#endif
+
+namespace {
+
+// A player's contract as it stands: whose, which of its seasons runs and what that season pays.
+struct ContractState
+{
+    bool held = false;
+    int32_t teamId = -1;
+    uint16_t season = 0;
+    uint16_t length = 0;
+    int32_t salary = 0;
+    int32_t firstSalary = 0;
+};
+
+QHash<int32_t, ContractState> contractStates()
+{
+    QHash<int32_t, ContractState> states;
+    for (const CPlayer* player : qAsConst(g_PlayerList)) {
+        if (!player || player->retired)
+            continue;
+        ContractState state;
+        if (const Contract* contract = player->GetContract(false, false)) {
+            state.held = true;
+            state.teamId = contract->TeamId;
+            state.season = contract->CurrentSeason;
+            state.length = contract->GetLength();
+            state.salary = contract->GetSalary(contract->CurrentSeason, 0);
+            state.firstSalary = contract->GetSalary(0, 0);
+        }
+        states.insert(player->id, state);
+    }
+    return states;
+}
+
+int freeAgentCount()
+{
+    int count = 0;
+    for (const CPlayer* player : qAsConst(g_PlayerList))
+        if (player && !player->retired && player->teamId == -1 && player->FranchiseId < 0)
+            ++count;
+    return count;
+}
+
+QString plainText(QString html)
+{
+    html.replace(QStringLiteral("<br>"), QStringLiteral("\n"));
+    html.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+    return html;
+}
+
+QString money(int64_t value)
+{
+    return QString::number(double(value) / 1e6, 'f', 2) + QStringLiteral(" M");
+}
+
+// The stops of the runs, injuries summed, the others each with its days.
+void printStops(const rkv_test::NewUserPlay& user, int from)
+{
+    QMap<QString, QStringList> days;
+    int injuries = 0;
+    for (int i = from; i < user.stopsTold.size(); ++i) {
+        const QString& told = user.stopsTold.at(i);
+        if (told.contains(QLatin1String("is injured!"))) {
+            ++injuries;
+            continue;
+        }
+        days[told].append(user.stopDates.at(i).toString(Qt::ISODate));
+    }
+    std::printf("  stops: %d injury notices;\n", injuries);
+    for (auto it = days.cbegin(); it != days.cend(); ++it)
+        std::printf("    %s: %s\n", qPrintable(it.key()), qPrintable(it.value().join(QStringLiteral(", "))));
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    int seasons = 2;
+    uint32_t seed = 20170815;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--seasons") == 0 && i + 1 < argc)
+            seasons = std::max(1, std::atoi(argv[++i]));
+        else
+            seed = uint32_t(std::strtoul(argv[i], nullptr, 10));
+    }
+
+    rkv_test::NewGameWorkplace workplace;
+    RecordingProgressSink progress;
+    RecordingUserMessages messages;
+    if (!QFile::link(QStringLiteral(RKV_OPENING_DAY_DIR), rkv_test::NewGameWorkplace::quickStartFolder())) {
+        std::fprintf(stderr, "the opening world cannot be placed as the quick start\n");
+        return 1;
+    }
+    g_Random.seed(seed);
+    const rkv_test::OpeningGame game = rkv_test::startOpeningGame(progress, messages);
+    if (!game.club) {
+        std::fprintf(stderr, "the new game does not start: %s\n", qPrintable(game.error));
+        return 1;
+    }
+    CTeam* club = game.club;
+    workplace.gameSettings.day_by_day = true;
+    std::printf("seed %u: the manager on %s, the world on %s\n", seed, qPrintable(club->GetFullName(-1)),
+                qPrintable(workplace.state.current_date.toString(Qt::ISODate)));
+
+    rkv_test::NewUserPlay user(workplace, club);
+    rkv_test::UserScreens screens;
+    screens.from = workplace.state.current_date;
+    CLeague* top = g_LeagueList.value(0, nullptr);
+    if (!top) {
+        std::fprintf(stderr, "the world has no league\n");
+        return 1;
+    }
+    int stopsShown = 0;
+    for (int season = 1; season <= seasons; ++season) {
+        // Up to the top league's free-agency day; the next day's advance changes the season.
+        const QDate change = top->m_FreeAgencyDate;
+        QString error;
+        if (!user.continueUntil(change, screens, error)) {
+            std::fprintf(stderr, "season %d: %s\n", season, qPrintable(error));
+            return 1;
+        }
+        std::printf("season %d: %d games played by %s\n", season, screens.played.games,
+                    qPrintable(workplace.state.current_date.toString(Qt::ISODate)));
+        printStops(user, stopsShown);
+        stopsShown = user.stopsTold.size();
+
+        const QHash<int32_t, ContractState> before = contractStates();
+        const int freeBefore = freeAgentCount();
+        const int64_t payrollBefore = club->GetPayroll(true, false, false);
+        int reviewsBefore = 0;
+        for (const Message* m : g_DATABASE->m_lMessages)
+            if (m && m->GetTitle() == QStringLiteral("Board Confidence Update"))
+                ++reviewsBefore;
+        const int signedBefore = user.freeAgentsSigned;
+        if (!user.continueUntil(change.addDays(1), screens, error)) {
+            std::fprintf(stderr, "the change of season: %s\n", qPrintable(error));
+            return 1;
+        }
+        const QHash<int32_t, ContractState> after = contractStates();
+        int held = 0, movedOn = 0, ended = 0, replaced = 0, retired = 0, newSalary = 0;
+        QStringList raises, flat;  // the manager's players whose contract moved on: a new salary, the same
+        for (auto it = before.cbegin(); it != before.cend(); ++it) {
+            const ContractState& was = it.value();
+            if (!was.held)
+                continue;
+            ++held;
+            const auto now = after.constFind(it.key());
+            if (now == after.cend()) {
+                ++retired;
+                continue;
+            }
+            if (!now->held)
+                ++ended;
+            else if (now->teamId == was.teamId && now->season == was.season + 1)
+                ++movedOn;
+            else
+                ++replaced;
+            const bool moved = now->held && now->teamId == was.teamId && now->season == was.season + 1;
+            if (moved && now->salary != was.salary)
+                ++newSalary;
+            const CPlayer* player = DATABASE::GetPlayer(it.key());
+            if (moved && player && player->FranchiseId == club->id)
+                (now->salary != was.salary ? raises : flat)
+                    << QStringLiteral("%1: season %2 of %3 paid %4, season %5 pays %6")
+                           .arg(player->GetFullName())
+                           .arg(was.season + 1)
+                           .arg(was.length)
+                           .arg(money(was.salary))
+                           .arg(now->season + 1)
+                           .arg(money(now->salary));
+        }
+        raises = (raises + flat).mid(0, 6);
+        std::printf("  change of season on %s: %d contracts held; %d moved into their next season, %d ended, %d "
+                    "replaced by the next contract, %d players retired\n",
+                    qPrintable(change.toString(Qt::ISODate)), held, movedOn, ended, replaced, retired);
+        std::printf("  %d of the contracts that moved on pay a new salary in their next season; the manager's:\n",
+                    newSalary);
+        for (const QString& raise : qAsConst(raises))
+            std::printf("    %s\n", qPrintable(raise));
+        std::printf("  free agents: %d before, %d after; the manager signed %d\n", freeBefore, freeAgentCount(),
+                    user.freeAgentsSigned - signedBefore);
+        std::printf("  the manager's organisation payroll: %s before, %s after\n", qPrintable(money(payrollBefore)),
+                    qPrintable(money(club->GetPayroll(true, false, false))));
+        int reviews = 0;
+        for (const Message* m : g_DATABASE->m_lMessages) {
+            if (!m || m->GetTitle() != QStringLiteral("Board Confidence Update") || ++reviews <= reviewsBefore)
+                continue;
+            std::printf("  the owner's review (%s):\n%s\n", qPrintable(m->GetSenderName()),
+                        qPrintable(plainText(m->GetBody())));
+        }
+        std::printf("  %d review letter(s) this change\n", reviews - reviewsBefore);
+        std::fflush(stdout);
+    }
+    std::printf("%d free agents signed by the manager, %d players called up from his farm clubs; %d lineup stops that "
+                "AI LINES left with an empty slot\n",
+                user.freeAgentsSigned, user.calledUp, user.linesLeftIncomplete);
+    return 0;
+}
