@@ -141,7 +141,7 @@ private:
     }
     bool linesIncomplete() const
     {
-        return m_rules && !offSeason() && m_club.HasIncompleteLines() && m_club.HasGameToday();
+        return m_rules && !offSeason() && !m_club.IsLineupComplete() && m_club.HasGameToday();
     }
     bool contractsOverMaximum() const
     {
