@@ -64,6 +64,8 @@ void ManagerMenu::createDialog()
     addHeader(293, 125, tr("INFO + TOOLS"), "upperAreaText3");
     m_csvEntry = addEntry(293, 30, 135, 20, tr("Create CSV Export"));
     connect(m_csvEntry, SIGNAL(clicked()), this, SLOT(createCsvSlot()));
+    // The export runs here; what it needs of the shell is the progress window.
+    bindRequest(m_csvEntry, RequestSender::TopBar, "OpenProgressBar(int)");
     m_csvEntry->setVisible(entries.csvExport);
     if (entries.hallOfFame) {
         m_hallOfFameEntry = addEntry(293, 45, 135, 20, tr("Hall Of Fame"));
