@@ -5,6 +5,7 @@
 #include "match_panels_art.h"
 #include "live_game_art.h"
 #include "match_up_art.h"
+#include "player_menu_art.h"
 #include "profile_art.h"
 #include "start_screen_art.h"
 #include "strip_art.h"
@@ -218,6 +219,7 @@ int main(int argc, char** argv)
     ok = ok && drawMatchPanelsArt(skin);
     ok = ok && drawLiveGameArt(skin);
     ok = ok && drawMatchUpArt(skin);
+    ok = ok && drawPlayerMenuArt(skin);
     if (ok && !writeGifAnimation(data.filePath(QStringLiteral("progress.gif")), progressFrames(), progressPalette(), 5)) {
         std::fprintf(stderr, "could not write progress.gif\n");
         ok = false;

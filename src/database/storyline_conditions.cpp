@@ -162,30 +162,15 @@ bool lastGameAttendanceFigure(const CTeam& team, int& figure)
     return true;
 }
 
-// The team's rank (1 = best) among the teams of its league last season by goals scored, or by goals allowed
-// (fewest first); false without a record of last season.
-bool lastSeasonGoalRank(const CTeam& team, bool allowed, int& rank)
+// Whether the team has a record of last season in its current league: without one the rank conditions fail.
+bool hasLastSeasonRecord(const CTeam& team)
 {
     if (!g_WorldState)
         return false;
-    const int year = g_WorldState->current_year - 1;
-    const TeamSeasonRecord* own = team.GetSeasonRecord(year);
-    if (!own)
-        return false;
-    const int counter = allowed ? TeamCounter::GoalsAgainst : TeamCounter::Goals;
-    const int ownGoals = own->statLine.statCounters[counter];
-    rank = 1;
-    for (const CTeam* other : g_TeamList) {
-        if (!other || other == &team)
-            continue;
-        const TeamSeasonRecord* record = other->GetSeasonRecord(year);
-        if (!record || record->leagueId != own->leagueId)
-            continue;
-        const int goals = record->statLine.statCounters[counter];
-        if (allowed ? goals < ownGoals : goals > ownGoals)
-            ++rank;
-    }
-    return true;
+    for (const TeamSeasonRecord* record : team.seasonRecords)
+        if (record && record->seasonYear == g_WorldState->current_year - 1 && record->leagueId == team.GetLeagueId())
+            return true;
+    return false;
 }
 
 bool teamCondition(CTeam* team, const StorylineCondition& c)
@@ -232,8 +217,7 @@ bool teamCondition(CTeam* team, const StorylineCondition& c)
     }
     case 157: return int(team->nationId) == v;
     case 158: {
-        City* city = cityAt(team->cityId);
-        State* state = city ? city->GetState() : nullptr;
+        const State* state = g_StateList.value(team->GetStateIndex(), nullptr);
         return state && state->id == v;
     }
     case 159: return team->cityId == v;
@@ -277,9 +261,9 @@ bool teamCondition(CTeam* team, const StorylineCondition& c)
     case 185:
     case 186:
     case 187: {
-        int rank = 0;
-        if (!lastSeasonGoalRank(*team, c.code >= 186, rank))
+        if (!hasLastSeasonRecord(*team))
             return false;
+        const int rank = team->GetLastSeasonGoalsRank(c.code >= 186);
         return (c.code == 184 || c.code == 186) ? rank >= v : rank <= v;
     }
     default: return true;

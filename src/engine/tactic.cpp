@@ -219,12 +219,12 @@ QString roleNames(const QList<int32_t>& roles)
 
 }  // namespace
 
-QString CTactic::GetIdealRolesText() const
+QString CTactic::GetMajorCountersText() const
 {
     return roleNames(idealRoles);
 }
 
-QString CTactic::GetSuitableRolesText() const
+QString CTactic::GetMinorCountersText() const
 {
     return roleNames(suitableRoles);
 }

@@ -83,8 +83,8 @@ public:
 
     // The names of the player roles in idealRoles / suitableRoles joined by ", ", in list order; ids that name
     // no role are left out, so an empty list gives an empty text.
-    QString GetIdealRolesText() const;
-    QString GetSuitableRolesText() const;
+    QString GetMajorCountersText() const;
+    QString GetMinorCountersText() const;
 
     // The role category wanted at position j (0-4) of unit 0..2; -1 when the list is shorter.
     int32_t UnitCategory(int unit, int position) const;

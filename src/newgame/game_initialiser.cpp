@@ -207,6 +207,11 @@ GameInitResult GameInitialiser::run(const GameInitRequest& request)
         }
     }
 
+    // The new game's books open with what the days before its start accrued, booked once.
+    for (CTeam* team : qAsConst(g_TeamList))
+        if (team && team->active)
+            team->BookMonthlySalaries();
+
     // The manager starts with the shortlist a loaded game gives him, so that the game saves the same after a load.
     giveManagerDefaultShortlist();
 

@@ -237,19 +237,20 @@ bool ManagerModel::next()
             g_WorldState->created_time = QDateTime::currentMSecsSinceEpoch();
         loadEntries();
         return false;
-    case PersonalPage: {
-        const CTeam* team = DATABASE::GetTeam(m_teamId);
-        if (team && team->GetAbbreviationKey() == QLatin1String("P197") && g_WorldState &&
-            g_WorldState->game_mode == 0) {
+    case PersonalPage:
+        if (expansionClubChosen()) {
             m_page = ExpansionPage;
             return false;
         }
-        break;
-    }
-    case ExpansionPage:
-        break;
-    case NewsPage:
+        m_page = NewsPage;
+        subscribeNews();
         return false;
+    case ExpansionPage:
+        m_page = NewsPage;
+        subscribeNews();
+        return false;
+    case NewsPage:
+        break;
     case RatingsPage:
         return true;
     }
@@ -258,4 +259,22 @@ bool ManagerModel::next()
         person->SetStartingManagerRatings();
     subscribeNews();
     return false;
+}
+
+bool ManagerModel::back()
+{
+    switch (m_page) {
+    case RatingsPage: m_page = NewsPage; return true;
+    case NewsPage: m_page = expansionClubChosen() ? ExpansionPage : PersonalPage; return true;
+    case ExpansionPage: m_page = PersonalPage; return true;
+    case PersonalPage:
+    case ChallengePage: return false;
+    }
+    return false;
+}
+
+bool ManagerModel::expansionClubChosen() const
+{
+    const CTeam* team = DATABASE::GetTeam(m_teamId);
+    return team && team->GetAbbreviationKey() == QLatin1String("P197") && g_WorldState && g_WorldState->game_mode == 0;
 }

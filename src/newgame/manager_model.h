@@ -185,10 +185,29 @@ public:
     Page page() const { return m_page; }
     bool challengeMode = false;  // accepted on the challenge page
     bool reDraft = false;        // "Re-draft" on the expansion page
-    // OK on the current page; returns true when the ratings page was confirmed and game initialisation runs.
-    // Entering the ratings page resets the ratings and subscribes the manager to the news of his club and
-    // league (unemployed: of league 0).
+    // OK on the current page; returns true when the ratings page was confirmed and game initialisation runs. The
+    // personal page (or the expansion page) leads to the news page, the news page to the ratings page. Entering
+    // the news page or the ratings page subscribes the manager to the news of his club and league (unemployed: of
+    // league 0); entering the ratings page resets the ratings.
     bool next();
+    // BACK: the page before the current one (ratings, news, expansion when the club is the expansion club,
+    // personal); false on the first pages, which have none.
+    bool back();
+
+    // ---- News page
+    // One row of the news page: a league and its eight categories in MessageCategory order.
+    struct NewsRow
+    {
+        CLeague* league = nullptr;
+        bool categories[8] = {};
+    };
+    // The leagues of the rows: every playable league, active or not, by abbreviation in character-code order.
+    static QList<CLeague*> newsLeagues();
+    // The rows as the manager's league subscriptions hold them.
+    QVector<NewsRow> newsRows(const QList<CLeague*>& leagues) const;
+    // Rewrites his league subscriptions from the rows: one per row (a row with every box cleared included),
+    // none for a league without a row; his team and person subscriptions stay.
+    void writeNewsRows(const QVector<NewsRow>& rows);
 
     // ---- Ratings page
     uint16_t gmPoints = 0;
@@ -214,6 +233,8 @@ public:
 
 private:
     void createManager();
+    // Whether the personal page leads to the expansion page: the expansion club of a standard game.
+    bool expansionClubChosen() const;
     uint16_t* ratingField(ManagerRating rating) const;
 
     int32_t m_managerIndex = -1;

@@ -74,7 +74,7 @@ QList<Nation*> ManagerModel::nationList(bool mainGroup)
     for (Nation* nation : qAsConst(g_NationList)) {
         if (!nation)
             continue;
-        const bool main = PlayableLeagues::nationHasPlayableLeague(*nation) ||
+        const bool main = nation->HasPlayableLeague() ||
                           (nation->population > 2000000 && nation->GetTalentShare(10) > 0.00002);
         if (main == mainGroup)
             nations.append(nation);

@@ -45,21 +45,11 @@ Nation* leagueNation(const CLeague& league)
     return DATABASE::GetNation(league.m_nNationIndex);
 }
 
-bool nationHasPlayableLeague(const Nation& nation)
-{
-    for (const CLeague* league : qAsConst(g_LeagueList)) {
-        const Nation* of = league ? leagueNation(*league) : nullptr;
-        if (of && of->id == nation.id && league->m_bActive && league->m_bPlayable)
-            return true;
-    }
-    return false;
-}
-
 QList<NationGroup> nationGroups(const QList<CLeague*>& shown)
 {
     QList<NationGroup> groups;
     for (Nation* nation : qAsConst(g_NationList))
-        if (nation && nationHasPlayableLeague(*nation))
+        if (nation && nation->HasPlayableLeague())
             groups.append(NationGroup{nation, {}});
     std::stable_sort(groups.begin(), groups.end(), [](const NationGroup& a, const NationGroup& b) {
         return LessByNationName(a.nation, b.nation);

@@ -24,8 +24,6 @@ QList<CLeague*> shownLeagues();
 Nation* leagueNation(const CLeague& league);
 
 // A nation with its heading and the leagues that get a check box under it.
-// Whether an active, playable league belongs to the nation (compared by nation id).
-bool nationHasPlayableLeague(const Nation& nation);
 
 struct NationGroup
 {

@@ -30,11 +30,6 @@ QString listLink(int screen)
     return QStringLiteral("<a href=central_scouting_%1 %2> View complete List </a>").arg(screen).arg(QLatin1String(kListLinkStyle));
 }
 
-QString leagueLink(const CLeague& league, const QString& shown)
-{
-    return QStringLiteral("<a href=league#%1 style=\"color: #3EC6EF;text-decoration:none;\">%2</a>").arg(league.m_iId).arg(shown);
-}
-
 CPlayer* activePlayer(int32_t id)
 {
     CPlayer* player = DATABASE::GetPlayer(id);
@@ -55,7 +50,7 @@ QString skaterDescription(const CPlayer& player, bool shortName, bool clubNickna
     if (team && league)
         return QStringLiteral("%1 %2 of the %3 of the %4")
             .arg(player.GetPositionName(), link, team->GetLinkText(clubNickname, false, false, false),
-                 leagueLink(*league, league->GetName()));
+                 league->GetLink(false, false));
     if (team)
         return QStringLiteral("%1 %2 of the %3").arg(player.GetPositionName(), link, team->GetLinkText(clubNickname, false, false, false));
     return QStringLiteral("%1 %2").arg(player.GetPositionName(), link);
@@ -68,7 +63,7 @@ QString goalieDescription(const CPlayer& player, bool shortName)
     const QString link = playerLink(player, shortName);
     if (team && league)
         return QStringLiteral("%1 of the %2 of the %3")
-            .arg(link, team->GetLinkText(true, false, false, false), leagueLink(*league, league->GetName()));
+            .arg(link, team->GetLinkText(true, false, false, false), league->GetLink(false, false));
     if (team)
         return QStringLiteral("%1 of the %2").arg(link, team->GetLinkText(true, false, false, false));
     return link;
@@ -150,7 +145,7 @@ void PostCentralScoutingFuturesList(CLeague* league)
     m->SetTitle(QStringLiteral("Central Scouting Futures List Announced"));
     QString body = QStringLiteral("The %1's Central Scouting Bureau today announced its top prospects for next year's "
                                   "draft. Prominent on the list were:")
-                       .arg(leagueLink(*league, league->GetAbbreviation())) +
+                       .arg(league->GetLink(true, false)) +
                    QStringLiteral("<br><br>");
     for (int i = 0; i < std::min(kFuturesNamed, int(pool.size())); ++i)
         if (const CPlayer* player = activePlayer(pool.at(i).playerId))

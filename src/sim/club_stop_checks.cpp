@@ -141,7 +141,9 @@ private:
     }
     bool linesIncomplete() const
     {
-        return m_rules && !offSeason() && m_club.HasIncompleteLines() && m_club.HasGameToday();
+        // The lineup as the rules want it complete, and no slot the match uses left empty or naming nobody.
+        return m_rules && !offSeason() && (!m_club.IsLineupComplete() || m_club.HasIncompleteLines()) &&
+               m_club.HasGameToday();
     }
     bool contractsOverMaximum() const
     {

@@ -132,7 +132,16 @@ void dayImageRelease(DayContext&) {}
 void dayClubUpkeepAndDevelopment(DayContext&) {}
 void dayUnattachedHistoricalDevelopment(DayContext&) {}
 void dayDevelopmentReport(DayContext&) {}
-void dayClubRoutines(DayContext&) {}
+
+// The clubs' routines of the day: on a month's last day every club books the salaries the month accrued.
+void dayClubRoutines(DayContext& day)
+{
+    if (!day.today.isValid() || day.today.addDays(1).day() != 1)
+        return;
+    for (CTeam* team : qAsConst(g_TeamList))
+        if (team)
+            team->BookMonthlySalaries();
+}
 
 void dayStaffPass(DayContext& day)
 {

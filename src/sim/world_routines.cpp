@@ -96,8 +96,7 @@ void reviewNationalTeamManagers(DayContext& day)
         const Nation* nation = team->GetNation();
         if (!manager || !manager->humanManager || !nation)
             continue;
-        if (nation->GetWorldRanking(year, NationHasRankedNationalTeam) <=
-            nation->GetWorldRanking(uint16_t(year - 1), NationHasRankedNationalTeam))
+        if (nation->GetWorldRanking(year) <= nation->GetWorldRanking(uint16_t(year - 1)))
             continue;
         if (g_Random.randScaled(100) + 1 > 50)
             continue;

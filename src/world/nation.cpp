@@ -1,12 +1,14 @@
 // The nation's place in the world: flag, talent level, ranking and the random city.
 #include "world/nation.h"
 
+#include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "world/city.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
 #include "world/region.h"
+#include "world/teams/team.h"
 #include "world/weighted_draw.h"
 
 #include <QtCore/QCoreApplication>
@@ -58,14 +60,34 @@ uint16_t Nation::GetRankingPoints(uint16_t year) const
     return total;
 }
 
-uint16_t Nation::GetWorldRanking(uint16_t year, const RankedTeamTest& hasRankedNationalTeam) const
+int32_t Nation::GetNationalTeamIndex() const
+{
+    for (int i = 0; i < g_NationalTeamList.size(); ++i) {
+        const CTeam* team = g_NationalTeamList.at(i);
+        if (team && team->nationId != CTeam::kNoNation && int32_t(team->nationId) == index)
+            return i;
+    }
+    for (int i = 0; i < g_NationalTeamList.size(); ++i) {
+        const CTeam* team = g_NationalTeamList.at(i);
+        if (!team || team->nationId != CTeam::kNoNation || team->representedRegionId < 0 || team->teamType == 7 ||
+            team->GetAbbreviation() == QLatin1String("EUR"))
+            continue;
+        const Region* region = DATABASE::FindRegion(team->representedRegionId);
+        if (region && region->ContainsNation(*this))
+            return i;
+    }
+    return -1;
+}
+
+uint16_t Nation::GetWorldRanking(uint16_t year) const
 {
     const uint16_t points = GetRankingPoints(year);
     uint16_t position = 1;
     for (const Nation* other : g_NationList) {
         if (!other || other == this || other->GetRankingPoints(year) <= points)
             continue;
-        if (hasRankedNationalTeam && !hasRankedNationalTeam(*other))
+        const CTeam* team = g_NationalTeamList.value(other->GetNationalTeamIndex(), nullptr);
+        if (!team || team->teamType > 5)
             continue;
         if (!other->IsIihfMember())
             continue;
@@ -101,7 +123,7 @@ int Nation::GetLevelForShare(double share) const
     return 1;
 }
 
-CLeague* Nation::GetAge14League() const
+CLeague* Nation::FindLeagueWithMaximumAge14() const
 {
     for (CLeague* league : g_LeagueList) {
         if (!league || !league->IsActive() || league->m_bGeneric || league->m_nNationIndex != index)
@@ -141,4 +163,25 @@ int32_t Nation::PickRandomCity(bool largeCitiesOnly) const
             return c->index;
     }
     return -1;
+}
+
+bool Nation::HasPlayableLeague() const
+{
+    for (const CLeague* league : qAsConst(g_LeagueList)) {
+        if (!league || league->m_nNationIndex == 9999 || !league->m_bActive || !league->m_bPlayable)
+            continue;
+        const Nation* of = g_NationList.value(league->m_nNationIndex, nullptr);
+        if (of && of->id == id)
+            return true;
+    }
+    return false;
+}
+
+int32_t Nation::CountNationalTeams() const
+{
+    int32_t count = 0;
+    for (const CTeam* team : qAsConst(g_NationalTeamList))
+        if (team && team->nationId != CTeam::kNoNation && int32_t(team->nationId) == index)
+            ++count;
+    return count;
 }

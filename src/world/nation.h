@@ -29,9 +29,6 @@ public:
     // talentShares positions are counted from 1; position 6 weights a nation in Region::PickRandomNation.
     static constexpr int kNationWeightPosition = 6;
 
-    // Tells whether a nation has a national team that counts for the world ranking (team type 5 or below).
-    using RankedTeamTest = std::function<bool(const Nation&)>;
-
     // The names by which the world knows the two North American hockey nations. The rules that treat them
     // apart (enforcers, junior paths, the World Cup, national managers) compare through these alone.
     static const QLatin1String kCanadaName;
@@ -52,8 +49,11 @@ public:
 
     uint16_t GetRankingPoints(uint16_t year) const;
     // Position in the world ranking, 1 the best: one plus the other nations with more points that have a
-    // ranked national team, are IIHF members and are not one of the four home nations left out.
-    uint16_t GetWorldRanking(uint16_t year, const RankedTeamTest& hasRankedNationalTeam) const;
+    // national team of type 5 or below, are IIHF members and are not one of the four home nations left out.
+    uint16_t GetWorldRanking(uint16_t year) const;
+    // The place in g_NationalTeamList of the team playing for the nation: the first of the nation's own, else the
+    // first regional team (not type 7, not "EUR") whose region holds the nation; -1 when none.
+    int32_t GetNationalTeamIndex() const;
     // Points of the n-th result from the end (n = 1 the newest) when its year is at most the given year; else 0.
     uint16_t GetResultPoints(uint16_t year, int n) const;
     bool IsIihfMember() const;
@@ -62,7 +62,11 @@ public:
     int32_t PickRandomCity(bool largeCitiesOnly) const;
     // The nation's under-15 league: the first league of the world that is active, not generic, of this nation
     // and whose rules' maximum age is 14; null when none.
-    class CLeague* GetAge14League() const;
+    class CLeague* FindLeagueWithMaximumAge14() const;
+    // Whether an active, playable league belongs to the nation (its nation index names a nation of this id).
+    bool HasPlayableLeague() const;
+    // The national teams that play for the nation (their nation index is the nation's).
+    int32_t CountNationalTeams() const;
 
     bool Save(QDataStream& out) const;
     // City indexes become references to g_CityList, which must be read before; indexes outside it are dropped.

@@ -11,7 +11,6 @@
 #include "world/person_services.h"
 #include "world/personal.h"
 #include "world/stat_lines.h"
-#include "world/teams/playoff_line.h"
 #include "world/teams/team.h"
 #include "world/tournaments/tournament.h"
 
@@ -235,7 +234,7 @@ void CPersonal::ReviewGeneralManager(bool seasonEnd)
 
     const CTournament* playoffs = league->GetPlayoffTournament();
     if (playoffs && goal <= 2) {
-        double gap = GetPointsBehindPlayoffLine(*club);
+        double gap = club->GetPointsBehindPlayoffLine();
         if (const LeagueRules* rules = g_RulesList.value(league->m_nRulesIndex, nullptr)) {
             if (rules->PointsWin == 1)
                 gap *= 3.0;

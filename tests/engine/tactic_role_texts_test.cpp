@@ -33,10 +33,10 @@ TEST_F(TacticRoleTexts, NamesTheRolesInListOrderAndSkipsIdsThatNameNone)
     CTactic tactic;
     tactic.idealRoles = {2, 0};
     tactic.suitableRoles = {1, 3, -1, 9, 1};
-    EXPECT_EQ(tactic.GetIdealRolesText(), QStringLiteral("Playmaker, Sniper"));
-    EXPECT_EQ(tactic.GetSuitableRolesText(), QStringLiteral("Grinder, Grinder"));
+    EXPECT_EQ(tactic.GetMajorCountersText(), QStringLiteral("Playmaker, Sniper"));
+    EXPECT_EQ(tactic.GetMinorCountersText(), QStringLiteral("Grinder, Grinder"));
     tactic.idealRoles.clear();
-    EXPECT_EQ(tactic.GetIdealRolesText(), QString());
+    EXPECT_EQ(tactic.GetMajorCountersText(), QString());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "foundation/globals.h"
 #include "support/fixture_world.h"
 #include "world/game_settings.h"
+#include "world/leagues/league.h"
 #include "world/name_table.h"
 #include "world/personal.h"
 #include "world/teams/team.h"
@@ -47,6 +48,8 @@ protected:
     static void toRatingsPage(ManagerModel& m)
     {
         m.next();
+        m.next();
+        ASSERT_EQ(m.page(), ManagerModel::NewsPage);
         m.next();
         ASSERT_EQ(m.page(), ManagerModel::RatingsPage);
     }
@@ -202,8 +205,8 @@ TEST_F(ManagerModelTest, TheExpansionPageComesOnlyForTheExpansionClubOfAModernGa
     };
     const Case cases[] = {
         {"P197", 0, ManagerModel::ExpansionPage},
-        {"P197", 2, ManagerModel::RatingsPage},
-        {"P001", 0, ManagerModel::RatingsPage},
+        {"P197", 2, ManagerModel::NewsPage},
+        {"P001", 0, ManagerModel::NewsPage},
     };
     for (const Case& c : cases) {
         world.teams.at(0)->abbreviationKey = QString::fromLatin1(c.key);
@@ -218,12 +221,83 @@ TEST_F(ManagerModelTest, TheExpansionPageComesOnlyForTheExpansionClubOfAModernGa
         if (model.page() == ManagerModel::ExpansionPage) {
             EXPECT_FALSE(model.next());
         }
+        EXPECT_EQ(model.page(), ManagerModel::NewsPage);
+        EXPECT_FALSE(model.next());
         EXPECT_EQ(model.page(), ManagerModel::RatingsPage);
+        // BACK walks the same pages the other way, and stops on the personal page.
+        const ManagerModel::Page before = c.afterPersonal;
+        EXPECT_TRUE(model.back());
+        EXPECT_EQ(model.page(), ManagerModel::NewsPage);
+        EXPECT_TRUE(model.back());
+        EXPECT_EQ(model.page(), before == ManagerModel::ExpansionPage ? ManagerModel::ExpansionPage
+                                                                       : ManagerModel::PersonalPage);
+        if (model.page() == ManagerModel::ExpansionPage) {
+            EXPECT_TRUE(model.back());
+        }
+        EXPECT_EQ(model.page(), ManagerModel::PersonalPage);
+        EXPECT_FALSE(model.back());
+        EXPECT_EQ(model.page(), ManagerModel::PersonalPage);
+        while (model.page() != ManagerModel::RatingsPage)
+            model.next();
         EXPECT_TRUE(model.next()) << "OK on the ratings page starts the game";
         qDeleteAll(g_PersonalList);
         g_PersonalList.clear();
     }
     g_WorldState->game_mode = 0;
+}
+
+TEST_F(ManagerModelTest, TheNewsPageRowsFollowTheSubscriptionsAndTheirRewriteKeepsOnePerRow)
+{
+    // The fixture's league 0 and two more: one playable with a lower-case abbreviation, one not playable.
+    world.league->m_bPlayable = true;
+    world.league->m_sAbbreviation = QStringLiteral("TST");
+    CLeague* junior = world.addLeague(2);
+    junior->m_bPlayable = true;
+    junior->m_sAbbreviation = QStringLiteral("jr");
+    CLeague* hidden = world.addLeague(2);
+    hidden->m_bPlayable = false;
+    hidden->m_sAbbreviation = QStringLiteral("AAA");
+    const QList<CLeague*> leagues = ManagerModel::newsLeagues();
+    ASSERT_EQ(leagues, (QList<CLeague*>{world.league, junior}));
+
+    ManagerModel model;
+    model.next();
+    model.selectTeam(world.teams.at(0)->id);
+    model.next();
+    ASSERT_EQ(model.page(), ManagerModel::NewsPage);
+    QVector<ManagerModel::NewsRow> rows = model.newsRows(leagues);
+    ASSERT_EQ(rows.size(), 2);
+    for (int c = 0; c < 8; ++c) {
+        EXPECT_TRUE(rows[0].categories[c]) << "the club's league, category " << c;
+        EXPECT_FALSE(rows[1].categories[c]) << c;
+    }
+    CPersonal* manager = model.manager();
+    const bool all[8] = {true, true, true, true, true, true, true, true};
+    manager->AddLeagueSubscription(hidden->m_iId, all);  // a league without a row
+
+    struct Case
+    {
+        int row;
+        int category;
+        bool checked;
+    };
+    const Case cases[] = {{0, 3, false}, {1, 7, true}, {1, 0, true}, {0, 3, true}};
+    for (const Case& c : cases) {
+        rows[c.row].categories[c.category] = c.checked;
+        model.writeNewsRows(rows);
+        EXPECT_EQ(manager->leagueSubscriptions.size(), 2) << "one per row";
+        EXPECT_FALSE(manager->IsSubscribed(hidden->m_iId, -1, -1, 0));
+        const QVector<ManagerModel::NewsRow> read = model.newsRows(leagues);
+        for (int r = 0; r < 2; ++r)
+            for (int k = 0; k < 8; ++k)
+                EXPECT_EQ(read[r].categories[k], rows[r].categories[k]) << r << " " << k;
+    }
+    EXPECT_EQ(manager->teamSubscriptions.size(), 1) << "the club's team subscription stays";
+    // Every box of a row cleared still leaves its row's subscription.
+    for (bool& flag : rows[1].categories)
+        flag = false;
+    model.writeNewsRows(rows);
+    EXPECT_EQ(manager->leagueSubscriptions.size(), 2);
 }
 
 TEST_F(ManagerModelTest, EnteringTheRatingsPageResetsTheRatingsAndSubscribesTheNews)

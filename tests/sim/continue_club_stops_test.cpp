@@ -6,6 +6,7 @@
 #include "foundation/globals.h"
 #include "news/message.h"
 #include "sim/club_stop_checks.h"
+#include "engine/ice_time_targets.h"
 #include "sim/continue_driver.h"
 #include "engine/sim.h"
 #include "support/fixture_world.h"
@@ -383,6 +384,14 @@ const QList<TableRow>& tableRows()
          },
          {QStringLiteral("roster -1"), QStringLiteral("Attention!|Please check your lineup!")}, true, false,
          [](ClubStopsTest& t) { return !t.club->HasIncompleteLines(); }},
+        {"second forward line without ice time", true,
+         [](ClubStopsTest& t) {
+             ASSERT_TRUE(t.club->IsLineupComplete());
+             t.club->tacticSettings[CTeam::kFirstIceTimeTarget + TARGET_FORWARD_LINES + 1] = 0;
+             ASSERT_FALSE(t.club->IsLineupComplete());
+         },
+         {QStringLiteral("roster -1"), QStringLiteral("Attention!|Please check your lineup!")}, true, false,
+         [](ClubStopsTest& t) { return t.club->IsLineupComplete(); }},
         {"cleared waivers", false, [](ClubStopsTest& t) { t.club->storedPlayerList4 << t.players(t.club).first(); },
          {QStringLiteral("roster -1"), QStringLiteral("roster limit 20 -1")}, false, true,
          [](ClubStopsTest& t) { return t.club->storedPlayerList4.isEmpty(); }},
@@ -470,7 +479,7 @@ TEST_P(ClubRepairTest, TheComputersRepairDoesNotStop)
     EXPECT_TRUE(row.repaired(*this));
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, ClubTableTest, ::testing::Range(0, 12));
+INSTANTIATE_TEST_SUITE_P(Rows, ClubTableTest, ::testing::Range(0, 13));
 
 // The rows the computer repairs in this world: it has no players to sign for a short lineup, no club to take an
 // active roster's surplus, no money to meet the salary rules, and the injury list is only ever the manager's.

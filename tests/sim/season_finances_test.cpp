@@ -746,3 +746,48 @@ TEST_F(SeasonFinancesTest, LeaderboardsListTheTeamsPlayersActiveFirstAndSortByTh
 }
 
 }  // namespace
+
+namespace {
+
+// The month's salaries are booked on its last day, through the day advance, and only then.
+TEST_F(SeasonFinancesTest, TheMonthsSalariesAreBookedOnceOnItsLastDay)
+{
+    struct Case
+    {
+        QDate day;
+        bool booked;
+    };
+    const Case cases[] = {{QDate(2020, 9, 20), false}, {QDate(2020, 9, 30), true}, {QDate(2020, 2, 29), true},
+                          {QDate(2020, 2, 28), false}};
+    for (const Case& c : cases) {
+        g_WorldState->current_date = c.day;
+        for (CTeam* team : world.teams) {
+            team->playerExpensesToDate = 100;
+            team->playerSalariesThisMonth = 1234.75;
+            team->staffExpensesToDate = 0;
+            team->staffSalariesThisMonth = 99.5;
+        }
+        AdvanceWorldDate();
+        for (const CTeam* team : world.teams) {
+            if (c.booked) {
+                // The day's own accruals come first, so at least the month's figure is booked, none of it twice.
+                EXPECT_GE(team->playerExpensesToDate, 100 + 1234) << qPrintable(c.day.toString());
+                EXPECT_GE(team->staffExpensesToDate, 99) << qPrintable(c.day.toString());
+                EXPECT_EQ(team->playerSalariesThisMonth, 0.0) << qPrintable(c.day.toString());
+                EXPECT_EQ(team->staffSalariesThisMonth, 0.0) << qPrintable(c.day.toString());
+            } else {
+                EXPECT_EQ(team->playerExpensesToDate, 100) << qPrintable(c.day.toString());
+                EXPECT_GE(team->playerSalariesThisMonth, 1234.75) << qPrintable(c.day.toString());
+            }
+        }
+    }
+    CTeam* team = world.teams.first();
+    team->playerExpensesToDate = 0;
+    team->playerSalariesThisMonth = 1234.75;
+    team->BookMonthlySalaries();
+    EXPECT_EQ(team->playerExpensesToDate, 1234);
+    team->BookMonthlySalaries();
+    EXPECT_EQ(team->playerExpensesToDate, 1234) << "booked once";
+}
+
+}  // namespace

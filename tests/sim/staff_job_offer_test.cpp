@@ -151,9 +151,19 @@ TEST_F(StaffJobOfferTest, AnUnemployedManagerIsOfferedAJobHiredAndPaid)
     manager->salaryPaid = 0;
     club->staffSalariesThisMonth = 0.0;
     const double perDay = manager->salary / double(g_WorldState->current_date.daysInYear());
+    const int32_t bookedBefore = club->staffExpensesToDate;
+    const QDate firstDay = g_WorldState->current_date;
     for (int d = 0; d < 7; ++d)
         AdvanceWorldDate();
-    EXPECT_NEAR(club->staffSalariesThisMonth, 7 * perDay, 1e-6);  // the owner draws no salary
+    // The owner draws no salary. A month's end within the week books the month's part in whole dollars.
+    const int32_t booked = club->staffExpensesToDate - bookedBefore;
+    if (firstDay.month() == firstDay.addDays(6).month()) {
+        EXPECT_EQ(booked, 0);
+        EXPECT_NEAR(club->staffSalariesThisMonth, 7 * perDay, 1e-6);
+    } else {
+        EXPECT_GT(booked, 0);
+        EXPECT_NEAR(club->staffSalariesThisMonth + booked, 7 * perDay, 1.0);
+    }
     EXPECT_EQ(manager->salaryPaid, 7 * int32_t(perDay));
     EXPECT_EQ(jobOfferLinks(manager->id).size(), 1) << "an employed manager is offered nothing";
 }

@@ -201,7 +201,7 @@ TEST_F(WorldRoutinesTest, AHumanNationalManagerMayLoseThePostOnlyAfterHisNationF
     // Last year Canada led the ranking; this year the United States pass them.
     canada->results = {{1000, uint16_t(year - 1), false, -1}};
     usa->results = {{500, uint16_t(year - 1), false, -1}, {900, uint16_t(year), false, -1}};
-    ASSERT_GT(canada->GetWorldRanking(uint16_t(year), nullptr), canada->GetWorldRanking(uint16_t(year - 1), nullptr));
+    ASSERT_GT(canada->GetWorldRanking(uint16_t(year)), canada->GetWorldRanking(uint16_t(year - 1)));
 
     // About half of the draws dismiss him.
     int dismissed = 0;

@@ -8,6 +8,7 @@
 #include "world/nation.h"
 #include "world/region.h"
 #include "world/state.h"
+#include "world/teams/team.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -62,44 +63,93 @@ protected:
         world.canada->results = {{500, 2020, false, -1}};
         world.usa->results = {{900, 2020, false, -1}};
         world.sweden->results = {{700, 2020, false, -1}};
+        for (const Nation* nation : {world.canada, world.usa, world.sweden})
+            addTeam(nation->GetIndex(), -1, TEAM_TYPE_NATIONAL, "NAT");
     }
-    static bool everyoneHasATeam(const Nation&) { return true; }
+    void TearDown() override
+    {
+        qDeleteAll(g_NationalTeamList);
+        g_NationalTeamList.clear();
+    }
+    // A national team of the nation at that index (9999 none) or of a region.
+    static CTeam* addTeam(int32_t nationIndex, int32_t regionId, uint16_t type, const char* abbreviation)
+    {
+        auto* team = new CTeam;
+        team->id = g_NationalTeamList.size();
+        team->teamType = type;
+        team->nationId = uint16_t(nationIndex < 0 ? CTeam::kNoNation : nationIndex);
+        team->representedRegionId = regionId;
+        team->abbreviation = QLatin1String(abbreviation);
+        g_NationalTeamList.append(team);
+        return team;
+    }
     MiniWorld world;
 };
 
 TEST_F(WorldRankingTest, CountsRankedNationsWithMorePoints)
 {
-    EXPECT_EQ(world.usa->GetWorldRanking(2020, everyoneHasATeam), 1);
-    EXPECT_EQ(world.sweden->GetWorldRanking(2020, everyoneHasATeam), 2);
-    EXPECT_EQ(world.canada->GetWorldRanking(2020, everyoneHasATeam), 3);
+    EXPECT_EQ(world.usa->GetWorldRanking(2020), 1);
+    EXPECT_EQ(world.sweden->GetWorldRanking(2020), 2);
+    EXPECT_EQ(world.canada->GetWorldRanking(2020), 3);
     // Equal points share a position.
     world.sweden->results = {{900, 2020, false, -1}};
-    EXPECT_EQ(world.sweden->GetWorldRanking(2020, everyoneHasATeam), 1);
-    EXPECT_EQ(world.usa->GetWorldRanking(2020, everyoneHasATeam), 1);
-    EXPECT_EQ(world.canada->GetWorldRanking(2020, everyoneHasATeam), 3);
+    EXPECT_EQ(world.sweden->GetWorldRanking(2020), 1);
+    EXPECT_EQ(world.usa->GetWorldRanking(2020), 1);
+    EXPECT_EQ(world.canada->GetWorldRanking(2020), 3);
 }
 
-TEST_F(WorldRankingTest, LeavesOutHomeNationsNationsWithoutATeamAndNonMembers)
+TEST_F(WorldRankingTest, LeavesOutHomeNationsNationsWithoutARankedTeamAndNonMembers)
 {
     // Scotland, a member with a team and more points, does not push Canada down.
     Nation scotland;
     scotland.id = 40;
+    scotland.index = g_NationList.size();
     scotland.name = QStringLiteral("Scotland");
     scotland.results = {{1000, 2020, false, -1}};
     g_NationList.append(&scotland);
     world.iihf->nations.append(&scotland);
-    EXPECT_EQ(world.canada->GetWorldRanking(2020, everyoneHasATeam), 3);
+    addTeam(scotland.index, -1, TEAM_TYPE_NATIONAL, "SCO");
+    EXPECT_EQ(world.canada->GetWorldRanking(2020), 3);
 
-    // A nation without a ranked national team does not count.
-    auto noTeamForUsa = [&](const Nation& n) { return &n != world.usa; };
-    EXPECT_EQ(world.canada->GetWorldRanking(2020, noTeamForUsa), 2);
+    // A nation whose only team is of a type above 5 does not count, nor one without a team.
+    g_NationalTeamList.at(1)->teamType = 6;
+    EXPECT_EQ(world.canada->GetWorldRanking(2020), 2);
+    g_NationalTeamList.at(1)->teamType = 5;
+    EXPECT_EQ(world.canada->GetWorldRanking(2020), 3);
+    g_NationalTeamList.at(1)->nationId = CTeam::kNoNation;
+    EXPECT_EQ(world.canada->GetWorldRanking(2020), 2);
 
     // Nor does one outside the IIHF region.
     world.iihf->nations.removeAll(world.sweden);
-    EXPECT_EQ(world.canada->GetWorldRanking(2020, everyoneHasATeam), 2);
+    EXPECT_EQ(world.canada->GetWorldRanking(2020), 1);
 
     world.iihf->nations.removeAll(&scotland);
     g_NationList.removeAll(&scotland);
+}
+
+TEST_F(WorldRankingTest, NationalTeamByNationThenByRegion)
+{
+    qDeleteAll(g_NationalTeamList);
+    g_NationalTeamList.clear();
+    // 0: a regional team of type 7, 1: "EUR" of the region, 2: the region's team, 3: Sweden's own.
+    addTeam(-1, world.northAmericaRegion->id, 7, "NAX");
+    addTeam(-1, world.northAmericaRegion->id, TEAM_TYPE_NATIONAL, "EUR");
+    addTeam(-1, world.northAmericaRegion->id, TEAM_TYPE_NATIONAL, "NAM");
+    addTeam(world.sweden->GetIndex(), world.northAmericaRegion->id, TEAM_TYPE_NATIONAL, "SWE");
+    struct Case
+    {
+        const Nation* nation;
+        int32_t expected;
+    };
+    const Case cases[] = {{world.sweden, 3}, {world.canada, 2}, {world.usa, 2}};
+    for (const Case& c : cases)
+        EXPECT_EQ(c.nation->GetNationalTeamIndex(), c.expected) << qPrintable(c.nation->GetName());
+    // Without the region's team no nation of it has one; a region id that names no region counts nothing.
+    g_NationalTeamList.at(2)->representedRegionId = 9999;
+    EXPECT_EQ(world.canada->GetNationalTeamIndex(), -1);
+    Nation outsider;
+    outsider.index = 9999;
+    EXPECT_EQ(outsider.GetNationalTeamIndex(), -1);
 }
 
 TEST(NationMembership, TheFirstIihfRegionDecides)

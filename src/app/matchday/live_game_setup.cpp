@@ -1,4 +1,4 @@
-// The live game's coaching rule, sound files, arena picture and stored speeds.
+// The live game's coaching rule, sound files and stored speeds.
 #include "app/matchday/live_game_setup.h"
 
 #include "foundation/settings_file.h"
@@ -79,35 +79,6 @@ QString goalHornPath(const CTeam* home)
 {
     const QDir* dir = g_DATABASE ? g_DATABASE->m_pGoalHornDir : nullptr;
     return dir ? goalHornPathIn(*dir, home) : QString();
-}
-
-QString arenaBackgroundPicturePathIn(const QDir& graphics, const CTeam* team, int windowWidth, int currentYear)
-{
-    if (!team)
-        return QString();
-    QDir folder(graphics.filePath(QStringLiteral("arena_background")));
-    if (!folder.exists())
-        folder.setPath(graphics.filePath(QStringLiteral("arena_backgrounds")));
-    if (!folder.exists())
-        return QString();
-    const QString logo = logoName(team);
-    const QString width = windowWidth >= 1920 ? QStringLiteral("1920") : QStringLiteral("1280");
-    for (int year = currentYear + 1; year >= 1901; --year) {
-        const QString path = folder.filePath(QStringLiteral("%1_%2_%3.png").arg(logo, width).arg(year));
-        if (QFileInfo(path).isFile())
-            return path;
-    }
-    const QString path = folder.filePath(QStringLiteral("%1_%2.png").arg(logo, width));
-    return QFileInfo(path).isFile() ? path : QString();
-}
-
-QString arenaBackgroundPicturePath(const CTeam* team, int windowWidth)
-{
-    const QDir* game = g_DATABASE ? g_DATABASE->m_pGameDir : nullptr;
-    if (!game || !team)
-        return QString();
-    const int year = g_WorldState && g_WorldState->current_date.isValid() ? g_WorldState->current_date.year() : 1900;
-    return arenaBackgroundPicturePathIn(QDir(game->filePath(QStringLiteral("graphics"))), team, windowWidth, year);
 }
 
 LiveGameSpeeds storedLiveGameSpeeds()

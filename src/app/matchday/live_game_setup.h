@@ -31,12 +31,6 @@ QString goalHornPath(const CTeam* home);
 // The same below a given goal-horn folder.
 QString goalHornPathIn(const QDir& goalHorns, const CTeam* home);
 
-// The home arena's background picture for a window of this width: in the open game's "graphics" folder,
-// "arena_background" (or "arena_backgrounds" when the first is missing), the newest "<logo>_<width>_<year>.png"
-// from next year back to 1901, else "<logo>_<width>.png", with width "1920" from 1920 pixels on, else "1280".
-// Empty when there is none.
-QString arenaBackgroundPicturePath(const CTeam* team, int windowWidth);
-QString arenaBackgroundPicturePathIn(const QDir& graphics, const CTeam* team, int windowWidth, int currentYear);
 
 // The live game's speeds and watch mode as the program settings hold them (defaults 2, 2 and 4 without settings).
 struct LiveGameSpeeds {

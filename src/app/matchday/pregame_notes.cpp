@@ -29,7 +29,7 @@ constexpr int kTempoValue = 5;
 
 QString tacticNote(const char* text, const QString& teamName, const CTactic* tactic)
 {
-    return tr(text).arg(teamName, tactic->name, tactic->GetIdealRolesText(), tactic->GetSuitableRolesText());
+    return tr(text).arg(teamName, tactic->name, tactic->GetMajorCountersText(), tactic->GetMinorCountersText());
 }
 
 QString playerNote(const char* text, const QString& teamName, int32_t playerId)

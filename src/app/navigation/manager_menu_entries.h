@@ -10,8 +10,8 @@ struct ManagerMenuEntries
     bool resignFromNationalTeam = false;  // coaching a national team
     bool retire = true;
     bool manageHumanGmsEnabled = false;  // the commissioner only
-    // The world's CSV export stays off until the program has its exporters.
-    bool csvExport = false;
+    // The world's CSV export, for every manager.
+    bool csvExport = true;
 };
 
 // The entries for the human manager (g_CurrentManagerIndex) and the world's game mode; a missing manager, or one

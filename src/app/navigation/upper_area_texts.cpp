@@ -4,6 +4,7 @@
 #include "foundation/app_globals.h"
 #include "app/navigation/finish_today.h"
 #include "database/database.h"
+#include "foundation/colour_rules.h"
 #include "foundation/date_text.h"
 #include "foundation/globals.h"
 #include "world/leagues/league.h"
@@ -105,11 +106,7 @@ QColor contrastTextColor(const QColor& a, const QColor& b)
 QString menuPanelStyle(const QString& skinTemplate, const QColor& secondary, const QColor& text)
 {
     QString sheet = skinTemplate;
-    sheet.replace(QLatin1String("[BGCOLOR]"), QStringLiteral("rgba(%1,%2,%3,%4)")
-                                                 .arg(secondary.red())
-                                                 .arg(secondary.green())
-                                                 .arg(secondary.blue())
-                                                 .arg(secondary.alpha()));
+    sheet.replace(QLatin1String("[BGCOLOR]"), rgbaText(secondary));
     sheet.replace(QLatin1String("[TEXTCOLOR]"), text.name(QColor::HexRgb));
     return sheet;
 }
@@ -282,13 +279,6 @@ QString teamRecordLinkText(const CTeam& team)
         .arg(QLatin1String(kLightText), text);
 }
 
-QString leagueLinkText(const CLeague& league, const QString& shownName)
-{
-    return QStringLiteral("<a href=league#%1 style=\"color: %2; text-decoration:none;\">%3</a>")
-        .arg(league.GetId())
-        .arg(QLatin1String(kLightText), shownName.isEmpty() ? league.GetName() : shownName);
-}
-
 QString leagueHeadlineLink(const CLeague& league, int year)
 {
     return headlineLink("league", league.GetId(),
@@ -298,26 +288,6 @@ QString leagueHeadlineLink(const CLeague& league, int year)
 QString tournamentHeadlineLink(const CTournament& tournament, int)
 {
     return headlineLink("league", tournament.m_iId, tournament.m_sName);
-}
-
-QString calendarGameText(int teamId, int homeId, int awayId, const QString& opponent, bool played, int homeGoals,
-                         int awayGoals, int gameId, bool playoffs)
-{
-    const bool away = awayId == teamId && homeId != teamId;
-    const QString style = QStringLiteral(" style=\"color: #3EC6EF; text-decoration:none;\">");
-    if (!played)
-        return QStringLiteral("<a href=page#%1").arg(gameId) + style +
-               (away ? tr("At %1") : tr("Vs %1")).arg(opponent) + QStringLiteral("</a>");
-    const int own = away ? awayGoals : homeGoals;
-    const int other = away ? homeGoals : awayGoals;
-    const QString result = own > other ? QStringLiteral("W") : own < other ? QStringLiteral("L") : QStringLiteral("T");
-    const QString text = QStringLiteral("%1 %2 %3, %4-%5")
-                             .arg(result, away ? QStringLiteral("at") : QStringLiteral("vs"), opponent)
-                             .arg(homeGoals)
-                             .arg(awayGoals);
-    return (playoffs ? QStringLiteral("<a href=game_result_po#%1") : QStringLiteral("<a href=game_result#%1"))
-               .arg(gameId) +
-           style + text + QStringLiteral("</a>");
 }
 
 QString weekdayDateText(const QDate& date)

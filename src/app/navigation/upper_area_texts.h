@@ -101,12 +101,7 @@ QString upperCaseVisibleText(const QString& html);
 // Link texts the bar shows that the world classes do not give yet.
 QString teamHeadlineLink(const CTeam& team, int year);
 QString teamRecordLinkText(const CTeam& team);
-// The league's link; `shownName` (empty: the league's name) is the text the link shows, a name shortened to fit.
-QString leagueLinkText(const CLeague& league, const QString& shownName = QString());
 QString leagueHeadlineLink(const CLeague& league, int year);
 QString tournamentHeadlineLink(const CTournament& tournament, int year);
-// A calendar row's game: "W at %1, %2-%3" and the like when played, "At %1" or "Vs %1" when not.
-QString calendarGameText(int teamId, int homeId, int awayId, const QString& opponent, bool played, int homeGoals,
-                         int awayGoals, int gameId, bool playoffs);
 // "Thu. Oct. 5, 2017" style date line: short weekday, short month, day and year; upper case is the caller's.
 QString weekdayDateText(const QDate& date);

@@ -263,16 +263,13 @@ void CreateManagerDialog::buildNewsPage()
     intro->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     makeRowLabel(newsPage, tr("NEWS SUBSCRIPTIONS"), RowLook::Header, QRect(25, 125, 700, 22));
 
-    for (CLeague* league : qAsConst(g_LeagueList))
-        if (league && league->m_bPlayable)
-            newsLeagues.append(league);
-    std::stable_sort(newsLeagues.begin(), newsLeagues.end(),
-                     [](const CLeague* a, const CLeague* b) { return a->m_sAbbreviation < b->m_sAbbreviation; });
+    newsLeagues = ManagerModel::newsLeagues();
 
     newsTable = new QTableWidget(newsLeagues.size(), 9, newsPage);
     newsTable->setObjectName(QStringLiteral("alternate_row_color"));
     newsTable->setIconSize(QSize(26, 14));
-    newsTable->setGeometry(25, 148, newsPage->width() - 35, newsPage->height() - 143);
+    // Its foot stays 5 pixels inside the page (the page's height less 143 would run 5 pixels past it).
+    newsTable->setGeometry(25, 148, newsPage->width() - 35, newsPage->height() - 153);
     newsTable->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     newsTable->setSortingEnabled(false);
     newsTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -285,6 +282,9 @@ void CreateManagerDialog::buildNewsPage()
         newsTable->setColumnWidth(c + 1, kNewsColumns[c].width);
     }
     newsTable->setHorizontalHeaderLabels(headers);
+    // The category columns are narrow: their titles take a smaller face and less padding to read whole.
+    newsTable->horizontalHeader()->setStyleSheet(
+        QStringLiteral("QHeaderView::section { font-size: 11px; font-weight: bold; padding: 2px 1px; }"));
     for (int c = 0; c < 9; ++c)
         if (QTableWidgetItem* item = newsTable->horizontalHeaderItem(c))
             item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -297,18 +297,17 @@ void CreateManagerDialog::showNewsPage()
     ratingsPage->hide();
     newsPage->show();
     newsPage->raise();
-    CPersonal* manager = m_model->manager();
-    if (!manager)
+    if (!m_model->manager())
         return;
-    m_model->subscribeNews();
-    for (int i = 0; i < newsLeagues.size(); ++i) {
-        const CLeague* league = newsLeagues.at(i);
+    const QVector<ManagerModel::NewsRow> rows = m_model->newsRows(newsLeagues);
+    for (int i = 0; i < rows.size(); ++i) {
+        const CLeague* league = rows.at(i).league;
         newsTable->setRowHeight(i, 22);
         newsTable->setCellWidget(i, 0, new QLabel(league->m_sAbbreviation, newsPage));
         for (int c = 0; c < 8; ++c) {
             auto* box = new CheckBoxYellow(newsPage);
             box->setObjectName(QString::fromLatin1(kNewsColumns[c].objectName).arg(i));
-            box->setChecked(manager->IsSubscribed(league->m_iId, -1, -1, c));
+            box->setChecked(rows.at(i).categories[c]);
             // Connected only now, so that filling the table writes nothing.
             connect(box, SIGNAL(stateChanged(int)), this, SLOT(changeNewsSubsription(int)));
             newsTable->setCellWidget(i, c + 1, box);
@@ -318,19 +317,17 @@ void CreateManagerDialog::showNewsPage()
 
 void CreateManagerDialog::changeNewsSubsription(int)
 {
-    CPersonal* manager = m_model->manager();
-    if (!manager)
-        return;
-    qDeleteAll(manager->leagueSubscriptions);
-    manager->leagueSubscriptions.clear();
+    QVector<ManagerModel::NewsRow> rows;
     for (int i = 0; i < newsTable->rowCount() && i < newsLeagues.size(); ++i) {
-        bool flags[8] = {};
+        ManagerModel::NewsRow row;
+        row.league = newsLeagues.at(i);
         for (int c = 0; c < 8; ++c) {
             const auto* box = qobject_cast<const QCheckBox*>(newsTable->cellWidget(i, c + 1));
-            flags[c] = box && box->isChecked();
+            row.categories[c] = box && box->isChecked();
         }
-        manager->AddLeagueSubscription(newsLeagues.at(i)->m_iId, flags);
+        rows.append(row);
     }
+    m_model->writeNewsRows(rows);
 }
 
 void CreateManagerDialog::fillDateCombos()

@@ -51,6 +51,7 @@ const MenuWire kManagerMenuWires[] = {
     {"OpenProgressBar(int)", nullptr},
     {"CloseProgressBar()", nullptr},
     {"UpdateProgressBar(int,QString)", nullptr},
+    {"openMessageDialog(QString,QString,QString,QString,QString)", nullptr},
 };
 
 const MenuWire kSimMenuWires[] = {

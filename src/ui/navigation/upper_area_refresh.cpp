@@ -306,10 +306,8 @@ void UpperArea::UpdateUpperArea()
     m_finishToday->setText(finishTodayText(club != nullptr, club && clubPlaysToday(*club), manager && manager->coachGames,
                                            nationalTeamPlaysToday(nationalTeamId)));
 
-    // A long league name shrinks to the line rather than running out of the panel.
-    const int lineRoom = m_leagueLine->contentsRect().width();
-    m_leagueLine->setText(league ? leagueLinkText(*league, fitText(m_leagueLine, league->GetName(), lineRoom, 10))
-                                 : (club ? QString() : tr("Unemployed")));
+    // The league's abbreviation and season phase, in the light text colour.
+    m_leagueLine->setText(league ? league->GetLink(true, true) : (club ? QString() : tr("Unemployed")));
     m_dateLine->setText(g_WorldState ? weekdayDateText(g_WorldState->current_date).toUpper() : QString());
     if (club) {
         m_clubLine->setText(club->GetLinkText(false, false, false, false));
@@ -418,13 +416,8 @@ void UpperArea::updateGameLabel(QDate date, USHORT day)
                     break;
             }
         }
-        if (found) {
-            const int opponentId = found->GetHomeTeamId() == id ? found->GetAwayTeamId() : found->GetHomeTeamId();
-            const CTeam* opponent = DATABASE::GetTeam(opponentId);
-            text = calendarGameText(id, found->GetHomeTeamId(), found->GetAwayTeamId(),
-                                    opponent ? opponent->GetAbbreviation() : QString(), found->m_bPlayed,
-                                    found->m_nHomeGoals, found->m_nAwayGoals, foundIndex, foundTournament != nullptr);
-        }
+        if (found)
+            text = league->GetGameResultLink(foundIndex, foundTournament);
     }
     row->setText(text);
 }

@@ -4,7 +4,7 @@
 #include "foundation/app_globals.h"
 #include "app/widgets/player_menu_plan.h"
 #include "database/database.h"
-#include "foundation/skin_paths.h"
+#include "ui/skin_images.h"
 #include "ui/widgets/request_entries.h"
 #include "world/personal.h"
 #include "world/shortlist.h"
@@ -20,51 +20,62 @@
 
 namespace {
 
+// The captain's and the assistants' stars.
+QPixmap goldStar()
+{
+    return starIcon(true);
+}
+
+QPixmap silverStar()
+{
+    return starIcon(false);
+}
+
 struct ItemText
 {
     PlayerMenuItem item;
     const char* text;
     bool submenu;
-    const char* icon;  // under the skin's "icons" folder; none for null
+    QPixmap (*icon)();  // the skin's icon; none for null
 };
 
 const ItemText kTexts[] = {
     {PlayerMenuItem::Header, QT_TRANSLATE_NOOP("PlayerContextMenu", "PLAYER MENU"), false, nullptr},
-    {PlayerMenuItem::AssignScout, QT_TRANSLATE_NOOP("PlayerContextMenu", "Assign Scout"), true, "player_menu/icon_assign_scout.png"},
-    {PlayerMenuItem::ChangePosition, QT_TRANSLATE_NOOP("PlayerContextMenu", "Change Position"), true, "player_menu/icon_change_position.png"},
-    {PlayerMenuItem::ChangeJerseyNumber, QT_TRANSLATE_NOOP("PlayerContextMenu", "Change Jersey Number"), true, "player_menu/icon_change_jersey_no.png"},
-    {PlayerMenuItem::ChangeMajorRole, QT_TRANSLATE_NOOP("PlayerContextMenu", "Change Major Role"), true, "player_menu/icon_change_team_role.png"},
+    {PlayerMenuItem::AssignScout, QT_TRANSLATE_NOOP("PlayerContextMenu", "Assign Scout"), true, assignScoutIcon},
+    {PlayerMenuItem::ChangePosition, QT_TRANSLATE_NOOP("PlayerContextMenu", "Change Position"), true, changePositionIcon},
+    {PlayerMenuItem::ChangeJerseyNumber, QT_TRANSLATE_NOOP("PlayerContextMenu", "Change Jersey Number"), true, changeJerseyNumberIcon},
+    {PlayerMenuItem::ChangeMajorRole, QT_TRANSLATE_NOOP("PlayerContextMenu", "Change Major Role"), true, changeTeamRoleIcon},
     {PlayerMenuItem::ChangeSupplementaryRole, QT_TRANSLATE_NOOP("PlayerContextMenu", "Change Supplementary Role"),
-     true, "player_menu/icon_change_team_role.png"},
-    {PlayerMenuItem::AddToShortlist, QT_TRANSLATE_NOOP("PlayerContextMenu", "Add To Shortlist"), true, "player_menu/icon_add_to_shortlist.png"},
-    {PlayerMenuItem::RemoveFromShortlist, QT_TRANSLATE_NOOP("PlayerContextMenu", "Remove From Shortlist"), true, "player_menu/icon_remove_from_shortlist.png"},
-    {PlayerMenuItem::ReplaceWith, QT_TRANSLATE_NOOP("PlayerContextMenu", "Replace With..."), true, "icon_dressed.png"},
-    {PlayerMenuItem::RemoveFromLines, QT_TRANSLATE_NOOP("PlayerContextMenu", "Remove From Lines"), false, "player_menu/icon_scratch_player.png"},
+     true, changeTeamRoleIcon},
+    {PlayerMenuItem::AddToShortlist, QT_TRANSLATE_NOOP("PlayerContextMenu", "Add To Shortlist"), true, addToShortlistIcon},
+    {PlayerMenuItem::RemoveFromShortlist, QT_TRANSLATE_NOOP("PlayerContextMenu", "Remove From Shortlist"), true, removeFromShortlistIcon},
+    {PlayerMenuItem::ReplaceWith, QT_TRANSLATE_NOOP("PlayerContextMenu", "Replace With..."), true, dressedIcon},
+    {PlayerMenuItem::RemoveFromLines, QT_TRANSLATE_NOOP("PlayerContextMenu", "Remove From Lines"), false, scratchPlayerIcon},
     {PlayerMenuItem::MakeTradeEligible, QT_TRANSLATE_NOOP("PlayerContextMenu", "Make player trade eligible"), false, nullptr},
-    {PlayerMenuItem::AppointCaptain, QT_TRANSLATE_NOOP("PlayerContextMenu", "Appoint Captain"), false, "star_gold.png"},
-    {PlayerMenuItem::AppointAssistantOne, QT_TRANSLATE_NOOP("PlayerContextMenu", "Appoint Assistant 1"), false, "star_silver.png"},
-    {PlayerMenuItem::AppointAssistantTwo, QT_TRANSLATE_NOOP("PlayerContextMenu", "Appoint Assistant 2"), false, "star_silver.png"},
-    {PlayerMenuItem::ScratchPlayer, QT_TRANSLATE_NOOP("PlayerContextMenu", "Scratch Player"), false, "player_menu/icon_scratch_player.png"},
-    {PlayerMenuItem::DressPlayer, QT_TRANSLATE_NOOP("PlayerContextMenu", "Dress Player"), false, "icon_dressed.png"},
-    {PlayerMenuItem::RemoveFromTradeBlock, QT_TRANSLATE_NOOP("PlayerContextMenu", "Remove From Trade Block"), false, "player_menu/icon_remove_from_trade_block.png"},
-    {PlayerMenuItem::PlaceOnTradeBlock, QT_TRANSLATE_NOOP("PlayerContextMenu", "Place On Trade Block"), false, "player_menu/icon_place_on_trade_block.png"},
-    {PlayerMenuItem::BuyoutRights, QT_TRANSLATE_NOOP("PlayerContextMenu", "Buyout Rights"), false, "player_menu/icon_buyout_rights.png"},
-    {PlayerMenuItem::ComplianceBuyout, QT_TRANSLATE_NOOP("PlayerContextMenu", "Compliance Buyout"), false, "player_menu/icon_lapse_player_rights.png"},
-    {PlayerMenuItem::LapsePlayerRights, QT_TRANSLATE_NOOP("PlayerContextMenu", "Lapse Player Rights"), false, "player_menu/icon_lapse_player_rights.png"},
-    {PlayerMenuItem::ShopPlayer, QT_TRANSLATE_NOOP("PlayerContextMenu", "Shop Player (%1/3)"), false, "player_menu/icon_buyout_rights.png"},
-    {PlayerMenuItem::RenewContract, QT_TRANSLATE_NOOP("PlayerContextMenu", "Renew Contract"), false, "player_menu/icon_renew_contract.png"},
-    {PlayerMenuItem::OfferContract, QT_TRANSLATE_NOOP("PlayerContextMenu", "Offer Contract"), false, "player_menu/icon_renew_contract.png"},
-    {PlayerMenuItem::TradeOffer, QT_TRANSLATE_NOOP("PlayerContextMenu", "Trade Offer"), false, "player_menu/icon_trade_offer.png"},
-    {PlayerMenuItem::TransferOffer, QT_TRANSLATE_NOOP("PlayerContextMenu", "Transfer Offer"), false, "player_menu/icon_trade_offer.png"},
-    {PlayerMenuItem::RemoveOffer, QT_TRANSLATE_NOOP("PlayerContextMenu", "Remove Offer"), false, "player_menu/icon_remove_offer.png"},
-    {PlayerMenuItem::ToActiveRoster, QT_TRANSLATE_NOOP("PlayerContextMenu", "To Active Roster"), false, "player_menu/icon_to_major_team.png"},
-    {PlayerMenuItem::ToInjuryList, QT_TRANSLATE_NOOP("PlayerContextMenu", "To Injury List"), false, "player_menu/icon_to_injury_list.png"},
-    {PlayerMenuItem::ToMajorTeam, QT_TRANSLATE_NOOP("PlayerContextMenu", "To %1 (%2)"), false, "player_menu/icon_to_major_team.png"},
-    {PlayerMenuItem::ToFarmTeam, QT_TRANSLATE_NOOP("PlayerContextMenu", "To %1 (%2)"), false, "player_menu/icon_to_farm_team.png"},
-    {PlayerMenuItem::AssignToLoanTeam, QT_TRANSLATE_NOOP("PlayerContextMenu", "Assign to %1 (%2)"), false, "player_menu/icon_to_farm_team.png"},
-    {PlayerMenuItem::ToReserveList, QT_TRANSLATE_NOOP("PlayerContextMenu", "To Reserve List"), false, "player_menu/icon_to_reserve_list.png"},
-    {PlayerMenuItem::ClaimPlayer, QT_TRANSLATE_NOOP("PlayerContextMenu", "Claim Player"), false, "player_menu/icon_claim_player.png"},
-    {PlayerMenuItem::WithdrawClaim, QT_TRANSLATE_NOOP("PlayerContextMenu", "Withdraw Claim"), false, "player_menu/icon_withdraw_claim.png"},
+    {PlayerMenuItem::AppointCaptain, QT_TRANSLATE_NOOP("PlayerContextMenu", "Appoint Captain"), false, goldStar},
+    {PlayerMenuItem::AppointAssistantOne, QT_TRANSLATE_NOOP("PlayerContextMenu", "Appoint Assistant 1"), false, silverStar},
+    {PlayerMenuItem::AppointAssistantTwo, QT_TRANSLATE_NOOP("PlayerContextMenu", "Appoint Assistant 2"), false, silverStar},
+    {PlayerMenuItem::ScratchPlayer, QT_TRANSLATE_NOOP("PlayerContextMenu", "Scratch Player"), false, scratchPlayerIcon},
+    {PlayerMenuItem::DressPlayer, QT_TRANSLATE_NOOP("PlayerContextMenu", "Dress Player"), false, dressedIcon},
+    {PlayerMenuItem::RemoveFromTradeBlock, QT_TRANSLATE_NOOP("PlayerContextMenu", "Remove From Trade Block"), false, removeFromTradeBlockIcon},
+    {PlayerMenuItem::PlaceOnTradeBlock, QT_TRANSLATE_NOOP("PlayerContextMenu", "Place On Trade Block"), false, placeOnTradeBlockIcon},
+    {PlayerMenuItem::BuyoutRights, QT_TRANSLATE_NOOP("PlayerContextMenu", "Buyout Rights"), false, buyoutRightsIcon},
+    {PlayerMenuItem::ComplianceBuyout, QT_TRANSLATE_NOOP("PlayerContextMenu", "Compliance Buyout"), false, lapsePlayerRightsIcon},
+    {PlayerMenuItem::LapsePlayerRights, QT_TRANSLATE_NOOP("PlayerContextMenu", "Lapse Player Rights"), false, lapsePlayerRightsIcon},
+    {PlayerMenuItem::ShopPlayer, QT_TRANSLATE_NOOP("PlayerContextMenu", "Shop Player (%1/3)"), false, buyoutRightsIcon},
+    {PlayerMenuItem::RenewContract, QT_TRANSLATE_NOOP("PlayerContextMenu", "Renew Contract"), false, renewContractIcon},
+    {PlayerMenuItem::OfferContract, QT_TRANSLATE_NOOP("PlayerContextMenu", "Offer Contract"), false, renewContractIcon},
+    {PlayerMenuItem::TradeOffer, QT_TRANSLATE_NOOP("PlayerContextMenu", "Trade Offer"), false, tradeOfferIcon},
+    {PlayerMenuItem::TransferOffer, QT_TRANSLATE_NOOP("PlayerContextMenu", "Transfer Offer"), false, tradeOfferIcon},
+    {PlayerMenuItem::RemoveOffer, QT_TRANSLATE_NOOP("PlayerContextMenu", "Remove Offer"), false, removeOfferIcon},
+    {PlayerMenuItem::ToActiveRoster, QT_TRANSLATE_NOOP("PlayerContextMenu", "To Active Roster"), false, toActiveRosterIcon},
+    {PlayerMenuItem::ToInjuryList, QT_TRANSLATE_NOOP("PlayerContextMenu", "To Injury List"), false, toInjuryListIcon},
+    {PlayerMenuItem::ToMajorTeam, QT_TRANSLATE_NOOP("PlayerContextMenu", "To %1 (%2)"), false, moveToMajorIcon},
+    {PlayerMenuItem::ToFarmTeam, QT_TRANSLATE_NOOP("PlayerContextMenu", "To %1 (%2)"), false, toFarmTeamIcon},
+    {PlayerMenuItem::AssignToLoanTeam, QT_TRANSLATE_NOOP("PlayerContextMenu", "Assign to %1 (%2)"), false, toFarmTeamIcon},
+    {PlayerMenuItem::ToReserveList, QT_TRANSLATE_NOOP("PlayerContextMenu", "To Reserve List"), false, toReserveListIcon},
+    {PlayerMenuItem::ClaimPlayer, QT_TRANSLATE_NOOP("PlayerContextMenu", "Claim Player"), false, claimPlayerIcon},
+    {PlayerMenuItem::WithdrawClaim, QT_TRANSLATE_NOOP("PlayerContextMenu", "Withdraw Claim"), false, withdrawClaimIcon},
     {PlayerMenuItem::AddToNationalTeam, QT_TRANSLATE_NOOP("PlayerContextMenu", "Add Player"), false, nullptr},
     {PlayerMenuItem::RemoveFromNationalTeam, QT_TRANSLATE_NOOP("PlayerContextMenu", "Remove Player"), false, nullptr},
 };
@@ -119,11 +130,6 @@ QString leagueAbbreviation(const CTeam* team)
     return league ? league->GetAbbreviation() : QString();
 }
 
-// The skin's icon, loaded at every opening as the menu is rebuilt; a missing file gives an empty icon.
-QIcon iconOf(const char* file)
-{
-    return QIcon(QPixmap(skinPath() + QStringLiteral("icons/") + QLatin1String(file)));
-}
 
 // The screen relays a request only when it declares the signal; a missing one is left out without a warning.
 void relay(PlayerContextMenu* menu, QWidget* screen, const char* signature, const char* signal)
@@ -207,7 +213,7 @@ bool PlayerContextMenu::rebuild(CTournament* tournament)
             continue;
         QString text = tr(row->text);
         // The menus of the national team carry no icons.
-        const QIcon icon = row->icon && !facts.nationalMode ? iconOf(row->icon) : QIcon();
+        const QIcon icon = row->icon && !facts.nationalMode ? QIcon(row->icon()) : QIcon();
         QAction* action = nullptr;
         if (row->submenu) {
             auto* sub = new QMenu(text, this);

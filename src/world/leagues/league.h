@@ -334,6 +334,20 @@ public:
     // entry of the past seasons' abbreviations by its own index); the current one for a season not above 0, a
     // season not in the table, or an entry that is missing, empty or "-".
     QString GetSeasonAbbreviation(int32_t season) const;
+    // The name the league had in a season of its season table, by the same rule (the current one otherwise).
+    QString GetSeasonName(int32_t season) const;
+    // Links to the league's screen ("league#<id>"): the name, or the abbreviation (with the season phase when
+    // highlighted); highlighted links are bold in the light text colour.
+    QString GetLink(bool abbreviated, bool highlighted) const;
+    // The screen header's link: the season's name and, for a season of 0 or more, its span ("2009/10").
+    QString GetSeasonHeaderLink(int32_t season) const;
+    // The calendar's link to the human manager's game at that index of the schedule (of the tournament's games
+    // when one is given): a played game opens its result ("W at ABC, 5-2", the winner's goals first), an unplayed
+    // one the schedule ("At <name>"); empty for an index outside the list.
+    QString GetGameResultLink(int32_t index, const class CTournament* tournament) const;
+    // The season series of two clubs in the league's played regular-season games: "wins-regulation
+    // wins-overtime wins vs. <abbreviation>" from each side.
+    void GetHeadToHeadTexts(int32_t teamA, int32_t teamB, QString& textA, QString& textB) const;
     QString GetSeasonPhaseText() const;
     uint16_t GetNationId() const;  // 9999 without a nation
     int32_t GetChildLeague(uint16_t n) const;  // n from 1; -1 when there is none

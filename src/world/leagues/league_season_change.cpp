@@ -201,11 +201,14 @@ void CLeague::ArchiveSeason()
                 row[1 + kConferenceSlots + slot] =
                     historicalIndex(m_vHistoricalDivisionNames, m_nHistoricalDivisionCount, name);
         }
-        int nameIndex = m_lTextsA.indexOf(m_sName);
-        if (nameIndex < 0) {
-            m_lTextsA.append(m_sName);
-            nameIndex = m_lTextsA.size() - 1;
-        }
+        // The season's name and abbreviation sit at the row's own index, where the season lookups read them.
+        const int nameIndex = m_nSeasonTableRows;
+        while (m_lTextsA.size() <= nameIndex)
+            m_lTextsA.append(QString());
+        m_lTextsA[nameIndex] = m_sName;
+        while (m_lTextsB.size() <= nameIndex)
+            m_lTextsB.append(QStringLiteral("-"));
+        m_lTextsB[nameIndex] = m_sAbbreviation;
         row[kSeasonTableColumns - 1] = uint16_t(nameIndex);
         m_vSeasonTable += row;
         ++m_nSeasonTableRows;

@@ -54,7 +54,7 @@ bool isHomeNation(const CPlayer& player, int32_t nationIndex)
 void CPlayer::AssignToJuniorTeam()
 {
     const Nation* home = nation < g_NationList.size() ? g_NationList.at(nation) : nullptr;
-    const CLeague* league = home ? home->GetAge14League() : nullptr;
+    const CLeague* league = home ? home->FindLeagueWithMaximumAge14() : nullptr;
     if (!league)
         return;
     QList<CTeam*> all;

@@ -608,6 +608,22 @@ public:
     bool HasEnoughHealthyPlayers();
     bool HasEnoughDressedPlayers() const;
     bool HasIncompleteLines() const;
+    // A complete lineup: the first six forward and four defence slots hold players, forward lines 1 and 2 and
+    // defence pairs 1 and 2 have ice time, the roles of those slots are set, and every goalie slot holds a player.
+    // The continue driver stops the user's club on a game day when it fails.
+    bool IsLineupComplete() const;
+    // Books the month's accrued player and staff salaries into the expenses to date (whole dollars) and starts
+    // the month's accruals afresh: at each month's end and once at a new game's start.
+    void BookMonthlySalaries();
+    // The state index of the club's home city; -1 when the city or its state does not exist.
+    int32_t GetStateIndex() const;
+    // Staff of g_PersonalList working for the club as assistant coaches, or as scouts.
+    uint16_t CountAssistantCoaches() const;
+    uint16_t CountScouts() const;
+    // Players of the franchise roster, other than `player`, who fight better than he does.
+    uint16_t CountTougherTeammates(const CPlayer* player) const;
+    // The familiarity gap for a tactic: that of its first entry in tacticFamiliarity, 100 when it has none.
+    uint16_t GetTacticFamiliarity(int32_t tacticId) const;
     // Swaps the selected player (g_SelectedPlayerId) and the new player in all thirteen player lists; on a
     // club the new player is dressed in the selected player's place.
     void ReplaceInLines(int32_t newPlayerId);
@@ -1124,6 +1140,14 @@ public:
     // Seasons since it last won its league's title (championship) or reached its playoffs: 0 while it is the
     // champion of the running playoffs; the number of its season records when it never did.
     uint16_t GetSeasonsSinceSuccess(bool championship) const;
+    // Its place (1 the best) among the clubs with a record of last season in its current league, by goals scored
+    // (most first) or goals allowed (fewest first); without such a record of its own, the last place.
+    uint16_t GetLastSeasonGoalsRank(bool goalsAllowed) const;
+    // Points of the club on its league's playoff line minus its own points, negative above the line; 0 without a
+    // running playoff tournament. The line is the last seeded place of the bracket in the club's conference,
+    // division or whole league (whose standings positions are refreshed on the way); a group with fewer clubs has
+    // its last club on the line.
+    int32_t GetPointsBehindPlayoffLine();
 
 public:
     // Tournament tables (team_competition_records.cpp).
@@ -1296,8 +1320,6 @@ QString starRatingText(const CPlayer* player, const CTeam* team, double rating);
 // The compensation owed when a staff member is dismissed: a quarter of his yearly salary.
 int32_t GetStaffCompensation(int32_t staffId);
 
-// Whether one of the national teams plays for the nation, which makes it count in the world ranking.
-bool NationHasRankedNationalTeam(const Nation& nation);
 
 // The team with an id in a list; null when the id names no team.
 CTeam* teamAt(const QList<CTeam*>& list, int32_t id);

@@ -22,14 +22,6 @@ bool isRelegationRoundWithSeason(int32_t key)
 
 }  // namespace
 
-bool NationHasRankedNationalTeam(const Nation& nation)
-{
-    for (const CTeam* team : qAsConst(g_NationalTeamList))
-        if (team && team->nationId != CTeam::kNoNation && int32_t(team->nationId) == nation.index)
-            return true;
-    return false;
-}
-
 void CTeam::SumCompetitionRecords(int32_t tournamentId, int kind, int season)
 {
     TeamStatLine& sum = summaryStatLine;
@@ -99,5 +91,5 @@ uint16_t CTeam::GetWorldRanking() const
     if (!nation)
         return 0;
     const uint16_t year = uint16_t(g_WorldState ? g_WorldState->current_year : 0);
-    return nation->GetWorldRanking(year, NationHasRankedNationalTeam);
+    return nation->GetWorldRanking(year);
 }

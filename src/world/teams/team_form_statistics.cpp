@@ -1,7 +1,6 @@
 // A team's points percentage, its points rate over its last games, the seasons since its last title or playoff
-// appearance and its distance to the playoff line.
+// appearance, its rank by last season's goals and its distance to the playoff line.
 #include "world/teams/team.h"
-#include "world/teams/playoff_line.h"
 
 #include "foundation/globals.h"
 #include "world/leagues/game.h"
@@ -98,8 +97,9 @@ uint16_t CTeam::GetSeasonsSinceSuccess(bool championship) const
     return g_WorldState ? uint16_t(std::max(0, g_WorldState->current_year - latest)) : 0;
 }
 
-int32_t GetPointsBehindPlayoffLine(CTeam& club)
+int32_t CTeam::GetPointsBehindPlayoffLine()
 {
+    CTeam& club = *this;
     CLeague* league = leagueOf(club);
     const CTournament* playoffs = league ? league->GetPlayoffTournament() : nullptr;
     if (!playoffs)
@@ -135,17 +135,54 @@ int32_t GetPointsBehindPlayoffLine(CTeam& club)
         break;
     }
     std::stable_sort(clubs.begin(), clubs.end(), LessByStandingsPosition);
+    // A group with fewer clubs than the line's place has its last club on the line.
     int linePoints = 0;
     int seen = 0;
     for (const CTeam* team : qAsConst(clubs)) {
+        if (line <= 0)
+            break;
         if (groupConference >= 0 && team->conferenceIndex != groupConference)
             continue;
         if (groupDivision >= 0 && team->divisionIndex != groupDivision)
             continue;
-        if (++seen == line) {
-            linePoints = team->currentStatLine.points;
+        linePoints = team->currentStatLine.points;
+        if (++seen == line)
             break;
-        }
     }
     return linePoints - int32_t(club.currentStatLine.points);
+}
+
+namespace {
+
+// The first record of that season in that league, in list order; null when none.
+const TeamSeasonRecord* seasonRecordIn(const CTeam& team, int year, int32_t leagueId)
+{
+    for (const TeamSeasonRecord* record : team.seasonRecords)
+        if (record && record->seasonYear == year && record->leagueId == leagueId)
+            return record;
+    return nullptr;
+}
+
+}  // namespace
+
+uint16_t CTeam::GetLastSeasonGoalsRank(bool goalsAllowed) const
+{
+    const int year = (g_WorldState ? g_WorldState->current_year : 0) - 1;
+    const int counter = goalsAllowed ? TeamCounter::GoalsAgainst : TeamCounter::Goals;
+    const TeamSeasonRecord* own = seasonRecordIn(*this, year, leagueId);
+    uint16_t joined = 0;
+    uint16_t better = 0;
+    for (const CTeam* other : qAsConst(g_TeamList)) {
+        const TeamSeasonRecord* record = other ? seasonRecordIn(*other, year, leagueId) : nullptr;
+        if (!record)
+            continue;
+        ++joined;
+        if (!own || other == this)
+            continue;
+        const int goals = record->statLine.statCounters[counter];
+        const int ownGoals = own->statLine.statCounters[counter];
+        if (goalsAllowed ? goals < ownGoals : goals > ownGoals)
+            ++better;
+    }
+    return own ? uint16_t(better + 1) : joined;
 }

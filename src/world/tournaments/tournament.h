@@ -156,6 +156,9 @@ public:
     // Calendar and names.
     int32_t GetDurationDays() const;
     QString GetNameWithoutYear() const;
+    // The link of a screen header: "league#<id>", the header style and the name without year words, followed by
+    // the number when it is above 0.
+    QString GetLinkText(int32_t number) const;
 
     int32_t m_iId;
     int32_t m_iKey;  // the same in every edition of one competition
@@ -342,7 +345,7 @@ public:
     uint16_t GetFinalPlacing(const CTeam* team) const;
     // The team's seed in the first round by the seeding table of the type; 99 when the id names no team or
     // the team has no seed.
-    int32_t GetTeamSeed(int32_t teamId) const;
+    int32_t GetSeed(int32_t teamId) const;
     // The same seed as the text the brackets show ("#1" to "#16"); empty where the team has none.
     QString GetSeedLabel(int32_t teamId) const;
     // Whether the nation of the tournament's league lies on the continent named "North America": its brackets

@@ -41,7 +41,7 @@ int32_t seriesResult(const QList<TournamentSeries>& round, uint8_t format, bool 
 
 int32_t seedOf(const CTournament& tournament, const CTeam* team)
 {
-    return tournament.GetTeamSeed(idOf(team));
+    return tournament.GetSeed(idOf(team));
 }
 
 }  // namespace

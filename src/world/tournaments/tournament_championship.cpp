@@ -33,7 +33,7 @@ int32_t idOf(const CTeam* team)
 
 int32_t seedOf(const CTournament& tournament, const CTeam* team)
 {
-    return tournament.GetTeamSeed(idOf(team));
+    return tournament.GetSeed(idOf(team));
 }
 
 // Champion of a knockout competition whose last round was the semi-finals: the better-seeded winner, the

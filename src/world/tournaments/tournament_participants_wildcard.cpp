@@ -102,8 +102,8 @@ void pairWildCards(CTournament& tournament, QList<TournamentSeries>* series, int
 // Team 1 of a quarter-final: the smaller seed number, X(2k) on equal seeds.
 void pairBySeed(const CTournament& tournament, QList<TournamentSeries>* series, int index, CTeam* x, CTeam* y)
 {
-    const int32_t seedX = x ? tournament.GetTeamSeed(x->id) : 99;
-    const int32_t seedY = y ? tournament.GetTeamSeed(y->id) : 99;
+    const int32_t seedX = x ? tournament.GetSeed(x->id) : 99;
+    const int32_t seedY = y ? tournament.GetSeed(y->id) : 99;
     if (seedY < seedX)
         SetSeries(series, index, y, x);
     else

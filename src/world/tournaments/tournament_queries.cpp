@@ -279,3 +279,14 @@ QString CTournament::GetNameWithoutYear() const
     }
     return result;
 }
+
+QString CTournament::GetLinkText(int32_t number) const
+{
+    QString text = QStringLiteral("<a href=league#%1 style=\"color: #FEFEF4; font-family: Roboto; font-size: 30px; "
+                                  "text-decoration:none;\">%2")
+                       .arg(m_iId)
+                       .arg(GetNameWithoutYear().trimmed());
+    if (number > 0)
+        text += QStringLiteral(" %1").arg(number);
+    return text + QStringLiteral("</a>");
+}

@@ -255,7 +255,7 @@ uint16_t CTournament::GetFinalPlacing(const CTeam* team) const
     return otherIndex >= 0 ? uint16_t(9 + otherIndex) : uint16_t(9999);
 }
 
-int32_t CTournament::GetTeamSeed(int32_t teamId) const
+int32_t CTournament::GetSeed(int32_t teamId) const
 {
     const CTeam* team = FindTeam(teamId);
     if (!team)
@@ -313,7 +313,7 @@ int32_t CTournament::GetTeamSeed(int32_t teamId) const
 
 QString CTournament::GetSeedLabel(int32_t teamId) const
 {
-    const int32_t seed = GetTeamSeed(teamId);
+    const int32_t seed = GetSeed(teamId);
     return seed == 99 ? QString() : QStringLiteral("#%1").arg(seed);
 }
 

@@ -1,6 +1,7 @@
 // What the live game screen takes from the world: who coaches the game, its horn and arena picture by the files
 // that exist, and the speeds and watch mode kept in the settings file.
 #include "app/matchday/live_game_setup.h"
+#include "database/trophy_pictures.h"
 
 #include "foundation/settings_file.h"
 #include "foundation/globals.h"
@@ -113,21 +114,21 @@ TEST(LiveGameFilesTest, TheArenaPictureIsTheNewestOfItsWidthThenTheUndatedOne)
     const Team team(1, TEAM_TYPE_CLUB, "Harbour");
     QString logo;
     team.GetLogoFileName(logo, false);
-    EXPECT_TRUE(arenaBackgroundPicturePathIn(graphics, &team, 1280, 2030).isEmpty()) << "no folder";
+    EXPECT_TRUE(arenaBackgroundPathIn(graphics, &team, 1280, 2030).isEmpty()) << "no folder";
     const QString plural = graphics.filePath(QStringLiteral("arena_backgrounds/"));
     touch(plural + logo + QStringLiteral("_1280.png"));
-    EXPECT_EQ(arenaBackgroundPicturePathIn(graphics, &team, 1600, 2030), plural + logo + QStringLiteral("_1280.png"));
-    EXPECT_TRUE(arenaBackgroundPicturePathIn(graphics, &team, 1920, 2030).isEmpty()) << "no 1920 picture";
+    EXPECT_EQ(arenaBackgroundPathIn(graphics, &team, 1600, 2030), plural + logo + QStringLiteral("_1280.png"));
+    EXPECT_TRUE(arenaBackgroundPathIn(graphics, &team, 1920, 2030).isEmpty()) << "no 1920 picture";
     // The singular folder wins when it exists; within it the newest year up to next year.
     const QString folder = graphics.filePath(QStringLiteral("arena_background/"));
     touch(folder + logo + QStringLiteral("_1920_2020.png"));
     touch(folder + logo + QStringLiteral("_1920_2031.png"));
     touch(folder + logo + QStringLiteral("_1920_2032.png"));  // two years ahead: not looked for
-    EXPECT_EQ(arenaBackgroundPicturePathIn(graphics, &team, 1920, 2030), folder + logo + QStringLiteral("_1920_2031.png"));
-    EXPECT_EQ(arenaBackgroundPicturePathIn(graphics, &team, 2560, 2025), folder + logo + QStringLiteral("_1920_2020.png"));
-    EXPECT_TRUE(arenaBackgroundPicturePathIn(graphics, &team, 1280, 2030).isEmpty()) << "the plural folder is not read";
-    EXPECT_TRUE(arenaBackgroundPicturePathIn(graphics, nullptr, 1920, 2030).isEmpty());
-    EXPECT_TRUE(arenaBackgroundPicturePath(&team, 1920).isEmpty()) << "no open game";
+    EXPECT_EQ(arenaBackgroundPathIn(graphics, &team, 1920, 2030), folder + logo + QStringLiteral("_1920_2031.png"));
+    EXPECT_EQ(arenaBackgroundPathIn(graphics, &team, 2560, 2025), folder + logo + QStringLiteral("_1920_2020.png"));
+    EXPECT_TRUE(arenaBackgroundPathIn(graphics, &team, 1280, 2030).isEmpty()) << "the plural folder is not read";
+    EXPECT_TRUE(arenaBackgroundPathIn(graphics, nullptr, 1920, 2030).isEmpty());
+    EXPECT_TRUE(arenaBackgroundPath(&team, 1920).isEmpty()) << "no open game";
 }
 
 class LiveGameSpeedsStoreTest : public ::testing::Test

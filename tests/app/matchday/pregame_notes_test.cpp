@@ -84,7 +84,7 @@ TEST_F(PregameNotes, ThePreparedGameGivesEveryParagraphInOrder)
     const CTactic* offence = team(1)->offenceTactic;
     ASSERT_NE(offence, nullptr);
     EXPECT_EQ(notes.at(1), QStringLiteral("<b>%1 Offensive:</b> %2 (Major Counters: %3 / Minor Counters: %4)<br>")
-                               .arg(away, offence->name, offence->GetIdealRolesText(), offence->GetSuitableRolesText()));
+                               .arg(away, offence->name, offence->GetMajorCountersText(), offence->GetMinorCountersText()));
     EXPECT_TRUE(notes.contains(QStringLiteral("<b>%1 Risk-Taking:</b> High-Risk <br>").arg(away)));
     EXPECT_TRUE(notes.contains(QStringLiteral("<b>%1 Tempo:</b> Very Low <br>").arg(away)));
     EXPECT_TRUE(notes.contains(QStringLiteral("<b>%1 Risk-Taking:</b> Normal <br>").arg(home)));

@@ -448,7 +448,7 @@ TEST_F(TeamLeagueMenuEntries, ManagerEntriesFollowTheManagerAndTheGame)
         EXPECT_EQ(entries.retireY, c.retireY) << c.name;
         EXPECT_TRUE(entries.retire) << c.name;
         EXPECT_EQ(entries.manageHumanGmsEnabled, c.humanGms) << c.name;
-        EXPECT_FALSE(entries.csvExport) << c.name;
+        EXPECT_TRUE(entries.csvExport) << c.name;
     }
 }
 

@@ -147,16 +147,6 @@ TEST(UpperAreaTexts, NewsRelayBuildsTheTeamOrLeagueNewsStrip)
     EXPECT_EQ(newsStripType(-1, -1), -1);
 }
 
-TEST(UpperAreaTexts, CalendarRowNamesTheResultFromTheClubsSide)
-{
-    EXPECT_EQ(calendarGameText(3, 3, 7, QStringLiteral("OTT"), true, 4, 2, 11, false),
-              QStringLiteral("<a href=game_result#11 style=\"color: #3EC6EF; text-decoration:none;\">W vs OTT, 4-2</a>"));
-    EXPECT_TRUE(calendarGameText(7, 3, 7, QStringLiteral("MTL"), true, 4, 2, 11, true).contains(QStringLiteral("L at MTL, 4-2")));
-    EXPECT_TRUE(calendarGameText(7, 3, 7, QStringLiteral("MTL"), true, 4, 2, 11, true).startsWith(QStringLiteral("<a href=game_result_po#11")));
-    EXPECT_TRUE(calendarGameText(7, 3, 7, QStringLiteral("MTL"), false, 0, 0, 11, false).contains(QStringLiteral(">At MTL<")));
-    EXPECT_TRUE(calendarGameText(3, 3, 7, QStringLiteral("OTT"), false, 0, 0, 11, false).contains(QStringLiteral(">Vs OTT<")));
-}
-
 TEST(UpperAreaTexts, WeekdayDateLineNamesDayMonthDayAndYear)
 {
     const QString text = weekdayDateText(QDate(2020, 8, 15));

@@ -28,7 +28,9 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QTableWidget>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -92,10 +94,12 @@ protected:
         dialog->show();
         return dialog;
     }
-    // "No" on the challenge page and the personal page's OK.
+    // "No" on the challenge page, the personal page's OK and the news page's OK.
     void toRatingsPage(CreateManagerDialog* dialog)
     {
         click(buttonWithText(dialog, QStringLiteral("No")));
+        click(buttonWithText(dialog, QStringLiteral("OK")));
+        ASSERT_EQ(dialog->model().page(), ManagerModel::NewsPage);
         click(buttonWithText(dialog, QStringLiteral("OK")));
         ASSERT_EQ(dialog->model().page(), ManagerModel::RatingsPage);
     }
@@ -146,7 +150,11 @@ TEST_F(ManagerDialogs, PagesRunFromChallengeOverPersonalToRatings)
     EXPECT_EQ(manager->firstName->name, QStringLiteral("Mats"));
 
     click(buttonWithText(dialog, QStringLiteral("OK")));
-    EXPECT_EQ(dialog->model().page(), ManagerModel::RatingsPage) << "no expansion club: straight to the ratings";
+    EXPECT_EQ(dialog->model().page(), ManagerModel::NewsPage) << "no expansion club: on to the news page";
+    EXPECT_FALSE(firstName->isVisibleTo(dialog));
+    EXPECT_TRUE(child<QCheckBox>(dialog, "General_0")->isVisibleTo(dialog));
+    click(buttonWithText(dialog, QStringLiteral("OK")));
+    EXPECT_EQ(dialog->model().page(), ManagerModel::RatingsPage);
     EXPECT_FALSE(firstName->isVisibleTo(dialog));
     EXPECT_TRUE(child<QLabel>(dialog, "_gmpoints")->isVisibleTo(dialog));
     EXPECT_EQ(labelNumber(dialog, "_negotiating"), 5);
@@ -180,8 +188,88 @@ TEST_F(ManagerDialogs, TheExpansionClubOfAModernGameShowsTheExpansionPage)
         } else {
             EXPECT_FALSE(dialog->model().reDraft);
         }
+        EXPECT_EQ(dialog->model().page(), ManagerModel::NewsPage) << c.gameMode << " " << c.key;
+        click(buttonWithText(dialog, QStringLiteral("OK")));
         EXPECT_EQ(dialog->model().page(), ManagerModel::RatingsPage) << c.gameMode << " " << c.key;
         delete dialog;
+    }
+}
+
+TEST_F(ManagerDialogs, TheNewsPageListsPlayableLeaguesByAbbreviationAndWritesOneSubscriptionPerRow)
+{
+    // Two more playable leagues and one that is not: rows by abbreviation in character-code order.
+    QList<CLeague*> added;
+    for (const char* abbreviation : {"abc", "ZZZ", "AAA"}) {
+        auto* league = new CLeague;
+        league->m_iId = g_LeagueList.size();
+        league->m_sAbbreviation = QLatin1String(abbreviation);
+        league->m_bPlayable = QLatin1String(abbreviation) != QLatin1String("ZZZ");
+        g_LeagueList.append(league);
+        added.append(league);
+    }
+    CreateManagerDialog* dialog = openCreateManager();
+    click(buttonWithText(dialog, QStringLiteral("No")));
+    QAction* club = teamAction(child<QPushButton>(dialog, "LeagueComboYellow")->menu(), 0);
+    ASSERT_NE(club, nullptr);
+    club->trigger();
+    click(buttonWithText(dialog, QStringLiteral("OK")));
+    ASSERT_EQ(dialog->model().page(), ManagerModel::NewsPage);
+
+    QTableWidget* table = nullptr;
+    for (QTableWidget* each : dialog->findChildren<QTableWidget*>(QStringLiteral("alternate_row_color")))
+        if (each->columnCount() == 9)
+            table = each;
+    ASSERT_NE(table, nullptr);
+    QStringList shown;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const auto* label = qobject_cast<const QLabel*>(table->cellWidget(row, 0));
+        shown << (label ? label->text() : QString());
+    }
+    QStringList expected;
+    for (const CLeague* league : qAsConst(g_LeagueList))
+        if (league->m_bPlayable)
+            expected << league->m_sAbbreviation;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(shown, expected);
+    EXPECT_LT(shown.indexOf(QStringLiteral("AAA")), shown.indexOf(QStringLiteral("abc"))) << "upper case first";
+    EXPECT_FALSE(shown.contains(QStringLiteral("ZZZ")));
+
+    // The club's league is checked in every column; the added leagues in none.
+    const CLeague* own = g_LeagueList.at(g_TeamList.at(0)->leagueId);
+    const int ownRow = shown.indexOf(own->m_sAbbreviation);
+    ASSERT_GE(ownRow, 0);
+    const char* names[] = {"General_%1", "Trans_%1", "Contracts_%1", "GamePerf_%1",
+                           "Accomplishments_%1", "Awards_%1", "AwardsMinor_%1", "Injuries_%1"};
+    for (int c = 0; c < 8; ++c) {
+        auto* box = dialog->findChild<QCheckBox*>(QString::fromLatin1(names[c]).arg(ownRow));
+        ASSERT_NE(box, nullptr) << names[c];
+        EXPECT_TRUE(box->isChecked()) << names[c];
+        EXPECT_EQ(table->cellWidget(ownRow, c + 1), box);
+        auto* other = dialog->findChild<QCheckBox*>(QString::fromLatin1(names[c]).arg(shown.indexOf("AAA")));
+        ASSERT_NE(other, nullptr);
+        EXPECT_FALSE(other->isChecked());
+    }
+
+    // A cleared box: one league subscription per row, that category off in its row, the others as shown.
+    const CPersonal* manager = dialog->model().manager();
+    ASSERT_NE(manager, nullptr);
+    const int teamSubscriptions = manager->teamSubscriptions.size();
+    dialog->findChild<QCheckBox*>(QStringLiteral("Awards_%1").arg(ownRow))->setChecked(false);
+    EXPECT_EQ(manager->leagueSubscriptions.size(), table->rowCount());
+    EXPECT_EQ(manager->teamSubscriptions.size(), teamSubscriptions);
+    for (int c = 0; c < 8; ++c)
+        EXPECT_EQ(manager->IsSubscribed(own->m_iId, -1, -1, c), c != 5) << c;
+    EXPECT_FALSE(manager->IsSubscribed(added.at(2)->m_iId, -1, -1, 0));
+    EXPECT_FALSE(manager->IsSubscribed(added.at(1)->m_iId, -1, -1, 0)) << "no subscription without a row";
+
+    // On to the ratings page; the subscriptions stay as written.
+    click(buttonWithText(dialog, QStringLiteral("OK")));
+    EXPECT_EQ(dialog->model().page(), ManagerModel::RatingsPage);
+    EXPECT_FALSE(manager->IsSubscribed(own->m_iId, -1, -1, 5));
+    delete dialog;
+    for (CLeague* league : qAsConst(added)) {
+        g_LeagueList.removeAll(league);
+        delete league;
     }
 }
 
@@ -311,6 +399,8 @@ TEST_F(ManagerDialogs, TheRatingsPageOkInitialisesAndSavesTheGameThenHandsItOver
     QAction* club = teamAction(child<QPushButton>(dialog, "LeagueComboYellow")->menu(), 0);
     ASSERT_NE(club, nullptr);
     club->trigger();
+    click(buttonWithText(dialog, QStringLiteral("OK")));
+    ASSERT_EQ(dialog->model().page(), ManagerModel::NewsPage);
     click(buttonWithText(dialog, QStringLiteral("OK")));
     ASSERT_EQ(dialog->model().page(), ManagerModel::RatingsPage);
     child<ComboBoxYellow>(dialog, "_OffensivePreference")->setCurrentIndex(4);

@@ -4,6 +4,7 @@
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "support/fixture_world.h"
+#include "support/saved_game_folder.h"
 #include "support/scoped_globals.h"
 #include "support/widgets/connection_guard.h"
 #include "ui/navigation/menus/manager_menu.h"
@@ -13,6 +14,8 @@
 #include "world/teams/team.h"
 #include "world/world_state.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QPushButton>
@@ -69,12 +72,12 @@ protected:
 
 TEST_F(ManagerMenuTest, EntriesFollowTheManagerAndTheGame)
 {
-    // A club in a standard game: no Hall of Fame, Retire in its place; the CSV export stays hidden.
+    // A club in a standard game: no Hall of Fame, Retire in its place; the CSV export shows.
     ManagerMenu* menu = openPanel();
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->hallOfFameEntry(), nullptr);
     EXPECT_EQ(menu->retireEntry()->geometry(), QRect(293, 45, 125, 20));
-    EXPECT_TRUE(menu->csvEntry()->isHidden());
+    EXPECT_FALSE(menu->csvEntry()->isHidden());
     EXPECT_FALSE(menu->confidenceEntry()->isHidden());
     EXPECT_FALSE(menu->resignEntry()->isHidden());
     EXPECT_TRUE(menu->nationalResignEntry()->isHidden());
@@ -95,7 +98,7 @@ TEST_F(ManagerMenuTest, EntriesFollowTheManagerAndTheGame)
     EXPECT_FALSE(menu->nationalResignEntry()->isHidden());
     EXPECT_FALSE(menu->retireEntry()->isHidden());
     EXPECT_TRUE(menu->humanGmsEntry()->isEnabled());
-    EXPECT_TRUE(menu->csvEntry()->isHidden());
+    EXPECT_FALSE(menu->csvEntry()->isHidden());
 
     // The manager is gone: the panel keeps what needs no manager.
     g_PersonalList.removeOne(manager);
@@ -137,6 +140,52 @@ TEST_F(ManagerMenuTest, EntriesAskTheTopBarForTheirScreensAndQuestions)
         ASSERT_EQ(spy.count(), 1) << c.entry;
         EXPECT_EQ(spy[0][c.at], c.argument) << c.entry;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ManagerMenuTest, CreateCsvExportWritesTheSixteenFilesShowingEachStepAndNamesFailures)
+{
+    rkv_test::PrivateProgramFolders folders;
+    DATABASE game(QStringLiteral("Export.lg"));
+    DATABASE* previous = g_DATABASE;
+    g_DATABASE = &game;
+    const QDir folder(QDir(baseFolder(DUDA_SAVEDGAMES)).filePath(QStringLiteral("Export.lg")));
+    ASSERT_TRUE(QDir().mkpath(folder.path()));
+    ManagerMenu* menu = openPanel();
+    ASSERT_NE(menu, nullptr);
+    QPushButton* button = entry(menu, QStringLiteral("Create CSV Export"));
+    ASSERT_NE(button, nullptr);
+    ASSERT_FALSE(button->isHidden());
+
+    QSignalSpy opened(bar, SIGNAL(OpenProgressBar(int)));
+    QSignalSpy steps(bar, SIGNAL(UpdateProgressBar(int, QString)));
+    QSignalSpy closed(bar, SIGNAL(CloseProgressBar()));
+    QSignalSpy told(bar, SIGNAL(openMessageDialog(QString, QString, QString, QString, QString)));
+    button->click();
+    ASSERT_EQ(opened.count(), 1);
+    EXPECT_EQ(opened[0][0].toInt(), 19);
+    ASSERT_EQ(steps.count(), 16);
+    EXPECT_EQ(steps[0][0].toInt(), 4);
+    EXPECT_EQ(steps[0][1].toString(), QStringLiteral("Create Player Bios"));
+    EXPECT_EQ(steps[15][0].toInt(), 18);
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_EQ(told.count(), 0);
+    const QDir csv(folder.filePath(QStringLiteral("exports/csv")));
+    EXPECT_EQ(csv.entryList({QStringLiteral("*.csv")}, QDir::Files).size(), 16);
+
+    // A folder in the way of one file: the export goes on and the message names that file.
+    ASSERT_TRUE(QFile::remove(csv.filePath(QStringLiteral("team_data.csv"))));
+    ASSERT_TRUE(csv.mkdir(QStringLiteral("team_data.csv")));
+    button->click();
+    ASSERT_EQ(told.count(), 1);
+    EXPECT_EQ(told[0][0].toString(), QStringLiteral("Error!"));
+    EXPECT_TRUE(told[0][1].toString().contains(QStringLiteral("team_data.csv")));
+    EXPECT_FALSE(told[0][1].toString().contains(QStringLiteral("player_bio.csv")));
+    EXPECT_EQ(closed.count(), 2);
+    g_DATABASE = previous;
 }
 
 }  // namespace

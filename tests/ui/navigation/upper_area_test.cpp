@@ -552,10 +552,13 @@ TEST_F(RefreshTest, GameStateLinesFollowTheManagersClubAndToday)
 
     bar->UpdateUpperArea();
     EXPECT_EQ(bar->finishTodayButton()->text(), QStringLiteral("   PLAY GAME"));
-    EXPECT_TRUE(bar->calendarGameLabel(0)->text().contains(QStringLiteral(">At %1<").arg(rival->GetAbbreviation())));
+    // A coming game names the opponent and opens the schedule; a played one its result, the winner's goals first.
+    EXPECT_TRUE(bar->calendarGameLabel(0)->text().contains(QStringLiteral(">At %1<").arg(rival->GetName())));
+    EXPECT_TRUE(bar->calendarGameLabel(0)->text().startsWith(QStringLiteral("<a href=page#7 ")));
     EXPECT_TRUE(bar->calendarGameLabel(1)->text().contains(QStringLiteral("W vs %1, 5-1").arg(rival->GetAbbreviation())));
     EXPECT_EQ(bar->calendarGameLabel(2)->text(), QStringLiteral("No Game"));
-    EXPECT_TRUE(bar->leagueLineLabel()->text().contains(w.world.league->GetName()));
+    EXPECT_TRUE(bar->leagueLineLabel()->text().contains(
+        QStringLiteral("%1 %2").arg(w.world.league->GetAbbreviation(), w.world.league->GetSeasonPhaseText())));
     EXPECT_FALSE(bar->dateLineLabel()->text().isEmpty());
     EXPECT_EQ(bar->dateLineLabel()->text(), bar->dateLineLabel()->text().toUpper());
 

@@ -338,7 +338,8 @@ TEST_F(GameRoads, ANewStandardGameGoesFromItsNameThroughTheDialogsToItsHomeScree
     QAction* club = teamAction(clubs->menu(), 0);
     ASSERT_TRUE(club);
     club->trigger();
-    QTest::mouseClick(buttonWithText(manager, QStringLiteral("OK")), Qt::LeftButton);
+    QTest::mouseClick(buttonWithText(manager, QStringLiteral("OK")), Qt::LeftButton);  // to the news page
+    QTest::mouseClick(buttonWithText(manager, QStringLiteral("OK")), Qt::LeftButton);  // to the ratings page
     QTest::mouseClick(buttonWithText(manager, QStringLiteral("OK")), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(messageText(), QString());

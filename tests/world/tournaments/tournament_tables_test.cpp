@@ -247,16 +247,16 @@ TEST(TournamentSeed, FirstRoundTableOfTheType)
         return t;
     };
     CTournament* type4 = sixteen(4);
-    EXPECT_EQ(type4->GetTeamSeed(9), 12);  // second team of the fifth series
-    EXPECT_EQ(type4->GetTeamSeed(0), 1);
+    EXPECT_EQ(type4->GetSeed(9), 12);  // second team of the fifth series
+    EXPECT_EQ(type4->GetSeed(0), 1);
     CTournament* type18 = sixteen(18);
-    EXPECT_EQ(type18->GetTeamSeed(2), 2);
-    EXPECT_EQ(type18->GetTeamSeed(8), 1);  // series 1 and 5 both pair 1 with 8
-    EXPECT_EQ(type18->GetTeamSeed(9), 8);
+    EXPECT_EQ(type18->GetSeed(2), 2);
+    EXPECT_EQ(type18->GetSeed(8), 1);  // series 1 and 5 both pair 1 with 8
+    EXPECT_EQ(type18->GetSeed(9), 8);
     CTournament* type0 = sixteen(0);
-    EXPECT_EQ(type0->GetTeamSeed(4), 1);
-    EXPECT_EQ(type0->GetTeamSeed(7), 3);
-    EXPECT_EQ(sixteen(11)->GetTeamSeed(0), 99);  // no table for the type
+    EXPECT_EQ(type0->GetSeed(4), 1);
+    EXPECT_EQ(type0->GetSeed(7), 3);
+    EXPECT_EQ(sixteen(11)->GetSeed(0), 99);  // no table for the type
 
     auto eight = [&](int32_t type, uint16_t firstRound) {
         CTournament* t = TournamentWorld::addTournament(type);
@@ -265,24 +265,24 @@ TEST(TournamentSeed, FirstRoundTableOfTheType)
             t->m_lRound2 << makeSeries(c(2 * k), c(2 * k + 1));
         return t;
     };
-    EXPECT_EQ(eight(16, 2)->GetTeamSeed(5), 6);
-    EXPECT_EQ(eight(6, 2)->GetTeamSeed(5), 4);
-    EXPECT_EQ(eight(21, 5)->GetTeamSeed(2), 3);  // reads the quarter-finals whatever its first round
-    EXPECT_EQ(eight(21, 5)->GetTeamSeed(7), 7);
-    EXPECT_EQ(eight(5, 5)->GetTeamSeed(0), 99);
+    EXPECT_EQ(eight(16, 2)->GetSeed(5), 6);
+    EXPECT_EQ(eight(6, 2)->GetSeed(5), 4);
+    EXPECT_EQ(eight(21, 5)->GetSeed(2), 3);  // reads the quarter-finals whatever its first round
+    EXPECT_EQ(eight(21, 5)->GetSeed(7), 7);
+    EXPECT_EQ(eight(5, 5)->GetSeed(0), 99);
 
     CTournament* semis = TournamentWorld::addTournament(30);
     semis->m_iFirstRound = ROUND_SEMI_FINALS;
     semis->m_lRound1 << makeSeries(c(0), c(1)) << makeSeries(c(2), c(3));
-    EXPECT_EQ(semis->GetTeamSeed(1), 4);
-    EXPECT_EQ(semis->GetTeamSeed(2), 2);
-    EXPECT_EQ(semis->GetTeamSeed(9), 99);  // in no series
-    EXPECT_EQ(semis->GetTeamSeed(-1), 99);
-    EXPECT_EQ(semis->GetTeamSeed(500), 99);
+    EXPECT_EQ(semis->GetSeed(1), 4);
+    EXPECT_EQ(semis->GetSeed(2), 2);
+    EXPECT_EQ(semis->GetSeed(9), 99);  // in no series
+    EXPECT_EQ(semis->GetSeed(-1), 99);
+    EXPECT_EQ(semis->GetSeed(500), 99);
     CTournament* final = TournamentWorld::addTournament(30);
-    EXPECT_EQ(final->GetTeamSeed(0), 99);  // first round 0 with an empty final
+    EXPECT_EQ(final->GetSeed(0), 99);  // first round 0 with an empty final
     final->m_lRound0 << makeSeries(c(3), c(0));
-    EXPECT_EQ(final->GetTeamSeed(0), 2);
+    EXPECT_EQ(final->GetSeed(0), 2);
 }
 
 TEST(TournamentSeed, LabelIsTheSeedWithAHashOrEmpty)

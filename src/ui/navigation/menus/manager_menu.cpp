@@ -2,8 +2,11 @@
 #include "ui/navigation/menus/manager_menu.h"
 
 #include "app/navigation/manager_menu_entries.h"
+#include "database/csv_export.h"
+#include "foundation/progress_sink.h"
 #include "ui/widgets/request_entries.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
@@ -59,8 +62,10 @@ void ManagerMenu::createDialog()
     bindRequest(m_nationalResignEntry, RequestSender::TopBar, "openQuestionDialog(int)");
 
     addHeader(293, 125, tr("INFO + TOOLS"), "upperAreaText3");
-    // The world's CSV export waits for its exporters; until then the entry stays hidden and does nothing.
     m_csvEntry = addEntry(293, 30, 135, 20, tr("Create CSV Export"));
+    connect(m_csvEntry, SIGNAL(clicked()), this, SLOT(createCsvSlot()));
+    // The export runs here; what it needs of the shell is the progress window.
+    bindRequest(m_csvEntry, RequestSender::TopBar, "OpenProgressBar(int)");
     m_csvEntry->setVisible(entries.csvExport);
     if (entries.hallOfFame) {
         m_hallOfFameEntry = addEntry(293, 45, 135, 20, tr("Hall Of Fame"));
@@ -95,3 +100,27 @@ void ManagerMenu::openWorldRankingSlot() { emit openWorldRankingScreen(false); }
 void ManagerMenu::openResignSlot() { emit openQuestionDialog(kResignQuestion); }
 void ManagerMenu::openResignNatSlot() { emit openQuestionDialog(kResignNationalQuestion); }
 void ManagerMenu::openRetireSlot() { emit openQuestionDialog(kRetireQuestion); }
+
+void ManagerMenu::createCsvSlot()
+{
+    // The event loop runs between the files: a second click meanwhile must not start another export.
+    if (m_exporting)
+        return;
+    m_exporting = true;
+    CallbackProgressSink progress(
+        [this](int maximum) {
+            emit OpenProgressBar(maximum);
+            QCoreApplication::processEvents();
+        },
+        [this](int step, const QString& text) {
+            emit UpdateProgressBar(step, tr(qPrintable(text)));
+            QCoreApplication::processEvents();
+        },
+        [this] { emit CloseProgressBar(); });
+    const CsvExportResult result = createCsvExport(openGameFolder(), progress);
+    m_exporting = false;
+    if (!result.failedFiles.isEmpty())
+        emit openMessageDialog(tr("Error!"),
+                               tr("These files could not be written:\n%1").arg(result.failedFiles.join(QLatin1Char('\n'))),
+                               tr("OK"), QString(), QString());
+}

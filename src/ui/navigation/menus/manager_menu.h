@@ -26,6 +26,8 @@ signals:
     void OpenProgressBar(int max);
     void CloseProgressBar();
     void UpdateProgressBar(int step, QString desc);
+    // The files the CSV export could not write, named to the user.
+    void openMessageDialog(QString title, QString text, QString ok, QString cancel, QString third);
 
 public slots:
     void createDialog();
@@ -40,6 +42,8 @@ public slots:
     void openResignSlot();
     void openResignNatSlot();
     void openRetireSlot();
+    // Writes the world's sixteen CSV files into the open game's folder, showing each step.
+    void createCsvSlot();
 
 public:
     // The entries whose showing depends on the manager and the game (read by the tests).
@@ -63,4 +67,5 @@ private:
     QPushButton* m_selectGmEntry = nullptr;
     QPushButton* m_humanGmsEntry = nullptr;
     QPushButton* m_onlineEntry = nullptr;
+    bool m_exporting = false;  // the CSV export is running
 };

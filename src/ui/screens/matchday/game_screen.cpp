@@ -3,6 +3,7 @@
 
 #include "foundation/app_globals.h"
 #include "app/matchday/live_game_setup.h"
+#include "database/trophy_pictures.h"
 #include "sim/live_game_pacing.h"
 #include "engine/sim.h"
 #include "ui/screens/match/panels/box_score_box.h"
@@ -96,7 +97,7 @@ void GameScreen::loadSounds()
 void GameScreen::createBackground()
 {
     const int windowWidth = g_WindowWidth > 0 ? int(g_WindowWidth) : (parentWidget() ? parentWidget()->width() : 0);
-    const QString arena = arenaBackgroundPicturePath(g_CSim ? g_CSim->homeTeam : nullptr, windowWidth);
+    const QString arena = arenaBackgroundPath(g_CSim ? g_CSim->homeTeam : nullptr, windowWidth);
     if (!arena.isEmpty()) {
         setObjectName(QStringLiteral("Gamescreen"));
         setStyleSheet(QStringLiteral("QWidget#Gamescreen{ border-image : url(%1) stretch; }").arg(arena));
