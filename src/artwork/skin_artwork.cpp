@@ -10,6 +10,7 @@
 #include "strip_art.h"
 #include "table_icons_art.h"
 #include "top_bar_art.h"
+#include "wizard_art.h"
 
 #include <QtCore/QDir>
 #include <QtGui/QGuiApplication>
@@ -218,6 +219,7 @@ int main(int argc, char** argv)
     ok = ok && drawMatchPanelsArt(skin);
     ok = ok && drawLiveGameArt(skin);
     ok = ok && drawMatchUpArt(skin);
+    ok = ok && drawWizardArt(skin);
     if (ok && !writeGifAnimation(data.filePath(QStringLiteral("progress.gif")), progressFrames(), progressPalette(), 5)) {
         std::fprintf(stderr, "could not write progress.gif\n");
         ok = false;

@@ -17,7 +17,6 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QCheckBox>
-#include <QtWidgets/QCommonStyle>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollArea>
@@ -32,9 +31,7 @@ QScrollArea* scrollArea(QWidget* parent, const QRect& box)
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(false);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* style = new QCommonStyle;
-    style->setParent(area);
-    area->setStyle(style);
+    // The skin's scroll bars: a style of the area's own would draw none.
     area->hide();
     return area;
 }

@@ -516,9 +516,9 @@ void StartFictionalGameDialog::buildStructurePage()
 
     const QString buttons = QDir(baseFolder(DUDA_APP_DATA)).filePath(QStringLiteral("skins/default/buttons/"));
     const QString style = QStringLiteral(
-        "QPushButton { color: %3; font-family: Roboto; font-size: 13px; border-image: url(%1) 25 24; "
+        "QPushButton { color: %3; font-family: Roboto; font-size: 13px; border-image: url(%1) 4 4 4 4 stretch stretch; "
         "border-right: 1px transparent; border-left: 1px transparent;} QPushButton:flat { border: none; } "
-        "QPushButton:hover { color: #d9dde8; border-image: url(%2) 25 24;}");
+        "QPushButton:hover { color: #d9dde8; border-image: url(%2) 4 4 4 4 stretch stretch;}");
     m_sSelectedTabStyle = style.arg(buttons + QStringLiteral("filter_button_up.png"),
                                     buttons + QStringLiteral("filter_button_over.png"), QStringLiteral("#d9dde8"));
     m_sTabStyle = style.arg(buttons + QStringLiteral("filter_button_disabled.png"),

@@ -7,10 +7,15 @@
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/text_engine.h"
+#include "sim/continue_driver.h"
+#include "support/played_games.h"
 #include "support/widgets/dialog_controls.h"
 #include "support/widgets/shell_fixture.h"
 #include "ui/dialogs/create_manager_dialog.h"
+#include "ui/dialogs/close_game_dialog.h"
 #include "ui/dialogs/enter_game_name_dialog.h"
+#include "ui/dialogs/load_game_dialog.h"
+#include "ui/dialogs/load_quickstart_dialog.h"
 #include "ui/dialogs/message_dialog.h"
 #include "ui/dialogs/start_fictional_game_dialog.h"
 #include "ui/screens/home/home_screen.h"
@@ -23,6 +28,7 @@
 #include "world/city.h"
 #include "world/game_settings.h"
 #include "world/leagues/league.h"
+#include "world/leagues/game.h"
 #include "world/leagues/league_rules.h"
 #include "world/personal.h"
 #include "world/teams/team.h"
@@ -39,6 +45,8 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -191,6 +199,11 @@ TEST_F(FictionalWizard, ThreeLevelsFromTheShippedLeaguesReachTheHomeScreenWithWh
     EXPECT_FALSE(shown<SpinBox>(wizard, QStringLiteral("_GamesBox"))) << "the custom block waits for Custom";
     ASSERT_TRUE(shown<ComboBox>(wizard, QStringLiteral("_SelectNation")));
     EXPECT_GE(shown<ComboBox>(wizard, QStringLiteral("_SelectNation"))->currentIndex(), 0);
+    // The clubs start with full rosters rather than an initial draft.
+    auto* initialDraft = shown<QCheckBox>(wizard, QStringLiteral("_IniDraftBox"));
+    ASSERT_TRUE(initialDraft);
+    EXPECT_TRUE(initialDraft->isChecked());
+    initialDraft->setChecked(false);
     click(wizard, "dialog_button_ok");
 
     // Structure: the shipped top league's 31 clubs in two conferences; the tabs list one division at a time.
@@ -248,6 +261,10 @@ TEST_F(FictionalWizard, ThreeLevelsFromTheShippedLeaguesReachTheHomeScreenWithWh
     EXPECT_EQ(cap->value(), 40000000) << "raising the floor past the cap raises the cap";
     cap->setValue(25000000);
     EXPECT_EQ(floor->value(), 25000000) << "lowering the cap below the floor lowers the floor";
+    // The shipped clubs' payrolls stay within the league's money rules: no floor, no cap.
+    floor->setValue(0);
+    capActive->setChecked(false);
+    EXPECT_FALSE(cap->isEnabled()) << "the cap's amount waits for its check";
     auto* month = shown<QSpinBox>(wizard, QStringLiteral("_TradingDeadlineMonth0"));
     auto* day = shown<QSpinBox>(wizard, QStringLiteral("_TradingDeadlineDay0"));
     ASSERT_TRUE(month && day);
@@ -351,6 +368,101 @@ TEST_F(FictionalWizard, ThreeLevelsFromTheShippedLeaguesReachTheHomeScreenWithWh
     EXPECT_EQ(rules->TradingDeadlineDate.month(), 2);
     EXPECT_EQ(rules->DressedList, 21);
     EXPECT_EQ(rules->ActiveRoster, 21);
+    for (const CTeam* team : qAsConst(g_TeamList))
+        if (team->leagueId == 1) {
+            const CTeam* parent = DATABASE::GetTeam(team->parentTeams[0]);
+            ASSERT_TRUE(parent) << qPrintable(team->name);
+            EXPECT_EQ(parent->leagueId, 0);
+        }
+
+    // The wizard's world plays: the continue driver over the top league's first week plays the games of every
+    // league on those days and moves the standings.
+    CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
+    ASSERT_TRUE(manager);
+    // The user leaves his games, lines and roster moves to the computer, as the manager set-up offers.
+    manager->coachGames = false;
+    manager->aiLineups = true;
+    manager->aiRosterMoves = true;
+    QDate firstGame;
+    for (const Game* game : qAsConst(g_LeagueList.at(0)->m_lGames))
+        if (game && (!firstGame.isValid() || game->GetDate() < firstGame))
+            firstGame = game->GetDate();
+    ASSERT_TRUE(firstGame.isValid()) << "the top league has a schedule";
+    const QDate lastDay = firstGame.addDays(6);
+    struct Days : ContinueDriverHooks
+    {
+        QDate from;
+        rkv_test::PlayedGames played;
+        QList<QDate> seen;
+        QStringList stops;  // what a stop opened for the manager
+        void showMessage(const QString& title, const QString& text, const QString&) override
+        {
+            stops << title + QStringLiteral(": ") + text;
+        }
+        void showLongMessage(const QString& title, const QString& text, const QString&) override
+        {
+            stops << title + QStringLiteral(": ") + text;
+        }
+        void openLineupScreen() override { stops << QStringLiteral("lineup"); }
+        void openRosterScreen(int roster) override { stops << QStringLiteral("roster %1").arg(roster); }
+        void openRosterLimitDialog(int answer, int team) override
+        {
+            stops << QStringLiteral("roster limit %1 %2").arg(answer).arg(team);
+        }
+        void openPossibleFreeAgentsScreen() override { stops << QStringLiteral("free agents"); }
+        void openManagerNews() override { stops << QStringLiteral("news"); }
+        void openDraftScreen() override { stops << QStringLiteral("draft"); }
+        void openCreateManagerDialog() override { stops << QStringLiteral("manager"); }
+        void dayDone(const QDate& newDate) override
+        {
+            const QDate day = newDate.addDays(-1);
+            if (day >= from) {
+                played.addDay(day);
+                seen.append(day);
+            }
+        }
+    } days;
+    days.from = firstGame;
+    g_WorldState->sim_date = lastDay.addDays(1);
+    for (int run = 0; run < 40 && g_WorldState->current_date <= lastDay; ++run) {
+        manager->stopSimulation = 0;
+        const ContinueRun done = progressWorld(PROGRESS_TO_DATE, days);
+        if (done.daysSimulated == 0)
+            break;
+        settle();
+    }
+    EXPECT_GT(g_WorldState->current_date, lastDay) << qPrintable(days.stops.join(QLatin1Char('\n')));
+    EXPECT_EQ(days.seen.size(), 7);
+    EXPECT_GT(days.played.games, 0);
+    EXPECT_TRUE(days.played.faults.isEmpty()) << qPrintable(days.played.faults.join(QLatin1Char('\n')));
+    for (int leagueId : {0, 1}) {
+        int points = 0;
+        int playedGames = 0;
+        for (const Game* game : qAsConst(g_LeagueList.at(leagueId)->m_lGames))
+            if (game && game->GetDate() <= lastDay && game->GetDate() >= firstGame) {
+                EXPECT_TRUE(game->m_bPlayed) << leagueId;
+                ++playedGames;
+            }
+        for (const CTeam* team : qAsConst(g_TeamList))
+            if (team->leagueId == leagueId)
+                points += team->currentStatLine.points;
+        EXPECT_GT(playedGames, 0) << leagueId;
+        EXPECT_GT(points, 0) << "the standings moved in league " << leagueId;
+    }
+
+    // Saved and read back through the load road, the world keeps its clubs, names and parents.
+    const int teams = g_TeamList.size();
+    const QDate today = g_WorldState->current_date;
+    ASSERT_TRUE(g_DATABASE->SaveGame()) << qPrintable(g_DATABASE->LastError());
+    base->loadGame(QStringLiteral("Wizard World.lg"));
+    settle();
+    ASSERT_TRUE(g_DATABASE) << qPrintable(messageText());
+    EXPECT_TRUE(qobject_cast<HomeScreen*>(base->currentScreen()));
+    EXPECT_EQ(g_TeamList.size(), teams);
+    EXPECT_EQ(g_WorldState->current_date, today);
+    EXPECT_EQ(g_LeagueList.size(), 5);
+    EXPECT_EQ(g_TeamList.at(0)->name, QStringLiteral("Riverton Rapids"));
+    EXPECT_EQ(g_WorldState->game_mode, 1);
     for (const CTeam* team : qAsConst(g_TeamList))
         if (team->leagueId == 1) {
             const CTeam* parent = DATABASE::GetTeam(team->parentTeams[0]);
@@ -476,4 +588,55 @@ TEST_F(FictionalWizard, AMissingQuickStartIsToldAndTheWizardCloses)
     EXPECT_TRUE(messageText().startsWith(QStringLiteral("The base world is incomplete"))) << qPrintable(messageText());
     EXPECT_TRUE(g_NationList.isEmpty()) << "no half world";
     EXPECT_EQ(g_WorldState->game_mode, 0);
+}
+
+TEST_F(FictionalWizard, EveryOpenMenuEntryReachesItsDialogOrPage)
+{
+    using Check = std::function<bool()>;
+    auto dialogIs = [this](const char* className) {
+        return [this, className] { return base->currentDialog() && base->currentDialog()->inherits(className); };
+    };
+    auto pageIs = [this](StartScreen::Page page) {
+        return [this, page] { return startScreen() && startScreen()->currentPage() == page; };
+    };
+    struct Entry
+    {
+        const char* name;
+        bool enabled;
+        Check reached;
+    };
+    const Entry entries[] = {
+        {"new_game_button", true, dialogIs("EnterGameNameDialog")},
+        {"custom_game_button", true, dialogIs("StartFictionalGameDialog")},
+        {"historical_game_button", false, nullptr},
+        {"historical_challenge_button", false, nullptr},
+        {"startscreen_load_button", true, dialogIs("LoadGameDialog")},
+        {"startscreen_quickstart_button", true, dialogIs("LoadQuickstartDialog")},
+        {"startscreen_settings_button", true, pageIs(StartScreen::Page::Settings)},
+        {"startscreen_achievements_button", true, pageIs(StartScreen::Page::Achievements)},
+        {"startscreen_rankings_button", true, pageIs(StartScreen::Page::Rankings)},
+        {"startscreen_steamworks_button", false, nullptr},
+        {"startscreen_exit_button", true, dialogIs("CloseGameDialog")},
+    };
+    for (const Entry& e : entries) {
+        SCOPED_TRACE(e.name);
+        ASSERT_TRUE(startScreen());
+        startScreen()->ShowStartMenu();
+        auto* entry = startScreen()->findChild<StartScreenSmallButton*>(QLatin1String(e.name));
+        ASSERT_TRUE(entry);
+        EXPECT_EQ(entry->isEnabled(), e.enabled);
+        if (!e.enabled)
+            continue;
+        QTest::mouseClick(entry, Qt::LeftButton);
+        settle();
+        EXPECT_TRUE(e.reached());
+        // The wizard's CANCEL leaves no world behind; the other dialogs simply close.
+        if (auto* wizard = qobject_cast<StartFictionalGameDialog*>(base->currentDialog()))
+            click(wizard, "dialog_button_cancel");
+        else if (base->currentDialog())
+            base->closeDialog();
+        settle();
+        EXPECT_EQ(base->currentDialog(), nullptr);
+    }
+    EXPECT_TRUE(g_TeamList.isEmpty());
 }
