@@ -102,6 +102,9 @@ void StartFictionalGameDialog::showOnly(QWidget* page, QWidget* area)
         if (w != page && w != area)
             w->hide();
     page->show();
+    // The page's buttons stay above its backdrop and pictures, where the pointer reaches them.
+    for (QPushButton* button : page->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly))
+        button->raise();
     if (area) {
         area->show();
         area->raise();
@@ -177,7 +180,8 @@ void StartFictionalGameDialog::buildFormatPage()
     int y = 153;
     rowLabel(page, "start_year_label", tr("Select a Structure"), y);
     auto* structure = named<ComboBox>(page, "_SelectPreDefinedStructure");
-    structure->setGeometry(195, y, 340, kRowHeight);
+    // Its items are the longest of the form: the field is wider, not further left over its label.
+    structure->setGeometry(235, y, 340, kRowHeight);
     setPopupHeight(structure, 480);
     fillStructureList(structureChoices(WizardLevel::Top,
                                        levelDefaultLeagueAbbreviations(quickStartFolder, WizardLevel::Top)),
@@ -555,7 +559,7 @@ void StartFictionalGameDialog::buildStructurePage()
         content->setReadOnly(true);
         named<QLabel>(page, "semi_transparent_black")->setGeometry(0, 343, 1024, 405);
         auto* section = new HeaderLabelDialog(page);
-        section->setGeometry(10, 88, 250, 28);
+        section->setGeometry(10, 88, 300, 28);
         section->setText(tr("LEAGUE / TEAM INFORMATIONS"));
 
         const char* leagueSlots[3] = {SLOT(selectLeague1()), SLOT(selectLeague2()), SLOT(selectLeague3())};
@@ -700,6 +704,9 @@ void StartFictionalGameDialog::buildTeamGrid(const QList<CLeague*>& leagues)
                 arenaName->setText(arena->name);
                 capacity->setValue(arena->capacity);
             }
+            // Long names show from their start, not scrolled to their end.
+            for (LineEdit* edit : {name, nickname, abbreviation, city, arenaName})
+                edit->setCursorPosition(0);
             for (QWidget* w : std::initializer_list<QWidget*>{name, nickname, abbreviation, nation, city, market,
                                                               loyalty, arenaName, capacity})
                 w->hide();
@@ -860,10 +867,13 @@ void StartFictionalGameDialog::buildParentsPage()
     makeStepButtons(page, m_next[2], m_cancel[2]);
     if (!page->findChild<QLabel*>(QStringLiteral("wizard_assistant_step_2"))) {
         makeGuide(page, "wizard_assistant_step_2", 674);
+        // The page's own picture stands 50 pixels further right, inside the page.
+        if (auto* guide = page->findChild<QLabel*>(QStringLiteral("wizard_assistant_step_2")))
+            guide->resize(1024 - 674, 747);
         auto* bubble = named<QLabel>(page, "speech_bubble");
-        bubble->setGeometry(700, 528, 304, 220);
+        bubble->setGeometry(720, 528, 284, 220);
         auto* content = named<QLabel>(page, "speech_bubble_content");
-        content->setGeometry(712, 550, 282, 180);
+        content->setGeometry(732, 550, 262, 180);
         content->setWordWrap(true);
         content->setText(tr("Choose the parent club of each farm club here. A parent club sends the players it "
                             "cannot keep on its active roster to its farm club."));
@@ -882,19 +892,20 @@ void StartFictionalGameDialog::buildParentsPage()
             const QString key = QStringLiteral("%1_%2").arg(i).arg(farm->m_iId);
             auto* label = new BoxRowLabel(m_pParentTeamsContent);
             label->setObjectName(QStringLiteral("_ParentTeamLabel") + key);
-            label->setText(team->GetName(true));
+            // Name and nickname: the farm clubs often share their city's name with no other club.
+            label->setText(team->GetName(true) + QLatin1Char(' ') + team->nickname);
             label->setGeometry(20, y, 300, kRowHeight);
             auto* box = new ComboBox(m_pParentTeamsContent);
             box->setObjectName(QStringLiteral("_ParentTeam") + key);
             box->setGeometry(330, y, 300, kRowHeight);
             for (const CTeam* parent : parents)
-                box->addItem(parent->GetName(true), parent->id);
+                box->addItem(parent->GetName(true) + QLatin1Char(' ') + parent->nickname, parent->id);
             box->setCurrentIndex(box->findData(team->parentTeams[0]));
             label->show();
             box->show();
             y += 24;
         }
-    m_pParentTeamsContent->setGeometry(0, 0, 708, y);
+    m_pParentTeamsContent->setGeometry(0, 0, 708 - 14, y);
     if (m_pParentTeamsArea->widget() != m_pParentTeamsContent)
         m_pParentTeamsArea->setWidget(m_pParentTeamsContent);
     m_pParentTeamsContent->show();
@@ -932,7 +943,7 @@ void StartFictionalGameDialog::buildReadyPage()
         auto* ready2 = named<HeaderLabelDialog>(page, "ready2");
         ready2->setGeometry(20, 420, 600, 30);
         auto* text2 = named<QLabel>(page, "speech_bubble_content_2");
-        text2->setGeometry(30, 460, 450, 118);
+        text2->setGeometry(30, 460, 450, 160);
         text2->setWordWrap(true);
         auto* add = named<QPushButton>(page, "dialog_button_ok");
         add->setGeometry(20, h - 53, 190, 33);

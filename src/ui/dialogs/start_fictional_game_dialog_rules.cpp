@@ -247,8 +247,8 @@ void StartFictionalGameDialog::buildRulesPage()
             y += 6;
         };
         addRows("_LeagueRulesHeader", "LEAGUE RULES", kLeagueRules, int(std::size(kLeagueRules)), 425);
-        addRows("_RosterRulesHeader", "ROSTER RULES", kRosterRules, int(std::size(kRosterRules)), 175);
-        addRows("_ContractRulesHeader", "CONTRACT RULES", kContractRules, int(std::size(kContractRules)), 175);
+        addRows("_RosterRulesHeader", "ROSTER RULES", kRosterRules, int(std::size(kRosterRules)), 250);
+        addRows("_ContractRulesHeader", "CONTRACT RULES", kContractRules, int(std::size(kContractRules)), 250);
         showLimits();
     } else {
         // A farm or junior level takes the limits of its kind: only its playoffs and game rules are on show.
@@ -285,11 +285,11 @@ void StartFictionalGameDialog::buildRulesPage()
     (void)playoffRows;
 
     // The game rules of each league of the level, one column of values per league on the same place.
-    sectionHeader(content, "_GameRulesHeader", tr("GAME RULES"), y, 175)->show();
+    sectionHeader(content, "_GameRulesHeader", tr("GAME RULES"), y, 250)->show();
     y += 30;
     for (const GameRow& row : kGameRules) {
         if (QLatin1String(row.name) == QLatin1String("_PeriodLengthPO")) {
-            sectionHeader(content, "_GameRulesPoHeader", tr("PLAYOFF GAME RULES"), y, 175)->show();
+            sectionHeader(content, "_GameRulesPoHeader", tr("PLAYOFF GAME RULES"), y, 250)->show();
             y += 30;
         }
         auto* label = rulesLabel(content, QLatin1String(row.name) + QStringLiteral("Header"), tr(row.label), y);
@@ -319,7 +319,8 @@ void StartFictionalGameDialog::buildRulesPage()
             y += 24;
     }
     y += 30;
-    content->setGeometry(0, 0, 536, y);
+    // The content leaves the vertical scroll bar its room.
+    content->setGeometry(0, 0, 536 - 14, y);
     if (m_pRulesArea->widget() != content)
         m_pRulesArea->setWidget(content);
     content->show();
