@@ -88,7 +88,12 @@ StartFictionalGameDialog::StartFictionalGameDialog(QWidget* parent, int width, i
     }));
 }
 
-StartFictionalGameDialog::~StartFictionalGameDialog() = default;
+StartFictionalGameDialog::~StartFictionalGameDialog()
+{
+    // A wizard closed before its game was handed over (the window closed under it) leaves no half world.
+    if (m_builder && !m_handedOver)
+        clearWorld();
+}
 
 void StartFictionalGameDialog::import()
 {
@@ -333,6 +338,7 @@ void StartFictionalGameDialog::confirmGame()
         return;
     }
     // Either hand-over ends the wizard: the shell closes it and opens the manager set-up.
+    m_handedOver = true;
     emit closeStartDialog();
 }
 
@@ -349,6 +355,12 @@ void StartFictionalGameDialog::addLeagueSlot()
 
 void StartFictionalGameDialog::cancelSlot()
 {
+    clearWorld();
+    emit closeDialog();
+}
+
+void StartFictionalGameDialog::clearWorld()
+{
     // The world goes without a save; a game folder is made only by START THE GAME.
     m_builder.reset();
     if (!g_DATABASE) {
@@ -361,7 +373,6 @@ void StartFictionalGameDialog::cancelSlot()
     }
     if (g_WorldState)
         g_WorldState->game_mode = 0;
-    emit closeDialog();
 }
 
 void StartFictionalGameDialog::GameNameChanged(QString text)

@@ -137,6 +137,11 @@ private:
         return under ? under->findChild<W*>(name) : nullptr;
     }
 
+    // Empties the world the wizard built and sets the game mode back (CANCEL, or the wizard closed otherwise).
+    void clearWorld();
+    // The game was made and handed to the manager set-up: the world is the new game's.
+    bool m_handedOver = false;
+
     std::unique_ptr<ProgressSink> m_progress;
     std::unique_ptr<UserMessages> m_messages;
     std::unique_ptr<FictionalWorldBuilder> m_builder;

@@ -1,6 +1,7 @@
 // StartFictionalGameDialog: the format page, the structure page with its club grid, the parent clubs and the ready page.
 #include "ui/dialogs/start_fictional_game_dialog.h"
 
+#include "app/request_receivers.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "newgame/wizard_choices.h"
@@ -220,7 +221,11 @@ void StartFictionalGameDialog::buildFormatPage()
     abbreviation->setText(tr("HOL"));
     y += 24;
     rowLabel(page, "_UseIniDraft", tr("Use Initial Draft"), y);
-    checkBox(page, "_IniDraftBox", y, true);
+    // No day of the calendar runs an initial draft yet: a world that waited for one would open its season with
+    // empty rosters. The clubs start with full rosters until the draft's road is built.
+    auto* initialDraft = checkBox(page, "_IniDraftBox", y, false);
+    initialDraft->setEnabled(false);
+    initialDraft->setToolTip(requestNotAvailableText());
     y += 24;
     rowLabel(page, "_StartYear", tr("Start Year"), y);
     auto* year = spinBox(page, "_StartYearBox", y, 1900, 2050, 2017);

@@ -36,6 +36,7 @@
 #include "world/world_state.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QStringListModel>
 #include <QtTest/QTest>
 #include <QtWidgets/QAction>
@@ -199,11 +200,12 @@ TEST_F(FictionalWizard, ThreeLevelsFromTheShippedLeaguesReachTheHomeScreenWithWh
     EXPECT_FALSE(shown<SpinBox>(wizard, QStringLiteral("_GamesBox"))) << "the custom block waits for Custom";
     ASSERT_TRUE(shown<ComboBox>(wizard, QStringLiteral("_SelectNation")));
     EXPECT_GE(shown<ComboBox>(wizard, QStringLiteral("_SelectNation"))->currentIndex(), 0);
-    // The clubs start with full rosters rather than an initial draft.
+    // The clubs start with full rosters: no day runs an initial draft yet, so it is not offered.
     auto* initialDraft = shown<QCheckBox>(wizard, QStringLiteral("_IniDraftBox"));
     ASSERT_TRUE(initialDraft);
-    EXPECT_TRUE(initialDraft->isChecked());
-    initialDraft->setChecked(false);
+    EXPECT_FALSE(initialDraft->isChecked());
+    EXPECT_FALSE(initialDraft->isEnabled());
+    EXPECT_EQ(initialDraft->toolTip(), QStringLiteral("Not available yet"));
     click(wizard, "dialog_button_ok");
 
     // Structure: the shipped top league's 31 clubs in two conferences; the tabs list one division at a time.
@@ -638,5 +640,25 @@ TEST_F(FictionalWizard, EveryOpenMenuEntryReachesItsDialogOrPage)
         settle();
         EXPECT_EQ(base->currentDialog(), nullptr);
     }
+    EXPECT_TRUE(g_TeamList.isEmpty());
+}
+
+TEST_F(FictionalWizard, DamagedLeagueDataIsToldAndTheFormatPageStays)
+{
+    StartFictionalGameDialog* wizard = openWizard();
+    ASSERT_TRUE(wizard);
+    // The base world was read; the shipped leagues come from the quick start only at NEXT STEP.
+    QFile leagues(QDir(wizard->quickStartFolder).filePath(QStringLiteral("leagues.dat")));
+    ASSERT_TRUE(leagues.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    leagues.write("not a league file");
+    leagues.close();
+    click(wizard, "dialog_button_ok");
+    EXPECT_EQ(messageText(), QStringLiteral("The quick start is damaged: leagues.dat could not be read."));
+    base->closeDialog();
+    settle();
+    EXPECT_EQ(base->currentDialog(), wizard);
+    EXPECT_EQ(title(wizard), QStringLiteral("START A FICTIONAL GAME"));
+    EXPECT_TRUE(shown<ComboBox>(wizard, QStringLiteral("_SelectPreDefinedStructure")));
+    EXPECT_TRUE(g_LeagueList.isEmpty()) << "nothing of the step is built";
     EXPECT_TRUE(g_TeamList.isEmpty());
 }
