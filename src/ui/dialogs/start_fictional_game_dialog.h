@@ -119,6 +119,7 @@ private:
     void buildRulesPage();
     void showLimits();
     void readLimitField(const char* name);
+    void showRulesOf(int league);
     void buildReadyPage();
 
     // Reading the pages back (start_fictional_game_dialog.cpp).

@@ -162,7 +162,7 @@ void StartFictionalGameDialog::buildFormatPage()
     header->setWordWrap(true);
     header->setText(tr("Hey there! I'm Tiko, I'll guide you through this wizard."));
     auto* content = named<QLabel>(page, "speech_bubble_content");
-    content->setGeometry(561, 480, 433, 278);
+    content->setGeometry(561, 480, 420, 268);
     content->setWordWrap(true);
     content->setText(tr(
         "Select the basic format of your fictional league here. You can choose from a large variety of formats, from "
@@ -313,7 +313,7 @@ void StartFictionalGameDialog::refillFormatPage()
         header->clear();
     if (bubble && content) {
         bubble->setGeometry(farm ? QRect(551, 608, 453, 140) : QRect(551, 548, 453, 200));
-        content->setGeometry(farm ? QRect(561, 630, 433, 108) : QRect(561, 580, 433, 168));
+        content->setGeometry(farm ? QRect(561, 630, 420, 108) : QRect(561, 580, 420, 158));
         content->setText(
             farm ? tr("Select the basic format for your farm league here. You can choose from any formats that "
                       "contain the same number of teams as in your main league; they do not need to match the main "
@@ -927,10 +927,10 @@ void StartFictionalGameDialog::buildReadyPage()
         makeGuide(page, "wizard_assistant_step_4", 624);
         named<QLabel>(page, "speech_bubble")->setGeometry(602, 590, 401, 158);
         auto* header = named<QLabel>(page, "speech_bubble_header");
-        header->setGeometry(613, 605, 383, 27);
+        header->setGeometry(613, 605, 368, 27);
         header->setWordWrap(true);
         auto* content = named<QLabel>(page, "speech_bubble_content");
-        content->setGeometry(613, 634, 383, 96);
+        content->setGeometry(613, 634, 368, 96);
         content->setWordWrap(true);
         auto* ready1 = named<HeaderLabelDialog>(page, "ready1");
         ready1->setGeometry(20, 80, 400, 30);

@@ -458,38 +458,23 @@ void StartFictionalGameDialog::MinAgeChanged()
 
 void StartFictionalGameDialog::selectRules1()
 {
-    m_rules.selectRules(0);
-    const QList<CLeague*> leagues = levelLeagues();
-    for (int k = 0; k < 3; ++k)
-        if (m_rulesButtons[k])
-            m_rulesButtons[k]->setStyleSheet(tabStyle(k == m_rules.shownLeague));
-    for (int k = 0; k < leagues.size(); ++k)
-        for (const GameRow& row : kGameRules)
-            if (auto* w = m_pRulesContent->findChild<QWidget*>(QLatin1String(row.name) +
-                                                               QString::number(leagues.at(k)->m_iId)))
-                w->setVisible(row.shown && m_rules.gameRulesShown(k));
+    showRulesOf(0);
 }
 
 void StartFictionalGameDialog::selectRules2()
 {
-    m_rules.selectRules(1);
-    const int shown = m_rules.shownLeague;
-    m_rules.shownLeague = shown;
-    // The tab styles and fields follow the shown league.
-    const QList<CLeague*> leagues = levelLeagues();
-    for (int k = 0; k < 3; ++k)
-        if (m_rulesButtons[k])
-            m_rulesButtons[k]->setStyleSheet(tabStyle(k == shown));
-    for (int k = 0; k < leagues.size(); ++k)
-        for (const GameRow& row : kGameRules)
-            if (auto* w = m_pRulesContent->findChild<QWidget*>(QLatin1String(row.name) +
-                                                               QString::number(leagues.at(k)->m_iId)))
-                w->setVisible(row.shown && m_rules.gameRulesShown(k));
+    showRulesOf(1);
 }
 
 void StartFictionalGameDialog::selectRules3()
 {
-    m_rules.selectRules(2);
+    showRulesOf(2);
+}
+
+void StartFictionalGameDialog::showRulesOf(int league)
+{
+    // A tab of a league the level lacks changes nothing; the tab styles and game-rule fields follow the shown one.
+    m_rules.selectRules(league);
     const int shown = m_rules.shownLeague;
     const QList<CLeague*> leagues = levelLeagues();
     for (int k = 0; k < 3; ++k)

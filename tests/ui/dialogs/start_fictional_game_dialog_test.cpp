@@ -335,6 +335,14 @@ TEST_F(FictionalWizard, ThreeLevelsFromTheShippedLeaguesReachTheHomeScreenWithWh
     EXPECT_GT(shownRows(wizard), 0);
     click(wizard, "dialog_button_ok");
     EXPECT_EQ(title(wizard), QStringLiteral("EDIT LEAGUE PLAYOFFS AND RULES"));
+    // One rules tab per junior league: the third shows its own game rules alone.
+    EXPECT_TRUE(shown<QSpinBox>(wizard, QStringLiteral("_PointsWin2")));
+    QPushButton* thirdRules = shownButtonWithText(wizard, g_LeagueList.at(4)->GetAbbreviation());
+    ASSERT_TRUE(thirdRules);
+    QTest::mouseClick(thirdRules, Qt::LeftButton);
+    EXPECT_TRUE(shown<QSpinBox>(wizard, QStringLiteral("_PointsWin4")));
+    EXPECT_FALSE(shown<QSpinBox>(wizard, QStringLiteral("_PointsWin2")));
+    EXPECT_FALSE(shown<QSpinBox>(wizard, QStringLiteral("_SalaryCap0"))) << "the junior limits are the level's own";
     click(wizard, "dialog_button_ok");
     EXPECT_FALSE(shown<QPushButton>(wizard, QStringLiteral("dialog_button_ok"))) << "no level after the juniors";
     QPushButton* cancel = shown<QPushButton>(wizard, QStringLiteral("dialog_button_cancel"));
