@@ -21,17 +21,14 @@
 #error "RKV_DATA_DIR names the checkout's data folder"
 #endif
 
-namespace {
-
-QApplication& application()
+// The offscreen platform and the font libraries keep what they made until the process ends, as in the widget
+// tests; a sanitized smoke run of this benchmark reports no leak for them.
+extern "C" const char* __lsan_default_suppressions()
 {
-    static int argc = 1;
-    static char name[] = "wizard_grid_bench";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
+    return "leak:libfontconfig\nleak:libdbus\nleak:libqoffscreen.so\n";
 }
+
+namespace {
 
 // The page's own NEXT STEP (or ADD button on the ready page) as the user presses it.
 void press(StartFictionalGameDialog& wizard, const char* name = "dialog_button_ok")
@@ -63,7 +60,12 @@ std::unique_ptr<StartFictionalGameDialog> juniorStructurePage(QWidget& host, con
 
 void BM_JuniorGridOfThreeLeagues(benchmark::State& st)
 {
-    application();
+    // The application lives for the run alone: everything it made goes with it.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int argc = 1;
+    char name[] = "wizard_grid_bench";
+    char* argv[] = {name, nullptr};
+    QApplication application(argc, argv);
     rkv_test::NewGameWorkplace road;
     if (!rkv_test::copyTestTree(QStringLiteral(RKV_OPENING_DAY_DIR), road.quickStartFolder()) ||
         !rkv_test::copyTestTree(QStringLiteral(RKV_DATA_DIR "/default_data"), baseFolder(DUDA_CUST_DATA))) {

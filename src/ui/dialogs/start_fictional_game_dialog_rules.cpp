@@ -156,7 +156,7 @@ void StartFictionalGameDialog::buildRulesPage()
         bubble->setGeometry(550, 508, 454, 240);
         auto* text = new QTextEdit(page);
         text->setObjectName(QStringLiteral("speech_bubble_content"));
-        text->setGeometry(566, 540, 429, 199);
+        text->setGeometry(566, 540, 412, 199);
         text->setReadOnly(true);
     }
     for (int k = 0; k < 3; ++k) {
