@@ -568,18 +568,26 @@ void StartFictionalGameDialog::buildStructurePage()
         section->setText(tr("LEAGUE / TEAM INFORMATIONS"));
 
         const char* leagueSlots[3] = {SLOT(selectLeague1()), SLOT(selectLeague2()), SLOT(selectLeague3())};
-        const char* confSlots[3] = {SLOT(selectConf1()), SLOT(selectConf2()), SLOT(selectConf3())};
-        const char* divSlots[3] = {SLOT(selectDiv1()), SLOT(selectDiv2()), SLOT(selectDiv3())};
+        // One set of Conference and Division tabs for each League tab, on top of each other.
+        const char* confSlots[3][3] = {{SLOT(selectConf1()), SLOT(selectConf2()), SLOT(selectConf3())},
+                                       {SLOT(selectConf1Two()), SLOT(selectConf2Two()), SLOT(selectConf3Two())},
+                                       {SLOT(selectConf1Three()), SLOT(selectConf2Three()), SLOT(selectConf3Three())}};
+        const char* divSlots[3][3] = {{SLOT(selectDiv1()), SLOT(selectDiv2()), SLOT(selectDiv3())},
+                                      {SLOT(selectDiv1Two()), SLOT(selectDiv2Two()), SLOT(selectDiv3Two())},
+                                      {SLOT(selectDiv1Three()), SLOT(selectDiv2Three()), SLOT(selectDiv3Three())}};
+        for (int set = 0; set < 3; ++set)
+            for (int k = 0; k < 3; ++k) {
+                m_confButtons[set][k] = new QPushButton(tr("Conference %1").arg(k + 1), page);
+                m_confButtons[set][k]->setGeometry(10 + 105 * k, 183, 100, 30);
+                connect(m_confButtons[set][k], SIGNAL(clicked()), this, confSlots[set][k]);
+                m_divButtons[set][k] = new QPushButton(tr("Division %1").arg(k + 1), page);
+                m_divButtons[set][k]->setGeometry(10 + 90 * k, 243, 85, 30);
+                connect(m_divButtons[set][k], SIGNAL(clicked()), this, divSlots[set][k]);
+            }
         for (int k = 0; k < 3; ++k) {
             m_leagueButtons[k] = new QPushButton(tr("League %1").arg(k + 1), page);
             m_leagueButtons[k]->setGeometry(10 + 105 * k, 118, 100, 30);
             connect(m_leagueButtons[k], SIGNAL(clicked()), this, leagueSlots[k]);
-            m_confButtons[k] = new QPushButton(tr("Conference %1").arg(k + 1), page);
-            m_confButtons[k]->setGeometry(10 + 105 * k, 183, 100, 30);
-            connect(m_confButtons[k], SIGNAL(clicked()), this, confSlots[k]);
-            m_divButtons[k] = new QPushButton(tr("Division %1").arg(k + 1), page);
-            m_divButtons[k]->setGeometry(10 + 90 * k, 243, 85, 30);
-            connect(m_divButtons[k], SIGNAL(clicked()), this, divSlots[k]);
             // The name fields of each League tab lie on top of each other; the tabs switch them.
             auto* league = named<LineEdit>(page, "");
             league->setObjectName(QStringLiteral("league%1").arg(k + 1));
@@ -756,13 +764,16 @@ void StartFictionalGameDialog::showNavigation()
     const bool conferences = league->GetNumberOfConferences() > 0;
     const bool divisions = league->GetNumberOfDivisions() > 0;
     const NavigationColumnView& view = m_navigation->view[column];
-    for (int k = 0; k < 3; ++k) {
+    for (int k = 0; k < 3; ++k)
         m_leagueButtons[k]->setStyleSheet(tabStyle(k == column));
-        m_confButtons[k]->setVisible(conferences && view.conferenceButtonShown[k]);
-        m_confButtons[k]->setStyleSheet(tabStyle(view.conferenceButtonSelected[k]));
-        m_divButtons[k]->setVisible(divisions && view.divisionButtonShown[k]);
-        m_divButtons[k]->setStyleSheet(tabStyle(view.divisionButtonSelected[k]));
-    }
+    // Only the set of the League tab on show is shown.
+    for (int set = 0; set < 3; ++set)
+        for (int k = 0; k < 3; ++k) {
+            m_confButtons[set][k]->setVisible(set == column && conferences && view.conferenceButtonShown[k]);
+            m_confButtons[set][k]->setStyleSheet(tabStyle(set == column && view.conferenceButtonSelected[k]));
+            m_divButtons[set][k]->setVisible(set == column && divisions && view.divisionButtonShown[k]);
+            m_divButtons[set][k]->setStyleSheet(tabStyle(set == column && view.divisionButtonSelected[k]));
+        }
     QWidget* page = m_pStructurePage;
     for (int set = 0; set < 3; ++set) {
         if (auto* edit = field<LineEdit>(page, QStringLiteral("league%1").arg(set + 1)))
@@ -815,53 +826,36 @@ void StartFictionalGameDialog::selectLeague3()
     }
 }
 
-void StartFictionalGameDialog::selectConf1()
+void StartFictionalGameDialog::selectTab(int set, int conference, int division)
 {
-    if (m_navigation) {
-        m_navigation->selectConference(m_navigation->selectedLeague, 1);
-        showNavigation();
-    }
+    // A tab of another set than the League tab on show is hidden; its click changes nothing.
+    if (!m_navigation || set != m_navigation->selectedLeague)
+        return;
+    if (conference > 0)
+        m_navigation->selectConference(set, conference);
+    else
+        m_navigation->selectDivision(set, division);
+    showNavigation();
 }
 
-void StartFictionalGameDialog::selectConf2()
-{
-    if (m_navigation) {
-        m_navigation->selectConference(m_navigation->selectedLeague, 2);
-        showNavigation();
-    }
-}
-
-void StartFictionalGameDialog::selectConf3()
-{
-    if (m_navigation) {
-        m_navigation->selectConference(m_navigation->selectedLeague, 3);
-        showNavigation();
-    }
-}
-
-void StartFictionalGameDialog::selectDiv1()
-{
-    if (m_navigation) {
-        m_navigation->selectDivision(m_navigation->selectedLeague, 1);
-        showNavigation();
-    }
-}
-
-void StartFictionalGameDialog::selectDiv2()
-{
-    if (m_navigation) {
-        m_navigation->selectDivision(m_navigation->selectedLeague, 2);
-        showNavigation();
-    }
-}
-
-void StartFictionalGameDialog::selectDiv3()
-{
-    if (m_navigation) {
-        m_navigation->selectDivision(m_navigation->selectedLeague, 3);
-        showNavigation();
-    }
-}
+void StartFictionalGameDialog::selectConf1() { selectTab(0, 1, 0); }
+void StartFictionalGameDialog::selectConf2() { selectTab(0, 2, 0); }
+void StartFictionalGameDialog::selectConf3() { selectTab(0, 3, 0); }
+void StartFictionalGameDialog::selectConf1Two() { selectTab(1, 1, 0); }
+void StartFictionalGameDialog::selectConf2Two() { selectTab(1, 2, 0); }
+void StartFictionalGameDialog::selectConf3Two() { selectTab(1, 3, 0); }
+void StartFictionalGameDialog::selectConf1Three() { selectTab(2, 1, 0); }
+void StartFictionalGameDialog::selectConf2Three() { selectTab(2, 2, 0); }
+void StartFictionalGameDialog::selectConf3Three() { selectTab(2, 3, 0); }
+void StartFictionalGameDialog::selectDiv1() { selectTab(0, 0, 1); }
+void StartFictionalGameDialog::selectDiv2() { selectTab(0, 0, 2); }
+void StartFictionalGameDialog::selectDiv3() { selectTab(0, 0, 3); }
+void StartFictionalGameDialog::selectDiv1Two() { selectTab(1, 0, 1); }
+void StartFictionalGameDialog::selectDiv2Two() { selectTab(1, 0, 2); }
+void StartFictionalGameDialog::selectDiv3Two() { selectTab(1, 0, 3); }
+void StartFictionalGameDialog::selectDiv1Three() { selectTab(2, 0, 1); }
+void StartFictionalGameDialog::selectDiv2Three() { selectTab(2, 0, 2); }
+void StartFictionalGameDialog::selectDiv3Three() { selectTab(2, 0, 3); }
 
 // ---- parent clubs ------------------------------------------------------------------------------------------
 

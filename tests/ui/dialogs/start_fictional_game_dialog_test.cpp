@@ -333,6 +333,20 @@ TEST_F(FictionalWizard, ThreeLevelsFromTheShippedLeaguesReachTheHomeScreenWithWh
     ASSERT_TRUE(shownButtonWithText(wizard, QStringLiteral("League 3")));
     QTest::mouseClick(shownButtonWithText(wizard, QStringLiteral("League 3")), Qt::LeftButton);
     EXPECT_GT(shownRows(wizard), 0);
+    // The third junior league has divisions but no conferences: its own set of tabs, its own name fields.
+    EXPECT_FALSE(shownButtonWithText(wizard, QStringLiteral("Conference 1")));
+    QPushButton* secondDivision = shownButtonWithText(wizard, QStringLiteral("Division 2"));
+    ASSERT_TRUE(secondDivision);
+    QTest::mouseClick(secondDivision, Qt::LeftButton);
+    EXPECT_TRUE(shown<LineEdit>(wizard, QStringLiteral("div1Three")));
+    EXPECT_FALSE(shown<LineEdit>(wizard, QStringLiteral("div1")));
+    EXPECT_GT(shownRows(wizard), 0);
+    for (LineEdit* edit : wizard->findChildren<LineEdit*>())
+        if (edit->objectName().startsWith(QLatin1String("_TeamName")) && edit->isVisibleTo(wizard)) {
+            const CTeam* team = g_TeamList.at(edit->objectName().mid(9).section(QLatin1Char('_'), 0, 0).toInt());
+            EXPECT_EQ(team->leagueId, 4) << qPrintable(edit->objectName());
+            EXPECT_EQ(team->divisionIndex, 1) << qPrintable(edit->objectName());
+        }
     click(wizard, "dialog_button_ok");
     EXPECT_EQ(title(wizard), QStringLiteral("EDIT LEAGUE PLAYOFFS AND RULES"));
     // One rules tab per junior league: the third shows its own game rules alone.
