@@ -11,6 +11,7 @@
 #include "strip_art.h"
 #include "table_icons_art.h"
 #include "top_bar_art.h"
+#include "wizard_art.h"
 
 #include <QtCore/QDir>
 #include <QtGui/QGuiApplication>
@@ -220,6 +221,7 @@ int main(int argc, char** argv)
     ok = ok && drawLiveGameArt(skin);
     ok = ok && drawMatchUpArt(skin);
     ok = ok && drawPlayerMenuArt(skin);
+    ok = ok && drawWizardArt(skin);
     if (ok && !writeGifAnimation(data.filePath(QStringLiteral("progress.gif")), progressFrames(), progressPalette(), 5)) {
         std::fprintf(stderr, "could not write progress.gif\n");
         ok = false;

@@ -162,18 +162,14 @@ const StructurePreset* findStructurePreset(int code)
     return nullptr;
 }
 
-QString levelDefaultLabel(uint16_t level)
+QString levelDefaultLabel(uint16_t level, int startYear, const QStringList& abbreviations)
 {
-    switch (level) {
-    case WizardLevel::Top:
-        return QStringLiteral("2017 NHL");
-    case WizardLevel::Farm:
-        return QStringLiteral("2017 AHL");
-    case WizardLevel::Junior:
-        return QStringLiteral("2017 CHL");
-    default:
+    if (level >= WizardLevel::Count)
         return QString();
-    }
+    // The item names the shipped world's own league, never one of another world.
+    if (abbreviations.isEmpty())
+        return tr("%1 opening world").arg(startYear);
+    return QStringLiteral("%1 %2").arg(startYear).arg(abbreviations.join(QStringLiteral(" / ")));
 }
 
 QVector<LeagueStructure> levelDefaultStructure(uint16_t level)
@@ -191,13 +187,30 @@ QVector<LeagueStructure> levelDefaultStructure(uint16_t level)
     }
 }
 
-QVector<StructureChoice> structureChoices(uint16_t level)
+QVector<StructureChoice> structureChoices(uint16_t level, const QStringList& defaultAbbreviations)
 {
     QVector<StructureChoice> choices;
     choices.append(StructureChoice{tr("Custom"), StructureCode::Custom});
-    choices.append(StructureChoice{levelDefaultLabel(level), StructureCode::LevelDefault});
+    choices.append(StructureChoice{levelDefaultLabel(level, 2017, defaultAbbreviations), StructureCode::LevelDefault});
     for (const StructurePreset& p : structurePresets())
         choices.append(StructureChoice{p.label, p.code});
+    return choices;
+}
+
+QVector<StructureChoice> farmStructureChoices(int topLeagueTeams, bool topLeagueDefault,
+                                              const QStringList& defaultAbbreviations)
+{
+    QVector<StructureChoice> choices;
+    const int defaultTop = levelDefaultStructure(WizardLevel::Top).value(0).teamTotal();
+    if (topLeagueDefault && topLeagueTeams == defaultTop) {
+        choices.append(StructureChoice{levelDefaultLabel(WizardLevel::Farm, 2017, defaultAbbreviations),
+                                       StructureCode::LevelDefault});
+        return choices;
+    }
+    choices.append(StructureChoice{tr("Custom"), StructureCode::Custom});
+    for (const StructurePreset& p : structurePresets())
+        if (p.structure.teamTotal() == topLeagueTeams)
+            choices.append(StructureChoice{p.label, p.code});
     return choices;
 }
 

@@ -3,6 +3,7 @@
 
 #include <QtCore/QList>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <QtCore/QVector>
 #include <array>
 #include <cstdint>
@@ -79,8 +80,10 @@ constexpr uint16_t Junior = 2;
 constexpr int Count = 3;
 }  // namespace WizardLevel
 
-// The label of a level's default item: "2017 NHL", "2017 AHL", "2017 CHL"; empty for any other level.
-QString levelDefaultLabel(uint16_t level);
+// The label of a level's default item: the start year and the abbreviations of the shipped world's own league(s)
+// of that level ("2017 NCHL"; the junior level names its three, "2017 PJHL / LJL / GLJL"). Without abbreviations
+// the item reads "<year> opening world"; any other level has no label.
+QString levelDefaultLabel(uint16_t level, int startYear = 2017, const QStringList& abbreviations = QStringList());
 // The default structure of a level: one league on levels 0 and 1, three junior leagues on level 2; empty for
 // any other level.
 QVector<LeagueStructure> levelDefaultStructure(uint16_t level);
@@ -92,7 +95,11 @@ struct StructureChoice
     int code = 0;
 };
 // The items of "_SelectPreDefinedStructure" on a level: "Custom", the level's default, then the presets.
-QVector<StructureChoice> structureChoices(uint16_t level);
+QVector<StructureChoice> structureChoices(uint16_t level, const QStringList& defaultAbbreviations = QStringList());
+// The items of the farm level's structure list: the shipped farm league alone when the top league is the shipped
+// one of 31 clubs, else "Custom" and the presets with as many clubs as the top league.
+QVector<StructureChoice> farmStructureChoices(int topLeagueTeams, bool topLeagueDefault,
+                                              const QStringList& defaultAbbreviations = QStringList());
 // The item index the combo box starts on: the default item on levels 0 and 2, "Custom" on level 1.
 int initialStructureChoice(uint16_t level);
 

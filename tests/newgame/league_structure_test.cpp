@@ -101,9 +101,9 @@ TEST(StructureLevels, DefaultsOfTheThreeLevels)
         std::vector<int> games;
     };
     const std::vector<Row> rows{
-        {WizardLevel::Top, "2017 NHL", {31}, {82}},
-        {WizardLevel::Farm, "2017 AHL", {30}, {76}},
-        {WizardLevel::Junior, "2017 CHL", {20, 22, 18}, {68, 72, 68}},
+        {WizardLevel::Top, "2017 opening world", {31}, {82}},
+        {WizardLevel::Farm, "2017 opening world", {30}, {76}},
+        {WizardLevel::Junior, "2017 opening world", {20, 22, 18}, {68, 72, 68}},
         {3, "", {}, {}},
     };
     for (const Row& row : rows) {
@@ -117,6 +117,12 @@ TEST(StructureLevels, DefaultsOfTheThreeLevels)
             EXPECT_TRUE(leagues.at(k).isBuildable()) << k;
         }
     }
+    // The default item names the shipped world's own leagues of the level, the junior level its three.
+    EXPECT_EQ(levelDefaultLabel(WizardLevel::Top, 2017, {QStringLiteral("NCHL")}), QStringLiteral("2017 NCHL"));
+    EXPECT_EQ(levelDefaultLabel(WizardLevel::Junior, 2017,
+                                {QStringLiteral("PJHL"), QStringLiteral("LJL"), QStringLiteral("GLJL")}),
+              QStringLiteral("2017 PJHL / LJL / GLJL"));
+    EXPECT_EQ(levelDefaultLabel(3, 2017, {QStringLiteral("NCHL")}), QString());
     // The third junior league has divisions but no conferences.
     const LeagueStructure third = levelDefaultStructure(WizardLevel::Junior).at(2);
     EXPECT_EQ(third.numConferences, 0);

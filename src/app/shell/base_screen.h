@@ -5,6 +5,7 @@
 #include "app/navigation/screen_table.h"
 #include "sim/continue_driver.h"
 
+#include <QtCore/QPointer>
 #include <QtCore/QUrl>
 #include <QtWidgets/QWidget>
 #include <cstdint>
@@ -141,6 +142,8 @@ signals:
     // --- New games (base_screen_new_game.cpp) ---
     // The game-name and quick-start dialogs' choice, for the start screen's LoadModernGame.
     void startModernGame(QString dest, QString game, USHORT dbId, bool random_names, bool career_mode);
+    // The fictional-game wizard loads its base data when this is emitted after it is shown.
+    void importDb();
     // --- end new games ---
 
     // --- Refresh (base_screen_refresh.cpp) ---
@@ -252,6 +255,10 @@ public slots:
     void closeSelectLeaguesDialog();
     // The manager set-up is done: progress and dialog closed, then the game is entered.
     void closeAddManagerDialog();
+    // NEW CUSTOM GAME: the fictional-game wizard, which loads the opening world's base data at once.
+    void openStartFictionalDialog(bool career_mode);
+    // A start dialog made its game: the dialog and the progress dialog close, the manager set-up follows.
+    void closeStartDialog();
     // --- end new games ---
 
     // --- Refresh and return (base_screen_refresh.cpp) ---
@@ -437,6 +444,8 @@ private:
     void showDialog(BaseDialog* dialog);
 
     BaseDialog* m_currentDialog = nullptr;
+    // The start dialog that stays open under its messages: tracked again when a message over it closes.
+    QPointer<BaseDialog> m_startDialog;
     ScreenBase* m_currentScreen = nullptr;
     QWidget* m_gameScreen = nullptr;
     ProgressDialog* m_progressDialog = nullptr;

@@ -91,8 +91,12 @@ void BaseScreen::closeDialog()
     // The current dialog goes, whichever dialog asked.
     if (!m_currentDialog)
         return;
-    m_currentDialog->close();
+    BaseDialog* closing = m_currentDialog;
     m_currentDialog = nullptr;
+    closing->close();
+    // A message over the start wizard gives the wizard back its place as the open dialog.
+    if (m_startDialog && m_startDialog != closing)
+        m_currentDialog = m_startDialog;
 }
 
 void BaseScreen::openLoadGameDialog()

@@ -10,6 +10,7 @@
 #include "ui/dialogs/enter_game_name_dialog.h"
 #include "ui/dialogs/load_quickstart_dialog.h"
 #include "ui/dialogs/select_leagues_dialog.h"
+#include "ui/dialogs/start_fictional_game_dialog.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QMetaObject>
@@ -44,6 +45,11 @@ const Wire kQuickStart[] = {
 const Wire kSelectLeagues[] = {
     {SIGNAL(openAddManagerDialog()), SLOT(openAddManagerDialog())},
     {SIGNAL(closeSelectLeaguesDialog()), SLOT(closeSelectLeaguesDialog())},
+};
+const Wire kStartDialog[] = {
+    {SIGNAL(openAddManagerDialog()), SLOT(openAddManagerDialog())},
+    {SIGNAL(openCreateManagerDialog()), SLOT(openCreateManagerDialog())},
+    {SIGNAL(closeStartDialog()), SLOT(closeStartDialog())},
 };
 const Wire kManager[] = {
     {SIGNAL(StartGame()), SLOT(createGame())},
@@ -141,4 +147,37 @@ void BaseScreen::closeAddManagerDialog()
     closeProgressDialog();
     closeDialog();
     createGame();
+}
+
+void BaseScreen::openStartFictionalDialog(bool career_mode)
+{
+    if (continueRunActive())
+        return;
+    auto* dialog = new StartFictionalGameDialog(this, 1024, 768, tr("Start a Fictional Game"), QString(), tr("OK"),
+                                                QString(), QString());
+    wire(this, dialog, kProgress);
+    wire(this, dialog, kMessage);
+    wire(this, dialog, kStartDialog);
+    connect(this, SIGNAL(importDb()), dialog, SLOT(import()));
+    dialog->m_bCareerMode = career_mode;
+    showDialog(dialog);
+    m_startDialog = dialog;
+    emit importDb();
+    // The dialog imports once: a later wizard gets its own signal.
+    disconnect(this, SIGNAL(importDb()), dialog, SLOT(import()));
+}
+
+void BaseScreen::closeStartDialog()
+{
+    BaseDialog* start = m_startDialog;
+    m_startDialog = nullptr;
+    closeProgressDialog();
+    if (m_currentDialog && m_currentDialog != start)
+        closeDialog();
+    if (start) {
+        if (m_currentDialog == start)
+            m_currentDialog = nullptr;
+        start->close();
+    }
+    openCreateManagerDialog();
 }

@@ -41,6 +41,7 @@ void BaseScreen::openStartScreen(bool ini)
         {SIGNAL(closeStartScreenFromGame()), SLOT(closeStartScreenFromGame())},
         {SIGNAL(openSelectLeaguesDialog()), SLOT(openSelectLeaguesDialog())},
         {SIGNAL(openLoadQuickstartDialog()), SLOT(openLoadQuickstartDialog())},
+        {SIGNAL(openStartFictionalGame(bool)), SLOT(openStartFictionalDialog(bool))},
     };
     for (const auto& row : rows)
         connect(screen, row.signal, this, row.slot);

@@ -59,6 +59,8 @@ signals:
     void ContinueGame(QString dest);
     void closeStartScreenFromGame();
     void openSelectLeaguesDialog();
+    // NEW CUSTOM GAME: the fictional-game wizard, counting achievements (career) or not.
+    void openStartFictionalGame(bool career_mode);
 
 public slots:
     // The first update: the notes of the active switches or the window-size warning, once per run.
@@ -93,6 +95,10 @@ public slots:
     // A new game from a quick start (the name dialog's or the quick-start dialog's choice), then the playable
     // leagues. A refused name, a failed save of the open game or a failed start is told and goes no further.
     void LoadModernGame(QString dest, QString game, USHORT dbId, bool random_names, bool career_mode);
+    // NEW CUSTOM GAME: the open game is saved and closed, then the wizard opens (counting achievements: Career). A
+    // failed save is told and keeps the open game; the wizard does not open then.
+    void StartFictionalGameSB();
+    void StartFictionalGameCareer();
 
 private:
     void buildBottomLinks();
@@ -105,6 +111,8 @@ private:
     static void setPicture(QLabel* label, const QString& path);
     StartScreenSmallButton* addMenuEntry(QWidget* parent, const char* objectName, const QRect& box);
     static void setSmallCaptionStyle(StartScreenSmallButton* button, bool hovered);
+    // Saves and closes the open game before a start dialog opens; false (the user told) when the save failed.
+    bool closeOpenGame();
 
     QLabel* m_top = nullptr;
     QLabel* m_bottom = nullptr;

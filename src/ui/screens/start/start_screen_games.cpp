@@ -2,6 +2,7 @@
 #include "ui/screens/start/start_screen.h"
 
 #include "app/start/game_loading.h"
+#include "foundation/screen_history.h"
 #include "services/shell_utilities.h"
 #include "app/start/start_screen_rules.h"
 #include "database/database.h"
@@ -62,4 +63,31 @@ void StartScreen::LoadModernGame(QString dest, QString game, USHORT dbId, bool r
     });
     if (startModernGameOverOpenGame(start, progress, messages).ok)
         emit openSelectLeaguesDialog();
+}
+
+bool StartScreen::closeOpenGame()
+{
+    CallbackProgressSink progress([this](int max) { emit OpenProgressBar(max); },
+                                  [this](int step, const QString& text) { emit UpdateProgressBar(step, text); },
+                                  [this] { emit CloseProgressBar(); });
+    CallbackUserMessages messages([this](const QString& title, const QString& text, const QString& ok,
+                                         const QString& cancel, const QString& help) {
+        emit openMessageDialog(title, text, ok, cancel, help);
+    });
+    if (!saveAndCloseOpenGame(progress, messages, 15))
+        return false;
+    resetScreenHistory();
+    return true;
+}
+
+void StartScreen::StartFictionalGameSB()
+{
+    if (closeOpenGame())
+        emit openStartFictionalGame(false);
+}
+
+void StartScreen::StartFictionalGameCareer()
+{
+    if (closeOpenGame())
+        emit openStartFictionalGame(true);
 }

@@ -32,7 +32,7 @@ const BigEntry kBigEntries[] = {
     {"historical_game_button", {361, 0, 354, 150}, QT_TRANSLATE_NOOP("StartScreen", "NEW HISTORICAL"),
      {32, 25, 250, 30}, QT_TRANSLATE_NOOP("StartScreen", "GAME"), {32, 55, 250, 30}, nullptr},
     {"custom_game_button", {361, 157, 354, 150}, QT_TRANSLATE_NOOP("StartScreen", "NEW CUSTOM"), {32, 25, 250, 30},
-     QT_TRANSLATE_NOOP("StartScreen", "GAME"), {32, 55, 250, 30}, nullptr},
+     QT_TRANSLATE_NOOP("StartScreen", "GAME"), {32, 55, 250, 30}, SLOT(StartFictionalGameSB())},
     {"historical_challenge_button", {361, 314, 354, 146}, QT_TRANSLATE_NOOP("StartScreen", "HISTORICAL"),
      {32, 25, 250, 30}, QT_TRANSLATE_NOOP("StartScreen", "CHALLENGE"), {32, 55, 250, 30}, nullptr},
 };
@@ -102,7 +102,7 @@ void StartScreen::buildMenuPage()
         if (e.target)
             connect(entry, SIGNAL(clicked()), this, e.target);
         else
-            entry->setEnabled(false);  // the historical and custom starts come with their dialogs
+            entry->setEnabled(false);  // the historical starts come with their dialogs
     }
     // CONTINUE needs the last game's folder.
     if (auto* entry = page->findChild<StartScreenSmallButton*>(QStringLiteral("continue_game_button")))
