@@ -37,6 +37,8 @@
 #include "world/world_state.h"
 #include "world/save_slot_index.h"
 #include "database/save_generation.h"
+#include "database/storyline_file.h"
+#include "news/storyline.h"
 #include "foundation/file_utils.h"
 #include "platform/durable_files.h"
 #include "database/file_versions.h"
@@ -54,10 +56,13 @@
 
 bool writeMessageFile(DATABASE& db, QDataStream& out, bool stageTexts);
 bool readMessageFile(DATABASE& db, QDataStream& in);
+void forgetLoadedGenerator();   // database.cpp
+void restoreLoadedGenerator();
 
 namespace {
 
 const QString kTmp = QStringLiteral("tmp_");
+const QString kStorylinesFileName = QStringLiteral("storylines.dat");
 constexpr int32_t kCentralScoutingVersion = 7;
 
 // Central scouting: per league the number of its central scouts, then their staff records.
@@ -155,7 +160,7 @@ bool refreshBackup(const QDir& game, const QString& slotName, QString& failedSte
 // Every world file of a saved game in the order of writing, with its progress report and writer.
 QList<SaveFile> worldFiles(DATABASE& db, const GameSettings& settings)
 {
-    return {
+    QList<SaveFile> files = {
         {QStringLiteral("continents.dat"), 1, "Save Continents ...", [](QDataStream& o) { return writeContinentsFile(o, g_ContinentList); }},
         {QStringLiteral("nations.dat"), 2, "Save Nations ...", [](QDataStream& o) { return writeNationsFile(o, g_NationList); }},
         {QStringLiteral("states.dat"), 3, "Save States ...", [](QDataStream& o) { return writeStatesFile(o, g_StateList); }},
@@ -192,6 +197,13 @@ QList<SaveFile> worldFiles(DATABASE& db, const GameSettings& settings)
         {QStringLiteral("records.dat"), 16, "Save Records ...", [](QDataStream& o) { return saveRecordLists(o, g_RecordLists); }},
         {QStringLiteral("storyline_stories.dat"), 0, "", [&db](QDataStream& o) { return db.WriteOngoingStories(o); }},
     };
+    // The storylines with their usage counters and last-used dates, once the game's load filled the engine (a
+    // game that never loaded them, or has them off, keeps the file it has).
+    if (db.m_pStorylineEngine && !db.m_pStorylineEngine->storylines.isEmpty())
+        files.append({kStorylinesFileName, 0, "", [&db](QDataStream& o) {
+                          return writeStorylines(*db.m_pStorylineEngine, o, kSavedStorylinesVersion);
+                      }});
+    return files;
 }
 
 // Older saves could leave a club's staff slots naming the human manager after he moved on, or a head coach
@@ -371,6 +383,7 @@ bool DATABASE::failLoad(const QString& message)
 
 bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
 {
+    forgetLoadedGenerator();
     m_sLastError.clear();
     m_bOtherDataVersion = false;
     QDir source(baseFolder(fromHistoricalQuickStart ? DUDA_CUST_DATA : DUDA_SAVEDGAMES));
@@ -536,6 +549,7 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
         }
         RelinkOngoingStories();
     }
+    restoreLoadedGenerator();
     return true;
 }
 
@@ -609,7 +623,8 @@ bool DATABASE::SaveQuickStart(const QString& name, const QString& description)
     // takes its name.
     GameSettings defaults;
     for (const SaveFile& f : worldFiles(*this, g_GameSettings ? *g_GameSettings : defaults)) {
-        if (f.name == QStringLiteral("messages.dat") || f.name == QStringLiteral("records.dat"))
+        if (f.name == QStringLiteral("messages.dat") || f.name == QStringLiteral("records.dat") ||
+            f.name == kStorylinesFileName)
             continue;
         if (f.step > 0)
             progress(f.step == 1 ? 2 : f.step, tr(f.text));
