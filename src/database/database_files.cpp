@@ -39,6 +39,7 @@
 #include "database/save_generation.h"
 #include "database/storyline_file.h"
 #include "news/storyline.h"
+#include "foundation/text_engine.h"
 #include "foundation/file_utils.h"
 #include "platform/durable_files.h"
 #include "database/file_versions.h"
@@ -63,6 +64,7 @@ namespace {
 
 const QString kTmp = QStringLiteral("tmp_");
 const QString kStorylinesFileName = QStringLiteral("storylines.dat");
+const QString kTextStateFileName = QStringLiteral("text_state.dat");
 constexpr int32_t kCentralScoutingVersion = 7;
 
 // Central scouting: per league the number of its central scouts, then their staff records.
@@ -203,6 +205,9 @@ QList<SaveFile> worldFiles(DATABASE& db, const GameSettings& settings)
         files.append({kStorylinesFileName, 0, "", [&db](QDataStream& o) {
                           return writeStorylines(*db.m_pStorylineEngine, o, kSavedStorylinesVersion);
                       }});
+    // The text engine's selection state, so that a loaded game picks the texts the game played on picks.
+    if (g_TextEngine && !g_TextEngine->Categories().isEmpty())
+        files.append({kTextStateFileName, 0, "", [](QDataStream& o) { return g_TextEngine->WriteSelectionState(o); }});
     return files;
 }
 
@@ -549,6 +554,16 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
         }
         RelinkOngoingStories();
     }
+    if (saved && g_TextEngine && !QuickStartCopyLoad::active()) {
+        // A save of an older build has no selection state, and a damaged one loses only it: the texts then start
+        // afresh as they do in a new session.
+        QFile state(source.filePath(kTextStateFileName));
+        if (state.exists() && state.open(QIODevice::ReadOnly)) {
+            QDataStream in(&state);
+            if (!g_TextEngine->ReadSelectionState(in) && g_trace_mode)
+                writeTraceLine(QStringLiteral("LoadGame"), QStringLiteral("%1 could not be read").arg(kTextStateFileName));
+        }
+    }
     restoreLoadedGenerator();
     return true;
 }
@@ -624,7 +639,7 @@ bool DATABASE::SaveQuickStart(const QString& name, const QString& description)
     GameSettings defaults;
     for (const SaveFile& f : worldFiles(*this, g_GameSettings ? *g_GameSettings : defaults)) {
         if (f.name == QStringLiteral("messages.dat") || f.name == QStringLiteral("records.dat") ||
-            f.name == kStorylinesFileName)
+            f.name == kStorylinesFileName || f.name == kTextStateFileName)
             continue;
         if (f.step > 0)
             progress(f.step == 1 ? 2 : f.step, tr(f.text));

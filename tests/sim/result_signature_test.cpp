@@ -18,8 +18,9 @@ TEST(ResultSignatureTest, SeededGamesRecordWhatTheyAlwaysRecorded)
     // kind (0x8e9dda74f9e2619a before); when, the games unchanged, the player record grew the "Aging" growth
     // stop and the junior placement marker (0x460d0d9af6fccbbd before); and when every game began to start with
     // the puck on the home side instead of where the game before it had left it, so that a game played after a
-    // load plays as the same game played on (0xfd41e0d9704524bf before).
-    EXPECT_EQ(rkv_test::resultSignature(12), 0x39db4c26e003a68dull);
+    // load plays as the same game played on, and the player record grew the injury replacement and the
+    // post-season counter (0xfd41e0d9704524bf before).
+    EXPECT_EQ(rkv_test::resultSignature(12), 0x2d1a51ce198ecc31ull);
 }
 
 }  // namespace
