@@ -97,6 +97,11 @@ bool continueUntil(NewGameWorkplace& workplace, CTeam* club, const QDate& until,
 
 }  // namespace
 
+bool continueOpeningGame(NewGameWorkplace& workplace, CTeam* club, const QDate& until, QString& error)
+{
+    return continueUntil(workplace, club, until, error);
+}
+
 QHash<int32_t, TeamStatLine> leagueClubLines(const CLeague* league)
 {
     QHash<int32_t, TeamStatLine> lines;

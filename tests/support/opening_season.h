@@ -3,6 +3,7 @@
 
 #include "world/stat_lines.h"
 
+#include <QtCore/QDate>
 #include <QtCore/QHash>
 #include <QtCore/QString>
 #include <QtCore/QVector>
@@ -14,6 +15,8 @@ class ProgressSink;
 class UserMessages;
 
 namespace rkv_test {
+
+class NewGameWorkplace;
 
 // What the top league's clubs and players did over the regular-season days played, summed over runs.
 struct LeagueFigures {
@@ -72,6 +75,11 @@ struct OpeningGame {
     QString error;
 };
 OpeningGame startOpeningGame(ProgressSink& progress, UserMessages& messages);
+
+// Runs the continue driver on the open game until the world's date reaches `until`, the manager's own games (when he
+// coaches them) simulated from the match day. False with `error` set when a day cannot be played or the driver
+// does not move on.
+bool continueOpeningGame(NewGameWorkplace& workplace, CTeam* club, const QDate& until, QString& error);
 
 // Plays the opening world from `quickStartDir` as a new user does: the modern road with the leagues the dialog
 // offers, the manager on the first club of the top league, then the continue driver day by day from the top
