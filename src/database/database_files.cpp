@@ -561,7 +561,8 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
         if (state.exists() && state.open(QIODevice::ReadOnly)) {
             QDataStream in(&state);
             if (!g_TextEngine->ReadSelectionState(in) && g_trace_mode)
-                writeTraceLine(QStringLiteral("LoadGame"), QStringLiteral("%1 could not be read").arg(kTextStateFileName));
+                writeTraceLine(QStringLiteral("LoadGame"),
+                               QStringLiteral("%1 could not be read").arg(kTextStateFileName));
         }
     }
     restoreLoadedGenerator();

@@ -323,9 +323,10 @@ TEST_F(TextSelection, ChosenTextsGetTheirTokensFilled)
 // state; a damaged or newer stream restores nothing.
 TEST_F(TextSelection, ASavedSelectionStateGoesOnWithTheSameTexts)
 {
-    const char* const kCategories = R"(<CAT id="5"><OBJ id="1" text="a"/><OBJ id="2" text="b"/><OBJ id="3" text="c"/>)"
-                                    R"(<OBJ id="4" text="d"/><OBJ id="5" text="e"/></CAT>)"
-                                    R"(<CAT id="6"><OBJ id="1" text="x"/><OBJ id="2" text="y"/><OBJ id="3" text="z"/></CAT>)";
+    const char* const kCategories =
+        R"(<CAT id="5"><OBJ id="1" text="a"/><OBJ id="2" text="b"/><OBJ id="3" text="c"/>)"
+        R"(<OBJ id="4" text="d"/><OBJ id="5" text="e"/></CAT>)"
+        R"(<CAT id="6"><OBJ id="1" text="x"/><OBJ id="2" text="y"/><OBJ id="3" text="z"/></CAT>)";
     load(kCategories);
     texts(5, 3);
     texts(6, 1);

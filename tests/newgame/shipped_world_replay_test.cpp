@@ -82,7 +82,8 @@ TEST(ShippedWorldReplayTest, AGameReloadedEveryDayPlaysAsThePlayedOnOne)
     delete g_DATABASE;
     g_DATABASE = nullptr;
     rkv_test::restoreFolderFiles(folder, start);
-    ASSERT_EQ(loadSavedGame(game.folderName, progress, messages), GameLoadOutcome::Loaded) << qPrintable(messages.lastText());
+    ASSERT_EQ(loadSavedGame(game.folderName, progress, messages), GameLoadOutcome::Loaded)
+        << qPrintable(messages.lastText());
     for (QDate day = first; day < last; day = day.addDays(1)) {
         CTeam* club = DATABASE::GetTeam(clubId);
         ASSERT_NE(club, nullptr);

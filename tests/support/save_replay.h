@@ -48,7 +48,11 @@ inline QString folderDifferences(const FolderFiles& played, const FolderFiles& r
         int offset = 0;
         while (offset < a.size() && offset < b.size() && a.at(offset) == b.at(offset))
             ++offset;
-        text += QStringLiteral("%1: differs from byte %2 (%3 and %4 bytes)\n").arg(name).arg(offset).arg(a.size()).arg(b.size());
+        text += QStringLiteral("%1: differs from byte %2 (%3 and %4 bytes)\n")
+                    .arg(name)
+                    .arg(offset)
+                    .arg(a.size())
+                    .arg(b.size());
     }
     return text;
 }
