@@ -12,6 +12,8 @@
 #include "foundation/app_globals.h"
 #include "foundation/trace_log.h"
 #include "foundation/globals.h"
+#include "foundation/random_generator.h"
+#include "database/load_checks.h"
 #include "foundation/stream_utils.h"
 #include "world/texts/text_engine.h"
 #include "world/arena.h"
@@ -81,7 +83,8 @@ int32_t g_iMessageFileVersion = 0;
 
 namespace {
 
-constexpr int32_t kWorldFileVersion = 12;
+constexpr int32_t kWorldFileVersion = 13;
+constexpr int32_t kGeneratorStateVersion = 13;  // the program-wide generator's state joined world.dat
 constexpr int32_t kMessageFileVersion = 3;
 constexpr int kEthnicityRows = 104;
 
@@ -181,7 +184,28 @@ void hookFarmTeamIds(int32_t teamId, QList<int32_t>& out)
     }
 }
 
+// The generator state read from the world.dat of a saved game, put in place once the whole load is done: what the
+// load itself draws (ordering the storylines of an imported file) must not move it.
+struct LoadedGenerator {
+    bool present = false;
+    uint32_t words[RandomGenerator::N] = {};
+    int32_t remaining = 0;
+};
+LoadedGenerator g_loadedGenerator;
+
 }  // namespace
+
+void forgetLoadedGenerator()
+{
+    g_loadedGenerator.present = false;
+}
+
+void restoreLoadedGenerator()
+{
+    if (g_loadedGenerator.present)
+        g_Random.setState(g_loadedGenerator.words, g_loadedGenerator.remaining);
+    g_loadedGenerator.present = false;
+}
 
 // ---- MessageLink ----
 
@@ -719,6 +743,13 @@ bool DATABASE::WriteWorld(QDataStream& out)
     for (const CPlayer* player : h.honoured)
         out << int32_t(g_RetiredPlayerList.indexOf(const_cast<CPlayer*>(player)));
     out << qint64(ws.created_time);
+    // The generator goes on where it stood: a game saved and loaded draws what the game played on draws.
+    uint32_t words[RandomGenerator::N];
+    int32_t remaining = 0;
+    g_Random.getState(words, remaining);
+    out << remaining;
+    for (uint32_t word : words)
+        out << word;
     return streamOk(out);
 }
 
@@ -825,6 +856,18 @@ bool DATABASE::ReadWorld(QDataStream& in, bool fromQuickStart)
         qint64 online = 0;
         in >> online;
         ws.created_time = online;
+    }
+    if (version >= kGeneratorStateVersion) {
+        LoadedGenerator& g = g_loadedGenerator;
+        in >> g.remaining;
+        for (uint32_t& word : g.words)
+            in >> word;
+        if (streamOk(in) && (g.remaining < 0 || g.remaining > RandomGenerator::N)) {
+            in.setStatus(QDataStream::ReadCorruptData);
+            return false;
+        }
+        // A quick start copied for a new game keeps the program's own generator: every new game draws afresh.
+        g.present = streamOk(in) && !QuickStartCopyLoad::active();
     }
     return streamOk(in);
 }

@@ -37,6 +37,9 @@
 #include "world/world_state.h"
 #include "world/save_slot_index.h"
 #include "database/save_generation.h"
+#include "database/storyline_file.h"
+#include "news/storyline.h"
+#include "world/texts/text_engine.h"
 #include "foundation/file_utils.h"
 #include "platform/durable_files.h"
 #include "database/file_versions.h"
@@ -54,10 +57,14 @@
 
 bool writeMessageFile(DATABASE& db, QDataStream& out, bool stageTexts);
 bool readMessageFile(DATABASE& db, QDataStream& in);
+void forgetLoadedGenerator();   // database.cpp
+void restoreLoadedGenerator();
 
 namespace {
 
 const QString kTmp = QStringLiteral("tmp_");
+const QString kStorylinesFileName = QStringLiteral("storylines.dat");
+const QString kTextStateFileName = QStringLiteral("text_state.dat");
 constexpr int32_t kCentralScoutingVersion = 7;
 
 // Central scouting: per league the number of its central scouts, then their staff records.
@@ -155,7 +162,7 @@ bool refreshBackup(const QDir& game, const QString& slotName, QString& failedSte
 // Every world file of a saved game in the order of writing, with its progress report and writer.
 QList<SaveFile> worldFiles(DATABASE& db, const GameSettings& settings)
 {
-    return {
+    QList<SaveFile> files = {
         {QStringLiteral("continents.dat"), 1, "Save Continents ...", [](QDataStream& o) { return writeContinentsFile(o, g_ContinentList); }},
         {QStringLiteral("nations.dat"), 2, "Save Nations ...", [](QDataStream& o) { return writeNationsFile(o, g_NationList); }},
         {QStringLiteral("states.dat"), 3, "Save States ...", [](QDataStream& o) { return writeStatesFile(o, g_StateList); }},
@@ -192,6 +199,16 @@ QList<SaveFile> worldFiles(DATABASE& db, const GameSettings& settings)
         {QStringLiteral("records.dat"), 16, "Save Records ...", [](QDataStream& o) { return saveRecordLists(o, g_RecordLists); }},
         {QStringLiteral("storyline_stories.dat"), 0, "", [&db](QDataStream& o) { return db.WriteOngoingStories(o); }},
     };
+    // The storylines with their usage counters and last-used dates, once the game's load filled the engine (a
+    // game that never loaded them, or has them off, keeps the file it has).
+    if (db.m_pStorylineEngine && !db.m_pStorylineEngine->storylines.isEmpty())
+        files.append({kStorylinesFileName, 0, "", [&db](QDataStream& o) {
+                          return writeStorylines(*db.m_pStorylineEngine, o, kSavedStorylinesVersion);
+                      }});
+    // The text engine's selection state, so that a loaded game picks the texts the game played on picks.
+    if (g_TextEngine && !g_TextEngine->Categories().isEmpty())
+        files.append({kTextStateFileName, 0, "", [](QDataStream& o) { return g_TextEngine->WriteSelectionState(o); }});
+    return files;
 }
 
 // Older saves could leave a club's staff slots naming the human manager after he moved on, or a head coach
@@ -371,6 +388,7 @@ bool DATABASE::failLoad(const QString& message)
 
 bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
 {
+    forgetLoadedGenerator();
     m_sLastError.clear();
     m_bOtherDataVersion = false;
     QDir source(baseFolder(fromHistoricalQuickStart ? DUDA_CUST_DATA : DUDA_SAVEDGAMES));
@@ -536,6 +554,18 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
         }
         RelinkOngoingStories();
     }
+    if (saved && g_TextEngine && !QuickStartCopyLoad::active()) {
+        // A save of an older build has no selection state, and a damaged one loses only it: the texts then start
+        // afresh as they do in a new session.
+        QFile state(source.filePath(kTextStateFileName));
+        if (state.exists() && state.open(QIODevice::ReadOnly)) {
+            QDataStream in(&state);
+            if (!g_TextEngine->ReadSelectionState(in) && g_trace_mode)
+                writeTraceLine(QStringLiteral("LoadGame"),
+                               QStringLiteral("%1 could not be read").arg(kTextStateFileName));
+        }
+    }
+    restoreLoadedGenerator();
     return true;
 }
 
@@ -609,7 +639,8 @@ bool DATABASE::SaveQuickStart(const QString& name, const QString& description)
     // takes its name.
     GameSettings defaults;
     for (const SaveFile& f : worldFiles(*this, g_GameSettings ? *g_GameSettings : defaults)) {
-        if (f.name == QStringLiteral("messages.dat") || f.name == QStringLiteral("records.dat"))
+        if (f.name == QStringLiteral("messages.dat") || f.name == QStringLiteral("records.dat") ||
+            f.name == kStorylinesFileName || f.name == kTextStateFileName)
             continue;
         if (f.step > 0)
             progress(f.step == 1 ? 2 : f.step, tr(f.text));

@@ -47,10 +47,12 @@ void orderByUsage(QList<STORYLINE*>& list)
 }
 
 // Reads the whole file into `read` and `chances`; false, with a trace line, for a damaged file.
-bool readFile(QDataStream& in, QList<STORYLINE*>& read, int32_t (&chances)[kStorylineEventCount], int& chanceCount)
+bool readFile(QDataStream& in, QList<STORYLINE*>& read, int32_t (&chances)[kStorylineEventCount], int& chanceCount,
+              int32_t& version)
 {
-    int32_t version = 0;
-    in >> version;  // only version 0 exists; it is not tested
+    in >> version;
+    if (streamOk(in) && (version < kImportedStorylinesVersion || version > kSavedStorylinesVersion))
+        return fileFailure(QStringLiteral("storylines.dat: version %1 is not known").arg(version));
     const int32_t count = readCount(in, 40);
     if (!streamOk(in))
         return fileFailure(QStringLiteral("storylines.dat: the storyline count is damaged"));
@@ -79,6 +81,24 @@ bool readFile(QDataStream& in, QList<STORYLINE*>& read, int32_t (&chances)[kStor
 
 }  // namespace
 
+bool writeStorylines(const STORYLINE_ENGINE& engine, QDataStream& out, int32_t version)
+{
+    int32_t written = 0;
+    for (const STORYLINE* storyline : engine.storylines) {
+        if (storyline && !storyline->disabled)
+            ++written;
+    }
+    out << version << written;
+    for (const STORYLINE* storyline : engine.storylines) {
+        if (storyline && !storyline->disabled)
+            storyline->Save(out);
+    }
+    out << int32_t(kStorylineEventCount);
+    for (int32_t event = 0; event < kStorylineEventCount; ++event)
+        out << event << engine.chances[event];
+    return streamOk(out);
+}
+
 bool saveStorylinesFile(const STORYLINE_ENGINE& engine, const QString& gameDir)
 {
     if (gameDir.isEmpty())
@@ -87,20 +107,7 @@ bool saveStorylinesFile(const STORYLINE_ENGINE& engine, const QString& gameDir)
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     QDataStream out(&file);
-    int32_t written = 0;
-    for (const STORYLINE* storyline : engine.storylines) {
-        if (storyline && !storyline->disabled)
-            ++written;
-    }
-    out << int32_t(0) << written;
-    for (const STORYLINE* storyline : engine.storylines) {
-        if (storyline && !storyline->disabled)
-            storyline->Save(out);
-    }
-    out << int32_t(kStorylineEventCount);
-    for (int32_t event = 0; event < kStorylineEventCount; ++event)
-        out << event << engine.chances[event];
-    if (!streamOk(out)) {
+    if (!writeStorylines(engine, out, kImportedStorylinesVersion)) {
         file.cancelWriting();
         return false;
     }
@@ -118,6 +125,7 @@ bool loadStorylines(STORYLINE_ENGINE* engine, const QString& gameDir, bool story
         writeTraceLine(QStringLiteral("Loading storylines"), kTraceFunction);
 
     int chanceCount = 0;
+    int32_t version = kImportedStorylinesVersion;
     const QString path = gameDir.isEmpty() ? QString() : QDir(gameDir).filePath(kFileName);
     const bool exists = !path.isEmpty() && QFile::exists(path);
     if (exists) {
@@ -131,7 +139,7 @@ bool loadStorylines(STORYLINE_ENGINE* engine, const QString& gameDir, bool story
         QList<STORYLINE*> read;
         int32_t chances[kStorylineEventCount];
         std::copy(std::begin(engine->chances), std::end(engine->chances), std::begin(chances));
-        if (!readFile(in, read, chances, chanceCount)) {
+        if (!readFile(in, read, chances, chanceCount, version)) {
             qDeleteAll(read);
             return false;
         }
@@ -146,6 +154,9 @@ bool loadStorylines(STORYLINE_ENGINE* engine, const QString& gameDir, bool story
         }
     }
     engine->ValidateStorylines();
-    orderByUsage(engine->storylines);
+    // A saved game's file holds the storylines in the order the game left them: ordering them again would draw
+    // and reshuffle, and the reloaded game would pick other storylines than the one played on.
+    if (!exists || chanceCount == 0 || version != kSavedStorylinesVersion)
+        orderByUsage(engine->storylines);
     return true;
 }

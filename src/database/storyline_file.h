@@ -2,17 +2,29 @@
 #pragma once
 
 #include <QtCore/QString>
+#include <cstdint>
 
+class QDataStream;
 class STORYLINE_ENGINE;
 
-// Writes "storylines.dat" into the game folder: version 0, the storylines that are not disabled (count
-// and records) and the 120 (event id, chance) pairs. False without a folder or when the file cannot be
+// Versions of the file. 0: written right after the import from the XML files, in import order; loading orders
+// the storylines by usage. 1: written by the game's save with the storylines in the order the game uses them
+// (their usage counters and dates as they stand); loading keeps that order.
+constexpr int32_t kImportedStorylinesVersion = 0;
+constexpr int32_t kSavedStorylinesVersion = 1;
+
+// The file's content: the version, the storylines that are not disabled (count and records, in list order)
+// and the 120 (event id, chance) pairs.
+bool writeStorylines(const STORYLINE_ENGINE& engine, QDataStream& out, int32_t version);
+
+// Writes "storylines.dat" (version 0) into the game folder. False without a folder or when the file cannot be
 // written; a failed write leaves any earlier file as it was.
 bool saveStorylinesFile(const STORYLINE_ENGINE& engine, const QString& gameDir);
 
 // Refills the engine's storylines: empties the list; with storylines off that is all (true). Otherwise
 // reads "storylines.dat" of the game folder when it exists; when it does not, or held no chances, the
 // XML files of "storylines" in the custom data folder are imported and the file is written at once.
-// Then the storylines are checked and ordered by usage, equal usage in random order. A damaged or empty
-// file gives false with a trace line, and nothing of it is kept.
+// Then the storylines are checked and, unless the file was written by a save (which keeps the game's order),
+// ordered by usage, equal usage in random order. A damaged or empty file, or one of a later version, gives
+// false with a trace line, and nothing of it is kept.
 bool loadStorylines(STORYLINE_ENGINE* engine, const QString& gameDir, bool storylinesOn);

@@ -38,6 +38,24 @@ void RandomGenerator::reload()
     next = state;
 }
 
+void RandomGenerator::getState(uint32_t (&words)[N], int32_t& remaining) const
+{
+    for (int i = 0; i < N; ++i)
+        words[i] = state[i];
+    remaining = left;
+}
+
+bool RandomGenerator::setState(const uint32_t (&words)[N], int32_t remaining)
+{
+    if (remaining < 0 || remaining > N)
+        return false;
+    for (int i = 0; i < N; ++i)
+        state[i] = words[i];
+    left = remaining;
+    next = state + (N - remaining);
+    return true;
+}
+
 uint32_t RandomGenerator::randIntUpTo(uint32_t n)
 {
     uint32_t mask = n;

@@ -35,6 +35,12 @@ public:
     bool seedFromDeviceFile(const char* path);
     void reload();
 
+    // The whole state, for a saved game: the words and how many of them are still to be drawn before the next
+    // reload. A generator set to that state draws what this one draws next.
+    void getState(uint32_t (&words)[N], int32_t& remaining) const;
+    // Takes a state getState gave; false, the generator untouched, when `remaining` lies outside 0 to N.
+    bool setState(const uint32_t (&words)[N], int32_t remaining);
+
     // The seed hash's call counter, exposed so tests can start from a known value.
     static uint32_t& hashCounter();
 

@@ -48,6 +48,10 @@ void CSim::initGame()
 {
     coachAdvantageCache = 0;
     tally = EventTally();  // the counts start again with the new game's events
+    // Every game starts with the puck where a fresh simulation has it, whatever the game before it ended with:
+    // otherwise a game played after a load (which resets the simulation) would play differently.
+    possessionSide = SIDE_HOME;
+    stepPossession = SIDE_HOME;
     if (!game)
         return;
     const uint16_t type = game->GetType();

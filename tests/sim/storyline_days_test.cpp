@@ -348,6 +348,50 @@ TEST_F(StorylineDaysTest, ASaveInTheMiddleOfAStoryGoesOnTheSameWay)
     EXPECT_GT(engine().current_story_id, storyId);
 }
 
+TEST_F(StorylineDaysTest, ASaveKeepsTheStorylinesUsageTheirOrderAndTheGeneratorsPlace)
+{
+    ASSERT_NE(startExtensionStory(), nullptr);
+    const STORYLINE* started = engine().FindStoryline(QStringLiteral("extension"));
+    ASSERT_NE(started, nullptr);
+    ASSERT_EQ(started->total_usage_counter, 1);
+    ASSERT_EQ(started->last_used, QDate(2021, 3, 1));
+    QStringList order;
+    for (const STORYLINE* storyline : engine().storylines)
+        order << storyline->id;
+    uint32_t words[RandomGenerator::N];
+    int32_t remaining = 0;
+    g_Random.getState(words, remaining);
+    RandomGenerator next;
+    next.setState(words, remaining);
+    const uint32_t expected[3] = {next.randInt(), next.randInt(), next.randInt()};
+
+    // Saved twice, the second time after a load: the load itself draws nothing and reorders nothing.
+    for (int save = 0; save < 2; ++save) {
+        SCOPED_TRACE(save);
+        saveCloseAndLoad();
+        const STORYLINE* loaded = engine().FindStoryline(QStringLiteral("extension"));
+        ASSERT_NE(loaded, nullptr);
+        EXPECT_EQ(loaded->total_usage_counter, 1);
+        EXPECT_EQ(loaded->last_used, QDate(2021, 3, 1));
+        QStringList loadedOrder;
+        for (const STORYLINE* storyline : engine().storylines)
+            loadedOrder << storyline->id;
+        EXPECT_EQ(loadedOrder, order);
+    }
+    // The generator goes on where the game left it, whatever the program drew in between (a new session seeds
+    // it afresh).
+    ASSERT_TRUE(m_db->SaveGame()) << m_db->LastError().toStdString();
+    m_db->CloseGame(false);
+    world.relinkWorld();
+    delete m_db;
+    g_Random.seed(99);
+    open();
+    ASSERT_TRUE(m_db->LoadGame(false)) << m_db->LastError().toStdString();
+    world.relinkWorld();
+    for (uint32_t value : expected)
+        EXPECT_EQ(g_Random.randInt(), value);
+}
+
 TEST_F(StorylineDaysTest, TheLeaguesDailyDrawStartsItsOwnStories)
 {
     struct Case {

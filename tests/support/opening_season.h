@@ -3,6 +3,7 @@
 
 #include "world/stat_lines.h"
 
+#include <QtCore/QDate>
 #include <QtCore/QHash>
 #include <QtCore/QString>
 #include <QtCore/QVector>
@@ -19,6 +20,8 @@ class ProgressSink;
 class UserMessages;
 
 namespace rkv_test {
+
+class NewGameWorkplace;
 
 // What the top league's clubs and players did over the regular-season days played, summed over runs.
 struct LeagueFigures {
@@ -101,6 +104,11 @@ void answerClubStop(CTeam* managerClub, const QString& told);
 // up from his farm clubs for the positions a lineup is short of, the active roster trimmed and AI LINES once more.
 // False when he has no game today or it cannot be played; `refusal` gets the match day's last message.
 bool playOwnGameOfToday(CSim& sim, CTeam* managerClub, QString* refusal = nullptr);
+
+// Runs the continue driver on the open game until the world's date reaches `until`, the manager's own games (when he
+// coaches them) simulated from the match day. False with `error` set when a day cannot be played or the driver
+// does not move on.
+bool continueOpeningGame(NewGameWorkplace& workplace, CTeam* club, const QDate& until, QString& error);
 
 // Plays the opening world from `quickStartDir` as a new user does: the modern road with the leagues the dialog
 // offers, the manager on the first club of the top league, then the continue driver day by day from the top

@@ -158,7 +158,7 @@ class CPlayer : public CPerson
 {
 public:
     // Record version written to the player files; every version from 0 on is read.
-    static constexpr int32_t kRecordVersion = 23;
+    static constexpr int32_t kRecordVersion = 24;
     static constexpr int kLineChemistrySlots = 10;
     static constexpr int kDraftHistoryColumns = 7;
     static constexpr int kInjuryHistoryColumns = 5;
@@ -882,10 +882,11 @@ public:
     QString GetLineChemistryTooltip() const;
 
 public:
-    // Roster moves of the computer's clubs (not stored): the player recalled in his place while he is on the
-    // injury list (-2 while a recall may still be linked to him, -1 none).
+    // Roster moves of the computer's clubs (stored from record version 24): the player recalled in his place while
+    // he is on the injury list (-2 while a recall may still be linked to him, -1 none).
     int32_t InjuryReplacement = -1;
-    // Counts up through a post-season; the start of his league's playoffs sets it back to 0 (not stored).
+    // Counts up through a post-season; the start of his league's playoffs sets it back to 0 (stored from record
+    // version 24).
     int32_t PostseasonCounter = 0;
     // Roster moves (player_roster_moves.cpp). SendDown moves him from the club to the major-junior club that
     // holds his rights (false, nothing changed, when none does).

@@ -239,7 +239,8 @@ bool CPlayer::Save(QDataStream& out) const
     out << NationalTeamIndex;
     writeValueRecords(out, StatusEntries);
     out << InjuryStage << PotentialSurprise << SeasonFlag << StreakCounter << PreferredNumber << Nickname2
-        << StoredValueD << WaiverSeason << AgingGrowthStopped << PlacementMarker;
+        << StoredValueD << WaiverSeason << AgingGrowthStopped << PlacementMarker << InjuryReplacement
+        << PostseasonCounter;
     return streamOk(out);
 }
 
@@ -415,6 +416,8 @@ bool CPlayer::Load(QDataStream& in, int32_t version)
         in >> WaiverSeason;
     if (version >= 23)
         in >> AgingGrowthStopped >> PlacementMarker;
+    if (version >= 24)
+        in >> InjuryReplacement >> PostseasonCounter;
 
     if (IsSlotFree())
         InUse = false;

@@ -193,7 +193,7 @@ class CTeam
 {
 public:
     // The record version this code writes; versions 0 to 13 are read.
-    static constexpr int32_t kCurrentRecordVersion = 13;
+    static constexpr int32_t kCurrentRecordVersion = 14;
     static constexpr int kTacticSettingCount = 61;
     static constexpr int kLaterTacticSettingCount = 12;  // the last twelve, stored from record version 5
     static constexpr int kCapPenaltySeasons = 28;
@@ -534,7 +534,7 @@ public:
     bool storedFlag11 = true;
     uint16_t competitiveTier = 1;  // 0 low, 1 middle, 2 high
     uint16_t nextCompetitiveTier = 1;
-    bool rosterChanged = false;  // not stored
+    bool rosterChanged = false;  // stored from record version 14: the roster check is still due
     uint16_t seasonResultCode = 100;
     int32_t scratchCapPayroll = -1;         // not stored
     QVector<int32_t> weightedLeagueLists[4];  // rows {league index, weight}, -1 no league

@@ -24,6 +24,7 @@ constexpr int32_t kUniformColourSetsVersion = 10;
 constexpr int32_t kRetiredNumbersVersion = 11;
 constexpr int32_t kFurtherTextsVersion = 12;
 constexpr int32_t kStoredValue11Version = 13;
+constexpr int32_t kRosterChangedVersion = 14;  // the roster check still due after a change of the roster
 
 // Smallest stream forms, for the count guards.
 constexpr int64_t kTextMinBytes = 4;
@@ -382,6 +383,7 @@ bool CTeam::Save(QDataStream& out) const
         out << number.year << number.number << number.kind << number.personId;
     out << furtherTexts[0] << furtherTexts[1];
     out << storedValue11;
+    out << rosterChanged;
     return streamOk(out);
 }
 
@@ -535,6 +537,8 @@ bool CTeam::Load(QDataStream& in, int32_t recordVersion)
         in >> furtherTexts[0] >> furtherTexts[1];
     if (recordVersion >= kStoredValue11Version)
         in >> storedValue11;
+    if (recordVersion >= kRosterChangedVersion)
+        in >> rosterChanged;
 
     if (!streamOk(in))
         return false;

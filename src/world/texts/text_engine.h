@@ -192,6 +192,8 @@ public:
 
 // Turns text categories and world objects into news, inbox and play-by-play sentences. One instance,
 // g_TextEngine, exists while a game is open.
+class QDataStream;
+
 class TextEngine
 {
 public:
@@ -209,6 +211,12 @@ public:
     // Prepares every category for a new game: per-game state renewed, variants shuffled. Call it once the
     // game has been loaded (after Load) and again before every match the simulation plays.
     void ResetForGame();
+    // The selection state that steers which variant comes next (each category's variant order, place and last
+    // variant, each variant's use count and flags), kept with a saved game so that a loaded game picks the texts
+    // the game played on picks. Reading restores the categories whose variants are those of the file and leaves
+    // the others as they are; false, with nothing restored, for a damaged stream or another version.
+    bool WriteSelectionState(QDataStream& out) const;
+    bool ReadSelectionState(QDataStream& in);
 
     // The text of a category about up to six objects (kinds from TextObjectKind; TEXT_KIND_NONE for an unused
     // pair), tokens filled. The result lives in a ring of ten strings: copy it before ten more requests.

@@ -161,6 +161,8 @@ void populate(CPlayer& p)
     p.WaiverSeason = 2016;
     p.AgingGrowthStopped = true;
     p.PlacementMarker = 3;
+    p.InjuryReplacement = 17;
+    p.PostseasonCounter = 6;
 }
 
 // The stored parts compared field by field where a difference would be easy to miss.
@@ -248,6 +250,8 @@ void expectSameStored(const CPlayer& a, const CPlayer& b)
     EXPECT_EQ(a.WaiverSeason, b.WaiverSeason);
     EXPECT_EQ(a.AgingGrowthStopped, b.AgingGrowthStopped);
     EXPECT_EQ(a.PlacementMarker, b.PlacementMarker);
+    EXPECT_EQ(a.InjuryReplacement, b.InjuryReplacement);
+    EXPECT_EQ(a.PostseasonCounter, b.PostseasonCounter);
 }
 
 QByteArray playersFileBytes(const QList<CPlayer*>& players)
@@ -431,12 +435,14 @@ QByteArray oldRecord(int32_t version)
         u16(2015);
     if (version >= 23)
         flag(true), i32(2);
+    if (version >= 24)
+        i32(-2), i32(3);
     return bytes;
 }
 
 TEST(PlayerFiles, EveryOlderRecordVersionReadsToTheEnd)
 {
-    for (int32_t version : {0, 1, 2, 3, 4, 6, 8, 9, 10, 12, 16, 17, 20, 21, 22, 23}) {
+    for (int32_t version : {0, 1, 2, 3, 4, 6, 8, 9, 10, 12, 16, 17, 20, 21, 22, 23, 24}) {
         SCOPED_TRACE(version);
         const QByteArray bytes = oldRecord(version);
         QDataStream in(bytes);
@@ -459,6 +465,8 @@ TEST(PlayerFiles, EveryOlderRecordVersionReadsToTheEnd)
         EXPECT_EQ(player.WaiverSeason, version >= 22 ? 2015 : 9999);
         EXPECT_EQ(player.AgingGrowthStopped, version >= 23);
         EXPECT_EQ(player.PlacementMarker, version >= 23 ? 2 : -1);
+        EXPECT_EQ(player.InjuryReplacement, version >= 24 ? -2 : -1);  // a recall still linked to him
+        EXPECT_EQ(player.PostseasonCounter, version >= 24 ? 3 : 0);
         ASSERT_EQ(player.ScoutReports.size(), version < 2 ? 1 : 0);
         if (version < 2) {
             EXPECT_EQ(player.ScoutReports[0]->teamId, 6);

@@ -192,12 +192,12 @@ TEST(TeamStream, StoredTacticIndexOutsideTheListKeepsTheConstructorsTactic)
 // Older record versions
 
 // Bytes of the items every record version holds: the current record without the versioned tail of a team
-// whose versioned lists and texts are empty (95 bytes).
+// whose versioned lists and texts are empty (96 bytes).
 QByteArray baseRecord(const CTeam& team)
 {
     EXPECT_TRUE(team.tacticFamiliarity.isEmpty() && team.uniformColourSets.isEmpty() && team.retiredNumbers.isEmpty());
     QByteArray bytes = saved(team);
-    bytes.chop(95);
+    bytes.chop(96);
     return bytes;
 }
 
@@ -232,6 +232,8 @@ void appendTail(QByteArray& bytes, int version)
         out << QString("t1") << QString("t2");
     if (version >= 13)
         out << uint16_t(13);
+    if (version >= 14)
+        out << true;
 }
 
 TEST(TeamStream, VersionZeroRecordLeavesEveryLaterItemAtItsDefault)
@@ -279,6 +281,7 @@ TEST(TeamStream, EachRecordVersionReadsExactlyItsItems)
         EXPECT_EQ(team.retiredNumbers.size(), version >= 11 ? 1 : 0);
         EXPECT_EQ(team.furtherTexts[1], version >= 12 ? QString("t2") : QString());
         EXPECT_EQ(team.storedValue11, version >= 13 ? 13 : 2);
+        EXPECT_EQ(team.rosterChanged, version >= 14);  // a roster check still due survives the save
     }
 }
 

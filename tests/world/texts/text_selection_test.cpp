@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QDataStream>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <algorithm>
@@ -315,6 +316,73 @@ TEST_F(TextSelection, ChosenTextsGetTheirTokensFilled)
     load(R"(<CAT id="1"><OBJ id="1" text="It is [%string] in [%month previous]."/></CAT>)");
     const QString word = QStringLiteral("cold");
     EXPECT_EQ(str(m_engine.getCategoryText(1, &word, TEXT_KIND_STRING)), "It is cold in December.");
+}
+
+// The selection state written after some requests and read into a second engine loaded from the same file: the
+// second engine goes on with the texts the first gives next. A category whose variants differ keeps its fresh
+// state; a damaged or newer stream restores nothing.
+TEST_F(TextSelection, ASavedSelectionStateGoesOnWithTheSameTexts)
+{
+    const char* const kCategories =
+        R"(<CAT id="5"><OBJ id="1" text="a"/><OBJ id="2" text="b"/><OBJ id="3" text="c"/>)"
+        R"(<OBJ id="4" text="d"/><OBJ id="5" text="e"/></CAT>)"
+        R"(<CAT id="6"><OBJ id="1" text="x"/><OBJ id="2" text="y"/><OBJ id="3" text="z"/></CAT>)";
+    load(kCategories);
+    texts(5, 3);
+    texts(6, 1);
+    QByteArray state;
+    {
+        QDataStream out(&state, QIODevice::WriteOnly);
+        ASSERT_TRUE(m_engine.WriteSelectionState(out));
+    }
+    uint32_t words[RandomGenerator::N];
+    int32_t remaining = 0;
+    g_Random.getState(words, remaining);
+    const std::vector<std::string> next5 = texts(5, 6);
+    const std::vector<std::string> next6 = texts(6, 4);
+
+    TextEngine loaded;
+    ASSERT_TRUE(loaded.Load());
+    {
+        QDataStream in(state);
+        ASSERT_TRUE(loaded.ReadSelectionState(in));
+    }
+    g_Random.setState(words, remaining);
+    std::vector<std::string> again5, again6;
+    for (int i = 0; i < 6; ++i)
+        again5.push_back(str(loaded.getCategoryText(5)));
+    for (int i = 0; i < 4; ++i)
+        again6.push_back(str(loaded.getCategoryText(6)));
+    EXPECT_EQ(again5, next5);
+    EXPECT_EQ(again6, next6);
+
+    // Damaged (cut short) and newer streams leave the engine as it was.
+    for (const QByteArray& bad : {state.left(state.size() - 3), QByteArray::fromHex("00000002") + state.mid(4)}) {
+        TextEngine fresh;
+        ASSERT_TRUE(fresh.Load());
+        const int32_t before = fresh.Categories().first()->current_index;
+        QDataStream in(bad);
+        EXPECT_FALSE(fresh.ReadSelectionState(in));
+        EXPECT_EQ(fresh.Categories().first()->current_index, before);
+    }
+}
+
+TEST_F(TextSelection, ASelectionStateOfOtherVariantsLeavesTheCategoryFresh)
+{
+    load(R"(<CAT id="5"><OBJ id="1" text="a"/><OBJ id="2" text="b"/></CAT>)");
+    texts(5, 1);
+    QByteArray state;
+    {
+        QDataStream out(&state, QIODevice::WriteOnly);
+        ASSERT_TRUE(m_engine.WriteSelectionState(out));
+    }
+    load(R"(<CAT id="5"><OBJ id="1" text="a"/><OBJ id="2" text="b"/><OBJ id="3" text="c"/></CAT>)");
+    const int32_t fresh = m_engine.Categories().first()->current_index;
+    QDataStream in(state);
+    EXPECT_TRUE(m_engine.ReadSelectionState(in));
+    EXPECT_EQ(m_engine.Categories().first()->current_index, fresh);
+    for (const TEXT_OBJECT* object : m_engine.Categories().first()->objects)
+        EXPECT_EQ(object->use_count, 0);
 }
 
 }  // namespace

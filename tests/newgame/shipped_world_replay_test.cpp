@@ -1,0 +1,101 @@
+// The shipped world started as a new user starts it, then played by the continue driver: once straight on, once
+// saved, closed and loaded through the load road after every day. Both saves at the end hold the same bytes.
+#include "app/start/game_loading.h"
+#include "database/database.h"
+#include "foundation/folder_copy.h"
+#include "foundation/globals.h"
+#include "foundation/progress_sink.h"
+#include "foundation/random_generator.h"
+#include "foundation/user_messages.h"
+#include "news/storyline.h"
+#include "support/new_game_workplace.h"
+#include "support/opening_season.h"
+#include "support/save_replay.h"
+#include "support/test_environment.h"
+#include "world/personal.h"
+#include "world/teams/team.h"
+#include "world/world_state.h"
+
+#include <QtCore/QFile>
+#include <gtest/gtest.h>
+
+#ifndef RKV_OPENING_DAY_DIR
+#error "RKV_OPENING_DAY_DIR names the quick start the world-data tool writes"
+#endif
+
+namespace {
+
+// A week: the first games of the lower leagues, their news texts and a storyline or two started; about half a
+// minute in a sanitized build.
+constexpr int kDays = 7;
+
+// The manager lets the computer run his club and is not stopped for his mail, so the driver runs a day a continue.
+void delegateEverything(CPersonal& manager)
+{
+    manager.coachGames = false;
+    manager.aiLineups = manager.aiRosterMoves = manager.aiTransactions = manager.aiTrades = true;
+    manager.aiTactics = manager.aiDraft = manager.aiScouting = manager.aiTraining = true;
+    manager.doNotDisturb = true;
+}
+
+TEST(ShippedWorldReplayTest, AGameReloadedEveryDayPlaysAsThePlayedOnOne)
+{
+    rkv_test::NewGameWorkplace workplace;
+    RecordingProgressSink progress;
+    RecordingUserMessages messages;
+    ASSERT_TRUE(QFile::link(QStringLiteral(RKV_OPENING_DAY_DIR), rkv_test::NewGameWorkplace::quickStartFolder()));
+    // The shipped storylines and texts in the user-data folder, as the first start installs them.
+    const QDir shipped(rkv_test::ProgramEnvironment::checkoutDataFolder() + QStringLiteral("/default_data"));
+    for (const QString& part : {QStringLiteral("storylines"), QStringLiteral("text")}) {
+        const QString target = QDir(baseFolder(DUDA_CUST_DATA)).filePath(part);
+        QDir().mkpath(target);
+        FolderCopyCounts counts;
+        ASSERT_TRUE(copyFolder(shipped.filePath(part), target, counts, true, false)) << qPrintable(part);
+    }
+    g_Random.seed(20170815);
+    const rkv_test::OpeningGame game = rkv_test::startOpeningGame(progress, messages);
+    ASSERT_NE(game.club, nullptr) << qPrintable(game.error);
+    workplace.gameSettings.day_by_day = true;
+    workplace.gameSettings.autosave_frequency = 4;  // never: the runs save by themselves
+    CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
+    ASSERT_NE(manager, nullptr);
+    delegateEverything(*manager);
+    ASSERT_TRUE(g_DATABASE->SaveGame()) << qPrintable(g_DATABASE->LastError());
+    const QDir folder(*g_DATABASE->m_pGameDir);
+    const rkv_test::FolderFiles start = rkv_test::savedGameFiles(folder);
+    const int32_t clubId = game.club->id;
+    const QDate first = workplace.state.current_date;
+    const QDate last = first.addDays(kDays);
+
+    // Straight on.
+    QString error;
+    ASSERT_TRUE(rkv_test::continueOpeningGame(workplace, game.club, last, error)) << qPrintable(error);
+    ASSERT_TRUE(g_DATABASE->SaveGame()) << qPrintable(g_DATABASE->LastError());
+    const rkv_test::FolderFiles played = rkv_test::savedGameFiles(folder);
+    int startedStorylines = 0;
+    for (const STORYLINE* storyline : g_DATABASE->m_pStorylineEngine->storylines)
+        startedStorylines += storyline && storyline->total_usage_counter > 0;
+    EXPECT_GT(startedStorylines, 0) << "no storyline started: the run says nothing about their counters";
+
+    // The same game from its start, through the load road after every day (it saves, closes and loads).
+    g_DATABASE->CloseGame(false);
+    delete g_DATABASE;
+    g_DATABASE = nullptr;
+    rkv_test::restoreFolderFiles(folder, start);
+    ASSERT_EQ(loadSavedGame(game.folderName, progress, messages), GameLoadOutcome::Loaded)
+        << qPrintable(messages.lastText());
+    for (QDate day = first; day < last; day = day.addDays(1)) {
+        CTeam* club = DATABASE::GetTeam(clubId);
+        ASSERT_NE(club, nullptr);
+        ASSERT_TRUE(rkv_test::continueOpeningGame(workplace, club, day.addDays(1), error)) << qPrintable(error);
+        ASSERT_EQ(loadSavedGame(game.folderName, progress, messages), GameLoadOutcome::Loaded)
+            << qPrintable(messages.lastText());
+    }
+    ASSERT_TRUE(g_DATABASE->SaveGame()) << qPrintable(g_DATABASE->LastError());
+    const rkv_test::FolderFiles reloaded = rkv_test::savedGameFiles(folder);
+
+    EXPECT_TRUE(played.contains(QStringLiteral("storylines.dat")));
+    EXPECT_EQ(rkv_test::folderDifferences(played, reloaded).toStdString(), "");
+}
+
+}  // namespace
