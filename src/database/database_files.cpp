@@ -262,6 +262,13 @@ bool DATABASE::SaveGame(void*)
             writeTraceLine(QStringLiteral("SaveGame"), message);
         return false;
     };
+    // A world that would not load again is not saved: the previous save stays the one the user can open.
+    {
+        QString fileName;
+        QString problem;
+        if (!checkLoadedWorld(true, fileName, problem))
+            return fail(tr("The game could not be saved: %1: %2. The previous save is kept.").arg(fileName, problem));
+    }
     // An earlier save that was interrupted is finished (or its leftovers removed) before anything is copied.
     QString error;
     if (!recoverSaveFolder(game, {QStringLiteral("messages")}, error))
@@ -561,6 +568,14 @@ bool DATABASE::SaveQuickStart(const QString& name, const QString& description)
         return false;
     }
     const QString folderName = name + QStringLiteral(".quick");
+    {
+        QString fileName;
+        QString problem;
+        if (!checkLoadedWorld(false, fileName, problem)) {
+            m_sLastError = tr("The quickstart could not be saved: %1: %2.").arg(fileName, problem);
+            return false;
+        }
+    }
     const QString customData = baseFolder(DUDA_CUST_DATA);
     QDir base(customData);
     if (customData.isEmpty() || !base.mkpath(QStringLiteral("quickstart_games")) ||

@@ -2,6 +2,7 @@
 // the previous save or as the new one, never a mix, and a backup slot that is one whole earlier save.
 #include "database/database.h"
 #include "database/save_generation.h"
+#include "app/trace_log.h"
 #include "platform/durable_files.h"
 #include "support/saved_game_folder.h"
 
@@ -192,23 +193,83 @@ TEST_F(SaveInterruptionTest, AStopAfterTheCommitIsFinishedByTheNextLoad)
     EXPECT_FALSE(g.gameDir().exists(kSaveCommitRecordName));
 }
 
-TEST_F(SaveInterruptionTest, ADamagedCommitRecordFailsTheLoadNamingItAndChangesNothing)
+// A commit record that cannot be read names nothing to put in place: the load rolls back to the folder's own
+// files, removing the staged files and the record, with a trace line.
+TEST_F(SaveInterruptionTest, ADamagedCommitRecordRollsBackToThePreviousSave)
 {
+    // The first rename of a world file: the record is in place and every staged file is whole.
+    int firstRename = -1;
     startOver();
     g.settings.settings.rolling_saves = 0;
     {
-        StepSeam seam(0, FileStepOutcome::Proceed);
+        int step = 0;
+        platform::setFileStepSeam([&](FileStep s, const QString& path) {
+            if (firstRename < 0 && s == FileStep::Rename && path.endsWith(QStringLiteral("continents.dat")))
+                firstRename = step;
+            ++step;
+            return FileStepOutcome::Proceed;
+        });
         ASSERT_TRUE(g.db->SaveGame());
+        platform::setFileStepSeam(nullptr);
     }
+    ASSERT_GT(firstRename, 0);
+    const QByteArray garbage = QByteArray::fromHex("0000000100000001") + QByteArray("garbage-garbage");
+
+    struct Case {
+        const char* what;
+        bool keepStaged;  // the staged files are still there beside the record
+    };
+    const bool traceBefore = g_trace_mode;
+    g_trace_mode = true;
+    for (const Case c : {Case{"whole staged files and a damaged record", true},
+                         Case{"intact old files and a damaged record, no staged files", false}}) {
+        SCOPED_TRACE(c.what);
+        startOver();
+        g.settings.settings.rolling_saves = 0;
+        {
+            StepSeam seam(firstRename, FileStepOutcome::Stop);
+            EXPECT_FALSE(g.db->SaveGame());
+        }
+        ASSERT_TRUE(g.gameDir().exists(kSaveCommitRecordName));
+        ASSERT_TRUE(g.gameDir().exists(kStagedFilePrefix + QStringLiteral("continents.dat")));
+        if (!c.keepStaged)
+            for (const QString& name : g.gameDir().entryList({kStagedFilePrefix + QLatin1Char('*')}, QDir::Files))
+                ASSERT_TRUE(g.gameDir().remove(name));
+        QFile record(g.gameDir().filePath(kSaveCommitRecordName));
+        ASSERT_TRUE(record.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        record.write(garbage);
+        record.close();
+
+        const int traced = pendingTraceLineCount();
+        ASSERT_TRUE(g.reload()) << g.db->LastError().toStdString();
+        EXPECT_TRUE(rkv_test::summarizeWorld() == previous);
+        EXPECT_EQ(worldFilesOf(rkv_test::folderFiles(g.gameDir()), QString()), worldFilesOf(previousFiles, QString()));
+        EXPECT_GT(pendingTraceLineCount(), traced);
+        for (const QString& name : rkv_test::folderFiles(g.gameDir()).keys())
+            if (!name.startsWith(QStringLiteral("rs_")))
+                EXPECT_FALSE(name.contains(kStagedFilePrefix) || name.contains(kSaveCommitRecordName))
+                    << name.toStdString();
+    }
+    g_trace_mode = traceBefore;
+}
+
+// A whole save followed by a damaged record (the record is the only damage): the folder's files, the new save,
+// stand and load.
+TEST_F(SaveInterruptionTest, ADamagedRecordBesideAWholeSaveLeavesThatSave)
+{
+    startOver();
+    g.settings.settings.rolling_saves = 0;
+    ASSERT_TRUE(g.db->SaveGame());
+    const rkv_test::FolderFiles saved = rkv_test::folderFiles(g.gameDir());
+    ASSERT_TRUE(g.reload());
+    const rkv_test::WorldSummary next = rkv_test::summarizeWorld();
     QFile record(g.gameDir().filePath(kSaveCommitRecordName));
     ASSERT_TRUE(record.open(QIODevice::WriteOnly));
     record.write(QByteArray::fromHex("0000000100000001") + QByteArray("garbage-garbage"));
     record.close();
-    const rkv_test::FolderFiles before = rkv_test::folderFiles(g.gameDir());
-    EXPECT_FALSE(g.reload());
-    EXPECT_TRUE(g.db->LastError().contains(kSaveCommitRecordName)) << g.db->LastError().toStdString();
-    EXPECT_TRUE(rkv_test::worldListsEmpty());
-    EXPECT_EQ(rkv_test::folderFiles(g.gameDir()), before);
+    ASSERT_TRUE(g.reload()) << g.db->LastError().toStdString();
+    EXPECT_TRUE(rkv_test::summarizeWorld() == next);
+    EXPECT_EQ(rkv_test::folderFiles(g.gameDir()), saved);
 }
 
 }  // namespace
