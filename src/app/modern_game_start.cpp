@@ -142,7 +142,7 @@ ModernGameStarted startModernGame(const ModernGameStart& start, ProgressSink& pr
     const QString quickName = modernQuickStartFolderName(start.quickStartName, start.quickStartIndex);
     const QString quickStart =
         QDir(baseFolder(DUDA_CUST_DATA)).filePath(QStringLiteral("quickstart_games/") + quickName);
-    if (quickName.isEmpty() || GameFolder::checkGameName(quickName).size() > 0 || !QFileInfo(quickStart).isDir())
+    if (!isSafeFolderName(quickName) || !QFileInfo(quickStart).isDir())
         return fail(tr("The quick start %1 cannot be found.").arg(quickName));
 
     int files = 0;
@@ -175,7 +175,7 @@ ModernGameStarted startModernGame(const ModernGameStart& start, ProgressSink& pr
     database->CreateGameFolders();
     bool loaded = false;
     {
-        const QuickStartCopyLoad copied;
+        const QuickStartCopyLoad copied(quickName);
         loaded = database->LoadGame(false);
     }
     if (!loaded) {

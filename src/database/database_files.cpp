@@ -51,6 +51,7 @@
 #include <QtCore/QDataStream>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <optional>
 
 bool writeMessageFile(DATABASE& db, QDataStream& out, bool stageTexts);
 bool readMessageFile(DATABASE& db, QDataStream& in);
@@ -364,7 +365,7 @@ bool DATABASE::SaveGame(void*)
 
 bool DATABASE::failLoad(const QString& message)
 {
-    m_sLastError = message;
+    m_sLastError = QuickStartCopyLoad::toldAsQuickStart(message);
     if (g_trace_mode)
         writeTraceLine(QStringLiteral("LoadGame"), message);
     CloseGame(false);
@@ -380,6 +381,10 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
 {
     m_sLastError.clear();
     m_bOtherDataVersion = false;
+    // A failed load of the historical start names that quick start, not a saved game.
+    std::optional<QuickStartCopyLoad> historical;
+    if (fromHistoricalQuickStart)
+        historical.emplace(QStringLiteral("Historical.quick"));
     QDir source(baseFolder(fromHistoricalQuickStart ? DUDA_CUST_DATA : DUDA_SAVEDGAMES));
     if (fromHistoricalQuickStart) {
         source.cd(QStringLiteral("quickstart_games"));
@@ -405,15 +410,23 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
         progress(15, tr("Load Continents ..."));
         QFile file(source.filePath(QStringLiteral("continents.dat")));
         QString version;
+        const bool present = file.exists();
         if (file.open(QIODevice::ReadOnly)) {
             QDataStream in(&file);
             in >> version;
         }
         if (version != g_DataVersion) {
-            m_sLastError = tr("Invalid Database Version!");
-            m_bOtherDataVersion = !version.isEmpty();
+            // Only a version text of another build is another version; a missing or damaged file is damage.
+            m_bOtherDataVersion = isDataVersionText(version);
+            if (m_bOtherDataVersion)
+                m_sLastError = tr("Invalid Database Version!");
+            else if (!present)
+                m_sLastError = tr("The saved game is damaged: %1 is missing.").arg(QStringLiteral("continents.dat"));
+            else
+                m_sLastError = tr("The saved game is damaged: %1 could not be read.").arg(QStringLiteral("continents.dat"));
+            m_sLastError = QuickStartCopyLoad::toldAsQuickStart(m_sLastError);
             if (g_trace_mode)
-                writeTraceLine(QStringLiteral("%1 - %2").arg(version, g_DataVersion), QString());
+                writeTraceLine(QStringLiteral("%1 - %2").arg(version, g_DataVersion), m_sLastError);
             return false;
         }
     }
@@ -562,9 +575,11 @@ void copyFiles(const QDir& from, const QDir& to)
 bool DATABASE::SaveQuickStart(const QString& name, const QString& description)
 {
     m_sLastError.clear();
-    // The name becomes a folder name inside the quick-start folder: nothing that leads out of it.
-    if (!GameFolder::checkGameName(name).isEmpty()) {
-        m_sLastError = tr("Invalid Quickstart Name!");
+    // The name becomes a folder name inside the quick-start folder: nothing that leads out of it, nothing the
+    // start would refuse to open.
+    const QString nameReason = GameFolder::checkQuickStartName(name);
+    if (!nameReason.isEmpty()) {
+        m_sLastError = tr(nameReason.toUtf8().constData());
         return false;
     }
     const QString folderName = name + QStringLiteral(".quick");

@@ -82,21 +82,32 @@ bool isOptionalWorldFile(const QString& fileName, bool quickStart)
 namespace
 {
 int s_quickStartCopyLoads = 0;
+QString s_quickStartName;
 }
 
-QuickStartCopyLoad::QuickStartCopyLoad()
+QuickStartCopyLoad::QuickStartCopyLoad(const QString& quickStartName) : m_previousName(s_quickStartName)
 {
     ++s_quickStartCopyLoads;
+    s_quickStartName = quickStartName;
 }
 
 QuickStartCopyLoad::~QuickStartCopyLoad()
 {
     --s_quickStartCopyLoads;
+    s_quickStartName = m_previousName;
 }
 
 bool QuickStartCopyLoad::active()
 {
     return s_quickStartCopyLoads > 0;
+}
+
+QString QuickStartCopyLoad::toldAsQuickStart(const QString& message)
+{
+    static const QString savedGame = QStringLiteral("The saved game ");
+    if (!active() || s_quickStartName.isEmpty() || !message.startsWith(savedGame))
+        return message;
+    return QStringLiteral("The quick start %1 ").arg(s_quickStartName) + message.mid(savedGame.size());
 }
 
 bool checkLoadedWorld(bool savedGame, QString& fileName, QString& problem)

@@ -241,11 +241,48 @@ TEST_F(SaveLoadTest, AnotherDataVersionLoadsNothing)
     EXPECT_TRUE(worldIsEmpty());
 }
 
-TEST_F(SaveLoadTest, AFolderWithoutContinentsIsAnotherDataVersion)
+TEST_F(SaveLoadTest, AFolderWithoutContinentsIsDamagedNotAnotherDataVersion)
 {
     EXPECT_FALSE(reload());  // the game folder exists but was never saved
-    EXPECT_EQ(m_db->LastError(), QStringLiteral("Invalid Database Version!"));
+    EXPECT_EQ(m_db->LastError(), QStringLiteral("The saved game is damaged: continents.dat is missing."));
+    EXPECT_FALSE(m_db->LastLoadFoundOtherVersion());
     EXPECT_TRUE(worldIsEmpty());
+}
+
+TEST_F(SaveLoadTest, OnlyAVersionTextOfAnotherBuildIsAnotherDataVersion)
+{
+    ASSERT_TRUE(m_db->SaveGame());
+    QFile file(gameDir().filePath(QStringLiteral("continents.dat")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray good = file.readAll();
+    file.close();
+    struct Case {
+        const char* what;
+        QByteArray head;  // written over the start of the file
+        bool otherVersion;
+    };
+    const Case cases[] = {
+        {"another build's version", QByteArray::fromHex("0000000e0032002e0039002e003100320030"), true},
+        {"a flipped bit that makes a digit a letter", QByteArray::fromHex("0000000e0032002e0039002e003100320071"), false},
+        {"a flipped bit that makes a dot a slash", QByteArray::fromHex("0000000e0032002f0039002e003100320031"), false},
+        {"a damaged length", QByteArray::fromHex("7fff000e"), false},
+        {"nothing but zeros", QByteArray(12, '\0'), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QByteArray bytes = good;
+        bytes.replace(0, c.head.size(), c.head);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        file.close();
+        ASSERT_NE(bytes, good);
+        EXPECT_FALSE(reload());
+        EXPECT_EQ(m_db->LastLoadFoundOtherVersion(), c.otherVersion);
+        EXPECT_EQ(m_db->LastError(), c.otherVersion
+                                         ? QStringLiteral("Invalid Database Version!")
+                                         : QStringLiteral("The saved game is damaged: continents.dat could not be read."));
+        EXPECT_TRUE(worldIsEmpty());
+    }
 }
 
 TEST_F(SaveLoadTest, AWriteThatFailsAtAnyFileLeavesThePreviousSaveLoadable)
@@ -313,9 +350,17 @@ TEST_F(SaveLoadTest, AQuickStartNameThatLeadsOutOrAFailedWriteLeavesNoQuickStart
     const QDir base(QDir(baseFolder(DUDA_CUST_DATA)).filePath("quickstart_games"));
     const QDir custom(baseFolder(DUDA_CUST_DATA));
     const QStringList customBefore = custom.entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
-    for (const char* name : {"../Outside", "one/two", "one\\two", "", ".."}) {
-        EXPECT_FALSE(m_db->SaveQuickStart(QLatin1String(name), QString())) << name;
-        EXPECT_EQ(m_db->LastError(), QStringLiteral("Invalid Quickstart Name!")) << name;
+    const QString leadsOut =
+        QStringLiteral("Invalid Quickstart Name! A quickstart name may not contain / \\ .. or control characters.");
+    const QPair<const char*, QString> refused[] = {
+        {"../Outside", leadsOut}, {"one/two", leadsOut}, {"one\\two", leadsOut},
+        {"", QStringLiteral("Invalid Quickstart Name!")}, {"..", leadsOut},
+        {"Outside.", QStringLiteral("Invalid Quickstart Name! A quickstart name may not end in a dot or a blank.")},
+        {"C:Outside", QStringLiteral("Invalid Quickstart Name! A quickstart name may not contain a colon (:).")},
+    };
+    for (const auto& row : refused) {
+        EXPECT_FALSE(m_db->SaveQuickStart(QLatin1String(row.first), QString())) << row.first;
+        EXPECT_EQ(m_db->LastError(), row.second) << row.first;
     }
     EXPECT_FALSE(custom.exists("Outside.quick"));
     EXPECT_EQ(custom.entryList(QDir::AllEntries | QDir::NoDotAndDotDot), customBefore);
