@@ -51,6 +51,7 @@
 #include <QtCore/QDataStream>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <cstring>
 #include <optional>
 
 bool writeMessageFile(DATABASE& db, QDataStream& out, bool stageTexts);
@@ -294,12 +295,31 @@ bool DATABASE::SaveGame(void*)
     // Every file is written and synced under its staged name first; the previous save stays whole until the
     // commit record of the new one is in place.
     QStringList targets;
+    qint64 stagedBytes = 0;
+    // The user's message for a file the disk did not take: a full disk says how much the save needs (the files
+    // written so far, this one, and the rest as large as in the previous save), another failure the system's
+    // reason. The previous save is kept in every case.
+    auto writeFailure = [&](int index, const QString& name, qint64 bytes) {
+        const int error = platform::lastStepErrorNumber();
+        if (platform::isDiskFullError(error)) {
+            qint64 needed = stagedBytes + bytes;
+            for (int rest = index + 1; rest < files.size(); ++rest)
+                needed += QFileInfo(game.filePath(files.at(rest).name)).size();
+            return tr("There is not enough disk space to save the game (%1 needed). The previous save is kept.")
+                .arg(fileSizeToString(int32_t(qMin<qint64>(needed, INT32_MAX))));
+        }
+        if (error != 0)
+            return tr("The game could not be saved: %1 could not be written (%2). The previous save is kept.")
+                .arg(name, QString::fromLocal8Bit(std::strerror(error)));
+        return tr("The game could not be saved: %1 could not be written.").arg(name);
+    };
     auto discard = [&]() {
         for (const QString& target : qAsConst(targets))
             platform::removeFile(game.absoluteFilePath(stagedPathOf(target)));
         DiscardStagedMessageTexts();
     };
-    for (const SaveFile& f : files) {
+    for (int i = 0; i < files.size(); ++i) {
+        const SaveFile& f = files.at(i);
         if (f.step > 0)
             progress(f.step, tr(f.text));
         targets.append(f.name);
@@ -310,11 +330,16 @@ bool DATABASE::SaveGame(void*)
         bool ok = f.write(out) && streamOk(out);
         if (ok && m_WriteFault && !m_WriteFault(f.name))
             ok = false;
-        ok = ok && platform::writeFileSynced(game.absoluteFilePath(kTmp + f.name), bytes);
         if (!ok) {
             discard();
             return fail(tr("The game could not be saved: %1 could not be written.").arg(f.name));
         }
+        if (!platform::writeFileSynced(game.absoluteFilePath(kTmp + f.name), bytes)) {
+            const QString message = writeFailure(i, f.name, bytes.size());
+            discard();
+            return fail(message);
+        }
+        stagedBytes += bytes.size();
     }
     // The changed message texts were staged beside their files while messages.dat was written.
     for (const StagedMessageText& t : qAsConst(m_lStagedMessageTexts)) {
@@ -336,8 +361,9 @@ bool DATABASE::SaveGame(void*)
     if (committed) {
         m_lStagedMessageTexts.clear();  // they belong to the committed messages.dat
     } else {
+        const QString message = writeFailure(files.size(), failedStep, 0);
         DiscardStagedMessageTexts();
-        return fail(tr("The game could not be saved: %1 could not be written.").arg(failedStep));
+        return fail(message);
     }
     if (!complete)
         return fail(tr("The game was saved but not completed: %1 could not be put in place. It is completed when "

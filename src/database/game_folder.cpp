@@ -51,7 +51,7 @@ bool isAscii(const QString& text)
 }
 
 // Empty when the name makes a folder the folder check takes and the saved-games list shows; else the reason.
-QString nameProblem(const QString& normalised, const NameKind& kind)
+QString nameProblem(const QString& normalised, const NameKind& kind, int maxCharacters = -1)
 {
     const QString invalid = QLatin1String(kind.invalid);
     const QString noun = QLatin1String(kind.noun);
@@ -72,6 +72,8 @@ QString nameProblem(const QString& normalised, const NameKind& kind)
     // A folder whose name begins with a dot is hidden: the lists of saved games would never show it.
     if (normalised.startsWith(QLatin1Char('.')))
         return invalid + QStringLiteral(" A %1 may not begin with a dot.").arg(noun);
+    if (maxCharacters >= 0 && normalised.size() > maxCharacters)
+        return invalid + QStringLiteral(" A %1 may have at most %2 characters.").arg(noun).arg(maxCharacters);
     const QString suffix = QLatin1String(kind.suffix);
     const QString folder = normalised + suffix;
     if (folder.toUtf8().size() > kMaxFolderNameBytes) {
@@ -99,10 +101,7 @@ QString checkQuickStartName(const QString& normalised)
 
 QString checkNewGameName(const QString& normalised)
 {
-    const QString reason = checkGameName(normalised);
-    if (!reason.isEmpty() || normalised.size() <= kMaxGameNameLength)
-        return reason;
-    return QStringLiteral("Invalid Game Name! A game name may have at most %1 characters.").arg(kMaxGameNameLength);
+    return nameProblem(normalised, kGameName, kMaxGameNameLength);
 }
 
 CreateResult createGameFolder(const QString& typed, const QString& savedGamesFolder)

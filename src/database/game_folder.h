@@ -23,8 +23,9 @@ QString checkGameName(const QString& normalised);
 // and "A quickstart name ...".
 QString checkQuickStartName(const QString& normalised);
 
-// The check of a name for a new game or quick start: that of checkGameName, then "Invalid Game Name! A game name
-// may have at most 131 characters." for a longer one. Existing games keep loading under any length.
+// The check of a name for a new game: that of checkGameName, with "Invalid Game Name! A game name may have at most
+// 131 characters." for a longer one before the folder's byte limit is asked. Existing games keep loading under any
+// length the folder takes.
 QString checkNewGameName(const QString& normalised);
 
 struct CreateResult

@@ -6,7 +6,13 @@
 #include "platform/durable_files.h"
 #include "support/saved_game_folder.h"
 
+#include "foundation/file_utils.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 namespace {
 
@@ -270,6 +276,53 @@ TEST_F(SaveInterruptionTest, ADamagedRecordBesideAWholeSaveLeavesThatSave)
     ASSERT_TRUE(g.reload()) << g.db->LastError().toStdString();
     EXPECT_TRUE(rkv_test::summarizeWorld() == next);
     EXPECT_EQ(rkv_test::folderFiles(g.gameDir()), saved);
+}
+
+// A full disk and a file-size limit: the message says what happened, and the previous save stays as it was.
+TEST_F(SaveInterruptionTest, AFullDiskSaysHowMuchTheSaveNeedsAndKeepsThePreviousSave)
+{
+    g.settings.settings.rolling_saves = 0;
+    ASSERT_TRUE(g.db->SaveGame());  // the world does not change: the new save is as large as this one
+    const rkv_test::FolderFiles before = rkv_test::folderFiles(g.gameDir());
+    qint64 size = 0;
+    for (auto it = before.begin(); it != before.end(); ++it)
+        if (!it.key().contains(QLatin1Char('/')))
+            size += it.value().size();
+    platform::setSeamFailureErrorNumber(ENOSPC);
+    platform::setFileStepSeam([](FileStep s, const QString& path) {
+        return s == FileStep::Write && path.endsWith(QStringLiteral("tmp_players.dat")) ? FileStepOutcome::Fail
+                                                                                      : FileStepOutcome::Proceed;
+    });
+    EXPECT_FALSE(g.db->SaveGame());
+    platform::setFileStepSeam(nullptr);
+    platform::setSeamFailureErrorNumber(0);
+    EXPECT_EQ(g.db->LastError(), QStringLiteral("There is not enough disk space to save the game (%1 needed). The "
+                                                "previous save is kept.").arg(fileSizeToString(int32_t(size))));
+    EXPECT_EQ(rkv_test::folderFiles(g.gameDir()), before);
+}
+
+TEST_F(SaveInterruptionTest, AFileSizeLimitGivesTheSystemsReasonAndKeepsThePreviousSave)
+{
+    g.settings.settings.rolling_saves = 0;
+    ASSERT_TRUE(g.db->SaveGame());
+    const rkv_test::FolderFiles before = rkv_test::folderFiles(g.gameDir());
+    // A real limit: every write past 64 bytes fails, as on a file system of small files.
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit tight = saved;
+    tight.rlim_cur = 64;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
+    const bool written = g.db->SaveGame();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+    EXPECT_FALSE(written);
+    const QString reason = QString::fromLocal8Bit(std::strerror(EFBIG));
+    EXPECT_TRUE(g.db->LastError().startsWith(QStringLiteral("The game could not be saved: ")))
+        << g.db->LastError().toStdString();
+    EXPECT_TRUE(g.db->LastError().endsWith(QStringLiteral(" could not be written (%1). The previous save is kept.").arg(reason)))
+        << g.db->LastError().toStdString();
+    EXPECT_EQ(rkv_test::folderFiles(g.gameDir()), before);
 }
 
 }  // namespace
