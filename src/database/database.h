@@ -180,6 +180,13 @@ public:
     // differs, a required world file is missing, damaged, cut short or longer than its records, or a
     // reference, date or rule value read is out of range.
     bool LoadGame(bool fromHistoricalQuickStart);
+    // The rolling backup slots of a game folder, "rs_one" and "rs_two".
+    static const QStringList& BackupSlots();
+    // Makes the next LoadGame read the rolling backup slot (one of BackupSlots()) of the game folder instead of
+    // the folder's own files; empty: the folder's own files. A game loaded from a slot does not refresh a slot on
+    // its next save, so the damaged files of the folder never replace the good copy in a slot; that save then
+    // writes the folder's own files anew.
+    void SetLoadSlot(const QString& slot) { m_sLoadSlot = slot; }
     // The reason of the last failed load or save, for the user.
     const QString& LastError() const { return m_sLastError; }
     // Whether the last load stopped because the game names a data version other than the program's (a version
@@ -279,6 +286,8 @@ private:
     bool failLoad(const QString& message);
     QString m_sLastError;
     bool m_bOtherDataVersion = false;
+    QString m_sLoadSlot;                  // the backup slot LoadGame reads; empty: the folder's own files
+    bool m_bKeepBackupsOnNextSave = false;  // loaded from a slot: the next save leaves the slots as they are
 
 public:
     // League event calendar (league_event_calendar.cpp); today is the world's current date.

@@ -278,12 +278,17 @@ bool DATABASE::SaveGame(void*)
 
     // Rolling backup of the previous save. A backup that cannot be refreshed keeps its older copy whole and
     // does not stop the save itself.
-    if (g_CSettings && g_CSettings->rolling_saves != 0) {
+    if (m_bKeepBackupsOnNextSave) {
+        // This game was opened from a backup slot: the folder's own files are the damaged ones, and copying them
+        // into a slot would replace a good copy.
+        if (g_trace_mode)
+            writeTraceLine(QStringLiteral("SaveGame"), QStringLiteral("rolling backup left as it is after a load from a backup"));
+    } else if (g_CSettings && g_CSettings->rolling_saves != 0) {
         uint16_t& next = g_CSettings->rolling_save_slot;
         if (next != 1 && next != 2)
             next = 1;  // a damaged settings file names no slot folder
         QString failedStep;
-        if (!refreshBackup(game, next == 1 ? QStringLiteral("rs_one") : QStringLiteral("rs_two"), failedStep) &&
+        if (!refreshBackup(game, BackupSlots().at(next - 1), failedStep) &&
             g_trace_mode)
             writeTraceLine(QStringLiteral("SaveGame"), QStringLiteral("rolling backup not refreshed: %1").arg(failedStep));
         next = next < g_CSettings->rolling_saves ? uint16_t(next + 1) : uint16_t(1);
@@ -360,6 +365,7 @@ bool DATABASE::SaveGame(void*)
     const bool complete = commitGeneration(game, targets, committed, failedStep);
     if (committed) {
         m_lStagedMessageTexts.clear();  // they belong to the committed messages.dat
+        m_bKeepBackupsOnNextSave = false;  // the folder's own files are whole again
     } else {
         const QString message = writeFailure(files.size(), failedStep, 0);
         DiscardStagedMessageTexts();
@@ -422,12 +428,20 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
         source.setPath(source.filePath(m_sGameFolder));  // missing: nothing is read, the version check fails
     }
     const bool saved = !fromHistoricalQuickStart;
+    const bool fromSlot = saved && !m_sLoadSlot.isEmpty();
+    if (fromSlot) {
+        if (!BackupSlots().contains(m_sLoadSlot)) {
+            m_sLastError = tr("The game folder cannot be opened.");
+            return false;
+        }
+        source.setPath(source.filePath(m_sLoadSlot));
+    }
 
     // A save that was interrupted after its commit is finished first, and the staged files of one interrupted
-    // before it are removed: the folder then holds one whole save.
+    // before it are removed: the folder then holds one whole save. A slot holds no sub-folders of its own.
     if (saved) {
         QString error;
-        if (!recoverSaveFolder(source, {QStringLiteral("messages")}, error))
+        if (!recoverSaveFolder(source, fromSlot ? QStringList() : QStringList{QStringLiteral("messages")}, error))
             return failLoad(error);
     }
 
@@ -582,7 +596,16 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
         }
         RelinkOngoingStories();
     }
+    m_bKeepBackupsOnNextSave = fromSlot;
+    if (fromSlot && g_trace_mode)
+        writeTraceLine(QStringLiteral("LoadGame"), QStringLiteral("loaded the backup %1 of %2").arg(m_sLoadSlot, m_sGameFolder));
     return true;
+}
+
+const QStringList& DATABASE::BackupSlots()
+{
+    static const QStringList names = {QStringLiteral("rs_one"), QStringLiteral("rs_two")};
+    return names;
 }
 
 namespace {
