@@ -13,8 +13,6 @@
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 
-namespace {
-
 QString defaultDataFolder()
 {
     const QString app = baseFolder(DUDA_APP);
@@ -23,6 +21,8 @@ QString defaultDataFolder()
     const QString path = QDir(app).filePath(QStringLiteral("default_data"));
     return QFileInfo(path).isDir() ? path : QString();
 }
+
+namespace {
 
 // The folders file whose time is watched, and its time (invalid when neither file exists).
 QDateTime foldersFileTime()

@@ -3,6 +3,10 @@
 
 #include "foundation/folder_copy.h"
 
+// The shipped default data, "default_data" beside the program; empty when there is none. Program data found
+// damaged in the user-data folder is read from here instead.
+QString defaultDataFolder();
+
 // Decides whether the default data must be copied: a missing user-data folder or "database"/"text" inside it, an
 // "app.cfg" without the current version text, other version numbers in the settings, or a changed modification
 // time of the folders file ("default_folders.ini", else "custom_folders.ini"). Sets g_bInstallDefaultData. When

@@ -128,7 +128,15 @@ GameLoadOutcome readSavedGame(const QString& folderName, const QString& slot, Pr
     progress.update(5, tr("Load Text Engine"));
     delete g_TextEngine;
     g_TextEngine = new TextEngine;
-    g_TextEngine->Load();  // a game without its texts still plays
+    g_TextEngine->Load();  // a game without a text file still plays
+    // A damaged text file with no good copy would write error texts into the game's letters: it is not opened.
+    if (g_TextEngine->LoadRefusesGame()) {
+        progress.close();
+        messages.error(g_TextEngine->LoadProblem());
+        return GameLoadOutcome::ReadFailed;
+    }
+    if (!g_TextEngine->LoadProblem().isEmpty())
+        messages.show(tr("Damaged Program Data"), g_TextEngine->LoadProblem(), tr("OK"));
 
     progress.update(10, tr("Create Database"));
     if (g_DATABASE) {
@@ -179,6 +187,8 @@ GameLoadOutcome readSavedGame(const QString& folderName, const QString& slot, Pr
         }
         return GameLoadOutcome::ReadFailed;
     }
+    if (!db->DataProblems().isEmpty())
+        messages.show(tr("Damaged Program Data"), db->DataProblems().join(QLatin1Char(' ')), tr("OK"));
     db->m_bGameLoaded = true;
     return GameLoadOutcome::Loaded;
 }

@@ -159,7 +159,14 @@ ModernGameStarted startModernGame(const ModernGameStart& start, ProgressSink& pr
     progress.update(7, tr("Setup Text Engine ..."));
     delete g_TextEngine;
     g_TextEngine = new TextEngine;
-    g_TextEngine->Load();  // a game without texts still plays
+    g_TextEngine->Load();  // a game without a text file still plays
+    // A damaged text file with no good copy would write error texts into every letter of the new game.
+    if (g_TextEngine->LoadRefusesGame()) {
+        progress.close();
+        return fail(g_TextEngine->LoadProblem());
+    }
+    if (!g_TextEngine->LoadProblem().isEmpty())
+        messages.show(tr("Damaged Program Data"), g_TextEngine->LoadProblem(), tr("OK"));
 
     progress.update(14, tr("Load Data ..."));
     if (g_DATABASE) {
@@ -186,6 +193,8 @@ ModernGameStarted startModernGame(const ModernGameStart& start, ProgressSink& pr
         return fail(error.isEmpty() ? tr("Invalid Database Version!") : error);
     }
     QObject::disconnect(database, &DATABASE::UpdateProgressBar, nullptr, nullptr);
+    if (!database->DataProblems().isEmpty())
+        messages.show(tr("Damaged Program Data"), database->DataProblems().join(QLatin1Char(' ')), tr("OK"));
 
     database->m_bGameLoaded = true;
     g_CurrentManagerIndex = g_PersonalList.isEmpty() ? 0 : g_PersonalList.size() - 1;

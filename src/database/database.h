@@ -187,6 +187,9 @@ public:
     // its next save, so the damaged files of the folder never replace the good copy in a slot; that save then
     // writes the folder's own files anew.
     void SetLoadSlot(const QString& slot) { m_sLoadSlot = slot; }
+    // The damaged program data the last load met and mended or did without (a storyline file that could not be
+    // read, naming the file and the line); empty when there was none. The roads into a game tell the user.
+    const QStringList& DataProblems() const { return m_lDataProblems; }
     // The reason of the last failed load or save, for the user.
     const QString& LastError() const { return m_sLastError; }
     // Whether the last load stopped because the game names a data version other than the program's (a version
@@ -286,6 +289,7 @@ private:
     bool failLoad(const QString& message);
     QString m_sLastError;
     bool m_bOtherDataVersion = false;
+    QStringList m_lDataProblems;
     QString m_sLoadSlot;                  // the backup slot LoadGame reads; empty: the folder's own files
     bool m_bKeepBackupsOnNextSave = false;  // loaded from a slot: the next save leaves the slots as they are
 

@@ -98,6 +98,16 @@ FictionalStepResult FictionalWorldBuilder::makeGameFolderAndDatabase(const QStri
     delete g_TextEngine;
     g_TextEngine = new TextEngine;
     g_TextEngine->Load();
+    // A damaged text file with no good copy would write error texts into every letter of the new game.
+    if (g_TextEngine->LoadRefusesGame()) {
+        m_progress.close();
+        m_messages.error(g_TextEngine->LoadProblem());
+        GameFolder::removeGameFolder(m_gameFolder, m_savedGamesFolder);
+        m_gameFolder.clear();
+        return FictionalStepResult::failure(g_TextEngine->LoadProblem());
+    }
+    if (!g_TextEngine->LoadProblem().isEmpty())
+        m_messages.show(QStringLiteral("Damaged Program Data"), g_TextEngine->LoadProblem(), QStringLiteral("OK"));
 
     // The last staff member now; no manager exists yet.
     g_CurrentManagerIndex = int32_t(uint16_t(g_PersonalList.size() - 1));

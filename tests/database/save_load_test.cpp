@@ -9,6 +9,7 @@
 #include "support/scoped_globals.h"
 #include "support/test_environment.h"
 #include "app/app_globals.h"
+#include "foundation/text_engine.h"
 #include "sim/sim.h"
 #include "world/leagues/game.h"
 #include "world/game_settings.h"
@@ -1139,4 +1140,28 @@ TEST_F(SaveLoadTest, ACentralScoutingFileOfMoreLeaguesReadsTheLeaguesThereAre)
     ASSERT_TRUE(reload()) << "the leagues there are are read";
     ASSERT_EQ(g_LeagueList[0]->m_lCentralScouts.size(), 1);
     EXPECT_EQ(g_LeagueList[0]->m_lCentralScouts[0]->evaluateAbilities, 12);
+}
+
+// Without the text of a category (a damaged or missing template file) a letter gets the text engine's error text;
+// it never reaches the game's message files, where it would stay after the template file is mended.
+TEST_F(SaveLoadTest, TheTextEnginesErrorTextIsNeverWrittenIntoTheGame)
+{
+    delete g_TextEngine;
+    g_TextEngine = nullptr;  // no texts at all: every category reads as not found
+    auto* letter = new Message;
+    letter->StampPersonal(g_PersonalList.first());
+    letter->SetTitle(categoryText(1234));
+    letter->SetBody(QStringLiteral("Dear coach, ") + categoryText(1235));
+    letter->AppendBody(categoryText(1236));
+    DeliverMessage(letter, false);
+    ASSERT_TRUE(QString(categoryText(1234)).startsWith(QStringLiteral("#Error")));
+    ASSERT_TRUE(m_db->SaveGame()) << m_db->LastError().toStdString();
+    const FolderBytes texts = messageTexts(*m_db);
+    ASSERT_FALSE(texts.isEmpty());
+    for (auto it = texts.begin(); it != texts.end(); ++it) {
+        EXPECT_FALSE(it.value().contains("#Error")) << it.key().toStdString();
+        EXPECT_TRUE(it.value().contains("Dear coach, ")) << it.key().toStdString();
+    }
+    for (const QByteArray& bytes : folderBytes(gameDir()))
+        EXPECT_FALSE(bytes.contains("#Error"));
 }

@@ -237,6 +237,9 @@ public slots:
     void createGame();
     // The load-game dialog's choice.
     void closeLoadGameDialog(QString dest);
+    // Reads the rolling backup `slot` of the saved game in folder `dest` (the damaged game's question answered
+    // OK), then enters it as loadGame does.
+    void loadGameBackup(QString dest, QString slot);
     // The home screen (screen id 1), built unless it is on view; selects the human manager's club and league.
     void openHomeScreen(bool hist);
     // --- end loading ---
@@ -435,6 +438,8 @@ private:
     void startupStep(int& step);
     void sizeWindow();
     void showDialog(BaseDialog* dialog);
+    // The road of loadGame and loadGameBackup: the folder's own files, or its backup slot when one is named.
+    void readGame(const QString& dest, const QString& slot);
 
     BaseDialog* m_currentDialog = nullptr;
     ScreenBase* m_currentScreen = nullptr;

@@ -9,6 +9,7 @@
 #include "database/database.h"
 #include "foundation/progress_sink.h"
 #include "foundation/user_messages.h"
+#include "ui/dialogs/backup_offer_dialog.h"
 #include "ui/dialogs/base_dialog.h"
 #include "ui/navigation/upper_area.h"
 #include "ui/screens/home/home_screen.h"
@@ -64,6 +65,16 @@ void BaseScreen::closeLoadGameDialog(QString dest)
 
 void BaseScreen::loadGame(QString dest)
 {
+    readGame(dest, QString());
+}
+
+void BaseScreen::loadGameBackup(QString dest, QString slot)
+{
+    readGame(dest, slot);
+}
+
+void BaseScreen::readGame(const QString& dest, const QString& slot)
+{
     // The open game is not closed under a continue run.
     if (continueRunActive())
         return;
@@ -73,15 +84,42 @@ void BaseScreen::loadGame(QString dest)
                                       QCoreApplication::processEvents();
                                   },
                                   [this] { closeProgressDialog(); });
-    // Whatever the outcome, the load dialog goes before the message is shown.
-    CallbackUserMessages messages([this](const QString& title, const QString& text, const QString& ok,
-                                         const QString& cancel, const QString& help) {
+    // Whatever the outcome, the load dialog goes before the message is shown. A note that comes while the game
+    // loads (damaged program data that was mended) waits until the game is on view, or it would be closed with
+    // the load dialog.
+    RecordingUserMessages notes;
+    bool loading = true;
+    CallbackUserMessages messages([this, &notes, &loading](const QString& title, const QString& text,
+                                                           const QString& ok, const QString& cancel,
+                                                           const QString& help) {
+        if (loading && title != QStringLiteral("Error!")) {
+            notes.show(title, text, ok, cancel, help);
+            return;
+        }
         closeDialog();
         openMessageDialog(title, text, ok, cancel, help);
     });
-    const GameLoadOutcome outcome = loadSavedGame(dest, progress, messages);
+    const auto showNotes = [this, &notes] {
+        if (!notes.entries.empty()) {
+            const RecordingUserMessages::Entry& note = notes.entries.back();
+            openMessageDialog(note.title, note.text, note.ok, note.cancel, note.help);
+        }
+    };
+    BackupOffer offer;
+    const GameLoadOutcome outcome =
+        slot.isEmpty() ? loadSavedGame(dest, progress, messages, &offer) : loadSavedGameBackup(dest, slot, progress, messages);
     if (outcome == GameLoadOutcome::SaveFailed)
         return;  // the open game and its screen stay
+    if (outcome == GameLoadOutcome::BackupOffered) {
+        // No game is open; the start screen stands behind the question whether to open the backup.
+        closeDialog();
+        showUpperArea(false);
+        openStartScreen(false);
+        auto* question = new BackupOfferDialog(this, offer.question, offer.folderName, offer.slot);
+        connect(question, SIGNAL(openBackup(QString, QString)), this, SLOT(loadGameBackup(QString, QString)));
+        showDialog(question);
+        return;
+    }
     if (outcome == GameLoadOutcome::ReadFailed) {
         // No game is open: the screens of the one closed would show an empty world.
         BaseDialog* message = m_currentDialog;
@@ -95,6 +133,8 @@ void BaseScreen::loadGame(QString dest)
     closeProgressDialog();
     closeDialog();
     createGame();
+    loading = false;
+    showNotes();
 }
 
 void BaseScreen::createGame()

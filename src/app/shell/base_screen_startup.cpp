@@ -5,6 +5,7 @@
 #include "app/base_folders.h"
 #include "app/default_data.h"
 #include "app/hints.h"
+#include "app/program_data_notices.h"
 #include "app/shell/gl_offscreen_context.h"
 #include "app/shell/shell_environment.h"
 #include "app/skin_style.h"
@@ -160,6 +161,18 @@ void BaseScreen::startup()
             connect(m_currentDialog, &BaseDialog::closeDialog, this, report, Qt::QueuedConnection);
         else
             report();
+    }
+    // Program data found damaged while the program started (the settings file, the style sheet), told once.
+    const QStringList notices = takeProgramDataNotices();
+    if (!notices.isEmpty()) {
+        const QString text = notices.join(QLatin1Char(' '));
+        const auto tell = [this, text] {
+            openMessageDialog(tr("Damaged Program Data"), text, tr("OK"), QString(), QString());
+        };
+        if (m_currentDialog)
+            connect(m_currentDialog, &BaseDialog::closeDialog, this, tell, Qt::QueuedConnection);
+        else
+            tell();
     }
 }
 
