@@ -2,6 +2,7 @@
 #include "app/game_loading.h"
 
 #include "app/app_globals.h"
+#include "app/program_data_notices.h"
 #include "app/screen_history.h"
 #include "database/database.h"
 #include "database/game_folder.h"
@@ -135,8 +136,7 @@ GameLoadOutcome readSavedGame(const QString& folderName, const QString& slot, Pr
         messages.error(g_TextEngine->LoadProblem());
         return GameLoadOutcome::ReadFailed;
     }
-    if (!g_TextEngine->LoadProblem().isEmpty())
-        messages.show(tr("Damaged Program Data"), g_TextEngine->LoadProblem(), tr("OK"));
+    addProgramDataNotice(g_TextEngine->LoadProblem());  // told once the game is on view
 
     progress.update(10, tr("Create Database"));
     if (g_DATABASE) {
@@ -187,8 +187,7 @@ GameLoadOutcome readSavedGame(const QString& folderName, const QString& slot, Pr
         }
         return GameLoadOutcome::ReadFailed;
     }
-    if (!db->DataProblems().isEmpty())
-        messages.show(tr("Damaged Program Data"), db->DataProblems().join(QLatin1Char(' ')), tr("OK"));
+    addProgramDataNotice(db->DataProblems().join(QLatin1Char(' ')));
     db->m_bGameLoaded = true;
     return GameLoadOutcome::Loaded;
 }

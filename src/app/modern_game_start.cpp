@@ -1,6 +1,8 @@
 // Starting a modern game from a quick start: folder, copy, text engine, database and load, then the quick start's presets.
 #include "app/modern_game_start.h"
 
+#include "app/program_data_notices.h"
+
 #include "database/database.h"
 #include "database/game_folder.h"
 #include "database/load_checks.h"
@@ -165,8 +167,7 @@ ModernGameStarted startModernGame(const ModernGameStart& start, ProgressSink& pr
         progress.close();
         return fail(g_TextEngine->LoadProblem());
     }
-    if (!g_TextEngine->LoadProblem().isEmpty())
-        messages.show(tr("Damaged Program Data"), g_TextEngine->LoadProblem(), tr("OK"));
+    addProgramDataNotice(g_TextEngine->LoadProblem());  // told once the game is on view
 
     progress.update(14, tr("Load Data ..."));
     if (g_DATABASE) {
@@ -193,8 +194,7 @@ ModernGameStarted startModernGame(const ModernGameStart& start, ProgressSink& pr
         return fail(error.isEmpty() ? tr("Invalid Database Version!") : error);
     }
     QObject::disconnect(database, &DATABASE::UpdateProgressBar, nullptr, nullptr);
-    if (!database->DataProblems().isEmpty())
-        messages.show(tr("Damaged Program Data"), database->DataProblems().join(QLatin1Char(' ')), tr("OK"));
+    addProgramDataNotice(database->DataProblems().join(QLatin1Char(' ')));
 
     database->m_bGameLoaded = true;
     g_CurrentManagerIndex = g_PersonalList.isEmpty() ? 0 : g_PersonalList.size() - 1;

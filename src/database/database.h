@@ -196,12 +196,13 @@ public:
     // was read and differs); false when the version could not be read at all or the load failed otherwise.
     bool LastLoadFoundOtherVersion() const { return m_bOtherDataVersion; }
 
-    // Writes every world file and the changed message texts as synced "tmp_" files, then commits them as one
-    // generation (a commit record, the renames, synced folders): whenever the save stops, the folder loads
-    // as the previous save or as this one. A rolling backup slot is refreshed the same way first. Then the
-    // saved-games index and the settings are written. True only when the new save is complete on disk and
-    // the index and settings were written; false, with the reason in LastError(), otherwise (a save that
-    // failed before its commit leaves the previous save as it was).
+    // Refuses, touching nothing, a world that would not load again (checkLoadedWorld: an id that names nothing, a
+    // date or rule value out of range). Writes every world file and the changed message texts as synced "tmp_"
+    // files, then commits them as one generation (a commit record, the renames, synced folders): whenever the
+    // save stops, the folder loads as the previous save or as this one. A rolling backup slot is refreshed the
+    // same way first. Then the saved-games index and the settings are written. True only when the new save is
+    // complete on disk and the index and settings were written; false, with the reason in LastError(), otherwise
+    // (a save that failed before its commit leaves the previous save as it was).
     bool SaveGame(void* unused = nullptr);
 
     bool WriteWorld(QDataStream& out);

@@ -37,12 +37,14 @@
 #include "world/world_state.h"
 #include "world/save_slot_index.h"
 #include "database/save_generation.h"
+#include "database/storyline_file.h"
 #include "foundation/file_utils.h"
 #include "platform/durable_files.h"
 #include "database/file_versions.h"
 #include "database/load_completion.h"
 #include "database/load_checks.h"
 #include "news/achievements.h"
+#include "news/storyline.h"
 #include "engine/tactic.h"
 #include "engine/tactic_template.h"
 
@@ -586,7 +588,15 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
         initHumanTacticKnowledge();
     }
     if (saved && m_bStorylinesOn) {
-        load_storylines();  // a storyline file that cannot be read leaves no storylines; the game still loads
+        if (fromSlot) {
+            // A game opened from a backup reads the slot's storyline file and writes nothing into the damaged
+            // folder (nor into the slot: without a file there the storylines are imported afresh and kept in memory).
+            const bool inSlot = QFile::exists(source.filePath(QStringLiteral("storylines.dat")));
+            loadStorylines(m_pStorylineEngine, inSlot ? source.absolutePath() : QString(), m_bStorylinesOn);
+            m_lDataProblems = m_pStorylineEngine ? m_pStorylineEngine->import_errors : QStringList();
+        } else {
+            load_storylines();  // a storyline file that cannot be read leaves no storylines; the game still loads
+        }
         // The running stories go on where they stood; a save of an older build has none, and a damaged file
         // loses only them.
         QFile stories(source.filePath(QStringLiteral("storyline_stories.dat")));

@@ -2,6 +2,8 @@
 // and the hand-over to the manager creation.
 #include "newgame/fictional_world_builder.h"
 
+#include "app/program_data_notices.h"
+
 #include "app/app_globals.h"
 #include "app/screen_history.h"
 #include "database/database.h"
@@ -106,8 +108,7 @@ FictionalStepResult FictionalWorldBuilder::makeGameFolderAndDatabase(const QStri
         m_gameFolder.clear();
         return FictionalStepResult::failure(g_TextEngine->LoadProblem());
     }
-    if (!g_TextEngine->LoadProblem().isEmpty())
-        m_messages.show(QStringLiteral("Damaged Program Data"), g_TextEngine->LoadProblem(), QStringLiteral("OK"));
+    addProgramDataNotice(g_TextEngine->LoadProblem());  // told once the game is on view
 
     // The last staff member now; no manager exists yet.
     g_CurrentManagerIndex = int32_t(uint16_t(g_PersonalList.size() - 1));

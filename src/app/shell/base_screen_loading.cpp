@@ -3,6 +3,7 @@
 
 #include "app/app_globals.h"
 #include "app/game_loading.h"
+#include "app/program_data_notices.h"
 #include "app/screen_opening.h"
 #include "app/screen_table.h"
 #include "app/shell/screen_base.h"
@@ -84,27 +85,12 @@ void BaseScreen::readGame(const QString& dest, const QString& slot)
                                       QCoreApplication::processEvents();
                                   },
                                   [this] { closeProgressDialog(); });
-    // Whatever the outcome, the load dialog goes before the message is shown. A note that comes while the game
-    // loads (damaged program data that was mended) waits until the game is on view, or it would be closed with
-    // the load dialog.
-    RecordingUserMessages notes;
-    bool loading = true;
-    CallbackUserMessages messages([this, &notes, &loading](const QString& title, const QString& text,
-                                                           const QString& ok, const QString& cancel,
-                                                           const QString& help) {
-        if (loading && title != QStringLiteral("Error!")) {
-            notes.show(title, text, ok, cancel, help);
-            return;
-        }
+    // Whatever the outcome, the load dialog goes before the message is shown.
+    CallbackUserMessages messages([this](const QString& title, const QString& text, const QString& ok,
+                                         const QString& cancel, const QString& help) {
         closeDialog();
         openMessageDialog(title, text, ok, cancel, help);
     });
-    const auto showNotes = [this, &notes] {
-        if (!notes.entries.empty()) {
-            const RecordingUserMessages::Entry& note = notes.entries.back();
-            openMessageDialog(note.title, note.text, note.ok, note.cancel, note.help);
-        }
-    };
     BackupOffer offer;
     const GameLoadOutcome outcome =
         slot.isEmpty() ? loadSavedGame(dest, progress, messages, &offer) : loadSavedGameBackup(dest, slot, progress, messages);
@@ -133,8 +119,6 @@ void BaseScreen::readGame(const QString& dest, const QString& slot)
     closeProgressDialog();
     closeDialog();
     createGame();
-    loading = false;
-    showNotes();
 }
 
 void BaseScreen::createGame()
@@ -146,6 +130,11 @@ void BaseScreen::createGame()
     g_SelectedNationIndex = enteredGameNationIndex();
     if (m_upperArea)
         m_upperArea->OpenLeagueMenu();
+    // Damaged program data the road into the game mended (a text or storyline file read from the program's own
+    // copy) is told once the game is on view.
+    const QStringList notices = takeProgramDataNotices();
+    if (!notices.isEmpty())
+        openMessageDialog(tr("Damaged Program Data"), notices.join(QLatin1Char(' ')), tr("OK"), QString(), QString());
 }
 
 void BaseScreen::openHomeScreen(bool hist)

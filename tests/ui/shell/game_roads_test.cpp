@@ -253,13 +253,32 @@ TEST_F(GameRoads, ADamagedGameWhoseBackupLoadsIsOfferedAndOpenedFromTheBackup)
     g_CSettings->rolling_saves = 2;
     g_CSettings->rolling_save_slot = 1;
     writeGame(QStringLiteral("Broken.lg"));
-    writeGame(QStringLiteral("Broken.lg"));  // the second save copies the first into "rs_one"
+    writeGame(QStringLiteral("Broken.lg"));  // the second save copies the first into "rs_two"
     const QDir broken(QDir(savedGames()).filePath(QStringLiteral("Broken.lg")));
     QFile players(broken.filePath(QStringLiteral("players.dat")));
     ASSERT_TRUE(players.open(QIODevice::WriteOnly | QIODevice::Truncate));
     players.write("damaged");
     players.close();
-    const rkv_test::FolderFiles damaged = rkv_test::folderFiles(broken);
+    // The saved files: the folder's own and its backups (a load adds the default pictures below "graphics").
+    const auto savedFiles = [&broken] {
+        rkv_test::FolderFiles files;
+        const rkv_test::FolderFiles all = rkv_test::folderFiles(broken);
+        for (auto it = all.begin(); it != all.end(); ++it)
+            if (!it.key().contains(QLatin1Char('/')) || it.key().startsWith(QStringLiteral("rs_")))
+                files.insert(it.key(), it.value());
+        return files;
+    };
+    const rkv_test::FolderFiles damaged = savedFiles();
+    // The names of the files that differ from the damaged folder's, so a failure says which.
+    const auto changedFiles = [&savedFiles, &damaged] {
+        const rkv_test::FolderFiles now = savedFiles();
+        QStringList changed;
+        for (const QString& name : now.keys() + damaged.keys())
+            if (now.value(name) != damaged.value(name) && !changed.contains(name))
+                changed << name;
+        return changed.join(QLatin1Char(' ')).toStdString();
+    };
+    ASSERT_TRUE(damaged.contains(QStringLiteral("rs_two/players.dat")));
     const QString asked =
         QStringLiteral("The saved game Broken is damaged: players.dat could not be read. Open the backup of ");
 
@@ -282,7 +301,7 @@ TEST_F(GameRoads, ADamagedGameWhoseBackupLoadsIsOfferedAndOpenedFromTheBackup)
     EXPECT_EQ(base->currentDialog(), nullptr);
     EXPECT_EQ(g_DATABASE, nullptr);
     EXPECT_TRUE(startScreen());
-    EXPECT_EQ(rkv_test::folderFiles(broken), damaged);
+    EXPECT_EQ(changedFiles(), "");
 
     // OK: the game opens from the backup; the damaged folder stays as it is until the game is saved.
     loadThroughDialog(QStringLiteral("Broken.lg"));
@@ -293,7 +312,7 @@ TEST_F(GameRoads, ADamagedGameWhoseBackupLoadsIsOfferedAndOpenedFromTheBackup)
     QTest::mouseClick(ok, Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     expectHomeScreenOf(QStringLiteral("Broken"));
-    EXPECT_EQ(rkv_test::folderFiles(broken), damaged);
+    EXPECT_EQ(changedFiles(), "");
 }
 
 TEST_F(GameRoads, AFailedSaveOfTheOpenGameStopsTheLoadAndKeepsTheGame)
