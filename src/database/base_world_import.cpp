@@ -156,8 +156,10 @@ BaseWorldImport importBaseWorld(const QString& quickStartFolder, ProgressSink& p
             // A folder of another data version is refused before anything is read.
             QString version;
             in >> version;
-            if (version != g_DataVersion)
+            if (version != g_DataVersion && isDataVersionText(version))
                 return fail(tr("Invalid Database Version!"));
+            if (version != g_DataVersion)
+                return fail(tr("The base world is damaged: %1 could not be read.").arg(f.name));
             in.device()->seek(0);
         }
         const bool read = f.read(in) && streamOk(in);

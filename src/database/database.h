@@ -180,18 +180,29 @@ public:
     // differs, a required world file is missing, damaged, cut short or longer than its records, or a
     // reference, date or rule value read is out of range.
     bool LoadGame(bool fromHistoricalQuickStart);
+    // The rolling backup slots of a game folder, "rs_one" and "rs_two".
+    static const QStringList& BackupSlots();
+    // Makes the next LoadGame read the rolling backup slot (one of BackupSlots()) of the game folder instead of
+    // the folder's own files; empty: the folder's own files. A game loaded from a slot does not refresh a slot on
+    // its next save, so the damaged files of the folder never replace the good copy in a slot; that save then
+    // writes the folder's own files anew.
+    void SetLoadSlot(const QString& slot) { m_sLoadSlot = slot; }
+    // The damaged program data the last load met and mended or did without (a storyline file that could not be
+    // read, naming the file and the line); empty when there was none. The roads into a game tell the user.
+    const QStringList& DataProblems() const { return m_lDataProblems; }
     // The reason of the last failed load or save, for the user.
     const QString& LastError() const { return m_sLastError; }
     // Whether the last load stopped because the game names a data version other than the program's (a version
     // was read and differs); false when the version could not be read at all or the load failed otherwise.
     bool LastLoadFoundOtherVersion() const { return m_bOtherDataVersion; }
 
-    // Writes every world file and the changed message texts as synced "tmp_" files, then commits them as one
-    // generation (a commit record, the renames, synced folders): whenever the save stops, the folder loads
-    // as the previous save or as this one. A rolling backup slot is refreshed the same way first. Then the
-    // saved-games index and the settings are written. True only when the new save is complete on disk and
-    // the index and settings were written; false, with the reason in LastError(), otherwise (a save that
-    // failed before its commit leaves the previous save as it was).
+    // Refuses, touching nothing, a world that would not load again (checkLoadedWorld: an id that names nothing, a
+    // date or rule value out of range). Writes every world file and the changed message texts as synced "tmp_"
+    // files, then commits them as one generation (a commit record, the renames, synced folders): whenever the
+    // save stops, the folder loads as the previous save or as this one. A rolling backup slot is refreshed the
+    // same way first. Then the saved-games index and the settings are written. True only when the new save is
+    // complete on disk and the index and settings were written; false, with the reason in LastError(), otherwise
+    // (a save that failed before its commit leaves the previous save as it was).
     bool SaveGame(void* unused = nullptr);
 
     bool WriteWorld(QDataStream& out);
@@ -279,6 +290,9 @@ private:
     bool failLoad(const QString& message);
     QString m_sLastError;
     bool m_bOtherDataVersion = false;
+    QStringList m_lDataProblems;
+    QString m_sLoadSlot;                  // the backup slot LoadGame reads; empty: the folder's own files
+    bool m_bKeepBackupsOnNextSave = false;  // loaded from a slot: the next save leaves the slots as they are
 
 public:
     // League event calendar (league_event_calendar.cpp); today is the world's current date.

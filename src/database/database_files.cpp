@@ -46,6 +46,7 @@
 #include "database/load_completion.h"
 #include "database/load_checks.h"
 #include "news/achievements.h"
+#include "news/storyline.h"
 #include "engine/tactic.h"
 #include "engine/tactic_template.h"
 
@@ -54,6 +55,8 @@
 #include <QtCore/QDataStream>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <cstring>
+#include <optional>
 
 bool writeMessageFile(DATABASE& db, QDataStream& out, bool stageTexts);
 bool readMessageFile(DATABASE& db, QDataStream& in);
@@ -279,6 +282,13 @@ bool DATABASE::SaveGame(void*)
             writeTraceLine(QStringLiteral("SaveGame"), message);
         return false;
     };
+    // A world that would not load again is not saved: the previous save stays the one the user can open.
+    {
+        QString fileName;
+        QString problem;
+        if (!checkLoadedWorld(true, fileName, problem))
+            return fail(tr("The game could not be saved: %1: %2. The previous save is kept.").arg(fileName, problem));
+    }
     // An earlier save that was interrupted is finished (or its leftovers removed) before anything is copied.
     QString error;
     if (!recoverSaveFolder(game, {QStringLiteral("messages")}, error))
@@ -286,12 +296,17 @@ bool DATABASE::SaveGame(void*)
 
     // Rolling backup of the previous save. A backup that cannot be refreshed keeps its older copy whole and
     // does not stop the save itself.
-    if (g_CSettings && g_CSettings->rolling_saves != 0) {
+    if (m_bKeepBackupsOnNextSave) {
+        // This game was opened from a backup slot: the folder's own files are the damaged ones, and copying them
+        // into a slot would replace a good copy.
+        if (g_trace_mode)
+            writeTraceLine(QStringLiteral("SaveGame"), QStringLiteral("rolling backup left as it is after a load from a backup"));
+    } else if (g_CSettings && g_CSettings->rolling_saves != 0) {
         uint16_t& next = g_CSettings->rolling_save_slot;
         if (next != 1 && next != 2)
             next = 1;  // a damaged settings file names no slot folder
         QString failedStep;
-        if (!refreshBackup(game, next == 1 ? QStringLiteral("rs_one") : QStringLiteral("rs_two"), failedStep) &&
+        if (!refreshBackup(game, BackupSlots().at(next - 1), failedStep) &&
             g_trace_mode)
             writeTraceLine(QStringLiteral("SaveGame"), QStringLiteral("rolling backup not refreshed: %1").arg(failedStep));
         next = next < g_CSettings->rolling_saves ? uint16_t(next + 1) : uint16_t(1);
@@ -303,12 +318,31 @@ bool DATABASE::SaveGame(void*)
     // Every file is written and synced under its staged name first; the previous save stays whole until the
     // commit record of the new one is in place.
     QStringList targets;
+    qint64 stagedBytes = 0;
+    // The user's message for a file the disk did not take: a full disk says how much the save needs (the files
+    // written so far, this one, and the rest as large as in the previous save), another failure the system's
+    // reason. The previous save is kept in every case.
+    auto writeFailure = [&](int index, const QString& name, qint64 bytes) {
+        const int error = platform::lastStepErrorNumber();
+        if (platform::isDiskFullError(error)) {
+            qint64 needed = stagedBytes + bytes;
+            for (int rest = index + 1; rest < files.size(); ++rest)
+                needed += QFileInfo(game.filePath(files.at(rest).name)).size();
+            return tr("There is not enough disk space to save the game (%1 needed). The previous save is kept.")
+                .arg(fileSizeToString(int32_t(qMin<qint64>(needed, INT32_MAX))));
+        }
+        if (error != 0)
+            return tr("The game could not be saved: %1 could not be written (%2). The previous save is kept.")
+                .arg(name, QString::fromLocal8Bit(std::strerror(error)));
+        return tr("The game could not be saved: %1 could not be written.").arg(name);
+    };
     auto discard = [&]() {
         for (const QString& target : qAsConst(targets))
             platform::removeFile(game.absoluteFilePath(stagedPathOf(target)));
         DiscardStagedMessageTexts();
     };
-    for (const SaveFile& f : files) {
+    for (int i = 0; i < files.size(); ++i) {
+        const SaveFile& f = files.at(i);
         if (f.step > 0)
             progress(f.step, tr(f.text));
         targets.append(f.name);
@@ -319,11 +353,16 @@ bool DATABASE::SaveGame(void*)
         bool ok = f.write(out) && streamOk(out);
         if (ok && m_WriteFault && !m_WriteFault(f.name))
             ok = false;
-        ok = ok && platform::writeFileSynced(game.absoluteFilePath(kTmp + f.name), bytes);
         if (!ok) {
             discard();
             return fail(tr("The game could not be saved: %1 could not be written.").arg(f.name));
         }
+        if (!platform::writeFileSynced(game.absoluteFilePath(kTmp + f.name), bytes)) {
+            const QString message = writeFailure(i, f.name, bytes.size());
+            discard();
+            return fail(message);
+        }
+        stagedBytes += bytes.size();
     }
     // The changed message texts were staged beside their files while messages.dat was written.
     for (const StagedMessageText& t : qAsConst(m_lStagedMessageTexts)) {
@@ -344,9 +383,11 @@ bool DATABASE::SaveGame(void*)
     const bool complete = commitGeneration(game, targets, committed, failedStep);
     if (committed) {
         m_lStagedMessageTexts.clear();  // they belong to the committed messages.dat
+        m_bKeepBackupsOnNextSave = false;  // the folder's own files are whole again
     } else {
+        const QString message = writeFailure(files.size(), failedStep, 0);
         DiscardStagedMessageTexts();
-        return fail(tr("The game could not be saved: %1 could not be written.").arg(failedStep));
+        return fail(message);
     }
     if (!complete)
         return fail(tr("The game was saved but not completed: %1 could not be put in place. It is completed when "
@@ -374,7 +415,7 @@ bool DATABASE::SaveGame(void*)
 
 bool DATABASE::failLoad(const QString& message)
 {
-    m_sLastError = message;
+    m_sLastError = QuickStartCopyLoad::toldAsQuickStart(message);
     if (g_trace_mode)
         writeTraceLine(QStringLiteral("LoadGame"), message);
     CloseGame(false);
@@ -391,6 +432,10 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
     forgetLoadedGenerator();
     m_sLastError.clear();
     m_bOtherDataVersion = false;
+    // A failed load of the historical start names that quick start, not a saved game.
+    std::optional<QuickStartCopyLoad> historical;
+    if (fromHistoricalQuickStart)
+        historical.emplace(QStringLiteral("Historical.quick"));
     QDir source(baseFolder(fromHistoricalQuickStart ? DUDA_CUST_DATA : DUDA_SAVEDGAMES));
     if (fromHistoricalQuickStart) {
         source.cd(QStringLiteral("quickstart_games"));
@@ -402,12 +447,20 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
         source.setPath(source.filePath(m_sGameFolder));  // missing: nothing is read, the version check fails
     }
     const bool saved = !fromHistoricalQuickStart;
+    const bool fromSlot = saved && !m_sLoadSlot.isEmpty();
+    if (fromSlot) {
+        if (!BackupSlots().contains(m_sLoadSlot)) {
+            m_sLastError = tr("The game folder cannot be opened.");
+            return false;
+        }
+        source.setPath(source.filePath(m_sLoadSlot));
+    }
 
     // A save that was interrupted after its commit is finished first, and the staged files of one interrupted
-    // before it are removed: the folder then holds one whole save.
+    // before it are removed: the folder then holds one whole save. A slot holds no sub-folders of its own.
     if (saved) {
         QString error;
-        if (!recoverSaveFolder(source, {QStringLiteral("messages")}, error))
+        if (!recoverSaveFolder(source, fromSlot ? QStringList() : QStringList{QStringLiteral("messages")}, error))
             return failLoad(error);
     }
 
@@ -416,15 +469,23 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
         progress(15, tr("Load Continents ..."));
         QFile file(source.filePath(QStringLiteral("continents.dat")));
         QString version;
+        const bool present = file.exists();
         if (file.open(QIODevice::ReadOnly)) {
             QDataStream in(&file);
             in >> version;
         }
         if (version != g_DataVersion) {
-            m_sLastError = tr("Invalid Database Version!");
-            m_bOtherDataVersion = !version.isEmpty();
+            // Only a version text of another build is another version; a missing or damaged file is damage.
+            m_bOtherDataVersion = isDataVersionText(version);
+            if (m_bOtherDataVersion)
+                m_sLastError = tr("Invalid Database Version!");
+            else if (!present)
+                m_sLastError = tr("The saved game is damaged: %1 is missing.").arg(QStringLiteral("continents.dat"));
+            else
+                m_sLastError = tr("The saved game is damaged: %1 could not be read.").arg(QStringLiteral("continents.dat"));
+            m_sLastError = QuickStartCopyLoad::toldAsQuickStart(m_sLastError);
             if (g_trace_mode)
-                writeTraceLine(QStringLiteral("%1 - %2").arg(version, g_DataVersion), QString());
+                writeTraceLine(QStringLiteral("%1 - %2").arg(version, g_DataVersion), m_sLastError);
             return false;
         }
     }
@@ -544,7 +605,15 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
         initHumanTacticKnowledge();
     }
     if (saved && m_bStorylinesOn) {
-        load_storylines();  // a storyline file that cannot be read leaves no storylines; the game still loads
+        if (fromSlot) {
+            // A game opened from a backup reads the slot's storyline file and writes nothing into the damaged
+            // folder (nor into the slot: without a file there the storylines are imported afresh and kept in memory).
+            const bool inSlot = QFile::exists(source.filePath(QStringLiteral("storylines.dat")));
+            loadStorylines(m_pStorylineEngine, inSlot ? source.absolutePath() : QString(), m_bStorylinesOn);
+            m_lDataProblems = m_pStorylineEngine ? m_pStorylineEngine->import_errors : QStringList();
+        } else {
+            load_storylines();  // a storyline file that cannot be read leaves no storylines; the game still loads
+        }
         // The running stories go on where they stood; a save of an older build has none, and a damaged file
         // loses only them.
         QFile stories(source.filePath(QStringLiteral("storyline_stories.dat")));
@@ -566,7 +635,16 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
         }
     }
     restoreLoadedGenerator();
+    m_bKeepBackupsOnNextSave = fromSlot;
+    if (fromSlot && g_trace_mode)
+        writeTraceLine(QStringLiteral("LoadGame"), QStringLiteral("loaded the backup %1 of %2").arg(m_sLoadSlot, m_sGameFolder));
     return true;
+}
+
+const QStringList& DATABASE::BackupSlots()
+{
+    static const QStringList names = {QStringLiteral("rs_one"), QStringLiteral("rs_two")};
+    return names;
 }
 
 namespace {
@@ -585,12 +663,22 @@ void copyFiles(const QDir& from, const QDir& to)
 bool DATABASE::SaveQuickStart(const QString& name, const QString& description)
 {
     m_sLastError.clear();
-    // The name becomes a folder name inside the quick-start folder: nothing that leads out of it.
-    if (!GameFolder::checkGameName(name).isEmpty()) {
-        m_sLastError = tr("Invalid Quickstart Name!");
+    // The name becomes a folder name inside the quick-start folder: nothing that leads out of it, nothing the
+    // start would refuse to open.
+    const QString nameReason = GameFolder::checkQuickStartName(name);
+    if (!nameReason.isEmpty()) {
+        m_sLastError = tr(nameReason.toUtf8().constData());
         return false;
     }
     const QString folderName = name + QStringLiteral(".quick");
+    {
+        QString fileName;
+        QString problem;
+        if (!checkLoadedWorld(false, fileName, problem)) {
+            m_sLastError = tr("The quickstart could not be saved: %1: %2.").arg(fileName, problem);
+            return false;
+        }
+    }
     const QString customData = baseFolder(DUDA_CUST_DATA);
     QDir base(customData);
     if (customData.isEmpty() || !base.mkpath(QStringLiteral("quickstart_games")) ||

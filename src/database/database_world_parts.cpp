@@ -52,7 +52,10 @@ bool DATABASE::SaveStorylines()
 
 bool DATABASE::load_storylines()
 {
-    return loadStorylines(m_pStorylineEngine, m_pGameDir ? m_pGameDir->absolutePath() : QString(), m_bStorylinesOn);
+    const bool ok =
+        loadStorylines(m_pStorylineEngine, m_pGameDir ? m_pGameDir->absolutePath() : QString(), m_bStorylinesOn);
+    m_lDataProblems = m_pStorylineEngine ? m_pStorylineEngine->import_errors : QStringList();
+    return ok;
 }
 
 bool DATABASE::MatchStorylineRoles(const QList<DataObjectSpec>& roles, StorylineObjectBlock* block,

@@ -1,6 +1,7 @@
 // Game names, and creating, filling and removing a new game's folder.
 #include "database/game_folder.h"
 
+#include "foundation/file_utils.h"
 #include "foundation/folder_copy.h"
 
 #include <QtCore/QDir>
@@ -13,29 +14,94 @@ QString normaliseGameName(const QString& typed)
     return typed.simplified();
 }
 
-QString checkGameName(const QString& normalised)
+namespace
 {
-    static const QString invalid = QStringLiteral("Invalid Game Name!");
-    // The user is told what to change, not only that the name was refused.
-    static const QString leadsOut =
-        QStringLiteral("Invalid Game Name! A game name may not contain / \\ .. or control characters.");
+// The words of a refusal and the extension the name's folder gets.
+struct NameKind
+{
+    const char* invalid;
+    const char* noun;
+    const char* suffix;
+};
+const NameKind kGameName = {"Invalid Game Name!", "game name", ".lg"};
+const NameKind kQuickStartName = {"Invalid Quickstart Name!", "quickstart name", ".quick"};
+
+// How many characters of the name, from its start, fit a folder name with the extension.
+int fittingCharacters(const QString& name, const QString& suffix)
+{
+    int bytes = suffix.toUtf8().size();
+    int count = 0;
+    for (int i = 0; i < name.size();) {
+        const int units = name.at(i).isHighSurrogate() && i + 1 < name.size() ? 2 : 1;
+        bytes += name.mid(i, units).toUtf8().size();
+        if (bytes > kMaxFolderNameBytes)
+            break;
+        ++count;
+        i += units;
+    }
+    return count;
+}
+
+bool isAscii(const QString& text)
+{
+    for (const QChar c : text)
+        if (c.unicode() > 0x7f)
+            return false;
+    return true;
+}
+
+// Empty when the name makes a folder the folder check takes and the saved-games list shows; else the reason.
+QString nameProblem(const QString& normalised, const NameKind& kind, int maxCharacters = -1)
+{
+    const QString invalid = QLatin1String(kind.invalid);
+    const QString noun = QLatin1String(kind.noun);
     if (normalised.isEmpty())
         return invalid;
+    // The user is told what to change, not only that the name was refused.
+    const QString leadsOut = invalid + QStringLiteral(" A %1 may not contain / \\ .. or control characters.").arg(noun);
     if (normalised.contains(QLatin1Char('/')) || normalised.contains(QLatin1Char('\\')) ||
         normalised.contains(QStringLiteral("..")))
         return leadsOut;
     for (QChar c : normalised)
         if (c.category() == QChar::Other_Control)
             return leadsOut;
+    if (normalised.contains(QLatin1Char(':')))
+        return invalid + QStringLiteral(" A %1 may not contain a colon (:).").arg(noun);
+    if (normalised.endsWith(QLatin1Char('.')) || normalised.endsWith(QLatin1Char(' ')))
+        return invalid + QStringLiteral(" A %1 may not end in a dot or a blank.").arg(noun);
+    // A folder whose name begins with a dot is hidden: the lists of saved games would never show it.
+    if (normalised.startsWith(QLatin1Char('.')))
+        return invalid + QStringLiteral(" A %1 may not begin with a dot.").arg(noun);
+    if (maxCharacters >= 0 && normalised.size() > maxCharacters)
+        return invalid + QStringLiteral(" A %1 may have at most %2 characters.").arg(noun).arg(maxCharacters);
+    const QString suffix = QLatin1String(kind.suffix);
+    const QString folder = normalised + suffix;
+    if (folder.toUtf8().size() > kMaxFolderNameBytes) {
+        QString reason = invalid + QStringLiteral(" This %1 may have at most %2 characters.")
+                                       .arg(noun).arg(fittingCharacters(normalised, suffix));
+        if (!isAscii(normalised))
+            reason += QStringLiteral(" Letters outside A to Z take more room in a folder name.");
+        return reason;
+    }
+    if (!isSafeFolderName(folder))
+        return invalid + QStringLiteral(" A %1 must make a folder name.").arg(noun);
     return QString();
+}
+}  // namespace
+
+QString checkGameName(const QString& normalised)
+{
+    return nameProblem(normalised, kGameName);
+}
+
+QString checkQuickStartName(const QString& normalised)
+{
+    return nameProblem(normalised, kQuickStartName);
 }
 
 QString checkNewGameName(const QString& normalised)
 {
-    const QString reason = checkGameName(normalised);
-    if (!reason.isEmpty() || normalised.size() <= kMaxGameNameLength)
-        return reason;
-    return QStringLiteral("Invalid Game Name! A game name may have at most %1 characters.").arg(kMaxGameNameLength);
+    return nameProblem(normalised, kGameName, kMaxGameNameLength);
 }
 
 CreateResult createGameFolder(const QString& typed, const QString& savedGamesFolder)

@@ -82,21 +82,32 @@ bool isOptionalWorldFile(const QString& fileName, bool quickStart)
 namespace
 {
 int s_quickStartCopyLoads = 0;
+QString s_quickStartName;
 }
 
-QuickStartCopyLoad::QuickStartCopyLoad()
+QuickStartCopyLoad::QuickStartCopyLoad(const QString& quickStartName) : m_previousName(s_quickStartName)
 {
     ++s_quickStartCopyLoads;
+    s_quickStartName = quickStartName;
 }
 
 QuickStartCopyLoad::~QuickStartCopyLoad()
 {
     --s_quickStartCopyLoads;
+    s_quickStartName = m_previousName;
 }
 
 bool QuickStartCopyLoad::active()
 {
     return s_quickStartCopyLoads > 0;
+}
+
+QString QuickStartCopyLoad::toldAsQuickStart(const QString& message)
+{
+    static const QString savedGame = QStringLiteral("The saved game ");
+    if (!active() || s_quickStartName.isEmpty() || !message.startsWith(savedGame))
+        return message;
+    return QStringLiteral("The quick start %1 ").arg(s_quickStartName) + message.mid(savedGame.size());
 }
 
 bool checkLoadedWorld(bool savedGame, QString& fileName, QString& problem)
@@ -130,6 +141,11 @@ bool checkLoadedWorld(bool savedGame, QString& fileName, QString& problem)
         const CLeague* league = g_LeagueList.at(l);
         if (!league)
             continue;
+        // Everything that names a league names it by its place in the list.
+        if (league->m_iId != l)
+            return fail(leagues, QStringLiteral("league %1: id %2 is not its place in the list").arg(l).arg(league->m_iId));
+        if (league->m_nRulesIndex >= g_RulesList.size())
+            return fail(leagues, QStringLiteral("league %1: rules id %2 names no rules").arg(l).arg(league->m_nRulesIndex));
         for (int g = 0; g < league->m_lGames.size(); ++g) {
             const Game* game = league->m_lGames.at(g);
             if (!game)
@@ -145,8 +161,19 @@ bool checkLoadedWorld(bool savedGame, QString& fileName, QString& problem)
     const QString teams = QStringLiteral("teams.dat");
     for (int t = 0; t < g_TeamList.size(); ++t) {
         const CTeam* team = g_TeamList.at(t);
-        if (team && !isReference(team->leagueId, g_LeagueList.size()))
+        if (!team)
+            continue;
+        // The players, staff and games the computer makes for a club carry the club's own id: one that is not
+        // its place would be written into them and refuse every later load.
+        if (team->id != t)
+            return fail(teams, QStringLiteral("club %1: id %2 is not its place in the list").arg(t).arg(team->id));
+        if (!isReference(team->leagueId, g_LeagueList.size()))
             return fail(teams, QStringLiteral("club %1: league id %2 names no league").arg(t).arg(team->leagueId));
+        if (!isReference(team->arenaId, g_ArenaList.size()))
+            return fail(teams, QStringLiteral("club %1: arena id %2 names no arena").arg(t).arg(team->arenaId));
+        for (const int32_t parent : team->parentTeams)
+            if (!isReference(parent, g_TeamList.size()))
+                return fail(teams, QStringLiteral("club %1: affiliate id %2 names no club").arg(t).arg(parent));
     }
 
     const QString players = QStringLiteral("players.dat");

@@ -13,18 +13,26 @@ constexpr int kLastCalendarYear = 2999;
 bool isOptionalWorldFile(const QString& fileName, bool quickStart);
 
 // While one lives, loading a saved game treats its folder as a quick start just copied for a new game: the files
-// a quick start is written without may be missing.
+// a quick start is written without may be missing, and a load that fails names the quick start ("The quick start
+// <name> is damaged: ...") instead of the saved game the user has not made yet.
 class QuickStartCopyLoad
 {
 public:
-    QuickStartCopyLoad();
+    explicit QuickStartCopyLoad(const QString& quickStartName = QString());
     ~QuickStartCopyLoad();
     QuickStartCopyLoad(const QuickStartCopyLoad&) = delete;
     QuickStartCopyLoad& operator=(const QuickStartCopyLoad&) = delete;
     static bool active();
+    // The message of a failed load as the user starting from the quick start reads it: a message about "The
+    // saved game" names the quick start instead. Unchanged when none lives or it has no name.
+    static QString toldAsQuickStart(const QString& message);
+
+private:
+    QString m_previousName;
 };
 
-// Checks the world lists just loaded: the world date, the references between records (leagues, clubs,
-// players, staff, games) and the values the rules editor limits. False with the file and the field (and
-// what is wrong with it) on the first problem found.
+// Checks the world lists just loaded, or about to be saved: the world date, the references between records
+// (leagues and their rules; clubs' own ids and their league, arena and affiliate ids; players, staff, games) and
+// the values the rules editor limits. False with the file and the field (and what is wrong with it) on the first
+// problem found.
 bool checkLoadedWorld(bool savedGame, QString& fileName, QString& problem);

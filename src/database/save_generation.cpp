@@ -169,9 +169,22 @@ bool recoverSaveFolder(const QDir& folder, const QStringList& subFolders, QStrin
     if (QFile::exists(record)) {
         QStringList targets;
         if (!readRecord(record, targets)) {
-            error = QCoreApplication::translate("DATABASE", "The saved game is damaged: %1 could not be read.")
-                        .arg(kSaveCommitRecordName);
-            return false;
+            // A record that cannot be read names no files to put in place, so the new generation cannot be
+            // finished; the staged files go and the folder's own files, the previous generation, stand.
+            removeStagedFiles(folder);
+            for (const QString& sub : subFolders)
+                if (folder.exists(sub))
+                    removeStagedFiles(QDir(folder.absoluteFilePath(sub)));
+            if (!platform::removeFile(record) || !platform::syncFolder(folder.absolutePath())) {
+                error = QCoreApplication::translate("DATABASE", "The saved game is damaged: %1 could not be read.")
+                            .arg(kSaveCommitRecordName);
+                return false;
+            }
+            if (g_trace_mode)
+                writeTraceLine(QStringLiteral("Save"),
+                               QStringLiteral("%1 in %2 could not be read: the staged files were removed, the "
+                                              "previous save stands").arg(kSaveCommitRecordName, folder.path()));
+            return true;
         }
         QString failedStep;
         if (!finishCommit(folder, targets, failedStep)) {

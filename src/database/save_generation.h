@@ -25,6 +25,7 @@ QString stagedPathOf(const QString& target);
 bool commitGeneration(const QDir& folder, const QStringList& targets, bool& committed, QString& failedStep);
 
 // Brings a folder back to one whole generation: finishes a commit whose record is in place, then removes the
-// staged files of a generation that never got one (in the folder and in the sub-folders named). False, with a
-// message naming the file, when the record is damaged (the folder is then left as it is) or a step failed.
+// staged files of a generation that never got one (in the folder and in the sub-folders named). A record that
+// cannot be read rolls back: the staged files and the record are removed, the folder's own files stand, and a
+// trace line tells it. False, with a message naming the file, when a step failed.
 bool recoverSaveFolder(const QDir& folder, const QStringList& subFolders, QString& error);

@@ -8,6 +8,7 @@
 #include "news/storyline.h"
 
 #include <QtCore/QDataStream>
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QSaveFile>
@@ -114,6 +115,29 @@ bool saveStorylinesFile(const STORYLINE_ENGINE& engine, const QString& gameDir)
     return file.commit();
 }
 
+void mendStorylinesFromDefaultData(STORYLINE_ENGINE& engine, const QString& folder)
+{
+    if (engine.import_errors.isEmpty())
+        return;
+    const QString shipped = defaultDataFolder().isEmpty() ? QString()
+                                                            : QDir(defaultDataFolder()).filePath(QStringLiteral("storylines"));
+    if (shipped.isEmpty() || !QDir(shipped).exists() || QDir(shipped).absolutePath() == QDir(folder).absolutePath())
+        return;
+    // The last good copy is the program's own: every storyline of the default data instead of a part of the user's.
+    const QStringList damaged = engine.import_errors;
+    engine.ClearStorylines();
+    engine.import_errors.clear();
+    engine.ImportStorylines(shipped);
+    if (engine.import_errors.isEmpty()) {
+        engine.import_errors = damaged;
+        engine.import_errors.append(QObject::tr("The program's own copy of the storylines is used."));
+    } else {
+        engine.import_errors = damaged + engine.import_errors;
+    }
+    if (g_trace_mode)
+        writeTraceLine(QStringLiteral("the storylines were read from the default data"), kTraceFunction);
+}
+
 bool loadStorylines(STORYLINE_ENGINE* engine, const QString& gameDir, bool storylinesOn)
 {
     if (!engine)
@@ -149,7 +173,9 @@ bool loadStorylines(STORYLINE_ENGINE* engine, const QString& gameDir, bool story
     if (!exists || chanceCount == 0) {
         QDir folder(baseFolder(DUDA_CUST_DATA));
         if (!baseFolder(DUDA_CUST_DATA).isEmpty() && folder.cd(QStringLiteral("storylines"))) {
+            engine->import_errors.clear();
             engine->ImportStorylines(folder.absolutePath());
+            mendStorylinesFromDefaultData(*engine, folder.absolutePath());
             saveStorylinesFile(*engine, gameDir);
         }
     }

@@ -28,3 +28,9 @@ bool saveStorylinesFile(const STORYLINE_ENGINE& engine, const QString& gameDir);
 // ordered by usage, equal usage in random order. A damaged or empty file, or one of a later version, gives
 // false with a trace line, and nothing of it is kept.
 bool loadStorylines(STORYLINE_ENGINE* engine, const QString& gameDir, bool storylinesOn);
+
+// After an import of the user's storyline XML folder that met damaged files (the engine's import_errors, each
+// naming the file and line): the storylines of the default data's "storylines" folder are imported instead, and
+// the errors end with "The program's own copy of the storylines is used." (or with that copy's own errors).
+// Nothing happens without errors or without a default-data copy.
+void mendStorylinesFromDefaultData(STORYLINE_ENGINE& engine, const QString& folder);

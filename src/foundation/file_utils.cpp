@@ -247,6 +247,9 @@ bool isSafeFolderName(const QString& name)
             c.unicode() == 0x7f)
             return false;
     }
+    // A name ending in a dot or a blank is cut to another name by some file systems and cannot be opened.
+    if (name.endsWith(QLatin1Char('.')) || name.endsWith(QLatin1Char(' ')))
+        return false;
     // Most file systems hold at most 255 bytes in one name.
-    return name.toUtf8().size() <= 255;
+    return name.toUtf8().size() <= kMaxFolderNameBytes;
 }

@@ -49,7 +49,11 @@ QString fileSizeToString(int32_t size);
 // Lower case, trimmed, with blanks and the characters a file name cannot hold replaced by "_".
 QString sanitizeFileName(const QString& text);
 
+// The most bytes (UTF-8) a file system holds in one folder or file name.
+constexpr int kMaxFolderNameBytes = 255;
+
 // True when the text may name a game folder (or one entry of a folder): a single name that is not empty, holds
-// no folder separator, drive colon or control character, no "..", and fits a file system's name length. A
-// typed game name or a name read from a file must pass before it becomes part of a path.
+// no folder separator, drive colon or control character, no "..", does not end in a dot or a blank, and fits a
+// file system's name length. A typed game name or a name read from a file must pass before it becomes part of a
+// path; the game-name check (GameFolder::checkGameName) refuses every name whose folder would fail here.
 bool isSafeFolderName(const QString& name);

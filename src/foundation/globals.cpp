@@ -1,6 +1,8 @@
 // Definitions of the program-wide globals with their initial values.
 #include "foundation/globals.h"
 
+#include <QtCore/QFileInfo>
+
 
 QStringList g_FolderList;
 QDir g_UniformsDir;
@@ -64,4 +66,13 @@ QDate g_StorylineDate;
 QString baseFolder(BaseFolder which)
 {
     return which >= 0 && which < g_FolderList.size() ? g_FolderList.at(which) : QString();
+}
+
+QString defaultDataFolder()
+{
+    const QString app = baseFolder(DUDA_APP);
+    if (app.isEmpty())
+        return QString();
+    const QString path = QDir(app).filePath(QStringLiteral("default_data"));
+    return QFileInfo(path).isDir() ? path : QString();
 }

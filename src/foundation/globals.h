@@ -120,3 +120,6 @@ extern QDate g_StorylineDate;                   // invalid until set
 
 // The folder of a base folder index, or an empty text before the start-up has filled the list.
 QString baseFolder(BaseFolder which);
+// The shipped default data, "default_data" beside the program; empty when there is none. Program data found
+// damaged in the user-data folder is read from here instead.
+QString defaultDataFolder();

@@ -1,6 +1,7 @@
 // Reading and writing the program settings file.
 #include "foundation/settings_file.h"
 
+#include "foundation/program_data_notices.h"
 #include "foundation/trace_log.h"
 #include "foundation/globals.h"
 #include "foundation/settings.h"
@@ -47,6 +48,18 @@ bool readSettingsFile()
     if (!ok && g_trace_mode)
         writeTraceLine(QStringLiteral("Error: could not read settings from settings.dat file!"));
     file.close();
+    if (!ok) {
+        // The damaged file is kept aside for the user (the next write would replace it), and the user is told.
+        const QString aside = path + QStringLiteral(".damaged");
+        QFile::remove(aside);
+        if (QFile::rename(path, aside)) {
+            addProgramDataNotice(QStringLiteral("The settings file settings.dat could not be read; it is kept as "
+                                                "settings.dat.damaged, and the settings it did not hold start from "
+                                                "their defaults."));
+            if (g_trace_mode)
+                writeTraceLine(QStringLiteral("settings.dat is damaged: kept as %1").arg(aside));
+        }
+    }
     return ok;
 }
 

@@ -2,6 +2,8 @@
 // and the hand-over to the manager creation.
 #include "newgame/fictional_world_builder.h"
 
+#include "foundation/program_data_notices.h"
+
 #include "foundation/app_globals.h"
 #include "foundation/screen_history.h"
 #include "database/database.h"
@@ -98,6 +100,15 @@ FictionalStepResult FictionalWorldBuilder::makeGameFolderAndDatabase(const QStri
     delete g_TextEngine;
     g_TextEngine = new TextEngine;
     g_TextEngine->Load();
+    // A damaged text file with no good copy would write error texts into every letter of the new game.
+    if (g_TextEngine->LoadRefusesGame()) {
+        m_progress.close();
+        m_messages.error(g_TextEngine->LoadProblem());
+        GameFolder::removeGameFolder(m_gameFolder, m_savedGamesFolder);
+        m_gameFolder.clear();
+        return FictionalStepResult::failure(g_TextEngine->LoadProblem());
+    }
+    addProgramDataNotice(g_TextEngine->LoadProblem());  // told once the game is on view
 
     // The last staff member now; no manager exists yet.
     g_CurrentManagerIndex = int32_t(uint16_t(g_PersonalList.size() - 1));

@@ -2,7 +2,9 @@
 #include "news/message.h"
 
 #include "database/database.h"
+#include "foundation/trace_log.h"
 #include "foundation/globals.h"
+#include "world/texts/text_engine.h"
 #include "news/storyline_message.h"
 #include "world/leagues/league.h"
 #include "world/personal.h"
@@ -156,27 +158,44 @@ QString Message::GetBody() const
     return body;
 }
 
+namespace {
+// The text without the text engine's error text: a letter whose template is missing keeps what else it says, and
+// the error never reaches the game's message files (it would stay there after the text file is mended).
+QString withoutErrorTexts(const QString& text)
+{
+    static const QString error = QString::fromLatin1(kTextCategoryNotFound);
+    if (!text.contains(error))
+        return text;
+    if (g_trace_mode)
+        writeTraceLine(QStringLiteral("Message"), QStringLiteral("an error text was left out of a message"));
+    QString clean = text;
+    clean.remove(error);
+    return clean;
+}
+}  // namespace
+
 void Message::SetTitle(const QString& text)
 {
     EnsureText();
     textDirty = true;
-    title = text;
+    title = withoutErrorTexts(text);
 }
 
 void Message::SetBody(const QString& text)
 {
     EnsureText();
     textDirty = true;
-    body = text;
+    body = withoutErrorTexts(text);
 }
 
 void Message::AppendBody(const QString& text)
 {
-    if (text.isEmpty())
+    const QString clean = withoutErrorTexts(text);
+    if (clean.isEmpty())
         return;
     EnsureText();
     textDirty = true;
-    body += text;
+    body += clean;
 }
 
 void Message::AddPlayer(int32_t playerId) { fillSlot(playerIds, kPlayerSlots, playerId); }

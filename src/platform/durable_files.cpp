@@ -29,6 +29,25 @@ bool& syncsWait()
     return s;
 }
 
+int& seamFailureError()
+{
+    static int e = 0;
+    return e;
+}
+
+int& lastError()
+{
+    static int e = 0;
+    return e;
+}
+
+// False, keeping the error number of the call that just failed for the caller's message.
+bool failedWith(int error)
+{
+    lastError() = error;
+    return false;
+}
+
 FileStepOutcome outcomeOf(FileStep step, const QString& path)
 {
     if (stopped())
@@ -36,6 +55,8 @@ FileStepOutcome outcomeOf(FileStep step, const QString& path)
     const FileStepOutcome outcome = seam() ? seam()(step, path) : FileStepOutcome::Proceed;
     if (outcome == FileStepOutcome::Stop)
         stopped() = true;
+    if (outcome == FileStepOutcome::Fail)
+        lastError() = seamFailureError();
     return outcome;
 }
 
@@ -95,6 +116,25 @@ void setDiskSyncsWait(bool wait)
     syncsWait() = wait;
 }
 
+void setSeamFailureErrorNumber(int error)
+{
+    seamFailureError() = error;
+}
+
+int lastStepErrorNumber()
+{
+    return lastError();
+}
+
+bool isDiskFullError(int error)
+{
+#ifdef EDQUOT
+    if (error == EDQUOT)
+        return true;
+#endif
+    return error == ENOSPC;
+}
+
 bool writeFileSynced(const QString& path, const QByteArray& bytes)
 {
     const FileStepOutcome write = outcomeOf(FileStep::Write, path);
@@ -102,18 +142,28 @@ bool writeFileSynced(const QString& path, const QByteArray& bytes)
         return false;
     const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0)
-        return false;
+        return failedWith(errno);
     if (write == FileStepOutcome::Stop) {
         writeAll(fd, bytes.constData(), bytes.size() / 2);
         ::close(fd);
         return false;
     }
-    bool ok = writeAll(fd, bytes.constData(), bytes.size());
-    if (ok) {
-        const FileStepOutcome sync = outcomeOf(FileStep::Sync, path);
-        ok = sync == FileStepOutcome::Proceed && syncDescriptor(fd);
+    if (!writeAll(fd, bytes.constData(), bytes.size())) {
+        const int error = errno;
+        ::close(fd);
+        return failedWith(error);
     }
-    return ::close(fd) == 0 && ok;
+    if (outcomeOf(FileStep::Sync, path) != FileStepOutcome::Proceed) {
+        ::close(fd);
+        return false;
+    }
+    if (!syncDescriptor(fd)) {
+        const int error = errno;
+        ::close(fd);
+        return failedWith(error);
+    }
+    // A delayed write error (a full disk on a network or copy-on-write file system) shows at the close.
+    return ::close(fd) == 0 || failedWith(errno);
 }
 
 bool syncFile(const QString& path)

@@ -26,6 +26,14 @@ bool fileLayerStopped();
 // observe it, and thousands of saves would wait minutes. The steps still happen and reach the seam.
 void setDiskSyncsWait(bool wait);
 
+// The error number (errno) a step that the seam fails reports; 0 (the default) for none known. Lets tests make a
+// step fail as a full disk would.
+void setSeamFailureErrorNumber(int error);
+// The error number of the last step of this layer that failed (0 when it failed without one, or none failed).
+int lastStepErrorNumber();
+// Whether the error number means that the disk, or the user's share of it, is full.
+bool isDiskFullError(int error);
+
 // Creates or replaces the file with the bytes and syncs it to disk (a write step, then a sync step).
 bool writeFileSynced(const QString& path, const QByteArray& bytes);
 // Syncs a file written by other code to disk (a sync step).

@@ -15,15 +15,6 @@
 
 namespace {
 
-QString defaultDataFolder()
-{
-    const QString app = baseFolder(DUDA_APP);
-    if (app.isEmpty())
-        return QString();
-    const QString path = QDir(app).filePath(QStringLiteral("default_data"));
-    return QFileInfo(path).isDir() ? path : QString();
-}
-
 // The folders file whose time is watched, and its time (invalid when neither file exists).
 QDateTime foldersFileTime()
 {

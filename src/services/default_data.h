@@ -2,6 +2,8 @@
 #pragma once
 
 #include "foundation/folder_copy.h"
+#include "foundation/globals.h"
+
 
 // Decides whether the default data must be copied: a missing user-data folder or "database"/"text" inside it, an
 // "app.cfg" without the current version text, other version numbers in the settings, or a changed modification

@@ -5,6 +5,7 @@
 #include "world/world_file_frame.h"
 
 #include <QtCore/QDataStream>
+#include <QtCore/QStringList>
 
 namespace {
 const QString kContinentsFile = QStringLiteral("continents.dat");
@@ -39,4 +40,19 @@ bool readContinentsFile(QDataStream& in, QList<Continent*>& list)
     if (!readWorldFileFrame(in, kContinentsFile, 0, Continent::kFileVersion, Continent::kMinRecordBytes, frame))
         return false;
     return readWorldRecords(in, kContinentsFile, frame.count, list, [&in](Continent& c) { c.Load(in); });
+}
+
+bool isDataVersionText(const QString& text)
+{
+    const QStringList parts = text.split(QLatin1Char('.'));
+    if (text.size() > 20 || parts.size() < 2 || parts.size() > 4)
+        return false;
+    for (const QString& part : parts) {
+        if (part.isEmpty() || part.size() > 5)
+            return false;
+        for (const QChar c : part)
+            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                return false;
+    }
+    return true;
 }

@@ -29,3 +29,6 @@ public:
 // The reader refuses a file of another data version; on any failure the list is left unchanged.
 bool writeContinentsFile(QDataStream& out, const QList<Continent*>& list);
 bool readContinentsFile(QDataStream& in, QList<Continent*>& list);
+// True for a text of the form of a data version: two to four numbers joined by dots ("2.9.121"). A head of
+// "continents.dat" of any other form is a damaged file, not a file of another version.
+bool isDataVersionText(const QString& text);

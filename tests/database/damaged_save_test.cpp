@@ -2,6 +2,11 @@
 // either fails the load cleanly, naming the file, or loads a world whose re-save loads again to the same world.
 #include "database/database.h"
 #include "support/save_damage.h"
+#include "world/leagues/league.h"
+#include "world/leagues/league_rules.h"
+#include "world/personal.h"
+#include "world/players/player.h"
+#include "world/teams/team_files.h"
 
 #include <gtest/gtest.h>
 
@@ -90,12 +95,31 @@ TEST_F(DamagedSaveTest, ValuesOutsideTheirLimitsFailNamingFileAndField)
         {"a staff member of no club", [] { g_PersonalList.first()->teamId = -5; }, "personal.dat", "team id"},
         {"a game of no club", [] { g_LeagueList.first()->m_lGames.first()->m_nHomeTeamId = 60000; }, "leagues.dat", "team id"},
     };
+    // The file of each damage written by its own writer, past the check the save makes.
+    const QMap<QString, std::function<bool(QDataStream&)>> writers = {
+        {"rules.dat", [](QDataStream& o) { return writeLeagueRulesFile(o, g_RulesList); }},
+        {"world.dat", [this](QDataStream& o) { return g.db->WriteWorld(o); }},
+        {"teams.dat", [](QDataStream& o) { return writeTeamFile(o, g_TeamList); }},
+        {"players.dat", [](QDataStream& o) { return writePlayersFile(o, g_PlayerList); }},
+        {"personal.dat", [](QDataStream& o) { return writePersonalFile(o); }},
+        {"leagues.dat", [](QDataStream& o) { return writeLeaguesFile(o, g_LeagueList); }},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         rkv_test::restoreFolderFiles(g.gameDir(), saved);
         ASSERT_TRUE(g.reload()) << g.db->LastError().toStdString();
         c.damage();
-        ASSERT_TRUE(g.db->SaveGame()) << g.db->LastError().toStdString();
+        // The save refuses the world and keeps the good files.
+        EXPECT_FALSE(g.db->SaveGame());
+        EXPECT_TRUE(g.db->LastError().contains(c.file)) << g.db->LastError().toStdString();
+        EXPECT_TRUE(g.db->LastError().contains(c.field)) << g.db->LastError().toStdString();
+        EXPECT_EQ(rkv_test::folderFiles(g.gameDir()), saved);
+        // The same damage on disk is refused by the load.
+        QFile file(g.gameDir().filePath(QLatin1String(c.file)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QDataStream out(&file);
+        ASSERT_TRUE(writers.value(QLatin1String(c.file))(out));
+        file.close();
         EXPECT_FALSE(g.reload());
         EXPECT_TRUE(g.db->LastError().contains(c.file)) << g.db->LastError().toStdString();
         EXPECT_TRUE(g.db->LastError().contains(c.field)) << g.db->LastError().toStdString();

@@ -2,10 +2,17 @@
 // the previous save or as the new one, never a mix, and a backup slot that is one whole earlier save.
 #include "database/database.h"
 #include "database/save_generation.h"
+#include "foundation/trace_log.h"
 #include "platform/durable_files.h"
 #include "support/saved_game_folder.h"
 
+#include "foundation/file_utils.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 namespace {
 
@@ -192,22 +199,129 @@ TEST_F(SaveInterruptionTest, AStopAfterTheCommitIsFinishedByTheNextLoad)
     EXPECT_FALSE(g.gameDir().exists(kSaveCommitRecordName));
 }
 
-TEST_F(SaveInterruptionTest, ADamagedCommitRecordFailsTheLoadNamingItAndChangesNothing)
+// A commit record that cannot be read names nothing to put in place: the load rolls back to the folder's own
+// files, removing the staged files and the record, with a trace line.
+TEST_F(SaveInterruptionTest, ADamagedCommitRecordRollsBackToThePreviousSave)
 {
+    // The first rename of a world file: the record is in place and every staged file is whole.
+    int firstRename = -1;
     startOver();
     g.settings.settings.rolling_saves = 0;
     {
-        StepSeam seam(0, FileStepOutcome::Proceed);
+        int step = 0;
+        platform::setFileStepSeam([&](FileStep s, const QString& path) {
+            if (firstRename < 0 && s == FileStep::Rename && path.endsWith(QStringLiteral("continents.dat")))
+                firstRename = step;
+            ++step;
+            return FileStepOutcome::Proceed;
+        });
         ASSERT_TRUE(g.db->SaveGame());
+        platform::setFileStepSeam(nullptr);
     }
+    ASSERT_GT(firstRename, 0);
+    const QByteArray garbage = QByteArray::fromHex("0000000100000001") + QByteArray("garbage-garbage");
+
+    struct Case {
+        const char* what;
+        bool keepStaged;  // the staged files are still there beside the record
+    };
+    const bool traceBefore = g_trace_mode;
+    g_trace_mode = true;
+    for (const Case c : {Case{"whole staged files and a damaged record", true},
+                         Case{"intact old files and a damaged record, no staged files", false}}) {
+        SCOPED_TRACE(c.what);
+        startOver();
+        g.settings.settings.rolling_saves = 0;
+        {
+            StepSeam seam(firstRename, FileStepOutcome::Stop);
+            EXPECT_FALSE(g.db->SaveGame());
+        }
+        ASSERT_TRUE(g.gameDir().exists(kSaveCommitRecordName));
+        ASSERT_TRUE(g.gameDir().exists(kStagedFilePrefix + QStringLiteral("continents.dat")));
+        if (!c.keepStaged)
+            for (const QString& name : g.gameDir().entryList({kStagedFilePrefix + QLatin1Char('*')}, QDir::Files))
+                ASSERT_TRUE(g.gameDir().remove(name));
+        QFile record(g.gameDir().filePath(kSaveCommitRecordName));
+        ASSERT_TRUE(record.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        record.write(garbage);
+        record.close();
+
+        const int traced = pendingTraceLineCount();
+        ASSERT_TRUE(g.reload()) << g.db->LastError().toStdString();
+        EXPECT_TRUE(rkv_test::summarizeWorld() == previous);
+        EXPECT_EQ(worldFilesOf(rkv_test::folderFiles(g.gameDir()), QString()), worldFilesOf(previousFiles, QString()));
+        EXPECT_GT(pendingTraceLineCount(), traced);
+        for (const QString& name : rkv_test::folderFiles(g.gameDir()).keys())
+            if (!name.startsWith(QStringLiteral("rs_")))
+                EXPECT_FALSE(name.contains(kStagedFilePrefix) || name.contains(kSaveCommitRecordName))
+                    << name.toStdString();
+    }
+    g_trace_mode = traceBefore;
+}
+
+// A whole save followed by a damaged record (the record is the only damage): the folder's files, the new save,
+// stand and load.
+TEST_F(SaveInterruptionTest, ADamagedRecordBesideAWholeSaveLeavesThatSave)
+{
+    startOver();
+    g.settings.settings.rolling_saves = 0;
+    ASSERT_TRUE(g.db->SaveGame());
+    const rkv_test::FolderFiles saved = rkv_test::folderFiles(g.gameDir());
+    ASSERT_TRUE(g.reload());
+    const rkv_test::WorldSummary next = rkv_test::summarizeWorld();
     QFile record(g.gameDir().filePath(kSaveCommitRecordName));
     ASSERT_TRUE(record.open(QIODevice::WriteOnly));
     record.write(QByteArray::fromHex("0000000100000001") + QByteArray("garbage-garbage"));
     record.close();
+    ASSERT_TRUE(g.reload()) << g.db->LastError().toStdString();
+    EXPECT_TRUE(rkv_test::summarizeWorld() == next);
+    EXPECT_EQ(rkv_test::folderFiles(g.gameDir()), saved);
+}
+
+// A full disk and a file-size limit: the message says what happened, and the previous save stays as it was.
+TEST_F(SaveInterruptionTest, AFullDiskSaysHowMuchTheSaveNeedsAndKeepsThePreviousSave)
+{
+    g.settings.settings.rolling_saves = 0;
+    ASSERT_TRUE(g.db->SaveGame());  // the world does not change: the new save is as large as this one
     const rkv_test::FolderFiles before = rkv_test::folderFiles(g.gameDir());
-    EXPECT_FALSE(g.reload());
-    EXPECT_TRUE(g.db->LastError().contains(kSaveCommitRecordName)) << g.db->LastError().toStdString();
-    EXPECT_TRUE(rkv_test::worldListsEmpty());
+    qint64 size = 0;
+    for (auto it = before.begin(); it != before.end(); ++it)
+        if (!it.key().contains(QLatin1Char('/')))
+            size += it.value().size();
+    platform::setSeamFailureErrorNumber(ENOSPC);
+    platform::setFileStepSeam([](FileStep s, const QString& path) {
+        return s == FileStep::Write && path.endsWith(QStringLiteral("tmp_players.dat")) ? FileStepOutcome::Fail
+                                                                                      : FileStepOutcome::Proceed;
+    });
+    EXPECT_FALSE(g.db->SaveGame());
+    platform::setFileStepSeam(nullptr);
+    platform::setSeamFailureErrorNumber(0);
+    EXPECT_EQ(g.db->LastError(), QStringLiteral("There is not enough disk space to save the game (%1 needed). The "
+                                                "previous save is kept.").arg(fileSizeToString(int32_t(size))));
+    EXPECT_EQ(rkv_test::folderFiles(g.gameDir()), before);
+}
+
+TEST_F(SaveInterruptionTest, AFileSizeLimitGivesTheSystemsReasonAndKeepsThePreviousSave)
+{
+    g.settings.settings.rolling_saves = 0;
+    ASSERT_TRUE(g.db->SaveGame());
+    const rkv_test::FolderFiles before = rkv_test::folderFiles(g.gameDir());
+    // A real limit: every write past 64 bytes fails, as on a file system of small files.
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit tight = saved;
+    tight.rlim_cur = 64;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
+    const bool written = g.db->SaveGame();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+    EXPECT_FALSE(written);
+    const QString reason = QString::fromLocal8Bit(std::strerror(EFBIG));
+    EXPECT_TRUE(g.db->LastError().startsWith(QStringLiteral("The game could not be saved: ")))
+        << g.db->LastError().toStdString();
+    EXPECT_TRUE(g.db->LastError().endsWith(QStringLiteral(" could not be written (%1). The previous save is kept.").arg(reason)))
+        << g.db->LastError().toStdString();
     EXPECT_EQ(rkv_test::folderFiles(g.gameDir()), before);
 }
 

@@ -9,6 +9,7 @@
 #include "support/scoped_globals.h"
 #include "support/test_environment.h"
 #include "foundation/app_globals.h"
+#include "world/texts/text_engine.h"
 #include "engine/sim.h"
 #include "world/leagues/game.h"
 #include "world/game_settings.h"
@@ -241,11 +242,48 @@ TEST_F(SaveLoadTest, AnotherDataVersionLoadsNothing)
     EXPECT_TRUE(worldIsEmpty());
 }
 
-TEST_F(SaveLoadTest, AFolderWithoutContinentsIsAnotherDataVersion)
+TEST_F(SaveLoadTest, AFolderWithoutContinentsIsDamagedNotAnotherDataVersion)
 {
     EXPECT_FALSE(reload());  // the game folder exists but was never saved
-    EXPECT_EQ(m_db->LastError(), QStringLiteral("Invalid Database Version!"));
+    EXPECT_EQ(m_db->LastError(), QStringLiteral("The saved game is damaged: continents.dat is missing."));
+    EXPECT_FALSE(m_db->LastLoadFoundOtherVersion());
     EXPECT_TRUE(worldIsEmpty());
+}
+
+TEST_F(SaveLoadTest, OnlyAVersionTextOfAnotherBuildIsAnotherDataVersion)
+{
+    ASSERT_TRUE(m_db->SaveGame());
+    QFile file(gameDir().filePath(QStringLiteral("continents.dat")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray good = file.readAll();
+    file.close();
+    struct Case {
+        const char* what;
+        QByteArray head;  // written over the start of the file
+        bool otherVersion;
+    };
+    const Case cases[] = {
+        {"another build's version", QByteArray::fromHex("0000000e0032002e0039002e003100320030"), true},
+        {"a flipped bit that makes a digit a letter", QByteArray::fromHex("0000000e0032002e0039002e003100320071"), false},
+        {"a flipped bit that makes a dot a slash", QByteArray::fromHex("0000000e0032002f0039002e003100320031"), false},
+        {"a damaged length", QByteArray::fromHex("7fff000e"), false},
+        {"nothing but zeros", QByteArray(12, '\0'), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QByteArray bytes = good;
+        bytes.replace(0, c.head.size(), c.head);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        file.close();
+        ASSERT_NE(bytes, good);
+        EXPECT_FALSE(reload());
+        EXPECT_EQ(m_db->LastLoadFoundOtherVersion(), c.otherVersion);
+        EXPECT_EQ(m_db->LastError(), c.otherVersion
+                                         ? QStringLiteral("Invalid Database Version!")
+                                         : QStringLiteral("The saved game is damaged: continents.dat could not be read."));
+        EXPECT_TRUE(worldIsEmpty());
+    }
 }
 
 TEST_F(SaveLoadTest, AWriteThatFailsAtAnyFileLeavesThePreviousSaveLoadable)
@@ -313,9 +351,17 @@ TEST_F(SaveLoadTest, AQuickStartNameThatLeadsOutOrAFailedWriteLeavesNoQuickStart
     const QDir base(QDir(baseFolder(DUDA_CUST_DATA)).filePath("quickstart_games"));
     const QDir custom(baseFolder(DUDA_CUST_DATA));
     const QStringList customBefore = custom.entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
-    for (const char* name : {"../Outside", "one/two", "one\\two", "", ".."}) {
-        EXPECT_FALSE(m_db->SaveQuickStart(QLatin1String(name), QString())) << name;
-        EXPECT_EQ(m_db->LastError(), QStringLiteral("Invalid Quickstart Name!")) << name;
+    const QString leadsOut =
+        QStringLiteral("Invalid Quickstart Name! A quickstart name may not contain / \\ .. or control characters.");
+    const QPair<const char*, QString> refused[] = {
+        {"../Outside", leadsOut}, {"one/two", leadsOut}, {"one\\two", leadsOut},
+        {"", QStringLiteral("Invalid Quickstart Name!")}, {"..", leadsOut},
+        {"Outside.", QStringLiteral("Invalid Quickstart Name! A quickstart name may not end in a dot or a blank.")},
+        {"C:Outside", QStringLiteral("Invalid Quickstart Name! A quickstart name may not contain a colon (:).")},
+    };
+    for (const auto& row : refused) {
+        EXPECT_FALSE(m_db->SaveQuickStart(QLatin1String(row.first), QString())) << row.first;
+        EXPECT_EQ(m_db->LastError(), row.second) << row.first;
     }
     EXPECT_FALSE(custom.exists("Outside.quick"));
     EXPECT_EQ(custom.entryList(QDir::AllEntries | QDir::NoDotAndDotDot), customBefore);
@@ -1094,4 +1140,28 @@ TEST_F(SaveLoadTest, ACentralScoutingFileOfMoreLeaguesReadsTheLeaguesThereAre)
     ASSERT_TRUE(reload()) << "the leagues there are are read";
     ASSERT_EQ(g_LeagueList[0]->m_lCentralScouts.size(), 1);
     EXPECT_EQ(g_LeagueList[0]->m_lCentralScouts[0]->evaluateAbilities, 12);
+}
+
+// Without the text of a category (a damaged or missing template file) a letter gets the text engine's error text;
+// it never reaches the game's message files, where it would stay after the template file is mended.
+TEST_F(SaveLoadTest, TheTextEnginesErrorTextIsNeverWrittenIntoTheGame)
+{
+    delete g_TextEngine;
+    g_TextEngine = nullptr;  // no texts at all: every category reads as not found
+    auto* letter = new Message;
+    letter->StampPersonal(g_PersonalList.first());
+    letter->SetTitle(categoryText(1234));
+    letter->SetBody(QStringLiteral("Dear coach, ") + categoryText(1235));
+    letter->AppendBody(categoryText(1236));
+    DeliverMessage(letter, false);
+    ASSERT_TRUE(QString(categoryText(1234)).startsWith(QStringLiteral("#Error")));
+    ASSERT_TRUE(m_db->SaveGame()) << m_db->LastError().toStdString();
+    const FolderBytes texts = messageTexts(*m_db);
+    ASSERT_FALSE(texts.isEmpty());
+    for (auto it = texts.begin(); it != texts.end(); ++it) {
+        EXPECT_FALSE(it.value().contains("#Error")) << it.key().toStdString();
+        EXPECT_TRUE(it.value().contains("Dear coach, ")) << it.key().toStdString();
+    }
+    for (const QByteArray& bytes : folderBytes(gameDir()))
+        EXPECT_FALSE(bytes.contains("#Error"));
 }

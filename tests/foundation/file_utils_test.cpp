@@ -300,6 +300,9 @@ TEST(SafeFolderName, OnlyASinglePlainNameMayNameAGameFolder)
         {QString(255, QLatin1Char('x')), true},
         {QString(256, QLatin1Char('x')), false},
         {QString(128, QChar(0x00e4)), false},  // 256 bytes in UTF-8
+        {QStringLiteral("Season."), false},
+        {QStringLiteral("Season "), false},
+        {QStringLiteral("Season. .lg"), true},
     };
     for (const auto& row : rows)
         EXPECT_EQ(isSafeFolderName(row.name), row.safe) << row.name.toStdString();

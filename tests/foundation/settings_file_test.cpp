@@ -1,5 +1,6 @@
 // Tests of the settings file: writing and reading it back, a missing or damaged file, and a write that fails
 // part-way leaving the old file in place.
+#include "foundation/program_data_notices.h"
 #include "foundation/settings_file.h"
 #include "foundation/trace_log.h"
 #include "foundation/globals.h"
@@ -191,3 +192,33 @@ TEST_F(SettingsFileTest, WriteThatFailsPartWayLeavesTheOldFileIntact)
 }
 
 }  // namespace
+
+// A damaged file is not thrown away by the next write: it is kept as "settings.dat.damaged", and the user is told
+// once.
+TEST_F(SettingsFileTest, ADamagedFileIsKeptAsideAndToldOnce)
+{
+    takeProgramDataNotices();
+    const QByteArray damaged("\x7f\xff\xff\xff garbage", 12);
+    writeRaw(damaged);
+    EXPECT_FALSE(readSettingsFile());
+    QFile aside(settingsPath() + QStringLiteral(".damaged"));
+    ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+    EXPECT_EQ(aside.readAll(), damaged);
+    aside.close();
+    EXPECT_FALSE(QFile::exists(settingsPath()));
+    const QStringList notices = takeProgramDataNotices();
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_TRUE(notices.first().contains(QStringLiteral("settings.dat.damaged"))) << notices.first().toStdString();
+    EXPECT_TRUE(takeProgramDataNotices().isEmpty());
+
+    // The start writes the defaults; the next start reads them and tells nothing.
+    ASSERT_TRUE(writeSettingsFile());
+    EXPECT_TRUE(readSettingsFile());
+    EXPECT_TRUE(takeProgramDataNotices().isEmpty());
+    // A missing file is no damage: nothing is kept aside or told.
+    QFile::remove(settingsPath());
+    QFile::remove(settingsPath() + QStringLiteral(".damaged"));
+    EXPECT_FALSE(readSettingsFile());
+    EXPECT_FALSE(QFile::exists(settingsPath() + QStringLiteral(".damaged")));
+    EXPECT_TRUE(takeProgramDataNotices().isEmpty());
+}

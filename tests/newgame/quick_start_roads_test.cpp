@@ -260,6 +260,9 @@ TEST_F(QuickStartRoads, ADamagedQuickStartStopsWithItsFileNamedAndLeavesNoGame)
         const ModernGameStarted r = startModernGame(start, progress, messages);
         EXPECT_FALSE(r.ok) << c.file;
         EXPECT_TRUE(r.error.contains(QLatin1String(c.file))) << qPrintable(r.error);
+        // The user has no saved game yet: the message names the quick start that is damaged.
+        EXPECT_TRUE(r.error.startsWith(QStringLiteral("The quick start Broken.quick is damaged: "))) << qPrintable(r.error);
+        EXPECT_FALSE(r.error.contains(QStringLiteral("saved game"))) << qPrintable(r.error);
         EXPECT_EQ(messages.lastText(), r.error);
         EXPECT_EQ(g_DATABASE, nullptr);
         EXPECT_TRUE(g_LeagueList.isEmpty() && g_TeamList.isEmpty() && g_PlayerList.isEmpty());

@@ -5,6 +5,7 @@
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "news/storyline.h"
+#include "support/test_environment.h"
 #include "world/leagues/league.h"
 #include "world/personal.h"
 #include "world/players/player.h"
@@ -346,3 +347,48 @@ TEST_F(StorylineWorldTest, RelinkClearsIndexesPastTheList)
 }
 
 }  // namespace
+
+namespace {
+
+void writeXml(const QString& folder, const QByteArray& bytes)
+{
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QFile file(folder + QStringLiteral("/stories.xml"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+}  // namespace
+
+// A damaged storyline file of the user's data is told with its line, and the program's own copy in the default
+// data stands in for it; without a copy the game has none of its storylines, and says so.
+TEST(StorylineImport, ADamagedStorylineFileIsToldAndTheDefaultDataCopyStandsIn)
+{
+    rkv_test::ScopedProgramFolders folders;
+    const QString user = folders.folder(DUDA_CUST_DATA) + QStringLiteral("/storylines");
+    const QString shipped = folders.folder(DUDA_APP) + QStringLiteral("/default_data/storylines");
+    const QByteArray good =
+        R"(<S><STORYLINE id="ok" random_frequency="10"><ARTICLE id="1" subject="A" text="B"/></STORYLINE></S>)";
+    const QByteArray damaged = "<S>\n<STORYLINE id=\"mine\">\n<ARTICLE id=\"1\" subject=\"Fish & chips\"/>\n</STORYLINE></S>";
+    for (const bool withCopy : {true, false}) {
+        SCOPED_TRACE(withCopy ? "with the program's copy" : "without a copy");
+        QDir(shipped).removeRecursively();
+        writeXml(user, damaged);
+        if (withCopy)
+            writeXml(shipped, good);
+        QTemporaryDir game;
+        STORYLINE_ENGINE engine;
+        EXPECT_TRUE(loadStorylines(&engine, game.path(), true));
+        ASSERT_FALSE(engine.import_errors.isEmpty());
+        EXPECT_TRUE(engine.import_errors.first().contains(QStringLiteral("stories.xml")))
+            << engine.import_errors.first().toStdString();
+        EXPECT_TRUE(engine.import_errors.first().contains(QStringLiteral("line 3"))) << engine.import_errors.first().toStdString();
+        if (withCopy) {
+            ASSERT_EQ(engine.storylines.size(), 1);
+            EXPECT_EQ(engine.storylines.first()->id, QStringLiteral("ok"));
+            EXPECT_EQ(engine.import_errors.last(), QStringLiteral("The program's own copy of the storylines is used."));
+        } else {
+            EXPECT_TRUE(engine.storylines.isEmpty());
+        }
+    }
+}

@@ -240,6 +240,9 @@ public slots:
     void createGame();
     // The load-game dialog's choice.
     void closeLoadGameDialog(QString dest);
+    // Reads the rolling backup `slot` of the saved game in folder `dest` (the damaged game's question answered
+    // OK), then enters it as loadGame does.
+    void loadGameBackup(QString dest, QString slot);
     // The home screen (screen id 1), built unless it is on view; selects the human manager's club and league.
     void openHomeScreen(bool hist);
     // --- end loading ---
@@ -442,6 +445,8 @@ private:
     void startupStep(int& step);
     void sizeWindow();
     void showDialog(BaseDialog* dialog);
+    // The road of loadGame and loadGameBackup: the folder's own files, or its backup slot when one is named.
+    void readGame(const QString& dest, const QString& slot);
 
     BaseDialog* m_currentDialog = nullptr;
     // The start dialog that stays open under its messages: tracked again when a message over it closes.

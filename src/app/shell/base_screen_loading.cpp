@@ -3,12 +3,14 @@
 
 #include "foundation/app_globals.h"
 #include "app/start/game_loading.h"
+#include "foundation/program_data_notices.h"
 #include "app/navigation/screen_opening.h"
 #include "app/navigation/screen_table.h"
 #include "app/shell/screen_base.h"
 #include "database/database.h"
 #include "foundation/progress_sink.h"
 #include "foundation/user_messages.h"
+#include "ui/dialogs/backup_offer_dialog.h"
 #include "ui/dialogs/base_dialog.h"
 #include "ui/navigation/upper_area.h"
 #include "ui/screens/home/home_screen.h"
@@ -64,6 +66,16 @@ void BaseScreen::closeLoadGameDialog(QString dest)
 
 void BaseScreen::loadGame(QString dest)
 {
+    readGame(dest, QString());
+}
+
+void BaseScreen::loadGameBackup(QString dest, QString slot)
+{
+    readGame(dest, slot);
+}
+
+void BaseScreen::readGame(const QString& dest, const QString& slot)
+{
     // The open game is not closed under a continue run.
     if (continueRunActive())
         return;
@@ -79,9 +91,21 @@ void BaseScreen::loadGame(QString dest)
         closeDialog();
         openMessageDialog(title, text, ok, cancel, help);
     });
-    const GameLoadOutcome outcome = loadSavedGame(dest, progress, messages);
+    BackupOffer offer;
+    const GameLoadOutcome outcome =
+        slot.isEmpty() ? loadSavedGame(dest, progress, messages, &offer) : loadSavedGameBackup(dest, slot, progress, messages);
     if (outcome == GameLoadOutcome::SaveFailed)
         return;  // the open game and its screen stay
+    if (outcome == GameLoadOutcome::BackupOffered) {
+        // No game is open; the start screen stands behind the question whether to open the backup.
+        closeDialog();
+        showUpperArea(false);
+        openStartScreen(false);
+        auto* question = new BackupOfferDialog(this, offer.question, offer.folderName, offer.slot);
+        connect(question, SIGNAL(openBackup(QString, QString)), this, SLOT(loadGameBackup(QString, QString)));
+        showDialog(question);
+        return;
+    }
     if (outcome == GameLoadOutcome::ReadFailed) {
         // No game is open: the screens of the one closed would show an empty world.
         BaseDialog* message = m_currentDialog;
@@ -106,6 +130,11 @@ void BaseScreen::createGame()
     g_SelectedNationIndex = enteredGameNationIndex();
     if (m_upperArea)
         m_upperArea->OpenLeagueMenu();
+    // Damaged program data the road into the game mended (a text or storyline file read from the program's own
+    // copy) is told once the game is on view.
+    const QStringList notices = takeProgramDataNotices();
+    if (!notices.isEmpty())
+        openMessageDialog(tr("Damaged Program Data"), notices.join(QLatin1Char(' ')), tr("OK"), QString(), QString());
 }
 
 void BaseScreen::openHomeScreen(bool hist)

@@ -5,6 +5,7 @@
 #include "services/base_folders.h"
 #include "services/default_data.h"
 #include "services/hints.h"
+#include "foundation/program_data_notices.h"
 #include "app/shell/gl_offscreen_context.h"
 #include "app/shell/shell_environment.h"
 #include "services/skin_style.h"
@@ -27,6 +28,7 @@
 #include <QtCore/QTimer>
 #include <QtWidgets/QLabel>
 #include <cstdlib>
+#include <functional>
 
 void BaseScreen::startupStep(int& step)
 {
@@ -147,19 +149,33 @@ void BaseScreen::startup()
     traceMessage(QStringLiteral("Startup - Start finished, load Startscreen!"));
     openStartScreen(true);
 
+    // Program data found damaged while the program started (the settings file, the style sheet), told once,
+    // after the install report when there is one.
+    const QStringList notices = takeProgramDataNotices();
+    const auto tellNotices = [this, notices] {
+        if (!notices.isEmpty())
+            openMessageDialog(tr("Damaged Program Data"), notices.join(QLatin1Char(' ')), tr("OK"), QString(),
+                              QString());
+    };
+    // One dialog at a time: over the start screen's notes a message would hide them and leave them without a way to
+    // close (only the newest dialog is followed); it comes once they are closed.
+    const auto afterCurrentDialog = [this](const std::function<void()>& show) {
+        if (m_currentDialog)
+            connect(m_currentDialog, &BaseDialog::closeDialog, this, show, Qt::QueuedConnection);
+        else
+            show();
+    };
     if (install.attempted && !install.complete) {
-        const auto report = [this] {
+        afterCurrentDialog([this, notices, tellNotices, afterCurrentDialog] {
             openMessageDialog(tr("Attention!"),
                               tr("The default data could not be installed completely. The program will try again at "
                                  "the next start."),
                               tr("OK"), QString(), QString());
-        };
-        // One dialog at a time: over the start screen's notes the report would hide them and leave them without a
-        // way to close (only the newest dialog is followed); it comes once they are closed.
-        if (m_currentDialog)
-            connect(m_currentDialog, &BaseDialog::closeDialog, this, report, Qt::QueuedConnection);
-        else
-            report();
+            if (!notices.isEmpty())
+                afterCurrentDialog(tellNotices);
+        });
+    } else if (!notices.isEmpty()) {
+        afterCurrentDialog(tellNotices);
     }
 }
 

@@ -4,9 +4,13 @@
 #include "world/world_state.h"
 
 #include <QtWidgets/QApplication>
+#include <csignal>
 
 int main(int argc, char** argv)
 {
+    // A file-size limit makes the write that passes it fail (the save then says why and keeps the previous save)
+    // instead of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     QStringList arguments;
     for (int i = 0; i < argc && argv[i]; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));

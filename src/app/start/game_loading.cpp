@@ -2,6 +2,7 @@
 #include "app/start/game_loading.h"
 
 #include "foundation/app_globals.h"
+#include "foundation/program_data_notices.h"
 #include "foundation/screen_history.h"
 #include "database/database.h"
 #include "database/game_folder.h"
@@ -16,11 +17,15 @@
 #include "world/personal.h"
 #include "foundation/settings.h"
 #include "world/teams/team.h"
+#include "world/world_state.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDateTime>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QMetaObject>
+#include <QtCore/QPair>
+#include <algorithm>
 #include <vector>
 
 namespace
@@ -104,7 +109,17 @@ bool saveAndCloseOpenGame(ProgressSink& progress, UserMessages& messages, int cl
     return true;
 }
 
-GameLoadOutcome loadSavedGame(const QString& folderName, ProgressSink& progress, UserMessages& messages)
+namespace
+{
+// The game's name as the user knows it: the folder name without ".lg".
+QString gameNameOf(const QString& folderName)
+{
+    return folderName.endsWith(QStringLiteral(".lg")) ? folderName.left(folderName.size() - 3) : folderName;
+}
+
+// The read of the folder (or of its backup slot) as the open game, after the open one was saved and closed.
+GameLoadOutcome readSavedGame(const QString& folderName, const QString& slot, ProgressSink& progress,
+                              UserMessages& messages, BackupOffer* offer)
 {
     if (!saveAndCloseOpenGame(progress, messages, 17))
         return GameLoadOutcome::SaveFailed;
@@ -114,7 +129,14 @@ GameLoadOutcome loadSavedGame(const QString& folderName, ProgressSink& progress,
     progress.update(5, tr("Load Text Engine"));
     delete g_TextEngine;
     g_TextEngine = new TextEngine;
-    g_TextEngine->Load();  // a game without its texts still plays
+    g_TextEngine->Load();  // a game without a text file still plays
+    // A damaged text file with no good copy would write error texts into the game's letters: it is not opened.
+    if (g_TextEngine->LoadRefusesGame()) {
+        progress.close();
+        messages.error(g_TextEngine->LoadProblem());
+        return GameLoadOutcome::ReadFailed;
+    }
+    addProgramDataNotice(g_TextEngine->LoadProblem());  // told once the game is on view
 
     progress.update(10, tr("Create Database"));
     if (g_DATABASE) {
@@ -123,6 +145,7 @@ GameLoadOutcome loadSavedGame(const QString& folderName, ProgressSink& progress,
     }
     auto* db = new DATABASE(folderName);
     g_DATABASE = db;
+    db->SetLoadSlot(slot);
     const QMetaObject::Connection messageLink =
         QObject::connect(db, &DATABASE::openMessageDialog,
                          [&messages](const QString& title, const QString& text, const QString& ok,
@@ -147,6 +170,12 @@ GameLoadOutcome loadSavedGame(const QString& folderName, ProgressSink& progress,
         const QString reason = present ? db->LastError() : tr("The game folder cannot be found.");
         progress.close();
         dropDatabase(db);
+        // A folder that does not load but whose rolling backup does: the user is asked whether to open that.
+        if (offer && present && slot.isEmpty() && !otherVersion) {
+            *offer = findLoadableBackup(folderName, reason);
+            if (offer->valid())
+                return GameLoadOutcome::BackupOffered;
+        }
         if (otherVersion) {
             messages.error(tr("Invalid Database Version!"));
         } else {
@@ -158,8 +187,62 @@ GameLoadOutcome loadSavedGame(const QString& folderName, ProgressSink& progress,
         }
         return GameLoadOutcome::ReadFailed;
     }
+    addProgramDataNotice(db->DataProblems().join(QLatin1Char(' ')));
     db->m_bGameLoaded = true;
     return GameLoadOutcome::Loaded;
+}
+}  // namespace
+
+GameLoadOutcome loadSavedGame(const QString& folderName, ProgressSink& progress, UserMessages& messages,
+                              BackupOffer* offer)
+{
+    return readSavedGame(folderName, QString(), progress, messages, offer);
+}
+
+GameLoadOutcome loadSavedGameBackup(const QString& folderName, const QString& slot, ProgressSink& progress,
+                                    UserMessages& messages)
+{
+    return readSavedGame(folderName, slot, progress, messages, nullptr);
+}
+
+BackupOffer findLoadableBackup(const QString& folderName, const QString& reason)
+{
+    BackupOffer offer;
+    if (!isSafeFolderName(folderName))
+        return offer;
+    const QDir game(QDir(baseFolder(DUDA_SAVEDGAMES)).filePath(folderName));
+    // The newest copy first: the slot whose world file was written last.
+    QList<QPair<QDateTime, QString>> candidates;
+    for (const QString& slot : DATABASE::BackupSlots()) {
+        const QFileInfo world(game.filePath(slot + QStringLiteral("/world.dat")));
+        if (world.isFile())
+            candidates.append({world.lastModified(), slot});
+    }
+    std::sort(candidates.begin(), candidates.end(),
+              [](const QPair<QDateTime, QString>& a, const QPair<QDateTime, QString>& b) { return a.first > b.first; });
+    for (const auto& candidate : qAsConst(candidates)) {
+        // Whether a copy loads is only known by loading it; the world goes again at once.
+        auto* db = new DATABASE(folderName);
+        g_DATABASE = db;
+        db->CreateGameFolders();
+        db->SetLoadSlot(candidate.second);
+        const bool loaded = db->LoadGame(false);
+        const QDate date = loaded && g_WorldState ? g_WorldState->current_date : QDate();
+        if (loaded)
+            db->CloseGame(false);
+        dropDatabase(db);
+        if (!loaded)
+            continue;
+        offer.folderName = folderName;
+        offer.slot = candidate.second;
+        offer.date = date;
+        static const QString damagedHead = QStringLiteral("The saved game is damaged: ");
+        const QString what = reason.startsWith(damagedHead) ? reason.mid(damagedHead.size()) : reason;
+        offer.question = tr("The saved game %1 is damaged: %2 Open the backup of %3 instead?")
+                             .arg(gameNameOf(folderName), what, date.toString(QStringLiteral("dd/MM/yyyy")));
+        return offer;
+    }
+    return offer;
 }
 
 ModernGameStarted startModernGameOverOpenGame(const ModernGameStart& start, ProgressSink& progress,

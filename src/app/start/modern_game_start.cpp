@@ -1,6 +1,8 @@
 // Starting a modern game from a quick start: folder, copy, text engine, database and load, then the quick start's presets.
 #include "app/start/modern_game_start.h"
 
+#include "foundation/program_data_notices.h"
+
 #include "database/database.h"
 #include "database/game_folder.h"
 #include "database/load_checks.h"
@@ -142,7 +144,7 @@ ModernGameStarted startModernGame(const ModernGameStart& start, ProgressSink& pr
     const QString quickName = modernQuickStartFolderName(start.quickStartName, start.quickStartIndex);
     const QString quickStart =
         QDir(baseFolder(DUDA_CUST_DATA)).filePath(QStringLiteral("quickstart_games/") + quickName);
-    if (quickName.isEmpty() || GameFolder::checkGameName(quickName).size() > 0 || !QFileInfo(quickStart).isDir())
+    if (!isSafeFolderName(quickName) || !QFileInfo(quickStart).isDir())
         return fail(tr("The quick start %1 cannot be found.").arg(quickName));
 
     int files = 0;
@@ -159,7 +161,13 @@ ModernGameStarted startModernGame(const ModernGameStart& start, ProgressSink& pr
     progress.update(7, tr("Setup Text Engine ..."));
     delete g_TextEngine;
     g_TextEngine = new TextEngine;
-    g_TextEngine->Load();  // a game without texts still plays
+    g_TextEngine->Load();  // a game without a text file still plays
+    // A damaged text file with no good copy would write error texts into every letter of the new game.
+    if (g_TextEngine->LoadRefusesGame()) {
+        progress.close();
+        return fail(g_TextEngine->LoadProblem());
+    }
+    addProgramDataNotice(g_TextEngine->LoadProblem());  // told once the game is on view
 
     progress.update(14, tr("Load Data ..."));
     if (g_DATABASE) {
@@ -175,7 +183,7 @@ ModernGameStarted startModernGame(const ModernGameStart& start, ProgressSink& pr
     database->CreateGameFolders();
     bool loaded = false;
     {
-        const QuickStartCopyLoad copied;
+        const QuickStartCopyLoad copied(quickName);
         loaded = database->LoadGame(false);
     }
     if (!loaded) {
@@ -186,6 +194,7 @@ ModernGameStarted startModernGame(const ModernGameStart& start, ProgressSink& pr
         return fail(error.isEmpty() ? tr("Invalid Database Version!") : error);
     }
     QObject::disconnect(database, &DATABASE::UpdateProgressBar, nullptr, nullptr);
+    addProgramDataNotice(database->DataProblems().join(QLatin1Char(' ')));
 
     database->m_bGameLoaded = true;
     g_CurrentManagerIndex = g_PersonalList.isEmpty() ? 0 : g_PersonalList.size() - 1;

@@ -52,10 +52,11 @@ void SaveQuickstartDialog::okReactionSlot()
 {
     if (!g_DATABASE || continueRunActive())
         return;
-    // The name becomes a folder name: no separators, no "..", nothing empty.
+    // The name becomes a folder name: the refusal says what to change.
     const QString name = GameFolder::normaliseGameName(m_pNameEdit->text());
-    if (!GameFolder::checkGameName(name).isEmpty()) {
-        refuse(tr("Invalid Quickstart Name!"));
+    const QString nameReason = GameFolder::checkQuickStartName(name);
+    if (!nameReason.isEmpty()) {
+        refuse(tr(nameReason.toUtf8().constData()));
         return;
     }
     // The database opens the progress bar and reports its steps; they reach the screen through this dialog.

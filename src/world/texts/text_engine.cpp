@@ -5,6 +5,7 @@
 #include "foundation/globals.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 #include <QtCore/QtAlgorithms>
 
 TextEngine* g_TextEngine = nullptr;
@@ -73,10 +74,40 @@ bool TextEngine::Load()
                            QStringLiteral("no \"text\" folder in the custom-data folder \"%1\"").arg(custom));
         return false;
     }
+    const QString fileName = QStringLiteral("english.xml");
+    m_loadProblem.clear();
+    m_refusesGame = false;
     TextFileReader reader(m_categories, m_fileVersion);
     Clear();
-    if (!reader.Read(folder.path(), QStringLiteral("english.xml")))
-        return false;
-    ResetForGame();
-    return true;
+    if (reader.Read(folder.path(), fileName)) {
+        ResetForGame();
+        return true;
+    }
+    // A damaged file is told; a missing one (a custom-data folder without texts) only traced.
+    const bool damaged = QFileInfo::exists(folder.filePath(fileName));
+    const QString problem = reader.ErrorLine() > 0
+                                ? QStringLiteral("The text file %1 is damaged at line %2: %3.")
+                                      .arg(fileName).arg(reader.ErrorLine()).arg(reader.ErrorReason())
+                                : QStringLiteral("The text file %1 cannot be read.").arg(fileName);
+    // The last good copy: the one the program ships in its default data.
+    const QString shipped = defaultDataFolder().isEmpty() ? QString() : QDir(defaultDataFolder()).filePath(QStringLiteral("text"));
+    if (!shipped.isEmpty() && QDir(shipped).absolutePath() != folder.absolutePath() &&
+        QFileInfo::exists(QDir(shipped).filePath(fileName))) {
+        Clear();
+        TextFileReader copy(m_categories, m_fileVersion);
+        if (copy.Read(shipped, fileName)) {
+            if (damaged)
+                m_loadProblem = problem + QStringLiteral(" The program's own copy of the texts is used.");
+            if (g_trace_mode)
+                writeTraceLine(QStringLiteral("TextEngine"),
+                               QStringLiteral("%1 read from the default data instead").arg(fileName));
+            ResetForGame();
+            return true;
+        }
+    }
+    if (damaged) {
+        m_loadProblem = problem + QStringLiteral(" The game cannot start without its texts.");
+        m_refusesGame = true;
+    }
+    return false;
 }

@@ -202,10 +202,19 @@ public:
     TextEngine(const TextEngine&) = delete;
     TextEngine& operator=(const TextEngine&) = delete;
 
-    // Replaces the categories by those of "english.xml" in the "text" folder of the custom-data folder.
-    // False when there is no such folder, or when the file cannot be opened or is not well-formed XML; what was
-    // read before a damaged point is kept.
+    // Replaces the categories by those of "english.xml" in the "text" folder of the custom-data folder. A file
+    // that is damaged or missing is replaced by the program's own copy in the default data ("default_data/text"
+    // beside the program) when that one reads whole; LoadProblem() then tells the user about the damaged file.
+    // False when no whole file was read: no folder, or the file and the program's copy cannot be opened or are
+    // not well-formed XML (what was read before a damaged point is kept).
     bool Load();
+    // The user's message about the last Load, naming the file and the line: "The text file english.xml is
+    // damaged at line 12: <reason>. The program's own copy of the texts is used." or "... The game cannot start
+    // without its texts."; empty when the user's file read whole or was simply missing.
+    const QString& LoadProblem() const { return m_loadProblem; }
+    // Whether the last Load found a damaged text file and no whole copy: a new game or a load is refused, since
+    // every text of the game would be an error text.
+    bool LoadRefusesGame() const { return m_refusesGame; }
     // Deletes every category with its variants and conditions.
     void Clear();
     // Prepares every category for a new game: per-game state renewed, variants shuffled. Call it once the
@@ -236,6 +245,8 @@ public:
     const QList<TEXT_CATEGORY*>& Categories() const { return m_categories; }
 
 private:
+    QString m_loadProblem;
+    bool m_refusesGame = false;
     QString m_fileVersion;  // kept as read, never compared
     QList<TEXT_CATEGORY*> m_categories;
     TextReplacementContext m_context;
@@ -273,6 +284,9 @@ public:
     void EndElement(const QString& name);
 
     const QString& ErrorText() const { return m_errorText; }
+    // The line of the first well-formedness error (0: none, or the file could not be opened), and its reason.
+    int ErrorLine() const { return m_errorLine; }
+    const QString& ErrorReason() const { return m_errorReason; }
 
 private:
     int32_t wholeNumber(const QString& element, const QString& attribute, const QString& text);
@@ -294,6 +308,8 @@ private:
     QString m_collected;
     bool m_collecting = false;
     QString m_errorText;
+    int m_errorLine = 0;
+    QString m_errorReason;
     // The first variant read with each id, for the exclusion links: only variants read earlier can be named.
     QHash<int32_t, TEXT_OBJECT*> m_firstObjectById;
     QSet<QString> m_reportedNames;  // unknown element and attribute names already traced

@@ -17,6 +17,8 @@ bool TextFileReader::Read(const QString& folder, const QString& fileName)
 {
     m_fileName = fileName;
     m_errorText.clear();
+    m_errorLine = 0;
+    m_errorReason.clear();
     m_category = nullptr;
     m_object = nullptr;
     m_collecting = false;
@@ -58,6 +60,8 @@ bool TextFileReader::Read(const QString& folder, const QString& fileName)
 
     bool ok = true;
     if (xml.hasError()) {
+        m_errorLine = int(xml.lineNumber());
+        m_errorReason = xml.errorString();
         m_errorText = QStringLiteral("\"%1\" is damaged at line %2, column %3: %4")
                           .arg(path)
                           .arg(xml.lineNumber())

@@ -208,3 +208,63 @@ TEST_F(GameLoading, TheLeagueMenuShowsTheNationOfTheManagersLeague)
     g_CurrentManagerIndex = -1;  // no human manager at all: the load keeps no nation
     EXPECT_EQ(loadedGameNationIndex(), 0xFFFF);
 }
+
+TEST_F(GameLoading, ADamagedFolderWhoseBackupLoadsOffersTheBackupAndKeepsTheFolderUntilTheNextSave)
+{
+    // Two more saves with rolling backups: "rs_one" holds a copy of the first save, "rs_two" of the second (a day
+    // later), the folder the third.
+    g.settings.settings.rolling_saves = 2;
+    g.settings.settings.rolling_save_slot = 1;
+    const QDate first = g.state.current_date;
+    g.state.current_date = first.addDays(1);
+    ASSERT_TRUE(g.db->SaveGame()) << qPrintable(g.db->LastError());
+    g.state.current_date = first.addDays(3);
+    ASSERT_TRUE(g.db->SaveGame()) << qPrintable(g.db->LastError());
+    ASSERT_EQ(g.settings.settings.rolling_save_slot, 1);
+    // No game is open while the folder is damaged (an open one would be saved over it first).
+    g.db->CloseGame(false);
+    delete g.db;
+    g.db = nullptr;
+    g_DATABASE = nullptr;
+    QFile players(g.gameDir().filePath(QStringLiteral("players.dat")));
+    ASSERT_TRUE(players.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    players.write("damaged");
+    players.close();
+    const rkv_test::FolderFiles damaged = rkv_test::folderFiles(g.gameDir());
+
+    BackupOffer offer;
+    EXPECT_EQ(loadSavedGame(QStringLiteral("Season1.lg"), progress, messages, &offer), GameLoadOutcome::BackupOffered);
+    EXPECT_TRUE(messages.entries.empty()) << qPrintable(messages.lastText());
+    EXPECT_EQ(g_DATABASE, nullptr);
+    EXPECT_TRUE(rkv_test::worldListsEmpty());
+    ASSERT_TRUE(offer.valid());
+    EXPECT_EQ(offer.slot, QStringLiteral("rs_two")) << "the newest copy";
+    EXPECT_EQ(offer.date, first.addDays(1));
+    EXPECT_EQ(offer.question, QStringLiteral("The saved game Season1 is damaged: players.dat could not be read. Open "
+                                             "the backup of %1 instead?")
+                                  .arg(offer.date.toString(QStringLiteral("dd/MM/yyyy"))));
+    EXPECT_EQ(rkv_test::folderFiles(g.gameDir()), damaged) << "asking changes nothing";
+
+    // Without an offer to fill, the same folder is told as it always was.
+    EXPECT_EQ(loadSavedGame(QStringLiteral("Season1.lg"), progress, messages), GameLoadOutcome::ReadFailed);
+    EXPECT_TRUE(messages.lastText().contains(QStringLiteral("players.dat"))) << qPrintable(messages.lastText());
+
+    // Opening the backup: the game plays from the copy, and the damaged files stay until the game is saved.
+    ASSERT_EQ(loadSavedGameBackup(QStringLiteral("Season1.lg"), offer.slot, progress, messages),
+              GameLoadOutcome::Loaded);
+    g.db = g_DATABASE;
+    EXPECT_EQ(g.state.current_date, offer.date);
+    EXPECT_EQ(rkv_test::folderFiles(g.gameDir()), damaged);
+    // The next save writes the folder anew and leaves both backups as they were.
+    QMap<QString, QByteArray> backups;
+    for (auto it = damaged.begin(); it != damaged.end(); ++it)
+        if (it.key().startsWith(QStringLiteral("rs_")))
+            backups.insert(it.key(), it.value());
+    ASSERT_TRUE(g.db->SaveGame()) << qPrintable(g.db->LastError());
+    const rkv_test::FolderFiles after = rkv_test::folderFiles(g.gameDir());
+    ASSERT_FALSE(backups.isEmpty());
+    for (auto it = backups.begin(); it != backups.end(); ++it)
+        EXPECT_EQ(after.value(it.key()), it.value()) << qPrintable(it.key());
+    ASSERT_TRUE(g.reload()) << qPrintable(g.db->LastError());
+    EXPECT_EQ(g.state.current_date, offer.date);
+}

@@ -294,8 +294,14 @@ TEST_F(GameFileDialogs, SaveAsRefusesUnusableNamesAndCreatesNothing)
         {QStringLiteral(".."), QString::fromLatin1(kLeadsOut)},
         {QStringLiteral("../Escape"), QString::fromLatin1(kLeadsOut)},
         {QStringLiteral(" Taken "), QStringLiteral("This game name already exists!")},
+        // Names whose folder the save would refuse: each refusal says what is wrong.
+        {QStringLiteral("Season."), QStringLiteral("Invalid Game Name! A game name may not end in a dot or a blank.")},
+        {QStringLiteral("Half:Time"), QStringLiteral("Invalid Game Name! A game name may not contain a colon (:).")},
+        {QString(131, QChar(0x00e4)), QStringLiteral("Invalid Game Name! This game name may have at most 126 "
+                                                     "characters. Letters outside A to Z take more room in a folder "
+                                                     "name.")},
     };
-    const QStringList before = QDir(saved).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    const QStringList before = QDir(saved).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     for (const Case& c : cases) {
         SaveAsDialog dialog(host.get(), QStringLiteral("Save Game as ..."), QString(), QStringLiteral("SAVE"),
                             QStringLiteral("CANCEL"), saved);
@@ -307,7 +313,7 @@ TEST_F(GameFileDialogs, SaveAsRefusesUnusableNamesAndCreatesNothing)
         EXPECT_EQ(message.at(0).at(1).toString(), c.message) << c.typed.toStdString();
         EXPECT_TRUE(reload.isEmpty());
     }
-    EXPECT_EQ(QDir(saved).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    EXPECT_EQ(QDir(saved).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
     EXPECT_FALSE(QFileInfo::exists(m_root.filePath(QStringLiteral("Escape.lg"))));
 }
 

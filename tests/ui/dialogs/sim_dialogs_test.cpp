@@ -296,12 +296,16 @@ TEST_F(QuickstartDialog, ATakenOrUnsafeNameIsRefusedAndNothingIsWritten)
         const char* name;
         const char* message;
     };
+    static constexpr const char* kQuickLeadsOut =
+        "Invalid Quickstart Name! A quickstart name may not contain / \\ .. or control characters.";
     const Case cases[] = {
         {"Taken", "This quickstart name already exists!"},
-        {"../Escape", "Invalid Quickstart Name!"},
-        {"one/two", "Invalid Quickstart Name!"},
-        {"one\\two", "Invalid Quickstart Name!"},
+        {"../Escape", kQuickLeadsOut},
+        {"one/two", kQuickLeadsOut},
+        {"one\\two", kQuickLeadsOut},
         {"   ", "Invalid Quickstart Name!"},
+        {"Season.", "Invalid Quickstart Name! A quickstart name may not end in a dot or a blank."},
+        {"Half:Time", "Invalid Quickstart Name! A quickstart name may not contain a colon (:)."},
     };
     for (const Case& c : cases) {
         SaveQuickstartDialog* dialog = open();

@@ -16,6 +16,7 @@
 #include "support/widgets/dialog_controls.h"
 #include "support/widgets/layout_check.h"
 #include "support/widgets/shell_fixture.h"
+#include "ui/dialogs/backup_offer_dialog.h"
 #include "ui/dialogs/create_manager_dialog.h"
 #include "ui/dialogs/enter_game_name_dialog.h"
 #include "ui/dialogs/load_game_dialog.h"
@@ -244,6 +245,74 @@ TEST_F(GameRoads, ADamagedGameIsToldAndTheStartScreenShownWithNoGameOpen)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QDir(QDir(savedGames()).filePath(QStringLiteral("Broken.lg"))).removeRecursively();
     }
+}
+
+TEST_F(GameRoads, ADamagedGameWhoseBackupLoadsIsOfferedAndOpenedFromTheBackup)
+{
+    ASSERT_TRUE(g_CSettings);
+    g_CSettings->rolling_saves = 2;
+    g_CSettings->rolling_save_slot = 1;
+    writeGame(QStringLiteral("Broken.lg"));
+    writeGame(QStringLiteral("Broken.lg"));  // the second save copies the first into "rs_two"
+    const QDir broken(QDir(savedGames()).filePath(QStringLiteral("Broken.lg")));
+    QFile players(broken.filePath(QStringLiteral("players.dat")));
+    ASSERT_TRUE(players.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    players.write("damaged");
+    players.close();
+    // The saved files: the folder's own and its backups (a load adds the default pictures below "graphics").
+    const auto savedFiles = [&broken] {
+        rkv_test::FolderFiles files;
+        const rkv_test::FolderFiles all = rkv_test::folderFiles(broken);
+        for (auto it = all.begin(); it != all.end(); ++it)
+            if (!it.key().contains(QLatin1Char('/')) || it.key().startsWith(QStringLiteral("rs_")))
+                files.insert(it.key(), it.value());
+        return files;
+    };
+    const rkv_test::FolderFiles damaged = savedFiles();
+    // The names of the files that differ from the damaged folder's, so a failure says which.
+    const auto changedFiles = [&savedFiles, &damaged] {
+        const rkv_test::FolderFiles now = savedFiles();
+        QStringList changed;
+        for (const QString& name : now.keys() + damaged.keys())
+            if (now.value(name) != damaged.value(name) && !changed.contains(name))
+                changed << name;
+        return changed.join(QLatin1Char(' ')).toStdString();
+    };
+    ASSERT_TRUE(damaged.contains(QStringLiteral("rs_two/players.dat")));
+    const QString asked =
+        QStringLiteral("The saved game Broken is damaged: players.dat could not be read. Open the backup of ");
+
+    // CANCEL: no game, the start screen, nothing changed.
+    loadThroughDialog(QStringLiteral("Broken.lg"));
+    auto* question = qobject_cast<BackupOfferDialog*>(base->currentDialog());
+    ASSERT_TRUE(question);
+    auto* text = question->findChild<QLabel*>(QStringLiteral("dialog_text"));
+    ASSERT_TRUE(text);
+    EXPECT_TRUE(text->text().startsWith(asked)) << qPrintable(text->text());
+    EXPECT_TRUE(text->text().endsWith(QStringLiteral(" instead?"))) << qPrintable(text->text());
+    EXPECT_EQ(g_DATABASE, nullptr);
+    EXPECT_TRUE(startScreen());
+    EXPECT_FALSE(topBarShown());
+    EXPECT_EQ(base->progressDialog(), nullptr);
+    auto* cancel = question->findChild<QPushButton*>(QStringLiteral("dialog_button"));
+    ASSERT_TRUE(cancel);
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(base->currentDialog(), nullptr);
+    EXPECT_EQ(g_DATABASE, nullptr);
+    EXPECT_TRUE(startScreen());
+    EXPECT_EQ(changedFiles(), "");
+
+    // OK: the game opens from the backup; the damaged folder stays as it is until the game is saved.
+    loadThroughDialog(QStringLiteral("Broken.lg"));
+    question = qobject_cast<BackupOfferDialog*>(base->currentDialog());
+    ASSERT_TRUE(question);
+    auto* ok = question->findChild<QPushButton*>(QStringLiteral("dialog_button_ok"));
+    ASSERT_TRUE(ok);
+    QTest::mouseClick(ok, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    expectHomeScreenOf(QStringLiteral("Broken"));
+    EXPECT_EQ(changedFiles(), "");
 }
 
 TEST_F(GameRoads, AFailedSaveOfTheOpenGameStopsTheLoadAndKeepsTheGame)

@@ -201,7 +201,8 @@ TEST(ShellStartup, DamagedOrMissingInputStillStarts)
          [&](rkv_test::ShellFixture& fx) { writeBytes(fx.prefs + QStringLiteral("/app.cfg"), noise); }, true},
         {"damaged paths.cfg", true, true,
          [&](rkv_test::ShellFixture& fx) { writeBytes(fx.app + QStringLiteral("/paths.cfg"), noise); }, true},
-        {"no data folder (no skin, fonts, pictures or tips)", false, true, [](rkv_test::ShellFixture&) {}, false},
+        // Without the skin's sheet the program's own built-in sheet styles the window.
+        {"no data folder (no skin, fonts, pictures or tips)", false, true, [](rkv_test::ShellFixture&) {}, true},
         {"no default data", true, false, [](rkv_test::ShellFixture&) {}, true},
         {"partial default data", true, true,
          [](rkv_test::ShellFixture& fx) {

@@ -20,6 +20,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QRegularExpression>
 #include <QtGui/QGuiApplication>
 #include <QtTest/QSignalSpy>
@@ -459,4 +460,51 @@ TEST(StartScreenOnX, MenuPageTallAndShortPassesTheLayoutCheck)
             EXPECT_TRUE(pageProblems.isEmpty()) << name.toStdString() << ":\n" << pageProblems.join('\n').toStdString();
         }
     }
+}
+
+// A damaged settings file is kept aside and told once, after whatever the start screen shows first; the next start
+// reads the settings the program wrote and tells nothing.
+TEST(StartScreen, ADamagedSettingsFileIsKeptAsideAndToldOnce)
+{
+    const auto settle = [] {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    };
+    // The texts of the message dialogs of a start, each closed by its own OK in turn.
+    const auto toldTexts = [&settle](BaseScreen* base) {
+        QStringList texts;
+        for (int i = 0; i < 5 && base->currentDialog(); ++i) {
+            BaseDialog* dialog = base->currentDialog();
+            if (auto* text = dialog->findChild<QLabel*>(QStringLiteral("dialog_text")))
+                texts << text->text();
+            auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("dialog_button_ok"));
+            if (!ok)
+                break;
+            QTest::mouseClick(ok, Qt::LeftButton);
+            settle();
+        }
+        return texts.join(QLatin1Char('\n'));
+    };
+    rkv_test::ShellFixture fx;
+    fx.start();
+    fx.stop();
+    const QString settings = fx.prefs + QStringLiteral("/settings.dat");
+    QFile file(settings);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QByteArray("\x7f\xff\xff\xff garbage", 12));
+    file.close();
+
+    fx.start();
+    settle();
+    const QString told = toldTexts(fx.baseScreen());
+    EXPECT_TRUE(told.contains(QStringLiteral("settings.dat.damaged"))) << told.toStdString();
+    EXPECT_TRUE(QFileInfo(settings + QStringLiteral(".damaged")).isFile());
+    EXPECT_TRUE(QFileInfo(settings).isFile()) << "the start writes the settings anew";
+    fx.stop();
+
+    fx.start();
+    settle();
+    EXPECT_FALSE(toldTexts(fx.baseScreen()).contains(QStringLiteral("settings.dat"))) << "told once";
+    fx.stop();
 }

@@ -347,3 +347,58 @@ TEST(TextReplacementContext, ClearEmptiesEverySlot)
 }
 
 }  // namespace
+
+// A damaged template file is told with its line; the program's own copy in the default data stands in for it, and
+// without a good copy the game is refused rather than filled with error texts.
+TEST_F(TextTemplateFile, ADamagedFileIsToldWithItsLineAndTheDefaultDataCopyStandsIn)
+{
+    const QString shipped = m_folders.folder(DUDA_APP) + QStringLiteral("/default_data/text");
+    const QByteArray good = R"x(<TEXT_FILE><CAT id="7"><OBJ id="1" text="From the program"/></CAT></TEXT_FILE>)x";
+    const QByteArray broken = "<TEXT_FILE>\n<CAT id=\"1\">\n<OBJ id=\"1\">x</OBJ>\n</WRONG>\n</TEXT_FILE>";
+    struct Case {
+        const char* what;
+        const char* user;     // null: no file
+        const char* program;  // null: no default-data copy
+        bool loads;
+        bool refuses;
+        const char* problem;  // the start of the user's message; null: none
+        const char* categories;
+    };
+    const Case cases[] = {
+        {"a damaged file and a good copy", broken.constData(), good.constData(), true, false,
+         "The text file english.xml is damaged at line 4: ", "cat 7: [1 \"From the program\"]"},
+        {"a damaged file and no copy", broken.constData(), nullptr, false, true,
+         "The text file english.xml is damaged at line 4: ", nullptr},
+        {"a damaged file and a damaged copy", broken.constData(), broken.constData(), false, true,
+         "The text file english.xml is damaged at line 4: ", nullptr},
+        {"a missing file and a good copy", nullptr, good.constData(), true, false, nullptr,
+         "cat 7: [1 \"From the program\"]"},
+        {"a good file", good.constData(), nullptr, true, false, nullptr, "cat 7: [1 \"From the program\"]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(textFolder() + QStringLiteral("/english.xml"));
+        QDir(shipped).removeRecursively();
+        if (c.user)
+            writeTemplate(QByteArray(c.user));
+        if (c.program) {
+            ASSERT_TRUE(QDir().mkpath(shipped));
+            QFile file(shipped + QStringLiteral("/english.xml"));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.program);
+        }
+        TextEngine engine;
+        EXPECT_EQ(engine.Load(), c.loads);
+        EXPECT_EQ(engine.LoadRefusesGame(), c.refuses);
+        if (c.problem) {
+            EXPECT_TRUE(engine.LoadProblem().startsWith(QLatin1String(c.problem))) << text(engine.LoadProblem());
+            EXPECT_TRUE(engine.LoadProblem().endsWith(c.loads ? QStringLiteral(" The program's own copy of the texts is used.")
+                                                              : QStringLiteral(" The game cannot start without its texts.")))
+                << text(engine.LoadProblem());
+        } else {
+            EXPECT_TRUE(engine.LoadProblem().isEmpty()) << text(engine.LoadProblem());
+        }
+        if (c.categories)
+            EXPECT_EQ(text(describe(engine.Categories())), c.categories);
+    }
+}
