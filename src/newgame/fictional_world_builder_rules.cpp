@@ -93,8 +93,9 @@ FictionalStepResult FictionalWorldBuilder::applyRules(const FictionalRules& valu
             const bool defaultFarm = defaultStructure[0] && editedLeague->m_iId == 1;
             if (defaultTop || defaultFarm) {
                 tournament->m_iType = defaultTop ? 0 : 18;
+                // The default levels are the shipped world's top and farm leagues, so their playoffs keep its names.
                 tournament->m_sName =
-                    defaultTop ? QStringLiteral("Stanley Cup Playoffs") : QStringLiteral("Calder Cup Playoffs");
+                    defaultTop ? QStringLiteral("Crown Cup Playoffs") : QStringLiteral("Frontier Cup Playoffs");
                 tournament->m_iFirstRound = tournament->m_iCurrentRound = 3;
                 for (int r = 0; r < 4; ++r)
                     tournament->m_iSeriesFormat[r] = 4;

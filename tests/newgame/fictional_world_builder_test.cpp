@@ -189,7 +189,7 @@ TEST_F(FictionalRoad, DefaultThreeLevelsBecomeASavedGameThatLoadsAndPlays)
     ASSERT_TRUE(m_builder->applyRules(m_builder->currentRules()).ok);
     ASSERT_EQ(g_TournamentList.size(), 1);
     EXPECT_EQ(g_TournamentList.at(0)->m_iType, 0);
-    EXPECT_EQ(g_TournamentList.at(0)->m_sName, QStringLiteral("Stanley Cup Playoffs"));
+    EXPECT_EQ(g_TournamentList.at(0)->m_sName, QStringLiteral("Crown Cup Playoffs"));
 
     // Farm league: 30 clubs whose parents are top-league clubs under their new ids.
     buildLevel(defaultLevel());

@@ -186,6 +186,11 @@ bool continueUntil(NewGameWorkplace& workplace, CTeam* club, const QDate& until,
 
 }  // namespace
 
+bool continueOpeningGame(NewGameWorkplace& workplace, CTeam* club, const QDate& until, QString& error)
+{
+    return continueUntil(workplace, club, until, error);
+}
+
 void StopsTold::showMessage(const QString& title, const QString& text, const QString&)
 {
     told << title + QStringLiteral(": ") + text;

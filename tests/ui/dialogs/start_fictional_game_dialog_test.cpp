@@ -171,7 +171,8 @@ protected:
         QAction* club = teamAction(clubs->menu(), 0);
         ASSERT_TRUE(club);
         club->trigger();
-        QTest::mouseClick(buttonWithText(manager, QStringLiteral("OK")), Qt::LeftButton);
+        QTest::mouseClick(buttonWithText(manager, QStringLiteral("OK")), Qt::LeftButton);  // to the news page
+        QTest::mouseClick(buttonWithText(manager, QStringLiteral("OK")), Qt::LeftButton);  // to the ratings page
         QTest::mouseClick(buttonWithText(manager, QStringLiteral("OK")), Qt::LeftButton);
         settle();
         EXPECT_EQ(messageText(), QString());

@@ -143,6 +143,8 @@ TEST_F(LeagueLinksTest, TheCalendarGameLinkSpeaksFromTheManagersSide)
     const QString cupLink = w.world.league->GetGameResultLink(0, &cup);
     EXPECT_TRUE(cupLink.startsWith(QStringLiteral("<a href=game_result_po#0#6 "))) << qPrintable(cupLink);
     EXPECT_TRUE(cupLink.endsWith(QStringLiteral(">L vs ABC, 4-3</a>"))) << qPrintable(cupLink);
+    qDeleteAll(cup.m_lGames);  // a tournament does not own its games
+    cup.m_lGames.clear();
 }
 
 TEST_F(LeagueLinksTest, HeadToHeadCountsWinsRegulationAndOvertimeFromBothSides)
