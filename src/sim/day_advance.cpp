@@ -9,6 +9,7 @@
 #include "news/storyline.h"
 #include "sim/league_day.h"
 #include "sim/pending_league_steps.h"
+#include "sim/season_awards.h"
 #include "sim/owner_review_day.h"
 #include "sim/sim.h"
 #include "world/game_settings.h"
@@ -181,9 +182,10 @@ void daySecondPlayerPass(DayContext& day)
     }
 }
 
-void dayLeagueUpkeep(DayContext&)
+void dayLeagueUpkeep(DayContext& day)
 {
     countDownLeagueWaivers();
+    runSeasonAwardDays(day.today);
 }
 
 void scoreAndDevelopStaff()

@@ -315,6 +315,9 @@ public:
 
     // Organisation: franchise roster, roster position lists, parent and farm teams, nation
     void AddToFranchiseRoster(CPlayer* player);
+    // The champion's players of the title (team_championship.cpp): a chance at more Big Games in a strong league,
+    // the title's happiness and a title transaction naming the tournament.
+    void ApplyChampionshipEffects(int32_t tournamentId);
     void RemoveFromRosterLists(CPlayer* player);
     uint16_t CountOrganisationPlayers() const;
     void GetContractedPlayers(QList<CPlayer*>& list) const;
