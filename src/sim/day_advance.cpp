@@ -184,6 +184,7 @@ void daySecondPlayerPass(DayContext& day)
 
 void dayLeagueUpkeep(DayContext& day)
 {
+    runLeagueUpkeepSteps(day.today);
     countDownLeagueWaivers();
     runSeasonAwardDays(day.today);
 }

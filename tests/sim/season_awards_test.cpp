@@ -194,6 +194,14 @@ protected:
         return n;
     }
 
+    int messagesOfText(int32_t textId) const
+    {
+        int n = 0;
+        for (const Message* m : qAsConst(m_db->m_lMessages))
+            n += m && m->textId == textId;
+        return n;
+    }
+
     int messagesWith(const QString& part) const
     {
         int n = 0;
@@ -329,6 +337,49 @@ TEST_F(SeasonAwardsTest, FinalistsAtTheSeasonsEndWinnersAtTheFinalOrAWeekLaterAn
     EXPECT_EQ(winnerCounts(withPlayoffs, season), atFinal);
     EXPECT_EQ(winnerCounts(without, season), withoutWinners);
     EXPECT_EQ(nomineeCounts(withPlayoffs, season), nominees);
+}
+
+TEST_F(SeasonAwardsTest, ComplianceBuyoutsComeToTopLeaguesWithACapOnTheirDateAndTenYearsOn)
+{
+    g_Random.seed(59);
+    g_Random.reload();
+    CLeague& top = *g_LeagueList.at(0);
+    CLeague& lower = *g_LeagueList.at(1);
+    top.m_dLevel = 1.0;
+    lower.m_dLevel = 0.9;
+    for (LeagueRules* rules : qAsConst(g_RulesList))
+        rules->SalaryCap = 60000000;
+    top.m_Date2 = lower.m_Date2 = day(1);
+    CTeam* human = nullptr;
+    for (CTeam* team : qAsConst(g_TeamList))
+        if (team->leagueId == top.m_iId && !human)
+            human = team;
+    ASSERT_TRUE(human);
+    human->humanTeam = true;
+    const int humanRoster = human->franchiseRoster.size();
+
+    const int eveBefore = messagesOfText(520);
+    simulateOneDay();  // the eve
+    EXPECT_EQ(messagesOfText(520) - eveBefore, 1) << "the top league's release-day eve only";
+    EXPECT_EQ(top.m_Date2, day(1));
+    simulateOneDay();  // the buyout day
+    EXPECT_EQ(top.m_Date2, QDate(day(1).year() + 10, 7, 1)) << "the next buyouts ten years on";
+    EXPECT_EQ(lower.m_Date2, day(1)) << "a league below level 1.0 has none";
+    EXPECT_EQ(human->franchiseRoster.size(), humanRoster) << "a human club buys out nobody through this step";
+    EXPECT_EQ(messagesOfText(520) - eveBefore, 1);
+}
+
+TEST_F(SeasonAwardsTest, RatingLevelsAreCountedAfreshOnTheFirstOfJanuary)
+{
+    CLeague& league = *g_LeagueList.at(0);
+    league.m_bPlayable = true;
+    for (uint16_t& level : league.m_nRatingLevels)
+        level = 1;
+    g_WorldState->current_date = QDate(g_WorldState->current_date.year(), 12, 31);
+    AdvanceWorldDate();
+    EXPECT_EQ(league.m_nRatingLevels[1], 1) << "31 December counts nothing";
+    AdvanceWorldDate();  // 1 January
+    EXPECT_NE(league.m_nRatingLevels[1], 1) << "the levels are the players' again";
 }
 
 }  // namespace
