@@ -7,6 +7,7 @@
 #include "foundation/random_generator.h"
 #include "news/central_scouting_news.h"
 #include "news/storyline.h"
+#include "sim/club_cap_routines.h"
 #include "sim/league_day.h"
 #include "sim/pending_league_steps.h"
 #include "sim/season_awards.h"
@@ -129,11 +130,17 @@ void dayEntry(DayContext& day)
 // its routines land.
 void dayPersonUpkeep(DayContext&) {}
 void dayMonthEndReset(DayContext&) {}
-void dayImageRelease(DayContext&) {}
+void dayImageRelease(DayContext& day)
+{
+    releaseCachedPictures(day.today);
+}
 void dayClubUpkeepAndDevelopment(DayContext&) {}
 void dayUnattachedHistoricalDevelopment(DayContext&) {}
 void dayDevelopmentReport(DayContext&) {}
-void dayClubRoutines(DayContext&) {}
+void dayClubRoutines(DayContext& day)
+{
+    runClubCapRoutines(day.today);
+}
 
 void dayStaffPass(DayContext& day)
 {

@@ -369,6 +369,32 @@ TEST_F(SeasonAwardsTest, ComplianceBuyoutsComeToTopLeaguesWithACapOnTheirDateAnd
     EXPECT_EQ(messagesOfText(520) - eveBefore, 1);
 }
 
+TEST_F(SeasonAwardsTest, TheDayAdvanceMovesTheInSeasonCapAndClosesSigningWindows)
+{
+    CLeague& league = *g_LeagueList.at(0);
+    league.m_nSeasonPhase = SEASON_REGULAR;
+    for (LeagueRules* rules : qAsConst(g_RulesList))
+        rules->SalaryCap = 60000000;
+    CTeam* club = nullptr;
+    for (CTeam* team : qAsConst(g_TeamList))
+        if (team->leagueId == league.m_iId && !club)
+            club = team;
+    ASSERT_TRUE(club);
+    club->regularSeasonSalaryCap = 60000000;
+    club->AddTransferAgreement(3, 100000);
+    const QDate end = league.GetRegularSeasonEnd();
+    const int32_t length = int32_t(league.GetRegularSeasonStart().daysTo(end));
+    const int32_t charges = club->GetPayroll(true, true, false) + club->CurrentCapPenalty();
+    const int32_t expected = 60000000 + 60000000 / length - charges / length;
+    AdvanceWorldDate();
+    EXPECT_EQ(club->regularSeasonSalaryCap, expected);
+    for (int n = 1; n < 13; ++n)
+        AdvanceWorldDate();
+    EXPECT_TRUE(club->HasTransferAgreement(3)) << "open for thirteen advances";
+    AdvanceWorldDate();
+    EXPECT_FALSE(club->HasTransferAgreement(3)) << "closed on the fourteenth";
+}
+
 TEST_F(SeasonAwardsTest, RatingLevelsAreCountedAfreshOnTheFirstOfJanuary)
 {
     CLeague& league = *g_LeagueList.at(0);
