@@ -9,4 +9,3 @@
 
 // All-Star rosters.
 void postAllStarRostersNews(const CLeague&, const Game&) {}
-void simulateAllStarSkills(CLeague&) {}

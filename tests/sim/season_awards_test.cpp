@@ -8,6 +8,7 @@
 #include "news/message.h"
 #include "sim/continue_driver.h"
 #include "sim/day_advance.h"
+#include "sim/pending_league_steps.h"
 #include "sim/sim.h"
 #include "support/fixture_world.h"
 #include "support/scoped_globals.h"
@@ -239,6 +240,8 @@ protected:
     GameSettings settings;
     QDate playoffEnded;
 
+    const QList<Message*>& messages() const { return m_db->m_lMessages; }
+
 private:
     rkv_test::ScopedProgramFolders m_folders;
     rkv_test::ScopedSettings m_programSettings;
@@ -393,6 +396,57 @@ TEST_F(SeasonAwardsTest, TheDayAdvanceMovesTheInSeasonCapAndClosesSigningWindows
     EXPECT_TRUE(club->HasTransferAgreement(3)) << "open for thirteen advances";
     AdvanceWorldDate();
     EXPECT_FALSE(club->HasTransferAgreement(3)) << "closed on the fourteenth";
+}
+
+TEST_F(SeasonAwardsTest, TheAllStarSkillsCompetitionIsOneNewsItemOnlyWithTwoTeams)
+{
+    CLeague& league = *g_LeagueList.at(0);
+    const auto addAllStarTeam = [&league](int parity) {
+        auto* team = new CTeam;
+        team->id = g_AllStarTeamList.size();
+        team->teamType = TEAM_TYPE_ALL_STAR;
+        team->leagueId = league.m_iId;
+        team->name = QStringLiteral("All-Stars %1").arg(parity);
+        int goalies = 0;
+        for (CPlayer* p : qAsConst(g_PlayerList)) {
+            const CTeam* club = DATABASE::GetTeam(p->GetTeamId());
+            if (!club || club->leagueId != league.m_iId || p->GetId() % 2 != parity || team->nationalRoster.size() >= 22)
+                continue;
+            if (p->Position == POSITION_GOALIE && goalies++ >= 2)
+                continue;
+            team->nationalRoster.append(p);
+        }
+        g_AllStarTeamList.append(team);
+    };
+    addAllStarTeam(0);
+    g_Random.seed(150);
+    g_Random.reload();
+    const int before = messagesWith(QStringLiteral("All-Star Skills Competition with"));
+    simulateAllStarSkills(league);
+    EXPECT_EQ(messagesWith(QStringLiteral("All-Star Skills Competition with")), before) << "one all-star team: none";
+
+    addAllStarTeam(1);
+    simulateAllStarSkills(league);
+    ASSERT_EQ(messagesWith(QStringLiteral("All-Star Skills Competition with")), before + 1);
+    const Message* news = nullptr;
+    for (const Message* m : messages())
+        if (m->GetBody().contains(QStringLiteral("All-Star Skills Competition with")))
+            news = m;
+    ASSERT_TRUE(news);
+    EXPECT_TRUE(news->GetTitle().endsWith(QStringLiteral("Wins All-Star Skills Competition")));
+    for (const char* part : {"The Fastest Skater competition was won by", "The Breakaway Challenge was won by",
+                             "The Shooting Accuracy competition was won by", "Heat 1 of the Skills Relay was won by",
+                             "The Hardest Shot competition was won by", "had the hardest shot overall"})
+        EXPECT_TRUE(news->GetBody().contains(QString::fromLatin1(part))) << part;
+    EXPECT_EQ(news->GetBody().count(QStringLiteral(" defeated ")) - 1, 12) << "four heats in each of three events, besides the opening sentence";
+    EXPECT_TRUE(news->GetBody().endsWith(QStringLiteral("<br><br>"))) << "the sixth block is empty";
+
+    // The same seed gives the same competition.
+    const QString body = news->GetBody();
+    g_Random.seed(150);
+    g_Random.reload();
+    simulateAllStarSkills(league);
+    EXPECT_EQ(messages().last()->GetBody(), body);
 }
 
 TEST_F(SeasonAwardsTest, RatingLevelsAreCountedAfreshOnTheFirstOfJanuary)
