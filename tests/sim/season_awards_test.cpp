@@ -5,6 +5,8 @@
 #include "database/league_event_calendar.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
+#include "foundation/date_text.h"
+#include "news/all_star_news.h"
 #include "news/message.h"
 #include "sim/continue_driver.h"
 #include "sim/day_advance.h"
@@ -440,6 +442,19 @@ TEST_F(SeasonAwardsTest, TheAllStarSkillsCompetitionIsOneNewsItemOnlyWithTwoTeam
         EXPECT_TRUE(news->GetBody().contains(QString::fromLatin1(part))) << part;
     EXPECT_EQ(news->GetBody().count(QStringLiteral(" defeated ")) - 1, 12) << "four heats in each of three events, besides the opening sentence";
     EXPECT_TRUE(news->GetBody().endsWith(QStringLiteral("<br><br>"))) << "the sixth block is empty";
+
+    // The rosters' news is dated by the game, not by today; a game without an arena says no "at ... in ...".
+    Game allStarGame;
+    allStarGame.m_Date = g_WorldState->current_date.addDays(1);
+    allStarGame.m_iArenaId = -1;
+    PostAllStarRosters(&league, &allStarGame);
+    const Message* rosters = messages().last();
+    EXPECT_TRUE(rosters->GetTitle().startsWith(QStringLiteral("Rosters announced for")));
+    EXPECT_TRUE(rosters->GetBody().contains(QStringLiteral("scheduled for ") + dateText(allStarGame.m_Date, false) +
+                                            QStringLiteral("<br><br>")))
+        << rosters->GetBody().left(300).toStdString();
+    EXPECT_FALSE(rosters->GetBody().contains(dateText(g_WorldState->current_date, false)));
+    EXPECT_EQ(rosters->GetBody().count(QStringLiteral("Goalies:")), 2);
 
     // The same seed gives the same competition.
     const QString body = news->GetBody();
