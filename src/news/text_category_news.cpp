@@ -103,6 +103,8 @@ QList<int32_t> newsTextCategories()
     categories << 585 << 586 << 587 << 588;
     // League and tournament news.
     categories << 445 << 446 << 521 << 522 << 210 << 211 << 565 << 566;
+    // The all-league and all-rookie teams.
+    categories << 561 << 562 << 563 << 564;
     // The league's rules for a manager who takes over a club.
     categories << 248 << 249;
     // League announcements.

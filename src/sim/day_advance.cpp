@@ -7,8 +7,10 @@
 #include "foundation/random_generator.h"
 #include "news/central_scouting_news.h"
 #include "news/storyline.h"
+#include "sim/club_cap_routines.h"
 #include "sim/league_day.h"
 #include "world/leagues/pending_league_steps.h"
+#include "sim/season_awards.h"
 #include "sim/owner_review_day.h"
 #include "engine/sim.h"
 #include "world/game_settings.h"
@@ -128,14 +130,19 @@ void dayEntry(DayContext& day)
 // its routines land.
 void dayPersonUpkeep(DayContext&) {}
 void dayMonthEndReset(DayContext&) {}
-void dayImageRelease(DayContext&) {}
+void dayImageRelease(DayContext& day)
+{
+    releaseCachedPictures(day.today);
+}
 void dayClubUpkeepAndDevelopment(DayContext&) {}
 void dayUnattachedHistoricalDevelopment(DayContext&) {}
 void dayDevelopmentReport(DayContext&) {}
 
-// The clubs' routines of the day: on a month's last day every club books the salaries the month accrued.
+// The clubs' routines of the day: the in-season cap and signing windows, and on a month's last day every club
+// books the salaries the month accrued.
 void dayClubRoutines(DayContext& day)
 {
+    runClubCapRoutines(day.today);
     if (!day.today.isValid() || day.today.addDays(1).day() != 1)
         return;
     for (CTeam* team : qAsConst(g_TeamList))
@@ -190,9 +197,11 @@ void daySecondPlayerPass(DayContext& day)
     }
 }
 
-void dayLeagueUpkeep(DayContext&)
+void dayLeagueUpkeep(DayContext& day)
 {
+    runLeagueUpkeepSteps(day.today);
     countDownLeagueWaivers();
+    runSeasonAwardDays(day.today);
 }
 
 void scoreAndDevelopStaff()

@@ -400,6 +400,10 @@ public:
     CTournament* GetPlayoffTournamentOfYear(uint16_t year) const;
     bool AreTournamentsDecided() const;
     CTeam* GetChampionTeam() const;
+    // Leaderboards (league_leaders.cpp): the players ordered by a stat code over their careers in the league
+    // (line kind 2 asks no minimum) or over one season (0 the current one), every player past the minimum games.
+    void GetCareerLeaders(QList<CPlayer*>& out, int32_t code, int32_t lineKind) const;
+    void GetSeasonLeaders(QList<CPlayer*>& out, int32_t code, int32_t season, bool noMinimum) const;
     // Rows after which the standings table draws its lines; -1 for no line.
     int GetRelegationLinePosition() const;
     int GetPrePlayoffLinePosition() const;

@@ -3,6 +3,7 @@
 
 #include "database/database.h"
 #include "foundation/globals.h"
+#include "news/all_star_news.h"
 #include "world/leagues/pending_league_steps.h"
 #include "world/leagues/game.h"
 #include "world/leagues/league_rules.h"
@@ -180,7 +181,7 @@ void CLeague::SelectAllStarRosters()
     nameCaptains(*teams.at(1));
     if (!game)
         return;
-    postAllStarRostersNews(*this, *game);
+    PostAllStarRosters(this, game);
     if (g_DATABASE && g_DATABASE->m_bStorylinesOn)
         triggerLeagueStoryline(1, this, nullptr);
     simulateAllStarSkills(*this);

@@ -7,6 +7,3 @@
 #include "world/players/player.h"
 #include "world/teams/team.h"
 
-// All-Star rosters.
-void postAllStarRostersNews(const CLeague&, const Game&) {}
-void simulateAllStarSkills(CLeague&) {}

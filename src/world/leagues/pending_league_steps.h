@@ -19,6 +19,5 @@ bool triggerLeagueStoryline(int32_t event, CLeague* league, CPlayer* player);
 // The rating of the club's best players, for the owners' goals.
 double teamTopPlayersRating(const CTeam& team);
 
-// All-Star rosters: the rosters' news and the skills competition.
-void postAllStarRostersNews(const CLeague& league, const class Game& game);
+// The All-Star skills competition of the league's two all-star teams, one news item (all_star_skills.cpp).
 void simulateAllStarSkills(CLeague& league);

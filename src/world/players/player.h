@@ -602,6 +602,10 @@ public:
     bool HasSeasonWithTeamInYear(int32_t teamId, int32_t year, bool nationalOnly) const;
     bool HasSeasonWithTeamObject(const CTeam* team) const;
     bool PlayedInTournament(int32_t tournamentId, int32_t year) const;
+    // Whether he has a skater or goalie season line of the league (or, by key, of a tournament's national-team
+    // games) in the year (0 any year); league_leaders.cpp.
+    bool PlayedInLeagueSeason(int32_t leagueId, int32_t year) const;
+    bool PlayedInTournamentSeason(int32_t tournamentKey, int32_t year) const;
     CLeague* GetMostPlayedLeague();
     // The player lists' "GR", "OGR" and "DGR": the game rating (overall, offensive, defensive) per game of a
     // competition (0 every game but all-star games, 1 pre-season, 2 regular season, 3 the league's running playoff
@@ -734,6 +738,9 @@ public:
     // writes them before it sorts and leaves them set.
     double sortValue = 0.0;
     double secondSortValue = 0.0;
+    // The award rules' working score of a candidate (award_rules.cpp); the all-league news reads it to name the
+    // leading player. Not stored.
+    double workScore = 0.0;
     // Scratch of the player lists: the screens (and a few of the tables' column orders) write them before a
     // table shows its players, and each row carries listRank as a hidden value; not stored.
     int32_t listRank = 0;

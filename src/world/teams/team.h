@@ -315,6 +315,19 @@ public:
 
     // Organisation: franchise roster, roster position lists, parent and farm teams, nation
     void AddToFranchiseRoster(CPlayer* player);
+    // The champion's players of the title (team_championship.cpp): a chance at more Big Games in a strong league,
+    // the title's happiness and a title transaction naming the tournament.
+    void ApplyChampionshipEffects(int32_t tournamentId);
+    // The daily club routines of the cap and the signing windows (team_in_season.cpp): the in-season cap moves
+    // by the day's share of the gap to the club's cap charges (not on the season's last two days); every open
+    // transfer agreement loses a day. The release routines free the cached logo and uniform pictures and their
+    // textures (through s_textureRelease), to be loaded again on their next use.
+    void UpdateInSeasonCap();
+    void CountDownSigningWindows();
+    void ReleaseLogoImage();
+    void ReleaseUniformImage1();
+    void ReleaseUniformImage2();
+    void ReleaseUniformImage3();
     void RemoveFromRosterLists(CPlayer* player);
     uint16_t CountOrganisationPlayers() const;
     void GetContractedPlayers(QList<CPlayer*>& list) const;

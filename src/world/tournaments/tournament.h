@@ -13,6 +13,7 @@ class CTeam;
 class CLeague;
 class Game;
 class Award;
+class CPlayer;
 
 // One pairing of a knockout round, held by value in the round lists. The wins double as goals in a round
 // whose format is 1 and that is decided on goals.
@@ -237,6 +238,9 @@ public:
     // The winner, or with runnerUp the losing finalist; -1 while undecided. A group-stage edition without a
     // final ranks group 1 for the season (-1: the current year).
     int32_t GetChampion(bool runnerUp = false, int32_t season = -1) const;
+    // Leaderboards of the competition (league_leaders.cpp): players of two games or more, by a stat code.
+    void GetCareerLeaders(QList<CPlayer*>& out, int32_t code) const;
+    void GetSeasonLeaders(QList<CPlayer*>& out, int32_t code, int32_t season) const;
     // The qualification rule of the type (by the lowest type it serves); -1 for a type without one.
     static int32_t QualificationRuleOfType(int32_t type);
     // Whether the team has a place in this edition by its type's qualification rule; false without a rule.

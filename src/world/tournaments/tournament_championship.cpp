@@ -10,6 +10,8 @@
 #include "news/tournament_news.h"
 #include "world/game_settings.h"
 #include "world/hist_challenges.h"
+#include "world/leagues/award.h"
+#include "world/leagues/award_rules.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_event.h"
 #include "world/leagues/league_rules.h"
@@ -240,15 +242,33 @@ void moveDeadlines(const CLeague& league)
                 event->date = event->date.addYears(1);
 }
 
+bool isClubType(int32_t type)
+{
+    return type == 38 || type == 78 || type == 81 || type == 97;
+}
+
+// The league's playoff-end awards: every enabled award, each decided once a season.
+void decideLeagueAwards(CLeague* league)
+{
+    if (!league)
+        return;
+    for (Award* award : qAsConst(league->m_lAwards))
+        if (award && award->m_bEnabled)
+            computeAwardWinners(award, league, nullptr);
+}
+
 }  // namespace
 
 bool CTournament::CheckRoundComplete()
 {
     const uint16_t r = m_iCurrentRound;
-    // A round on total goals is over once its two legs are played; the playoff-end awards of the league
-    // (computeAwardWinners) are decided by the award code, which does not exist yet.
-    if (IsTotalGoalsRound(r))
+    // A round on total goals is over once its two legs are played; a final on total goals decides the league's
+    // playoff-end awards, with no champion processing.
+    if (IsTotalGoalsRound(r)) {
+        if (r == ROUND_FINAL && !isClubType(m_iType) && !IsNationalTeamTournament() && !IsClubTournament())
+            decideLeagueAwards(leagueAt(m_iLeagueId));
         return true;
+    }
 
     const uint8_t needed = GetRoundFormat(r);
     bool placementDecided = true;
@@ -267,8 +287,10 @@ bool CTournament::CheckRoundComplete()
         }
     }
 
-    // A competition ending with its semi-finals decides the league's playoff-end awards in round 1, which the
-    // award code computes.
+    // A competition ending with its semi-finals decides the league's playoff-end awards in round 1.
+    if (r == 1 && complete && GetRoundFormat(ROUND_FINAL) == 0 && !IsClubTournament() && !IsNationalTeamTournament())
+        decideLeagueAwards(leagueAt(m_iLeagueId));
+
     if (r == ROUND_FINAL && complete && m_iType == 31) {
         if (!m_lRound0.isEmpty() && !m_lGames.isEmpty()) {
             const TournamentSeries& final = m_lRound0.first();
@@ -296,7 +318,7 @@ bool CTournament::CheckRoundComplete()
                     g_DATABASE->TriggerStorylineEvent(32, {{league, SOT_LEAGUE}, {champion, SOT_TEAM}});
                     g_DATABASE->TriggerStorylineEvent(42, {{league, SOT_LEAGUE}, {champion, SOT_TEAM}});
                 }
-            // The players' titles (CTeam::RecordChampionshipForPlayers) are recorded by the player code.
+            champion->ApplyChampionshipEffects(m_iId);
             const int32_t managerId = champion->GetGeneralManager();
             const CPersonal* manager =
                 managerId >= 0 && managerId < g_PersonalList.size() ? g_PersonalList.at(managerId) : nullptr;
@@ -310,10 +332,21 @@ bool CTournament::CheckRoundComplete()
             if (coachId >= 0 && coachId != managerId)
                 markTitle(*this, *champion, coachId);
 
-            if (CLeague* league = leagueAt(m_iLeagueId)) {
-                // The league's end of season (CLeague::EndSeason) and the playoff-end awards wait for the
-                // league season and award code.
+            CLeague* league = leagueAt(m_iLeagueId);
+            // The league's season ends once its competitions are decided; so do the seasons of the other leagues
+            // whose sub-competitions this one holds.
+            if (league && league->AreTournamentsDecided() && league->m_nSeasonPhase != SEASON_OFFSEASON)
+                league->StartOffseason();
+            for (int32_t subId : qAsConst(m_lSubTournaments)) {
+                const CTournament* sub = subId >= 0 && subId < g_TournamentList.size() ? g_TournamentList.at(subId) : nullptr;
+                CLeague* subLeague = sub ? leagueAt(sub->m_iLeagueId) : nullptr;
+                if (subLeague && subLeague != league && subLeague->m_nSeasonPhase != SEASON_OFFSEASON)
+                    subLeague->StartOffseason();
+            }
+            if (league) {
                 moveDeadlines(*league);
+                if (!isClubType(m_iType))
+                    decideLeagueAwards(league);
             }
         }
     }

@@ -7,6 +7,8 @@
 #include "world/game_settings.h"
 #include "world/nation.h"
 #include "world/personal.h"
+#include "world/leagues/award.h"
+#include "world/leagues/award_rules.h"
 #include "world/leagues/standings_order.h"
 #include "world/orders/tournament_orders.h"
 #include "world/teams/team.h"
@@ -231,8 +233,11 @@ void CTournament::advanceTournament()
         return;
     }
 
-    // After the final. The award winners are decided by the award code.
+    // After the final: the competition's own awards go to the players of this edition.
     m_bActive = false;
+    for (Award* award : qAsConst(m_lAwards))
+        if (award && award->m_bEnabled)
+            computeAwardWinners(award, nullptr, this);
     if (m_lRound0.isEmpty())
         return;
     const int32_t managersTeam = medalCandidateTeam();

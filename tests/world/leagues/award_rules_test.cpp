@@ -1,0 +1,206 @@
+// The award rules' tables: dedication's games and adjustments, the MVP walks, goalie scores that win nothing,
+// the defence slots' missing places, and the leaderboards' minimum games and orders.
+#include "world/leagues/league_test_helpers.h"
+
+#include "foundation/trace_log.h"
+#include "world/leagues/award.h"
+#include "world/leagues/award_rules.h"
+#include "world/leagues/league.h"
+#include "world/leagues/league_leaders.h"
+#include "world/players/player.h"
+#include "world/stat_lines.h"
+#include "world/tournaments/tournament.h"
+
+#include <gtest/gtest.h>
+
+using namespace rkv_test;
+
+namespace {
+
+TEST(AwardRules, DedicationNeedsThreeQuartersOfTheGames)
+{
+    const struct { int games, needed; } cases[] = {{82, 61}, {60, 45}, {10, 7}, {0, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(award_rules::DedicationGamesNeeded(c.games), c.needed) << c.games;
+}
+
+TEST(AwardRules, DedicationCountsLongInjuriesOfTheWindowAndAPastWinOnce)
+{
+    // Calendar year 2021: the window is January-June 2020 and July-December 2019.
+    const struct { int days, year, month, bonus; } cases[] = {
+        {61, 2020, 6, 20}, {60, 2020, 6, 0}, {90, 2020, 7, 0}, {90, 2019, 7, 20}, {90, 2019, 6, 0}, {90, 2021, 1, 0}};
+    for (const auto& c : cases) {
+        CPlayer player;
+        player.InjuryHistory = {1, c.days, c.year, c.month, 1};
+        player.InjuryHistoryCount = 1;
+        EXPECT_EQ(award_rules::DedicationInjuryBonus(player, 2021), c.bonus) << c.days << " days " << c.year << "-" << c.month;
+    }
+    CPlayer twice;
+    twice.InjuryHistory = {1, 70, 2020, 2, 1, 2, 80, 2019, 11, 3};
+    twice.InjuryHistoryCount = 2;
+    EXPECT_EQ(award_rules::DedicationInjuryBonus(twice, 2021), 40);
+
+    Award award;
+    award.AddWinner(2017, 7);
+    award.AddWinner(2018, 7);
+    award.AddWinner(2019, 8);
+    EXPECT_EQ(award_rules::PastWinnerPenalty(award, 7), 40) << "two wins cost 40 once";
+    EXPECT_EQ(award_rules::PastWinnerPenalty(award, 9), 0);
+}
+
+TEST(AwardRules, MvpWalksStopAtThreeForwardsAndTwoDefencemen)
+{
+    const struct { const char* order; bool tournament; int taken; } cases[] = {
+        {"FFFDFD", false, 6}, {"FFFDFD", true, 6}, {"FFFFDDFD", false, 6}, {"FFFFDDFD", true, 8},
+        {"DDFFF", false, 5}, {"FF", false, 2}};
+    for (const auto& c : cases)
+        EXPECT_EQ(award_rules::CountMvpSkaterPicks(QString::fromLatin1(c.order), c.tournament), c.taken)
+            << c.order << (c.tournament ? " tournament" : " playoffs");
+}
+
+// A goalie's national-team line of the tournament with the key.
+void addTournamentGoalieLine(CPlayer& player, int32_t year, int32_t key, uint16_t games, uint16_t wins)
+{
+    auto* line = new GoalieSeasonLine;
+    line->year = uint16_t(year);
+    line->gameKind = 10;
+    line->competitionId = key;
+    line->leagueId = 9999;
+    line->gamesPlayed = games;
+    line->wins = wins;
+    line->goalsAgainst = 12;
+    line->timePlayed = games * 3600;
+    player.GoalieSeasonLines.append(line);
+}
+
+TEST(AwardRules, ATournamentGoalieScoringZeroOrLessWinsNothing)
+{
+    LeagueWorld world;
+    CTournament tournament;
+    tournament.m_iKey = 3;
+    Award award;
+    award.m_nType = AWARDS_TYPE_TOURNAMENT_BEST_GOALIE;
+    CPlayer* weak = world.addPlayer();
+    weak->Position = POSITION_GOALIE;
+    weak->Ability = 0.0;
+    addTournamentGoalieLine(*weak, world.state.current_year, 3, 3, 0);
+    computeAwardWinners(&award, nullptr, &tournament);
+    EXPECT_EQ(award.m_iWinnerRows, 0) << "a score of 0 or less wins nothing";
+
+    CPlayer* good = world.addPlayer();
+    good->Position = POSITION_GOALIE;
+    good->Ability = 6.0;
+    addTournamentGoalieLine(*good, world.state.current_year, 3, 3, 2);
+    CPlayer* once = world.addPlayer();  // one game is too few
+    once->Position = POSITION_GOALIE;
+    once->Ability = 9.0;
+    addTournamentGoalieLine(*once, world.state.current_year, 3, 1, 1);
+    computeAwardWinners(&award, nullptr, &tournament);
+    ASSERT_EQ(award.m_iWinnerRows, 1);
+    EXPECT_EQ(award.GetWinnerValue(0, 2), good->GetId());
+    computeAwardWinners(&award, nullptr, &tournament);
+    EXPECT_EQ(award.m_iWinnerRows, 1) << "once a season";
+}
+
+TEST(AwardRules, DefenceSlotsTraceEachMissingPlace)
+{
+    const struct { int defencemen; uint16_t type; int recorded; int traced; } cases[] = {
+        {3, AWARDS_TYPE_POSTSEASON_ALLSTAR_DEF_2, 1, 1}, {2, AWARDS_TYPE_POSTSEASON_ALLSTAR_DEF_2, 0, 2},
+        {4, AWARDS_TYPE_POSTSEASON_ALLSTAR_DEF_2, 2, 0}, {1, AWARDS_TYPE_POSTSEASON_ALLSTAR_DEF_1, 1, 1}};
+    for (const auto& c : cases) {
+        LeagueWorld world;
+        CLeague* league = world.addLeague(20);
+        CTeam* club = world.addTeam(league->m_iId);
+        for (int i = 0; i < c.defencemen; ++i) {
+            CPlayer* p = world.addPlayer(club->id);
+            p->Position = POSITION_LEFT_DEFENCE;
+            auto* line = new SkaterSeasonLine;
+            line->year = uint16_t(world.state.current_year);
+            line->leagueId = uint16_t(league->m_iId);
+            line->gameKind = 1;
+            line->gamesPlayed = 10;
+            p->SkaterSeasonLines.append(line);
+        }
+        Award award;
+        award.m_nType = c.type;
+        const bool tracing = g_trace_mode;
+        g_trace_mode = true;
+        const int before = pendingTraceLineCount();
+        computeAwardWinners(&award, league, nullptr);
+        const int traced = pendingTraceLineCount() - before;
+        g_trace_mode = tracing;
+        EXPECT_EQ(award.m_iWinnerRows, c.recorded) << c.defencemen << " defencemen, kind " << c.type;
+        EXPECT_EQ(traced, c.traced) << c.defencemen << " defencemen, kind " << c.type;
+    }
+}
+
+TEST(Leaderboards, MinimumGamesFromThePlayedGamesPerTeam)
+{
+    const struct { int played, teams, minimum; } cases[] = {
+        {41, 20, 0}, {600, 20, 10}, {620, 20, 25}, {0, 20, 0}, {90, 10, 3}, {12, 0, 4}};
+    for (const auto& c : cases)
+        EXPECT_EQ(leaders::MinimumGames(c.played, c.teams), c.minimum) << c.played << " games, " << c.teams << " teams";
+}
+
+TEST(Leaderboards, PointsTiesGoByGoalsThenFewerGamesThenNameAndId)
+{
+    LeagueWorld world;
+    const struct { uint16_t points, goals, games; } rows[] = {{50, 20, 70}, {50, 25, 80}, {50, 20, 60}, {60, 1, 82}, {50, 20, 60}};
+    QList<CPlayer*> list;
+    for (const auto& r : rows) {
+        CPlayer* p = world.addPlayer();
+        p->SkaterTotals.Points = r.points;
+        p->SkaterTotals.Goals = r.goals;
+        p->SkaterTotals.GamesPlayed = r.games;
+        list.prepend(p);  // the list's own order must not matter
+    }
+    leaders::SortByCode(list, 521);
+    QList<int32_t> ids;
+    for (const CPlayer* p : list)
+        ids << p->GetId();
+    EXPECT_EQ(ids, (QList<int32_t>{3, 1, 2, 4, 0}));
+}
+
+TEST(Leaderboards, GoalsAgainstAverageLowestFirstSavePercentageHighestFirst)
+{
+    LeagueWorld world;
+    QList<CPlayer*> list;
+    for (double gaa : {3.1, 2.2, 2.9}) {
+        CPlayer* p = world.addPlayer();
+        p->GoalieTotals.GoalsAgainstAverage = gaa;
+        p->GoalieTotals.SavePercentage = 1.0 - gaa / 10.0;
+        list.append(p);
+    }
+    leaders::SortByCode(list, 613);
+    EXPECT_EQ(list.at(0)->GetId(), 1);
+    EXPECT_EQ(list.at(2)->GetId(), 0);
+    leaders::SortByCode(list, 614);
+    EXPECT_EQ(list.at(0)->GetId(), 1);
+    EXPECT_EQ(list.at(2)->GetId(), 0);
+}
+
+TEST(Leaderboards, SeasonBoardOfALeagueCountsPlayersPastTheMinimum)
+{
+    LeagueWorld world;
+    CLeague* league = world.addLeague(20);
+    CTeam* club = world.addTeam(league->m_iId);
+    const struct { uint16_t games, goals; } rows[] = {{3, 1}, {5, 4}, {0, 0}};
+    for (const auto& r : rows) {
+        CPlayer* p = world.addPlayer(club->id);
+        p->Position = POSITION_CENTRE;
+        auto* line = new SkaterSeasonLine;
+        line->year = uint16_t(world.state.current_year);
+        line->leagueId = uint16_t(league->m_iId);
+        line->gameKind = 1;
+        line->gamesPlayed = r.games;
+        line->goals = r.goals;
+        p->SkaterSeasonLines.append(line);
+    }
+    QList<CPlayer*> board;
+    league->GetSeasonLeaders(board, 518, 0, false);  // no game played: minimum 0, more than 0 games
+    ASSERT_EQ(board.size(), 2);
+    EXPECT_EQ(board.at(0)->GetId(), 1);
+    EXPECT_EQ(board.at(1)->GetId(), 0);
+}
+
+}  // namespace
