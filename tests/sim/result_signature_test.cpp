@@ -16,8 +16,9 @@ TEST(ResultSignatureTest, SeededGamesRecordWhatTheyAlwaysRecorded)
     // when it scores), which they had never recorded (0xaa463b6b612d4785 before); when a power play began to
     // count one chance, at its call, and a fight its five-minute major where the type leaves the minutes to the
     // kind (0x8e9dda74f9e2619a before); and, the games unchanged, when the player record grew the "Aging" growth
-    // stop and the junior placement marker (0x460d0d9af6fccbbd before).
-    EXPECT_EQ(rkv_test::resultSignature(12), 0xfd41e0d9704524bfull);
+    // stop and the junior placement marker (0x460d0d9af6fccbbd before); and when the owners began to react to
+    // every recorded game, whose draws come before the next game's (0xfd41e0d9704524bf before).
+    EXPECT_EQ(rkv_test::resultSignature(12), 0x72079d00f08c5c56ull);
 }
 
 }  // namespace
