@@ -12,6 +12,7 @@
 #include "world/leagues/league_rules.h"
 #include "world/person.h"
 #include "world/personal.h"
+#include "world/stat_lines.h"
 #include "world/teams/team.h"
 
 #include <gtest/gtest.h>
@@ -295,6 +296,87 @@ TEST_F(OwnerReaction, NationalTeamGamesLeaveTheOwnersAlone)
     EXPECT_EQ(owner(home)->confidence, 50);
     EXPECT_EQ(owner(away)->confidence, 50);
     EXPECT_FALSE(home->gmOnNotice);
+}
+
+TEST_F(OwnerReaction, TheSeasonReviewsFiringChancesFollowTheSeason)
+{
+    CPersonal* coach = addStaff(JOB_HEAD_COACH, home);
+    struct Case {
+        const char* name;
+        int wins, losses;
+        int recordLeague;  // -1: no season record; else the league of the newest one
+        uint16_t points;
+        int coachSeasons;  // seasons of the head coach's records with the club in its league
+        int managerChance, coachChance;
+    };
+    const int own = world.league->m_iId;
+    const Case cases[] = {
+        {"no record, a share of 0.72", 18, 7, -1, 0, 0, 0, 0},
+        {"no record, no game", 0, 0, -1, 0, 0, 0, 0},
+        {"another league's record, a share of 0.1", 1, 9, own + 1, 0, 0, 19, 45},
+        {"own league's record with points, a share of 0.35", 7, 13, own, 20, 0, 2, 25},
+        {"own league's record without points, a share of 0.55", 11, 9, own, 0, 0, 4, 25},
+        {"no game counts as a full share for the coach", 0, 0, own + 1, 0, 0, 9, 15},
+        {"a coach of six seasons", 0, 0, own + 1, 0, 6, 9, 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        home->currentStatLine.regulationWins = uint16_t(c.wins);
+        home->currentStatLine.regulationLosses = uint16_t(c.losses);
+        home->currentStatLine.points = c.points;
+        qDeleteAll(home->seasonRecords);
+        home->seasonRecords.clear();
+        if (c.recordLeague >= 0) {
+            auto* record = new TeamSeasonRecord(home->id);
+            record->leagueId = c.recordLeague;
+            home->seasonRecords.append(record);
+        }
+        qDeleteAll(coach->seasonRecords);
+        coach->seasonRecords.clear();
+        for (int season = 0; season < c.coachSeasons; ++season) {
+            for (uint16_t kind : {uint16_t(1), uint16_t(4)}) {  // a season's regular and pre-season lines
+                auto* record = new StaffSeasonRecord;
+                record->year = uint16_t(2014 + season);
+                record->teamId = uint16_t(home->id);
+                record->leagueId = uint16_t(own);
+                record->gameKind = kind;
+                coach->seasonRecords.append(record);
+            }
+        }
+        EXPECT_EQ(home->GetManagementFiringChance(false), c.managerChance);
+        EXPECT_EQ(home->GetManagementFiringChance(true), c.coachChance);
+    }
+    qDeleteAll(home->seasonRecords);
+    home->seasonRecords.clear();
+}
+
+TEST_F(OwnerReaction, OnlyComputerClubsReviewTheirHeadCoach)
+{
+    for (bool human : {true, false}) {
+        SCOPED_TRACE(human ? "a human-run club" : "a computer club");
+        CPersonal* manager = addStaff(JOB_GENERAL_MANAGER, home);
+        manager->humanManager = human;
+        manager->mayBeDismissed = false;  // the manager himself stays either way
+        if (!human)
+            home->generalManagerId = -1;  // nobody reviews a missing manager
+        CPersonal* coach = addStaff(JOB_HEAD_COACH, home);
+        addStaff(JOB_HEAD_COACH, nullptr);  // free to be hired
+        home->currentStatLine.regulationWins = 1;
+        home->currentStatLine.regulationLosses = 9;  // a coach's chance of 45
+        int fired = 0;
+        for (uint32_t seed = 1; seed <= 20; ++seed) {
+            reseed(seed);
+            home->headCoachId = coach->id;
+            coach->teamId = home->id;
+            home->KiReviewManagement();
+            fired += home->headCoachId != coach->id ? 1 : 0;
+        }
+        if (human)
+            EXPECT_EQ(fired, 0);
+        else
+            EXPECT_GT(fired, 0);
+        EXPECT_EQ(home->generalManagerId, human ? manager->id : home->generalManagerId);
+    }
 }
 
 }  // namespace
