@@ -729,6 +729,13 @@ public:
     // What the player receives in the six training columns: skater and goalie player management, physical,
     // offensive, defensive and goalie coaching; 0 where he is not assigned. Each at most 20.
     QList<uint16_t> GetCoachingShares(const CPlayer* player) const;
+    // The computer's training focus (team_training_focus.cpp): which of the players who play for the club (own
+    // and parent clubs' organisations, roster status 0) train which group, by setting (never clearing) their
+    // five training flags. Draws in a fixed order.
+    void KiAssignTrainingFocus();
+    // The five training factors of each listed player from the flags, the club's coaching staff and his own
+    // Coachability and Ambition.
+    void CalculateTrainingFactors(QList<CPlayer*> players);
 
 public:
     // Game set-up: tactic familiarity (tactic_familiarity.cpp) and the roster checks the preparation asks for
