@@ -20,6 +20,7 @@
 #include "world/players/player.h"
 #include "world/players/preferred_number.h"
 #include "world/teams/team.h"
+#include "world/teams/team_hiring_support.h"
 #include "world/world_state.h"
 
 #include <limits>
@@ -134,20 +135,66 @@ void dayImageRelease(DayContext& day)
 {
     releaseCachedPictures(day.today);
 }
-void dayClubUpkeepAndDevelopment(DayContext&) {}
+void dayClubUpkeepAndDevelopment(DayContext&)
+{
+    for (CTeam* club : qAsConst(g_TeamList)) {
+        if (!club || !club->active)
+            continue;
+        const CLeague* league = DATABASE::GetLeague(club->GetLeagueId());
+        if (!league || !league->m_bPlayable)
+            continue;
+        fillVacantGeneralManager(*club);
+        if (club->IsHumanControlled())
+            club->CollectScoutingReports();
+    }
+}
 void dayUnattachedHistoricalDevelopment(DayContext&) {}
 void dayDevelopmentReport(DayContext&) {}
 
-// The clubs' routines of the day: the in-season cap and signing windows, and on a month's last day every club
-// books the salaries the month accrued.
+// The clubs' routines of the day: the in-season cap and signing windows, the manager's scouts on 2 September, the
+// owners' review a week after the season, and on a month's last day every club books the salaries the month
+// accrued.
 void dayClubRoutines(DayContext& day)
 {
     runClubCapRoutines(day.today);
+    for (CTeam* club : qAsConst(g_TeamList)) {
+        if (!club || !club->active)
+            continue;
+        const CLeague* league = DATABASE::GetLeague(club->GetLeagueId());
+        if (!league || !league->m_bPlayable)
+            continue;
+        // The manager's scouts start the season's work afresh when he leaves scouting to the computer.
+        if (club == day.human.team && club->IsAiControlled(TASK_SCOUTING) && day.today.month() == 9 &&
+            day.today.day() == 2) {
+            club->ClearScoutAssignments();
+            club->KiAssignScoutJobs();
+        }
+        // A week after the league's season the owner reviews his staff.
+        if (day.today == league->GetSeasonEndDate().addDays(7))
+            club->KiReviewManagement();
+    }
     if (!day.today.isValid() || day.today.addDays(1).day() != 1)
         return;
     for (CTeam* team : qAsConst(g_TeamList))
         if (team)
             team->BookMonthlySalaries();
+}
+
+void fillVacantGeneralManager(CTeam& club)
+{
+    // A post offered to the human manager waits for his answer.
+    if (club.generalManagerId != -1 || club.gmOfferFlag)
+        return;
+    // A general manager of the club who is not in the post takes it (the last one of the list).
+    for (int i = 0; i < g_PersonalList.size(); ++i) {
+        const CPersonal* person = g_PersonalList.at(i);
+        if (person && person->teamId == club.id && person->job == JOB_GENERAL_MANAGER)
+            club.generalManagerId = i;
+    }
+    if (club.generalManagerId != -1)
+        return;
+    // Else the chain: each hiring may leave the hired man's former club to hire in turn.
+    team_hiring::runGeneralManagerChain(club, true);
 }
 
 void dayStaffPass(DayContext& day)

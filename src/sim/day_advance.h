@@ -45,6 +45,8 @@ int advanceWorldDateCount();
 // does nothing.
 void dayEntry(DayContext& day);                        // armed flags, call count, first progress tick
 void dayPersonUpkeep(DayContext& day);                 // face ageing of staff and players
+// An empty general manager's post takes a general manager of the club, else the hiring chain fills it.
+void fillVacantGeneralManager(CTeam& club);
 void dayStaffPass(DayContext& day);                    // staff reminders, salaries, owners' review, job offers
 void dayMonthEndReset(DayContext& day);                // monthly growth codes, training, height growth
 void dayLeagueUpkeep(DayContext& day);                 // waivers, buyouts, rating levels, award nominees

@@ -1,9 +1,10 @@
 // Recording a finished game: standings counters, points and streaks, the staff's season records, tournament
-// group tables and knockout series, then the post-game pass.
+// group tables and knockout series, the owners' reaction, then the post-game pass.
 #include "engine/sim.h"
 
 #include "foundation/trace_log.h"
 #include "foundation/globals.h"
+#include "foundation/random_generator.h"
 #include "world/leagues/game.h"
 #include "world/leagues/league_rules.h"
 #include "world/personal.h"
@@ -111,6 +112,88 @@ void traceNoResult()
 int32_t seasonYear()
 {
     return g_WorldState ? g_WorldState->current_year : 0;
+}
+
+// The row of an owner's season goal in the tables below: goals past 4 read as 4.
+int goalRow(uint16_t goal)
+{
+    return goal > 4 ? 4 : int(goal);
+}
+
+// A whole draw from 0 to n.
+int drawUpTo(int n)
+{
+    return int(g_Random.randScaled(n));
+}
+
+// Moves the owner's confidence, kept within 0-100 so that a run of losses never wraps it round to full trust.
+void changeConfidence(CPersonal* owner, int change)
+{
+    if (owner)
+        owner->confidence = uint16_t(qBound(0, int(owner->confidence) + change, 100));
+}
+
+// Each owner's confidence in his general manager moves a little with the result, by his season goal and his
+// patience. Every draw is made even when the owner it concerns is missing, so the generator's order never
+// depends on the staff list.
+void ownersReactToConfidence(const Game& game, CTeam& home, CTeam& away)
+{
+    CPersonal* homeOwner = g_PersonalList.value(home.GetOwner());
+    CPersonal* awayOwner = g_PersonalList.value(away.GetOwner());
+    const bool playoff = game.m_nType == GAME_PLAYOFFS || game.m_nType == GAME_RELEGATION;
+    auto patience = [](const CPersonal* owner) { return owner ? int(owner->patience) : 0; };
+    if (game.m_nHomeGoals != game.m_nAwayGoals) {
+        const bool homeWon = game.m_nHomeGoals > game.m_nAwayGoals;
+        CPersonal* loserOwner = homeWon ? awayOwner : homeOwner;
+        CPersonal* winnerOwner = homeWon ? homeOwner : awayOwner;
+        const uint16_t lg = (homeWon ? away : home).ownersGoal;
+        const uint16_t wg = (homeWon ? home : away).ownersGoal;
+        if (playoff && lg <= 2) {
+            changeConfidence(loserOwner, lg == 0 ? -4 : lg == 1 ? -2 : -1);
+        } else {
+            const int limits[] = {14, 16, 18, 20, 22};
+            if (drawUpTo(limits[goalRow(lg)]) < patience(loserOwner))
+                changeConfidence(loserOwner, -1);
+        }
+        if (playoff) {
+            changeConfidence(winnerOwner, goalRow(wg) + 1);
+        } else if (!homeWon && wg >= 4) {
+            changeConfidence(winnerOwner, 1);
+        } else {
+            const int homeAbove[] = {7, 6, 5, 5, 3};
+            const int awayAbove[] = {7, 6, 5, 4, 0};
+            const int above = (homeWon ? homeAbove : awayAbove)[goalRow(wg)];
+            if (drawUpTo(10) > above)
+                changeConfidence(winnerOwner, 1);
+        }
+        return;
+    }
+    if (away.ownersGoal == 0 && drawUpTo(22) < patience(awayOwner))
+        changeConfidence(awayOwner, -1);
+    if (home.ownersGoal == 0 && drawUpTo(22) < patience(homeOwner))
+        changeConfidence(homeOwner, -1);
+    if (away.ownersGoal >= 3 && drawUpTo(10) < 5)
+        changeConfidence(awayOwner, 1);
+    if (home.ownersGoal >= 3 && drawUpTo(10) < 5)
+        changeConfidence(homeOwner, 1);
+}
+
+// The owners' reaction to a game other than a national-team game: confidence first, then, for a decided game
+// outside the pre-season, the verdict on both clubs' managers in the order of the home side's result.
+void ownersReact(const Game& game, CTeam& home, CTeam& away)
+{
+    if (game.m_nType == GAME_NATIONAL_TOURNAMENT || game.m_nType == GAME_ALL_STAR)
+        return;
+    ownersReactToConfidence(game, home, away);
+    if (game.m_nType == GAME_PRESEASON || game.m_nHomeGoals == game.m_nAwayGoals)
+        return;
+    if (game.m_nHomeGoals > game.m_nAwayGoals) {
+        away.EvaluateManagerAfterGame(false);
+        home.EvaluateManagerAfterGame(true);
+    } else {
+        away.EvaluateManagerAfterGame(true);
+        home.EvaluateManagerAfterGame(false);
+    }
 }
 
 }  // namespace
@@ -306,6 +389,7 @@ void CSim::recordGameResult(bool fromGameScreen)
         }
     }
 
+    ownersReact(*game, *home, *away);
     postGameAchievements();
 }
 

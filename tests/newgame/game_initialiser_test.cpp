@@ -296,6 +296,20 @@ protected:
         gm->contractYears = 3;
         gm->AddJobHistoryEntry(0, 300000, 2017, 7, 1);
         g_TeamList.at(0)->generalManagerId = 1;
+        // The other clubs have general managers too: an empty post would be filled on the simulated days, and
+        // could take the general manager the manager's hiring released.
+        for (int i = 1; i < g_TeamList.size(); ++i) {
+            if (!g_TeamList.at(i) || g_TeamList.at(i)->generalManagerId >= 0)
+                continue;
+            auto* other = new CPersonal;
+            other->id = g_PersonalList.size();
+            other->job = JOB_GENERAL_MANAGER;
+            other->teamId = g_TeamList.at(i)->id;
+            other->salary = 200000;
+            other->contractYears = 3;
+            g_PersonalList.append(other);
+            g_TeamList.at(i)->generalManagerId = other->id;
+        }
         manager()->job = JOB_GM_HEAD_COACH;
         manager()->teamId = -1;
         g_CurrentManagerIndex = 0;

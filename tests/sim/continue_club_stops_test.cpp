@@ -106,6 +106,8 @@ public:
         manager->coachGames = false;
         manager->aiLineups = manager->aiRosterMoves = manager->aiTransactions = manager->aiTrades = false;
         manager->aiDraft = false;
+        // His owner's review a week after the season could dismiss him and stop the run on its letter.
+        manager->mayBeDismissed = false;
         club->generalManagerId = manager->id;
         club->headCoachId = manager->id;
         club->humanTeam = true;
@@ -204,6 +206,9 @@ TEST_F(ClubStopsTest, AContinueFromMayStopsOnThirtiethOfJuneWithItsDialogOnce)
 {
     g_WorldState->current_date = QDate(2021, 5, 25);
     g_WorldState->current_year = 2021;
+    // The computer clubs, whose empty general manager's posts the day fills, would otherwise stop the run with
+    // their trade proposals.
+    world.rules->Trading = false;
     RecordingHooks hooks;
     const ContinueRun run = progressWorld(PROGRESS_CONTINUE, hooks);
     EXPECT_EQ(g_WorldState->current_date, QDate(2021, 6, 30));

@@ -16,10 +16,11 @@ TEST(ResultSignatureTest, SeededGamesRecordWhatTheyAlwaysRecorded)
     // when it scores), which they had never recorded (0xaa463b6b612d4785 before); when a power play began to
     // count one chance, at its call, and a fight its five-minute major where the type leaves the minutes to the
     // kind (0x8e9dda74f9e2619a before); when, the games unchanged, the player record grew the "Aging" growth
-    // stop and the junior placement marker (0x460d0d9af6fccbbd before); and when every game began to start with
+    // stop and the junior placement marker (0x460d0d9af6fccbbd before); when every game began to start with
     // the puck on the home side instead of where the game before it had left it, so that a game played after a
     // load plays as the same game played on, and the player record grew the injury replacement and the
-    // post-season counter (0xfd41e0d9704524bf before).
+    // post-season counter, and the owners began to react to every recorded game, whose draws come before the
+    // next game's (0xfd41e0d9704524bf before).
     EXPECT_EQ(rkv_test::resultSignature(12), 0x2d1a51ce198ecc31ull);
 }
 

@@ -101,7 +101,8 @@ private:
 
 TEST_F(StaffJobOfferTest, AnUnemployedManagerIsOfferedAJobHiredAndPaid)
 {
-    // Clubs 0 and 1 have owners and general managers; club 2 has a general manager and no owner, club 3 nobody.
+    // Clubs 0 and 1 have owners and general managers; clubs 2 and 3 have general managers and no owners (an empty
+    // post would be filled by the day's hiring chain, which could take the dismissed manager).
     const uint16_t confidences[2] = {55, 30};
     QList<CPersonal*> gms;
     for (int i = 0; i < 2; ++i) {
@@ -112,6 +113,7 @@ TEST_F(StaffJobOfferTest, AnUnemployedManagerIsOfferedAJobHiredAndPaid)
     }
     CPersonal* ownerless = addStaff(JOB_GENERAL_MANAGER, 2, 240000);
     world.teams.at(2)->generalManagerId = ownerless->id;
+    world.teams.at(3)->generalManagerId = addStaff(JOB_GENERAL_MANAGER, 3, 240000)->id;
     CPersonal* manager = addStaff(JOB_GM_HEAD_COACH, -1);
     manager->humanManager = true;
     manager->reputation = 20;

@@ -280,6 +280,9 @@ public:
     bool CurveFlag;
     uint16_t PrimeAgeMonths;
     TrainingSettings Training;
+    // The five training factors (mental, physical, offence, defence, goalie) of the latest
+    // CTeam::CalculateTrainingFactors that held him; not stored.
+    double TrainingFactors[5] = {1.0, 1.0, 1.0, 1.0, 1.0};
     // The primary training focus (a trainingFocusText code, -1 none). It lives in the first training value,
     // which the player file keeps as 16 bits, so -1 is stored as 0xFFFF.
     int32_t GetTrainingFocus() const { return int16_t(Training.FirstValues[0]); }

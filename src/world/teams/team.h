@@ -461,6 +461,10 @@ public:
     bool shownByNickname = false;
     uint16_t ownersGoal = 2;  // 0 Championship .. 4 Stay In The League
     bool gmOfferFlag = false;
+    // The owner has put the general manager (the head coach) on notice after losses; cleared by two straight
+    // wins or a dismissal (team_manager_evaluation.cpp).
+    bool gmOnNotice = false;
+    bool coachOnNotice = false;
     bool storedFlag5 = false;
     bool storedFlag6 = false;
     QList<int32_t> expiringContracts;
@@ -709,9 +713,12 @@ public:
     bool HasRegionScouts(int32_t regionIndex, int focus, int n) const;
     // Whether a scouting target lies in the home area of a national team; exactly one target part is looked at.
     bool IsInHomeArea(const Region* region, const CLeague* league, const CTeam* team) const;
-    // The scouts' weekly work of a day (team_scouting.cpp): every scout whose assignment started a whole
-    // number of weeks ago scouts; a human-run club's manager gets the letter; finished assignments are cleared.
-    void RunScoutsDay();
+    // The scouts' weekly work of a day at a human-run club (team_scouting.cpp): every scout whose assignment
+    // started a whole number of weeks ago scouts (not in July and August); the manager gets one letter; finished
+    // assignments are cleared and, with scouting left to the computer, given anew (one call per finished scout).
+    void CollectScoutingReports();
+    // Ends the assignment of every scout of the club; a new one is the caller's business.
+    void ClearScoutAssignments();
 
 public:
     // --- Fictional clubs of a new world: set-up, rosters, staff and payroll (team_fictional_*.cpp)
@@ -751,6 +758,13 @@ public:
     // What the player receives in the six training columns: skater and goalie player management, physical,
     // offensive, defensive and goalie coaching; 0 where he is not assigned. Each at most 20.
     QList<uint16_t> GetCoachingShares(const CPlayer* player) const;
+    // The computer's training focus (team_training_focus.cpp): which of the players who play for the club (own
+    // and parent clubs' organisations, roster status 0) train which group, by setting (never clearing) their
+    // five training flags. Draws in a fixed order.
+    void KiAssignTrainingFocus();
+    // The five training factors of each listed player from the flags, the club's coaching staff and his own
+    // Coachability and Ambition.
+    void CalculateTrainingFactors(QList<CPlayer*> players);
 
 public:
     // Game set-up: tactic familiarity (tactic_familiarity.cpp) and the roster checks the preparation asks for
@@ -888,6 +902,17 @@ public:
     // dismissal stays.
     void FireGeneralManager();
     void FireHeadCoach();
+    // The owner's verdict on the general manager and the head coach after a decided game (won: this club won):
+    // on notice after losses, off it after two straight wins, dismissed when the losing goes on
+    // (team_manager_evaluation.cpp).
+    void EvaluateManagerAfterGame(bool won);
+    // The owner's review a week after the league's season (team_management_review.cpp): the general manager
+    // (a human only when he may be dismissed) and, at a club no human runs, the head coach may lose their jobs;
+    // the chains refill the posts. The firing chance in percent, clamped (90 for the manager, 95 for the coach).
+    void KiReviewManagement();
+    int GetManagementFiringChance(bool headCoach) const;
+    // The newest season record; null without one.
+    TeamSeasonRecord* GetLastSeasonRecord() const { return seasonRecords.isEmpty() ? nullptr : seasonRecords.last(); }
     // Whether the staff member counts as local for the club's preference for local staff.
     bool IsStaffFromTeamRegion(const class CPersonal* person) const;
     // A national team lets its general manager go; nothing for other teams.

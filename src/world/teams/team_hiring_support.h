@@ -28,8 +28,9 @@ bool mayContinue(const char* routine, const CTeam& team);
 
 // The chains (each opens its own scope): the general manager's from `team` (the first call not chained), the
 // head coach's, and the coaching staff's from the team's first vacant post (the first call free staff or not
-// as `chainedFirst` says; follow-ups only at clubs no human runs).
-void runGeneralManagerChain(CTeam& team);
+// as `chainedFirst` says; follow-ups only at clubs no human runs). The general manager's first call is chained
+// (no human is offered the post) when `chainedFirst` is set, as for a post the day advance finds empty.
+void runGeneralManagerChain(CTeam& team, bool chainedFirst = false);
 void runHeadCoachChain(CTeam& team);
 void runAssistantCoachChain(CTeam& team, bool chainedFirst);
 

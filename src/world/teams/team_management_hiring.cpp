@@ -83,11 +83,11 @@ void coverStaffBudget(CTeam& club)
         club.staffBudget = club.staffCompensation + payroll;
 }
 
-void runGeneralManagerChain(CTeam& team)
+void runGeneralManagerChain(CTeam& team, bool chainedFirst)
 {
     CascadeScope scope;
     QSet<const CTeam*> served{&team};
-    CTeam* next = team.KiHireGeneralManager(false);
+    CTeam* next = team.KiHireGeneralManager(chainedFirst);
     while (next) {
         // A club comes back only through damaged farm links; its post stays open instead of circling.
         if (served.contains(next)) {

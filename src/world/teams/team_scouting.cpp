@@ -223,14 +223,15 @@ void CTeam::RemoveTeamScoutReports()
     }
 }
 
-void CTeam::RunScoutsDay()
+void CTeam::CollectScoutingReports()
 {
     const QDate today = worldCurrentDate();
-    if (today.month() == 7 || today.month() == 8)
+    if (!humanTeam || today.month() == 7 || today.month() == 8)
         return;
     QList<CPersonal*> reporting, finished;
     QList<CPlayer*> singledOut;
     for (CPersonal* scout : qAsConst(g_PersonalList)) {
+        // A scout without an assignment row has nothing to work on this week.
         if (!scout || scout->teamId != id || scout->job != JOB_SCOUT || !scout->hasAssignment)
             continue;
         const qint64 days = scout->assignmentStart.daysTo(today);
@@ -241,12 +242,23 @@ void CTeam::RunScoutsDay()
         if (result == 0)
             continue;
         reporting.append(scout);
+        // An empty entry when the call left no player: the letter skips it.
         singledOut.append(g_PlayerList.value(playerId, nullptr));
         if (result == 2)
             finished.append(scout);
     }
-    if (!reporting.isEmpty() && humanTeam)
+    if (!reporting.isEmpty())
         PostScoutingReports(reporting, singledOut);
-    for (CPersonal* scout : qAsConst(finished))
+    for (CPersonal* scout : qAsConst(finished)) {
         scout->ClearScoutingAssignment();
+        if (humanTeam && IsAiControlled(TASK_SCOUTING))
+            KiAssignScoutJobs();
+    }
+}
+
+void CTeam::ClearScoutAssignments()
+{
+    for (CPersonal* scout : qAsConst(g_PersonalList))
+        if (scout && scout->teamId == id && scout->job == JOB_SCOUT)
+            scout->ClearScoutingAssignment();
 }

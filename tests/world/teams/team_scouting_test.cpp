@@ -401,12 +401,21 @@ TEST_F(ComputerScouting, IdleScoutsGetTheirJobsInOrderAndScoutThePlayersOfTheirA
     club->KiAssignScoutJobs();
     EXPECT_EQ(scouts[3]->scoutingAssignment, before);
 
-    // Sixteen weeks of scouting from the first of September; the club gives idle scouts new jobs every day.
+    // Sixteen weeks of scouting from the first of September; the club gives idle scouts new jobs every day. The
+    // club is computer-run, so no letter is written: its scouts do their weekly work and finished assignments end.
     const QDate start(2020, 9, 1);
     for (int day = 0; day <= 16 * 7; ++day) {
         today.set(start.addDays(day));
         club->KiAssignScoutJobs();
-        club->RunScoutsDay();
+        for (CPersonal* scout : qAsConst(g_PersonalList)) {
+            if (!scout || scout->teamId != club->id || scout->job != JOB_SCOUT || !scout->hasAssignment ||
+                scout->assignmentStart.daysTo(g_scoutingToday) < 0 ||
+                scout->assignmentStart.daysTo(g_scoutingToday) % 7 != 0)
+                continue;
+            int32_t playerId = -1;
+            if (scout->RunScoutingWeek(playerId) == 2)
+                scout->ClearScoutingAssignment();
+        }
     }
     int reports = 0;
     for (const CPlayer* player : qAsConst(g_PlayerList)) {

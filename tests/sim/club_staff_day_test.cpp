@@ -1,0 +1,303 @@
+// The clubs' staff over simulated days: the human-run club's scouts report on the weekday their assignments
+// started, in one letter a day and not in the summer; on 2 September the computer gives the manager's scouts new
+// jobs; an empty general manager's post is filled; a week after the season the owners review their staff.
+#include "foundation/app_globals.h"
+#include "database/database.h"
+#include "database/league_event_calendar.h"
+#include "foundation/globals.h"
+#include "foundation/random_generator.h"
+#include "news/message.h"
+#include "sim/day_advance.h"
+#include "engine/sim.h"
+#include "support/fixture_world.h"
+#include "support/scoped_globals.h"
+#include "support/test_environment.h"
+#include "world/game_settings.h"
+#include "world/leagues/game.h"
+#include "world/leagues/league.h"
+#include "world/person_services.h"
+#include "world/personal.h"
+#include "world/save_slot_index.h"
+#include "world/teams/team.h"
+#include "world/world_state.h"
+
+#include <QtCore/QMap>
+#include <gtest/gtest.h>
+
+namespace {
+
+using rkv_test::FixtureWorld;
+
+QDate stateDate()
+{
+    return g_WorldState->current_date;
+}
+
+class ClubStaffDayTest : public ::testing::Test
+{
+protected:
+    ClubStaffDayTest()
+        : m_previousSim(g_CSim), m_previousSettings(g_GameSettings), m_previousIndex(g_SaveSlotIndex),
+          m_previousCalendar(leagueEventCalendar()), m_previousManager(g_CurrentManagerIndex)
+    {
+        g_CSim = &sim;
+        g_GameSettings = &settings;
+        g_SaveSlotIndex = &m_index;
+        m_programSettings.settings.rolling_saves = 0;
+        settings.autosave_frequency = 4;
+        g_SimScreenShown = false;
+        m_db = new DATABASE(QStringLiteral("ClubStaff.lg"));
+        g_DATABASE = m_db;
+        m_db->CreateGameFolders();
+        setLeagueEventCalendar(&m_db->m_lLeagueEvents);
+        g_PersonWorldServices.currentDate = &stateDate;  // the staff read the world's date, as in a game
+        world.league->m_bPlayable = true;
+        world.league->m_dLevel = 0.6;
+        world.generateRosters(5);
+        club = world.teams.at(0);
+        for (CTeam* team : world.teams) {
+            team->playerBudget = 8000000;
+            team->staffBudget = 5000000;
+            addStaff(JOB_TEAM_OWNER, team);
+            if (team != club)
+                team->generalManagerId = addStaff(JOB_GENERAL_MANAGER, team)->id;
+        }
+        manager = addStaff(JOB_GENERAL_MANAGER, club);
+        manager->humanManager = true;
+        manager->aiScouting = false;
+        club->generalManagerId = manager->id;
+        club->humanTeam = true;
+        g_CurrentManagerIndex = manager->id;
+        g_Random.seed(1618);
+        g_Random.reload();
+    }
+    ~ClubStaffDayTest() override
+    {
+        g_PersonWorldServices.currentDate = nullptr;
+        m_db->CloseGame(false);
+        world.relinkWorld();
+        delete m_db;
+        g_DATABASE = nullptr;
+        setLeagueEventCalendar(m_previousCalendar);
+        g_CurrentManagerIndex = m_previousManager;
+        g_SaveSlotIndex = m_previousIndex;
+        g_GameSettings = m_previousSettings;
+        g_CSim = m_previousSim;
+    }
+
+    CPersonal* addStaff(int job, CTeam* team)
+    {
+        auto* person = new CPersonal;
+        person->id = g_PersonalList.size();
+        person->job = job;
+        person->teamId = team ? team->id : -1;
+        person->reputation = 40;
+        person->birthDate = FixtureWorld::kToday.addYears(-45);
+        person->nation = CTeam::kNoNation;
+        person->salary = team ? 100000 : 0;
+        person->evaluateAbilities = person->evaluatePotential = 15;
+        if (team)
+            person->AddJobHistoryEntry(team->id, person->salary, 2015, 7, 1);
+        g_PersonalList.append(person);
+        return person;
+    }
+    // A scout of the club on a quantity assignment over the fixture's league, working weekly from `start`.
+    CPersonal* addScout(const QDate& start)
+    {
+        CPersonal* scout = addStaff(JOB_SCOUT, club);
+        scout->SetScoutingAssignment(-1, world.league->m_iId, -1, -1, -1, -1, -1, false, true, 0, 99, 0, 99, 9999,
+                                     false, false, false, 1, false, false, false);
+        scout->assignmentStart = start;
+        return scout;
+    }
+    int scoutingLetters() const
+    {
+        int n = 0;
+        for (const Message* m : qAsConst(m_db->m_lMessages))
+            if (m && m->GetTitle() == QStringLiteral("Scouting Reports"))
+                ++n;
+        return n;
+    }
+
+    FixtureWorld world;
+    CSim sim;
+    GameSettings settings;
+    DATABASE* m_db = nullptr;
+    CTeam* club = nullptr;
+    CPersonal* manager = nullptr;
+
+private:
+    rkv_test::ScopedProgramFolders m_folders;
+    rkv_test::ScopedSettings m_programSettings;
+    SaveSlotIndex m_index;
+    CSim* m_previousSim;
+    GameSettings* m_previousSettings;
+    SaveSlotIndex* m_previousIndex;
+    QList<LeagueEvent*>* m_previousCalendar;
+    int32_t m_previousManager;
+};
+
+TEST_F(ClubStaffDayTest, ScoutsReportOnTheirWeekdayInOneLetterADayAndNotInTheSummer)
+{
+    const QDate tuesday(2020, 9, 1);
+    const QDate thursday(2020, 9, 3);
+    CPersonal* early = addScout(tuesday);
+    CPersonal* late = addScout(thursday);
+    g_WorldState->current_date = QDate(2020, 8, 18);  // a Tuesday: a week before would be a scouting day
+    early->assignmentStart = QDate(2020, 8, 11);       // whole weeks before every Tuesday of August
+    QMap<QDate, int> lettersOn;
+    QList<QDate> earlyWorked, lateWorked;
+    for (int d = 0; d < 6 * 7; ++d) {
+        const QDate today = g_WorldState->current_date;
+        if (today == QDate(2020, 8, 31))
+            early->assignmentStart = tuesday;
+        const int before = scoutingLetters();
+        const QList<int32_t> earlyQueue = early->scoutCandidates;
+        const QList<int32_t> lateQueue = late->scoutCandidates;
+        const uint16_t earlyPosition = early->scoutingPosition;
+        const uint16_t latePosition = late->scoutingPosition;
+        AdvanceWorldDate();
+        ASSERT_EQ(g_WorldState->current_date, today.addDays(1));
+        lettersOn[today] = scoutingLetters() - before;
+        if (early->scoutCandidates != earlyQueue || early->scoutingPosition != earlyPosition)
+            earlyWorked << today;
+        if (late->scoutCandidates != lateQueue || late->scoutingPosition != latePosition)
+            lateWorked << today;
+    }
+    int letters = 0;
+    for (auto it = lettersOn.cbegin(); it != lettersOn.cend(); ++it) {
+        SCOPED_TRACE(qPrintable(it.key().toString(Qt::ISODate)));
+        EXPECT_LE(it.value(), 1) << "one letter a scouting day";
+        if (it.key().month() == 8)
+            EXPECT_EQ(it.value(), 0) << "no scouting in August";
+        const bool scoutingDay = tuesday.daysTo(it.key()) % 7 == 0 || thursday.daysTo(it.key()) % 7 == 0;
+        if (it.value() > 0)
+            EXPECT_TRUE(scoutingDay);
+        letters += it.value();
+    }
+    EXPECT_GE(letters, 2);
+    ASSERT_FALSE(earlyWorked.isEmpty());
+    ASSERT_FALSE(lateWorked.isEmpty());
+    // The start day is a scouting day too, but a scout's week does nothing in its first five days: his first
+    // work is a week after the start.
+    EXPECT_EQ(earlyWorked.first(), tuesday.addDays(7));
+    EXPECT_EQ(lateWorked.first(), thursday.addDays(7));
+    for (const QDate& day : earlyWorked)
+        EXPECT_EQ(day.dayOfWeek(), Qt::Tuesday) << qPrintable(day.toString(Qt::ISODate));
+    for (const QDate& day : lateWorked)
+        EXPECT_EQ(day.dayOfWeek(), Qt::Thursday) << qPrintable(day.toString(Qt::ISODate));
+}
+
+TEST_F(ClubStaffDayTest, OnSecondSeptemberTheComputerGivesTheManagersScoutsNewJobs)
+{
+    struct Case {
+        const char* name;
+        bool computerScouts;
+    };
+    for (const Case& c : {Case{"the computer scouts", true}, Case{"the manager scouts", false}}) {
+        SCOPED_TRACE(c.name);
+        manager->aiScouting = c.computerScouts;
+        CPersonal* scout = addScout(QDate(2020, 9, 10));  // a start no week of the run reaches
+        const QList<double> row = scout->scoutingAssignment;
+        g_WorldState->current_date = QDate(2020, 9, 1);
+        AdvanceWorldDate();
+        EXPECT_EQ(scout->scoutingAssignment, row) << "the first of September changes nothing";
+        AdvanceWorldDate();  // 2 September
+        if (c.computerScouts) {
+            EXPECT_TRUE(scout->hasAssignment);
+            EXPECT_EQ(scout->assignmentStart, QDate(2020, 9, 2)) << "cleared and given anew";
+        } else {
+            EXPECT_EQ(scout->scoutingAssignment, row);
+            EXPECT_EQ(scout->assignmentStart, QDate(2020, 9, 10));
+        }
+        scout->teamId = -1;
+    }
+}
+
+TEST_F(ClubStaffDayTest, TwoScoutsFinishingTheSameDayAreBothGivenNewJobs)
+{
+    manager->aiScouting = true;
+    g_WorldState->current_date = QDate(2020, 9, 8);
+    QList<CPersonal*> scouts;
+    for (int i = 0; i < 2; ++i) {
+        CPersonal* scout = addScout(QDate(2020, 9, 8));
+        scout->scoutingAssignment[13] = 14;  // days left: the assignment ends after two weeks
+        scouts << scout;
+    }
+    QDate finished;
+    for (int d = 0; d < 28 && !finished.isValid(); ++d) {
+        const QDate today = g_WorldState->current_date;
+        AdvanceWorldDate();
+        if (scouts[0]->assignmentStart == today && today != QDate(2020, 9, 8))
+            finished = today;
+    }
+    ASSERT_TRUE(finished.isValid()) << "the first scout was never given a new job";
+    EXPECT_EQ(finished.dayOfWeek(), Qt::Tuesday);
+    EXPECT_TRUE(scouts[1]->hasAssignment);
+    EXPECT_EQ(scouts[1]->assignmentStart, finished) << "one new job for each finished scout";
+}
+
+TEST_F(ClubStaffDayTest, AnEmptyGeneralManagersPostIsFilledTheNextDay)
+{
+    CTeam* other = world.teams.at(2);
+    CPersonal* seated = g_PersonalList.at(other->generalManagerId);
+    struct Case {
+        const char* name;
+        bool ownManagerWaiting;
+    };
+    for (const Case& c : {Case{"his own general manager takes it", true}, Case{"the chain hires", false}}) {
+        SCOPED_TRACE(c.name);
+        other->generalManagerId = -1;
+        if (!c.ownManagerWaiting)
+            seated->teamId = -1;
+        const QDate today = g_WorldState->current_date;
+        AdvanceWorldDate();
+        ASSERT_GE(other->generalManagerId, 0);
+        const CPersonal* filled = g_PersonalList.at(other->generalManagerId);
+        EXPECT_EQ(filled->teamId, other->id);
+        EXPECT_EQ(filled->job, JOB_GENERAL_MANAGER);
+        EXPECT_EQ(g_WorldState->current_date, today.addDays(1));
+    }
+}
+
+TEST_F(ClubStaffDayTest, AWeekAfterTheSeasonTheOwnersReviewTheirStaff)
+{
+    // A last regular-season game on 1 April between clubs 1 and 2; no playoffs.
+    auto* game = new Game;
+    game->m_iId = 0;
+    game->m_iLeagueId = world.league->m_iId;
+    game->m_iTournamentId = -1;
+    game->m_Date = QDate(2021, 4, 1);
+    game->m_nHomeTeamId = 1;
+    game->m_nAwayTeamId = 2;
+    game->m_nType = GAME_REGULAR_SEASON;
+    game->m_bPlayed = true;
+    world.league->m_lGames.append(game);
+    ASSERT_EQ(world.league->GetSeasonEndDate(), QDate(2021, 4, 1));
+    // A losing club without season records: the manager's chance is 9 - 15 + 10 (share below 0.2).
+    CTeam* loser = world.teams.at(1);
+    loser->currentStatLine.regulationLosses = 40;
+    EXPECT_EQ(loser->GetManagementFiringChance(false), 4);
+    // Every computer club's manager is reviewed on 8 April and not before; the chance is so high only at
+    // the losing club. The draws are the review's: find a seed under which the loser's manager goes.
+    addStaff(JOB_GENERAL_MANAGER, nullptr);  // free to be hired
+    const int32_t before = loser->generalManagerId;
+    g_WorldState->current_date = QDate(2021, 4, 7);
+    AdvanceWorldDate();
+    EXPECT_EQ(loser->generalManagerId, before) << "the day before the review";
+    bool fired = false;
+    for (uint32_t seed = 1; seed < 200 && !fired; ++seed) {
+        g_WorldState->current_date = QDate(2021, 4, 8);
+        g_Random.seed(seed);
+        g_Random.reload();
+        AdvanceWorldDate();
+        fired = loser->generalManagerId != before;
+    }
+    ASSERT_TRUE(fired) << "a 4 % chance over many tries";
+    ASSERT_GE(loser->generalManagerId, 0) << "the chain fills the post";
+    EXPECT_EQ(g_PersonalList.at(loser->generalManagerId)->teamId, loser->id);
+    EXPECT_NE(g_PersonalList.at(before)->teamId, loser->id);
+    delete world.league->m_lGames.takeLast();
+}
+
+}  // namespace
