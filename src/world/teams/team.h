@@ -192,8 +192,8 @@ public:
 class CTeam
 {
 public:
-    // The record version this code writes; versions 0 to 13 are read.
-    static constexpr int32_t kCurrentRecordVersion = 14;
+    // The record version this code writes; versions 0 to 15 are read.
+    static constexpr int32_t kCurrentRecordVersion = 15;
     static constexpr int kTacticSettingCount = 61;
     static constexpr int kLaterTacticSettingCount = 12;  // the last twelve, stored from record version 5
     static constexpr int kCapPenaltySeasons = 28;
@@ -462,7 +462,7 @@ public:
     uint16_t ownersGoal = 2;  // 0 Championship .. 4 Stay In The League
     bool gmOfferFlag = false;
     // The owner has put the general manager (the head coach) on notice after losses; cleared by two straight
-    // wins or a dismissal (team_manager_evaluation.cpp).
+    // wins or a dismissal (team_manager_evaluation.cpp). Both stored from record version 15.
     bool gmOnNotice = false;
     bool coachOnNotice = false;
     bool storedFlag5 = false;

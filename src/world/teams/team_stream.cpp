@@ -25,6 +25,7 @@ constexpr int32_t kRetiredNumbersVersion = 11;
 constexpr int32_t kFurtherTextsVersion = 12;
 constexpr int32_t kStoredValue11Version = 13;
 constexpr int32_t kRosterChangedVersion = 14;  // the roster check still due after a change of the roster
+constexpr int32_t kOnNoticeVersion = 15;       // the general manager and the head coach on notice
 
 // Smallest stream forms, for the count guards.
 constexpr int64_t kTextMinBytes = 4;
@@ -384,6 +385,7 @@ bool CTeam::Save(QDataStream& out) const
     out << furtherTexts[0] << furtherTexts[1];
     out << storedValue11;
     out << rosterChanged;
+    out << gmOnNotice << coachOnNotice;
     return streamOk(out);
 }
 
@@ -539,6 +541,8 @@ bool CTeam::Load(QDataStream& in, int32_t recordVersion)
         in >> storedValue11;
     if (recordVersion >= kRosterChangedVersion)
         in >> rosterChanged;
+    if (recordVersion >= kOnNoticeVersion)
+        in >> gmOnNotice >> coachOnNotice;
 
     if (!streamOk(in))
         return false;

@@ -121,6 +121,8 @@ void populate(CTeam& team)
     team.retiredNumbers << RetiredNumber{2001, 99, RetiredNumber::Honoured, 8};
     team.furtherTexts[1] = "x";
     team.storedValue11 = 7;
+    team.gmOnNotice = true;
+    team.coachOnNotice = true;
 }
 
 TEST(TeamStream, PopulatedTeamComesBackUnchanged)
@@ -154,6 +156,8 @@ TEST(TeamStream, PopulatedTeamComesBackUnchanged)
     EXPECT_EQ(back->retiredNumbers[0].personId, 8);
     EXPECT_EQ(back->tacticFamiliarity[0].gap, 40);
     EXPECT_EQ(back->storedValue11, 7);
+    EXPECT_TRUE(back->gmOnNotice);  // the owner's notice to both managers survives the save
+    EXPECT_TRUE(back->coachOnNotice);
     EXPECT_EQ(back->offeredMoneySum, 5000);  // a computer team keeps its sum
     EXPECT_EQ(back->lines.lists[TeamLineSet::Forwards].size(), 12);
 }
@@ -192,12 +196,12 @@ TEST(TeamStream, StoredTacticIndexOutsideTheListKeepsTheConstructorsTactic)
 // Older record versions
 
 // Bytes of the items every record version holds: the current record without the versioned tail of a team
-// whose versioned lists and texts are empty (96 bytes).
+// whose versioned lists and texts are empty (98 bytes).
 QByteArray baseRecord(const CTeam& team)
 {
     EXPECT_TRUE(team.tacticFamiliarity.isEmpty() && team.uniformColourSets.isEmpty() && team.retiredNumbers.isEmpty());
     QByteArray bytes = saved(team);
-    bytes.chop(96);
+    bytes.chop(98);
     return bytes;
 }
 
@@ -234,6 +238,8 @@ void appendTail(QByteArray& bytes, int version)
         out << uint16_t(13);
     if (version >= 14)
         out << true;
+    if (version >= 15)
+        out << true << false;  // the general manager on notice, the head coach not
 }
 
 TEST(TeamStream, VersionZeroRecordLeavesEveryLaterItemAtItsDefault)
@@ -282,6 +288,8 @@ TEST(TeamStream, EachRecordVersionReadsExactlyItsItems)
         EXPECT_EQ(team.furtherTexts[1], version >= 12 ? QString("t2") : QString());
         EXPECT_EQ(team.storedValue11, version >= 13 ? 13 : 2);
         EXPECT_EQ(team.rosterChanged, version >= 14);  // a roster check still due survives the save
+        EXPECT_EQ(team.gmOnNotice, version >= 15);  // an owner's notice survives the save; older: none
+        EXPECT_FALSE(team.coachOnNotice);
     }
 }
 
