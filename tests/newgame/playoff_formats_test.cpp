@@ -1,7 +1,7 @@
 // The playoff formats the wizard's rules page offers by team count, conferences and divisions, and the farm
 // level's structure list after the top league's choice.
+#include "foundation/display_words.h"
 #include "newgame/league_structure.h"
-#include "newgame/playoff_formats.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@ TEST(PlayoffFormats, TheFormatsThatFitALeagueInTheirOrder)
 {
     struct Row
     {
-        uint16_t teams, conferences, divisions;
-        QVector<int32_t> codes;
+        int teams, conferences, divisions;
+        QList<int16_t> codes;
     };
     const Row rows[] = {
         {1, 0, 0, {}},
@@ -25,12 +25,12 @@ TEST(PlayoffFormats, TheFormatsThatFitALeagueInTheirOrder)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << row.teams << " teams, " << row.conferences << "/" << row.divisions);
-        EXPECT_EQ(availablePlayoffFormats(row.teams, row.conferences, row.divisions), row.codes);
-        for (int32_t code : row.codes)
-            EXPECT_FALSE(playoffFormatName(code).isEmpty()) << code;
+        EXPECT_EQ(playoffFormatChoices(row.teams, row.conferences, row.divisions), row.codes);
+        for (int16_t code : row.codes)
+            EXPECT_FALSE(playoffFormatText(code).isEmpty()) << code;
     }
-    EXPECT_EQ(playoffFormatName(2), QStringLiteral("16 Teams, 4 per Div"));
-    EXPECT_TRUE(playoffFormatName(3).isEmpty());
+    EXPECT_EQ(playoffFormatText(2), QStringLiteral("16 Teams, 4 per Div"));
+    EXPECT_TRUE(playoffFormatText(3).isEmpty());
 }
 
 TEST(PlayoffFormats, TheFarmListFollowsTheTopLeague)

@@ -2,8 +2,8 @@
 #include "ui/dialogs/start_fictional_game_dialog.h"
 
 #include "database/database.h"
+#include "foundation/display_words.h"
 #include "foundation/globals.h"
-#include "newgame/playoff_formats.h"
 #include "ui/widgets/combo_boxes.h"
 #include "ui/widgets/spin_boxes.h"
 #include "ui/widgets/styled_labels.h"
@@ -261,8 +261,8 @@ void StartFictionalGameDialog::buildRulesPage()
     if (auto* type = content->findChild<ComboBox*>(QStringLiteral("PO_TypeVal"))) {
         type->clear();
         const LeagueStructure shape = m_structure.leagues[0];
-        for (int32_t code : availablePlayoffFormats(shape.teamTotal(), shape.numConferences, shape.numDivisions))
-            type->addItem(playoffFormatName(code), code);
+        for (int16_t code : playoffFormatChoices(shape.teamTotal(), shape.numConferences, shape.numDivisions))
+            type->addItem(playoffFormatText(code), int(code));
         type->setCurrentIndex(type->count() > 0 ? 0 : -1);
     }
     int playoffRows = 0;
