@@ -83,7 +83,8 @@ int32_t g_iMessageFileVersion = 0;
 
 namespace {
 
-constexpr int32_t kWorldFileVersion = 13;
+constexpr int32_t kWorldFileVersion = 15;
+constexpr int32_t kSigningQueueVersion = 15;  // the computer clubs' signing queue and its daily quota
 constexpr int32_t kGeneratorStateVersion = 13;  // the program-wide generator's state joined world.dat
 constexpr int32_t kMessageFileVersion = 3;
 constexpr int kEthnicityRows = 104;
@@ -750,6 +751,8 @@ bool DATABASE::WriteWorld(QDataStream& out)
     out << remaining;
     for (uint32_t word : words)
         out << word;
+    writeIntList(out, ws.signing_queue);
+    out << ws.signing_quota;
     return streamOk(out);
 }
 
@@ -868,6 +871,12 @@ bool DATABASE::ReadWorld(QDataStream& in, bool fromQuickStart)
         }
         // A quick start copied for a new game keeps the program's own generator: every new game draws afresh.
         g.present = streamOk(in) && !QuickStartCopyLoad::active();
+    }
+    ws.signing_queue.clear();
+    ws.signing_quota = 0;
+    if (version >= kSigningQueueVersion) {
+        readIntList(in, ws.signing_queue);
+        in >> ws.signing_quota;
     }
     return streamOk(in);
 }

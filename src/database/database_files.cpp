@@ -578,8 +578,12 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
                 }
             }
         }
-        if (f.name == QStringLiteral("teams.dat"))
+        if (f.name == QStringLiteral("teams.dat")) {
             g_CurrentTeam = g_TeamList.isEmpty() ? -1 : 0;
+            // A saved signing queue names clubs of this list only.
+            if (saved && g_WorldState)
+                g_WorldState->DropUnknownSigningClubs(g_TeamList.size());
+        }
     }
     {
         QString fileName;

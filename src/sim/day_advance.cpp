@@ -8,6 +8,7 @@
 #include "news/central_scouting_news.h"
 #include "news/storyline.h"
 #include "sim/club_cap_routines.h"
+#include "sim/club_routines.h"
 #include "sim/league_day.h"
 #include "world/leagues/pending_league_steps.h"
 #include "sim/season_awards.h"
@@ -16,6 +17,7 @@
 #include "world/game_settings.h"
 #include "world/leagues/league_calendar_support.h"
 #include "world/leagues/league.h"
+#include "world/leagues/league_rules.h"
 #include "world/personal.h"
 #include "world/players/player.h"
 #include "world/players/preferred_number.h"
@@ -151,27 +153,18 @@ void dayClubUpkeepAndDevelopment(DayContext&)
 void dayUnattachedHistoricalDevelopment(DayContext&) {}
 void dayDevelopmentReport(DayContext&) {}
 
-// The clubs' routines of the day: the in-season cap and signing windows, the manager's scouts on 2 September, the
-// owners' review a week after the season, and on a month's last day every club books the salaries the month
-// accrued.
+// The clubs' routines of the day, club by club in their fixed order (sim/club_routines.cpp); on a month's last
+// day every club then books the month's staff salaries.
 void dayClubRoutines(DayContext& day)
 {
-    runClubCapRoutines(day.today);
     for (CTeam* club : qAsConst(g_TeamList)) {
         if (!club || !club->active)
             continue;
-        const CLeague* league = DATABASE::GetLeague(club->GetLeagueId());
-        if (!league || !league->m_bPlayable)
+        progressTick(day);
+        CLeague* league = DATABASE::GetLeague(club->GetLeagueId());
+        if (!league)
             continue;
-        // The manager's scouts start the season's work afresh when he leaves scouting to the computer.
-        if (club == day.human.team && club->IsAiControlled(TASK_SCOUTING) && day.today.month() == 9 &&
-            day.today.day() == 2) {
-            club->ClearScoutAssignments();
-            club->KiAssignScoutJobs();
-        }
-        // A week after the league's season the owner reviews his staff.
-        if (day.today == league->GetSeasonEndDate().addDays(7))
-            club->KiReviewManagement();
+        runClubRoutines(*club, *league, day);
     }
     if (!day.today.isValid() || day.today.addDays(1).day() != 1)
         return;
@@ -285,12 +278,54 @@ void dayChangeOfSeason(DayContext& day)
     closeLeagueSeasons();
     dissolveFoldingLeagues();
     clearLeagueLogoCaches();
+    endClubLoansAndTryouts(day);
     setPlayerNextSeason();
     changeLeagueSeasons();
     renewLeagueTournaments();
     rebuildCentralScouting();
     raiseWorldYear();
     runSeasonEndLeagueMoves();
+    openSeniorFreeAgency(day);
+}
+
+void endClubLoansAndTryouts(const DayContext& day)
+{
+    for (CTeam* club : qAsConst(g_TeamList)) {
+        if (!club || !club->active)
+            continue;
+        progressTick(day);
+        const CLeague* league = DATABASE::GetLeague(club->GetLeagueId());
+        if (!league || !league->m_bActive)
+            continue;
+        club->EndTryouts();
+        if (league->m_bPlayable)
+            club->ReturnLoanedPlayers();
+    }
+}
+
+void openSeniorFreeAgency(const DayContext& day)
+{
+    for (CTeam* club : qAsConst(g_TeamList)) {
+        if (!club || !club->active)
+            continue;
+        progressTick(day);
+        const CLeague* league = DATABASE::GetLeague(club->GetLeagueId());
+        if (!league || !league->m_bPlayable || league->m_iLeagueType != LEAGUE_SENIOR ||
+            !club->IsAiControlled(TASK_TRANSACTIONS))
+            continue;
+        const LeagueRules* rules = DATABASE::GetRules(league->m_nRulesIndex);
+        // Capped leagues with restricted free agents bring their own players up and sign their draftees first;
+        // the needs then leave the rosters as they are.
+        bool signedFirst = false;
+        if (rules && rules->PlayerProtectedList >= 1 && rules->RestrictedFas) {
+            club->KiPromotePlayers();
+            club->UpdateActiveRoster(true);
+            club->KiSignDraftees();
+            signedFirst = true;
+        }
+        if (!club->HasParentTeam())
+            club->KiPlanRosterNeeds(signedFirst);
+    }
 }
 
 void dayBackgroundLeagueRounds(DayContext& day)

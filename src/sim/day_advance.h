@@ -68,6 +68,12 @@ void dayEnd(DayContext& day);                          // the date moves on; aut
 // The change of season's staff step: computer staff score their season and every active staff member's
 // ratings grow.
 void scoreAndDevelopStaff();
+// The change of season's club steps: before the players move on, tryouts end at the clubs of active leagues and
+// loaned players return to the clubs of playable ones; after the new season year, the computer clubs of the
+// playable senior leagues promote, sign their draftees (capped leagues with restricted free agents) and plan
+// their free-agent needs.
+void endClubLoansAndTryouts(const DayContext& day);
+void openSeniorFreeAgency(const DayContext& day);
 // The change of season's scouting step, after the post-season dates: every active playable league rebuilds its
 // central scouting lists and, outside a historical game, posts the futures list.
 void rebuildCentralScouting();

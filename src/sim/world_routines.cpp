@@ -5,11 +5,13 @@
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "sim/league_day.h"
+#include "sim/signing_queue.h"
 #include "engine/sim.h"
 #include "ai/trade_offer.h"
 #include "foundation/date_text.h"
 #include "foundation/random_generator.h"
 #include "news/achievements.h"
+#include "news/contract_year_news.h"
 #include "news/text_category_news.h"
 #include "world/game_settings.h"
 #include "world/nation.h"
@@ -105,13 +107,44 @@ void reviewNationalTeamManagers(DayContext& day)
     }
 }
 
-// National teams: the managers' review of 30 June. The job offers of 1 July and the replacement of injured
-// goalies during a tournament come with their routines.
+// A goalie of a national roster who cannot play: an injury that is not yet healing, or one at its third
+// stage or later.
+bool unavailableNationalGoalie(const CPlayer* player)
+{
+    return player && player->Position == POSITION_GOALIE && player->InjuryId >= 0 &&
+           (!player->InjuryRecovering || player->InjuryStage >= 3);
+}
+
+// Every day of a running tournament an injured goalie is replaced: the human manager of the national team is
+// told and chooses, the computer picks the replacement itself.
+void replaceInjuredNationalGoalies()
+{
+    for (CTeam* team : qAsConst(g_NationalTeamList)) {
+        if (!team || team->nationalRoster.isEmpty())
+            continue;
+        CTournament* tournament = team->GetRunningTournament();
+        if (!tournament)
+            continue;
+        const QList<CPlayer*> roster = team->nationalRoster;  // a replacement changes the roster
+        for (CPlayer* player : roster) {
+            if (!unavailableNationalGoalie(player))
+                continue;
+            if (team->IsHumanControlled())
+                PostNationalPlayerInjuredNews(tournament, team, player);
+            else
+                team->ReplaceInjuredNationalGoalie(player);
+        }
+    }
+}
+
+// National teams: the managers' review of 30 June and the replacement of injured goalies in a running
+// tournament. The job offers of 1 July come with their routine.
 void runNationalTeams(DayContext& day)
 {
     if (g_NationalTeamList.isEmpty())
         return;
     reviewNationalTeamManagers(day);
+    replaceInjuredNationalGoalies();
 }
 
 // The clubs' per-day figures start afresh; a computer-run club whose roster changed checks it again.
@@ -171,10 +204,19 @@ void auditLineups(DayContext& day)
 
 // The world-wide steps whose routines are not written yet do nothing until they land.
 void placeYouthOfTheDay(DayContext&) {}            // 2 November: youth placement
-void runSigningQueue(DayContext&) {}               // outside July and August: the signing queue
 void changeNationalities(DayContext&) {}           // 1 August and 1 January
 void assignCollegeRightsOfTheDay(DayContext&) {}   // 11 November: college rights
 void runHallOfFameCalendar(DayContext&) {}         // ballot, election and induction dates
+
+// Outside July and August: the month's signing queue is built on the 1st and worked off day by day.
+void runSigningQueue(DayContext& day)
+{
+    if (!day.today.isValid() || day.today.month() == 7 || day.today.month() == 8)
+        return;
+    if (day.today.day() == 1)
+        buildSigningQueue();
+    runQueuedSignings();
+}
 
 // 1 November: unattached players join lower leagues.
 void placeUnattachedPlayers(DayContext& day)

@@ -1,6 +1,8 @@
 // WorldState: defaults, its part of "world.dat" and the typical jersey-number pools.
 #include "world/world_state.h"
 
+#include <algorithm>
+
 #include "foundation/stream_utils.h"
 #include "foundation/trace_log.h"
 #include "world/world_file_frame.h"
@@ -121,4 +123,11 @@ void InitJerseyNumberPools()
         g_WorldState->jersey_pool_defence.append(n);
     for (uint16_t n : kForwardPool)
         g_WorldState->jersey_pool_forwards.append(n);
+}
+
+void WorldState::DropUnknownSigningClubs(int clubCount)
+{
+    signing_queue.erase(std::remove_if(signing_queue.begin(), signing_queue.end(),
+                                       [clubCount](int32_t id) { return id < 0 || id >= clubCount; }),
+                        signing_queue.end());
 }

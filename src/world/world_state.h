@@ -32,6 +32,12 @@ public:
     QList<uint16_t> jersey_pool_defence;
     QList<uint16_t> jersey_pool_forwards;
     QDate current_date;
+    // The month's queue of computer club turns for in-season signings (club ids, in turn order) and the turns
+    // taken from it a day; stored in world.dat from its version 15.
+    QList<int32_t> signing_queue;
+    uint16_t signing_quota = 0;
+    // Drops the queue's entries that name no club of a list of clubCount (a damaged or foreign save).
+    void DropUnknownSigningClubs(int clubCount);
     // Set when a world is created and cleared by its first day's advance; while set, letters raise no stop of
     // the simulation. Not stored: a loaded game has passed its first day.
     bool new_game = false;

@@ -304,14 +304,22 @@ TEST(LeagueTradeDay, AModernGameTradesAndTransfersWhereTheRulesAllowAHistoricalO
             EXPECT_EQ(transfersMade(), 0);
         else
             EXPECT_GT(transfersMade(), 0);
-        // The bought player plays in the buyer's organisation, and the buyer paid a fee.
-        for (const TradeHistoryEntry* entry : qAsConst(g_TradeHistoryList)) {
+        // The bought player plays in the buyer's organisation, unless a later deal of the run moved him on, and
+        // the buyer paid a fee.
+        for (int index = 0; index < g_TradeHistoryList.size(); ++index) {
+            const TradeHistoryEntry* entry = g_TradeHistoryList.at(index);
             if (!entry->isTransfer)
                 continue;
             ASSERT_EQ(entry->playersToA.size(), 1);
             const CPlayer* bought = DATABASE::GetPlayer(entry->playersToA.first());
             ASSERT_NE(bought, nullptr);
-            EXPECT_EQ(bought->FranchiseId, entry->teamA);
+            bool movedOn = false;
+            for (int later = index + 1; later < g_TradeHistoryList.size(); ++later) {
+                const TradeHistoryEntry* next = g_TradeHistoryList.at(later);
+                movedOn = movedOn || next->playersToA.contains(bought->id) || next->playersToB.contains(bought->id);
+            }
+            if (!movedOn)
+                EXPECT_EQ(bought->FranchiseId, entry->teamA);
             EXPECT_GT(entry->moneyFromA, 0);
         }
         g_WorldState->game_mode = 0;

@@ -770,8 +770,9 @@ TEST_F(SeasonFinancesTest, TheMonthsSalariesAreBookedOnceOnItsLastDay)
         AdvanceWorldDate();
         for (const CTeam* team : world.teams) {
             if (c.booked) {
-                // The day's own accruals come first, so at least the month's figure is booked, none of it twice.
-                EXPECT_GE(team->playerExpensesToDate, 100 + 1234) << qPrintable(c.day.toString());
+                // The players' salaries reached the expenses as they were paid day by day: the month's figure
+                // is not booked a second time. The staff's month is booked once.
+                EXPECT_EQ(team->playerExpensesToDate, 100) << qPrintable(c.day.toString());
                 EXPECT_GE(team->staffExpensesToDate, 99) << qPrintable(c.day.toString());
                 EXPECT_EQ(team->playerSalariesThisMonth, 0.0) << qPrintable(c.day.toString());
                 EXPECT_EQ(team->staffSalariesThisMonth, 0.0) << qPrintable(c.day.toString());
@@ -784,10 +785,13 @@ TEST_F(SeasonFinancesTest, TheMonthsSalariesAreBookedOnceOnItsLastDay)
     CTeam* team = world.teams.first();
     team->playerExpensesToDate = 0;
     team->playerSalariesThisMonth = 1234.75;
+    team->staffExpensesToDate = 0;
+    team->staffSalariesThisMonth = 1234.75;
     team->BookMonthlySalaries();
-    EXPECT_EQ(team->playerExpensesToDate, 1234);
+    EXPECT_EQ(team->playerExpensesToDate, 0) << "paid day by day already";
+    EXPECT_EQ(team->staffExpensesToDate, 1234);
     team->BookMonthlySalaries();
-    EXPECT_EQ(team->playerExpensesToDate, 1234) << "booked once";
+    EXPECT_EQ(team->staffExpensesToDate, 1234) << "booked once";
 }
 
 }  // namespace

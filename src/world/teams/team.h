@@ -629,8 +629,9 @@ public:
     // defence pairs 1 and 2 have ice time, the roles of those slots are set, and every goalie slot holds a player.
     // The continue driver stops the user's club on a game day when it fails.
     bool IsLineupComplete() const;
-    // Books the month's accrued player and staff salaries into the expenses to date (whole dollars) and starts
-    // the month's accruals afresh: at each month's end and once at a new game's start.
+    // Books the month's accrued staff salaries into the expenses to date (whole dollars; the players' salaries
+    // are booked day by day as they are paid) and starts the month's accruals afresh: at each month's end and
+    // once at a new game's start.
     void BookMonthlySalaries();
     // The state index of the club's home city; -1 when the city or its state does not exist.
     int32_t GetStateIndex() const;
@@ -1144,6 +1145,42 @@ public:
 
     // The expiring-contracts list, best players first (src/sim/expiring_contracts.cpp).
     void UpdateExpiringContracts();
+
+    // The contract year (team_contract_year.cpp). The first day the club may extend its expiring contracts: the
+    // league's free-agent filing date moved back by the rules' extension window (days, or months when negative);
+    // fills and returns date (invalid without a league).
+    QDate GetContractExtensionDate(QDate& date) const;
+    // Whether any player holds an open offer of the club.
+    bool HasOpenContractOffer() const;
+    // Handles the first due player of the expiring list who is not in an open trade, and takes him off it.
+    void KiExtendContracts();
+    // A human-run club's rejected or lapsed offers to its expiring players (to free agents) open again.
+    void ReopenExpiringOffers();
+    void ReopenRejectedOffers();
+
+    // Free agency of a computer-run club (team_free_agency.cpp): waiver claims in season, the needs table and
+    // shortlist, the review of the answers and the new offers for the open needs.
+    void KiClaimWaivers();
+    void KiPlanRosterNeeds(bool skipRosterUpdate);
+    void KiSignFreeAgents();
+    void KiMakeFreeAgentOffers();
+    QList<CPlayer*> freeAgentShortlist;  // not stored: rebuilt by KiPlanRosterNeeds
+
+    // Loans, tryouts and the roster's size (team_loans_and_surplus.cpp).
+    void ReturnLoanedPlayers();
+    void EndTryouts();
+    void KiPromotePlayers();
+    void KiSendDownSurplus();
+
+    // Rights players, junior recruits and draftees (team_rights_signings.cpp).
+    void KiSignRightsPlayers();
+    void KiRecruitJuniors();
+    void KiSignDraftees();
+
+    // Set on the rules' offer-sheet date for a club whose transactions the human makes (not stored).
+    bool offerSheetsOpen = false;
+    // Signing priority of the month's signing queue (not stored).
+    double signingPriority = 0.0;
 
 public:
     // Daily world steps of a club: the computer's answer to the trade offer at that index of g_TradeOfferList

@@ -108,7 +108,8 @@ int32_t bookedAmount(int32_t toDate, double accrued)
 
 void CTeam::BookMonthlySalaries()
 {
-    playerExpensesToDate = bookedAmount(playerExpensesToDate, playerSalariesThisMonth);
+    // The players' salaries reach the expenses day by day (CPlayer::PayDailySalary); the month's figure only
+    // starts afresh. The staff's salaries are booked here, once a month.
     playerSalariesThisMonth = 0.0;
     staffExpensesToDate = bookedAmount(staffExpensesToDate, staffSalariesThisMonth);
     staffSalariesThisMonth = 0.0;

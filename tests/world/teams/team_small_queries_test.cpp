@@ -116,17 +116,18 @@ TEST_F(TeamSmallQueries, SalariesAreBookedWholeAndOnce)
     club->staffExpensesToDate = 0;
     club->staffSalariesThisMonth = 99.99;
     club->BookMonthlySalaries();
-    EXPECT_EQ(club->playerExpensesToDate, 2234);
+    // The players' month was booked day by day as it was paid; only its running figure starts afresh.
+    EXPECT_EQ(club->playerExpensesToDate, 1000);
     EXPECT_EQ(club->playerSalariesThisMonth, 0.0);
     EXPECT_EQ(club->staffExpensesToDate, 99);
     EXPECT_EQ(club->staffSalariesThisMonth, 0.0);
     club->BookMonthlySalaries();
-    EXPECT_EQ(club->playerExpensesToDate, 2234);
+    EXPECT_EQ(club->staffExpensesToDate, 99);
     // A sum beyond 32 bits stays at the largest amount rather than wrapping.
-    club->playerExpensesToDate = 2147483000;
-    club->playerSalariesThisMonth = 5000.0;
+    club->staffExpensesToDate = 2147483000;
+    club->staffSalariesThisMonth = 5000.0;
     club->BookMonthlySalaries();
-    EXPECT_EQ(club->playerExpensesToDate, 2147483647);
+    EXPECT_EQ(club->staffExpensesToDate, 2147483647);
 }
 
 TEST_F(TeamSmallQueries, StateIndexStaffCountsToughnessAndFamiliarity)

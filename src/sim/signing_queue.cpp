@@ -1,0 +1,264 @@
+// The computer clubs' in-season signings: the month's queue of club turns, built on the 1st and worked off a
+// quota of turns a day, each turn signing at most one player better than the club's weakest of his group.
+#include "sim/signing_queue.h"
+
+#include "database/database.h"
+#include "foundation/globals.h"
+#include "foundation/random_generator.h"
+#include "world/city.h"
+#include "world/leagues/league.h"
+#include "world/leagues/league_rules.h"
+#include "world/personal.h"
+#include "world/players/contract.h"
+#include "world/players/player.h"
+#include "world/region.h"
+#include "world/teams/team.h"
+#include "world/world_state.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int32_t kNoCapRoom = 999999999;
+constexpr int kRounds = 3;
+
+QDate today()
+{
+    return g_WorldState ? g_WorldState->current_date : QDate();
+}
+
+int groupOf(const CPlayer& player)
+{
+    if (player.Position == POSITION_GOALIE)
+        return 0;
+    return player.GetBestPosition() < POSITION_LEFT_WING ? 1 : 2;
+}
+
+// Higher key first; equal keys by last name, first name and id.
+bool higherFirst(const CPlayer* a, const CPlayer* b)
+{
+    if (a->sortValue != b->sortValue)
+        return a->sortValue > b->sortValue;
+    if (a->GetLastName() != b->GetLastName())
+        return a->GetLastName() < b->GetLastName();
+    if (a->GetFirstName() != b->GetFirstName())
+        return a->GetFirstName() < b->GetFirstName();
+    return a->id < b->id;
+}
+
+bool bornInRegion(const CPlayer& player, const CLeague& league)
+{
+    const Region* region = league.m_iRegionId >= 0 ? g_RegionList.value(league.m_iRegionId, nullptr) : nullptr;
+    const City* city = player.birthCity >= 0 ? g_CityList.value(player.birthCity, nullptr) : nullptr;
+    return region && city && region->ContainsCity(*city);
+}
+
+// Signs the chosen player: an entry-level contract by the club's own signing, else a two-season offer (senior)
+// or a junior contract, signed at once.
+void signPlayer(CTeam& club, const CLeague& league, const LeagueRules& rules, CPlayer& player)
+{
+    const bool senior = league.m_iLeagueType == LEAGUE_SENIOR;
+    if (player.IsEntryLevelEligible(&club)) {
+        club.KiSignPlayer(&player);
+        if (senior && !player.Contracts.isEmpty())
+            player.SignWithTeam(&player.Contracts.last(), true, true);
+    } else {
+        player.AddContract();
+        Contract& contract = player.Contracts.last();
+        contract.TeamId = club.id;
+        contract.Status = CONTRACT_STATUS_OFFER;
+        contract.MajorRole = club.ChoosePrimaryRole(&player);
+        contract.SupplementaryRole = club.ChooseSecondaryRole(&player);
+        int length;
+        int32_t salary;
+        if (senior) {
+            contract.Type = CONTRACT_TYPE_STANDARD;
+            length = 2;
+            salary = player.GetAskingSalary(&league, &club);
+        } else {
+            contract.Type = CONTRACT_TYPE_JUNIOR;
+            salary = 1000;
+            length = rules.MaximumAge < 99 ? club.GetMaxContractLength(&player, true, false)
+                                           : 1 + int(g_Random.rand() * 4.0);
+            length = std::min(length, 9);
+        }
+        length = std::max(1, std::min(length, int(Contract::kSlotCount)));
+        for (int season = 0; season < length; ++season) {
+            contract.SetSalary(season, 0, salary);
+            contract.SetSalary(season, 1, salary);
+        }
+        club.offeredMoneySum += std::max<int32_t>(0, salary);
+        player.SignWithTeam(&player.Contracts.last(), true, true);
+    }
+    club.rosterChanged = true;
+}
+
+void takeTurn(CTeam* club)
+{
+    CLeague* league = club ? DATABASE::GetLeague(club->GetLeagueId()) : nullptr;
+    const LeagueRules* rules = league ? DATABASE::GetRules(league->m_nRulesIndex) : nullptr;
+    const QDate now = today();
+    if (!club || !league || !rules || club->IsHumanControlled() || now >= league->GetRegularSeasonEnd() ||
+        (rules->TradingDeadline && rules->TradingDeadlineDate.isValid() && now > rules->TradingDeadlineDate))
+        return;
+
+    // The bars: the weakest ability and potential of each group in the organisation (goalies only those who
+    // play for the club itself); a group without players lets nobody in.
+    double lowestAbility[3] = {99.0, 99.0, 99.0};
+    double lowestPotential[3] = {99.0, 99.0, 99.0};
+    for (const CPlayer* player : club->franchiseRoster) {
+        if (!player || player->retired)
+            continue;
+        const int group = groupOf(*player);
+        if (group == 0 && (player->teamId != club->id || player->RosterStatus != 0))
+            continue;
+        lowestAbility[group] = std::min(lowestAbility[group], player->GetPerceivedAbility(club, league));
+        lowestPotential[group] = std::min(lowestPotential[group], player->GetPerceivedPotential(club, league));
+    }
+    const uint16_t foreignLimit = rules->GetForeignPlayerLimit();
+    QList<CPlayer*> rights;
+    QList<CPlayer*> unattached;
+    QList<CPlayer*> attached;
+    int contracted = 0;
+    for (CPlayer* player : qAsConst(g_PlayerList)) {
+        if (!player || player->IsSlotFree() || player->retired || player->GetTryoutContract())
+            continue;
+        if (player->FranchiseId == club->id)
+            ++contracted;
+        const int group = groupOf(*player);
+        const int32_t holder = player->GetLeagueRightsTeam(league->m_iId);
+        const double ability = player->GetPerceivedAbility(club, league);
+        const bool rightsCandidate = holder == club->id && player->teamId != club->id && player->FranchiseId != club->id;
+        bool open = holder == club->id || holder == -2;
+        if (open && player->FranchiseId >= 0) {
+            const CTeam* organisation = DATABASE::GetTeam(player->FranchiseId);
+            const int32_t relation =
+                organisation ? league->m_lLeagueRelations.value(organisation->GetLeagueId(), 0) : 0;
+            open = relation == RELATION_FREE_SIGNING && bornInRegion(*player, *league);
+        }
+        if (open && league->m_dLevel != 1.0 && ability > 10.0)
+            open = false;
+        if (!rightsCandidate && !open)
+            continue;
+        if (!(ability > lowestAbility[group]))
+            continue;
+        if (rightsCandidate && (player->GetPerceivedPotential(club, league) < lowestPotential[group] ||
+                                !club->IsEligiblePlayer(player, true, false)))
+            continue;
+        if (league->IsPlayerForeigner(player, club) && (foreignLimit == 0 || (foreignLimit < 99 && ability < 6.0)))
+            continue;
+        if (ability < 7.5 && !player->CanBeAssignedToAffiliate())
+            continue;
+        if (league->m_iLeagueType != LEAGUE_SENIOR && !player->IsJuniorStatusCompatible(league))
+            continue;
+        if (rightsCandidate) {
+            player->sortValue = player->GetPerceivedAbility(nullptr, nullptr);
+            rights << player;
+        } else if (club->IsEligiblePlayer(player, true, false)) {
+            player->sortValue = player->GetPerceivedPotential(nullptr, nullptr);
+            (player->FranchiseId < 0 ? unattached : attached) << player;
+        }
+    }
+    if (rules->ContractMaximum >= 1 && rules->ContractMaximum <= 98 && contracted >= rules->ContractMaximum - 1)
+        return;
+    int64_t capRoom = kNoCapRoom;
+    if (rules->HasSalaryCap())
+        capRoom = int64_t(club->GetSalaryCap(false, false)) - club->CurrentCapPenalty() -
+                  club->GetPayroll(true, true, false);
+    capRoom -= club->offeredMoneySum;
+    const int64_t room = std::min<int64_t>({capRoom, club->GetAvailableMoneyFas(true), club->GetSalaryCapSpareNext(false)});
+    if (room <= 0)
+        return;
+    const int64_t limit = int64_t(double(room) * 0.95);
+    if (limit <= 0)
+        return;
+    const int64_t maxSalary = LeagueRules::MaxSingleSalaryOf(rules);
+    const int64_t budgetShare = int64_t(double(club->playerBudget) * 0.12);
+    std::sort(rights.begin(), rights.end(), higherFirst);
+    std::sort(unattached.begin(), unattached.end(), higherFirst);
+    std::sort(attached.begin(), attached.end(), higherFirst);
+
+    // A turn pays no transfer fee: a player under contract with another organisation is taken only when the
+    // club may sign him outright, never by a transfer the selling club is not paid for.
+    const auto promising = [&](const CPlayer* player) {
+        if (!(player->GetPerceivedAbility(club, league) > 4.0 || player->GetPerceivedPotential(club, league) > 6.0))
+            return false;
+        if (player->FranchiseId >= 0 && player->GetContract(false, false))
+            return club->CanSignPlayer(const_cast<CPlayer*>(player), false);
+        return club->CanSignPlayer(const_cast<CPlayer*>(player), false) || club->IsTransferPossible(player);
+    };
+    const auto within = [&](int64_t salary, bool strictly) {
+        return (strictly ? salary < limit : salary <= limit) && salary <= maxSalary && salary <= budgetShare;
+    };
+    for (CPlayer* player : qAsConst(rights)) {
+        if (!promising(player))
+            continue;
+        if (player->FranchiseId >= 0) {
+            const CTeam* organisation = DATABASE::GetTeam(player->FranchiseId);
+            const int32_t relation =
+                organisation ? league->m_lLeagueRelations.value(organisation->GetLeagueId(), 0) : 0;
+            const bool farm = organisation && (organisation->id == club->GetFarmTeam(1) ||
+                                               organisation->id == club->GetFarmTeam(2));
+            if (!organisation || organisation->IsHumanControlled() ||
+                !(relation == RELATION_FREE_SIGNING || relation > 0 || farm))
+                continue;
+        }
+        if (!within(player->CalculateSalaryValue(league, club, true, false, false), false))
+            continue;
+        signPlayer(*club, *league, *rules, *player);
+        return;
+    }
+    for (CPlayer* player : qAsConst(unattached))
+        if (promising(player) && within(player->GetAskingSalary(league, club), true)) {
+            signPlayer(*club, *league, *rules, *player);
+            return;
+        }
+    for (CPlayer* player : qAsConst(attached))
+        if (promising(player) && within(player->CalculateSalaryValue(league, club, true, false, false), true)) {
+            signPlayer(*club, *league, *rules, *player);
+            return;
+        }
+}
+
+}  // namespace
+
+void buildSigningQueue()
+{
+    if (!g_WorldState)
+        return;
+    const QDate now = today();
+    QList<CTeam*> candidates;
+    for (CTeam* club : qAsConst(g_TeamList)) {
+        const CLeague* league = club && club->active ? DATABASE::GetLeague(club->GetLeagueId()) : nullptr;
+        if (!league || !league->m_bPlayable || club->HasParentTeam() || !(league->GetRegularSeasonEnd() > now))
+            continue;
+        const CPersonal* manager = DATABASE::GetPersonal(club->GetGeneralManager());
+        if (!manager)
+            continue;
+        club->signingPriority = league->m_dLevel * double(manager->negotiating + manager->evaluateAbilities);
+        candidates << club;
+    }
+    std::stable_sort(candidates.begin(), candidates.end(), [](const CTeam* a, const CTeam* b) {
+        if (a->signingPriority != b->signingPriority)
+            return a->signingPriority > b->signingPriority;
+        return a->id < b->id;
+    });
+    QList<int32_t>& queue = g_WorldState->signing_queue;
+    queue.clear();
+    for (int round = 0; round < kRounds; ++round)
+        for (const CTeam* club : qAsConst(candidates))
+            queue << club->id;
+    const int days = now.isValid() ? now.daysInMonth() : 30;
+    // A queue shorter than the month still gets a turn a day, so small worlds sign too.
+    const int quota = (queue.size() / days) * 3;
+    g_WorldState->signing_quota = uint16_t(queue.isEmpty() ? 0 : std::max(1, quota));
+}
+
+void runQueuedSignings()
+{
+    if (!g_WorldState)
+        return;
+    QList<int32_t>& queue = g_WorldState->signing_queue;
+    for (int turn = 0; turn < g_WorldState->signing_quota && !queue.isEmpty(); ++turn)
+        takeTurn(DATABASE::GetTeam(queue.takeFirst()));
+}

@@ -1,0 +1,11 @@
+// The computer clubs' in-season signings: the month's queue of club turns and the day's turns from it.
+#pragma once
+
+// On a month's first day (outside July and August): the clubs that may sign (active, a playable league whose
+// regular season has not ended, no parent club, a general manager), ordered by their manager's negotiating and
+// judgement times their league's level, three times over; the daily quota spreads the queue over the month's
+// first third, at least one turn a day while the queue holds entries.
+void buildSigningQueue();
+// Every day outside July and August: the next clubs of the queue get one turn each, signing at most one player
+// better than their weakest of his group, within their contract maximum, cap and money.
+void runQueuedSignings();

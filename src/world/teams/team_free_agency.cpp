@@ -1,0 +1,474 @@
+// CTeam's free agency as the computer runs it: claims from the league's waiver list, the needs table and the
+// shortlist of affordable free agents, the review of the players' answers and the new offers for open needs.
+#include "database/database.h"
+#include "foundation/globals.h"
+#include "foundation/random_generator.h"
+#include "world/leagues/league.h"
+#include "world/leagues/league_rules.h"
+#include "world/players/contract.h"
+#include "world/players/player.h"
+#include "world/players/player_contract_support.h"
+#include "world/teams/team.h"
+#include "world/teams/team_roster_support.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int32_t kPendingNeed = 98;
+constexpr int32_t kNoCapRoom = 999999999;
+constexpr int32_t kAnySkater = -1;
+
+// Equal keys leave the order to the last name, then the first name, then the id, so no run depends on the list's
+// earlier order.
+bool higherKeyFirst(const CPlayer* a, const CPlayer* b)
+{
+    if (a->sortValue != b->sortValue)
+        return a->sortValue > b->sortValue;
+    if (a->GetLastName() != b->GetLastName())
+        return a->GetLastName() < b->GetLastName();
+    if (a->GetFirstName() != b->GetFirstName())
+        return a->GetFirstName() < b->GetFirstName();
+    return a->id < b->id;
+}
+
+bool lowerKeyFirst(const CPlayer* a, const CPlayer* b)
+{
+    if (a->sortValue != b->sortValue)
+        return a->sortValue < b->sortValue;
+    if (a->GetLastName() != b->GetLastName())
+        return a->GetLastName() < b->GetLastName();
+    if (a->GetFirstName() != b->GetFirstName())
+        return a->GetFirstName() < b->GetFirstName();
+    return a->id < b->id;
+}
+
+bool capped(const LeagueRules* rules)
+{
+    return rules && rules->HasSalaryCap();
+}
+
+int32_t capRoomOf(const CTeam& team, const LeagueRules* rules)
+{
+    if (!capped(rules))
+        return kNoCapRoom;
+    const int64_t room = int64_t(team.GetSalaryCap(false, false)) - team.CurrentCapPenalty() -
+                         team.GetPayroll(true, true, false);
+    return int32_t(std::clamp<int64_t>(room, INT32_MIN, INT32_MAX));
+}
+
+int32_t firstSalary(const Contract& contract)
+{
+    return std::max<int32_t>(0, contract.GetSalary(contract.CurrentSeason, 0));
+}
+
+// Counts of the defencemen (left, right) and forwards (left wing, centre, right wing) by best position.
+struct PositionCounts
+{
+    int left = 0, right = 0, leftWing = 0, centre = 0, rightWing = 0;
+};
+
+PositionCounts countPositions(const CTeam& team)
+{
+    PositionCounts counts;
+    for (const CPlayer* player : team.rosterDefencemen)
+        (player && player->GetBestPosition() == POSITION_LEFT_DEFENCE ? counts.left : counts.right)++;
+    for (const CPlayer* player : team.rosterForwards) {
+        const int best = player ? player->GetBestPosition() : POSITION_CENTRE;
+        (best == POSITION_LEFT_WING ? counts.leftWing : best == POSITION_RIGHT_WING ? counts.rightWing : counts.centre)++;
+    }
+    return counts;
+}
+
+void addNeed(CTeam& team, int32_t position, int32_t count)
+{
+    team.freeAgentNeeds << position << count;
+    ++team.freeAgentNeedRows;
+}
+
+// One row per missing dressed defenceman and forward, to the rarer side or slot.
+void addLineupNeeds(CTeam& team, const CTeam& counted, const CLeague& league, int32_t rowClass)
+{
+    PositionCounts counts = countPositions(counted);
+    const int missingDefence = int(league.m_nRosterDefencemen) - counted.rosterDefencemen.size();
+    for (int i = 0; i < missingDefence; ++i) {
+        if (counts.left >= counts.right) {
+            addNeed(team, POSITION_RIGHT_DEFENCE, rowClass);
+            ++counts.right;
+        } else {
+            addNeed(team, POSITION_LEFT_DEFENCE, rowClass);
+            ++counts.left;
+        }
+    }
+    const int missingForwards = int(league.m_nRosterForwards) - counted.rosterForwards.size();
+    for (int i = 0; i < missingForwards; ++i) {
+        int32_t slot;
+        if (counts.rightWing < counts.leftWing && counts.rightWing < counts.centre)
+            slot = POSITION_RIGHT_WING;
+        else if (counts.leftWing < counts.rightWing && counts.leftWing < counts.centre)
+            slot = POSITION_LEFT_WING;
+        else if (counts.centre < counts.leftWing && counts.centre < counts.rightWing)
+            slot = POSITION_CENTRE;
+        else {
+            const double u = g_Random.rand();
+            slot = u <= 0.33 ? POSITION_LEFT_WING : (u <= 0.66 ? POSITION_RIGHT_WING : POSITION_CENTRE);
+        }
+        addNeed(team, slot, rowClass);
+        (slot == POSITION_LEFT_WING ? counts.leftWing : slot == POSITION_RIGHT_WING ? counts.rightWing : counts.centre)++;
+    }
+}
+
+bool playsFor(const CPlayer& player, const CTeam& team)
+{
+    return !player.IsSlotFree() && !player.retired && player.teamId == team.id;
+}
+
+}  // namespace
+
+void CTeam::KiClaimWaivers()
+{
+    CLeague* league = roster::leagueOf(this);
+    if (!league || !HasContractRoom(1, true))
+        return;
+    // The weakest player of each group; a claim of this call becomes the new weakest of its group.
+    CPlayer* weakest[3] = {nullptr, nullptr, nullptr};
+    double weakestAbility[3] = {99.0, 99.0, 99.0};
+    for (CPlayer* player : qAsConst(franchiseRoster)) {
+        if (!player || player->retired || player->WaiverFlags[0])  // claimed from waivers this season
+            continue;
+        const int group = roster::groupOf(player->Position);
+        const double ability = player->GetPerceivedAbility(nullptr, nullptr);
+        if (ability < weakestAbility[group]) {
+            weakestAbility[group] = ability;
+            weakest[group] = player;
+        }
+    }
+    const int32_t thirdLevel = contracts::salaryLevel(*league, 2);
+    const int32_t fourthLevel = contracts::salaryLevel(*league, 3);
+    for (int i = 0; i + 1 < league->m_vWaivers.size(); i += 2) {
+        CPlayer* player = DATABASE::GetPlayer(league->m_vWaivers.at(i));
+        if (!player || player->retired || player->FranchiseId == id || !IsEligiblePlayer(player, true, false))
+            continue;
+        const int group = roster::groupOf(player->Position);
+        const CPlayer* bar = weakest[group];
+        double value = player->GetPerceivedAbility(nullptr, nullptr);
+        if (const Contract* contract = player->GetContract(false, false)) {
+            const int32_t salary = contract->GetSalary(contract->CurrentSeason, 0);
+            if (salary > thirdLevel)
+                value -= 0.25;
+            if (salary > fourthLevel)
+                value -= 0.25;
+            if (salary > thirdLevel && contract->GetYearsLeft() >= 3)
+                value -= 0.5;
+        }
+        const double ageEdge =
+            bar ? std::clamp((double(bar->GetAge()) - double(player->GetAge())) / 10.0, -1.5, 0.5) : 0.0;
+        const double potentialEdge =
+            (player->GetPerceivedPotential(nullptr, nullptr) - player->GetPerceivedAbility(nullptr, nullptr)) / 3.0;
+        const double claim = value + ageEdge + potentialEdge + (4.0 * g_Random.rand() + 1.0) / 10.0;
+        double barValue = 0.0;
+        if (bar) {
+            const double barAbility = bar->GetPerceivedAbility(nullptr, nullptr);
+            barValue = barAbility + (bar->GetBestPosition() != player->GetBestPosition() ? 0.2 : 0.0) +
+                       (bar->GetPerceivedPotential(nullptr, nullptr) - barAbility) * 0.5;
+        }
+        barValue += (11.0 * g_Random.rand() + 1.0) / 10.0;
+        if (claim <= barValue || !CanAffordPlayerSwap(player->id, -1, true, false))
+            continue;
+        if (!AddWaiverPick(player->id))
+            continue;
+        // An earlier claim of this walk gives way to the better one.
+        if (bar && bar->FranchiseId != id)
+            RemoveWaiverPick(bar->id);
+        weakest[group] = player;
+    }
+}
+
+void CTeam::KiPlanRosterNeeds(bool skipRosterUpdate)
+{
+    CLeague* league = roster::leagueOf(this);
+    const LeagueRules* rules = roster::rulesOf(league);
+    if (!league)
+        return;
+    if (!skipRosterUpdate) {
+        KiPromotePlayers();
+        UpdateActiveRoster(true);
+    }
+    freeAgentNeeds.clear();
+    freeAgentNeedRows = 0;
+    const bool farm = HasParentTeam();
+    const int32_t rowClass = farm ? 0 : 2;
+
+    // Goalies.
+    int missing = int(league->m_nRosterGoalies) - rosterGoalies.size();
+    if (missing >= 1) {
+        if (!rosterGoalies.isEmpty()) {
+            const CPlayer* first = rosterGoalies.first();
+            addNeed(*this, POSITION_GOALIE, first && first->Overall < league->GetGoalieGood() ? 2 : 0);
+            --missing;
+        } else {
+            addNeed(*this, POSITION_GOALIE, 2);
+            addNeed(*this, POSITION_GOALIE, 0);
+            missing -= 2;
+        }
+        for (; missing > 0; --missing)
+            addNeed(*this, POSITION_GOALIE, 0);
+    }
+    addLineupNeeds(*this, *this, *league, rowClass);
+
+    bool depth = true;
+    if (!farm) {
+        // The weakest skaters below the league's average make room for a better one.
+        QList<CPlayer*> skaters = rosterDefencemen + rosterForwards;
+        for (CPlayer* player : skaters)
+            player->sortValue = player->Overall;
+        std::sort(skaters.begin(), skaters.end(), lowerKeyFirst);
+        for (const CPlayer* player : qAsConst(skaters)) {
+            if (freeAgentNeedRows >= 6)
+                break;
+            const int best = player->GetBestPosition();
+            if (player->Overall >= league->GetAverageRatingLevel(uint16_t(best), false))
+                break;
+            addNeed(*this, best, 2);
+        }
+        if (CTeam* farmClub = DATABASE::GetTeam(GetFarmTeam(1))) {
+            const CLeague* farmLeague = roster::leagueOf(farmClub);
+            if (farmLeague) {
+                farmClub->UpdateActiveRoster(true);
+                const int farmGoalies = int(farmLeague->m_nRosterGoalies) - farmClub->rosterGoalies.size();
+                if (farmGoalies >= 1)
+                    for (int i = 0; i < (farmClub->rosterGoalies.isEmpty() ? 2 : 1); ++i)
+                        addNeed(*this, POSITION_GOALIE, 0);
+                addLineupNeeds(*this, *farmClub, *farmLeague, 0);
+                depth = false;
+            }
+        }
+    }
+    if (depth) {
+        PositionCounts counts = countPositions(*this);
+        const struct {
+            int32_t position;
+            int* count;
+            int target;
+        } depthRows[] = {{POSITION_LEFT_DEFENCE, &counts.left, 4},  {POSITION_RIGHT_DEFENCE, &counts.right, 4},
+                         {POSITION_LEFT_WING, &counts.leftWing, 5}, {POSITION_RIGHT_WING, &counts.rightWing, 5},
+                         {POSITION_CENTRE, &counts.centre, 5}};
+        for (const auto& row : depthRows)
+            while (freeAgentNeedRows < 12 && *row.count < row.target) {
+                addNeed(*this, row.position, freeAgentNeedRows == 0 ? 1 : 0);
+                ++*row.count;
+            }
+    }
+
+    // The shortlist: affordable free agents worth an offer, the best value first.
+    freeAgentShortlist.clear();
+    if (!rules)
+        return;
+    QList<CPlayer*> candidates;
+    for (CPlayer* player : qAsConst(g_PlayerList)) {
+        if (!player || player->IsSlotFree() || player->retired || player->FranchiseId != -1)
+            continue;
+        const double ability = player->GetPerceivedAbility(this, league);
+        double value = ability;
+        if (player->GetAge() < 24)
+            value += (player->GetPerceivedPotential(this, league) - value) * 0.5;
+        player->sortValue = value;
+        player->secondSortValue = ability;
+        candidates << player;
+    }
+    std::sort(candidates.begin(), candidates.end(), higherKeyFirst);
+    UpdateOfferSheetReadiness();
+    const int32_t money = std::min(GetAvailableMoneyFas(true), capRoomOf(*this, rules));
+    const uint16_t foreignLimit = roster::foreignerLimitOf(*this, league, rules);
+    for (CPlayer* player : qAsConst(candidates)) {
+        const double value = player->sortValue;
+        const bool foreigner = league->IsPlayerForeigner(player, this);
+        if ((value > 10.0 && league->m_dLevel != 1.0) || value < 5.5)
+            continue;
+        if (foreignLimit < 99 && foreigner && (player->secondSortValue < 6.0 || foreignerCount >= foreignLimit))
+            continue;
+        if (!KiCheckPlayerMinMaxAge(player, false, false))
+            continue;
+        const int32_t demand = player->AskingSalaries.value(league->m_iId, 0);
+        if (demand >= 1.5 * contracts::salaryLevel(*league, 3) || demand >= money)
+            continue;
+        if (!CanSignPlayer(player, true))
+            continue;
+        if (player->CalculateSalaryValue(league, this, true, false, false) * 1.15 < demand)
+            continue;
+        freeAgentShortlist << player;
+    }
+}
+
+void CTeam::KiSignFreeAgents()
+{
+    const CLeague* league = roster::leagueOf(this);
+    bool turnedDown = false;
+    for (CPlayer* player : qAsConst(g_PlayerList)) {
+        if (!player || player->IsSlotFree() || player->retired || player->FranchiseId != -1)
+            continue;
+        const int index = GetContractOffer(player->id);
+        if (index < 0)
+            continue;
+        Contract& offer = player->Contracts[index];
+        const bool closed = GetIsContractOfferClosed(player->id);
+        if (offer.WillSign || closed)
+            continue;
+        if (!player->IsSignableBy(id, leagueId)) {
+            offer.Status = CONTRACT_STATUS_DECLINED;
+            offeredMoneySum -= firstSalary(offer);
+            continue;
+        }
+        if (offer.Demand > 0 && firstSalary(offer) > offer.Demand) {
+            MakeContractOffer(player->id, -1);
+            continue;
+        }
+        if (offer.ResponseFlag)
+            continue;
+        // Turned down: the money goes back and the need he was to fill is open again.
+        offer.Status = CONTRACT_STATUS_DECLINED;
+        offeredMoneySum -= firstSalary(offer);
+        if (league && league->IsPlayerForeigner(player, this) && foreignerCount > 0)
+            --foreignerCount;
+        ++wantedPlayerCounter;
+        for (int row = 0; row < freeAgentNeedRows; ++row) {
+            const int32_t position = GetFreeAgentNeed(uint16_t(row), 0);
+            const int32_t count = GetFreeAgentNeed(uint16_t(row), 1);
+            const bool fits = player->IsDefenceman()
+                                  ? position == POSITION_LEFT_DEFENCE || position == POSITION_RIGHT_DEFENCE
+                                  : position == player->GetBestPosition();
+            if (count >= kPendingNeed && fits) {
+                SetFreeAgentNeed(uint16_t(row), 1, count - kPendingNeed);
+                break;
+            }
+        }
+        turnedDown = true;
+    }
+    if (turnedDown)
+        KiMakeFreeAgentOffers();
+}
+
+void CTeam::KiMakeFreeAgentOffers()
+{
+    CLeague* league = roster::leagueOf(this);
+    const LeagueRules* rules = roster::rulesOf(league);
+    if (!league || !rules)
+        return;
+    int organisation = franchiseRoster.size();
+    for (int32_t parentId : parentTeams)
+        if (const CTeam* parent = DATABASE::GetTeam(parentId))
+            for (const CPlayer* player : parent->franchiseRoster)
+                if (player && player->teamId == id)
+                    ++organisation;
+    const int maxRoster = rules->ActiveRoster > 0 && rules->ActiveRoster < 99 ? rules->ActiveRoster : 99;
+    int freePlaces = std::max(0, maxRoster - organisation);
+    const uint16_t foreignLimit = roster::foreignerLimitOf(*this, league, rules);
+    int32_t foreignSlots = foreignLimit < 99 && foreignLimit != 0
+                               ? (HasOpenForeignerOffer() ? 0 : int32_t(foreignLimit) - foreignerCount)
+                               : int32_t(foreignLimit);
+    const int32_t minimumStep = 3 * std::max<int32_t>(1, rules->MinimumSalary);
+    int32_t capRoom = capRoomOf(*this, rules);
+    if (capRoom < minimumStep)
+        return;
+    if (capped(rules))
+        capRoom -= offeredMoneySum;
+    int32_t money = GetAvailableMoneyFas(true);
+
+    if (freeAgentNeedRows > 0 && (!HasContractRoom(3, true) || capRoom < 0) && !HasContractRoom(1, true)) {
+        freeAgentNeeds.clear();
+        freeAgentNeedRows = 0;
+        return;
+    }
+    bool offered = false;
+    const auto offer = [&](CPlayer* player, int row) {
+        int32_t asked = 0;
+        const bool made = KiOfferFreeAgentForNeed(player, row, foreignSlots, money, capRoom, asked, freePlaces);
+        offered = offered || made;
+        return made;
+    };
+    const auto outOfRoom = [&]() { return (money < minimumStep || capRoom < minimumStep) && freePlaces <= 0; };
+
+    // Rights players first.
+    if (rules->UsesPlayerRights()) {
+        for (int i = 0; i < freeAgentShortlist.size();) {
+            CPlayer* player = freeAgentShortlist.at(i);
+            if (!player || player->retired || player->GetLeagueRightsTeam(league->m_iId) != id ||
+                !(player->GetPerceivedAbility(this, league) > 6.0)) {
+                ++i;
+                continue;
+            }
+            const int row = FindFreeAgentNeed(int16_t(player->GetBestPosition()), 0);
+            if (row < 0) {
+                ++i;
+                continue;
+            }
+            if (!CanSignPlayer(player, false) || !IsEligiblePlayer(player, true, false)) {
+                freeAgentShortlist.removeAt(i);
+                continue;
+            }
+            if (offer(player, row)) {
+                freeAgentShortlist.removeAt(i);
+                if (capRoom < minimumStep)
+                    return;
+                continue;
+            }
+            if (money < minimumStep || capRoom < minimumStep)
+                return;
+            ++i;
+        }
+    }
+    // Starters, then players better than the weakest of their position.
+    for (int i = 0; i < freeAgentShortlist.size();) {
+        CPlayer* player = freeAgentShortlist.at(i);
+        const int row = player ? FindFreeAgentNeed(int16_t(player->GetBestPosition()), 2) : -1;
+        if (!player || player->retired || row < 0) {
+            ++i;
+            continue;
+        }
+        if (!CanSignPlayer(player, true) || !IsEligiblePlayer(player, true, false)) {
+            freeAgentShortlist.removeAt(i);
+            continue;
+        }
+        if (offer(player, row)) {
+            freeAgentShortlist.removeAt(i);
+            --freePlaces;
+        } else {
+            ++i;
+        }
+        if (outOfRoom())
+            return;
+    }
+    double weakest[6] = {99.0, 99.0, 99.0, 99.0, 99.0, 99.0};
+    for (const CPlayer* player : qAsConst(g_PlayerList)) {
+        if (!player || !playsFor(*player, *this))
+            continue;
+        int slot = player->GetBestPosition();
+        if (slot == POSITION_RIGHT_DEFENCE)
+            slot = POSITION_LEFT_DEFENCE;
+        if (slot >= 0 && slot < 6)
+            weakest[slot] = std::min(weakest[slot], player->GetPerceivedAbility(this, league));
+    }
+    for (int i = 0; i < freeAgentShortlist.size();) {
+        CPlayer* player = freeAgentShortlist.at(i);
+        int slot = player ? player->GetBestPosition() : -1;
+        if (slot == POSITION_RIGHT_DEFENCE)
+            slot = POSITION_LEFT_DEFENCE;
+        const int row = player ? FindFreeAgentNeed(int16_t(player->GetBestPosition()), 0) : -1;
+        if (!player || player->retired || row < 0 || slot < 0 || slot >= 6 ||
+            !(player->GetPerceivedAbility(this, league) > weakest[slot])) {
+            ++i;
+            continue;
+        }
+        if (CanSignPlayer(player, true) && KiCheckPlayerMinMaxAge(player, false, false) && offer(player, row))
+            --freePlaces;
+        freeAgentShortlist.removeAt(i);
+        if (outOfRoom())
+            return;
+    }
+    // Nobody could be offered: the depth rows take any skater.
+    if (!offered)
+        for (int row = 0; row < freeAgentNeedRows; ++row)
+            if (GetFreeAgentNeed(uint16_t(row), 1) == 0 && GetFreeAgentNeed(uint16_t(row), 0) != POSITION_GOALIE)
+                SetFreeAgentNeed(uint16_t(row), 0, kAnySkater);
+}

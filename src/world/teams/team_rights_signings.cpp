@@ -1,0 +1,248 @@
+// CTeam's signings of players whose league rights it holds: a promising rights player at a time, a junior
+// club's recruit from a generic junior league, and the high-potential draftees at the change of season.
+#include "database/database.h"
+#include "foundation/globals.h"
+#include "world/leagues/league.h"
+#include "world/leagues/league_rules.h"
+#include "world/players/contract.h"
+#include "world/players/player.h"
+#include "world/teams/team.h"
+#include "world/teams/team_roster_support.h"
+
+#include <algorithm>
+
+using roster::leagueOf;
+using roster::rulesOf;
+
+namespace {
+
+// Higher key first; equal keys by last name, first name and id.
+bool higherFirst(const CPlayer* a, const CPlayer* b)
+{
+    if (a->sortValue != b->sortValue)
+        return a->sortValue > b->sortValue;
+    if (a->GetLastName() != b->GetLastName())
+        return a->GetLastName() < b->GetLastName();
+    if (a->GetFirstName() != b->GetFirstName())
+        return a->GetFirstName() < b->GetFirstName();
+    return a->id < b->id;
+}
+
+bool hasLineInLeague(const CPlayer& player, int32_t leagueId)
+{
+    for (const SkaterSeasonLine* line : player.SkaterSeasonLines)
+        if (line && line->leagueId == leagueId)
+            return true;
+    for (const GoalieSeasonLine* line : player.GoalieSeasonLines)
+        if (line && line->leagueId == leagueId)
+            return true;
+    return false;
+}
+
+// The weakest perceived ability among the club's players of the group (goalies, defence, forwards).
+double weakestOfGroup(const CTeam& team, int group)
+{
+    double weakest = 99.0;
+    for (const CPlayer* player : team.franchiseRoster)
+        if (player && !player->retired && roster::groupOf(player->GetBestPosition()) == group)
+            weakest = std::min(weakest, player->GetPerceivedAbility(&team, nullptr));
+    return weakest == 99.0 ? 0.0 : weakest;
+}
+
+}  // namespace
+
+void CTeam::KiSignRightsPlayers()
+{
+    CLeague* league = leagueOf(this);
+    const LeagueRules* rules = rulesOf(league);
+    if (!league || !rules)
+        return;
+    QList<CPlayer*> contracted;
+    GetContractedPlayers(contracted);
+    const bool limited = rules->ContractMaximum > 0 && rules->ContractMaximum < 99;
+    bool full = limited && contracted.size() >= rules->ContractMaximum;
+    const bool junior = league->m_iLeagueType != LEAGUE_SENIOR;
+    const bool normalGame = !g_WorldState || g_WorldState->game_mode == 0;
+
+    QList<CPlayer*> candidates;
+    for (CPlayer* player : qAsConst(g_PlayerList)) {
+        if (!player || player->IsSlotFree() || player->retired || player->FranchiseId == id ||
+            player->GetLeagueRightsTeam(league->m_iId) != id ||
+            !IsEligiblePlayer(player, true, false))
+            continue;
+        const double potential = player->GetPerceivedPotential(this, league);
+        if (potential < 5.0)
+            continue;
+        const double ability = player->GetPerceivedAbility(this, league);
+        const double value = player->GetAge() < 24 ? ability + (potential - ability) / 2.0 : ability;
+        const int group = roster::groupOf(player->GetBestPosition());
+        const bool worth = value >= weakestOfGroup(*this, group) + 0.5 || junior || !normalGame;
+        if (!worth || hasLineInLeague(*player, league->m_iId) || player->IsInOpenTradeOffer())
+            continue;
+        player->sortValue = potential;
+        candidates << player;
+    }
+    std::sort(candidates.begin(), candidates.end(), higherFirst);
+    for (CPlayer* player : qAsConst(candidates)) {
+        if (GetContractOffer(player->id) >= 0)
+            continue;
+        if (full) {
+            CPlayer* weakest = nullptr;
+            for (CPlayer* own : qAsConst(contracted))
+                if (own && (!weakest || own->Overall < weakest->Overall ||
+                            (own->Overall == weakest->Overall && own->id < weakest->id)))
+                    weakest = own;
+            if (!weakest || weakest->GetPerceivedPotential(this, league) >= player->GetPerceivedPotential(this, league))
+                continue;
+            if (league->m_nSeasonPhase != SEASON_OFFSEASON && !rules->BuyoutRegSeason)
+                return;
+            if (rules->UnconditionalWaivers && rules->UsesWaivers && rules->WaiverCounter != 0) {
+                RemoveFromLines(weakest->id);
+                RemoveCaptain(weakest->id);
+                league->MoveOnWaiver(weakest, rules->WaiverCounter, -2);
+            } else {
+                ReleasePlayer(weakest, true);
+            }
+            contracted.removeAll(weakest);
+            full = contracted.size() >= rules->ContractMaximum;
+        }
+        if (junior && !player->IsJuniorStatusCompatible(league))
+            continue;
+        // Money: a failed check ends the routine; a player under contract elsewhere must be signable first.
+        if (player->FranchiseId >= 0 && !CanSignPlayer(player, false))
+            continue;
+        if (!rules->HasSalaryCap()) {
+            if (GetAvailableMoneyFas(true) < 0.075 * playerBudget)
+                return;
+        } else {
+            const int64_t room = int64_t(GetSalaryCap(true, false)) - CurrentCapPenalty() -
+                                 GetPayroll(true, true, false) - offeredMoneySum;
+            if (room < 0.075 * rules->SalaryCap ||
+                GetSalaryCapSpareNext(false) - 3 * rules->MinimumSalary < 0.1 * rules->SalaryCap)
+                return;
+        }
+        if (rules->UsesEntryLevelContracts() || junior) {
+            KiSignPlayer(player);
+        } else {
+            // The free-agent routines make the offer: he heads the shortlist and his position the needs.
+            freeAgentShortlist.prepend(player);
+            freeAgentNeeds.prepend(0);
+            freeAgentNeeds.prepend(player->GetBestPosition());
+            ++freeAgentNeedRows;
+        }
+        return;
+    }
+}
+
+void CTeam::KiRecruitJuniors()
+{
+    CLeague* league = leagueOf(this);
+    const LeagueRules* rules = rulesOf(league);
+    if (!league || !rules)
+        return;
+    UpdateActiveRoster(false);
+    const auto weakest = [](const QList<CPlayer*>& list) {
+        double value = 99.0;
+        for (const CPlayer* player : list)
+            if (player)
+                value = std::min(value, player->GetPerceivedAbility(nullptr, nullptr));
+        return value;
+    };
+    const int goalies = rosterGoalies.size();
+    const int defence = rosterDefencemen.size();
+    const int forwards = rosterForwards.size();
+    const double bars[3] = {
+        goalies == 0 ? 9999.0 : goalies == 1 ? 4.0 : goalies <= 4 ? weakest(rosterGoalies) : 10.0,
+        defence == 0 ? 9999.0 : defence <= 5 ? 4.0 : weakest(rosterDefencemen),
+        forwards == 0 ? 999.0 : forwards <= 8 ? 4.0 : weakest(rosterForwards)};
+    QList<CPlayer*> candidates;
+    for (CPlayer* player : qAsConst(g_PlayerList)) {
+        if (!player || player->IsSlotFree() || player->retired)
+            continue;
+        const CTeam* club = roster::clubAt(player->teamId);
+        const CLeague* ownLeague = leagueOf(club);
+        if (!club || club == this || !ownLeague || !ownLeague->m_bGeneric ||
+            ownLeague->m_iLeagueType == LEAGUE_SENIOR || player->GetLeagueRightsTeam(league->m_iId) != -2 ||
+            !CanSignPlayer(player, false) || !IsEligiblePlayer(player, true, false) ||
+            !player->IsJuniorStatusCompatible(ownLeague))
+            continue;
+        const int group = player->Position == POSITION_GOALIE ? 0 : (player->IsDefenceman() ? 1 : 2);
+        const double ability = player->GetPerceivedAbility(this, league);
+        if (!(ability > bars[group]))
+            continue;
+        player->sortValue = ability;
+        candidates << player;
+    }
+    std::sort(candidates.begin(), candidates.end(), higherFirst);
+    const auto fits = [&](const CPlayer& player) {
+        const int kind = league->m_iLeagueType;
+        switch (player.JuniorStatus) {
+        case 0: return true;
+        case 1: return kind == 1 || kind == 2 || kind == 3;
+        case 2: return kind == 0 || kind == 1 || kind == 3;
+        case 3: return kind == 1;
+        default: return false;
+        }
+    };
+    for (CPlayer* player : qAsConst(candidates)) {
+        if (GetContractOffer(player->id) >= 0 || !fits(*player))
+            continue;
+        if (!HasContractRoom(1, true)) {
+            QList<CPlayer*> contracted;
+            GetContractedPlayers(contracted);
+            CPlayer* weakestOwn = nullptr;
+            for (CPlayer* own : qAsConst(contracted))
+                if (own && own->GetBestPosition() == player->GetBestPosition() &&
+                    (!weakestOwn ||
+                     own->GetPerceivedAbility(this, league) < weakestOwn->GetPerceivedAbility(this, league)))
+                    weakestOwn = own;
+            if (!weakestOwn)
+                continue;
+            ReleasePlayer(weakestOwn, true);
+        }
+        KiSignPlayer(player);
+        return;
+    }
+}
+
+void CTeam::KiSignDraftees()
+{
+    CLeague* league = leagueOf(this);
+    const LeagueRules* rules = rulesOf(league);
+    if (!league || !rules)
+        return;
+    const auto moneyNow = [&]() {
+        return std::min(GetSalaryCapSpareNext(false), GetAvailableMoneyFas(true));
+    };
+    int32_t money = moneyNow();
+    QList<CPlayer*> candidates;
+    for (CPlayer* player : qAsConst(g_PlayerList)) {
+        if (!player || player->IsSlotFree() || player->retired || player->FranchiseId != -1 ||
+            player->GetLeagueRightsTeam(league->m_iId) != id || !(player->GetPerceivedPotential(this, league) > 8.0))
+            continue;
+        player->sortValue = player->GetPerceivedAbility(this, league);
+        candidates << player;
+    }
+    std::sort(candidates.begin(), candidates.end(), higherFirst);
+    const auto offerAndSign = [&](CPlayer* player) {
+        if (!MakeContractOffer(player->id, money))
+            return false;
+        const int index = GetContractOffer(player->id);
+        if (index < 0)
+            return false;
+        Contract* offer = &player->Contracts[index];
+        money -= std::max<int32_t>(0, offer->GetSalary(offer->CurrentSeason, 0));
+        player->SignWithTeam(offer, true, true);
+        return true;
+    };
+    for (CPlayer* player : qAsConst(candidates)) {
+        if (money <= 0)
+            break;
+        if (offerAndSign(player))
+            continue;
+        int32_t room = -int32_t(1.1 * money);  // the room to free, as the cap relief takes it
+        KiReduceCapHit(room, player);
+        money = moneyNow();
+        offerAndSign(player);
+    }
+}
