@@ -126,12 +126,12 @@ bool dueForJuniorReturn(CPlayer& player, const CTeam& club, const CLeague& leagu
     if (goalie) {
         player.SumGoalieStats(league.m_iId, -1, -1, 1, -1);
         season = player.GoalieTotals.GamesPlayed;
-        player.SumCareerGoalieStats(league.m_iId, 1, -1, -1);
+        player.SumCareerGoalieStats(league.m_iId, GAME_REGULAR_SEASON, -1, -1);
         career = player.GoalieTotals.GamesPlayed;
     } else {
         player.SumSkaterStats(league.m_iId, -1, -1, 1, -1);
         season = player.SkaterTotals.GamesPlayed;
-        player.SumCareerSkaterStats(league.m_iId, 1, -1, -1);
+        player.SumCareerSkaterStats(league.m_iId, GAME_REGULAR_SEASON, -1, -1);
         career = player.SkaterTotals.GamesPlayed;
     }
     return season == int(gameLimit) - 1 && career <= 2 * int(gameLimit);

@@ -191,6 +191,33 @@ private:
     QList<LeagueEvent*>* m_previousCalendar;
 };
 
+// The day advance opens the extensions on the club's date, a year before its league's free-agent filing date;
+// the next day's check ends the continue run with the extensions' screen and message.
+TEST_F(ClubStopsTest, TheExtensionDateEndsAContinueWithContractExtensions)
+{
+    world.league->m_FreeAgencyDate = FixtureWorld::kToday.addYears(1);
+    rules().ExtensionWindow = -12;
+    g_WorldState->current_date = FixtureWorld::kToday.addDays(-1);
+    addGameToday(0, 1);
+    RecordingHooks hooks;
+    hooks.stopAfter = 5;
+    const ContinueRun run = progressWorld(PROGRESS_CONTINUE, hooks);
+    EXPECT_EQ(run.daysSimulated, 2) << "the day before and the date itself; the stop comes before the next day";
+    EXPECT_TRUE(hooks.stops().contains(
+        QStringLiteral("Contract Extensions!|It's now possible to extend expiring contracts.")))
+        << qPrintable(hooks.calls.join(QLatin1Char('\n')));
+    EXPECT_FALSE(club->extensionsOpen) << "read once";
+
+    // A manager who leaves his transactions to the computer is not stopped: the computer extends.
+    manager->aiTransactions = true;
+    world.league->m_FreeAgencyDate = g_WorldState->current_date.addYears(1);
+    RecordingHooks quiet;
+    quiet.stopAfter = 2;
+    progressWorld(PROGRESS_CONTINUE, quiet);
+    EXPECT_FALSE(quiet.stops().contains(
+        QStringLiteral("Contract Extensions!|It's now possible to extend expiring contracts.")));
+}
+
 TEST_F(ClubStopsTest, AReadyClubDoesNotStopTheRun)
 {
     addGameToday(0, 1);

@@ -5,6 +5,7 @@
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "news/contract_year_news.h"
+#include "world/leagues/game.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
 #include "world/players/contract.h"
@@ -59,10 +60,10 @@ int gamesForExtension(CPlayer& player, const QDate& today)
     }
     const int lastYear = contracts::seasonYear() - 1;
     if (goalie) {
-        player.SumGoalieSeasonStats(lastYear, -1, -1, 1, -1);
+        player.SumGoalieSeasonStats(lastYear, -1, -1, GAME_REGULAR_SEASON, -1);
         return player.GoalieTotals.GamesPlayed;
     }
-    player.SumSkaterSeasonStats(lastYear, -1, -1, 1, -1);
+    player.SumSkaterSeasonStats(lastYear, -1, -1, GAME_REGULAR_SEASON, -1);
     return player.SkaterTotals.GamesPlayed;
 }
 

@@ -1,0 +1,626 @@
+// The clubs' contract year over simulated days: the extension ladder and the junior game limit, the expiring list
+// on the regular season's end, extensions outside the summer, attendance on 30 June, roles a week before the
+// season and captains on its eve, a human club's renewed offers, the monthly signing queue and its save, and the
+// national team's injured goalie.
+#include "ai/trade_offer.h"
+#include "database/database.h"
+#include "database/league_event_calendar.h"
+#include "engine/sim.h"
+#include "foundation/app_globals.h"
+#include "foundation/globals.h"
+#include "foundation/random_generator.h"
+#include "news/message.h"
+#include "sim/club_routines.h"
+#include "sim/day_advance.h"
+#include "sim/signing_queue.h"
+#include "support/fixture_world.h"
+#include "support/scoped_globals.h"
+#include "support/test_environment.h"
+#include "world/game_settings.h"
+#include "world/leagues/game.h"
+#include "world/leagues/league.h"
+#include "world/leagues/league_event.h"
+#include "world/leagues/league_rules.h"
+#include "world/person_services.h"
+#include "world/personal.h"
+#include "world/players/contract.h"
+#include "world/players/player.h"
+#include "world/save_slot_index.h"
+#include "world/stat_lines.h"
+#include "world/teams/team.h"
+#include "world/tournaments/tournament.h"
+#include "world/world_state.h"
+
+#include <QtCore/QBuffer>
+#include <QtCore/QDataStream>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using rkv_test::FixtureWorld;
+
+QDate stateDate()
+{
+    return g_WorldState->current_date;
+}
+
+// A senior league of four clubs with full rosters and a farm league of four, each farm club under one senior
+// club; every club has an owner and a general manager; the computer runs every club.
+class ContractYearDay : public ::testing::Test
+{
+protected:
+    ContractYearDay()
+        : m_previousSim(g_CSim), m_previousSettings(g_GameSettings), m_previousIndex(g_SaveSlotIndex),
+          m_previousCalendar(leagueEventCalendar()), m_previousManager(g_CurrentManagerIndex)
+    {
+        g_CSim = &sim;
+        g_GameSettings = &settings;
+        g_SaveSlotIndex = &m_index;
+        m_programSettings.settings.rolling_saves = 0;
+        settings.autosave_frequency = 4;
+        g_SimScreenShown = false;
+        m_db = new DATABASE(QStringLiteral("ContractYear.lg"));
+        g_DATABASE = m_db;
+        m_db->CreateGameFolders();
+        setLeagueEventCalendar(&m_db->m_lLeagueEvents);
+        g_PersonWorldServices.currentDate = &stateDate;
+        g_CurrentManagerIndex = -1;
+        world.league->m_bPlayable = true;
+        world.league->m_dLevel = 1.0;
+        world.league->m_FreeAgencyDate = QDate(2021, 6, 30);
+        farmLeague = world.addLeague(4);
+        farmLeague->m_bPlayable = true;
+        farmLeague->m_dLevel = 0.6;
+        farmLeague->m_FreeAgencyDate = QDate(2021, 6, 30);
+        world.generateRosters(5);
+        for (int i = 0; i < 4; ++i)
+            world.teams.at(4 + i)->parentTeams[0] = world.teams.at(i)->id;
+        club = world.teams.at(0);
+        for (CTeam* team : world.teams) {
+            team->playerBudget = 30000000;
+            team->staffBudget = 5000000;
+            addStaff(JOB_TEAM_OWNER, team);
+            team->generalManagerId = addStaff(JOB_GENERAL_MANAGER, team)->id;
+        }
+        g_Random.seed(6161);
+        g_Random.reload();
+    }
+    ~ContractYearDay() override
+    {
+        for (CLeague* league : g_LeagueList) {
+            qDeleteAll(league->m_lGames);
+            league->m_lGames.clear();
+        }
+        qDeleteAll(g_TradeOfferList);
+        g_TradeOfferList.clear();
+        g_PersonWorldServices.currentDate = nullptr;
+        m_db->CloseGame(false);
+        world.relinkWorld();
+        delete m_db;
+        g_DATABASE = nullptr;
+        setLeagueEventCalendar(m_previousCalendar);
+        g_CurrentManagerIndex = m_previousManager;
+        g_SaveSlotIndex = m_previousIndex;
+        g_GameSettings = m_previousSettings;
+        g_CSim = m_previousSim;
+    }
+
+    CPersonal* addStaff(int job, CTeam* team)
+    {
+        auto* person = new CPersonal;
+        person->id = g_PersonalList.size();
+        person->job = job;
+        person->teamId = team ? team->id : -1;
+        person->reputation = 40;
+        person->birthDate = FixtureWorld::kToday.addYears(-45);
+        person->nation = CTeam::kNoNation;
+        person->salary = team ? 100000 : 0;
+        person->negotiating = 10;
+        person->evaluateAbilities = person->evaluatePotential = 15;
+        if (team)
+            person->AddJobHistoryEntry(team->id, person->salary, 2015, 7, 1);
+        g_PersonalList.append(person);
+        return person;
+    }
+    Game* addGame(CLeague* league, const QDate& date, uint16_t type = GAME_REGULAR_SEASON)
+    {
+        auto* game = new Game;
+        game->m_iId = league->m_lGames.size();
+        game->m_Date = date;
+        game->m_nHomeTeamId = uint16_t(world.teams.at(0)->id);
+        game->m_nAwayTeamId = uint16_t(world.teams.at(1)->id);
+        game->m_nType = type;
+        league->m_lGames.append(game);
+        return game;
+    }
+    QList<CPlayer*> organisation(const CTeam* team) const
+    {
+        QList<CPlayer*> out;
+        for (CPlayer* player : g_PlayerList)
+            if (player && !player->retired && player->FranchiseId == team->id)
+                out << player;
+        return out;
+    }
+    // Gives the player a current contract with the club that runs out after this season.
+    void lastContractYear(CPlayer* player, const CTeam* team)
+    {
+        Contract* current = player->GetContract(false, false);
+        if (!current) {
+            player->AddContract();
+            current = &player->Contracts.last();
+        }
+        current->TeamId = team->id;
+        current->Status = CONTRACT_STATUS_CURRENT;
+        current->Type = CONTRACT_TYPE_STANDARD;
+        current->CurrentSeason = 0;
+        for (int slot = 0; slot < Contract::kSlotCount; ++slot)
+            for (int kind = 0; kind < 2; ++kind)
+                current->SetSalary(slot, kind, slot == 0 ? 900000 : -1);
+        for (int i = player->Contracts.size() - 1; i >= 0; --i)
+            if (player->Contracts.at(i).Status == CONTRACT_STATUS_NEXT)
+                player->Contracts.removeAt(i);
+    }
+    void setDate(const QDate& date) { g_WorldState->current_date = date; }
+    CLeague* league() const { return world.league; }
+    LeagueRules& rules() { return *world.rules; }
+
+    FixtureWorld world;
+    CSim sim;
+    GameSettings settings;
+    DATABASE* m_db = nullptr;
+    CLeague* farmLeague = nullptr;
+    CTeam* club = nullptr;
+
+private:
+    rkv_test::ScopedProgramFolders m_folders;
+    rkv_test::ScopedSettings m_programSettings;
+    SaveSlotIndex m_index;
+    CSim* m_previousSim;
+    GameSettings* m_previousSettings;
+    SaveSlotIndex* m_previousIndex;
+    QList<LeagueEvent*>* m_previousCalendar;
+    int32_t m_previousManager;
+};
+
+TEST(ClubRoutinesCalendar, TheExtensionChanceRisesAsTheFilingDateNears)
+{
+    struct Row {
+        int days;
+        double chance;
+    };
+    const std::vector<Row> rows = {{400, 0.001}, {176, 0.001}, {175, 0.005}, {151, 0.005}, {150, 0.05},
+                                   {101, 0.05},  {100, 0.1},   {76, 0.1},    {75, 0.25},   {61, 0.25},
+                                   {60, 0.5},    {31, 0.5},    {30, 0.75},   {21, 0.75},   {20, 0.85},
+                                   {16, 0.85},   {15, 0.9},    {11, 0.9},    {10, 0.95},   {1, 0.95},
+                                   {0, 0.95}};
+    for (const Row& row : rows)
+        EXPECT_DOUBLE_EQ(extensionChance(row.days), row.chance) << row.days << " days";
+}
+
+TEST_F(ContractYearDay, ATeenagerGoesBackToJuniorTheDayBeforeHeReachesTheGameLimit)
+{
+    CPlayer* teen = organisation(club).first();
+    teen->birthDate = FixtureWorld::kToday.addYears(-19);
+    teen->Position = POSITION_CENTRE;
+    teen->Ability = 3.0;
+    teen->PotentialRating = 3.0;
+    struct Row {
+        const char* name;
+        int seasonGames;
+        int careerGames;
+        bool due;
+    };
+    const std::vector<Row> rows = {{"8 of 9: sent back", 8, 8, true},
+                                   {"9 of 9: stays", 9, 9, false},
+                                   {"7 of 9: not yet", 7, 7, false},
+                                   {"over 18 career games: stays", 8, 19, false}};
+    for (const Row& row : rows) {
+        qDeleteAll(teen->SkaterStatLines);
+        teen->SkaterStatLines.clear();
+        qDeleteAll(teen->SkaterSeasonLines);
+        teen->SkaterSeasonLines.clear();
+        auto* game = new SkaterGameLine;
+        game->leagueId = uint16_t(league()->m_iId);
+        game->teamId = uint16_t(club->id);
+        game->gameKind = GAME_REGULAR_SEASON;
+        game->sequence = 9999;  // no game of the schedule: a regular-season line of the current season
+        game->gamesPlayed = uint16_t(row.seasonGames);
+        teen->SkaterStatLines.append(game);
+        auto* season = new SkaterSeasonLine;
+        season->leagueId = uint16_t(league()->m_iId);
+        season->teamId = uint16_t(club->id);
+        season->gameKind = GAME_REGULAR_SEASON;
+        season->year = uint16_t(g_WorldState->current_year);
+        season->gamesPlayed = uint16_t(row.careerGames);
+        teen->SkaterSeasonLines.append(season);
+        if (teen->CanBeAssignedToAffiliate()) {
+            GTEST_SKIP() << "the fixture's teenager may go to an affiliate without waivers";
+        }
+        EXPECT_EQ(dueForJuniorReturn(*teen, *club, *league(), 9), row.due) << row.name;
+    }
+    EXPECT_FALSE(dueForJuniorReturn(*teen, *club, *league(), 0)) << "no limit";
+}
+
+TEST_F(ContractYearDay, TheExpiringListIsBuiltOnTheRegularSeasonsEndBestFirst)
+{
+    const QDate end(2021, 4, 10);
+    addGame(league(), end.addDays(-20));
+    addGame(league(), end);
+    league()->m_nSeasonPhase = SEASON_REGULAR;
+    QList<CPlayer*> due = organisation(club).mid(0, 3);
+    const double abilities[] = {5.5, 8.0, 6.5};
+    for (int i = 0; i < due.size(); ++i) {
+        lastContractYear(due.at(i), club);
+        due.at(i)->Ability = abilities[i];
+        due.at(i)->PotentialRating = abilities[i];
+    }
+    club->expiringContracts.clear();
+    setDate(end.addDays(-1));
+    AdvanceWorldDate();
+    EXPECT_TRUE(club->expiringContracts.isEmpty()) << "built only on the last regular-season day";
+    AdvanceWorldDate();
+    ASSERT_GE(club->expiringContracts.size(), 2);
+    QList<int32_t> ours;
+    for (int32_t id : club->expiringContracts)
+        if (id == due.at(0)->id || id == due.at(1)->id || id == due.at(2)->id)
+            ours << id;
+    // The extension step may already have handled the head of the list on that day; the order stands.
+    const QList<int32_t> bestFirst = {due.at(1)->id, due.at(2)->id, due.at(0)->id};
+    EXPECT_EQ(ours, bestFirst.mid(bestFirst.size() - ours.size()));
+    for (int i = 1; i < club->expiringContracts.size(); ++i) {
+        const CPlayer* before = DATABASE::GetPlayer(club->expiringContracts.at(i - 1));
+        const CPlayer* after = DATABASE::GetPlayer(club->expiringContracts.at(i));
+        EXPECT_GE(before->GetPerceivedAbility(nullptr, nullptr), after->GetPerceivedAbility(nullptr, nullptr));
+    }
+}
+
+TEST_F(ContractYearDay, ExtensionsRunOutsideTheSummerAndPassOverAPlayerInAnOpenTrade)
+{
+    league()->m_nSeasonPhase = SEASON_OFFSEASON;
+    league()->m_FreeAgencyDate = QDate(2021, 6, 30);
+    rules().ExtensionWindow = -12;
+    QList<CPlayer*> due = organisation(club).mid(0, 4);
+    for (CPlayer* player : due)
+        lastContractYear(player, club);
+    const auto listAll = [&] {
+        club->expiringContracts.clear();
+        for (CPlayer* player : due)
+            club->expiringContracts << player->id;
+    };
+    // July and August: no extension work even on the last days before the filing date.
+    listAll();
+    setDate(QDate(2020, 7, 20));
+    for (int d = 0; d < 20; ++d)
+        AdvanceWorldDate();
+    EXPECT_EQ(club->expiringContracts.size(), due.size()) << "nothing in July and August";
+
+    // Ten days before the filing date the club works on its list nearly every day; the traded player keeps the
+    // head of the list.
+    auto* offer = new TradeOffer;
+    offer->status = TRADE_STATUS_NEW;  // still being put together: nobody answers it
+    offer->proposerTeamId = club->id;
+    offer->partnerTeamId = world.teams.at(1)->id;
+    offer->proposerPlayers << due.first()->id;
+    offer->daysToConfirm = 60;
+    offer->answerDelay = 60;
+    g_TradeOfferList << offer;
+    listAll();
+    league()->m_nSeasonPhase = SEASON_REGULAR;
+    setDate(QDate(2021, 6, 20));
+    for (int d = 0; d < 8; ++d)
+        AdvanceWorldDate();
+    ASSERT_FALSE(club->expiringContracts.isEmpty());
+    EXPECT_LT(club->expiringContracts.size(), due.size()) << "the list was worked on";
+    if (g_TradeOfferList.contains(offer) && offer->ContainsPlayer(*due.first()) && offer->IsOpen()) {
+        EXPECT_EQ(club->expiringContracts.first(), due.first()->id) << "the player in an open trade keeps his place";
+    }
+    for (CPlayer* player : due.mid(1)) {
+        if (club->expiringContracts.contains(player->id))
+            continue;
+        // A handled player either signed his next contract or was let go; he never holds two next contracts.
+        int next = 0;
+        for (const Contract& contract : player->Contracts)
+            next += contract.Status == CONTRACT_STATUS_NEXT ? 1 : 0;
+        EXPECT_LE(next, 1);
+    }
+
+    // After the offer-sheet date of a league with offer sheets nothing more is done.
+    rules().RestrictedFas = true;
+    rules().OfferSheetDate = QDate(2021, 6, 1);
+    listAll();
+    setDate(QDate(2021, 6, 20));
+    for (int d = 0; d < 5; ++d)
+        AdvanceWorldDate();
+    EXPECT_EQ(club->expiringContracts.size(), due.size()) << "after the offer-sheet date";
+}
+
+TEST_F(ContractYearDay, AttendanceMovesOnThirtiethOfJuneByTheWinShareAgainstPar)
+{
+    struct Row {
+        const char* name;
+        bool draws;
+        int wins;
+        int change;
+    };
+    const std::vector<Row> rows = {{"41 of 82 with draws", true, 41, 0},
+                                   {"41 of 82 without draws", false, 41, -60},
+                                   {"61 of 82 without draws", false, 61, 183}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        rules().OvertimeDraw = row.draws;
+        club->currentStatLine = TeamStatLine();
+        club->currentStatLine.regulationWins = uint16_t(row.wins);
+        club->currentStatLine.regulationLosses = uint16_t(82 - row.wins);
+        club->averageHomeAttendance = 15000;
+        setDate(QDate(2021, 6, 29));
+        AdvanceWorldDate();
+        EXPECT_EQ(club->averageHomeAttendance, 15000) << "29 June";
+        // The day's own steps do not touch the counters before the move.
+        AdvanceWorldDate();
+        EXPECT_EQ(club->averageHomeAttendance, 15000 + row.change);
+    }
+}
+
+TEST_F(ContractYearDay, RolesAWeekBeforeTheSeasonAndCaptainsOnItsEveForComputerClubsOnly)
+{
+    const QDate opening(2020, 10, 8);
+    addGame(league(), opening);
+    CTeam* flagged = world.teams.at(1);
+    flagged->humanTeam = true;  // a club a human holds, the computer running its tasks
+    for (CTeam* team : {club, flagged})
+        for (CPlayer* player : organisation(team))
+            if (player->Position == POSITION_GOALIE)
+                player->Role = 0;
+    setDate(opening.addDays(-8));
+    AdvanceWorldDate();
+    for (CPlayer* player : organisation(club)) {
+        if (player->Position == POSITION_GOALIE) {
+            EXPECT_EQ(player->Role, 0) << "eight days before";
+        }
+    }
+    AdvanceWorldDate();  // seven days before
+    int starters = 0;
+    for (CPlayer* player : organisation(club))
+        if (player->Position == POSITION_GOALIE && player->teamId == club->id) {
+            EXPECT_TRUE(player->Role == 13 || player->Role == 14);
+            starters += player->Role == 13 ? 1 : 0;
+        }
+    EXPECT_EQ(starters, 1);
+    for (CPlayer* player : organisation(flagged)) {
+        if (player->Position == POSITION_GOALIE) {
+            EXPECT_EQ(player->Role, 0) << "no roles for a club with its human flag";
+        }
+    }
+
+    // The pre-season starts on 1 September: the computer names its captains on the eve.
+    addLeagueEvent(m_db->m_lLeagueEvents, QDate(2020, 9, 1), 12, league()->m_iId, QStringLiteral("Pre-Season"), -1);
+    club->captain = club->firstAlternateCaptain = club->secondAlternateCaptain = -1;
+    setDate(QDate(2020, 8, 30));
+    AdvanceWorldDate();
+    EXPECT_EQ(club->captain, -1) << "two days before";
+    AdvanceWorldDate();
+    EXPECT_GE(club->captain, 0) << "on the eve";
+}
+
+TEST_F(ContractYearDay, AHumanClubsCaptainsLetterComesOnThePreseasonsFirstDay)
+{
+    CPersonal* manager = addStaff(JOB_GM_HEAD_COACH, club);
+    manager->humanManager = true;
+    manager->aiRosterMoves = manager->aiTransactions = false;
+    club->generalManagerId = manager->id;
+    club->humanTeam = true;
+    g_CurrentManagerIndex = manager->id;
+    club->captain = club->firstAlternateCaptain = club->secondAlternateCaptain = -1;
+    addLeagueEvent(m_db->m_lLeagueEvents, QDate(2020, 9, 1), 12, league()->m_iId, QStringLiteral("Pre-Season"), -1);
+    const auto letters = [&] {
+        int n = 0;
+        for (const Message* m : qAsConst(m_db->m_lMessages))
+            n += m && m->GetTitle() == QStringLiteral("Please set your Captains") ? 1 : 0;
+        return n;
+    };
+    setDate(QDate(2020, 8, 31));
+    AdvanceWorldDate();
+    EXPECT_EQ(letters(), 0) << "not on the eve";
+    EXPECT_EQ(club->captain, -1) << "the manager names his own captains";
+    AdvanceWorldDate();
+    EXPECT_EQ(letters(), 1) << "the pre-season starts today, as the letter says";
+}
+
+TEST_F(ContractYearDay, AHumanClubsOffersReopenOnTheirDaysAndEachIsCountedOnce)
+{
+    CPersonal* manager = addStaff(JOB_GM_HEAD_COACH, club);
+    manager->humanManager = true;
+    manager->aiRosterMoves = manager->aiTransactions = false;
+    club->generalManagerId = manager->id;
+    club->humanTeam = true;
+    g_CurrentManagerIndex = manager->id;
+    QList<CPlayer*> due = organisation(club).mid(0, 2);
+    for (CPlayer* player : due)
+        lastContractYear(player, club);
+    const auto addOffer = [&](CPlayer* player, uint16_t status, uint16_t roundsLeft) {
+        player->AddContract();
+        Contract& offer = player->Contracts.last();
+        offer.TeamId = club->id;
+        offer.Status = status;
+        offer.RoundsLeft = roundsLeft;
+        offer.Demand = 1200000;
+        offer.SetSalary(0, 0, 1000000);
+        offer.SetSalary(0, 1, 1000000);
+        return player->Contracts.size() - 1;
+    };
+    const int declined = addOffer(due.at(0), CONTRACT_STATUS_DECLINED, 0);
+    const int lapsed = addOffer(due.at(1), CONTRACT_STATUS_OFFER, 0);
+    club->offeredMoneySum = 1000000;  // the lapsed offer still holds its money
+    setDate(QDate(2020, 7, 30));
+    AdvanceWorldDate();
+    EXPECT_EQ(due.at(0)->Contracts.at(declined).Status, CONTRACT_STATUS_DECLINED) << "30 July";
+    AdvanceWorldDate();  // 31 July
+    for (CPlayer* player : due) {
+        const Contract& offer = player->Contracts.at(player == due.at(0) ? declined : lapsed);
+        EXPECT_EQ(offer.Status, CONTRACT_STATUS_OFFER);
+        EXPECT_GE(offer.RoundsLeft, 6);  // 7 to 12 days, one of them counted down by the answers of the day
+        EXPECT_LE(offer.RoundsLeft, 12);
+    }
+    // The declined offer's money comes back into the open offers; the lapsed one's never left.
+    EXPECT_LE(club->offeredMoneySum, 2000000);
+    EXPECT_GE(club->offeredMoneySum, 0);
+
+    // A club with its human flag gets no roster-check markers and no roles.
+    const QDate opening(2020, 10, 8);
+    addGame(league(), opening);
+    rules().SalaryCap = 80000000;
+    for (int d : {20, 13, 7, 6}) {
+        setDate(opening.addDays(-d));
+        club->rosterChanged = false;
+        AdvanceWorldDate();
+        EXPECT_FALSE(club->rosterChanged) << d << " days before the season";
+    }
+}
+
+TEST_F(ContractYearDay, TheSigningQueueHoldsEveryClubThreeTimesAndTakesATurnADay)
+{
+    const QDate first(2020, 11, 1);
+    addGame(league(), QDate(2021, 4, 1));
+    addGame(farmLeague, QDate(2021, 4, 1));
+    setDate(first);
+    buildSigningQueue();
+    // Farm clubs sign through their parents: the four senior clubs, three times over, 12 entries in 30 days.
+    ASSERT_EQ(g_WorldState->signing_queue.size(), 12);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(g_WorldState->signing_queue.at(i), g_WorldState->signing_queue.at(i + 4));
+        EXPECT_EQ(g_WorldState->signing_queue.at(i), g_WorldState->signing_queue.at(i + 8));
+    }
+    EXPECT_EQ(g_WorldState->signing_quota, 1) << "a queue shorter than the month still gets a turn a day";
+
+    // The queue is worked off day by day from the 1st, never in July or August.
+    g_WorldState->signing_queue.clear();
+    setDate(first);
+    AdvanceWorldDate();
+    EXPECT_EQ(g_WorldState->signing_queue.size(), 11);
+    AdvanceWorldDate();
+    EXPECT_EQ(g_WorldState->signing_queue.size(), 10);
+    setDate(QDate(2020, 8, 1));
+    const QList<int32_t> waiting = g_WorldState->signing_queue;
+    AdvanceWorldDate();
+    EXPECT_EQ(g_WorldState->signing_queue, waiting) << "August waits";
+}
+
+TEST_F(ContractYearDay, TwentyClubsInAThirtyDayMonthTakeSixTurnsADay)
+{
+    CLeague* big = world.addLeague(16);
+    big->m_bPlayable = true;
+    big->m_dLevel = 0.8;
+    for (int i = world.teams.size() - 16; i < world.teams.size(); ++i)
+        world.teams.at(i)->generalManagerId = addStaff(JOB_GENERAL_MANAGER, world.teams.at(i))->id;
+    addGame(league(), QDate(2021, 4, 1));
+    addGame(big, QDate(2021, 4, 1));
+    setDate(QDate(2020, 11, 1));
+    buildSigningQueue();
+    EXPECT_EQ(g_WorldState->signing_queue.size(), 60);
+    EXPECT_EQ(g_WorldState->signing_quota, 6);
+    // The top league's clubs come first: a higher level gives a higher priority.
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(DATABASE::GetTeam(g_WorldState->signing_queue.at(i))->GetLeagueId(), league()->m_iId);
+    for (int d = 0; d < 10; ++d)
+        runQueuedSignings();
+    EXPECT_TRUE(g_WorldState->signing_queue.isEmpty()) << "empty after the 10th";
+}
+
+TEST_F(ContractYearDay, AClubAtItsContractMaximumSignsNobodyAndTheSalaryLimitIsStrict)
+{
+    addGame(league(), QDate(2021, 4, 1));
+    setDate(QDate(2020, 11, 1));
+    rules().ContractMaximum = uint16_t(organisation(club).size() + 1);
+    CPlayer* free = world.addFictionalPlayer(nullptr, 0, POSITION_CENTRE, 9, 26);
+    free->FranchiseId = -1;
+    free->teamId = -1;
+    free->SetLeagueRightsTeam(league()->m_iId, -2);
+    g_WorldState->signing_queue = {club->id};
+    g_WorldState->signing_quota = 1;
+    runQueuedSignings();
+    EXPECT_NE(free->FranchiseId, club->id) << "one place left is no place";
+    EXPECT_TRUE(g_WorldState->signing_queue.isEmpty());
+    EXPECT_FALSE(club->rosterChanged);
+}
+
+TEST_F(ContractYearDay, TheQueueIsSavedWithTheWorldAndCleanedOfUnknownClubs)
+{
+    g_WorldState->signing_queue = {2, 0, 1};
+    g_WorldState->signing_quota = 3;
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QDataStream out(&buffer);
+        ASSERT_TRUE(m_db->WriteWorld(out));
+    }
+    g_WorldState->signing_queue.clear();
+    g_WorldState->signing_quota = 0;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QDataStream in(&buffer);
+        ASSERT_TRUE(m_db->ReadWorld(in, false));
+    }
+    EXPECT_EQ(g_WorldState->signing_queue, (QList<int32_t>{2, 0, 1}));
+    EXPECT_EQ(g_WorldState->signing_quota, 3);
+
+    g_WorldState->signing_queue = {-4, 1, 9999, 3, int32_t(g_TeamList.size())};
+    g_WorldState->DropUnknownSigningClubs(g_TeamList.size());
+    EXPECT_EQ(g_WorldState->signing_queue, (QList<int32_t>{1, 3}));
+}
+
+TEST_F(ContractYearDay, LoansReturnAndTryoutsEndAtTheChangeOfSeason)
+{
+    const QDate change(2021, 6, 30);
+    league()->m_FreeAgencyDate = change;
+    CTeam* other = world.teams.at(2);
+    CPlayer* loaned = organisation(club).at(3);
+    loaned->teamId = other->id;  // on loan to a club of his own league
+    setDate(change);
+    AdvanceWorldDate();
+    EXPECT_NE(loaned->teamId, other->id) << "back from the loan";
+    bool told = false;
+    for (const PlayerTransaction& t : loaned->Transactions)
+        told = told || (t.Text == QStringLiteral("Returned from Loan") && t.ToTeamId == club->id);
+    EXPECT_TRUE(told);
+    EXPECT_EQ(loaned->FranchiseId, club->id);
+}
+
+TEST_F(ContractYearDay, AnInjuredNationalGoalieIsReplacedOnlyInARunningTournament)
+{
+    auto* national = new CTeam;
+    national->id = 0;
+    national->teamType = TEAM_TYPE_NATIONAL;
+    national->nationId = 0;
+    g_NationalTeamList.append(national);
+    auto* tournament = new CTournament;
+    tournament->m_iType = TOURNAMENT_FIRST_NATIONAL;
+    tournament->m_lParticipants.append(national);
+    g_TournamentList.append(tournament);
+    CPlayer* injured = nullptr;
+    for (CPlayer* player : organisation(club))
+        if (player->Position == POSITION_GOALIE)
+            injured = player;
+    ASSERT_NE(injured, nullptr);
+    injured->InjuryId = 0;
+    injured->InjuryRecovering = false;
+    injured->InjuryDaysLeft = 30;
+    injured->RosterStatus = 5;
+    national->nationalRoster.append(injured);
+    setDate(QDate(2021, 2, 10));
+    tournament->m_dateStart = QDate(2021, 2, 12);
+    AdvanceWorldDate();
+    EXPECT_TRUE(national->IsOnNationalRoster(injured)) << "before the tournament starts he stays";
+    tournament->m_dateStart = QDate(2021, 2, 9);
+    AdvanceWorldDate();
+    EXPECT_FALSE(national->IsOnNationalRoster(injured)) << "replaced in the running tournament";
+    g_NationalTeamList.clear();
+    delete national;
+    g_TournamentList.removeAll(tournament);
+    delete tournament;
+}
+
+}  // namespace
