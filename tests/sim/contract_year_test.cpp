@@ -624,3 +624,163 @@ TEST_F(ContractYearDay, AnInjuredNationalGoalieIsReplacedOnlyInARunningTournamen
 }
 
 }  // namespace
+
+namespace {
+
+// The rows of a club's needs table as {position, class} pairs.
+QList<QPair<int32_t, int32_t>> needRows(const CTeam& team)
+{
+    QList<QPair<int32_t, int32_t>> rows;
+    for (int row = 0; row < team.freeAgentNeedRows; ++row)
+        rows << qMakePair(team.GetFreeAgentNeed(uint16_t(row), 0), team.GetFreeAgentNeed(uint16_t(row), 1));
+    return rows;
+}
+
+TEST_F(ContractYearDay, TheNeedsTableStartsWithTheMissingStartersAndAFarmOnlyAddsDepth)
+{
+    CTeam* farm = world.teams.at(4);
+    for (CTeam* team : {club, farm})
+        team->UpdateActiveRoster(false);
+    ASSERT_FALSE(club->rosterGoalies.isEmpty());
+
+    // No goalie at all: two goalie rows, the first a starter's.
+    const QList<CPlayer*> goalies = club->rosterGoalies;
+    club->rosterGoalies.clear();
+    club->KiPlanRosterNeeds(true);
+    QList<QPair<int32_t, int32_t>> rows = needRows(*club);
+    ASSERT_GE(rows.size(), 2);
+    EXPECT_EQ(rows.at(0), qMakePair(int32_t(POSITION_GOALIE), int32_t(2)));
+    EXPECT_EQ(rows.at(1), qMakePair(int32_t(POSITION_GOALIE), int32_t(0)));
+    club->rosterGoalies = goalies;
+
+    // A missing forward fills the rarest of the three forward slots.
+    QList<CPlayer*> forwards = club->rosterForwards;
+    QList<CPlayer*> kept;
+    int rightWings = 0;
+    for (CPlayer* player : forwards) {
+        const bool right = player->GetBestPosition() == POSITION_RIGHT_WING;
+        if (right && rightWings++ >= 1)
+            continue;  // one right wing only: the rarest slot
+        kept << player;
+    }
+    club->rosterForwards = kept;
+    const int missing = int(league()->m_nRosterForwards) - kept.size();
+    club->KiPlanRosterNeeds(true);
+    rows = needRows(*club);
+    if (missing >= 1) {
+        bool rightWingRow = false;
+        for (const auto& row : rows)
+            rightWingRow = rightWingRow || (row.first == POSITION_RIGHT_WING && row.second == 2);
+        EXPECT_TRUE(rightWingRow) << "the first missing forward is a right wing";
+    }
+    club->rosterForwards = forwards;
+
+    // A farm club's skater rows are depth rows, never a starter's.
+    farm->rosterDefencemen.clear();
+    farm->KiPlanRosterNeeds(true);
+    rows = needRows(*farm);
+    ASSERT_FALSE(rows.isEmpty());
+    for (const auto& row : rows) {
+        if (row.first != POSITION_GOALIE)
+            EXPECT_LT(row.second, 2) << "position " << row.first;
+    }
+}
+
+TEST_F(ContractYearDay, ALaterBetterWaiverClaimReplacesTheEarlierOne)
+{
+    league()->m_nSeasonPhase = SEASON_REGULAR;
+    rules().UsesWaivers = true;
+    rules().ContractMaximum = 99;
+    CTeam* other = world.teams.at(1);
+    QList<CPlayer*> offered;
+    for (CPlayer* player : organisation(other))
+        if (player->Position == POSITION_GOALIE)
+            offered << player;
+    ASSERT_GE(offered.size(), 2);
+    // Two goalies on the list, the second far better than the first and than the club's own.
+    offered.at(0)->Ability = 9.0;
+    offered.at(0)->PotentialRating = 9.0;
+    offered.at(1)->Ability = 10.0;
+    offered.at(1)->PotentialRating = 10.0;
+    for (CPlayer* player : organisation(club))
+        if (player->Position == POSITION_GOALIE)
+            player->Ability = player->PotentialRating = 2.0;
+    league()->m_vWaivers = {offered.at(0)->id, 5, offered.at(1)->id, 5};
+    league()->m_nWaiverCount = 2;
+    club->waiverClaims.fill(-1, CTeam::kWaiverClaimSlots);
+    club->KiClaimWaivers();
+    EXPECT_FALSE(club->waiverClaims.contains(offered.at(0)->id)) << "the earlier claim gave way";
+    EXPECT_TRUE(club->waiverClaims.contains(offered.at(1)->id));
+    league()->m_vWaivers.clear();
+    league()->m_nWaiverCount = 0;
+}
+
+TEST_F(ContractYearDay, AnOffSeasonOfFreeAgencySignsWithinTheClubsLimitsAndNobodyTwice)
+{
+    league()->m_nSeasonPhase = SEASON_OFFSEASON;
+    farmLeague->m_nSeasonPhase = SEASON_OFFSEASON;
+    league()->m_FreeAgencyDate = QDate(2021, 6, 30);
+    addGame(league(), QDate(2020, 10, 10));
+    addGame(farmLeague, QDate(2020, 10, 10));
+    // The league's salary levels price the free agents.
+    const int32_t levels[] = {550000, 2200000, 5500000, 8700000};
+    for (int i = 0; i < 4; ++i)
+        league()->m_iSalaryAnchors[i] = levels[i];
+    rules().MinimumSalary = 500000;
+    QList<CPlayer*> agents;
+    for (int i = 0; i < 24; ++i) {
+        CPlayer* agent = world.addFictionalPlayer(nullptr, 0, -1, 6, 27);
+        agent->FranchiseId = -1;
+        agent->teamId = -1;
+        agent->AskingSalaries.clear();
+        for (int l = 0; l < g_LeagueList.size(); ++l)
+            agent->AskingSalaries << 700000;
+        agents << agent;
+    }
+    // Club 0 loses a goalie and two defencemen: its needs table has starters' rows to fill.
+    int released = 0;
+    for (CPlayer* player : organisation(club)) {
+        const bool goalie = player->Position == POSITION_GOALIE;
+        if ((goalie && released == 0) || (!goalie && player->IsDefenceman() && released < 3 && released > 0)) {
+            club->ReleasePlayer(player, false);
+            ++released;
+        }
+    }
+    for (CTeam* team : world.teams)
+        if (!team->HasParentTeam())
+            team->KiPlanRosterNeeds(false);
+    setDate(QDate(2020, 7, 1));
+    while (g_WorldState->current_date < QDate(2020, 9, 1))
+        AdvanceWorldDate();
+    EXPECT_EQ(g_WorldState->current_date, QDate(2020, 9, 1));
+    int signedAgents = 0;
+    for (const CPlayer* agent : agents) {
+        if (agent->FranchiseId < 0)
+            continue;
+        ++signedAgents;
+        const Contract* contract = agent->GetContract(false, false);
+        ASSERT_NE(contract, nullptr) << "a signed free agent holds his contract";
+        EXPECT_EQ(contract->TeamId, agent->FranchiseId);
+    }
+    EXPECT_GT(signedAgents, 0) << "the computer clubs signed free agents in July and August";
+    for (const CPlayer* player : g_PlayerList) {
+        if (!player || player->retired)
+            continue;
+        int organisations = 0;
+        for (const CTeam* team : world.teams)
+            organisations += team->franchiseRoster.contains(const_cast<CPlayer*>(player)) ? 1 : 0;
+        EXPECT_LE(organisations, 1) << "player " << player->id << " in two organisations";
+        int current = 0;
+        for (const Contract& contract : player->Contracts)
+            current += contract.Status == CONTRACT_STATUS_CURRENT ? 1 : 0;
+        EXPECT_LE(current, 1) << "player " << player->id << " holds two current contracts";
+    }
+    for (const CTeam* team : world.teams) {
+        EXPECT_GE(team->offeredMoneySum, 0) << team->id;
+        if (rules().ActiveRoster > 0 && rules().ActiveRoster < 99 && team->GetLeagueId() == league()->m_iId) {
+            EXPECT_LE(organisation(team).size(), 99);
+        }
+    }
+}
+
+}  // namespace
