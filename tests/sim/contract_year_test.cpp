@@ -681,8 +681,9 @@ TEST_F(ContractYearDay, TheNeedsTableStartsWithTheMissingStartersAndAFarmOnlyAdd
     rows = needRows(*farm);
     ASSERT_FALSE(rows.isEmpty());
     for (const auto& row : rows) {
-        if (row.first != POSITION_GOALIE)
+        if (row.first != POSITION_GOALIE) {
             EXPECT_LT(row.second, 2) << "position " << row.first;
+        }
     }
 }
 
@@ -781,6 +782,54 @@ TEST_F(ContractYearDay, AnOffSeasonOfFreeAgencySignsWithinTheClubsLimitsAndNobod
             EXPECT_LE(organisation(team).size(), 99);
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ContractYearDay, ARightsPlayerIsListedForAnOfferOnlyWithRoomAndMoney)
+{
+    rules().EntryLevelContracts = false;
+    rules().SalaryCap = 0;
+    rules().ContractMaximum = 0;
+    CPlayer* prospect = world.addFictionalPlayer(nullptr, 0, POSITION_CENTRE, 9, 20);
+    prospect->FranchiseId = -1;
+    prospect->teamId = -1;
+    prospect->SetLeagueRightsTeam(league()->m_iId, club->id);
+    club->storedPlayerList2 = {prospect};
+    struct Row {
+        const char* name;
+        int32_t offeredMoney;   // money tied up in open offers
+        int contractMaximum;    // 0: no limit
+        bool listed;
+    };
+    const std::vector<Row> rows = {
+        {"money and room", 0, 0, true},
+        {"money under 7.5 percent of the budget", 29000000, 0, false},
+        {"a full contract list whose weakest has more potential", 0, -1, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        club->freeAgentShortlist.clear();
+        club->freeAgentNeeds.clear();
+        club->freeAgentNeedRows = 0;
+        club->offeredMoneySum = row.offeredMoney;
+        QList<CPlayer*> contracted;
+        club->GetContractedPlayers(contracted);
+        rules().ContractMaximum = row.contractMaximum < 0 ? uint16_t(contracted.size()) : uint16_t(row.contractMaximum);
+        if (row.contractMaximum < 0)
+            for (CPlayer* own : contracted)
+                own->Ability = own->PotentialRating = 12.0;  // everyone under contract is worth more
+        club->KiSignRightsPlayers();
+        EXPECT_EQ(!club->freeAgentShortlist.isEmpty() && club->freeAgentShortlist.first() == prospect, row.listed);
+        if (row.listed) {
+            ASSERT_GE(club->freeAgentNeedRows, 1);
+            EXPECT_EQ(club->GetFreeAgentNeed(0, 0), prospect->GetBestPosition());
+            EXPECT_EQ(club->GetFreeAgentNeed(0, 1), 0);
+        }
+    }
+    club->offeredMoneySum = 0;
 }
 
 }  // namespace
