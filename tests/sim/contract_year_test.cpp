@@ -833,3 +833,34 @@ TEST_F(ContractYearDay, ARightsPlayerIsListedForAnOfferOnlyWithRoomAndMoney)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ContractYearDay, ATurnedDownOfferGivesItsMoneyBackAndFreesItsNeedRow)
+{
+    CPlayer* agent = world.addFictionalPlayer(nullptr, 0, POSITION_CENTRE, 6, 27);
+    agent->FranchiseId = -1;
+    agent->teamId = -1;
+    agent->AddContract();
+    Contract& offer = agent->Contracts.last();
+    offer.TeamId = club->id;
+    offer.Status = CONTRACT_STATUS_OFFER;
+    offer.Demand = 2000000;  // he asks for more than the club offers
+    offer.ResponseFlag = false;
+    offer.WillSign = false;
+    offer.SetSalary(0, 0, 1000000);
+    offer.SetSalary(0, 1, 1000000);
+    const int index = agent->Contracts.size() - 1;
+    club->offeredMoneySum = 1000000;
+    club->freeAgentNeeds = {agent->GetBestPosition(), 2 + 98};  // the row waits on his answer
+    club->freeAgentNeedRows = 1;
+    ASSERT_TRUE(club->HasOpenContractOffer());
+    club->KiSignFreeAgents();
+    EXPECT_EQ(agent->Contracts.at(index).Status, CONTRACT_STATUS_DECLINED);
+    EXPECT_EQ(club->offeredMoneySum, 0) << "the money comes back once";
+    ASSERT_GE(club->freeAgentNeedRows, 1);
+    EXPECT_EQ(club->GetFreeAgentNeed(0, 1) % 98, 2) << "the row is open again (or taken by a new offer)";
+    EXPECT_FALSE(agent->Contracts.at(index).Status == CONTRACT_STATUS_OFFER);
+}
+
+}  // namespace
