@@ -25,15 +25,16 @@ QList<uint32_t> nextDraws(int count)
 }
 
 // world.dat of the folder rewritten as the version before the generator joined it: the version 12 and no state
-// (the remaining count and the words at the end of the file).
-bool rewriteAsVersion12(const QDir& game)
+// (the remaining count and the words), nor the signing queue that follows it at the end of the file (its count,
+// the queued club ids and the daily quota).
+bool rewriteAsVersion12(const QDir& game, int queued)
 {
     QFile file(game.filePath(QStringLiteral("world.dat")));
     if (!file.open(QIODevice::ReadOnly))
         return false;
     QByteArray bytes = file.readAll();
     file.close();
-    const int stateBytes = 4 + 4 * RandomGenerator::N;
+    const int stateBytes = 4 + 4 * RandomGenerator::N + 4 + 4 * queued + 2;
     if (bytes.size() < stateBytes + 4)
         return false;
     bytes.chop(stateBytes);
@@ -69,8 +70,9 @@ TEST(GeneratorStateTest, AnOlderSaveOrAQuickStartCopyLeavesTheGeneratorAlone)
         rkv_test::SavedGameFolder folder;
         g_Random.seed(7);
         ASSERT_TRUE(folder.db->SaveGame()) << qPrintable(folder.db->LastError());
-        if (c.olderVersion)
-            ASSERT_TRUE(rewriteAsVersion12(folder.gameDir()));
+        if (c.olderVersion) {
+            ASSERT_TRUE(rewriteAsVersion12(folder.gameDir(), folder.state.signing_queue.size()));
+        }
         g_Random.seed(8);
         const QList<uint32_t> own = nextDraws(3);
         bool loaded = false;
