@@ -8,6 +8,7 @@
 #include "news/central_scouting_news.h"
 #include "news/storyline.h"
 #include "sim/club_cap_routines.h"
+#include "sim/club_farm_routines.h"
 #include "sim/league_day.h"
 #include "world/leagues/pending_league_steps.h"
 #include "sim/season_awards.h"
@@ -135,7 +136,7 @@ void dayImageRelease(DayContext& day)
 {
     releaseCachedPictures(day.today);
 }
-void dayClubUpkeepAndDevelopment(DayContext&)
+void dayClubUpkeepAndDevelopment(DayContext& day)
 {
     for (CTeam* club : qAsConst(g_TeamList)) {
         if (!club || !club->active)
@@ -144,6 +145,7 @@ void dayClubUpkeepAndDevelopment(DayContext&)
         if (!league || !league->m_bPlayable)
             continue;
         fillVacantGeneralManager(*club);
+        runWeeklyFarmExchange(*club, *league, day.today);  // step 1.4 of the club pass: the weekly farm exchange
         if (club->IsHumanControlled())
             club->CollectScoutingReports();
     }
@@ -152,8 +154,8 @@ void dayUnattachedHistoricalDevelopment(DayContext&) {}
 void dayDevelopmentReport(DayContext&) {}
 
 // The clubs' routines of the day: the in-season cap and signing windows, the manager's scouts on 2 September, the
-// owners' review a week after the season, and on a month's last day every club books the salaries the month
-// accrued.
+// farm balance and the trading block of the computer's clubs, the owners' review a week after the season, and on
+// a month's last day every club books the salaries the month accrued.
 void dayClubRoutines(DayContext& day)
 {
     runClubCapRoutines(day.today);
@@ -169,6 +171,8 @@ void dayClubRoutines(DayContext& day)
             club->ClearScoutAssignments();
             club->KiAssignScoutJobs();
         }
+        runClubFarmBalance(*club, *league, day.today);   // club calendar steps 12 and 13: the farm balance
+        runClubTradingBlock(*club, *league, day.today);  // club calendar step 15: the trading block
         // A week after the league's season the owner reviews his staff.
         if (day.today == league->GetSeasonEndDate().addDays(7))
             club->KiReviewManagement();
