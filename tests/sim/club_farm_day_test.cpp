@@ -368,3 +368,31 @@ TEST(ClubFarmDay, OnSecondJulyTheComputerClubsRebuildTheirTradingBlock)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ClubFarmDay, ThreeFarmTeamsMakeTwoExchangesInOneWednesday)
+{
+    FarmDay w;
+    CLeague* third = w.world.addLeague(1);
+    third->m_dLevel = 0.2;
+    third->m_bPlayable = true;
+    third->m_nSeasonPhase = SEASON_REGULAR;
+    g_RulesList.last()->Trading = false;
+    CTeam* farm3 = w.world.teams.last();
+    farm3->parentTeams[0] = w.club->id;
+    // Levels 0.6 (farm1), 0.4 (farm2) and 0.2 (farm3): the pairs are farm3/farm2 and farm2/farm1.
+    CPlayer* fromThird = w.prospect(farm3, 3, 7.0);
+    CPlayer* inSecond = w.prospect(w.farm2, 3, 6.0);
+    CPlayer* inFirst = w.prospect(w.farm1, 3, 5.0);
+    for (CPlayer* p : {fromThird, inSecond, inFirst})
+        p->Overall = 999;
+    w.advanceOn(QDate(2020, 10, 7));
+    // The first pair sends the third team's best up and the second team's weakest down; the second pair then
+    // compares the second team's players anew.
+    EXPECT_EQ(inSecond->GetTeamId(), farm3->id);
+    EXPECT_EQ(fromThird->GetTeamId(), w.farm1->id);
+    EXPECT_EQ(inFirst->GetTeamId(), w.farm2->id);
+}
+
+}  // namespace

@@ -174,6 +174,10 @@ void CTeam::KiBalanceFarmRosters()
                                fromReserve ? QObject::tr("From Reserve") : QObject::tr("Player Promoted"), 0);
         leaveAndJoin(player, *this);
         player->RemoveLevelHappinessModifier();
+        // He counts on the club's position list and foreigners at once, as any recall does.
+        listOfGroup(*this, groupOf(player->GetBestPosition())).append(player);
+        if (league && league->IsPlayerForeigner(player, this))
+            ++foreignerCount;
         if (fromFarm) {
             const CLeague* farmLeague = leagueOf(farm1);
             promotedFromFarm = promotedFromFarm || (farmLeague && farmLeague->m_bPlayable);
