@@ -14,6 +14,7 @@
 #include "world/game_settings.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
+#include "world/players/contract.h"
 #include "world/person_services.h"
 #include "world/personal.h"
 #include "world/players/player.h"
@@ -393,6 +394,55 @@ TEST(ClubFarmDay, ThreeFarmTeamsMakeTwoExchangesInOneWednesday)
     EXPECT_EQ(inSecond->GetTeamId(), farm3->id);
     EXPECT_EQ(fromThird->GetTeamId(), w.farm1->id);
     EXPECT_EQ(inFirst->GetTeamId(), w.farm2->id);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ClubFarmDay, TheSwappedOutPlayerGoesDownOnWaiversOrStays)
+{
+    struct Row {
+        const char* name;
+        uint16_t waiverSeason;  // 9998: exempt this season; 2000: he must clear waivers
+        bool farmTakesHim;
+        bool sentDown;
+        bool onWaivers;
+    };
+    const std::vector<Row> rows = {
+        {"exempt from waivers: straight to the first farm team", 9998, true, true, false},
+        {"needs waivers: on the list, bound for the first farm team", 2000, true, false, true},
+        // He must be able to join the first farm team before anybody moves.
+        {"too old for the first farm team: no swap at all", 9998, false, false, false},
+    };
+    const QDate day(2020, 11, 3);
+    for (const Row& row : rows) {
+        FarmDay w;
+        w.world.rules->ActiveRoster = 22;  // no free place: the candidate can only come by a swap
+        CPlayer* weakest = nullptr;
+        for (CPlayer* p : w.world.rosterOf(w.club))
+            if (p->Position >= 3 && !weakest)
+                weakest = p;
+        ASSERT_NE(weakest, nullptr);
+        weakest->Ability = 5.0;
+        weakest->WaiverSeason = row.waiverSeason;
+        if (!weakest->GetContract(false, false)) {
+            weakest->AddContract();
+            weakest->Contracts.last().TeamId = w.club->id;
+            weakest->Contracts.last().Status = CONTRACT_STATUS_CURRENT;
+        }
+        ASSERT_TRUE(weakest->CanBeAssignedToAffiliate()) << row.name;
+        if (!row.farmTakesHim)
+            g_RulesList.at(g_LeagueList.at(w.farm1->GetLeagueId())->m_nRulesIndex)->MaximumAge = 19;
+        CPlayer* candidate = w.prospect(w.farm1, 3, 7.0, 19);
+        w.advanceOn(day);
+        EXPECT_EQ(FarmDay::movedOn(candidate, kPromoted, day, w.club), row.farmTakesHim) << row.name;
+        EXPECT_EQ(FarmDay::movedOn(weakest, kSentDown, day, w.farm1), row.sentDown) << row.name;
+        EXPECT_EQ(weakest->GetTeamId(), row.sentDown ? w.farm1->id : w.club->id) << row.name;
+        EXPECT_EQ(w.world.league->HasWaiverEntry(weakest->id), row.onWaivers) << row.name;
+        if (row.onWaivers)
+            EXPECT_EQ(weakest->WaiverClaimTeam, w.farm1->id) << row.name;
+    }
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ uint16_t peakAge()
     return g_GameSettings ? g_GameSettings->player_peak_age : 24;
 }
 
-// Every sort of these routines is fully specified: the value, then last name, first name, and the id.
+// Every sort of these routines leaves no tie open: the value, then last name, first name, and the id.
 bool namesThenId(const CPlayer* a, const CPlayer* b)
 {
     const QString lastA = a->GetLastName(), lastB = b->GetLastName();
