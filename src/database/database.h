@@ -327,7 +327,8 @@ public:
 public:
     // Trade offer slots and the player finder (database_finders.cpp).
     // A trade offer ready to be filled: the first closed offer of g_TradeOfferList, reset and keeping its
-    // id, else a new offer appended with its index as id. Never null.
+    // id, else a new offer appended with its index as id. Never null. The open game's letters that named the
+    // reused slot (their action) name no offer afterwards.
     static TradeOffer* NewTradeOffer();
     // The first active player whose external id (kept from the master database) equals the key.
     static CPlayer* FindPlayerByExternalId(int32_t key);

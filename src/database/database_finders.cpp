@@ -3,12 +3,19 @@
 
 #include "ai/trade_offer.h"
 #include "foundation/globals.h"
+#include "news/message.h"
 #include "world/players/player.h"
 
 TradeOffer* DATABASE::NewTradeOffer()
 {
     for (TradeOffer* offer : qAsConst(g_TradeOfferList)) {
         if (offer && offer->status == TRADE_STATUS_CLOSED) {
+            // A letter names its offer by the slot; once the slot holds another offer the old letters name none,
+            // so that their answers cannot reach the new one.
+            if (g_DATABASE)
+                for (Message* message : qAsConst(g_DATABASE->m_lMessages))
+                    if (message && message->action == offer->id)
+                        message->action = -1;
             offer->Reset();
             return offer;
         }

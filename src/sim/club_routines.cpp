@@ -7,6 +7,7 @@
 #include "foundation/random_generator.h"
 #include "news/draft_news.h"
 #include "news/roster_letters.h"
+#include "sim/club_farm_routines.h"
 #include "sim/day_advance.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/game.h"
@@ -183,10 +184,9 @@ void runClubRoutines(CTeam& club, CLeague& league, const DayContext& day)
         }
         if (transactionsByComputer)
             runTransactions(club, league, rules, today);
-        // Farm balance (the 3rd and the 21st in season, the 10th and the 25th in July and August): its calls land
-        // here with the farm routines.
+        runClubFarmBalance(club, league, today);  // the 3rd and the 21st in season, the 10th and the 25th in summer
         // Protection lists for an expansion draft dated tomorrow: its call lands here with the expansion draft.
-        // Trading block (about one day in twenty, and 2 July): its call lands here with the trading block.
+        runClubTradingBlock(club, league, today);  // about one day in twenty, and 2 July
         const bool seniorClosedDays = league.m_iLeagueType == LEAGUE_SENIOR &&
                                       (today.month() == 6 || (today.month() == 7 && today.day() <= 14));
         if (!club.storedPlayerList2.isEmpty() && transactionsByComputer && !seniorClosedDays) {

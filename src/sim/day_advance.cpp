@@ -8,6 +8,7 @@
 #include "news/central_scouting_news.h"
 #include "news/storyline.h"
 #include "sim/club_cap_routines.h"
+#include "sim/club_farm_routines.h"
 #include "sim/club_routines.h"
 #include "sim/league_day.h"
 #include "world/leagues/pending_league_steps.h"
@@ -137,7 +138,7 @@ void dayImageRelease(DayContext& day)
 {
     releaseCachedPictures(day.today);
 }
-void dayClubUpkeepAndDevelopment(DayContext&)
+void dayClubUpkeepAndDevelopment(DayContext& day)
 {
     for (CTeam* club : qAsConst(g_TeamList)) {
         if (!club || !club->active)
@@ -146,6 +147,7 @@ void dayClubUpkeepAndDevelopment(DayContext&)
         if (!league || !league->m_bPlayable)
             continue;
         fillVacantGeneralManager(*club);
+        runWeeklyFarmExchange(*club, *league, day.today);  // step 1.4 of the club pass: the weekly farm exchange
         if (club->IsHumanControlled())
             club->CollectScoutingReports();
     }

@@ -242,3 +242,39 @@ TEST_F(MessageDeliveryTest, NewsToNobodyIsStillStoredAndANullMessageIsIgnored)
 }
 
 }  // namespace
+
+namespace {
+
+// A closed offer's slot is reused for the next offer: the letters written for the closed one must not name the
+// new one, while a letter of an offer still open keeps naming it.
+TEST_F(MessageDeliveryTest, AReusedOfferSlotLeavesTheOldOffersLettersNamingNoOffer)
+{
+    const auto letterAbout = [this](int32_t offer) {
+        auto* m = new Message;
+        m->StampPersonal(staff(1));
+        m->action = offer;
+        m_db.DeliverMessage(m, 1);
+        return m;
+    };
+    Message* closedOffersLetter = letterAbout(0);
+    Message* openOffersLetter = letterAbout(1);
+    g_TradeOfferList.at(0)->status = TRADE_STATUS_CLOSED;
+    g_TradeOfferList.at(1)->status = TRADE_STATUS_PROPOSED;
+
+    TradeOffer* reused = DATABASE::NewTradeOffer();
+    ASSERT_EQ(reused, g_TradeOfferList.at(0));
+    EXPECT_EQ(closedOffersLetter->action, -1);
+    EXPECT_EQ(openOffersLetter->action, 1);
+
+    // The new offer's own letter names it.
+    reused->status = TRADE_STATUS_AGREED;
+    Message* newLetter = letterAbout(reused->id);
+    EXPECT_EQ(newLetter->action, 0);
+    // Without a closed slot a new offer is appended and no letter changes.
+    TradeOffer* appended = DATABASE::NewTradeOffer();
+    EXPECT_EQ(appended->id, 2);
+    EXPECT_EQ(newLetter->action, 0);
+    EXPECT_EQ(openOffersLetter->action, 1);
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 // The small hockey world of fixture_world.h: geography, names, templates, roles, one league and its rosters.
 #include "support/fixture_world.h"
 
+#include "ai/trade_offer.h"
 #include "engine/tactic.h"
 
 #include "foundation/globals.h"
@@ -435,6 +436,10 @@ FixtureWorld::~FixtureWorld()
     for (CTactic* tactic : qAsConst(tactics))
         g_TacticList.removeOne(tactic);
     qDeleteAll(tactics);
+    // The trade offers of the world's days (a proposal's letter names its offer by its place in the list, so the
+    // list owns them until the world goes).
+    qDeleteAll(g_TradeOfferList);
+    g_TradeOfferList.clear();
     qDeleteAll(g_PlayerList);
     g_PlayerList.clear();
     qDeleteAll(g_TeamList);

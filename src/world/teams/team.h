@@ -951,6 +951,17 @@ public:
                           int32_t& capRoom, int32_t& floorGap, uint16_t extra, bool linkInjuryReplacements,
                           bool useMarket, bool twoWayOnly, bool cheapestFirst);
     void KiSendDownPlayers(uint16_t count, int32_t capRoom, bool positionAware, bool protectRecent);
+    // Farm balance (team_farm_balance.cpp). MeetsLeagueStandard: his overall reaches a third of the league's
+    // minimum levels of his position group, mentality and physique. KiBalanceFarmRosters fills the club's free
+    // places with the organisation's young farm and reserve players, best first, then makes at most one swap
+    // of a farm player more than 0.25 better than the weakest club player of his position group.
+    // KiSendDownPlayers() moves the first farm team's young, healthy, undressed players who are no better than
+    // the second farm team's league down to it. KiExchangeFarmPlayers swaps, for each two farm teams of
+    // adjacent league levels, the weaker team's best prospect with the stronger team's weakest.
+    bool MeetsLeagueStandard(const CPlayer* player) const;
+    void KiBalanceFarmRosters();
+    void KiSendDownPlayers();
+    void KiExchangeFarmPlayers();
     void GetTryoutPlayer(int32_t position, bool prospect);
     void CreateTryoutPlayer(int32_t position, bool prospect);
     void RemoveTryoutPlayer(CPlayer* player);
