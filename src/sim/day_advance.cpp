@@ -12,6 +12,7 @@
 #include "world/leagues/pending_league_steps.h"
 #include "sim/season_awards.h"
 #include "sim/owner_review_day.h"
+#include "sim/expansion_protection_day.h"
 #include "engine/sim.h"
 #include "world/game_settings.h"
 #include "world/leagues/league_calendar_support.h"
@@ -169,6 +170,10 @@ void dayClubRoutines(DayContext& day)
             club->ClearScoutAssignments();
             club->KiAssignScoutJobs();
         }
+        // Protection lists: on the protection-list deadline every club but the manager's names the players the
+        // expansion draft of tomorrow may not take (the manager's own list is his, or the continue driver's).
+        if (club != day.human.team)
+            protectBeforeExpansionDraft(*club, *league, day.today);
         // A week after the league's season the owner reviews his staff.
         if (day.today == league->GetSeasonEndDate().addDays(7))
             club->KiReviewManagement();
