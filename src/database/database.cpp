@@ -5,6 +5,7 @@
 #include "ai/trade_offer.h"
 #include "database/concern_table.h"
 #include "database/league_event_calendar.h"
+#include "news/achievements.h"
 #include "news/storyline.h"
 #include "engine/sim.h"
 #include "database/storyline_roles.h"
@@ -920,6 +921,16 @@ void DATABASE::CloseGame(bool showProgress)
         g_TextEngine = nullptr;
     }
     g_PlayerSearchList.clear();
+    // The screens' result lists, the last game's play-by-play and the notices of reached achievements and
+    // challenges belong to the world being closed: the next world starts without them.
+    g_PlayerResultList.clear();
+    g_UnfilteredPlayerList.clear();
+    g_StaffResultList.clear();
+    g_StaffSearchList.clear();
+    g_LeagueStatsList.clear();
+    g_PlayByPlayLog.clear();
+    g_NewAchievementQueue.clear();
+    g_CompletedChallengeQueue.clear();
     g_HallOfFame.listA.clear();
     g_HallOfFame.listB.clear();
     g_HallOfFame.listC.clear();

@@ -9,6 +9,7 @@
 #include "news/roster_letters.h"
 #include "sim/club_farm_routines.h"
 #include "sim/day_advance.h"
+#include "sim/expansion_protection_day.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/game.h"
 #include "world/leagues/league.h"
@@ -185,7 +186,10 @@ void runClubRoutines(CTeam& club, CLeague& league, const DayContext& day)
         if (transactionsByComputer)
             runTransactions(club, league, rules, today);
         runClubFarmBalance(club, league, today);  // the 3rd and the 21st in season, the 10th and the 25th in summer
-        // Protection lists for an expansion draft dated tomorrow: its call lands here with the expansion draft.
+        // Protection lists: on the deadline every club but the manager's names the players tomorrow's expansion
+        // draft may not take (the manager's own list is his, or the continue driver's).
+        if (&club != day.human.team)
+            protectBeforeExpansionDraft(club, league, today);
         runClubTradingBlock(club, league, today);  // about one day in twenty, and 2 July
         const bool seniorClosedDays = league.m_iLeagueType == LEAGUE_SENIOR &&
                                       (today.month() == 6 || (today.month() == 7 && today.day() <= 14));

@@ -495,8 +495,12 @@ void ClubCheck::expansionProtection()
     if (!ownerIsManager() || !m_run.team || !eventToday(kProtectionDeadline, &m_league) ||
         !m_club.protectedList.isEmpty() || m_club.protectionSent)
         return;
-    // With the computer drafting, the club's protected list waits for the routine that builds it.
-    if (m_club.IsAiControlled(kDraftTask) || eventStopShownToday(EVENT_STOP_PROTECTION))
+    // With the computer drafting for the club, the computer names the players to protect instead of the manager.
+    if (m_club.IsAiControlled(kDraftTask)) {
+        m_club.KiBuildProtectedList(m_league.GetCurrentExpansionDraft(), false);
+        return;
+    }
+    if (eventStopShownToday(EVENT_STOP_PROTECTION))
         return;
     markEventStop(EVENT_STOP_PROTECTION);
     stop(managersClubId());

@@ -477,6 +477,32 @@ TEST_F(SaveLoadTest, ClosingReportsEverySeventeenStepsOnlyWithProgress)
     EXPECT_EQ(m_db->m_lMessageLinks.size(), 1);
 }
 
+// What the world's screens, games and achievements left in the program's lists goes with the world: the next
+// world never sees a player, staff member or club of the closed one, nor its pending notices.
+TEST_F(SaveLoadTest, ClosingEmptiesTheListsThatPointIntoTheWorld)
+{
+    ASSERT_FALSE(g_PlayerList.isEmpty());
+    ASSERT_FALSE(g_PersonalList.isEmpty());
+    ASSERT_FALSE(g_TeamList.isEmpty());
+    g_PlayerResultList << g_PlayerList.first();
+    g_UnfilteredPlayerList << g_PlayerList.first();
+    g_StaffResultList << g_PersonalList.first();
+    g_StaffSearchList << g_PersonalList.first();
+    g_LeagueStatsList << g_TeamList.first();
+    g_PlayByPlayLog << QStringLiteral("Goal!");
+    g_NewAchievementQueue << 37;
+    g_CompletedChallengeQueue << 6;
+    m_db->CloseGame(false);
+    EXPECT_TRUE(g_PlayerResultList.isEmpty());
+    EXPECT_TRUE(g_UnfilteredPlayerList.isEmpty());
+    EXPECT_TRUE(g_StaffResultList.isEmpty());
+    EXPECT_TRUE(g_StaffSearchList.isEmpty());
+    EXPECT_TRUE(g_LeagueStatsList.isEmpty());
+    EXPECT_TRUE(g_PlayByPlayLog.isEmpty());
+    EXPECT_TRUE(g_NewAchievementQueue.isEmpty());
+    EXPECT_TRUE(g_CompletedChallengeQueue.isEmpty());
+}
+
 TEST_F(SaveLoadTest, LoadingInstallsTheWorldServicesAndClosingRemovesThem)
 {
     ASSERT_TRUE(m_db->SaveGame());

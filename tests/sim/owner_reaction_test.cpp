@@ -14,6 +14,7 @@
 #include "world/personal.h"
 #include "world/stat_lines.h"
 #include "world/teams/team.h"
+#include "world/tournaments/tournament.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -348,6 +349,86 @@ TEST_F(OwnerReaction, TheSeasonReviewsFiringChancesFollowTheSeason)
     }
     qDeleteAll(home->seasonRecords);
     home->seasonRecords.clear();
+}
+
+// With a playoff tournament: home won the final over away; club 2 missed the playoffs.
+TEST_F(OwnerReaction, APlayoffChampionWithAStrongSeasonIsNeverFired)
+{
+    auto* playoffs = new CTournament;
+    playoffs->m_iId = g_TournamentList.size();
+    playoffs->m_iType = 2;
+    playoffs->m_iLeagueId = world.league->m_iId;
+    playoffs->m_iSeriesFormat[3] = 4;  // a best-of-seven final
+    playoffs->m_lParticipants = {home, away};
+    TournamentSeries final;
+    final.m_pTeam1 = home;
+    final.m_pTeam2 = away;
+    final.m_iWins1 = 4;
+    final.m_iWins2 = 1;
+    playoffs->m_lRound0.append(final);
+    g_TournamentList.append(playoffs);
+    ASSERT_EQ(world.league->GetPlayoffTournament(), playoffs);
+    ASSERT_EQ(playoffs->GetChampion(), home->id);
+    CTeam* missed = world.teams.at(2);
+
+    struct Case {
+        const char* name;
+        CTeam* club;
+        int wins, losses;
+        int recordLeague;  // -1: no season record
+        bool recordInPlayoffs;
+        uint16_t points;
+        int managerChance, coachChance;
+    };
+    const int own = world.league->m_iId;
+    const Case cases[] = {
+        {"the champion, a share of 0.72, no record", home, 18, 7, -1, false, 0, 0, 0},
+        {"the champion, a share of 0.72, a record here with points", home, 18, 7, own, true, 40, 0, 0},
+        {"the champion, a share of 0.1", home, 1, 9, own + 1, false, 0, 0, 0},
+        {"the finalist, a share of 0.1", away, 1, 9, own + 1, false, 0, 0, 25},
+        {"out of the playoffs after a playoff season, a share of 0.1", missed, 1, 9, own + 1, true, 0, 29, 60},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CTeam* club = c.club;
+        club->currentStatLine.regulationWins = uint16_t(c.wins);
+        club->currentStatLine.regulationLosses = uint16_t(c.losses);
+        club->currentStatLine.points = c.points;
+        qDeleteAll(club->seasonRecords);
+        club->seasonRecords.clear();
+        if (c.recordLeague >= 0) {
+            auto* record = new TeamSeasonRecord(club->id);
+            record->leagueId = c.recordLeague;
+            record->playoffParticipant = c.recordInPlayoffs;
+            club->seasonRecords.append(record);
+        }
+        addStaff(JOB_HEAD_COACH, club);
+        EXPECT_EQ(club->GetManagementFiringChance(false), c.managerChance);
+        EXPECT_EQ(club->GetManagementFiringChance(true), c.coachChance);
+    }
+
+    // The champion's review, whatever the draws: his general manager and head coach stay.
+    home->currentStatLine.regulationWins = 18;
+    home->currentStatLine.regulationLosses = 7;
+    qDeleteAll(home->seasonRecords);
+    home->seasonRecords.clear();
+    CPersonal* manager = addStaff(JOB_GENERAL_MANAGER, home);
+    CPersonal* coach = addStaff(JOB_HEAD_COACH, home);
+    addStaff(JOB_GENERAL_MANAGER, nullptr);  // free to be hired, were anybody fired
+    addStaff(JOB_HEAD_COACH, nullptr);
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
+        reseed(seed);
+        home->KiReviewManagement();
+        ASSERT_EQ(home->generalManagerId, manager->id) << "seed " << seed;
+        ASSERT_EQ(home->headCoachId, coach->id) << "seed " << seed;
+    }
+
+    for (CTeam* club : world.teams) {
+        qDeleteAll(club->seasonRecords);
+        club->seasonRecords.clear();
+    }
+    g_TournamentList.removeOne(playoffs);
+    delete playoffs;
 }
 
 TEST_F(OwnerReaction, OnlyComputerClubsReviewTheirHeadCoach)

@@ -140,11 +140,14 @@ public:
 
 class CTeam;
 
-// What the pick state needs of the team code; installed there. Without it no team protects again.
+// The computer's second protection of a club that lost a player (CTeam::KiBuildProtectedList with reprotect).
+void reprotectClub(CTeam& team, Draft& draft);
+
+// What the pick state needs of the team code. A test may put its own in; the defaults are the team routines.
 struct DraftServices
 {
     // The computer protects one more player for the draft after losing one (the 1967 expansion draft).
-    void (*reprotect)(CTeam& team, Draft& draft) = nullptr;
+    void (*reprotect)(CTeam& team, Draft& draft) = reprotectClub;
 };
 extern DraftServices g_DraftServices;
 

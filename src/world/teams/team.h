@@ -1302,6 +1302,17 @@ public:
     int32_t GetNationIndex() const;
     void RemoveFromProtectedList(const CPlayer* player);
 
+    // --- Expansion-draft protected list (team_protected_list.cpp)
+    // Whether the player stands in the club's protected list.
+    bool IsProtected(const CPlayer* player) const;
+    // The computer names the players an expansion draft may not take. A full build (reprotect false) replaces
+    // the list: the best goalies, then the best skaters, or the best defencemen and then the best forwards of
+    // the franchise roster when the draft gives them quotas of their own. With reprotect set (the 1967 draft,
+    // after certain rounds) one more player of the franchise roster is protected and leaves the draft's pool.
+    // Ranked by the club's view of his ability, with most of his growth for 25 and younger; ties by last name,
+    // then id. A missing draft does nothing.
+    void KiBuildProtectedList(Draft* draft, bool reprotect);
+
     // --- Trade AI: trade and transfer queries (team_trade_queries.cpp)
     // A trade needs the player's organisation to be another club of this league, trading on, and the
     // trading deadline (if any) not passed.

@@ -73,11 +73,17 @@ struct Candidate
 
 void sortCandidates(QList<Candidate>& list)
 {
-    // The best score first, equal scores by last name: each candidate's score is his staff sort key.
+    // The best score first, equal scores by last name, then the earlier staff id, so that a second sort never
+    // depends on the order of the first: each candidate's score is his staff sort key.
     for (const Candidate& candidate : qAsConst(list))
         candidate.person->sortKey = candidate.score;
-    std::stable_sort(list.begin(), list.end(),
-                     [](const Candidate& a, const Candidate& b) { return LessByStaffSortKey(a.person, b.person); });
+    std::sort(list.begin(), list.end(), [](const Candidate& a, const Candidate& b) {
+        if (LessByStaffSortKey(a.person, b.person))
+            return true;
+        if (LessByStaffSortKey(b.person, a.person))
+            return false;
+        return a.person->id < b.person->id;
+    });
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "support/fixture_world.h"
 #include "world/leagues/league.h"
 #include "world/personal.h"
+#include "world/person_services.h"
 #include "world/region.h"
 #include "world/teams/team.h"
 
@@ -474,6 +475,159 @@ TEST_F(ManagementHiring, AssistantForAPostIsChosenByThePostsSkill)
     world.league->m_nSeasonPhase = SEASON_OFFSEASON;
     EXPECT_EQ(club(2)->KiHireAssistantCoach(false, 3), club(1));
     EXPECT_EQ(rivalAssistant->teamId, club(2)->id);
+}
+
+// The reputation score of the assistant search: each candidate is hired over a rival one point below his score
+// and loses to a rival one point above it, so the table pins the score exactly.
+TEST_F(ManagementHiring, AssistantScoreWeighsScoutsAgeAndForeignOrigin)
+{
+    ASSERT_EQ(club(0)->GetNation(), world.canada);
+    const uint16_t usa = uint16_t(FixtureWorld::nationIndex(world.usa));
+    const uint16_t sweden = uint16_t(FixtureWorld::nationIndex(world.sweden));
+    struct Case {
+        const char* name;
+        int32_t job;
+        uint16_t reputation;
+        int age;
+        uint16_t nation;
+        int score;
+    };
+    const Case cases[] = {
+        {"an assistant", JOB_ASSISTANT_COACH, 50, 45, CTeam::kNoNation, 50},
+        {"a head coach", JOB_HEAD_COACH, 50, 45, CTeam::kNoNation, 50},
+        {"a scout counts 0.8 of his reputation", JOB_SCOUT, 51, 45, CTeam::kNoNation, 40},
+        {"older than 50 in a senior league", JOB_ASSISTANT_COACH, 50, 56, CTeam::kNoNation, 44},
+        {"another nation of the continent", JOB_ASSISTANT_COACH, 60, 45, usa, 57},
+        {"another continent", JOB_ASSISTANT_COACH, 60, 45, sweden, 46},
+    };
+    for (const Case& c : cases) {
+        for (const int offset : {-1, 1}) {
+            SCOPED_TRACE(testing::Message() << c.name << (offset < 0 ? ", rival below" : ", rival above"));
+            CPersonal* candidate = addStaff(c.job, nullptr, c.reputation);
+            candidate->birthDate = worldCurrentDate().addYears(-c.age).addDays(-1);
+            candidate->nation = c.nation;
+            CPersonal* rival = addStaff(JOB_ASSISTANT_COACH, nullptr, uint16_t(c.score + offset));
+            EXPECT_EQ(club(0)->KiHireAssistantCoach(true, 0), nullptr);
+            CPersonal* hired = offset < 0 ? candidate : rival;
+            CPersonal* passed = offset < 0 ? rival : candidate;
+            EXPECT_EQ(hired->teamId, club(0)->id);
+            EXPECT_EQ(hired->job, JOB_ASSISTANT_COACH);
+            EXPECT_EQ(passed->teamId, -1);
+            // Out of the next search.
+            candidate->staffRetired = rival->staffRetired = true;
+        }
+    }
+}
+
+TEST_F(ManagementHiring, AReputationAboveTheLeaguesReachIsNeverHired)
+{
+    struct Case {
+        double level;
+        uint16_t reputation;
+        bool hired;
+    };
+    const Case cases[] = {
+        {1.0, 95, false}, {1.0, 90, false}, {1.0, 89, true}, {0.6, 54, false},
+        {0.6, 53, true},  {0.1, 11, false}, {0.1, 10, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "level " << c.level << ", reputation " << c.reputation);
+        world.league->m_dLevel = c.level;
+        CPersonal* star = addStaff(JOB_ASSISTANT_COACH, nullptr, c.reputation);
+        CPersonal* modest = addStaff(JOB_ASSISTANT_COACH, nullptr, 5);
+        club(0)->KiHireAssistantCoach(true, 0);
+        EXPECT_EQ(star->teamId, c.hired ? club(0)->id : -1);
+        EXPECT_EQ(modest->teamId, c.hired ? -1 : club(0)->id);
+        star->staffRetired = modest->staffRetired = true;
+    }
+}
+
+// The post's skill decides among the twenty best by reputation; the posts without a skill keep that order.
+TEST_F(ManagementHiring, AssistantPostSkillDecidesAmongTheTwentyBestByReputation)
+{
+    struct Case {
+        int postType;
+        int slot;  // -1: no post of its own
+        void (*give)(CPersonal&);
+    };
+    const Case cases[] = {
+        {1, COACH_SLOT_GOALIE, [](CPersonal& p) { p.coachingGoalies = 20; }},
+        {2, COACH_SLOT_DEFENSIVE, [](CPersonal& p) { p.defensiveSkills = p.coachingDefense = 10; }},
+        {3, COACH_SLOT_OFFENSIVE, [](CPersonal& p) { p.offensiveSkills = p.coachingForwards = 10; }},
+        {4, COACH_SLOT_SKILL, [](CPersonal& p) { p.physicalTraining = 20; }},
+        {0, -1, nullptr},
+        {5, COACH_SLOT_TRAINER, nullptr},
+    };
+    const auto clearSkills = [](CPersonal& p) {
+        p.coachingGoalies = p.coachingDefense = p.coachingForwards = 0;
+        p.defensiveSkills = p.offensiveSkills = p.physicalTraining = 0;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "post " << c.postType);
+        for (int slot = 0; slot < COACH_SLOT_COUNT; ++slot)
+            club(0)->coachingStaffSlots[slot] = -1;
+        // Twenty by reputation 40 down to 21, each with a little of every skill; the best by reputation has none.
+        QList<CPersonal*> field;
+        for (int i = 0; i < 20; ++i) {
+            CPersonal* person = addStaff(JOB_ASSISTANT_COACH, nullptr, uint16_t(40 - i));
+            clearSkills(*person);
+            person->coachingGoalies = person->coachingDefense = person->coachingForwards = 1;
+            person->defensiveSkills = person->offensiveSkills = person->physicalTraining = 1;
+            field << person;
+        }
+        clearSkills(*field.first());
+        // The master of every skill is the 21st by reputation: never in the running.
+        CPersonal* outside = addStaff(JOB_ASSISTANT_COACH, nullptr, 20);
+        clearSkills(*outside);
+        outside->coachingGoalies = outside->coachingDefense = outside->coachingForwards = 50;
+        outside->defensiveSkills = outside->offensiveSkills = outside->physicalTraining = 50;
+        CPersonal* skilled = field.at(12);
+        if (c.give)
+            c.give(*skilled);
+        CPersonal* expected = c.give ? skilled : field.first();
+
+        EXPECT_EQ(club(0)->KiHireAssistantCoach(true, c.postType), nullptr);
+        EXPECT_EQ(expected->teamId, club(0)->id);
+        EXPECT_EQ(outside->teamId, -1);
+        if (c.slot >= 0)
+            EXPECT_EQ(club(0)->coachingStaffSlots[c.slot], expected->id);
+        for (int slot = 0; slot < COACH_SLOT_COUNT; ++slot)
+            if (slot != c.slot)
+                EXPECT_EQ(club(0)->coachingStaffSlots[slot], -1) << slot;
+        for (CPersonal* person : field)
+            person->staffRetired = true;
+        outside->staffRetired = true;
+    }
+}
+
+// Equal skills and equal names: the earlier staff id is hired, whatever the reputation order.
+TEST_F(ManagementHiring, EqualPostSkillsAndNamesGoToTheEarlierStaffId)
+{
+    CPersonal* first = addStaff(JOB_ASSISTANT_COACH, nullptr, 20);
+    CPersonal* second = addStaff(JOB_ASSISTANT_COACH, nullptr, 30);
+    first->coachingGoalies = second->coachingGoalies = 12;
+    EXPECT_EQ(club(0)->KiHireAssistantCoach(true, 1), nullptr);
+    EXPECT_EQ(first->teamId, club(0)->id);
+    EXPECT_EQ(second->teamId, -1);
+}
+
+TEST_F(ManagementHiring, AnAssistantOverTheBudgetRaisesItToThePayrollAndTheCompensation)
+{
+    CPersonal* coach = addStaff(JOB_ASSISTANT_COACH, nullptr, 40);
+    CTeam* team = club(0);
+    team->staffCompensation = 150000;
+    team->staffBudget = team->GetStaffPayroll() + 150000 + 1000;  // room for far less than his demand
+    EXPECT_EQ(team->KiHireAssistantCoach(true, 3), nullptr);
+    ASSERT_EQ(coach->teamId, team->id);
+    ASSERT_GT(coach->salary, 1000);
+    EXPECT_EQ(team->staffBudget, team->GetStaffPayroll() + team->staffCompensation);
+
+    // With room to spare the budget stays.
+    CPersonal* cheap = addStaff(JOB_ASSISTANT_COACH, nullptr, 10);
+    club(1)->staffBudget = 50000000;
+    club(1)->KiHireAssistantCoach(true, 2);
+    ASSERT_EQ(cheap->teamId, club(1)->id);
+    EXPECT_EQ(club(1)->staffBudget, 50000000);
 }
 
 }  // namespace

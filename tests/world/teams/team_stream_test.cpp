@@ -1,6 +1,7 @@
 // Tests of the team file record and the team files: round trips, older record versions and damaged files.
 #include "foundation/trace_log.h"
 #include "foundation/globals.h"
+#include "world/players/player.h"
 #include "world/teams/team.h"
 #include "world/teams/team_files.h"
 
@@ -9,6 +10,7 @@
 #include <QtCore/QDataStream>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -190,6 +192,24 @@ TEST(TeamStream, StoredTacticIndexOutsideTheListKeepsTheConstructorsTactic)
     back = loaded(bytes, CTeam::kCurrentRecordVersion);
     EXPECT_EQ(back->defenceTactic, g_TacticList[1]);
     g_TacticList.clear();
+}
+
+TEST(TeamStream, AProtectedPlayerMissingFromThePlayerListIsDroppedOnLoad)
+{
+    std::vector<std::unique_ptr<CPlayer>> players;
+    for (int i = 0; i < 3; ++i) {
+        players.push_back(std::make_unique<CPlayer>());
+        players.back()->id = i;
+        g_PlayerList.append(players.back().get());
+    }
+    CTeam team;
+    team.protectedList = {g_PlayerList[2], g_PlayerList[0], g_PlayerList[1]};
+    const QByteArray bytes = saved(team);
+    g_PlayerList[0] = nullptr;  // a freed slot
+    g_PlayerList.removeLast();  // and an id beyond the list
+    auto back = loaded(bytes, CTeam::kCurrentRecordVersion);
+    EXPECT_EQ(back->protectedList, QList<CPlayer*>{players[1].get()});
+    g_PlayerList.clear();
 }
 
 // ---------------------------------------------------------------------------------------------------------
