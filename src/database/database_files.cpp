@@ -581,6 +581,8 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
         if (f.name == QStringLiteral("teams.dat"))
             g_CurrentTeam = g_TeamList.isEmpty() ? -1 : 0;
     }
+    if (saved)
+        g_HallOfFame.ResolveLoaded();
     {
         QString fileName;
         QString problem;

@@ -33,10 +33,12 @@ bool rewriteAsVersion12(const QDir& game)
         return false;
     QByteArray bytes = file.readAll();
     file.close();
+    // The Hall of Fame's ballot marks of the later versions (two 16-bit values and a flag) close the file.
+    const int ballotMarkBytes = 2 + 2 + 1;
     const int stateBytes = 4 + 4 * RandomGenerator::N;
-    if (bytes.size() < stateBytes + 4)
+    if (bytes.size() < ballotMarkBytes + stateBytes + 4)
         return false;
-    bytes.chop(stateBytes);
+    bytes.chop(ballotMarkBytes + stateBytes);
     bytes[3] = char(12);  // the big-endian version at the start
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
