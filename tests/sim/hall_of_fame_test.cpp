@@ -173,6 +173,13 @@ protected:
         return found;
     }
 
+    // Whether the manager's inbox entry of the letter is dealt with (a letter that is stops no run).
+    bool letterDone(int32_t messageId) const
+    {
+        const MessageLink* link = m_db->FindMessageLink(messageId, g_CurrentManagerIndex);
+        return link && link->done;
+    }
+
     static QList<int32_t> candidateIds()
     {
         QList<int32_t> ids;
@@ -309,9 +316,14 @@ TEST_F(HallOfFameTest, AYearOfSelectionBallotCountAndInductionThroughTheDayAdvan
     EXPECT_EQ(g_HallOfFame.m_nCandidateCount, 18);
     EXPECT_FALSE(g_HallOfFame.ManagerMayVote()) << "no ballot before June";
 
+    const int32_t nominationId = nomination->id;
+    EXPECT_FALSE(letterDone(nominationId)) << "the nomination letter waits for him in May";
     advanceTo(QDate(2021, 6, 2));
     EXPECT_EQ(g_HallOfFame.m_nSuggestionCount, 0);
+    EXPECT_TRUE(letterDone(nominationId)) << "nominations close with the first ballot: the letter stops no run";
     EXPECT_EQ(lettersTitled(QStringLiteral("Hall of Fame Vote")), 1);
+    const int32_t ballotId = lastLetterTitled(QStringLiteral("Hall of Fame Vote"))->id;
+    EXPECT_FALSE(letterDone(ballotId));
     int total = 0;
     for (int32_t id : candidateIds())
         total += votesOf(id);
@@ -333,6 +345,7 @@ TEST_F(HallOfFameTest, AYearOfSelectionBallotCountAndInductionThroughTheDayAdvan
     EXPECT_FALSE(g_HallOfFame.ManagerMayVote()) << "his ballot is kept with the game";
 
     advanceTo(QDate(2021, 6, 9));
+    EXPECT_TRUE(letterDone(ballotId)) << "a counted ballot waits for nobody";
     ASSERT_EQ(g_HallOfFame.m_lElected.size(), 4);
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(g_HallOfFame.m_lElected.at(i), g_RetiredPlayerList.at(stars[3 - i]));
