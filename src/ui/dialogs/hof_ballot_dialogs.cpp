@@ -24,7 +24,8 @@ QLabel* heading(QLabel* panel, const QString& text)
 {
     auto* label = new HeaderLabelDialog(panel);
     label->setObjectName(QStringLiteral("hint_box"));
-    label->setGeometry(45, 75, 450, 25);
+    // Wide enough for the nomination's whole sentence in the skin's dialog font.
+    label->setGeometry(45, 75, 560, 25);
     label->setText(text);
     return label;
 }

@@ -230,6 +230,10 @@ TEST_F(HallOfFameScreens, NominatePlayerPutsTheChosenSuggestionOnTheBallotOnce)
     for (int i = 0; i < 3; ++i)
         if (auto* r = dialog->findChild<QRadioButton*>(QStringLiteral("_option%1").arg(i)))
             choices << r;
+    auto* heading = dialog->findChild<QLabel*>(QStringLiteral("hint_box"));
+    ASSERT_NE(heading, nullptr);
+    EXPECT_EQ(heading->text(), QStringLiteral("Please select the player you want to nominate for the Hall of Fame:"));
+    EXPECT_LE(heading->sizeHint().width(), heading->width()) << "the whole sentence shows";
     ASSERT_EQ(choices.size(), 2) << "a player on the ballot is not offered again";
     EXPECT_EQ(choices.at(0)->text(), g_RetiredPlayerList.at(2)->GetFullName());
     EXPECT_TRUE(choices.at(0)->isChecked());
