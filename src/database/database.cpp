@@ -85,8 +85,9 @@ int32_t g_iMessageFileVersion = 0;
 namespace {
 
 constexpr int32_t kWorldFileVersion = 15;
-constexpr int32_t kSigningQueueVersion = 15;  // the computer clubs' signing queue and its daily quota
 constexpr int32_t kGeneratorStateVersion = 13;  // the program-wide generator's state joined world.dat
+constexpr int32_t kHallOfFameBallotVersion = 14;  // the manager's ballot and nomination marks joined world.dat
+constexpr int32_t kSigningQueueVersion = 15;  // the computer clubs' signing queue and its daily quota
 constexpr int32_t kMessageFileVersion = 3;
 constexpr int kEthnicityRows = 104;
 
@@ -230,24 +231,46 @@ HallOfFame::HallOfFame()
 
 void HallOfFame::reset()
 {
-    name = QStringLiteral("Hockey Hall Of Fame");
-    const uint16_t a[5] = {4, 2, 3, 0, 18};
-    const uint16_t b[11] = {1, 1450, 400, 200, 300, 300, 1000, 375, 625, 775, 325};
-    const uint16_t c[3] = {60, 3, 0};
-    std::copy(a, a + 5, settingsA);
-    std::copy(b, b + 11, settingsB);
-    std::copy(c, c + 3, settingsC);
-    nextInduction = QDate((g_WorldState ? g_WorldState->current_year : 2017) + 1, 6, 26);
-    share = 0.91;
-    listA.clear();
-    valueA = 0;
-    listB.clear();
-    listC.clear();
-    valueB = 0;
-    listD.clear();
-    valueC = 0;
-    listE.clear();
-    honoured.clear();
+    m_sName = QStringLiteral("Hockey Hall Of Fame");
+    m_nReserved1 = 4;
+    m_nReserved2 = 2;
+    m_nYearsRetired = 3;
+    m_nReserved3 = 0;
+    m_nReserved4 = 18;
+    m_NextInductionDate = QDate((g_WorldState ? g_WorldState->current_year : 2017) + 1, 6, 26);
+    m_nInductionType = 1;
+    m_nMinCriteria = 3;
+    m_nMinPlusMinusOff = 300;
+    m_nMinPointsOff = 1000;
+    m_nMinGoalsOff = 375;
+    m_nMinAssistsOff = 625;
+    m_nMinGamesDef = 1450;
+    m_nMinPointsDef = 400;
+    m_nMinGoalsDef = 200;
+    m_nMinPlusMinusDef = 300;
+    m_nMinGamesGoalies = 775;
+    m_nMinWinsGoalies = 325;
+    m_dMinSvPctGoalies = 0.91;
+    m_nMinShutoutsGoalies = 60;
+    clearLists();
+}
+
+void HallOfFame::clearLists()
+{
+    m_lInductees.clear();
+    m_nInducteeCount = 0;
+    m_lCandidates.clear();
+    m_nCandidateCount = 0;
+    m_lReservedList1.clear();
+    m_nReservedCount = 0;
+    m_lReservedList2.clear();
+    m_lSuggestions.clear();
+    m_nSuggestionCount = 0;
+    m_lElected.clear();
+    m_lLoadedElectedIds.clear();
+    m_nBallotRound = 0;
+    m_nManagerVoteRound = 0;
+    m_bManagerNominated = false;
 }
 
 // ---- DATABASE ----
@@ -715,19 +738,16 @@ bool DATABASE::WriteWorld(QDataStream& out)
     writeIntList(out, ws.season_score_list);
     out << ws.start_year;
     const HallOfFame& h = g_HallOfFame;
-    out << h.name;
-    for (uint16_t v : h.settingsA)
-        out << v;
-    out << h.nextInduction;
-    for (uint16_t v : h.settingsB)
-        out << v;
-    out << h.share;
-    for (uint16_t v : h.settingsC)
-        out << v;
-    writeIntList(out, h.listA);
-    out << h.valueA;
-    writeIntList(out, h.listB);
-    writeIntList(out, h.listC);
+    out << h.m_sName << h.m_nReserved1 << h.m_nReserved2 << h.m_nYearsRetired << h.m_nReserved3 << h.m_nReserved4;
+    out << h.m_NextInductionDate << h.m_nInductionType;
+    out << h.m_nMinGamesDef << h.m_nMinPointsDef << h.m_nMinGoalsDef << h.m_nMinPlusMinusDef;
+    out << h.m_nMinPlusMinusOff << h.m_nMinPointsOff << h.m_nMinGoalsOff << h.m_nMinAssistsOff;
+    out << h.m_nMinGamesGoalies << h.m_nMinWinsGoalies << h.m_dMinSvPctGoalies << h.m_nMinShutoutsGoalies;
+    out << h.m_nMinCriteria << h.m_nInducteeCount;
+    writeIntList(out, h.m_lInductees);
+    out << h.m_nReservedCount;
+    writeIntList(out, h.m_lReservedList1);
+    writeIntList(out, h.m_lReservedList2);
     out << uint16_t(g_CurrentManagerIndex) << m_iWorldOption;
     out << int32_t(g_BeardStyleList.size());
     for (const BeardStyle* beard : g_BeardStyleList)
@@ -737,12 +757,12 @@ bool DATABASE::WriteWorld(QDataStream& out)
         for (int i = 0; i < 5; ++i)
             out << row.value(i);
     out << m_bLoadPhotoDir << m_bLoadFGDir;
-    out << h.valueB;
-    writeIntList(out, h.listD);
-    out << h.valueC;
-    writeIntList(out, h.listE);
-    out << int32_t(h.honoured.size());
-    for (const CPlayer* player : h.honoured)
+    out << h.m_nSuggestionCount;
+    writeIntList(out, h.m_lSuggestions);
+    out << h.m_nCandidateCount;
+    writeIntList(out, h.m_lCandidates);
+    out << int32_t(h.m_lElected.size());
+    for (const CPlayer* player : h.m_lElected)
         out << int32_t(g_RetiredPlayerList.indexOf(const_cast<CPlayer*>(player)));
     out << qint64(ws.created_time);
     // The generator goes on where it stood: a game saved and loaded draws what the game played on draws.
@@ -752,6 +772,7 @@ bool DATABASE::WriteWorld(QDataStream& out)
     out << remaining;
     for (uint32_t word : words)
         out << word;
+    out << h.m_nBallotRound << h.m_nManagerVoteRound << h.m_bManagerNominated;
     writeIntList(out, ws.signing_queue);
     out << ws.signing_quota;
     return streamOk(out);
@@ -789,23 +810,21 @@ bool DATABASE::ReadWorld(QDataStream& in, bool fromQuickStart)
         g_OlympicHostCityList = hosts;
 
     HallOfFame& h = g_HallOfFame;
-    in >> h.name;
-    for (uint16_t& v : h.settingsA)
-        in >> v;
-    h.nextInduction = readDate(in);
-    for (uint16_t& v : h.settingsB)
-        in >> v;
-    in >> h.share;
-    for (uint16_t& v : h.settingsC)
-        in >> v;
-    readIntList(in, h.listA);
-    in >> h.valueA;
-    readIntList(in, h.listB);
+    in >> h.m_sName >> h.m_nReserved1 >> h.m_nReserved2 >> h.m_nYearsRetired >> h.m_nReserved3 >> h.m_nReserved4;
+    h.m_NextInductionDate = readDate(in);
+    in >> h.m_nInductionType;
+    in >> h.m_nMinGamesDef >> h.m_nMinPointsDef >> h.m_nMinGoalsDef >> h.m_nMinPlusMinusDef;
+    in >> h.m_nMinPlusMinusOff >> h.m_nMinPointsOff >> h.m_nMinGoalsOff >> h.m_nMinAssistsOff;
+    in >> h.m_nMinGamesGoalies >> h.m_nMinWinsGoalies >> h.m_dMinSvPctGoalies >> h.m_nMinShutoutsGoalies;
+    in >> h.m_nMinCriteria >> h.m_nInducteeCount;
+    readIntList(in, h.m_lInductees);
+    in >> h.m_nReservedCount;
+    readIntList(in, h.m_lReservedList1);
     if (version <= 10) {
         QList<int32_t> dropped;
         readIntList(in, dropped);
     }
-    readIntList(in, h.listC);
+    readIntList(in, h.m_lReservedList2);
     if (fromQuickStart)
         return streamOk(in);  // the saved-game items that follow are not the quick start's
 
@@ -844,16 +863,16 @@ bool DATABASE::ReadWorld(QDataStream& in, bool fromQuickStart)
         readIntList(in, dropped);
     }
     if (version > 10) {
-        in >> h.valueB;
-        readIntList(in, h.listD);
-        in >> h.valueC;
-        readIntList(in, h.listE);
+        in >> h.m_nSuggestionCount;
+        readIntList(in, h.m_lSuggestions);
+        in >> h.m_nCandidateCount;
+        readIntList(in, h.m_lCandidates);
+        // The retired players are read after this file: the ids wait for HallOfFame::ResolveLoaded.
         const int32_t n = readCount(in, 4);
         for (int32_t i = 0; i < n && streamOk(in); ++i) {
             int32_t id = -1;
             in >> id;
-            if (CPlayer* player = at(g_RetiredPlayerList, id))
-                h.honoured.append(player);
+            h.m_lLoadedElectedIds.append(id);
         }
     }
     if (version > 11) {
@@ -873,6 +892,8 @@ bool DATABASE::ReadWorld(QDataStream& in, bool fromQuickStart)
         // A quick start copied for a new game keeps the program's own generator: every new game draws afresh.
         g.present = streamOk(in) && !QuickStartCopyLoad::active();
     }
+    if (version >= kHallOfFameBallotVersion)
+        in >> h.m_nBallotRound >> h.m_nManagerVoteRound >> h.m_bManagerNominated;
     ws.signing_queue.clear();
     ws.signing_quota = 0;
     if (version >= kSigningQueueVersion) {
@@ -931,13 +952,7 @@ void DATABASE::CloseGame(bool showProgress)
     g_PlayByPlayLog.clear();
     g_NewAchievementQueue.clear();
     g_CompletedChallengeQueue.clear();
-    g_HallOfFame.listA.clear();
-    g_HallOfFame.listB.clear();
-    g_HallOfFame.listC.clear();
-    g_HallOfFame.listD.clear();
-    g_HallOfFame.listE.clear();
-    g_HallOfFame.honoured.clear();
-    g_HallOfFame.valueA = g_HallOfFame.valueB = g_HallOfFame.valueC = 0;
+    g_HallOfFame.clearLists();
 
     step(1, "Clear World...");
     deleteAll(g_ContinentList);

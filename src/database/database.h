@@ -108,28 +108,74 @@ extern int32_t g_iPlayerRoleFileVersion;
 extern int32_t g_iWorldFileVersion;
 extern int32_t g_iMessageFileVersion;
 
-// The world-wide values of "world.dat" that have no record of their own: the Hall of Fame's settings and
-// lists, the world option and the online id.
+// The Hall of Fame of the open world, kept in "world.dat": its settings, the inductees and the working lists of the
+// yearly election (hall_of_fame.cpp runs the election). Player ids are indexes into g_RetiredPlayerList.
 struct HallOfFame {
     HallOfFame();
     void reset();  // the constructor's values, with the lists empty
+    // Empties the lists and zeroes their counts; the settings stay (closing a world).
+    void clearLists();
 
-    QString name;
-    uint16_t settingsA[5];  // 4, 2, 3, 0, 18
-    QDate nextInduction;    // 26 June of the year after the current one
-    uint16_t settingsB[11];  // 1, 1450, 400, 200, 300, 300, 1000, 375, 625, 775, 325
-    double share;           // 0.91
-    uint16_t settingsC[3];  // 60, 3, 0
-    QList<int32_t> listA;
-    uint16_t valueA;
-    QList<int32_t> listB;
-    QList<int32_t> listC;
-    // The extension written after the ethnicity table.
-    uint16_t valueB;
-    QList<int32_t> listD;
-    uint16_t valueC;
-    QList<int32_t> listE;
-    QList<CPlayer*> honoured;  // retired players of g_RetiredPlayerList, not owned
+    bool IsInducted(const CPlayer* player) const;
+    void AddInductee(int32_t playerId);  // with the year of the current date
+    // Removes the first candidate triple naming this very player; nothing when none does.
+    void RemoveCandidate(const CPlayer* player);
+    bool IsCandidate(int32_t playerId) const;
+    // Places still open in this year's class: 4 less the players elected, never below 0.
+    int OpenPlaces() const;
+
+    // The human manager's part. Nominate puts a suggestion on the ballot (its score, no votes): only while
+    // nominations are open, once a year, and never a player who already stands. Vote gives one vote to each
+    // named candidate of the running ballot: at most OpenPlaces() of them, each once, and once per ballot.
+    // Nominate answers whether he was put on the ballot, Vote whether the ballot took his answer (none is one).
+    bool NominateCandidate(int32_t playerId);
+    bool CastManagerVotes(const QList<int32_t>& playerIds);
+    bool ManagerMayVote() const { return m_nBallotRound > 0 && m_nManagerVoteRound != m_nBallotRound; }
+
+    // After a load, once the retired players are read: the elected ids become players (unresolved ids are
+    // skipped) and a count that disagrees with its list takes the list's size; each repair is traced.
+    void ResolveLoaded();
+    // A reason when a list cannot be what it stands for (pairs or triples cut short); empty when sound.
+    QString DamageReason() const;
+
+    QString m_sName;
+    uint16_t m_nReserved1;
+    uint16_t m_nYearsRetired;
+    uint16_t m_nReserved2;
+    uint16_t m_nReserved3;
+    uint16_t m_nReserved4;
+    QDate m_NextInductionDate;  // 26 June of the year after the current one
+    QList<int32_t> m_lInductees;  // pairs (player id, induction year)
+    uint16_t m_nInducteeCount;
+    QList<int32_t> m_lCandidates;  // triples (player id, score, votes)
+    uint16_t m_nCandidateCount;
+    QList<int32_t> m_lReservedList1;
+    uint16_t m_nReservedCount;
+    QList<int32_t> m_lReservedList2;
+    uint16_t m_nInductionType;  // 0 disabled, 1 automatic, 2 committee
+    uint16_t m_nMinCriteria;
+    uint16_t m_nMinPlusMinusOff;
+    uint16_t m_nMinPointsOff;
+    uint16_t m_nMinGoalsOff;
+    uint16_t m_nMinAssistsOff;
+    uint16_t m_nMinGamesDef;
+    uint16_t m_nMinPointsDef;
+    uint16_t m_nMinGoalsDef;
+    uint16_t m_nMinPlusMinusDef;
+    uint16_t m_nMinGamesGoalies;
+    uint16_t m_nMinWinsGoalies;
+    double m_dMinSvPctGoalies;
+    uint16_t m_nMinShutoutsGoalies;
+    QList<int32_t> m_lSuggestions;  // pairs (player id, score)
+    uint16_t m_nSuggestionCount;
+    QList<CPlayer*> m_lElected;  // elected this year, not yet inducted; not owned
+    // The manager's part in this year's election (saved from world.dat version 14): the running ballot (0 none,
+    // 1 the first, 2 and up the runoffs), the ballot he last voted in, and whether he has nominated.
+    uint16_t m_nBallotRound;
+    uint16_t m_nManagerVoteRound;
+    bool m_bManagerNominated;
+    // The elected ids of a load, until the retired players are read.
+    QList<int32_t> m_lLoadedElectedIds;
 };
 extern HallOfFame g_HallOfFame;
 

@@ -585,6 +585,8 @@ bool DATABASE::LoadGame(bool fromHistoricalQuickStart)
                 g_WorldState->DropUnknownSigningClubs(g_TeamList.size());
         }
     }
+    if (saved)
+        g_HallOfFame.ResolveLoaded();
     {
         QString fileName;
         QString problem;

@@ -1,14 +1,18 @@
 // The record books of a new world: empty single-game records and ten-place leaderboards for every playable
-// league, its clubs, their playoffs, the national teams and the national-team tournaments.
+// league, its clubs, their playoffs, the national teams and the national-team tournaments; the leaderboards of a
+// world with a history filled from its players' careers and seasons.
 #include "database/database.h"
 
-#include "foundation/trace_log.h"
 #include "foundation/globals.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
+#include "world/players/player.h"
 #include "world/record_book.h"
 #include "world/teams/team.h"
 #include "world/tournaments/tournament.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -53,28 +57,167 @@ void appendGameRecords(QList<GameRecordEntry*>& list, const Owner& owner)
     }
 }
 
-RecordBoardEntry* newCareerBoard(int kind, const Owner& owner)
+constexpr int kGoalsAgainstAverageKind = 13;
+constexpr int kSavePercentageKind = 14;
+constexpr int32_t kNoAverage = 100000;  // a goals-against board's place that no goalie takes
+constexpr int kFirstHistorySeason = 1917;
+constexpr int kLastHistorySeason = 2016;
+constexpr int kSkaterGamesCode = 520;
+constexpr int kGoalieGamesCode = 611;
+
+bool goalieKind(int kind)
+{
+    return kind >= 10;
+}
+
+// The kind's figure of the player's totals as the last leaderboard left them; averages as real numbers.
+double figure(int kind, const CPlayer& p)
+{
+    const SkaterTotals& s = p.SkaterTotals;
+    const GoalieTotals& g = p.GoalieTotals;
+    switch (kind) {
+    case 0: return s.Goals;
+    case 1: return s.Assists;
+    case 2: return s.Points;
+    case 3: return s.PlusMinus;
+    case 4: return s.FaceoffsWon;
+    case 5: return s.Hits;
+    case 6: return s.PenaltyMinutes;
+    case 7: return s.PowerPlayGoals;
+    case 8: return s.ShorthandedGoals;
+    case 9: return s.GamesPlayed;
+    case 10: return g.Wins;
+    case 11: return g.Losses;
+    case 12: return g.Shutouts;
+    case kGoalsAgainstAverageKind: return g.GoalsAgainstAverage * 1000.0;
+    case kSavePercentageKind: return g.SavePercentage * 10000.0;
+    default: return g.GamesPlayed;
+    }
+}
+
+int32_t storedValue(int kind, const CPlayer& p)
+{
+    return int32_t(std::trunc(figure(kind, p)));
+}
+
+// The career order of a kind: its figure (lowest first for the goals-against average), points then goals and
+// fewer games, then the last name and, so that no two players are left in an open order, the id.
+bool careerBefore(int kind, const CPlayer* a, const CPlayer* b)
+{
+    const double fa = figure(kind, *a), fb = figure(kind, *b);
+    if (fa != fb)
+        return kind == kGoalsAgainstAverageKind ? fa < fb : fa > fb;
+    if (kind == 2) {
+        if (a->SkaterTotals.Goals != b->SkaterTotals.Goals)
+            return a->SkaterTotals.Goals > b->SkaterTotals.Goals;
+        if (a->SkaterTotals.GamesPlayed != b->SkaterTotals.GamesPlayed)
+            return a->SkaterTotals.GamesPlayed < b->SkaterTotals.GamesPlayed;
+    }
+    const QString la = a->GetLastName(), lb = b->GetLastName();
+    return la != lb ? la < lb : a->id < b->id;
+}
+
+// Whether a goalie's totals may stand on an average board: more than `games` games, and a save percentage
+// above 0 for the save percentage board.
+bool averageQualifies(int kind, const CPlayer& p, int games)
+{
+    if (kind != kGoalsAgainstAverageKind && kind != kSavePercentageKind)
+        return true;
+    return p.GoalieTotals.GamesPlayed > games && (kind != kSavePercentageKind || p.GoalieTotals.SavePercentage > 0);
+}
+
+// The top ten of the career list for the kind; the places nobody takes stay empty (100000 on the
+// goals-against board).
+QList<RecordHolder> careerTopTen(int kind, QList<CPlayer*> list)
+{
+    std::stable_sort(list.begin(), list.end(), [kind](const CPlayer* a, const CPlayer* b) { return careerBefore(kind, a, b); });
+    QList<RecordHolder> holders;
+    for (const CPlayer* player : qAsConst(list)) {
+        if (holders.size() == kBoardPlaces)
+            break;
+        if (!averageQualifies(kind, *player, 100))
+            continue;
+        holders.append(RecordHolder{const_cast<CPlayer*>(player), nullptr, storedValue(kind, *player)});
+    }
+    while (holders.size() < kBoardPlaces)
+        holders.append(RecordHolder{nullptr, nullptr, kind == kGoalsAgainstAverageKind ? kNoAverage : 0});
+    return holders;
+}
+
+// Offers one season's totals of a listed player to a season board: he enters when he beats the tenth place
+// (averages compared before truncation); equal values keep the one met first.
+void offerSeason(RecordBoardEntry2& board, const CPlayer& player, int season)
+{
+    const int kind = board.kind;
+    if (!averageQualifies(kind, player, 15))
+        return;
+    RecordHolder2& tenth = board.holders.last();
+    const double value = figure(kind, player);
+    const bool enters = kind == kGoalsAgainstAverageKind ? double(tenth.value_b) > value : double(tenth.value_b) < value;
+    if (!enters)
+        return;
+    const uint16_t teamId = goalieKind(kind) ? player.GoalieTotals.TeamId : player.SkaterTotals.TeamId;
+    tenth = RecordHolder2{const_cast<CPlayer*>(&player), DATABASE::GetTeam(teamId), season, storedValue(kind, player)};
+    std::stable_sort(board.holders.begin(), board.holders.end(), [kind](const RecordHolder2& a, const RecordHolder2& b) {
+        return kind == kGoalsAgainstAverageKind ? a.value_b < b.value_b : a.value_b > b.value_b;
+    });
+}
+
+// The boards of one owner, kinds 0 to 15: the career lists of its skaters and goalies, or none (blank).
+struct CareerLists
+{
+    bool filled = false;
+    QList<CPlayer*> skaters;
+    QList<CPlayer*> goalies;
+};
+
+RecordBoardEntry* newCareerBoard(int kind, const Owner& owner, const CareerLists& lists = CareerLists())
 {
     auto* board = new RecordBoardEntry;
     board->kind = kind;
     board->league = owner.league;
     board->team = owner.team;
     board->value = owner.key;
+    if (lists.filled) {
+        board->holders = careerTopTen(kind, goalieKind(kind) ? lists.goalies : lists.skaters);
+        return board;
+    }
     for (int place = 0; place < kBoardPlaces; ++place)
         board->holders.append(RecordHolder{});
     return board;
 }
 
-RecordBoardEntry2* newSeasonBoard(int kind, const Owner& owner)
+RecordBoardEntry2* newSeasonBoard(int kind, const Owner& owner, bool filled = false)
 {
     auto* board = new RecordBoardEntry2;
     board->kind = kind;
     board->league = owner.league;
     board->team = owner.team;
     board->value = owner.key;
+    const int32_t empty = filled && kind == kGoalsAgainstAverageKind ? kNoAverage : 0;
     for (int place = 0; place < kBoardPlaces; ++place)
-        board->holders.append(RecordHolder2{});
+        board->holders.append(RecordHolder2{nullptr, nullptr, 0, empty});
     return board;
+}
+
+// Fills the sixteen season boards of one owner from the seasons of its history: each season's skater and goalie
+// lists once (the listed players do not depend on the statistic), offered to every kind's board.
+template <class SeasonList>
+void fillSeasonBoards(const QList<RecordBoardEntry2*>& boards, SeasonList seasonList)
+{
+    QList<CPlayer*> skaters, goalies;
+    for (int season = kFirstHistorySeason; season <= kLastHistorySeason; ++season) {
+        seasonList(skaters, kSkaterGamesCode, season);
+        for (RecordBoardEntry2* board : boards)
+            if (!goalieKind(board->kind))
+                for (const CPlayer* player : qAsConst(skaters))
+                    offerSeason(*board, *player, season);
+        seasonList(goalies, kGoalieGamesCode, season);
+        for (RecordBoardEntry2* board : boards)
+            if (goalieKind(board->kind))
+                for (const CPlayer* player : qAsConst(goalies))
+                    offerSeason(*board, *player, season);
+    }
 }
 
 // The key of the league's playoff tournament, named by its rules; -1 when it has none.
@@ -87,22 +230,35 @@ int32_t playoffKey(const CLeague& league)
     return playoffs ? playoffs->m_iKey : kNoCompetition;
 }
 
-void appendLeagueBooks(RecordLists& books, CLeague* league)
+void appendLeagueBooks(RecordLists& books, CLeague* league, bool blank)
 {
     const int32_t playoffs = playoffKey(*league);
     const bool hasPlayoffs = playoffs != kNoCompetition;
     const Owner season{league, nullptr, kNoCompetition};
     const Owner playoff{league, nullptr, playoffs};
 
+    CareerLists careers;
+    if (!blank) {
+        careers.filled = true;
+        league->GetCareerLeaders(careers.skaters, kSkaterGamesCode, 1);
+        league->GetCareerLeaders(careers.goalies, kGoalieGamesCode, 1);
+    }
     for (int kind = 0; kind < kBoardKinds; ++kind) {
-        books.boards[LEAGUE_BOARDS].append(newCareerBoard(kind, season));
+        books.boards[LEAGUE_BOARDS].append(newCareerBoard(kind, season, careers));
         if (hasPlayoffs) {
             books.boards[PLAYOFF_BOARDS].append(newCareerBoard(kind, playoff));
             books.boards2[PLAYOFF_BOARDS].append(newSeasonBoard(kind, playoff));
         }
     }
-    for (int kind = 0; kind < kBoardKinds; ++kind)
-        books.boards2[LEAGUE_BOARDS].append(newSeasonBoard(kind, season));
+    QList<RecordBoardEntry2*> leagueSeasons;
+    for (int kind = 0; kind < kBoardKinds; ++kind) {
+        leagueSeasons.append(newSeasonBoard(kind, season, !blank));
+        books.boards2[LEAGUE_BOARDS].append(leagueSeasons.last());
+    }
+    if (!blank)
+        fillSeasonBoards(leagueSeasons, [league](QList<CPlayer*>& out, int code, int year) {
+            league->GetSeasonLeaders(out, code, year, false);
+        });
     appendGameRecords(books.gameRecords[LEAGUE_GAMES], season);
     appendGameRecords(books.gameRecords[LEAGUE_ROOKIE_GAMES], season);
     if (hasPlayoffs) {
@@ -116,15 +272,34 @@ void appendLeagueBooks(RecordLists& books, CLeague* league)
             continue;
         const Owner club{nullptr, team, kNoCompetition};
         const Owner clubPlayoff{nullptr, team, playoffs};
+        CareerLists clubCareers;
+        if (!blank) {
+            clubCareers.filled = true;
+            team->BuildCareerLeaderboard(clubCareers.skaters, kSkaterGamesCode, kNoCompetition);
+            team->BuildCareerLeaderboard(clubCareers.goalies, kGoalieGamesCode, kNoCompetition);
+        }
         for (int kind = 0; kind < kBoardKinds; ++kind)
-            books.boards[TEAM_BOARDS].append(newCareerBoard(kind, club));
-        for (int kind = 0; kind < kBoardKinds; ++kind)
-            books.boards2[TEAM_BOARDS].append(newSeasonBoard(kind, club));
+            books.boards[TEAM_BOARDS].append(newCareerBoard(kind, club, clubCareers));
+        QList<RecordBoardEntry2*> clubSeasons;
+        for (int kind = 0; kind < kBoardKinds; ++kind) {
+            clubSeasons.append(newSeasonBoard(kind, club, !blank));
+            books.boards2[TEAM_BOARDS].append(clubSeasons.last());
+        }
+        if (!blank)
+            fillSeasonBoards(clubSeasons, [team](QList<CPlayer*>& out, int code, int year) {
+                team->BuildSeasonLeaderboard(out, code, year, 1, nullptr);
+            });
         appendGameRecords(books.gameRecords[TEAM_GAMES], club);
         appendGameRecords(books.gameRecords[TEAM_ROOKIE_GAMES], club);
         if (hasPlayoffs) {
+            CareerLists playoffCareers;
+            if (!blank) {
+                playoffCareers.filled = true;
+                team->BuildCareerLeaderboard(playoffCareers.skaters, kSkaterGamesCode, playoffs);
+                team->BuildCareerLeaderboard(playoffCareers.goalies, kGoalieGamesCode, playoffs);
+            }
             for (int kind = 0; kind < kBoardKinds; ++kind)
-                books.boards[TEAM_PLAYOFF_BOARDS].append(newCareerBoard(kind, clubPlayoff));
+                books.boards[TEAM_PLAYOFF_BOARDS].append(newCareerBoard(kind, clubPlayoff, playoffCareers));
             for (int kind = 0; kind < kBoardKinds; ++kind)
                 books.boards2[TEAM_PLAYOFF_BOARDS].append(newSeasonBoard(kind, clubPlayoff));
             appendGameRecords(books.gameRecords[TEAM_PLAYOFF_GAMES], clubPlayoff);
@@ -137,15 +312,12 @@ void appendLeagueBooks(RecordLists& books, CLeague* league)
 
 void DATABASE::CreateRecordBooks(bool blankRecords)
 {
-    // Worlds with a history of their own (the historical seasons) would fill the leaderboards from the
-    // players' past seasons; the worlds this program builds start without one, so their books start empty.
-    if (!blankRecords)
-        writeTraceLine(QStringLiteral("CreateRecordBooks"),
-                       QStringLiteral("No season history to fill the leaderboards from: they start empty"));
+    // A world with a history of its own (the historical seasons) fills the leaderboards from its players' careers
+    // and past seasons; the worlds built afresh start with empty books.
     RecordLists& books = g_RecordLists;
     for (CLeague* league : qAsConst(g_LeagueList))
         if (league && league->IsActive() && league->m_bPlayable)
-            appendLeagueBooks(books, league);
+            appendLeagueBooks(books, league, blankRecords);
     for (CTeam* nationalTeam : qAsConst(g_NationalTeamList))
         if (nationalTeam)
             appendGameRecords(books.gameRecords[NATIONAL_TEAM_GAMES], Owner{nullptr, nationalTeam, kNoCompetition});

@@ -2,6 +2,7 @@
 #include "database/load_checks.h"
 
 #include "foundation/globals.h"
+#include "database/database.h"
 #include "world/leagues/game.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
@@ -116,6 +117,11 @@ bool checkLoadedWorld(bool savedGame, QString& fileName, QString& problem)
     const QString world = QStringLiteral("world.dat");
     if (savedGame && g_WorldState && !inCalendar(g_WorldState->current_date))
         return fail(world, QStringLiteral("the current date is not a date of the game's calendar"));
+    if (savedGame) {
+        const QString damage = g_HallOfFame.DamageReason();
+        if (!damage.isEmpty())
+            return fail(world, damage);
+    }
 
     const QString rules = QStringLiteral("rules.dat");
     for (int i = 0; i < g_RulesList.size(); ++i) {

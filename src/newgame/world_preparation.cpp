@@ -417,9 +417,9 @@ void GameInitialiser::prepareWorld(bool careerRestart)
     }
 
     // Closing settings III.
-    if (g_WorldState && g_HallOfFame.nextInduction.isValid())
-        g_HallOfFame.nextInduction = QDate(g_WorldState->current_year + 1, g_HallOfFame.nextInduction.month(),
-                                           g_HallOfFame.nextInduction.day());
+    if (g_WorldState && g_HallOfFame.m_NextInductionDate.isValid())
+        g_HallOfFame.m_NextInductionDate = QDate(g_WorldState->current_year + 1, g_HallOfFame.m_NextInductionDate.month(),
+                                           g_HallOfFame.m_NextInductionDate.day());
     for (CTournament* tournament : qAsConst(g_TournamentList)) {
         if (!tournament || tournament->IsRelegationTournament())
             continue;

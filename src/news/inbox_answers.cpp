@@ -355,7 +355,9 @@ const char* inboxFollowUpOpener(InboxFollowUp followUp)
     case InboxFollowUp::ApplyForJob: return "openApplyForJobDialog(int)";
     case InboxFollowUp::SignStaff: return "openSignStaffDialog(int)";
     case InboxFollowUp::Scouting: return "openScoutingScreen(bool)";
-    default: return nullptr;  // the Hall of Fame and number dialogs come with their screens
+    case InboxFollowUp::NominateForHof: return "openNominateForHofDialog(int)";
+    case InboxFollowUp::VoteForHof: return "openVoteForHofDialog(int)";
+    default: return nullptr;  // the number dialogs come with their screens
     }
 }
 

@@ -14,7 +14,6 @@
 #include "world/leagues/pending_league_steps.h"
 #include "sim/season_awards.h"
 #include "sim/owner_review_day.h"
-#include "sim/expansion_protection_day.h"
 #include "engine/sim.h"
 #include "world/game_settings.h"
 #include "world/leagues/league_calendar_support.h"

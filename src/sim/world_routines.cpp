@@ -1,5 +1,6 @@
 // The day advance's world-wide dated routines and the end of the day: the date moves on and the game autosaves.
 #include "sim/day_advance.h"
+#include "sim/hall_of_fame_election.h"
 
 #include "foundation/trace_log.h"
 #include "database/database.h"
@@ -206,7 +207,12 @@ void auditLineups(DayContext& day)
 void placeYouthOfTheDay(DayContext&) {}            // 2 November: youth placement
 void changeNationalities(DayContext&) {}           // 1 August and 1 January
 void assignCollegeRightsOfTheDay(DayContext&) {}   // 11 November: college rights
-void runHallOfFameCalendar(DayContext&) {}         // ballot, election and induction dates
+
+// 1 May to 31 July: the Hall of Fame's selection, ballots, counts and induction.
+void runHallOfFameCalendar(DayContext& day)
+{
+    runHallOfFameDay(day.today);
+}
 
 // Outside July and August: the month's signing queue is built on the 1st and worked off day by day.
 void runSigningQueue(DayContext& day)

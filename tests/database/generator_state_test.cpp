@@ -25,7 +25,7 @@ QList<uint32_t> nextDraws(int count)
 }
 
 // world.dat of the folder rewritten as the version before the generator joined it: the version 12 and no state
-// (the remaining count and the words), nor the signing queue that follows it at the end of the file (its count,
+// (the remaining count and the words), nor the Hall of Fame's ballot marks and the signing queue that follows it at the end of the file (its count,
 // the queued club ids and the daily quota).
 bool rewriteAsVersion12(const QDir& game, int queued)
 {
@@ -34,10 +34,13 @@ bool rewriteAsVersion12(const QDir& game, int queued)
         return false;
     QByteArray bytes = file.readAll();
     file.close();
+    // The Hall of Fame's ballot marks of version 14 (two 16-bit values and a flag) and the signing queue of
+    // version 15 close the file.
+    const int ballotMarkBytes = 2 + 2 + 1;
     const int stateBytes = 4 + 4 * RandomGenerator::N + 4 + 4 * queued + 2;
-    if (bytes.size() < stateBytes + 4)
+    if (bytes.size() < ballotMarkBytes + stateBytes + 4)
         return false;
-    bytes.chop(stateBytes);
+    bytes.chop(ballotMarkBytes + stateBytes);
     bytes[3] = char(12);  // the big-endian version at the start
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }

@@ -558,16 +558,16 @@ TEST_F(StorylineConditionCodes, HallOfFameHoldsRetiredPlayersByRetiredListIndex)
     retired->InjuryId = -1;
     retired->retired = true;
     g_RetiredPlayerList << retired;
-    const QList<int32_t> savedInductees = g_HallOfFame.listA;
-    g_HallOfFame.listA = {0, 2010};  // retired player 0, inducted in 2010
+    const QList<int32_t> savedInductees = g_HallOfFame.m_lInductees;
+    g_HallOfFame.m_lInductees = {0, 2010};  // retired player 0, inducted in 2010
     EXPECT_TRUE(CheckPlayerConditions(retired, {{113, 1}}, false, &m_engine));
     EXPECT_FALSE(CheckPlayerConditions(retired, {{113, 0}}, false, &m_engine));
     // The active player with the same id is not the inductee.
     EXPECT_TRUE(CheckPlayerConditions(m_player, {{113, 0}}, false, &m_engine));
     // An induction year is not a player index.
-    g_HallOfFame.listA = {5, 0};
+    g_HallOfFame.m_lInductees = {5, 0};
     EXPECT_TRUE(CheckPlayerConditions(retired, {{113, 0}}, false, &m_engine));
-    g_HallOfFame.listA = savedInductees;
+    g_HallOfFame.m_lInductees = savedInductees;
     qDeleteAll(g_RetiredPlayerList);
     g_RetiredPlayerList.clear();
 }

@@ -289,6 +289,14 @@ public slots:
     void openInboxAnswerFollowUp(int messageId, int followUp);
     // --- end inbox ---
 
+    // --- League history (base_screen_history.cpp) ---
+    // The Hall of Fame's inductees (screen 62): skaters when built, the mode's list when it is on view already.
+    void openHofScreen(bool hist, int mode);
+    // The selected league's award winners by season (screen 82) in award group screen_state; back through the
+    // history it shows the group it showed then. On view already: refilled, its group kept.
+    void openLeagueHistoryAwardsScreen(bool hist, int screen_state);
+    // --- end league history ---
+
     // --- Schedule (base_screen_schedule.cpp) ---
     // One date of the selected league's games, or with nat_tournament of the selected national-team tournament's;
     // a fresh screen shows the world's current date. On view already: left as it is.
@@ -377,6 +385,12 @@ public slots:
     // the answer closes, -1 none. Taking one rebuilds the top bar and the screen on view for his new club.
     void openApplyForJobDialog(int messageId);
     // --- end job offers ---
+
+    // --- Hall of Fame ballots (base_screen_hof.cpp) ---
+    // The nomination and the vote that answer the Hall of Fame's letter `messageId` (-1 none).
+    void openNominateForHofDialog(int messageId);
+    void openVoteForHofDialog(int messageId);
+    // --- end Hall of Fame ballots ---
 
     // --- Player dialogs (base_screen_player_dialogs.cpp) ---
     // The question of a type with the caller's own text; the player-list filter; the manager's shortlists.

@@ -98,8 +98,9 @@ void BaseScreen::openInboxAnswerFollowUp(int messageId, int followUp)
 {
     // The follow-ups call BaseScreen's own openers, so the sub-menu strip on view stays.
     const char* opener = inboxFollowUpOpener(InboxFollowUp(followUp));
-    const bool withMessage =
-        InboxFollowUp(followUp) == InboxFollowUp::ApplyForJob || InboxFollowUp(followUp) == InboxFollowUp::SignStaff;
+    const InboxFollowUp kind = InboxFollowUp(followUp);
+    const bool withMessage = kind == InboxFollowUp::ApplyForJob || kind == InboxFollowUp::SignStaff ||
+                             kind == InboxFollowUp::NominateForHof || kind == InboxFollowUp::VoteForHof;
     if (opener && hasSlot(this, opener)) {
         const QByteArray signature(opener);
         const QByteArray name = signature.left(signature.indexOf('('));

@@ -99,7 +99,7 @@ bool CPlayer::IsInHallOfFame() const
 {
     // The inductees are pairs {retired-list index, induction year}; an id only names him when that entry of
     // the retired list is this very record.
-    const QList<int32_t>& inductees = g_HallOfFame.listA;
+    const QList<int32_t>& inductees = g_HallOfFame.m_lInductees;
     for (int i = 0; i < inductees.size(); i += 2) {
         const int32_t index = inductees.at(i);
         if (index >= 0 && index < g_RetiredPlayerList.size() && g_RetiredPlayerList.at(index) == this)

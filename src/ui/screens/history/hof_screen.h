@@ -1,0 +1,48 @@
+// HofScreen: the Hall of Fame's inducted skaters or goalies with their regular-season career totals.
+#pragma once
+
+#include "app/shell/screen_base.h"
+
+class BackgroundLabel;
+class QTreeWidgetItem;
+class Table;
+struct ScreenHistoryEntry;
+
+constexpr int kHofScreenId = 62;
+
+class HofScreen : public ScreenBase
+{
+    Q_OBJECT
+
+public:
+    explicit HofScreen(QWidget* parent);
+    // From a history entry: the mode and the remembered row.
+    HofScreen(const ScreenHistoryEntry& entry, QWidget* parent);
+    ~HofScreen() override;
+
+    void saveHistoryState() override;
+
+    int mode() const { return m_mode; }
+    void setMode(int mode) { m_mode = uint16_t(mode); }
+    int currentRow() const { return m_currentRow; }
+    Table* table() const { return m_table; }
+
+signals:
+    void openPlayerInfoScreen(bool hist, bool retired, int screenState);
+
+public slots:
+    void updateScreen() override;
+    void OpenPlayerSlot(QTreeWidgetItem* item, int column);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void buildUi();
+
+    Table* m_table = nullptr;
+    uint16_t m_mode = 0;
+    uint16_t m_idColumn = 0;
+    int m_currentRow = 0;
+    BackgroundLabel* m_box = nullptr;
+};
