@@ -49,6 +49,31 @@ bool UserCareer::Load(QDataStream& in)
     return readStaffSeasonRecordList(in, seasons, kStaffSeasonRecordVersion);
 }
 
+CareerSums sumCareer(const QList<StaffSeasonRecord*>& seasons)
+{
+    CareerSums sums;
+    QList<int32_t> years;
+    for (const StaffSeasonRecord* record : seasons) {
+        if (!record || record->gameKind != 1)
+            continue;
+        sums.score = uint16_t(sums.score + record->score);
+        sums.wins = uint16_t(sums.wins + record->wins);
+        sums.losses = uint16_t(sums.losses + record->losses);
+        sums.overtimeLosses = uint16_t(sums.overtimeLosses + record->overtimeLosses);
+        sums.championships = uint16_t(sums.championships + (record->champion ? 1 : 0));
+        sums.managerOfYear = uint16_t(sums.managerOfYear + (record->managerOfYear ? 1 : 0));
+        if (!years.contains(record->year))
+            years.append(record->year);
+        if (sums.firstYear < 0 || record->year < sums.firstYear)
+            sums.firstYear = record->year;
+        if (record->year > sums.lastYear)
+            sums.lastYear = record->year;
+    }
+    sums.games = uint16_t(sums.wins + sums.losses + sums.overtimeLosses);
+    sums.seasons = uint16_t(years.size());
+    return sums;
+}
+
 QString userStatsFilePath()
 {
     return baseFolder(DUDA_CUST_DATA) + QStringLiteral("/database/user_stats.dat");

@@ -27,6 +27,22 @@ public:
     QList<StaffSeasonRecord*> seasons;  // owned copies of his season records; null entries are skipped
 };
 
+// The sums of a career's regular-season records (kind 1); the other kinds never count.
+struct CareerSums
+{
+    uint16_t score = 0;  // the sums stay within 16 bits, as the file keeps them
+    uint16_t wins = 0;
+    uint16_t losses = 0;
+    uint16_t overtimeLosses = 0;
+    uint16_t games = 0;  // wins + losses + overtime losses
+    uint16_t championships = 0;
+    uint16_t managerOfYear = 0;
+    uint16_t seasons = 0;   // counted regular seasons, one per distinct year
+    int32_t firstYear = -1;  // -1 without a counted season
+    int32_t lastYear = -1;
+};
+CareerSums sumCareer(const QList<StaffSeasonRecord*>& seasons);
+
 // Record version written at the head of "user_stats.dat".
 constexpr int32_t kUserStatsVersion = 0;
 
