@@ -172,14 +172,15 @@ void EndOfSeasonDialog::buildPointsPage()
         auto* rowCaption = new BoxRowLabel(m_pointsPage);
         rowCaption->setText(tr(kRows[r].caption));
         rowCaption->setToolTip(tr(kRows[r].toolTip));
-        rowCaption->setGeometry(leftColumn ? QRect(55, y, 150, 20) : QRect(385, y, 175, 20));
+        // Caption, "-", value and "+" side by side, none covering another.
+        rowCaption->setGeometry(leftColumn ? QRect(55, y, 140, 20) : QRect(385, y, 165, 20));
         auto* value = new BoxRowLabel(m_pointsPage);
         value->setObjectName(QLatin1String(kRows[r].valueName));
         value->setAlignment(Qt::AlignCenter);
-        value->setGeometry(leftColumn ? QRect(215, y, 60, 20) : QRect(570, y, 60, 20));
+        value->setGeometry(leftColumn ? QRect(215, y, 50, 20) : QRect(570, y, 50, 20));
         auto* sub = new QPushButton(QStringLiteral("-"), m_pointsPage);
         sub->setObjectName(QStringLiteral("sub_%1").arg(r));
-        sub->setGeometry(leftColumn ? QRect(205, y, 20, 20) : QRect(560, y, 20, 20));
+        sub->setGeometry(leftColumn ? QRect(195, y, 20, 20) : QRect(550, y, 20, 20));
         connect(sub, SIGNAL(clicked()), this, kRows[r].subSlot);
         auto* add = new QPushButton(QStringLiteral("+"), m_pointsPage);
         add->setObjectName(QStringLiteral("add_%1").arg(r));

@@ -24,8 +24,9 @@ QLabel* childLabel(QWidget* parent, const char* name, const QRect& geometry, boo
 
 }  // namespace
 
+// The description starts below the title and ends inside the card, whatever card it is.
 AchievementInfoLabel::AchievementInfoLabel(QWidget* parent)
-    : AchievementInfoLabel(parent, QRect(80, 7, 206, 25), QRect(80, 29, 205, 108))
+    : AchievementInfoLabel(parent, QRect(80, 7, 206, 25), QRect(80, 32, 205, 94))
 {
 }
 
@@ -47,7 +48,7 @@ void AchievementInfoLabel::SetAchievement(const CAchievements* a)
 }
 
 AchievementInfoLabelBig::AchievementInfoLabelBig(QWidget* parent)
-    : AchievementInfoLabel(parent, QRect(80, 10, 256, 25), QRect(80, 32, 255, 125))
+    : AchievementInfoLabel(parent, QRect(80, 10, 256, 25), QRect(80, 35, 255, 95))
 {
 }
 
@@ -56,7 +57,7 @@ HistChallengeInfoLabel::HistChallengeInfoLabel(QWidget* parent) : QLabel(parent)
     m_icon = childLabel(this, nullptr, QRect(7, 10, 64, 64), false);
     m_icon->setScaledContents(true);
     m_header = childLabel(this, "AchievementsHeader", QRect(80, 10, 385, 55), true);
-    m_text = childLabel(this, "AchievementsText", QRect(80, 52, 385, 145), true);
+    m_text = childLabel(this, "AchievementsText", QRect(80, 65, 375, 105), true);
 }
 
 void HistChallengeInfoLabel::SetChallenge(const CHistChallenges* hc)

@@ -11,9 +11,11 @@
 #include "world/leagues/league.h"
 #include "world/personal.h"
 #include "world/players/player.h"
+#include "world/teams/team.h"
 #include "world/world_state.h"
 
 #include <QtCore/QTimer>
+#include <QtWidgets/QFrame>
 #include <QtWidgets/QCommonStyle>
 #include <QtWidgets/QScrollArea>
 
@@ -69,11 +71,15 @@ void SeasonScoreLabel::createLabel()
         icon->setScaledContents(true);
         m_icons.append(icon);
     }
-    textLabel(this, "white_line", QRect(30, 333, 870, 1), QString());
-    textLabel(this, "BoxHeaderLabel", QRect(25, 360, 450, 25), tr("TOTAL SEASON SCORE"));
+    // The separator is a plain frame: it carries no text.
+    auto* line = new QFrame(this);
+    line->setObjectName(QStringLiteral("white_line"));
+    line->setGeometry(30, 333, 870, 1);
+    // The captions end where their values begin.
+    textLabel(this, "BoxHeaderLabel", QRect(25, 360, 250, 25), tr("TOTAL SEASON SCORE"));
     m_seasonTotal = textLabel(this, "BoxHeaderLabel", QRect(275, 362, 275, 25), QString());
     m_seasonTotal->setObjectName(QStringLiteral("_season_total"));
-    textLabel(this, "BoxHeaderLabel", QRect(25, 390, 450, 25), tr("TOTAL CAREER SCORE"));
+    textLabel(this, "BoxHeaderLabel", QRect(25, 390, 250, 25), tr("TOTAL CAREER SCORE"));
     m_careerTotal = textLabel(this, "BoxHeaderLabel", QRect(275, 392, 275, 25), QString());
     m_careerTotal->setObjectName(QStringLiteral("_career_total"));
     m_check = skinIcon(QStringLiteral("check.png"));
@@ -160,7 +166,8 @@ void LeagueAwardsLabel::ShowDialog()
     const CPersonal* manager = g_CurrentManagerIndex >= 0 && g_CurrentManagerIndex < g_PersonalList.size()
                                    ? g_PersonalList.at(g_CurrentManagerIndex)
                                    : nullptr;
-    const CLeague* league = manager ? manager->GetLeague() : nullptr;
+    const CTeam* team = manager ? DATABASE::GetTeam(manager->teamId) : nullptr;
+    const CLeague* league = team ? DATABASE::GetLeague(team->GetLeagueId()) : nullptr;
     const QList<AwardCard> cards =
         seasonAwardCards(league, g_WorldState ? g_WorldState->current_year : -1);
     for (int i = 0; i < cards.size(); ++i) {
@@ -172,16 +179,19 @@ void LeagueAwardsLabel::ShowDialog()
         name->setAlignment(Qt::AlignCenter);
         name->setObjectName(QStringLiteral("BoxHeaderLabel"));
         auto* portrait = new QLabel(content);
-        portrait->setGeometry(f.x() + 90, f.y() + 28, 50, 55);
+        // Picture, name and figures one under another inside the frame.
+        portrait->setGeometry(f.x() + 85, f.y() + 27, 50, 55);
         portrait->setScaledContents(true);
         if (card.winner)
             portrait->setPixmap(QPixmap::fromImage(card.winner->GetPortrait()));
-        auto* winner = textLabel(content, "NewsInfoBoxHeaderLabel", QRect(f.x(), f.y() + 81, 220, 25), card.winnerName);
+        auto* winner = textLabel(content, "NewsInfoBoxHeaderLabel", QRect(f.x(), f.y() + 84, 220, 22), card.winnerName);
         winner->setAlignment(Qt::AlignCenter);
-        auto* figures = textLabel(content, "NewsInfoBoxHeaderLabel", QRect(f.x(), f.y() + 101, 220, 25), card.statLine);
+        auto* figures = textLabel(content, "NewsInfoBoxHeaderLabel", QRect(f.x(), f.y() + 107, 220, 22), card.statLine);
         figures->setAlignment(Qt::AlignCenter);
     }
     m_cards = cards.size();
     content->setGeometry(0, 0, width(), awardCardsContentHeight(cards.size()));
     m_area->setWidget(content);
+    // Built while the page is on view: the new area shows itself.
+    m_area->show();
 }

@@ -32,7 +32,8 @@ AchievementsScreen::AchievementsScreen(QWidget* parent) : ScreenBase(parent, 92)
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(false);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area->setGeometry(15, 40, w - 10, h - 45);
+    // Inside the screen on the right as on the left.
+    area->setGeometry(15, 40, w - 30, h - 45);
     auto* style = new QCommonStyle;
     style->setParent(area);
     area->setStyle(style);
@@ -51,6 +52,6 @@ AchievementsScreen::AchievementsScreen(QWidget* parent) : ScreenBase(parent, 92)
         card->setGeometry(grid.cards.at(i));
         card->SetAchievement(shown.at(i));
     }
-    container->setGeometry(0, 0, w - 10, grid.contentHeight);
+    container->setGeometry(0, 0, w - 30, grid.contentHeight);
     area->setWidget(container);
 }

@@ -129,6 +129,7 @@ void StartScreen::buildRankingsPage()
     table->setColumns({-100, 100, 100, 100, 75, 75, 75, 75, 75, 75},
                       {tr("NAME"), tr("REPUTATION"), tr("FROM - TO"), tr("YEARS"), tr("SCORE"), tr("CHAMP"), tr("GP"),
                        tr("W"), tr("L"), tr("OTL")});
+    table->setHeaderStyle();
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
     if (QTreeWidgetItem* header = table->headerItem()) {
