@@ -4,6 +4,8 @@
 #include "foundation/globals.h"
 #include "foundation/trace_log.h"
 
+#include <QtCore/QCryptographicHash>
+
 OnlineBackend* ONLINE_BACKEND = nullptr;
 
 bool reportAchievementOnline(int achievementIndex)
@@ -13,5 +15,17 @@ bool reportAchievementOnline(int achievementIndex)
     ONLINE_BACKEND->awardAchievement(QString::number(achievementIndex));
     if (g_trace_mode)
         writeTraceLine(QStringLiteral("Game Sparks"), QStringLiteral("Send Achievement to Server!"));
+    return true;
+}
+
+bool requestOnlineRegistration(const QString& userName, const QString& mail, const QString& password)
+{
+    if (!ONLINE_BACKEND || !ONLINE_BACKEND->isAvailable()) {
+        writeTraceLine(QStringLiteral("online backend"), QStringLiteral("Can not register. Not connected!"));
+        return false;
+    }
+    writeTraceLine(QStringLiteral("online backend"), QStringLiteral("Trying to register..."));
+    ONLINE_BACKEND->sendRegistration(userName, mail,
+                                     QCryptographicHash::hash(password.toUtf8(), QCryptographicHash::Sha256));
     return true;
 }

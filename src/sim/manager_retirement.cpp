@@ -84,10 +84,15 @@ RetirementResult retireHumanManager(int32_t personIndex)
     g_UserCareerList.append(career);
     result.retired = true;
 
+    const bool damaged = userStatsFileDamaged();
     result.saved = writeUserCareers();
     if (!result.saved)
         result.message = QObject::tr("Your career could not be written to \"%1\". It is kept, and written again "
                                      "with the next save of your careers.")
                              .arg(userStatsFilePath());
+    else if (damaged)
+        result.message = QObject::tr("The careers file \"%1\" could not be read and has been kept as \"%2\". Your "
+                                     "career has been written to a new file.")
+                             .arg(userStatsFilePath(), damagedUserStatsFilePath());
     return result;
 }

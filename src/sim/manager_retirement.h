@@ -13,7 +13,7 @@ struct RetirementResult
     bool retired = false;  // false: the index named no human manager, nothing changed
     bool saved = false;    // the careers' file was written whole
     QList<CTeam*> hiredFor;  // every club that filled its general manager's or head coach's post, in hiring order
-    QString message;         // what the manager is told when the file could not be written; empty otherwise
+    QString message;  // what the manager is told when the file could not be written or a damaged one was kept aside
 };
 
 // Retires the human manager at the index of g_PersonalList. His career (every season record, copied) is appended to

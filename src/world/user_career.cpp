@@ -17,6 +17,8 @@ namespace {
 // An empty name (4 bytes), reputation, flag and a season count.
 constexpr int64_t kUserCareerMinBytes = 4 + 2 + 1 + 4;
 
+bool s_fileDamaged = false;
+
 void traceFailure(const QString& why)
 {
     if (g_trace_mode)
@@ -122,10 +124,29 @@ bool loadUserCareers(QDataStream& in, QList<UserCareer*>& careers, int32_t* vers
     return true;
 }
 
+bool userStatsFileDamaged()
+{
+    return s_fileDamaged;
+}
+
+QString damagedUserStatsFilePath()
+{
+    return userStatsFilePath() + QStringLiteral(".damaged");
+}
+
 bool writeUserStatsFile(const QList<UserCareer*>& careers)
 {
     const QString path = userStatsFilePath();
     QDir().mkpath(QFileInfo(path).absolutePath());
+    if (s_fileDamaged && QFile::exists(path)) {
+        // The careers it held may still be recovered by hand: it is kept, not overwritten.
+        QFile::remove(damagedUserStatsFilePath());
+        if (!QFile::copy(path, damagedUserStatsFilePath())) {
+            traceFailure(QStringLiteral("cannot keep the damaged %1").arg(path));
+            return false;
+        }
+        s_fileDamaged = false;
+    }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         traceFailure(QStringLiteral("cannot write %1").arg(path));
@@ -142,16 +163,19 @@ bool writeUserStatsFile(const QList<UserCareer*>& careers)
 bool readUserStatsFile(QList<UserCareer*>& careers, int32_t* version)
 {
     clearUserCareers(careers);
+    s_fileDamaged = false;
     const QString path = userStatsFilePath();
     QFile file(path);
     if (!file.exists())
         return true;
     if (!file.open(QIODevice::ReadOnly)) {
         traceFailure(QStringLiteral("cannot read %1").arg(path));
+        s_fileDamaged = true;
         return false;
     }
     QDataStream in(&file);
-    return loadUserCareers(in, careers, version);
+    s_fileDamaged = !loadUserCareers(in, careers, version);
+    return !s_fileDamaged;
 }
 
 void clearUserCareers(QList<UserCareer*>& careers)

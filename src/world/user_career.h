@@ -55,10 +55,16 @@ bool saveUserCareers(QDataStream& out, const QList<UserCareer*>& careers);
 // stream, or one of a later record version, gives false, a trace line, and appends nothing.
 bool loadUserCareers(QDataStream& in, QList<UserCareer*>& careers, int32_t* version = nullptr);
 
-// Rewrites the whole file from the list, replacing it only once the new file is complete.
+// Rewrites the whole file from the list, replacing it only once the new file is complete. A file that could not be
+// read is first kept beside it as "user_stats.dat.damaged", so the careers it may still hold are not overwritten.
 bool writeUserStatsFile(const QList<UserCareer*>& careers);
-// Empties the list and reads the file into it. A missing file is a first run: true with an empty list.
+// Empties the list and reads the file into it. A missing file is a first run: true with an empty list. A file that
+// is there but cannot be read whole gives false and is remembered as damaged (userStatsFileDamaged).
 bool readUserStatsFile(QList<UserCareer*>& careers, int32_t* version = nullptr);
+// The last read found the file damaged and no write has kept it aside yet.
+bool userStatsFileDamaged();
+// Where writeUserStatsFile keeps a damaged file.
+QString damagedUserStatsFilePath();
 
 // Deletes the careers and empties the list.
 void clearUserCareers(QList<UserCareer*>& careers);

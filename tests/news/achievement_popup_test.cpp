@@ -18,9 +18,16 @@ public:
     bool isAvailable() const override { return true; }
     bool isAuthenticated() const override { return signedIn; }
     void awardAchievement(const QString& index) override { sent.append(index); }
+    void sendRegistration(const QString& user, const QString&, const QByteArray& digest) override
+    {
+        registered.append(user);
+        digests.append(digest);
+    }
 
     bool signedIn = true;
     QStringList sent;
+    QStringList registered;
+    QList<QByteArray> digests;
 };
 
 class AchievementPopupTest : public ::testing::Test
@@ -128,6 +135,25 @@ TEST_F(AchievementPopupTest, NothingIsSentWithoutAClientOrSignedOut)
     OnlineBackend absent;
     ONLINE_BACKEND = &absent;
     EXPECT_FALSE(reportAchievementOnline(1));
+}
+
+TEST(OnlineRegistration, NothingIsSentWithoutAServiceAndNeverThePassword)
+{
+    ONLINE_BACKEND = nullptr;
+    EXPECT_FALSE(requestOnlineRegistration(QStringLiteral("ansel"), QStringLiteral("a@b.example"),
+                                           QStringLiteral("secret")));
+    OnlineBackend unavailable;
+    ONLINE_BACKEND = &unavailable;
+    EXPECT_FALSE(requestOnlineRegistration(QStringLiteral("ansel"), QStringLiteral("a@b.example"),
+                                           QStringLiteral("secret")));
+    RecordingBackend backend;
+    ONLINE_BACKEND = &backend;
+    EXPECT_TRUE(requestOnlineRegistration(QStringLiteral("ansel"), QStringLiteral("a@b.example"),
+                                          QStringLiteral("secret")));
+    ASSERT_EQ(backend.registered, QStringList{QStringLiteral("ansel")});
+    EXPECT_FALSE(backend.digests.first().contains("secret"));
+    EXPECT_EQ(backend.digests.first().size(), 32);
+    ONLINE_BACKEND = nullptr;
 }
 
 }  // namespace

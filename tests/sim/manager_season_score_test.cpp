@@ -296,3 +296,35 @@ TEST_F(RetirementTest, AFileThatCannotBeWrittenIsReportedKeptAndWrittenLater)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RetirementTest, ADamagedCareersFileIsKeptAsideNotOverwritten)
+{
+    QDir().mkpath(dir.path() + QStringLiteral("/database"));
+    const QString path = userStatsFilePath();
+    const QByteArray damaged("\x00\x00\x00\x00\x7f\xff\xff\xff", 8);
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(damaged);
+    }
+    EXPECT_FALSE(readUserStatsFile(g_UserCareerList));
+    EXPECT_TRUE(userStatsFileDamaged());
+    EXPECT_TRUE(g_UserCareerList.isEmpty());
+
+    addManager(30, 40, 12, false);
+    const RetirementResult result = retireHumanManager(g_CurrentManagerIndex);
+    ASSERT_TRUE(result.saved);
+    EXPECT_TRUE(result.message.contains(QStringLiteral("user_stats.dat.damaged")));
+    QFile kept(damagedUserStatsFilePath());
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), damaged) << "the damaged careers are kept as they were";
+    EXPECT_FALSE(userStatsFileDamaged());
+    QList<UserCareer*> read;
+    ASSERT_TRUE(readUserStatsFile(read));
+    EXPECT_EQ(read.size(), 1);
+    clearUserCareers(read);
+}
+
+}  // namespace
