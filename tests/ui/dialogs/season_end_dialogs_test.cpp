@@ -332,6 +332,26 @@ TEST_F(SeasonEndWindow, ARetirementFromTheManagerMenuHiresSuccessorsAndKeepsTheC
     EXPECT_EQ(table->topLevelItem(0)->text(6), QStringLiteral("82"));
 }
 
+TEST_F(SeasonEndWindow, TheCareerEndStopOpensTheSummaryAndItsOkRetiresTheManager)
+{
+    // Thirty-five seasons in the trade: on 1 July the career is over.
+    auto* first = new StaffSeasonRecord(*game->manager->seasonRecords.first());
+    first->year = uint16_t(game->season - 35);
+    game->manager->seasonRecords.prepend(first);
+    g_WorldState->current_date = QDate(game->season + 1, 7, 1);
+    bar->ProgressWorld(PROGRESS_WEEK);
+    settle();
+    auto* career = qobject_cast<EndOfCareerDialog*>(base->currentDialog());
+    ASSERT_NE(career, nullptr) << "the career-end stop opens the summary";
+    EXPECT_EQ(g_WorldState->current_date, QDate(game->season + 1, 7, 1)) << "the run stopped before the day";
+    okOf(career)->click();
+    settle();
+    EXPECT_TRUE(game->manager->staffRetired);
+    ASSERT_EQ(g_UserCareerList.size(), 1);
+    EXPECT_EQ(sumCareer(g_UserCareerList.first()->seasons).seasons, 2);
+    EXPECT_TRUE(QFile::exists(fx.user + QStringLiteral("/database/user_stats.dat")));
+}
+
 class CountingBackend : public OnlineBackend
 {
 public:
