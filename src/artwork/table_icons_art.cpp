@@ -104,6 +104,49 @@ QImage moodFace(const QColor& colour, qreal mouth)
     return image;
 }
 
+// A green tick or a grey cross in a dark disc: a season-score category that applies or does not.
+QImage scoreMark(bool applies)
+{
+    QImage image = transparentImage(20, 20);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(applies ? QColor(0x2e, 0xb8, 0x5c) : QColor(0x4a, 0x52, 0x5e));
+    p.drawEllipse(QRectF(1, 1, 18, 18));
+    p.setPen(QPen(QColor(0xfe, 0xfe, 0xf4), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    if (applies) {
+        QPainterPath tick;
+        tick.moveTo(5.5, 10.5);
+        tick.lineTo(8.5, 13.5);
+        tick.lineTo(14.5, 6.5);
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(tick);
+    } else {
+        p.drawLine(QPointF(6.5, 6.5), QPointF(13.5, 13.5));
+        p.drawLine(QPointF(13.5, 6.5), QPointF(6.5, 13.5));
+    }
+    return image;
+}
+
+// An achievement medal of 64 by 64: the family's colour in a ring of the medal's metal; a medal not yet won is a
+// grey outline.
+QImage achievementMedal(const QColor& family, int level)
+{
+    QImage image = transparentImage(64, 64);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    static const QColor metals[] = {QColor(0xc0, 0x7a, 0x3a), QColor(0xb9, 0xc4, 0xcf), QColor(0xf2, 0xb8, 0x1c)};
+    const bool won = level >= 1 && level <= 3;
+    const QColor ring = won ? metals[level - 1] : QColor(0x5a, 0x62, 0x6e);
+    p.setPen(QPen(ring, 5));
+    p.setBrush(won ? family : QColor(0x2a, 0x30, 0x38));
+    p.drawEllipse(QRectF(5, 5, 54, 54));
+    p.setPen(Qt::NoPen);
+    p.setBrush(won ? ring.lighter(120) : QColor(0x44, 0x4a, 0x54));
+    p.drawPath(starPath(QRectF(18, 17, 28, 28)));
+    return image;
+}
+
 }  // namespace
 
 bool drawTableIconArt(const QString& skinFolder)
@@ -135,6 +178,19 @@ bool drawTableIconArt(const QString& skinFolder)
               save(dressed(), QStringLiteral("icon_dressed")) &&
               save(injuryCross(kGoalRed), QStringLiteral("player_status_injured")) &&
               save(injuryCross(QColor(0xe8, 0x9a, 0x2c)), QStringLiteral("player_status_lightly_injured"));
+    ok = ok && save(scoreMark(true), QStringLiteral("check")) && save(scoreMark(false), QStringLiteral("miss"));
+    const struct
+    {
+        const char* name;
+        QColor colour;
+    } families[] = {{"awards", QColor(0x8a, 0x3c, 0x2c)},        {"international", QColor(0x2c, 0x5c, 0x9a)},
+                    {"league", QColor(0x2c, 0x7a, 0x4c)},        {"player", QColor(0x6a, 0x3c, 0x8a)},
+                    {"transaction", QColor(0x8a, 0x6c, 0x2c)}};
+    for (const auto& family : families)
+        for (int level = 0; level <= 3; ++level)
+            ok = ok && save(achievementMedal(family.colour, level),
+                            QLatin1String(family.name) + QLatin1Char('_') +
+                                (level == 0 ? QStringLiteral("n") : QString::number(level)));
     for (const Mood& mood : moods)
         ok = ok && save(moodFace(mood.colour, mood.mouth), QStringLiteral("player_mood_") + QLatin1String(mood.name));
     return ok;

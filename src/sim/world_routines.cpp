@@ -1,6 +1,8 @@
 // The day advance's world-wide dated routines and the end of the day: the date moves on and the game autosaves.
 #include "sim/day_advance.h"
 #include "sim/hall_of_fame_election.h"
+#include "sim/manager_retirement.h"
+#include "sim/manager_season_score.h"
 
 #include "foundation/trace_log.h"
 #include "database/database.h"
@@ -298,6 +300,13 @@ void dayEnd(DayContext& day)
     }
     // The schedule's date moves with the world, whatever date it holds (an invalid one stays invalid).
     g_ScheduleDate = g_ScheduleDate.addDays(1);
+    // The world has reached the season's last day: each human manager's season is scored now, whether or not the
+    // end-of-season dialog is ever shown, and the dialog only reveals it.
+    if (g_WorldState && g_WorldState->current_date.month() == 6 && g_WorldState->current_date.day() == 30)
+        scoreManagerSeasonsAtSeasonEnd();
+    // A careers' file that could not be written is tried again once a day until it is.
+    if (userStatsWritePending())
+        retryUserStatsWrite();
 
     if (g_CSim) {
         if (g_SimScreenShown) {

@@ -17,6 +17,8 @@ namespace {
 // An empty name (4 bytes), reputation, flag and a season count.
 constexpr int64_t kUserCareerMinBytes = 4 + 2 + 1 + 4;
 
+bool s_fileDamaged = false;
+
 void traceFailure(const QString& why)
 {
     if (g_trace_mode)
@@ -47,6 +49,31 @@ bool UserCareer::Load(QDataStream& in)
     if (!streamOk(in))
         return false;
     return readStaffSeasonRecordList(in, seasons, kStaffSeasonRecordVersion);
+}
+
+CareerSums sumCareer(const QList<StaffSeasonRecord*>& seasons)
+{
+    CareerSums sums;
+    QList<int32_t> years;
+    for (const StaffSeasonRecord* record : seasons) {
+        if (!record || record->gameKind != 1)
+            continue;
+        sums.score = uint16_t(sums.score + record->score);
+        sums.wins = uint16_t(sums.wins + record->wins);
+        sums.losses = uint16_t(sums.losses + record->losses);
+        sums.overtimeLosses = uint16_t(sums.overtimeLosses + record->overtimeLosses);
+        sums.championships = uint16_t(sums.championships + (record->champion ? 1 : 0));
+        sums.managerOfYear = uint16_t(sums.managerOfYear + (record->managerOfYear ? 1 : 0));
+        if (!years.contains(record->year))
+            years.append(record->year);
+        if (sums.firstYear < 0 || record->year < sums.firstYear)
+            sums.firstYear = record->year;
+        if (record->year > sums.lastYear)
+            sums.lastYear = record->year;
+    }
+    sums.games = uint16_t(sums.wins + sums.losses + sums.overtimeLosses);
+    sums.seasons = uint16_t(years.size());
+    return sums;
 }
 
 QString userStatsFilePath()
@@ -97,10 +124,29 @@ bool loadUserCareers(QDataStream& in, QList<UserCareer*>& careers, int32_t* vers
     return true;
 }
 
+bool userStatsFileDamaged()
+{
+    return s_fileDamaged;
+}
+
+QString damagedUserStatsFilePath()
+{
+    return userStatsFilePath() + QStringLiteral(".damaged");
+}
+
 bool writeUserStatsFile(const QList<UserCareer*>& careers)
 {
     const QString path = userStatsFilePath();
     QDir().mkpath(QFileInfo(path).absolutePath());
+    if (s_fileDamaged && QFile::exists(path)) {
+        // The careers it held may still be recovered by hand: it is kept, not overwritten.
+        QFile::remove(damagedUserStatsFilePath());
+        if (!QFile::copy(path, damagedUserStatsFilePath())) {
+            traceFailure(QStringLiteral("cannot keep the damaged %1").arg(path));
+            return false;
+        }
+        s_fileDamaged = false;
+    }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         traceFailure(QStringLiteral("cannot write %1").arg(path));
@@ -117,16 +163,19 @@ bool writeUserStatsFile(const QList<UserCareer*>& careers)
 bool readUserStatsFile(QList<UserCareer*>& careers, int32_t* version)
 {
     clearUserCareers(careers);
+    s_fileDamaged = false;
     const QString path = userStatsFilePath();
     QFile file(path);
     if (!file.exists())
         return true;
     if (!file.open(QIODevice::ReadOnly)) {
         traceFailure(QStringLiteral("cannot read %1").arg(path));
+        s_fileDamaged = true;
         return false;
     }
     QDataStream in(&file);
-    return loadUserCareers(in, careers, version);
+    s_fileDamaged = !loadUserCareers(in, careers, version);
+    return !s_fileDamaged;
 }
 
 void clearUserCareers(QList<UserCareer*>& careers)

@@ -401,6 +401,18 @@ public slots:
     void openDeleteShortlistDialog(int shortlist);
     // --- end player dialogs ---
 
+    // --- Season's end and retirement (base_screen_season_end.cpp) ---
+    // The season summary of the manager in control for his league (its id); an id naming no league gives no title.
+    void openEndOfSeasonDialog(int league);
+    // The retirement's summary; its OK retires the manager. The Slot form first closes the open dialog.
+    void openEndOfCareerDialog();
+    void openEndOfCareerDialogSlot();
+    // The queued achievements, or first the completed historical challenges.
+    void openAchievementDialog(bool hist_challenge = false);
+    // Every achievement as a card, without the top bar; no control asks for it today.
+    void openAchievementsScreen();
+    // --- end season's end ---
+
     // --- Match day (base_screen_match_day.cpp) ---
     // The user's game day: pre-game lines, preview, the live game kept in m_gameScreen while the other match-day
     // pages are on view, and the final score. The top bar is hidden on all of them.

@@ -94,28 +94,17 @@ public:
     }
     void openAchievementDialog(bool histChallenge) override
     {
-        UpperArea* bar = m_base->upperArea();
-        if (bar && hasSlot(m_base, "openAchievementDialog(bool)")) {
+        if (UpperArea* bar = m_base->upperArea())
             emit bar->openAchievementDialog(histChallenge);
-            return;
-        }
-        showMessage(histChallenge ? QObject::tr("Historical Challenge") : QObject::tr("Achievement"),
-                    histChallenge ? QObject::tr("You have completed a historical challenge.")
-                                  : QObject::tr("You have earned a new achievement."),
-                    QObject::tr("OK"));
+        else
+            m_base->openAchievementDialog(histChallenge);
     }
     void openEndOfSeasonDialog(int leagueId) override
     {
-        UpperArea* bar = m_base->upperArea();
-        if (bar && hasSlot(m_base, "openEndOfSeasonDialog(int)")) {
+        if (UpperArea* bar = m_base->upperArea())
             emit bar->openEndOfSeasonDialog(leagueId);
-            return;
-        }
-        const CLeague* league = leagueId >= 0 && leagueId < g_LeagueList.size() ? g_LeagueList.at(leagueId) : nullptr;
-        showMessage(QObject::tr("End of Season"),
-                    league ? QObject::tr("The season of the %1 has ended.").arg(league->GetName())
-                           : QObject::tr("The season has ended."),
-                    QObject::tr("OK"));
+        else
+            m_base->openEndOfSeasonDialog(leagueId);
     }
     void showMessage(const QString& title, const QString& text, const QString& ok) override
     {
@@ -136,13 +125,10 @@ public:
     // message alone tells the manager what waits for him.
     void openEndOfCareerDialog() override
     {
-        UpperArea* bar = m_base->upperArea();
-        if (bar && hasSlot(m_base, "openEndOfCareerDialog()")) {
+        if (UpperArea* bar = m_base->upperArea())
             emit bar->openEndOfCareerDialog();
-            return;
-        }
-        showMessage(QObject::tr("End of Career"), QObject::tr("Your career as a manager has come to its end."),
-                    QObject::tr("OK"));
+        else
+            m_base->openEndOfCareerDialog();
     }
     void openLineupScreen() override
     {

@@ -24,9 +24,9 @@ void BaseScreen::openQuestionDialog(int question, QString text)
         connect(dialog, SIGNAL(finishDraft()), m_upperArea, SIGNAL(finishDraft()));
     }
     connect(dialog, SIGNAL(openHomeScreen(bool)), this, SLOT(openHomeScreen(bool)));
-    // openEndOfCareerDialog() waits for the end-of-career dialog and its opening slot; until they exist the
-    // retirement question closes itself. updateUpperArea(int, int, int, int, int) has no receiver: the home screen
-    // that opens after a resignation refreshes the top bar.
+    // The retirement question gives way to the career's summary. updateUpperArea(int, int, int, int, int) has no
+    // receiver: the home screen that opens after a resignation refreshes the top bar.
+    connect(dialog, SIGNAL(openEndOfCareerDialog()), this, SLOT(openEndOfCareerDialogSlot()));
     showDialog(dialog);
 }
 

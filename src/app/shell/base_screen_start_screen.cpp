@@ -16,8 +16,8 @@ void BaseScreen::openStartScreen(bool ini)
         return;
     closeCurrentScreen();
     auto* screen = new StartScreen(this);
-    // The start screen's requests that BaseScreen has a slot for. The others (the historical and custom starts, the
-    // credits, the about dialog) join this table as rows once BaseScreen has their slots.
+    // The start screen's requests that BaseScreen has a slot for. The others (the historical starts, the credits, the
+    // about dialog) join this table as rows once BaseScreen has their slots.
     const struct
     {
         const char* signal;
@@ -42,6 +42,7 @@ void BaseScreen::openStartScreen(bool ini)
         {SIGNAL(openSelectLeaguesDialog()), SLOT(openSelectLeaguesDialog())},
         {SIGNAL(openLoadQuickstartDialog()), SLOT(openLoadQuickstartDialog())},
         {SIGNAL(openStartFictionalGame(bool)), SLOT(openStartFictionalDialog(bool))},
+        {SIGNAL(openAchievementsScreen()), SLOT(openAchievementsScreen())},
     };
     for (const auto& row : rows)
         connect(screen, row.signal, this, row.slot);

@@ -127,7 +127,7 @@ void BaseScreen::startup()
     startupStep(step);
     loadHistoricalChallenges();
     startupStep(step);
-    // A damaged statistics file is left as it is; the list simply stays empty.
+    // A damaged careers file is left as it is and the list stays empty; the first write keeps it aside and says so.
     readUserStatsFile(g_UserCareerList);
     startupStep(step);
     closeProgressDialog();

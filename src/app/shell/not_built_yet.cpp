@@ -9,7 +9,6 @@ namespace {
 // whose screen or dialog is not built yet. A screen or dialog that lands takes its line out: the wiring test fails
 // for a row whose member neither exists nor stands here (a misspelt name), and for a line here whose member exists.
 const char* const kNotBuiltYet[] = {
-    "openAchievementDialog(bool)",
     "openActiveScoutingScreen(bool)",
     "openAddRemoveGmDialog()",
     "openAddScoutJobDialog(int)",
@@ -23,8 +22,6 @@ const char* const kNotBuiltYet[] = {
     "openDepthChartsScreen(bool)",
     "openDraftLogScreen(bool)",
     "openDraftScreen(bool)",
-    "openEndOfCareerDialog()",
-    "openEndOfSeasonDialog(int)",
     "openExpandLeagueDialog(int)",
     "openFinanceScreen(bool)",
     "openGameSettingsScreen(bool)",

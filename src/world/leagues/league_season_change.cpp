@@ -1,6 +1,7 @@
 // The league's change of season: the season's history written, staff contracts, owners' goals, the new schedule
 // and calendar, and next season's editions of the league's tournaments.
 #include "world/leagues/league.h"
+#include "world/leagues/team_season_close.h"
 
 #include "foundation/trace_log.h"
 #include "foundation/globals.h"
@@ -179,6 +180,49 @@ uint16_t ownerGoalFor(int p, int n, int o, bool withPlayoffs, int y)
 
 }  // namespace
 
+// The record of the team's finished season as the league closes it: names, standings, attendance and the playoff
+// field; the champion mark is the caller's.
+static TeamSeasonRecord* buildTeamSeasonRecord(CLeague& league, const CTeam& team, int finishedYear)
+{
+    auto* record = new TeamSeasonRecord(team.GetId());
+    record->seasonYear = finishedYear;
+    record->leagueId = league.m_iId;
+    if (league.m_nSeasonTableRows > 0) {
+        record->conferenceIndex = historicalIndexOf(league.m_vHistoricalConferenceNames,
+                                                    league.GetConferenceName(qMax(team.conferenceIndex, 0)));
+        record->divisionIndex = historicalIndexOf(league.m_vHistoricalDivisionNames,
+                                                  league.GetDivisionName(qMax(team.divisionIndex, 0)));
+    }
+    record->averageAttendance = team.GetAttendance(false, true);
+    // Division -2 keeps teams without a division out of a conference's table.
+    if (league.GetNumberOfDivisions() > 0)
+        league.CalculateStandings(-1, team.divisionIndex, 1, false);
+    else if (league.GetNumberOfConferences() > 0)
+        league.CalculateStandings(team.conferenceIndex, -2, 1, false);
+    else
+        league.CalculateStandings(-1, -1, 1, false);
+    copySeason(*record, team);
+    if (const CTournament* playoffs = playoffTournament(league))
+        record->playoffParticipant = playoffs->IsTeamParticipating(team.GetId());
+    record->abbreviation = team.GetAbbreviation();
+    record->name = team.GetName(true);
+    record->nickname = team.GetNickname();
+    return record;
+}
+
+TeamSeasonRecord* closeTeamSeasonEarly(CLeague& league, CTeam& team)
+{
+    const int finished = today().year() - 1;
+    TeamSeasonRecord* latest = team.seasonRecords.isEmpty() ? nullptr : team.seasonRecords.last();
+    if (latest && latest->seasonYear >= finished)
+        return latest;
+    TeamSeasonRecord* record = buildTeamSeasonRecord(league, team, finished);
+    const CTournament* playoffs = playoffTournament(league);
+    record->champion = playoffs && playoffs->GetChampion() == team.GetId();
+    team.seasonRecords.append(record);
+    return record;
+}
+
 void CLeague::ArchiveSeason()
 {
     const int year = seasonYear();
@@ -235,8 +279,6 @@ void CLeague::ArchiveSeason()
 
     const CTournament* playoffs = playoffTournament(*this);
     const int32_t playoffChampion = playoffs ? playoffs->GetChampion() : -1;
-    const bool hasDivisions = GetNumberOfDivisions() > 0;
-    const bool hasConferences = GetNumberOfConferences() > 0;
     QList<CTeam*> teams = activeTeamsOf(*this);
     QHash<CTeam*, TeamSeasonRecord*> newRecords;
     for (CTeam* team : qAsConst(teams)) {
@@ -249,34 +291,11 @@ void CLeague::ArchiveSeason()
             if (!earlyCupWinner)
                 continue;
         }
-        auto* record = new TeamSeasonRecord(team->GetId());
-        record->seasonYear = finished;
-        record->leagueId = m_iId;
-        if (m_nSeasonTableRows > 0) {
-            record->conferenceIndex =
-                historicalIndexOf(m_vHistoricalConferenceNames, GetConferenceName(qMax(team->conferenceIndex, 0)));
-            record->divisionIndex =
-                historicalIndexOf(m_vHistoricalDivisionNames, GetDivisionName(qMax(team->divisionIndex, 0)));
+        TeamSeasonRecord* record = buildTeamSeasonRecord(*this, *team, finished);
+        if (playoffs && playoffChampion == team->GetId() && !titleTaken) {
+            record->champion = true;
+            titleTaken = true;
         }
-        record->averageAttendance = team->GetAttendance(false, true);
-        // Division -2 keeps teams without a division out of a conference's table.
-        if (hasDivisions)
-            CalculateStandings(-1, team->divisionIndex, 1, false);
-        else if (hasConferences)
-            CalculateStandings(team->conferenceIndex, -2, 1, false);
-        else
-            CalculateStandings(-1, -1, 1, false);
-        copySeason(*record, *team);
-        if (playoffs) {
-            if (playoffChampion == team->GetId() && !titleTaken) {
-                record->champion = true;
-                titleTaken = true;
-            }
-            record->playoffParticipant = playoffs->IsTeamParticipating(team->GetId());
-        }
-        record->abbreviation = team->GetAbbreviation();
-        record->name = team->GetName(true);
-        record->nickname = team->GetNickname();
         team->seasonRecords.append(record);
         newRecords.insert(team, record);
     }

@@ -11,6 +11,7 @@
 #include "support/widgets/open_game.h"
 #include "support/widgets/shell_fixture.h"
 #include "ui/dialogs/filter_dialog.h"
+#include "ui/dialogs/end_of_career_dialog.h"
 #include "ui/dialogs/question_dialog.h"
 #include "ui/dialogs/shortlist_dialogs.h"
 #include "ui/navigation/upper_area.h"
@@ -179,21 +180,19 @@ TEST_F(PlayerDialogs, YesHandsTheRequestsOnThroughTheCentralWidget)
     }
     g_SelectedPlayerId = -1;
 
-    // The retirement question waits for a dialog that takes its place; with none to come it closes itself.
+    // The retirement question gives way to the summary of the career, which takes its place as the open dialog.
     screen->openQuestionDialog(17);
     auto* retire = current<QuestionDialog>();
     QSignalSpy refresh(retire, SIGNAL(updateMainScreen()));
-    ok(retire)->click();
-    EXPECT_EQ(refresh.count(), 0);
-    EXPECT_EQ(screen->currentDialog(), nullptr);
-    settle();
-    // With a listener for the end of the career the question stays until that one replaces it.
-    screen->openQuestionDialog(17);
-    retire = current<QuestionDialog>();
     QSignalSpy endOfCareer(retire, SIGNAL(openEndOfCareerDialog()));
     ok(retire)->click();
+    EXPECT_EQ(refresh.count(), 0);
     EXPECT_EQ(endOfCareer.count(), 1);
-    EXPECT_EQ(screen->currentDialog(), retire);
+    EXPECT_NE(qobject_cast<EndOfCareerDialog*>(screen->currentDialog()), nullptr);
+    settle();
+    EXPECT_TRUE(screen->findChildren<QuestionDialog*>().isEmpty()) << "the question is gone";
+    screen->closeDialog();
+    settle();
 }
 
 TEST_F(PlayerDialogs, DeletingATournamentAndResigningChangeTheWorld)

@@ -60,6 +60,8 @@ StartScreen::StartScreen(QWidget* parent) : ScreenBase(parent, kStartScreenId)
     buildSettingsPage();
     buildRecordPage(m_pages[int(Page::Achievements)], tr("ACHIEVEMENTS"));
     buildRecordPage(m_pages[int(Page::Rankings)], tr("RANKINGS"));
+    buildAchievementsPage();
+    buildRankingsPage();
     // The customization page carries nothing: its menu entry is never enabled.
     m_bottom->raise();
 }

@@ -37,6 +37,8 @@ public:
     uint16_t currentSettingsTab() const { return m_currentSettingsTab; }
 
 signals:
+    // The achievements screen; no control of this screen asks for it (its ACHIEVEMENTS entry shows the page here).
+    void openAchievementsScreen();
     // Requests that BaseScreen carries out.
     void openMessageDialogLong(QString title, QString text, QString ok_button, QString cancel_button,
                                QString help_button);
@@ -106,6 +108,9 @@ private:
     void buildMenuPage();
     void buildSettingsPage();
     void buildRecordPage(QLabel* page, const QString& title);
+    // The cards of every achievement, and the table of the user's finished careers; both filled once.
+    void buildAchievementsPage();
+    void buildRankingsPage();
     void showPage(Page which);
     // A picture of the skin scaled into the label; a missing picture leaves the label empty.
     static void setPicture(QLabel* label, const QString& path);

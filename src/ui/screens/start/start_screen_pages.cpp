@@ -1,8 +1,17 @@
 // StartScreen: the page switch and the frames of the settings, achievements and rankings pages with their way back.
 #include "ui/screens/start/start_screen.h"
 
+#include "app/start/start_records.h"
 #include "app/start/start_screen_rules.h"
+#include "foundation/globals.h"
+#include "news/achievements.h"
+#include "ui/widgets/achievement_cards.h"
 #include "ui/widgets/buttons.h"
+#include "ui/widgets/table.h"
+#include "world/user_career.h"
+
+#include <QtWidgets/QCommonStyle>
+#include <QtWidgets/QScrollArea>
 
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -81,4 +90,63 @@ void StartScreen::buildRecordPage(QLabel* page, const QString& title)
     auto* header = new QLabel(title, page);
     header->setObjectName(QStringLiteral("start_dialog_header"));
     header->setGeometry(back->width() + 35, 20, 220, 25);
+}
+
+void StartScreen::buildAchievementsPage()
+{
+    QLabel* page = m_pages[int(Page::Achievements)];
+    auto* area = new QScrollArea(page);
+    area->setObjectName(QStringLiteral("scheduleArea"));
+    area->setGeometry(0, 70, page->width(), page->height() - 80);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(false);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* style = new QCommonStyle;
+    style->setParent(area);
+    area->setStyle(style);
+    auto* content = new QLabel;
+    content->setObjectName(QStringLiteral("transparent"));
+    const CardGrid grid = startPageCardGrid(g_AchievementList.size());
+    for (int i = 0; i < g_AchievementList.size(); ++i) {
+        auto* card = new AchievementInfoLabel(content);
+        card->setObjectName(QStringLiteral("achievement_card_%1").arg(i));
+        card->setGeometry(grid.cards.at(i));
+        card->SetAchievement(g_AchievementList.at(i));
+    }
+    content->setGeometry(0, 0, page->width(), grid.contentHeight);
+    area->setWidget(content);
+}
+
+void StartScreen::buildRankingsPage()
+{
+    QLabel* page = m_pages[int(Page::Rankings)];
+    auto* table = new Table(page);
+    table->setObjectName(QStringLiteral("NoHover"));
+    table->setGeometry(0, 65, page->width() - 3, page->height() - 95);
+    auto* style = new QCommonStyle;
+    style->setParent(table);
+    table->setStyle(style);
+    table->setColumns({-100, 100, 100, 100, 75, 75, 75, 75, 75, 75},
+                      {tr("NAME"), tr("REPUTATION"), tr("FROM - TO"), tr("YEARS"), tr("SCORE"), tr("CHAMP"), tr("GP"),
+                       tr("W"), tr("L"), tr("OTL")});
+    table->setHeaderStyle();
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
+    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
+    if (QTreeWidgetItem* header = table->headerItem()) {
+        for (int c = 0; c < 10; ++c)
+            header->setTextAlignment(c, c < 2 ? left : (c == 2 ? Qt::AlignCenter : right));
+    }
+    // The rows come ordered by the seasons they count; the numbers are kept as numbers.
+    for (const RankingRow& row : rankingRows(g_UserCareerList)) {
+        auto* item = new TableItem(table);
+        item->setText(0, row.name);
+        item->setText(1, row.reputation);
+        item->setText(2, row.fromTo);
+        const int numbers[7] = {row.years, row.score, row.championships, row.games, row.wins, row.losses,
+                                row.overtimeLosses};
+        for (int i = 0; i < 7; ++i)
+            item->setData(3 + i, Qt::DisplayRole, numbers[i]);
+        for (int c = 0; c < 10; ++c)
+            item->setTextAlignment(c, c < 2 ? left : (c == 2 ? Qt::AlignCenter : right));
+    }
 }

@@ -1,0 +1,23 @@
+// AchievementsScreen: every achievement the program defines as a card, three to a row, with a way back to the start
+// screen. Nothing on it can be changed.
+#pragma once
+
+#include "app/shell/screen_base.h"
+
+class AchievementsScreen : public ScreenBase
+{
+    Q_OBJECT
+
+public:
+    explicit AchievementsScreen(QWidget* parent);
+
+    void saveHistoryState() override {}
+
+signals:
+    void openStartScreen(bool ini = false);
+    // Declared for the framework's wiring; the screen never asks for the popup.
+    void openAchievementDialog(bool hist_challenge = false);
+
+public slots:
+    void updateScreen() override {}
+};
