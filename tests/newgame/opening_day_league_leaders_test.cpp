@@ -65,9 +65,9 @@ QList<Line> regularSeasonLines(const CLeague& league, int year)
 
 TEST(OpeningDayLeagueLeaders, AWeekOfTheRegularSeasonShowsTheLeadersOfTheSeasonLines)
 {
+    rkv_test::NewGameWorkplace workplace;
     ASSERT_TRUE(QFile::link(QStringLiteral(RKV_OPENING_DAY_DIR), rkv_test::NewGameWorkplace::quickStartFolder()));
     g_Random.seed(20170815);
-    rkv_test::NewGameWorkplace workplace;
     RecordingProgressSink progress;
     RecordingUserMessages messages;
     const rkv_test::OpeningGame game = rkv_test::startOpeningGame(progress, messages);

@@ -73,6 +73,8 @@ void LeagueLeadersLabel::resizeEvent(QResizeEvent* event)
 
 void LeagueLeadersLabel::SetLeaders(const LeagueStatsScope& scope, int statCode, const QList<CPlayer*>& players)
 {
+    // A hidden box gets its resize event only when shown: the table's height, which decides the rows, is set here.
+    place();
     m_code = statCode;
     m_caption->setText(leagueLeaderBoxCaption(statCode));
     const QList<LeagueLeaderBoxEntry> entries = leagueLeaderBoxEntries(scope, statCode, players);
