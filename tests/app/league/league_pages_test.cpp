@@ -617,3 +617,30 @@ TEST_F(LeaguePages, AffiliatedLeaguesAreTheFirstTwoActiveInListOrder)
 }
 
 }  // namespace
+
+namespace {
+
+// In tournament mode the statistics list takes the tournament's lines (kind 10 with its key) and no league.
+TEST_F(LeaguePages, TournamentModeListsTheTournamentsLines)
+{
+    CTournament* cup = addTournament(38, league->GetId());
+    CPlayer* inCup = skater(world.teams.at(0), 0, 0, 0);
+    auto* line = new SkaterSeasonLine;
+    line->year = uint16_t(year);
+    line->leagueId = 9999;
+    line->gameKind = 10;
+    line->competitionId = cup->m_iKey;
+    line->gamesPlayed = 3;
+    inCup->SkaterSeasonLines.append(line);
+    CPlayer* leagueOnly = skater(world.teams.at(1), 5, 0, 0);
+    const LeagueStatsScope scope = leagueStatsScope(league->GetId(), true, cup->m_iId);
+    ASSERT_EQ(scope.tournament, cup);
+    ASSERT_EQ(scope.league, nullptr);
+    const QList<CPlayer*> list = leagueStatsPlayers(scope, 0, 1, 1);
+    EXPECT_TRUE(list.contains(inCup));
+    EXPECT_FALSE(list.contains(leagueOnly));
+    EXPECT_FALSE(leagueStatsScope(league->GetId(), true, 77).valid()) << "a tournament index that names nothing";
+    EXPECT_FALSE(leagueStatsScope(4000, false, -1).valid()) << "a league index past the list";
+}
+
+}  // namespace

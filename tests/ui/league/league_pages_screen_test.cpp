@@ -453,3 +453,58 @@ TEST_F(LeaguePagesOnX, EveryPageAtTwoWindowSizes)
 }
 
 }  // namespace
+
+namespace {
+
+class LeagueHomeHeights : public ::testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        g.reset();
+        fx.stop();
+    }
+    rkv_test::ShellFixture fx;
+    std::unique_ptr<LeagueGame> g;
+};
+
+// The window's height at build hides the third and fourth team boards (768 and less), or only the fourth (1050
+// and less); the rows of the fourth boards also hide while the content area is 768 high or less.
+TEST_F(LeagueHomeHeights, BoardsHideAt768And1050)
+{
+    g = std::make_unique<LeagueGame>(fx);
+    BaseScreen* base = g->base;
+    base->closeDialog();
+    settle();
+    const uint16_t window = g_WindowHeight;
+    const int32_t content = g_ContentHeight;
+    const struct
+    {
+        uint16_t height;
+        bool third, fourth;
+    } cases[] = {{768, false, false}, {769, true, false}, {1050, true, false}, {1051, true, true}};
+    for (const auto& c : cases) {
+        g_WindowHeight = c.height;
+        g_ContentHeight = 900;
+        base->upperArea()->openLeagueInfoScreenSlot(false);
+        settle();
+        base->upperArea()->openLeagueHomeScreenSlot(false);
+        settle();
+        auto* home = qobject_cast<LeagueHomeScreen*>(base->currentScreen());
+        ASSERT_NE(home, nullptr);
+        auto shown = [home](const char* name) {
+            auto* label = home->findChild<QLabel*>(QLatin1String(name));
+            return label && label->isVisibleTo(home);
+        };
+        EXPECT_TRUE(shown("_TeamGoalsPPOne")) << c.height;
+        EXPECT_EQ(shown("_TeamGoalsSHOne"), c.third) << c.height;
+        EXPECT_EQ(shown("_TeamGoalsAgainstSHOneNumber"), c.third) << c.height;
+        EXPECT_EQ(shown("_TeamPowerplayChOne"), c.fourth) << c.height;
+        EXPECT_EQ(shown("_TeamShorthandedChThreeNumber"), c.fourth) << c.height;
+        EXPECT_EQ(shown("_TeamDefPicThree"), c.third) << c.height;
+    }
+    g_WindowHeight = window;
+    g_ContentHeight = content;
+}
+
+}  // namespace
