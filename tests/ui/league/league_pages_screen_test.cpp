@@ -5,6 +5,7 @@
 #include "app/shell/base_screen.h"
 #include "app/shell/main_window.h"
 #include "database/database.h"
+#include "database/league_event_calendar.h"
 #include "foundation/app_globals.h"
 #include "foundation/globals.h"
 #include "foundation/screen_history.h"
@@ -28,6 +29,7 @@
 #include "ui/widgets/styled_labels.h"
 #include "ui/widgets/table.h"
 #include "world/leagues/league.h"
+#include "world/leagues/league_event.h"
 #include "world/players/player.h"
 #include "world/stat_lines.h"
 #include "world/teams/team.h"
@@ -107,6 +109,14 @@ struct LeagueGame
         }
         for (int i = 0; i < freeAgents; ++i)
             world->addFictionalPlayer(nullptr, i % 5, 4, 4, 24);
+        // The season's coming dates in the calendar (the fixture's game has none of its own).
+        if (!leagueEventCalendar())
+            setLeagueEventCalendar(&events);
+        QList<LeagueEvent*>& calendar = *leagueEventCalendar();
+        const QDate today = g_WorldState->current_date;
+        addLeagueEvent(calendar, today.addDays(3), 5, league->GetId(), QStringLiteral("Trading Deadline"), -1);
+        addLeagueEvent(calendar, today.addDays(40), 10, league->GetId(), QStringLiteral("Offer Sheets Open"), -1);
+        addLeagueEvent(calendar, today.addDays(60), 2, league->GetId(), QStringLiteral("Entry Draft"), -1);
         tournament = new CTournament;
         tournament->m_iId = g_TournamentList.size();
         tournament->m_iKey = 950;
@@ -125,6 +135,9 @@ struct LeagueGame
         settle();
         g_TournamentList.removeAll(tournament);
         delete tournament;
+        if (leagueEventCalendar() == &events)
+            setLeagueEventCalendar(nullptr);
+        qDeleteAll(events);
         g_CurrentLeagueId = 0xFFFF;
     }
 
@@ -133,6 +146,7 @@ struct LeagueGame
     rkv_test::FixtureWorld* world = nullptr;
     CLeague* farm = nullptr;
     CTournament* tournament = nullptr;
+    QList<LeagueEvent*> events;
 };
 
 class LeaguePagesScreen : public ::testing::Test
@@ -187,7 +201,8 @@ TEST_F(LeaguePagesScreen, EveryMenuEntryKeyAndLinkOpensItsPage)
     ASSERT_NE(current<LeagueRosterScreen>(), nullptr);
     EXPECT_EQ(current<LeagueRosterScreen>()->listKind(), -5);
     clickMenuEntry(QStringLiteral("Events"));
-    EXPECT_NE(current<LeagueEventsScreen>(), nullptr);
+    ASSERT_NE(current<LeagueEventsScreen>(), nullptr);
+    EXPECT_EQ(current<LeagueEventsScreen>()->table()->topLevelItemCount(), 3);
     clickMenuEntry(QStringLiteral("Rules"));
     ASSERT_NE(current<LeagueInfoScreen>(), nullptr);
     auto* teams = current<LeagueInfoScreen>()->findChild<QLabel*>(QStringLiteral("_Teams"));

@@ -405,6 +405,8 @@ void LeagueStatsScreen::fillAttendance(const LeagueStatsScope& scope)
         widths.append(0);
         labels.append(QString());
     }
+    // The two leading columns are one pixel wide: they hold nothing of their own.
+    m_attendanceTable->header()->setMinimumSectionSize(1);
     m_attendanceTable->setColumns(widths, labels);
     for (int c = 11; c <= kTeamTableIdColumn; ++c)
         m_attendanceTable->setColumnHidden(c, true);
