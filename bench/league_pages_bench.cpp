@@ -1,7 +1,8 @@
-// Time of the league pages' refills on the shipped opening world as a new user's saved game: the statistics
-// list of the top league (every player's season lines walked), its fourteen home boards and the four tables of
-// the home page's information box.
+// Time of the league pages' refills on the shipped opening world as a new user plays it, after the first week of
+// the top league's regular season: the statistics list of the top league (every player's season lines walked),
+// its fourteen home boards and the four tables of the home page's information box.
 #include "../tests/support/new_game_workplace.h"
+#include "../tests/support/new_user_play.h"
 #include "../tests/support/opening_season.h"
 #include "app/league/league_home.h"
 #include "app/league/league_stats.h"
@@ -11,6 +12,7 @@
 #include "foundation/progress_sink.h"
 #include "foundation/random_generator.h"
 #include "foundation/user_messages.h"
+#include "world/leagues/game.h"
 #include "world/leagues/league.h"
 #include "world/world_state.h"
 
@@ -48,6 +50,20 @@ CLeague* openingLeague()
     g_Random.seed(20170815);
     const rkv_test::OpeningGame game = rkv_test::startOpeningGame(nullProgressSink(), nullUserMessages());
     league = game.club ? DATABASE::GetLeague(game.club->GetLeagueId()) : nullptr;
+    if (!league)
+        return nullptr;
+    // A week of the regular season, played by CONTINUE as the user plays it.
+    QDate first;
+    for (const Game* g : league->m_lGames)
+        if (g && g->m_nType == GAME_REGULAR_SEASON && (!first.isValid() || g->m_Date < first))
+            first = g->m_Date;
+    workplace->gameSettings.day_by_day = true;
+    static rkv_test::UserScreens screens;
+    screens.from = first;
+    QString error;
+    rkv_test::NewUserPlay play(*workplace, game.club);
+    if (!first.isValid() || !play.continueUntil(first.addDays(7), screens, error))
+        league = nullptr;
     return league;
 }
 
