@@ -461,24 +461,6 @@ bool savePctLeaderLess(const HomeLeader& a, const HomeLeader& b)
     return a.savePercentage != b.savePercentage ? a.savePercentage > b.savePercentage : a.lastName < b.lastName;
 }
 
-int leaderQualifyingGames(const CLeague* league)
-{
-    if (!league)
-        return 0;
-    int played = 0;
-    for (const Game* game : league->m_lGames)
-        if (game && game->m_bPlayed && game->GetType() == GAME_REGULAR_SEASON)
-            ++played;
-    int clubs = 0;
-    for (const CTeam* team : qAsConst(g_TeamList))
-        if (team && team->active && team->GetLeagueId() == league->m_iId && team->teamType == TEAM_TYPE_CLUB)
-            ++clubs;
-    if (clubs == 0)
-        return 0;
-    // Each game counts for two clubs.
-    return std::min(25, 2 * played / clubs / 4);
-}
-
 HomeListTable homeLeaders(int content, const CLeague* league, const CTeam* team, int seasonYear)
 {
     struct Kind
@@ -487,16 +469,17 @@ HomeListTable homeLeaders(int content, const CLeague* league, const CTeam* team,
         const char* valueTitle;
         bool goalie;
         bool (*less)(const HomeLeader&, const HomeLeader&);
+        int32_t leagueCode;  // the league's leaderboard code of the league boxes
     };
     static const Kind kinds[] = {
-        {11, QT_TRANSLATE_NOOP("HomescreenLabel", "PTS"), false, pointsLeaderLess},
-        {12, QT_TRANSLATE_NOOP("HomescreenLabel", "G"), false, goalsLeaderLess},
-        {13, QT_TRANSLATE_NOOP("HomescreenLabel", "A"), false, assistsLeaderLess},
-        {14, QT_TRANSLATE_NOOP("HomescreenLabel", "PTS"), false, pointsLeaderLess},
-        {15, QT_TRANSLATE_NOOP("HomescreenLabel", "G"), false, goalsLeaderLess},
-        {16, QT_TRANSLATE_NOOP("HomescreenLabel", "A"), false, assistsLeaderLess},
-        {17, QT_TRANSLATE_NOOP("HomescreenLabel", "W"), true, winsLeaderLess},
-        {18, QT_TRANSLATE_NOOP("HomescreenLabel", "SV%"), true, savePctLeaderLess},
+        {11, QT_TRANSLATE_NOOP("HomescreenLabel", "PTS"), false, pointsLeaderLess, 521},
+        {12, QT_TRANSLATE_NOOP("HomescreenLabel", "G"), false, goalsLeaderLess, 518},
+        {13, QT_TRANSLATE_NOOP("HomescreenLabel", "A"), false, assistsLeaderLess, 519},
+        {14, QT_TRANSLATE_NOOP("HomescreenLabel", "PTS"), false, pointsLeaderLess, 521},
+        {15, QT_TRANSLATE_NOOP("HomescreenLabel", "G"), false, goalsLeaderLess, 518},
+        {16, QT_TRANSLATE_NOOP("HomescreenLabel", "A"), false, assistsLeaderLess, 519},
+        {17, QT_TRANSLATE_NOOP("HomescreenLabel", "W"), true, winsLeaderLess, 601},
+        {18, QT_TRANSLATE_NOOP("HomescreenLabel", "SV%"), true, savePctLeaderLess, 614},
     };
     const Kind* kind = nullptr;
     for (const Kind& k : kinds)
@@ -515,36 +498,46 @@ HomeListTable homeLeaders(int content, const CLeague* league, const CTeam* team,
     const bool teamLeaders = content <= 13;
     if ((teamLeaders && !team) || !league)
         return table;
-    const int qualifying = teamLeaders ? 0 : leaderQualifyingGames(league);
-    const int32_t leagueId = teamLeaders ? team->GetLeagueId() : league->m_iId;
-    const int32_t teamId = teamLeaders ? team->id : -1;
-
     QList<HomeLeader> leaders;
-    for (CPlayer* player : qAsConst(g_PlayerList)) {
-        if (hiddenPlayer(player) || (teamLeaders && player->GetTeamId() != team->id))
-            continue;
-        if (kind->goalie && player->IsSkater())
-            continue;
+    auto take = [&leaders, kind](CPlayer* player) {
         HomeLeader leader;
         leader.player = player;
         leader.lastName = player->GetLastName();
         if (kind->goalie) {
-            player->SumGoalieSeasonStats(seasonYear, leagueId, teamId, GAME_REGULAR_SEASON, -1);
             leader.gamesPlayed = player->GoalieTotals.GamesPlayed;
             leader.wins = player->GoalieTotals.Wins;
             leader.savePercentage = player->GoalieTotals.SavePercentage;
         } else {
-            player->SumSkaterSeasonStats(seasonYear, leagueId, teamId, GAME_REGULAR_SEASON, -1);
             leader.gamesPlayed = player->SkaterTotals.GamesPlayed;
             leader.goals = player->SkaterTotals.Goals;
             leader.assists = player->SkaterTotals.Assists;
             leader.points = leader.goals + leader.assists;
         }
-        if (!teamLeaders && leader.gamesPlayed <= qualifying)
-            continue;
         leaders.append(leader);
+    };
+    if (teamLeaders) {
+        const int32_t leagueId = team->GetLeagueId();
+        for (CPlayer* player : qAsConst(g_PlayerList)) {
+            if (hiddenPlayer(player) || player->GetTeamId() != team->id)
+                continue;
+            if (kind->goalie && player->IsSkater())
+                continue;
+            if (kind->goalie)
+                player->SumGoalieSeasonStats(seasonYear, leagueId, team->id, GAME_REGULAR_SEASON, -1);
+            else
+                player->SumSkaterSeasonStats(seasonYear, leagueId, team->id, GAME_REGULAR_SEASON, -1);
+            take(player);
+        }
+        std::stable_sort(leaders.begin(), leaders.end(), kind->less);
+    } else {
+        // The league's own leaders, past its minimum of games, in the league's order: the same players and order
+        // as the league pages show.
+        QList<CPlayer*> ranked;
+        league->GetSeasonLeaders(ranked, kind->leagueCode, 0, false);
+        for (CPlayer* player : qAsConst(ranked))
+            if (!hiddenPlayer(player) && !(kind->goalie && player->IsSkater()))
+                take(player);
     }
-    std::stable_sort(leaders.begin(), leaders.end(), kind->less);
     for (int rank = 0; rank < leaders.size() && rank < kHomeLeaderRows; ++rank) {
         const HomeLeader& leader = leaders.at(rank);
         const CPlayer& player = *leader.player;

@@ -315,6 +315,17 @@ public slots:
     void openStandingsScreen(bool hist, int mode);
     // --- end standings ---
 
+    // --- League pages (base_screen_league.cpp) ---
+    // The league on view's front page (39), coming events (44), information sheet (27), one of its six player
+    // lists by kind (36: -5, -13, -8, -4, -12, -3; another value keeps the list on view) and its statistics in a
+    // view (45: 0 to 4; -1 keeps the view on view). Fresh or from the history slot under the cursor.
+    void openLeagueHomeScreen(bool hist);
+    void openLeagueEventsScreen(bool hist);
+    void openLeagueInfoScreen(bool hist);
+    void openLeagueRosterScreen(bool hist, int roster);
+    void openLeagueStatsScreen(bool hist, int view);
+    // --- end league pages ---
+
     // --- Link dispatcher (base_screen_links.cpp) ---
     // A clicked link target of a label or screen: selects what it names and opens its screen, or refreshes the
     // screen on view when that is the screen it names. A target that names nothing only hides the player card.
@@ -461,6 +472,12 @@ private:
     void runSameScreenAction(const ScreenTableRow& row, const ScreenOpening& opening, ScreenBase* screen);
     void showHistoryError(int screenId);
     // --- end screen framework ---
+
+    // --- League pages (base_screen_league.cpp) ---
+    // The league strip's requests of a read-only league page, and the rows of a page with a player list.
+    void connectLeaguePageRequests(ScreenBase* screen);
+    void connectPlayerListRequests(ScreenBase* screen);
+    // --- end league pages ---
 
     // --- Continue runs (base_screen_continue.cpp) ---
     // Gives the top bar the window's side of the continue driver.

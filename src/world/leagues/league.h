@@ -351,6 +351,9 @@ public:
     QString GetSeasonPhaseText() const;
     uint16_t GetNationId() const;  // 9999 without a nation
     int32_t GetChildLeague(uint16_t n) const;  // n from 1; -1 when there is none
+    // The list index of the n-th active league (n from 1) affiliated to this one, in list order; -1 when there is
+    // none. A league's id is its index in g_LeagueList, so this is the child league's id.
+    int32_t GetAffiliatedLeagueIndex(uint16_t n) const { return GetChildLeague(n); }
 
     // The schedule (an index is a position in m_lGames; callers keep it in range).
     Game* GetGame(int index) const { return m_lGames.at(index); }

@@ -1,0 +1,136 @@
+// BaseScreen: opening the league pages (home, events, information sheet, roster lists, statistics) and their connections.
+#include "app/shell/base_screen.h"
+
+#include "app/navigation/object_slots.h"
+#include "foundation/app_globals.h"
+#include "foundation/screen_history.h"
+#include "ui/navigation/button_label.h"
+#include "ui/navigation/upper_area.h"
+#include "ui/screens/league/league_events_screen.h"
+#include "ui/screens/league/league_home_screen.h"
+#include "ui/screens/league/league_info_screen.h"
+#include "ui/screens/league/league_roster_screen.h"
+#include "ui/screens/league/league_stats_screen.h"
+
+#include <QtCore/QByteArray>
+#include <QtCore/QMetaObject>
+#include <vector>
+
+namespace {
+
+// "openLeagueHomeScreen(bool)" is answered by the top bar's "openLeagueHomeScreenSlot(bool)", which shows the
+// strip of the page's family first.
+QByteArray topBarSlot(const char* signal)
+{
+    const QByteArray s = QMetaObject::normalizedSignature(signal);
+    const int paren = s.indexOf('(');
+    return s.left(paren) + "Slot" + s.mid(paren);
+}
+
+// The league strip's requests the two read-only pages declare, for those the top bar answers.
+const char* const kLeaguePageRequests[] = {
+    "openLeagueHomeScreen(bool)",      "openLeagueInfoScreen(bool)", "openLeagueSettingsScreen(bool)",
+    "openStandingsScreen(bool)",       "openLeagueEventsScreen(bool)", "openLeagueStatsScreen(bool)",
+    "openLeagueRosterScreen(bool,int)", "openDraftScreen(bool)",
+};
+
+bool declares(const QObject* object, const char* signal)
+{
+    return object->metaObject()->indexOfSignal(QMetaObject::normalizedSignature(signal).constData()) >= 0;
+}
+
+}  // namespace
+
+void BaseScreen::connectLeaguePageRequests(ScreenBase* screen)
+{
+    std::vector<const char*> requests;
+    for (const char* signal : kLeaguePageRequests)
+        if (declares(screen, signal) && hasSlot(m_upperArea, topBarSlot(signal).constData()))
+            requests.push_back(signal);
+    connectTopBarRequests(screen, requests);
+}
+
+void BaseScreen::connectPlayerListRequests(ScreenBase* screen)
+{
+    connectStandardRows(screen, kRowL | kRowP | kRowK | kRowM | kRowF | kRowR | kRowU10);
+    std::vector<const char*> present;
+    for (const char* signal : {"openRosterScreen(bool,int,int)", "openTradeOfferScreen(bool)"})
+        if (declares(screen, signal) && hasSlot(this, signal))
+            present.push_back(signal);
+    if (hasSlot(this, "openContractOfferScreen(bool)"))
+        present.push_back("openOfferContractScreen(bool)");
+    connectRequests(screen, present);
+}
+
+void BaseScreen::openLeagueHomeScreen(bool hist)
+{
+    ScreenOpening opening;
+    opening.id = kLeagueHomeScreenId;
+    opening.hist = hist;
+    opening.build = [this]() { return new LeagueHomeScreen(this); };
+    opening.restore = [this](const ScreenHistoryEntry& entry) { return new LeagueHomeScreen(entry, this); };
+    opening.connect = [this](ScreenBase* screen) {
+        connectStandardRows(screen, kRowL | kRowK);
+        if (hasSlot(this, "openRosterScreen(bool,int,int)"))
+            connectRequests(screen, {"openRosterScreen(bool,int,int)"});
+    };
+    openScreen(opening);
+}
+
+void BaseScreen::openLeagueEventsScreen(bool hist)
+{
+    ScreenOpening opening;
+    opening.id = kLeagueEventsScreenId;
+    opening.hist = hist;
+    opening.build = [this]() { return new LeagueEventsScreen(this); };
+    opening.restore = [this](const ScreenHistoryEntry& entry) { return new LeagueEventsScreen(entry, this); };
+    opening.connect = [this](ScreenBase* screen) { connectLeaguePageRequests(screen); };
+    openScreen(opening);
+}
+
+void BaseScreen::openLeagueInfoScreen(bool hist)
+{
+    ScreenOpening opening;
+    opening.id = kLeagueInfoScreenId;
+    opening.hist = hist;
+    opening.build = [this]() { return new LeagueInfoScreen(this); };
+    opening.restore = [this](const ScreenHistoryEntry& entry) { return new LeagueInfoScreen(entry, this); };
+    opening.connect = [this](ScreenBase* screen) { connectLeaguePageRequests(screen); };
+    openScreen(opening);
+}
+
+void BaseScreen::openLeagueRosterScreen(bool hist, int roster)
+{
+    ScreenOpening opening;
+    opening.id = kLeagueRosterScreenId;
+    opening.hist = hist;
+    opening.build = [this, roster]() { return new LeagueRosterScreen(this, roster); };
+    opening.restore = [this](const ScreenHistoryEntry& entry) { return new LeagueRosterScreen(entry, this); };
+    opening.store = [roster](ScreenBase* screen, ScreenRoad road) {
+        if (road == ScreenRoad::Same)
+            static_cast<LeagueRosterScreen*>(screen)->setListKind(roster);
+    };
+    opening.tab = [](ScreenBase* screen) { return static_cast<LeagueRosterScreen*>(screen)->listKind(); };
+    opening.connect = [this](ScreenBase* screen) { connectPlayerListRequests(screen); };
+    // The strip's tabs are the negative list kinds, which the common road reads as "no tab": the kind on view
+    // is marked here.
+    auto* shown = qobject_cast<LeagueRosterScreen*>(openScreen(opening));
+    if (shown && m_upperArea && m_upperArea->subMenuStrip)
+        m_upperArea->subMenuStrip->updateDialog(shown->listKind(), false);
+}
+
+void BaseScreen::openLeagueStatsScreen(bool hist, int view)
+{
+    ScreenOpening opening;
+    opening.id = kLeagueStatsScreenId;
+    opening.hist = hist;
+    opening.build = [this, view]() { return new LeagueStatsScreen(this, view); };
+    opening.restore = [this](const ScreenHistoryEntry& entry) { return new LeagueStatsScreen(entry, this); };
+    opening.store = [view](ScreenBase* screen, ScreenRoad road) {
+        if (road == ScreenRoad::Same)
+            static_cast<LeagueStatsScreen*>(screen)->setView(view);
+    };
+    opening.tab = [](ScreenBase* screen) { return static_cast<LeagueStatsScreen*>(screen)->view(); };
+    opening.connect = [this](ScreenBase* screen) { connectPlayerListRequests(screen); };
+    openScreen(opening);
+}

@@ -1,0 +1,45 @@
+// LeagueInfoScreen: the read-only sheet of the league on view: its facts and rules in six boxes.
+#pragma once
+
+#include "app/shell/screen_base.h"
+
+#include <QtCore/QList>
+
+class BackgroundLabel;
+struct ScreenHistoryEntry;
+
+constexpr int kLeagueInfoScreenId = 27;
+
+class LeagueInfoScreen : public ScreenBase
+{
+    Q_OBJECT
+
+public:
+    explicit LeagueInfoScreen(QWidget* parent);
+    LeagueInfoScreen(const ScreenHistoryEntry& entry, QWidget* parent);
+    ~LeagueInfoScreen() override;
+
+    void saveHistoryState() override;
+
+signals:
+    void openLeagueHomeScreen(bool hist = false);
+    void openLeagueSettingsScreen(bool hist = false);
+    void openStandingsScreen(bool hist = false);
+    void openLeagueEventsScreen(bool hist = false);
+    void openLeagueStatsScreen(bool hist = false);
+    void openLeagueRosterScreen(bool hist = false, int roster = -5);
+    void openDraftScreen(bool hist = false);
+
+public slots:
+    void updateScreen() override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void buildUi();
+    void placeBoxes();
+
+    uint16_t m_league = 0;
+    QList<BackgroundLabel*> m_boxes;
+};
