@@ -73,7 +73,10 @@ TextLabel* TeamDataScreen::makeView(QWidget* parent, const QString& name)
     view->setAlignment(Qt::AlignLeft);
     view->setContextMenuPolicy(Qt::NoContextMenu);
     view->setFrameShape(QFrame::NoFrame);
-    view->setStyle(new QCommonStyle);
+    // The view's own plain style lives as long as the view.
+    auto* style = new QCommonStyle;
+    style->setParent(view);
+    view->setStyle(style);
     return view;
 }
 
