@@ -10,6 +10,7 @@
 #include "world/nation.h"
 #include "world/players/player.h"
 #include "world/teams/team.h"
+#include "ui/screens/team/team_panels.h"
 #include "ui/widgets/star_labels.h"
 #include "ui/widgets/styled_labels.h"
 #include "ui/widgets/table.h"
@@ -103,6 +104,8 @@ void DepthChartsScreen::layoutBoxes()
     m_depthBox->setGeometry(5, 5, W, H);
     m_prospectsBox->setGeometry(5, H + 10, int(W * 0.7), H - 5);
     m_picksBox->setGeometry(m_prospectsBox->width() + 10, H + 10, int(W * 0.3 - 5), H - 5);
+    for (BackgroundLabel* box : {m_depthBox, m_prospectsBox, m_picksBox})
+        fitPanelTitle(box);
 }
 
 void DepthChartsScreen::resizeEvent(QResizeEvent* event)
@@ -135,6 +138,8 @@ void DepthChartsScreen::updateScreen()
     if (!league)
         return;
 
+    for (Table* table : {m_depth, m_prospects, m_picks})
+        table->setHeaderStyle(m_team);
     m_depth->hide();
     m_depth->clear();
     m_depth->setColumns({-1, 245, 245, 245, 245, 245},

@@ -8,6 +8,7 @@
 #include "foundation/trace_log.h"
 #include "world/person_services.h"
 #include "world/teams/team.h"
+#include "ui/screens/team/team_panels.h"
 #include "ui/widgets/styled_labels.h"
 #include "ui/widgets/text_label.h"
 
@@ -28,8 +29,7 @@ QLabel* boxRow(QWidget* parent, const QString& name, const QRect& geometry, cons
 
 void setValue(QWidget* screen, const char* name, const QString& text)
 {
-    if (auto* label = screen->findChild<QLabel*>(QLatin1String(name)))
-        label->setText(text);
+    setShownText(screen->findChild<QLabel*>(QLatin1String(name)), text);
 }
 
 void setSwatch(QWidget* screen, const char* name, const QColor& colour)
@@ -109,7 +109,8 @@ void TeamDataScreen::buildWidgets()
                 {195, "Text Color", "_TextColor", true}, {215, "Market Size", "_MarketSize", true},
                 {235, "Fan Loyalty", "_FanLoyalty", true}};
     for (const auto& row : rows) {
-        boxRow(m_info, QString(), QRect(0, row.y, row.wide ? c + d : c, 20), tr(row.caption));
+        // The captions end where the values begin.
+        boxRow(m_info, QString(), QRect(0, row.y, c, 20), tr(row.caption));
         if (!row.value)
             continue;
         const bool swatch = row.y >= 155 && row.y <= 195;
@@ -119,10 +120,10 @@ void TeamDataScreen::buildWidgets()
     }
     m_nameButton = new QPushButton(m_info);
     m_nameButton->setObjectName(QStringLiteral("upperAreaButton"));
-    m_nameButton->setGeometry(c + 5, 35, d, 20);
+    m_nameButton->setGeometry(c + 5, 35, d - 10, 20);
     connect(m_nameButton, SIGNAL(clicked()), this, SLOT(openWebpage()));
     m_owner = makeView(m_info, QStringLiteral("text_link_label"));
-    m_owner->setGeometry(c + 2, 115, d, 20);
+    m_owner->setGeometry(c + 2, 115, d - 5, 20);
     m_owner->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(m_owner, SIGNAL(anchorClicked(QUrl)), this, SLOT(openLabelLink(QUrl)));
 
@@ -135,7 +136,7 @@ void TeamDataScreen::buildWidgets()
     } arenaRows[] = {{35, "Name", "_ArenaName"}, {55, "Quality", "_ArenaQuality"},
                      {75, "Capacity / Luxury Suites", "_ArenaCapacity"}};
     for (const auto& row : arenaRows) {
-        boxRow(m_arena, QString(), QRect(0, row.y, m_arena->width(), 20), tr(row.caption));
+        boxRow(m_arena, QString(), QRect(0, row.y, a, 20), tr(row.caption));
         boxRow(m_arena, QLatin1String(row.value), QRect(a, row.y, m_arena->width() - a, 20))->raise();
     }
 
@@ -171,6 +172,8 @@ void TeamDataScreen::layoutBoxes()
     m_honouredBox->setGeometry(x2, h2 + h3 + 15, w2, H - h2 - h3 - 20);
     const int x3 = x2 + w2 + 5;
     m_draftBox->setGeometry(x3, 5, W - x3 - 5, H - 10);
+    for (BackgroundLabel* box : {m_info, m_parentBox, m_farmBox, m_arena, m_retiredBox, m_honouredBox, m_draftBox})
+        fitPanelTitle(box);
 }
 
 void TeamDataScreen::resizeEvent(QResizeEvent* event)

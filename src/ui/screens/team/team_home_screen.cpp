@@ -9,6 +9,7 @@
 #include "world/person_services.h"
 #include "world/players/player.h"
 #include "world/teams/team.h"
+#include "ui/screens/team/team_panels.h"
 #include "ui/widgets/styled_labels.h"
 #include "ui/widgets/table.h"
 
@@ -119,8 +120,10 @@ void TeamHomeScreen::layoutPanels()
                                {x3, 5, w, t},          {x3, t + 10, w, b},
                                {x3, t + b + 15, w, H - t - b - 20},
                                {x4, 5, W - x4 - 5, t}, {x4, t + 10, W - x4 - 5, H - t - 15}};
-    for (size_t i = 0; i < m_panels.size(); ++i)
+    for (size_t i = 0; i < m_panels.size(); ++i) {
         m_panels[i]->setGeometry(geometry[i]);
+        fitPanelTitle(m_panels[i]);
+    }
 }
 
 void TeamHomeScreen::buildLabelRows()
@@ -175,6 +178,8 @@ void TeamHomeScreen::buildLabelRows()
             const QString name = QLatin1String(p == kHotPanel ? "_Hot" : "_Not") + QLatin1String(kNumberWords[k - 1]);
             QLabel* link = rowLabel(panel, k % 2 == 1, name, QRect(3, 35 + 20 * (k - 1), panel->width() - 3, 20));
             connect(link, SIGNAL(linkActivated(QString)), this, SIGNAL(openLabelLink(QString)));
+            // Only three players are shown: rows 4 and 5 keep no text.
+            link->setVisible(k <= 3);
         }
     }
     // Affiliations and parent teams: four clubs each, logo, name, record and league.
@@ -237,27 +242,22 @@ void TeamHomeScreen::fillPanels(const TeamHomePage& page)
                 pic->setPixmap(QPixmap::fromImage(group.leader->GetPortrait()));
             else
                 pic->clear();
+            pic->setVisible(pic->pixmap() && !pic->pixmap()->isNull());
         }
         for (int r = 0; r < 3; ++r) {
             const QString name = QLatin1String(kGroupNames[g]) + QLatin1String(kNumberWords[r]);
-            if (QLabel* l = label(name))
-                l->setText(group.rows[size_t(r)].name);
-            if (QLabel* l = label(name + QStringLiteral("Number")))
-                l->setText(group.rows[size_t(r)].number);
+            setShownText(label(name), group.rows[size_t(r)].name);
+            setShownText(label(name + QStringLiteral("Number")), group.rows[size_t(r)].number);
         }
     }
     for (int i = 0; i < 9; ++i) {
-        if (QLabel* l = label(QLatin1String(kRankingNames[i][0])))
-            l->setText(page.shown ? page.rankings[size_t(i)].value : QString());
-        if (QLabel* l = label(QLatin1String(kRankingNames[i][2])))
-            l->setText(page.shown ? page.rankings[size_t(i)].rank : QString());
+        setShownText(label(QLatin1String(kRankingNames[i][0])), page.shown ? page.rankings[size_t(i)].value : QString());
+        setShownText(label(QLatin1String(kRankingNames[i][2])), page.shown ? page.rankings[size_t(i)].rank : QString());
     }
     for (int k = 0; k < 6; ++k) {
         const QString name = QStringLiteral("_Injury") + QLatin1String(kNumberWords[k]);
-        if (QLabel* l = label(name))
-            l->setText(page.injuries[size_t(k)].name);
-        if (QLabel* l = label(name + QStringLiteral("Info")))
-            l->setText(page.injuries[size_t(k)].status);
+        setShownText(label(name), page.injuries[size_t(k)].name);
+        setShownText(label(name + QStringLiteral("Info")), page.injuries[size_t(k)].status);
     }
     for (bool hot : {true, false}) {
         const QVector<QString>& lines = hot ? page.hot : page.cold;
@@ -269,8 +269,7 @@ void TeamHomeScreen::fillPanels(const TeamHomePage& page)
                 l->setText(lines.isEmpty() ? tr("Nobody") : lines.first());
                 continue;
             }
-            l->setText(k < lines.size() ? lines.at(k) : QString());
-            l->setVisible(k < lines.size());
+            setShownText(l, k < lines.size() ? lines.at(k) : QString());
         }
     }
     for (bool farms : {true, false}) {
@@ -286,12 +285,9 @@ void TeamHomeScreen::fillPanels(const TeamHomePage& page)
                 pic->setPixmap(logoPixmap(entry.team));
                 pic->setVisible(entry.team != nullptr);
             }
-            if (QLabel* l = label(base + QStringLiteral("Name")))
-                l->setText(entry.name);
-            if (QLabel* l = label(base + QStringLiteral("Stats")))
-                l->setText(entry.record);
-            if (QLabel* l = label(base + QStringLiteral("League")))
-                l->setText(entry.league);
+            setShownText(label(base + QStringLiteral("Name")), entry.name);
+            setShownText(label(base + QStringLiteral("Stats")), entry.record);
+            setShownText(label(base + QStringLiteral("League")), entry.league);
         }
     }
 }

@@ -33,7 +33,8 @@ TeamInfoScreen::TeamInfoScreen(QWidget* parent) : QWidget(parent)
     label(this, "boxBlue", QRect(25, 55, 967, 350));
     CTeam* team = DATABASE::GetTeam(g_CurrentTeam);
     const TeamInfoCard card = team ? teamInfoCard(*team) : TeamInfoCard();
-    label(this, "header", QRect(33, 62, 350, 20), card.title);
+    // The title above the tabs, which stand on the box's top edge.
+    label(this, "header", QRect(33, 22, 600, 24), card.title);
     QLabel* logo = label(this, "logo", QRect(50, 100, 197, 197));
     if (team && team->logo)
         logo->setPixmap(QPixmap::fromImage(*team->logo));
@@ -79,7 +80,9 @@ TeamInfoScreen::TeamInfoScreen(QWidget* parent) : QWidget(parent)
     };
     for (const auto& r : rows) {
         label(this, "standartBlueBold", QRect(r.x, r.y, r.w, 25), tr(r.caption))->setAlignment(Qt::AlignLeft);
-        label(this, nullptr, QRect(r.valueX, r.y, 200, 25), r.value)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        // The values begin after the widest caption of their section and end with its rule.
+        const int x = r.valueX + 25;
+        label(this, nullptr, QRect(x, r.y, 200 - 25, 25), r.value)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "world/teams/team.h"
 #include "world/world_state.h"
 #include "ui/widgets/combo_boxes.h"
+#include "ui/screens/team/team_panels.h"
 #include "ui/widgets/styled_labels.h"
 #include "ui/widgets/table.h"
 
@@ -56,7 +57,8 @@ void TeamTransactionsScreen::buildWidgets()
     const int w = width();
     const int h = height();
     m_panel = new BackgroundLabel(this, QString());
-    m_panel->setGeometry(5, 5, w - 5, h - 10);
+    m_panel->setGeometry(5, 5, w - 10, h - 10);
+    fitPanelTitle(m_panel);
     m_table = new Table(m_panel);
     auto* header = new Header(m_table);
     header->setObjectName(QStringLiteral("Header"));
@@ -96,8 +98,10 @@ void TeamTransactionsScreen::resizeEvent(QResizeEvent* event)
         if (geometry() != wanted)
             setGeometry(wanted);
     }
-    if (m_panel)
+    if (m_panel) {
         m_panel->setGeometry(5, 5, width() - 10, height() - 10);
+        fitPanelTitle(m_panel);
+    }
 }
 
 QWidget* TeamTransactionsScreen::cellWidget(const TeamTransactionCell& cell)
