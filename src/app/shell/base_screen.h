@@ -309,6 +309,17 @@ public slots:
     void openTeamScheduleScreen(bool hist);
     // --- end team schedule ---
 
+    // --- Team pages (base_screen_team.cpp) ---
+    // The home page (screen 40), the data sheet (96), the transaction log (58) and the depth chart (94) of the
+    // club on view; fresh or from the history slot under the cursor.
+    void openTeamHomeScreen(bool hist);
+    void openTeamDataScreen(bool hist);
+    void openTeamTransactionsScreen(bool hist);
+    void openDepthChartsScreen(bool hist);
+    // The club's information card over the screen on view, which stays open; its "Roster" opens the club's roster.
+    void openTeamInfoScreen();
+    // --- end team pages ---
+
     // --- Standings (base_screen_standings.cpp) ---
     // The standings of the selected league (page 9: of the selected tournament). A screen just built takes the
     // pages the menus ask for (0, 1, 2, 3 and 9), the screen on view any page (0 to 9); other values keep its page.

@@ -52,7 +52,7 @@ void BaseScreen::openRosterScreen(bool hist, int roster, int shortlist)
         const std::vector<const char*> wanted =
             join({without(squadStrip(), "openRosterScreen(bool,int,int)"),
                   {"openTradeOfferScreen(bool)", "openChangeNumberDialog(int,int)", "openCreateShortlistDialog()",
-                   "openClearShortlistDialog(int)", "openDeleteShortlistDialog(int)"}});
+                   "openClearShortlistDialog(int)", "openDeleteShortlistDialog(int)", "openTeamInfoScreen()"}});
         std::vector<const char*> present;
         for (const char* signal : wanted)
             if (hasSlot(this, baseSlotOf(signal)))

@@ -659,6 +659,14 @@ public:
     // first, cold lowest first, equal form by last name; nothing when the team has played five games or fewer.
     // Leaves each candidate's form in his sortValue.
     void GetHotColdPlayers(QList<CPlayer*>& players, bool cold) const;
+    // The same list for the team pages: `out` emptied first, then filled; the players keep their window totals
+    // (SkaterTotals or GoalieTotals over the span of the last five games) for the form lines.
+    QList<CPlayer*>& GetHotOrColdPlayers(QList<CPlayer*>& out, bool cold) const
+    {
+        out.clear();
+        GetHotColdPlayers(out, cold);
+        return out;
+    }
     // Appends the players of the team with roster status 0 who are not dressed, in global list order.
     void GetScratchedPlayers(QList<CPlayer*>& players) const;
     uint16_t ambitionLevel = 1;       // not stored here: set from the owner's season goal
@@ -1354,6 +1362,8 @@ public:
     QString GetRecordText() const;
     QString GetStreakText() const;
     QString GetCityText() const;
+    // "city, state, nation" of the club's home town as the team pages show it; "-" when a part is missing.
+    QString GetLocationText() const { return GetCityText(); }
     // side 1: this team at home, 2: away; the latest played game of the type against the opponent.
     void GetLastMeetingText(const CTeam* opponent, QString& out, int side, int gameType) const;
     QString GetOwnerGoalText() const;
@@ -1386,6 +1396,8 @@ public:
     // Played regular-season home attendance as a percentage of the arena's capacity (rounded; 0 without arena
     // or games).
     int32_t GetAttendancePercentage() const;
+    // The share of the arena's seats filled at the played regular-season home games, as the team pages name it.
+    int32_t GetCapacityUse() const { return GetAttendancePercentage(); }
     // Releases the strongest of the players who reach the league's maximum age next year, beyond its over-age
     // limit.
     void ReleaseOverageSurplus();

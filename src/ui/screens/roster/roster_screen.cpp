@@ -207,6 +207,14 @@ void RosterScreen::buildScreen()
         *b.button = button;
     }
 
+    // The club's card, where the shortlist box stands in the shortlist view.
+    m_teamInfoButton = new QPushButton(tr("Team Info"), m_background);
+    m_teamInfoButton->setObjectName(QStringLiteral("teamInfoButton"));
+    m_teamInfoButton->setGeometry(315, 5, 100, 24);
+    m_teamInfoButton->setGraphicsEffect(makeSmallDropShadow());
+    m_teamInfoButton->setStyleSheet(QLatin1String(kButtonStyle));
+    connect(m_teamInfoButton, SIGNAL(clicked()), this, SLOT(openTeamInfoSlot()));
+
     m_savedList = g_BrowseList;
     m_savedPosition = g_BrowseIndex;
     m_listSaved = true;

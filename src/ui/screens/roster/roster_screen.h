@@ -70,6 +70,8 @@ signals:
     void openTacticScreen(bool hist);
     void openFinanceScreen(bool hist);
     void openScoutingScreen(bool hist);
+    // The club's information card over the roster.
+    void openTeamInfoScreen();
 
 public slots:
     void updateScreen() override;
@@ -89,6 +91,7 @@ public slots:
     void nextTab();
     void openClearShorlistSlot();
     void openDeleteShorlistSlot();
+    void openTeamInfoSlot();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -134,4 +137,5 @@ private:
     QPushButton* m_createButton = nullptr;
     QPushButton* m_clearButton = nullptr;
     QPushButton* m_deleteButton = nullptr;
+    QPushButton* m_teamInfoButton = nullptr;
 };

@@ -146,3 +146,9 @@ void RosterScreen::openDeleteShorlistSlot()
 {
     emit openDeleteShortlistDialog(m_shortlistIndex);
 }
+
+void RosterScreen::openTeamInfoSlot()
+{
+    if (m_team)
+        emit openTeamInfoScreen();
+}

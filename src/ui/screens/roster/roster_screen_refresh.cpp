@@ -91,6 +91,7 @@ void RosterScreen::refreshShortlistWidgets(bool shortlistView, bool nationalTeam
 {
     QPushButton* const buttons[] = {m_createButton, m_clearButton, m_deleteButton};
     m_pager->setVisible(nationalTeam || shortlistView);
+    m_teamInfoButton->setVisible(!shortlistView && !nationalTeam && m_team);
     if (!shortlistView) {
         m_shortlistCombo->hide();
         for (QPushButton* button : buttons)

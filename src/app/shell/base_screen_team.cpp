@@ -1,0 +1,98 @@
+// BaseScreen: opening the team pages (home, data sheet, transaction log, depth chart) and the club's card.
+#include "app/shell/base_screen.h"
+
+#include "app/navigation/object_slots.h"
+#include "foundation/app_globals.h"
+#include "foundation/screen_history.h"
+#include "ui/navigation/upper_area.h"
+#include "ui/screens/team/depth_charts_screen.h"
+#include "ui/screens/team/team_data_screen.h"
+#include "ui/screens/team/team_home_screen.h"
+#include "ui/screens/team/team_info_screen.h"
+#include "ui/screens/team/team_transactions_screen.h"
+
+#include <vector>
+
+namespace {
+
+// The requests a team page sends to BaseScreen's openers that exist.
+std::vector<const char*> presentRequests(QObject* base, std::initializer_list<const char*> wanted)
+{
+    std::vector<const char*> present;
+    for (const char* signal : wanted)
+        if (hasSlot(base, signal))
+            present.push_back(signal);
+    return present;
+}
+
+}  // namespace
+
+void BaseScreen::openTeamHomeScreen(bool hist)
+{
+    ScreenOpening opening;
+    opening.id = kTeamHomeScreenId;
+    opening.hist = hist;
+    opening.build = [this]() { return new TeamHomeScreen(this); };
+    opening.restore = [this](const ScreenHistoryEntry& entry) { return new TeamHomeScreen(entry, this); };
+    opening.connect = [this](ScreenBase* screen) {
+        connectStandardRows(screen, kRowL | kRowP | kRowU5);
+        connectRequests(screen, presentRequests(this, {"openTeamHomeScreen(bool)", "openTeamScheduleScreen(bool)",
+                                                       "openRosterScreen(bool,int,int)"}));
+    };
+    openScreen(opening);
+}
+
+void BaseScreen::openTeamDataScreen(bool hist)
+{
+    ScreenOpening opening;
+    opening.id = kTeamDataScreenId;
+    opening.hist = hist;
+    opening.build = [this]() { return new TeamDataScreen(this); };
+    opening.restore = [this](const ScreenHistoryEntry& entry) { return new TeamDataScreen(entry, this); };
+    opening.connect = [this](ScreenBase* screen) {
+        connectStandardRows(screen, kRowL | kRowP | kRowU5);
+        connectRequests(screen, presentRequests(this, {"openTeamDataScreen(bool)"}));
+        if (m_upperArea && hasSlot(m_upperArea, "openStaffInfoScreenSlot(bool)"))
+            connectTopBarRequests(screen, {"openStaffInfoScreen(bool)"});
+    };
+    openScreen(opening);
+}
+
+void BaseScreen::openTeamTransactionsScreen(bool hist)
+{
+    ScreenOpening opening;
+    opening.id = kTeamTransactionsScreenId;
+    opening.hist = hist;
+    opening.build = [this]() { return new TeamTransactionsScreen(this); };
+    opening.restore = [this](const ScreenHistoryEntry& entry) { return new TeamTransactionsScreen(entry, this); };
+    opening.connect = [this](ScreenBase* screen) {
+        connectStandardRows(screen, kRowL | kRowG | kRowU5);
+        connectRequests(screen, presentRequests(this, {"openRosterScreen(bool,int,int)"}));
+    };
+    openScreen(opening);
+}
+
+void BaseScreen::openDepthChartsScreen(bool hist)
+{
+    ScreenOpening opening;
+    opening.id = kDepthChartsScreenId;
+    opening.hist = hist;
+    opening.build = [this]() { return new DepthChartsScreen(this); };
+    opening.restore = [this](const ScreenHistoryEntry& entry) { return new DepthChartsScreen(entry, this); };
+    opening.connect = [this](ScreenBase* screen) { connectStandardRows(screen, kRowP | kRowK); };
+    openScreen(opening);
+}
+
+void BaseScreen::openTeamInfoScreen()
+{
+    if (!m_upperArea)
+        return;  // no game open
+    auto* card = new TeamInfoScreen(this);
+    card->setAttribute(Qt::WA_DeleteOnClose);
+    connect(card, &TeamInfoScreen::openRosterWorldScreen, this, [this]() {
+        if (m_upperArea)
+            m_upperArea->openRosterScreenSlot(false, -1, -1);
+    });
+    card->show();
+    card->raise();
+}

@@ -1,0 +1,22 @@
+// TeamInfoScreen: the card over the current screen that sums up the club on view: league, money, arena and
+// affiliations, with a "Roster" button to that club's roster.
+#pragma once
+
+#include <QtWidgets/QWidget>
+
+class TeamInfoScreen : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TeamInfoScreen(QWidget* parent);
+
+signals:
+    void openRosterWorldScreen();
+
+public slots:
+    void openRosterWorldSlot();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};

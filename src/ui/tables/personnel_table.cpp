@@ -1,0 +1,182 @@
+// PersonnelTable: its frame, header style, paging and the rows of the profile views from the core's columns.
+#include "ui/tables/personnel_table.h"
+
+#include "app/tables/personnel_columns.h"
+#include "app/tables/table_header_style.h"
+#include "database/database.h"
+#include "foundation/app_globals.h"
+#include "foundation/column_tooltips.h"
+#include "foundation/screen_history.h"
+#include "ui/widgets/table.h"
+#include "world/nation.h"
+#include "world/personal.h"
+
+#include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
+#include <QtWidgets/QCommonStyle>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLabel>
+
+namespace {
+
+Qt::Alignment headerAlignment(PersonnelAlign a)
+{
+    return a == PersonnelAlign::Right ? Qt::AlignRight : Qt::AlignLeft;
+}
+
+Qt::Alignment cellAlignment(PersonnelAlign a)
+{
+    return (a == PersonnelAlign::Right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+}
+
+}  // namespace
+
+PersonnelTable::PersonnelTable(QWidget* parent) : QTreeWidget(parent), dragPixmap(180, 20)
+{
+    setRootIsDecorated(false);
+    setFocusPolicy(Qt::NoFocus);
+    setDragEnabled(false);
+    setUniformRowHeights(true);
+    setSortingEnabled(false);
+    header()->setStretchLastSection(false);
+    auto* style = new QCommonStyle;
+    style->setParent(this);
+    setStyle(style);
+    dragPixmap.fill(Qt::transparent);
+    dragPainter = std::make_unique<QPainter>(&dragPixmap);
+    dragPainter->setFont(QFont(QStringLiteral("Roboto"), 10));
+    dragPainter->setPen(Qt::black);
+    // Clicks report the button, by the release handler.
+    disconnect(this, SIGNAL(clicked(QModelIndex)), this, SLOT(_q_emitItemClicked(QModelIndex)));
+}
+
+PersonnelTable::~PersonnelTable()
+{
+    dragPainter->end();
+}
+
+void PersonnelTable::initSorting()
+{
+    header()->setStretchLastSection(false);
+    header()->setSortIndicatorShown(true);
+    header()->setSectionsClickable(true);
+    connect(header(), SIGNAL(sectionClicked(int)), this, SLOT(customSortByColumn(int)));
+}
+
+void PersonnelTable::setColumns(const QList<int>& widths, const QStringList& labels)
+{
+    setColumnCount(widths.size());
+    QHeaderView* view = header();
+    view->setStretchLastSection(false);
+    for (int i = 0; i < widths.size(); ++i) {
+        if (widths.at(i) < 1) {
+            view->setSectionResizeMode(i, QHeaderView::Stretch);
+        } else {
+            view->setSectionResizeMode(i, QHeaderView::Fixed);
+            view->resizeSection(i, widths.at(i));
+        }
+    }
+    setHeaderHidden(labels.isEmpty());
+    if (!labels.isEmpty())
+        setHeaderLabels(labels);
+}
+
+void PersonnelTable::prepareTooltip(int col)
+{
+    const QTreeWidgetItem* item = headerItem();
+    hoveredHeaderText = item && col >= 0 ? item->text(col) : QString();
+    header()->setToolTip(columnHeaderToolTip(hoveredHeaderText));
+}
+
+void PersonnelTable::customSortByColumn(int column)
+{
+    firstColumnMode = uint16_t(qMax(0, column));
+    buildRows();
+}
+
+void PersonnelTable::buildRows()
+{
+    clear();
+    hide();
+    const CTeam* team = DATABASE::GetTeam(g_CurrentTeam);
+    setStyleSheet(tableHeaderStyleSheet(useTeamColors ? team : nullptr, false));
+    if (isPersonnelProfileKind(tableKind)) {
+        const QVector<PersonnelColumn> columns = personnelColumns(tableKind, title);
+        QList<int> widths;
+        QStringList labels;
+        for (const PersonnelColumn& c : columns) {
+            widths << c.width;
+            labels << c.label;
+        }
+        setColumnCount(widths.size());
+        setColumns(widths, labels);
+        for (int i = 0; i < columns.size(); ++i)
+            if (columns.at(i).header != PersonnelAlign::Default)
+                model()->setHeaderData(i, Qt::Horizontal, int(headerAlignment(columns.at(i).header)),
+                                       Qt::TextAlignmentRole);
+        // The program-wide sort roles these views leave for the next plain table that sorts without its own.
+        g_SortRoleCapHit = 12;
+        g_SortRoleNationName = 4;
+        g_SortRoleOverall = 14;
+        g_SortRolePotential = 15;
+        g_SortRolePersonValue = 5;
+        for (int index : personnelPageRows(staff.size(), page)) {
+            const CPersonal* member = staff.at(index);
+            if (!member)
+                continue;
+            auto* item = new QTreeWidgetItem(this);
+            const QVector<PersonnelCell> cells = personnelCells(tableKind, *member);
+            for (int c = 0; c < cells.size() && c < columns.size(); ++c) {
+                const PersonnelCell& cell = cells.at(c);
+                if (cell.flag) {
+                    auto* flag = new QLabel(this);
+                    const Nation* nation = member->nation < 9999 ? DATABASE::GetNation(member->nation) : nullptr;
+                    if (nation) {
+                        flag->setPixmap(nation->GetFlag());
+                        flag->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+                        flag->setToolTip(nation->GetName());
+                    }
+                    setItemWidget(item, c, flag);
+                } else if (cell.number) {
+                    item->setData(c, Qt::DisplayRole, cell.text.toInt());
+                } else {
+                    item->setText(c, cell.text);
+                }
+                if (cell.colour.isValid())
+                    item->setForeground(c, cell.colour);
+                if (columns.at(c).cell != PersonnelAlign::Default)
+                    item->setTextAlignment(c, int(cellAlignment(columns.at(c).cell)));
+            }
+            item->setData(kPersonnelIdColumn, Qt::DisplayRole, member->GetId());
+        }
+    }
+    show();
+}
+
+void PersonnelTable::mousePressEvent(QMouseEvent* event)
+{
+    if (!dragEnabled()) {
+        QTreeWidget::mousePressEvent(event);
+        return;
+    }
+    if (event->button() == Qt::LeftButton) {
+        pressPos[0] = event->pos().x();
+        pressPos[1] = event->pos().y();
+    }
+}
+
+void PersonnelTable::mouseReleaseEvent(QMouseEvent* event)
+{
+    emit itemClicked(itemAt(event->pos()), event->button() == Qt::LeftButton ? 0 : 1);
+    if (event->button() == Qt::BackButton && canGoBackInHistory())
+        emit BackSlotClicked();
+    else if (event->button() == Qt::ForwardButton && canGoForwardInHistory())
+        emit NextSlotClicked();
+}
+
+void PersonnelTable::mouseMoveEvent(QMouseEvent* event)
+{
+    // Staff members are not dragged: without dragging the move is dropped, so no hover processing runs.
+    if (!dragEnabled() || event->buttons() != Qt::LeftButton)
+        return;
+}

@@ -1,0 +1,117 @@
+// The staff table: a page of a long list, the id column, the header alignments of a kind, the header style with
+// and without the team colours, and a mouse move that does nothing without dragging.
+#include "foundation/app_globals.h"
+#include "foundation/globals.h"
+#include "support/scoped_globals.h"
+#include "support/widgets/connection_guard.h"
+#include "ui/tables/personnel_table.h"
+#include "world/personal.h"
+#include "world/teams/team.h"
+
+#include <QtGui/QMouseEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLabel>
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+namespace {
+
+class PersonnelTables : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        for (int i = 0; i < 250; ++i) {
+            staff.push_back(std::make_unique<CPersonal>());
+            staff.back()->id = i;
+            staff.back()->nation = 9999;
+            table.staff << staff.back().get();
+        }
+        table.resize(1400, 600);
+    }
+    rkv_test::ConnectionGuard guard;
+    std::vector<std::unique_ptr<CPersonal>> staff;
+    PersonnelTable table;
+};
+
+TEST_F(PersonnelTables, APageOfTheListWithTheIdsInColumnThirteen)
+{
+    table.tableKind = 0;
+    table.title = QStringLiteral("AVAILABLE STAFF");
+    const struct
+    {
+        int page;
+        int rows;
+        int firstId;
+    } cases[] = {{-1, 250, 0}, {0, 100, 0}, {1, 100, 100}, {2, 50, 200}, {3, 0, -1}};
+    for (const auto& c : cases) {
+        table.page = c.page;
+        table.buildRows();
+        ASSERT_EQ(table.topLevelItemCount(), c.rows) << c.page;
+        EXPECT_TRUE(table.isVisibleTo(nullptr) || !table.isHidden());
+        if (c.rows)
+            EXPECT_EQ(table.topLevelItem(0)->data(13, Qt::DisplayRole).toInt(), c.firstId) << c.page;
+        EXPECT_EQ(table.columnCount(), 10);
+        EXPECT_EQ(table.headerItem()->text(0), QStringLiteral("AVAILABLE STAFF"));
+    }
+    // A staff member without a nation keeps an empty flag label.
+    table.page = 0;
+    table.buildRows();
+    auto* flag = qobject_cast<QLabel*>(table.itemWidget(table.topLevelItem(0), 3));
+    ASSERT_NE(flag, nullptr);
+    EXPECT_TRUE(flag->pixmap() == nullptr || flag->pixmap()->isNull());
+}
+
+TEST_F(PersonnelTables, KindEightAlignsAgeAndPhysioRightAndAnUnknownKindKeepsTheColumns)
+{
+    table.tableKind = 8;
+    table.buildRows();
+    ASSERT_EQ(table.columnCount(), 12);
+    EXPECT_EQ(table.headerItem()->text(4), QStringLiteral("PHYSIO"));
+    for (int c : {3, 4}) {
+        EXPECT_EQ(table.model()->headerData(c, Qt::Horizontal, Qt::TextAlignmentRole).toInt(), int(Qt::AlignRight)) << c;
+        EXPECT_EQ(table.topLevelItem(0)->textAlignment(c), int(Qt::AlignRight | Qt::AlignVCenter)) << c;
+    }
+    EXPECT_FALSE(table.model()->headerData(10, Qt::Horizontal, Qt::TextAlignmentRole).isValid());
+    table.tableKind = 3;
+    table.buildRows();
+    EXPECT_EQ(table.columnCount(), 12);
+    EXPECT_EQ(table.topLevelItemCount(), 0);
+}
+
+TEST_F(PersonnelTables, TheTeamColoursOnlyWithTheTablesOwnFlag)
+{
+    rkv_test::ScopedSettings settings;
+    settings.settings.team_colors = true;
+    settings.settings.style_table_header_normal = QStringLiteral("QHeaderView { color: #040506; }");
+    settings.settings.style_table_header_team_color = QStringLiteral("QHeaderView { background: [BACKGROUND]; }");
+    auto* team = new CTeam;
+    team->id = g_TeamList.size();
+    team->primaryColour = QColor(0xAA, 0x00, 0x11);
+    g_TeamList << team;
+    const int previous = g_CurrentTeam;
+    g_CurrentTeam = team->id;
+    table.tableKind = 1;
+    table.buildRows();
+    EXPECT_EQ(table.styleSheet(), QStringLiteral("QHeaderView { background: #aa0011; }"));
+    table.useTeamColors = 0;
+    table.buildRows();
+    EXPECT_EQ(table.styleSheet(), settings.settings.style_table_header_normal);
+    g_CurrentTeam = previous;
+    g_TeamList.removeLast();
+    delete team;
+}
+
+TEST_F(PersonnelTables, AMouseMoveWithoutDraggingChangesNothing)
+{
+    table.tableKind = 0;
+    table.buildRows();
+    const QPoint before = g_LastMousePos;
+    QMouseEvent move(QEvent::MouseMove, QPointF(40, 40), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(table.viewport(), &move);
+    EXPECT_EQ(g_LastMousePos, before);
+}
+
+}  // namespace
