@@ -222,10 +222,10 @@ bool exportPlayerRatingsCsv(const QDir& folder)
                                p.Rebound, p.Recovery, p.GPuckhandling, p.LowShots, p.GSkating, p.Reflexes})
             line << seenAttribute(p, value);
         // The composites the player tables show, from the true attributes.
-        line << unsigned(p.GetSkating()) << unsigned(p.GetShooting()) << unsigned(p.GetPlaymaking())
-             << unsigned(p.GetDefending()) << unsigned(p.GetPhysicality()) << unsigned(p.GetConditioning())
-             << unsigned(p.GetCharacter()) << p.GetHockeySense() << unsigned(p.GetGoalieTechnique())
-             << unsigned(p.GetGoaliePositioning());
+        line << unsigned(p.GetPhysicalKey()) << unsigned(p.GetShooting()) << unsigned(p.GetListKeyA())
+             << unsigned(p.GetListKeyB()) << unsigned(p.GetListKeyC()) << unsigned(p.GetConditioning())
+             << unsigned(p.GetListKeyD()) << p.GetHockeySense() << unsigned(p.GetListKeyF())
+             << unsigned(p.GetListKeyH());
         file.add(line);
     }
     return file.write();

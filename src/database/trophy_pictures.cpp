@@ -3,6 +3,7 @@
 
 #include "database/database.h"
 #include "foundation/globals.h"
+#include "world/leagues/award.h"
 #include "world/leagues/league.h"
 #include "world/teams/team.h"
 #include "world/world_state.h"
@@ -72,4 +73,10 @@ QString arenaBackgroundPath(const CTeam* team, int windowWidth)
         return QString();
     const int year = g_WorldState && g_WorldState->current_date.isValid() ? g_WorldState->current_date.year() : 1900;
     return arenaBackgroundPathIn(QDir(game->filePath(QStringLiteral("graphics"))), team, windowWidth, year);
+}
+
+QPixmap allStarAwardPicture()
+{
+    const QString path = Award::FindAllStarPictureFile(DATABASE::GetGameName());
+    return path.isEmpty() ? QPixmap() : QPixmap(path);
 }

@@ -1,7 +1,9 @@
-// Pictures of the open game: the playoff trophy a bracket shows over its final, the home arena's background.
+// Pictures of the open game: the playoff trophy a bracket shows over its final, the home arena's background, the
+// All-Star picture.
 #pragma once
 
 #include <QtCore/QString>
+#include <QtGui/QPixmap>
 
 class CLeague;
 class CTeam;
@@ -18,3 +20,6 @@ QString playoffTrophyPicturePath(const CLeague* league);
 // Empty when there is none.
 QString arenaBackgroundPath(const CTeam* team, int windowWidth);
 QString arenaBackgroundPathIn(const QDir& graphics, const CTeam* team, int windowWidth, int currentYear);
+
+// The open game's All-Star picture ("award_asg.png" in "graphics/award_pics"); empty when it is missing.
+QPixmap allStarAwardPicture();

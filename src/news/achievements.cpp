@@ -172,6 +172,11 @@ void defineAchievements()
     }
 }
 
+int32_t AchievementCount()
+{
+    return int32_t(g_AchievementList.size());
+}
+
 CAchievements* AchievementAt(int32_t position)
 {
     return position >= 0 && position < g_AchievementList.size() ? g_AchievementList.at(position) : nullptr;

@@ -48,6 +48,8 @@ void defineAchievements();
 // The achievement in that slot of g_AchievementList; null outside the list (a file of an older build can
 // hold fewer).
 CAchievements* AchievementAt(int32_t position);
+// The number of slots of g_AchievementList.
+int32_t AchievementCount();
 // Marks the achievement in that slot reached and queues it for the notice (g_NewAchievementQueue), with a
 // trace line naming its key; false, changing nothing, when the slot is missing or was reached before.
 bool GrantAchievement(int32_t position, const QString& traceKey);

@@ -68,7 +68,7 @@ void countDownAcceptedTradeOffers(DayContext& day)
 void checkCenturyOfFutility(DayContext& day)
 {
     if (day.today.month() != 6 || day.today.day() != 29 || !g_GameSettings || !g_GameSettings->challenge_mode ||
-        !g_WorldState || g_WorldState->game_mode != 0 || g_AchievementList.size() < 30 || !day.human.team)
+        !g_WorldState || g_WorldState->game_mode != 0 || AchievementCount() < 30 || !day.human.team)
         return;
     const CAchievements* achievement = AchievementAt(29);
     if (!achievement || achievement->achieved)

@@ -127,7 +127,7 @@ void checkGrandTour(const CPersonal& manager)
 {
     const bool open = g_GameSettings && g_GameSettings->achievements_enabled && g_WorldState &&
                       g_WorldState->game_mode == 0;
-    if (!open || g_AchievementList.size() <= 26)
+    if (!open || AchievementCount() <= 26)
         return;
     QSet<int32_t> leagues;
     for (const StaffSeasonRecord* record : manager.seasonRecords)

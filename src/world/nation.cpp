@@ -177,6 +177,23 @@ bool Nation::HasPlayableLeague() const
     return false;
 }
 
+QList<CLeague*> Nation::GetMenuLeagues() const
+{
+    QList<CLeague*> leagues;
+    for (CLeague* league : qAsConst(g_LeagueList)) {
+        if (!league || !league->m_bActive || league->m_nNationIndex == 9999)
+            continue;
+        const Nation* of = g_NationList.value(league->m_nNationIndex, nullptr);
+        if (!of || of->id != id)
+            continue;
+        const int32_t type = league->m_iLeagueType;
+        if (type == LEAGUE_SENIOR || type == LEAGUE_COLLEGE || type == LEAGUE_JUNIOR_A || league->m_bPlayable ||
+            league->m_bReserved10)
+            leagues.append(league);
+    }
+    return leagues;
+}
+
 int32_t Nation::CountNationalTeams() const
 {
     int32_t count = 0;

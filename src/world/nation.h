@@ -43,6 +43,9 @@ public:
     int32_t GetIndex() const { return index; }
     // The talent share at a position counted from 1 (1 to 16); 0.0 outside.
     double GetTalentShare(int position) const;
+    int32_t GetId() const { return id; }
+    // Position 9 of the talent shares (the fictional-league wizard's test of a hockey nation).
+    double GetTalentThreshold9() const { return GetTalentShare(9); }
 
     // Loads "database/nation_flags/<abbreviation in lower case>.png" of the custom-data folder into flag.
     bool LoadFlag();
@@ -65,6 +68,10 @@ public:
     class CLeague* FindLeagueWithMaximumAge14() const;
     // Whether an active, playable league belongs to the nation (its nation index names a nation of this id).
     bool HasPlayableLeague() const;
+    // The leagues the world menu lists under the nation, in list order: its active leagues (nation matched by id)
+    // of the senior, college or junior A kind, or that are playable, or that the new game's league choice made
+    // not playable (the league keeps that in m_bReserved10).
+    QList<class CLeague*> GetMenuLeagues() const;
     // The national teams that play for the nation (their nation index is the nation's).
     int32_t CountNationalTeams() const;
 

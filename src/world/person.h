@@ -94,6 +94,12 @@ public:
     void ChangeContentment(int delta);
     void SetRandomBirthDate(int age);
     int32_t GetId() const { return id; }
+    // The first nationality's place in g_NationList (9999 none), the birth date's parts and the happiness.
+    uint16_t GetNationIndex() const { return nation; }
+    void SetBirthDate(uint16_t year, uint16_t month, uint16_t day) { birthDate = QDate(year, month, day); }
+    uint16_t GetBirthMonth() const { return uint16_t(birthDate.month()); }
+    uint16_t GetBirthDay() const { return uint16_t(birthDate.day()); }
+    int32_t GetHappiness() const { return happiness; }
     int32_t GetTeamId() const { return teamId; }
     int32_t GetFaceEthnicity() const { return faceEthnicity; }
     bool IsPlayer() const { return job == JOB_PLAYER; }

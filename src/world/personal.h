@@ -88,6 +88,12 @@ public:
                                bool excludeForeigners, bool shortlist, int32_t frequency, bool freeAgents,
                                bool addToShortlist, bool onlyImpendingFreeAgents);
     void ClearScoutingAssignment();
+    // Replaces value i of the assignment row; an index past the row changes nothing.
+    void SetScoutingAssignmentValue(int i, double value)
+    {
+        if (i >= 0 && i < scoutingAssignment.size())
+            scoutingAssignment[i] = value;
+    }
     // The assignment and the length left as the staff tables show them (personal_scouting.cpp).
     QString GetScoutingAssignmentText() const;
     QString GetScoutingLengthText() const;
@@ -321,6 +327,13 @@ public:
     void CloseJobHistoryEntry();
     // A value of the history; 0 outside it.
     int32_t GetJobHistoryValue(int row, int column) const;
+    // Replaces an element of the job history; one past the table changes nothing.
+    void SetJobHistoryValue(int row, int column, int32_t value)
+    {
+        const int at = row * kJobHistoryRowLength + column;
+        if (row >= 0 && column >= 0 && column < kJobHistoryRowLength && at < jobHistory.size())
+            jobHistory[at] = value;
+    }
     // Writes the salary of his latest row; nothing without rows.
     void SetLastJobSalary(int32_t newSalary);
     // The latest start date among the rows whose start year, month and day are all 0 or more; a null date

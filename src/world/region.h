@@ -19,6 +19,11 @@ public:
     static constexpr int64_t kMinRecordBytes = 4 + 4 + 4 + 4 + 1 + 4 + 4 + 4 + 4;
 
     QString GetName() const { return name; }
+    int32_t GetId() const { return id; }
+    int GetNationCount() const { return nations.size(); }
+    Nation* GetNation(int i) const { return nations.value(i, nullptr); }
+    int GetStateCount() const { return states.size(); }
+    State* GetState(int i) const { return states.value(i, nullptr); }
     // The position in g_RegionList of the region with this id; -1 when none.
     int32_t GetIndex() const;
     // The populations of its nations and of its states added up (64-bit: a world-wide region exceeds 32 bits).

@@ -1,7 +1,9 @@
 // Tests of nations and regions: ranking, talent level, membership, overlap, flags and the weighted draws.
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
+#include "support/fixture_world.h"
 #include "support/mini_world.h"
+#include "world/leagues/league.h"
 #include "support/test_environment.h"
 #include "world/city.h"
 #include "world/continent.h"
@@ -338,6 +340,84 @@ TEST(NationFlag, MissingFoldersOrPictureLeaveNoFlag)
     ASSERT_TRUE(QDir().mkpath(flags));
     EXPECT_FALSE(n.LoadFlag());  // no "can.png"
     EXPECT_TRUE(n.GetFlag().isNull());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(NationMenuLeagues, SeniorCollegeJuniorAPlayableOrDeselectedLeaguesInListOrder)
+{
+    rkv_test::FixtureWorld world(1);
+    struct Case
+    {
+        const char* name;
+        int32_t type;
+        bool active;
+        bool playable;
+        bool deselected;
+        uint16_t nation;
+        bool listed;
+    };
+    const uint16_t sweden = uint16_t(rkv_test::FixtureWorld::nationIndex(world.sweden));
+    const uint16_t finland = uint16_t(rkv_test::FixtureWorld::nationIndex(world.finland));
+    const Case cases[] = {
+        {"senior", LEAGUE_SENIOR, true, false, false, sweden, true},
+        {"college", LEAGUE_COLLEGE, true, false, false, sweden, true},
+        {"junior A", LEAGUE_JUNIOR_A, true, false, false, sweden, true},
+        {"major junior", LEAGUE_MAJOR_JUNIOR, true, false, false, sweden, false},
+        {"European junior", LEAGUE_EUROPEAN_JUNIOR, true, false, false, sweden, false},
+        {"playable junior", LEAGUE_MAJOR_JUNIOR, true, true, false, sweden, true},
+        {"junior made not playable", LEAGUE_EUROPEAN_JUNIOR, true, false, true, sweden, true},
+        {"inactive senior", LEAGUE_SENIOR, false, true, true, sweden, false},
+        {"another nation's", LEAGUE_SENIOR, true, true, false, finland, false},
+        {"no nation", LEAGUE_SENIOR, true, true, false, 9999, false},
+        {"a nation past the list", LEAGUE_SENIOR, true, true, false, 500, false},
+    };
+    QList<CLeague*> added;
+    QList<CLeague*> expected;
+    for (const Case& c : cases) {
+        auto* league = new CLeague;
+        league->m_sName = QString::fromLatin1(c.name);
+        league->m_iLeagueType = c.type;
+        league->m_bActive = c.active;
+        league->m_bPlayable = c.playable;
+        league->m_bReserved10 = c.deselected;
+        league->m_nNationIndex = c.nation;
+        league->m_iId = int32_t(g_LeagueList.size());
+        g_LeagueList.append(league);
+        added.append(league);
+        if (c.listed)
+            expected.append(league);
+    }
+    // A second entry of the nation list with Sweden's id names Sweden too.
+    auto* twin = new Nation;
+    twin->id = world.sweden->id;
+    twin->index = int32_t(g_NationList.size());
+    g_NationList.append(twin);
+    auto* byTwin = new CLeague;
+    byTwin->m_sName = QStringLiteral("by id");
+    byTwin->m_bActive = true;
+    byTwin->m_nNationIndex = uint16_t(twin->index);
+    g_LeagueList.append(byTwin);
+    added.append(byTwin);
+    expected.append(byTwin);
+
+    const QList<CLeague*> menu = world.sweden->GetMenuLeagues();
+    QStringList names;
+    for (const CLeague* league : menu)
+        names << league->m_sName;
+    QStringList expectedNames;
+    for (const CLeague* league : expected)
+        expectedNames << league->m_sName;
+    EXPECT_EQ(names, expectedNames);
+    EXPECT_TRUE(world.japan->GetMenuLeagues().isEmpty());
+
+    for (CLeague* league : added)
+        g_LeagueList.removeOne(league);
+    qDeleteAll(added);
+    g_NationList.removeOne(twin);
+    delete twin;
 }
 
 }  // namespace

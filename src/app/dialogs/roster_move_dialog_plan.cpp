@@ -3,7 +3,6 @@
 
 #include "database/database.h"
 #include "foundation/number_text.h"
-#include "news/text_category_news.h"
 #include "world/personal.h"
 #include "world/teams/team_money.h"
 #include "world/teams/roster_moves.h"
@@ -503,8 +502,7 @@ RosterMoveOutcome carryOutRosterMove(int code, int teamId, int playerId, int man
     case kComplianceBuyout:
         if (!c.userTeam)
             return outcome;
-        c.userTeam->ReleasePlayer(&p, false);
-        PostComplianceBuyoutNews(&p, c.userTeam);
+        c.userTeam->ReleaseFromRosterLimit(&p);
         break;
     default:
         // Refusals and notices; the shop has no offers to post without the trade AI's shopping round.

@@ -9,11 +9,21 @@
 
 #include <algorithm>
 
+QString scoreboardNumberText(uint16_t number)
+{
+    return number < 10 ? QStringLiteral("0") + QString::number(number) : QString::number(number);
+}
+
 QString scoreboardNumber(int value, bool twoDigits)
 {
-    if (twoDigits && value >= 0 && value < 10)
-        return QStringLiteral("0") + QString::number(value);
+    if (twoDigits && value >= 0 && value <= 0xFFFF)
+        return scoreboardNumberText(uint16_t(value));
     return QString::number(value);
+}
+
+QString gameScreenObjectName(int windowWidth)
+{
+    return windowWidth < 1920 ? QStringLiteral("GameScreen1280") : QStringLiteral("GameScreen1920");
 }
 
 PenaltyClockTexts penaltyClockTexts(bool penaltiesInBox, const QVector<int>& secondsLeft, int displayClock,
@@ -61,14 +71,14 @@ QString tickerStyleSheet(const QString& skinTemplate, const TickerColours& colou
     return style;
 }
 
-uint16_t gameEnergyBarWidth(const CPlayer* player)
+uint16_t gameFatigueBarWidth(const CPlayer* player)
 {
     if (!player)
         return 0;
     return uint16_t(std::max(0.0, double(player->GameEnduranceLeft) / 1500.0 * 80.0));
 }
 
-uint16_t shiftEnergyBarWidth(const CPlayer* player)
+uint16_t shiftFatigueBarWidth(const CPlayer* player)
 {
     if (!player)
         return 0;

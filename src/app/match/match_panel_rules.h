@@ -1,4 +1,5 @@
-// The scoreboard's numbers and penalty clocks, the ticker's band colours and the line panel's fatigue bars.
+// The scoreboard's numbers and penalty clocks, the ticker's band colours, the line panel's fatigue bars and the
+// game screen's background name.
 #pragma once
 
 #include <QtCore/QString>
@@ -9,8 +10,14 @@
 class CPlayer;
 class CTeam;
 
-// A goal or shot count: with twoDigits a leading zero below ten ("03"), else the plain number ("3").
+// The scoreboard's number: at least two digits ("00" to "09", then "10" and up).
+QString scoreboardNumberText(uint16_t number);
+// A goal or shot count: with twoDigits as the scoreboard writes it, else the plain number ("3").
 QString scoreboardNumber(int value, bool twoDigits);
+
+// The live game screen's background name when no arena picture is found: "GameScreen1280" for a window below
+// 1920 pixels wide, else "GameScreen1920"; the style sheet picks the background by it.
+QString gameScreenObjectName(int windowWidth);
 
 // What one side's two penalty clocks show after a clock tick.
 struct PenaltyClockTexts {
@@ -41,5 +48,5 @@ QString tickerStyleSheet(const QString& skinTemplate, const TickerColours& colou
 
 // Fatigue bar widths in pixels: game energy (seconds of ice time left) 80 per 1500 seconds, shift energy 60 per
 // 100 seconds; the fraction cut off, never below 0, no upper limit; 0 for no player.
-uint16_t gameEnergyBarWidth(const CPlayer* player);
-uint16_t shiftEnergyBarWidth(const CPlayer* player);
+uint16_t gameFatigueBarWidth(const CPlayer* player);
+uint16_t shiftFatigueBarWidth(const CPlayer* player);

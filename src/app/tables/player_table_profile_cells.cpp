@@ -50,11 +50,11 @@ QList<PlayerTableColumn> leadColumns(int firstColumnMode, int nameWidth)
 const QList<PlayerRatingColumn>& skaterRatingColumns()
 {
     static const QList<PlayerRatingColumn> columns = {
-        {"SKA", RKV_COMPOSITE(GetSkating), false},       {"SHO", RKV_COMPOSITE(GetShooting), false},
-        {"PUC", RKV_ATTRIBUTE(Puckhandling), false},     {"PLA", RKV_COMPOSITE(GetPlaymaking), false},
-        {"DEF", RKV_COMPOSITE(GetDefending), false},     {"FAC", RKV_ATTRIBUTE(Faceoffs), false},
-        {"PHY", RKV_COMPOSITE(GetPhysicality), false},   {"FIG", RKV_ATTRIBUTE(Fighting), false},
-        {"CON", RKV_COMPOSITE(GetConditioning), false},  {"CHA", RKV_COMPOSITE(GetCharacter), false},
+        {"SKA", RKV_COMPOSITE(GetPhysicalKey), false},       {"SHO", RKV_COMPOSITE(GetShooting), false},
+        {"PUC", RKV_ATTRIBUTE(Puckhandling), false},     {"PLA", RKV_COMPOSITE(GetListKeyA), false},
+        {"DEF", RKV_COMPOSITE(GetListKeyB), false},     {"FAC", RKV_ATTRIBUTE(Faceoffs), false},
+        {"PHY", RKV_COMPOSITE(GetListKeyC), false},   {"FIG", RKV_ATTRIBUTE(Fighting), false},
+        {"CON", RKV_COMPOSITE(GetConditioning), false},  {"CHA", RKV_COMPOSITE(GetListKeyD), false},
         {"HOS", RKV_COMPOSITE(GetHockeySense), false},
     };
     return columns;
@@ -64,14 +64,14 @@ const QList<PlayerRatingColumn>& goalieRatingColumns()
 {
     static const QList<PlayerRatingColumn> columns = {
         {"GSKA", RKV_ATTRIBUTE(GSkating), true},
-        {"GTEC", RKV_COMPOSITE(GetGoalieTechnique), true},
-        {"GPOS", RKV_COMPOSITE(GetGoaliePositioning), true},
+        {"GTEC", RKV_COMPOSITE(GetListKeyF), true},
+        {"GPOS", RKV_COMPOSITE(GetListKeyH), true},
         {"GREF", RKV_ATTRIBUTE(Reflexes), true},
         {"GREB", RKV_ATTRIBUTE(Rebound), true},
-        {"GHIS", RKV_COMPOSITE(GetGoalieHighShots), true},
+        {"GHIS", RKV_COMPOSITE(GetListKeyI), true},
         {"GLOS", RKV_ATTRIBUTE(LowShots), true},
         {"GCON", RKV_COMPOSITE(GetGoalieConditioning), false},
-        {"GCHA", RKV_COMPOSITE(GetGoalieCharacter), false},
+        {"GCHA", RKV_COMPOSITE(GetListKeyG), false},
     };
     return columns;
 }

@@ -77,7 +77,7 @@ QVector<AwardStripEntry> awardStripEntries(const CPlayer* player, bool retired)
                 games.append(QStringLiteral("%1 (%2)").arg(game->GetDate().year()).arg(league->GetAbbreviation()));
     }
     if (!games.isEmpty())
-        entries.append({allStarPicture, joinedToolTip(tr("All-Star:"), games), games.size()});
+        entries.append({allStarPicture, joinedToolTip(tr("All-Star:"), games), games.size(), true});
 
     for (const CTeam* team : qAsConst(g_TeamList)) {
         if (!team)
@@ -86,7 +86,7 @@ QVector<AwardStripEntry> awardStripEntries(const CPlayer* player, bool retired)
             if (number.Person() == player) {
                 const QString text = number.kind == RetiredNumber::Honoured ? tr("Number honoured by %1")
                                                                             : tr("Number retired by %1");
-                entries.append({allStarPicture, text.arg(team->GetFullName()), int(number.number)});
+                entries.append({allStarPicture, text.arg(team->GetFullName()), int(number.number), true});
             }
     }
 

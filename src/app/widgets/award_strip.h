@@ -15,6 +15,7 @@ struct AwardStripEntry
     QString picturePath;
     QString toolTip;
     int figure = 0;
+    bool allStar = false;  // the All-Star picture (allStarAwardPicture), shown for games and numbers
 };
 
 // The entries for a player of the active list or, with `retired`, of the retired list (an award's winner rows

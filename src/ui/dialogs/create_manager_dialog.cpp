@@ -1,6 +1,7 @@
 // CreateManagerDialog: construction, the page flow, the refresh of the pages and the OK that runs the game initialisation.
 #include "ui/dialogs/create_manager_dialog.h"
 
+#include "app/dialogs/dialog_geometry.h"
 #include "database/database.h"
 #include "newgame/manager_model.h"
 #include "ui/dialogs/manager_dialog_lists.h"
@@ -54,6 +55,15 @@ CreateManagerDialog::CreateManagerDialog(QWidget* parent, QString title, QString
     change_rep_combo();
     if (m_model->teamChoiceLocked())
         teamButton->setEnabled(false);
+    // BACK stands left of OK, in CANCEL's grey.
+    backButton = new QPushButton(tr("BACK"), m_panel);
+    backButton->setObjectName(QStringLiteral("dialog_button_back"));
+    const QRect ok = dialogOkButtonRect(750, 745, !cancel_button.isEmpty());
+    backButton->setGeometry(ok.left() - 10 - 97, ok.top(), 97, ok.height());
+    backButton->setAutoDefault(false);
+    connect(backButton, SIGNAL(clicked()), this, SLOT(backSlot()));
+    backButton->hide();
+
     // The page that is shown lies above the others (and above the base dialog's OK on the full-size pages).
     challengePage->raise();
 }
@@ -80,9 +90,13 @@ void CreateManagerDialog::saveChanges(bool updateDialog)
 void CreateManagerDialog::updateDialog()
 {
     const CPersonal* manager = m_model->manager();
+    updateBackButton();
     switch (m_model->page()) {
     case ManagerModel::PersonalPage: {
         challengePage->hide();
+        expansionPage->hide();
+        newsPage->hide();
+        ratingsPage->hide();
         personalPage->show();
         personalPage->raise();
         if (!manager)
@@ -104,6 +118,7 @@ void CreateManagerDialog::updateDialog()
     }
     case ManagerModel::ExpansionPage:
         personalPage->hide();
+        newsPage->hide();
         expansionPage->show();
         expansionPage->raise();
         break;
@@ -116,6 +131,20 @@ void CreateManagerDialog::updateDialog()
     case ManagerModel::ChallengePage:
         break;
     }
+    backButton->raise();
+}
+
+void CreateManagerDialog::updateBackButton()
+{
+    const ManagerModel::Page page = m_model->page();
+    backButton->setVisible(page != ManagerModel::ChallengePage && page != ManagerModel::PersonalPage);
+}
+
+void CreateManagerDialog::backSlot()
+{
+    if (m_running || !m_model->back())
+        return;
+    updateDialog();
 }
 
 void CreateManagerDialog::okReactionSlot()

@@ -87,6 +87,9 @@ public slots:
     void change_coach_template(int val);
 
     void okReactionSlot() override;
+    // BACK: the page before the current one (the news page from the ratings page, then the expansion or the
+    // personal page); the button shows only where there is one.
+    void backSlot();
 
 private:
     // Construction of the pages (create_manager_dialog_pages.cpp, create_manager_dialog_ratings.cpp).
@@ -105,6 +108,8 @@ private:
     void lowerRating(int rating);
     // The last OK: the game initialisation with this dialog's progress and message signals.
     void startGame();
+    // Shows BACK on the pages that have one before them, above the page shown.
+    void updateBackButton();
 
     std::unique_ptr<ManagerModel> m_model;
 
@@ -136,6 +141,7 @@ private:
     QPushButton* reDraftButton = nullptr;
     QPushButton* yesButton = nullptr;
     QPushButton* noButton = nullptr;
+    QPushButton* backButton = nullptr;
     bool m_running = false;  // the game initialisation is under way: a second OK waits for it
     bool m_prepared = false; // the world was prepared but its save failed: OK tries the save again
 };

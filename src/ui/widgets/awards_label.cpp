@@ -2,6 +2,7 @@
 #include "ui/widgets/awards_label.h"
 
 #include "app/widgets/award_strip.h"
+#include "database/trophy_pictures.h"
 
 #include <QtGui/QPixmap>
 
@@ -31,12 +32,19 @@ void AwardsLabel::SetPlayer(const CPlayer* player, bool retired)
         m_figures.at(slot)->hide();
     }
     const QVector<AwardStripEntry> entries = awardStripEntries(player, retired);
+    QPixmap allStar;
+    bool allStarLoaded = false;
     for (int slot = 0; slot < entries.size() && slot < kAwardStripSlots; ++slot) {
         const AwardStripEntry& entry = entries.at(slot);
         QLabel* picture = m_pictures.at(slot);
         QLabel* figure = m_figures.at(slot);
         // A picture that is missing from the game's folder leaves the slot's picture empty.
-        const QPixmap pixmap = entry.picturePath.isEmpty() ? QPixmap() : QPixmap(entry.picturePath);
+        if (entry.allStar && !allStarLoaded) {
+            allStar = allStarAwardPicture();
+            allStarLoaded = true;
+        }
+        const QPixmap pixmap = entry.allStar ? allStar
+                                             : (entry.picturePath.isEmpty() ? QPixmap() : QPixmap(entry.picturePath));
         if (pixmap.isNull())
             picture->clear();
         else

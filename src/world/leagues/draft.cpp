@@ -198,7 +198,7 @@ void Draft::Reset()
 void Draft::RollOverSeason()
 {
     if (m_bAnnual)
-        m_Date = m_Date.addYears(1);
+        AdvanceDateOneYear();
     Reset();
 }
 

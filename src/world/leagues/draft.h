@@ -41,6 +41,12 @@ public:
     QString GetName() const { return m_sName; }
     void SetName(const QString& name) { m_sName = name; }
     QDate GetDate() const { return m_Date; }
+    void SetDate(uint16_t year, uint16_t month, uint16_t day) { m_Date = QDate(year, month, day); }
+    void SetDateFromInts(int32_t year, int32_t month, int32_t day) { m_Date = QDate(year, month, day); }
+    void AdvanceDateOneYear() { m_Date = m_Date.addYears(1); }
+    // The pick order's entries (team ids); -1 for an entry past its end.
+    int GetOrderCount() const { return m_vOrder.size(); }
+    int32_t GetOrderTeam(int i) const { return m_vOrder.value(i, -1); }
     // "<a href=draft#" + id + style + name + "</a>".
     QString GetLink() const;
     // Index of the first active league whose draft or second draft this is; -1 when none.

@@ -45,6 +45,8 @@ public:
     // --- Accessors
     int32_t GetId() const { return m_iId; }
     QDate GetDate() const { return m_Date; }
+    // A copy of the event list; the game keeps owning the events.
+    QList<GameEvent*> GetEventList() const { return m_lEvents; }
     uint16_t GetHomeTeamId() const { return m_nHomeTeamId; }
     uint16_t GetAwayTeamId() const { return m_nAwayTeamId; }
     uint16_t GetType() const { return m_nType; }

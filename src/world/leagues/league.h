@@ -96,6 +96,16 @@ public:
     int32_t GetId() const { return m_iId; }
     uint16_t GetRulesIndex() const { return m_nRulesIndex; }
     bool IsActive() const { return m_bActive; }
+    uint16_t GetNationIndex() const { return m_nNationIndex; }
+    int32_t GetRegionIndex() const { return m_iRegionId; }
+    // The stored status: the season phase (0 to 3).
+    uint16_t GetStatusCode() const { return m_nSeasonPhase; }
+    int32_t GetDraftIndex() const { return m_iDraftIndex; }
+    int32_t GetSecondDraftIndex() const { return m_iSecondDraftIndex; }
+    int GetConferenceSlotCount() const { return m_vConferenceNames.size(); }
+    int GetDivisionSlotCount() const { return m_vDivisionNames.size(); }
+    // Element (row, column) of the waiver list of {player id, days left} rows.
+    int32_t GetWaiverValue(uint16_t row, uint16_t column) const { return m_vWaivers.value(row * 2 + column); }
     QString GetName() const { return m_sName; }
     QString GetChampionshipName() const { return m_sChampionshipName; }
     // Slot texts; a slot outside the list reads as empty and is not written.

@@ -662,19 +662,19 @@ uint16_t PlayerRatingRawValue(const CPlayer& p, PlayerRatingValue rating)
     using R = PlayerRatingValue;
     switch (rating) {
     case R::None: return 0;
-    case R::Skating: return p.GetSkating();
+    case R::Skating: return p.GetPhysicalKey();
     case R::Shooting: return p.GetShooting();
-    case R::Playmaking: return p.GetPlaymaking();
-    case R::Defending: return p.GetDefending();
-    case R::Physicality: return p.GetPhysicality();
+    case R::Playmaking: return p.GetListKeyA();
+    case R::Defending: return p.GetListKeyB();
+    case R::Physicality: return p.GetListKeyC();
     case R::Conditioning: return p.GetConditioning();
-    case R::Character: return p.GetCharacter();
+    case R::Character: return p.GetListKeyD();
     case R::HockeySense: return uint16_t(p.GetHockeySense());
-    case R::GoalieTechnique: return p.GetGoalieTechnique();
-    case R::GoaliePositioning: return p.GetGoaliePositioning();
-    case R::GoalieHighShots: return p.GetGoalieHighShots();
+    case R::GoalieTechnique: return p.GetListKeyF();
+    case R::GoaliePositioning: return p.GetListKeyH();
+    case R::GoalieHighShots: return p.GetListKeyI();
     case R::GoalieConditioning: return p.GetGoalieConditioning();
-    case R::GoalieCharacter: return p.GetGoalieCharacter();
+    case R::GoalieCharacter: return p.GetListKeyG();
     case R::Puckhandling: return p.Puckhandling;
     case R::Faceoffs: return p.Faceoffs;
     case R::Fighting: return p.Fighting;

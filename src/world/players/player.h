@@ -180,6 +180,11 @@ public:
     uint16_t GetContractMood() const { return contentment; }
     int32_t GetAgeInYear(int32_t year) const;  // year -1: the current season year
     int32_t GetFranchiseId() const { return FranchiseId; }
+    int32_t GetRosterStatus() const { return RosterStatus; }
+    uint16_t GetJerseyNumber() const { return JerseyNumber; }
+    bool IsDressed() const { return Dressed; }
+    // Days he still has to stay on the injury list; 0 when he is not on it.
+    uint16_t GetInjuryListDays() const { return InjuredReserveDaysLeft; }
     QString GetHistoricalId() const { return HistoricalId; }
 
     // Positions and roles.
@@ -510,17 +515,20 @@ public:
     int GetShootingRating() const;
     // The rating composites the player lists show and sort by (player_composites.cpp), integer means of his own
     // 1-20 attributes. GetConditioning (the skater's) lives with the injury code.
-    uint16_t GetSkating() const;
+    uint16_t GetPhysicalKey() const;  // skating: acceleration, balance, speed
     uint16_t GetShooting() const;
-    uint16_t GetPlaymaking() const;
-    uint16_t GetDefending() const;
-    uint16_t GetPhysicality() const;
-    uint16_t GetCharacter() const;
-    uint16_t GetGoalieTechnique() const;
-    uint16_t GetGoaliePositioning() const;
-    uint16_t GetGoalieHighShots() const;
+    uint16_t GetListKeyA() const;  // playmaking: passing, teamplayer, pass/shoot tendency
+    uint16_t GetListKeyB() const;  // defending: checking, positioning, shot blocking, stickchecking
+    uint16_t GetListKeyC() const;  // physicality: screening, hitting, strength, aggression, bravery
+    uint16_t GetListKeyD() const;  // character: determination, leadership, big games, consistency, adaptability
+    uint16_t GetListKeyF() const;  // goalie technique: passing, poke check, puckhandling
+    uint16_t GetListKeyH() const;  // goalie positioning: positioning, recovery
+    uint16_t GetListKeyI() const;  // goalie high shots: blocker, glove
     uint16_t GetGoalieConditioning() const;
-    uint16_t GetGoalieCharacter() const;
+    uint16_t GetListKeyG() const;  // goalie character: leadership, mental toughness, big games, consistency
+    // Sums of the mental attributes 1-7, and a goalie's: 1-5 with his own two (goalie stamina, mental toughness).
+    uint16_t GetMentalSum() const;
+    uint16_t GetGoalieMentalSum() const;
     int GetBestPositionInGroup(int mode, bool forwards) const;
     int GetBestPositionRatingInGroup(int mode, bool forwards) const;
     bool IsNeededForRosterMinimum() const;

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-uint16_t CPlayer::GetSkating() const
+uint16_t CPlayer::GetPhysicalKey() const
 {
     return uint16_t((Balance + Speed + Acceleration) / 3);
 }
@@ -16,37 +16,37 @@ uint16_t CPlayer::GetShooting() const
     return uint16_t((ShootingAccuracy + ShootingRange) / 2);
 }
 
-uint16_t CPlayer::GetPlaymaking() const
+uint16_t CPlayer::GetListKeyA() const
 {
     return uint16_t((PassShootTendency + Passing + Teamplayer) / 3);
 }
 
-uint16_t CPlayer::GetDefending() const
+uint16_t CPlayer::GetListKeyB() const
 {
     return uint16_t((Stickchecking + ShotBlocking + Checking + Positioning) / 4);
 }
 
-uint16_t CPlayer::GetPhysicality() const
+uint16_t CPlayer::GetListKeyC() const
 {
     return uint16_t((Aggression + Bravery + Strength + Hitting + Screening) / 5);
 }
 
-uint16_t CPlayer::GetCharacter() const
+uint16_t CPlayer::GetListKeyD() const
 {
     return uint16_t((Consistency + Adaptability + BigGames + Leadership + Determination) / 5);
 }
 
-uint16_t CPlayer::GetGoalieTechnique() const
+uint16_t CPlayer::GetListKeyF() const
 {
     return uint16_t((GPokecheck + GPuckhandling + GPassing) / 3);
 }
 
-uint16_t CPlayer::GetGoaliePositioning() const
+uint16_t CPlayer::GetListKeyH() const
 {
     return uint16_t((Recovery + GPositioning) / 2);
 }
 
-uint16_t CPlayer::GetGoalieHighShots() const
+uint16_t CPlayer::GetListKeyI() const
 {
     return uint16_t((Glove + Blocker) / 2);
 }
@@ -57,7 +57,18 @@ uint16_t CPlayer::GetGoalieConditioning() const
     return uint16_t((std::max(1, 20 - InjuryProneness / 10) + GoalieStamina) / 2);
 }
 
-uint16_t CPlayer::GetGoalieCharacter() const
+uint16_t CPlayer::GetListKeyG() const
 {
     return uint16_t((BigGames + Consistency + MentalToughness + Leadership) / 4);
+}
+
+uint16_t CPlayer::GetMentalSum() const
+{
+    return uint16_t(Aggression + Determination + Teamplayer + Leadership + Professionalism + Bravery + Temperament);
+}
+
+uint16_t CPlayer::GetGoalieMentalSum() const
+{
+    return uint16_t(Aggression + Determination + Teamplayer + Leadership + Professionalism + GoalieStamina +
+                    MentalToughness);
 }

@@ -3,6 +3,7 @@
 
 #include "world/world_lookups.h"
 
+#include "foundation/colour_rules.h"
 #include "foundation/trace_log.h"
 #include "foundation/date_text.h"
 #include "foundation/globals.h"
@@ -441,9 +442,8 @@ QString CPlayer::GetRatingsSummaryText() const
     const int physical = Acceleration + Agility + Balance + Speed + Stamina + Strength + Fighting;
     const int mental = Aggression + Determination + Teamplayer + Leadership + Professionalism + Bravery + Temperament;
     auto value = [](int sum) {
-        // The colour of a value comes from the shared rating colours, which the program does not have yet.
         const int v = roundedHalfUp(sum / 7.0);
-        return QStringLiteral("<FONT COLOR = %1> %2< / FONT>").arg(QString(), QString::number(v));
+        return QStringLiteral("<FONT COLOR = %1> %2< / FONT>").arg(ratingColorName(v), QString::number(v));
     };
     auto label = [](const char* name) {
         return QStringLiteral("<FONT COLOR = white> %1< / FONT>").arg(tr(name));

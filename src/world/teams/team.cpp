@@ -136,9 +136,19 @@ bool CTeam::HasLogo() const
     return logo && !logo->isNull();
 }
 
+int32_t CTeam::weightedLeagueValue(int table, uint16_t row, uint16_t column) const
+{
+    return weightedLeagueLists[table].value(row * 2 + column, -1);
+}
+
 int32_t CTeam::GetPlacementLeagueValue(uint16_t row, uint16_t column) const
 {
-    return weightedLeagueLists[3].value(row * 2 + column, -1);
+    return weightedLeagueValue(3, row, column);
+}
+
+uint16_t CTeam::GetCurrentLineCounter(int n) const
+{
+    return currentStatLine.GetResultBlockCounter(n);
 }
 
 int32_t CTeam::GetFreeAgentNeed(uint16_t row, uint16_t column) const

@@ -228,6 +228,32 @@ public:
     QString GetAbbreviation() const { return abbreviation; }
     QString GetAbbreviationKey() const { return abbreviationKey; }
     QString GetNickname() const { return nickname; }
+    void SetNickname(const QString& text) { nickname = text; }
+    bool IsActive() const { return active; }
+    uint16_t GetMarketSize() const { return market; }  // 0 very small to 5 huge
+    uint16_t GetFanLoyalty() const { return fans; }    // 0 disloyal to 4 fanatic
+    int32_t GetArenaId() const { return arenaId; }
+    int32_t GetCityId() const { return cityId; }
+    // Slots of the league's conference and division name tables; -1 none.
+    int32_t GetConference() const { return conferenceIndex; }
+    int32_t GetDivision() const { return divisionIndex; }
+    // Element (row, column) of the first, second and third weighted league table ({league index, weight} rows);
+    // -1 past a table's end.
+    int32_t GetWeightedLeagueValue1(uint16_t row, uint16_t column) const { return weightedLeagueValue(0, row, column); }
+    int32_t GetWeightedLeagueValue2(uint16_t row, uint16_t column) const { return weightedLeagueValue(1, row, column); }
+    int32_t GetWeightedLeagueValue3(uint16_t row, uint16_t column) const { return weightedLeagueValue(2, row, column); }
+    // Counter n (1 to 20) of the current season line's stored block (TeamStatLine::GetResultBlockCounter).
+    uint16_t GetCurrentLineCounter(int n) const;
+    // The slot counts of the player-id lists.
+    int GetForwardCount() const { return lines.lists[TeamLineSet::Forwards].size(); }
+    int GetDefenceCount() const { return lines.lists[TeamLineSet::Defence].size(); }
+    int GetPowerPlay5on4Count() const { return lines.lists[TeamLineSet::PowerPlay5on4].size(); }
+    int GetPowerPlay5on3Count() const { return lines.lists[TeamLineSet::PowerPlay5on3].size(); }
+    int GetPenaltyKill4on5Count() const { return lines.lists[TeamLineSet::PenaltyKill4on5].size(); }
+    int GetPenaltyKill3on5Count() const { return lines.lists[TeamLineSet::PenaltyKill3on5].size(); }
+    int Get4on4Count() const { return lines.lists[TeamLineSet::FourOnFour].size(); }
+    int Get3on3Count() const { return lines.lists[TeamLineSet::ThreeOnThree].size(); }
+    int GetGoalieCount() const { return lines.lists[TeamLineSet::Goalies].size(); }
     void SetName(const QString& text) { name = text; }
     uint16_t GetGamesPlayed() const;
     QColor GetPrimaryColor() const { return primaryColour; }
@@ -557,6 +583,7 @@ public:
     QVector<int32_t> weightedLeagueLists[4];  // rows {league index, weight}, -1 no league
 
 private:
+    int32_t weightedLeagueValue(int table, uint16_t row, uint16_t column) const;
     // Shared by the first and second pick tables.
     static int16_t PickValue(const QVector<int16_t>& table, int pickNumber, int field, const char* traceName);
     static bool SetPickValue(QVector<int16_t>& table, int pickNumber, int16_t owner, const char* traceName);
@@ -978,6 +1005,9 @@ public:
     // Releases him (CPlayer::Release as a release); withBuyout books the buyout of a contract that is not a
     // junior contract in the cap penalties.
     void ReleasePlayer(CPlayer* player, bool withBuyout);
+    // The roster-move dialog's release of the user's own player without a buyout: the release, then the club's
+    // release news. Nothing without a player.
+    void ReleaseFromRosterLimit(CPlayer* player);
     // Captains: alternates move up into empty posts, then the computer fills what is still empty.
     void PromoteCaptains();
     void KiAssignCaptains(bool keepBonus, bool fillOnly);

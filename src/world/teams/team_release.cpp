@@ -4,6 +4,7 @@
 #include "foundation/trace_log.h"
 #include "database/database.h"
 #include "news/storyline.h"
+#include "news/text_category_news.h"
 
 using namespace roster;
 
@@ -38,4 +39,12 @@ void CTeam::ReleasePlayer(CPlayer* player, bool withBuyout)
             }
     expiringContracts.removeOne(player->id);
     player->ResetAbsences();
+}
+
+void CTeam::ReleaseFromRosterLimit(CPlayer* player)
+{
+    if (!player)
+        return;
+    ReleasePlayer(player, false);
+    PostPlayerReleasedNews(this, player);
 }

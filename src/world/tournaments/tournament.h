@@ -94,6 +94,7 @@ public:
     static constexpr int kEngineTargetCount = 25;
 
     CTournament();
+    int32_t GetLeagueId() const { return m_iLeagueId; }
     // Frees the cached logo only: games are freed by ClearGames, and teams, leagues and award definitions
     // belong to others (the award objects pass on to the next edition).
     ~CTournament();

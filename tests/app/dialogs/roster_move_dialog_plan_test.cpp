@@ -9,6 +9,7 @@
 #include "world/players/contract.h"
 #include "world/players/player.h"
 #include "world/teams/team.h"
+#include "world/teams/team_money.h"
 
 #include <gtest/gtest.h>
 #include <functional>
@@ -175,6 +176,26 @@ TEST_F(RosterMoveDialogWorld, OkCarriesOutTheMove)
         EXPECT_TRUE(ok(c.code, c.team).changed);
         EXPECT_TRUE(c.done());
     }
+}
+
+TEST_F(RosterMoveDialogWorld, TheComplianceBuyoutReleasesWithoutABuyout)
+{
+    // Two seasons of 3,000,000 left: a buyout would book 1,000,000 in each of the next four seasons.
+    player->AddContract();
+    Contract& contract = player->Contracts.last();
+    contract.Status = CONTRACT_STATUS_CURRENT;
+    contract.TeamId = club->id;
+    contract.Type = CONTRACT_TYPE_STANDARD;
+    contract.SetSalary(0, 0, 3000000);
+    contract.SetSalary(1, 0, 3000000);
+    ASSERT_NE(player->GetContract(false, false), nullptr);
+    ASSERT_GT(GetPlayerCompensationValue(player), 0);
+    club->capPenalties.fill(0, CTeam::kCapPenaltySeasons);
+    EXPECT_TRUE(ok(27).changed);
+    EXPECT_EQ(player->GetFranchiseId(), -1);
+    EXPECT_EQ(player->GetTeamId(), -1);
+    for (int32_t penalty : club->capPenalties)
+        EXPECT_EQ(penalty, 0);
 }
 
 TEST_F(RosterMoveDialogWorld, WaiversAreReportedToTheTopBar)

@@ -25,6 +25,23 @@ TEST(ScoreboardNumberTest, TwoDigitsBelowTenOnlyWhenAskedFor)
     EXPECT_EQ(scoreboardNumber(0, false), "0");
 }
 
+TEST(ScoreboardNumberTest, AtLeastTwoDigits)
+{
+    const std::pair<uint16_t, const char*> cases[] = {{0, "00"}, {9, "09"}, {10, "10"}, {100, "100"}, {65535, "65535"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(scoreboardNumberText(c.first), QString::fromLatin1(c.second)) << c.first;
+    // A count outside the scoreboard's range is written plain.
+    EXPECT_EQ(scoreboardNumber(-3, true), "-3");
+}
+
+TEST(GameScreenObjectNameTest, TheBackgroundFollowsTheWindowWidth)
+{
+    EXPECT_EQ(gameScreenObjectName(0), "GameScreen1280");
+    EXPECT_EQ(gameScreenObjectName(1919), "GameScreen1280");
+    EXPECT_EQ(gameScreenObjectName(1920), "GameScreen1920");
+    EXPECT_EQ(gameScreenObjectName(2560), "GameScreen1920");
+}
+
 TEST(PenaltyClockTextsTest, OneOrTwoPenalisedPlayersLongestFirstOthersKeepTheirTexts)
 {
     struct Case {
@@ -97,16 +114,16 @@ TEST(FatigueBarTest, WidthsScaleCutOffAndNeverGoBelowZero)
     CPlayer player;
     player.GameEnduranceLeft = 750;
     player.GameEnergy = 50;
-    EXPECT_EQ(gameEnergyBarWidth(&player), 40);
-    EXPECT_EQ(shiftEnergyBarWidth(&player), 30);
+    EXPECT_EQ(gameFatigueBarWidth(&player), 40);
+    EXPECT_EQ(shiftFatigueBarWidth(&player), 30);
     player.GameEnduranceLeft = 1680;  // above the frame: no upper limit
     player.GameEnergy = -20;
-    EXPECT_EQ(gameEnergyBarWidth(&player), 89);
-    EXPECT_EQ(shiftEnergyBarWidth(&player), 0);
+    EXPECT_EQ(gameFatigueBarWidth(&player), 89);
+    EXPECT_EQ(shiftFatigueBarWidth(&player), 0);
     player.GameEnergy = 99;  // 59.4 is cut to 59
-    EXPECT_EQ(shiftEnergyBarWidth(&player), 59);
-    EXPECT_EQ(gameEnergyBarWidth(nullptr), 0);
-    EXPECT_EQ(shiftEnergyBarWidth(nullptr), 0);
+    EXPECT_EQ(shiftFatigueBarWidth(&player), 59);
+    EXPECT_EQ(gameFatigueBarWidth(nullptr), 0);
+    EXPECT_EQ(shiftFatigueBarWidth(nullptr), 0);
 }
 
 QStringList slotNames(const QVector<LineSelectionSlot>& slotList)

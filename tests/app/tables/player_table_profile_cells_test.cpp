@@ -263,7 +263,7 @@ protected:
 TEST_F(PlayerTableProfileCells, RatingsShowOnlyWhatTheManagersScoutingKnows)
 {
     CPlayer* stranger = playerOf(2, 0);
-    const uint16_t skating = stranger->GetSkating();
+    const uint16_t skating = stranger->GetPhysicalKey();
     struct Case
     {
         const char* situation;
@@ -343,7 +343,7 @@ TEST_F(PlayerTableProfileCells, ScoutedValuesAreCappedWhereTheColumnIs)
         EXPECT_EQ(rowOf(*stranger, c.kind).values.at(c.column).toInt(), c.shown) << c.kind << ":" << c.column;
     // The goalie character is not capped: (30 + 30 + 20 + 30) / 4 = 27, seen one higher.
     EXPECT_EQ(rowOf(*stranger, PLAYER_TABLE_GOALIE_RATINGS).values.at(11).toInt(),
-              int(stranger->GetGoalieCharacter()) + 1);
+              int(stranger->GetListKeyG()) + 1);
     EXPECT_GT(rowOf(*stranger, PLAYER_TABLE_GOALIE_RATINGS).values.at(11).toInt(), 21);
     EXPECT_EQ(scoutedRating(*stranger, 500, true, view), 21) << "a damaged rating is capped, not wrapped";
 

@@ -163,6 +163,79 @@ TEST_F(ManagerDialogs, PagesRunFromChallengeOverPersonalToRatings)
     EXPECT_EQ(labelNumber(dialog, "_coachpoints"), 20);
 }
 
+// BACK is a real button on top of the page shown, left of OK, on the pages that have one before them.
+bool backOnTop(CreateManagerDialog* dialog, QPushButton* back)
+{
+    if (!back->isVisibleTo(dialog))
+        return false;
+    const QPoint centre = back->mapTo(dialog, back->rect().center());
+    return dialog->childAt(centre) == back;
+}
+
+TEST_F(ManagerDialogs, BackWalksTheNewsAndRatingsPagesBackToThePersonalPage)
+{
+    CreateManagerDialog* dialog = openCreateManager();
+    auto* back = child<QPushButton>(dialog, "dialog_button_back");
+    auto* ok = child<QPushButton>(dialog, "dialog_button_ok");
+    ASSERT_TRUE(back && ok);
+    EXPECT_EQ(back->text(), QStringLiteral("BACK"));
+    EXPECT_FALSE(back->isVisibleTo(dialog)) << "nothing before the challenge page";
+    EXPECT_EQ(back->geometry(), QRect(ok->x() - 107, ok->y(), 97, ok->height()));
+
+    click(buttonWithText(dialog, QStringLiteral("No")));
+    auto* firstName = child<LineEditYellow>(dialog, "_FirstName");
+    EXPECT_FALSE(back->isVisibleTo(dialog)) << "nothing before the personal page";
+    click(ok);
+    ASSERT_EQ(dialog->model().page(), ManagerModel::NewsPage);
+    EXPECT_TRUE(backOnTop(dialog, back));
+    click(back);
+    EXPECT_EQ(dialog->model().page(), ManagerModel::PersonalPage);
+    EXPECT_TRUE(firstName->isVisibleTo(dialog));
+    EXPECT_FALSE(child<QCheckBox>(dialog, "General_0")->isVisibleTo(dialog));
+    EXPECT_FALSE(back->isVisibleTo(dialog));
+
+    click(ok);
+    click(ok);
+    ASSERT_EQ(dialog->model().page(), ManagerModel::RatingsPage);
+    EXPECT_TRUE(backOnTop(dialog, back));
+    click(back);
+    EXPECT_EQ(dialog->model().page(), ManagerModel::NewsPage);
+    EXPECT_TRUE(child<QCheckBox>(dialog, "General_0")->isVisibleTo(dialog));
+    EXPECT_FALSE(child<QLabel>(dialog, "_gmpoints")->isVisibleTo(dialog));
+    click(ok);
+    EXPECT_EQ(dialog->model().page(), ManagerModel::RatingsPage);
+    EXPECT_TRUE(child<QLabel>(dialog, "_gmpoints")->isVisibleTo(dialog));
+    EXPECT_FALSE(child<QCheckBox>(dialog, "General_0")->isVisibleTo(dialog));
+}
+
+TEST_F(ManagerDialogs, BackFromTheNewsPageOfTheExpansionClubShowsTheExpansionPage)
+{
+    g_WorldState->game_mode = 0;
+    g_TeamList.at(2)->abbreviationKey = QStringLiteral("P197");
+    CreateManagerDialog* dialog = openCreateManager();
+    auto* back = child<QPushButton>(dialog, "dialog_button_back");
+    ASSERT_NE(back, nullptr);
+    click(buttonWithText(dialog, QStringLiteral("No")));
+    QAction* action = teamAction(child<QPushButton>(dialog, "LeagueComboYellow")->menu(), 2);
+    ASSERT_NE(action, nullptr);
+    action->trigger();
+    click(buttonWithText(dialog, QStringLiteral("OK")));
+    ASSERT_EQ(dialog->model().page(), ManagerModel::ExpansionPage);
+    QPushButton* reDraft = buttonWithText(dialog, QStringLiteral("Re-draft"));
+    ASSERT_NE(reDraft, nullptr);
+    EXPECT_TRUE(backOnTop(dialog, back));
+    click(reDraft);
+    ASSERT_EQ(dialog->model().page(), ManagerModel::NewsPage);
+    click(back);
+    EXPECT_EQ(dialog->model().page(), ManagerModel::ExpansionPage);
+    EXPECT_TRUE(reDraft->isVisibleTo(dialog));
+    EXPECT_FALSE(child<QCheckBox>(dialog, "General_0")->isVisibleTo(dialog));
+    click(back);
+    EXPECT_EQ(dialog->model().page(), ManagerModel::PersonalPage);
+    EXPECT_FALSE(reDraft->isVisibleTo(dialog));
+    EXPECT_TRUE(child<LineEditYellow>(dialog, "_FirstName")->isVisibleTo(dialog));
+}
+
 TEST_F(ManagerDialogs, TheExpansionClubOfAModernGameShowsTheExpansionPage)
 {
     struct Case {

@@ -301,8 +301,8 @@ TEST_F(MatchPanelsTest, TheLineSelectionShowsTheUnitsWithTheirEnergiesAndSendsTh
         EXPECT_TRUE(label->isVisibleTo(panel));
         EXPECT_TRUE(label->text().contains(player->GetShortName()));
         EXPECT_TRUE(label->text().endsWith("(50 / 50 / 50)")) << label->text().toStdString();
-        EXPECT_EQ(panel->findChild<QLabel*>(name + "GF")->width(), gameEnergyBarWidth(player));
-        EXPECT_EQ(panel->findChild<QLabel*>(name + "SF")->width(), shiftEnergyBarWidth(player));
+        EXPECT_EQ(panel->findChild<QLabel*>(name + "GF")->width(), gameFatigueBarWidth(player));
+        EXPECT_EQ(panel->findChild<QLabel*>(name + "SF")->width(), shiftFatigueBarWidth(player));
         EXPECT_TRUE(panel->rect().contains(label->geometry()));
     }
     for (int pair = 1; pair <= 4; ++pair) {
@@ -315,8 +315,8 @@ TEST_F(MatchPanelsTest, TheLineSelectionShowsTheUnitsWithTheirEnergiesAndSendsTh
     stepUntil([&] { return sim.clockSeconds < 1000; });
     panel->updateLines();
     const CPlayer* centre = sim.unitPlayers[SIDE_HOME][PLAYERS_FORWARDS].value(1);
-    EXPECT_EQ(panel->findChild<QLabel*>("LineupCenter1GF")->width(), gameEnergyBarWidth(centre));
-    EXPECT_EQ(panel->findChild<QLabel*>("LineupCenter1SF")->width(), shiftEnergyBarWidth(centre));
+    EXPECT_EQ(panel->findChild<QLabel*>("LineupCenter1GF")->width(), gameFatigueBarWidth(centre));
+    EXPECT_EQ(panel->findChild<QLabel*>("LineupCenter1SF")->width(), shiftFatigueBarWidth(centre));
 
     // Choosing: one box per group; the fourth pair sends its own pair.
     panel->disableCheckboxes(false);

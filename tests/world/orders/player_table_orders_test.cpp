@@ -819,15 +819,15 @@ TEST_F(PlayerTableWorld, TheComposites)
     berg->ShootingAccuracy = 15;
     EXPECT_EQ(berg->GetShooting(), 16);
     centre->Balance = 10, centre->Speed = 11, centre->Acceleration = 13;
-    EXPECT_EQ(centre->GetSkating(), 11);
+    EXPECT_EQ(centre->GetPhysicalKey(), 11);
     centre->Glove = 15, centre->Blocker = 12;
-    EXPECT_EQ(centre->GetGoalieHighShots(), 13);
+    EXPECT_EQ(centre->GetListKeyI(), 13);
     centre->GPokecheck = 10, centre->GPuckhandling = 11, centre->GPassing = 12;
-    EXPECT_EQ(centre->GetGoalieTechnique(), 11);
+    EXPECT_EQ(centre->GetListKeyF(), 11);
     centre->BigGames = 10, centre->Consistency = 12, centre->MentalToughness = 14, centre->Leadership = 17;
-    EXPECT_EQ(centre->GetGoalieCharacter(), 13);
+    EXPECT_EQ(centre->GetListKeyG(), 13);
     centre->Adaptability = 9, centre->Determination = 8;
-    EXPECT_EQ(centre->GetCharacter(), 11);
+    EXPECT_EQ(centre->GetListKeyD(), 11);
     // Injury proneness lowers the goalie's conditioning as it does the skater's.
     centre->GoalieStamina = 16, centre->Stamina = 16;
     centre->InjuryProneness = 40;

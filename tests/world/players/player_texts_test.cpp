@@ -378,6 +378,11 @@ TEST(PlayerSummaryTexts, RatingsSummaryAveragesTheGroups)
     EXPECT_TRUE(text.contains(QStringLiteral("> 10< / FONT>   <FONT COLOR = white> PHY< / FONT>:")));
     EXPECT_TRUE(text.contains(QStringLiteral("> 6< / FONT>   <FONT COLOR = white> MEN< / FONT>:")));
     EXPECT_TRUE(text.endsWith(QStringLiteral("> 17< / FONT>")));
+    // Each value in its rating colour: blue 14, none for 10, orange 6, green 17.
+    EXPECT_EQ(text, QStringLiteral("<FONT COLOR = white> OFF< / FONT>:<FONT COLOR = #003EAF> 14< / FONT>   "
+                                   "<FONT COLOR = white> DEF< / FONT>:<FONT COLOR = > 10< / FONT>   "
+                                   "<FONT COLOR = white> PHY< / FONT>:<FONT COLOR = #FF9933> 6< / FONT>   "
+                                   "<FONT COLOR = white> MEN< / FONT>:<FONT COLOR = #00870A> 17< / FONT>"));
     p.Position = POSITION_GOALIE;
     EXPECT_EQ(p.GetRatingsSummaryText(), QString());
 }

@@ -1,6 +1,8 @@
 // Releasing a player from a club: the buyout booked in the cap penalties and the cap space it costs, and the
 // club's waiver claims.
+#include "database/database.h"
 #include "foundation/globals.h"
+#include "news/message.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
 #include "world/players/contract.h"
@@ -132,6 +134,29 @@ TEST_F(ReleaseWorld, ReleasingNobodyOrAPlayerWithoutContractBooksNothing)
     club->PayPlayerCompensation(nullptr);
     club->capPenalties.clear();
     EXPECT_EQ(club->GetPlayerCompensation(), 0);
+}
+
+TEST_F(ReleaseWorld, TheRosterLimitReleaseCostsNothingAndPostsTheClubsReleaseNews)
+{
+    DATABASE db(QStringLiteral("Release.lg"));
+    DATABASE* previous = g_DATABASE;
+    g_DATABASE = &db;
+    CPlayer* player = addPlayer({3000000, 3000000, 3000000});
+    club->ReleaseFromRosterLimit(nullptr);
+    EXPECT_TRUE(db.m_lMessages.isEmpty());
+
+    club->ReleaseFromRosterLimit(player);
+    for (int32_t penalty : club->capPenalties)
+        EXPECT_EQ(penalty, 0);
+    EXPECT_EQ(player->teamId, -1);
+    EXPECT_EQ(player->GetContract(false, false), nullptr);
+    EXPECT_FALSE(club->rosterForwards.contains(player));
+    ASSERT_EQ(db.m_lMessages.size(), 1);
+    const Message* news = db.m_lMessages.first();
+    EXPECT_EQ(news->textId, 518);
+    EXPECT_EQ(news->teamIds[0], club->id);
+    EXPECT_EQ(news->leagueIds[0], league->m_iId);
+    g_DATABASE = previous;
 }
 
 TEST_F(ReleaseWorld, WaiverClaimsTakeOneSlotPerPlayerAndTenAtMost)

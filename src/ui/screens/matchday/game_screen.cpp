@@ -2,6 +2,7 @@
 #include "ui/screens/matchday/game_screen.h"
 
 #include "foundation/app_globals.h"
+#include "app/match/match_panel_rules.h"
 #include "app/matchday/live_game_setup.h"
 #include "database/trophy_pictures.h"
 #include "sim/live_game_pacing.h"
@@ -102,7 +103,7 @@ void GameScreen::createBackground()
         setObjectName(QStringLiteral("Gamescreen"));
         setStyleSheet(QStringLiteral("QWidget#Gamescreen{ border-image : url(%1) stretch; }").arg(arena));
     } else {
-        setObjectName(windowWidth < 1920 ? QStringLiteral("GameScreen1280") : QStringLiteral("GameScreen1920"));
+        setObjectName(gameScreenObjectName(windowWidth));
     }
 }
 

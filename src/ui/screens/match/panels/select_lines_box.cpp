@@ -137,8 +137,8 @@ void SelectLinesBox::updateLines()
             bar->setGeometry(bar->x(), bar->y(), width, bar->height());
             bar->show();
         };
-        setBar(gameBar, gameEnergyBarWidth(player));
-        setBar(shiftBar, shiftEnergyBarWidth(player));
+        setBar(gameBar, gameFatigueBarWidth(player));
+        setBar(shiftBar, shiftFatigueBarWidth(player));
     }
 }
 
