@@ -184,6 +184,8 @@ protected:
         for (int i = 0; i < 2; ++i) {
             CPlayer* goalie = world.addPlayer(clubs.at(0)->id);
             goalie->Position = 0;
+            goalie->PositionCount = 1;  // the goalie's rating is his best: the career lists take goalies only
+            goalie->PositionRatings = {20, 0};
             for (int year = 2000; year < 2003; ++year)
                 goalieLine(goalie, year, i == 0 ? 40 : 30, 1000, i == 0 ? 80 : 75);
             goalies.append(goalie);

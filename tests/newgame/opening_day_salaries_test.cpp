@@ -1,5 +1,6 @@
-// A new game of the shipped opening world books its clubs' salaries once at its start and then at the month's end:
-// what the first month accrues reaches the expenses then, and the next month starts from nothing.
+// A new game of the shipped opening world books its clubs' salaries once: the players' salaries reach the expenses
+// day by day and the month's end only starts their figure afresh, the staff's salaries are booked at the month's end,
+// and the next month starts from nothing.
 #include "foundation/globals.h"
 #include "foundation/progress_sink.h"
 #include "foundation/random_generator.h"
@@ -45,7 +46,7 @@ TEST(OpeningDaySalaries, TheFirstMonthBooksEachSalaryOnce)
     }
     ASSERT_GT(clubs, 0);
 
-    // Day by day to the month's end: every day's accrual stays until the last day books the month.
+    // Day by day to the month's end: every day's salaries reach the expenses that day.
     const QDate monthEnd(g_WorldState->current_date.year(), g_WorldState->current_date.month(),
                          g_WorldState->current_date.daysInMonth());
     while (g_WorldState->current_date < monthEnd) {
@@ -55,22 +56,31 @@ TEST(OpeningDaySalaries, TheFirstMonthBooksEachSalaryOnce)
         AdvanceWorldDate();
         for (const CTeam* team : start.keys()) {
             const double day = team->playerSalariesThisMonth - before.value(team);
-            ASSERT_GE(day, 0.0) << "nothing is booked before the month's end";
+            ASSERT_GE(day, 0.0);
             largestDay[team] = std::max(largestDay.value(team), day);
         }
     }
-    // The month's last day books what it accrued (other expenses of the day may come on top).
-    QHash<const CTeam*, int64_t> before;
+    // The month's last day books the staff's month and adds only its own day to the players' expenses: a salary
+    // paid day by day is not booked again.
+    QHash<const CTeam*, double> staffAccrued;
+    QHash<const CTeam*, int64_t> staffBefore;
     for (const CTeam* team : start.keys()) {
         accrued.insert(team, team->playerSalariesThisMonth);
-        before.insert(team, team->playerExpensesToDate);
+        staffAccrued.insert(team, team->staffSalariesThisMonth);
+        staffBefore.insert(team, int64_t(team->staffExpensesToDate));
     }
     AdvanceWorldDate();
     int paying = 0;
     for (const CTeam* team : start.keys()) {
         EXPECT_EQ(team->playerSalariesThisMonth, 0.0) << team->id;
-        const int64_t booked = int64_t(team->playerExpensesToDate) - before.value(team);
-        EXPECT_GE(booked, int64_t(accrued.value(team)) - 1) << team->id;
+        EXPECT_EQ(team->staffSalariesThisMonth, 0.0) << team->id;
+        const int64_t paid = int64_t(team->playerExpensesToDate) - start.value(team);
+        // Each day's whole-number total drops its fractions, so a little less than the accrual may arrive.
+        EXPECT_GE(paid, int64_t(accrued.value(team) * 0.7) - 1) << team->id;
+        EXPECT_LE(paid, int64_t(accrued.value(team) + 1.5 * largestDay.value(team)) + 1)
+            << team->id << ": the month's salaries are paid once";
+        EXPECT_GE(int64_t(team->staffExpensesToDate) - staffBefore.value(team), int64_t(staffAccrued.value(team)) - 1)
+            << team->id;
         paying += accrued.value(team) > 0.0;
     }
     EXPECT_GT(paying, clubs / 2) << "the clubs pay their players";

@@ -431,21 +431,34 @@ TEST_F(ScheduleScreenTest, TheCellsButtonsSelectTheirGameAndAskForItsScreen)
     schedule = screen();
     ASSERT_NE(schedule, nullptr);
 
-    // The league family's pages go by the top bar; while they do not exist the schedule stays on view.
+    // The league family's pages go by the top bar: the draft, not built yet, leaves the schedule on view; the rules
+    // sheet and the league's rosters replace it.
     QSignalSpy standings(bar, SIGNAL(openStandingsScreen(bool, int)));
     QSignalSpy info(bar, SIGNAL(openLeagueInfoScreen(bool)));
     QSignalSpy draft(bar, SIGNAL(openDraftScreen(bool)));
     QSignalSpy roster(bar, SIGNAL(openLeagueRosterScreen(bool, int)));
-    schedule->openLeagueInfoSlot();
     schedule->openLeagueDraftSlot();
-    schedule->openLeagueRosterSlot();
     settle();
-    EXPECT_EQ(info.size(), 1);
     EXPECT_EQ(draft.size(), 1);
-    ASSERT_EQ(roster.size(), 1);
-    EXPECT_EQ(roster.at(0), (QList<QVariant>{false, -5}));
     EXPECT_EQ(screen(), schedule);
     EXPECT_TRUE(schedule->isVisible());
+    schedule->openLeagueInfoSlot();
+    settle();
+    EXPECT_EQ(info.size(), 1);
+    ASSERT_NE(base->currentScreen(), nullptr);
+    EXPECT_EQ(base->currentScreen()->screenId(), 27);
+    openFromLeagueMenu();
+    schedule = screen();
+    ASSERT_NE(schedule, nullptr);
+    schedule->openLeagueRosterSlot();
+    settle();
+    ASSERT_EQ(roster.size(), 1);
+    EXPECT_EQ(roster.at(0), (QList<QVariant>{false, -5}));
+    ASSERT_NE(base->currentScreen(), nullptr);
+    EXPECT_EQ(base->currentScreen()->screenId(), 36);
+    openFromLeagueMenu();
+    schedule = screen();
+    ASSERT_NE(schedule, nullptr);
     // The standings exist: their request replaces the schedule.
     schedule->openLeagueStandingsSlot();
     settle();
