@@ -148,13 +148,9 @@ void CTeam::KiRecruitJuniors()
                 value = std::min(value, player->GetPerceivedAbility(nullptr, nullptr));
         return value;
     };
-    const int goalies = rosterGoalies.size();
-    const int defence = rosterDefencemen.size();
-    const int forwards = rosterForwards.size();
-    const double bars[3] = {
-        goalies == 0 ? 9999.0 : goalies == 1 ? 4.0 : goalies <= 4 ? weakest(rosterGoalies) : 10.0,
-        defence == 0 ? 9999.0 : defence <= 5 ? 4.0 : weakest(rosterDefencemen),
-        forwards == 0 ? 999.0 : forwards <= 8 ? 4.0 : weakest(rosterForwards)};
+    const double bars[3] = {roster::juniorRecruitBar(0, rosterGoalies.size(), weakest(rosterGoalies)),
+                            roster::juniorRecruitBar(1, rosterDefencemen.size(), weakest(rosterDefencemen)),
+                            roster::juniorRecruitBar(2, rosterForwards.size(), weakest(rosterForwards))};
     QList<CPlayer*> candidates;
     for (CPlayer* player : qAsConst(g_PlayerList)) {
         if (!player || player->IsSlotFree() || player->retired)

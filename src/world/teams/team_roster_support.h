@@ -43,6 +43,21 @@ inline int groupOf(int32_t position)
     return position == 0 ? 0 : (position <= 2 ? 1 : 2);
 }
 
+// The ability a junior recruit must exceed in his group (0 goalies, 1 defencemen, 2 forwards), by the club's
+// count of that group and the weakest ability among them: a group the club lacks recruits nobody, a thin group
+// takes anyone above 4.0, a full one only who beats its weakest; five goalies or more take nobody below 10.0.
+inline double juniorRecruitBar(int group, int count, double weakest)
+{
+    switch (group) {
+    case 0:
+        return count == 0 ? 9999.0 : count == 1 ? 4.0 : count <= 4 ? weakest : 10.0;
+    case 1:
+        return count == 0 ? 9999.0 : count <= 5 ? 4.0 : weakest;
+    default:
+        return count == 0 ? 999.0 : count <= 8 ? 4.0 : weakest;
+    }
+}
+
 inline QList<CPlayer*>& listOfGroup(CTeam& team, int group)
 {
     return group == 0 ? team.rosterGoalies : (group == 1 ? team.rosterDefencemen : team.rosterForwards);

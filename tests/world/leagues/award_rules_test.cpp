@@ -134,6 +134,61 @@ TEST(AwardRules, DefenceSlotsTraceEachMissingPlace)
     }
 }
 
+// A regular season's goalie line in the league, a good one: wins and shutouts, few goals against.
+void addLeagueGoalieLine(CPlayer& player, int32_t year, int32_t leagueId, uint16_t wins)
+{
+    auto* line = new GoalieSeasonLine;
+    line->year = uint16_t(year);
+    line->gameKind = 1;
+    line->competitionId = -1;
+    line->leagueId = uint16_t(leagueId);
+    line->gamesPlayed = 40;
+    line->wins = wins;
+    line->shutouts = 3;
+    line->goalsAgainst = 80;
+    line->shotsAgainst = 1200;
+    line->timePlayed = 40 * 3600;
+    player.GoalieSeasonLines.append(line);
+}
+
+// Short of three candidates the finalists are the ones there are: two goalies give two rows and the trace of the
+// missing place; the letter needs all three. A goalie who turns up later changes nothing that season.
+TEST(AwardRules, TwoGoaliesAreTwoFinalistsAndTheMissingPlaceIsTraced)
+{
+    LeagueWorld world;
+    CLeague* league = world.addLeague(20);
+    CTeam* club = world.addTeam(league->m_iId);
+    const int32_t year = world.state.current_year;
+    QList<CPlayer*> goalies;
+    for (int i = 0; i < 2; ++i) {
+        CPlayer* goalie = world.addPlayer(club->id);
+        goalie->Position = POSITION_GOALIE;
+        goalie->Ability = 5.0 + i;
+        addLeagueGoalieLine(*goalie, year, league->m_iId, uint16_t(20 + 5 * i));
+        goalies.append(goalie);
+    }
+    Award award;
+    award.m_nType = AWARDS_TYPE_BEST_GOALIE;
+    const bool tracing = g_trace_mode;
+    g_trace_mode = true;
+    const int before = pendingTraceLineCount();
+    computeAwardNominees(&award, league);
+    const int traced = pendingTraceLineCount() - before;
+    ASSERT_EQ(award.m_iNomineeRows, 2);
+    EXPECT_EQ(award.GetNomineeValue(0, 2), goalies.at(1)->GetId()) << "the better goalie first";
+    EXPECT_EQ(award.GetNomineeValue(1, 2), goalies.at(0)->GetId());
+    EXPECT_EQ(award.GetNomineeValue(0, 1), year);
+    EXPECT_EQ(traced, 1) << "the missing finalist is traced once";
+
+    CPlayer* late = world.addPlayer(club->id);
+    late->Position = POSITION_GOALIE;
+    late->Ability = 9.0;
+    addLeagueGoalieLine(*late, year, league->m_iId, 30);
+    computeAwardNominees(&award, league);
+    g_trace_mode = tracing;
+    EXPECT_EQ(award.m_iNomineeRows, 2) << "a season's finalists are named once";
+}
+
 TEST(Leaderboards, MinimumGamesFromThePlayedGamesPerTeam)
 {
     const struct { int played, teams, minimum; } cases[] = {
