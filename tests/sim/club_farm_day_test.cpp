@@ -1,5 +1,5 @@
 // The farm routines of a senior club over simulated days: the roster balance with its farm teams on the 3rd and
-// in the summer, the send-downs on the 21st, the weekly exchange of prospects on Wednesdays, and the trading block
+// in the summer, the send-downs on the 21st, a roster without a size sending its surplus down on the 5th, the weekly exchange of prospects on Wednesdays, and the trading block
 // on 2 July.
 #include "database/database.h"
 #include "database/league_event_calendar.h"
@@ -442,6 +442,43 @@ TEST(ClubFarmDay, TheSwappedOutPlayerGoesDownOnWaiversOrStays)
         EXPECT_EQ(w.world.league->HasWaiverEntry(weakest->id), row.onWaivers) << row.name;
         if (row.onWaivers)
             EXPECT_EQ(weakest->WaiverClaimTeam, w.farm1->id) << row.name;
+    }
+}
+
+// Without an active-roster size, on the 5th of a month a club over its dressed targets plus three sends its
+// weakest undressed players who need no waivers to its first farm team; on other days nobody goes.
+TEST(ClubFarmDay, OnTheFifthAClubWithoutARosterSizeSendsItsWeakestSurplusDown)
+{
+    FarmDay w;
+    QList<CPlayer*> extras;
+    const double abilities[] = {4.9, 3.0, 4.5, 3.5, 4.0};
+    for (double ability : abilities) {
+        CPlayer* extra = w.world.addFictionalPlayer(w.club, 0, POSITION_CENTRE, 5, 27);
+        extra->ScoutingError = 0;
+        extra->Ability = ability;
+        extra->WaiverSeason = 9998;  // exempt from waivers this season
+        if (!extra->GetContract(false, false)) {
+            extra->AddContract();
+            extra->Contracts.last().TeamId = w.club->id;
+            extra->Contracts.last().Status = CONTRACT_STATUS_CURRENT;
+        }
+        extras.append(extra);
+    }
+    for (CPlayer* extra : qAsConst(extras))
+        ASSERT_TRUE(extra->CanBeAssignedToAffiliate());
+    const QDate eve(2020, 11, 4);
+    const QDate fifth(2020, 11, 5);
+    w.advanceOn(eve);
+    for (CPlayer* extra : qAsConst(extras))
+        EXPECT_EQ(extra->GetTeamId(), w.club->id) << "nobody goes down on the 4th";
+    w.advanceOn(fifth);
+    // 27 players against 2 + 7 + 13 + 3: two too many, the two weakest go.
+    const bool expected[] = {false, true, false, true, false};
+    for (int i = 0; i < extras.size(); ++i) {
+        SCOPED_TRACE(abilities[i]);
+        EXPECT_EQ(FarmDay::movedOn(extras.at(i), kSentDown, fifth, w.farm1), expected[i]);
+        EXPECT_EQ(extras.at(i)->GetTeamId(), expected[i] ? w.farm1->id : w.club->id);
+        EXPECT_EQ(extras.at(i)->GetFranchiseId(), w.club->id) << "he stays in the organisation";
     }
 }
 
