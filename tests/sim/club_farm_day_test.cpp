@@ -1,6 +1,6 @@
 // The farm routines of a senior club over simulated days: the roster balance with its farm teams on the 3rd and
-// in the summer, the send-downs on the 21st, a roster without a size sending its surplus down on the 5th, the weekly exchange of prospects on Wednesdays, and the trading block
-// on 2 July.
+// in the summer, the send-downs on the 21st, the surplus of a roster without a size on the 5th, the weekly
+// exchange of prospects on Wednesdays, and the trading block on 2 July.
 #include "database/database.h"
 #include "database/league_event_calendar.h"
 #include "engine/sim.h"
