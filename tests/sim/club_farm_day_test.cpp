@@ -20,6 +20,7 @@
 #include "world/players/player.h"
 #include "world/save_slot_index.h"
 #include "world/teams/team.h"
+#include "world/teams/team_roster_support.h"
 #include "world/world_state.h"
 
 #include <gtest/gtest.h>
@@ -480,6 +481,42 @@ TEST(ClubFarmDay, OnTheFifthAClubWithoutARosterSizeSendsItsWeakestSurplusDown)
         EXPECT_EQ(extras.at(i)->GetTeamId(), expected[i] ? w.farm1->id : w.club->id);
         EXPECT_EQ(extras.at(i)->GetFranchiseId(), w.club->id) << "he stays in the organisation";
     }
+}
+
+// The promotions of a change of season: an organisation player of the farm team better than the club's weakest of
+// his position comes up while the whole cap hit he brings up fits the room left (not the nothing he counts on the
+// farm); a dearer one before him is passed over.
+TEST(ClubFarmDay, APromotionThatWouldBreakTheCapIsSkippedAndACheaperOneFollows)
+{
+    FarmDay w;
+    for (CPlayer* own : w.world.rosterOf(w.club))
+        own->Overall = 500;
+    const auto withCapHit = [&](CPlayer* player, int32_t capHit) {
+        player->Overall = 900;
+        player->WaiverSeason = 9998;  // exempt from waivers this season
+        if (!player->GetContract(false, false)) {
+            player->AddContract();
+            player->Contracts.last().Status = CONTRACT_STATUS_CURRENT;
+        }
+        Contract* contract = player->GetContract(false, false);
+        contract->TeamId = w.club->id;
+        contract->FixedCapHit = capHit;
+        return player;
+    };
+    CPlayer* dear = withCapHit(w.prospect(w.farm1, POSITION_CENTRE, 7.0, 24), 2000000);
+    CPlayer* cheap = withCapHit(w.prospect(w.farm1, POSITION_CENTRE, 7.0, 24), 1000000);
+    ASSERT_LT(dear->id, cheap->id) << "the dearer one is met first";
+    LeagueRules* rules = g_RulesList.at(w.world.league->m_nRulesIndex);
+    rules->SalaryCap = w.club->GetPayroll(false, true, false) + w.club->CurrentCapPenalty() + 1500000;
+    // Down on the farm neither counts against the club's cap; up they count their whole hit.
+    EXPECT_EQ(roster::capHitOf(dear), 0);
+    EXPECT_EQ(-dear->GetCapHitChangeOnAssignment(false), 2000000);
+    EXPECT_EQ(-cheap->GetCapHitChangeOnAssignment(false), 1000000);
+    w.club->KiPromotePlayers();
+    EXPECT_EQ(dear->GetTeamId(), w.farm1->id) << "his cap hit would break the cap";
+    EXPECT_EQ(cheap->GetTeamId(), w.club->id);
+    EXPECT_TRUE(FarmDay::movedOn(cheap, kPromoted, g_WorldState->current_date, w.club));
+    EXPECT_EQ(cheap->RosterStatus, 0);
 }
 
 }  // namespace

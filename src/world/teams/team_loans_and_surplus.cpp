@@ -140,7 +140,9 @@ void CTeam::KiPromotePlayers()
         ++walked;
         if (player->IsWaiverEligible(true, false))
             continue;
-        const int32_t change = roster::capChangeOnAssignment(player, true);
+        // What coming up adds to the cap payroll: his whole cap hit less what he counts where he plays now (a
+        // farm player counts only the part above the buried relief, often nothing).
+        const int32_t change = -player->GetCapHitChangeOnAssignment(false);
         if (changes + change >= capRoom)
             continue;
         changes += change;
