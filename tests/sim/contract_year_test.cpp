@@ -1,7 +1,7 @@
 // The clubs' contract year over simulated days: the extension ladder and the junior game limit, the expiring list
 // on the regular season's end, extensions outside the summer, attendance on 30 June, roles a week before the
 // season and captains on its eve, a human club's renewed offers, the monthly signing queue and its save, and the
-// national team's injured goalie.
+// national team's injured goalie; a capped club's unsigned draftees of high potential.
 #include "ai/trade_offer.h"
 #include "database/database.h"
 #include "database/league_event_calendar.h"
@@ -861,6 +861,30 @@ TEST_F(ContractYearDay, ATurnedDownOfferGivesItsMoneyBackAndFreesItsNeedRow)
     ASSERT_GE(club->freeAgentNeedRows, 1);
     EXPECT_EQ(club->GetFreeAgentNeed(0, 1) % 98, 2) << "the row is open again (or taken by a new offer)";
     EXPECT_FALSE(agent->Contracts.at(index).Status == CONTRACT_STATUS_OFFER);
+}
+
+// At the change of season a capped club signs its unsigned draftees of high promise: a potential above 8 signs,
+// one of exactly 8 does not.
+TEST_F(ContractYearDay, ADrafteeAboveEightInPotentialSignsAndOneOfEightDoesNot)
+{
+    rules().SalaryCap = 200000000;
+    CPlayer* promising = world.addFictionalPlayer(nullptr, 0, POSITION_CENTRE, 9, 19);
+    CPlayer* plain = world.addFictionalPlayer(nullptr, 0, POSITION_CENTRE, 9, 19);
+    for (CPlayer* draftee : {promising, plain}) {
+        draftee->FranchiseId = -1;
+        draftee->teamId = -1;
+        draftee->ScoutingError = 0;
+        draftee->Ability = 6.0;
+        draftee->SetLeagueRightsTeam(league()->m_iId, club->id);
+    }
+    promising->PotentialRating = 9.0;
+    plain->PotentialRating = 8.0;
+    ASSERT_GT(promising->GetPerceivedPotential(club, league()), 8.0);
+    ASSERT_FALSE(plain->GetPerceivedPotential(club, league()) > 8.0);
+    club->KiSignDraftees();
+    EXPECT_EQ(promising->GetFranchiseId(), club->id);
+    EXPECT_EQ(plain->GetFranchiseId(), -1);
+    EXPECT_FALSE(plain->HasContractOffer());
 }
 
 }  // namespace
