@@ -1,12 +1,10 @@
-// The day advance's club steps of the cap and the signing windows, and the periodic release of the cached
-// pictures.
+// The day advance's periodic release of the cached pictures (the clubs' cap and signing-window steps run in
+// their routines' calendar, sim/club_routines.cpp).
 #include "sim/club_cap_routines.h"
 
 #include "foundation/globals.h"
 #include "world/face_data.h"
 #include "world/leagues/league.h"
-#include "world/leagues/league_calendar_support.h"
-#include "world/leagues/league_rules.h"
 #include "world/personal.h"
 #include "world/players/player.h"
 #include "foundation/settings.h"
@@ -26,23 +24,6 @@ void redrawFace(CPerson* person)
 }
 
 }  // namespace
-
-void runClubCapRoutines(const QDate&)
-{
-    for (CTeam* team : qAsConst(g_TeamList)) {
-        if (!team || !team->active)
-            continue;
-        CLeague* league = team->GetLeagueId() >= 0 && team->GetLeagueId() < g_LeagueList.size()
-                              ? g_LeagueList.at(team->GetLeagueId())
-                              : nullptr;
-        if (!league || !league->m_bPlayable)
-            continue;
-        const LeagueRules* rules = league_calendar::rulesOf(*league);
-        if (rules && rules->GetSalaryCap() > 0 && league->m_nSeasonPhase == SEASON_REGULAR)
-            team->UpdateInSeasonCap();
-        team->CountDownSigningWindows();
-    }
-}
 
 void releaseCachedPictures(const QDate& today)
 {
