@@ -13,6 +13,7 @@
 #include "sim/development_day.h"
 #include "sim/league_day.h"
 #include "world/leagues/pending_league_steps.h"
+#include "world/leagues/preseason_eve.h"
 #include "sim/season_awards.h"
 #include "sim/owner_review_day.h"
 #include "engine/sim.h"
@@ -221,6 +222,7 @@ void dayPlayerPass(DayContext& day)
 {
     DevelopmentReport report;
     report.humanClub = day.human.team;
+    const PreseasonEveMemory eves;  // each league's calendar is searched once in the pass
     for (int i = 0; i < g_PlayerList.size(); ++i) {
         CPlayer* player = g_PlayerList.at(i);
         if (!player)

@@ -8,6 +8,8 @@
 #include "world/leagues/league.h"
 #include "world/world_state.h"
 
+#include <QtCore/QVector>
+
 namespace {
 
 constexpr uint16_t kHistoricalGame = 2;
@@ -29,6 +31,58 @@ QDate preseasonEveDate(const CLeague* league, const QDate& today)
     return start.addDays(-1);
 }
 
+namespace {
+
+// The eves of the leagues by id while a memory lives; an entry is known once looked up.
+struct EveMemory {
+    bool active = false;
+    QDate day;
+    QVector<QDate> eves;
+    QVector<bool> known;
+};
+
+EveMemory& eveMemory()
+{
+    static EveMemory memory;
+    return memory;
+}
+
+}  // namespace
+
+PreseasonEveMemory::PreseasonEveMemory()
+{
+    EveMemory& memory = eveMemory();
+    memory.active = true;
+    memory.day = QDate();
+    memory.known.fill(false);
+}
+
+PreseasonEveMemory::~PreseasonEveMemory()
+{
+    eveMemory().active = false;
+}
+
+QDate preseasonEveOfDay(const CLeague* league, const QDate& today)
+{
+    EveMemory& memory = eveMemory();
+    if (!memory.active || !league || league->m_iId < 0)
+        return preseasonEveDate(league, today);
+    if (today != memory.day) {
+        memory.day = today;
+        memory.known.fill(false);
+    }
+    const int id = league->m_iId;
+    if (id >= memory.known.size()) {
+        memory.known.resize(id + 1);
+        memory.eves.resize(id + 1);
+    }
+    if (!memory.known.at(id)) {
+        memory.eves[id] = preseasonEveDate(league, today);
+        memory.known[id] = true;
+    }
+    return memory.eves.at(id);
+}
+
 bool developmentSwitchedOn(bool withLeague)
 {
     if (!g_GameSettings)
@@ -40,9 +94,13 @@ bool developmentSwitchedOn(bool withLeague)
 
 bool isAgeingDay(const CLeague* league, const QDate& today)
 {
+    return isAgeingDayAfterEve(preseasonEveDate(league, today), today);
+}
+
+bool isAgeingDayAfterEve(const QDate& eve, const QDate& today)
+{
     if (!today.isValid())
         return false;
-    const QDate eve = preseasonEveDate(league, today);
     const bool onEve = eve.isValid() && today == eve;
     if (today.day() != today.daysInMonth())
         return onEve;

@@ -12,6 +12,18 @@ constexpr int kPreseasonStartEvent = 12;
 // invalid without a league.
 QDate preseasonEveDate(const CLeague* league, const QDate& today);
 
+// The same, remembered per league while a PreseasonEveMemory lives (the daily player pass asks it for every
+// player, and the calendar is searched once per league); without one it is looked up each time.
+QDate preseasonEveOfDay(const CLeague* league, const QDate& today);
+class PreseasonEveMemory
+{
+public:
+    PreseasonEveMemory();
+    ~PreseasonEveMemory();
+    PreseasonEveMemory(const PreseasonEveMemory&) = delete;
+    PreseasonEveMemory& operator=(const PreseasonEveMemory&) = delete;
+};
+
 // Whether the game develops players at all: outside historical games when "Enable Development" is set (and the
 // player or club has a league), in a historical game when it uses its own development engine.
 bool developmentSwitchedOn(bool withLeague);
@@ -19,3 +31,5 @@ bool developmentSwitchedOn(bool withLeague);
 // The development days of a player of `league` (null: none) for the report and the ageing decline: every
 // month end except a September end fewer than 15 days after the eve, and the eve itself.
 bool isAgeingDay(const CLeague* league, const QDate& today);
+// The same with the league's eve already known (invalid: no league).
+bool isAgeingDayAfterEve(const QDate& eve, const QDate& today);

@@ -113,7 +113,7 @@ void CPlayer::RunDevelopmentDay(const QDate& today, DevelopmentReport* report)
     const CLeague* league = contracts::leagueOfTeam(club);
     if (!developmentSwitchedOn(club && league))
         return;
-    if (!isAgeingDay(league, today))
+    if (!isAgeingDayAfterEve(preseasonEveOfDay(league, today), today))
         return;
     const bool humanSide = report && ConcernsHumanClub(report->humanClub);
     const bool goalie = Position == POSITION_GOALIE;
