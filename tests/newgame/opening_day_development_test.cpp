@@ -66,19 +66,6 @@ TEST(OpeningDayDevelopment, CampMonthEndsAndASeasonOfAgeingAndRetirements)
     const QDate start = g_WorldState->current_date;
     ASSERT_LT(start, QDate(start.year(), 10, 31));
 
-    // The road to the start date went through the pre-season's eve: the camp developed the clubs' players once.
-    EXPECT_EQ(lettersTitled(QStringLiteral("Training Camp Development Report")), 1);
-    int inCamp = 0, rostered = 0;
-    for (const CPlayer* p : qAsConst(g_PlayerList)) {
-        const CTeam* team = active(p) ? DATABASE::GetTeam(p->GetTeamId()) : nullptr;
-        const CLeague* league = team ? DATABASE::GetLeague(team->GetLeagueId()) : nullptr;
-        if (!league || !league->m_bPlayable)
-            continue;
-        ++rostered;
-        inCamp += p->SeasonFlag;
-    }
-    EXPECT_GT(inCamp, rostered * 3 / 4) << inCamp << " of " << rostered;
-
     // Who is young and who is old now, and where they stand.
     // A freed record may come back as another player: the birth date tells them apart.
     struct Start {
@@ -115,38 +102,66 @@ TEST(OpeningDayDevelopment, CampMonthEndsAndASeasonOfAgeingAndRetirements)
     for (int32_t id : playableClubs)
         grownPlayable += grownClubs.contains(id);
     EXPECT_GT(grownPlayable, playableClubs.size() * 9 / 10) << grownPlayable << " of " << playableClubs.size();
+    // The way to 31 October went through the pre-season's eve: the camp developed the clubs' players once.
+    EXPECT_EQ(lettersTitled(QStringLiteral("Training Camp Development Report")), 1);
+    int inCamp = 0, rostered = 0;
+    for (const CPlayer* p : qAsConst(g_PlayerList)) {
+        const CTeam* team = active(p) ? DATABASE::GetTeam(p->GetTeamId()) : nullptr;
+        const CLeague* league = team ? DATABASE::GetLeague(team->GetLeagueId()) : nullptr;
+        if (!league || !league->m_bPlayable)
+            continue;
+        ++rostered;
+        inCamp += p->SeasonFlag;
+    }
+    EXPECT_GT(inCamp, rostered * 3 / 4) << inCamp << " of " << rostered;
+
     ASSERT_EQ(lettersTitled(QStringLiteral("Development Report")), 1);
     QString report;
     for (const Message* m : qAsConst(g_DATABASE->m_lMessages))
         if (m && m->GetTitle() == QStringLiteral("Development Report"))
             report = m->GetBody();
-    EXPECT_TRUE(report.contains(QStringLiteral(" + "))) << qPrintable(report);
+    // Each of his organisation's players who grew this month is named, and the old ones' decline too.
+    int named = 0;
+    for (const CPlayer* p : qAsConst(game.club->franchiseRoster))
+        if (p && !p->MonthlyAttributeGains.isEmpty()) {
+            EXPECT_TRUE(report.contains(p->GetLinkHtml(LINK_FULL_NAME) + QStringLiteral(" ("))) << qPrintable(p->GetFullName());
+            ++named;
+        }
+    EXPECT_EQ(report.count(QStringLiteral(" + ")) > 0, named > 0) << qPrintable(report);
+    EXPECT_TRUE(report.contains(QStringLiteral(" - 1"))) << qPrintable(report);
 
     // On to the end of the season, counting the retirements of the two days.
     const QDate newYear(start.year() + 1, 1, 1);
     advanceTo(newYear);
-    int unattachedBefore = 0;
+    int retiredOnNewYear = 0;
     QList<CPlayer*> unattached;
     for (CPlayer* p : qAsConst(g_PlayerList))
         if (active(p) && p->GetFranchiseId() == -1)
             unattached.append(p);
     AdvanceWorldDate();
     for (const CPlayer* p : unattached)
-        unattachedBefore += p->retired || p->IsSlotFree();
-    EXPECT_GT(unattachedBefore, 0) << "unattached players retire on 1 January";
+        retiredOnNewYear += p->retired || p->IsSlotFree();
+    EXPECT_GT(retiredOnNewYear, 0) << "unattached players retire on 1 January";
 
     const QDate seasonEnd(start.year() + 1, 6, 30);
     advanceTo(seasonEnd);
-    const int archivedBefore = g_RetiredPlayerList.size();
-    int activeBefore = 0;
-    for (const CPlayer* p : qAsConst(g_PlayerList))
-        activeBefore += active(p);
+    QList<CPlayer*> before;
+    for (CPlayer* p : qAsConst(g_PlayerList))
+        if (active(p))
+            before.append(p);
     AdvanceWorldDate();
-    int activeAfter = 0;
-    for (const CPlayer* p : qAsConst(g_PlayerList))
-        activeAfter += active(p);
-    EXPECT_GT(g_RetiredPlayerList.size(), archivedBefore) << "the retired of 30 June are archived";
-    EXPECT_LT(activeAfter, activeBefore);
+    // The retired of 30 June leave the active list that day: archived (a free record in their place), or freed
+    // when they never played in a played league.
+    int retiredOnTheDay = 0;
+    for (const CPlayer* p : qAsConst(before)) {
+        if (active(p))
+            continue;
+        ++retiredOnTheDay;
+        EXPECT_TRUE(p->InRetiredList || p->IsSlotFree());
+    }
+    EXPECT_GT(retiredOnTheDay, 0);
+    for (int i = 0; i < g_PlayerList.size(); ++i)
+        EXPECT_TRUE(g_PlayerList.at(i) && (g_PlayerList.at(i)->IsSlotFree() || !g_PlayerList.at(i)->retired)) << i;
 
     // The young rose and the old fell, on average.
     long youngBefore = 0, youngAfter = 0, oldBefore = 0, oldAfter = 0;
