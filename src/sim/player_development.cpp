@@ -5,7 +5,7 @@
 #include "foundation/random_generator.h"
 #include "foundation/trace_log.h"
 #include "world/leagues/league.h"
-#include "world/person_services.h"
+#include "world/world_state.h"
 #include "world/players/player.h"
 #include "world/players/player_ratings.h"
 #include "world/players/player_template.h"
@@ -178,7 +178,7 @@ void developPlayers(QList<CPlayer*> players, CTeam* club)
 {
     const CLeague* league = club ? g_LeagueList.value(club->GetLeagueId(), nullptr) : nullptr;
     const bool playable = league && league->m_bPlayable;
-    const bool historical = worldGameMode() == kHistoricalGame;
+    const bool historical = g_WorldState && g_WorldState->game_mode == kHistoricalGame;
     QVector<int> lottery;
     for (CPlayer* player : qAsConst(players)) {
         if (!player || player->IsSlotFree())

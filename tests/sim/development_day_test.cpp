@@ -764,3 +764,29 @@ TEST_F(DevelopmentDay, TheAdjustmentReportComesOnTheSecondAndAClearedPlayerIsNam
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DevelopmentDay, AHistoricalGameDevelopsItsUnattachedPlayersAtTheMonthEnd)
+{
+    g_WorldState->game_mode = 2;
+    settings.hist_development = 1;
+    setDate(QDate(2020, 11, 30));
+    CPlayer* free = plainSkater(world, nullptr);
+    free->GrowthRates[1] = 1.0;
+    AdvanceWorldDate();
+    EXPECT_NEAR(free->DevelopmentPoints[1], 1.78, 1e-9) << "without club in a historical game: x 1.78";
+    g_WorldState->game_mode = 0;
+}
+
+TEST_F(DevelopmentDay, GrowthCodesOutsideThePlayersTableAreLeftOutOfTheReport)
+{
+    CPlayer* goalie = world.addFictionalPlayer(club, 0, POSITION_GOALIE, 5, 24);
+    goalie->MonthlyAttributeGains = {5, 5, 21, 99, 17};
+    EXPECT_EQ(goalie->GetMonthlyGrowthText(), QStringLiteral("Stamina + 2, Reflexes + 1"));
+    CPlayer* skater = plainSkater(world, club);
+    skater->MonthlyAttributeGains = {0, 22, 0, 28};
+    EXPECT_EQ(skater->GetMonthlyGrowthText(), QStringLiteral("Acceleration + 2, Faceoffs + 1"));
+}
+
+}  // namespace
