@@ -15,6 +15,7 @@
 #include "support/test_environment.h"
 #include "world/face_data.h"
 #include "world/game_settings.h"
+#include "world/leagues/draft.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_event.h"
 #include "world/leagues/league_rules.h"
@@ -787,6 +788,39 @@ TEST_F(DevelopmentDay, GrowthCodesOutsideThePlayersTableAreLeftOutOfTheReport)
     CPlayer* skater = plainSkater(world, club);
     skater->MonthlyAttributeGains = {0, 22, 0, 28};
     EXPECT_EQ(skater->GetMonthlyGrowthText(), QStringLiteral("Acceleration + 2, Faceoffs + 1"));
+}
+
+}  // namespace
+
+namespace {
+
+// A college player whose rights a club of the second league has held since its draft two seasons ago: on
+// 15 August the daily pass releases them; a day earlier it does not.
+TEST_F(DevelopmentDay, DraftRightsOfACollegePlayerLapseOn15August)
+{
+    auto* draft = new Draft;
+    draft->m_iId = g_DraftList.size();
+    g_DraftList.append(draft);
+    second->m_iDraftIndex = draft->m_iId;
+    background->m_iLeagueType = LEAGUE_COLLEGE;
+    background->m_sAbbreviation = QStringLiteral("CCHA");
+    CTeam* college = world.teams.last();
+    ASSERT_EQ(college->GetLeagueId(), background->m_iId);
+    CPlayer* p = playersOf(college).first();
+    CTeam* holder = world.teams.at(4);
+    p->SetLeagueRightsTeam(second->m_iId, holder->id);
+    p->AddDraftHistoryRow();
+    p->SetDraftRecordValue(p->DraftHistoryCount - 1, 0, draft->m_iId);
+    p->SetDraftRecordValue(p->DraftHistoryCount - 1, 1, 2018);
+    g_WorldState->current_year = 2020;
+    setDate(QDate(2021, 8, 14));
+    AdvanceWorldDate();
+    EXPECT_EQ(p->GetLeagueRightsTeam(second->m_iId), holder->id);
+    AdvanceWorldDate();  // 15 August
+    EXPECT_EQ(p->GetLeagueRightsTeam(second->m_iId), int32_t(RIGHTS_RELEASED));
+    g_DraftList.removeOne(draft);
+    delete draft;
+    second->m_iDraftIndex = -1;
 }
 
 }  // namespace
