@@ -104,6 +104,11 @@ void PostFarmWaiversWarningMessage(CTeam* team, CPersonal* manager, const QList<
     for (const CPlayer* player : players)
         if (player)
             links << player->GetLinkHtml(LINK_FULL_NAME);
+    // A warning about nobody would only alarm the manager.
+    if (links.isEmpty()) {
+        traceNewsNotSent("PostFarmWaiversWarningMessage", QStringLiteral("no player to waive"));
+        return;
+    }
     postClubLetter(team, manager, SenderWorld,
                    QStringLiteral("Warning! Players on your Farm Team Need to Clear Waivers"),
                    QStringLiteral("All of your players who are not waiver-exempt and are currently on your farm team "

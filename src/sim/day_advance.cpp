@@ -10,8 +10,10 @@
 #include "sim/club_cap_routines.h"
 #include "sim/club_farm_routines.h"
 #include "sim/club_routines.h"
+#include "sim/development_day.h"
 #include "sim/league_day.h"
 #include "world/leagues/pending_league_steps.h"
+#include "world/leagues/preseason_eve.h"
 #include "sim/season_awards.h"
 #include "sim/owner_review_day.h"
 #include "engine/sim.h"
@@ -121,6 +123,7 @@ void dayEntry(DayContext& day)
     day.human = findHumanSide();
     // Yesterday's letters have had their chance to stop the simulation of the human club.
     if (day.human.team) {
+        day.human.team->returnedPlayerToReport = -1;  // the daily player pass names today's
         day.human.team->unreadMessageFlag = false;
         day.human.team->tradeOfferFlag = false;
     }
@@ -130,30 +133,32 @@ void dayEntry(DayContext& day)
     }
 }
 
-// The phases below are the day's fixed places for routines that are not written yet; each does nothing until
-// its routines land.
-void dayPersonUpkeep(DayContext&) {}
-void dayMonthEndReset(DayContext&) {}
 void dayImageRelease(DayContext& day)
 {
     releaseCachedPictures(day.today);
 }
 void dayClubUpkeepAndDevelopment(DayContext& day)
 {
+    PlayersByClub others;  // built once, on a development day, for the clubs of leagues that are not played
+    bool othersBuilt = false;
     for (CTeam* club : qAsConst(g_TeamList)) {
         if (!club || !club->active)
             continue;
         const CLeague* league = DATABASE::GetLeague(club->GetLeagueId());
-        if (!league || !league->m_bPlayable)
+        if (!league)
             continue;
-        fillVacantGeneralManager(*club);
-        runWeeklyFarmExchange(*club, *league, day.today);  // step 1.4 of the club pass: the weekly farm exchange
-        if (club->IsHumanControlled())
-            club->CollectScoutingReports();
+        if (league->m_bPlayable) {
+            chooseMonthlyGoalieRotation(*club, day.today);
+            postAdjustmentReport(*club, day.today);
+            fillVacantGeneralManager(*club);
+            runWeeklyFarmExchange(*club, *league, day.today);  // the weekly farm exchange
+            if (club->IsHumanControlled())
+                club->CollectScoutingReports();
+            postClearedWaivers(*club);
+        }
+        developClub(*club, *league, day.today, others, othersBuilt);
     }
 }
-void dayUnattachedHistoricalDevelopment(DayContext&) {}
-void dayDevelopmentReport(DayContext&) {}
 
 // The clubs' routines of the day, club by club in their fixed order (sim/club_routines.cpp); on a month's last
 // day every club then books the month's staff salaries.
@@ -197,6 +202,7 @@ void dayStaffPass(DayContext& day)
     for (CPersonal* person : qAsConst(g_PersonalList)) {
         if (!person)
             continue;
+        postStaffContractReminder(*person, day.today);
         if (person->teamId >= 0)
             person->PayDailySalary();
         // On the first of a month the owners of the regular season's clubs review their general managers.
@@ -210,15 +216,23 @@ void dayStaffPass(DayContext& day)
     }
 }
 
+// By index: a player who retires on 30 June is archived on the spot, and his place in the list holds a free
+// record that the pass skips.
 void dayPlayerPass(DayContext& day)
 {
-    for (CPlayer* player : qAsConst(g_PlayerList)) {
+    DevelopmentReport report;
+    report.humanClub = day.human.team;
+    const PreseasonEveMemory eves;  // each league's calendar is searched once in the pass
+    for (int i = 0; i < g_PlayerList.size(); ++i) {
+        CPlayer* player = g_PlayerList.at(i);
         if (!player)
             continue;
         const CTeam* team = DATABASE::GetTeam(player->GetTeamId());
         const CLeague* league = team ? DATABASE::GetLeague(team->GetLeagueId()) : nullptr;
-        player->RunDailyRoutines(day.today, league && league->m_bPlayable);
+        player->RunDailyRoutines(day.today, league && league->m_bPlayable, &report);
     }
+    day.developmentLines += report.growthLines;
+    day.declineLines += report.declineLines;
 }
 
 // After the clubs' routines have made their offers, every player with an open offer, and every player without an

@@ -2,10 +2,13 @@
 #pragma once
 
 #include <QtCore/QDate>
+#include <QtCore/QList>
+#include <QtCore/QStringList>
 #include <cstdint>
 
 class CLeague;
 class CPersonal;
+class CPlayer;
 class CTeam;
 
 // The human manager and his club and league: the staff member at the current-manager index, his team (none
@@ -25,6 +28,11 @@ struct DayContext
 {
     QDate today;
     HumanSide human;
+    // The development report's lines of the day: what grew this month and what age took away.
+    QStringList developmentLines;
+    QStringList declineLines;
+    // The unattached players of a historical game that develop at the month end.
+    QList<CPlayer*> unattachedHistoricalPlayers;
 };
 
 // Carries every player into the next season at the change of season, before the leagues start it. So far the
@@ -49,6 +57,7 @@ void dayPersonUpkeep(DayContext& day);                 // face ageing of staff a
 void fillVacantGeneralManager(CTeam& club);
 void dayStaffPass(DayContext& day);                    // staff reminders, salaries, owners' review, job offers
 void dayMonthEndReset(DayContext& day);                // monthly growth codes, training, height growth
+// (the phases wholly of development live in development_day.cpp)
 void dayLeagueUpkeep(DayContext& day);                 // waivers, buyouts, rating levels, award nominees
 void dayImageRelease(DayContext& day);                 // releases the cached pictures
 void dayClubUpkeepAndDevelopment(DayContext& day);     // goalie rotation, farm exchange, monthly development

@@ -11,6 +11,8 @@
 #include "world/players/player.h"
 #include "world/teams/team.h"
 
+#include <algorithm>
+
 namespace {
 
 // A roll from 1 to below 101 on a raw draw.
@@ -34,6 +36,35 @@ bool otherGoalieOfSidePlayed(const Game& game, const CPlayer* goalie, int side)
             return true;
     }
     return false;
+}
+
+// Every skater lined up at even strength off his best position learns a little of the position of his slot (his
+// first slot counts): forward lines hold left wing, centre and right wing, defence pairs left and right defence.
+void learnLinedUpPositions(CSim& sim)
+{
+    static constexpr int kForwardSlots[3] = {POSITION_LEFT_WING, POSITION_CENTRE, POSITION_RIGHT_WING};
+    static constexpr int kDefenceSlots[2] = {POSITION_LEFT_DEFENCE, POSITION_RIGHT_DEFENCE};
+    constexpr int kMostLinedUp = 40;
+    for (int side = 0; side < 2; ++side) {
+        const CPlayer* seen[kMostLinedUp] = {};
+        int seenCount = 0;
+        auto visit = [&](CPlayer* player, int position) {
+            if (!player || player->Position == POSITION_GOALIE)
+                return;
+            if (std::find(seen, seen + seenCount, player) != seen + seenCount)
+                return;
+            if (seenCount < kMostLinedUp)
+                seen[seenCount++] = player;
+            if (player->GetBestPosition() != position)
+                player->LearnPosition(position);
+        };
+        const QVector<CPlayer*>& forwards = sim.unitPlayers[side][PLAYERS_FORWARDS];
+        for (int i = 0; i < forwards.size(); ++i)
+            visit(forwards.at(i), kForwardSlots[i % 3]);
+        const QVector<CPlayer*>& defence = sim.unitPlayers[side][PLAYERS_DEFENCE];
+        for (int i = 0; i < defence.size(); ++i)
+            visit(defence.at(i), kDefenceSlots[i % 2]);
+    }
 }
 
 int iceTime(const SkaterGameLine& line)
@@ -270,6 +301,8 @@ void CSim::postGameAchievements()
         p->GameGoalieLine = nullptr;
         p->GameGoalieSeasonLine = nullptr;
     }
+
+    learnLinedUpPositions(*this);
 
     homePairTimes.clear();
     awayPairTimes.clear();

@@ -134,9 +134,10 @@ TEST(RosterAndRuleLetters, EachLetterReachesItsManagerWithItsWords)
         {"monthly development", [](RosterWorld& w) { PostDevelopmentReportMessage(w.club, {"a"}, {}, false); },
          "Development Report", {"The following development has happened in January:<br><br>a<br><br>"},
          clubManager, SenderTeam, clubId, CategoryGeneralNews, -1, false, none},
-        {"farm waivers with nobody to list",
-         [](RosterWorld& w) { PostFarmWaiversWarningMessage(w.club, w.manager, {}); },
-         "Warning! Players on your Farm Team Need to Clear Waivers", {"Players about to be waived: <br><br>"},
+        {"farm waivers with the players to list",
+         [](RosterWorld& w) { PostFarmWaiversWarningMessage(w.club, w.manager, {w.player}); },
+         "Warning! Players on your Farm Team Need to Clear Waivers",
+         {"Players about to be waived: <br><br>" + link + "Jonas Varga</a>"},
          clubManager, SenderWorld, none, CategoryGeneralNews, -1, false, none},
         {"cleared waivers from no league in particular",
          [](RosterWorld& w) { PostClearedWaiversMessage({w.player}); }, "Players cleared Unconditional Waivers",
@@ -262,6 +263,10 @@ TEST(RosterAndRuleLetters, CallsWithoutTheirObjectsOrReasonSendNothing)
     w.farmManager->humanManager = false;
     PostCallUpNews(w.player, w.farm);
     PostSendDownNews(w.player, w.farm);
+    // A farm-waivers warning with nobody to waive is not sent.
+    w.manager->humanManager = true;
+    PostFarmWaiversWarningMessage(w.club, w.manager, {});
+    PostFarmWaiversWarningMessage(w.club, w.manager, {nullptr});
     EXPECT_TRUE(w.db.m_lMessages.isEmpty());
 }
 

@@ -20,8 +20,10 @@ TEST(ResultSignatureTest, SeededGamesRecordWhatTheyAlwaysRecorded)
     // the puck on the home side instead of where the game before it had left it, so that a game played after a
     // load plays as the same game played on, and the player record grew the injury replacement and the
     // post-season counter (0xfd41e0d9704524bf before); and when the owners began to react to every recorded game,
-    // whose draws come before the next game's (0x2d1a51ce198ecc31 before).
-    EXPECT_EQ(rkv_test::resultSignature(12), 0xa1c729d415d78648ull);
+    // whose draws come before the next game's (0x2d1a51ce198ecc31 before); and when every skater lined up off his
+    // best position began to learn that position after each game, whose draws come before the next game's, and
+    // the player record grew the development points carried between month ends (0xa1c729d415d78648 before).
+    EXPECT_EQ(rkv_test::resultSignature(12), 0x80ce9f9ff8478540ull);
 }
 
 }  // namespace

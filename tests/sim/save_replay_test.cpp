@@ -64,6 +64,8 @@ public:
         manager->coachGames = false;
         manager->aiLineups = manager->aiRosterMoves = manager->aiTransactions = manager->aiTrades = true;
         manager->aiDraft = true;
+        // His staff's letters (the development reports among them) wait in the inbox without stopping a day.
+        manager->breakOnPersonalMessage = false;
         club->generalManagerId = manager->id;
         club->headCoachId = manager->id;
         club->humanTeam = true;

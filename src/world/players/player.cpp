@@ -106,6 +106,7 @@ void CPlayer::SetDefaults()
     std::fill(std::begin(BaseGrowthRates), std::end(BaseGrowthRates), 0.0);
     std::fill(std::begin(GrowthRates), std::end(GrowthRates), 0.0);
     std::fill(std::begin(DeclineBalances), std::end(DeclineBalances), 0.0);
+    std::fill(std::begin(DevelopmentPoints), std::end(DevelopmentPoints), 0.0);
     PeakAgeMonths = 0;
     PhysicalPeakAgeMonths = 0;
     MentalPeakAgeMonths = 0;
@@ -336,6 +337,7 @@ void CPlayer::Recycle()
     std::fill(std::begin(BaseGrowthRates), std::end(BaseGrowthRates), 0.0);
     std::fill(std::begin(GrowthRates), std::end(GrowthRates), 0.0);
     std::fill(std::begin(DeclineBalances), std::end(DeclineBalances), 0.0);
+    std::fill(std::begin(DevelopmentPoints), std::end(DevelopmentPoints), 0.0);
     PeakAgeMonths = PhysicalPeakAgeMonths = MentalPeakAgeMonths = PrimeAgeMonths = 0;
     CurveFlag = false;
     PotentialSurprise = 0;

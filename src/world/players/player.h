@@ -9,6 +9,7 @@
 #include <QtCore/QList>
 #include <QtCore/QPair>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <QtCore/QVector>
 #include <cstdint>
 
@@ -147,6 +148,13 @@ struct TrainingSettings {
     bool LastFlags[2] = {};  // the last one is cleared at month end for everybody
 };
 
+// The lines of one day's development report to the human club: what grew this month, what age took away.
+struct DevelopmentReport {
+    const CTeam* humanClub = nullptr;
+    QStringList growthLines;
+    QStringList declineLines;
+};
+
 // Career ages kept by the aging routines; not stored.
 struct CareerMilestones {
     uint16_t DeclineStartAges[5] = {};  // years: offensive, defensive, goalie, physical, mental; 0 not yet
@@ -158,7 +166,7 @@ class CPlayer : public CPerson
 {
 public:
     // Record version written to the player files; every version from 0 on is read.
-    static constexpr int32_t kRecordVersion = 24;
+    static constexpr int32_t kRecordVersion = 25;
     static constexpr int kLineChemistrySlots = 10;
     static constexpr int kDraftHistoryColumns = 7;
     static constexpr int kInjuryHistoryColumns = 5;
@@ -288,6 +296,9 @@ public:
     // The five training factors (mental, physical, offence, defence, goalie) of the latest
     // CTeam::CalculateTrainingFactors that held him; not stored.
     double TrainingFactors[5] = {1.0, 1.0, 1.0, 1.0, 1.0};
+    // The development points gathered towards the next raise of each group (mental, physical, offence, defence,
+    // goalie), carried from one development call to the next (stored from record version 25).
+    double DevelopmentPoints[5] = {};
     // The primary training focus (a trainingFocusText code, -1 none). It lives in the first training value,
     // which the player file keeps as 16 bits, so -1 is stored as 0xFFFF.
     int32_t GetTrainingFocus() const { return int16_t(Training.FirstValues[0]); }
@@ -1006,8 +1017,21 @@ public:
     ScoutReport* GetUnownedScoutReport() const;
     bool IsMoveWithinOrganisation(const CTeam* a, const CTeam* b) const;
     // The day advance's per-player work of one day, in its fixed order (the month-end and season-change work
-    // apart); playable tells whether he plays in a league simulated game by game.
-    void RunDailyRoutines(const QDate& today, bool playable);
+    // apart); playable tells whether he plays in a league simulated game by game. `report` gathers the lines
+    // of the human club's development report on development days (null: the ageing runs without lines).
+    void RunDailyRoutines(const QDate& today, bool playable, DevelopmentReport* report = nullptr);
+
+    // Development days (player_development_day.cpp). Whether he concerns the human club (`humanClub`, null
+    // none): his organisation is human-run, or that club holds his rights in its league.
+    bool ConcernsHumanClub(const CTeam* humanClub) const;
+    // "C Name (24), Club (LG)", or "C Name (24), Free Agent" without a club: the head of his report lines.
+    QString GetDevelopmentReportHeader() const;
+    // The month's raises as report text ("Acceleration + 2, Faceoffs + 1"); empty without any.
+    QString GetMonthlyGrowthText() const;
+    // On a development day of his league: his growth line and the ageing decline with its line.
+    void RunDevelopmentDay(const QDate& today, DevelopmentReport* report);
+    // The yearly retirement draws: unattached players on 1 January, everybody past his age limit on 30 June.
+    void DrawRetirement(const QDate& today);
 
     // Contract demand (player_contract_demand.cpp). SetContractDemand fills the demand fields of the contract at
     // the index (salary, length, roles, clause wishes) and his two-way and league attitudes; an index outside

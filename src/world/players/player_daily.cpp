@@ -128,29 +128,48 @@ bool CPlayer::IsMoveWithinOrganisation(const CTeam* a, const CTeam* b) const
     return a->IsParentTeam(FranchiseId) && b->IsParentTeam(FranchiseId);
 }
 
-void CPlayer::RunDailyRoutines(const QDate& today, bool playable)
+void CPlayer::RunDailyRoutines(const QDate& today, bool playable, DevelopmentReport* report)
 {
     if (IsSlotFree() || retired)
         return;
+    if (today.month() == 8 && today.day() == 15)
+        ExpireDraftRights(true);
     if (today.month() % 3 == 1 && today.day() == 1)
         RollMoveReluctance();
+    // A club's asking fee is forgotten a month after the last bid was weighed.
+    if (askingFee >= 1 && askingFeeDate.isValid() && askingFeeDate.addDays(30) < today)
+        askingFee = 0;
+    CTeam* club = contracts::clubOf(*this);
+    const CLeague* league = contracts::leagueOfTeam(club);
     if (playable) {
         RecoverCondition();
         UpdateHappinessModifiers();
         // Each player's ice time is reviewed once a month in the regular season: even ids on the 7th, odd ids on
         // the 14th; players on the injury list are left alone.
         const int reviewDay = GetId() % 2 == 0 ? 7 : 14;
-        const CLeague* league = contracts::leagueOfTeam(contracts::clubOf(*this));
         if (today.day() == reviewDay && RosterStatus != 1 && league && league->m_nSeasonPhase == SEASON_REGULAR)
             CheckIceTime();
     }
+    RunDevelopmentDay(today, report);
     if (InjuryId >= 0 && !InjuryOnHold)
         UpdateInjury();
+    // The injury list keeps him a minimum stay; after it a computer club takes him back with its roster moves,
+    // and the human club's manager hears that he is ready.
+    if (InjuredReserveDaysLeft > 0)
+        --InjuredReserveDaysLeft;
+    if (InjuredReserveDaysLeft == 0 && club && league && league->m_bPlayable && !club->returningPlayersFlag &&
+        InjuryId < 0 && RosterStatus == 1 && club->IsAiControlled(TASK_ROSTER_MOVES))
+        club->returningPlayersFlag = true;
+    if (report && club && club == report->humanClub && RosterStatus == 1 && InjuredReserveDaysLeft == 0 && InjuryId < 0)
+        club->returnedPlayerToReport = id;
     if (FranchiseId >= 0)
         PayDailySalary();
     if (Position == POSITION_GOALIE)
         RecoverGoalieFreshness();
+    AdvanceAbsences();
     // Other clubs' scouting moves on once a week, on Tuesdays, from September to May.
     if (today.dayOfWeek() == Qt::Tuesday && (today.month() >= 9 || today.month() <= 5))
         ProgressScoutReports();
+    // Last: a player retiring on 30 June leaves the active list.
+    DrawRetirement(today);
 }

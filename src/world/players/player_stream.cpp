@@ -241,6 +241,7 @@ bool CPlayer::Save(QDataStream& out) const
     out << InjuryStage << PotentialSurprise << SeasonFlag << StreakCounter << PreferredNumber << Nickname2
         << StoredValueD << WaiverSeason << AgingGrowthStopped << PlacementMarker << InjuryReplacement
         << PostseasonCounter;
+    writeArray(out, DevelopmentPoints);
     return streamOk(out);
 }
 
@@ -418,6 +419,8 @@ bool CPlayer::Load(QDataStream& in, int32_t version)
         in >> AgingGrowthStopped >> PlacementMarker;
     if (version >= 24)
         in >> InjuryReplacement >> PostseasonCounter;
+    if (version >= 25)
+        readArray(in, DevelopmentPoints);
 
     if (IsSlotFree())
         InUse = false;

@@ -467,6 +467,8 @@ public:
     QList<int32_t> freeAgentNeeds;  // rows {position, count}
     uint16_t freeAgentNeedRows = 0;
     QList<CPlayer*> storedPlayerList4;  // cleared waivers, waiting for the manager's decision
+    // The ids of storedPlayerList4's players the manager's letter has already named (not stored).
+    QList<int32_t> clearedWaiversNamed;
     QList<int32_t> transferTargets;  // triples {player id, amount, days left}
     uint16_t transferTargetCount = 0;
     bool offerSheetReady = false;

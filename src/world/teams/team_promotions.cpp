@@ -2,6 +2,7 @@
 // tryout players for the places its roster still misses.
 #include "world/teams/team_roster_support.h"
 
+#include "news/player_news.h"
 #include "foundation/random_generator.h"
 #include "world/leagues/pending_league_steps.h"
 
@@ -69,8 +70,11 @@ void recall(const PromotionContext& ctx, CPlayer* player, bool asProspect, int32
             continue;
         farm->RemoveFromLines(player->id);
         farm->RemoveCaptain(player->id);
-        if (farm->IsHumanControlled())
+        // The farm club's human manager hears of it, as he does of a send-down.
+        if (farm->IsHumanControlled()) {
             farm->calledUpPlayer = player->id;
+            PostCallUpNews(player, farm);
+        }
         break;
     }
     if (injured && player->IsWaiverEligible(true, false))
