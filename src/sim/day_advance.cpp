@@ -10,6 +10,7 @@
 #include "sim/club_cap_routines.h"
 #include "sim/club_farm_routines.h"
 #include "sim/club_routines.h"
+#include "sim/draft_days.h"
 #include "sim/league_day.h"
 #include "world/leagues/pending_league_steps.h"
 #include "sim/season_awards.h"
@@ -282,10 +283,12 @@ void dayChangeOfSeason(DayContext& day)
     clearLeagueLogoCaches();
     endClubLoansAndTryouts(day);
     setPlayerNextSeason();
+    dateNextSeasonDrafts(day);
     changeLeagueSeasons();
     renewLeagueTournaments();
     rebuildCentralScouting();
     raiseWorldYear();
+    prepareNextSeasonDraftClasses(day);
     runSeasonEndLeagueMoves();
     openSeniorFreeAgency(day);
 }
@@ -357,5 +360,8 @@ void dayLeagueLoop(DayContext& day)
         }
         switchLeagueSeasonPhase(*league, day.today);
         league->PostCalendarPreviews(day.today);
+        runLeagueDraftDays(*league, day);
+        shiftLeagueDeadlines(*league, day.today);
+        repeatLeagueCalendar(*league, day.today);
     }
 }
