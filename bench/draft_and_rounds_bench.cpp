@@ -1,14 +1,18 @@
-// Benchmarks: one statistical round of a large league not simulated game by game (60 clubs of 25 players) and
-// the class preparation of an entry draft on the fixture world.
+// Benchmarks: one statistical round of a large league not simulated game by game (60 clubs of 25 players), the
+// class preparation of an entry draft on the fixture world, and a draft day of 30 clubs and 7 rounds (every pick
+// made by the computer, then the draft's end).
 #include "fixture_benchmark_main.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
+#include "sim/day_advance.h"
+#include "sim/draft_days.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
 #include "world/players/player.h"
 #include "world/stat_lines.h"
 #include "world/teams/team.h"
+#include "world/world_state.h"
 
 #include <QtCore/QtAlgorithms>
 
@@ -72,6 +76,59 @@ void BM_PrepareEntryDraftClass(benchmark::State& state)
     g_DraftList.clear();
 }
 BENCHMARK(BM_PrepareEntryDraftClass)->Unit(benchmark::kMillisecond);
+
+void BM_DraftDay30Clubs7Rounds(benchmark::State& state)
+{
+    FixtureWorld world(30, 3031);
+    world.generateRosters(5);
+    world.league->m_bPlayable = true;
+    QList<CPlayer*> prospects;
+    for (int i = 0; i < 300; ++i) {
+        CPlayer* prospect = world.addFictionalPlayer(nullptr, i % 5, i % 6, 5, 18);
+        prospect->teamId = -1;
+        prospect->FranchiseId = -1;
+        prospect->birthDate = QDate(2002, 3, 1);
+        prospects << prospect;
+    }
+    auto* draft = new Draft;
+    draft->m_iId = 0;
+    draft->m_nRounds = 7;
+    draft->m_Date = QDate(2020, 8, 15);
+    draft->m_nCutoffMonth = 9;
+    draft->m_nCutoffDay = 15;
+    draft->m_iMinimumAgeOne = 18;
+    draft->m_iMaximumAgeOne = 19;
+    g_DraftList.append(draft);
+    world.league->m_iDraftIndex = 0;
+    for (CTeam* team : world.teams)
+        team->InitDraftPicks(false);
+    DayContext day;
+    day.today = draft->m_Date;
+    int picks = 0;
+    for (auto _ : state) {
+        // Each draft starts from the same class and empty pick lists.
+        state.PauseTiming();
+        g_WorldState->current_date = day.today;
+        for (CPlayer* prospect : qAsConst(prospects))
+            prospect->SetLeagueRightsTeam(world.league->m_iId, RIGHTS_NOBODY);
+        for (CTeam* team : world.teams) {
+            team->storedPlayerList2.clear();
+            team->storedPlayerList3.clear();
+            team->InitDraftPicks(false);
+        }
+        draft->m_lPool = prospects;
+        draft->m_bFinished = false;
+        draft->m_nPicksPerRound = 30;
+        draft->buildDraftOrder(world.league, nullptr, nullptr);
+        state.ResumeTiming();
+        runLeagueDraftDays(*world.league, day);
+        picks = 300 - draft->m_lPool.size();
+    }
+    state.counters["picks"] = double(picks);
+    qDeleteAll(g_DraftList);
+    g_DraftList.clear();
+}
+BENCHMARK(BM_DraftDay30Clubs7Rounds)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -286,6 +286,8 @@ void GameInitialiser::prepareWorld(bool careerRestart)
                 team->regularSeasonSalaryCap = rules->SalaryCap;
             if (!team->humanTeam)
                 team->KiReleaseExcessContracts();
+            // Every club of a played league starts with one number per player, nobody wearing a reserved one.
+            team->AssignTeamJerseyNumbers();
         }
         if (mode == 2)
             for (CTeam* team : qAsConst(g_TeamList))

@@ -11,6 +11,7 @@
 #include "sim/club_farm_routines.h"
 #include "sim/club_routines.h"
 #include "sim/development_day.h"
+#include "sim/draft_days.h"
 #include "sim/league_day.h"
 #include "world/leagues/pending_league_steps.h"
 #include "world/leagues/preseason_eve.h"
@@ -296,10 +297,12 @@ void dayChangeOfSeason(DayContext& day)
     clearLeagueLogoCaches();
     endClubLoansAndTryouts(day);
     setPlayerNextSeason();
+    dateNextSeasonDrafts(day);
     changeLeagueSeasons();
     renewLeagueTournaments();
     rebuildCentralScouting();
     raiseWorldYear();
+    prepareNextSeasonDraftClasses(day);
     runSeasonEndLeagueMoves();
     openSeniorFreeAgency(day);
 }
@@ -371,5 +374,8 @@ void dayLeagueLoop(DayContext& day)
         }
         switchLeagueSeasonPhase(*league, day.today);
         league->PostCalendarPreviews(day.today);
+        runLeagueDraftDays(*league, day);
+        shiftLeagueDeadlines(*league, day.today);
+        repeatLeagueCalendar(*league, day.today);
     }
 }

@@ -18,6 +18,11 @@
 #include "world/leagues/league_rules.h"
 #include "world/tournaments/tournament.h"
 #include "world/world_state.h"
+#include "engine/sim.h"
+#include "engine/tactic.h"
+#include "foundation/random_generator.h"
+#include "world/leagues/game.h"
+#include "world/leagues/league_event.h"
 
 #include <QtCore/QDate>
 
@@ -52,6 +57,19 @@ CPersonal* staffAt(int32_t index)
 CTeam* teamAt(int32_t id)
 {
     return id >= 0 && id < g_TeamList.size() ? g_TeamList.at(id) : nullptr;
+}
+
+// The will of a club to change a tactic: the least the club's record leaves of it is 60, so a change is never
+// refused; kept as a constant until the weighting of a refusal is settled.
+constexpr double kTacticChangeWill = 60.0;
+
+void progressTick()
+{
+    if (g_CSim) {
+        const CPersonal* manager = staffAt(g_CurrentManagerIndex);
+        const CTeam* club = manager ? teamAt(manager->teamId) : nullptr;
+        g_CSim->updateDayProgress(club ? club->leagueId : -1, false, false, false);
+    }
 }
 
 void raiseStoryline(int32_t event, CLeague* league)
@@ -310,15 +328,97 @@ void switchLeagueSeasonPhase(CLeague& league, const QDate& today)
     const QDate tomorrow = today.addDays(1);
     if (eventOn(12, league.m_iId, tomorrow)) {
         league.StartPreseason();
+        if (league.m_bPlayable)
+            for (CTeam* team : g_TeamList)
+                if (team && team->leagueId == league.m_iId && computerChoosesTactics(*team))
+                    chooseSeasonTactics(*team);
     } else if (eventOn(14, league.m_iId, tomorrow)) {
         league.m_nSeasonPhase = SEASON_REGULAR;
         raiseStoryline(30, &league);
         if (league.m_bPlayable)
             league.CalculateRatingLevels();
-        // The clubs' injury days are counted per regular season.
-        for (CTeam* team : g_TeamList)
-            if (team && team->active && team->leagueId == league.m_iId)
-                team->injuryDays = 0;
+        // The club cup of the season gets its host once a league of it starts its season.
+        for (CTournament* tournament : qAsConst(g_TournamentList)) {
+            if (!tournament || !tournament->IsClubTournament() || tournament->m_iType != 38 ||
+                tournament->m_pHostTeam)
+                continue;
+            progressTick();
+            if (tournament->IncludesLeague(league.m_iId))
+                tournament->CalculateHostTeam();
+        }
+        const bool goalieStarts = g_GameSettings && g_GameSettings->goalie_start;
+        for (CTeam* team : g_TeamList) {
+            if (!team || !team->active || team->leagueId != league.m_iId)
+                continue;
+            // The clubs' injury days are counted per regular season.
+            team->injuryDays = 0;
+            team->KiHandleNumberRequests();
+            if (!team->humanTeam || team->IsAiControlled(TASK_LINEUPS) || goalieStarts)
+                team->KiChooseGoalieRotation();
+        }
+        // A goalie's hot streak cools by a step over the summer.
+        for (CPlayer* player : qAsConst(g_PlayerList)) {
+            if (!player || player->IsSkater() || player->StreakCounter == 0)
+                continue;
+            const CTeam* team = teamAt(player->teamId);
+            if (team && team->leagueId == league.m_iId)
+                --player->StreakCounter;
+        }
+    }
+}
+
+bool computerChoosesTactics(const CTeam& team)
+{
+    if (!team.humanTeam)
+        return true;
+    const CPersonal* manager = staffAt(team.generalManagerId);
+    return manager && manager->humanManager && manager->job == JOB_GENERAL_MANAGER;
+}
+
+void chooseSeasonTactics(CTeam& team)
+{
+    CTactic** tacticSlots[4] = {&team.offenceTactic, &team.defenceTactic, &team.powerPlayTactic, &team.penaltyKillTactic};
+    const bool laterSeason = g_WorldState && g_WorldState->current_year != int(g_WorldState->start_year);
+    for (int category = 0; category < 4; ++category) {
+        const int32_t chosen = team.KiChooseTactic(category);
+        if (chosen < 0 || chosen >= g_TacticList.size())
+            continue;
+        CTactic* tactic = g_TacticList.at(chosen);
+        if (*tacticSlots[category] == tactic)
+            continue;
+        // From the second season on a change is weighed against the club's will to change, which starts at 100
+        // and never falls below 60 (see the note on tactic changes): the draw is made, the change always taken.
+        if (laterSeason && *tacticSlots[category]) {
+            const double draw = g_Random.randScaled(100.0);
+            if (!(draw + 1.0 + kTacticChangeWill > 50.0))
+                continue;
+        }
+        *tacticSlots[category] = tactic;
+    }
+}
+
+void shiftLeagueDeadlines(CLeague& league, const QDate& today)
+{
+    if (!league.m_bPlayable || league.m_lGames.isEmpty())
+        return;
+    const CTournament* playoffs = league.GetPlayoffTournament();
+    if (playoffs && isRunning(playoffs))
+        return;
+    const Game* last = league.m_lGames.last();
+    LeagueRules* rules = DATABASE::GetRules(league.m_nRulesIndex);
+    if (!last || !rules || last->m_Date != today)
+        return;
+    rules->TradingDeadlineDate = rules->TradingDeadlineDate.addYears(1);
+    rules->TransferDeadlineDate = rules->TransferDeadlineDate.addYears(1);
+}
+
+void repeatLeagueCalendar(CLeague& league, const QDate& today)
+{
+    QList<LeagueEvent*>* events = leagueEventCalendar();
+    for (int32_t type : {12, 14, 25, 10}) {
+        if (events)
+            moveLeagueEventToNextYear(*events, today, type, league.m_iId);
+        progressTick();
     }
 }
 

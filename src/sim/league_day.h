@@ -2,6 +2,7 @@
 #pragma once
 
 class CLeague;
+class CTeam;
 class CTournament;
 class QDate;
 
@@ -35,7 +36,19 @@ void playBackgroundRound(CLeague& league, const QDate& today);
 void runPlayableLeagueDay(CLeague& league, const QDate& today, bool humanLeague);
 // Tomorrow's pre-season start switches the league to the pre-season; otherwise tomorrow's regular-season start
 // switches it to the regular season.
+// On the pre-season's eve a playable league's computer-run clubs (and a human club whose manager is only its
+// general manager) choose their tactics; on the regular season's eve the club cup gets its host, the clubs hear
+// their players' number requests and set their goalie rotation, and the goalies' hot streaks cool by a step.
 void switchLeagueSeasonPhase(CLeague& league, const QDate& today);
+// Whether the computer chooses the club's tactics at the pre-season start, and that choice of all four.
+bool computerChoosesTactics(const CTeam& team);
+void chooseSeasonTactics(CTeam& team);
+// On the day of a playable league's last scheduled game, outside its play-offs, the trading and transfer
+// deadlines move a year on.
+void shiftLeagueDeadlines(CLeague& league, const QDate& today);
+// The league's own pre-season, regular-season, free-agent filing and offer-sheet events of today fall again on
+// the same day next year (events for every league are left alone).
+void repeatLeagueCalendar(CLeague& league, const QDate& today);
 // Whether the players of the month are named today: the month's last day in the regular season or playoffs,
 // unless the regular season starts this month on the 15th or later or ends this month before the 16th.
 bool playersOfTheMonthDue(const CLeague& league, const QDate& today);

@@ -23,7 +23,9 @@
 #include "support/new_user_play.h"
 #include "support/opening_season.h"
 #include "support/played_games.h"
+#include "world/leagues/draft.h"
 #include "world/leagues/game.h"
+#include "world/leagues/league_event.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
 #include "world/personal.h"
@@ -284,6 +286,47 @@ TEST_F(OpeningDayPlay, TheChangeOfSeasonClosesEveryClubsBooksAndTheOwnerReviewsT
             faults << QStringLiteral("%1's owner starts at %2").arg(team->abbreviation).arg(owner->confidence);
     }
     EXPECT_TRUE(faults.isEmpty()) << qPrintable(faults.join(QLatin1Char('\n')));
+}
+
+TEST_F(OpeningDayPlay, TheEntryDraftIsHeldOnItsDayWithEveryPickAndTheChangeOfSeasonDatesTheNext)
+{
+    ASSERT_NO_FATAL_FAILURE(startGame());
+    CLeague* top = g_LeagueList.first();
+    Draft* draft = DATABASE::GetDraft(top->m_iDraftIndex);
+    ASSERT_TRUE(draft) << "the top league has an entry draft";
+    ASSERT_FALSE(draft->m_lPool.isEmpty()) << "its class was prepared with the world";
+    // The draft comes the day after tomorrow; the manager leaves it to the computer.
+    CPersonal* manager = g_PersonalList.at(g_CurrentManagerIndex);
+    manager->aiDraft = true;
+    const QDate today = workplace.state.current_date;
+    const QDate day = today.addDays(2);
+    draft->m_Date = day;
+    for (LeagueEvent* event : g_DATABASE->m_lLeagueEvents)
+        if (event && event->type == 2 && event->league == top->m_iId)
+            event->date = day;
+    const int messages = g_DATABASE->m_lMessages.size();
+    rkv_test::UserScreens screens;
+    ASSERT_NO_FATAL_FAILURE(continueUntil(day.addDays(1), screens));
+
+    EXPECT_TRUE(draft->m_bFinished);
+    ASSERT_GT(draft->GetOrderCount(), 0);
+    int picked = 0;
+    for (const CPlayer* player : qAsConst(g_PlayerList))
+        for (int row = 0; player && row < player->GetDraftHistoryCount(); ++row)
+            if (player->GetDraftHistoryValue(row, 0) == draft->m_iId && player->GetDraftHistoryValue(row, 1) == day.year())
+                ++picked;
+    EXPECT_EQ(picked, int(draft->m_nRounds) * int(draft->m_nPicksPerRound));
+    bool orderNews = false;
+    for (int i = messages; i < g_DATABASE->m_lMessages.size(); ++i)
+        orderNews = orderNews || g_DATABASE->m_lMessages.at(i)->GetTitle().endsWith(QStringLiteral("Draft Order"));
+    EXPECT_TRUE(orderNews);
+
+    // The change of season dates it a year on with a new class.
+    top->m_FreeAgencyDate = workplace.state.current_date;
+    AdvanceWorldDate();
+    EXPECT_EQ(draft->GetDate(), day.addYears(1));
+    EXPECT_FALSE(draft->m_bFinished);
+    EXPECT_FALSE(draft->m_lPool.isEmpty());
 }
 
 }  // namespace

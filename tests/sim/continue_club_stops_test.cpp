@@ -96,6 +96,9 @@ public:
         world.league->m_nSeasonPhase = SEASON_REGULAR;
         world.generateRosters();
         world.readyForGames();
+        // Every player wears a number, as in a new game's world: the manager gets no letter about missing ones.
+        for (CTeam* team : world.teams)
+            team->AssignTeamJerseyNumbers();
         club = world.teams.at(0);
         manager = new CPersonal;
         g_PersonalList.append(manager);

@@ -73,6 +73,9 @@ protected:
         for (uint16_t& gap : world.league->m_nLevelGaps)
             gap = 0;  // the clubs see a player's ratings as they are
         world.generateRosters();
+        // Every player wears a number, as in a new game's world: the manager gets no letter about missing ones.
+        for (CTeam* team : world.teams)
+            team->AssignTeamJerseyNumbers();
         world.readyForGames();
         club = world.teams.at(1);
         own = world.teams.at(0);
@@ -146,6 +149,7 @@ protected:
         m_names.back().name = QString::fromLatin1(lastName);
         player->SetLastName(&m_names.back());
         setEligible(player, eligible);
+        team->AssignTeamJerseyNumbers();  // he wears a number like his team-mates
         EXPECT_EQ(player->IsProtectionEligible(team, draft), eligible) << lastName;
         EXPECT_EQ(player->GetBestPosition() == 0, position == 0) << lastName;
         return player;

@@ -226,8 +226,14 @@ void CLeague::GenerateProspects()
             player->id = g_PlayerList.size();
             g_PlayerList.append(player);
             player->GenerateDraftProspect(nation);
-            if (draft && !draft->IsAgeEligible(*player, false, false))
-                player->birthDate = player->birthDate.addYears(-1);
+            // A prospect outside the draft's ages is moved a year towards them: born a year later when too old,
+            // a year earlier when too young.
+            if (draft && !draft->IsAgeEligible(*player, false, false)) {
+                const QDate born = player->birthDate;
+                player->birthDate = born.addYears(1);
+                if (!draft->IsAgeEligible(*player, false, false))
+                    player->birthDate = born.addYears(-1);
+            }
         }
     }
 }

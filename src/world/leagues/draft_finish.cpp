@@ -111,9 +111,7 @@ void finishInitialDraft(Draft& draft)
             if (team->IsAiControlled(TASK_ROSTER_MOVES))
                 team->KiAssignCaptains(false, false);
             team->draftList.clear();
-            for (CPlayer* player : qAsConst(g_PlayerList))
-                if (player && !player->retired && player->teamId == team->id && player->JerseyNumber == 0)
-                    team->AssignJerseyNumber(player);
+            team->AssignTeamJerseyNumbers();
         }
         CPersonal* manager = DATABASE::GetPersonal(team->GetGeneralManager());
         if (team->humanTeam && league && manager)

@@ -55,7 +55,8 @@ void CPlayer::ApplyDraftSelection(Draft* draft, CTeam* club)
         SetLeagueRightsTeam(league->GetId(), club->id);
         RoleDate = contracts::today().addDays(-kInitialDraftRoleDays);
         Dressed = false;
-        AddTransaction(TRANSACTION_DRAFTED, id, club->id, -1, QString(), -1);
+        // The pick goes to the drafting club, as every other kind of draft writes it.
+        AddTransaction(TRANSACTION_DRAFTED, id, -1, club->id, QString(), -1);
         if (club->IsHumanControlled())
             club->CompleteScoutReport(this);
         return;

@@ -438,6 +438,7 @@ public:
     double workingReal = 0.0;
     int32_t workingIds[3] = {-1, -1, -1};
     bool workingFlag2 = false;  // lost a player in an expansion draft
+    int32_t expansionLosses = 0;  // players lost in the running expansion draft (not stored)
     QList<int32_t> workingList;
     // What the continue driver stops on for a human club (each -1 or false when there is nothing to tell): the
     // latest injured player, a player ready to return from the injury list, a player of the organisation claimed
@@ -888,6 +889,13 @@ public:
     // Appends the players without a number, proposes one for each (NumberProposal, 0 when none) and appends a
     // line per proposal to the HTML text, naming a teammate who wears it and the players it is honoured for.
     void BuildNumberAssignmentText(QList<CPlayer*>& players, QString& text) const;
+    // Every player of the team gets a number in one pass: most games in his newest season line first, then the
+    // best; each keeps his number when no earlier one took it and no former player or honour reserves it.
+    void AssignTeamJerseyNumbers();
+    // The regular season's eve (team_number_requests.cpp): players wearing an unusual number ask for the nicer
+    // one proposed to them; a computer-decided club grants each by its general manager's player management,
+    // a human club gets the requests as a letter.
+    void KiHandleNumberRequests();
     // Retired and honoured numbers (team_number_honours.cpp). At a player's retirement, retires the number he
     // wore for this team (three career criteria met in its league) or honours it (two met, one nearly, a
     // recent season and an award won with the team), posts the news and renumbers the current wearer.
@@ -960,6 +968,13 @@ public:
     // distance from the head coach's style and the league's and club's style offsets. Its index in
     // g_TacticList; -1 when no tactic of the kind rates at all.
     int32_t KiChooseTactic(int category) const;
+    // One pick for the club in the draft (team_computer_draft_pick.cpp): an entry draft takes the rights of the
+    // best prospect it wants, an initial draft signs a player it can afford, an expansion draft takes a player
+    // (returned: the club that lost him) or a player's rights. A draft id that names nothing makes no pick.
+    CTeam* KiMakeDraftPick(int32_t draftId);
+    // An initial-draft salary rounded up: to 50 below 10,000, to 500 below 100,000, to 5,000 below 1,000,000,
+    // else to 10,000 (9,950 stays, 12,345 becomes 12,500, 1,234,567 becomes 1,240,000).
+    static int32_t RoundDraftSalary(int32_t value);
     // Scouts and the coaching staff (team_staff_hiring.cpp). The post types are 1 goalie coach, 2 defence,
     // 3 offence, 4 skills (physical training), 5 trainer and 0 an assistant without a post.
     // The first vacant post in the order offence, defence, goalie coach, skills, trainer; 0 when all are filled.
@@ -1236,8 +1251,8 @@ public:
 public:
     // Daily world steps of a club: the computer's answer to the trade offer at that index of g_TradeOfferList
     // (ai/trade_execution.cpp; refused unanswered after the proposer's league's deadline, else graded: 6 or
-    // more accepts), and the human club's reminder of players without a jersey number (a stand-in in
-    // src/sim/pending_sim_steps.cpp).
+    // more accepts), and the human club's reminder of players without a jersey number
+    // (team_number_requests.cpp), sorted by name.
     void KiAnswerTradeOffer(int32_t offerIndex);
     void CheckMissingNumbers();
 

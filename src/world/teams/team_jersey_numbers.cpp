@@ -282,3 +282,93 @@ void CTeam::BuildNumberAssignmentText(QList<CPlayer*>& players, QString& text) c
         }
     }
 }
+
+namespace {
+
+// The games of the newest season line of his kind (goalie lines for a goalie); 0 without lines.
+template <class Line>
+int32_t lastLineGames(const QList<Line*>& lines)
+{
+    for (int i = lines.size() - 1; i >= 0; --i)
+        if (const Line* line = lines.at(i))
+            return line->gamesPlayed;
+    return 0;
+}
+
+}  // namespace
+
+void CTeam::AssignTeamJerseyNumbers()
+{
+    QSet<uint16_t> worn;
+    QSet<uint16_t> reserved;
+    QList<CPlayer*> players;
+    for (CPlayer* player : qAsConst(g_PlayerList)) {
+        if (!inPlay(player))
+            continue;
+        if (player->teamId == id) {
+            worn.insert(player->JerseyNumber);
+            players.append(player);
+        } else if (leagueId >= 0 && player->FranchiseId != id && player->GetLeagueRightsTeam(leagueId) == id &&
+                   (player->IsSkater() ? playedRegularSeasonFor(player->SkaterSeasonLines, id)
+                                       : playedRegularSeasonFor(player->GoalieSeasonLines, id))) {
+            reserved.insert(player->JerseyNumber);
+        }
+    }
+    for (const RetiredNumber& entry : qAsConst(retiredNumbers))
+        reserved.insert(entry.number);
+
+    for (CPlayer* player : qAsConst(players)) {
+        player->sortValue = player->IsSkater() ? lastLineGames(player->SkaterSeasonLines)
+                                               : lastLineGames(player->GoalieSeasonLines);
+        player->secondSortValue = player->Ability;
+    }
+    std::stable_sort(players.begin(), players.end(), [](const CPlayer* a, const CPlayer* b) {
+        if (a->sortValue != b->sortValue)
+            return a->sortValue > b->sortValue;
+        return a->secondSortValue > b->secondSortValue;
+    });
+
+    QSet<uint16_t> given;
+    for (CPlayer* player : qAsConst(players)) {
+        const bool skater = player->IsSkater();
+        // No number is 0, and only goalies wear 1; the current number meets these rules too, it is only spared
+        // the test against the numbers worn, which always hold it.
+        const auto fitsRules = [&](uint16_t number) {
+            return number != 0 && number <= kHighestNumber && !(skater && number == 1);
+        };
+        const auto usable = [&](uint16_t number) {
+            return fitsRules(number) && !given.contains(number) && !reserved.contains(number) &&
+                   !worn.contains(number);
+        };
+        const uint16_t current = player->JerseyNumber;
+        uint16_t chosen = 0;
+        if (fitsRules(current) && !given.contains(current) && !reserved.contains(current)) {
+            chosen = current;
+        } else {
+            QVector<uint16_t> candidates;
+            candidates.append(player->PreferredNumber);
+            if (skater && player->PreferredNumber >= 10) {
+                const uint16_t reversed = reversedDigits(player->PreferredNumber);
+                candidates.append(reversed >= 2 ? reversed : 0);
+            }
+            if (skater && current >= 10) {
+                const uint16_t reversed = reversedDigits(current);
+                candidates.append(reversed >= 2 ? reversed : 0);
+            }
+            if (const QList<uint16_t>* typical = typicalNumbers(*player))
+                for (uint16_t number : *typical)
+                    candidates.append(number);
+            for (uint16_t number = 2; number <= 98; ++number)
+                candidates.append(number);
+            for (uint16_t number : qAsConst(candidates))
+                if (usable(number)) {
+                    chosen = number;
+                    break;
+                }
+        }
+        if (chosen == 0)
+            continue;  // nothing usable: he keeps his number, which stays free for the others
+        player->JerseyNumber = chosen;
+        given.insert(chosen);
+    }
+}

@@ -12,6 +12,7 @@
 #include "world/players/player_role.h"
 
 #include <QtCore/QList>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -144,12 +145,17 @@ int32_t CTeam::KiChooseTactic(int category) const
         if (!tactic || tactic->tacticType != category)
             continue;
         const double total = rosterFit(*tactic, category, league, forwards, defence);
+        // A definition the roster fills in no slot is no choice at all, however its style suits the coach.
+        if (!(total > kNoRating))
+            continue;
         double score = total;
         if (coach) {
             const int a = offsetA + int(coach->offensivePreference) - int(tactic->style1);
             const int b = offsetB + int(coach->physicalPreference) - int(tactic->style2);
             const int d = std::abs(a) + std::abs(b);
-            score = total / 100.0 * (100.0 - d * 0.125 * 100.0);
+            // A coach far from a style scores it 0, never below: a negative factor would turn the worst fit
+            // into the best.
+            score = total * std::max(0.0, 1.0 - d * 0.125);
         }
         if (score > best) {
             best = score;

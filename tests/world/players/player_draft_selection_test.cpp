@@ -125,8 +125,9 @@ TEST(PlayerDraftSelection, WhatEachKindOfDraftGivesTheClub)
             const PlayerTransaction& t = w.player->Transactions.first();
             EXPECT_EQ(t.Kind, TRANSACTION_DRAFTED);
             EXPECT_EQ(t.PersonId, w.player->id);
-            EXPECT_EQ(t.FromTeamId, w.club->id);
-            EXPECT_EQ(t.ToTeamId, -1);
+            // The pick goes to the drafting club, as in the other kinds of draft.
+            EXPECT_EQ(t.FromTeamId, -1);
+            EXPECT_EQ(t.ToTeamId, w.club->id);
         }
     }
 }

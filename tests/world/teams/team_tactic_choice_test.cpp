@@ -140,7 +140,19 @@ TEST_F(TacticChoice, NewHeadCoachBringsHisTactics)
     ASSERT_EQ(club->headCoachId, coach->id);
     EXPECT_EQ(club->offenceTactic, g_TacticList.value(club->KiChooseTactic(TACTIC_OFFENCE)));
     EXPECT_EQ(club->penaltyKillTactic, g_TacticList.value(club->KiChooseTactic(TACTIC_PENALTY_KILL)));
-    EXPECT_EQ(club->defenceTactic, g_TacticList.value(club->KiChooseTactic(TACTIC_DEFENCE)));
+    // No defence definition is filled in any slot by these skaters: none is chosen, the club keeps its own.
+    EXPECT_EQ(club->KiChooseTactic(TACTIC_DEFENCE), -1);
+    EXPECT_NE(club->defenceTactic, nullptr);
+}
+
+TEST_F(TacticChoice, AFarCoachNeverMakesAnUnfilledDefinitionWin)
+{
+    // The coach's styles lie 10 from both definitions: the filled one scores 0, the one nobody fills is no choice.
+    addTactic(TACTIC_OFFENCE, 9, 9, 0, 0);
+    const CTactic* filled = addTactic(TACTIC_OFFENCE, 1, 2, 0, 0);
+    CTeam* club = world.teams.at(0);
+    seatCoach(club, 5, 5);
+    EXPECT_EQ(club->KiChooseTactic(TACTIC_OFFENCE), filled->id);
 }
 
 }  // namespace

@@ -1,0 +1,30 @@
+// The drafts on the calendar: the entry drafts' order on the eve and the computer's picks on the day, the
+// expansion and initial drafts, and the dating and classes of next season's drafts at the change of season.
+#pragma once
+
+#include <QtCore/QList>
+
+class CLeague;
+class Draft;
+struct DayContext;
+
+// Whether a manager who keeps the draft task holds his league's drafts himself on the draft screen. While no
+// draft screen can hold a draft, the continue driver stops once on the draft day with its message and the
+// day's advance then lets the computer pick for him, so the world never waits on a draft nobody can make.
+bool managerDraftsOnScreen();
+void setManagerDraftsOnScreen(bool onScreen);
+
+// The first two active leagues after `league` in list order (other than it) that use the draft as their first
+// or second draft.
+QList<CLeague*> otherLeaguesOfDraft(const CLeague& league, int32_t draftId);
+
+// The league's draft steps of the day, in its pass of the day advance: its entry drafts (playable leagues),
+// its expansion draft and its initial draft.
+void runLeagueDraftDays(CLeague& league, const DayContext& day);
+
+// At the change of season, before the leagues change their seasons: each playable league's own drafts move a
+// year on (annual ones), lose their pool and pick state, and date their calendar event anew.
+void dateNextSeasonDrafts(const DayContext& day);
+// After the new season year: every draft of an active league whose pool is empty gets its class (not in
+// historical games).
+void prepareNextSeasonDraftClasses(const DayContext& day);

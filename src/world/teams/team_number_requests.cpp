@@ -1,0 +1,75 @@
+// CTeam: the players' requests for other jersey numbers at the season's start, and the reminder of players
+// without a number.
+#include "world/teams/team.h"
+
+#include "database/database.h"
+#include "foundation/globals.h"
+#include "foundation/random_generator.h"
+#include "news/roster_letters.h"
+#include "world/personal.h"
+#include "world/players/player.h"
+
+#include <QtCore/QStringList>
+
+#include <algorithm>
+
+namespace {
+
+// Happiness events of a granted and a refused number request, and how long each is felt.
+constexpr uint16_t kNumberGranted = 39;
+constexpr uint16_t kNumberRefused = 40;
+constexpr int32_t kNumberReactionDays = 30;
+
+}  // namespace
+
+void CTeam::KiHandleNumberRequests()
+{
+    QList<CPlayer*> requests;
+    BuildNumberChangeProposals(requests);
+    const bool computerDecides = !humanTeam || IsAiControlled(TASK_ROSTER_MOVES);
+    const CPersonal* manager = DATABASE::GetPersonal(GetGeneralManager());
+    QList<CPlayer*> asking;
+    for (CPlayer* player : qAsConst(requests)) {
+        const uint16_t wanted = player ? player->NumberProposal : 0;
+        if (wanted == 0 || (player->IsSkater() && wanted <= 1))
+            continue;
+        asking.append(player);
+        if (!computerDecides || !manager)
+            continue;
+        const double draw = 1.0 + 20.0 * (double(g_Random.randInt()) / 4294967295.0);
+        if (draw < double(manager->playerManagement)) {
+            player->JerseyNumber = wanted;
+            player->AddHappinessModifier(kNumberGranted, kNumberReactionDays);
+        } else {
+            player->AddHappinessModifier(kNumberRefused, kNumberReactionDays);
+        }
+    }
+    if (humanTeam && !asking.isEmpty())
+        PostNumberRequestsMessage(this, asking);
+}
+
+void CTeam::CheckMissingNumbers()
+{
+    QList<CPlayer*> players;
+    QString text;
+    BuildNumberAssignmentText(players, text);
+    if (players.isEmpty())
+        return;
+    // One line per player with a proposal, in the collector's order; each ends with its break.
+    QStringList lines = text.split(QStringLiteral("<br>"), Qt::SkipEmptyParts);
+    QList<QPair<CPlayer*, QString>> entries;
+    int line = 0;
+    for (CPlayer* player : qAsConst(players)) {
+        if (player->NumberProposal != 0 && line < lines.size())
+            entries.append({player, lines.at(line++) + QStringLiteral("<br>")});
+        else  // nothing to propose: he is named all the same, for the manager to choose
+            entries.append({player, player->GetLinkHtml(0) + QStringLiteral(" <br>")});
+    }
+    std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
+        return a.first->GetFullName() < b.first->GetFullName();
+    });
+    QString list;
+    for (const auto& entry : qAsConst(entries))
+        list += entry.second;
+    PostNumbersNeededMessage(this, list);
+}

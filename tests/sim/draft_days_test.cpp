@@ -1,0 +1,619 @@
+// The drafts and the league calendar over simulated days: two leagues sharing one entry draft (the order on the
+// eve, every pick on the day by the holder of the slot's pick, the draft's end and its events a year on), the
+// change of season dating next year's draft with a new class, an expansion draft with a loss limit, an initial
+// draft, the manager who keeps the draft task, bad draft data; the season starts' eves (tactics, number requests,
+// hot streaks), the deadline shift at the last game, the calendar's repetition and the missing-number letter.
+#include "database/database.h"
+#include "engine/tactic.h"
+#include "news/message.h"
+#include "database/league_event_calendar.h"
+#include "engine/sim.h"
+#include "foundation/app_globals.h"
+#include "foundation/globals.h"
+#include "foundation/random_generator.h"
+#include "sim/continue_driver.h"
+#include "sim/day_advance.h"
+#include "sim/draft_days.h"
+#include "support/fixture_world.h"
+#include "support/scoped_globals.h"
+#include "support/test_environment.h"
+#include "world/game_settings.h"
+#include "world/leagues/draft.h"
+#include "world/leagues/game.h"
+#include "world/leagues/league.h"
+#include "world/leagues/league_event.h"
+#include "world/leagues/league_rules.h"
+#include "world/person_services.h"
+#include "world/personal.h"
+#include "world/players/contract.h"
+#include "world/players/player.h"
+#include "world/save_slot_index.h"
+#include "world/teams/draft_pick.h"
+#include "world/teams/team.h"
+#include "world/world_state.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using rkv_test::FixtureWorld;
+
+QDate stateDate()
+{
+    return g_WorldState->current_date;
+}
+
+const QDate kDraftDay(2021, 6, 25);
+
+// Two playable leagues of four clubs with full rosters, each club with a general manager, sharing the entry draft
+// of the first; thirty draft-age prospects without a club. The computer runs every club.
+class DraftDays : public ::testing::Test
+{
+protected:
+    DraftDays()
+        : m_previousSim(g_CSim), m_previousSettings(g_GameSettings), m_previousIndex(g_SaveSlotIndex),
+          m_previousCalendar(leagueEventCalendar()), m_previousManager(g_CurrentManagerIndex)
+    {
+        g_CSim = &sim;
+        g_GameSettings = &settings;
+        g_SaveSlotIndex = &m_index;
+        m_programSettings.settings.rolling_saves = 0;
+        settings.autosave_frequency = 4;
+        g_SimScreenShown = false;
+        m_db = new DATABASE(QStringLiteral("DraftDays.lg"));
+        g_DATABASE = m_db;
+        m_db->CreateGameFolders();
+        setLeagueEventCalendar(&m_db->m_lLeagueEvents);
+        g_PersonWorldServices.currentDate = &stateDate;
+        g_CurrentManagerIndex = -1;
+        second = world.addLeague(4);
+        for (CLeague* league : {world.league, second}) {
+            league->m_bPlayable = true;
+            league->m_dLevel = 1.0;
+            league->m_FreeAgencyDate = QDate(2021, 7, 1);
+            league->m_iDraftIndex = 0;
+            league->m_nSeasonPhase = SEASON_OFFSEASON;
+        }
+        world.generateRosters(5);
+        for (CTeam* team : world.teams) {
+            team->playerBudget = 30000000;
+            team->generalManagerId = addStaff(JOB_GENERAL_MANAGER, team)->id;
+        }
+        for (int i = 0; i < 30; ++i)
+            prospects << addProspect(QDate(2003, 3, 1), i);
+
+        draft = new Draft;
+        draft->m_iId = 0;
+        draft->m_sName = QStringLiteral("Shared Entry Draft");
+        draft->m_nRounds = 2;
+        draft->m_Date = kDraftDay;
+        draft->m_nCutoffMonth = 9;
+        draft->m_nCutoffDay = 15;
+        draft->m_iMinimumAgeOne = 18;
+        draft->m_iMaximumAgeOne = 19;
+        g_DraftList << draft;
+        for (CTeam* team : world.teams)
+            team->InitDraftPicks(false);
+        draft->PrepareDraftClass(world.league, second, nullptr);
+        m_db->AddLeagueEvent(kDraftDay, 2, 0, "Shared Entry Draft", -1);
+        m_db->AddLeagueEvent(kDraftDay, 2, 1, "Shared Entry Draft", -1);
+        g_Random.seed(6565);
+        g_Random.reload();
+    }
+    ~DraftDays() override
+    {
+        setManagerDraftsOnScreen(false);
+        qDeleteAll(g_DraftList);
+        g_DraftList.clear();
+        g_PersonWorldServices.currentDate = nullptr;
+        m_db->CloseGame(false);
+        world.relinkWorld();
+        delete m_db;
+        g_DATABASE = nullptr;
+        setLeagueEventCalendar(m_previousCalendar);
+        g_CurrentManagerIndex = m_previousManager;
+        g_SaveSlotIndex = m_previousIndex;
+        g_GameSettings = m_previousSettings;
+        g_CSim = m_previousSim;
+    }
+
+    CPersonal* addStaff(int job, CTeam* team)
+    {
+        auto* person = new CPersonal;
+        person->id = g_PersonalList.size();
+        person->job = job;
+        person->teamId = team ? team->id : -1;
+        person->reputation = 40;
+        person->birthDate = FixtureWorld::kToday.addYears(-45);
+        person->nation = CTeam::kNoNation;
+        person->evaluateAbilities = person->evaluatePotential = 15;
+        person->playerManagement = 10;
+        g_PersonalList.append(person);
+        return person;
+    }
+    CPlayer* addProspect(const QDate& born, int i)
+    {
+        CPlayer* player = world.addFictionalPlayer(nullptr, i % 5, i % 6, 5, 18);
+        player->teamId = -1;
+        player->FranchiseId = -1;
+        player->birthDate = born;
+        return player;
+    }
+    static void setDate(const QDate& date)
+    {
+        g_WorldState->current_date = date;
+        g_WorldState->current_year = date.month() >= 7 ? date.year() : date.year() - 1;
+    }
+    // One day advance from the given date.
+    static void advance(const QDate& date)
+    {
+        setDate(date);
+        AdvanceWorldDate();
+    }
+    static int draftRowOf(const CPlayer* player, int32_t draftId, int year)
+    {
+        for (int row = 0; row < player->GetDraftHistoryCount(); ++row)
+            if (player->GetDraftHistoryValue(row, 0) == draftId && player->GetDraftHistoryValue(row, 1) == year)
+                return row;
+        return -1;
+    }
+    QList<CPlayer*> draftedBy(const CTeam* team, int year) const
+    {
+        QList<CPlayer*> out;
+        for (CPlayer* player : g_PlayerList) {
+            const int row = player ? draftRowOf(player, draft->m_iId, year) : -1;
+            if (row >= 0 && player->GetDraftHistoryValue(row, 4) == team->id)
+                out << player;
+        }
+        return out;
+    }
+    int draftedCount(int year) const
+    {
+        int count = 0;
+        for (const CTeam* team : world.teams)
+            count += draftedBy(team, year).size();
+        return count;
+    }
+    QList<LeagueEvent*> eventsOf(int32_t type) const
+    {
+        QList<LeagueEvent*> out;
+        for (LeagueEvent* event : m_db->m_lLeagueEvents)
+            if (event && event->type == type)
+                out << event;
+        return out;
+    }
+
+    FixtureWorld world;
+    CSim sim;
+    GameSettings settings;
+    DATABASE* m_db = nullptr;
+    CLeague* second = nullptr;
+    Draft* draft = nullptr;
+    QList<CPlayer*> prospects;
+
+private:
+    rkv_test::ScopedProgramFolders m_folders;
+    rkv_test::ScopedSettings m_programSettings;
+    SaveSlotIndex m_index;
+    CSim* m_previousSim;
+    GameSettings* m_previousSettings;
+    SaveSlotIndex* m_previousIndex;
+    QList<LeagueEvent*>* m_previousCalendar;
+    int32_t m_previousManager;
+};
+
+TEST_F(DraftDays, TwoLeaguesShareOneEntryDraftHeldOnItsDay)
+{
+    ASSERT_EQ(draft->m_nPicksPerRound, 8);
+    ASSERT_EQ(draft->m_lPool.size(), 30);
+    CTeam* trader = world.teams.at(0);
+    CTeam* holder = world.teams.at(1);
+    CTeam* stranded = world.teams.at(2);
+    CTeam* elsewhere = world.teams.at(5);  // a club of the second league
+    trader->SetDraftPicksDirect(1, int16_t(holder->id));    // his second-round pick went to a rival
+    stranded->SetDraftPicksDirect(0, int16_t(elsewhere->id));  // held by a club of another league
+
+    // Two days before, nothing; on the eve the order of both leagues' clubs, for both rounds.
+    advance(kDraftDay.addDays(-2));
+    EXPECT_EQ(draft->GetOrderCount(), 0);
+    advance(kDraftDay.addDays(-1));
+    ASSERT_EQ(draft->GetOrderCount(), 16);
+    EXPECT_EQ(draftedCount(2021), 0);
+
+    advance(kDraftDay);
+    EXPECT_TRUE(draft->m_bFinished);
+    EXPECT_EQ(draftedCount(2021), 16);
+    EXPECT_EQ(draftedBy(trader, 2021).size(), 1);
+    EXPECT_EQ(draftedBy(holder, 2021).size(), 3);
+    EXPECT_EQ(draftedBy(stranded, 2021).size(), 2);  // the other league's club did not pick for it
+    EXPECT_EQ(draftedBy(elsewhere, 2021).size(), 2);
+    for (const CTeam* team : world.teams)
+        for (const CPlayer* player : draftedBy(team, 2021)) {
+            EXPECT_EQ(player->GetLeagueRightsTeam(team->GetLeagueId()), team->id);
+            EXPECT_FALSE(draft->m_lPool.contains(const_cast<CPlayer*>(player)));
+        }
+    // The undrafted are free in both leagues; the pick tables start a year on.
+    int released = 0;
+    for (const CPlayer* player : prospects)
+        if (draftRowOf(player, 0, 2021) < 0) {
+            ++released;
+            EXPECT_EQ(player->GetLeagueRightsTeam(0), RIGHTS_RELEASED);
+            EXPECT_EQ(player->GetLeagueRightsTeam(1), RIGHTS_RELEASED);
+        }
+    EXPECT_EQ(released, 14);
+    EXPECT_EQ(trader->GetDraftPicks(0, DraftPick::Year), 2022);
+    for (const LeagueEvent* event : eventsOf(2))
+        EXPECT_EQ(event->date, QDate(2022, 6, 25)) << event->league;
+
+    // Once done the draft is not held again, by either league.
+    advance(kDraftDay);
+    EXPECT_EQ(draftedCount(2021), 16);
+}
+
+TEST_F(DraftDays, TheChangeOfSeasonDatesNextYearsDraftWithANewClass)
+{
+    for (int i = 0; i < 24; ++i)
+        prospects << addProspect(QDate(2004, 3, 1), 30 + i);  // of age for next year's draft
+    advance(kDraftDay.addDays(-1));
+    advance(kDraftDay);
+    ASSERT_TRUE(draft->m_bFinished);
+
+    advance(QDate(2021, 7, 1));  // the first league's free-agency date
+    EXPECT_EQ(draft->GetDate(), QDate(2022, 6, 25));
+    EXPECT_FALSE(draft->m_bFinished);
+    EXPECT_EQ(draft->m_nRound, 0);
+    ASSERT_FALSE(draft->m_lPool.isEmpty());
+    for (const CPlayer* player : draft->m_lPool)
+        EXPECT_EQ(player->birthDate.year(), 2004);
+    const LeagueEvent* event = m_db->FindLeagueEvent(2, 0, -1);
+    ASSERT_TRUE(event);
+    EXPECT_EQ(event->date, QDate(2022, 6, 25));
+    EXPECT_EQ(event->text, QStringLiteral("Shared Entry Draft"));
+
+    advance(QDate(2022, 6, 24));
+    advance(QDate(2022, 6, 25));
+    EXPECT_TRUE(draft->m_bFinished);
+    EXPECT_EQ(draftedCount(2022), 16);
+}
+
+TEST_F(DraftDays, AManagerWhoKeepsTheDraftSeesItHeldOnlyWhileTheDraftScreenCanHoldIt)
+{
+    CTeam* own = world.teams.at(3);
+    auto* manager = addStaff(JOB_GENERAL_MANAGER, own);
+    manager->humanManager = true;
+    manager->aiDraft = false;
+    own->generalManagerId = manager->id;
+    own->humanTeam = true;
+    g_CurrentManagerIndex = manager->id;
+    advance(kDraftDay.addDays(-1));
+
+    // A screen that holds the draft leaves it to him.
+    setManagerDraftsOnScreen(true);
+    advance(kDraftDay);
+    EXPECT_FALSE(draft->m_bFinished);
+    EXPECT_EQ(draftedCount(2021), 0);
+    // Without one the computer picks for him: the draft is never left waiting.
+    setManagerDraftsOnScreen(false);
+    advance(kDraftDay);
+    EXPECT_TRUE(draft->m_bFinished);
+    EXPECT_EQ(draftedBy(own, 2021).size(), 2);
+}
+
+TEST_F(DraftDays, BadOrderEntriesAreSkippedAndAnEmptyOrderHoldsNoDraft)
+{
+    // An empty order: no picks, the draft stays open.
+    advance(kDraftDay);
+    EXPECT_FALSE(draft->m_bFinished);
+    EXPECT_EQ(draftedCount(2021), 0);
+
+    // Slots naming no club, a removed player in the pool, a draft id naming nothing.
+    draft->m_vOrder = QVector<int32_t>(16, -1);
+    draft->m_vOrder[0] = world.teams.at(0)->id;
+    draft->m_vOrder[9] = 999;
+    prospects.first()->SetSlotFree(true);
+    EXPECT_EQ(world.teams.at(0)->KiMakeDraftPick(42), nullptr);
+    advance(kDraftDay);
+    EXPECT_TRUE(draft->m_bFinished);
+    EXPECT_EQ(draftedCount(2021), 1);
+    EXPECT_EQ(draft->m_nRound, 2);
+}
+
+TEST_F(DraftDays, AnExpansionDraftStopsTakingFromAClubAtItsLossLimit)
+{
+    CTeam* newClub = world.teams.at(3);
+    newClub->SetExpansionTeam(true);
+    newClub->playerBudget = 200000000;  // money for every player it may take
+    CTeam* strong = world.teams.at(0);
+    for (CPlayer* player : world.rosterOf(strong))
+        player->Ability = 9.5;  // the best of the league: every pick would come from this club
+    auto* expansion = new Draft;
+    expansion->m_iId = 1;
+    expansion->m_sName = QStringLiteral("Expansion Draft");
+    expansion->m_bExpansionDraft = true;
+    expansion->m_iExpansionLeagueId = 0;
+    expansion->m_nRounds = 4;
+    expansion->m_nGoalieRounds = 1;
+    expansion->m_nDefenceRounds = 1;
+    expansion->m_nForwardRounds = 2;
+    expansion->m_nMaxPlayersPerTeam = 2;
+    expansion->m_Date = QDate(2021, 6, 28);
+    g_DraftList << expansion;
+    for (int i = 0; i < 3; ++i)
+        for (CPlayer* player : world.rosterOf(world.teams.at(i)))
+            expansion->m_lPool << player;
+    expansion->buildDraftOrder(world.league, nullptr, nullptr);
+    ASSERT_EQ(expansion->GetOrderCount(), 4);
+    m_db->AddLeagueEvent(expansion->m_Date, 8, 0, "Expansion Draft", -1);
+    const int before = world.rosterOf(newClub).size();
+
+    advance(expansion->m_Date);
+    EXPECT_TRUE(expansion->m_bFinished);
+    int taken = 0;
+    for (int i = 0; i < 3; ++i) {
+        int lost = 0;
+        for (const CPlayer* player : g_PlayerList)
+            if (player && draftRowOf(player, 1, 2021) >= 0 &&
+                player->GetDraftHistoryValue(draftRowOf(player, 1, 2021), 6) == world.teams.at(i)->id)
+                ++lost;
+        EXPECT_LE(lost, 2) << i;
+        taken += lost;
+    }
+    EXPECT_EQ(taken, 4);
+    EXPECT_EQ(world.rosterOf(newClub).size(), before + 4);
+    int strongLost = 0;
+    for (const CPlayer* player : g_PlayerList)
+        if (player && player->FranchiseId == newClub->id && draftRowOf(player, 1, 2021) >= 0 &&
+            player->GetDraftHistoryValue(draftRowOf(player, 1, 2021), 6) == strong->id)
+            ++strongLost;
+    EXPECT_EQ(strongLost, 2);
+    EXPECT_FALSE(newClub->IsExpansionTeam());
+}
+
+TEST_F(DraftDays, AnInitialDraftFillsTheNewLeaguesRostersAndSignsEveryPick)
+{
+    // The second league's clubs start empty; their players are the pool.
+    LeagueRules* rules = DATABASE::GetRules(second->m_nRulesIndex);
+    ASSERT_TRUE(rules);
+    rules->ActiveRoster = 22;
+    rules->MinimumAge = 18;
+    rules->MaximumAge = 45;
+    auto* initial = new Draft;
+    initial->m_iId = 1;
+    initial->m_sName = QStringLiteral("Initial Draft");
+    initial->m_bInitialDraft = true;
+    initial->m_nRounds = 10;
+    initial->m_Date = QDate(2021, 6, 28);
+    g_DraftList << initial;
+    second->m_iInitialDraftIndex = 1;
+    for (int i = 4; i < 8; ++i) {
+        CTeam* club = world.teams.at(i);
+        for (CPlayer* player : world.rosterOf(club)) {
+            player->teamId = -1;
+            player->FranchiseId = -1;
+            player->Contracts.clear();
+            initial->m_lPool << player;
+        }
+        club->franchiseRoster.clear();
+        club->playerBudget = 60000000;
+    }
+    initial->buildDraftOrder(second, nullptr, nullptr);
+    initial->m_nPicksPerRound = 4;
+    ASSERT_EQ(initial->GetOrderCount(), 40);
+    m_db->AddLeagueEvent(initial->m_Date, 9, 1, "Initial Draft", -1);
+
+    advance(initial->m_Date);
+    EXPECT_TRUE(initial->m_bFinished);
+    for (int i = 4; i < 8; ++i) {
+        const CTeam* club = world.teams.at(i);
+        const QList<CPlayer*> roster = club->franchiseRoster;
+        EXPECT_EQ(roster.size(), 10) << i;
+        int goalies = 0;
+        for (const CPlayer* player : roster) {
+            goalies += player->IsSkater() ? 0 : 1;
+            const Contract* contract = player->GetContract(false, false);
+            ASSERT_TRUE(contract) << i;
+            EXPECT_EQ(contract->TeamId, club->id);
+            EXPECT_EQ(contract->GetSalary(0, 0), CTeam::RoundDraftSalary(contract->GetSalary(0, 0)));
+            EXPECT_NE(player->JerseyNumber, 0);
+            EXPECT_EQ(player->GetLeagueRightsTeam(second->m_iId), club->id);
+        }
+        EXPECT_GE(goalies, 1) << i;
+    }
+}
+
+struct DraftDayHooks : ContinueDriverHooks {
+    void showMessage(const QString& title, const QString& text, const QString&) override
+    {
+        calls << title + QLatin1Char('|') + text;
+    }
+    void openDraftScreen() override { calls << QStringLiteral("draft screen"); }
+    void dayDone(const QDate&) override { requestContinueStop(); }  // one day a run
+    QStringList calls;
+};
+
+TEST_F(DraftDays, TheContinueDriverStopsOnceOnDraftDayAndThenTheComputerPicksForTheManager)
+{
+    CTeam* own = world.teams.at(3);
+    auto* manager = addStaff(JOB_GM_HEAD_COACH, own);
+    manager->humanManager = true;
+    manager->coachGames = false;
+    manager->aiLineups = manager->aiRosterMoves = manager->aiTransactions = manager->aiTrades = true;
+    manager->aiDraft = false;  // he keeps the draft, which no screen can hold yet
+    manager->mayBeDismissed = false;
+    own->generalManagerId = own->headCoachId = manager->id;
+    own->humanTeam = true;
+    g_CurrentManagerIndex = manager->id;
+    g_HumanManagerList.append(manager);
+    advance(kDraftDay.addDays(-1));
+    ASSERT_GT(draft->GetOrderCount(), 0);
+
+    DraftDayHooks first;
+    const ContinueRun stopped = progressWorld(PROGRESS_DAY, first);
+    EXPECT_EQ(stopped.daysSimulated, 0);
+    EXPECT_TRUE(first.calls.join(QLatin1Char('\n')).contains(QStringLiteral("draft day"))) << qPrintable(first.calls.join(QLatin1Char('\n')));
+    EXPECT_FALSE(draft->m_bFinished);
+
+    DraftDayHooks second;
+    const ContinueRun ran = progressWorld(PROGRESS_DAY, second);
+    EXPECT_EQ(ran.daysSimulated, 1) << qPrintable(second.calls.join(QLatin1Char('\n')));
+    EXPECT_TRUE(draft->m_bFinished);
+    EXPECT_EQ(draftedBy(own, 2021).size(), 2);
+    EXPECT_EQ(g_WorldState->current_date, kDraftDay.addDays(1));
+    g_HumanManagerList.clear();
+}
+
+// ---- The league calendar of the day
+
+class LeagueCalendarDays : public DraftDays
+{
+protected:
+    LeagueCalendarDays()
+    {
+        world.readyForGames();
+        own = world.teams.at(3);
+        human = addStaff(JOB_GENERAL_MANAGER, own);
+        human->humanManager = true;
+        human->aiRosterMoves = false;
+        own->generalManagerId = human->id;
+        own->humanTeam = true;
+        g_CurrentManagerIndex = human->id;
+    }
+    ~LeagueCalendarDays() override
+    {
+        for (CLeague* league : g_LeagueList) {
+            qDeleteAll(league->m_lGames);
+            league->m_lGames.clear();
+        }
+    }
+    QStringList titlesSince(int from) const
+    {
+        QStringList titles;
+        for (int i = from; i < m_db->m_lMessages.size(); ++i)
+            if (const Message* m = m_db->m_lMessages.at(i))
+                titles << m->GetTitle();
+        return titles;
+    }
+    LeagueEvent* addEvent(int32_t type, const QDate& date, int32_t league)
+    {
+        m_db->AddLeagueEvent(date, type, league, "event", -1);
+        return m_db->m_lLeagueEvents.last();
+    }
+    CPersonal* human = nullptr;
+    CTeam* own = nullptr;
+};
+
+TEST_F(LeagueCalendarDays, StartsOnOneDayRunOnlyThePreseasonStepsAndAGeneralManagerGetsTheComputersTactics)
+{
+    const QDate start(2021, 9, 20);
+    addEvent(12, start, 0);
+    addEvent(14, start, 0);
+    CTeam* computer = world.teams.at(0);
+    for (CTeam* team : {computer, own})
+        team->offenceTactic = team->defenceTactic = team->powerPlayTactic = team->penaltyKillTactic = nullptr;
+    CPlayer* goalie = nullptr;
+    for (CPlayer* player : world.rosterOf(computer))
+        if (!player->IsSkater())
+            goalie = player;
+    ASSERT_TRUE(goalie);
+    goalie->StreakCounter = 3;
+    computer->injuryDays = 40;
+
+    advance(start.addDays(-1));
+    EXPECT_EQ(world.league->m_nSeasonPhase, SEASON_PRESEASON);
+    EXPECT_EQ(goalie->StreakCounter, 2);  // the pre-season's own step, not the regular season's besides
+    EXPECT_EQ(computer->injuryDays, 40);  // the regular season's eve steps did not run
+    EXPECT_EQ(computer->offenceTactic, DATABASE::GetTactic(computer->KiChooseTactic(0)));
+    EXPECT_NE(computer->offenceTactic, nullptr);
+    EXPECT_NE(own->offenceTactic, nullptr);  // only the general manager: the computer chooses
+
+    // A manager who also coaches keeps his own choice.
+    world.league->m_nSeasonPhase = SEASON_OFFSEASON;
+    human->job = JOB_GM_HEAD_COACH;
+    own->offenceTactic = nullptr;
+    addEvent(12, QDate(2021, 9, 22), 0);
+    advance(QDate(2021, 9, 21));
+    EXPECT_EQ(own->offenceTactic, nullptr);
+}
+
+TEST_F(LeagueCalendarDays, TheRegularSeasonsEveCoolsHotStreaksAndHearsNumberRequests)
+{
+    const QDate start(2021, 10, 5);
+    addEvent(14, start, 0);
+    QList<CPlayer*> goalies;
+    for (CPlayer* player : world.rosterOf(world.teams.at(1)))
+        if (!player->IsSkater())
+            goalies << player;
+    ASSERT_EQ(goalies.size(), 2);
+    goalies[0]->StreakCounter = 2;
+    goalies[1]->StreakCounter = 0;
+    // Two forwards wearing an unusual number: one of a computer club whose manager grants every request, one of
+    // the human club.
+    world.teams.at(1)->injuryDays = 40;
+    CPersonal* generous = DATABASE::GetPersonal(world.teams.at(1)->generalManagerId);
+    generous->playerManagement = 21;
+    CPlayer* asking = world.rosterOf(world.teams.at(1)).last();
+    CPlayer* ownAsking = world.rosterOf(own).last();
+    for (CPlayer* player : {asking, ownAsking}) {
+        ASSERT_TRUE(player->IsForward());
+        player->JerseyNumber = 77;
+        player->PreferredNumber = 8;
+        for (CPlayer* mate : world.rosterOf(DATABASE::GetTeam(player->teamId)))
+            if (mate != player && mate->JerseyNumber == 8)
+                mate->JerseyNumber = 0;
+    }
+    const int messages = m_db->m_lMessages.size();
+
+    advance(start.addDays(-1));
+    EXPECT_EQ(world.league->m_nSeasonPhase, SEASON_REGULAR);
+    EXPECT_EQ(goalies[0]->StreakCounter, 1);
+    EXPECT_EQ(goalies[1]->StreakCounter, 0);
+    EXPECT_EQ(world.teams.at(1)->injuryDays, 0);
+    EXPECT_EQ(asking->JerseyNumber, 8);
+    EXPECT_EQ(ownAsking->JerseyNumber, 77);  // the manager decides himself
+    EXPECT_TRUE(titlesSince(messages).contains(QStringLiteral("Players Need to be Assigned Numbers")));
+}
+
+TEST_F(LeagueCalendarDays, APlayerWithoutANumberIsNamedInTheManagersLetter)
+{
+    own->AssignTeamJerseyNumbers();
+    for (const CPlayer* player : world.rosterOf(own))
+        ASSERT_NE(player->JerseyNumber, 0);
+    const int messages = m_db->m_lMessages.size();
+    advance(QDate(2021, 8, 10));
+    EXPECT_FALSE(titlesSince(messages).contains(QStringLiteral("Players Need to be Assigned Numbers")));
+    CPlayer* newcomer = world.rosterOf(own).first();
+    newcomer->JerseyNumber = 0;
+    advance(QDate(2021, 8, 11));
+    ASSERT_TRUE(titlesSince(messages).contains(QStringLiteral("Players Need to be Assigned Numbers")));
+    EXPECT_TRUE(m_db->m_lMessages.last()->GetBody().contains(newcomer->GetLinkHtml(0)));
+}
+
+TEST_F(LeagueCalendarDays, TheDeadlinesMoveAYearOnAtTheLastGameAndTheCalendarRepeats)
+{
+    const QDate last(2022, 4, 10);
+    auto* game = new Game;
+    game->m_Date = last;
+    game->m_nHomeTeamId = uint16_t(world.teams.at(0)->id);
+    game->m_nAwayTeamId = uint16_t(world.teams.at(1)->id);
+    game->m_bPlayed = true;
+    world.league->m_lGames << game;
+    world.rules->TradingDeadlineDate = QDate(2022, 2, 28);
+    world.rules->TransferDeadlineDate = QDate(2022, 1, 31);
+    QList<LeagueEvent*> repeated;
+    for (int32_t type : {12, 14, 25, 10})
+        repeated << addEvent(type, last, 0);
+    LeagueEvent* everyLeague = addEvent(25, last, -1);
+    LeagueEvent* draftEvent = addEvent(2, last, 0);
+
+    advance(last.addDays(-1));
+    EXPECT_EQ(world.rules->TradingDeadlineDate, QDate(2022, 2, 28));
+    advance(last);
+    EXPECT_EQ(world.rules->TradingDeadlineDate, QDate(2023, 2, 28));
+    EXPECT_EQ(world.rules->TransferDeadlineDate, QDate(2023, 1, 31));
+    for (const LeagueEvent* event : repeated)
+        EXPECT_EQ(event->date, QDate(2023, 4, 10)) << event->type;
+    EXPECT_EQ(everyLeague->date, last);
+    EXPECT_EQ(draftEvent->date, last);
+}
+
+}  // namespace
