@@ -11,6 +11,7 @@
 #include "foundation/app_globals.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
+#include "news/inbox_answers.h"
 #include "news/message.h"
 #include "sim/day_advance.h"
 #include "support/fixture_world.h"
@@ -228,6 +229,37 @@ TEST(TradeOfferDay, ASentOfferIsAnsweredInTheInboxAfterSomeDaysAndFinalizedOnce)
     AdvanceWorldDate();
     EXPECT_EQ(g_TradeHistoryList.size(), history + 1);
     for (int32_t id : taken)
+        EXPECT_EQ(g_PlayerList.at(id)->FranchiseId, human->id);
+}
+
+TEST(TradeOfferDay, TheInboxAnswerLooksAtTheAcceptedOfferAgainBeforeAnythingMoves)
+{
+    DayWorld w(4);
+    rkv_test::readyTradingLeague(w.world, kDeadline, kSeasonEnd);
+    CTeam* human = w.world.teams.at(0);
+    CTeam* partner = w.world.teams.at(1);
+    w.makeHuman(human);
+    DayWorld::setDate(QDate(2020, 10, 1));
+    TradeOffer* offer = buildOffer(human, partner);
+    const QVector<int32_t> given = offer->proposerPlayers;
+    const int before = w.db->m_lMessages.size();
+    ASSERT_TRUE(proposeTradeOffer(offer->id).sent);
+    for (int day = 0; day < 5 && offer->status == TRADE_STATUS_BY_HUMAN; ++day)
+        AdvanceWorldDate();
+    ASSERT_EQ(offer->status, TRADE_STATUS_AGREED);
+    const Message* letter = nullptr;
+    for (int i = before; i < w.db->m_lMessages.size(); ++i)
+        if (w.db->m_lMessages.at(i) && w.db->m_lMessages.at(i)->action == offer->id)
+            letter = w.db->m_lMessages.at(i);
+    ASSERT_NE(letter, nullptr);
+    // Meanwhile the partner's player went to a third club: "Complete Trade" closes the offer, nothing moves.
+    CPlayer* theirs = g_PlayerList.at(offer->partnerPlayers.first());
+    theirs->FranchiseId = w.world.teams.at(2)->id;
+    const int history = g_TradeHistoryList.size();
+    ProcessInboxAnswer(letter->id, 3);
+    EXPECT_EQ(offer->status, TRADE_STATUS_CLOSED);
+    EXPECT_EQ(g_TradeHistoryList.size(), history);
+    for (int32_t id : given)
         EXPECT_EQ(g_PlayerList.at(id)->FranchiseId, human->id);
 }
 
