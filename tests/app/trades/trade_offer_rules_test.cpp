@@ -229,6 +229,29 @@ TEST_F(TradeRules, ACounterOfferSwapsTheSidesWithoutMoneyAndClosesTheProposal)
     EXPECT_EQ(g_CurrentTradeOfferId, counter->id);
 }
 
+TEST_F(TradeRules, OfferTradeOnAComputerClubsProposalSendsTheCounterOfferAndClosesTheProposal)
+{
+    TradeOffer* proposal = startTradeOffer(partner->id, human->id);
+    proposal->status = TRADE_STATUS_PROPOSED;
+    proposal->proposerPlayers = {theirs.at(0)->id};
+    proposal->partnerPlayers = {mine.at(0)->id};
+    const int32_t before = proposal->id;
+    const TradeProposal answer = proposeTradeOffer(before);
+    ASSERT_TRUE(answer.message.isEmpty()) << answer.message.toStdString();
+    EXPECT_TRUE(answer.sent);
+    EXPECT_TRUE(answer.mirrored);
+    EXPECT_EQ(DATABASE::GetTradeOffer(before)->status, TRADE_STATUS_CLOSED);
+    TradeOffer* counter = DATABASE::GetTradeOffer(answer.offerId);
+    ASSERT_NE(counter, nullptr);
+    EXPECT_NE(counter->id, before);
+    EXPECT_EQ(counter->proposerTeamId, human->id);
+    EXPECT_EQ(counter->status, TRADE_STATUS_BY_HUMAN);
+    EXPECT_TRUE(counter->proposerPlayers == QVector<int32_t>{mine.at(0)->id});
+    EXPECT_EQ(g_CurrentTradeOfferId, counter->id);
+    // A closed offer is proposed no more.
+    EXPECT_FALSE(proposeTradeOffer(before).message.isEmpty());
+}
+
 TEST_F(TradeRules, AProposalNeedsBothSidesToGiveSomething)
 {
     addTradeItem(*offer, human->id, TRADE_BROWSE_PLAYERS, mine.at(0)->id);
