@@ -590,13 +590,19 @@ QString CTeam::GetTradeOfferInfoText(const CTeam* club, int32_t scoutIndex, Trad
         return QString();
     const CPersonal* scout = scoutIndex >= 0 && scoutIndex < g_PersonalList.size() ? g_PersonalList.at(scoutIndex)
                                                                                    : nullptr;
-    const QString scoutName = scout ? scout->GetFullName() : tr("Scout appraisal: ");
     if (offer->isTrade) {
         const QString weakness = club->GetWeakPositionText();
-        QString text = weakness == tr("none.")
-                           ? tr("Your scout %1 thinks that the %2 have no real weakness").arg(scoutName, club->GetFullName())
-                           : tr("Your Scout %1 thinks that the %2 have a weakness at %3")
-                                 .arg(scoutName, club->GetFullName(), weakness);
+        const bool none = weakness == tr("none.");
+        // A club without scouts still hears the view, from its scouting staff as a whole.
+        QString text;
+        if (!scout)
+            text = none ? tr("Your scouts think that the %1 have no real weakness").arg(club->GetFullName())
+                        : tr("Your scouts think that the %1 have a weakness at %2").arg(club->GetFullName(), weakness);
+        else
+            text = none ? tr("Your scout %1 thinks that the %2 have no real weakness")
+                              .arg(scout->GetFullName(), club->GetFullName())
+                        : tr("Your Scout %1 thinks that the %2 have a weakness at %3")
+                              .arg(scout->GetFullName(), club->GetFullName(), weakness);
         text += QStringLiteral("<br><br>");
         const LeagueRules* rules = rulesOf(leagueOf(club));
         if (rules && rules->MaximumAge > 20)

@@ -1,6 +1,7 @@
 // DATABASE: delivery into the managers' inboxes, the league and team news lists and the inbox folders.
 #include "database/database.h"
 
+#include "ai/trade_completion.h"
 #include "ai/trade_offer.h"
 #include "foundation/globals.h"
 #include "news/inbox_answers.h"
@@ -124,10 +125,8 @@ void installInboxServices()
         if (TradeOffer* offer = DATABASE::GetTradeOffer(index))
             offer->status = uint16_t(status);
     };
-    g_InboxServices.executeTradeOffer = [](int32_t index) {
-        if (TradeOffer* offer = DATABASE::GetTradeOffer(index))
-            offer->Execute();
-    };
+    // Looked at again before anything moves: the letter may be days old.
+    g_InboxServices.executeTradeOffer = [](int32_t index) { completeTradeOffer(index); };
     // The answers to an off-ice incident: the criticism's news, the player's mood and his time out of shape.
     g_InboxServices.postPublicCriticismNews = [](CPlayer* player, CTeam* team) { PostPublicCriticismNews(player, team); };
     g_InboxServices.addHappinessModifier = [](CPlayer* player, int32_t event, int32_t days) {

@@ -343,3 +343,20 @@ void collectLeaguePlayerList(int32_t code, int32_t leagueIndex, int32_t teamId)
         return;
     }
 }
+
+QVector<int32_t> listTeamPlayerIds(int32_t code, int32_t teamId)
+{
+    QVector<int32_t> ids;
+    const CTeam* team = DATABASE::GetTeam(teamId);
+    if (!team || (code != PLAYER_LIST_ORGANISATION && code != PLAYER_LIST_RIGHTS_OUTSIDE))
+        return ids;
+    for (const CPlayer* player : qAsConst(g_PlayerList)) {
+        if (!player || player->IsSlotFree() || player->InRetiredList)
+            continue;
+        if (code == PLAYER_LIST_ORGANISATION ? player->FranchiseId == teamId
+                                             : player->FranchiseId != teamId &&
+                                                   player->GetLeagueRightsTeam(team->GetLeagueId()) == teamId)
+            ids.append(player->GetId());
+    }
+    return ids;
+}

@@ -1,6 +1,7 @@
 // The player lists that screens and the computer clubs read: a team's lists by kind and a league's lists by code.
 #pragma once
 
+#include <QtCore/QVector>
 #include <cstdint>
 #include <functional>
 
@@ -71,3 +72,8 @@ constexpr int kLeagueSignableListLimit = 31;
 // Empties g_PlayerResultList and fills it with the filtered players of the list code for the league (an index
 // of g_LeagueList); team is the team id of the team-signable code. Any other code leaves the list empty.
 void collectLeaguePlayerList(int32_t code, int32_t league, int32_t team);
+
+// The ids of a club's players for the trade offer's browse list, in the order of the active list: code -2 the
+// non-retired players of the club's organisation, code -7 the non-retired players of other organisations whose
+// rights in the club's league the club holds; any other code or a club that is not there gives none.
+QVector<int32_t> listTeamPlayerIds(int32_t code, int32_t teamId);

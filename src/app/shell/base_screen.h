@@ -320,6 +320,18 @@ public slots:
     void openTeamInfoScreen();
     // --- end team pages ---
 
+    // --- Trade offer, search and salary obligations (base_screen_trade.cpp) ---
+    // The trade offer screen (19) on the offer at g_CurrentTradeOfferId (-1: a new offer); on view already nothing
+    // changes. The top bar's "Offer Trade" reaches its OfferTradeSlot and its enable signals the top bar's actions.
+    void openTradeOfferScreen(bool hist);
+    // The search (20) in a tab (0 players, 1 staff). On view already: the tab is taken, and the search runs again
+    // when no staff member has been found yet, else the screen refreshes.
+    void openSearchScreen(bool hist, USHORT tab);
+    // The salary obligations (41) of the club on view. A new screen chooses its mode (cap hits when the league has
+    // a cap); on view already salaries with `salaries`, else cap hits.
+    void openSalaryObligationsScreen(bool hist, bool salaries);
+    // --- end trade offer, search and salary obligations ---
+
     // --- Standings (base_screen_standings.cpp) ---
     // The standings of the selected league (page 9: of the selected tournament). A screen just built takes the
     // pages the menus ask for (0, 1, 2, 3 and 9), the screen on view any page (0 to 9); other values keep its page.

@@ -1,11 +1,13 @@
 // BaseScreen: opening the inbox and the team and league news, and its connections to the top bar and the keys.
 #include "app/shell/base_screen.h"
 
+#include "ai/trade_offer.h"
 #include "foundation/app_globals.h"
 #include "app/navigation/object_slots.h"
 #include "foundation/screen_history.h"
 #include "app/navigation/screen_opening.h"
 #include "database/database.h"
+#include "news/message.h"
 #include "ui/navigation/upper_area.h"
 #include "ui/screens/news/manager_news_screen.h"
 
@@ -101,6 +103,16 @@ void BaseScreen::openInboxAnswerFollowUp(int messageId, int followUp)
     const InboxFollowUp kind = InboxFollowUp(followUp);
     const bool withMessage = kind == InboxFollowUp::ApplyForJob || kind == InboxFollowUp::SignStaff ||
                              kind == InboxFollowUp::NominateForHof || kind == InboxFollowUp::VoteForHof;
+    if (kind == InboxFollowUp::TradeOffer) {
+        // "Discuss Trade" opens the offer its letter was written about; one closed meanwhile is not reopened.
+        const Message* message = g_DATABASE ? g_DATABASE->GetMessage(messageId) : nullptr;
+        const TradeOffer* offer = message ? DATABASE::GetTradeOffer(message->action) : nullptr;
+        if (!offer || offer->status == TRADE_STATUS_CLOSED) {
+            openMessageDialog(tr("Attention!"), tr("This trade offer is closed."), QString(), tr("CANCEL"), QString());
+            return;
+        }
+        g_CurrentTradeOfferId = offer->id;
+    }
     if (opener && hasSlot(this, opener)) {
         const QByteArray signature(opener);
         const QByteArray name = signature.left(signature.indexOf('('));

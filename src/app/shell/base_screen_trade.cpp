@@ -1,0 +1,92 @@
+// BaseScreen: opening the trade offer screen, the search and the salary obligations, and their connections.
+#include "app/shell/base_screen.h"
+
+#include "app/navigation/object_slots.h"
+#include "foundation/globals.h"
+#include "foundation/screen_history.h"
+#include "ui/navigation/upper_area.h"
+#include "ui/screens/roster/salary_obligations_screen.h"
+#include "ui/screens/roster/search_screen.h"
+#include "ui/screens/trades/trade_offer_screen.h"
+
+#include <vector>
+
+namespace {
+
+std::vector<const char*> presentRequests(QObject* base, std::initializer_list<const char*> wanted)
+{
+    std::vector<const char*> present;
+    for (const char* signal : wanted)
+        if (hasSlot(base, signal))
+            present.push_back(signal);
+    return present;
+}
+
+}  // namespace
+
+void BaseScreen::openTradeOfferScreen(bool hist)
+{
+    ScreenOpening opening;
+    opening.id = kTradeOfferScreenId;
+    opening.hist = hist;
+    opening.build = [this]() { return new TradeOfferScreen(this); };
+    opening.restore = [this](const ScreenHistoryEntry& entry) { return new TradeOfferScreen(entry, this); };
+    opening.connect = [this](ScreenBase* screen) {
+        connectStandardRows(screen, kRowP | kRowK | kRowM | kRowA);
+        connectRequests(screen, presentRequests(this, {"openHomeScreen(bool)"}));
+        // A transfer the user's club bought goes on to his contract; until that screen exists, to the home screen.
+        if (m_upperArea && hasSlot(m_upperArea, "openContractOfferScreenSlot(bool)"))
+            connectTopBarRequests(screen, {"openOfferContractScreen(bool)"});
+        else
+            connect(screen, SIGNAL(openOfferContractScreen(bool)), this, SLOT(openHomeScreen(bool)));
+        if (!m_upperArea)
+            return;
+        connectTopBarRelays(screen, {"enableOfferTrade(bool)", "enableFinalizeTrade(bool)", "enableForceTrade(bool)"});
+        connectCommand(true, "offerTrade()", screen, "OfferTradeSlot()");
+    };
+    openScreen(opening);
+}
+
+void BaseScreen::openSearchScreen(bool hist, USHORT tab)
+{
+    ScreenOpening opening;
+    opening.id = kSearchScreenId;
+    opening.hist = hist;
+    opening.build = [this]() { return new SearchScreen(this); };
+    opening.restore = [this](const ScreenHistoryEntry& entry) { return new SearchScreen(entry, this); };
+    opening.same = [tab](ScreenBase* screen) {
+        auto* search = static_cast<SearchScreen*>(screen);
+        search->setTab(tab);
+        if (g_StaffSearchList.isEmpty())
+            search->SearchPlayerSlot();
+        else
+            search->updateScreen();
+    };
+    opening.tab = [](ScreenBase* screen) { return static_cast<SearchScreen*>(screen)->tab(); };
+    opening.connect = [this](ScreenBase* screen) {
+        connectStandardRows(screen, kRowP | kRowK | kRowM | kRowF | kRowR);
+        connectRequests(screen, presentRequests(this, {"openTradeOfferScreen(bool)"}));
+        if (m_upperArea && hasSlot(m_upperArea, "openStaffInfoScreenSlot(bool)"))
+            connectTopBarRequests(screen, {"openStaffInfoScreen(bool)"});
+        if (m_upperArea && hasSlot(m_upperArea, "openContractOfferScreenSlot(bool)"))
+            connectTopBarRequests(screen, {"openOfferContractScreen(bool)"});
+    };
+    openScreen(opening);
+}
+
+void BaseScreen::openSalaryObligationsScreen(bool hist, bool salaries)
+{
+    ScreenOpening opening;
+    opening.id = kSalaryObligationsScreenId;
+    opening.hist = hist;
+    opening.build = [this]() { return new SalaryObligationsScreen(this); };
+    opening.restore = [this](const ScreenHistoryEntry& entry) { return new SalaryObligationsScreen(entry, this); };
+    // Only the screen on view takes the mode asked for; a new one keeps the mode its constructor chose.
+    opening.store = [salaries](ScreenBase* screen, ScreenRoad road) {
+        if (road == ScreenRoad::Same)
+            static_cast<SalaryObligationsScreen*>(screen)->setMode(salaries ? 0 : 1);
+    };
+    opening.tab = [](ScreenBase* screen) { return static_cast<SalaryObligationsScreen*>(screen)->mode(); };
+    opening.connect = [this](ScreenBase* screen) { connectStandardRows(screen, kRowP | kRowK | kRowU5); };
+    openScreen(opening);
+}

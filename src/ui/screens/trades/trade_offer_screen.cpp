@@ -1,0 +1,328 @@
+// TradeOfferScreen: its two constructors, the panels and widgets with their geometry, the team box, the resize
+// rule and the history entry.
+#include "ui/screens/trades/trade_offer_screen.h"
+
+#include "ai/trade_offer.h"
+#include "app/trades/trade_offer_rules.h"
+#include "database/database.h"
+#include "foundation/app_globals.h"
+#include "foundation/globals.h"
+#include "foundation/number_text.h"
+#include "foundation/screen_history.h"
+#include "ui/drop_shadow.h"
+#include "ui/screens/team/team_panels.h"
+#include "ui/tables/player_table.h"
+#include "ui/widgets/combo_boxes.h"
+#include "ui/widgets/spin_boxes.h"
+#include "ui/widgets/styled_labels.h"
+#include "ui/widgets/table.h"
+#include "ui/widgets/text_inputs.h"
+#include "world/leagues/league.h"
+#include "world/teams/team.h"
+
+#include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QGraphicsDropShadowEffect>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QPushButton>
+#include <algorithm>
+
+namespace {
+
+const char* const kButtonStyle = R"(
+QPushButton#action_button {
+    background-color: #3ec6ef;
+    border: none;
+    border-radius: 3px;
+    color: #0b1a2a;
+    font-size: 11px;
+    font-weight: bold;
+}
+QPushButton#action_button:hover { background-color: #6fd6f5; }
+QPushButton#action_button:disabled { background-color: #5a6673; color: #c0c8d0; }
+)";
+
+}  // namespace
+
+TradeOfferScreen::TradeOfferScreen(QWidget* parent) : ScreenBase(parent, kTradeOfferScreenId)
+{
+    m_ownClub = tradeOwnClub();
+    m_browseTeamId = m_ownClub ? m_ownClub->id : -1;
+    g_IdColumn = 1;
+    g_SortColumn = 1;
+    g_SortAscending = 1;
+    const TradeOffer* current = DATABASE::GetTradeOffer(g_CurrentTradeOfferId);
+    // An offer closed meanwhile (a stale id) is no offer to show: a new one starts.
+    if (!current || current->status == TRADE_STATUS_CLOSED)
+        g_CurrentTradeOfferId = -1;
+    m_openedWithOffer = g_CurrentTradeOfferId >= 0;
+    buildScreen();
+}
+
+TradeOfferScreen::TradeOfferScreen(const ScreenHistoryEntry& entry, QWidget* parent)
+    : ScreenBase(parent, kTradeOfferScreenId)
+{
+    m_browseTeamId = historyInt(entry, 0, -1);
+    m_ownClub = DATABASE::GetTeam(m_browseTeamId);
+    if (!m_ownClub)
+        m_ownClub = tradeOwnClub();
+    m_columnSet = uint16_t(qMax(0, historyInt(entry, 1, 0)));
+    m_browseKind = uint16_t(qBound(0, historyInt(entry, 2, 0), 3));
+    m_immediateMode = historyInt(entry, 3, 0) != 0;
+    m_split = historyInt(entry, 4, 1) == 5 ? 5 : 1;
+    m_transferMode = historyInt(entry, 5, 0) != 0;
+    g_SortColumn = historyInt(entry, 6, 1);
+    g_SortAscending = historyInt(entry, 7, 1) ? 1 : 0;
+    // Stored as plain ints with their sign: -1 ("nothing chosen yet") comes back as -1, not as 65535.
+    m_contentIndex = historyInt(entry, 8, -1);
+    m_browseRow = qMax(0, historyInt(entry, 9, 0));
+    m_openedWithOffer = historyInt(entry, 10, 0) != 0;
+    m_keepSort = true;
+    const TradeOffer* current = DATABASE::GetTradeOffer(g_CurrentTradeOfferId);
+    if (!current || current->status == TRADE_STATUS_CLOSED) {
+        g_CurrentTradeOfferId = -1;
+        m_openedWithOffer = false;
+    }
+    buildScreen();
+}
+
+TradeOfferScreen::~TradeOfferScreen() = default;
+
+void TradeOfferScreen::saveHistoryState()
+{
+    pushScreenHistory({m_browseTeamId, int(m_columnSet), int(m_browseKind), m_immediateMode ? 1 : 0, int(m_split),
+                       m_transferMode ? 1 : 0, g_SortColumn, int(g_SortAscending), m_contentIndex, m_browseRow,
+                       m_openedWithOffer ? 1 : 0},
+                      kTradeOfferScreenId);
+}
+
+TradeOffer* TradeOfferScreen::offer() const
+{
+    return DATABASE::GetTradeOffer(g_CurrentTradeOfferId);
+}
+
+QString TradeOfferScreen::summaryText() const
+{
+    return m_summary ? m_summary->toPlainText() : QString();
+}
+
+void TradeOfferScreen::placeScreen()
+{
+    if (!parentWidget())
+        return;
+    const QRect wanted(g_ContentX, g_ContentY, parentWidget()->width(), parentWidget()->height() - g_UpperAreaHeight);
+    if (geometry() != wanted)
+        setGeometry(wanted);
+}
+
+void TradeOfferScreen::placePanels()
+{
+    const int W = width();
+    const int H = height();
+    m_infoPanel->setGeometry(5, 5, int(W / 1.75), H / 2);
+    const int w0 = m_infoPanel->width();
+    const int h0 = m_infoPanel->height();
+    m_bottomPanel->setGeometry(5, h0 + 10, W - 10, H - h0 - 15);
+    m_sidePanels[0]->setGeometry(w0 + 10, 5, W - w0 - 15, h0 / 2);
+    m_sidePanels[1]->setGeometry(w0 + 10, m_sidePanels[0]->height() + 7, W - w0 - 15, h0 / 2 - 4);
+    for (BackgroundLabel* panel : {m_bottomPanel, m_sidePanels[0], m_sidePanels[1]})
+        fitPanelTitle(panel);
+    // The title of the info panel leaves the right of its line to the team box and its label.
+    if (auto* title = m_infoPanel->findChild<QLabel*>(QStringLiteral("BoxHeaderLabel"), Qt::FindDirectChildrenOnly))
+        title->setGeometry(0, 5, qMax(0, int(w0 / 1.5) - 120), 20);
+}
+
+void TradeOfferScreen::buildSide(int side)
+{
+    BackgroundLabel* panel = m_sidePanels[side];
+    const int w = panel->width();
+    const int h = panel->height();
+    auto* table = new Table(panel);
+    table->setObjectName(QStringLiteral("alternate_row_color"));
+    auto* header = new Header(table);
+    header->setObjectName(QStringLiteral("Header"));
+    table->setHeader(header);
+    table->setGeometry(0, 5, w, h - 37);
+    table->setSortingEnabled(false);
+    table->setDragEnabled(true);
+    connect(table, SIGNAL(itemClicked(QTreeWidgetItem*, int)), this,
+            side == 0 ? SLOT(OpenPlayerOneSlot(QTreeWidgetItem*, int)) : SLOT(OpenPlayerTwoSlot(QTreeWidgetItem*, int)));
+    (side == 0 ? m_sideOne : m_sideTwo) = table;
+
+    auto* label = new BoxAlternateRowLabel(panel);
+    label->setObjectName(side == 0 ? QStringLiteral("money_label_one") : QStringLiteral("money_label_two"));
+    label->setText(tr("Money"));
+    label->setGeometry(0, h - 30, w / 2, 25);
+    m_moneyLabels[side] = label;
+    auto* box = new MoneySpinBox(panel);
+    box->setObjectName(side == 0 ? QStringLiteral("money_one") : QStringLiteral("money_two"));
+    box->setGeometry(w / 2, h - 29, w / 2 - 105, 23);
+    box->setRange(0, side == 0 ? tradeMoneyLimitOne(m_managersClub) : kTradeMoneyLimitTwo);
+    box->setPrefix(currencyPrefix());
+    box->setKeyboardTracking(false);
+    connect(box, SIGNAL(valueChanged(int)), this, SLOT(GenerateEvenNumber()));
+    m_moneyBoxes[side] = box;
+    auto* confirm = new QPushButton(tr("Confirm"), panel);
+    confirm->setObjectName(QStringLiteral("action_button"));
+    confirm->setGeometry(w - 100, h - 30, 95, 25);
+    confirm->setStyleSheet(QLatin1String(kButtonStyle));
+    confirm->setGraphicsEffect(makeSmallDropShadow());
+    connect(confirm, SIGNAL(clicked()), this, side == 0 ? SLOT(AddMoneyOneToTrade()) : SLOT(AddMoneyTwoToTrade()));
+    m_confirmButtons[side] = confirm;
+    m_removeMenus[side] = new QMenu(this);
+}
+
+void TradeOfferScreen::buildScreen()
+{
+    setObjectName(QStringLiteral("HomeScreen"));
+    placeScreen();
+    m_managersClub = tradeManagersClub();
+    m_infoPanel = new BackgroundLabel(this, tr("TRADE INFO"));
+    m_bottomPanel = new BackgroundLabel(this, QString());
+    m_sidePanels[0] = new BackgroundLabel(this, QString());
+    m_sidePanels[1] = new BackgroundLabel(this, QString());
+    placePanels();
+    const int w0 = m_infoPanel->width();
+    const int h0 = m_infoPanel->height();
+    const int c = int(w0 / 1.5);
+
+    m_teamCombo = new ComboBox(m_infoPanel);
+    m_teamCombo->setObjectName(QStringLiteral("team_combo"));
+    m_teamCombo->setGeometry(c, 5, w0 - c - 5, 22);
+    m_teamCombo->view()->setMinimumHeight(75);
+    connect(m_teamCombo, SIGNAL(activated(int)), this, SLOT(SelectTeamSlot(int)));
+    m_teamLabel = new BoxAlternateRowLabel(m_infoPanel);
+    m_teamLabel->setText(tr("Select Team"));
+    m_teamLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_teamLabel->setGeometry(c - 110, 5, 100, 22);
+    m_summary = new TextEdit(m_infoPanel);
+    m_summary->setObjectName(QStringLiteral("trade"));
+    m_summary->setReadOnly(true);
+    m_summary->setGeometry(0, 32, w0, h0 - 37);
+
+    const int wb = m_bottomPanel->width();
+    const int hb = m_bottomPanel->height();
+    m_playerList = new PlayerTable(m_bottomPanel);
+    m_playerList->setObjectName(QStringLiteral("alternate_row_color"));
+    m_playerHeader = new HeaderPlayerTable(m_playerList);
+    m_playerHeader->setObjectName(QStringLiteral("Header"));
+    m_playerList->setHeader(m_playerHeader);
+    m_playerList->setGeometry(0, 33, wb, hb - 42);
+    m_playerList->initSorting();
+    m_playerList->teamId = -1;
+    m_playerList->statsScope = m_split;
+    m_playerList->setIconSize(QSize(70, 15));
+    connect(m_playerHeader, SIGNAL(changeEnter(int)), m_playerList, SLOT(prepareTooltip(int)));
+    connect(m_playerList, SIGNAL(itemClicked(QTreeWidgetItem*, int)), this, SLOT(OpenPlayerSlot(QTreeWidgetItem*, int)));
+    connect(m_playerList, SIGNAL(itemEntered(QTreeWidgetItem*, int)), this,
+            SLOT(OpenPlayerPopup(QTreeWidgetItem*, int)));
+    connect(m_playerList, SIGNAL(BackSlotClicked()), this, SIGNAL(BackSlotClicked()));
+    connect(m_playerList, SIGNAL(NextSlotClicked()), this, SIGNAL(NextSlotClicked()));
+    connect(m_playerList, SIGNAL(ClosePlayerPopup()), this, SIGNAL(ClosePlayerPopup()));
+    m_pickList = new Table(m_bottomPanel);
+    m_pickList->setObjectName(QStringLiteral("alternate_row_color"));
+    auto* pickHeader = new Header(m_pickList);
+    pickHeader->setObjectName(QStringLiteral("Header"));
+    m_pickList->setHeader(pickHeader);
+    m_pickList->setGeometry(0, 33, wb, hb - 42);
+    m_pickList->setUniformRowHeights(true);
+    m_pickList->setIconSize(QSize(70, 15));
+    m_pickList->setSortingEnabled(true);
+    connect(m_pickList, SIGNAL(itemClicked(QTreeWidgetItem*, int)), this, SLOT(OpenPlayerSlot(QTreeWidgetItem*, int)));
+    m_pickList->hide();
+
+    m_contentCombo = new ComboBox(m_bottomPanel);
+    m_contentCombo->setObjectName(QStringLiteral("content_combo"));
+    m_contentCombo->view()->setMinimumHeight(80);
+    m_contentCombo->setGraphicsEffect(makeSmallDropShadow());
+    connect(m_contentCombo, SIGNAL(activated(int)), this, SLOT(TableContentSlot(int)));
+    m_columnCombo = new ComboBox(m_bottomPanel);
+    m_columnCombo->setObjectName(QStringLiteral("column_sets"));
+    m_columnCombo->view()->setMinimumHeight(250);
+    m_columnCombo->setGraphicsEffect(makeSmallDropShadow());
+    connect(m_columnCombo, SIGNAL(activated(int)), this, SLOT(TableSetSlot(int)));
+    m_splitCombo = new ComboBox(m_bottomPanel);
+    m_splitCombo->setObjectName(QStringLiteral("split_combo"));
+    m_splitCombo->addItem(tr("Regular Season"), 1);
+    m_splitCombo->addItem(tr("Playoffs"), 5);
+    m_splitCombo->view()->setMinimumHeight(34);
+    m_splitCombo->setCurrentIndex(m_split == 5 ? 1 : 0);
+    m_splitCombo->setEnabled(false);
+    m_splitCombo->hide();
+
+    buildSide(0);
+    buildSide(1);
+    m_addMenu = new QMenu(this);
+
+    fillTeamCombo();
+    if (g_CurrentTradeOfferId == -1)
+        IniNewTrade();
+    else
+        UpdateCombos();
+}
+
+void TradeOfferScreen::fillTeamCombo()
+{
+    m_teamList.clear();
+    const int league = m_managersClub ? m_managersClub->GetLeagueId() : (m_ownClub ? m_ownClub->GetLeagueId() : -1);
+    for (CTeam* team : qAsConst(g_TeamList))
+        if (team && team->IsActive() && team->GetLeagueId() == league)
+            m_teamList.append(team);
+    std::stable_sort(m_teamList.begin(), m_teamList.end(),
+                     [](const CTeam* a, const CTeam* b) { return a->GetFullName() < b->GetFullName(); });
+    m_teamCombo->clear();
+    int defaultPartner = -1;
+    const CTeam* mine = m_managersClub ? m_managersClub : m_ownClub;
+    for (CTeam* team : qAsConst(m_teamList)) {
+        if (team == mine)
+            continue;
+        m_teamCombo->addItem(team->GetFullName(), team->id);
+        if (defaultPartner < 0)
+            defaultPartner = team->id;
+    }
+    TradeOffer* current = offer();
+    int preselect = -1;
+    if (current)
+        preselect = current->partnerTeamId;
+    else if (const CTeam* shown = DATABASE::GetTeam(g_CurrentTeam); shown && shown != mine &&
+                                                                     shown->GetLeagueId() == league)
+        preselect = shown->id;
+    // A partner chosen on the way in (the club on view) shows its players first.
+    m_browsePartnerFirst = m_contentIndex == -1 && preselect >= 0;
+    if (m_contentIndex == -1)
+        m_contentIndex = 0;
+    const int entry = m_teamCombo->findData(preselect);
+    if (!current) {
+        m_teamCombo->setCurrentIndex(entry >= 0 ? entry : 0);
+        m_partnerTeamId = entry >= 0 ? preselect : defaultPartner;
+    } else {
+        m_teamCombo->setCurrentIndex(entry);
+        m_partnerTeamId = entry >= 0 ? m_teamCombo->itemData(entry).toInt() : current->partnerTeamId;
+        if (m_partnerTeamId != current->partnerTeamId && m_partnerTeamId != current->proposerTeamId)
+            m_partnerTeamId = current->partnerTeamId;
+    }
+    if (current && m_openedWithOffer) {
+        // The offer names its clubs: the box shows the other club alone (a club of another league included).
+        CTeam* other = DATABASE::GetTeam(mine && current->proposerTeamId == mine->id ? current->partnerTeamId
+                                                                                      : current->proposerTeamId);
+        m_teamCombo->clear();
+        if (other)
+            m_teamCombo->addItem(other->GetFullName(), other->id);
+        m_teamCombo->setEnabled(current->mainPlayerId < 0);
+    }
+}
+
+void TradeOfferScreen::resizeEvent(QResizeEvent* event)
+{
+    ScreenBase::resizeEvent(event);
+    placeScreen();
+    if (m_infoPanel)
+        placePanels();
+}
+
+void TradeOfferScreen::showMessage(const QString& text)
+{
+    if (!text.isEmpty())
+        emit openMessageDialog(tr("Attention!"), text, QString(), tr("CANCEL"), QString());
+}

@@ -1,0 +1,283 @@
+// TradeOfferScreen's actions: a new offer and the partner, the browse list's clicks and Add menu, the side tables'
+// Remove menus, money, and the commands that propose and carry out the offer.
+#include "ui/screens/trades/trade_offer_screen.h"
+
+#include "ai/trade_completion.h"
+#include "ai/trade_offer.h"
+#include "app/trades/trade_offer_rules.h"
+#include "database/database.h"
+#include "foundation/app_globals.h"
+#include "foundation/globals.h"
+#include "ui/tables/player_table.h"
+#include "ui/widgets/combo_boxes.h"
+#include "ui/widgets/spin_boxes.h"
+#include "ui/widgets/table.h"
+#include "ui/widgets/text_inputs.h"
+#include "world/teams/team.h"
+
+#include <QtGui/QCursor>
+#include <QtWidgets/QMenu>
+
+void TradeOfferScreen::IniNewTrade()
+{
+    startTradeOffer(m_ownClub ? m_ownClub->id : -1, m_partnerTeamId);
+    UpdateCombos();
+}
+
+void TradeOfferScreen::SelectTeamSlot(int index)
+{
+    TradeOffer* current = offer();
+    if (!current || index < 0)
+        return;
+    const int id = m_teamCombo->itemData(index).toInt();
+    if (!DATABASE::GetTeam(id))
+        return;
+    m_partnerTeamId = id;
+    chooseTradePartner(*current, id);
+    UpdateCombos();
+}
+
+void TradeOfferScreen::storeBrowseRow(int personId, int pickIndex, int issuerId)
+{
+    g_SelectedPlayerId = personId;
+    m_storedPickIndex = pickIndex;
+    m_storedIssuerId = issuerId;
+}
+
+void TradeOfferScreen::OpenPlayerSlot(QTreeWidgetItem* item, int button)
+{
+    const bool picks = m_browseKind == TRADE_BROWSE_PICKS || m_browseKind == TRADE_BROWSE_SECOND_PICKS;
+    if (!picks && item)
+        m_browseRow = m_playerList->indexOfTopLevelItem(item);
+    if (!item)
+        return;
+    const int column = picks ? 3 : m_idColumn;
+    bool ok = false;
+    const int id = item->text(column).toInt(&ok);
+    if (!ok)
+        return;
+    if (button != 0) {
+        storeBrowseRow(picks ? -1 : id, picks ? id : -1, picks ? item->text(4).toInt() : -1);
+        if (picks)
+            g_SelectedPlayerId = -1;
+        OpenContextMenu();
+        return;
+    }
+    if (picks || !DATABASE::GetPlayer(id))
+        return;  // a pick row has no profile
+    g_SelectedPlayerId = id;
+    g_BrowseList = m_playerList->players;
+    emit ClosePlayerPopup();
+    emit openPlayerInfoScreen(false, false, 0);
+}
+
+void TradeOfferScreen::OpenPlayerPopup(QTreeWidgetItem* item, int column)
+{
+    if (!item)
+        return;
+    if (column != 2) {
+        emit ClosePlayerPopup();
+        return;
+    }
+    bool ok = false;
+    const int id = item->text(m_idColumn).toInt(&ok);
+    if (ok && id >= 0)
+        emit OpenPlayerPopup(id, false);
+}
+
+void TradeOfferScreen::OpenContextMenu()
+{
+    const bool person = m_browseKind == TRADE_BROWSE_PLAYERS || m_browseKind == TRADE_BROWSE_RIGHTS;
+    if (person && !tradeRowOpensMenu(m_browseKind, g_SelectedPlayerId))
+        return;  // a tryout player cannot be offered
+    m_addMenu->clear();
+    if (!m_transferMode) {
+        static const char* const labels[] = {QT_TR_NOOP("Add Player"), QT_TR_NOOP("Add Rights"),
+                                             QT_TR_NOOP("Add Pick"), QT_TR_NOOP("Add Pick")};
+        static const char* const targets[] = {SLOT(AddPlayerSlot()), SLOT(AddRightsSlot()), SLOT(AddPickSlot()),
+                                            SLOT(AddPickTwoSlot())};
+        const int kind = qBound(0, int(m_browseKind), 3);
+        QAction* action = m_addMenu->addAction(tr(labels[kind]));
+        connect(action, SIGNAL(triggered()), this, targets[kind]);
+    }
+    if (isVisible() && !m_addMenu->isEmpty())
+        m_addMenu->popup(QCursor::pos());
+}
+
+void TradeOfferScreen::addItem(int kind)
+{
+    TradeOffer* current = offer();
+    if (!current)
+        return;
+    const TradeEditResult result =
+        addTradeItem(*current, m_browseTeamId, kind, g_SelectedPlayerId, m_storedPickIndex, m_storedIssuerId);
+    showMessage(result.message);
+    if (!result.changed)
+        return;
+    m_keepSort = true;
+    updateScreen();
+}
+
+void TradeOfferScreen::AddPlayerSlot()
+{
+    addItem(TRADE_BROWSE_PLAYERS);
+}
+
+void TradeOfferScreen::AddRightsSlot()
+{
+    addItem(TRADE_BROWSE_RIGHTS);
+}
+
+void TradeOfferScreen::AddPickSlot()
+{
+    addItem(TRADE_BROWSE_PICKS);
+}
+
+void TradeOfferScreen::AddPickTwoSlot()
+{
+    addItem(TRADE_BROWSE_SECOND_PICKS);
+}
+
+void TradeOfferScreen::openSideRow(int side, QTreeWidgetItem* item, int button)
+{
+    if (!item)
+        return;
+    g_SelectedPlayerId = item->text(1).toInt();
+    m_storedPickIndex = item->text(2).toInt();
+    if (button == 0) {
+        if (g_SelectedPlayerId >= 0 && DATABASE::GetPlayer(g_SelectedPlayerId)) {
+            emit ClosePlayerPopup();
+            emit openPlayerInfoScreen(false, false, 0);
+        }
+        return;
+    }
+    m_storedDraftNumber = item->text(3).toInt();
+    m_storedIssuerId = item->text(4).toInt();
+    const TradeOffer* current = offer();
+    // The player the offer was opened for stays in it.
+    if (!current || (g_SelectedPlayerId >= 0 && g_SelectedPlayerId == current->mainPlayerId))
+        return;
+    QMenu* menu = m_removeMenus[side];
+    menu->clear();
+    QAction* remove = menu->addAction(tr("Remove"));
+    connect(remove, SIGNAL(triggered()), this, side == 0 ? SLOT(RemoveOneSlot()) : SLOT(RemoveTwoSlot()));
+    if (isVisible())
+        menu->popup(QCursor::pos());
+}
+
+void TradeOfferScreen::OpenPlayerOneSlot(QTreeWidgetItem* item, int button)
+{
+    openSideRow(0, item, button);
+}
+
+void TradeOfferScreen::OpenPlayerTwoSlot(QTreeWidgetItem* item, int button)
+{
+    openSideRow(1, item, button);
+}
+
+void TradeOfferScreen::removeFrom(int side)
+{
+    TradeOffer* current = offer();
+    if (!current)
+        return;
+    removeTradeItem(*current, side, g_SelectedPlayerId, m_storedDraftNumber, m_storedPickIndex, m_storedIssuerId);
+    m_keepSort = true;
+    updateScreen();
+}
+
+void TradeOfferScreen::RemoveOneSlot()
+{
+    removeFrom(0);
+}
+
+void TradeOfferScreen::RemoveTwoSlot()
+{
+    removeFrom(1);
+}
+
+void TradeOfferScreen::AddMoneyOneToTrade()
+{
+    if (TradeOffer* current = offer()) {
+        setTradeMoney(*current, 0, m_moneyBoxes[0]->value());
+        m_keepSort = true;
+        updateScreen();
+    }
+}
+
+void TradeOfferScreen::AddMoneyTwoToTrade()
+{
+    if (TradeOffer* current = offer()) {
+        setTradeMoney(*current, 1, m_moneyBoxes[1]->value());
+        m_keepSort = true;
+        updateScreen();
+    }
+}
+
+void TradeOfferScreen::GenerateEvenNumber()
+{
+    for (int side = 0; side < 2; ++side) {
+        MoneySpinBox* box = m_moneyBoxes[side];
+        const int rounded = roundTradeMoney(box->value(), m_previousMoney[side]);
+        m_previousMoney[side] = rounded;
+        if (rounded != box->value())
+            box->setValue(rounded);  // calls this slot again, which then leaves the value as it is
+    }
+}
+
+void TradeOfferScreen::OfferTradeSlot()
+{
+    const TradeProposal proposal = proposeTradeOffer(g_CurrentTradeOfferId);
+    if (!proposal.message.isEmpty()) {
+        showMessage(proposal.message);
+        return;
+    }
+    if (proposal.immediate) {
+        if (proposal.mirrored) {
+            // The counter-offer is the offer in hand now; its summary replaces the sentence.
+            UpdateCombos();
+            updateScreen();
+            return;
+        }
+        m_summary->setHtml(proposal.sentence);
+        emit enableFinalizeTrade(proposal.finalizeEnabled);
+        return;
+    }
+    if (proposal.sent)
+        emit openHomeScreen(false);
+}
+
+void TradeOfferScreen::finalize()
+{
+    TradeOffer* current = offer();
+    if (!current) {
+        showMessage(tr("This trade offer no longer exists."));
+        return;
+    }
+    const bool boughtByUser = !current->isTrade && DATABASE::GetTeam(current->proposerTeamId) &&
+                              DATABASE::GetTeam(current->proposerTeamId)->humanTeam;
+    const int32_t bought = current->mainPlayerId;
+    const TradeCompletion result = completeTradeOffer(g_CurrentTradeOfferId);
+    if (!result.done) {
+        showMessage(result.message);
+        updateScreen();
+        return;
+    }
+    g_CurrentTradeOfferId = -1;
+    if (boughtByUser) {
+        g_SelectedPlayerId = bought;
+        emit openOfferContractScreen(false);
+        return;
+    }
+    emit openHomeScreen(false);
+}
+
+void TradeOfferScreen::FinalizeTradeSlot()
+{
+    finalize();
+}
+
+void TradeOfferScreen::ForceTradeSlot()
+{
+    // A commissioner's command: the grade is skipped, the checks of the offer are not.
+    finalize();
+}

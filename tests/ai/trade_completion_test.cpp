@@ -1,0 +1,176 @@
+// Carrying out an offer from the user's side: looked at again against today's world (players, rights, picks, the
+// contract maximum), refused with a message that closes the offer and leaves both rosters as they were, carried
+// out once, and the letters about a closed offer settled.
+#include "ai/trade_completion.h"
+#include "ai/trade_world.h"
+#include "news/trade_news.h"
+#include "world/teams/draft_pick.h"
+
+namespace {
+
+using rkv_test::TradeWorld;
+
+class CompletionWorld : public ::testing::Test
+{
+public:
+    void SetUp() override
+    {
+        human = w.addClub(true, "Human");
+        partner = w.addClub(false, "Partner");
+        other = w.addClub(false, "Other");
+        draft = w.addDraft(2);
+        mine = w.addPlayer(human, 4, 6.0);
+        theirs = w.addPlayer(partner, 1, 6.0);
+        rightsHolder = w.addPlayer(other, 3, 5.0);
+        rightsHolder->SetLeagueRightsTeam(w.league->m_iId, partner->id);
+        offer = DATABASE::NewTradeOffer();
+        offer->date = w.world.state.current_date;
+        offer->proposerTeamId = human->id;
+        offer->partnerTeamId = partner->id;
+        offer->proposerPlayers = {mine->id};
+        offer->partnerPlayers = {theirs->id};
+        offer->partnerRights = {rightsHolder->id};
+        offer->AddPartnerPick(0, partner->id);
+        offer->status = TRADE_STATUS_AGREED;
+    }
+
+    int16_t ownerOfPartnersFirstPick() const { return DraftPick::At(partner->draftPicks, 0).owner; }
+
+    TradeWorld w;
+    CTeam* human = nullptr;
+    CTeam* partner = nullptr;
+    CTeam* other = nullptr;
+    Draft* draft = nullptr;
+    CPlayer* mine = nullptr;
+    CPlayer* theirs = nullptr;
+    CPlayer* rightsHolder = nullptr;
+    TradeOffer* offer = nullptr;
+};
+
+TEST_F(CompletionWorld, AnOfferThatStillHoldsIsCarriedOutOnceAndItsLettersAreSettled)
+{
+    PostTradeProposalMessage(partner, human, offer);
+    const int history = g_TradeHistoryList.size();
+    const TradeCompletion first = completeTradeOffer(offer->id);
+    EXPECT_TRUE(first.done) << first.message.toStdString();
+    EXPECT_EQ(offer->status, TRADE_STATUS_CLOSED);
+    EXPECT_EQ(mine->FranchiseId, partner->id);
+    EXPECT_EQ(theirs->FranchiseId, human->id);
+    EXPECT_EQ(rightsHolder->GetLeagueRightsTeam(w.league->m_iId), human->id);
+    EXPECT_EQ(ownerOfPartnersFirstPick(), human->id);
+    EXPECT_EQ(g_TradeHistoryList.size(), history + 1);
+    for (const Message* m : w.messages())
+        if (m->action == offer->id)
+            if (const MessageLink* link = w.db.FindMessageLink(m->id, g_CurrentManagerIndex))
+                EXPECT_TRUE(link->done);
+
+    // A second "Finalize" finds the offer closed: nothing moves again.
+    const TradeCompletion second = completeTradeOffer(offer->id);
+    EXPECT_FALSE(second.done);
+    EXPECT_FALSE(second.message.isEmpty());
+    EXPECT_EQ(g_TradeHistoryList.size(), history + 1);
+    EXPECT_EQ(theirs->FranchiseId, human->id);
+    EXPECT_FALSE(completeTradeOffer(9999).done);  // an offer that names nothing
+}
+
+struct Refusal
+{
+    const char* situation;
+    void (*change)(CompletionWorld&);
+    const char* words;
+};
+
+void released(CompletionWorld& t) { t.theirs->FranchiseId = -1; }
+void movedOn(CompletionWorld& t) { t.mine->FranchiseId = t.other->id; }
+void rightsGone(CompletionWorld& t) { t.rightsHolder->SetLeagueRightsTeam(t.w.league->m_iId, t.other->id); }
+void pickTraded(CompletionWorld& t) { t.partner->SetDraftPicksDirect(0, int16_t(t.other->id)); }
+void pickMade(CompletionWorld& t)
+{
+    t.w.world.state.current_date = t.draft->m_Date;
+    t.partner->draftPicks[DraftPick::Year] = int16_t(t.draft->m_Date.year());
+    t.draft->m_nRound = 1;  // the first round is done
+}
+void overMaximum(CompletionWorld& t)
+{
+    t.w.rules->ContractMaximum = 2;
+    t.w.addPlayer(t.human, 2, 5.0);
+    t.offer->partnerPlayers.append(t.w.addPlayer(t.partner, 3, 5.0)->id);  // two for one at the maximum
+}
+
+const Refusal kRefusals[] = {
+    {"his player was released meanwhile", released, "no longer under contract"},
+    {"the player went to another club", movedOn, "no longer under contract"},
+    {"the rights went elsewhere", rightsGone, "rights"},
+    {"the pick was traded on", pickTraded, "draft pick"},
+    {"the pick was made on draft day", pickMade, "already been made"},
+    {"the human club would go over the contract maximum", overMaximum, "players under contract"},
+};
+
+class CompletionRefusal : public CompletionWorld, public ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(CompletionRefusal, IsRefusedClosedAndChangesNoRoster)
+{
+    const Refusal& c = kRefusals[GetParam()];
+    SCOPED_TRACE(c.situation);
+    c.change(*this);
+    const QList<CPlayer*> humanRoster = human->franchiseRoster;
+    const QList<CPlayer*> partnerRoster = partner->franchiseRoster;
+    const int32_t mineAt = mine->FranchiseId;
+    const int32_t theirsAt = theirs->FranchiseId;
+    const int16_t pickOwner = ownerOfPartnersFirstPick();
+    const int history = g_TradeHistoryList.size();
+    const TradeCompletion result = completeTradeOffer(offer->id);
+    EXPECT_FALSE(result.done);
+    EXPECT_TRUE(result.message.contains(QLatin1String(c.words))) << result.message.toStdString();
+    EXPECT_EQ(offer->status, TRADE_STATUS_CLOSED);
+    EXPECT_EQ(human->franchiseRoster, humanRoster);
+    EXPECT_EQ(partner->franchiseRoster, partnerRoster);
+    EXPECT_EQ(mine->FranchiseId, mineAt);
+    EXPECT_EQ(theirs->FranchiseId, theirsAt);
+    EXPECT_EQ(ownerOfPartnersFirstPick(), pickOwner);
+    EXPECT_EQ(g_TradeHistoryList.size(), history);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryChange, CompletionRefusal, ::testing::Range(0, int(std::size(kRefusals))));
+
+TEST_F(CompletionWorld, TheContractMaximumCountsOnlyPlayersAndLetsAClubThatGivesMoreThrough)
+{
+    w.rules->ContractMaximum = 2;
+    w.addPlayer(human, 2, 5.0);  // the human club holds 2: at the maximum
+    const struct
+    {
+        int humanGives;
+        int partnerGives;
+        bool refused;
+        const char* names;
+    } cases[] = {
+        {1, 1, false, ""},        // one for one keeps both at their count
+        {2, 1, false, ""},        // gives more than it gets: it may
+        {1, 2, true, "Human"},    // gets two for one while at the maximum
+        {0, 0, false, ""},        // nothing moves
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.humanGives << " for " << c.partnerGives);
+        TradeOffer trial;
+        trial.proposerTeamId = human->id;
+        trial.partnerTeamId = partner->id;
+        for (int i = 0; i < c.humanGives; ++i)
+            trial.proposerPlayers.append(human->franchiseRoster.at(i)->id);
+        for (int i = 0; i < c.partnerGives; ++i)
+            trial.partnerPlayers.append(w.addPlayer(other, 3, 5.0)->id);  // counted by the numbers only
+        const QString problem = tradeContractMaxProblem(trial);
+        EXPECT_EQ(!problem.isEmpty(), c.refused) << problem.toStdString();
+        if (c.refused)
+            EXPECT_TRUE(problem.contains(QLatin1String(c.names)));
+    }
+    w.rules->ContractMaximum = 0;  // no maximum: always within it
+    TradeOffer many;
+    many.proposerTeamId = human->id;
+    many.partnerTeamId = partner->id;
+    many.partnerPlayers = {theirs->id, theirs->id, theirs->id};
+    EXPECT_TRUE(tradeContractMaxProblem(many).isEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,291 @@
+// A trade offer of the human club on the day advance: built with the trade screen's rules, sent, answered by the
+// partner after one to three simulated days with a letter in the inbox, finalized once (both rosters, the pick
+// tables and the trade history change), and the same offer three days before the deadline graded at once.
+#include "ai/trade_completion.h"
+#include "ai/trade_history.h"
+#include "ai/trade_offer.h"
+#include "app/trades/trade_offer_rules.h"
+#include "database/database.h"
+#include "database/league_event_calendar.h"
+#include "engine/sim.h"
+#include "foundation/app_globals.h"
+#include "foundation/globals.h"
+#include "foundation/random_generator.h"
+#include "news/inbox_answers.h"
+#include "news/message.h"
+#include "sim/day_advance.h"
+#include "support/fixture_world.h"
+#include "support/news_texts.h"
+#include "support/scoped_globals.h"
+#include "support/test_environment.h"
+#include "support/trading_rosters.h"
+#include "world/texts/text_engine.h"
+#include "world/game_settings.h"
+#include "world/leagues/league.h"
+#include "world/leagues/league_event.h"
+#include "world/leagues/league_rules.h"
+#include "world/personal.h"
+#include "world/players/player.h"
+#include "world/save_slot_index.h"
+#include "world/teams/draft_pick.h"
+#include "world/teams/team.h"
+#include "world/world_state.h"
+
+#include <gtest/gtest.h>
+#include <algorithm>
+
+namespace {
+
+using rkv_test::FixtureWorld;
+
+// The globals the day advance reads, a game database that keeps the news and letters with its event calendar,
+// and the news texts.
+class DayWorld
+{
+public:
+    explicit DayWorld(int clubs, uint32_t seed = 20201001)
+        : world(clubs, seed), m_previousSim(g_CSim), m_previousSettings(g_GameSettings),
+          m_previousIndex(g_SaveSlotIndex), m_previousCalendar(leagueEventCalendar()),
+          m_previousManager(g_CurrentManagerIndex), m_previousDatabase(g_DATABASE)
+    {
+        g_CSim = &sim;
+        g_GameSettings = &settings;
+        g_SaveSlotIndex = &m_index;
+        m_programSettings.settings.rolling_saves = 0;
+        settings.autosave_frequency = 4;
+        g_SimScreenShown = false;
+        db = new DATABASE(QStringLiteral("TradeDay.lg"));
+        g_DATABASE = db;
+        db->CreateGameFolders();
+        setLeagueEventCalendar(&db->m_lLeagueEvents);
+        world.league->m_nSeasonPhase = SEASON_REGULAR;
+        g_Random.seed(seed);
+        g_Random.reload();
+        m_textsStarted = rkv_test::startNewsTextEngine(m_folders.folder(DUDA_CUST_DATA), m_previousEngine);
+    }
+    ~DayWorld()
+    {
+        rkv_test::releaseTradingLeague(world);
+        if (m_textsStarted) {
+            delete g_TextEngine;
+            g_TextEngine = m_previousEngine;
+        }
+        db->CloseGame(false);
+        world.relinkWorld();
+        delete db;
+        g_DATABASE = m_previousDatabase;
+        setLeagueEventCalendar(m_previousCalendar);
+        g_CurrentManagerIndex = m_previousManager;
+        g_SaveSlotIndex = m_previousIndex;
+        g_GameSettings = m_previousSettings;
+        g_CSim = m_previousSim;
+    }
+    DayWorld(const DayWorld&) = delete;
+    DayWorld& operator=(const DayWorld&) = delete;
+
+    static void setDate(const QDate& date)
+    {
+        g_WorldState->current_date = date;
+        g_WorldState->current_year = date.month() >= 7 ? date.year() : date.year() - 1;
+    }
+    static QDate today() { return g_WorldState->current_date; }
+    void addEvent(int32_t type, const QDate& date, int32_t league = 0)
+    {
+        auto* event = new LeagueEvent;
+        event->type = type;
+        event->league = league;
+        event->date = date;
+        db->m_lLeagueEvents.append(event);
+    }
+    // A human general manager for the club; he is the manager in control.
+    CPersonal* makeHuman(CTeam* club)
+    {
+        auto* manager = new CPersonal;
+        manager->id = g_PersonalList.size();
+        manager->teamId = club->id;
+        manager->job = JOB_GENERAL_MANAGER;
+        manager->humanManager = true;
+        manager->aiTrades = false;
+        manager->aiTransactions = false;
+        g_PersonalList.append(manager);
+        club->generalManagerId = manager->id;
+        club->humanTeam = true;
+        g_CurrentManagerIndex = manager->id;
+        return manager;
+    }
+    // The titles of the messages delivered since `from` (an index of the message list).
+    QStringList titlesSince(int from) const
+    {
+        QStringList titles;
+        for (int i = from; i < db->m_lMessages.size(); ++i)
+            if (const Message* m = db->m_lMessages.at(i))
+                titles << m->GetTitle();
+        return titles;
+    }
+
+    FixtureWorld world;
+    CSim sim;
+    GameSettings settings;
+    DATABASE* db = nullptr;
+
+private:
+    rkv_test::ScopedProgramFolders m_folders;
+    rkv_test::ScopedSettings m_programSettings;
+    SaveSlotIndex m_index;
+    CSim* m_previousSim;
+    GameSettings* m_previousSettings;
+    SaveSlotIndex* m_previousIndex;
+    QList<LeagueEvent*>* m_previousCalendar;
+    int32_t m_previousManager;
+    DATABASE* m_previousDatabase;
+    TextEngine* m_previousEngine = nullptr;
+    bool m_textsStarted = false;
+};
+
+const QDate kDeadline(2020, 11, 15);
+const QDate kSeasonEnd(2021, 4, 10);
+
+// The club's players by perceived ability, best first.
+QList<CPlayer*> byAbility(CTeam* club)
+{
+    QList<CPlayer*> players;
+    for (CPlayer* player : qAsConst(g_PlayerList))
+        if (player && player->FranchiseId == club->id && player->GetContract(false, false))
+            players.append(player);
+    std::stable_sort(players.begin(), players.end(),
+                     [](const CPlayer* a, const CPlayer* b) { return a->Ability > b->Ability; });
+    return players;
+}
+
+// A generous offer: the human club's two best players and a pick for the partner's weakest player and a pick.
+TradeOffer* buildOffer(CTeam* human, CTeam* partner)
+{
+    g_CurrentTradeOfferId = -1;
+    TradeOffer* offer = startTradeOffer(human->id, partner->id);
+    const QList<CPlayer*> mine = byAbility(human);
+    const QList<CPlayer*> theirs = byAbility(partner);
+    EXPECT_TRUE(addTradeItem(*offer, human->id, TRADE_BROWSE_PLAYERS, mine.at(0)->id).changed);
+    EXPECT_TRUE(addTradeItem(*offer, human->id, TRADE_BROWSE_PLAYERS, mine.at(1)->id).changed);
+    EXPECT_TRUE(addTradeItem(*offer, human->id, TRADE_BROWSE_PICKS, -1, 0, human->id).changed);
+    EXPECT_TRUE(addTradeItem(*offer, partner->id, TRADE_BROWSE_PLAYERS, theirs.last()->id).changed);
+    EXPECT_TRUE(addTradeItem(*offer, partner->id, TRADE_BROWSE_PICKS, -1, 2, partner->id).changed);
+    return offer;
+}
+
+int lettersAbout(const DayWorld& w, int32_t offerId, int from)
+{
+    int count = 0;
+    for (int i = from; i < w.db->m_lMessages.size(); ++i)
+        if (const Message* m = w.db->m_lMessages.at(i))
+            count += m->action == offerId ? 1 : 0;
+    return count;
+}
+
+TEST(TradeOfferDay, ASentOfferIsAnsweredInTheInboxAfterSomeDaysAndFinalizedOnce)
+{
+    DayWorld w(4);
+    rkv_test::readyTradingLeague(w.world, kDeadline, kSeasonEnd);
+    CTeam* human = w.world.teams.at(0);
+    CTeam* partner = w.world.teams.at(1);
+    w.makeHuman(human);
+    DayWorld::setDate(QDate(2020, 10, 1));
+    TradeOffer* offer = buildOffer(human, partner);
+    const QVector<int32_t> given = offer->proposerPlayers;
+    const QVector<int32_t> taken = offer->partnerPlayers;
+    const TradeProposal proposal = proposeTradeOffer(offer->id);
+    ASSERT_TRUE(proposal.message.isEmpty()) << proposal.message.toStdString();
+    ASSERT_TRUE(proposal.sent);
+    ASSERT_FALSE(proposal.immediate);
+    EXPECT_EQ(offer->status, TRADE_STATUS_BY_HUMAN);
+    const int delay = offer->answerDelay;
+    ASSERT_GE(delay, 1);
+    ASSERT_LE(delay, 3);
+
+    const int before = w.db->m_lMessages.size();
+    int days = 0;
+    while (offer->status == TRADE_STATUS_BY_HUMAN && days < 5) {
+        AdvanceWorldDate();
+        ++days;
+    }
+    // Counted down to 0 over `delay` days, answered on the next.
+    EXPECT_EQ(days, delay + 1);
+    ASSERT_EQ(offer->status, TRADE_STATUS_AGREED) << "the generous offer was refused";
+    EXPECT_EQ(lettersAbout(w, offer->id, before), 1);
+
+    const int history = g_TradeHistoryList.size();
+    const TradeCompletion done = completeTradeOffer(offer->id);
+    ASSERT_TRUE(done.done) << done.message.toStdString();
+    for (int32_t id : given)
+        EXPECT_EQ(g_PlayerList.at(id)->FranchiseId, partner->id);
+    for (int32_t id : taken)
+        EXPECT_EQ(g_PlayerList.at(id)->FranchiseId, human->id);
+    EXPECT_EQ(DraftPick::At(human->draftPicks, 0).owner, partner->id);
+    EXPECT_EQ(DraftPick::At(partner->draftPicks, 2).owner, human->id);
+    ASSERT_EQ(g_TradeHistoryList.size(), history + 1);
+    EXPECT_EQ(g_TradeHistoryList.last()->teamA, human->id);
+
+    // Once only: a second finalize and the following days change nothing more.
+    EXPECT_FALSE(completeTradeOffer(offer->id).done);
+    AdvanceWorldDate();
+    EXPECT_EQ(g_TradeHistoryList.size(), history + 1);
+    for (int32_t id : taken)
+        EXPECT_EQ(g_PlayerList.at(id)->FranchiseId, human->id);
+}
+
+TEST(TradeOfferDay, TheInboxAnswerLooksAtTheAcceptedOfferAgainBeforeAnythingMoves)
+{
+    DayWorld w(4);
+    rkv_test::readyTradingLeague(w.world, kDeadline, kSeasonEnd);
+    CTeam* human = w.world.teams.at(0);
+    CTeam* partner = w.world.teams.at(1);
+    w.makeHuman(human);
+    DayWorld::setDate(QDate(2020, 10, 1));
+    TradeOffer* offer = buildOffer(human, partner);
+    const QVector<int32_t> given = offer->proposerPlayers;
+    const int before = w.db->m_lMessages.size();
+    ASSERT_TRUE(proposeTradeOffer(offer->id).sent);
+    for (int day = 0; day < 5 && offer->status == TRADE_STATUS_BY_HUMAN; ++day)
+        AdvanceWorldDate();
+    ASSERT_EQ(offer->status, TRADE_STATUS_AGREED);
+    const Message* letter = nullptr;
+    for (int i = before; i < w.db->m_lMessages.size(); ++i)
+        if (w.db->m_lMessages.at(i) && w.db->m_lMessages.at(i)->action == offer->id)
+            letter = w.db->m_lMessages.at(i);
+    ASSERT_NE(letter, nullptr);
+    // Meanwhile the partner's player went to a third club: "Complete Trade" closes the offer, nothing moves.
+    CPlayer* theirs = g_PlayerList.at(offer->partnerPlayers.first());
+    theirs->FranchiseId = w.world.teams.at(2)->id;
+    const int history = g_TradeHistoryList.size();
+    ProcessInboxAnswer(letter->id, 3);
+    EXPECT_EQ(offer->status, TRADE_STATUS_CLOSED);
+    EXPECT_EQ(g_TradeHistoryList.size(), history);
+    for (int32_t id : given)
+        EXPECT_EQ(g_PlayerList.at(id)->FranchiseId, human->id);
+}
+
+TEST(TradeOfferDay, ThreeDaysBeforeTheDeadlineTheSameOfferIsGradedAtOnce)
+{
+    DayWorld w(4);
+    rkv_test::readyTradingLeague(w.world, kDeadline, kSeasonEnd);
+    CTeam* human = w.world.teams.at(0);
+    CTeam* partner = w.world.teams.at(1);
+    w.makeHuman(human);
+    DayWorld::setDate(kDeadline.addDays(-3));
+    w.addEvent(5, kDeadline, w.world.league->m_iId);
+    TradeOffer* offer = buildOffer(human, partner);
+    const TradeProposal proposal = proposeTradeOffer(offer->id);
+    ASSERT_TRUE(proposal.message.isEmpty()) << proposal.message.toStdString();
+    EXPECT_TRUE(proposal.immediate);
+    EXPECT_FALSE(proposal.sent);
+    EXPECT_EQ(proposal.sentence, tradeGradeSentence(proposal.grade, *offer, partner));
+    EXPECT_EQ(proposal.finalizeEnabled, proposal.grade >= 6);
+    EXPECT_EQ(offer->status, TRADE_STATUS_NEW);
+    // Finalized from the answer on the spot.
+    if (proposal.finalizeEnabled) {
+        const int history = g_TradeHistoryList.size();
+        EXPECT_TRUE(completeTradeOffer(offer->id).done);
+        EXPECT_EQ(g_TradeHistoryList.size(), history + 1);
+    }
+}
+
+}  // namespace

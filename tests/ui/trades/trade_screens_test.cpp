@@ -1,0 +1,341 @@
+// The trade offer, search and salary obligations screens in the running program: TEAM > Trade Offer builds an
+// offer that the top bar's "Offer Trade" sends (the home screen opens), the screen's finalize carries out an
+// accepted offer once and refuses one that no longer holds; the content index comes back from the history with
+// its sign; F11 and the strip's Player / Staff tabs search with accents ignored for players; TEAM > Salary
+// Obligations and its Salary / Cap Hit tabs switch the mode.
+#include "ai/trade_history.h"
+#include "ai/trade_offer.h"
+#include "app/shell/base_screen.h"
+#include "app/trades/trade_browse_list.h"
+#include "app/trades/trade_offer_rules.h"
+#include "database/database.h"
+#include "foundation/app_globals.h"
+#include "foundation/globals.h"
+#include "foundation/screen_history.h"
+#include "support/fixture_world.h"
+#include "support/test_environment.h"
+#include "support/widgets/connection_guard.h"
+#include "support/widgets/open_game.h"
+#include "support/widgets/shell_fixture.h"
+#include "ui/navigation/button_label.h"
+#include "ui/navigation/menus/team_league_menu.h"
+#include "ui/navigation/upper_area.h"
+#include "ui/screens/roster/salary_obligations_screen.h"
+#include "ui/screens/roster/search_screen.h"
+#include "ui/screens/trades/trade_offer_screen.h"
+#include "ui/tables/personnel_table.h"
+#include "ui/tables/player_table.h"
+#include "ui/widgets/table.h"
+#include "ui/widgets/text_inputs.h"
+#include "world/leagues/league.h"
+#include "world/leagues/league_rules.h"
+#include "world/name_table.h"
+#include "world/personal.h"
+#include "world/players/contract.h"
+#include "world/players/player.h"
+#include "world/teams/team.h"
+#include "world/world_state.h"
+
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+class TradeScreens : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        game = std::make_unique<rkv_test::OpenGame>(fx);
+        base = game->base;
+        ASSERT_NE(base, nullptr);
+        base->closeDialog();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        game->world->generateRosters();
+        signContracts();
+        club(0)->humanTeam = true;  // the manager's club
+        rules = game->world->rules;
+        rules->Trading = true;
+        rules->TradingDeadline = false;
+        g_CurrentTeam = club(0)->id;
+        g_CurrentLeagueId = uint16_t(game->world->league->m_iId);
+        g_CurrentTradeOfferId = -1;
+        resetScreenHistory();
+        base->upperArea()->SetUpperArea(0, 0);
+        base->upperArea()->UpdateUpperArea();
+    }
+    void TearDown() override
+    {
+        base->closeCurrentScreen();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        g_PlayerSearchList.clear();
+        g_StaffSearchList.clear();
+        qDeleteAll(g_TradeOfferList);
+        g_TradeOfferList.clear();
+        qDeleteAll(g_TradeHistoryList);
+        g_TradeHistoryList.clear();
+        g_CurrentTradeOfferId = -1;
+        game.reset();
+        fx.stop();
+        g_CurrentLeagueId = 0xFFFF;
+        qDeleteAll(names);
+    }
+    CTeam* club(int i) const { return game->world->teams.at(i); }
+    // Every player of the fixture on a contract of three seasons with his organisation.
+    static void signContracts()
+    {
+        for (CPlayer* player : qAsConst(g_PlayerList)) {
+            player->AddContract();
+            Contract& contract = player->Contracts.last();
+            contract.TeamId = player->FranchiseId;
+            contract.Status = CONTRACT_STATUS_CURRENT;
+            contract.Type = CONTRACT_TYPE_STANDARD;
+            for (int season = 0; season < 3; ++season)
+                contract.SetSalary(contract.CurrentSeason + season, 0, 500000 + 10000 * (player->id % 50));
+        }
+    }
+    template <class Screen>
+    Screen* current() const
+    {
+        return qobject_cast<Screen*>(base->currentScreen());
+    }
+    void settle()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+    QPushButton* menuButton(const QString& text)
+    {
+        base->upperArea()->OpenLeagueMenu();
+        settle();
+        auto* menu = base->upperArea()->findChild<TeamLeagueMenu*>(QStringLiteral("UpperAreaMenu"));
+        if (!menu)
+            return nullptr;
+        for (QPushButton* button : menu->findChildren<QPushButton*>())
+            if (button->text() == text)
+                return button;
+        return nullptr;
+    }
+    QList<CPlayer*> players(CTeam* team) const { return game->world->rosterOf(team); }
+    NameEntry* name(const QString& text)
+    {
+        names.append(new NameEntry);
+        names.last()->name = text;
+        return names.last();
+    }
+
+    rkv_test::ShellFixture fx;
+    std::unique_ptr<rkv_test::OpenGame> game;
+    BaseScreen* base = nullptr;
+    LeagueRules* rules = nullptr;
+    QList<NameEntry*> names;
+};
+
+TEST_F(TradeScreens, TheTeamMenuBuildsAnOfferThatTheTopBarSends)
+{
+    rkv_test::ConnectionGuard guard;
+    g_CurrentTeam = club(1)->id;  // the club on view is the partner chosen
+    QPushButton* entry = menuButton(QStringLiteral("Trade Offer"));
+    ASSERT_NE(entry, nullptr);
+    entry->click();
+    settle();
+    TradeOfferScreen* screen = current<TradeOfferScreen>();
+    ASSERT_NE(screen, nullptr);
+    TradeOffer* offer = screen->offer();
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->proposerTeamId, club(0)->id);
+    EXPECT_EQ(offer->partnerTeamId, club(1)->id);
+    // The partner's players are listed first.
+    EXPECT_EQ(screen->browseTeamId(), club(1)->id);
+    EXPECT_EQ(screen->browseKind(), int(TRADE_BROWSE_PLAYERS));
+    EXPECT_EQ(screen->browseList()->players.size(), players(club(1)).size());
+    EXPECT_TRUE(screen->summaryText().startsWith(QStringLiteral("Please make your trade offer!")));
+
+    // The partner's first player, then the own club's first player, through the Add slots.
+    CPlayer* theirs = players(club(1)).first();
+    screen->storeBrowseRow(theirs->id, -1, -1);
+    screen->AddPlayerSlot();
+    screen->TableContentSlot(tradeContentIndexOf(tradeContentEntries(club(0), club(1)), club(0)->id,
+                                                 TRADE_BROWSE_PLAYERS));
+    EXPECT_EQ(screen->browseTeamId(), club(0)->id);
+    CPlayer* mine = players(club(0)).first();
+    screen->storeBrowseRow(mine->id, -1, -1);
+    screen->AddPlayerSlot();
+    EXPECT_EQ(screen->sideTable(0)->topLevelItemCount(), 1);
+    EXPECT_EQ(screen->sideTable(1)->topLevelItemCount(), 1);
+    EXPECT_EQ(screen->sideTable(1)->topLevelItem(0)->text(1), QString::number(theirs->id));
+    EXPECT_FALSE(screen->browseList()->players.contains(mine));  // what the offer holds is not listed again
+
+    // "Offer Trade" from the top bar: sent, answered after some days; the home screen opens.
+    emit base->upperArea()->offerTrade();
+    settle();
+    EXPECT_EQ(offer->status, TRADE_STATUS_BY_HUMAN);
+    EXPECT_GE(offer->answerDelay, 1);
+    EXPECT_EQ(current<TradeOfferScreen>(), nullptr);
+    ASSERT_NE(base->currentScreen(), nullptr);
+}
+
+TEST_F(TradeScreens, FinalizeCarriesOutAnAcceptedOfferOnceAndRefusesOneThatNoLongerHolds)
+{
+    rkv_test::ConnectionGuard guard;
+    CPlayer* mine = players(club(0)).first();
+    CPlayer* theirs = players(club(1)).first();
+    TradeOffer* offer = startTradeOffer(club(0)->id, club(1)->id);
+    offer->proposerPlayers = {mine->id};
+    offer->partnerPlayers = {theirs->id};
+    offer->status = TRADE_STATUS_AGREED;
+    base->upperArea()->openTradeOfferScreenSlot(false);
+    settle();
+    TradeOfferScreen* screen = current<TradeOfferScreen>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->offer(), offer);
+    EXPECT_EQ(screen->summaryText(), QStringLiteral("This offer is accepted!"));
+    QSignalSpy home(screen, SIGNAL(openHomeScreen(bool)));
+    screen->FinalizeTradeSlot();
+    EXPECT_EQ(mine->FranchiseId, club(1)->id);
+    EXPECT_EQ(theirs->FranchiseId, club(0)->id);
+    EXPECT_EQ(g_TradeHistoryList.size(), 1);
+    EXPECT_EQ(home.count(), 1);
+    settle();
+
+    // An offer whose player has gone elsewhere meanwhile: refused, closed, nothing moves.
+    CPlayer* second = players(club(1)).at(1);
+    CPlayer* mineToo = players(club(0)).at(1);
+    TradeOffer* stale = startTradeOffer(club(0)->id, club(1)->id);
+    stale->proposerPlayers = {mineToo->id};
+    stale->partnerPlayers = {second->id};
+    stale->status = TRADE_STATUS_AGREED;
+    base->upperArea()->openTradeOfferScreenSlot(false);
+    settle();
+    screen = current<TradeOfferScreen>();
+    ASSERT_NE(screen, nullptr);
+    second->FranchiseId = club(2)->id;
+    QSignalSpy message(screen, SIGNAL(openMessageDialog(QString, QString, QString, QString, QString)));
+    screen->FinalizeTradeSlot();
+    ASSERT_EQ(message.count(), 1);
+    EXPECT_TRUE(message.first().at(1).toString().contains(QStringLiteral("no longer under contract")));
+    EXPECT_EQ(stale->status, TRADE_STATUS_CLOSED);
+    EXPECT_EQ(mineToo->FranchiseId, club(0)->id);
+    EXPECT_EQ(g_TradeHistoryList.size(), 1);
+    base->closeDialog();
+}
+
+TEST_F(TradeScreens, TheContentIndexComesBackFromTheHistoryWithItsSign)
+{
+    base->upperArea()->openTradeOfferScreenSlot(false);
+    settle();
+    TradeOfferScreen* screen = current<TradeOfferScreen>();
+    ASSERT_NE(screen, nullptr);
+    const QVector<TradeContentEntry> entries = tradeContentEntries(club(0), DATABASE::GetTeam(screen->partnerTeamId()));
+    const int rights = tradeContentIndexOf(entries, screen->partnerTeamId(), TRADE_BROWSE_RIGHTS);
+    ASSERT_GE(rights, 0);
+    screen->TableContentSlot(rights);
+    ScreenHistoryEntry entry;
+    entry.screenId = kTradeOfferScreenId;
+    entry.values = {club(0)->id, 0, int(TRADE_BROWSE_RIGHTS), 0, 1, 0, 1, 1, rights, 0, 0};
+    TradeOfferScreen restored(entry, base);
+    EXPECT_EQ(restored.contentIndex(), rights);
+    EXPECT_EQ(restored.browseKind(), int(TRADE_BROWSE_RIGHTS));
+    // -1 means nothing was chosen yet: the partner's players, not a 16-bit 65535 that becomes entry 0.
+    entry.values[8] = -1;
+    g_CurrentTeam = club(2)->id;
+    TradeOfferScreen fresh(entry, base);
+    EXPECT_EQ(fresh.contentIndex(),
+              tradeContentIndexOf(tradeContentEntries(club(0), DATABASE::GetTeam(fresh.partnerTeamId())),
+                                  fresh.partnerTeamId(), TRADE_BROWSE_PLAYERS));
+    EXPECT_NE(fresh.contentIndex(), 0);
+}
+
+TEST_F(TradeScreens, SearchFindsAccentedNamesForPlayersAndSwitchesToStaff)
+{
+    rkv_test::ConnectionGuard guard;
+    CPlayer* ake = players(club(2)).first();
+    ake->SetFirstName(name(QStringLiteral("Åke")));
+    ake->SetLastName(name(QStringLiteral("Sjöström")));
+    CPersonal* staff = game->manager;
+    staff->SetFirstName(name(QStringLiteral("Åke")));
+    staff->SetLastName(name(QStringLiteral("Sjöholm")));
+    base->upperArea()->openSearchScreenSlot(false, 0);
+    settle();
+    SearchScreen* screen = current<SearchScreen>();
+    ASSERT_NE(screen, nullptr);
+    // The first view lists everybody.
+    EXPECT_EQ(screen->playerTable()->players.size(), g_PlayerList.size() + g_RetiredPlayerList.size());
+    auto* edit = screen->findChild<LineEdit*>(QStringLiteral("SearchPlayer"));
+    ASSERT_NE(edit, nullptr);
+    edit->setText(QStringLiteral("ake SJOSTROM"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(screen->playerTable()->players, QList<CPlayer*>{ake});
+    EXPECT_TRUE(screen->playerTable()->isVisibleTo(screen));
+    auto* number = screen->findChild<QLabel*>(QStringLiteral("NumberLabel"));
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(number->text(), QStringLiteral("Number of players: 1"));
+
+    // The strip's Staff tab: the same text, accents kept, finds nobody; with the accents the manager.
+    ASSERT_NE(base->upperArea()->subMenuStrip, nullptr);
+    QPushButton* staffTab = base->upperArea()->subMenuStrip->findChild<QPushButton*>(QStringLiteral("_searchStaff"));
+    ASSERT_NE(staffTab, nullptr);
+    staffTab->click();
+    settle();
+    ASSERT_EQ(current<SearchScreen>(), screen);
+    EXPECT_EQ(screen->tab(), 1);
+    EXPECT_TRUE(screen->staffTable()->isVisibleTo(screen));
+    EXPECT_FALSE(screen->playerTable()->isVisibleTo(screen));
+    EXPECT_TRUE(g_StaffSearchList.isEmpty());
+    edit->setText(QStringLiteral("åke sjö"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(g_StaffSearchList, QList<CPersonal*>{staff});
+    QPushButton* playerTab = base->upperArea()->subMenuStrip->findChild<QPushButton*>(QStringLiteral("_searchPlayer"));
+    ASSERT_NE(playerTab, nullptr);
+    playerTab->click();
+    settle();
+    EXPECT_EQ(screen->tab(), 0);
+    EXPECT_TRUE(screen->playerTable()->isVisibleTo(screen));
+}
+
+TEST_F(TradeScreens, SalaryObligationsOpenFromTheTeamMenuAndTheTabsSwitchTheMode)
+{
+    rkv_test::ConnectionGuard guard;
+    rules->SalaryCap = 70000000;
+    QPushButton* entry = menuButton(QStringLiteral("Salary Obligations"));
+    ASSERT_NE(entry, nullptr);
+    entry->click();
+    settle();
+    SalaryObligationsScreen* screen = current<SalaryObligationsScreen>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->mode(), 1);  // a league with a cap opens in cap hits
+    const int rows = screen->table()->topLevelItemCount();
+    EXPECT_GT(rows, 8);
+    ASSERT_NE(base->upperArea()->subMenuStrip, nullptr);
+    QPushButton* salaryTab =
+        base->upperArea()->subMenuStrip->findChild<QPushButton*>(QStringLiteral("_salaryObligations"));
+    ASSERT_NE(salaryTab, nullptr);
+    salaryTab->click();
+    settle();
+    ASSERT_EQ(current<SalaryObligationsScreen>(), screen);
+    EXPECT_EQ(screen->mode(), 0);
+    EXPECT_EQ(screen->table()->topLevelItemCount(), rows - 2);  // no cap-space rows
+    QPushButton* capTab =
+        base->upperArea()->subMenuStrip->findChild<QPushButton*>(QStringLiteral("_salaryObligationsCapHit"));
+    ASSERT_NE(capTab, nullptr);
+    capTab->click();
+    settle();
+    EXPECT_EQ(screen->mode(), 1);
+    EXPECT_EQ(screen->table()->topLevelItemCount(), rows);
+    // A player row opens his profile.
+    QTreeWidgetItem* first = screen->table()->topLevelItem(0);
+    ASSERT_NE(first, nullptr);
+    QSignalSpy profile(screen, SIGNAL(openPlayerInfoScreen(bool, bool, int)));
+    screen->OpenPlayerSlot(first, 0);
+    EXPECT_EQ(profile.count(), 1);
+    EXPECT_EQ(g_SelectedPlayerId, first->text(14).toInt());
+}
+
+}  // namespace
