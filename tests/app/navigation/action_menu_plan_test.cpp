@@ -417,6 +417,39 @@ TEST_F(ActionMenu, ForeignerLimitRefusesATransfer)
     EXPECT_FALSE(offer->isTrade);
 }
 
+TEST_F(ActionMenu, RosterMovesAreAskedOfTheRosterDecisionDialog)
+{
+    CPlayer* p = playerOf(human);
+    g_SelectedPlayerId = p->id;
+    const ActionRequests down = dispatchActionMenu(13, -8, -1);
+    ASSERT_EQ(down.size(), 1);
+    EXPECT_EQ(down.at(0).kind, ActionRequest::RosterLimit);
+    EXPECT_TRUE(down.at(0).a == 13 || down.at(0).a == 5 || down.at(0).a == 19) << down.at(0).a;
+    EXPECT_EQ(down.at(0).b, -1);
+    EXPECT_TRUE(dispatchActionMenu(13, -10, -1).isEmpty());  // not on the reserve list
+    p->RosterStatus = 3;
+    p->InjuredReserveDaysLeft = 4;
+    const ActionRequests stay = dispatchActionMenu(13, -10, -1);
+    ASSERT_EQ(stay.size(), 1);
+    EXPECT_EQ(stay.at(0).a, 3);
+    EXPECT_EQ(stay.at(0).b, human->id);
+    p->InjuredReserveDaysLeft = 0;
+    EXPECT_EQ(dispatchActionMenu(13, -10, -1).at(0).a, 0);
+
+    // The rights to another club's player.
+    CPlayer* theirs = playerOf(other);
+    theirs->SetLeagueRightsTeam(world.league->GetId(), human->id);
+    g_SelectedPlayerId = theirs->id;
+    const ActionRequests lapse = dispatchActionMenu(13, -14, -1);
+    ASSERT_EQ(lapse.size(), 1);
+    EXPECT_EQ(lapse.at(0).a, 16);
+    EXPECT_EQ(lapse.at(0).b, human->id);
+    // A stale id names nobody: nothing.
+    g_SelectedPlayerId = 99999;
+    EXPECT_TRUE(dispatchActionMenu(13, -14, -1).isEmpty());
+    EXPECT_TRUE(runActionSlot(ActionSlot::DressPlayer, -1).isEmpty());
+}
+
 TEST_F(ActionMenu, RosterSectionAndOtherScreens)
 {
     g_CurrentTeam = human->id;
