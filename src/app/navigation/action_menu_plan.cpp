@@ -178,6 +178,14 @@ void planDraft(ActionMenuPlan& plan)
     followed(plan.entries, 7, "Protect Player", "enableProtectPlayer", false);
 }
 
+// The staff contracts go through the staff signing dialog; without it the entries show disabled.
+ActionMenuEntry signing(ActionSlot slot, const QString& text)
+{
+    ActionMenuEntry e = slotEntry(slot, text);
+    e.enabled = requestHasReceiver(RequestSender::TopBar, "openSignStaffDialog(int)");
+    return e;
+}
+
 void planStaff(ActionMenuPlan& plan)
 {
     const CTeam* human = humanTeam();
@@ -197,7 +205,7 @@ void planStaff(ActionMenuPlan& plan)
         const bool renewable = staff->job == JOB_HEAD_COACH || staff->job == JOB_SCOUT ||
                                staff->job == JOB_ASSISTANT_COACH;
         if (renewable && staff->contractYears == 1)
-            plan.entries.append(slotEntry(ActionSlot::RenewContract, tr("Renew Contract")));
+            plan.entries.append(signing(ActionSlot::RenewContract, tr("Renew Contract")));
         return;
     }
     const CLeague* humanLeague = leagueOf(human);
@@ -206,21 +214,21 @@ void planStaff(ActionMenuPlan& plan)
     if (!open)
         return;
     switch (staff->job) {
-    case JOB_SCOUT: plan.entries.append(slotEntry(ActionSlot::HireScout, tr("Hire Scout"))); break;
+    case JOB_SCOUT: plan.entries.append(signing(ActionSlot::HireScout, tr("Hire Scout"))); break;
     case JOB_HEAD_COACH:
         if (staff->GetTeamId() == -1) {
-            ActionMenuEntry e = slotEntry(ActionSlot::HireCoach, tr("Hire Head Coach"));
+            ActionMenuEntry e = signing(ActionSlot::HireCoach, tr("Hire Head Coach"));
             const int32_t coach = human->GetHeadCoachId();
-            e.enabled = !(coach >= 0 && manager && coach != manager->id);
+            e.enabled = e.enabled && !(coach >= 0 && manager && coach != manager->id);
             plan.entries.append(e);
         }
         break;
     case JOB_ASSISTANT_COACH:
-        plan.entries.append(slotEntry(ActionSlot::HireAssistantCoach, tr("Hire Assistant Coach")));
+        plan.entries.append(signing(ActionSlot::HireAssistantCoach, tr("Hire Assistant Coach")));
         break;
     case JOB_TRAINER: {
-        ActionMenuEntry e = slotEntry(ActionSlot::HireAssistantCoach, tr("Hire Trainer"));
-        e.enabled = human->coachingStaffSlots[COACH_SLOT_TRAINER] < 0;
+        ActionMenuEntry e = signing(ActionSlot::HireAssistantCoach, tr("Hire Trainer"));
+        e.enabled = e.enabled && human->coachingStaffSlots[COACH_SLOT_TRAINER] < 0;
         plan.entries.append(e);
         break;
     }

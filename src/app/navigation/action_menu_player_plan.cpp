@@ -6,6 +6,7 @@
 #include "foundation/app_globals.h"
 #include "foundation/display_words.h"
 #include "foundation/globals.h"
+#include "foundation/request_receivers.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
 #include "world/personal.h"
@@ -20,6 +21,24 @@ namespace actionmenu {
 namespace {
 
 const QString kIcons = QStringLiteral("player_menu/");
+
+// An entry whose screen is not part of the program yet shows disabled and turns live once it is.
+ActionMenuEntry reaching(ActionMenuEntry e, const char* request)
+{
+    e.enabled = requestHasReceiver(RequestSender::TopBar, request);
+    return e;
+}
+
+ActionMenuEntry contractEntry(const QString& text)
+{
+    return reaching(entry(-1, text, kIcons + QStringLiteral("icon_renew_contract.png")),
+                    "openOfferContractScreen(bool)");
+}
+
+ActionMenuEntry tradeEntry(int code, const QString& text)
+{
+    return reaching(entry(code, text, kIcons + QStringLiteral("icon_trade_offer.png")), "openTradeOfferScreen(bool)");
+}
 
 QString teamAndLeague(const char* pattern, const CTeam* team)
 {
@@ -130,8 +149,7 @@ void addOwnPlayerEntries(ActionMenuPlan& plan, CPlayer& player, const CTeam& tea
     }
     const Contract* current = player.GetContract(false, false);
     if ((current && current->Type != CONTRACT_TYPE_JUNIOR && renewable(player)) || player.GetFranchiseId() == -1)
-        plan.entries.append(
-            entry(-1, tr("Offer New Contract"), kIcons + QStringLiteral("icon_renew_contract.png")));
+        plan.entries.append(contractEntry(tr("Offer New Contract")));
 }
 
 // A no-trade or no-movement clause keeps him out of every trade, as the clubs' own trading treats it.
@@ -144,24 +162,22 @@ bool tradeClause(CPlayer& player)
 void addContractAndTrade(ActionMenuPlan& plan, CPlayer& player, CTeam& human, int32_t managerTeamId,
                          const CLeague* humanLeague, bool& jerseyMenu)
 {
-    const QString contractIcon = kIcons + QStringLiteral("icon_renew_contract.png");
-    const QString tradeIcon = kIcons + QStringLiteral("icon_trade_offer.png");
     const int32_t organisation = player.GetFranchiseId();
     if (managerTeamId >= 0 && player.GetTeamId() == managerTeamId) {
         addOwnPlayerEntries(plan, player, human, humanLeague, jerseyMenu);
     } else if (organisation == -1 || organisation == managerTeamId) {
         if (renewable(player))
-            plan.entries.append(entry(-1, tr("Offer New Contract"), contractIcon));
+            plan.entries.append(contractEntry(tr("Offer New Contract")));
         else if (organisation == -1 && human.CanSignPlayer(&player, true))
-            plan.entries.append(entry(-1, tr("Offer Contract"), contractIcon));
+            plan.entries.append(contractEntry(tr("Offer Contract")));
     } else if (human.CanSignPlayer(&player, true)) {
-        plan.entries.append(entry(-1, tr("Offer Contract"), contractIcon));
+        plan.entries.append(contractEntry(tr("Offer Contract")));
     } else if (human.IsTradePossible(&player) && !tradeClause(player)) {
-        plan.entries.append(entry(-2, tr("Make Trade Offer"), tradeIcon));
+        plan.entries.append(tradeEntry(-2, tr("Make Trade Offer")));
     } else if (human.IsTransferPossible(&player)) {
-        plan.entries.append(entry(-3, tr("Make Transfer Offer"), tradeIcon));
+        plan.entries.append(tradeEntry(-3, tr("Make Transfer Offer")));
     } else {
-        plan.entries.append(entry(-1, tr("Offer Contract"), contractIcon));
+        plan.entries.append(contractEntry(tr("Offer Contract")));
     }
 }
 
