@@ -127,8 +127,20 @@ public:
 TEST(ActionMenuLive, TheProfilesMenuFollowsThePlayer)
 {
     ActionMenuShell app;
-    // The roster's own section.
+    // The roster's own section: the assistant sets the club up and the roster shows it.
+    QAction* setup = entry(app.menu(), QStringLiteral("AI Setup Organization"));
+    ASSERT_NE(setup, nullptr);
+    setup->trigger();
+    settle();
     EXPECT_TRUE(entries(app.menu()).contains(QStringLiteral("AI Setup Organization")));
+
+    // A retired player's profile offers nothing: the button stays but cannot open an empty menu.
+    g_SelectedPlayerId = app.world->retiredId;
+    app.base->openPlayerInfoScreen(false, true, PlayerInfoScreen::ProfilePage);
+    settle();
+    EXPECT_TRUE(app.menu()->actions().isEmpty());
+    ASSERT_NE(actionButton(app.base->upperArea()), nullptr);
+    EXPECT_FALSE(actionButton(app.base->upperArea())->isEnabled());
 
     CPlayer* own = app.world->skater;
     app.world->club0->captain = -1;
