@@ -293,6 +293,11 @@ void ProcessInboxAnswer(int32_t messageId, int32_t answerCode)
         answer = append = true;
         reply += tr("<br><br>You have rejected this trade.");
         break;
+    case 6:
+        // "Discuss Trade": the trade screen opens on this offer; the message waits for the decision made there.
+        if (haveOffer)
+            g_CurrentTradeOfferId = message.answerKind;
+        break;
     case 7:
     case 8:
     case 9:

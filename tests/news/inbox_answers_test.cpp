@@ -194,6 +194,12 @@ TEST_F(InboxAnswers, TradeOfferLinksFollowTheOffer)
     m_offers[1].status = 1;
     EXPECT_EQ(codes(2), std::vector<int>{6});
 
+    // "Discuss Trade" makes the offer the one the trade screen shows and leaves the message open.
+    g_CurrentTradeOfferId = -1;
+    ProcessInboxAnswer(1, 6);
+    EXPECT_EQ(g_CurrentTradeOfferId, 0);
+    EXPECT_FALSE(m_links[std::make_pair(1, 5)].answered);
+    g_CurrentTradeOfferId = -1;
     ProcessInboxAnswer(1, 5);
     EXPECT_EQ(m_offers[0].status, 3);
     EXPECT_TRUE(m_links[std::make_pair(1, 5)].answered);
