@@ -119,6 +119,7 @@ void installInboxServices()
         out.partnerTeamId = offer->partnerTeamId;
         out.status = offer->status;
         out.trade = offer->isTrade;
+        out.date = offer->date;
         return true;
     };
     g_InboxServices.setTradeOfferStatus = [](int32_t index, int32_t status) {

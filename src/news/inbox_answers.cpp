@@ -93,86 +93,77 @@ const QString& GetStorylineAnswerLinks(int32_t messageId, const QList<StorylineA
     return text;
 }
 
-const QString& GetInboxAnswerLinks(int32_t messageId)
+QVector<InboxAnswer> inboxAnswers(int32_t messageId)
 {
-    static QString ring[3];
-    static int next = 0;
-    QString& text = nextRingString(ring, next);
-    text.clear();
+    QVector<InboxAnswer> out;
     const CPersonal* manager = currentManager();
     InboxMessageInfo message;
     InboxLinkInfo link;
     if (!manager || !findMessage(messageId, message) || !findLink(messageId, manager->id, link))
-        return text;
+        return out;
+    auto add = [&out](int32_t code, const char* label) { out.append(InboxAnswer{code, label}); };
 
     if (!link.answerRequested || link.answered) {
         if (message.answerKind == -6)
-            appendAnswerLink(text, messageId, 17, "Negotiate Offer");
-        return text;
+            add(17, "Negotiate Offer");
+        return out;
     }
 
     if (message.textId == 522) {
-        appendAnswerLink(text, messageId, 0, "Criticize him publicly");
-        appendAnswerLink(text, messageId, 1, "Criticize him internally");
-        appendAnswerLink(text, messageId, 2, "Ignore the incident");
-        return text;
+        add(0, "Criticize him publicly");
+        add(1, "Criticize him internally");
+        add(2, "Ignore the incident");
+        return out;
     }
 
     if (message.answerKind < 0) {
         switch (message.answerKind) {
         case -4:
-            appendAnswerLink(text, messageId, 7, "Match Offer");
-            appendAnswerLink(text, messageId, 8, "Don't Match Offer");
+            add(7, "Match Offer");
+            add(8, "Don't Match Offer");
             break;
         case -5:
             if (datedYesterday(message.date)) {
-                appendAnswerLink(text, messageId, 11, "Negotiate Offer");
-                appendAnswerLink(text, messageId, 12, "Reject Offer");
+                add(11, "Negotiate Offer");
+                add(12, "Reject Offer");
             }
             break;
-        case -7:
-            appendAnswerLink(text, messageId, 18, "Assign new scouting job");
-            break;
+        case -7: add(18, "Assign new scouting job"); break;
         case -8:
-            appendAnswerLink(text, messageId, 9, "Pay Compensation");
-            appendAnswerLink(text, messageId, 10, "Withdraw Offer");
+            add(9, "Pay Compensation");
+            add(10, "Withdraw Offer");
             break;
         case -9:
             if (datedNextYear(message.date)) {
-                appendAnswerLink(text, messageId, 15, "Negotiate");
-                appendAnswerLink(text, messageId, 16, "Reject");
+                add(15, "Negotiate");
+                add(16, "Reject");
             }
             break;
         case -10:
             if (datedNextYear(message.date)) {
-                appendAnswerLink(text, messageId, 13, "Negotiate Offer");
-                appendAnswerLink(text, messageId, 14, "Reject Offer");
+                add(13, "Negotiate Offer");
+                add(14, "Reject Offer");
             }
             break;
         case -11:
             if (datedYesterday(message.date)) {
-                appendAnswerLink(text, messageId, 19, "Accept Offer");
-                appendAnswerLink(text, messageId, 20, "Reject Offer");
+                add(19, "Accept Offer");
+                add(20, "Reject Offer");
             }
             break;
         case -12:
             if (datedYesterday(message.date))
-                appendAnswerLink(text, messageId, 21, "Nominate Player");
+                add(21, "Nominate Player");
             break;
         case -13:
             if (datedYesterday(message.date))
-                appendAnswerLink(text, messageId, 22, "Submit Vote");
+                add(22, "Submit Vote");
             break;
-        case -14:
-            appendAnswerLink(text, messageId, 23, "Assign Numbers");
-            break;
-        case -15:
-            appendAnswerLink(text, messageId, 24, "Review Changes");
-            break;
-        default:
-            break;
+        case -14: add(23, "Assign Numbers"); break;
+        case -15: add(24, "Review Changes"); break;
+        default: break;
         }
-        return text;
+        return out;
     }
 
     // A trade offer.
@@ -182,20 +173,37 @@ const QString& GetInboxAnswerLinks(int32_t messageId)
     TradeOfferInfo offer;
     if (!g_InboxServices.findTradeOffer || !g_InboxServices.findTradeOffer(message.answerKind, offer)
         || offer.status == 2)
-        return text;
+        return out;
+    // An offer made after the message was written is another offer in the message's slot.
+    if (offer.date.isValid() && message.date.isValid() && offer.date > message.date)
+        return out;
     if (offer.partnerTeamId == managerTeamId) {
+        // A received offer that was refused is settled: an old link must not carry it out after all.
+        if (offer.status == 3)
+            return out;
         if (offer.status != 0)
-            appendAnswerLink(text, messageId, offer.trade ? 3 : 4, offer.trade ? "Complete Trade" : "Finalize Offer");
-        appendAnswerLink(text, messageId, 5, "Reject Trade");
+            add(offer.trade ? 3 : 4, offer.trade ? "Complete Trade" : "Finalize Offer");
+        add(5, "Reject Trade");
         if (offer.trade)
-            appendAnswerLink(text, messageId, 6, "Discuss Trade");
+            add(6, "Discuss Trade");
     } else if (offer.proposingTeamId == managerTeamId) {
         if (offer.status == 5) {
-            appendAnswerLink(text, messageId, offer.trade ? 3 : 4, offer.trade ? "Complete Trade" : "Finalize Offer");
-            appendAnswerLink(text, messageId, 5, "Reject Trade");
+            add(offer.trade ? 3 : 4, offer.trade ? "Complete Trade" : "Finalize Offer");
+            add(5, "Reject Trade");
         }
-        appendAnswerLink(text, messageId, 6, "Discuss Trade Again");
+        add(6, "Discuss Trade Again");
     }
+    return out;
+}
+
+const QString& GetInboxAnswerLinks(int32_t messageId)
+{
+    static QString ring[3];
+    static int next = 0;
+    QString& text = nextRingString(ring, next);
+    text.clear();
+    for (const InboxAnswer& answer : inboxAnswers(messageId))
+        appendAnswerLink(text, messageId, answer.code, answer.label);
     return text;
 }
 
@@ -203,6 +211,13 @@ void ProcessInboxAnswer(int32_t messageId, int32_t answerCode)
 {
     CPersonal* manager = currentManager();
     if (!manager || manager->retired)
+        return;
+    // Only an answer the message offers now: a second click on an old link, or a link of an offer that was
+    // closed, refused or replaced in its slot since, must not act again.
+    bool offered = false;
+    for (const InboxAnswer& answer : inboxAnswers(messageId))
+        offered = offered || answer.code == answerCode;
+    if (!offered)
         return;
     InboxMessageInfo message;
     const bool haveMessage = findMessage(messageId, message);
@@ -277,6 +292,11 @@ void ProcessInboxAnswer(int32_t messageId, int32_t answerCode)
             g_InboxServices.setTradeOfferStatus(message.answerKind, 3);
         answer = append = true;
         reply += tr("<br><br>You have rejected this trade.");
+        break;
+    case 6:
+        // "Discuss Trade": the trade screen opens on this offer; the message waits for the decision made there.
+        if (haveOffer)
+            g_CurrentTradeOfferId = message.answerKind;
         break;
     case 7:
     case 8:

@@ -4,6 +4,7 @@
 #include <QtCore/QDate>
 #include <QtCore/QList>
 #include <QtCore/QString>
+#include <QtCore/QVector>
 #include <cstdint>
 #include <functional>
 
@@ -35,6 +36,7 @@ struct TradeOfferInfo
     int32_t partnerTeamId = -1;
     int32_t status = 0;  // 1 awaiting a human answer, 2 done or cancelled, 3 rejected, 5 accepted by the computer
     bool trade = true;   // false: a transfer
+    QDate date;          // the day the offer was made
 };
 
 // Where the answer code reaches the message store, trade offers and news of the open game. An empty hook reads as
@@ -66,7 +68,21 @@ struct StorylineAnswer
 // The link texts come from a ring of three per builder: a caller may hold three results of one builder.
 const QString& GetStorylineAnswerLinks(int32_t messageId, const QList<StorylineAnswer>& answers);
 const QString& GetInboxAnswerLinks(int32_t messageId);
-// Carries out the manager's answer, marks the message answered and appends the reply line to its body.
+
+// One answer that a message offers the human manager now: its answer code and its label (untranslated).
+struct InboxAnswer
+{
+    int32_t code = 0;
+    const char* label = "";
+};
+// The answers the message offers now, in the order its links show them; empty for a message without a link of
+// the manager, an answered one (kind -6 then offers "Negotiate Offer"), or a trade offer that is closed, that no
+// longer names the message's offer, or that does not await the manager's side. The links and the action menu are
+// both made from it.
+QVector<InboxAnswer> inboxAnswers(int32_t messageId);
+// Carries out the manager's answer, marks the message answered and appends the reply line to its body. Only an
+// answer that the message offers at this moment acts: an old link of a message already answered, or of an offer
+// closed or refused meanwhile, does nothing, so a trade is carried out once.
 void ProcessInboxAnswer(int32_t messageId, int32_t answerCode);
 
 // What follows an answer link once the answer is carried out.

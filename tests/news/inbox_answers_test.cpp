@@ -194,6 +194,12 @@ TEST_F(InboxAnswers, TradeOfferLinksFollowTheOffer)
     m_offers[1].status = 1;
     EXPECT_EQ(codes(2), std::vector<int>{6});
 
+    // "Discuss Trade" makes the offer the one the trade screen shows and leaves the message open.
+    g_CurrentTradeOfferId = -1;
+    ProcessInboxAnswer(1, 6);
+    EXPECT_EQ(g_CurrentTradeOfferId, 0);
+    EXPECT_FALSE(m_links[std::make_pair(1, 5)].answered);
+    g_CurrentTradeOfferId = -1;
     ProcessInboxAnswer(1, 5);
     EXPECT_EQ(m_offers[0].status, 3);
     EXPECT_TRUE(m_links[std::make_pair(1, 5)].answered);
@@ -207,40 +213,81 @@ TEST_F(InboxAnswers, AnswersAppendTheirReplyAndCloseTheMessage)
 {
     const QString line = QStringLiteral("<br>_________________________________________________");
     const struct {
+        int32_t kind;
+        int32_t textId;
+        QDate date;
         int32_t code;
         const char* reply;
     } cases[] = {
-        {2, "<br><br>You have ignored the incident."},   {12, "<br><br>You have rejected the offer."},
-        {14, "<br><br>Offer rejected."},                 {16, "<br><br>Offer rejected."},
-        {19, "<br><br>You have accepted the offer."},    {10, "<br><br>Offersheet withdrawn."},
+        {-1, 522, QDate(2017, 1, 14), 2, "<br><br>You have ignored the incident."},
+        {-5, 0, QDate(2017, 1, 14), 12, "<br><br>You have rejected the offer."},
+        {-10, 0, QDate(2017, 2, 1), 14, "<br><br>Offer rejected."},
+        {-9, 0, QDate(2017, 2, 1), 16, "<br><br>Offer rejected."},
+        {-11, 0, QDate(2017, 1, 14), 19, "<br><br>You have accepted the offer."},
+        {-8, 0, QDate(2017, 1, 14), 10, "<br><br>Offersheet withdrawn."},
     };
     int id = 1;
     for (const auto& c : cases) {
-        message(id, -5);
+        message(id, c.kind, c.textId, c.date);
         ProcessInboxAnswer(id, c.code);
         EXPECT_EQ(m_bodies[id].toStdString(), (line + QString::fromUtf8(c.reply)).toStdString()) << c.code;
         EXPECT_TRUE(m_links[std::make_pair(id, 5)].answered) << c.code;
+        // The same answer again, from the old link: nothing more happens.
+        ProcessInboxAnswer(id, c.code);
+        EXPECT_EQ(m_bodies[id].toStdString(), (line + QString::fromUtf8(c.reply)).toStdString()) << c.code;
         ++id;
     }
     // Codes that only pass an id on to the screens, or do nothing.
     message(20, -5);
     ProcessInboxAnswer(20, 11);
     EXPECT_EQ(g_CurrentTeam, 1);
-    ProcessInboxAnswer(20, 15);
+    message(21, -9, 0, QDate(2017, 3, 1));
+    ProcessInboxAnswer(21, 15);
     EXPECT_EQ(g_SelectedStaffId, 1);
-    ProcessInboxAnswer(20, 17);
+    message(22, -6);
+    m_links[{22, 5}].answered = true;
+    ProcessInboxAnswer(22, 17);
     EXPECT_EQ(g_SelectedPlayerId, 1);
-    ProcessInboxAnswer(20, 6);
-    ProcessInboxAnswer(20, 21);
-    EXPECT_TRUE(m_bodies[20].isEmpty());
-    EXPECT_TRUE(m_links[std::make_pair(20, 5)].answered);
+    message(23, -12);
+    ProcessInboxAnswer(23, 6);  // not an answer of this message
+    EXPECT_FALSE(m_links[std::make_pair(23, 5)].answered);
+    ProcessInboxAnswer(23, 21);
+    EXPECT_TRUE(m_bodies[23].isEmpty());
+    EXPECT_TRUE(m_links[std::make_pair(23, 5)].answered);
 
     // A retired manager answers nothing.
-    message(21, -5);
+    message(24, -5);
     m_manager.retired = true;
-    ProcessInboxAnswer(21, 12);
-    EXPECT_TRUE(m_bodies[21].isEmpty());
-    EXPECT_FALSE(m_links[std::make_pair(21, 5)].answered);
+    ProcessInboxAnswer(24, 12);
+    EXPECT_TRUE(m_bodies[24].isEmpty());
+    EXPECT_FALSE(m_links[std::make_pair(24, 5)].answered);
+}
+
+TEST_F(InboxAnswers, ATradeIsCarriedOutOnceAndOnlyForItsOwnOffer)
+{
+    m_offers[0] = TradeOfferInfo{1, 0, 1, true, QDate(2017, 1, 10)};
+    message(1, 0);
+    ProcessInboxAnswer(1, 3);
+    EXPECT_EQ(m_executed, std::vector<int32_t>{0});
+    // The old link clicked again, or the same offer refused afterwards: nothing.
+    ProcessInboxAnswer(1, 3);
+    ProcessInboxAnswer(1, 5);
+    EXPECT_EQ(m_executed, std::vector<int32_t>{0});
+    EXPECT_EQ(m_offers[0].status, 1);
+
+    // An offer refused meanwhile, or closed, offers nothing and carries nothing out.
+    m_offers[1] = TradeOfferInfo{1, 0, 3, true, QDate(2017, 1, 10)};
+    message(2, 1);
+    ProcessInboxAnswer(2, 3);
+    m_offers[2] = TradeOfferInfo{1, 0, 2, true, QDate(2017, 1, 10)};
+    message(3, 2);
+    ProcessInboxAnswer(3, 3);
+    // The slot of an older letter holds a newer offer now: the letter's answers do not reach it.
+    m_offers[3] = TradeOfferInfo{1, 0, 1, true, QDate(2017, 1, 15)};
+    message(4, 3, 0, QDate(2017, 1, 12));
+    EXPECT_EQ(codes(4), std::vector<int>{});
+    ProcessInboxAnswer(4, 3);
+    EXPECT_EQ(m_executed, std::vector<int32_t>{0});
 }
 
 TEST_F(InboxAnswers, CriticismDrawsThePlayersReaction)

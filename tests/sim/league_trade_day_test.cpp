@@ -4,6 +4,7 @@
 // central scouts' three lists with their news, the 1 July preferred number and the off-ice incident answer.
 #include "ai/trade_history.h"
 #include "ai/trade_offer.h"
+#include "app/navigation/action_menu_plan.h"
 #include "foundation/app_globals.h"
 #include "database/concern_table.h"
 #include "database/database.h"
@@ -368,6 +369,50 @@ TEST(LeagueTradeDay, AHumanClubHearsProposalsUntilTheDeadlineAndKeepsItsBlock)
     // Every computer club with room for one more contract may bid, so the proposals come from more than one.
     EXPECT_GT(proposers.size(), 1);
     EXPECT_GT(bids, 0);
+}
+
+TEST(LeagueTradeDay, AProposalThatTheDayBringsIsCompletedOnceFromTheActionMenu)
+{
+    DayWorld w(30);
+    rkv_test::readyTradingLeague(w.world, kDeadline, kSeasonEnd);
+    CTeam* human = w.world.teams.at(0);
+    w.makeHuman(human);
+    w.setDate(kDeadline.addDays(-21));
+    const Message* letter = nullptr;
+    while (!letter && w.today() < kDeadline) {
+        const int before = w.db->m_lMessages.size();
+        AdvanceWorldDate();
+        for (int i = before; i < w.db->m_lMessages.size() && !letter; ++i) {
+            const Message* m = w.db->m_lMessages.at(i);
+            const TradeOffer* offer = m && m->action >= 0 ? DATABASE::GetTradeOffer(m->action) : nullptr;
+            if (offer && offer->isTrade && offer->partnerTeamId == human->id)
+                letter = m;
+        }
+    }
+    ASSERT_NE(letter, nullptr) << "no proposal reached the human club by " << w.today().toString().toStdString();
+    const TradeOffer* offer = DATABASE::GetTradeOffer(letter->action);
+    EXPECT_EQ(offer->status, TRADE_STATUS_AGREED);  // the proposing club stands by its offer
+    const QVector<int32_t> coming = offer->proposerPlayers;
+    ASSERT_FALSE(coming.isEmpty());
+    // The inbox's action menu answers it: "Complete Trade", "Reject Trade", "Discuss Trade".
+    QVector<int> codes;
+    for (const ActionMenuEntry& e : planActionMenu(12, letter->id, false).entries)
+        codes << e.code;
+    EXPECT_EQ(codes, (QVector<int>{0, 1, 2, 3, 4, 5}));
+    const ActionRequests answer = dispatchActionMenu(12, 3, letter->id);
+    ASSERT_EQ(answer.size(), 1);
+    ASSERT_EQ(answer.at(0).kind, ActionRequest::InboxAnswer);
+    const int trades = g_TradeHistoryList.size();
+    ProcessInboxAnswer(answer.at(0).a, answer.at(0).b);
+    EXPECT_EQ(g_TradeHistoryList.size(), trades + 1);
+    for (int32_t id : coming)
+        EXPECT_EQ(DATABASE::GetPlayer(id)->GetFranchiseId(), human->id);
+    // Once: the next day and the old answer change nothing more.
+    AdvanceWorldDate();
+    ProcessInboxAnswer(answer.at(0).a, answer.at(0).b);
+    EXPECT_TRUE(dispatchActionMenu(12, 3, letter->id).isEmpty());
+    for (int32_t id : coming)
+        EXPECT_EQ(DATABASE::GetPlayer(id)->GetFranchiseId(), human->id);
 }
 
 TEST(LeagueTradeDay, DeadlineLettersComeSixDaysBeforeAndOnTheEveOnlyWithTheirEvents)

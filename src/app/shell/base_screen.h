@@ -364,6 +364,8 @@ public slots:
     // --- Sim-to-date and quick-start dialogs (base_screen_sim_dialogs.cpp) ---
     // Neither opens while a run of the continue driver is in progress or another dialog is open.
     void openSimToDateDialog();
+    // The assignment of the scout of that staff id (base_screen_scouting.cpp); nothing for a missing scout.
+    void openAddScoutJobDialog(int scout);
     // The date is stored: the dialog closes and the run to it starts (refused while a run is in progress).
     void closeSimDialog(int type = -1);
     void openSaveQuickstartDialog();

@@ -64,6 +64,9 @@ void BaseScreen::openManagerNewsScreen(bool hist, int messageId, int teamId, int
                                              info.tournament);
         // The fill hid the bottom action row; the inbox's buttons come back, also without a screen on view.
         m_upperArea->showInboxButtons();
+        // The action menu answers the message on view; the screen's own fill came before the bar's refresh.
+        if (news && news->mode() == InboxMode::Inbox)
+            m_upperArea->updateActionMenu(USHORT(kManagerNewsScreenId), news->currentMessage());
     };
     opening.connect = [this](ScreenBase* screen) {
         connectStandardRows(screen, kRowL | kRowM | kRowA);

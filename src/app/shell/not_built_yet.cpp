@@ -11,7 +11,6 @@ namespace {
 const char* const kNotBuiltYet[] = {
     "openActiveScoutingScreen(bool)",
     "openAddRemoveGmDialog()",
-    "openAddScoutJobDialog(int)",
     "openApplyForJobScreen(bool)",
     "openBoardConfidenceScreen(bool)",
     "openCentralScoutingScreen(bool,int)",

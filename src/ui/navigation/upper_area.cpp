@@ -274,28 +274,6 @@ void UpperArea::ShowInfo() {}
 void UpperArea::IncreaseAge() {}
 void UpperArea::IncreaseWeight() {}
 
-// Action menu and the player and staff actions: their entries come with the screens that offer them.
-void UpperArea::openActionMenu() {}
-void UpperArea::updateActionMenu(USHORT screen_id, int current_message, bool)
-{
-    m_menuScreenId = screen_id;
-    m_menuMessageId = current_message;
-}
-void UpperArea::setAction(QAction*) {}
-void UpperArea::setScout(QAction*) {}
-void UpperArea::setRole(QAction*) {}
-void UpperArea::setSupRole(QAction*) {}
-void UpperArea::setPosition(QAction*) {}
-void UpperArea::ChangeNumber(QAction*) {}
-void UpperArea::MakeTradeEligible() {}
-void UpperArea::ScratchPlayerSlot() {}
-void UpperArea::DressPlayerSlot() {}
-void UpperArea::AppointCaptainSlot() {}
-void UpperArea::AppointAssistantOneSlot() {}
-void UpperArea::AppointAssistantTwoSlot() {}
-void UpperArea::ReleasePlayerSlot() {}
-void UpperArea::PlaceOnTradeList() {}
-void UpperArea::RemoveFromTradeList() {}
 // The previous and next player of the browse list: the player screen on view shows him at its refresh.
 static void showBrowsedPlayer(UpperArea* bar, CPlayer* player)
 {
@@ -316,13 +294,6 @@ void UpperArea::playerBackSlot()
 {
     showBrowsedPlayer(this, GetPreviousBrowsePlayer());
 }
-void UpperArea::HireCoach() {}
-void UpperArea::HireScout() {}
-void UpperArea::ReleaseScout() {}
-void UpperArea::AddNewJobSlot() {}
-void UpperArea::HireAssistantCoach() {}
-void UpperArea::ReleaseAssistantCoach() {}
-void UpperArea::RenewContractSlot() {}
 
 // Tactic template menu: its entries come with the tactic templates.
 void UpperArea::openTacticTemplateMenu() {}

@@ -4,10 +4,12 @@
 #include <QtCore/QDate>
 #include <QtCore/QFileInfo>
 #include <QtCore/QString>
+#include <QtCore/QVector>
 #include <QtWidgets/QWidget>
 
 class AwardsLabel;
 class ButtonLabel;
+struct ActionRequest;
 class CLeague;
 class ContinueDriverHooks;
 class CPersonal;
@@ -459,7 +461,7 @@ public slots:
     void IncreaseAge();
     void IncreaseWeight();
 
-    // Action menu and the player and staff actions; their entries come with the screens that offer them.
+    // Action menu and the player and staff actions (upper_area_actions.cpp): the entries of the screen on view.
     void openActionMenu();
     void updateActionMenu(USHORT screen_id, int current_message = -1, bool retired = false);
     void setAction(QAction* action);
@@ -498,6 +500,9 @@ protected:
 
 private:
     void buildWidgets();
+    // The action menu's requests, emitted in their order (upper_area_actions.cpp).
+    void runActionRequests(const QVector<ActionRequest>& requests);
+    void importTemplateFile();
     // Drop-down menus (upper_area_menus.cpp): closes the open panel, marks the tab of the index and shows a new
     // panel of the class.
     template <class Menu>

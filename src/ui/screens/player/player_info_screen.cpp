@@ -165,7 +165,10 @@ void PlayerInfoScreen::resolveContext()
 
     emit updateSubBackAndForth(true);
     emit updateUpperAreaInfo(-1, -1, nullptr, g_SelectedPlayerId, -1, -1, m_retired);
-    emit updateActionMenu(13, -1);
+    // The signal carries no retired flag: a retired player's id would name an active player in the menu's fill, so
+    // his profile keeps the fill the opener made with the flag.
+    if (!m_retired)
+        emit updateActionMenu(13, -1);
     emit updatePictureMenu(13, -1);
 
     m_manager = context.manager;

@@ -1,0 +1,354 @@
+// The action menu's dispatch: what a chosen entry and the player and staff commands do, as world changes and the
+// requests the top bar emits. Every choice is checked against a fresh fill, so an entry of a menu that the world
+// has overtaken (a claim already made, a player who left, an answered message) does nothing.
+#include "app/navigation/action_menu_support.h"
+
+#include "ai/trade_offer.h"
+#include "database/database.h"
+#include "foundation/app_globals.h"
+#include "foundation/globals.h"
+#include "world/nation.h"
+#include "world/leagues/league.h"
+#include "world/leagues/league_rules.h"
+#include "world/personal.h"
+#include "world/players/contract.h"
+#include "world/players/player.h"
+#include "world/teams/roster_moves.h"
+#include "world/teams/team.h"
+#include "world/tournaments/tournament.h"
+
+using namespace actionmenu;
+
+namespace {
+
+ActionRequest request(ActionRequest::Kind kind, const char* signal = nullptr, int a = -1, int b = -1)
+{
+    ActionRequest r;
+    r.kind = kind;
+    r.signal = signal ? QByteArray(signal) : QByteArray();
+    r.a = a;
+    r.b = b;
+    return r;
+}
+
+ActionRequest message(ActionRequest::Kind kind, const QString& title, const QString& text, const QString& ok,
+                      const QString& cancel)
+{
+    ActionRequest r = request(kind);
+    r.texts[0] = title;
+    r.texts[1] = text;
+    r.texts[2] = ok;
+    r.texts[3] = cancel;
+    return r;
+}
+
+ActionRequest refresh()
+{
+    return request(ActionRequest::Refresh);
+}
+
+ActionRequest command(const char* signal)
+{
+    return request(ActionRequest::Command, signal);
+}
+
+ActionRequest screen(const char* signal)
+{
+    return request(ActionRequest::OpenScreen, signal);
+}
+
+ActionRequest rosterLimit(int answer, int team)
+{
+    return request(ActionRequest::RosterLimit, nullptr, answer, team);
+}
+
+// Whether the fill of the moment offers the code (an entry of its own), or the slot with that value.
+bool offersCode(const ActionMenuPlan& plan, int code)
+{
+    for (const ActionMenuEntry& e : plan.entries)
+        if (e.slot == ActionSlot::None && !e.submenu && e.code == code)
+            return plan.menuEnabled;
+    return false;
+}
+
+bool offersSlot(const QVector<ActionMenuEntry>& entries, ActionSlot slot, int value)
+{
+    for (const ActionMenuEntry& e : entries) {
+        if (e.slot != slot || !e.enabled)
+            continue;
+        if (!e.submenu)
+            return true;
+        for (const ActionMenuEntry& child : e.children)
+            if (child.code == value)
+                return true;
+    }
+    return false;
+}
+
+ActionRequests dispatchRoster(int code)
+{
+    CTeam* team = DATABASE::GetTeam(g_CurrentTeam);
+    if (!team)
+        return {};
+    switch (code) {
+    case 0:
+        team->KiPlaceReturningPlayers(false);
+        team->KiChooseGoalieRotation();
+        team->KiPrepareLineup();
+        return {refresh()};
+    case 3: team->KiDressPlayers(nullptr); return {refresh()};
+    case 2: {
+        const CTournament* tournament = team->GetRunningTournament();
+        if (!tournament)
+            return {};
+        QList<Nation*> nations;
+        for (const CTeam* participant : tournament->m_lParticipants)
+            if (participant && participant->nationId < CTeam::kNoNation && participant->nationId < g_NationList.size())
+                nations.append(g_NationList.at(participant->nationId));
+        QList<CPlayer*> candidates;
+        team->GetNationalTeamCandidates(candidates, nations, tournament);
+        team->KiSelectNationalTeamRoster(candidates);
+        return {refresh()};
+    }
+    default: return {};
+    }
+}
+
+bool foreignerLimitReached(const CPlayer& player, const CTeam& human)
+{
+    const CLeague* league = leagueOf(&human);
+    return league && league->IsPlayerForeigner(&player, &human) && !human.CheckForeignerLimit();
+}
+
+ActionRequest foreignerMessage()
+{
+    return message(ActionRequest::Message, tr("Attention!"), tr("Too many Foreigners on the Active Roster."),
+                   QString(), tr("CANCEL"));
+}
+
+// A move to farm team 1 (-6) or 2 (-7), the reserve list (-8) or the club itself (-9).
+ActionRequests rosterMove(CPlayer& player, CTeam& human, int code)
+{
+    if (code == -8)
+        return {rosterLimit(rostermoves::ReserveListCode(player), -1)};
+    const int32_t target = code == -6 ? human.GetFarmTeam(1) : code == -7 ? human.GetFarmTeam(2) : human.id;
+    if (!DATABASE::GetTeam(target))
+        return {};
+    return {rosterLimit(rostermoves::MoveToTeamCode(player, target, code != -9), target)};
+}
+
+ActionRequests dispatchPlayer(int code)
+{
+    CPlayer* player = DATABASE::GetPlayer(g_SelectedPlayerId);
+    CTeam* human = humanTeam();
+    const CPersonal* manager = humanManager();
+    if (!player || !human || !manager)
+        return {};
+    const int32_t managerTeamId = manager->GetTeamId();
+    CTeam* organisation = DATABASE::GetTeam(player->GetFranchiseId());
+    const bool own = player->GetFranchiseId() == managerTeamId;
+    switch (code) {
+    case -1:
+        if (!human->CanSignPlayer(player, true) && !own)
+            return {message(ActionRequest::MessageLong, tr("Attention!"), human->CheckPlayerSigning(player),
+                            QString(), tr("CANCEL"))};
+        if (!own && foreignerLimitReached(*player, *human))
+            return {foreignerMessage()};
+        return {request(ActionRequest::CloseStrip), screen("openOfferContractScreen")};
+    case -2:
+    case -3:
+        if (code == -3 && foreignerLimitReached(*player, *human))
+            return {foreignerMessage()};
+        g_CurrentTradeOfferId = rostermoves::OpenTradeOffer(*player, human, organisation, code == -3);
+        if (g_CurrentTradeOfferId < 0)
+            return {};
+        return {request(ActionRequest::CloseStrip), screen("openTradeOfferScreen")};
+    case -6:
+    case -7:
+    case -8:
+    case -9: return rosterMove(*player, *human, code);
+    case -10: return {rosterLimit(rostermoves::ActiveRosterCode(*player), human->id)};
+    case -11: {
+        const Contract* contract = player->GetContract(false, false);
+        const int32_t target = contract ? contract->JuniorTeamId : -1;
+        if (!contract || !DATABASE::GetTeam(target))
+            return {};
+        const LeagueRules* rules = rulesOf(leagueOf(human));
+        if (rules && rules->MinorOption && !contract->HasMinorOption())
+            return {rosterLimit(rostermoves::kNoMinorOption, target)};
+        return {rosterLimit(contract->NoMovementClause ? rostermoves::kNoMovementClause : rostermoves::kMoveToTeam,
+                            target)};
+    }
+    case -12:
+        if (!rostermoves::ClaimOffWaivers(*human, *player))
+            return {message(ActionRequest::Message, tr("Waiver!"), tr("Contract Maximum limit reached."),
+                            QStringLiteral("Ok"), QString()),
+                    refresh()};
+        return {message(ActionRequest::Message, tr("Waiver!"), tr("%1 Claimed!").arg(player->GetFullName()),
+                        QStringLiteral("Ok"), QString()),
+                refresh()};
+    case -13:
+        human->RemoveWaiverPick(player->id);
+        return {message(ActionRequest::Message, tr("Waiver!"), tr("Claim Removed"), QStringLiteral("Ok"), QString()),
+                refresh()};
+    case -14: return {rosterLimit(rostermoves::kLapseRights, human->id)};
+    default: return {};
+    }
+}
+
+// "Finalize Trade" and "Force Trade": the offer is carried out once; the trade itself checks again that every
+// item still belongs to its side.
+ActionRequests dispatchTrade(int code)
+{
+    if (code == 0)
+        return {command("offerTrade")};
+    TradeOffer* offer = DATABASE::GetTradeOffer(g_CurrentTradeOfferId);
+    if (!offer || !offer->IsOpen())
+        return {screen("openHomeScreen")};
+    const bool transfer = !offer->isTrade;
+    const int32_t mainPlayer = offer->mainPlayerId;
+    const CTeam* proposer = DATABASE::GetTeam(offer->proposerTeamId);
+    offer->Execute();
+    if (offer->status != TRADE_STATUS_CLOSED)
+        offer->status = TRADE_STATUS_CLOSED;
+    if (transfer && proposer && proposer->IsHumanControlled() && DATABASE::GetPlayer(mainPlayer)) {
+        g_SelectedPlayerId = mainPlayer;
+        return {screen("openOfferContractScreen")};
+    }
+    return {screen("openHomeScreen")};
+}
+
+ActionRequests dispatchInbox(int code, int32_t messageId)
+{
+    switch (code) {
+    case 0: return {command("readAllMessages")};
+    case 1: return {request(ActionRequest::Question, nullptr, 13)};
+    case 2: return {command("deleteMessage")};
+    default: break;
+    }
+    const int answer = inboxAnswerForMenuCode(code, messageId);
+    if (answer < 0)
+        return {refresh()};
+    return {request(ActionRequest::InboxAnswer, nullptr, messageId, answer)};
+}
+
+}  // namespace
+
+ActionRequests dispatchActionMenu(uint16_t screenId, int code, int32_t messageId)
+{
+    const ActionMenuPlan plan = planActionMenu(screenId, messageId, false);
+    if (!offersCode(plan, code))
+        return {};
+    switch (screenId) {
+    case 0: return dispatchRoster(code);
+    case 4: {
+        static const char* const kSignals[] = {"openNewTacticTemplate",  "openSaveTacticsDialog",
+                                               "openSaveAsTacticsDialog", "openExportTacticsDialog", nullptr,
+                                               "openCopyTacticTemplate", "openRemoveTacticsDialog"};
+        if (code == 4)
+            return {request(ActionRequest::ImportTemplate)};
+        return {command(kSignals[code])};
+    }
+    case 7: {
+        static const char* const kSignals[] = {"clearLines", "askAssistant", "setupOrg"};
+        return {command(kSignals[code])};
+    }
+    case 12: return dispatchInbox(code, messageId);
+    case 13: return dispatchPlayer(code);
+    case 19: return dispatchTrade(code);
+    case 26: return {command(code == 0 ? "kiAssignScouts" : "clearScoutJobs")};
+    case 28: {
+        static const char* const kSignals[] = {"finishDraftWarning", "kiFinishDraft", "continueUntilHuman",
+                                               "forfeitPick",        "nextPick",      "useDraftList",
+                                               "clearDraftList",     nullptr,         "finishRoundWithDraftList"};
+        if (code == 7)
+            return {screen("openProtectPlayersScreen")};
+        return {command(kSignals[code])};
+    }
+    case 32: {
+        static const char* const kSignals[] = {"meetContractDemand", "askForRespond", "submitContractOffer",
+                                               "matchOfferSheet", "submitContractOfferSheet"};
+        return {command(kSignals[code])};
+    }
+    case 37: return {command("kiProtectPlayers")};
+    case 57: return {command("acceptJobOffer")};
+    default: return {};
+    }
+}
+
+ActionRequests runActionSlot(ActionSlot slot, int value)
+{
+    const bool staffSlot = slot >= ActionSlot::HireCoach;
+    const ActionMenuPlan plan = planActionMenu(staffSlot ? 29 : 13, -1, false);
+    if (!offersSlot(plan.entries, slot, value))
+        return {};
+    if (staffSlot) {
+        switch (slot) {
+        case ActionSlot::ReleaseScout: return {request(ActionRequest::Question, nullptr, 3)};
+        case ActionSlot::ReleaseAssistantCoach: return {request(ActionRequest::Question, nullptr, 6)};
+        case ActionSlot::AssignJob: return {request(ActionRequest::ScoutJob, nullptr, g_SelectedStaffId)};
+        default: return {request(ActionRequest::SignStaff, nullptr, -1)};
+        }
+    }
+    CPlayer* player = DATABASE::GetPlayer(g_SelectedPlayerId);
+    CTeam* team = player ? DATABASE::GetTeam(player->GetTeamId()) : nullptr;
+    CTeam* human = humanTeam();
+    if (!player)
+        return {};
+    const int32_t managerTeamId = human ? human->id : -1;
+    switch (slot) {
+    case ActionSlot::SetRole:
+        player->SetRole(value);
+        player->LineupChanged = true;
+        return {refresh()};
+    case ActionSlot::SetSupRole:
+        player->SetSecondRole(value);
+        player->LineupChanged = true;
+        return {refresh()};
+    case ActionSlot::SetPosition:
+        player->Position = value;
+        player->LineupChanged = true;
+        return {request(ActionRequest::TopBarPlayer, nullptr, player->id), refresh()};
+    case ActionSlot::ChangeNumber:
+        player->JerseyNumber = uint16_t(value);
+        player->LineupChanged = true;
+        return {request(ActionRequest::TopBarPlayer, nullptr, player->id), refresh()};
+    case ActionSlot::SetScout:
+        if (rostermoves::IsHeavilyScouted(*player, human))
+            return {message(ActionRequest::Message, tr("Attention!"),
+                            tr("This player has already been heavily scouted."), QString(), tr("CANCEL"))};
+        rostermoves::AssignScout(DATABASE::GetPersonal(value), *player, human);
+        return {refresh()};
+    case ActionSlot::ScratchPlayer:
+        if (!team)
+            return {};
+        player->Scratch();
+        return {refresh()};
+    case ActionSlot::DressPlayer: {
+        const int answer = rostermoves::DressingRefusal(*player, false);
+        if (answer != rostermoves::kAllowed)
+            return {rosterLimit(answer, team ? team->id : -1)};
+        player->Dressed = true;
+        player->LineupChanged = true;
+        return {refresh()};
+    }
+    case ActionSlot::AppointCaptain:
+    case ActionSlot::AppointAssistantOne:
+    case ActionSlot::AppointAssistantTwo:
+        if (!team)
+            return {};
+        rostermoves::AppointCaptaincy(*team, *player, int(slot) - int(ActionSlot::AppointCaptain));
+        return {refresh()};
+    case ActionSlot::PlaceOnTradeList:
+        player->LineupChanged = true;
+        return {rosterLimit(rostermoves::kPlaceOnTradeList, managerTeamId)};
+    case ActionSlot::RemoveFromTradeList:
+        player->LineupChanged = true;
+        return {rosterLimit(rostermoves::kRemoveFromTradeList, managerTeamId)};
+    case ActionSlot::MakeTradeEligible:
+        player->LineupChanged = true;
+        return {rosterLimit(rostermoves::kOfferToWaiverTeams, managerTeamId)};
+    case ActionSlot::ReleasePlayer: return {rosterLimit(rostermoves::kRelease, -1)};
+    default: return {};
+    }
+}

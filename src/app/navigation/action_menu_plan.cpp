@@ -1,0 +1,356 @@
+// The action menu's fill: the screen table, the sections of the roster, tactic, lineup, trade, scouting, draft,
+// staff, contract, protection and job screens, and the inbox's answers.
+#include "app/navigation/action_menu_plan.h"
+#include "app/navigation/action_menu_support.h"
+
+#include "ai/trade_offer.h"
+#include "database/database.h"
+#include "foundation/app_globals.h"
+#include "news/inbox_answers.h"
+#include "world/leagues/league.h"
+#include "world/personal.h"
+#include "world/players/contract.h"
+#include "world/players/player.h"
+#include "world/teams/team.h"
+#include "world/tournaments/tournament.h"
+#include "world/world_state.h"
+#include "world/person_services.h"
+#include "foundation/request_receivers.h"
+
+#include <QtCore/QCoreApplication>
+
+namespace actionmenu {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("UpperArea", text);
+}
+
+CPersonal* humanManager()
+{
+    return DATABASE::GetPersonal(g_CurrentManagerIndex);
+}
+
+CTeam* humanTeam()
+{
+    const CPersonal* manager = humanManager();
+    return manager && manager->GetTeamId() >= 0 ? DATABASE::GetTeam(manager->GetTeamId()) : nullptr;
+}
+
+CLeague* leagueOf(const CTeam* team)
+{
+    return team ? DATABASE::GetLeague(team->GetLeagueId()) : nullptr;
+}
+
+LeagueRules* rulesOf(const CLeague* league)
+{
+    return league ? DATABASE::GetRules(league->GetRulesIndex()) : nullptr;
+}
+
+ActionMenuEntry entry(int code, const QString& text, const QString& icon)
+{
+    ActionMenuEntry e;
+    e.code = code;
+    e.text = text;
+    e.icon = icon;
+    return e;
+}
+
+ActionMenuEntry slotEntry(ActionSlot slot, const QString& text, const QString& icon)
+{
+    ActionMenuEntry e = entry(-1, text, icon);
+    e.slot = slot;
+    return e;
+}
+
+}  // namespace actionmenu
+
+using namespace actionmenu;
+
+namespace {
+
+const char* const kRosterTooltip =
+    "If AI Setup Organization is used while the Transactions team control setting in the Manager Options screen is "
+    "set to your assistant, he will release players to fit any league roster restrictions like the limitation on "
+    "the number of foreigners or overage players. <br>";
+
+void followed(QVector<ActionMenuEntry>& entries, int code, const char* text, const char* signal, bool enabled)
+{
+    ActionMenuEntry e = entry(code, tr(text));
+    e.enableSignal = signal;
+    e.enabled = enabled;
+    entries.append(e);
+}
+
+bool commissioner(const CPersonal* manager)
+{
+    return manager && manager->commissionerMode;
+}
+
+void planRoster(ActionMenuPlan& plan)
+{
+    plan.width = 280;
+    plan.tooltip = tr(kRosterTooltip);
+    const CTeam* team = DATABASE::GetTeam(g_CurrentTeam);
+    if (!team)
+        return;
+    const CPersonal* manager = humanManager();
+    const CTeam* human = humanTeam();
+    const bool setup = (human && (team == human || team->IsParentTeam(human->id))) || commissioner(manager);
+    if (setup) {
+        plan.entries.append(entry(0, tr("AI Setup Organization")));
+        if (team == human && manager && (manager->job == JOB_GM_HEAD_COACH || commissioner(manager)))
+            plan.entries.append(entry(3, tr("Assistant: Dress Players (will clear Lines)")));
+    }
+    if (manager && team->teamType == TEAM_TYPE_NATIONAL) {
+        const CTeam* national = DATABASE::GetNationalTeam(manager->nationalTeamId);
+        const CTournament* running = team->GetRunningTournament();
+        if (national == team && running && running->GetStartDate() == worldCurrentDate())
+            plan.entries.append(entry(2, tr("AI Assign Players")));
+    }
+}
+
+void planTemplates(ActionMenuPlan& plan)
+{
+    plan.width = 220;
+    plan.tooltip = tr("Saving your edited tactical templates will make them available on the Tactics screen.  You "
+                      "can also export individual tactics to share with others, and import tactics created by other "
+                      "players.");
+    const char* const texts[] = {"Create New Template", "Save Template",           "Save as new Template",
+                                 "Export Template",     "Import Template",         "Copy from Tactic Screen",
+                                 "Remove Template"};
+    for (int code = 0; code < 7; ++code)
+        plan.entries.append(entry(code, tr(texts[code])));
+}
+
+void planLineup(ActionMenuPlan& plan)
+{
+    plan.width = 215;
+    plan.tooltip = tr(kRosterTooltip);
+    const CTeam* team = DATABASE::GetTeam(g_CurrentTeam);
+    const CPersonal* manager = humanManager();
+    const CTeam* human = humanTeam();
+    if (!team || !manager)
+        return;
+    const bool club = team->teamType == TEAM_TYPE_CLUB && human && (team == human || team->IsParentTeam(human->id));
+    const bool national =
+        team->teamType == TEAM_TYPE_NATIONAL && DATABASE::GetNationalTeam(manager->nationalTeamId) == team;
+    if (!club && !national)
+        return;
+    plan.entries.append(entry(0, tr("Clear Lines")));
+    if (manager->job == JOB_GM_HEAD_COACH || commissioner(manager))
+        plan.entries.append(entry(1, tr("Assistant: Create Lines")));
+    if (team->teamType == TEAM_TYPE_CLUB)
+        plan.entries.append(entry(2, tr("Assistant: Setup Organization")));
+}
+
+void planTradeOffer(ActionMenuPlan& plan)
+{
+    plan.width = 135;
+    followed(plan.entries, 0, "Offer Trade", "enableOfferTrade", false);
+    followed(plan.entries, 1, "Finalize Trade", "enableFinalizeTrade", false);
+    followed(plan.entries, 2, "Force Trade", "enableForceTrade", false);
+    const TradeOffer* offer = DATABASE::GetTradeOffer(g_CurrentTradeOfferId);
+    plan.offerTradeAtOnce = offer &&
+                            (!offer->proposerPlayers.isEmpty() || !offer->proposerRights.isEmpty() ||
+                             offer->proposerPickCount > 0 || offer->proposerSecondPickCount > 0 ||
+                             offer->moneyFromProposer > 0);
+}
+
+void planScouting(ActionMenuPlan& plan)
+{
+    plan.width = 150;
+    plan.entries.append(entry(0, tr("AI Assign Scouts")));
+    plan.entries.append(entry(1, QStringLiteral("Clear Assignments")));
+}
+
+void planDraft(ActionMenuPlan& plan)
+{
+    plan.width = 215;
+    followed(plan.entries, 0, "Stop Picking", "enableFinishDraft", false);
+    followed(plan.entries, 1, "CPU Finish Draft", "enableCpuFinishDraft", false);
+    followed(plan.entries, 2, "Pick Until Human", "enablePickUntilHuman", false);
+    followed(plan.entries, 3, "Forfeit Pick", "enableForfeitPick", false);
+    followed(plan.entries, 4, "Next Pick", "enableNextPick", false);
+    followed(plan.entries, 8, "Use Draft List to Finish Round", "enableFinishRoundWithDraftList", false);
+    followed(plan.entries, 5, "Use Draft List", "enableUseDraftList", false);
+    followed(plan.entries, 6, "Clear Draft List", "enableClearDraftList", false);
+    followed(plan.entries, 7, "Protect Player", "enableProtectPlayer", false);
+}
+
+// The staff contracts go through the staff signing dialog; without it the entries show disabled.
+ActionMenuEntry signing(ActionSlot slot, const QString& text)
+{
+    ActionMenuEntry e = slotEntry(slot, text);
+    e.enabled = requestHasReceiver(RequestSender::TopBar, "openSignStaffDialog(int)");
+    return e;
+}
+
+void planStaff(ActionMenuPlan& plan)
+{
+    const CTeam* human = humanTeam();
+    const CPersonal* staff = DATABASE::GetPersonal(g_SelectedStaffId);
+    if (!human || !staff)
+        return;
+    const CPersonal* manager = humanManager();
+    const CTeam* team = staff->GetTeamId() >= 0 ? DATABASE::GetTeam(staff->GetTeamId()) : nullptr;
+    const CLeague* league = leagueOf(team);
+    if (manager && staff->GetTeamId() == manager->GetTeamId()) {
+        if (staff->job == JOB_SCOUT) {
+            plan.entries.append(slotEntry(ActionSlot::ReleaseScout, tr("Release Scout")));
+            plan.entries.append(slotEntry(ActionSlot::AssignJob, tr("Assign Job")));
+        } else if (staff->job == JOB_ASSISTANT_COACH) {
+            plan.entries.append(slotEntry(ActionSlot::ReleaseAssistantCoach, tr("Release Assistant Coach")));
+        }
+        const bool renewable = staff->job == JOB_HEAD_COACH || staff->job == JOB_SCOUT ||
+                               staff->job == JOB_ASSISTANT_COACH;
+        if (renewable && staff->contractYears == 1)
+            plan.entries.append(signing(ActionSlot::RenewContract, tr("Renew Contract")));
+        return;
+    }
+    const CLeague* humanLeague = leagueOf(human);
+    const bool open = !league || (humanLeague && humanLeague->m_dLevel > league->m_dLevel &&
+                                  league->m_nSeasonPhase == SEASON_OFFSEASON);
+    if (!open)
+        return;
+    switch (staff->job) {
+    case JOB_SCOUT: plan.entries.append(signing(ActionSlot::HireScout, tr("Hire Scout"))); break;
+    case JOB_HEAD_COACH:
+        if (staff->GetTeamId() == -1) {
+            ActionMenuEntry e = signing(ActionSlot::HireCoach, tr("Hire Head Coach"));
+            const int32_t coach = human->GetHeadCoachId();
+            e.enabled = e.enabled && !(coach >= 0 && manager && coach != manager->id);
+            plan.entries.append(e);
+        }
+        break;
+    case JOB_ASSISTANT_COACH:
+        plan.entries.append(signing(ActionSlot::HireAssistantCoach, tr("Hire Assistant Coach")));
+        break;
+    case JOB_TRAINER: {
+        ActionMenuEntry e = signing(ActionSlot::HireAssistantCoach, tr("Hire Trainer"));
+        e.enabled = e.enabled && human->coachingStaffSlots[COACH_SLOT_TRAINER] < 0;
+        plan.entries.append(e);
+        break;
+    }
+    default: break;
+    }
+}
+
+void planContractOffer(ActionMenuPlan& plan)
+{
+    plan.width = 175;
+    followed(plan.entries, 0, "Meet Demand", "enableMeedDemand", true);
+    followed(plan.entries, 1, "Ask For Response", "enableAskForResponse", true);
+    followed(plan.entries, 2, "Submit Offer", "enableSubmitOffer", false);
+    followed(plan.entries, 3, "Match Offer", "enableMatchOffer", false);
+    followed(plan.entries, 4, "Submit Offer Sheet", "enableSubmitOfferSheet", false);
+}
+
+void planProtection(ActionMenuPlan& plan)
+{
+    plan.width = 150;
+    plan.entries.append(entry(0, tr("Ask Assistant")));
+    const CPersonal* manager = humanManager();
+    plan.menuEnabled = manager && g_CurrentTeam >= 0 && manager->GetTeamId() == g_CurrentTeam &&
+                       DATABASE::GetTeam(g_CurrentTeam);
+}
+
+// The inbox's menu codes by the message answers of the same meaning; the job offers of kinds -5 and -10 share
+// their menu codes.
+struct InboxCode
+{
+    int menu;
+    int answer;
+};
+const InboxCode kInboxCodes[] = {
+    {3, 3},   {3, 4},   {4, 5},   {5, 6},   {7, 7},   {8, 8},   {9, 11},  {10, 12}, {9, 13},
+    {10, 14}, {11, 17}, {12, 18}, {13, 9},  {14, 10}, {15, 15}, {16, 16},
+};
+
+void planInbox(ActionMenuPlan& plan, int32_t message)
+{
+    plan.width = 145;
+    plan.messageId = -1;
+    if (message < 0)
+        return;
+    followed(plan.entries, 0, "Read All Messages", "enableReadAllMessages", true);
+    followed(plan.entries, 1, "Delete All Messages", "enableDeleteAllMessages", true);
+    followed(plan.entries, 2, "Delete Message", "enableDeleteMessages", true);
+    plan.messageId = message;
+    // The menu's answers are the message's own links, under the menu's codes; their labels are shown as written.
+    for (const InboxAnswer& answer : inboxAnswers(message)) {
+        const int code = inboxMenuCodeForAnswer(answer.code);
+        if (code < 0)
+            continue;
+        QString label = QString::fromLatin1(answer.label);
+        if (answer.code == 12 || answer.code == 14)
+            label = QStringLiteral("Reject Offer");
+        else if (answer.code == 18)
+            label = QStringLiteral("New Assignment");
+        ActionMenuEntry e = entry(code, label);
+        // A negotiation whose screen or dialog is not there yet is shown, greyed.
+        const char* road = inboxAnswerRoadOpener(answer.code);
+        e.enabled = !road || requestHasReceiver(RequestSender::Screen, road);
+        plan.entries.append(e);
+    }
+}
+
+}  // namespace
+
+int inboxMenuCodeForAnswer(int32_t answerCode)
+{
+    for (const InboxCode& c : kInboxCodes)
+        if (c.answer == answerCode)
+            return c.menu;
+    return -1;
+}
+
+int inboxAnswerForMenuCode(int menuCode, int32_t messageId)
+{
+    // The first answer the message offers now whose menu code it is: "Complete Trade" and "Finalize Offer", or
+    // the two kinds of job offer, share a menu code.
+    for (const InboxAnswer& answer : inboxAnswers(messageId))
+        for (const InboxCode& c : kInboxCodes)
+            if (c.menu == menuCode && c.answer == answer.code)
+                return answer.code;
+    return -1;
+}
+
+ActionMenuPlan planActionMenu(uint16_t screenId, int32_t currentMessage, bool retired)
+{
+    ActionMenuPlan plan;
+    plan.screenId = screenId;
+    switch (screenId) {
+    case 0: planRoster(plan); break;
+    case 3: plan.menuHidden = true; break;
+    case 4: planTemplates(plan); break;
+    case 7: planLineup(plan); break;
+    case 12: planInbox(plan, currentMessage); break;
+    case 13: planPlayerSection(plan, retired); break;
+    case 19: planTradeOffer(plan); break;
+    case 26: planScouting(plan); break;
+    case 28: planDraft(plan); break;
+    case 29: planStaff(plan); break;
+    case 32: planContractOffer(plan); break;
+    case 37: planProtection(plan); break;
+    case 57:
+        plan.width = 120;
+        plan.entries.append(entry(0, tr("Accept Offer")));
+        break;
+    default: break;  // the tactics screen and the screens without commands
+    }
+    return plan;
+}
+
+QByteArray actionEnableSignature(const char* enableSignal)
+{
+    return enableSignal ? QByteArray(enableSignal) + "(bool)" : QByteArray();
+}
+
+bool ActionRequest::operator==(const ActionRequest& other) const
+{
+    for (int i = 0; i < 5; ++i)
+        if (texts[i] != other.texts[i])
+            return false;
+    return kind == other.kind && signal == other.signal && a == other.a && b == other.b;
+}

@@ -1,0 +1,109 @@
+// The top bar's action menu without widgets: the entries each screen offers, computed from the world, and what a
+// chosen entry or one of the player and staff commands does, as requests the top bar emits.
+#pragma once
+
+#include <QtCore/QByteArray>
+#include <QtCore/QString>
+#include <QtCore/QVector>
+#include <cstdint>
+
+// The commands whose entries are connected to a handler of their own instead of carrying an action code.
+enum class ActionSlot {
+    None,
+    SetRole,
+    SetSupRole,
+    SetPosition,
+    ChangeNumber,
+    SetScout,
+    ScratchPlayer,
+    DressPlayer,
+    AppointCaptain,
+    AppointAssistantOne,
+    AppointAssistantTwo,
+    ReleasePlayer,
+    PlaceOnTradeList,
+    RemoveFromTradeList,
+    MakeTradeEligible,
+    HireCoach,
+    HireScout,
+    HireAssistantCoach,
+    RenewContract,
+    ReleaseScout,
+    ReleaseAssistantCoach,
+    AssignJob,
+};
+
+struct ActionMenuEntry
+{
+    int code = 0;        // the action code; an entry of a submenu carries its value (type, role, number, scout id)
+    QString text;
+    QString icon;        // a file of the skin's "icons" folder; empty for none
+    bool enabled = true;
+    ActionSlot slot = ActionSlot::None;   // a submenu's slot acts for each of its entries
+    const char* enableSignal = nullptr;   // the top bar's enable signal the entry follows, e.g. "enableOfferTrade"
+    bool submenu = false;
+    QVector<ActionMenuEntry> children;
+    int32_t flagNation = -1;             // a scout's nation, whose flag is the entry's icon
+};
+
+struct ActionMenuPlan
+{
+    uint16_t screenId = 0;
+    int width = -1;           // the menu's fixed width; -1 keeps the width of the previous fill
+    QString tooltip;
+    QVector<ActionMenuEntry> entries;
+    bool menuEnabled = true;  // the protection list of another club shows its entry in a disabled menu
+    bool menuHidden = false;  // the tactic depth charts hide the menu widget
+    int32_t messageId = -1;   // the inbox message whose answers the menu shows
+    bool offerTradeAtOnce = false;  // the trade screen's offer already lists something of the user's side
+
+    bool empty() const { return entries.isEmpty(); }
+};
+
+// The menu of the screen, for the selection of the moment (player, staff member, message, trade offer, team) and
+// the human manager. `retired` reads the player from the retired list.
+ActionMenuPlan planActionMenu(uint16_t screenId, int32_t currentMessage, bool retired);
+
+// The inbox's menu code of a message answer and back: the menu numbers its answers by its own table and carries
+// them out through the message's answer of the same meaning. -1 where the menu has no such answer.
+int inboxMenuCodeForAnswer(int32_t answerCode);
+int inboxAnswerForMenuCode(int menuCode, int32_t messageId);
+
+// What the top bar does after an entry: each request is one emitted signal or a step of its own.
+struct ActionRequest
+{
+    enum Kind {
+        Refresh,        // updateMainScreen(false, false)
+        Command,        // a signal without arguments: `signal` names it
+        OpenScreen,     // a screen request with hist false: `signal` names it
+        RosterLimit,    // openRosterLimitDialog(a, b)
+        Message,        // openMessageDialog(texts)
+        MessageLong,    // openMessageDialogLong(texts)
+        Question,       // openQuestionDialog(a)
+        SignStaff,      // openSignStaffDialog(a)
+        ScoutJob,       // openAddScoutJobDialog(a)
+        ApplyForJob,    // openApplyForJobDialog(a)
+        InboxAnswer,    // the answer b of message a, by the road of the message's own link
+        TopBarPlayer,   // the top bar describes player a
+        CloseStrip,     // the open sub-menu strip closes
+        ImportTemplate, // the template import's file question
+    };
+    Kind kind = Refresh;
+    QByteArray signal;
+    int a = -1;
+    int b = -1;
+    QString texts[5];  // title, text, OK, CANCEL, HELP
+
+    bool operator==(const ActionRequest& other) const;
+};
+using ActionRequests = QVector<ActionRequest>;
+
+// Carries out the entry of the code that the last fill for the screen offered (the player from the active list);
+// a code the screen does not know, or a missing object, gives nothing or only the refresh.
+ActionRequests dispatchActionMenu(uint16_t screenId, int code, int32_t messageId);
+// The commands with handlers of their own, for g_SelectedPlayerId or g_SelectedStaffId; `value` is the chosen
+// submenu entry's value (-1 for the plain commands).
+ActionRequests runActionSlot(ActionSlot slot, int value);
+
+// The top bar's signal for the enable signal name of an entry ("enableOfferTrade" -> "enableOfferTrade(bool)").
+QByteArray actionEnableSignature(const char* enableSignal);

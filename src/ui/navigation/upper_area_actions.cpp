@@ -1,0 +1,228 @@
+// UpperArea: the action menu built from the screen's plan, its dispatch and the player and staff commands.
+#include "ui/navigation/upper_area.h"
+
+#include "app/navigation/action_menu_plan.h"
+#include "database/database.h"
+#include "foundation/globals.h"
+#include "foundation/skin_paths.h"
+#include "world/nation.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QMetaObject>
+#include <QtWidgets/QAction>
+#include <QtWidgets/QFileDialog>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QPushButton>
+
+#include <algorithm>
+
+namespace {
+
+// The handler slot of each command with a handler of its own; a submenu's slot takes the chosen entry.
+const char* slotSignature(ActionSlot slot)
+{
+    switch (slot) {
+    case ActionSlot::SetRole: return SLOT(setRole(QAction*));
+    case ActionSlot::SetSupRole: return SLOT(setSupRole(QAction*));
+    case ActionSlot::SetPosition: return SLOT(setPosition(QAction*));
+    case ActionSlot::ChangeNumber: return SLOT(ChangeNumber(QAction*));
+    case ActionSlot::SetScout: return SLOT(setScout(QAction*));
+    case ActionSlot::ScratchPlayer: return SLOT(ScratchPlayerSlot());
+    case ActionSlot::DressPlayer: return SLOT(DressPlayerSlot());
+    case ActionSlot::AppointCaptain: return SLOT(AppointCaptainSlot());
+    case ActionSlot::AppointAssistantOne: return SLOT(AppointAssistantOneSlot());
+    case ActionSlot::AppointAssistantTwo: return SLOT(AppointAssistantTwoSlot());
+    case ActionSlot::ReleasePlayer: return SLOT(ReleasePlayerSlot());
+    case ActionSlot::PlaceOnTradeList: return SLOT(PlaceOnTradeList());
+    case ActionSlot::RemoveFromTradeList: return SLOT(RemoveFromTradeList());
+    case ActionSlot::MakeTradeEligible: return SLOT(MakeTradeEligible());
+    case ActionSlot::HireCoach: return SLOT(HireCoach());
+    case ActionSlot::HireScout: return SLOT(HireScout());
+    case ActionSlot::HireAssistantCoach: return SLOT(HireAssistantCoach());
+    case ActionSlot::RenewContract: return SLOT(RenewContractSlot());
+    case ActionSlot::ReleaseScout: return SLOT(ReleaseScout());
+    case ActionSlot::ReleaseAssistantCoach: return SLOT(ReleaseAssistantCoach());
+    case ActionSlot::AssignJob: return SLOT(AddNewJobSlot());
+    case ActionSlot::None: break;
+    }
+    return nullptr;
+}
+
+QIcon entryIcon(const ActionMenuEntry& e)
+{
+    if (e.flagNation >= 0 && e.flagNation < g_NationList.size() && g_NationList.at(e.flagNation))
+        return QIcon(g_NationList.at(e.flagNation)->GetFlag());
+    if (e.icon.isEmpty())
+        return QIcon();
+    const QPixmap picture(skinPath() + QStringLiteral("icons/") + e.icon);
+    return picture.isNull() ? QIcon() : QIcon(picture);
+}
+
+int actionValue(const QAction* action)
+{
+    return action ? action->data().toInt() : -1;
+}
+
+}  // namespace
+
+void UpperArea::openActionMenu()
+{
+    const QPoint at = m_actionButton->mapToGlobal(QPoint(m_pictureMenuOffset, 27));
+    m_actionMenu->exec(at);
+}
+
+void UpperArea::updateActionMenu(USHORT screen_id, int current_message, bool retired)
+{
+    m_menuScreenId = screen_id;
+    const ActionMenuPlan plan = planActionMenu(screen_id, current_message, retired);
+    if (screen_id == 12)
+        m_menuMessageId = plan.messageId;
+
+    // The entries of the last fill go later: the fill may run while one of them is still being triggered.
+    for (QAction* action : m_actionMenu->actions()) {
+        m_actionMenu->removeAction(action);
+        if (action->parent() == m_actionMenu)
+            action->deleteLater();
+    }
+    for (QMenu* submenu : m_actionMenu->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly))
+        submenu->deleteLater();
+
+    // On the inbox the message buttons hold the corner: the button stands left of them.
+    const int x = m_subscriptionsButton->isVisible() ? m_subscriptionsButton->x() - m_actionButton->width() - 10
+                                                      : width() - m_actionButton->width();
+    m_actionButton->move(x, m_actionButton->y());
+    m_actionButton->show();
+    m_actionButton->raise();
+    m_actionButton->setToolTip(plan.tooltip);
+    m_actionMenu->setEnabled(plan.menuEnabled);
+
+    for (const ActionMenuEntry& e : plan.entries) {
+        if (e.submenu) {
+            auto* submenu = new QMenu(e.text, m_actionMenu);
+            submenu->setIcon(entryIcon(e));
+            for (const ActionMenuEntry& child : e.children) {
+                QAction* action = submenu->addAction(entryIcon(child), child.text);
+                action->setData(child.code);
+            }
+            if (const char* handler = slotSignature(e.slot))
+                connect(submenu, SIGNAL(triggered(QAction*)), this, handler);
+            m_actionMenu->addMenu(submenu);
+            continue;
+        }
+        QAction* action = m_actionMenu->addAction(entryIcon(e), e.text);
+        action->setEnabled(e.enabled);
+        // An entry with a handler of its own carries no code: the dispatch then finds nothing to do.
+        if (e.slot == ActionSlot::None)
+            action->setData(e.code);
+        else if (const char* handler = slotSignature(e.slot))
+            connect(action, SIGNAL(triggered()), this, handler);
+        if (e.enableSignal) {
+            const QByteArray signal = "2" + actionEnableSignature(e.enableSignal);
+            connect(this, signal.constData(), action, SLOT(setEnabled(bool)));
+        }
+    }
+    if (plan.width >= 0) {
+        // The section's width, or more where the skin's font needs it for the longest entry; the menu's right
+        // edge lines up with the button's.
+        m_actionMenu->setMinimumWidth(0);
+        m_actionMenu->setMaximumWidth(QWIDGETSIZE_MAX);
+        const int width = std::max(plan.width, m_actionMenu->sizeHint().width());
+        m_actionMenu->setFixedWidth(width);
+        m_pictureMenuOffset = m_actionButton->width() - width;
+    }
+    if (plan.offerTradeAtOnce)
+        emit enableOfferTrade(true);
+    m_actionButton->setEnabled(!plan.empty());
+}
+
+void UpperArea::setAction(QAction* action)
+{
+    // Entries of the submenus and entries with a handler of their own reach here too; they carry no code of the
+    // screen's table.
+    if (action && !action->data().isValid())
+        return;
+    if (action && qobject_cast<QMenu*>(action->parent()) != m_actionMenu)
+        return;
+    runActionRequests(dispatchActionMenu(m_menuScreenId, actionValue(action), m_menuMessageId));
+}
+
+void UpperArea::runActionRequests(const QVector<ActionRequest>& requests)
+{
+    for (const ActionRequest& r : requests) {
+        switch (r.kind) {
+        case ActionRequest::Refresh: emit updateMainScreen(false, false); break;
+        case ActionRequest::Command: QMetaObject::invokeMethod(this, r.signal.constData()); break;
+        case ActionRequest::OpenScreen: QMetaObject::invokeMethod(this, r.signal.constData(), Q_ARG(bool, false)); break;
+        case ActionRequest::RosterLimit: emit openRosterLimitDialog(r.a, r.b); break;
+        case ActionRequest::Message:
+            emit openMessageDialog(r.texts[0], r.texts[1], r.texts[2], r.texts[3], r.texts[4]);
+            break;
+        case ActionRequest::MessageLong:
+            emit openMessageDialogLong(r.texts[0], r.texts[1], r.texts[2], r.texts[3], r.texts[4]);
+            break;
+        case ActionRequest::Question: emit openQuestionDialog(r.a); break;
+        case ActionRequest::SignStaff: emit openSignStaffDialog(r.a); break;
+        case ActionRequest::ScoutJob: emit openAddScoutJobDialog(r.a); break;
+        case ActionRequest::ApplyForJob: emit openApplyForJobDialog(r.a); break;
+        case ActionRequest::InboxAnswer:
+            // The same road as the message's own answer link.
+            emit openLabelLink(QStringLiteral("pmanswer#%1/%2").arg(r.a).arg(r.b));
+            break;
+        case ActionRequest::TopBarPlayer: UpdateUpperAreaInfo(-1, -1, nullptr, r.a, -1); break;
+        case ActionRequest::CloseStrip: closeSubMenuStrip(); break;
+        case ActionRequest::ImportTemplate: importTemplateFile(); break;
+        }
+    }
+}
+
+void UpperArea::importTemplateFile()
+{
+    // The folder of the last import this run; the first import opens the game's "tactic_templates" folder.
+    static QString lastFolder;
+    if (lastFolder.isEmpty() && g_DATABASE && !g_DATABASE->m_sGameFolder.isEmpty()) {
+        QDir game(g_DATABASE->m_sGameFolder);
+        lastFolder = game.mkpath(QStringLiteral("tactic_templates"))
+                         ? game.absoluteFilePath(QStringLiteral("tactic_templates"))
+                         : game.absolutePath();
+    }
+    const QString file = QFileDialog::getOpenFileName(this, tr("Import Tactic Template"), lastFolder,
+                                                      tr("Templates (*.dat)") + QStringLiteral(";;") +
+                                                          tr("All Files (*.*)"));
+    const QFileInfo info(file);
+    if (file.isEmpty() || !info.exists())
+        return;
+    lastFolder = info.absolutePath();
+    emit importTacticTemplate(info);
+}
+
+void UpperArea::setScout(QAction* action) { runActionRequests(runActionSlot(ActionSlot::SetScout, actionValue(action))); }
+void UpperArea::setRole(QAction* action) { runActionRequests(runActionSlot(ActionSlot::SetRole, actionValue(action))); }
+void UpperArea::setSupRole(QAction* action)
+{
+    runActionRequests(runActionSlot(ActionSlot::SetSupRole, actionValue(action)));
+}
+void UpperArea::setPosition(QAction* action)
+{
+    runActionRequests(runActionSlot(ActionSlot::SetPosition, actionValue(action)));
+}
+void UpperArea::ChangeNumber(QAction* action)
+{
+    runActionRequests(runActionSlot(ActionSlot::ChangeNumber, actionValue(action)));
+}
+void UpperArea::MakeTradeEligible() { runActionRequests(runActionSlot(ActionSlot::MakeTradeEligible, -1)); }
+void UpperArea::ScratchPlayerSlot() { runActionRequests(runActionSlot(ActionSlot::ScratchPlayer, -1)); }
+void UpperArea::DressPlayerSlot() { runActionRequests(runActionSlot(ActionSlot::DressPlayer, -1)); }
+void UpperArea::AppointCaptainSlot() { runActionRequests(runActionSlot(ActionSlot::AppointCaptain, -1)); }
+void UpperArea::AppointAssistantOneSlot() { runActionRequests(runActionSlot(ActionSlot::AppointAssistantOne, -1)); }
+void UpperArea::AppointAssistantTwoSlot() { runActionRequests(runActionSlot(ActionSlot::AppointAssistantTwo, -1)); }
+void UpperArea::ReleasePlayerSlot() { runActionRequests(runActionSlot(ActionSlot::ReleasePlayer, -1)); }
+void UpperArea::PlaceOnTradeList() { runActionRequests(runActionSlot(ActionSlot::PlaceOnTradeList, -1)); }
+void UpperArea::RemoveFromTradeList() { runActionRequests(runActionSlot(ActionSlot::RemoveFromTradeList, -1)); }
+void UpperArea::HireCoach() { runActionRequests(runActionSlot(ActionSlot::HireCoach, -1)); }
+void UpperArea::HireScout() { runActionRequests(runActionSlot(ActionSlot::HireScout, -1)); }
+void UpperArea::ReleaseScout() { runActionRequests(runActionSlot(ActionSlot::ReleaseScout, -1)); }
+void UpperArea::AddNewJobSlot() { runActionRequests(runActionSlot(ActionSlot::AssignJob, -1)); }
+void UpperArea::HireAssistantCoach() { runActionRequests(runActionSlot(ActionSlot::HireAssistantCoach, -1)); }
+void UpperArea::ReleaseAssistantCoach() { runActionRequests(runActionSlot(ActionSlot::ReleaseAssistantCoach, -1)); }
+void UpperArea::RenewContractSlot() { runActionRequests(runActionSlot(ActionSlot::RenewContract, -1)); }

@@ -1,0 +1,659 @@
+// Tests of the action menu's plans and dispatch: the profile's entries by the player's situation, the roster and
+// other screens' sections, the dressing and captaincy commands, and the inbox's answers by kind.
+#include "app/navigation/action_menu_plan.h"
+
+#include "ai/trade_offer.h"
+#include "database/database.h"
+#include "foundation/app_globals.h"
+#include "foundation/globals.h"
+#include "news/inbox_answers.h"
+#include "support/fixture_world.h"
+#include "world/leagues/league.h"
+#include "world/leagues/league_rules.h"
+#include "world/name_table.h"
+#include "world/personal.h"
+#include "world/players/contract.h"
+#include "world/players/player.h"
+#include "world/teams/team.h"
+#include "world/world_state.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <map>
+
+namespace {
+
+QStringList texts(const ActionMenuPlan& plan)
+{
+    QStringList out;
+    for (const ActionMenuEntry& e : plan.entries)
+        out << e.text;
+    return out;
+}
+
+// His current contract, made for the fixture's players who have none.
+Contract& contractOf(CPlayer* p)
+{
+    if (Contract* current = p->GetContract(false, false))
+        return *current;
+    Contract contract;
+    contract.Status = CONTRACT_STATUS_CURRENT;
+    contract.Type = CONTRACT_TYPE_STANDARD;
+    contract.TeamId = p->GetFranchiseId();
+    p->Contracts.append(contract);
+    return p->Contracts.last();
+}
+
+const ActionMenuEntry* findEntry(const ActionMenuPlan& plan, const QString& text)
+{
+    for (const ActionMenuEntry& e : plan.entries)
+        if (e.text == text)
+            return &e;
+    return nullptr;
+}
+
+// A league of four clubs with rosters; the human manager runs club 0.
+class ActionMenu : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        world.generateRosters();
+        human = world.teams.at(0);
+        other = world.teams.at(1);
+        manager = new CPersonal;
+        manager->teamId = human->id;
+        manager->job = JOB_GM_HEAD_COACH;
+        manager->humanManager = true;
+        manager->commissionerMode = false;
+        g_PersonalList.append(manager);
+        g_CurrentManagerIndex = g_PersonalList.size() - 1;
+        human->humanTeam = true;
+        world.rules->Trading = true;
+    }
+    void TearDown() override
+    {
+        for (CPersonal* staff : qAsConst(extraStaff)) {
+            g_PersonalList.removeAll(staff);
+            delete staff;
+        }
+        g_PersonalList.removeAll(manager);
+        delete manager;
+        for (TradeOffer* offer : qAsConst(g_TradeOfferList))
+            delete offer;
+        g_TradeOfferList.clear();
+        g_CurrentManagerIndex = 0;
+        g_SelectedPlayerId = g_SelectedStaffId = g_CurrentTradeOfferId = g_CurrentTeam = -1;
+    }
+
+    CPlayer* playerOf(CTeam* team, bool goalie = false)
+    {
+        for (CPlayer* p : world.rosterOf(team))
+            if ((p->GetBestPosition() == 0) == goalie)
+                return p;
+        return nullptr;
+    }
+
+    ActionMenuPlan profile(const CPlayer* p)
+    {
+        g_SelectedPlayerId = p ? p->id : -1;
+        return planActionMenu(13, -1, false);
+    }
+
+    CPersonal* addScout(CTeam* team, const char* last)
+    {
+        auto* scout = new CPersonal;
+        scout->job = JOB_SCOUT;
+        scout->teamId = team->id;
+        names.emplace_back();
+        names.back().name = QString::fromLatin1(last);
+        scout->SetLastName(&names.back());
+        names.emplace_back();
+        names.back().name = QStringLiteral("Ari");
+        scout->SetFirstName(&names.back());
+        g_PersonalList.append(scout);
+        scout->id = g_PersonalList.size() - 1;
+        extraStaff.append(scout);
+        return scout;
+    }
+
+    rkv_test::FixtureWorld world{4};
+    CTeam* human = nullptr;
+    CTeam* other = nullptr;
+    CPersonal* manager = nullptr;
+    QList<CPersonal*> extraStaff;
+    std::deque<NameEntry> names;
+};
+
+TEST_F(ActionMenu, ProfileEntriesByThePlayersSituation)
+{
+    CTeam* farm = world.teams.at(2);
+    const QString farmMove = QStringLiteral("To %1 (%2)").arg(human->GetAbbreviation(), world.league->m_sAbbreviation);
+    const struct Case {
+        const char* situation;
+        std::function<CPlayer*()> setup;
+        QStringList present;
+        QStringList absent;
+    } cases[] = {
+        {"own",
+         [&] { return playerOf(human); },
+         {"Change Major Role", "Set Position To", "Change Jersey Number", "Appoint Captain", "Move To Reserve",
+          "Buyout Rights", "Place On Trade Block"},
+         {"Assign Scout", "Make Trade Offer", "Claim Player", "To Active Roster", "Lapse Player Rights"}},
+        {"own goalie on the reserve list",
+         [&] {
+             CPlayer* p = playerOf(human, true);
+             p->RosterStatus = 3;
+             return p;
+         },
+         {"To Active Roster", "Change Jersey Number"},
+         {"Move To Reserve", "Appoint Captain", "Appoint Assistant 1"}},
+        {"own, playing for the farm team",
+         [&] {
+             farm->parentTeams[0] = human->id;
+             CPlayer* p = playerOf(human);
+             p->teamId = farm->id;
+             return p;
+         },
+         {farmMove, "Buyout Rights"},
+         {"Change Major Role", "Move To Reserve", "To Active Roster"}},
+        {"other club",
+         [&] { return playerOf(other); },
+         {"Assign Scout", "Make Trade Offer"},
+         {"Change Major Role", "Buyout Rights", "Claim Player", "Lapse Player Rights"}},
+        {"other club, on waivers",
+         [&] {
+             CPlayer* p = playerOf(other);
+             p->RosterStatus = 2;
+             return p;
+         },
+         {"Assign Scout", "Claim Player"},
+         {"Withdraw Claim"}},
+        {"other club, rights with us",
+         [&] {
+             CPlayer* p = playerOf(other);
+             p->SetLeagueRightsTeam(world.league->GetId(), human->id);
+             return p;
+         },
+         {"Lapse Player Rights"},
+         {"Buyout Rights"}},
+        {"other club, no-trade clause",
+         [&] {
+             CPlayer* p = playerOf(other);
+             contractOf(p).NoTradeClause = true;
+             return p;
+         },
+         {"Assign Scout"},
+         {"Make Trade Offer"}},
+        {"own, on a tryout",
+         [&] {
+             CPlayer* p = playerOf(human);
+             Contract tryout = contractOf(p);
+             tryout.Type = CONTRACT_TYPE_TRYOUT;
+             tryout.Status = CONTRACT_STATUS_TRYOUT_AGREEMENT;
+             p->Contracts.append(tryout);
+             return p;
+         },
+         {},
+         {"Change Major Role", "Buyout Rights", "Move To Reserve", "Offer New Contract", "Assign Scout"}},
+    };
+    for (const Case& c : cases) {
+        CPlayer* p = c.setup();
+        ASSERT_NE(p, nullptr) << c.situation;
+        const ActionMenuPlan plan = profile(p);
+        EXPECT_EQ(plan.width, 175);
+        const QStringList shown = texts(plan);
+        for (const QString& text : c.present)
+            EXPECT_TRUE(shown.contains(text)) << c.situation << ": " << text.toStdString();
+        for (const QString& text : c.absent)
+            EXPECT_FALSE(shown.contains(text)) << c.situation << ": " << text.toStdString();
+    }
+    // No player, and a retired player's profile: nothing.
+    EXPECT_TRUE(profile(nullptr).empty());
+    g_SelectedPlayerId = 0;
+    EXPECT_TRUE(planActionMenu(13, -1, true).empty());
+}
+
+TEST_F(ActionMenu, OwnPlayerSubmenus)
+{
+    CPlayer* p = playerOf(human);
+    p->Position = 4;
+    CPlayer* mate = playerOf(human, true);
+    const ActionMenuPlan plan = profile(p);
+    const ActionMenuEntry* positions = findEntry(plan, QStringLiteral("Set Position To"));
+    ASSERT_NE(positions, nullptr);
+    ASSERT_EQ(positions->children.size(), 5);
+    for (const ActionMenuEntry& e : positions->children)
+        EXPECT_NE(e.code, 4);
+    const ActionMenuEntry* numbers = findEntry(plan, QStringLiteral("Change Jersey Number"));
+    ASSERT_NE(numbers, nullptr);
+    for (const ActionMenuEntry& e : numbers->children) {
+        EXPECT_NE(e.code, int(mate->JerseyNumber));
+        EXPECT_EQ(e.text, e.code < 10 ? QStringLiteral("#0%1").arg(e.code) : QStringLiteral("#%1").arg(e.code));
+    }
+    const ActionMenuEntry* roles = findEntry(plan, QStringLiteral("Change Major Role"));
+    ASSERT_NE(roles, nullptr);
+    ASSERT_EQ(roles->children.size(), 15);
+    EXPECT_EQ(roles->children.at(5).code, 6);
+    EXPECT_EQ(roles->children.at(14).code, 14);
+    // The supplementary roles only in the off-season.
+    world.league->m_nSeasonPhase = SEASON_OFFSEASON;
+    EXPECT_NE(findEntry(profile(p), QStringLiteral("Change Sup. Role")), nullptr);
+    world.league->m_nSeasonPhase = 1;
+    EXPECT_EQ(findEntry(profile(p), QStringLiteral("Change Sup. Role")), nullptr);
+
+    // Choosing a role: the player gets it and carries the user's mark; a role the menu does not list does nothing.
+    p->LineupChanged = false;
+    EXPECT_EQ(runActionSlot(ActionSlot::SetRole, 10).size(), 1);
+    EXPECT_EQ(p->Role, 10);
+    EXPECT_TRUE(p->LineupChanged);
+    EXPECT_TRUE(runActionSlot(ActionSlot::SetRole, 40).isEmpty());
+    EXPECT_TRUE(runActionSlot(ActionSlot::SetPosition, 4).isEmpty());  // his own position is not offered
+    const ActionRequests moved = runActionSlot(ActionSlot::SetPosition, 3);
+    ASSERT_EQ(moved.size(), 2);
+    EXPECT_EQ(moved.at(0).kind, ActionRequest::TopBarPlayer);
+    EXPECT_EQ(p->Position, 3);
+    // A player of another club cannot be edited from the menu.
+    g_SelectedPlayerId = playerOf(other)->id;
+    EXPECT_TRUE(runActionSlot(ActionSlot::SetRole, 1).isEmpty());
+}
+
+TEST_F(ActionMenu, ScoutSubmenuListsFreeScoutsByName)
+{
+    CPersonal* busy = addScout(human, "Busy");
+    busy->hasAssignment = 1;
+    addScout(human, "Zed");
+    CPersonal* first = addScout(human, "Alm");
+    addScout(other, "Elsewhere");
+    CPlayer* target = playerOf(other);
+    const ActionMenuPlan plan = profile(target);
+    const ActionMenuEntry* scouts = findEntry(plan, QStringLiteral("Assign Scout"));
+    ASSERT_NE(scouts, nullptr);
+    ASSERT_EQ(scouts->children.size(), 2);
+    EXPECT_EQ(scouts->children.at(0).code, first->id);
+    EXPECT_EQ(runActionSlot(ActionSlot::SetScout, first->id).size(), 1);
+    EXPECT_EQ(first->hasAssignment, 1);
+    ASSERT_FALSE(first->scoutCandidates.isEmpty());
+    EXPECT_EQ(first->scoutCandidates.first(), target->id);
+    EXPECT_TRUE(runActionSlot(ActionSlot::SetScout, busy->id).isEmpty());
+}
+
+TEST_F(ActionMenu, DressingWithinTheLeaguesLimits)
+{
+    QList<CPlayer*> roster = world.rosterOf(human);
+    for (CPlayer* p : roster)
+        p->Dressed = false;
+    world.rules->DressedList = 2;
+    roster.at(0)->Dressed = true;
+    CPlayer* next = roster.at(1);
+    g_SelectedPlayerId = next->id;
+    ASSERT_NE(findEntry(profile(next), QStringLiteral("Dress Player")), nullptr);
+    EXPECT_EQ(runActionSlot(ActionSlot::DressPlayer, -1).size(), 1);
+    EXPECT_TRUE(next->Dressed);
+    // The maximum reached: the roster decision dialog says so, with the team.
+    CPlayer* third = roster.at(2);
+    g_SelectedPlayerId = third->id;
+    const ActionRequests refused = runActionSlot(ActionSlot::DressPlayer, -1);
+    ASSERT_EQ(refused.size(), 1);
+    EXPECT_EQ(refused.at(0).kind, ActionRequest::RosterLimit);
+    EXPECT_EQ(refused.at(0).a, 10);
+    EXPECT_EQ(refused.at(0).b, human->id);
+    EXPECT_FALSE(third->Dressed);
+    // Scratching takes him out again; a player called up to his national team gets neither entry.
+    g_SelectedPlayerId = next->id;
+    EXPECT_FALSE(runActionSlot(ActionSlot::ScratchPlayer, -1).isEmpty());
+    EXPECT_FALSE(next->Dressed);
+    next->RosterStatus = 5;
+    const QStringList shown = texts(profile(next));
+    EXPECT_FALSE(shown.contains(QStringLiteral("Dress Player")));
+    EXPECT_FALSE(shown.contains(QStringLiteral("Scratch Player")));
+}
+
+TEST_F(ActionMenu, CaptaincySlotsMoveTheLetters)
+{
+    QList<CPlayer*> skaters;
+    for (CPlayer* p : world.rosterOf(human))
+        if (p->GetBestPosition() != 0)
+            skaters << p;
+    ASSERT_GE(skaters.size(), 2);
+    human->captain = skaters.at(0)->id;
+    human->firstAlternateCaptain = -1;
+    g_SelectedPlayerId = skaters.at(0)->id;
+    const QStringList captainMenu = texts(profile(skaters.at(0)));
+    EXPECT_FALSE(captainMenu.contains(QStringLiteral("Appoint Captain")));
+    EXPECT_TRUE(captainMenu.contains(QStringLiteral("Appoint Assistant 1")));
+    EXPECT_TRUE(runActionSlot(ActionSlot::AppointCaptain, -1).isEmpty());  // he is captain already
+    // The captain made first assistant: the team has no captain any more.
+    EXPECT_FALSE(runActionSlot(ActionSlot::AppointAssistantOne, -1).isEmpty());
+    EXPECT_EQ(human->firstAlternateCaptain, skaters.at(0)->id);
+    EXPECT_EQ(human->captain, -1);
+    g_SelectedPlayerId = skaters.at(1)->id;
+    EXPECT_FALSE(runActionSlot(ActionSlot::AppointCaptain, -1).isEmpty());
+    EXPECT_EQ(human->captain, skaters.at(1)->id);
+    // A goalie gets no letters.
+    for (const QString& text : texts(profile(playerOf(human, true))))
+        EXPECT_FALSE(text.startsWith(QStringLiteral("Appoint")));
+}
+
+TEST_F(ActionMenu, ClaimOnceThenWithdraw)
+{
+    CPlayer* p = playerOf(other);
+    p->RosterStatus = 2;
+    const ActionRequests claimed = (profile(p), dispatchActionMenu(13, -12, -1));
+    ASSERT_EQ(claimed.size(), 2);
+    EXPECT_EQ(claimed.at(0).kind, ActionRequest::Message);
+    EXPECT_EQ(claimed.at(0).texts[0], QStringLiteral("Waiver!"));
+    EXPECT_TRUE(human->CheckWaiverForPlayer(p->id));
+    // The second choice of a stale menu is refused; the fresh menu offers the withdrawal.
+    EXPECT_TRUE(dispatchActionMenu(13, -12, -1).isEmpty());
+    EXPECT_NE(findEntry(profile(p), QStringLiteral("Withdraw Claim")), nullptr);
+    EXPECT_EQ(dispatchActionMenu(13, -13, -1).size(), 2);
+    EXPECT_FALSE(human->CheckWaiverForPlayer(p->id));
+}
+
+TEST_F(ActionMenu, MakeTradeOfferOpensOneOfferPerPlayer)
+{
+    CPlayer* p = playerOf(other);
+    g_SelectedPlayerId = p->id;
+    const ActionRequests first = dispatchActionMenu(13, -2, -1);
+    ASSERT_EQ(first.size(), 2);
+    EXPECT_EQ(first.at(0).kind, ActionRequest::CloseStrip);
+    EXPECT_EQ(first.at(1).kind, ActionRequest::OpenScreen);
+    EXPECT_EQ(first.at(1).signal, QByteArray("openTradeOfferScreen"));
+    const int32_t offerId = g_CurrentTradeOfferId;
+    const TradeOffer* offer = DATABASE::GetTradeOffer(offerId);
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->proposerTeamId, human->id);
+    EXPECT_EQ(offer->partnerTeamId, other->id);
+    EXPECT_EQ(offer->mainPlayerId, p->id);
+    g_CurrentTradeOfferId = -1;
+    dispatchActionMenu(13, -2, -1);
+    EXPECT_EQ(g_CurrentTradeOfferId, offerId);
+    EXPECT_EQ(g_TradeOfferList.size(), 1);
+
+    // The trade screen's section: "Offer Trade" at once when the user's side lists something.
+    ActionMenuPlan trade = planActionMenu(19, -1, false);
+    EXPECT_EQ(texts(trade), (QStringList{"Offer Trade", "Finalize Trade", "Force Trade"}));
+    EXPECT_FALSE(trade.offerTradeAtOnce);
+    for (const ActionMenuEntry& e : trade.entries)
+        EXPECT_FALSE(e.enabled);
+    DATABASE::GetTradeOffer(offerId)->proposerPlayers.append(playerOf(human)->id);
+    EXPECT_TRUE(planActionMenu(19, -1, false).offerTradeAtOnce);
+    EXPECT_EQ(dispatchActionMenu(19, 0, -1).at(0).signal, QByteArray("offerTrade"));
+}
+
+TEST_F(ActionMenu, ForeignerLimitRefusesATransfer)
+{
+    // No trades in the league, transfers within it: another club's player is bought by transfer.
+    world.rules->Trading = false;
+    world.rules->TransfersInLeague = true;
+    world.rules->LeagueRights = false;
+    world.league->m_dLevel = 0.8;  // a top league moves its players by trade only
+    // No places at all for foreigners.
+    world.rules->MaxForeignPlayers = 0;
+    world.rules->ForeignLimitLeagueNation = 0;
+    world.rules->ForeignLimitOtherNation = 0;
+    CPlayer* p = playerOf(other);
+    for (uint16_t nation = 0; nation < 5 && !world.league->IsPlayerForeigner(p, human); ++nation)
+        p->nation = nation;
+    ASSERT_TRUE(world.league->IsPlayerForeigner(p, human));
+    ASSERT_TRUE(texts(profile(p)).contains(QStringLiteral("Make Transfer Offer")));
+    // The refusal names the limit and no offer is made.
+    ASSERT_FALSE(human->CheckForeignerLimit());
+    const ActionRequests refused = dispatchActionMenu(13, -3, -1);
+    ASSERT_EQ(refused.size(), 1);
+    EXPECT_EQ(refused.at(0).kind, ActionRequest::Message);
+    EXPECT_EQ(refused.at(0).texts[1], QStringLiteral("Too many Foreigners on the Active Roster."));
+    EXPECT_TRUE(g_TradeOfferList.isEmpty());
+    // Without a limit the transfer offer opens.
+    world.rules->MaxForeignPlayers = 99;
+    world.rules->ForeignLimitLeagueNation = 99;
+    world.rules->ForeignLimitOtherNation = 99;
+    ASSERT_EQ(dispatchActionMenu(13, -3, -1).size(), 2);
+    const TradeOffer* offer = DATABASE::GetTradeOffer(g_CurrentTradeOfferId);
+    ASSERT_NE(offer, nullptr);
+    EXPECT_FALSE(offer->isTrade);
+}
+
+TEST_F(ActionMenu, RosterMovesAreAskedOfTheRosterDecisionDialog)
+{
+    CPlayer* p = playerOf(human);
+    g_SelectedPlayerId = p->id;
+    const ActionRequests down = dispatchActionMenu(13, -8, -1);
+    ASSERT_EQ(down.size(), 1);
+    EXPECT_EQ(down.at(0).kind, ActionRequest::RosterLimit);
+    EXPECT_TRUE(down.at(0).a == 13 || down.at(0).a == 5 || down.at(0).a == 19) << down.at(0).a;
+    EXPECT_EQ(down.at(0).b, -1);
+    EXPECT_TRUE(dispatchActionMenu(13, -10, -1).isEmpty());  // not on the reserve list
+    p->RosterStatus = 3;
+    p->InjuredReserveDaysLeft = 4;
+    const ActionRequests stay = dispatchActionMenu(13, -10, -1);
+    ASSERT_EQ(stay.size(), 1);
+    EXPECT_EQ(stay.at(0).a, 3);
+    EXPECT_EQ(stay.at(0).b, human->id);
+    p->InjuredReserveDaysLeft = 0;
+    EXPECT_EQ(dispatchActionMenu(13, -10, -1).at(0).a, 0);
+
+    // The rights to another club's player.
+    CPlayer* theirs = playerOf(other);
+    theirs->SetLeagueRightsTeam(world.league->GetId(), human->id);
+    g_SelectedPlayerId = theirs->id;
+    const ActionRequests lapse = dispatchActionMenu(13, -14, -1);
+    ASSERT_EQ(lapse.size(), 1);
+    EXPECT_EQ(lapse.at(0).a, 16);
+    EXPECT_EQ(lapse.at(0).b, human->id);
+    // A stale id names nobody: nothing.
+    g_SelectedPlayerId = 99999;
+    EXPECT_TRUE(dispatchActionMenu(13, -14, -1).isEmpty());
+    EXPECT_TRUE(runActionSlot(ActionSlot::DressPlayer, -1).isEmpty());
+}
+
+TEST_F(ActionMenu, RosterSectionAndOtherScreens)
+{
+    g_CurrentTeam = human->id;
+    ActionMenuPlan roster = planActionMenu(0, -1, false);
+    EXPECT_EQ(roster.width, 280);
+    EXPECT_EQ(texts(roster),
+              (QStringList{"AI Setup Organization", "Assistant: Dress Players (will clear Lines)"}));
+    EXPECT_FALSE(roster.tooltip.isEmpty());
+    EXPECT_EQ(dispatchActionMenu(0, 3, -1).size(), 1);
+    EXPECT_EQ(dispatchActionMenu(0, 0, -1).at(0).kind, ActionRequest::Refresh);
+    EXPECT_TRUE(dispatchActionMenu(0, 2, -1).isEmpty());  // not offered for a club
+    // Another club's roster offers nothing, and no team nothing either.
+    g_CurrentTeam = other->id;
+    EXPECT_TRUE(planActionMenu(0, -1, false).empty());
+    g_CurrentTeam = -1;
+    EXPECT_TRUE(planActionMenu(0, -1, false).empty());
+    EXPECT_TRUE(dispatchActionMenu(0, 0, -1).isEmpty());
+
+    // The sections of the screens still to come, as plans.
+    EXPECT_EQ(planActionMenu(4, -1, false).entries.size(), 7);
+    EXPECT_EQ(dispatchActionMenu(4, 4, -1).at(0).kind, ActionRequest::ImportTemplate);
+    EXPECT_EQ(dispatchActionMenu(4, 6, -1).at(0).signal, QByteArray("openRemoveTacticsDialog"));
+    g_CurrentTeam = human->id;
+    EXPECT_EQ(texts(planActionMenu(7, -1, false)),
+              (QStringList{"Clear Lines", "Assistant: Create Lines", "Assistant: Setup Organization"}));
+    EXPECT_EQ(texts(planActionMenu(26, -1, false)), (QStringList{"AI Assign Scouts", "Clear Assignments"}));
+    const ActionMenuPlan draft = planActionMenu(28, -1, false);
+    ASSERT_EQ(draft.entries.size(), 9);
+    EXPECT_EQ(draft.entries.at(5).code, 8);
+    EXPECT_EQ(dispatchActionMenu(28, 7, -1).at(0).signal, QByteArray("openProtectPlayersScreen"));
+    const ActionMenuPlan contract = planActionMenu(32, -1, false);
+    ASSERT_EQ(contract.entries.size(), 5);
+    EXPECT_TRUE(contract.entries.at(1).enabled);
+    EXPECT_FALSE(contract.entries.at(2).enabled);
+    EXPECT_TRUE(planActionMenu(37, -1, false).menuEnabled);
+    g_CurrentTeam = other->id;
+    EXPECT_FALSE(planActionMenu(37, -1, false).menuEnabled);
+    EXPECT_TRUE(dispatchActionMenu(37, 0, -1).isEmpty());
+    EXPECT_TRUE(planActionMenu(2, -1, false).empty());
+    EXPECT_TRUE(planActionMenu(3, -1, false).menuHidden);
+    EXPECT_EQ(dispatchActionMenu(57, 0, -1).at(0).signal, QByteArray("acceptJobOffer"));
+}
+
+TEST_F(ActionMenu, StaffSection)
+{
+    CPersonal* scout = addScout(human, "Own");
+    scout->contractYears = 1;
+    g_SelectedStaffId = scout->id;
+    EXPECT_EQ(texts(planActionMenu(29, -1, false)), (QStringList{"Release Scout", "Assign Job", "Renew Contract"}));
+    const ActionRequests job = runActionSlot(ActionSlot::AssignJob, -1);
+    ASSERT_EQ(job.size(), 1);
+    EXPECT_EQ(job.at(0).kind, ActionRequest::ScoutJob);
+    EXPECT_EQ(job.at(0).a, scout->id);
+    // A free head coach: hired only while the club has no head coach but its manager.
+    CPersonal* coach = addScout(human, "Coach");
+    coach->job = JOB_HEAD_COACH;
+    coach->teamId = -1;
+    g_SelectedStaffId = coach->id;
+    human->headCoachId = -1;
+    ActionMenuPlan free = planActionMenu(29, -1, false);
+    ASSERT_EQ(texts(free), QStringList{"Hire Head Coach"});
+    EXPECT_TRUE(free.entries.at(0).enabled);
+    human->headCoachId = scout->id;
+    EXPECT_FALSE(planActionMenu(29, -1, false).entries.at(0).enabled);
+    EXPECT_TRUE(runActionSlot(ActionSlot::HireCoach, -1).isEmpty());
+}
+
+// The inbox's answers over a small message store behind the inbox services.
+class InboxActionMenu : public ActionMenu
+{
+protected:
+    void SetUp() override
+    {
+        ActionMenu::SetUp();
+        g_WorldState->current_date = QDate(2017, 1, 15);
+        g_WorldState->current_year = 2016;
+        m_previous = g_InboxServices;
+        g_InboxServices.findMessage = [this](int32_t id, InboxMessageInfo& out) {
+            auto it = messages.find(id);
+            if (it == messages.end())
+                return false;
+            out = it->second;
+            return true;
+        };
+        g_InboxServices.findMessageLink = [this](int32_t id, int32_t, InboxLinkInfo& out) {
+            auto it = links.find(id);
+            if (it == links.end())
+                return false;
+            out = it->second;
+            return true;
+        };
+        g_InboxServices.findTradeOffer = [this](int32_t index, TradeOfferInfo& out) {
+            auto it = offers.find(index);
+            if (it == offers.end())
+                return false;
+            out = it->second;
+            return true;
+        };
+    }
+    void TearDown() override
+    {
+        g_InboxServices = m_previous;
+        ActionMenu::TearDown();
+    }
+    void message(int32_t id, int32_t kind, QDate date = QDate(2017, 1, 14))
+    {
+        InboxMessageInfo info;
+        info.id = id;
+        info.answerKind = kind;
+        info.date = date;
+        messages[id] = info;
+        links[id] = InboxLinkInfo{true, false};
+    }
+    std::vector<int> codes(int32_t id)
+    {
+        std::vector<int> out;
+        for (const ActionMenuEntry& e : planActionMenu(12, id, false).entries)
+            out.push_back(e.code);
+        return out;
+    }
+
+    InboxServices m_previous;
+    std::map<int32_t, InboxMessageInfo> messages;
+    std::map<int32_t, InboxLinkInfo> links;
+    std::map<int32_t, TradeOfferInfo> offers;
+};
+
+TEST_F(InboxActionMenu, AnswersByKind)
+{
+    const std::vector<int> commands{0, 1, 2};
+    auto with = [&](std::vector<int> answers) {
+        std::vector<int> all = commands;
+        all.insert(all.end(), answers.begin(), answers.end());
+        return all;
+    };
+    const struct {
+        int32_t kind;
+        QDate date;
+        std::vector<int> answers;
+    } cases[] = {
+        {-4, QDate(2016, 3, 1), {7, 8}},  {-5, QDate(2017, 1, 14), {9, 10}}, {-5, QDate(2017, 1, 10), {}},
+        {-6, QDate(), {}},                {-7, QDate(), {12}},              {-8, QDate(), {13, 14}},
+        {-9, QDate(2017, 5, 1), {15, 16}}, {-9, QDate(2016, 5, 1), {}},      {-10, QDate(2017, 2, 1), {9, 10}},
+    };
+    int id = 1;
+    for (const auto& c : cases) {
+        message(id, c.kind, c.date);
+        EXPECT_EQ(codes(id), with(c.answers)) << "kind " << c.kind;
+        ++id;
+    }
+    EXPECT_EQ(planActionMenu(12, 5, false).entries.last().text, QStringLiteral("New Assignment"));
+    EXPECT_EQ(planActionMenu(12, 2, false).entries.last().text, QStringLiteral("Reject Offer"));
+    // A player who wants to negotiate: "Negotiate Offer" once the message is answered.
+    message(40, -6);
+    links[40].answered = true;
+    EXPECT_EQ(codes(40), with({11}));
+    // No message: an empty menu; a message without a link: the commands only.
+    EXPECT_TRUE(planActionMenu(12, -1, false).empty());
+    messages[41] = InboxMessageInfo{};
+    EXPECT_EQ(codes(41), commands);
+
+    // The menu's answer goes the road of the message's own link.
+    message(50, -8);
+    const ActionRequests pay = dispatchActionMenu(12, 13, 50);
+    ASSERT_EQ(pay.size(), 1);
+    EXPECT_EQ(pay.at(0).kind, ActionRequest::InboxAnswer);
+    EXPECT_EQ(pay.at(0).a, 50);
+    EXPECT_EQ(pay.at(0).b, 9);
+    EXPECT_EQ(dispatchActionMenu(12, 1, 50).at(0).kind, ActionRequest::Question);
+    EXPECT_TRUE(dispatchActionMenu(12, 15, 50).isEmpty());  // not an answer of this message
+}
+
+TEST_F(InboxActionMenu, TradeOffersByStatus)
+{
+    const std::vector<int> commands{0, 1, 2};
+    const int32_t us = human->id;
+    const int32_t them = other->id;
+    const struct {
+        const char* what;
+        TradeOfferInfo offer;
+        std::vector<int> answers;
+    } cases[] = {
+        {"received trade awaiting us", {them, us, 1, true, QDate()}, {3, 4, 5}},
+        {"received transfer awaiting us", {them, us, 1, false, QDate()}, {3, 4}},
+        {"received, still new", {them, us, 0, true, QDate()}, {4, 5}},
+        {"ours, not yet accepted", {us, them, 4, true, QDate()}, {5}},
+        {"ours, accepted", {us, them, 5, true, QDate()}, {3, 4, 5}},
+        {"closed", {them, us, 2, true, QDate()}, {}},
+        {"refused", {them, us, 3, true, QDate()}, {}},
+        {"another offer in the slot since", {them, us, 1, true, QDate(2017, 1, 15)}, {}},
+    };
+    int id = 1;
+    for (const auto& c : cases) {
+        offers[id] = c.offer;
+        message(id, id);
+        std::vector<int> expected = commands;
+        expected.insert(expected.end(), c.answers.begin(), c.answers.end());
+        EXPECT_EQ(codes(id), expected) << c.what;
+        ++id;
+    }
+    // "Complete Trade" is carried out through the trade's own answer, "Finalize Offer" through the transfer's.
+    EXPECT_EQ(dispatchActionMenu(12, 3, 1).at(0).b, 3);
+    EXPECT_EQ(dispatchActionMenu(12, 3, 2).at(0).b, 4);
+    EXPECT_EQ(dispatchActionMenu(12, 5, 1).at(0).b, 6);
+}
+
+}  // namespace
