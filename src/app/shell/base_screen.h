@@ -320,6 +320,12 @@ public slots:
     void openTeamInfoScreen();
     // --- end team pages ---
 
+    // --- Contracts (base_screen_contracts.cpp) ---
+    // The talks with the player in g_SelectedPlayerId (screen 32), unless they are on view; fresh or from the
+    // history slot under the cursor. The top bar's five negotiation commands reach the screen's slots.
+    void openContractOfferScreen(bool hist);
+    // --- end contracts ---
+
     // --- Standings (base_screen_standings.cpp) ---
     // The standings of the selected league (page 9: of the selected tournament). A screen just built takes the
     // pages the menus ask for (0, 1, 2, 3 and 9), the screen on view any page (0 to 9); other values keep its page.

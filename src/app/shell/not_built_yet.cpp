@@ -17,7 +17,6 @@ const char* const kNotBuiltYet[] = {
     "openCentralScoutingScreen(bool,int)",
     "openColorPickerDialog(QColor)",
     "openComplexMenuDialog(int)",
-    "openContractOfferScreen(bool)",
     "openCreateTeamFileDialog()",
     "openDraftLogScreen(bool)",
     "openDraftScreen(bool)",
