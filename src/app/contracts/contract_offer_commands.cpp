@@ -159,7 +159,9 @@ OfferSubmitResult ContractOfferTalks::submit(const ContractOfferTerms& terms)
             }
         }
     }
-    if (Contract* after = offer(); after && after->RoundsLeft == 0)
+    // A spent mood is raised to one; after a signing the list may have changed, so only the club's own offer.
+    if (Contract* after = offer(); after && after->TeamId == m_team->id && after->RoundsLeft == 0 &&
+                                   (after->Status == CONTRACT_STATUS_OFFER || after->Status == CONTRACT_STATUS_DECLINED))
         after->RoundsLeft = 1;
     return result;
 }

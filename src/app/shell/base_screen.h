@@ -324,6 +324,9 @@ public slots:
     // The talks with the player in g_SelectedPlayerId (screen 32), unless they are on view; fresh or from the
     // history slot under the cursor. The top bar's five negotiation commands reach the screen's slots.
     void openContractOfferScreen(bool hist);
+    // The club on view's upcoming free agents (screen 43) and unsigned draftees (46); fresh or from the history.
+    void openPossibleFreeAgentsScreen(bool hist);
+    void openUnsignedDrafteesScreen(bool hist);
     // --- end contracts ---
 
     // --- Standings (base_screen_standings.cpp) ---

@@ -1,4 +1,5 @@
-// BaseScreen: opening the contract offer screen and joining it to the top bar's negotiation commands.
+// BaseScreen: opening the contract offer screen with the top bar's negotiation commands, and the club's upcoming
+// free agents and unsigned draftees.
 #include "app/shell/base_screen.h"
 
 #include "app/contracts/contract_offer.h"
@@ -6,6 +7,7 @@
 #include "foundation/screen_history.h"
 #include "ui/navigation/upper_area.h"
 #include "ui/screens/contracts/contract_offer_screen.h"
+#include "ui/screens/contracts/signing_list_screens.h"
 
 void BaseScreen::openContractOfferScreen(bool hist)
 {
@@ -33,6 +35,34 @@ void BaseScreen::openContractOfferScreen(bool hist)
         enables.push_back("enableResetChanges(bool)");
         connectTopBarRelays(screen, enables);
         connectCommand(true, "resetContractOfferChanges()", screen, "ResetChanges()");
+    };
+    openScreen(opening);
+}
+
+void BaseScreen::openPossibleFreeAgentsScreen(bool hist)
+{
+    ScreenOpening opening;
+    opening.id = kPossibleFreeAgentsScreenId;
+    opening.hist = hist;
+    opening.build = [this]() { return new PossibleFreeAgentsScreen(this); };
+    opening.restore = [this](const ScreenHistoryEntry& entry) { return new PossibleFreeAgentsScreen(entry, this); };
+    opening.connect = [this](ScreenBase* screen) {
+        connectPlayerListRequests(screen);
+        connectStandardRows(screen, kRowU5);
+    };
+    openScreen(opening);
+}
+
+void BaseScreen::openUnsignedDrafteesScreen(bool hist)
+{
+    ScreenOpening opening;
+    opening.id = kUnsignedDrafteesScreenId;
+    opening.hist = hist;
+    opening.build = [this]() { return new UnsignedDrafteesScreen(this); };
+    opening.restore = [this](const ScreenHistoryEntry& entry) { return new UnsignedDrafteesScreen(entry, this); };
+    opening.connect = [this](ScreenBase* screen) {
+        connectPlayerListRequests(screen);
+        connectStandardRows(screen, kRowU5);
     };
     openScreen(opening);
 }

@@ -49,7 +49,6 @@ const char* const kNotBuiltYet[] = {
     "openNextSeasonScreen(bool)",
     "openPersonalEditScreen(bool)",
     "openPlayerEditScreen(bool,bool,int)",
-    "openPossibleFreeAgentsScreen(bool)",
     "openProtectPlayersScreen(bool)",
     "openRemovePlayersScreen(bool)",
     "openSalaryObligationsScreen(bool,bool)",
@@ -78,7 +77,6 @@ const char* const kNotBuiltYet[] = {
     "openTradeOfferScreen(bool)",
     "openTransferCenterScreen(bool,bool)",
     "openTransferSummaryScreen(bool)",
-    "openUnsignedDrafteesScreen(bool)",
     "openWorldRankingScreen(bool)",
     "openWorldScreen(bool)",
 };

@@ -40,6 +40,15 @@ QLabel* boxRow(QWidget* parent, bool alternate, const QString& name, const QStri
     return rowLabel<BoxRowLabel>(parent, false, name, text, geometry);
 }
 
+// A box's title over its own width (less the room kept at its right), hidden while it is empty.
+void fitTitle(BackgroundLabel* box, int reserve = 0)
+{
+    if (auto* title = box->findChild<QLabel*>(QStringLiteral("BoxHeaderLabel"), Qt::FindDirectChildrenOnly)) {
+        title->setGeometry(0, 5, std::max(0, box->width() - reserve), 20);
+        title->setVisible(!title->text().isEmpty());
+    }
+}
+
 void setSalary(MoneySpinBox* box, int32_t value)
 {
     const QSignalBlocker blocker(box);
@@ -103,6 +112,8 @@ void ContractOfferScreen::build()
         m_talks ? tr("%1:").arg(m_talks->player()->GetFullName().toUpper()) : tr("CONTRACT OFFER");
     m_messageBox = new BackgroundLabel(this, title);
     m_messageBox->setGeometry(dw + 10, 5, w - dw - 15, h / 4);
+    fitTitle(m_moneyBox);
+    fitTitle(m_messageBox, 210);
     const int tw = m_messageBox->width();
     const int th = m_messageBox->height();
     auto* moodCaption = new QLabel(tr("NEGOTIATION MOOD: "), m_messageBox);
@@ -122,6 +133,7 @@ void ContractOfferScreen::build()
     connect(m_answer, SIGNAL(linkActivated(QString)), this, SIGNAL(openLabelLink(QString)));
     m_offerBox = new BackgroundLabel(this, tr("CONTRACT OFFER"));
     m_offerBox->setGeometry(dw + 10, th + 10, tw, h - th - 15);
+    fitTitle(m_offerBox);
     if (!m_talks) {
         m_answer->setText(m_error);
         return;
@@ -149,9 +161,9 @@ void ContractOfferScreen::buildOfferBox()
     const int cw = m_offerBox->width();
     const int q = cw / 4;
     const int hw = cw / 2;
-    boxRow(m_offerBox, true, QString(), tr("Contract Type"), QRect(0, 35, cw, 20));
-    boxRow(m_offerBox, true, QStringLiteral("ContractTyp"), offer.GetTypeText(), QRect(q, 35, hw - 5, 20));
-    boxRow(m_offerBox, false, QString(), tr("Number of Years"), QRect(0, 55, cw, 20));
+    boxRow(m_offerBox, true, QString(), tr("Contract Type"), QRect(0, 35, q, 20));
+    boxRow(m_offerBox, true, QStringLiteral("ContractTyp"), offer.GetTypeText(), QRect(q, 35, cw - q, 20));
+    boxRow(m_offerBox, false, QString(), tr("Number of Years"), QRect(0, 55, q, 20));
     m_lengthCombo = new ComboBox(m_offerBox);
     m_lengthCombo->setObjectName(QStringLiteral("LengthCombo"));
     m_lengthCombo->setGeometry(q, 55, q - 5, 20);
@@ -173,7 +185,7 @@ void ContractOfferScreen::buildOfferBox()
         const bool alternate = k % 2 == 0;
         QLabel* label = boxRow(m_offerBox, alternate, QStringLiteral("moneymajor%1").arg(k),
                                QStringLiteral("%1 %2/%3").arg(abbreviation).arg(year + k - 1).arg(year + k),
-                               QRect(0, y, cw, 20));
+                               QRect(0, y, q, 20));
         label->hide();
         m_seasonLabels << label;
         auto* major = new MoneySpinBox(m_offerBox);
@@ -210,7 +222,7 @@ void ContractOfferScreen::buildOfferBox()
     header->setText(tr("ADDITIONAL CLAUSES"));
     m_clauseRows << header;
     const auto clause = [&](bool alternate, const char* name, const QString& text, QWidget* widget) {
-        m_clauseRows << boxRow(m_offerBox, alternate, QLatin1String(name), text, QRect(0, 0, cw, 20)) << widget;
+        m_clauseRows << boxRow(m_offerBox, alternate, QLatin1String(name), text, QRect(0, 0, hw, 20)) << widget;
     };
     m_minorOption = new QCheckBox(m_offerBox);
     m_minorOption->setChecked(offer.HasMinorOption());
@@ -327,7 +339,7 @@ void ContractOfferScreen::layOutSeasons(bool matchMode)
         widget->setVisible(!hidden);
         if (hidden)
             continue;
-        label->setGeometry(0, y, cw, 20);
+        label->setGeometry(0, y, hw, 20);
         widget->setGeometry(hw, y, hw - 5, 19);
         if (matchMode)
             widget->setEnabled(false);
