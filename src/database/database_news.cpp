@@ -6,6 +6,7 @@
 #include "foundation/globals.h"
 #include "news/inbox_answers.h"
 #include "news/message.h"
+#include "news/offer_sheet_letters.h"
 #include "news/text_category_news.h"
 #include "world/personal.h"
 #include "world/players/player.h"
@@ -129,6 +130,9 @@ void installInboxServices()
     // Looked at again before anything moves: the letter may be days old.
     g_InboxServices.executeTradeOffer = [](int32_t index) { completeTradeOffer(index); };
     // The answers to an off-ice incident: the criticism's news, the player's mood and his time out of shape.
+    g_InboxServices.offerSheetAnswer = [](int32_t code, const InboxMessageInfo& message, CTeam* managerTeam) {
+        AnswerOfferSheetLetter(code, message.senderId, managerTeam);
+    };
     g_InboxServices.postPublicCriticismNews = [](CPlayer* player, CTeam* team) { PostPublicCriticismNews(player, team); };
     g_InboxServices.addHappinessModifier = [](CPlayer* player, int32_t event, int32_t days) {
         if (player && event >= 0 && event <= UINT16_MAX)

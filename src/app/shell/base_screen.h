@@ -331,6 +331,14 @@ public slots:
     // a cap); on view already salaries with `salaries`, else cap hits.
     void openSalaryObligationsScreen(bool hist, bool salaries);
     // --- end trade offer, search and salary obligations ---
+    // --- Contracts (base_screen_contracts.cpp) ---
+    // The talks with the player in g_SelectedPlayerId (screen 32), unless they are on view; fresh or from the
+    // history slot under the cursor. The top bar's five negotiation commands reach the screen's slots.
+    void openContractOfferScreen(bool hist);
+    // The club on view's upcoming free agents (screen 43) and unsigned draftees (46); fresh or from the history.
+    void openPossibleFreeAgentsScreen(bool hist);
+    void openUnsignedDrafteesScreen(bool hist);
+    // --- end contracts ---
 
     // --- Standings (base_screen_standings.cpp) ---
     // The standings of the selected league (page 9: of the selected tournament). A screen just built takes the

@@ -16,7 +16,6 @@ const char* const kNotBuiltYet[] = {
     "openCentralScoutingScreen(bool,int)",
     "openColorPickerDialog(QColor)",
     "openComplexMenuDialog(int)",
-    "openContractOfferScreen(bool)",
     "openCreateTeamFileDialog()",
     "openDraftLogScreen(bool)",
     "openDraftScreen(bool)",
@@ -49,7 +48,6 @@ const char* const kNotBuiltYet[] = {
     "openNextSeasonScreen(bool)",
     "openPersonalEditScreen(bool)",
     "openPlayerEditScreen(bool,bool,int)",
-    "openPossibleFreeAgentsScreen(bool)",
     "openProtectPlayersScreen(bool)",
     "openRemovePlayersScreen(bool)",
     "openScoutingScreen(bool)",
@@ -75,7 +73,6 @@ const char* const kNotBuiltYet[] = {
     "openTeamStaffScreen(bool)",
     "openTransferCenterScreen(bool,bool)",
     "openTransferSummaryScreen(bool)",
-    "openUnsignedDrafteesScreen(bool)",
     "openWorldRankingScreen(bool)",
     "openWorldScreen(bool)",
 };

@@ -18,7 +18,6 @@ using IndexList = QVarLengthArray<int, 8>;
 
 constexpr int32_t kLastingModifier = 9999;
 constexpr int32_t kStorylineStarExtension = 44;
-constexpr uint16_t kEventOfferSheetMatched = 15;
 
 int32_t firstSlotSalary(const Contract& contract)
 {
@@ -100,9 +99,7 @@ void resolveOfferSheet(CPlayer& player, Contract& offer, CTeam& offering, CLeagu
         return;
     }
     if (holder.WillMatchOfferSheet(&player, &offer)) {
-        PostOfferSheetMatchedNews(&player, &offer);
-        holder.match_offer_sheet(&player, &offer);
-        player.AddHappinessModifier(kEventOfferSheetMatched, kLastingModifier);
+        MatchOfferSheetAndTell(&holder, &player, &offer);
         return;
     }
     if (userDecides(offering)) {

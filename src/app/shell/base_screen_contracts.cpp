@@ -1,0 +1,68 @@
+// BaseScreen: opening the contract offer screen with the top bar's negotiation commands, and the club's upcoming
+// free agents and unsigned draftees.
+#include "app/shell/base_screen.h"
+
+#include "app/contracts/contract_offer.h"
+#include "app/navigation/object_slots.h"
+#include "foundation/screen_history.h"
+#include "ui/navigation/upper_area.h"
+#include "ui/screens/contracts/contract_offer_screen.h"
+#include "ui/screens/contracts/signing_list_screens.h"
+
+void BaseScreen::openContractOfferScreen(bool hist)
+{
+    ScreenOpening opening;
+    opening.id = kContractOfferScreenId;
+    opening.hist = hist;
+    opening.build = [this]() { return new ContractOfferScreen(this); };
+    opening.restore = [this](const ScreenHistoryEntry& entry) { return new ContractOfferScreen(entry, this); };
+    opening.connect = [this](ScreenBase* screen) {
+        connectStandardRows(screen, kRowL | kRowP | kRowM | kRowA);
+        std::vector<const char*> requests;
+        for (const char* signal : {"openHomeScreen(bool)", "openRosterScreen(bool,int,int)",
+                                   "openQuestionDialog(int,QString)"})
+            if (hasSlot(this, signal))
+                requests.push_back(signal);
+        connectRequests(screen, requests);
+        if (!m_upperArea)
+            return;
+        connect(screen, SIGNAL(openBackSlot()), m_upperArea, SLOT(BackSlot()));
+        std::vector<const char*> enables;
+        for (const ContractOfferCommand& command : kContractOfferCommands) {
+            enables.push_back(command.enableSignal);
+            connectCommand(true, command.topBarSignal, screen, command.screenSlot);
+        }
+        enables.push_back("enableResetChanges(bool)");
+        connectTopBarRelays(screen, enables);
+        connectCommand(true, "resetContractOfferChanges()", screen, "ResetChanges()");
+    };
+    openScreen(opening);
+}
+
+void BaseScreen::openPossibleFreeAgentsScreen(bool hist)
+{
+    ScreenOpening opening;
+    opening.id = kPossibleFreeAgentsScreenId;
+    opening.hist = hist;
+    opening.build = [this]() { return new PossibleFreeAgentsScreen(this); };
+    opening.restore = [this](const ScreenHistoryEntry& entry) { return new PossibleFreeAgentsScreen(entry, this); };
+    opening.connect = [this](ScreenBase* screen) {
+        connectPlayerListRequests(screen);
+        connectStandardRows(screen, kRowU5);
+    };
+    openScreen(opening);
+}
+
+void BaseScreen::openUnsignedDrafteesScreen(bool hist)
+{
+    ScreenOpening opening;
+    opening.id = kUnsignedDrafteesScreenId;
+    opening.hist = hist;
+    opening.build = [this]() { return new UnsignedDrafteesScreen(this); };
+    opening.restore = [this](const ScreenHistoryEntry& entry) { return new UnsignedDrafteesScreen(entry, this); };
+    opening.connect = [this](ScreenBase* screen) {
+        connectPlayerListRequests(screen);
+        connectStandardRows(screen, kRowU5);
+    };
+    openScreen(opening);
+}

@@ -1,0 +1,513 @@
+// ContractOfferScreen: the boxes and widgets over the core's talks, and the slots that hand the widgets' values
+// to its commands.
+#include "ui/screens/contracts/contract_offer_screen.h"
+
+#include "foundation/app_globals.h"
+#include "foundation/date_text.h"
+#include "foundation/display_words.h"
+#include "foundation/number_text.h"
+#include "foundation/screen_history.h"
+#include "ui/widgets/combo_boxes.h"
+#include "ui/widgets/player_detail_panels.h"
+#include "ui/widgets/spin_boxes.h"
+#include "ui/widgets/styled_labels.h"
+#include "world/leagues/league.h"
+#include "world/leagues/league_rules.h"
+#include "world/players/contract.h"
+#include "world/players/player.h"
+#include "world/teams/team.h"
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
+
+namespace {
+
+template <class Label>
+Label* rowLabel(QWidget* parent, bool alternate, const QString& name, const QString& text, const QRect& geometry)
+{
+    Q_UNUSED(alternate);
+    auto* l = new Label(parent);
+    l->setObjectName(name);
+    l->setText(text);
+    l->setGeometry(geometry);
+    return l;
+}
+
+QLabel* boxRow(QWidget* parent, bool alternate, const QString& name, const QString& text, const QRect& geometry)
+{
+    if (alternate)
+        return rowLabel<BoxAlternateRowLabel>(parent, true, name, text, geometry);
+    return rowLabel<BoxRowLabel>(parent, false, name, text, geometry);
+}
+
+// A box's title over its own width (less the room kept at its right), hidden while it is empty.
+void fitTitle(BackgroundLabel* box, int reserve = 0)
+{
+    if (auto* title = box->findChild<QLabel*>(QStringLiteral("BoxHeaderLabel"), Qt::FindDirectChildrenOnly)) {
+        title->setGeometry(0, 5, std::max(0, box->width() - reserve), 20);
+        title->setVisible(!title->text().isEmpty());
+    }
+}
+
+void setSalary(MoneySpinBox* box, int32_t value)
+{
+    const QSignalBlocker blocker(box);
+    box->setValue(value);
+    box->setSingleStep(offerSalaryStep(box->value()));
+}
+
+}  // namespace
+
+ContractOfferScreen::ContractOfferScreen(QWidget* parent) : ScreenBase(parent, kContractOfferScreenId)
+{
+    m_playerId = g_SelectedPlayerId;
+    m_firstEntry = true;
+    build();
+}
+
+ContractOfferScreen::ContractOfferScreen(const ScreenHistoryEntry& entry, QWidget* parent)
+    : ScreenBase(parent, kContractOfferScreenId)
+{
+    m_playerId = g_SelectedPlayerId;
+    m_firstEntry = historyInt(entry, 1, 1) != 0;
+    build();
+}
+
+ContractOfferScreen::~ContractOfferScreen()
+{
+    if (m_talks)
+        m_talks->leave();
+}
+
+void ContractOfferScreen::saveHistoryState()
+{
+    pushScreenHistory({m_playerId, m_firstEntry ? 1 : 0}, kContractOfferScreenId);
+}
+
+void ContractOfferScreen::resizeEvent(QResizeEvent* event)
+{
+    if (parentWidget())
+        setGeometry(g_ContentX, g_ContentY, parentWidget()->width(), parentWidget()->height() - g_UpperAreaHeight);
+    ScreenBase::resizeEvent(event);
+}
+
+void ContractOfferScreen::build()
+{
+    setObjectName(QStringLiteral("HomeScreen"));
+    if (parentWidget())
+        setGeometry(g_ContentX, g_ContentY, parentWidget()->width(), parentWidget()->height() - g_UpperAreaHeight);
+    m_talks = ContractOfferTalks::open(m_playerId, m_firstEntry, &m_error);
+    if (m_talks)
+        m_firstEntry = m_talks->firstEntry();
+    const int w = width();
+    const int h = height();
+    m_details = new PlayerPersonalDetailsLabel(this);
+    m_details->setGeometry(5, 5, w / 3, int(h / 1.9));
+    connect(m_details, SIGNAL(openLabelLink(QString)), this, SIGNAL(openLabelLink(QString)));
+    const int dw = m_details->width();
+    const int dh = m_details->height();
+    m_moneyBox = new BackgroundLabel(this, tr("TEAM FINANCIAL INFO"));
+    m_moneyBox->setGeometry(5, dh + 10, dw, h - dh - 15);
+    const QString title =
+        m_talks ? tr("%1:").arg(m_talks->player()->GetFullName().toUpper()) : tr("CONTRACT OFFER");
+    m_messageBox = new BackgroundLabel(this, title);
+    m_messageBox->setGeometry(dw + 10, 5, w - dw - 15, h / 4);
+    fitTitle(m_moneyBox);
+    fitTitle(m_messageBox, 210);
+    const int tw = m_messageBox->width();
+    const int th = m_messageBox->height();
+    auto* moodCaption = new QLabel(tr("NEGOTIATION MOOD: "), m_messageBox);
+    moodCaption->setObjectName(QStringLiteral("BoxHeaderLabel"));
+    moodCaption->setGeometry(tw - 205, 5, 170, 20);
+    moodCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_mood = new QLabel(m_messageBox);
+    m_mood->setObjectName(QStringLiteral("_HeaderBox3"));
+    m_mood->setGeometry(tw - 35, 3, 30, 20);
+    m_answer = new QLabel(m_messageBox);
+    m_answer->setObjectName(QStringLiteral("clip_content_background"));
+    m_answer->setGeometry(5, 35, tw - 10, th - 40);
+    m_answer->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+    m_answer->setWordWrap(true);
+    m_answer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_answer->setContextMenuPolicy(Qt::PreventContextMenu);
+    connect(m_answer, SIGNAL(linkActivated(QString)), this, SIGNAL(openLabelLink(QString)));
+    m_offerBox = new BackgroundLabel(this, tr("CONTRACT OFFER"));
+    m_offerBox->setGeometry(dw + 10, th + 10, tw, h - th - 15);
+    fitTitle(m_offerBox);
+    if (!m_talks) {
+        m_answer->setText(m_error);
+        return;
+    }
+    m_details->SetPlayer(m_talks->player());
+    // The money rows.
+    const int fw = m_moneyBox->width();
+    int y = 35;
+    int row = 0;
+    for (const OfferMoneyRow& r : m_talks->moneyRows()) {
+        const bool alternate = row % 2 == 0;
+        boxRow(m_moneyBox, alternate, QString(), r.caption, QRect(0, y, int(0.4 * fw), 20));
+        QLabel* value = boxRow(m_moneyBox, alternate, r.objectName, r.value, QRect(int(0.4 * fw), y, int(0.6 * fw), 20));
+        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        y += 20;
+        ++row;
+    }
+    buildOfferBox();
+}
+
+void ContractOfferScreen::buildOfferBox()
+{
+    const ContractOfferTalks& t = *m_talks;
+    const Contract& offer = *t.offer();
+    const int cw = m_offerBox->width();
+    const int q = cw / 4;
+    const int hw = cw / 2;
+    boxRow(m_offerBox, true, QString(), tr("Contract Type"), QRect(0, 35, q, 20));
+    boxRow(m_offerBox, true, QStringLiteral("ContractTyp"), offer.GetTypeText(), QRect(q, 35, cw - q, 20));
+    boxRow(m_offerBox, false, QString(), tr("Number of Years"), QRect(0, 55, q, 20));
+    m_lengthCombo = new ComboBox(m_offerBox);
+    m_lengthCombo->setObjectName(QStringLiteral("LengthCombo"));
+    m_lengthCombo->setGeometry(q, 55, q - 5, 20);
+    for (int n = t.minimumLength(); n <= std::max(t.minimumLength(), t.maximumLength()); ++n)
+        m_lengthCombo->addItem(QString::number(n), n);
+    connect(m_lengthCombo, SIGNAL(activated(int)), this, SLOT(SelectLength(int)));
+    boxRow(m_offerBox, false, QString(), tr("Two Way"), QRect(hw, 55, q, 20));
+    m_twoWay = new QCheckBox(m_offerBox);
+    m_twoWay->setGeometry(hw + q, 55, q - 5, 20);
+    m_twoWay->setChecked(offer.TwoWay);
+    m_twoWay->setEnabled(t.team()->GetFarmTeam(1) >= 0 && t.farmRules());
+    connect(m_twoWay, SIGNAL(clicked()), this, SLOT(SetTwoWay()));
+    boxRow(m_offerBox, true, QString(), tr("Year-by-Year Salary:"), QRect(0, 75, cw, 20));
+    const QString abbreviation = t.league()->GetAbbreviation();
+    const int year = t.startYear();
+    const int seasons = std::max(1, t.maximumLength());
+    for (int k = 1; k <= seasons; ++k) {
+        const int y = 95 + 20 * (k - 1);
+        const bool alternate = k % 2 == 0;
+        QLabel* label = boxRow(m_offerBox, alternate, QStringLiteral("moneymajor%1").arg(k),
+                               QStringLiteral("%1 %2/%3").arg(abbreviation).arg(year + k - 1).arg(year + k),
+                               QRect(0, y, q, 20));
+        label->hide();
+        m_seasonLabels << label;
+        auto* major = new MoneySpinBox(m_offerBox);
+        major->setObjectName(QStringLiteral("major%1").arg(k));
+        major->setPrefix(currencyPrefix());
+        major->setKeyboardTracking(false);
+        const OfferSalaryRange r = t.majorRange(k);
+        major->setRange(r.minimum, r.maximum);
+        major->setGeometry(q, y, q - 5, 18);
+        major->hide();
+        connect(major, SIGNAL(valueChanged(int)), this, SLOT(GenerateEvenNumber()));
+        connect(major, SIGNAL(valueChanged(int)), this, SLOT(UpdateContinueButton()));
+        m_majors << major;
+        if (t.farmRules()) {
+            QLabel* minorLabel = boxRow(m_offerBox, alternate, QStringLiteral("moneyminor%1").arg(k),
+                                        tr("Minors %1/%2").arg(year + k - 1).arg(twoDigitYear(uint16_t(year + k))),
+                                        QRect(hw, y, q - 5, 20));
+            minorLabel->hide();
+            m_minorLabels << minorLabel;
+            auto* minor = new MoneySpinBox(m_offerBox);
+            minor->setObjectName(QStringLiteral("minor%1").arg(k));
+            minor->setPrefix(currencyPrefix());
+            const OfferSalaryRange mr = t.minorRange(k);
+            minor->setRange(mr.minimum, mr.maximum);
+            minor->setGeometry(hw + q, y, q - 5, 18);
+            minor->hide();
+            connect(minor, SIGNAL(valueChanged(int)), this, SLOT(UpdateContinueButton()));
+            m_minors << minor;
+        }
+    }
+    // The clauses.
+    auto* header = new HeaderLabelDialogBlack(m_offerBox);
+    header->setObjectName(QStringLiteral("header_additional_clauses"));
+    header->setText(tr("ADDITIONAL CLAUSES"));
+    m_clauseRows << header;
+    const auto clause = [&](bool alternate, const char* name, const QString& text, QWidget* widget) {
+        m_clauseRows << boxRow(m_offerBox, alternate, QLatin1String(name), text, QRect(0, 0, hw, 20)) << widget;
+    };
+    m_minorOption = new QCheckBox(m_offerBox);
+    m_minorOption->setChecked(offer.HasMinorOption());
+    m_minorOption->setEnabled(t.rules()->MinorOption && t.player()->GetAge() < t.rules()->MinorOptionMaxAge);
+    connect(m_minorOption, SIGNAL(clicked()), this, SLOT(SetMinorOption()));
+    clause(true, "minor_option_label", tr("Minor Option"), m_minorOption);
+    m_terminationCombo = new ComboBox(m_offerBox);
+    m_terminationCombo->setObjectName(QStringLiteral("TerminationCombo"));
+    m_terminationCombo->addItem(tr(" None"), -1);
+    connect(m_terminationCombo, SIGNAL(activated(int)), this, SLOT(SelectTerminationClause(int)));
+    clause(false, "termination_clause_label", tr("Termination Clause"), m_terminationCombo);
+    m_noTrade = new QCheckBox(m_offerBox);
+    m_noTrade->setObjectName(QStringLiteral("NTC"));
+    m_noTrade->setChecked(offer.NoTradeClause);
+    connect(m_noTrade, SIGNAL(stateChanged(int)), this, SLOT(UpdateContinueButton()));
+    clause(true, "ntc_label", tr("No Trade Clause"), m_noTrade);
+    m_noMovement = new QCheckBox(m_offerBox);
+    m_noMovement->setObjectName(QStringLiteral("NMC"));
+    m_noMovement->setChecked(offer.NoMovementClause);
+    connect(m_noMovement, SIGNAL(stateChanged(int)), this, SLOT(UpdateContinueButton()));
+    clause(false, "nmc_label", tr("No Movement Clause"), m_noMovement);
+    m_roleCombo = new ComboBox(m_offerBox);
+    m_roleCombo->setObjectName(QStringLiteral("RoleCombo"));
+    for (int code : kOfferRoleCodes)
+        m_roleCombo->addItem(playerTypeText(int16_t(code)), code);
+    connect(m_roleCombo, SIGNAL(activated(int)), this, SLOT(UpdateContinueButton()));
+    clause(true, "promised_role_label", tr("Major Role"), m_roleCombo);
+    m_subRoleCombo = new ComboBox(m_offerBox);
+    m_subRoleCombo->setObjectName(QStringLiteral("SubRoleCombo"));
+    for (int i = 0; i < kOfferSupplementaryRoles; ++i)
+        m_subRoleCombo->addItem(teamRoleText(int16_t(i)));
+    connect(m_subRoleCombo, SIGNAL(activated(int)), this, SLOT(UpdateContinueButton()));
+    clause(false, "supplementary_role_label", tr("Supplementary Role"), m_subRoleCombo);
+    setTerms(t.termsFromOffer());
+}
+
+ContractOfferTerms ContractOfferScreen::terms() const
+{
+    ContractOfferTerms t;
+    if (!m_talks)
+        return t;
+    t.length = m_talks->length();
+    for (int k = 0; k < m_majors.size() && k < kOfferSeasonSlots; ++k)
+        t.major[size_t(k)] = m_majors.at(k)->value();
+    for (int k = 0; k < m_minors.size() && k < kOfferSeasonSlots; ++k)
+        t.minor[size_t(k)] = m_minors.at(k)->value();
+    t.twoWay = m_twoWay->isChecked();
+    t.minorOption = m_minorOption->isChecked();
+    t.noTrade = m_noTrade->isChecked();
+    t.noMovement = m_noMovement->isChecked();
+    t.role = m_roleCombo->currentData().toInt();
+    t.supplementaryRole = m_subRoleCombo->currentIndex();
+    t.terminationLeague = m_terminationCombo->currentData().toInt();
+    return t;
+}
+
+void ContractOfferScreen::setTerms(const ContractOfferTerms& terms)
+{
+    for (int k = 0; k < m_majors.size(); ++k)
+        setSalary(m_majors.at(k), terms.major[size_t(std::min(k, kOfferSeasonSlots - 1))]);
+    for (int k = 0; k < m_minors.size(); ++k)
+        setSalary(m_minors.at(k), terms.minor[size_t(std::min(k, kOfferSeasonSlots - 1))]);
+    const QSignalBlocker b1(m_noTrade), b2(m_noMovement), b3(m_roleCombo), b4(m_subRoleCombo), b5(m_lengthCombo);
+    m_noTrade->setChecked(terms.noTrade);
+    m_noMovement->setChecked(terms.noMovement);
+    m_roleCombo->setCurrentIndex(std::max(0, m_roleCombo->findData(terms.role)));
+    m_subRoleCombo->setCurrentIndex(std::max(0, std::min(terms.supplementaryRole, kOfferSupplementaryRoles - 1)));
+    m_twoWay->setChecked(terms.twoWay);
+    const int index = m_lengthCombo->findData(m_talks->length());
+    if (index >= 0)
+        m_lengthCombo->setCurrentIndex(index);
+}
+
+void ContractOfferScreen::emitActions(const OfferActionStates& a)
+{
+    emit enableMeedDemand(a.meetDemand);
+    emit enableAskForResponse(a.askForResponse);
+    emit enableSubmitOffer(a.submitOffer);
+    emit enableMatchOffer(a.matchOffer);
+    emit enableSubmitOfferSheet(a.submitOfferSheet);
+    emit enableResetChanges(a.resetChanges);
+}
+
+void ContractOfferScreen::layOutSeasons(bool matchMode)
+{
+    const int cw = m_offerBox->width();
+    const int q = cw / 4;
+    const int hw = cw / 2;
+    const int length = matchMode ? std::max(1, int(m_talks->offerSheet()->GetYearsLeft())) : m_talks->length();
+    const bool minors = m_twoWay->isChecked() && !m_minors.isEmpty();
+    for (int k = 0; k < m_majors.size(); ++k) {
+        const bool shown = k < length;
+        m_seasonLabels.at(k)->setVisible(shown);
+        m_majors.at(k)->setVisible(shown);
+        m_majors.at(k)->setEnabled(!matchMode);
+        if (k < m_minors.size()) {
+            m_minorLabels.at(k)->setVisible(shown && minors);
+            m_minors.at(k)->setVisible(shown && minors);
+            m_minors.at(k)->setEnabled(!matchMode);
+        }
+    }
+    // The clause rows follow the seasons; the minor option row only where the rules know one, the termination
+    // row has no height.
+    int y = (length + 5) * 20;
+    m_clauseRows.at(0)->setGeometry(0, y, cw, 20);
+    y += 20;
+    const bool minorOptionRow = m_talks->rules()->MinorOption;
+    for (int i = 1; i + 1 < m_clauseRows.size(); i += 2) {
+        QWidget* label = m_clauseRows.at(i);
+        QWidget* widget = m_clauseRows.at(i + 1);
+        const bool termination = widget == m_terminationCombo;
+        const bool hidden = termination || (widget == m_minorOption && !minorOptionRow);
+        label->setVisible(!hidden);
+        widget->setVisible(!hidden);
+        if (hidden)
+            continue;
+        label->setGeometry(0, y, hw, 20);
+        widget->setGeometry(hw, y, hw - 5, 19);
+        if (matchMode)
+            widget->setEnabled(false);
+        y += 20;
+    }
+    Q_UNUSED(q);
+}
+
+void ContractOfferScreen::updateScreen()
+{
+    emit updateActionMenu(USHORT(kContractOfferScreenId), -1);
+    if (!m_talks) {
+        emitActions(OfferActionStates{false, false, false, false, false, false});
+        return;
+    }
+    const ContractOfferView v = m_talks->refresh(m_lengthChanged);
+    emitActions(v.actions);
+    if (v.messageChanged)
+        m_answer->setText(v.message);
+    m_mood->setText(QString::number(v.mood));
+    m_mood->setToolTip(tr("Negotiation mood %1").arg(v.mood));
+    if (v.matchMode) {
+        const ContractOfferTerms sheet = m_talks->termsFromOffer();
+        {
+            const QSignalBlocker b(m_lengthCombo);
+            m_lengthCombo->clear();
+            for (int n = 1; n <= 10; ++n)
+                m_lengthCombo->addItem(QString::number(n), n);
+            m_lengthCombo->setCurrentIndex(std::max(0, m_lengthCombo->findData(sheet.length)));
+        }
+        m_lengthCombo->setEnabled(false);
+        setTerms(sheet);
+        m_twoWay->setChecked(v.twoWayChecked);
+        m_twoWay->setEnabled(false);
+        layOutSeasons(true);
+        return;
+    }
+    {
+        const QSignalBlocker b(m_lengthCombo);
+        const int index = m_lengthCombo->findData(m_talks->length());
+        if (index >= 0)
+            m_lengthCombo->setCurrentIndex(index);
+    }
+    m_lengthCombo->setEnabled(!v.lengthFixed && !v.blocked);
+    if (v.twoWayForced)
+        m_twoWay->setChecked(true);
+    m_twoWay->setEnabled(v.twoWayEnabled);
+    // Seasons without a salary take the one before.
+    int32_t previous = 0;
+    for (int k = 0; k < m_talks->length() && k < m_majors.size(); ++k) {
+        MoneySpinBox* box = m_majors.at(k);
+        const int32_t floor = roundOfferSalary(box->minimum());
+        if (previous > 0 && (box->value() <= 1 || box->value() == box->minimum() || box->value() == floor))
+            setSalary(box, previous);
+        previous = box->value();
+    }
+    layOutSeasons(false);
+}
+
+void ContractOfferScreen::SelectLength(int iNumber)
+{
+    if (!m_talks)
+        return;
+    m_talks->setLength(m_lengthCombo->itemData(iNumber).toInt());
+    m_lengthChanged = true;
+    updateScreen();
+    UpdateContinueButton();
+}
+
+void ContractOfferScreen::SelectTerminationClause(int)
+{
+    UpdateContinueButton();
+}
+
+void ContractOfferScreen::SetTwoWay()
+{
+    if (m_twoWay->isChecked()) {
+        updateScreen();
+        UpdateContinueButton();
+    }
+    if (m_talks && m_talks->offer())
+        m_talks->offer()->TwoWay = m_twoWay->isChecked();
+}
+
+void ContractOfferScreen::SetMinorOption()
+{
+    updateScreen();
+    UpdateContinueButton();
+}
+
+void ContractOfferScreen::GenerateEvenNumber()
+{
+    for (MoneySpinBox* box : qAsConst(m_majors))
+        setSalary(box, roundOfferSalary(box->value()));
+}
+
+void ContractOfferScreen::UpdateContinueButton()
+{
+    if (!m_talks || !m_talks->offer())
+        return;
+    Contract& offer = *m_talks->offer();
+    offer.MajorRole = uint16_t(std::max(0, m_roleCombo->currentData().toInt()));
+    offer.SupplementaryRole = uint16_t(std::max(0, m_subRoleCombo->currentIndex()));
+    if (m_talks->matchMode())
+        return;
+    const bool restrictedOwn = m_talks->rules()->RestrictedFas && !m_talks->player()->UnrestrictedAtEnd &&
+                               m_talks->ownOrganisation();
+    if (!restrictedOwn) {
+        emit enableSubmitOffer(false);
+        emit enableSubmitOfferSheet(false);
+    }
+    if (offer.Status != CONTRACT_STATUS_DECLINED && offer.RoundsLeft > 0)
+        emit enableAskForResponse(true);
+}
+
+void ContractOfferScreen::AskForRespond()
+{
+    if (!m_talks)
+        return;
+    m_talks->askForResponse(terms());
+    m_lengthChanged = false;
+    updateScreen();
+}
+
+void ContractOfferScreen::MeetDemand()
+{
+    if (!m_talks || m_talks->matchMode())
+        return;
+    const ContractOfferTalks::Demand d = m_talks->meetDemand();
+    m_talks->setLength(d.terms.length);
+    if (Contract* offer = m_talks->offer()) {
+        offer->MajorRole = uint16_t(std::max(0, d.terms.role));
+        offer->SupplementaryRole = uint16_t(std::max(0, d.terms.supplementaryRole));
+    }
+    setTerms(d.terms);
+    updateScreen();
+    if (d.overBudget)
+        emit openMessageDialog(tr("Attention!"), tr("This contract demand exceeds your budget!"), tr("Ok"), QString(),
+                               QString());
+}
+
+void ContractOfferScreen::ContinueSlot()
+{
+    if (!m_talks)
+        return;
+    m_talks->submit(terms());
+    emit openBackSlot();
+}
+
+void ContractOfferScreen::SubmitOfferSheetSlot()
+{
+    if (!m_talks || !m_talks->offer() || !m_talks->league())
+        return;
+    emit openQuestionDialog(15, m_talks->offerSheetQuestion());
+}
+
+void ContractOfferScreen::MatchOfferSheetSlot()
+{
+    if (!m_talks || !m_talks->matchOfferSheet())
+        return;
+    emit openHomeScreen(false);
+}
+
+// Nothing on the screen cancels the talks or resets the widgets; both stay for the command table's sake.
+void ContractOfferScreen::CancelSlot() {}
+
+void ContractOfferScreen::ResetChanges()
+{
+    if (m_talks)
+        setTerms(m_talks->termsFromOffer());
+}

@@ -1,0 +1,229 @@
+// SigningListScreen: the table, the column-set and split boxes and the clicks of the club's upcoming free agents
+// and unsigned draftees, filled from the core's signing lists.
+#include "ui/screens/contracts/signing_list_screens.h"
+
+#include "app/contracts/signing_lists.h"
+#include "app/league/league_roster_lists.h"
+#include "database/database.h"
+#include "foundation/app_globals.h"
+#include "foundation/chelper.h"
+#include "foundation/screen_history.h"
+#include "ui/tables/player_table.h"
+#include "ui/widgets/combo_boxes.h"
+#include "ui/widgets/player_context_menu.h"
+#include "ui/widgets/styled_labels.h"
+#include "ui/widgets/table.h"
+#include "world/game_settings.h"
+#include "world/leagues/league.h"
+#include "world/teams/team.h"
+
+#include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+
+SigningListScreen::SigningListScreen(QWidget* parent, int screenId) : ScreenBase(parent, screenId)
+{
+    m_teamId = g_CurrentTeam;
+    g_IdColumn = 19;
+    g_SortColumn = 1;
+    g_SortAscending = 1;
+    if (g_CHelper)
+        g_CHelper->ResetFilter();
+    buildUi();
+}
+
+SigningListScreen::SigningListScreen(const ScreenHistoryEntry& entry, QWidget* parent, int screenId)
+    : ScreenBase(parent, screenId)
+{
+    m_teamId = historyInt(entry, 0, g_CurrentTeam);
+    // A detailed-ratings set kept in the history gives way to "Info" under Fog of War.
+    m_columnSet = restoredColumnSet(historyInt(entry, 4, 0), fogOfWar());
+    m_split = historyInt(entry, 7, 1) == 5 ? 5 : 1;
+    g_SortAscending = historyInt(entry, 8, 1) != 0 ? 1 : 0;
+    g_SortColumn = uint16_t(std::max(1, restoredSortColumn(historyInt(entry, 10, g_SortColumn))));
+    m_currentRow = std::max(0, historyInt(entry, 9, 0));
+    buildUi();
+}
+
+SigningListScreen::~SigningListScreen() = default;
+
+void SigningListScreen::saveHistoryState()
+{
+    pushScreenHistory({m_teamId, -1, 0, -1, m_columnSet, int(g_IdColumn), 0, m_split, g_SortAscending != 0,
+                       m_currentRow, int(g_SortColumn)},
+                      screenId());
+}
+
+bool SigningListScreen::fogOfWar() const
+{
+    return g_GameSettings && g_GameSettings->blind_mode;
+}
+
+QList<CPlayer*> SigningListScreen::players(const CTeam& club) const
+{
+    const PlayerListFilter filter = [](const CPlayer& p) { return !g_CHelper || g_CHelper->PlayerPassesFilter(&p); };
+    return screenId() == kUnsignedDrafteesScreenId ? unsignedDraftees(club, filter) : upcomingFreeAgents(club, filter);
+}
+
+void SigningListScreen::buildUi()
+{
+    setObjectName(QStringLiteral("HomeScreen"));
+    if (parentWidget())
+        setGeometry(g_ContentX, g_ContentY, parentWidget()->width(), parentWidget()->height() - g_UpperAreaHeight);
+    const int W = width();
+    const int H = height();
+    m_box = new BackgroundLabel(this, QString());
+    m_box->setGeometry(5, 5, W - 10, H - 10);
+    if (auto* title = m_box->findChild<QLabel*>(QStringLiteral("BoxHeaderLabel"), Qt::FindDirectChildrenOnly))
+        title->hide();  // the list's box has no title
+    const int BW = m_box->width();
+    const int BH = m_box->height();
+    m_contextMenu = PlayerContextMenu::forScreen(this);
+    m_table = new PlayerTable(m_box);
+    m_table->setObjectName(QStringLiteral("alternate_row_color"));
+    auto* header = new HeaderPlayerTable(m_table);
+    header->setObjectName(QStringLiteral("Header"));
+    m_table->setHeader(header);
+    m_table->initSorting();
+    m_table->statsScope = m_split;
+    m_table->setIconSize(QSize(70, 16));
+    m_table->useTeamColors = 0;
+    m_table->setGeometry(0, 35, BW, BH - 68);
+    connect(header, SIGNAL(changeEnter(int)), m_table, SLOT(prepareTooltip(int)));
+    m_countLabel = new QLabel(m_box);
+    m_countLabel->setObjectName(QStringLiteral("NumberLabel"));
+    m_countLabel->setGeometry(0, BH - 23, BW, 23);
+    const int TW = m_table->width();
+    m_contentBox = new ComboBox(m_box);
+    m_contentBox->setGeometry(TW - 155, 5, 150, 25);
+    m_contentBox->view()->setMinimumHeight(288);
+    m_splitBox = new ComboBox(m_box);
+    m_splitBox->setGeometry(TW - 310, 5, 150, 25);
+    m_splitBox->view()->setMinimumHeight(34);
+    m_splitBox->addItem(tr("Regular Season"), 1);
+    m_splitBox->addItem(tr("Playoffs"), 5);
+    m_splitBox->hide();
+    m_filterButton = new QPushButton(tr("FILTER"), m_box);
+    m_filterButton->setObjectName(QStringLiteral("action_button"));
+    m_filterButton->setGeometry(5, 5, 70, 25);
+    connect(m_table, SIGNAL(itemClicked(QTreeWidgetItem*,int)), this, SLOT(OpenPlayerSlot(QTreeWidgetItem*,int)));
+    connect(m_table, SIGNAL(itemEntered(QTreeWidgetItem*,int)), this, SLOT(OpenPlayerPopup(QTreeWidgetItem*,int)));
+    connect(m_table, SIGNAL(ClosePlayerPopup()), this, SIGNAL(ClosePlayerPopup()));
+    connect(m_table, SIGNAL(BackSlotClicked()), this, SIGNAL(BackSlotClicked()));
+    connect(m_table, SIGNAL(NextSlotClicked()), this, SIGNAL(NextSlotClicked()));
+    connect(m_contentBox, SIGNAL(activated(int)), this, SLOT(TableContentSlot(int)));
+    connect(m_splitBox, SIGNAL(activated(int)), this, SLOT(TableSplitSlot(int)));
+    connect(m_filterButton, SIGNAL(clicked()), this, SIGNAL(openFilterDialog()));
+    updateScreen();
+}
+
+void SigningListScreen::resizeEvent(QResizeEvent* event)
+{
+    ScreenBase::resizeEvent(event);
+    if (m_box)
+        m_box->setGeometry(5, 5, width() - 10, height() - 10);
+}
+
+void SigningListScreen::updateScreen()
+{
+    m_teamId = g_CurrentTeam;
+    CTeam* club = DATABASE::GetTeam(m_teamId);
+    CLeague* league = club ? DATABASE::GetLeague(club->GetLeagueId()) : nullptr;
+    emit UpdateUpperAreaInfo(-1, -1, club, -1, -1);
+    m_table->hide();
+    m_table->clear();
+    clearTableSortRoles();
+    g_SortRolePositionName = 1;
+    g_SortRoleLastName = 2;
+    g_BrowseList = club ? players(*club) : QList<CPlayer*>();
+    m_table->players = g_BrowseList;
+    const bool fog = fogOfWar();
+    m_columnSet = leagueRosterEffectiveSet(m_columnSet, fog);
+    m_table->tableKind = m_columnSet;
+    m_table->statsScope = m_split;
+    if (m_columnSet >= 11 && league)
+        m_table->statsLeagueId = league->GetId();
+    m_idColumn = leagueRosterIdColumn(m_columnSet);
+    if (m_columnSet == 0)
+        g_SortAscending = 1;
+    g_IdColumn = uint16_t(m_idColumn);
+    sortPlayerTableAsStored(*m_table);
+    m_countLabel->setText(tr("Number of players: %1 / -").arg(g_BrowseList.size()));
+    m_table->show();
+    m_contentBox->clear();
+    bool statistics = false;
+    for (const LeagueRosterEntry& entry : leagueRosterEntries(fog)) {
+        if (entry.columnSet < 0)
+            m_contentBox->insertSeparator(m_contentBox->count());
+        else
+            m_contentBox->addItem(tr(entry.label));
+        statistics = statistics || (entry.columnSet == m_columnSet && entry.statistics);
+    }
+    m_contentBox->setCurrentIndex(leagueRosterIndexOf(m_columnSet, fog));
+    m_splitBox->setVisible(statistics);
+    m_splitBox->setCurrentIndex(m_split == 5 ? 1 : 0);
+    if (m_currentRow >= 0 && m_currentRow < m_table->topLevelItemCount())
+        m_table->scrollToItem(m_table->topLevelItem(m_currentRow));
+}
+
+void SigningListScreen::TableContentSlot(int number)
+{
+    const int set = leagueRosterColumnSetAt(number, fogOfWar());
+    if (set >= 0)
+        m_columnSet = set;
+    g_SortColumn = 1;
+    updateScreen();
+}
+
+void SigningListScreen::OpenPlayerSlot(QTreeWidgetItem* item, int column)
+{
+    m_currentRow = std::max(0, m_table->indexOfTopLevelItem(m_table->currentItem()));
+    if (!item)
+        return;
+    g_SelectedPlayerId = item->text(m_idColumn).toInt();
+    if (column == 0) {
+        g_BrowseList = m_table->players;
+        emit openPlayerInfoScreen(false, false, 0);
+    } else if (m_contextMenu) {
+        m_contextMenu->openContextMenu(nullptr);
+    }
+}
+
+void SigningListScreen::TableSplitSlot(int number)
+{
+    m_split = m_splitBox->itemData(number).toInt() == 5 ? 5 : 1;
+    m_table->statsScope = m_split;
+    updateScreen();
+}
+
+void SigningListScreen::OpenPlayerPopup(QTreeWidgetItem* item, int column)
+{
+    if (!item)
+        return;
+    if (column != 2) {
+        emit ClosePlayerPopup();
+        return;
+    }
+    const int id = item->text(m_idColumn).toInt();
+    if (id >= 0)
+        emit OpenPlayerPopup(id, false);
+}
+
+PossibleFreeAgentsScreen::PossibleFreeAgentsScreen(QWidget* parent)
+    : SigningListScreen(parent, kPossibleFreeAgentsScreenId)
+{
+}
+
+PossibleFreeAgentsScreen::PossibleFreeAgentsScreen(const ScreenHistoryEntry& entry, QWidget* parent)
+    : SigningListScreen(entry, parent, kPossibleFreeAgentsScreenId)
+{
+}
+
+UnsignedDrafteesScreen::UnsignedDrafteesScreen(QWidget* parent) : SigningListScreen(parent, kUnsignedDrafteesScreenId)
+{
+}
+
+UnsignedDrafteesScreen::UnsignedDrafteesScreen(const ScreenHistoryEntry& entry, QWidget* parent)
+    : SigningListScreen(entry, parent, kUnsignedDrafteesScreenId)
+{
+}

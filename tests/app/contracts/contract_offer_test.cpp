@@ -1,0 +1,410 @@
+// The contract talks without a window: a free agent met, asked and submitted who signs on his day of decision, an
+// expiring player renewed, the refusals at the set-up, the offered money counted once, the salary rounding, and
+// another club's accepted offer sheet matched or let go from the screen's command and from the inbox's answers.
+#include "app/contracts/contract_offer.h"
+
+#include "ai/trade_offer.h"
+#include "database/database.h"
+#include "database/league_event_calendar.h"
+#include "engine/sim.h"
+#include "foundation/globals.h"
+#include "foundation/random_generator.h"
+#include "news/offer_sheet_letters.h"
+#include "sim/day_advance.h"
+#include "support/fixture_world.h"
+#include "support/scoped_globals.h"
+#include "support/test_environment.h"
+#include "world/game_settings.h"
+#include "world/leagues/league.h"
+#include "world/leagues/league_rules.h"
+#include "world/person_services.h"
+#include "world/personal.h"
+#include "world/players/contract.h"
+#include "world/players/player.h"
+#include "world/save_slot_index.h"
+#include "world/teams/team.h"
+#include "world/world_state.h"
+
+#include <gtest/gtest.h>
+#include <functional>
+
+namespace {
+
+using rkv_test::FixtureWorld;
+
+QDate stateDate()
+{
+    return g_WorldState->current_date;
+}
+
+// A league of four clubs with full rosters in its off-season, 2 July; the first club is run by the human manager,
+// the others by the computer.
+class ContractTalks : public ::testing::Test
+{
+protected:
+    ContractTalks()
+        : m_previousSim(g_CSim), m_previousSettings(g_GameSettings), m_previousIndex(g_SaveSlotIndex),
+          m_previousCalendar(leagueEventCalendar()), m_previousManager(g_CurrentManagerIndex)
+    {
+        g_CSim = &sim;
+        g_GameSettings = &settings;
+        g_SaveSlotIndex = &m_index;
+        m_programSettings.settings.rolling_saves = 0;
+        settings.autosave_frequency = 4;
+        g_SimScreenShown = false;
+        m_db = new DATABASE(QStringLiteral("ContractTalks.lg"));
+        g_DATABASE = m_db;
+        m_db->CreateGameFolders();
+        setLeagueEventCalendar(&m_db->m_lLeagueEvents);
+        g_PersonWorldServices.currentDate = &stateDate;
+        world.league->m_bPlayable = true;
+        world.league->m_dLevel = 1.0;
+        world.league->m_nSeasonPhase = SEASON_OFFSEASON;
+        world.league->m_FreeAgencyDate = QDate(2021, 6, 30);
+        world.rules->FreeAgents = true;
+        world.rules->MinimumSalary = 500000;
+        world.rules->PlayerProtectedList = 0;
+        world.rules->ContractMaximum = 0;
+        world.generateRosters(5);
+        club = world.teams.at(0);
+        for (CTeam* team : world.teams) {
+            team->playerBudget = 60000000;
+            team->staffBudget = 5000000;
+            team->generalManagerId = addStaff(JOB_GENERAL_MANAGER, team)->id;
+        }
+        manager = DATABASE::GetPersonal(club->generalManagerId);
+        manager->humanManager = true;
+        manager->job = JOB_GM_HEAD_COACH;
+        g_CurrentManagerIndex = manager->id;
+        g_WorldState->current_date = QDate(2020, 7, 2);
+        g_WorldState->current_year = 2020;
+        g_Random.seed(6464);
+        g_Random.reload();
+    }
+    ~ContractTalks() override
+    {
+        qDeleteAll(g_TradeOfferList);
+        g_TradeOfferList.clear();
+        g_PersonWorldServices.currentDate = nullptr;
+        m_db->CloseGame(false);
+        world.relinkWorld();
+        delete m_db;
+        g_DATABASE = nullptr;
+        setLeagueEventCalendar(m_previousCalendar);
+        g_CurrentManagerIndex = m_previousManager;
+        g_SaveSlotIndex = m_previousIndex;
+        g_GameSettings = m_previousSettings;
+        g_CSim = m_previousSim;
+    }
+
+    CPersonal* addStaff(int job, CTeam* team)
+    {
+        auto* person = new CPersonal;
+        person->id = g_PersonalList.size();
+        person->job = job;
+        person->teamId = team ? team->id : -1;
+        person->reputation = 40;
+        person->birthDate = FixtureWorld::kToday.addYears(-45);
+        person->nation = CTeam::kNoNation;
+        person->salary = team ? 100000 : 0;
+        person->negotiating = 10;
+        person->evaluateAbilities = person->evaluatePotential = 15;
+        g_PersonalList.append(person);
+        return person;
+    }
+    // A free agent of 27 who left another club at the end of June.
+    CPlayer* freeAgent(double ability = 5.0)
+    {
+        CPlayer* player = world.addFictionalPlayer(nullptr, 0, POSITION_CENTRE, 5, 27, world.league);
+        player->FranchiseId = -1;
+        player->Ability = ability;
+        player->PotentialRating = ability;
+        player->AcceptsTwoWay = true;
+        // Nobody holds his rights: any club of the league may sign him.
+        player->SetLeagueRightsTeam(world.league->GetId(), RIGHTS_RELEASED);
+        return player;
+    }
+    // Gives the player a current contract with the club that runs out after this season.
+    void lastContractYear(CPlayer* player, const CTeam* team)
+    {
+        Contract* current = player->GetContract(false, false);
+        if (!current) {
+            player->AddContract();
+            current = &player->Contracts.last();
+        }
+        current->TeamId = team->id;
+        current->Status = CONTRACT_STATUS_CURRENT;
+        current->Type = CONTRACT_TYPE_STANDARD;
+        current->CurrentSeason = 0;
+        for (int slot = 0; slot < Contract::kSlotCount; ++slot)
+            for (int kind = 0; kind < 2; ++kind)
+                current->SetSalary(slot, kind, slot == 0 ? 900000 : -1);
+        for (int i = player->Contracts.size() - 1; i >= 0; --i)
+            if (player->Contracts.at(i).Status == CONTRACT_STATUS_NEXT)
+                player->Contracts.removeAt(i);
+    }
+    void releaseOn(CPlayer* player, const CTeam* from, const QDate& date)
+    {
+        Contract ended;
+        ended.TeamId = from->id;
+        ended.Status = CONTRACT_STATUS_ENDED;
+        ended.EndDate = date;
+        player->Contracts.append(ended);
+    }
+
+    FixtureWorld world;
+    CSim sim;
+    GameSettings settings;
+    DATABASE* m_db = nullptr;
+    CTeam* club = nullptr;
+    CPersonal* manager = nullptr;
+    rkv_test::ScopedProgramFolders m_folders;
+    rkv_test::ScopedSettings m_programSettings;
+    SaveSlotIndex m_index;
+    CSim* m_previousSim;
+    GameSettings* m_previousSettings;
+    SaveSlotIndex* m_previousIndex;
+    QList<LeagueEvent*>* m_previousCalendar;
+    int32_t m_previousManager;
+};
+
+TEST_F(ContractTalks, AFreeAgentMetAskedAndSubmittedSignsOnHisDay)
+{
+    CPlayer* player = freeAgent();
+    QString error;
+    auto talks = ContractOfferTalks::open(player->id, true, &error);
+    ASSERT_TRUE(talks) << error.toStdString();
+    EXPECT_FALSE(talks->existingOffer());
+    const Contract* offer = talks->offer();
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->Status, CONTRACT_STATUS_OFFER);
+    EXPECT_GE(offer->RoundsLeft, 10);
+    EXPECT_LE(offer->RoundsLeft, 19);
+    const int32_t moneyBefore = club->offeredMoneySum;
+    const ContractOfferView first = talks->refresh(false);
+    EXPECT_FALSE(first.blocked) << first.message.toStdString();
+    EXPECT_TRUE(first.actions.askForResponse);
+    EXPECT_FALSE(first.actions.submitOffer);
+
+    const ContractOfferTalks::Demand demand = talks->meetDemand();
+    EXPECT_FALSE(demand.overBudget);
+    talks->setLength(demand.terms.length);
+    ASSERT_TRUE(talks->askForResponse(demand.terms)) << "his own demand is accepted";
+    EXPECT_EQ(club->offeredMoneySum, moneyBefore + demand.terms.major[0]);
+    // Asking again replaces the offer's share instead of adding a second one.
+    talks->askForResponse(demand.terms);
+    EXPECT_EQ(club->offeredMoneySum, moneyBefore + demand.terms.major[0]);
+    const ContractOfferView answered = talks->refresh(false);
+    EXPECT_TRUE(answered.actions.submitOffer);
+    EXPECT_FALSE(answered.actions.askForResponse);
+    EXPECT_EQ(talks->submit(demand.terms), OfferSubmitResult::Submitted) << "the off-season: he decides later";
+    EXPECT_EQ(club->offeredMoneySum, moneyBefore + demand.terms.major[0]) << "counted once";
+    const int32_t payrollBefore = club->GetPayroll(true, false, false);
+
+    int days = 0;
+    while (player->FranchiseId != club->id && days < 10) {
+        AdvanceWorldDate();
+        ++days;
+    }
+    ASSERT_EQ(player->FranchiseId, club->id) << "signed with the club within ten days";
+    EXPECT_GE(days, 1);
+    const Contract* current = player->GetContract(false, false);
+    ASSERT_NE(current, nullptr);
+    EXPECT_EQ(current->TeamId, club->id);
+    EXPECT_EQ(current->GetSalary(current->CurrentSeason, 0), demand.terms.major[0]);
+    EXPECT_GT(club->GetPayroll(true, false, false), payrollBefore);
+    EXPECT_EQ(club->offeredMoneySum, moneyBefore) << "the signed offer left the offered money";
+}
+
+TEST_F(ContractTalks, AnExpiringPlayerRenewedGetsHisNextContract)
+{
+    ASSERT_FALSE(world.rosterOf(club).isEmpty());
+    CPlayer* player = world.rosterOf(club).first();
+    lastContractYear(player, club);
+    player->UnrestrictedAtEnd = true;
+    auto talks = ContractOfferTalks::open(player->id, true, nullptr);
+    ASSERT_TRUE(talks);
+    EXPECT_TRUE(talks->ownOrganisation());
+    EXPECT_EQ(talks->startYear(), 2021) << "a renewal starts next season";
+    EXPECT_EQ(talks->budget(), club->GetAvailableMoneyExtensions());
+    const ContractOfferTalks::Demand demand = talks->meetDemand();
+    talks->setLength(demand.terms.length);
+    talks->askForResponse(demand.terms);
+    talks->submit(demand.terms);
+    for (int d = 0; d < 3 && !player->GetContract(true, false); ++d)
+        AdvanceWorldDate();
+    const Contract* next = player->GetContract(true, false);
+    ASSERT_NE(next, nullptr) << "the day's look at his offers made it his next contract";
+    EXPECT_EQ(next->TeamId, club->id);
+    EXPECT_EQ(next->Status, CONTRACT_STATUS_NEXT);
+}
+
+TEST_F(ContractTalks, RefusalsAtTheSetUpAndInTheMessageBox)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(CPlayer*)> arrange;
+        uint16_t status;
+        const char* message;  // part of the message box; null: not checked
+    };
+    const Case cases[] = {
+        {"released by the club 119 days ago", [&](CPlayer* p) { releaseOn(p, club, QDate(2020, 7, 2).addDays(-119)); },
+         CONTRACT_STATUS_DECLINED, nullptr},
+        {"his contract with the club ran out on 30 June", [&](CPlayer* p) { releaseOn(p, club, QDate(2020, 6, 30)); },
+         CONTRACT_STATUS_OFFER, nullptr},
+        {"released by another club", [&](CPlayer* p) { releaseOn(p, world.teams.at(1), QDate(2020, 6, 1)); },
+         CONTRACT_STATUS_OFFER, nullptr},
+        {"the contract maximum is reached", [&](CPlayer*) { world.rules->ContractMaximum = 1; },
+         CONTRACT_STATUS_WITHDRAWN, "Contract Maximum Limit reached."},
+        {"too young for the league", [&](CPlayer* p) { p->birthDate = QDate(2005, 1, 1); world.rules->MinimumAge = 18; },
+         CONTRACT_STATUS_WITHDRAWN, "is too young!"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        world.rules->ContractMaximum = 0;
+        world.rules->MinimumAge = 0;
+        CPlayer* player = freeAgent();
+        k.arrange(player);
+        auto talks = ContractOfferTalks::open(player->id, true, nullptr);
+        ASSERT_TRUE(talks);
+        const ContractOfferView view = talks->refresh(false);
+        EXPECT_EQ(talks->offer()->Status, k.status);
+        if (k.status == CONTRACT_STATUS_DECLINED) {
+            EXPECT_EQ(talks->offer()->RoundsLeft, 0);
+            EXPECT_FALSE(view.actions.askForResponse);
+        }
+        if (k.message) {
+            EXPECT_TRUE(view.message.contains(QLatin1String(k.message))) << view.message.toStdString();
+            EXPECT_TRUE(view.blocked);
+            EXPECT_FALSE(view.actions.submitOffer || view.actions.askForResponse || view.actions.meetDemand);
+        }
+    }
+}
+
+TEST_F(ContractTalks, BadInputGivesAReasonAndNoOffer)
+{
+    CPlayer* player = freeAgent();
+    const int contracts = player->Contracts.size();
+    QString error;
+    EXPECT_FALSE(ContractOfferTalks::open(999999, true, &error));
+    EXPECT_FALSE(error.isEmpty());
+    manager->teamId = -1;
+    EXPECT_FALSE(ContractOfferTalks::open(player->id, true, &error));
+    EXPECT_EQ(error, QStringLiteral("You do not manage a club."));
+    manager->teamId = club->id;
+    g_CurrentManagerIndex = -1;
+    EXPECT_FALSE(ContractOfferTalks::open(player->id, true, &error));
+    g_CurrentManagerIndex = manager->id;
+    EXPECT_EQ(player->Contracts.size(), contracts) << "no offer made";
+    // Reopening resumes the club's offer instead of making a second one.
+    auto talks = ContractOfferTalks::open(player->id, true, nullptr);
+    ASSERT_TRUE(talks);
+    talks.reset();
+    auto again = ContractOfferTalks::open(player->id, true, nullptr);
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(again->existingOffer());
+    EXPECT_FALSE(again->firstEntry());
+    EXPECT_EQ(player->Contracts.size(), contracts + 1);
+}
+
+TEST_F(ContractTalks, SalariesRoundUpByTheirSize)
+{
+    const struct
+    {
+        int32_t typed, rounded;
+    } rows[] = {{9901, 10000}, {123456, 125000}, {1234567, 1240000}, {250000, 250000}, {1000, 1000}};
+    for (const auto& r : rows)
+        EXPECT_EQ(roundOfferSalary(r.typed), r.rounded) << r.typed;
+    EXPECT_EQ(offerSalaryStep(40000), 1000);
+    EXPECT_EQ(offerSalaryStep(60000), 5000);
+    EXPECT_EQ(offerSalaryStep(2000000), 50000);
+    EXPECT_EQ(offerSalaryStep(3000000), 100000);
+}
+
+TEST_F(ContractTalks, TheMoneyBoxWithoutACapShowsDashes)
+{
+    world.rules->SalaryCap = 0;
+    auto talks = ContractOfferTalks::open(freeAgent()->id, true, nullptr);
+    ASSERT_TRUE(talks);
+    const QVector<OfferMoneyRow> rows = talks->moneyRows();
+    ASSERT_EQ(rows.size(), 10);
+    EXPECT_EQ(rows.at(6).value, QStringLiteral("-"));
+    EXPECT_EQ(rows.at(7).value, QStringLiteral("-"));
+    EXPECT_EQ(rows.at(8).value, QStringLiteral("No Salary Cap"));
+    EXPECT_EQ(rows.at(9).value, QStringLiteral("-"));
+    EXPECT_EQ(rows.at(5).objectName, QStringLiteral("PayrollSpare"));
+    EXPECT_EQ(rows.at(5).colour, club->GetAvailableMoneyFas(true) < 0 ? 1 : 2);
+}
+
+// The human club holds the rights of a restricted free agent who accepted another club's offer sheet.
+class OfferSheetAnswers : public ContractTalks
+{
+protected:
+    void SetUp() override
+    {
+        world.rules->RestrictedFas = true;
+        world.rules->LeagueRights = true;
+        offering = world.teams.at(1);
+        player = freeAgent(4.0);
+        player->JuniorTeamLeague = world.league->GetId();
+        player->SetLeagueRightsTeam(world.league->GetId(), club->id);
+        Contract sheet;
+        sheet.TeamId = offering->id;
+        sheet.Status = CONTRACT_STATUS_OFFER;
+        sheet.WillSign = true;
+        sheet.OfferSheet = true;
+        for (int slot = 0; slot < 3; ++slot) {
+            sheet.SetSalary(slot, 0, 900000);
+            sheet.SetSalary(slot, 1, -1);
+        }
+        sheet.Index = player->Contracts.size();
+        player->Contracts.append(sheet);
+        offering->offeredMoneySum += 900000;
+        player->AwaitingAnswer = true;
+    }
+    CTeam* offering = nullptr;
+    CPlayer* player = nullptr;
+};
+
+TEST_F(OfferSheetAnswers, TheScreensMatchTakesOverTheSheetAndClosesIt)
+{
+    auto talks = ContractOfferTalks::open(player->id, true, nullptr);
+    ASSERT_TRUE(talks);
+    const ContractOfferView view = talks->refresh(false);
+    ASSERT_TRUE(view.matchMode);
+    EXPECT_EQ(view.message, QStringLiteral("Do you want to match this offer?"));
+    EXPECT_TRUE(view.actions.matchOffer);
+    EXPECT_FALSE(view.actions.submitOffer || view.actions.askForResponse || view.actions.meetDemand);
+    EXPECT_EQ(talks->termsFromOffer().length, 3);
+    ASSERT_TRUE(talks->matchOfferSheet());
+    EXPECT_EQ(player->FranchiseId, club->id);
+    const Contract* current = player->GetContract(false, false);
+    ASSERT_NE(current, nullptr);
+    EXPECT_EQ(current->TeamId, club->id);
+    EXPECT_EQ(current->GetYearsLeft(), 3);
+    EXPECT_EQ(offering->offeredMoneySum, 0) << "the other club's sheet no longer stands";
+    for (const Contract& c : player->Contracts)
+        EXPECT_FALSE(c.Status == CONTRACT_STATUS_OFFER && c.TeamId == offering->id);
+    // The day's decisions cannot sign him elsewhere afterwards.
+    AdvanceWorldDate();
+    EXPECT_EQ(player->FranchiseId, club->id);
+}
+
+TEST_F(OfferSheetAnswers, TheInboxsAnswersMatchOrLetHimGo)
+{
+    EXPECT_FALSE(AnswerOfferSheetLetter(7, player->id, offering)) << "only the rights holder matches";
+    ASSERT_TRUE(AnswerOfferSheetLetter(7, player->id, club));
+    EXPECT_EQ(player->FranchiseId, club->id);
+    EXPECT_FALSE(player->AwaitingAnswer);
+    EXPECT_FALSE(AnswerOfferSheetLetter(7, player->id, club)) << "nothing left to answer";
+}
+
+TEST_F(OfferSheetAnswers, NotMatchedHeSignsWithTheOfferingClub)
+{
+    ASSERT_TRUE(AnswerOfferSheetLetter(8, player->id, club));
+    EXPECT_EQ(player->FranchiseId, offering->id);
+    EXPECT_FALSE(AnswerOfferSheetLetter(8, 999999, club)) << "a sender who is gone";
+}
+
+}  // namespace
