@@ -14,6 +14,7 @@
 #include "world/leagues/pending_league_steps.h"
 #include "sim/season_awards.h"
 #include "sim/owner_review_day.h"
+#include "sim/season_change.h"
 #include "engine/sim.h"
 #include "world/game_settings.h"
 #include "world/leagues/league_calendar_support.h"
@@ -276,18 +277,32 @@ void dayChangeOfSeason(DayContext& day)
     const CLeague* first = g_LeagueList.isEmpty() ? nullptr : g_LeagueList.first();
     if (!first || day.today != first->m_FreeAgencyDate)
         return;
-    scoreAndDevelopStaff();
+    // The old season closes: the manager's mail, the staff's scores, the leagues' archives and off-season.
+    closeOldManagerMail(day.today);
+    scoreAndDevelopStaff();  // the staff's ratings grow from the season's score right after it is taken
+    reportHumanSeasonScore();
     closeLeagueSeasons();
     dissolveFoldingLeagues();
     clearLeagueLogoCaches();
+    emptyNationalRosters();
+    // The clubs: owners where missing, tryouts and loans ended; the players' next season.
+    giveClubsOwners(day);
     endClubLoansAndTryouts(day);
     setPlayerNextSeason();
+    // (the next drafts' dates and events)
     changeLeagueSeasons();
     renewLeagueTournaments();
     rebuildCentralScouting();
+    // The new season year; the lower leagues' moves, the generated juniors and the clubs' needs.
     raiseWorldYear();
     runSeasonEndLeagueMoves();
+    fillGeneratedJuniorClubs();
+    // (the next drafts' classes)
     openSeniorFreeAgency(day);
+    // The staff: retirements by age with their replacements, leaving owners, then the free pool.
+    retireAndReplaceStaff(day);
+    topUpFreeStaffPool();
+    StaffFromRetiredPlayers = 0;
 }
 
 void endClubLoansAndTryouts(const DayContext& day)
