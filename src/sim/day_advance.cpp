@@ -291,6 +291,7 @@ void dayChangeOfSeason(DayContext& day)
     setPlayerNextSeason();
     // (the next drafts' dates and events)
     changeLeagueSeasons();
+    exchangeRelegatedClubs(day.today);  // the new schedules are made: the exchanged clubs take each other's games
     renewLeagueTournaments();
     rebuildCentralScouting();
     // The new season year; the lower leagues' moves, the generated juniors and the clubs' needs.

@@ -39,6 +39,9 @@ int fillGeneratedJuniorClubs();
 // Staff of retiring age may retire (news, replacement in the pool and the hiring chains for the post); owners
 // past their years leave their club to a new owner. Returns the number of staff who retired or left.
 int retireAndReplaceStaff(const DayContext& day);
+// The relegation rounds of the season that ends exchange the clubs they moved between their two leagues.
+// Returns the number of rounds that exchanged.
+int exchangeRelegatedClubs(const QDate& today);
 // The pool of free staff is topped up to 50 general managers, 50 head coaches, 75 assistant coaches and 75
 // scouts. Returns the number of staff made.
 int topUpFreeStaffPool();
