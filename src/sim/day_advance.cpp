@@ -17,6 +17,7 @@
 #include "world/leagues/preseason_eve.h"
 #include "sim/season_awards.h"
 #include "sim/owner_review_day.h"
+#include "sim/season_change.h"
 #include "engine/sim.h"
 #include "world/game_settings.h"
 #include "world/leagues/league_calendar_support.h"
@@ -291,20 +292,33 @@ void dayChangeOfSeason(DayContext& day)
     const CLeague* first = g_LeagueList.isEmpty() ? nullptr : g_LeagueList.first();
     if (!first || day.today != first->m_FreeAgencyDate)
         return;
-    scoreAndDevelopStaff();
+    // The old season closes: the manager's mail, the staff's scores, the leagues' archives and off-season.
+    closeOldManagerMail(day.today);
+    scoreAndDevelopStaff();  // the staff's ratings grow from the season's score right after it is taken
+    reportHumanSeasonScore();
     closeLeagueSeasons();
     dissolveFoldingLeagues();
     clearLeagueLogoCaches();
+    emptyNationalRosters();
+    // The clubs: owners where missing, tryouts and loans ended; the players' next season.
+    giveClubsOwners(day);
     endClubLoansAndTryouts(day);
     setPlayerNextSeason();
     dateNextSeasonDrafts(day);
     changeLeagueSeasons();
+    exchangeRelegatedClubs(day.today);  // the new schedules are made: the exchanged clubs take each other's games
     renewLeagueTournaments();
     rebuildCentralScouting();
+    // The new season year; the lower leagues' moves, the generated juniors and the clubs' needs.
     raiseWorldYear();
-    prepareNextSeasonDraftClasses(day);
     runSeasonEndLeagueMoves();
+    fillGeneratedJuniorClubs();
+    prepareNextSeasonDraftClasses(day);
     openSeniorFreeAgency(day);
+    // The staff: retirements by age with their replacements, leaving owners, then the free pool.
+    retireAndReplaceStaff(day);
+    topUpFreeStaffPool();
+    StaffFromRetiredPlayers = 0;
 }
 
 void endClubLoansAndTryouts(const DayContext& day)

@@ -9,6 +9,7 @@
 #include "foundation/globals.h"
 #include "sim/league_day.h"
 #include "sim/signing_queue.h"
+#include "sim/world_yearly_routines.h"
 #include "engine/sim.h"
 #include "ai/trade_offer.h"
 #include "foundation/date_text.h"
@@ -26,6 +27,16 @@ using roster::clubAt;
 using roster::leagueOf;
 
 namespace {
+
+bool normalGame()
+{
+    return g_WorldState && g_WorldState->game_mode == 0;
+}
+
+bool isDay(const QDate& date, int month, int day)
+{
+    return date.isValid() && date.month() == month && date.day() == day;
+}
 
 // Offers wait out their countdown and are then answered by the computer side. An offer of a club whose
 // trades a human makes is answered only once it has counted down; the computer's own offers as soon as the
@@ -140,13 +151,16 @@ void replaceInjuredNationalGoalies()
     }
 }
 
-// National teams: the managers' review of 30 June and the replacement of injured goalies in a running
-// tournament. The job offers of 1 July come with their routine.
+// National teams: the managers' review of 30 June, the job offers of 1 July and the replacement of injured
+// goalies in a running tournament.
 void runNationalTeams(DayContext& day)
 {
     if (g_NationalTeamList.isEmpty())
         return;
-    reviewNationalTeamManagers(day);
+    if (isDay(day.today, 7, 1))
+        offerNationalTeamJobs();
+    else
+        reviewNationalTeamManagers(day);
     replaceInjuredNationalGoalies();
 }
 
@@ -205,10 +219,30 @@ void auditLineups(DayContext& day)
     }
 }
 
-// The world-wide steps whose routines are not written yet do nothing until they land.
-void placeYouthOfTheDay(DayContext&) {}            // 2 November: youth placement
-void changeNationalities(DayContext&) {}           // 1 August and 1 January
-void assignCollegeRightsOfTheDay(DayContext&) {}   // 11 November: college rights
+// 2 November of a normal game: youth placement.
+void placeYouthOfTheDay(DayContext& day)
+{
+    if (normalGame() && isDay(day.today, 11, 2))
+        placeYouthPlayers();
+}
+
+// Normal games: allegiance switches on 1 August, naturalisation on 1 January.
+void changeNationalities(DayContext& day)
+{
+    if (!normalGame())
+        return;
+    if (isDay(day.today, 8, 1))
+        switchNationalTeamAllegiances();
+    else if (isDay(day.today, 1, 1))
+        naturalisePlayers();
+}
+
+// 11 November, every kind of game: college rights.
+void assignCollegeRightsOfTheDay(DayContext& day)
+{
+    if (isDay(day.today, 11, 11))
+        assignCollegeRights();
+}
 
 // 1 May to 31 July: the Hall of Fame's selection, ballots, counts and induction.
 void runHallOfFameCalendar(DayContext& day)

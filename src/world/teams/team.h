@@ -518,6 +518,9 @@ public:
     uint16_t weightedLeagueRowCounts[4] = {10, 10, 10, 10};
     int32_t regularSeasonSalaryCap = 0;
     int32_t parentTeams[kParentSlots] = {-1, -1, -1, -1, -1, -1, -1, -1};
+    // Marked by a relegation round's decision to move to the other league at the change of season (not stored:
+    // the change of season decides again from the round's stored results before the exchange).
+    bool changesLeague = false;
     QVector<int32_t> tenEntryList;
     QString furtherTexts[2];  // stored from record version 12
     uint16_t teamType = TEAM_TYPE_CLUB;

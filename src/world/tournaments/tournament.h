@@ -280,6 +280,21 @@ public:
     // --- Round change and end (tournament_rounds.cpp)
     // Whether the stage under way is over; asked once the last game of m_lGames has been played.
     bool CheckRoundEnd();
+
+    // Promotion and relegation (tournament_relegation.cpp). The decisions mark the clubs that change league
+    // (CTeam::changesLeague) at the round's end: by the relegation table (the top places belong to the upper
+    // league next season; as many upper-league clubs go down from the bottom as lower-league clubs reached them),
+    // by semi-finals or by series (false while a series is open; its next game is scheduled). The exchange, at the
+    // change of season, swaps each marked upper-league club with a marked lower-league club: leagues, farm links,
+    // budgets, owners' goals, staff and the scheduled games.
+    static bool IsRelegationType(int32_t type);
+    void DecideRelegationByTable();
+    bool DecideRelegationSemiFinals();
+    bool DecideRelegationSeries();
+    // The marks again from the round's stored results (the table, the decided series), as a saved game keeps
+    // the results but not the marks; no game is scheduled and no achievement granted again.
+    void RemarkRelegatedTeams();
+    void ExchangeRelegatedTeams();
     // Moves on to the next round or ends the edition.
     void advanceTournament();
     // --- Round completion and championship (tournament_championship.cpp)

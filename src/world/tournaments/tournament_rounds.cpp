@@ -129,10 +129,14 @@ void worldChampionshipRanking(const CTournament& tournament)
 
 bool CTournament::CheckRoundEnd()
 {
-    if (typeIn(m_iType, {25, 27, 32, 39, 85, 92, 94}))
-        return true;  // the table's relegation decision (DecideRelegationByTable) is not written yet
-    if (typeIn(m_iType, {30, 34, 37}))
-        return false;  // decided by the relegation series checks, not written yet: the stage stays open
+    if (typeIn(m_iType, {25, 27, 32, 39, 85, 92, 94})) {
+        DecideRelegationByTable();
+        return true;
+    }
+    if (m_iType == 37)
+        return DecideRelegationSemiFinals();
+    if (typeIn(m_iType, {30, 34}))
+        return DecideRelegationSeries();
     if (typeIn(m_iType, {1, 31, 38, 40, 41, 42, 43, 44, 45, 63, 64, 81, 96}) && m_iCurrentRound == ROUND_GROUP_STAGE)
         return true;
     return CheckRoundComplete();

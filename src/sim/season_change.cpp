@@ -1,0 +1,367 @@
+// The change of season's own steps: old mail, national rosters, owners, junior clubs, staff by age, the staff pool.
+#include "sim/season_change.h"
+
+#include "ai/trade_offer.h"
+#include "database/database.h"
+#include "foundation/globals.h"
+#include "foundation/random_generator.h"
+#include "news/message.h"
+#include "news/text_category_news.h"
+#include "sim/day_advance.h"
+#include "world/city.h"
+#include "world/leagues/league.h"
+#include "world/leagues/league_rules.h"
+#include "world/name_table.h"
+#include "world/nation.h"
+#include "world/personal.h"
+#include "world/players/player.h"
+#include "world/state.h"
+#include "world/teams/team.h"
+#include "world/teams/team_hiring_support.h"
+#include "world/tournaments/tournament.h"
+#include "world/world_lookups.h"
+#include "world/world_state.h"
+
+#include <QtCore/QHash>
+#include <limits>
+
+namespace {
+
+SeasonScoreReporter* s_reporter = nullptr;
+
+constexpr int32_t kInboxFolderAll = 2010;
+
+CTeam* clubOf(int32_t teamId)
+{
+    return teamId >= 0 && teamId < g_TeamList.size() ? g_TeamList.at(teamId) : nullptr;
+}
+
+// A fresh staff member at the end of the staff list (his id is his index), filled for the job and club.
+CPersonal* appendFictionalStaff(int32_t job, int32_t teamId)
+{
+    auto* person = new CPersonal;
+    person->id = g_PersonalList.size();
+    g_PersonalList.append(person);
+    person->CreateFictionalStaff(job, teamId, nullptr);
+    return person;
+}
+
+bool isHumanClub(const CTeam& club)
+{
+    return club.humanTeam || club.IsHumanControlled();
+}
+
+// The post he leaves is filled: the general manager's and head coach's through their chains, the coaching
+// staff's from the club's first vacant post; a human club's head coach post passes to its manager.
+void fillPostOf(int32_t job, CTeam& club)
+{
+    const CLeague* league = DATABASE::GetLeague(club.GetLeagueId());
+    switch (job) {
+    case JOB_GM_HEAD_COACH:
+    case JOB_GENERAL_MANAGER:
+        // A club of a league that is not played offers no human the post.
+        team_hiring::runGeneralManagerChain(club, !(league && league->m_bPlayable));
+        break;
+    case JOB_HEAD_COACH:
+        if (isHumanClub(club)) {
+            PostHeadCoachRetiredMessage(&club);
+            CPersonal* manager = DATABASE::GetPersonal(club.GetGeneralManager());
+            if (manager && manager->humanManager) {
+                manager->job = JOB_GM_HEAD_COACH;
+                club.headCoachId = manager->id;
+                // He coaches himself now: lines, roster moves, signings, trades, tactics, training and the games;
+                // the draft and the scouting keep the setting he chose.
+                manager->aiLineups = false;
+                manager->aiRosterMoves = false;
+                manager->aiTransactions = false;
+                manager->aiTrades = false;
+                manager->aiTactics = false;
+                manager->aiTraining = false;
+                manager->coachGames = true;
+            }
+        } else {
+            team_hiring::runHeadCoachChain(club);
+        }
+        break;
+    case JOB_ASSISTANT_COACH:
+        if (!isHumanClub(club))
+            team_hiring::runAssistantCoachChain(club, false);
+        break;
+    default:
+        if (!isHumanClub(club))
+            club.KiHireStaff(job);
+        break;
+    }
+}
+
+bool ofRetiringAge(const CPersonal& person)
+{
+    const int age = person.GetAge();
+    switch (person.job) {
+    case JOB_GM_HEAD_COACH:
+    case JOB_GENERAL_MANAGER:
+    case JOB_SCOUT:
+        return age >= 65;
+    case JOB_HEAD_COACH:
+    case JOB_ASSISTANT_COACH:
+        return age >= 60;
+    default:
+        return false;
+    }
+}
+
+// One staff member of retiring age: when he retires, the pool gets a replacement, the world hears of a club's
+// general manager or head coach, and his post is filled.
+bool retireByAge(CPersonal& person)
+{
+    if (person.staffRetired || person.humanManager || !ofRetiringAge(person))
+        return false;
+    const int32_t job = person.job;
+    CTeam* club = clubOf(person.teamId);
+    if (!person.CheckRetirement())
+        return false;
+    // A player who retired into the staff this season stands in for the replacement.
+    if (StaffFromRetiredPlayers > 0)
+        --StaffFromRetiredPlayers;
+    else
+        appendFictionalStaff(-1, -1);
+    if (!club)
+        return true;
+    if (job == JOB_GENERAL_MANAGER)
+        PostGeneralManagerRetiredNews(club, &person);
+    else if (job == JOB_HEAD_COACH)
+        PostHeadCoachRetiredNews(club, &person);
+    fillPostOf(job, *club);
+    return true;
+}
+
+// An owner past his years (65 plus a draw of 0 to 19) leaves his club, which gets a new owner.
+bool ownerLeaves(CPersonal& person)
+{
+    if (person.job != JOB_TEAM_OWNER || person.staffRetired)
+        return false;
+    if (int(person.GetAge()) <= int(g_Random.randScaled(20.0)) + 65)
+        return false;
+    person.CloseJobHistoryEntry();
+    CTeam* club = clubOf(person.teamId);
+    person.teamId = -1;
+    person.retired = true;
+    // He is out of the staff for good: no later change of season draws for him again.
+    person.staffRetired = true;
+    if (club && club->active)
+        createClubOwner(*club);
+    return true;
+}
+
+bool countsInPool(const CPersonal& person)
+{
+    return person.teamId == -1 && !person.staffRetired && !person.retired && !person.humanManager;
+}
+
+}  // namespace
+
+void setSeasonScoreReporter(SeasonScoreReporter* reporter)
+{
+    s_reporter = reporter;
+}
+
+SeasonScoreReporter* seasonScoreReporter()
+{
+    return s_reporter;
+}
+
+int closeOldManagerMail(const QDate& today)
+{
+    if (!g_DATABASE)
+        return 0;
+    CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
+    if (!manager)
+        return 0;
+    QList<Message*> inbox;
+    g_DATABASE->GetInboxMessages(inbox, kInboxFolderAll);
+    const QDate keepFrom(today.year(), 6, 1);
+    int closed = 0;
+    for (Message* message : qAsConst(inbox)) {
+        if (!message || (message->date.isValid() && message->date >= keepFrom))
+            continue;
+        if (TradeOffer* offer = message->action >= 0 ? DATABASE::GetTradeOffer(message->action) : nullptr;
+            offer && offer->status != TRADE_STATUS_CLOSED)
+            offer->status = TRADE_STATUS_REFUSED;
+        MessageLink* link = g_DATABASE->FindMessageLink(message->id, manager->id);
+        if (!link || link->deleted)
+            continue;
+        // The unread count follows the links the manager still has, as the inbox's own deletion keeps it.
+        if (!link->read && manager->unreadMessages > 0)
+            --manager->unreadMessages;
+        link->deleted = true;
+        ++closed;
+    }
+    return closed;
+}
+
+void reportHumanSeasonScore()
+{
+    if (!s_reporter)
+        return;
+    for (const CPersonal* person : qAsConst(g_PersonalList))
+        if (person && person->humanManager && !person->staffRetired)
+            s_reporter->postSeasonScore(*person);
+}
+
+void emptyNationalRosters()
+{
+    for (CTeam* team : qAsConst(g_NationalTeamList))
+        if (team)
+            team->nationalRoster.clear();
+}
+
+CPersonal* createClubOwner(CTeam& club)
+{
+    CPersonal* owner = appendFictionalStaff(JOB_TEAM_OWNER, club.id);
+    const City* city = DATABASE::GetCity(club.GetCityId());
+    const int32_t nation = city ? city->GetNationIndex() : -1;
+    if (nation >= 0 && nation < g_NationList.size() && g_NationList.at(nation)) {
+        owner->nation = uint16_t(nation);
+        GenerateWorldPersonName(owner);
+    }
+    return owner;
+}
+
+void giveClubsOwners(const DayContext& day)
+{
+    const int count = g_TeamList.size();  // owners appended meanwhile are staff, not clubs: the count is fixed
+    for (int i = 0; i < count; ++i) {
+        CTeam* club = g_TeamList.at(i);
+        if (!club || !club->active)
+            continue;
+        progressTick(day);
+        if (club->GetOwner() < 0)
+            createClubOwner(*club);
+    }
+}
+
+int fillGeneratedJuniorClubs()
+{
+    // Players per club counted once, not per club over the whole list.
+    QHash<int32_t, int> rosterSizes;
+    for (const CPlayer* player : qAsConst(g_PlayerList))
+        if (player && !player->retired && !player->IsSlotFree() && player->teamId >= 0)
+            ++rosterSizes[player->teamId];
+    int reuseFrom = 0;  // once no removed slot is left, every further junior is appended
+    int made = 0;
+    const int clubCount = g_TeamList.size();
+    for (int c = 0; c < clubCount; ++c) {
+        CTeam* club = g_TeamList.at(c);
+        if (!club || !club->active)
+            continue;
+        const CLeague* league = DATABASE::GetLeague(club->GetLeagueId());
+        const LeagueRules* rules = league ? DATABASE::GetRules(league->m_nRulesIndex) : nullptr;
+        if (!league || !rules || !league->m_bGeneric || league->m_iLeagueType < 0 || rules->ActiveRoster >= 99)
+            continue;
+        const int need = int(rules->ActiveRoster) - rosterSizes.value(club->id);
+        const int age = std::max(14, int(rules->MinimumAge));
+        for (int n = 0; n < need; ++n) {
+            CPlayer* player = nullptr;
+            for (; reuseFrom < g_PlayerList.size() && !player; ++reuseFrom) {
+                CPlayer* slot = g_PlayerList.at(reuseFrom);
+                if (slot && slot->IsSlotFree() && slot->retired) {
+                    slot->ResetForReuse();
+                    slot->id = reuseFrom;
+                    player = slot;
+                }
+            }
+            if (!player) {
+                reuseFrom = std::numeric_limits<int>::max();
+                player = new CPlayer;
+                player->id = g_PlayerList.size();
+                g_PlayerList.append(player);
+            }
+            player->GenerateJuniorPlayer(club->id, age, true);
+            player->AssignToJuniorTeam();
+            const Nation* nation = DATABASE::GetNation(player->nation);
+            if (nation)
+                player->NationalTeamIndex = nation->GetNationalTeamIndex();
+            ++made;
+        }
+    }
+    return made;
+}
+
+int retireAndReplaceStaff(const DayContext& day)
+{
+    int gone = 0;
+    // Staff appended meanwhile (replacements, new owners, hires made from scratch) are not visited.
+    const int count = g_PersonalList.size();
+    for (int i = 0; i < count; ++i) {
+        CPersonal* person = g_PersonalList.at(i);
+        if (!person)
+            continue;
+        progressTick(day);
+        if (retireByAge(*person) || ownerLeaves(*person))
+            ++gone;
+    }
+    return gone;
+}
+
+int exchangeRelegatedClubs(const QDate& today)
+{
+    // The season that ends runs from July of its year to June of the next.
+    const int year = g_WorldState ? g_WorldState->current_year : today.year();
+    const QDate from(year, 7, 1);
+    const QDate to(year + 1, 6, 30);
+    int rounds = 0;
+    const int count = g_TournamentList.size();  // editions appended meanwhile are not visited
+    for (int i = 0; i < count; ++i) {
+        CTournament* tournament = g_TournamentList.at(i);
+        if (!tournament || tournament->m_bArchived || !CTournament::IsRelegationType(tournament->m_iType) ||
+            !(tournament->m_dateStart >= from && tournament->m_dateStart <= to && tournament->m_dateStart < today))
+            continue;
+        tournament->RemarkRelegatedTeams();
+        tournament->ExchangeRelegatedTeams();
+        ++rounds;
+    }
+    return rounds;
+}
+
+int topUpFreeStaffPool()
+{
+    int managers = 0, coaches = 0, assistants = 0, scouts = 0;
+    for (const CPersonal* person : qAsConst(g_PersonalList)) {
+        if (!person || !countsInPool(*person))
+            continue;
+        switch (person->job) {
+        case JOB_GM_HEAD_COACH:
+        case JOB_GENERAL_MANAGER: ++managers; break;
+        case JOB_HEAD_COACH: ++coaches; break;
+        case JOB_ASSISTANT_COACH: ++assistants; break;
+        case JOB_SCOUT: ++scouts; break;
+        default: break;
+        }
+    }
+    struct Row {
+        int count;
+        int target;
+        int32_t job;
+    };
+    const Row rows[] = {{managers, 50, JOB_GENERAL_MANAGER},
+                        {coaches, 50, JOB_HEAD_COACH},
+                        {assistants, 75, JOB_ASSISTANT_COACH},
+                        {scouts, 75, JOB_SCOUT}};
+    const bool historical = g_WorldState && g_WorldState->game_mode == 2;
+    int made = 0;
+    for (const Row& row : rows) {
+        for (int n = row.count; n < row.target; ++n) {
+            CPersonal* person = appendFictionalStaff(row.job, -1);
+            ++made;
+            if (!historical)
+                continue;
+            const QString name = g_Random.rand() < 0.6 ? QStringLiteral("Canada") : QStringLiteral("The United States");
+            const int32_t nation = findNationByName(name);
+            if (Nation* found = DATABASE::GetNation(nation)) {
+                person->nation = uint16_t(nation);
+                person->birthCity = found->PickRandomCity(false);
+            }
+        }
+    }
+    return made;
+}

@@ -1,0 +1,47 @@
+// The change of season's own steps besides the leagues' share: old mail, national rosters, owners, junior clubs,
+// staff retiring by age and leaving owners, the free staff pool, and the seam that posts a season's score.
+#pragma once
+
+#include <QtCore/QDate>
+#include <cstdint>
+
+class CPersonal;
+class CTeam;
+struct DayContext;
+
+// Where the human manager's season score goes; the online client installs one. Without one nothing is posted.
+class SeasonScoreReporter
+{
+public:
+    virtual ~SeasonScoreReporter() = default;
+    virtual void postSeasonScore(const CPersonal& manager) = 0;
+};
+// The installed reporter (null: none); the caller keeps ownership.
+void setSeasonScoreReporter(SeasonScoreReporter* reporter);
+SeasonScoreReporter* seasonScoreReporter();
+
+// The human manager's mail of the old season is closed: every message dated before June of the current year
+// (any earlier year included) loses its inbox link, and a trade offer it carries lapses. June's mail and later
+// stays. Returns the number of messages closed.
+int closeOldManagerMail(const QDate& today);
+// Scores the human manager's season through the reporter, when one is installed.
+void reportHumanSeasonScore();
+// Every national team's national roster is emptied.
+void emptyNationalRosters();
+// A fictional owner of the club, appended to the staff list, named after the club's nation when its city names
+// one. Returns him.
+CPersonal* createClubOwner(CTeam& club);
+// Every active club without an owner gets one.
+void giveClubsOwners(const DayContext& day);
+// The generated junior clubs (generic leagues that are not senior leagues) are filled up to their roster size
+// with generated juniors. Returns the number of juniors made.
+int fillGeneratedJuniorClubs();
+// Staff of retiring age may retire (news, replacement in the pool and the hiring chains for the post); owners
+// past their years leave their club to a new owner. Returns the number of staff who retired or left.
+int retireAndReplaceStaff(const DayContext& day);
+// The relegation rounds of the season that ends exchange the clubs they moved between their two leagues.
+// Returns the number of rounds that exchanged.
+int exchangeRelegatedClubs(const QDate& today);
+// The pool of free staff is topped up to 50 general managers, 50 head coaches, 75 assistant coaches and 75
+// scouts. Returns the number of staff made.
+int topUpFreeStaffPool();

@@ -1,0 +1,240 @@
+// The world's change of season on the first league's free-agency date: the old mail closes, clubs get owners,
+// old staff retire with their news and their posts are filled, old owners leave, junior clubs are filled up, the
+// national rosters empty and the free staff pool is topped up.
+#include "foundation/app_globals.h"
+#include "database/database.h"
+#include "database/league_event_calendar.h"
+#include "foundation/globals.h"
+#include "news/message.h"
+#include "sim/day_advance.h"
+#include "sim/season_change.h"
+#include "engine/sim.h"
+#include "support/fixture_world.h"
+#include "world/game_settings.h"
+#include "world/leagues/league.h"
+#include "world/leagues/league_event.h"
+#include "world/leagues/league_rules.h"
+#include "world/personal.h"
+#include "world/players/player.h"
+#include "world/teams/team.h"
+#include "world/tournaments/tournament.h"
+#include "world/world_state.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using rkv_test::FixtureWorld;
+
+struct RecordingReporter : SeasonScoreReporter {
+    void postSeasonScore(const CPersonal& manager) override { posted.append(manager.id); }
+    QList<int32_t> posted;
+};
+
+class SeasonChangeTest : public ::testing::Test
+{
+protected:
+    SeasonChangeTest()
+        : m_previousSim(g_CSim), m_previousSettings(g_GameSettings), m_previousCalendar(leagueEventCalendar()),
+          m_previousDatabase(g_DATABASE), m_previousManager(g_CurrentManagerIndex)
+    {
+        g_CSim = &sim;
+        g_GameSettings = &settings;
+        g_DATABASE = &db;
+        settings.autosave_frequency = 4;
+        setLeagueEventCalendar(&db.m_lLeagueEvents);
+        world.league->m_bPlayable = true;
+        world.league->m_FreeAgencyDate = g_WorldState->current_date;
+    }
+    ~SeasonChangeTest() override
+    {
+        setSeasonScoreReporter(nullptr);
+        for (CLeague* league : g_LeagueList) {
+            qDeleteAll(league->m_lGames);
+            league->m_lGames.clear();
+            qDeleteAll(league->m_lAllStarGames);
+            league->m_lAllStarGames.clear();
+        }
+        for (CTournament* tournament : g_TournamentList)
+            qDeleteAll(tournament->m_lGames);
+        qDeleteAll(g_TournamentList);
+        g_TournamentList.clear();
+        qDeleteAll(g_NationalTeamList);
+        g_NationalTeamList.clear();
+        db.ClearMessages();
+        qDeleteAll(db.m_lLeagueEvents);
+        db.m_lLeagueEvents.clear();
+        qDeleteAll(g_PersonalList);
+        g_PersonalList.clear();
+        g_CurrentManagerIndex = m_previousManager;
+        setLeagueEventCalendar(m_previousCalendar);
+        g_DATABASE = m_previousDatabase;
+        g_GameSettings = m_previousSettings;
+        g_CSim = m_previousSim;
+    }
+
+    CPersonal* addStaff(int job, int32_t teamId, int age)
+    {
+        auto* person = new CPersonal;
+        person->id = g_PersonalList.size();
+        person->job = job;
+        person->teamId = teamId;
+        person->contractYears = 3;
+        person->active = true;
+        person->reputation = 40;
+        person->birthDate = g_WorldState->current_date.addYears(-age).addDays(-10);
+        g_PersonalList.append(person);
+        return person;
+    }
+
+    static int freeStaff(int job)
+    {
+        int count = 0;
+        for (const CPersonal* person : qAsConst(g_PersonalList))
+            if (person && person->teamId == -1 && !person->staffRetired && !person->retired &&
+                !person->humanManager && (person->job == job || (job == JOB_GENERAL_MANAGER && person->job == 0)))
+                ++count;
+        return count;
+    }
+
+    Message* letterTo(const CPersonal& manager, const QDate& date)
+    {
+        auto* m = new Message;
+        m->StampPersonal(&manager);
+        m->SetTitle(QStringLiteral("Letter of %1").arg(date.toString(Qt::ISODate)));
+        db.DeliverMessage(m, 0);
+        m->date = date;
+        return m;
+    }
+
+    int messagesAboutTeam(int32_t teamId) const
+    {
+        int count = 0;
+        for (const Message* m : db.m_lMessages)
+            if (m && std::find(std::begin(m->teamIds), std::end(m->teamIds), teamId) != std::end(m->teamIds))
+                ++count;
+        return count;
+    }
+
+    FixtureWorld world;
+    CSim sim;
+    GameSettings settings;
+    DATABASE db{QString()};
+
+private:
+    CSim* m_previousSim;
+    GameSettings* m_previousSettings;
+    QList<LeagueEvent*>* m_previousCalendar;
+    DATABASE* m_previousDatabase;
+    int m_previousManager;
+};
+
+TEST_F(SeasonChangeTest, OldStaffRetireAndAreReplacedOwnersComeAndGoAndThePoolIsToppedUp)
+{
+    world.generateRosters(5);
+    // Club 0: the human general manager. Club 1: a general manager of 74 (always retires). Club 2: one of 64
+    // (never retires) with an owner of 86 (always leaves). Club 3: an owner of 65 (never leaves).
+    CPersonal* human = addStaff(JOB_GENERAL_MANAGER, 0, 74);
+    human->humanManager = true;
+    g_CurrentManagerIndex = human->id;
+    world.teams.at(0)->generalManagerId = human->id;
+    world.teams.at(0)->humanTeam = true;
+    CPersonal* old = addStaff(JOB_GENERAL_MANAGER, 1, 74);
+    world.teams.at(1)->generalManagerId = old->id;
+    CPersonal* younger = addStaff(JOB_GENERAL_MANAGER, 2, 64);
+    world.teams.at(2)->generalManagerId = younger->id;
+    CPersonal* oldOwner = addStaff(JOB_TEAM_OWNER, 2, 86);
+    CPersonal* owner65 = addStaff(JOB_TEAM_OWNER, 3, 65);
+    CPersonal* gm3 = addStaff(JOB_GENERAL_MANAGER, 3, 50);
+    world.teams.at(3)->generalManagerId = gm3->id;
+    for (int i = 0; i < 48; ++i)
+        addStaff(JOB_GENERAL_MANAGER, -1, 45);
+    RecordingReporter reporter;
+    setSeasonScoreReporter(&reporter);
+
+    // The manager's mail: May's letter belongs to the old season, June's to the new one.
+    const int year = g_WorldState->current_date.year();
+    Message* may = letterTo(*human, QDate(year, 5, 20));
+    Message* june = letterTo(*human, QDate(year, 6, 2));
+    const int newsAboutClub1 = messagesAboutTeam(1);
+
+    AdvanceWorldDate();
+
+    const MessageLink* mayLink = db.FindMessageLink(may->id, human->id);
+    const MessageLink* juneLink = db.FindMessageLink(june->id, human->id);
+    // A deleted link's slot is taken by the next link delivered (the change's own news).
+    EXPECT_TRUE(!mayLink || mayLink->deleted);
+    ASSERT_TRUE(juneLink);
+    EXPECT_FALSE(juneLink->deleted);
+    EXPECT_EQ(reporter.posted, QList<int32_t>{human->id});
+
+    EXPECT_FALSE(human->staffRetired) << "a human never retires by age";
+    EXPECT_TRUE(old->staffRetired);
+    EXPECT_EQ(old->teamId, -1);
+    EXPECT_GE(world.teams.at(1)->generalManagerId, 0) << "the chain fills the post";
+    EXPECT_NE(world.teams.at(1)->generalManagerId, old->id);
+    EXPECT_GT(messagesAboutTeam(1), newsAboutClub1) << "the retirement is news";
+    EXPECT_FALSE(younger->staffRetired);
+    EXPECT_EQ(world.teams.at(2)->generalManagerId, younger->id);
+
+    EXPECT_TRUE(oldOwner->retired);
+    EXPECT_EQ(oldOwner->teamId, -1);
+    EXPECT_FALSE(owner65->retired);
+    for (int c = 0; c < 4; ++c) {
+        const int32_t owner = world.teams.at(c)->GetOwner();
+        ASSERT_GE(owner, 0) << "club " << c << " has an owner";
+        EXPECT_EQ(g_PersonalList.at(owner)->job, JOB_TEAM_OWNER);
+    }
+    EXPECT_EQ(world.teams.at(3)->GetOwner(), owner65->id);
+    EXPECT_NE(world.teams.at(2)->GetOwner(), oldOwner->id);
+
+    EXPECT_EQ(freeStaff(JOB_GENERAL_MANAGER), 50);
+    EXPECT_EQ(freeStaff(JOB_HEAD_COACH), 50);
+    EXPECT_EQ(freeStaff(JOB_ASSISTANT_COACH), 75);
+    EXPECT_EQ(freeStaff(JOB_SCOUT), 75);
+    EXPECT_EQ(StaffFromRetiredPlayers, 0);
+}
+
+TEST_F(SeasonChangeTest, PlayersRetiredIntoTheStaffStandInForTheFirstReplacements)
+{
+    // Three free head coaches of 70 retire (chance 110 %); two players joined the staff this season.
+    for (int c = 0; c < 3; ++c)
+        addStaff(JOB_HEAD_COACH, -1, 70);
+    StaffFromRetiredPlayers = 2;
+    const int before = g_PersonalList.size();
+    const int retired = retireAndReplaceStaff(DayContext{});
+    EXPECT_EQ(retired, 3);
+    // Only the third has a new free staff member made in his place.
+    ASSERT_EQ(g_PersonalList.size(), before + 1);
+    EXPECT_EQ(g_PersonalList.last()->teamId, -1);
+    EXPECT_EQ(StaffFromRetiredPlayers, 0);
+}
+
+TEST_F(SeasonChangeTest, AGeneratedJuniorClubIsFilledToItsRosterAndNationalRostersEmpty)
+{
+    CLeague* juniors = world.addLeague(1);
+    juniors->m_bGeneric = true;
+    juniors->m_iLeagueType = 0;
+    LeagueRules* rules = g_RulesList.at(juniors->m_nRulesIndex);
+    rules->ActiveRoster = 26;
+    rules->MinimumAge = 16;
+    rules->MaximumAge = 21;
+    CTeam* club = world.teams.last();
+    for (int i = 0; i < 20; ++i)
+        world.addFictionalPlayer(club, 0, -1, 3, 18, juniors);
+    auto* national = new CTeam;
+    national->teamType = TEAM_TYPE_NATIONAL;
+    national->nationalRoster.append(g_PlayerList.first());
+    g_NationalTeamList.append(national);
+
+    AdvanceWorldDate();
+
+    int onRoster = 0;
+    for (const CPlayer* player : qAsConst(g_PlayerList))
+        if (player && !player->retired && !player->IsSlotFree() && player->teamId == club->id)
+            ++onRoster;
+    EXPECT_EQ(onRoster, 26);
+    EXPECT_TRUE(national->nationalRoster.isEmpty());
+}
+
+}  // namespace
