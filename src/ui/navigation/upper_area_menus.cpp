@@ -105,6 +105,7 @@ const MenuWire kTeamLeagueMenuWires[] = {
     {"openLeagueDataScreen(bool)", "openLeagueDataScreenSlot(bool)"},
     {"openTeamHistoryCareerScreen(bool)", "openTeamHistoryCareerScreenSlot(bool)"},
     {"openLeagueHistoryCareerScreen(bool)", "openLeagueHistoryCareerScreenSlot(bool)"},
+    {"openLeagueHistoryAwardsScreen(bool)", "openLeagueHistoryAwardsScreenSlot(bool)"},
 };
 
 template <size_t N>

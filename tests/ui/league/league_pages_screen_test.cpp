@@ -14,8 +14,10 @@
 #include "support/widgets/layout_check.h"
 #include "support/widgets/open_game.h"
 #include "support/widgets/shell_fixture.h"
+#include "ui/navigation/button_label.h"
 #include "ui/navigation/menus/team_league_menu.h"
 #include "ui/navigation/upper_area.h"
+#include "ui/screens/history/league_history_awards_screen.h"
 #include "ui/screens/league/league_events_screen.h"
 #include "ui/screens/league/league_home_screen.h"
 #include "ui/screens/league/league_info_screen.h"
@@ -211,6 +213,13 @@ TEST_F(LeaguePagesScreen, EveryMenuEntryKeyAndLinkOpensItsPage)
     auto* affiliate = current<LeagueInfoScreen>()->findChild<QLabel*>(QStringLiteral("_CoopLeagueOne"));
     ASSERT_NE(affiliate, nullptr);
     EXPECT_EQ(affiliate->text(), g->farm->GetAbbreviation());
+    // History shows the league history strip; without its career page yet, on the strip's "Awards" page.
+    clickMenuEntry(QStringLiteral("History"));
+    ASSERT_NE(current<LeagueHistoryAwardsScreen>(), nullptr);
+    ASSERT_NE(base->upperArea()->subMenuStrip, nullptr);
+    auto* awardsTab = base->upperArea()->subMenuStrip->findChild<QPushButton*>(QStringLiteral("_leagueCareerAwards"));
+    ASSERT_NE(awardsTab, nullptr);
+    EXPECT_TRUE(awardsTab->isVisible() && awardsTab->isEnabled());
     clickMenuEntry(QStringLiteral("League Home"));
     EXPECT_NE(current<LeagueHomeScreen>(), nullptr);
 

@@ -57,6 +57,12 @@ void bindTopBarRequest(QWidget* entry, const char* request)
     bindRequest(entry, RequestSender::TopBar, request);
 }
 
+// Whether the league history's career page has a receiver (the first page of the history strip).
+bool leagueHistoryCareerPageBuilt()
+{
+    return requestHasReceiver(RequestSender::TopBar, "openLeagueHistoryCareerScreen(bool)");
+}
+
 // Empties a selector's pop-up. Its entries go later, not at once: the refresh runs inside the pop-up's triggered()
 // of one of them, and the pop-up still reads that entry after the signal returns.
 void clearLater(QMenu* menu)
@@ -275,11 +281,15 @@ void TeamLeagueMenu::createDialog()
         {616, 45, 115, QT_TR_NOOP("Rules"),
          "Various rules and regulations of the league, affecting both on- and off-ice activities.<br>",
          SLOT(openLeagueInfoSlot()), "openLeagueInfoScreen(bool)"},
-        {616, 60, 115, QT_TR_NOOP("History"), "The league's all-time history and player records.",
-         SLOT(openLeagueHistorySlot()), "openLeagueHistoryCareerScreen(bool)"},
     };
     for (const EntryRow& row : leagueMoreRows)
         entry(row);
+    // History leads to the league history strip: on its "Stats" page once the program has it, until then on its
+    // "Awards" page, so that the strip and every page of it the program has are reachable from the menu.
+    entry({616, 60, 115, QT_TR_NOOP("History"), "The league's all-time history and player records.",
+           SLOT(openLeagueHistorySlot()),
+           leagueHistoryCareerPageBuilt() ? "openLeagueHistoryCareerScreen(bool)"
+                                          : "openLeagueHistoryAwardsScreen(bool,int)"});
     QPushButton* centralScouting =
         entry({616, 75, 115, QT_TR_NOOP("Scouting"), "Central Scouting Agency", SLOT(openCentralScoutingSlot()), "openCentralScoutingScreen(bool,int)"});
     centralScouting->setVisible(standardGame);
@@ -584,7 +594,10 @@ void TeamLeagueMenu::openLeagueSettingsSlot() { emit openLeagueSettingsScreen(fa
 void TeamLeagueMenu::openLeagueHistorySlot()
 {
     g_NationalTeamsView = false;
-    emit openLeagueHistoryCareerScreen(false);
+    if (leagueHistoryCareerPageBuilt())
+        emit openLeagueHistoryCareerScreen(false);
+    else
+        emit openLeagueHistoryAwardsScreen(false);
 }
 
 void TeamLeagueMenu::openDraftScreen()

@@ -61,6 +61,7 @@ signals:
     void openLeagueDataScreen(bool hist);
     void openTeamHistoryCareerScreen(bool hist);
     void openLeagueHistoryCareerScreen(bool hist);
+    void openLeagueHistoryAwardsScreen(bool hist);
 
 public slots:
     void createDialog();
