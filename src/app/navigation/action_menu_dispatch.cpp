@@ -3,6 +3,7 @@
 // has overtaken (a claim already made, a player who left, an answered message) does nothing.
 #include "app/navigation/action_menu_support.h"
 
+#include "ai/trade_completion.h"
 #include "ai/trade_offer.h"
 #include "database/database.h"
 #include "foundation/app_globals.h"
@@ -196,8 +197,8 @@ ActionRequests dispatchPlayer(int code)
     }
 }
 
-// "Finalize Trade" and "Force Trade": the offer is carried out once; the trade itself checks again that every
-// item still belongs to its side.
+// "Finalize Trade" and "Force Trade": the offer is carried out once, by the one road that checks again that every
+// item still belongs to its side; a refusal is told and moves nothing.
 ActionRequests dispatchTrade(int code)
 {
     if (code == 0)
@@ -208,9 +209,14 @@ ActionRequests dispatchTrade(int code)
     const bool transfer = !offer->isTrade;
     const int32_t mainPlayer = offer->mainPlayerId;
     const CTeam* proposer = DATABASE::GetTeam(offer->proposerTeamId);
-    offer->Execute();
-    if (offer->status != TRADE_STATUS_CLOSED)
-        offer->status = TRADE_STATUS_CLOSED;
+    const TradeCompletion completion = completeTradeOffer(g_CurrentTradeOfferId);
+    if (!completion.done) {
+        ActionRequest refusal = request(ActionRequest::Message);
+        refusal.texts[0] = QStringLiteral("Trade Offer");
+        refusal.texts[1] = completion.message;
+        refusal.texts[2] = QStringLiteral("OK");
+        return {refusal, screen("openHomeScreen")};
+    }
     if (transfer && proposer && proposer->IsHumanControlled() && DATABASE::GetPlayer(mainPlayer)) {
         g_SelectedPlayerId = mainPlayer;
         return {screen("openOfferContractScreen")};
