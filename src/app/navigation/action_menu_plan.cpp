@@ -183,6 +183,7 @@ ActionMenuEntry signing(ActionSlot slot, const QString& text)
 {
     ActionMenuEntry e = slotEntry(slot, text);
     e.enabled = requestHasReceiver(RequestSender::TopBar, "openSignStaffDialog(int)");
+    e.awaitsScreen = !e.enabled;
     return e;
 }
 
@@ -291,6 +292,7 @@ void planInbox(ActionMenuPlan& plan, int32_t message)
         // A negotiation whose screen or dialog is not there yet is shown, greyed.
         const char* road = inboxAnswerRoadOpener(answer.code);
         e.enabled = !road || requestHasReceiver(RequestSender::Screen, road);
+        e.awaitsScreen = !e.enabled;
         plan.entries.append(e);
     }
 }

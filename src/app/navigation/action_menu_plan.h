@@ -44,6 +44,7 @@ struct ActionMenuEntry
     bool submenu = false;
     QVector<ActionMenuEntry> children;
     int32_t flagNation = -1;             // a scout's nation, whose flag is the entry's icon
+    bool awaitsScreen = false;           // disabled because its screen or dialog is not part of the program yet
 };
 
 struct ActionMenuPlan

@@ -26,6 +26,7 @@ const QString kIcons = QStringLiteral("player_menu/");
 ActionMenuEntry reaching(ActionMenuEntry e, const char* request)
 {
     e.enabled = requestHasReceiver(RequestSender::TopBar, request);
+    e.awaitsScreen = !e.enabled;
     return e;
 }
 

@@ -360,8 +360,9 @@ InboxFollowUp inboxAnswerFollowUp(int messageId, int code)
         const Message* message = g_DATABASE && messageId >= 1 ? g_DATABASE->GetMessage(messageId) : nullptr;
         const TradeOffer* offer = message && message->action >= 0 ? DATABASE::GetTradeOffer(message->action) : nullptr;
         const CPlayer* player = offer ? DATABASE::GetPlayer(offer->mainPlayerId) : nullptr;
-        const CTeam* club = player ? DATABASE::GetTeam(player->GetTeamId()) : nullptr;
-        if (!club || !club->humanTeam)
+        // A human buyer's accepted transfer leaves him an agreement: he signs the player on the contract screen.
+        const CTeam* buyer = offer ? DATABASE::GetTeam(offer->proposerTeamId) : nullptr;
+        if (!player || !buyer || !buyer->humanTeam)
             return InboxFollowUp::Inbox;
         g_SelectedPlayerId = offer->mainPlayerId;
         return InboxFollowUp::ContractOffer;

@@ -4,6 +4,7 @@
 #include "app/navigation/action_menu_plan.h"
 #include "database/database.h"
 #include "foundation/globals.h"
+#include "foundation/request_receivers.h"
 #include "foundation/skin_paths.h"
 #include "world/nation.h"
 
@@ -96,6 +97,7 @@ void UpperArea::updateActionMenu(USHORT screen_id, int current_message, bool ret
     m_actionButton->raise();
     m_actionButton->setToolTip(plan.tooltip);
     m_actionMenu->setEnabled(plan.menuEnabled);
+    m_actionMenu->setToolTipsVisible(true);
 
     for (const ActionMenuEntry& e : plan.entries) {
         if (e.submenu) {
@@ -112,6 +114,8 @@ void UpperArea::updateActionMenu(USHORT screen_id, int current_message, bool ret
         }
         QAction* action = m_actionMenu->addAction(entryIcon(e), e.text);
         action->setEnabled(e.enabled);
+        if (e.awaitsScreen)
+            action->setToolTip(requestNotAvailableText());
         // An entry with a handler of its own carries no code: the dispatch then finds nothing to do.
         if (e.slot == ActionSlot::None)
             action->setData(e.code);

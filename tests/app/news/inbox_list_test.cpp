@@ -333,18 +333,22 @@ TEST_F(InboxList, TheFollowUpOfAnAnswer)
     for (const Case& c : cases)
         EXPECT_EQ(inboxAnswerFollowUp(1, c.code), c.followUp) << c.code;
 
-    // "Finalize Offer": the contract of the offer's player, only when his club is run by a human.
+    // "Finalize Offer": the contract of the offer's player, only when a human club bought him.
     CPlayer* player = world.rosterOf(world.teams.at(1)).first();
     auto* offer = new TradeOffer;
     offer->id = 0;
     offer->mainPlayerId = player->id;
+    offer->proposerTeamId = world.teams.at(2)->id;
+    offer->partnerTeamId = world.teams.at(1)->id;
     g_TradeOfferList.append(offer);
     Message* m = letter(0, false, CategoryTransactions);
     m->action = 0;
     g_SelectedPlayerId = -1;
     EXPECT_EQ(inboxAnswerFollowUp(m->id, 4), InboxFollowUp::Inbox);
     EXPECT_EQ(g_SelectedPlayerId, -1);
-    world.teams.at(1)->humanTeam = true;
+    world.teams.at(1)->humanTeam = true;  // the human club sold him: nothing to sign
+    EXPECT_EQ(inboxAnswerFollowUp(m->id, 4), InboxFollowUp::Inbox);
+    world.teams.at(2)->humanTeam = true;
     EXPECT_EQ(inboxAnswerFollowUp(m->id, 4), InboxFollowUp::ContractOffer);
     EXPECT_EQ(g_SelectedPlayerId, player->id);
     g_SelectedPlayerId = -1;
