@@ -18,11 +18,13 @@
 #include "world/players/contract.h"
 #include "world/players/player.h"
 #include "world/teams/team.h"
+#include "world/texts/text_engine.h"
 #include "world/world_state.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -74,6 +76,15 @@ protected:
             base->upperArea()->SetUpperArea(0, 0);
             base->upperArea()->UpdateUpperArea();
             UpperArea* bar = base->upperArea();
+            // The player's answers come from the game's texts, as in a loaded game.
+            TextEngine* previousTexts = g_TextEngine;
+            auto texts = std::make_unique<TextEngine>();
+            struct Restore
+            {
+                TextEngine* previous;
+                ~Restore() { g_TextEngine = previous; }
+            } restore{previousTexts};
+            g_TextEngine = texts->Load() ? texts.get() : previousTexts;
 
             CPlayer* player = world.addFictionalPlayer(nullptr, 0, POSITION_CENTRE, 6, 26, world.league);
             player->FranchiseId = -1;

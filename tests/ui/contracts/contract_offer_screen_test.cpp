@@ -127,9 +127,11 @@ TEST_F(ContractOfferScreenTest, AFreeAgentsDemandMetAskedAndSubmittedWaitsForHis
     const int32_t demand = screen->talks()->offer()->Demand;
     EXPECT_EQ(child<MoneySpinBox>(screen, "major1")->value(),
               qBound(screen->talks()->majorRange(1).minimum, demand, screen->talks()->majorRange(1).maximum));
+    const QString moneyBefore = child<QLabel>(screen, "PayrollSpare")->text();
     emit bar->askForRespond();
     settle();
     EXPECT_TRUE(submit.last().at(0).toBool()) << "he accepted: the offer may be submitted";
+    EXPECT_NE(child<QLabel>(screen, "PayrollSpare")->text(), moneyBefore) << "the asked offer counts in the money";
     // A changed salary needs a new answer.
     child<MoneySpinBox>(screen, "major1")->setValue(child<MoneySpinBox>(screen, "major1")->value() + 50000);
     EXPECT_FALSE(submit.last().at(0).toBool());

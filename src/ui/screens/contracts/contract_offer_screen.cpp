@@ -155,14 +155,28 @@ void ContractOfferScreen::build()
         boxRow(m_moneyBox, alternate, QString(), r.caption, QRect(0, y, int(0.4 * fw), 20));
         QLabel* value = boxRow(m_moneyBox, alternate, r.objectName, r.value, QRect(int(0.4 * fw), y, int(0.6 * fw) - 8, 20));
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        if (r.colour == 1)
-            value->setStyleSheet(QStringLiteral("QLabel { color : red; }"));
-        else if (r.colour == 2)
-            value->setStyleSheet(QStringLiteral("QLabel { color : green; }"));
+        m_moneyValues << value;
         y += 20;
         ++row;
     }
+    fillMoneyRows();
     buildOfferBox();
+}
+
+// The money rows follow the offers: asking and submitting change the club's offered money.
+void ContractOfferScreen::fillMoneyRows()
+{
+    const QVector<OfferMoneyRow> rows = m_talks->moneyRows();
+    for (int i = 0; i < rows.size() && i < m_moneyValues.size(); ++i) {
+        QLabel* value = m_moneyValues.at(i);
+        value->setText(rows.at(i).value);
+        if (rows.at(i).colour == 1)
+            value->setStyleSheet(QStringLiteral("QLabel { color : red; }"));
+        else if (rows.at(i).colour == 2)
+            value->setStyleSheet(QStringLiteral("QLabel { color : green; }"));
+        else
+            value->setStyleSheet(QString());
+    }
 }
 
 void ContractOfferScreen::buildOfferBox()
@@ -369,6 +383,7 @@ void ContractOfferScreen::updateScreen()
         return;
     }
     const ContractOfferView v = m_talks->refresh(m_lengthChanged);
+    fillMoneyRows();
     emitActions(v.actions);
     if (v.messageChanged)
         m_answer->setText(v.message);
