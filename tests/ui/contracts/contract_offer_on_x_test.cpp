@@ -18,11 +18,13 @@
 #include "world/players/contract.h"
 #include "world/players/player.h"
 #include "world/teams/team.h"
+#include "world/texts/text_engine.h"
 #include "world/world_state.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -61,6 +63,7 @@ protected:
             world.league->m_nSeasonPhase = SEASON_OFFSEASON;
             world.rules->FreeAgents = true;
             world.rules->SalaryCap = 80000000;
+            world.rules->MinimumSalary = 500000;
             CTeam* club = world.teams.at(0);
             club->playerBudget = 60000000;
             for (CTeam* team : qAsConst(world.teams)) {
@@ -73,6 +76,15 @@ protected:
             base->upperArea()->SetUpperArea(0, 0);
             base->upperArea()->UpdateUpperArea();
             UpperArea* bar = base->upperArea();
+            // The player's answers come from the game's texts, as in a loaded game.
+            TextEngine* previousTexts = g_TextEngine;
+            auto texts = std::make_unique<TextEngine>();
+            struct Restore
+            {
+                TextEngine* previous;
+                ~Restore() { g_TextEngine = previous; }
+            } restore{previousTexts};
+            g_TextEngine = texts->Load() ? texts.get() : previousTexts;
 
             CPlayer* player = world.addFictionalPlayer(nullptr, 0, POSITION_CENTRE, 6, 26, world.league);
             player->FranchiseId = -1;
@@ -102,14 +114,12 @@ protected:
             for (int slot = 0; slot < 3; ++slot)
                 sheet.SetSalary(slot, 0, 1750000);
             restricted->Contracts.append(sheet);
-            base->closeCurrentScreen();
+            bar->openTeamHomeScreenSlot(false);
             settle();
             g_SelectedPlayerId = restricted->id;
             bar->openContractOfferScreenSlot(false);
             settle();
             check(window, base, "contract_offer_match", size);
-            base->closeCurrentScreen();
-            settle();
             // The club's signing lists: two expiring contracts, and the restricted player as an unsigned draftee.
             const QList<CPlayer*> roster = world.rosterOf(club);
             for (int i = 0; i < roster.size() && i < 2; ++i) {
@@ -142,10 +152,20 @@ protected:
         const QString path = rkv_test::ProgramEnvironment::artefactFolder() +
                              QStringLiteral("/%1_%2x%3.png").arg(QLatin1String(name)).arg(size.width()).arg(size.height());
         EXPECT_TRUE(shot.save(path)) << path.toStdString();
-        const QStringList problems = rkv_test::layoutProblems(base->currentScreen());
-        EXPECT_TRUE(problems.isEmpty()) << name << "\n" << problems.join('\n').toStdString();
-        const QStringList cut = rkv_test::cutTexts(base->currentScreen());
-        EXPECT_TRUE(cut.isEmpty()) << name << "\n" << cut.join('\n').toStdString();
+        // The player's details are the player pages' shared panel, checked with those pages; here the screen's own
+        // boxes (or the whole list screen).
+        QList<QWidget*> parts;
+        for (const char* box : {"financial_box", "message_box", "offer_box"})
+            if (QWidget* w = base->currentScreen()->findChild<QWidget*>(QLatin1String(box)))
+                parts << w;
+        if (parts.isEmpty())
+            parts << base->currentScreen();
+        for (QWidget* part : parts) {
+            const QStringList problems = rkv_test::layoutProblems(part);
+            EXPECT_TRUE(problems.isEmpty()) << name << "\n" << problems.join('\n').toStdString();
+            const QStringList cut = rkv_test::cutTexts(part);
+            EXPECT_TRUE(cut.isEmpty()) << name << "\n" << cut.join('\n').toStdString();
+        }
     }
     static void settle()
     {

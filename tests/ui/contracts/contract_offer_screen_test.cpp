@@ -101,6 +101,9 @@ TEST_F(ContractOfferScreenTest, AFreeAgentsDemandMetAskedAndSubmittedWaitsForHis
     UpperArea* bar = base->upperArea();
     QSignalSpy ask(bar, SIGNAL(enableAskForResponse(bool)));
     QSignalSpy submit(bar, SIGNAL(enableSubmitOffer(bool)));
+    // The roster first: the submitted offer goes back to it.
+    bar->openRosterScreenSlot(false, -1, -1);
+    settle();
     ContractOfferScreen* screen = openFor(player->id);
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->screenId(), kContractOfferScreenId);
@@ -124,9 +127,11 @@ TEST_F(ContractOfferScreenTest, AFreeAgentsDemandMetAskedAndSubmittedWaitsForHis
     const int32_t demand = screen->talks()->offer()->Demand;
     EXPECT_EQ(child<MoneySpinBox>(screen, "major1")->value(),
               qBound(screen->talks()->majorRange(1).minimum, demand, screen->talks()->majorRange(1).maximum));
+    const QString moneyBefore = child<QLabel>(screen, "PayrollSpare")->text();
     emit bar->askForRespond();
     settle();
     EXPECT_TRUE(submit.last().at(0).toBool()) << "he accepted: the offer may be submitted";
+    EXPECT_NE(child<QLabel>(screen, "PayrollSpare")->text(), moneyBefore) << "the asked offer counts in the money";
     // A changed salary needs a new answer.
     child<MoneySpinBox>(screen, "major1")->setValue(child<MoneySpinBox>(screen, "major1")->value() + 50000);
     EXPECT_FALSE(submit.last().at(0).toBool());
@@ -142,7 +147,8 @@ TEST_F(ContractOfferScreenTest, AFreeAgentsDemandMetAskedAndSubmittedWaitsForHis
     EXPECT_TRUE(offer.WillSign) << "submitted: standing until his day";
     EXPECT_TRUE(offer.ScreenFlag);
     EXPECT_GT(offer.DaysUntilAnswer, 0);
-    EXPECT_NE(qobject_cast<ContractOfferScreen*>(base->currentScreen()), screen) << "back to the screen before";
+    settle();
+    EXPECT_EQ(qobject_cast<ContractOfferScreen*>(base->currentScreen()), nullptr) << "back to the screen before";
 }
 
 TEST_F(ContractOfferScreenTest, AMatchedOfferSheetOpensTheHomeScreen)
@@ -168,6 +174,8 @@ TEST_F(ContractOfferScreenTest, AMatchedOfferSheetOpensTheHomeScreen)
     ASSERT_FALSE(match.isEmpty());
     EXPECT_TRUE(match.last().at(0).toBool());
     EXPECT_FALSE(child<ComboBox>(screen, "LengthCombo")->isEnabled());
+    EXPECT_EQ(child<ComboBox>(screen, "LengthCombo")->currentData().toInt(), 2) << "the sheet's length";
+    EXPECT_EQ(child<MoneySpinBox>(screen, "major2")->value(), 800000);
     EXPECT_EQ(child<QLabel>(screen, "clip_content_background")->text(), QStringLiteral("Do you want to match this offer?"));
     emit base->upperArea()->matchOfferSheet();
     settle();

@@ -22,6 +22,10 @@
 
 namespace {
 
+// A combo box of the skin needs this height to show a line of its font; the seasons start below the length row.
+constexpr int kComboHeight = 27;
+constexpr int kSeasonsTop = 57 + kComboHeight + 22;
+
 template <class Label>
 Label* rowLabel(QWidget* parent, bool alternate, const QString& name, const QString& text, const QRect& geometry)
 {
@@ -107,18 +111,20 @@ void ContractOfferScreen::build()
     const int dw = m_details->width();
     const int dh = m_details->height();
     m_moneyBox = new BackgroundLabel(this, tr("TEAM FINANCIAL INFO"));
+    m_moneyBox->setObjectName(QStringLiteral("financial_box"));
     m_moneyBox->setGeometry(5, dh + 10, dw, h - dh - 15);
     const QString title =
         m_talks ? tr("%1:").arg(m_talks->player()->GetFullName().toUpper()) : tr("CONTRACT OFFER");
     m_messageBox = new BackgroundLabel(this, title);
+    m_messageBox->setObjectName(QStringLiteral("message_box"));
     m_messageBox->setGeometry(dw + 10, 5, w - dw - 15, h / 4);
     fitTitle(m_moneyBox);
-    fitTitle(m_messageBox, 210);
+    fitTitle(m_messageBox, 225);
     const int tw = m_messageBox->width();
     const int th = m_messageBox->height();
     auto* moodCaption = new QLabel(tr("NEGOTIATION MOOD: "), m_messageBox);
     moodCaption->setObjectName(QStringLiteral("BoxHeaderLabel"));
-    moodCaption->setGeometry(tw - 205, 5, 170, 20);
+    moodCaption->setGeometry(tw - 220, 5, 185, 20);
     moodCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_mood = new QLabel(m_messageBox);
     m_mood->setObjectName(QStringLiteral("_HeaderBox3"));
@@ -132,6 +138,7 @@ void ContractOfferScreen::build()
     m_answer->setContextMenuPolicy(Qt::PreventContextMenu);
     connect(m_answer, SIGNAL(linkActivated(QString)), this, SIGNAL(openLabelLink(QString)));
     m_offerBox = new BackgroundLabel(this, tr("CONTRACT OFFER"));
+    m_offerBox->setObjectName(QStringLiteral("offer_box"));
     m_offerBox->setGeometry(dw + 10, th + 10, tw, h - th - 15);
     fitTitle(m_offerBox);
     if (!m_talks) {
@@ -146,12 +153,30 @@ void ContractOfferScreen::build()
     for (const OfferMoneyRow& r : m_talks->moneyRows()) {
         const bool alternate = row % 2 == 0;
         boxRow(m_moneyBox, alternate, QString(), r.caption, QRect(0, y, int(0.4 * fw), 20));
-        QLabel* value = boxRow(m_moneyBox, alternate, r.objectName, r.value, QRect(int(0.4 * fw), y, int(0.6 * fw), 20));
+        QLabel* value = boxRow(m_moneyBox, alternate, r.objectName, r.value, QRect(int(0.4 * fw), y, int(0.6 * fw) - 8, 20));
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        m_moneyValues << value;
         y += 20;
         ++row;
     }
+    fillMoneyRows();
     buildOfferBox();
+}
+
+// The money rows follow the offers: asking and submitting change the club's offered money.
+void ContractOfferScreen::fillMoneyRows()
+{
+    const QVector<OfferMoneyRow> rows = m_talks->moneyRows();
+    for (int i = 0; i < rows.size() && i < m_moneyValues.size(); ++i) {
+        QLabel* value = m_moneyValues.at(i);
+        value->setText(rows.at(i).value);
+        if (rows.at(i).colour == 1)
+            value->setStyleSheet(QStringLiteral("QLabel { color : red; }"));
+        else if (rows.at(i).colour == 2)
+            value->setStyleSheet(QStringLiteral("QLabel { color : green; }"));
+        else
+            value->setStyleSheet(QString());
+    }
 }
 
 void ContractOfferScreen::buildOfferBox()
@@ -163,25 +188,25 @@ void ContractOfferScreen::buildOfferBox()
     const int hw = cw / 2;
     boxRow(m_offerBox, true, QString(), tr("Contract Type"), QRect(0, 35, q, 20));
     boxRow(m_offerBox, true, QStringLiteral("ContractTyp"), offer.GetTypeText(), QRect(q, 35, cw - q, 20));
-    boxRow(m_offerBox, false, QString(), tr("Number of Years"), QRect(0, 55, q, 20));
+    boxRow(m_offerBox, false, QString(), tr("Number of Years"), QRect(0, 57, q, kComboHeight));
     m_lengthCombo = new ComboBox(m_offerBox);
     m_lengthCombo->setObjectName(QStringLiteral("LengthCombo"));
-    m_lengthCombo->setGeometry(q, 55, q - 5, 20);
+    m_lengthCombo->setGeometry(q, 57, q - 5, kComboHeight);
     for (int n = t.minimumLength(); n <= std::max(t.minimumLength(), t.maximumLength()); ++n)
         m_lengthCombo->addItem(QString::number(n), n);
     connect(m_lengthCombo, SIGNAL(activated(int)), this, SLOT(SelectLength(int)));
-    boxRow(m_offerBox, false, QString(), tr("Two Way"), QRect(hw, 55, q, 20));
+    boxRow(m_offerBox, false, QString(), tr("Two Way"), QRect(hw, 57, q, kComboHeight));
     m_twoWay = new QCheckBox(m_offerBox);
-    m_twoWay->setGeometry(hw + q, 55, q - 5, 20);
+    m_twoWay->setGeometry(hw + q, 57, q - 5, kComboHeight);
     m_twoWay->setChecked(offer.TwoWay);
     m_twoWay->setEnabled(t.team()->GetFarmTeam(1) >= 0 && t.farmRules());
     connect(m_twoWay, SIGNAL(clicked()), this, SLOT(SetTwoWay()));
-    boxRow(m_offerBox, true, QString(), tr("Year-by-Year Salary:"), QRect(0, 75, cw, 20));
+    boxRow(m_offerBox, true, QString(), tr("Year-by-Year Salary:"), QRect(0, kSeasonsTop - 20, q, 20));
     const QString abbreviation = t.league()->GetAbbreviation();
     const int year = t.startYear();
     const int seasons = std::max(1, t.maximumLength());
     for (int k = 1; k <= seasons; ++k) {
-        const int y = 95 + 20 * (k - 1);
+        const int y = kSeasonsTop + 20 * (k - 1);
         const bool alternate = k % 2 == 0;
         QLabel* label = boxRow(m_offerBox, alternate, QStringLiteral("moneymajor%1").arg(k),
                                QStringLiteral("%1 %2/%3").arg(abbreviation).arg(year + k - 1).arg(year + k),
@@ -291,7 +316,7 @@ void ContractOfferScreen::setTerms(const ContractOfferTerms& terms)
     m_roleCombo->setCurrentIndex(std::max(0, m_roleCombo->findData(terms.role)));
     m_subRoleCombo->setCurrentIndex(std::max(0, std::min(terms.supplementaryRole, kOfferSupplementaryRoles - 1)));
     m_twoWay->setChecked(terms.twoWay);
-    const int index = m_lengthCombo->findData(m_talks->length());
+    const int index = m_lengthCombo->findData(terms.length);
     if (index >= 0)
         m_lengthCombo->setCurrentIndex(index);
 }
@@ -326,7 +351,7 @@ void ContractOfferScreen::layOutSeasons(bool matchMode)
     }
     // The clause rows follow the seasons; the minor option row only where the rules know one, the termination
     // row has no height.
-    int y = (length + 5) * 20;
+    int y = kSeasonsTop + 20 * length + 5;
     m_clauseRows.at(0)->setGeometry(0, y, cw, 20);
     y += 20;
     const bool minorOptionRow = m_talks->rules()->MinorOption;
@@ -339,11 +364,13 @@ void ContractOfferScreen::layOutSeasons(bool matchMode)
         widget->setVisible(!hidden);
         if (hidden)
             continue;
-        label->setGeometry(0, y, hw, 20);
-        widget->setGeometry(hw, y, hw - 5, 19);
+        // The combo boxes need a line of their font and a little more: their rows are taller.
+        const bool combo = qobject_cast<ComboBox*>(widget) != nullptr;
+        label->setGeometry(0, y, hw, combo ? kComboHeight : 20);
+        widget->setGeometry(hw, y, hw - 5, combo ? kComboHeight : 19);
         if (matchMode)
             widget->setEnabled(false);
-        y += 20;
+        y += combo ? kComboHeight + 1 : 20;
     }
     Q_UNUSED(q);
 }
@@ -356,6 +383,7 @@ void ContractOfferScreen::updateScreen()
         return;
     }
     const ContractOfferView v = m_talks->refresh(m_lengthChanged);
+    fillMoneyRows();
     emitActions(v.actions);
     if (v.messageChanged)
         m_answer->setText(v.message);

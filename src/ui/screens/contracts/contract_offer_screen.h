@@ -100,4 +100,6 @@ private:
     QVector<QLabel*> m_minorLabels;
     QVector<MoneySpinBox*> m_minors;
     QVector<QWidget*> m_clauseRows;  // label, widget pairs in row order
+    QVector<QLabel*> m_moneyValues;
+    void fillMoneyRows();
 };

@@ -95,10 +95,10 @@ void SigningListScreen::buildUi()
     m_countLabel->setGeometry(0, BH - 23, BW, 23);
     const int TW = m_table->width();
     m_contentBox = new ComboBox(m_box);
-    m_contentBox->setGeometry(TW - 155, 5, 150, 25);
+    m_contentBox->setGeometry(TW - 155, 4, 150, 27);
     m_contentBox->view()->setMinimumHeight(288);
     m_splitBox = new ComboBox(m_box);
-    m_splitBox->setGeometry(TW - 310, 5, 150, 25);
+    m_splitBox->setGeometry(TW - 310, 4, 150, 27);
     m_splitBox->view()->setMinimumHeight(34);
     m_splitBox->addItem(tr("Regular Season"), 1);
     m_splitBox->addItem(tr("Playoffs"), 5);
