@@ -1,7 +1,8 @@
 // Two-season report: the shipped world played by CONTINUE for two seasons as a new user plays it (the new-game
 // road, every stop answered, his games simulated from the match day, free agents signed when the market opens),
 // with what each change of season did: the stops met, contracts moved on and ended, free agents, the salaries the
-// next season pays and the owner's review letter.
+// next season pays and the owner's review letter; the staff who retired, the owners who came and went, the free
+// staff pool, the clubs that changed league and the change of season day's time.
 //
 //   two_season_report [--seasons N] [SEED]
 #include "database/database.h"
@@ -13,11 +14,13 @@
 #include "support/new_user_play.h"
 #include "support/opening_season.h"
 #include "world/leagues/league.h"
+#include "world/personal.h"
 #include "world/players/contract.h"
 #include "world/players/player.h"
 #include "world/teams/team.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QHash>
 #include <QtCore/QMap>
@@ -71,6 +74,52 @@ int freeAgentCount()
         if (player && !player->retired && player->teamId == -1 && player->FranchiseId < 0)
             ++count;
     return count;
+}
+
+// The world's staff as the change of season leaves it: retired staff, clubs' owners and the free pool.
+struct StaffCounts
+{
+    int retired = 0;
+    int owners = 0;
+    int freeManagers = 0;
+    int freeCoaches = 0;
+    int freeAssistants = 0;
+    int freeScouts = 0;
+};
+
+StaffCounts staffCounts()
+{
+    StaffCounts counts;
+    for (const CPersonal* person : qAsConst(g_PersonalList)) {
+        if (!person)
+            continue;
+        if (person->staffRetired) {
+            ++counts.retired;
+            continue;
+        }
+        if (person->job == JOB_TEAM_OWNER && person->teamId >= 0)
+            ++counts.owners;
+        if (person->teamId != -1 || person->retired || person->humanManager)
+            continue;
+        switch (person->job) {
+        case JOB_GM_HEAD_COACH:
+        case JOB_GENERAL_MANAGER: ++counts.freeManagers; break;
+        case JOB_HEAD_COACH: ++counts.freeCoaches; break;
+        case JOB_ASSISTANT_COACH: ++counts.freeAssistants; break;
+        case JOB_SCOUT: ++counts.freeScouts; break;
+        default: break;
+        }
+    }
+    return counts;
+}
+
+QHash<int32_t, int32_t> clubLeagues()
+{
+    QHash<int32_t, int32_t> leagues;
+    for (const CTeam* team : qAsConst(g_TeamList))
+        if (team && team->active)
+            leagues.insert(team->id, team->GetLeagueId());
+    return leagues;
 }
 
 QString plainText(QString html)
@@ -166,8 +215,35 @@ int main(int argc, char** argv)
             if (m && m->GetTitle() == QStringLiteral("Board Confidence Update"))
                 ++reviewsBefore;
         const int signedBefore = user.freeAgentsSigned;
+        const StaffCounts staffBefore = staffCounts();
+        const QHash<int32_t, int32_t> leaguesBefore = clubLeagues();
+        const int playersBefore = g_PlayerList.size();
+        QElapsedTimer changeTime;
+        changeTime.start();
         if (!user.continueUntil(change.addDays(1), screens, error)) {
             std::fprintf(stderr, "the change of season: %s\n", qPrintable(error));
+            return 1;
+        }
+        const qint64 changeMs = changeTime.elapsed();
+        const StaffCounts staffAfter = staffCounts();
+        int clubsMoved = 0;
+        const QHash<int32_t, int32_t> leaguesAfter = clubLeagues();
+        for (auto it = leaguesBefore.cbegin(); it != leaguesBefore.cend(); ++it)
+            if (leaguesAfter.value(it.key(), it.value()) != it.value())
+                ++clubsMoved;
+        std::printf("  the change of season day took %lld ms; %d staff retired, owners %d -> %d, %d clubs changed "
+                    "league, %d player records added\n",
+                    static_cast<long long>(changeMs), staffAfter.retired - staffBefore.retired, staffBefore.owners,
+                    staffAfter.owners, clubsMoved, int(g_PlayerList.size()) - playersBefore);
+        std::printf("  free staff pool: general managers %d -> %d, head coaches %d -> %d, assistants %d -> %d, "
+                    "scouts %d -> %d\n",
+                    staffBefore.freeManagers, staffAfter.freeManagers, staffBefore.freeCoaches,
+                    staffAfter.freeCoaches, staffBefore.freeAssistants, staffAfter.freeAssistants,
+                    staffBefore.freeScouts, staffAfter.freeScouts);
+        // A broken change leaves the pool short or clubs without owners: the report fails.
+        if (staffAfter.freeManagers < 50 || staffAfter.freeCoaches < 50 || staffAfter.freeAssistants < 75 ||
+            staffAfter.freeScouts < 75) {
+            std::fprintf(stderr, "season %d: the free staff pool was not topped up\n", season);
             return 1;
         }
         const QHash<int32_t, ContractState> after = contractStates();

@@ -5,16 +5,19 @@
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
+#include "news/achievements.h"
 #include "news/message.h"
 #include "news/text_category_news.h"
 #include "sim/day_advance.h"
 #include "world/city.h"
+#include "world/game_settings.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
 #include "world/name_table.h"
 #include "world/nation.h"
 #include "world/personal.h"
 #include "world/players/player.h"
+#include "world/stat_lines.h"
 #include "world/state.h"
 #include "world/teams/team.h"
 #include "world/teams/team_hiring_support.h"
@@ -151,6 +154,28 @@ bool ownerLeaves(CPersonal& person)
     if (club && club->active)
         createClubOwner(*club);
     return true;
+}
+
+// Challenge mode of a normal game: the human manager has run his current club in each of the last eleven
+// seasons, the new one included.
+void checkTrueFranchiseManager()
+{
+    if (!g_GameSettings || !g_GameSettings->challenge_mode || !g_WorldState || g_WorldState->game_mode != 0 ||
+        AchievementCount() < 2)
+        return;
+    const CAchievements* achievement = AchievementAt(1);
+    const CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
+    if (!achievement || achievement->achieved || !manager || manager->teamId < 0)
+        return;
+    const int year = g_WorldState->current_year;
+    for (int y = year - 10; y <= year; ++y) {
+        bool found = false;
+        for (const StaffSeasonRecord* record : qAsConst(manager->seasonRecords))
+            found = found || (record && record->year == y && record->teamId == manager->teamId);
+        if (!found)
+            return;
+    }
+    GrantAchievement(1, QStringLiteral("ACHI_TRUE_FRANCHISE_MANAGER"));
 }
 
 bool countsInPool(const CPersonal& person)
@@ -300,6 +325,7 @@ int retireAndReplaceStaff(const DayContext& day)
         if (retireByAge(*person) || ownerLeaves(*person))
             ++gone;
     }
+    checkTrueFranchiseManager();
     return gone;
 }
 

@@ -152,6 +152,35 @@ TEST_F(RelegationSeasonTest, TheTableMarksTheClimbersAndTheLastUpperClubsAndTheC
     EXPECT_TRUE(lower4Scheduled);
 }
 
+TEST_F(RelegationSeasonTest, SemiFinalsMarkTheClimberAndTheClubHeBeatOnlyOnceBothAreDecided)
+{
+    round->m_iType = 37;
+    round->m_iCurrentRound = 1;
+    round->m_iSeriesFormat[2] = 4;  // round 1: best of seven
+    CTeam* upper2 = world.teams.at(2);
+    CTeam* upper3 = world.teams.at(3);
+    CTeam* lower4 = world.teams.at(4);
+    CTeam* lower5 = world.teams.at(5);
+    round->m_lParticipants = {upper2, upper3, lower4, lower5};
+    TournamentSeries climbed;
+    climbed.m_pTeam1 = lower4;
+    climbed.m_pTeam2 = upper3;
+    climbed.m_iWins1 = 4;
+    climbed.m_iWins2 = 1;
+    TournamentSeries held;
+    held.m_pTeam1 = upper2;
+    held.m_pTeam2 = lower5;
+    held.m_iWins1 = 4;
+    held.m_iWins2 = 2;
+    round->m_lRound1 = {climbed, held};
+
+    EXPECT_TRUE(round->CheckRoundEnd());
+    EXPECT_TRUE(lower4->changesLeague);
+    EXPECT_TRUE(upper3->changesLeague);
+    EXPECT_FALSE(upper2->changesLeague);
+    EXPECT_FALSE(lower5->changesLeague);
+}
+
 TEST_F(RelegationSeasonTest, ARoundWithoutItsLowerLeagueMovesNobody)
 {
     score(world.teams.at(4), 9);

@@ -5,6 +5,7 @@
 #include "database/database.h"
 #include "database/league_event_calendar.h"
 #include "foundation/globals.h"
+#include "news/achievements.h"
 #include "news/message.h"
 #include "sim/day_advance.h"
 #include "sim/season_change.h"
@@ -16,6 +17,7 @@
 #include "world/leagues/league_rules.h"
 #include "world/personal.h"
 #include "world/players/player.h"
+#include "world/stat_lines.h"
 #include "world/teams/team.h"
 #include "world/tournaments/tournament.h"
 #include "world/world_state.h"
@@ -193,6 +195,32 @@ TEST_F(SeasonChangeTest, OldStaffRetireAndAreReplacedOwnersComeAndGoAndThePoolIs
     EXPECT_EQ(freeStaff(JOB_ASSISTANT_COACH), 75);
     EXPECT_EQ(freeStaff(JOB_SCOUT), 75);
     EXPECT_EQ(StaffFromRetiredPlayers, 0);
+}
+
+TEST_F(SeasonChangeTest, ElevenSeasonsAtHisClubMakeTheHumanATrueFranchiseManagerInChallengeMode)
+{
+    defineAchievements();
+    settings.challenge_mode = true;
+    g_WorldState->game_mode = 0;
+    CPersonal* human = addStaff(JOB_GENERAL_MANAGER, 0, 50);
+    human->humanManager = true;
+    g_CurrentManagerIndex = human->id;
+    world.teams.at(0)->generalManagerId = human->id;
+    world.teams.at(0)->humanTeam = true;
+    // The new season is the year after this one: he has run club 0 for the ten seasons before it and this one.
+    const int newYear = g_WorldState->current_year + 1;
+    for (int y = newYear - 10; y <= newYear; ++y) {
+        auto* record = new StaffSeasonRecord;
+        record->year = uint16_t(y);
+        record->teamId = 0;
+        human->seasonRecords.append(record);
+    }
+    AdvanceWorldDate();
+    ASSERT_TRUE(AchievementAt(1));
+    EXPECT_TRUE(AchievementAt(1)->achieved);
+    qDeleteAll(g_AchievementList);
+    g_AchievementList.clear();
+    g_NewAchievementQueue.clear();
 }
 
 TEST_F(SeasonChangeTest, PlayersRetiredIntoTheStaffStandInForTheFirstReplacements)

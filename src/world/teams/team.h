@@ -351,6 +351,13 @@ public:
     void UpdateInSeasonCap();
     void CountDownSigningWindows();
     void ReleaseLogoImage();
+    // The season set-up of the historical import (team_season_setup.cpp). Deactivate takes the club out of play
+    // (its lists emptied, its cap penalties 0, its draft lists released); Activate puts it back with the first
+    // tactic definition of each kind (none of a kind: that slot empty); ApplySeasonColours takes the newest
+    // colour set not after the year (false, nothing changed, when there is none).
+    void Deactivate();
+    void Activate();
+    bool ApplySeasonColours(int year);
     void ReleaseUniformImage1();
     void ReleaseUniformImage2();
     void ReleaseUniformImage3();
