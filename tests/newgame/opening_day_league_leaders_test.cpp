@@ -67,7 +67,9 @@ TEST(OpeningDayLeagueLeaders, AWeekOfTheRegularSeasonShowsTheLeadersOfTheSeasonL
 {
     rkv_test::NewGameWorkplace workplace;
     ASSERT_TRUE(QFile::link(QStringLiteral(RKV_OPENING_DAY_DIR), rkv_test::NewGameWorkplace::quickStartFolder()));
-    g_Random.seed(20170815);
+    // Seeded anew when players began to develop and age on the way to the start date: the first seed's draws now
+    // injure the manager's second goalie before his first game, with no goalie the farm call-up may bring.
+    g_Random.seed(20170816);
     RecordingProgressSink progress;
     RecordingUserMessages messages;
     const rkv_test::OpeningGame game = rkv_test::startOpeningGame(progress, messages);

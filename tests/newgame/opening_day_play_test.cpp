@@ -61,7 +61,9 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(QFile::link(QStringLiteral(RKV_OPENING_DAY_DIR), rkv_test::NewGameWorkplace::quickStartFolder()));
-        g_Random.seed(20170815);
+        // Seeded anew when players began to develop and age on the way to the start date: the first seed's draws now
+        // injure the manager's second goalie before his first game, with no goalie the farm call-up may bring.
+        g_Random.seed(20170816);
         ASSERT_TRUE(traceFolder.isValid());
         tracePath = traceFolder.filePath(QStringLiteral("trace.txt"));
         g_trace_mode = true;
