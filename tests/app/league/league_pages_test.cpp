@@ -644,3 +644,40 @@ TEST_F(LeaguePages, TournamentModeListsTheTournamentsLines)
 }
 
 }  // namespace
+
+TEST_F(LeaguePages, EveryTeamTableColumnSortsTheSameWhateverTheOrderItStartsFrom)
+{
+    // Figures in three groups, so that every column has ties (names and ids part them) and blank "-" cells.
+    for (int i = 0; i < world.teams.size(); ++i) {
+        TeamStatLine& line = world.teams.at(i)->currentStatLine;
+        line.regulationWins = uint16_t(i % 3 == 0 ? 0 : 4 + i % 3);
+        for (int c = 0; c < 23; ++c)
+            line.statCounters[c] = uint16_t((i % 3) * (c + 1));
+    }
+    const QList<CTeam*> clubs = leagueTeamViewClubs(*league, 0);
+    ASSERT_GE(clubs.size(), 6);
+    for (int set : {0, 1}) {
+        for (int column = 1; column < teamTableHeaders(set).size(); ++column) {
+            for (bool ascending : {true, false}) {
+                SCOPED_TRACE(testing::Message() << "set " << set << " column " << column << " ascending " << ascending);
+                QList<CTeam*> forward = clubs;
+                sortTeamTableTeams(forward, set, column, ascending, nullptr);
+                QList<CTeam*> backward(clubs.rbegin(), clubs.rend());
+                sortTeamTableTeams(backward, set, column, ascending, nullptr);
+                QList<CTeam*> rotated = clubs.mid(3) + clubs.mid(0, 3);
+                sortTeamTableTeams(rotated, set, column, ascending, nullptr);
+                EXPECT_EQ(forward, backward);
+                EXPECT_EQ(forward, rotated);
+                // Sorting the sorted list again, or any two neighbours alone, keeps their order.
+                QList<CTeam*> again = forward;
+                sortTeamTableTeams(again, set, column, ascending, nullptr);
+                EXPECT_EQ(again, forward);
+                for (int k = 1; k < forward.size(); ++k) {
+                    QList<CTeam*> pair = {forward.at(k), forward.at(k - 1)};
+                    sortTeamTableTeams(pair, set, column, ascending, nullptr);
+                    EXPECT_EQ(pair.first(), forward.at(k - 1)) << k;
+                }
+            }
+        }
+    }
+}

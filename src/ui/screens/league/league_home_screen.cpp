@@ -139,8 +139,10 @@ void LeagueHomeScreen::buildUi()
             QLabel* value = r == 1 ? static_cast<QLabel*>(new BoxAlternateRowLabel(box)) : new BoxRowLabel(box);
             name->setObjectName(leagueBoardRowName(board, r, false));
             value->setObjectName(leagueBoardRowName(board, r, true));
-            name->setGeometry(70, 45 + y + 20 * r, B - 110, 20);
-            value->setGeometry(B - 40, 45 + y + 20 * r, 40, 20);
+            // The figure keeps inside the box's frame, right-aligned: "100.0" is wider than the old 40 pixels.
+            name->setGeometry(70, 45 + y + 20 * r, B - 135, 20);
+            value->setGeometry(B - 60, 45 + y + 20 * r, 52, 20);
+            value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             name->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
             connect(name, SIGNAL(linkActivated(QString)), this, SIGNAL(openLabelLink(QString)));
             widgets.names.append(name);

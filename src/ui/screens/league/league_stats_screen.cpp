@@ -155,7 +155,7 @@ void LeagueStatsScreen::buildUi()
     m_teamContentBox->setGeometry(T - 155, 5, 150, 25);
     m_teamContentBox->view()->setMinimumHeight(40);
     m_teamFilterBox = new ComboBox(m_teamPage);
-    m_teamFilterBox->setGeometry(T - 410, 5, 250, 25);
+    m_teamFilterBox->setGeometry(T - 525, 5, 365, 25);  // a league's whole name, as "Northern Crown Hockey League"
     m_teamFilterBox->view()->setMinimumHeight(70);
     m_gameTypeBox = new ComboBox(m_playerPage);
     m_gameTypeBox->setGeometry(T - 310, 5, 150, 25);

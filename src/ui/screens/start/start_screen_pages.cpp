@@ -126,7 +126,8 @@ void StartScreen::buildRankingsPage()
     auto* style = new QCommonStyle;
     style->setParent(table);
     table->setStyle(style);
-    table->setColumns({-100, 100, 100, 100, 75, 75, 75, 75, 75, 75},
+    // REPUTATION holds its heading and "Known Regionally" whole; the six counts need less than their old 75.
+    table->setColumns({-100, 165, 110, 80, 70, 70, 65, 65, 65, 65},
                       {tr("NAME"), tr("REPUTATION"), tr("FROM - TO"), tr("YEARS"), tr("SCORE"), tr("CHAMP"), tr("GP"),
                        tr("W"), tr("L"), tr("OTL")});
     table->setHeaderStyle();
