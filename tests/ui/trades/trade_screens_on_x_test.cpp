@@ -80,6 +80,8 @@ protected:
         world.rules->Trading = true;
         world.rules->TradingDeadline = false;
         world.rules->SalaryCap = 75000000;
+        for (CTeam* team : qAsConst(world.teams))
+            team->regularSeasonSalaryCap = world.rules->SalaryCap;  // as the season's start fixes it
         auto* draft = new Draft;
         draft->m_iId = g_DraftList.size();
         draft->m_sName = QStringLiteral("Fixture Entry Draft");
