@@ -128,7 +128,10 @@ void installInboxServices()
             offer->status = uint16_t(status);
     };
     // Looked at again before anything moves: the letter may be days old.
-    g_InboxServices.executeTradeOffer = [](int32_t index) { completeTradeOffer(index); };
+    g_InboxServices.executeTradeOffer = [](int32_t index) {
+        const TradeCompletion completion = completeTradeOffer(index);
+        return completion.done ? QString() : completion.message;
+    };
     // The answers to an off-ice incident: the criticism's news, the player's mood and his time out of shape.
     g_InboxServices.offerSheetAnswer = [](int32_t code, const InboxMessageInfo& message, CTeam* managerTeam) {
         AnswerOfferSheetLetter(code, message.senderId, managerTeam);

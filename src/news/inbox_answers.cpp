@@ -281,11 +281,17 @@ void ProcessInboxAnswer(int32_t messageId, int32_t answerCode)
         break;
     case 3:
     case 4:
+    {
+        QString refusal;
         if (haveOffer && g_InboxServices.executeTradeOffer)
-            g_InboxServices.executeTradeOffer(message.answerKind);
+            refusal = g_InboxServices.executeTradeOffer(message.answerKind);
         answer = append = true;
-        reply += answerCode == 3 ? tr("<br><br>You have accepted this trade.")
-                                 : tr("<br><br>You have accepted this transfer.");
+        if (!refusal.isEmpty())
+            reply += QStringLiteral("<br><br>") + refusal.toHtmlEscaped();
+        else
+            reply += answerCode == 3 ? tr("<br><br>You have accepted this trade.")
+                                     : tr("<br><br>You have accepted this transfer.");
+    }
         break;
     case 5:
         if (haveOffer && g_InboxServices.setTradeOfferStatus)

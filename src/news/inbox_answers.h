@@ -49,7 +49,8 @@ struct InboxServices
     std::function<void(int32_t messageId, const QString& text)> appendToBody;  // Message::AppendToBody
     std::function<bool(int32_t index, TradeOfferInfo& out)> findTradeOffer;
     std::function<void(int32_t index, int32_t status)> setTradeOfferStatus;
-    std::function<void(int32_t index)> executeTradeOffer;  // TradeOffer::Execute
+    // Carries out the offer by the checked road; the refusal's words, empty when the trade went through.
+    std::function<QString(int32_t index)> executeTradeOffer;
     std::function<void(CPlayer* player, CTeam* team)> postPublicCriticismNews;
     std::function<void(CPlayer* player, int32_t event, int32_t days)> addHappinessModifier;
     std::function<void(CPlayer* player, int32_t days)> shortenStatusEntries;

@@ -243,6 +243,8 @@ void emptyNationalRosters()
 CPersonal* createClubOwner(CTeam& club)
 {
     CPersonal* owner = appendFictionalStaff(JOB_TEAM_OWNER, club.id);
+    // A new owner starts the season with the full confidence every owner is given at the change of season.
+    owner->confidence = 100;
     const City* city = DATABASE::GetCity(club.GetCityId());
     const int32_t nation = city ? city->GetNationIndex() : -1;
     if (nation >= 0 && nation < g_NationList.size() && g_NationList.at(nation)) {

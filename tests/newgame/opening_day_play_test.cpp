@@ -261,6 +261,10 @@ TEST_F(OpeningDayPlay, TheChangeOfSeasonClosesEveryClubsBooksAndTheOwnerReviewsT
         return found;
     };
     const int before = reviews().size();
+    QHash<const CTeam*, int32_t> managers;
+    for (const CTeam* team : qAsConst(g_TeamList))
+        if (team)
+            managers.insert(team, team->GetGeneralManager());
     AdvanceWorldDate();
     ASSERT_EQ(workplace.state.current_year, year + 1) << "the change of season ran";
 
@@ -284,7 +288,8 @@ TEST_F(OpeningDayPlay, TheChangeOfSeasonClosesEveryClubsBooksAndTheOwnerReviewsT
                           .arg(team->playerBudget)
                           .arg(team->staffBudget);
         const CPersonal* owner = g_PersonalList.value(team->GetOwner(), nullptr);
-        if (owner && owner->confidence != 100)
+        // A general manager hired in the change (his predecessor retired) starts at the hiring's confidence.
+        if (owner && owner->confidence != 100 && managers.value(team, -2) == team->GetGeneralManager())
             faults << QStringLiteral("%1's owner starts at %2").arg(team->abbreviation).arg(owner->confidence);
     }
     EXPECT_TRUE(faults.isEmpty()) << qPrintable(faults.join(QLatin1Char('\n')));

@@ -62,7 +62,10 @@ protected:
             return true;
         };
         g_InboxServices.setTradeOfferStatus = [this](int32_t index, int32_t status) { m_offers[index].status = status; };
-        g_InboxServices.executeTradeOffer = [this](int32_t index) { m_executed.push_back(index); };
+        g_InboxServices.executeTradeOffer = [this](int32_t index) {
+            m_executed.push_back(index);
+            return m_tradeRefusal;
+        };
         g_InboxServices.addHappinessModifier = [this](CPlayer*, int32_t event, int32_t days) {
             m_events.push_back(event);
             EXPECT_EQ(days, 9999);
@@ -123,6 +126,7 @@ protected:
     std::map<int32_t, TradeOfferInfo> m_offers;
     std::map<int32_t, QString> m_bodies;
     std::vector<int32_t> m_executed;
+    QString m_tradeRefusal;  // what the checked trade road answers: empty when the trade went through
     std::vector<int32_t> m_events;
     std::vector<int32_t> m_shortened;
     int m_criticismNews = 0;
@@ -269,6 +273,7 @@ TEST_F(InboxAnswers, ATradeIsCarriedOutOnceAndOnlyForItsOwnOffer)
     message(1, 0);
     ProcessInboxAnswer(1, 3);
     EXPECT_EQ(m_executed, std::vector<int32_t>{0});
+    EXPECT_TRUE(m_bodies[1].contains(QStringLiteral("You have accepted this trade."))) << qPrintable(m_bodies[1]);
     // The old link clicked again, or the same offer refused afterwards: nothing.
     ProcessInboxAnswer(1, 3);
     ProcessInboxAnswer(1, 5);
@@ -288,6 +293,16 @@ TEST_F(InboxAnswers, ATradeIsCarriedOutOnceAndOnlyForItsOwnOffer)
     EXPECT_EQ(codes(4), std::vector<int>{});
     ProcessInboxAnswer(4, 3);
     EXPECT_EQ(m_executed, std::vector<int32_t>{0});
+
+    // A trade the checked road refuses (a player moved meanwhile) says why instead of "accepted".
+    m_offers[5] = TradeOfferInfo{1, 0, 1, true, QDate(2017, 1, 10)};
+    message(6, 5);
+    m_tradeRefusal = QStringLiteral("Berg is no longer under contract with Lakeside & Co.");
+    ProcessInboxAnswer(6, 3);
+    EXPECT_EQ(m_executed, (std::vector<int32_t>{0, 5}));
+    EXPECT_TRUE(m_bodies[6].contains(QStringLiteral("Berg is no longer under contract with Lakeside &amp; Co.")))
+        << qPrintable(m_bodies[6]);
+    EXPECT_FALSE(m_bodies[6].contains(QStringLiteral("You have accepted")));
 }
 
 TEST_F(InboxAnswers, CriticismDrawsThePlayersReaction)

@@ -6,6 +6,7 @@
 #include "world/arena.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
+#include "world/name_table.h"
 #include "world/players/player.h"
 #include "world/teams/team.h"
 #include "world/world_state.h"
@@ -42,6 +43,8 @@ public:
         g_RulesList.clear();
         qDeleteAll(g_ArenaList);
         g_ArenaList.clear();
+        // Names drawn for people the day made (the staff pool's top-up at a change of season) go with the world.
+        clearNameTable();
         g_WorldState = m_previousState;
     }
     LeagueWorld(const LeagueWorld&) = delete;
