@@ -421,10 +421,10 @@ protected:
     }
 };
 
-class HallOfFameScreensOnXFull : public HallOfFameScreensOnX
+class HallOfFameScreensFullOnX : public HallOfFameScreensOnX
 {
 protected:
-    HallOfFameScreensOnXFull() { full = true; }
+    HallOfFameScreensFullOnX() { full = true; }
 };
 
 void HallOfFameScreensOnX::run()
@@ -476,7 +476,7 @@ TEST_F(HallOfFameScreensOnX, At1440x900)
     run();
 }
 
-TEST_F(HallOfFameScreensOnXFull, At1920x1080)
+TEST_F(HallOfFameScreensFullOnX, At1920x1080)
 {
     ASSERT_EQ(fx.window()->size(), QSize(1920, 1080));
     run();
