@@ -1,15 +1,8 @@
 // Time of the award day of the shipped opening world: every enabled award of every playable league names its
 // finalists and its winners, after each rostered player was given a regular season's line in his league.
-#include "../tests/support/new_game_workplace.h"
-#include "../tests/support/test_files.h"
-#include "app/start/modern_game_start.h"
+#include "opening_game_road.h"
+
 #include "database/database.h"
-#include "foundation/progress_sink.h"
-#include "foundation/random_generator.h"
-#include "foundation/user_messages.h"
-#include "newgame/game_initialiser.h"
-#include "newgame/manager_model.h"
-#include "newgame/playable_leagues.h"
 #include "world/leagues/award.h"
 #include "world/leagues/award_rules.h"
 #include "world/leagues/league.h"
@@ -18,52 +11,9 @@
 #include "world/teams/team.h"
 #include "world/world_state.h"
 
-#include <QtCore/QCoreApplication>
 #include <benchmark/benchmark.h>
 
-#ifndef RKV_OPENING_DAY_DIR
-#error "RKV_OPENING_DAY_DIR names the quick start the world-data tool writes"
-#endif
-#ifndef RKV_DATA_DIR
-#error "RKV_DATA_DIR names the checkout's data folder"
-#endif
-
 namespace {
-
-QCoreApplication& application()
-{
-    static int argc = 1;
-    static char name[] = "opening_award_day_bench";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
-    return app;
-}
-
-// The opening world as a new user's saved game; false when a step of the road fails.
-bool openOpeningGame(const rkv_test::NewGameWorkplace& road)
-{
-    if (!rkv_test::copyTestTree(QStringLiteral(RKV_OPENING_DAY_DIR), road.quickStartFolder()) ||
-        !rkv_test::copyTestTree(QStringLiteral(RKV_DATA_DIR "/default_data"), baseFolder(DUDA_CUST_DATA)))
-        return false;
-    g_Random.seed(20170815);
-    ModernGameStart start;
-    start.typedName = QStringLiteral("Awards");
-    start.quickStartName = QStringLiteral("OpeningDay.quick");
-    if (!startModernGame(start, nullProgressSink(), nullUserMessages()).ok)
-        return false;
-    PlayableLeagues::prepare(PlayableLeagues::shownLeagues(), g_DATABASE, nullProgressSink());
-    ManagerModel model;
-    for (const CTeam* team : qAsConst(g_TeamList))
-        if (team && team->active && team->leagueId == 0) {
-            model.selectTeam(team->id);
-            break;
-        }
-    model.saveChanges();
-    GameInitRequest request;
-    request.managerIndex = model.managerIndex();
-    request.newJobTeam = model.teamId();
-    return GameInitialiser(g_DATABASE, nullProgressSink(), nullUserMessages()).run(request).saved;
-}
 
 // A season's made-up line of this year in the player's league for every player of a club of a playable league.
 void giveSeasonLines()
@@ -106,9 +56,9 @@ void giveSeasonLines()
 
 void BM_OpeningWorldAwardDay(benchmark::State& st)
 {
-    application();
+    rkv_bench::application();
     rkv_test::NewGameWorkplace road;
-    if (!openOpeningGame(road) || !g_WorldState) {
+    if (!rkv_bench::openOpeningGame(road) || !g_WorldState) {
         st.SkipWithError("the opening world did not reach a saved game");
         return;
     }
