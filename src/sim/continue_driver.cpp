@@ -401,6 +401,7 @@ ContinueRun progressWorld(int mode, ContinueDriverHooks& hooks)
             break;
         if (g_CSim)
             g_CSim->simulateDay(false);
+        hooks.dayGamesPlayed();
         run.lastSimulated = worldDate();
         sortRecordBoards();
         run.stop = AdvanceWorldDate();

@@ -54,6 +54,8 @@ public:
     virtual void openProtectPlayersScreen() {}
     virtual void openRemovePlayersScreen() {}
     virtual void openDraftScreen() {}
+    // Called after each day's games, before the day advance.
+    virtual void dayGamesPlayed() {}
     // Called after each simulated day with the date the world has moved to.
     virtual void dayDone(const QDate& /*newDate*/) {}
 };

@@ -444,7 +444,7 @@ QString figureTable(const QVector<FigureRow>& rows)
     return table;
 }
 
-OpeningGame startOpeningGame(ProgressSink& progress, UserMessages& messages)
+OpeningGame startOpeningGame(ProgressSink& progress, UserMessages& messages, bool baseLeaguesOnly)
 {
     OpeningGame game;
     ModernGameStart start;
@@ -455,7 +455,10 @@ OpeningGame startOpeningGame(ProgressSink& progress, UserMessages& messages)
         game.error = started.error;
         return game;
     }
-    PlayableLeagues::prepare(PlayableLeagues::shownLeagues(), g_DATABASE, progress);
+    const QList<CLeague*> shown = PlayableLeagues::shownLeagues();
+    if (baseLeaguesOnly)
+        PlayableLeagues::setAll(shown, false);
+    PlayableLeagues::prepare(shown, g_DATABASE, progress);
 
     ManagerModel model;
     model.entries.firstName = QStringLiteral("Ada");

@@ -74,12 +74,14 @@ QString figureTable(const QVector<FigureRow>& rows);
 // The opening world, placed as the quick start "OpeningDay.quick", started as a new user starts it: the modern road
 // with the leagues the dialog offers, the manager Ada Lindqvist on the first club of the top league, the game
 // initialised and saved, and g_CurrentManagerIndex set to him. `club` is null, with `error` set, when a step fails.
+// With `baseLeaguesOnly` the user presses "DESELECT ALL" in the leagues dialog first: only the two base leagues
+// are played.
 struct OpeningGame {
     CTeam* club = nullptr;
     QString folderName;  // the saved game's folder
     QString error;
 };
-OpeningGame startOpeningGame(ProgressSink& progress, UserMessages& messages);
+OpeningGame startOpeningGame(ProgressSink& progress, UserMessages& messages, bool baseLeaguesOnly = false);
 
 // The driver's hooks as the user meets them: what each stop told him (messages and the roster-limit dialog), kept
 // until the caller clears `told`.

@@ -1,0 +1,17 @@
+// The shipped world's result signature: one hash of every game played so far and of the world's state.
+#pragma once
+
+#include <cstdint>
+
+namespace rkv_test {
+
+// What the open world holds, folded into one 64-bit FNV-1a hash of the stored forms: every played game of every
+// league and tournament (its result, box score and events), every player's record with his game and season
+// lines, every club's record and its running totals, every staff member's record, and the world's date.
+// Any change to what the days draw or record moves the value; a change of speed only leaves it.
+uint64_t worldSignature();
+
+// How many games of the leagues and tournaments are played, for the reports beside the signature.
+int playedGameCount();
+
+}  // namespace rkv_test
