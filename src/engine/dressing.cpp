@@ -122,6 +122,7 @@ void CTeam::KiDressPlayers(const Game* game)
     QList<CPlayer*> goalies;
     QList<CPlayer*> forwardPool;
     QList<CPlayer*> defencePool;
+    const DressingClubFacts facts = DressingClubFacts::of(this, game);
     forEachPlayingForTeam(*this, [&](CPlayer* player, bool ownRoster) {
         if (ownRoster) {
             player->Dressed = false;
@@ -141,7 +142,7 @@ void CTeam::KiDressPlayers(const Game* game)
             goalies.append(player);
             return;
         }
-        const double value = player->GetDressingScore(game);
+        const double value = player->GetDressingScore(game, facts);
         if (player->IsForward()) {
             player->sortValue = value;
             player->secondSortValue =

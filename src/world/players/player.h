@@ -162,6 +162,22 @@ struct CareerMilestones {
     uint8_t MilestoneFlag = 0;
 };
 
+// What a club's dressing for a game reads of the club, the same for each of its candidate players: its head coach
+// and the opposing one, its games of the last week and its last game. Taken once per club and game (each a scan
+// of the staff or of the league's games), right before the candidates are scored, so nothing changes them between.
+struct DressingClubFacts {
+    const class CTeam* team = nullptr;
+    const class Game* game = nullptr;
+    const class CPersonal* coach = nullptr;
+    const class CPersonal* opposingCoach = nullptr;
+    QDate today;
+    int gamesThisWeek = 0;  // the club's games after a week ago and before today
+    const class Game* lastGame = nullptr;
+
+    // The facts of `team` for `game` (null: no game) as the world stands.
+    static DressingClubFacts of(const class CTeam* team, const class Game* game);
+};
+
 class CPlayer : public CPerson
 {
 public:
@@ -716,6 +732,9 @@ public:
     uint16_t GetConditioning() const;
     double GetLineupValue(bool forDressing, int gameType) const;
     double GetDressingScore(const class Game* game) const;
+    // The same with what the club's dressing for the game reads of the club taken once for all its candidates
+    // (DressingClubFacts below); facts of another club are taken afresh.
+    double GetDressingScore(const class Game* game, const struct DressingClubFacts& facts) const;
     bool IsProtectedFromSendDown(const Contract* contract, const CTeam* team) const;
     bool IsTradeProtected(const Contract* contract) const;
     bool IsWillingToJoinTeam(const CTeam* team) const;

@@ -124,16 +124,42 @@ double CPlayer::GetLineupValue(bool forDressing, int gameType) const
     return value;
 }
 
+DressingClubFacts DressingClubFacts::of(const CTeam* team, const Game* game)
+{
+    DressingClubFacts facts;
+    facts.team = team;
+    facts.game = game;
+    facts.coach = headCoachOf(team);
+    if (game) {
+        const int32_t ownId = team ? team->GetId() : -1;
+        const uint16_t otherId = game->GetHomeTeamId() == ownId ? game->GetAwayTeamId() : game->GetHomeTeamId();
+        facts.opposingCoach = headCoachOf(teamOfGame(*game, otherId));
+    }
+    facts.today = worldCurrentDate();
+    if (team) {
+        facts.gamesThisWeek = int(team->CountGamesSince(facts.today.addDays(-7)));
+        facts.lastGame = team->GetLastGame();
+    }
+    return facts;
+}
+
 double CPlayer::GetDressingScore(const Game* game) const
 {
+    return GetDressingScore(game, DressingClubFacts::of(playerClub(*this), game));
+}
+
+double CPlayer::GetDressingScore(const Game* game, const DressingClubFacts& clubFacts) const
+{
     const CTeam* team = playerClub(*this);
+    const DressingClubFacts facts =
+        clubFacts.team == team && clubFacts.game == game ? clubFacts : DressingClubFacts::of(team, game);
     const CLeague* league = team ? leagueAt(team->GetLeagueId()) : nullptr;
     const PlayerTemplate* kind = templateAt(TemplateIndex);
     const QString kindName = kind ? kind->GetName() : QString();
     const bool physical = kind && (kindName.contains(QLatin1String("Phy")) || kindName.contains(QLatin1String("Enf")));
     const bool technical = kind && kindName.contains(QLatin1String("Tec"));
     const double fightingRate = league ? league->m_dEngineTargets[kFightsPerGameTarget] : 0.0;
-    const CPersonal* coach = headCoachOf(team);
+    const CPersonal* coach = facts.coach;
 
     double score = GetPerceivedAbility(team, nullptr);
 
@@ -155,8 +181,7 @@ double CPlayer::GetDressingScore(const Game* game) const
 
     // 2: the opposing coach.
     if (game && kind) {
-        const uint16_t otherId = game->GetHomeTeamId() == GetTeamId() ? game->GetAwayTeamId() : game->GetHomeTeamId();
-        if (const CPersonal* other = headCoachOf(teamOfGame(*game, otherId))) {
+        if (const CPersonal* other = facts.opposingCoach) {
             if (physical && other->physicalPreference < 2)
                 score += 0.2;
             if (technical && other->physicalPreference > 2)
@@ -210,7 +235,7 @@ double CPlayer::GetDressingScore(const Game* game) const
         score += (1 + 10 * (g_Random.randInt() / 4294967296.0)) / 20;
 
     // 9: form over his last five games, and how many of them were this week.
-    const QDate today = worldCurrentDate();
+    const QDate today = facts.today;
     int linesRead = 0;
     int recentGames = 0;
     double ratingSum = 0.0;
@@ -248,12 +273,12 @@ double CPlayer::GetDressingScore(const Game* game) const
 
     if (team) {
         // 11: rest.
-        const int missed = int(team->CountGamesSince(today.addDays(-7))) - recentGames;
+        const int missed = facts.gamesThisWeek - recentGames;
         if (missed > 0)
             score += 0.25 * missed;
 
         // 12: the club's last game.
-        if (const Game* last = team->GetLastGame(); last && last->HasPlayer(this)) {
+        if (const Game* last = facts.lastGame; last && last->HasPlayer(this)) {
             const bool home = last->GetHomeTeamId() == team->GetId();
             const int own = home ? last->m_nHomeGoals : last->m_nAwayGoals;
             const int other = home ? last->m_nAwayGoals : last->m_nHomeGoals;
