@@ -10,6 +10,9 @@
 #include "world/stat_lines.h"
 #include "world/teams/team.h"
 
+#include <QtCore/QHash>
+#include <QtCore/QVector>
+
 #include <algorithm>
 #include <cmath>
 
@@ -60,6 +63,16 @@ struct GoalieSlot
     int64_t weight;
 };
 
+// The players who are not retired, by the id of their club, each club's in the order of the player list.
+QHash<int32_t, QVector<CPlayer*>> activePlayersByClub()
+{
+    QHash<int32_t, QVector<CPlayer*>> byClub;
+    for (CPlayer* player : qAsConst(g_PlayerList))
+        if (player && !player->retired && player->teamId >= 0)
+            byClub[player->teamId].append(player);
+    return byClub;
+}
+
 }  // namespace
 
 void CLeague::SimulateNonPlayableRound(uint16_t round)
@@ -72,16 +85,21 @@ void CLeague::SimulateNonPlayableRound(uint16_t round)
     const double strengthBase = 1950.0 - 3.0 * m_nLevelGaps[RATING_OFFENSE] - m_nLevelGaps[RATING_PHYSICAL];
     const double level = m_dLevel > 0.0 ? m_dLevel : 1.0;
 
+    // The league's players grouped by club in one pass over the players, each club's in the players' order; the
+    // round moves nobody between clubs.
+    const QHash<int32_t, QVector<CPlayer*>> playersByClub = activePlayersByClub();
+
     QVector<GoalieSlot> goalies;
     for (CTeam* team : qAsConst(g_TeamList)) {
         if (!team || team->leagueId != m_iId)
             continue;
+        const QVector<CPlayer*> clubPlayers = playersByClub.value(team->id);
         // 1. Goalie weights: the best goalie carries a bonus that makes him play nearly every round.
         goalies.resize(0);
         int64_t total = kBestGoalieBonus;
         int best = -1;
-        for (CPlayer* player : qAsConst(g_PlayerList)) {
-            if (!player || player->retired || player->teamId != team->id || player->Position != POSITION_GOALIE)
+        for (CPlayer* player : clubPlayers) {
+            if (player->Position != POSITION_GOALIE)
                 continue;
             const int64_t sum = int64_t(player->GetGoalieRating(false)) + player->GetMentalRating(false);
             const int64_t weight = sum * sum;
@@ -96,8 +114,8 @@ void CLeague::SimulateNonPlayableRound(uint16_t round)
         }
 
         // 2. Skaters.
-        for (CPlayer* player : qAsConst(g_PlayerList)) {
-            if (!player || player->retired || player->teamId != team->id || player->Position == POSITION_GOALIE)
+        for (CPlayer* player : clubPlayers) {
+            if (player->Position == POSITION_GOALIE)
                 continue;
             const double plays = 1.0 - (20.0 - std::floor(player->InjuryProneness / 10.0)) / 100.0;
             if (!(u() < plays))
