@@ -4,7 +4,9 @@
 // month and of the season (wall clock and CPU), the day advance's share of the days, the games played, the peak
 // memory and the world signature at the end. The machine may be shared: the CPU figures are the ones to compare.
 //
-//   shipped_season_report [--base] [--days N] [--per-day] [--seed S]
+//   shipped_season_report [--base] [--days N] [--per-day] [--check-lists] [--seed S]
+//
+// --check-lists tells at the end of every month how many players the clubs' contract lists miss.
 #include "../tests/support/new_game_workplace.h"
 #include "../tests/support/opening_season.h"
 #include "../tests/support/shipped_signature.h"
@@ -103,6 +105,11 @@ public:
     {
         if (month.days == 0)
             return;
+        if (checkLists) {
+            const QStringList gaps = rkv_test::contractListGaps();
+            std::printf("  %d players off the contract lists%s%s\n", int(gaps.size()), gaps.isEmpty() ? "" : ", first: ",
+                        gaps.isEmpty() ? "" : qPrintable(gaps.first()));
+        }
         std::printf("  %s  %3d days %5d games  %9.0f ms  (CPU %9.0f, %6.1f ms a day, day advance %4.1f %%)\n",
                     qPrintable(monthDate.toString(QStringLiteral("yyyy-MM"))), month.days, month.games,
                     month.total.wall, month.total.cpu, month.total.cpu / month.days,
@@ -111,6 +118,7 @@ public:
     }
 
     bool perDay = false;
+    bool checkLists = false;
     Span month;
     QDate monthDate;
     Span season;
@@ -127,6 +135,7 @@ int main(int argc, char** argv)
 {
     bool baseOnly = false;
     bool perDay = false;
+    bool checkLists = false;
     int days = 0;
     uint32_t seed = 20170815;
     for (int i = 1; i < argc; ++i) {
@@ -134,6 +143,8 @@ int main(int argc, char** argv)
             baseOnly = true;
         else if (std::strcmp(argv[i], "--per-day") == 0)
             perDay = true;
+        else if (std::strcmp(argv[i], "--check-lists") == 0)
+            checkLists = true;
         else if (std::strcmp(argv[i], "--days") == 0 && i + 1 < argc)
             days = std::max(0, std::atoi(argv[++i]));
         else if (std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc)
@@ -174,6 +185,7 @@ int main(int argc, char** argv)
 
     TimedStops hooks;
     hooks.perDay = perDay;
+    hooks.checkLists = checkLists;
     hooks.start();
     int stuck = 0;
     while (workplace.state.current_date < until) {

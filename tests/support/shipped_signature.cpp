@@ -107,6 +107,36 @@ uint64_t worldSignature()
     return hash.value();
 }
 
+QStringList contractListGaps()
+{
+    QStringList gaps;
+    const auto club = [](int32_t id) -> const CTeam* {
+        return id >= 0 && id < g_TeamList.size() ? g_TeamList.at(id) : nullptr;
+    };
+    for (const CPlayer* player : qAsConst(g_PlayerList)) {
+        if (!player || player->retired)
+            continue;
+        if (const CTeam* team = club(player->teamId)) {
+            bool held = team->franchiseRoster.contains(const_cast<CPlayer*>(player));
+            for (int32_t parent : team->parentTeams)
+                if (const CTeam* organisation = club(parent))
+                    held = held || organisation->franchiseRoster.contains(const_cast<CPlayer*>(player));
+            if (!held)
+                gaps << QStringLiteral("player %1 plays for club %2 (organisation %3) off its lists")
+                            .arg(player->id)
+                            .arg(player->teamId)
+                            .arg(player->FranchiseId);
+        }
+        if (const CTeam* organisation = club(player->FranchiseId))
+            if (!organisation->franchiseRoster.contains(const_cast<CPlayer*>(player)))
+                gaps << QStringLiteral("player %1 under contract with club %2 (plays for %3) off its list")
+                            .arg(player->id)
+                            .arg(player->FranchiseId)
+                            .arg(player->teamId);
+    }
+    return gaps;
+}
+
 int playedGameCount()
 {
     int count = 0;
