@@ -11,6 +11,35 @@ class QDataStream;
 class QDir;
 class QImage;
 
+// How many times a person's club (CPerson::teamId) or a player's organisation (CPlayer::FranchiseId) was changed in
+// the program's run: the lists of people by club (world/club_members.h) are taken again when it moved.
+inline uint64_t g_clubChanges = 0;
+
+// A club id of a person that counts its changes in g_clubChanges; it reads and compares as the id it holds.
+class ClubIdField
+{
+public:
+    explicit ClubIdField(int32_t value = -1) : m_value(value) { ++g_clubChanges; }
+    ClubIdField(const ClubIdField& other) : m_value(other.m_value) { ++g_clubChanges; }
+    ClubIdField& operator=(int32_t value)
+    {
+        if (value != m_value) {
+            m_value = value;
+            ++g_clubChanges;
+        }
+        return *this;
+    }
+    ClubIdField& operator=(const ClubIdField& other) { return *this = other.m_value; }
+    operator int32_t() const { return m_value; }
+    int32_t value() const { return m_value; }
+
+private:
+    int32_t m_value;
+};
+// Stored as the 32-bit id it holds.
+QDataStream& operator>>(QDataStream& in, ClubIdField& field);
+QDataStream& operator<<(QDataStream& out, const ClubIdField& field);
+
 // Values of CPerson::job.
 enum PersonJob : int32_t {
     JOB_PLAYER = -1,
@@ -162,7 +191,7 @@ public:
     int32_t personValue1;  // the next four belong to the derived records
     int32_t personValue2;
     int32_t personValue3;
-    int32_t teamId;
+    ClubIdField teamId;
     int32_t personValue4;
     uint16_t contentment;
     int32_t job;

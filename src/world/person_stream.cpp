@@ -50,3 +50,16 @@ void CPerson::LoadPictureFields(QDataStream& in)
         face->MarkPicturesOutdated();
     faceEthnicity = group;
 }
+
+QDataStream& operator>>(QDataStream& in, ClubIdField& field)
+{
+    qint32 value = -1;
+    in >> value;
+    field = value;
+    return in;
+}
+
+QDataStream& operator<<(QDataStream& out, const ClubIdField& field)
+{
+    return out << qint32(field.value());
+}

@@ -3,6 +3,7 @@
 #include "world/teams/team.h"
 
 #include "foundation/globals.h"
+#include "world/club_members.h"
 #include "world/leagues/game.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
@@ -69,7 +70,7 @@ int32_t CTeam::FindGeneralManagerIndex() const
 {
     if (gmOfferFlag)
         return -1;
-    for (int i = 0; i < g_PersonalList.size(); ++i) {
+    for (const int32_t i : staffPlacesOfClub(id)) {
         const CPersonal* person = g_PersonalList.at(i);
         if (!person || person->retired || person->staffRetired || person->teamId != id)
             continue;
@@ -114,7 +115,8 @@ CPersonal* CTeam::GetBestStaffByRating(int kind) const
 {
     CPersonal* best = nullptr;
     uint16_t bestRating = 0;
-    for (CPersonal* person : g_PersonalList) {
+    for (const int32_t i : staffPlacesOfClub(id)) {
+        CPersonal* person = g_PersonalList.at(i);
         if (!person || person->teamId != id)
             continue;
         const uint16_t rating = kind == 0   ? person->coachingGoalies

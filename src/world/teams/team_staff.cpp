@@ -2,6 +2,7 @@
 #include "world/teams/team.h"
 
 #include "foundation/globals.h"
+#include "world/club_members.h"
 #include "world/players/contract.h"
 #include "world/personal.h"
 #include "world/players/player.h"
@@ -67,7 +68,7 @@ int32_t CTeam::GetHeadCoach() const
     int32_t headCoach = -1;
     int32_t assistant = -1;
     int32_t scout = -1;
-    for (int i = 0; i < g_PersonalList.size(); ++i) {
+    for (const int32_t i : staffPlacesOfClub(id)) {
         const CPersonal* person = g_PersonalList.at(i);
         if (!person || person->teamId != id)
             continue;

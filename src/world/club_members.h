@@ -1,0 +1,35 @@
+// The people of each club, read from the world's lists once and again only after a change of club.
+#pragma once
+
+#include <QtCore/QVector>
+#include <cstdint>
+
+// Places in one of the world's lists, in list order: a shared copy of the lists by club, so a change of club
+// made while a caller walks them takes new lists and leaves the walked places as they were.
+class ClubPlaces
+{
+public:
+    ClubPlaces() = default;
+    ClubPlaces(const QVector<int32_t>& places, int begin, int end) : m_places(places), m_begin(begin), m_end(end) {}
+    const int32_t* begin() const { return m_places.constData() + m_begin; }
+    const int32_t* end() const { return m_places.constData() + m_end; }
+    int size() const { return m_end - m_begin; }
+    int32_t at(int i) const { return m_places.at(m_begin + i); }
+
+private:
+    QVector<int32_t> m_places;
+    int m_begin = 0;
+    int m_end = 0;
+};
+
+// The places in g_PlayerList of the players whose club (teamId) is `clubId`, retired ones and those of every roster
+// status among them. The lists are taken in one pass over the players and kept until a person's club or a
+// player's organisation changes (g_clubChanges) or the player list changes size or storage; a caller reads each
+// place's player afresh and checks what it needs of him.
+ClubPlaces playerPlacesOfClub(int32_t clubId);
+
+// The places of the players under contract with the club (FranchiseId) or playing for it, in list order.
+QVector<int32_t> organisationPlayerPlaces(int32_t clubId);
+
+// The places in g_PersonalList of the staff whose club is `clubId`, kept as the players' are.
+ClubPlaces staffPlacesOfClub(int32_t clubId);
