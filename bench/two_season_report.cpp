@@ -17,6 +17,8 @@
 #include "support/new_user_play.h"
 #include "support/opening_season.h"
 #include "support/season_change_checks.h"
+#include "app/dialogs/season_awards_cards.h"
+#include "sim/manager_season_score.h"
 #include "world/leagues/league.h"
 #include "world/personal.h"
 #include "world/players/contract.h"
@@ -233,6 +235,28 @@ int main(int argc, char** argv)
         }
         std::printf("season %d: %d games played by %s\n", season, screens.played.games,
                     qPrintable(workplace.state.current_date.toString(Qt::ISODate)));
+        // The season summary of 30 June as its dialog shows it: the manager's score (its categories add up), the
+        // league's award winners and the rating points; a summary without a score or awards fails the report.
+        {
+            const ManagerSeasonScore* score = managerSeasonScore(g_CurrentManagerIndex);
+            const QList<AwardCard> cards = seasonAwardCards(DATABASE::GetLeague(club->GetLeagueId()),
+                                                            workplace.state.current_year);
+            int sum = 0;
+            if (score)
+                for (int category : score->categories)
+                    sum += category;
+            if (!score || !score->hasRecord || score->total != kSeasonScoreBase + sum || cards.isEmpty()) {
+                std::fprintf(stderr, "season %d: the season summary is %s\n", season,
+                             !score ? "missing" : (cards.isEmpty() ? "without awards" : "not scored"));
+                return 1;
+            }
+            int named = 0;
+            for (const AwardCard& card : cards)
+                named += card.winner != nullptr;
+            std::printf("  season summary: score %d (career before %d), %u rating points; %d award cards, %d with "
+                        "their winner\n",
+                        score->total, score->careerBefore, unsigned(score->pointsLeft), int(cards.size()), named);
+        }
         printStops(user, stopsShown);
         stopsShown = user.stopsTold.size();
 
