@@ -2,7 +2,10 @@
 // road, every stop answered, his games simulated from the match day, free agents signed when the market opens),
 // with what each change of season did: the stops met, contracts moved on and ended, free agents, the salaries the
 // next season pays and the owner's review letter; the staff who retired, the owners who came and went, the free
-// staff pool, the clubs that changed league and the change of season day's time.
+// staff pool, the clubs that changed league, the tournaments rolled over into their next editions, the unattached
+// players' new asking salaries and the change of season day's time. A change that leaves the pool short, a club
+// without an owner or a competition without its next edition fails the report (its short run is a test of
+// tests/sim on a fixture world).
 //
 //   two_season_report [--seasons N] [SEED]
 #include "database/database.h"
@@ -13,11 +16,15 @@
 #include "support/new_game_workplace.h"
 #include "support/new_user_play.h"
 #include "support/opening_season.h"
+#include "support/season_change_checks.h"
+#include "app/dialogs/season_awards_cards.h"
+#include "sim/manager_season_score.h"
 #include "world/leagues/league.h"
 #include "world/personal.h"
 #include "world/players/contract.h"
 #include "world/players/player.h"
 #include "world/teams/team.h"
+#include "world/tournaments/tournament.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
@@ -113,6 +120,30 @@ StaffCounts staffCounts()
     return counts;
 }
 
+int archivedEditions()
+{
+    int archived = 0;
+    for (const CTournament* tournament : qAsConst(g_TournamentList))
+        archived += tournament && tournament->m_bArchived;
+    return archived;
+}
+
+// Players without an organisation who ask a salary in at least one league.
+int pricedFreePlayers()
+{
+    int priced = 0;
+    for (const CPlayer* player : qAsConst(g_PlayerList)) {
+        if (!player || player->retired || player->IsSlotFree() || player->FranchiseId >= 0)
+            continue;
+        for (int32_t asked : player->AskingSalaries)
+            if (asked > 0) {
+                ++priced;
+                break;
+            }
+    }
+    return priced;
+}
+
 QHash<int32_t, int32_t> clubLeagues()
 {
     QHash<int32_t, int32_t> leagues;
@@ -204,6 +235,28 @@ int main(int argc, char** argv)
         }
         std::printf("season %d: %d games played by %s\n", season, screens.played.games,
                     qPrintable(workplace.state.current_date.toString(Qt::ISODate)));
+        // The season summary of 30 June as its dialog shows it: the manager's score (its categories add up), the
+        // league's award winners and the rating points; a summary without a score or awards fails the report.
+        {
+            const ManagerSeasonScore* score = managerSeasonScore(g_CurrentManagerIndex);
+            const QList<AwardCard> cards = seasonAwardCards(DATABASE::GetLeague(club->GetLeagueId()),
+                                                            workplace.state.current_year);
+            int sum = 0;
+            if (score)
+                for (int category : score->categories)
+                    sum += category;
+            if (!score || !score->hasRecord || score->total != kSeasonScoreBase + sum || cards.isEmpty()) {
+                std::fprintf(stderr, "season %d: the season summary is %s\n", season,
+                             !score ? "missing" : (cards.isEmpty() ? "without awards" : "not scored"));
+                return 1;
+            }
+            int named = 0;
+            for (const AwardCard& card : cards)
+                named += card.winner != nullptr;
+            std::printf("  season summary: score %d (career before %d), %u rating points; %d award cards, %d with "
+                        "their winner\n",
+                        score->total, score->careerBefore, unsigned(score->pointsLeft), int(cards.size()), named);
+        }
         printStops(user, stopsShown);
         stopsShown = user.stopsTold.size();
 
@@ -218,6 +271,9 @@ int main(int argc, char** argv)
         const StaffCounts staffBefore = staffCounts();
         const QHash<int32_t, int32_t> leaguesBefore = clubLeagues();
         const int playersBefore = g_PlayerList.size();
+        const int archivedBefore = archivedEditions();
+        const int editionsBefore = g_TournamentList.size();
+        const int endedSeason = workplace.state.current_year;
         QElapsedTimer changeTime;
         changeTime.start();
         if (!user.continueUntil(change.addDays(1), screens, error)) {
@@ -240,10 +296,14 @@ int main(int argc, char** argv)
                     staffBefore.freeManagers, staffAfter.freeManagers, staffBefore.freeCoaches,
                     staffAfter.freeCoaches, staffBefore.freeAssistants, staffAfter.freeAssistants,
                     staffBefore.freeScouts, staffAfter.freeScouts);
-        // A broken change leaves the pool short or clubs without owners: the report fails.
-        if (staffAfter.freeManagers < 50 || staffAfter.freeCoaches < 50 || staffAfter.freeAssistants < 75 ||
-            staffAfter.freeScouts < 75) {
-            std::fprintf(stderr, "season %d: the free staff pool was not topped up\n", season);
+        std::printf("  tournaments: %d editions archived, %d new editions; %d unattached players ask a salary\n",
+                    archivedEditions() - archivedBefore, int(g_TournamentList.size()) - editionsBefore,
+                    pricedFreePlayers());
+        // A broken change leaves the pool short, clubs without owners or competitions without their next edition:
+        // the report fails.
+        const QStringList faults = rkv_test::changeOfSeasonFaults(endedSeason, change);
+        if (!faults.isEmpty()) {
+            std::fprintf(stderr, "season %d: %s\n", season, qPrintable(faults.join(QStringLiteral("; "))));
             return 1;
         }
         const QHash<int32_t, ContractState> after = contractStates();

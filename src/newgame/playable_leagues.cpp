@@ -75,24 +75,14 @@ bool hasCheckBox(const QList<NationGroup>& groups, int32_t leagueId)
 
 const Couplings& defaultCouplings()
 {
+    // The shipped world's ladders: its two base leagues, its three major-junior leagues, and the junior series
+    // under the elite series of its nation (the world's own file says the same).
     static const Couplings table = {
-        {QStringLiteral("NHL"), QStringLiteral("AHL")},
-        {{QStringLiteral("WHL"), QStringLiteral("OHL"), QStringLiteral("QMJHL")}},
+        {QStringLiteral("NCHL"), QStringLiteral("FHL")},
+        {{QStringLiteral("PJHL"), QStringLiteral("LJL"), QStringLiteral("GLJL")}},
         {
-            {true, {"EPIHL"}, {"EIHL"}},
-            {true, {"NIHL-NM", "NIHL-S1"}, {"EIHL", "EPIHL"}},
-            {true, {"ALL"}, {"SHL"}},
-            {true, {"VHL"}, {"KHL"}},
-            {true, {"MESTIS"}, {"SML", "KHL"}},
-            {true, {"SUO"}, {"SML", "MESTIS", "KHL"}},
-            {true, {"FHL"}, {"ECHL"}},
-            {false, {"EIHL"}, {"EPIHL", "NIHL-NM", "NIHL-S1"}},
-            {false, {"EPIHL"}, {"NIHL-NM", "NIHL-S1"}},
-            {false, {"SHL"}, {"ALL"}},
-            {false, {"KHL"}, {"VHL", "MESTIS"}},
-            {false, {"SML"}, {"MESTIS", "SUO"}},
-            {false, {"MESTIS"}, {"SUO"}},
-            {false, {"ECHL"}, {"FHL"}},
+            {true, {"SJS"}, {"SES"}},
+            {false, {"SES"}, {"SJS"}},
         },
     };
     return table;

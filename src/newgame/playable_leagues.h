@@ -54,8 +54,8 @@ struct Couplings
     QList<CouplingRow> rows;     // after the groups, only the first matching row applies
 };
 
-// The standard world's table: "NHL" and "AHL" locked, the three major-junior leagues together, then the
-// national ladders.
+// The standard table, the shipped world's: "NCHL" and "FHL" locked, the three major-junior leagues together, then
+// the junior series that follows its elite series.
 const Couplings& defaultCouplings();
 
 // The file in a world's folder that holds its own table; a world without it takes the standard table.

@@ -126,7 +126,10 @@ void GameInitialiser::runExpansionDraft(const QString& listFile)
     expansion->workingFlag2 = true;
 
     auto* draft = new Draft;
-    draft->m_sName = QCoreApplication::translate("GameInitialiser", "NHL Expansion Draft");
+    const CLeague* league = DATABASE::GetLeague(expansion->GetLeagueId());
+    draft->m_sName = QCoreApplication::translate("GameInitialiser", "%1 Expansion Draft")
+                         .arg(league ? league->GetAbbreviation() : QString())
+                         .trimmed();
     draft->m_iId = g_DraftList.size();
     draft->m_Date = QDate(g_WorldState->current_year, 8, 5);
     draft->m_nRounds = 30;

@@ -1,11 +1,14 @@
-// Tournament news: the host club, the start, the national roster call, the end of a qualification, the winner
+// Tournament news: the host club, the next edition's host nation, a national coach let go, the start, the national roster call, the end of a qualification, the winner
 // of a national-team tournament and the champion of a knockout competition.
 #include "news/tournament_news.h"
 
 #include "foundation/globals.h"
 #include "world/texts/text_engine.h"
 #include "news/message.h"
+#include "news/news_frame.h"
 #include "world/city.h"
+#include "world/nation.h"
+#include "world/personal.h"
 #include "world/leagues/game.h"
 #include "world/leagues/league.h"
 #include "world/teams/team.h"
@@ -65,6 +68,48 @@ void PostHostTeamNews(CTeam* host, CTournament* tournament)
     m->SetBody(QStringLiteral("The %1 (%2) will host the %3 %4.")
                    .arg(host->GetFullName(), league ? league->GetAbbreviation() : QString(),
                         QString::number(currentCalendarYear() + 1), name));
+    DeliverMessage(m, false);
+}
+
+void PostTournamentHostNews(CTournament* tournament)
+{
+    if (!tournament)
+        return;
+    const City* city = g_CityList.value(tournament->m_iHostCityId, nullptr);
+    const Nation* nation = city ? NationOfCity(tournament->m_iHostCityId) : nullptr;
+    if (!city || !nation)
+        return;
+    // The games' committee chooses the hosts of the games and their qualification rounds, the international
+    // federation those of every other national-team tournament.
+    const bool games = tournament->m_iType >= 41 && tournament->m_iType <= 44;
+    const QString year = QString::number(currentCalendarYear() + 1);
+    const QString name = tournament->GetNameWithoutYear().trimmed();
+    Message* m = tournamentNews(*tournament, 3);
+    m->SetTitle((games ? QStringLiteral("Games Committee Announces %1 as %2 %3 host")
+                       : QStringLiteral("Federation Announces %1 as %2 %3 host"))
+                    .arg(nation->GetName(), year, name));
+    m->SetBody((games ? QStringLiteral("The games committee has announced that %1, %2 has been chosen as the host "
+                                       "of the %3 %4")
+                      : QStringLiteral("The international federation has announced that %1, %2 has been chosen as "
+                                       "the host of the %3 %4"))
+                   .arg(city->GetName(), nation->GetName(), year, name));
+    DeliverMessage(m, false);
+}
+
+void PostNationalTeamDismissalNews(CPersonal* manager, CTeam* nationalTeam)
+{
+    if (!manager || !nationalTeam) {
+        traceNewsNotSent("PostNationalTeamDismissalNews", QStringLiteral("no manager or national team"));
+        return;
+    }
+    Message* m = newLetter(*manager, CategoryGeneralNews, SenderWorld, nationalTeam->GetId(), 0);
+    m->teamListKind = 2;
+    m->SetTitle(QStringLiteral("Relieved of your duties with %1").arg(nationalTeam->GetFullName()));
+    m->SetBody(QStringLiteral("After the relegation of %1 the national federation has decided to make a change "
+                              "behind the bench. You have been relieved of your duties as the national team's "
+                              "coach. Thank you for your work.")
+                   .arg(nationalTeam->GetFullName()));
+    m->AddTeam(nationalTeam->GetId());
     DeliverMessage(m, false);
 }
 

@@ -28,6 +28,7 @@
 #include "world/players/preferred_number.h"
 #include "world/teams/team.h"
 #include "world/teams/team_hiring_support.h"
+#include "world/tournaments/tournament.h"
 #include "world/world_state.h"
 
 #include <limits>
@@ -306,7 +307,8 @@ void dayChangeOfSeason(DayContext& day)
     setPlayerNextSeason();
     dateNextSeasonDrafts(day);
     changeLeagueSeasons();
-    exchangeRelegatedClubs(day.today);  // the new schedules are made: the exchanged clubs take each other's games
+    // The new schedules are made: the tournaments' next editions, and the relegated clubs take each other's games.
+    CTournament::RollOverSeasonTournaments();
     renewLeagueTournaments();
     rebuildCentralScouting();
     // The new season year; the lower leagues' moves, the generated juniors and the clubs' needs.
@@ -314,6 +316,7 @@ void dayChangeOfSeason(DayContext& day)
     runSeasonEndLeagueMoves();
     fillGeneratedJuniorClubs();
     prepareNextSeasonDraftClasses(day);
+    renewPlayerLeagueValues(day);
     openSeniorFreeAgency(day);
     // The staff: retirements by age with their replacements, leaving owners, then the free pool.
     retireAndReplaceStaff(day);

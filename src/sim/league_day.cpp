@@ -422,20 +422,6 @@ void repeatLeagueCalendar(CLeague& league, const QDate& today)
     }
 }
 
-void switchLeagueSeasonPhases(const QDate& today)
-{
-    for (CLeague* league : g_LeagueList)
-        if (league && league->m_bActive)
-            switchLeagueSeasonPhase(*league, today);
-}
-
-void startLeagueOffseasons()
-{
-    for (CLeague* league : g_LeagueList)
-        if (league && league->m_bActive && league->m_nSeasonPhase != SEASON_OFFSEASON)
-            league->StartOffseason();
-}
-
 void clearLeagueLogoCaches()
 {
     for (CLeague* league : g_LeagueList)
@@ -457,13 +443,6 @@ void startLeaguePostseasonsOf(const CTournament& tournament)
             if (league && league->m_bActive && tournament.IncludesLeague(league->m_iId))
                 league->StartPostseason();
     }
-}
-
-void startLeaguePostseasons(const QDate& today)
-{
-    for (const CTournament* tournament : g_TournamentList)
-        if (isRunning(tournament) && tournament->m_dateStart == today)
-            startLeaguePostseasonsOf(*tournament);
 }
 
 void closeLeagueSeasons()

@@ -314,6 +314,20 @@ int fillGeneratedJuniorClubs()
     return made;
 }
 
+int renewPlayerLeagueValues(const DayContext& day)
+{
+    int priced = 0;
+    for (CPlayer* player : qAsConst(g_PlayerList)) {
+        if (!player)
+            continue;
+        progressTick(day);
+        player->RenewLeagueValues();
+        if (!player->AskingSalaries.isEmpty())
+            ++priced;
+    }
+    return priced;
+}
+
 int retireAndReplaceStaff(const DayContext& day)
 {
     int gone = 0;
@@ -329,26 +343,6 @@ int retireAndReplaceStaff(const DayContext& day)
     }
     checkTrueFranchiseManager();
     return gone;
-}
-
-int exchangeRelegatedClubs(const QDate& today)
-{
-    // The season that ends runs from July of its year to June of the next.
-    const int year = g_WorldState ? g_WorldState->current_year : today.year();
-    const QDate from(year, 7, 1);
-    const QDate to(year + 1, 6, 30);
-    int rounds = 0;
-    const int count = g_TournamentList.size();  // editions appended meanwhile are not visited
-    for (int i = 0; i < count; ++i) {
-        CTournament* tournament = g_TournamentList.at(i);
-        if (!tournament || tournament->m_bArchived || !CTournament::IsRelegationType(tournament->m_iType) ||
-            !(tournament->m_dateStart >= from && tournament->m_dateStart <= to && tournament->m_dateStart < today))
-            continue;
-        tournament->RemarkRelegatedTeams();
-        tournament->ExchangeRelegatedTeams();
-        ++rounds;
-    }
-    return rounds;
 }
 
 int topUpFreeStaffPool()

@@ -36,12 +36,12 @@ void giveClubsOwners(const DayContext& day);
 // The generated junior clubs (generic leagues that are not senior leagues) are filled up to their roster size
 // with generated juniors. Returns the number of juniors made.
 int fillGeneratedJuniorClubs();
+// Every player's asking salaries per league are worked out afresh for the new season (none for a player of an
+// organisation, removed or retired), after his own season update. Returns the number of players priced.
+int renewPlayerLeagueValues(const DayContext& day);
 // Staff of retiring age may retire (news, replacement in the pool and the hiring chains for the post); owners
 // past their years leave their club to a new owner. Returns the number of staff who retired or left.
 int retireAndReplaceStaff(const DayContext& day);
-// The relegation rounds of the season that ends exchange the clubs they moved between their two leagues.
-// Returns the number of rounds that exchanged.
-int exchangeRelegatedClubs(const QDate& today);
 // The pool of free staff is topped up to 50 general managers, 50 head coaches, 75 assistant coaches and 75
 // scouts. Returns the number of staff made.
 int topUpFreeStaffPool();

@@ -550,7 +550,7 @@ TEST_F(Initialisation, ExpansionListMovesPlacesAndReleasesPlayersAndOpensA30Roun
     EXPECT_EQ(staying->GetLeagueRightsTeam(0), 1);
 
     const Draft* draft = g_DraftList.last();
-    EXPECT_EQ(draft->GetName(), QStringLiteral("NHL Expansion Draft"));
+    EXPECT_EQ(draft->GetName(), QStringLiteral("L0 Expansion Draft")) << "named after the expansion club's league";
     EXPECT_EQ(draft->m_iId, g_DraftList.size() - 1);
     EXPECT_EQ(draft->m_nRounds, 30);
     EXPECT_EQ(draft->m_vOrder, QVector<int32_t>(30, 0));

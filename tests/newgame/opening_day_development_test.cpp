@@ -1,17 +1,23 @@
 // A new game of the shipped opening world develops and ages its players day by day: the training camp on the way
 // to the start date, the 31 October month end with the manager's development report and an old player's decline
 // line, and a season to 30 June in which the young rise and the old fall, unattached players retire on 1 January
-// and everybody past his limit may retire on 30 June, the retired archived that day.
+// and everybody past his limit may retire on 30 June, the retired archived that day. The season's last days are
+// played by CONTINUE: the run that reaches 30 June shows the season summary once, with the manager's season scored,
+// his league's award winners and his rating points to spend.
 #include "foundation/globals.h"
 #include "foundation/progress_sink.h"
 #include "foundation/random_generator.h"
 #include "foundation/user_messages.h"
 #include "database/database.h"
 #include "news/message.h"
+#include "app/dialogs/season_awards_cards.h"
 #include "sim/day_advance.h"
+#include "sim/manager_season_score.h"
+#include "support/new_user_play.h"
 #include "support/new_game_workplace.h"
 #include "support/opening_season.h"
 #include "world/leagues/league.h"
+#include "world/personal.h"
 #include "world/players/player.h"
 #include "world/teams/team.h"
 #include "world/world_state.h"
@@ -52,6 +58,52 @@ void advanceTo(const QDate& date)
 bool active(const CPlayer* p)
 {
     return p && !p->IsSlotFree() && !p->retired;
+}
+
+// The season summary's core as the continue driver leaves it on 30 June: shown once, the season scored once (its
+// categories adding up when his club has a record), the league's award cards naming their winners, and the points
+// spent within the rules.
+void checkSeasonSummary(const CTeam* club, const rkv_test::UserScreens& screens)
+{
+    EXPECT_EQ(screens.told.count(QStringLiteral("end of season %1").arg(club->GetLeagueId())), 1)
+        << qPrintable(screens.told.join(QLatin1Char('\n')));
+    const int season = g_WorldState->current_year;
+    ManagerSeasonScore* score = managerSeasonScore(g_CurrentManagerIndex);
+    ASSERT_NE(score, nullptr) << "the day advance scores the season on reaching its last day";
+    EXPECT_EQ(score->season, season);
+    // The day advance alone plays no games: his club has a regular-season record only when games were played, and
+    // without one the season scores nothing (no total, no points), as the summary shows it.
+    int sum = 0;
+    for (int category : score->categories)
+        sum += category;
+    EXPECT_EQ(score->total, score->hasRecord ? kSeasonScoreBase + sum : 0);
+    EXPECT_EQ(scoreManagerSeason(g_CurrentManagerIndex), score) << "a second call scores nothing again";
+    EXPECT_EQ(score->pointsLeft, ratingPointsForScore(score->total));
+
+    // Without games the award days find no candidates; the awards of a played season are the two-season report's
+    // check (a release run by CONTINUE with every game played). Whatever cards there are name their winners.
+    const QList<AwardCard> cards = seasonAwardCards(DATABASE::GetLeague(club->GetLeagueId()), season);
+    for (const AwardCard& card : cards) {
+        EXPECT_NE(card.winner, nullptr) << qPrintable(card.awardName);
+        EXPECT_FALSE(card.winnerName.isEmpty()) << qPrintable(card.awardName);
+    }
+
+    // The points: one at a time over the ratings, none above the top value, none back below the start value.
+    CPersonal* manager = g_PersonalList.at(g_CurrentManagerIndex);
+    openRatingPoints(*score, *manager);
+    const uint16_t offered = score->pointsLeft;
+    int spent = 0;
+    for (int rating = 0; score->pointsLeft > 0 && rating < 10 * kManagerRatingCount; ++rating)
+        spent += raiseRating(*score, *manager, rating % kManagerRatingCount) ? 1 : 0;
+    EXPECT_EQ(spent + score->pointsLeft, offered);
+    for (int rating = 0; rating < kManagerRatingCount; ++rating) {
+        EXPECT_LE(managerRating(*manager, rating), kManagerRatingMax);
+        EXPECT_GE(managerRating(*manager, rating), score->startValues[rating]);
+    }
+    EXPECT_FALSE(lowerRating(*score, *manager, 0) && managerRating(*manager, 0) < score->startValues[0]);
+    closeRatingPoints(*score);
+    EXPECT_EQ(score->pointsLeft, 0);
+    EXPECT_FALSE(raiseRating(*score, *manager, 0)) << "the offer has ended";
 }
 
 TEST(OpeningDayDevelopment, CampMonthEndsAndASeasonOfAgeingAndRetirements)
@@ -144,7 +196,13 @@ TEST(OpeningDayDevelopment, CampMonthEndsAndASeasonOfAgeingAndRetirements)
     EXPECT_GT(retiredOnNewYear, 0) << "unattached players retire on 1 January";
 
     const QDate seasonEnd(start.year() + 1, 6, 30);
-    advanceTo(seasonEnd);
+    advanceTo(seasonEnd.addDays(-2));
+    rkv_test::NewUserPlay user(workplace, game.club);
+    rkv_test::UserScreens screens;
+    QString error;
+    ASSERT_TRUE(user.continueUntil(seasonEnd, screens, error)) << qPrintable(error);
+    ASSERT_EQ(g_WorldState->current_date, seasonEnd);
+    ASSERT_NO_FATAL_FAILURE(checkSeasonSummary(game.club, screens));
     QList<CPlayer*> before;
     for (CPlayer* p : qAsConst(g_PlayerList))
         if (active(p))

@@ -26,17 +26,16 @@ class PlayableLeaguesTest : public ::testing::Test
 protected:
     PlayableLeaguesTest()
     {
-        world.league->m_sAbbreviation = QStringLiteral("NHL");
+        world.league->m_sAbbreviation = QStringLiteral("NCHL");
         world.league->m_nNationIndex = 1;
-        rkv_test::appendChoiceLeague("AHL", 1, 0.8);
-        for (const char* a : {"WHL", "OHL", "QMJHL"})
+        rkv_test::appendChoiceLeague("FHL", 1, 0.8);
+        for (const char* a : {"PJHL", "LJL", "GLJL"})
             rkv_test::appendChoiceLeague(a, 0, 0.6);
-        for (const char* a :
-             {"EIHL", "EPIHL", "NIHL-NM", "NIHL-S1", "ALL", "SHL", "VHL", "KHL", "MESTIS", "SML", "SUO"})
+        for (const char* a : {"SES", "SJS", "LHS", "SHU", "BIL", "RIL"})
             rkv_test::appendChoiceLeague(a, 2, 0.8);
-        rkv_test::appendChoiceLeague("ECHL", 1, 0.7);
-        rkv_test::appendChoiceLeague("FHL", 1, 0.5);
-        rkv_test::appendChoiceLeague("AHL", 1, 0.8);  // a second minor league under the locked name, with a box
+        rkv_test::appendChoiceLeague("AHC", 1, 0.7);
+        rkv_test::appendChoiceLeague("CHC", 1, 0.5);
+        rkv_test::appendChoiceLeague("FHL", 1, 0.8);  // a second minor league under the locked name, with a box
         rkv_test::appendChoiceLeague("NOWHERE", 9999, 0.8);
     }
 
@@ -65,7 +64,7 @@ TEST_F(PlayableLeaguesTest, BaseLeaguesAreFixedAndLeaguesWithoutANationGetNoBox)
     const QList<CLeague*> shown = PlayableLeagues::shownLeagues();
     ASSERT_EQ(shown.size(), g_LeagueList.size());
     EXPECT_EQ(shown.first(), world.league) << "highest level first";
-    EXPECT_EQ(shown.last()->m_sAbbreviation, QStringLiteral("FHL"));
+    EXPECT_EQ(shown.last()->m_sAbbreviation, QStringLiteral("CHC"));
 
     const auto groups = PlayableLeagues::nationGroups(shown);
     QStringList nations;
@@ -78,7 +77,7 @@ TEST_F(PlayableLeaguesTest, BaseLeaguesAreFixedAndLeaguesWithoutANationGetNoBox)
     EXPECT_TRUE(PlayableLeagues::changePlayable(groups, 0, false).isEmpty());
     EXPECT_TRUE(world.league->m_bPlayable);
 
-    // The box of an "AHL" cannot be clicked, but "DESELECT ALL" clears it; the base leagues keep their flags.
+    // The box of an "FHL" cannot be clicked, but "DESELECT ALL" clears it; the base leagues keep their flags.
     const CLeague* secondAhl = g_LeagueList.at(g_LeagueList.size() - 2);
     EXPECT_TRUE(PlayableLeagues::isLocked(*secondAhl));
     PlayableLeagues::setAll(shown, false);
@@ -99,23 +98,15 @@ TEST_F(PlayableLeaguesTest, SwitchingALeagueSwitchesTheLeaguesCoupledToIt)
         QStringList switched;
     };
     const Case cases[] = {
-        {"KHL", false, {"KHL", "VHL", "MESTIS"}},
-        {"SUO", true, {"SUO", "SML", "MESTIS", "KHL"}},
-        {"OHL", false, {"OHL", "WHL", "QMJHL"}},
-        {"QMJHL", true, {"QMJHL", "WHL", "OHL"}},
-        {"EIHL", false, {"EIHL", "EPIHL", "NIHL-NM", "NIHL-S1"}},
-        {"NIHL-S1", true, {"NIHL-S1", "EIHL", "EPIHL"}},
-        {"EPIHL", false, {"EPIHL", "NIHL-NM", "NIHL-S1"}},
-        {"EPIHL", true, {"EPIHL", "EIHL"}},
-        {"SHL", false, {"SHL", "ALL"}},
-        {"ALL", true, {"ALL", "SHL"}},
-        {"SML", false, {"SML", "MESTIS", "SUO"}},
-        {"MESTIS", false, {"MESTIS", "SUO"}},
-        {"MESTIS", true, {"MESTIS", "SML", "KHL"}},
-        {"VHL", true, {"VHL", "KHL"}},
-        {"ECHL", false, {"ECHL", "FHL"}},
-        {"FHL", true, {"FHL", "ECHL"}},
-        {"WHL", true, {"WHL", "OHL", "QMJHL"}},
+        {"LJL", false, {"LJL", "PJHL", "GLJL"}},
+        {"GLJL", true, {"GLJL", "PJHL", "LJL"}},
+        {"PJHL", true, {"PJHL", "LJL", "GLJL"}},
+        {"SES", false, {"SES", "SJS"}},
+        {"SJS", true, {"SJS", "SES"}},
+        {"SES", true, {"SES"}},
+        {"SJS", false, {"SJS"}},
+        {"LHS", true, {"LHS"}},
+        {"AHC", false, {"AHC"}},
         {"NOWHERE", false, {}},
     };
     const QList<CLeague*> shown = PlayableLeagues::shownLeagues();
@@ -141,10 +132,11 @@ TEST_F(PlayableLeaguesTest, AWorldSuppliesItsOwnCouplingsAndTheBaseLeaguesNeverF
 {
     // A table of this world's own: the standard abbreviations mean nothing in it.
     PlayableLeagues::Couplings own;
-    own.locked = QStringList{QStringLiteral("SHL")};
-    own.together = {{QStringLiteral("KHL"), QStringLiteral("VHL")}};
-    own.rows = {{false, {QStringLiteral("ECHL")}, {QStringLiteral("SUO"), QStringLiteral("NHL"), QStringLiteral("AHL")}},
-                {false, {QStringLiteral("KHL")}, {QStringLiteral("SUO")}}};
+    own.locked = QStringList{QStringLiteral("SES")};
+    own.together = {{QStringLiteral("SHU"), QStringLiteral("LHS")}};
+    own.rows = {{false, {QStringLiteral("AHC")}, {QStringLiteral("RIL"), QStringLiteral("NCHL"), QStringLiteral("FHL")}},
+                {false, {QStringLiteral("SHU")}, {QStringLiteral("RIL")}},
+                {false, {QStringLiteral("SHU")}, {QStringLiteral("BIL")}}};
 
     const QList<CLeague*> shown = PlayableLeagues::shownLeagues();
     const auto groups = PlayableLeagues::nationGroups(shown);
@@ -156,18 +148,18 @@ TEST_F(PlayableLeaguesTest, AWorldSuppliesItsOwnCouplingsAndTheBaseLeaguesNeverF
                 return league->m_iId;
         return -1;
     };
-    EXPECT_TRUE(PlayableLeagues::isLocked(*DATABASE::GetLeague(idOf("SHL")), own));
+    EXPECT_TRUE(PlayableLeagues::isLocked(*DATABASE::GetLeague(idOf("SES")), own));
 
-    PlayableLeagues::changePlayable(groups, idOf("KHL"), false, own);
-    EXPECT_EQ(all() - playable(), (QSet<QString>{"KHL", "VHL", "SUO"})) << "its group, then its row; no MESTIS";
+    PlayableLeagues::changePlayable(groups, idOf("SHU"), false, own);
+    EXPECT_EQ(all() - playable(), (QSet<QString>{"SHU", "LHS", "RIL"})) << "its group, then its first row; no BIL";
 
-    // "NHL" (league 0) and the first "AHL" (league 1) are base leagues: only the second "AHL", which has a box,
+    // "NCHL" (league 0) and the first "FHL" (league 1) are base leagues: only the second "FHL", which has a box,
     // follows the row.
     PlayableLeagues::setAll(shown, true);
-    const QList<int32_t> changed = PlayableLeagues::changePlayable(groups, idOf("ECHL"), false, own);
+    const QList<int32_t> changed = PlayableLeagues::changePlayable(groups, idOf("AHC"), false, own);
     EXPECT_TRUE(world.league->m_bPlayable && g_LeagueList.at(1)->m_bPlayable);
     EXPECT_FALSE(changed.contains(0) || changed.contains(1));
-    EXPECT_EQ(all() - playable(), (QSet<QString>{"ECHL", "SUO", "AHL"}));
+    EXPECT_EQ(all() - playable(), (QSet<QString>{"AHC", "RIL", "FHL"}));
 }
 
 TEST_F(PlayableLeaguesTest, LeaguesLeftOutLoseTheirGamesRostersAndTournaments)

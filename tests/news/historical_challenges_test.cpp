@@ -37,7 +37,7 @@ TEST_F(HistoricalChallengesTest, ThirtyDefinitionsWithTheirPositionAsId)
         EXPECT_LE(c->first_season, c->last_season) << i;
     }
     const CHistChallenges* first = g_HistChallengeList.first();
-    EXPECT_EQ(first->title, QStringLiteral("Win the Stanley Cup in 2002-03"));
+    EXPECT_EQ(first->title, QStringLiteral("Win the Crown Cup in 2002-03"));
     EXPECT_EQ(first->team_abbreviation, QStringLiteral("ANA"));
     EXPECT_EQ(first->first_season, 2002);
     const CHistChallenges* chicago = g_HistChallengeList.at(6);

@@ -86,7 +86,7 @@ struct Kind<CHistChallenges> {
     {
         r.id = 7;
         r.completed_count = 3;
-        r.title = QStringLiteral("Win the Stanley Cup in 1995-96");
+        r.title = QStringLiteral("Win the Crown Cup in 1995-96");
         r.description = QStringLiteral("A loaded roster in a new city.");
         r.first_season = 1995;
         r.last_season = 1996;
@@ -153,7 +153,7 @@ template <>
 struct Kind<SaveSlotEntry> {
     static void fill(SaveSlotEntry& r)
     {
-        r.league_name = QStringLiteral("NHL");
+        r.league_name = QStringLiteral("NCHL");
         r.text_b = QStringLiteral("b");
         r.text_c = QStringLiteral("c");
         r.game_name = QStringLiteral("Career");

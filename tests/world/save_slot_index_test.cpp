@@ -215,7 +215,7 @@ TEST_F(SaveSlotIndexTest, SavingAGameUpdatesItsEntry)
     EXPECT_TRUE(m_index.UpdateGameEntry(games(), QStringLiteral("Dynasty"), path, QDate(2019, 3, 1),
                                         QStringLiteral("-")));
     EXPECT_TRUE(m_index.UpdateGameEntry(games(), QStringLiteral("Dynasty"), path, QDate(2019, 4, 1),
-                                        QStringLiteral("NHL")));
+                                        QStringLiteral("NCHL")));
 
     SaveSlotIndex reread;
     ASSERT_TRUE(reread.Read(games()));
@@ -225,7 +225,7 @@ TEST_F(SaveSlotIndexTest, SavingAGameUpdatesItsEntry)
     EXPECT_EQ(e->folder_name, QStringLiteral("Dynasty.lg"));
     EXPECT_EQ(e->folder_path, path);
     EXPECT_EQ(e->game_date, QDate(2019, 4, 1));
-    EXPECT_EQ(e->league_name, QStringLiteral("NHL"));
+    EXPECT_EQ(e->league_name, QStringLiteral("NCHL"));
 }
 
 }  // namespace

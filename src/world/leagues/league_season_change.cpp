@@ -434,7 +434,9 @@ void CLeague::RenewTournaments()
     const int existing = g_TournamentList.size();
     for (int i = 0; i < existing; ++i) {
         CTournament* old = g_TournamentList.at(i);
-        if (!old || old->m_iLeagueId != m_iId || !isRunning(old) || isClubTournamentType(old->m_iType))
+        // The club and national-team competitions are rolled over by the change of season itself.
+        if (!old || old->m_iLeagueId != m_iId || !isRunning(old) || isClubTournamentType(old->m_iType) ||
+            (old->m_iType >= 40 && old->m_iType <= 70))
             continue;
         auto* renewed = new CTournament();
         renewed->m_iId = g_TournamentList.size();

@@ -1017,7 +1017,15 @@ public:
     // What he asks for his next contract in the league; may draw for a player with an organisation.
     int32_t GetAskingSalary(const class CLeague* league, const CTeam* team, bool ownScaleOnly = false,
                             bool entryTerms = false) const;
+    // Appends his asking salary in the league to AskingSalaries (0 for a league that is not played).
     void AddAskingSalaryForLeague(int32_t leagueId);
+    // The change of season: his asking salaries are worked out afresh, one per league in list order, when he has
+    // no organisation (an organisation's player keeps none); a player still at work gets his own season update
+    // first (UpdateForNewSeason).
+    void RenewLeagueValues();
+    // His own update for the new season: a player of 21 or more who plays for a senior league's club is no longer
+    // a junior and loses his junior status.
+    void UpdateForNewSeason();
     // His worth on the 0-10 scale for trades: held by team a, judged by team b; 0 without a's league or rules.
     double GetTradeRating(const CTeam* a, const CTeam* b) const;
     bool IsTopProspect() const;

@@ -360,6 +360,28 @@ void CPlayer::AddAskingSalaryForLeague(int32_t leagueId)
     AskingSalaries.append(asked);
 }
 
+void CPlayer::UpdateForNewSeason()
+{
+    if (JuniorStatus == JUNIOR_STATUS_NONE || GetAge() < 21)
+        return;
+    const CTeam* club = DATABASE::GetTeam(teamId);
+    const CLeague* league = club ? DATABASE::GetLeague(club->GetLeagueId()) : nullptr;
+    if (league && league->m_iLeagueType == LEAGUE_SENIOR)
+        JuniorStatus = JUNIOR_STATUS_NONE;
+}
+
+void CPlayer::RenewLeagueValues()
+{
+    AskingSalaries.clear();
+    if (IsSlotFree() || retired)
+        return;
+    UpdateForNewSeason();
+    if (contracts::organisationOf(*this))
+        return;
+    for (int league = 0; league < g_LeagueList.size(); ++league)
+        AddAskingSalaryForLeague(league);
+}
+
 double CPlayer::GetTradeRating(const CTeam* a, const CTeam* b) const
 {
     const CLeague* league = contracts::leagueOfTeam(a);

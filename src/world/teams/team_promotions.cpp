@@ -100,6 +100,17 @@ void recall(const PromotionContext& ctx, CPlayer* player, bool asProspect, int32
     player->ResetAbsences();
 }
 
+// What his coming up adds to the club's cap payroll. A farm player counts only the part of his hit above the buried
+// relief down there (often nothing), so he brings up his whole hit less that part; a player already at the club
+// (the reserve list) changes it by his hit as before.
+int32_t promotionCapChange(const PromotionContext& ctx, const CPlayer* player)
+{
+    for (const CTeam* farm : {ctx.farm1, ctx.farm2})
+        if (farm && player->teamId == farm->id)
+            return -player->GetCapHitChangeOnAssignment(false);
+    return capChangeOnAssignment(player, true);
+}
+
 bool anyPositive(int32_t* needs[3], int32_t needProspects)
 {
     return *needs[0] > 0 || *needs[1] > 0 || *needs[2] > 0 || needProspects > 0;
@@ -164,7 +175,7 @@ bool CTeam::KiPromotePlayers(int32_t& needGoalies, int32_t& needDefence, int32_t
     // after the scan, whose signing checks may sort (and so rewrite the keys of) the club's own players; equal
     // keys go by last name and then by player id, so the order never depends on how the scan met them.
     for (CPlayer* player : qAsConst(candidates))
-        player->sortValue = cheapestFirst ? double(capChangeOnAssignment(player, true))
+        player->sortValue = cheapestFirst ? double(promotionCapChange(ctx, player))
                                           : player->GetPerceivedAbility(nullptr, league);
     std::sort(candidates.begin(), candidates.end(), [cheapestFirst](const CPlayer* a, const CPlayer* b) {
         if (a->sortValue != b->sortValue)
@@ -190,7 +201,7 @@ bool CTeam::KiPromotePlayers(int32_t& needGoalies, int32_t& needDefence, int32_t
             const int32_t injuredId = FindUnreplacedInjuredPlayer();
             injured = injuredId >= 0 ? g_PlayerList.at(injuredId) : nullptr;
         }
-        const int32_t change = capChangeOnAssignment(player, true);
+        const int32_t change = promotionCapChange(ctx, player);
         const Contract* contract = player->GetContract(false, false);
         const int32_t salary = contract ? contract->GetAverageSalary(false) : change;
         if (!IsEligiblePlayer(player, true, true) || !(change < capRoom) || !(change > floorGap) ||
@@ -230,7 +241,7 @@ bool CTeam::KiPromotePlayers(int32_t& needGoalies, int32_t& needDefence, int32_t
             // Recalls of this pass always count as promotions from below.
             if (player->RosterStatus == 3 && player->teamId == id)
                 player->RosterStatus = 0;
-            recall(ctx, player, match.asProspect, capChangeOnAssignment(player, true), nullptr);
+            recall(ctx, player, match.asProspect, promotionCapChange(ctx, player), nullptr);
         }
     }
 

@@ -297,6 +297,18 @@ public:
     void ExchangeRelegatedTeams();
     // Moves on to the next round or ends the edition.
     void advanceTournament();
+    // --- The change of season (tournament_season_rollover.cpp)
+    // Rolls every edition of the ending season over once (neither archived nor not held, started before today
+    // between July of the season year and June of the next); editions made meanwhile are not visited. Returns
+    // how many were rolled over.
+    static int RollOverSeasonTournaments();
+    // The club, interleague and national-team types get their next edition (one or four years on, or an edition
+    // already made for a later year) with its host and start event, and are archived; the championships move
+    // their national teams between divisions; the relegation types exchange their clubs. League playoffs are
+    // left to their league's season preparation.
+    void createSeasonTournaments();
+    // The types this rollover handles (and whose old games it frees).
+    static bool IsRolledOverAtSeasonChange(int32_t type);
     // --- Round completion and championship (tournament_championship.cpp)
     // Asks for the next game of every open series; true when every series of the round is decided. A
     // decided final crowns the champion of a club or league competition.
@@ -342,6 +354,8 @@ public:
 private:
     // The relegation group: `fromUpper` of league A's lowest teams, then league B's lowest up to `fieldSize`.
     void CalculateRelegationField(int fromUpper, int fieldSize, bool withLowerLeague);
+    // The men's championship: one team per group down (never next year's host), then the next edition.
+    void rollOverWorldChampionship();
     // The four-team semi-finals (pairs of participant indexes) and the final.
     void CalculateTopFour(int s0a, int s0b, int s1a, int s1b);
     // The two ten-team play-in formats; seeded pairs the semi-finalists and finalists better-placed first.

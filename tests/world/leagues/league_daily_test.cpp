@@ -27,7 +27,9 @@ TEST(LeagueDay, TomorrowsStartsSwitchThePhaseTodayAndThePreseasonWins)
     LeagueEvent* held = world.addEvent(today.addDays(1), 14, later->m_iId);
     held->flag_a = true;
 
-    switchLeagueSeasonPhases(today);
+    // The league loop asks each active league in turn.
+    for (CLeague* league : {preseason, regular, both, later})
+        switchLeagueSeasonPhase(*league, today);
     EXPECT_EQ(preseason->m_nSeasonPhase, SEASON_PRESEASON);
     EXPECT_EQ(regular->m_nSeasonPhase, SEASON_REGULAR);
     EXPECT_EQ(both->m_nSeasonPhase, SEASON_PRESEASON);
@@ -73,16 +75,21 @@ TEST(LeagueDay, PostseasonStartsWithTheLeaguesOwnTournamentOrAClubTournament)
         g_TournamentList.append(t);
         return t;
     };
-    add(0, withPlayoffs->m_iId, today);
-    add(38, -1, today)->m_lLeagues = {inClubCup};
-    add(81, -1, today)->m_lLeagues = {inGroupCup};
-    startLeaguePostseasons(today);
+    // The day's tournament loop asks for each tournament that starts today.
+    CTournament* playoffs = add(0, withPlayoffs->m_iId, today);
+    CTournament* clubCup = add(38, -1, today);
+    clubCup->m_lLeagues = {inClubCup};
+    CTournament* groupCup = add(81, -1, today);
+    groupCup->m_lLeagues = {inGroupCup};
+    for (const CTournament* tournament : {playoffs, clubCup, groupCup})
+        startLeaguePostseasonsOf(*tournament);
     EXPECT_EQ(withPlayoffs->m_nSeasonPhase, SEASON_PLAYOFFS);
     EXPECT_TRUE(withPlayoffs->m_bPostseasonStarted);
     EXPECT_EQ(inClubCup->m_nSeasonPhase, SEASON_PLAYOFFS);
     EXPECT_EQ(inGroupCup->m_nSeasonPhase, SEASON_REGULAR);
 
-    startLeagueOffseasons();
+    // The change of season closes every active league's season into its off-season.
+    closeLeagueSeasons();
     EXPECT_EQ(withPlayoffs->m_nSeasonPhase, SEASON_OFFSEASON);
     EXPECT_EQ(inGroupCup->m_nSeasonPhase, SEASON_OFFSEASON);
 }

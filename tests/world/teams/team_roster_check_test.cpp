@@ -10,6 +10,7 @@
 #include "world/name_table.h"
 #include "world/players/player.h"
 #include "world/teams/team.h"
+#include "world/teams/team_roster_support.h"
 
 #include <gtest/gtest.h>
 
@@ -373,6 +374,33 @@ TEST_F(RosterCheckWorld, AFranchiseGoalieWithoutAContractIsNotMovedForASurplus)
     for (const CPlayer* goalie : starters)
         starterSentDown += goalie->teamId == farm->id ? 1 : 0;
     EXPECT_EQ(starterSentDown, 1);
+}
+
+// The recall of a missing forward within the room left under the cap: the farm player's whole cap hit counts (not
+// the nothing he counts down there), so the better but dearer one stays and the cheaper one comes up, and the
+// payroll grows by what he brings.
+TEST_F(RosterCheckWorld, ARecallThatWouldBreakTheCapIsSkippedAndACheaperOneFollows)
+{
+    CPlayer* dear = addPlayer(farm, POSITION_CENTRE, 7.0);
+    CPlayer* cheap = addPlayer(farm, POSITION_CENTRE, 6.0);
+    dear->Contracts.last().SetSalary(0, 0, 2000000);
+    dear->Contracts.last().FixedCapHit = 2000000;
+    cheap->Contracts.last().SetSalary(0, 0, 1000000);
+    cheap->Contracts.last().FixedCapHit = 1000000;
+    world.rules->MinimumSalary = 500000;
+    ASSERT_EQ(roster::capHitOf(dear), 0) << "down on the farm he counts nothing against the club's cap";
+    ASSERT_EQ(-dear->GetCapHitChangeOnAssignment(false), 2000000);
+    const int32_t payroll = club->payroll;
+
+    int32_t goalies = 0, defence = 0, forwards = 1, prospects = -99;
+    int32_t capRoom = 1500000, floorGap = -50000000;
+    club->KiPromotePlayers(goalies, defence, forwards, prospects, capRoom, floorGap, 0, false, false, false, false);
+
+    EXPECT_EQ(forwards, 0);
+    EXPECT_EQ(dear->teamId, farm->id) << "his cap hit would break the cap";
+    EXPECT_EQ(cheap->teamId, club->id);
+    EXPECT_EQ(capRoom, 500000);
+    EXPECT_EQ(club->payroll, payroll + 1000000);
 }
 
 TEST_F(RosterCheckWorld, EqualRecallCandidatesComeUpByLastNameThenByListOrder)
