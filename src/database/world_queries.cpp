@@ -19,6 +19,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QSet>
 #include <QtCore/QTextStream>
+#include <QtCore/QVector>
 #include <cmath>
 
 namespace {
@@ -40,9 +41,54 @@ QList<int32_t> statesOfNation(int32_t nationIndex)
     return states;
 }
 
-bool containsFolded(const QString& name, const QString& foldedText)
+// A player's full name with its accents folded, kept with the names it was folded from.
+struct FoldedName
 {
-    return stripDiacritics(name).contains(foldedText, Qt::CaseInsensitive);
+    const CPlayer* player = nullptr;
+    QString first;
+    QString last;
+    QString folded;
+};
+
+// The folded full names of one player list, by place in the list. A place is folded again only when the list
+// holds another player there or his first or last name changed (an edit, a load, a new player), so a search
+// folds the names once and afterwards only compares them with what they were folded from.
+class FoldedNameCache
+{
+public:
+    const QString& at(int index, const CPlayer& player)
+    {
+        FoldedName& entry = m_names[index];
+        const QString first = player.GetFirstName();
+        const QString last = player.GetLastName();
+        if (entry.player != &player || entry.first != first || entry.last != last) {
+            entry.player = &player;
+            entry.first = first;
+            entry.last = last;
+            entry.folded = stripDiacritics(player.GetFullName());
+        }
+        return entry.folded;
+    }
+    void fit(int size) { m_names.resize(size); }
+
+private:
+    QVector<FoldedName> m_names;
+};
+
+template <class List>
+void searchFolded(FoldedNameCache& cache, const List& list, const QString& folded, bool skipFlagged, uint8_t sortFlag,
+                  QList<CPlayer*>& found)
+{
+    cache.fit(list.size());
+    for (int i = 0; i < list.size(); ++i) {
+        CPlayer* player = list.at(i);
+        if (!player || (skipFlagged && player->playerFlag))
+            continue;
+        if (cache.at(i, *player).contains(folded, Qt::CaseInsensitive)) {
+            found << player;
+            player->SortFlag = sortFlag;
+        }
+    }
 }
 
 }  // namespace
@@ -248,21 +294,12 @@ QString stripDiacritics(const QString& text)
 
 void searchPlayersByName(QList<CPlayer*>& found, const QString& text, bool withRetired)
 {
+    static FoldedNameCache active;
+    static FoldedNameCache retired;
     const QString folded = stripDiacritics(text);
-    for (CPlayer* player : g_PlayerList) {
-        if (player && !player->playerFlag && containsFolded(player->GetFullName(), folded)) {
-            found << player;
-            player->SortFlag = 0;
-        }
-    }
-    if (!withRetired)
-        return;
-    for (CPlayer* player : g_RetiredPlayerList) {
-        if (player && containsFolded(player->GetFullName(), folded)) {
-            found << player;
-            player->SortFlag = 1;
-        }
-    }
+    searchFolded(active, g_PlayerList, folded, true, 0, found);
+    if (withRetired)
+        searchFolded(retired, g_RetiredPlayerList, folded, false, 1, found);
 }
 
 void searchStaffByName(QList<CPersonal*>& found, const QString& text)

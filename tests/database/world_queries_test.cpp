@@ -348,6 +348,32 @@ TEST_F(NameSearchTest, PlayerSearchIgnoresAccentsAndCaseAndMarksTheRetired)
     EXPECT_EQ(stripDiacritics(QStringLiteral("Åke Šťastný")), QStringLiteral("Ake Stastny"));
 }
 
+// The folded names are kept between searches; a new name, an edited name entry, another player at the same place
+// of the list and a shorter list are each seen by the next search.
+TEST_F(NameSearchTest, ASearchSeesEveryNameChangeSinceTheLastOne)
+{
+    CPlayer* first = named(m_players, QStringLiteral("Åke"), QStringLiteral("Berg"));
+    CPlayer* second = named(m_players, QStringLiteral("Lars"), QStringLiteral("Holm"));
+    g_PlayerList << first << second;
+    const auto search = [](const QString& text) {
+        QList<CPlayer*> found;
+        searchPlayersByName(found, text, false);
+        return found;
+    };
+    EXPECT_EQ(search(QStringLiteral("ake")), QList<CPlayer*>{first});
+    first->SetLastName(name(QStringLiteral("Ström")));  // a new name
+    EXPECT_EQ(search(QStringLiteral("berg")), QList<CPlayer*>{});
+    EXPECT_EQ(search(QStringLiteral("ake strom")), QList<CPlayer*>{first});
+    m_names.at(m_names.size() - 2)->name = QStringLiteral("Höglund");  // Holm's entry edited in place
+    EXPECT_EQ(search(QStringLiteral("hoglund")), QList<CPlayer*>{second});
+    CPlayer* third = named(m_players, QStringLiteral("Mats"), QStringLiteral("Eklöf"));
+    g_PlayerList[0] = third;  // another player at the first place
+    EXPECT_EQ(search(QStringLiteral("eklof")), QList<CPlayer*>{third});
+    EXPECT_EQ(search(QStringLiteral("ake")), QList<CPlayer*>{});
+    g_PlayerList.removeLast();
+    EXPECT_EQ(search(QString()), QList<CPlayer*>{third});
+}
+
 TEST_F(NameSearchTest, StaffSearchKeepsAccents)
 {
     CPersonal* jose = named(m_staff, QStringLiteral("José"), QStringLiteral("Ruiz"));

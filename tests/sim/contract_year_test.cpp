@@ -25,6 +25,7 @@
 #include "world/personal.h"
 #include "world/players/contract.h"
 #include "world/players/player.h"
+#include "world/players/player_contract_support.h"
 #include "world/save_slot_index.h"
 #include "world/stat_lines.h"
 #include "world/teams/team.h"
@@ -885,6 +886,126 @@ TEST_F(ContractYearDay, ADrafteeAboveEightInPotentialSignsAndOneOfEightDoesNot)
     EXPECT_EQ(promising->GetFranchiseId(), club->id);
     EXPECT_EQ(plain->GetFranchiseId(), -1);
     EXPECT_FALSE(plain->HasContractOffer());
+}
+
+}  // namespace
+
+namespace {
+
+// Another club's restricted free agent in July: the computer club lists him for an offer sheet when it plans its
+// needs, sends the sheet on the next July day, he accepts it after his days, and the club holding his rights
+// matches it when it values him and has the money, else lets him go to the offering club.
+TEST_F(ContractYearDay, AComputerClubsOfferSheetIsMatchedOrNotByTheClubHoldingTheRights)
+{
+    league()->m_nSeasonPhase = SEASON_OFFSEASON;
+    farmLeague->m_nSeasonPhase = SEASON_OFFSEASON;
+    addGame(league(), QDate(2020, 10, 10));
+    addGame(farmLeague, QDate(2020, 10, 10));
+    rules().RestrictedFas = true;
+    rules().SalaryCap = 0;
+    rules().MinimumSalary = 500000;
+    const int32_t levels[] = {550000, 2200000, 5500000, 8700000};
+    for (int i = 0; i < 4; ++i)
+        league()->m_iSalaryAnchors[i] = levels[i];
+    for (int i = contracts::kFirstOfferSheetBracket; i < contracts::kFirstOfferSheetBracket + 6; ++i)
+        league()->m_iSalaryAnchors[i] = 90000000;  // no sheet here costs draft picks
+    CTeam* holder = world.teams.at(1);
+    for (CPersonal* person : g_PersonalList)
+        if (person && person->job == JOB_TEAM_OWNER && person->teamId == club->id)
+            person->financialPatience = 40;  // the owner always lets the club go after a sheet
+    struct Row {
+        const char* name;
+        int32_t holderBudget;
+        bool matched;
+    };
+    const std::vector<Row> rows = {{"the holder has the money and matches", 80000000, true},
+                                   {"the holder cannot pay and lets him go", 0, false}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        club->playerBudget = 80000000;
+        holder->playerBudget = row.holderBudget;
+        CPlayer* restricted = world.addFictionalPlayer(nullptr, 0, POSITION_CENTRE, 9, 24);
+        restricted->FranchiseId = -1;
+        restricted->teamId = -1;
+        restricted->ScoutingError = 0;
+        restricted->SetLeagueRightsTeam(league()->m_iId, holder->id);
+        restricted->JuniorTeamLeague = league()->m_iId;  // he played for the holder last season
+        ASSERT_TRUE(restricted->IsRestrictedByOtherTeam(club));
+        const int32_t worth = restricted->CalculateSalaryValue(league(), club, true, false, false);
+        restricted->AskingSalaries.clear();
+        for (int l = 0; l < g_LeagueList.size(); ++l)
+            restricted->AskingSalaries << int32_t(0.9 * worth);
+        setDate(QDate(2020, 7, 1));
+        club->KiPlanRosterNeeds(false);
+        ASSERT_TRUE(club->offerSheetReady);
+        ASSERT_EQ(club->offerSheetTargetCount, 1);
+        EXPECT_EQ(club->offerSheetTargets.at(0), restricted->id);
+        EXPECT_GE(club->offerSheetTargets.at(1), restricted->AskingSalaries.at(league()->m_iId));
+        if (club->freeAgentNeedRows == 0) {  // the day's free agency runs for a club with needs
+            club->freeAgentNeeds = {POSITION_CENTRE, 0};
+            club->freeAgentNeedRows = 1;
+        }
+        const int32_t amount = club->offerSheetTargets.at(1);
+        // The sheet goes out on the first July day; a top-league sheet of that size is answered at once, another
+        // after his days.
+        AdvanceWorldDate();
+        EXPECT_EQ(club->offerSheetTargetCount, 0) << "a row whose sheet went out leaves the list";
+        for (int day = 0; day < 10 && restricted->FranchiseId < 0; ++day)
+            AdvanceWorldDate();
+        EXPECT_EQ(restricted->FranchiseId, row.matched ? holder->id : club->id);
+        const Contract* contract = restricted->GetContract(false, false);
+        ASSERT_NE(contract, nullptr);
+        EXPECT_EQ(contract->TeamId, restricted->FranchiseId);
+        // On the sheet's terms, whoever signs him.
+        EXPECT_LE(contract->GetSalary(contract->CurrentSeason, 0), amount);
+        EXPECT_GE(contract->GetSalary(contract->CurrentSeason, 0), restricted->AskingSalaries.at(league()->m_iId));
+        int current = 0;
+        for (const Contract& c : restricted->Contracts)
+            current += c.Status == CONTRACT_STATUS_CURRENT ? 1 : 0;
+        EXPECT_EQ(current, 1);
+        EXPECT_GE(club->offeredMoneySum, 0);
+        EXPECT_GE(holder->offeredMoneySum, 0);
+    }
+}
+
+// A sheet he asks more than: each July day of the club's free agency costs the row one attempt, and with none left
+// it leaves the list, so its amount is no longer set aside; a row naming no player leaves at once.
+TEST_F(ContractYearDay, AnOfferSheetRowBelowHisAskingLosesAnAttemptADayAndThenLeavesTheList)
+{
+    league()->m_nSeasonPhase = SEASON_OFFSEASON;
+    farmLeague->m_nSeasonPhase = SEASON_OFFSEASON;
+    addGame(league(), QDate(2020, 10, 10));
+    addGame(farmLeague, QDate(2020, 10, 10));
+    rules().RestrictedFas = true;
+    rules().SalaryCap = 0;
+    club->playerBudget = 80000000;
+    CPlayer* restricted = world.addFictionalPlayer(nullptr, 0, POSITION_CENTRE, 9, 24);
+    restricted->FranchiseId = -1;
+    restricted->teamId = -1;
+    restricted->SetLeagueRightsTeam(league()->m_iId, world.teams.at(1)->id);
+    restricted->JuniorTeamLeague = league()->m_iId;
+    restricted->AskingSalaries.clear();
+    for (int l = 0; l < g_LeagueList.size(); ++l)
+        restricted->AskingSalaries << 9000000;
+    club->offerSheetReady = true;
+    club->offerSheetTargets = {restricted->id, 1000000, 3, 999999, 1000000, 3};
+    club->offerSheetTargetCount = 2;
+    // A goalie's need keeps the club's free agency running; with no shortlist nobody else is offered anything.
+    club->freeAgentNeeds = {POSITION_GOALIE, 0};
+    club->freeAgentNeedRows = 1;
+    club->freeAgentShortlist.clear();
+    setDate(QDate(2020, 7, 1));
+    const int32_t expected[] = {2, 1};
+    for (int32_t attempts : expected) {
+        AdvanceWorldDate();
+        ASSERT_EQ(club->offerSheetTargetCount, 1) << "the row of nobody leaves at once";
+        EXPECT_EQ(club->offerSheetTargets, QList<int32_t>({restricted->id, 1000000, attempts}));
+        EXPECT_FALSE(restricted->HasContractOffer());
+    }
+    AdvanceWorldDate();
+    EXPECT_EQ(club->offerSheetTargetCount, 0);
+    EXPECT_TRUE(club->offerSheetTargets.isEmpty());
+    EXPECT_FALSE(restricted->HasContractOffer());
 }
 
 }  // namespace

@@ -193,7 +193,7 @@ class CTeam
 {
 public:
     // The record version this code writes; versions 0 to 15 are read.
-    static constexpr int32_t kCurrentRecordVersion = 15;
+    static constexpr int32_t kCurrentRecordVersion = 16;
     static constexpr int kTacticSettingCount = 61;
     static constexpr int kLaterTacticSettingCount = 12;  // the last twelve, stored from record version 5
     static constexpr int kCapPenaltySeasons = 28;
@@ -480,6 +480,10 @@ public:
     QList<int32_t> transferTargets;  // triples {player id, amount, days left}
     uint16_t transferTargetCount = 0;
     bool offerSheetReady = false;
+    // Other clubs' restricted free agents the computer means to give offer sheets: triples {player id, amount,
+    // attempts left}, counted by the next field; chosen by KiDecideOfferSheets, worked off by KiMakeFreeAgentOffers.
+    QList<int32_t> offerSheetTargets;
+    uint16_t offerSheetTargetCount = 0;
     QList<CPlayer*> rosterGoalies;
     QList<CPlayer*> rosterDefencemen;
     QList<CPlayer*> rosterForwards;
@@ -1241,6 +1245,12 @@ public:
     void KiSignFreeAgents();
     void KiMakeFreeAgentOffers();
     QList<CPlayer*> freeAgentShortlist;  // not stored: rebuilt by KiPlanRosterNeeds
+    // Sets or clears the flag that the club may make offer sheets (UpdateOfferSheetReadiness) and, while it is
+    // set, lists the few restricted free agents of other clubs in its league worth a sheet that its money and
+    // cap room and its draft picks can bear.
+    void KiDecideOfferSheets();
+    // Takes the player's row off the offer-sheet list; an id without a row changes nothing.
+    void RemoveOfferSheetTarget(int32_t playerId);
 
     // Loans, tryouts and the roster's size (team_loans_and_surplus.cpp).
     void ReturnLoanedPlayers();

@@ -1,7 +1,9 @@
 // CTeam's free agency as the computer runs it: claims from the league's waiver list, the needs table and the
-// shortlist of affordable free agents, the review of the players' answers and the new offers for open needs.
+// shortlist of affordable free agents, the offer sheets to other clubs' restricted free agents, the review of the
+// players' answers and the new offers for open needs.
 #include "database/database.h"
 #include "foundation/globals.h"
+#include "foundation/number_text.h"
 #include "foundation/random_generator.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
@@ -123,6 +125,34 @@ bool playsFor(const CPlayer& player, const CTeam& team)
 {
     return !player.IsSlotFree() && !player.retired && player.teamId == team.id;
 }
+
+// The slot of a best position in the weakest-by-position table: both defence sides share one.
+int weakestSlotOf(int position)
+{
+    return position == POSITION_RIGHT_DEFENCE ? POSITION_LEFT_DEFENCE : position;
+}
+
+// The weakest perceived ability among the players who play for the club, by goalie, defence, left wing, centre
+// and right wing (99 where nobody plays).
+void findWeakestByPosition(const CTeam& team, const CLeague* league, double (&weakest)[6])
+{
+    std::fill(std::begin(weakest), std::end(weakest), 99.0);
+    for (const CPlayer* player : qAsConst(g_PlayerList)) {
+        if (!player || !playsFor(*player, team))
+            continue;
+        const int slot = weakestSlotOf(player->GetBestPosition());
+        if (slot >= 0 && slot < 6)
+            weakest[slot] = std::min(weakest[slot], player->GetPerceivedAbility(&team, league));
+    }
+}
+
+// An offer-sheet row: three ints from its first.
+constexpr int kOfferSheetRow = 3;
+// A club sends at most this many offer sheets from one planning, each tried on this many days.
+constexpr int kOfferSheetTargets = 2;
+constexpr int32_t kOfferSheetAttempts = 3;
+// A sheet goes only to a player the club sees above this ability, and better than its weakest at his position.
+constexpr double kOfferSheetAbility = 7.0;
 
 }  // namespace
 
@@ -278,8 +308,13 @@ void CTeam::KiPlanRosterNeeds(bool skipRosterUpdate)
         candidates << player;
     }
     std::sort(candidates.begin(), candidates.end(), higherKeyFirst);
-    UpdateOfferSheetReadiness();
-    const int32_t money = std::min(GetAvailableMoneyFas(true), capRoomOf(*this, rules));
+    KiDecideOfferSheets();
+    // The sheets' amounts are set aside before the free agents are priced.
+    int64_t sheets = 0;
+    for (int i = 1; i < offerSheetTargets.size(); i += kOfferSheetRow)
+        sheets += offerSheetTargets.at(i);
+    const int32_t money = int32_t(std::max<int64_t>(
+        INT32_MIN, std::min<int64_t>(GetAvailableMoneyFas(true), capRoomOf(*this, rules)) - sheets));
     const uint16_t foreignLimit = roster::foreignerLimitOf(*this, league, rules);
     for (CPlayer* player : qAsConst(candidates)) {
         const double value = player->sortValue;
@@ -298,6 +333,71 @@ void CTeam::KiPlanRosterNeeds(bool skipRosterUpdate)
         if (player->CalculateSalaryValue(league, this, true, false, false) * 1.15 < demand)
             continue;
         freeAgentShortlist << player;
+    }
+}
+
+void CTeam::KiDecideOfferSheets()
+{
+    UpdateOfferSheetReadiness();
+    offerSheetTargets.clear();
+    offerSheetTargetCount = 0;
+    CLeague* league = roster::leagueOf(this);
+    const LeagueRules* rules = roster::rulesOf(league);
+    if (!offerSheetReady || !league || !rules || !rules->RestrictedFas)
+        return;
+    // The room a sheet may take: the money for free agents, and with a cap the cap room less the open offers.
+    int64_t room = GetAvailableMoneyFas(true);
+    if (capped(rules))
+        room = std::min<int64_t>(room, int64_t(capRoomOf(*this, rules)) - offeredMoneySum);
+    double weakest[6];
+    findWeakestByPosition(*this, league, weakest);
+    const uint16_t foreignLimit = roster::foreignerLimitOf(*this, league, rules);
+    QList<CPlayer*> candidates;
+    for (CPlayer* player : qAsConst(g_PlayerList)) {
+        if (!player || player->IsSlotFree() || player->retired || player->FranchiseId != -1 ||
+            !player->IsRestrictedByOtherTeam(this) || player->HasContractOffer())
+            continue;
+        const int slot = weakestSlotOf(player->GetBestPosition());
+        const double ability = player->GetPerceivedAbility(this, league);
+        if (slot < 0 || slot >= 6 || ability < kOfferSheetAbility || !(ability > weakest[slot]))
+            continue;
+        if (foreignLimit < 99 && league->IsPlayerForeigner(player, this) && foreignerCount >= foreignLimit)
+            continue;
+        if (!KiCheckPlayerMinMaxAge(player, false, false) || !CanSignPlayer(player, true))
+            continue;
+        player->sortValue = ability;
+        candidates << player;
+    }
+    std::sort(candidates.begin(), candidates.end(), [](const CPlayer* a, const CPlayer* b) {
+        return a->sortValue != b->sortValue ? a->sortValue > b->sortValue : a->id < b->id;
+    });
+    for (CPlayer* player : qAsConst(candidates)) {
+        if (offerSheetTargetCount >= kOfferSheetTargets)
+            break;
+        // What he is worth to the club, within its room; the sheet must reach his qualifying offer and come
+        // near his asking, which falls while nobody signs him.
+        const double worth = 1.07 * player->CalculateSalaryValue(league, this, true, false, false);
+        const int32_t amount = roundMoney(int32_t(std::clamp<double>(std::min<double>(worth, double(room)), 0.0,
+                                                                     double(INT32_MAX) / 2)),
+                                          false);
+        const int32_t demand = player->AskingSalaries.value(league->m_iId, 0);
+        if (amount <= 0 || amount > room || amount < player->GetQualifyingOffer(league) || amount < 0.95 * demand ||
+            !CanPayOfferSheetCompensation(player, amount))
+            continue;
+        offerSheetTargets << player->id << amount << kOfferSheetAttempts;
+        ++offerSheetTargetCount;
+        room -= amount;
+    }
+}
+
+void CTeam::RemoveOfferSheetTarget(int32_t playerId)
+{
+    for (int i = 0; i + kOfferSheetRow <= offerSheetTargets.size(); i += kOfferSheetRow) {
+        if (offerSheetTargets.at(i) != playerId)
+            continue;
+        offerSheetTargets.erase(offerSheetTargets.begin() + i, offerSheetTargets.begin() + i + kOfferSheetRow);
+        offerSheetTargetCount = uint16_t(offerSheetTargets.size() / kOfferSheetRow);
+        return;
     }
 }
 
@@ -374,13 +474,53 @@ void CTeam::KiMakeFreeAgentOffers()
     if (capped(rules))
         capRoom -= offeredMoneySum;
     int32_t money = GetAvailableMoneyFas(true);
+    bool offered = false;
+
+    // Offer sheets first. A row whose sheet went out, or whose attempts ran out, leaves the list, so no room
+    // stays set aside for it; the rows still waiting keep their amounts aside.
+    // Each drop takes one row off, so the walk ends even on a list a damaged file repeated an id in.
+    const auto dropRow = [this](int i) { RemoveOfferSheetTarget(offerSheetTargets.at(i)); };
+    for (int i = 0; i + kOfferSheetRow <= offerSheetTargets.size();) {
+        CPlayer* player = DATABASE::GetPlayer(offerSheetTargets.at(i));
+        if (!player || player->IsSlotFree() || player->retired || player->HasContractOffer() ||
+            !CanSignPlayer(player, true)) {
+            dropRow(i);
+            continue;
+        }
+        const int32_t amount = offerSheetTargets.at(i + 1);
+        int32_t& attempts = offerSheetTargets[i + 2];
+        bool done = attempts <= 0;
+        if (!done && amount < player->AskingSalaries.value(league->m_iId, 0)) {
+            done = --attempts <= 0;
+        } else if (!done && MakeContractOffer(player->id, amount)) {
+            const int index = GetContractOffer(player->id);
+            const int32_t first = index >= 0 ? firstSalary(player->Contracts.at(index)) : 0;
+            --wantedPlayerCounter;
+            if (league->IsPlayerForeigner(player, this))
+                foreignSlots = 0;
+            if (capped(rules))
+                capRoom -= first;
+            money -= first;
+            freeAgentShortlist.removeAll(player);
+            offered = true;
+            done = true;
+        } else if (!done) {
+            done = --attempts <= 0;
+        }
+        if (done) {
+            dropRow(i);
+            continue;
+        }
+        i += kOfferSheetRow;
+    }
+    for (int i = 0; i + kOfferSheetRow <= offerSheetTargets.size(); i += kOfferSheetRow)
+        (capped(rules) ? capRoom : money) -= offerSheetTargets.at(i + 1);
 
     if (freeAgentNeedRows > 0 && (!HasContractRoom(3, true) || capRoom < 0) && !HasContractRoom(1, true)) {
         freeAgentNeeds.clear();
         freeAgentNeedRows = 0;
         return;
     }
-    bool offered = false;
     const auto offer = [&](CPlayer* player, int row) {
         int32_t asked = 0;
         const bool made = KiOfferFreeAgentForNeed(player, row, foreignSlots, money, capRoom, asked, freePlaces);
@@ -439,16 +579,8 @@ void CTeam::KiMakeFreeAgentOffers()
         if (outOfRoom())
             return;
     }
-    double weakest[6] = {99.0, 99.0, 99.0, 99.0, 99.0, 99.0};
-    for (const CPlayer* player : qAsConst(g_PlayerList)) {
-        if (!player || !playsFor(*player, *this))
-            continue;
-        int slot = player->GetBestPosition();
-        if (slot == POSITION_RIGHT_DEFENCE)
-            slot = POSITION_LEFT_DEFENCE;
-        if (slot >= 0 && slot < 6)
-            weakest[slot] = std::min(weakest[slot], player->GetPerceivedAbility(this, league));
-    }
+    double weakest[6];
+    findWeakestByPosition(*this, league, weakest);
     for (int i = 0; i < freeAgentShortlist.size();) {
         CPlayer* player = freeAgentShortlist.at(i);
         int slot = player ? player->GetBestPosition() : -1;

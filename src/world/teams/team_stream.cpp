@@ -26,6 +26,7 @@ constexpr int32_t kFurtherTextsVersion = 12;
 constexpr int32_t kStoredValue11Version = 13;
 constexpr int32_t kRosterChangedVersion = 14;  // the roster check still due after a change of the roster
 constexpr int32_t kOnNoticeVersion = 15;       // the general manager and the head coach on notice
+constexpr int32_t kOfferSheetTargetsVersion = 16;  // the computer's offer-sheet list
 
 // Smallest stream forms, for the count guards.
 constexpr int64_t kTextMinBytes = 4;
@@ -386,6 +387,8 @@ bool CTeam::Save(QDataStream& out) const
     out << storedValue11;
     out << rosterChanged;
     out << gmOnNotice << coachOnNotice;
+    out << offerSheetTargetCount;
+    writeAppended(out, offerSheetTargets);
     return streamOk(out);
 }
 
@@ -543,6 +546,15 @@ bool CTeam::Load(QDataStream& in, int32_t recordVersion)
         in >> rosterChanged;
     if (recordVersion >= kOnNoticeVersion)
         in >> gmOnNotice >> coachOnNotice;
+    offerSheetTargets.clear();
+    offerSheetTargetCount = 0;
+    if (recordVersion >= kOfferSheetTargetsVersion) {
+        in >> offerSheetTargetCount;
+        readAppended(in, offerSheetTargets);
+        // Only whole rows count; a damaged count is taken from the rows themselves.
+        offerSheetTargets.erase(offerSheetTargets.begin() + offerSheetTargets.size() / 3 * 3, offerSheetTargets.end());
+        offerSheetTargetCount = uint16_t(offerSheetTargets.size() / 3);
+    }
 
     if (!streamOk(in))
         return false;

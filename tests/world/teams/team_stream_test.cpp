@@ -125,6 +125,8 @@ void populate(CTeam& team)
     team.storedValue11 = 7;
     team.gmOnNotice = true;
     team.coachOnNotice = true;
+    team.offerSheetTargets = {31, 2500000, 3, 32, 1800000, 1};
+    team.offerSheetTargetCount = 2;
 }
 
 TEST(TeamStream, PopulatedTeamComesBackUnchanged)
@@ -160,6 +162,8 @@ TEST(TeamStream, PopulatedTeamComesBackUnchanged)
     EXPECT_EQ(back->storedValue11, 7);
     EXPECT_TRUE(back->gmOnNotice);  // the owner's notice to both managers survives the save
     EXPECT_TRUE(back->coachOnNotice);
+    EXPECT_EQ(back->offerSheetTargetCount, 2);  // the computer's offer sheets still to send
+    EXPECT_EQ(back->offerSheetTargets, QList<int32_t>({31, 2500000, 3, 32, 1800000, 1}));
     EXPECT_EQ(back->offeredMoneySum, 5000);  // a computer team keeps its sum
     EXPECT_EQ(back->lines.lists[TeamLineSet::Forwards].size(), 12);
 }
@@ -216,12 +220,12 @@ TEST(TeamStream, AProtectedPlayerMissingFromThePlayerListIsDroppedOnLoad)
 // Older record versions
 
 // Bytes of the items every record version holds: the current record without the versioned tail of a team
-// whose versioned lists and texts are empty (98 bytes).
+// whose versioned lists and texts are empty (104 bytes).
 QByteArray baseRecord(const CTeam& team)
 {
     EXPECT_TRUE(team.tacticFamiliarity.isEmpty() && team.uniformColourSets.isEmpty() && team.retiredNumbers.isEmpty());
     QByteArray bytes = saved(team);
-    bytes.chop(98);
+    bytes.chop(104);
     return bytes;
 }
 
@@ -260,6 +264,8 @@ void appendTail(QByteArray& bytes, int version)
         out << true;
     if (version >= 15)
         out << true << false;  // the general manager on notice, the head coach not
+    if (version >= 16)
+        out << uint16_t(1) << int32_t(3) << int32_t(7) << int32_t(900000) << int32_t(2);
 }
 
 TEST(TeamStream, VersionZeroRecordLeavesEveryLaterItemAtItsDefault)
@@ -310,7 +316,28 @@ TEST(TeamStream, EachRecordVersionReadsExactlyItsItems)
         EXPECT_EQ(team.rosterChanged, version >= 14);  // a roster check still due survives the save
         EXPECT_EQ(team.gmOnNotice, version >= 15);  // an owner's notice survives the save; older: none
         EXPECT_FALSE(team.coachOnNotice);
+        // An older record has no offer-sheet list: the club starts with none.
+        EXPECT_EQ(team.offerSheetTargets, version >= 16 ? QList<int32_t>({7, 900000, 2}) : QList<int32_t>());
+        EXPECT_EQ(team.offerSheetTargetCount, version >= 16 ? 1 : 0);
     }
+}
+
+// A damaged offer-sheet list keeps its whole rows only, and its count follows them.
+TEST(TeamStream, AnOfferSheetListWithABrokenRowKeepsItsWholeRows)
+{
+    CTeam source;
+    QByteArray bytes = baseRecord(source);
+    appendTail(bytes, 15);
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly | QIODevice::Append);
+        out << uint16_t(9) << int32_t(5) << int32_t(7) << int32_t(900000) << int32_t(2) << int32_t(8)
+            << int32_t(100);
+    }
+    QDataStream in(bytes);
+    CTeam team;
+    ASSERT_TRUE(team.Load(in, 16));
+    EXPECT_EQ(team.offerSheetTargets, QList<int32_t>({7, 900000, 2}));
+    EXPECT_EQ(team.offerSheetTargetCount, 1);
 }
 
 TEST(TeamStream, SeasonRecordVersionsCarryTheirDroppedAndFurtherValues)
