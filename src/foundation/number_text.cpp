@@ -64,6 +64,30 @@ QString moneyToString(int32_t amount)
     return QStringLiteral("$%1").arg(groupDigits(digits, QLatin1Char(',')));
 }
 
+int32_t moneyFromText(const QString& text)
+{
+    QString digits;
+    for (const QChar c : text)
+        if (c.isDigit())
+            digits.append(c);
+    if (digits.isEmpty())
+        return 0;
+    const bool negative = text.trimmed().startsWith(QLatin1Char('-')) || text.contains(QStringLiteral("$-"));
+    double shown = digits.left(12).toDouble();
+    switch (currencySetting()) {
+    case 1:
+        shown /= 0.94;
+        break;
+    case 2:
+        shown /= 0.69;
+        break;
+    default:
+        break;
+    }
+    const double amount = std::min<double>(std::round(shown), double(INT32_MAX));
+    return int32_t(negative ? -amount : amount);
+}
+
 QString currencyPrefix()
 {
     switch (currencySetting()) {

@@ -10,6 +10,9 @@
 // Money is held as whole US dollars; the text converts it by the currency setting ("$1,234,567",
 // "851.851€"). An unknown currency gives the empty text.
 QString moneyToString(int32_t amount);
+// The amount in whole US dollars that a money text of the currency setting stands for: its digits (and a leading
+// minus) taken back through the currency's rate, rounded, held within 32 bits; 0 for a text without digits.
+int32_t moneyFromText(const QString& text);
 // The sign that money input fields carry: "US$ ", "C$ " or "€ "; empty for an unknown currency.
 QString currencyPrefix();
 // Counts with "," between groups of three ("12,345"); texts of ten characters or more stay plain.

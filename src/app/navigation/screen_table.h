@@ -103,6 +103,7 @@ int screenTableTab(const ScreenTableRow& row, int screenValue);
 constexpr int kStartScreenId = 90;
 constexpr int kSimScreenId = 50;
 constexpr int kTransferCenterScreenId = 54;
+constexpr int kTransferSummaryScreenId = 55;
 constexpr int kCreditsScreenId = 64;
 constexpr int kAchievementsScreenId = 92;
 constexpr int kHomeScreenId = 1;

@@ -338,6 +338,11 @@ public slots:
     // The club on view's upcoming free agents (screen 43) and unsigned draftees (46); fresh or from the history.
     void openPossibleFreeAgentsScreen(bool hist);
     void openUnsignedDrafteesScreen(bool hist);
+    // The free-agent centre (54) of the club on view, fresh (with start_sim its first list is the short one and it
+    // takes the simulation look at the first step) or from the history; on view already it refreshes. Its summary
+    // (55) of the league's last 90 days.
+    void openTransferCenterScreen(bool hist, bool start_sim);
+    void openTransferSummaryScreen(bool hist);
     // --- end contracts ---
 
     // --- Standings (base_screen_standings.cpp) ---

@@ -2,6 +2,8 @@
 // what waits while a run is in progress.
 #include "app/shell/base_screen.h"
 
+#include "ui/screens/contracts/transfer_center_screen.h"
+
 #include "foundation/app_globals.h"
 #include "app/navigation/object_slots.h"
 #include "app/navigation/screen_table.h"
@@ -11,6 +13,7 @@
 #include "ui/navigation/upper_area.h"
 #include "ui/screens/sim/sim_screen.h"
 #include "world/leagues/league.h"
+#include "world/teams/team.h"
 
 #include <QtCore/QMetaObject>
 
@@ -177,11 +180,35 @@ void BaseScreen::attachContinueHooks()
         m_upperArea->continueHooks = m_continueHooks.get();
 }
 
+namespace {
+
+// The league a simulation step names: an index of the league list, or the first league for a negative one.
+const CLeague* simulatedLeague(int league)
+{
+    if (league < 0)
+        return g_LeagueList.isEmpty() ? nullptr : g_LeagueList.first();
+    return league < g_LeagueList.size() ? g_LeagueList.at(league) : nullptr;
+}
+
+// The club on view's league, which the free-agent centre shows.
+const CLeague* centreLeague()
+{
+    const CTeam* club = DATABASE::GetTeam(g_CurrentTeam);
+    return club ? DATABASE::GetLeague(club->GetLeagueId()) : nullptr;
+}
+
+}  // namespace
+
 void BaseScreen::openSimScreen()
 {
     // Days are simulated only in an open game; the start screen never gives way to the simulation screen.
     const bool gameOpen = g_DATABASE && g_DATABASE->m_bGameLoaded;
-    if (gameOpen && m_currentScreen && m_currentScreen->screenId() != kSimScreenId) {
+    auto* centre = qobject_cast<TransferCenterScreen*>(m_currentScreen);
+    const CLeague* shown = centre ? centreLeague() : nullptr;
+    if (centre && shown && shown->m_nSeasonPhase == SEASON_OFFSEASON) {
+        // The off-season market stays on view while the days run: it takes the simulation look at the first step.
+        centre->startSimulationLook();
+    } else if (gameOpen && m_currentScreen && m_currentScreen->screenId() != kSimScreenId) {
         closeCurrentScreen();
         computeContentArea();
         installScreen(new SimScreen(this));
@@ -197,13 +224,16 @@ void BaseScreen::updateSimScreen(int league, bool standings, bool start, bool do
         if (auto* screen = qobject_cast<SimScreen*>(m_currentScreen))
             screen->UpdateSimScreen(standings, do_animation_only);
     } else if (id == kTransferCenterScreenId) {
-        // The transfer centre gives way to the simulation screen while the league is in play; its own off-season
-        // refresh comes with the screen.
-        const CLeague* shown = league < 0 ? (g_LeagueList.isEmpty() ? nullptr : g_LeagueList.first())
-                                          : (league < g_LeagueList.size() ? g_LeagueList.at(league) : nullptr);
-        (void)start;
-        if (shown && shown->m_nSeasonPhase != SEASON_OFFSEASON)
+        const CLeague* shown = simulatedLeague(league);
+        auto* centre = qobject_cast<TransferCenterScreen*>(m_currentScreen);
+        if (!shown || shown->m_nSeasonPhase != SEASON_OFFSEASON) {
             openSimScreen();
+        } else if (centre) {
+            centre->UpdateTransferCenter();
+            // A full step (not the animation alone) refreshes the offers, signings and money of the day.
+            if (start || !do_animation_only)
+                centre->UpdateTransferCenterTables();
+        }
     } else {
         return;
     }

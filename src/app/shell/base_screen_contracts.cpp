@@ -1,5 +1,5 @@
-// BaseScreen: opening the contract offer screen with the top bar's negotiation commands, and the club's upcoming
-// free agents and unsigned draftees.
+// BaseScreen: opening the contract offer screen with the top bar's negotiation commands, the club's upcoming
+// free agents and unsigned draftees, and the free-agent centre with its summary.
 #include "app/shell/base_screen.h"
 
 #include "app/contracts/contract_offer.h"
@@ -8,6 +8,7 @@
 #include "ui/navigation/upper_area.h"
 #include "ui/screens/contracts/contract_offer_screen.h"
 #include "ui/screens/contracts/signing_list_screens.h"
+#include "ui/screens/contracts/transfer_center_screen.h"
 
 void BaseScreen::openContractOfferScreen(bool hist)
 {
@@ -63,6 +64,32 @@ void BaseScreen::openUnsignedDrafteesScreen(bool hist)
     opening.connect = [this](ScreenBase* screen) {
         connectPlayerListRequests(screen);
         connectStandardRows(screen, kRowU5);
+    };
+    openScreen(opening);
+}
+
+void BaseScreen::openTransferCenterScreen(bool hist, bool start_sim)
+{
+    ScreenOpening opening;
+    opening.id = kTransferCenterScreenId;
+    opening.hist = hist;
+    opening.build = [this, start_sim]() { return new TransferCenterScreen(this, start_sim); };
+    opening.restore = [this](const ScreenHistoryEntry& entry) { return new TransferCenterScreen(entry, this); };
+    opening.connect = [this](ScreenBase* screen) { connectPlayerListRequests(screen); };
+    openScreen(opening);
+}
+
+void BaseScreen::openTransferSummaryScreen(bool hist)
+{
+    ScreenOpening opening;
+    opening.id = kTransferSummaryScreenId;
+    opening.hist = hist;
+    opening.build = [this]() { return new TransferSummaryScreen(this); };
+    opening.restore = [this](const ScreenHistoryEntry& entry) { return new TransferSummaryScreen(entry, this); };
+    opening.connect = [this](ScreenBase* screen) {
+        connectStandardRows(screen, kRowL);
+        if (hasSlot(this, "openRosterScreen(bool,int,int)"))
+            connectRequests(screen, {"openRosterScreen(bool,int,int)"});
     };
     openScreen(opening);
 }

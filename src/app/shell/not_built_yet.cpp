@@ -71,8 +71,6 @@ const char* const kNotBuiltYet[] = {
     "openTeamHistorySeasonScreen(bool,int)",
     "openTeamHistoryStaffindexScreen(bool)",
     "openTeamStaffScreen(bool)",
-    "openTransferCenterScreen(bool,bool)",
-    "openTransferSummaryScreen(bool)",
     "openWorldRankingScreen(bool)",
     "openWorldScreen(bool)",
 };

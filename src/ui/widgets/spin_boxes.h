@@ -25,7 +25,8 @@ public:
     explicit SpinBoxYellow(QWidget* parent = nullptr);
 };
 
-// Money fields: the whole number with the system locale's digit grouping, no currency sign.
+// Money fields: the amount in the program's one money text ("$500,000", by the currency setting), no prefix; a
+// typed amount is read back from its digits.
 class MoneySpinBox : public SpinInput
 {
     Q_OBJECT
@@ -35,9 +36,8 @@ public:
 
 protected:
     QString textFromValue(int value) const override;
-
-private:
-    QLocale m_locale;
+    int valueFromText(const QString& text) const override;
+    QValidator::State validate(QString& input, int& pos) const override;
 };
 
 class DoubleSpinBoxYellow : public QDoubleSpinBox

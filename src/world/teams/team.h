@@ -1120,6 +1120,10 @@ public:
     Contract* GetRejectedOffer(CPlayer* player) const;
     // Open, standing offers of this club to active players outside its own organisation.
     uint16_t CountOpenContractOffers() const;
+    // What the club's standing open offers would count against its cap (offer sheets of other clubs' players
+    // left out), rounded to whole money; 0 while its league plays its regular season, when the cap is the
+    // payroll's alone.
+    int32_t GetOfferedCapHit() const;
     // Whether the player may accept this club's offer: the club holds his rights in its league, his rights are
     // released there, or the league holds no draft.
     bool CheckPlayerRights(const CPlayer* player) const;

@@ -89,6 +89,23 @@ int CTeam::GetContractOffer(int32_t playerId) const
     return -1;
 }
 
+int32_t CTeam::GetOfferedCapHit() const
+{
+    const CLeague* league = DATABASE::GetLeague(GetLeagueId());
+    if (!league || league->m_nSeasonPhase == SEASON_REGULAR)
+        return 0;
+    double sum = 0.0;
+    for (const CPlayer* player : qAsConst(g_PlayerList)) {
+        if (!player || player->retired)
+            continue;
+        for (const Contract& contract : player->Contracts)
+            if (contract.Status == CONTRACT_STATUS_OFFER && contract.TeamId == id && contract.WillSign &&
+                !contract.OfferSheet)
+                sum += contract.GetCapHit(player, true, false, false, false, false);
+    }
+    return int32_t(std::min<double>(sum + 0.5, INT32_MAX));
+}
+
 bool CTeam::GetIsContractOfferClosed(int32_t playerId) const
 {
     const CPlayer* player = DATABASE::GetPlayer(playerId);

@@ -2,12 +2,14 @@
 // expiring player renewed, the refusals at the set-up, the offered money counted once, the salary rounding, and
 // another club's accepted offer sheet matched or let go from the screen's command and from the inbox's answers.
 #include "app/contracts/contract_offer.h"
+#include "app/contracts/transfer_centre.h"
 
 #include "ai/trade_offer.h"
 #include "database/database.h"
 #include "database/league_event_calendar.h"
 #include "engine/sim.h"
 #include "foundation/globals.h"
+#include "foundation/number_text.h"
 #include "foundation/random_generator.h"
 #include "news/offer_sheet_letters.h"
 #include "sim/day_advance.h"
@@ -214,6 +216,58 @@ TEST_F(ContractTalks, AFreeAgentMetAskedAndSubmittedSignsOnHisDay)
     EXPECT_EQ(current->GetSalary(current->CurrentSeason, 0), demand.terms.major[0]);
     EXPECT_GT(club->GetPayroll(true, false, false), payrollBefore);
     EXPECT_EQ(club->offeredMoneySum, moneyBefore) << "the signed offer left the offered money";
+}
+
+// The free-agent centre through simulated July days: the submitted offer stands among the club's open offers and
+// in its offered money, and on his day of decision he moves to the league's signings and the money rows follow.
+TEST_F(ContractTalks, TheCentreFollowsTheSimulatedJulyDays)
+{
+    world.rules->SalaryCap = 80000000;
+    CPlayer* player = freeAgent();
+    auto talks = ContractOfferTalks::open(player->id, true, nullptr);
+    ASSERT_TRUE(talks);
+    const ContractOfferTalks::Demand demand = talks->meetDemand();
+    talks->setLength(demand.terms.length);
+    ASSERT_TRUE(talks->askForResponse(demand.terms));
+    ASSERT_EQ(talks->submit(demand.terms), OfferSubmitResult::Submitted);
+    const auto rowOf = [&](const char* name) {
+        for (const TransferCentreMoneyRow& row : transferCentreMoney(*club, manager))
+            if (row.objectName == QLatin1String(name))
+                return row.value;
+        return QString();
+    };
+    const auto offered = [&]() {
+        for (const TransferCentreOffer& o : transferCentreOffers(*club))
+            if (o.player == player)
+                return o.active;
+        return false;
+    };
+    const auto signedHere = [&]() {
+        for (const TransferCentreSigning& s : transferCentreSignings(*world.league, stateDate()))
+            if (s.player == player)
+                return s.teamId == club->id;
+        return false;
+    };
+    EXPECT_TRUE(offered()) << "a submitted offer is standing";
+    EXPECT_FALSE(signedHere());
+    const QString offeredMoney = rowOf("OfferedContracts");
+    EXPECT_EQ(offeredMoney, moneyToString(club->offeredMoneySum));
+    EXPECT_GT(club->GetOfferedCapHit(), 0) << "the off-season counts the standing offer against the cap";
+    const QString payrollBefore = rowOf("CurrentPayroll");
+    const QString activeBefore = rowOf("PayrollActiveRoster");
+
+    int days = 0;
+    while (!signedHere() && days < 10) {
+        AdvanceWorldDate();
+        ++days;
+    }
+    ASSERT_TRUE(signedHere()) << "listed among the league's signings on his day";
+    EXPECT_EQ(stateDate().month(), 7);
+    EXPECT_FALSE(offered()) << "no longer an open offer";
+    EXPECT_NE(rowOf("OfferedContracts"), offeredMoney);
+    EXPECT_NE(rowOf("CurrentPayroll"), payrollBefore);
+    EXPECT_NE(rowOf("PayrollActiveRoster"), activeBefore) << "his cap hit moved from the offers to the payroll";
+    EXPECT_EQ(club->GetOfferedCapHit(), 0);
 }
 
 TEST_F(ContractTalks, AnExpiringPlayerRenewedGetsHisNextContract)

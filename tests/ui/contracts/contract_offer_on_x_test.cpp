@@ -40,20 +40,17 @@ protected:
     {
         SCOPED_TRACE(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).toStdString());
         rkv_test::ShellFixture fx;
+        // The program starts at the window size the player chose, so that the top bar spans the picture: 1440 x 900
+        // is the window a 1920 x 1080 screen gives by itself, a larger window the chosen size on a screen of it.
+        fx.screen = size.width() == 1440 ? QSize(1920, 1080) : size;
+        fx.available = fx.screen;
+        if (size.width() > 1440)
+            fx.resolution = QStringLiteral("%1 * %2").arg(size.width()).arg(size.height());
         {
             rkv_test::OpenGame game(fx);
             BaseScreen* base = game.base;
             ASSERT_NE(base, nullptr);
             Main* window = fx.window();
-            if (size.width() == 1920) {
-                g_WindowWidth = uint16_t(size.width());
-                g_WindowHeight = uint16_t(size.height());
-                window->setMinimumSize(size);
-                window->setMaximumSize(size);
-                window->setGeometry(0, 0, size.width(), size.height());
-                base->setGeometry(0, 0, size.width(), size.height());
-                QCoreApplication::processEvents();
-            }
             ASSERT_EQ(window->size(), size);
             base->closeDialog();
             rkv_test::FixtureWorld& world = *game.world;

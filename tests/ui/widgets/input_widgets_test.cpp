@@ -1,6 +1,7 @@
 // The program's input widgets: the keyboard-focus handover between them and BaseScreen, and their own behaviour.
 #include "foundation/app_globals.h"
 #include "app/shell/base_screen.h"
+#include "foundation/number_text.h"
 #include "support/widgets/connection_guard.h"
 #include "ui/widgets/buttons.h"
 #include "ui/widgets/combo_boxes.h"
@@ -226,18 +227,24 @@ TEST(InputWidgets, EachClassHasItsOwnNameForTheStyleSheet)
     EXPECT_STRNE(widgets[2].first->style()->metaObject()->className(), "QCommonStyle");
 }
 
-TEST(InputWidgets, MoneyInTheLocalesDigitGroupingAndHoverSignals)
+TEST(InputWidgets, MoneyInTheProgramsMoneyTextAndHoverSignals)
 {
     rkv_test::ConnectionGuard guard;
     MoneySpinBox money;
     money.setRange(-5000000, 5000000);
-    const QLocale system = QLocale::system();
-    for (int value : {0, 1234567, -2500}) {
+    for (int value : {0, 1234567, 500000}) {
         money.setValue(value);
-        EXPECT_EQ(money.findChild<QLineEdit*>()->text(), system.toString(value)) << value;
+        EXPECT_EQ(money.findChild<QLineEdit*>()->text(), moneyToString(value)) << value;
     }
-    money.setValue(0);
-    EXPECT_EQ(money.findChild<QLineEdit*>()->text(), QStringLiteral("0"));
+    money.setValue(500000);
+    EXPECT_EQ(money.findChild<QLineEdit*>()->text(), QStringLiteral("$500,000")) << "as every amount of the program";
+    // A typed amount is read back from its digits.
+    money.findChild<QLineEdit*>()->setText(QStringLiteral("$750,000"));
+    money.interpretText();
+    EXPECT_EQ(money.value(), 750000);
+    money.findChild<QLineEdit*>()->setText(QStringLiteral("1250000"));
+    money.interpretText();
+    EXPECT_EQ(money.value(), 1250000);
 
     StartScreenSmallButton button;
     QSignalSpy hovered(&button, SIGNAL(hovered()));

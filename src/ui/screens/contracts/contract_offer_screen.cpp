@@ -215,11 +215,10 @@ void ContractOfferScreen::buildOfferBox()
         m_seasonLabels << label;
         auto* major = new MoneySpinBox(m_offerBox);
         major->setObjectName(QStringLiteral("major%1").arg(k));
-        major->setPrefix(currencyPrefix());
         major->setKeyboardTracking(false);
         const OfferSalaryRange r = t.majorRange(k);
         major->setRange(r.minimum, r.maximum);
-        major->setGeometry(q, y, q - 5, 18);
+        major->setGeometry(q, y, q - 5, 20);
         major->hide();
         connect(major, SIGNAL(valueChanged(int)), this, SLOT(GenerateEvenNumber()));
         connect(major, SIGNAL(valueChanged(int)), this, SLOT(UpdateContinueButton()));
@@ -232,10 +231,9 @@ void ContractOfferScreen::buildOfferBox()
             m_minorLabels << minorLabel;
             auto* minor = new MoneySpinBox(m_offerBox);
             minor->setObjectName(QStringLiteral("minor%1").arg(k));
-            minor->setPrefix(currencyPrefix());
             const OfferSalaryRange mr = t.minorRange(k);
             minor->setRange(mr.minimum, mr.maximum);
-            minor->setGeometry(hw + q, y, q - 5, 18);
+            minor->setGeometry(hw + q, y, q - 5, 20);
             minor->hide();
             connect(minor, SIGNAL(valueChanged(int)), this, SLOT(UpdateContinueButton()));
             m_minors << minor;

@@ -159,7 +159,6 @@ void TradeOfferScreen::buildSide(int side)
     box->setObjectName(side == 0 ? QStringLiteral("money_one") : QStringLiteral("money_two"));
     box->setGeometry(w / 2, h - 29, w / 2 - 105, 23);
     box->setRange(0, side == 0 ? tradeMoneyLimitOne(m_managersClub) : kTradeMoneyLimitTwo);
-    box->setPrefix(currencyPrefix());
     box->setKeyboardTracking(false);
     connect(box, SIGNAL(valueChanged(int)), this, SLOT(GenerateEvenNumber()));
     m_moneyBoxes[side] = box;

@@ -1,0 +1,260 @@
+// TransferSummaryScreen: the column of club blocks with their players added and lost, the ranking beside it and the
+// links, filled from the core's transfer summary.
+#include "ui/screens/contracts/transfer_center_screen.h"
+
+#include "app/contracts/transfer_summary.h"
+#include "app/navigation/screen_table.h"
+#include "database/database.h"
+#include "foundation/app_globals.h"
+#include "foundation/screen_history.h"
+#include "ui/widgets/styled_labels.h"
+#include "ui/widgets/table.h"
+#include "world/leagues/league.h"
+#include "world/person_services.h"
+#include "world/personal.h"
+#include "world/players/player.h"
+#include "world/teams/team.h"
+
+#include <QtWidgets/QCommonStyle>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
+
+namespace {
+
+constexpr int kBlockHeight = 180;
+
+Table* blockTable(QWidget* parent, CTeam* headerStyle)
+{
+    auto* table = new Table(parent);
+    table->setObjectName(QStringLiteral("alternate_row_color"));
+    auto* header = new Header(table);
+    header->setObjectName(QStringLiteral("Header"));
+    table->setHeader(header);
+    QObject::connect(header, SIGNAL(changeEnter(int)), table, SLOT(prepareTooltip(int)));
+    table->setUniformRowHeights(false);
+    table->setIconSize(QSize(26, 14));
+    table->setSortingEnabled(false);
+    table->setColumns({35, 0, 95, 50}, {});
+    table->setHeaderStyle(headerStyle);
+    return table;
+}
+
+}  // namespace
+
+TransferSummaryScreen::TransferSummaryScreen(QWidget* parent) : ScreenBase(parent, kTransferSummaryScreenId)
+{
+    m_teamId = g_CurrentTeam;
+    buildScreen();
+}
+
+TransferSummaryScreen::TransferSummaryScreen(const ScreenHistoryEntry& entry, QWidget* parent)
+    : ScreenBase(parent, kTransferSummaryScreenId)
+{
+    m_teamId = historyInt(entry, 0, g_CurrentTeam);
+    m_rankingRow = std::max(0, historyInt(entry, 1, 0));
+    m_scrollValue = std::max(0, historyInt(entry, 2, 0));
+    setAttribute(Qt::WA_AlwaysShowToolTips);
+    buildScreen();
+}
+
+TransferSummaryScreen::~TransferSummaryScreen() = default;
+
+void TransferSummaryScreen::saveHistoryState()
+{
+    if (m_scroll)
+        m_scrollValue = m_scroll->verticalScrollBar()->value();
+    if (m_ranking)
+        m_rankingRow = std::max(0, m_ranking->indexOfTopLevelItem(m_ranking->currentItem()));
+    pushScreenHistory({m_teamId, m_rankingRow, m_scrollValue}, kTransferSummaryScreenId);
+}
+
+void TransferSummaryScreen::buildScreen()
+{
+    setObjectName(QStringLiteral("HomeScreen"));
+    if (parentWidget())
+        setGeometry(g_ContentX, g_ContentY, parentWidget()->width(), parentWidget()->height() - g_UpperAreaHeight);
+    const int W = width();
+    const int H = height();
+    m_blockBox = new BackgroundLabel(this, QString());
+    m_blockBox->setObjectName(QStringLiteral("no_bg"));
+    if (auto* title = m_blockBox->findChild<QLabel*>(QStringLiteral("BoxHeaderLabel"), Qt::FindDirectChildrenOnly))
+        title->hide();
+    const int BW = int(W * 0.75);
+    m_blockBox->setGeometry(5, 5, BW, H - 10);
+    m_rankingBox = new BackgroundLabel(this, tr("TEAMS / VALUE GAINED"));
+    m_rankingBox->setGeometry(BW + 10, 5, W - BW - 15, H - 10);
+    if (auto* title = m_rankingBox->findChild<QLabel*>(QStringLiteral("BoxHeaderLabel"), Qt::FindDirectChildrenOnly))
+        title->setGeometry(0, 5, m_rankingBox->width(), 20);
+
+    m_scroll = new QScrollArea(m_blockBox);
+    m_scroll->setObjectName(QStringLiteral("scheduleArea"));
+    m_scroll->setGeometry(0, 0, m_blockBox->width(), m_blockBox->height());
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(false);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* style = new QCommonStyle();
+    style->setParent(m_scroll);
+    m_scroll->setStyle(style);
+
+    m_content = new QLabel(this);
+    m_content->setObjectName(QStringLiteral("transparent"));
+
+    m_ranking = new Table(m_rankingBox);
+    m_ranking->setObjectName(QStringLiteral("NoHover"));
+    auto* header = new Header(m_ranking);
+    header->setObjectName(QStringLiteral("Header"));
+    m_ranking->setHeader(header);
+    connect(header, SIGNAL(changeEnter(int)), m_ranking, SLOT(prepareTooltip(int)));
+    m_ranking->setUniformRowHeights(false);
+    m_ranking->setIconSize(QSize(26, 14));
+    m_ranking->setSortingEnabled(false);
+    m_ranking->setGeometry(0, 35, m_rankingBox->width(), m_rankingBox->height() - 40);
+    connect(m_ranking, SIGNAL(BackSlotClicked()), this, SIGNAL(BackSlotClicked()));
+    connect(m_ranking, SIGNAL(NextSlotClicked()), this, SIGNAL(NextSlotClicked()));
+    updateScreen();
+}
+
+void TransferSummaryScreen::resizeEvent(QResizeEvent* event)
+{
+    ScreenBase::resizeEvent(event);
+    if (parentWidget()) {
+        const QRect wanted(g_ContentX, g_ContentY, parentWidget()->width(), parentWidget()->height() - g_UpperAreaHeight);
+        if (geometry() != wanted)
+            setGeometry(wanted);
+    }
+}
+
+void TransferSummaryScreen::updateScreen()
+{
+    // The blocks leave room for the scroll bar beside them.
+    const int U = m_scroll->width() - 15;
+    const CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
+    CTeam* managerClub = manager ? DATABASE::GetTeam(manager->GetTeamId()) : nullptr;
+    const CTeam* current = DATABASE::GetTeam(g_CurrentTeam);
+    const CLeague* league = current ? DATABASE::GetLeague(current->GetLeagueId()) : nullptr;
+    if (!league)
+        return;
+
+    // The blocks of the last refresh go with their content widget, which the scroll area owns once it is set.
+    if (m_scroll->widget() == m_content)
+        m_scroll->takeWidget();
+    const QList<QWidget*> oldBlocks = m_content->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    qDeleteAll(oldBlocks);
+    m_ranking->clear();
+    m_ranking->setColumns({35, 23, 0, 50}, {tr("POS"), QString(), tr("TEAM"), tr("VAL")});
+    m_ranking->setHeaderStyle(managerClub);
+
+    const QList<TransferSummaryClub> clubs = transferSummaryClubs(*league, worldCurrentDate());
+    m_content->setGeometry(0, 0, U, std::max(1, int(clubs.size()) * kBlockHeight));
+    const int T = (U - 100) / 2 - 20;
+    for (int i = 0; i < clubs.size(); ++i) {
+        const TransferSummaryClub& block = clubs.at(i);
+        CTeam* club = block.club;
+        const int y = kBlockHeight * i;
+        // The block's widgets stand on its background.
+        auto* background = new QLabel(m_content);
+        background->setObjectName(QStringLiteral("BackgroundLabel"));
+        background->setGeometry(0, y, U - 15, 177);
+        auto* title = new QLabel(club->GetFullName(-1).toUpper(), background);
+        title->setObjectName(QStringLiteral("BoxHeaderLabel"));
+        title->setGeometry(5, 5, U - 25, 20);
+        auto* logo = new QLabel(background);
+        logo->setGeometry(5, 25, 100, 100);
+        logo->setAlignment(Qt::AlignCenter);
+        const QImage& image = club->GetLogo();
+        if (!image.isNull())
+            logo->setPixmap(QPixmap::fromImage(image).scaled(100, 100, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        auto* record = new QLabel(club->GetRecordPointsText(), background);
+        record->setAlignment(Qt::AlignCenter);
+        record->setGeometry(5, 130, 100, 23);
+
+        const struct
+        {
+            const TransferSummaryTable* rows;
+            const char* heading;
+            int x;
+        } tables[] = {{&block.added, QT_TR_NOOP(" Player Added"), 105},
+                      {&block.lost, QT_TR_NOOP(" Player Lost"), 105 + T + 10}};
+        for (const auto& part : tables) {
+            Table* table = blockTable(background, managerClub);
+            table->setGeometry(part.x, 30, T, 140);
+            auto* headingRow = new TableItem(table);
+            const QStringList headings = {tr(" POS"), tr(part.heading), tr("Via"), tr("Val.")};
+            for (int c = 0; c < 4; ++c) {
+                auto* cell = new HeaderLabel(this);
+                cell->setObjectName(QStringLiteral("header_teamcolor"));
+                cell->setText(headings.at(c));
+                // The skin's heading style for table rows; the club's banner style is for page titles.
+                cell->setAlignment((c == 3 ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
+                table->setItemWidget(headingRow, c, cell);
+            }
+            for (const TransferSummaryRow& row : part.rows->rows) {
+                auto* item = new TableItem(table);
+                item->setText(0, row.player->GetPositionShort(false));
+                auto* link = new QLabel(QString(row.player->GetLinkHtml(LINK_FULL_NAME)), this);
+                link->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+                connect(link, SIGNAL(linkActivated(QString)), this, SLOT(open_label_link(QString)));
+                table->setItemWidget(item, 1, link);
+                item->setText(2, row.via);
+                item->setText(3, transferSummaryValueText(row.value));
+                item->setTextAlignment(3, Qt::AlignCenter);
+            }
+            auto* totalRow = new TableItem(table);
+            table->setItemWidget(totalRow, 1, new QLabel(tr("Total: %1 Players").arg(part.rows->rows.size()), this));
+            auto* blank = new QLabel(QString(), this);
+            blank->setObjectName(QStringLiteral("bold_no_bg"));
+            table->setItemWidget(totalRow, 2, blank);
+            auto* total = new QLabel(transferSummaryValueText(part.rows->total), this);
+            total->setObjectName(QStringLiteral("bold_no_bg"));
+            total->setAlignment(Qt::AlignCenter);
+            table->setItemWidget(totalRow, 3, total);
+        }
+    }
+    m_scroll->setWidget(m_content);
+
+    int rank = 0;
+    for (const TransferSummaryClub& block : transferSummaryRanking(clubs)) {
+        auto* item = new TableItem(m_ranking);
+        item->setData(0, Qt::DisplayRole, ++rank);
+        item->setTextAlignment(0, Qt::AlignCenter);
+        const QImage& image = block.club->GetLogo();
+        if (!image.isNull())
+            item->setIcon(1, QIcon(QPixmap::fromImage(image)));
+        auto* link = new QLabel(QStringLiteral("<a href=Team#%1 style=\"color: #D9E0FF;text-decoration:none;"
+                                               "font-weight:bold\">")
+                                        .arg(block.club->id) +
+                                    block.club->GetFullName(-1) + QStringLiteral("</a>"),
+                                this);
+        link->setObjectName(QStringLiteral("table_click"));
+        connect(link, SIGNAL(linkActivated(QString)), this, SLOT(openLabelLinkSlot(QString)));
+        m_ranking->setItemWidget(item, 2, link);
+        item->setText(3, transferSummaryValueText(block.gained()));
+        item->setTextAlignment(3, Qt::AlignCenter);
+    }
+    if (m_rankingRow >= 0 && m_rankingRow < m_ranking->topLevelItemCount())
+        m_ranking->scrollToItem(m_ranking->topLevelItem(m_rankingRow));
+    m_scroll->verticalScrollBar()->setValue(m_scrollValue);
+}
+
+void TransferSummaryScreen::openLabelLinkSlot(QString text)
+{
+    m_scrollValue = m_scroll->verticalScrollBar()->value();
+    if (!text.contains(QStringLiteral("Team")))
+        return;
+    const int hash = text.indexOf(QLatin1Char('#'));
+    const QString tail = hash < 0 ? text : text.mid(hash + 1);
+    if (hash >= 0 && tail.isEmpty())
+        return;
+    const int id = tail.toInt();
+    if (id < 0 || !DATABASE::GetTeam(id))
+        return;
+    g_CurrentTeam = id;
+    emit openRosterScreen(false, -1, -1);
+}
+
+void TransferSummaryScreen::open_label_link(QString link)
+{
+    m_scrollValue = m_scroll->verticalScrollBar()->value();
+    emit openLabelLink(link);
+}
