@@ -1,5 +1,5 @@
-// BaseScreen: opening the contract offer screen with the top bar's negotiation commands, and the club's upcoming
-// free agents and unsigned draftees.
+// BaseScreen: opening the contract offer screen with the top bar's negotiation commands, the club's upcoming
+// free agents and unsigned draftees, its expansion-draft protection list and its release of players.
 #include "app/shell/base_screen.h"
 
 #include "app/contracts/contract_offer.h"
@@ -7,6 +7,8 @@
 #include "foundation/screen_history.h"
 #include "ui/navigation/upper_area.h"
 #include "ui/screens/contracts/contract_offer_screen.h"
+#include "ui/screens/contracts/protect_players_screen.h"
+#include "ui/screens/contracts/remove_players_screen.h"
 #include "ui/screens/contracts/signing_list_screens.h"
 
 void BaseScreen::openContractOfferScreen(bool hist)
@@ -64,5 +66,32 @@ void BaseScreen::openUnsignedDrafteesScreen(bool hist)
         connectPlayerListRequests(screen);
         connectStandardRows(screen, kRowU5);
     };
+    openScreen(opening);
+}
+
+void BaseScreen::openProtectPlayersScreen(bool hist)
+{
+    ScreenOpening opening;
+    opening.id = kProtectPlayersScreenId;
+    opening.hist = hist;
+    opening.build = [this]() { return new ProtectPlayersScreen(this); };
+    opening.restore = [this](const ScreenHistoryEntry& entry) { return new ProtectPlayersScreen(entry, this); };
+    opening.connect = [this](ScreenBase* screen) {
+        connectStandardRows(screen, kRowP | kRowK | kRowM | kRowQ | kRowF | kRowA);
+        connect(this, SIGNAL(finalizeDraftProtection()), screen, SLOT(FinalizeProtection()));
+        if (m_upperArea)
+            connect(m_upperArea, SIGNAL(kiProtectPlayers()), screen, SLOT(AskAssistant()));
+    };
+    openScreen(opening);
+}
+
+void BaseScreen::openRemovePlayersScreen(bool hist)
+{
+    ScreenOpening opening;
+    opening.id = kRemovePlayersScreenId;
+    opening.hist = hist;
+    opening.build = [this]() { return new RemovePlayersScreen(this); };
+    opening.restore = [this](const ScreenHistoryEntry& entry) { return new RemovePlayersScreen(entry, this); };
+    opening.connect = [this](ScreenBase* screen) { connectStandardRows(screen, kRowP | kRowK); };
     openScreen(opening);
 }
