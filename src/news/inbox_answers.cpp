@@ -383,7 +383,9 @@ const char* inboxFollowUpOpener(InboxFollowUp followUp)
     case InboxFollowUp::Scouting: return "openScoutingScreen(bool)";
     case InboxFollowUp::NominateForHof: return "openNominateForHofDialog(int)";
     case InboxFollowUp::VoteForHof: return "openVoteForHofDialog(int)";
-    default: return nullptr;  // the number dialogs come with their screens
+    case InboxFollowUp::AssignNumbers: return "openAssignNumbersDialog(int)";
+    case InboxFollowUp::ChangeNumbers: return "openChangeNumbersDialog(int)";
+    default: return nullptr;
     }
 }
 

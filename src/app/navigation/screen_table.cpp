@@ -118,7 +118,7 @@ const ScreenTableRow kRows[] = {
     Row(32, "ContractOfferScreen", "openContractOfferScreen(bool)", S::Nothing, T::Player).refresh(B::AfterTopBar).calls(kAm).r,
     Row(36, "LeagueRosterScreen", "openLeagueRosterScreen(bool,int)", S::Refresh, T::League).valueTab().r,
     Row(37, "ProtectPlayersScreen", "openProtectPlayersScreen(bool)", S::Refresh, T::League).raise().calls(kAm).r,
-    Row(38, "RemovePlayersScreen", "openRemovePlayersScreen(bool)", S::Signal, T::League).raise().r,
+    Row(38, "RemovePlayersScreen", "openRemovePlayersScreen(bool)", S::Refresh, T::League).raise().r,
     Row(39, "LeagueHomeScreen", "openLeagueHomeScreen(bool)", S::Signal, T::League).tab(0, TabRoads::BuiltOnly).r,
     Row(40, "TeamHomeScreen", "openTeamHomeScreen(bool)", S::Main, T::Team).tab(0, TabRoads::BuiltOnly).r,
     Row(41, "SalaryObligationsScreen", "openSalaryObligationsScreen(bool,bool)", S::Refresh, T::Team).valueTab().r,

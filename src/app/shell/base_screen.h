@@ -343,6 +343,10 @@ public slots:
     // (55) of the league's last 90 days.
     void openTransferCenterScreen(bool hist, bool start_sim);
     void openTransferSummaryScreen(bool hist);
+    // The club on view's expansion-draft protection list (37) and the human club's release of players to meet its
+    // league's limits (38); fresh or from the history; on view already, each refreshes.
+    void openProtectPlayersScreen(bool hist);
+    void openRemovePlayersScreen(bool hist);
     // --- end contracts ---
 
     // --- Standings (base_screen_standings.cpp) ---
@@ -440,6 +444,13 @@ public slots:
     void openNominateForHofDialog(int messageId);
     void openVoteForHofDialog(int messageId);
     // --- end Hall of Fame ballots ---
+
+    // --- Jersey numbers (base_screen_jersey_numbers.cpp) ---
+    // The human club's players without a number, and its players' requests for another number, answering the
+    // inbox letter `messageId` (-1 none).
+    void openAssignNumbersDialog(int messageId);
+    void openChangeNumbersDialog(int messageId);
+    // --- end jersey numbers ---
 
     // --- Player dialogs (base_screen_player_dialogs.cpp) ---
     // The question of a type with the caller's own text; the player-list filter; the manager's shortlists.

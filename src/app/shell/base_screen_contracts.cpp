@@ -1,5 +1,6 @@
 // BaseScreen: opening the contract offer screen with the top bar's negotiation commands, the club's upcoming
-// free agents and unsigned draftees, and the free-agent centre with its summary.
+// free agents and unsigned draftees, the free-agent centre with its summary, the expansion-draft protection list
+// and the release of players.
 #include "app/shell/base_screen.h"
 
 #include "app/contracts/contract_offer.h"
@@ -7,6 +8,8 @@
 #include "foundation/screen_history.h"
 #include "ui/navigation/upper_area.h"
 #include "ui/screens/contracts/contract_offer_screen.h"
+#include "ui/screens/contracts/protect_players_screen.h"
+#include "ui/screens/contracts/remove_players_screen.h"
 #include "ui/screens/contracts/signing_list_screens.h"
 #include "ui/screens/contracts/transfer_center_screen.h"
 
@@ -91,5 +94,31 @@ void BaseScreen::openTransferSummaryScreen(bool hist)
         if (hasSlot(this, "openRosterScreen(bool,int,int)"))
             connectRequests(screen, {"openRosterScreen(bool,int,int)"});
     };
+    openScreen(opening);
+}
+void BaseScreen::openProtectPlayersScreen(bool hist)
+{
+    ScreenOpening opening;
+    opening.id = kProtectPlayersScreenId;
+    opening.hist = hist;
+    opening.build = [this]() { return new ProtectPlayersScreen(this); };
+    opening.restore = [this](const ScreenHistoryEntry& entry) { return new ProtectPlayersScreen(entry, this); };
+    opening.connect = [this](ScreenBase* screen) {
+        connectStandardRows(screen, kRowP | kRowK | kRowM | kRowQ | kRowF | kRowA);
+        connect(this, SIGNAL(finalizeDraftProtection()), screen, SLOT(FinalizeProtection()));
+        if (m_upperArea)
+            connect(m_upperArea, SIGNAL(kiProtectPlayers()), screen, SLOT(AskAssistant()));
+    };
+    openScreen(opening);
+}
+
+void BaseScreen::openRemovePlayersScreen(bool hist)
+{
+    ScreenOpening opening;
+    opening.id = kRemovePlayersScreenId;
+    opening.hist = hist;
+    opening.build = [this]() { return new RemovePlayersScreen(this); };
+    opening.restore = [this](const ScreenHistoryEntry& entry) { return new RemovePlayersScreen(entry, this); };
+    opening.connect = [this](ScreenBase* screen) { connectStandardRows(screen, kRowP | kRowK); };
     openScreen(opening);
 }

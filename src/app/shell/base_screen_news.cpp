@@ -105,7 +105,8 @@ void BaseScreen::openInboxAnswerFollowUp(int messageId, int followUp)
     const char* opener = inboxFollowUpOpener(InboxFollowUp(followUp));
     const InboxFollowUp kind = InboxFollowUp(followUp);
     const bool withMessage = kind == InboxFollowUp::ApplyForJob || kind == InboxFollowUp::SignStaff ||
-                             kind == InboxFollowUp::NominateForHof || kind == InboxFollowUp::VoteForHof;
+                             kind == InboxFollowUp::NominateForHof || kind == InboxFollowUp::VoteForHof ||
+                             kind == InboxFollowUp::AssignNumbers || kind == InboxFollowUp::ChangeNumbers;
     if (kind == InboxFollowUp::TradeOffer) {
         // "Discuss Trade" opens the offer its letter was written about; one closed meanwhile is not reopened.
         const Message* message = g_DATABASE ? g_DATABASE->GetMessage(messageId) : nullptr;

@@ -48,8 +48,6 @@ const char* const kNotBuiltYet[] = {
     "openNextSeasonScreen(bool)",
     "openPersonalEditScreen(bool)",
     "openPlayerEditScreen(bool,bool,int)",
-    "openProtectPlayersScreen(bool)",
-    "openRemovePlayersScreen(bool)",
     "openScoutingScreen(bool)",
     "openSelectGmDialog(bool)",
     "openSignStaffDialog(int)",

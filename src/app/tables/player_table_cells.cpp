@@ -160,7 +160,9 @@ int playerTableIdColumn(int kind)
     case PLAYER_TABLE_NATIONAL_INFO: return 19;
     case PLAYER_TABLE_CONTRACT:
     case PLAYER_TABLE_GOALIE_DETAIL: return 16;
-    case PLAYER_TABLE_HEALTH: return 9;
+    case PLAYER_TABLE_HEALTH:
+    case PLAYER_TABLE_DRAFT_RIGHTS: return 9;
+    case PLAYER_TABLE_DRAFT_CLASS: return 18;
     case PLAYER_TABLE_TRAINING:
     case 26: return 17;
     case PLAYER_TABLE_SKATER_RATINGS: return 14;

@@ -36,6 +36,8 @@ enum PlayerTableKind : int {
     PLAYER_TABLE_GOALIE_STATS = 18,    // "Goalie Stats"
     PLAYER_TABLE_CONTRACT = 19,        // "Contract"
     PLAYER_TABLE_TRAINING = 20,        // "Training"
+    PLAYER_TABLE_DRAFT_RIGHTS = 21,    // "Draft Info" of the unsigned draftees: preference, deadline, pick
+    PLAYER_TABLE_DRAFT_CLASS = 27,     // "Draft Info" of a draft class: list place, origin, stars, report level
     PLAYER_TABLE_NATIONAL_INFO = 49    // "Info" of a national team: height, weight and shooting side instead
 };
 

@@ -97,6 +97,9 @@ private:
     void buildProfileView(const PlayerTableContext& context);
     // The statistics views, kinds 11 to 16 and 18 (player_table_statistics_views.cpp).
     void buildStatisticsView(const PlayerTableContext& context, int scope);
+    // The draft class (kind 27) and draft rights (kind 21) views (player_table_draft_views.cpp).
+    void buildDraftClassView(const PlayerTableContext& context);
+    void buildDraftRightsView(const PlayerTableContext& context);
     // The player of a row's drag id column in the active list, or null.
     CPlayer* dragPlayerOf(const QTreeWidgetItem* item) const;
     // The header of a view: sizes, labels and alignments of the visible columns, then the hidden ones; returns the

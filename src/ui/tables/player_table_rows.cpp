@@ -65,6 +65,8 @@ void PlayerTable::buildRows(int firstColumnModeArg, int statsScopeArg)
     case PLAYER_TABLE_STATS_ICE_TIME:
     case PLAYER_TABLE_STATS_ADVANCED:
     case PLAYER_TABLE_GOALIE_STATS: buildStatisticsView(context, statsScopeArg); break;
+    case PLAYER_TABLE_DRAFT_CLASS: buildDraftClassView(context); break;
+    case PLAYER_TABLE_DRAFT_RIGHTS: buildDraftRightsView(context); break;
     default: break;
     }
     show();

@@ -182,7 +182,7 @@ class CPlayer : public CPerson
 {
 public:
     // Record version written to the player files; every version from 0 on is read.
-    static constexpr int32_t kRecordVersion = 25;
+    static constexpr int32_t kRecordVersion = 26;
     static constexpr int kLineChemistrySlots = 10;
     static constexpr int kDraftHistoryColumns = 7;
     static constexpr int kInjuryHistoryColumns = 5;
@@ -788,7 +788,9 @@ public:
     int32_t listRank2 = -1;
     double listValue = 0.0;
     double listValue2 = 0.0;
-    // The jersey number the club's number routines propose to him (0 none); not stored.
+    // The jersey number he wants: the one the club's number routines propose to a player without a number, or
+    // the one a numbered player asked to change to, until the request is answered (0 none); stored from record
+    // version 26 so that a letter answered after a reload still finds his request.
     int32_t NumberProposal = 0;
     // How well he fits a tactical role (player_role_rating.cpp): 0 an exact match, higher better; with grade a
     // grade 1-5. side 1 favours offence, any other value defence.
@@ -941,6 +943,8 @@ public:
     bool SendDown(CTeam* team);
     // His current club gives him a jersey number.
     void AssignJerseyNumber();
+    // His regular-season games in the league over his career (skater or goalie lines by his position).
+    int32_t GetLeagueGames(int32_t leagueId) const;
     // Dressing by hand (player_dressing.cpp). Dress: 2 when his team's league has no rules or its dressed maximum
     // is reached, 1 when he is a foreigner and the dressed foreigners have reached the team's foreigner limit;
     // otherwise he is dressed, his lines are marked for rebuilding, and -1 comes back. Scratch undresses him,

@@ -1,6 +1,6 @@
 // The player's side of roster moves: the send-down to his junior club, the clean-up after a move (number,
 // absences, captaincy, line spots, trade offers), the season-end purge of offers, lapsing draft rights and the
-// college player's decision to leave.
+// college player's decision to leave, and his regular-season games in a league (the number choices weigh them).
 #include "world/players/player.h"
 
 #include "ai/trade_offer.h"
@@ -288,4 +288,16 @@ QString CPlayer::GetJuniorStatusShortText() const
     default:
         return QCoreApplication::translate("QObject", "None");
     }
+}
+
+int32_t CPlayer::GetLeagueGames(int32_t leagueId) const
+{
+    const auto games = [leagueId](const auto& lines) {
+        int32_t total = 0;
+        for (const auto* line : lines)
+            if (line && line->leagueId == uint16_t(leagueId) && line->gameKind == 1)
+                total += line->gamesPlayed;
+        return total;
+    };
+    return IsSkater() ? games(SkaterSeasonLines) : games(GoalieSeasonLines);
 }

@@ -242,6 +242,7 @@ bool CPlayer::Save(QDataStream& out) const
         << StoredValueD << WaiverSeason << AgingGrowthStopped << PlacementMarker << InjuryReplacement
         << PostseasonCounter;
     writeArray(out, DevelopmentPoints);
+    out << int32_t(NumberProposal);
     return streamOk(out);
 }
 
@@ -421,6 +422,8 @@ bool CPlayer::Load(QDataStream& in, int32_t version)
         in >> InjuryReplacement >> PostseasonCounter;
     if (version >= 25)
         readArray(in, DevelopmentPoints);
+    if (version >= 26)
+        in >> NumberProposal;
 
     if (IsSlotFree())
         InUse = false;

@@ -903,6 +903,18 @@ public:
     // Appends the players without a number, proposes one for each (NumberProposal, 0 when none) and appends a
     // line per proposal to the HTML text, naming a teammate who wears it and the players it is honoured for.
     void BuildNumberAssignmentText(QList<CPlayer*>& players, QString& text) const;
+    // Appends the team's players without a number, each with the number he wants in NumberProposal: the first
+    // of his candidates that no earlier one of them wants and the team has not retired (0 when none is left).
+    void CollectPlayersWithoutNumber(QList<CPlayer*>& players) const;
+    // Appends the team's numbered players whose request for another number (NumberProposal) still stands: the
+    // number is free and neither retired nor honoured by the team.
+    void CollectNumberChangeRequests(QList<CPlayer*>& players) const;
+    // Deletes the team's honours of the number (the entries that keep it unofficially retired).
+    void RemoveUnofficialRetiredNumber(uint16_t number);
+    // Whether the team has officially retired the number (an honour alone does not count).
+    bool IsNumberRetired(uint16_t number) const;
+    // Whether the team honours the number for a former player (it stays unofficially retired).
+    bool IsNumberUnofficiallyRetired(uint16_t number) const;
     // Every player of the team gets a number in one pass: most games in his newest season line first, then the
     // best; each keeps his number when no earlier one took it and no former player or honour reserves it.
     void AssignTeamJerseyNumbers();

@@ -74,21 +74,9 @@ bool isTypical(const CPlayer& player, uint16_t number)
     return typical && typical->contains(number);
 }
 
-// Regular-season games of his season lines in the league.
-template <class Line>
-int32_t leagueGames(const QList<Line*>& lines, int32_t leagueId)
-{
-    int32_t games = 0;
-    for (const Line* line : lines)
-        if (line && line->leagueId == uint16_t(leagueId) && line->gameKind == 1)
-            games += line->gamesPlayed;
-    return games;
-}
-
 int32_t leagueGames(const CPlayer& player, int32_t leagueId)
 {
-    return player.IsSkater() ? leagueGames(player.SkaterSeasonLines, leagueId)
-                             : leagueGames(player.GoalieSeasonLines, leagueId);
+    return player.GetLeagueGames(leagueId);
 }
 
 // The nicer numbers a player may be offered, in order of preference: his preferred number (never 1 for a
@@ -220,65 +208,98 @@ void CTeam::BuildNumberChangeProposals(QList<CPlayer*>& players) const
     }
 }
 
-void CTeam::BuildNumberAssignmentText(QList<CPlayer*>& players, QString& text) const
+void CTeam::CollectPlayersWithoutNumber(QList<CPlayer*>& players) const
 {
-    QList<const CPlayer*> numbered;
-    for (CPlayer* player : qAsConst(g_PlayerList)) {
-        if (!inPlay(player) || player->teamId != id)
-            continue;
-        if (player->JerseyNumber == 0)
+    const int first = players.size();
+    for (CPlayer* player : qAsConst(g_PlayerList))
+        if (inPlay(player) && player->teamId == id && player->JerseyNumber == 0)
             players.append(player);
-        else
-            numbered.append(player);
-    }
 
-    // A number proposed to one newcomer is not proposed to the next, or both would be told to take it.
+    // A number proposed to one newcomer is not proposed to the next, or both would be told to take it; a retired
+    // number is never proposed (an honoured one may be, the manager decides).
     QSet<uint16_t> proposed;
-    for (CPlayer* player : qAsConst(players)) {
-        if (!player)
-            continue;
+    for (int i = first; i < players.size(); ++i) {
+        CPlayer* player = players.at(i);
         player->NumberProposal = 0;
         for (uint16_t number : proposalCandidates(*player)) {
-            if (proposed.contains(number))
+            if (proposed.contains(number) || IsNumberRetired(number))
                 continue;
-            bool retired = false;
-            QList<const CPlayer*> honoured;
-            for (const RetiredNumber& entry : retiredNumbers) {
-                if (entry.number != number)
-                    continue;
-                if (entry.kind == RetiredNumber::Retired)
-                    retired = true;
-                else if (const CPlayer* person = entry.Person())
-                    honoured.append(person);
-            }
-            if (retired)
-                continue;
-
-            const QString link = player->GetLinkHtml(0);
-            if (honoured.isEmpty()) {
-                const CPlayer* wearer = nullptr;
-                for (const CPlayer* teammate : qAsConst(numbered))
-                    if (teammate->JerseyNumber == number) {
-                        wearer = teammate;
-                        break;
-                    }
-                if (wearer)
-                    text += QStringLiteral("%1 %2 (currently worn by %3) <br>")
-                                .arg(link, QString::number(number), wearer->GetLinkHtml(0));
-                else
-                    text += QStringLiteral("%1 %2 <br>").arg(link, QString::number(number));
-            } else {
-                text += QStringLiteral("%1 %2, honoured for ").arg(link, QString::number(number));
-                for (int i = 0; i < honoured.size(); ++i) {
-                    if (i > 0)
-                        text += tr("and ");
-                    text += QStringLiteral("%1 ").arg(honoured.at(i)->GetLinkHtml(0));
-                }
-                text += QStringLiteral("<br>");
-            }
             player->NumberProposal = number;
             proposed.insert(number);
             break;
+        }
+    }
+}
+
+void CTeam::CollectNumberChangeRequests(QList<CPlayer*>& players) const
+{
+    for (CPlayer* player : qAsConst(g_PlayerList)) {
+        if (!inPlay(player) || player->teamId != id || player->JerseyNumber == 0)
+            continue;
+        const int32_t wanted = player->NumberProposal;
+        if (wanted <= 0 || wanted > kHighestNumber || wanted == player->JerseyNumber)
+            continue;
+        if (IsJerseyNumberAvailable(uint16_t(wanted)))
+            players.append(player);
+    }
+}
+
+bool CTeam::IsNumberRetired(uint16_t number) const
+{
+    return std::any_of(retiredNumbers.cbegin(), retiredNumbers.cend(), [number](const RetiredNumber& entry) {
+        return entry.number == number && entry.kind == RetiredNumber::Retired;
+    });
+}
+
+bool CTeam::IsNumberUnofficiallyRetired(uint16_t number) const
+{
+    return std::any_of(retiredNumbers.cbegin(), retiredNumbers.cend(), [number](const RetiredNumber& entry) {
+        return entry.number == number && entry.kind == RetiredNumber::Honoured;
+    });
+}
+
+void CTeam::RemoveUnofficialRetiredNumber(uint16_t number)
+{
+    for (int i = retiredNumbers.size() - 1; i >= 0; --i)
+        if (retiredNumbers.at(i).number == number && retiredNumbers.at(i).kind == RetiredNumber::Honoured)
+            retiredNumbers.removeAt(i);
+}
+
+void CTeam::BuildNumberAssignmentText(QList<CPlayer*>& players, QString& text) const
+{
+    const int first = players.size();
+    CollectPlayersWithoutNumber(players);
+    for (int i = first; i < players.size(); ++i) {
+        const CPlayer* player = players.at(i);
+        const uint16_t number = uint16_t(player->NumberProposal);
+        if (number == 0)
+            continue;
+        QList<const CPlayer*> honoured;
+        for (const RetiredNumber& entry : retiredNumbers)
+            if (entry.number == number && entry.kind == RetiredNumber::Honoured)
+                if (const CPlayer* person = entry.Person())
+                    honoured.append(person);
+        const QString link = player->GetLinkHtml(0);
+        if (honoured.isEmpty()) {
+            const CPlayer* wearer = nullptr;
+            for (const CPlayer* teammate : qAsConst(g_PlayerList))
+                if (inPlay(teammate) && teammate->teamId == id && teammate->JerseyNumber == number) {
+                    wearer = teammate;
+                    break;
+                }
+            if (wearer)
+                text += QStringLiteral("%1 %2 (currently worn by %3) <br>")
+                            .arg(link, QString::number(number), wearer->GetLinkHtml(0));
+            else
+                text += QStringLiteral("%1 %2 <br>").arg(link, QString::number(number));
+        } else {
+            text += QStringLiteral("%1 %2, honoured for ").arg(link, QString::number(number));
+            for (int h = 0; h < honoured.size(); ++h) {
+                if (h > 0)
+                    text += tr("and ");
+                text += QStringLiteral("%1 ").arg(honoured.at(h)->GetLinkHtml(0));
+            }
+            text += QStringLiteral("<br>");
         }
     }
 }

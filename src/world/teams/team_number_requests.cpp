@@ -24,6 +24,10 @@ constexpr int32_t kNumberReactionDays = 30;
 
 void CTeam::KiHandleNumberRequests()
 {
+    // Last season's unanswered requests lapse: the requests stand until answered and are kept with the world.
+    for (CPlayer* player : qAsConst(g_PlayerList))
+        if (player && player->teamId == id && player->JerseyNumber != 0)
+            player->NumberProposal = 0;
     QList<CPlayer*> requests;
     BuildNumberChangeProposals(requests);
     const bool computerDecides = !humanTeam || IsAiControlled(TASK_ROSTER_MOVES);
@@ -31,8 +35,11 @@ void CTeam::KiHandleNumberRequests()
     QList<CPlayer*> asking;
     for (CPlayer* player : qAsConst(requests)) {
         const uint16_t wanted = player ? player->NumberProposal : 0;
-        if (wanted == 0 || (player->IsSkater() && wanted <= 1))
+        if (wanted == 0 || (player->IsSkater() && wanted <= 1)) {
+            if (player)
+                player->NumberProposal = 0;
             continue;
+        }
         asking.append(player);
         if (!computerDecides || !manager)
             continue;
@@ -43,6 +50,7 @@ void CTeam::KiHandleNumberRequests()
         } else {
             player->AddHappinessModifier(kNumberRefused, kNumberReactionDays);
         }
+        player->NumberProposal = 0;  // answered
     }
     if (humanTeam && !asking.isEmpty())
         PostNumberRequestsMessage(this, asking);

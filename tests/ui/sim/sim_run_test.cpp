@@ -8,6 +8,7 @@
 #include "app/shell/screen_base.h"
 #include "app/sim/sim_screen_games.h"
 #include "database/database.h"
+#include "database/league_event_calendar.h"
 #include "foundation/globals.h"
 #include "sim/continue_driver.h"
 #include "engine/sim.h"
@@ -446,4 +447,43 @@ TEST_F(SimRun, AClubStopOpensTheRosterScreenAndTellsWhy)
     const auto* text = base->currentDialog()->findChild<QLabel*>(QStringLiteral("dialog_text"));
     ASSERT_TRUE(text);
     EXPECT_EQ(text->text(), QStringLiteral("Too many players on the Active Roster"));
+}
+
+// The league's protection-list and release days stop the run on the screens where the manager acts.
+TEST_F(SimRun, TheProtectionAndReleaseDaysStopOnTheirScreens)
+{
+    CTeam* club = game->world.teams.at(0);
+    club->generalManagerId = game->manager->id;
+    game->manager->aiRosterMoves = false;
+    game->manager->aiDraft = false;
+    g_HumanManagerList.append(game->manager);
+    QList<LeagueEvent*>* previousCalendar = leagueEventCalendar();
+    setLeagueEventCalendar(&game->database.m_lLeagueEvents);
+    const struct {
+        int event;
+        const char* screen;
+        const char* text;
+    } days[] = {{7, "ProtectPlayersScreen", "Please select the players you want to protect."},
+                {39, "RemovePlayersScreen", "Please select the players you want to release."}};
+    for (const auto& day : days) {
+        SCOPED_TRACE(day.screen);
+        qDeleteAll(game->database.m_lLeagueEvents);
+        game->database.m_lLeagueEvents.clear();
+        game->database.AddLeagueEvent(today(), day.event, game->world.league->m_iId, "Today", -1);
+        const QDate start = today();
+        bar->ProgressWorld(PROGRESS_WEEK);
+        EXPECT_EQ(today(), start) << "no day is simulated";
+        ASSERT_TRUE(base->currentScreen());
+        EXPECT_STREQ(base->currentScreen()->metaObject()->className(), day.screen);
+        ASSERT_TRUE(base->currentDialog());
+        const auto* text = base->currentDialog()->findChild<QLabel*>(QStringLiteral("dialog_text"));
+        ASSERT_TRUE(text);
+        EXPECT_EQ(text->text(), QLatin1String(day.text));
+        base->closeDialog();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    qDeleteAll(game->database.m_lLeagueEvents);
+    game->database.m_lLeagueEvents.clear();
+    setLeagueEventCalendar(previousCalendar);
+    g_HumanManagerList.clear();
 }

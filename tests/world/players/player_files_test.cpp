@@ -163,6 +163,8 @@ void populate(CPlayer& p)
     p.PlacementMarker = 3;
     p.InjuryReplacement = 17;
     p.PostseasonCounter = 6;
+    p.DevelopmentPoints[3] = 1.5;
+    p.NumberProposal = 27;  // a request for another number not answered yet
 }
 
 // The stored parts compared field by field where a difference would be easy to miss.
@@ -252,6 +254,8 @@ void expectSameStored(const CPlayer& a, const CPlayer& b)
     EXPECT_EQ(a.PlacementMarker, b.PlacementMarker);
     EXPECT_EQ(a.InjuryReplacement, b.InjuryReplacement);
     EXPECT_EQ(a.PostseasonCounter, b.PostseasonCounter);
+    EXPECT_EQ(a.DevelopmentPoints[3], b.DevelopmentPoints[3]);
+    EXPECT_EQ(a.NumberProposal, b.NumberProposal);
 }
 
 QByteArray playersFileBytes(const QList<CPlayer*>& players)
@@ -437,12 +441,15 @@ QByteArray oldRecord(int32_t version)
         flag(true), i32(2);
     if (version >= 24)
         i32(-2), i32(3);
+    if (version >= 25)
+        for (int i = 0; i < 5; ++i)
+            dbl(0.5 * i);
     return bytes;
 }
 
 TEST(PlayerFiles, EveryOlderRecordVersionReadsToTheEnd)
 {
-    for (int32_t version : {0, 1, 2, 3, 4, 6, 8, 9, 10, 12, 16, 17, 20, 21, 22, 23, 24}) {
+    for (int32_t version : {0, 1, 2, 3, 4, 6, 8, 9, 10, 12, 16, 17, 20, 21, 22, 23, 24, 25}) {
         SCOPED_TRACE(version);
         const QByteArray bytes = oldRecord(version);
         QDataStream in(bytes);
@@ -467,6 +474,8 @@ TEST(PlayerFiles, EveryOlderRecordVersionReadsToTheEnd)
         EXPECT_EQ(player.PlacementMarker, version >= 23 ? 2 : -1);
         EXPECT_EQ(player.InjuryReplacement, version >= 24 ? -2 : -1);  // a recall still linked to him
         EXPECT_EQ(player.PostseasonCounter, version >= 24 ? 3 : 0);
+        EXPECT_EQ(player.DevelopmentPoints[2], version >= 25 ? 1.0 : 0.0);
+        EXPECT_EQ(player.NumberProposal, 0);  // no request kept before version 26
         ASSERT_EQ(player.ScoutReports.size(), version < 2 ? 1 : 0);
         if (version < 2) {
             EXPECT_EQ(player.ScoutReports[0]->teamId, 6);

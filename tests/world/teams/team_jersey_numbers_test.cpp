@@ -305,4 +305,56 @@ TEST(TeamJerseyNumbers, AssignmentTextWithNothingUsableProposesNothing)
     EXPECT_EQ(text, QStringLiteral("kept "));
 }
 
+TEST(TeamJerseyNumbers, ChangeRequestsStandWhileTheNumberIsFreeAndNotRetired)
+{
+    NumberWorld w;
+    CPlayer* free = w.wearer(71);
+    free->NumberProposal = 17;
+    CPlayer* worn = w.wearer(72);
+    worn->NumberProposal = 5;
+    w.wearer(5);
+    CPlayer* honoured = w.wearer(73);
+    honoured->NumberProposal = 12;
+    CPlayer* newcomer = w.wearer(0);
+    newcomer->NumberProposal = 18;  // a number proposed to a newcomer is no change request
+    CPlayer* settled = w.wearer(74);
+    settled->NumberProposal = 74;
+    w.club->retiredNumbers = {RetiredNumber{2011, 12, RetiredNumber::Honoured, -1}};
+    QList<CPlayer*> requests;
+    w.club->CollectNumberChangeRequests(requests);
+    EXPECT_EQ(requests, QList<CPlayer*>{free});
+    EXPECT_TRUE(w.club->IsNumberUnofficiallyRetired(12));
+    EXPECT_FALSE(w.club->IsNumberRetired(12));
+    w.club->RemoveUnofficialRetiredNumber(12);
+    EXPECT_TRUE(w.club->retiredNumbers.isEmpty());
+    requests.clear();
+    w.club->CollectNumberChangeRequests(requests);
+    EXPECT_EQ(requests, (QList<CPlayer*>{free, honoured}));
+}
+
+TEST(TeamJerseyNumbers, RemovingAnHonourKeepsTheRetiredNumber)
+{
+    NumberWorld w;
+    w.club->retiredNumbers = {RetiredNumber{2010, 12, RetiredNumber::Retired, -1},
+                              RetiredNumber{2011, 12, RetiredNumber::Honoured, -1},
+                              RetiredNumber{2012, 14, RetiredNumber::Honoured, -1}};
+    w.club->RemoveUnofficialRetiredNumber(12);
+    ASSERT_EQ(w.club->retiredNumbers.size(), 2);
+    EXPECT_TRUE(w.club->IsNumberRetired(12));
+    EXPECT_TRUE(w.club->IsNumberUnofficiallyRetired(14));
+}
+
+TEST(TeamJerseyNumbers, PlayersWithoutNumberNeverGetARetiredProposal)
+{
+    NumberWorld w;
+    w.world.state.jersey_pool_forwards = {9, 12};
+    CPlayer* newcomer = w.wearer(0);
+    newcomer->PreferredNumber = 9;
+    w.club->retiredNumbers = {RetiredNumber{2010, 9, RetiredNumber::Retired, -1}};
+    QList<CPlayer*> players;
+    w.club->CollectPlayersWithoutNumber(players);
+    EXPECT_EQ(players, QList<CPlayer*>{newcomer});
+    EXPECT_EQ(newcomer->NumberProposal, 12);
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "app/contracts/signing_lists.h"
 #include "app/league/league_roster_lists.h"
+#include "app/tables/player_table_cells.h"
 #include "database/database.h"
 #include "foundation/app_globals.h"
 #include "foundation/chelper.h"
@@ -138,12 +139,14 @@ void SigningListScreen::updateScreen()
     g_BrowseList = club ? players(*club) : QList<CPlayer*>();
     m_table->players = g_BrowseList;
     const bool fog = fogOfWar();
-    m_columnSet = leagueRosterEffectiveSet(m_columnSet, fog);
+    const bool draftInfo = hasDraftInfo() && m_columnSet == PLAYER_TABLE_DRAFT_RIGHTS;
+    if (!draftInfo)
+        m_columnSet = leagueRosterEffectiveSet(m_columnSet, fog);
     m_table->tableKind = m_columnSet;
     m_table->statsScope = m_split;
     if (m_columnSet >= 11 && league)
         m_table->statsLeagueId = league->GetId();
-    m_idColumn = leagueRosterIdColumn(m_columnSet);
+    m_idColumn = draftInfo ? playerTableIdColumn(m_columnSet) : leagueRosterIdColumn(m_columnSet);
     if (m_columnSet == 0)
         g_SortAscending = 1;
     g_IdColumn = uint16_t(m_idColumn);
@@ -159,16 +162,24 @@ void SigningListScreen::updateScreen()
             m_contentBox->addItem(tr(entry.label));
         statistics = statistics || (entry.columnSet == m_columnSet && entry.statistics);
     }
-    m_contentBox->setCurrentIndex(leagueRosterIndexOf(m_columnSet, fog));
+    if (hasDraftInfo())
+        m_contentBox->addItem(tr("Draft Info"));  // the draftees' own view, last
+    m_contentBox->setCurrentIndex(draftInfo ? m_contentBox->count() - 1 : leagueRosterIndexOf(m_columnSet, fog));
     m_splitBox->setVisible(statistics);
     m_splitBox->setCurrentIndex(m_split == 5 ? 1 : 0);
     if (m_currentRow >= 0 && m_currentRow < m_table->topLevelItemCount())
         m_table->scrollToItem(m_table->topLevelItem(m_currentRow));
 }
 
+bool SigningListScreen::hasDraftInfo() const
+{
+    return screenId() == kUnsignedDrafteesScreenId;
+}
+
 void SigningListScreen::TableContentSlot(int number)
 {
-    const int set = leagueRosterColumnSetAt(number, fogOfWar());
+    const int set = hasDraftInfo() && number == m_contentBox->count() - 1 ? int(PLAYER_TABLE_DRAFT_RIGHTS)
+                                                                          : leagueRosterColumnSetAt(number, fogOfWar());
     if (set >= 0)
         m_columnSet = set;
     g_SortColumn = 1;

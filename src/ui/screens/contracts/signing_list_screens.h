@@ -61,6 +61,8 @@ protected:
 private:
     void buildUi();
     bool fogOfWar() const;
+    // The unsigned draftees offer the draft rights view ("Draft Info") as the last column set.
+    bool hasDraftInfo() const;
 
     int m_teamId = -1;
     int m_columnSet = 0;

@@ -1,0 +1,254 @@
+// The jersey number dialogs: the labels, the number menus and the buttons over the core's number choices.
+#include "ui/dialogs/jersey_number_dialogs.h"
+
+#include "database/database.h"
+#include "ui/drop_shadow.h"
+#include "world/personal.h"
+#include "world/players/player.h"
+#include "world/teams/team.h"
+
+#include <QtWidgets/QGraphicsDropShadowEffect>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QPushButton>
+
+namespace {
+
+CTeam* managersClub()
+{
+    const CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
+    return manager ? DATABASE::GetTeam(manager->teamId) : nullptr;
+}
+
+QLabel* hintBox(QLabel* panel, const QRect& rect)
+{
+    auto* label = new QLabel(panel);
+    label->setObjectName(QStringLiteral("hint_box"));
+    label->setGeometry(rect);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+QAction* numberAction(QMenu* menu, uint16_t number, bool desired)
+{
+    QAction* action = menu->addAction(jerseyNumberLabel(number, desired));
+    action->setData(int(number));
+    return action;
+}
+
+}  // namespace
+
+AssignNumbersDialog::AssignNumbersDialog(QWidget* parent, int messageId)
+    : BaseDialog(parent, 650, 500, tr("Assign Numbers"), QString(), tr("OK"), tr("CANCEL"), QString(), 0),
+      m_messageId(messageId)
+{
+    setGraphicsEffect(makeDropShadow());
+    m_hint = hintBox(m_panel, QRect(45, 75, 560, 180));
+    m_numberButton = new QPushButton(tr("Choose Number"), m_panel);
+    m_numberButton->setObjectName(QStringLiteral("LeagueComboYellow"));
+    m_numberButton->setGeometry(45, 265, 200, 25);
+    m_numberMenu = new QMenu(m_numberButton);
+    m_numberMenu->setFixedWidth(200);
+    m_otherMenu = new QMenu(tr("Other"), m_numberMenu);
+    m_numberButton->setMenu(m_numberMenu);
+    m_reaction = hintBox(m_panel, QRect(45, 295, 560, 100));
+    m_holderButton = new QPushButton(tr("Choose Number"), m_panel);
+    m_holderButton->setObjectName(QStringLiteral("LeagueComboYellow"));
+    m_holderButton->setGeometry(45, 400, 200, 25);
+    m_holderMenu = new QMenu(m_holderButton);
+    m_holderButton->setMenu(m_holderMenu);
+    connect(m_numberMenu, SIGNAL(triggered(QAction*)), this, SLOT(ChangeNumber(QAction*)));
+    connect(m_holderMenu, SIGNAL(triggered(QAction*)), this, SLOT(ChangeNumberDirect(QAction*)));
+    m_team = managersClub();
+    if (m_team)
+        m_pending = playersWithoutNumber(*m_team);
+    updateDialog();
+}
+
+QPushButton* AssignNumbersDialog::okButton() const
+{
+    return m_panel->findChild<QPushButton*>(QStringLiteral("dialog_button_ok"), Qt::FindDirectChildrenOnly);
+}
+
+QPushButton* AssignNumbersDialog::cancelButton() const
+{
+    return m_panel->findChild<QPushButton*>(QStringLiteral("dialog_button"), Qt::FindDirectChildrenOnly);
+}
+
+void AssignNumbersDialog::updateDialog()
+{
+    m_holderButton->hide();
+    m_numberMenu->clear();
+    m_otherMenu->clear();
+    m_holderMenu->clear();
+    m_numberButton->setText(tr("Choose Number"));
+    QPushButton* ok = okButton();
+    if (!m_team || m_pending.isEmpty()) {
+        m_numberButton->hide();
+        m_reaction->hide();
+        m_hint->setText(tr("There are no players without jersey number on the roster."));
+        m_hint->show();
+        if (ok)
+            ok->hide();
+        return;
+    }
+    if (ok) {
+        ok->hide();
+        ok->setEnabled(false);
+    }
+    m_numberButton->setEnabled(true);
+    m_numberButton->show();
+    m_reaction->hide();
+    m_view = assignNumberView(*m_team, m_pending);
+    m_hint->setText(m_view.hint);
+    m_hint->show();
+    if (m_view.offersDesired) {
+        numberAction(m_numberMenu, m_view.desired, true);
+        m_numberMenu->addSeparator();
+    }
+    m_numberMenu->addMenu(m_otherMenu);
+    for (uint16_t number : qAsConst(m_view.otherNumbers))
+        numberAction(m_otherMenu, number, false);
+}
+
+void AssignNumbersDialog::ChangeNumber(QAction* action)
+{
+    if (!action || !m_view.player || !m_team)
+        return;
+    const uint16_t number = uint16_t(action->data().toInt());
+    if (!mayAssignNumber(*m_team, m_view, m_pending, number))
+        return;
+    m_numberButton->setText(jerseyNumberLabel(number, number == m_view.desired));
+    if (QPushButton* ok = okButton()) {
+        ok->setText(tr("ASSIGN"));
+        ok->setEnabled(true);
+        ok->show();
+    }
+    m_view.player->JerseyNumber = number;
+}
+
+void AssignNumbersDialog::ChangeNumberDirect(QAction* action)
+{
+    if (!action || !m_view.holder)
+        return;
+    const uint16_t number = uint16_t(action->data().toInt());
+    m_holderButton->setText(jerseyNumberLabel(number, false));
+    if (QPushButton* ok = okButton()) {
+        ok->setText(tr("ASSIGN"));
+        ok->setEnabled(true);
+        ok->show();
+    }
+    m_view.holder->JerseyNumber = number;
+    m_view.holder = nullptr;
+}
+
+void AssignNumbersDialog::showReaction()
+{
+    if (!m_team)
+        return;
+    const CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
+    CPlayer* holder = m_view.holder;
+    const bool gaveDesired = m_view.player && m_view.offersDesired && m_view.player->JerseyNumber == m_view.desired;
+    const AssignReaction reaction = reactToNumber(*m_team, m_view, m_pending, manager);
+    m_reaction->setText(reaction.text);
+    m_reaction->show();
+    if (gaveDesired && holder) {
+        m_numberButton->setEnabled(false);
+        if (reaction.holderChooses) {
+            m_holderMenu->clear();
+            for (uint16_t number : reaction.holderNumbers)
+                numberAction(m_holderMenu, number, false);
+            m_holderButton->setText(tr("Choose Number"));
+            m_holderButton->show();
+            if (QPushButton* ok = okButton())
+                ok->setEnabled(false);
+        } else {
+            m_view.holder = nullptr;
+        }
+    }
+    if (QPushButton* cancel = cancelButton())
+        cancel->hide();
+}
+
+void AssignNumbersDialog::okReactionSlot()
+{
+    if (QPushButton* cancel = cancelButton())
+        cancel->show();
+    if (!m_reactionShown) {
+        m_reactionShown = true;
+        showReaction();
+        if (QPushButton* ok = okButton())
+            ok->setText(tr("CONTINUE"));
+        if (QPushButton* cancel = cancelButton())
+            cancel->hide();
+        return;
+    }
+    if (m_pending.size() <= 1) {
+        emit updateMainScreen();
+        emit closeDialog();
+        return;
+    }
+    m_pending.removeFirst();
+    m_reactionShown = false;
+    updateDialog();
+}
+
+void AssignNumbersDialog::cancelReactionSlot()
+{
+    if (!m_pending.isEmpty()) {
+        reopenNumbersLetter(m_messageId);
+        if (m_view.player && !m_reactionShown)
+            m_view.player->JerseyNumber = 0;
+    } else {
+        emit updateMainScreen();
+    }
+    emit closeDialog();
+}
+
+ChangeNumbersDialog::ChangeNumbersDialog(QWidget* parent, int messageId)
+    : BaseDialog(parent, 650, 250, tr("Change Numbers"), QString(), tr("OK"), tr("CANCEL"), QString(), 0),
+      m_messageId(messageId)
+{
+    setGraphicsEffect(makeDropShadow());
+    m_text = hintBox(m_panel, QRect(45, 55, 560, 120));
+    if (auto* ok = m_panel->findChild<QPushButton*>(QStringLiteral("dialog_button_ok")))
+        ok->setText(tr("Yes"));
+    if (auto* cancel = m_panel->findChild<QPushButton*>(QStringLiteral("dialog_button")))
+        cancel->setText(tr("No"));
+    m_team = managersClub();
+    if (m_team)
+        m_requests = numberChangeRequests(*m_team);
+    updateDialog();
+}
+
+void ChangeNumbersDialog::updateDialog()
+{
+    m_text->setText(m_requests.isEmpty() ? QString() : numberChangeQuestion(*m_requests.first()));
+}
+
+void ChangeNumbersDialog::next()
+{
+    if (!m_requests.isEmpty())
+        m_requests.removeFirst();
+    if (m_requests.isEmpty()) {
+        emit updateMainScreen();
+        emit closeDialog();
+        return;
+    }
+    updateDialog();
+}
+
+void ChangeNumbersDialog::okReactionSlot()
+{
+    if (!m_requests.isEmpty() && m_team)
+        agreeToNumberChange(*m_team, *m_requests.first());
+    next();
+}
+
+void ChangeNumbersDialog::cancelReactionSlot()
+{
+    if (!m_requests.isEmpty())
+        refuseNumberChange(*m_requests.first());
+    next();
+}

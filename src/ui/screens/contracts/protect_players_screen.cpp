@@ -1,0 +1,361 @@
+// ProtectPlayersScreen: the two player tables, the quota line, the column sets and the protect, unprotect and
+// assistant commands, all decided by the core's protection rules.
+#include "ui/screens/contracts/protect_players_screen.h"
+
+#include "app/contracts/protection_list.h"
+#include "app/league/league_roster_lists.h"
+#include "database/database.h"
+#include "database/player_lists.h"
+#include "foundation/app_globals.h"
+#include "foundation/chelper.h"
+#include "foundation/globals.h"
+#include "foundation/screen_history.h"
+#include "ui/tables/player_table.h"
+#include "ui/widgets/combo_boxes.h"
+#include "ui/widgets/styled_labels.h"
+#include "ui/widgets/table.h"
+#include "world/game_settings.h"
+#include "world/leagues/draft.h"
+#include "world/leagues/league.h"
+#include "world/personal.h"
+#include "world/players/player.h"
+#include "world/teams/team.h"
+#include "world/world_state.h"
+
+#include <QtGui/QCursor>
+#include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QPushButton>
+
+namespace {
+
+constexpr int kProtectQuestion = 10;
+
+QList<CPlayer*> filtered(const QList<CPlayer*>& players)
+{
+    QList<CPlayer*> out;
+    for (CPlayer* player : players)
+        if (player && (!g_CHelper || g_CHelper->PlayerPassesFilter(player)))
+            out.append(player);
+    return out;
+}
+
+}  // namespace
+
+ProtectPlayersScreen::ProtectPlayersScreen(QWidget* parent) : ScreenBase(parent, kProtectPlayersScreenId)
+{
+    m_leagueId = g_CurrentLeagueId;
+    g_IdColumn = 1;
+    g_SortColumn = 1;
+    g_SortAscending = 1;
+    if (g_CHelper)
+        g_CHelper->ResetFilter();
+    buildUi();
+}
+
+ProtectPlayersScreen::ProtectPlayersScreen(const ScreenHistoryEntry& entry, QWidget* parent)
+    : ScreenBase(parent, kProtectPlayersScreenId)
+{
+    m_leagueId = historyInt(entry, 0, g_CurrentLeagueId);
+    m_columnSet = leagueRosterEffectiveSet(historyInt(entry, 3, 0), fogOfWar());
+    m_gameType = historyInt(entry, 4, 1) == 5 ? 5 : 1;
+    g_SortColumn = uint16_t(std::max(1, historyInt(entry, 5, 1)));
+    g_SortAscending = historyInt(entry, 6, 1) != 0 ? 1 : 0;
+    if (DATABASE::GetTeam(historyInt(entry, 7, -1)))
+        g_CurrentTeam = historyInt(entry, 7, -1);
+    m_draftUnderWay = historyInt(entry, 8, 0) != 0;
+    m_keepSort = true;
+    buildUi();
+}
+
+ProtectPlayersScreen::~ProtectPlayersScreen() = default;
+
+void ProtectPlayersScreen::saveHistoryState()
+{
+    pushScreenHistory({m_leagueId, 0, -1, m_columnSet, m_gameType, int(g_SortColumn), g_SortAscending != 0,
+                       int(g_CurrentTeam), m_draftUnderWay},
+                      screenId());
+}
+
+bool ProtectPlayersScreen::fogOfWar() const
+{
+    return g_GameSettings && g_GameSettings->blind_mode;
+}
+
+void ProtectPlayersScreen::buildUi()
+{
+    setObjectName(QStringLiteral("HomeScreen"));
+    if (parentWidget())
+        setGeometry(g_ContentX, g_ContentY, parentWidget()->width(), parentWidget()->height() - g_UpperAreaHeight);
+    const int W = width();
+    const int H = height();
+    const int T = int(H / 2.5);
+    m_upper = new BackgroundLabel(this, QString());
+    m_upper->setGeometry(5, 5, W - 10, T);
+    m_lower = new BackgroundLabel(this, QString());
+    m_lower->setGeometry(5, T + 10, W - 10, H - T - 15);
+    for (BackgroundLabel* panel : {m_upper, m_lower})
+        if (auto* title = panel->findChild<QLabel*>(QStringLiteral("BoxHeaderLabel"), Qt::FindDirectChildrenOnly))
+            title->hide();  // the panels have no titles
+
+    const auto makeTable = [this](BackgroundLabel* panel, int bottomReserve) {
+        auto* table = new PlayerTable(panel);
+        table->setObjectName(QStringLiteral("alternate_row_color"));
+        auto* header = new HeaderPlayerTable(table);
+        header->setObjectName(QStringLiteral("Header"));
+        table->setHeader(header);
+        table->initSorting();
+        table->statsScope = m_gameType;
+        table->setIconSize(QSize(70, 15));
+        table->useTeamColors = 0;
+        table->setGeometry(0, 35, panel->width(), panel->height() - 35 - bottomReserve);
+        connect(header, SIGNAL(changeEnter(int)), table, SLOT(prepareTooltip(int)));
+        connect(table, SIGNAL(ClosePlayerPopup()), this, SIGNAL(ClosePlayerPopup()));
+        return table;
+    };
+    m_protectedTable = makeTable(m_upper, 28);
+    m_protectedTable->setObjectName(QStringLiteral("ProtectedTable"));
+    m_eligibleTable = makeTable(m_lower, 10);
+    m_eligibleTable->setObjectName(QStringLiteral("EligibleTable"));
+    connect(m_protectedTable, SIGNAL(itemClicked(QTreeWidgetItem*,int)), this,
+            SLOT(OpenPlayerSlotTwo(QTreeWidgetItem*,int)));
+    connect(m_protectedTable, SIGNAL(itemEntered(QTreeWidgetItem*,int)), this,
+            SLOT(OpenPlayerPopup(QTreeWidgetItem*,int)));
+    connect(m_protectedTable, SIGNAL(BackSlotClicked()), this, SIGNAL(BackSlotClicked()));
+    connect(m_protectedTable, SIGNAL(NextSlotClicked()), this, SIGNAL(NextSlotClicked()));
+    connect(m_eligibleTable, SIGNAL(itemClicked(QTreeWidgetItem*,int)), this,
+            SLOT(OpenPlayerSlot(QTreeWidgetItem*,int)));
+    connect(m_eligibleTable, SIGNAL(itemEntered(QTreeWidgetItem*,int)), this,
+            SLOT(OpenPlayerPopupTwo(QTreeWidgetItem*,int)));
+
+    m_contextMenu = new QMenu(this);
+    m_summary = new QLabel(m_upper);
+    m_summary->setObjectName(QStringLiteral("NumberLabel"));
+    m_summary->setGeometry(5, m_upper->height() - 26, m_upper->width() - 10, 23);
+    const int TW = m_protectedTable->width();
+    m_contentBox = new ComboBox(m_upper);
+    m_contentBox->setGeometry(TW - 180, 4, 175, 27);
+    m_contentBox->view()->setMinimumHeight(252);
+    m_splitBox = new ComboBox(m_upper);
+    m_splitBox->setGeometry(TW - 360, 4, 175, 27);
+    m_splitBox->view()->setMinimumHeight(34);
+    m_splitBox->addItem(tr("Regular Season"), 1);
+    m_splitBox->addItem(tr("Playoffs"), 5);
+    m_splitBox->hide();
+    m_filterButton = new QPushButton(tr("FILTER"), m_upper);
+    m_filterButton->setObjectName(QStringLiteral("action_button"));
+    m_filterButton->setGeometry(5, 5, 70, 25);
+    connect(m_contentBox, SIGNAL(activated(int)), this, SLOT(TableContentSlot(int)));
+    connect(m_splitBox, SIGNAL(activated(int)), this, SLOT(TableSplitSlot(int)));
+    connect(m_filterButton, SIGNAL(clicked()), this, SIGNAL(openFilterDialog()));
+    updateScreen();
+}
+
+void ProtectPlayersScreen::resizeEvent(QResizeEvent* event)
+{
+    ScreenBase::resizeEvent(event);
+}
+
+void ProtectPlayersScreen::applyColumnSet(PlayerTable& table, bool defaultSort)
+{
+    table.tableKind = m_columnSet;
+    table.statsScope = m_gameType;
+    if (m_columnSet >= 11 && m_columnSet != 19 && DATABASE::GetLeague(m_leagueId))
+        table.statsLeagueId = m_leagueId;
+    m_idColumn = leagueRosterIdColumn(m_columnSet);
+    if (defaultSort && m_columnSet == 0) {
+        g_SortColumn = 1;
+        g_SortAscending = 1;
+    } else if (defaultSort && m_columnSet == 11) {
+        g_SortColumn = 6;
+        g_SortAscending = 1;
+    }
+    g_IdColumn = uint16_t(m_idColumn);
+    sortPlayerTableAsStored(table);
+}
+
+void ProtectPlayersScreen::updateScreen()
+{
+    m_leagueId = g_CurrentLeagueId;
+    m_teamId = g_CurrentTeam;
+    m_team = DATABASE::GetTeam(m_teamId);
+    emit updateActionMenu(kProtectPlayersScreenId, -1);
+    m_eligibleTable->hide();
+    m_eligibleTable->clear();
+    clearTableSortRoles();
+    g_SortRolePositionName = 1;
+    g_SortRoleLastName = 2;
+    const QDate today = g_WorldState ? g_WorldState->current_date : QDate();
+    m_draft = protectionDraftFor(m_leagueId, today);
+    if (m_draft && protectionDraftUnderWay(*m_draft))
+        m_draftUnderWay = true;
+    if (m_team && m_draft)
+        m_summary->setText(protectionSummary(protectionStateOf(*m_team, *m_draft, m_draftUnderWay)));
+
+    m_columnSet = leagueRosterEffectiveSet(m_columnSet, fogOfWar());
+    m_protectedTable->players = m_team ? m_team->protectedList : QList<CPlayer*>();
+    m_protectedTable->players.removeAll(nullptr);
+    applyColumnSet(*m_protectedTable, false);
+
+    QList<CPlayer*> eligible;
+    if (m_team && m_draft) {
+        collectPlayerList(PLAYER_LIST_PROTECTION_CANDIDATES, m_team, true, m_draft);
+        eligible = filtered(g_PlayerResultList);
+    }
+    m_eligibleTable->players = eligible;
+    applyColumnSet(*m_eligibleTable, !m_keepSort);
+    m_eligibleTable->show();
+
+    const bool fog = fogOfWar();
+    m_contentBox->clear();
+    bool statistics = false;
+    for (const LeagueRosterEntry& entry : leagueRosterEntries(fog)) {
+        if (entry.columnSet < 0)
+            m_contentBox->insertSeparator(m_contentBox->count());
+        else
+            m_contentBox->addItem(tr(entry.label));
+        statistics = statistics || (entry.columnSet == m_columnSet && entry.statistics);
+    }
+    m_contentBox->setCurrentIndex(leagueRosterIndexOf(m_columnSet, fog));
+    m_splitBox->setVisible(statistics);
+    m_keepSort = false;
+}
+
+bool ProtectPlayersScreen::managerWorksForClub() const
+{
+    const CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
+    return m_team && manager && manager->teamId == m_team->GetId();
+}
+
+CPlayer* ProtectPlayersScreen::selectedPlayer() const
+{
+    return g_SelectedPlayerId >= 0 ? DATABASE::GetPlayer(g_SelectedPlayerId) : nullptr;
+}
+
+void ProtectPlayersScreen::buildContextMenu()
+{
+    m_contextMenu->clear();
+    if (!managerWorksForClub())
+        return;
+    CPlayer* player = selectedPlayer();
+    if (!player)
+        return;
+    if (!m_team->IsProtected(player)) {
+        if (!m_draftUnderWay || m_team->workingFlag2) {
+            QAction* action = m_contextMenu->addAction(tr("Protect Player"));
+            action->setObjectName(QStringLiteral("ProtectPlayer"));
+            connect(action, SIGNAL(triggered()), this, SLOT(ProtectPlayerSlot()));
+        }
+    } else if (!m_draftUnderWay) {
+        QAction* action = m_contextMenu->addAction(tr("Unprotect Player"));
+        action->setObjectName(QStringLiteral("UnprotectPlayer"));
+        connect(action, SIGNAL(triggered()), this, SLOT(UnprotectPlayerSlot()));
+    }
+}
+
+void ProtectPlayersScreen::openContextMenu()
+{
+    buildContextMenu();
+    if (!m_contextMenu->isEmpty())
+        m_contextMenu->exec(QCursor::pos());
+}
+
+void ProtectPlayersScreen::ProtectPlayerSlot()
+{
+    CPlayer* player = selectedPlayer();
+    if (m_team) {
+        const ProtectionAnswer answer = answerProtectionRequest(*m_team, m_draft, m_draftUnderWay, player);
+        if (answer.kind == ProtectionAnswer::Protect)
+            protectPlayer(*m_team, *player, false);
+        else if (answer.kind == ProtectionAnswer::Confirm)
+            emit openQuestionDialog(kProtectQuestion);
+        else
+            emit openMessageDialog(tr("Attention!"), answer.message, QString(), tr("CANCEL"), QString());
+    }
+    m_keepSort = true;
+    updateScreen();
+}
+
+void ProtectPlayersScreen::FinalizeProtection()
+{
+    if (m_team)
+        if (CPlayer* player = selectedPlayer())
+            protectPlayer(*m_team, *player, true);
+    m_keepSort = true;
+    updateScreen();
+}
+
+void ProtectPlayersScreen::UnprotectPlayerSlot()
+{
+    if (m_team && !m_draftUnderWay)
+        m_team->RemoveFromProtectedList(selectedPlayer());
+    m_keepSort = true;
+    updateScreen();
+}
+
+void ProtectPlayersScreen::AskAssistant()
+{
+    if (!managerWorksForClub() || !m_draft)
+        return;
+    protectByAssistant(*m_team, m_draft);
+    m_keepSort = true;
+    updateScreen();
+}
+
+void ProtectPlayersScreen::clickRow(PlayerTable& table, QTreeWidgetItem* item, int column)
+{
+    if (!item)
+        return;
+    g_SelectedPlayerId = item->text(m_idColumn).toInt();
+    if (column == 1) {
+        openContextMenu();
+    } else if (column == 0) {
+        g_BrowseList = table.players;
+        emit openPlayerInfoScreen(false, false, 0);
+    }
+}
+
+void ProtectPlayersScreen::OpenPlayerSlot(QTreeWidgetItem* item, int column)
+{
+    clickRow(*m_eligibleTable, item, column);
+}
+
+void ProtectPlayersScreen::OpenPlayerSlotTwo(QTreeWidgetItem* item, int column)
+{
+    clickRow(*m_protectedTable, item, column);
+}
+
+void ProtectPlayersScreen::OpenPlayerPopup(QTreeWidgetItem* item, int column)
+{
+    if (!item)
+        return;
+    if (column != 2) {
+        emit ClosePlayerPopup();
+        return;
+    }
+    const int id = item->text(m_idColumn).toInt();
+    if (id >= 0)
+        emit OpenPlayerPopup(id, false);
+}
+
+void ProtectPlayersScreen::OpenPlayerPopupTwo(QTreeWidgetItem* item, int column)
+{
+    // The popup's anchor is the table's own point; the lower table lies a panel further down.
+    OpenPlayerPopup(item, column);
+}
+
+void ProtectPlayersScreen::TableContentSlot(int number)
+{
+    const int set = leagueRosterColumnSetAt(number, fogOfWar());
+    if (set >= 0)
+        m_columnSet = set;
+    g_SortColumn = 1;
+    updateScreen();
+}
+
+void ProtectPlayersScreen::TableSplitSlot(int number)
+{
+    m_gameType = m_splitBox->itemData(number).toInt() == 5 ? 5 : 1;
+    updateScreen();
+}

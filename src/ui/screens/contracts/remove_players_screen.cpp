@@ -1,0 +1,262 @@
+// RemovePlayersScreen: the release line, the table of releasable players, the status line and the release and
+// assistant commands, all decided by the core's release rules.
+#include "ui/screens/contracts/remove_players_screen.h"
+
+#include "app/contracts/release_players.h"
+#include "app/league/league_roster_lists.h"
+#include "database/database.h"
+#include "foundation/app_globals.h"
+#include "foundation/chelper.h"
+#include "foundation/globals.h"
+#include "foundation/screen_history.h"
+#include "ui/tables/player_table.h"
+#include "ui/widgets/combo_boxes.h"
+#include "ui/widgets/table.h"
+#include "world/game_settings.h"
+#include "world/leagues/league.h"
+#include "world/leagues/league_rules.h"
+#include "world/personal.h"
+#include "world/players/player.h"
+#include "world/teams/team.h"
+
+#include <QtGui/QCursor>
+#include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QPushButton>
+
+RemovePlayersScreen::RemovePlayersScreen(QWidget* parent) : ScreenBase(parent, kRemovePlayersScreenId)
+{
+    m_leagueId = g_CurrentLeagueId;
+    g_IdColumn = 1;
+    g_SortColumn = 1;
+    g_SortAscending = 1;
+    buildUi();
+}
+
+RemovePlayersScreen::RemovePlayersScreen(const ScreenHistoryEntry& entry, QWidget* parent)
+    : ScreenBase(parent, kRemovePlayersScreenId)
+{
+    m_leagueId = historyInt(entry, 0, g_CurrentLeagueId);
+    m_columnSet = leagueRosterEffectiveSet(historyInt(entry, 3, 0), fogOfWar());
+    m_gameType = historyInt(entry, 5, 1) == 5 ? 5 : 1;
+    g_SortColumn = uint16_t(std::max(1, historyInt(entry, 6, 1)));
+    g_SortAscending = historyInt(entry, 7, 1) != 0 ? 1 : 0;
+    m_teamId = historyInt(entry, 8, -1);
+    buildUi();
+}
+
+RemovePlayersScreen::~RemovePlayersScreen() = default;
+
+void RemovePlayersScreen::saveHistoryState()
+{
+    pushScreenHistory({m_leagueId, 0, -1, m_columnSet, 0, m_gameType, int(g_SortColumn), g_SortAscending != 0,
+                       m_teamId},
+                      screenId());
+}
+
+bool RemovePlayersScreen::fogOfWar() const
+{
+    return g_GameSettings && g_GameSettings->blind_mode;
+}
+
+void RemovePlayersScreen::chooseClub()
+{
+    // The human manager's club, else the league's first active club.
+    if (const CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex))
+        if (DATABASE::GetTeam(manager->teamId)) {
+            m_teamId = manager->teamId;
+            return;
+        }
+    for (const CTeam* team : qAsConst(g_TeamList))
+        if (team && team->active && team->GetLeagueId() == int(g_CurrentLeagueId)) {
+            m_teamId = team->GetId();
+            return;
+        }
+}
+
+void RemovePlayersScreen::buildUi()
+{
+    setObjectName(QStringLiteral("HomeScreen"));
+    setAttribute(Qt::WA_AlwaysShowToolTips);
+    if (parentWidget())
+        setGeometry(g_ContentX, g_ContentY, parentWidget()->width(), parentWidget()->height() - g_UpperAreaHeight);
+    const int W = width();
+    const int H = height();
+    const auto band = [this](const char* name, int y, int h) {
+        auto* label = new QLabel(this);
+        label->setObjectName(QLatin1String(name));
+        label->setGeometry(0, y, width(), h);
+        return label;
+    };
+    band("background_top", 0, 28);
+    band("background_sub", 28, 25);
+    band("background_sub_shadow", 28, 25);
+    band("bottom_bar_bg", H - 26, 26);
+    m_assistant = new QPushButton(tr("ASK ASSISTANT"), this);
+    m_assistant->setObjectName(QStringLiteral("action"));
+    m_assistant->setGeometry(W - 178, H - 25, 175, 24);
+    m_assistant->setEnabled(false);
+    connect(m_assistant, SIGNAL(clicked()), this, SLOT(AskAssistant()));
+    m_status = new QLabel(this);
+    m_status->setObjectName(QStringLiteral("NumberLabel"));
+    m_status->setGeometry(5, H - 25, W - 195, 22);
+    m_status->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_contextMenu = new QMenu(this);
+    band("background_sub", 79, 26);
+    m_releaseLine = new QLabel(this);
+    m_releaseLine->setObjectName(QStringLiteral("title_label_no_bg_white"));
+    m_releaseLine->setGeometry(8, 79, W - 11, 26);
+    m_table = new PlayerTable(this);
+    m_table->setObjectName(QStringLiteral("alternate_row_color"));
+    auto* header = new HeaderPlayerTable(m_table);
+    header->setObjectName(QStringLiteral("Header"));
+    m_table->setHeader(header);
+    m_table->initSorting();
+    m_table->statsScope = m_gameType;
+    m_table->setIconSize(QSize(70, 15));
+    m_table->useTeamColors = 0;
+    m_table->setGeometry(0, 105, W, H - 132);
+    connect(header, SIGNAL(changeEnter(int)), m_table, SLOT(prepareTooltip(int)));
+    connect(m_table, SIGNAL(itemClicked(QTreeWidgetItem*,int)), this, SLOT(OpenPlayerSlot(QTreeWidgetItem*,int)));
+    connect(m_table, SIGNAL(itemEntered(QTreeWidgetItem*,int)), this, SLOT(OpenPlayerPopup(QTreeWidgetItem*,int)));
+    connect(m_table, SIGNAL(ClosePlayerPopup()), this, SIGNAL(ClosePlayerPopup()));
+    band("background_top", 54, 25);
+    m_contentBox = new ComboBox(this);
+    m_contentBox->setGeometry(W - 177, 55, 175, 22);
+    m_contentBox->view()->setMinimumHeight(252);
+    m_splitBox = new ComboBox(this);
+    m_splitBox->setGeometry(W - 357, 55, 175, 22);
+    m_splitBox->view()->setMinimumHeight(34);
+    m_splitBox->addItem(tr("Regular Season"), 1);
+    m_splitBox->addItem(tr("Playoffs"), 5);
+    m_splitBox->hide();
+    connect(m_contentBox, SIGNAL(activated(int)), this, SLOT(TableContentSlot(int)));
+    connect(m_splitBox, SIGNAL(activated(int)), this, SLOT(TableSplitSlot(int)));
+    if (m_teamId < 0)
+        chooseClub();
+    updateScreen();
+}
+
+void RemovePlayersScreen::updateScreen()
+{
+    m_leagueId = g_CurrentLeagueId;
+    CLeague* league = DATABASE::GetLeague(m_leagueId);
+    const LeagueRules* rules = league ? DATABASE::GetRules(league->GetRulesIndex()) : nullptr;
+    if (!rules)
+        return;
+    CTeam* club = DATABASE::GetTeam(m_teamId);
+    m_table->hide();
+    m_table->clear();
+    clearTableSortRoles();
+    g_SortRolePositionName = 1;
+    g_SortRoleLastName = 2;
+    m_releaseLine->setText(club ? releaseLine(releaseCounts(*club, *rules)) : QString());
+    const auto filter = [](const CPlayer& p) { return !g_CHelper || g_CHelper->PlayerPassesFilter(&p); };
+    m_table->players = club ? releasablePlayers(*club, filter) : QList<CPlayer*>();
+    m_columnSet = leagueRosterEffectiveSet(m_columnSet, fogOfWar());
+    m_table->tableKind = m_columnSet;
+    m_table->statsScope = m_gameType;
+    if (m_columnSet >= 11 && m_columnSet != 19)
+        m_table->statsLeagueId = league->GetId();
+    m_idColumn = leagueRosterIdColumn(m_columnSet);
+    if (m_columnSet == 0) {
+        g_SortColumn = 1;
+        g_SortAscending = 1;
+    } else if (m_columnSet == 11) {
+        g_SortColumn = 6;
+        g_SortAscending = 1;
+    }
+    g_IdColumn = uint16_t(m_idColumn);
+    sortPlayerTableAsStored(*m_table);
+    m_table->show();
+
+    const bool fog = fogOfWar();
+    m_contentBox->clear();
+    bool statistics = false;
+    for (const LeagueRosterEntry& entry : leagueRosterEntries(fog)) {
+        if (entry.columnSet < 0)
+            m_contentBox->insertSeparator(m_contentBox->count());
+        else
+            m_contentBox->addItem(tr(entry.label));
+        statistics = statistics || (entry.columnSet == m_columnSet && entry.statistics);
+    }
+    m_contentBox->setCurrentIndex(leagueRosterIndexOf(m_columnSet, fog));
+    m_splitBox->setVisible(statistics);
+    m_status->setText(club ? releaseStatusLine(m_table->players.size(), *club, *rules) : QString());
+    m_assistant->setEnabled(mayReleaseFor(club));
+}
+
+void RemovePlayersScreen::buildContextMenu()
+{
+    m_contextMenu->clear();
+    if (!mayReleaseFor(DATABASE::GetTeam(m_teamId)))
+        return;
+    QAction* action = m_contextMenu->addAction(tr("Release Player"));
+    action->setObjectName(QStringLiteral("ReleasePlayer"));
+    connect(action, SIGNAL(triggered()), this, SLOT(ReleasePlayerSlot()));
+}
+
+void RemovePlayersScreen::openContextMenu()
+{
+    buildContextMenu();
+    if (!m_contextMenu->isEmpty())
+        m_contextMenu->exec(QCursor::pos());
+}
+
+void RemovePlayersScreen::ReleasePlayerSlot()
+{
+    CTeam* club = DATABASE::GetTeam(m_teamId);
+    if (club && mayReleaseFor(club))
+        releaseClubPlayer(*club, g_SelectedPlayerId >= 0 ? DATABASE::GetPlayer(g_SelectedPlayerId) : nullptr);
+    updateScreen();
+}
+
+void RemovePlayersScreen::AskAssistant()
+{
+    CTeam* club = DATABASE::GetTeam(m_teamId);
+    if (club && mayReleaseFor(club))
+        releaseByAssistant(*club);
+    updateScreen();
+}
+
+void RemovePlayersScreen::OpenPlayerSlot(QTreeWidgetItem* item, int column)
+{
+    if (!item)
+        return;
+    g_SelectedPlayerId = item->text(m_idColumn).toInt();
+    if (column == 1) {
+        openContextMenu();
+    } else if (column == 0) {
+        g_BrowseList = m_table->players;
+        emit openPlayerInfoScreen(false, false, 0);
+    }
+}
+
+void RemovePlayersScreen::OpenPlayerPopup(QTreeWidgetItem* item, int column)
+{
+    if (!item)
+        return;
+    if (column != 2) {
+        emit ClosePlayerPopup();
+        return;
+    }
+    const int id = item->text(m_idColumn).toInt();
+    if (id >= 0)
+        emit OpenPlayerPopup(id, false);
+}
+
+void RemovePlayersScreen::TableContentSlot(int number)
+{
+    const int set = leagueRosterColumnSetAt(number, fogOfWar());
+    if (set >= 0)
+        m_columnSet = set;
+    g_SortColumn = 1;
+    updateScreen();
+}
+
+void RemovePlayersScreen::TableSplitSlot(int number)
+{
+    m_gameType = m_splitBox->itemData(number).toInt() == 5 ? 5 : 1;
+    updateScreen();
+}
