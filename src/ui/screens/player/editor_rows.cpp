@@ -95,11 +95,11 @@ void fillNations(ComboBox* box, bool withNone)
     const QList<Nation*> main = ManagerModel::nationList(true);
     const QList<Nation*> others = ManagerModel::nationList(false);
     for (const Nation* nation : main)
-        box->addItem(QIcon(nation->GetFlag()), nation->GetName(), int(nation->id));
+        box->addItem(QIcon(nation->GetFlag()), nation->GetName(), int(g_NationList.indexOf(const_cast<Nation*>(nation))));
     if (!main.isEmpty() && !others.isEmpty())
         box->insertSeparator(box->count());
     for (const Nation* nation : others)
-        box->addItem(QIcon(nation->GetFlag()), nation->GetName(), int(nation->id));
+        box->addItem(QIcon(nation->GetFlag()), nation->GetName(), int(g_NationList.indexOf(const_cast<Nation*>(nation))));
 }
 
 void completeCities(LineEdit* edit)
@@ -152,14 +152,14 @@ void fillClubMenu(QMenu* menu, bool playableOnly)
         if (!mainGroup)
             menu->addSeparator();
         for (const Nation* nation : ManagerModel::nationList(mainGroup)) {
-            if (!nationHasLeague(nation->id, false))
+            if (!nationHasLeague(g_NationList.indexOf(const_cast<Nation*>(nation)), false))
                 continue;
             QMenu* nationMenu = menu->addMenu(QIcon(nation->GetFlag()), nation->GetName());
             for (bool playable : {true, false}) {
                 if (!playable)
                     nationMenu->addSeparator();
                 for (const CLeague* league : leagues)
-                    if (league->m_bPlayable == playable && league->GetNationIndex() == nation->id)
+                    if (league->m_bPlayable == playable && league->GetNationIndex() == g_NationList.indexOf(const_cast<Nation*>(nation)))
                         addLeagueMenu(nationMenu, league, teams);
             }
         }

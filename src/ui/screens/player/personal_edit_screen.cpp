@@ -7,6 +7,7 @@
 #include "foundation/number_text.h"
 #include "foundation/screen_history.h"
 #include "ui/screens/player/editor_rows.h"
+#include "ui/screens/team/team_panels.h"
 #include "ui/widgets/combo_boxes.h"
 #include "ui/widgets/spin_boxes.h"
 #include "ui/widgets/styled_labels.h"
@@ -54,6 +55,8 @@ void PersonalEditScreen::placeBoxes()
     m_boxes[0]->setGeometry(5, 35, w / 3, g);
     m_boxes[1]->setGeometry(5, g + 40, w / 3, h - g - 45);
     m_boxes[2]->setGeometry(m_boxes[0]->width() + 10, 35, w / 3, h - 40);
+    for (BackgroundLabel* box : m_boxes)
+        fitPanelTitle(box);
 }
 
 void PersonalEditScreen::resizeEvent(QResizeEvent* event)
@@ -107,9 +110,9 @@ void PersonalEditScreen::buildScreen()
     for (int n = 0; n < 2; ++n) {
         const int y = 155 + 20 * n;
         header(box, QString(), n == 0 ? tr("Confidence") : tr("Reputation"), QRect(0, y, a, 20), n == 0);
-        header(box, QString(), tr("(higher -> better)"), QRect(a, y, 100, 20), n == 0);
+        header(box, QString(), tr("(higher -> better)"), QRect(a, y, 130, 20), n == 0);
         spin(box, n == 0 ? QStringLiteral("_Contentment") : QStringLiteral("_Reputation"), 0, 100,
-             QRect(a + 100, y, b - 100, 20));
+             QRect(a + 130, y, b - 130, 20));
     }
     ComboBox* tactic = combo(box, QStringLiteral("_Tactic"), row(box, 195, tr("Offensive Preference"), true));
     for (const char* text : {"Very Defensive", "Defensive", "Balanced", "Offensive", "Very Offensive"})

@@ -7,6 +7,7 @@
 #include "foundation/number_text.h"
 #include "foundation/screen_history.h"
 #include "ui/screens/player/editor_rows.h"
+#include "ui/screens/team/team_panels.h"
 #include "ui/widgets/combo_boxes.h"
 #include "ui/widgets/spin_boxes.h"
 #include "ui/widgets/styled_labels.h"
@@ -118,9 +119,10 @@ void PlayerEditScreen::placeBoxes()
     m_attributeBoxes[4]->setGeometry(2 * q + 15, 35, q, g);
     m_attributeBoxes[5]->setGeometry(2 * q + 15, g + 40, q, h - g - 45);
     m_attributeBoxes[6]->setGeometry(3 * q + 20, 35, w - 3 * q - 25, g);
+    for (BackgroundLabel* box : m_bioBoxes + m_attributeBoxes)
+        fitPanelTitle(box);
     if (m_rightsArea)
-        m_rightsArea->setGeometry(m_bioBoxes[3]->x(), m_bioBoxes[3]->y() + 35, m_bioBoxes[3]->width(),
-                                  m_bioBoxes[3]->height() - 40);
+        m_rightsArea->setGeometry(0, 35, m_bioBoxes[3]->width(), m_bioBoxes[3]->height() - 40);
 }
 
 void PlayerEditScreen::resizeEvent(QResizeEvent* event)
@@ -280,13 +282,15 @@ void PlayerEditScreen::buildStatusRows()
 void PlayerEditScreen::buildRightsRows()
 {
     QWidget* box = m_bioBoxes[3];
-    m_rightsArea = new QScrollArea(this);
+    // The rights list scrolls inside its box, below the box's title.
+    m_rightsArea = new QScrollArea(box);
     m_rightsArea->setObjectName(QStringLiteral("transparent"));
     m_rightsArea->setFrameShape(QFrame::NoFrame);
     m_rightsArea->setWidgetResizable(false);
     m_rightsArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_rightsArea->setGeometry(box->x(), box->y() + 35, box->width(), box->height() - 40);
-    m_rightsContent = new QWidget(box);
+    m_rightsArea->setGeometry(0, 35, box->width(), box->height() - 40);
+    m_rightsArea->viewport()->setAutoFillBackground(false);
+    m_rightsContent = new QWidget(m_rightsArea);
     m_rightsContent->setObjectName(QStringLiteral("transparent"));
     const int r = int(box->width() * 0.3);
     const int s = int(box->width() * 0.7) - 20;  // room for the vertical scroll bar
@@ -352,6 +356,9 @@ void PlayerEditScreen::buildAttributeRows()
         label->setObjectName(QLatin1String(ability.label));
         label->setGeometry(A, 5, box->width() - A - 5, 20);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        // The box title keeps the part left of the sum.
+        if (auto* title = box->findChild<QLabel*>(QStringLiteral("BoxHeaderLabel"), Qt::FindDirectChildrenOnly))
+            title->setFixedWidth(A);
     }
     QMap<QWidget*, int> rowsInBox;
     for (const PlayerEditField& field : playerEditFields()) {
@@ -383,7 +390,7 @@ void PlayerEditScreen::buildAttributeRows()
                 const int A2 = A / 2;
                 const int B2 = B / 2;
                 const bool right = (n - 1) % 2 == 1;
-                header(box, key.mid(1), tr(field.header), QRect(right ? A2 + B2 + 3 : 0, y, A2, 18), true);
+                header(box, key.mid(1), tr(field.header), QRect(right ? A2 + B2 + 3 : 0, y, A2 - 3, 18), true);
                 spin(box, key, field.minimum, field.maximum, QRect(right ? 2 * A2 + B2 : A2, y, B2 - 3, 17));
             } else {
                 if (key == QLatin1String("_InjuryProneness"))

@@ -6,6 +6,7 @@
 #include "foundation/globals.h"
 #include "foundation/screen_history.h"
 #include "ui/screens/player/editor_rows.h"
+#include "ui/screens/team/team_panels.h"
 #include "ui/widgets/combo_boxes.h"
 #include "ui/widgets/spin_boxes.h"
 #include "ui/widgets/styled_labels.h"
@@ -67,6 +68,8 @@ void TeamEditScreen::placeBoxes()
     m_arenaBox->setGeometry(x2, p + 40, w, H - p - 45);
     const int x3 = x2 + m_pickBoxes[0]->width() + 5;
     m_pickBoxes[1]->setGeometry(x3, 35, W - x3 - 5, H - 40);
+    for (BackgroundLabel* box : {m_details, m_arenaBox, m_pickBoxes[0], m_pickBoxes[1]})
+        fitPanelTitle(box);
     for (int t = 0; t < 2; ++t)
         if (m_pickTables[t])
             m_pickTables[t]->setGeometry(0, 5, m_pickBoxes[t]->width(), m_pickBoxes[t]->height() - 15);
@@ -160,8 +163,8 @@ void TeamEditScreen::buildScreen()
     header(box, QStringLiteral("arena_capacity_header"), tr("Capacity"), QRect(0, 55, l, 20), false);
     spin(box, QStringLiteral("_ArenaCapacityOne"), 0, 100000, QRect(l, 55, f, 19));
     header(box, QStringLiteral("arena_quality_header"), tr("Quality"), QRect(0, 75, l, 20), true);
-    header(box, QStringLiteral("arena_quality_info"), tr("(higher -> better)"), QRect(l, 75, 110, 20), true);
-    spin(box, QStringLiteral("_ArenaQuality"), 0, 5, QRect(l + 110, 75, f - 110, 19));
+    header(box, QStringLiteral("arena_quality_info"), tr("(higher -> better)"), QRect(l, 75, 130, 20), true);
+    spin(box, QStringLiteral("_ArenaQuality"), 0, 5, QRect(l + 130, 75, f - 130, 19));
     header(box, QStringLiteral("luxury_boxes_header"), tr("Luxury Boxes"), QRect(0, 95, l, 20), false);
     spin(box, QStringLiteral("_ArenaLuxuryBoxes"), 0, 500, QRect(l, 95, f, 20));
 
@@ -259,6 +262,8 @@ void TeamEditScreen::fillPickTable(int t)
     table->clear();
     const CTeam* team = DATABASE::GetTeam(m_teamId);
     const Draft* draft = team ? teamEditDraft(*team, t) : nullptr;
+    // A league without this draft: its box stays away rather than standing empty.
+    m_pickBoxes[t]->setVisible(draft != nullptr);
     if (!draft) {
         table->hide();
         return;
