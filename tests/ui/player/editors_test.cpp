@@ -29,6 +29,7 @@
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QColorDialog>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -316,6 +317,37 @@ TEST_F(Editors, NoneAsArenaEmptiesAndHidesTheArenaRows)
     saveButton(editor)->click();
     EXPECT_EQ(club(0)->arenaId, -1);
     EXPECT_EQ(g_ArenaList.at(0)->capacity, 14000);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Editors, APickedColourReachesTheClubOnlyWithTheSave)
+{
+    rkv_test::ConnectionGuard guard;
+    base->openTeamEditScreen(false);
+    settle();
+    auto* editor = current<TeamEditScreen>();
+    ASSERT_NE(editor, nullptr);
+    QPushButton* jersey = nullptr;
+    for (QPushButton* button : editor->findChildren<QPushButton*>(QStringLiteral("action")))
+        if (button->property("colourTarget").toInt() == 5)
+            jersey = button;
+    ASSERT_NE(jersey, nullptr);
+    const QColor before = teamEditColour(*club(0), 5);
+    jersey->click();
+    settle();
+    auto* dialog = editor->findChild<QColorDialog*>(QStringLiteral("TeamColourDialog"));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->currentColor(), before);  // preset to the club's stored colour
+    const QColor picked(0x20, 0x90, 0x40);
+    dialog->setCurrentColor(picked);
+    dialog->accept();
+    settle();
+    EXPECT_EQ(teamEditColour(*club(0), 5), before);
+    saveButton(editor)->click();
+    EXPECT_EQ(teamEditColour(*club(0), 5), picked);
 }
 
 }  // namespace
