@@ -581,10 +581,13 @@ EditSaveResult savePlayerEdit(const PlayerEditRecord& r)
     int orgId = r.retired ? -1 : r.organisationId;
     if (!r.retired)
         player->retired = false;
-    if (teamId == -1)
-        orgId = -1;
-    else if (orgId == -1)
-        teamId = -1;
+    // Applied to a choice the user made: a player kept by his organisation without a team stays as he is.
+    if (teamId != stored.teamId || orgId != stored.organisationId) {
+        if (teamId == -1)
+            orgId = -1;
+        else if (orgId == -1)
+            teamId = -1;
+    }
     const bool orgChanged = orgId != stored.organisationId;
     if (teamId != stored.teamId || orgChanged)
         moveRosters(*player, teamId, orgId);

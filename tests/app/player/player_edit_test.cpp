@@ -34,6 +34,12 @@ protected:
 
 TEST_F(PlayerEdit, AnUnchangedRecordSavesEveryPlayerUnchanged)
 {
+    // One player kept by his organisation without a team to play for, one without any club.
+    g_PlayerList.at(1)->teamId = -1;
+    CPlayer* free = g_PlayerList.at(2);
+    club(0)->franchiseRoster.removeAll(free);
+    free->teamId = free->FranchiseId = -1;
+    free->Contracts.clear();
     for (CPlayer* player : g_PlayerList) {
         const QByteArray before = bytes(*player);
         const int rosterSize = DATABASE::GetTeam(player->GetFranchiseId())

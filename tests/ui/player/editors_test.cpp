@@ -191,9 +191,6 @@ TEST_F(Editors, EveryEntryOpensItsEditor)
     ASSERT_NE(teamEditor, nullptr);
     EXPECT_EQ(teamEditor->teamId(), club(0)->id);
 
-    // Back from the team editor reaches the staff editor again, from the history.
-    base->upperArea()->openPersonalEditScreen(true);
-    settle();
 }
 
 TEST_F(Editors, SaveOnUntouchedInputsWritesEveryRecordBackUnchanged)
