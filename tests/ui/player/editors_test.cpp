@@ -19,7 +19,9 @@
 #include "ui/screens/player/player_edit_screen.h"
 #include "ui/screens/team/team_edit_screen.h"
 #include "ui/widgets/combo_boxes.h"
+#include "ui/widgets/table.h"
 #include "world/arena.h"
+#include "world/leagues/draft.h"
 #include "world/leagues/league.h"
 #include "world/personal.h"
 #include "world/players/player.h"
@@ -345,6 +347,42 @@ TEST_F(Editors, APickedColourReachesTheClubOnlyWithTheSave)
     EXPECT_EQ(teamEditColour(*club(0), 5), before);
     saveButton(editor)->click();
     EXPECT_EQ(teamEditColour(*club(0), 5), picked);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Editors, APickOwnerChosenInTheTableIsSaved)
+{
+    rkv_test::ConnectionGuard guard;
+    auto* draft = new Draft;
+    draft->m_iId = g_DraftList.size();
+    draft->m_sName = QStringLiteral("Entry Draft");
+    draft->m_nRounds = 2;
+    draft->SetDate(2021, 6, 25);
+    g_DraftList.append(draft);
+    game->world->league->m_iDraftIndex = draft->m_iId;
+    for (CTeam* team : qAsConst(game->world->teams))
+        team->FillPickTable(false, 2021, 2);
+    base->openTeamEditScreen(false);
+    settle();
+    auto* editor = current<TeamEditScreen>();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(editor->pickTable(0)->isVisibleTo(editor));
+    EXPECT_FALSE(editor->pickTable(1)->isVisibleTo(editor));  // no second draft
+    auto* owner = editor->findChild<ComboBox*>(QStringLiteral("_DraftOne1"));  // 2021, round 2
+    ASSERT_NE(owner, nullptr);
+    EXPECT_EQ(owner->currentData().toInt(), club(0)->id);
+    owner->setCurrentIndex(owner->findData(club(2)->id));
+    saveButton(editor)->click();
+    EXPECT_EQ(club(0)->GetPickOwner(2021, 2), club(2)->id);
+    EXPECT_EQ(club(0)->GetPickOwner(2021, 1), club(0)->id);
+    game->world->league->m_iDraftIndex = -1;
+    base->closeCurrentScreen();
+    settle();
+    qDeleteAll(g_DraftList);
+    g_DraftList.clear();
 }
 
 }  // namespace
