@@ -414,6 +414,15 @@ public slots:
     void openPlayerInfoScreen(bool hist, bool retired = false, int page = 0);
     // --- end player profile ---
 
+    // --- Editors (base_screen_editors.cpp) ---
+    // The player editor of g_SelectedPlayerId (screen 15) on its bio (0) or attributes (1) page, the staff editor of
+    // g_SelectedStaffId (16) and the editor of the club on view (18); fresh or from the history slot under the
+    // cursor. On view already: the page is set and it refreshes.
+    void openPlayerEditScreen(bool hist, bool retired = false, int page = 0);
+    void openPersonalEditScreen(bool hist);
+    void openTeamEditScreen(bool hist);
+    // --- end editors ---
+
     // --- Player card (base_screen_player_card.cpp) ---
     // The hover card of a player at the shared popup anchor (g_PopupAnchor), and its hiding. The card is made on
     // first use; an id that names nobody, or the setting that switches the card off, shows nothing. `besidePointer`

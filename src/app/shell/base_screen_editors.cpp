@@ -1,0 +1,55 @@
+// BaseScreen: opening the player, staff and team editors.
+#include "app/shell/base_screen.h"
+
+#include "foundation/app_globals.h"
+#include "foundation/screen_history.h"
+#include "ui/navigation/upper_area.h"
+#include "ui/screens/player/personal_edit_screen.h"
+#include "ui/screens/player/player_edit_screen.h"
+#include "ui/screens/team/team_edit_screen.h"
+
+void BaseScreen::openPlayerEditScreen(bool hist, bool retired, int page)
+{
+    ScreenOpening opening;
+    opening.id = kPlayerEditScreenId;
+    opening.hist = hist;
+    opening.retired = retired;
+    // A fresh editor starts on the page asked for, so that the strip's Attributes tab opens that page from anywhere.
+    opening.build = [this, page]() { return new PlayerEditScreen(this, page); };
+    opening.restore = [this](const ScreenHistoryEntry& entry) {
+        g_SelectedPlayerId = historyInt(entry, 0, g_SelectedPlayerId);
+        return new PlayerEditScreen(entry, this);
+    };
+    opening.store = [page](ScreenBase* screen, ScreenRoad road) {
+        auto* editor = qobject_cast<PlayerEditScreen*>(screen);
+        if (editor && road == ScreenRoad::Same)
+            editor->setPage(page);
+    };
+    opening.connect = [this](ScreenBase* screen) { connectStandardRows(screen, kRowM); };
+    openScreen(opening);
+}
+
+void BaseScreen::openPersonalEditScreen(bool hist)
+{
+    ScreenOpening opening;
+    opening.id = kPersonalEditScreenId;
+    opening.hist = hist;
+    opening.build = [this]() { return new PersonalEditScreen(this); };
+    opening.restore = [this](const ScreenHistoryEntry& entry) {
+        g_SelectedStaffId = historyInt(entry, 0, g_SelectedStaffId);
+        return new PersonalEditScreen(entry, this);
+    };
+    opening.connect = [this](ScreenBase* screen) { connectStandardRows(screen, kRowM); };
+    openScreen(opening);
+}
+
+void BaseScreen::openTeamEditScreen(bool hist)
+{
+    ScreenOpening opening;
+    opening.id = kTeamEditScreenId;
+    opening.hist = hist;
+    opening.build = [this]() { return new TeamEditScreen(this); };
+    opening.restore = [this](const ScreenHistoryEntry& entry) { return new TeamEditScreen(entry, this); };
+    opening.connect = [this](ScreenBase* screen) { connectStandardRows(screen, kRowM | kRowU5); };
+    openScreen(opening);
+}

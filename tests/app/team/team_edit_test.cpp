@@ -1,0 +1,120 @@
+// The team editor's rules: an unchanged record saves every club unchanged; "None" as arena empties the arena rows
+// and writes no arena; a pick handed to a club of the league moves, one to a club of another league is refused;
+// out-of-range values are refused; names, economy and picks survive a save and reload.
+#include "app/team/team_edit.h"
+
+#include "app/player/editor_world.h"
+#include "world/arena.h"
+
+namespace {
+
+class TeamEdit : public rkv_test::EditorWorld
+{
+protected:
+    TeamEdit()
+    {
+        for (CTeam* team : world.teams) {
+            auto* arena = new Arena;
+            arena->id = uint16_t(g_ArenaList.size());
+            arena->name = QStringLiteral("Arena %1").arg(team->id);
+            arena->capacity = 12000 + team->id;
+            arena->quality = 3;
+            arena->extraCapacity = 40;
+            team->arenaId = g_ArenaList.size();
+            g_ArenaList.append(arena);
+        }
+    }
+};
+
+TEST_F(TeamEdit, AnUnchangedRecordSavesEveryClubUnchanged)
+{
+    for (CTeam* team : world.teams) {
+        const QByteArray before = bytes(*team);
+        const QByteArray arena = bytes(*DATABASE::GetArena(team->arenaId));
+        const EditSaveResult result = saveTeamEdit(loadTeamEdit(team->id));
+        ASSERT_TRUE(result.saved) << result.error.toStdString();
+        EXPECT_EQ(bytes(*team), before) << "club " << team->id;
+        EXPECT_EQ(bytes(*DATABASE::GetArena(team->arenaId)), arena);
+    }
+}
+
+TEST_F(TeamEdit, NoneAsArenaEmptiesTheRowsAndWritesNoArena)
+{
+    const TeamArenaRows none = teamArenaRows(-1);
+    EXPECT_FALSE(none.arena);
+    EXPECT_TRUE(none.name.isEmpty());
+    EXPECT_EQ(none.capacity, 0);
+    const QByteArray arena = bytes(*DATABASE::GetArena(club(0)->arenaId));
+    TeamEditRecord record = loadTeamEdit(club(0)->id);
+    record.arenaIndex = -1;
+    record.arena = none;
+    ASSERT_TRUE(saveTeamEdit(record).saved);
+    EXPECT_EQ(club(0)->arenaId, -1);
+    EXPECT_EQ(bytes(*g_ArenaList.at(0)), arena);
+    EXPECT_FALSE(loadTeamEdit(club(0)->id).arena.arena);
+}
+
+TEST_F(TeamEdit, APickGoesToAClubOfTheLeagueOnly)
+{
+    TeamEditRecord record = loadTeamEdit(club(0)->id);
+    ASSERT_EQ(record.picks[0].size(), 3 * 2);
+    EXPECT_EQ(record.picks[0].first().year, 2021);
+    EXPECT_TRUE(record.picks[1].isEmpty());  // the league has no second draft
+    record.picks[0][1].owner = club(3)->id;
+    ASSERT_TRUE(saveTeamEdit(record).saved);
+    EXPECT_EQ(club(0)->GetPickOwner(2021, 2), club(3)->id);
+
+    const QByteArray before = bytes(*club(0));
+    record = loadTeamEdit(club(0)->id);
+    record.picks[0][2].owner = world.teams.last()->id;  // a club of the other league
+    record.name = QStringLiteral("Renamed");
+    const EditSaveResult refused = saveTeamEdit(record);
+    EXPECT_FALSE(refused.saved);
+    EXPECT_TRUE(refused.error.contains(QLatin1String("same league")));
+    EXPECT_EQ(bytes(*club(0)), before);
+}
+
+TEST_F(TeamEdit, ValuesOutOfRangeAreRefused)
+{
+    const struct
+    {
+        void (*edit)(TeamEditRecord&);
+        const char* named;
+    } cases[] = {{[](TeamEditRecord& r) { r.market = 6; }, "Market Size"},
+                 {[](TeamEditRecord& r) { r.averageAttendance = 30001; }, "Average Attendance"},
+                 {[](TeamEditRecord& r) { r.arena.quality = 6; }, "Quality"},
+                 {[](TeamEditRecord& r) { r.arenaIndex = 500; }, "Arena"}};
+    for (const auto& c : cases) {
+        TeamEditRecord record = loadTeamEdit(club(1)->id);
+        c.edit(record);
+        const EditSaveResult result = saveTeamEdit(record);
+        EXPECT_FALSE(result.saved) << c.named;
+        EXPECT_TRUE(result.error.contains(QLatin1String(c.named))) << result.error.toStdString();
+    }
+}
+
+TEST_F(TeamEdit, TheChangesSurviveASaveAndReload)
+{
+    TeamEditRecord record = loadTeamEdit(club(1)->id);
+    record.name = QStringLiteral("Harbour City");
+    record.nickname = QStringLiteral("Gulls");
+    record.abbreviation = QStringLiteral("HCG");
+    record.market = 4;
+    record.arena.name = QStringLiteral("Gull Dome");
+    record.arena.capacity = 17500;
+    record.colours[5] = QColor(0x12, 0x34, 0x56);
+    record.picks[0][0].owner = club(2)->id;
+    ASSERT_TRUE(saveTeamEdit(record).saved);
+    ASSERT_TRUE(saveAndReload());
+    const TeamEditRecord reloaded = loadTeamEdit(1);
+    EXPECT_EQ(reloaded.name, QStringLiteral("Harbour City"));
+    EXPECT_EQ(reloaded.nickname, QStringLiteral("Gulls"));
+    EXPECT_EQ(reloaded.abbreviation, QStringLiteral("HCG"));
+    EXPECT_EQ(reloaded.market, 4);
+    EXPECT_EQ(reloaded.arena.name, QStringLiteral("Gull Dome"));
+    EXPECT_EQ(reloaded.arena.capacity, 17500);
+    EXPECT_EQ(reloaded.colours[5], QColor(0x12, 0x34, 0x56));
+    EXPECT_EQ(reloaded.picks[0][0].owner, 2);
+}
+
+}  // namespace
