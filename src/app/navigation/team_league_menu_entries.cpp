@@ -307,6 +307,13 @@ TodaysEventView todaysLeagueEvent(int32_t leagueIndex, const CTeam* selectedTeam
             showDraft(initial);
         }
     }
+    // The day the league rules may change opens the next season's page, which leads into the rules editor.
+    const QDate today = league_calendar::today();
+    if (human.manager && human.manager->commissionerMode && league && today.month() == 7 && today.day() == 1 &&
+        !view.draftShown && !view.protectionShown && !view.releaseShown) {
+        view.header = true;
+        view.nextSeasonShown = true;
+    }
     return view;
 }
 

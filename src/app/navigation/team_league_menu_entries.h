@@ -72,6 +72,7 @@ struct TodaysEventView
     QString protectionText;
     bool releaseShown = false;
     QString releaseText;
+    bool nextSeasonShown = false;  // 1 July in commissioner mode, when no other entry takes the place
     int32_t selectedDraft = -1;  // g_SelectedDraftId after the refresh
 };
 // For the selected league's index, the team shown and the draft selected before.

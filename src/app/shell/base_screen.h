@@ -154,6 +154,8 @@ signals:
     // --- Screen framework (base_screen_screens.cpp) ---
     // A request for the screen on view whose same-screen action is a signal; no screen acts on it yet.
     void updateActiveScreen(int roster);
+    // The expansion dialog changed the league: the rules editor on view reloads its fields.
+    void updateLeagueEditScreen();
     // --- end screen framework ---
 
     // --- Roster signals (base_screen_roster.cpp) ---
@@ -365,6 +367,18 @@ public slots:
     void openLeagueRosterScreen(bool hist, int roster);
     void openLeagueStatsScreen(bool hist, int view);
     // --- end league pages ---
+
+    // --- Commissioner pages (base_screen_commissioner.cpp) ---
+    // The rules editor of the league on view (17) on a page (0 Info, 1 Rules; a new editor starts on its own
+    // page), the league settings (51) and the next-season page (30), which leads into the rules editor.
+    void openLeagueEditScreen(bool hist, int page);
+    void openLeagueEditScreen(bool hist);
+    void openLeagueSettingsScreen(bool hist);
+    void openNextSeasonScreen(bool hist);
+    // The league expansion and player creation dialogs the rules editor's tools ask for.
+    void openExpandLeagueDialog(int league);
+    void openCreatePlayerDialog();
+    // --- end commissioner pages ---
 
     // --- Link dispatcher (base_screen_links.cpp) ---
     // A clicked link target of a label or screen: selects what it names and opens its screen, or refreshes the

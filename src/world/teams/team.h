@@ -1024,6 +1024,9 @@ public:
     // player without a team joining the club or a farm team.
     void placeCollectedPlayer(CPlayer* player, bool placeUnassigned, bool offseason);
     void KiCheckRoster(bool capReductionAllowed);
+    // The roster organisation a change of rules asks for before July: players called up where positions lack,
+    // the surplus sent down, the roster lists counted afresh (injured players moved with moveInjured).
+    void KiOrganizeRoster(bool moveInjured);
     // Needs are positive for missing players and lowered as they are filled; true when none is left.
     bool KiPromotePlayers(int32_t& needGoalies, int32_t& needDefence, int32_t& needForwards, int32_t& needProspects,
                           int32_t& capRoom, int32_t& floorGap, uint16_t extra, bool linkInjuryReplacements,

@@ -1,4 +1,4 @@
-// The roster check of a computer-run club: the roster made legal and complete, then the farm teams checked.
+// The roster check of a computer-run club and the roster organisation that a change of rules runs.
 #include "world/teams/team_roster_support.h"
 
 #include "foundation/trace_log.h"
@@ -420,4 +420,11 @@ void CTeam::KiCheckRoster(bool capReductionAllowed)
         running.removeOne(id);
     }
     rosterChanged = false;
+}
+
+void CTeam::KiOrganizeRoster(bool moveInjured)
+{
+    KiPromotePlayers();
+    KiSendDownSurplus();
+    UpdateActiveRoster(moveInjured);
 }

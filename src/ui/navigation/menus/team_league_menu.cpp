@@ -377,6 +377,11 @@ void TeamLeagueMenu::updateEntries()
     m_releaseEntry->setVisible(event.releaseShown);
     if (event.releaseShown)
         m_releaseEntry->setText(event.releaseText);
+    m_nextSeasonEntry->setVisible(event.nextSeasonShown);
+    if (event.nextSeasonShown) {
+        m_eventHeader->show();
+        m_nextSeasonEntry->setText(tr("Next Season"));
+    }
 }
 
 void TeamLeagueMenu::updateLists()

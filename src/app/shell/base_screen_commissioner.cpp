@@ -1,0 +1,118 @@
+// BaseScreen: opening the commissioner's pages (rules editor, league settings, next season) and their connections.
+#include "app/shell/base_screen.h"
+
+#include "app/navigation/object_slots.h"
+#include "app/navigation/screen_opening.h"
+#include "database/database.h"
+#include "foundation/app_globals.h"
+#include "foundation/screen_history.h"
+#include "ui/dialogs/create_player_dialog.h"
+#include "ui/dialogs/expand_league_dialog.h"
+#include "ui/navigation/button_label.h"
+#include "ui/navigation/upper_area.h"
+#include "ui/screens/league/league_edit_screen.h"
+#include "ui/screens/league/league_settings_screen.h"
+#include "ui/screens/league/next_season_screen.h"
+#include "world/leagues/league.h"
+#include "world/personal.h"
+
+#include <vector>
+
+void BaseScreen::openLeagueEditScreen(bool hist)
+{
+    openLeagueEditScreen(hist, 0);
+}
+
+void BaseScreen::openLeagueEditScreen(bool hist, int page)
+{
+    ScreenOpening opening;
+    opening.id = kLeagueEditScreenId;
+    opening.hist = hist;
+    opening.build = [this]() { return new LeagueEditScreen(this); };
+    opening.restore = [this](const ScreenHistoryEntry& entry) { return new LeagueEditScreen(entry, this); };
+    // A new editor starts on its own page; the editor on view turns to the page asked for.
+    opening.store = [page](ScreenBase* screen, ScreenRoad road) {
+        if (road == ScreenRoad::Same) {
+            static_cast<LeagueEditScreen*>(screen)->setPage(page);
+            screen->updateScreen();
+        }
+    };
+    opening.tab = [](ScreenBase* screen) { return static_cast<LeagueEditScreen*>(screen)->page(); };
+    opening.connect = [this](ScreenBase* screen) {
+        connectStandardRows(screen, kRowM | kRowG | kRowQ);
+        std::vector<const char*> requests;
+        for (const char* signal : {"openNextSeasonScreen(bool)", "openExpandLeagueDialog(int)",
+                                   "openCreatePlayerDialog()"})
+            if (hasSlot(this, signal))
+                requests.push_back(signal);
+        connectRequests(screen, requests);
+        connect(this, SIGNAL(updateLeagueEditScreen()), screen, SLOT(updateLeagueEditScreen()));
+    };
+    openScreen(opening);
+}
+
+void BaseScreen::openLeagueSettingsScreen(bool hist)
+{
+    ScreenOpening opening;
+    opening.id = kLeagueSettingsScreenId;
+    opening.hist = hist;
+    opening.build = [this]() { return new LeagueSettingsScreen(this); };
+    opening.restore = [this](const ScreenHistoryEntry& entry) { return new LeagueSettingsScreen(entry, this); };
+    opening.connect = [this](ScreenBase* screen) { connectLeaguePageRequests(screen); };
+    openScreen(opening);
+}
+
+void BaseScreen::openNextSeasonScreen(bool hist)
+{
+    ScreenOpening opening;
+    opening.id = kNextSeasonScreenId;
+    opening.hist = hist;
+    opening.build = [this]() { return new NextSeasonScreen(this); };
+    opening.connect = [this](ScreenBase* screen) {
+        connect(screen, SIGNAL(openLeagueEditScreen(bool)), this, SLOT(openLeagueEditScreen(bool)));
+    };
+    opening.topBar = [this](ScreenBase*) {
+        if (!m_upperArea)
+            return;
+        const CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
+        TopBarInfo info;
+        if (topBarInfoFor(TopBarKind::Team, -1, false, info))
+            m_upperArea->UpdateUpperAreaInfo(info.nation, info.league,
+                                             DATABASE::GetTeam(manager ? manager->teamId : info.team), info.player,
+                                             info.personal, info.gameMenu, info.retired, info.hnn, info.year,
+                                             info.tournament);
+    };
+    openScreen(opening);
+}
+
+void BaseScreen::openExpandLeagueDialog(int league)
+{
+    const CLeague* record = DATABASE::GetLeague(league);
+    if (!record || m_currentDialog || m_progressDialog)
+        return;
+    auto* dialog = new ExpandLeagueDialog(this, league, tr("Do you want to Expand the %1?").arg(record->GetAbbreviation()),
+                                          QString(), tr("Yes"), tr("No"), QString());
+    connect(dialog, SIGNAL(OpenProgressBar(int)), this, SLOT(openProgressDialog(int)));
+    connect(dialog, SIGNAL(UpdateProgressBar(int, QString)), this, SLOT(updateProgressDialog(int, QString)));
+    connect(dialog, SIGNAL(CloseProgressBar()), this, SLOT(closeProgressDialog()));
+    connect(dialog, SIGNAL(openMessageDialog(QString, QString, QString, QString, QString)), this,
+            SLOT(openMessageDialog(QString, QString, QString, QString, QString)));
+    connect(dialog, SIGNAL(updateLeagueEditScreen()), this, SIGNAL(updateLeagueEditScreen()));
+    if (m_upperArea)
+        connect(dialog, SIGNAL(ReloadUpperArea()), m_upperArea, SLOT(updateTeamLeagueMenu()));
+    // The expansion refused (the season has begun) still shows the rows, with the reason; OK then says it again.
+    showDialog(dialog);
+}
+
+void BaseScreen::openCreatePlayerDialog()
+{
+    if (m_currentDialog || m_progressDialog)
+        return;
+    auto* dialog = new CreatePlayerDialog(this, tr("Create Player"), QString(), tr("OK"), tr("Cancel"), QString());
+    connect(dialog, SIGNAL(openMessageDialog(QString, QString, QString, QString, QString)), this,
+            SLOT(openMessageDialog(QString, QString, QString, QString, QString)));
+    if (m_upperArea)
+        connect(dialog, SIGNAL(openPlayerInfoScreen(bool, bool, int)), m_upperArea,
+                SLOT(openPlayerInfoScreenSlot(bool, bool, int)));
+    showDialog(dialog);
+}

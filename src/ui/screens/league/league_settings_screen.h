@@ -1,0 +1,45 @@
+// LeagueSettingsScreen: the current league's rating levels and the game engine targets of its rules, which SAVE
+// writes into the rules and the league.
+#pragma once
+
+#include "app/shell/screen_base.h"
+
+class BackgroundLabel;
+class QPushButton;
+struct ScreenHistoryEntry;
+
+constexpr int kLeagueSettingsScreenId = 51;
+
+class LeagueSettingsScreen : public ScreenBase
+{
+    Q_OBJECT
+
+public:
+    explicit LeagueSettingsScreen(QWidget* parent);
+    LeagueSettingsScreen(const ScreenHistoryEntry& entry, QWidget* parent);
+    ~LeagueSettingsScreen() override;
+
+    void saveHistoryState() override;
+    int league() const { return m_league; }
+
+signals:
+    void openLeagueHomeScreen(bool hist = false);
+    void openLeagueInfoScreen(bool hist = false);
+
+public slots:
+    void updateScreen() override;
+    void ChangeLeagueSlot(int iNumber);
+    void saveSlot();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void buildUi();
+    void placeBoxes();
+
+    uint16_t m_league = 0;
+    BackgroundLabel* m_boxAbilities = nullptr;
+    BackgroundLabel* m_boxEngine = nullptr;
+    QPushButton* m_saveButton = nullptr;
+};

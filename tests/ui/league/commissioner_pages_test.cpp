@@ -1,0 +1,357 @@
+// The commissioner's pages in the running program, on a fixture league of four clubs on 1 July with the manager in
+// commissioner mode: LEAGUE > Edit opens the rules editor and SAVE writes its fields, a league without its rules
+// record offers no SAVE, the tools' EXPAND LEAGUE and CREATE PLAYER open their dialogs and OK does the work, TODAY'S
+// EVENT opens the next-season page whose EDIT LEAGUE tab leads into the editor, and the league settings open from
+// the league menu; on the X server, each page and dialog at 1920 x 1080 and 1440 x 900.
+#include "app/shell/base_screen.h"
+#include "app/shell/main_window.h"
+#include "database/database.h"
+#include "database/league_event_calendar.h"
+#include "foundation/app_globals.h"
+#include "foundation/globals.h"
+#include "foundation/screen_history.h"
+#include "support/fixture_world.h"
+#include "support/test_environment.h"
+#include "support/widgets/connection_guard.h"
+#include "support/widgets/open_game.h"
+#include "support/widgets/shell_fixture.h"
+#include "ui/dialogs/create_player_dialog.h"
+#include "ui/dialogs/expand_league_dialog.h"
+#include "ui/navigation/menus/team_league_menu.h"
+#include "ui/navigation/upper_area.h"
+#include "ui/screens/league/league_edit_screen.h"
+#include "ui/screens/league/league_settings_screen.h"
+#include "ui/screens/league/next_season_screen.h"
+#include "ui/screens/player/player_info_screen.h"
+#include "ui/widgets/spin_boxes.h"
+#include "ui/widgets/text_inputs.h"
+#include "world/arena.h"
+#include "world/leagues/draft.h"
+#include "world/leagues/league.h"
+#include "world/leagues/league_event.h"
+#include "world/leagues/league_rules.h"
+#include "world/personal.h"
+#include "world/players/player.h"
+#include "world/teams/team.h"
+#include "world/world_state.h"
+
+#include <QtGui/QGuiApplication>
+#include <QtTest/QTest>
+#include <QtWidgets/QDoubleSpinBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+void settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+// The open game on 1 July, the manager in commissioner mode, the league with two divisions and a draft.
+struct CommissionerGame
+{
+    explicit CommissionerGame(rkv_test::ShellFixture& fx) : game(fx, 4)
+    {
+        base = game.base;
+        world = game.world.get();
+        league = world->league;
+        league->m_bPlayable = true;
+        league->m_sAbbreviation = QStringLiteral("NCHL");
+        league->SetDivisionName(0, QStringLiteral("Harbour"));
+        league->SetDivisionName(1, QStringLiteral("Lakeshore"));
+        for (int i = 0; i < 4; ++i)
+            world->teams.at(i)->divisionIndex = i / 2;
+        world->generateRosters(3);
+        g_WorldState->current_date = QDate(g_WorldState->current_date.year(), 7, 1);
+        g_WorldState->game_mode = 1;
+        game.manager->commissionerMode = true;
+        if (!leagueEventCalendar())
+            setLeagueEventCalendar(&events);
+        g_CurrentLeagueId = uint16_t(league->GetId());
+        g_CurrentTeam = world->teams.at(0)->id;
+        resetScreenHistory();
+        game.bar->SetUpperArea(0, 0);
+        game.bar->UpdateUpperArea();
+        m_arenas = g_ArenaList.size();
+        m_drafts = g_DraftList.size();
+        m_staff = g_PersonalList.size();
+    }
+    ~CommissionerGame()
+    {
+        base->closeDialog();
+        base->closeCurrentScreen();
+        settle();
+        // What an expansion made belongs to no fixture: the schedules, arenas, drafts and staff.
+        for (CLeague* each : qAsConst(g_LeagueList))
+            if (each)
+                each->ClearSchedule();
+        while (g_ArenaList.size() > m_arenas)
+            delete g_ArenaList.takeLast();
+        while (g_DraftList.size() > m_drafts)
+            delete g_DraftList.takeLast();
+        while (g_PersonalList.size() > m_staff)
+            delete g_PersonalList.takeLast();
+        if (leagueEventCalendar() == &events)
+            setLeagueEventCalendar(nullptr);
+        qDeleteAll(events);
+        g_CurrentLeagueId = 0xFFFF;
+    }
+
+    rkv_test::OpenGame game;
+    BaseScreen* base = nullptr;
+    rkv_test::FixtureWorld* world = nullptr;
+    CLeague* league = nullptr;
+    QList<LeagueEvent*> events;
+    int m_arenas = 0;
+    int m_drafts = 0;
+    int m_staff = 0;
+};
+
+class CommissionerPages : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        g = std::make_unique<CommissionerGame>(fx);
+        base = g->base;
+        base->closeDialog();
+        settle();
+    }
+    void TearDown() override
+    {
+        g.reset();
+        fx.stop();
+    }
+
+    template <class Screen>
+    Screen* current() const
+    {
+        return qobject_cast<Screen*>(base->currentScreen());
+    }
+    TeamLeagueMenu* openLeagueMenu()
+    {
+        base->upperArea()->OpenLeagueMenu();
+        settle();
+        return base->upperArea()->findChild<TeamLeagueMenu*>(QStringLiteral("UpperAreaMenu"));
+    }
+    void clickMenuEntry(const QString& caption)
+    {
+        TeamLeagueMenu* menu = openLeagueMenu();
+        ASSERT_NE(menu, nullptr);
+        QPushButton* entry = nullptr;
+        for (QPushButton* button : menu->findChildren<QPushButton*>())
+            if (button->text() == caption && button->isVisible())
+                entry = button;
+        ASSERT_NE(entry, nullptr) << qPrintable(caption);
+        entry->click();
+        settle();
+    }
+    QPushButton* toolButton(LeagueEditScreen* editor, const QString& text)
+    {
+        for (QPushButton* button : editor->findChildren<QPushButton*>(QStringLiteral("action")))
+            if (button->text() == text && !button->isHidden())
+                return button;
+        return nullptr;
+    }
+
+    rkv_test::ConnectionGuard guard;
+    rkv_test::ShellFixture fx;
+    std::unique_ptr<CommissionerGame> g;
+    BaseScreen* base = nullptr;
+};
+
+TEST_F(CommissionerPages, TheRulesEditorOpensFromTheLeagueMenuAndSaves)
+{
+    clickMenuEntry(QStringLiteral("Edit"));
+    LeagueEditScreen* editor = current<LeagueEditScreen>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->page(), 0);
+    auto* save = editor->findChild<QPushButton*>(QStringLiteral("action_button"));
+    ASSERT_NE(save, nullptr);
+    EXPECT_TRUE(save->isVisible());
+    // The Rules tab of the strip turns the page.
+    base->upperArea()->openLeagueEditScreenSlot(false, 1);
+    settle();
+    ASSERT_EQ(current<LeagueEditScreen>(), editor);
+    EXPECT_EQ(editor->page(), 1);
+    auto* dressed = editor->findChild<SpinBox*>(QStringLiteral("_DressedList"));
+    auto* active = editor->findChild<SpinBox*>(QStringLiteral("_ActiveRoster"));
+    ASSERT_TRUE(dressed && active);
+    EXPECT_TRUE(dressed->isVisible());
+    active->setValue(21);
+    EXPECT_EQ(dressed->maximum(), 21) << "the dressed list follows the active roster";
+    auto* name = editor->findChild<LineEdit*>(QStringLiteral("_Name"));
+    ASSERT_NE(name, nullptr);
+    name->setText(QStringLiteral("Commissioner Cup League"));
+    auto* points = editor->findChild<SpinBox*>(QStringLiteral("_PointsWin"));
+    ASSERT_NE(points, nullptr);
+    points->setValue(3);
+    save->click();
+    settle();
+    EXPECT_EQ(g->league->GetName(), QStringLiteral("Commissioner Cup League"));
+    EXPECT_EQ(g->world->rules->PointsWin, 3);
+    EXPECT_EQ(g->world->rules->ActiveRoster, 21);
+
+    // A league whose rules record is missing says so and offers no SAVE.
+    const uint16_t rulesIndex = g->league->m_nRulesIndex;
+    g->league->m_nRulesIndex = uint16_t(g_RulesList.size() + 5);
+    editor->updateScreen();
+    EXPECT_FALSE(save->isVisible());
+    EXPECT_TRUE(editor->notice().contains(QStringLiteral("no rules record")));
+    auto* notice = editor->findChild<QLabel*>(QStringLiteral("_EditNotice"));
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->text(), editor->notice());
+    g->league->m_nRulesIndex = rulesIndex;
+}
+
+TEST_F(CommissionerPages, ExpandLeagueAndCreatePlayerOpenTheirDialogs)
+{
+    base->upperArea()->openLeagueEditScreenSlot(false, 0);
+    settle();
+    LeagueEditScreen* editor = current<LeagueEditScreen>();
+    ASSERT_NE(editor, nullptr);
+    QPushButton* expand = toolButton(editor, QStringLiteral("EXPAND LEAGUE"));
+    ASSERT_NE(expand, nullptr);
+    EXPECT_TRUE(expand->isEnabled()) << "1 July, the top league, commissioner mode";
+    const int clubs = g_TeamList.size();
+    expand->click();
+    settle();
+    auto* dialog = qobject_cast<ExpandLeagueDialog*>(base->currentDialog());
+    ASSERT_NE(dialog, nullptr);
+    auto* nameOne = dialog->findChild<LineEditYellow*>(QStringLiteral("team_name_0"));
+    ASSERT_NE(nameOne, nullptr);
+    nameOne->setText(QStringLiteral("Harbourside"));
+    dialog->okReactionSlot();
+    settle();
+    EXPECT_EQ(g_TeamList.size(), clubs + 2);
+    EXPECT_EQ(g_TeamList.at(clubs)->name, QStringLiteral("Harbourside"));
+    EXPECT_TRUE(g_TeamList.at(clubs)->IsExpansionTeam());
+    ASSERT_EQ(current<LeagueEditScreen>(), editor);
+    EXPECT_FALSE(expand->isEnabled()) << "the league now holds expansion clubs";
+
+    QPushButton* create = toolButton(editor, QStringLiteral("CREATE PLAYER"));
+    ASSERT_NE(create, nullptr);
+    base->closeDialog();
+    settle();
+    create->click();
+    settle();
+    auto* creator = qobject_cast<CreatePlayerDialog*>(base->currentDialog());
+    ASSERT_NE(creator, nullptr);
+    const int players = g_PlayerList.size();
+    creator->okReactionSlot();
+    settle();
+    ASSERT_EQ(g_PlayerList.size(), players + 1);
+    EXPECT_EQ(g_SelectedPlayerId, g_PlayerList.last()->id);
+    EXPECT_NE(current<PlayerInfoScreen>(), nullptr) << "the new player's profile opens";
+}
+
+TEST_F(CommissionerPages, NextSeasonLeadsIntoTheEditorAndSettingsOpenFromTheMenu)
+{
+    clickMenuEntry(QStringLiteral("Next Season"));
+    NextSeasonScreen* next = current<NextSeasonScreen>();
+    ASSERT_NE(next, nullptr);
+    ASSERT_NE(next->editLeagueTab(), nullptr);
+    EXPECT_TRUE(next->editLeagueTab()->isVisible());
+    next->editLeagueTab()->click();
+    settle();
+    ASSERT_NE(current<LeagueEditScreen>(), nullptr);
+    EXPECT_EQ(current<LeagueEditScreen>()->page(), 0);
+
+    TeamLeagueMenu* menu = openLeagueMenu();
+    ASSERT_NE(menu, nullptr);
+    menu->openLeagueSettingsSlot();
+    settle();
+    LeagueSettingsScreen* settings = current<LeagueSettingsScreen>();
+    ASSERT_NE(settings, nullptr);
+    auto* goals = settings->findChild<QDoubleSpinBox*>(QStringLiteral("value_one"));
+    ASSERT_NE(goals, nullptr);
+    EXPECT_DOUBLE_EQ(goals->value(), qRound(g->world->rules->GoalsPerGame * 100) / 100.0);
+    goals->setValue(6.1);
+    settings->findChild<QPushButton*>(QStringLiteral("action_button"))->click();
+    EXPECT_DOUBLE_EQ(g->world->rules->GoalsPerGame, 6.1);
+
+    // Without commissioner mode the page shows only its INFO tab.
+    g->game.manager->commissionerMode = false;
+    base->upperArea()->openNextSeasonScreenSlot(false);
+    settle();
+    ASSERT_NE(current<NextSeasonScreen>(), nullptr);
+    EXPECT_FALSE(current<NextSeasonScreen>()->editLeagueTab()->isVisible());
+}
+
+// --- Pictures on the X server
+
+class CommissionerPagesOnX : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            GTEST_SKIP() << "needs the X server of the test command";
+    }
+};
+
+TEST_F(CommissionerPagesOnX, EveryPageAndDialogAtTwoWindowSizes)
+{
+    const QSize sizes[] = {QSize(1920, 1080), QSize(1440, 900)};
+    for (const QSize& size : sizes) {
+        SCOPED_TRACE(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).toStdString());
+        rkv_test::ShellFixture fx;
+        fx.screen = size.width() == 1440 ? QSize(1920, 1080) : size;
+        fx.available = fx.screen;
+        if (size.width() > 1440)
+            fx.resolution = QStringLiteral("%1 * %2").arg(size.width()).arg(size.height());
+        {
+            CommissionerGame game(fx);
+            Main* window = fx.window();
+            ASSERT_EQ(window->size(), size);
+            BaseScreen* base = game.base;
+            base->closeDialog();
+            UpperArea* bar = base->upperArea();
+            const struct
+            {
+                std::function<void()> open;
+                const char* name;
+            } pages[] = {
+                {[bar] { bar->openLeagueEditScreenSlot(false, 0); }, "rules_editor_info"},
+                {[bar] { bar->openLeagueEditScreenSlot(false, 1); }, "rules_editor_rules"},
+                {[bar] { bar->openLeagueSettingsScreenSlot(false); }, "league_settings"},
+                {[bar] { bar->openNextSeasonScreenSlot(false); }, "next_season"},
+                {[base] {
+                     base->openLeagueEditScreen(false, 0);
+                     base->openExpandLeagueDialog(0);
+                 },
+                 "expand_league_dialog"},
+                {[base] {
+                     base->closeDialog();
+                     base->openCreatePlayerDialog();
+                 },
+                 "create_player_dialog"},
+            };
+            for (const auto& page : pages) {
+                page.open();
+                for (int i = 0; i < 5; ++i) {
+                    QCoreApplication::processEvents();
+                    QTest::qWait(20);
+                }
+                ASSERT_NE(base->currentScreen(), nullptr) << page.name;
+                const QPixmap picture = window->grab();
+                ASSERT_FALSE(picture.isNull());
+                const QString path = rkv_test::ProgramEnvironment::artefactFolder() +
+                                     QStringLiteral("/commissioner_%1_%2x%3.png")
+                                         .arg(QLatin1String(page.name))
+                                         .arg(size.width())
+                                         .arg(size.height());
+                EXPECT_TRUE(picture.save(path)) << path.toStdString();
+            }
+            base->closeDialog();
+        }
+        fx.stop();
+    }
+}
+
+}  // namespace
