@@ -1,11 +1,12 @@
 // Two-season report: the shipped world played by CONTINUE for two seasons as a new user plays it (the new-game
-// road, every stop answered, his games simulated from the match day, free agents signed when the market opens),
-// with what each change of season did: the stops met, contracts moved on and ended, free agents, the salaries the
-// next season pays and the owner's review letter; the staff who retired, the owners who came and went, the free
-// staff pool, the clubs that changed league, the tournaments rolled over into their next editions, the unattached
-// players' new asking salaries and the change of season day's time. A change that leaves the pool short, a club
-// without an owner or a competition without its next edition fails the report (its short run is a test of
-// tests/sim on a fixture world).
+// road, every stop answered, his games simulated from the match day, free agents signed when the market opens).
+// Each season: the summary of 30 June, the mean rating change by age band, the draft picks made and the clubs
+// above their roster size. Each change of season: the stops met, contracts moved on and ended, free agents, the
+// salaries the next season pays and the owner's review letter; the staff who retired, the owners who came and went,
+// the free staff pool, the clubs that changed league, the tournaments rolled over into their next editions, the
+// unattached players' new asking salaries and the change of season day's time. A summary without its score or
+// awards, or a change that leaves the pool short, a club without an owner or a competition without its next
+// edition, fails the report (its short run is a test of tests/sim on a fixture world).
 //
 //   two_season_report [--seasons N] [SEED]
 #include "database/database.h"
@@ -20,6 +21,7 @@
 #include "app/dialogs/season_awards_cards.h"
 #include "sim/manager_season_score.h"
 #include "world/leagues/league.h"
+#include "world/leagues/league_rules.h"
 #include "world/personal.h"
 #include "world/players/contract.h"
 #include "world/players/player.h"
@@ -144,6 +146,82 @@ int pricedFreePlayers()
     return priced;
 }
 
+// Draft picks made in a calendar year: the players with a draft history row of that year.
+int picksMadeIn(int year)
+{
+    int picks = 0;
+    for (const CPlayer* player : qAsConst(g_PlayerList)) {
+        if (!player || player->IsSlotFree())
+            continue;
+        for (int row = 0; row < player->GetDraftHistoryCount(); ++row)
+            picks += player->GetDraftHistoryValue(row, 1) == year ? 1 : 0;
+    }
+    return picks;
+}
+
+int compositeOf(const CPlayer& p)
+{
+    if (p.Position == POSITION_GOALIE)
+        return p.GetGoalieRating(false) + p.GetMentalRating(false);
+    return p.GetOffensiveRating(false) + p.GetDefensiveRating(false) + p.GetPhysicalRating(false) +
+           p.GetMentalRating(false);
+}
+
+// The active players' composite ratings and age bands (under 22, 22-27, 28-32, 33 and over) as they stand; a freed
+// record that comes back as another player is told apart by the birth date.
+struct Standing
+{
+    int composite;
+    QDate born;
+    int band;
+};
+
+QHash<const CPlayer*, Standing> standings()
+{
+    QHash<const CPlayer*, Standing> out;
+    for (const CPlayer* player : qAsConst(g_PlayerList)) {
+        if (!player || player->IsSlotFree() || player->retired)
+            continue;
+        const int age = player->GetAge();
+        const int band = age < 22 ? 0 : (age < 28 ? 1 : (age < 33 ? 2 : 3));
+        out.insert(player, Standing{compositeOf(*player), player->birthDate, band});
+    }
+    return out;
+}
+
+void printDevelopment(const QHash<const CPlayer*, Standing>& before)
+{
+    static const char* const kBands[] = {"under 22", "22-27", "28-32", "33 and over"};
+    long change[4] = {0, 0, 0, 0};
+    int count[4] = {0, 0, 0, 0};
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        const CPlayer* player = it.key();
+        if (player->IsSlotFree() || player->retired || player->birthDate != it.value().born)
+            continue;
+        change[it.value().band] += compositeOf(*player) - it.value().composite;
+        ++count[it.value().band];
+    }
+    std::printf("  mean composite change over the season by age band:");
+    for (int band = 0; band < 4; ++band)
+        std::printf(" %s %+.2f (%d)", kBands[band], count[band] ? double(change[band]) / count[band] : 0.0,
+                    count[band]);
+    std::printf("\n");
+}
+
+// Clubs of the played leagues whose active roster is above their rules' size.
+int rosterViolations()
+{
+    int violations = 0;
+    for (const CTeam* club : qAsConst(g_TeamList)) {
+        const CLeague* league = club && club->active ? DATABASE::GetLeague(club->GetLeagueId()) : nullptr;
+        const LeagueRules* rules = league && league->m_bPlayable ? DATABASE::GetRules(league->m_nRulesIndex) : nullptr;
+        if (rules && rules->ActiveRoster > 0 && rules->ActiveRoster < 99 &&
+            club->GetActiveRosterCount() > rules->ActiveRoster)
+            ++violations;
+    }
+    return violations;
+}
+
 QHash<int32_t, int32_t> clubLeagues()
 {
     QHash<int32_t, int32_t> leagues;
@@ -228,6 +306,7 @@ int main(int argc, char** argv)
     for (int season = 1; season <= seasons; ++season) {
         // Up to the top league's free-agency day; the next day's advance changes the season.
         const QDate change = top->m_FreeAgencyDate;
+        const QHash<const CPlayer*, Standing> seasonStart = standings();
         QString error;
         if (!user.continueUntil(change, screens, error)) {
             std::fprintf(stderr, "season %d: %s\n", season, qPrintable(error));
@@ -257,6 +336,10 @@ int main(int argc, char** argv)
                         "their winner\n",
                         score->total, score->careerBefore, unsigned(score->pointsLeft), int(cards.size()), named);
         }
+        printDevelopment(seasonStart);
+        std::printf("  %d draft picks made in %d; %d clubs of the played leagues above their roster size\n",
+                    picksMadeIn(workplace.state.current_date.year()), workplace.state.current_date.year(),
+                    rosterViolations());
         printStops(user, stopsShown);
         stopsShown = user.stopsTold.size();
 
