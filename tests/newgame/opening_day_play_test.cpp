@@ -246,7 +246,9 @@ TEST_F(OpeningDayPlay, TheFirstMonthOfTheRegularSeasonIsRealHockeyInEveryLeague)
     EXPECT_TRUE(traced.isEmpty()) << qPrintable(traced.join(QLatin1Char('\n')));
 }
 
-TEST_F(OpeningDayPlay, TheChangeOfSeasonClosesEveryClubsBooksAndTheOwnerReviewsTheManager)
+// The change of season, then four days of the off-season by CONTINUE: contracts run out, the computer clubs sign
+// free agents within their contract limits, nobody lands in two organisations, and no stop holds a day for good.
+TEST_F(OpeningDayPlay, TheChangeOfSeasonClosesEveryClubsBooksAndTheComputerClubsSignFreeAgents)
 {
     ASSERT_NO_FATAL_FAILURE(startGame());
     // The change of season comes on the first league's free-agency date; set to today, the next day runs it on the
@@ -265,6 +267,19 @@ TEST_F(OpeningDayPlay, TheChangeOfSeasonClosesEveryClubsBooksAndTheOwnerReviewsT
     for (const CTeam* team : qAsConst(g_TeamList))
         if (team)
             managers.insert(team, team->GetGeneralManager());
+    // Who plays where before the change, and how many contracts each club of a playable league holds.
+    QHash<const CPlayer*, int32_t> organisations;
+    for (const CPlayer* player : qAsConst(g_PlayerList))
+        if (player && !player->IsSlotFree() && !player->retired)
+            organisations.insert(player, player->FranchiseId);
+    QHash<const CTeam*, int> contractsBefore;
+    for (const CTeam* team : qAsConst(g_TeamList)) {
+        if (!team || !team->active)
+            continue;
+        QList<CPlayer*> contracted;
+        team->GetContractedPlayers(contracted);
+        contractsBefore.insert(team, contracted.size());
+    }
     AdvanceWorldDate();
     ASSERT_EQ(workplace.state.current_year, year + 1) << "the change of season ran";
 
@@ -293,6 +308,67 @@ TEST_F(OpeningDayPlay, TheChangeOfSeasonClosesEveryClubsBooksAndTheOwnerReviewsT
             faults << QStringLiteral("%1's owner starts at %2").arg(team->abbreviation).arg(owner->confidence);
     }
     EXPECT_TRUE(faults.isEmpty()) << qPrintable(faults.join(QLatin1Char('\n')));
+
+    // Contracts ran out: players of an organisation before the change are free agents now.
+    QSet<const CPlayer*> expired;
+    for (auto it = organisations.cbegin(); it != organisations.cend(); ++it)
+        if (it.value() >= 0 && !it.key()->retired && it.key()->FranchiseId < 0)
+            expired.insert(it.key());
+    ASSERT_GT(expired.size(), 50) << "contracts run out at the change of season";
+    QSet<const CPlayer*> freeAgents;
+    for (const CPlayer* player : qAsConst(g_PlayerList))
+        if (player && !player->IsSlotFree() && !player->retired && player->FranchiseId < 0)
+            freeAgents.insert(player);
+
+    // Four days of the off-season's free agency by CONTINUE, the user answering the stops.
+    rkv_test::UserScreens screens;
+    const QDate from = workplace.state.current_date;
+    ASSERT_NO_FATAL_FAILURE(continueUntil(from.addDays(4), screens));
+    int signedByComputer = 0;
+    int signedAfterExpiry = 0;
+    QStringList rosterFaults;
+    for (const CPlayer* player : qAsConst(freeAgents)) {
+        const CTeam* team = DATABASE::GetTeam(player->FranchiseId);
+        if (!team || team == managerClub)
+            continue;
+        ++signedByComputer;
+        signedAfterExpiry += expired.contains(player) ? 1 : 0;
+        const Contract* contract = player->GetContract(false, false);
+        if ((!contract || contract->TeamId != team->id) && rosterFaults.size() < 10)
+            rosterFaults << QStringLiteral("%1 joined %2 without its contract").arg(player->GetFullName(),
+                                                                                    team->abbreviation);
+    }
+    std::printf("[ figures  ] %d contracts ran out; %d of %d free agents signed by computer clubs in %d days (%d "
+                "of them from the expired contracts); %d stops told the user\n",
+                int(expired.size()), signedByComputer, int(freeAgents.size()), int(from.daysTo(workplace.state.current_date)),
+                signedAfterExpiry, int(user().stopsTold.size()));
+    EXPECT_GT(signedByComputer, 10) << "computer clubs sign free agents in the off-season";
+    for (const CTeam* team : qAsConst(g_TeamList)) {
+        if (!team || !team->active || team == managerClub || rosterFaults.size() >= 10)
+            continue;
+        const LeagueRules* rules = rulesOf(DATABASE::GetLeague(team->leagueId));
+        if (!rules || rules->ContractMaximum == 0 || rules->ContractMaximum >= 99)
+            continue;
+        QList<CPlayer*> contracted;
+        team->GetContractedPlayers(contracted);
+        // A club already over its limit at the change may not sign anyone: it never grows past both.
+        const int limit = std::max<int>(rules->ContractMaximum, contractsBefore.value(team, 0));
+        if (contracted.size() > limit)
+            rosterFaults << QStringLiteral("%1 holds %2 contracts, limit %3")
+                                .arg(team->abbreviation)
+                                .arg(contracted.size())
+                                .arg(limit);
+    }
+    for (const CPlayer* player : qAsConst(g_PlayerList)) {
+        if (!player || player->IsSlotFree() || player->retired || rosterFaults.size() >= 10)
+            continue;
+        int current = 0;
+        for (const Contract& contract : player->Contracts)
+            current += contract.Status == CONTRACT_STATUS_CURRENT ? 1 : 0;
+        if (current > 1)
+            rosterFaults << QStringLiteral("%1 holds %2 current contracts").arg(player->GetFullName()).arg(current);
+    }
+    EXPECT_TRUE(rosterFaults.isEmpty()) << qPrintable(rosterFaults.join(QLatin1Char('\n')));
 }
 
 TEST_F(OpeningDayPlay, TheEntryDraftIsHeldOnItsDayWithEveryPickAndTheChangeOfSeasonDatesTheNext)

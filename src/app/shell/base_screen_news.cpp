@@ -108,14 +108,14 @@ void BaseScreen::openInboxAnswerFollowUp(int messageId, int followUp)
                              kind == InboxFollowUp::NominateForHof || kind == InboxFollowUp::VoteForHof ||
                              kind == InboxFollowUp::AssignNumbers || kind == InboxFollowUp::ChangeNumbers;
     if (kind == InboxFollowUp::TradeOffer) {
-        // "Discuss Trade" opens the offer its letter was written about; one closed meanwhile is not reopened.
+        // "Discuss Trade" opens the offer its letter was written about, which the answer itself made the current
+        // offer (ProcessInboxAnswer); an answer that did not, or an offer closed meanwhile, opens nothing.
         const Message* message = g_DATABASE ? g_DATABASE->GetMessage(messageId) : nullptr;
         const TradeOffer* offer = message ? DATABASE::GetTradeOffer(message->action) : nullptr;
-        if (!offer || offer->status == TRADE_STATUS_CLOSED) {
+        if (!offer || offer->status == TRADE_STATUS_CLOSED || g_CurrentTradeOfferId != offer->id) {
             openMessageDialog(tr("Attention!"), tr("This trade offer is closed."), QString(), tr("CANCEL"), QString());
             return;
         }
-        g_CurrentTradeOfferId = offer->id;
     }
     if (opener && hasSlot(this, opener)) {
         const QByteArray signature(opener);

@@ -1,7 +1,13 @@
 // The shipped opening world's match day in the running program: a new game from the shipped quick start entered
 // through the load dialog, the top bar's CONTINUE to the user's first game day, then PLAY GAME, the lines, the preview, the live game, the final
-// score and a box score whose scoring summary names every scorer. On the X server, the same road at 1440 x 900 and
-// at 1920 x 1080 leaves pictures of the preview, the live game, the final score and the box score.
+// score and a box score whose scoring summary names every scorer; a trade proposed from a player's profile by the
+// top bar's action menu, answered by the computer club after the simulated days and carried out from the inbox. On
+// the X server, the same match-day road at 1440 x 900 and at 1920 x 1080 leaves pictures of the preview, the live
+// game, the final score and the box score.
+#include "ai/trade_history.h"
+#include "ai/trade_offer.h"
+#include "app/trades/trade_browse_list.h"
+#include "app/trades/trade_offer_rules.h"
 #include "foundation/app_globals.h"
 #include "app/navigation/finish_today.h"
 #include "app/start/modern_game_start.h"
@@ -20,6 +26,7 @@
 #include "world/texts/text_engine.h"
 #include "engine/sim.h"
 #include "support/test_environment.h"
+#include "support/widgets/connection_guard.h"
 #include "support/widgets/layout_check.h"
 #include "support/opening_season.h"
 #include "support/widgets/shell_fixture.h"
@@ -36,12 +43,16 @@
 #include "ui/screens/matchday/game_screen.h"
 #include "ui/screens/matchday/scroll_box_label.h"
 #include "ui/screens/news/manager_news_screen.h"
+#include "ui/screens/player/player_info_screen.h"
+#include "ui/screens/trades/trade_offer_screen.h"
 #include "ui/screens/start/start_screen.h"
 #include "ui/widgets/styled_labels.h"
 #include "ui/widgets/table.h"
 #include "world/leagues/game.h"
 #include "world/leagues/league.h"
+#include "news/message.h"
 #include "world/personal.h"
+#include "world/players/contract.h"
 #include "world/players/player.h"
 #include "foundation/settings.h"
 #include "world/stat_lines.h"
@@ -51,12 +62,15 @@
 #include <QtCore/QTimer>
 #include <QtGui/QGuiApplication>
 #include <QtTest/QTest>
+#include <QtWidgets/QAction>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QTreeWidget>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace {
@@ -446,6 +460,170 @@ protected:
         EXPECT_EQ(own->m_lEvents.size(), events) << "the box score records nothing";
     }
 
+    // The top bar's action menu entry of that text, carried out; false when the menu does not offer it.
+    bool triggerAction(const QString& text)
+    {
+        QMenu* menu = bar->actionMenu();
+        if (!menu)
+            return false;
+        for (QAction* action : menu->actions())
+            if (action->text() == text && action->isEnabled()) {
+                action->trigger();
+                settle();
+                return true;
+            }
+        return false;
+    }
+    QStringList actionTexts() const
+    {
+        QStringList texts;
+        if (QMenu* menu = bar->actionMenu())
+            for (QAction* action : menu->actions())
+                texts << action->text();
+        return texts;
+    }
+
+    static int32_t salaryOf(const CPlayer* player)
+    {
+        const Contract* contract = player ? player->GetContract(false, false) : nullptr;
+        return contract ? contract->GetSalary(contract->CurrentSeason, 0) : 0;
+    }
+    // A skater who plays for the club under a current contract: with no match, the weakest by overall rating;
+    // else the one whose salary is nearest to the match's among those rated at least as high (any, when none is).
+    static CPlayer* skaterOf(int32_t teamId, const CPlayer* match = nullptr)
+    {
+        CPlayer* found = nullptr;
+        const auto gap = [match](const CPlayer* p) { return std::abs(int64_t(salaryOf(p)) - salaryOf(match)); };
+        const auto better = [&](const CPlayer* p, const CPlayer* than) {
+            if (!match)
+                return p->Overall < than->Overall;
+            const bool pRated = p->Overall >= match->Overall;
+            const bool thanRated = than->Overall >= match->Overall;
+            if (pRated != thanRated)
+                return pRated;
+            return gap(p) < gap(than);
+        };
+        for (CPlayer* player : qAsConst(g_PlayerList)) {
+            if (!player || player->IsSlotFree() || player->retired || player->FranchiseId != teamId ||
+                player->teamId != teamId || player->Position == POSITION_GOALIE || !player->GetContract(false, false))
+                continue;
+            if (!found || better(player, found))
+                found = player;
+        }
+        return found;
+    }
+
+    // On the home screen of the opening day: another top-league club's weakest skater opened in his profile, the
+    // action menu's "Make Trade Offer" opens the trade screen with him on the partner's side; the user adds his
+    // own skater as good who earns about as much and sends the offer with the menu's "Offer Trade". CONTINUE runs the days until the
+    // computer club answers in the inbox; "Discuss Trade Again" there brings the same offer back on the trade
+    // screen, and the letter's "Complete Trade" carries out an accepted offer once: both players change clubs.
+    // A refused offer is told in the letter and nothing moves.
+    void tradeFromTheProfile()
+    {
+        rkv_test::ConnectionGuard guard;
+        CTeam* own = DATABASE::GetTeam(club);
+        ASSERT_NE(own, nullptr);
+        CTeam* partner = nullptr;
+        for (CTeam* team : qAsConst(g_TeamList))
+            if (team && team->active && team->leagueId == own->leagueId && team != own && !partner)
+                partner = team;
+        ASSERT_NE(partner, nullptr);
+        CPlayer* theirs = skaterOf(partner->id);
+        CPlayer* mine = skaterOf(own->id, theirs);  // as good, for about the same money
+        ASSERT_NE(theirs, nullptr);
+        ASSERT_NE(mine, nullptr);
+
+        g_SelectedPlayerId = theirs->id;
+        base->openPlayerInfoScreen(false, false, PlayerInfoScreen::ProfilePage);
+        settle();
+        ASSERT_NE(current<PlayerInfoScreen>(), nullptr);
+        ASSERT_TRUE(triggerAction(QStringLiteral("Make Trade Offer"))) << qPrintable(actionTexts().join(", "));
+        TradeOfferScreen* screen = current<TradeOfferScreen>();
+        ASSERT_NE(screen, nullptr) << "the menu opens the trade offer screen: " << qPrintable(messageText());
+        TradeOffer* offer = screen->offer();
+        ASSERT_NE(offer, nullptr);
+        const int32_t offerId = offer->id;
+        EXPECT_EQ(offer->proposerTeamId, own->id);
+        EXPECT_EQ(offer->partnerTeamId, partner->id);
+        EXPECT_TRUE(offer->partnerPlayers.contains(theirs->id)) << "the profile's player is asked for";
+        screen->TableContentSlot(tradeContentIndexOf(tradeContentEntries(own, partner), own->id, TRADE_BROWSE_PLAYERS));
+        screen->storeBrowseRow(mine->id, -1, -1);
+        screen->AddPlayerSlot();
+        ASSERT_TRUE(offer->proposerPlayers.contains(mine->id));
+        ASSERT_TRUE(triggerAction(QStringLiteral("Offer Trade"))) << qPrintable(actionTexts().join(", "));
+        if (base->currentDialog()) {
+            std::printf("[ trade    ] %s\n", qPrintable(messageText()));
+            base->closeDialog();
+            settle();
+        }
+        offer = DATABASE::GetTradeOffer(offerId);
+        ASSERT_NE(offer, nullptr);
+        ASSERT_EQ(offer->status, TRADE_STATUS_BY_HUMAN) << "sent, the answer comes after some days";
+        const QDate sent = g_WorldState->current_date;
+
+        QPushButton* finishToday = bar->finishTodayButton();
+        for (int press = 0; press < 20 && offer->status == TRADE_STATUS_BY_HUMAN; ++press) {
+            if (base->currentDialog()) {
+                base->closeDialog();
+                settle();
+            }
+            ASSERT_NE(finishToday->text().trimmed(), QStringLiteral("PLAY GAME"))
+                << "a game day before the answer, " << qPrintable(g_WorldState->current_date.toString(Qt::ISODate));
+            finishToday->click();
+            settle();
+        }
+        ASSERT_TRUE(offer->status == TRADE_STATUS_AGREED || offer->status == TRADE_STATUS_REFUSED)
+            << "answered by " << qPrintable(g_WorldState->current_date.toString(Qt::ISODate)) << ", status "
+            << offer->status;
+        std::printf("[ trade    ] sent %s, answered %s: %s\n", qPrintable(sent.toString(Qt::ISODate)),
+                    qPrintable(g_WorldState->current_date.toString(Qt::ISODate)),
+                    offer->status == TRADE_STATUS_AGREED ? "accepted" : "refused");
+        const Message* letter = nullptr;
+        for (const Message* message : qAsConst(g_DATABASE->m_lMessages))
+            if (message && message->action == offerId && message->date >= sent)
+                letter = message;
+        ASSERT_NE(letter, nullptr) << "the answer reaches the inbox";
+        base->closeDialog();
+        base->openManagerNewsScreen(false, letter->id, -1, -1);
+        settle();
+        ASSERT_NE(current<ManagerNewsScreen>(), nullptr);
+
+        // "Discuss Trade Again": the trade screen on the offer the letter is about.
+        ASSERT_TRUE(triggerAction(QStringLiteral("Discuss Trade Again"))) << qPrintable(actionTexts().join(", "));
+        ASSERT_NE(current<TradeOfferScreen>(), nullptr) << qPrintable(messageText());
+        EXPECT_EQ(current<TradeOfferScreen>()->offer(), offer);
+        base->openManagerNewsScreen(false, letter->id, -1, -1);
+        settle();
+
+        const int trades = g_TradeHistoryList.size();
+        std::printf("[ trade    ] %s\n", qPrintable(letter->GetBody().left(160)));
+        if (offer->status == TRADE_STATUS_REFUSED) {
+            EXPECT_FALSE(actionTexts().contains(QStringLiteral("Complete Trade")));
+            EXPECT_FALSE(letter->GetBody().isEmpty()) << "the letter tells the refusal";
+            EXPECT_EQ(mine->FranchiseId, own->id);
+            EXPECT_EQ(theirs->FranchiseId, partner->id);
+            return;
+        }
+        ASSERT_TRUE(triggerAction(QStringLiteral("Complete Trade"))) << qPrintable(actionTexts().join(", "));
+        if (base->currentDialog()) {
+            std::printf("[ trade    ] %s\n", qPrintable(messageText()));
+            base->closeDialog();
+            settle();
+        }
+        EXPECT_EQ(mine->FranchiseId, partner->id);
+        EXPECT_EQ(theirs->FranchiseId, own->id);
+        EXPECT_EQ(g_TradeHistoryList.size(), trades + 1);
+        EXPECT_TRUE(own->franchiseRoster.contains(theirs));
+        EXPECT_FALSE(own->franchiseRoster.contains(mine));
+        EXPECT_TRUE(partner->franchiseRoster.contains(mine));
+        // Carried out once: the letter offers it no more.
+        base->openManagerNewsScreen(false, letter->id, -1, -1);
+        settle();
+        EXPECT_FALSE(actionTexts().contains(QStringLiteral("Complete Trade")));
+        EXPECT_EQ(g_TradeHistoryList.size(), trades + 1);
+    }
+
     rkv_test::ShellFixture fx;
     Main* window = nullptr;
     BaseScreen* base = nullptr;
@@ -475,6 +653,14 @@ TEST_F(ShippedWorldMatchDay, TheUsersFirstGameIsPlayedToABoxScoreThatNamesItsSco
     ASSERT_NO_FATAL_FAILURE(loadGame(gameFolder));
     ASSERT_NO_FATAL_FAILURE(continueToTheGameDay());
     ASSERT_NO_FATAL_FAILURE(playTheDayToTheBoxScore());
+}
+
+TEST_F(ShippedWorldMatchDay, ATradeFromAProfilesActionMenuIsAnsweredAfterSomeDaysAndCarriedOutFromTheInbox)
+{
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_NO_FATAL_FAILURE(newGameFromTheQuickStart());
+    ASSERT_NO_FATAL_FAILURE(loadGame(gameFolder));
+    ASSERT_NO_FATAL_FAILURE(tradeFromTheProfile());
 }
 
 // One world for both pictures: the game day is saved at 1440 x 900 and loaded again in the program restarted on
