@@ -18,6 +18,7 @@
 #include "ui/screens/contracts/transfer_center_screen.h"
 #include "ui/screens/sim/sim_screen.h"
 #include "ui/tables/player_table.h"
+#include "ui/widgets/home_box.h"
 #include "ui/widgets/table.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
@@ -26,7 +27,7 @@
 #include "world/teams/team.h"
 #include "world/world_state.h"
 
-#include <QtCore/QMetaMethod>
+#include <QtWidgets/QAction>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -183,6 +184,30 @@ TEST_F(TransferCenterScreens, TheTeamMenuOpensTheCentreAndItsStripTheSummary)
     settle();
     ASSERT_NE(base->currentScreen(), nullptr);
     EXPECT_EQ(base->currentScreen()->screenId(), 19);
+}
+
+TEST_F(TransferCenterScreens, TheHomePanelsOpenOffersBoxOpensTheCentre)
+{
+    rkv_test::ConnectionGuard guard;
+    base->upperArea()->openHomeScreenSlot(false);
+    settle();
+    ASSERT_NE(base->currentScreen(), nullptr);
+    // The second box: the first always shows the next game.
+    const QList<HomescreenLabel*> boxes = base->currentScreen()->findChildren<HomescreenLabel*>();
+    ASSERT_GE(boxes.size(), 2);
+    HomescreenLabel* box = boxes.at(1);
+    QAction openOffers(nullptr);
+    openOffers.setData(8);  // the open offers
+    box->selectContent(&openOffers);
+    settle();
+    QPushButton* centreButton = nullptr;
+    for (QPushButton* button : box->findChildren<QPushButton*>(QStringLiteral("action_button")))
+        if (button->text() == QStringLiteral("FA Center"))
+            centreButton = button;
+    ASSERT_NE(centreButton, nullptr);
+    centreButton->click();
+    settle();
+    EXPECT_NE(qobject_cast<TransferCenterScreen*>(base->currentScreen()), nullptr);
 }
 
 TEST_F(TransferCenterScreens, TheCentreFollowsSimulatedOffSeasonDays)

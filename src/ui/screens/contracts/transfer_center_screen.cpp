@@ -528,6 +528,8 @@ void TransferCenterScreen::UpdateTransferCenter()
     m_contentBox->setEnabled(false);
     m_splitBox->setEnabled(false);
     m_filterButton->setEnabled(false);
+    // The pages rest with the list while days run.
+    m_pager->setEnabled(false);
     m_menu->setEnabled(false);
     m_list->setObjectName(QStringLiteral("NoHover"));
     m_list->setStyleSheet(QStringLiteral("PlayerTable::item:hover { background-color: transparent;}"));
