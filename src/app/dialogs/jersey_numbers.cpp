@@ -60,7 +60,7 @@ QString honouredNamesOf(const CTeam& club, uint16_t number)
             names += tr("and ");
         names += person->GetFullName() + QLatin1Char(' ');
     }
-    return names;
+    return names.trimmed();  // no blank before the sentence's full stop
 }
 
 NumberPreference preferenceOf(const CPlayer& player, const AssignNumberView& view, int32_t leagueId)

@@ -40,22 +40,23 @@ QAction* numberAction(QMenu* menu, uint16_t number, bool desired)
 }  // namespace
 
 AssignNumbersDialog::AssignNumbersDialog(QWidget* parent, int messageId)
-    : BaseDialog(parent, 650, 500, tr("Assign Numbers"), QString(), tr("OK"), tr("CANCEL"), QString(), 0),
+    : BaseDialog(parent, 650, 700, tr("Assign Numbers"), QString(), tr("OK"), tr("CANCEL"), QString(), 0),
       m_messageId(messageId)
 {
     setGraphicsEffect(makeDropShadow());
-    m_hint = hintBox(m_panel, QRect(45, 75, 560, 180));
+    // Tall enough for the question with both warnings (a holder and an honoured number) in the dialogs' font.
+    m_hint = hintBox(m_panel, QRect(45, 65, 560, 285));
     m_numberButton = new QPushButton(tr("Choose Number"), m_panel);
     m_numberButton->setObjectName(QStringLiteral("LeagueComboYellow"));
-    m_numberButton->setGeometry(45, 265, 200, 25);
+    m_numberButton->setGeometry(45, 355, 200, 25);
     m_numberMenu = new QMenu(m_numberButton);
     m_numberMenu->setFixedWidth(200);
     m_otherMenu = new QMenu(tr("Other"), m_numberMenu);
     m_numberButton->setMenu(m_numberMenu);
-    m_reaction = hintBox(m_panel, QRect(45, 295, 560, 100));
+    m_reaction = hintBox(m_panel, QRect(45, 385, 560, 230));
     m_holderButton = new QPushButton(tr("Choose Number"), m_panel);
     m_holderButton->setObjectName(QStringLiteral("LeagueComboYellow"));
-    m_holderButton->setGeometry(45, 400, 200, 25);
+    m_holderButton->setGeometry(45, 620, 200, 25);
     m_holderMenu = new QMenu(m_holderButton);
     m_holderButton->setMenu(m_holderMenu);
     connect(m_numberMenu, SIGNAL(triggered(QAction*)), this, SLOT(ChangeNumber(QAction*)));
@@ -224,7 +225,9 @@ ChangeNumbersDialog::ChangeNumbersDialog(QWidget* parent, int messageId)
 
 void ChangeNumbersDialog::updateDialog()
 {
-    m_text->setText(m_requests.isEmpty() ? QString() : numberChangeQuestion(*m_requests.first()));
+    // Without requests (answered meanwhile) the dialog says so; Yes and No then only close it.
+    m_text->setText(m_requests.isEmpty() ? tr("No player is waiting for an answer about his number.")
+                                         : numberChangeQuestion(*m_requests.first()));
 }
 
 void ChangeNumbersDialog::next()

@@ -132,8 +132,8 @@ TEST(JerseyNumbers, AnUnofficiallyRetiredNumberCostsFanLoyaltyAndLosesItsHonour)
     AssignNumberView view = assignNumberView(*w.club, pending);
     EXPECT_TRUE(view.unofficiallyRetired);
     EXPECT_TRUE(view.offersDesired);
-    EXPECT_EQ(view.honouredNames, QStringLiteral("Tom Abel "));
-    EXPECT_TRUE(view.hint.contains(QStringLiteral("it isn't normally assigned to players in honour of Tom Abel . If you "
+    EXPECT_EQ(view.honouredNames, QStringLiteral("Tom Abel"));
+    EXPECT_TRUE(view.hint.contains(QStringLiteral("it isn't normally assigned to players in honour of Tom Abel. If you "
                                                   "give it to Tom Berg,")));
     newcomer->JerseyNumber = 12;
     const AssignReaction reaction = reactToNumber(*w.club, view, pending, &manager);

@@ -14,6 +14,8 @@
 #include "support/widgets/open_game.h"
 #include "support/widgets/shell_fixture.h"
 #include "ui/dialogs/base_dialog.h"
+#include "ui/dialogs/jersey_number_dialogs.h"
+#include <QtWidgets/QMenu>
 #include "ui/navigation/upper_area.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
@@ -108,10 +110,17 @@ protected:
             base->openInboxAnswerFollowUp(-1, int(InboxFollowUp::AssignNumbers));
             settle();
             check(window, base->currentDialog(), "assign_numbers", size);
+            // The reactions once he has his number: the fans, the owner and the teammate who lost it.
+            auto* assign = qobject_cast<AssignNumbersDialog*>(base->currentDialog());
+            ASSERT_NE(assign, nullptr);
+            assign->numberMenu()->actions().value(0)->trigger();
+            assign->okReactionSlot();
+            settle();
+            check(window, assign, "assign_numbers_reactions", size);
             base->closeDialog();
             settle();
             roster.at(0)->JerseyNumber = 3;
-            roster.at(1)->NumberProposal = 17;
+            roster.at(2)->NumberProposal = 17;
             base->openInboxAnswerFollowUp(-1, int(InboxFollowUp::ChangeNumbers));
             settle();
             check(window, base->currentDialog(), "change_numbers", size);

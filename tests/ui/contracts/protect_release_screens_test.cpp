@@ -222,6 +222,19 @@ TEST_F(ProtectReleaseScreens, TheDraftUnderWayTakesOneMoreAfterALossAndTheQuesti
     settle();
     EXPECT_EQ(club->protectedList, (QList<CPlayer*>{keeper, second}));
     EXPECT_FALSE(club->workingFlag2);
+
+    // Back in the history the list keeps the look of a draft under way, even with the counters back at the start.
+    base->openRemovePlayersScreen(false);
+    settle();
+    draft->m_nPick = 0;
+    base->upperArea()->BackSlot();
+    settle();
+    auto* again = qobject_cast<ProtectPlayersScreen*>(base->currentScreen());
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->draftUnderWay());
+    g_SelectedPlayerId = keeper->id;
+    again->buildContextMenu();
+    EXPECT_TRUE(again->contextMenu()->isEmpty());
 }
 
 TEST_F(ProtectReleaseScreens, TodaysReleaseEntryOpensTheReleaseAndTheAssistantReleasesTheExcess)

@@ -103,10 +103,10 @@ void RemovePlayersScreen::buildUi()
     m_status->setGeometry(5, H - 25, W - 195, 22);
     m_status->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_contextMenu = new QMenu(this);
-    band("background_sub", 79, 26);
+    band("background_sub", 80, 26);
     m_releaseLine = new QLabel(this);
     m_releaseLine->setObjectName(QStringLiteral("title_label_no_bg_white"));
-    m_releaseLine->setGeometry(8, 79, W - 11, 26);
+    m_releaseLine->setGeometry(8, 80, W - 11, 26);
     m_table = new PlayerTable(this);
     m_table->setObjectName(QStringLiteral("alternate_row_color"));
     auto* header = new HeaderPlayerTable(m_table);
@@ -116,17 +116,18 @@ void RemovePlayersScreen::buildUi()
     m_table->statsScope = m_gameType;
     m_table->setIconSize(QSize(70, 15));
     m_table->useTeamColors = 0;
-    m_table->setGeometry(0, 105, W, H - 132);
+    m_table->setGeometry(0, 106, W, H - 133);
     connect(header, SIGNAL(changeEnter(int)), m_table, SLOT(prepareTooltip(int)));
     connect(m_table, SIGNAL(itemClicked(QTreeWidgetItem*,int)), this, SLOT(OpenPlayerSlot(QTreeWidgetItem*,int)));
     connect(m_table, SIGNAL(itemEntered(QTreeWidgetItem*,int)), this, SLOT(OpenPlayerPopup(QTreeWidgetItem*,int)));
     connect(m_table, SIGNAL(ClosePlayerPopup()), this, SIGNAL(ClosePlayerPopup()));
-    band("background_top", 54, 25);
+    // The column-set band is a little higher than the box's text needs, so that nothing is cut.
+    band("background_top", 53, 27);
     m_contentBox = new ComboBox(this);
-    m_contentBox->setGeometry(W - 177, 55, 175, 22);
+    m_contentBox->setGeometry(W - 177, 53, 175, 27);
     m_contentBox->view()->setMinimumHeight(252);
     m_splitBox = new ComboBox(this);
-    m_splitBox->setGeometry(W - 357, 55, 175, 22);
+    m_splitBox->setGeometry(W - 357, 53, 175, 27);
     m_splitBox->view()->setMinimumHeight(34);
     m_splitBox->addItem(tr("Regular Season"), 1);
     m_splitBox->addItem(tr("Playoffs"), 5);
