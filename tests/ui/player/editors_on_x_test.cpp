@@ -105,6 +105,8 @@ protected:
             staff->job = JOB_HEAD_COACH;
             staff->teamId = world.teams.at(0)->id;
             staff->birthDate = QDate(1968, 11, 2);
+            staff->nation = 0;
+            staff->birthCity = 0;
             staff->salary = 450000;
             staff->contractYears = 2;
             staff->patience = staff->tactics = staff->motivation = 14;

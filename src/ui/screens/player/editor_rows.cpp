@@ -66,7 +66,8 @@ LineEdit* line(QWidget* box, const QString& key, const QRect& geometry)
 {
     auto* input = new LineEdit(box);
     input->setObjectName(key);
-    input->setGeometry(geometry);
+    // The rows lie 20 apart: a text edit takes the whole row, so that its descenders are not cut.
+    input->setGeometry(QRect(geometry.topLeft(), QSize(geometry.width(), qMax(geometry.height(), 20))));
     return input;
 }
 
