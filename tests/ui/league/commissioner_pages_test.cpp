@@ -62,6 +62,7 @@ struct CommissionerGame
         league = world->league;
         league->m_bPlayable = true;
         league->m_sAbbreviation = QStringLiteral("NCHL");
+        league->m_nNationIndex = 0;  // the new clubs' default cities are drawn from the league's nation
         league->SetDivisionName(0, QStringLiteral("Harbour"));
         league->SetDivisionName(1, QStringLiteral("Lakeshore"));
         for (int i = 0; i < 4; ++i)
