@@ -37,7 +37,7 @@ ExpandLeagueDialog::ExpandLeagueDialog(QWidget* parent, int league, QString titl
     setGraphicsEffect(makeDropShadow());
     const CLeague* record = DATABASE::GetLeague(league);
     const ExpansionPlan plan = record ? expansionPlan(*record) : ExpansionPlan();
-    const int widths[] = {120, 120, 120, 45, 90, 100, 160, 130, 75};
+    const int widths[] = {120, 120, 110, 55, 90, 100, 160, 130, 75};
     const char* const headers[] = {"Target", "Name", "Nickname", "Abbr.", "Fan Loyalty", "Market Size", "City",
                                    "Arena Name", "Take Over"};
     int x = 25;
@@ -73,8 +73,8 @@ ExpandLeagueDialog::ExpandLeagueDialog(QWidget* parent, int league, QString titl
             return edit;
         };
         line("team_name_%1", r, 120, row.name);
-        line("team_nickname_%1", r, 120, row.nickname);
-        line("team_abb_%1", r, 45, row.abbreviation);
+        line("team_nickname_%1", r, 110, row.nickname);
+        line("team_abb_%1", r, 55, row.abbreviation);
         auto* fans = rowCombo(m_panel, next(90));
         fans->setObjectName(QStringLiteral("fan_loyalty_%1").arg(r));
         for (int i = 0; i <= 4; ++i)

@@ -186,13 +186,15 @@ TEST_F(LeagueExpansion, TwoClubsJoinBeforeTheSeasonAndPlayIt)
     // The continue driver through the draft and into the season.
     QDate firstGame = league->GetRegularSeasonStart();
     ASSERT_TRUE(firstGame.isValid());
-    const QDate until = std::min(firstGame.addDays(3), result.draft->GetDate().addDays(80));
-    int days = 0;
-    while (g_WorldState->current_date < until && days < 120) {
+    const QDate until = firstGame.addDays(3);
+    int runs = 0;
+    while (g_WorldState->current_date < until && runs < 200) {
         DayHooks hooks;
         progressWorld(PROGRESS_DAY, hooks);
-        ++days;
+        ++runs;
     }
+    ASSERT_GE(g_WorldState->current_date, until) << "the driver stopped for good on " << qPrintable(
+        g_WorldState->current_date.toString(Qt::ISODate));
     EXPECT_TRUE(result.draft->m_bFinished) << "the expansion draft was held";
     for (const CTeam* club : result.clubs) {
         int roster = 0;
@@ -201,7 +203,7 @@ TEST_F(LeagueExpansion, TwoClubsJoinBeforeTheSeasonAndPlayIt)
                 ++roster;
         EXPECT_GE(roster, 20) << club->name.toStdString();
     }
-    if (g_WorldState->current_date > firstGame) {
+    {
         int newClubGames = 0;
         for (const Game* game : league->m_lGames)
             if (game && game->m_bPlayed &&

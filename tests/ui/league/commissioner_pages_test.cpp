@@ -20,6 +20,7 @@
 #include "ui/navigation/menus/team_league_menu.h"
 #include "ui/navigation/upper_area.h"
 #include "ui/screens/league/league_edit_screen.h"
+#include "ui/screens/league/league_info_screen.h"
 #include "ui/screens/league/league_settings_screen.h"
 #include "ui/screens/league/next_season_screen.h"
 #include "ui/screens/player/player_info_screen.h"
@@ -62,6 +63,7 @@ struct CommissionerGame
         league = world->league;
         league->m_bPlayable = true;
         league->m_sAbbreviation = QStringLiteral("NCHL");
+        league->m_nNationIndex = 0;  // the new clubs' default cities are drawn from the league's nation
         league->SetDivisionName(0, QStringLiteral("Harbour"));
         league->SetDivisionName(1, QStringLiteral("Lakeshore"));
         for (int i = 0; i < 4; ++i)
@@ -274,6 +276,16 @@ TEST_F(CommissionerPages, NextSeasonLeadsIntoTheEditorAndSettingsOpenFromTheMenu
     goals->setValue(6.1);
     settings->findChild<QPushButton*>(QStringLiteral("action_button"))->click();
     EXPECT_DOUBLE_EQ(g->world->rules->GoalsPerGame, 6.1);
+
+    // The league information sheet's button opens the settings too.
+    base->upperArea()->openLeagueInfoScreenSlot(false);
+    settle();
+    ASSERT_NE(current<LeagueInfoScreen>(), nullptr);
+    auto* sheetButton = current<LeagueInfoScreen>()->findChild<QPushButton*>(QStringLiteral("_leagueSettings"));
+    ASSERT_NE(sheetButton, nullptr);
+    sheetButton->click();
+    settle();
+    EXPECT_NE(current<LeagueSettingsScreen>(), nullptr);
 
     // Without commissioner mode the page shows only its INFO tab.
     g->game.manager->commissionerMode = false;

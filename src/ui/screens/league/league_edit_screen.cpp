@@ -26,6 +26,7 @@
 #include <QtWidgets/QDoubleSpinBox>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollArea>
+#include <algorithm>
 
 namespace {
 
@@ -187,11 +188,12 @@ void LeagueEditScreen::buildLeaguePage()
     hint->setText(tr("(higher = more)"));
     const int valueX = int(box->width() * 0.4);
     const int valueW = int(box->width() * 0.6);
-    hint->setGeometry(valueX, 140, 100, 20);
+    const int hintWidth = std::max(100, hint->fontMetrics().horizontalAdvance(hint->text()) + 12);
+    hint->setGeometry(valueX, 140, hintWidth, 20);
     auto* frequency = new SpinBox(box);
     frequency->setObjectName(QStringLiteral("_TradeFrequency"));
     frequency->setRange(0, 100);
-    frequency->setGeometry(valueX + 100, 140, valueW - 100, 20);
+    frequency->setGeometry(valueX + hintWidth, 140, valueW - hintWidth, 20);
     doubleRow(box, 6, tr("Goals/Game"), "value_one", 20.0);
     doubleRow(box, 7, tr("Penalties/Game"), "value_three", 20.0);
     QLabel* fightsCaption = rowCaption(box, 8, tr("Fights/Game"));
@@ -269,6 +271,11 @@ void LeagueEditScreen::buildAwardsBox()
     }
     m_awardsArea->setWidget(m_awardsLabel);
     m_awardsLabel->setGeometry(0, 0, m_awardsArea->width(), 15 + 21 * n);
+    if (n == 0) {
+        auto* none = new BoxRowLabel(m_awardsBox);
+        none->setText(tr("The league gives no awards."));
+        none->setGeometry(0, 35, A, 20);
+    }
 
     m_infoText = new BoxRowLabel(m_infoBox);
     m_infoText->setObjectName(QStringLiteral("_EditNotice"));
@@ -311,9 +318,13 @@ void LeagueEditScreen::buildRulesPage()
     connect(floor, SIGNAL(valueChanged(int)), this, SLOT(changeSalaryFloor()));
     checkRow(rules, 4, tr("Trading"), "_Trading");
     checkRow(rules, 5, tr("Trading Deadline"), "_TradingDeadline");
-    rowCaption(rules, 6, tr("Tr. Deadline (Day / Month)"));
-    const int v = int(rules->width() * 0.6) / 2;
-    const int x = int(rules->width() * 0.4);
+    QLabel* deadlineCaption = rowCaption(rules, 6, tr("Tr. Deadline (Day / Month)"));
+    // The long caption takes the room it needs; the two spin boxes share what is left.
+    const int captionWidth = std::max(int(rules->width() * 0.4),
+                                      deadlineCaption->fontMetrics().horizontalAdvance(deadlineCaption->text()) + 8);
+    deadlineCaption->resize(captionWidth, 20);
+    const int x = captionWidth;
+    const int v = (rules->width() - captionWidth) / 2;
     auto* day = new SpinBox(rules);
     day->setObjectName(QStringLiteral("_TradingDeadlineDay"));
     day->setRange(1, 31);

@@ -10,6 +10,7 @@
 #include "world/leagues/league.h"
 
 #include <QtCore/QVariant>
+#include <QtWidgets/QPushButton>
 
 LeagueInfoScreen::LeagueInfoScreen(QWidget* parent) : ScreenBase(parent, kLeagueInfoScreenId)
 {
@@ -57,6 +58,11 @@ void LeagueInfoScreen::buildUi()
     for (int box = LEAGUE_SHEET_INFO; box <= LEAGUE_SHEET_PLAYOFF_RULES; ++box)
         m_boxes.append(new BackgroundLabel(this, QLatin1String(leagueInfoSheetBoxTitle(box))));
     placeBoxes();
+    // The sheet's way to the league's rating levels and engine targets.
+    m_settingsButton = new QPushButton(tr("LEAGUE SETTINGS"), this);
+    m_settingsButton->setObjectName(QStringLiteral("_leagueSettings"));
+    connect(m_settingsButton, SIGNAL(clicked()), this, SIGNAL(openLeagueSettingsScreen()));
+    placeSettingsButton();
     for (const LeagueInfoSheetRow& row : leagueInfoSheetRows()) {
         BackgroundLabel* box = m_boxes.at(row.box);
         const int captionWidth = int(box->width() * 0.4);
@@ -82,6 +88,17 @@ void LeagueInfoScreen::resizeEvent(QResizeEvent* event)
             setGeometry(wanted);
     }
     placeBoxes();
+    placeSettingsButton();
+}
+
+void LeagueInfoScreen::placeSettingsButton()
+{
+    // Over the top right box's title row, at its right end.
+    if (m_settingsButton && m_boxes.size() > 4) {
+        const QRect box = m_boxes.at(4)->geometry();
+        m_settingsButton->setGeometry(box.right() - 140, box.top() + 2, 135, 20);
+        m_settingsButton->raise();
+    }
 }
 
 void LeagueInfoScreen::updateScreen()

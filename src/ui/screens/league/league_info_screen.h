@@ -6,6 +6,7 @@
 #include <QtCore/QList>
 
 class BackgroundLabel;
+class QPushButton;
 struct ScreenHistoryEntry;
 
 constexpr int kLeagueInfoScreenId = 27;
@@ -39,7 +40,9 @@ protected:
 private:
     void buildUi();
     void placeBoxes();
+    void placeSettingsButton();
 
     uint16_t m_league = 0;
     QList<BackgroundLabel*> m_boxes;
+    QPushButton* m_settingsButton = nullptr;
 };
