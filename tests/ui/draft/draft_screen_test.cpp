@@ -3,6 +3,7 @@
 // uses his draft list and lets the computer finish; the draft ends once and the days run on. Also the sort kept
 // after a pick and the last page of a full pool.
 #include "app/draft/draft_board.h"
+#include "app/draft/draft_pick_flow.h"
 #include "app/shell/base_screen.h"
 #include "database/database.h"
 #include "database/league_event_calendar.h"
@@ -20,6 +21,8 @@
 #include "ui/dialogs/question_dialog.h"
 #include "ui/navigation/upper_area.h"
 #include "ui/screens/contracts/signing_list_screens.h"
+#include "ui/navigation/menus/team_league_menu.h"
+#include "ui/screens/draft/draft_log_screen.h"
 #include "ui/screens/draft/draft_screen.h"
 #include "ui/tables/player_table.h"
 #include "ui/widgets/table.h"
@@ -36,6 +39,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QPushButton>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -275,6 +279,37 @@ TEST_F(DraftScreenRun, APickKeepsTheUsersSortAndTheLastPageHoldsRows)
     QFile file(m_dir.filePath(QStringLiteral("draft.csv")));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
     EXPECT_EQ(QString::fromUtf8(file.readAll()).count('\n'), entry->m_lPool.size());
+}
+
+TEST_F(DraftScreenRun, TheLeagueMenusDraftLogListsTheSeasonsPicksInTheirOrder)
+{
+    rkv_test::ConnectionGuard guard;
+    Draft* entry = draft->draft;
+    entry->m_Date = g_WorldState->current_date;
+    DraftFlowState flow;
+    flow.leagueId = g_CurrentLeagueId;
+    flow.draftId = entry->m_iId;
+    ASSERT_TRUE(cpuFinishDraft(flow).ended);
+    base->upperArea()->OpenLeagueMenu();
+    settle();
+    auto* menu = base->upperArea()->findChild<TeamLeagueMenu*>(QStringLiteral("UpperAreaMenu"));
+    ASSERT_NE(menu, nullptr);
+    QPushButton* log = nullptr;
+    for (QPushButton* button : menu->findChildren<QPushButton*>())
+        if (button->text() == QStringLiteral("Fixture Entry Draft Log"))
+            log = button;
+    ASSERT_NE(log, nullptr);
+    ASSERT_TRUE(log->isEnabled());
+    log->click();
+    settle();
+    auto* screen = qobject_cast<DraftLogScreen*>(base->currentScreen());
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->detailsTable()->topLevelItemCount(), 12);
+    for (int row = 0; row < 12; ++row)
+        EXPECT_EQ(screen->detailsTable()->topLevelItem(row)->data(0, Qt::DisplayRole).toInt(), row + 1);
+    // The statistics of the drafted players list the same players.
+    screen->TableSetSlot(1);
+    EXPECT_EQ(screen->statsTable()->players.size(), 12);
 }
 
 }  // namespace

@@ -61,6 +61,7 @@ void DraftLogScreen::buildUi()
     const int TW = width() - 10;
     m_details = new Table(m_box);
     m_details->setObjectName(QStringLiteral("alternate_row_color"));
+    m_details->setAlternatingRowColors(true);
     auto* header = new Header(m_details);
     header->setObjectName(QStringLiteral("Header"));
     m_details->setHeader(header);
@@ -76,9 +77,9 @@ void DraftLogScreen::buildUi()
     m_table->setGeometry(0, 35, TW, height() - 53);
     connect(playerHeader, SIGNAL(changeEnter(int)), m_table, SLOT(prepareTooltip(int)));
     m_seasonBox = new ComboBox(m_box);
-    m_seasonBox->setGeometry(TW - 155, 5, 150, 25);
+    m_seasonBox->setGeometry(TW - 155, 4, 150, 27);
     m_contentBox = new ComboBox(m_box);
-    m_contentBox->setGeometry(TW - 310, 5, 150, 25);
+    m_contentBox->setGeometry(TW - 310, 4, 150, 27);
     m_contentBox->view()->setMinimumHeight(66);
     m_contentBox->addItem(tr("Draft Info"));
     m_contentBox->addItem(tr("Skater Stats"));
@@ -111,8 +112,8 @@ void DraftLogScreen::resizeEvent(QResizeEvent* event)
     m_box->setGeometry(5, 5, width() - 10, height() - 10);
     m_details->setGeometry(0, 35, width() - 10, height() - 53);
     m_table->setGeometry(0, 35, width() - 10, height() - 53);
-    m_seasonBox->move(width() - 165, 5);
-    m_contentBox->move(width() - 320, 5);
+    m_seasonBox->move(width() - 165, 4);
+    m_contentBox->move(width() - 320, 4);
 }
 
 void DraftLogScreen::updateScreen()

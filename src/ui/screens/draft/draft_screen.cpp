@@ -141,11 +141,13 @@ void DraftScreen::buildUi()
     connect(header, SIGNAL(changeEnter(int)), m_table, SLOT(prepareTooltip(int)));
     m_orderTable = new Table(m_rightBox);
     m_orderTable->setObjectName(QStringLiteral("alternate_row_color"));
+    m_orderTable->setAlternatingRowColors(true);
     auto* orderHeader = new Header(m_orderTable);
     orderHeader->setObjectName(QStringLiteral("Header"));
     m_orderTable->setHeader(orderHeader);
     m_picksTable = new Table(m_leftBox);
     m_picksTable->setObjectName(QStringLiteral("alternate_row_color"));
+    m_picksTable->setAlternatingRowColors(true);
     auto* picksHeader = new Header(m_picksTable);
     picksHeader->setObjectName(QStringLiteral("Header"));
     m_picksTable->setHeader(picksHeader);
@@ -182,14 +184,18 @@ void DraftScreen::placeWidgets()
     const int L = int(W / 1.5);
     m_leftBox->setGeometry(5, T + 10, L, H - T - 15);
     m_rightBox->setGeometry(L + 10, T + 10, W - L - 15, H - T - 15);
+    // The boxes' titles span their own box.
+    for (BackgroundLabel* box : {m_leftBox, m_rightBox})
+        if (auto* title = box->findChild<QLabel*>(QStringLiteral("BoxHeaderLabel"), Qt::FindDirectChildrenOnly))
+            title->setGeometry(0, 5, box->width(), 20);
     const int PW = m_topBox->width();
     m_filterButton->setGeometry(5, 5, 70, 25);
     m_pager->setGeometry(80, 7, 225, 20);
-    m_roundLabel->setGeometry(310, 5, std::max(0, PW - 800), 23);
-    m_payrollLabel->setGeometry(std::max(310, PW - 790), 5, 320, 23);
-    m_seasonBox->setGeometry(PW - 461, 5, 150, 25);
-    m_setBox->setGeometry(PW - 308, 5, 150, 25);
-    m_contentBox->setGeometry(PW - 155, 5, 150, 25);
+    m_payrollLabel->setGeometry(std::max(310, PW - 900), 5, 420, 23);
+    m_roundLabel->setGeometry(310, 5, std::max(0, m_payrollLabel->x() - 320), 23);
+    m_seasonBox->setGeometry(PW - 471, 4, 160, 27);
+    m_setBox->setGeometry(PW - 308, 4, 150, 27);
+    m_contentBox->setGeometry(PW - 155, 4, 150, 27);
     m_table->setGeometry(0, 35, PW, T - 38);
     m_orderTable->setGeometry(0, 32, m_rightBox->width(), m_rightBox->height() - 35);
     m_picksTable->setGeometry(0, 32, m_leftBox->width(), m_leftBox->height() - 35);
@@ -268,6 +274,8 @@ void DraftScreen::updateScreen()
         m_payrollLabel->setText(draftPayrollText(context.onTheClock));
         m_roundLabel->setText(context.onTheClock && context.draft ? draftRoundLabel(*context.draft) : QString());
     }
+    m_payrollLabel->setVisible(!m_payrollLabel->text().isEmpty());
+    m_roundLabel->setVisible(!m_roundLabel->text().isEmpty());
     m_keepSort = false;
 }
 

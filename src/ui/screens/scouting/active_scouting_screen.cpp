@@ -116,9 +116,9 @@ void ActiveScoutingScreen::resizeEvent(QResizeEvent* event)
     m_box->setGeometry(5, 5, width() - 10, height() - 10);
     const int TW = m_box->width();
     m_filterButton->setGeometry(5, 5, 70, 25);
-    m_splitBox->setGeometry(TW - 465, 5, 150, 25);
-    m_contentBox->setGeometry(TW - 310, 5, 150, 25);
-    m_scoutBox->setGeometry(TW - 155, 5, 150, 25);
+    m_splitBox->setGeometry(TW - 515, 4, 160, 27);
+    m_contentBox->setGeometry(TW - 350, 4, 150, 27);
+    m_scoutBox->setGeometry(TW - 195, 4, 190, 27);
     m_table->setGeometry(0, 35, TW, m_box->height() - 60);
     m_countLabel->setGeometry(0, m_box->height() - 23, TW, 23);
 }

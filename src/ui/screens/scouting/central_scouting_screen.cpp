@@ -53,6 +53,7 @@ void CentralScoutingScreen::buildUi()
         title->hide();
     m_table = new Table(m_box);
     m_table->setObjectName(QStringLiteral("alternate_row_color"));
+    m_table->setAlternatingRowColors(true);
     auto* header = new Header(m_table);
     header->setObjectName(QStringLiteral("Header"));
     m_table->setHeader(header);
@@ -78,7 +79,7 @@ void CentralScoutingScreen::resizeEvent(QResizeEvent* event)
         return;
     m_box->setGeometry(5, 5, width() - 11, height() - 10);
     m_table->setGeometry(5, 40, width() - 21, height() - 55);
-    m_regionBox->setGeometry(m_table->width() - 175, 5, 175, 25);
+    m_regionBox->setGeometry(m_table->width() - 185, 4, 185, 27);
 }
 
 void CentralScoutingScreen::updateScreen()
