@@ -8,6 +8,7 @@
 #include "foundation/trace_log.h"
 #include "news/storyline.h"
 #include "sim/day_advance.h"
+#include "sim/draft_runs.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_event.h"
@@ -26,8 +27,6 @@ constexpr int32_t kSecondDraftEvent = 23;
 constexpr int32_t kExpansionDraftEvent = 8;
 constexpr int32_t kInitialDraftEvent = 9;
 constexpr int32_t kExpansionDraftStoryline = 6;
-
-bool s_managerDraftsOnScreen = false;
 
 int gameMode()
 {
@@ -51,24 +50,6 @@ QList<int32_t> entryDraftsOf(const CLeague& league)
     return ids;
 }
 
-// The manager keeps the draft and his club plays in one of the draft's leagues.
-bool managerHoldsDraft(const DayContext& day, const QList<const CLeague*>& leagues)
-{
-    if (!managerDraftsOnScreen() || !day.human.team || day.human.team->IsAiControlled(TASK_DRAFT))
-        return false;
-    for (const CLeague* league : leagues)
-        if (league && league->m_iId == day.human.team->GetLeagueId())
-            return true;
-    return false;
-}
-
-int orderSlot(const Draft& draft, int round, int pick)
-{
-    const int perRound = draft.m_nPicksPerRound;
-    // An order of one round serves every round.
-    return draft.GetOrderCount() >= draft.m_nRounds * perRound ? round * perRound + pick : pick;
-}
-
 void clearDraftBytes(bool lostCounters)
 {
     for (CTeam* team : qAsConst(g_TeamList))
@@ -79,35 +60,24 @@ void clearDraftBytes(bool lostCounters)
         }
 }
 
-// Every pick of an entry draft: the holder of the slot club's pick of the round picks for it when he still plays
-// in the slot club's league, else the slot club itself; an empty slot is skipped.
-void makeEntryPicks(Draft& draft, bool secondDraft, const DayContext& day)
+// Every pick of an entry draft from the slot reached: the holder of the slot club's pick of the round picks for it
+// when he still plays in the slot club's league, else the slot club itself; an empty slot passes.
+void makeEntryPicks(Draft& draft, const CLeague& league, const DayContext& day)
 {
     clearDraftBytes(false);
-    const int rounds = draft.m_nRounds;
     // A draft whose class was never prepared knows its picks per round only from its order.
-    if (draft.m_nPicksPerRound == 0 && rounds > 0)
-        draft.m_nPicksPerRound = uint16_t(draft.GetOrderCount() / rounds);
-    const int picks = draft.m_nPicksPerRound;
-    draft.m_nRound = 0;
-    draft.m_nPick = 0;
-    for (int round = 0; round < rounds; ++round)
-        for (int pick = 0; pick < picks; ++pick) {
-            progressTick(day);
-            CTeam* slotClub = DATABASE::GetTeam(draft.GetOrderTeam(orderSlot(draft, round, pick)));
-            if (slotClub) {
-                const int16_t holderId = secondDraft ? slotClub->GetDraftTwoPicks(round, DraftPick::Owner)
-                                                     : slotClub->GetDraftPicks(round, DraftPick::Owner);
-                CTeam* holder = DATABASE::GetTeam(holderId);
-                if (!holder || !holder->active || holder->GetLeagueId() != slotClub->GetLeagueId())
-                    holder = slotClub;
-                holder->KiMakeDraftPick(draft.m_iId);
-            }
-            draft.NextPick(false);
-        }
+    if (draft.m_nPicksPerRound == 0 && draft.m_nRounds > 0)
+        draft.m_nPicksPerRound = uint16_t(draft.GetOrderCount() / draft.m_nRounds);
+    DraftRunOptions options;
+    options.nextPickAllTeams = false;
+    options.stopBefore = [&day]() {
+        progressTick(day);
+        return false;
+    };
+    runComputerPicks(draft, league, options);
 }
 
-void runEntryDraft(CLeague& league, Draft& draft, int32_t eventType, const DayContext& day)
+void runEntryDraft(CLeague& league, Draft& draft, const DayContext& day)
 {
     const QList<CLeague*> others = otherLeaguesOfDraft(league, draft.m_iId);
     const QDate date = draft.GetDate();
@@ -121,20 +91,14 @@ void runEntryDraft(CLeague& league, Draft& draft, int32_t eventType, const DayCo
     }
     if (day.today != date || draft.m_bFinished)
         return;
-    QList<const CLeague*> leagues{&league};
-    for (const CLeague* other : others)
-        leagues.append(other);
-    if (managerHoldsDraft(day, leagues))
-        return;
+    // A manager who keeps the draft picks on the draft screen while the world stands on the draft day; whatever he
+    // left open when the day ends is picked by the computer from the slot he reached, so no draft stays half held.
     if (draft.GetOrderCount() == 0) {
         trace(QStringLiteral("Draft %1 - no draft order, not held").arg(draft.GetName()));
         return;
     }
-    makeEntryPicks(draft, eventType == kSecondDraftEvent, day);
-    if (QList<LeagueEvent*>* events = leagueEventCalendar())
-        for (const CLeague* user : qAsConst(leagues))
-            moveLeagueEventToNextYear(*events, day.today, eventType, user->m_iId);
-    draft.Finish();
+    makeEntryPicks(draft, league, day);
+    concludeDraft(draft, league);
 }
 
 void runEntryDrafts(CLeague& league, const DayContext& day)
@@ -147,7 +111,7 @@ void runEntryDrafts(CLeague& league, const DayContext& day)
             trace(QStringLiteral("Draft - %1 -> NULL ").arg(ids.at(i)));
             continue;
         }
-        runEntryDraft(league, *draft, i == 0 ? kFirstDraftEvent : kSecondDraftEvent, day);
+        runEntryDraft(league, *draft, day);
     }
 }
 
@@ -160,70 +124,26 @@ Draft* expansionDraftOn(const CLeague& league, const QDate& date)
     return nullptr;
 }
 
-// A club that has lost as many players as the draft allows keeps the rest.
-void closeClubAtLimit(Draft& draft, const CTeam& club)
-{
-    if (draft.m_nMaxPlayersPerTeam == 0 || club.expansionLosses < int(draft.m_nMaxPlayersPerTeam))
-        return;
-    for (int i = draft.m_lPool.size() - 1; i >= 0; --i) {
-        const CPlayer* player = draft.m_lPool.at(i);
-        if (player && player->teamId == club.id)
-            draft.m_lPool.removeAt(i);
-    }
-}
-
 void holdExpansionDraft(CLeague& league, Draft& draft, const DayContext& day)
 {
     if (g_DATABASE)
         g_DATABASE->TriggerStoryline(kExpansionDraftStoryline, &league);
-    if (managerHoldsDraft(day, {&league}))
+    if (draft.m_bFinished)
         return;
     if (draft.GetOrderCount() == 0) {
         trace(QStringLiteral("Expansion Draft %1 - no draft order, not held").arg(draft.GetName()));
         return;
     }
     clearDraftBytes(true);
-    const int year = day.today.year();
-    if (draft.m_nMaxPlayersPerTeam > 0) {
-        // Losses already made in this draft this year (a draft resumed) count against the limit.
-        for (const CPlayer* player : qAsConst(g_PlayerList)) {
-            if (!player || player->retired || player->IsSlotFree())
-                continue;
-            for (int row = 0; row < player->GetDraftHistoryCount(); ++row)
-                if (player->GetDraftHistoryValue(row, 0) == draft.m_iId &&
-                    player->GetDraftHistoryValue(row, 1) == year) {
-                    if (CTeam* from = DATABASE::GetTeam(player->GetDraftHistoryValue(row, 6)))
-                        ++from->expansionLosses;
-                    break;
-                }
-        }
-        for (const CTeam* team : qAsConst(g_TeamList))
-            if (team)
-                closeClubAtLimit(draft, *team);
-    }
-    draft.m_nRound = 0;
-    draft.m_nPick = 0;
-    for (int round = 0; round < draft.m_nRounds; ++round)
-        for (int pick = 0; pick < draft.m_nPicksPerRound; ++pick) {
-            progressTick(day);
-            if (CTeam* club = DATABASE::GetTeam(draft.GetOrderTeam(orderSlot(draft, round, pick)))) {
-                if (CTeam* loser = club->KiMakeDraftPick(draft.m_iId)) {
-                    ++loser->expansionLosses;
-                    closeClubAtLimit(draft, *loser);
-                }
-            }
-            draft.NextPick(true);
-        }
-    draft.Finish();
-    for (CTeam* team : qAsConst(g_TeamList)) {
-        if (!team || !team->active || team->GetLeagueId() != league.m_iId)
-            continue;
+    // Losses already made in this draft this year (picks on the draft screen) count against the limit.
+    countExpansionLosses(draft, day.today.year());
+    DraftRunOptions options;
+    options.stopBefore = [&day]() {
         progressTick(day);
-        if (team->IsAiControlled(TASK_ROSTER_MOVES))
-            team->KiCheckRoster(true);
-        if (league.m_bPlayable)
-            team->KiPlanRosterNeeds(false);
-    }
+        return false;
+    };
+    runComputerPicks(draft, league, options);
+    concludeDraft(draft, league);
 }
 
 void runExpansionDraft(CLeague& league, const DayContext& day)
@@ -250,37 +170,19 @@ void runInitialDraft(CLeague& league, const DayContext& day)
     Draft* draft = DATABASE::GetDraft(league.m_iInitialDraftIndex);
     if (!draft || !draft->m_bInitialDraft || draft->GetDate() != day.today || draft->m_bFinished)
         return;
-    if (managerHoldsDraft(day, {&league}))
-        return;
     if (draft->GetOrderCount() == 0) {
         trace(QStringLiteral("Initial Draft %1 - no draft order, not held").arg(draft->GetName()));
         return;
     }
     clearDraftBytes(false);
-    draft->m_nRound = 0;
-    draft->m_nPick = 0;
-    for (int round = 0; round < draft->m_nRounds; ++round) {
-        progressTick(day);
-        for (int pick = 0; pick < draft->m_nPicksPerRound; ++pick) {
-            if (CTeam* club = DATABASE::GetTeam(draft->GetOrderTeam(orderSlot(*draft, round, pick))))
-                club->KiMakeDraftPick(draft->m_iId);
-            draft->NextPick(false);
-        }
-    }
-    draft->Finish();
+    DraftRunOptions options;
+    options.nextPickAllTeams = false;
+    options.progress = [&day](int) { progressTick(day); };
+    runComputerPicks(*draft, league, options);
+    concludeDraft(*draft, league);
 }
 
 }  // namespace
-
-bool managerDraftsOnScreen()
-{
-    return s_managerDraftsOnScreen;
-}
-
-void setManagerDraftsOnScreen(bool onScreen)
-{
-    s_managerDraftsOnScreen = onScreen;
-}
 
 QList<CLeague*> otherLeaguesOfDraft(const CLeague& league, int32_t draftId)
 {

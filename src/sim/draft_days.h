@@ -8,12 +8,6 @@ class CLeague;
 class Draft;
 struct DayContext;
 
-// Whether a manager who keeps the draft task holds his league's drafts himself on the draft screen. While no
-// draft screen can hold a draft, the continue driver stops once on the draft day with its message and the
-// day's advance then lets the computer pick for him, so the world never waits on a draft nobody can make.
-bool managerDraftsOnScreen();
-void setManagerDraftsOnScreen(bool onScreen);
-
 // The first two active leagues after `league` in list order (other than it) that use the draft as their first
 // or second draft.
 QList<CLeague*> otherLeaguesOfDraft(const CLeague& league, int32_t draftId);

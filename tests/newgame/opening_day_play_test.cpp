@@ -3,6 +3,9 @@
 // league's regular season, with his own games simulated from the match day and the driver's stops answered as he
 // answers them. Every game must be real hockey, and no stop holds the world on one day; on the way the top league's
 // central scouts publish their watch list.
+#include "app/dialogs/question_texts.h"
+#include "app/draft/draft_board.h"
+#include "app/draft/draft_pick_flow.h"
 #include "foundation/app_globals.h"
 #include "app/matchday/game_preview_roads.h"
 #include "app/dialogs/roster_move_dialog_plan.h"
@@ -371,16 +374,18 @@ TEST_F(OpeningDayPlay, TheChangeOfSeasonClosesEveryClubsBooksAndTheComputerClubs
     EXPECT_TRUE(rosterFaults.isEmpty()) << qPrintable(rosterFaults.join(QLatin1Char('\n')));
 }
 
-TEST_F(OpeningDayPlay, TheEntryDraftIsHeldOnItsDayWithEveryPickAndTheChangeOfSeasonDatesTheNext)
+TEST_F(OpeningDayPlay, TheManagerDraftsTheEntryDraftTheComputerFinishesItAndTheChangeOfSeasonDatesTheNext)
 {
     ASSERT_NO_FATAL_FAILURE(startGame());
     CLeague* top = g_LeagueList.first();
     Draft* draft = DATABASE::GetDraft(top->m_iDraftIndex);
     ASSERT_TRUE(draft) << "the top league has an entry draft";
     ASSERT_FALSE(draft->m_lPool.isEmpty()) << "its class was prepared with the world";
-    // The draft comes the day after tomorrow; the manager leaves it to the computer.
+    // The draft comes the day after tomorrow; the manager keeps the draft task and drafts on the draft screen.
     CPersonal* manager = g_PersonalList.at(g_CurrentManagerIndex);
-    manager->aiDraft = true;
+    manager->aiDraft = false;
+    CTeam* own = DATABASE::GetTeam(manager->GetTeamId());
+    ASSERT_TRUE(own);
     const QDate today = workplace.state.current_date;
     const QDate day = today.addDays(2);
     draft->m_Date = day;
@@ -389,20 +394,51 @@ TEST_F(OpeningDayPlay, TheEntryDraftIsHeldOnItsDayWithEveryPickAndTheChangeOfSea
             event->date = day;
     const int messages = g_DATABASE->m_lMessages.size();
     rkv_test::UserScreens screens;
-    ASSERT_NO_FATAL_FAILURE(continueUntil(day.addDays(1), screens));
+    ASSERT_NO_FATAL_FAILURE(continueUntil(day, screens));
+    ASSERT_GT(draft->GetOrderCount(), 0) << "the order was built on the eve";
+    EXPECT_FALSE(draft->m_bFinished) << "the draft waits for him on its day";
 
+    // The computer picks to his turn, he takes the first player of the class, the computer finishes the draft.
+    DraftFlowState flow;
+    flow.leagueId = top->m_iId;
+    flow.draftId = draft->m_iId;
+    pickUntilHuman(flow);
+    const DraftBoardContext context = draftBoardContext(flow.leagueId, flow.draftId);
+    ASSERT_EQ(context.onTheClock, own);
+    CPlayer* chosen = draft->m_lPool.first();
+    EXPECT_EQ(checkHumanPick(flow, chosen).question, int(QUESTION_PICK_PLAYER));
+    EXPECT_TRUE(finalizeHumanPick(flow, chosen).changed);
+    EXPECT_TRUE(cpuFinishDraft(flow).ended);
     EXPECT_TRUE(draft->m_bFinished);
-    ASSERT_GT(draft->GetOrderCount(), 0);
     int picked = 0;
     for (const CPlayer* player : qAsConst(g_PlayerList))
         for (int row = 0; player && row < player->GetDraftHistoryCount(); ++row)
             if (player->GetDraftHistoryValue(row, 0) == draft->m_iId && player->GetDraftHistoryValue(row, 1) == day.year())
                 ++picked;
     EXPECT_EQ(picked, int(draft->m_nRounds) * int(draft->m_nPicksPerRound));
+    EXPECT_EQ(chosen->GetDraftHistoryValue(chosen->GetDraftHistoryCount() - 1, 4), own->id);
     bool orderNews = false;
-    for (int i = messages; i < g_DATABASE->m_lMessages.size(); ++i)
-        orderNews = orderNews || g_DATABASE->m_lMessages.at(i)->GetTitle().endsWith(QStringLiteral("Draft Order"));
+    int concluded = 0;
+    for (int i = messages; i < g_DATABASE->m_lMessages.size(); ++i) {
+        const QString title = g_DATABASE->m_lMessages.at(i)->GetTitle();
+        orderNews = orderNews || title.endsWith(QStringLiteral("Draft Order"));
+        concluded += title.contains(QStringLiteral("is concluded")) ? 1 : 0;
+    }
     EXPECT_TRUE(orderNews);
+    EXPECT_EQ(concluded, 1);
+    for (const LeagueEvent* event : g_DATABASE->m_lLeagueEvents) {
+        if (event && event->type == 2 && event->league == top->m_iId) {
+            EXPECT_EQ(event->date, day.addYears(1)) << "next season's draft stands on the calendar";
+        }
+    }
+    // The days run on without a second draft.
+    ASSERT_NO_FATAL_FAILURE(continueUntil(day.addDays(1), screens));
+    int after = 0;
+    for (const CPlayer* player : qAsConst(g_PlayerList))
+        for (int row = 0; player && row < player->GetDraftHistoryCount(); ++row)
+            if (player->GetDraftHistoryValue(row, 0) == draft->m_iId && player->GetDraftHistoryValue(row, 1) == day.year())
+                ++after;
+    EXPECT_EQ(after, picked);
 
     // The change of season dates it a year on with a new class.
     top->m_FreeAgencyDate = workplace.state.current_date;

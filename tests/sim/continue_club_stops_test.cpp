@@ -818,6 +818,8 @@ TEST_F(ClubStopsTest, TheCalendarStopsHoldOneRunOfTheDay)
     g_WorldState->current_date = today.addDays(2);
     manager->aiDraft = true;
     manager->eventStopsShown = 0;
+    // The day he left the draft open ended it with the computer's picks and its letter; he has read it.
+    club->unreadMessageFlag = false;
     RecordingHooks computer;
     EXPECT_EQ(runOneDay(computer).daysSimulated, 1);
     EXPECT_TRUE(computer.stops().isEmpty());

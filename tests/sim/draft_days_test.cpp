@@ -102,7 +102,6 @@ protected:
     }
     ~DraftDays() override
     {
-        setManagerDraftsOnScreen(false);
         qDeleteAll(g_DraftList);
         g_DraftList.clear();
         g_PersonWorldServices.currentDate = nullptr;
@@ -276,7 +275,7 @@ TEST_F(DraftDays, TheChangeOfSeasonDatesNextYearsDraftWithANewClass)
     EXPECT_EQ(draftedCount(2022), 16);
 }
 
-TEST_F(DraftDays, AManagerWhoKeepsTheDraftSeesItHeldOnlyWhileTheDraftScreenCanHoldIt)
+TEST_F(DraftDays, ADraftItsManagerLeftOpenIsFinishedFromTheSlotHeReachedWhenItsDayEnds)
 {
     CTeam* own = world.teams.at(3);
     auto* manager = addStaff(JOB_GENERAL_MANAGER, own);
@@ -286,17 +285,28 @@ TEST_F(DraftDays, AManagerWhoKeepsTheDraftSeesItHeldOnlyWhileTheDraftScreenCanHo
     own->humanTeam = true;
     g_CurrentManagerIndex = manager->id;
     advance(kDraftDay.addDays(-1));
+    setDate(kDraftDay);
 
-    // A screen that holds the draft leaves it to him.
-    setManagerDraftsOnScreen(true);
-    advance(kDraftDay);
-    EXPECT_FALSE(draft->m_bFinished);
-    EXPECT_EQ(draftedCount(2021), 0);
-    // Without one the computer picks for him: the draft is never left waiting.
-    setManagerDraftsOnScreen(false);
+    // On the draft screen he passed the first three slots of the day; then he continued.
+    for (int i = 0; i < 3; ++i)
+        draft->NextPick(false);
+    const int lettersBefore = m_db->m_lMessages.size();
     advance(kDraftDay);
     EXPECT_TRUE(draft->m_bFinished);
-    EXPECT_EQ(draftedBy(own, 2021).size(), 2);
+    // Sixteen slots, three passed on the screen: the computer made the other thirteen, his club's among them.
+    EXPECT_EQ(draftedCount(2021), 13);
+    EXPECT_FALSE(draftedBy(own, 2021).isEmpty());
+    // The same end as on the screen: his letter, once, and the draft's events a year on.
+    int concluded = 0;
+    for (int i = lettersBefore; i < m_db->m_lMessages.size(); ++i)
+        concluded += m_db->m_lMessages.at(i)->GetTitle().contains(QStringLiteral("is concluded")) ? 1 : 0;
+    EXPECT_EQ(concluded, 1);
+    const LeagueEvent* event = findLeagueEvent(m_db->m_lLeagueEvents, 2, 0, -1);
+    ASSERT_NE(event, nullptr);
+    EXPECT_EQ(event->date, kDraftDay.addYears(1));
+    // The next day holds no second draft.
+    advance(kDraftDay.addDays(1));
+    EXPECT_EQ(draftedCount(2021), 13);
 }
 
 TEST_F(DraftDays, BadOrderEntriesAreSkippedAndAnEmptyOrderHoldsNoDraft)

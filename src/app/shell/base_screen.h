@@ -350,6 +350,21 @@ public slots:
     void openProtectPlayersScreen(bool hist);
     void openRemovePlayersScreen(bool hist);
     // --- end contracts ---
+    // --- Draft (base_screen_draft.cpp) ---
+    // The draft in g_SelectedDraftId of the league on view (screen 28); fresh or from the history. The top bar's
+    // draft commands and the pick question's Yes reach the screen's slots.
+    void openDraftScreen(bool hist);
+    // The picks of past drafts (screen 48) of the draft in g_SelectedDraftId; fresh, from the history, or the one on
+    // view refreshed.
+    void openDraftLogScreen(bool hist);
+    // --- end draft ---
+    // --- Scouting lists (base_screen_scouting_lists.cpp) ---
+    // The central scouting list `id` (0 futures, 1 watch, 2 midterm, 3 final ranking) of the league on view
+    // (screen 93); back and next reopen the futures list.
+    void openCentralScoutingScreen(bool hist, int id);
+    // The players the scouts of the club on view have scouted (screen 47), with the player quick actions.
+    void openActiveScoutingScreen(bool hist);
+    // --- end scouting ---
 
     // --- Standings (base_screen_standings.cpp) ---
     // The standings of the selected league (page 9: of the selected tournament). A screen just built takes the

@@ -9,16 +9,12 @@ namespace {
 // whose screen or dialog is not built yet. A screen or dialog that lands takes its line out: the wiring test fails
 // for a row whose member neither exists nor stands here (a misspelt name), and for a line here whose member exists.
 const char* const kNotBuiltYet[] = {
-    "openActiveScoutingScreen(bool)",
     "openAddRemoveGmDialog()",
     "openApplyForJobScreen(bool)",
     "openBoardConfidenceScreen(bool)",
-    "openCentralScoutingScreen(bool,int)",
     "openColorPickerDialog(QColor)",
     "openComplexMenuDialog(int)",
     "openCreateTeamFileDialog()",
-    "openDraftLogScreen(bool)",
-    "openDraftScreen(bool)",
     "openFinanceScreen(bool)",
     "openGameSettingsScreen(bool)",
     "openGameSettingsScreen(bool,int)",

@@ -1168,6 +1168,9 @@ public:
     bool IsInDraftList(const CPlayer* player) const;
     void SetDraftListRank(CPlayer* player, int32_t rank);
     bool DraftFromList(Draft* draft);
+    // Takes this player of the draft's pool for the club, the way DraftFromList takes a listed one (false, changing
+    // nothing, when he is not in the pool). The draft does not advance.
+    bool DraftPlayer(Draft* draft, CPlayer* player);
     bool IsExpansionTeam() const { return storedFlag5; }
     void SetExpansionTeam(bool mark) { storedFlag5 = mark; }
     bool IsNewTeam() const { return storedFlag6; }

@@ -87,9 +87,13 @@ bool CTeam::DraftFromList(Draft* draft)
             chosen = listed;
             break;
         }
-    if (!chosen)
-        return false;
+    return DraftPlayer(draft, chosen);
+}
 
+bool CTeam::DraftPlayer(Draft* draft, CPlayer* chosen)
+{
+    if (!draft || !chosen || !draft->m_lPool.contains(chosen))
+        return false;
     if (draft->m_bInitialDraft) {
         // The player side records the pick and makes him the club's; the club side adds his contract.
         chosen->ApplyDraftSelection(draft, this);

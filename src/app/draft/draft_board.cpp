@@ -1,0 +1,328 @@
+// The draft screen's rules: context, club on the clock, action states, protection check, order and pick rows, the
+// players shown, pages, labels, the draft file and the column sets.
+#include "app/draft/draft_board.h"
+
+#include "database/database.h"
+#include "foundation/date_text.h"
+#include "foundation/globals.h"
+#include "foundation/number_text.h"
+#include "foundation/trace_log.h"
+#include "sim/draft_runs.h"
+#include "world/leagues/draft.h"
+#include "world/leagues/league.h"
+#include "world/nation.h"
+#include "world/personal.h"
+#include "world/players/player.h"
+#include "world/teams/team.h"
+#include "world/world_state.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QObject>
+#include <QtCore/QTextStream>
+#include <algorithm>
+
+namespace {
+
+constexpr int kRowsPerPage = 100;
+
+QString tr(const char* text)
+{
+    return QObject::tr(text);
+}
+
+QDate today()
+{
+    return g_WorldState ? g_WorldState->current_date : QDate();
+}
+
+const CLeague* leagueOfDraft(const Draft& draft, const CLeague* league)
+{
+    return league ? league : DATABASE::GetLeague(draft.GetLeagueIndex());
+}
+
+}  // namespace
+
+QDate draftBoardToday()
+{
+    return today();
+}
+
+DraftBoardContext draftBoardContext(int32_t leagueId, int32_t draftId)
+{
+    DraftBoardContext context;
+    context.league = DATABASE::GetLeague(leagueId);
+    context.draft = draftId >= 0 ? DATABASE::GetDraft(draftId) : nullptr;
+    context.manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
+    context.managerTeam = context.manager ? DATABASE::GetTeam(context.manager->GetTeamId()) : nullptr;
+    const Draft* draft = context.draft;
+    context.runsToday = draft && !draft->m_bFinished && draft->m_nRound < draft->m_nRounds && draft->GetDate() == today();
+    if (context.runsToday)
+        context.onTheClock = draftTeamOnTheClock(*draft, context.league);
+    return context;
+}
+
+CTeam* draftTeamOnTheClock(const Draft& draft, const CLeague* league)
+{
+    const CLeague* owner = leagueOfDraft(draft, league);
+    if (!owner)
+        return draftPicksByOrder(draft) ? DATABASE::GetTeam(draft.GetOrderTeam(draftCurrentSlot(draft))) : nullptr;
+    // The club shown is the club that will pick: the same rule as the picks themselves.
+    return draftPickingClub(draft, *owner, DraftOwnerRule::Active);
+}
+
+bool draftProtectionRound(const Draft& draft)
+{
+    const int round = draft.m_nRound;
+    return draft.m_bExpansionDraft && today().year() == 1967 && draft.m_nPick == 0 &&
+           (round == 1 || round == 2 || (round >= 6 && round <= 19));
+}
+
+bool protectionQuotasMet(const Draft& draft, const CTeam& team)
+{
+    int goalies = 0;
+    int defence = 0;
+    int forwards = 0;
+    for (const CPlayer* player : team.protectedList) {
+        if (!player)
+            continue;
+        const int position = player->GetBestPosition();
+        if (position == 0)
+            ++goalies;
+        else if (position <= 2)
+            ++defence;
+        else
+            ++forwards;
+    }
+    return goalies >= draft.m_nProtectGoalies && defence >= draft.m_nProtectDefencemen &&
+           forwards >= draft.m_nProtectForwards && defence + forwards >= draft.m_nProtectSkaters;
+}
+
+DraftActionStates draftActionStates(const DraftBoardContext& context, bool protectionDone)
+{
+    DraftActionStates states;
+    states.protectionDone = protectionDone;
+    const Draft* draft = context.draft;
+    if (!context.runsToday) {
+        // Only a draft whose day has passed unfinished can be stopped: before its day it has no order to pick by.
+        states.finishDraft = draft && !draft->m_bFinished && draft->GetDate().isValid() && draft->GetDate() < today();
+        return states;
+    }
+    if (!protectionDone && context.managerTeam) {
+        const bool lost = context.managerTeam->workingFlag2;
+        if (lost && protectionQuotasMet(*draft, *context.managerTeam)) {
+            states.protectionDone = true;
+        } else if (lost && draftProtectionRound(*draft)) {
+            states.protectPlayer = true;
+            states.askForProtection = true;
+        }
+    }
+    states.finishDraft = true;
+    states.cpuFinishDraft = true;
+    states.finishRoundWithDraftList = true;
+    const bool managersTurn = context.managerTeam && context.onTheClock == context.managerTeam;
+    if (managersTurn) {
+        states.forfeitPick = true;
+        states.useDraftList = !context.managerTeam->draftList.isEmpty();
+        states.clearDraftList = states.useDraftList;
+    } else {
+        states.nextPick = true;
+        states.pickUntilHuman = true;
+    }
+    return states;
+}
+
+QList<DraftOrderRow> draftOrderRows(const Draft& draft, const CLeague* league)
+{
+    QList<DraftOrderRow> rows;
+    const CLeague* owner = leagueOfDraft(draft, league);
+    const int perRound = std::max(1, int(draft.m_nPicksPerRound));
+    // Every slot of the draft's rounds; an order of one round serves every round.
+    const int slotCount = draft.m_nPicksPerRound > 0 ? int(draft.m_nRounds) * perRound : draft.GetOrderCount();
+    const int start = draft.m_bFinished ? slotCount : draftCurrentSlot(draft);
+    for (int slot = start; slot < slotCount; ++slot) {
+        DraftOrderRow row;
+        row.pick = slot + 1;
+        row.current = slot == start;
+        const int round = slot / perRound;
+        const int pick = slot % perRound;
+        const CTeam* club = owner ? draftSlotClub(draft, *owner, round, pick, DraftOwnerRule::Active)
+                                  : DATABASE::GetTeam(draft.GetOrderTeam(draftOrderSlot(draft, round, pick)));
+        if (club)
+            row.team = club->GetFullName();
+        rows.append(row);
+    }
+    return rows;
+}
+
+QList<DraftPickRow> draftPickRows(const Draft& draft, int year)
+{
+    QList<DraftPickRow> rows;
+    for (const CPlayer* player : qAsConst(g_PlayerList)) {
+        if (!player || player->retired || player->IsSlotFree())
+            continue;
+        for (int r = 0; r < player->GetDraftHistoryCount(); ++r) {
+            if (player->GetDraftHistoryValue(r, 0) != draft.m_iId || player->GetDraftHistoryValue(r, 1) != year)
+                continue;
+            DraftPickRow row;
+            const int round = player->GetDraftHistoryValue(r, 2);
+            row.pick = round * draft.m_nPicksPerRound + player->GetDraftHistoryValue(r, 3) + 1;
+            row.round = round + 1;
+            row.position = player->GetPositionShort(false);
+            row.player = player->GetFullName();
+            row.age = player->GetAge();
+            const CTeam* former = DATABASE::GetTeam(player->GetDraftHistoryValue(r, 6));
+            const CTeam* picker = DATABASE::GetTeam(player->GetDraftHistoryValue(r, 4));
+            row.oldTeam = former ? former->GetFullName() : QStringLiteral("-");
+            row.newTeam = picker ? picker->GetFullName() : QStringLiteral("-");
+            row.playerId = player->id;
+            rows.append(row);
+            break;
+        }
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](const DraftPickRow& a, const DraftPickRow& b) {
+        return a.pick != b.pick ? a.pick > b.pick : a.playerId < b.playerId;
+    });
+    return rows;
+}
+
+QList<CPlayer*> draftShownPlayers(const DraftBoardContext& context, int content, const DraftPlayerFilter& filter)
+{
+    QList<CPlayer*> shown;
+    const Draft* draft = context.draft;
+    if (!draft)
+        return shown;
+    auto passes = [&filter](const CPlayer* player) { return player && !player->IsSlotFree() && (!filter || filter(*player)); };
+    if (content == 0) {
+        for (CPlayer* player : draft->m_lPool)
+            if (passes(player))
+                shown.append(player);
+        return shown;
+    }
+    const CTeam* owner = context.managerTeam;
+    if (!owner && context.runsToday)
+        owner = context.onTheClock;
+    if (!owner)
+        return shown;
+    for (CPlayer* player : owner->draftList)
+        if (passes(player) && draft->m_lPool.contains(player))
+            shown.append(player);
+    return shown;
+}
+
+int draftPageCount(int rows)
+{
+    return rows <= 0 ? 1 : (rows + kRowsPerPage - 1) / kRowsPerPage;
+}
+
+int draftClampedPage(int page, int rows)
+{
+    return std::clamp(page, 0, draftPageCount(rows) - 1);
+}
+
+QString draftInfoText(const DraftBoardContext& context)
+{
+    if (!context.draft)
+        return tr("The %1 has no draft.").arg(context.league ? context.league->GetAbbreviation() : QString());
+    if (context.draft->GetDate() == today())
+        return QString();
+    return tr("The %1 starts on %2.").arg(context.draft->GetName(), dateText(context.draft->GetDate(), true));
+}
+
+QString draftPayrollText(const CTeam* onTheClock)
+{
+    if (!onTheClock)
+        return QStringLiteral("-");
+    return tr("Payroll Budget %1 / Spare: %2")
+        .arg(moneyToString(onTheClock->playerBudget), moneyToString(onTheClock->GetAvailableMoneyFas(true)));
+}
+
+QString draftRoundLabel(const Draft& draft)
+{
+    if (!draft.m_bExpansionDraft || draft.m_bInitialDraft)
+        return QString();
+    QString prefix;
+    if (draft.m_nMaxPlayersPerTeam == 1)
+        prefix = tr("Only 1 player from each team  |  ");
+    else if (draft.m_nMaxPlayersPerTeam > 1)
+        prefix = tr("Only %1 players from each team  |  ").arg(draft.m_nMaxPlayersPerTeam);
+    const int r = draft.m_nRound + 1;
+    const int g = draft.m_nGoalieRounds;
+    const int d = draft.m_nDefenceRounds;
+    const int f = draft.m_nForwardRounds;
+    const int s = draft.m_nSkaterRounds;
+    QString text;
+    if (g > 0 && r <= g)
+        text = tr("Current Round: %1 (Goalie Draft)");
+    else if (d > 0 && r <= g + d)
+        text = tr("Current Round: %1 (Defencemen Draft)");
+    else if (f > 0 && r <= g + d + f)
+        text = tr("Current Round: %1 (Forwards Draft)");
+    else if (s > 0 && g > 0)
+        text = tr("Current Round: %1 (Skater Draft)");
+    else
+        text = tr("Current Round: %1 (Player Draft)");
+    return prefix + text.arg(r);
+}
+
+QStringList draftCsvLines(const Draft& draft, const CLeague* league)
+{
+    QStringList lines;
+    for (const CPlayer* player : draft.m_lPool) {
+        if (!player || player->IsSlotFree())
+            continue;
+        const Nation* nation = DATABASE::GetNation(player->GetNationIndex());
+        const double ability = league ? player->GetLeagueAdjustedAbility(league) : player->Ability;
+        const double potential = league ? player->GetLeagueAdjustedPotential(league) : player->PotentialRating;
+        lines << QStringLiteral("%1;%2;%3;%4")
+                     .arg(player->GetShortName(), nation ? nation->GetAbbreviation() : QString(),
+                          QString::number(ability, 'g', 6), QString::number(potential, 'g', 6));
+    }
+    return lines;
+}
+
+bool writeDraftCsv(const Draft& draft, const CLeague* league, const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+        if (g_trace_mode)
+            writeTraceLine(QStringLiteral("writeDraftCsv - %1 cannot be written ").arg(path));
+        return false;
+    }
+    QTextStream out(&file);
+    for (const QString& line : draftCsvLines(draft, league))
+        out << line << '\n';
+    out.flush();
+    return out.status() == QTextStream::Ok && file.error() == QFile::NoError;
+}
+
+QList<QPair<int, QString>> draftListPositionEntries(int listSize, int ownRank)
+{
+    QList<QPair<int, QString>> entries;
+    for (int position = 1; position <= listSize; ++position)
+        if (position != ownRank)
+            entries.append({position, position < 10 ? QStringLiteral("0%1").arg(position) : QString::number(position)});
+    return entries;
+}
+
+QList<DraftColumnSetEntry> draftColumnSetEntries(bool blindMode)
+{
+    QList<DraftColumnSetEntry> entries{{"Info", 0, 19}, {"Contract", 19, 16}, {"Health Status", 3, 9}, {"", -1, 0},
+                                       {"Skater Ratings", 4, 14}, {"Goalie Ratings", 5, 12}, {"", -1, 0}};
+    if (!blindMode)
+        entries << DraftColumnSetEntry{"Mental Ratings", 6, 12} << DraftColumnSetEntry{"Physical Ratings", 7, 10}
+                << DraftColumnSetEntry{"Offensive Ratings", 8, 10} << DraftColumnSetEntry{"Defensive Ratings", 9, 10}
+                << DraftColumnSetEntry{"Goalie Ratings", 10, 16} << DraftColumnSetEntry{"", -1, 0};
+    entries << DraftColumnSetEntry{"Stats: Summary", 11, 19} << DraftColumnSetEntry{"Stats: Offense", 12, 19}
+            << DraftColumnSetEntry{"Stats: Defense", 13, 19} << DraftColumnSetEntry{"Stats: Penalties", 14, 19}
+            << DraftColumnSetEntry{"", -1, 0} << DraftColumnSetEntry{"Stats: Time On Ice", 15, 19}
+            << DraftColumnSetEntry{"Goalie Stats", 18, 18} << DraftColumnSetEntry{"Draft Info", 27, 18};
+    return entries;
+}
+
+int draftIdColumn(int columnSet)
+{
+    for (const DraftColumnSetEntry& entry : draftColumnSetEntries(false))
+        if (entry.columnSet == columnSet)
+            return entry.idColumn;
+    return 19;
+}

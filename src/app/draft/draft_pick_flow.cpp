@@ -1,0 +1,282 @@
+// The draft screen's picks: the manager's pick by kind of draft, the single actions, the long runs with their
+// progress and the 1967 pause, each ending a draft that is over through the one end of every draft.
+#include "app/draft/draft_pick_flow.h"
+
+#include "app/dialogs/question_texts.h"
+#include "database/database.h"
+#include "sim/draft_runs.h"
+#include "world/leagues/draft.h"
+#include "world/leagues/league.h"
+#include "world/players/player.h"
+#include "world/teams/team.h"
+
+#include <QtCore/QObject>
+
+namespace {
+
+constexpr int kReserveListAnswer = 15;
+
+QString tr(const char* text)
+{
+    return QObject::tr(text);
+}
+
+// The league whose rules run the draft's picks: the screen's league, else the draft's own.
+CLeague* flowLeague(const DraftBoardContext& context)
+{
+    if (context.league)
+        return context.league;
+    return context.draft ? DATABASE::GetLeague(context.draft->GetLeagueIndex()) : nullptr;
+}
+
+// A draft that can take an action of the draft day: it runs today.
+bool pickingToday(const DraftBoardContext& context)
+{
+    return context.draft && context.runsToday && flowLeague(context);
+}
+
+// Ends a draft that is over, once.
+void endIfOver(DraftBoardContext& context, DraftActionResult& result)
+{
+    if (context.draft && !context.draft->m_bFinished && draftIsOver(*context.draft))
+        result.ended = concludeDraft(*context.draft, *flowLeague(context));
+}
+
+void openProgress(const DraftFlowState& state, int max)
+{
+    if (state.openProgress)
+        state.openProgress(max);
+}
+
+void closeProgress(const DraftFlowState& state)
+{
+    if (state.closeProgress)
+        state.closeProgress();
+}
+
+}  // namespace
+
+bool draftPauseForProtection(const DraftFlowState& state)
+{
+    const DraftBoardContext context = draftBoardContext(state.leagueId, state.draftId);
+    return !state.protectionDone && context.draft && draftProtectionRound(*context.draft) && context.managerTeam &&
+           context.managerTeam->workingFlag2;
+}
+
+bool canOfferPick(const DraftBoardContext& context, const CPlayer* player)
+{
+    return pickingToday(context) && player && context.managerTeam && context.onTheClock == context.managerTeam &&
+           context.draft->m_lPool.contains(const_cast<CPlayer*>(player));
+}
+
+QString draftPositionRefusal(const Draft& draft, int position)
+{
+    // The position rounds belong to the expansion draft; an entry or initial draft takes any player in any round.
+    if (!draft.m_bExpansionDraft || draft.m_bInitialDraft)
+        return QString();
+    const int r = draft.m_nRound + 1;
+    const int g = draft.m_nGoalieRounds;
+    const int d = draft.m_nDefenceRounds;
+    const int f = draft.m_nForwardRounds;
+    const int s = draft.m_nSkaterRounds;
+    if (g > 0 && r <= g)
+        return position == 0 ? QString() : tr("Please select a Goalie!");
+    if (d > 0 && r <= g + d)
+        return position == 1 || position == 2 ? QString() : tr("Please select a Defender!");
+    if (f > 0 && r <= g + d + f)
+        return position >= 3 ? QString() : tr("Please select a forward!");
+    if (s > 0 && r <= g + s)
+        return position != 0 ? QString() : tr("Please select a Skater!");
+    return QString();
+}
+
+DraftActionResult checkHumanPick(const DraftFlowState& state, const CPlayer* player)
+{
+    DraftActionResult result;
+    const DraftBoardContext context = draftBoardContext(state.leagueId, state.draftId);
+    if (!canOfferPick(context, player))
+        return result;
+    if (!context.managerTeam->HasProtectedListRoom(1)) {
+        result.rosterLimitTeam = context.managerTeam->id;
+        return result;
+    }
+    result.message = draftPositionRefusal(*context.draft, player->GetBestPosition());
+    if (result.message.isEmpty())
+        result.question = context.draft->m_bInitialDraft ? QUESTION_PICK_PLAYER_FOR_YEARS : QUESTION_PICK_PLAYER;
+    return result;
+}
+
+DraftActionResult finalizeHumanPick(DraftFlowState& state, CPlayer* player)
+{
+    DraftActionResult result;
+    DraftBoardContext context = draftBoardContext(state.leagueId, state.draftId);
+    // The question may have stood open while the draft moved on: only the open pick of this player is taken.
+    if (!canOfferPick(context, player) || !draftPositionRefusal(*context.draft, player->GetBestPosition()).isEmpty())
+        return result;
+    Draft& draft = *context.draft;
+    CTeam* former = draft.m_bExpansionDraft ? DATABASE::GetTeam(player->FranchiseId) : nullptr;
+    if (!context.managerTeam->DraftPlayer(&draft, player))
+        return result;  // nothing recorded: the pick stays open
+    if (draft.m_bExpansionDraft && !draft.m_bInitialDraft)
+        noteExpansionLoss(draft, former);
+    draft.NextPick(false);
+    result.changed = true;
+    endIfOver(context, result);
+    return result;
+}
+
+DraftActionResult nextPick(DraftFlowState& state)
+{
+    DraftActionResult result;
+    DraftBoardContext context = draftBoardContext(state.leagueId, state.draftId);
+    if (!pickingToday(context))
+        return result;
+    CTeam* club = draftPickingClub(*context.draft, *flowLeague(context), DraftOwnerRule::Active);
+    if (club && club == context.managerTeam)
+        return result;
+    // A slot of no club passes, as in the long runs.
+    if (club)
+        makeComputerPick(*context.draft, *flowLeague(context), DraftOwnerRule::Active, false);
+    context.draft->NextPick(false);
+    result.changed = true;
+    endIfOver(context, result);
+    return result;
+}
+
+DraftActionResult forfeitPick(DraftFlowState& state)
+{
+    DraftActionResult result;
+    DraftBoardContext context = draftBoardContext(state.leagueId, state.draftId);
+    if (!pickingToday(context))
+        return result;
+    context.draft->NextPick(false);
+    result.changed = true;
+    endIfOver(context, result);
+    return result;
+}
+
+DraftActionResult useDraftList(DraftFlowState& state)
+{
+    DraftActionResult result;
+    DraftBoardContext context = draftBoardContext(state.leagueId, state.draftId);
+    if (!pickingToday(context))
+        return result;
+    CTeam* club = draftPickingClub(*context.draft, *flowLeague(context), DraftOwnerRule::Active);
+    if (!club || !takeFirstListed(*context.draft, *club)) {
+        result.message = tr("No player of the draft list is left in the draft. The pick is kept.");
+        return result;
+    }
+    context.draft->NextPick(false);
+    result.changed = true;
+    endIfOver(context, result);
+    return result;
+}
+
+DraftActionResult clearDraftList(DraftFlowState& state)
+{
+    DraftActionResult result;
+    DraftBoardContext context = draftBoardContext(state.leagueId, state.draftId);
+    if (!pickingToday(context))
+        return result;
+    if (CTeam* club = draftPickingClub(*context.draft, *flowLeague(context), DraftOwnerRule::Active)) {
+        club->draftList.clear();
+        result.changed = true;
+    }
+    return result;
+}
+
+DraftActionResult pickUntilHuman(DraftFlowState& state)
+{
+    DraftActionResult result;
+    DraftBoardContext context = draftBoardContext(state.leagueId, state.draftId);
+    if (!pickingToday(context))
+        return result;
+    Draft& draft = *context.draft;
+    const CLeague& league = *flowLeague(context);
+    const int slotCount = int(draft.m_nRounds) * int(draft.m_nPicksPerRound);
+    for (int step = 0; step < slotCount && draft.m_nRound < draft.m_nRounds; ++step) {
+        if (draftPauseForProtection(state))
+            break;
+        CTeam* club = draftPickingClub(draft, league, DraftOwnerRule::Active);
+        if (!club || club->humanTeam || club == context.managerTeam)
+            break;
+        makeComputerPick(draft, league, DraftOwnerRule::Active, false);
+        draft.NextPick(false);
+        result.changed = true;
+    }
+    endIfOver(context, result);
+    return result;
+}
+
+DraftActionResult finishRoundWithDraftList(DraftFlowState& state)
+{
+    DraftActionResult result;
+    DraftBoardContext context = draftBoardContext(state.leagueId, state.draftId);
+    if (!pickingToday(context))
+        return result;
+    openProgress(state, context.draft->m_nPicksPerRound);
+    DraftRunOptions options;
+    options.toEndOfRound = true;
+    options.listFirst = true;
+    options.progress = state.updateProgress;
+    runComputerPicks(*context.draft, *flowLeague(context), options);
+    result.changed = true;
+    endIfOver(context, result);
+    closeProgress(state);
+    return result;
+}
+
+namespace {
+
+DraftActionResult finishRun(DraftFlowState& state, bool passManager)
+{
+    DraftActionResult result;
+    DraftBoardContext context = draftBoardContext(state.leagueId, state.draftId);
+    Draft* draft = context.draft;
+    CLeague* league = flowLeague(context);
+    if (!draft || draft->m_bFinished || !league)
+        return result;
+    // Stop Picking also ends a draft whose day has passed; neither run starts one before its day.
+    if (!context.runsToday && !(passManager && draft->GetDate() < draftBoardToday()))
+        return result;
+    openProgress(state, std::max(0, int(draft->m_nRounds) - int(draft->m_nRound)));
+    DraftRunOptions options;
+    options.rule = passManager ? DraftOwnerRule::Raw : DraftOwnerRule::Active;
+    options.passTeamId = passManager && context.managerTeam ? context.managerTeam->id : -1;
+    options.nextPickAllTeams = !passManager;
+    options.stopBefore = [&state]() { return draftPauseForProtection(state); };
+    options.progress = state.updateProgress;
+    runComputerPicks(*draft, *league, options);
+    result.changed = true;
+    if (draftPauseForProtection(state)) {
+        closeProgress(state);
+        return result;
+    }
+    // Every slot is used or passed: the draft ends even when its order ran short.
+    while (draft->m_nRound < draft->m_nRounds)
+        draft->NextPick(false);
+    endIfOver(context, result);
+    closeProgress(state);
+    return result;
+}
+
+}  // namespace
+
+DraftActionResult cpuFinishDraft(DraftFlowState& state)
+{
+    return finishRun(state, false);
+}
+
+DraftActionResult stopPickingQuestion(const DraftFlowState& state)
+{
+    DraftActionResult result;
+    const DraftBoardContext context = draftBoardContext(state.leagueId, state.draftId);
+    if (draftActionStates(context, state.protectionDone).finishDraft)
+        result.question = QUESTION_STOP_PICKING;
+    return result;
+}
+
+DraftActionResult stopPicking(DraftFlowState& state)
+{
+    return finishRun(state, true);
+}

@@ -1,0 +1,221 @@
+// The shared picks of a running draft: the picking club of a slot, the computer's runs, the expansion limit and the
+// one end of a draft that every road (day advance, draft screen) takes.
+#include "sim/draft_runs.h"
+
+#include "database/database.h"
+#include "database/league_event_calendar.h"
+#include "foundation/globals.h"
+#include "news/draft_news.h"
+#include "sim/day_advance.h"
+#include "sim/draft_days.h"
+#include "world/leagues/draft.h"
+#include "world/leagues/league.h"
+#include "world/players/player.h"
+#include "world/teams/draft_pick.h"
+#include "world/teams/team.h"
+#include "world/world_state.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int32_t kFirstDraftEvent = 2;
+constexpr int32_t kSecondDraftEvent = 23;
+
+QDate today()
+{
+    return g_WorldState ? g_WorldState->current_date : QDate();
+}
+
+}  // namespace
+
+int draftOrderSlot(const Draft& draft, int round, int pick)
+{
+    const int perRound = draft.m_nPicksPerRound;
+    return draft.GetOrderCount() >= draft.m_nRounds * perRound ? round * perRound + pick : pick;
+}
+
+int draftCurrentSlot(const Draft& draft)
+{
+    return int(draft.m_nRound) * int(draft.m_nPicksPerRound) + int(draft.m_nPick);
+}
+
+bool isSecondDraftOf(const Draft& draft, const CLeague& league)
+{
+    return league.m_iDraftIndex != draft.m_iId && league.m_iSecondDraftIndex == draft.m_iId;
+}
+
+bool draftPicksByOrder(const Draft& draft)
+{
+    return draft.m_bExpansionDraft || draft.m_bInitialDraft;
+}
+
+CTeam* draftPickingClub(const Draft& draft, const CLeague& league, DraftOwnerRule rule)
+{
+    return draftSlotClub(draft, league, draft.m_nRound, draft.m_nPick, rule);
+}
+
+CTeam* draftSlotClub(const Draft& draft, const CLeague& league, int round, int pick, DraftOwnerRule rule)
+{
+    const int slot = draftOrderSlot(draft, round, pick);
+    if (slot < 0 || slot >= draft.GetOrderCount())
+        return nullptr;
+    CTeam* slotClub = DATABASE::GetTeam(draft.GetOrderTeam(slot));
+    if (!slotClub || draftPicksByOrder(draft))
+        return slotClub;
+    const int16_t holderId = isSecondDraftOf(draft, league) ? slotClub->GetDraftTwoPicks(round, DraftPick::Owner)
+                                                             : slotClub->GetDraftPicks(round, DraftPick::Owner);
+    CTeam* holder = DATABASE::GetTeam(holderId);
+    if (rule == DraftOwnerRule::Raw)
+        return holder;
+    if (!holder || !holder->active || holder->GetLeagueId() != slotClub->GetLeagueId())
+        return slotClub;
+    return holder;
+}
+
+bool draftIsOver(const Draft& draft)
+{
+    return draft.m_nRound >= draft.m_nRounds || draftOrderSlot(draft, draft.m_nRound, draft.m_nPick) >= draft.GetOrderCount();
+}
+
+bool draftRunning(const Draft& draft)
+{
+    return !draft.m_bFinished && draft.m_nRound < draft.m_nRounds;
+}
+
+void closeClubAtLimit(Draft& draft, const CTeam& club)
+{
+    if (draft.m_nMaxPlayersPerTeam == 0 || club.expansionLosses < int(draft.m_nMaxPlayersPerTeam))
+        return;
+    for (int i = draft.m_lPool.size() - 1; i >= 0; --i) {
+        const CPlayer* player = draft.m_lPool.at(i);
+        if (player && player->teamId == club.id)
+            draft.m_lPool.removeAt(i);
+    }
+}
+
+void countExpansionLosses(Draft& draft, int year)
+{
+    for (CTeam* team : qAsConst(g_TeamList))
+        if (team)
+            team->expansionLosses = 0;
+    if (draft.m_nMaxPlayersPerTeam == 0)
+        return;
+    for (const CPlayer* player : qAsConst(g_PlayerList)) {
+        if (!player || player->retired || player->IsSlotFree())
+            continue;
+        for (int row = 0; row < player->GetDraftHistoryCount(); ++row)
+            if (player->GetDraftHistoryValue(row, 0) == draft.m_iId && player->GetDraftHistoryValue(row, 1) == year) {
+                if (CTeam* from = DATABASE::GetTeam(player->GetDraftHistoryValue(row, 6)))
+                    ++from->expansionLosses;
+                break;
+            }
+    }
+    for (const CTeam* team : qAsConst(g_TeamList))
+        if (team)
+            closeClubAtLimit(draft, *team);
+}
+
+void noteExpansionLoss(Draft& draft, CTeam* loser)
+{
+    if (!loser)
+        return;
+    ++loser->expansionLosses;
+    closeClubAtLimit(draft, *loser);
+}
+
+CPlayer* firstListedInPool(const CTeam& club, const Draft& draft)
+{
+    for (CPlayer* listed : club.draftList)
+        if (listed && draft.m_lPool.contains(listed))
+            return listed;
+    return nullptr;
+}
+
+bool takeFirstListed(Draft& draft, CTeam& club)
+{
+    CPlayer* listed = firstListedInPool(club, draft);
+    if (!listed)
+        return false;
+    CTeam* former = draft.m_bExpansionDraft ? DATABASE::GetTeam(listed->FranchiseId) : nullptr;
+    if (!club.DraftFromList(&draft))
+        return false;
+    noteExpansionLoss(draft, former);
+    return true;
+}
+
+bool makeComputerPick(Draft& draft, const CLeague& league, DraftOwnerRule rule, bool listFirst)
+{
+    CTeam* club = draftPickingClub(draft, league, rule);
+    if (!club)
+        return false;
+    if (listFirst && takeFirstListed(draft, *club))
+        return true;
+    noteExpansionLoss(draft, club->KiMakeDraftPick(draft.m_iId));
+    return true;
+}
+
+int runComputerPicks(Draft& draft, const CLeague& league, const DraftRunOptions& options)
+{
+    int made = 0;
+    if (draft.m_bFinished)
+        return made;
+    const int startRound = draft.m_nRound;
+    // Bounded by the slots left, whatever the order holds.
+    const int slotsLeft = std::max(0, int(draft.m_nRounds) * int(draft.m_nPicksPerRound) - draftCurrentSlot(draft));
+    for (int step = 0; step < slotsLeft && draft.m_nRound < draft.m_nRounds; ++step) {
+        if (options.toEndOfRound && draft.m_nRound != startRound)
+            break;
+        if (options.stopBefore && options.stopBefore())
+            return made;
+        const int round = draft.m_nRound;
+        const int pick = draft.m_nPick;
+        CTeam* club = draftPickingClub(draft, league, options.rule);
+        if (club && club->id != options.passTeamId) {
+            makeComputerPick(draft, league, options.rule, options.listFirst);
+            ++made;
+        }
+        draft.NextPick(options.nextPickAllTeams);
+        if (options.progress) {
+            if (options.toEndOfRound)
+                options.progress(pick);
+            else if (draft.m_nRound != round)
+                options.progress(round);
+        }
+    }
+    return made;
+}
+
+bool concludeDraft(Draft& draft, CLeague& league)
+{
+    if (draft.m_bFinished)
+        return false;
+    QList<CLeague*> leagues{&league};
+    const bool entryDraft = !draft.m_bExpansionDraft && !draft.m_bInitialDraft;
+    if (entryDraft)
+        leagues << otherLeaguesOfDraft(league, draft.m_iId);
+    const HumanSide human = findHumanSide();
+    if (human.team)
+        for (const CLeague* user : qAsConst(leagues))
+            if (user && human.team->GetLeagueId() == user->m_iId) {
+                PostDraftConcludedNews(human.team, draft.m_iId);
+                break;
+            }
+    if (entryDraft)
+        if (QList<LeagueEvent*>* events = leagueEventCalendar())
+            for (const CLeague* user : qAsConst(leagues))
+                moveLeagueEventToNextYear(*events, today(), isSecondDraftOf(draft, *user) ? kSecondDraftEvent
+                                                                                         : kFirstDraftEvent,
+                                          user->m_iId);
+    draft.Finish();
+    if (draft.m_bExpansionDraft)
+        for (CTeam* team : qAsConst(g_TeamList)) {
+            if (!team || !team->active || team->GetLeagueId() != league.m_iId)
+                continue;
+            if (team->IsAiControlled(TASK_ROSTER_MOVES))
+                team->KiCheckRoster(true);
+            if (league.m_bPlayable)
+                team->KiPlanRosterNeeds(false);
+        }
+    return true;
+}

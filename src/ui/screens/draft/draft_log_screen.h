@@ -1,0 +1,67 @@
+// DraftLogScreen (48): the players a league drafted in one season, active and retired, with their draft details or
+// their statistics of the season.
+#pragma once
+
+#include "app/shell/screen_base.h"
+
+#include <QtCore/QList>
+
+class BackgroundLabel;
+class CPlayer;
+class ComboBox;
+class PlayerTable;
+class QTreeWidgetItem;
+class Table;
+struct ScreenHistoryEntry;
+
+constexpr int kDraftLogScreenId = 48;
+
+class DraftLogScreen : public ScreenBase
+{
+    Q_OBJECT
+
+public:
+    explicit DraftLogScreen(QWidget* parent);
+    DraftLogScreen(const ScreenHistoryEntry& entry, QWidget* parent);
+    ~DraftLogScreen() override;
+    void saveHistoryState() override;
+
+    Table* detailsTable() const { return m_details; }
+    PlayerTable* statsTable() const { return m_table; }
+    ComboBox* seasonBox() const { return m_seasonBox; }
+    int season() const { return m_season; }
+    int content() const { return m_content; }
+
+signals:
+    void openPlayerInfoScreen(bool hist, bool retired, int screenState);
+    void OpenPlayerPopup(int player, bool retired);
+    void ClosePlayerPopup();
+
+public slots:
+    // The draft in g_SelectedDraftId at its default season.
+    void updateScreen() override;
+    void updateScreenSlot();
+    void TableContentSlot(int number);
+    void TableSetSlot(int number);
+    void OpenPlayerSlot(QTreeWidgetItem* item, int column);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void buildUi();
+    void fillSeasons();
+
+    int m_draftId = -1;
+    int m_leagueId = -1;
+    int m_season = 0;
+    int m_content = 0;
+    int m_currentRow = 0;
+    QList<CPlayer*> m_players;
+    QList<bool> m_retired;
+    BackgroundLabel* m_box = nullptr;
+    Table* m_details = nullptr;
+    PlayerTable* m_table = nullptr;
+    ComboBox* m_seasonBox = nullptr;
+    ComboBox* m_contentBox = nullptr;
+};

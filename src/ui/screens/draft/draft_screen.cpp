@@ -1,0 +1,530 @@
+// DraftScreen: building the boxes and tables, the refresh from the core's draft board, paging, column sets, the
+// clicks and the context menu with the draft list and shortlists.
+#include "ui/screens/draft/draft_screen.h"
+
+#include "app/draft/draft_board.h"
+#include "app/tables/player_table_cells.h"
+#include "database/database.h"
+#include "foundation/app_globals.h"
+#include "foundation/chelper.h"
+#include "foundation/globals.h"
+#include "foundation/screen_history.h"
+#include "ui/tables/player_table.h"
+#include "ui/widgets/combo_boxes.h"
+#include "ui/widgets/pager_label.h"
+#include "ui/widgets/styled_labels.h"
+#include "ui/widgets/table.h"
+#include "world/game_settings.h"
+#include "world/leagues/draft.h"
+#include "world/leagues/league.h"
+#include "world/personal.h"
+#include "world/players/player.h"
+#include "world/shortlist.h"
+#include "world/teams/team.h"
+
+#include <QtCore/QDir>
+#include <QtGui/QCursor>
+#include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QPushButton>
+
+namespace {
+
+QString s_csvPath;
+
+QString draftCsvPath()
+{
+    if (!s_csvPath.isEmpty())
+        return s_csvPath;
+    const QString folder = baseFolder(DUDA_CUST_DATA);
+    return folder.isEmpty() ? QString() : QDir(folder).filePath(QStringLiteral("draft.csv"));
+}
+
+bool blindMode()
+{
+    return g_GameSettings && g_GameSettings->blind_mode;
+}
+
+// The player table has no draft-class view yet: its column set shows the "Info" columns until it has one.
+int shownTableKind(int columnSet)
+{
+    return columnSet == 27 ? 0 : columnSet;
+}
+
+}  // namespace
+
+void DraftScreen::setDraftCsvPath(const QString& path)
+{
+    s_csvPath = path;
+}
+
+DraftScreen::DraftScreen(QWidget* parent) : ScreenBase(parent, kDraftScreenId)
+{
+    m_leagueId = g_CurrentLeagueId;
+    m_draftId = g_SelectedDraftId;
+    // The draft's own league when the league on view holds another draft (a stop of the continue driver).
+    const CLeague* shown = DATABASE::GetLeague(m_leagueId);
+    const Draft* draft = DATABASE::GetDraft(m_draftId);
+    if (draft && (!shown || (shown->m_iDraftIndex != m_draftId && shown->m_iSecondDraftIndex != m_draftId &&
+                             shown->m_iInitialDraftIndex != m_draftId && !draft->m_bExpansionDraft)))
+        m_leagueId = draft->GetLeagueIndex();
+    g_SortColumn = 3;
+    g_SortAscending = 1;
+    if (g_CHelper)
+        g_CHelper->ResetFilter();
+    buildUi();
+}
+
+DraftScreen::DraftScreen(const ScreenHistoryEntry& entry, QWidget* parent) : ScreenBase(parent, kDraftScreenId)
+{
+    m_leagueId = historyInt(entry, 0, g_CurrentLeagueId);
+    m_columnSet = historyInt(entry, 1, 27);
+    m_draftId = historyInt(entry, 2, g_SelectedDraftId);
+    m_seasonPart = historyInt(entry, 3, 1) == 5 ? 5 : 1;
+    g_SortColumn = std::max(0, historyInt(entry, 4, 3));
+    g_SortAscending = historyInt(entry, 5, 1) != 0 ? 1 : 0;
+    m_page = std::max(0, historyInt(entry, 6, 0));
+    // A screen restored from the history keeps the sort it was left with.
+    m_keepSort = true;
+    m_protectionDone = historyInt(entry, 8, 0) != 0;
+    m_content = historyInt(entry, 9, 0) == 1 ? 1 : 0;
+    buildUi();
+}
+
+DraftScreen::~DraftScreen() = default;
+
+void DraftScreen::saveHistoryState()
+{
+    pushScreenHistory({int(m_leagueId), m_columnSet, int(m_draftId), m_seasonPart, int(g_SortColumn),
+                       int(g_SortAscending), m_page, m_keepSort ? 1 : 0, m_protectionDone ? 1 : 0, m_content},
+                      screenId());
+}
+
+void DraftScreen::buildUi()
+{
+    setObjectName(QStringLiteral("HomeScreen"));
+    if (parentWidget())
+        setGeometry(g_ContentX, g_ContentY, parentWidget()->width(), parentWidget()->height() - g_UpperAreaHeight);
+    m_topBox = new BackgroundLabel(this, QString());
+    if (auto* title = m_topBox->findChild<QLabel*>(QStringLiteral("BoxHeaderLabel"), Qt::FindDirectChildrenOnly))
+        title->hide();
+    m_leftBox = new BackgroundLabel(this, tr("PICKS"));
+    m_rightBox = new BackgroundLabel(this, tr("DRAFT ORDER"));
+    m_filterButton = new QPushButton(tr("FILTER"), m_topBox);
+    m_filterButton->setObjectName(QStringLiteral("action_button"));
+    m_pager = new PagerLabel(m_topBox);
+    m_roundLabel = new QLabel(m_topBox);
+    m_roundLabel->setObjectName(QStringLiteral("_RoundLabel"));
+    m_payrollLabel = new QLabel(m_topBox);
+    m_payrollLabel->setObjectName(QStringLiteral("_PayrollLabel"));
+    m_payrollLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_seasonBox = new ComboBox(m_topBox);
+    m_seasonBox->view()->setMinimumHeight(34);
+    m_seasonBox->addItem(tr("Regular Season"), 1);
+    m_seasonBox->addItem(tr("Playoffs"), 5);
+    m_seasonBox->hide();
+    m_setBox = new ComboBox(m_topBox);
+    m_setBox->view()->setMinimumHeight(270);
+    m_contentBox = new ComboBox(m_topBox);
+    m_contentBox->view()->setMinimumHeight(36);
+    m_contentBox->addItem(tr("Draft Class"));
+    m_contentBox->addItem(tr("Draft List"));
+    m_table = new PlayerTable(m_topBox);
+    m_table->setObjectName(QStringLiteral("alternate_row_color"));
+    auto* header = new HeaderPlayerTable(m_table);
+    header->setObjectName(QStringLiteral("Header"));
+    m_table->setHeader(header);
+    m_table->initSorting();
+    m_table->setIconSize(QSize(70, 16));
+    m_table->useTeamColors = 0;
+    connect(header, SIGNAL(changeEnter(int)), m_table, SLOT(prepareTooltip(int)));
+    m_orderTable = new Table(m_rightBox);
+    m_orderTable->setObjectName(QStringLiteral("alternate_row_color"));
+    m_orderTable->setAlternatingRowColors(true);
+    auto* orderHeader = new Header(m_orderTable);
+    orderHeader->setObjectName(QStringLiteral("Header"));
+    m_orderTable->setHeader(orderHeader);
+    m_picksTable = new Table(m_leftBox);
+    m_picksTable->setObjectName(QStringLiteral("alternate_row_color"));
+    m_picksTable->setAlternatingRowColors(true);
+    auto* picksHeader = new Header(m_picksTable);
+    picksHeader->setObjectName(QStringLiteral("Header"));
+    m_picksTable->setHeader(picksHeader);
+    m_infoLabel = new QLabel(m_leftBox);
+    m_infoLabel->setObjectName(QStringLiteral("_DraftInfoText"));
+    m_infoLabel->setAlignment(Qt::AlignCenter);
+    m_infoLabel->setWordWrap(true);
+    m_menu = new QMenu(this);
+    m_menu->setObjectName(QStringLiteral("DraftContextMenu"));
+    placeWidgets();
+
+    connect(m_filterButton, SIGNAL(clicked()), this, SIGNAL(openFilterDialog()));
+    connect(m_pager, SIGNAL(prevButtonClicked()), this, SLOT(prevTab()));
+    connect(m_pager, SIGNAL(nextButtonClicked()), this, SLOT(nextTab()));
+    connect(m_seasonBox, SIGNAL(activated(int)), this, SLOT(TableSplitSlot(int)));
+    connect(m_setBox, SIGNAL(activated(int)), this, SLOT(TableSetSlot(int)));
+    connect(m_contentBox, SIGNAL(activated(int)), this, SLOT(TableContentSlot(int)));
+    connect(m_table, SIGNAL(itemClicked(QTreeWidgetItem*,int)), this, SLOT(OpenPlayerSlot(QTreeWidgetItem*,int)));
+    connect(m_table, SIGNAL(itemEntered(QTreeWidgetItem*,int)), this, SLOT(OpenPlayerPopup(QTreeWidgetItem*,int)));
+    connect(m_table, SIGNAL(ClosePlayerPopup()), this, SIGNAL(ClosePlayerPopup()));
+    connect(m_table, SIGNAL(BackSlotClicked()), this, SIGNAL(BackSlotClicked()));
+    connect(m_table, SIGNAL(NextSlotClicked()), this, SIGNAL(NextSlotClicked()));
+    connect(m_picksTable, SIGNAL(itemClicked(QTreeWidgetItem*,int)), this,
+            SLOT(OpenPlayerSlotTwo(QTreeWidgetItem*,int)));
+    updateScreen();
+}
+
+void DraftScreen::placeWidgets()
+{
+    const int W = width();
+    const int H = height();
+    const int T = int(H / 1.9);
+    m_topBox->setGeometry(5, 5, W - 10, T);
+    const int L = int(W / 1.5);
+    m_leftBox->setGeometry(5, T + 10, L, H - T - 15);
+    m_rightBox->setGeometry(L + 10, T + 10, W - L - 15, H - T - 15);
+    // The boxes' titles span their own box.
+    for (BackgroundLabel* box : {m_leftBox, m_rightBox})
+        if (auto* title = box->findChild<QLabel*>(QStringLiteral("BoxHeaderLabel"), Qt::FindDirectChildrenOnly))
+            title->setGeometry(0, 5, box->width(), 20);
+    const int PW = m_topBox->width();
+    m_filterButton->setGeometry(5, 5, 70, 25);
+    m_pager->setGeometry(80, 7, 225, 20);
+    m_payrollLabel->setGeometry(std::max(310, PW - 900), 5, 420, 23);
+    m_roundLabel->setGeometry(310, 5, std::max(0, m_payrollLabel->x() - 320), 23);
+    m_seasonBox->setGeometry(PW - 471, 4, 160, 27);
+    m_setBox->setGeometry(PW - 308, 4, 150, 27);
+    m_contentBox->setGeometry(PW - 155, 4, 150, 27);
+    m_table->setGeometry(0, 35, PW, T - 38);
+    m_orderTable->setGeometry(0, 32, m_rightBox->width(), m_rightBox->height() - 35);
+    m_picksTable->setGeometry(0, 32, m_leftBox->width(), m_leftBox->height() - 35);
+    m_infoLabel->setGeometry(10, 40, m_leftBox->width() - 20, m_leftBox->height() - 50);
+}
+
+void DraftScreen::resizeEvent(QResizeEvent* event)
+{
+    ScreenBase::resizeEvent(event);
+    if (m_topBox)
+        placeWidgets();
+}
+
+void DraftScreen::attention(const QString& text)
+{
+    emit openMessageDialog(tr("Attention!"), text, QString(), tr("CANCEL"), QString());
+}
+
+void DraftScreen::updateScreen()
+{
+    const DraftBoardContext context = draftBoardContext(m_leagueId, m_draftId);
+    emit updateActionMenu(kDraftScreenId, -1);
+    m_table->draftContext = context.draft;
+    m_table->hide();
+    m_table->clear();
+    clearTableSortRoles();
+    if (context.draft) {
+        const QString path = draftCsvPath();
+        if (!path.isEmpty())
+            writeDraftCsv(*context.draft, context.league, path);
+    }
+    g_BrowseList = draftShownPlayers(context, m_content, [](const CPlayer& p) {
+        return !g_CHelper || g_CHelper->PlayerPassesFilter(&p);
+    });
+    m_page = draftClampedPage(m_page, g_BrowseList.size());
+    m_pager->SetPageOfRows(m_page, g_BrowseList.size());
+    m_table->players = g_BrowseList;
+    m_table->page = m_page;
+    m_table->tableKind = shownTableKind(m_columnSet);
+    m_table->statsScope = m_seasonPart;
+    if (context.league && m_columnSet >= 11)
+        m_table->statsLeagueId = context.league->GetId();
+    // The defaults of a fresh screen only: a refresh after the user's own sort keeps his column.
+    if (!m_keepSort && (m_columnSet == 0 || m_columnSet == 11)) {
+        g_SortColumn = m_columnSet == 0 ? 1 : 6;
+        g_SortAscending = 1;
+    }
+    m_idColumn = playerTableIdColumn(m_table->tableKind);
+    g_IdColumn = uint16_t(std::max(0, m_idColumn));
+    sortPlayerTableAsStored(*m_table);
+    m_table->show();
+
+    m_setBox->clear();
+    int selected = 0;
+    const QList<DraftColumnSetEntry> entries = draftColumnSetEntries(blindMode());
+    for (const DraftColumnSetEntry& entry : entries) {
+        if (entry.columnSet < 0) {
+            m_setBox->insertSeparator(m_setBox->count());
+            continue;
+        }
+        if (entry.columnSet == m_columnSet && selected == 0)
+            selected = m_setBox->count();
+        m_setBox->addItem(tr(entry.label), entry.columnSet);
+    }
+    m_setBox->setCurrentIndex(selected);
+    const int set = m_columnSet;
+    m_seasonBox->setVisible((set >= 11 && set <= 15) || set == 18 || set == 27);
+    m_contentBox->setCurrentIndex(m_content);
+    if (m_currentRow >= 0 && m_currentRow < m_table->topLevelItemCount())
+        m_table->scrollToItem(m_table->topLevelItem(m_currentRow));
+
+    fillOrderTable(context);
+    fillPicksTable(context);
+    applyActionStates(context);
+    if (context.runsToday) {
+        m_payrollLabel->setText(draftPayrollText(context.onTheClock));
+        m_roundLabel->setText(context.onTheClock && context.draft ? draftRoundLabel(*context.draft) : QString());
+    }
+    m_payrollLabel->setVisible(!m_payrollLabel->text().isEmpty());
+    m_roundLabel->setVisible(!m_roundLabel->text().isEmpty());
+    m_keepSort = false;
+}
+
+void DraftScreen::fillOrderTable(const DraftBoardContext& context)
+{
+    m_orderTable->hide();
+    m_orderTable->clear();
+    m_orderTable->setColumns({45, 0}, {tr("PICK"), tr("TEAM")});
+    m_orderTable->setHeaderStyle();
+    if (context.draft)
+        for (const DraftOrderRow& row : draftOrderRows(*context.draft, context.league)) {
+            auto* item = new TableItem(m_orderTable);
+            item->setData(0, Qt::DisplayRole, row.pick);
+            item->setText(1, row.team);
+            item->setTextAlignment(0, Qt::AlignCenter);
+            item->setTextAlignment(1, Qt::AlignLeft | Qt::AlignVCenter);
+            if (row.current)
+                item->setForeground(1, QColor(0, 150, 0));
+        }
+    m_orderTable->show();
+}
+
+void DraftScreen::fillPicksTable(const DraftBoardContext& context)
+{
+    const bool today = context.draft && context.draft->GetDate() == draftBoardToday();
+    m_picksTable->clear();
+    if (!today) {
+        m_picksTable->hide();
+        m_infoLabel->setText(draftInfoText(context));
+        m_infoLabel->show();
+        return;
+    }
+    m_infoLabel->hide();
+    QList<int> widths{45, 45, 50, 155, 50, 175, 0};
+    m_picksTable->setColumns(widths, {tr("PICK"), tr("RND"), tr("POS"), tr("PLAYER"), tr("AGE"), tr("OLD TEAM"),
+                                      tr("NEW TEAM")});
+    m_picksTable->setColumnCount(15);
+    for (int hidden = 7; hidden < 15; ++hidden)
+        m_picksTable->setColumnHidden(hidden, true);
+    m_picksTable->setHeaderStyle();
+    for (const DraftPickRow& row : draftPickRows(*context.draft, draftBoardToday().year())) {
+        auto* item = new TableItem(m_picksTable);
+        item->setData(0, Qt::DisplayRole, row.pick);
+        item->setData(1, Qt::DisplayRole, row.round);
+        item->setText(2, row.position);
+        item->setText(3, row.player);
+        item->setData(4, Qt::DisplayRole, row.age);
+        item->setText(5, row.oldTeam);
+        item->setText(6, row.newTeam);
+        item->setText(14, QString::number(row.playerId));
+        for (int column : {0, 1, 2, 4})
+            item->setTextAlignment(column, Qt::AlignCenter);
+        for (int column : {3, 5, 6})
+            item->setTextAlignment(column, Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    m_picksTable->show();
+}
+
+void DraftScreen::applyActionStates(const DraftBoardContext& context)
+{
+    const DraftActionStates states = draftActionStates(context, m_protectionDone);
+    const bool askNow = states.askForProtection && !m_askedForProtection;
+    m_protectionDone = states.protectionDone;
+    emit enableFinishDraft(states.finishDraft);
+    emit enableCpuFinishDraft(states.cpuFinishDraft);
+    emit enableFinishRoundWithDraftList(states.finishRoundWithDraftList);
+    emit enableForfeitPick(states.forfeitPick);
+    emit enableNextPick(states.nextPick);
+    emit enablePickUntilHuman(states.pickUntilHuman);
+    emit enableUseDraftList(states.useDraftList);
+    emit enableClearDraftList(states.clearDraftList);
+    if (!m_protectionDone || !context.runsToday)
+        emit enableProtectPlayer(states.protectPlayer);
+    if (askNow) {
+        // Asked once per pause: the refreshes of the pause do not stack messages.
+        m_askedForProtection = true;
+        attention(tr("Please protect one additional player!"));
+    } else if (!states.askForProtection) {
+        m_askedForProtection = false;
+    }
+}
+
+void DraftScreen::prevTab()
+{
+    if (m_page == 0)
+        return;
+    --m_page;
+    m_keepSort = true;
+    updateScreen();
+}
+
+void DraftScreen::nextTab()
+{
+    if (m_page + 1 >= draftPageCount(g_BrowseList.size()))
+        return;
+    ++m_page;
+    m_keepSort = true;
+    updateScreen();
+}
+
+void DraftScreen::TableContentSlot(int number)
+{
+    m_content = number == 1 ? 1 : 0;
+    m_page = 0;
+    updateScreen();
+}
+
+void DraftScreen::TableSetSlot(int number)
+{
+    const QVariant data = m_setBox->itemData(number);
+    if (!data.isValid())
+        return;
+    m_columnSet = data.toInt();
+    g_SortColumn = 1;
+    m_keepSort = true;
+    updateScreen();
+}
+
+void DraftScreen::TableSplitSlot(int number)
+{
+    m_seasonPart = m_seasonBox->itemData(number).toInt() == 5 ? 5 : 1;
+    m_table->statsScope = m_seasonPart;
+    m_keepSort = true;
+    updateScreen();
+}
+
+void DraftScreen::OpenPlayerSlot(QTreeWidgetItem* item, int column)
+{
+    m_currentRow = std::max(0, m_table->indexOfTopLevelItem(m_table->currentItem()));
+    if (!item || m_idColumn < 0)
+        return;
+    g_SelectedPlayerId = item->text(m_idColumn).toInt();
+    if (column == 0) {
+        g_BrowseList = m_table->players;
+        emit openPlayerInfoScreen(false, false, 0);
+    } else {
+        openContextMenu();
+    }
+}
+
+void DraftScreen::OpenPlayerSlotTwo(QTreeWidgetItem* item, int column)
+{
+    if (!item || column != 0)
+        return;
+    g_SelectedPlayerId = item->text(14).toInt();
+    emit openPlayerInfoScreen(false, false, 0);
+}
+
+void DraftScreen::OpenPlayerPopup(QTreeWidgetItem* item, int column)
+{
+    if (!item)
+        return;
+    if (column != 4) {
+        emit ClosePlayerPopup();
+        return;
+    }
+    const int id = m_idColumn >= 0 ? item->text(m_idColumn).toInt() : -1;
+    if (id >= 0)
+        emit OpenPlayerPopup(id, false);
+}
+
+void DraftScreen::openContextMenu()
+{
+    m_menu->clear();
+    const DraftBoardContext context = draftBoardContext(m_leagueId, m_draftId);
+    CPlayer* player = DATABASE::GetPlayer(g_SelectedPlayerId);
+    if (!player)
+        return;
+    if (m_content == 0 && canOfferPick(context, player))
+        m_menu->addAction(tr("Pick %1").arg(player->GetShortName()), this, SLOT(DraftPlayerSlot()));
+    if (CTeam* team = context.managerTeam) {
+        if (team->IsInDraftList(player)) {
+            m_menu->addAction(tr("Remove %1 from Draft List").arg(player->GetShortName()), this,
+                              SLOT(RemoveFromDraftListSlot()));
+            QMenu* positions = m_menu->addMenu(tr("Change Draft List Position"));
+            const int own = team->draftList.indexOf(player) + 1;
+            for (const auto& entry : draftListPositionEntries(team->draftList.size(), own))
+                positions->addAction(entry.second)->setData(entry.first);
+            connect(positions, SIGNAL(triggered(QAction*)), this, SLOT(ChangeDraftListPositionSlot(QAction*)));
+        } else {
+            m_menu->addAction(tr("Add %1 to Draft List").arg(player->GetShortName()), this, SLOT(AddToDraftListSlot()));
+        }
+    }
+    QMenu* add = m_menu->addMenu(tr("Add To Shortlist"));
+    QMenu* remove = m_menu->addMenu(tr("Remove From Shortlist"));
+    if (context.manager)
+        for (int i = 0; i < context.manager->shortlists.size(); ++i) {
+            const Shortlist* list = context.manager->shortlists.at(i);
+            if (!list)
+                continue;
+            QMenu* target = context.manager->IsOnShortlist(player, i) ? remove : add;
+            target->addAction(list->name)->setData(i);
+        }
+    connect(add, SIGNAL(triggered(QAction*)), this, SLOT(AddToShortlist(QAction*)));
+    connect(remove, SIGNAL(triggered(QAction*)), this, SLOT(RemoveFromShortlist(QAction*)));
+    m_menu->popup(QCursor::pos());
+}
+
+void DraftScreen::AddToDraftListSlot()
+{
+    const DraftBoardContext context = draftBoardContext(m_leagueId, m_draftId);
+    CPlayer* player = DATABASE::GetPlayer(g_SelectedPlayerId);
+    if (!context.managerTeam || !player)
+        return;
+    context.managerTeam->draftList.append(player);
+    m_keepSort = true;
+    updateScreen();
+}
+
+void DraftScreen::RemoveFromDraftListSlot()
+{
+    const DraftBoardContext context = draftBoardContext(m_leagueId, m_draftId);
+    CPlayer* player = DATABASE::GetPlayer(g_SelectedPlayerId);
+    if (!context.managerTeam || !player)
+        return;
+    context.managerTeam->draftList.removeOne(player);
+    m_keepSort = true;
+    updateScreen();
+}
+
+void DraftScreen::ChangeDraftListPositionSlot(QAction* action)
+{
+    const DraftBoardContext context = draftBoardContext(m_leagueId, m_draftId);
+    CPlayer* player = DATABASE::GetPlayer(g_SelectedPlayerId);
+    if (!context.managerTeam || !player || !action)
+        return;
+    context.managerTeam->SetDraftListRank(player, action->data().toInt());
+    m_keepSort = true;
+    updateScreen();
+}
+
+void DraftScreen::AddToShortlist(QAction* action)
+{
+    CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
+    CPlayer* player = DATABASE::GetPlayer(g_SelectedPlayerId);
+    if (!manager || !player || !action)
+        return;
+    manager->AddToShortlist(action->data().toInt(), player);
+    m_keepSort = true;
+    updateScreen();
+}
+
+void DraftScreen::RemoveFromShortlist(QAction* action)
+{
+    CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
+    CPlayer* player = DATABASE::GetPlayer(g_SelectedPlayerId);
+    if (!manager || !player || !action)
+        return;
+    manager->RemoveFromShortlist(action->data().toInt(), player);
+    m_keepSort = true;
+    updateScreen();
+}

@@ -1,0 +1,279 @@
+// ActiveScoutingScreen: the scout, content and split boxes, the scouted players through the filter with their count,
+// the clicks and the player quick-action menu handed to the core's quick actions.
+#include "ui/screens/scouting/active_scouting_screen.h"
+
+#include "app/scouting/active_scouting.h"
+#include "app/tables/player_table_cells.h"
+#include "database/database.h"
+#include "foundation/app_globals.h"
+#include "foundation/chelper.h"
+#include "foundation/globals.h"
+#include "foundation/screen_history.h"
+#include "ui/tables/player_table.h"
+#include "ui/widgets/combo_boxes.h"
+#include "ui/widgets/styled_labels.h"
+#include "ui/widgets/table.h"
+#include "world/game_settings.h"
+#include "world/personal.h"
+#include "world/players/player.h"
+#include "world/teams/team.h"
+
+#include <QtGui/QCursor>
+#include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QPushButton>
+
+namespace {
+
+bool fogOfWar()
+{
+    return g_GameSettings && g_GameSettings->blind_mode;
+}
+
+}  // namespace
+
+ActiveScoutingScreen::ActiveScoutingScreen(QWidget* parent) : ScreenBase(parent, kActiveScoutingScreenId)
+{
+    m_teamId = g_CurrentTeam;
+    g_SortAscending = 1;
+    g_SortColumn = 1;
+    if (g_CHelper)
+        g_CHelper->ResetFilter();
+    buildUi();
+}
+
+ActiveScoutingScreen::ActiveScoutingScreen(const ScreenHistoryEntry& entry, QWidget* parent)
+    : ScreenBase(parent, kActiveScoutingScreenId)
+{
+    m_teamId = historyInt(entry, 0, g_CurrentTeam);
+    m_content = std::max(0, historyInt(entry, 1, 0));
+    m_split = historyInt(entry, 2, 1) == 5 ? 5 : 1;
+    g_SortColumn = std::max(0, historyInt(entry, 3, 1));
+    g_SortAscending = historyInt(entry, 4, 1) != 0 ? 1 : 0;
+    m_currentRow = std::max(0, historyInt(entry, 5, 0));
+    m_scoutId = historyInt(entry, 6, -1);
+    buildUi();
+}
+
+ActiveScoutingScreen::~ActiveScoutingScreen() = default;
+
+void ActiveScoutingScreen::saveHistoryState()
+{
+    pushScreenHistory({m_teamId, m_content, m_split, int(g_SortColumn), int(g_SortAscending), m_currentRow, m_scoutId},
+                      screenId());
+}
+
+void ActiveScoutingScreen::buildUi()
+{
+    setObjectName(QStringLiteral("HomeScreen"));
+    if (parentWidget())
+        setGeometry(g_ContentX, g_ContentY, parentWidget()->width(), parentWidget()->height() - g_UpperAreaHeight);
+    m_box = new BackgroundLabel(this, QString());
+    if (auto* title = m_box->findChild<QLabel*>(QStringLiteral("BoxHeaderLabel"), Qt::FindDirectChildrenOnly))
+        title->hide();
+    m_filterButton = new QPushButton(tr("FILTER"), m_box);
+    m_filterButton->setObjectName(QStringLiteral("action_button"));
+    m_splitBox = new ComboBox(m_box);
+    m_splitBox->view()->setMinimumHeight(34);
+    m_splitBox->addItem(tr("Regular Season"), 1);
+    m_splitBox->addItem(tr("Playoffs"), 5);
+    m_splitBox->hide();
+    m_contentBox = new ComboBox(m_box);
+    m_contentBox->view()->setMinimumHeight(270);
+    m_scoutBox = new ComboBox(m_box);
+    m_scoutBox->view()->setMinimumHeight(270);
+    m_table = new PlayerTable(m_box);
+    m_table->setObjectName(QStringLiteral("alternate_row_color"));
+    auto* header = new HeaderPlayerTable(m_table);
+    header->setObjectName(QStringLiteral("Header"));
+    m_table->setHeader(header);
+    m_table->initSorting();
+    m_table->setIconSize(QSize(70, 16));
+    m_table->useTeamColors = 0;
+    m_countLabel = new QLabel(m_box);
+    m_countLabel->setObjectName(QStringLiteral("NumberLabel"));
+    m_menu = new QMenu(this);
+    m_menu->setObjectName(QStringLiteral("QuickActionMenu"));
+    resizeEvent(nullptr);
+    connect(header, SIGNAL(changeEnter(int)), m_table, SLOT(prepareTooltip(int)));
+    connect(m_table, SIGNAL(itemClicked(QTreeWidgetItem*,int)), this, SLOT(OpenPlayerSlot(QTreeWidgetItem*,int)));
+    connect(m_table, SIGNAL(BackSlotClicked()), this, SIGNAL(BackSlotClicked()));
+    connect(m_table, SIGNAL(NextSlotClicked()), this, SIGNAL(NextSlotClicked()));
+    connect(m_scoutBox, SIGNAL(activated(int)), this, SLOT(changeScoutSlot(int)));
+    connect(m_contentBox, SIGNAL(activated(int)), this, SLOT(TableContentSlot(int)));
+    connect(m_splitBox, SIGNAL(activated(int)), this, SLOT(TableSplitSlot(int)));
+    connect(m_filterButton, SIGNAL(clicked()), this, SIGNAL(openFilterDialog()));
+    updateScreen();
+}
+
+void ActiveScoutingScreen::resizeEvent(QResizeEvent* event)
+{
+    if (event)
+        ScreenBase::resizeEvent(event);
+    if (!m_box)
+        return;
+    m_box->setGeometry(5, 5, width() - 10, height() - 10);
+    const int TW = m_box->width();
+    m_filterButton->setGeometry(5, 5, 70, 25);
+    m_splitBox->setGeometry(TW - 515, 4, 160, 27);
+    m_contentBox->setGeometry(TW - 350, 4, 150, 27);
+    m_scoutBox->setGeometry(TW - 195, 4, 190, 27);
+    m_table->setGeometry(0, 35, TW, m_box->height() - 60);
+    m_countLabel->setGeometry(0, m_box->height() - 23, TW, 23);
+}
+
+void ActiveScoutingScreen::attention(const QString& text)
+{
+    emit openMessageDialog(tr("Attention!"), text, QString(), tr("CANCEL"), QString());
+}
+
+void ActiveScoutingScreen::updateScreen()
+{
+    m_teamId = g_CurrentTeam;
+    const CTeam* shown = DATABASE::GetTeam(m_teamId);
+    const CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
+    const CTeam* own = manager ? DATABASE::GetTeam(manager->GetTeamId()) : nullptr;
+    m_scoutBox->clear();
+    const QList<CPersonal*> scouts = shown ? clubScouts(*shown) : QList<CPersonal*>();
+    if (m_scoutId < 0 && !scouts.isEmpty())
+        m_scoutId = scouts.first()->id;
+    int selected = 0;
+    for (const CPersonal* scout : scouts) {
+        if (scout->id == m_scoutId)
+            selected = m_scoutBox->count();
+        m_scoutBox->addItem(scout->GetFullName(), scout->id);
+    }
+    m_scoutBox->setCurrentIndex(selected);
+    g_BrowseList = activeScoutingPlayers(shown, own, m_scoutId, [](const CPlayer& p) {
+        return !g_CHelper || g_CHelper->PlayerPassesFilter(&p);
+    });
+    m_table->hide();
+    m_table->clear();
+    clearTableSortRoles();
+    m_table->players = g_BrowseList;
+    const QList<ScoutingContentEntry> entries = activeScoutingContents(fogOfWar());
+    bool split = false;
+    for (const ScoutingContentEntry& entry : entries)
+        if (entry.kind == m_content) {
+            m_table->tableKind = entry.kind;
+            if (entry.league && shown)
+                m_table->statsLeagueId = shown->GetLeagueId();
+            if (entry.ascending)
+                g_SortAscending = 1;
+            split = entry.split;
+            break;
+        }
+    m_table->statsScope = m_split;
+    m_idColumn = playerTableIdColumn(m_table->tableKind);
+    g_IdColumn = uint16_t(std::max(0, m_idColumn));
+    sortPlayerTableAsStored(*m_table);
+    m_table->show();
+    m_countLabel->setText(scoutedCountText(g_BrowseList.size()));
+    m_contentBox->clear();
+    int contentIndex = 0;
+    for (const ScoutingContentEntry& entry : entries) {
+        if (entry.kind < 0) {
+            m_contentBox->insertSeparator(m_contentBox->count());
+            continue;
+        }
+        if (entry.kind == m_content && contentIndex == 0)
+            contentIndex = m_contentBox->count();
+        m_contentBox->addItem(tr(entry.label), entry.kind);
+    }
+    m_contentBox->setCurrentIndex(contentIndex);
+    m_splitBox->setVisible(split);
+    m_splitBox->setCurrentIndex(m_split == 5 ? 1 : 0);
+    if (m_currentRow >= 0 && m_currentRow < m_table->topLevelItemCount())
+        m_table->scrollToItem(m_table->topLevelItem(m_currentRow));
+}
+
+void ActiveScoutingScreen::changeScoutSlot(int number)
+{
+    m_scoutId = m_scoutBox->itemData(number).toInt();
+    updateScreen();
+}
+
+void ActiveScoutingScreen::TableContentSlot(int number)
+{
+    const QVariant data = m_contentBox->itemData(number);
+    if (!data.isValid())
+        return;
+    m_content = data.toInt();
+    g_SortColumn = 1;
+    updateScreen();
+}
+
+void ActiveScoutingScreen::TableSplitSlot(int number)
+{
+    m_split = m_splitBox->itemData(number).toInt() == 5 ? 5 : 1;
+    m_table->statsScope = m_split;
+    updateScreen();
+}
+
+void ActiveScoutingScreen::OpenPlayerSlot(QTreeWidgetItem* item, int column)
+{
+    m_currentRow = std::max(0, m_table->indexOfTopLevelItem(m_table->currentItem()));
+    if (!item || m_idColumn < 0)
+        return;
+    g_SelectedPlayerId = item->text(m_idColumn).toInt();
+    if (column == 0) {
+        g_BrowseList = m_table->players;
+        emit openPlayerInfoScreen(false, false, 0);
+    } else {
+        openContextMenu();
+    }
+}
+
+void ActiveScoutingScreen::openContextMenu()
+{
+    m_menu->clear();
+    const QuickActionPlan plan = quickActionPlan(DATABASE::GetPlayer(g_SelectedPlayerId));
+    switch (plan.offer) {
+    case QuickOffer::OfferContract: m_menu->addAction(plan.offerText, this, SLOT(openOfferContractSlot())); break;
+    case QuickOffer::TradeOffer: m_menu->addAction(plan.offerText, this, SLOT(openTradeOfferSlot())); break;
+    case QuickOffer::TransferOffer: m_menu->addAction(plan.offerText, this, SLOT(openTransferSlot())); break;
+    case QuickOffer::None: break;
+    }
+    if (!plan.shortlistText.isEmpty())
+        m_menu->addAction(plan.shortlistText, this,
+                          plan.onShortlist ? SLOT(removeFromShortListSlot()) : SLOT(addToShortListSlot()));
+    if (!m_menu->isEmpty())
+        m_menu->popup(QCursor::pos());
+}
+
+void ActiveScoutingScreen::openOfferContractSlot()
+{
+    const QuickActionResult result = quickOfferContract(DATABASE::GetPlayer(g_SelectedPlayerId));
+    if (!result.message.isEmpty())
+        attention(result.message);
+    if (result.openContract)
+        emit openOfferContractScreen(false);
+}
+
+void ActiveScoutingScreen::openTradeOfferSlot()
+{
+    if (quickTradeOffer(DATABASE::GetPlayer(g_SelectedPlayerId)).openTrade)
+        emit openTradeOfferScreen(false);
+}
+
+void ActiveScoutingScreen::openTransferSlot()
+{
+    const QuickActionResult result = quickTransferOffer(DATABASE::GetPlayer(g_SelectedPlayerId));
+    if (!result.message.isEmpty())
+        attention(result.message);
+    if (result.openTrade)
+        emit openTradeOfferScreen(false);
+}
+
+void ActiveScoutingScreen::addToShortListSlot()
+{
+    if (quickToggleShortlist(DATABASE::GetPlayer(g_SelectedPlayerId)))
+        updateScreen();
+}
+
+void ActiveScoutingScreen::removeFromShortListSlot()
+{
+    if (quickToggleShortlist(DATABASE::GetPlayer(g_SelectedPlayerId)))
+        updateScreen();
+}

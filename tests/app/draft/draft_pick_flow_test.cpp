@@ -1,0 +1,273 @@
+// The draft screen's picks without a window: the manager's pick through its checks, the computer up to his turn,
+// the draft list (and its refusal when nobody listed is left), the long runs, the end of a draft run once, the
+// position windows of an expansion draft, a per-club limit and the action states of each state of a draft.
+#include "app/draft/draft_board.h"
+#include "app/draft/draft_pick_flow.h"
+#include "app/dialogs/question_texts.h"
+#include "database/league_event_calendar.h"
+#include "sim/draft_runs.h"
+#include "support/draft_world.h"
+#include "world/leagues/league_event.h"
+#include "world/world_state.h"
+
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+using rkv_test::DraftWorld;
+using rkv_test::FixtureWorld;
+
+DraftFlowState flowOf(const DraftWorld& dw)
+{
+    DraftFlowState state;
+    state.leagueId = dw.league->m_iId;
+    state.draftId = dw.draft->m_iId;
+    return state;
+}
+
+TEST(DraftPickFlow, TheManagerPicksTheComputerPicksToHisTurnAndTheDraftEndsOnce)
+{
+    DraftWorld dw;
+    dw.calendar.addEvent(0, 2, QStringLiteral("Fixture Entry Draft"));
+    DraftFlowState state = flowOf(dw);
+    DraftBoardContext context = draftBoardContext(state.leagueId, state.draftId);
+    ASSERT_TRUE(context.runsToday);
+    EXPECT_EQ(context.onTheClock, dw.own);
+    DraftActionStates states = draftActionStates(context, false);
+    EXPECT_TRUE(states.forfeitPick);
+    EXPECT_FALSE(states.nextPick);
+    EXPECT_FALSE(states.pickUntilHuman);
+    EXPECT_FALSE(states.useDraftList);  // his list is empty
+    EXPECT_TRUE(states.cpuFinishDraft);
+
+    // His pick: the check asks question 9, the answer records it and the draft moves on.
+    CPlayer* chosen = dw.prospects.at(4);
+    EXPECT_TRUE(canOfferPick(context, chosen));
+    EXPECT_EQ(checkHumanPick(state, chosen).question, int(QUESTION_PICK_PLAYER));
+    const DraftActionResult picked = finalizeHumanPick(state, chosen);
+    EXPECT_TRUE(picked.changed);
+    EXPECT_EQ(dw.draftedBy(dw.own), QList<CPlayer*>{chosen});
+    EXPECT_FALSE(dw.draft->m_lPool.contains(chosen));
+    EXPECT_EQ(dw.draft->m_nPick, 1);
+    // The same answer again (a second question left open) takes no second pick.
+    EXPECT_FALSE(finalizeHumanPick(state, dw.prospects.at(5)).changed);
+    EXPECT_EQ(dw.draftedCount(), 1);
+    // Next Pick makes one computer pick; Pick Until Human the rest of the round.
+    EXPECT_FALSE(draftActionStates(draftBoardContext(state.leagueId, state.draftId), false).forfeitPick);
+    EXPECT_TRUE(nextPick(state).changed);
+    EXPECT_EQ(dw.draftedCount(), 2);
+    pickUntilHuman(state);
+    EXPECT_EQ(dw.draft->m_nRound, 1);
+    EXPECT_EQ(dw.draft->m_nPick, 0);
+    EXPECT_EQ(draftBoardContext(state.leagueId, state.draftId).onTheClock, dw.own);
+    EXPECT_EQ(dw.draftedCount(), 4);
+    // At his turn Next Pick does nothing.
+    EXPECT_FALSE(nextPick(state).changed);
+
+    // "Use Draft List" with nobody listed left in the pool keeps the pick and says why.
+    dw.own->draftList = {chosen};
+    const DraftActionResult refused = useDraftList(state);
+    EXPECT_FALSE(refused.changed);
+    EXPECT_FALSE(refused.message.isEmpty());
+    EXPECT_EQ(dw.draft->m_nPick, 0);
+    // With a listed player in the pool the list picks him.
+    CPlayer* listed = dw.draft->m_lPool.last();
+    dw.own->draftList = {chosen, listed};
+    EXPECT_TRUE(useDraftList(state).changed);
+    EXPECT_TRUE(dw.draftedBy(dw.own).contains(listed));
+
+    // CPU Finish Draft: every slot picked, the draft concluded once, its event a year on.
+    const DraftActionResult finished = cpuFinishDraft(state);
+    EXPECT_TRUE(finished.ended);
+    EXPECT_TRUE(dw.draft->m_bFinished);
+    EXPECT_EQ(dw.draftedCount(), 8);
+    ASSERT_EQ(dw.calendar.events.size(), 1);
+    EXPECT_EQ(dw.calendar.events.first()->date, FixtureWorld::kToday.addYears(1));
+    // A finished draft ignores every action.
+    for (auto action : {nextPick, forfeitPick, useDraftList, pickUntilHuman, cpuFinishDraft, stopPicking,
+                        finishRoundWithDraftList})
+        EXPECT_FALSE(action(state).changed);
+    EXPECT_EQ(stopPickingQuestion(state).question, -1);
+    EXPECT_FALSE(concludeDraft(*dw.draft, *dw.league));
+    EXPECT_EQ(dw.calendar.events.first()->date, FixtureWorld::kToday.addYears(1));
+    const DraftActionStates after = draftActionStates(draftBoardContext(state.leagueId, state.draftId), false);
+    EXPECT_FALSE(after.finishDraft || after.cpuFinishDraft || after.nextPick || after.forfeitPick);
+}
+
+TEST(DraftPickFlow, AHumanPickOfTheLastSlotEndsTheDraft)
+{
+    DraftWorld dw(1);
+    dw.calendar.addEvent(0, 2, QStringLiteral("Fixture Entry Draft"));
+    // The manager's club holds the last slot.
+    std::reverse(dw.draft->m_vOrder.begin(), dw.draft->m_vOrder.end());
+    DraftFlowState state = flowOf(dw);
+    pickUntilHuman(state);
+    EXPECT_EQ(dw.draft->m_nPick, 3);
+    const DraftActionResult result = finalizeHumanPick(state, dw.draft->m_lPool.first());
+    EXPECT_TRUE(result.ended);
+    EXPECT_TRUE(dw.draft->m_bFinished);
+    EXPECT_EQ(dw.calendar.events.first()->date, FixtureWorld::kToday.addYears(1));
+}
+
+TEST(DraftPickFlow, StopPickingPassesTheManagersPicksAndSlotsOfNoClubPass)
+{
+    DraftWorld dw;
+    dw.draft->m_vOrder[2] = -1;   // no club
+    dw.draft->m_vOrder[5] = 999;  // a club that does not exist
+    DraftFlowState state = flowOf(dw);
+    EXPECT_EQ(stopPickingQuestion(state).question, int(QUESTION_STOP_PICKING));
+    const DraftActionResult result = stopPicking(state);
+    EXPECT_TRUE(result.ended);
+    EXPECT_TRUE(dw.draftedBy(dw.own).isEmpty());
+    // Eight slots: two of the manager passed, two of no club passed, no slot given to the previous club.
+    EXPECT_EQ(dw.draftedCount(), 4);
+    for (CTeam* team : dw.calendar.world.teams)
+        EXPECT_LE(dw.draftedBy(team).size(), 2);
+}
+
+TEST(DraftPickFlow, NoDraftBeforeItsDayAndABadDraftIdShowsTheInfoText)
+{
+    DraftWorld dw;
+    dw.draft->m_Date = FixtureWorld::kToday.addDays(3);
+    DraftFlowState state = flowOf(dw);
+    const DraftBoardContext before = draftBoardContext(state.leagueId, state.draftId);
+    EXPECT_FALSE(before.runsToday);
+    EXPECT_TRUE(draftInfoText(before).startsWith(QStringLiteral("The Fixture Entry Draft starts on ")));
+    const DraftActionStates states = draftActionStates(before, false);
+    EXPECT_FALSE(states.finishDraft || states.cpuFinishDraft || states.nextPick || states.protectPlayer);
+    EXPECT_FALSE(stopPicking(state).changed);
+    EXPECT_FALSE(cpuFinishDraft(state).changed);
+    EXPECT_EQ(dw.draftedCount(), 0);
+
+    const DraftBoardContext none = draftBoardContext(state.leagueId, 42);
+    EXPECT_EQ(none.draft, nullptr);
+    EXPECT_EQ(draftInfoText(none), QStringLiteral("The %1 has no draft.").arg(dw.league->GetAbbreviation()));
+    EXPECT_TRUE(draftShownPlayers(none, 0, {}).isEmpty());
+    const DraftActionStates nothing = draftActionStates(none, false);
+    EXPECT_FALSE(nothing.finishDraft || nothing.cpuFinishDraft);
+    state.draftId = 42;
+    EXPECT_FALSE(nextPick(state).changed);
+    EXPECT_FALSE(finalizeHumanPick(state, dw.prospects.first()).changed);
+}
+
+TEST(DraftPickFlow, PositionWindowsOfTheRounds)
+{
+    Draft draft;
+    draft.m_bExpansionDraft = true;
+    draft.m_nGoalieRounds = 1;
+    draft.m_nDefenceRounds = 2;
+    draft.m_nSkaterRounds = 0;
+    struct Case
+    {
+        int round;
+        int position;
+        const char* refusal;
+    };
+    const Case cases[] = {{0, 3, "Please select a Goalie!"}, {0, 0, ""}, {1, 0, "Please select a Defender!"},
+                          {2, 1, ""}, {3, 0, ""}, {3, 4, ""}};
+    for (const Case& c : cases) {
+        draft.m_nRound = uint16_t(c.round);
+        EXPECT_EQ(draftPositionRefusal(draft, c.position), QString::fromLatin1(c.refusal)) << c.round << c.position;
+    }
+    Draft skaters;
+    skaters.m_bExpansionDraft = true;
+    skaters.m_nGoalieRounds = 0;
+    skaters.m_nSkaterRounds = 2;
+    for (int round : {0, 1}) {
+        skaters.m_nRound = uint16_t(round);
+        EXPECT_EQ(draftPositionRefusal(skaters, 0), QStringLiteral("Please select a Skater!"));
+    }
+    skaters.m_nRound = 2;
+    EXPECT_TRUE(draftPositionRefusal(skaters, 0).isEmpty());
+    // An entry draft keeps no position rounds, whatever its record says.
+    Draft entry;
+    EXPECT_GT(entry.m_nGoalieRounds, 0);
+    EXPECT_TRUE(draftPositionRefusal(entry, 3).isEmpty());
+}
+
+TEST(DraftPickFlow, AnExpansionLimitClosesAClubAfterItsLoss)
+{
+    DraftWorld dw;
+    Draft& draft = *dw.draft;
+    draft.m_bExpansionDraft = true;
+    draft.m_nMaxPlayersPerTeam = 1;
+    draft.m_nGoalieRounds = 0;
+    draft.m_nSkaterRounds = 0;
+    CTeam* donor = dw.calendar.world.teams.at(2);
+    draft.m_lPool.clear();
+    for (CPlayer* player : dw.calendar.world.rosterOf(donor))
+        draft.m_lPool << player;
+    ASSERT_GE(draft.m_lPool.size(), 3);
+    EXPECT_EQ(draftRoundLabel(draft), QStringLiteral("Only 1 player from each team  |  Current Round: 1 (Player Draft)"));
+    draft.m_nMaxPlayersPerTeam = 2;
+    draft.m_nGoalieRounds = 1;
+    EXPECT_EQ(draftRoundLabel(draft),
+              QStringLiteral("Only 2 players from each team  |  Current Round: 1 (Goalie Draft)"));
+    draft.m_nMaxPlayersPerTeam = 1;
+    draft.m_nGoalieRounds = 0;
+    countExpansionLosses(draft, FixtureWorld::kToday.year());
+    DraftFlowState state = flowOf(dw);
+    CPlayer* taken = draft.m_lPool.first();
+    ASSERT_EQ(checkHumanPick(state, taken).question, int(QUESTION_PICK_PLAYER));
+    EXPECT_TRUE(finalizeHumanPick(state, taken).changed);
+    EXPECT_EQ(taken->FranchiseId, dw.own->id);
+    EXPECT_TRUE(donor->workingFlag2);
+    // The donor reached its limit: none of its players is left to take.
+    EXPECT_TRUE(draft.m_lPool.isEmpty());
+}
+
+TEST(DraftBoard, OrderRowsPagesPositionsAndTheDraftFile)
+{
+    DraftWorld dw;
+    const DraftBoardContext context = draftBoardContext(dw.league->m_iId, 0);
+    QList<DraftOrderRow> rows = draftOrderRows(*dw.draft, dw.league);
+    ASSERT_EQ(rows.size(), 8);
+    EXPECT_TRUE(rows.first().current);
+    EXPECT_EQ(rows.first().team, dw.own->GetFullName());
+    // In the second round the rows start at the current slot and follow the traded pick.
+    CTeam* second = dw.calendar.world.teams.at(1);
+    dw.own->SetDraftPicksDirect(1, int16_t(second->id));
+    dw.draft->m_nRound = 1;
+    rows = draftOrderRows(*dw.draft, dw.league);
+    ASSERT_EQ(rows.size(), 4);
+    EXPECT_EQ(rows.first().pick, 5);
+    EXPECT_EQ(rows.first().team, second->GetFullName());
+    dw.draft->m_nRound = 0;
+
+    struct PageCase
+    {
+        int page, rows, expected;
+    };
+    for (const PageCase& c : {PageCase{0, 0, 0}, PageCase{5, 250, 2}, PageCase{2, 200, 1}, PageCase{3, 100, 0},
+                              PageCase{-1, 10, 0}})
+        EXPECT_EQ(draftClampedPage(c.page, c.rows), c.expected) << c.page << " " << c.rows;
+    EXPECT_EQ(draftPageCount(200), 2);
+
+    const QList<QPair<int, QString>> positions = draftListPositionEntries(12, 3);
+    QStringList texts;
+    for (const auto& entry : positions)
+        texts << entry.second;
+    EXPECT_EQ(texts, QStringList({"01", "02", "04", "05", "06", "07", "08", "09", "10", "11", "12"}));
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("draft.csv"));
+    ASSERT_TRUE(writeDraftCsv(*dw.draft, dw.league, path));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(lines.size(), dw.draft->m_lPool.size());
+    EXPECT_EQ(lines.first().count(';'), 3);
+    EXPECT_TRUE(lines.first().startsWith(dw.prospects.first()->GetShortName() + ';'));
+    EXPECT_FALSE(writeDraftCsv(*dw.draft, dw.league, dir.filePath(QStringLiteral("missing/draft.csv"))));
+
+    // The draft list shown holds only listed players still in the pool, through the filter.
+    dw.own->draftList = {dw.prospects.at(3), dw.calendar.world.rosterOf(second).first(), dw.prospects.at(7)};
+    EXPECT_EQ(draftShownPlayers(context, 1, {}), (QList<CPlayer*>{dw.prospects.at(3), dw.prospects.at(7)}));
+    CPlayer* kept = dw.prospects.at(7);
+    EXPECT_EQ(draftShownPlayers(context, 1, [kept](const CPlayer& p) { return &p == kept; }), QList<CPlayer*>{kept});
+    EXPECT_EQ(draftShownPlayers(context, 0, {}).size(), dw.prospects.size());
+}
+
+}  // namespace

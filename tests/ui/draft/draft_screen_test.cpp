@@ -1,0 +1,315 @@
+// The draft screen in the running program: the continue driver stops on the entry draft of a manager who keeps the
+// draft task and opens the screen; he picks through "Pick %1" and the question, lets the computer pick to his turn,
+// uses his draft list and lets the computer finish; the draft ends once and the days run on. Also the sort kept
+// after a pick and the last page of a full pool.
+#include "app/draft/draft_board.h"
+#include "app/draft/draft_pick_flow.h"
+#include "app/shell/base_screen.h"
+#include "database/database.h"
+#include "database/league_event_calendar.h"
+#include "engine/sim.h"
+#include "foundation/app_globals.h"
+#include "foundation/globals.h"
+#include "news/message.h"
+#include "sim/continue_driver.h"
+#include "support/draft_world.h"
+#include "support/fixture_world.h"
+#include "support/test_environment.h"
+#include "support/widgets/connection_guard.h"
+#include "support/widgets/open_game.h"
+#include "support/widgets/shell_fixture.h"
+#include "ui/dialogs/question_dialog.h"
+#include "ui/navigation/upper_area.h"
+#include "ui/screens/contracts/signing_list_screens.h"
+#include "ui/navigation/menus/team_league_menu.h"
+#include "ui/screens/draft/draft_log_screen.h"
+#include "ui/screens/draft/draft_screen.h"
+#include "ui/tables/player_table.h"
+#include "ui/widgets/table.h"
+#include "world/game_settings.h"
+#include "world/leagues/draft.h"
+#include "world/leagues/league.h"
+#include "world/leagues/league_event.h"
+#include "world/personal.h"
+#include "world/players/player.h"
+#include "world/teams/team.h"
+#include "world/world_state.h"
+
+#include <QtCore/QTemporaryDir>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QPushButton>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+using rkv_test::FixtureWorld;
+
+class DraftScreenRun : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        game = std::make_unique<rkv_test::OpenGame>(fx);
+        base = game->base;
+        ASSERT_NE(base, nullptr);
+        base->closeDialog();
+        settle();
+        m_previousSim = g_CSim;
+        g_CSim = &sim;
+        g_GameSettings->autosave_frequency = 4;
+        m_previousCalendar = leagueEventCalendar();
+        setLeagueEventCalendar(&g_DATABASE->m_lLeagueEvents);
+        DraftWorldSetUp();
+        DraftScreen::setDraftCsvPath(m_dir.filePath(QStringLiteral("draft.csv")));
+    }
+    void DraftWorldSetUp()
+    {
+        FixtureWorld& world = *game->world;
+        CPersonal* manager = game->manager;
+        manager->id = g_PersonalList.indexOf(manager);
+        draft = std::make_unique<rkv_test::DraftSetup>(world, manager, 3, 30);
+        world.league->m_nSeasonPhase = SEASON_OFFSEASON;
+        world.readyForGames();
+        own = draft->own;
+        g_CurrentManagerIndex = manager->id;
+        manager->coachGames = false;
+        manager->aiLineups = manager->aiRosterMoves = manager->aiTransactions = manager->aiTrades = false;
+        manager->mayBeDismissed = false;
+        own->headCoachId = manager->id;
+        g_HumanManagerList.append(manager);
+        for (CTeam* team : world.teams) {
+            team->AssignTeamJerseyNumbers();
+            team->KiPrepareLineup();
+            team->KiAssignCaptains(true, false);
+        }
+        g_CurrentTeam = own->id;
+        g_CurrentLeagueId = uint16_t(world.league->m_iId);
+        g_SelectedDraftId = -1;
+        draft->draft->m_Date = FixtureWorld::kToday.addDays(2);
+        g_DATABASE->AddLeagueEvent(draft->draft->m_Date, 2, world.league->m_iId, "Fixture Entry Draft", -1);
+        base->upperArea()->SetUpperArea(0, 0);
+        base->upperArea()->UpdateUpperArea();
+    }
+    void TearDown() override
+    {
+        base->closeCurrentScreen();
+        settle();
+        DraftScreen::setDraftCsvPath(QString());
+        g_HumanManagerList.clear();
+        draft.reset();
+        setLeagueEventCalendar(m_previousCalendar);
+        g_CSim = m_previousSim;
+        game.reset();
+        fx.stop();
+    }
+    static void settle()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+    DraftScreen* screen() const { return qobject_cast<DraftScreen*>(base->currentScreen()); }
+    // The entry of the screen's context menu for the player, or null.
+    QAction* menuEntry(CPlayer* player, const QString& text)
+    {
+        g_SelectedPlayerId = player->id;
+        screen()->openContextMenu();
+        for (QAction* action : screen()->contextMenu()->actions())
+            if (action->text() == text)
+                return action;
+        return nullptr;
+    }
+    void answerQuestionYes()
+    {
+        auto* question = qobject_cast<QuestionDialog*>(base->currentDialog());
+        ASSERT_NE(question, nullptr);
+        question->okReactionSlot();
+        settle();
+    }
+    static int concludedLetters()
+    {
+        int count = 0;
+        for (const Message* message : qAsConst(g_DATABASE->m_lMessages))
+            count += message && message->GetTitle().startsWith(QStringLiteral("The Fixture Entry Draft is concluded"));
+        return count;
+    }
+    int picksOfTheDay() const
+    {
+        int count = 0;
+        for (CPlayer* player : draft->prospects)
+            count += player->GetDraftHistoryCount() > 0 ? 1 : 0;
+        return count;
+    }
+
+    rkv_test::ShellFixture fx;
+    std::unique_ptr<rkv_test::OpenGame> game;
+    std::unique_ptr<rkv_test::DraftSetup> draft;
+    BaseScreen* base = nullptr;
+    CTeam* own = nullptr;
+    CSim sim;
+    CSim* m_previousSim = nullptr;
+    QList<LeagueEvent*>* m_previousCalendar = nullptr;
+    QTemporaryDir m_dir;
+};
+
+TEST_F(DraftScreenRun, TheContinueDriverStopsOnTheDraftAndTheUserDraftsToItsEnd)
+{
+    rkv_test::ConnectionGuard guard;
+    UpperArea* bar = base->upperArea();
+    Draft* entry = draft->draft;
+    // Continue to the draft: the run stops on its day with the draft screen open.
+    for (int i = 0; i < 4 && g_WorldState->current_date < entry->GetDate(); ++i) {
+        bar->ProgressWorld(PROGRESS_CONTINUE);
+        settle();
+        base->closeDialog();
+        settle();
+    }
+    ASSERT_EQ(g_WorldState->current_date, entry->GetDate());
+    ASSERT_NE(screen(), nullptr);
+    EXPECT_EQ(g_SelectedDraftId, entry->m_iId);
+    EXPECT_EQ(entry->GetOrderCount(), 12);  // built on the eve
+    EXPECT_EQ(picksOfTheDay(), 0);
+    base->closeDialog();
+    settle();
+
+    // The computer picks until his turn.
+    if (draftBoardContext(entry->GetLeagueIndex(), entry->m_iId).onTheClock != own) {
+        emit bar->continueUntilHuman();
+        settle();
+    }
+    ASSERT_EQ(draftBoardContext(g_CurrentLeagueId, entry->m_iId).onTheClock, own);
+    const int before = picksOfTheDay();
+    // "Pick %1" and the question.
+    CPlayer* chosen = entry->m_lPool.first();
+    QAction* pick = menuEntry(chosen, QStringLiteral("Pick %1").arg(chosen->GetShortName()));
+    ASSERT_NE(pick, nullptr);
+    pick->trigger();
+    settle();
+    answerQuestionYes();
+    EXPECT_EQ(picksOfTheDay(), before + 1);
+    EXPECT_EQ(draft->draftedBy(own), QList<CPlayer*>{chosen});
+    ASSERT_NE(screen(), nullptr);
+    EXPECT_GT(screen()->picksTable()->topLevelItemCount(), 0);
+
+    // To his next turn, then his draft list.
+    emit bar->continueUntilHuman();
+    settle();
+    ASSERT_EQ(draftBoardContext(g_CurrentLeagueId, entry->m_iId).onTheClock, own);
+    CPlayer* listed = entry->m_lPool.last();
+    QAction* add = menuEntry(listed, QStringLiteral("Add %1 to Draft List").arg(listed->GetShortName()));
+    ASSERT_NE(add, nullptr);
+    add->trigger();
+    settle();
+    EXPECT_TRUE(own->IsInDraftList(listed));
+    emit bar->useDraftList();
+    settle();
+    EXPECT_TRUE(draft->draftedBy(own).contains(listed));
+
+    // "CPU Finish Draft": the draft ends once, with its letter, its event a year on and the draftees listed.
+    EXPECT_FALSE(entry->m_bFinished);
+    EXPECT_EQ(concludedLetters(), 0);
+    emit bar->kiFinishDraft();
+    settle();
+    base->closeDialog();
+    settle();
+    EXPECT_TRUE(entry->m_bFinished);
+    EXPECT_EQ(picksOfTheDay(), 12);
+    const int concluded = concludedLetters();
+    EXPECT_EQ(concluded, 1);
+    const LeagueEvent* event = findLeagueEvent(g_DATABASE->m_lLeagueEvents, 2, g_CurrentLeagueId, -1);
+    ASSERT_NE(event, nullptr);
+    EXPECT_EQ(event->date, entry->GetDate().addYears(1));
+    bar->openUnsignedDrafteesScreenSlot(false);
+    settle();
+    auto* draftees = qobject_cast<UnsignedDrafteesScreen*>(base->currentScreen());
+    ASSERT_NE(draftees, nullptr);
+    EXPECT_TRUE(draftees->table()->players.contains(chosen));
+    EXPECT_TRUE(draftees->table()->players.contains(listed));
+
+    // The days run on and the draft is not held again.
+    const QDate draftDay = entry->GetDate();
+    // He has read the letter; a day's run then passes the draft day.
+    own->unreadMessageFlag = false;
+    for (int i = 0; i < 3 && g_WorldState->current_date == draftDay; ++i) {
+        bar->ProgressWorld(PROGRESS_DAY);
+        settle();
+        base->closeDialog();
+        settle();
+    }
+    EXPECT_GT(g_WorldState->current_date, draftDay);
+    EXPECT_EQ(concludedLetters(), 1);
+    EXPECT_EQ(picksOfTheDay(), 12);
+}
+
+TEST_F(DraftScreenRun, APickKeepsTheUsersSortAndTheLastPageHoldsRows)
+{
+    rkv_test::ConnectionGuard guard;
+    Draft* entry = draft->draft;
+    entry->m_Date = g_WorldState->current_date;
+    // A pool of exactly 200: two pages, never an empty third.
+    FixtureWorld& world = *game->world;
+    while (entry->m_lPool.size() < 200) {
+        CPlayer* extra = world.addFictionalPlayer(nullptr, 0, 3, 5, 18);
+        extra->teamId = extra->FranchiseId = -1;
+        entry->m_lPool << extra;
+    }
+    g_SelectedDraftId = entry->m_iId;
+    base->upperArea()->openDraftScreenSlot(false);
+    settle();
+    ASSERT_NE(screen(), nullptr);
+    screen()->nextTab();
+    screen()->nextTab();
+    EXPECT_EQ(screen()->page(), 1);
+    EXPECT_GT(screen()->table()->topLevelItemCount(), 0);
+    screen()->prevTab();
+    // The user sorts by a column of his own, descending; a pick keeps it.
+    g_SortColumn = 2;
+    g_SortAscending = 0;
+    screen()->updateScreen();
+    emit base->upperArea()->nextPick();
+    settle();
+    if (draftBoardContext(g_CurrentLeagueId, entry->m_iId).onTheClock == own)
+        emit base->upperArea()->forfeitPick();
+    settle();
+    EXPECT_EQ(g_SortColumn, 2);
+    EXPECT_EQ(g_SortAscending, 0);
+    // The draft file lists the pool as it stands.
+    QFile file(m_dir.filePath(QStringLiteral("draft.csv")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    EXPECT_EQ(QString::fromUtf8(file.readAll()).count('\n'), entry->m_lPool.size());
+}
+
+TEST_F(DraftScreenRun, TheLeagueMenusDraftLogListsTheSeasonsPicksInTheirOrder)
+{
+    rkv_test::ConnectionGuard guard;
+    Draft* entry = draft->draft;
+    entry->m_Date = g_WorldState->current_date;
+    DraftFlowState flow;
+    flow.leagueId = g_CurrentLeagueId;
+    flow.draftId = entry->m_iId;
+    ASSERT_TRUE(cpuFinishDraft(flow).ended);
+    base->upperArea()->OpenLeagueMenu();
+    settle();
+    auto* menu = base->upperArea()->findChild<TeamLeagueMenu*>(QStringLiteral("UpperAreaMenu"));
+    ASSERT_NE(menu, nullptr);
+    QPushButton* log = nullptr;
+    for (QPushButton* button : menu->findChildren<QPushButton*>())
+        if (button->text() == QStringLiteral("Fixture Entry Draft Log"))
+            log = button;
+    ASSERT_NE(log, nullptr);
+    ASSERT_TRUE(log->isEnabled());
+    log->click();
+    settle();
+    auto* screen = qobject_cast<DraftLogScreen*>(base->currentScreen());
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->detailsTable()->topLevelItemCount(), 12);
+    for (int row = 0; row < 12; ++row)
+        EXPECT_EQ(screen->detailsTable()->topLevelItem(row)->data(0, Qt::DisplayRole).toInt(), row + 1);
+    // The statistics of the drafted players list the same players.
+    screen->TableSetSlot(1);
+    EXPECT_EQ(screen->statsTable()->players.size(), 12);
+}
+
+}  // namespace
