@@ -1,5 +1,6 @@
 // A club's active-roster recount, its injury list and the placing of players who come back to the club.
 #include "world/teams/team_roster_support.h"
+#include "world/club_members.h"
 
 #include "world/injury_type.h"
 
@@ -70,7 +71,8 @@ void CTeam::UpdateActiveRoster(bool moveInjured)
     int examined = 0;
     int ratingSum = 0;
     QList<CPlayer*> injured;
-    for (CPlayer* player : qAsConst(g_PlayerList)) {
+    for (const int32_t place : organisationPlayerPlaces(id)) {
+        CPlayer* player = g_PlayerList.at(place);
         if (!player || player->retired)
             continue;
         if (player->FranchiseId == id)
@@ -149,8 +151,8 @@ void CTeam::MoveToInjuryList(CPlayer* player)
 
 int32_t CTeam::FindUnreplacedInjuredPlayer() const
 {
-    for (const CPlayer* player : qAsConst(g_PlayerList))
-        if (player && !player->retired && player->teamId == id && player->RosterStatus == 1 &&
+    for (const int32_t place : playerPlacesOfClub(id))
+        if (const CPlayer* player = g_PlayerList.at(place); player && !player->retired && player->teamId == id && player->RosterStatus == 1 &&
             player->InjuryReplacement == -2)
             return player->id;
     return -1;

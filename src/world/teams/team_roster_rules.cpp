@@ -2,6 +2,7 @@
 #include "world/teams/team.h"
 
 #include "foundation/globals.h"
+#include "world/club_members.h"
 #include "world/leagues/game.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
@@ -33,8 +34,8 @@ bool onActiveRoster(const CPlayer* player, int32_t teamId)
 uint16_t CTeam::GetActiveRosterCount() const
 {
     uint16_t count = 0;
-    for (const CPlayer* player : qAsConst(g_PlayerList))
-        if (onActiveRoster(player, id) && player->CountsAgainstRosterLimit(this))
+    for (const int32_t place : playerPlacesOfClub(id))
+        if (const CPlayer* player = g_PlayerList.at(place); onActiveRoster(player, id) && player->CountsAgainstRosterLimit(this))
             ++count;
     return count;
 }
@@ -51,8 +52,8 @@ bool CTeam::IsWithinForeignerLimit() const
     if (limit >= 99)
         return true;
     int count = 0;
-    for (const CPlayer* player : qAsConst(g_PlayerList))
-        if (onActiveRoster(player, id) && league->IsPlayerForeigner(player, this))
+    for (const int32_t place : playerPlacesOfClub(id))
+        if (const CPlayer* player = g_PlayerList.at(place); onActiveRoster(player, id) && league->IsPlayerForeigner(player, this))
             ++count;
     return count <= limit;
 }
