@@ -2,6 +2,7 @@
 // ability, and the computer's trims of excess contracts, over-age rights, the protected list and the payroll.
 #include "foundation/trace_log.h"
 #include "foundation/globals.h"
+#include "world/club_members.h"
 #include "world/orders/player_ranking_orders.h"
 #include "world/players/contract.h"
 #include "world/leagues/league.h"
@@ -136,7 +137,8 @@ bool CTeam::HasContractRoom(int n, bool all) const
     if (noLimit(rules->ContractMaximum))
         return true;
     int count = 0;
-    for (const CPlayer* player : qAsConst(g_PlayerList)) {
+    for (const int32_t place : organisationPlayerPlaces(id)) {
+        const CPlayer* player = g_PlayerList.at(place);
         if (!player || player->FranchiseId != id || isInactive(*player) || player->HasTryoutContract())
             continue;
         if (!all && !withTeamOrFarm(*player, *this))
