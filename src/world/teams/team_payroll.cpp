@@ -1,7 +1,6 @@
 // CTeam's money figures: payroll in salaries and cap hits, the salary cap of today, cap space, free money,
 // remaining salary, national TV revenue, league ranks, the swap test and the offer-sheet readiness flag.
 #include "foundation/globals.h"
-#include "world/club_members.h"
 #include "foundation/random_generator.h"
 #include "world/players/contract.h"
 #include "world/leagues/draft.h"
@@ -101,17 +100,15 @@ int32_t CTeam::GetPayroll(bool organisation, bool capHits, bool wholeCapPayroll)
 
     if (!organisation) {
         int64_t sum = 0;
-        for (const int32_t place : playerPlacesOfClub(id))
-            if (const CPlayer* player = g_PlayerList.at(place); player && !player->retired && !holdsTryout(*player) && player->teamId == id)
+        for (const CPlayer* player : qAsConst(g_PlayerList))
+            if (player && !player->retired && !holdsTryout(*player) && player->teamId == id)
                 sum += player->GetCurrentSalary(false, false);
         return clampMoney(sum);
     }
 
     double main = 0.0;
     double injured = 0.0;
-    // In the player list's order: the sums are of doubles.
-    for (const int32_t place : organisationPlayerPlaces(id)) {
-        const CPlayer* player = g_PlayerList.at(place);
+    for (const CPlayer* player : qAsConst(g_PlayerList)) {
         if (!player || player->retired || holdsTryout(*player))
             continue;
         const Contract* contract = player->GetContract(false, false);
@@ -155,8 +152,7 @@ int32_t CTeam::GetRemainingExpenses(bool prorated) const
         return clampMoney(days * int64_t(todaysPlayerSalaries));
 
     int64_t total = 0;
-    for (const int32_t place : organisationPlayerPlaces(id)) {
-        const CPlayer* player = g_PlayerList.at(place);
+    for (const CPlayer* player : qAsConst(g_PlayerList)) {
         if (!player || player->retired || holdsTryout(*player) || player->FranchiseId != id)
             continue;
         const Contract* contract = player->GetContract(false, false);
