@@ -207,6 +207,8 @@ public slots:
     void openStartScreen(bool ini);
     // The credits over the whole window, without the top bar; their BACK opens the start screen again.
     void openCreditsScreen();
+    // The about box with the program's version (the start screen's settings page).
+    void OpenAboutDialogSlot();
     // The shorter forms of updateSimScreen; the missing arguments are false.
     void updateSimScreen(int league, bool standings, bool start);
     void updateSimScreen(int league, bool standings);
