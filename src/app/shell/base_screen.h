@@ -207,6 +207,10 @@ public slots:
     // --- Start screen (base_screen_start_screen.cpp) ---
     // Replaces the current screen by a new start screen; at start-up (ini) also the face system's rendering window.
     void openStartScreen(bool ini);
+    // The credits over the whole window, without the top bar; their BACK opens the start screen again.
+    void openCreditsScreen();
+    // The about box with the program's version (the start screen's settings page).
+    void OpenAboutDialogSlot();
     // The shorter forms of updateSimScreen; the missing arguments are false.
     void updateSimScreen(int league, bool standings, bool start);
     void updateSimScreen(int league, bool standings);

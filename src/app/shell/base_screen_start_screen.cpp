@@ -7,6 +7,8 @@
 #include "database/database.h"
 #include "sim/continue_driver.h"
 #include "ui/navigation/upper_area.h"
+#include "ui/dialogs/about_dialog.h"
+#include "ui/screens/start/credits_screen.h"
 #include "ui/screens/start/start_screen.h"
 
 void BaseScreen::openStartScreen(bool ini)
@@ -16,8 +18,8 @@ void BaseScreen::openStartScreen(bool ini)
         return;
     closeCurrentScreen();
     auto* screen = new StartScreen(this);
-    // The start screen's requests that BaseScreen has a slot for. The others (the historical starts, the credits, the
-    // about dialog) join this table as rows once BaseScreen has their slots.
+    // The start screen's requests that BaseScreen has a slot for. The others (the historical starts) join this table
+    // as rows once BaseScreen has their slots.
     const struct
     {
         const char* signal;
@@ -43,6 +45,8 @@ void BaseScreen::openStartScreen(bool ini)
         {SIGNAL(openLoadQuickstartDialog()), SLOT(openLoadQuickstartDialog())},
         {SIGNAL(openStartFictionalGame(bool)), SLOT(openStartFictionalDialog(bool))},
         {SIGNAL(openAchievementsScreen()), SLOT(openAchievementsScreen())},
+        {SIGNAL(openCreditsScreen()), SLOT(openCreditsScreen())},
+        {SIGNAL(OpenAboutDialog()), SLOT(OpenAboutDialogSlot())},
     };
     for (const auto& row : rows)
         connect(screen, row.signal, this, row.slot);
@@ -53,6 +57,24 @@ void BaseScreen::openStartScreen(bool ini)
     screen->updateScreen();
     if (ini)
         screen->openOffScreenRenderingWidget();
+}
+
+void BaseScreen::openCreditsScreen()
+{
+    closeCurrentScreen();
+    showUpperArea(false);
+    auto* screen = new CreditsScreen(this);
+    screen->setAttribute(Qt::WA_DeleteOnClose);
+    connect(screen, SIGNAL(openStartScreen(bool)), this, SLOT(openStartScreen(bool)));
+    installScreen(screen);
+}
+
+void BaseScreen::OpenAboutDialogSlot()
+{
+    // Over another dialog it would only hide it.
+    if (m_currentDialog)
+        return;
+    showDialog(new AboutDialog(this, tr("ABOUT"), QString(), tr("OK"), QString()));
 }
 
 void BaseScreen::openStartScreenFromGame()

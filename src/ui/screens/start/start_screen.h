@@ -44,6 +44,7 @@ signals:
                                QString help_button);
     void openLoadQuickstartDialog();
     void openCreditsScreen();
+    void OpenAboutDialog();
     void CloseGame();
 
     // The roads into a game (start_screen_games.cpp).
@@ -73,6 +74,8 @@ public slots:
     void ShowCustomization();
     void ShowAchievements();
     void ShowRankings();
+    // The settings page's "About this game": BaseScreen opens the about box.
+    void OpenAboutDialogSlot();
 
     // The hover styles of the menu's captions (the sender's own labels change).
     void changeTextStyle();

@@ -76,6 +76,20 @@ void StartScreen::buildSettingsPage()
     connect(back, SIGNAL(clicked()), this, SLOT(ShowStartMenu()));
     connect(back, SIGNAL(hovered()), this, SLOT(changeTextStyleSmall()));
     connect(back, SIGNAL(removed()), this, SLOT(clearTextStyleSmall()));
+
+    // The troubleshooting panel beside the tab column; of its tools the about box is the one there today.
+    auto* panel = new QLabel(page);
+    panel->setObjectName(QStringLiteral("start_settings_bg"));
+    panel->setGeometry(235, 0, 713, 454);
+    auto* about = new QPushButton(tr("About this game"), panel);
+    about->setObjectName(QStringLiteral("startscreen_dialog_button"));
+    about->setGeometry(30, 218, 250, 20);
+    connect(about, SIGNAL(clicked()), this, SLOT(OpenAboutDialogSlot()));
+}
+
+void StartScreen::OpenAboutDialogSlot()
+{
+    emit OpenAboutDialog();
 }
 
 void StartScreen::buildRecordPage(QLabel* page, const QString& title)
