@@ -21,8 +21,6 @@ const char* const kNotBuiltYet[] = {
     "openDraftScreen(bool)",
     "openExpandLeagueDialog(int)",
     "openFinanceScreen(bool)",
-    "openGameSettingsScreen(bool)",
-    "openGameSettingsScreen(bool,int)",
     "openGmLeaderboardsScreen(bool)",
     "openHelpDialog(int)",
     "openJobOffersScreen(bool)",

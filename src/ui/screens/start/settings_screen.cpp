@@ -1,0 +1,378 @@
+// SettingsScreen: the boxes of both pages, showing the open game's settings and storing them on SAVE.
+#include "ui/screens/start/settings_screen.h"
+
+#include "foundation/app_globals.h"
+#include "foundation/screen_history.h"
+#include "ui/widgets/combo_boxes.h"
+#include "ui/widgets/spin_boxes.h"
+#include "ui/widgets/styled_labels.h"
+#include "world/beard_style.h"
+
+#include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QDoubleSpinBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollArea>
+#include <iterator>
+
+namespace {
+
+constexpr int kLabelWidth = 230;
+constexpr int kControlWidth = 110;
+constexpr int kBoxWidth = kLabelWidth + kControlWidth + 25;
+
+struct SpinRow {
+    const char* label;
+    const char* name;
+    bool alternate;
+    SettingRange range;
+    int GameSettingsValues::*member;
+};
+
+const SpinRow kHofRows[] = {
+    {QT_TRANSLATE_NOOP("SettingsScreen", "Min. Years Retired"), "HofYearsRetired", false, kHofYearsRetiredRange,
+     &GameSettingsValues::hofYearsRetired},
+    {QT_TRANSLATE_NOOP("SettingsScreen", "Min. Fulfilled Criteria"), "HofMinCriteria", true, kHofMinCriteriaRange,
+     &GameSettingsValues::hofMinCriteria},
+    {QT_TRANSLATE_NOOP("SettingsScreen", "Goalies: Min. Games"), "HofMinGamesGoalies", false, kHofStatRange,
+     &GameSettingsValues::hofMinGamesGoalies},
+    {QT_TRANSLATE_NOOP("SettingsScreen", "Goalies: Min. Wins"), "HofMinWinsGoalies", true, kHofStatRange,
+     &GameSettingsValues::hofMinWinsGoalies},
+    {QT_TRANSLATE_NOOP("SettingsScreen", "Goalies: Min. Shutouts"), "HofMinShutoutsGoalies", false,
+     kHofShutoutsRange, &GameSettingsValues::hofMinShutoutsGoalies},
+    // The save percentage (a fraction) sits here, at row 6.
+    {QT_TRANSLATE_NOOP("SettingsScreen", "Defencemen: Min. Games"), "HofMinGamesDef", true, kHofStatRange,
+     &GameSettingsValues::hofMinGamesDef},
+    {QT_TRANSLATE_NOOP("SettingsScreen", "Defencemen: Min. Points"), "HofMinPointsDef", false, kHofStatRange,
+     &GameSettingsValues::hofMinPointsDef},
+    {QT_TRANSLATE_NOOP("SettingsScreen", "Defencemen: Min. Goals"), "HofMinGoalsDef", true, kHofStatRange,
+     &GameSettingsValues::hofMinGoalsDef},
+    {QT_TRANSLATE_NOOP("SettingsScreen", "Defencemen: Min. Plus/Minus"), "HofMinPlusMinusDef", false, kHofStatRange,
+     &GameSettingsValues::hofMinPlusMinusDef},
+    {QT_TRANSLATE_NOOP("SettingsScreen", "Forward: Min. Points"), "HofMinPointsOff", true, kHofStatRange,
+     &GameSettingsValues::hofMinPointsOff},
+    {QT_TRANSLATE_NOOP("SettingsScreen", "Forward: Min. Goals"), "HofMinGoalsOff", false, kHofStatRange,
+     &GameSettingsValues::hofMinGoalsOff},
+    {QT_TRANSLATE_NOOP("SettingsScreen", "Forward: Min. Assists"), "HofMinAssistsOff", true, kHofStatRange,
+     &GameSettingsValues::hofMinAssistsOff},
+    {QT_TRANSLATE_NOOP("SettingsScreen", "Forward: Min. Plus/Minus"), "HofMinPlusMinusOff", false, kHofStatRange,
+     &GameSettingsValues::hofMinPlusMinusOff},
+};
+
+struct CheckRow {
+    const char* text;
+    const char* name;
+    bool GameSettingsValues::*member;
+};
+
+const CheckRow kOptionRows[] = {
+    {QT_TRANSLATE_NOOP("SettingsScreen", "Fog of War"), "_BlindMode", &GameSettingsValues::blindMode},
+    {QT_TRANSLATE_NOOP("SettingsScreen", "Show Home Screen after advancing day-by-day"), "_IgnoreGames",
+     &GameSettingsValues::ignoreGames},
+    {QT_TRANSLATE_NOOP("SettingsScreen", "Always sim day-by-day"), "_DayByDay", &GameSettingsValues::dayByDay},
+    {QT_TRANSLATE_NOOP("SettingsScreen", "Cannot be fired"), "_Fired", &GameSettingsValues::cannotBeFired},
+};
+
+QLabel* rowLabel(QWidget* box, bool alternate, const QString& text, int y, int width = kLabelWidth)
+{
+    QLabel* label = alternate ? static_cast<QLabel*>(new BoxAlternateRowLabel(box)) : new BoxRowLabel(box);
+    label->setText(text);
+    label->setGeometry(5, y, width, 20);
+    return label;
+}
+
+SpinBox* spinRow(QWidget* box, const QString& text, const char* name, bool alternate, SettingRange range, int y)
+{
+    rowLabel(box, alternate, text, y);
+    auto* spin = new SpinBox(box);
+    spin->setObjectName(QLatin1String(name));
+    spin->setRange(range.minimum, range.maximum);
+    spin->setGeometry(5 + kLabelWidth + 5, y, kControlWidth, 19);
+    return spin;
+}
+
+QDoubleSpinBox* fractionRow(QWidget* box, const QString& text, const char* name, bool alternate, double maximum,
+                            int decimals, double step, int y)
+{
+    rowLabel(box, alternate, text, y);
+    auto* spin = new QDoubleSpinBox(box);
+    spin->setObjectName(QLatin1String(name));
+    spin->setRange(0.0, maximum);
+    spin->setDecimals(decimals);
+    spin->setSingleStep(step);
+    spin->setGeometry(5 + kLabelWidth + 5, y, kControlWidth, 19);
+    return spin;
+}
+
+QCheckBox* checkRow(QWidget* box, const QString& text, const char* name, int y, int width)
+{
+    auto* check = new QCheckBox(text, box);
+    check->setObjectName(QLatin1String(name));
+    check->setGeometry(10, y, width - 20, 19);
+    return check;
+}
+
+ComboBox* comboRow(QWidget* box, const QString& text, const char* name, const QStringList& entries, int y)
+{
+    rowLabel(box, true, text, y);
+    auto* combo = new ComboBox(box);
+    combo->setObjectName(QLatin1String(name));
+    combo->addItems(entries);
+    combo->setGeometry(5 + kLabelWidth + 5, y, kControlWidth, 20);
+    combo->view()->setMinimumHeight(75);
+    return combo;
+}
+
+template <typename T>
+T* child(const QWidget* screen, const char* name)
+{
+    return screen->findChild<T*>(QLatin1String(name));
+}
+
+}  // namespace
+
+SettingsScreen::SettingsScreen(QWidget* parent, int page) : ScreenBase(parent, kSettingsScreenId)
+{
+    m_page = page == 1 ? 1 : 0;
+    buildUi();
+}
+
+SettingsScreen::SettingsScreen(const ScreenHistoryEntry& entry, QWidget* parent)
+    : ScreenBase(parent, kSettingsScreenId)
+{
+    m_page = !entry.values.isEmpty() && entry.values.first().toInt() == 1 ? 1 : 0;
+    buildUi();
+}
+
+SettingsScreen::~SettingsScreen() = default;
+
+void SettingsScreen::saveHistoryState() { pushScreenHistory({m_page}, kSettingsScreenId); }
+
+void SettingsScreen::setPage(int page) { m_page = page == 1 ? 1 : 0; }
+
+void SettingsScreen::updateScreen() { showActiveWidget(); }
+
+void SettingsScreen::showActiveWidget()
+{
+    for (QWidget* box : {m_hofBox, m_injuryBox, m_developmentBox, m_autosaveBox, m_optionsBox})
+        box->setVisible(m_page == 0);
+    for (QWidget* box : {m_beardsBox, m_faceOptionsBox})
+        box->setVisible(m_page == 1);
+}
+
+void SettingsScreen::buildUi()
+{
+    setObjectName(QStringLiteral("HomeScreen"));
+    if (parentWidget())
+        setGeometry(g_ContentX, g_ContentY, parentWidget()->width(), parentWidget()->height() - g_UpperAreaHeight);
+    buildGamePage();
+    buildFacePage();
+
+    m_saveButton = new QPushButton(tr("SAVE"), this);
+    m_saveButton->setObjectName(QStringLiteral("SaveSettingsButton"));
+    m_saveButton->setGeometry(5, 5, 120, 30);
+    connect(m_saveButton, SIGNAL(clicked()), this, SLOT(saveSettings()));
+    m_message = new QLabel(this);
+    m_message->setObjectName(QStringLiteral("SettingsMessage"));
+    m_message->setGeometry(135, 5, 2 * kBoxWidth - 130, 30);
+    m_message->setWordWrap(true);
+
+    m_loaded = loadGameSettingsValues(openGameSettingsOwners());
+    showValues(m_loaded);
+    showActiveWidget();
+}
+
+void SettingsScreen::buildGamePage()
+{
+    const int top = 45;
+    m_hofBox = new BackgroundLabel(this, tr("HALL OF FAME"));
+    m_hofBox->setGeometry(5, top, kBoxWidth, 345);
+    comboRow(m_hofBox, tr("Induction Type"), "HofInductionType",
+             {tr("Disabled"), tr("Automatic"), tr("Committee")}, 35);
+    int y = 55;
+    for (int i = 0; i < int(std::size(kHofRows)); ++i) {
+        if (i == 5) {
+            fractionRow(m_hofBox, tr("Goalies: Min. Save Pct."), "HofMinSvPctGoalies", false, 1.0, 3, 0.005, y);
+            y += 20;
+        }
+        const SpinRow& row = kHofRows[i];
+        spinRow(m_hofBox, tr(row.label), row.name, row.alternate, row.range, y);
+        y += 20;
+    }
+
+    const int right = 15 + kBoxWidth;
+    m_injuryBox = new BackgroundLabel(this, tr("INJURY OPTIONS"));
+    m_injuryBox->setGeometry(right, top, kBoxWidth, 65);
+    checkRow(m_injuryBox, tr("Enable Injuries"), "_EnableInjury", 35, kBoxWidth);
+    // The two frequencies are kept with the game but not offered: their rows stay hidden.
+    for (QWidget* w : {static_cast<QWidget*>(fractionRow(m_injuryBox, tr("Injury Frequency"), "injury_box", false,
+                                                         kInjuryFrequencyMax, 2, 0.01, 55)),
+                       static_cast<QWidget*>(fractionRow(m_injuryBox, tr("Injury Frequency Training"),
+                                                         "injury_box_training", true, kInjuryFrequencyMax, 2, 0.01,
+                                                         75))})
+        w->hide();
+    for (QLabel* label : m_injuryBox->findChildren<QLabel*>())
+        if (label->objectName() != QLatin1String("BoxHeaderLabel"))
+            label->hide();
+
+    m_developmentBox = new BackgroundLabel(this, tr("DEVELOPMENT OPTIONS"));
+    m_developmentBox->setGeometry(right, top + 75, kBoxWidth, 105);
+    checkRow(m_developmentBox, tr("Enable Development"), "_EnableDevelopment", 35, kBoxWidth);
+    spinRow(m_developmentBox, tr("Player Peak Age"), "PlayerPeakAge", false, kPeakAgeRange, 55);
+    spinRow(m_developmentBox, tr("Physical Peak Age"), "PhysicalPeakAge", true, kPeakAgeRange, 75);
+
+    m_autosaveBox = new BackgroundLabel(this, tr("AUTO-SAVE OPTIONS"));
+    m_autosaveBox->setGeometry(right, top + 190, kBoxWidth, 65);
+    comboRow(m_autosaveBox, tr("Auto-Save Frequency"), "AutosaveFreq",
+             {tr("Daily"), tr("Weekly"), tr("Monthly"), tr("Yearly"), tr("Disabled")}, 35);
+
+    m_optionsBox = new BackgroundLabel(this, tr("OTHER OPTIONS"));
+    m_optionsBox->setGeometry(right, top + 265, kBoxWidth, 125);
+    int checkY = 35;
+    for (const CheckRow& row : kOptionRows) {
+        checkRow(m_optionsBox, tr(row.text), row.name, checkY, kBoxWidth);
+        checkY += 20;
+    }
+    child<QCheckBox>(m_optionsBox, "_BlindMode")
+        ->setToolTip(tr("If this is activated, no precise attribute scores will be visible, and the user's ability to "
+                        "evaluate players is limited to seeing only the vague skill indicators on the player profile, "
+                        "the text descriptions he finds in the scouting reports, and whatever he can glean from "
+                        "statistics. <br>"));
+}
+
+void SettingsScreen::buildFacePage()
+{
+    const int top = 45;
+    const GameSettingsOwners owners = openGameSettingsOwners();
+    const int styles = owners.beards ? owners.beards->size() : 0;
+
+    m_beardsBox = new BackgroundLabel(this, tr("BEARDS"));
+    m_beardsBox->setGeometry(5, top, kBoxWidth + 40, 345);
+    m_beardScroll = new QScrollArea(m_beardsBox);
+    m_beardScroll->setObjectName(QStringLiteral("BeardScroll"));
+    m_beardScroll->setGeometry(5, 35, m_beardsBox->width() - 10, m_beardsBox->height() - 40);
+    m_beardScroll->setFrameShape(QFrame::NoFrame);
+    m_beardList = new QWidget;
+    m_beardList->setObjectName(QStringLiteral("BeardList"));
+    const int listWidth = m_beardScroll->width() - 20;
+    auto* info = new BoxRowLabel(m_beardList);
+    info->setObjectName(QStringLiteral("beard_info"));
+    info->setWordWrap(true);
+    info->setText(tr("Please enter a number from 0 to 100 for \"No beard %\". Zero means, everybody has a beard while "
+                     "100 means that nobody has a beard. Default is 95 which means that .95 do not have a beard. The "
+                     "other values for the beards do not need to match a certain total, they are only relative to "
+                     "each other. If you enter zero for a beard it will not be used."));
+    info->setGeometry(0, 0, listWidth, 100);
+    info->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QLabel* noBeard = rowLabel(m_beardList, false, tr("No beard %"), 105, kLabelWidth - 5);
+    noBeard->setObjectName(QStringLiteral("_no_beard_name"));
+    auto* noBeardSpin = new SpinBox(m_beardList);
+    noBeardSpin->setObjectName(QStringLiteral("_no_beard_val"));
+    noBeardSpin->setRange(kNoBeardRange.minimum, kNoBeardRange.maximum);
+    noBeardSpin->setGeometry(kLabelWidth + 5, 105, kControlWidth, 19);
+    int y = 125;
+    for (int i = 0; i < styles; ++i, y += 20) {
+        const BeardStyle* beard = owners.beards->at(i);
+        rowLabel(m_beardList, i % 2 == 1, beard ? beard->name : QString(), y, kLabelWidth - 5);
+        auto* spin = new SpinBox(m_beardList);
+        spin->setObjectName(QStringLiteral("_beard_val_%1").arg(i));
+        spin->setRange(kBeardWeightRange.minimum, kBeardWeightRange.maximum);
+        spin->setGeometry(kLabelWidth + 5, y, kControlWidth, 19);
+        spin->setEnabled(owners.facesAvailable);
+    }
+    if (styles == 0) {
+        auto* none = rowLabel(m_beardList, true, tr("No beard styles: the beard weights are currently disabled."), y,
+                              listWidth);
+        none->setObjectName(QStringLiteral("beard_none"));
+        y += 20;
+    }
+    m_beardList->resize(listWidth, y + 5);
+    m_beardScroll->setWidget(m_beardList);
+
+    m_faceOptionsBox = new BackgroundLabel(this, tr("OTHER OPTIONS"));
+    m_faceOptionsBox->setGeometry(kBoxWidth + 55, top, kBoxWidth + 80, 105);
+    const int width = m_faceOptionsBox->width();
+    const QString disabled = owners.facesAvailable ? QString() : tr(" (currently disabled)");
+    QCheckBox* facegen = checkRow(m_faceOptionsBox, tr("Use FaceGen for person pictures") + disabled,
+                                  "_EnableFacegen", 35, width);
+    facegen->setToolTip(tr("Turning this option off will replace the FaceGen player portraits with static placeholder "
+                           "images. This will speed up the loading of some screens, particularly on slower "
+                           "computers. You cannot use FaceGen when it's not enabled in the main settings.<br>"));
+    QCheckBox* fgDir = checkRow(m_faceOptionsBox, tr("Load FG Files From Global Directory") + disabled, "_LoadFGDir",
+                                55, width);
+    fgDir->setToolTip(tr("If true, RKV will search inside the \"global\" folder /fg_files when it looks for a player "
+                         "picture. You cannot load PhotoFit files when FaceGen is disabled.<br>"));
+    QCheckBox* photoDir = checkRow(m_faceOptionsBox, tr("Load Photos From Global Directory"), "_LoadPhotoDir", 75,
+                                   width);
+    photoDir->setToolTip(tr("If true, RKV will search inside the \"global\" folder /photos when it looks for a player "
+                            "picture.<br>"));
+    // No face system exists yet: its options are shown as they stand but cannot be changed.
+    facegen->setEnabled(owners.facesAvailable);
+    fgDir->setEnabled(owners.facesAvailable);
+}
+
+void SettingsScreen::showValues(const GameSettingsValues& v)
+{
+    child<ComboBox>(this, "HofInductionType")->setCurrentIndex(v.hofInductionType);
+    for (const SpinRow& row : kHofRows)
+        child<SpinBox>(this, row.name)->setValue(v.*row.member);
+    child<QDoubleSpinBox>(this, "HofMinSvPctGoalies")->setValue(v.hofMinSvPctGoalies);
+    child<QCheckBox>(this, "_EnableInjury")->setChecked(v.enableInjuries);
+    child<QDoubleSpinBox>(this, "injury_box")->setValue(v.injuryFrequency);
+    child<QDoubleSpinBox>(this, "injury_box_training")->setValue(v.injuryFrequencyTraining);
+    child<QCheckBox>(this, "_EnableDevelopment")->setChecked(v.enableDevelopment);
+    child<SpinBox>(this, "PlayerPeakAge")->setValue(v.playerPeakAge);
+    child<SpinBox>(this, "PhysicalPeakAge")->setValue(v.physicalPeakAge);
+    child<ComboBox>(this, "AutosaveFreq")->setCurrentIndex(v.autosaveFrequency);
+    for (const CheckRow& row : kOptionRows)
+        child<QCheckBox>(this, row.name)->setChecked(v.*row.member);
+    child<QCheckBox>(this, "_Fired")->setEnabled(v.hasManager);
+    child<SpinBox>(this, "_no_beard_val")->setValue(v.noBeardPercent);
+    for (int i = 0; i < v.beardWeights.size(); ++i)
+        if (auto* spin = findChild<SpinBox*>(QStringLiteral("_beard_val_%1").arg(i)))
+            spin->setValue(v.beardWeights.at(i));
+    child<QCheckBox>(this, "_EnableFacegen")->setChecked(v.useFacegen);
+    child<QCheckBox>(this, "_LoadFGDir")->setChecked(v.loadFgDir);
+    child<QCheckBox>(this, "_LoadPhotoDir")->setChecked(v.loadPhotoDir);
+}
+
+GameSettingsValues SettingsScreen::shownValues() const
+{
+    GameSettingsValues v = m_loaded;
+    v.hofInductionType = child<ComboBox>(this, "HofInductionType")->currentIndex();
+    for (const SpinRow& row : kHofRows)
+        v.*row.member = child<SpinBox>(this, row.name)->value();
+    v.hofMinSvPctGoalies = child<QDoubleSpinBox>(this, "HofMinSvPctGoalies")->value();
+    v.enableInjuries = child<QCheckBox>(this, "_EnableInjury")->isChecked();
+    v.injuryFrequency = child<QDoubleSpinBox>(this, "injury_box")->value();
+    v.injuryFrequencyTraining = child<QDoubleSpinBox>(this, "injury_box_training")->value();
+    v.enableDevelopment = child<QCheckBox>(this, "_EnableDevelopment")->isChecked();
+    v.playerPeakAge = child<SpinBox>(this, "PlayerPeakAge")->value();
+    v.physicalPeakAge = child<SpinBox>(this, "PhysicalPeakAge")->value();
+    v.autosaveFrequency = child<ComboBox>(this, "AutosaveFreq")->currentIndex();
+    for (const CheckRow& row : kOptionRows)
+        v.*row.member = child<QCheckBox>(this, row.name)->isChecked();
+    v.noBeardPercent = child<SpinBox>(this, "_no_beard_val")->value();
+    for (int i = 0; i < v.beardWeights.size(); ++i)
+        if (auto* spin = findChild<SpinBox*>(QStringLiteral("_beard_val_%1").arg(i)))
+            v.beardWeights[i] = spin->value();
+    v.useFacegen = child<QCheckBox>(this, "_EnableFacegen")->isChecked();
+    v.loadFgDir = child<QCheckBox>(this, "_LoadFGDir")->isChecked();
+    v.loadPhotoDir = child<QCheckBox>(this, "_LoadPhotoDir")->isChecked();
+    return v;
+}
+
+void SettingsScreen::saveSettings()
+{
+    const GameSettingsValues values = shownValues();
+    const QString problem = saveGameSettingsValues(values, openGameSettingsOwners());
+    if (problem.isEmpty()) {
+        m_loaded = values;
+        m_message->setProperty("warning", false);
+        m_message->setText(tr("The settings are saved with the game."));
+    } else {
+        m_message->setProperty("warning", true);
+        m_message->setText(problem);
+    }
+}
