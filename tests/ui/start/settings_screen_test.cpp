@@ -72,6 +72,14 @@ protected:
         return nullptr;
     }
 
+    static QPushButton* saveButton(SettingsScreen* screen)
+    {
+        for (QPushButton* button : screen->findChildren<QPushButton*>(QStringLiteral("action")))
+            if (button->text() == QLatin1String("SAVE"))
+                return button;
+        return nullptr;
+    }
+
     rkv_test::ShellFixture fx;
     std::unique_ptr<rkv_test::OpenGame> game;
     BaseScreen* base = nullptr;
@@ -95,7 +103,7 @@ TEST_F(SettingsScreenTest, TheGameMenuEntryOpensItAndSaveStoresTheShownValues)
     auto* goals = screen->findChild<SpinBox*>(QStringLiteral("HofMinGoalsOff"));
     auto* fog = screen->findChild<QCheckBox*>(QStringLiteral("_BlindMode"));
     auto* fired = screen->findChild<QCheckBox*>(QStringLiteral("_Fired"));
-    auto* save = screen->findChild<QPushButton*>(QStringLiteral("SaveSettingsButton"));
+    QPushButton* save = saveButton(screen);
     auto* message = screen->findChild<QLabel*>(QStringLiteral("SettingsMessage"));
     for (QObject* control : std::initializer_list<QObject*>{autosave, goals, fog, fired, save, message})
         ASSERT_NE(control, nullptr);
@@ -153,7 +161,8 @@ TEST_F(SettingsScreenTest, TheFacePageShowsItsBoxesAndKeepsTheFaceOptionsDisable
     noBeard->setValue(40);
     photos->setChecked(!g_DATABASE->m_bLoadPhotoDir);
     const bool photosWanted = photos->isChecked();
-    screen->findChild<QPushButton*>(QStringLiteral("SaveSettingsButton"))->click();
+    ASSERT_NE(saveButton(screen), nullptr);
+    saveButton(screen)->click();
     EXPECT_EQ(g_GameSettings->no_beard_percent, 40);
     EXPECT_EQ(g_DATABASE->m_bLoadPhotoDir, photosWanted);
     EXPECT_EQ(g_GameSettings->use_facegen, facegenBefore);

@@ -14,13 +14,21 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollArea>
+#include <QtWidgets/QStyle>
 #include <iterator>
 
 namespace {
 
-constexpr int kLabelWidth = 230;
-constexpr int kControlWidth = 110;
+constexpr int kLabelWidth = 260;
+constexpr int kControlWidth = 140;
+// Rows are a little taller than the controls, so the style sheet's padding never cuts a value.
+constexpr int kPitch = 30;
+constexpr int kRowHeight = 28;
+constexpr int kFirstRow = 35;
+constexpr int rowY(int row) { return kFirstRow + row * kPitch; }
+constexpr int boxHeight(int rows) { return kFirstRow + rows * kPitch + 8; }
 constexpr int kBoxWidth = kLabelWidth + kControlWidth + 25;
+constexpr int kBeardsBoxWidth = 560;
 
 struct SpinRow {
     const char* label;
@@ -78,7 +86,7 @@ QLabel* rowLabel(QWidget* box, bool alternate, const QString& text, int y, int w
 {
     QLabel* label = alternate ? static_cast<QLabel*>(new BoxAlternateRowLabel(box)) : new BoxRowLabel(box);
     label->setText(text);
-    label->setGeometry(5, y, width, 20);
+    label->setGeometry(5, y, width, kRowHeight);
     return label;
 }
 
@@ -88,7 +96,7 @@ SpinBox* spinRow(QWidget* box, const QString& text, const char* name, bool alter
     auto* spin = new SpinBox(box);
     spin->setObjectName(QLatin1String(name));
     spin->setRange(range.minimum, range.maximum);
-    spin->setGeometry(5 + kLabelWidth + 5, y, kControlWidth, 19);
+    spin->setGeometry(5 + kLabelWidth + 5, y, kControlWidth, kRowHeight);
     return spin;
 }
 
@@ -101,7 +109,7 @@ QDoubleSpinBox* fractionRow(QWidget* box, const QString& text, const char* name,
     spin->setRange(0.0, maximum);
     spin->setDecimals(decimals);
     spin->setSingleStep(step);
-    spin->setGeometry(5 + kLabelWidth + 5, y, kControlWidth, 19);
+    spin->setGeometry(5 + kLabelWidth + 5, y, kControlWidth, kRowHeight);
     return spin;
 }
 
@@ -109,7 +117,7 @@ QCheckBox* checkRow(QWidget* box, const QString& text, const char* name, int y, 
 {
     auto* check = new QCheckBox(text, box);
     check->setObjectName(QLatin1String(name));
-    check->setGeometry(10, y, width - 20, 19);
+    check->setGeometry(10, y, width - 20, kRowHeight);
     return check;
 }
 
@@ -119,9 +127,16 @@ ComboBox* comboRow(QWidget* box, const QString& text, const char* name, const QS
     auto* combo = new ComboBox(box);
     combo->setObjectName(QLatin1String(name));
     combo->addItems(entries);
-    combo->setGeometry(5 + kLabelWidth + 5, y, kControlWidth, 20);
+    combo->setGeometry(5 + kLabelWidth + 5, y, kControlWidth, kRowHeight);
     combo->view()->setMinimumHeight(75);
     return combo;
+}
+
+// The box's title runs across the box only (its default width is wider than these boxes).
+void fitTitle(BackgroundLabel* box)
+{
+    if (auto* title = box->findChild<QLabel*>(QStringLiteral("BoxHeaderLabel"), Qt::FindDirectChildrenOnly))
+        title->resize(box->width(), title->height());
 }
 
 template <typename T>
@@ -169,14 +184,19 @@ void SettingsScreen::buildUi()
     buildGamePage();
     buildFacePage();
 
+    for (BackgroundLabel* box : {m_hofBox, m_injuryBox, m_developmentBox, m_autosaveBox, m_optionsBox, m_beardsBox,
+                                 m_faceOptionsBox})
+        fitTitle(box);
+
     m_saveButton = new QPushButton(tr("SAVE"), this);
-    m_saveButton->setObjectName(QStringLiteral("SaveSettingsButton"));
+    m_saveButton->setObjectName(QStringLiteral("action"));  // the style sheet's look of a command button
     m_saveButton->setGeometry(5, 5, 120, 30);
     connect(m_saveButton, SIGNAL(clicked()), this, SLOT(saveSettings()));
     m_message = new QLabel(this);
     m_message->setObjectName(QStringLiteral("SettingsMessage"));
-    m_message->setGeometry(135, 5, 2 * kBoxWidth - 130, 30);
+    m_message->setGeometry(135, 5, 2 * kBoxWidth - 120, 34);
     m_message->setWordWrap(true);
+    m_message->hide();  // until SAVE has something to say
 
     m_loaded = loadGameSettingsValues(openGameSettingsOwners());
     showValues(m_loaded);
@@ -187,52 +207,55 @@ void SettingsScreen::buildGamePage()
 {
     const int top = 45;
     m_hofBox = new BackgroundLabel(this, tr("HALL OF FAME"));
-    m_hofBox->setGeometry(5, top, kBoxWidth, 345);
+    m_hofBox->setGeometry(5, top, kBoxWidth, boxHeight(16));
     comboRow(m_hofBox, tr("Induction Type"), "HofInductionType",
-             {tr("Disabled"), tr("Automatic"), tr("Committee")}, 35);
-    int y = 55;
+             {tr("Disabled"), tr("Automatic"), tr("Committee")}, rowY(0));
+    int y = rowY(1);
     for (int i = 0; i < int(std::size(kHofRows)); ++i) {
         if (i == 5) {
             fractionRow(m_hofBox, tr("Goalies: Min. Save Pct."), "HofMinSvPctGoalies", false, 1.0, 3, 0.005, y);
-            y += 20;
+            y += kPitch;
         }
         const SpinRow& row = kHofRows[i];
         spinRow(m_hofBox, tr(row.label), row.name, row.alternate, row.range, y);
-        y += 20;
+        y += kPitch;
     }
 
     const int right = 15 + kBoxWidth;
     m_injuryBox = new BackgroundLabel(this, tr("INJURY OPTIONS"));
-    m_injuryBox->setGeometry(right, top, kBoxWidth, 65);
-    checkRow(m_injuryBox, tr("Enable Injuries"), "_EnableInjury", 35, kBoxWidth);
+    m_injuryBox->setGeometry(right, top, kBoxWidth, boxHeight(1));
+    checkRow(m_injuryBox, tr("Enable Injuries"), "_EnableInjury", rowY(0), kBoxWidth);
     // The two frequencies are kept with the game but not offered: their rows stay hidden.
     for (QWidget* w : {static_cast<QWidget*>(fractionRow(m_injuryBox, tr("Injury Frequency"), "injury_box", false,
-                                                         kInjuryFrequencyMax, 2, 0.01, 55)),
+                                                         kInjuryFrequencyMax, 2, 0.01, rowY(1))),
                        static_cast<QWidget*>(fractionRow(m_injuryBox, tr("Injury Frequency Training"),
                                                          "injury_box_training", true, kInjuryFrequencyMax, 2, 0.01,
-                                                         75))})
+                                                         rowY(2)))})
         w->hide();
     for (QLabel* label : m_injuryBox->findChildren<QLabel*>())
         if (label->objectName() != QLatin1String("BoxHeaderLabel"))
             label->hide();
 
     m_developmentBox = new BackgroundLabel(this, tr("DEVELOPMENT OPTIONS"));
-    m_developmentBox->setGeometry(right, top + 75, kBoxWidth, 105);
-    checkRow(m_developmentBox, tr("Enable Development"), "_EnableDevelopment", 35, kBoxWidth);
-    spinRow(m_developmentBox, tr("Player Peak Age"), "PlayerPeakAge", false, kPeakAgeRange, 55);
-    spinRow(m_developmentBox, tr("Physical Peak Age"), "PhysicalPeakAge", true, kPeakAgeRange, 75);
+    int below = top + boxHeight(1) + 10;
+    m_developmentBox->setGeometry(right, below, kBoxWidth, boxHeight(3));
+    checkRow(m_developmentBox, tr("Enable Development"), "_EnableDevelopment", rowY(0), kBoxWidth);
+    spinRow(m_developmentBox, tr("Player Peak Age"), "PlayerPeakAge", false, kPeakAgeRange, rowY(1));
+    spinRow(m_developmentBox, tr("Physical Peak Age"), "PhysicalPeakAge", true, kPeakAgeRange, rowY(2));
+    below += boxHeight(3) + 10;
 
     m_autosaveBox = new BackgroundLabel(this, tr("AUTO-SAVE OPTIONS"));
-    m_autosaveBox->setGeometry(right, top + 190, kBoxWidth, 65);
+    m_autosaveBox->setGeometry(right, below, kBoxWidth, boxHeight(1));
+    below += boxHeight(1) + 10;
     comboRow(m_autosaveBox, tr("Auto-Save Frequency"), "AutosaveFreq",
-             {tr("Daily"), tr("Weekly"), tr("Monthly"), tr("Yearly"), tr("Disabled")}, 35);
+             {tr("Daily"), tr("Weekly"), tr("Monthly"), tr("Yearly"), tr("Disabled")}, rowY(0));
 
     m_optionsBox = new BackgroundLabel(this, tr("OTHER OPTIONS"));
-    m_optionsBox->setGeometry(right, top + 265, kBoxWidth, 125);
-    int checkY = 35;
+    m_optionsBox->setGeometry(right, below, kBoxWidth, boxHeight(4));
+    int checkY = rowY(0);
     for (const CheckRow& row : kOptionRows) {
         checkRow(m_optionsBox, tr(row.text), row.name, checkY, kBoxWidth);
-        checkY += 20;
+        checkY += kPitch;
     }
     child<QCheckBox>(m_optionsBox, "_BlindMode")
         ->setToolTip(tr("If this is activated, no precise attribute scores will be visible, and the user's ability to "
@@ -248,13 +271,17 @@ void SettingsScreen::buildFacePage()
     const int styles = owners.beards ? owners.beards->size() : 0;
 
     m_beardsBox = new BackgroundLabel(this, tr("BEARDS"));
-    m_beardsBox->setGeometry(5, top, kBoxWidth + 40, 345);
+    m_beardsBox->setGeometry(5, top, kBeardsBoxWidth, boxHeight(16));
     m_beardScroll = new QScrollArea(m_beardsBox);
     m_beardScroll->setObjectName(QStringLiteral("BeardScroll"));
     m_beardScroll->setGeometry(5, 35, m_beardsBox->width() - 10, m_beardsBox->height() - 40);
     m_beardScroll->setFrameShape(QFrame::NoFrame);
+    // The list sits on the box's own background, not on the scroll area's light default.
+    m_beardScroll->viewport()->setAutoFillBackground(false);
+    m_beardScroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     m_beardList = new QWidget;
     m_beardList->setObjectName(QStringLiteral("BeardList"));
+    m_beardList->setAutoFillBackground(false);
     const int listWidth = m_beardScroll->width() - 20;
     auto* info = new BoxRowLabel(m_beardList);
     info->setObjectName(QStringLiteral("beard_info"));
@@ -263,48 +290,52 @@ void SettingsScreen::buildFacePage()
                      "100 means that nobody has a beard. Default is 95 which means that .95 do not have a beard. The "
                      "other values for the beards do not need to match a certain total, they are only relative to "
                      "each other. If you enter zero for a beard it will not be used."));
-    info->setGeometry(0, 0, listWidth, 100);
     info->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QLabel* noBeard = rowLabel(m_beardList, false, tr("No beard %"), 105, kLabelWidth - 5);
+    // The text takes the height it needs at the list's width (the style sheet's font decides it).
+    info->ensurePolished();
+    const int infoHeight = info->heightForWidth(listWidth) + 6;
+    info->setGeometry(0, 0, listWidth, infoHeight);
+    const int rowsTop = infoHeight + 5;
+    QLabel* noBeard = rowLabel(m_beardList, false, tr("No beard %"), rowsTop, kLabelWidth - 5);
     noBeard->setObjectName(QStringLiteral("_no_beard_name"));
     auto* noBeardSpin = new SpinBox(m_beardList);
     noBeardSpin->setObjectName(QStringLiteral("_no_beard_val"));
     noBeardSpin->setRange(kNoBeardRange.minimum, kNoBeardRange.maximum);
-    noBeardSpin->setGeometry(kLabelWidth + 5, 105, kControlWidth, 19);
-    int y = 125;
-    for (int i = 0; i < styles; ++i, y += 20) {
+    noBeardSpin->setGeometry(kLabelWidth + 5, rowsTop, kControlWidth, kRowHeight);
+    int y = rowsTop + kPitch;
+    for (int i = 0; i < styles; ++i, y += kPitch) {
         const BeardStyle* beard = owners.beards->at(i);
         rowLabel(m_beardList, i % 2 == 1, beard ? beard->name : QString(), y, kLabelWidth - 5);
         auto* spin = new SpinBox(m_beardList);
         spin->setObjectName(QStringLiteral("_beard_val_%1").arg(i));
         spin->setRange(kBeardWeightRange.minimum, kBeardWeightRange.maximum);
-        spin->setGeometry(kLabelWidth + 5, y, kControlWidth, 19);
+        spin->setGeometry(kLabelWidth + 5, y, kControlWidth, kRowHeight);
         spin->setEnabled(owners.facesAvailable);
     }
     if (styles == 0) {
         auto* none = rowLabel(m_beardList, true, tr("No beard styles: the beard weights are currently disabled."), y,
-                              listWidth);
+                              listWidth - 10);
         none->setObjectName(QStringLiteral("beard_none"));
-        y += 20;
+        y += kPitch;
     }
     m_beardList->resize(listWidth, y + 5);
     m_beardScroll->setWidget(m_beardList);
 
     m_faceOptionsBox = new BackgroundLabel(this, tr("OTHER OPTIONS"));
-    m_faceOptionsBox->setGeometry(kBoxWidth + 55, top, kBoxWidth + 80, 105);
+    m_faceOptionsBox->setGeometry(kBeardsBoxWidth + 15, top, kBoxWidth + 80, boxHeight(3));
     const int width = m_faceOptionsBox->width();
     const QString disabled = owners.facesAvailable ? QString() : tr(" (currently disabled)");
     QCheckBox* facegen = checkRow(m_faceOptionsBox, tr("Use FaceGen for person pictures") + disabled,
-                                  "_EnableFacegen", 35, width);
+                                  "_EnableFacegen", rowY(0), width);
     facegen->setToolTip(tr("Turning this option off will replace the FaceGen player portraits with static placeholder "
                            "images. This will speed up the loading of some screens, particularly on slower "
                            "computers. You cannot use FaceGen when it's not enabled in the main settings.<br>"));
     QCheckBox* fgDir = checkRow(m_faceOptionsBox, tr("Load FG Files From Global Directory") + disabled, "_LoadFGDir",
-                                55, width);
+                                rowY(1), width);
     fgDir->setToolTip(tr("If true, RKV will search inside the \"global\" folder /fg_files when it looks for a player "
                          "picture. You cannot load PhotoFit files when FaceGen is disabled.<br>"));
-    QCheckBox* photoDir = checkRow(m_faceOptionsBox, tr("Load Photos From Global Directory"), "_LoadPhotoDir", 75,
-                                   width);
+    QCheckBox* photoDir = checkRow(m_faceOptionsBox, tr("Load Photos From Global Directory"), "_LoadPhotoDir",
+                                   rowY(2), width);
     photoDir->setToolTip(tr("If true, RKV will search inside the \"global\" folder /photos when it looks for a player "
                             "picture.<br>"));
     // No face system exists yet: its options are shown as they stand but cannot be changed.
@@ -375,4 +406,7 @@ void SettingsScreen::saveSettings()
         m_message->setProperty("warning", true);
         m_message->setText(problem);
     }
+    m_message->style()->unpolish(m_message);
+    m_message->style()->polish(m_message);
+    m_message->show();
 }
