@@ -191,6 +191,8 @@ void SettingsScreen::buildUi()
     m_saveButton = new QPushButton(tr("SAVE"), this);
     m_saveButton->setObjectName(QStringLiteral("action"));  // the style sheet's look of a command button
     m_saveButton->setGeometry(5, 5, 120, 30);
+    m_saveButton->setStyleSheet(QStringLiteral("QPushButton { background-color: #2591b5; color: #ffffff; border: none; "
+                                               "border-radius: 3px; font-weight: bold; }"));
     connect(m_saveButton, SIGNAL(clicked()), this, SLOT(saveSettings()));
     m_message = new QLabel(this);
     m_message->setObjectName(QStringLiteral("SettingsMessage"));
@@ -278,7 +280,8 @@ void SettingsScreen::buildFacePage()
     m_beardScroll->setFrameShape(QFrame::NoFrame);
     // The list sits on the box's own background, not on the scroll area's light default.
     m_beardScroll->viewport()->setAutoFillBackground(false);
-    m_beardScroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    m_beardScroll->setStyleSheet(
+        QStringLiteral("QScrollArea, #BeardList, QScrollArea > QWidget { background: transparent; }"));
     m_beardList = new QWidget;
     m_beardList->setObjectName(QStringLiteral("BeardList"));
     m_beardList->setAutoFillBackground(false);
