@@ -487,6 +487,13 @@ public slots:
     void openVoteForHofDialog(int messageId);
     // --- end Hall of Fame ballots ---
 
+    // --- Game settings (base_screen_settings.cpp) ---
+    // The open game's settings (59) on its page 0 (game settings) or 1 (faces and pictures); on view already, the
+    // page changes. The one-argument form opens page 0.
+    void openGameSettingsScreen(bool hist, int page);
+    void openGameSettingsScreen(bool hist);
+    // --- end game settings ---
+
     // --- Jersey numbers (base_screen_jersey_numbers.cpp) ---
     // The human club's players without a number, and its players' requests for another number, answering the
     // inbox letter `messageId` (-1 none).

@@ -16,8 +16,6 @@ const char* const kNotBuiltYet[] = {
     "openComplexMenuDialog(int)",
     "openCreateTeamFileDialog()",
     "openFinanceScreen(bool)",
-    "openGameSettingsScreen(bool)",
-    "openGameSettingsScreen(bool,int)",
     "openGmLeaderboardsScreen(bool)",
     "openHelpDialog(int)",
     "openJobOffersScreen(bool)",

@@ -1,0 +1,86 @@
+// Pictures of both pages of the game settings screen at 1440 x 900 and 1920 x 1080 in the started program on the X
+// server, each passing the structural check.
+#include "app/shell/base_screen.h"
+#include "app/shell/main_window.h"
+#include "foundation/screen_history.h"
+#include "support/fixture_world.h"
+#include "support/test_environment.h"
+#include "support/widgets/layout_check.h"
+#include "support/widgets/open_game.h"
+#include "support/widgets/shell_fixture.h"
+#include "ui/navigation/upper_area.h"
+#include "ui/screens/start/settings_screen.h"
+
+#include <QtGui/QGuiApplication>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class SettingsScreenOnX : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            GTEST_SKIP() << "needs the X server of the test command";
+    }
+    void pictures(const QSize& size)
+    {
+        SCOPED_TRACE(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).toStdString());
+        rkv_test::ShellFixture fx;
+        fx.screen = size.width() == 1440 ? QSize(1920, 1080) : size;
+        fx.available = fx.screen;
+        if (size.width() > 1440)
+            fx.resolution = QStringLiteral("%1 * %2").arg(size.width()).arg(size.height());
+        {
+            rkv_test::OpenGame game(fx);
+            BaseScreen* base = game.base;
+            ASSERT_NE(base, nullptr);
+            Main* window = fx.window();
+            ASSERT_EQ(window->size(), size);
+            base->closeDialog();
+            resetScreenHistory();
+            base->upperArea()->SetUpperArea(0, 0);
+            base->upperArea()->UpdateUpperArea();
+            base->openGameSettingsScreen(false, 0);
+            settle();
+            check(window, base->currentScreen(), "game_settings", size);
+            base->openGameSettingsScreen(false, 1);
+            settle();
+            check(window, base->currentScreen(), "game_settings_faces", size);
+            base->closeCurrentScreen();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        fx.stop();
+    }
+    static void check(QWidget* window, QWidget* part, const char* name, const QSize& size)
+    {
+        ASSERT_NE(part, nullptr) << name;
+        const QPixmap shot = window->grab();
+        ASSERT_FALSE(shot.isNull());
+        const QString path = rkv_test::ProgramEnvironment::artefactFolder() +
+                             QStringLiteral("/%1_%2x%3.png").arg(QLatin1String(name)).arg(size.width()).arg(size.height());
+        EXPECT_TRUE(shot.save(path)) << path.toStdString();
+        const QStringList problems = rkv_test::layoutProblems(part);
+        EXPECT_TRUE(problems.isEmpty()) << name << "\n" << problems.join('\n').toStdString();
+        const QStringList cut = rkv_test::cutTexts(part);
+        EXPECT_TRUE(cut.isEmpty()) << name << "\n" << cut.join('\n').toStdString();
+    }
+    static void settle()
+    {
+        for (int i = 0; i < 5; ++i) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::processEvents();
+            QTest::qWait(20);
+        }
+    }
+};
+
+}  // namespace
+
+TEST_F(SettingsScreenOnX, BothPagesAtBothSizes)
+{
+    pictures(QSize(1440, 900));
+    pictures(QSize(1920, 1080));
+}
