@@ -56,8 +56,11 @@ TEST(ShippedWorldSignatureTest, TheFirstMonthRecordsWhatItAlwaysRecorded)
 
     EXPECT_GT(played, 100) << "the month plays too few games to say anything about them";
     // A new value here means the shipped world's days now play differently: a change of behaviour, to be made and
-    // described as one, never a change of speed.
-    EXPECT_EQ(signature, 0xb7bf8f373207fcbeull);
+    // described as one, never a change of speed. It moved once since it was first taken: when the player record
+    // began to keep the jersey number a player asks for, the club record the computer's offer-sheet list, and the
+    // clubs' recalls from the farm began to count a farm player's whole cap hit instead of his buried hit only
+    // (0xb7bf8f373207fcbe before).
+    EXPECT_EQ(signature, 0x09dab3351fc6caeeull);
 }
 
 }  // namespace

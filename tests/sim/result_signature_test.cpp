@@ -22,8 +22,10 @@ TEST(ResultSignatureTest, SeededGamesRecordWhatTheyAlwaysRecorded)
     // post-season counter (0xfd41e0d9704524bf before); and when the owners began to react to every recorded game,
     // whose draws come before the next game's (0x2d1a51ce198ecc31 before); and when every skater lined up off his
     // best position began to learn that position after each game, whose draws come before the next game's, and
-    // the player record grew the development points carried between month ends (0xa1c729d415d78648 before).
-    EXPECT_EQ(rkv_test::resultSignature(12), 0x80ce9f9ff8478540ull);
+    // the player record grew the development points carried between month ends (0xa1c729d415d78648 before); and
+    // when, the games unchanged, the player record began to keep the jersey number a player asks for
+    // (0x80ce9f9ff8478540 before).
+    EXPECT_EQ(rkv_test::resultSignature(12), 0x7b7524ee12b2c24aull);
 }
 
 }  // namespace

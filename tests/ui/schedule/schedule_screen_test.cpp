@@ -431,8 +431,8 @@ TEST_F(ScheduleScreenTest, TheCellsButtonsSelectTheirGameAndAskForItsScreen)
     schedule = screen();
     ASSERT_NE(schedule, nullptr);
 
-    // The league family's pages go by the top bar: the draft, not built yet, leaves the schedule on view; the rules
-    // sheet and the league's rosters replace it.
+    // The league family's pages go by the top bar: the draft screen, the rules sheet and the league's rosters
+    // replace it.
     QSignalSpy standings(bar, SIGNAL(openStandingsScreen(bool, int)));
     QSignalSpy info(bar, SIGNAL(openLeagueInfoScreen(bool)));
     QSignalSpy draft(bar, SIGNAL(openDraftScreen(bool)));
@@ -440,8 +440,11 @@ TEST_F(ScheduleScreenTest, TheCellsButtonsSelectTheirGameAndAskForItsScreen)
     schedule->openLeagueDraftSlot();
     settle();
     EXPECT_EQ(draft.size(), 1);
-    EXPECT_EQ(screen(), schedule);
-    EXPECT_TRUE(schedule->isVisible());
+    ASSERT_NE(base->currentScreen(), nullptr);
+    EXPECT_EQ(base->currentScreen()->screenId(), 28) << "the draft screen";
+    openFromLeagueMenu();
+    schedule = screen();
+    ASSERT_NE(schedule, nullptr);
     schedule->openLeagueInfoSlot();
     settle();
     EXPECT_EQ(info.size(), 1);

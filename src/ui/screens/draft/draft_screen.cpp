@@ -46,12 +46,6 @@ bool blindMode()
     return g_GameSettings && g_GameSettings->blind_mode;
 }
 
-// The player table has no draft-class view yet: its column set shows the "Info" columns until it has one.
-int shownTableKind(int columnSet)
-{
-    return columnSet == 27 ? 0 : columnSet;
-}
-
 }  // namespace
 
 void DraftScreen::setDraftCsvPath(const QString& path)
@@ -234,7 +228,7 @@ void DraftScreen::updateScreen()
     m_pager->SetPageOfRows(m_page, g_BrowseList.size());
     m_table->players = g_BrowseList;
     m_table->page = m_page;
-    m_table->tableKind = shownTableKind(m_columnSet);
+    m_table->tableKind = m_columnSet;
     m_table->statsScope = m_seasonPart;
     if (context.league && m_columnSet >= 11)
         m_table->statsLeagueId = context.league->GetId();

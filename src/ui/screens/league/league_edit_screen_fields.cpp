@@ -58,9 +58,9 @@ void LeagueEditScreen::fillFields(const LeagueRulesForm& f)
     }
     // Setting a value fires its change rule as an edit would: dressed before active, cap before floor, month
     // before day.
-    for (const LeagueRulesField& spec : leagueRulesFields())
-        if (auto* w = findChild<QSpinBox*>(QLatin1String(spec.object)))
-            w->setValue(f.*spec.member);
+    for (const LeagueRulesField& row : leagueRulesFields())
+        if (auto* w = findChild<QSpinBox*>(QLatin1String(row.object)))
+            w->setValue(f.*row.member);
     if (auto* w = field<SpinBox>("_TradingDeadlineDay"))
         w->setValue(f.deadlineDay);
     auto check = [this](const char* name, bool on) {
@@ -113,9 +113,9 @@ LeagueRulesForm LeagueEditScreen::readFields() const
         if (auto* w = field<QCheckBox>(QStringLiteral("aw_cb_%1").arg(i).toLatin1().constData()))
             f.awardsGiven[i] = w->isChecked();
     }
-    for (const LeagueRulesField& spec : leagueRulesFields())
-        if (auto* w = findChild<QSpinBox*>(QLatin1String(spec.object)))
-            f.*spec.member = w->value();
+    for (const LeagueRulesField& row : leagueRulesFields())
+        if (auto* w = findChild<QSpinBox*>(QLatin1String(row.object)))
+            f.*row.member = w->value();
     auto checked = [this](const char* name, bool fallback) {
         auto* w = field<QCheckBox>(name);
         return w ? w->isChecked() : fallback;
