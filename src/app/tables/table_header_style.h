@@ -10,3 +10,7 @@ class CTeam;
 // club's primary, secondary and text colours ("#rrggbb", every occurrence); otherwise the normal template as it
 // stands. Empty without settings.
 QString tableHeaderStyleSheet(const CTeam* team, bool playerTable);
+
+// A team-colour template with its club markers filled: "[BACKGROUND]" the primary colour, "[BORDER]" the secondary,
+// "[TEXT]" and "[TEXTCOLOR]" the text colour ("#rrggbb", every occurrence, case-sensitive).
+QString fillTeamColourStyle(QString style, const CTeam& team);

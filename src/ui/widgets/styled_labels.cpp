@@ -1,6 +1,7 @@
 // The behaviours of the styled labels: mouse links, titled box, team-coloured header, click signals, faded logo.
 #include "ui/widgets/styled_labels.h"
 
+#include "app/tables/table_header_style.h"
 #include "foundation/app_globals.h"
 #include "database/database.h"
 #include "foundation/globals.h"
@@ -42,10 +43,8 @@ void HeaderLabel::setStyle(CTeam* team)
         team = DATABASE::GetTeam(g_CurrentTeam);
     if (!team || !g_CSettings || !g_CSettings->team_colors)
         return;
-    QString sheet = g_CSettings->style_header_team_color;
-    sheet.replace(QStringLiteral("[BACKGROUND]"), team->GetPrimaryColor().name(), Qt::CaseSensitive);
-    sheet.replace(QStringLiteral("[TEXTCOLOR]"), team->GetTextColor().name(), Qt::CaseSensitive);
-    setStyleSheet(sheet);
+    // The skin's header template uses the table headers' markers, so both fill them one way.
+    setStyleSheet(fillTeamColourStyle(g_CSettings->style_header_team_color, *team));
 }
 
 BackgroundLabel::BackgroundLabel(QWidget* parent, const QString& title) : BackgroundLabel(parent, title, 1000) {}

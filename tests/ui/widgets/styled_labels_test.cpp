@@ -131,6 +131,15 @@ TEST_F(StyledLabels, TheHeaderTakesTheColoursOfTheTeamOnViewWhileTeamColoursAreO
     settings.settings.style_header_team_color = QStringLiteral("QLabel { font-weight: bold; }");
     header.setStyle(home);
     EXPECT_EQ(header.styleSheet(), QStringLiteral("QLabel { font-weight: bold; }"));
+
+    // The skin's own template marks text and border the way the table headers do: every marker is filled.
+    home->secondaryColour = QColor(0x65, 0x43, 0x21);
+    settings.settings.style_header_team_color =
+        QStringLiteral("QLabel { background-color: [BACKGROUND]; color: [TEXT]; border-bottom: 2px solid [BORDER]; }");
+    header.setStyle(home);
+    EXPECT_EQ(header.styleSheet(),
+              QStringLiteral("QLabel { background-color: #123456; color: #ffee00; border-bottom: 2px solid #654321; }"));
+
     g_CurrentTeam = previousTeam;
 }
 
