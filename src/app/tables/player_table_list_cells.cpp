@@ -70,15 +70,16 @@ QList<PlayerTableColumn> draftLogViewColumns(int kind)
     QList<PlayerTableColumn> columns = {{tr("ROUND"), 1, kCentre, kCentre},
                                         {tr("PICK"), 1, kCentre, kCentre},
                                         {tr("POS"), -55, kCentre, kCentre}};
+    // The star columns' labels stand over the stars, which begin at the cell's left edge.
     if (kind == 40)
-        return columns + QList<PlayerTableColumn>{{tr("TALENT "), -95, kCentre, kCentre},
+        return columns + QList<PlayerTableColumn>{{tr("TALENT "), -95, kLeft, kCentre},
                                                   {tr("PLAYER"), -150, kLeft, kLeft},
                                                   {tr("NATION"), 1, kCentre, kCentre},
                                                   {tr("AGE"), 1, kRight, kRight},
                                                   {tr("GP"), 1, kCentre, kCentre},
                                                   {tr("TEAM"), 5, kLeft, kLeft},
                                                   {tr("DRAFTED FROM"), 5, kLeft, kLeft}};
-    columns << PlayerTableColumn{tr("POTENTIAL "), -95, kCentre, kCentre}
+    columns << PlayerTableColumn{tr("POTENTIAL "), -95, kLeft, kCentre}
             << PlayerTableColumn{tr("PLAYER"), -150, nameHeader, kLeft};
     const QStringList figures = kind == 41 ? QStringList{tr("GP"), tr("G"), tr("A"), tr("PTS"), tr("PIM"), tr("+/-"),
                                                          tr("PP G"), tr("PP A"), tr("SH G"), tr("SH A")}
@@ -110,8 +111,7 @@ QList<PlayerTableColumn> centralScoutingViewColumns(int kind)
         for (const char* label : {"GP", "W", "L", "OT"})
             columns << PlayerTableColumn{tr(label), 2, kRight, kRight};
     columns << PlayerTableColumn{tr("Av. GR"), 2, kRight, kRight} << PlayerTableColumn{tr("Last 5"), 4, kRight, kRight}
-            << PlayerTableColumn{tr("Talent"), 4, kRight, kRight}
-            << PlayerTableColumn{tr("Fut. Talent"), 4, kRight, kRight};
+            << PlayerTableColumn{tr("Talent"), 4, kLeft, kLeft} << PlayerTableColumn{tr("Fut. Talent"), 4, kLeft, kLeft};
     return columns;
 }
 

@@ -312,6 +312,10 @@ TEST_F(DraftScreenRun, TheLeagueMenusDraftLogListsTheSeasonsPicksInTheirOrder)
     for (int row = 0; row < 12; ++row)
         EXPECT_EQ(table->topLevelItem(row)->data(1, Qt::DisplayRole).toInt(), row + 1);
     EXPECT_EQ(table->headerItem()->text(9), QStringLiteral("DRAFTED FROM"));
+    // The hidden player id and retired flag after the visible columns.
+    EXPECT_EQ(table->topLevelItem(0)->text(16).toInt(), table->players.first()->id);
+    EXPECT_EQ(table->topLevelItem(0)->text(17), QStringLiteral("0"));
+    EXPECT_TRUE(table->isColumnHidden(16));
     // The user's sort stays through a change of view; the statistics list the same players.
     table->header()->setSortIndicator(1, Qt::DescendingOrder);
     table->customSortByColumn(1);

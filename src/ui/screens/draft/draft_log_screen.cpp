@@ -64,6 +64,8 @@ void DraftLogScreen::buildUi()
     m_table->initSorting();
     m_table->setIconSize(QSize(70, 15));
     m_table->statsScope = 1;
+    // A league's list: the header keeps the program's colours, not a club's.
+    m_table->useTeamColors = 0;
     m_table->setGeometry(0, 35, TW, height() - 53);
     connect(playerHeader, SIGNAL(changeEnter(int)), m_table, SLOT(prepareTooltip(int)));
     m_seasonBox = new ComboBox(m_box);
