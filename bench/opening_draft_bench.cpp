@@ -1,14 +1,21 @@
 // Time of the shipped opening world's entry draft on the draft screen: the screen's refresh (the club on the clock,
 // the players shown, the order and pick rows, the action states and the draft file's lines) with the top league's
-// full class, and "CPU Finish Draft" of the whole draft (once: it uses the class up) with its end.
+// full class, "CPU Finish Draft" of the whole draft (once: it uses the class up) with its end, then the draft log's
+// fill of that draft and central scouting's fill of the futures list (the players, their sums, the sort and the
+// row texts).
 #include "opening_game_road.h"
 
 #include "app/draft/draft_board.h"
+#include "app/draft/draft_log.h"
 #include "app/draft/draft_pick_flow.h"
+#include "app/scouting/central_scouting.h"
+#include "app/tables/player_table_list_cells.h"
 #include "database/database.h"
 #include "sim/draft_days.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
+#include "world/orders/player_table_orders.h"
+#include "world/players/player.h"
 #include "world/world_state.h"
 
 #include <benchmark/benchmark.h>
@@ -74,5 +81,65 @@ void BM_OpeningDraftCpuFinish(benchmark::State& st)
     st.counters["picks"] = double(slotCount);
 }
 BENCHMARK(BM_OpeningDraftCpuFinish)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// After the draft above: its log in "Draft Info" sorted by the pick.
+void BM_OpeningDraftLogFill(benchmark::State& st)
+{
+    Draft* draft = openingDraft();
+    if (!draft) {
+        st.SkipWithError("the opening world has no entry draft");
+        return;
+    }
+    CLeague* top = g_LeagueList.first();
+    const int season = draftLogDefaultSeason(draft, top);
+    int shown = 0;
+    for (auto _ : st) {
+        QList<CPlayer*> players;
+        for (const DraftLogEntry& entry : draftLogPlayers(draft, top, season)) {
+            entry.player->listRank = entry.row;
+            players << entry.player;
+        }
+        sumDraftLogTotals(players, top->m_iId);
+        PlayerTableSortContext sort;
+        sort.kind = 40;
+        sort.column = 1;
+        sort.draftRoundSize = draftLogRoundSize(draft, season, top);
+        SortPlayerTable(players, sort);
+        for (const CPlayer* player : players)
+            benchmark::DoNotOptimize(draftLogRowValues(*player, 40, sort.draftRoundSize).size());
+        shown = players.size();
+    }
+    st.counters["rows"] = double(shown);
+}
+BENCHMARK(BM_OpeningDraftLogFill)->Unit(benchmark::kMillisecond);
+
+// Central scouting's futures list of the top league, sorted by age, its rows' texts.
+void BM_OpeningCentralScoutingFill(benchmark::State& st)
+{
+    if (!openingDraft()) {
+        st.SkipWithError("the opening world has no entry draft");
+        return;
+    }
+    CLeague* top = g_LeagueList.first();
+    top->UpdateCentralScouting();
+    int shown = 0;
+    for (auto _ : st) {
+        QList<CPlayer*> players;
+        for (const CentralScoutingRow& row : centralScoutingRows(top, CENTRAL_FUTURES, 0)) {
+            row.player->listValue = row.secondEstimate;
+            row.player->listValue2 = row.firstEstimate;
+            players << row.player;
+        }
+        PlayerTableSortContext sort;
+        sort.kind = 45;
+        sort.column = 6;
+        SortPlayerTable(players, sort);
+        for (CPlayer* player : players)
+            benchmark::DoNotOptimize(centralScoutingRowValues(*player, 45).size());
+        shown = players.size();
+    }
+    st.counters["rows"] = double(shown);
+}
+BENCHMARK(BM_OpeningCentralScoutingFill)->Unit(benchmark::kMillisecond);
 
 }  // namespace

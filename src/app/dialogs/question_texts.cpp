@@ -99,6 +99,21 @@ int32_t draftPickSalaryDemand(int type, const DraftQuestionObjects& objects)
                       true);
 }
 
+uint16_t drawnContractDraftLength(const CLeague* league, int32_t salary)
+{
+    double x = 8.0;
+    if (league && salary < contracts::salaryLevel(*league, 3))
+        x = 3.0;
+    else if (league && salary < contracts::salaryLevel(*league, 4))
+        x = 5.0;
+    int years = int(std::trunc(g_Random.randScaled(x) + 1.0));
+    const LeagueRules* rules = league ? DATABASE::GetRules(league->GetRulesIndex()) : nullptr;
+    // A rules record without a longest contract sets no limit; the length stays at least one season.
+    if (rules && rules->MaxContractYearsOwn > 0 && years > rules->MaxContractYearsOwn)
+        years = rules->MaxContractYearsOwn;
+    return uint16_t(std::max(years, 1));
+}
+
 uint16_t draftPickYearsDemand(const DraftQuestionObjects& objects, int32_t salary)
 {
     CPlayer* player = objects.player;
@@ -107,22 +122,10 @@ uint16_t draftPickYearsDemand(const DraftQuestionObjects& objects, int32_t salar
     // The demand lives in the player record, so every later question about him quotes the same length.
     if (player->StoredValueB != 0)
         return player->StoredValueB;
-    int years = 3;
-    if (player->GetAge() > 22 && player->GetPerceivedAbility(objects.team, objects.league) >= 7.0) {
-        double x = 8.0;
-        if (objects.league && salary < contracts::salaryLevel(*objects.league, 3))
-            x = 3.0;
-        else if (objects.league && salary < contracts::salaryLevel(*objects.league, 4))
-            x = 5.0;
-        years = int(std::trunc(g_Random.randScaled(x) + 1.0));
-        const LeagueRules* rules = objects.league ? DATABASE::GetRules(objects.league->GetRulesIndex()) : nullptr;
-        // A rules record without a longest contract sets no limit; the demand stays at least one season.
-        if (rules && rules->MaxContractYearsOwn > 0 && years > rules->MaxContractYearsOwn)
-            years = rules->MaxContractYearsOwn;
-        if (years < 1)
-            years = 1;
-    }
-    player->StoredValueB = uint16_t(years);
+    uint16_t years = 3;
+    if (player->GetAge() > 22 && player->GetPerceivedAbility(objects.team, objects.league) >= 7.0)
+        years = drawnContractDraftLength(objects.league, salary);
+    player->StoredValueB = years;
     return player->StoredValueB;
 }
 

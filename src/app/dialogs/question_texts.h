@@ -83,6 +83,9 @@ int32_t draftPickSalaryDemand(int type, const DraftQuestionObjects& objects);
 // or below 7.0 of perceived ability, else a draw by the salary's place on the league's scale, at most the rules'
 // longest contract for own players. 0 without a player.
 uint16_t draftPickYearsDemand(const DraftQuestionObjects& objects, int32_t salary);
+// A drawn contract-draft length for the salary: 1 + a draw in [0, x] truncated, x 3 below the league's upper salary
+// level, 5 below its top level, else 8; at most the rules' longest contract for own players, at least 1.
+uint16_t drawnContractDraftLength(const CLeague* league, int32_t salary);
 
 // Everything a question shows, built from the world when the dialog opens.
 struct QuestionTexts

@@ -1,4 +1,4 @@
-// The draft log: its default season, the season choices, the players drafted in a season and the rows shown.
+// The draft log: its default season, the season choices and the players drafted in a season.
 #include "app/draft/draft_log.h"
 
 #include "database/database.h"
@@ -10,7 +10,6 @@
 #include "world/world_state.h"
 
 #include <QtCore/QSet>
-#include <algorithm>
 
 namespace {
 
@@ -114,42 +113,4 @@ QList<DraftLogEntry> draftLogPlayers(const Draft* draft, const CLeague* league, 
         collect(entries, each->m_iId, season);
     }
     return entries;
-}
-
-bool draftLogRowBefore(const DraftLogRow& a, const DraftLogRow& b)
-{
-    if (a.pick != b.pick)
-        return a.pick < b.pick;
-    if (a.round != b.round)
-        return a.round < b.round;
-    if (a.playerId != b.playerId)
-        return a.playerId < b.playerId;
-    return !a.retired && b.retired;
-}
-
-QList<DraftLogRow> draftLogRows(const QList<DraftLogEntry>& entries)
-{
-    QList<DraftLogRow> rows;
-    for (const DraftLogEntry& entry : entries) {
-        const CPlayer& player = *entry.player;
-        const Draft* draft = DATABASE::GetDraft(player.GetDraftHistoryValue(entry.row, 0));
-        DraftLogRow row;
-        const int round = player.GetDraftHistoryValue(entry.row, 2);
-        const int perRound = draft ? draft->m_nPicksPerRound : 0;
-        // The pick shown and sorted by: the round's picks of this draft, or the recorded overall pick without it.
-        row.pick = perRound > 0 ? round * perRound + player.GetDraftHistoryValue(entry.row, 3) + 1
-                                : player.GetDraftHistoryValue(entry.row, 5) + 1;
-        row.round = round + 1;
-        row.player = player.GetFullName();
-        row.position = player.GetPositionShort(false);
-        row.age = player.GetAge();
-        const CTeam* club = DATABASE::GetTeam(player.GetDraftHistoryValue(entry.row, 4));
-        row.draftedBy = club ? club->GetFullName() : QStringLiteral("-");
-        row.draftName = draft ? draft->GetName() : QStringLiteral("-");
-        row.playerId = player.id;
-        row.retired = entry.retired;
-        rows.append(row);
-    }
-    std::sort(rows.begin(), rows.end(), draftLogRowBefore);
-    return rows;
 }

@@ -1,5 +1,5 @@
-// The draft log's rules without a window: the default season, the season choices, the players a league drafted in
-// a season (active and retired) and the rows of its draft-details view, numbered and sorted by the pick shown.
+// The draft log's rules without a window: the default season, the season choices and the players a league drafted
+// in a season (active and retired), each with the draft-history row of his pick.
 #pragma once
 
 #include <QtCore/QList>
@@ -33,19 +33,3 @@ struct DraftLogEntry
 // when shown) when there is no draft or a historical game shows an entry draft. Rows naming a removed draft count
 // for the league's drafts only when that draft still exists.
 QList<DraftLogEntry> draftLogPlayers(const Draft* draft, const CLeague* league, int season);
-
-struct DraftLogRow
-{
-    int pick = 0;   // the overall pick as shown: round × the draft's picks per round + pick + 1
-    int round = 0;
-    QString player;
-    QString position;
-    int age = 0;
-    QString draftedBy;  // "-" when the club is gone
-    QString draftName;
-    int playerId = -1;
-    bool retired = false;
-};
-// The rows, sorted by the pick shown, then by round and player id (a strict weak order).
-QList<DraftLogRow> draftLogRows(const QList<DraftLogEntry>& entries);
-bool draftLogRowBefore(const DraftLogRow& a, const DraftLogRow& b);

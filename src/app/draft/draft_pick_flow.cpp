@@ -2,13 +2,22 @@
 // progress and the 1967 pause, each ending a draft that is over through the one end of every draft.
 #include "app/draft/draft_pick_flow.h"
 
+#include "ai/trade_offer.h"
 #include "app/dialogs/question_texts.h"
 #include "database/database.h"
+#include "foundation/globals.h"
+#include "foundation/number_text.h"
+#include "news/achievements.h"
 #include "sim/draft_runs.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
+#include "world/leagues/league_rules.h"
+#include "world/players/contract.h"
 #include "world/players/player.h"
+#include "world/game_settings.h"
+#include "world/nation.h"
 #include "world/teams/team.h"
+#include "world/world_state.h"
 
 #include <QtCore/QObject>
 
@@ -54,7 +63,42 @@ void closeProgress(const DraftFlowState& state)
         state.closeProgress();
 }
 
+constexpr int kJapaneseDraftAchievement = 34;
+
+// The manager's entry-draft pick of a Japanese player in the first league of a standard game.
+void grantJapaneseDraftAchievement(const CLeague& league, const CPlayer& player)
+{
+    if (!g_GameSettings || !g_GameSettings->achievements_enabled || !g_WorldState || g_WorldState->game_mode != 0 ||
+        league.m_iId != 0 || AchievementCount() <= kJapaneseDraftAchievement)
+        return;
+    const Nation* nation = DATABASE::GetNation(player.GetNationIndex());
+    if (nation && nation->GetName() == QLatin1String("Japan"))
+        GrantAchievement(kJapaneseDraftAchievement, QStringLiteral("ACHI_KAZARUNE"));
+}
+
 }  // namespace
+
+void checkDraftTradeOffers(const DraftFlowState& state)
+{
+    const DraftBoardContext context = draftBoardContext(state.leagueId, state.draftId);
+    const CLeague* league = flowLeague(context);
+    if (!league)
+        return;
+    const CTeam* manager = context.managerTeam;
+    for (int index = 0; index < g_TradeOfferList.size(); ++index) {
+        const TradeOffer* offer = g_TradeOfferList.at(index);
+        if (!offer)
+            continue;
+        const CTeam* proposer = DATABASE::GetTeam(offer->proposerTeamId);
+        CTeam* partner = DATABASE::GetTeam(offer->partnerTeamId);
+        if (!proposer || !partner || proposer->GetLeagueId() != league->m_iId)
+            continue;
+        const bool ownProposal = manager && proposer == manager && offer->status == TRADE_STATUS_BY_HUMAN;
+        const bool otherProposal = proposer != manager && offer->status == TRADE_STATUS_PROPOSED && partner != manager;
+        if (ownProposal || otherProposal)
+            partner->KiAnswerTradeOffer(index);
+    }
+}
 
 bool draftPauseForProtection(const DraftFlowState& state)
 {
@@ -106,6 +150,28 @@ DraftActionResult checkHumanPick(const DraftFlowState& state, const CPlayer* pla
     return result;
 }
 
+ContractDraftTerms contractDraftTerms(const CPlayer& player, const CLeague* league, const CTeam* pickingTeam,
+                                      const CTeam* formerTeam)
+{
+    ContractDraftTerms terms;
+    terms.salary = roundMoney(player.CalculateSalaryValue(league, pickingTeam, true, false, true), true);
+    const LeagueRules* rules = league ? DATABASE::GetRules(league->GetRulesIndex()) : nullptr;
+    const int32_t minimum = rules ? rules->MinimumSalary : 0;
+    const CLeague* formerLeague = formerTeam ? DATABASE::GetLeague(formerTeam->GetLeagueId()) : nullptr;
+    if (player.GetAge() <= 22) {
+        terms.seasons = 3;
+        terms.minorSalary = int32_t(double(minimum) * (22.0 / 37.0));
+    } else if (formerTeam && player.GetPerceivedAbility(formerTeam, formerLeague) < 7.0) {
+        terms.seasons = 3;
+        terms.minorSalary = int32_t(double(minimum) * 0.2);
+    } else {
+        terms.seasons = player.StoredValueB != 0 ? player.StoredValueB : drawnContractDraftLength(league, terms.salary);
+        terms.minorSalary = terms.salary;
+    }
+    terms.seasons = std::clamp(terms.seasons, 1, Contract::kSlotCount);
+    return terms;
+}
+
 DraftActionResult finalizeHumanPick(DraftFlowState& state, CPlayer* player)
 {
     DraftActionResult result;
@@ -115,8 +181,22 @@ DraftActionResult finalizeHumanPick(DraftFlowState& state, CPlayer* player)
         return result;
     Draft& draft = *context.draft;
     CTeam* former = draft.m_bExpansionDraft ? DATABASE::GetTeam(player->FranchiseId) : nullptr;
+    // The terms read his worth and how the club he played for saw him before he moves.
+    ContractDraftTerms terms;
+    if (draft.m_bInitialDraft)
+        terms = contractDraftTerms(*player, flowLeague(context), context.managerTeam, DATABASE::GetTeam(player->teamId));
     if (!context.managerTeam->DraftPlayer(&draft, player))
         return result;  // nothing recorded: the pick stays open
+    if (draft.m_bInitialDraft) {
+        if (Contract* contract = player->GetContract(false, false))
+            for (int slot = 0; slot < Contract::kSlotCount; ++slot) {
+                contract->SetSalary(slot, 0, slot < terms.seasons ? terms.salary : -1);
+                contract->SetSalary(slot, 1, slot < terms.seasons ? terms.minorSalary : -1);
+            }
+        player->StoredValueB = 0;
+    } else if (!draft.m_bExpansionDraft) {
+        grantJapaneseDraftAchievement(*flowLeague(context), *player);
+    }
     if (draft.m_bExpansionDraft && !draft.m_bInitialDraft)
         noteExpansionLoss(draft, former);
     draft.NextPick(false);

@@ -7,7 +7,9 @@
 #include <QtCore/QString>
 #include <functional>
 
+class CLeague;
 class CPlayer;
+class CTeam;
 
 // What the screen does after an action.
 struct DraftActionResult
@@ -39,8 +41,23 @@ bool canOfferPick(const DraftBoardContext& context, const CPlayer* player);
 QString draftPositionRefusal(const Draft& draft, int position);
 // DraftPlayerSlot: the reserve-list room, the position window, then question 12 (initial draft) or 9.
 DraftActionResult checkHumanPick(const DraftFlowState& state, const CPlayer* player);
+// The contract of a pick in a draft whose players join with a contract (an initial draft): the salary his worth in
+// the league for the picking club on entry terms, rounded up; then, first rule that holds: 22 or younger 3 seasons
+// with a minor-league salary of the rules' minimum x 22/37; seen below 7.0 by the club he played for 3 seasons at
+// the minimum x 0.2; a demanded length that length; else a drawn length (drawnContractDraftLength). The last two
+// pay the salary in the minors too. Minor salaries are truncated.
+struct ContractDraftTerms
+{
+    int32_t salary = 0;
+    int seasons = 1;
+    int32_t minorSalary = 0;
+};
+ContractDraftTerms contractDraftTerms(const CPlayer& player, const CLeague* league, const CTeam* pickingTeam,
+                                      const CTeam* formerTeam);
+
 // FinalizePick after Yes: the manager's club takes the player, the draft advances, a draft over ends. A pick that is
-// no longer open (another slot, the player gone) does nothing.
+// no longer open (another slot, the player gone) does nothing. An initial draft's pick gets the contract terms
+// above, and the demanded length is cleared.
 DraftActionResult finalizeHumanPick(DraftFlowState& state, CPlayer* player);
 
 DraftActionResult nextPick(DraftFlowState& state);
@@ -54,6 +71,11 @@ DraftActionResult cpuFinishDraft(DraftFlowState& state);
 // "Stop Picking": question 16 first (stopPickingQuestion), then the computer finishes with the manager's picks passed.
 DraftActionResult stopPickingQuestion(const DraftFlowState& state);
 DraftActionResult stopPicking(DraftFlowState& state);
+
+// Between the draft day's picks the computer answers the open trade offers of the draft's league: the manager's
+// proposals (status 4) at once, and the other clubs' proposals (status 1) to partners other than the manager's
+// club. Offers naming a club that is gone are left.
+void checkDraftTradeOffers(const DraftFlowState& state);
 
 // The 1967 pause holds before a pick of the long runs.
 bool draftPauseForProtection(const DraftFlowState& state);

@@ -3,9 +3,7 @@
 
 #include "database/database.h"
 #include "world/leagues/league.h"
-#include "world/nation.h"
 #include "world/players/player.h"
-#include "world/teams/team.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QStringList>
@@ -29,9 +27,13 @@ QStringList centralScoutingRegions()
             QObject::tr("European Goalies")};
 }
 
-QString centralScoutingEstimate(double value)
+int centralScoutingTableKind(int list, int region)
 {
-    return value > 0.0 ? QString::number(value, 'f', 1) : QStringLiteral("-");
+    if (list == CENTRAL_FUTURES)
+        return 45;
+    if (list == CENTRAL_WATCH)
+        return 46;
+    return region == 1 || region == 3 ? 48 : 47;
 }
 
 QList<CentralScoutingRow> centralScoutingRows(const CLeague* league, int list, int region)
@@ -60,13 +62,6 @@ QList<CentralScoutingRow> centralScoutingRows(const CLeague* league, int list, i
         CentralScoutingRow row;
         row.rank = list == CENTRAL_FUTURES ? 0 : i + 1;
         row.player = player;
-        row.name = player->GetFullName();
-        row.position = player->GetPositionShort(false);
-        row.age = player->GetAge();
-        const Nation* nation = DATABASE::GetNation(player->GetNationIndex());
-        row.nation = nation ? nation->GetAbbreviation() : QStringLiteral("-");
-        const CTeam* club = DATABASE::GetTeam(player->GetTeamId());
-        row.team = club ? club->GetFullName() : QStringLiteral("-");
         row.firstEstimate = items.at(i).firstEstimate;
         row.secondEstimate = items.at(i).secondEstimate;
         rows.append(row);

@@ -172,6 +172,13 @@ int playerTableIdColumn(int kind)
     case PLAYER_TABLE_OFFENSIVE:
     case PLAYER_TABLE_DEFENSIVE: return 10;
     case PLAYER_TABLE_GOALIE_STATS: return 18;
+    case PLAYER_TABLE_DRAFT_LOG:
+    case PLAYER_TABLE_DRAFT_LOG_SKATERS:
+    case PLAYER_TABLE_DRAFT_LOG_GOALIES: return 16;
+    case PLAYER_TABLE_CENTRAL_FUTURES:
+    case PLAYER_TABLE_CENTRAL_WATCH:
+    case PLAYER_TABLE_CENTRAL_SKATERS:
+    case PLAYER_TABLE_CENTRAL_GOALIES: return 19;
     default: return -1;
     }
 }

@@ -38,6 +38,13 @@ enum PlayerTableKind : int {
     PLAYER_TABLE_TRAINING = 20,        // "Training"
     PLAYER_TABLE_DRAFT_RIGHTS = 21,    // "Draft Info" of the unsigned draftees: preference, deadline, pick
     PLAYER_TABLE_DRAFT_CLASS = 27,     // "Draft Info" of a draft class: list place, origin, stars, report level
+    PLAYER_TABLE_DRAFT_LOG = 40,       // the draft log's "Draft Info": round, pick, talent, clubs
+    PLAYER_TABLE_DRAFT_LOG_SKATERS = 41,  // the draft log's "Skater Stats"
+    PLAYER_TABLE_DRAFT_LOG_GOALIES = 42,  // the draft log's "Goalie Stats"
+    PLAYER_TABLE_CENTRAL_FUTURES = 45, // central scouting's "Futures List"
+    PLAYER_TABLE_CENTRAL_WATCH = 46,   // central scouting's "Watch List", graded
+    PLAYER_TABLE_CENTRAL_SKATERS = 47, // a ranking's skater list
+    PLAYER_TABLE_CENTRAL_GOALIES = 48, // a ranking's goalie list
     PLAYER_TABLE_NATIONAL_INFO = 49    // "Info" of a national team: height, weight and shooting side instead
 };
 
@@ -76,7 +83,7 @@ QList<PlayerTableColumn> infoViewColumns(int kind, int windowWidth, int firstCol
 // The column after the visible ones that holds a row's player id (then the retired flag and the list rank): 19 for
 // the info, biography and statistics views (kinds 0, 1, 11 to 16 and 49), so that one id column serves them all;
 // the other roster views have their own (contract 16, health 9, training 17, ratings 14, 12, 10 and 16, goalie
-// statistics 18, kind 26 17); -1 for other kinds.
+// statistics 18, kind 26 17, the draft log 16, central scouting 19); -1 for other kinds.
 int playerTableIdColumn(int kind);
 
 // Who looks at a player table and which club it shows.

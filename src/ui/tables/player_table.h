@@ -100,6 +100,9 @@ private:
     // The draft class (kind 27) and draft rights (kind 21) views (player_table_draft_views.cpp).
     void buildDraftClassView(const PlayerTableContext& context);
     void buildDraftRightsView(const PlayerTableContext& context);
+    // The draft log (kinds 40 to 42) and central scouting (kinds 45 to 48) views (player_table_list_views.cpp).
+    void buildDraftLogView(const PlayerTableContext& context);
+    void buildCentralScoutingView(const PlayerTableContext& context);
     // The player of a row's drag id column in the active list, or null.
     CPlayer* dragPlayerOf(const QTreeWidgetItem* item) const;
     // The header of a view: sizes, labels and alignments of the visible columns, then the hidden ones; returns the

@@ -67,6 +67,13 @@ void PlayerTable::buildRows(int firstColumnModeArg, int statsScopeArg)
     case PLAYER_TABLE_GOALIE_STATS: buildStatisticsView(context, statsScopeArg); break;
     case PLAYER_TABLE_DRAFT_CLASS: buildDraftClassView(context); break;
     case PLAYER_TABLE_DRAFT_RIGHTS: buildDraftRightsView(context); break;
+    case PLAYER_TABLE_DRAFT_LOG:
+    case PLAYER_TABLE_DRAFT_LOG_SKATERS:
+    case PLAYER_TABLE_DRAFT_LOG_GOALIES: buildDraftLogView(context); break;
+    case PLAYER_TABLE_CENTRAL_FUTURES:
+    case PLAYER_TABLE_CENTRAL_WATCH:
+    case PLAYER_TABLE_CENTRAL_SKATERS:
+    case PLAYER_TABLE_CENTRAL_GOALIES: buildCentralScoutingView(context); break;
     default: break;
     }
     show();

@@ -26,7 +26,12 @@ void StarLabel::SetStars(CPlayer* player, bool potential, bool small, bool small
 {
     if (!player)
         return;
-    const double rating = stored ? storedRating(*player, potential) : userPerceivedRating(*player, potential);
+    SetRatingValue(stored ? storedRating(*player, potential) : userPerceivedRating(*player, potential), potential, small,
+                   smaller);
+}
+
+void StarLabel::SetRatingValue(double rating, bool potential, bool small, bool smaller)
+{
     const StarCount stars = starCount(rating);
     const int width = small ? (smaller ? 13 : 15) : 25;
     const int height = small ? 15 : 25;

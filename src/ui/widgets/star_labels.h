@@ -18,6 +18,8 @@ public:
     // No player leaves the label as it is. `stored` shows the values a screen stored on the player beforehand
     // instead of the user's view; `small` draws 15 x 15 stars, with `smaller` 13 x 15, else 25 x 25.
     void SetStars(CPlayer* player, bool potential, bool small = false, bool smaller = false, bool stored = false);
+    // The stars of a value the caller has (a list's estimate), silver for ability, gold for potential.
+    void SetRatingValue(double rating, bool potential, bool small = false, bool smaller = false);
 };
 
 // The half-star value as a large circle picture ("rating_circle") with the value written over it

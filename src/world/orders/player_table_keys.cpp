@@ -92,6 +92,7 @@ Shape shapeOf(const PlayerTableKey& key, const PlayerTableViewer& viewer)
     case K::P26QualifyingOffer:
     case K::P33TeamName:
     case K::P34OrganisationLeague:
+    case K::P44TeamLeague:
     case K::D3DraftingTeam:
     case K::D4DraftedFromTeam:
     case K::D6DraftingTeamOfDraft:
@@ -430,6 +431,14 @@ void fillPersonKey(SortItem& item, CPlayer& p, PlayerTableKeyId id, const Player
     case K::P43LastSeasonWithTeam:
         k0 = p.GetLastSeasonWithTeam(viewer.currentTeam ? viewer.currentTeam->id : -1);
         break;
+    case K::P44TeamLeague: {
+        const CTeam* team = DATABASE::GetTeam(p.teamId);
+        const CLeague* league = team ? DATABASE::GetLeague(team->GetLeagueId()) : nullptr;
+        item.text = league ? league->GetAbbreviation(0, nullptr) : QStringLiteral("-");
+        break;
+    }
+    case K::P45GameEnduranceLeft: k0 = p.GameEnduranceLeft; break;
+    case K::P46GameRating: k0 = p.GameRating; break;
     default: break;
     }
 }
@@ -568,9 +577,10 @@ void fillDraftOrScoutingKey(SortItem& item, CPlayer& p, const PlayerTableKey& ke
     switch (key.id) {
     case K::D1Round: item.k[0] = draftRowValue(p, row, 2); return;
     case K::D2Pick: {
-        const int32_t pick = draftRowValue(p, row, 3);
-        const int perRound = viewer.currentDraft ? viewer.currentDraft->m_nPicksPerRound : 0;
-        item.k[0] = pick >= 0 ? double(draftRowValue(p, row, 2)) * perRound + pick : draftRowValue(p, row, 5);
+        const int perRound = key.roundSize >= 0 ? key.roundSize
+                             : viewer.currentDraft ? viewer.currentDraft->m_nPicksPerRound
+                                                   : 0;
+        item.k[0] = DraftPickInRoundsOf(p, row, perRound);
         return;
     }
     case K::D3DraftingTeam: item.text = emptyOrFullName(DATABASE::GetTeam(draftRowValue(p, row, 4))); return;
@@ -579,6 +589,8 @@ void fillDraftOrScoutingKey(SortItem& item, CPlayer& p, const PlayerTableKey& ke
     case K::D6DraftingTeamOfDraft: item.text = emptyOrFullName(DATABASE::GetTeam(p.GetDraftRankingValue(row, 4))); return;
     case K::D7DraftRound: item.k[0] = p.GetDraftRankingValue(row, 2); return;
     case K::D8DraftOverallPick: item.k[0] = p.GetDraftRankingValue(row, 5); return;
+    case K::C5RankingTalent: item.k[0] = p.listValue2; return;
+    case K::C6RankingFutureTalent: item.k[0] = p.listValue; return;
     default: break;
     }
     const CLeague* league = viewer.currentLeague;
@@ -589,8 +601,6 @@ void fillDraftOrScoutingKey(SortItem& item, CPlayer& p, const PlayerTableKey& ke
     case K::C2FuturesFutureTalent: item.k[0] = league->GetFuturesListValue(p.id, true); return;
     case K::C3WatchTalent: item.k[0] = league->GetWatchListValue(p.id, false); return;
     case K::C4WatchFutureTalent: item.k[0] = league->GetWatchListValue(p.id, true); return;
-    case K::C5MidtermTalent: item.k[0] = league->GetCentralScoutingValue(p.id, false); return;
-    case K::C6MidtermFutureTalent: item.k[0] = league->GetCentralScoutingValue(p.id, true); return;
     default: return;
     }
 }
@@ -611,7 +621,7 @@ void fill(SortItem& item, CPlayer* player, const PlayerTableKey& key, const Shap
     const bool namesOnly = shape.count == 1 && shape.parts[0].field == Field::Name && key.id != K::P2LastName;
     if (namesOnly)
         return;
-    if (key.id <= K::P43LastSeasonWithTeam)
+    if (key.id <= K::P46GameRating)
         fillPersonKey(item, *player, key.id, viewer);
     else if (key.id <= K::R4ReportLevel)
         fillRatingKey(item, *player, key, viewer);
@@ -656,6 +666,14 @@ bool lessItem(const SortItem& a, const SortItem& b, const Shape& shape, bool asc
 }
 
 }  // namespace
+
+int DraftPickInRoundsOf(const CPlayer& player, int row, int roundSize)
+{
+    const int32_t pick = draftRowValue(player, row, 3);
+    if (pick < 0 || roundSize <= 0)
+        return draftRowValue(player, row, 5);
+    return int(std::clamp<int64_t>(int64_t(draftRowValue(player, row, 2)) * roundSize + pick, INT_MIN, INT_MAX));
+}
 
 uint16_t PlayerRatingRawValue(const CPlayer& p, PlayerRatingValue rating)
 {

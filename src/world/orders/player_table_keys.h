@@ -58,6 +58,9 @@ enum class PlayerTableKeyId : uint8_t {
     P41TrainingFocus,
     P42ListRanks,             // listRank then listRank2, largest first; no tie-break
     P43LastSeasonWithTeam,    // earliest first; then name
+    P44TeamLeague,            // the abbreviation of the league of the team he plays for, "-" without; A to Z; then name
+    P45GameEnduranceLeft,     // what is left of his endurance in the running game; lowest first; then name
+    P46GameRating,            // his performance rating in the running game; lowest first; then name
     // Rating keys.
     R1Rating,                 // the scouted value of a rating (PlayerTableKey::rating), lowest first; then name
     R2Ability,                // as the viewer sees it, highest first; then name
@@ -135,20 +138,23 @@ enum class PlayerTableKeyId : uint8_t {
     T13PenaltyMinutes,
     // Draft keys: the draft-history row listRank (D1 to D4) or the row of the draft listRank names (D5 to D8).
     D1Round,
-    D2Pick,                   // round x picks per round of the shown draft + pick in round, else the overall pick
+    D2Pick,                   // round x round size (PlayerTableKey::roundSize) + pick in round, else the overall pick
     D3DraftingTeam,           // missing team: the empty text; A to Z; then name
     D4DraftedFromTeam,
     D5DraftYear,
     D6DraftingTeamOfDraft,    // as D3, for the row of the draft
     D7DraftRound,
     D8DraftOverallPick,
-    // Central-scouting keys of the league g_CurrentLeagueId, largest first; then name.
+    // Central-scouting keys, largest first; then name. C1 to C4 look the player up in the futures and watch lists of
+    // the league g_CurrentLeagueId; C5 and C6 read the ranking list's values the screen stored on the player
+    // (listValue2 the talent, listValue the future talent), since the same columns show the midterm or the final
+    // ranking and the two rank with values of their own.
     C1FuturesTalent,
     C2FuturesFutureTalent,
     C3WatchTalent,
     C4WatchFutureTalent,
-    C5MidtermTalent,
-    C6MidtermFutureTalent,
+    C5RankingTalent,
+    C6RankingFutureTalent,
     // One game's line (PlayerTableKey::lineField): the player without that line first under both indicators, then
     // the largest first, then name under both indicators.
     L1SkaterGameLine,         // his skater line of the game being shown
@@ -198,7 +204,14 @@ struct PlayerTableKey {
     PlayerRatingValue rating = PlayerRatingValue::None;  // R1 only
     int gameRatingType = 2;                              // S53 only: the competition of the game-rating average
     GameLineField lineField = GameLineField::None;       // L1 and L2 only
+    // D2 only: the picks of a round; -1 the shown draft's picks per round, 0 the overall pick whatever the round.
+    int roundSize = -1;
 };
+
+// The pick of the player's draft-history row counted from 0, as the draft lists show it and sort it: round x
+// roundSize + pick within the round, or the row's overall pick when the pick within the round is not kept (below
+// 0) or roundSize is 0 or less. A row he does not have gives 0.
+int DraftPickInRoundsOf(const CPlayer& player, int row, int roundSize);
 
 // The raw value of a rating of the player (composite or attribute); 0 for None.
 uint16_t PlayerRatingRawValue(const CPlayer& player, PlayerRatingValue rating);

@@ -295,6 +295,74 @@ const Table kDraftPoolView = {{1, key(K::P38DraftListRank)},  {2, key(K::P39OnSh
                               {11, key(K::P34OrganisationLeague)}, {12, key(K::R2Ability)},
                               {13, key(K::R3Potential)},      {14, key(K::R4ReportLevel)}};
 
+// The draft log's lists of one draft's players: "ROUND" and "PICK" read the draft-history row in listRank, "PICK"
+// in the round size the rows show (kDraftPickShown); the statistics are the totals the last build left.
+constexpr int kDraftPickShown = -4;
+
+const Table kDraftLogView = {{0, key(K::D1Round)},        {1, key(K::D2Pick), kDraftPickShown},
+                             {2, key(K::P1Position)},     {3, key(K::R2Ability)},
+                             {4, key(K::P2LastName)},     {5, key(K::P3NationName)},
+                             {6, key(K::P5Age)},          {7, key(K::S1GamesPlayed)},
+                             {8, key(K::D3DraftingTeam)}, {9, key(K::D4DraftedFromTeam)}};
+
+// Column 14 ("SH A") has no order.
+const Table kDraftLogSkatersView = {{0, key(K::D1Round)},         {1, key(K::D2Pick), kDraftPickShown},
+                                    {2, key(K::P1Position)},      {3, key(K::R3Potential)},
+                                    {4, key(K::P2LastName)},      {5, key(K::S1GamesPlayed)},
+                                    {6, key(K::S3Goals)},         {7, key(K::S4Assists)},
+                                    {8, key(K::S5Points)},        {9, key(K::S7PenaltyMinutes)},
+                                    {10, key(K::S6PlusMinus)},    {11, key(K::S8PowerPlayGoals)},
+                                    {12, key(K::S9PowerPlayAssists)}, {13, key(K::S11ShorthandedGoals)}};
+
+const Table kDraftLogGoaliesView = {{0, key(K::D1Round)},        {1, key(K::D2Pick), kDraftPickShown},
+                                    {2, key(K::P1Position)},     {3, key(K::R3Potential)},
+                                    {4, key(K::P2LastName)},     {5, key(K::S1GamesPlayed)},
+                                    {6, key(K::T2Minutes)},      {7, key(K::T3Wins)},
+                                    {8, key(K::T4Losses)},       {9, key(K::T5OvertimeLosses)},
+                                    {10, key(K::T8EmptyNetGoalsAgainst)}, {11, key(K::T10Shutouts)},
+                                    {12, key(K::T7GoalsAgainst)}, {13, key(K::T6ShotsAgainst)},
+                                    {14, key(K::T9GoalsAgainstAverage)}, {15, key(K::T12SavePercentage)}};
+
+// The lineup lists of a running game.
+const Table kGameLineupView = {{1, key(K::P2LastName)},        {2, key(K::P1Position)},
+                               {3, key(K::P4Happiness)},       {4, key(K::P45GameEnduranceLeft)},
+                               {5, key(K::P46GameRating)},     {6, key(K::R2Ability)},
+                               {7, key(K::P7JerseyNumber)}};
+
+const Table kGameLineupNarrowView = {{1, key(K::P2LastName)}, {2, key(K::P1Position)}, {3, key(K::P6Fitness)},
+                                     {4, key(K::P46GameRating)}, {5, key(K::R2Ability)}};
+
+// Central scouting's lists. "LEAGUE" is the league of the team he plays for, as the rows show it; "Last 5" sorts
+// by the same game-rating average as "Av. GR"; "Rank" is the list place the screen stored in listRank.
+const Table kCentralFuturesView = {{1, key(K::P1Position)},  {2, key(K::P2LastName)},   {3, key(K::P3NationName)},
+                                   {4, key(K::P33TeamName)}, {5, key(K::P44TeamLeague)}, {6, key(K::P5Age)},
+                                   {7, key(K::S50GameRating)}, {8, key(K::S50GameRating)},
+                                   {9, key(K::C1FuturesTalent)}, {10, key(K::C2FuturesFutureTalent)}};
+
+const Table kCentralWatchView = {{1, key(K::P1Position)},   {2, key(K::P2LastName)},    {3, key(K::P3NationName)},
+                                 {4, key(K::P33TeamName)},  {5, key(K::P44TeamLeague)}, {6, key(K::P42ListRanks)},
+                                 {7, key(K::P5Age)},        {8, key(K::S50GameRating)}, {9, key(K::S50GameRating)},
+                                 {10, key(K::C3WatchTalent)}, {11, key(K::C4WatchFutureTalent)}};
+
+const Table kCentralSkatersView = {{1, key(K::P1Position)},    {2, key(K::P2LastName)},    {3, key(K::P3NationName)},
+                                   {4, key(K::P33TeamName)},   {5, key(K::P44TeamLeague)}, {6, key(K::P42ListRanks)},
+                                   {7, key(K::P5Age)},         {8, key(K::S2SkaterGamesPlayed)},
+                                   {9, key(K::S3Goals)},       {10, key(K::S4Assists)},    {11, key(K::S5Points)},
+                                   {12, key(K::S50GameRating)}, {13, key(K::S50GameRating)},
+                                   {14, key(K::C5RankingTalent)}, {15, key(K::C6RankingFutureTalent)}};
+
+const Table kCentralGoaliesView = {{1, key(K::P1Position)},    {2, key(K::P2LastName)},    {3, key(K::P3NationName)},
+                                   {4, key(K::P33TeamName)},   {5, key(K::P44TeamLeague)}, {6, key(K::P42ListRanks)},
+                                   {7, key(K::P5Age)},         {8, key(K::T1GamesPlayed)}, {9, key(K::T3Wins)},
+                                   {10, key(K::T4Losses)},     {11, key(K::T5OvertimeLosses)},
+                                   {12, key(K::S50GameRating)}, {13, key(K::S50GameRating)},
+                                   {14, key(K::C5RankingTalent)}, {15, key(K::C6RankingFutureTalent)}};
+
+// The players a club picked in one draft: the pass stores the draft's id in listRank, the keys read that row.
+const Table kAlumniDraftView = {{1, key(K::P1Position)},  {2, key(K::P2LastName)},
+                                {3, key(K::D5DraftYear)}, {4, key(K::D6DraftingTeamOfDraft)},
+                                {5, key(K::D7DraftRound)}, {6, key(K::D8DraftOverallPick)}};
+
 const Table* tableOfKind(int kind)
 {
     switch (kind) {
@@ -327,8 +395,18 @@ const Table* tableOfKind(int kind)
     case 29: return &kSeasonGoaliesView;
     case 30: return &kIndexSkatersView;
     case 31: return &kIndexGoaliesView;
+    case 40: return &kDraftLogView;
+    case 41: return &kDraftLogSkatersView;
+    case 42: return &kDraftLogGoaliesView;
+    case 43: return &kGameLineupView;
+    case 44: return &kGameLineupNarrowView;
+    case 45: return &kCentralFuturesView;
+    case 46: return &kCentralWatchView;
+    case 47: return &kCentralSkatersView;
+    case 48: return &kCentralGoaliesView;
     case 49: return &kInfoPhysicalView;
     case 50: return &kAlumniCareerView;
+    case 51: return &kAlumniDraftView;
     default: return nullptr;
     }
 }
@@ -396,6 +474,9 @@ bool PlayerTableKeyFor(const PlayerTableSortContext& context, PlayerTableKey& re
             break;
         case kGameRatingOfScope:
             result.gameRatingType = gameRatingTypeForScope(context.statsScope);
+            break;
+        case kDraftPickShown:
+            result.roundSize = context.draftRoundSize;
             break;
         case kDraftTeam:
             result.id = context.draftContext && context.draftContext->m_bExpansionDraft ? K::P40RightsTeamName

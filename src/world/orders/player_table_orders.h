@@ -21,6 +21,9 @@ struct PlayerTableSortContext {
     bool previousSeason = false;
     CTournament* scopeObject = nullptr;
     Draft* draftContext = nullptr;
+    // The draft lists' round size of "PICK" (kinds 40 to 42): -1 the shown draft's picks per round, 0 the overall
+    // pick, else the picks of a round the rows show.
+    int draftRoundSize = -1;
 };
 
 // The rules a player table's sort consults: the league of the shown club's season record for the season year
@@ -28,8 +31,9 @@ struct PlayerTableSortContext {
 const LeagueRules* PlayerTableContextRules(int seasonYear);
 
 // The key of the kind's column (the choice table of the player-list views, kinds 0, 1, 3 to 16, 18 to 21, 27 and
-// 49, of one game's lines, kinds 22 to 25, and of the history lists, kinds 28 to 31 and 50), with the conditional
-// entries decided by the context; false when the column has none.
+// 49, of one game's lines, kinds 22 to 25, of the history lists, kinds 28 to 31, 50 and 51, of the draft log, kinds
+// 40 to 42, of a running game's lineup lists, kinds 43 and 44, and of central scouting, kinds 45 to 48), with the
+// conditional entries decided by the context; false when the column has none.
 bool PlayerTableKeyFor(const PlayerTableSortContext& context, PlayerTableKey& key);
 
 // The statistics pass of the kind: each listed player's skater or goalie totals summed for the scope, once per

@@ -131,11 +131,16 @@ void RunPlayerTableStatisticsPass(const QList<CPlayer*>& players, const PlayerTa
             break;
         case 47:
         case 48:
+            // A player without a team has no league to sum: his row shows "-" and sorts as none.
             if (const CTeam* team = DATABASE::GetTeam(p.teamId)) {
                 if (kind == 47)
                     p.SumSkaterStats(team->GetLeagueId(), -1, -1, 1, -1);
                 else
                     p.SumGoalieStats(team->GetLeagueId(), -1, -1, 1, -1);
+            } else if (kind == 47) {
+                p.SkaterTotals.Clear();
+            } else {
+                p.GoalieTotals.Clear();
             }
             break;
         case 50:

@@ -1,12 +1,15 @@
 // The draft log without a window: a past season's picks, active and retired, numbered and sorted by the pick shown,
-// the season choices, the league-wide log of a historical game and rows of a removed draft.
+// the round size, the season choices, the league-wide log of a historical game and rows of a removed draft.
 #include "app/draft/draft_log.h"
+#include "app/tables/player_table_list_cells.h"
+#include "world/orders/player_table_orders.h"
 
 #include "foundation/globals.h"
 #include "support/fixture_world.h"
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
+#include "world/stat_lines.h"
 #include "world/teams/team.h"
 #include "world/world_state.h"
 
@@ -67,22 +70,89 @@ TEST_F(DraftLog, APastSeasonsPicksActiveAndRetiredInTheOrderShown)
     const QList<DraftLogEntry> entries = draftLogPlayers(draft, world.league, 2019);
     ASSERT_EQ(entries.size(), 4);
     EXPECT_TRUE(entries.last().retired);
-    const QList<DraftLogRow> rows = draftLogRows(entries);
+    // The rows as the draft log's "Draft Info" view shows them, sorted by "PICK" under the ascending indicator.
+    QList<CPlayer*> shown;
+    for (const DraftLogEntry& entry : entries) {
+        entry.player->listRank = entry.row;
+        shown << entry.player;
+    }
+    const int roundSize = draftLogRoundSize(draft, 2019, world.league);
+    EXPECT_EQ(roundSize, 4) << "no club has a record of the season: the draft's picks per round";
+    PlayerTableSortContext sort;
+    sort.kind = 40;
+    sort.column = 1;
+    sort.draftRoundSize = roundSize;
+    ASSERT_TRUE(SortPlayerTable(shown, sort));
     QList<int> picks;
-    for (const DraftLogRow& row : rows)
-        picks << row.pick;
+    for (const CPlayer* player : shown)
+        picks << draftLogRowValues(*player, 40, roundSize).at(1).toInt();
     EXPECT_EQ(picks, (QList<int>{1, 4, 5, 7}));
-    EXPECT_EQ(rows.at(1).draftedBy, QStringLiteral("-"));
-    EXPECT_TRUE(rows.at(2).retired);
+    EXPECT_EQ(draftLogRowValues(*shown.at(1), 40, roundSize).at(8).toString(), QStringLiteral("-"));
+    EXPECT_EQ(shown.at(2), retired);
     g_PlayerList.append(retired);  // the fixture frees its players from the player list
     retired->InRetiredList = 0;
+}
 
-    // Every order of the rows is a strict weak order: irreflexive and asymmetric over all pairs.
-    for (const DraftLogRow& a : rows) {
-        EXPECT_FALSE(draftLogRowBefore(a, a));
-        for (const DraftLogRow& b : rows)
-            EXPECT_FALSE(draftLogRowBefore(a, b) && draftLogRowBefore(b, a));
+TEST_F(DraftLog, TheRoundSizeIsTheLeaguesClubsOfTheSeasonOrTheOverallPick)
+{
+    // Three clubs kept a record of the 2019 season in the league, one of them in another league.
+    for (int i = 0; i < 4; ++i) {
+        auto* record = new TeamSeasonRecord(world.teams.at(i)->id);
+        record->seasonYear = 2019;
+        record->leagueId = i < 3 ? world.league->m_iId : world.league->m_iId + 7;
+        world.teams.at(i)->seasonRecords.append(record);
     }
+    EXPECT_EQ(draftLogRoundSize(draft, 2019, world.league), 3);
+    EXPECT_EQ(draftLogRoundSize(draft, 2019, nullptr), 3) << "the league that holds the draft";
+    EXPECT_EQ(draftLogRoundSize(draft, 2017, world.league), 4);
+    EXPECT_EQ(draftLogRoundSize(nullptr, 2019, world.league), 0);
+    draft->m_bExpansionDraft = true;
+    EXPECT_EQ(draftLogRoundSize(draft, 2019, world.league), 0);
+    draft->m_bExpansionDraft = false;
+    const uint16_t mode = g_WorldState->game_mode;
+    g_WorldState->game_mode = 2;
+    EXPECT_EQ(draftLogRoundSize(draft, 2019, world.league), 0);
+    g_WorldState->game_mode = mode;
+    // Round 2, pick 3 of three clubs a round shows 6; with the overall pick alone, the overall pick plus 1.
+    addPick(players.at(0), 0, 2019, 1, 2, world.teams.at(0)->id, 9);
+    players.at(0)->listRank = 0;
+    EXPECT_EQ(draftLogRowValues(*players.at(0), 40, 3).at(1).toInt(), 6);
+    EXPECT_EQ(draftLogRowValues(*players.at(0), 41, 0).at(1).toInt(), 10);
+    EXPECT_EQ(draftLogRowValues(*players.at(0), 42, 3).at(0).toInt(), 2);
+    EXPECT_EQ(draftLogRowValues(*players.at(0), 40, 3).at(8).toString(), world.teams.at(0)->GetFullName(-1));
+    EXPECT_EQ(draftLogRowValues(*players.at(0), 40, 3).at(9).toString(), QStringLiteral("-"));
+}
+
+TEST_F(DraftLog, EveryFigureARowShowsIsASumOfTheLeaguesSeasons)
+{
+    // A goalie in the skater view and a skater in the goalie view show sums of the league, never what an earlier
+    // sum of another scope left in their totals.
+    CPlayer* skater = players.at(0);
+    CPlayer* goalie = players.at(1);
+    goalie->Position = POSITION_GOALIE;
+    for (CPlayer* p : {skater, goalie}) {
+        p->SkaterTotals.Goals = 41;
+        p->GoalieTotals.Wins = 17;
+        p->GoalieTotals.GamesPlayed = 30;
+        addPick(p, 0, 2019, 0, 0, world.teams.at(0)->id, 0);
+        p->listRank = 0;
+    }
+    auto* line = new SkaterSeasonLine;
+    line->year = 2019;
+    line->teamId = uint16_t(world.teams.at(0)->id);
+    line->leagueId = uint16_t(world.league->m_iId);
+    line->gameKind = 1;
+    line->competitionId = -1;
+    line->gamesPlayed = 12;
+    line->goals = 3;
+    skater->SkaterSeasonLines.append(line);
+    sumDraftLogTotals({skater, goalie, nullptr}, world.league->m_iId);
+    EXPECT_EQ(draftLogRowValues(*skater, 41, 4).at(5).toInt(), 12);
+    EXPECT_EQ(draftLogRowValues(*skater, 41, 4).at(6).toInt(), 3);
+    EXPECT_EQ(draftLogRowValues(*goalie, 41, 4).at(6).toInt(), 0);
+    EXPECT_EQ(draftLogRowValues(*skater, 42, 4).at(7).toInt(), 0);
+    EXPECT_EQ(draftLogRowValues(*goalie, 42, 4).at(5).toInt(), 0) << "a goalie's games are his goalie games";
+    EXPECT_EQ(draftLogRowValues(*skater, 40, 4).at(7).toInt(), 12);
 }
 
 TEST_F(DraftLog, SeasonChoicesAndTheLeagueWideLogOfAHistoricalGame)
@@ -121,10 +191,11 @@ TEST_F(DraftLog, SeasonChoicesAndTheLeagueWideLogOfAHistoricalGame)
     EXPECT_EQ(draftLogPlayers(nullptr, world.league, 2019).size(), 2);
     g_WorldState->game_mode = mode;
     EXPECT_EQ(draftLogPlayers(draft, world.league, 2019).size(), 1);
-    // The removed draft's row shows with its recorded overall pick.
-    const QList<DraftLogRow> rows = draftLogRows({{players.at(3), 0, false}});
-    EXPECT_EQ(rows.first().pick, 1);
-    EXPECT_EQ(rows.first().draftName, QStringLiteral("-"));
+    // The removed draft's row shows: round and pick of the row, the club that is gone as "-".
+    players.at(3)->listRank = 0;
+    const QVector<QVariant> row = draftLogRowValues(*players.at(3), 40, draftLogRoundSize(nullptr, 2019, world.league));
+    EXPECT_EQ(row.at(0).toInt(), 1);
+    EXPECT_EQ(row.at(1).toInt(), 1);
     g_DraftList.removeAll(second);
     g_DraftList.removeAll(expansion);
     delete second;

@@ -1,9 +1,14 @@
 // The draft screen's picks without a window: the manager's pick through its checks, the computer up to his turn,
 // the draft list (and its refusal when nobody listed is left), the long runs, the end of a draft run once, the
 // position windows of an expansion draft, a per-club limit and the action states of each state of a draft.
+#include "ai/trade_offer.h"
 #include "app/draft/draft_board.h"
 #include "app/draft/draft_pick_flow.h"
 #include "app/dialogs/question_texts.h"
+#include "news/achievements.h"
+#include "world/game_settings.h"
+#include "world/nation.h"
+#include "world/players/contract.h"
 #include "database/league_event_calendar.h"
 #include "sim/draft_runs.h"
 #include "support/draft_world.h"
@@ -125,6 +130,107 @@ TEST(DraftPickFlow, StopPickingPassesTheManagersPicksAndSlotsOfNoClubPass)
     EXPECT_EQ(dw.draftedCount(), 4);
     for (CTeam* team : dw.calendar.world.teams)
         EXPECT_LE(dw.draftedBy(team).size(), 2);
+}
+
+TEST(DraftPickFlow, AnInitialDraftsPickSignsHimOnTheTermsOfHisAgeAndWorth)
+{
+    DraftWorld dw;
+    dw.draft->m_bInitialDraft = true;
+    DraftFlowState state = flowOf(dw);
+    dw.calendar.world.rules->MinimumSalary = 500000;
+    const int32_t minimum = dw.calendar.world.rules->MinimumSalary;
+    // An 18-year-old: three seasons with 22/37 of the league minimum in the minors, the demand cleared.
+    CPlayer* young = dw.prospects.at(0);
+    young->StoredValueB = 5;
+    EXPECT_EQ(checkHumanPick(state, young).question, int(QUESTION_PICK_PLAYER_FOR_YEARS));
+    const ContractDraftTerms expected = contractDraftTerms(*young, dw.league, dw.own, nullptr);
+    EXPECT_EQ(expected.seasons, 3);
+    EXPECT_EQ(expected.minorSalary, int32_t(minimum * (22.0 / 37.0)));
+    ASSERT_TRUE(finalizeHumanPick(state, young).changed);
+    const Contract* contract = young->GetContract(false, false);
+    ASSERT_NE(contract, nullptr);
+    for (int slot = 0; slot < Contract::kSlotCount; ++slot) {
+        EXPECT_EQ(contract->GetSalary(slot, 0), slot < 3 ? expected.salary : -1) << slot;
+        EXPECT_EQ(contract->GetSalary(slot, 1), slot < 3 ? expected.minorSalary : -1) << slot;
+    }
+    EXPECT_EQ(young->StoredValueB, 0);
+    EXPECT_EQ(young->FranchiseId, dw.own->id);
+
+    // A 30-year-old whom the club he played for rates low: three seasons at a fifth of the minimum.
+    CPlayer* veteran = dw.prospects.at(1);
+    veteran->birthDate = FixtureWorld::kToday.addYears(-30);
+    veteran->Ability = 1.0;
+    veteran->PotentialRating = 1.0;
+    const CTeam* former = dw.calendar.world.teams.at(2);
+    ContractDraftTerms terms = contractDraftTerms(*veteran, dw.league, dw.own, former);
+    EXPECT_EQ(terms.seasons, 3);
+    EXPECT_EQ(terms.minorSalary, int32_t(minimum * 0.2));
+    // Without a former club the rating row does not apply: his demanded length holds, the salary in the minors too.
+    veteran->StoredValueB = 4;
+    terms = contractDraftTerms(*veteran, dw.league, dw.own, nullptr);
+    EXPECT_EQ(terms.seasons, 4);
+    EXPECT_EQ(terms.minorSalary, terms.salary);
+    // Without a demand the length is drawn: at least one season, at most the rules' longest.
+    veteran->StoredValueB = 0;
+    dw.calendar.world.rules->MaxContractYearsOwn = 2;
+    for (int i = 0; i < 20; ++i) {
+        terms = contractDraftTerms(*veteran, dw.league, dw.own, nullptr);
+        EXPECT_GE(terms.seasons, 1);
+        EXPECT_LE(terms.seasons, 2);
+    }
+}
+
+TEST(DraftPickFlow, TheManagersEntryPickOfAJapanesePlayerIsAnAchievementOnce)
+{
+    DraftWorld dw;
+    defineAchievements();
+    dw.calendar.settings.achievements_enabled = true;
+    ASSERT_EQ(dw.league->m_iId, 0);
+    g_NewAchievementQueue.clear();
+    DraftFlowState state = flowOf(dw);
+    CPlayer* japanese = dw.prospects.at(0);
+    japanese->nation = uint16_t(FixtureWorld::nationIndex(dw.calendar.world.japan));
+    ASSERT_EQ(dw.calendar.world.japan->GetName(), QStringLiteral("Japan"));
+    ASSERT_TRUE(finalizeHumanPick(state, japanese).changed);
+    EXPECT_TRUE(AchievementAt(34)->achieved);
+    EXPECT_EQ(g_NewAchievementQueue, QList<int32_t>{34});
+    // A second such pick changes nothing.
+    pickUntilHuman(state);
+    CPlayer* another = dw.prospects.at(1);
+    another->nation = japanese->nation;
+    ASSERT_TRUE(finalizeHumanPick(state, another).changed);
+    EXPECT_EQ(g_NewAchievementQueue, QList<int32_t>{34});
+    g_NewAchievementQueue.clear();
+    qDeleteAll(g_AchievementList);
+    g_AchievementList.clear();
+}
+
+TEST(DraftPickFlow, BetweenPicksTheComputerAnswersTheLeaguesOpenTradeOffers)
+{
+    DraftWorld dw;
+    const QList<CTeam*>& teams = dw.calendar.world.teams;
+    struct Case { int32_t proposer; int32_t partner; uint16_t status; bool answered; };
+    const Case cases[] = {
+        {dw.own->id, teams.at(1)->id, TRADE_STATUS_BY_HUMAN, true},       // the manager's proposal
+        {teams.at(1)->id, teams.at(2)->id, TRADE_STATUS_PROPOSED, true},  // between two other clubs
+        {teams.at(1)->id, dw.own->id, TRADE_STATUS_PROPOSED, false},      // to the manager: his to answer
+        {teams.at(1)->id, teams.at(2)->id, TRADE_STATUS_AGREED, false},   // answered before
+        {999, teams.at(2)->id, TRADE_STATUS_PROPOSED, false},             // a club that is gone
+    };
+    for (const Case& c : cases) {
+        auto* offer = new TradeOffer;
+        offer->id = g_TradeOfferList.size();
+        offer->proposerTeamId = c.proposer;
+        offer->partnerTeamId = c.partner;
+        offer->status = c.status;
+        offer->date = FixtureWorld::kToday;
+        g_TradeOfferList.append(offer);
+    }
+    checkDraftTradeOffers(flowOf(dw));
+    for (int i = 0; i < g_TradeOfferList.size(); ++i)
+        EXPECT_EQ(g_TradeOfferList.at(i)->status != cases[i].status, cases[i].answered) << i;
+    qDeleteAll(g_TradeOfferList);
+    g_TradeOfferList.clear();
 }
 
 TEST(DraftPickFlow, NoDraftBeforeItsDayAndABadDraftIdShowsTheInfoText)

@@ -14,9 +14,12 @@
 
 namespace rkv_test {
 
-OpenGame::OpenGame(ShellFixture& shell, int teamCount)
+OpenGame::OpenGame(ShellFixture& shell, int teamCount, const QSize& windowSize)
 {
-    shell.start();
+    if (windowSize.isValid())
+        shell.startForWindow(windowSize);
+    else
+        shell.start();
     base = shell.baseScreen();
     bar = base ? base->upperArea() : nullptr;
     world = std::make_unique<FixtureWorld>(teamCount);

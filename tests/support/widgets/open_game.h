@@ -4,6 +4,7 @@
 
 #include <QtCore/QDate>
 #include <QtCore/QList>
+#include <QtCore/QSize>
 #include <memory>
 
 class BaseScreen;
@@ -20,8 +21,8 @@ class OpenGame
 {
 public:
     // Starts the window of `shell` (the start-up resets the world, so the world is built after it); the fixture
-    // league gets `teamCount` clubs.
-    explicit OpenGame(ShellFixture& shell, int teamCount = 4);
+    // league gets `teamCount` clubs. A valid `windowSize` starts the window at that size (startForWindow).
+    explicit OpenGame(ShellFixture& shell, int teamCount = 4, const QSize& windowSize = QSize());
     ~OpenGame();
     OpenGame(const OpenGame&) = delete;
     OpenGame& operator=(const OpenGame&) = delete;

@@ -37,6 +37,7 @@
 
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
@@ -304,12 +305,27 @@ TEST_F(DraftScreenRun, TheLeagueMenusDraftLogListsTheSeasonsPicksInTheirOrder)
     settle();
     auto* screen = qobject_cast<DraftLogScreen*>(base->currentScreen());
     ASSERT_NE(screen, nullptr);
-    ASSERT_EQ(screen->detailsTable()->topLevelItemCount(), 12);
+    // "Draft Info", in the order of the picks.
+    PlayerTable* table = screen->table();
+    EXPECT_EQ(table->tableKind, 40);
+    ASSERT_EQ(table->topLevelItemCount(), 12);
     for (int row = 0; row < 12; ++row)
-        EXPECT_EQ(screen->detailsTable()->topLevelItem(row)->data(0, Qt::DisplayRole).toInt(), row + 1);
-    // The statistics of the drafted players list the same players.
+        EXPECT_EQ(table->topLevelItem(row)->data(1, Qt::DisplayRole).toInt(), row + 1);
+    EXPECT_EQ(table->headerItem()->text(9), QStringLiteral("DRAFTED FROM"));
+    // The hidden player id and retired flag after the visible columns.
+    EXPECT_EQ(table->topLevelItem(0)->text(16).toInt(), table->players.first()->id);
+    EXPECT_EQ(table->topLevelItem(0)->text(17), QStringLiteral("0"));
+    EXPECT_TRUE(table->isColumnHidden(16));
+    // The user's sort stays through a change of view; the statistics list the same players.
+    table->header()->setSortIndicator(1, Qt::DescendingOrder);
+    table->customSortByColumn(1);
     screen->TableSetSlot(1);
-    EXPECT_EQ(screen->statsTable()->players.size(), 12);
+    EXPECT_EQ(table->tableKind, 41);
+    EXPECT_EQ(table->players.size(), 12);
+    EXPECT_EQ(table->topLevelItem(0)->data(1, Qt::DisplayRole).toInt(), 12);
+    screen->TableSetSlot(2);
+    EXPECT_EQ(table->tableKind, 42);
+    EXPECT_EQ(table->headerItem()->text(15), QStringLiteral("SV%"));
 }
 
 }  // namespace

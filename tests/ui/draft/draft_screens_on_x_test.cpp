@@ -44,19 +44,11 @@ protected:
         SCOPED_TRACE(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).toStdString());
         rkv_test::ShellFixture fx;
         {
-            rkv_test::OpenGame game(fx);
+            // The start-up lays the window out at the size itself, the top bar included.
+            rkv_test::OpenGame game(fx, 4, size);
             BaseScreen* base = game.base;
             ASSERT_NE(base, nullptr);
             Main* window = fx.window();
-            if (size.width() == 1920) {
-                g_WindowWidth = uint16_t(size.width());
-                g_WindowHeight = uint16_t(size.height());
-                window->setMinimumSize(size);
-                window->setMaximumSize(size);
-                window->setGeometry(0, 0, size.width(), size.height());
-                base->setGeometry(0, 0, size.width(), size.height());
-                QCoreApplication::processEvents();
-            }
             ASSERT_EQ(window->size(), size);
             base->closeDialog();
             rkv_test::FixtureWorld& world = *game.world;

@@ -17,6 +17,7 @@
 #include "ui/screens/scouting/active_scouting_screen.h"
 #include "ui/screens/scouting/central_scouting_screen.h"
 #include "ui/tables/player_table.h"
+#include "ui/widgets/star_labels.h"
 #include "ui/widgets/combo_boxes.h"
 #include "ui/widgets/table.h"
 #include "world/leagues/league.h"
@@ -26,6 +27,7 @@
 #include "world/teams/team.h"
 
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 #include <gtest/gtest.h>
@@ -116,8 +118,32 @@ TEST_F(ScoutingScreens, CentralScoutingFromItsNewsLinksAndRegions)
     EXPECT_EQ(screen->table()->topLevelItemCount(), 0);
     screen->TableContentSlot(2);
     ASSERT_EQ(screen->table()->topLevelItemCount(), 1);
-    EXPECT_EQ(screen->table()->topLevelItem(0)->text(1), prospects.at(3)->GetFullName());
-    EXPECT_EQ(screen->table()->topLevelItem(0)->text(7), QStringLiteral("8.0"));
+    EXPECT_EQ(screen->table()->tableKind, 47);
+    QTreeWidgetItem* ranked = screen->table()->topLevelItem(0);
+    EXPECT_EQ(ranked->text(2), prospects.at(3)->GetFullName());
+    EXPECT_EQ(ranked->text(6), QStringLiteral("1"));
+    EXPECT_EQ(ranked->text(4), QStringLiteral("Free Agent"));
+    for (int column = 8; column <= 13; ++column)
+        EXPECT_EQ(ranked->text(column), QStringLiteral("-")) << "no team: nothing summed, column " << column;
+    // The stars are the list's own estimates.
+    EXPECT_DOUBLE_EQ(prospects.at(3)->listValue, 8.0);
+    EXPECT_DOUBLE_EQ(prospects.at(3)->listValue2, 6.0);
+    auto* future = qobject_cast<StarLabel*>(screen->table()->itemWidget(ranked, 15));
+    ASSERT_NE(future, nullptr);
+    EXPECT_EQ(future->objectName(), QStringLiteral("_Potential"));
+    EXPECT_FALSE(future->findChildren<QLabel*>(QStringLiteral("star_gold")).isEmpty());
+    // The watch list grades its places; a header click sorts and a later refresh keeps the user's sort.
+    base->openLabelLink(QStringLiteral("central_scouting_2"));
+    settle();
+    EXPECT_EQ(screen->table()->topLevelItem(29)->text(6), QStringLiteral("A"));
+    EXPECT_EQ(screen->table()->topLevelItem(30)->text(6), QStringLiteral("B"));
+    EXPECT_EQ(screen->table()->topLevelItem(90)->text(6), QStringLiteral("C"));
+    screen->table()->header()->setSortIndicator(2, Qt::DescendingOrder);
+    screen->table()->customSortByColumn(2);
+    const QString first = screen->table()->topLevelItem(0)->text(2);
+    screen->updateScreen();
+    EXPECT_EQ(screen->table()->topLevelItem(0)->text(2), first);
+    EXPECT_EQ(g_SortColumn, 2);
     // A list number outside the four leaves the rows; a league without lists shows an empty list.
     EXPECT_TRUE(centralScoutingRows(league, 7, 0).isEmpty());
     EXPECT_TRUE(centralScoutingRows(nullptr, 0, 0).isEmpty());

@@ -1125,4 +1125,210 @@ TEST_F(StatisticsPass, TheSummarysGoaliesShowTheSkaterFiguresOfTheSameScope)
     EXPECT_EQ(ahl->SkaterTotals.Assists, 1);
 }
 
+// ---- The draft log, central scouting, a running game's lineups and the drafted alumni ----
+
+// A draft-history row: draft id, year, round, pick in the round, drafting club, overall pick, club drafted from.
+void draftRow(CPlayer* p, int32_t draftId, int year, int round, int pick, int32_t by, int overall, int32_t from)
+{
+    const int32_t row[7] = {draftId, year, round, pick, by, overall, from};
+    for (int32_t value : row)
+        p->DraftHistory.append(value);
+    p->DraftHistoryCount = uint16_t(p->DraftHistoryCount + 1);
+}
+
+// The kinds of the single screens' lists and the widest column any of them has.
+const int kScreenListKinds[] = {40, 41, 42, 43, 44, 45, 46, 47, 48, 51};
+
+TEST_F(PlayerTableWorld, EveryColumnOfTheDraftScoutingAndGameListsIsAStrictWeakOrderThatTheSortFollows)
+{
+    QList<CPlayer*> players = tiedRoster();
+    // Draft rows with ties, a pick not kept by round, clubs that are gone and players without the row shown.
+    int n = 0;
+    for (CPlayer* p : players) {
+        if (!p)
+            continue;
+        const int32_t by = n % 4 == 0 ? 77 : n % 2 ? riverton->id : lakeside->id;  // 77: a club that is gone
+        const int32_t from = n % 3 == 0 ? -1 : harbor->id;
+        p->DraftHistory.clear();
+        p->DraftHistoryCount = 0;
+        draftRow(p, draft->m_iId, 2015, n % 3, n % 5 == 0 ? -1 : n % 2, by, n / 2, from);
+        p->listRank = n % 6 == 5 ? 3 : 0;  // a row he does not have
+        p->listRank2 = 0;
+        p->listValue = (n % 4) * 0.5;
+        p->listValue2 = (n % 3) * 0.5;
+        p->GameEnduranceLeft = uint16_t(n % 3 * 100);
+        p->GameRating = n % 2 ? 5.5 : 6.25;
+        ++n;
+    }
+    CLeague* shown = capped;
+    shown->m_lScoutingLists[CLeague::kFuturesList] = {{ahl->id, 5.0, 6.0}, {berg->id, 5.0, 7.0}};
+    shown->m_lScoutingLists[CLeague::kWatchList] = {{falk->id, 4.0, 4.5}, {ek->id, 4.0, 4.5}};
+    g_SelectedDraftId = draft->m_iId;
+    g_CurrentLeagueId = uint16_t(shown->m_iId);
+    int checked = 0;
+    for (const int kind : kScreenListKinds)
+        for (int column = 0; column <= kMaxColumn; ++column)
+            for (const int roundSize : {-1, 0, 30})
+                for (const bool ascending : {true, false}) {
+                    SCOPED_TRACE(::testing::Message() << "kind " << kind << ", column " << column << ", round size "
+                                                      << roundSize << (ascending ? ", ascending" : ", descending"));
+                    PlayerTableSortContext c = context(kind, column, ascending);
+                    c.draftContext = draft;
+                    c.draftRoundSize = roundSize;
+                    PlayerTableKey key;
+                    if (!PlayerTableKeyFor(c, key))
+                        continue;
+                    RunPlayerTableStatisticsPass(players, c);
+                    const LessByPlayerTableKey less(key, ascending, CurrentPlayerTableViewer());
+                    ASSERT_TRUE(isStrictWeakOrder(players, less));
+                    QList<CPlayer*> sorted = players;
+                    ASSERT_TRUE(SortPlayerTable(sorted, c));
+                    for (int i = 0; i + 1 < sorted.size(); ++i)
+                        ASSERT_FALSE(less(sorted.at(i + 1), sorted.at(i)))
+                            << labels(sorted).toStdString() << " at " << i;
+                    EXPECT_EQ(sorted.last(), nullptr);
+                    ++checked;
+                    // Kind 51's pass put the draft's id where its keys look.
+                    if (kind == 51)
+                        for (const CPlayer* p : players)
+                            if (p)
+                                ASSERT_EQ(p->listRank, draft->m_iId);
+                }
+    // Columns with a key: 10 + 14 + 16 + 7 + 5 + 10 + 11 + 15 + 15 + 6, three round sizes, both indicators.
+    EXPECT_EQ(checked, 109 * 3 * 2);
+}
+
+TEST_F(PlayerTableWorld, TheDraftLogsPickSortsByTheRoundSizeItShows)
+{
+    // Round 2 pick 5 (values 1 and 4) of a 30-club round is pick 35 counted from 1: after round 1's last pick.
+    CPlayer* lastOfFirst = player("Ulm", POSITION_CENTRE, -1);
+    CPlayer* fifthOfSecond = player("Abel", POSITION_CENTRE, -1);
+    CPlayer* unkept = player("Moor", POSITION_CENTRE, -1);
+    draftRow(lastOfFirst, 0, 2015, 0, 29, riverton->id, 29, -1);
+    draftRow(fifthOfSecond, 0, 2015, 1, 4, riverton->id, 2, -1);  // the overall pick as recorded says 3rd
+    draftRow(unkept, 0, 2015, 1, -1, riverton->id, 5, -1);
+    const QList<CPlayer*> three = {fifthOfSecond, unkept, lastOfFirst};
+    for (CPlayer* p : three)
+        p->listRank = 0;
+    EXPECT_EQ(DraftPickInRoundsOf(*fifthOfSecond, 0, 30), 34);
+    EXPECT_EQ(DraftPickInRoundsOf(*unkept, 0, 30), 5);
+    EXPECT_EQ(DraftPickInRoundsOf(*fifthOfSecond, 0, 0), 2);
+    EXPECT_EQ(DraftPickInRoundsOf(*fifthOfSecond, 1, 30), 0) << "a row he does not have";
+    for (const int kind : {40, 41, 42}) {
+        SCOPED_TRACE(kind);
+        PlayerTableSortContext c = context(kind, 1, true);
+        c.draftRoundSize = 30;
+        EXPECT_TRUE(followsGroups(sortedBy(c, three), "Moor|Ulm|Abel"));
+        c.ascending = false;
+        EXPECT_TRUE(followsGroups(sortedBy(c, three), "Abel|Ulm|Moor"));
+        // The overall pick alone (a historical game, an expansion draft).
+        c.ascending = true;
+        c.draftRoundSize = 0;
+        EXPECT_TRUE(followsGroups(sortedBy(c, three), "Abel|Moor|Ulm"));
+        // The shown draft's picks per round (3) without a round size of the rows.
+        g_SelectedDraftId = draft->m_iId;
+        c.draftRoundSize = -1;
+        EXPECT_TRUE(followsGroups(sortedBy(c, three), "Moor|Abel|Ulm"));
+        g_SelectedDraftId = -1;
+        // "ROUND" sorts, low first under the ascending indicator, then by name.
+        EXPECT_TRUE(followsGroups(sortedBy(context(kind, 0, true), three), "Ulm|Abel|Moor"));
+    }
+    PlayerTableKey key;
+    EXPECT_FALSE(PlayerTableKeyFor(context(41, 14, true), key)) << "\"SH A\" has no order";
+    EXPECT_TRUE(PlayerTableKeyFor(context(42, 15, true), key));
+    EXPECT_EQ(key.id, K::T12SavePercentage);
+    // "TEAM" and "DRAFTED FROM": a club that is gone reads as the empty text, before every name.
+    CPlayer* gone = player("Zorn", POSITION_CENTRE, -1);
+    draftRow(gone, 0, 2015, 0, 1, 77, 1, 77);
+    gone->listRank = 0;
+    lastOfFirst->DraftHistory[6] = lakeside->id;
+    for (const int column : {8, 9}) {
+        EXPECT_TRUE(followsGroups(sortedBy(context(40, column, true), {lastOfFirst, gone}), "Zorn|Ulm"));
+        EXPECT_TRUE(followsGroups(sortedBy(context(40, column, false), {gone, lastOfFirst}), "Ulm|Zorn"));
+    }
+}
+
+TEST_F(PlayerTableWorld, CentralScoutingSortsTheLeagueTheRowsShowAndTheirRanks)
+{
+    // "LEAGUE": the league of the team he plays for, not that of his organisation. Berg plays in the Coastal
+    // League for a Northern League organisation.
+    capped->m_sAbbreviation = QStringLiteral("ONL");
+    uncapped->m_sAbbreviation = QStringLiteral("WCL");
+    CPlayer* free = player("Moss", POSITION_CENTRE, -1);
+    for (const int kind : {45, 46, 47, 48}) {
+        SCOPED_TRACE(kind);
+        EXPECT_TRUE(followsGroups(sortedBy(context(kind, 5, true), {berg, free, ek}), "Moss|Ek|Berg"));
+        EXPECT_TRUE(followsGroups(sortedBy(context(kind, 5, false), {free, ek, berg}), "Berg|Ek|Moss"));
+    }
+    // "Rank" under the ascending indicator: the 40th before the 1st.
+    ek->listRank = 1;
+    falk->listRank = 40;
+    dahl->listRank = 12;
+    for (CPlayer* p : {ek, falk, dahl})
+        p->listRank2 = 0;
+    for (const int kind : {46, 47, 48}) {
+        EXPECT_TRUE(followsGroups(sortedBy(context(kind, 6, true), {ek, falk, dahl}), "Falk|Dahl|Ek"));
+        EXPECT_TRUE(followsGroups(sortedBy(context(kind, 6, false), {ek, falk, dahl}), "Ek|Dahl|Falk"));
+    }
+    PlayerTableKey key;
+    EXPECT_FALSE(PlayerTableKeyFor(context(45, 0, true), key)) << "the running number";
+    EXPECT_TRUE(PlayerTableKeyFor(context(45, 8, true), key));
+    EXPECT_EQ(key.id, K::S50GameRating) << "\"Last 5\" sorts by the average";
+    // The talents of a ranking list are the values the screen stored from the list it shows.
+    ek->listValue2 = 4.0, ek->listValue = 9.0;
+    falk->listValue2 = 6.0, falk->listValue = 7.0;
+    EXPECT_TRUE(followsGroups(sortedBy(context(47, 14, true), {ek, falk}), "Falk|Ek"));
+    EXPECT_TRUE(followsGroups(sortedBy(context(47, 15, true), {falk, ek}), "Ek|Falk"));
+    // The futures and watch lists look the players up in the shown league's lists.
+    capped->m_lScoutingLists[CLeague::kFuturesList] = {{ek->id, 5.0, 6.0}, {falk->id, 5.5, 5.0}};
+    capped->m_lScoutingLists[CLeague::kWatchList] = {{ek->id, 3.0, 8.0}};
+    g_CurrentLeagueId = uint16_t(capped->m_iId);
+    EXPECT_TRUE(followsGroups(sortedBy(context(45, 9, true), {ek, falk}), "Falk|Ek"));
+    EXPECT_TRUE(followsGroups(sortedBy(context(45, 10, true), {falk, ek}), "Ek|Falk"));
+    EXPECT_TRUE(followsGroups(sortedBy(context(46, 11, true), {falk, ek}), "Ek|Falk"));
+}
+
+TEST_F(PlayerTableWorld, DraftedAlumniPlaceThePlayersWithoutADraftingClubTogether)
+{
+    // The draft shown is draft 0; "Hale" went in another draft only, "Gone" was picked by a club that is gone.
+    CPlayer* aho = player("Aho", POSITION_CENTRE, -1);
+    CPlayer* gone = player("Gone", POSITION_CENTRE, -1);
+    CPlayer* hale = player("Hale", POSITION_CENTRE, -1);
+    CPlayer* zeta = player("Zeta", POSITION_CENTRE, -1);
+    draftRow(aho, 0, 2015, 2, 1, riverton->id, 40, -1);
+    draftRow(gone, 0, 2015, 0, 4, 77, 4, -1);
+    draftRow(hale, 5, 2014, 0, 0, lakeside->id, 0, -1);
+    draftRow(zeta, 0, 2015, 0, 2, lakeside->id, 2, -1);
+    const QList<CPlayer*> four = {zeta, hale, aho, gone};
+    PlayerTableSortContext c = context(51, 4, true);
+    c.draftContext = draft;
+    // Without a club (gone, or no row of the draft) first under A to Z, last under Z to A; each group by name.
+    EXPECT_TRUE(followsGroups(sortedBy(c, four), "Gone|Hale|Zeta|Aho"));
+    c.ascending = false;
+    EXPECT_TRUE(followsGroups(sortedBy(c, four), "Aho|Zeta|Gone|Hale"));
+    const LessByPlayerTableKey less(PlayerTableKey{K::D6DraftingTeamOfDraft}, true, CurrentPlayerTableViewer());
+    EXPECT_TRUE(isStrictWeakOrder(four, less));
+    // A row of another draft gives -1 for the year, the round and the overall pick: before every real value.
+    for (const int column : {3, 5, 6}) {
+        c = context(51, column, true);
+        c.draftContext = draft;
+        EXPECT_EQ(sortedBy(c, four).first(), hale) << column;
+    }
+    c = context(51, 6, true);
+    c.draftContext = draft;
+    EXPECT_TRUE(followsGroups(sortedBy(c, four), "Hale|Zeta|Gone|Aho"));
+}
+
+TEST_F(PlayerTableWorld, ARunningGamesLineupsSortByWhatIsLeftOfTheGame)
+{
+    ek->GameEnduranceLeft = 300;
+    falk->GameEnduranceLeft = 120;
+    ek->GameRating = 7.5;
+    falk->GameRating = 8.0;
+    EXPECT_TRUE(followsGroups(sortedBy(context(43, 4, true), {ek, falk}), "Falk|Ek"));
+    EXPECT_TRUE(followsGroups(sortedBy(context(43, 5, true), {falk, ek}), "Ek|Falk"));
+    EXPECT_TRUE(followsGroups(sortedBy(context(44, 4, false), {ek, falk}), "Falk|Ek"));
+    EXPECT_TRUE(followsGroups(sortedBy(context(43, 7, true), {dahl, ek}), "Ek|Dahl")) << "\"NR\": #4 before #91";
+}
+
 }  // namespace

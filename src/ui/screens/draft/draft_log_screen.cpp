@@ -1,8 +1,9 @@
-// DraftLogScreen: the season and content boxes, the draft-details rows and the statistics of the drafted players.
+// DraftLogScreen: the season and content boxes and the player table of the drafted players.
 #include "ui/screens/draft/draft_log_screen.h"
 
 #include "app/draft/draft_log.h"
 #include "app/tables/player_table_cells.h"
+#include "app/tables/player_table_list_cells.h"
 #include "database/database.h"
 #include "foundation/app_globals.h"
 #include "foundation/screen_history.h"
@@ -17,17 +18,13 @@
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QLabel>
 
-namespace {
-
-constexpr int kIdColumn = 16;
-
-}  // namespace
-
 DraftLogScreen::DraftLogScreen(QWidget* parent) : ScreenBase(parent, kDraftLogScreenId)
 {
     m_draftId = g_SelectedDraftId;
     m_leagueId = g_CurrentLeagueId;
+    // A fresh log starts in the order of the picks; later refreshes keep the user's sort.
     g_SortColumn = 1;
+    g_SortAscending = 1;
     m_season = draftLogDefaultSeason(DATABASE::GetDraft(m_draftId), DATABASE::GetLeague(m_leagueId));
     buildUi();
 }
@@ -59,13 +56,6 @@ void DraftLogScreen::buildUi()
         title->hide();
     m_box->setGeometry(5, 5, width() - 10, height() - 10);
     const int TW = width() - 10;
-    m_details = new Table(m_box);
-    m_details->setObjectName(QStringLiteral("alternate_row_color"));
-    m_details->setAlternatingRowColors(true);
-    auto* header = new Header(m_details);
-    header->setObjectName(QStringLiteral("Header"));
-    m_details->setHeader(header);
-    m_details->setGeometry(0, 35, TW, height() - 53);
     m_table = new PlayerTable(m_box);
     m_table->setObjectName(QStringLiteral("alternate_row_color"));
     auto* playerHeader = new HeaderPlayerTable(m_table);
@@ -74,6 +64,8 @@ void DraftLogScreen::buildUi()
     m_table->initSorting();
     m_table->setIconSize(QSize(70, 15));
     m_table->statsScope = 1;
+    // A league's list: the header keeps the program's colours, not a club's.
+    m_table->useTeamColors = 0;
     m_table->setGeometry(0, 35, TW, height() - 53);
     connect(playerHeader, SIGNAL(changeEnter(int)), m_table, SLOT(prepareTooltip(int)));
     m_seasonBox = new ComboBox(m_box);
@@ -85,7 +77,6 @@ void DraftLogScreen::buildUi()
     m_contentBox->addItem(tr("Skater Stats"));
     m_contentBox->addItem(tr("Goalie Stats"));
     fillSeasons();
-    connect(m_details, SIGNAL(itemClicked(QTreeWidgetItem*,int)), this, SLOT(OpenPlayerSlot(QTreeWidgetItem*,int)));
     connect(m_table, SIGNAL(itemClicked(QTreeWidgetItem*,int)), this, SLOT(OpenPlayerSlot(QTreeWidgetItem*,int)));
     connect(m_table, SIGNAL(ClosePlayerPopup()), this, SIGNAL(ClosePlayerPopup()));
     connect(m_table, SIGNAL(BackSlotClicked()), this, SIGNAL(BackSlotClicked()));
@@ -110,7 +101,6 @@ void DraftLogScreen::resizeEvent(QResizeEvent* event)
     if (!m_box)
         return;
     m_box->setGeometry(5, 5, width() - 10, height() - 10);
-    m_details->setGeometry(0, 35, width() - 10, height() - 53);
     m_table->setGeometry(0, 35, width() - 10, height() - 53);
     m_seasonBox->move(width() - 165, 4);
     m_contentBox->move(width() - 320, 4);
@@ -133,57 +123,28 @@ void DraftLogScreen::updateScreenSlot()
         m_seasonBox->setEnabled(!draft->m_bInitialDraft && !draft->m_bExpansionDraft);
     const QList<DraftLogEntry> entries = draftLogPlayers(draft, league, m_season);
     m_players.clear();
-    m_retired.clear();
     for (const DraftLogEntry& entry : entries) {
         m_players << entry.player;
-        m_retired << entry.retired;
         entry.player->listRank = entry.row;
     }
+    if (league)
+        sumDraftLogTotals(m_players, league->GetId());
     g_BrowseList = m_players;
     m_contentBox->setCurrentIndex(m_content);
-    if (m_content == 0) {
-        m_table->hide();
-        m_details->clear();
-        m_details->setColumns({60, 50, 220, 50, 50, 0, 200},
-                              {tr("PICK"), tr("RND"), tr("PLAYER"), tr("POS"), tr("AGE"), tr("DRAFTED BY"),
-                               tr("DRAFT")});
-        m_details->setColumnCount(kIdColumn + 2);
-        for (int hidden = 7; hidden < kIdColumn + 2; ++hidden)
-            m_details->setColumnHidden(hidden, true);
-        m_details->setHeaderStyle();
-        for (const DraftLogRow& row : draftLogRows(entries)) {
-            auto* item = new TableItem(m_details);
-            item->setData(0, Qt::DisplayRole, row.pick);
-            item->setData(1, Qt::DisplayRole, row.round);
-            item->setText(2, row.player);
-            item->setText(3, row.position);
-            item->setData(4, Qt::DisplayRole, row.age);
-            item->setText(5, row.draftedBy);
-            item->setText(6, row.draftName);
-            item->setText(kIdColumn, QString::number(row.playerId));
-            item->setText(kIdColumn + 1, row.retired ? QStringLiteral("1") : QStringLiteral("0"));
-            item->isRetired = row.retired ? 1 : 0;
-            for (int column : {0, 1, 3, 4})
-                item->setTextAlignment(column, Qt::AlignCenter);
-        }
-        m_details->show();
-    } else {
-        m_details->hide();
-        m_table->hide();
-        m_table->clear();
-        m_table->players = m_players;
-        m_table->tableKind = m_content == 1 ? PLAYER_TABLE_STATS_SUMMARY : PLAYER_TABLE_GOALIE_STATS;
-        m_table->seasonYear = m_season;
-        if (league)
-            m_table->statsLeagueId = league->GetId();
-        g_SortAscending = 1;
-        g_IdColumn = uint16_t(std::max(0, playerTableIdColumn(m_table->tableKind)));
-        sortPlayerTableAsStored(*m_table);
-        m_table->show();
-    }
-    QTreeWidget* shown = m_content == 0 ? static_cast<QTreeWidget*>(m_details) : m_table;
-    if (m_currentRow >= 0 && m_currentRow < shown->topLevelItemCount())
-        shown->scrollToItem(shown->topLevelItem(m_currentRow));
+    m_table->hide();
+    m_table->clear();
+    m_table->players = m_players;
+    m_table->tableKind = PLAYER_TABLE_DRAFT_LOG + m_content;
+    m_table->seasonYear = m_season;
+    m_table->draftContext = DATABASE::GetDraft(m_draftId);
+    if (league)
+        m_table->statsLeagueId = league->GetId();
+    g_IdColumn = uint16_t(playerTableIdColumn(m_table->tableKind));
+    g_DragIdColumn = g_IdColumn;
+    sortPlayerTableAsStored(*m_table);
+    m_table->show();
+    if (m_currentRow >= 0 && m_currentRow < m_table->topLevelItemCount())
+        m_table->scrollToItem(m_table->topLevelItem(m_currentRow));
 }
 
 void DraftLogScreen::TableContentSlot(int number)
@@ -200,13 +161,12 @@ void DraftLogScreen::TableSetSlot(int number)
 
 void DraftLogScreen::OpenPlayerSlot(QTreeWidgetItem* item, int column)
 {
-    QTreeWidget* shown = m_content == 0 ? static_cast<QTreeWidget*>(m_details) : m_table;
-    m_currentRow = std::max(0, shown->indexOfTopLevelItem(shown->currentItem()));
+    m_currentRow = std::max(0, m_table->indexOfTopLevelItem(m_table->currentItem()));
     if (!item || column != 0)
         return;
-    const int idColumn = m_content == 0 ? kIdColumn : g_IdColumn;
+    const int idColumn = playerTableIdColumn(m_table->tableKind);
     g_SelectedPlayerId = item->text(idColumn).toInt();
     const bool retired = item->text(idColumn + 1) == QLatin1String("1");
-    g_BrowseList = m_content == 0 ? m_players : m_table->players;
+    g_BrowseList = m_table->players;
     emit openPlayerInfoScreen(false, retired, 0);
 }

@@ -1,5 +1,5 @@
 // DraftLogScreen (48): the players a league drafted in one season, active and retired, with their draft details or
-// their statistics of the season.
+// their skater or goalie statistics in the league, in one player table (kinds 40 to 42).
 #pragma once
 
 #include "app/shell/screen_base.h"
@@ -11,7 +11,6 @@ class CPlayer;
 class ComboBox;
 class PlayerTable;
 class QTreeWidgetItem;
-class Table;
 struct ScreenHistoryEntry;
 
 constexpr int kDraftLogScreenId = 48;
@@ -26,8 +25,7 @@ public:
     ~DraftLogScreen() override;
     void saveHistoryState() override;
 
-    Table* detailsTable() const { return m_details; }
-    PlayerTable* statsTable() const { return m_table; }
+    PlayerTable* table() const { return m_table; }
     ComboBox* seasonBox() const { return m_seasonBox; }
     int season() const { return m_season; }
     int content() const { return m_content; }
@@ -58,9 +56,7 @@ private:
     int m_content = 0;
     int m_currentRow = 0;
     QList<CPlayer*> m_players;
-    QList<bool> m_retired;
     BackgroundLabel* m_box = nullptr;
-    Table* m_details = nullptr;
     PlayerTable* m_table = nullptr;
     ComboBox* m_seasonBox = nullptr;
     ComboBox* m_contentBox = nullptr;

@@ -33,6 +33,8 @@ void DraftScreen::afterAction(const DraftActionResult& result)
         emit openQuestionDialog(result.question);
     if (!result.changed)
         return;
+    // Trades of the draft day are answered between the picks.
+    checkDraftTradeOffers(flowState());
     m_keepSort = true;
     updateScreen();
 }

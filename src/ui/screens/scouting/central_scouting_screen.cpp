@@ -1,11 +1,13 @@
-// CentralScoutingScreen: the region box and the list's rows from the core's central scouting lists, the clicks and
-// the shared player menu.
+// CentralScoutingScreen: the region box, the list's players from the core's central scouting lists in the player
+// table, the clicks and the shared player menu.
 #include "ui/screens/scouting/central_scouting_screen.h"
 
 #include "app/scouting/central_scouting.h"
+#include "app/tables/player_table_cells.h"
 #include "database/database.h"
 #include "foundation/app_globals.h"
 #include "foundation/screen_history.h"
+#include "ui/tables/player_table.h"
 #include "ui/widgets/combo_boxes.h"
 #include "ui/widgets/player_context_menu.h"
 #include "ui/widgets/styled_labels.h"
@@ -16,15 +18,12 @@
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QLabel>
 
-namespace {
-
-constexpr int kIdColumn = 19;
-
-}  // namespace
-
 CentralScoutingScreen::CentralScoutingScreen(QWidget* parent) : ScreenBase(parent, kCentralScoutingScreenId)
 {
     m_leagueId = g_CurrentLeagueId;
+    // A fresh screen shows the bureau's own order until the user sorts.
+    g_SortColumn = -1;
+    g_SortAscending = 1;
     buildUi();
 }
 
@@ -51,12 +50,15 @@ void CentralScoutingScreen::buildUi()
     m_box = new BackgroundLabel(this, QString());
     if (auto* title = m_box->findChild<QLabel*>(QStringLiteral("BoxHeaderLabel"), Qt::FindDirectChildrenOnly))
         title->hide();
-    m_table = new Table(m_box);
+    m_table = new PlayerTable(m_box);
     m_table->setObjectName(QStringLiteral("alternate_row_color"));
-    m_table->setAlternatingRowColors(true);
-    auto* header = new Header(m_table);
+    auto* header = new HeaderPlayerTable(m_table);
     header->setObjectName(QStringLiteral("Header"));
     m_table->setHeader(header);
+    m_table->initSorting();
+    m_table->setIconSize(QSize(70, 15));
+    m_table->useTeamColors = 0;
+    connect(header, SIGNAL(changeEnter(int)), m_table, SLOT(prepareTooltip(int)));
     m_regionBox = new ComboBox(m_box);
     m_regionBox->view()->setMinimumHeight(70);
     for (const QString& region : centralScoutingRegions())
@@ -93,34 +95,27 @@ void CentralScoutingScreen::updateScreen()
     m_table->hide();
     m_table->clear();
     clearTableSortRoles();
-    m_table->setColumns({50, 220, 50, 50, 60, 0, 90, 90},
-                        {tr("RANK"), tr("PLAYER"), tr("POS"), tr("AGE"), tr("NAT"), tr("TEAM"), tr("ABILITY"),
-                         tr("POTENTIAL")});
-    m_table->setColumnCount(kIdColumn + 1);
-    for (int hidden = 8; hidden <= kIdColumn; ++hidden)
-        m_table->setColumnHidden(hidden, true);
-    m_table->setHeaderStyle();
     m_players.clear();
-    int shown = 0;
     for (const CentralScoutingRow& row : centralScoutingRows(league, m_list, m_region)) {
-        ++shown;
-        m_players << row.player;
-        auto* item = new TableItem(m_table);
-        // The futures list is not ranked: its rows are only counted.
-        item->setData(0, Qt::DisplayRole, row.rank > 0 ? row.rank : shown);
-        item->setText(1, row.name);
-        item->setText(2, row.position);
-        item->setData(3, Qt::DisplayRole, row.age);
-        item->setText(4, row.nation);
-        item->setText(5, row.team);
-        item->setText(6, centralScoutingEstimate(row.firstEstimate));
-        item->setText(7, centralScoutingEstimate(row.secondEstimate));
-        item->setText(kIdColumn, QString::number(row.player->id));
-        for (int column : {0, 2, 3, 4, 6, 7})
-            item->setTextAlignment(column, Qt::AlignCenter);
+        CPlayer* player = row.player;
+        player->listValue = row.secondEstimate;
+        player->listValue2 = row.firstEstimate;
+        if (m_list != CENTRAL_FUTURES) {
+            player->listRank = row.rank;
+            player->listRank2 = 0;
+        }
+        m_players << player;
     }
-    // The bureau's order is the browse order of the profile's previous and next.
-    g_BrowseList = m_players;
+    m_table->players = m_players;
+    m_table->tableKind = centralScoutingTableKind(m_list, m_region);
+    m_table->statsLeagueId = league ? league->GetId() : -1;
+    m_table->showTeamInName = 1;
+    m_table->firstColumnMode = 1;
+    g_IdColumn = uint16_t(playerTableIdColumn(m_table->tableKind));
+    g_DragIdColumn = g_IdColumn;
+    sortPlayerTableAsStored(*m_table);
+    // The order shown is the browse order of the profile's previous and next.
+    g_BrowseList = m_table->players;
     m_table->show();
 }
 
@@ -134,7 +129,7 @@ void CentralScoutingScreen::OpenPlayerTableSlot(QTreeWidgetItem* item, int colum
 {
     if (!item)
         return;
-    g_SelectedPlayerId = item->text(kIdColumn).toInt();
+    g_SelectedPlayerId = item->text(playerTableIdColumn(m_table->tableKind)).toInt();
     emit ClosePlayerPopup();
     if (column == 0)
         emit openPlayerInfoScreen(false, false, 0);

@@ -1,5 +1,5 @@
 // CentralScoutingScreen (93): a league's central scouting lists, the futures list, the watch list and the regional
-// midterm and final rankings.
+// midterm and final rankings, in one player table (kinds 45 to 48).
 #pragma once
 
 #include "app/shell/screen_base.h"
@@ -11,7 +11,7 @@ class CPlayer;
 class ComboBox;
 class PlayerContextMenu;
 class QTreeWidgetItem;
-class Table;
+class PlayerTable;
 struct ScreenHistoryEntry;
 
 constexpr int kCentralScoutingScreenId = 93;
@@ -29,7 +29,7 @@ public:
     int list() const { return m_list; }
     void setList(int list) { m_list = list; }
     int region() const { return m_region; }
-    Table* table() const { return m_table; }
+    PlayerTable* table() const { return m_table; }
     ComboBox* regionBox() const { return m_regionBox; }
 
 signals:
@@ -59,6 +59,6 @@ private:
     QList<CPlayer*> m_players;
     BackgroundLabel* m_box = nullptr;
     ComboBox* m_regionBox = nullptr;
-    Table* m_table = nullptr;
+    PlayerTable* m_table = nullptr;
     PlayerContextMenu* m_menu = nullptr;
 };
