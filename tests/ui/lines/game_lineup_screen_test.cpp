@@ -5,6 +5,7 @@
 
 #include "foundation/app_globals.h"
 #include "app/lines/game_lineup_rules.h"
+#include "app/lines/lineup_rules.h"
 #include "foundation/screen_history.h"
 #include "app/shell/base_screen.h"
 #include "app/shell/main_window.h"
@@ -17,8 +18,11 @@
 #include "support/widgets/layout_check.h"
 #include "support/widgets/shell_fixture.h"
 #include "ui/screens/lines/slot_board_widgets.h"
+#include "ui/tables/player_table.h"
 #include "ui/widgets/drag_labels.h"
 #include "ui/widgets/styled_labels.h"
+#include "world/leagues/league.h"
+#include "world/leagues/league_rules.h"
 #include "world/personal.h"
 #include "world/players/player.h"
 #include "world/teams/team.h"
@@ -27,7 +31,10 @@
 #include <QtGui/QPainter>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 #include <gtest/gtest.h>
 #include <memory>
@@ -500,4 +507,191 @@ TEST(GameLineupScreen, AGameTheUserDoesNotRunIsOnlyShown)
     EXPECT_FALSE(editor->ownTeam());
     game.button("CHANGE TEAM")->click();
     EXPECT_EQ(editor->shownTeam(), game.games.sim.homeTeam);
+}
+
+namespace {
+
+IcetimeSpinBox* iceTimeBox(GameLineupScreen* editor, int index)
+{
+    return editor->findChild<IcetimeSpinBox*>(QString::number(index));
+}
+
+int gameTarget(const CSim& sim, bool home, int box)
+{
+    uint16_t targets[42];
+    gameIceTimeByBox(sim, home, targets);
+    return targets[box];
+}
+
+}  // namespace
+
+TEST(GameLineupScreen, IceTimeBoxesEditTheRunningGamesCopyOfTheUsersSideOnly)
+{
+    EditorGame game(0);
+    game.games.prepare(0, 1, 731);
+    CSim& sim = game.games.sim;
+    GameLineupScreen* editor = game.open(true);
+    ASSERT_TRUE(editor->ownTeam());
+    ASSERT_TRUE(editor->homeShown());
+    for (int index = 0; index < 42; ++index) {
+        IcetimeSpinBox* box = iceTimeBox(editor, index);
+        ASSERT_NE(box, nullptr) << index;
+        EXPECT_TRUE(box->isEnabled()) << index;
+        EXPECT_EQ(box->value(), gameTarget(sim, true, index)) << index;
+    }
+    uint16_t awayBefore[42];
+    gameIceTimeByBox(sim, false, awayBefore);
+    const uint16_t storedBefore = game.team->GetIceTimeTarget(0);
+
+    iceTimeBox(editor, 0)->setValue(50);
+    int lines = 0;
+    for (int index = 0; index < 4; ++index) {
+        lines += gameTarget(sim, true, index);
+        EXPECT_EQ(iceTimeBox(editor, index)->value(), gameTarget(sim, true, index));
+    }
+    EXPECT_EQ(gameTarget(sim, true, 0), 50);
+    EXPECT_EQ(lines, 60);
+    // A share of a special unit: the other unit takes the rest of 100.
+    iceTimeBox(editor, 41)->setValue(30);
+    EXPECT_EQ(gameTarget(sim, true, 41), 30);
+    EXPECT_EQ(gameTarget(sim, true, 39), 70);
+    // The team keeps its own targets; the other side's copy stands.
+    EXPECT_EQ(game.team->GetIceTimeTarget(0), storedBefore);
+    uint16_t awayAfter[42];
+    gameIceTimeByBox(sim, false, awayAfter);
+    EXPECT_TRUE(std::equal(std::begin(awayAfter), std::end(awayAfter), std::begin(awayBefore)));
+
+    // The other team's boxes, "41" among them, take no input.
+    game.button("CHANGE TEAM")->click();
+    EXPECT_FALSE(editor->ownTeam());
+    for (int index : {0, 40, 41})
+        EXPECT_FALSE(iceTimeBox(editor, index)->isEnabled()) << index;
+    EXPECT_EQ(iceTimeBox(editor, 0)->value(), gameTarget(sim, false, 0));
+}
+
+TEST(GameLineupScreen, InShorterGamesTheLinesBoxesStopAtTheGameLength)
+{
+    EditorGame game(0);
+    LeagueRules* rules = DATABASE::GetRules(game.games.world.league->GetRulesIndex());
+    ASSERT_NE(rules, nullptr);
+    rules->PeriodLength = 15;
+    game.games.prepare(0, 1, 732);
+    CSim& sim = game.games.sim;
+    GameLineupScreen* editor = game.open(true);
+    EXPECT_EQ(iceTimeBox(editor, 0)->maximum(), 45);
+    EXPECT_EQ(iceTimeBox(editor, 7)->maximum(), 45);
+    EXPECT_EQ(iceTimeBox(editor, 8)->maximum(), 100);
+    iceTimeBox(editor, 5)->setValue(60);
+    int pairs = 0;
+    for (int index = 4; index < 8; ++index) {
+        EXPECT_GE(gameTarget(sim, true, index), 0);
+        pairs += gameTarget(sim, true, index);
+    }
+    EXPECT_EQ(gameTarget(sim, true, 5), 45);
+    EXPECT_EQ(pairs, 45);
+}
+
+TEST(GameLineupScreen, TheDressedListShowsTheDressedPlayersStillInTheGame)
+{
+    EditorGame game(0);
+    game.games.prepare(0, 1, 741);
+    CSim& sim = game.games.sim;
+    GameLineupScreen* editor = game.open(false);
+    PlayerTable* table = editor->rosterTable();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->tableKind, 32);
+    int dressed = 0;
+    CPlayer* hurt = nullptr;
+    for (CPlayer* player : g_PlayerList)
+        if (player && player->teamId == game.team->id && player->Dressed && player->RosterStatus == 0) {
+            ++dressed;
+            hurt = player;
+        }
+    EXPECT_EQ(table->topLevelItemCount(), dressed);
+    // Every row of the in-game table can be ticked, and the ticked player is marked on the board.
+    ASSERT_NE(hurt, nullptr);
+    QTreeWidgetItem* row = nullptr;
+    for (int i = 0; i < table->topLevelItemCount(); ++i)
+        if (table->topLevelItem(i)->data(17, Qt::DisplayRole).toInt() == hurt->id)
+            row = table->topLevelItem(i);
+    ASSERT_NE(row, nullptr);
+    auto* box = qobject_cast<QCheckBox*>(table->itemWidget(row, 0));
+    ASSERT_NE(box, nullptr);
+    box->setChecked(true);
+    EXPECT_EQ(editor->highlightedPlayer(), hurt->id);
+    box->setChecked(false);
+    EXPECT_EQ(editor->highlightedPlayer(), -1);
+
+    // The content box switches the column set; a player out of the game leaves the list at the next refill.
+    auto* content = editor->findChild<QComboBox*>(QStringLiteral("lineupContent"));
+    ASSERT_NE(content, nullptr);
+    EXPECT_EQ(content->count(), 4);
+    editor->TableContentSlot(3);
+    EXPECT_EQ(editor->rosterColumnSet(), 38);
+    EXPECT_EQ(table->tableKind, 38);
+    EXPECT_EQ(g_SortColumn, 2);
+    editor->TableContentSlot(9);
+    EXPECT_EQ(editor->rosterColumnSet(), 38);
+    hurt->outOfGame = true;
+    editor->updateScreen();
+    EXPECT_EQ(table->topLevelItemCount(), dressed - 1);
+    hurt->outOfGame = false;
+    (void)sim;
+}
+
+TEST(GameLineupScreen, ThePlayerMenuReplacesAndRemovesInTheRunningGame)
+{
+    EditorGame game(0);
+    game.games.prepare(0, 1, 742);
+    CSim& sim = game.games.sim;
+    ASSERT_EQ(buildGameLines(sim, sim.homeTeam), GameLinesBuild::Built);
+    GameLineupScreen* editor = game.open(false);
+    QVector<CPlayer*>& forwards = sim.unitPlayers[SIDE_HOME][PLAYERS_FORWARDS];
+    ASSERT_GE(forwards.size(), 6);
+    CPlayer* first = forwards.at(0);
+    CPlayer* second = forwards.at(3);
+    ASSERT_TRUE(first && second);
+
+    g_SelectedPlayerId = first->id;
+    editor->openContextMenu(false);
+    const QList<QAction*> entries = editor->contextMenu()->actions();
+    ASSERT_EQ(entries.size(), 2);
+    QMenu* replace = entries.at(0)->menu();
+    ASSERT_NE(replace, nullptr);
+    EXPECT_EQ(entries.at(0)->text(), QStringLiteral("Replace With..."));
+    EXPECT_TRUE(replace->isEnabled());
+    EXPECT_EQ(entries.at(1)->text(), QStringLiteral("Remove From Lines"));
+    const QList<CPlayer*> candidates = replaceWithCandidates(first, game.team);
+    ASSERT_EQ(replace->actions().size(), candidates.size());
+    EXPECT_EQ(replace->actions().first()->text(), replaceWithEntryText(*candidates.first()));
+
+    QAction* swap = nullptr;
+    for (QAction* action : replace->actions())
+        if (action->data().toInt() == second->id)
+            swap = action;
+    ASSERT_NE(swap, nullptr);
+    emit replace->triggered(swap);
+    EXPECT_EQ(forwards.at(0), second);
+    EXPECT_EQ(forwards.at(3), first);
+
+    // Remove empties his skater places; a goalie keeps his net.
+    g_SelectedPlayerId = second->id;
+    editor->RemoveFromLinesSlot();
+    EXPECT_FALSE(forwards.contains(second));
+    CPlayer* goalie = sim.homeGoalie;
+    ASSERT_NE(goalie, nullptr);
+    g_SelectedPlayerId = goalie->id;
+    editor->RemoveFromLinesSlot();
+    EXPECT_EQ(sim.homeGoalie, goalie);
+
+    // A player of the other side: the list stays empty and disabled.
+    CPlayer* opponent = sim.unitPlayers[SIDE_AWAY][PLAYERS_FORWARDS].value(0);
+    ASSERT_NE(opponent, nullptr);
+    g_SelectedPlayerId = opponent->id;
+    editor->openContextMenu(false);
+    ASSERT_FALSE(editor->contextMenu()->actions().isEmpty());
+    EXPECT_FALSE(editor->contextMenu()->actions().first()->menu()->isEnabled());
+    g_SelectedPlayerId = -1;
+    editor->openContextMenu(false);
+    EXPECT_TRUE(editor->contextMenu()->actions().isEmpty());
 }

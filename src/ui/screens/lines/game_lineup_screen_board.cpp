@@ -182,5 +182,7 @@ void GameLineupScreen::SetLineupLabel()
         box->setGeometry(place.defence ? layout.defenceIceX : layout.forwardIceX,
                          layout.firstY + layout.rowStep * place.unit, 50, 22);
         m_iceTimeBoxes.append(box);
+        connect(box, QOverload<int>::of(&QSpinBox::valueChanged), this, &GameLineupScreen::SelectIcetime);
     }
+    ShowIcetime();
 }

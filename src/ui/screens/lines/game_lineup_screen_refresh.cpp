@@ -2,6 +2,7 @@
 #include "ui/screens/lines/game_lineup_screen.h"
 
 #include "app/lines/game_lineup_rules.h"
+#include "app/lines/lineup_rules.h"
 #include "foundation/globals.h"
 #include "engine/sim.h"
 #include "ui/screens/lines/slot_board_widgets.h"
@@ -78,9 +79,6 @@ void GameLineupScreen::updateScreen()
     }
 
     m_ownTeam = isCoachedOwnTeam(m_shownTeam, m_manager, sim && sim->humanCoachesGame != 0);
-    // The ice-time targets are shown and set with the ice-time editing; until then the boxes only stand in place.
-    for (IcetimeSpinBox* box : qAsConst(m_iceTimeBoxes))
-        box->setEnabled(false);
 
     m_league = nullptr;
     m_rules = nullptr;
@@ -91,9 +89,12 @@ void GameLineupScreen::updateScreen()
     // Without rules the last length stands; the game's own rules give it when the team's league has none.
     const LeagueRules* lengthRules = m_rules ? m_rules : sim ? sim->leagueRules : nullptr;
     if (m_ownTeam && lengthRules)
-        m_gameLength = USHORT(3 * lengthRules->PeriodLength);
+        m_gameLength = USHORT(lineupGameLength(lengthRules));
+    enableIceTimeBoxes();
 
+    ShowLineupTable();
     ShowPlayer();
+    ShowIcetime();
     ShowRoles();
 }
 
