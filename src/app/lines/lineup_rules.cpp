@@ -2,6 +2,8 @@
 // the goalie-start ranges, the unit titles and the "Replace With..." list.
 #include "app/lines/lineup_rules.h"
 
+#include "app/lines/game_lineup_rules.h"
+
 #include "database/player_lists.h"
 #include "engine/ice_time_targets.h"
 #include "engine/sim.h"
@@ -337,4 +339,64 @@ QList<CPlayer*> lineupTablePlayers(const CTeam* team, bool inGame)
         if (player && !(inGame && player->outOfGame))
             players.append(player);
     return players;
+}
+
+SlotPlacement placeInGameSlot(CSim& sim, int family, bool home, int slot, int32_t playerId, bool pregame)
+{
+    const LineUnitShape shape = lineUnitShape(family);
+    if (slot < 0 || slot >= shape.slotCount())
+        return SlotPlacement::NoSlot;
+    const CPlayer* player = playerId >= 0 && playerId < g_PlayerList.size() ? g_PlayerList.at(playerId) : nullptr;
+    const uint16_t at = uint16_t(slot);
+    switch (family) {
+    case FAMILY_OFFENSE_LINE: sim.SetGameForwardSlot(playerId, at, home); break;
+    case FAMILY_DEFENSE_LINE: sim.SetGameDefenceSlot(playerId, at, home); break;
+    case FAMILY_POWERPLAY_ONE: sim.SetGamePowerPlay5on4Slot(playerId, at, home); break;
+    case FAMILY_POWERPLAY_TWO: sim.SetGamePowerPlay5on3Slot(playerId, at, home); break;
+    case FAMILY_FOUR_ON_THREE: sim.SetGamePowerPlay4on3Slot(playerId, at, home); break;
+    case FAMILY_PENALTY_KILLING_ONE: sim.SetGamePenaltyKill4on5Slot(playerId, at, home); break;
+    case FAMILY_PENALTY_KILLING_TWO: sim.SetGamePenaltyKill3on5Slot(playerId, at, home); break;
+    case FAMILY_THREE_ON_FOUR: sim.SetGamePenaltyKill3on4Slot(playerId, at, home); break;
+    case FAMILY_EVEN_STRENGTH: sim.SetGame4on4Slot(playerId, at, home); break;
+    case FAMILY_THREE_ON_THREE: sim.SetGame3on3Slot(playerId, at, home); break;
+    case FAMILY_EXTRA_ATTACKER: sim.SetGameExtraAttackerSlot(playerId, at, home); break;
+    case FAMILY_SHOOTOUT: sim.SetGameShootoutSlot(playerId, at, home); break;
+    case FAMILY_GOALIE:
+        if (player && player->IsSkater())
+            return SlotPlacement::SkaterInGoal;
+        sim.SetGameGoalie(playerId, slot != 0, home, pregame);
+        break;
+    default: return SlotPlacement::NoSlot;
+    }
+    return SlotPlacement::Placed;
+}
+
+bool clearGameSlot(CSim& sim, int family, bool home, int slot)
+{
+    const LineUnitShape shape = lineUnitShape(family);
+    if (slot < 0 || slot >= shape.slotCount())
+        return false;
+    const int side = home ? SIDE_HOME : SIDE_AWAY;
+    switch (family) {
+    case FAMILY_GOALIE:
+        if (slot == 0)
+            (home ? sim.homeGoalie : sim.awayGoalie) = nullptr;
+        else
+            (home ? sim.homeBackupGoalie : sim.awayBackupGoalie) = nullptr;
+        return true;
+    case FAMILY_EXTRA_ATTACKER: sim.extraAttackers[side][slot] = nullptr; return true;
+    case FAMILY_SHOOTOUT: sim.shootoutShooters[side][slot] = nullptr; return true;
+    default: break;
+    }
+    static constexpr int kUnitLists[] = {
+        PLAYERS_FORWARDS,            PLAYERS_DEFENCE,             PLAYERS_POWER_PLAY_5_ON_4, PLAYERS_POWER_PLAY_5_ON_3,
+        PLAYERS_POWER_PLAY_4_ON_3,   PLAYERS_PENALTY_KILL_4_ON_5, PLAYERS_PENALTY_KILL_3_ON_5,
+        PLAYERS_PENALTY_KILL_3_ON_4, PLAYERS_4_ON_4,              PLAYERS_3_ON_3};
+    if (family < 0 || family >= int(sizeof(kUnitLists) / sizeof(kUnitLists[0])))
+        return false;
+    QVector<CPlayer*>& list = sim.unitPlayers[side][kUnitLists[family]];
+    if (slot >= list.size())
+        return false;
+    list[slot] = nullptr;
+    return true;
 }

@@ -128,3 +128,17 @@ QString replaceWithEntryText(const CPlayer& player);
 // in-game editor only the dressed ones still in the game, the pre-game editor dressed or not); for an All-Star or
 // national team its whole national roster, unfiltered.
 QList<CPlayer*> lineupTablePlayers(const CTeam* team, bool inGame);
+
+// ---- Placing players on the in-game board ----
+// The outcome of a drop or of a click with a ticked player.
+enum class SlotPlacement {
+    Placed,        // the placement operation of the family ran
+    SkaterInGoal,  // a skater on a goalie slot: nothing changes, the editor says "Not possible to assign a skater."
+    NoSlot         // a family or slot outside the board, or no running game: nothing changes
+};
+// Places the player (an id of g_PlayerList; an id that names nobody places none) in slot `slot` of `family`
+// (LineUnitFamily) on one side of the running game through the family's placement operation; goalie slot 0 is the
+// starter, 1 the backup, and `pregame` tells the goalie placement whether the game has begun.
+SlotPlacement placeInGameSlot(CSim& sim, int family, bool home, int slot, int32_t playerId, bool pregame);
+// Empties one slot of the running game; the player keeps every other place. False for a slot outside the board.
+bool clearGameSlot(CSim& sim, int family, bool home, int slot);

@@ -126,9 +126,11 @@ TEST(IceTimeRebalancing, EveryGroupKeepsItsSumForEveryValueAndGameLength)
                     sum += targets[member];
                 EXPECT_EQ(sum, iceTimeGroupSum(box, gameLength)) << box << " " << value << " " << gameLength;
                 EXPECT_EQ(int(targets[box]), std::clamp(value, 0, iceTimeGroupSum(box, gameLength)));
-                for (int other = 0; other < 42; ++other)
-                    if (!group.contains(other))
+                for (int other = 0; other < 42; ++other) {
+                    if (!group.contains(other)) {
                         EXPECT_EQ(int(targets[other]), other < 8 ? 15 : 50);
+                    }
+                }
             }
     }
     uint16_t targets[42] = {};
@@ -326,15 +328,17 @@ TEST(ReplaceWithList, DressedPlayersOfTheClubGoaliesFirstThenByPositionAndName)
         const CPlayer* a = list.at(i);
         const CPlayer* b = list.at(i + 1);
         ASSERT_LE(a->Position, b->Position);
-        if (a->Position == b->Position)
+        if (a->Position == b->Position) {
             EXPECT_LE(QString::compare(a->GetLastName(), b->GetLastName()), 0);
+        }
     }
     EXPECT_EQ(replaceWithEntryText(*selected), QStringLiteral("%1 %2 %3").arg(selected->GetJerseyNumberText(),
                                                                             selected->GetPositionShort(false),
                                                                             selected->GetLastName()));
     // A scratched player, or one of another club, gets no list.
-    if (undressed)
+    if (undressed) {
         EXPECT_TRUE(replaceWithCandidates(undressed, team).isEmpty());
+    }
     EXPECT_TRUE(replaceWithCandidates(selected, games.world.teams.at(1)).isEmpty());
     EXPECT_TRUE(replaceWithCandidates(nullptr, team).isEmpty());
 }

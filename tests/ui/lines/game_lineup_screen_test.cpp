@@ -37,6 +37,7 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -694,4 +695,156 @@ TEST(GameLineupScreen, ThePlayerMenuReplacesAndRemovesInTheRunningGame)
     g_SelectedPlayerId = -1;
     editor->openContextMenu(false);
     EXPECT_TRUE(editor->contextMenu()->actions().isEmpty());
+}
+
+namespace {
+
+// Drops a player on slot n of a family as the slot does when a drag arrives.
+void dropOn(GameLineupScreen* editor, int family, int n, int32_t playerId)
+{
+    LineupLabel* slot = editor->slotsOf(family).at(n);
+    slot->m_iPlayerId = playerId;
+    emit slot->playerDroped(USHORT(n));
+}
+
+}  // namespace
+
+TEST(GameLineupScreen, TheBoardPlacesPlayersInTheRunningGameByTheGamesRules)
+{
+    EditorGame game(0);
+    game.games.prepare(0, 1, 751);
+    CSim& sim = game.games.sim;
+    ASSERT_EQ(buildGameLines(sim, sim.homeTeam), GameLinesBuild::Built);
+    GameLineupScreen* editor = game.open(true);
+    QSignalSpy message(editor, SIGNAL(openMessageDialog(QString, QString, QString, QString, QString)));
+    QVector<CPlayer*>& forwards = sim.unitPlayers[SIDE_HOME][PLAYERS_FORWARDS];
+    QVector<CPlayer*>& defence = sim.unitPlayers[SIDE_HOME][PLAYERS_DEFENCE];
+    QVector<CPlayer*>& powerPlay = sim.unitPlayers[SIDE_HOME][PLAYERS_POWER_PLAY_5_ON_4];
+    const QVector<CPlayer*> awayForwards = sim.unitPlayers[SIDE_AWAY][PLAYERS_FORWARDS];
+
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        std::function<void()> check;
+    };
+    CPlayer* centre = forwards.at(1);
+    CPlayer* winger = forwards.at(6);
+    CPlayer* pairTwo = defence.at(2);
+    CPlayer* starter = sim.homeGoalie;
+    CPlayer* backup = sim.homeBackupGoalie;
+    ASSERT_TRUE(centre && winger && pairTwo && starter && backup);
+    const Case cases[] = {
+        {"a centre dragged onto line 3 stands on lines 1 and 3",
+         [&] { dropOn(editor, FAMILY_OFFENSE_LINE, 6, centre->id); },
+         [&] {
+             EXPECT_EQ(forwards.at(1), centre);
+             EXPECT_EQ(forwards.at(6), centre);
+             EXPECT_FALSE(forwards.mid(6, 3).contains(winger));
+         }},
+        {"a defenceman dropped on a forward slot leaves the defence",
+         [&] { dropOn(editor, FAMILY_OFFENSE_LINE, 9, pairTwo->id); },
+         [&] {
+             EXPECT_EQ(forwards.at(9), pairTwo);
+             EXPECT_FALSE(defence.contains(pairTwo));
+         }},
+        {"a skater on a goalie slot changes nothing and says so once",
+         [&] { dropOn(editor, FAMILY_GOALIE, 0, winger->id); },
+         [&] {
+             EXPECT_EQ(sim.homeGoalie, starter);
+             ASSERT_EQ(message.count(), 1);
+             EXPECT_EQ(message.takeFirst().at(1).toString(), QStringLiteral("Not possible to assign a skater."));
+         }},
+        {"a goalie on a power-play slot leaves the net",
+         [&] { dropOn(editor, FAMILY_POWERPLAY_ONE, 0, backup->id); },
+         [&] {
+             EXPECT_EQ(powerPlay.at(0), backup);
+             EXPECT_EQ(sim.homeBackupGoalie, nullptr);
+         }},
+        {"put back in goal during the game he keeps his skater places",
+         [&] { dropOn(editor, FAMILY_GOALIE, 1, backup->id); },
+         [&] {
+             EXPECT_EQ(sim.homeBackupGoalie, backup);
+             EXPECT_EQ(powerPlay.at(0), backup);
+         }},
+        {"a right click empties one entry only",
+         [&] { emit editor->slotsOf(FAMILY_OFFENSE_LINE).at(6)->clearLabel(6); },
+         [&] {
+             EXPECT_EQ(forwards.at(6), nullptr);
+             EXPECT_EQ(forwards.at(1), centre);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.act();
+        c.check();
+        // The board shows what the game holds, and the other side never moves.
+        for (int n = 0; n < editor->slotsOf(FAMILY_OFFENSE_LINE).size(); ++n)
+            EXPECT_EQ(editor->slotsOf(FAMILY_OFFENSE_LINE).at(n)->m_iPlayerId, forwards.at(n) ? forwards.at(n)->id : -1);
+        EXPECT_EQ(sim.unitPlayers[SIDE_AWAY][PLAYERS_FORWARDS], awayForwards);
+    }
+    EXPECT_EQ(message.count(), 0);
+}
+
+TEST(GameLineupScreen, TheBackupPutInGoalDuringPlayCountsHisAppearanceOnce)
+{
+    EditorGame game(0);
+    game.games.prepare(0, 1, 752);
+    CSim& sim = game.games.sim;
+    GameLineupScreen* editor = game.open(false);
+    CPlayer* starter = sim.homeGoalie;
+    CPlayer* backup = sim.homeBackupGoalie;
+    ASSERT_TRUE(starter && backup);
+    backup->GameRating = 0.0;
+    dropOn(editor, FAMILY_GOALIE, 0, backup->id);
+    EXPECT_EQ(sim.homeGoalie, backup);
+    EXPECT_EQ(sim.homeBackupGoalie, starter);
+    EXPECT_DOUBLE_EQ(backup->GameRating, 50.0);
+    // Back in goal later: his rating is no longer 0, nothing more is counted.
+    starter->GameRating = 61.0;
+    dropOn(editor, FAMILY_GOALIE, 0, starter->id);
+    EXPECT_DOUBLE_EQ(starter->GameRating, 61.0);
+
+    // Before the game nothing is counted.
+    editor->setPregame(true);
+    backup->GameRating = 0.0;
+    dropOn(editor, FAMILY_GOALIE, 0, backup->id);
+    EXPECT_EQ(sim.homeGoalie, backup);
+    EXPECT_DOUBLE_EQ(backup->GameRating, 0.0);
+}
+
+TEST(GameLineupScreen, ATickedPlayerIsPlacedByClicksAndTheOpponentsBoardStandsStill)
+{
+    EditorGame game(0);
+    game.games.prepare(0, 1, 753);
+    CSim& sim = game.games.sim;
+    ASSERT_EQ(buildGameLines(sim, sim.homeTeam), GameLinesBuild::Built);
+    GameLineupScreen* editor = game.open(true);
+    PlayerTable* table = editor->rosterTable();
+    CPlayer* chosen = sim.unitPlayers[SIDE_HOME][PLAYERS_FORWARDS].at(0);
+    ASSERT_NE(chosen, nullptr);
+    QCheckBox* box = nullptr;
+    for (int i = 0; i < table->topLevelItemCount(); ++i)
+        if (auto* b = qobject_cast<QCheckBox*>(table->itemWidget(table->topLevelItem(i), 0)))
+            if (b->objectName() == QString::number(chosen->id))
+                box = b;
+    ASSERT_NE(box, nullptr);
+    box->setChecked(true);
+    EXPECT_EQ(editor->highlightedPlayer(), chosen->id);
+    emit editor->slotsOf(FAMILY_POWERPLAY_ONE).at(2)->labelClicked(2);
+    emit editor->slotsOf(FAMILY_SHOOTOUT).at(4)->labelClicked(4);
+    EXPECT_EQ(sim.unitPlayers[SIDE_HOME][PLAYERS_POWER_PLAY_5_ON_4].at(2), chosen);
+    EXPECT_EQ(sim.shootoutShooters[SIDE_HOME][4], chosen);
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_EQ(editor->highlightedPlayer(), chosen->id);
+    // The slots that hold him are drawn highlighted.
+    EXPECT_NE(editor->slotsOf(FAMILY_SHOOTOUT).at(4)->styleSheet(), editor->slotsOf(FAMILY_SHOOTOUT).at(0)->styleSheet());
+
+    // The other team's board takes no drop and no right click.
+    game.button("CHANGE TEAM")->click();
+    ASSERT_FALSE(editor->ownTeam());
+    const QVector<CPlayer*> away = sim.unitPlayers[SIDE_AWAY][PLAYERS_FORWARDS];
+    EXPECT_FALSE(editor->slotsOf(FAMILY_OFFENSE_LINE).at(0)->acceptDrops());
+    dropOn(editor, FAMILY_OFFENSE_LINE, 0, away.at(5) ? away.at(5)->id : -1);
+    emit editor->slotsOf(FAMILY_OFFENSE_LINE).at(1)->clearLabel(1);
+    EXPECT_EQ(sim.unitPlayers[SIDE_AWAY][PLAYERS_FORWARDS], away);
 }

@@ -136,6 +136,13 @@ private:
     void buildPages();
     void buildRosterTable();
     void highlightSlot(int family, USHORT label);
+    // The board's editing (game_lineup_screen_editing.cpp): a player dropped on a slot, a right click that empties
+    // it, and the player ticked in the roster table (-1 none).
+    void dropOnSlot(int family, USHORT label);
+    void clearSlot(int family, USHORT label);
+    bool placeOnSlot(int family, USHORT label, int32_t playerId);
+    int tickedPlayer() const;
+    void enableSlotEditing();
     // The ice-time boxes take input for the user's side; the lines' and pairs' boxes go up to the game length.
     void enableIceTimeBoxes();
     void sendAttention(const QString& text);

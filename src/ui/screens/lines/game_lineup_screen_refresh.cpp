@@ -91,6 +91,7 @@ void GameLineupScreen::updateScreen()
     if (m_ownTeam && lengthRules)
         m_gameLength = USHORT(lineupGameLength(lengthRules));
     enableIceTimeBoxes();
+    enableSlotEditing();
 
     ShowLineupTable();
     ShowPlayer();
@@ -146,7 +147,18 @@ void GameLineupScreen::updateHeader()
 void GameLineupScreen::highlightSlot(int family, USHORT label)
 {
     const QVector<LineupLabel*>& list = m_slots[family];
-    m_highlightedPlayer = label < list.size() ? list.at(label)->m_iPlayerId : -1;
+    if (label >= list.size())
+        return;
+    // A ticked player goes into every slot clicked; the tick and the highlight stay.
+    const int ticked = tickedPlayer();
+    if (ticked >= 0) {
+        if (m_ownTeam)
+            placeOnSlot(family, label, ticked);
+        else
+            ShowPlayer();
+        return;
+    }
+    m_highlightedPlayer = list.at(label)->m_iPlayerId;
     ShowPlayer();
 }
 
