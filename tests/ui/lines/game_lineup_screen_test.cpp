@@ -12,6 +12,7 @@
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "engine/sim.h"
+#include "engine/tactic.h"
 #include "support/sim_game_world.h"
 #include "support/test_environment.h"
 #include "support/widgets/connection_guard.h"
@@ -847,4 +848,48 @@ TEST(GameLineupScreen, ATickedPlayerIsPlacedByClicksAndTheOpponentsBoardStandsSt
     dropOn(editor, FAMILY_OFFENSE_LINE, 0, away.at(5) ? away.at(5)->id : -1);
     emit editor->slotsOf(FAMILY_OFFENSE_LINE).at(1)->clearLabel(1);
     EXPECT_EQ(sim.unitPlayers[SIDE_AWAY][PLAYERS_FORWARDS], away);
+}
+
+namespace {
+
+QStringList unitTitles(GameLineupScreen* editor)
+{
+    QStringList titles;
+    for (BackgroundLabel* panel : editor->findChildren<BackgroundLabel*>(QStringLiteral("lines_unit_panel")))
+        if (auto* header = panel->findChild<QLabel*>(QStringLiteral("BoxHeaderLabel")))
+            titles << header->text();
+    return titles;
+}
+
+}  // namespace
+
+TEST(GameLineupScreen, UnitTitlesNameTheShownSidesTacticsAndAdvantages)
+{
+    EditorGame game(0);
+    game.games.prepare(0, 1, 761);
+    CSim& sim = game.games.sim;
+    CTactic offence;
+    offence.name = QStringLiteral("Cycle");
+    CTactic defence;
+    defence.name = QStringLiteral("Trap");
+    CTactic powerPlay;
+    powerPlay.name = QStringLiteral("Umbrella");
+    sim.gameTactics[SIDE_HOME][TACTIC_OFFENCE] = &offence;
+    sim.gameTactics[SIDE_HOME][TACTIC_DEFENCE] = &defence;
+    sim.gameTactics[SIDE_HOME][TACTIC_POWER_PLAY] = &powerPlay;
+    sim.gameTactics[SIDE_HOME][TACTIC_PENALTY_KILL] = nullptr;
+    GameLineupScreen* editor = game.open(true);
+    const QString even = QStringLiteral("EVEN STRENGTH (Cycle [%1] / Trap [%2])")
+                             .arg(sim.homeAttackDiff)
+                             .arg(sim.homeDefendDiff);
+    EXPECT_TRUE(unitTitles(editor).contains(even)) << unitTitles(editor).join(QStringLiteral(", ")).toStdString();
+    editor->ShowPowerPlay();
+    EXPECT_TRUE(unitTitles(editor).contains(QStringLiteral("POWER PLAY 5 ON 3 (Umbrella [%1])").arg(sim.homePowerPlayDiff)));
+    editor->ShowPenaltyKilling();
+    EXPECT_TRUE(unitTitles(editor).contains(QStringLiteral("PENALTY KILL 3 ON 4")));
+    editor->ShowSpecialLines();
+    EXPECT_TRUE(unitTitles(editor).contains(QStringLiteral("4 ON 4 (Cycle / Trap)")));
+    for (int side : {SIDE_HOME, SIDE_AWAY})
+        for (int t = 0; t < 4; ++t)
+            sim.gameTactics[side][t] = nullptr;
 }
