@@ -66,7 +66,10 @@ void GameLineupScreen::ShowLineupTable()
         return;
     m_rosterTable->hide();
     m_rosterTable->clear();
-    m_rosterTable->shownTeam = m_shownTeam && m_shownTeam->teamType != TEAM_TYPE_CLUB ? m_shownTeam : nullptr;
+    const bool club = m_shownTeam && m_shownTeam->teamType == TEAM_TYPE_CLUB;
+    m_rosterTable->shownTeam = m_shownTeam && !club ? m_shownTeam : nullptr;
+    // The header and the names follow the team shown, whichever side of the game it is.
+    m_rosterTable->teamId = club ? m_shownTeam->id : -1;
     m_rosterTable->players = lineupTablePlayers(m_shownTeam, true);
     if (isLineupPoolKind(m_rosterColumnSet) && m_rosterColumnSet % 2 == 0) {
         m_rosterTable->tableKind = m_rosterColumnSet;
