@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <numeric>
 #include <set>
 
@@ -150,11 +152,10 @@ TEST(IceTimeRebalancing, TheGameLengthComesFromThePeriodLength)
 
 TEST(IceTimeStores, TheTeamsTargetsAndTheGamesCopyOfOneSide)
 {
-    rkv_test::SimGameWorld games;
-    CTeam* home = games.world.teams.at(0);
+    CTeam fresh;
     uint16_t targets[42];
-    teamIceTimeByBox(*home, targets);
-    // A new team's targets: lines 22, 18, 13, 7; power play 5 on 4 forwards 75, 25 in boxes 34, 36.
+    teamIceTimeByBox(fresh, targets);
+    // A new team's targets: lines 22, 18, 13, 7; power play 5 on 4 forwards 75, 25 (boxes 34, 36), defence 60, 40.
     EXPECT_EQ(targets[0], 22);
     EXPECT_EQ(targets[3], 7);
     EXPECT_EQ(targets[34], 75);
@@ -162,16 +163,22 @@ TEST(IceTimeStores, TheTeamsTargetsAndTheGamesCopyOfOneSide)
     EXPECT_EQ(targets[35], 60);
     EXPECT_EQ(targets[17], 70);
     ASSERT_TRUE(setIceTimeTargetByBox(targets, 17, 50, 60));
-    storeTeamIceTimeByBox(*home, targets);
-    EXPECT_EQ(home->GetIceTimeTarget(TARGET_PK_4_ON_5 + 3), 50);
-    EXPECT_EQ(home->GetIceTimeTarget(TARGET_PK_4_ON_5 + 4), 45);  // the next defence unit gave 20
-    EXPECT_EQ(home->GetIceTimeTarget(TARGET_PK_4_ON_5 + 5), 5);
+    storeTeamIceTimeByBox(fresh, targets);
+    EXPECT_EQ(fresh.GetIceTimeTarget(TARGET_PK_4_ON_5 + 3), 50);
+    EXPECT_EQ(fresh.GetIceTimeTarget(TARGET_PK_4_ON_5 + 4), 45);  // the next defence unit took the 20 given up
+    EXPECT_EQ(fresh.GetIceTimeTarget(TARGET_PK_4_ON_5 + 5), 5);
+    EXPECT_EQ(fresh.GetIceTimeTarget(0), 22);
 
+    rkv_test::SimGameWorld games;
     games.prepare(0, 1, 73);
     CSim& sim = games.sim;
+    // The game starts from the teams' own targets.
     uint16_t homeTargets[42];
-    uint16_t awayTargets[42];
+    uint16_t stored[42];
     gameIceTimeByBox(sim, true, homeTargets);
+    teamIceTimeByBox(*sim.homeTeam, stored);
+    EXPECT_TRUE(std::equal(std::begin(homeTargets), std::end(homeTargets), std::begin(stored)));
+    uint16_t awayTargets[42];
     gameIceTimeByBox(sim, false, awayTargets);
     uint16_t changed[42];
     std::copy(std::begin(awayTargets), std::end(awayTargets), std::begin(changed));
@@ -180,9 +187,11 @@ TEST(IceTimeStores, TheTeamsTargetsAndTheGamesCopyOfOneSide)
     uint16_t reread[42];
     gameIceTimeByBox(sim, false, reread);
     EXPECT_TRUE(std::equal(std::begin(reread), std::end(reread), std::begin(changed)));
+    // The other side's copy and the team's own targets stay as they were.
     gameIceTimeByBox(sim, true, reread);
     EXPECT_TRUE(std::equal(std::begin(reread), std::end(reread), std::begin(homeTargets)));
-    EXPECT_EQ(sim.awayTeam->GetIceTimeTarget(0), games.world.teams.at(1)->GetIceTimeTarget(0));
+    teamIceTimeByBox(*sim.awayTeam, reread);
+    EXPECT_TRUE(std::equal(std::begin(reread), std::end(reread), std::begin(awayTargets)));
 }
 
 TEST(LineupEditability, TheCoachingGeneralManagerAndTheNationalCoachEdit)
