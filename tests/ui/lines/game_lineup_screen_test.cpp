@@ -416,7 +416,7 @@ protected:
 
 TEST_F(GameLineupOnX, ThePreGameEditor)
 {
-    const QSize sizes[] = {QSize(1280, 768), QSize(1440, 900)};
+    const QSize sizes[] = {QSize(1280, 768), QSize(1440, 900), QSize(1920, 1080)};
     for (const QSize& size : sizes) {
         SCOPED_TRACE(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).toStdString());
         rkv_test::ShellFixture fx;
