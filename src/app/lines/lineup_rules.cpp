@@ -7,6 +7,7 @@
 #include "database/player_lists.h"
 #include "engine/ice_time_targets.h"
 #include "engine/sim.h"
+#include "engine/tactic_template.h"
 #include "engine/tactic.h"
 #include "foundation/globals.h"
 #include "world/leagues/league_rules.h"
@@ -184,25 +185,10 @@ bool lineupEditable(const CTeam* team, const CPersonal* manager)
     return false;
 }
 
-namespace {
-
-constexpr int kPullOneGoal[5] = {120, 90, 60, 45, 30};
-constexpr int kPullTwoGoals[5] = {150, 120, 90, 75, 60};
-
-}  // namespace
-
-int pullGoalieSeconds(int position, bool twoGoalsDown)
-{
-    if (position < 0 || position > 4)
-        return -1;
-    return twoGoalsDown ? kPullTwoGoals[position] : kPullOneGoal[position];
-}
-
 int pullGoaliePosition(int seconds, bool twoGoalsDown)
 {
-    const int* steps = twoGoalsDown ? kPullTwoGoals : kPullOneGoal;
     for (int position = 0; position < 5; ++position)
-        if (steps[position] == seconds)
+        if (int(pullGoalieSeconds(position, twoGoalsDown)) == seconds)
             return position;
     return -1;
 }

@@ -57,10 +57,8 @@ void storeGameIceTimeByBox(CSim& sim, bool home, const uint16_t targets[42]);
 bool lineupEditable(const CTeam* team, const CPersonal* manager);
 
 // ---- The global tactics ----
-// The goalie pull's five steps, seconds left: one goal down 120, 90, 60, 45, 30; two goals down 150, 120, 90,
-// 75, 60. -1 for a position outside 0-4, and for a time that is none of the steps (the box then stays where it
-// was).
-int pullGoalieSeconds(int position, bool twoGoalsDown);
+// The position (0-4) of a goalie-pull time among the five steps of pullGoalieSeconds (engine/tactic_template.h);
+// -1 for a time that is none of the steps (the box then stays where it was).
 int pullGoaliePosition(int seconds, bool twoGoalsDown);
 
 // The face-off priorities and the line matching keep each group of four a permutation of 1-4: line `line` (0-3)

@@ -5,6 +5,7 @@
 #include "engine/ice_time_targets.h"
 #include "engine/sim.h"
 #include "engine/tactic.h"
+#include "engine/tactic_template.h"
 #include "foundation/globals.h"
 #include "support/sim_game_world.h"
 #include "world/leagues/league_rules.h"
@@ -226,8 +227,6 @@ TEST(GlobalTactics, PullTimesAndTheirSteps)
     EXPECT_EQ(pullGoalieSeconds(4, false), 30);
     EXPECT_EQ(pullGoalieSeconds(4, true), 60);
     EXPECT_EQ(pullGoalieSeconds(0, true), 150);
-    EXPECT_EQ(pullGoalieSeconds(5, false), -1);
-    EXPECT_EQ(pullGoalieSeconds(-1, true), -1);
     for (int position = 0; position < 5; ++position)
         for (const bool two : {false, true})
             EXPECT_EQ(pullGoaliePosition(pullGoalieSeconds(position, two), two), position);
@@ -320,6 +319,15 @@ TEST(ReplaceWithList, DressedPlayersOfTheClubGoaliesFirstThenByPositionAndName)
     CTeam* team = games.world.teams.at(0);
     QList<CPlayer*> dressed;
     CPlayer* undressed = nullptr;
+    // Every player of the club dressed but the last one.
+    CPlayer* last = nullptr;
+    for (CPlayer* player : qAsConst(g_PlayerList))
+        if (player && player->teamId == team->id) {
+            player->Dressed = true;
+            last = player;
+        }
+    ASSERT_NE(last, nullptr);
+    last->Dressed = false;
     for (CPlayer* player : qAsConst(g_PlayerList))
         if (player && player->teamId == team->id) {
             if (player->Dressed && player->RosterStatus == 0)
@@ -345,9 +353,9 @@ TEST(ReplaceWithList, DressedPlayersOfTheClubGoaliesFirstThenByPositionAndName)
                                                                             selected->GetPositionShort(false),
                                                                             selected->GetLastName()));
     // A scratched player, or one of another club, gets no list.
-    if (undressed) {
-        EXPECT_TRUE(replaceWithCandidates(undressed, team).isEmpty());
-    }
+    ASSERT_NE(undressed, nullptr);
+    EXPECT_TRUE(replaceWithCandidates(undressed, team).isEmpty());
+    EXPECT_FALSE(list.contains(undressed));
     EXPECT_TRUE(replaceWithCandidates(selected, games.world.teams.at(1)).isEmpty());
     EXPECT_TRUE(replaceWithCandidates(nullptr, team).isEmpty());
 }

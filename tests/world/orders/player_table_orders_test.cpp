@@ -1142,8 +1142,10 @@ TEST_F(PlayerTableWorld, LineupPoolColumnsAreStrictWeakOrdersThatTheSortFollows)
                                                       << (ascending ? ", ascending" : ", descending"));
                     const PlayerTableSortContext c = context(kind, column, ascending);
                     PlayerTableKey key;
+                    // The visible columns of kinds 32 to 39; every one but the check box sorts.
+                    static constexpr int kVisible[8] = {7, 6, 8, 7, 8, 8, 8, 7};
                     if (!PlayerTableKeyFor(c, key)) {
-                        EXPECT_TRUE(column == 0 || column > 6) << "a pool column without an order";
+                        EXPECT_TRUE(column == 0 || column >= kVisible[kind - 32]) << "a pool column without an order";
                         continue;
                     }
                     EXPECT_NE(column, 0) << "the check-box column sorts nothing";
