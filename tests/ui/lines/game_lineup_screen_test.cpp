@@ -621,8 +621,13 @@ TEST(GameLineupScreen, TheDressedListShowsTheDressedPlayersStillInTheGame)
     ASSERT_NE(box, nullptr);
     box->setChecked(true);
     EXPECT_EQ(editor->highlightedPlayer(), hurt->id);
-    box->setChecked(false);
-    EXPECT_EQ(editor->highlightedPlayer(), -1);
+    // Ticking another row moves the mark to him.
+    QTreeWidgetItem* other = table->topLevelItem(table->indexOfTopLevelItem(row) == 0 ? 1 : 0);
+    auto* otherBox = qobject_cast<QCheckBox*>(table->itemWidget(other, 0));
+    ASSERT_NE(otherBox, nullptr);
+    otherBox->setChecked(true);
+    EXPECT_FALSE(box->isChecked());
+    EXPECT_EQ(editor->highlightedPlayer(), other->data(17, Qt::DisplayRole).toInt());
 
     // The content box switches the column set; a player out of the game leaves the list at the next refill.
     auto* content = editor->findChild<QComboBox*>(QStringLiteral("lineupContent"));
