@@ -843,7 +843,12 @@ TEST(GameLineupScreen, ATickedPlayerIsPlacedByClicksAndTheOpponentsBoardStandsSt
     EXPECT_TRUE(box->isChecked());
     EXPECT_EQ(editor->highlightedPlayer(), chosen->id);
     // The slots that hold him are drawn highlighted.
-    EXPECT_NE(editor->slotsOf(FAMILY_SHOOTOUT).at(4)->styleSheet(), editor->slotsOf(FAMILY_SHOOTOUT).at(0)->styleSheet());
+    const LineupLabel* elsewhere = nullptr;
+    for (const LineupLabel* slot : editor->slotsOf(FAMILY_DEFENSE_LINE))
+        if (slot->m_iPlayerId != chosen->id)
+            elsewhere = slot;
+    ASSERT_NE(elsewhere, nullptr);
+    EXPECT_NE(editor->slotsOf(FAMILY_SHOOTOUT).at(4)->styleSheet(), elsewhere->styleSheet());
 
     // The other team's board takes no drop and no right click.
     game.button("CHANGE TEAM")->click();
