@@ -335,16 +335,30 @@ TEST(GameLineupScreen, ViewsShowTheirPageAndTheBoardHoldsEveryUnit)
                 titles << panel->findChild<QLabel*>(QStringLiteral("BoxHeaderLabel"))->text();
         return titles;
     };
-    EXPECT_EQ(shownPanel(), QStringList{QStringLiteral("EVEN STRENGTH")});
+    // The unit titles carry the home side's tactics and advantage figures of the game.
+    const CSim& sim = game.games.sim;
+    UnitTitleTactics tactics;
+    tactics.offence = sim.gameTactics[SIDE_HOME][TACTIC_OFFENCE];
+    tactics.defence = sim.gameTactics[SIDE_HOME][TACTIC_DEFENCE];
+    tactics.powerPlay = sim.gameTactics[SIDE_HOME][TACTIC_POWER_PLAY];
+    tactics.penaltyKill = sim.gameTactics[SIDE_HOME][TACTIC_PENALTY_KILL];
+    tactics.withFigures = true;
+    tactics.offenceFigure = sim.homeAttackDiff;
+    tactics.defenceFigure = sim.homeDefendDiff;
+    tactics.powerPlayFigure = sim.homePowerPlayDiff;
+    tactics.penaltyKillFigure = sim.homePenaltyKillDiff;
+    const auto title = [&tactics](int box) { return lineupUnitTitle(box, tactics); };
+    EXPECT_EQ(shownPanel(), QStringList{title(UNIT_BOX_EVEN_STRENGTH)});
+    EXPECT_TRUE(shownPanel().first().startsWith(QStringLiteral("EVEN STRENGTH")));
     game.button("POWER PLAY")->click();
     EXPECT_EQ(editor->view(), 1);
-    EXPECT_EQ(shownPanel(), (QStringList{QStringLiteral("POWER PLAY 5 ON 4"), QStringLiteral("POWER PLAY 5 ON 3"),
-                                         QStringLiteral("POWER PLAY 4 ON 3")}));
+    EXPECT_EQ(shownPanel(), (QStringList{title(UNIT_BOX_PP_5_ON_4), title(UNIT_BOX_PP_5_ON_3),
+                                         title(UNIT_BOX_PP_4_ON_3)}));
     game.button("PENALTY KILLING")->click();
     EXPECT_EQ(shownPanel().size(), 3);
-    EXPECT_EQ(shownPanel().first(), QStringLiteral("PENALTY KILL 4 ON 5"));
+    EXPECT_EQ(shownPanel().first(), title(UNIT_BOX_PK_4_ON_5));
     game.button("SPECIAL")->click();
-    EXPECT_EQ(shownPanel(), (QStringList{QStringLiteral("4 ON 4"), QStringLiteral("3 ON 3"),
+    EXPECT_EQ(shownPanel(), (QStringList{title(UNIT_BOX_4_ON_4), title(UNIT_BOX_3_ON_3),
                                          QStringLiteral("SHOOTOUT SPOTS"), QStringLiteral("GOALIES"),
                                          QStringLiteral("EXTRA ATTACKERS")}));
     game.button("5 ON 5")->click();
@@ -396,8 +410,8 @@ TEST(GameLineupScreen, ClickingASlotHighlightsThePlayerInEveryUnit)
     QTest::mouseClick(editor->slotsOf(FAMILY_OFFENSE_LINE).at(0), Qt::LeftButton);
     EXPECT_EQ(editor->highlightedPlayer(), -1);
     EXPECT_TRUE(editor->slotsOf(FAMILY_PENALTY_KILLING_TWO).at(0)->styleSheet().contains(QStringLiteral("#3333FF")));
-    // The slots take no drops until drag editing comes.
-    EXPECT_FALSE(centre->acceptDrops());
+    // The user's own side takes drops.
+    EXPECT_TRUE(centre->acceptDrops());
 }
 
 namespace {
