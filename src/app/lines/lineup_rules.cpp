@@ -249,26 +249,28 @@ QString lineupUnitTitle(int box, const UnitTitleTactics& t)
     if (box < 0 || box >= LINEUP_UNIT_BOX_COUNT)
         return QString();
     const QString caption = QLatin1String(kCaptions[box]);
+    // A tactic without a name has nothing to show in the brackets: it counts as none.
+    const auto shown = [](const CTactic* tactic) { return tactic && !tactic->name.isEmpty(); };
     const auto named = [&](const CTactic* tactic, int figure) {
         return t.withFigures ? QStringLiteral("%1 [%2]").arg(tactic->name).arg(figure) : tactic->name;
     };
     switch (box) {
     case UNIT_BOX_EVEN_STRENGTH:
-        if (!t.offence || !t.defence)
+        if (!shown(t.offence) || !shown(t.defence))
             return caption;
         return QStringLiteral("%1 (%2 / %3)").arg(caption, named(t.offence, t.offenceFigure),
                                                    named(t.defence, t.defenceFigure));
     case UNIT_BOX_4_ON_4:
     case UNIT_BOX_3_ON_3:
-        if (!t.offence || !t.defence)
+        if (!shown(t.offence) || !shown(t.defence))
             return caption;
         return QStringLiteral("%1 (%2 / %3)").arg(caption, t.offence->name, t.defence->name);
     case UNIT_BOX_PP_5_ON_4:
     case UNIT_BOX_PP_5_ON_3:
     case UNIT_BOX_PP_4_ON_3:
-        return t.powerPlay ? QStringLiteral("%1 (%2)").arg(caption, named(t.powerPlay, t.powerPlayFigure)) : caption;
+        return shown(t.powerPlay) ? QStringLiteral("%1 (%2)").arg(caption, named(t.powerPlay, t.powerPlayFigure)) : caption;
     default:
-        return t.penaltyKill ? QStringLiteral("%1 (%2)").arg(caption, named(t.penaltyKill, t.penaltyKillFigure))
+        return shown(t.penaltyKill) ? QStringLiteral("%1 (%2)").arg(caption, named(t.penaltyKill, t.penaltyKillFigure))
                              : caption;
     }
 }

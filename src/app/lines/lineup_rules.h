@@ -108,8 +108,9 @@ struct UnitTitleTactics {
     int powerPlayFigure = 0;
     int penaltyKillFigure = 0;
 };
-// A box's title: the plain caption, with the tactics in brackets when those it needs exist (both even-strength
-// tactics for the even-strength, 4 on 4 and 3 on 3 boxes; the 4 on 4 and 3 on 3 titles never carry figures).
+// A box's title: the plain caption, with the tactics in brackets when those it needs exist and have names (both
+// even-strength tactics for the even-strength, 4 on 4 and 3 on 3 boxes; the 4 on 4 and 3 on 3 titles never carry
+// figures).
 QString lineupUnitTitle(int box, const UnitTitleTactics& tactics);
 // The tactics of a team, without figures.
 UnitTitleTactics teamTitleTactics(const CTeam* team);

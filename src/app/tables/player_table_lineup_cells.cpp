@@ -141,7 +141,12 @@ QVector<QVariant> lineupPoolCells(CPlayer& player, int kind, int statsLeagueId, 
         player.SkaterTotals = skaters;
         player.GoalieTotals = goalies;
         const CLeague* league = managerTeam ? DATABASE::GetLeague(managerTeam->GetLeagueId()) : nullptr;
-        v.append(starRatingText(&player, managerTeam, player.GetPerceivedAbility(managerTeam, league)));
+        // The stars as a number ("3.5"): the narrow column has no room for star pictures, and the letter of the
+        // scouting report that the text ends with means nothing to a reader of this list.
+        QString stars = starRatingText(&player, managerTeam, player.GetPerceivedAbility(managerTeam, league));
+        while (!stars.isEmpty() && stars.back().isLetter())
+            stars.chop(1);
+        v.append(stars);
         break;
     }
     case PLAYER_TABLE_LINEUP_SCORING:

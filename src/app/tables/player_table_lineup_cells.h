@@ -52,7 +52,7 @@ QString lineupPoolFitnessText(const CPlayer& player);
 
 // The cells of columns 3 onward (display data, index 0 is column 3). The statistics views read the totals as they
 // stand (the table's sort sums them); "Info" reads his game rating per game in the league `statsLeagueId` (his
-// team's league when it names none) and his ability as the viewing club sees it.
+// team's league when it names none) and his ability in stars as the viewing club sees it ("3.5").
 QVector<QVariant> lineupPoolCells(CPlayer& player, int kind, int statsLeagueId, const CTeam* managerTeam);
 
 // The id column of the pools (17), -1 for another kind.

@@ -311,6 +311,12 @@ TEST(UnitTitles, TacticsAndFiguresInBrackets)
     EXPECT_EQ(lineupUnitTitle(UNIT_BOX_PK_4_ON_5, t), QStringLiteral("PENALTY KILL 4 ON 5 (Bravo [-11])"));
     EXPECT_EQ(lineupUnitTitle(UNIT_BOX_4_ON_4, t), QStringLiteral("4 ON 4 (Alpha / Bravo)"));
     EXPECT_TRUE(lineupUnitTitle(LINEUP_UNIT_BOX_COUNT, t).isEmpty());
+    // A tactic without a name shows no brackets.
+    CTactic unnamed;
+    t.powerPlay = &unnamed;
+    t.defence = &unnamed;
+    EXPECT_EQ(lineupUnitTitle(UNIT_BOX_PP_5_ON_4, t), QStringLiteral("POWER PLAY 5 ON 4"));
+    EXPECT_EQ(lineupUnitTitle(UNIT_BOX_EVEN_STRENGTH, t), QStringLiteral("EVEN STRENGTH"));
 }
 
 TEST(ReplaceWithList, DressedPlayersOfTheClubGoaliesFirstThenByPositionAndName)

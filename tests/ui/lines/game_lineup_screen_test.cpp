@@ -73,6 +73,10 @@ public:
             CTeam* club = games.world.teams.at(i);
             club->name = QStringLiteral("Harbour %1").arg(QChar('A' + i));
             club->logo = std::make_unique<QImage>(logoOf(colours[i % 4], QString(QChar('A' + i))));
+            // The table headers take the club's colours, as a club of the shipped world has them.
+            club->primaryColour = colours[i % 4];
+            club->secondaryColour = QColor(Qt::white);
+            club->textColour = QColor(Qt::white);
         }
         manager = new CPersonal;
         manager->id = g_PersonalList.size();

@@ -256,3 +256,15 @@ TEST_F(PlayerTableLineupViews, StatisticsAreSummedForTheLeagueAndFitnessReadsThe
     EXPECT_EQ(rowOf(goalie)->text(4), QStringLiteral("87%"));
     skater->InjuryId = -1;
 }
+
+TEST_F(PlayerTableLineupViews, AbilityReadsAsANumberOfStars)
+{
+    show(32);
+    for (int i = 0; i < table->topLevelItemCount(); ++i) {
+        bool number = false;
+        const double stars = table->topLevelItem(i)->text(6).toDouble(&number);
+        EXPECT_TRUE(number) << table->topLevelItem(i)->text(6).toStdString();
+        EXPECT_GE(stars, 0.5);
+        EXPECT_LE(stars, 5.0);
+    }
+}
