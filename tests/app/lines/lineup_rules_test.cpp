@@ -2,6 +2,8 @@
 // tactics' steps and orders, the goalie-start ranges, the unit titles and the "Replace With..." list.
 #include "app/lines/lineup_rules.h"
 
+#include "app/lines/game_lineup_rules.h"
+
 #include "engine/ice_time_targets.h"
 #include "engine/sim.h"
 #include "engine/tactic.h"
@@ -364,4 +366,32 @@ TEST(ReplaceWithList, DressedPlayersOfTheClubGoaliesFirstThenByPositionAndName)
     EXPECT_FALSE(list.contains(undressed));
     EXPECT_TRUE(replaceWithCandidates(selected, games.world.teams.at(1)).isEmpty());
     EXPECT_TRUE(replaceWithCandidates(nullptr, team).isEmpty());
+}
+
+TEST(InGamePlacement, BadSlotsAndPlayersChangeNothing)
+{
+    rkv_test::SimGameWorld games;
+    games.prepare(0, 1, 77);
+    CSim& sim = games.sim;
+    const QVector<CPlayer*> forwards = sim.unitPlayers[SIDE_HOME][PLAYERS_FORWARDS];
+    CPlayer* starter = sim.homeGoalie;
+    EXPECT_EQ(placeInGameSlot(sim, FAMILY_OFFENSE_LINE, true, 12, 0, true), SlotPlacement::NoSlot);
+    EXPECT_EQ(placeInGameSlot(sim, LINE_UNIT_FAMILY_COUNT, true, 0, 0, true), SlotPlacement::NoSlot);
+    EXPECT_EQ(placeInGameSlot(sim, -1, true, 0, 0, true), SlotPlacement::NoSlot);
+    EXPECT_FALSE(clearGameSlot(sim, FAMILY_SHOOTOUT, true, 5));
+    EXPECT_FALSE(clearGameSlot(sim, -1, true, 0));
+    EXPECT_EQ(sim.unitPlayers[SIDE_HOME][PLAYERS_FORWARDS], forwards);
+    // A skater never goes in goal; an id that names nobody puts nobody there.
+    CPlayer* skater = nullptr;
+    for (CPlayer* player : forwards)
+        if (player)
+            skater = player;
+    ASSERT_NE(skater, nullptr);
+    EXPECT_EQ(placeInGameSlot(sim, FAMILY_GOALIE, true, 0, skater->id, true), SlotPlacement::SkaterInGoal);
+    EXPECT_EQ(placeInGameSlot(sim, FAMILY_GOALIE, true, 0, -1, true), SlotPlacement::Placed);
+    EXPECT_EQ(sim.homeGoalie, starter);
+    // Clearing a goalie slot empties that net only.
+    ASSERT_TRUE(clearGameSlot(sim, FAMILY_GOALIE, true, 1));
+    EXPECT_EQ(sim.homeBackupGoalie, nullptr);
+    EXPECT_EQ(sim.homeGoalie, starter);
 }
