@@ -63,6 +63,19 @@ void setSpecialSlot(CSim& sim, int side, int list, int32_t player, uint16_t slot
     setSlot(sim, side, target, playerAt(player), slot, 0, target.size, {nullptr, 0});
 }
 
+// The side whose lists hold the player. Before the game starts his side flag still tells his last game, so the
+// lists decide; a player who stands in none keeps the flag's side.
+int sideHolding(CSim& sim, const CPlayer* player)
+{
+    for (int side : {int(SIDE_HOME), int(SIDE_AWAY)}) {
+        bool holds = false;
+        forEachGameList(sim, side, [&](CPlayer*& slot) { holds = holds || slot == player; });
+        if (holds)
+            return side;
+    }
+    return player->GameIsHome ? SIDE_HOME : SIDE_AWAY;
+}
+
 }  // namespace
 
 void CSim::RemoveFromGameLines(int32_t player)
@@ -70,7 +83,7 @@ void CSim::RemoveFromGameLines(int32_t player)
     const CPlayer* p = playerAt(player);
     if (!p)
         return;
-    forEachGameList(*this, p->GameIsHome ? SIDE_HOME : SIDE_AWAY, [p](CPlayer*& slot) {
+    forEachGameList(*this, sideHolding(*this, p), [p](CPlayer*& slot) {
         if (slot == p)
             slot = nullptr;
     });
@@ -82,7 +95,7 @@ void CSim::SwapInGameLines(int32_t playerA, int32_t playerB)
     CPlayer* b = playerAt(playerB);
     if (!a || !b)
         return;
-    forEachGameList(*this, a->GameIsHome ? SIDE_HOME : SIDE_AWAY, [a, b](CPlayer*& slot) {
+    forEachGameList(*this, sideHolding(*this, a), [a, b](CPlayer*& slot) {
         if (slot == a)
             slot = b;
         else if (slot == b)

@@ -301,3 +301,35 @@ TEST_F(ClubStaffDayTest, AWeekAfterTheSeasonTheOwnersReviewTheirStaff)
 }
 
 }  // namespace
+
+TEST_F(ClubStaffDayTest, TheMonthsGoalieRotationKeepsALockedClubsWeightsAndRedrawsAnUnlockedOneWithGoalieStartsOn)
+{
+    // Weights the computer never draws (it draws 0 to 4): a redraw shows at once.
+    const auto mark = [this] {
+        for (uint16_t& weight : club->goalieRotationSettings)
+            weight = 7;
+    };
+    const auto marked = [this] {
+        for (uint16_t weight : club->goalieRotationSettings)
+            if (weight != 7)
+                return false;
+        return true;
+    };
+    const auto acrossTheFirst = [] {
+        g_WorldState->current_date = QDate(2020, 9, 30);
+        AdvanceWorldDate();
+        AdvanceWorldDate();
+        ASSERT_EQ(g_WorldState->current_date, QDate(2020, 10, 2));
+    };
+    settings.goalie_start = true;
+    club->goalieRotationLock = true;
+    mark();
+    acrossTheFirst();
+    EXPECT_TRUE(marked()) << "the lock keeps the user's weights";
+
+    club->goalieRotationLock = false;
+    acrossTheFirst();
+    EXPECT_FALSE(marked()) << "with goalie starts on, the computer redraws an unlocked human club's weights";
+    for (uint16_t weight : club->goalieRotationSettings)
+        EXPECT_LE(weight, 4);
+}

@@ -116,7 +116,9 @@ void BaseScreen::openGameLineupScreen(bool pregame)
                     {"openGameReportPlayerstatsScreen()", "openGameReportPlayerstatsScreen()"},
                     {"openRoleDialogGame(USHORT,USHORT,bool,bool)", "openRoleDialogGame(USHORT,USHORT,bool,bool)"},
                     {"openTacticDialogGame(USHORT,bool)", "openTacticDialogGame(USHORT,bool)"},
-                    {"return_from_game()", "ReturnFromGameSlot()"}});
+                    {"return_from_game()", "ReturnFromGameSlot()"},
+                    {"OpenPlayerPopup(int,bool)", "OpenPlayerPopup(int,bool)"},
+                    {"ClosePlayerPopup()", "ClosePlayerPopup()"}});
     m_currentScreen = screen;
     screen->setPregame(pregame);
     screen->updateScreen();

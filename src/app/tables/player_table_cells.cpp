@@ -1,5 +1,6 @@
 // The player tables' paging, width rule and viewer context, and the columns and cells of the info views.
 #include "app/tables/player_table_cells.h"
+#include "app/tables/player_table_lineup_cells.h"
 
 #include "foundation/app_globals.h"
 #include "database/database.h"
@@ -179,7 +180,7 @@ int playerTableIdColumn(int kind)
     case PLAYER_TABLE_CENTRAL_WATCH:
     case PLAYER_TABLE_CENTRAL_SKATERS:
     case PLAYER_TABLE_CENTRAL_GOALIES: return 19;
-    default: return -1;
+    default: return lineupPoolIdColumn(kind);
     }
 }
 

@@ -3,8 +3,10 @@
 
 #include "foundation/app_globals.h"
 #include "app/tables/player_table_cells.h"
+#include "app/tables/player_table_lineup_cells.h"
 #include "app/tables/table_header_style.h"
 #include "database/database.h"
+#include "ui/tables/player_table_lineup_views.h"
 #include "ui/tables/player_table_row_widgets.h"
 #include "ui/widgets/table.h"
 #include "world/nation.h"
@@ -74,7 +76,10 @@ void PlayerTable::buildRows(int firstColumnModeArg, int statsScopeArg)
     case PLAYER_TABLE_CENTRAL_WATCH:
     case PLAYER_TABLE_CENTRAL_SKATERS:
     case PLAYER_TABLE_CENTRAL_GOALIES: buildCentralScoutingView(context); break;
-    default: break;
+    default:
+        if (isLineupPoolKind(tableKind))
+            buildLineupPoolRows(*this, context);
+        break;
     }
     show();
 }

@@ -362,6 +362,42 @@ const Table kCentralGoaliesView = {{1, key(K::P1Position)},    {2, key(K::P2Last
 const Table kAlumniDraftView = {{1, key(K::P1Position)},  {2, key(K::P2LastName)},
                                 {3, key(K::D5DraftYear)}, {4, key(K::D6DraftingTeamOfDraft)},
                                 {5, key(K::D7DraftRound)}, {6, key(K::D8DraftOverallPick)}};
+// ---- The lineup pools of the two lines editors, kinds 32 to 39 (wide and narrow forms); column 0, the check
+// box, has no order. The statistics views compare the totals the pass summed for the table's league.
+const Table kLineupStatusView = {{1, key(K::P2LastName)}, {2, key(K::P1Position)}, {3, key(K::P4Happiness)},
+                                 {4, key(K::P6Fitness)},  {5, key(K::S50GameRating)}, {6, key(K::R2Ability)}};
+const Table kLineupStatusNarrowView = {{1, key(K::P2LastName)},    {2, key(K::P1Position)}, {3, key(K::P6Fitness)},
+                                       {4, key(K::S50GameRating)}, {5, key(K::R2Ability)}};
+const Table kLineupScoringView = {{1, key(K::P2LastName)}, {2, key(K::P1Position)}, {3, key(K::S2SkaterGamesPlayed)},
+                                  {4, key(K::S3Goals)},    {5, key(K::S4Assists)},  {6, key(K::S5Points)},
+                                  {7, key(K::S17ShootingPercentage)}};
+const Table kLineupScoringNarrowView = {{1, key(K::P2LastName)}, {2, key(K::P1Position)},
+                                        {3, key(K::S2SkaterGamesPlayed)}, {4, key(K::S3Goals)},
+                                        {5, key(K::S4Assists)},  {6, key(K::S5Points)}};
+const Table kLineupDefenseView = {{1, key(K::P2LastName)}, {2, key(K::P1Position)}, {3, key(K::S2SkaterGamesPlayed)},
+                                  {4, key(K::S20Hits)},    {5, key(K::S22Takeaways)}, {6, key(K::S23ShotsBlocked)},
+                                  {7, key(K::S19FaceoffPercentage)}};
+const Table kLineupGoalieView = {{1, key(K::P2LastName)}, {2, key(K::P1Position)}, {3, key(K::T1GamesPlayed)},
+                                 {4, key(K::T3Wins)},     {5, key(K::T4Losses)},   {6, key(K::T5OvertimeLosses)},
+                                 {7, key(K::T9GoalsAgainstAverage)}};
+const Table kLineupGoalieNarrowView = {{1, key(K::P2LastName)}, {2, key(K::P1Position)}, {3, key(K::T1GamesPlayed)},
+                                       {4, key(K::T3Wins)},     {5, key(K::T4Losses)},   {6, key(K::T5OvertimeLosses)}};
+
+const Table* lineupPoolTable(int kind)
+{
+    switch (kind) {
+    case 32: return &kLineupStatusView;
+    case 33: return &kLineupStatusNarrowView;
+    case 34: return &kLineupScoringView;
+    case 35: return &kLineupScoringNarrowView;
+    case 36:
+    case 37: return &kLineupDefenseView;
+    case 38: return &kLineupGoalieView;
+    case 39: return &kLineupGoalieNarrowView;
+    default: return nullptr;
+    }
+}
+// ---- end of the lineup pools
 
 const Table* tableOfKind(int kind)
 {
@@ -407,7 +443,7 @@ const Table* tableOfKind(int kind)
     case 49: return &kInfoPhysicalView;
     case 50: return &kAlumniCareerView;
     case 51: return &kAlumniDraftView;
-    default: return nullptr;
+    default: return lineupPoolTable(kind);
     }
 }
 

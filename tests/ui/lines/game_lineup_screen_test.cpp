@@ -5,20 +5,25 @@
 
 #include "foundation/app_globals.h"
 #include "app/lines/game_lineup_rules.h"
+#include "app/lines/lineup_rules.h"
 #include "foundation/screen_history.h"
 #include "app/shell/base_screen.h"
 #include "app/shell/main_window.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "engine/sim.h"
+#include "engine/tactic.h"
 #include "support/sim_game_world.h"
 #include "support/test_environment.h"
 #include "support/widgets/connection_guard.h"
 #include "support/widgets/layout_check.h"
 #include "support/widgets/shell_fixture.h"
 #include "ui/screens/lines/slot_board_widgets.h"
+#include "ui/tables/player_table.h"
 #include "ui/widgets/drag_labels.h"
 #include "ui/widgets/styled_labels.h"
+#include "world/leagues/league.h"
+#include "world/leagues/league_rules.h"
 #include "world/personal.h"
 #include "world/players/player.h"
 #include "world/teams/team.h"
@@ -27,9 +32,13 @@
 #include <QtGui/QPainter>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -64,6 +73,10 @@ public:
             CTeam* club = games.world.teams.at(i);
             club->name = QStringLiteral("Harbour %1").arg(QChar('A' + i));
             club->logo = std::make_unique<QImage>(logoOf(colours[i % 4], QString(QChar('A' + i))));
+            // The table headers take the club's colours, as a club of the shipped world has them.
+            club->primaryColour = colours[i % 4];
+            club->secondaryColour = QColor(Qt::white);
+            club->textColour = QColor(Qt::white);
         }
         manager = new CPersonal;
         manager->id = g_PersonalList.size();
@@ -326,16 +339,30 @@ TEST(GameLineupScreen, ViewsShowTheirPageAndTheBoardHoldsEveryUnit)
                 titles << panel->findChild<QLabel*>(QStringLiteral("BoxHeaderLabel"))->text();
         return titles;
     };
-    EXPECT_EQ(shownPanel(), QStringList{QStringLiteral("EVEN STRENGTH")});
+    // The unit titles carry the home side's tactics and advantage figures of the game.
+    const CSim& sim = game.games.sim;
+    UnitTitleTactics tactics;
+    tactics.offence = sim.gameTactics[SIDE_HOME][TACTIC_OFFENCE];
+    tactics.defence = sim.gameTactics[SIDE_HOME][TACTIC_DEFENCE];
+    tactics.powerPlay = sim.gameTactics[SIDE_HOME][TACTIC_POWER_PLAY];
+    tactics.penaltyKill = sim.gameTactics[SIDE_HOME][TACTIC_PENALTY_KILL];
+    tactics.withFigures = true;
+    tactics.offenceFigure = sim.homeAttackDiff;
+    tactics.defenceFigure = sim.homeDefendDiff;
+    tactics.powerPlayFigure = sim.homePowerPlayDiff;
+    tactics.penaltyKillFigure = sim.homePenaltyKillDiff;
+    const auto title = [&tactics](int box) { return lineupUnitTitle(box, tactics); };
+    EXPECT_EQ(shownPanel(), QStringList{title(UNIT_BOX_EVEN_STRENGTH)});
+    EXPECT_TRUE(shownPanel().first().startsWith(QStringLiteral("EVEN STRENGTH")));
     game.button("POWER PLAY")->click();
     EXPECT_EQ(editor->view(), 1);
-    EXPECT_EQ(shownPanel(), (QStringList{QStringLiteral("POWER PLAY 5 ON 4"), QStringLiteral("POWER PLAY 5 ON 3"),
-                                         QStringLiteral("POWER PLAY 4 ON 3")}));
+    EXPECT_EQ(shownPanel(), (QStringList{title(UNIT_BOX_PP_5_ON_4), title(UNIT_BOX_PP_5_ON_3),
+                                         title(UNIT_BOX_PP_4_ON_3)}));
     game.button("PENALTY KILLING")->click();
     EXPECT_EQ(shownPanel().size(), 3);
-    EXPECT_EQ(shownPanel().first(), QStringLiteral("PENALTY KILL 4 ON 5"));
+    EXPECT_EQ(shownPanel().first(), title(UNIT_BOX_PK_4_ON_5));
     game.button("SPECIAL")->click();
-    EXPECT_EQ(shownPanel(), (QStringList{QStringLiteral("4 ON 4"), QStringLiteral("3 ON 3"),
+    EXPECT_EQ(shownPanel(), (QStringList{title(UNIT_BOX_4_ON_4), title(UNIT_BOX_3_ON_3),
                                          QStringLiteral("SHOOTOUT SPOTS"), QStringLiteral("GOALIES"),
                                          QStringLiteral("EXTRA ATTACKERS")}));
     game.button("5 ON 5")->click();
@@ -387,8 +414,8 @@ TEST(GameLineupScreen, ClickingASlotHighlightsThePlayerInEveryUnit)
     QTest::mouseClick(editor->slotsOf(FAMILY_OFFENSE_LINE).at(0), Qt::LeftButton);
     EXPECT_EQ(editor->highlightedPlayer(), -1);
     EXPECT_TRUE(editor->slotsOf(FAMILY_PENALTY_KILLING_TWO).at(0)->styleSheet().contains(QStringLiteral("#3333FF")));
-    // The slots take no drops until drag editing comes.
-    EXPECT_FALSE(centre->acceptDrops());
+    // The user's own side takes drops.
+    EXPECT_TRUE(centre->acceptDrops());
 }
 
 namespace {
@@ -407,7 +434,7 @@ protected:
 
 TEST_F(GameLineupOnX, ThePreGameEditor)
 {
-    const QSize sizes[] = {QSize(1280, 768), QSize(1440, 900)};
+    const QSize sizes[] = {QSize(1280, 768), QSize(1440, 900), QSize(1920, 1080)};
     for (const QSize& size : sizes) {
         SCOPED_TRACE(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).toStdString());
         rkv_test::ShellFixture fx;
@@ -500,4 +527,397 @@ TEST(GameLineupScreen, AGameTheUserDoesNotRunIsOnlyShown)
     EXPECT_FALSE(editor->ownTeam());
     game.button("CHANGE TEAM")->click();
     EXPECT_EQ(editor->shownTeam(), game.games.sim.homeTeam);
+}
+
+namespace {
+
+IcetimeSpinBox* iceTimeBox(GameLineupScreen* editor, int index)
+{
+    return editor->findChild<IcetimeSpinBox*>(QString::number(index));
+}
+
+int gameTarget(const CSim& sim, bool home, int box)
+{
+    uint16_t targets[42];
+    gameIceTimeByBox(sim, home, targets);
+    return targets[box];
+}
+
+}  // namespace
+
+TEST(GameLineupScreen, IceTimeBoxesEditTheRunningGamesCopyOfTheUsersSideOnly)
+{
+    EditorGame game(0);
+    game.games.prepare(0, 1, 731);
+    CSim& sim = game.games.sim;
+    GameLineupScreen* editor = game.open(true);
+    ASSERT_TRUE(editor->ownTeam());
+    ASSERT_TRUE(editor->homeShown());
+    for (int index = 0; index < 42; ++index) {
+        IcetimeSpinBox* box = iceTimeBox(editor, index);
+        ASSERT_NE(box, nullptr) << index;
+        EXPECT_TRUE(box->isEnabled()) << index;
+        EXPECT_EQ(box->value(), gameTarget(sim, true, index)) << index;
+    }
+    uint16_t awayBefore[42];
+    gameIceTimeByBox(sim, false, awayBefore);
+    const uint16_t storedBefore = game.team->GetIceTimeTarget(0);
+
+    iceTimeBox(editor, 0)->setValue(50);
+    int lines = 0;
+    for (int index = 0; index < 4; ++index) {
+        lines += gameTarget(sim, true, index);
+        EXPECT_EQ(iceTimeBox(editor, index)->value(), gameTarget(sim, true, index));
+    }
+    EXPECT_EQ(gameTarget(sim, true, 0), 50);
+    EXPECT_EQ(lines, 60);
+    // A share of a special unit: the other unit takes the rest of 100.
+    iceTimeBox(editor, 41)->setValue(30);
+    EXPECT_EQ(gameTarget(sim, true, 41), 30);
+    EXPECT_EQ(gameTarget(sim, true, 39), 70);
+    // The team keeps its own targets; the other side's copy stands.
+    EXPECT_EQ(game.team->GetIceTimeTarget(0), storedBefore);
+    uint16_t awayAfter[42];
+    gameIceTimeByBox(sim, false, awayAfter);
+    EXPECT_TRUE(std::equal(std::begin(awayAfter), std::end(awayAfter), std::begin(awayBefore)));
+
+    // The other team's boxes, "41" among them, take no input.
+    game.button("CHANGE TEAM")->click();
+    EXPECT_FALSE(editor->ownTeam());
+    for (int index : {0, 40, 41})
+        EXPECT_FALSE(iceTimeBox(editor, index)->isEnabled()) << index;
+    EXPECT_EQ(iceTimeBox(editor, 0)->value(), gameTarget(sim, false, 0));
+}
+
+TEST(GameLineupScreen, InShorterGamesTheLinesBoxesStopAtTheGameLength)
+{
+    EditorGame game(0);
+    LeagueRules* rules = DATABASE::GetRules(game.games.world.league->GetRulesIndex());
+    ASSERT_NE(rules, nullptr);
+    rules->PeriodLength = 15;
+    game.games.prepare(0, 1, 732);
+    CSim& sim = game.games.sim;
+    GameLineupScreen* editor = game.open(true);
+    EXPECT_EQ(iceTimeBox(editor, 0)->maximum(), 45);
+    EXPECT_EQ(iceTimeBox(editor, 7)->maximum(), 45);
+    EXPECT_EQ(iceTimeBox(editor, 8)->maximum(), 100);
+    iceTimeBox(editor, 5)->setValue(60);
+    int pairs = 0;
+    for (int index = 4; index < 8; ++index) {
+        EXPECT_GE(gameTarget(sim, true, index), 0);
+        pairs += gameTarget(sim, true, index);
+    }
+    EXPECT_EQ(gameTarget(sim, true, 5), 45);
+    EXPECT_EQ(pairs, 45);
+}
+
+TEST(GameLineupScreen, TheDressedListShowsTheDressedPlayersStillInTheGame)
+{
+    EditorGame game(0);
+    game.games.prepare(0, 1, 741);
+    CSim& sim = game.games.sim;
+    GameLineupScreen* editor = game.open(false);
+    PlayerTable* table = editor->rosterTable();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->tableKind, 32);
+    int dressed = 0;
+    CPlayer* hurt = nullptr;
+    for (CPlayer* player : g_PlayerList)
+        if (player && player->teamId == game.team->id && player->Dressed && player->RosterStatus == 0) {
+            ++dressed;
+            hurt = player;
+        }
+    EXPECT_EQ(table->topLevelItemCount(), dressed);
+    // Every row of the in-game table can be ticked, and the ticked player is marked on the board.
+    ASSERT_NE(hurt, nullptr);
+    QTreeWidgetItem* row = nullptr;
+    for (int i = 0; i < table->topLevelItemCount(); ++i)
+        if (table->topLevelItem(i)->data(17, Qt::DisplayRole).toInt() == hurt->id)
+            row = table->topLevelItem(i);
+    ASSERT_NE(row, nullptr);
+    auto* box = qobject_cast<QCheckBox*>(table->itemWidget(row, 0));
+    ASSERT_NE(box, nullptr);
+    box->setChecked(true);
+    EXPECT_EQ(editor->highlightedPlayer(), hurt->id);
+    // Ticking another row moves the mark to him.
+    QTreeWidgetItem* other = table->topLevelItem(table->indexOfTopLevelItem(row) == 0 ? 1 : 0);
+    auto* otherBox = qobject_cast<QCheckBox*>(table->itemWidget(other, 0));
+    ASSERT_NE(otherBox, nullptr);
+    otherBox->setChecked(true);
+    EXPECT_FALSE(box->isChecked());
+    EXPECT_EQ(editor->highlightedPlayer(), other->data(17, Qt::DisplayRole).toInt());
+
+    // The content box switches the column set; a player out of the game leaves the list at the next refill.
+    auto* content = editor->findChild<QComboBox*>(QStringLiteral("lineupContent"));
+    ASSERT_NE(content, nullptr);
+    EXPECT_EQ(content->count(), 4);
+    editor->TableContentSlot(3);
+    EXPECT_EQ(editor->rosterColumnSet(), 38);
+    EXPECT_EQ(table->tableKind, 38);
+    EXPECT_EQ(g_SortColumn, 2);
+    editor->TableContentSlot(9);
+    EXPECT_EQ(editor->rosterColumnSet(), 38);
+    hurt->outOfGame = true;
+    editor->updateScreen();
+    EXPECT_EQ(table->topLevelItemCount(), dressed - 1);
+    hurt->outOfGame = false;
+    (void)sim;
+}
+
+TEST(GameLineupScreen, ThePlayerMenuReplacesAndRemovesInTheRunningGame)
+{
+    EditorGame game(0);
+    game.games.prepare(0, 1, 742);
+    CSim& sim = game.games.sim;
+    ASSERT_EQ(buildGameLines(sim, sim.homeTeam), GameLinesBuild::Built);
+    GameLineupScreen* editor = game.open(false);
+    QVector<CPlayer*>& forwards = sim.unitPlayers[SIDE_HOME][PLAYERS_FORWARDS];
+    ASSERT_GE(forwards.size(), 6);
+    CPlayer* first = forwards.at(0);
+    CPlayer* second = forwards.at(3);
+    ASSERT_TRUE(first && second);
+
+    g_SelectedPlayerId = first->id;
+    editor->openContextMenu(false);
+    const QList<QAction*> entries = editor->contextMenu()->actions();
+    ASSERT_EQ(entries.size(), 2);
+    QMenu* replace = entries.at(0)->menu();
+    ASSERT_NE(replace, nullptr);
+    EXPECT_EQ(entries.at(0)->text(), QStringLiteral("Replace With..."));
+    EXPECT_TRUE(replace->isEnabled());
+    EXPECT_EQ(entries.at(1)->text(), QStringLiteral("Remove From Lines"));
+    const QList<CPlayer*> candidates = replaceWithCandidates(first, game.team);
+    ASSERT_EQ(replace->actions().size(), candidates.size());
+    EXPECT_EQ(replace->actions().first()->text(), replaceWithEntryText(*candidates.first()));
+
+    QAction* swap = nullptr;
+    for (QAction* action : replace->actions())
+        if (action->data().toInt() == second->id)
+            swap = action;
+    ASSERT_NE(swap, nullptr);
+    emit replace->triggered(swap);
+    EXPECT_EQ(forwards.at(0), second);
+    EXPECT_EQ(forwards.at(3), first);
+
+    // Remove empties his skater places; a goalie keeps his net.
+    g_SelectedPlayerId = second->id;
+    editor->RemoveFromLinesSlot();
+    EXPECT_FALSE(forwards.contains(second));
+    CPlayer* goalie = sim.homeGoalie;
+    ASSERT_NE(goalie, nullptr);
+    g_SelectedPlayerId = goalie->id;
+    editor->RemoveFromLinesSlot();
+    EXPECT_EQ(sim.homeGoalie, goalie);
+
+    // A player of the other side: the list stays empty and disabled.
+    CPlayer* opponent = sim.unitPlayers[SIDE_AWAY][PLAYERS_FORWARDS].value(0);
+    ASSERT_NE(opponent, nullptr);
+    g_SelectedPlayerId = opponent->id;
+    editor->openContextMenu(false);
+    ASSERT_FALSE(editor->contextMenu()->actions().isEmpty());
+    EXPECT_FALSE(editor->contextMenu()->actions().first()->menu()->isEnabled());
+    g_SelectedPlayerId = -1;
+    editor->openContextMenu(false);
+    EXPECT_TRUE(editor->contextMenu()->actions().isEmpty());
+}
+
+namespace {
+
+// Drops a player on slot n of a family as the slot does when a drag arrives.
+void dropOn(GameLineupScreen* editor, int family, int n, int32_t playerId)
+{
+    LineupLabel* slot = editor->slotsOf(family).at(n);
+    slot->m_iPlayerId = playerId;
+    emit slot->playerDroped(USHORT(n));
+}
+
+}  // namespace
+
+TEST(GameLineupScreen, TheBoardPlacesPlayersInTheRunningGameByTheGamesRules)
+{
+    EditorGame game(0);
+    game.games.prepare(0, 1, 751);
+    CSim& sim = game.games.sim;
+    ASSERT_EQ(buildGameLines(sim, sim.homeTeam), GameLinesBuild::Built);
+    GameLineupScreen* editor = game.open(true);
+    QSignalSpy message(editor, SIGNAL(openMessageDialog(QString, QString, QString, QString, QString)));
+    QVector<CPlayer*>& forwards = sim.unitPlayers[SIDE_HOME][PLAYERS_FORWARDS];
+    QVector<CPlayer*>& defence = sim.unitPlayers[SIDE_HOME][PLAYERS_DEFENCE];
+    QVector<CPlayer*>& powerPlay = sim.unitPlayers[SIDE_HOME][PLAYERS_POWER_PLAY_5_ON_4];
+    const QVector<CPlayer*> awayForwards = sim.unitPlayers[SIDE_AWAY][PLAYERS_FORWARDS];
+
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        std::function<void()> check;
+    };
+    CPlayer* centre = forwards.at(1);
+    CPlayer* winger = forwards.at(6);
+    CPlayer* pairTwo = defence.at(2);
+    CPlayer* starter = sim.homeGoalie;
+    CPlayer* backup = sim.homeBackupGoalie;
+    ASSERT_TRUE(centre && winger && pairTwo && starter && backup);
+    const Case cases[] = {
+        {"a centre dragged onto line 3 stands on lines 1 and 3",
+         [&] { dropOn(editor, FAMILY_OFFENSE_LINE, 6, centre->id); },
+         [&] {
+             EXPECT_EQ(forwards.at(1), centre);
+             EXPECT_EQ(forwards.at(6), centre);
+             EXPECT_FALSE(forwards.mid(6, 3).contains(winger));
+         }},
+        {"a defenceman dropped on a forward slot leaves the defence",
+         [&] { dropOn(editor, FAMILY_OFFENSE_LINE, 9, pairTwo->id); },
+         [&] {
+             EXPECT_EQ(forwards.at(9), pairTwo);
+             EXPECT_FALSE(defence.contains(pairTwo));
+         }},
+        {"a skater on a goalie slot changes nothing and says so once",
+         [&] { dropOn(editor, FAMILY_GOALIE, 0, winger->id); },
+         [&] {
+             EXPECT_EQ(sim.homeGoalie, starter);
+             ASSERT_EQ(message.count(), 1);
+             EXPECT_EQ(message.takeFirst().at(1).toString(), QStringLiteral("Not possible to assign a skater."));
+         }},
+        {"a goalie on a power-play slot leaves the net",
+         [&] { dropOn(editor, FAMILY_POWERPLAY_ONE, 0, backup->id); },
+         [&] {
+             EXPECT_EQ(powerPlay.at(0), backup);
+             EXPECT_EQ(sim.homeBackupGoalie, nullptr);
+         }},
+        {"put back in goal during the game he keeps his skater places",
+         [&] { dropOn(editor, FAMILY_GOALIE, 1, backup->id); },
+         [&] {
+             EXPECT_EQ(sim.homeBackupGoalie, backup);
+             EXPECT_EQ(powerPlay.at(0), backup);
+         }},
+        {"a right click empties one entry only",
+         [&] { emit editor->slotsOf(FAMILY_OFFENSE_LINE).at(6)->clearLabel(6); },
+         [&] {
+             EXPECT_EQ(forwards.at(6), nullptr);
+             EXPECT_EQ(forwards.at(1), centre);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.act();
+        c.check();
+        // The board shows what the game holds, and the other side never moves.
+        for (int n = 0; n < editor->slotsOf(FAMILY_OFFENSE_LINE).size(); ++n)
+            EXPECT_EQ(editor->slotsOf(FAMILY_OFFENSE_LINE).at(n)->m_iPlayerId, forwards.at(n) ? forwards.at(n)->id : -1);
+        EXPECT_EQ(sim.unitPlayers[SIDE_AWAY][PLAYERS_FORWARDS], awayForwards);
+    }
+    EXPECT_EQ(message.count(), 0);
+}
+
+TEST(GameLineupScreen, TheBackupPutInGoalDuringPlayCountsHisAppearanceOnce)
+{
+    EditorGame game(0);
+    game.games.prepare(0, 1, 752);
+    CSim& sim = game.games.sim;
+    GameLineupScreen* editor = game.open(false);
+    CPlayer* starter = sim.homeGoalie;
+    CPlayer* backup = sim.homeBackupGoalie;
+    ASSERT_TRUE(starter && backup);
+    backup->GameRating = 0.0;
+    dropOn(editor, FAMILY_GOALIE, 0, backup->id);
+    EXPECT_EQ(sim.homeGoalie, backup);
+    EXPECT_EQ(sim.homeBackupGoalie, starter);
+    EXPECT_DOUBLE_EQ(backup->GameRating, 50.0);
+    // Back in goal later: his rating is no longer 0, nothing more is counted.
+    starter->GameRating = 61.0;
+    dropOn(editor, FAMILY_GOALIE, 0, starter->id);
+    EXPECT_DOUBLE_EQ(starter->GameRating, 61.0);
+
+    // Before the game nothing is counted.
+    editor->setPregame(true);
+    backup->GameRating = 0.0;
+    dropOn(editor, FAMILY_GOALIE, 0, backup->id);
+    EXPECT_EQ(sim.homeGoalie, backup);
+    EXPECT_DOUBLE_EQ(backup->GameRating, 0.0);
+}
+
+TEST(GameLineupScreen, ATickedPlayerIsPlacedByClicksAndTheOpponentsBoardStandsStill)
+{
+    EditorGame game(0);
+    game.games.prepare(0, 1, 753);
+    CSim& sim = game.games.sim;
+    ASSERT_EQ(buildGameLines(sim, sim.homeTeam), GameLinesBuild::Built);
+    GameLineupScreen* editor = game.open(true);
+    PlayerTable* table = editor->rosterTable();
+    CPlayer* chosen = sim.unitPlayers[SIDE_HOME][PLAYERS_FORWARDS].at(0);
+    ASSERT_NE(chosen, nullptr);
+    QCheckBox* box = nullptr;
+    for (int i = 0; i < table->topLevelItemCount(); ++i)
+        if (auto* b = qobject_cast<QCheckBox*>(table->itemWidget(table->topLevelItem(i), 0)))
+            if (b->objectName() == QString::number(chosen->id))
+                box = b;
+    ASSERT_NE(box, nullptr);
+    box->setChecked(true);
+    EXPECT_EQ(editor->highlightedPlayer(), chosen->id);
+    emit editor->slotsOf(FAMILY_POWERPLAY_ONE).at(2)->labelClicked(2);
+    emit editor->slotsOf(FAMILY_SHOOTOUT).at(4)->labelClicked(4);
+    EXPECT_EQ(sim.unitPlayers[SIDE_HOME][PLAYERS_POWER_PLAY_5_ON_4].at(2), chosen);
+    EXPECT_EQ(sim.shootoutShooters[SIDE_HOME][4], chosen);
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_EQ(editor->highlightedPlayer(), chosen->id);
+    // The slots that hold him are drawn highlighted.
+    const LineupLabel* elsewhere = nullptr;
+    for (const LineupLabel* slot : editor->slotsOf(FAMILY_DEFENSE_LINE))
+        if (slot->m_iPlayerId != chosen->id)
+            elsewhere = slot;
+    ASSERT_NE(elsewhere, nullptr);
+    EXPECT_NE(editor->slotsOf(FAMILY_SHOOTOUT).at(4)->styleSheet(), elsewhere->styleSheet());
+
+    // The other team's board takes no drop and no right click.
+    game.button("CHANGE TEAM")->click();
+    ASSERT_FALSE(editor->ownTeam());
+    const QVector<CPlayer*> away = sim.unitPlayers[SIDE_AWAY][PLAYERS_FORWARDS];
+    EXPECT_FALSE(editor->slotsOf(FAMILY_OFFENSE_LINE).at(0)->acceptDrops());
+    dropOn(editor, FAMILY_OFFENSE_LINE, 0, away.at(5) ? away.at(5)->id : -1);
+    emit editor->slotsOf(FAMILY_OFFENSE_LINE).at(1)->clearLabel(1);
+    EXPECT_EQ(sim.unitPlayers[SIDE_AWAY][PLAYERS_FORWARDS], away);
+}
+
+namespace {
+
+QStringList unitTitles(GameLineupScreen* editor)
+{
+    QStringList titles;
+    for (BackgroundLabel* panel : editor->findChildren<BackgroundLabel*>(QStringLiteral("lines_unit_panel")))
+        if (auto* header = panel->findChild<QLabel*>(QStringLiteral("BoxHeaderLabel")))
+            titles << header->text();
+    return titles;
+}
+
+}  // namespace
+
+TEST(GameLineupScreen, UnitTitlesNameTheShownSidesTacticsAndAdvantages)
+{
+    EditorGame game(0);
+    game.games.prepare(0, 1, 761);
+    CSim& sim = game.games.sim;
+    CTactic offence;
+    offence.name = QStringLiteral("Cycle");
+    CTactic defence;
+    defence.name = QStringLiteral("Trap");
+    CTactic powerPlay;
+    powerPlay.name = QStringLiteral("Umbrella");
+    sim.gameTactics[SIDE_HOME][TACTIC_OFFENCE] = &offence;
+    sim.gameTactics[SIDE_HOME][TACTIC_DEFENCE] = &defence;
+    sim.gameTactics[SIDE_HOME][TACTIC_POWER_PLAY] = &powerPlay;
+    sim.gameTactics[SIDE_HOME][TACTIC_PENALTY_KILL] = nullptr;
+    GameLineupScreen* editor = game.open(true);
+    const QString even = QStringLiteral("EVEN STRENGTH (Cycle [%1] / Trap [%2])")
+                             .arg(sim.homeAttackDiff)
+                             .arg(sim.homeDefendDiff);
+    EXPECT_TRUE(unitTitles(editor).contains(even)) << unitTitles(editor).join(QStringLiteral(", ")).toStdString();
+    editor->ShowPowerPlay();
+    EXPECT_TRUE(unitTitles(editor).contains(QStringLiteral("POWER PLAY 5 ON 3 (Umbrella [%1])").arg(sim.homePowerPlayDiff)));
+    editor->ShowPenaltyKilling();
+    EXPECT_TRUE(unitTitles(editor).contains(QStringLiteral("PENALTY KILL 3 ON 4")));
+    editor->ShowSpecialLines();
+    EXPECT_TRUE(unitTitles(editor).contains(QStringLiteral("4 ON 4 (Cycle / Trap)")));
+    for (int side : {SIDE_HOME, SIDE_AWAY})
+        for (int t = 0; t < 4; ++t)
+            sim.gameTactics[side][t] = nullptr;
 }

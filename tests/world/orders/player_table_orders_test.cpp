@@ -1332,3 +1332,66 @@ TEST_F(PlayerTableWorld, ARunningGamesLineupsSortByWhatIsLeftOfTheGame)
 }
 
 }  // namespace
+
+// ---- The lineup pools of the lines editors, kinds 32 to 39 ----
+
+TEST_F(PlayerTableWorld, LineupPoolColumnsAreStrictWeakOrdersThatTheSortFollows)
+{
+    const QList<CPlayer*> players = tiedRoster();
+    int checked = 0;
+    for (const bool seesAll : {false, true}) {
+        manager->commissionerMode = seesAll;
+        for (int kind = 32; kind <= 39; ++kind)
+            for (int column = 0; column <= kMaxColumn; ++column)
+                for (const bool ascending : {true, false}) {
+                    SCOPED_TRACE(::testing::Message() << "kind " << kind << ", column " << column
+                                                      << (ascending ? ", ascending" : ", descending"));
+                    const PlayerTableSortContext c = context(kind, column, ascending);
+                    PlayerTableKey key;
+                    // The visible columns of kinds 32 to 39; every one but the check box sorts.
+                    static constexpr int kVisible[8] = {7, 6, 8, 7, 8, 8, 8, 7};
+                    if (!PlayerTableKeyFor(c, key)) {
+                        EXPECT_TRUE(column == 0 || column >= kVisible[kind - 32]) << "a pool column without an order";
+                        continue;
+                    }
+                    EXPECT_NE(column, 0) << "the check-box column sorts nothing";
+                    RunPlayerTableStatisticsPass(players, c);
+                    const LessByPlayerTableKey less(key, ascending, CurrentPlayerTableViewer());
+                    ASSERT_TRUE(isStrictWeakOrder(players, less));
+                    QList<CPlayer*> sorted = players;
+                    ASSERT_TRUE(SortPlayerTable(sorted, c));
+                    for (int i = 0; i + 1 < sorted.size(); ++i)
+                        ASSERT_FALSE(less(sorted.at(i + 1), sorted.at(i))) << labels(sorted).toStdString();
+                    EXPECT_EQ(sorted.last(), nullptr);
+                    ++checked;
+                }
+    }
+    // Columns with an order: 6, 5, 7, 6, 7, 7, 7 and 6; both indicators; two viewers.
+    EXPECT_EQ(checked, 2 * 2 * 51);
+}
+
+TEST_F(PlayerTableWorld, LineupPoolsSortNameThenPositionAndTheirFigures)
+{
+    struct Case {
+        int kind;
+        int column;
+        K key;
+    };
+    const Case cases[] = {
+        {32, 1, K::P2LastName},        {32, 2, K::P1Position},         {32, 3, K::P4Happiness},
+        {32, 4, K::P6Fitness},         {32, 5, K::S50GameRating},      {32, 6, K::R2Ability},
+        {33, 3, K::P6Fitness},         {33, 5, K::R2Ability},          {34, 3, K::S2SkaterGamesPlayed},
+        {34, 6, K::S5Points},          {34, 7, K::S17ShootingPercentage}, {35, 6, K::S5Points},
+        {36, 4, K::S20Hits},           {37, 7, K::S19FaceoffPercentage}, {38, 3, K::T1GamesPlayed},
+        {38, 6, K::T5OvertimeLosses},  {38, 7, K::T9GoalsAgainstAverage}, {39, 4, K::T3Wins},
+    };
+    for (const Case& c : cases) {
+        PlayerTableKey key;
+        ASSERT_TRUE(PlayerTableKeyFor(context(c.kind, c.column, true), key)) << c.kind << " " << c.column;
+        EXPECT_EQ(key.id, c.key) << c.kind << " " << c.column;
+    }
+    PlayerTableKey key;
+    EXPECT_FALSE(PlayerTableKeyFor(context(33, 6, true), key));
+    EXPECT_FALSE(PlayerTableKeyFor(context(35, 7, true), key));
+    EXPECT_FALSE(PlayerTableKeyFor(context(39, 7, true), key));
+}

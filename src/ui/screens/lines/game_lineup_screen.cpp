@@ -160,6 +160,7 @@ void GameLineupScreen::buildPanes()
     connect(tactics, SIGNAL(clicked()), this, SLOT(ShowTactics()));
     connect(global, SIGNAL(clicked()), this, SLOT(ShowGlobalTactics()));
     connect(dressed, SIGNAL(clicked()), this, SLOT(ShowDressedList()));
+    buildRosterTable();
 }
 
 void GameLineupScreen::buildPages()

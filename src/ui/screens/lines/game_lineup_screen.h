@@ -18,8 +18,12 @@ class HeaderLabel;
 class IcetimeSpinBox;
 class LeagueRules;
 class LineupLabel;
+class PlayerTable;
+class QAction;
 class QLabel;
+class QMenu;
 class QPushButton;
+class QTreeWidgetItem;
 class RoleLabel;
 
 class GameLineupScreen : public ScreenBase
@@ -47,6 +51,10 @@ public:
     int highlightedPlayer() const { return m_highlightedPlayer; }
     // The slots of one family (LineUnitFamily) in number order.
     const QVector<LineupLabel*>& slotsOf(int family) const;
+    // The roster table of the "DRESSED LIST" pane, its column set and the line menu of its rows.
+    PlayerTable* rosterTable() const { return m_rosterTable; }
+    int rosterColumnSet() const { return m_rosterColumnSet; }
+    QMenu* contextMenu() const { return m_contextMenu; }
 
 signals:
     void openGameScreen();
@@ -59,6 +67,9 @@ signals:
     void openRoleDialogGame(USHORT line, USHORT slot, bool special, bool goalie);
     void openTacticDialogGame(USHORT line, bool special);
     void return_from_game();
+    // The player card while the pointer is on a row's first column.
+    void OpenPlayerPopup(int player, bool retired);
+    void ClosePlayerPopup();
 
 public slots:
     void updateScreen() override;
@@ -95,6 +106,23 @@ public slots:
     void HighlightPlayerExtraAttackerLabel(USHORT label);
     void HighlightPlayerShootoutLabel(USHORT label);
 
+    // The ice-time boxes (game_lineup_screen_ice_time.cpp): a changed box stores its target in the running game's
+    // copy of the shown side and rebalances its group; ShowIcetime writes the stored targets into the boxes.
+    void SelectIcetime();
+    void ShowIcetime();
+
+    // The roster table and the line menu of its rows (game_lineup_screen_roster.cpp): the dressed players still
+    // in the game, in the chosen column set; a ticked row marks its player on the board.
+    void ShowLineupTable();
+    void TableContentSlot(int number);
+    void OpenPlayerSlot(QTreeWidgetItem* item, int column);
+    void OpenPlayerPopup(QTreeWidgetItem* item, int column);
+    void SelectPlayer(int state);
+    // Fills the line menu for g_SelectedPlayerId; `show` false leaves it closed (tests read its entries).
+    void openContextMenu(bool show = true);
+    void ReplaceWithSlot(QAction* action);
+    void RemoveFromLinesSlot();
+
     // The game commands (game_lineup_screen_commands.cpp).
     void StartGameSlot();
     void ReturnToGameSlot();
@@ -106,7 +134,17 @@ private:
     void buildHeader();
     void buildPanes();
     void buildPages();
+    void buildRosterTable();
     void highlightSlot(int family, USHORT label);
+    // The board's editing (game_lineup_screen_editing.cpp): a player dropped on a slot, a right click that empties
+    // it, and the player ticked in the roster table (-1 none).
+    void dropOnSlot(int family, USHORT label);
+    void clearSlot(int family, USHORT label);
+    bool placeOnSlot(int family, USHORT label, int32_t playerId);
+    int tickedPlayer() const;
+    void enableSlotEditing();
+    // The ice-time boxes take input for the user's side; the lines' and pairs' boxes go up to the game length.
+    void enableIceTimeBoxes();
     void sendAttention(const QString& text);
 
     // State of the editor.
@@ -150,6 +188,8 @@ private:
     QPushButton* m_clearLinesButton = nullptr;
     QPushButton* m_changeTeamButton = nullptr;
     BackgroundLabel* m_rosterPane = nullptr;
+    PlayerTable* m_rosterTable = nullptr;
+    QMenu* m_contextMenu = nullptr;
     BackgroundLabel* m_tacticsPane = nullptr;
     BackgroundLabel* m_globalTacticsPane = nullptr;
     QLabel* m_pages[4] = {};                     // 5 on 5, power play, penalty killing, special

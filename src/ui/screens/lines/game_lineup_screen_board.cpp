@@ -88,12 +88,14 @@ void GameLineupScreen::SetLineupLabel()
             const int x = layout.slotX.value(slotBoardColumnOf(family, n));
             const int y = layout.firstY + layout.rowStep * slotBoardRowOf(family, n);
             slot->setGeometry(x, y, layout.columnWidth - 5, 21);
-            // Drag editing of the game's lines is not offered yet: the slots take no drops and clear nothing.
+            // Drops, drags and right clicks are switched on by the refresh for the user's own side.
             slot->setAcceptDrops(false);
             slot->m_bDrag = false;
             slot->m_bClear = false;
             slot->setCursor(Qt::DragMoveCursor);
             connect(slot, SIGNAL(labelClicked(USHORT)), this, kHighlightSlots[family]);
+            connect(slot, &LineupLabel::playerDroped, this, [this, family](USHORT label) { dropOnSlot(family, label); });
+            connect(slot, &LineupLabel::clearLabel, this, [this, family](USHORT label) { clearSlot(family, label); });
             connect(slot, SIGNAL(BackSlotClicked()), this, SIGNAL(BackSlotClicked()));
             connect(slot, SIGNAL(NextSlotClicked()), this, SIGNAL(NextSlotClicked()));
             m_slots[family].append(slot);
@@ -182,5 +184,7 @@ void GameLineupScreen::SetLineupLabel()
         box->setGeometry(place.defence ? layout.defenceIceX : layout.forwardIceX,
                          layout.firstY + layout.rowStep * place.unit, 50, 22);
         m_iceTimeBoxes.append(box);
+        connect(box, QOverload<int>::of(&QSpinBox::valueChanged), this, &GameLineupScreen::SelectIcetime);
     }
+    ShowIcetime();
 }

@@ -2,8 +2,10 @@
 #include "ui/screens/lines/game_lineup_screen.h"
 
 #include "app/lines/game_lineup_rules.h"
+#include "app/lines/lineup_rules.h"
 #include "foundation/globals.h"
 #include "engine/sim.h"
+#include "engine/tactic.h"
 #include "ui/screens/lines/slot_board_widgets.h"
 #include "ui/widgets/drag_labels.h"
 #include "ui/widgets/styled_labels.h"
@@ -78,9 +80,6 @@ void GameLineupScreen::updateScreen()
     }
 
     m_ownTeam = isCoachedOwnTeam(m_shownTeam, m_manager, sim && sim->humanCoachesGame != 0);
-    // The ice-time targets are shown and set with the ice-time editing; until then the boxes only stand in place.
-    for (IcetimeSpinBox* box : qAsConst(m_iceTimeBoxes))
-        box->setEnabled(false);
 
     m_league = nullptr;
     m_rules = nullptr;
@@ -91,9 +90,13 @@ void GameLineupScreen::updateScreen()
     // Without rules the last length stands; the game's own rules give it when the team's league has none.
     const LeagueRules* lengthRules = m_rules ? m_rules : sim ? sim->leagueRules : nullptr;
     if (m_ownTeam && lengthRules)
-        m_gameLength = USHORT(3 * lengthRules->PeriodLength);
+        m_gameLength = USHORT(lineupGameLength(lengthRules));
+    enableIceTimeBoxes();
+    enableSlotEditing();
 
+    ShowLineupTable();
     ShowPlayer();
+    ShowIcetime();
     ShowRoles();
 }
 
@@ -136,16 +139,63 @@ void GameLineupScreen::ShowRoles()
 
 void GameLineupScreen::updateHeader()
 {
+    CSim* sim = g_CSim;
+    if (sim) {
+        // The advantage figures follow the lines, roles and tactics as they stand now.
+        sim->computeTeamRatings();
+        sim->computeRatingDifferences();
+    }
     // Any view but the first three shows the special lines.
     const int page = m_view <= 2 ? m_view : 3;
     for (int i = 0; i < 4; ++i)
         m_pages[i]->setVisible(i == page);
+    if (!sim)
+        return;
+
+    const int side = m_home ? SIDE_HOME : SIDE_AWAY;
+    UnitTitleTactics tactics;
+    tactics.offence = sim->gameTactics[side][TACTIC_OFFENCE];
+    tactics.defence = sim->gameTactics[side][TACTIC_DEFENCE];
+    tactics.powerPlay = sim->gameTactics[side][TACTIC_POWER_PLAY];
+    tactics.penaltyKill = sim->gameTactics[side][TACTIC_PENALTY_KILL];
+    tactics.withFigures = true;
+    tactics.offenceFigure = m_home ? sim->homeAttackDiff : sim->awayAttackDiff;
+    tactics.defenceFigure = m_home ? sim->homeDefendDiff : sim->awayDefendDiff;
+    tactics.powerPlayFigure = m_home ? sim->homePowerPlayDiff : sim->awayPowerPlayDiff;
+    tactics.penaltyKillFigure = m_home ? sim->homePenaltyKillDiff : sim->awayPenaltyKillDiff;
+    // Only the panels of the page shown take new titles.
+    struct Title {
+        int page;
+        int panel;
+        int box;
+    };
+    static constexpr Title kTitles[] = {
+        {0, PANEL_EVEN_STRENGTH, UNIT_BOX_EVEN_STRENGTH},          {1, PANEL_POWER_PLAY_5_ON_4, UNIT_BOX_PP_5_ON_4},
+        {1, PANEL_POWER_PLAY_5_ON_3, UNIT_BOX_PP_5_ON_3},          {1, PANEL_POWER_PLAY_4_ON_3, UNIT_BOX_PP_4_ON_3},
+        {2, PANEL_PENALTY_KILL_4_ON_5, UNIT_BOX_PK_4_ON_5},        {2, PANEL_PENALTY_KILL_3_ON_5, UNIT_BOX_PK_3_ON_5},
+        {2, PANEL_PENALTY_KILL_3_ON_4, UNIT_BOX_PK_3_ON_4},        {3, PANEL_4_ON_4, UNIT_BOX_4_ON_4},
+        {3, PANEL_3_ON_3, UNIT_BOX_3_ON_3},
+    };
+    for (const Title& title : kTitles)
+        if (title.page == page && m_unitPanels[title.panel])
+            m_unitPanels[title.panel]->SetTitle(lineupUnitTitle(title.box, tactics));
 }
 
 void GameLineupScreen::highlightSlot(int family, USHORT label)
 {
     const QVector<LineupLabel*>& list = m_slots[family];
-    m_highlightedPlayer = label < list.size() ? list.at(label)->m_iPlayerId : -1;
+    if (label >= list.size())
+        return;
+    // A ticked player goes into every slot clicked; the tick and the highlight stay.
+    const int ticked = tickedPlayer();
+    if (ticked >= 0) {
+        if (m_ownTeam)
+            placeOnSlot(family, label, ticked);
+        else
+            ShowPlayer();
+        return;
+    }
+    m_highlightedPlayer = list.at(label)->m_iPlayerId;
     ShowPlayer();
 }
 
