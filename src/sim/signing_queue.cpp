@@ -125,11 +125,14 @@ void takeTurn(CTeam* club)
             continue;
         if (player->FranchiseId == club->id)
             ++contracted;
-        const int group = groupOf(*player);
         const int32_t holder = player->GetLeagueRightsTeam(league->m_iId);
-        const double ability = player->GetPerceivedAbility(club, league);
         const bool rightsCandidate = holder == club->id && player->teamId != club->id && player->FranchiseId != club->id;
         bool open = holder == club->id || holder == -2;
+        // Nearly every player of the world is neither: the tests below only ever close the way.
+        if (!rightsCandidate && !open)
+            continue;
+        const int group = groupOf(*player);
+        const double ability = player->GetPerceivedAbility(club, league);
         if (open && player->FranchiseId >= 0) {
             const CTeam* organisation = DATABASE::GetTeam(player->FranchiseId);
             const int32_t relation =
