@@ -184,9 +184,14 @@ void TEXT_OBJECT::take_filled_text(const TextReplacementContext* context, QStrin
     used_x2 = true;
     if (!parsed.parses(text))
         parsed.parse(text);
+    const bool prefixed = TextEngine::TracePrefixEnabled();
+    if (parsed.tokens.isEmpty() && !prefixed) {
+        out = text;  // nothing to fill: the template itself, shared
+        return;
+    }
     out.resize(0);  // keeps the ring string's room
     // The trace prefix holds no token, so the scan of the prefixed text finds the template's own tokens.
-    if (TextEngine::TracePrefixEnabled())
+    if (prefixed)
         out += QStringLiteral("[%1-%2] ").arg(category_id == 4 ? -1 : category_id).arg(id);
     parsed.fill(context, out);
 }

@@ -336,6 +336,7 @@ void ParsedTemplate::parse(const QString& text)
 
 void ParsedTemplate::fill(const TextReplacementContext* context, QString& out) const
 {
+    out.reserve(out.size() + source.size() + 24 * names.size());
     // A template has a handful of tokens at most; their values for this text, computed in order of appearance.
     QVarLengthArray<QString, 8> values(names.size());
     QVarLengthArray<bool, 8> known(names.size());
