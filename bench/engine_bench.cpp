@@ -1,7 +1,7 @@
 // Benchmark: the match engine on its own. One whole game between full-roster clubs with the computer's
 // preparation (the clubs of the statistics report: sixteen, of qualities 4 to 7), with the play-by-play texts
 // off and on, reported as games per second and milliseconds per game; the steps of a game alone; and the
-// computer's preparation of a game alone.
+// computer's preparation of a game alone. The text engine holds the program's shipped texts, as in a game.
 #include "fixture_benchmark_main.h"
 #include "foundation/globals.h"
 #include "engine/sim.h"
@@ -13,12 +13,18 @@
 #include "world/leagues/league_rules.h"
 #include "world/teams/team.h"
 #include "world/world_state.h"
+#include "world/texts/text_engine.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QtCore/QtAlgorithms>
 
 #include <chrono>
+#include <cstdio>
+
+#ifndef RKV_DATA_DIR
+#error "RKV_DATA_DIR names the program's data folder with its shipped texts"
+#endif
 
 namespace {
 
@@ -26,18 +32,30 @@ namespace {
 class EngineWorld
 {
 public:
-    EngineWorld() : m_previousSettings(g_GameSettings), m_previousSim(g_CSim), m_world(16, 20200815)
+    EngineWorld()
+        : m_previousSettings(g_GameSettings), m_previousSim(g_CSim), m_previousTexts(g_TextEngine),
+          m_previousFolders(g_FolderList), m_world(16, 20200815)
     {
         m_settings.autosave_frequency = 4;  // never
         g_GameSettings = &m_settings;
         g_CSim = &sim;
         m_world.generateRosters(QList<int>{4, 5, 5, 6, 6, 7});
         m_world.readyForGames();
+        // The shipped texts, read as a game reads them from its custom-data folder.
+        while (g_FolderList.size() <= DUDA_CUST_DATA)
+            g_FolderList.append(QString());
+        g_FolderList[DUDA_CUST_DATA] = QString::fromUtf8(RKV_DATA_DIR "/default_data");
+        TextEngine::SetTracePrefixEnabled(false);
+        g_TextEngine = &m_texts;
+        if (!m_texts.Load())
+            std::fprintf(stderr, "the shipped texts cannot be read from %s\n", RKV_DATA_DIR "/default_data/text");
     }
     ~EngineWorld()
     {
         g_GameSettings = m_previousSettings;
         g_CSim = m_previousSim;
+        g_TextEngine = m_previousTexts;
+        g_FolderList = m_previousFolders;
     }
 
     CLeague* league() const { return m_world.league; }
@@ -70,6 +88,9 @@ public:
 private:
     GameSettings* m_previousSettings;
     CSim* m_previousSim;
+    TextEngine* m_previousTexts;
+    QStringList m_previousFolders;
+    TextEngine m_texts;
     GameSettings m_settings;
     rkv_test::FixtureWorld m_world;
     Game m_game;

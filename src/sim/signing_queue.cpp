@@ -121,15 +121,24 @@ void takeTurn(CTeam* club)
     QList<CPlayer*> attached;
     int contracted = 0;
     for (CPlayer* player : qAsConst(g_PlayerList)) {
-        if (!player || player->IsSlotFree() || player->retired || player->GetTryoutContract())
+        if (!player || player->IsSlotFree() || player->retired)
             continue;
-        if (player->FranchiseId == club->id)
-            ++contracted;
-        const int group = groupOf(*player);
+        const bool own = player->FranchiseId == club->id;
         const int32_t holder = player->GetLeagueRightsTeam(league->m_iId);
-        const double ability = player->GetPerceivedAbility(club, league);
         const bool rightsCandidate = holder == club->id && player->teamId != club->id && player->FranchiseId != club->id;
         bool open = holder == club->id || holder == -2;
+        // Nearly every player of the world is neither counted nor a candidate: the tests below only ever close
+        // the way, so his contracts and ratings are not read.
+        if (!own && !rightsCandidate && !open)
+            continue;
+        if (player->GetTryoutContract())
+            continue;
+        if (own)
+            ++contracted;
+        if (!rightsCandidate && !open)
+            continue;
+        const int group = groupOf(*player);
+        const double ability = player->GetPerceivedAbility(club, league);
         if (open && player->FranchiseId >= 0) {
             const CTeam* organisation = DATABASE::GetTeam(player->FranchiseId);
             const int32_t relation =

@@ -6,6 +6,7 @@
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "world/leagues/league.h"
+#include "world/players/calendar_day.h"
 #include "world/players/player_contract_support.h"
 #include "world/players/player_ratings.h"
 #include "world/teams/scout_report.h"
@@ -29,7 +30,7 @@ void CPlayer::PayDailySalary()
     if (!contract || !organisation)
         return;
     const int32_t salary = contract->GetSalary(contract->CurrentSeason, teamId == FranchiseId ? 0 : 1);
-    const double day = double(salary) / double(contracts::today().daysInYear());
+    const double day = double(salary) / double(calendarDayOf(contracts::today()).daysInYear);
     organisation->playerSalariesThisMonth += day;
     // The whole-number total drops each day's fraction.
     organisation->playerExpensesToDate = int32_t(std::trunc(double(organisation->playerExpensesToDate) + day));
@@ -132,9 +133,10 @@ void CPlayer::RunDailyRoutines(const QDate& today, bool playable, DevelopmentRep
 {
     if (IsSlotFree() || retired)
         return;
-    if (today.month() == 8 && today.day() == 15)
+    const CalendarDay day = calendarDayOf(today);  // a copy: the routines below may ask for another date
+    if (day.month == 8 && day.dayOfMonth == 15)
         ExpireDraftRights(true);
-    if (today.month() % 3 == 1 && today.day() == 1)
+    if (day.month % 3 == 1 && day.dayOfMonth == 1)
         RollMoveReluctance();
     // A club's asking fee is forgotten a month after the last bid was weighed.
     if (askingFee >= 1 && askingFeeDate.isValid() && askingFeeDate.addDays(30) < today)
@@ -147,7 +149,7 @@ void CPlayer::RunDailyRoutines(const QDate& today, bool playable, DevelopmentRep
         // Each player's ice time is reviewed once a month in the regular season: even ids on the 7th, odd ids on
         // the 14th; players on the injury list are left alone.
         const int reviewDay = GetId() % 2 == 0 ? 7 : 14;
-        if (today.day() == reviewDay && RosterStatus != 1 && league && league->m_nSeasonPhase == SEASON_REGULAR)
+        if (day.dayOfMonth == reviewDay && RosterStatus != 1 && league && league->m_nSeasonPhase == SEASON_REGULAR)
             CheckIceTime();
     }
     RunDevelopmentDay(today, report);
@@ -168,7 +170,7 @@ void CPlayer::RunDailyRoutines(const QDate& today, bool playable, DevelopmentRep
         RecoverGoalieFreshness();
     AdvanceAbsences();
     // Other clubs' scouting moves on once a week, on Tuesdays, from September to May.
-    if (today.dayOfWeek() == Qt::Tuesday && (today.month() >= 9 || today.month() <= 5))
+    if (day.dayOfWeek == Qt::Tuesday && (day.month >= 9 || day.month <= 5))
         ProgressScoutReports();
     // Last: a player retiring on 30 June leaves the active list.
     DrawRetirement(today);

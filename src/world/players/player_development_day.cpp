@@ -7,6 +7,7 @@
 #include "world/game_settings.h"
 #include "world/leagues/league.h"
 #include "world/leagues/preseason_eve.h"
+#include "world/players/calendar_day.h"
 #include "world/players/player_contract_support.h"
 #include "world/teams/team.h"
 #include "world/world_state.h"
@@ -113,7 +114,10 @@ void CPlayer::RunDevelopmentDay(const QDate& today, DevelopmentReport* report)
     const CLeague* league = contracts::leagueOfTeam(club);
     if (!developmentSwitchedOn(club && league))
         return;
-    if (!isAgeingDayAfterEve(preseasonEveOfDay(league, today), today))
+    // Away from a month's end only the eve itself is a development day.
+    const QDate eve = preseasonEveOfDay(league, today);
+    if (calendarDayOf(today).monthEnd ? !isAgeingDayAfterEve(eve, today)
+                                      : !(today.isValid() && eve.isValid() && today == eve))
         return;
     const bool humanSide = report && ConcernsHumanClub(report->humanClub);
     const bool goalie = Position == POSITION_GOALIE;
@@ -145,8 +149,9 @@ void CPlayer::DrawRetirement(const QDate& today)
     const uint16_t mode = gameMode();
     if (mode == kHistoricalGame && !(g_GameSettings && g_GameSettings->hist_development == 1))
         return;
-    const bool newYear = today.month() == 1 && today.day() == 1;
-    const bool seasonEnd = today.month() == 6 && today.day() == 30;
+    const CalendarDay day = calendarDayOf(today);  // a copy: the routines below may ask for another date
+    const bool newYear = day.month == 1 && day.dayOfMonth == 1;
+    const bool seasonEnd = day.month == 6 && day.dayOfMonth == 30;
     if (!newYear && !seasonEnd)
         return;
     const int age = GetAge();

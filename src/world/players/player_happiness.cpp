@@ -5,6 +5,7 @@
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "world/concern.h"
+#include "world/players/calendar_day.h"
 #include "world/leagues/league.h"
 #include "world/teams/team.h"
 #include "world/world_state.h"
@@ -358,9 +359,9 @@ void CPlayer::AddHappinessModifier(uint16_t eventKind, int32_t days)
 
 void CPlayer::UpdateHappinessModifiers()
 {
-    const QDate today = g_WorldState ? g_WorldState->current_date : QDate();
-    const bool monthStart = today.day() == 1;
-    const bool escalationDay = today.day() == 5;
+    const CalendarDay today = calendarDayOf(g_WorldState ? g_WorldState->current_date : QDate());
+    const bool monthStart = today.dayOfMonth == 1;
+    const bool escalationDay = today.dayOfMonth == 5;
     int row = 0;
     while (row < HappinessRowCount()) {
         uint16_t kind = HappinessModifiers.at(row * 2);

@@ -192,6 +192,20 @@ void CTeam::BuildNumberChangeProposals(QList<CPlayer*>& players) const
         return a->secondSortValue > b->secondSortValue;
     });
 
+    // IsJerseyNumberAvailable for every number tried, with the numbers worn at the club read in one pass: the
+    // proposals change no one's number.
+    QSet<uint16_t> worn;
+    for (const CPlayer* player : qAsConst(g_PlayerList))
+        if (inPlay(player) && player->teamId == id)
+            worn.insert(player->JerseyNumber);
+    const auto available = [&](uint16_t number) {
+        if (number < 1 || number > kHighestNumber || worn.contains(number))
+            return false;
+        for (const RetiredNumber& entry : retiredNumbers)
+            if (entry.number == number)
+                return false;
+        return true;
+    };
     QSet<uint16_t> proposed;
     for (CPlayer* player : qAsConst(candidates)) {
         QVector<uint16_t> numbers = proposalCandidates(*player);
@@ -199,7 +213,7 @@ void CTeam::BuildNumberChangeProposals(QList<CPlayer*>& players) const
             numbers.append(number);
         player->NumberProposal = 0;
         for (uint16_t number : qAsConst(numbers))
-            if (!proposed.contains(number) && IsJerseyNumberAvailable(number)) {
+            if (!proposed.contains(number) && available(number)) {
                 player->NumberProposal = number;
                 proposed.insert(number);
                 break;

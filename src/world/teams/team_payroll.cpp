@@ -100,8 +100,9 @@ int32_t CTeam::GetPayroll(bool organisation, bool capHits, bool wholeCapPayroll)
 
     if (!organisation) {
         int64_t sum = 0;
+        // The club test first: it reads the player alone, the others his contracts.
         for (const CPlayer* player : qAsConst(g_PlayerList))
-            if (player && !player->retired && !holdsTryout(*player) && player->teamId == id)
+            if (player && player->teamId == id && !player->retired && !holdsTryout(*player))
                 sum += player->GetCurrentSalary(false, false);
         return clampMoney(sum);
     }
@@ -109,7 +110,8 @@ int32_t CTeam::GetPayroll(bool organisation, bool capHits, bool wholeCapPayroll)
     double main = 0.0;
     double injured = 0.0;
     for (const CPlayer* player : qAsConst(g_PlayerList)) {
-        if (!player || player->retired || holdsTryout(*player))
+        // Only the club's own count: that test reads the player alone, the others his contracts.
+        if (!player || (player->FranchiseId != id && player->teamId != id) || player->retired || holdsTryout(*player))
             continue;
         const Contract* contract = player->GetContract(false, false);
         if (!contract)
@@ -153,7 +155,7 @@ int32_t CTeam::GetRemainingExpenses(bool prorated) const
 
     int64_t total = 0;
     for (const CPlayer* player : qAsConst(g_PlayerList)) {
-        if (!player || player->retired || holdsTryout(*player) || player->FranchiseId != id)
+        if (!player || player->FranchiseId != id || player->retired || holdsTryout(*player))
             continue;
         const Contract* contract = player->GetContract(false, false);
         if (!contract)

@@ -59,8 +59,18 @@ TextEngine::~TextEngine()
 
 void TextEngine::Clear()
 {
+    m_categoryById.clear();
     qDeleteAll(m_categories);
     m_categories.clear();
+}
+
+void TextEngine::IndexCategories()
+{
+    m_categoryById.clear();
+    m_categoryById.reserve(m_categories.size());
+    for (TEXT_CATEGORY* category : qAsConst(m_categories))
+        if (category && !m_categoryById.contains(category->id))
+            m_categoryById.insert(category->id, category);
 }
 
 bool TextEngine::Load()
@@ -79,7 +89,9 @@ bool TextEngine::Load()
     m_refusesGame = false;
     TextFileReader reader(m_categories, m_fileVersion);
     Clear();
-    if (reader.Read(folder.path(), fileName)) {
+    const bool read = reader.Read(folder.path(), fileName);
+    IndexCategories();  // what was read before a damaged point is kept and asked for too
+    if (read) {
         ResetForGame();
         return true;
     }
@@ -95,7 +107,9 @@ bool TextEngine::Load()
         QFileInfo::exists(QDir(shipped).filePath(fileName))) {
         Clear();
         TextFileReader copy(m_categories, m_fileVersion);
-        if (copy.Read(shipped, fileName)) {
+        const bool copyRead = copy.Read(shipped, fileName);
+        IndexCategories();
+        if (copyRead) {
             if (damaged)
                 m_loadProblem = problem + QStringLiteral(" The program's own copy of the texts is used.");
             if (g_trace_mode)

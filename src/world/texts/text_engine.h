@@ -77,6 +77,29 @@ void fillReplacementTokens(const TextReplacementContext* context, QString& text)
 // The same with the context of a category being served.
 void fillReplacementTokens(const TEXT_CATEGORY* holder, QString& text);
 
+// A template text taken apart once: its literal runs and its tokens in order, each token with its lowercased
+// name. Filling it gives what fillReplacementTokens gives on the text, without searching the text again.
+struct ParsedTemplate
+{
+    struct Piece
+    {
+        int start = 0;   // in the template text
+        int length = 0;
+        int token = -1;  // index into names for a token, -1 for a literal run
+    };
+    QVector<Piece> pieces;
+    QStringList tokens;  // each distinct token as written ("[%PlayerName]"), in order of first appearance
+    QStringList names;   // its lowercased name, without "[%" and "]"
+    QVector<int> groups; // the group of token routines its name belongs to
+    QString source;      // the text parsed, shared with it: a changed text is parsed anew
+
+    void parse(const QString& text);
+    bool parses(const QString& text) const { return source.constData() == text.constData() && source.size() == text.size(); }
+    // Appends the filled text to out: the template's literals and every token's value (a token met again takes
+    // the value of its first appearance; an empty value stands for " ").
+    void fill(const TextReplacementContext* context, QString& out) const;
+};
+
 // The group routines behind fillReplacementTokens: each takes the lowercased token name (without "[%" and
 // "]") and returns its value; an empty value stands for " ".
 QString get_replacement_league(const TextReplacementContext* context, const QString& name);
@@ -150,6 +173,8 @@ public:
     void reset_for_game();
     // Counts the use, sets both used flags and gives the text (with the "[category-id] " prefix in trace mode).
     void take_text(QString& out);
+    // The same with the tokens filled from the context, from the template as parsed on its first use.
+    void take_filled_text(const TextReplacementContext* context, QString& out);
 
     QString text;
     int32_t use_count;  // this game; saturates at 2147483647
@@ -165,6 +190,7 @@ public:
     bool used_x2;
     int16_t condition_result;  // -1 not yet computed, 0 false, 1 true
     int32_t category_id;       // the owning category's id
+    ParsedTemplate parsed;     // text taken apart on its first use
 };
 
 // The variants of one text category, in file order until the first per-game shuffle; owns them.
@@ -249,6 +275,10 @@ private:
     bool m_refusesGame = false;
     QString m_fileVersion;  // kept as read, never compared
     QList<TEXT_CATEGORY*> m_categories;
+    // Each id's first category of m_categories, made anew whenever the list changes (Load, Clear): a text asked
+    // for is found without a walk over every category.
+    QHash<int32_t, TEXT_CATEGORY*> m_categoryById;
+    void IndexCategories();
     TextReplacementContext m_context;
     QString m_results[10];
     int m_nextResult = 0;

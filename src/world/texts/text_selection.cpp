@@ -176,6 +176,26 @@ void TEXT_OBJECT::take_text(QString& out)
         out.prepend(QStringLiteral("[%1-%2] ").arg(category_id == 4 ? -1 : category_id).arg(id));
 }
 
+void TEXT_OBJECT::take_filled_text(const TextReplacementContext* context, QString& out)
+{
+    if (use_count < INT_MAX)
+        ++use_count;
+    used_x1 = true;
+    used_x2 = true;
+    if (!parsed.parses(text))
+        parsed.parse(text);
+    const bool prefixed = TextEngine::TracePrefixEnabled();
+    if (parsed.tokens.isEmpty() && !prefixed) {
+        out = text;  // nothing to fill: the template itself, shared
+        return;
+    }
+    out.resize(0);  // keeps the ring string's room
+    // The trace prefix holds no token, so the scan of the prefixed text finds the template's own tokens.
+    if (prefixed)
+        out += QStringLiteral("[%1-%2] ").arg(category_id == 4 ? -1 : category_id).arg(id);
+    parsed.fill(context, out);
+}
+
 void TEXT_CATEGORY::reset_for_game()
 {
     current_index = -1;
@@ -456,7 +476,7 @@ void TEXT_CATEGORY::get_text(TextReplacementContext* replacementContext, QString
                 o->condition_result = check_conditions(o) ? 1 : 0;
             if (o->condition_result == 1) {
                 last_used_object_id = o->id;
-                o->take_text(out);
+                o->take_filled_text(context, out);
                 for (TEXT_OBJECT* other : o->exclusion_list1)
                     other->active = false;
                 for (TEXT_OBJECT* other : o->exclusion_list2)
@@ -471,7 +491,6 @@ void TEXT_CATEGORY::get_text(TextReplacementContext* replacementContext, QString
                         if (named->id == o->id)
                             other->active = false;
                 }
-                fillReplacementTokens(this, out);
                 return;
             }
         }
@@ -520,11 +539,9 @@ const QString& TextEngine::getCategoryText(int32_t categoryId, const void* objec
 
     QString& result = m_results[m_nextResult];
     m_nextResult = (m_nextResult + 1) % 10;
-    for (TEXT_CATEGORY* category : m_categories) {
-        if (category->id == categoryId) {
-            category->get_text(&m_context, result);
-            return result;
-        }
+    if (TEXT_CATEGORY* category = m_categoryById.value(categoryId, nullptr)) {
+        category->get_text(&m_context, result);
+        return result;
     }
     result = QString::fromLatin1(kTextCategoryNotFound);
     return result;

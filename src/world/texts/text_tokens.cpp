@@ -21,6 +21,7 @@
 #include "world/tournaments/tournament.h"
 #include "world/world_state.h"
 
+#include <QtCore/QVarLengthArray>
 #include <QtCore/QCoreApplication>
 #include <QtCore/QHash>
 
@@ -74,8 +75,13 @@ const CLeague* leagueById(int32_t id)
 // The #n selector of a group: the first of "#1" .. "#max" the name holds, removed from the name; 0 for none.
 int takeSelector(QString& name, int max)
 {
+    // Most names carry no selector: one look for the mark spares a search for each number.
+    if (!name.contains(QLatin1Char('#')))
+        return 0;
+    static const QString kSelectors[] = {QStringLiteral("#1"), QStringLiteral("#2"), QStringLiteral("#3"),
+                                         QStringLiteral("#4"), QStringLiteral("#5")};
     for (int n = 1; n <= max; ++n) {
-        const QString selector = QStringLiteral("#%1").arg(n);
+        const QString selector = n <= 5 ? kSelectors[n - 1] : QStringLiteral("#%1").arg(n);
         if (name.contains(selector)) {
             name.remove(selector);
             return n;
@@ -90,26 +96,49 @@ void traceLine(const QString& text)
         writeTraceLine(QString(), text);
 }
 
+// The groups of token names, in the order the name is tried against them.
+enum TokenGroup { GROUP_TEAM, GROUP_PERSON, GROUP_LEAGUE, GROUP_PLAYER, GROUP_STATS, GROUP_GAME, GROUP_INJURY,
+                  GROUP_OTHER };
+
 // The group a lowercased token name belongs to.
-QString replacementFor(const TextReplacementContext* context, const QString& name)
+int replacementGroup(const QString& name)
 {
     if (name.contains(QLatin1String("team")))
-        return get_replacement_team(context, name);
+        return GROUP_TEAM;
     if (name.contains(QLatin1String("person")))
-        return get_replacement_person(context, name);
+        return GROUP_PERSON;
     if (name.contains(QLatin1String("notable")))
-        return get_replacement_league(context, name);
+        return GROUP_LEAGUE;
     if (name.contains(QLatin1String("player")) || name.contains(QLatin1String("game goalie")))
-        return get_replacement_player(context, name);
+        return GROUP_PLAYER;
     if (name.contains(QLatin1String("league")))
-        return get_replacement_league(context, name);
+        return GROUP_LEAGUE;
     if (name.contains(QLatin1String("skater")) || name.contains(QLatin1String("goalie")))
-        return get_replacement_stats(context, name);
+        return GROUP_STATS;
     if (name.contains(QLatin1String("game")))
-        return get_replacement_game(context, name);
+        return GROUP_GAME;
     if (name.contains(QLatin1String("injury")))
-        return get_replacement_injury(context, name);
-    return get_replacement_other(context, name);
+        return GROUP_INJURY;
+    return GROUP_OTHER;
+}
+
+QString replacementInGroup(int group, const TextReplacementContext* context, const QString& name)
+{
+    switch (group) {
+    case GROUP_TEAM: return get_replacement_team(context, name);
+    case GROUP_PERSON: return get_replacement_person(context, name);
+    case GROUP_LEAGUE: return get_replacement_league(context, name);
+    case GROUP_PLAYER: return get_replacement_player(context, name);
+    case GROUP_STATS: return get_replacement_stats(context, name);
+    case GROUP_GAME: return get_replacement_game(context, name);
+    case GROUP_INJURY: return get_replacement_injury(context, name);
+    default: return get_replacement_other(context, name);
+    }
+}
+
+QString replacementFor(const TextReplacementContext* context, const QString& name)
+{
+    return replacementInGroup(replacementGroup(name), context, name);
 }
 
 QString personLink(const CPerson* person, bool allowRetired)
@@ -271,6 +300,62 @@ void fillReplacementTokens(const TextReplacementContext* context, QString& text)
 void fillReplacementTokens(const TEXT_CATEGORY* holder, QString& text)
 {
     fillReplacementTokens(holder ? holder->context : nullptr, text);
+}
+
+// The same scan as fillReplacementTokens, once, on the template alone.
+void ParsedTemplate::parse(const QString& text)
+{
+    pieces.clear();
+    tokens.clear();
+    names.clear();
+    groups.clear();
+    source = text;
+    int from = 0;
+    for (;;) {
+        const int open = text.indexOf(QLatin1String("[%"), from);
+        const int close = open < 0 ? -1 : text.indexOf(QLatin1Char(']'), open + 2);
+        if (close < 0) {
+            if (from < text.size())
+                pieces.append({from, text.size() - from, -1});
+            return;
+        }
+        if (open > from)
+            pieces.append({from, open - from, -1});
+        const QString token = text.mid(open, close - open + 1);
+        int index = tokens.indexOf(token);
+        if (index < 0) {
+            index = tokens.size();
+            tokens.append(token);
+            names.append(token.mid(2, token.size() - 3).toLower());
+            groups.append(replacementGroup(names.last()));
+        }
+        pieces.append({open, close - open + 1, index});
+        from = close + 1;
+    }
+}
+
+void ParsedTemplate::fill(const TextReplacementContext* context, QString& out) const
+{
+    out.reserve(out.size() + source.size() + 24 * names.size());
+    // A template has a handful of tokens at most; their values for this text, computed in order of appearance.
+    QVarLengthArray<QString, 8> values(names.size());
+    QVarLengthArray<bool, 8> known(names.size());
+    for (bool& k : known)
+        k = false;
+    for (const Piece& piece : pieces) {
+        if (piece.token < 0) {
+            out += QStringRef(&source, piece.start, piece.length);
+            continue;
+        }
+        if (!known[piece.token]) {
+            QString value = replacementInGroup(groups.at(piece.token), context, names.at(piece.token));
+            if (value.isEmpty())
+                value = QStringLiteral(" ");
+            values[piece.token] = value;
+            known[piece.token] = true;
+        }
+        out += values[piece.token];
+    }
 }
 
 // ---- The groups

@@ -312,6 +312,59 @@ TEST_F(TextTokens, AValueHoldingItsOwnTokenIsInsertedOnce)
     EXPECT_EQ(fill(context, "<[%string]> <[%string]>"), "<[%string] again> <[%string] again>");
 }
 
+// A template taken apart once and filled gives what the scanner gives on the same text, the drawn values
+// included (the same draws in the same order), whatever shape the tokens have.
+TEST_F(TextTokens, AParsedTemplateFillsAsTheScannerDoes)
+{
+    const QString string = QStringLiteral("[%teamname] inside");
+    TextReplacementContext context;
+    context.Clear();
+    context.Set(0, &m_home, TEXT_KIND_TEAM);
+    context.Set(1, &m_centre, TEXT_KIND_PERSON);
+    context.Set(2, &string, TEXT_KIND_STRING);
+    context.Set(3, &m_game, TEXT_KIND_GAME);
+    const char* const templates[] = {
+        "",
+        "no token at all",
+        "[%teamname]",
+        "[%teamname] beat [%TEAMNAME] and [%teamname]",
+        "[%personname], [%personname] and [%teamname]: [%personname]",
+        "open [%teamname without a close",
+        "[%teamname] then [% unclosed",
+        "nested [%team [%name] rest]",
+        "[%string] is not filled again",
+        "[%unknown token] gives a blank",
+        "a ] before [%teamname] and [ after",
+        "[%][%teamname][%]",
+    };
+    for (const char* source : templates) {
+        for (uint32_t seed : {3u, 11u}) {
+            const QString text = QString::fromUtf8(source);
+            g_Random.seed(seed);
+            g_Random.reload();
+            QString scanned = text;
+            fillReplacementTokens(&context, scanned);
+            const double scannedNext = g_Random.rand();
+
+            g_Random.seed(seed);
+            g_Random.reload();
+            ParsedTemplate parsed;
+            parsed.parse(text);
+            EXPECT_TRUE(parsed.parses(text));
+            QString filled = QStringLiteral("kept ");
+            parsed.fill(&context, filled);
+            EXPECT_EQ(filled.toStdString(), "kept " + scanned.toStdString()) << source;
+            EXPECT_EQ(g_Random.rand(), scannedNext) << source;
+        }
+    }
+    // A changed text is no longer the one parsed.
+    ParsedTemplate parsed;
+    QString text = QStringLiteral("[%teamname]");
+    parsed.parse(text);
+    text += QStringLiteral(" more");
+    EXPECT_FALSE(parsed.parses(text));
+}
+
 TEST_F(TextTokens, LookupsCountSlotsOfTheirKind)
 {
     TextReplacementContext context;
