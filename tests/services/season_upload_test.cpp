@@ -2,6 +2,7 @@
 // through the online client only in challenge mode while signed in, and nothing for a manager without a season.
 #include "services/season_upload.h"
 
+#include "foundation/globals.h"
 #include "support/fixture_world.h"
 #include "world/game_settings.h"
 #include "world/personal.h"

@@ -4,6 +4,7 @@
 #include "app/shell/base_screen.h"
 #include "app/shell/main_window.h"
 #include "foundation/config_file.h"
+#include "platform/platform.h"
 #include "support/test_environment.h"
 #include "support/widgets/layout_check.h"
 #include "support/widgets/local_account_service.h"
@@ -188,9 +189,15 @@ TEST(LoginStrip, ANewUserRegistersLogsInOpensHisProfileAndLogsOut)
     QPushButton* profile = loginButton(s, QStringLiteral("new_skater"));
     ASSERT_TRUE(profile);
     EXPECT_TRUE(profile->isVisibleTo(s));
+    QList<QUrl> opened;
+    const platform::OpenUrlHandler previous = platform::setOpenUrlHandler([&](const QUrl& url) {
+        opened.append(url);
+        return true;
+    });
     QTest::mouseClick(profile, Qt::LeftButton);
-    ASSERT_EQ(fx.urls.urls.size(), 1);
-    EXPECT_EQ(fx.urls.urls.first().toString(), QStringLiteral("https://accounts.rinkvale.example/profiles/new_skater"));
+    platform::setOpenUrlHandler(previous);
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened.first().toString(), QStringLiteral("https://accounts.rinkvale.example/profiles/new_skater"));
 
     QTest::mouseClick(loginButton(s, QStringLiteral("Logout")), Qt::LeftButton);
     settle();

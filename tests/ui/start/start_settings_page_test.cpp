@@ -98,7 +98,7 @@ TEST(StartSettingsPage, TheTabsShowOnePanelEachAndMarkTheirButton)
         const char* caption;
         int tab;
         int panel;
-    } cases[] = {{"MISC", 1, 1}, {"FACEGEN", 3, 2}, {"TROUBLESHOOTING", 4, 3}, {"INTERFACE", 0, 0}};
+    } cases[] = {{"MISC", 1, 1}, {"FACES", 3, 2}, {"TROUBLESHOOTING", 4, 3}, {"INTERFACE", 0, 0}};
     for (const auto& c : cases) {
         QPushButton* button = tab(s, QLatin1String(c.caption));
         ASSERT_TRUE(button) << c.caption;
@@ -246,7 +246,7 @@ TEST(StartSettingsPageOnX, EveryPanelAtBothSizes)
         StartScreen* s = startScreen(fx);
         ASSERT_TRUE(s);
         s->ShowSettings();
-        const char* tabs[] = {"INTERFACE", "MISC", "FACEGEN", "TROUBLESHOOTING"};
+        const char* tabs[] = {"INTERFACE", "MISC", "FACES", "TROUBLESHOOTING"};
         for (const char* caption : tabs) {
             QTest::mouseClick(tab(s, QLatin1String(caption)), Qt::LeftButton);
             QTest::mouseMove(window, QPoint(2, 2));

@@ -78,12 +78,13 @@ void StartScreen::buildSettingsPage()
     } tabs[] = {
         {"startscreen_settings_tab", 0, QT_TR_NOOP("INTERFACE"), SLOT(openInterfaceSlot())},
         {"startscreen_settings_tab", 65, QT_TR_NOOP("MISC"), SLOT(openMiscSlot())},
-        {"startscreen_settings_tab", 195, QT_TR_NOOP("FACEGEN"), SLOT(openFacegenSlot())},
+        {"startscreen_settings_tab", 195, QT_TR_NOOP("FACES"), SLOT(openFacegenSlot())},
         {"startscreen_settings_tab", 260, QT_TR_NOOP("TROUBLESHOOTING"), SLOT(openHelpSlot())},
         {"startscreen_exit_button", 325, QT_TR_NOOP("BACK"), SLOT(ShowStartMenu())},
     };
     for (int i = 0; i < 5; ++i) {
-        StartScreenSmallButton* tab = addMenuEntry(page, tabs[i].name, QRect(0, tabs[i].y, 225, 70));
+        // 65 pixels high where the next tab follows 65 pixels below, so that no two entries overlap.
+        StartScreenSmallButton* tab = addMenuEntry(page, tabs[i].name, QRect(0, tabs[i].y, 225, i < 4 ? 65 : 70));
         auto* label = new QLabel(tr(tabs[i].caption), tab);
         label->setObjectName(QStringLiteral("start_buttons_small"));
         label->setGeometry(20, 20, 195, 30);
@@ -152,7 +153,7 @@ void StartScreen::buildSettingsPage()
                            shaderModeValues(), 45);
     selectValue(m_shaderBox, shaderModeValues(), s.shader_mode);
     connect(m_shaderBox, SIGNAL(activated(int)), this, SLOT(SelectShaderMode(int)));
-    rowCaption(panel, "render_mode", QRect(25, 64, 175, 22), tr("Facegen rendering mode"));
+    rowCaption(panel, "render_mode", QRect(25, 64, 175, 22), tr("Face rendering mode"));
     m_renderModeBox = valueBox(panel, QRect(200, 64, 200, 20),
                                {tr("Use default rendering mode"), tr("Force rendering mode 1"),
                                 tr("Force rendering mode 2"), tr("Force rendering mode 3")},
@@ -162,13 +163,13 @@ void StartScreen::buildSettingsPage()
     rowCaption(panel, "always_caps", QRect(25, 108, 175, 22), tr("Use caps for players"));
     m_capsCheck = checkBox(panel, QRect(200, 108, 200, 22), s.always_caps);
     connect(m_capsCheck, SIGNAL(stateChanged(int)), this, SLOT(EnableAlwaysCaps(int)));
-    rowCaption(panel, "zoom_out", QRect(25, 152, 175, 22), tr("Facegen zoom mode"));
+    rowCaption(panel, "zoom_out", QRect(25, 152, 175, 22), tr("Face zoom mode"));
     m_zoomBox = valueBox(panel, QRect(200, 152, 200, 20),
                          {tr("Zoom in (see face)"), tr("Zoom normal"), tr("Zoom out (see more jersey)")},
                          zoomModeValues(), 45);
     selectValue(m_zoomBox, zoomModeValues(), s.zoom_mode);
     connect(m_zoomBox, SIGNAL(activated(int)), this, SLOT(SelectZoomMode(int)));
-    rowCaption(panel, "enable_facegen", QRect(25, 196, 175, 22), tr("Enable Facegen"));
+    rowCaption(panel, "enable_facegen", QRect(25, 196, 175, 22), tr("Enable faces"));
     m_facesCheck = checkBox(panel, QRect(200, 196, 200, 22), s.enable_facegen);
     connect(m_facesCheck, SIGNAL(stateChanged(int)), this, SLOT(EnableFacegen(int)));
     rowCaption(panel, "note_fg_restart", QRect(25, 262, 525, 22),
