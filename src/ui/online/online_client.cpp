@@ -72,8 +72,9 @@ void OnlineClient::Tick()
     m_kit.update(float(elapsed) / 1000.0f);
     if (!m_enabled)
         return;
-    // A long gap between ticks (the event loop was busy) does not count toward the connection limit.
-    if (elapsed > kLongGapMs)
+    // A long gap between ticks (the event loop was busy) does not count toward the connection limit. Once the
+    // service was reached the start stays 0: moving it then would arm the limit for a later reconnection.
+    if (elapsed > kLongGapMs && m_connectionStart != 0)
         m_connectionStart += elapsed;
     if (m_connecting && !m_kit.isAvailable() && m_connectionStart != 0 &&
         time - m_connectionStart > elapsed + kGiveUpAfterMs) {

@@ -232,10 +232,15 @@ TEST_F(OnlineClientTest, LosingTheServiceReconnectsAndKeepsTheLoginFlag)
     m_service.stop();
     ASSERT_TRUE(pumpUntil(*client, [&] { return !client->isAvailable(); }));
     EXPECT_EQ(flagsOf(*client), (Flags{true, false, true, true})) << "reconnecting, still signed in";
-    // The limit was for the first connection only.
+    // The limit was for the first connection only, long gaps between ticks included.
     m_now += 30000;
     client->Tick();
+    for (int tick = 0; tick < 60; ++tick) {
+        m_now += 500;
+        client->Tick();
+    }
     EXPECT_TRUE(client->isEnabled());
+    EXPECT_TRUE(client->isConnecting());
 }
 
 TEST_F(OnlineClientTest, BadAnswersChangeNoState)

@@ -155,6 +155,12 @@ TEST(StartSettingsPage, EachChangeIsWrittenToTheSettingsFile)
 
     auto* rolling = beside<CheckBoxYellow>(misc, "rolling_saves");
     ASSERT_TRUE(rolling);
+    EXPECT_TRUE(rolling->isChecked()) << "two rolling saves to start with";
+    const uint16_t slot = g_CSettings->rolling_save_slot;
+    rolling->setChecked(false);
+    ASSERT_TRUE(reread());
+    EXPECT_EQ(g_CSettings->rolling_saves, 0);
+    EXPECT_EQ(g_CSettings->rolling_save_slot, slot) << "the slot stays";
     rolling->setChecked(true);
     ASSERT_TRUE(reread());
     EXPECT_EQ(g_CSettings->rolling_saves, 2);
