@@ -142,9 +142,13 @@ TEST(LoginStrip, ANewUserRegistersLogsInOpensHisProfileAndLogsOut)
     startWithService(fx, service.address());
     StartScreen* s = startScreen(fx);
     ASSERT_TRUE(s);
-    expectView(s, View::NotConnected);
-    EXPECT_EQ(label(s, "connection_info")->text(), QStringLiteral("Trying to connect to online services..."));
     OnlineClient* client = fx.baseScreen()->onlineClient();
+    ASSERT_TRUE(client);
+    // The program's timer may have reached the service during the start-up already.
+    if (!client->isAvailable()) {
+        expectView(s, View::NotConnected);
+        EXPECT_EQ(label(s, "connection_info")->text(), QStringLiteral("Trying to connect to online services..."));
+    }
     ASSERT_TRUE(pumpUntil(fx, [&] { return client->isAvailable(); }));
     expectView(s, View::LoggedOut);
 
@@ -209,6 +213,10 @@ TEST(LoginStrip, ARegistrationWhileTheServiceIsUnreachableIsRefusedWithAMessage)
 {
     ShellFixture fx;
     startWithService(fx, QStringLiteral("127.0.0.1:%1").arg(LocalAccountService::unusedPort()));
+    StartScreen* s = startScreen(fx);
+    ASSERT_TRUE(s);
+    expectView(s, View::NotConnected);
+    EXPECT_EQ(label(s, "connection_info")->text(), QStringLiteral("Trying to connect to online services..."));
     fx.baseScreen()->openNewUserDialog();
     settle();
     auto* dialog = qobject_cast<CreateNewUserDialog*>(fx.baseScreen()->currentDialog());
