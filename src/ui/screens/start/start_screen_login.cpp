@@ -43,7 +43,7 @@ void StartScreen::buildLoginStrip()
     if (!ONLINE_BACKEND)
         return;  // without the online account there is no strip
     const int w = width();
-    m_connectionInfo = childLabel(m_top, "connection_info", QRect(w - 255, 9, 250, 27));
+    m_connectionInfo = childLabel(m_top, "connection_info", QRect(w - 345, 9, 340, 27));
     m_connectionInfo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     m_logoutButton = new QPushButton(tr("Logout"), m_top);
@@ -74,7 +74,7 @@ void StartScreen::buildLoginStrip()
         icon->setScaledContents(true);
     }
     icon->show();
-    QLabel* text = childLabel(m_registerButton, "register_button_text", QRect(30, 0, 180, 27));
+    QLabel* text = childLabel(m_registerButton, "register_button_text", QRect(30, 0, 150, 27));
     text->setText(tr("New user? Register"));
     text->setStyleSheet(startCaptionStyle(StartCaption::RegisterLink, false));
     text->show();

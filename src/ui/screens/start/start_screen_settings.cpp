@@ -38,7 +38,9 @@ ComboBox* valueBox(QWidget* panel, const QRect& box, const QStringList& items, c
 {
     auto* combo = new ComboBox(panel);
     combo->setObjectName(QStringLiteral("combo_box_yellow"));
-    combo->setGeometry(box);
+    // Tall enough for the skin's padding around a line of text, centred on the row's caption.
+    constexpr int kBoxHeight = 28;
+    combo->setGeometry(box.x(), box.y() - (kBoxHeight - 22) / 2, box.width(), kBoxHeight);
     for (int i = 0; i < items.size(); ++i) {
         if (i < values.size())
             combo->addItem(items.at(i), values.at(i));
@@ -112,9 +114,9 @@ void StartScreen::buildSettingsPage()
     // Interface.
     QLabel* panel = m_settingsPanels[0];
     rowCaption(panel, "current_skin", QRect(25, 20, 225, 22), tr("Current Skin"));
-    valueBox(panel, QRect(250, 20, 250, 20), {QStringLiteral("rkv")}, {}, 75)->setEnabled(false);
+    valueBox(panel, QRect(250, 20, 250, 22), {QStringLiteral("rkv")}, {}, 75)->setEnabled(false);
     rowCaption(panel, "display_mode", QRect(25, 64, 225, 22), tr("Display Mode"));
-    ComboBox* display = valueBox(panel, QRect(250, 64, 250, 20), {tr("Windowed"), tr("Full Screen")}, {}, 45);
+    ComboBox* display = valueBox(panel, QRect(250, 64, 250, 22), {tr("Windowed"), tr("Full Screen")}, {}, 45);
     display->setCurrentIndex(s.windowed ? 0 : 1);
     connect(display, SIGNAL(activated(int)), this, SLOT(SelectDisplayMode(int)));
     rowCaption(panel, "window_size", QRect(25, 108, 225, 22), tr("Window Size"));
@@ -133,7 +135,7 @@ void StartScreen::buildSettingsPage()
     // Misc.
     panel = m_settingsPanels[1];
     rowCaption(panel, "logo_cache", QRect(25, 20, 175, 22), tr("Logo cache mode"));
-    m_logoCacheBox = valueBox(panel, QRect(200, 20, 200, 22),
+    m_logoCacheBox = valueBox(panel, QRect(200, 20, 320, 22),
                               {tr("Cache disabled (slow)"), tr("Normal cache"), tr("Cache all logos (high memory usage)")},
                               logoCacheValues(), 45);
     selectValue(m_logoCacheBox, logoCacheValues(), g_LogoCacheMode);
@@ -149,12 +151,12 @@ void StartScreen::buildSettingsPage()
     // Faces: built as the settings hold them, but disabled while the program has no face system.
     panel = m_settingsPanels[2];
     rowCaption(panel, "shader_mode", QRect(25, 20, 175, 22), tr("OpenGL Shader Mode"));
-    m_shaderBox = valueBox(panel, QRect(200, 20, 200, 20), {tr("Shader Mode"), tr("No Shader Mode"), tr("3D Disabled")},
+    m_shaderBox = valueBox(panel, QRect(200, 20, 320, 22), {tr("Shader Mode"), tr("No Shader Mode"), tr("3D Disabled")},
                            shaderModeValues(), 45);
     selectValue(m_shaderBox, shaderModeValues(), s.shader_mode);
     connect(m_shaderBox, SIGNAL(activated(int)), this, SLOT(SelectShaderMode(int)));
     rowCaption(panel, "render_mode", QRect(25, 64, 175, 22), tr("Face rendering mode"));
-    m_renderModeBox = valueBox(panel, QRect(200, 64, 200, 20),
+    m_renderModeBox = valueBox(panel, QRect(200, 64, 320, 22),
                                {tr("Use default rendering mode"), tr("Force rendering mode 1"),
                                 tr("Force rendering mode 2"), tr("Force rendering mode 3")},
                                renderModeValues(), 45);
@@ -164,7 +166,7 @@ void StartScreen::buildSettingsPage()
     m_capsCheck = checkBox(panel, QRect(200, 108, 200, 22), s.always_caps);
     connect(m_capsCheck, SIGNAL(stateChanged(int)), this, SLOT(EnableAlwaysCaps(int)));
     rowCaption(panel, "zoom_out", QRect(25, 152, 175, 22), tr("Face zoom mode"));
-    m_zoomBox = valueBox(panel, QRect(200, 152, 200, 20),
+    m_zoomBox = valueBox(panel, QRect(200, 152, 320, 22),
                          {tr("Zoom in (see face)"), tr("Zoom normal"), tr("Zoom out (see more jersey)")},
                          zoomModeValues(), 45);
     selectValue(m_zoomBox, zoomModeValues(), s.zoom_mode);
