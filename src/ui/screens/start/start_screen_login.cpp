@@ -127,8 +127,10 @@ void StartScreen::OnlineBackendConnectedSlot()
     for (QWidget* control : std::initializer_list<QWidget*>{m_registerButton, m_loginButton, m_rememberMe,
                                                             m_userLabel, m_passwordLabel})
         control->setVisible(loggedOut);
-    if (loggedIn)
+    if (loggedIn) {
         m_profileButton->setText(ONLINE_BACKEND->displayName());
+        showOnlineOutcome(QString());  // an earlier refusal no longer applies
+    }
     m_profileButton->setVisible(loggedIn);
     m_logoutButton->setVisible(loggedIn);
 }

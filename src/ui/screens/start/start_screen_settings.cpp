@@ -80,8 +80,8 @@ void StartScreen::buildSettingsPage()
     } tabs[] = {
         {"startscreen_settings_tab", 0, QT_TR_NOOP("INTERFACE"), SLOT(openInterfaceSlot())},
         {"startscreen_settings_tab", 65, QT_TR_NOOP("MISC"), SLOT(openMiscSlot())},
-        {"startscreen_settings_tab", 195, QT_TR_NOOP("FACES"), SLOT(openFacegenSlot())},
-        {"startscreen_settings_tab", 260, QT_TR_NOOP("TROUBLESHOOTING"), SLOT(openHelpSlot())},
+        {"startscreen_settings_tab", 130, QT_TR_NOOP("FACES"), SLOT(openFacegenSlot())},
+        {"startscreen_settings_tab", 195, QT_TR_NOOP("TROUBLESHOOTING"), SLOT(openHelpSlot())},
         {"startscreen_exit_button", 325, QT_TR_NOOP("BACK"), SLOT(ShowStartMenu())},
     };
     for (int i = 0; i < 5; ++i) {
