@@ -22,11 +22,11 @@ CreateItemDialog::CreateItemDialog(QWidget* parent, QString title, QString displ
         edit->setObjectName(QLatin1String(name));
         edit->setGeometry(box);
     };
-    caption(QRect(10, 90, 740, 20), tr("Each item needs a title (max. 128 characters)"));
-    caption(QRect(10, 115, 370, 20), tr("Title of your item"));
+    caption(QRect(25, 90, 715, 20), tr("Each item needs a title (max. 128 characters)"));
+    caption(QRect(25, 115, 350, 20), tr("Title of your item"));
     field("title", QRect(380, 115, 360, 20));
-    caption(QRect(10, 155, 740, 20), tr("You should enter a description to tell other users details about your item"));
-    caption(QRect(10, 180, 370, 20), tr("Description"));
+    caption(QRect(25, 155, 715, 20), tr("You should enter a description to tell other users details about your item"));
+    caption(QRect(25, 180, 350, 20), tr("Description"));
     field("description", QRect(380, 180, 360, 20));
 }
 
