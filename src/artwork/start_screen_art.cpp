@@ -587,6 +587,28 @@ QImage conferencePicture(bool west)
     return image;
 }
 
+// The login strip's register link: a skater's head and shoulders with a yellow plus, drawn twice the size it is
+// shown at.
+QImage registerIcon()
+{
+    QImage image = transparentImage(40, 42);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xFE, 0xFE, 0xF4));
+    p.drawEllipse(QRectF(9, 4, 16, 16));
+    QPainterPath shoulders;
+    shoulders.moveTo(2, 40);
+    shoulders.cubicTo(2, 26, 9, 22, 17, 22);
+    shoulders.cubicTo(25, 22, 32, 26, 32, 40);
+    shoulders.closeSubpath();
+    p.drawPath(shoulders);
+    p.setBrush(QColor(0xfa, 0xba, 0x14));
+    p.drawRect(QRectF(29, 22, 4, 16));
+    p.drawRect(QRectF(23, 28, 16, 4));
+    return image;
+}
+
 }  // namespace
 
 bool drawStartScreenArt(const QString& skinFolder)
@@ -599,6 +621,7 @@ bool drawStartScreenArt(const QString& skinFolder)
               artwork::savePicture(makerLogo(), skinFolder + QStringLiteral("/maker_logo.png")) &&
               artwork::savePicture(databasePartnerLogo(), skinFolder + QStringLiteral("/database_partner_logo.png")) &&
               artwork::savePicture(partnerLogo(), skinFolder + QStringLiteral("/partner_logo.png")) && drawTiles(skinFolder) &&
+              artwork::savePicture(registerIcon(), skinFolder + QStringLiteral("/register_icon.png")) &&
               artwork::savePicture(conferencePicture(true), strip + QLatin1Char('/') + westernConferencePicture()) &&
               artwork::savePicture(conferencePicture(false), strip + QLatin1Char('/') + easternConferencePicture());
     for (const QString& club : startScreenClubs())

@@ -3,9 +3,10 @@
 
 #include <QtCore/QString>
 
-constexpr int kVersionMajor = 4;
-constexpr int kVersionMinor = 0;
-constexpr int kVersionBuild = 35;
+// The project's version as the build gives it (major.minor.build).
+extern const int kVersionMajor;
+extern const int kVersionMinor;
+extern const int kVersionBuild;
 
 // "4.0 Build 35"
 QString versionText();

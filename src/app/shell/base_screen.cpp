@@ -4,7 +4,9 @@
 #include "foundation/app_globals.h"
 #include "app/shell/top_bar_wiring.h"
 #include "database/database.h"
+#include "sim/season_change.h"
 #include "ui/navigation/upper_area.h"
+#include "ui/online/online_client.h"
 #include "world/leagues/league.h"
 #include "world/teams/team.h"
 
@@ -29,6 +31,9 @@ BaseScreen::BaseScreen(QWidget* parent) : QWidget(parent)
 BaseScreen::~BaseScreen()
 {
     clearRequestReceiverRule();
+    if (ONLINE_BACKEND == m_onlineClient.get())
+        ONLINE_BACKEND = nullptr;
+    setSeasonScoreReporter(nullptr);
 }
 
 void BaseScreen::paintEvent(QPaintEvent*)
@@ -107,7 +112,11 @@ void BaseScreen::updateBackground(CTeam* t, CLeague* l)
     }
 }
 
-void BaseScreen::callBackend() {}
+void BaseScreen::callBackend()
+{
+    if (m_onlineClient)
+        m_onlineClient->Tick();
+}
 
 void BaseScreen::callSteam() {}
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 class BaseDialog;
+class OnlineClient;
 class ProgressDialog;
 class QLabel;
 class QTimer;
@@ -135,6 +136,8 @@ public:
 
 signals:
     void online_backend_connected();
+    // The online client handled an answer the user should read (a refusal, a registration, a forced logout).
+    void online_backend_outcome(QString text);
     void ReloadUpperArea();
     // The question "Delete Save?" was answered with yes: the load-game dialog deletes the selected game.
     void deleteSavedGame();
@@ -211,6 +214,10 @@ public slots:
     void openCreditsScreen();
     // The about box with the program's version (the start screen's settings page).
     void OpenAboutDialogSlot();
+    // The start screen's "New user? Register": the registration dialog, which sends through the online client.
+    void openNewUserDialog();
+    // The item form (kind 1 create, 2 edit with the item's title and description), from the settings page.
+    void CreateItemDialogSlot(int kind, QString title, QString description);
     // The shorter forms of updateSimScreen; the missing arguments are false.
     void updateSimScreen(int league, bool standings, bool start);
     void updateSimScreen(int league, bool standings);
@@ -218,6 +225,9 @@ public slots:
 
     void startup();
     bool init_facegen();
+    // The online client (null without a service address) and its building at start-up.
+    OnlineClient* onlineClient() const { return m_onlineClient.get(); }
+    void startOnlineClient();
 
     void openProgressDialog(int max);
     void updateProgressDialog(int step, QString desc);
@@ -408,6 +418,7 @@ public slots:
 
     void updateBackground(CTeam* t, CLeague* l);
     void updateStartScreen();
+    // Every 500 ms: the online client's tick, when the program has a client.
     void callBackend();
     void callSteam();
 
@@ -597,6 +608,8 @@ private:
     ProgressDialog* m_progressDialog = nullptr;
     QWidget* m_playerPopup = nullptr;
     QTimer* m_backendTimer = nullptr;
+    // The online client, built at start-up only when a service address is set.
+    std::unique_ptr<OnlineClient> m_onlineClient;
     UpperArea* m_upperArea = nullptr;
     QLabel* m_backgroundLabel = nullptr;
     QLabel* m_cornerLabel = nullptr;

@@ -8,6 +8,8 @@
 #include "sim/continue_driver.h"
 #include "ui/navigation/upper_area.h"
 #include "ui/dialogs/about_dialog.h"
+#include "ui/dialogs/create_item_dialog.h"
+#include "ui/dialogs/create_new_user_dialog.h"
 #include "ui/screens/start/credits_screen.h"
 #include "ui/screens/start/start_screen.h"
 
@@ -47,12 +49,17 @@ void BaseScreen::openStartScreen(bool ini)
         {SIGNAL(openAchievementsScreen()), SLOT(openAchievementsScreen())},
         {SIGNAL(openCreditsScreen()), SLOT(openCreditsScreen())},
         {SIGNAL(OpenAboutDialog()), SLOT(OpenAboutDialogSlot())},
+        {SIGNAL(openNewUserDialog()), SLOT(openNewUserDialog())},
+        {SIGNAL(CreateItemDialog(int, QString, QString)), SLOT(CreateItemDialogSlot(int, QString, QString))},
     };
     for (const auto& row : rows)
         connect(screen, row.signal, this, row.slot);
     // The name and quick-start dialogs' choice comes back to the start screen, which makes the game.
     connect(this, SIGNAL(startModernGame(QString, QString, USHORT, bool, bool)), screen,
             SLOT(LoadModernGame(QString, QString, USHORT, bool, bool)));
+    // The login strip follows the online client's state and tells the user how the service answered.
+    connect(this, SIGNAL(online_backend_connected()), screen, SLOT(OnlineBackendConnectedSlot()));
+    connect(this, SIGNAL(online_backend_outcome(QString)), screen, SLOT(showOnlineOutcome(QString)));
     installScreen(screen);
     screen->updateScreen();
     if (ini)
@@ -75,6 +82,22 @@ void BaseScreen::OpenAboutDialogSlot()
     if (m_currentDialog)
         return;
     showDialog(new AboutDialog(this, tr("ABOUT"), QString(), tr("OK"), QString()));
+}
+
+void BaseScreen::openNewUserDialog()
+{
+    if (m_currentDialog)
+        return;
+    showDialog(new CreateNewUserDialog(this));
+}
+
+void BaseScreen::CreateItemDialogSlot(int kind, QString title, QString description)
+{
+    if (m_currentDialog)
+        return;
+    auto* dialog = new CreateItemDialog(this, CreateItemDialog::titleForKind(kind), QString(), tr("OK"), tr("CANCEL"));
+    dialog->setItem(kind, title, description);
+    showDialog(dialog);
 }
 
 void BaseScreen::openStartScreenFromGame()

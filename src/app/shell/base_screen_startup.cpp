@@ -21,6 +21,9 @@
 #include "world/save_slot_index.h"
 #include "foundation/settings.h"
 #include "world/user_career.h"
+#include "app/start/online_account.h"
+#include "services/season_upload.h"
+#include "ui/online/online_client.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDateTime>
@@ -36,6 +39,36 @@ void BaseScreen::startupStep(int& step)
     QCoreApplication::processEvents();
 }
 
+void BaseScreen::startOnlineClient()
+{
+    // Only with a service address set: without one the program runs without the online account and the start
+    // screen builds no login strip.
+    const QString folder = baseFolder(DUDA_PREF_DATA);
+    const QString address = onlineServiceAddress(folder);
+    if (address.isEmpty() || m_onlineClient)
+        return;
+    m_onlineClient = std::make_unique<OnlineClient>(address, folder);
+    ONLINE_BACKEND = m_onlineClient.get();
+    static OnlineSeasonReporter seasonReporter;
+    setSeasonScoreReporter(&seasonReporter);
+    m_onlineClient->AddListener([this](ONLINE_BACKEND_LISTENER_ACTIONS action) {
+        if (g_trace_mode)
+            writeTraceLine(QStringLiteral("online backend"),
+                           action == ONLINE_BACKEND_STATE_CHANGED ? QStringLiteral("listener: state changed")
+                                                                  : QStringLiteral("listener: response added"));
+        if (action == ONLINE_BACKEND_STATE_CHANGED) {
+            emit online_backend_connected();
+            return;
+        }
+        // Every answer the user should read reaches the start screen, refusals included.
+        const QString text = m_onlineClient->responses().isEmpty()
+                                 ? QString()
+                                 : onlineOutcomeText(m_onlineClient->responses().last());
+        if (!text.isEmpty())
+            emit online_backend_outcome(text);
+    });
+}
+
 void BaseScreen::startup()
 {
     m_upperArea = nullptr;
@@ -45,7 +78,6 @@ void BaseScreen::startup()
     m_currentDialog = nullptr;
     std::srand(unsigned(QDateTime::currentSecsSinceEpoch()));
 
-    // The online client joins with the online account; its tick already runs.
     m_backendTimer = new QTimer(this);
     connect(m_backendTimer, SIGNAL(timeout()), this, SLOT(callBackend()));
     m_backendTimer->start(500);
@@ -61,6 +93,7 @@ void BaseScreen::startup()
     const QString documents = shellEnvironment().documents;
     settleUserFolders(documents.isEmpty() ? documentsRoot() : documents);
     startTraceFile();
+    startOnlineClient();
     decideDefaultDataInstall();
     const DefaultDataInstallResult install = installDefaultData();
     m_progressDialog = nullptr;

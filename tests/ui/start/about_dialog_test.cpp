@@ -25,13 +25,14 @@ void settle()
     QCoreApplication::processEvents();
 }
 
-// Shows the settings page and clicks its "About this game".
+// Shows the settings page's troubleshooting panel and clicks its "About this game".
 AboutDialog* openAbout(rkv_test::ShellFixture& fx)
 {
     auto* start = qobject_cast<StartScreen*>(fx.baseScreen()->currentScreen());
     if (!start)
         return nullptr;
     start->ShowSettings();
+    start->openHelpSlot();  // the troubleshooting panel holds it
     QPushButton* about = nullptr;
     for (auto* b : start->page(StartScreen::Page::Settings)
                        ->findChildren<QPushButton*>(QStringLiteral("startscreen_dialog_button")))

@@ -381,7 +381,8 @@ TEST(StartScreen, CaptionsFitTheirLabels)
         EXPECT_TRUE(label->parentWidget()->rect().contains(label->geometry())) << label->text().toStdString();
         ++checked;
     }
-    EXPECT_EQ(checked, 5 * 2 + 7 + 1);
+    // The menu's big and small entries, and the settings page's four tabs with BACK.
+    EXPECT_EQ(checked, 5 * 2 + 7 + 5);
 }
 
 TEST(StartScreen, MissingPicturesLeaveTheirLabelsEmpty)

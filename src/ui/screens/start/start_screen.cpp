@@ -53,7 +53,7 @@ StartScreen::StartScreen(QWidget* parent) : ScreenBase(parent, kStartScreenId)
     QLabel* version = makeLabel(m_top, "version_number", g.versionLine);
     version->setText(startScreenVersionLine());
 
-    // The login strip belongs to the online account, which this program does not have yet: none is built.
+    buildLoginStrip();
     buildBottomLinks();
     buildLogoStrip();
     buildMenuPage();

@@ -6,6 +6,9 @@
 
 #include <cstdint>
 
+class CheckBoxYellow;
+class ComboBox;
+class LineEdit;
 class QLabel;
 typedef unsigned short USHORT;
 class QPushButton;
@@ -64,6 +67,10 @@ signals:
     void openSelectLeaguesDialog();
     // NEW CUSTOM GAME: the fictional-game wizard, counting achievements (career) or not.
     void openStartFictionalGame(bool career_mode);
+    // The login strip's "New user? Register": the registration dialog.
+    void openNewUserDialog();
+    // The settings page's "Create Item": the item form (kind, title, description).
+    void CreateItemDialog(int kind, QString title, QString description);
 
 public slots:
     // The first update: the notes of the active switches or the window-size warning, once per run.
@@ -88,6 +95,48 @@ public slots:
     void openForum();
     void openManual();
 
+    // The settings page (start_screen_settings.cpp): its tabs, which show one panel and mark its tab, ...
+    void openInterfaceSlot();
+    void openMiscSlot();
+    void openFacegenSlot();
+    void openHelpSlot();
+    void updateSettingsLabel();
+    void clearTextStyleSmallSettings();
+    // ... each setting, stored at once (the player pop-up and the rendering mode with the next write) ...
+    void SelectDisplayMode(int index);
+    void SelectResolution(int index);
+    void UseMetricSystem();
+    void UsePlayerPopup();
+    void SelectLogoCache(int index);
+    void UseRollingSaves();
+    void SelectShaderMode(int index);
+    void SelectRenderMode(int index);
+    void EnableAlwaysCaps(int state);
+    void SelectZoomMode(int index);
+    // Also tells the user that the change takes effect at the next start.
+    void EnableFacegen(int state);
+    void EnableDebugTrace(int state);
+    // ... and the troubleshooting tools, opened with the desktop's handler.
+    void OpenTraceFileSlot();
+    void OpenCustDataSlot();
+    void OpenSettingsSlot();
+    // "Create Item": the empty item form.
+    void CreateItemDialogSlot();
+
+    // The login strip (start_screen_login.cpp), built only when the program has an online client.
+    // Shows the view for the client's flags (every state change of the client).
+    void OnlineBackendConnectedSlot();
+    void LoginSlot();
+    void LogoutSlot();
+    void ProfileSlot();
+    // The remember-me box is read when logging in; its change does nothing.
+    void RememberMeSlot(int state);
+    // The hover styles of the register link.
+    void changeRegisterButtonStyle();
+    void clearRegisterButtonStyle();
+    // The line under the strip telling the user how the service answered (a refusal, a registration).
+    void showOnlineOutcome(QString text);
+
     // The face system's hidden rendering window; nothing while the program runs without faces.
     void openOffScreenRenderingWidget();
 
@@ -106,6 +155,12 @@ public slots:
     void StartFictionalGameCareer();
 
 private:
+    void buildLoginStrip();
+    // The panel of a settings tab (0, 1, 3, 4 give 0 to 3); -1 for any other tab.
+    static int settingsPanelIndex(int tab);
+    // Applies a ProgramSetting and writes the settings file when the setting asks for it; a failed write is told
+    // once per run.
+    void changeProgramSetting(int setting, int value);
     void buildBottomLinks();
     void buildLogoStrip();
     void buildMenuPage();
@@ -128,4 +183,32 @@ private:
     QLabel* m_pages[5] = {};
     QLabel* m_productLogo = nullptr;
     uint16_t m_currentSettingsTab = 0;
+
+    // The settings page: the four tabs with their panels (interface, misc, faces, troubleshooting) and the
+    // controls the setting slots read.
+    StartScreenSmallButton* m_settingsTabs[4] = {};
+    QLabel* m_settingsPanels[4] = {};
+    ComboBox* m_logoCacheBox = nullptr;
+    ComboBox* m_shaderBox = nullptr;
+    ComboBox* m_renderModeBox = nullptr;
+    ComboBox* m_zoomBox = nullptr;
+    CheckBoxYellow* m_metricCheck = nullptr;
+    CheckBoxYellow* m_popupCheck = nullptr;
+    CheckBoxYellow* m_rollingCheck = nullptr;
+    CheckBoxYellow* m_capsCheck = nullptr;
+    CheckBoxYellow* m_facesCheck = nullptr;
+    CheckBoxYellow* m_traceCheck = nullptr;
+
+    // The login strip's controls; null without an online client.
+    QLabel* m_connectionInfo = nullptr;
+    QPushButton* m_logoutButton = nullptr;
+    QPushButton* m_profileButton = nullptr;
+    StartScreenSmallButton* m_registerButton = nullptr;
+    QPushButton* m_loginButton = nullptr;
+    CheckBoxYellow* m_rememberMe = nullptr;
+    QLabel* m_userLabel = nullptr;
+    LineEdit* m_userEdit = nullptr;
+    QLabel* m_passwordLabel = nullptr;
+    LineEdit* m_passwordEdit = nullptr;
+    QLabel* m_outcome = nullptr;
 };

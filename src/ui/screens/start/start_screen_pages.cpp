@@ -46,6 +46,7 @@ void StartScreen::ShowSettings()
 {
     showPage(Page::Settings);
     m_currentSettingsTab = 0;
+    updateSettingsLabel();
 }
 
 void StartScreen::ShowCustomization()
@@ -61,30 +62,6 @@ void StartScreen::ShowAchievements()
 void StartScreen::ShowRankings()
 {
     showPage(Page::Rankings);
-}
-
-void StartScreen::buildSettingsPage()
-{
-    // The tab column's last entry; the settings tabs and panels join it.
-    QWidget* page = m_pages[int(Page::Settings)];
-    StartScreenSmallButton* back = addMenuEntry(page, "startscreen_exit_button", QRect(0, 325, 225, 70));
-    auto* label = new QLabel(tr("BACK"), back);
-    label->setObjectName(QStringLiteral("start_buttons_small"));
-    label->setGeometry(20, 20, 195, 30);
-    label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    setSmallCaptionStyle(back, false);
-    connect(back, SIGNAL(clicked()), this, SLOT(ShowStartMenu()));
-    connect(back, SIGNAL(hovered()), this, SLOT(changeTextStyleSmall()));
-    connect(back, SIGNAL(removed()), this, SLOT(clearTextStyleSmall()));
-
-    // The troubleshooting panel beside the tab column; of its tools the about box is the one there today.
-    auto* panel = new QLabel(page);
-    panel->setObjectName(QStringLiteral("start_settings_bg"));
-    panel->setGeometry(235, 0, 713, 454);
-    auto* about = new QPushButton(tr("About this game"), panel);
-    about->setObjectName(QStringLiteral("startscreen_dialog_button"));
-    about->setGeometry(30, 218, 250, 20);
-    connect(about, SIGNAL(clicked()), this, SLOT(OpenAboutDialogSlot()));
 }
 
 void StartScreen::OpenAboutDialogSlot()
