@@ -164,7 +164,8 @@ QVector<TeamStatRow> teamStatRows(const Game& game);
 // The penalty box's four rows, top first, each the id of the player it shows or -1 when free.
 using PenaltyBoxSlots = std::array<int32_t, 4>;
 constexpr PenaltyBoxSlots kEmptyPenaltyBox = {-1, -1, -1, -1};
-// A row's text: "#nn Name" and the time left; empty when his penalty has ended.
+// A row's text: his name as a "player_game#" link, the time left and his line of this game; empty once his penalty
+// has ended, so that an ended penalty clears its row.
 QString penaltyBoxText(const CPlayer& player);
 // Gives the player the first free row; a player who already has a row keeps that one. The row, or -1 when all four
 // are taken.

@@ -245,7 +245,15 @@ QString penaltyBoxText(const CPlayer& player)
     const int left = player.penaltySecondsLeft();
     if (left < 0)
         return QString();
-    return QStringLiteral("#%1 %2  %3").arg(player.GetJerseyNumber()).arg(player.GetShortName(), clockText(left, false));
+    QString text = player.GetMatchLabelText(true, false, false) + QLatin1Char(' ') + clockText(left, false) +
+                   QStringLiteral("<br>");
+    if (const SkaterGameLine* line = player.GameSkaterLine)
+        text += QCoreApplication::translate("PenaltyBoxLabel", "G: %1 / A: %2 / +-: %3 / PIM: %4")
+                    .arg(line->goals)
+                    .arg(line->assists)
+                    .arg(line->plusMinus)
+                    .arg(line->penaltyMinutes);
+    return text;
 }
 
 int addPenaltyBoxPlayer(PenaltyBoxSlots& boxRows, const CPlayer& player)

@@ -248,8 +248,6 @@ class GameFlagLabel : public QLabel
 
 public:
     explicit GameFlagLabel(QWidget* parent = nullptr) : QLabel(parent) {}
-
-    int playIndex = -1;  // the index of its event in the game's shown highlights
 };
 
 // Live game: a goalie or player box.

@@ -19,6 +19,9 @@
 #include "ui/screens/match/panels/game_menu_box.h"
 #include "ui/screens/match/panels/goalies_box.h"
 #include "ui/screens/match/panels/highlights_box.h"
+#include "ui/screens/match/panels/penalty_box.h"
+#include "ui/screens/match/panels/stats_box.h"
+#include "ui/widgets/penalty_box_label.h"
 #include "ui/screens/match/panels/player_stats_box.h"
 #include "ui/screens/match/panels/scale_box.h"
 #include "ui/screens/match/panels/select_lines_box.h"
@@ -129,6 +132,23 @@ protected:
     void playToTheEnd()
     {
         playToTheEnd([] {});
+    }
+
+    // Engine steps as the live game runs them until a goal is scored (or the game ends).
+    void stepUntilGoal()
+    {
+        const int goals = sim.game->m_nHomeGoals + sim.game->m_nAwayGoals;
+        for (int steps = 0; steps < CSim::kMaxGameSteps && sim.clockSeconds != -1 &&
+                            sim.game->m_nHomeGoals + sim.game->m_nAwayGoals == goals;
+             ++steps) {
+            sim.penaltySituation();
+            sim.manageBenchAway(false);
+            sim.manageBenchHome(false);
+            sim.putUnitsOnIce();
+            sim.gameStep();
+            if (sim.clockSeconds != -1)
+                sim.afterStep(false);
+        }
     }
 
     static QString labelText(QWidget* parent, const QString& name)
@@ -324,7 +344,7 @@ TEST_F(LiveGamePanels, TheStatisticsScreensRinkMarkersAndHighlightRowsDescribeTh
         GameFlagLabel* marker = rink->markers().at(i);
         const QString number = marker->findChild<QLabel*>()->text();
         EXPECT_TRUE(rows.at(i)->text().startsWith("(" + number + ")")) << i;
-        const GameEvent* e = game->m_lShownHighlights.at(marker->playIndex);
+        const GameEvent* e = game->m_lShownHighlights.at(marker->property("playIndex").toInt());
         EXPECT_EQ(marker->pos(), QPoint(e->m_nDetail1, e->m_nDetail2));
     }
     // The comparison table: thirteen rows, goals and shots as the record holds them.
@@ -363,6 +383,58 @@ TEST_F(LiveGamePanels, ASideWithoutPlayersIsAnEmptyTableBuiltOnce)
     EXPECT_EQ(box->table()->topLevelItemCount(), 0);
     EXPECT_EQ(box->builds(), 1);
     sim.game->m_lPlayers = players;
+}
+
+TEST_F(LiveGamePanels, ThePenaltyBoxWithFiveCoincidentPenaltiesAndTheTeamStatisticsPanel)
+{
+    start(0, 1, 47, true);
+    QWidget parent;
+    PenaltyBox box(&parent);
+    QList<CPlayer*> served;
+    const int seconds[] = {120, 300, 120, 600, 120};
+    for (int i = 0; i < 5; ++i) {
+        CPlayer* p = sim.game->m_lPlayers.at(2 + i);
+        p->GameStateValueA = seconds[i];
+        served.append(p);
+    }
+    box.updateBox();
+    const QList<PenaltyBoxLabel*>& rows = box.rows();
+    ASSERT_EQ(rows.size(), 4);
+    // Most time left first among those arriving together; the fifth waits for a free row.
+    EXPECT_EQ(rows.at(0)->playerId(), served.at(3)->GetId());
+    EXPECT_EQ(rows.at(1)->playerId(), served.at(1)->GetId());
+    for (PenaltyBoxLabel* row : rows)
+        EXPECT_FALSE(row->isHidden());
+    // Adding a player who has a row refreshes it and gives him no second one.
+    box.addPenalty(served.at(1));
+    int held = 0;
+    for (PenaltyBoxLabel* row : rows)
+        held += row->playerId() == served.at(1)->GetId();
+    EXPECT_EQ(held, 1);
+    // An ended penalty clears its row, which the waiting player takes.
+    const int32_t ended = rows.at(2)->playerId();
+    DATABASE::GetPlayer(ended)->GameStateValueA = -1;
+    box.updateBox();
+    for (PenaltyBoxLabel* row : rows)
+        EXPECT_NE(row->playerId(), ended);
+    EXPECT_EQ(rows.at(2)->playerId(), served.at(4)->GetId());
+    for (CPlayer* p : served)
+        p->GameStateValueA = -1;
+    box.updateBox();
+    for (PenaltyBoxLabel* row : rows) {
+        EXPECT_EQ(row->playerId(), -1);
+        EXPECT_TRUE(row->isHidden());
+    }
+
+    stepUntilGoal();
+    StatsBox stats(&parent);
+    stats.setGeometry(0, 0, 232, 337);
+    stats.createBox();
+    ASSERT_EQ(stats.table()->topLevelItemCount(), 12);
+    const QVector<TeamStatRow> expected = teamStatRows(*sim.game);
+    EXPECT_EQ(stats.table()->topLevelItem(0)->data(2, Qt::DisplayRole).toInt(), expected.at(0).home);
+    EXPECT_EQ(stats.table()->topLevelItem(4)->data(0, Qt::DisplayRole).toInt(), expected.at(4).away);
+    EXPECT_EQ(stats.table()->topLevelItem(8)->text(1), "Giveaways");
 }
 
 class LiveGamePanelsOnX : public LiveGamePanels

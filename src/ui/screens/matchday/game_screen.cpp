@@ -85,6 +85,12 @@ GameScreen::~GameScreen()
         g_CSim->liveGameShown = false;
 }
 
+ScaleBox* GameScreen::scaleBox() const { return m_scaleBox; }
+GoaliesBox* GameScreen::goaliesBox() const { return m_goaliesBox; }
+PlayerStatsBox* GameScreen::playerStatsBox() const { return m_playerStatsBox; }
+EventBox* GameScreen::eventBox() const { return m_eventBox; }
+GameFieldBox* GameScreen::gameFieldBox() const { return m_gameFieldBox; }
+
 void GameScreen::loadSounds()
 {
     m_crowd->load(crowdSoundPath(), SoundEffect::kLoopForever, 1.0);

@@ -86,7 +86,7 @@ void GameFieldBox::addMarker(int index)
     marker->setObjectName(QStringLiteral("GameFlag"));
     marker->setGeometry(event->m_nDetail1, event->m_nDetail2, 20, 20);
     marker->setAlignment(Qt::AlignCenter);
-    marker->playIndex = index;
+    marker->setProperty("playIndex", index);
     marker->setStyleSheet(markerStyle(markerTemplate, team, goal));
     auto* number = new QLabel(QString::number(index + 1), marker);
     number->setGeometry(0, 0, 20, 20);
@@ -149,5 +149,5 @@ void GameFieldBox::hide_active_zone()
 void GameFieldBox::show_flags()
 {
     for (GameFlagLabel* marker : m_markers)
-        marker->setVisible(check_flag(marker->playIndex));
+        marker->setVisible(check_flag(marker->property("playIndex").toInt()));
 }
