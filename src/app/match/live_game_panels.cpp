@@ -1,6 +1,8 @@
 // The live game's panels without widgets: player statistics rows, goalie cards, the event card, duels and momentum.
 #include "app/match/live_game_panels.h"
 
+#include "app/matchday/final_score_figures.h"
+
 #include "database/database.h"
 #include "engine/sim.h"
 #include "foundation/date_text.h"
@@ -45,14 +47,28 @@ QStringList playerStatsHeaders(const CTeam* shownTeam)
             tr("G"), tr("A"), tr("+/-"), tr("S"), tr("SB"), tr("PIM"), tr("Hits"), tr("SHF"), tr("TOT")};
 }
 
-QVector<QVariant> playerStatsCells(const CPlayer& player, int set)
+const SkaterGameLine* skaterLineOfGame(const CPlayer& player, const Game* game)
+{
+    if (player.GameSkaterLine || !game || !game->m_bPlayed)
+        return player.GameSkaterLine;
+    return finalScoreSkaterLine(player, *game, finalScoreLeague(*game, DATABASE::GetTeam(game->m_nHomeTeamId)));
+}
+
+const GoalieGameLine* goalieLineOfGame(const CPlayer& player, const Game* game)
+{
+    if (player.GameGoalieLine || !game || !game->m_bPlayed)
+        return player.GameGoalieLine;
+    return finalScoreGoalieLine(player, *game, finalScoreLeague(*game, DATABASE::GetTeam(game->m_nHomeTeamId)));
+}
+
+QVector<QVariant> playerStatsCells(const CPlayer& player, int set, const Game* game)
 {
     QVector<QVariant> cells(14);
     cells[0] = player.GetPositionShort(false);
     cells[1] = set == STATS_SET_SKATERS ? player.GetShortName() : player.GetFullName();
     const int last = set == STATS_SET_GOALIES ? 8 : 13;
     if (set == STATS_SET_GOALIES) {
-        const GoalieGameLine* line = player.GameGoalieLine;
+        const GoalieGameLine* line = goalieLineOfGame(player, game);
         if (!line) {
             for (int c = 2; c <= last; ++c)
                 cells[c] = kDash;
@@ -69,7 +85,7 @@ QVector<QVariant> playerStatsCells(const CPlayer& player, int set)
         cells[8] = int(line->gamesStarted);
         return cells;
     }
-    const SkaterGameLine* line = player.GameSkaterLine;
+    const SkaterGameLine* line = skaterLineOfGame(player, game);
     if (!line) {
         for (int c = 2; c <= last; ++c)
             cells[c] = kDash;
@@ -126,7 +142,7 @@ bool playerOnIce(const CSim& sim, const CPlayer* player, bool homeSide)
 
 // ---- Goalies
 
-GoalieCardValues goalieCardValues(const CPlayer* goalie)
+GoalieCardValues goalieCardValues(const CPlayer* goalie, const Game* game)
 {
     GoalieCardValues values;
     if (!goalie)
@@ -136,7 +152,7 @@ GoalieCardValues goalieCardValues(const CPlayer* goalie)
         values.hotIcons = level;
     else
         values.coldIcon = true;
-    const GoalieGameLine* line = goalie->GameGoalieLine;
+    const GoalieGameLine* line = goalieLineOfGame(*goalie, game);
     values.goalsAgainst = QString::number(line ? line->goalsAgainst : 0);
     values.shotsAgainst = QString::number(line ? line->shotsAgainst : 0);
     values.gameRating = numberText(1, goalie->GameRating);

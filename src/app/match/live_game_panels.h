@@ -19,6 +19,8 @@ class CSim;
 class CTeam;
 class Game;
 class GameEvent;
+class GoalieGameLine;
+class SkaterGameLine;
 class PenaltyType;
 
 // ---- Player statistics panel
@@ -34,7 +36,13 @@ QStringList playerStatsHeaders(const CTeam* shownTeam);
 
 // The cells 0 to 13 of one player's row in a set. An int or double QVariant is a number the table sorts as such,
 // a QString a text, and an invalid QVariant a cell the set leaves as it is.
-QVector<QVariant> playerStatsCells(const CPlayer& player, int set);
+// game, when given, supplies the recorded line once the final whistle has taken the running one.
+QVector<QVariant> playerStatsCells(const CPlayer& player, int set, const Game* game = nullptr);
+
+// A player's line of the game: the running one while the game is played, the recorded one after the final whistle;
+// null when he has neither.
+const SkaterGameLine* skaterLineOfGame(const CPlayer& player, const Game* game);
+const GoalieGameLine* goalieLineOfGame(const CPlayer& player, const Game* game);
 
 // The game's players of one side (home or away) that belong to the set, in the game's list order.
 QList<CPlayer*> playerStatsPlayers(const Game* game, bool homeSide, int set);
@@ -53,7 +61,7 @@ struct GoalieCardValues {
 };
 // The figures of a goalie's card; all empty and no icon for an empty net (null goalie). A goalie without a line of
 // this game shows 0 against and his rating.
-GoalieCardValues goalieCardValues(const CPlayer* goalie);
+GoalieCardValues goalieCardValues(const CPlayer* goalie, const Game* game = nullptr);
 // The name line: his full name as a "player_game#" link, or "Empty Net".
 QString goalieNameText(const CPlayer* goalie);
 

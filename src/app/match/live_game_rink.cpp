@@ -198,7 +198,8 @@ QVector<TeamStatRow> teamStatRows(const Game& game)
                  pim = 0;
     } home, away;
     for (const CPlayer* player : game.m_lPlayers) {
-        if (!player || !player->GameSkaterLine)
+        const SkaterGameLine* line = player ? skaterLineOfGame(*player, &game) : nullptr;
+        if (!line)
             continue;
         // The team he plays for in this game (a national team in a national-team game); a player of neither team is
         // skipped.
@@ -206,7 +207,7 @@ QVector<TeamStatRow> teamStatRows(const Game& game)
         Sums* sums = teamId == game.m_nHomeTeamId ? &home : (teamId == game.m_nAwayTeamId ? &away : nullptr);
         if (!sums)
             continue;
-        const SkaterGameLine& l = *player->GameSkaterLine;
+        const SkaterGameLine& l = *line;
         sums->ppg = uint16_t(sums->ppg + l.powerPlayGoals);
         sums->shg = uint16_t(sums->shg + l.shorthandedGoals);
         sums->blocked = uint16_t(sums->blocked + l.shotsBlocked);

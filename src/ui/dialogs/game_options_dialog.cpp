@@ -11,6 +11,7 @@
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QCommonStyle>
+#include <QtWidgets/QGraphicsDropShadowEffect>
 
 GameOptionsDialog::GameOptionsDialog(QWidget* parent, QString title, QString displayText, QString ok_button,
                                      QString cancel_button)

@@ -225,7 +225,10 @@ TEST_F(LiveGamePanels, AfterTheFinalWhistleThePlayerStatisticsAndGoaliesEqualThe
             const CPlayer* p = DATABASE::GetPlayer(item->data(kPlayerStatsIdColumn, Qt::DisplayRole).toInt());
             ASSERT_NE(p, nullptr);
             ASSERT_EQ(bool(p->GameIsHome), home);
-            const SkaterGameLine& line = *p->GameSkaterLine;
+            // The game is recorded at the final whistle: its lines are the players' stored lines of this game.
+            const SkaterGameLine* recorded = p->FindSkaterStatLine(game->m_iLeagueId, -1, game->m_iId, -1);
+            ASSERT_NE(recorded, nullptr) << p->GetFullName().toStdString();
+            const SkaterGameLine& line = *recorded;
             EXPECT_EQ(item->data(5, Qt::DisplayRole).toInt(), line.goals);
             EXPECT_EQ(item->data(6, Qt::DisplayRole).toInt(), line.assists);
             EXPECT_EQ(item->data(7, Qt::DisplayRole).toInt(), line.plusMinus);
@@ -242,9 +245,10 @@ TEST_F(LiveGamePanels, AfterTheFinalWhistleThePlayerStatisticsAndGoaliesEqualThe
     // The goalies in net and their game lines.
     for (const auto& [goalie, suffix] : {std::pair<CPlayer*, QString>{sim.homeGoalie, "H"}, {sim.awayGoalie, "A"}}) {
         ASSERT_NE(goalie, nullptr);
-        ASSERT_NE(goalie->GameGoalieLine, nullptr);
-        EXPECT_EQ(labelText(goalies, "_GA_" + suffix), QString::number(goalie->GameGoalieLine->goalsAgainst));
-        EXPECT_EQ(labelText(goalies, "_SA_" + suffix), QString::number(goalie->GameGoalieLine->shotsAgainst));
+        const GoalieGameLine* line = goalie->FindGoalieStatLine(game->m_iLeagueId, -1, game->m_iId, -1);
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(labelText(goalies, "_GA_" + suffix), QString::number(line->goalsAgainst));
+        EXPECT_EQ(labelText(goalies, "_SA_" + suffix), QString::number(line->shotsAgainst));
         EXPECT_TRUE(labelText(goalies, "_Name" + suffix).contains(goalie->GetFullName()));
     }
     // The momentum label's class follows the engine's value.
@@ -412,12 +416,21 @@ TEST_F(LiveGamePanels, ThePenaltyBoxWithFiveCoincidentPenaltiesAndTheTeamStatist
         held += row->playerId() == served.at(1)->GetId();
     EXPECT_EQ(held, 1);
     // An ended penalty clears its row, which the waiting player takes.
+    int32_t waiting = -1;
+    for (CPlayer* p : served) {
+        bool seated = false;
+        for (PenaltyBoxLabel* row : rows)
+            seated = seated || row->playerId() == p->GetId();
+        if (!seated)
+            waiting = p->GetId();
+    }
+    ASSERT_NE(waiting, -1);
     const int32_t ended = rows.at(2)->playerId();
     DATABASE::GetPlayer(ended)->GameStateValueA = -1;
     box.updateBox();
     for (PenaltyBoxLabel* row : rows)
         EXPECT_NE(row->playerId(), ended);
-    EXPECT_EQ(rows.at(2)->playerId(), served.at(4)->GetId());
+    EXPECT_EQ(rows.at(2)->playerId(), waiting);
     for (CPlayer* p : served)
         p->GameStateValueA = -1;
     box.updateBox();

@@ -91,7 +91,7 @@ void GoaliesBox::fillCard(bool home, bool changed)
                 picture->clear();
         }
     }
-    const GoalieCardValues values = goalieCardValues(goalie);
+    const GoalieCardValues values = goalieCardValues(goalie, g_CSim ? g_CSim->game : nullptr);
     const QString side = home ? QStringLiteral("home") : QStringLiteral("away");
     const QImage hot = goalie && values.hotIcons > 0 ? goalie->GetHotStatusIcon() : QImage();
     for (int i = 1; i <= 5; ++i) {

@@ -72,7 +72,7 @@ void PlayerStatsBox::createBox()
 
 void PlayerStatsBox::writeRow(QTreeWidgetItem* item, const CPlayer& player, bool onIce) const
 {
-    const QVector<QVariant> cells = playerStatsCells(player, m_iSet);
+    const QVector<QVariant> cells = playerStatsCells(player, m_iSet, g_CSim ? g_CSim->game : nullptr);
     for (int c = 0; c < cells.size(); ++c) {
         const QVariant& cell = cells.at(c);
         if (!cell.isValid())
