@@ -207,12 +207,16 @@ void GameScreen::createPanels()
     m_selectLinesBox->hide();
     connect(m_selectLinesBox, SIGNAL(openLabelLink(QString)), this, SIGNAL(openLabelLink(QString)));
 
+    // The event card covers the top of the highlights column while it shows an event, and the rink lies above the
+    // ticker during replays: both are shown over the other panels on purpose.
     m_eventBox = new EventBox(this);
     m_eventBox->setGeometry(5, 195, 640, 150);
+    m_eventBox->setProperty("overlay", true);
     m_eventBox->hide();
 
     m_gameFieldBox = new GameFieldBox(this);
     m_gameFieldBox->setGeometry(W / 2 - 320, m_textBox->y() - 330, 640, 320);
+    m_gameFieldBox->setProperty("overlay", true);
     m_gameFieldBox->hide();
 }
 

@@ -45,6 +45,7 @@ GameFieldBox::GameFieldBox(QWidget* parent)
         label->setObjectName(QLatin1String(name));
         label->setScaledContents(true);
         label->setPixmap(QPixmap::fromImage(activeZoneImage(team)));
+        label->setProperty("overlay", true);  // drawn on the rink, over the logos
         label->hide();
         return label;
     };
@@ -53,6 +54,7 @@ GameFieldBox::GameFieldBox(QWidget* parent)
     m_neutralZone = zone(nullptr, "zone_neutral");
     auto logo = [this](CTeam* team, int x) {
         auto* label = new LogoLabel(this);
+        label->setObjectName(QStringLiteral("rink_logo"));
         label->setGeometry(x, 83, 150, 150);
         if (team)
             label->SetFadedLogo(QPixmap::fromImage(team->GetLogo()));
@@ -87,6 +89,7 @@ void GameFieldBox::addMarker(int index)
     marker->setGeometry(event->m_nDetail1, event->m_nDetail2, 20, 20);
     marker->setAlignment(Qt::AlignCenter);
     marker->setProperty("playIndex", index);
+    marker->setProperty("overlay", true);  // markers lie on the rink and its logos
     marker->setStyleSheet(markerStyle(markerTemplate, team, goal));
     auto* number = new QLabel(QString::number(index + 1), marker);
     number->setGeometry(0, 0, 20, 20);

@@ -28,9 +28,10 @@ void GoaliesBox::createCard(QLabel* card, const QString& suffix, GameInfoLabel**
     const bool home = suffix == QLatin1String("H");
     auto* picture = info(QStringLiteral("_Pic") + suffix, 0, 7, 113, 102);
     picture->setScaledContents(true);
-    auto* name = info(QStringLiteral("_Name") + suffix, 123, 0, 200, 19);
+    // The card's lines end inside its 300 pixels, so that two cards fit side by side in the 1280 layout.
+    auto* name = info(QStringLiteral("_Name") + suffix, 123, 0, 175, 19);
     connect(name, SIGNAL(linkActivated(QString)), this, SIGNAL(openLabelLink(QString)));
-    *teamLabel = info(QStringLiteral("bold"), 123, 19, 200, 19);
+    *teamLabel = info(QStringLiteral("bold"), 123, 19, 175, 19);
     info(QString(), 123, 38, 90, 19, tr("Heat Level"));
     for (int i = 1; i <= 5; ++i) {
         auto* icon = new QLabel(card);
@@ -41,11 +42,11 @@ void GoaliesBox::createCard(QLabel* card, const QString& suffix, GameInfoLabel**
         icon->hide();
     }
     info(QString(), 123, 57, 90, 19, tr("Goals Against"));
-    info(QStringLiteral("_GA_") + suffix, 213, 57, 110, 19);
+    info(QStringLiteral("_GA_") + suffix, 213, 57, 85, 19);
     info(QStringLiteral("_Stat2"), 123, 76, 90, 19, tr("Shots Against"));
-    info(QStringLiteral("_SA_") + suffix, 213, 76, 110, 19);
+    info(QStringLiteral("_SA_") + suffix, 213, 76, 85, 19);
     info(QStringLiteral("_Stat3"), 123, 95, 90, 19, tr("Game Rating"));
-    info(QStringLiteral("_GR_") + suffix, 213, 95, 110, 19);
+    info(QStringLiteral("_GR_") + suffix, 213, 95, 85, 19);
 }
 
 void GoaliesBox::createBox()
@@ -56,13 +57,13 @@ void GoaliesBox::createBox()
     header->setObjectName(QStringLiteral("GameHeader"));
     header->setGeometry(0, 0, 232, 23);
     m_pHomeCard = new QLabel(this);
-    m_pHomeCard->setGeometry(W / 4 - 150, 30, 300, 200);
+    m_pHomeCard->setGeometry(W / 4 - 150, 30, 300, 120);
     auto* divider = new QLabel(this);
     divider->setObjectName(QStringLiteral("white_bg"));
-    divider->setGeometry(W / 4 + W / 2 - 150, 30, 1, 180);
+    divider->setGeometry(W / 4 + W / 2 - 150, 30, 1, 120);
     divider->hide();
     m_pAwayCard = new QLabel(this);
-    m_pAwayCard->setGeometry(W / 4 + W / 2 - 150, 30, 300, 200);
+    m_pAwayCard->setGeometry(W / 4 + W / 2 - 150, 30, 300, 120);
     createCard(m_pHomeCard, QStringLiteral("H"), &m_pHomeTeamLabel);
     createCard(m_pAwayCard, QStringLiteral("A"), &m_pAwayTeamLabel);
     m_pHomeGoalie = m_pAwayGoalie = nullptr;

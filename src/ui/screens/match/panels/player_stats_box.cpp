@@ -44,7 +44,8 @@ void PlayerStatsBox::createBox()
     setObjectName(QStringLiteral("GameBox"));
     auto* header = new QLabel(tr("PLAYER STATS"), this);
     header->setObjectName(QStringLiteral("GameHeader"));
-    header->setGeometry(0, 0, W, 19);
+    // The heading stops short of the button beside it.
+    header->setGeometry(0, 0, W - 120, 19);
 
     m_pChangeTeamButton = new QPushButton(tr("Change Team"), this);
     m_pChangeTeamButton->setObjectName(QStringLiteral("GameControlButton"));
