@@ -38,7 +38,8 @@ const QString kDash = QStringLiteral("-");
 
 QList<int> playerStatsWidths()
 {
-    return {40, -110, 40, 40, 40, 32, 32, 32, 32, 32, 32, 32, 32, 38};
+    // "TOT" takes 46 pixels: an ice time such as "21:05" needs them in the table's font.
+    return {40, -110, 40, 40, 40, 32, 32, 32, 32, 32, 32, 32, 32, 46};
 }
 
 QStringList playerStatsHeaders(const CTeam* shownTeam)
@@ -330,8 +331,14 @@ int engineMomentum(const CSim& sim)
 
 std::array<DuelView, 4> duelViews(const CSim& sim)
 {
-    const QString home = sim.homeTeam ? sim.homeTeam->displayAbbreviation.toUpper() : QString();
-    const QString away = sim.awayTeam ? sim.awayTeam->displayAbbreviation.toUpper() : QString();
+    // The shown abbreviation, else the stored one for a club that has none of its own to show.
+    const auto shown = [](const CTeam* team) {
+        if (!team)
+            return QString();
+        return (team->displayAbbreviation.isEmpty() ? team->GetAbbreviation() : team->displayAbbreviation).toUpper();
+    };
+    const QString home = shown(sim.homeTeam);
+    const QString away = shown(sim.awayTeam);
     const CPersonal* homeCoach = teamHeadCoach(sim.homeTeam);
     const CPersonal* awayCoach = teamHeadCoach(sim.awayTeam);
     struct Source {

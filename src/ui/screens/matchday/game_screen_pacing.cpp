@@ -119,6 +119,11 @@ void GameScreen::apply(const PacingOutput& out)
         m_gameFieldBox->show();
     if (m_menuBox && out.buttons != PlayButtons::Unchanged)
         m_menuBox->changePlayButton(out.buttons == PlayButtons::PlayShown);
+    // A pause takes the rink away, so that it does not hide the goalies and statistics while play waits.
+    if ((out.buttons == PlayButtons::PlayShown || out.gameOver) && m_gameFieldBox && m_gameFieldBox->isVisibleTo(this)) {
+        m_gameFieldBox->hide_active_zone();
+        m_gameFieldBox->hide();
+    }
     if (out.boxScore && m_boxScoreBox)
         m_boxScoreBox->UpdateBoxScore();
     if (out.refreshAfterFaceoff) {

@@ -73,7 +73,7 @@ void GameStatsScreen::updateScreen()
             for (int c = 0; c < 3; ++c)
                 item->setTextAlignment(c, Qt::AlignCenter);
         }
-        m_table->setHeaderStyle(m_homeTeam);
+        m_table->setHeaderStyle();
     }
     m_table->show();
     m_highlights->addHighlights();

@@ -15,6 +15,8 @@
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
 
+#include <algorithm>
+
 namespace {
 
 Game* runningGame()
@@ -73,7 +75,7 @@ void HighlightsBox::createBox()
 
     m_area = new QScrollArea(this);
     m_area->setObjectName(QStringLiteral("scheduleArea"));
-    m_area->setGeometry(5, 175, 295, qMax(40, height() > 0 ? height() - 180 : 540));
+    m_area->setGeometry(5, 175, 295, 540);
     m_area->setFrameShape(QFrame::NoFrame);
     m_area->setWidgetResizable(false);
     m_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -128,6 +130,8 @@ void HighlightsBox::finish()
     m_content->show();
     if (m_area->widget() != m_content)
         m_area->setWidget(m_content);
+    // The area takes its new range only at its next layout; set it now, so that the list ends on its newest row.
+    m_area->verticalScrollBar()->setRange(0, std::max(0, m_height - m_area->viewport()->height()));
     m_area->verticalScrollBar()->setValue(m_height);
 }
 
