@@ -26,6 +26,8 @@
 #include "ui/screens/match/panels/scale_box.h"
 #include "ui/screens/match/panels/select_lines_box.h"
 #include "ui/screens/matchday/game_stats_screen.h"
+#include "ui/dialogs/game_options_dialog.h"
+#include <QtWidgets/QComboBox>
 #include "ui/widgets/styled_labels.h"
 #include "ui/widgets/table.h"
 #include "database/database.h"
@@ -448,6 +450,50 @@ TEST_F(LiveGamePanels, ThePenaltyBoxWithFiveCoincidentPenaltiesAndTheTeamStatist
     EXPECT_EQ(stats.table()->topLevelItem(0)->data(2, Qt::DisplayRole).toInt(), expected.at(0).home);
     EXPECT_EQ(stats.table()->topLevelItem(4)->data(0, Qt::DisplayRole).toInt(), expected.at(4).away);
     EXPECT_EQ(stats.table()->topLevelItem(8)->text(1), "Giveaways");
+}
+
+TEST_F(LiveGamePanels, TheGameOptionsSendNothingWhileBuiltThenEachChangeAtOnce)
+{
+    start(0, 1, 53, true);
+    QWidget parent;
+    parent.resize(1280, 768);
+    GameOptionsDialog dialog(&parent, "GAME OPTIONS", QString(), "OK", QString());
+    dialog.breakGoals = true;
+    dialog.breakPenalties = false;
+    const char* const kSignals[] = {SIGNAL(setPbPSpeed(qint32)), SIGNAL(setClockSpeed(qint32)),
+                                    SIGNAL(setWatchMode(qint32)), SIGNAL(changeBreakGoals(qint32)),
+                                    SIGNAL(changeBreakPenalties(qint32)), SIGNAL(changeBreakInjuries(qint32)),
+                                    SIGNAL(changeBreakGoalieChanges(qint32)), SIGNAL(changeShowPuckLocation(qint32))};
+    std::vector<std::unique_ptr<QSignalSpy>> spies;
+    for (const char* signal : kSignals)
+        spies.push_back(std::make_unique<QSignalSpy>(&dialog, signal));
+    const bool stoppages = sim.stopAtStoppages;
+    dialog.createScreen();
+    for (const auto& spy : spies)
+        EXPECT_EQ(spy->count(), 0) << "nothing is sent while the dialog is built";
+    EXPECT_EQ(sim.stopAtStoppages, stoppages);
+
+    auto* goals = dialog.findChild<QCheckBox*>("break_goals");
+    ASSERT_NE(goals, nullptr);
+    EXPECT_TRUE(goals->isChecked());
+    goals->setChecked(false);
+    goals->setChecked(true);
+    QSignalSpy& breakGoals = *spies.at(3);
+    ASSERT_EQ(breakGoals.count(), 2);
+    EXPECT_EQ(breakGoals.at(0).at(0).toInt(), 0);
+    EXPECT_EQ(breakGoals.at(1).at(0).toInt(), 2);
+
+    auto* watch = dialog.findChild<QComboBox*>("watch_mode");
+    ASSERT_NE(watch, nullptr);
+    EXPECT_EQ(watch->itemText(4), "Average Highlights");
+    QMetaObject::invokeMethod(watch, "activated", Qt::DirectConnection, Q_ARG(int, 4));
+    ASSERT_EQ(spies.at(2)->count(), 1);
+    EXPECT_EQ(spies.at(2)->at(0).at(0).toInt(), 4);
+
+    auto* stop = dialog.findChild<QCheckBox*>("game_stoppages");
+    ASSERT_NE(stop, nullptr);
+    stop->setChecked(!stop->isChecked());
+    EXPECT_EQ(sim.stopAtStoppages, stop->isChecked()) << "the engine's switch is written at once";
 }
 
 class LiveGamePanelsOnX : public LiveGamePanels
