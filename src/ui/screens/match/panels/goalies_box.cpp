@@ -94,8 +94,13 @@ void GoaliesBox::fillCard(bool home, bool changed)
     }
     const GoalieCardValues values = goalieCardValues(goalie, g_CSim ? g_CSim->game : nullptr);
     const QString side = home ? QStringLiteral("home") : QStringLiteral("away");
-    const QImage hot = goalie && values.hotIcons > 0 ? goalie->GetHotStatusIcon() : QImage();
-    for (int i = 1; i <= 5; ++i) {
+    // The icons are read from the skin only when the card's goalie or his heat changes.
+    const int shown = !goalie ? 0 : (values.coldIcon ? 10 : values.hotIcons);
+    int& iconsShown = m_iconsShown[home ? 1 : 0];
+    const bool iconsChanged = changed || iconsShown != shown;
+    iconsShown = shown;
+    const QImage hot = iconsChanged && goalie && values.hotIcons > 0 ? goalie->GetHotStatusIcon() : QImage();
+    for (int i = 1; i <= 5 && iconsChanged; ++i) {
         QLabel* icon = find(QStringLiteral("goalie_%1_status%2").arg(side).arg(i));
         if (!icon)
             continue;

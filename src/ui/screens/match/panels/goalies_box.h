@@ -37,4 +37,6 @@ private:
     // Whether the cards have been filled once; until then a card is filled whatever goalie it stores, so that a
     // net already empty at the first refresh shows "Empty Net".
     bool m_filled = false;
+    // The heat icons each card shows (hot count, cold), set again only when they change: the icons are files.
+    int m_iconsShown[2] = {-1, -1};
 };
