@@ -256,6 +256,9 @@ void LiveGamePacing::pause(bool injury, bool showEventCard)
     if (showEventCard) {
         m_out.showEvent = true;
         m_out.eventInjury = injury;
+        m_out.eventInjuredPlayer = m_sim.lastInjuredPlayer;
+        m_out.eventPlayDetail = m_sim.playDetail;
+        m_out.eventPlayDetail2 = m_sim.playDetail2;
     }
     m_sim.playDetail = m_sim.playDetail2 = 0;
     m_sim.lastInjuredPlayer = nullptr;

@@ -59,6 +59,11 @@ struct PacingOutput {
 
     bool showEvent = false;  // the event card with eventInjury
     bool eventInjury = false;
+    // The step's codes and injured player as the pause found them, before it cleared them for the next step: the
+    // event card is filled from these.
+    class CPlayer* eventInjuredPlayer = nullptr;
+    int eventPlayDetail = 0;
+    int eventPlayDetail2 = 0;
     bool clearEvent = false;           // PLAY: clear and hide the event card
     bool showLineSelection = false;    // a break the coach may use to choose the next shift
     bool hideLineSelection = false;    // PLAY: store the choice and hide the panel

@@ -541,6 +541,12 @@ public slots:
     void openGamePreviewScreen();
     void openGameScreen();
     void openGameFinalScreen();
+    // STATS of the live game: the in-game statistics in place of the paused game; RETURN TO GAME shows the same live
+    // game again. Without a live game nothing opens.
+    void openGameStatsScreen();
+    // OPTIONS of the live game: its speeds, watch mode, stoppages and breaks, sent to the live game as they change.
+    void openGameOptionsDialog(bool breakGoals, bool breakPenalties, bool breakInjuries, bool breakGoalieChanges,
+                               bool showPuckLocation);
     // Back from the pre-game lines without playing: top bar and home screen.
     void ReturnFromGameSlot();
     // --- end match day ---

@@ -6,10 +6,12 @@
 #include "app/shell/screen_base.h"
 #include "app/shell/top_bar_wiring.h"
 #include "ui/navigation/upper_area.h"
+#include "ui/dialogs/game_options_dialog.h"
 #include "ui/screens/lines/game_lineup_screen.h"
 #include "ui/screens/matchday/game_final_screen.h"
 #include "ui/screens/matchday/game_preview_screen.h"
 #include "ui/screens/matchday/game_screen.h"
+#include "ui/screens/matchday/game_stats_screen.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QMetaObject>
@@ -188,6 +190,43 @@ void BaseScreen::openGameFinalScreen()
     m_currentScreen = screen;
     screen->show();
     screen->raise();
+}
+
+void BaseScreen::openGameStatsScreen()
+{
+    if (!m_gameScreen)
+        return;
+    closeCurrentScreen();
+    auto* screen = new GameStatsScreen(this);
+    connectPresent(screen, this,
+                   {{"openGameScreen()", "openGameScreen()"},
+                    {"openGameTacticScreen()", "openGameTacticScreen()"},
+                    {"openGameLineupScreen(bool)", "openGameLineupScreen(bool)"},
+                    {"openGameStatsScreen()", "openGameStatsScreen()"},
+                    {"openGameReportScreen()", "openGameReportScreen()"}});
+    m_gameScreen->hide();
+    m_currentScreen = screen;
+    screen->show();
+    screen->raise();
+}
+
+void BaseScreen::openGameOptionsDialog(bool breakGoals, bool breakPenalties, bool breakInjuries,
+                                       bool breakGoalieChanges, bool showPuckLocation)
+{
+    auto* dialog = new GameOptionsDialog(this, tr("GAME OPTIONS"), QString(), tr("OK"), QString());
+    // The dialog's changes reach the live game through BaseScreen's signals of the same names.
+    for (const char* signal : {SIGNAL(setPbPSpeed(qint32)), SIGNAL(setClockSpeed(qint32)), SIGNAL(setWatchMode(qint32)),
+                               SIGNAL(changeBreakGoals(qint32)), SIGNAL(changeBreakPenalties(qint32)),
+                               SIGNAL(changeBreakInjuries(qint32)), SIGNAL(changeBreakGoalieChanges(qint32)),
+                               SIGNAL(changeShowPuckLocation(qint32))})
+        connect(dialog, signal, this, signal);
+    dialog->breakGoals = breakGoals;
+    dialog->breakPenalties = breakPenalties;
+    dialog->breakInjuries = breakInjuries;
+    dialog->breakGoalieChanges = breakGoalieChanges;
+    dialog->showPuckLocation = showPuckLocation;
+    dialog->createScreen();
+    showDialog(dialog);
 }
 
 void BaseScreen::ReturnFromGameSlot()

@@ -57,6 +57,13 @@ bool isBackdrop(const QWidget* w)
            sheet.contains(QLatin1Char('#') + w->objectName() + QLatin1Char(','));
 }
 
+// A panel a screen shows over the others on purpose while it is needed (the live game's event card and rink) says so
+// with the "overlay" property.
+bool isOverlay(const QWidget* w)
+{
+    return w->property("overlay").toBool();
+}
+
 // A small counter label set on the corner of the button it counts for.
 bool isBadgeOn(const QWidget* a, const QWidget* b)
 {
@@ -93,7 +100,7 @@ void check(const QWidget* parent, QStringList& problems)
         for (int j = i + 1; j < boxes.size(); ++j) {
             // Panels drawn behind others and counter badges on their buttons lie over other widgets by design.
             if (isBackdrop(boxes[i]) || isBackdrop(boxes[j]) || isBadgeOn(boxes[i], boxes[j]) ||
-                isBadgeOn(boxes[j], boxes[i]))
+                isBadgeOn(boxes[j], boxes[i]) || isOverlay(boxes[i]) || isOverlay(boxes[j]))
                 continue;
             if (boxes[i]->geometry().intersects(boxes[j]->geometry()))
                 problems.append(QStringLiteral("%1 overlaps %2").arg(describe(boxes[i]), describe(boxes[j])));

@@ -13,6 +13,7 @@
 #include "support/fixture_world.h"
 #include "support/widgets/open_game.h"
 #include "support/widgets/shell_fixture.h"
+#include "ui/dialogs/game_options_dialog.h"
 #include "ui/dialogs/message_dialog.h"
 #include "ui/navigation/menus/sim_menu.h"
 #include "ui/navigation/upper_area.h"
@@ -22,6 +23,12 @@
 #include "ui/screens/matchday/game_final_screen.h"
 #include "ui/screens/matchday/game_preview_screen.h"
 #include "ui/screens/matchday/game_screen.h"
+#include "ui/screens/matchday/game_stats_screen.h"
+#include "sim/live_game_pacing.h"
+#include "ui/screens/match/panels/highlights_box.h"
+#include "ui/widgets/table.h"
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
 #include "ui/screens/matchday/scroll_box_label.h"
 #include "ui/screens/schedule/schedule_screen.h"
 #include "ui/screens/start/start_screen.h"
@@ -364,6 +371,79 @@ TEST_F(MatchDayFlow, WatchingTheGameKeepsOneLiveScreenFromTheLinesToTheFinalScor
     settle();
     EXPECT_EQ(reload.size(), 1);
     expectBackFromTheGame();
+}
+
+TEST_F(MatchDayFlow, StatsOpensTheComparisonAndReturnToGameContinuesTheSameGameAndClock)
+{
+    GameScreen* live = toLiveGame();
+    ASSERT_NE(live, nullptr);
+    // Some play, then STATS while the game runs.
+    live->menuBox()->playButton()->click();
+    for (int i = 0; i < 400 && g_CSim->clockSeconds > 1000; ++i)
+        QMetaObject::invokeMethod(live, "simStep", Qt::DirectConnection);
+    QPushButton* stats = shownButton(live, "STATS");
+    ASSERT_NE(stats, nullptr);
+    ASSERT_TRUE(stats->isEnabled()) << "STATS has its page";
+    const int clock = g_CSim->clockSeconds;
+    const int period = g_CSim->game ? g_CSim->game->m_lEvents.size() : -1;
+    stats->click();
+    settle();
+    EXPECT_FALSE(live->pacing()->running) << "leaving the game pauses it";
+    auto* page = current<GameStatsScreen>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->screenId(), 63);
+    EXPECT_TRUE(live->isHidden());
+    ASSERT_EQ(page->table()->topLevelItemCount(), 13);
+    EXPECT_EQ(page->table()->topLevelItem(0)->text(1), "GOALS");
+    EXPECT_EQ(page->table()->topLevelItem(0)->data(2, Qt::DisplayRole).toInt(), own->m_nHomeGoals);
+    EXPECT_EQ(page->table()->topLevelItem(0)->data(0, Qt::DisplayRole).toInt(), own->m_nAwayGoals);
+    EXPECT_EQ(own->m_lShownHighlights.size(), own->m_lEvents.size()) << "every event of the game is collected";
+
+    QPushButton* back = shownButton(page, "RETURN TO GAME");
+    ASSERT_NE(back, nullptr);
+    back->click();
+    settle();
+    EXPECT_EQ(base->currentScreen(), nullptr);
+    ASSERT_EQ(liveScreens(), QList<GameScreen*>{live}) << "the same live game, no second one";
+    EXPECT_TRUE(live->isVisible());
+    EXPECT_EQ(g_CSim->clockSeconds, clock) << "the clock waited";
+    EXPECT_EQ(own->m_lEvents.size(), period);
+    EXPECT_FALSE(live->menuBox()->playButton()->isHidden()) << "back on the paused game: PLAY";
+    live->menuBox()->playButton()->click();
+    EXPECT_TRUE(live->pacing()->running);
+    for (int i = 0; i < 50 && g_CSim->clockSeconds == clock; ++i)
+        QMetaObject::invokeMethod(live, "simStep", Qt::DirectConnection);
+    EXPECT_LT(g_CSim->clockSeconds, clock) << "the game goes on";
+    EXPECT_FALSE(own->m_bPlayed);
+}
+
+TEST_F(MatchDayFlow, OptionsOpensTheGameOptionsWhoseChangesReachTheLiveGame)
+{
+    GameScreen* live = toLiveGame();
+    ASSERT_NE(live, nullptr);
+    QPushButton* options = shownButton(live, "OPTIONS");
+    ASSERT_NE(options, nullptr);
+    ASSERT_TRUE(options->isEnabled());
+    options->click();
+    settle();
+    auto* dialog = qobject_cast<GameOptionsDialog*>(base->currentDialog());
+    ASSERT_NE(dialog, nullptr);
+    auto* goals = dialog->findChild<QCheckBox*>(QStringLiteral("break_goals"));
+    ASSERT_NE(goals, nullptr);
+    EXPECT_EQ(goals->isChecked(), live->pacing()->breakGoals);
+    goals->setChecked(!goals->isChecked());
+    EXPECT_EQ(live->pacing()->breakGoals, goals->isChecked()) << "the change reaches the game at once";
+    auto* watch = dialog->findChild<QComboBox*>(QStringLiteral("watch_mode"));
+    ASSERT_NE(watch, nullptr);
+    QMetaObject::invokeMethod(watch, "activated", Qt::DirectConnection, Q_ARG(int, 0));
+    EXPECT_EQ(live->pacing()->watchMode, 0);
+    auto* stoppages = dialog->findChild<QCheckBox*>(QStringLiteral("game_stoppages"));
+    ASSERT_NE(stoppages, nullptr);
+    stoppages->setChecked(false);
+    EXPECT_FALSE(g_CSim->stopAtStoppages);
+    dialog->okReactionSlot();
+    settle();
+    EXPECT_EQ(base->currentDialog(), nullptr);
 }
 
 namespace {

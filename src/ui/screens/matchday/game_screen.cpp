@@ -8,9 +8,14 @@
 #include "sim/live_game_pacing.h"
 #include "engine/sim.h"
 #include "ui/screens/match/panels/box_score_box.h"
+#include "ui/screens/match/panels/event_box.h"
+#include "ui/screens/match/panels/game_field_box.h"
 #include "ui/screens/match/panels/game_menu_box.h"
 #include "ui/screens/match/panels/game_text_box_small.h"
+#include "ui/screens/match/panels/goalies_box.h"
 #include "ui/screens/match/panels/play_by_play_box.h"
+#include "ui/screens/match/panels/player_stats_box.h"
+#include "ui/screens/match/panels/scale_box.h"
 #include "ui/screens/match/panels/select_lines_box.h"
 #include "ui/sound_effect.h"
 #include "ui/widgets/request_entries.h"
@@ -20,13 +25,6 @@
 #include <QtCore/QTimer>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QPushButton>
-
-namespace {
-
-// The height of the goalie panel, which this screen has not got yet, as it is placed.
-constexpr int kGoaliePanelHeight = 155;
-
-}  // namespace
 
 GameScreen::GameScreen(QWidget* parent)
     : ScreenBase(parent, kScreenId)
@@ -70,7 +68,7 @@ GameScreen::GameScreen(QWidget* parent)
         m_pacing->userCoaches = !coaching.watchOnly;
         m_pacing->homeUserControlled = coaching.homeCoached;
         m_pacing->awayUserControlled = coaching.awayCoached;
-        m_pacing->hasFieldPanel = false;  // the rink comes later
+        m_pacing->hasFieldPanel = true;
     }
 
     createButtons();
@@ -86,6 +84,12 @@ GameScreen::~GameScreen()
     if (m_pacing && g_CSim)
         g_CSim->liveGameShown = false;
 }
+
+ScaleBox* GameScreen::scaleBox() const { return m_scaleBox; }
+GoaliesBox* GameScreen::goaliesBox() const { return m_goaliesBox; }
+PlayerStatsBox* GameScreen::playerStatsBox() const { return m_playerStatsBox; }
+EventBox* GameScreen::eventBox() const { return m_eventBox; }
+GameFieldBox* GameScreen::gameFieldBox() const { return m_gameFieldBox; }
 
 void GameScreen::loadSounds()
 {
@@ -174,6 +178,9 @@ void GameScreen::createPanels()
     m_boxScoreBox = new BoxScoreBox(this);
     m_boxScoreBox->setGeometry(x0 + 5, 40, 780, 150);
 
+    m_scaleBox = new ScaleBox(this);
+    m_scaleBox->setGeometry(x0 + 790, 40, 485, 150);
+
     m_textBox = new GameTextBoxSmall(this);
     m_textBox->setGeometry(5, H - 50, W - 10, 45);
     m_textBox->createBox();
@@ -183,11 +190,34 @@ void GameScreen::createPanels()
     m_playByPlayBox->setGeometry(5, 195, W / 2, H - textHeight - 205);
     m_playByPlayBox->createBox();
 
+    m_goaliesBox = new GoaliesBox(this);
+    m_goaliesBox->setGeometry(W / 2 + 10, H - textHeight - 165, W - W / 2 - 15, 155);
+    m_goaliesBox->createBox();
+    connect(m_goaliesBox, SIGNAL(openLabelLink(QString)), this, SIGNAL(openLabelLink(QString)));
+    const int goalieHeight = m_goaliesBox->height();
+
+    m_playerStatsBox = new PlayerStatsBox(this);
+    m_playerStatsBox->setGeometry(W / 2 + 10, 195, W - W / 2 - 15, H - goalieHeight - textHeight - 210);
+    m_playerStatsBox->createBox();
+    connect(m_playerStatsBox, SIGNAL(openPlayerInfoGameScreen()), this, SIGNAL(openPlayerInfoGameScreen()));
+
     m_selectLinesBox = new SelectLinesBox(this);
-    m_selectLinesBox->setGeometry(W / 2 + 10, 195, W - W / 2 - 15, H - kGoaliePanelHeight - textHeight - 210);
+    m_selectLinesBox->setGeometry(m_playerStatsBox->geometry());
     m_selectLinesBox->createBox();
     m_selectLinesBox->hide();
     connect(m_selectLinesBox, SIGNAL(openLabelLink(QString)), this, SIGNAL(openLabelLink(QString)));
+
+    // The event card covers the top of the highlights column while it shows an event, and the rink lies above the
+    // ticker during replays: both are shown over the other panels on purpose.
+    m_eventBox = new EventBox(this);
+    m_eventBox->setGeometry(5, 195, 640, 150);
+    m_eventBox->setProperty("overlay", true);
+    m_eventBox->hide();
+
+    m_gameFieldBox = new GameFieldBox(this);
+    m_gameFieldBox->setGeometry(W / 2 - 320, m_textBox->y() - 330, 640, 320);
+    m_gameFieldBox->setProperty("overlay", true);
+    m_gameFieldBox->hide();
 }
 
 void GameScreen::keyReleaseEvent(QKeyEvent* event)

@@ -1,9 +1,11 @@
-// GameScreen: the live game, paced for a human viewer, with its control bar, scoreboard, ticker, highlights column
-// and line choice, the crowd and goal sounds, and the buttons to the other in-game pages.
+// GameScreen: the live game, paced for a human viewer, with its control bar, scoreboard, tactical advantage, ticker,
+// highlights column, goalies, player statistics, line choice, event card and rink, the crowd and goal sounds, and the
+// buttons to the other in-game pages.
 #pragma once
 
 #include "app/shell/screen_base.h"
 
+#include <QtCore/QPointer>
 #include <QtCore/QString>
 
 #include <memory>
@@ -48,6 +50,11 @@ public:
     GameTextBoxSmall* textBox() const { return m_textBox; }
     PlayByPlayBox* playByPlayBox() const { return m_playByPlayBox; }
     SelectLinesBox* selectLinesBox() const { return m_selectLinesBox; }
+    ScaleBox* scaleBox() const;
+    GoaliesBox* goaliesBox() const;
+    PlayerStatsBox* playerStatsBox() const;
+    EventBox* eventBox() const;
+    GameFieldBox* gameFieldBox() const;
     SoundEffect* crowdSound() const { return m_crowd; }
     SoundEffect* goalHornSound() const { return m_goalHorn; }
     SoundEffect* booSound() const { return m_boo; }
@@ -132,16 +139,17 @@ private:
     QPushButton* m_boxScoreButton = nullptr;
     QPushButton* m_optionsButton = nullptr;
 
-    // Panels this screen has not got yet stay null, and every call on them is skipped.
+    // A panel that is missing (never made, as the lines panel, or taken away) is null, and every call on it is
+    // skipped; the guarded pointers turn null when their panel is deleted.
     GameMenuBox* m_menuBox = nullptr;
     BoxScoreBox* m_boxScoreBox = nullptr;
-    ScaleBox* m_scaleBox = nullptr;
+    QPointer<ScaleBox> m_scaleBox;
     GameTextBoxSmall* m_textBox = nullptr;
     PlayByPlayBox* m_playByPlayBox = nullptr;
-    GoaliesBox* m_goaliesBox = nullptr;
-    PlayerStatsBox* m_playerStatsBox = nullptr;
+    QPointer<GoaliesBox> m_goaliesBox;
+    QPointer<PlayerStatsBox> m_playerStatsBox;
     SelectLinesBox* m_selectLinesBox = nullptr;
-    EventBox* m_eventBox = nullptr;
-    GameFieldBox* m_gameFieldBox = nullptr;
+    QPointer<EventBox> m_eventBox;
+    QPointer<GameFieldBox> m_gameFieldBox;
     LinesBox* m_linesBox = nullptr;
 };

@@ -1,13 +1,19 @@
 // GameScreen: the timer slots, which run the pacing's stages, and the panels, sounds and timers its answers ask for.
 #include "ui/screens/matchday/game_screen.h"
 
+#include "app/match/live_game_panels.h"
 #include "app/matchday/live_game_setup.h"
 #include "sim/live_game_pacing.h"
 #include "engine/sim.h"
 #include "ui/screens/match/panels/box_score_box.h"
+#include "ui/screens/match/panels/event_box.h"
+#include "ui/screens/match/panels/game_field_box.h"
 #include "ui/screens/match/panels/game_menu_box.h"
 #include "ui/screens/match/panels/game_text_box_small.h"
+#include "ui/screens/match/panels/goalies_box.h"
 #include "ui/screens/match/panels/play_by_play_box.h"
+#include "ui/screens/match/panels/player_stats_box.h"
+#include "ui/screens/match/panels/scale_box.h"
 #include "ui/screens/match/panels/select_lines_box.h"
 #include "ui/sound_effect.h"
 #include "world/leagues/game.h"
@@ -37,16 +43,30 @@ void GameScreen::preparePacing()
     else
         m_pacing->setLineSelection(false, false, -1, -1);
     m_pacing->hasTextPanel = m_textBox != nullptr;
+    m_pacing->hasFieldPanel = m_gameFieldBox != nullptr;
+    m_pacing->fieldPanelHidden = !m_gameFieldBox || !m_gameFieldBox->isVisibleTo(this);
 }
 
 void GameScreen::refreshPanels(const PacingOutput& out)
 {
+    if (m_scaleBox)
+        m_scaleBox->updateScale();
     if (m_boxScoreBox)
         m_boxScoreBox->UpdateBoxScore();
     if (m_selectLinesBox)
         m_selectLinesBox->updateLines();
-    if (out.clearRink && m_textBox)
-        m_textBox->updateText(QString(), true, false, -1, false, false);
+    if (m_playerStatsBox)
+        m_playerStatsBox->updateBox();
+    if (m_goaliesBox)
+        m_goaliesBox->updateBox();
+    if (out.clearRink) {
+        if (m_textBox)
+            m_textBox->updateText(QString(), true, false, -1, false, false);
+        if (m_gameFieldBox) {
+            m_gameFieldBox->hide_active_zone();
+            m_gameFieldBox->hide();
+        }
+    }
     if (!m_playByPlayBox)
         return;
     const Game* game = g_CSim ? g_CSim->game : nullptr;
@@ -75,11 +95,40 @@ void GameScreen::apply(const PacingOutput& out)
         m_selectLinesBox->disableCheckboxes(true);
         m_selectLinesBox->hide();
     }
+    if (out.clearEvent) {
+        // Play starts: the player statistics come back in the line choice's place and the event card goes.
+        if (m_playerStatsBox && !m_playerStatsBox->isVisibleTo(this))
+            m_playerStatsBox->show();
+        if (m_eventBox) {
+            m_eventBox->updateEvent(false, true);
+            if (m_eventBox->isVisibleTo(this))
+                m_eventBox->hide();
+        }
+    }
+    if (out.showEvent && m_eventBox && g_CSim) {
+        EventStep step = eventStepOf(*g_CSim);
+        step.injured = out.eventInjuredPlayer;
+        step.outcome = out.eventPlayDetail;
+        step.detail = out.eventPlayDetail2;
+        if (!m_eventBox->isVisibleTo(this))
+            m_eventBox->show();
+        m_eventBox->raise();
+        m_eventBox->showEvent(step, out.eventInjury);
+    }
+    if (out.showField && m_gameFieldBox && !m_gameFieldBox->isVisibleTo(this))
+        m_gameFieldBox->show();
     if (m_menuBox && out.buttons != PlayButtons::Unchanged)
         m_menuBox->changePlayButton(out.buttons == PlayButtons::PlayShown);
+    // A pause takes the rink away, so that it does not hide the goalies and statistics while play waits.
+    if ((out.buttons == PlayButtons::PlayShown || out.gameOver) && m_gameFieldBox && m_gameFieldBox->isVisibleTo(this)) {
+        m_gameFieldBox->hide_active_zone();
+        m_gameFieldBox->hide();
+    }
     if (out.boxScore && m_boxScoreBox)
         m_boxScoreBox->UpdateBoxScore();
     if (out.refreshAfterFaceoff) {
+        if (m_scaleBox)
+            m_scaleBox->updateScale();
         if (m_boxScoreBox)
             m_boxScoreBox->UpdateBoxScore();
         if (m_selectLinesBox)
@@ -90,11 +139,20 @@ void GameScreen::apply(const PacingOutput& out)
     if (out.lineShown && m_textBox && out.text)
         m_textBox->updateText(*out.text, out.markers.neutral, out.lastLine, out.actionKind, out.possessionHome,
                               out.startPossessionHome);
+    if (out.lineShown && out.showZone && m_gameFieldBox) {
+        if (!m_gameFieldBox->isVisibleTo(this))
+            m_gameFieldBox->show();
+        m_gameFieldBox->show_active_zone(uint16_t(out.zone < 0 ? 0 : out.zone), out.markers.neutral,
+                                         out.zoneShowArgument, out.markers.alternateZone, out.gameState,
+                                         out.actionKind, out.possessionHome, out.startPossessionHome);
+    }
     if (out.toggleText && m_textBox)
         m_textBox->setVisible(!m_textBox->isVisibleTo(this));
     if (out.refreshPanels)
         refreshPanels(out);
     if (out.showLineSelection && m_selectLinesBox) {
+        if (m_playerStatsBox)
+            m_playerStatsBox->hide();
         m_selectLinesBox->disableCheckboxes(false);
         m_selectLinesBox->show();
     }

@@ -1,0 +1,559 @@
+// The live game's ten panels on a fixture game played at the fastest speed through the stepping slots: their places,
+// the player statistics and goalies equal to the game record after the final whistle, a pulled goalie, the event
+// card, the in-game statistics screen whose rink markers and highlight rows describe the same events, and pictures
+// of both screens on the X server.
+#include "ui/screens/matchday/game_screen.h"
+
+#include "app/match/live_game_panels.h"
+#include "foundation/app_globals.h"
+#include "foundation/settings.h"
+#include "services/skin_style.h"
+#include "sim/live_game_pacing.h"
+#include "engine/sim.h"
+#include "support/sim_game_world.h"
+#include "support/test_environment.h"
+#include "support/widgets/connection_guard.h"
+#include "support/widgets/layout_check.h"
+#include "ui/screens/match/panels/event_box.h"
+#include "ui/screens/match/panels/game_field_box.h"
+#include "ui/screens/match/panels/game_menu_box.h"
+#include "ui/screens/match/panels/goalies_box.h"
+#include "ui/screens/match/panels/highlights_box.h"
+#include "ui/screens/match/panels/penalty_box.h"
+#include "ui/screens/match/panels/stats_box.h"
+#include "ui/widgets/penalty_box_label.h"
+#include "ui/screens/match/panels/player_stats_box.h"
+#include "ui/screens/match/panels/scale_box.h"
+#include "ui/screens/match/panels/select_lines_box.h"
+#include "ui/screens/matchday/game_stats_screen.h"
+#include "ui/dialogs/game_options_dialog.h"
+#include <QtWidgets/QComboBox>
+#include "ui/widgets/styled_labels.h"
+#include "ui/widgets/table.h"
+#include "database/database.h"
+#include "world/injury_type.h"
+#include "world/leagues/game.h"
+#include "world/personal.h"
+#include "world/players/player.h"
+#include "world/stat_lines.h"
+#include "world/teams/team.h"
+
+#include <QtCore/QTimer>
+#include <QtGui/QGuiApplication>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class LiveGamePanels : public ::testing::Test, protected rkv_test::SimGameWorld
+{
+protected:
+    LiveGamePanels()
+        : m_previousSettings(g_CSettings), m_previousManager(g_CurrentManagerIndex),
+          m_previousContent{g_ContentWidth, g_ContentHeight, g_WindowWidth}
+    {
+        settings.autosave_frequency = 4;  // never
+        g_CSettings = &programSettings;
+        programSettings.clock_speed = programSettings.pbp_speed = 4;
+        programSettings.watch_mode = 0;
+        manager = new CPersonal;
+        manager->id = g_PersonalList.size();
+        manager->job = JOB_GM_HEAD_COACH;
+        manager->teamId = world.teams.at(0)->id;
+        manager->humanManager = true;
+        g_PersonalList.append(manager);
+        g_CurrentManagerIndex = manager->id;
+    }
+    ~LiveGamePanels() override
+    {
+        stats.reset();
+        screen.reset();
+        host.reset();
+        g_PersonalList.removeAll(manager);
+        delete manager;
+        g_CurrentManagerIndex = m_previousManager;
+        g_CSettings = m_previousSettings;
+        g_ContentWidth = m_previousContent[0];
+        g_ContentHeight = m_previousContent[1];
+        g_WindowWidth = uint16_t(m_previousContent[2]);
+    }
+
+    GameScreen* build(int width = 1280, int height = 768)
+    {
+        screen.reset();
+        host = std::make_unique<QWidget>();
+        host->resize(width, height);
+        g_ContentWidth = width;
+        g_ContentHeight = height;
+        g_WindowWidth = uint16_t(width);
+        screen.reset(new GameScreen(host.get()));
+        return screen.get();
+    }
+
+    template <class Panel>
+    Panel* panel() const
+    {
+        auto* p = screen->findChild<Panel*>(QString(), Qt::FindDirectChildrenOnly);
+        EXPECT_NE(p, nullptr) << Panel::staticMetaObject.className();
+        return p;
+    }
+
+    // Every started stage, one slot call per start, until none is started.
+    void runStages()
+    {
+        static const char* const kSlots[] = {"updateClock", "updateGoalText", "simStep", "simStepStart",
+                                             "updatePbpSlot"};
+        const QList<QTimer*> timers = screen->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly);
+        for (int calls = 0; calls < 3000000; ++calls) {
+            int started = -1;
+            for (int i = 0; i < timers.size() && started < 0; ++i)
+                if (timers.at(i)->isActive())
+                    started = i;
+            if (started < 0)
+                return;
+            QMetaObject::invokeMethod(screen.get(), kSlots[started], Qt::DirectConnection);
+        }
+    }
+    // PLAY at every pause until the game is over; on each pause the check runs.
+    template <class Check>
+    void playToTheEnd(Check check)
+    {
+        for (int pauses = 0; sim.clockSeconds != -1 && pauses < 20000; ++pauses) {
+            screen->menuBox()->playButton()->click();
+            runStages();
+            check();
+        }
+    }
+    void playToTheEnd()
+    {
+        playToTheEnd([] {});
+    }
+
+    // Engine steps as the live game runs them until a goal is scored (or the game ends).
+    void stepUntilGoal()
+    {
+        const int goals = sim.game->m_nHomeGoals + sim.game->m_nAwayGoals;
+        for (int steps = 0; steps < CSim::kMaxGameSteps && sim.clockSeconds != -1 &&
+                            sim.game->m_nHomeGoals + sim.game->m_nAwayGoals == goals;
+             ++steps) {
+            sim.penaltySituation();
+            sim.manageBenchAway(false);
+            sim.manageBenchHome(false);
+            sim.putUnitsOnIce();
+            sim.gameStep();
+            if (sim.clockSeconds != -1)
+                sim.afterStep(false);
+        }
+    }
+
+    static QString labelText(QWidget* parent, const QString& name)
+    {
+        auto* label = parent->findChild<QLabel*>(name);
+        return label ? label->text() : QStringLiteral("<missing %1>").arg(name);
+    }
+
+    rkv_test::ConnectionGuard guard;
+    rkv_test::ScopedProgramFolders folders;
+    CSettings programSettings;
+    CPersonal* manager = nullptr;
+    std::unique_ptr<QWidget> host;
+    std::unique_ptr<GameScreen> screen;
+    std::unique_ptr<GameStatsScreen> stats;
+
+private:
+    CSettings* m_previousSettings;
+    int32_t m_previousManager;
+    int m_previousContent[3];
+};
+
+TEST_F(LiveGamePanels, TheTenPanelsTakeTheirPlacesAtBothLayouts)
+{
+    start(0, 1, 7, true);
+    for (const QSize size : {QSize(1280, 768), QSize(1440, 900), QSize(1920, 1080)}) {
+        SCOPED_TRACE(size.width());
+        build(size.width(), size.height());
+        const int W = size.width();
+        const int H = size.height();
+        const int x0 = (W - 1280) / 2;
+        EXPECT_EQ(panel<ScaleBox>()->geometry(), QRect(x0 + 790, 40, 485, 150));
+        EXPECT_EQ(panel<GoaliesBox>()->geometry(), QRect(W / 2 + 10, H - 45 - 165, W - W / 2 - 15, 155));
+        EXPECT_EQ(panel<PlayerStatsBox>()->geometry(), QRect(W / 2 + 10, 195, W - W / 2 - 15, H - 155 - 45 - 210));
+        EXPECT_EQ(panel<SelectLinesBox>()->geometry(), panel<PlayerStatsBox>()->geometry());
+        EXPECT_EQ(panel<EventBox>()->geometry(), QRect(5, 195, 640, 150));
+        EXPECT_EQ(panel<GameFieldBox>()->geometry(), QRect(W / 2 - 320, H - 50 - 330, 640, 320));
+        EXPECT_FALSE(panel<ScaleBox>()->isHidden());
+        EXPECT_FALSE(panel<GoaliesBox>()->isHidden());
+        EXPECT_FALSE(panel<PlayerStatsBox>()->isHidden());
+        EXPECT_TRUE(panel<EventBox>()->isHidden());
+        EXPECT_TRUE(panel<GameFieldBox>()->isHidden());
+        // The club the user runs is shown first: the away club here.
+        EXPECT_FALSE(panel<PlayerStatsBox>()->homeShown());
+        EXPECT_EQ(panel<PlayerStatsBox>()->table()->topLevelItemCount(),
+                  playerStatsPlayers(sim.game, false, STATS_SET_SKATERS).size());
+    }
+}
+
+TEST_F(LiveGamePanels, AfterTheFinalWhistleThePlayerStatisticsAndGoaliesEqualTheGameRecord)
+{
+    Game* game = start(0, 1, 17, true);
+    build();
+    PlayerStatsBox* players = panel<PlayerStatsBox>();
+    GoaliesBox* goalies = panel<GoaliesBox>();
+    bool eventShown = false;
+    bool lineChoiceShown = false;
+    playToTheEnd([&] {
+        eventShown = eventShown || !panel<EventBox>()->isHidden();
+        lineChoiceShown = lineChoiceShown || (!panel<SelectLinesBox>()->isHidden() && players->isHidden());
+    });
+    ASSERT_EQ(sim.clockSeconds, -1);
+    EXPECT_TRUE(eventShown) << "a goal or penalty paused the game with its card";
+    EXPECT_TRUE(lineChoiceShown) << "the coach's line choice takes the statistics' place at a break";
+    EXPECT_EQ(players->builds(), 1) << "the rows were built once and refreshed in place";
+
+    // The rows of both clubs: goals, assists, shots, hits and ice time as the game lines hold them.
+    for (int side = 0; side < 2; ++side) {
+        const bool home = players->homeShown();
+        Table* table = players->table();
+        ASSERT_EQ(table->topLevelItemCount(), playerStatsPlayers(game, home, STATS_SET_SKATERS).size());
+        for (int row = 0; row < table->topLevelItemCount(); ++row) {
+            QTreeWidgetItem* item = table->topLevelItem(row);
+            const CPlayer* p = DATABASE::GetPlayer(item->data(kPlayerStatsIdColumn, Qt::DisplayRole).toInt());
+            ASSERT_NE(p, nullptr);
+            ASSERT_EQ(bool(p->GameIsHome), home);
+            // The game is recorded at the final whistle: its lines are the players' stored lines of this game.
+            const SkaterGameLine* recorded = p->FindSkaterStatLine(game->m_iLeagueId, -1, game->m_iId, -1);
+            ASSERT_NE(recorded, nullptr) << p->GetFullName().toStdString();
+            const SkaterGameLine& line = *recorded;
+            EXPECT_EQ(item->data(5, Qt::DisplayRole).toInt(), line.goals);
+            EXPECT_EQ(item->data(6, Qt::DisplayRole).toInt(), line.assists);
+            EXPECT_EQ(item->data(7, Qt::DisplayRole).toInt(), line.plusMinus);
+            EXPECT_EQ(item->data(8, Qt::DisplayRole).toInt(), line.shotsOnGoal);
+            EXPECT_EQ(item->data(11, Qt::DisplayRole).toInt(), line.hits);
+            EXPECT_EQ(item->text(1), p->GetShortName());
+        }
+        QPushButton* change = players->findChild<QPushButton*>(QStringLiteral("GameControlButton"));
+        ASSERT_NE(change, nullptr);
+        change->click();
+    }
+    EXPECT_EQ(players->builds(), 3);
+
+    // The goalies in net and their game lines.
+    for (const auto& [goalie, suffix] : {std::pair<CPlayer*, QString>{sim.homeGoalie, "H"}, {sim.awayGoalie, "A"}}) {
+        ASSERT_NE(goalie, nullptr);
+        const GoalieGameLine* line = goalie->FindGoalieStatLine(game->m_iLeagueId, -1, game->m_iId, -1);
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(labelText(goalies, "_GA_" + suffix), QString::number(line->goalsAgainst));
+        EXPECT_EQ(labelText(goalies, "_SA_" + suffix), QString::number(line->shotsAgainst));
+        EXPECT_TRUE(labelText(goalies, "_Name" + suffix).contains(goalie->GetFullName()));
+    }
+    // The momentum label's class follows the engine's value.
+    EXPECT_EQ(panel<ScaleBox>()->momentumLabel()->objectName(),
+              momentumObjectName(momentumLevel(engineMomentum(sim))));
+}
+
+TEST_F(LiveGamePanels, APulledGoalieShowsEmptyNetAndComesBack)
+{
+    start(0, 1, 23, true);
+    CPlayer* goalie = sim.homeGoalie;
+    ASSERT_NE(goalie, nullptr);
+    // An empty net already at the first refresh.
+    sim.homeGoalie = nullptr;
+    build();
+    GoaliesBox* goalies = panel<GoaliesBox>();
+    EXPECT_EQ(labelText(goalies, "_NameH"), "Empty Net");
+    EXPECT_FALSE(labelText(goalies, "bold").isEmpty()) << "the team line stands";
+    EXPECT_TRUE(labelText(goalies, "_GA_H").isEmpty());
+    EXPECT_TRUE(goalies->findChild<QLabel*>("goalie_home_status1")->isHidden());
+    sim.homeGoalie = goalie;
+    goalies->updateBox();
+    const QString link = labelText(goalies, "_NameH");
+    EXPECT_TRUE(link.contains(QStringLiteral("player_game#%1").arg(goalie->GetId())));
+    EXPECT_EQ(labelText(goalies, "_GA_H"), "0");
+    // Pulled and back.
+    sim.homeGoalie = nullptr;
+    goalies->updateBox();
+    EXPECT_EQ(labelText(goalies, "_NameH"), "Empty Net");
+    EXPECT_TRUE(goalies->findChild<QLabel*>("_PicH")->pixmap() == nullptr ||
+                goalies->findChild<QLabel*>("_PicH")->pixmap()->isNull());
+    sim.homeGoalie = goalie;
+    goalies->updateBox();
+    EXPECT_EQ(labelText(goalies, "_NameH"), link);
+    // A goalie's link leaves the screen as a "player_game#" request.
+    QSignalSpy links(screen.get(), SIGNAL(openLabelLink(QString)));
+    emit goalies->findChild<QLabel*>("_NameH")->linkActivated(QStringLiteral("player_game#%1").arg(goalie->GetId()));
+    ASSERT_EQ(links.count(), 1);
+    EXPECT_EQ(links.at(0).at(0).toString(), QStringLiteral("player_game#%1").arg(goalie->GetId()));
+}
+
+TEST_F(LiveGamePanels, TheEventCardOfAStepWithAGoalAPenaltyAndAnInjuryIsTheInjuryCard)
+{
+    start(0, 1, 31, true);
+    build();
+    EventBox* card = panel<EventBox>();
+    InjuryType type;
+    type.name = QStringLiteral("Sprained Wrist");
+    g_InjuryTypeList.append(&type);
+    CPlayer* scorer = sim.game->m_lPlayers.at(3);
+    CPlayer* hurt = sim.game->m_lPlayers.at(5);
+    const int32_t oldInjury = hurt->InjuryId;
+    hurt->InjuryId = g_InjuryTypeList.size() - 1;
+    EventStep step;
+    step.carrier = scorer;
+    step.injured = hurt;
+    step.penalized = sim.game->m_lPlayers.at(6);
+    step.outcome = 5;
+    step.game = sim.game;
+    card->show();
+    card->showEvent(step, true);
+    EXPECT_EQ(labelText(card, "EventTyp"), "INJURY");
+    EXPECT_EQ(labelText(card, "EventRowOneVal"), hurt->GetFullName());
+    EXPECT_EQ(labelText(card, "EventRowOneCat1Val"), "Sprained Wrist");
+    EXPECT_TRUE(card->findChild<QLabel*>("EventRowTwo")->isHidden());
+    // Play starts: the card is emptied and hidden.
+    card->updateEvent(false, true);
+    EXPECT_TRUE(labelText(card, "EventTyp").isEmpty());
+    EXPECT_TRUE(card->findChild<QLabel*>("EventTyp")->isHidden());
+    // The same step without the injury flag: the scorer's goal card, the injury told on the information line.
+    card->showEvent(step, false);
+    EXPECT_EQ(labelText(card, "EventTyp"), "GOAL");
+    EXPECT_EQ(labelText(card, "EventRowOneVal"), scorer->GetFullName());
+    EXPECT_TRUE(labelText(card, "info_label").startsWith(hurt->GetFullName()));
+    hurt->InjuryId = oldInjury;
+    g_InjuryTypeList.removeAll(&type);
+}
+
+TEST_F(LiveGamePanels, TheStatisticsScreensRinkMarkersAndHighlightRowsDescribeTheSameEvents)
+{
+    Game* game = start(0, 1, 41, true);
+    build();
+    playToTheEnd();
+    ASSERT_EQ(sim.clockSeconds, -1);
+    stats = std::make_unique<GameStatsScreen>(host.get());
+    HighlightsBox* highlights = stats->highlights();
+    GameFieldBox* rink = stats->rink();
+    // Every shot and goal of the game, marker n with row n.
+    int shotsAndGoals = 0;
+    for (const GameEvent* e : game->m_lEvents)
+        shotsAndGoals += e->m_nKind == 1 || e->m_nKind == 2;
+    ASSERT_GT(shotsAndGoals, 10);
+    const QList<QLabel*> rows = highlights->rowTexts();
+    ASSERT_EQ(rows.size(), shotsAndGoals);
+    ASSERT_EQ(rink->markers().size(), shotsAndGoals);
+    for (int i = 0; i < rows.size(); ++i) {
+        GameFlagLabel* marker = rink->markers().at(i);
+        const QString number = marker->findChild<QLabel*>()->text();
+        EXPECT_TRUE(rows.at(i)->text().startsWith("(" + number + ")")) << i;
+        const GameEvent* e = game->m_lShownHighlights.at(marker->property("playIndex").toInt());
+        EXPECT_EQ(marker->pos(), QPoint(e->m_nDetail1, e->m_nDetail2));
+    }
+    // The comparison table: thirteen rows, goals and shots as the record holds them.
+    Table* table = stats->table();
+    ASSERT_EQ(table->topLevelItemCount(), 13);
+    EXPECT_EQ(table->topLevelItem(0)->data(2, Qt::DisplayRole).toInt(), game->m_nHomeGoals);
+    EXPECT_EQ(table->topLevelItem(4)->data(2, Qt::DisplayRole).toInt(), game->CountShots(true, true, 0));
+    // A refresh keeps one set of markers.
+    stats->updateScreen();
+    EXPECT_EQ(rink->markers().size(), shotsAndGoals);
+
+    // The first period's box off: its rows and markers go; the shoot-out flag keeps its value.
+    programSettings.highlight_filter[4] = true;
+    highlights->filterBox(0)->setChecked(false);
+    EXPECT_FALSE(programSettings.highlight_filter[0]);
+    EXPECT_TRUE(programSettings.highlight_filter[4]) << "the hidden shoot-out box does not clear its flag";
+    int firstPeriod = 0;
+    for (const GameEvent* e : game->m_lEvents)
+        firstPeriod += (e->m_nKind == 1 || e->m_nKind == 2) && e->m_nPeriod == 1;
+    EXPECT_EQ(highlights->rowTexts().size(), shotsAndGoals - firstPeriod);
+    int shown = 0;
+    for (GameFlagLabel* marker : rink->markers())
+        shown += !marker->isHidden();
+    EXPECT_EQ(shown, shotsAndGoals - firstPeriod);
+}
+
+TEST_F(LiveGamePanels, ASideWithoutPlayersIsAnEmptyTableBuiltOnce)
+{
+    start(0, 1, 43, true);
+    const QList<CPlayer*> players = sim.game->m_lPlayers;
+    sim.game->m_lPlayers.clear();
+    build();
+    PlayerStatsBox* box = panel<PlayerStatsBox>();
+    for (int i = 0; i < 5; ++i)
+        box->updateBox();
+    EXPECT_EQ(box->table()->topLevelItemCount(), 0);
+    EXPECT_EQ(box->builds(), 1);
+    sim.game->m_lPlayers = players;
+}
+
+TEST_F(LiveGamePanels, ThePenaltyBoxWithFiveCoincidentPenaltiesAndTheTeamStatisticsPanel)
+{
+    start(0, 1, 47, true);
+    QWidget parent;
+    PenaltyBox box(&parent);
+    QList<CPlayer*> served;
+    const int seconds[] = {120, 300, 120, 600, 120};
+    for (int i = 0; i < 5; ++i) {
+        CPlayer* p = sim.game->m_lPlayers.at(2 + i);
+        p->GameStateValueA = seconds[i];
+        served.append(p);
+    }
+    box.updateBox();
+    const QList<PenaltyBoxLabel*>& rows = box.rows();
+    ASSERT_EQ(rows.size(), 4);
+    // Most time left first among those arriving together; the fifth waits for a free row.
+    EXPECT_EQ(rows.at(0)->playerId(), served.at(3)->GetId());
+    EXPECT_EQ(rows.at(1)->playerId(), served.at(1)->GetId());
+    for (PenaltyBoxLabel* row : rows)
+        EXPECT_FALSE(row->isHidden());
+    // Adding a player who has a row refreshes it and gives him no second one.
+    box.addPenalty(served.at(1));
+    int held = 0;
+    for (PenaltyBoxLabel* row : rows)
+        held += row->playerId() == served.at(1)->GetId();
+    EXPECT_EQ(held, 1);
+    // An ended penalty clears its row, which the waiting player takes.
+    int32_t waiting = -1;
+    for (CPlayer* p : served) {
+        bool seated = false;
+        for (PenaltyBoxLabel* row : rows)
+            seated = seated || row->playerId() == p->GetId();
+        if (!seated)
+            waiting = p->GetId();
+    }
+    ASSERT_NE(waiting, -1);
+    const int32_t ended = rows.at(2)->playerId();
+    DATABASE::GetPlayer(ended)->GameStateValueA = -1;
+    box.updateBox();
+    for (PenaltyBoxLabel* row : rows)
+        EXPECT_NE(row->playerId(), ended);
+    EXPECT_EQ(rows.at(2)->playerId(), waiting);
+    for (CPlayer* p : served)
+        p->GameStateValueA = -1;
+    box.updateBox();
+    for (PenaltyBoxLabel* row : rows) {
+        EXPECT_EQ(row->playerId(), -1);
+        EXPECT_TRUE(row->isHidden());
+    }
+
+    stepUntilGoal();
+    StatsBox stats(&parent);
+    stats.setGeometry(0, 0, 232, 337);
+    stats.createBox();
+    ASSERT_EQ(stats.table()->topLevelItemCount(), 12);
+    const QVector<TeamStatRow> expected = teamStatRows(*sim.game);
+    EXPECT_EQ(stats.table()->topLevelItem(0)->data(2, Qt::DisplayRole).toInt(), expected.at(0).home);
+    EXPECT_EQ(stats.table()->topLevelItem(4)->data(0, Qt::DisplayRole).toInt(), expected.at(4).away);
+    EXPECT_EQ(stats.table()->topLevelItem(8)->text(1), "Giveaways");
+}
+
+TEST_F(LiveGamePanels, TheGameOptionsSendNothingWhileBuiltThenEachChangeAtOnce)
+{
+    start(0, 1, 53, true);
+    QWidget parent;
+    parent.resize(1280, 768);
+    GameOptionsDialog dialog(&parent, "GAME OPTIONS", QString(), "OK", QString());
+    dialog.breakGoals = true;
+    dialog.breakPenalties = false;
+    const char* const kSignals[] = {SIGNAL(setPbPSpeed(qint32)), SIGNAL(setClockSpeed(qint32)),
+                                    SIGNAL(setWatchMode(qint32)), SIGNAL(changeBreakGoals(qint32)),
+                                    SIGNAL(changeBreakPenalties(qint32)), SIGNAL(changeBreakInjuries(qint32)),
+                                    SIGNAL(changeBreakGoalieChanges(qint32)), SIGNAL(changeShowPuckLocation(qint32))};
+    std::vector<std::unique_ptr<QSignalSpy>> spies;
+    for (const char* signal : kSignals)
+        spies.push_back(std::make_unique<QSignalSpy>(&dialog, signal));
+    const bool stoppages = sim.stopAtStoppages;
+    dialog.createScreen();
+    for (const auto& spy : spies)
+        EXPECT_EQ(spy->count(), 0) << "nothing is sent while the dialog is built";
+    EXPECT_EQ(sim.stopAtStoppages, stoppages);
+
+    auto* goals = dialog.findChild<QCheckBox*>("break_goals");
+    ASSERT_NE(goals, nullptr);
+    EXPECT_TRUE(goals->isChecked());
+    goals->setChecked(false);
+    goals->setChecked(true);
+    QSignalSpy& breakGoals = *spies.at(3);
+    ASSERT_EQ(breakGoals.count(), 2);
+    EXPECT_EQ(breakGoals.at(0).at(0).toInt(), 0);
+    EXPECT_EQ(breakGoals.at(1).at(0).toInt(), 2);
+
+    auto* watch = dialog.findChild<QComboBox*>("watch_mode");
+    ASSERT_NE(watch, nullptr);
+    EXPECT_EQ(watch->itemText(4), "Average Highlights");
+    QMetaObject::invokeMethod(watch, "activated", Qt::DirectConnection, Q_ARG(int, 4));
+    ASSERT_EQ(spies.at(2)->count(), 1);
+    EXPECT_EQ(spies.at(2)->at(0).at(0).toInt(), 4);
+
+    auto* stop = dialog.findChild<QCheckBox*>("game_stoppages");
+    ASSERT_NE(stop, nullptr);
+    stop->setChecked(!stop->isChecked());
+    EXPECT_EQ(sim.stopAtStoppages, stop->isChecked()) << "the engine's switch is written at once";
+}
+
+class LiveGamePanelsOnX : public LiveGamePanels
+{
+protected:
+    void SetUp() override
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            GTEST_SKIP() << "needs the X server of the test command";
+    }
+};
+
+TEST_F(LiveGamePanelsOnX, TheLiveGameAndItsStatisticsMidGameAndAfterTheFinalWhistle)
+{
+    const QString skin = rkv_test::ProgramEnvironment::builtProgramFolder() + QStringLiteral("/data/skins/default");
+    const QString sheet = loadStyleSheet(skin);
+    ASSERT_FALSE(sheet.isEmpty()) << skin.toStdString();
+    ASSERT_TRUE(readSubButtonFile(skin));
+    for (const QSize size : {QSize(1440, 900), QSize(1920, 1080)}) {
+        SCOPED_TRACE(size.width());
+        start(0, 1, 77, true);
+        build(size.width(), size.height());
+        qApp->setStyleSheet(sheet);
+        host->show();
+        for (const char* moment : {"mid", "final"}) {
+            if (QLatin1String(moment) == QLatin1String("mid")) {
+                for (int i = 0; i < 12 && sim.clockSeconds != -1; ++i) {
+                    screen->menuBox()->playButton()->click();
+                    runStages();
+                }
+            } else {
+                playToTheEnd();
+            }
+            for (int i = 0; i < 5; ++i) {
+                QCoreApplication::processEvents();
+                QTest::qWait(20);
+            }
+            const QString base = rkv_test::ProgramEnvironment::artefactFolder() +
+                                 QStringLiteral("/live_game_%1_%2x%3").arg(moment).arg(size.width()).arg(size.height());
+            EXPECT_TRUE(host->grab().save(base + ".png"));
+            const QStringList problems = rkv_test::layoutProblems(screen.get());
+            EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
+
+            screen->hide();
+            stats = std::make_unique<GameStatsScreen>(host.get());
+            stats->show();
+            for (int i = 0; i < 5; ++i) {
+                QCoreApplication::processEvents();
+                QTest::qWait(20);
+            }
+            EXPECT_TRUE(host->grab().save(base + "_stats.png"));
+            const QStringList statsProblems = rkv_test::layoutProblems(stats.get());
+            EXPECT_TRUE(statsProblems.isEmpty()) << statsProblems.join('\n').toStdString();
+            stats.reset();
+            screen->show();
+        }
+        screen.reset();
+        host.reset();
+    }
+    qApp->setStyleSheet(QString());
+}
+
+}  // namespace
