@@ -211,7 +211,10 @@ void UpperArea::buildWidgets()
     bindRequest(m_subscriptionsButton, RequestSender::TopBar, "openManagerOptionsScreen(bool)");
     m_subscriptionsButton->hide();
 
-    m_subMenuBand = makeLabel(this, nullptr, 340, 145, W - 345, 30);
+    // The club-coloured band under the menu row is seen only while a sub-menu strip lies over it; a page without a
+    // strip shows no empty bar there.
+    m_subMenuBand = makeLabel(this, "sub_menu_band", 340, 145, W - 345, 30);
+    m_subMenuBand->hide();
 }
 
 QLabel* UpperArea::calendarGameLabel(int day) const

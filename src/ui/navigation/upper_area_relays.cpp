@@ -8,6 +8,7 @@
 #include "world/leagues/league.h"
 
 #include <QtCore/QByteArray>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
 namespace {
@@ -45,6 +46,7 @@ void UpperArea::closeSubMenuStrip()
     // The strip deletes itself on close, later, from the event loop.
     subMenuStrip->close();
     subMenuStrip = nullptr;
+    m_subMenuBand->hide();
 }
 
 ButtonLabel* UpperArea::openSubMenuStrip(int type, bool retired)
@@ -52,6 +54,7 @@ ButtonLabel* UpperArea::openSubMenuStrip(int type, bool retired)
     closeSubMenuStrip();
     subMenuStrip = new ButtonLabel(this, type, retired);
     subMenuStrip->setAttribute(Qt::WA_DeleteOnClose);
+    m_subMenuBand->show();
     return subMenuStrip;
 }
 

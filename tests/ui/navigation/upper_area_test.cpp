@@ -346,6 +346,46 @@ TEST(TopBarShell, EveryRelayBuildsItsStripAndPassesTheRequestOn)
     }
 }
 
+// The club-coloured band under the menu row lies under the strip of a page with one; a page without a strip (league
+// settings, next season, the league information sheet) shows no empty bar there, also after a page with a strip.
+TEST(TopBarShell, TheSubMenuBandShowsOnlyUnderAStrip)
+{
+    rkv_test::ShellFixture fx;
+    UpperArea* bar = startedBar(fx);
+    ASSERT_TRUE(bar);
+    auto* band = bar->findChild<QLabel*>(QStringLiteral("sub_menu_band"));
+    ASSERT_NE(band, nullptr);
+    EXPECT_FALSE(band->isVisibleTo(bar)) << "no page is open yet";
+
+    const struct
+    {
+        const char* name;
+        std::function<void(UpperArea&)> open;
+        bool strip;
+    } pages[] = {
+        {"roster", [](UpperArea& b) { b.openRosterScreenSlot(false); }, true},
+        {"league settings", [](UpperArea& b) { b.openLeagueSettingsScreenSlot(false); }, false},
+        {"scouting", [](UpperArea& b) { b.openScoutingScreenSlot(false); }, true},
+        {"next season", [](UpperArea& b) { b.openNextSeasonScreenSlot(false); }, false},
+        {"lh career", [](UpperArea& b) { b.openLeagueHistoryCareerScreenSlot(); }, true},
+        {"league info", [](UpperArea& b) { b.openLeagueInfoScreenSlot(false); }, false},
+    };
+    for (const auto& page : pages) {
+        page.open(*bar);
+        processDeferredDeletes();
+        EXPECT_EQ(band->isVisibleTo(bar), page.strip) << page.name;
+        if (!page.strip) {
+            EXPECT_EQ(bar->subMenuStrip, nullptr) << page.name;
+            continue;
+        }
+        // The strip covers the band and lies above it, so its own look is what the player sees.
+        ASSERT_NE(bar->subMenuStrip, nullptr) << page.name;
+        EXPECT_TRUE(bar->subMenuStrip->geometry().contains(band->geometry())) << page.name;
+        const QObjectList& children = bar->children();
+        EXPECT_GT(children.indexOf(bar->subMenuStrip), children.indexOf(band)) << page.name;
+    }
+}
+
 TEST(TopBarShell, StripTabsReachTheBarByRelayReEntryAndYearFeed)
 {
     rkv_test::ShellFixture fx;

@@ -9,6 +9,7 @@
 #include "foundation/chelper.h"
 #include "foundation/globals.h"
 #include "foundation/screen_history.h"
+#include "ui/screens/scouting/pool_table.h"
 #include "ui/tables/player_table.h"
 #include "ui/widgets/combo_boxes.h"
 #include "ui/widgets/pager_label.h"
@@ -213,9 +214,7 @@ void DraftScreen::updateScreen()
     const DraftBoardContext context = draftBoardContext(m_leagueId, m_draftId);
     emit updateActionMenu(kDraftScreenId, -1);
     m_table->draftContext = context.draft;
-    m_table->hide();
-    m_table->clear();
-    clearTableSortRoles();
+    clearPoolTable(*m_table);
     if (context.draft) {
         const QString path = draftCsvPath();
         if (!path.isEmpty())
@@ -237,29 +236,14 @@ void DraftScreen::updateScreen()
         g_SortColumn = m_columnSet == 0 ? 1 : 6;
         g_SortAscending = 1;
     }
-    m_idColumn = playerTableIdColumn(m_table->tableKind);
-    g_IdColumn = uint16_t(std::max(0, m_idColumn));
-    sortPlayerTableAsStored(*m_table);
-    m_table->show();
+    m_idColumn = showPoolTable(*m_table);
 
-    m_setBox->clear();
-    int selected = 0;
-    const QList<DraftColumnSetEntry> entries = draftColumnSetEntries(blindMode());
-    for (const DraftColumnSetEntry& entry : entries) {
-        if (entry.columnSet < 0) {
-            m_setBox->insertSeparator(m_setBox->count());
-            continue;
-        }
-        if (entry.columnSet == m_columnSet && selected == 0)
-            selected = m_setBox->count();
-        m_setBox->addItem(tr(entry.label), entry.columnSet);
-    }
-    m_setBox->setCurrentIndex(selected);
+    fillPoolChoiceBox(*m_setBox, draftColumnSetEntries(blindMode()), m_columnSet, staticMetaObject,
+                      [](const DraftColumnSetEntry& entry) { return entry.columnSet; });
     const int set = m_columnSet;
     m_seasonBox->setVisible((set >= 11 && set <= 15) || set == 18 || set == 27);
     m_contentBox->setCurrentIndex(m_content);
-    if (m_currentRow >= 0 && m_currentRow < m_table->topLevelItemCount())
-        m_table->scrollToItem(m_table->topLevelItem(m_currentRow));
+    scrollPoolTableToRow(*m_table, m_currentRow);
 
     fillOrderTable(context);
     fillPicksTable(context);

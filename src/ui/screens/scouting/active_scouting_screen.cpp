@@ -9,6 +9,7 @@
 #include "foundation/chelper.h"
 #include "foundation/globals.h"
 #include "foundation/screen_history.h"
+#include "ui/screens/scouting/pool_table.h"
 #include "ui/tables/player_table.h"
 #include "ui/widgets/combo_boxes.h"
 #include "ui/widgets/styled_labels.h"
@@ -148,9 +149,7 @@ void ActiveScoutingScreen::updateScreen()
     g_BrowseList = activeScoutingPlayers(shown, own, m_scoutId, [](const CPlayer& p) {
         return !g_CHelper || g_CHelper->PlayerPassesFilter(&p);
     });
-    m_table->hide();
-    m_table->clear();
-    clearTableSortRoles();
+    clearPoolTable(*m_table);
     m_table->players = g_BrowseList;
     const QList<ScoutingContentEntry> entries = activeScoutingContents(fogOfWar());
     bool split = false;
@@ -165,27 +164,13 @@ void ActiveScoutingScreen::updateScreen()
             break;
         }
     m_table->statsScope = m_split;
-    m_idColumn = playerTableIdColumn(m_table->tableKind);
-    g_IdColumn = uint16_t(std::max(0, m_idColumn));
-    sortPlayerTableAsStored(*m_table);
-    m_table->show();
+    m_idColumn = showPoolTable(*m_table);
     m_countLabel->setText(scoutedCountText(g_BrowseList.size()));
-    m_contentBox->clear();
-    int contentIndex = 0;
-    for (const ScoutingContentEntry& entry : entries) {
-        if (entry.kind < 0) {
-            m_contentBox->insertSeparator(m_contentBox->count());
-            continue;
-        }
-        if (entry.kind == m_content && contentIndex == 0)
-            contentIndex = m_contentBox->count();
-        m_contentBox->addItem(tr(entry.label), entry.kind);
-    }
-    m_contentBox->setCurrentIndex(contentIndex);
+    fillPoolChoiceBox(*m_contentBox, entries, m_content, staticMetaObject,
+                      [](const ScoutingContentEntry& entry) { return entry.kind; });
     m_splitBox->setVisible(split);
     m_splitBox->setCurrentIndex(m_split == 5 ? 1 : 0);
-    if (m_currentRow >= 0 && m_currentRow < m_table->topLevelItemCount())
-        m_table->scrollToItem(m_table->topLevelItem(m_currentRow));
+    scrollPoolTableToRow(*m_table, m_currentRow);
 }
 
 void ActiveScoutingScreen::changeScoutSlot(int number)
