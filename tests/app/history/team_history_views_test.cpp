@@ -371,3 +371,30 @@ TEST_F(TeamHistoryViews, FifteenWearersFillThreeRows)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TeamHistoryViews, ANationalTeamsSeasonsAreItsTournamentsWithoutRunningSeasonOrAttendance)
+{
+    auto* known = new TeamStatLine;
+    known->season = 2018;
+    known->tournamentId = 4711;  // names no tournament of the list
+    known->regulationWins = 3;
+    known->overtimeWins = 1;
+    known->ties = 1;
+    known->regulationLosses = 2;
+    club()->competitionRecords.append(known);
+    const TeamHistorySeasons s = teamHistorySeasons(club(), true);
+    ASSERT_EQ(s.rows.size(), 1);
+    EXPECT_FALSE(s.rows.at(0).running);
+    EXPECT_EQ(s.rows.at(0).wins, 4);
+    EXPECT_EQ(s.rows.at(0).tiesAndOvertimeLosses, 1);
+    EXPECT_TRUE(s.rows.at(0).competitionText.isEmpty());
+    EXPECT_TRUE(s.rows.at(0).finishText.isEmpty());
+    EXPECT_FALSE(s.totalsShown);
+    EXPECT_EQ(s.championships, 0);
+    // Without a tournament the national table lists nobody.
+    EXPECT_TRUE(teamHistorySeasonStats(club(), 2018, false, 1, true, nullptr).rows.isEmpty());
+}
+
+}  // namespace

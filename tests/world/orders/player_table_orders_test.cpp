@@ -27,7 +27,7 @@ namespace {
 using K = PlayerTableKeyId;
 
 // The kinds of the player-list views and the widest column any of them has.
-const int kKinds[] = {0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 18, 19, 20, 21, 27, 49};
+const int kKinds[] = {0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 18, 19, 20, 21, 27, 28, 29, 30, 31, 49, 50, 51};
 constexpr int kMaxColumn = 20;
 
 QString labelOf(const CPlayer* player)
