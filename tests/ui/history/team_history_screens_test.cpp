@@ -83,7 +83,7 @@ protected:
                     line->gamesPlayed = 70;
                     line->goals = uint16_t(10 + n);
                     line->assists = uint16_t(15 + n);
-                    line->tailValues[0] = uint16_t(n == 0 ? 9 : n == 1 ? 19 : 30 + n);
+                    line->tailValues[0] = number(n);
                     p->SkaterSeasonLines.append(line);
                 } else {
                     auto* line = new GoalieSeasonLine;
@@ -97,7 +97,7 @@ protected:
                     line->goalsAgainst = 100;
                     line->shotsAgainst = 1100;
                     line->wins = 22;
-                    line->extraValue = uint16_t(30 + n);
+                    line->extraValue = number(n);
                     p->GoalieSeasonLines.append(line);
                 }
             }
@@ -116,6 +116,7 @@ protected:
         fx.stop();
         g_CurrentLeagueId = 0xFFFF;
     }
+    static uint16_t number(int n) { return uint16_t(n == 0 ? 9 : n == 1 ? 19 : 30 + n); }
     static void settle()
     {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -271,11 +272,12 @@ TEST_F(TeamHistoryScreens, TheStripTabsOpenIndexesDraftRecordsAlumniAndNumbers)
     EXPECT_NE(cellLabel(numbers->table(), 8, 1), nullptr);
     EXPECT_NE(cellLabel(numbers->table(), 18, 1), nullptr);
 
-    for (auto open : {&BaseScreen::openTeamHistoryAlumniScreen, &BaseScreen::openTeamHistoryStaffindexScreen}) {
-        (base->*open)(false);
-        settle();
-        EXPECT_NE(qobject_cast<TeamHistoryPage*>(base->currentScreen()), nullptr);
-    }
+    base->openTeamHistoryAlumniScreen(false);
+    settle();
+    EXPECT_NE(current<TeamHistoryAlumniScreen>(), nullptr);
+    base->openTeamHistoryStaffindexScreen(false);
+    settle();
+    EXPECT_NE(current<TeamHistoryStaffindexScreen>(), nullptr);
     base->openTeamHistorySeasonDraftScreen(false, 2019);
     settle();
     EXPECT_NE(current<TeamHistorySeasonDraftScreen>(), nullptr);
