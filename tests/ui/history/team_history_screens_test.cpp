@@ -303,4 +303,89 @@ TEST_F(TeamHistoryScreens, BackToTheGameRecordsKeepsTheVariant)
     EXPECT_TRUE(records->playoffs());
 }
 
+class TeamHistoryScreensOnX : public TeamHistoryScreens
+{
+protected:
+    void SetUp() override
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            GTEST_SKIP() << "needs the X server of the test command";
+        // 1440 by 900 is the window a 1920 by 1080 screen gives; the full size is the player's choice.
+        if (full) {
+            fx.available = fx.screen;
+            fx.resolution = QStringLiteral("1920 * 1080");
+        }
+        TeamHistoryScreens::SetUp();
+    }
+    void picture(const QString& name)
+    {
+        for (int i = 0; i < 5; ++i) {
+            QCoreApplication::processEvents();
+            QTest::qWait(20);
+        }
+        const QPixmap shot = fx.window()->grab();
+        ASSERT_FALSE(shot.isNull());
+        const QString path = rkv_test::ProgramEnvironment::artefactFolder() + QLatin1Char('/') + name;
+        EXPECT_TRUE(shot.save(path)) << path.toStdString();
+        const QStringList problems = rkv_test::layoutProblems(base->currentScreen());
+        EXPECT_TRUE(problems.isEmpty()) << name.toStdString() << ":\n" << problems.join('\n').toStdString();
+    }
+    void run()
+    {
+        const QString size = QStringLiteral("%1x%2").arg(fx.window()->width()).arg(fx.window()->height());
+        base->openTeamHistoryCareerScreen(false);
+        settle();
+        picture(QStringLiteral("team_history_seasons_%1.png").arg(size));
+        base->openTeamHistorySeasonScreen(false, 2019);
+        settle();
+        picture(QStringLiteral("team_history_season_%1.png").arg(size));
+        base->openTeamHistoryLeaderboardsScreen(false);
+        settle();
+        picture(QStringLiteral("team_history_leaderboards_%1.png").arg(size));
+        base->openTeamHistoryLeaderboardsCareerScreen(false, 521);
+        settle();
+        picture(QStringLiteral("team_history_career_points_%1.png").arg(size));
+        base->openTeamHistoryLeaderboardsSeasonScreen(false, 518);
+        settle();
+        picture(QStringLiteral("team_history_season_goals_%1.png").arg(size));
+        base->openTeamHistoryPlayerindexScreen(false);
+        settle();
+        picture(QStringLiteral("team_history_player_index_%1.png").arg(size));
+        base->openTeamHistoryStaffindexScreen(false);
+        settle();
+        picture(QStringLiteral("team_history_staff_index_%1.png").arg(size));
+        base->openTeamHistorySeasonDraftScreen(false, 2019);
+        settle();
+        picture(QStringLiteral("team_history_draft_%1.png").arg(size));
+        base->openTeamHistoryGameRecordsScreen(false, false, false);
+        settle();
+        picture(QStringLiteral("team_history_game_records_%1.png").arg(size));
+        base->openTeamHistoryAlumniScreen(false);
+        settle();
+        picture(QStringLiteral("team_history_alumni_%1.png").arg(size));
+        base->openTeamHistoryJerseyNumbersScreen(false);
+        settle();
+        picture(QStringLiteral("team_history_numbers_%1.png").arg(size));
+    }
+    bool full = false;
+};
+
+class TeamHistoryScreensFullOnX : public TeamHistoryScreensOnX
+{
+protected:
+    TeamHistoryScreensFullOnX() { full = true; }
+};
+
+TEST_F(TeamHistoryScreensOnX, At1440x900)
+{
+    ASSERT_EQ(fx.window()->size(), QSize(1440, 900));
+    run();
+}
+
+TEST_F(TeamHistoryScreensFullOnX, At1920x1080)
+{
+    ASSERT_EQ(fx.window()->size(), QSize(1920, 1080));
+    run();
+}
+
 }  // namespace

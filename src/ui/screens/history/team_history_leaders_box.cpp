@@ -38,6 +38,9 @@ void TeamHistoryLeadersBox::setRow(int row, const QString& name, const QString& 
         return;
     m_names[row]->setText(name);
     m_values[row]->setText(value);
+    // A row with nothing to say stays out of sight rather than showing an empty bar.
+    m_names[row]->setVisible(!name.trimmed().isEmpty());
+    m_values[row]->setVisible(!value.trimmed().isEmpty());
 }
 
 void TeamHistoryLeadersBox::setNote(const QString& text)
@@ -50,6 +53,8 @@ void TeamHistoryLeadersBox::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     m_box->setGeometry(0, 0, width(), height());
+    if (auto* title = m_box->findChild<QLabel*>(QStringLiteral("BoxHeaderLabel")))
+        title->setGeometry(0, 5, width(), 20);
     const int valueWidth = 70;
     for (int r = 0; r < m_names.size(); ++r) {
         m_names[r]->setGeometry(8, 32 + 22 * r, width() - valueWidth - 16, 22);

@@ -84,7 +84,8 @@ void TeamHistorySeasonScreen::build()
     connect(m_splitBox, SIGNAL(activated(int)), this, SLOT(TableSplitSlot(int)));
     auto* strip = new QLabel(m_panel);
     strip->setObjectName(QStringLiteral("NumberLabel"));
-    strip->setGeometry(0, m_table->height() + 39, m_panel->width(), 23);
+    // The totals row right under the table, inside the panel.
+    strip->setGeometry(0, m_panel->height() - 24, m_panel->width(), 23);
     for (int i = 0; i < 20; ++i) {
         auto* label = new QLabel(m_panel);
         label->setObjectName(i == 0 ? QStringLiteral("_total") : QStringLiteral("_total_%1").arg(i));
@@ -98,8 +99,11 @@ void TeamHistorySeasonScreen::layoutTop()
 {
     const int w = width() / 4 - 5;
     const int h = height() / 4 - 20;
-    if (m_summary)
+    if (m_summary) {
         m_summary->setGeometry(5, 5, w, h);
+        if (auto* title = m_summary->findChild<QLabel*>(QStringLiteral("BoxHeaderLabel")))
+            title->setGeometry(0, 5, w, 20);
+    }
     for (int i = 0; i < m_leaders.size(); ++i) {
         const int slot = i + 1;  // the summary takes the first place
         const int row = slot / 4, col = slot % 4;
@@ -173,7 +177,7 @@ void TeamHistorySeasonScreen::updateScreen()
         }
         m_table->setSortingEnabled(true);
         m_table->sortItems(m_content == 1 ? 4 : 5, Qt::DescendingOrder);
-        const int y = m_table->height() + (m_content == 1 ? 42 : 44);
+        const int y = m_panel->height() - 24;
         m_totals[0]->setText(tr("TOTALS"));
         m_totals[0]->setGeometry(0, y, 100, 23);
         m_totals[0]->show();
@@ -183,7 +187,7 @@ void TeamHistorySeasonScreen::updateScreen()
             const int width = m_table->columnWidth(2 + i);
             label->setGeometry(x, y, width, 23);
             label->setText(stats.totals.at(i));
-            label->show();
+            label->setVisible(!stats.totals.at(i).isEmpty());
             x += width;
         }
     }
