@@ -76,6 +76,8 @@ void clubRows(const CTeam& team, TeamHistorySeasons& out)
         TeamHistorySeasonRow row;
         row.year = record->seasonYear;
         row.nameText = team.GetFullName(record->seasonYear);
+        if (row.nameText.trimmed().isEmpty())
+            row.nameText = team.GetFullName(-1);  // a record that kept no name of its own
         if (const CLeague* league = DATABASE::GetLeague(record->leagueId)) {
             row.leagueId = record->leagueId;
             row.competitionText = league->GetName();

@@ -247,7 +247,17 @@ TEST_F(TeamHistoryScreens, TheLeaderboardsShowTheBooksAndTheirLinksOpenTheTopHun
     auto* list = current<TeamHistoryLeaderboardsSeasonScreen>();
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->stat(), 601);
-    EXPECT_EQ(list->table()->topLevelItemCount(), 4);  // two goalies, two seasons each
+    ASSERT_EQ(list->table()->topLevelItemCount(), 4);  // two goalies, two seasons each
+    // In rank order whatever table was on view before.
+    base->openHofScreen(false, 0);
+    settle();
+    base->openTeamHistoryLeaderboardsCareerScreen(false, 521);
+    settle();
+    auto* careers = current<TeamHistoryLeaderboardsCareerScreen>();
+    ASSERT_NE(careers, nullptr);
+    ASSERT_GT(careers->table()->topLevelItemCount(), 10);
+    for (int r = 0; r < careers->table()->topLevelItemCount(); ++r)
+        EXPECT_EQ(careers->table()->topLevelItem(r)->data(0, Qt::DisplayRole).toInt(), r + 1);
 }
 
 TEST_F(TeamHistoryScreens, TheStripTabsOpenIndexesDraftRecordsAlumniAndNumbers)

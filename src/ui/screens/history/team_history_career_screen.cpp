@@ -12,6 +12,8 @@
 #include "world/teams/team.h"
 #include "world/tournaments/tournament.h"
 
+#include <QtCore/QTimer>
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 
 namespace {
@@ -94,6 +96,24 @@ void TeamHistoryCareerScreen::layoutTop()
     m_panelTop = 2 * h + 15;
 }
 
+void TeamHistoryCareerScreen::placeTotals()
+{
+    // Each total under the column it sums; the caption under the first three, the attendance under two.
+    const int y = m_panel->height() - 23;
+    QHeaderView* header = m_table->header();
+    auto columnX = [header](int column) { return header->sectionViewportPosition(column); };
+    const int firstColumn[] = {0, 3, 4, 5, 6, 7, 8, 10, 11};
+    for (int i = 0; i < m_totals.size(); ++i) {
+        QLabel* label = m_totals.at(i);
+        const int c = firstColumn[i];
+        const int x = i == 0 ? 5 : columnX(c);
+        int width = i == 0 ? columnX(3) - 5 : m_table->columnWidth(c);
+        if (i == 6)
+            width += m_table->columnWidth(9);
+        label->setGeometry(x, y - (i >= 7 ? 4 : 0), std::max(1, width), 23);
+    }
+}
+
 void TeamHistoryCareerScreen::updateScreen()
 {
     takeSelectedTeam();
@@ -111,6 +131,8 @@ void TeamHistoryCareerScreen::updateScreen()
     m_table->setColumns(widths, labels);
     m_table->setColumnHidden(12, true);
     m_table->setColumnHidden(13, true);
+    for (int c = 0; c < 3; ++c)
+        m_table->headerItem()->setTextAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
     for (int c = 3; c < 10; ++c)
         m_table->headerItem()->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
     m_table->headerItem()->setTextAlignment(10, Qt::AlignCenter);
@@ -149,14 +171,6 @@ void TeamHistoryCareerScreen::updateScreen()
         m_table->setSortingEnabled(true);
         m_table->sortItems(12, Qt::DescendingOrder);
     }
-    // The totals row under the columns it sums.
-    const int y = m_panel->height() - 23;
-    auto columnX = [this](int column) {
-        int x = 0;
-        for (int c = 0; c < column; ++c)
-            x += m_table->columnWidth(c);
-        return x;
-    };
     const QStringList texts{tr("TOTALS"),
                             groupedNumberText(seasons.gamesPlayed),
                             groupedNumberText(seasons.wins),
@@ -166,20 +180,16 @@ void TeamHistoryCareerScreen::updateScreen()
                             seasons.attendanceText,
                             QString::number(seasons.playoffSeasons),
                             QString::number(seasons.championships)};
-    const int firstColumn[] = {0, 3, 4, 5, 6, 7, 8, 10, 11};
     for (int i = 0; i < m_totals.size(); ++i) {
         QLabel* label = m_totals.at(i);
-        const int c = firstColumn[i];
-        int x = i == 0 ? 5 : columnX(c);
-        int width = i == 0 ? columnX(3) - 5 : m_table->columnWidth(c);
-        if (i == 6)
-            width += m_table->columnWidth(9);
-        label->setGeometry(x, y - (i >= 7 ? 4 : 0), width, 23);
         label->setText(texts.at(i));
         label->setAlignment(i == 0 ? Qt::AlignLeft | Qt::AlignVCenter
                                    : i >= 7 ? Qt::AlignCenter : Qt::AlignRight | Qt::AlignVCenter);
         label->setVisible(seasons.totalsShown);
     }
+    placeTotals();
+    // The stretching column has its width once the table is laid out.
+    QTimer::singleShot(0, this, &TeamHistoryCareerScreen::placeTotals);
     m_leaders.first()->setNote(QString::number(seasons.championships));
     const QVector<TeamHistoryLeaderBox> boxes = teamHistoryCareerLeaderBoxes(m_team);
     for (int i = 0; i < boxes.size() && i + 1 < m_leaders.size(); ++i) {

@@ -68,6 +68,7 @@ void TeamHistoryLeaderboardsScreen::saveHistoryState()
 void TeamHistoryLeaderboardsScreen::build()
 {
     buildFrame();
+    m_header->setSortIndicatorShown(false);  // a table in its own order
     m_table->setIconSize(QSize(24, 14));
     m_viewBox = addSelector(0, {tr("Skaters"), tr("Goalies")});
     m_viewBox->setObjectName(QStringLiteral("view_box"));

@@ -46,6 +46,7 @@ void TeamHistorySeasonDraftScreen::saveHistoryState()
 void TeamHistorySeasonDraftScreen::build()
 {
     buildFrame();
+    m_header->setSortIndicatorShown(false);  // a table in its own order
     m_yearBox = addSelector(0, {}, 150);
     m_setBox = addSelector(1, {tr("Skater Stats"), tr("Goalie Stats")}, 150);
     m_setBox->view()->setMinimumHeight(46);
@@ -325,6 +326,7 @@ void TeamHistoryJerseyNumbersScreen::saveHistoryState()
 void TeamHistoryJerseyNumbersScreen::build()
 {
     buildFrame();
+    m_header->setSortIndicatorShown(false);  // a table in its own order
     disconnect(m_table, SIGNAL(itemClicked(QTreeWidgetItem*, int)), this, SLOT(OpenPlayerSlot(QTreeWidgetItem*, int)));
     // The builder ends with a refresh: the opener of this page refreshes nothing of its own.
     updateScreen();

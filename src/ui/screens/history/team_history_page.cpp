@@ -96,9 +96,11 @@ QLabel* TeamHistoryPage::setLinkCell(TableItem* item, int column, const QString&
 
 void TeamHistoryPage::takeSelectedTeam()
 {
+    // The history pages keep their own header look (history_style.h), whatever the club's colours.
     m_team = teamHistorySelectedTeam();
-    if (m_table)
-        m_table->setHeaderStyle(m_team, nullptr);
+    // The rows compare their cells: no column of another table's special orders stays in force.
+    clearTableSortRoles();
+    g_IdColumn = kIdColumn;
 }
 
 void TeamHistoryPage::setFigureCell(TableItem* item, int column, const QString& text, double key)

@@ -37,6 +37,7 @@ public:
 
 public slots:
     void updateScreen() override;
+    void placeTotals();
 
 protected:
     void layoutTop() override;
