@@ -590,7 +590,9 @@ TEST_F(PlayerTableWorld, EveryColumnOfEveryListViewIsAStrictWeakOrderThatTheSort
                     ++checked;
                 }
     }
-    EXPECT_EQ(checked, 3 * 2 * 257);  // the columns of the choice table, both indicators, three viewers
+    // The columns of the choice table (the history views of kinds 28 to 31, 50 and 51 among them), both
+    // indicators, three viewers.
+    EXPECT_EQ(checked, 3 * 2 * 345);
 }
 
 // ---- The columns of the roster views against their expected orders ----
