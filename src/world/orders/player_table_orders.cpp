@@ -272,11 +272,6 @@ const Table kAlumniCareerView = {{1, key(K::P1Position)},    {2, key(K::P2LastNa
                                  {9, key(K::T2Minutes)},     {10, key(K::T9GoalsAgainstAverage)},
                                  {11, key(K::T10Shutouts)},  {12, key(K::P43LastSeasonWithTeam)}};
 
-// Drafted alumni: the row of the chosen draft (the statistics pass puts its id into listRank).
-const Table kDraftedAlumniView = {{1, key(K::P1Position)},   {2, key(K::P2LastName)},
-                                  {3, key(K::D5DraftYear)},  {4, key(K::D6DraftingTeamOfDraft)},
-                                  {5, key(K::D7DraftRound)}, {6, key(K::D8DraftOverallPick)}};
-
 const Table kContractView = {{1, key(K::P1Position)},          {2, key(K::P2LastName)},
                              {3, key(K::P31OrganisationName)}, {4, key(K::P24ContractType)},
                              {5, key(K::P17MajorRole)},        {6, key(K::P25TerminationLeague)},
@@ -334,7 +329,6 @@ const Table* tableOfKind(int kind)
     case 31: return &kIndexGoaliesView;
     case 49: return &kInfoPhysicalView;
     case 50: return &kAlumniCareerView;
-    case 51: return &kDraftedAlumniView;
     default: return nullptr;
     }
 }

@@ -28,7 +28,7 @@ struct PlayerTableSortContext {
 const LeagueRules* PlayerTableContextRules(int seasonYear);
 
 // The key of the kind's column (the choice table of the player-list views, kinds 0, 1, 3 to 16, 18 to 21, 27 and
-// 49, of one game's lines, kinds 22 to 25, and of the history lists, kinds 28 to 31, 50 and 51), with the conditional
+// 49, of one game's lines, kinds 22 to 25, and of the history lists, kinds 28 to 31 and 50), with the conditional
 // entries decided by the context; false when the column has none.
 bool PlayerTableKeyFor(const PlayerTableSortContext& context, PlayerTableKey& key);
 
