@@ -90,10 +90,11 @@ void run(benchmark::State& st, Fill fill)
         st.SkipWithError("the opening world did not open");
         return;
     }
-    int rows = 0;
+    // The rows of one fill, counted apart from the timed loop.
+    const int rows = int(fill(club));
     for (auto _ : st) {
-        rows = fill(club);
-        benchmark::DoNotOptimize(rows);
+        auto shown = fill(club);
+        benchmark::DoNotOptimize(shown);
     }
     st.counters["rows"] = rows;
     st.counters["players"] = g_PlayerList.size() + g_RetiredPlayerList.size();

@@ -166,7 +166,9 @@ void TeamHistoryStaffindexScreen::updateScreen()
     m_table->setColumns(widths, labels);
     for (int c = 13; c < widths.size(); ++c)
         m_table->setColumnHidden(c, true);
+    m_table->headerItem()->setTextAlignment(0, Qt::AlignLeft | Qt::AlignVCenter);
     m_table->headerItem()->setTextAlignment(1, Qt::AlignCenter);
+    m_table->headerItem()->setTextAlignment(2, Qt::AlignLeft | Qt::AlignVCenter);
     for (int c = 3; c < 13; ++c)
         m_table->headerItem()->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
     for (const TeamHistoryStaffRow& row : teamHistoryStaffIndex(m_team, m_kind)) {
