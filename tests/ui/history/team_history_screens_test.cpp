@@ -313,6 +313,49 @@ TEST_F(TeamHistoryScreens, BackToTheGameRecordsKeepsTheVariant)
     EXPECT_TRUE(records->playoffs());
 }
 
+TEST_F(TeamHistoryScreens, ANationalTeamsPagesShowItsTournamentsAndBadIdsLeaveEmptyCells)
+{
+    auto* national = new CTeam;
+    national->teamType = TEAM_TYPE_NATIONAL;
+    national->id = g_NationalTeamList.size();
+    national->name = QStringLiteral("Canada");
+    auto* record = new TeamStatLine;
+    record->season = 2019;
+    record->tournamentId = 999;  // a tournament the list does not have
+    record->regulationWins = 4;
+    record->regulationLosses = 1;
+    national->competitionRecords.append(record);
+    g_NationalTeamList.append(national);
+    g_NationalTeamsView = true;
+    g_CurrentTeam = national->id;
+    g_CurrentTournamentIndex = 4711;
+    base->openTeamHistoryCareerScreen(false);
+    settle();
+    auto* seasons = current<TeamHistoryCareerScreen>();
+    ASSERT_NE(seasons, nullptr);
+    ASSERT_EQ(seasons->table()->topLevelItemCount(), 1);
+    EXPECT_EQ(seasons->table()->topLevelItem(0)->data(4, Qt::DisplayRole).toInt(), 4);
+    EXPECT_EQ(seasons->table()->itemWidget(seasons->table()->topLevelItem(0), 2), nullptr);  // no tournament link
+    EXPECT_FALSE(seasons->findChild<QLabel*>(QStringLiteral("_totalW"))->isVisible());
+    base->openTeamHistorySeasonScreen(false, 2019);
+    settle();
+    ASSERT_NE(current<TeamHistorySeasonScreen>(), nullptr);
+    EXPECT_FALSE(current<TeamHistorySeasonScreen>()->findChild<ComboBox*>(QStringLiteral("season_box"))->isVisible());
+    base->openTeamHistoryLeaderboardsScreen(false);
+    settle();
+    ASSERT_NE(current<TeamHistoryLeaderboardsScreen>(), nullptr);
+    base->openTeamHistoryGameRecordsScreen(false, false, false);
+    settle();
+    ASSERT_NE(current<TeamHistoryGameRecordsScreen>(), nullptr);
+    base->closeCurrentScreen();
+    settle();
+    g_NationalTeamsView = false;
+    g_CurrentTournamentIndex = -1;
+    g_CurrentTeam = club->id;
+    g_NationalTeamList.removeAll(national);
+    delete national;
+}
+
 class TeamHistoryScreensOnX : public TeamHistoryScreens
 {
 protected:
