@@ -11,6 +11,7 @@
 #include "world/world_state.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDate>
 
 namespace {
 
@@ -128,6 +129,23 @@ void clubRows(const CTeam& team, TeamHistorySeasons& out)
     out.attendanceText = out.seasons ? groupedNumberText(int32_t(attendance / out.seasons)) : QStringLiteral("-");
 }
 
+// The edition a competition record names: records keep the competition's key, the same in every edition; the
+// edition of the record's season (starting from July of that year to June of the next) is preferred, else the last
+// edition of the key. Null when no tournament of the list carries the key.
+const CTournament* editionOf(int32_t key, int season)
+{
+    const CTournament* last = nullptr;
+    const QDate from(season, 7, 1), to(season + 1, 6, 30);
+    for (const CTournament* t : qAsConst(g_TournamentList)) {
+        if (!t || t->m_iKey != key)
+            continue;
+        if (t->GetStartDate() >= from && t->GetStartDate() <= to)
+            return t;
+        last = t;
+    }
+    return last;
+}
+
 void nationalRows(const CTeam& team, TeamHistorySeasons& out)
 {
     int64_t attendance = 0;
@@ -138,9 +156,9 @@ void nationalRows(const CTeam& team, TeamHistorySeasons& out)
         row.year = record->season;
         row.nameText = team.GetFullName(-1);
         fillCounts(row, countersOf(*record));
-        const CTournament* tournament = DATABASE::GetTournament(record->tournamentId);
+        const CTournament* tournament = editionOf(record->tournamentId, record->season);
         if (tournament) {
-            row.tournamentId = record->tournamentId;
+            row.tournamentId = tournament->m_iId;
             row.competitionText = tournament->GetNameWithoutYear();
             if (tournament->GetChampion(false, record->season) == team.id) {
                 row.finishText = tr("1st");

@@ -12,6 +12,7 @@
 #include "world/record_book.h"
 #include "world/stat_lines.h"
 #include "world/teams/team.h"
+#include "world/tournaments/tournament.h"
 #include "world/world_state.h"
 
 #include <gtest/gtest.h>
@@ -395,6 +396,46 @@ TEST_F(TeamHistoryViews, ANationalTeamsSeasonsAreItsTournamentsWithoutRunningSea
     EXPECT_EQ(s.championships, 0);
     // Without a tournament the national table lists nobody.
     EXPECT_TRUE(teamHistorySeasonStats(club(), 2018, false, 1, true, nullptr).rows.isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TeamHistoryViews, ANationalTeamsRecordNamesItsCompetitionByKeyAndTheFinalGivesFirstAndSecond)
+{
+    auto* tournament = new CTournament;
+    tournament->m_iId = g_TournamentList.size();
+    tournament->m_iKey = 300;
+    tournament->m_sName = QStringLiteral("Nations Cup");
+    tournament->m_dateStart = QDate(2019, 5, 1);  // an edition of the season before
+    auto* edition = new CTournament;
+    edition->m_iId = g_TournamentList.size() + 1;
+    edition->m_iKey = 300;
+    edition->m_sName = QStringLiteral("Nations Cup");
+    edition->m_dateStart = QDate(2020, 5, 1);  // the edition of season 2019
+    edition->m_lRound0.append(TournamentSeries{club(), world.teams.at(1), 9, 0});
+    g_TournamentList << tournament << edition;
+    for (CTeam* team : {club(), world.teams.at(1), world.teams.at(2)}) {
+        auto* record = new TeamStatLine;
+        record->season = 2019;
+        record->tournamentId = 300;
+        record->regulationWins = 2;
+        team->competitionRecords.append(record);
+    }
+    const TeamHistorySeasons winner = teamHistorySeasons(club(), true);
+    ASSERT_EQ(winner.rows.size(), 1);
+    EXPECT_EQ(winner.rows.at(0).tournamentId, edition->m_iId);
+    EXPECT_EQ(winner.rows.at(0).finishText, QStringLiteral("1st"));
+    EXPECT_EQ(winner.championships, 1);
+    const TeamHistorySeasons finalist = teamHistorySeasons(world.teams.at(1), true);
+    EXPECT_EQ(finalist.rows.at(0).finishText, QStringLiteral("2nd"));
+    EXPECT_EQ(finalist.championships, 0);
+    EXPECT_TRUE(teamHistorySeasons(world.teams.at(2), true).rows.at(0).finishText.isEmpty());
+    g_TournamentList.removeAll(tournament);
+    g_TournamentList.removeAll(edition);
+    delete tournament;
+    delete edition;
 }
 
 }  // namespace
