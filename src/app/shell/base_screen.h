@@ -116,6 +116,9 @@ public:
         kRowU10 = 1u << 14, // with ten values
     };
     void connectStandardRows(ScreenBase* screen, uint32_t rows);
+    // The common connections of a club history page: links, player pages and card, the season, league history
+    // and leader-list requests and the strip's year (base_screen_team_history.cpp).
+    void connectTeamHistoryPage(ScreenBase* screen);
     // Requests of a screen to BaseScreen: each signal (a normalized signature) goes to BaseScreen's slot of the same
     // signature, or to the slot its name is an alias of (openStaffScreen opens the team staff, openReportScreen the
     // box score, ...).
@@ -312,6 +315,27 @@ public slots:
     // history it shows the group it showed then. On view already: refilled, its group kept.
     void openLeagueHistoryAwardsScreen(bool hist, int screen_state);
     // --- end league history ---
+
+    // --- Team history (base_screen_team_history.cpp) ---
+    // The selected club's (or, from the national teams, the national team's) seasons (66).
+    void openTeamHistoryCareerScreen(bool hist);
+    // One season (67) of that year (-1 the current one); on view already: refreshed, its year kept.
+    void openTeamHistorySeasonScreen(bool hist, int year);
+    // The leaderboards hub (68) and the hundred best careers (69) or single seasons (70) in the stat.
+    void openTeamHistoryLeaderboardsScreen(bool hist);
+    void openTeamHistoryLeaderboardsCareerScreen(bool hist, int stat);
+    void openTeamHistoryLeaderboardsSeasonScreen(bool hist, int stat);
+    // The player index (71) and the staff index (72).
+    void openTeamHistoryPlayerindexScreen(bool hist);
+    void openTeamHistoryStaffindexScreen(bool hist);
+    // The club's draft picks of a season's draft (87).
+    void openTeamHistorySeasonDraftScreen(bool hist, int year);
+    // The single-game records (88) of the variant; back and next bring the variant that was on view.
+    void openTeamHistoryGameRecordsScreen(bool hist, bool rookie, bool playoffs);
+    // The alumni (95) and the jersey numbers (98).
+    void openTeamHistoryAlumniScreen(bool hist);
+    void openTeamHistoryJerseyNumbersScreen(bool hist);
+    // --- end team history ---
 
     // --- Schedule (base_screen_schedule.cpp) ---
     // One date of the selected league's games, or with nat_tournament of the selected national-team tournament's;

@@ -27,7 +27,7 @@ namespace {
 using K = PlayerTableKeyId;
 
 // The kinds of the player-list views and the widest column any of them has.
-const int kKinds[] = {0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 18, 19, 20, 21, 27, 49};
+const int kKinds[] = {0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 18, 19, 20, 21, 27, 28, 29, 30, 31, 49, 50};
 constexpr int kMaxColumn = 20;
 
 QString labelOf(const CPlayer* player)
@@ -590,7 +590,9 @@ TEST_F(PlayerTableWorld, EveryColumnOfEveryListViewIsAStrictWeakOrderThatTheSort
                     ++checked;
                 }
     }
-    EXPECT_EQ(checked, 3 * 2 * 257);  // the columns of the choice table, both indicators, three viewers
+    // The columns of the choice table (the history views of kinds 28 to 31 and 50 among them), both
+    // indicators, three viewers.
+    EXPECT_EQ(checked, 3 * 2 * 339);
 }
 
 // ---- The columns of the roster views against their expected orders ----

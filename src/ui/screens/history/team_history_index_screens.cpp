@@ -1,0 +1,202 @@
+// TeamHistoryPlayerindexScreen and TeamHistoryStaffindexScreen: every player and every general manager or coach
+// who served the club, with his totals there.
+#include "ui/screens/history/team_history_screens.h"
+
+#include "app/history/team_history.h"
+#include "foundation/app_globals.h"
+#include "foundation/globals.h"
+#include "foundation/number_text.h"
+#include "foundation/screen_history.h"
+#include "ui/widgets/combo_boxes.h"
+#include "ui/widgets/table.h"
+#include "world/personal.h"
+#include "world/players/player.h"
+#include "world/teams/team.h"
+
+// ---- Player index
+
+TeamHistoryPlayerindexScreen::TeamHistoryPlayerindexScreen(QWidget* parent)
+    : TeamHistoryPage(parent, kTeamHistoryPlayerindexScreenId)
+{
+    build();
+}
+
+TeamHistoryPlayerindexScreen::TeamHistoryPlayerindexScreen(const ScreenHistoryEntry& entry, QWidget* parent)
+    : TeamHistoryPage(parent, kTeamHistoryPlayerindexScreenId)
+{
+    m_team = teamHistoryTeamOf(entry, 0);
+    m_content = historyInt(entry, 1, 0) == 1 ? 1 : 0;
+    m_split = historyInt(entry, 2, 1) == 5 ? 5 : 1;
+    m_letter = qBound(0, historyInt(entry, 3, 0), 26);
+    build();
+}
+
+TeamHistoryPlayerindexScreen::~TeamHistoryPlayerindexScreen() = default;
+
+void TeamHistoryPlayerindexScreen::saveHistoryState()
+{
+    pushScreenHistory({m_team ? m_team->id : -1, m_content, m_split, m_letter}, kTeamHistoryPlayerindexScreenId);
+}
+
+void TeamHistoryPlayerindexScreen::build()
+{
+    buildFrame();
+    QStringList letters{tr("All")};
+    for (char c = 'A'; c <= 'Z'; ++c)
+        letters << QString(QLatin1Char(c));
+    m_letterBox = addSelector(0, letters, 85);
+    m_letterBox->view()->setMinimumHeight(400);
+    m_contentBox = addSelector(1, {tr("Skater"), tr("Goalies")});
+    m_splitBox = addSelector(2, {tr("Regular Season"), tr("Playoffs")});
+    m_letterBox->setObjectName(QStringLiteral("letter_box"));
+    m_contentBox->setObjectName(QStringLiteral("content_box"));
+    m_splitBox->setObjectName(QStringLiteral("split_box"));
+    m_letterBox->setCurrentIndex(m_letter);
+    m_contentBox->setCurrentIndex(m_content);
+    m_splitBox->setCurrentIndex(m_split == 5 ? 1 : 0);
+    for (ComboBox* box : {m_letterBox, m_contentBox, m_splitBox})
+        connect(box, SIGNAL(activated(int)), this, SLOT(TableFilterSlot(int)));
+    // The builder ends with a refresh: the opener of this page refreshes nothing of its own.
+    updateScreen();
+}
+
+void TeamHistoryPlayerindexScreen::TableFilterSlot(int)
+{
+    m_letter = m_letterBox->currentIndex();
+    m_content = m_contentBox->currentIndex() == 1 ? 1 : 0;
+    m_split = m_splitBox->currentIndex() == 1 ? 5 : 1;
+    updateScreen();
+}
+
+void TeamHistoryPlayerindexScreen::updateScreen()
+{
+    takeSelectedTeam();
+    const bool national = teamHistoryNationalMode();
+    m_splitBox->setVisible(!national);
+    m_table->setSortingEnabled(false);
+    m_table->clear();
+    const QChar letter = m_letter > 0 ? QChar(QLatin1Char(char('A' + m_letter - 1))) : QChar();
+    const TeamHistoryIndex index = teamHistoryPlayerIndex(m_team, m_content == 1, m_split, national, letter);
+    QList<int> widths{55, 50, g_WindowWidth >= 1360 ? 150 : 120, 90};
+    const int rest = index.headers.size() - 3;
+    const int share = std::max(40, (m_table->width() - 20 - 55 - 50 - widths[2] - 90) / std::max(1, rest - 1));
+    for (int i = 1; i < rest; ++i)
+        widths << share;
+    QStringList labels{QString()};
+    for (const QString& h : index.headers)
+        labels << tr(h.toUtf8().constData());
+    while (widths.size() < kRetiredColumn + 1)
+        widths << 1;
+    while (labels.size() < widths.size())
+        labels << QString();
+    m_table->setColumns(widths, labels);
+    for (int c = index.headers.size() + 1; c < widths.size(); ++c)
+        m_table->setColumnHidden(c, true);
+    for (const TeamHistoryIndexRow& row : index.rows) {
+        auto* item = new TableItem(m_table);
+        item->setText(1, row.position);
+        item->setText(2, row.name);
+        if (row.retired)
+            item->setForeground(1, QColor(120, 120, 120));
+        for (int i = 0; i < row.cells.size(); ++i)
+            setFigureCell(item, 3 + i, row.cells.at(i), row.keys.at(i));
+        item->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
+        markPlayerRow(item, row.player->id, row.retired);
+    }
+    m_table->setSortingEnabled(true);
+    m_table->sortItems(m_content == 1 ? 5 : 6, Qt::DescendingOrder);
+    for (int r = 0; r < m_table->topLevelItemCount(); ++r)
+        m_table->topLevelItem(r)->setText(0, QString::number(r + 1));
+}
+
+// ---- Staff index
+
+TeamHistoryStaffindexScreen::TeamHistoryStaffindexScreen(QWidget* parent)
+    : TeamHistoryPage(parent, kTeamHistoryStaffindexScreenId)
+{
+    build();
+}
+
+TeamHistoryStaffindexScreen::TeamHistoryStaffindexScreen(const ScreenHistoryEntry& entry, QWidget* parent)
+    : TeamHistoryPage(parent, kTeamHistoryStaffindexScreenId)
+{
+    m_team = teamHistoryTeamOf(entry, 0);
+    m_kind = historyInt(entry, 1, 0) == 1 ? 1 : 0;
+    build();
+}
+
+TeamHistoryStaffindexScreen::~TeamHistoryStaffindexScreen() = default;
+
+void TeamHistoryStaffindexScreen::saveHistoryState()
+{
+    pushScreenHistory({m_team ? m_team->id : -1, m_kind}, kTeamHistoryStaffindexScreenId);
+}
+
+void TeamHistoryStaffindexScreen::build()
+{
+    buildFrame();
+    disconnect(m_table, SIGNAL(itemClicked(QTreeWidgetItem*, int)), this, SLOT(OpenPlayerSlot(QTreeWidgetItem*, int)));
+    connect(m_table, SIGNAL(itemClicked(QTreeWidgetItem*, int)), this, SLOT(OpenStaffSlot(QTreeWidgetItem*, int)));
+    m_kindBox = addSelector(0, {tr("General Managers"), tr("Coaches")});
+    m_kindBox->setObjectName(QStringLiteral("staff_kind_box"));
+    m_kindBox->setCurrentIndex(m_kind);
+    connect(m_kindBox, SIGNAL(activated(int)), this, SLOT(TableContentSlot(int)));
+    // The builder ends with a refresh: the opener of this page refreshes nothing of its own.
+    updateScreen();
+}
+
+void TeamHistoryStaffindexScreen::TableContentSlot(int index)
+{
+    m_kind = index == 1 ? 1 : 0;
+    updateScreen();
+}
+
+void TeamHistoryStaffindexScreen::updateScreen()
+{
+    takeSelectedTeam();
+    m_table->setSortingEnabled(false);
+    m_table->clear();
+    QList<int> widths{-1, 120, 120, 50, 50, 50, 50, 50, 50, 50, 50, 50, 75};
+    QStringList labels{tr("NAME"), tr("FROM-TO"), tr("REPUTATION"), tr("GP"), tr("W"), tr("L"), tr("T"), tr("OTL"),
+                       tr("PTS"), tr("CHAMP"), tr("GMOY"), tr("FIRED"), tr("SCORE")};
+    while (widths.size() < kIdColumn + 1) {
+        widths << 1;
+        labels << QString();
+    }
+    m_table->setColumns(widths, labels);
+    for (int c = 13; c < widths.size(); ++c)
+        m_table->setColumnHidden(c, true);
+    m_table->headerItem()->setTextAlignment(0, Qt::AlignLeft | Qt::AlignVCenter);
+    m_table->headerItem()->setTextAlignment(1, Qt::AlignCenter);
+    m_table->headerItem()->setTextAlignment(2, Qt::AlignLeft | Qt::AlignVCenter);
+    for (int c = 3; c < 13; ++c)
+        m_table->headerItem()->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+    for (const TeamHistoryStaffRow& row : teamHistoryStaffIndex(m_team, m_kind)) {
+        auto* item = new TableItem(m_table);
+        item->setText(0, row.name);
+        if (row.human)
+            item->setForeground(0, QColor(0, 150, 0));
+        item->setText(1, QStringLiteral("%1-%2").arg(row.firstYear).arg(row.lastYear));
+        item->setTextAlignment(1, Qt::AlignCenter);
+        item->setText(2, row.reputation);
+        for (int i = 0; i < row.counts.size(); ++i) {
+            const int c = 3 + i;
+            if (i == row.counts.size() - 1)
+                item->setText(c, groupedNumberText(row.counts.at(i)));
+            else
+                item->setData(c, Qt::DisplayRole, row.counts.at(i));
+            item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+        }
+        item->setData(kIdColumn, Qt::DisplayRole, row.person->id);
+    }
+    m_table->setSortingEnabled(true);
+    m_table->sortItems(3, Qt::DescendingOrder);
+}
+
+void TeamHistoryStaffindexScreen::OpenStaffSlot(QTreeWidgetItem* item, int)
+{
+    if (!item || item->data(kIdColumn, Qt::DisplayRole).isNull())
+        return;
+    g_SelectedStaffId = item->data(kIdColumn, Qt::DisplayRole).toInt();
+    emit openStaffInfoScreen(false);
+}

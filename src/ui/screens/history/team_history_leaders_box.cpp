@@ -1,0 +1,64 @@
+// TeamHistoryLeadersBox: a titled box of linked names with their values, or of one large note.
+#include "ui/screens/history/team_history_screens.h"
+
+#include "ui/widgets/styled_labels.h"
+
+#include <QtWidgets/QLabel>
+
+TeamHistoryLeadersBox::TeamHistoryLeadersBox(QWidget* parent, int rows) : QWidget(parent)
+{
+    m_box = new BackgroundLabel(this, QString());
+    m_box->setObjectName(QStringLiteral("history_leaders_box"));
+    for (int r = 0; r < rows; ++r) {
+        auto* name = new QLabel(QStringLiteral("-"), m_box);
+        name->setObjectName(r % 2 ? QStringLiteral("BoxRowLabel") : QStringLiteral("BoxAlternateRowLabel"));
+        name->setTextFormat(Qt::RichText);
+        name->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+        connect(name, SIGNAL(linkActivated(QString)), this, SIGNAL(openLabelLink(QString)));
+        auto* value = new QLabel(QStringLiteral("-"), m_box);
+        value->setObjectName(name->objectName());
+        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        m_names.append(name);
+        m_values.append(value);
+    }
+    m_note = new QLabel(m_box);
+    m_note->setObjectName(QStringLiteral("NumChamp"));
+    m_note->setAlignment(Qt::AlignCenter);
+    m_note->hide();
+}
+
+void TeamHistoryLeadersBox::setTitle(const QString& title)
+{
+    m_box->SetTitle(title);
+}
+
+void TeamHistoryLeadersBox::setRow(int row, const QString& name, const QString& value)
+{
+    if (row < 0 || row >= m_names.size())
+        return;
+    m_names[row]->setText(name);
+    m_values[row]->setText(value);
+    // A row with nothing to say stays out of sight rather than showing an empty bar.
+    m_names[row]->setVisible(!name.trimmed().isEmpty());
+    m_values[row]->setVisible(!value.trimmed().isEmpty());
+}
+
+void TeamHistoryLeadersBox::setNote(const QString& text)
+{
+    m_note->setText(text);
+    m_note->setVisible(!text.isEmpty());
+}
+
+void TeamHistoryLeadersBox::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    m_box->setGeometry(0, 0, width(), height());
+    if (auto* title = m_box->findChild<QLabel*>(QStringLiteral("BoxHeaderLabel")))
+        title->setGeometry(0, 5, width(), 20);
+    const int valueWidth = 70;
+    for (int r = 0; r < m_names.size(); ++r) {
+        m_names[r]->setGeometry(8, 32 + 22 * r, width() - valueWidth - 16, 22);
+        m_values[r]->setGeometry(width() - valueWidth - 8, 32 + 22 * r, valueWidth, 22);
+    }
+    m_note->setGeometry(8, 30, width() - 16, std::max(30, height() - 36));
+}

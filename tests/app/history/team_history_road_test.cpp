@@ -1,0 +1,160 @@
+// A club's history through the day advance: league games played by AdvanceWorldDate, then the change of season,
+// after which the finished season's row, its statistics table and its leaders show the figures the games produced.
+#include "app/history/team_history.h"
+#include "database/database.h"
+#include "database/league_event_calendar.h"
+#include "engine/sim.h"
+#include "foundation/app_globals.h"
+#include "foundation/globals.h"
+#include "sim/day_advance.h"
+#include "support/fixture_world.h"
+#include "world/game_settings.h"
+#include "world/leagues/game.h"
+#include "world/leagues/league.h"
+#include "world/leagues/league_event.h"
+#include "world/leagues/league_rules.h"
+#include "world/personal.h"
+#include "world/record_book.h"
+#include "world/players/player.h"
+#include "world/stat_lines.h"
+#include "world/teams/team.h"
+#include "world/tournaments/tournament.h"
+#include "world/world_state.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using rkv_test::FixtureWorld;
+
+class TeamHistoryRoad : public ::testing::Test
+{
+protected:
+    TeamHistoryRoad()
+        : m_previousSim(g_CSim), m_previousSettings(g_GameSettings), m_previousCalendar(leagueEventCalendar()),
+          m_previousDatabase(g_DATABASE), m_previousManager(g_CurrentManagerIndex)
+    {
+        g_CSim = &sim;
+        g_GameSettings = &settings;
+        g_DATABASE = &db;
+        settings.autosave_frequency = 4;
+        setLeagueEventCalendar(&db.m_lLeagueEvents);
+        world.league->m_bPlayable = true;
+        world.generateRosters();
+        world.readyForGames();
+    }
+    ~TeamHistoryRoad() override
+    {
+        for (CLeague* league : g_LeagueList) {
+            qDeleteAll(league->m_lGames);
+            league->m_lGames.clear();
+            qDeleteAll(league->m_lAllStarGames);
+            league->m_lAllStarGames.clear();
+        }
+        for (CTournament* tournament : g_TournamentList)
+            qDeleteAll(tournament->m_lGames);
+        qDeleteAll(g_TournamentList);
+        g_TournamentList.clear();
+        db.ClearMessages();
+        qDeleteAll(db.m_lLeagueEvents);
+        db.m_lLeagueEvents.clear();
+        qDeleteAll(g_PersonalList);
+        g_PersonalList.clear();
+        g_RecordLists.clear();
+        g_CurrentManagerIndex = m_previousManager;
+        setLeagueEventCalendar(m_previousCalendar);
+        g_DATABASE = m_previousDatabase;
+        g_GameSettings = m_previousSettings;
+        g_CSim = m_previousSim;
+    }
+
+    // A regular-season game of the fixture league on the date.
+    Game* schedule(const QDate& date, int home, int away)
+    {
+        auto* game = new Game;
+        game->m_iId = world.league->m_lGames.size();
+        game->m_iLeagueId = world.league->m_iId;
+        game->m_Date = date;
+        game->m_nHomeTeamId = uint16_t(world.teams.at(home)->id);
+        game->m_nAwayTeamId = uint16_t(world.teams.at(away)->id);
+        game->m_nType = GAME_REGULAR_SEASON;
+        world.league->m_lGames.append(game);
+        return game;
+    }
+
+    FixtureWorld world;
+    CSim sim;
+    GameSettings settings;
+    DATABASE db{QString()};
+
+private:
+    CSim* m_previousSim;
+    GameSettings* m_previousSettings;
+    QList<LeagueEvent*>* m_previousCalendar;
+    DATABASE* m_previousDatabase;
+    int m_previousManager;
+};
+
+TEST_F(TeamHistoryRoad, AfterTheChangeOfSeasonTheFinishedSeasonShowsWhatItsGamesProduced)
+{
+    CTeam* club = world.teams.at(0);
+    const QDate first = g_WorldState->current_date.addDays(1);
+    schedule(first, 0, 1);
+    schedule(first, 2, 3);
+    schedule(first.addDays(1), 2, 0);
+    schedule(first.addDays(1), 1, 3);
+    // Each day as the continue driver runs it: the day's games, then the day advance.
+    for (int day = 0; day < 3; ++day) {
+        sim.simulateDay(false);
+        AdvanceWorldDate();
+    }
+    ASSERT_EQ(club->currentStatLine.GetGamesPlayed(), 2);
+    const TeamStatLine played = club->currentStatLine;
+    int goalsFor = 0;
+    for (const Game* game : world.league->m_lGames) {
+        ASSERT_TRUE(game->m_bPlayed);
+        if (game->m_nHomeTeamId == club->id)
+            goalsFor += game->m_nHomeGoals;
+        else if (game->m_nAwayTeamId == club->id)
+            goalsFor += game->m_nAwayGoals;
+    }
+    // While the season runs its row comes from the live counters.
+    TeamHistorySeasons seasons = teamHistorySeasons(club, false);
+    ASSERT_EQ(seasons.rows.size(), 1);
+    EXPECT_TRUE(seasons.rows.at(0).running);
+    EXPECT_EQ(seasons.rows.at(0).gamesPlayed, 2);
+
+    // The change of season on the league's free-agency date.
+    world.league->m_FreeAgencyDate = QDate(2021, 7, 1);
+    g_WorldState->current_date = world.league->m_FreeAgencyDate;
+    sim.simulateDay(false);
+    AdvanceWorldDate();
+    ASSERT_EQ(g_WorldState->current_year, 2021);
+    ASSERT_NE(club->GetSeasonRecord(2020), nullptr);
+
+    seasons = teamHistorySeasons(club, false);
+    ASSERT_EQ(seasons.rows.size(), 2);
+    EXPECT_TRUE(seasons.rows.at(0).running);
+    EXPECT_EQ(seasons.rows.at(0).year, 2021);
+    const TeamHistorySeasonRow& finished = seasons.rows.at(1);
+    EXPECT_EQ(finished.year, 2020);
+    EXPECT_FALSE(finished.running);
+    EXPECT_EQ(finished.gamesPlayed, 2);
+    EXPECT_EQ(finished.wins, played.regulationWins + played.overtimeWins + played.shootoutWins);
+    EXPECT_EQ(finished.points, played.points);
+    EXPECT_EQ(finished.competitionText, world.league->GetName());
+
+    // The season's table: every dressed skater of the club with his games, their goals the club's goals.
+    const TeamHistoryStatTable table = teamHistorySeasonStats(club, 2020, false, 1, false, nullptr);
+    ASSERT_FALSE(table.rows.isEmpty());
+    for (const TeamHistoryStatRow& row : table.rows)
+        EXPECT_LE(row.cells.at(0).toInt(), 2) << row.name.toStdString();
+    EXPECT_EQ(table.totals.at(1).toInt(), goalsFor);
+    EXPECT_EQ(teamHistorySeasonChoices(club), (QVector<int>{2020, 2021}));
+    const QVector<TeamHistoryLeaderBox> leaders = teamHistorySeasonLeaderBoxes(club, 2020, false, nullptr);
+    ASSERT_EQ(leaders.size(), 7);
+    EXPECT_NE(leaders.at(0).leader, nullptr);  // the points leader of the two games
+    EXPECT_EQ(teamHistoryPlayerIndex(club, false, 1, false, QChar()).rows.size(), table.rows.size());
+}
+
+}  // namespace

@@ -1,0 +1,444 @@
+// A club's history in the running program: TEAM > History opens the seasons, their links and the strip's tabs reach
+// one season, the leaderboards and their lists, the indexes, draft picks, game records, alumni and numbers; back and
+// next bring a page's state again; pictures of every page on the X server.
+#include "app/history/team_history.h"
+#include "app/shell/base_screen.h"
+#include "app/shell/main_window.h"
+#include "database/database.h"
+#include "foundation/app_globals.h"
+#include "foundation/globals.h"
+#include "foundation/screen_history.h"
+#include "support/fixture_world.h"
+#include "support/test_environment.h"
+#include "support/widgets/layout_check.h"
+#include "support/widgets/open_game.h"
+#include "support/widgets/shell_fixture.h"
+#include "ui/navigation/menus/team_league_menu.h"
+#include "ui/navigation/upper_area.h"
+#include "ui/screens/history/team_history_screens.h"
+#include "ui/widgets/combo_boxes.h"
+#include "ui/widgets/table.h"
+#include "world/leagues/league.h"
+#include "world/players/player.h"
+#include "world/record_book.h"
+#include "world/stat_lines.h"
+#include "world/teams/team.h"
+#include "world/world_state.h"
+
+#include <QtGui/QGuiApplication>
+#include <QtTest/QTest>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+class TeamHistoryScreens : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        game = std::make_unique<rkv_test::OpenGame>(fx);
+        base = game->base;
+        ASSERT_NE(base, nullptr);
+        club = game->world->teams.at(0);
+        g_CurrentTeam = club->id;
+        g_CurrentLeagueId = uint16_t(game->world->league->m_iId);
+        g_NationalTeamsView = false;
+        resetScreenHistory();
+        base->upperArea()->SetUpperArea(0, 0);
+        base->upperArea()->UpdateUpperArea();
+        for (int year : {2018, 2019}) {
+            auto* r = new TeamSeasonRecord(club->id);
+            r->seasonYear = year;
+            r->leagueId = game->world->league->m_iId;
+            r->regulationWins = 40;
+            r->overtimeWins = 3;
+            r->shootoutWins = 2;
+            r->regulationLosses = 30;
+            r->ties = 1;
+            r->overtimeLosses = 4;
+            r->shootoutLosses = 2;
+            r->points = 100;
+            r->standingsPosition = 2;
+            r->averageAttendance = 15000;
+            r->playoffParticipant = true;
+            r->champion = year == 2019;
+            club->seasonRecords.append(r);
+        }
+        // Two played seasons for the club's players, numbers 9 and 19 among them.
+        if (game->world->rosterOf(club).isEmpty())
+            game->world->generateRosters();
+        int n = 0;
+        for (CPlayer* p : game->world->rosterOf(club)) {
+            for (int year : {2018, 2019}) {
+                if (p->IsSkater()) {
+                    auto* line = new SkaterSeasonLine;
+                    line->year = uint16_t(year);
+                    line->teamId = uint16_t(club->id);
+                    line->leagueId = uint16_t(game->world->league->m_iId);
+                    line->gameKind = 1;
+                    line->competitionId = -1;
+                    line->gamesPlayed = 70;
+                    line->goals = uint16_t(10 + n);
+                    line->assists = uint16_t(15 + n);
+                    line->tailValues[0] = number(n);
+                    p->SkaterSeasonLines.append(line);
+                } else {
+                    auto* line = new GoalieSeasonLine;
+                    line->year = uint16_t(year);
+                    line->teamId = uint16_t(club->id);
+                    line->leagueId = uint16_t(game->world->league->m_iId);
+                    line->gameKind = 1;
+                    line->competitionId = -1;
+                    line->gamesPlayed = 40;
+                    line->timePlayed = 40 * 3600;
+                    line->goalsAgainst = 100;
+                    line->shotsAgainst = 1100;
+                    line->wins = 22;
+                    line->extraValue = number(n);
+                    p->GoalieSeasonLines.append(line);
+                }
+            }
+            ++n;
+        }
+    }
+    void TearDown() override
+    {
+        if (!game)
+            return;
+        base->closeCurrentScreen();
+        settle();
+        g_RecordLists.clear();
+        g_NationalTeamsView = false;
+        game.reset();
+        fx.stop();
+        g_CurrentLeagueId = 0xFFFF;
+    }
+    static uint16_t number(int n) { return uint16_t(n == 0 ? 9 : n == 1 ? 19 : 30 + n); }
+    static void settle()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+    template <class Screen>
+    Screen* current() const
+    {
+        return qobject_cast<Screen*>(base->currentScreen());
+    }
+    TeamHistoryCareerScreen* openFromMenu()
+    {
+        base->upperArea()->OpenLeagueMenu();
+        settle();
+        auto* menu = base->upperArea()->findChild<TeamLeagueMenu*>(QStringLiteral("UpperAreaMenu"));
+        if (!menu)
+            return nullptr;
+        for (QPushButton* button : menu->findChildren<QPushButton*>())
+            if (button->text() == QStringLiteral("History")) {
+                button->click();
+                settle();
+                break;
+            }
+        return current<TeamHistoryCareerScreen>();
+    }
+    static QLabel* cellLabel(Table* table, int row, int column)
+    {
+        return qobject_cast<QLabel*>(table->itemWidget(table->topLevelItem(row), column));
+    }
+    void back()
+    {
+        base->upperArea()->BackSlot();
+        settle();
+    }
+
+    rkv_test::ShellFixture fx;
+    std::unique_ptr<rkv_test::OpenGame> game;
+    BaseScreen* base = nullptr;
+    CTeam* club = nullptr;
+};
+
+TEST_F(TeamHistoryScreens, TeamHistoryOpensTheSeasonsWithTheRunningSeasonFirstAndTheirTotals)
+{
+    TeamHistoryCareerScreen* seasons = openFromMenu();
+    ASSERT_NE(seasons, nullptr);
+    Table* table = seasons->table();
+    ASSERT_EQ(table->topLevelItemCount(), 3);
+    EXPECT_EQ(table->topLevelItem(0)->data(12, Qt::DisplayRole).toInt(), 2020);
+    EXPECT_EQ(table->topLevelItem(2)->data(12, Qt::DisplayRole).toInt(), 2018);
+    // W with overtime and shoot-out wins, OT/L with ties.
+    EXPECT_EQ(table->topLevelItem(1)->data(4, Qt::DisplayRole).toInt(), 45);
+    EXPECT_EQ(table->topLevelItem(1)->data(6, Qt::DisplayRole).toInt(), 7);
+    EXPECT_EQ(table->topLevelItem(1)->text(11), QStringLiteral("X"));
+    auto* totalW = seasons->findChild<QLabel*>(QStringLiteral("_totalW"));
+    ASSERT_NE(totalW, nullptr);
+    EXPECT_TRUE(totalW->isVisible());
+    EXPECT_EQ(totalW->text(), QStringLiteral("90"));
+    auto* count = seasons->findChild<QLabel*>(QStringLiteral("NumChamp"));
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->text(), QStringLiteral("1"));
+
+    // The season link opens that season.
+    QLabel* link = cellLabel(table, 1, 0);
+    ASSERT_NE(link, nullptr);
+    EXPECT_TRUE(link->text().contains(QStringLiteral("Season#2019")));
+    emit link->linkActivated(QStringLiteral("Season#2019"));
+    settle();
+    auto* season = current<TeamHistorySeasonScreen>();
+    ASSERT_NE(season, nullptr);
+    EXPECT_EQ(season->year(), 2019);
+}
+
+TEST_F(TeamHistoryScreens, OneSeasonOffersEachSeasonOnceAndBackBringsItsContentAndSplit)
+{
+    base->openTeamHistorySeasonScreen(false, 2019);
+    settle();
+    auto* season = current<TeamHistorySeasonScreen>();
+    ASSERT_NE(season, nullptr);
+    auto* years = season->findChild<ComboBox*>(QStringLiteral("season_box"));
+    ASSERT_NE(years, nullptr);
+    EXPECT_EQ(years->count(), 3);
+    EXPECT_EQ(years->currentData().toInt(), 2019);
+    auto* record = season->findChild<QLabel*>(QStringLiteral("_RecordVal"));
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->text(), QStringLiteral("45-30-7"));
+    const int skaters = season->table()->topLevelItemCount();
+    EXPECT_GT(skaters, 10);
+    auto* content = season->findChild<ComboBox*>(QStringLiteral("content_box"));
+    content->setCurrentIndex(1);
+    emit content->activated(1);
+    EXPECT_EQ(season->table()->topLevelItemCount(), 2);
+    base->openTeamHistoryLeaderboardsScreen(false);
+    settle();
+    ASSERT_NE(current<TeamHistoryLeaderboardsScreen>(), nullptr);
+    back();
+    back();
+    auto* again = current<TeamHistorySeasonScreen>();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->content(), 1);
+    EXPECT_EQ(again->year(), 2019);
+    EXPECT_EQ(again->findChild<ComboBox*>(QStringLiteral("content_box"))->currentIndex(), 1);
+}
+
+TEST_F(TeamHistoryScreens, TheLeaderboardsShowTheBooksAndTheirLinksOpenTheTopHundred)
+{
+    CPlayer* goalie = nullptr;
+    for (CPlayer* p : game->world->rosterOf(club))
+        if (!p->IsSkater())
+            goalie = p;
+    ASSERT_NE(goalie, nullptr);
+    auto* board = new RecordBoardEntry2;
+    board->kind = 14;
+    board->team = club;
+    board->holders.append(RecordHolder2{goalie, club, 2018, 9150});
+    g_RecordLists.boards2[2].append(board);
+    base->openTeamHistoryLeaderboardsScreen(false);
+    settle();
+    auto* hub = current<TeamHistoryLeaderboardsScreen>();
+    ASSERT_NE(hub, nullptr);
+    EXPECT_EQ(hub->table()->topLevelItemCount(), 10);
+    auto* view = hub->findChild<ComboBox*>(QStringLiteral("view_box"));
+    view->setCurrentIndex(1);
+    emit view->activated(1);
+    ASSERT_EQ(hub->table()->topLevelItemCount(), 6);
+    EXPECT_EQ(hub->table()->topLevelItem(2)->text(2), QStringLiteral(".915"));
+    hub->openBoardLinkSlot(QStringLiteral("Season#0"));
+    settle();
+    auto* list = current<TeamHistoryLeaderboardsSeasonScreen>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->stat(), 601);
+    ASSERT_EQ(list->table()->topLevelItemCount(), 4);  // two goalies, two seasons each
+    // In rank order whatever table was on view before.
+    base->openHofScreen(false, 0);
+    settle();
+    base->openTeamHistoryLeaderboardsCareerScreen(false, 521);
+    settle();
+    auto* careers = current<TeamHistoryLeaderboardsCareerScreen>();
+    ASSERT_NE(careers, nullptr);
+    ASSERT_GT(careers->table()->topLevelItemCount(), 10);
+    for (int r = 0; r < careers->table()->topLevelItemCount(); ++r)
+        EXPECT_EQ(careers->table()->topLevelItem(r)->data(0, Qt::DisplayRole).toInt(), r + 1);
+}
+
+TEST_F(TeamHistoryScreens, TheStripTabsOpenIndexesDraftRecordsAlumniAndNumbers)
+{
+    base->openTeamHistoryPlayerindexScreen(false);
+    settle();
+    auto* index = current<TeamHistoryPlayerindexScreen>();
+    ASSERT_NE(index, nullptr);
+    const int everybody = index->table()->topLevelItemCount();
+    ASSERT_GT(everybody, 10);
+    auto* letter = index->findChild<ComboBox*>(QStringLiteral("letter_box"));
+    const QChar initial = index->table()->topLevelItem(0)->text(2).section(QLatin1Char(' '), -1).at(0);
+    letter->setCurrentIndex(initial.toUpper().unicode() - 'A' + 1);
+    emit letter->activated(letter->currentIndex());
+    EXPECT_LT(index->table()->topLevelItemCount(), everybody);
+    EXPECT_GT(index->table()->topLevelItemCount(), 0);
+
+    base->openTeamHistoryJerseyNumbersScreen(false);
+    settle();
+    auto* numbers = current<TeamHistoryJerseyNumbersScreen>();
+    ASSERT_NE(numbers, nullptr);
+    EXPECT_NE(cellLabel(numbers->table(), 8, 1), nullptr);
+    EXPECT_NE(cellLabel(numbers->table(), 18, 1), nullptr);
+
+    base->openTeamHistoryAlumniScreen(false);
+    settle();
+    EXPECT_NE(current<TeamHistoryAlumniScreen>(), nullptr);
+    base->openTeamHistoryStaffindexScreen(false);
+    settle();
+    EXPECT_NE(current<TeamHistoryStaffindexScreen>(), nullptr);
+    base->openTeamHistorySeasonDraftScreen(false, 2019);
+    settle();
+    EXPECT_NE(current<TeamHistorySeasonDraftScreen>(), nullptr);
+}
+
+TEST_F(TeamHistoryScreens, BackToTheGameRecordsKeepsTheVariant)
+{
+    base->upperArea()->openTeamHistoryGameRecordsScreenSlot(false, true, true);
+    settle();
+    auto* records = current<TeamHistoryGameRecordsScreen>();
+    ASSERT_NE(records, nullptr);
+    EXPECT_TRUE(records->rookie());
+    EXPECT_TRUE(records->playoffs());
+    auto* first = records->findChild<TeamHistoryLeadersBox*>(QStringLiteral("game_record_0"));
+    ASSERT_NE(first, nullptr);
+    base->openTeamHistoryAlumniScreen(false);
+    settle();
+    back();
+    back();
+    records = current<TeamHistoryGameRecordsScreen>();
+    ASSERT_NE(records, nullptr);
+    EXPECT_TRUE(records->rookie());
+    EXPECT_TRUE(records->playoffs());
+}
+
+TEST_F(TeamHistoryScreens, ANationalTeamsPagesShowItsTournamentsAndBadIdsLeaveEmptyCells)
+{
+    auto* national = new CTeam;
+    national->teamType = TEAM_TYPE_NATIONAL;
+    national->id = g_NationalTeamList.size();
+    national->name = QStringLiteral("Canada");
+    auto* record = new TeamStatLine;
+    record->season = 2019;
+    record->tournamentId = 999;  // a tournament the list does not have
+    record->regulationWins = 4;
+    record->regulationLosses = 1;
+    national->competitionRecords.append(record);
+    g_NationalTeamList.append(national);
+    g_NationalTeamsView = true;
+    g_CurrentTeam = national->id;
+    g_CurrentTournamentIndex = 4711;
+    base->openTeamHistoryCareerScreen(false);
+    settle();
+    auto* seasons = current<TeamHistoryCareerScreen>();
+    ASSERT_NE(seasons, nullptr);
+    ASSERT_EQ(seasons->table()->topLevelItemCount(), 1);
+    EXPECT_EQ(seasons->table()->topLevelItem(0)->data(4, Qt::DisplayRole).toInt(), 4);
+    EXPECT_EQ(seasons->table()->itemWidget(seasons->table()->topLevelItem(0), 2), nullptr);  // no tournament link
+    EXPECT_FALSE(seasons->findChild<QLabel*>(QStringLiteral("_totalW"))->isVisible());
+    base->openTeamHistorySeasonScreen(false, 2019);
+    settle();
+    ASSERT_NE(current<TeamHistorySeasonScreen>(), nullptr);
+    EXPECT_FALSE(current<TeamHistorySeasonScreen>()->findChild<ComboBox*>(QStringLiteral("season_box"))->isVisible());
+    base->openTeamHistoryLeaderboardsScreen(false);
+    settle();
+    ASSERT_NE(current<TeamHistoryLeaderboardsScreen>(), nullptr);
+    base->openTeamHistoryGameRecordsScreen(false, false, false);
+    settle();
+    ASSERT_NE(current<TeamHistoryGameRecordsScreen>(), nullptr);
+    base->closeCurrentScreen();
+    settle();
+    g_NationalTeamsView = false;
+    g_CurrentTournamentIndex = -1;
+    g_CurrentTeam = club->id;
+    g_NationalTeamList.removeAll(national);
+    delete national;
+}
+
+class TeamHistoryScreensOnX : public TeamHistoryScreens
+{
+protected:
+    void SetUp() override
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            GTEST_SKIP() << "needs the X server of the test command";
+        // 1440 by 900 is the window a 1920 by 1080 screen gives; the full size is the player's choice.
+        if (full) {
+            fx.available = fx.screen;
+            fx.resolution = QStringLiteral("1920 * 1080");
+        }
+        TeamHistoryScreens::SetUp();
+    }
+    void picture(const QString& name)
+    {
+        for (int i = 0; i < 5; ++i) {
+            QCoreApplication::processEvents();
+            QTest::qWait(20);
+        }
+        const QPixmap shot = fx.window()->grab();
+        ASSERT_FALSE(shot.isNull());
+        const QString path = rkv_test::ProgramEnvironment::artefactFolder() + QLatin1Char('/') + name;
+        EXPECT_TRUE(shot.save(path)) << path.toStdString();
+        const QStringList problems = rkv_test::layoutProblems(base->currentScreen());
+        EXPECT_TRUE(problems.isEmpty()) << name.toStdString() << ":\n" << problems.join('\n').toStdString();
+    }
+    void run()
+    {
+        const QString size = QStringLiteral("%1x%2").arg(fx.window()->width()).arg(fx.window()->height());
+        base->openTeamHistoryCareerScreen(false);
+        settle();
+        picture(QStringLiteral("team_history_seasons_%1.png").arg(size));
+        base->openTeamHistorySeasonScreen(false, 2019);
+        settle();
+        picture(QStringLiteral("team_history_season_%1.png").arg(size));
+        base->openTeamHistoryLeaderboardsScreen(false);
+        settle();
+        picture(QStringLiteral("team_history_leaderboards_%1.png").arg(size));
+        base->openTeamHistoryLeaderboardsCareerScreen(false, 521);
+        settle();
+        picture(QStringLiteral("team_history_career_points_%1.png").arg(size));
+        base->openTeamHistoryLeaderboardsSeasonScreen(false, 518);
+        settle();
+        picture(QStringLiteral("team_history_season_goals_%1.png").arg(size));
+        base->openTeamHistoryPlayerindexScreen(false);
+        settle();
+        picture(QStringLiteral("team_history_player_index_%1.png").arg(size));
+        base->openTeamHistoryStaffindexScreen(false);
+        settle();
+        picture(QStringLiteral("team_history_staff_index_%1.png").arg(size));
+        base->openTeamHistorySeasonDraftScreen(false, 2019);
+        settle();
+        picture(QStringLiteral("team_history_draft_%1.png").arg(size));
+        base->openTeamHistoryGameRecordsScreen(false, false, false);
+        settle();
+        picture(QStringLiteral("team_history_game_records_%1.png").arg(size));
+        base->openTeamHistoryAlumniScreen(false);
+        settle();
+        picture(QStringLiteral("team_history_alumni_%1.png").arg(size));
+        base->openTeamHistoryJerseyNumbersScreen(false);
+        settle();
+        picture(QStringLiteral("team_history_numbers_%1.png").arg(size));
+    }
+    bool full = false;
+};
+
+class TeamHistoryScreensFullOnX : public TeamHistoryScreensOnX
+{
+protected:
+    TeamHistoryScreensFullOnX() { full = true; }
+};
+
+TEST_F(TeamHistoryScreensOnX, At1440x900)
+{
+    ASSERT_EQ(fx.window()->size(), QSize(1440, 900));
+    run();
+}
+
+TEST_F(TeamHistoryScreensFullOnX, At1920x1080)
+{
+    ASSERT_EQ(fx.window()->size(), QSize(1920, 1080));
+    run();
+}
+
+}  // namespace
