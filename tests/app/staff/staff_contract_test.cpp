@@ -22,11 +22,16 @@ protected:
             g_TournamentList.removeAll(t);
         qDeleteAll(tournaments);
     }
-    // The demand he names under the given seed (the terms draw it first).
-    int32_t demandUnderSeed(const CPersonal* member, uint32_t seed)
+    // The demand he names from the generator's present state, which is put back afterwards (the terms draw it
+    // first), so that the next terms draw the same demand.
+    int32_t demandNow(const CPersonal* member)
     {
-        g_Random.seed(seed);
-        return StaffContractTermsFor(*member, *staff.team).demand;
+        uint32_t words[RandomGenerator::N];
+        int32_t remaining = 0;
+        g_Random.getState(words, remaining);
+        const int32_t demand = StaffContractTermsFor(*member, *staff.team).demand;
+        g_Random.setState(words, remaining);
+        return demand;
     }
     // A running playoff of the club's league that the club has won.
     void makeClubChampion()
@@ -69,16 +74,19 @@ TEST_F(StaffContract, AStaffMemberAboveTheLeagueIsNotInterestedButNobodyRefusesT
 TEST_F(StaffContract, ADemandEqualToTheFreeMoneyIsAffordableOneMoreIsNot)
 {
     staff.world.league->m_dLevel = 1.0;
-    const int32_t demand = demandUnderSeed(staff.freeScout, 77);
+    uint32_t words[RandomGenerator::N];
+    int32_t remaining = 0;
+    g_Random.getState(words, remaining);  // each try below draws the same demand
+    const int32_t demand = demandNow(staff.freeScout);
     ASSERT_GT(demand, 0);
     staff.setMoneyRemaining(demand);
-    g_Random.seed(77);
     StaffContractTerms terms = StaffContractTermsFor(*staff.freeScout, *staff.team);
     EXPECT_EQ(terms.state, StaffTermsState::Offered);
     EXPECT_EQ(terms.demand, demand);
+    g_Random.setState(words, remaining);
     staff.setMoneyRemaining(demand - 1);
-    g_Random.seed(77);
     terms = StaffContractTermsFor(*staff.freeScout, *staff.team);
+    EXPECT_EQ(terms.demand, demand);
     EXPECT_EQ(terms.state, StaffTermsState::CannotAfford);
     EXPECT_EQ(terms.message, QStringLiteral("You can't afford to sign Teo Varga. His demand is too high."));
 }
@@ -89,10 +97,10 @@ TEST_F(StaffContract, ARenewalFitsIntoTheMoneyWithHisOwnSalaryLeftOut)
     staff.setMoneyRemaining(0);  // the payroll already holds his 400,000
     EXPECT_EQ(StaffMoneyForContract(*staff.team, staff.headCoach), 400000);
     EXPECT_EQ(StaffMoneyForContract(*staff.team, staff.freeCoach), 0);
-    const int32_t demand = demandUnderSeed(staff.headCoach, 5);
+    staff.headCoach->salary = 0;
+    const int32_t demand = demandNow(staff.headCoach);
     staff.headCoach->salary = demand;
-    staff.setMoneyRemaining(0);
-    g_Random.seed(5);
+    staff.setMoneyRemaining(0);  // every dollar of the budget is paid out, his own salary among them
     EXPECT_EQ(StaffContractTermsFor(*staff.headCoach, *staff.team).state, StaffTermsState::Offered);
 }
 

@@ -80,6 +80,7 @@ TEST_F(TeamStaffPageTest, TheBoxesShowTheLeadingPersonsTheExpiryYearAndTheMoneyL
     staff.team->staffCompensation = 100000;
     // The payroll 950,000: the head coach's 400,000, the assistant's 80,000 and 470,000 more.
     staff.addStaff("Erik", "Dahl", JOB_SCOUT, staff.team->id, 470000);
+    staff.team->coachingStaffSlots[COACH_SLOT_TRAINER] = 99999;  // a post naming nobody
     ASSERT_EQ(staff.team->GetStaffPayroll(), 950000);
     TeamStaffPage page = BuildTeamStaffPage(*staff.team, QDate(2017, 3, 15));
     EXPECT_EQ(page.coachBoxTitle, QStringLiteral("HEAD COACH"));

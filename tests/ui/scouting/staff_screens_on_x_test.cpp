@@ -2,6 +2,7 @@
 // dialog at 1440 x 900 and 1920 x 1080 in the started program on the X server, with the layout check.
 #include "app/shell/base_screen.h"
 #include "app/shell/main_window.h"
+#include "app/shell/screen_base.h"
 #include "database/database.h"
 #include "foundation/app_globals.h"
 #include "foundation/globals.h"

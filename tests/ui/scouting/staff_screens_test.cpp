@@ -2,6 +2,7 @@
 // hired through the contract dialog, the scouts' page and its commands, the staff profile from a link, and the
 // inbox's "Negotiate" opening the contract dialog that answers the letter.
 #include "app/shell/base_screen.h"
+#include "app/shell/screen_base.h"
 #include "database/database.h"
 #include "foundation/app_globals.h"
 #include "foundation/globals.h"
@@ -236,7 +237,9 @@ TEST_F(StaffScreens, TheScoutingPageShowsOwnScoutsAndNothingOfAnotherClub)
 {
     rkv_test::ConnectionGuard guard;
     CPersonal* busy = addStaff("Erik", "Dahl", JOB_SCOUT, club->id, 30000);
-    busy->ScoutPlayer(nullptr);  // an assignment of his own
+    // An assignment of his own: the club's league, permanently.
+    busy->SetScoutingAssignment(-1, game->world->league->m_iId, -1, -1, -1, -1, -1, false, true, 0, 99, 0, 99, 9999,
+                                false, false, false, 1, false, false, false);
     base->upperArea()->openScoutingScreenSlot(false);
     settle();
     auto* screen = qobject_cast<ScoutingScreen*>(base->currentScreen());

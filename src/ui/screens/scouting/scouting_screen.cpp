@@ -6,6 +6,7 @@
 #include "foundation/app_globals.h"
 #include "foundation/globals.h"
 #include "foundation/screen_history.h"
+#include "ui/screens/scouting/staff_box_rows.h"
 #include "ui/tables/personnel_table.h"
 #include "ui/widgets/combo_boxes.h"
 #include "ui/widgets/styled_labels.h"
@@ -67,6 +68,7 @@ void ScoutingScreen::buildWidgets()
     const int H = height();
     m_box = new BackgroundLabel(this, QString());
     m_box->setGeometry(5, 5, W - 10, H - 10);
+    fitStaffBoxTitle(m_box);
     m_info = new HeaderLabel(m_box);
     m_info->setObjectName(QStringLiteral("HeaderInfo"));
     m_info->setText(tr("NO INFO AVAILABLE"));

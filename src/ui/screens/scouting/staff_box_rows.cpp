@@ -36,3 +36,11 @@ void setStaffBoxValue(QWidget* screen, const QString& objectName, const QString&
         }
     }
 }
+
+void fitStaffBoxTitle(BackgroundLabel* box, int reserve)
+{
+    if (auto* title = box->findChild<QLabel*>(QStringLiteral("BoxHeaderLabel"), Qt::FindDirectChildrenOnly)) {
+        title->setGeometry(0, 5, qMax(0, box->width() - reserve), 20);
+        title->setVisible(!title->text().isEmpty());
+    }
+}

@@ -4,6 +4,7 @@
 
 #include <QtCore/QString>
 
+class BackgroundLabel;
 class QLabel;
 class QObject;
 class QWidget;
@@ -17,3 +18,6 @@ QLabel* addStaffBoxRow(QWidget* box, int y, int split, int width, bool alternate
 // Finds the value label by object name under the screen and shows the text, or the nation's flag for an index of
 // 0 or more (the text then stays empty). Nothing for a name the screen does not have.
 void setStaffBoxValue(QWidget* screen, const QString& objectName, const QString& text, int nationFlag = -1);
+
+// A box's title over the box's own width less `reserve` (the room of the box's selectors), hidden while empty.
+void fitStaffBoxTitle(BackgroundLabel* box, int reserve = 0);

@@ -5,6 +5,7 @@
 #include "database/database.h"
 #include "foundation/app_globals.h"
 #include "foundation/screen_history.h"
+#include "ui/screens/scouting/staff_box_rows.h"
 #include "ui/tables/personnel_table.h"
 #include "ui/widgets/combo_boxes.h"
 #include "ui/widgets/styled_labels.h"
@@ -56,6 +57,7 @@ void StaffFreeAgentsScreen::buildWidgets()
         setGeometry(g_ContentX, g_ContentY, parentWidget()->width(), parentWidget()->height() - g_UpperAreaHeight);
     m_box = new BackgroundLabel(this, QString());
     m_box->setGeometry(5, 5, width() - 10, height() - 10);
+    fitStaffBoxTitle(m_box);
     const int b = m_box->width();
     m_contentBox = new ComboBox(m_box);
     m_contentBox->setObjectName(QStringLiteral("staff_content"));

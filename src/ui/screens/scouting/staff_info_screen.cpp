@@ -84,6 +84,8 @@ void StaffInfoScreen::layoutBoxes()
     m_boxes[Coaching]->setGeometry(2 * q + 15, 5, q, 230);
     m_boxes[Misc]->setGeometry(3 * q + 20, 5, W - 3 * q - 25, 230);
     m_boxes[Career]->setGeometry(q + 10, 240, W - q - 15, H - 245);
+    for (BackgroundLabel* box : m_boxes)
+        fitStaffBoxTitle(box);
 }
 
 void StaffInfoScreen::buildWidgets()
@@ -102,6 +104,8 @@ void StaffInfoScreen::buildWidgets()
     m_boxes[Scouting]->setGeometry(q + 10, 5, q, 122);
     m_boxes[Preferences]->setGeometry(q + 10, 132, q, 108);
     m_boxes[Career]->setGeometry(q + 10, 245, W - q - 15, H - 250);
+    for (BackgroundLabel* box : m_boxes)
+        fitStaffBoxTitle(box);
 
     struct Row {
         int box;

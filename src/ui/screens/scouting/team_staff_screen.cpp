@@ -170,6 +170,8 @@ void TeamStaffScreen::layoutBoxes()
     m_boxes[OffensiveCoach]->setGeometry(2 * f - 5, Y, f - 10, B);
     m_boxes[SkillCoach]->setGeometry(3 * f - 10, Y, f - 10, B);
     m_boxes[Trainer]->setGeometry(4 * f - 15, Y, W - 4 * f + 10, B);
+    for (BackgroundLabel* box : m_boxes)
+        fitStaffBoxTitle(box, box == m_boxes[TableBox] ? 160 : 0);
 }
 
 void TeamStaffScreen::resizeEvent(QResizeEvent* event)
@@ -195,6 +197,7 @@ void TeamStaffScreen::updateScreen()
     for (const StaffPageValue& v : page.values)
         setStaffBoxValue(this, v.objectName, v.text, v.nationFlag);
     m_boxes[HeadCoach]->SetTitle(page.coachBoxTitle);
+    fitStaffBoxTitle(m_boxes[HeadCoach]);
     m_table->title = page.tableTitle;
     m_table->staff = page.staff;
     m_table->tableKind = m_content;
