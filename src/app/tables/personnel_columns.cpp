@@ -178,7 +178,7 @@ QVector<PersonnelColumn> personnelColumns(int kind, const QString& title)
                 {tr("CURRENT JOB"), 250, A::Left, A::Left},
                 {tr("DURATION"), 100, A::Left, A::Left},
                 {tr("EVALUATE ABILITY"), 150, A::Left, A::Left},
-                {tr("EVALUATE POTENTIAL"), 150, A::Default, A::Left}};
+                {tr("EVALUATE POTENTIAL"), 150, A::Centre, A::Left}};
     case 4:
     case 7:
     case 9:

@@ -124,7 +124,8 @@ void PersonnelTable::buildRows()
         setColumns(widths, labels);
         for (int i = 0; i < columns.size(); ++i)
             if (columns.at(i).header != PersonnelAlign::Default)
-                model()->setHeaderData(i, Qt::Horizontal, int(headerAlignment(columns.at(i).header)),
+                // Centred in height like the player tables' titles, below the sort arrow at the section's top.
+                model()->setHeaderData(i, Qt::Horizontal, int(headerAlignment(columns.at(i).header) | Qt::AlignVCenter),
                                        Qt::TextAlignmentRole);
         const bool profile = isPersonnelProfileKind(tableKind);
         if (profile) {
@@ -148,11 +149,14 @@ void PersonnelTable::buildRows()
                 const PersonnelCell& cell = cells.at(c);
                 if (cell.flag) {
                     auto* flag = new QLabel(this);
-                    if (nation) {
-                        flag->setPixmap(nation->GetFlag());
-                        flag->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+                    flag->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+                    const QPixmap picture = nation ? nation->GetFlag() : QPixmap();
+                    if (!picture.isNull())
+                        flag->setPixmap(picture);
+                    else
+                        flag->setText(QStringLiteral("-"));  // no nation, or one without a flag picture
+                    if (nation)
                         flag->setToolTip(nation->GetName());
-                    }
                     setItemWidget(item, c, flag);
                 } else if (cell.icon) {
                     if (nation)

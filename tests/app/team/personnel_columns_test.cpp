@@ -111,7 +111,7 @@ TEST(PersonnelColumns, TheAssignmentsViewShowsOnlyScoutsWithTheirJobAndTheIdInCo
     ASSERT_EQ(columns.size(), 8);
     EXPECT_EQ(columns.at(4).label, QStringLiteral("CURRENT JOB"));
     EXPECT_EQ(columns.at(1).header, PersonnelAlign::Centre);
-    EXPECT_EQ(columns.at(7).header, PersonnelAlign::Default);
+    EXPECT_EQ(columns.at(7).header, PersonnelAlign::Centre);
     EXPECT_EQ(columns.at(7).cell, PersonnelAlign::Left);
     EXPECT_EQ(personnelIdColumn(5), 9);
     EXPECT_EQ(personnelIdColumn(0), 13);

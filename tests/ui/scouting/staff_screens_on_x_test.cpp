@@ -59,6 +59,10 @@ protected:
             game.manager->id = g_PersonalList.indexOf(game.manager);
             game.manager->job = JOB_GENERAL_MANAGER;
             CTeam* club = world.teams.at(0);
+            // The club's colours, which the tables' headers take.
+            club->primaryColour = QColor(0x1d, 0x42, 0x8a);
+            club->secondaryColour = QColor(0xc8, 0x10, 0x2e);
+            club->textColour = QColor(0xff, 0xff, 0xff);
             world.league->m_dLevel = 1.0;
             // Staff with the names of the fixture's players (the names are not the staff's to free).
             const QList<CPlayer*> roster = world.rosterOf(world.teams.at(1));

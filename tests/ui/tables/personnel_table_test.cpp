@@ -71,7 +71,8 @@ TEST_F(PersonnelTables, KindEightAlignsAgeAndPhysioRightAndAnUnknownKindKeepsThe
     ASSERT_EQ(table.columnCount(), 12);
     EXPECT_EQ(table.headerItem()->text(4), QStringLiteral("PHYSIO"));
     for (int c : {3, 4}) {
-        EXPECT_EQ(table.model()->headerData(c, Qt::Horizontal, Qt::TextAlignmentRole).toInt(), int(Qt::AlignRight)) << c;
+        EXPECT_EQ(table.model()->headerData(c, Qt::Horizontal, Qt::TextAlignmentRole).toInt(),
+                  int(Qt::AlignRight | Qt::AlignVCenter)) << c;
         EXPECT_EQ(table.topLevelItem(0)->textAlignment(c), int(Qt::AlignRight | Qt::AlignVCenter)) << c;
     }
     EXPECT_FALSE(table.model()->headerData(10, Qt::Horizontal, Qt::TextAlignmentRole).isValid());

@@ -93,7 +93,7 @@ void ScoutingScreen::buildWidgets()
     m_contentBox->addItem(tr("Scouting"), 1);
     m_contentBox->addItem(tr("Training"), 2);
     m_contentBox->view()->setMinimumHeight(45);
-    m_contentBox->setGeometry(m_box->width() - 155, 5, 150, 25);
+    m_contentBox->setGeometry(m_box->width() - 155, 4, 150, 27);
     m_contentBox->setCurrentIndex(std::max(0, m_contentBox->findData(m_content)));
     connect(m_contentBox, SIGNAL(activated(int)), this, SLOT(ScoutTableContentSlot(int)));
     m_menu = new QMenu(this);

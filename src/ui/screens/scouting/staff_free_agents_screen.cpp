@@ -66,7 +66,7 @@ void StaffFreeAgentsScreen::buildWidgets()
     m_contentBox->addItem(tr("Training"));
     m_contentBox->addItem(tr("Misc Skills"));
     m_contentBox->view()->setMinimumHeight(65);
-    m_contentBox->setGeometry(b - 155, 5, 150, 25);
+    m_contentBox->setGeometry(b - 155, 4, 150, 27);
     connect(m_contentBox, SIGNAL(activated(int)), this, SLOT(StaffTableContentSlot(int)));
     m_filterBox = new ComboBox(m_box);
     m_filterBox->setObjectName(QStringLiteral("staff_job_filter"));
@@ -76,7 +76,7 @@ void StaffFreeAgentsScreen::buildWidgets()
     m_filterBox->addItem(tr("Scout"), 4);
     m_filterBox->addItem(tr("Trainer"), 7);
     m_filterBox->view()->setMinimumHeight(45);
-    m_filterBox->setGeometry(b - 310, 5, 150, 25);
+    m_filterBox->setGeometry(b - 310, 4, 150, 27);
     connect(m_filterBox, SIGNAL(activated(int)), this, SLOT(StaffFilterContentSlot(int)));
     m_table = new PersonnelTable(m_box);
     m_table->setObjectName(QStringLiteral("alternate_row_color"));

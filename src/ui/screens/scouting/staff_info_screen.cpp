@@ -31,17 +31,17 @@ void addRatingRows(QWidget* box, int first, int count, const QVector<StaffProfil
         const int y = 35 + 20 * (startRow + i);
         auto* caption = new BoxRowLabel(box);
         caption->setText(r.caption);
-        caption->setGeometry(0, y, int(0.4 * b), 20);
+        caption->setGeometry(0, y, int(0.5 * b), 20);
         for (const QString& name : {r.background, r.bar}) {
             auto* picture = new QLabel(box);
             picture->setObjectName(name);
-            picture->setGeometry(int(0.4 * b) + 5, y + 2, int(0.6 * b) - 10, 16);
+            picture->setGeometry(int(0.5 * b) + 5, y + 2, int(0.5 * b) - 10, 16);
             picture->setScaledContents(true);
             picture->setStyleSheet(QLatin1String(kBarStyle));
         }
         auto* digit = new QLabel(box);
         digit->setObjectName(r.digit);
-        digit->setGeometry(int(0.4 * b), y, 35, 20);
+        digit->setGeometry(int(0.5 * b), y, 35, 20);
         digit->setAlignment(Qt::AlignCenter);
     }
 }
@@ -127,7 +127,7 @@ void StaffInfoScreen::buildWidgets()
     };
     for (const Row& r : rows) {
         const int b = m_boxes[r.box]->width();
-        addStaffBoxRow(m_boxes[r.box], 35 + 20 * (r.row - 1), int(0.4 * b), b, r.alternate, tr(r.caption),
+        addStaffBoxRow(m_boxes[r.box], 35 + 20 * (r.row - 1), int(0.5 * b), b, r.alternate, tr(r.caption),
                        QLatin1String(r.value));
     }
     // The nationality row: the flag, then the abbreviation beside it.
@@ -137,13 +137,13 @@ void StaffInfoScreen::buildWidgets()
         const int y = 35 + 20 * 4;
         auto* caption = new BoxRowLabel(box);
         caption->setText(tr("Nationality"));
-        caption->setGeometry(0, y, int(0.4 * b), 20);
+        caption->setGeometry(0, y, int(0.5 * b), 20);
         auto* flag = new BoxRowLabel(box);
         flag->setObjectName(QStringLiteral("_Nation"));
-        flag->setGeometry(int(0.4 * b), y, 28, 20);
+        flag->setGeometry(int(0.5 * b), y, 28, 20);
         auto* info = new BoxRowLabel(box);
         info->setObjectName(QStringLiteral("_NationInfo"));
-        info->setGeometry(int(0.4 * b) + 28, y, b - int(0.4 * b) - 28, 20);
+        info->setGeometry(int(0.5 * b) + 28, y, b - int(0.5 * b) - 28, 20);
     }
     const QVector<StaffProfileRating> ratings = StaffProfileRatingLayout();
     addRatingRows(m_boxes[Scouting], 0, 2, ratings, 0);
@@ -211,8 +211,8 @@ void StaffInfoScreen::updateScreen()
         bool right;
     } columns[14] = {{"YEAR", 85, false}, {"TEAM", -1, false}, {"LEAGUE", 70, false}, {"JOB", 120, false},
                      {"GP", 55, true},    {"W", 50, true},     {"L", 50, true},       {"T", 50, true},
-                     {"OTL", 50, true},   {"PTS", 55, true},   {"CHAMP", 55, true},   {"GMOY", 55, true},
-                     {"FIRED", 55, true}, {"SCORE", 75, true}};
+                     {"OTL", 50, true},   {"PTS", 55, true},   {"CHAMP", 65, true},   {"GMOY", 65, true},
+                     {"FIRED", 65, true}, {"SCORE", 75, true}};
     QList<int> widths;
     QStringList labels;
     for (const auto& c : columns) {

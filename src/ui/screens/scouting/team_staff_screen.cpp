@@ -145,7 +145,7 @@ void TeamStaffScreen::buildWidgets()
     m_contentBox->addItem(tr("Training"));
     m_contentBox->addItem(tr("Misc Skills"));
     m_contentBox->view()->setMinimumHeight(65);
-    m_contentBox->setGeometry(box->width() - 155, 5, 150, 25);
+    m_contentBox->setGeometry(box->width() - 155, 4, 150, 27);
     connect(m_contentBox, SIGNAL(activated(int)), this, SLOT(ScoutTableContentSlot(int)));
     m_menu = new QMenu(this);
     m_menu->setObjectName(QStringLiteral("StaffContextMenu"));
