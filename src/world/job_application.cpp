@@ -143,6 +143,12 @@ void checkGrandTour(const CPersonal& manager)
 
 }  // namespace
 
+int32_t JobStaffMoney(const CTeam& club)
+{
+    const int64_t money = int64_t(club.staffBudget) - club.staffCompensation - club.GetStaffPayroll();
+    return int32_t(std::clamp<int64_t>(money, 2000, INT32_MAX));
+}
+
 JobContractOptions BuildJobContractOptions(const CPersonal& manager, const CTeam& club)
 {
     JobContractOptions offer;
@@ -150,10 +156,11 @@ JobContractOptions BuildJobContractOptions(const CPersonal& manager, const CTeam
     int32_t demand = manager.GetSalaryDemand(league);
     if (double(demand) > 0.45 * club.staffBudget)
         demand = int32_t(std::trunc(0.45 * club.staffBudget));
-    const int32_t available = club.staffBudget - club.staffCompensation - club.GetStaffPayroll();
+    // The club's money for staff counts as at least 2,000: a club that owes more than its budget holds still
+    // offers a small salary, never a negative one.
+    const int32_t available = JobStaffMoney(club);
     if (available < demand)
         demand = int32_t(std::trunc(0.95 * available));
-    // A club that owes more than its budget holds offers nothing, not a salary the manager would pay.
     demand = std::max(0, demand);
     offer.options[0].salary = demand;
     offer.options[1].salary = roundMoney(int32_t(std::trunc(demand * 0.95)), true);
@@ -280,6 +287,7 @@ JobContractOutcome AcceptJobContract(CPersonal& manager, CTeam& club, int32_t me
     if (owner) {
         owner->offerSalary = 0;
         owner->offerYears = 0;
+        owner->talkRoundsLeft = 0;
         owner->dealAgreed = false;
     }
     manager.lastDemandSalary = 0;

@@ -475,6 +475,17 @@ public slots:
     void openTradeEligibleAnswer(int team, int player);
     // --- end roster moves ---
 
+    // --- Front office (base_screen_office.cpp) ---
+    // The selected club's finances (screen 6), the manager's contract and his owner's confidence (65), the jobs he
+    // may apply for (56) and a club owner's offer to him (57); fresh or from the history slot under the cursor.
+    void openFinanceScreen(bool hist);
+    void openBoardConfidenceScreen(bool hist);
+    void openJobOffersScreen(bool hist);
+    void openApplyForJobScreen(bool hist);
+    // The manager's options (screen 31): profile switches, subscriptions, auto-play stops and team control.
+    void openManagerOptionsScreen(bool hist);
+    // --- end front office ---
+
     // --- Job offers (base_screen_jobs.cpp) ---
     // The contracts the selected club (g_CurrentTeam) offers the manager in control; `messageId` is the inbox letter
     // the answer closes, -1 none. Taking one rebuilds the top bar and the screen on view for his new club.

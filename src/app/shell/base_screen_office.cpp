@@ -1,0 +1,82 @@
+// BaseScreen: opening the front office pages: finances, owner confidence, the available jobs, an owner's offer and
+// the manager's options.
+#include "app/shell/base_screen.h"
+
+#include "app/navigation/object_slots.h"
+#include "foundation/screen_history.h"
+#include "ui/navigation/upper_area.h"
+#include "ui/screens/office/apply_for_job_screen.h"
+#include "ui/screens/office/board_confidence_screen.h"
+#include "ui/screens/office/finance_screen.h"
+#include "ui/screens/office/job_offers_screen.h"
+#include "ui/screens/office/manager_options_screen.h"
+
+void BaseScreen::openFinanceScreen(bool hist)
+{
+    ScreenOpening opening;
+    opening.id = kFinanceScreenId;
+    opening.hist = hist;
+    opening.build = [this]() { return new FinanceScreen(this); };
+    opening.restore = [this](const ScreenHistoryEntry& entry) { return new FinanceScreen(entry, this); };
+    opening.connect = [this](ScreenBase* screen) { connectStandardRows(screen, kRowP | kRowH | kRowU5); };
+    openScreen(opening);
+}
+
+void BaseScreen::openBoardConfidenceScreen(bool hist)
+{
+    ScreenOpening opening;
+    opening.id = kBoardConfidenceScreenId;
+    opening.hist = hist;
+    opening.build = [this]() { return new BoardConfidenceScreen(this); };
+    opening.restore = [this](const ScreenHistoryEntry& entry) { return new BoardConfidenceScreen(entry, this); };
+    openScreen(opening);
+}
+
+void BaseScreen::openJobOffersScreen(bool hist)
+{
+    ScreenOpening opening;
+    opening.id = kJobOffersScreenId;
+    opening.hist = hist;
+    opening.build = [this]() { return new JobOffersScreen(this); };
+    opening.restore = [this](const ScreenHistoryEntry& entry) { return new JobOffersScreen(entry, this); };
+    opening.connect = [this](ScreenBase* screen) {
+        connectRequests(screen, {"openTeamHomeScreen(bool)", "openApplyForJobDialog(int)"});
+    };
+    openScreen(opening);
+}
+
+void BaseScreen::openApplyForJobScreen(bool hist)
+{
+    ScreenOpening opening;
+    opening.id = kApplyForJobScreenId;
+    opening.hist = hist;
+    opening.build = [this]() { return new ApplyForJobScreen(this); };
+    opening.restore = [this](const ScreenHistoryEntry& entry) { return new ApplyForJobScreen(entry, this); };
+    opening.connect = [this](ScreenBase* screen) {
+        connectStandardRows(screen, kRowL | kRowG | kRowA);
+        connectRequests(screen, {"openHomeScreen(bool)"});
+        if (!m_upperArea)
+            return;
+        connectTopBarRelays(screen, {"ReloadTeamLeaueMenu()"});
+        connect(screen, SIGNAL(ReloadTeamLeaueMenu()), m_upperArea, SLOT(OpenLeagueMenu()));
+        connectCommand(true, "acceptJobOffer()", screen, "ContinueSlot()");
+    };
+    openScreen(opening);
+}
+
+void BaseScreen::openManagerOptionsScreen(bool hist)
+{
+    ScreenOpening opening;
+    opening.id = kManagerOptionsScreenId;
+    opening.hist = hist;
+    opening.build = [this]() { return new ManagerOptionsScreen(this); };
+    opening.restore = [this](const ScreenHistoryEntry& entry) { return new ManagerOptionsScreen(entry, this); };
+    opening.connect = [this](ScreenBase* screen) {
+        std::vector<const char*> requests;
+        for (const char* signal : {"openAddSubscriptonDialog(USHORT)", "openNewsSubscriptionDialog(CLeague*,CTeam*,CTournament*)"})
+            if (hasSlot(this, signal))
+                requests.push_back(signal);
+        connectRequests(screen, requests);
+    };
+    openScreen(opening);
+}
