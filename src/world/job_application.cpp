@@ -82,8 +82,9 @@ int scoutingPasses(const CPlayer& player, const CTeam& club, bool newReport)
     return close ? 4 : 1 + int(g_Random.randScaled(3.0));
 }
 
-// The club's scouts report on the players of its league and of its parent clubs.
-void writeScoutingReports(CTeam& club, const JobChangeProgress& progress)
+}  // namespace
+
+void WriteJobChangeScoutingReports(CTeam& club, const JobChangeProgress& progress)
 {
     const int count = g_PlayerList.size();
     if (progress.open)
@@ -121,6 +122,8 @@ void writeScoutingReports(CTeam& club, const JobChangeProgress& progress)
         if (ScoutReport* report = player ? club.GetScoutReport(player) : nullptr)
             report->GenerateComparisonText();
 }
+
+namespace {
 
 // "The Grand Tour": a manager of the top leagues of nine nations.
 void checkGrandTour(const CPersonal& manager)
@@ -262,7 +265,7 @@ JobContractOutcome AcceptJobContract(CPersonal& manager, CTeam& club, int32_t me
         club.gmOfferFlag = false;
         club.KiAssignScoutJobs();
         club.humanTeam = true;
-        writeScoutingReports(club, progress);
+        WriteJobChangeScoutingReports(club, progress);
         manager.contractYears = uint16_t(seasons);
         manager.salary = salary;
         PostManagerHiredNews(&club, &manager, league);

@@ -44,6 +44,11 @@ struct JobChangeProgress
     std::function<void()> close;
 };
 
+// The scouting reports of a change of job: the club's best scout reports on the players of its league and of its
+// parent clubs (four looks at its own organisation's players and at a new report of a parent club's, one to three
+// at the others), then every report of the club gets its comparison text. Walks the player list twice.
+void WriteJobChangeScoutingReports(CTeam& club, const JobChangeProgress& progress = {});
+
 // What taking a contract did.
 enum class JobContractOutcome {
     None,         // no manager or no club: nothing changed

@@ -484,6 +484,10 @@ public slots:
     void openApplyForJobScreen(bool hist);
     // The manager's options (screen 31): profile switches, subscriptions, auto-play stops and team control.
     void openManagerOptionsScreen(bool hist);
+    // The world ranking of the national-team nations (screen 53).
+    void openWorldRankingScreen(bool hist);
+    // Every nation of the world with its counts (screen 52), counted when the screen is built.
+    void openWorldScreen(bool hist);
     // --- end front office ---
 
     // --- Job offers (base_screen_jobs.cpp) ---

@@ -1,5 +1,5 @@
 // BaseScreen: opening the front office pages: finances, owner confidence, the available jobs, an owner's offer and
-// the manager's options.
+// the manager's options; the world ranking and the world's nations.
 #include "app/shell/base_screen.h"
 
 #include "app/navigation/object_slots.h"
@@ -10,6 +10,8 @@
 #include "ui/screens/office/finance_screen.h"
 #include "ui/screens/office/job_offers_screen.h"
 #include "ui/screens/office/manager_options_screen.h"
+#include "ui/screens/world/world_ranking_screen.h"
+#include "ui/screens/world/world_screen.h"
 
 void BaseScreen::openFinanceScreen(bool hist)
 {
@@ -78,5 +80,25 @@ void BaseScreen::openManagerOptionsScreen(bool hist)
                 requests.push_back(signal);
         connectRequests(screen, requests);
     };
+    openScreen(opening);
+}
+
+void BaseScreen::openWorldRankingScreen(bool hist)
+{
+    ScreenOpening opening;
+    opening.id = kWorldRankingScreenId;
+    opening.hist = hist;
+    opening.build = [this]() { return new WorldRankingScreen(this); };
+    opening.restore = [this](const ScreenHistoryEntry& entry) { return new WorldRankingScreen(entry, this); };
+    openScreen(opening);
+}
+
+void BaseScreen::openWorldScreen(bool hist)
+{
+    ScreenOpening opening;
+    opening.id = kWorldScreenId;
+    opening.hist = hist;
+    opening.build = [this]() { return new WorldScreen(this); };
+    opening.restore = [this](const ScreenHistoryEntry& entry) { return new WorldScreen(entry, this); };
     openScreen(opening);
 }

@@ -51,8 +51,6 @@ const char* const kNotBuiltYet[] = {
     "openTeamHistorySeasonScreen(bool,int)",
     "openTeamHistoryStaffindexScreen(bool)",
     "openTeamStaffScreen(bool)",
-    "openWorldRankingScreen(bool)",
-    "openWorldScreen(bool)",
 };
 
 }  // namespace
