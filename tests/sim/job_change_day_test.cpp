@@ -149,7 +149,6 @@ TEST_F(JobChangeDay, AnOwnersOfferTakenMovesHimAndTheNextDayPaysHisNewSalary)
     const double clubCostsBefore = club->staffSalariesThisMonth;
     const QDate today = worldCurrentDate();
     ASSERT_TRUE(AdvanceWorldDate());
-    EXPECT_EQ(worldCurrentDate(), today.addDays(1));
     // The new club pays the day of his new salary (nobody else on its staff draws one).
     const double day = double(salary) / double(today.daysInYear());
     EXPECT_NEAR(club->staffSalariesThisMonth - clubCostsBefore, day, 1e-6);

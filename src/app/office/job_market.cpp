@@ -36,6 +36,8 @@ QVector<JobOfferRow> availableJobs(const CPersonal* manager)
     QVector<JobOfferRow> rows;
     if (!manager)
         return rows;
+    // The club's person in charge is an index of the staff list.
+    const int32_t managerIndex = g_PersonalList.indexOf(const_cast<CPersonal*>(manager));
     const int history = manager->jobHistory.size() / CPersonal::kJobHistoryRowLength;
     const int32_t lastClub = history > 0 ? manager->GetJobHistoryValue(history - 1, 0) : -1;
     for (const CTeam* team : qAsConst(g_TeamList)) {
@@ -50,7 +52,7 @@ QVector<JobOfferRow> availableJobs(const CPersonal* manager)
         } else {
             listed = DATABASE::GetPersonal(team->GetOwner()) && team->gmOfferFlag &&
                      manager->reputation >= league->GetRequiredReputation() && league->m_bPlayable &&
-                     team->GetGeneralManager() != manager->id && team->id != lastClub;
+                     team->GetGeneralManager() != managerIndex && team->id != lastClub;
         }
         if (!listed)
             continue;

@@ -11,6 +11,7 @@
 #include "world/tournaments/tournament.h"
 
 #include <QtCore/QCoreApplication>
+#include <algorithm>
 
 namespace {
 
@@ -174,6 +175,62 @@ bool removeSubscription(CPersonal& manager, int kind, int32_t id)
             return true;
         }
     return false;
+}
+
+bool writeSubscription(CPersonal& manager, int kind, int32_t id, const bool flags[8], bool add)
+{
+    QList<NewsSubscription*>* list = subscriptionList(manager, kind);
+    if (!list)
+        return false;
+    for (NewsSubscription* s : *list)
+        if (s && s->subscribedId == id) {
+            std::copy(flags, flags + NewsSubscription::kCategoryCount, s->categoryFlags);
+            return true;
+        }
+    if (!add)
+        return false;
+    list->append(new NewsSubscription(id, flags));
+    return true;
+}
+
+namespace {
+
+void sortByName(QVector<SubscriptionChoice>& choices)
+{
+    std::stable_sort(choices.begin(), choices.end(),
+                     [](const SubscriptionChoice& a, const SubscriptionChoice& b) { return a.name < b.name; });
+}
+
+}  // namespace
+
+QVector<SubscriptionChoice> subscribableLeagues()
+{
+    QVector<SubscriptionChoice> choices;
+    for (const CLeague* league : qAsConst(g_LeagueList))
+        if (league && league->m_bPlayable)
+            choices.append({league->m_iId, league->GetName()});
+    sortByName(choices);
+    return choices;
+}
+
+QVector<SubscriptionChoice> subscribableClubs(int32_t leagueId)
+{
+    QVector<SubscriptionChoice> choices;
+    for (const CTeam* team : qAsConst(g_TeamList))
+        if (team && team->IsActive() && team->GetLeagueId() == leagueId)
+            choices.append({team->id, team->GetFullName(-1)});
+    sortByName(choices);
+    return choices;
+}
+
+QVector<SubscriptionChoice> subscribableTournaments()
+{
+    QVector<SubscriptionChoice> choices;
+    for (const CTournament* t : qAsConst(g_TournamentList))
+        if (t && t->IsNationalTeamTournament() && t->m_iId == t->m_iKey)
+            choices.append({t->m_iId, t->GetNameWithoutYear()});
+    sortByName(choices);
+    return choices;
 }
 
 ManagerProfile managerProfile(const CPersonal& manager)

@@ -48,6 +48,20 @@ QVector<SubscriptionRow> subscriptionRows(const CPersonal& manager);
 // Removes the first subscription of the kind with that id; false when there is none.
 bool removeSubscription(CPersonal& manager, int kind, int32_t id);
 
+// Sets the eight category flags of the subscription of the kind (0 league, 1 club, 2 tournament) to that id. A
+// missing one is added when `add` holds, else nothing changes; false then. Never a second entry for one id.
+bool writeSubscription(CPersonal& manager, int kind, int32_t id, const bool flags[8], bool add);
+// The league, club or tournament lists of the add-subscription dialog: playable leagues by name, a league's
+// active clubs by name, the national-team tournaments once each (their season key) by name.
+struct SubscriptionChoice
+{
+    int32_t id = -1;
+    QString name;
+};
+QVector<SubscriptionChoice> subscribableLeagues();
+QVector<SubscriptionChoice> subscribableClubs(int32_t leagueId);
+QVector<SubscriptionChoice> subscribableTournaments();
+
 // The profile's texts.
 struct ManagerProfile
 {

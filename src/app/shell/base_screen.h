@@ -22,6 +22,7 @@ class ScreenBase;
 struct ScreenHistoryEntry;
 class CTeam;
 class CLeague;
+class CTournament;
 typedef unsigned short USHORT;
 
 
@@ -488,6 +489,10 @@ public slots:
     void openWorldRankingScreen(bool hist);
     // Every nation of the world with its counts (screen 52), counted when the screen is built.
     void openWorldScreen(bool hist);
+    // The manager's news subscriptions: a new one of a kind (0 club, 1 league, 2 tournament), and the categories of
+    // the one subscription of the league, club or tournament given.
+    void openAddSubscriptonDialog(USHORT kind);
+    void openNewsSubscriptionDialog(CLeague* league, CTeam* team, CTournament* tournament);
     // --- end front office ---
 
     // --- Job offers (base_screen_jobs.cpp) ---

@@ -1,9 +1,13 @@
 // BaseScreen: opening the front office pages: finances, owner confidence, the available jobs, an owner's offer and
-// the manager's options; the world ranking and the world's nations.
+// the manager's options with its subscription dialogs; the world ranking and the world's nations.
 #include "app/shell/base_screen.h"
 
 #include "app/navigation/object_slots.h"
 #include "foundation/screen_history.h"
+#include "world/leagues/league.h"
+#include "world/teams/team.h"
+#include "world/tournaments/tournament.h"
+#include "ui/dialogs/subscription_dialogs.h"
 #include "ui/navigation/upper_area.h"
 #include "ui/screens/office/apply_for_job_screen.h"
 #include "ui/screens/office/board_confidence_screen.h"
@@ -101,4 +105,24 @@ void BaseScreen::openWorldScreen(bool hist)
     opening.build = [this]() { return new WorldScreen(this); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new WorldScreen(entry, this); };
     openScreen(opening);
+}
+
+void BaseScreen::openAddSubscriptonDialog(USHORT kind)
+{
+    auto* dialog = new AddSubscriptonDialog(this, kind);
+    connect(dialog, SIGNAL(updateMainScreen()), this, SLOT(updateMainScreen()));
+    showDialog(dialog);
+}
+
+void BaseScreen::openNewsSubscriptionDialog(CLeague* league, CTeam* team, CTournament* tournament)
+{
+    QString title;
+    if (league)
+        title = league->GetName().toUpper();
+    else if (team)
+        title = team->GetFullName(-1).toUpper();
+    else if (tournament)
+        title = tournament->GetNameWithoutYear().toUpper();
+    showDialog(new NewsSubscriptionDialog(this, title, league ? league->m_iId : -1, team ? team->id : -1,
+                                          tournament ? tournament->m_iId : -1));
 }

@@ -307,6 +307,17 @@ TEST_F(OwnerOfferTest, AClubShortOfStaffMoneyOffersAtMostEightyPercentOfTwoThous
     EXPECT_EQ(ownerOfferSalary(*owners.at(1), *manager, league), 1600);
 }
 
+TEST_F(OwnerOfferTest, TheJobOfferDialogsDemandStaysPositiveWhenTheClubOwesMoreThanItHas)
+{
+    manager->teamId = -1;
+    CTeam& club = *clubs.at(1);
+    club.staffBudget = 100000;
+    club.staffCompensation = 500000;  // the money left is below zero: it counts as 2,000
+    const JobContractOptions options = BuildJobContractOptions(*manager, club);
+    EXPECT_EQ(options.options[0].salary, 1900);
+    EXPECT_GT(options.options[2].salary, 0);
+}
+
 TEST_F(OwnerOfferTest, TheOfferIsKeptUntilAccepted)
 {
     manager->teamId = -1;
@@ -419,6 +430,24 @@ TEST_F(ManagerOptions, SubscriptionRowsSkipWhatNoLongerExistsAndRemoveTakesOne)
     EXPECT_FALSE(removeSubscription(*manager, 1, clubs.at(1)->id));
     EXPECT_FALSE(removeSubscription(*manager, 7, 0));
     EXPECT_EQ(subscriptionRows(*manager).size(), 1);
+}
+
+TEST_F(ManagerOptions, WritingASubscriptionOverwritesItsFlagsAndAddsNoSecondEntry)
+{
+    const bool all[8] = {true, true, true, true, true, true, true, true};
+    const bool none[8] = {};
+    ASSERT_TRUE(writeSubscription(*manager, 1, clubs.at(2)->id, all, true));
+    ASSERT_TRUE(writeSubscription(*manager, 1, clubs.at(2)->id, none, true));
+    ASSERT_EQ(manager->teamSubscriptions.size(), 1);  // all boxes cleared: kept, every flag false
+    EXPECT_FALSE(manager->IsSubscribed(-1, clubs.at(2)->id, -1, 0));
+    EXPECT_FALSE(writeSubscription(*manager, 0, league->m_iId, all, false));  // the edit adds nothing
+    EXPECT_TRUE(manager->leagueSubscriptions.isEmpty());
+    EXPECT_FALSE(writeSubscription(*manager, 5, 0, all, true));
+    clubs.at(1)->name = QStringLiteral("Alpha");
+    const QVector<SubscriptionChoice> choices = subscribableClubs(league->m_iId);
+    ASSERT_EQ(choices.size(), 3);
+    EXPECT_EQ(choices.first().id, clubs.at(1)->id);
+    ASSERT_EQ(subscribableLeagues().size(), 1);
 }
 
 TEST_F(ManagerOptions, ProfileAndPassword)

@@ -12,6 +12,8 @@
 #include "support/widgets/open_game.h"
 #include "support/widgets/shell_fixture.h"
 #include "ui/dialogs/apply_for_job_dialog.h"
+#include "ui/dialogs/base_dialog.h"
+#include "ui/dialogs/subscription_dialogs.h"
 #include "ui/navigation/menus/manager_menu.h"
 #include "ui/navigation/menus/national_teams_menu.h"
 #include "ui/navigation/menus/team_league_menu.h"
@@ -23,6 +25,7 @@
 #include "ui/screens/office/manager_options_screen.h"
 #include "ui/screens/world/world_ranking_screen.h"
 #include "ui/screens/world/world_screen.h"
+#include "ui/widgets/buttons.h"
 #include "ui/widgets/combo_boxes.h"
 #include "ui/widgets/table.h"
 #include "world/leagues/league.h"
@@ -36,6 +39,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollArea>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -81,7 +85,7 @@ protected:
     void TearDown() override
     {
         base->closeCurrentScreen();
-        for (QWidget* dialog : base->findChildren<ApplyForJobDialog*>())
+        for (QWidget* dialog : base->findChildren<BaseDialog*>())
             delete dialog;
         settle();
         for (CPersonal* owner : qAsConst(owners)) {
@@ -299,6 +303,47 @@ TEST_F(FrontOfficePages, ManagerOptionsWriteTheirSettingsAndBuildingWritesNothin
     ASSERT_NE(commish, nullptr);
     commish->click();
     EXPECT_TRUE(manager()->commissionerMode);
+
+    // "Add Team": the dialog's OK subscribes him to the chosen club, the list shows it with EDIT and REMOVE.
+    auto* addTeam = screen->findChild<QPushButton*>(QStringLiteral("Add Team"));
+    ASSERT_NE(addTeam, nullptr);
+    addTeam->click();
+    settle();
+    AddSubscriptonDialog* add = base->findChild<AddSubscriptonDialog*>();
+    ASSERT_NE(add, nullptr);
+    ASSERT_NE(add->teamCombo(), nullptr);
+    ASSERT_GT(add->teamCombo()->count(), 0);
+    const int32_t chosen = add->teamCombo()->itemData(0).toInt();
+    add->findChild<CheckBoxYellow*>(QStringLiteral("InjuriesBox"))->setChecked(false);
+    add->findChild<QPushButton*>(QStringLiteral("dialog_button_ok"))->click();
+    settle();
+    ASSERT_EQ(manager()->teamSubscriptions.size(), 1);
+    EXPECT_TRUE(manager()->IsSubscribed(-1, chosen, -1, 0));
+    EXPECT_FALSE(manager()->IsSubscribed(-1, chosen, -1, 7));
+    screen = current<ManagerOptionsScreen>();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(screen->subscriptionArea()->widget(), nullptr);
+    QList<QPushButton*> rowButtons = screen->subscriptionArea()->widget()->findChildren<QPushButton*>();
+    ASSERT_EQ(rowButtons.size(), 2);
+    // EDIT opens the categories of that club; SAVE writes them.
+    rowButtons.at(0)->click();
+    settle();
+    NewsSubscriptionDialog* edit = base->findChild<NewsSubscriptionDialog*>();
+    ASSERT_NE(edit, nullptr);
+    auto* injuries = edit->findChild<CheckBoxYellow*>(QStringLiteral("InjuriesBox"));
+    ASSERT_NE(injuries, nullptr);
+    EXPECT_FALSE(injuries->isChecked());
+    injuries->setChecked(true);
+    edit->findChild<QPushButton*>(QStringLiteral("dialog_button_ok"))->click();
+    settle();
+    EXPECT_TRUE(manager()->IsSubscribed(-1, chosen, -1, 7));
+    // REMOVE takes it out.
+    screen = current<ManagerOptionsScreen>();
+    rowButtons = screen->subscriptionArea()->widget()->findChildren<QPushButton*>();
+    ASSERT_EQ(rowButtons.size(), 2);
+    rowButtons.at(1)->click();
+    settle();
+    EXPECT_TRUE(manager()->teamSubscriptions.isEmpty());
 }
 
 TEST_F(FrontOfficePages, TheInternationalMenusWorldColumnOpensTheWorldAndItsRanking)

@@ -383,7 +383,10 @@ void ManagerOptionsScreen::updateScreen()
     }
     content->setGeometry(0, 0, NW, y);
     content->show();
-    m_area->setWidget(content);  // the previous content goes with it
+    // The old rows go later: a row's REMOVE button may be the sender of this refresh.
+    if (QWidget* old = m_area->takeWidget())
+        old->deleteLater();
+    m_area->setWidget(content);
     m_area->verticalScrollBar()->setValue(y);
 }
 
