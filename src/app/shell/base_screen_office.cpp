@@ -24,7 +24,7 @@ void BaseScreen::openFinanceScreen(bool hist)
     opening.hist = hist;
     opening.build = [this]() { return new FinanceScreen(this); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new FinanceScreen(entry, this); };
-    opening.connect = [this](ScreenBase* screen) { connectStandardRows(screen, kRowP | kRowH | kRowU5); };
+    opening.connect = [this](ScreenBase* screen) { connectStandardRows(screen, kRowP | kRowU5); };
     openScreen(opening);
 }
 

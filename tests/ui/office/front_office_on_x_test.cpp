@@ -4,6 +4,7 @@
 #include "app/shell/base_screen.h"
 #include "app/shell/main_window.h"
 #include "app/shell/screen_base.h"
+#include "database/database.h"
 #include "foundation/app_globals.h"
 #include "foundation/globals.h"
 #include "foundation/screen_history.h"
@@ -73,6 +74,7 @@ protected:
                 owners.append(owner);
             }
             CPersonal* manager = game.manager;
+            manager->job = JOB_GM_HEAD_COACH;
             manager->salary = 450000;
             manager->contractYears = 3;
             manager->reputation = 80;

@@ -71,6 +71,7 @@ protected:
             g_PersonalList.append(owner);
             owners.append(owner);
         }
+        manager()->job = JOB_GM_HEAD_COACH;
         manager()->salary = 300000;
         manager()->contractYears = 2;
         manager()->reputation = 90;
@@ -88,10 +89,13 @@ protected:
         for (QWidget* dialog : base->findChildren<BaseDialog*>())
             delete dialog;
         settle();
-        for (CPersonal* owner : qAsConst(owners)) {
-            g_PersonalList.removeAll(owner);
-            delete owner;
-        }
+        // The owners, and the staff the computer hired for a club the manager left, go with the test.
+        const QList<CPersonal*> staff = g_PersonalList;
+        for (CPersonal* person : staff)
+            if (person != manager()) {
+                g_PersonalList.removeAll(person);
+                delete person;
+            }
         game.reset();
         fx.stop();
         g_CurrentLeagueId = 0xFFFF;
