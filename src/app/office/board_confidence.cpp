@@ -72,5 +72,9 @@ BoardConfidenceSheet boardConfidenceSheet(const CPersonal* manager, int currentY
     sheet.patienceBar = ratingBarName(owner->patience);
     sheet.patience = QString::number(owner->patience);
     sheet.securityBar = ratingBarName(jobSecurityStep(owner->confidence));
+    // A field the world leaves empty (an owner without a name) reads "-" like a missing one.
+    for (QString* field : {&sheet.name, &sheet.dateOfBirth, &sheet.city, &sheet.job, &sheet.reputation})
+        if (field->isEmpty())
+            *field = none;
     return sheet;
 }

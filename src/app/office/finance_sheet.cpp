@@ -72,7 +72,8 @@ public:
     {
         for (FinanceValue& value : m_sheet.values)
             if (qstrcmp(value.objectName, name) == 0) {
-                value.text = text;
+                // A value the world leaves empty (an owner without a name) reads "-" like a missing one.
+                value.text = text.isEmpty() && qstrcmp(name, "TeamownerNatVal") != 0 ? tr("-") : text;
                 value.tone = tone;
                 return;
             }

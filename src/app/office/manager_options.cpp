@@ -244,6 +244,9 @@ ManagerProfile managerProfile(const CPersonal& manager)
     profile.nationality = nation ? nation->GetName() : tr("-");
     const CTeam* club = DATABASE::GetTeam(manager.teamId);
     profile.team = club ? club->GetFullName(-1) : tr("Unemployed");
+    for (QString* field : {&profile.firstName, &profile.lastName, &profile.nickName})
+        if (field->isEmpty())
+            *field = tr("-");
     return profile;
 }
 

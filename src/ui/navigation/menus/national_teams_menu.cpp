@@ -13,9 +13,6 @@ NationalTeamsMenu::NationalTeamsMenu(QWidget* upperArea) : DropDownMenu(upperAre
 
 void NationalTeamsMenu::createDialog()
 {
-    auto* divider = new QLabel(this);
-    divider->setObjectName(QStringLiteral("white_overlay_40"));
-    divider->setGeometry(565, 12, 1, 93);
     addHeader(570, 125, tr("WORLD"), "upperAreaText");
     const struct
     {
@@ -30,7 +27,7 @@ void NationalTeamsMenu::createDialog()
         {75, "World Ranking", SLOT(openWorldRankingSlot()), "openWorldRankingScreen(bool)"},
     };
     for (const auto& e : entries) {
-        QPushButton* entry = addEntry(570, e.y, 125, 20, tr(e.text));
+        QPushButton* entry = addEntry(570, e.y, 125, 15, tr(e.text));
         connect(entry, SIGNAL(clicked()), this, e.slot);
         bindRequest(entry, RequestSender::TopBar, e.request);
     }

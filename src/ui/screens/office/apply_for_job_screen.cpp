@@ -107,10 +107,10 @@ void ApplyForJobScreen::buildWidgets()
             rowLabel(m_teamBox, shaded, QStringLiteral("_Nation"), QRect(L, r.y, 25, 20))->setScaledContents(true);
             rowLabel(m_teamBox, shaded, QStringLiteral("_NationInfo"), QRect(L + 25, r.y, V - 25, 20));
         } else {
-            rowLabel(m_teamBox, shaded, QString(), QRect(L, r.y, V, 20));
-            auto* link = new StandartLabelClick(m_teamBox);
+            QLabel* row = rowLabel(m_teamBox, shaded, QString(), QRect(L, r.y, V, 20));
+            auto* link = new StandartLabelClick(row);
             link->setObjectName(QLatin1String(r.y == 35 ? "_Team" : "_Teamowner"));
-            link->setGeometry(L, r.y, V, 20);
+            link->setGeometry(0, 0, V, 20);
             link->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
             connect(link, SIGNAL(linkActivated(QString)), this, SIGNAL(openLabelLink(QString)));
         }

@@ -113,23 +113,24 @@ void BoardConfidenceScreen::buildWidgets()
             rowLabel(m_owner, shaded, QStringLiteral("_Nation"), QRect(L, r.y, 25, 20))->setScaledContents(true);
             rowLabel(m_owner, shaded, QStringLiteral("_NationInfo"), QRect(L + 25, r.y, V - 25, 20));
         } else {
-            rowLabel(m_owner, shaded, QString(), QRect(L, r.y, V, 20));
-            for (const char* name : {"_Box2BarBg2", "_Box2Rating2"})
-                plainLabel(m_owner, QLatin1String(name), QRect(L + 5 + 30, 177, V - 10 - 30, 16))
-                    ->setScaledContents(true);
-            plainLabel(m_owner, QStringLiteral("_Box2Digit2"), QRect(L, 175, 35, 20))
-                ->setAlignment(Qt::AlignCenter);
+            // The number and its bar lie on the row's value field; the bar starts right of the number.
+            QLabel* row = rowLabel(m_owner, shaded, QString(), QRect(L, r.y, V, 20));
+            plainLabel(row, QStringLiteral("_Box2Digit2"), QRect(0, 0, 35, 20))->setAlignment(Qt::AlignCenter);
+            QLabel* background = plainLabel(row, QStringLiteral("_Box2BarBg2"), QRect(40, 2, V - 50, 16));
+            background->setScaledContents(true);
+            plainLabel(background, QStringLiteral("_Box2Rating2"), QRect(0, 0, V - 50, 16))->setScaledContents(true);
         }
     }
 
     rowLabel(m_security, true, QString(), QRect(0, 35, L, 20), tr("Season Objective"));
     rowLabel(m_security, true, QStringLiteral("_SeasonObjective"), QRect(L, 35, V, 20));
     rowLabel(m_security, false, QString(), QRect(0, 55, L, 20), tr("Job Security"));
-    rowLabel(m_security, false, QString(), QRect(L, 55, V, 20));
-    plainLabel(m_security, QString(), QRect(L + 5, 55, 15, 20), tr("-"));
-    for (const char* name : {"_Box3BarBg1", "_Box3Rating1"})
-        plainLabel(m_security, QLatin1String(name), QRect(L + 20, 57, V - 40, 16))->setScaledContents(true);
-    plainLabel(m_security, QString(), QRect(L + (V - 40) + 25, 55, 15, 20), tr("+"));
+    QLabel* security = rowLabel(m_security, false, QString(), QRect(L, 55, V, 20));
+    plainLabel(security, QString(), QRect(5, 0, 15, 20), tr("-"));
+    QLabel* background = plainLabel(security, QStringLiteral("_Box3BarBg1"), QRect(20, 2, V - 40, 16));
+    background->setScaledContents(true);
+    plainLabel(background, QStringLiteral("_Box3Rating1"), QRect(0, 0, V - 40, 16))->setScaledContents(true);
+    plainLabel(security, QString(), QRect(V - 20, 0, 15, 20), tr("+"));
 }
 
 void BoardConfidenceScreen::layoutBoxes()

@@ -141,13 +141,12 @@ void FinanceScreen::buildWidgets()
     for (const Row& r : kRows) {
         BackgroundLabel* box = m_boxes[r.box];
         const int w = box->width();
-        const int half = w / 2;
+        // The captions take a little more than half: the longest ones are longer than the amounts.
+        const int half = w - int(w * 0.44);
         const int y = 25 + 20 * (r.row - 1);
+        if (!*r.value)
+            continue;  // the blank row between the players' and the staff's money
         rowLabel(box, r.row, QLatin1String(r.captionName), QRect(0, y, half, 20), tr(r.caption));
-        if (!*r.value) {
-            rowLabel(box, r.row, QString(), QRect(half, y, w - half, 20));
-            continue;
-        }
         if (r.box == Summary && r.row <= 2) {
             rowLabel(box, r.row, QLatin1String(r.row == 1 ? "PayrollBudgetRnk" : "CurrentPayrollRnk"),
                      QRect(half, y, 35, 20));

@@ -51,9 +51,6 @@ QLabel* rowLabel(QWidget* box, bool shaded, const QString& name, const QRect& ge
 ComboBox* combo(QWidget* box, const QString& name, const QRect& geometry, const QStringList& items, int current)
 {
     auto* c = new ComboBox(box);
-    auto* style = new QCommonStyle;
-    style->setParent(c);
-    c->setStyle(style);
     c->setObjectName(name);
     c->setGeometry(geometry);
     c->addItems(items);
@@ -82,15 +79,15 @@ struct TaskRow
 
 const TaskRow kTaskRows[] = {
     {35, "_SettingScouting", "Scouting", "_ScoutingBox", ClubTask::Scouting, SLOT(changeScoutingSetting(int))},
-    {55, "_SettingTraining", "Setting Training", "_TrainingBox", ClubTask::Training, SLOT(changeTrainingSetting(int))},
-    {75, "_SettingLines", "Setting Lineups", "_LineupBox", ClubTask::Lineups, SLOT(changeLineupSetting(int))},
-    {95, "_SettingRoster", "Roster Moves (Demotions, Promotions etc)", "_RosterMovesBox", ClubTask::RosterMoves,
+    {58, "_SettingTraining", "Setting Training", "_TrainingBox", ClubTask::Training, SLOT(changeTrainingSetting(int))},
+    {81, "_SettingLines", "Setting Lineups", "_LineupBox", ClubTask::Lineups, SLOT(changeLineupSetting(int))},
+    {104, "_SettingRoster", "Roster Moves (Demotions, Promotions etc)", "_RosterMovesBox", ClubTask::RosterMoves,
      SLOT(changeRosterMovesSetting(int))},
-    {115, "_SettingTransactions", "Transactions (Signing, Releasing Players etc)", "_TransactionsBox",
+    {127, "_SettingTransactions", "Transactions (Signing, Releasing Players etc)", "_TransactionsBox",
      ClubTask::Transactions, SLOT(changeTransactionSetting(int))},
-    {135, "_SettingTrades", "Initiate and react to trades", "_TradesBox", ClubTask::Trades,
+    {150, "_SettingTrades", "Initiate and react to trades", "_TradesBox", ClubTask::Trades,
      SLOT(changeTradeSetting(int))},
-    {155, "_SettingDraft", "Draft Players", "_DraftBox", ClubTask::Draft, SLOT(changeDraftSetting(int))},
+    {173, "_SettingDraft", "Draft Players", "_DraftBox", ClubTask::Draft, SLOT(changeDraftSetting(int))},
 };
 
 }  // namespace
@@ -233,13 +230,13 @@ void ManagerOptionsScreen::buildWidgets()
         const char* text;
         int x;
         const char* slot;
-    } buttons[] = {{"Add Team", NW - 360, SLOT(AddTeamSubscriptionsSlot())},
-                   {"Add League", NW - 240, SLOT(AddLeagueSubscriptionsSlot())},
-                   {"Add Tournament", NW - 120, SLOT(AddTournamentSubscriptionsSlot())}};
+    } buttons[] = {{"Add Team", NW - 405, SLOT(AddTeamSubscriptionsSlot())},
+                   {"Add League", NW - 270, SLOT(AddLeagueSubscriptionsSlot())},
+                   {"Add Tournament", NW - 135, SLOT(AddTournamentSubscriptionsSlot())}};
     for (const auto& b : buttons) {
         auto* button = new QPushButton(tr(b.text), m_news);
         button->setObjectName(QLatin1String(b.text));
-        button->setGeometry(b.x, 3, 115, 20);
+        button->setGeometry(b.x, 3, 130, 20);
         connect(button, SIGNAL(clicked()), this, b.slot);
     }
     m_area = new QScrollArea(m_news);
@@ -263,23 +260,24 @@ void ManagerOptionsScreen::buildWidgets()
         int id;
         const char* text;
     } stops[] = {{35, "_Injury_Break", 11, "When a player is injured:"},
-                 {55, "_DTD_Injury_Break", 12, "When a player suffers a DTD injury:"},
-                 {75, "_DL_Break", 13, "When a player is eligible to come off the DL"},
-                 {95, "_PM_Break", 14, "When you receive a personal message"},
-                 {115, "_Trade_Break", 15, "When you receive a trade proposal"}};
+                 {58, "_DTD_Injury_Break", 12, "When a player suffers a DTD injury:"},
+                 {81, "_DL_Break", 13, "When a player is eligible to come off the DL"},
+                 {104, "_PM_Break", 14, "When you receive a personal message"},
+                 {127, "_Trade_Break", 15, "When you receive a trade proposal"}};
     for (const auto& s : stops) {
         QCheckBox* box = checkBox(m_stops, QLatin1String(s.name), QRect(5, s.y, int(EW * 0.6) - 5, 20), tr(s.text),
                                   autoPlayStop(*manager, s.id));
         group->addButton(box, s.id);
     }
     connect(group, SIGNAL(buttonClicked(int)), this, SLOT(changeSubsciptions(int)));
-    const QRect comboRect(int(EW * 0.6), 35, int(EW * 0.4) - 1, 19);
+    // The combos are as tall as the skin's combos elsewhere: rows here are 23 pixels apart.
+    const QRect comboRect(int(EW * 0.6), 35, int(EW * 0.4) - 5, 22);
     m_injury = combo(m_stops, QStringLiteral("_InjuryFilter"), comboRect,
                      {tr("No Injury Limit"), tr("Out for at least 3 days"), tr("Out for at least 5 days"),
                       tr("Out for at least 1 week"), tr("Out for at least 2 weeks"), tr("Out for at least 3 weeks"),
                       tr("Out for at least 1 month"), tr("Out 2 months or more")},
                      manager->injuryFilter);
-    m_dtd = combo(m_stops, QStringLiteral("_DtdFilter"), comboRect.translated(0, 20),
+    m_dtd = combo(m_stops, QStringLiteral("_DtdFilter"), comboRect.translated(0, 23),
                   {tr("No Limit"), tr("Min. 5% performance drop"), tr("Min. 10% performance drop"),
                    tr("Min. 15% performance drop"), tr("Min. 20% performance drop"), tr("Min. 25% performance drop"),
                    tr("30% or more performance drop")},
@@ -292,34 +290,34 @@ void ManagerOptionsScreen::buildWidgets()
 
     // TEAM CONTROL SETTINGS
     const int TW = m_control->width();
-    const int tl = int(TW * 0.6);
-    const int tv = int(TW * 0.4);
+    const int tl = int(TW * 0.62);
+    const int tv = TW - tl - 5;
     const QStringList handlers = {manager->GetFullName(), tr("Assistant")};
     for (const TaskRow& r : kTaskRows) {
-        rowLabel(m_control, true, QLatin1String(r.captionName), QRect(0, r.y, tl, 20), tr(r.caption));
-        ComboBox* c = combo(m_control, QLatin1String(r.boxName), QRect(tl, r.y, tv, 19), handlers,
+        rowLabel(m_control, true, QLatin1String(r.captionName), QRect(0, r.y, tl, 22), tr(r.caption));
+        ComboBox* c = combo(m_control, QLatin1String(r.boxName), QRect(tl, r.y, tv, 22), handlers,
                             runsTaskHimself(*manager, r.task) ? 0 : 1);
         c->setEnabled(taskSettingOpen(*manager, r.task, challenge));
         connect(c, SIGNAL(activated(int)), this, r.slot);
     }
-    rowLabel(m_control, true, QStringLiteral("_CoachGames"), QRect(0, 175, tl, 20), tr("Show Games"));
+    rowLabel(m_control, true, QStringLiteral("_CoachGames"), QRect(0, 196, tl, 20), tr("Show Games"));
     QCheckBox* coach =
-        checkBox(m_control, QStringLiteral("_CoachGamesBox"), QRect(tl + 5, 175, tv - 5, 20), QString(), manager->coachGames);
+        checkBox(m_control, QStringLiteral("_CoachGamesBox"), QRect(tl + 5, 196, tv - 5, 20), QString(), manager->coachGames);
     connect(coach, SIGNAL(stateChanged(int)), this, SLOT(changeCoachGames(int)));
 
-    rowLabel(m_control, true, QString(), QRect(0, 215, TW, 20), tr("Control Farm Teams:"));
+    rowLabel(m_control, true, QString(), QRect(0, 226, TW, 20), tr("Control Farm Teams:"));
     CTeam* club = DATABASE::GetTeam(manager->teamId);
     if (!club)
         return;
     const QList<CTeam*> farms = club->GetFarmTeams(true);
     if (farms.isEmpty()) {
-        rowLabel(m_control, true, QString(), QRect(0, 235, tl, 20), tr("No Farm Teams"));
+        rowLabel(m_control, true, QString(), QRect(0, 246, tl, 20), tr("No Farm Teams"));
         return;
     }
     for (int i = 0; i < farms.size(); ++i) {
         CTeam* farm = farms.at(i);
-        const int y = 235 + 21 * i;
-        rowLabel(m_control, true, QString(), QRect(0, y, TW, 20), farm->GetFullName(-1))->resize(int(TW * 0.6), 20);
+        const int y = 246 + 21 * i;
+        rowLabel(m_control, true, QString(), QRect(0, y, tl, 20), farm->GetFullName(-1));
         // Named by the farm club's id: the switch writes that club's own settings.
         QCheckBox* box = checkBox(m_control, QString::number(farm->id), QRect(tl + 5, y, tv - 5, 20), QString(),
                                   runsFarmClub(*manager, *farm));
