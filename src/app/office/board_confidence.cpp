@@ -74,7 +74,7 @@ BoardConfidenceSheet boardConfidenceSheet(const CPersonal* manager, int currentY
     sheet.securityBar = ratingBarName(jobSecurityStep(owner->confidence));
     // A field the world leaves empty (an owner without a name) reads "-" like a missing one.
     for (QString* field : {&sheet.name, &sheet.dateOfBirth, &sheet.city, &sheet.job, &sheet.reputation})
-        if (field->isEmpty())
+        if (field->trimmed().isEmpty())
             *field = none;
     return sheet;
 }

@@ -73,7 +73,7 @@ public:
         for (FinanceValue& value : m_sheet.values)
             if (qstrcmp(value.objectName, name) == 0) {
                 // A value the world leaves empty (an owner without a name) reads "-" like a missing one.
-                value.text = text.isEmpty() && qstrcmp(name, "TeamownerNatVal") != 0 ? tr("-") : text;
+                value.text = text.trimmed().isEmpty() && qstrcmp(name, "TeamownerNatVal") != 0 ? tr("-") : text;
                 value.tone = tone;
                 return;
             }

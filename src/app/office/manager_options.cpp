@@ -245,7 +245,7 @@ ManagerProfile managerProfile(const CPersonal& manager)
     const CTeam* club = DATABASE::GetTeam(manager.teamId);
     profile.team = club ? club->GetFullName(-1) : tr("Unemployed");
     for (QString* field : {&profile.firstName, &profile.lastName, &profile.nickName})
-        if (field->isEmpty())
+        if (field->trimmed().isEmpty())
             *field = tr("-");
     return profile;
 }

@@ -196,6 +196,7 @@ void ApplyForJobScreen::updateScreen()
     }
 
     m_messageBox->SetTitle(owner ? tr("%1:").arg(owner->GetFullName()) : QString());
+    fitPanelTitle(m_messageBox);
     QString message = none;
     if (owner && manager) {
         const int32_t salary = m_firstOffer ? owner->offerSalary : manager->lastDemandSalary;

@@ -79,15 +79,15 @@ struct TaskRow
 
 const TaskRow kTaskRows[] = {
     {35, "_SettingScouting", "Scouting", "_ScoutingBox", ClubTask::Scouting, SLOT(changeScoutingSetting(int))},
-    {58, "_SettingTraining", "Setting Training", "_TrainingBox", ClubTask::Training, SLOT(changeTrainingSetting(int))},
-    {81, "_SettingLines", "Setting Lineups", "_LineupBox", ClubTask::Lineups, SLOT(changeLineupSetting(int))},
-    {104, "_SettingRoster", "Roster Moves (Demotions, Promotions etc)", "_RosterMovesBox", ClubTask::RosterMoves,
+    {63, "_SettingTraining", "Setting Training", "_TrainingBox", ClubTask::Training, SLOT(changeTrainingSetting(int))},
+    {91, "_SettingLines", "Setting Lineups", "_LineupBox", ClubTask::Lineups, SLOT(changeLineupSetting(int))},
+    {119, "_SettingRoster", "Roster Moves (Demotions, Promotions etc)", "_RosterMovesBox", ClubTask::RosterMoves,
      SLOT(changeRosterMovesSetting(int))},
-    {127, "_SettingTransactions", "Transactions (Signing, Releasing Players etc)", "_TransactionsBox",
+    {147, "_SettingTransactions", "Transactions (Signing, Releasing Players etc)", "_TransactionsBox",
      ClubTask::Transactions, SLOT(changeTransactionSetting(int))},
-    {150, "_SettingTrades", "Initiate and react to trades", "_TradesBox", ClubTask::Trades,
+    {175, "_SettingTrades", "Initiate and react to trades", "_TradesBox", ClubTask::Trades,
      SLOT(changeTradeSetting(int))},
-    {173, "_SettingDraft", "Draft Players", "_DraftBox", ClubTask::Draft, SLOT(changeDraftSetting(int))},
+    {203, "_SettingDraft", "Draft Players", "_DraftBox", ClubTask::Draft, SLOT(changeDraftSetting(int))},
 };
 
 }  // namespace
@@ -138,6 +138,9 @@ void ManagerOptionsScreen::layoutBoxes()
     m_stops->setGeometry(X, TH + 10, W - X - 5, H - TH - 15);
     for (BackgroundLabel* box : {m_profile, m_news, m_control, m_stops})
         fitPanelTitle(box);
+    // The subscription box's title ends where its three add buttons begin.
+    if (auto* title = m_news->findChild<QLabel*>(QStringLiteral("BoxHeaderLabel"), Qt::FindDirectChildrenOnly))
+        title->resize(qMax(0, m_news->width() - 410), title->height());
 }
 
 void ManagerOptionsScreen::resizeEvent(QResizeEvent* event)
@@ -187,13 +190,13 @@ void ManagerOptionsScreen::buildWidgets()
         rowLabel(m_profile, r.shaded, QLatin1String(r.value), QRect(pl, r.y, pv, 20));
     }
     rowLabel(m_profile, false, QString(), QRect(0, 155, pl, 20), tr("Break Mode"));
-    rowLabel(m_profile, false, QString(), QRect(pl, 155, pv, 20));
-    QCheckBox* breakMode = checkBox(m_profile, QStringLiteral("_BreakMode"), QRect(pl + 5, 155, pv - 5, 20),
+    QLabel* breakRow = rowLabel(m_profile, false, QString(), QRect(pl, 155, pv, 20));
+    QCheckBox* breakMode = checkBox(breakRow, QStringLiteral("_BreakMode"), QRect(5, 0, pv - 5, 20),
                                     tr("Do Not Disturb"), manager->doNotDisturb);
     connect(breakMode, SIGNAL(stateChanged(int)), this, SLOT(changeDoNotDisturb(int)));
     rowLabel(m_profile, false, QString(), QRect(0, 175, pl, 20), tr("Play Mode"));
-    rowLabel(m_profile, false, QString(), QRect(pl, 175, pv, 20));
-    QCheckBox* commish = checkBox(m_profile, QStringLiteral("_CommishMode"), QRect(pl + 5, 175, pv - 5, 20),
+    QLabel* playRow = rowLabel(m_profile, false, QString(), QRect(pl, 175, pv, 20));
+    QCheckBox* commish = checkBox(playRow, QStringLiteral("_CommishMode"), QRect(5, 0, pv - 5, 20),
                                   tr("Commissioner Mode"), manager->commissionerMode);
     commish->setEnabled(!challenge);
     connect(commish, SIGNAL(stateChanged(int)), this, SLOT(changeCommishState(int)));
@@ -260,24 +263,24 @@ void ManagerOptionsScreen::buildWidgets()
         int id;
         const char* text;
     } stops[] = {{35, "_Injury_Break", 11, "When a player is injured:"},
-                 {58, "_DTD_Injury_Break", 12, "When a player suffers a DTD injury:"},
-                 {81, "_DL_Break", 13, "When a player is eligible to come off the DL"},
-                 {104, "_PM_Break", 14, "When you receive a personal message"},
-                 {127, "_Trade_Break", 15, "When you receive a trade proposal"}};
+                 {63, "_DTD_Injury_Break", 12, "When a player suffers a DTD injury:"},
+                 {91, "_DL_Break", 13, "When a player is eligible to come off the DL"},
+                 {119, "_PM_Break", 14, "When you receive a personal message"},
+                 {147, "_Trade_Break", 15, "When you receive a trade proposal"}};
     for (const auto& s : stops) {
-        QCheckBox* box = checkBox(m_stops, QLatin1String(s.name), QRect(5, s.y, int(EW * 0.6) - 5, 20), tr(s.text),
+        QCheckBox* box = checkBox(m_stops, QLatin1String(s.name), QRect(5, s.y + 3, int(EW * 0.6) - 5, 20), tr(s.text),
                                   autoPlayStop(*manager, s.id));
         group->addButton(box, s.id);
     }
     connect(group, SIGNAL(buttonClicked(int)), this, SLOT(changeSubsciptions(int)));
-    // The combos are as tall as the skin's combos elsewhere: rows here are 23 pixels apart.
-    const QRect comboRect(int(EW * 0.6), 35, int(EW * 0.4) - 5, 22);
+    // The combos are as tall as the skin's padding needs: the rows with combos are 28 pixels apart.
+    const QRect comboRect(int(EW * 0.6), 35, int(EW * 0.4) - 5, 27);
     m_injury = combo(m_stops, QStringLiteral("_InjuryFilter"), comboRect,
                      {tr("No Injury Limit"), tr("Out for at least 3 days"), tr("Out for at least 5 days"),
                       tr("Out for at least 1 week"), tr("Out for at least 2 weeks"), tr("Out for at least 3 weeks"),
                       tr("Out for at least 1 month"), tr("Out 2 months or more")},
                      manager->injuryFilter);
-    m_dtd = combo(m_stops, QStringLiteral("_DtdFilter"), comboRect.translated(0, 23),
+    m_dtd = combo(m_stops, QStringLiteral("_DtdFilter"), comboRect.translated(0, 28),
                   {tr("No Limit"), tr("Min. 5% performance drop"), tr("Min. 10% performance drop"),
                    tr("Min. 15% performance drop"), tr("Min. 20% performance drop"), tr("Min. 25% performance drop"),
                    tr("30% or more performance drop")},
@@ -294,29 +297,29 @@ void ManagerOptionsScreen::buildWidgets()
     const int tv = TW - tl - 5;
     const QStringList handlers = {manager->GetFullName(), tr("Assistant")};
     for (const TaskRow& r : kTaskRows) {
-        rowLabel(m_control, true, QLatin1String(r.captionName), QRect(0, r.y, tl, 22), tr(r.caption));
-        ComboBox* c = combo(m_control, QLatin1String(r.boxName), QRect(tl, r.y, tv, 22), handlers,
+        rowLabel(m_control, true, QLatin1String(r.captionName), QRect(0, r.y, tl, 27), tr(r.caption));
+        ComboBox* c = combo(m_control, QLatin1String(r.boxName), QRect(tl, r.y, tv, 27), handlers,
                             runsTaskHimself(*manager, r.task) ? 0 : 1);
         c->setEnabled(taskSettingOpen(*manager, r.task, challenge));
         connect(c, SIGNAL(activated(int)), this, r.slot);
     }
-    rowLabel(m_control, true, QStringLiteral("_CoachGames"), QRect(0, 196, tl, 20), tr("Show Games"));
+    rowLabel(m_control, true, QStringLiteral("_CoachGames"), QRect(0, 231, tl, 20), tr("Show Games"));
     QCheckBox* coach =
-        checkBox(m_control, QStringLiteral("_CoachGamesBox"), QRect(tl + 5, 196, tv - 5, 20), QString(), manager->coachGames);
+        checkBox(m_control, QStringLiteral("_CoachGamesBox"), QRect(tl + 5, 231, tv - 5, 20), QString(), manager->coachGames);
     connect(coach, SIGNAL(stateChanged(int)), this, SLOT(changeCoachGames(int)));
 
-    rowLabel(m_control, true, QString(), QRect(0, 226, TW, 20), tr("Control Farm Teams:"));
+    rowLabel(m_control, true, QString(), QRect(0, 261, TW, 20), tr("Control Farm Teams:"));
     CTeam* club = DATABASE::GetTeam(manager->teamId);
     if (!club)
         return;
     const QList<CTeam*> farms = club->GetFarmTeams(true);
     if (farms.isEmpty()) {
-        rowLabel(m_control, true, QString(), QRect(0, 246, tl, 20), tr("No Farm Teams"));
+        rowLabel(m_control, true, QString(), QRect(0, 281, tl, 20), tr("No Farm Teams"));
         return;
     }
     for (int i = 0; i < farms.size(); ++i) {
         CTeam* farm = farms.at(i);
-        const int y = 246 + 21 * i;
+        const int y = 281 + 21 * i;
         rowLabel(m_control, true, QString(), QRect(0, y, tl, 20), farm->GetFullName(-1));
         // Named by the farm club's id: the switch writes that club's own settings.
         QCheckBox* box = checkBox(m_control, QString::number(farm->id), QRect(tl + 5, y, tv - 5, 20), QString(),
