@@ -309,7 +309,10 @@ TEST_F(FrontOfficePages, ManagerOptionsWriteTheirSettingsAndBuildingWritesNothin
     EXPECT_TRUE(manager()->commissionerMode);
 
     // "Add Team": the dialog's OK subscribes him to the chosen club, the list shows it with EDIT and REMOVE.
-    auto* addTeam = screen->findChild<QPushButton*>(QStringLiteral("Add Team"));
+    QPushButton* addTeam = nullptr;
+    for (QPushButton* button : screen->findChildren<QPushButton*>(QStringLiteral("action_button")))
+        if (button->text() == QStringLiteral("Add Team"))
+            addTeam = button;
     ASSERT_NE(addTeam, nullptr);
     addTeam->click();
     settle();

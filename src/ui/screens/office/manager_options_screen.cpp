@@ -238,7 +238,7 @@ void ManagerOptionsScreen::buildWidgets()
                    {"Add Tournament", NW - 135, SLOT(AddTournamentSubscriptionsSlot())}};
     for (const auto& b : buttons) {
         auto* button = new QPushButton(tr(b.text), m_news);
-        button->setObjectName(QLatin1String(b.text));
+        button->setObjectName(QStringLiteral("action_button"));
         button->setGeometry(b.x, 3, 130, 20);
         connect(button, SIGNAL(clicked()), this, b.slot);
     }
@@ -248,9 +248,9 @@ void ManagerOptionsScreen::buildWidgets()
     m_area->setFrameShape(QFrame::NoFrame);
     m_area->setWidgetResizable(false);
     m_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* areaStyle = new QCommonStyle;
-    areaStyle->setParent(m_area);
-    m_area->setStyle(areaStyle);
+    // The rows lie on the box's own background.
+    m_area->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    m_area->viewport()->setAutoFillBackground(false);
 
     // EXIT AUTO-PLAY...
     const int EW = m_stops->width();
@@ -268,7 +268,9 @@ void ManagerOptionsScreen::buildWidgets()
                  {119, "_PM_Break", 14, "When you receive a personal message"},
                  {147, "_Trade_Break", 15, "When you receive a trade proposal"}};
     for (const auto& s : stops) {
-        QCheckBox* box = checkBox(m_stops, QLatin1String(s.name), QRect(5, s.y + 3, int(EW * 0.6) - 5, 20), tr(s.text),
+        // The boxes beside a threshold combo end where it begins; the others run the box's width.
+        const int width = s.id <= 12 ? int(EW * 0.6) - 5 : EW - 10;
+        QCheckBox* box = checkBox(m_stops, QLatin1String(s.name), QRect(5, s.y + 3, width, 20), tr(s.text),
                                   autoPlayStop(*manager, s.id));
         group->addButton(box, s.id);
     }
@@ -361,6 +363,7 @@ void ManagerOptionsScreen::updateScreen()
     const int RW = NW - 240;
     auto* content = new QLabel;
     content->setObjectName(QStringLiteral("transparent"));
+    content->setStyleSheet(QStringLiteral("QLabel#transparent { background: transparent; }"));
     int y = 0;
     for (const SubscriptionRow& row : subscriptionRows(*manager)) {
         auto* name = new BoxRowLabel(content);
@@ -373,11 +376,13 @@ void ManagerOptionsScreen::updateScreen()
                                                   SLOT(removeTeamSubscriptionsSlot()),
                                                   SLOT(removeTournamentSubscriptionsSlot())};
         auto* edit = new QPushButton(tr("EDIT"), content);
-        edit->setObjectName(QString::number(row.id));
+        edit->setObjectName(QStringLiteral("action_button"));
+        edit->setProperty("subscriptionId", row.id);
         edit->setGeometry(RW, y + 1, 110, 18);
         connect(edit, SIGNAL(clicked()), this, editSlots[row.kind]);
         auto* remove = new QPushButton(tr("REMOVE"), content);
-        remove->setObjectName(QString::number(row.id));
+        remove->setObjectName(QStringLiteral("action_button"));
+        remove->setProperty("subscriptionId", row.id);
         remove->setGeometry(RW + 120, y + 1, 110, 18);
         connect(remove, SIGNAL(clicked()), this, removeSlots[row.kind]);
         y += 20;
@@ -494,7 +499,7 @@ void ManagerOptionsScreen::editSubscription(int kind)
 {
     const QObject* button = sender();
     bool ok = false;
-    const int id = button ? button->objectName().toInt(&ok) : -1;
+    const int id = button ? button->property("subscriptionId").toInt(&ok) : -1;
     if (!ok)
         return;
     if (kind == 0) {
@@ -512,7 +517,7 @@ void ManagerOptionsScreen::removeSubscriptionOf(int kind)
 {
     const QObject* button = sender();
     bool ok = false;
-    const int id = button ? button->objectName().toInt(&ok) : -1;
+    const int id = button ? button->property("subscriptionId").toInt(&ok) : -1;
     if (CPersonal* manager = managerAt(m_managerIndex))
         if (ok)
             removeSubscription(*manager, kind, id);
