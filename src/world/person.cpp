@@ -253,7 +253,12 @@ void installPersonTextHooks()
 
 QString CPerson::GetJobText() const
 {
-    switch (job) {
+    return JobTitleText(job);
+}
+
+QString CPerson::JobTitleText(int32_t jobCode)
+{
+    switch (jobCode) {
     case JOB_PLAYER: return tr("Player");
     case JOB_GM_HEAD_COACH: return tr("GM / Head Coach");
     case JOB_GENERAL_MANAGER: return tr("General Manager");

@@ -112,6 +112,8 @@ public:
 
     // Other texts and values.
     QString GetJobText() const;
+    // The title of a job code (PersonJob); empty for a code outside the jobs.
+    static QString JobTitleText(int32_t jobCode);
     // The birth date in the date-format setting ("May 14th, 1975" or "14. May, 1975").
     QString GetBirthDateText() const;
     // The birth city's name; "Unknown" when the index names no city.

@@ -311,6 +311,9 @@ public:
     // A human manager takes the club over at once, its general manager and head coach dismissed. A club without
     // an owner or a general manager is left alone (false).
     bool TakeOverTeam(class CTeam* team);
+    // Whether he would work for the club: for a league above level 0.9 anybody; below that only a reputation
+    // under 75, 50, 40, 35 or 20 for levels above 0.75, 0.6, 0.5, 0.4 and at most 0.4. No club or league: false.
+    bool IsWillingToJoin(const class CTeam* team) const;
     // The league-level band of the clubs that offer him a job, by his reputation.
     double GetJobOfferLevelFloor() const;
     double GetJobOfferLevelCeiling() const;

@@ -86,6 +86,25 @@ void rebuildTacticKnowledge(CTeam& team)
 
 }  // namespace
 
+bool CPersonal::IsWillingToJoin(const CTeam* team) const
+{
+    const CLeague* league = team ? DATABASE::GetLeague(team->GetLeagueId()) : nullptr;
+    if (!league)
+        return false;
+    const double level = league->m_dLevel;
+    if (level > 0.9)
+        return true;
+    if (level > 0.75)
+        return reputation < 75;
+    if (level > 0.6)
+        return reputation < 50;
+    if (level > 0.5)
+        return reputation < 40;
+    if (level > 0.4)
+        return reputation < 35;
+    return reputation < 20;
+}
+
 void CPersonal::HireByTeam(CTeam* team, bool postRulesNews, bool keepHeadCoach)
 {
     if (!team)

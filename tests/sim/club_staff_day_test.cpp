@@ -2,6 +2,7 @@
 // started, in one letter a day and not in the summer; on 2 September the computer gives the manager's scouts new
 // jobs; an empty general manager's post is filled; a week after the season the owners review their staff.
 #include "foundation/app_globals.h"
+#include "app/staff/staff_contract.h"
 #include "database/database.h"
 #include "database/league_event_calendar.h"
 #include "foundation/globals.h"
@@ -298,6 +299,41 @@ TEST_F(ClubStaffDayTest, AWeekAfterTheSeasonTheOwnersReviewTheirStaff)
     EXPECT_EQ(g_PersonalList.at(loser->generalManagerId)->teamId, loser->id);
     EXPECT_NE(g_PersonalList.at(before)->teamId, loser->id);
     delete world.league->m_lGames.takeLast();
+}
+
+TEST_F(ClubStaffDayTest, AHeadCoachSignedOnAStaffContractDrawsHisSalaryInTheDayAdvance)
+{
+    CPersonal* coach = addStaff(JOB_HEAD_COACH, nullptr);
+    const StaffSigningResult signing = SignStaffContract(coach, club, 365000, 2, -1);
+    ASSERT_TRUE(signing.signedOn);
+    EXPECT_EQ(club->headCoachId, coach->id);
+    g_WorldState->current_date = QDate(2020, 10, 5);
+    const int32_t paidBefore = coach->salaryPaid;
+    for (int d = 0; d < 3; ++d)
+        AdvanceWorldDate();
+    EXPECT_GE(coach->salaryPaid - paidBefore, 2 * (365000 / 366)) << "three days of a yearly 365,000";
+    EXPECT_EQ(coach->teamId, club->id);
+}
+
+TEST_F(ClubStaffDayTest, AScoutHiredAndSentOutWritesHisReportsInTheWeeksScoutingRun)
+{
+    CPersonal* scout = addStaff(JOB_SCOUT, nullptr);
+    ASSERT_TRUE(SignStaffContract(scout, club, 50000, 2, -1).signedOn);
+    g_WorldState->current_date = QDate(2020, 9, 3);
+    // The scouting page's "AI Assign Scouts": every idle scout of the club gets a job.
+    club->KiAssignScoutJobs();
+    ASSERT_TRUE(scout->hasAssignment);
+    scout->assignmentStart = g_WorldState->current_date;
+    const int before = scoutingLetters();
+    const QList<int32_t> queue = scout->scoutCandidates;
+    const uint16_t position = scout->scoutingPosition;
+    for (int d = 0; d < 3 * 7; ++d)
+        AdvanceWorldDate();
+    EXPECT_GE(scoutingLetters() - before, 1) << "his reports reach the manager";
+    EXPECT_TRUE(scout->scoutCandidates != queue || scout->scoutingPosition != position) << "he has worked";
+    // "Clear Assignments" ends every job of the club.
+    club->ClearScoutJobs();
+    EXPECT_FALSE(scout->hasAssignment);
 }
 
 }  // namespace

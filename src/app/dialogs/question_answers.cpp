@@ -3,6 +3,7 @@
 
 #include "foundation/app_globals.h"
 #include "app/dialogs/question_texts.h"
+#include "app/staff/staff_contract.h"
 #include "database/database.h"
 #include "world/personal.h"
 #include "world/teams/team.h"
@@ -11,16 +12,9 @@
 namespace {
 
 // He leaves the club with his compensation paid: no post of the club names him any longer.
-void releaseStaff(CTeam& team, CPersonal& staff, int32_t staffIndex)
+void releaseStaff(CTeam& team, CPersonal& staff, int32_t)
 {
-    team.AddStaffCompensation(staffIndex);
-    team.RemoveStaffMember(staffIndex);
-    if (team.headCoachId == staffIndex)
-        team.headCoachId = -1;
-    if (team.generalManagerId == staffIndex)
-        team.generalManagerId = -1;
-    staff.teamId = -1;
-    staff.salary = 0;
+    ReleaseStaffFromClub(team, staff);
 }
 
 void hireStaff(CTeam& team, CPersonal& staff, int32_t salary)

@@ -1,11 +1,13 @@
 // The owner confidence page's figures, read from the manager in control, his club and its owner.
 #include "app/office/board_confidence.h"
 
+#include "app/staff/staff_contract.h"
 #include "database/database.h"
 #include "foundation/display_words.h"
 #include "foundation/number_text.h"
 #include "world/city.h"
 #include "world/nation.h"
+#include "world/person_services.h"
 #include "world/personal.h"
 #include "world/teams/team.h"
 
@@ -23,11 +25,11 @@ constexpr uint16_t kNoNation = 9999;
 
 }  // namespace
 
-int managerContractEndYear(const CPersonal& manager, int currentYear)
+int managerContractEndYear(const CPersonal& manager, const QDate& today)
 {
-    if (manager.teamId < 0 || manager.contractYears == 0)
-        return 0;
-    return currentYear + manager.contractYears;
+    const CTeam* team = DATABASE::GetTeam(manager.teamId);
+    const int year = StaffContractExpiryYear(manager, team ? DATABASE::GetLeague(team->GetLeagueId()) : nullptr, today);
+    return year < 0 ? 0 : year;
 }
 
 int jobSecurityStep(int confidence)
@@ -48,7 +50,7 @@ BoardConfidenceSheet boardConfidenceSheet(const CPersonal* manager, int currentY
         return sheet;
     sheet.team = team->GetFullName(currentYear);
     sheet.salary = moneyToString(manager->salary);
-    if (const int end = managerContractEndYear(*manager, currentYear))
+    if (const int end = managerContractEndYear(*manager, worldCurrentDate()))
         sheet.signedThrough = QString::number(end);
     sheet.seasonObjective = team->GetOwnerGoalText();
 

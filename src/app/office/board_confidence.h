@@ -1,15 +1,16 @@
 // The owner confidence page's figures: the manager's contract, his club's owner and the manager's job security.
 #pragma once
 
+#include <QtCore/QDate>
 #include <QtCore/QString>
 #include <cstdint>
 
 class CPersonal;
 class CTeam;
 
-// The last season of the manager's contract with his club; 0 when he has no club or no seasons left. The one
-// place the contract's end is worked out for this page.
-int managerContractEndYear(const CPersonal& manager, int currentYear);
+// The last year of the manager's contract with his club on `today`, by the staff contracts' one rule (the league's
+// contract month); 0 when he has no club or no seasons left.
+int managerContractEndYear(const CPersonal& manager, const QDate& today);
 
 // The job security bar's step, 1 to 20, from the owner's confidence in the manager (0 to 100).
 int jobSecurityStep(int confidence);

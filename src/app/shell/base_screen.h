@@ -371,6 +371,18 @@ public slots:
     void openActiveScoutingScreen(bool hist);
     // --- end scouting ---
 
+    // --- Staff pages (base_screen_staff.cpp) ---
+    // The staff of the club on view (23), the free staff who would join it (24), its scouts (26) and the profile of
+    // the staff member in g_SelectedStaffId (29); fresh, from the history, or the one on view refreshed.
+    void openTeamStaffScreen(bool hist);
+    void openStaffFreeAgentsScreen(bool hist);
+    void openScoutingScreen(bool hist);
+    void openStaffInfoScreen(bool hist);
+    // The staff contract dialog for g_SelectedStaffId and the club on view; messageId is the inbox letter it
+    // answers (-1 none). Not while another dialog or a run is open.
+    void openSignStaffDialog(int messageId);
+    // --- end staff pages ---
+
     // --- Standings (base_screen_standings.cpp) ---
     // The standings of the selected league (page 9: of the selected tournament). A screen just built takes the
     // pages the menus ask for (0, 1, 2, 3 and 9), the screen on view any page (0 to 9); other values keep its page.

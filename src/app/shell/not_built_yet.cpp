@@ -31,11 +31,7 @@ const char* const kNotBuiltYet[] = {
     "openLeagueHistoryStaffindexScreen(bool)",
     "openLineupScreen(bool,USHORT)",
     "openMilestoneWatchScreen(bool,int)",
-    "openScoutingScreen(bool)",
     "openSelectGmDialog(bool)",
-    "openSignStaffDialog(int)",
-    "openStaffFreeAgentsScreen(bool)",
-    "openStaffInfoScreen(bool)",
     "openTacticDepthChartsScreen(bool)",
     "openTacticScreen(bool)",
     "openTacticTemplatesScreen(bool)",
@@ -50,7 +46,6 @@ const char* const kNotBuiltYet[] = {
     "openTeamHistorySeasonDraftScreen(bool,int)",
     "openTeamHistorySeasonScreen(bool,int)",
     "openTeamHistoryStaffindexScreen(bool)",
-    "openTeamStaffScreen(bool)",
 };
 
 }  // namespace

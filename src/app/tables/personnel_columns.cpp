@@ -2,15 +2,18 @@
 #include "app/tables/personnel_columns.h"
 
 #include "database/database.h"
+#include "foundation/app_globals.h"
 #include "foundation/colour_rules.h"
 #include "foundation/date_text.h"
 #include "foundation/display_words.h"
 #include "foundation/globals.h"
 #include "foundation/number_text.h"
 #include "world/city.h"
+#include "world/leagues/league.h"
 #include "world/nation.h"
 #include "world/personal.h"
 #include "world/region.h"
+#include "world/staff_career_totals.h"
 #include "world/state.h"
 
 #include <QtCore/QCoreApplication>
@@ -53,11 +56,90 @@ PersonnelCell ageCell(const CPersonal& staff)
     return c;
 }
 
+PersonnelCell numberCell(uint32_t value)
+{
+    PersonnelCell c = text(QString::number(value));
+    c.number = true;
+    return c;
+}
+
+bool isCareerView(int kind)
+{
+    return kind == 4 || kind == 7 || kind == 9;
+}
+
+QVector<PersonnelColumn> careerColumns(int kind)
+{
+    const bool world = kind == 7;
+    QVector<PersonnelColumn> columns = {
+        {tr("NAME"), -120, A::Left, A::Left},         {tr("FROM-TO"), 120, A::Centre, A::Centre},
+        {tr("REPUTATION"), 120, A::Left, A::Left},    {tr("GP"), 50, A::Right, A::Right},
+        {tr("W"), 50, A::Right, A::Right},            {tr("L"), 50, A::Right, A::Right},
+        {tr("T"), 50, A::Right, A::Right},            {tr("OTL"), 50, A::Right, A::Right},
+        {tr("PTS"), 50, A::Right, A::Right},          {tr("CHAMP"), world ? 65 : 50, A::Right, A::Right},
+        {tr("GMOY"), 50, A::Right, A::Right},         {tr("FIRED"), 50, A::Right, A::Right},
+        {world ? tr("WORLD SCORE") : tr("SCORE"), world ? 100 : 75, A::Right, A::Right}};
+    if (world)
+        columns.append({tr("SCORE"), 75, A::Right, A::Right});
+    return columns;
+}
+
+QVector<PersonnelCell> careerCells(int kind, const CPersonal& s)
+{
+    const StaffCareerTotals t = StaffCareerTotalsFor(s, kind);
+    PersonnelCell name = text(s.GetFullName());
+    if (s.humanManager)
+        name.colour = QColor(0, 150, 0);
+    int reputation = s.reputation;
+    if (kind != 7) {
+        const CLeague* league = g_CurrentLeagueId < g_LeagueList.size() ? g_LeagueList.at(g_CurrentLeagueId) : nullptr;
+        reputation = league ? s.GetGmScore(league->GetId()) : 0;
+    }
+    const QString score = groupedNumberText(int32_t(qMin<uint32_t>(t.score, 0x7fffffffu)));
+    QVector<PersonnelCell> cells = {name,
+                                    text(QStringLiteral("%1-%2").arg(t.firstYear).arg(t.lastYear)),
+                                    text(reputationText(int16_t(reputation), false)),
+                                    numberCell(t.games),
+                                    numberCell(t.wins),
+                                    numberCell(t.losses),
+                                    numberCell(t.ties),
+                                    numberCell(t.overtimeLosses),
+                                    numberCell(t.points),
+                                    numberCell(t.championships),
+                                    numberCell(t.managerOfYearAwards),
+                                    numberCell(t.dismissals)};
+    if (kind == 7)
+        cells.append(text(groupedNumberText(s.GetWorldScore())));
+    cells.append(text(score));
+    return cells;
+}
+
 }  // namespace
 
 bool isPersonnelProfileKind(int kind)
 {
     return kind == 0 || kind == 1 || kind == 2 || kind == 8;
+}
+
+bool isPersonnelKindWithColumns(int kind)
+{
+    return isPersonnelProfileKind(kind) || kind == 5 || isCareerView(kind);
+}
+
+int personnelIdColumn(int kind)
+{
+    if (kind == 5)
+        return 9;
+    return isCareerView(kind) ? 26 : kPersonnelIdColumn;
+}
+
+bool personnelRowShown(int kind, const CPersonal& staff)
+{
+    if (kind == 5)
+        return staff.job == 4;
+    if (isCareerView(kind))
+        return StaffCareerSetAvailable(kind) && StaffCareerTotalsFor(staff, kind).games > 0;
+    return isPersonnelProfileKind(kind);
 }
 
 QVector<PersonnelColumn> personnelColumns(int kind, const QString& title)
@@ -88,6 +170,19 @@ QVector<PersonnelColumn> personnelColumns(int kind, const QString& title)
                 {tr("MOTIVATION"), 110, A::Left, A::Left},     {tr("DISCIPLINE"), 110, A::Left, A::Left},
                 {tr("NEGOTIATING"), 110, A::Left, A::Left},    {tr("SELF-PRES"), 110, A::Left, A::Left},
                 {tr("TACTICS"), 110, A::Default, A::Default},  {tr("INGAME TAC"), 110, A::Default, A::Default}};
+    case 5:
+        return {{tr("NAME"), -175, A::Left, A::Left},
+                {tr("AGE"), 55, A::Centre, A::Centre},
+                {tr("NAT"), 50, A::Centre, A::Centre},
+                {QStringLiteral("REGION"), 225, A::Left, A::Left},
+                {tr("CURRENT JOB"), 250, A::Left, A::Left},
+                {tr("DURATION"), 100, A::Left, A::Left},
+                {tr("EVALUATE ABILITY"), 150, A::Left, A::Left},
+                {tr("EVALUATE POTENTIAL"), 150, A::Default, A::Left}};
+    case 4:
+    case 7:
+    case 9:
+        return careerColumns(kind);
     default:
         return {};
     }
@@ -142,6 +237,22 @@ QVector<PersonnelCell> personnelCells(int kind, const CPersonal& s)
                 rating(s.selfPreservation, false),
                 rating(s.tactics, false),
                 rating(s.ingameTactics, false)};
+    case 5: {
+        PersonnelCell flag;
+        flag.icon = true;
+        return {name,
+                ageCell(s),
+                flag,
+                text(personnelRegionText(s)),
+                text(s.GetScoutingAssignmentText()),
+                text(s.GetScoutingLengthText()),
+                rating(s.evaluateAbilities, false),
+                rating(s.evaluatePotential, false)};
+    }
+    case 4:
+    case 7:
+    case 9:
+        return careerCells(kind, s);
     default:
         return {};
     }

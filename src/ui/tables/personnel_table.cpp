@@ -8,9 +8,11 @@
 #include "foundation/column_tooltips.h"
 #include "foundation/screen_history.h"
 #include "ui/widgets/table.h"
+#include "world/orders/staff_table_orders.h"
 #include "world/nation.h"
 #include "world/personal.h"
 
+#include <QtGui/QIcon>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QCommonStyle>
@@ -21,11 +23,15 @@ namespace {
 
 Qt::Alignment headerAlignment(PersonnelAlign a)
 {
+    if (a == PersonnelAlign::Centre)
+        return Qt::AlignHCenter;
     return a == PersonnelAlign::Right ? Qt::AlignRight : Qt::AlignLeft;
 }
 
 Qt::Alignment cellAlignment(PersonnelAlign a)
 {
+    if (a == PersonnelAlign::Centre)
+        return Qt::AlignHCenter | Qt::AlignVCenter;
     return (a == PersonnelAlign::Right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
 }
 
@@ -90,6 +96,12 @@ void PersonnelTable::prepareTooltip(int col)
 
 void PersonnelTable::customSortByColumn(int column)
 {
+    clear();
+    const bool ascending = header()->sortIndicatorOrder() == Qt::AscendingOrder;
+    if (!staff.isEmpty())
+        SortStaffTable(staff, tableKind, column, ascending);
+    g_SortColumn = column;
+    g_SortAscending = ascending ? 1 : 0;
     firstColumnMode = uint16_t(qMax(0, column));
     buildRows();
 }
@@ -100,7 +112,7 @@ void PersonnelTable::buildRows()
     hide();
     const CTeam* team = DATABASE::GetTeam(g_CurrentTeam);
     setStyleSheet(tableHeaderStyleSheet(useTeamColors ? team : nullptr, false));
-    if (isPersonnelProfileKind(tableKind)) {
+    if (isPersonnelKindWithColumns(tableKind)) {
         const QVector<PersonnelColumn> columns = personnelColumns(tableKind, title);
         QList<int> widths;
         QStringList labels;
@@ -114,29 +126,37 @@ void PersonnelTable::buildRows()
             if (columns.at(i).header != PersonnelAlign::Default)
                 model()->setHeaderData(i, Qt::Horizontal, int(headerAlignment(columns.at(i).header)),
                                        Qt::TextAlignmentRole);
-        // The program-wide sort roles these views leave for the next plain table that sorts without its own.
-        g_SortRoleCapHit = 12;
-        g_SortRoleNationName = 4;
-        g_SortRoleOverall = 14;
-        g_SortRolePotential = 15;
-        g_SortRolePersonValue = 5;
-        for (int index : personnelPageRows(staff.size(), page)) {
+        const bool profile = isPersonnelProfileKind(tableKind);
+        if (profile) {
+            // The program-wide sort roles these views leave for the next plain table that sorts without its own.
+            g_SortRoleCapHit = 12;
+            g_SortRoleNationName = 4;
+            g_SortRoleOverall = 14;
+            g_SortRolePotential = 15;
+            g_SortRolePersonValue = 5;
+        }
+        const int idColumn = personnelIdColumn(tableKind);
+        // The assignment and career views are not paged.
+        for (int index : personnelPageRows(staff.size(), profile ? page : -1)) {
             const CPersonal* member = staff.at(index);
-            if (!member)
+            if (!member || !personnelRowShown(tableKind, *member))
                 continue;
             auto* item = new QTreeWidgetItem(this);
             const QVector<PersonnelCell> cells = personnelCells(tableKind, *member);
+            const Nation* nation = member->nation < 9999 ? DATABASE::GetNation(member->nation) : nullptr;
             for (int c = 0; c < cells.size() && c < columns.size(); ++c) {
                 const PersonnelCell& cell = cells.at(c);
                 if (cell.flag) {
                     auto* flag = new QLabel(this);
-                    const Nation* nation = member->nation < 9999 ? DATABASE::GetNation(member->nation) : nullptr;
                     if (nation) {
                         flag->setPixmap(nation->GetFlag());
                         flag->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
                         flag->setToolTip(nation->GetName());
                     }
                     setItemWidget(item, c, flag);
+                } else if (cell.icon) {
+                    if (nation)
+                        item->setIcon(c, QIcon(nation->GetFlag()));
                 } else if (cell.number) {
                     item->setData(c, Qt::DisplayRole, cell.text.toInt());
                 } else {
@@ -147,7 +167,7 @@ void PersonnelTable::buildRows()
                 if (columns.at(c).cell != PersonnelAlign::Default)
                     item->setTextAlignment(c, int(cellAlignment(columns.at(c).cell)));
             }
-            item->setData(kPersonnelIdColumn, Qt::DisplayRole, member->GetId());
+            item->setData(idColumn, Qt::DisplayRole, member->GetId());
         }
     }
     show();

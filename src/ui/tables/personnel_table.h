@@ -24,8 +24,8 @@ public:
     void initSorting();
     // One section per width: below 1 stretches, else that many pixels; no labels hide the header.
     void setColumns(const QList<int>& widths, const QStringList& labels);
-    // Clears the table and fills it for the kind, the list and the page: one row per staff member, the id in
-    // column 13. A kind without a column set keeps the columns and adds no rows.
+    // Clears the table and fills it for the kind, the list and the page: one row per staff member the kind shows,
+    // the id in the kind's id column (13, 9 or 26). A kind without a column set keeps the columns and adds no rows.
     void buildRows();
 
     uint16_t firstColumnMode = 0;
@@ -46,7 +46,8 @@ signals:
 
 public slots:
     void prepareTooltip(int col);
-    // The list in its order, then the rows (the order of the columns is the screens' choice).
+    // Sorts the list by the column's order under the header's indicator (a column without one keeps the order),
+    // stores the column and indicator in g_SortColumn and g_SortAscending, then rebuilds the rows.
     void customSortByColumn(int column);
 
 protected:

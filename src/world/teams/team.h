@@ -756,8 +756,10 @@ public:
     // Discards every report of this club on the active players.
     void RemoveTeamScoutReports();
 
-    // The computer's scout assignments (team_scout_assignments.cpp).
+    // The computer's scout assignments (team_scout_assignments.cpp): every idle scout of the club gets one.
     void KiAssignScoutJobs();
+    // Every scout of the club loses his assignment.
+    void ClearScoutJobs();
     Region* GetHomeRegion() const;
     Continent* GetHomeContinent() const;
     bool HasLeagueScout(int32_t leagueIdToFind) const;

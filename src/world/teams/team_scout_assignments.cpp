@@ -156,6 +156,13 @@ bool CTeam::IsInHomeArea(const Region* region, const CLeague* league, const CTea
     return false;
 }
 
+void CTeam::ClearScoutJobs()
+{
+    for (CPersonal* scout : qAsConst(g_PersonalList))
+        if (scout && scout->job == JOB_SCOUT && scout->teamId == id)
+            scout->ClearScoutingAssignment();
+}
+
 void CTeam::KiAssignScoutJobs()
 {
     QList<CPersonal*> idle;

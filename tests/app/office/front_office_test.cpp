@@ -3,6 +3,8 @@
 #include "front_office_fixture.h"
 
 #include "app/office/board_confidence.h"
+#include "app/staff/staff_contract.h"
+#include "world/person_services.h"
 #include "app/office/finance_sheet.h"
 #include "app/office/job_market.h"
 #include "app/office/manager_options.h"
@@ -180,7 +182,10 @@ TEST_F(BoardConfidence, ContractOwnerAndPatience)
     BoardConfidenceSheet sheet = boardConfidenceSheet(manager, 2019);
     EXPECT_TRUE(sheet.hasOwner);
     EXPECT_EQ(sheet.salary, moneyToString(800000));
-    EXPECT_EQ(sheet.signedThrough, QStringLiteral("2021"));
+    // The staff contracts' one rule gives the last year (the league's contract month against today).
+    const int end = StaffContractExpiryYear(*manager, league, worldCurrentDate());
+    ASSERT_GT(end, 0);
+    EXPECT_EQ(sheet.signedThrough, QString::number(end));
     EXPECT_EQ(sheet.patience, QStringLiteral("25"));             // the real value
     EXPECT_EQ(sheet.patienceBar, QStringLiteral("rating_bar_20"));  // the bar of 20
     EXPECT_EQ(sheet.city, QStringLiteral("-"));                   // no city of birth

@@ -3,6 +3,8 @@
 #include "team_pages_fixture.h"
 
 #include "app/tables/personnel_columns.h"
+#include "foundation/app_globals.h"
+#include "world/stat_lines.h"
 #include "support/mini_world.h"
 #include "world/personal.h"
 #include "world/region.h"
@@ -101,6 +103,102 @@ TEST(PersonnelColumns, PagesOfTwoHundredFiftyStaffMembers)
     ASSERT_EQ(third.size(), 50);
     EXPECT_EQ(third.last(), 249);
     EXPECT_TRUE(personnelPageRows(250, 3).isEmpty());
+}
+
+TEST(PersonnelColumns, TheAssignmentsViewShowsOnlyScoutsWithTheirJobAndTheIdInColumnNine)
+{
+    const QVector<PersonnelColumn> columns = personnelColumns(5, QString());
+    ASSERT_EQ(columns.size(), 8);
+    EXPECT_EQ(columns.at(4).label, QStringLiteral("CURRENT JOB"));
+    EXPECT_EQ(columns.at(1).header, PersonnelAlign::Centre);
+    EXPECT_EQ(columns.at(7).header, PersonnelAlign::Default);
+    EXPECT_EQ(columns.at(7).cell, PersonnelAlign::Left);
+    EXPECT_EQ(personnelIdColumn(5), 9);
+    EXPECT_EQ(personnelIdColumn(0), 13);
+    EXPECT_EQ(personnelIdColumn(9), 26);
+    CPersonal scout;
+    scout.job = 4;
+    scout.hasAssignment = 0;
+    scout.scoutingRegionId = scout.scoutingStateId = -1;
+    scout.evaluateAbilities = 16;
+    EXPECT_TRUE(personnelRowShown(5, scout));
+    const QVector<PersonnelCell> cells = personnelCells(5, scout);
+    ASSERT_EQ(cells.size(), 8);
+    EXPECT_TRUE(cells.at(2).icon);
+    EXPECT_EQ(cells.at(4).text, QStringLiteral("No Assignment"));
+    EXPECT_EQ(cells.at(5).text, QStringLiteral("-"));
+    EXPECT_EQ(cells.at(6).text, QStringLiteral("Very Good"));
+    EXPECT_FALSE(cells.at(6).colour.isValid());
+    CPersonal assistant;
+    assistant.job = 5;
+    EXPECT_FALSE(personnelRowShown(5, assistant));
+}
+
+class PersonnelCareerColumns : public rkv_test::TeamPagesWorld
+{
+protected:
+    void SetUp() override
+    {
+        TeamPagesWorld::SetUp();
+        savedTeam = g_CurrentTeam;
+        savedLeague = g_CurrentLeagueId;
+    }
+    void TearDown() override
+    {
+        g_CurrentTeam = savedTeam;
+        g_CurrentLeagueId = savedLeague;
+        TeamPagesWorld::TearDown();
+    }
+    static StaffSeasonRecord* addRecord(CPersonal& s, uint16_t year, int32_t teamId, int32_t leagueId, uint16_t games)
+    {
+        auto* r = new StaffSeasonRecord;
+        r->year = year;
+        r->teamId = uint16_t(teamId);
+        r->leagueId = uint16_t(leagueId);
+        r->gameKind = 1;
+        r->gamesPlayed = games;
+        s.seasonRecords.append(r);
+        return r;
+    }
+    int32_t savedTeam = -1;
+    uint16_t savedLeague = 0;
+};
+
+TEST_F(PersonnelCareerColumns, CareerRowsSumTheViewsSeasonsWideAndShowTheYears)
+{
+    g_CurrentLeagueId = uint16_t(league->m_iId);
+    g_CurrentTeam = clubs.at(1)->id;
+    CPersonal gm;
+    gm.humanManager = true;
+    addRecord(gm, 2012, clubs.at(1)->id, league->m_iId, 40000)->points = 40000;
+    addRecord(gm, 2010, clubs.at(1)->id, league->m_iId, 40000)->points = 40000;
+    addRecord(gm, 2011, clubs.at(2)->id, league->m_iId, 82)->champion = true;
+    addRecord(gm, 2009, farm->id, farmLeague->m_iId, 70);
+    QVector<PersonnelCell> cells = personnelCells(4, gm);
+    ASSERT_EQ(cells.size(), 13);
+    EXPECT_EQ(cells.at(0).colour, QColor(0, 150, 0));
+    EXPECT_EQ(cells.at(1).text, QStringLiteral("2010-2012"));
+    EXPECT_EQ(cells.at(3).text, QStringLiteral("80082"));  // no 16-bit wrap
+    EXPECT_TRUE(cells.at(3).number);
+    EXPECT_EQ(cells.at(8).text, QStringLiteral("80000"));
+    EXPECT_EQ(cells.at(9).text, QStringLiteral("1"));
+    cells = personnelCells(9, gm);
+    EXPECT_EQ(cells.at(1).text, QStringLiteral("2010-2012"));
+    EXPECT_EQ(cells.at(9).text, QStringLiteral("0"));  // the title was won with another club
+    cells = personnelCells(7, gm);
+    ASSERT_EQ(cells.size(), 14);
+    EXPECT_EQ(cells.at(1).text, QStringLiteral("2009-2012"));
+    EXPECT_EQ(personnelColumns(7, QString()).at(12).label, QStringLiteral("WORLD SCORE"));
+    EXPECT_TRUE(personnelRowShown(4, gm));
+
+    CPersonal idle;
+    addRecord(idle, 2014, clubs.at(1)->id, league->m_iId, 0);
+    EXPECT_FALSE(personnelRowShown(4, idle));
+    EXPECT_FALSE(personnelRowShown(7, idle));
+    CPersonal plain;
+    EXPECT_FALSE(personnelCells(7, plain).at(0).colour.isValid());
+    g_CurrentLeagueId = 0xFFFF;  // no current league: no rows in the league view
+    EXPECT_FALSE(personnelRowShown(4, gm));
 }
 
 }  // namespace

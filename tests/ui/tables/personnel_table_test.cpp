@@ -114,4 +114,41 @@ TEST_F(PersonnelTables, AMouseMoveWithoutDraggingChangesNothing)
     EXPECT_EQ(g_LastMousePos, before);
 }
 
+TEST_F(PersonnelTables, ASortOrdersTheListAndStoresTheColumnAlsoWhereNoOrderExists)
+{
+    const int32_t savedColumn = g_SortColumn;
+    const uint8_t savedAscending = g_SortAscending;
+    QList<CPersonal*> three;
+    for (int i = 0; i < 3; ++i) {
+        staff.at(size_t(i))->salary = (i + 1) * 100000;
+        three << staff.at(size_t(i)).get();
+    }
+    table.staff = three;
+    table.tableKind = 0;
+    table.header()->setSortIndicator(5, Qt::AscendingOrder);
+    table.customSortByColumn(5);  // "SALARY": the highest first under the ascending indicator
+    ASSERT_EQ(table.topLevelItemCount(), 3);
+    EXPECT_EQ(table.topLevelItem(0)->data(13, Qt::DisplayRole).toInt(), 2);
+    EXPECT_EQ(table.topLevelItem(2)->data(13, Qt::DisplayRole).toInt(), 0);
+    EXPECT_EQ(g_SortColumn, 5);
+    EXPECT_EQ(g_SortAscending, 1);
+    const QList<CPersonal*> before = table.staff;
+    table.header()->setSortIndicator(3, Qt::DescendingOrder);
+    table.customSortByColumn(12);  // no such column in the "Info" view
+    EXPECT_EQ(table.staff, before);
+    EXPECT_EQ(g_SortColumn, 12);
+    EXPECT_EQ(g_SortAscending, 0);
+    // The assignments view lists only scouts, with the id in column 9.
+    staff.at(1)->job = 4;
+    staff.at(1)->scoutingRegionId = staff.at(1)->scoutingStateId = -1;
+    staff.at(1)->hasAssignment = 0;
+    table.tableKind = 5;
+    table.customSortByColumn(0);
+    ASSERT_EQ(table.topLevelItemCount(), 1);
+    EXPECT_EQ(table.topLevelItem(0)->data(9, Qt::DisplayRole).toInt(), 1);
+    EXPECT_EQ(table.headerItem()->text(4), QStringLiteral("CURRENT JOB"));
+    g_SortColumn = savedColumn;
+    g_SortAscending = savedAscending;
+}
+
 }  // namespace

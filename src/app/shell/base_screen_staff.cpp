@@ -1,0 +1,111 @@
+// BaseScreen: opening the staff pages (the club's staff, the free staff, the scouts, a staff profile) and the
+// staff contract dialog.
+#include "app/shell/base_screen.h"
+
+#include "app/navigation/object_slots.h"
+#include "foundation/screen_history.h"
+#include "ui/dialogs/sign_staff_dialog.h"
+#include "ui/navigation/upper_area.h"
+#include "ui/screens/scouting/scouting_screen.h"
+#include "ui/screens/scouting/staff_free_agents_screen.h"
+#include "ui/screens/scouting/staff_info_screen.h"
+#include "ui/screens/scouting/team_staff_screen.h"
+
+#include <vector>
+
+namespace {
+
+std::vector<const char*> presentRequests(QObject* base, std::initializer_list<const char*> wanted)
+{
+    std::vector<const char*> present;
+    for (const char* signal : wanted)
+        if (hasSlot(base, signal))
+            present.push_back(signal);
+    return present;
+}
+
+}  // namespace
+
+void BaseScreen::openTeamStaffScreen(bool hist)
+{
+    ScreenOpening opening;
+    opening.id = kTeamStaffScreenId;
+    opening.hist = hist;
+    opening.build = [this]() { return new TeamStaffScreen(this); };
+    opening.restore = [this](const ScreenHistoryEntry& entry) { return new TeamStaffScreen(entry, this); };
+    opening.connect = [this](ScreenBase* screen) {
+        connectStandardRows(screen, kRowL | kRowQ | kRowU5);
+        connectRequests(screen, presentRequests(this, {"openScoutingScreen(bool)", "openStaffScreen(bool)",
+                                                       "openSignStaffDialog(int)", "openAddScoutJobDialog(int)"}));
+        connect(screen, SIGNAL(openMessageDialogLong(QString, QString, QString, QString, QString)), this,
+                SLOT(openMessageDialogLong(QString, QString, QString, QString, QString)));
+        if (m_upperArea && hasSlot(m_upperArea, "openStaffInfoScreenSlot(bool)"))
+            connectTopBarRequests(screen, {"openStaffInfoScreen(bool)"});
+    };
+    openScreen(opening);
+}
+
+void BaseScreen::openStaffFreeAgentsScreen(bool hist)
+{
+    ScreenOpening opening;
+    opening.id = kStaffFreeAgentsScreenId;
+    opening.hist = hist;
+    opening.build = [this]() { return new StaffFreeAgentsScreen(this); };
+    opening.restore = [this](const ScreenHistoryEntry& entry) { return new StaffFreeAgentsScreen(entry, this); };
+    opening.connect = [this](ScreenBase* screen) {
+        connectStandardRows(screen, kRowL | kRowQ | kRowU5);
+        connectRequests(screen, presentRequests(this, {"openSignStaffDialog(int)"}));
+        if (m_upperArea && hasSlot(m_upperArea, "openStaffInfoScreenSlot(bool)"))
+            connectTopBarRequests(screen, {"openStaffInfoScreen(bool)"});
+    };
+    openScreen(opening);
+}
+
+void BaseScreen::openScoutingScreen(bool hist)
+{
+    ScreenOpening opening;
+    opening.id = kScoutingScreenId;
+    opening.hist = hist;
+    opening.build = [this]() { return new ScoutingScreen(this); };
+    opening.restore = [this](const ScreenHistoryEntry& entry) { return new ScoutingScreen(entry, this); };
+    opening.connect = [this](ScreenBase* screen) {
+        connectStandardRows(screen, kRowA | kRowU5);
+        connectRequests(screen, presentRequests(this, {"openAddScoutJobDialog(int)"}));
+        if (!m_upperArea)
+            return;
+        if (hasSlot(m_upperArea, "openStaffInfoScreenSlot(bool)"))
+            connectTopBarRequests(screen, {"openStaffInfoScreen(bool)"});
+        connectCommand(true, "kiAssignScouts()", screen, "AssignScouts()");
+        connectCommand(true, "clearScoutJobs()", screen, "ClearScouts()");
+    };
+    openScreen(opening);
+}
+
+void BaseScreen::openStaffInfoScreen(bool hist)
+{
+    ScreenOpening opening;
+    opening.id = kStaffInfoScreenId;
+    opening.hist = hist;
+    opening.build = [this]() { return new StaffInfoScreen(this); };
+    opening.restore = [this](const ScreenHistoryEntry& entry) { return new StaffInfoScreen(entry, this); };
+    opening.connect = [this](ScreenBase* screen) {
+        connectRequests(screen, presentRequests(this, {"openPersonalEditScreen(bool)",
+                                                       "openRosterScreen(bool,int,int)", "openLeagueHomeScreen(bool)"}));
+    };
+    openScreen(opening);
+}
+
+void BaseScreen::openSignStaffDialog(int messageId)
+{
+    if (m_currentDialog || m_progressDialog)
+        return;
+    auto* dialog = new SignStaffDialog(this, tr("Negotiate Contract"), QString(), tr("OK"), tr("CANCEL"));
+    dialog->setCurrentMessage(messageId);
+    connect(dialog, SIGNAL(updateMainScreen()), this, SLOT(updateMainScreen()));
+    if (m_upperArea) {
+        UpperArea* bar = m_upperArea;
+        connect(dialog, &SignStaffDialog::updateActionMenu, bar,
+                [bar](USHORT screenId, qint32 message) { bar->updateActionMenu(screenId, message); });
+    }
+    showDialog(dialog);
+}

@@ -1,0 +1,37 @@
+// SignStaffDialog: "Negotiate Contract": the three contracts a staff member names the club, or why he will not
+// sign; OK signs the chosen one through the core's staff contracts.
+#pragma once
+
+#include "app/staff/staff_contract.h"
+#include "ui/dialogs/base_dialog.h"
+
+class QRadioButton;
+typedef unsigned short USHORT;
+
+class SignStaffDialog : public BaseDialog
+{
+    Q_OBJECT
+
+public:
+    // The staff member is g_SelectedStaffId; the club g_CurrentTeam, else the manager's club.
+    SignStaffDialog(QWidget* parent, QString title, QString text, QString ok_button, QString cancel_button);
+
+    // The inbox letter the signing answers; -1 none.
+    void setCurrentMessage(int messageId) { m_messageId = messageId; }
+    int currentMessage() const { return m_messageId; }
+    const StaffContractTerms& terms() const { return m_terms; }
+
+signals:
+    void updateMainScreen();
+    void updateActionMenu(USHORT screenId, qint32 currentMessage = -1);
+
+public slots:
+    void okReactionSlot() override;
+
+private:
+    int m_messageId = -1;
+    int m_staffId = -1;
+    int m_club = -1;
+    StaffContractTerms m_terms;
+    QRadioButton* m_choices[3] = {};
+};

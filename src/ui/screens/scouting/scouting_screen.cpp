@@ -1,0 +1,205 @@
+// ScoutingScreen: the box, the info line, the table, the content selector and the scouts' commands.
+#include "ui/screens/scouting/scouting_screen.h"
+
+#include "app/staff/team_staff_page.h"
+#include "database/database.h"
+#include "foundation/app_globals.h"
+#include "foundation/globals.h"
+#include "foundation/screen_history.h"
+#include "ui/screens/scouting/staff_box_rows.h"
+#include "ui/tables/personnel_table.h"
+#include "ui/widgets/combo_boxes.h"
+#include "ui/widgets/styled_labels.h"
+#include "ui/widgets/table.h"
+#include "world/personal.h"
+#include "world/teams/team.h"
+
+#include <QtGui/QCursor>
+#include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
+#include <algorithm>
+
+namespace {
+
+int firstScoutOf(int32_t teamId)
+{
+    for (const CPersonal* member : qAsConst(g_PersonalList))
+        if (member && member->teamId == teamId && member->job == JOB_SCOUT)
+            return member->GetId();
+    return -1;
+}
+
+}  // namespace
+
+ScoutingScreen::ScoutingScreen(QWidget* parent) : ScreenBase(parent, kScoutingScreenId)
+{
+    const CTeam* team = StaffPagesCurrentTeam();
+    m_teamId = team ? team->id : -1;
+    m_selectedScout = firstScoutOf(m_teamId);
+    buildWidgets();
+    updateScreen();
+}
+
+ScoutingScreen::ScoutingScreen(const ScreenHistoryEntry& entry, QWidget* parent) : ScreenBase(parent, kScoutingScreenId)
+{
+    m_selectedScout = historyInt(entry, 0, -1);
+    m_teamId = historyInt(entry, 2, -1);
+    const int content = historyInt(entry, 3, 5);
+    m_content = content == 0 || content == 1 || content == 2 ? content : 5;
+    buildWidgets();
+    updateScreen();
+}
+
+ScoutingScreen::~ScoutingScreen() = default;
+
+void ScoutingScreen::saveHistoryState()
+{
+    pushScreenHistory({m_selectedScout, -1, m_teamId, m_content}, screenId());
+}
+
+void ScoutingScreen::buildWidgets()
+{
+    setObjectName(QStringLiteral("HomeScreen"));
+    if (parentWidget())
+        setGeometry(g_ContentX, g_ContentY, parentWidget()->width(), parentWidget()->height() - g_UpperAreaHeight);
+    const int W = width();
+    const int H = height();
+    m_box = new BackgroundLabel(this, QString());
+    m_box->setGeometry(5, 5, W - 10, H - 10);
+    fitStaffBoxTitle(m_box);
+    m_info = new HeaderLabel(m_box);
+    m_info->setObjectName(QStringLiteral("HeaderInfo"));
+    m_info->setText(tr("NO INFO AVAILABLE"));
+    m_info->setGeometry(0, 5, W - 10, 25);
+    m_info->hide();
+    m_table = new PersonnelTable(m_box);
+    m_table->setObjectName(QStringLiteral("alternate_row_color"));
+    auto* header = new Header(m_table);
+    header->setObjectName(QStringLiteral("Header"));
+    m_table->setHeader(header);
+    m_table->setGeometry(0, 35, W - 10, H - 55);
+    m_table->setIconSize(QSize(70, 16));
+    m_table->initSorting();
+    connect(header, SIGNAL(changeEnter(int)), m_table, SLOT(prepareTooltip(int)));
+    connect(m_table, SIGNAL(itemClicked(QTreeWidgetItem*, int)), this, SLOT(OpenScoutSlot(QTreeWidgetItem*, int)));
+    connect(m_table, SIGNAL(BackSlotClicked()), this, SIGNAL(BackSlotClicked()));
+    connect(m_table, SIGNAL(NextSlotClicked()), this, SIGNAL(NextSlotClicked()));
+    m_contentBox = new ComboBox(m_box);
+    m_contentBox->setObjectName(QStringLiteral("scouting_content"));
+    m_contentBox->addItem(tr("Assignments"), 5);
+    m_contentBox->addItem(tr("Info"), 0);
+    m_contentBox->addItem(tr("Scouting"), 1);
+    m_contentBox->addItem(tr("Training"), 2);
+    m_contentBox->view()->setMinimumHeight(45);
+    m_contentBox->setGeometry(m_box->width() - 155, 5, 150, 25);
+    m_contentBox->setCurrentIndex(std::max(0, m_contentBox->findData(m_content)));
+    connect(m_contentBox, SIGNAL(activated(int)), this, SLOT(ScoutTableContentSlot(int)));
+    m_menu = new QMenu(this);
+    m_menu->setObjectName(QStringLiteral("ScoutMenu"));
+}
+
+void ScoutingScreen::resizeEvent(QResizeEvent* event)
+{
+    ScreenBase::resizeEvent(event);
+    if (parentWidget()) {
+        const QRect wanted(g_ContentX, g_ContentY, parentWidget()->width(), parentWidget()->height() - g_UpperAreaHeight);
+        if (geometry() != wanted)
+            setGeometry(wanted);
+    }
+    if (m_box)
+        m_box->setGeometry(5, 5, width() - 10, height() - 10);
+}
+
+void ScoutingScreen::updateScreen()
+{
+    m_team = StaffPagesCurrentTeam();
+    m_teamId = m_team ? m_team->id : -1;
+    emit updateActionMenu(USHORT(kScoutingScreenId), -1);
+    if (!ScoutingPageShown(DATABASE::GetPersonal(g_CurrentManagerIndex), m_team)) {
+        m_info->show();
+        m_table->hide();
+        m_contentBox->hide();
+        return;
+    }
+    m_table->title = tr("%1 SCOUTS").arg(m_team->GetName(false).toUpper());
+    m_table->staff = ClubStaffList(m_team->id);
+    m_table->tableKind = m_content;
+    QHeaderView* header = m_table->header();
+    header->setSortIndicator(g_SortColumn, g_SortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    m_table->customSortByColumn(header->sortIndicatorSection());
+    m_table->show();
+    m_contentBox->show();
+    m_info->hide();
+}
+
+void ScoutingScreen::OpenScoutSlot(QTreeWidgetItem* item, int column)
+{
+    if (!item)
+        return;
+    const int id = item->data(idColumn(), Qt::DisplayRole).toInt();
+    if (column == 0) {
+        g_SelectedStaffId = id;
+        emit openStaffInfoScreen(false);
+        return;
+    }
+    m_selectedScout = id;
+    OpenScoutContextMenu();
+}
+
+bool ScoutingScreen::fillScoutMenu()
+{
+    m_menu->clear();
+    const QVector<StaffMenuEntry> entries =
+        ScoutMenuEntries(DATABASE::GetPersonal(g_CurrentManagerIndex), m_team, DATABASE::GetPersonal(m_selectedScout));
+    for (const StaffMenuEntry& e : entries)
+        m_menu->addAction(e.text, this, e.action == StaffMenuAction::AssignJob ? SLOT(AddNewJobSlot()) : SLOT(ClearJobSlot()));
+    return !m_menu->isEmpty();
+}
+
+void ScoutingScreen::OpenScoutContextMenu()
+{
+    if (fillScoutMenu())
+        m_menu->exec(QCursor::pos());
+}
+
+void ScoutingScreen::AddNewJobSlot()
+{
+    emit openAddScoutJobDialog(m_selectedScout);
+}
+
+void ScoutingScreen::ClearJobSlot()
+{
+    CPersonal* scout = DATABASE::GetPersonal(m_selectedScout);
+    if (scout && m_team && scout->teamId == m_team->id && scout->job == JOB_SCOUT)
+        scout->ClearScoutingAssignment();
+    updateScreen();
+}
+
+void ScoutingScreen::ReloadScoutScreenSlot()
+{
+    updateScreen();
+}
+
+void ScoutingScreen::AssignScouts()
+{
+    // The commands act on the user's own club only.
+    if (m_team && ScoutingPageShown(DATABASE::GetPersonal(g_CurrentManagerIndex), m_team))
+        m_team->KiAssignScoutJobs();
+    updateScreen();
+}
+
+void ScoutingScreen::ClearScouts()
+{
+    if (m_team && ScoutingPageShown(DATABASE::GetPersonal(g_CurrentManagerIndex), m_team))
+        m_team->ClearScoutJobs();
+    updateScreen();
+}
+
+void ScoutingScreen::ScoutTableContentSlot(int number)
+{
+    const int content = m_contentBox->itemData(number, Qt::UserRole).toInt();
+    m_content = content == 0 || content == 1 || content == 2 ? content : 5;
+    updateScreen();
+}

@@ -1,0 +1,46 @@
+// The staff pages' box rows: caption and value labels by class and object name, filled by name.
+#include "ui/screens/scouting/staff_box_rows.h"
+
+#include "database/database.h"
+#include "ui/widgets/styled_labels.h"
+#include "world/nation.h"
+
+#include <QtWidgets/QLabel>
+
+QLabel* addStaffBoxRow(QWidget* box, int y, int split, int width, bool alternate, const QString& caption,
+                       const QString& valueName, QObject* linkTarget)
+{
+    QLabel* left = alternate ? static_cast<QLabel*>(new BoxAlternateRowLabel(box)) : new BoxRowLabel(box);
+    QLabel* right = alternate ? static_cast<QLabel*>(new BoxAlternateRowLabel(box)) : new BoxRowLabel(box);
+    left->setText(caption);
+    left->setGeometry(0, y, split, 20);
+    right->setObjectName(valueName);
+    right->setGeometry(split, y, width - split, 20);
+    if (linkTarget)
+        QObject::connect(right, SIGNAL(linkActivated(QString)), linkTarget, SIGNAL(openLabelLink(QString)));
+    return right;
+}
+
+void setStaffBoxValue(QWidget* screen, const QString& objectName, const QString& text, int nationFlag)
+{
+    for (QLabel* label : screen->findChildren<QLabel*>(objectName)) {
+        const Nation* nation = nationFlag >= 0 ? DATABASE::GetNation(nationFlag) : nullptr;
+        if (nation) {
+            label->setText(QString());
+            label->setPixmap(nation->GetFlag());
+            label->setToolTip(nation->GetName());
+        } else {
+            label->setPixmap(QPixmap());
+            label->setToolTip(QString());
+            label->setText(text);
+        }
+    }
+}
+
+void fitStaffBoxTitle(BackgroundLabel* box, int reserve)
+{
+    if (auto* title = box->findChild<QLabel*>(QStringLiteral("BoxHeaderLabel"), Qt::FindDirectChildrenOnly)) {
+        title->setGeometry(0, 5, qMax(0, box->width() - reserve), 20);
+        title->setVisible(!title->text().isEmpty());
+    }
+}

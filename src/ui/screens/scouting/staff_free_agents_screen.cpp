@@ -1,0 +1,188 @@
+// StaffFreeAgentsScreen: the box, the selectors, the list from the core and the hire menu.
+#include "ui/screens/scouting/staff_free_agents_screen.h"
+
+#include "app/staff/team_staff_page.h"
+#include "database/database.h"
+#include "foundation/app_globals.h"
+#include "foundation/screen_history.h"
+#include "ui/screens/scouting/staff_box_rows.h"
+#include "ui/tables/personnel_table.h"
+#include "ui/widgets/combo_boxes.h"
+#include "ui/widgets/styled_labels.h"
+#include "ui/widgets/table.h"
+#include "world/leagues/league.h"
+#include "world/personal.h"
+#include "world/teams/team.h"
+
+#include <QtGui/QCursor>
+#include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QMenu>
+#include <algorithm>
+
+StaffFreeAgentsScreen::StaffFreeAgentsScreen(QWidget* parent) : ScreenBase(parent, kStaffFreeAgentsScreenId)
+{
+    const CTeam* team = StaffPagesCurrentTeam();
+    m_teamId = team ? team->id : -1;
+    g_SortColumn = 1;
+    buildWidgets();
+    updateScreen();
+}
+
+StaffFreeAgentsScreen::StaffFreeAgentsScreen(const ScreenHistoryEntry& entry, QWidget* parent)
+    : ScreenBase(parent, kStaffFreeAgentsScreenId)
+{
+    m_teamId = historyInt(entry, 0, -1);
+    const int content = historyInt(entry, 1, 0);
+    m_content = content == 1 || content == 2 || content == 8 ? content : 0;
+    m_currentRow = std::max(0, historyInt(entry, 3, 0));
+    g_SortColumn = uint16_t(historyInt(entry, 4, 1));
+    const int filter = historyInt(entry, 5, -1);
+    m_jobFilter = filter == 2 || filter == 4 || filter == 5 || filter == 7 ? filter : -1;
+    buildWidgets();
+    updateScreen();
+}
+
+StaffFreeAgentsScreen::~StaffFreeAgentsScreen() = default;
+
+void StaffFreeAgentsScreen::saveHistoryState()
+{
+    pushScreenHistory({m_teamId, m_content, 0, m_currentRow, int(g_SortColumn), m_jobFilter}, screenId());
+}
+
+void StaffFreeAgentsScreen::buildWidgets()
+{
+    setObjectName(QStringLiteral("HomeScreen"));
+    if (parentWidget())
+        setGeometry(g_ContentX, g_ContentY, parentWidget()->width(), parentWidget()->height() - g_UpperAreaHeight);
+    m_box = new BackgroundLabel(this, QString());
+    m_box->setGeometry(5, 5, width() - 10, height() - 10);
+    fitStaffBoxTitle(m_box);
+    const int b = m_box->width();
+    m_contentBox = new ComboBox(m_box);
+    m_contentBox->setObjectName(QStringLiteral("staff_content"));
+    m_contentBox->addItem(tr("Info"));
+    m_contentBox->addItem(tr("Scouting"));
+    m_contentBox->addItem(tr("Training"));
+    m_contentBox->addItem(tr("Misc Skills"));
+    m_contentBox->view()->setMinimumHeight(65);
+    m_contentBox->setGeometry(b - 155, 5, 150, 25);
+    connect(m_contentBox, SIGNAL(activated(int)), this, SLOT(StaffTableContentSlot(int)));
+    m_filterBox = new ComboBox(m_box);
+    m_filterBox->setObjectName(QStringLiteral("staff_job_filter"));
+    m_filterBox->addItem(tr("All"), -1);
+    m_filterBox->addItem(tr("Head Coach"), 2);
+    m_filterBox->addItem(tr("Assistant Coach"), 5);
+    m_filterBox->addItem(tr("Scout"), 4);
+    m_filterBox->addItem(tr("Trainer"), 7);
+    m_filterBox->view()->setMinimumHeight(45);
+    m_filterBox->setGeometry(b - 310, 5, 150, 25);
+    connect(m_filterBox, SIGNAL(activated(int)), this, SLOT(StaffFilterContentSlot(int)));
+    m_table = new PersonnelTable(m_box);
+    m_table->setObjectName(QStringLiteral("alternate_row_color"));
+    auto* header = new Header(m_table);
+    header->setObjectName(QStringLiteral("Header"));
+    m_table->setHeader(header);
+    m_table->setGeometry(0, 35, b, m_box->height() - 41);
+    m_table->setIconSize(QSize(70, 16));
+    m_table->initSorting();
+    connect(header, SIGNAL(changeEnter(int)), m_table, SLOT(prepareTooltip(int)));
+    connect(m_table, SIGNAL(itemClicked(QTreeWidgetItem*, int)), this, SLOT(OpenStaffSlot(QTreeWidgetItem*, int)));
+    connect(m_table, SIGNAL(BackSlotClicked()), this, SIGNAL(BackSlotClicked()));
+    connect(m_table, SIGNAL(NextSlotClicked()), this, SIGNAL(NextSlotClicked()));
+    m_menu = new QMenu(this);
+    m_menu->setObjectName(QStringLiteral("StaffContextMenu"));
+}
+
+void StaffFreeAgentsScreen::resizeEvent(QResizeEvent* event)
+{
+    ScreenBase::resizeEvent(event);
+    if (parentWidget()) {
+        const QRect wanted(g_ContentX, g_ContentY, parentWidget()->width(), parentWidget()->height() - g_UpperAreaHeight);
+        if (geometry() != wanted)
+            setGeometry(wanted);
+    }
+    if (m_box)
+        m_box->setGeometry(5, 5, width() - 10, height() - 10);
+}
+
+void StaffFreeAgentsScreen::updateScreen()
+{
+    m_team = StaffPagesCurrentTeam();
+    m_teamId = m_team ? m_team->id : -1;
+    if (!m_team || !DATABASE::GetLeague(m_team->GetLeagueId()))
+        return;
+    emit UpdateUpperAreaInfo(-1, -1, m_team, -1, -1);
+    m_table->title = tr("AVAILABLE STAFF");
+    m_table->staff = StaffFreeAgentsFor(*m_team, m_jobFilter);
+    m_table->tableKind = m_content;
+    QHeaderView* header = m_table->header();
+    header->setSortIndicator(g_SortColumn, g_SortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    m_table->customSortByColumn(header->sortIndicatorSection());
+    m_table->show();
+    if (QTreeWidgetItem* row = m_table->topLevelItem(m_currentRow))
+        m_table->scrollToItem(row);
+    m_filterBox->setCurrentIndex(std::max(0, m_filterBox->findData(m_jobFilter)));
+    m_contentBox->setCurrentIndex(m_content == 8 ? 3 : m_content);
+}
+
+void StaffFreeAgentsScreen::OpenStaffSlot(QTreeWidgetItem* item, int column)
+{
+    if (!item)
+        return;
+    m_currentRow = m_table->indexOfTopLevelItem(item);
+    const int id = item->data(13, Qt::DisplayRole).toInt();
+    if (column == 0) {
+        g_SelectedStaffId = id;
+        emit openStaffInfoScreen(false);
+        return;
+    }
+    if (!ManagerMayOpenStaffMenu(DATABASE::GetPersonal(g_CurrentManagerIndex)))
+        return;
+    g_SelectedStaffId = id;
+    openContextMenu();
+}
+
+bool StaffFreeAgentsScreen::fillContextMenu()
+{
+    m_menu->clear();
+    const QVector<StaffMenuEntry> entries = StaffFreeAgentMenuEntries(
+        DATABASE::GetPersonal(g_CurrentManagerIndex), m_team, DATABASE::GetPersonal(g_SelectedStaffId));
+    for (const StaffMenuEntry& e : entries) {
+        const char* slot = e.action == StaffMenuAction::HireScout   ? SLOT(HireScout())
+                           : e.action == StaffMenuAction::HireHeadCoach ? SLOT(HireCoach())
+                                                                        : SLOT(HireAssistantCoach());
+        m_menu->addAction(e.text, this, slot)->setEnabled(e.enabled);
+    }
+    return !m_menu->isEmpty();
+}
+
+void StaffFreeAgentsScreen::openContextMenu()
+{
+    if (fillContextMenu())
+        m_menu->exec(QCursor::pos());
+}
+
+void StaffFreeAgentsScreen::HireCoach() { emit openSignStaffDialog(-1); }
+void StaffFreeAgentsScreen::HireScout() { emit openSignStaffDialog(-1); }
+void StaffFreeAgentsScreen::HireAssistantCoach() { emit openSignStaffDialog(-1); }
+void StaffFreeAgentsScreen::ReleaseCoach() { emit openQuestionDialog(1); }
+void StaffFreeAgentsScreen::ReleaseScout() { emit openQuestionDialog(3); }
+void StaffFreeAgentsScreen::ReleaseAssistantCoach() { emit openQuestionDialog(6); }
+
+void StaffFreeAgentsScreen::StaffTableContentSlot(int number)
+{
+    m_content = number == 3 ? 8 : std::max(0, std::min(number, 2));
+    updateScreen();
+}
+
+void StaffFreeAgentsScreen::StaffFilterContentSlot(int number)
+{
+    m_jobFilter = m_filterBox->itemData(number, Qt::UserRole).toInt();
+    updateScreen();
+}
+
+void StaffFreeAgentsScreen::ChangeTeamSlot()
+{
+    updateScreen();
+}

@@ -1,0 +1,314 @@
+// TeamStaffScreen: its boxes and rows, the refresh from the core's page, the table, the menu and its commands.
+#include "ui/screens/scouting/team_staff_screen.h"
+
+#include "app/staff/team_staff_page.h"
+#include "database/database.h"
+#include "foundation/app_globals.h"
+#include "foundation/globals.h"
+#include "foundation/screen_history.h"
+#include "ui/screens/scouting/staff_box_rows.h"
+#include "ui/tables/personnel_table.h"
+#include "ui/widgets/combo_boxes.h"
+#include "ui/widgets/styled_labels.h"
+#include "ui/widgets/table.h"
+#include "world/person_services.h"
+#include "world/personal.h"
+#include "world/teams/team.h"
+
+#include <QtGui/QCursor>
+#include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
+#include <algorithm>
+
+namespace {
+
+enum Box { Owner, GeneralManager, HeadCoach, Finances, TableBox, GoalieCoach, DefensiveCoach, OffensiveCoach,
+           SkillCoach, Trainer };
+
+struct RowSpec {
+    const char* caption;
+    const char* value;
+    bool link;
+};
+
+}  // namespace
+
+TeamStaffScreen::TeamStaffScreen(QWidget* parent) : ScreenBase(parent, kTeamStaffScreenId)
+{
+    const CTeam* team = StaffPagesCurrentTeam();
+    m_teamId = team ? team->id : -1;
+    g_SortColumn = 1;
+    buildWidgets();
+    updateScreen();
+}
+
+TeamStaffScreen::TeamStaffScreen(const ScreenHistoryEntry& entry, QWidget* parent)
+    : ScreenBase(parent, kTeamStaffScreenId)
+{
+    m_teamId = historyInt(entry, 0, -1);
+    const int content = historyInt(entry, 1, 0);
+    m_content = content == 1 || content == 2 || content == 8 ? content : 0;
+    m_currentRow = std::max(0, historyInt(entry, 2, 0));
+    g_SortColumn = uint16_t(historyInt(entry, 4, 1));
+    buildWidgets();
+    updateScreen();
+}
+
+TeamStaffScreen::~TeamStaffScreen() = default;
+
+void TeamStaffScreen::saveHistoryState()
+{
+    pushScreenHistory({m_teamId, m_content, m_currentRow, 0, int(g_SortColumn)}, screenId());
+}
+
+void TeamStaffScreen::buildWidgets()
+{
+    setObjectName(QStringLiteral("HomeScreen"));
+    if (parentWidget())
+        setGeometry(g_ContentX, g_ContentY, parentWidget()->width(), parentWidget()->height() - g_UpperAreaHeight);
+    static const char* const titles[10] = {"OWNER",        "GENERAL MANAGER", "HEAD COACH",     "STAFF FINANCES", "",
+                                           "GOALIE COACH", "DEFENSIVE COACH", "OFFENSIVE COACH", "SKILL COACH",   "TRAINER"};
+    for (int i = 0; i < 10; ++i)
+        m_boxes[i] = new BackgroundLabel(this, *titles[i] ? tr(titles[i]) : QString());
+    m_boxes[DefensiveCoach]->setToolTip(tr("Assists with the development of players' defence skills"));
+    m_boxes[OffensiveCoach]->setToolTip(tr("Assists with development of players offensive skills"));
+    m_boxes[SkillCoach]->setToolTip(tr("Assists with the development of players' skating, strength, and conditioning"));
+    layoutBoxes();
+
+    static const RowSpec rows[10][5] = {
+        {{"Name", "TeamownerName", true}, {"Age", "TeamownerAge", false}, {"Nationality", "TeamownerNat", false},
+         {"Confidence", "TeamownerConf", false}, {"Patience", "TeamownerPatience", false}},
+        {{"Name", "GeneralManagerName", true}, {"Age", "GeneralManagerAge", false},
+         {"Nationality", "GeneralManagerNat", false}, {"Salary", "GeneralManagerSalary", false},
+         {"Contract Expiry", "_SignedThrough", false}},
+        {{"Name", "CoachName", true}, {"Age", "CoachAge", false}, {"Nationality", "CoachNat", false},
+         {"Salary", "CoachSalary", false}, {"Contract Expiry", "_SignedThroughCoach", false}},
+        {{"Budget", "StuffBudget", false}, {"Payroll", "StuffPayroll", false},
+         {"Compensation", "StaffCompensations", false}, {"Money Remaining", "StaffPayrollSpare", false}, {}},
+        {},
+        {{"Name", "GoalieCoachName", true}, {"Coach. Goalies", "GoalieCoach_val", false},
+         {"Coach. Prospects", "GoalieCoach_pro", false}, {"", "GoalieCoach_off", false},
+         {"", "GoalieCoach_def", false}},
+        {{"Name", "DefenseCoachName", true}, {"Coach. Defender", "DefenseCoach_val", false},
+         {"Coach. Prospects", "DefenseCoach_pro", false}, {"Off. Training", "DefenseCoach_off", false},
+         {"Def. Training", "DefenseCoach_def", false}},
+        {{"Name", "OffenseCoachName", true}, {"Coach. Forwards", "OffenseCoach_val", false},
+         {"Coach. Prospects", "OffenseCoach_pro", false}, {"Off. Training", "OffenseCoach_off", false},
+         {"Def. Training", "OffenseCoach_def", false}},
+        {{"Name", "PhyCoachName", true}, {"Phy. Training", "PhyCoach_val", false},
+         {"Coach. Prospects", "PhyCoach_pro", false}, {}, {}},
+        {{"Name", "PhysioName", true}, {"Age", "PhysioAge", false}, {"Nationality", "PhysioNat", false},
+         {"Trainer Skill", "PhysioSkill", false}, {}},
+    };
+    for (int b = 0; b < 10; ++b) {
+        if (b == TableBox)
+            continue;
+        // The finances' halves come from the head coach box's width.
+        const int width = m_boxes[b]->width();
+        const int split = (b == Finances ? m_boxes[HeadCoach]->width() : width) / 2;
+        for (int r = 0; r < 5; ++r) {
+            const RowSpec& spec = rows[b][r];
+            if (!spec.value)
+                continue;
+            QLabel* value = addStaffBoxRow(m_boxes[b], 25 + 20 * r, split, width, r % 2 == 0,
+                                           *spec.caption ? tr(spec.caption) : QString(), QLatin1String(spec.value),
+                                           spec.link ? this : nullptr);
+            if (!*spec.caption) {
+                // The goalie coach's two rows without caption are never filled: kept, out of sight.
+                value->hide();
+                for (QLabel* other : m_boxes[b]->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+                    if (other->geometry().y() == value->geometry().y())
+                        other->hide();
+            }
+        }
+    }
+
+    BackgroundLabel* box = m_boxes[TableBox];
+    m_table = new PersonnelTable(box);
+    m_table->setObjectName(QStringLiteral("alternate_row_color"));
+    auto* header = new Header(m_table);
+    header->setObjectName(QStringLiteral("Header"));
+    m_table->setHeader(header);
+    m_table->setGeometry(0, 35, box->width(), box->height() - 41);
+    m_table->setIconSize(QSize(70, 16));
+    m_table->initSorting();
+    connect(header, SIGNAL(changeEnter(int)), m_table, SLOT(prepareTooltip(int)));
+    connect(m_table, SIGNAL(itemClicked(QTreeWidgetItem*, int)), this, SLOT(OpenScoutSlot(QTreeWidgetItem*, int)));
+    connect(m_table, SIGNAL(BackSlotClicked()), this, SIGNAL(BackSlotClicked()));
+    connect(m_table, SIGNAL(NextSlotClicked()), this, SIGNAL(NextSlotClicked()));
+    m_contentBox = new ComboBox(box);
+    m_contentBox->setObjectName(QStringLiteral("staff_content"));
+    m_contentBox->addItem(tr("Info"));
+    m_contentBox->addItem(tr("Scouting"));
+    m_contentBox->addItem(tr("Training"));
+    m_contentBox->addItem(tr("Misc Skills"));
+    m_contentBox->view()->setMinimumHeight(65);
+    m_contentBox->setGeometry(box->width() - 155, 5, 150, 25);
+    connect(m_contentBox, SIGNAL(activated(int)), this, SLOT(ScoutTableContentSlot(int)));
+    m_menu = new QMenu(this);
+    m_menu->setObjectName(QStringLiteral("StaffContextMenu"));
+}
+
+void TeamStaffScreen::layoutBoxes()
+{
+    const int W = width();
+    const int H = height();
+    const int q = W / 4;
+    const int f = W / 5;
+    const int T = int((H - H / 4 - 15) / 1.55);
+    const int Y = H / 4 + T + 15;
+    const int B = H - Y - 5;
+    m_boxes[Owner]->setGeometry(5, 5, q - 10, H / 4);
+    m_boxes[GeneralManager]->setGeometry(q, 5, q - 10, H / 4);
+    m_boxes[HeadCoach]->setGeometry(2 * q - 5, 5, q - 10, H / 4);
+    m_boxes[Finances]->setGeometry(3 * q - 10, 5, W - 3 * q + 5, H / 4);
+    m_boxes[TableBox]->setGeometry(5, H / 4 + 10, W - 10, T);
+    m_boxes[GoalieCoach]->setGeometry(5, Y, f - 10, B);
+    m_boxes[DefensiveCoach]->setGeometry(f, Y, f - 10, B);
+    m_boxes[OffensiveCoach]->setGeometry(2 * f - 5, Y, f - 10, B);
+    m_boxes[SkillCoach]->setGeometry(3 * f - 10, Y, f - 10, B);
+    m_boxes[Trainer]->setGeometry(4 * f - 15, Y, W - 4 * f + 10, B);
+    for (BackgroundLabel* box : m_boxes)
+        fitStaffBoxTitle(box, box == m_boxes[TableBox] ? 160 : 0);
+}
+
+void TeamStaffScreen::resizeEvent(QResizeEvent* event)
+{
+    ScreenBase::resizeEvent(event);
+    if (parentWidget()) {
+        const QRect wanted(g_ContentX, g_ContentY, parentWidget()->width(), parentWidget()->height() - g_UpperAreaHeight);
+        if (geometry() != wanted)
+            setGeometry(wanted);
+    }
+    if (m_boxes[0])
+        layoutBoxes();
+}
+
+void TeamStaffScreen::updateScreen()
+{
+    m_team = StaffPagesCurrentTeam();
+    m_teamId = m_team ? m_team->id : -1;
+    emit UpdateUpperAreaInfo(-1, -1, m_team, -1, -1);
+    if (!m_team)
+        return;
+    const TeamStaffPage page = BuildTeamStaffPage(*m_team, worldCurrentDate());
+    for (const StaffPageValue& v : page.values)
+        setStaffBoxValue(this, v.objectName, v.text, v.nationFlag);
+    m_boxes[HeadCoach]->SetTitle(page.coachBoxTitle);
+    fitStaffBoxTitle(m_boxes[HeadCoach]);
+    m_table->title = page.tableTitle;
+    m_table->staff = page.staff;
+    m_table->tableKind = m_content;
+    QHeaderView* header = m_table->header();
+    header->setSortIndicator(g_SortColumn, g_SortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    m_table->customSortByColumn(header->sortIndicatorSection());
+    m_table->show();
+    if (QTreeWidgetItem* row = m_table->topLevelItem(m_currentRow))
+        m_table->scrollToItem(row);
+    m_contentBox->setCurrentIndex(m_content == 8 ? 3 : m_content);
+}
+
+void TeamStaffScreen::OpenScoutSlot(QTreeWidgetItem* item, int column)
+{
+    if (item)
+        m_currentRow = m_table->indexOfTopLevelItem(item);
+    if (!item)
+        return;
+    const int id = item->data(13, Qt::DisplayRole).toInt();
+    if (column == 0) {
+        g_SelectedStaffId = id;
+        emit openStaffInfoScreen(false);
+        return;
+    }
+    if (!ManagerMayOpenStaffMenu(DATABASE::GetPersonal(g_CurrentManagerIndex)))
+        return;
+    g_SelectedStaffId = id;
+    openContextMenu();
+}
+
+bool TeamStaffScreen::fillContextMenu()
+{
+    m_menu->clear();
+    const QVector<StaffMenuEntry> entries = TeamStaffMenuEntries(DATABASE::GetPersonal(g_CurrentManagerIndex), m_team,
+                                                                 DATABASE::GetPersonal(g_SelectedStaffId));
+    for (const StaffMenuEntry& e : entries) {
+        const char* slot = nullptr;
+        switch (e.action) {
+        case StaffMenuAction::ReleaseScout:
+        case StaffMenuAction::ReleaseTrainer: slot = SLOT(ReleaseScout()); break;
+        case StaffMenuAction::AssignJob: slot = SLOT(AddNewJobSlot()); break;
+        case StaffMenuAction::ReleaseHeadCoach: slot = SLOT(ReleaseCoach()); break;
+        case StaffMenuAction::ReleaseAssistantCoach: slot = SLOT(ReleaseAssistantCoach()); break;
+        case StaffMenuAction::AssignGoalieCoach: slot = SLOT(SetGoalieCoach()); break;
+        case StaffMenuAction::AssignDefensiveCoach: slot = SLOT(SetDefenderCoach()); break;
+        case StaffMenuAction::AssignOffensiveCoach: slot = SLOT(SetForwardsCoach()); break;
+        case StaffMenuAction::AssignSkillCoach: slot = SLOT(SetPhysicalCoach()); break;
+        case StaffMenuAction::RenewContract: slot = SLOT(RenewContractSlot()); break;
+        default: break;
+        }
+        if (slot)
+            m_menu->addAction(e.text, this, slot)->setEnabled(e.enabled);
+    }
+    return !m_menu->isEmpty();
+}
+
+void TeamStaffScreen::openContextMenu()
+{
+    if (fillContextMenu())
+        m_menu->exec(QCursor::pos());
+}
+
+void TeamStaffScreen::HireCoach() { emit openQuestionDialog(0); }
+void TeamStaffScreen::HireScout() { emit openQuestionDialog(2); }
+void TeamStaffScreen::ReleaseScout() { emit openQuestionDialog(3); }
+void TeamStaffScreen::HireAssistantCoach() { emit openQuestionDialog(5); }
+void TeamStaffScreen::ReleaseAssistantCoach() { emit openQuestionDialog(6); }
+void TeamStaffScreen::RenewContractSlot() { emit openSignStaffDialog(-1); }
+void TeamStaffScreen::AddNewJobSlot() { emit openAddScoutJobDialog(g_SelectedStaffId); }
+
+void TeamStaffScreen::ReleaseCoach()
+{
+    const CPersonal* coach = DATABASE::GetPersonal(g_SelectedStaffId);
+    const CTeam* team = coach ? DATABASE::GetTeam(coach->teamId) : nullptr;
+    if (!coach || !team)
+        return;
+    if (team->coachOnNotice) {
+        emit openQuestionDialog(1);
+        return;
+    }
+    emit openMessageDialogLong(tr("Attention!"), HeadCoachDismissalRefusalText(*team, *coach), QString(), tr("CANCEL"),
+                               QString());
+}
+
+void TeamStaffScreen::ClearJobSlot()
+{
+    if (CPersonal* scout = DATABASE::GetPersonal(g_SelectedStaffId))
+        scout->ClearScoutingAssignment();
+    updateScreen();  // the table shows the cleared job at once
+}
+
+void TeamStaffScreen::setPost(int slot)
+{
+    if (m_team)
+        AssignSpecialistPost(*m_team, slot, g_SelectedStaffId);
+    updateScreen();
+}
+
+void TeamStaffScreen::SetGoalieCoach() { setPost(COACH_SLOT_GOALIE); }
+void TeamStaffScreen::SetDefenderCoach() { setPost(COACH_SLOT_DEFENSIVE); }
+void TeamStaffScreen::SetForwardsCoach() { setPost(COACH_SLOT_OFFENSIVE); }
+void TeamStaffScreen::SetPhysicalCoach() { setPost(COACH_SLOT_SKILL); }
+void TeamStaffScreen::SetPhysio() { setPost(COACH_SLOT_TRAINER); }
+
+void TeamStaffScreen::ScoutTableContentSlot(int number)
+{
+    m_content = number == 3 ? 8 : std::max(0, std::min(number, 2));
+    updateScreen();
+}
+
+void TeamStaffScreen::ChangeTeamSlot()
+{
+    updateScreen();
+}

@@ -1,0 +1,323 @@
+// The staff pages in the running program: the club's staff page with its boxes, menu and posts, the free staff
+// hired through the contract dialog, the scouts' page and its commands, the staff profile from a link, and the
+// inbox's "Negotiate" opening the contract dialog that answers the letter.
+#include "app/shell/base_screen.h"
+#include "app/shell/screen_base.h"
+#include "database/database.h"
+#include "foundation/app_globals.h"
+#include "foundation/globals.h"
+#include "news/inbox_answers.h"
+#include "news/message.h"
+#include "support/fixture_world.h"
+#include "support/test_environment.h"
+#include "support/widgets/connection_guard.h"
+#include "support/widgets/open_game.h"
+#include "support/widgets/shell_fixture.h"
+#include "ui/dialogs/sign_staff_dialog.h"
+#include "ui/navigation/upper_area.h"
+#include "ui/screens/scouting/scouting_screen.h"
+#include "ui/screens/scouting/staff_free_agents_screen.h"
+#include "ui/screens/scouting/staff_info_screen.h"
+#include "ui/screens/scouting/team_staff_screen.h"
+#include "ui/tables/personnel_table.h"
+#include "ui/widgets/styled_labels.h"
+#include "world/leagues/league.h"
+#include "world/name_table.h"
+#include "world/personal.h"
+#include "world/teams/team.h"
+#include "world/world_state.h"
+
+#include <QtWidgets/QAction>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+class StaffScreens : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        game = std::make_unique<rkv_test::OpenGame>(fx);
+        base = game->base;
+        ASSERT_NE(base, nullptr);
+        base->closeDialog();
+        settle();
+        club = game->world->teams.at(0);
+        game->manager->job = JOB_GENERAL_MANAGER;
+        game->manager->id = g_CurrentManagerIndex;
+        g_CurrentTeam = club->id;
+        g_CurrentLeagueId = uint16_t(game->world->league->m_iId);
+        game->world->league->m_dLevel = 1.0;
+        coach = addStaff("Pavel", "Rusnak", JOB_HEAD_COACH, club->id, 400000);
+        club->headCoachId = coach->id;
+        assistant = addStaff("Olli", "Tammi", JOB_ASSISTANT_COACH, club->id, 80000);
+        scout = addStaff("Rune", "Holm", JOB_SCOUT, club->id, 40000);
+        freeScout = addStaff("Teo", "Varga", JOB_SCOUT, -1, 0);
+        freeTrainer = addStaff("Ilse", "Brandt", JOB_TRAINER, -1, 0);
+        club->staffCompensation = 0;
+        club->staffBudget = club->GetStaffPayroll() + 5000000;
+        base->upperArea()->SetUpperArea(0, 0);
+        base->upperArea()->UpdateUpperArea();
+    }
+    void TearDown() override
+    {
+        base->closeDialog();
+        base->closeCurrentScreen();
+        settle();
+        for (CPersonal* p : staff) {
+            g_PersonalList.removeAll(p);
+            delete p;
+        }
+        qDeleteAll(names);
+        game.reset();
+        fx.stop();
+        g_CurrentLeagueId = 0xFFFF;
+        g_SelectedStaffId = -1;
+    }
+    static void settle()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+    CPersonal* addStaff(const char* first, const char* last, int job, int teamId, int salary)
+    {
+        auto* p = new CPersonal;
+        p->id = g_PersonalList.size();
+        p->firstName = name(first);
+        p->lastName = name(last);
+        p->job = job;
+        p->teamId = teamId;
+        p->salary = salary;
+        p->reputation = 30;
+        p->nation = 9999;
+        p->birthCity = -1;
+        p->scoutingRegionId = -1;
+        p->scoutingStateId = -1;
+        p->hasAssignment = 0;
+        p->nationalTeamId = -1;
+        p->contractYears = 2;
+        g_PersonalList.append(p);
+        staff << p;
+        return p;
+    }
+    NameEntry* name(const char* text)
+    {
+        auto* e = new NameEntry;
+        e->name = QString::fromLatin1(text);
+        names << e;
+        return e;
+    }
+    QString value(const char* objectName) const
+    {
+        const QLabel* label = base->currentScreen()->findChild<QLabel*>(QLatin1String(objectName));
+        return label ? label->text() : QStringLiteral("(missing)");
+    }
+    static QStringList actionTexts(const QMenu* menu)
+    {
+        QStringList texts;
+        for (const QAction* a : menu->actions())
+            texts << a->text();
+        return texts;
+    }
+    static int rowOf(const PersonnelTable* table, int idColumn, int id)
+    {
+        for (int i = 0; i < table->topLevelItemCount(); ++i)
+            if (table->topLevelItem(i)->data(idColumn, Qt::DisplayRole).toInt() == id)
+                return i;
+        return -1;
+    }
+
+    rkv_test::ShellFixture fx;
+    std::unique_ptr<rkv_test::OpenGame> game;
+    BaseScreen* base = nullptr;
+    CTeam* club = nullptr;
+    CPersonal* coach = nullptr;
+    CPersonal* assistant = nullptr;
+    CPersonal* scout = nullptr;
+    CPersonal* freeScout = nullptr;
+    CPersonal* freeTrainer = nullptr;
+    QList<CPersonal*> staff;
+    QList<NameEntry*> names;
+};
+
+TEST_F(StaffScreens, TheClubsStaffPageShowsItsPeopleAndPutsAnAssistantIntoPosts)
+{
+    rkv_test::ConnectionGuard guard;
+    base->upperArea()->openTeamStaffScreenSlot(false);
+    settle();
+    auto* screen = qobject_cast<TeamStaffScreen*>(base->currentScreen());
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(value("CoachName").contains(QStringLiteral("Pavel Rusnak")));
+    EXPECT_TRUE(value("CoachName").contains(QStringLiteral("personal#%1").arg(coach->id)));
+    EXPECT_EQ(value("GoalieCoachName"), QStringLiteral("-"));
+    EXPECT_EQ(screen->table()->topLevelItemCount(), 4);  // the manager and his three staff
+    // A right click on the assistant: release, the four posts; no renewal with two years left.
+    g_SelectedStaffId = assistant->id;
+    ASSERT_TRUE(screen->fillContextMenu());
+    EXPECT_EQ(actionTexts(screen->contextMenu()),
+              (QStringList{"Release Assistant Coach", "Assign Goalie Coach", "Assign Defensive Coach",
+                           "Assign Offensive Coach", "Assign Skill Coach"}));
+    screen->contextMenu()->actions().at(1)->trigger();
+    EXPECT_EQ(club->coachingStaffSlots[COACH_SLOT_GOALIE], assistant->id);
+    EXPECT_TRUE(value("GoalieCoachName").contains(QStringLiteral("Olli Tammi")));
+    // In his last year a scout may be renewed.
+    scout->contractYears = 1;
+    g_SelectedStaffId = scout->id;
+    ASSERT_TRUE(screen->fillContextMenu());
+    EXPECT_EQ(actionTexts(screen->contextMenu()), (QStringList{"Release Scout", "Assign Job", "Renew Contract"}));
+    // Another club's page offers nothing.
+    g_CurrentTeam = game->world->teams.at(1)->id;
+    base->upperArea()->openTeamStaffScreenSlot(false);
+    settle();
+    g_SelectedStaffId = scout->id;
+    EXPECT_FALSE(screen->fillContextMenu());
+    // The content selector's fourth item is the misc skills.
+    g_CurrentTeam = club->id;
+    screen->ScoutTableContentSlot(3);
+    EXPECT_EQ(screen->content(), 8);
+    EXPECT_EQ(screen->table()->headerItem()->text(4), QStringLiteral("PHYSIO"));
+}
+
+TEST_F(StaffScreens, TheGeneralManagerWhoCoachesSeesTheAssistantCoachBox)
+{
+    game->manager->job = JOB_GM_HEAD_COACH;
+    coach->teamId = -1;
+    base->upperArea()->openTeamStaffScreenSlot(false);
+    settle();
+    const QList<QLabel*> header = base->currentScreen()->findChildren<QLabel*>(QStringLiteral("BoxHeaderLabel"));
+    QStringList titles;
+    for (const QLabel* l : header)
+        titles << l->text();
+    EXPECT_TRUE(titles.contains(QStringLiteral("ASSISTANT COACH")));
+    EXPECT_TRUE(value("CoachName").contains(QStringLiteral("Olli Tammi")));
+}
+
+TEST_F(StaffScreens, AScoutHiredFromTheFreeAgentsJoinsTheClubAndDrawsHisSalary)
+{
+    rkv_test::ConnectionGuard guard;
+    base->upperArea()->openStaffFreeAgentsScreenSlot(false);
+    settle();
+    auto* screen = qobject_cast<StaffFreeAgentsScreen*>(base->currentScreen());
+    ASSERT_NE(screen, nullptr);
+    const int freeRows = screen->table()->topLevelItemCount();
+    ASSERT_GE(rowOf(screen->table(), 13, freeScout->id), 0);
+    g_SelectedStaffId = freeTrainer->id;
+    ASSERT_TRUE(screen->fillContextMenu());
+    EXPECT_EQ(actionTexts(screen->contextMenu()), QStringList{"Hire Trainer"});
+    EXPECT_TRUE(screen->contextMenu()->actions().at(0)->isEnabled());
+    screen->StaffFilterContentSlot(3);  // "Scout"
+    EXPECT_EQ(screen->jobFilter(), JOB_SCOUT);
+    EXPECT_LT(screen->table()->topLevelItemCount(), freeRows);
+    g_SelectedStaffId = freeScout->id;
+    ASSERT_TRUE(screen->fillContextMenu());
+    screen->contextMenu()->actions().at(0)->trigger();  // "Hire Scout"
+    settle();
+    auto* dialog = base->findChild<SignStaffDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(dialog->terms().offered());
+    const int32_t salary = dialog->terms().salaries[0];
+    dialog->okReactionSlot();
+    settle();
+    EXPECT_EQ(freeScout->teamId, club->id);
+    EXPECT_EQ(freeScout->salary, salary);
+    EXPECT_EQ(rowOf(screen->table(), 13, freeScout->id), -1) << "he has a club now";
+    // The day's salary goes to the club's staff costs.
+    const int32_t paidBefore = freeScout->salaryPaid;
+    freeScout->PayDailySalary();
+    EXPECT_GT(freeScout->salaryPaid, paidBefore);
+}
+
+TEST_F(StaffScreens, TheScoutingPageShowsOwnScoutsAndNothingOfAnotherClub)
+{
+    rkv_test::ConnectionGuard guard;
+    CPersonal* busy = addStaff("Erik", "Dahl", JOB_SCOUT, club->id, 30000);
+    // An assignment of his own: the club's league, permanently.
+    busy->SetScoutingAssignment(-1, game->world->league->m_iId, -1, -1, -1, -1, -1, false, true, 0, 99, 0, 99, 9999,
+                                false, false, false, 1, false, false, false);
+    base->upperArea()->openScoutingScreenSlot(false);
+    settle();
+    auto* screen = qobject_cast<ScoutingScreen*>(base->currentScreen());
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->content(), 5);
+    EXPECT_EQ(screen->table()->topLevelItemCount(), 2) << "the assignments list only the scouts";
+    EXPECT_GE(rowOf(screen->table(), 9, scout->id), 0);
+    screen->ScoutTableContentSlot(1);  // "Info": every member of the club
+    EXPECT_EQ(screen->table()->topLevelItemCount(), 5);
+    const int coachRow = rowOf(screen->table(), 13, coach->id);
+    ASSERT_GE(coachRow, 0);
+    screen->OpenScoutSlot(screen->table()->topLevelItem(coachRow), 1);
+    EXPECT_TRUE(screen->scoutMenu()->actions().isEmpty()) << "no job for a coach";
+    // The computer gives only the idle scout a job; the busy one keeps his.
+    const QString busyJob = busy->GetScoutingAssignmentText();
+    emit base->upperArea()->kiAssignScouts();
+    EXPECT_TRUE(scout->hasAssignment);
+    EXPECT_EQ(busy->GetScoutingAssignmentText(), busyJob);
+    emit base->upperArea()->clearScoutJobs();
+    EXPECT_FALSE(scout->hasAssignment);
+    EXPECT_FALSE(busy->hasAssignment);
+    // Another club's page.
+    g_CurrentTeam = game->world->teams.at(1)->id;
+    base->upperArea()->openScoutingScreenSlot(false);
+    settle();
+    auto* info = screen->findChild<QLabel*>(QStringLiteral("HeaderInfo"));
+    ASSERT_NE(info, nullptr);
+    EXPECT_TRUE(info->isVisibleTo(screen));
+    EXPECT_EQ(info->text(), QStringLiteral("NO INFO AVAILABLE"));
+    EXPECT_FALSE(screen->table()->isVisibleTo(screen));
+}
+
+TEST_F(StaffScreens, AStaffLinkOpensHisProfile)
+{
+    rkv_test::ConnectionGuard guard;
+    base->openLabelLink(QStringLiteral("personal#%1").arg(coach->id));
+    settle();
+    auto* screen = qobject_cast<StaffInfoScreen*>(base->currentScreen());
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->staffId(), coach->id);
+    EXPECT_EQ(value("_Job"), QStringLiteral("Head Coach"));
+    EXPECT_EQ(value("_Nation"), QStringLiteral("-"));
+    EXPECT_EQ(value("_Box6Digit1"), QString::number(coach->coachingGoalies));
+    g_SelectedStaffId = 99999;
+    screen->updateScreen();
+    EXPECT_EQ(value("_Job"), QStringLiteral("-"));
+}
+
+TEST_F(StaffScreens, TheInboxsNegotiateOpensTheContractDialogAndTheSigningAnswersTheLetter)
+{
+    scout->contractYears = 1;
+    auto* m = new Message;
+    m->date = QDate(g_WorldState->current_year + 1, 1, 1);
+    m->delivery = DeliverToRecipient;
+    m->recipientId = game->manager->id;
+    m->senderId = scout->id;
+    m->action = -9;
+    m->SetTitle(QStringLiteral("Contract talks"));
+    m->SetBody(QStringLiteral("My contract runs out."));
+    g_DATABASE->AddMessage(m);
+    m->id = int32_t(g_DATABASE->m_lMessages.indexOf(m)) + 1;
+    auto* link = new MessageLink;
+    link->messageId = m->id;
+    link->personId = game->manager->id;
+    link->popUp = true;
+    g_DATABASE->AddMessageLink(link);
+    base->openLabelLink(QStringLiteral("pmanswer#%1/15").arg(m->id));
+    settle();
+    auto* dialog = base->findChild<SignStaffDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->currentMessage(), m->id);
+    ASSERT_TRUE(dialog->terms().offered());
+    const int seasons = dialog->terms().seasons[0];
+    dialog->okReactionSlot();
+    settle();
+    EXPECT_EQ(scout->contractYears, seasons + 1) << "a renewal runs one season more";
+    EXPECT_TRUE(g_DATABASE->FindMessageLink(m->id, game->manager->id)->done);
+    EXPECT_TRUE(m->GetBody().contains(QStringLiteral("Contract Renewed.")));
+}
+
+}  // namespace
