@@ -109,13 +109,13 @@ void TeamStaffScreen::buildWidgets()
         const int width = m_boxes[b]->width();
         const int split = (b == Finances ? m_boxes[HeadCoach]->width() : width) / 2;
         for (int r = 0; r < 5; ++r) {
-            const RowSpec& spec = rows[b][r];
-            if (!spec.value)
+            const RowSpec& row = rows[b][r];
+            if (!row.value)
                 continue;
             QLabel* value = addStaffBoxRow(m_boxes[b], 25 + 20 * r, split, width, r % 2 == 0,
-                                           *spec.caption ? tr(spec.caption) : QString(), QLatin1String(spec.value),
-                                           spec.link ? this : nullptr);
-            if (!*spec.caption) {
+                                           *row.caption ? tr(row.caption) : QString(), QLatin1String(row.value),
+                                           row.link ? this : nullptr);
+            if (!*row.caption) {
                 // The goalie coach's two rows without caption are never filled: kept, out of sight.
                 value->hide();
                 for (QLabel* other : m_boxes[b]->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
