@@ -82,8 +82,9 @@ int scoutingPasses(const CPlayer& player, const CTeam& club, bool newReport)
     return close ? 4 : 1 + int(g_Random.randScaled(3.0));
 }
 
-// The club's scouts report on the players of its league and of its parent clubs.
-void writeScoutingReports(CTeam& club, const JobChangeProgress& progress)
+}  // namespace
+
+void WriteJobChangeScoutingReports(CTeam& club, const JobChangeProgress& progress)
 {
     const int count = g_PlayerList.size();
     if (progress.open)
@@ -122,6 +123,8 @@ void writeScoutingReports(CTeam& club, const JobChangeProgress& progress)
             report->GenerateComparisonText();
 }
 
+namespace {
+
 // "The Grand Tour": a manager of the top leagues of nine nations.
 void checkGrandTour(const CPersonal& manager)
 {
@@ -143,6 +146,12 @@ void checkGrandTour(const CPersonal& manager)
 
 }  // namespace
 
+int32_t JobStaffMoney(const CTeam& club)
+{
+    const int64_t money = int64_t(club.staffBudget) - club.staffCompensation - club.GetStaffPayroll();
+    return int32_t(std::clamp<int64_t>(money, 2000, INT32_MAX));
+}
+
 JobContractOptions BuildJobContractOptions(const CPersonal& manager, const CTeam& club)
 {
     JobContractOptions offer;
@@ -150,10 +159,11 @@ JobContractOptions BuildJobContractOptions(const CPersonal& manager, const CTeam
     int32_t demand = manager.GetSalaryDemand(league);
     if (double(demand) > 0.45 * club.staffBudget)
         demand = int32_t(std::trunc(0.45 * club.staffBudget));
-    const int32_t available = club.staffBudget - club.staffCompensation - club.GetStaffPayroll();
+    // The club's money for staff counts as at least 2,000: a club that owes more than its budget holds still
+    // offers a small salary, never a negative one.
+    const int32_t available = JobStaffMoney(club);
     if (available < demand)
         demand = int32_t(std::trunc(0.95 * available));
-    // A club that owes more than its budget holds offers nothing, not a salary the manager would pay.
     demand = std::max(0, demand);
     offer.options[0].salary = demand;
     offer.options[1].salary = roundMoney(int32_t(std::trunc(demand * 0.95)), true);
@@ -255,7 +265,7 @@ JobContractOutcome AcceptJobContract(CPersonal& manager, CTeam& club, int32_t me
         club.gmOfferFlag = false;
         club.KiAssignScoutJobs();
         club.humanTeam = true;
-        writeScoutingReports(club, progress);
+        WriteJobChangeScoutingReports(club, progress);
         manager.contractYears = uint16_t(seasons);
         manager.salary = salary;
         PostManagerHiredNews(&club, &manager, league);
@@ -280,6 +290,7 @@ JobContractOutcome AcceptJobContract(CPersonal& manager, CTeam& club, int32_t me
     if (owner) {
         owner->offerSalary = 0;
         owner->offerYears = 0;
+        owner->talkRoundsLeft = 0;
         owner->dealAgreed = false;
     }
     manager.lastDemandSalary = 0;

@@ -21,11 +21,15 @@ struct JobContractOptions
     JobContractOption options[3];
 };
 
+// The money the club has for staff: its staff budget less owed compensation and staff payroll, counted as at
+// least 2,000.
+int32_t JobStaffMoney(const CTeam& club);
+
 // The contracts the club offers the manager. The first salary is his demand for the club's league, cut to 45 % of
-// the club's staff budget and, when the staff money left (budget less owed compensation and payroll) is smaller,
-// to 95 % of that; the others are 95 % and 90 % of it. Lengths 1, 2 and 3 seasons, each one longer for every bonus
-// that holds: a draw of the league's level against his reputation, the club as the running playoffs' champion,
-// three years or more since his latest job began (always, without a job history). Draws from g_Random.
+// the club's staff budget and, when the staff money left (JobStaffMoney) is smaller, to 95 % of that; the others
+// are 95 % and 90 % of it. Lengths 1, 2 and 3 seasons, each one longer for every bonus that holds: a draw of the
+// league's level against his reputation, the club as the running playoffs' champion, three years or more since
+// his latest job began (always, without a job history). Draws from g_Random.
 JobContractOptions BuildJobContractOptions(const CPersonal& manager, const CTeam& club);
 
 // "$500,000 for 1 season" (the first option of one season or less) or "$475,000 for 2 seasons".
@@ -39,6 +43,11 @@ struct JobChangeProgress
     std::function<void(int step, const QString& text)> step;
     std::function<void()> close;
 };
+
+// The scouting reports of a change of job: the club's best scout reports on the players of its league and of its
+// parent clubs (four looks at its own organisation's players and at a new report of a parent club's, one to three
+// at the others), then every report of the club gets its comparison text. Walks the player list twice.
+void WriteJobChangeScoutingReports(CTeam& club, const JobChangeProgress& progress = {});
 
 // What taking a contract did.
 enum class JobContractOutcome {

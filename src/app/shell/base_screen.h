@@ -23,6 +23,7 @@ class ScreenBase;
 struct ScreenHistoryEntry;
 class CTeam;
 class CLeague;
+class CTournament;
 typedef unsigned short USHORT;
 
 
@@ -521,6 +522,25 @@ public slots:
     // him (team -1: nobody).
     void openTradeEligibleAnswer(int team, int player);
     // --- end roster moves ---
+
+    // --- Front office (base_screen_office.cpp) ---
+    // The selected club's finances (screen 6), the manager's contract and his owner's confidence (65), the jobs he
+    // may apply for (56) and a club owner's offer to him (57); fresh or from the history slot under the cursor.
+    void openFinanceScreen(bool hist);
+    void openBoardConfidenceScreen(bool hist);
+    void openJobOffersScreen(bool hist);
+    void openApplyForJobScreen(bool hist);
+    // The manager's options (screen 31): profile switches, subscriptions, auto-play stops and team control.
+    void openManagerOptionsScreen(bool hist);
+    // The world ranking of the national-team nations (screen 53).
+    void openWorldRankingScreen(bool hist);
+    // Every nation of the world with its counts (screen 52), counted when the screen is built.
+    void openWorldScreen(bool hist);
+    // The manager's news subscriptions: a new one of a kind (0 club, 1 league, 2 tournament), and the categories of
+    // the one subscription of the league, club or tournament given.
+    void openAddSubscriptonDialog(USHORT kind);
+    void openNewsSubscriptionDialog(CLeague* league, CTeam* team, CTournament* tournament);
+    // --- end front office ---
 
     // --- Job offers (base_screen_jobs.cpp) ---
     // The contracts the selected club (g_CurrentTeam) offers the manager in control; `messageId` is the inbox letter

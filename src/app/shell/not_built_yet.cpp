@@ -10,15 +10,11 @@ namespace {
 // for a row whose member neither exists nor stands here (a misspelt name), and for a line here whose member exists.
 const char* const kNotBuiltYet[] = {
     "openAddRemoveGmDialog()",
-    "openApplyForJobScreen(bool)",
-    "openBoardConfidenceScreen(bool)",
     "openColorPickerDialog(QColor)",
     "openComplexMenuDialog(int)",
     "openCreateTeamFileDialog()",
-    "openFinanceScreen(bool)",
     "openGmLeaderboardsScreen(bool)",
     "openHelpDialog(int)",
-    "openJobOffersScreen(bool)",
     "openLeagueDataScreen(bool)",
     "openLeagueHistoryAllstarScreen(bool)",
     "openLeagueHistoryCareerScreen(bool)",
@@ -34,14 +30,11 @@ const char* const kNotBuiltYet[] = {
     "openLeagueHistorySeasonStandingsScreen(bool,int)",
     "openLeagueHistoryStaffindexScreen(bool)",
     "openLineupScreen(bool,USHORT)",
-    "openManagerOptionsScreen(bool)",
     "openMilestoneWatchScreen(bool,int)",
     "openSelectGmDialog(bool)",
     "openTacticDepthChartsScreen(bool)",
     "openTacticScreen(bool)",
     "openTacticTemplatesScreen(bool)",
-    "openWorldRankingScreen(bool)",
-    "openWorldScreen(bool)",
 };
 
 }  // namespace

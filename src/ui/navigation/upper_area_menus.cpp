@@ -5,6 +5,7 @@
 #include "database/database.h"
 #include "ui/navigation/menus/game_menu.h"
 #include "ui/navigation/menus/manager_menu.h"
+#include "ui/navigation/menus/national_teams_menu.h"
 #include "ui/navigation/menus/sim_menu.h"
 #include "ui/navigation/menus/team_league_menu.h"
 
@@ -52,6 +53,13 @@ const MenuWire kManagerMenuWires[] = {
     {"CloseProgressBar()", nullptr},
     {"UpdateProgressBar(int,QString)", nullptr},
     {"openMessageDialog(QString,QString,QString,QString,QString)", nullptr},
+};
+
+const MenuWire kNationalTeamsMenuWires[] = {
+    {"openHofScreen(bool,int)", "openHofScreenSlot(bool,int)"},
+    {"openGmLeaderboardsScreen(bool)", "openGmLeaderboardsScreenSlot(bool)"},
+    {"openWorldScreen(bool)", "openWorldScreenSlot(bool)"},
+    {"openWorldRankingScreen(bool)", "openWorldRankingScreenSlot(bool)"},
 };
 
 const MenuWire kSimMenuWires[] = {
@@ -169,5 +177,9 @@ void UpperArea::OpenSimMenu()
     connect(this, SIGNAL(ReloadSimMenu()), menu, SLOT(updateDialog()));
 }
 
-// The international panel comes with the national teams' screens; until then the tab opens nothing.
-void UpperArea::OpenNatTeamsMenu() {}
+// The international panel; its nation, team and tournament part comes with the national teams' screens.
+void UpperArea::OpenNatTeamsMenu()
+{
+    NationalTeamsMenu* menu = openMenu<NationalTeamsMenu>(4);
+    wireMenu(menu, this, kNationalTeamsMenuWires);
+}

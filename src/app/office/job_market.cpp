@@ -1,0 +1,112 @@
+// The job market's rules: the list of available jobs and an owner's opening offer.
+#include "app/office/job_market.h"
+
+#include "database/database.h"
+#include "foundation/globals.h"
+#include "foundation/number_text.h"
+#include "foundation/random_generator.h"
+#include "world/leagues/league.h"
+#include "world/personal.h"
+#include "world/job_application.h"
+#include "world/teams/team.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+bool lessByLeagueThenName(const JobOfferRow& a, const JobOfferRow& b)
+{
+    if (a.league != b.league)
+        return a.league < b.league;
+    if (a.team != b.team)
+        return a.team < b.team;
+    return a.teamId < b.teamId;
+}
+
+int32_t truncMoney(double amount)
+{
+    return int32_t(std::trunc(std::clamp(amount, double(INT32_MIN), double(INT32_MAX))));
+}
+
+}  // namespace
+
+QVector<JobOfferRow> availableJobs(const CPersonal* manager)
+{
+    QVector<JobOfferRow> rows;
+    if (!manager)
+        return rows;
+    // The club's person in charge is an index of the staff list.
+    const int32_t managerIndex = g_PersonalList.indexOf(const_cast<CPersonal*>(manager));
+    const int history = manager->jobHistory.size() / CPersonal::kJobHistoryRowLength;
+    const int32_t lastClub = history > 0 ? manager->GetJobHistoryValue(history - 1, 0) : -1;
+    for (const CTeam* team : qAsConst(g_TeamList)) {
+        if (!team || !team->IsActive())
+            continue;
+        const CLeague* league = DATABASE::GetLeague(team->GetLeagueId());
+        if (!league)
+            continue;
+        bool listed = false;
+        if (manager->commissionerMode && league->m_bPlayable) {
+            listed = true;
+        } else {
+            listed = DATABASE::GetPersonal(team->GetOwner()) && team->gmOfferFlag &&
+                     manager->reputation >= league->GetRequiredReputation() && league->m_bPlayable &&
+                     team->GetGeneralManager() != managerIndex && team->id != lastClub;
+        }
+        if (!listed)
+            continue;
+        rows.append({team->id, league->m_iId, team->GetFullName(-1), league->GetName(), team->GetOwnerGoalText()});
+    }
+    std::sort(rows.begin(), rows.end(), lessByLeagueThenName);
+    return rows;
+}
+
+int32_t ownerOfferSalary(const CPersonal& owner, const CPersonal& manager, const CLeague* league)
+{
+    int32_t salary = 0;
+    if (manager.teamId == owner.teamId) {
+        const int c = owner.confidence;
+        const double factor = c > 85 ? 1.19 : c > 75 ? 1.09 : c > 65 ? 1.05 : c > 50 ? 1.03 : 1.0;
+        salary = truncMoney(manager.salary * factor);
+    } else {
+        const int r = manager.reputation;
+        const int q = league ? league->GetRequiredReputation() : 0;
+        salary = truncMoney(manager.GetSalaryDemand(league) * 0.95);
+        if (r > q + 60)
+            salary = truncMoney(salary * 1.1);
+        else if (r > q + 40)
+            salary = truncMoney(salary * 1.07);
+        else if (r > q + 20)
+            salary = truncMoney(salary * 1.04);
+        const CTeam* club = DATABASE::GetTeam(owner.teamId);
+        const int32_t available = club ? JobStaffMoney(*club) : 2000;
+        if (salary > available * 0.8)
+            salary = truncMoney(available * 0.8);
+    }
+    return roundMoney(std::max(0, salary), true);
+}
+
+OwnerOffer drawOwnerOffer(const CPersonal& owner, const CPersonal& manager, const CLeague* league)
+{
+    OwnerOffer offer;
+    offer.salary = ownerOfferSalary(owner, manager, league);
+    const int r = manager.reputation;
+    const int q = league ? league->GetRequiredReputation() : 0;
+    const int v = int(std::trunc(10.0 * g_Random.rand()));
+    offer.years = v < 5 ? uint16_t(3 + (r > q + 50 ? 1 : 0)) : uint16_t(2 + (r > q + 40 ? 1 : 0));
+    offer.mood = uint16_t(3 + int(std::trunc(3.0 * g_Random.rand())) + (r > q + 20) + (r > q + 40) + (r > q + 60));
+    return offer;
+}
+
+bool ensureOwnerOffer(CPersonal& owner, const CPersonal& manager, const CLeague* league)
+{
+    if (owner.offerSalary != 0)
+        return false;
+    const OwnerOffer offer = drawOwnerOffer(owner, manager, league);
+    owner.offerSalary = offer.salary;
+    owner.offerYears = offer.years;
+    owner.talkRoundsLeft = offer.mood;
+    owner.dealAgreed = false;
+    return true;
+}

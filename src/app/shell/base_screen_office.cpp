@@ -1,0 +1,128 @@
+// BaseScreen: opening the front office pages: finances, owner confidence, the available jobs, an owner's offer and
+// the manager's options with its subscription dialogs; the world ranking and the world's nations.
+#include "app/shell/base_screen.h"
+
+#include "app/navigation/object_slots.h"
+#include "foundation/screen_history.h"
+#include "world/leagues/league.h"
+#include "world/teams/team.h"
+#include "world/tournaments/tournament.h"
+#include "ui/dialogs/subscription_dialogs.h"
+#include "ui/navigation/upper_area.h"
+#include "ui/screens/office/apply_for_job_screen.h"
+#include "ui/screens/office/board_confidence_screen.h"
+#include "ui/screens/office/finance_screen.h"
+#include "ui/screens/office/job_offers_screen.h"
+#include "ui/screens/office/manager_options_screen.h"
+#include "ui/screens/world/world_ranking_screen.h"
+#include "ui/screens/world/world_screen.h"
+
+void BaseScreen::openFinanceScreen(bool hist)
+{
+    ScreenOpening opening;
+    opening.id = kFinanceScreenId;
+    opening.hist = hist;
+    opening.build = [this]() { return new FinanceScreen(this); };
+    opening.restore = [this](const ScreenHistoryEntry& entry) { return new FinanceScreen(entry, this); };
+    opening.connect = [this](ScreenBase* screen) { connectStandardRows(screen, kRowP | kRowU5); };
+    openScreen(opening);
+}
+
+void BaseScreen::openBoardConfidenceScreen(bool hist)
+{
+    ScreenOpening opening;
+    opening.id = kBoardConfidenceScreenId;
+    opening.hist = hist;
+    opening.build = [this]() { return new BoardConfidenceScreen(this); };
+    opening.restore = [this](const ScreenHistoryEntry& entry) { return new BoardConfidenceScreen(entry, this); };
+    openScreen(opening);
+}
+
+void BaseScreen::openJobOffersScreen(bool hist)
+{
+    ScreenOpening opening;
+    opening.id = kJobOffersScreenId;
+    opening.hist = hist;
+    opening.build = [this]() { return new JobOffersScreen(this); };
+    opening.restore = [this](const ScreenHistoryEntry& entry) { return new JobOffersScreen(entry, this); };
+    opening.connect = [this](ScreenBase* screen) {
+        connectRequests(screen, {"openTeamHomeScreen(bool)", "openApplyForJobDialog(int)"});
+    };
+    openScreen(opening);
+}
+
+void BaseScreen::openApplyForJobScreen(bool hist)
+{
+    ScreenOpening opening;
+    opening.id = kApplyForJobScreenId;
+    opening.hist = hist;
+    opening.build = [this]() { return new ApplyForJobScreen(this); };
+    opening.restore = [this](const ScreenHistoryEntry& entry) { return new ApplyForJobScreen(entry, this); };
+    opening.connect = [this](ScreenBase* screen) {
+        connectStandardRows(screen, kRowL | kRowG | kRowA);
+        connectRequests(screen, {"openHomeScreen(bool)"});
+        if (!m_upperArea)
+            return;
+        connectTopBarRelays(screen, {"ReloadTeamLeaueMenu()"});
+        connect(screen, SIGNAL(ReloadTeamLeaueMenu()), m_upperArea, SLOT(OpenLeagueMenu()));
+        connectCommand(true, "acceptJobOffer()", screen, "ContinueSlot()");
+    };
+    openScreen(opening);
+}
+
+void BaseScreen::openManagerOptionsScreen(bool hist)
+{
+    ScreenOpening opening;
+    opening.id = kManagerOptionsScreenId;
+    opening.hist = hist;
+    opening.build = [this]() { return new ManagerOptionsScreen(this); };
+    opening.restore = [this](const ScreenHistoryEntry& entry) { return new ManagerOptionsScreen(entry, this); };
+    opening.connect = [this](ScreenBase* screen) {
+        std::vector<const char*> requests;
+        for (const char* signal : {"openAddSubscriptonDialog(USHORT)", "openNewsSubscriptionDialog(CLeague*,CTeam*,CTournament*)"})
+            if (hasSlot(this, signal))
+                requests.push_back(signal);
+        connectRequests(screen, requests);
+    };
+    openScreen(opening);
+}
+
+void BaseScreen::openWorldRankingScreen(bool hist)
+{
+    ScreenOpening opening;
+    opening.id = kWorldRankingScreenId;
+    opening.hist = hist;
+    opening.build = [this]() { return new WorldRankingScreen(this); };
+    opening.restore = [this](const ScreenHistoryEntry& entry) { return new WorldRankingScreen(entry, this); };
+    openScreen(opening);
+}
+
+void BaseScreen::openWorldScreen(bool hist)
+{
+    ScreenOpening opening;
+    opening.id = kWorldScreenId;
+    opening.hist = hist;
+    opening.build = [this]() { return new WorldScreen(this); };
+    opening.restore = [this](const ScreenHistoryEntry& entry) { return new WorldScreen(entry, this); };
+    openScreen(opening);
+}
+
+void BaseScreen::openAddSubscriptonDialog(USHORT kind)
+{
+    auto* dialog = new AddSubscriptonDialog(this, kind);
+    connect(dialog, SIGNAL(updateMainScreen()), this, SLOT(updateMainScreen()));
+    showDialog(dialog);
+}
+
+void BaseScreen::openNewsSubscriptionDialog(CLeague* league, CTeam* team, CTournament* tournament)
+{
+    QString title;
+    if (league)
+        title = league->GetName().toUpper();
+    else if (team)
+        title = team->GetFullName(-1).toUpper();
+    else if (tournament)
+        title = tournament->GetNameWithoutYear().toUpper();
+    showDialog(new NewsSubscriptionDialog(this, title, league ? league->m_iId : -1, team ? team->id : -1,
+                                          tournament ? tournament->m_iId : -1));
+}

@@ -1,0 +1,239 @@
+// ApplyForJobScreen: the club box and the owner's message from the core's offer; accepting runs the one change of
+// job with a progress bar.
+#include "ui/screens/office/apply_for_job_screen.h"
+
+#include "app/office/job_market.h"
+#include "database/database.h"
+#include "foundation/app_globals.h"
+#include "foundation/number_text.h"
+#include "foundation/screen_history.h"
+#include "world/job_application.h"
+#include "world/leagues/league.h"
+#include "world/leagues/league_rules.h"
+#include "world/nation.h"
+#include "world/personal.h"
+#include "world/teams/team.h"
+#include "ui/screens/team/team_panels.h"
+#include "ui/widgets/styled_labels.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtWidgets/QLabel>
+
+namespace {
+
+constexpr uint16_t kNoNation = 9999;
+
+QLabel* rowLabel(QWidget* box, bool shaded, const QString& name, const QRect& geometry, const QString& text = QString())
+{
+    QLabel* label = shaded ? static_cast<QLabel*>(new BoxAlternateRowLabel(box))
+                           : static_cast<QLabel*>(new BoxRowLabel(box));
+    label->setObjectName(name);
+    label->setGeometry(geometry);
+    label->setText(text);
+    return label;
+}
+
+void setText(QWidget* screen, const char* name, const QString& text, const QString& style = QString())
+{
+    if (auto* label = screen->findChild<QLabel*>(QLatin1String(name))) {
+        label->setStyleSheet(style);
+        label->setText(text);
+    }
+}
+
+}  // namespace
+
+ApplyForJobScreen::ApplyForJobScreen(QWidget* parent) : ScreenBase(parent, kApplyForJobScreenId)
+{
+    m_firstOffer = true;
+    buildWidgets();
+    updateScreen();
+}
+
+ApplyForJobScreen::ApplyForJobScreen(const ScreenHistoryEntry& entry, QWidget* parent)
+    : ScreenBase(parent, kApplyForJobScreenId)
+{
+    m_firstOffer = historyInt(entry, 0, 1) != 0;
+    buildWidgets();
+    updateScreen();
+}
+
+ApplyForJobScreen::~ApplyForJobScreen() = default;
+
+void ApplyForJobScreen::saveHistoryState()
+{
+    pushScreenHistory({int(m_firstOffer ? 1 : 0)}, kApplyForJobScreenId);
+}
+
+void ApplyForJobScreen::buildWidgets()
+{
+    setObjectName(QStringLiteral("HomeScreen"));
+    if (parentWidget())
+        setGeometry(g_ContentX, g_ContentY, parentWidget()->width(), parentWidget()->height() - g_UpperAreaHeight);
+    m_clubId = g_CurrentTeam;
+    const int W = width();
+    const int H = height();
+    m_teamBox = new BackgroundLabel(this, tr("TEAM INFO"));
+    m_teamBox->setGeometry(5, 5, W / 2, H / 2);
+    fitPanelTitle(m_teamBox);
+    const int B = m_teamBox->width();
+    m_messageBox = new BackgroundLabel(this, QString());
+    m_messageBox->setGeometry(B + 10, 5, W - B - 15, H / 4);
+
+    const int L = int(B * 0.4);
+    const int V = int(B * 0.6);
+    const struct
+    {
+        int y;
+        const char* caption;
+        const char* value;
+    } rows[] = {{35, "Team", nullptr},
+                {55, "League", "_League"},
+                {75, "Nation", nullptr},
+                {95, "Team Owner", nullptr},
+                {115, "Patience", "_Patience"},
+                {135, "Season Objective", "_Objective"},
+                {155, "Payroll Budget", "PayrollBudget"},
+                {175, "Current Payroll", "CurrentPayroll"},
+                {195, "Payroll (Active Roster)", "PayrollActiveRoster"},
+                {215, "Salary Cap", "SalaryCap"},
+                {235, "Money Remaining", "SalaryCapSpare"}};
+    for (const auto& r : rows) {
+        const bool shaded = (r.y / 20) % 2 == 1;
+        rowLabel(m_teamBox, shaded, QString(), QRect(0, r.y, L, 20), tr(r.caption));
+        if (r.value) {
+            rowLabel(m_teamBox, shaded, QLatin1String(r.value), QRect(L, r.y, V, 20));
+        } else if (r.y == 75) {
+            rowLabel(m_teamBox, shaded, QStringLiteral("_Nation"), QRect(L, r.y, 25, 20))->setScaledContents(true);
+            rowLabel(m_teamBox, shaded, QStringLiteral("_NationInfo"), QRect(L + 25, r.y, V - 25, 20));
+        } else {
+            QLabel* row = rowLabel(m_teamBox, shaded, QString(), QRect(L, r.y, V, 20));
+            auto* link = new StandartLabelClick(row);
+            link->setObjectName(QLatin1String(r.y == 35 ? "_Team" : "_Teamowner"));
+            link->setGeometry(0, 0, V, 20);
+            link->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+            connect(link, SIGNAL(linkActivated(QString)), this, SIGNAL(openLabelLink(QString)));
+        }
+    }
+
+    const int MW = m_messageBox->width();
+    const int MH = m_messageBox->height();
+    auto* moodCaption = new QLabel(tr("Negotiation Mood: "), m_messageBox);
+    moodCaption->setGeometry(MW - 150, 5, 200, 20);
+    moodCaption->hide();
+    auto* mood = new QLabel(m_messageBox);
+    mood->setObjectName(QStringLiteral("_HeaderBox3"));
+    mood->setGeometry(MW - 150, 6, 200, 20);
+    mood->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    mood->hide();
+    auto* message = new QLabel(m_messageBox);
+    message->setObjectName(QStringLiteral("clip_content_background"));
+    // The message runs the box's width: the mood icon it would leave room for stays hidden.
+    message->setGeometry(5, 35, MW - 10, MH - 50);
+    message->setWordWrap(true);
+    message->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void ApplyForJobScreen::resizeEvent(QResizeEvent* event)
+{
+    ScreenBase::resizeEvent(event);
+    if (parentWidget()) {
+        const QRect wanted(g_ContentX, g_ContentY, parentWidget()->width(), parentWidget()->height() - g_UpperAreaHeight);
+        if (geometry() != wanted)
+            setGeometry(wanted);
+    }
+}
+
+void ApplyForJobScreen::updateScreen()
+{
+    emit updateActionMenu(kApplyForJobScreenId, -1);
+    CTeam* club = DATABASE::GetTeam(m_clubId);
+    CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
+    CPersonal* owner = club ? DATABASE::GetPersonal(club->GetOwner()) : nullptr;
+    CLeague* league = club ? DATABASE::GetLeague(club->GetLeagueId()) : nullptr;
+    const LeagueRules* rules = league ? DATABASE::GetRules(league->GetRulesIndex()) : nullptr;
+    const Nation* nation =
+        league && league->m_nNationIndex != kNoNation ? DATABASE::GetNation(league->m_nNationIndex) : nullptr;
+    const QString none = tr("-");
+
+    if (owner && manager && !m_accepted && ensureOwnerOffer(*owner, *manager, league))
+        m_firstOffer = true;
+
+    if (auto* link = findChild<QLabel*>(QStringLiteral("_Team")))
+        link->setText(club ? club->GetLinkText(true, false, false, false) : none);
+    setText(this, "_League", league ? league->GetName() : none);
+    if (auto* flag = findChild<QLabel*>(QStringLiteral("_Nation"))) {
+        if (nation)
+            flag->setPixmap(nation->GetFlag());
+        else
+            flag->setText(none);
+    }
+    setText(this, "_NationInfo", nation ? nation->GetAbbreviation() : none);
+    setText(this, "_Objective", club ? club->GetOwnerGoalText() : none);
+    if (auto* link = findChild<QLabel*>(QStringLiteral("_Teamowner"))) {
+        if (owner)
+            link->setText(QStringLiteral("<a href=%1%2 style=\"color: #3EC6EF;text-decoration:none\">%3</a>")
+                              .arg(owner->job == -1 ? QStringLiteral("player#") : QStringLiteral("personal#"))
+                              .arg(owner->id)
+                              .arg(owner->GetFullName().toHtmlEscaped()));
+        else
+            link->setText(none);
+    }
+    setText(this, "_Patience", owner ? owner->GetPatienceText(false) : none);
+    setText(this, "PayrollBudget", club ? moneyToString(club->playerBudget) : none);
+    setText(this, "CurrentPayroll", club ? moneyToString(club->GetPayroll(true, false, false)) : none);
+    const int32_t active = club ? club->GetPayroll(false, false, false) : 0;
+    setText(this, "PayrollActiveRoster", club ? moneyToString(active) : none);
+    const int32_t cap = rules ? rules->GetSalaryCap() : 0;
+    if (cap < 1) {
+        setText(this, "SalaryCap", club ? tr("No Salary Cap") : none);
+        setText(this, "SalaryCapSpare", none);
+    } else {
+        const int64_t spare = int64_t(cap) - active;
+        setText(this, "SalaryCap", moneyToString(cap));
+        setText(this, "SalaryCapSpare", moneyToString(int32_t(qBound<int64_t>(INT32_MIN, spare, INT32_MAX))),
+                spare >= 0 ? QStringLiteral("QLabel { color : green; }") : QStringLiteral("QLabel { color : red; }"));
+    }
+
+    m_messageBox->SetTitle(owner ? tr("%1:").arg(owner->GetFullName()) : QString());
+    fitPanelTitle(m_messageBox);
+    QString message = none;
+    if (owner && manager) {
+        const int32_t salary = m_firstOffer ? owner->offerSalary : manager->lastDemandSalary;
+        const uint16_t years = m_firstOffer ? owner->offerYears : manager->lastDemandYears;
+        message = owner->NegotiateJob(salary, years, m_firstOffer, true);
+    }
+    setText(this, "clip_content_background", message);
+}
+
+void ApplyForJobScreen::ContinueSlot()
+{
+    // The reports' progress lets the event loop run: a second "Accept Offer" meanwhile, or after the change, does
+    // nothing.
+    if (m_accepting || m_accepted)
+        return;
+    CTeam* club = DATABASE::GetTeam(m_clubId);
+    CPersonal* manager = DATABASE::GetPersonal(g_CurrentManagerIndex);
+    CPersonal* owner = club ? DATABASE::GetPersonal(club->GetOwner()) : nullptr;
+    if (!club || !manager || !owner || owner->offerSalary == 0)
+        return;
+    m_accepting = true;
+    JobChangeProgress progress;
+    progress.open = [this](int max) {
+        emit OpenProgressBar(max);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
+    progress.step = [this](int step, const QString& desc) {
+        emit UpdateProgressBar(step, desc);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
+    progress.close = [this]() { emit CloseProgressBar(); };
+    JobContractOption option;
+    option.salary = owner->offerSalary;
+    option.seasons = owner->offerYears;
+    AcceptJobContract(*manager, *club, -1, option, progress);
+    m_accepting = false;
+    m_accepted = true;
+    emit ReloadTeamLeaueMenu();
+    emit openHomeScreen(false);
+}

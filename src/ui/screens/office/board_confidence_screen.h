@@ -1,0 +1,36 @@
+// BoardConfidenceScreen: the manager's contract, his club's owner and his job security as a bar of twenty steps.
+#pragma once
+
+#include "app/shell/screen_base.h"
+
+class BackgroundLabel;
+struct ScreenHistoryEntry;
+
+constexpr int kBoardConfidenceScreenId = 65;
+
+class BoardConfidenceScreen : public ScreenBase
+{
+    Q_OBJECT
+
+public:
+    explicit BoardConfidenceScreen(QWidget* parent);
+    BoardConfidenceScreen(const ScreenHistoryEntry& entry, QWidget* parent);
+    ~BoardConfidenceScreen() override;
+
+    void saveHistoryState() override;
+
+public slots:
+    void updateScreen() override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void buildWidgets();
+    void layoutBoxes();
+
+    int m_staffId = -1;
+    BackgroundLabel* m_contract = nullptr;
+    BackgroundLabel* m_owner = nullptr;
+    BackgroundLabel* m_security = nullptr;
+};

@@ -1,0 +1,48 @@
+// FinanceScreen: the money of the selected club on one page of nine titled boxes in three columns.
+#pragma once
+
+#include "app/shell/screen_base.h"
+
+class BackgroundLabel;
+class CTeam;
+struct ScreenHistoryEntry;
+
+constexpr int kFinanceScreenId = 6;
+
+class FinanceScreen : public ScreenBase
+{
+    Q_OBJECT
+
+public:
+    explicit FinanceScreen(QWidget* parent);
+    FinanceScreen(const ScreenHistoryEntry& entry, QWidget* parent);
+    ~FinanceScreen() override;
+
+    void saveHistoryState() override;
+    int teamId() const { return m_teamId; }
+
+signals:
+    void openHelpPage(int id);
+    void openPlayerInfoScreen(bool hist, bool retired = false, int screenState = 0);
+    void openScoutingScreen(bool hist = false);
+    void openFinanceScreen(bool hist = false);
+    void openStaffScreen(bool hist = false);
+    void openSalaryObligationsScreen(bool hist = false);
+    void openPossibleFreeAgentsScreen(bool hist = false);
+    void openTeamTransactionsScreen(bool hist = false);
+    void UpdateUpperAreaInfo(int nation, int league, CTeam* t, int player, int personal);
+
+public slots:
+    void updateScreen() override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void buildWidgets();
+    void layoutBoxes();
+
+    int m_teamId = -1;
+    CTeam* m_team = nullptr;
+    BackgroundLabel* m_boxes[9] = {};
+};

@@ -1,0 +1,51 @@
+// JobOffersScreen: the clubs whose general manager's post the manager in control may take; a club's row leads to
+// its home page (logo) or to the application (the row's menu).
+#pragma once
+
+#include "app/shell/screen_base.h"
+
+class BackgroundLabel;
+class QMenu;
+class QTreeWidgetItem;
+class Table;
+struct ScreenHistoryEntry;
+
+constexpr int kJobOffersScreenId = 56;
+
+class JobOffersScreen : public ScreenBase
+{
+    Q_OBJECT
+
+public:
+    explicit JobOffersScreen(QWidget* parent);
+    JobOffersScreen(const ScreenHistoryEntry& entry, QWidget* parent);
+    ~JobOffersScreen() override;
+
+    void saveHistoryState() override;
+    Table* table() const { return m_table; }
+    QMenu* menu() const { return m_menu; }
+    // The menu runs at the mouse; tests ask for it without running it.
+    void setMenuShown(bool shown) { m_runMenu = shown; }
+
+signals:
+    void openTeamHomeScreen(bool hist);
+    void openApplyForJobDialog(int messageId);
+
+public slots:
+    void updateScreen() override;
+    void OpenTeamSlot(QTreeWidgetItem* item, int column);
+    void openContextMenu();
+    void apply_slot();
+    void take_over_slot();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void buildWidgets();
+
+    BackgroundLabel* m_box = nullptr;
+    Table* m_table = nullptr;
+    QMenu* m_menu = nullptr;
+    bool m_runMenu = true;
+};

@@ -1,0 +1,177 @@
+// Pictures of the front office and world pages (finances, owner confidence, available jobs, an owner's offer,
+// manager options, the world ranking, the world's nations and the INTERNATIONAL panel) at 1440 x 900 and
+// 1920 x 1080 in the started program on the X server, each passing the structural layout check.
+#include "app/shell/base_screen.h"
+#include "app/shell/main_window.h"
+#include "app/shell/screen_base.h"
+#include "database/database.h"
+#include "foundation/app_globals.h"
+#include "foundation/globals.h"
+#include "foundation/screen_history.h"
+#include "support/fixture_world.h"
+#include "support/test_environment.h"
+#include "support/widgets/layout_check.h"
+#include "support/widgets/open_game.h"
+#include "support/widgets/shell_fixture.h"
+#include "ui/navigation/upper_area.h"
+#include "world/leagues/league.h"
+#include "world/nation.h"
+#include "world/personal.h"
+#include "world/teams/team.h"
+#include "world/world_state.h"
+
+#include <QtGui/QGuiApplication>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+class FrontOfficeOnX : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            GTEST_SKIP() << "needs the X server of the test command";
+    }
+
+    void pictures(const QSize& size)
+    {
+        SCOPED_TRACE(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).toStdString());
+        rkv_test::ShellFixture fx;
+        fx.screen = size.width() == 1440 ? QSize(1920, 1080) : size;
+        fx.available = fx.screen;
+        if (size.width() > 1440)
+            fx.resolution = QStringLiteral("%1 * %2").arg(size.width()).arg(size.height());
+        QList<CPersonal*> owners;
+        QList<CTeam*> nationalTeams;
+        {
+            rkv_test::OpenGame game(fx);
+            BaseScreen* base = game.base;
+            ASSERT_NE(base, nullptr);
+            Main* window = fx.window();
+            ASSERT_EQ(window->size(), size);
+            base->closeDialog();
+            game.world->league->m_bPlayable = true;
+            game.world->league->m_iFinancialValueA = 400000;
+            game.world->league->m_iFinancialValueB = 400000;
+            game.world->generateRosters();
+            for (CTeam* team : qAsConst(game.world->teams)) {
+                team->staffBudget = 3000000;
+                team->playerBudget = 42000000;
+                team->logo = std::make_unique<QImage>(30, 30, QImage::Format_ARGB32);
+                team->logo->fill(QColor(0x1d, 0x42, 0x8a));
+                auto* owner = new CPersonal;
+                owner->id = g_PersonalList.size();
+                owner->job = JOB_TEAM_OWNER;
+                owner->teamId = team->id;
+                owner->confidence = 47;
+                owner->patience = 12;
+                owner->nationalTeamId = -1;
+                owner->SetBirthDate(1958, 4, 2);
+                g_PersonalList.append(owner);
+                owners.append(owner);
+            }
+            CPersonal* manager = game.manager;
+            manager->job = JOB_GM_HEAD_COACH;
+            manager->salary = 450000;
+            manager->contractYears = 3;
+            manager->reputation = 80;
+            manager->SetBirthDate(1975, 9, 12);
+            const bool all[8] = {true, true, true, true, true, true, true, true};
+            manager->AddLeagueSubscription(game.world->league->m_iId, all);
+            manager->AddTeamSubscription(game.world->teams.at(0)->id, all);
+            manager->AddTeamSubscription(game.world->teams.at(2)->id, all);
+            game.world->teams.at(0)->generalManagerId = g_CurrentManagerIndex;
+            for (CTeam* team : qAsConst(game.world->teams))
+                team->gmOfferFlag = team->id != 0;
+            for (Nation* nation : qAsConst(game.world->nations)) {
+                auto* team = new CTeam;
+                team->teamType = TEAM_TYPE_NATIONAL;
+                team->nationId = uint16_t(nation->index);
+                team->nationalTeamCategory = nation->index % 3;
+                g_NationalTeamList.append(team);
+                nationalTeams.append(team);
+                for (int y = 0; y < 4; ++y) {
+                    NationResult result;
+                    result.year = uint16_t(g_WorldState->current_year - y);
+                    result.points = uint16_t(1200 - 90 * nation->index - 40 * y);
+                    nation->results.append(result);
+                }
+            }
+            g_CurrentTeam = game.world->teams.at(0)->id;
+            g_CurrentLeagueId = uint16_t(game.world->league->m_iId);
+            resetScreenHistory();
+            base->upperArea()->SetUpperArea(0, 0);
+            base->upperArea()->UpdateUpperArea();
+            UpperArea* bar = base->upperArea();
+            const struct
+            {
+                const char* name;
+                void (BaseScreen::*open)(bool);
+                int team;
+            } pages[] = {{"finances", &BaseScreen::openFinanceScreen, 0},
+                         {"owner_confidence", &BaseScreen::openBoardConfidenceScreen, 0},
+                         {"available_jobs", &BaseScreen::openJobOffersScreen, 0},
+                         {"owner_offer", &BaseScreen::openApplyForJobScreen, 1},
+                         {"manager_options", &BaseScreen::openManagerOptionsScreen, 0},
+                         {"world_ranking", &BaseScreen::openWorldRankingScreen, 0},
+                         {"world_nations", &BaseScreen::openWorldScreen, 0}};
+            for (const auto& page : pages) {
+                g_CurrentTeam = game.world->teams.at(page.team)->id;
+                (base->*page.open)(false);
+                settle();
+                ASSERT_NE(base->currentScreen(), nullptr) << page.name;
+                save(window, page.name, size);
+                const QStringList problems = rkv_test::layoutProblems(base->currentScreen());
+                EXPECT_TRUE(problems.isEmpty()) << page.name << "\n" << problems.join('\n').toStdString();
+                const QStringList cut = rkv_test::cutTexts(base->currentScreen());
+                EXPECT_TRUE(cut.isEmpty()) << page.name << "\n" << cut.join('\n').toStdString();
+            }
+            bar->OpenNatTeamsMenu();
+            settle();
+            save(window, "international_menu", size);
+            if (QWidget* menu = bar->findChild<QWidget*>(QStringLiteral("UpperAreaMenu"))) {
+                const QStringList problems = rkv_test::layoutProblems(menu);
+                EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
+            }
+            base->closeCurrentScreen();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            for (CPersonal* owner : qAsConst(owners)) {
+                g_PersonalList.removeAll(owner);
+                delete owner;
+            }
+            for (Nation* nation : qAsConst(game.world->nations))
+                nation->results.clear();
+            g_NationalTeamList.clear();
+            qDeleteAll(nationalTeams);
+        }
+        fx.stop();
+        g_CurrentLeagueId = 0xFFFF;
+    }
+    static void settle()
+    {
+        for (int i = 0; i < 5; ++i) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::processEvents();
+            QTest::qWait(20);
+        }
+    }
+    static void save(QWidget* window, const char* name, const QSize& size)
+    {
+        const QPixmap shot = window->grab();
+        ASSERT_FALSE(shot.isNull());
+        const QString path = rkv_test::ProgramEnvironment::artefactFolder() +
+                             QStringLiteral("/%1_%2x%3.png").arg(QLatin1String(name)).arg(size.width()).arg(size.height());
+        EXPECT_TRUE(shot.save(path)) << path.toStdString();
+    }
+};
+
+}  // namespace
+
+TEST_F(FrontOfficeOnX, EveryPageAtBothSizes)
+{
+    pictures(QSize(1440, 900));
+    pictures(QSize(1920, 1080));
+}

@@ -1,0 +1,401 @@
+// The front office pages in the running program: TEAM > Finances, MANAGER > Owner Confidence, Available Jobs and
+// Manager Options open their pages; the jobs list's menu leads to the job offer dialog, whose OK moves the manager;
+// an owner's offer page keeps its offer and the top bar's "Accept Offer" takes it once.
+#include "app/shell/base_screen.h"
+#include "database/database.h"
+#include "foundation/app_globals.h"
+#include "foundation/globals.h"
+#include "foundation/number_text.h"
+#include "foundation/screen_history.h"
+#include "support/fixture_world.h"
+#include "support/widgets/connection_guard.h"
+#include "support/widgets/open_game.h"
+#include "support/widgets/shell_fixture.h"
+#include "ui/dialogs/apply_for_job_dialog.h"
+#include "ui/dialogs/base_dialog.h"
+#include "ui/dialogs/subscription_dialogs.h"
+#include "ui/navigation/menus/manager_menu.h"
+#include "ui/navigation/menus/national_teams_menu.h"
+#include "ui/navigation/menus/team_league_menu.h"
+#include "ui/navigation/upper_area.h"
+#include "ui/screens/office/apply_for_job_screen.h"
+#include "ui/screens/office/board_confidence_screen.h"
+#include "ui/screens/office/finance_screen.h"
+#include "ui/screens/office/job_offers_screen.h"
+#include "ui/screens/office/manager_options_screen.h"
+#include "ui/screens/world/world_ranking_screen.h"
+#include "ui/screens/world/world_screen.h"
+#include "ui/widgets/buttons.h"
+#include "ui/widgets/combo_boxes.h"
+#include "ui/widgets/table.h"
+#include "world/leagues/league.h"
+#include "world/nation.h"
+#include "world/personal.h"
+#include "world/teams/team.h"
+#include "world/world_state.h"
+
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollArea>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+class FrontOfficePages : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        game = std::make_unique<rkv_test::OpenGame>(fx);
+        base = game->base;
+        ASSERT_NE(base, nullptr);
+        base->closeDialog();
+        settle();
+        game->world->league->m_bPlayable = true;
+        game->world->league->m_iFinancialValueA = 400000;
+        game->world->league->m_iFinancialValueB = 400000;
+        for (CTeam* team : qAsConst(game->world->teams)) {
+            team->staffBudget = 3000000;
+            team->playerBudget = 9000000;
+            auto* owner = new CPersonal;
+            owner->id = g_PersonalList.size();
+            owner->job = JOB_TEAM_OWNER;
+            owner->teamId = team->id;
+            owner->confidence = 60;
+            owner->patience = 10;
+            owner->nationalTeamId = -1;
+            g_PersonalList.append(owner);
+            owners.append(owner);
+        }
+        manager()->job = JOB_GM_HEAD_COACH;
+        manager()->salary = 300000;
+        manager()->contractYears = 2;
+        manager()->reputation = 90;
+        club(0)->generalManagerId = g_CurrentManagerIndex;
+        club(0)->headCoachId = g_CurrentManagerIndex;
+        g_CurrentTeam = club(0)->id;
+        g_CurrentLeagueId = uint16_t(game->world->league->m_iId);
+        resetScreenHistory();
+        base->upperArea()->SetUpperArea(0, 0);
+        base->upperArea()->UpdateUpperArea();
+    }
+    void TearDown() override
+    {
+        base->closeCurrentScreen();
+        for (QWidget* dialog : base->findChildren<BaseDialog*>())
+            delete dialog;
+        settle();
+        // The owners, and the staff the computer hired for a club the manager left, go with the test.
+        const QList<CPersonal*> staff = g_PersonalList;
+        for (CPersonal* person : staff)
+            if (person != manager()) {
+                g_PersonalList.removeAll(person);
+                delete person;
+            }
+        game.reset();
+        fx.stop();
+        g_CurrentLeagueId = 0xFFFF;
+    }
+    CTeam* club(int i) const { return game->world->teams.at(i); }
+    CPersonal* manager() const { return game->manager; }
+    template <class Screen>
+    Screen* current() const
+    {
+        return qobject_cast<Screen*>(base->currentScreen());
+    }
+    void settle()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+    QPushButton* entry(QWidget* menu, const QString& text)
+    {
+        if (!menu)
+            return nullptr;
+        for (QPushButton* button : menu->findChildren<QPushButton*>())
+            if (button->text() == text)
+                return button;
+        return nullptr;
+    }
+    QPushButton* managerEntry(const QString& text)
+    {
+        base->upperArea()->OpenManagerMenu();
+        settle();
+        return entry(base->upperArea()->findChild<ManagerMenu*>(QStringLiteral("UpperAreaMenu")), text);
+    }
+    QPushButton* teamEntry(const QString& text)
+    {
+        base->upperArea()->OpenLeagueMenu();
+        settle();
+        return entry(base->upperArea()->findChild<TeamLeagueMenu*>(QStringLiteral("UpperAreaMenu")), text);
+    }
+    QLabel* label(const char* name) const
+    {
+        return base->currentScreen() ? base->currentScreen()->findChild<QLabel*>(QLatin1String(name)) : nullptr;
+    }
+
+    rkv_test::ShellFixture fx;
+    std::unique_ptr<rkv_test::OpenGame> game;
+    BaseScreen* base = nullptr;
+    QList<CPersonal*> owners;
+};
+
+TEST_F(FrontOfficePages, FinancesFromTheTeamMenuWriteEveryFieldAndTheirColours)
+{
+    rkv_test::ConnectionGuard guard;
+    QPushButton* finances = teamEntry(QStringLiteral("Finances"));
+    ASSERT_NE(finances, nullptr);
+    finances->click();
+    settle();
+    FinanceScreen* screen = current<FinanceScreen>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->teamId(), club(0)->id);
+    ASSERT_NE(label("PayrollBudget"), nullptr);
+    EXPECT_EQ(label("PayrollBudget")->text(), moneyToString(9000000));
+    EXPECT_EQ(label("CashValue")->text(), QStringLiteral("$0"));
+    EXPECT_EQ(label("AverageAttendanceValue")->text(), QStringLiteral("-"));  // no home game yet
+    EXPECT_FALSE(label("PayrollBudgetRnk")->text().isEmpty());
+    EXPECT_EQ(label("BalanceStaffValue")->styleSheet(), QStringLiteral("QLabel { color : green; }"));
+    // A balance that becomes exactly 0 loses its green.
+    club(0)->staffBudget = club(0)->staffExpensesToDate + club(0)->staffCompensation;
+    screen->updateScreen();
+    EXPECT_EQ(label("BalanceStaffValue")->text(), moneyToString(0));
+    EXPECT_TRUE(label("BalanceStaffValue")->styleSheet().isEmpty());
+    // Another club: its own text everywhere, the budget rank only on the manager's club.
+    g_CurrentTeam = club(1)->id;
+    screen->updateScreen();
+    EXPECT_EQ(screen->teamId(), club(1)->id);
+    EXPECT_EQ(label("PayrollBudgetRnk")->text(), QStringLiteral("-"));
+    // A club without a league: every field "-", nothing of the last club.
+    club(1)->leagueId = 77;
+    screen->updateScreen();
+    EXPECT_EQ(label("PayrollBudget")->text(), QStringLiteral("-"));
+    EXPECT_EQ(label("TeamownerLastNameVal")->text(), QStringLiteral("-"));
+    club(1)->leagueId = game->world->league->m_iId;
+}
+
+TEST_F(FrontOfficePages, OwnerConfidenceShowsTheJobSecurityBar)
+{
+    rkv_test::ConnectionGuard guard;
+    owners.at(0)->confidence = 47;
+    QPushButton* confidence = managerEntry(QStringLiteral("Owner Confidence"));
+    ASSERT_NE(confidence, nullptr);
+    confidence->click();
+    settle();
+    ASSERT_NE(current<BoardConfidenceScreen>(), nullptr);
+    ASSERT_NE(label("_Box3Rating1"), nullptr);
+    EXPECT_TRUE(label("_Box3Rating1")->styleSheet().contains(QLatin1String("rating_bar_09")));
+    EXPECT_FALSE(label("_Box3Rating1")->isHidden());
+    EXPECT_EQ(label("_Salary")->text(), moneyToString(300000));
+    EXPECT_EQ(label("_Box2Digit2")->text(), QStringLiteral("10"));
+    // Without an owner the bars show only their backgrounds.
+    owners.at(0)->job = JOB_SCOUT;
+    current<BoardConfidenceScreen>()->updateScreen();
+    EXPECT_TRUE(label("_Box3Rating1")->isHidden());
+    EXPECT_FALSE(label("_Box3BarBg1")->isHidden());
+    EXPECT_EQ(label("_Box2Digit2")->text(), QStringLiteral("-"));
+    owners.at(0)->job = JOB_TEAM_OWNER;
+}
+
+TEST_F(FrontOfficePages, AnAvailableJobsRowLeadsToTheOfferDialogWhoseOkMovesHim)
+{
+    rkv_test::ConnectionGuard guard;
+    manager()->teamId = -1;
+    club(0)->generalManagerId = -1;
+    club(0)->headCoachId = -1;
+    club(2)->gmOfferFlag = true;
+    QPushButton* jobs = managerEntry(QStringLiteral("Available Jobs"));
+    ASSERT_NE(jobs, nullptr);
+    jobs->click();
+    settle();
+    JobOffersScreen* screen = current<JobOffersScreen>();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->table()->topLevelItemCount(), 1);
+    QTreeWidgetItem* row = screen->table()->topLevelItem(0);
+    EXPECT_EQ(row->text(5), QString::number(club(2)->id));
+    screen->setMenuShown(false);
+    screen->OpenTeamSlot(row, 1);
+    ASSERT_EQ(screen->menu()->actions().size(), 1);
+    EXPECT_EQ(screen->menu()->actions().at(0)->text(), QStringLiteral("Apply For Job"));
+    screen->menu()->actions().at(0)->trigger();
+    settle();
+    ApplyForJobDialog* dialog = base->findChild<ApplyForJobDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->club(), club(2)->id);
+    EXPECT_EQ(dialog->currentMessage(), -1);
+    auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("dialog_button_ok"));
+    ASSERT_NE(ok, nullptr);
+    ok->click();
+    settle();
+    EXPECT_EQ(manager()->teamId, club(2)->id);
+    EXPECT_EQ(club(2)->generalManagerId, g_CurrentManagerIndex);
+    EXPECT_EQ(g_CurrentTeam, club(2)->id);
+}
+
+TEST_F(FrontOfficePages, AnOwnersOfferIsKeptUntilAcceptOfferTakesItOnce)
+{
+    rkv_test::ConnectionGuard guard;
+    g_CurrentTeam = club(1)->id;
+    base->openApplyForJobScreen(false);
+    settle();
+    ASSERT_NE(current<ApplyForJobScreen>(), nullptr);
+    const int32_t salary = owners.at(1)->offerSalary;
+    ASSERT_GT(salary, 0);
+    ASSERT_NE(label("clip_content_background"), nullptr);
+    EXPECT_TRUE(label("clip_content_background")->text().contains(moneyToString(salary)));
+    EXPECT_TRUE(label("clip_content_background")->text().startsWith(QStringLiteral("Thank you")));
+    // Away and back: the same offer.
+    base->openFinanceScreen(false);
+    settle();
+    g_CurrentTeam = club(1)->id;
+    base->openApplyForJobScreen(false);
+    settle();
+    EXPECT_EQ(owners.at(1)->offerSalary, salary);
+    // The top bar's "Accept Offer", twice.
+    ApplyForJobScreen* screen = current<ApplyForJobScreen>();
+    ASSERT_NE(screen, nullptr);
+    QMetaObject::invokeMethod(base->upperArea(), "acceptJobOffer");
+    screen->ContinueSlot();
+    settle();
+    EXPECT_EQ(manager()->teamId, club(1)->id);
+    EXPECT_EQ(manager()->salary, salary);
+    EXPECT_EQ(owners.at(1)->offerSalary, 0);
+    EXPECT_FALSE(club(0)->humanTeam);
+    ASSERT_NE(base->currentScreen(), nullptr);
+    EXPECT_EQ(base->currentScreen()->screenId(), 1);  // the home screen
+    ASSERT_EQ(manager()->jobHistory.size() / CPersonal::kJobHistoryRowLength, 1);
+}
+
+TEST_F(FrontOfficePages, ManagerOptionsWriteTheirSettingsAndBuildingWritesNothing)
+{
+    rkv_test::ConnectionGuard guard;
+    CTeam* farm = club(3);
+    farm->parentTeams[0] = club(0)->id;
+    manager()->delegation = {uint16_t(farm->id), 1, 1, 1, 1, 1, 1, 1, 1, 1};
+    manager()->breakOnInjury = true;
+    const QList<uint16_t> before = manager()->delegation;
+    QPushButton* options = managerEntry(QStringLiteral("Manager Options"));
+    ASSERT_NE(options, nullptr);
+    options->click();
+    settle();
+    ManagerOptionsScreen* screen = current<ManagerOptionsScreen>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(manager()->delegation, before);
+    auto* injury = screen->findChild<QCheckBox*>(QStringLiteral("_Injury_Break"));
+    auto* filter = screen->findChild<ComboBox*>(QStringLiteral("_InjuryFilter"));
+    ASSERT_NE(injury, nullptr);
+    ASSERT_NE(filter, nullptr);
+    EXPECT_TRUE(filter->isEnabled());
+    injury->click();
+    EXPECT_FALSE(manager()->breakOnInjury);
+    EXPECT_FALSE(filter->isEnabled());
+    auto* transactions = screen->findChild<ComboBox*>(QStringLiteral("_TransactionsBox"));
+    ASSERT_NE(transactions, nullptr);
+    QMetaObject::invokeMethod(transactions, "activated", Q_ARG(int, 1));
+    EXPECT_TRUE(manager()->aiTransactions);
+    auto* farmBox = screen->findChild<QCheckBox*>(QString::number(farm->id));
+    ASSERT_NE(farmBox, nullptr);
+    EXPECT_TRUE(farmBox->isChecked());
+    farmBox->click();
+    EXPECT_EQ(manager()->delegation.at(1 + TASK_TRANSACTIONS), 0);
+    EXPECT_EQ(manager()->delegation.at(1 + TASK_TRADES), 1);  // not a farm switch's task
+    auto* commish = screen->findChild<QCheckBox*>(QStringLiteral("_CommishMode"));
+    ASSERT_NE(commish, nullptr);
+    commish->click();
+    EXPECT_TRUE(manager()->commissionerMode);
+
+    // "Add Team": the dialog's OK subscribes him to the chosen club, the list shows it with EDIT and REMOVE.
+    QPushButton* addTeam = nullptr;
+    for (QPushButton* button : screen->findChildren<QPushButton*>(QStringLiteral("action_button")))
+        if (button->text() == QStringLiteral("Add Team"))
+            addTeam = button;
+    ASSERT_NE(addTeam, nullptr);
+    addTeam->click();
+    settle();
+    AddSubscriptonDialog* add = base->findChild<AddSubscriptonDialog*>();
+    ASSERT_NE(add, nullptr);
+    ASSERT_NE(add->teamCombo(), nullptr);
+    ASSERT_GT(add->teamCombo()->count(), 0);
+    const int32_t chosen = add->teamCombo()->itemData(0).toInt();
+    add->findChild<CheckBoxYellow*>(QStringLiteral("InjuriesBox"))->setChecked(false);
+    add->findChild<QPushButton*>(QStringLiteral("dialog_button_ok"))->click();
+    settle();
+    ASSERT_EQ(manager()->teamSubscriptions.size(), 1);
+    EXPECT_TRUE(manager()->IsSubscribed(-1, chosen, -1, 0));
+    EXPECT_FALSE(manager()->IsSubscribed(-1, chosen, -1, 7));
+    screen = current<ManagerOptionsScreen>();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(screen->subscriptionArea()->widget(), nullptr);
+    QList<QPushButton*> rowButtons = screen->subscriptionArea()->widget()->findChildren<QPushButton*>();
+    ASSERT_EQ(rowButtons.size(), 2);
+    // EDIT opens the categories of that club; SAVE writes them.
+    rowButtons.at(0)->click();
+    settle();
+    NewsSubscriptionDialog* edit = base->findChild<NewsSubscriptionDialog*>();
+    ASSERT_NE(edit, nullptr);
+    auto* injuries = edit->findChild<CheckBoxYellow*>(QStringLiteral("InjuriesBox"));
+    ASSERT_NE(injuries, nullptr);
+    EXPECT_FALSE(injuries->isChecked());
+    injuries->setChecked(true);
+    edit->findChild<QPushButton*>(QStringLiteral("dialog_button_ok"))->click();
+    settle();
+    EXPECT_TRUE(manager()->IsSubscribed(-1, chosen, -1, 7));
+    // REMOVE takes it out.
+    screen = current<ManagerOptionsScreen>();
+    rowButtons = screen->subscriptionArea()->widget()->findChildren<QPushButton*>();
+    ASSERT_EQ(rowButtons.size(), 2);
+    rowButtons.at(1)->click();
+    settle();
+    EXPECT_TRUE(manager()->teamSubscriptions.isEmpty());
+}
+
+TEST_F(FrontOfficePages, TheInternationalMenusWorldColumnOpensTheWorldAndItsRanking)
+{
+    rkv_test::ConnectionGuard guard;
+    for (Nation* nation : qAsConst(game->world->nations)) {
+        auto* team = new CTeam;
+        team->teamType = TEAM_TYPE_NATIONAL;
+        team->nationId = uint16_t(nation->index);
+        team->nationalTeamCategory = 1;
+        g_NationalTeamList.append(team);
+        NationResult result;
+        result.year = uint16_t(g_WorldState->current_year);
+        result.points = uint16_t(100 + 10 * nation->index);
+        nation->results.append(result);
+    }
+    const auto internationalEntry = [this](const QString& text) {
+        base->upperArea()->OpenNatTeamsMenu();
+        settle();
+        return entry(base->upperArea()->findChild<NationalTeamsMenu*>(QStringLiteral("UpperAreaMenu")), text);
+    };
+    QPushButton* world = internationalEntry(QStringLiteral("Explore Game World"));
+    ASSERT_NE(world, nullptr);
+    world->click();
+    settle();
+    ASSERT_NE(current<WorldScreen>(), nullptr);
+    EXPECT_EQ(current<WorldScreen>()->table()->topLevelItemCount(), game->world->nations.size());
+    EXPECT_EQ(current<WorldScreen>()->table()->topLevelItem(0)->text(0), QStringLiteral("Canada"));
+    QPushButton* ranking = internationalEntry(QStringLiteral("World Ranking"));
+    ASSERT_NE(ranking, nullptr);
+    ranking->click();
+    settle();
+    WorldRankingScreen* screen = current<WorldRankingScreen>();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->table()->topLevelItemCount(), game->world->nations.size());
+    EXPECT_EQ(screen->table()->topLevelItem(0)->text(1), game->world->nations.last()->name);
+    EXPECT_EQ(screen->table()->topLevelItem(0)->text(3), QStringLiteral("DIV 1A"));
+    EXPECT_EQ(screen->table()->headerItem()->text(4),
+              QStringLiteral("WC %1").arg(g_WorldState->current_year));
+    base->closeCurrentScreen();
+    settle();
+    for (Nation* nation : qAsConst(game->world->nations))
+        nation->results.clear();
+    qDeleteAll(g_NationalTeamList);
+    g_NationalTeamList.clear();
+}
+
+}  // namespace
