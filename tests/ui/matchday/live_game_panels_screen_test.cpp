@@ -537,6 +537,18 @@ TEST_F(LiveGamePanelsOnX, TheLiveGameAndItsStatisticsMidGameAndAfterTheFinalWhis
             const QStringList problems = rkv_test::layoutProblems(screen.get());
             EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
 
+            if (QLatin1String(moment) == QLatin1String("mid")) {
+                // The OPTIONS dialog over the paused game, as the live game shows it.
+                GameOptionsDialog options(host.get(), "GAME OPTIONS", QString(), "OK", QString());
+                options.createScreen();
+                options.show();
+                options.raise();
+                QCoreApplication::processEvents();
+                EXPECT_TRUE(host->grab().save(base + "_options.png"));
+                const QStringList optionProblems = rkv_test::layoutProblems(&options);
+                EXPECT_TRUE(optionProblems.isEmpty()) << optionProblems.join('\n').toStdString();
+            }
+
             screen->hide();
             stats = std::make_unique<GameStatsScreen>(host.get());
             stats->show();
