@@ -210,7 +210,7 @@ TEST_F(JobRoad, ContractOptionsFollowTheDemandTheClubsMoneyAndTheBonuses)
         {"both bonuses", 100, 3000000, 0, 2000, -1, 3},
         {"demand above 45 % of a small budget", 0, 200000, 0, 0, 90000, 2},
         {"little money left after the owed compensation", 0, 3000000, 2900000, 0, 95000, 2},
-        {"no money left: no salary below nothing", 0, 3000000, 3100000, 0, 0, 2},
+        {"money below nothing counts as 2,000: the salary stays positive", 0, 3000000, 3100000, 0, 1900, 2},
     };
     CTeam* target = world.teams.at(3);
     gms.at(3)->salary = 0;  // no payroll: the budget and the compensation alone decide

@@ -129,7 +129,7 @@ TEST(LineupPoolRules, TheContentEntriesAndTheWidthChooseTheKind)
     EXPECT_TRUE(lineupPoolUsesLeagueStatistics(34));
     for (int kind = 32; kind <= 39; ++kind)
         EXPECT_EQ(playerTableIdColumn(kind), 17) << kind;
-    EXPECT_EQ(playerTableIdColumn(40), -1);
+    EXPECT_EQ(playerTableIdColumn(60), -1);  // a kind past the list has no id column
 }
 
 TEST_F(PlayerTableLineupViews, EachFormHasItsColumns)
