@@ -194,9 +194,15 @@ QString injuryLine(const EventStep& step)
            (stays ? eventTr(" He stays in the game.") : eventTr(" He leaves the game."));
 }
 
-QString fullNameOr(const CPlayer* player)
+// A name on the card: his full name as a "player_game#" link, which the live game passes on.
+QString nameLink(const CPlayer& player)
 {
-    return player ? player->GetFullName() : kDash;
+    return player.GetGameLink(true);
+}
+
+QString nameLinkOr(const CPlayer* player)
+{
+    return player ? nameLink(*player) : kDash;
 }
 
 }  // namespace
@@ -233,7 +239,7 @@ EventCardContent eventCardContent(const EventStep& step, bool injury)
         card.titleStyle = QStringLiteral(
             "QLabel { color: #313131; font-family: Masque; font-size: 24px; background: transparent; }");
         card.captions = {eventTr("Player"), eventTr("Injury"), eventTr("Severity"), QString()};
-        card.values = {player->GetFullName(), type->GetName(),
+        card.values = {nameLink(*player), type->GetName(),
                        slightlyInjured(*player) && !player->outOfGame ? eventTr("Slightly Injured")
                                                                       : eventTr("Seriously Injured"),
                        QString()};
@@ -252,9 +258,9 @@ EventCardContent eventCardContent(const EventStep& step, bool injury)
         const int gameGoals = player->GameSkaterLine ? player->GameSkaterLine->goals : 0;
         const int seasonGoals = player->GameSkaterSeasonLine ? player->GameSkaterSeasonLine->goals : 0;
         card.captions = {eventTr("Scorer"), eventTr("Goals (Game)"), eventTr("Goals (Season)"), QString()};
-        card.values = {player->GetFullName(), QString::number(gameGoals), QString::number(seasonGoals), QString()};
+        card.values = {nameLink(*player), QString::number(gameGoals), QString::number(seasonGoals), QString()};
         card.secondCaptions = {eventTr("Assist 1"), eventTr("Assist 2")};
-        card.secondValues = {fullNameOr(step.passer), fullNameOr(step.secondPasser)};
+        card.secondValues = {nameLinkOr(step.passer), nameLinkOr(step.secondPasser)};
         if (step.injured) {
             card.info = injuryLine(step);
             card.infoShown = !card.info.isEmpty();
@@ -275,7 +281,7 @@ EventCardContent eventCardContent(const EventStep& step, bool injury)
         card.titleStyle = QStringLiteral(
             "QLabel { color: #fab400; font-family: Masque; font-size: 24px; background: transparent; }");
         card.captions = {eventTr("Player"), eventTr("Penalty"), eventTr("Type"), eventTr("Duration")};
-        card.values = {player->GetFullName(), type->name, type->GetKindText(),
+        card.values = {nameLink(*player), type->name, type->GetKindText(),
                        eventTr("%1 Minutes").arg(type->minutes)};
     }
     return card;

@@ -96,7 +96,8 @@ struct EventStep {
     int32_t leagueId = -1;  // -1 without a league
 };
 EventStep eventStepOf(const CSim& sim);
-// The card of the step; injury asks for the injury card. Kind None means the card keeps what it shows.
+// The card of the step; injury asks for the injury card. Kind None means the card keeps what it shows. The players'
+// names in the values are "player_game#" links (an absent assistant is "-"); the information line is plain text.
 EventCardContent eventCardContent(const EventStep& step, bool injury);
 // The player's running goal streak in the league (0 when none runs).
 int runningGoalStreak(const CPlayer& player, int32_t leagueId);

@@ -328,8 +328,11 @@ TEST_F(LiveGamePanelsTest, TheEventCardOfAGoalAPenaltyAndAnInjury)
     EventCardContent card = eventCardContent(eventStepOf(sim), false);
     EXPECT_EQ(card.kind, EventCardContent::Goal);
     EXPECT_EQ(card.title, "GOAL");
-    EXPECT_EQ(card.values.at(0), sim.puckCarrier->GetFullName());
-    EXPECT_EQ(card.secondValues.at(0), sim.lastPasser ? sim.lastPasser->GetFullName() : QString("-"));
+    // The names are the players' "player_game#" links; an absent assistant is a dash.
+    EXPECT_EQ(card.values.at(0), sim.puckCarrier->GetGameLink(true));
+    EXPECT_TRUE(card.values.at(0).contains(QStringLiteral("<a href=player_game#%1 ").arg(sim.puckCarrier->GetId())));
+    EXPECT_EQ(card.secondValues.at(0), sim.lastPasser ? sim.lastPasser->GetGameLink(true) : QString("-"));
+    EXPECT_EQ(card.secondValues.at(1), sim.secondLastPasser ? sim.secondLastPasser->GetGameLink(true) : QString("-"));
 
     // The same step with an injured player: the injury card when asked for, else the goal card with the injury line.
     InjuryType type;
@@ -343,14 +346,14 @@ TEST_F(LiveGamePanelsTest, TheEventCardOfAGoalAPenaltyAndAnInjury)
     sim.lastInjuredPlayer = hurt;
     card = eventCardContent(eventStepOf(sim), true);
     EXPECT_EQ(card.kind, EventCardContent::Injury);
-    EXPECT_EQ(card.values.at(0), hurt->GetFullName());
+    EXPECT_EQ(card.values.at(0), hurt->GetGameLink(true));
     EXPECT_EQ(card.values.at(1), "Bruised Knee");
     EXPECT_EQ(card.values.at(2), "Seriously Injured");
     EXPECT_TRUE(card.info.endsWith(" He leaves the game.")) << card.info.toStdString();
     card = eventCardContent(eventStepOf(sim), false);
     EXPECT_EQ(card.kind, EventCardContent::Goal);
-    EXPECT_EQ(card.values.at(0), sim.puckCarrier->GetFullName());
-    EXPECT_TRUE(card.info.startsWith(hurt->GetFullName()));
+    EXPECT_EQ(card.values.at(0), sim.puckCarrier->GetGameLink(true));
+    EXPECT_TRUE(card.info.startsWith(hurt->GetFullName())) << "the information line stays plain text";
     // An injury whose type cannot be found leaves the card as it is.
     hurt->InjuryId = -1;
     EXPECT_EQ(eventCardContent(eventStepOf(sim), true).kind, EventCardContent::None);
@@ -370,7 +373,7 @@ TEST_F(LiveGamePanelsTest, TheEventCardOfAGoalAPenaltyAndAnInjury)
     sim.stepPenaltyType = &minor;
     card = eventCardContent(eventStepOf(sim), false);
     EXPECT_EQ(card.kind, EventCardContent::Penalty);
-    EXPECT_EQ(card.values.at(0), hurt->GetFullName());
+    EXPECT_EQ(card.values.at(0), hurt->GetGameLink(true));
     EXPECT_EQ(card.values.at(1), "Hooking");
     EXPECT_EQ(card.values.at(3), "2 Minutes");
     sim.penalizedPlayer = nullptr;

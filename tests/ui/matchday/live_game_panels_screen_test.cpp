@@ -153,6 +153,25 @@ protected:
         }
     }
 
+    // PLAY at every pause until a pause shows the card of a goal (or the game ends).
+    void playUntilGoalCard()
+    {
+        EventBox* card = panel<EventBox>();
+        for (int pauses = 0; sim.clockSeconds != -1 && pauses < 20000; ++pauses) {
+            screen->menuBox()->playButton()->click();
+            runStages();
+            if (!card->isHidden() && labelText(card, QStringLiteral("EventTyp")) == QLatin1String("GOAL"))
+                return;
+        }
+    }
+    // Clicks a label's link as the user does: a press and release over its first characters.
+    static void clickLink(QLabel* label)
+    {
+        ASSERT_NE(label, nullptr);
+        QCoreApplication::processEvents();
+        QTest::mouseClick(label, Qt::LeftButton, Qt::NoModifier, QPoint(4, label->height() / 2));
+    }
+
     static QString labelText(QWidget* parent, const QString& name)
     {
         auto* label = parent->findChild<QLabel*>(name);
@@ -313,7 +332,7 @@ TEST_F(LiveGamePanels, TheEventCardOfAStepWithAGoalAPenaltyAndAnInjuryIsTheInjur
     card->show();
     card->showEvent(step, true);
     EXPECT_EQ(labelText(card, "EventTyp"), "INJURY");
-    EXPECT_EQ(labelText(card, "EventRowOneVal"), hurt->GetFullName());
+    EXPECT_EQ(labelText(card, "EventRowOneVal"), hurt->GetGameLink(true));
     EXPECT_EQ(labelText(card, "EventRowOneCat1Val"), "Sprained Wrist");
     EXPECT_TRUE(card->findChild<QLabel*>("EventRowTwo")->isHidden());
     // Play starts: the card is emptied and hidden.
@@ -323,10 +342,45 @@ TEST_F(LiveGamePanels, TheEventCardOfAStepWithAGoalAPenaltyAndAnInjuryIsTheInjur
     // The same step without the injury flag: the scorer's goal card, the injury told on the information line.
     card->showEvent(step, false);
     EXPECT_EQ(labelText(card, "EventTyp"), "GOAL");
-    EXPECT_EQ(labelText(card, "EventRowOneVal"), scorer->GetFullName());
+    EXPECT_EQ(labelText(card, "EventRowOneVal"), scorer->GetGameLink(true));
     EXPECT_TRUE(labelText(card, "info_label").startsWith(hurt->GetFullName()));
     hurt->InjuryId = oldInjury;
     g_InjuryTypeList.removeAll(&type);
+}
+
+TEST_F(LiveGamePanels, AClickOnANameOfTheGoalCardAsksTheScreenForThatPlayer)
+{
+    Game* game = start(0, 1, 61, true);
+    build();
+    host->show();
+    EventBox* card = panel<EventBox>();
+    playUntilGoalCard();
+    ASSERT_FALSE(card->isHidden()) << "a goal paused the game with its card";
+    ASSERT_EQ(labelText(card, "EventTyp"), "GOAL");
+    const GameEvent* goal = nullptr;
+    for (const GameEvent* e : game->m_lEvents)
+        if (e->m_nKind == 2)
+            goal = e;
+    ASSERT_NE(goal, nullptr);
+    ASSERT_GE(goal->m_iPlayer1, 0);
+
+    // The scorer's name, clicked as the user does, leaves the screen as his "player_game#" request.
+    QSignalSpy links(screen.get(), SIGNAL(openLabelLink(QString)));
+    clickLink(card->findChild<QLabel*>(QStringLiteral("EventRowOneVal")));
+    ASSERT_EQ(links.count(), 1);
+    EXPECT_EQ(links.at(0).at(0).toString(), QStringLiteral("player_game#%1").arg(goal->m_iPlayer1));
+    // The first assistant's name as well; without one the dash is no link.
+    clickLink(card->findChild<QLabel*>(QStringLiteral("EventRowTwoVal")));
+    if (sim.lastPasser) {
+        ASSERT_EQ(links.count(), 2);
+        EXPECT_EQ(links.at(1).at(0).toString(), QStringLiteral("player_game#%1").arg(sim.lastPasser->GetId()));
+    } else {
+        EXPECT_EQ(labelText(card, "EventRowTwoVal"), "-");
+        EXPECT_EQ(links.count(), 1);
+    }
+    // The captions carry no link.
+    clickLink(card->findChild<QLabel*>(QStringLiteral("EventRowOne")));
+    EXPECT_EQ(links.count(), sim.lastPasser ? 2 : 1);
 }
 
 TEST_F(LiveGamePanels, TheStatisticsScreensRinkMarkersAndHighlightRowsDescribeTheSameEvents)
@@ -505,6 +559,37 @@ protected:
             GTEST_SKIP() << "needs the X server of the test command";
     }
 };
+
+TEST_F(LiveGamePanelsOnX, TheGoalCardWithItsNameLinks)
+{
+    const QString skin = rkv_test::ProgramEnvironment::builtProgramFolder() + QStringLiteral("/data/skins/default");
+    const QString sheet = loadStyleSheet(skin);
+    ASSERT_FALSE(sheet.isEmpty()) << skin.toStdString();
+    ASSERT_TRUE(readSubButtonFile(skin));
+    for (const QSize size : {QSize(1440, 900), QSize(1920, 1080)}) {
+        SCOPED_TRACE(size.width());
+        start(0, 1, 61, true);
+        build(size.width(), size.height());
+        qApp->setStyleSheet(sheet);
+        host->show();
+        playUntilGoalCard();
+        EventBox* card = panel<EventBox>();
+        ASSERT_FALSE(card->isHidden());
+        for (int i = 0; i < 5; ++i) {
+            QCoreApplication::processEvents();
+            QTest::qWait(20);
+        }
+        const QString base = rkv_test::ProgramEnvironment::artefactFolder() +
+                             QStringLiteral("/live_game_goal_card_%1x%2").arg(size.width()).arg(size.height());
+        EXPECT_TRUE(host->grab().save(base + ".png"));
+        EXPECT_TRUE(card->grab().save(base + "_card.png"));
+        const QStringList problems = rkv_test::layoutProblems(card);
+        EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
+        screen.reset();
+        host.reset();
+    }
+    qApp->setStyleSheet(QString());
+}
 
 TEST_F(LiveGamePanelsOnX, TheLiveGameAndItsStatisticsMidGameAndAfterTheFinalWhistle)
 {

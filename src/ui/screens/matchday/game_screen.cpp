@@ -213,6 +213,7 @@ void GameScreen::createPanels()
     m_eventBox->setGeometry(5, 195, 640, 150);
     m_eventBox->setProperty("overlay", true);
     m_eventBox->hide();
+    connect(m_eventBox, SIGNAL(openLabelLink(QString)), this, SIGNAL(openLabelLink(QString)));
 
     m_gameFieldBox = new GameFieldBox(this);
     m_gameFieldBox->setGeometry(W / 2 - 320, m_textBox->y() - 330, 640, 320);

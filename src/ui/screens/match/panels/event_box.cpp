@@ -41,6 +41,9 @@ void EventBox::createBox()
         label->setObjectName(QLatin1String(p.name));
         label->setGeometry(p.x, p.y, p.w, p.h);
         label->hide();
+        // The value labels carry the players' names as links; the screen passes them on.
+        if (QLatin1String(p.name).endsWith(QLatin1String("Val")))
+            connect(label, SIGNAL(linkActivated(QString)), this, SIGNAL(openLabelLink(QString)));
     }
     findChild<QLabel*>(QStringLiteral("info_label"))->setAlignment(Qt::AlignCenter);
 }

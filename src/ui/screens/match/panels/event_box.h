@@ -14,6 +14,10 @@ public:
     // Fills the card from a step the caller took (the live game screen's pause clears the engine's codes).
     void showEvent(const struct EventStep& step, bool injury);
 
+signals:
+    // A player's name on the card was activated: "player_game#" and his id.
+    void openLabelLink(QString link);
+
 public slots:
     void createBox();
     void updateEvent(bool injury, bool clear);
