@@ -46,6 +46,7 @@ ScoutingScreen::ScoutingScreen(const ScreenHistoryEntry& entry, QWidget* parent)
 {
     m_selectedScout = historyInt(entry, 0, -1);
     m_teamId = historyInt(entry, 2, -1);
+    StaffPagesRestoreTeam(m_teamId);
     const int content = historyInt(entry, 3, 5);
     m_content = content == 0 || content == 1 || content == 2 ? content : 5;
     buildWidgets();

@@ -33,6 +33,7 @@ StaffFreeAgentsScreen::StaffFreeAgentsScreen(const ScreenHistoryEntry& entry, QW
     : ScreenBase(parent, kStaffFreeAgentsScreenId)
 {
     m_teamId = historyInt(entry, 0, -1);
+    StaffPagesRestoreTeam(m_teamId);
     const int content = historyInt(entry, 1, 0);
     m_content = content == 1 || content == 2 || content == 8 ? content : 0;
     m_currentRow = std::max(0, historyInt(entry, 3, 0));
