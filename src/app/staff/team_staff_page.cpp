@@ -324,3 +324,12 @@ CTeam* StaffPagesCurrentTeam()
 {
     return g_NationalTeamsView ? DATABASE::GetNationalTeam(g_CurrentTeam) : DATABASE::GetTeam(g_CurrentTeam);
 }
+
+void StaffPagesRestoreTeam(int teamId)
+{
+    if (teamId < 0)
+        return;
+    const CTeam* team = g_NationalTeamsView ? DATABASE::GetNationalTeam(teamId) : DATABASE::GetTeam(teamId);
+    if (team)
+        g_CurrentTeam = team->GetId();
+}

@@ -1,7 +1,9 @@
 // The staff pages' rules without widgets: the club's leading persons and box values, the money left, the menus by
-// job and contract year, the posts, the free staff by league level and job, and the scouts' menu.
+// job and contract year, the posts, the free staff by league level and job, the scouts' menu, and the club a page
+// brought back from the history shows.
 #include "app/staff/team_staff_page.h"
 
+#include "foundation/app_globals.h"
 #include "foundation/number_text.h"
 #include "support/staff_question_world.h"
 
@@ -191,6 +193,22 @@ TEST_F(TeamStaffPageTest, TheDismissalRefusalNamesTheOwnerOrTheOwnership)
     staff.addStaff("Ada", "Moneybags", JOB_TEAM_OWNER, staff.team->id, 0);
     EXPECT_EQ(HeadCoachDismissalRefusalText(*staff.team, *staff.headCoach),
               QStringLiteral("Ada Moneybags does not feel that there is any reason to fire Pavel Rusnak at this time."));
+}
+
+TEST_F(TeamStaffPageTest, APageFromTheHistoryBringsBackItsClubButNotAnUnknownOne)
+{
+    const int32_t before = g_CurrentTeam;
+    const int32_t other = staff.world.teams.at(1)->id;
+    g_CurrentTeam = other;
+    StaffPagesRestoreTeam(staff.team->id);
+    EXPECT_EQ(g_CurrentTeam, staff.team->id);
+    EXPECT_EQ(StaffPagesCurrentTeam(), staff.team);
+    for (int stored : {-1, 99999}) {
+        g_CurrentTeam = other;
+        StaffPagesRestoreTeam(stored);
+        EXPECT_EQ(g_CurrentTeam, other) << stored;
+    }
+    g_CurrentTeam = before;
 }
 
 }  // namespace

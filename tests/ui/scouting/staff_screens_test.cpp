@@ -1,11 +1,13 @@
 // The staff pages in the running program: the club's staff page with its boxes, menu and posts, the free staff
 // hired through the contract dialog, the scouts' page and its commands, the staff profile from a link, and the
-// inbox's "Negotiate" opening the contract dialog that answers the letter.
+// inbox's "Negotiate" opening the contract dialog that answers the letter, and the walk back and forth through
+// the four pages with the top bar's history buttons.
 #include "app/shell/base_screen.h"
 #include "app/shell/screen_base.h"
 #include "database/database.h"
 #include "foundation/app_globals.h"
 #include "foundation/globals.h"
+#include "foundation/screen_history.h"
 #include "news/inbox_answers.h"
 #include "news/message.h"
 #include "support/fixture_world.h"
@@ -14,12 +16,15 @@
 #include "support/widgets/open_game.h"
 #include "support/widgets/shell_fixture.h"
 #include "ui/dialogs/sign_staff_dialog.h"
+#include "ui/navigation/button_label.h"
+#include "ui/navigation/menus/team_league_menu.h"
 #include "ui/navigation/upper_area.h"
 #include "ui/screens/scouting/scouting_screen.h"
 #include "ui/screens/scouting/staff_free_agents_screen.h"
 #include "ui/screens/scouting/staff_info_screen.h"
 #include "ui/screens/scouting/team_staff_screen.h"
 #include "ui/tables/personnel_table.h"
+#include "ui/widgets/combo_boxes.h"
 #include "ui/widgets/styled_labels.h"
 #include "world/leagues/league.h"
 #include "world/name_table.h"
@@ -33,6 +38,7 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -79,6 +85,7 @@ protected:
         fx.stop();
         g_CurrentLeagueId = 0xFFFF;
         g_SelectedStaffId = -1;
+        clearScreenHistory();
     }
     static void settle()
     {
@@ -132,6 +139,57 @@ protected:
                 return i;
         return -1;
     }
+
+    template <class Screen>
+    Screen* current() const
+    {
+        return qobject_cast<Screen*>(base->currentScreen());
+    }
+    TeamLeagueMenu* openTeamMenu()
+    {
+        base->upperArea()->OpenLeagueMenu();
+        settle();
+        return base->upperArea()->findChild<TeamLeagueMenu*>(QStringLiteral("UpperAreaMenu"));
+    }
+    // Clicks the entry of that text in the TEAM menu; false when the menu or the entry is missing.
+    bool clickTeamMenuEntry(const QString& text)
+    {
+        TeamLeagueMenu* menu = openTeamMenu();
+        if (!menu)
+            return false;
+        for (QPushButton* button : menu->findChildren<QPushButton*>())
+            if (button->text() == text) {
+                button->click();
+                settle();
+                return true;
+            }
+        return false;
+    }
+    // A choice in one of the page's selectors, as the user makes it.
+    void choose(const char* comboName, int index)
+    {
+        auto* combo = base->currentScreen()->findChild<ComboBox*>(QLatin1String(comboName));
+        ASSERT_NE(combo, nullptr) << comboName;
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+        settle();
+    }
+    QString comboText(const char* comboName) const
+    {
+        const auto* combo = base->currentScreen()->findChild<ComboBox*>(QLatin1String(comboName));
+        return combo ? combo->currentText() : QStringLiteral("(missing)");
+    }
+    // The top bar's Previous Screen / Next Screen button; false when it is not there to press.
+    bool press(QPushButton* button)
+    {
+        if (!button || !button->isEnabled())
+            return false;
+        button->click();
+        settle();
+        return true;
+    }
+    bool back() { return press(base->upperArea()->backButton()); }
+    bool next() { return press(base->upperArea()->nextButton()); }
 
     rkv_test::ShellFixture fx;
     std::unique_ptr<rkv_test::OpenGame> game;
@@ -318,6 +376,108 @@ TEST_F(StaffScreens, TheInboxsNegotiateOpensTheContractDialogAndTheSigningAnswer
     EXPECT_EQ(scout->contractYears, seasons + 1) << "a renewal runs one season more";
     EXPECT_TRUE(g_DATABASE->FindMessageLink(m->id, game->manager->id)->done);
     EXPECT_TRUE(m->GetBody().contains(QStringLiteral("Contract Renewed.")));
+}
+
+TEST_F(StaffScreens, BackAndNextBringTheFourStaffPagesBackAsTheyWereLeft)
+{
+    rkv_test::ConnectionGuard guard;
+    resetScreenHistory();
+    // TEAM > Personnel: the club's staff in the training view.
+    ASSERT_TRUE(clickTeamMenuEntry(QStringLiteral("Personnel")));
+    ASSERT_NE(current<TeamStaffScreen>(), nullptr);
+    choose("staff_content", 2);
+    ASSERT_EQ(current<TeamStaffScreen>()->content(), 2);
+    const int clubStaffRows = current<TeamStaffScreen>()->table()->topLevelItemCount();
+    // The strip's Free Agents, only the scouts.
+    ButtonLabel* strip = base->upperArea()->subMenuStrip;
+    ASSERT_NE(strip, nullptr);
+    QPushButton* freeAgentsTab = strip->findChild<QPushButton*>(QStringLiteral("_staffFreeAgents"));
+    ASSERT_NE(freeAgentsTab, nullptr);
+    freeAgentsTab->click();
+    settle();
+    ASSERT_NE(current<StaffFreeAgentsScreen>(), nullptr);
+    choose("staff_job_filter", 3);
+    ASSERT_EQ(current<StaffFreeAgentsScreen>()->jobFilter(), JOB_SCOUT);
+    // TEAM > Scouting, every member of the club.
+    ASSERT_TRUE(clickTeamMenuEntry(QStringLiteral("Scouting")));
+    ASSERT_NE(current<ScoutingScreen>(), nullptr);
+    choose("scouting_content", 1);
+    ASSERT_EQ(current<ScoutingScreen>()->content(), 0);
+    const int scoutingRows = current<ScoutingScreen>()->table()->topLevelItemCount();
+    // The coach's profile from a link.
+    base->openLabelLink(QStringLiteral("personal#%1").arg(coach->id));
+    settle();
+    ASSERT_NE(current<StaffInfoScreen>(), nullptr);
+
+    const auto expectScouting = [&](const char* when) {
+        SCOPED_TRACE(when);
+        auto* page = current<ScoutingScreen>();
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->content(), 0);
+        EXPECT_EQ(comboText("scouting_content"), QStringLiteral("Info"));
+        EXPECT_TRUE(page->table()->isVisibleTo(page));
+        EXPECT_EQ(page->table()->topLevelItemCount(), scoutingRows);
+        EXPECT_GE(rowOf(page->table(), 13, coach->id), 0);
+    };
+    const auto expectFreeAgents = [&](const char* when) {
+        SCOPED_TRACE(when);
+        auto* page = current<StaffFreeAgentsScreen>();
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->jobFilter(), JOB_SCOUT);
+        EXPECT_EQ(comboText("staff_job_filter"), QStringLiteral("Scout"));
+        EXPECT_GE(rowOf(page->table(), 13, freeScout->id), 0);
+        EXPECT_EQ(rowOf(page->table(), 13, freeTrainer->id), -1);
+    };
+    const auto expectClubStaff = [&](const char* when) {
+        SCOPED_TRACE(when);
+        auto* page = current<TeamStaffScreen>();
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->content(), 2);
+        EXPECT_EQ(comboText("staff_content"), QStringLiteral("Training"));
+        EXPECT_EQ(page->table()->topLevelItemCount(), clubStaffRows);
+        EXPECT_TRUE(value("CoachName").contains(QStringLiteral("Pavel Rusnak")));
+    };
+    const auto expectProfile = [&](const char* when) {
+        SCOPED_TRACE(when);
+        auto* page = current<StaffInfoScreen>();
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->staffId(), coach->id);
+        EXPECT_EQ(value("_Job"), QStringLiteral("Head Coach"));
+    };
+
+    ASSERT_TRUE(back());
+    expectScouting("back from the profile");
+    ASSERT_TRUE(back());
+    expectFreeAgents("back from the scouts");
+    ASSERT_TRUE(back());
+    expectClubStaff("back from the free agents");
+    ASSERT_TRUE(next());
+    expectFreeAgents("next from the club's staff");
+    ASSERT_TRUE(next());
+    expectScouting("next from the free agents");
+    // The scouts' table names another member now: the profile still belongs to the coach.
+    g_SelectedStaffId = scout->id;
+    ASSERT_TRUE(next());
+    expectProfile("next from the scouts");
+    EXPECT_FALSE(base->upperArea()->nextButton()->isEnabled()) << "the profile is the newest page";
+
+    // Another club chosen in the TEAM menu while the profile is on view: the pages behind it still belong to the
+    // club they showed.
+    TeamLeagueMenu* menu = openTeamMenu();
+    ASSERT_NE(menu, nullptr);
+    QList<QPushButton*> arrows = menu->findChildren<QPushButton*>(QStringLiteral("upper_area_next_button_small"));
+    std::sort(arrows.begin(), arrows.end(), [](QPushButton* a, QPushButton* b) { return a->y() < b->y(); });
+    ASSERT_GE(arrows.size(), 2);
+    arrows.at(1)->click();  // the club arrow
+    settle();
+    ASSERT_NE(g_CurrentTeam, club->id);
+    ASSERT_TRUE(back());
+    expectScouting("back after another club was chosen");
+    EXPECT_EQ(g_CurrentTeam, club->id);
+    ASSERT_TRUE(back());
+    expectFreeAgents("back again after another club was chosen");
+    ASSERT_TRUE(back());
+    expectClubStaff("back to the club's staff after another club was chosen");
 }
 
 }  // namespace

@@ -7,16 +7,15 @@
 #include "foundation/globals.h"
 #include "foundation/screen_history.h"
 #include "ui/screens/scouting/staff_box_rows.h"
+#include "ui/screens/scouting/staff_table_box.h"
 #include "ui/tables/personnel_table.h"
 #include "ui/widgets/combo_boxes.h"
 #include "ui/widgets/styled_labels.h"
-#include "ui/widgets/table.h"
 #include "world/personal.h"
 #include "world/teams/team.h"
 
 #include <QtGui/QCursor>
 #include <QtWidgets/QAbstractItemView>
-#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 #include <algorithm>
@@ -46,6 +45,7 @@ ScoutingScreen::ScoutingScreen(const ScreenHistoryEntry& entry, QWidget* parent)
 {
     m_selectedScout = historyInt(entry, 0, -1);
     m_teamId = historyInt(entry, 2, -1);
+    StaffPagesRestoreTeam(m_teamId);
     const int content = historyInt(entry, 3, 5);
     m_content = content == 0 || content == 1 || content == 2 ? content : 5;
     buildWidgets();
@@ -62,8 +62,7 @@ void ScoutingScreen::saveHistoryState()
 void ScoutingScreen::buildWidgets()
 {
     setObjectName(QStringLiteral("HomeScreen"));
-    if (parentWidget())
-        setGeometry(g_ContentX, g_ContentY, parentWidget()->width(), parentWidget()->height() - g_UpperAreaHeight);
+    placeStaffPage(this);
     const int W = width();
     const int H = height();
     m_box = new BackgroundLabel(this, QString());
@@ -74,18 +73,8 @@ void ScoutingScreen::buildWidgets()
     m_info->setText(tr("NO INFO AVAILABLE"));
     m_info->setGeometry(0, 5, W - 10, 25);
     m_info->hide();
-    m_table = new PersonnelTable(m_box);
-    m_table->setObjectName(QStringLiteral("alternate_row_color"));
-    auto* header = new Header(m_table);
-    header->setObjectName(QStringLiteral("Header"));
-    m_table->setHeader(header);
-    m_table->setGeometry(0, 35, W - 10, H - 55);
-    m_table->setIconSize(QSize(70, 16));
-    m_table->initSorting();
-    connect(header, SIGNAL(changeEnter(int)), m_table, SLOT(prepareTooltip(int)));
-    connect(m_table, SIGNAL(itemClicked(QTreeWidgetItem*, int)), this, SLOT(OpenScoutSlot(QTreeWidgetItem*, int)));
-    connect(m_table, SIGNAL(BackSlotClicked()), this, SIGNAL(BackSlotClicked()));
-    connect(m_table, SIGNAL(NextSlotClicked()), this, SIGNAL(NextSlotClicked()));
+    m_table = addStaffTable(m_box, this, SLOT(OpenScoutSlot(QTreeWidgetItem*, int)));
+    m_table->setGeometry(0, 35, W - 10, H - 55);  // four pixels shorter than on the other staff pages
     m_contentBox = new ComboBox(m_box);
     m_contentBox->setObjectName(QStringLiteral("scouting_content"));
     m_contentBox->addItem(tr("Assignments"), 5);
@@ -103,11 +92,7 @@ void ScoutingScreen::buildWidgets()
 void ScoutingScreen::resizeEvent(QResizeEvent* event)
 {
     ScreenBase::resizeEvent(event);
-    if (parentWidget()) {
-        const QRect wanted(g_ContentX, g_ContentY, parentWidget()->width(), parentWidget()->height() - g_UpperAreaHeight);
-        if (geometry() != wanted)
-            setGeometry(wanted);
-    }
+    placeStaffPage(this);
     if (m_box)
         m_box->setGeometry(5, 5, width() - 10, height() - 10);
 }
@@ -126,10 +111,7 @@ void ScoutingScreen::updateScreen()
     m_table->title = tr("%1 SCOUTS").arg(m_team->GetName(false).toUpper());
     m_table->staff = ClubStaffList(m_team->id);
     m_table->tableKind = m_content;
-    QHeaderView* header = m_table->header();
-    header->setSortIndicator(g_SortColumn, g_SortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
-    m_table->customSortByColumn(header->sortIndicatorSection());
-    m_table->show();
+    showStaffTable(m_table, -1);
     m_contentBox->show();
     m_info->hide();
 }

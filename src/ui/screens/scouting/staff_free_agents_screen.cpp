@@ -6,17 +6,16 @@
 #include "foundation/app_globals.h"
 #include "foundation/screen_history.h"
 #include "ui/screens/scouting/staff_box_rows.h"
+#include "ui/screens/scouting/staff_table_box.h"
 #include "ui/tables/personnel_table.h"
 #include "ui/widgets/combo_boxes.h"
 #include "ui/widgets/styled_labels.h"
-#include "ui/widgets/table.h"
 #include "world/leagues/league.h"
 #include "world/personal.h"
 #include "world/teams/team.h"
 
 #include <QtGui/QCursor>
 #include <QtWidgets/QAbstractItemView>
-#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QMenu>
 #include <algorithm>
 
@@ -33,8 +32,8 @@ StaffFreeAgentsScreen::StaffFreeAgentsScreen(const ScreenHistoryEntry& entry, QW
     : ScreenBase(parent, kStaffFreeAgentsScreenId)
 {
     m_teamId = historyInt(entry, 0, -1);
-    const int content = historyInt(entry, 1, 0);
-    m_content = content == 1 || content == 2 || content == 8 ? content : 0;
+    StaffPagesRestoreTeam(m_teamId);
+    m_content = staffContentFromHistory(historyInt(entry, 1, 0));
     m_currentRow = std::max(0, historyInt(entry, 3, 0));
     g_SortColumn = uint16_t(historyInt(entry, 4, 1));
     const int filter = historyInt(entry, 5, -1);
@@ -53,21 +52,12 @@ void StaffFreeAgentsScreen::saveHistoryState()
 void StaffFreeAgentsScreen::buildWidgets()
 {
     setObjectName(QStringLiteral("HomeScreen"));
-    if (parentWidget())
-        setGeometry(g_ContentX, g_ContentY, parentWidget()->width(), parentWidget()->height() - g_UpperAreaHeight);
+    placeStaffPage(this);
     m_box = new BackgroundLabel(this, QString());
     m_box->setGeometry(5, 5, width() - 10, height() - 10);
     fitStaffBoxTitle(m_box);
     const int b = m_box->width();
-    m_contentBox = new ComboBox(m_box);
-    m_contentBox->setObjectName(QStringLiteral("staff_content"));
-    m_contentBox->addItem(tr("Info"));
-    m_contentBox->addItem(tr("Scouting"));
-    m_contentBox->addItem(tr("Training"));
-    m_contentBox->addItem(tr("Misc Skills"));
-    m_contentBox->view()->setMinimumHeight(65);
-    m_contentBox->setGeometry(b - 155, 4, 150, 27);
-    connect(m_contentBox, SIGNAL(activated(int)), this, SLOT(StaffTableContentSlot(int)));
+    m_contentBox = addStaffContentBox(m_box, this, SLOT(StaffTableContentSlot(int)));
     m_filterBox = new ComboBox(m_box);
     m_filterBox->setObjectName(QStringLiteral("staff_job_filter"));
     m_filterBox->addItem(tr("All"), -1);
@@ -78,18 +68,7 @@ void StaffFreeAgentsScreen::buildWidgets()
     m_filterBox->view()->setMinimumHeight(45);
     m_filterBox->setGeometry(b - 310, 4, 150, 27);
     connect(m_filterBox, SIGNAL(activated(int)), this, SLOT(StaffFilterContentSlot(int)));
-    m_table = new PersonnelTable(m_box);
-    m_table->setObjectName(QStringLiteral("alternate_row_color"));
-    auto* header = new Header(m_table);
-    header->setObjectName(QStringLiteral("Header"));
-    m_table->setHeader(header);
-    m_table->setGeometry(0, 35, b, m_box->height() - 41);
-    m_table->setIconSize(QSize(70, 16));
-    m_table->initSorting();
-    connect(header, SIGNAL(changeEnter(int)), m_table, SLOT(prepareTooltip(int)));
-    connect(m_table, SIGNAL(itemClicked(QTreeWidgetItem*, int)), this, SLOT(OpenStaffSlot(QTreeWidgetItem*, int)));
-    connect(m_table, SIGNAL(BackSlotClicked()), this, SIGNAL(BackSlotClicked()));
-    connect(m_table, SIGNAL(NextSlotClicked()), this, SIGNAL(NextSlotClicked()));
+    m_table = addStaffTable(m_box, this, SLOT(OpenStaffSlot(QTreeWidgetItem*, int)));
     m_menu = new QMenu(this);
     m_menu->setObjectName(QStringLiteral("StaffContextMenu"));
 }
@@ -97,11 +76,7 @@ void StaffFreeAgentsScreen::buildWidgets()
 void StaffFreeAgentsScreen::resizeEvent(QResizeEvent* event)
 {
     ScreenBase::resizeEvent(event);
-    if (parentWidget()) {
-        const QRect wanted(g_ContentX, g_ContentY, parentWidget()->width(), parentWidget()->height() - g_UpperAreaHeight);
-        if (geometry() != wanted)
-            setGeometry(wanted);
-    }
+    placeStaffPage(this);
     if (m_box)
         m_box->setGeometry(5, 5, width() - 10, height() - 10);
 }
@@ -116,14 +91,9 @@ void StaffFreeAgentsScreen::updateScreen()
     m_table->title = tr("AVAILABLE STAFF");
     m_table->staff = StaffFreeAgentsFor(*m_team, m_jobFilter);
     m_table->tableKind = m_content;
-    QHeaderView* header = m_table->header();
-    header->setSortIndicator(g_SortColumn, g_SortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
-    m_table->customSortByColumn(header->sortIndicatorSection());
-    m_table->show();
-    if (QTreeWidgetItem* row = m_table->topLevelItem(m_currentRow))
-        m_table->scrollToItem(row);
+    showStaffTable(m_table, m_currentRow);
     m_filterBox->setCurrentIndex(std::max(0, m_filterBox->findData(m_jobFilter)));
-    m_contentBox->setCurrentIndex(m_content == 8 ? 3 : m_content);
+    m_contentBox->setCurrentIndex(staffContentItem(m_content));
 }
 
 void StaffFreeAgentsScreen::OpenStaffSlot(QTreeWidgetItem* item, int column)
@@ -172,7 +142,7 @@ void StaffFreeAgentsScreen::ReleaseAssistantCoach() { emit openQuestionDialog(6)
 
 void StaffFreeAgentsScreen::StaffTableContentSlot(int number)
 {
-    m_content = number == 3 ? 8 : std::max(0, std::min(number, 2));
+    m_content = staffContentOfChoice(number);
     updateScreen();
 }
 

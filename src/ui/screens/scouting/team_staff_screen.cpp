@@ -7,17 +7,15 @@
 #include "foundation/globals.h"
 #include "foundation/screen_history.h"
 #include "ui/screens/scouting/staff_box_rows.h"
+#include "ui/screens/scouting/staff_table_box.h"
 #include "ui/tables/personnel_table.h"
 #include "ui/widgets/combo_boxes.h"
 #include "ui/widgets/styled_labels.h"
-#include "ui/widgets/table.h"
 #include "world/person_services.h"
 #include "world/personal.h"
 #include "world/teams/team.h"
 
 #include <QtGui/QCursor>
-#include <QtWidgets/QAbstractItemView>
-#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 #include <algorithm>
@@ -48,8 +46,8 @@ TeamStaffScreen::TeamStaffScreen(const ScreenHistoryEntry& entry, QWidget* paren
     : ScreenBase(parent, kTeamStaffScreenId)
 {
     m_teamId = historyInt(entry, 0, -1);
-    const int content = historyInt(entry, 1, 0);
-    m_content = content == 1 || content == 2 || content == 8 ? content : 0;
+    StaffPagesRestoreTeam(m_teamId);
+    m_content = staffContentFromHistory(historyInt(entry, 1, 0));
     m_currentRow = std::max(0, historyInt(entry, 2, 0));
     g_SortColumn = uint16_t(historyInt(entry, 4, 1));
     buildWidgets();
@@ -66,8 +64,7 @@ void TeamStaffScreen::saveHistoryState()
 void TeamStaffScreen::buildWidgets()
 {
     setObjectName(QStringLiteral("HomeScreen"));
-    if (parentWidget())
-        setGeometry(g_ContentX, g_ContentY, parentWidget()->width(), parentWidget()->height() - g_UpperAreaHeight);
+    placeStaffPage(this);
     static const char* const titles[10] = {"OWNER",        "GENERAL MANAGER", "HEAD COACH",     "STAFF FINANCES", "",
                                            "GOALIE COACH", "DEFENSIVE COACH", "OFFENSIVE COACH", "SKILL COACH",   "TRAINER"};
     for (int i = 0; i < 10; ++i)
@@ -126,27 +123,8 @@ void TeamStaffScreen::buildWidgets()
     }
 
     BackgroundLabel* box = m_boxes[TableBox];
-    m_table = new PersonnelTable(box);
-    m_table->setObjectName(QStringLiteral("alternate_row_color"));
-    auto* header = new Header(m_table);
-    header->setObjectName(QStringLiteral("Header"));
-    m_table->setHeader(header);
-    m_table->setGeometry(0, 35, box->width(), box->height() - 41);
-    m_table->setIconSize(QSize(70, 16));
-    m_table->initSorting();
-    connect(header, SIGNAL(changeEnter(int)), m_table, SLOT(prepareTooltip(int)));
-    connect(m_table, SIGNAL(itemClicked(QTreeWidgetItem*, int)), this, SLOT(OpenScoutSlot(QTreeWidgetItem*, int)));
-    connect(m_table, SIGNAL(BackSlotClicked()), this, SIGNAL(BackSlotClicked()));
-    connect(m_table, SIGNAL(NextSlotClicked()), this, SIGNAL(NextSlotClicked()));
-    m_contentBox = new ComboBox(box);
-    m_contentBox->setObjectName(QStringLiteral("staff_content"));
-    m_contentBox->addItem(tr("Info"));
-    m_contentBox->addItem(tr("Scouting"));
-    m_contentBox->addItem(tr("Training"));
-    m_contentBox->addItem(tr("Misc Skills"));
-    m_contentBox->view()->setMinimumHeight(65);
-    m_contentBox->setGeometry(box->width() - 155, 4, 150, 27);
-    connect(m_contentBox, SIGNAL(activated(int)), this, SLOT(ScoutTableContentSlot(int)));
+    m_table = addStaffTable(box, this, SLOT(OpenScoutSlot(QTreeWidgetItem*, int)));
+    m_contentBox = addStaffContentBox(box, this, SLOT(ScoutTableContentSlot(int)));
     m_menu = new QMenu(this);
     m_menu->setObjectName(QStringLiteral("StaffContextMenu"));
 }
@@ -177,11 +155,7 @@ void TeamStaffScreen::layoutBoxes()
 void TeamStaffScreen::resizeEvent(QResizeEvent* event)
 {
     ScreenBase::resizeEvent(event);
-    if (parentWidget()) {
-        const QRect wanted(g_ContentX, g_ContentY, parentWidget()->width(), parentWidget()->height() - g_UpperAreaHeight);
-        if (geometry() != wanted)
-            setGeometry(wanted);
-    }
+    placeStaffPage(this);
     if (m_boxes[0])
         layoutBoxes();
 }
@@ -201,13 +175,8 @@ void TeamStaffScreen::updateScreen()
     m_table->title = page.tableTitle;
     m_table->staff = page.staff;
     m_table->tableKind = m_content;
-    QHeaderView* header = m_table->header();
-    header->setSortIndicator(g_SortColumn, g_SortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
-    m_table->customSortByColumn(header->sortIndicatorSection());
-    m_table->show();
-    if (QTreeWidgetItem* row = m_table->topLevelItem(m_currentRow))
-        m_table->scrollToItem(row);
-    m_contentBox->setCurrentIndex(m_content == 8 ? 3 : m_content);
+    showStaffTable(m_table, m_currentRow);
+    m_contentBox->setCurrentIndex(staffContentItem(m_content));
 }
 
 void TeamStaffScreen::OpenScoutSlot(QTreeWidgetItem* item, int column)
@@ -304,7 +273,7 @@ void TeamStaffScreen::SetPhysio() { setPost(COACH_SLOT_TRAINER); }
 
 void TeamStaffScreen::ScoutTableContentSlot(int number)
 {
-    m_content = number == 3 ? 8 : std::max(0, std::min(number, 2));
+    m_content = staffContentOfChoice(number);
     updateScreen();
 }
 

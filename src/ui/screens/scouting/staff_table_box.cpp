@@ -1,0 +1,79 @@
+// The staff pages' table and content selector, the table's refresh and the page's place.
+#include "ui/screens/scouting/staff_table_box.h"
+
+#include "foundation/app_globals.h"
+#include "ui/tables/personnel_table.h"
+#include "ui/widgets/combo_boxes.h"
+#include "ui/widgets/styled_labels.h"
+#include "ui/widgets/table.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QHeaderView>
+#include <algorithm>
+
+void placeStaffPage(QWidget* page)
+{
+    if (!page->parentWidget())
+        return;
+    const QRect wanted(g_ContentX, g_ContentY, page->parentWidget()->width(),
+                       page->parentWidget()->height() - g_UpperAreaHeight);
+    if (page->geometry() != wanted)
+        page->setGeometry(wanted);
+}
+
+PersonnelTable* addStaffTable(BackgroundLabel* box, QObject* page, const char* clickSlot)
+{
+    auto* table = new PersonnelTable(box);
+    table->setObjectName(QStringLiteral("alternate_row_color"));
+    auto* header = new Header(table);
+    header->setObjectName(QStringLiteral("Header"));
+    table->setHeader(header);
+    table->setGeometry(0, 35, box->width(), box->height() - 41);
+    table->setIconSize(QSize(70, 16));
+    table->initSorting();
+    QObject::connect(header, SIGNAL(changeEnter(int)), table, SLOT(prepareTooltip(int)));
+    QObject::connect(table, SIGNAL(itemClicked(QTreeWidgetItem*, int)), page, clickSlot);
+    QObject::connect(table, SIGNAL(BackSlotClicked()), page, SIGNAL(BackSlotClicked()));
+    QObject::connect(table, SIGNAL(NextSlotClicked()), page, SIGNAL(NextSlotClicked()));
+    return table;
+}
+
+ComboBox* addStaffContentBox(BackgroundLabel* box, QObject* page, const char* slot)
+{
+    auto* combo = new ComboBox(box);
+    combo->setObjectName(QStringLiteral("staff_content"));
+    combo->addItem(QCoreApplication::translate("StaffTable", "Info"));
+    combo->addItem(QCoreApplication::translate("StaffTable", "Scouting"));
+    combo->addItem(QCoreApplication::translate("StaffTable", "Training"));
+    combo->addItem(QCoreApplication::translate("StaffTable", "Misc Skills"));
+    combo->view()->setMinimumHeight(65);
+    combo->setGeometry(box->width() - 155, 4, 150, 27);
+    QObject::connect(combo, SIGNAL(activated(int)), page, slot);
+    return combo;
+}
+
+int staffContentOfChoice(int item)
+{
+    return item == 3 ? 8 : std::max(0, std::min(item, 2));
+}
+
+int staffContentFromHistory(int stored)
+{
+    return stored == 1 || stored == 2 || stored == 8 ? stored : 0;
+}
+
+int staffContentItem(int content)
+{
+    return content == 8 ? 3 : content;
+}
+
+void showStaffTable(PersonnelTable* table, int row)
+{
+    QHeaderView* header = table->header();
+    header->setSortIndicator(g_SortColumn, g_SortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    table->customSortByColumn(header->sortIndicatorSection());
+    table->show();
+    if (QTreeWidgetItem* item = table->topLevelItem(row))
+        table->scrollToItem(item);
+}

@@ -1,0 +1,30 @@
+// The staff table and its content selector as the staff pages set them up, the table's refresh, and the page's
+// place below the top bar.
+#pragma once
+
+class BackgroundLabel;
+class ComboBox;
+class PersonnelTable;
+class QObject;
+class QWidget;
+
+// Puts the page below the top bar over its parent's width; nothing without a parent or where it already stands.
+void placeStaffPage(QWidget* page);
+
+// The staff table in `box` below the selectors' row: its header with the column tips, a click on a row to the
+// page's `clickSlot` (QTreeWidgetItem*, int) and the table's back and next keys to the page's own signals.
+PersonnelTable* addStaffTable(BackgroundLabel* box, QObject* page, const char* clickSlot);
+
+// The table's four contents "Info", "Scouting", "Training" and "Misc Skills" at the box's right end; a choice goes
+// to the page's `slot` (int).
+ComboBox* addStaffContentBox(BackgroundLabel* box, QObject* page, const char* slot);
+
+// The table's content for an item of that selector: 0 to 2 as they are, the fourth item the misc skills (8).
+int staffContentOfChoice(int item);
+// A content stored in the screen history: 0, 1, 2 or 8; anything else the info view (0).
+int staffContentFromHistory(int stored);
+// The selector's item for a content.
+int staffContentItem(int content);
+
+// Sorts the table by the program-wide sort column and order, shows it and scrolls to the row, when it has one.
+void showStaffTable(PersonnelTable* table, int row);
