@@ -184,6 +184,12 @@ protected:
             s->id = g_PersonalList.size();
             s->job = i == 0 ? JOB_GM_HEAD_COACH : JOB_GENERAL_MANAGER;
             s->humanManager = i == 0;
+            // Names of the club's players, for a readable picture.
+            const QList<CPlayer*> roster = game->world->rosterOf(club);
+            if (roster.size() > i) {
+                s->firstName = roster.at(i)->firstName;
+                s->lastName = roster.at(i)->lastName;
+            }
             g_PersonalList.append(s);
             managers.append(s);
         }
