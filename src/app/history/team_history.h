@@ -8,6 +8,7 @@
 #include <cstdint>
 
 class CLeague;
+class CPersonal;
 class CPlayer;
 class CTeam;
 class CTournament;
@@ -158,17 +159,10 @@ struct TeamHistoryIndex {
 // initial of the last name to keep (0 every player).
 TeamHistoryIndex teamHistoryPlayerIndex(const CTeam* team, bool goalies, int split, bool nationalTeams, QChar letter);
 
-struct TeamHistoryStaffRow {
-    class CPersonal* person = nullptr;
-    QString name;
-    bool human = false;
-    int firstYear = 0;
-    int lastYear = 0;
-    QString reputation;
-    QVector<int> counts;  // GP, W, L, T, OTL, PTS, CHAMP, GMOY, FIRED, SCORE
-};
-// Every general manager (kind 0) or coach (kind 1) of the club with his summed regular seasons there.
-QVector<TeamHistoryStaffRow> teamHistoryStaffIndex(const CTeam* team, int kind);
+// The staff list of the club's staff index, in the staff list's order: every staff member whose job is general
+// manager (kind 0) or head coach (kind 1), the combined job under both, with a season record of any type with the
+// club. The staff table's club-career view shows only those with regular-season games there.
+QList<CPersonal*> teamHistoryStaffList(const CTeam* team, int kind);
 
 // The draft year a season's page shows: the season's start year + 1 (a historical game: the year itself).
 int teamHistoryDraftYear(int seasonYear);

@@ -142,46 +142,22 @@ TeamHistoryIndex teamHistoryPlayerIndex(const CTeam* team, bool goalies, int spl
     return index;
 }
 
-QVector<TeamHistoryStaffRow> teamHistoryStaffIndex(const CTeam* team, int kind)
+QList<CPersonal*> teamHistoryStaffList(const CTeam* team, int kind)
 {
-    QVector<TeamHistoryStaffRow> rows;
+    QList<CPersonal*> staff;
     if (!team)
-        return rows;
-    const CLeague* league = DATABASE::GetLeague(team->GetLeagueId());
+        return staff;
+    // The job he holds now: a manager who moved on to scouting is no longer one of the club's general managers.
+    const int single = kind == 1 ? JOB_HEAD_COACH : JOB_GENERAL_MANAGER;
+    QList<StaffSeasonRecord*> records;
     for (CPersonal* person : qAsConst(g_PersonalList)) {
-        if (!person)
+        if (!person || (person->job != JOB_GM_HEAD_COACH && person->job != single))
             continue;
-        QList<StaffSeasonRecord*> records;
-        person->CollectSeasonRecords(records, -1, team->id, 1, -1);
-        TeamHistoryStaffRow row;
-        StaffSeasonRecord sum;
-        int champion = 0, managerOfYear = 0, fired = 0, score = 0, seasons = 0;
-        row.firstYear = 9999;
-        for (const StaffSeasonRecord* r : qAsConst(records)) {
-            const bool manager = r->job == JOB_GM_HEAD_COACH || r->job == JOB_GENERAL_MANAGER;
-            const bool coach = r->job == JOB_GM_HEAD_COACH || r->job == JOB_HEAD_COACH;
-            if (!(kind == 0 ? manager : coach))
-                continue;
-            sum.AddCounters(*r);
-            champion += r->champion ? 1 : 0;
-            managerOfYear += r->managerOfYear ? 1 : 0;
-            fired += r->fired ? 1 : 0;
-            score += r->score;
-            row.firstYear = std::min<int>(row.firstYear, r->year);
-            row.lastYear = std::max<int>(row.lastYear, r->year);
-            ++seasons;
-        }
-        if (seasons == 0 || sum.gamesPlayed == 0)
-            continue;
-        row.person = person;
-        row.name = person->GetFullName();
-        row.human = person->humanManager;
-        row.reputation = reputationText(int16_t(person->GetGmScore(league ? league->m_iId : -1)), false);
-        row.counts = {sum.gamesPlayed, sum.wins, sum.losses, sum.ties, sum.overtimeLosses, sum.points, champion,
-                      managerOfYear, fired, score};
-        rows.append(row);
+        person->CollectSeasonRecords(records, -1, team->id, 0, -1);
+        if (!records.isEmpty())
+            staff.append(person);
     }
-    return rows;
+    return staff;
 }
 
 int teamHistoryDraftYear(int seasonYear)

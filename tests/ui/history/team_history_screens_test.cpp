@@ -16,9 +16,12 @@
 #include "ui/navigation/menus/team_league_menu.h"
 #include "ui/navigation/upper_area.h"
 #include "ui/screens/history/team_history_screens.h"
+#include "ui/screens/scouting/staff_info_screen.h"
+#include "ui/tables/personnel_table.h"
 #include "ui/widgets/combo_boxes.h"
 #include "ui/widgets/table.h"
 #include "world/leagues/league.h"
+#include "world/personal.h"
 #include "world/players/player.h"
 #include "world/record_book.h"
 #include "world/stat_lines.h"
@@ -26,11 +29,15 @@
 #include "world/world_state.h"
 
 #include <QtGui/QGuiApplication>
+#include <QtGui/QMouseEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QHeaderView>
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -110,6 +117,9 @@ protected:
             return;
         base->closeCurrentScreen();
         settle();
+        for (const auto& s : extraStaff)
+            g_PersonalList.removeAll(s.get());
+        extraStaff.clear();
         g_RecordLists.clear();
         g_NationalTeamsView = false;
         game.reset();
@@ -151,11 +161,62 @@ protected:
         base->upperArea()->BackSlot();
         settle();
     }
+    static StaffSeasonRecord* addStaffSeason(CPersonal* s, int year, int teamId, int kind, int games, int points)
+    {
+        auto* r = new StaffSeasonRecord;
+        r->year = uint16_t(year);
+        r->teamId = uint16_t(teamId);
+        r->leagueId = uint16_t(g_CurrentLeagueId);
+        r->gameKind = uint16_t(kind);
+        r->gamesPlayed = uint16_t(games);
+        r->points = uint16_t(points);
+        s->seasonRecords.append(r);
+        return r;
+    }
+    // Three managers of the club beside the world's staff: the first also its coach (2015-2019 and again 2022), the
+    // second a plain general manager with more points, the third with playoff games only.
+    QList<CPersonal*> addClubManagers()
+    {
+        QList<CPersonal*> managers;
+        for (int i = 0; i < 3; ++i) {
+            extraStaff.push_back(std::make_unique<CPersonal>());
+            CPersonal* s = extraStaff.back().get();
+            s->id = g_PersonalList.size();
+            s->job = i == 0 ? JOB_GM_HEAD_COACH : JOB_GENERAL_MANAGER;
+            s->humanManager = i == 0;
+            // Names of the club's players, for a readable picture.
+            const QList<CPlayer*> roster = game->world->rosterOf(club);
+            if (roster.size() > i) {
+                s->firstName = roster.at(i)->firstName;
+                s->lastName = roster.at(i)->lastName;
+            }
+            g_PersonalList.append(s);
+            managers.append(s);
+        }
+        addStaffSeason(managers[0], 2015, club->id, 1, 82, 90);
+        addStaffSeason(managers[0], 2019, club->id, 1, 82, 80);
+        addStaffSeason(managers[0], 2022, club->id, 1, 82, 70);
+        addStaffSeason(managers[0], 2020, club->id + 1, 1, 82, 500);  // another club's season does not count
+        addStaffSeason(managers[1], 2017, club->id, 1, 82, 300);
+        addStaffSeason(managers[2], 2016, club->id, 2, 12, 8);
+        return managers;
+    }
+    static void clickHeader(QHeaderView* header, int section)
+    {
+        const QPoint at(header->sectionViewportPosition(section) + header->sectionSize(section) / 2, header->height() / 2);
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, at, header->viewport()->mapToGlobal(at), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(header->viewport(), &event);
+        }
+        settle();
+    }
 
     rkv_test::ShellFixture fx;
     std::unique_ptr<rkv_test::OpenGame> game;
     BaseScreen* base = nullptr;
     CTeam* club = nullptr;
+    std::vector<std::unique_ptr<CPersonal>> extraStaff;
 };
 
 TEST_F(TeamHistoryScreens, TeamHistoryOpensTheSeasonsWithTheRunningSeasonFirstAndTheirTotals)
@@ -293,6 +354,68 @@ TEST_F(TeamHistoryScreens, TheStripTabsOpenIndexesDraftRecordsAlumniAndNumbers)
     EXPECT_NE(current<TeamHistorySeasonDraftScreen>(), nullptr);
 }
 
+TEST_F(TeamHistoryScreens, StaffIndexShowsTheClubCareersSortsByTheClickedHeaderAndOpensTheProfile)
+{
+    const QList<CPersonal*> managers = addClubManagers();
+    ASSERT_EQ(managers.size(), 3);
+    g_SortColumn = 8;  // PTS under the ascending indicator: the larger sum first
+    g_SortAscending = 1;
+    base->openTeamHistoryStaffindexScreen(false);
+    settle();
+    auto* index = current<TeamHistoryStaffindexScreen>();
+    ASSERT_NE(index, nullptr);
+    PersonnelTable* table = index->staffTable();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->tableKind, 9);
+    EXPECT_EQ(table->headerItem()->text(8), QStringLiteral("PTS"));
+    const auto idAt = [table](int row) { return table->topLevelItem(row)->data(26, Qt::DisplayRole).toInt(); };
+    // The playoff-only manager is in the list but has no row.
+    ASSERT_EQ(table->topLevelItemCount(), 2);
+    EXPECT_EQ(table->staff.count(managers[2]), 1);
+    EXPECT_EQ(idAt(0), managers[1]->GetId());
+    EXPECT_EQ(idAt(1), managers[0]->GetId());
+    EXPECT_EQ(table->topLevelItem(1)->text(1), QStringLiteral("2015-2022"));
+    EXPECT_EQ(table->topLevelItem(1)->data(8, Qt::DisplayRole).toInt(), 240);
+    EXPECT_EQ(table->topLevelItem(1)->foreground(0).color(), QColor(0, 150, 0));  // the human manager
+
+    // A click on the PTS header turns the indicator: the smaller sum first, and the order is kept for later.
+    QHeaderView* header = table->header();
+    EXPECT_EQ(header->sortIndicatorSection(), 8);
+    EXPECT_EQ(header->sortIndicatorOrder(), Qt::AscendingOrder);
+    clickHeader(header, 8);
+    EXPECT_EQ(header->sortIndicatorOrder(), Qt::DescendingOrder);
+    EXPECT_EQ(g_SortColumn, 8);
+    EXPECT_EQ(g_SortAscending, 0);
+    ASSERT_EQ(table->topLevelItemCount(), 2);
+    EXPECT_EQ(idAt(0), managers[0]->GetId());
+    EXPECT_EQ(idAt(1), managers[1]->GetId());
+    clickHeader(header, 8);
+    EXPECT_EQ(idAt(0), managers[1]->GetId());
+
+    // The combined job is among the coaches too; the plain general manager is not.
+    auto* kindBox = index->findChild<ComboBox*>(QStringLiteral("staff_kind_box"));
+    ASSERT_NE(kindBox, nullptr);
+    kindBox->setCurrentIndex(1);
+    emit kindBox->activated(1);
+    ASSERT_EQ(table->topLevelItemCount(), 1);
+    EXPECT_EQ(idAt(0), managers[0]->GetId());
+
+    // A right click on a row opens that staff member's profile.
+    const QRect row = table->visualItemRect(table->topLevelItem(0));
+    QTest::mouseClick(table->viewport(), Qt::RightButton, Qt::NoModifier, row.center());
+    settle();
+    EXPECT_EQ(g_SelectedStaffId, managers[0]->GetId());
+    ASSERT_NE(base->currentScreen(), nullptr);
+    EXPECT_EQ(base->currentScreen()->screenId(), kStaffInfoScreenId);
+
+    // Back brings the coaches again.
+    back();
+    index = current<TeamHistoryStaffindexScreen>();
+    ASSERT_NE(index, nullptr);
+    EXPECT_EQ(index->findChild<ComboBox*>(QStringLiteral("staff_kind_box"))->currentIndex(), 1);
+    EXPECT_EQ(index->staffTable()->topLevelItemCount(), 1);
+}
+
 TEST_F(TeamHistoryScreens, BackToTheGameRecordsKeepsTheVariant)
 {
     base->upperArea()->openTeamHistoryGameRecordsScreenSlot(false, true, true);
@@ -404,6 +527,7 @@ protected:
         base->openTeamHistoryPlayerindexScreen(false);
         settle();
         picture(QStringLiteral("team_history_player_index_%1.png").arg(size));
+        addClubManagers();
         base->openTeamHistoryStaffindexScreen(false);
         settle();
         picture(QStringLiteral("team_history_staff_index_%1.png").arg(size));

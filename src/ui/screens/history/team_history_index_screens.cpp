@@ -3,15 +3,22 @@
 #include "ui/screens/history/team_history_screens.h"
 
 #include "app/history/team_history.h"
+#include "app/tables/personnel_columns.h"
 #include "foundation/app_globals.h"
 #include "foundation/globals.h"
 #include "foundation/number_text.h"
 #include "foundation/screen_history.h"
+#include "ui/tables/personnel_table.h"
 #include "ui/widgets/combo_boxes.h"
+#include "ui/widgets/styled_labels.h"
 #include "ui/widgets/table.h"
+#include "world/orders/staff_table_orders.h"
 #include "world/personal.h"
 #include "world/players/player.h"
 #include "world/teams/team.h"
+
+#include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QHeaderView>
 
 // ---- Player index
 
@@ -134,9 +141,22 @@ void TeamHistoryStaffindexScreen::saveHistoryState()
 
 void TeamHistoryStaffindexScreen::build()
 {
-    buildFrame();
-    disconnect(m_table, SIGNAL(itemClicked(QTreeWidgetItem*, int)), this, SLOT(OpenPlayerSlot(QTreeWidgetItem*, int)));
-    connect(m_table, SIGNAL(itemClicked(QTreeWidgetItem*, int)), this, SLOT(OpenStaffSlot(QTreeWidgetItem*, int)));
+    buildFrame(5, false);
+    m_header = new Header(this);
+    m_header->setObjectName(QStringLiteral("Header"));
+    m_staffTable = new PersonnelTable(m_panel);
+    m_staffTable->setObjectName(QStringLiteral("NoHover"));
+    m_staffTable->setSelectionMode(QAbstractItemView::NoSelection);
+    m_staffTable->setHeader(m_header);
+    m_staffTable->initSorting();
+    // The history pages keep their own header look, whatever the club's colours.
+    m_staffTable->useTeamColors = 0;
+    m_staffTable->setGeometry(0, 35, m_panel->width(), m_panel->height() - 42);
+    m_staffTable->setIconSize(QSize(70, 15));
+    connect(m_staffTable, SIGNAL(itemClicked(QTreeWidgetItem*, int)), this, SLOT(OpenStaffSlot(QTreeWidgetItem*, int)));
+    connect(m_header, SIGNAL(changeEnter(int)), m_staffTable, SLOT(prepareTooltip(int)));
+    connect(m_staffTable, SIGNAL(BackSlotClicked()), this, SIGNAL(BackSlotClicked()));
+    connect(m_staffTable, SIGNAL(NextSlotClicked()), this, SIGNAL(NextSlotClicked()));
     m_kindBox = addSelector(0, {tr("General Managers"), tr("Coaches")});
     m_kindBox->setObjectName(QStringLiteral("staff_kind_box"));
     m_kindBox->setCurrentIndex(m_kind);
@@ -154,49 +174,27 @@ void TeamHistoryStaffindexScreen::TableContentSlot(int index)
 void TeamHistoryStaffindexScreen::updateScreen()
 {
     takeSelectedTeam();
-    m_table->setSortingEnabled(false);
-    m_table->clear();
-    QList<int> widths{-1, 120, 120, 50, 50, 50, 50, 50, 50, 50, 50, 50, 75};
-    QStringList labels{tr("NAME"), tr("FROM-TO"), tr("REPUTATION"), tr("GP"), tr("W"), tr("L"), tr("T"), tr("OTL"),
-                       tr("PTS"), tr("CHAMP"), tr("GMOY"), tr("FIRED"), tr("SCORE")};
-    while (widths.size() < kIdColumn + 1) {
-        widths << 1;
-        labels << QString();
-    }
-    m_table->setColumns(widths, labels);
-    for (int c = 13; c < widths.size(); ++c)
-        m_table->setColumnHidden(c, true);
-    m_table->headerItem()->setTextAlignment(0, Qt::AlignLeft | Qt::AlignVCenter);
-    m_table->headerItem()->setTextAlignment(1, Qt::AlignCenter);
-    m_table->headerItem()->setTextAlignment(2, Qt::AlignLeft | Qt::AlignVCenter);
-    for (int c = 3; c < 13; ++c)
-        m_table->headerItem()->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
-    for (const TeamHistoryStaffRow& row : teamHistoryStaffIndex(m_team, m_kind)) {
-        auto* item = new TableItem(m_table);
-        item->setText(0, row.name);
-        if (row.human)
-            item->setForeground(0, QColor(0, 150, 0));
-        item->setText(1, QStringLiteral("%1-%2").arg(row.firstYear).arg(row.lastYear));
-        item->setTextAlignment(1, Qt::AlignCenter);
-        item->setText(2, row.reputation);
-        for (int i = 0; i < row.counts.size(); ++i) {
-            const int c = 3 + i;
-            if (i == row.counts.size() - 1)
-                item->setText(c, groupedNumberText(row.counts.at(i)));
-            else
-                item->setData(c, Qt::DisplayRole, row.counts.at(i));
-            item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
-        }
-        item->setData(kIdColumn, Qt::DisplayRole, row.person->id);
-    }
-    m_table->setSortingEnabled(true);
-    m_table->sortItems(3, Qt::DescendingOrder);
+    m_staffTable->staff = teamHistoryStaffList(m_team, m_kind);
+    m_staffTable->tableKind = PersonnelTeamHistory;
+    g_IdColumn = personnelIdColumn(PersonnelTeamHistory);
+    // The index opens in the order the last sorted table left: the header's indicator brings it back.
+    QHeaderView* header = m_staffTable->header();
+    header->setSortIndicator(g_SortColumn, g_SortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    m_staffTable->customSortByColumn(header->sortIndicatorSection());
+    // The first build inserts the columns, which moves an indicator set on the empty header: set it again, so the
+    // first header click turns the order the rows show.
+    header->setSortIndicator(g_SortColumn, g_SortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    m_staffTable->show();
 }
 
 void TeamHistoryStaffindexScreen::OpenStaffSlot(QTreeWidgetItem* item, int)
 {
-    if (!item || item->data(kIdColumn, Qt::DisplayRole).isNull())
+    // Either mouse button on a row opens the profile.
+    if (!item)
         return;
-    g_SelectedStaffId = item->data(kIdColumn, Qt::DisplayRole).toInt();
+    const QVariant id = item->data(personnelIdColumn(PersonnelTeamHistory), Qt::DisplayRole);
+    if (id.isNull())
+        return;
+    g_SelectedStaffId = id.toInt();
     emit openStaffInfoScreen(false);
 }

@@ -42,7 +42,7 @@ TeamHistoryPage::TeamHistoryPage(QWidget* parent, int screenId) : ScreenBase(par
 
 TeamHistoryPage::~TeamHistoryPage() = default;
 
-void TeamHistoryPage::buildFrame(int top)
+void TeamHistoryPage::buildFrame(int top, bool plainTable)
 {
     m_panelTop = top;
     m_panel = new BackgroundLabel(this, QString());
@@ -51,6 +51,8 @@ void TeamHistoryPage::buildFrame(int top)
     if (auto* title = m_panel->findChild<QLabel*>(QStringLiteral("BoxHeaderLabel")))
         title->hide();
     m_panel->setGeometry(5, top, width() - 10, height() - top - 5);
+    if (!plainTable)
+        return;
     m_header = new Header(this);
     m_header->setObjectName(QStringLiteral("Header"));
     m_table = new Table(m_panel);
@@ -72,7 +74,8 @@ void TeamHistoryPage::buildFrame(int top)
 ComboBox* TeamHistoryPage::addSelector(int slot, const QStringList& items, int width)
 {
     auto* box = new ComboBox(m_panel);
-    int right = m_table->width() - 5;
+    // The table spans the panel's width.
+    int right = m_panel->width() - 5;
     for (int i = 0; i < slot && i < m_selectors.size(); ++i)
         right -= m_selectors.at(i)->width() + 5;
     box->setGeometry(right - width, 5, width, 25);

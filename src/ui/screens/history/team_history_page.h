@@ -53,8 +53,9 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    // The frame: panel at (5, 5, w - 10, h - 10) from the top `top` down, the table 35 px inside it.
-    void buildFrame(int top = 5);
+    // The frame: panel at (5, 5, w - 10, h - 10) from the top `top` down, the table 35 px inside it; a page with a
+    // table of its own builds the panel alone.
+    void buildFrame(int top = 5, bool plainTable = true);
     // A selector at the panel's top right, `slot` places from the right (0 the rightmost).
     ComboBox* addSelector(int slot, const QStringList& items, int width = 180);
     // A link label as a cell's widget.

@@ -7,6 +7,7 @@
 #include <QtCore/QVector>
 
 class Draft;
+class PersonnelTable;
 class QLabel;
 
 constexpr int kTeamHistoryCareerScreenId = 66;
@@ -192,6 +193,7 @@ public:
     TeamHistoryStaffindexScreen(const ScreenHistoryEntry& entry, QWidget* parent);
     ~TeamHistoryStaffindexScreen() override;
     void saveHistoryState() override;
+    PersonnelTable* staffTable() const { return m_staffTable; }
 
 signals:
     void openStaffInfoScreen(bool hist);
@@ -205,6 +207,7 @@ private:
     void build();
     int m_kind = 0;  // 0 general managers, 1 coaches
     ComboBox* m_kindBox = nullptr;
+    PersonnelTable* m_staffTable = nullptr;
 };
 
 // Draft picks by year (87).
