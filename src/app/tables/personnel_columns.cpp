@@ -76,7 +76,7 @@ QVector<PersonnelColumn> careerColumns(int kind)
         {tr("REPUTATION"), 120, A::Left, A::Left},    {tr("GP"), 50, A::Right, A::Right},
         {tr("W"), 50, A::Right, A::Right},            {tr("L"), 50, A::Right, A::Right},
         {tr("T"), 50, A::Right, A::Right},            {tr("OTL"), 50, A::Right, A::Right},
-        {tr("PTS"), 50, A::Right, A::Right},          {tr("CHAMP"), world ? 65 : 50, A::Right, A::Right},
+        {tr("PTS"), 50, A::Right, A::Right},          {tr("CHAMP"), 65, A::Right, A::Right},
         {tr("GMOY"), 50, A::Right, A::Right},         {tr("FIRED"), 50, A::Right, A::Right},
         {world ? tr("WORLD SCORE") : tr("SCORE"), world ? 100 : 75, A::Right, A::Right}};
     if (world)
