@@ -13,20 +13,6 @@
 
 #include <vector>
 
-namespace {
-
-// The requests a team page sends to BaseScreen's openers that exist.
-std::vector<const char*> presentRequests(QObject* base, std::initializer_list<const char*> wanted)
-{
-    std::vector<const char*> present;
-    for (const char* signal : wanted)
-        if (hasSlot(base, signal))
-            present.push_back(signal);
-    return present;
-}
-
-}  // namespace
-
 void BaseScreen::openTeamHomeScreen(bool hist)
 {
     ScreenOpening opening;

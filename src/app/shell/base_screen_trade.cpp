@@ -11,19 +11,6 @@
 
 #include <vector>
 
-namespace {
-
-std::vector<const char*> presentRequests(QObject* base, std::initializer_list<const char*> wanted)
-{
-    std::vector<const char*> present;
-    for (const char* signal : wanted)
-        if (hasSlot(base, signal))
-            present.push_back(signal);
-    return present;
-}
-
-}  // namespace
-
 void BaseScreen::openTradeOfferScreen(bool hist)
 {
     ScreenOpening opening;
