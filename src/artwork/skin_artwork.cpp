@@ -1,5 +1,6 @@
 // Draws the pictures of the default skin at build time: the window icon, the background, the dialog panel, the
-// progress animation, the frames of the simulation animation the lists' icons and the live game's backgrounds.
+// progress animation, the frames of the simulation animation the lists' icons and the live game's backgrounds,
+// rink, flags and heat icons.
 #include "artwork_common.h"
 #include "gif_writer.h"
 #include "match_panels_art.h"
@@ -7,6 +8,7 @@
 #include "match_up_art.h"
 #include "player_menu_art.h"
 #include "profile_art.h"
+#include "rink_art.h"
 #include "start_screen_art.h"
 #include "strip_art.h"
 #include "table_icons_art.h"
@@ -219,6 +221,7 @@ int main(int argc, char** argv)
     ok = ok && drawProfileArt(skin);
     ok = ok && drawMatchPanelsArt(skin);
     ok = ok && drawLiveGameArt(skin);
+    ok = ok && drawRinkArt(skin);
     ok = ok && drawMatchUpArt(skin);
     ok = ok && drawPlayerMenuArt(skin);
     ok = ok && drawWizardArt(skin);

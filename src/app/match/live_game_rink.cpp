@@ -1,6 +1,7 @@
 // The in-game statistics without widgets: highlight rows and their filter, rink markers, the team comparison and the
 // penalty box rows.
 #include "app/match/live_game_panels.h"
+#include "app/match/on_ice_panels.h"
 
 #include "database/database.h"
 #include "foundation/date_text.h"
@@ -135,7 +136,6 @@ ZoneMarker zoneMarker(int zone, bool neutral, bool end, bool breakaway, int game
 {
     bool home = false;
     bool faceoff = false;
-    int z = zone;
     if (end && !breakaway) {
         home = puckPossessionHome;
         faceoff = gameState == 10;
@@ -143,11 +143,8 @@ ZoneMarker zoneMarker(int zone, bool neutral, bool end, bool breakaway, int game
         home = puckPossessionHome;
     } else {
         home = startPossessionHome;
-        z = breakaway ? 20 : zone;
     }
-    const bool mirror = end && !breakaway ? engineHomeHasPuck : engineHomeHadPuckAtStart;
-    if (mirror)
-        z = 25 - z;
+    const int z = puckLocationZone(zone, end, breakaway, engineHomeHasPuck, engineHomeHadPuckAtStart);
     ZoneMarker marker;
     marker.position = faceoff ? faceoffSpot(z) : zoneSquare(z);
     if (neutral || faceoff)
