@@ -69,7 +69,9 @@ TEST_F(OnIcePanelsTest, APulledGoaliesRowShowsTheExtraAttackerAsASkaterOrNothing
     skater->GameEnduranceLeft = 65;
     const auto wide = onIceLineTexts(sim, SIDE_AWAY, OnIceLineForm::WithEnergies);
     EXPECT_EQ(wide[5], skater->GetGameLink(true) + QStringLiteral(" (GF: 1:05 / SF: 0:00)"));
-    EXPECT_EQ(onIceLineTexts(sim, SIDE_AWAY, OnIceLineForm::Compact)[5], skater->GetGameLink(false));
+    // The link texts live in a small ring of the player's: keep a copy before asking for more.
+    const QString compactLink = skater->GetGameLink(false);
+    EXPECT_EQ(onIceLineTexts(sim, SIDE_AWAY, OnIceLineForm::Compact)[5], compactLink);
     sim.playersOnIce[SIDE_AWAY][5] = nullptr;
     EXPECT_TRUE(onIceLineTexts(sim, SIDE_AWAY, OnIceLineForm::WithEnergies)[5].isEmpty());
     EXPECT_TRUE(onIceLineTexts(sim, SIDE_AWAY, OnIceLineForm::Compact)[5].isEmpty());

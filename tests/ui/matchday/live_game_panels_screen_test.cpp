@@ -5,6 +5,7 @@
 #include "ui/screens/matchday/game_screen.h"
 
 #include "app/match/live_game_panels.h"
+#include "app/match/on_ice_panels.h"
 #include "foundation/app_globals.h"
 #include "foundation/settings.h"
 #include "services/skin_style.h"
@@ -19,6 +20,7 @@
 #include "ui/screens/match/panels/game_menu_box.h"
 #include "ui/screens/match/panels/goalies_box.h"
 #include "ui/screens/match/panels/highlights_box.h"
+#include "ui/screens/match/panels/lines_box.h"
 #include "ui/screens/match/panels/penalty_box.h"
 #include "ui/screens/match/panels/stats_box.h"
 #include "ui/widgets/penalty_box_label.h"
@@ -429,6 +431,53 @@ TEST_F(LiveGamePanels, TheStatisticsScreensRinkMarkersAndHighlightRowsDescribeTh
     for (GameFlagLabel* marker : rink->markers())
         shown += !marker->isHidden();
     EXPECT_EQ(shown, shotsAndGoals - firstPeriod);
+}
+
+TEST_F(LiveGamePanels, ALinesPanelInTheScreensPlaceMovesWithThePlay)
+{
+    start(0, 1, 19, true);
+    build();
+    EXPECT_EQ(screen->linesBox(), nullptr) << "the screen's own layouts place no lines panel";
+    auto* lines = new LinesBox(screen.get());
+    lines->setGeometry(5, 195, 640, 160);
+    lines->createBox();
+    screen->setLinesBox(lines);
+    const auto rows = [&](int side) {
+        QStringList shown;
+        for (const char* row : {"LeftWing", "Center", "RightWing", "LeftDefender", "RightDefender", "Goalie"})
+            shown << labelText(lines, (side == SIDE_HOME ? QStringLiteral("LineupHome") : QStringLiteral("LineupAway")) +
+                                          QLatin1String(row));
+        return shown;
+    };
+    const auto expected = [&](int side) {
+        QStringList texts;
+        for (const QString& text : onIceLineTexts(sim, side, OnIceLineForm::Compact))
+            texts << (text.isEmpty() ? QStringLiteral("-") : text);
+        return texts;
+    };
+    QStringList before = rows(SIDE_HOME);
+    bool moved = false;
+    for (int pauses = 0; pauses < 8 && sim.clockSeconds != -1; ++pauses) {
+        screen->menuBox()->playButton()->click();
+        runStages();
+        // The user's side keeps its lines through the pause (he chooses the next ones), so it equals the engine's
+        // now; the other side may already have changed for the next faceoff, whose refresh comes with the clock.
+        EXPECT_EQ(rows(SIDE_HOME), expected(SIDE_HOME)) << pauses;
+        for (const QString& row : rows(SIDE_AWAY)) {
+            const int at = row.indexOf(QStringLiteral("player_game#"));
+            ASSERT_GE(at, 0) << row.toStdString();
+            const CPlayer* p = DATABASE::GetPlayer(row.mid(at + 12).section(QLatin1Char(' '), 0, 0).toInt());
+            ASSERT_NE(p, nullptr) << row.toStdString();
+            EXPECT_EQ(p->GetTeamId(), sim.awayTeam->id) << row.toStdString();
+        }
+        moved = moved || rows(SIDE_HOME) != before;
+    }
+    EXPECT_TRUE(moved) << "the home lines changed during the play";
+    // A panel taken away leaves an empty place, and the game goes on.
+    delete lines;
+    EXPECT_EQ(screen->linesBox(), nullptr);
+    screen->menuBox()->playButton()->click();
+    runStages();
 }
 
 TEST_F(LiveGamePanels, ASideWithoutPlayersIsAnEmptyTableBuiltOnce)

@@ -13,6 +13,7 @@
 #include "ui/screens/match/panels/game_menu_box.h"
 #include "ui/screens/match/panels/game_text_box_small.h"
 #include "ui/screens/match/panels/goalies_box.h"
+#include "ui/screens/match/panels/lines_box.h"
 #include "ui/screens/match/panels/play_by_play_box.h"
 #include "ui/screens/match/panels/player_stats_box.h"
 #include "ui/screens/match/panels/scale_box.h"
@@ -90,6 +91,8 @@ GoaliesBox* GameScreen::goaliesBox() const { return m_goaliesBox; }
 PlayerStatsBox* GameScreen::playerStatsBox() const { return m_playerStatsBox; }
 EventBox* GameScreen::eventBox() const { return m_eventBox; }
 GameFieldBox* GameScreen::gameFieldBox() const { return m_gameFieldBox; }
+LinesBox* GameScreen::linesBox() const { return m_linesBox; }
+void GameScreen::setLinesBox(LinesBox* box) { m_linesBox = box; }
 
 void GameScreen::loadSounds()
 {

@@ -55,6 +55,10 @@ public:
     PlayerStatsBox* playerStatsBox() const;
     EventBox* eventBox() const;
     GameFieldBox* gameFieldBox() const;
+    // The on-ice lines panel's place: empty on this screen's own layouts; a panel placed here (a child of the
+    // screen) is refreshed with the line choice.
+    LinesBox* linesBox() const;
+    void setLinesBox(LinesBox* box);
     SoundEffect* crowdSound() const { return m_crowd; }
     SoundEffect* goalHornSound() const { return m_goalHorn; }
     SoundEffect* booSound() const { return m_boo; }
@@ -151,5 +155,5 @@ private:
     SelectLinesBox* m_selectLinesBox = nullptr;
     QPointer<EventBox> m_eventBox;
     QPointer<GameFieldBox> m_gameFieldBox;
-    LinesBox* m_linesBox = nullptr;
+    QPointer<LinesBox> m_linesBox;
 };

@@ -11,6 +11,7 @@
 #include "ui/screens/match/panels/game_menu_box.h"
 #include "ui/screens/match/panels/game_text_box_small.h"
 #include "ui/screens/match/panels/goalies_box.h"
+#include "ui/screens/match/panels/lines_box.h"
 #include "ui/screens/match/panels/play_by_play_box.h"
 #include "ui/screens/match/panels/player_stats_box.h"
 #include "ui/screens/match/panels/scale_box.h"
@@ -55,6 +56,8 @@ void GameScreen::refreshPanels(const PacingOutput& out)
         m_boxScoreBox->UpdateBoxScore();
     if (m_selectLinesBox)
         m_selectLinesBox->updateLines();
+    if (m_linesBox)
+        m_linesBox->updateLines();
     if (m_playerStatsBox)
         m_playerStatsBox->updateBox();
     if (m_goaliesBox)
@@ -133,6 +136,8 @@ void GameScreen::apply(const PacingOutput& out)
             m_boxScoreBox->UpdateBoxScore();
         if (m_selectLinesBox)
             m_selectLinesBox->updateLines();
+        if (m_linesBox)
+            m_linesBox->updateLines();
     }
     if (out.clockChanged && m_boxScoreBox)
         m_boxScoreBox->UpdateBoxScoreTime(m_pacing->displayedClock, -1);
