@@ -7,6 +7,7 @@
 #include "ui/screens/match/panels/location_box.h"
 #include "ui/screens/match/panels/tactic_settings_box.h"
 
+#include "app/match/live_game_panels.h"
 #include "app/match/on_ice_panels.h"
 #include "database/database.h"
 #include "engine/sim.h"
@@ -309,6 +310,23 @@ TEST_F(OptionalMatchPanels, TheTacticSettingsShowTheUsersUnitOnTheIce)
     EXPECT_EQ(box.value(TacticSettingsBox::ROW_LINE)->text(), "None");
 }
 
+TEST_F(OptionalMatchPanels, TheSkinsRinkMarkersTakeTheClubsColours)
+{
+    // The shipped skin's marker templates carry the markers the rink fills, so a marker shows its club's colours
+    // (a template with other markers left the marker unstyled: white numbers on the white ice).
+    const QString skin = rkv_test::ProgramEnvironment::builtProgramFolder() + QStringLiteral("/data/skins/default");
+    ASSERT_TRUE(readSubButtonFile(skin)) << skin.toStdString();
+    const CTeam* team = sim.homeTeam;
+    for (const QString* templ : {&programSettings.style_shot_marker, &programSettings.style_goal_marker,
+                                 &programSettings.style_goal_marker_text}) {
+        ASSERT_FALSE(templ->isEmpty());
+        const QString style = markerStyle(*templ, team, templ != &programSettings.style_shot_marker);
+        EXPECT_FALSE(style.contains(QLatin1Char('['))) << style.toStdString();
+    }
+    EXPECT_TRUE(markerStyle(programSettings.style_shot_marker, team, false).contains(team->GetPrimaryColor().name()));
+    EXPECT_TRUE(markerStyle(programSettings.style_goal_marker_text, team, true).contains(team->GetTextColor().name()));
+}
+
 class OptionalMatchPanelsOnX : public OptionalMatchPanels
 {
 protected:
@@ -343,13 +361,18 @@ TEST_F(OptionalMatchPanelsOnX, TheOptionalPanelsWithTheSkinsPictures)
         wide.setGeometry(10, 180, 780, 205);
         wide.createBox();
         TacticSettingsBox tactics(&host);
-        tactics.setGeometry(660, 10, 232, 270);
+        tactics.setGeometry(800, 10, 232, 270);
         LocationBox location(&host);
         location.setGeometry(10, 395, 620, 340);
         sim.puckCarrier = sim.playersOnIce[SIDE_HOME][1];
         location.createBox();
-        GameTextBox text(&host);
-        text.setGeometry(size.width() - 790, size.height() - 610, 780, 600);
+        // The play-by-play text and its cards on a window of their own.
+        QWidget textHost;
+        textHost.setObjectName(QStringLiteral("HomeScreen"));
+        textHost.resize(size);
+        textHost.setStyleSheet(host.styleSheet());
+        GameTextBox text(&textHost);
+        text.setGeometry(10, 10, 780, 600);
         text.createBox();
         for (int i = 0; i < 6; ++i)
             text.updateText(QStringLiteral("%1:%2 The puck goes deep into the zone.").arg(19 - i).arg(i * 7 % 60, 2, 10,
@@ -357,6 +380,7 @@ TEST_F(OptionalMatchPanelsOnX, TheOptionalPanelsWithTheSkinsPictures)
         text.updatePlayerLabel();
         qApp->setStyleSheet(sheet);
         host.show();
+        textHost.show();
         for (int i = 0; i < 5; ++i) {
             QCoreApplication::processEvents();
             QTest::qWait(20);
@@ -364,6 +388,7 @@ TEST_F(OptionalMatchPanelsOnX, TheOptionalPanelsWithTheSkinsPictures)
         const QString base = rkv_test::ProgramEnvironment::artefactFolder() +
                              QStringLiteral("/optional_match_panels_%1x%2").arg(size.width()).arg(size.height());
         EXPECT_TRUE(host.grab().save(base + ".png"));
+        EXPECT_TRUE(textHost.grab().save(base + "_text.png"));
         for (QWidget* panel : {static_cast<QWidget*>(&lines), static_cast<QWidget*>(&wide),
                                static_cast<QWidget*>(&tactics), static_cast<QWidget*>(&location),
                                static_cast<QWidget*>(&text)}) {
@@ -371,6 +396,9 @@ TEST_F(OptionalMatchPanelsOnX, TheOptionalPanelsWithTheSkinsPictures)
             // The tactic values other than the line have nothing to show yet.
             if (panel == &tactics)
                 problems = problems.filter(QRegularExpression(QStringLiteral("^(?!.*empty text label)")));
+            // An empty place's card has no portrait.
+            if (panel == &text)
+                problems = problems.filter(QRegularExpression(QStringLiteral("^(?!.*Pic\" .*empty text label)")));
             EXPECT_TRUE(problems.isEmpty()) << panel->metaObject()->className() << problems.join('\n').toStdString();
         }
     }
