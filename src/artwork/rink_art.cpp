@@ -1,5 +1,5 @@
-// The live game's rink seen from above at the panels' sizes, its 24 zones lit one at a time, the zone ring, the
-// highlight flags and the goalies' heat icons.
+// The live game's rink seen from above at the panels' sizes, its 24 zones lit one at a time, the highlight flags
+// and the goalies' heat icons.
 #include "rink_art.h"
 
 #include "artwork_common.h"
@@ -148,23 +148,6 @@ QImage activeZone(int zone, int width, int height)
     return image;
 }
 
-// The rink panel's zone ring: the program paints every pixel that is not black in the team's colour and makes the
-// black ones transparent, so the ring is drawn in white on black.
-QImage zoneRing()
-{
-    QImage image(70, 70, QImage::Format_ARGB32);
-    image.fill(Qt::black);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(QPen(Qt::white, 6));
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(QRectF(5, 5, 60, 60));
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::white);
-    p.drawEllipse(QRectF(29, 29, 12, 12));
-    return image;
-}
-
 // A pennant on a pole for a highlight row: goals wave a larger flag with a puck on it.
 QImage highlightFlag(const QColor& colour, bool goal)
 {
@@ -255,7 +238,6 @@ bool drawRinkArt(const QString& skinFolder)
     for (int zone = 1; ok && zone <= 24; ++zone)
         ok = savePicture(activeZone(zone, 540, 270),
                          game + QStringLiteral("/zone_%1_active.png").arg(zone, 2, 10, QLatin1Char('0')));
-    ok = ok && savePicture(zoneRing(), game + QStringLiteral("/active_zone.png"));
     // Home shooters fly red goal and yellow shot flags, away shooters blue and green ones.
     ok = ok && savePicture(highlightFlag(QColor(0xd8, 0x34, 0x2c), true), game + QStringLiteral("/flag_red_goal.png")) &&
          savePicture(highlightFlag(QColor(0x2a, 0x6c, 0xd0), true), game + QStringLiteral("/flag_blue_goal.png")) &&

@@ -1,7 +1,9 @@
 // The live game's optional panels on a fixture game stepped by the engine: both lines panels with their links and a
 // pulled goalie, the play-by-play text with its fourteen cards, the puck location with the skin's zone pictures and
 // the tactic settings for a user at home, away and not playing; and a picture of them on the X server.
+#include "ui/screens/match/panels/game_field_box.h"
 #include "ui/screens/match/panels/game_rink_box.h"
+#include "ui/screens/match/panels/highlights_box.h"
 #include "ui/screens/match/panels/game_text_box.h"
 #include "ui/screens/match/panels/lines_box.h"
 #include "ui/screens/match/panels/location_box.h"
@@ -378,6 +380,16 @@ TEST_F(OptionalMatchPanelsOnX, TheOptionalPanelsWithTheSkinsPictures)
             text.updateText(QStringLiteral("%1:%2 The puck goes deep into the zone.").arg(19 - i).arg(i * 7 % 60, 2, 10,
                                                                                                          QLatin1Char('0')));
         text.updatePlayerLabel();
+        // The rink with the game's shots and the zone ring at centre ice, beside the highlights with their flags.
+        steps(60);
+        GameFieldBox field(&textHost);
+        field.setGeometry(800, 10, 640, 320);
+        HighlightsBox highlights(&textHost);
+        highlights.setGeometry(800, 340, 300, 540);
+        highlights.addHighlights();
+        highlights.updateHighlights();
+        field.show_shots();
+        field.show_active_zone(11, false, true, false, 10, 0, true, true);
         qApp->setStyleSheet(sheet);
         host.show();
         textHost.show();
