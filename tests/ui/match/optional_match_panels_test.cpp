@@ -329,6 +329,29 @@ TEST_F(OptionalMatchPanels, TheSkinsRinkMarkersTakeTheClubsColours)
     EXPECT_TRUE(markerStyle(programSettings.style_goal_marker_text, team, true).contains(team->GetTextColor().name()));
 }
 
+TEST(LiveGameSkinPictures, TheShippedSkinHasEveryPictureTheLivePanelsRead)
+{
+    const QString skin =
+        rkv_test::ProgramEnvironment::builtProgramFolder() + QStringLiteral("/data/skins/default/");
+    QStringList files;
+    for (bool goal : {false, true})
+        for (bool home : {false, true})
+            files << highlightFlagFile(skin, goal, home);
+    files << skin + QStringLiteral("icons/player_status_hot.png") << skin + QStringLiteral("icons/player_status_cold.png")
+          << skin + QStringLiteral("game/rink.png") << skin + QStringLiteral("game/zone_rink.png")
+          << skin + QStringLiteral("game/active_zone.png");
+    for (int zone = 1; zone <= 24; ++zone)
+        files << skin + QStringLiteral("game/") + puckLocationPicture(zone);
+    for (const QString& file : files) {
+        const QImage picture(file);
+        EXPECT_FALSE(picture.isNull()) << file.toStdString();
+    }
+    // The lit zones cover the whole small rink, so each lies exactly on it.
+    EXPECT_EQ(QImage(skin + QStringLiteral("game/zone_07_active.png")).size(),
+              QImage(skin + QStringLiteral("game/zone_rink.png")).size());
+    EXPECT_EQ(QImage(skin + QStringLiteral("game/rink.png")).size(), QSize(640, 320));
+}
+
 class OptionalMatchPanelsOnX : public OptionalMatchPanels
 {
 protected:
