@@ -1,12 +1,13 @@
 // The pre-game lines editor on its roads: F2, TEAM > Strategy and the lines strip open its pages in the running
 // program and back/next bring it back as it was left; lines, ice time, global tactics and goalie starts set on it
-// survive a save and a load and are the ones the next simulated game plays.
+// survive a save and a load and are the ones the next simulated game plays; pictures of its pages on the X server.
 #include "ui/screens/lines/lineup_screen.h"
 
 #include "app/lines/game_lineup_rules.h"
 #include "app/lines/lineup_rules.h"
 #include "app/lines/team_lines_editing.h"
 #include "app/shell/base_screen.h"
+#include "app/shell/main_window.h"
 #include "database/database.h"
 #include "database/league_event_calendar.h"
 #include "engine/sim.h"
@@ -18,6 +19,7 @@
 #include "support/scoped_globals.h"
 #include "support/test_environment.h"
 #include "support/widgets/connection_guard.h"
+#include "support/widgets/layout_check.h"
 #include "support/widgets/open_game.h"
 #include "support/widgets/shell_fixture.h"
 #include "ui/navigation/button_label.h"
@@ -35,6 +37,8 @@
 #include "world/teams/team.h"
 #include "world/world_state.h"
 
+#include <QtGui/QGuiApplication>
+#include <QtGui/QPixmap>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
@@ -401,4 +405,103 @@ TEST_F(LinesThroughSaveAndGame, LinesSetOnTheScreenSurviveSaveAndLoadAndAreTheNe
     EXPECT_EQ(prepared[0], 27) << "the first line's target";
     for (int box = 0; box < kIceTimeBoxCount; ++box)
         EXPECT_EQ(prepared[box], stored[box]) << "box " << box;
+}
+
+namespace {
+
+class LineupScreenOnX : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            GTEST_SKIP() << "needs the X server of the test command";
+    }
+};
+
+}  // namespace
+
+// The five pages in the running program with the top bar, from F2 and the strip's tabs, with the structural check.
+TEST_F(LineupScreenOnX, TheFivePagesAtBothSizes)
+{
+    const QSize sizes[] = {QSize(1920, 1080), QSize(1440, 900)};
+    for (const QSize& size : sizes) {
+        SCOPED_TRACE(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).toStdString());
+        rkv_test::ShellFixture fx;
+        {
+            rkv_test::OpenGame game(fx, 4, size);
+            BaseScreen* base = game.base;
+            ASSERT_NE(base, nullptr);
+            base->closeDialog();
+            settle();
+            game.manager->job = JOB_GM_HEAD_COACH;
+            CTeam* club = game.world->teams.at(0);
+            g_CurrentTeam = club->id;
+            g_CurrentLeagueId = uint16_t(game.world->league->m_iId);
+            game.world->generateRosters();
+            game.world->readyForGames();
+            const QColor colours[] = {QColor(0, 45, 98), QColor(0, 104, 71), QColor(120, 0, 30), QColor(20, 20, 20)};
+            for (int i = 0; i < game.world->teams.size(); ++i) {
+                CTeam* team = game.world->teams.at(i);
+                team->name = QStringLiteral("Harbour %1").arg(QChar('A' + i));
+                team->primaryColour = colours[i % 4];
+                team->secondaryColour = QColor(Qt::white);
+                team->textColour = QColor(Qt::white);
+            }
+            club->humanTeam = true;
+            club->KiDressPlayers(nullptr);
+            club->aiBuildLineup();
+            resetScreenHistory();
+            base->upperArea()->SetUpperArea(0, 0);
+            base->upperArea()->UpdateUpperArea();
+            QTest::keyRelease(base, Qt::Key_F2);
+            settle();
+            auto* screen = qobject_cast<LineupScreen*>(base->currentScreen());
+            ASSERT_NE(screen, nullptr);
+            const struct {
+                const char* tab;
+                const char* name;
+                int leftView;  // 0 dressed list, 1 global tactics, 2 tactics
+            } pages[] = {{"_even_strength_lines", "5on5", 0},
+                         {"_pp_lines", "power_play", 1},
+                         {"_pk_lines", "penalty_kill", 0},
+                         {"_special_lines", "4on4_3on3", 2},
+                         {"_goalie_starts", "goalie_starts", 0}};
+            for (const auto& page : pages) {
+                SCOPED_TRACE(page.name);
+                ButtonLabel* strip = base->upperArea()->subMenuStrip;
+                QPushButton* tab = strip ? strip->findChild<QPushButton*>(QLatin1String(page.tab)) : nullptr;
+                ASSERT_NE(tab, nullptr);
+                tab->click();
+                settle();
+                ASSERT_EQ(base->currentScreen(), screen);
+                if (page.leftView == 1)
+                    screen->ShowGlobalTactics();
+                else if (page.leftView == 2)
+                    screen->ShowTactics();
+                else
+                    screen->ShowDressedList();
+                for (int i = 0; i < 5; ++i) {
+                    QCoreApplication::processEvents();
+                    QTest::qWait(20);
+                }
+                const QPixmap picture = fx.window()->grab();
+                ASSERT_FALSE(picture.isNull());
+                const QString path = rkv_test::ProgramEnvironment::artefactFolder() +
+                                     QStringLiteral("/lineup_%1_%2x%3.png")
+                                         .arg(QLatin1String(page.name))
+                                         .arg(size.width())
+                                         .arg(size.height());
+                EXPECT_TRUE(picture.save(path)) << path.toStdString();
+                const QStringList problems = rkv_test::layoutProblems(screen);
+                EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
+                const QStringList cut = rkv_test::cutTexts(screen);
+                EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
+            }
+            base->closeCurrentScreen();
+            settle();
+        }
+        fx.stop();
+        clearScreenHistory();
+    }
 }

@@ -532,7 +532,7 @@ TEST(LineupScreen, TheHistoryEntryRestoresTheScreenAndSurvivesBadValues)
     EXPECT_EQ(screen->rememberedRow(), 3);
     EXPECT_EQ(screen->tableSplit(), 5);
     EXPECT_TRUE(screen->tacticsView());
-    EXPECT_TRUE(club.child<BackgroundLabel>(QStringLiteral("lineup_left_box")) != nullptr);
+    EXPECT_TRUE(club.child<BackgroundLabel>(QStringLiteral("lines_pane")) != nullptr);
     EXPECT_TRUE(screen->tacticPanes()->parentWidget()->isVisibleTo(screen)) << "the TACTICS box shows";
     EXPECT_EQ(screen->highlightedPlayer(), state.highlightedPlayer);
     EXPECT_EQ(g_SortColumn, 4);

@@ -99,9 +99,9 @@ void LineupScreen::buildWidgets()
     const int boxHeight = h - 10;
 
     const QRect leftPlace(5, 5, left, boxHeight);
-    m_dressedBox = slotBoardPanel(this, QStringLiteral("DRESSED LIST"), leftPlace, "lineup_left_box");
-    m_tacticsBox = slotBoardPanel(this, QStringLiteral("TACTICS"), leftPlace, "lineup_left_box");
-    m_globalTacticsBox = slotBoardPanel(this, QStringLiteral("GLOBAL TACTICS"), leftPlace, "lineup_left_box");
+    m_dressedBox = slotBoardPanel(this, QStringLiteral("DRESSED LIST"), leftPlace, "lines_pane");
+    m_tacticsBox = slotBoardPanel(this, QStringLiteral("TACTICS"), leftPlace, "lines_pane");
+    m_globalTacticsBox = slotBoardPanel(this, QStringLiteral("GLOBAL TACTICS"), leftPlace, "lines_pane");
     m_tacticsBox->hide();
     m_globalTacticsBox->hide();
     const int t = m_tacticsBox->width();

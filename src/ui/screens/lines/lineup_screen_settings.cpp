@@ -14,6 +14,8 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QScrollArea>
 
+#include <algorithm>
+
 namespace {
 
 BoxRowLabel* rowCaption(QWidget* parent, const QString& text, const QRect& place, const QString& tooltip)
@@ -99,7 +101,8 @@ void LineupScreen::buildGoalieStarts()
     rowCaption(box, tr("Lock Settings:"), QRect(5, 210, 275, 25), QString());
     auto* lock = new QCheckBox(tr("Prevents the AI from changing these choices."), box);
     lock->setObjectName(QStringLiteral("LockSettings"));
-    lock->setGeometry(280, 212, 275, 21);
+    // The check box's text runs to the box's edge, so that it reads whole on the narrower windows too.
+    lock->setGeometry(280, 212, std::max(275, box->width() - 290), 21);
     lock->setChecked(m_team && m_team->goalieRotationLock);
     connect(lock, &QCheckBox::stateChanged, this, &LineupScreen::LockGoalieStartSettings);
     rowCaption(box, tr("Use goalie start settings:"), QRect(5, 235, 275, 25), QString());
