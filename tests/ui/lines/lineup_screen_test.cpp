@@ -414,6 +414,15 @@ TEST(LineupScreen, IceTimeBoxesEditTheTeamsTargetsAndStopAtTheGameLength)
     teamIceTimeByBox(*club.team, targets);
     EXPECT_EQ(targets[16], 70);
     EXPECT_EQ(targets[16] + targets[18] + targets[20], 100);
+
+    // A club whose league names no rules plays 60 minutes.
+    club.team->leagueId = 999;
+    club.open(0);
+    EXPECT_EQ(club.child<QSpinBox>(QStringLiteral("0"))->maximum(), 60);
+    club.child<QSpinBox>(QStringLiteral("1"))->setValue(40);
+    teamIceTimeByBox(*club.team, targets);
+    EXPECT_EQ(targets[0] + targets[1] + targets[2] + targets[3], 60);
+    club.team->leagueId = club.games.world.league->m_iId;
 }
 
 TEST(LineupScreen, GlobalTacticsStoreTheirStepsAndKeepThePrioritiesAPermutation)
