@@ -563,6 +563,7 @@ TEST(LineupScreen, TheHistoryEntryRestoresTheScreenAndSurvivesBadValues)
     EXPECT_EQ(screen->rememberedRow(), 0);
     EXPECT_FALSE(screen->tacticsView());
     EXPECT_TRUE(club.child<QSpinBox>(QStringLiteral("StartHottest"))->isVisibleTo(screen));
+    EXPECT_EQ(screen->page(), kGoalieStartsPage) << "the strip marks the goalie starts' tab";
     EXPECT_TRUE(sameLines(club.team->lines, before));
     EXPECT_EQ(lineupHistoryTeam(2, 999), nullptr);
     EXPECT_EQ(lineupHistoryTeam(7, 0), nullptr);

@@ -40,7 +40,7 @@ LineupScreen::LineupScreen(QWidget* parent, USHORT page) : ScreenBase(parent, kS
     m_tableSplit = 1;
     if (g_CHelper)
         g_CHelper->ResetFilter();
-    m_page = page;
+    setPage(page);
     buildWidgets();
 }
 
@@ -59,7 +59,7 @@ LineupScreen::LineupScreen(const ScreenHistoryEntry& entry, QWidget* parent) : S
     g_SortColumn = uint16_t(m_sortColumn);
     g_SortAscending = m_sortAscending ? 1 : 0;
     m_rememberedRow = std::max(0, state.rememberedRow);
-    m_page = USHORT(std::max(0, state.page));
+    setPage(USHORT(std::max(0, state.page)));
     m_tacticsView = state.tacticsView;
     const int highlighted = m_highlightedPlayer;
     buildWidgets();
@@ -155,6 +155,11 @@ void LineupScreen::buildPages(int width, int height)
     m_goalieStartsBox =
         slotBoardPanel(m_pages[kGoalieStartsPage], QStringLiteral("GOALIE STARTS"), QRect(0, 0, wd, 375),
                        "lines_unit_panel");
+}
+
+void LineupScreen::setPage(USHORT page)
+{
+    m_page = USHORT(lineupPage(page));
 }
 
 void LineupScreen::ShowDressedList()

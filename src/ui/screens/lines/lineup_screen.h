@@ -37,9 +37,10 @@ public:
 
     void saveHistoryState() override;
 
-    // The page the screen shows; the opener stores a new one when the screen is on view already.
+    // The page the screen shows (0 to 4, every larger value the goalie starts); the opener stores a new one when
+    // the screen is on view already.
     int page() const { return m_page; }
-    void setPage(USHORT page) { m_page = page; }
+    void setPage(USHORT page);
 
     CTeam* shownTeam() const { return m_team; }
     bool editable() const { return m_editable; }
