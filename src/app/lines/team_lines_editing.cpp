@@ -1,5 +1,4 @@
-// The pre-game lines editor's rules: the team's stored lines and roles by family, the global tactics, the goalie
-// starts and the editor's back/next entry.
+// The pre-game lines editor's rules: the club's stored lines, global tactics, goalie starts and back/next entry.
 #include "app/lines/team_lines_editing.h"
 
 #include "app/lines/game_lineup_rules.h"

@@ -1,5 +1,4 @@
-// The pre-game lines editor's rules without widgets: the team's stored lines by slot family, the global tactics
-// and goalie starts it edits, its page and its back/next entry.
+// The pre-game lines editor's rules: the club's stored lines, global tactics, goalie starts and back/next entry.
 #pragma once
 
 #include "app/lines/lineup_rules.h"

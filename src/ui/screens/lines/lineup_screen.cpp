@@ -1,5 +1,4 @@
-// LineupScreen: construction fresh and from the back/next history, the frame of boxes and pages, the left box's
-// views and the history entry.
+// LineupScreen: construction fresh and from the history, the frame of boxes and pages, the left box's views.
 #include "ui/screens/lines/lineup_screen.h"
 
 #include "app/lines/team_lines_editing.h"

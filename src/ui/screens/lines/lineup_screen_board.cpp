@@ -1,5 +1,4 @@
-// LineupScreen: the slot board on the team's stored lines: its wiring, drops, right clicks, click placing, the
-// slots' and role boxes' refresh and the ice-time boxes.
+// LineupScreen: the slot board on the club's stored lines: drops, clears, click placing, roles and ice time.
 #include "ui/screens/lines/lineup_screen.h"
 
 #include "app/lines/game_lineup_rules.h"

@@ -1,5 +1,4 @@
-// LineupScreen: the refresh from the current team: who may edit, the page with its titles, the inputs' states and
-// the left box.
+// LineupScreen: the refresh from the current team: who may edit, the page and its titles, the inputs' states.
 #include "ui/screens/lines/lineup_screen.h"
 
 #include "app/lines/game_lineup_rules.h"

@@ -1,5 +1,4 @@
-// The lines editors' slot board: the role boxes (a left click opens the role choice, a right click takes the role
-// away) and the builder of the whole board.
+// The lines editors' slot board: the role boxes' clicks and the builder of the whole board.
 #include "ui/screens/lines/slot_board_widgets.h"
 
 #include "ui/widgets/drag_labels.h"
