@@ -16,8 +16,6 @@ class ComboBox;
 class LeagueRules;
 class PlayerContextMenu;
 class PlayerTable;
-class QCheckBox;
-class QPushButton;
 class QScrollArea;
 class QTreeWidgetItem;
 struct ScreenHistoryEntry;
