@@ -57,9 +57,15 @@ signals:
 
 public slots:
     // Builds everything once from the selection fields.
-    void SetBoxscore();
+    virtual void SetBoxscore();
     // A row of any table opens the profile of the player the row belongs to.
     void OpenPlayerSlot(QTreeWidgetItem* item, int column);
+
+protected:
+    // Lays the sections out; called once per label.
+    void build(const BoxScore& score);
+    // A row's player was clicked (his id names a row of the sheet).
+    virtual void openPlayer(int32_t id);
 
 private:
     BackgroundLabel* makeBox(int which, const QString& title);
