@@ -190,6 +190,8 @@ void BaseScreen::openGameFinalScreen()
     auto* screen = new GameFinalScreen(this);
     connectPresent(screen, this,
                    {{"closeMatch()", "closeGameScreen()"}, {"openGameReportScreen()", "openGameReportScreen()"}});
+    // The report of a game simulated at once would have no live game to lie over.
+    screen->showReportButton(m_gameScreen != nullptr);
     if (m_gameScreen)
         m_gameScreen->hide();
     m_currentScreen = screen;

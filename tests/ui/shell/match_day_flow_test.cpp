@@ -858,6 +858,9 @@ TEST_F(MatchDayFlow, APlayerOfTheGameOpensHisCardFromEachRoadAndItsReturnResumes
 TEST_F(MatchDayFlow, AfterTheFinalWhistleBoxscoreShowsTheSheetWhoseContinueAndCardLeadToTheFinalScore)
 {
     rkv_test::ConnectionGuard guard;
+    // A league game as the schedule makes it: its lines are recorded under its league.
+    own->m_iLeagueId = game->world->league->m_iId;
+    own->m_nType = GAME_REGULAR_SEASON;
     GameScreen* live = toLiveGame();
     ASSERT_NE(live, nullptr);
     live->menuBox()->playButton()->click();

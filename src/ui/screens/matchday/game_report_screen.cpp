@@ -25,10 +25,10 @@ void ScrollBoxGameLabel::SetBoxscore()
     build(runningGameBoxScore(leagueIndex));
 }
 
-void ScrollBoxGameLabel::openPlayer(int32_t id)
+void ScrollBoxGameLabel::openPlayer(int32_t id, int column)
 {
     // A row whose player is gone opens nothing (never another player's card).
-    if (!DATABASE::GetPlayer(id))
+    if (column != 0 || !DATABASE::GetPlayer(id))
         return;
     g_SelectedPlayerId = id;
     emit openGameReportPlayerstatsScreen();

@@ -25,7 +25,8 @@ public slots:
     void SetBoxscore() override;
 
 protected:
-    void openPlayer(int32_t id) override;
+    // Only the first column opens the card.
+    void openPlayer(int32_t id, int column) override;
 };
 
 class GameReportScreen : public ScreenBase

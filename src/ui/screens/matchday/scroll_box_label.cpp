@@ -111,7 +111,7 @@ Table* ScrollBoxLabel::makeTable(QWidget* parent, bool history)
     return table;
 }
 
-void ScrollBoxLabel::OpenPlayerSlot(QTreeWidgetItem* item, int)
+void ScrollBoxLabel::OpenPlayerSlot(QTreeWidgetItem* item, int column)
 {
     if (!item)
         return;
@@ -119,10 +119,10 @@ void ScrollBoxLabel::OpenPlayerSlot(QTreeWidgetItem* item, int)
     const int id = item->data(kIdColumn, Qt::UserRole).toInt(&ok);
     if (!ok || id < 0)
         return;
-    openPlayer(id);
+    openPlayer(id, column);
 }
 
-void ScrollBoxLabel::openPlayer(int32_t id)
+void ScrollBoxLabel::openPlayer(int32_t id, int)
 {
     g_SelectedPlayerId = id;
     emit openPlayerInfoScreen(false, false, 0);

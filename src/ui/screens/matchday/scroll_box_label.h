@@ -64,8 +64,8 @@ public slots:
 protected:
     // Lays the sections out; called once per label.
     void build(const BoxScore& score);
-    // A row's player was clicked (his id names a row of the sheet).
-    virtual void openPlayer(int32_t id);
+    // A row's player was clicked in `column` (his id names a row of the sheet); any column opens his profile.
+    virtual void openPlayer(int32_t id, int column);
 
 private:
     BackgroundLabel* makeBox(int which, const QString& title);
