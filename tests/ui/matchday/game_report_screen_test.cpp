@@ -1,6 +1,7 @@
 // The game report and the in-game player card on fixture games: the sheet of a played game against its record and
-// the post-game box score, the card's pages for a skater and a goalie with and without fog of war, and pictures of
-// both on the X server.
+// the post-game box score, the rows that open a card, the card's pages for a skater and a goalie with and without
+// fog of war, and the career page that leaves the player's totals alone. The pictures are taken in the whole window
+// by the match day's flow (tests/ui/shell).
 #include "ui/screens/matchday/game_report_screen.h"
 
 #include "app/matchday/box_score_sections.h"
@@ -8,11 +9,9 @@
 #include "engine/sim.h"
 #include "foundation/app_globals.h"
 #include "foundation/settings.h"
-#include "services/skin_style.h"
 #include "support/sim_game_world.h"
 #include "support/test_environment.h"
 #include "support/widgets/connection_guard.h"
-#include "support/widgets/layout_check.h"
 #include "ui/screens/matchday/game_report_playerstats_screen.h"
 #include "ui/screens/player/player_info_screen.h"
 #include "ui/widgets/styled_labels.h"
@@ -22,9 +21,7 @@
 #include "world/players/player.h"
 #include "world/teams/team.h"
 
-#include <QtGui/QGuiApplication>
 #include <QtTest/QSignalSpy>
-#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
@@ -280,80 +277,4 @@ TEST_F(GameReportTest, TheCareerPageLeavesThePlayersTotalsAsTheyWere)
     EXPECT_EQ(player->SkaterTotals.Goals, goals);
     EXPECT_EQ(player->SkaterTotals.GamesPlayed, games);
     EXPECT_GT(games, 0);
-}
-
-namespace {
-
-class GameReportOnX : public GameReportTest
-{
-protected:
-    void SetUp() override
-    {
-        if (QGuiApplication::platformName() != QLatin1String("xcb"))
-            GTEST_SKIP() << "needs the X server of the test command";
-    }
-    void settleAndSave(QWidget* shown, const QString& name)
-    {
-        for (int i = 0; i < 5; ++i) {
-            QCoreApplication::processEvents();
-            QTest::qWait(20);
-        }
-        EXPECT_TRUE(host->grab().save(rkv_test::ProgramEnvironment::artefactFolder() + "/" + name + ".png"));
-        const QStringList problems = rkv_test::layoutProblems(shown);
-        EXPECT_TRUE(problems.isEmpty()) << name.toStdString() << "\n" << problems.join('\n').toStdString();
-    }
-};
-
-}  // namespace
-
-TEST_F(GameReportOnX, TheReportMidGameAndAfterTheFinalWhistleAndTheCardsEightPages)
-{
-    const QString skin = rkv_test::ProgramEnvironment::builtProgramFolder() + QStringLiteral("/data/skins/default");
-    const QString sheet = loadStyleSheet(skin);
-    ASSERT_FALSE(sheet.isEmpty()) << skin.toStdString();
-    ASSERT_TRUE(readSubButtonFile(skin));
-    qApp->setStyleSheet(sheet);
-    const char* const pageNames[] = {"profile", "ratings", "scouting", "contract", "season", "career", "history",
-                                     "games"};
-    for (const QSize size : {QSize(1440, 900), QSize(1920, 1080)}) {
-        SCOPED_TRACE(size.width());
-        const QString suffix = QStringLiteral("_%1x%2").arg(size.width()).arg(size.height());
-        makeHost(size.width(), size.height());
-        host->show();
-        // Mid-game: the engine stepped through about half of the game.
-        Game* game = start(1, 0, 77, false);
-        for (int steps = 0; steps < 900 && sim.clockSeconds != -1; ++steps) {
-            sim.penaltySituation();
-            sim.manageBenchAway(false);
-            sim.manageBenchHome(false);
-            sim.putUnitsOnIce();
-            sim.gameStep();
-            if (sim.clockSeconds != -1)
-                sim.afterStep(false);
-        }
-        buildReport()->show();
-        settleAndSave(report.get(), "game_report_mid" + suffix);
-        sim.game = nullptr;
-
-        Game* played = play(1, 0, 21);
-        sim.game = played;
-        buildReport()->show();
-        settleAndSave(report.get(), "game_report_final" + suffix);
-        (void)game;
-
-        for (bool goalie : {false, true}) {
-            CPlayer* player = playerOfGame(*played, goalie);
-            ASSERT_NE(player, nullptr);
-            buildCard(player->GetId())->show();
-            for (int page = 0; page < GameReportPlayerstatsScreen::PageCount; ++page) {
-                card->tab(page)->click();
-                settleAndSave(card.get(), QStringLiteral("game_card_%1_%2%3")
-                                              .arg(goalie ? "goalie" : "skater", pageNames[page], suffix));
-            }
-        }
-        card.reset();
-        report.reset();
-        host.reset();
-    }
-    qApp->setStyleSheet(QString());
 }

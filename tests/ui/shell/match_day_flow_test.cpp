@@ -29,6 +29,11 @@
 #include "support/widgets/connection_guard.h"
 #include "world/players/player.h"
 #include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
+#include <QtGui/QGuiApplication>
+#include <QtTest/QTest>
+#include "support/test_environment.h"
+#include "support/widgets/layout_check.h"
 #include "ui/screens/matchday/game_screen.h"
 #include "ui/screens/matchday/game_stats_screen.h"
 #include "sim/live_game_pacing.h"
@@ -67,9 +72,12 @@ constexpr int kBoxscoreScreenId = 49;
 class MatchDayFlow : public ::testing::Test
 {
 protected:
+    // The window's size; an invalid size keeps the fixture's own.
+    virtual QSize windowSize() const { return QSize(); }
+
     void SetUp() override
     {
-        game = std::make_unique<rkv_test::OpenGame>(fx);
+        game = std::make_unique<rkv_test::OpenGame>(fx, 4, windowSize());
         base = game->base;
         bar = game->bar;
         ASSERT_TRUE(base && bar);
@@ -914,3 +922,99 @@ TEST_F(MatchDayFlow, AfterTheFinalWhistleBoxscoreShowsTheSheetWhoseContinueAndCa
     settle();
     expectBackFromTheGame();
 }
+
+namespace {
+
+// The report and the card in the whole window, at the two sizes a player's screen has.
+class MatchDayFlowOnX : public MatchDayFlow, public ::testing::WithParamInterface<QSize>
+{
+protected:
+    QSize windowSize() const override { return GetParam(); }
+    void SetUp() override
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            GTEST_SKIP() << "needs the X server of the test command";
+        MatchDayFlow::SetUp();
+    }
+    void save(QWidget* checked, const QString& name)
+    {
+        for (int i = 0; i < 5; ++i) {
+            settle();
+            QTest::qWait(20);
+        }
+        QWidget* window = base->window();
+        const QString path = rkv_test::ProgramEnvironment::artefactFolder() +
+                             QStringLiteral("/%1_%2x%3.png").arg(name).arg(window->width()).arg(window->height());
+        EXPECT_TRUE(window->grab().save(path)) << path.toStdString();
+        const QStringList problems = rkv_test::layoutProblems(checked);
+        EXPECT_TRUE(problems.isEmpty()) << name.toStdString() << "\n" << problems.join('\n').toStdString();
+    }
+    // The card's own frame: the return button and the eight tabs in one row inside the card, none over another.
+    static void expectTabRow(GameReportPlayerstatsScreen* card)
+    {
+        QRect previous = card->returnButton()->geometry();
+        EXPECT_TRUE(card->rect().contains(previous));
+        const int order[] = {0, 1, 2, 3, 4, 7, 5, 6};
+        for (int page : order) {
+            const QRect tab = card->tab(page)->geometry();
+            EXPECT_TRUE(card->rect().contains(tab)) << page;
+            EXPECT_GT(tab.left(), previous.right()) << page;
+            EXPECT_GE(tab.width(), card->tab(page)->fontMetrics().horizontalAdvance(card->tab(page)->text())) << page;
+            previous = tab;
+        }
+    }
+};
+
+}  // namespace
+
+TEST_P(MatchDayFlowOnX, TheReportMidGameAndAfterTheFinalWhistleAndTheCardsEightPages)
+{
+    own->m_iLeagueId = game->world->league->m_iId;
+    own->m_nType = GAME_REGULAR_SEASON;
+    GameScreen* live = toLiveGame();
+    ASSERT_NE(live, nullptr);
+    live->menuBox()->playButton()->click();
+    for (int i = 0; i < 3000 && g_CSim->clockSeconds > 300; ++i)
+        QMetaObject::invokeMethod(live, "simStep", Qt::DirectConnection);
+    shownButton(live, "BOX SCORE")->click();
+    auto* report = current<GameReportScreen>();
+    ASSERT_NE(report, nullptr);
+    save(report, "game_report_mid");
+    report->scrollArea()->verticalScrollBar()->setValue(report->sheet()->box(ScrollBoxLabel::kPlayerSummary)->y());
+    save(report, "game_report_mid_players");
+
+    const char* const pageNames[] = {"profile", "ratings", "scouting", "contract", "season", "career", "history",
+                                     "games"};
+    for (bool goalie : {false, true}) {
+        CPlayer* player = nullptr;
+        for (CPlayer* p : own->m_lPlayers)
+            if (p && p->IsSkater() != goalie && !p->GameIsHome && !player)
+                player = p;
+        ASSERT_NE(player, nullptr);
+        base->openLabelLink(QStringLiteral("player_game#%1").arg(player->GetId()));
+        settle();
+        auto* card = current<GameReportPlayerstatsScreen>();
+        ASSERT_NE(card, nullptr);
+        expectTabRow(card);
+        for (int page = 0; page < GameReportPlayerstatsScreen::PageCount; ++page) {
+            card->tab(page)->click();
+            save(card->returnButton(), QStringLiteral("game_card_%1_%2").arg(goalie ? "goalie" : "skater",
+                                                                            pageNames[page]));
+        }
+        card->returnButton()->click();
+        settle();
+    }
+
+    live->simToEnd();
+    live->menuBox()->endGameButton()->click();
+    settle();
+    shownButton(current<GameFinalScreen>(), "BOXSCORE")->click();
+    settle();
+    report = current<GameReportScreen>();
+    ASSERT_NE(report, nullptr);
+    save(report, "game_report_final");
+    report->scrollArea()->verticalScrollBar()->setValue(report->sheet()->box(ScrollBoxLabel::kGoalieSummary)->y());
+    save(report, "game_report_final_bottom");
+}
+
+INSTANTIATE_TEST_SUITE_P(TwoWindowSizes, MatchDayFlowOnX, ::testing::Values(QSize(1440, 900), QSize(1920, 1080)));
