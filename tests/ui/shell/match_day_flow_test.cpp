@@ -973,9 +973,16 @@ TEST_P(MatchDayFlowOnX, TheReportMidGameAndAfterTheFinalWhistleAndTheCardsEightP
     own->m_nType = GAME_REGULAR_SEASON;
     GameScreen* live = toLiveGame();
     ASSERT_NE(live, nullptr);
-    live->menuBox()->playButton()->click();
-    for (int i = 0; i < 3000 && g_CSim->clockSeconds > 300; ++i)
-        QMetaObject::invokeMethod(live, "simStep", Qt::DirectConnection);
+    // Two periods played: the sheet has goals, penalties and running lines to show.
+    for (int period = 0; period < 2; ++period) {
+        live->menuBox()->playButton()->click();
+        live->simToPeriodEnd();
+        // The live game's timers run the period out at once.
+        for (int i = 0; i < 400000 && live->pacing()->running; ++i)
+            QCoreApplication::processEvents();
+        settle();
+    }
+    EXPECT_FALSE(own->m_lEvents.isEmpty()) << "the game has events to show";
     shownButton(live, "BOX SCORE")->click();
     auto* report = current<GameReportScreen>();
     ASSERT_NE(report, nullptr);
