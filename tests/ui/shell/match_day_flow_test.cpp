@@ -885,7 +885,10 @@ TEST_F(MatchDayFlow, AfterTheFinalWhistleBoxscoreShowsTheSheetWhoseContinueAndCa
     auto* report = current<GameReportScreen>();
     ASSERT_NE(report, nullptr);
     EXPECT_EQ(report->button()->text(), "CONTINUE");
-    EXPECT_EQ(report->button()->geometry(), QRect(10, 10, 78, 20));
+    EXPECT_EQ(report->button()->pos(), QPoint(10, 10));
+    EXPECT_GE(report->button()->width(), 78);
+    EXPECT_GE(report->button()->width(), report->button()->fontMetrics().horizontalAdvance("CONTINUE"))
+        << "the caption fits";
     // The recorded lines of the game fill the tables once the engine has let go of the running ones.
     const BoxScore expected = runningGameBoxScore(report->leagueIndex());
     EXPECT_FALSE(expected.skaters[kBoxScoreHome].rows.isEmpty());

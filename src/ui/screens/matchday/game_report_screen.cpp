@@ -12,6 +12,8 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollArea>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kAreaTop = 53;
@@ -62,7 +64,9 @@ void GameReportScreen::buildScreen()
     if (game && game->m_bPlayed) {
         m_button = new QPushButton(tr("CONTINUE"), this);
         m_button->setObjectName(QStringLiteral("tab_first"));
-        m_button->setGeometry(10, 10, 78, 20);
+        // 78 pixels at the least, wider where the skin's bold caption needs it.
+        m_button->ensurePolished();
+        m_button->setGeometry(10, 10, std::max(78, m_button->fontMetrics().horizontalAdvance(m_button->text()) + 16), 20);
         connect(m_button, SIGNAL(clicked()), this, SIGNAL(openGameFinalScreen()));
     } else {
         m_button = new QPushButton(QStringLiteral("RETURN TO GAME"), this);
