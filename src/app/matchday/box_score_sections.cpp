@@ -1,6 +1,9 @@
 // The box score's sections built from the game record, its events and the players' lines for the game.
 #include "app/matchday/box_score_sections.h"
 
+#include "app/match/live_game_panels.h"
+#include "engine/sim.h"
+
 #include "foundation/trace_log.h"
 #include "database/database.h"
 #include "foundation/date_text.h"
@@ -11,6 +14,7 @@
 #include "world/leagues/game.h"
 #include "world/leagues/league.h"
 #include "world/penalty_type.h"
+#include "world/personal.h"
 #include "world/players/player.h"
 #include "world/stat_lines.h"
 #include "world/teams/team.h"
@@ -79,13 +83,18 @@ struct LineKey
     int32_t tournament = -1;
     int32_t gameIndex = -1;
     int32_t kind = -1;
+    const Game* running = nullptr;  // the match engine's game: its players' lines of the game, running or recorded
 
     const SkaterGameLine* skater(const CPlayer& player) const
     {
+        if (running)
+            return skaterLineOfGame(player, running);
         return player.FindSkaterStatLine(league, tournament, gameIndex, kind);
     }
     const GoalieGameLine* goalie(const CPlayer& player) const
     {
+        if (running)
+            return goalieLineOfGame(player, running);
         return player.FindGoalieStatLine(league, tournament, gameIndex, kind);
     }
 };
@@ -265,6 +274,24 @@ QVector<ProfileTableCell> skaterCells(const CPlayer& player, const SkaterGameLin
             textCell(line.faceoffs == 0 ? QStringLiteral("-") : numberText(1, line.faceoffsWon * 100.0 / line.faceoffs))};
 }
 
+// `penaltyLeague` names the penalty types (none: the penalised player's name alone).
+void fillSections(BoxScore& box, Game* game, const CLeague* league, const CLeague* penaltyLeague,
+                  const CTournament* tournament, LineKey& key);
+
+// The edition of a running tournament game: the newest, begun by today, of the tournament the game names by key.
+const CTournament* editionOfGame(const Game& game)
+{
+    if (game.m_iTournamentId < 0)
+        return nullptr;
+    const QDate today = g_WorldState ? g_WorldState->current_date : QDate();
+    const CTournament* best = nullptr;
+    for (const CTournament* t : g_TournamentList)
+        if (t && t->m_iKey == game.m_iTournamentId && (!best || t->m_iId > best->m_iId) &&
+            (!today.isValid() || t->m_dateStart <= today))
+            best = t;
+    return best;
+}
+
 }  // namespace
 
 QString boxScoreSavePercentage(int saves, int shotsAgainst)
@@ -302,6 +329,17 @@ BoxScore boxScore(int leagueIndex, int gameIndex, int tournamentIndex, bool allS
     box.teamType = game->GetType() == GAME_NATIONAL_TOURNAMENT ? TEAM_TYPE_NATIONAL
                    : allStar                                    ? TEAM_TYPE_ALL_STAR
                                                                 : TEAM_TYPE_CLUB;
+    LineKey key;
+    key.gameIndex = gameIndex;
+    fillSections(box, game, league, league ? league : entryAt(g_LeagueList, 0), tournament, key);
+    return box;
+}
+
+namespace {
+
+void fillSections(BoxScore& box, Game* game, const CLeague* league, const CLeague* penaltyLeague,
+                  const CTournament* tournament, LineKey& key)
+{
     const QList<CTeam*>& teams = teamList(box.teamType);
     CTeam* const away = entryAt(teams, game->GetAwayTeamId());
     CTeam* const home = entryAt(teams, game->GetHomeTeamId());
@@ -309,8 +347,6 @@ BoxScore boxScore(int leagueIndex, int gameIndex, int tournamentIndex, bool allS
     fillTeam(box.teams[kBoxScoreHome], home, game->m_nHomeGoals, *game, box.teamType);
 
     const int32_t leagueId = league ? league->m_iId : -1;
-    LineKey key;
-    key.gameIndex = gameIndex;
     if (game->GetType() == GAME_ALL_STAR) {
         key.league = leagueId;
         key.kind = 2;
@@ -425,12 +461,16 @@ BoxScore boxScore(int leagueIndex, int gameIndex, int tournamentIndex, bool allS
     }
 
     // Period summaries.
-    const CLeague* penaltyLeague = league ? league : entryAt(g_LeagueList, 0);
     ScoringNumbers numbers(*game);
     int running[2] = {};
     int powerPlayPenalties[2] = {};
-    box.periods.resize(kPeriodBoxes);
-    for (int j = 1; j <= kPeriodBoxes; ++j) {
+    // Three periods and six overtimes always; a longer game gets a summary for each further overtime with events.
+    int periodBoxes = kPeriodBoxes;
+    for (const GameEvent* event : game->m_lEvents)
+        if (event && event->m_nPeriod == kOvertime)
+            periodBoxes = std::max(periodBoxes, 4 + (event->m_nSituation > 0 ? event->m_nSituation - 1 : 0));
+    box.periods.resize(periodBoxes);
+    for (int j = 1; j <= periodBoxes; ++j) {
         BoxScorePeriodSummary& summary = box.periods[j - 1];
         summary.title = j <= 3 ? tr("PERIOD %1 SUMMARY").arg(j) : tr("OT %1 SUMMARY").arg(j - 3);
         // The match engine numbers the overtimes it begins from 1; a record that counts from 0 puts its first
@@ -565,5 +605,63 @@ BoxScore boxScore(int leagueIndex, int gameIndex, int tournamentIndex, bool allS
         box.powerPlayGoals[side] = sums.powerPlayGoals;
         box.powerPlayOpportunities[side] = powerPlayPenalties[1 - side];
     }
+    }
+
+}  // namespace
+
+BoxScore runningGameBoxScore(int leagueIndex)
+{
+    BoxScore box;
+    Game* game = g_CSim ? g_CSim->game : nullptr;
+    if (!game) {
+        if (g_trace_mode)
+            writeTraceLine(QStringLiteral("BoxscoreScreen - Game -> NULL "), QString());
+        return box;
+    }
+    const CLeague* league = game->m_iLeagueId >= 0 ? entryAt(g_LeagueList, game->m_iLeagueId) : nullptr;
+    if (!league)
+        league = entryAt(g_LeagueList, leagueIndex);
+    if (!league && g_trace_mode)
+        writeTraceLine(QStringLiteral("BoxscoreScreen - League -> NULL "), QString());
+    const CTournament* tournament = editionOfGame(*game);
+    box.found = true;
+    box.resolvedTournament = tournament ? int(g_TournamentList.indexOf(const_cast<CTournament*>(tournament))) : -1;
+    box.teamType = game->GetType() == GAME_NATIONAL_TOURNAMENT ? TEAM_TYPE_NATIONAL
+                   : game->GetType() == GAME_ALL_STAR           ? TEAM_TYPE_ALL_STAR
+                                                                : TEAM_TYPE_CLUB;
+    LineKey key;
+    key.running = game;
+    fillSections(box, game, league, league, tournament, key);
+    // A star who names no player shows a dash on the report.
+    for (BoxScoreStar& star : box.stars)
+        if (star.playerId < 0)
+            star.text = QStringLiteral("-");
+    // The report shows a shoot-out that took place, goals or not.
+    box.shootoutShown = !box.shootoutRows.isEmpty();
     return box;
+}
+
+int runningGameLeagueIndex()
+{
+    const Game* game = g_CSim ? g_CSim->game : nullptr;
+    if (!game)
+        return -1;
+    if (game->m_iLeagueId >= 0)
+        return game->m_iLeagueId;
+    const CTournament* tournament = editionOfGame(*game);
+    return tournament && tournament->m_iLeagueId >= 0 && tournament->m_iLeagueId < g_LeagueList.size()
+               ? tournament->m_iLeagueId
+               : -1;
+}
+
+int runningGameReportTeamId()
+{
+    const Game* game = g_CSim ? g_CSim->game : nullptr;
+    if (!game)
+        return -1;
+    const CPersonal* manager = entryAt(g_PersonalList, g_CurrentManagerIndex);
+    const int32_t own = manager ? manager->GetTeamId() : -1;
+    if (own >= 0 && (own == game->GetHomeTeamId() || own == game->GetAwayTeamId()))
+        return own;
+    return game->GetHomeTeamId();
 }

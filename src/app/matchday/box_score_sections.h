@@ -140,6 +140,19 @@ struct BoxScore
 // of the newest edition, begun by today, of the tournament at `tournamentIndex` (-1 none). Changes only the players' scratch sums.
 BoxScore boxScore(int leagueIndex, int gameIndex, int tournamentIndex, bool allStar);
 
+// The box score of the game the match engine plays or has just played, for the in-game report: the players' lines
+// of that game as they stand; the penalty names from the game's league or else the league at `leagueIndex`; a
+// shoot-out that took place is shown even without a goal. `found` is false without a game.
+BoxScore runningGameBoxScore(int leagueIndex);
+
+// The league the in-game report hands its sheet: the game's, or for a tournament game its tournament's; -1 when
+// neither names one.
+int runningGameLeagueIndex();
+
+// The team the in-game report belongs to: the human manager's club when it plays in the game, else the home team;
+// -1 without a game.
+int runningGameReportTeamId();
+
 // The team object of a side (for its logo); null without one.
 CTeam* boxScoreTeam(const BoxScore& score, int side);
 

@@ -519,9 +519,13 @@ CareerTable careerTable(CPlayer* player, int split, int view)
         table.headers.append(layout.translated ? tr(layout.header) : QString::fromLatin1(layout.header));
         table.headerAlignments.append(headerAlignment(table.set, c));
     }
-    if (table.set == CareerColumnSet::Goalie)
-        CareerWalk<GoalieSeasonLine, GoalieTotals>(*player, player->GoalieTotals, split, table.set, table).run();
-    else
-        CareerWalk<SkaterSeasonLine, SkaterTotals>(*player, player->SkaterTotals, split, table.set, table).run();
+    // The walk sums into totals of its own: the player's scratch totals stay as they were.
+    if (table.set == CareerColumnSet::Goalie) {
+        GoalieTotals own = player->GoalieTotals;
+        CareerWalk<GoalieSeasonLine, GoalieTotals>(*player, own, split, table.set, table).run();
+    } else {
+        SkaterTotals own = player->SkaterTotals;
+        CareerWalk<SkaterSeasonLine, SkaterTotals>(*player, own, split, table.set, table).run();
+    }
     return table;
 }

@@ -610,6 +610,13 @@ public slots:
     // OPTIONS of the live game: its speeds, watch mode, stoppages and breaks, sent to the live game as they change.
     void openGameOptionsDialog(bool breakGoals, bool breakPenalties, bool breakInjuries, bool breakGoalieChanges,
                                bool showPuckLocation);
+    // BOX SCORE of the live game and BOXSCORE of the final score: the game's box score sheet in place of the game;
+    // its button leads back to the game or on to the final score. Without a live game nothing opens.
+    void openGameReportScreen();
+    // The in-game card of the player g_SelectedPlayerId (a player of the game) over the paused game; its "RETURN TO
+    // GAME" shows the live game again, or the final score once the game has been played. Without a live game or
+    // for an id of nobody nothing opens.
+    void openGameReportPlayerstatsScreen();
     // Back from the pre-game lines without playing: top bar and home screen.
     void ReturnFromGameSlot();
     // --- end match day ---

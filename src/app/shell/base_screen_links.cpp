@@ -95,6 +95,12 @@ void BaseScreen::openLabelLink(QUrl link)
         g_CurrentLeagueId = uint16_t(target.number);
         break;
     case LinkKind::PlayerGame:
+        // A player of the game being played: his in-game card over the paused game; an id of nobody opens nothing.
+        if (!DATABASE::GetPlayer(target.number))
+            return;
+        g_SelectedPlayerId = target.number;
+        openGameReportPlayerstatsScreen();
+        return;
     case LinkKind::PlayerCareerRetired:
     case LinkKind::PlayerRetired:
     case LinkKind::PlayerCareer:

@@ -5,11 +5,16 @@
 #include "app/navigation/object_slots.h"
 #include "app/shell/screen_base.h"
 #include "app/shell/top_bar_wiring.h"
+#include "database/database.h"
+#include "engine/sim.h"
+#include "world/leagues/game.h"
 #include "ui/navigation/upper_area.h"
 #include "ui/dialogs/game_options_dialog.h"
 #include "ui/screens/lines/game_lineup_screen.h"
 #include "ui/screens/matchday/game_final_screen.h"
 #include "ui/screens/matchday/game_preview_screen.h"
+#include "ui/screens/matchday/game_report_playerstats_screen.h"
+#include "ui/screens/matchday/game_report_screen.h"
 #include "ui/screens/matchday/game_screen.h"
 #include "ui/screens/matchday/game_stats_screen.h"
 
@@ -185,6 +190,8 @@ void BaseScreen::openGameFinalScreen()
     auto* screen = new GameFinalScreen(this);
     connectPresent(screen, this,
                    {{"closeMatch()", "closeGameScreen()"}, {"openGameReportScreen()", "openGameReportScreen()"}});
+    // The report of a game simulated at once would have no live game to lie over.
+    screen->showReportButton(m_gameScreen != nullptr);
     if (m_gameScreen)
         m_gameScreen->hide();
     m_currentScreen = screen;
@@ -208,6 +215,42 @@ void BaseScreen::openGameStatsScreen()
     m_currentScreen = screen;
     screen->show();
     screen->raise();
+}
+
+void BaseScreen::openGameReportScreen()
+{
+    closeCurrentScreen();
+    if (!m_gameScreen)
+        return;
+    auto* screen = new GameReportScreen(this);
+    connectPresent(screen, this,
+                   {{"openGameScreen()", "openGameScreen()"},
+                    {"openGameTacticScreen()", "openGameTacticScreen()"},
+                    {"openGameStatsScreen()", "openGameStatsScreen()"},
+                    {"openGameReportPlayerstatsScreen()", "openGameReportPlayerstatsScreen()"},
+                    {"openGameFinalScreen()", "openGameFinalScreen()"}});
+    m_gameScreen->hide();
+    m_currentScreen = screen;
+    screen->show();
+    screen->raise();
+}
+
+void BaseScreen::openGameReportPlayerstatsScreen()
+{
+    closeCurrentScreen();
+    if (!m_gameScreen || !DATABASE::GetPlayer(g_SelectedPlayerId))
+        return;
+    auto* card = new GameReportPlayerstatsScreen(this);
+    // Back to the game while it runs; once it has been played, on to its final score.
+    const Game* game = g_CSim ? g_CSim->game : nullptr;
+    if (game && game->m_bPlayed)
+        connect(card, SIGNAL(openGameScreen()), this, SLOT(openGameFinalScreen()));
+    else
+        connect(card, SIGNAL(openGameScreen()), this, SLOT(openGameScreen()));
+    m_gameScreen->hide();
+    m_currentScreen = card;
+    card->show();
+    card->raise();
 }
 
 void BaseScreen::openGameOptionsDialog(bool breakGoals, bool breakPenalties, bool breakInjuries,

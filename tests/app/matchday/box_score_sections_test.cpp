@@ -425,3 +425,177 @@ TEST_F(BoxScoreSectionsTest, OvertimeBoxesFollowTheEnginesOvertimeNumbers)
         EXPECT_EQ(box.periods.at(c.box).title, QStringLiteral("OT %1 SUMMARY").arg(c.box - 2));
     }
 }
+
+namespace {
+
+// The game report's sheet of the match engine's game against the post-game box score of the same record.
+struct RunningGame
+{
+    explicit RunningGame(Game* game) : previous(g_CSim)
+    {
+        sim.game = game;
+        g_CSim = &sim;
+    }
+    ~RunningGame()
+    {
+        sim.game = nullptr;
+        g_CSim = previous;
+    }
+    CSim sim;
+    CSim* previous;
+};
+
+struct SheetCase
+{
+    const char* name;
+    QVector<EventDef> events;
+    int awayGoals;
+    int homeGoals;
+    QVector<int> awayScoring;  // the line score, T last
+    QVector<int> homeScoring;
+    QStringList goalMarks;     // the situation ending of every goal row, in order
+};
+
+}  // namespace
+
+TEST_F(BoxScoreSectionsTest, TheGameReportSheetShowsTheSameFiguresAsThePostGameBoxScore)
+{
+    const SheetCase cases[] = {
+        {"regulation", {{kGoal, kAway, 1}, {kPenalty, kAway, 2, 0}, {kGoal, kHome, 2, 2}, {kGoal, kAway, 3}}, 2, 1,
+         {1, 0, 1, 2}, {0, 1, 0, 1}, {", ES", ", PP", ", ES"}},
+        {"overtime", {{kGoal, kAway, 1}, {kGoal, kHome, 2}, {kSaved, kAway, 4, 1, 1}, {kGoal, kHome, 4, 1, 1}}, 1, 2,
+         {1, 0, 0, 0, 1}, {0, 1, 0, 1, 2}, {", ES", ", ES", ", ES"}},
+        {"two overtimes", {{kPenalty, kHome, 4, 0, 1}, {kGoal, kAway, 4, 6, 2}}, 1, 0, {0, 0, 0, 1, 1},
+         {0, 0, 0, 0, 0}, {", PP, ENG"}},
+        {"shoot-out won 2-1 in attempts",
+         {{kGoal, kAway, 1}, {kGoal, kHome, 3}, {kGoal, kAway, 5}, {kSaved, kHome, 5}, {kGoal, kAway, 5},
+          {kGoal, kHome, 5}},
+         2, 1, {1, 0, 0, 0, 1, 2}, {0, 0, 1, 0, 0, 1}, {", ES", ", ES"}},
+        {"empty-net power-play goal", {{kPenalty, kHome, 3, 0}, {kGoal, kAway, 3, 6}}, 1, 0, {0, 0, 1, 1},
+         {0, 0, 0, 0}, {", PP, ENG"}},
+    };
+    for (const SheetCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Game* game = handBuilt(c.events, c.awayGoals, c.homeGoals);
+        const BoxScore after = boxOf(*game);
+        RunningGame running(game);
+        const BoxScore sheet = runningGameBoxScore(0);
+        ASSERT_TRUE(sheet.found);
+        EXPECT_EQ(sheet.scoring.headings, after.scoring.headings);
+        EXPECT_EQ(sheet.scoring.cells[kAway], c.awayScoring);
+        EXPECT_EQ(sheet.scoring.cells[kHome], c.homeScoring);
+        EXPECT_EQ(sheet.scoring.cells[kAway], after.scoring.cells[kAway]);
+        EXPECT_EQ(sheet.scoring.cells[kHome], after.scoring.cells[kHome]);
+        EXPECT_EQ(sheet.shotsOnGoal.cells[kAway], after.shotsOnGoal.cells[kAway]);
+        EXPECT_EQ(sheet.shotsOnGoal.cells[kHome], after.shotsOnGoal.cells[kHome]);
+        EXPECT_EQ(sheet.teams[kAway].score, game->m_nAwayGoals);
+        EXPECT_EQ(sheet.teams[kHome].score, game->m_nHomeGoals);
+        QStringList marks;
+        int penaltyRows[2] = {};
+        for (int p = 0; p < sheet.periods.size(); ++p) {
+            ASSERT_LT(p, after.periods.size());
+            EXPECT_EQ(sheet.periods.at(p).shown, after.periods.at(p).shown) << p;
+            for (const BoxScoreGoalRow& row : sheet.periods.at(p).goals)
+                marks << row.scorer.mid(row.scorer.indexOf(QLatin1Char(')')) + 1);
+            for (const BoxScorePenaltyRow& row : sheet.periods.at(p).penalties)
+                ++penaltyRows[row.side];
+        }
+        EXPECT_EQ(marks, c.goalMarks);
+        // Every penalty of the fixture's type 0 is a minor: each side's chances are the other side's penalty rows.
+        EXPECT_EQ(sheet.powerPlayOpportunities[kAway], penaltyRows[kHome]);
+        EXPECT_EQ(sheet.powerPlayOpportunities[kHome], penaltyRows[kAway]);
+        EXPECT_EQ(sheet.powerPlayOpportunities[kAway], after.powerPlayOpportunities[kAway]);
+        EXPECT_EQ(sheet.skaters[kAway].playerIds, after.skaters[kAway].playerIds);
+        EXPECT_EQ(sheet.skaters[kHome].playerIds, after.skaters[kHome].playerIds);
+        EXPECT_EQ(sheet.shootoutRows.size(), after.shootoutRows.size());
+        EXPECT_EQ(sheet.shootoutShown, !sheet.shootoutRows.isEmpty());
+    }
+}
+
+TEST_F(BoxScoreSectionsTest, TheGameReportSheetReadsTheRunningLinesOfThePlayers)
+{
+    Game* game = handBuilt({{kGoal, kHome, 1}}, 0, 1);
+    game->m_bPlayed = false;
+    CPlayer* scorer = skaters[kHome].at(0);
+    SkaterGameLine running;
+    running.teamId = uint16_t(team(kHome)->GetId());
+    running.goals = 1;
+    running.shotsOnGoal = 4;
+    running.hits = 3;
+    scorer->GameSkaterLine = &running;
+    RunningGame engine(game);
+    const BoxScore sheet = runningGameBoxScore(0);
+    scorer->GameSkaterLine = nullptr;
+    ASSERT_TRUE(sheet.found);
+    const int row = sheet.skaters[kHome].playerIds.indexOf(scorer->GetId());
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(sheet.skaters[kHome].rows.at(row).at(5).value.toInt(), 1) << "goals of the running line";
+    EXPECT_EQ(sheet.sums[kHome].shots, 4);
+    EXPECT_EQ(sheet.sums[kHome].hits, 3);
+    EXPECT_TRUE(sheet.teamStatistics[kHome].at(0).endsWith(": 4"));
+}
+
+TEST_F(BoxScoreSectionsTest, EveryOvertimeWithEventsGetsItsSummaryAndAGoallessShootoutIsShownOnTheSheet)
+{
+    // The engine numbers overtimes from 1: 7 and 9 are the seventh and the ninth.
+    Game* game = handBuilt({{kPenalty, kHome, 4, 0, 7}, {kGoal, kAway, 4, 1, 9}}, 1, 0);
+    for (const BoxScore& box : {boxOf(*game), [game] {
+                                    RunningGame running(game);
+                                    return runningGameBoxScore(0);
+                                }()}) {
+        ASSERT_EQ(box.periods.size(), 12);
+        EXPECT_EQ(box.periods.at(9).title, "OT 7 SUMMARY");
+        EXPECT_TRUE(box.periods.at(9).shown);
+        EXPECT_EQ(box.periods.at(9).penalties.size(), 1);
+        EXPECT_FALSE(box.periods.at(10).shown) << "the eighth had no events";
+        EXPECT_EQ(box.periods.at(11).title, "OT 9 SUMMARY");
+        ASSERT_EQ(box.periods.at(11).goals.size(), 1);
+        EXPECT_EQ(box.periods.at(11).goals.at(0).awayScore, 1);
+    }
+
+    Game* goalless = handBuilt({{kGoal, kAway, 1}, {kGoal, kHome, 2}, {kSaved, kAway, 5}, {kSaved, kHome, 5}}, 1, 1);
+    EXPECT_FALSE(boxOf(*goalless).shootoutShown) << "the post-game box score keeps its rule";
+    RunningGame running(goalless);
+    const BoxScore sheet = runningGameBoxScore(0);
+    EXPECT_TRUE(sheet.shootoutShown) << "the shoot-out took place";
+    EXPECT_EQ(sheet.shootoutRows.size(), 2);
+}
+
+TEST_F(BoxScoreSectionsTest, TheGameReportWithoutAGameOrLeagueAndItsTeam)
+{
+    {
+        RunningGame nothing(nullptr);
+        EXPECT_FALSE(runningGameBoxScore(0).found);
+        EXPECT_EQ(runningGameLeagueIndex(), -1);
+        EXPECT_EQ(runningGameReportTeamId(), -1);
+    }
+    Game* game = handBuilt({{kPenalty, kHome, 1, 0}}, 0, 0);
+    RunningGame running(game);
+    EXPECT_EQ(runningGameLeagueIndex(), world.league->m_iId);
+    const BoxScore noLeague = runningGameBoxScore(-1);
+    ASSERT_TRUE(noLeague.found) << "the game's own league names the penalties";
+    EXPECT_EQ(noLeague.periods.at(0).penalties.at(0).penalty,
+              skaters[kHome].at(0)->GetFullName() + " (Hooking, 2 Minutes)");
+
+    // A tournament game: the league of its edition, none for an edition that does not exist.
+    game->m_iLeagueId = -1;
+    game->m_iTournamentId = 4711;
+    EXPECT_EQ(runningGameLeagueIndex(), -1);
+    auto* edition = new CTournament;
+    edition->m_iId = g_TournamentList.size();
+    edition->m_iKey = 4711;
+    edition->m_iLeagueId = world.league->m_iId;
+    edition->m_dateStart = g_WorldState->current_date.addDays(-1);
+    g_TournamentList.append(edition);
+    EXPECT_EQ(runningGameLeagueIndex(), world.league->m_iId);
+    edition->m_iLeagueId = 57;
+    EXPECT_EQ(runningGameLeagueIndex(), -1) << "a league past the list";
+    const BoxScore penalties = runningGameBoxScore(57);
+    ASSERT_TRUE(penalties.found);
+    EXPECT_EQ(penalties.periods.at(0).penalties.at(0).penalty, skaters[kHome].at(0)->GetFullName())
+        << "no league for the penalty's name: the name alone";
+    g_TournamentList.removeOne(edition);
+    delete edition;
+
+    EXPECT_EQ(runningGameReportTeamId(), int(game->GetHomeTeamId())) << "the manager's club does not play";
+}

@@ -503,3 +503,23 @@ TEST_F(CareerTableTest, BasicTakesTheLeagueOfTheClubsSeasonRecordWithItsSeasonNa
     EXPECT_EQ(rowTexts(careerTable(skater, 1, 0), {3}).first(), QStringLiteral("[League#1_2015]SLA"));
     EXPECT_EQ(rowTexts(careerTable(skater, 1, 1), {3}).first(), QStringLiteral("[League#0_2015]NC"));
 }
+
+TEST_F(CareerTableTest, TheTableSumsIntoItsOwnTotalsAndLeavesThePlayersAsTheyWere)
+{
+    line(2019, 1, 0, 1, 0, 40);
+    line(2020, 1, 0, 1, 0, 38);
+    skater->SkaterTotals.Clear();
+    skater->SkaterTotals.GamesPlayed = 12;
+    skater->SkaterTotals.Goals = 7;
+    goalieLine(2019, 0, 0, 1, 0, 52, 180000, 131, 1480);
+    goalie->GoalieTotals.GamesPlayed = 9;
+    for (int view : {0, 1, 2}) {
+        SCOPED_TRACE(view);
+        const CareerTable table = careerTable(skater, kCareerRegularSeason, view);
+        ASSERT_FALSE(table.rows.isEmpty());
+        EXPECT_EQ(skater->SkaterTotals.GamesPlayed, 12);
+        EXPECT_EQ(skater->SkaterTotals.Goals, 7);
+    }
+    EXPECT_FALSE(careerTable(goalie, kCareerRegularSeason, 0).rows.isEmpty());
+    EXPECT_EQ(goalie->GoalieTotals.GamesPlayed, 9);
+}

@@ -22,6 +22,18 @@
 #include "ui/screens/matchday/boxscore_screen.h"
 #include "ui/screens/matchday/game_final_screen.h"
 #include "ui/screens/matchday/game_preview_screen.h"
+#include "ui/screens/matchday/game_report_playerstats_screen.h"
+#include "ui/screens/matchday/game_report_screen.h"
+#include "app/matchday/box_score_sections.h"
+#include "ui/screens/player/player_info_screen.h"
+#include "support/widgets/connection_guard.h"
+#include "world/players/player.h"
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
+#include <QtGui/QGuiApplication>
+#include <QtTest/QTest>
+#include "support/test_environment.h"
+#include "support/widgets/layout_check.h"
 #include "ui/screens/matchday/game_screen.h"
 #include "ui/screens/matchday/game_stats_screen.h"
 #include "sim/live_game_pacing.h"
@@ -60,9 +72,12 @@ constexpr int kBoxscoreScreenId = 49;
 class MatchDayFlow : public ::testing::Test
 {
 protected:
+    // The window's size; an invalid size keeps the fixture's own.
+    virtual QSize windowSize() const { return QSize(); }
+
     void SetUp() override
     {
-        game = std::make_unique<rkv_test::OpenGame>(fx);
+        game = std::make_unique<rkv_test::OpenGame>(fx, 4, windowSize());
         base = game->base;
         bar = game->bar;
         ASSERT_TRUE(base && bar);
@@ -674,3 +689,342 @@ TEST_F(MatchDayFlow, TheScheduleCellsViewWatchesAnotherGameOfToday)
     EXPECT_EQ(screenId(), kHomeScreenId);
     EXPECT_TRUE(topBarOnView());
 }
+
+namespace {
+
+// The first row of the away skaters' table on the report's sheet, and that table.
+QTreeWidgetItem* firstSkaterRow(GameReportScreen* report, Table** table)
+{
+    BackgroundLabel* players = report->sheet() ? report->sheet()->box(ScrollBoxLabel::kPlayerSummary) : nullptr;
+    if (!players)
+        return nullptr;
+    const QList<Table*> tables = players->findChildren<Table*>(QString(), Qt::FindDirectChildrenOnly);
+    if (tables.isEmpty() || tables.first()->topLevelItemCount() == 0)
+        return nullptr;
+    *table = tables.first();
+    return tables.first()->topLevelItem(0);
+}
+
+}  // namespace
+
+TEST_F(MatchDayFlow, BoxScoreDuringTheGameShowsTheSheetAndReturnToGameResumesTheSameGameAndClock)
+{
+    rkv_test::ConnectionGuard guard;
+    GameScreen* live = toLiveGame();
+    ASSERT_NE(live, nullptr);
+    live->menuBox()->playButton()->click();
+    for (int i = 0; i < 2000 && g_CSim->clockSeconds > 600; ++i)
+        QMetaObject::invokeMethod(live, "simStep", Qt::DirectConnection);
+    QPushButton* boxScore = shownButton(live, "BOX SCORE");
+    ASSERT_NE(boxScore, nullptr);
+    ASSERT_TRUE(boxScore->isEnabled()) << "BOX SCORE has its page";
+    const int clock = g_CSim->clockSeconds;
+    const int events = own->m_lEvents.size();
+    boxScore->click();
+    settle();
+    EXPECT_FALSE(live->pacing()->running) << "leaving the game pauses it";
+    auto* report = current<GameReportScreen>();
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(report->screenId(), 21);
+    EXPECT_TRUE(live->isHidden());
+    ASSERT_NE(report->button(), nullptr);
+    EXPECT_EQ(report->button()->text(), "RETURN TO GAME");
+    EXPECT_EQ(report->button()->width(), 150);
+    EXPECT_EQ(report->teamId(), int(own->GetAwayTeamId())) << "the manager's club plays away";
+
+    // The sheet's score and line score are the record's.
+    BackgroundLabel* finalBox = report->sheet()->box(ScrollBoxLabel::kFinal);
+    ASSERT_NE(finalBox, nullptr);
+    const QList<QLabel*> goals = finalBox->findChildren<QLabel*>(QStringLiteral("subject_label_bold"));
+    ASSERT_EQ(goals.size(), 2);
+    EXPECT_EQ(goals.at(0)->text().toInt(), own->m_nAwayGoals);
+    EXPECT_EQ(goals.at(1)->text().toInt(), own->m_nHomeGoals);
+    const BoxScore expected = runningGameBoxScore(report->leagueIndex());
+    int sheetGoalRows = 0;
+    int recordGoals = 0;
+    for (const BoxScorePeriodSummary& period : expected.periods)
+        sheetGoalRows += period.goals.size();
+    for (const GameEvent* event : own->m_lEvents)
+        recordGoals += event && event->m_nKind == 2 && event->m_nPeriod <= 4 ? 1 : 0;
+    EXPECT_EQ(sheetGoalRows, recordGoals);
+    EXPECT_EQ(sheetGoalRows, own->m_nAwayGoals + own->m_nHomeGoals);
+    EXPECT_FALSE(expected.skaters[kBoxScoreAway].rows.isEmpty()) << "the running lines of the dressed players";
+
+    // Refreshing twice leaves one sheet and one scroll area.
+    report->updateScreen();
+    report->updateScreen();
+    settle();
+    EXPECT_EQ(report->findChildren<ScrollBoxGameLabel*>().size(), 1);
+    EXPECT_EQ(report->findChildren<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly).size(), 1);
+
+    report->button()->click();
+    settle();
+    EXPECT_EQ(base->currentScreen(), nullptr);
+    ASSERT_EQ(liveScreens(), QList<GameScreen*>{live});
+    EXPECT_TRUE(live->isVisible());
+    EXPECT_EQ(g_CSim->clockSeconds, clock) << "the clock waited";
+    EXPECT_EQ(own->m_lEvents.size(), events);
+    live->menuBox()->playButton()->click();
+    for (int i = 0; i < 50 && g_CSim->clockSeconds == clock; ++i)
+        QMetaObject::invokeMethod(live, "simStep", Qt::DirectConnection);
+    EXPECT_LT(g_CSim->clockSeconds, clock) << "the game goes on";
+}
+
+TEST_F(MatchDayFlow, APlayerOfTheGameOpensHisCardFromEachRoadAndItsReturnResumesTheGame)
+{
+    rkv_test::ConnectionGuard guard;
+    settings.blind_mode = true;
+    GameScreen* live = toLiveGame();
+    ASSERT_NE(live, nullptr);
+    live->menuBox()->playButton()->click();
+    for (int i = 0; i < 400 && g_CSim->clockSeconds > 1000; ++i)
+        QMetaObject::invokeMethod(live, "simStep", Qt::DirectConnection);
+    const int clock = g_CSim->clockSeconds;
+
+    // The sheet's first column opens the row's player; another column opens nothing.
+    shownButton(live, "BOX SCORE")->click();
+    settle();
+    auto* report = current<GameReportScreen>();
+    ASSERT_NE(report, nullptr);
+    Table* table = nullptr;
+    QTreeWidgetItem* row = firstSkaterRow(report, &table);
+    ASSERT_NE(row, nullptr);
+    const int rowPlayer = row->data(23, Qt::UserRole).toInt();
+    ASSERT_NE(DATABASE::GetPlayer(rowPlayer), nullptr);
+    g_SelectedPlayerId = -1;
+    emit table->itemClicked(row, 3);
+    settle();
+    EXPECT_EQ(current<GameReportScreen>(), report) << "not the first column";
+    auto* nobody = new QTreeWidgetItem(table);
+    emit table->itemClicked(nobody, 0);
+    settle();
+    EXPECT_EQ(current<GameReportScreen>(), report) << "a row without a player opens nothing";
+    nobody->setData(23, Qt::UserRole, 999999);
+    emit table->itemClicked(nobody, 0);
+    settle();
+    EXPECT_EQ(current<GameReportScreen>(), report) << "a row whose player is gone opens nothing";
+    emit table->itemClicked(row, 0);
+    settle();
+    auto* card = current<GameReportPlayerstatsScreen>();
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->playerId(), rowPlayer);
+    EXPECT_EQ(card->page(), GameReportPlayerstatsScreen::ProfilePage);
+    EXPECT_EQ(card->pages()->page(), PlayerInfoScreen::ProfilePage);
+    EXPECT_FALSE(card->tab(GameReportPlayerstatsScreen::RatingsPage)->isEnabled()) << "fog of war";
+
+    // Every other tab shows its page of the same player, whatever is selected elsewhere meanwhile.
+    g_SelectedPlayerId = rowPlayer == 0 ? 1 : 0;
+    const int order[] = {GameReportPlayerstatsScreen::ScoutingPage, GameReportPlayerstatsScreen::ContractPage,
+                         GameReportPlayerstatsScreen::SeasonStatsPage, GameReportPlayerstatsScreen::GameByGamePage,
+                         GameReportPlayerstatsScreen::CareerStatsPage, GameReportPlayerstatsScreen::HistoryPage,
+                         GameReportPlayerstatsScreen::ProfilePage};
+    for (int page : order) {
+        SCOPED_TRACE(page);
+        card->tab(page)->click();
+        EXPECT_EQ(card->page(), page);
+        EXPECT_EQ(card->pages()->page(), page);
+        EXPECT_EQ(card->pages()->playerId(), rowPlayer) << "the card keeps its player";
+        ASSERT_NE(card->pages()->player(), nullptr);
+        EXPECT_EQ(card->pages()->player()->GetId(), rowPlayer);
+    }
+
+    QPushButton* back = card->returnButton();
+    EXPECT_EQ(back->text(), "RETURN TO GAME");
+    back->click();
+    settle();
+    EXPECT_EQ(base->currentScreen(), nullptr);
+    ASSERT_EQ(liveScreens(), QList<GameScreen*>{live});
+    EXPECT_TRUE(live->isVisible());
+    EXPECT_EQ(g_CSim->clockSeconds, clock);
+
+    // A "player_game#" link of the live game's panels, and a link that names nobody.
+    base->openLabelLink(QStringLiteral("player_game#%1").arg(rowPlayer));
+    settle();
+    card = current<GameReportPlayerstatsScreen>();
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->playerId(), rowPlayer);
+    card->returnButton()->click();
+    settle();
+    base->openLabelLink(QStringLiteral("player_game#999999"));
+    settle();
+    EXPECT_EQ(base->currentScreen(), nullptr) << "an id of nobody opens nothing";
+    EXPECT_TRUE(live->isVisible());
+
+    // The live game's own request (a row of its player statistics).
+    g_SelectedPlayerId = rowPlayer;
+    emit live->openPlayerInfoGameScreen();
+    settle();
+    ASSERT_NE(current<GameReportPlayerstatsScreen>(), nullptr);
+    EXPECT_TRUE(live->isHidden());
+    current<GameReportPlayerstatsScreen>()->returnButton()->click();
+    settle();
+    EXPECT_TRUE(live->isVisible());
+    EXPECT_EQ(g_CSim->clockSeconds, clock) << "the same game and clock";
+    EXPECT_FALSE(own->m_bPlayed);
+}
+
+TEST_F(MatchDayFlow, AfterTheFinalWhistleBoxscoreShowsTheSheetWhoseContinueAndCardLeadToTheFinalScore)
+{
+    rkv_test::ConnectionGuard guard;
+    // A league game as the schedule makes it: its lines are recorded under its league.
+    own->m_iLeagueId = game->world->league->m_iId;
+    own->m_nType = GAME_REGULAR_SEASON;
+    GameScreen* live = toLiveGame();
+    ASSERT_NE(live, nullptr);
+    live->menuBox()->playButton()->click();
+    live->simToEnd();
+    ASSERT_TRUE(own->m_bPlayed);
+    live->menuBox()->endGameButton()->click();
+    settle();
+    GameFinalScreen* final = current<GameFinalScreen>();
+    ASSERT_NE(final, nullptr);
+    QPushButton* boxScore = shownButton(final, "BOXSCORE");
+    ASSERT_NE(boxScore, nullptr);
+    boxScore->click();
+    settle();
+    auto* report = current<GameReportScreen>();
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(report->button()->text(), "CONTINUE");
+    EXPECT_EQ(report->button()->pos(), QPoint(10, 10));
+    EXPECT_GE(report->button()->width(), 78);
+    EXPECT_GE(report->button()->width(), report->button()->fontMetrics().horizontalAdvance("CONTINUE"))
+        << "the caption fits";
+    // The recorded lines of the game fill the tables once the engine has let go of the running ones.
+    const BoxScore expected = runningGameBoxScore(report->leagueIndex());
+    EXPECT_FALSE(expected.skaters[kBoxScoreHome].rows.isEmpty());
+    EXPECT_FALSE(expected.goalies[kBoxScoreHome].rows.isEmpty());
+    BackgroundLabel* finalBox = report->sheet()->box(ScrollBoxLabel::kFinal);
+    const QList<QLabel*> goals = finalBox->findChildren<QLabel*>(QStringLiteral("subject_label_bold"));
+    ASSERT_EQ(goals.size(), 2);
+    EXPECT_EQ(goals.at(0)->text().toInt(), own->m_nAwayGoals);
+    EXPECT_EQ(goals.at(1)->text().toInt(), own->m_nHomeGoals);
+
+    Table* table = nullptr;
+    QTreeWidgetItem* row = firstSkaterRow(report, &table);
+    ASSERT_NE(row, nullptr);
+    emit table->itemClicked(row, 0);
+    settle();
+    auto* card = current<GameReportPlayerstatsScreen>();
+    ASSERT_NE(card, nullptr);
+    EXPECT_TRUE(card->tab(GameReportPlayerstatsScreen::RatingsPage)->isEnabled()) << "no fog of war";
+    card->tab(GameReportPlayerstatsScreen::RatingsPage)->click();
+    EXPECT_EQ(card->pages()->page(), PlayerInfoScreen::RatingsPage);
+    card->returnButton()->click();
+    settle();
+    ASSERT_NE(current<GameFinalScreen>(), nullptr) << "the played game's card leads on to the final score";
+
+    shownButton(current<GameFinalScreen>(), "BOXSCORE")->click();
+    settle();
+    ASSERT_NE(current<GameReportScreen>(), nullptr);
+    current<GameReportScreen>()->button()->click();
+    settle();
+    ASSERT_NE(current<GameFinalScreen>(), nullptr);
+    QPushButton* onward = shownButton(current<GameFinalScreen>(), "CONTINUE");
+    ASSERT_NE(onward, nullptr);
+    onward->click();
+    settle();
+    expectBackFromTheGame();
+}
+
+namespace {
+
+// The report and the card in the whole window, at the two sizes a player's screen has.
+class MatchDayFlowOnX : public MatchDayFlow, public ::testing::WithParamInterface<QSize>
+{
+protected:
+    QSize windowSize() const override { return GetParam(); }
+    void SetUp() override
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            GTEST_SKIP() << "needs the X server of the test command";
+        MatchDayFlow::SetUp();
+    }
+    void save(QWidget* checked, const QString& name)
+    {
+        for (int i = 0; i < 5; ++i) {
+            settle();
+            QTest::qWait(20);
+        }
+        QWidget* window = base->window();
+        const QString path = rkv_test::ProgramEnvironment::artefactFolder() +
+                             QStringLiteral("/%1_%2x%3.png").arg(name).arg(window->width()).arg(window->height());
+        EXPECT_TRUE(window->grab().save(path)) << path.toStdString();
+        const QStringList problems = rkv_test::layoutProblems(checked);
+        EXPECT_TRUE(problems.isEmpty()) << name.toStdString() << "\n" << problems.join('\n').toStdString();
+    }
+    // The card's own frame: the return button and the eight tabs in one row inside the card, none over another.
+    static void expectTabRow(GameReportPlayerstatsScreen* card)
+    {
+        QRect previous = card->returnButton()->geometry();
+        EXPECT_TRUE(card->rect().contains(previous));
+        const int order[] = {0, 1, 2, 3, 4, 7, 5, 6};
+        for (int page : order) {
+            const QRect tab = card->tab(page)->geometry();
+            EXPECT_TRUE(card->rect().contains(tab)) << page;
+            EXPECT_GT(tab.left(), previous.right()) << page;
+            EXPECT_GE(tab.width(), card->tab(page)->fontMetrics().horizontalAdvance(card->tab(page)->text())) << page;
+            previous = tab;
+        }
+    }
+};
+
+}  // namespace
+
+TEST_P(MatchDayFlowOnX, TheReportMidGameAndAfterTheFinalWhistleAndTheCardsEightPages)
+{
+    own->m_iLeagueId = game->world->league->m_iId;
+    own->m_nType = GAME_REGULAR_SEASON;
+    GameScreen* live = toLiveGame();
+    ASSERT_NE(live, nullptr);
+    // Two periods played: the sheet has goals, penalties and running lines to show.
+    for (int period = 0; period < 2; ++period) {
+        live->menuBox()->playButton()->click();
+        live->simToPeriodEnd();
+        // The live game's timers run the period out at once.
+        for (int i = 0; i < 400000 && live->pacing()->running; ++i)
+            QCoreApplication::processEvents();
+        settle();
+    }
+    EXPECT_FALSE(own->m_lEvents.isEmpty()) << "the game has events to show";
+    shownButton(live, "BOX SCORE")->click();
+    auto* report = current<GameReportScreen>();
+    ASSERT_NE(report, nullptr);
+    save(report, "game_report_mid");
+    report->scrollArea()->verticalScrollBar()->setValue(report->sheet()->box(ScrollBoxLabel::kPlayerSummary)->y());
+    save(report, "game_report_mid_players");
+
+    const char* const pageNames[] = {"profile", "ratings", "scouting", "contract", "season", "career", "history",
+                                     "games"};
+    for (bool goalie : {false, true}) {
+        CPlayer* player = nullptr;
+        for (CPlayer* p : own->m_lPlayers)
+            if (p && p->IsSkater() != goalie && !p->GameIsHome && !player)
+                player = p;
+        ASSERT_NE(player, nullptr);
+        base->openLabelLink(QStringLiteral("player_game#%1").arg(player->GetId()));
+        settle();
+        auto* card = current<GameReportPlayerstatsScreen>();
+        ASSERT_NE(card, nullptr);
+        expectTabRow(card);
+        for (int page = 0; page < GameReportPlayerstatsScreen::PageCount; ++page) {
+            card->tab(page)->click();
+            save(card->returnButton(), QStringLiteral("game_card_%1_%2").arg(goalie ? "goalie" : "skater",
+                                                                            pageNames[page]));
+        }
+        card->returnButton()->click();
+        settle();
+    }
+
+    live->simToEnd();
+    live->menuBox()->endGameButton()->click();
+    settle();
+    shownButton(current<GameFinalScreen>(), "BOXSCORE")->click();
+    settle();
+    report = current<GameReportScreen>();
+    ASSERT_NE(report, nullptr);
+    save(report, "game_report_final");
+    report->scrollArea()->verticalScrollBar()->setValue(report->sheet()->box(ScrollBoxLabel::kGoalieSummary)->y());
+    save(report, "game_report_final_bottom");
+}
+
+INSTANTIATE_TEST_SUITE_P(TwoWindowSizes, MatchDayFlowOnX, ::testing::Values(QSize(1440, 900), QSize(1920, 1080)));

@@ -33,6 +33,11 @@ void GameFinalScreen::buildWidgets()
     updateScreen();
 }
 
+void GameFinalScreen::showReportButton(bool shown)
+{
+    m_panels.secondButton->setVisible(shown);
+}
+
 void GameFinalScreen::resizeEvent(QResizeEvent* event)
 {
     ScreenBase::resizeEvent(event);

@@ -16,6 +16,10 @@ public:
     // The final score never enters the back/next history.
     void saveHistoryState() override {}
 
+    // BOXSCORE leads to the game's report, which lives over the live game: shown only while that game is kept.
+    void showReportButton(bool shown);
+    QPushButton* reportButton() const { return m_panels.secondButton; }
+
 signals:
     void closeMatch();
     void openGameReportScreen();

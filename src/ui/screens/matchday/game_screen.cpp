@@ -196,19 +196,19 @@ void GameScreen::createPanels()
     m_goaliesBox = new GoaliesBox(this);
     m_goaliesBox->setGeometry(W / 2 + 10, H - textHeight - 165, W - W / 2 - 15, 155);
     m_goaliesBox->createBox();
-    connect(m_goaliesBox, SIGNAL(openLabelLink(QString)), this, SIGNAL(openLabelLink(QString)));
+    connect(m_goaliesBox, SIGNAL(openLabelLink(QString)), this, SLOT(openPlayerLinkSlot(QString)));
     const int goalieHeight = m_goaliesBox->height();
 
     m_playerStatsBox = new PlayerStatsBox(this);
     m_playerStatsBox->setGeometry(W / 2 + 10, 195, W - W / 2 - 15, H - goalieHeight - textHeight - 210);
     m_playerStatsBox->createBox();
-    connect(m_playerStatsBox, SIGNAL(openPlayerInfoGameScreen()), this, SIGNAL(openPlayerInfoGameScreen()));
+    connect(m_playerStatsBox, SIGNAL(openPlayerInfoGameScreen()), this, SLOT(openPlayerInfoGameSlot()));
 
     m_selectLinesBox = new SelectLinesBox(this);
     m_selectLinesBox->setGeometry(m_playerStatsBox->geometry());
     m_selectLinesBox->createBox();
     m_selectLinesBox->hide();
-    connect(m_selectLinesBox, SIGNAL(openLabelLink(QString)), this, SIGNAL(openLabelLink(QString)));
+    connect(m_selectLinesBox, SIGNAL(openLabelLink(QString)), this, SLOT(openPlayerLinkSlot(QString)));
 
     // The event card covers the top of the highlights column while it shows an event, and the rink lies above the
     // ticker during replays: both are shown over the other panels on purpose.
@@ -216,7 +216,7 @@ void GameScreen::createPanels()
     m_eventBox->setGeometry(5, 195, 640, 150);
     m_eventBox->setProperty("overlay", true);
     m_eventBox->hide();
-    connect(m_eventBox, SIGNAL(openLabelLink(QString)), this, SIGNAL(openLabelLink(QString)));
+    connect(m_eventBox, SIGNAL(openLabelLink(QString)), this, SLOT(openPlayerLinkSlot(QString)));
 
     m_gameFieldBox = new GameFieldBox(this);
     m_gameFieldBox->setGeometry(W / 2 - 320, m_textBox->y() - 330, 640, 320);
@@ -252,6 +252,18 @@ void GameScreen::openGameReportSlot()
 {
     stopIfRunning();
     emit openGameReportScreen();
+}
+
+void GameScreen::openPlayerLinkSlot(QString link)
+{
+    stopIfRunning();
+    emit openLabelLink(link);
+}
+
+void GameScreen::openPlayerInfoGameSlot()
+{
+    stopIfRunning();
+    emit openPlayerInfoGameScreen();
 }
 
 void GameScreen::openOptionsDialogSlot()

@@ -102,6 +102,9 @@ public slots:
     void openGameLineupScreenSlot();
     void openGameStatsSlot();
     void openGameReportSlot();
+    // A player of the game picked on a panel: the game pauses, then the request goes out.
+    void openPlayerLinkSlot(QString link);
+    void openPlayerInfoGameSlot();
     void openOptionsDialogSlot();
     void openGameLineupSlot();
     void closePopup();

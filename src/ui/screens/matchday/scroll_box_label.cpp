@@ -111,7 +111,7 @@ Table* ScrollBoxLabel::makeTable(QWidget* parent, bool history)
     return table;
 }
 
-void ScrollBoxLabel::OpenPlayerSlot(QTreeWidgetItem* item, int)
+void ScrollBoxLabel::OpenPlayerSlot(QTreeWidgetItem* item, int column)
 {
     if (!item)
         return;
@@ -119,13 +119,22 @@ void ScrollBoxLabel::OpenPlayerSlot(QTreeWidgetItem* item, int)
     const int id = item->data(kIdColumn, Qt::UserRole).toInt(&ok);
     if (!ok || id < 0)
         return;
+    openPlayer(id, column);
+}
+
+void ScrollBoxLabel::openPlayer(int32_t id, int)
+{
     g_SelectedPlayerId = id;
     emit openPlayerInfoScreen(false, false, 0);
 }
 
 void ScrollBoxLabel::SetBoxscore()
 {
-    const BoxScore score = boxScore(leagueIndex, gameIndex, tournamentIndex, allStar);
+    build(boxScore(leagueIndex, gameIndex, tournamentIndex, allStar));
+}
+
+void ScrollBoxLabel::build(const BoxScore& score)
+{
     contentHeight = 0;
     if (!score.found)
         return;

@@ -57,9 +57,15 @@ signals:
 
 public slots:
     // Builds everything once from the selection fields.
-    void SetBoxscore();
+    virtual void SetBoxscore();
     // A row of any table opens the profile of the player the row belongs to.
     void OpenPlayerSlot(QTreeWidgetItem* item, int column);
+
+protected:
+    // Lays the sections out; called once per label.
+    void build(const BoxScore& score);
+    // A row's player was clicked in `column` (his id names a row of the sheet); any column opens his profile.
+    virtual void openPlayer(int32_t id, int column);
 
 private:
     BackgroundLabel* makeBox(int which, const QString& title);

@@ -7,6 +7,7 @@
 #include "app/player/player_profile_context.h"
 #include "app/player/player_profile_history.h"
 #include "foundation/screen_history.h"
+#include "ui/widgets/combo_boxes.h"
 #include "ui/widgets/player_detail_panels.h"
 #include "ui/widgets/styled_labels.h"
 #include "ui/widgets/table.h"
@@ -33,6 +34,21 @@ PlayerInfoScreen::PlayerInfoScreen(const ScreenHistoryEntry& entry, QWidget* par
     buildScreen();
 }
 
+PlayerInfoScreen::PlayerInfoScreen(QWidget* parent, int playerId, CardPagesTag)
+    : ScreenBase(parent, 13), m_cardPages(true), m_playerId(playerId)
+{
+    buildScreen();
+}
+
+PlayerInfoScreen* PlayerInfoScreen::cardPages(QWidget* parent, int playerId)
+{
+    auto* pages = new PlayerInfoScreen(parent, playerId, CardPagesTag{});
+    // The card's own parts of the game: no all-star or international split.
+    while (pages->m_careerGameTypeCombo->count() > 3)
+        pages->m_careerGameTypeCombo->removeItem(3);
+    return pages;
+}
+
 PlayerInfoScreen::~PlayerInfoScreen()
 {
     emit updateSubBackAndForth(false);
@@ -40,6 +56,8 @@ PlayerInfoScreen::~PlayerInfoScreen()
 
 void PlayerInfoScreen::saveHistoryState()
 {
+    if (m_cardPages)
+        return;
     PlayerProfileState state;
     state.playerId = m_playerId;
     state.retired = m_retired;
@@ -54,6 +72,11 @@ void PlayerInfoScreen::placeScreen()
 {
     if (!parentWidget())
         return;
+    if (m_cardPages) {
+        if (geometry() != parentWidget()->rect())
+            setGeometry(parentWidget()->rect());
+        return;
+    }
     const QRect wanted(g_ContentX, g_ContentY, parentWidget()->width(), parentWidget()->height() - g_UpperAreaHeight);
     if (geometry() != wanted)
         setGeometry(wanted);
@@ -158,18 +181,22 @@ void PlayerInfoScreen::showPageBoxes()
 
 void PlayerInfoScreen::resolveContext()
 {
-    m_playerId = g_SelectedPlayerId;
+    // The in-game card keeps the player it was opened for, whatever is selected elsewhere meanwhile.
+    if (!m_cardPages)
+        m_playerId = g_SelectedPlayerId;
     const PlayerProfileContext context = resolvePlayerProfileContext(m_playerId, m_retired);
     m_player = context.player;
     syncBrowseIndexToPlayer(m_player);
 
-    emit updateSubBackAndForth(true);
-    emit updateUpperAreaInfo(-1, -1, nullptr, g_SelectedPlayerId, -1, -1, m_retired);
-    // The signal carries no retired flag: a retired player's id would name an active player in the menu's fill, so
-    // his profile keeps the fill the opener made with the flag.
-    if (!m_retired)
-        emit updateActionMenu(13, -1);
-    emit updatePictureMenu(13, -1);
+    if (!m_cardPages) {
+        emit updateSubBackAndForth(true);
+        emit updateUpperAreaInfo(-1, -1, nullptr, g_SelectedPlayerId, -1, -1, m_retired);
+        // The signal carries no retired flag: a retired player's id would name an active player in the menu's
+        // fill, so his profile keeps the fill the opener made with the flag.
+        if (!m_retired)
+            emit updateActionMenu(13, -1);
+        emit updatePictureMenu(13, -1);
+    }
 
     m_manager = context.manager;
     m_managerTeam = context.managerTeam;

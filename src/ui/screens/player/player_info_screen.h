@@ -42,6 +42,9 @@ public:
     PlayerInfoScreen(QWidget* parent, bool retired, int page);
     // From a history entry: player id, retired flag, page, career view, career game type, history view.
     PlayerInfoScreen(const ScreenHistoryEntry& entry, QWidget* parent);
+    // The pages of the in-game player card: always the player `playerId` (a later selection elsewhere does not
+    // change him), filling the parent, with the split choice limited to regular season, playoffs and pre-season.
+    static PlayerInfoScreen* cardPages(QWidget* parent, int playerId);
     ~PlayerInfoScreen() override;
 
     void saveHistoryState() override;
@@ -133,6 +136,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    struct CardPagesTag {};
+    PlayerInfoScreen(QWidget* parent, int playerId, CardPagesTag);
+
     // Frame (player_info_screen.cpp): the build order, the left column, the prologue and the boxes per page.
     void buildScreen();
     void placeScreen();
@@ -278,6 +284,7 @@ private:
     // --- end Game log page
 
     // State.
+    bool m_cardPages = false;  // the in-game card's pages: own player, the parent's whole area
     bool m_retired = false;
     int m_playerId = -1;
     int m_page = 0;

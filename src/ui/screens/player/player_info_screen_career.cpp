@@ -64,7 +64,11 @@ void PlayerInfoScreen::buildCareerPage()
 void PlayerInfoScreen::fillCareerPage()
 {
     m_careerTable->clear();
-    const CareerTable career = careerTable(m_player, m_careerGameType, m_careerView);
+    // On the in-game card a goalie has one column set: the view choice is not his, and his table stays filled
+    // whatever it says.
+    const bool goalie = m_cardPages && m_player && !m_player->IsSkater();
+    m_careerViewCombo->setEnabled(!goalie);
+    const CareerTable career = careerTable(m_player, m_careerGameType, goalie ? 0 : m_careerView);
     QVector<Qt::Alignment> cellAlignments;
     if (career.set != CareerColumnSet::None) {
         m_careerTable->setColumnCount(career.widths.size());

@@ -1,0 +1,123 @@
+// GameReportPlayerstatsScreen: the return button, the tab row and the player's pages below it.
+#include "ui/screens/matchday/game_report_playerstats_screen.h"
+
+#include "app/navigation/upper_area_texts.h"
+#include "database/database.h"
+#include "foundation/app_globals.h"
+#include "ui/screens/player/player_info_screen.h"
+#include "world/game_settings.h"
+#include "world/players/player.h"
+#include "world/teams/team.h"
+
+#include <QtWidgets/QPushButton>
+
+namespace {
+
+constexpr int kTabTop = 10;
+constexpr int kTabHeight = 22;
+constexpr int kPagesTop = 40;
+constexpr int kTabGap = 4;
+
+// The tabs left to right: their page and their caption.
+struct TabDef
+{
+    int page;
+    const char* caption;
+    const char* slot;
+};
+const TabDef kTabs[] = {
+    {GameReportPlayerstatsScreen::ProfilePage, QT_TRANSLATE_NOOP("GameReportPlayerstatsScreen", "Profile"),
+     SLOT(openProfileSlot())},
+    {GameReportPlayerstatsScreen::RatingsPage, QT_TRANSLATE_NOOP("GameReportPlayerstatsScreen", "Ratings"),
+     SLOT(openRatingsSlot())},
+    {GameReportPlayerstatsScreen::ScoutingPage, QT_TRANSLATE_NOOP("GameReportPlayerstatsScreen", "Scouting"),
+     SLOT(openScoutingSlot())},
+    {GameReportPlayerstatsScreen::ContractPage, QT_TRANSLATE_NOOP("GameReportPlayerstatsScreen", "Contract"),
+     SLOT(openContractSlot())},
+    {GameReportPlayerstatsScreen::SeasonStatsPage, QT_TRANSLATE_NOOP("GameReportPlayerstatsScreen", "Season Stats"),
+     SLOT(openSeasonStatsSlot())},
+    {GameReportPlayerstatsScreen::GameByGamePage, QT_TRANSLATE_NOOP("GameReportPlayerstatsScreen", "Game By Game"),
+     SLOT(openGameByGameStatsSlot())},
+    {GameReportPlayerstatsScreen::CareerStatsPage, QT_TRANSLATE_NOOP("GameReportPlayerstatsScreen", "Career Stats"),
+     SLOT(openCareerStatsSlot())},
+    {GameReportPlayerstatsScreen::HistoryPage, QT_TRANSLATE_NOOP("GameReportPlayerstatsScreen", "History"),
+     SLOT(openHistorySlot())},
+};
+
+}  // namespace
+
+GameReportPlayerstatsScreen::GameReportPlayerstatsScreen(QWidget* parent)
+    : ScreenBase(parent, kScreenId), m_playerId(g_SelectedPlayerId)
+{
+    setObjectName(QStringLiteral("HomeScreen"));
+    int width = g_ContentWidth;
+    int height = g_ContentHeight;
+    if (width <= 0 || height <= 0) {
+        width = parent ? parent->width() : 1280;
+        height = parent ? parent->height() : 768;
+    }
+    setGeometry(g_ContentX, g_ContentY, width, height);
+
+    // The tabs wear the colours of the player's club; a player without one gets the program's plain pair.
+    const CPlayer* shown = player();
+    const CTeam* team = shown ? DATABASE::GetTeam(shown->GetTeamId()) : nullptr;
+    const TabStyles styles = team ? tabStylesFor(team->GetPrimaryColor(), team->GetSecondaryColor())
+                                  : tabStylesFor(QColor(0x2B, 0x33, 0x40), QColor(0x3E, 0xC6, 0xEF));
+    m_tabStyle = styles.tab;
+    m_tabStyleSelected = styles.selected;
+
+    m_returnButton = new QPushButton(QStringLiteral("RETURN TO GAME"), this);
+    m_returnButton->setObjectName(QStringLiteral("tab_first"));
+    m_returnButton->setStyleSheet(m_tabStyle);
+    m_returnButton->setGeometry(10, kTabTop, 140, kTabHeight);
+    connect(m_returnButton, SIGNAL(clicked()), this, SIGNAL(openGameScreen()));
+
+    int x = 10 + 140 + 3 * kTabGap;
+    for (const TabDef& def : kTabs) {
+        auto* button = new QPushButton(tr(def.caption), this);
+        button->setObjectName(QStringLiteral("tab_first"));
+        const int w = std::max(90, button->fontMetrics().horizontalAdvance(button->text()) + 24);
+        button->setGeometry(x, kTabTop, w, kTabHeight);
+        x += w + kTabGap;
+        connect(button, SIGNAL(clicked()), this, def.slot);
+        m_tabs[def.page] = button;
+    }
+    // Under fog of war the ratings are the club's scouts' to tell: the page of exact ratings cannot be chosen.
+    m_tabs[RatingsPage]->setEnabled(!(g_GameSettings && g_GameSettings->blind_mode));
+
+    auto* area = new QWidget(this);
+    area->setObjectName(QStringLiteral("GameCardPages"));
+    area->setGeometry(0, kPagesTop, width, height - kPagesTop);
+    m_pages = PlayerInfoScreen::cardPages(area, m_playerId);
+    openPage(ProfilePage);
+}
+
+CPlayer* GameReportPlayerstatsScreen::player() const
+{
+    return DATABASE::GetPlayer(m_playerId);
+}
+
+void GameReportPlayerstatsScreen::updateScreen()
+{
+    if (m_pages)
+        m_pages->updateScreen();
+}
+
+void GameReportPlayerstatsScreen::openPage(int page)
+{
+    m_page = page;
+    for (int p = 0; p < PageCount; ++p)
+        if (m_tabs[p])
+            m_tabs[p]->setStyleSheet(p == page ? m_tabStyleSelected : m_tabStyle);
+    m_pages->setPage(page);
+    updateScreen();
+}
+
+void GameReportPlayerstatsScreen::openProfileSlot() { openPage(ProfilePage); }
+void GameReportPlayerstatsScreen::openRatingsSlot() { openPage(RatingsPage); }
+void GameReportPlayerstatsScreen::openScoutingSlot() { openPage(ScoutingPage); }
+void GameReportPlayerstatsScreen::openContractSlot() { openPage(ContractPage); }
+void GameReportPlayerstatsScreen::openSeasonStatsSlot() { openPage(SeasonStatsPage); }
+void GameReportPlayerstatsScreen::openGameByGameStatsSlot() { openPage(GameByGamePage); }
+void GameReportPlayerstatsScreen::openCareerStatsSlot() { openPage(CareerStatsPage); }
+void GameReportPlayerstatsScreen::openHistorySlot() { openPage(HistoryPage); }
