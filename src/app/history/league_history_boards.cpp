@@ -152,16 +152,6 @@ void report(const LeagueHistoryProgress& progress, int step, int steps)
 
 }  // namespace
 
-CLeague* leagueHistoryLeagueAt(int index)
-{
-    return index >= 0 && index < g_LeagueList.size() ? g_LeagueList.at(index) : nullptr;
-}
-
-CTournament* leagueHistoryTournamentAt(int index)
-{
-    return index >= 0 && index < g_TournamentList.size() ? g_TournamentList.at(index) : nullptr;
-}
-
 Draft* leagueHistoryDraftAt(int index)
 {
     return index >= 0 && index < g_DraftList.size() ? g_DraftList.at(index) : nullptr;

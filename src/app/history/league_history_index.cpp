@@ -92,6 +92,12 @@ LeagueHistoryIndex leagueHistoryPlayerIndex(const CLeague* league, const CTourna
     for (CPlayer* p : qAsConst(g_RetiredPlayerList))
         if (p)
             look(p);
+    // The index opens on the most points (goalies: the most games), equal figures by the last name.
+    std::stable_sort(index.players.begin(), index.players.end(), [goalies](const CPlayer* a, const CPlayer* b) {
+        const int va = goalies ? a->GoalieTotals.GamesPlayed : a->SkaterTotals.Points;
+        const int vb = goalies ? b->GoalieTotals.GamesPlayed : b->SkaterTotals.Points;
+        return va != vb ? va > vb : a->GetLastName() < b->GetLastName();
+    });
     index.pages = std::max(1, (int(index.players.size()) + kPageSize - 1) / kPageSize);
     return index;
 }

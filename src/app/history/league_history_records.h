@@ -2,6 +2,8 @@
 // milestones, single-game records, All-Star games and the managers' rankings.
 #pragma once
 
+#include "app/history/league_history.h"
+
 #include <QtCore/QDate>
 #include <QtCore/QList>
 #include <QtCore/QString>
@@ -18,10 +20,8 @@ class CTournament;
 class Draft;
 class Game;
 
-// The league at an index of the league list, the tournament at an index of the tournament list, the draft at an
-// index of the draft list: null outside the list.
-CLeague* leagueHistoryLeagueAt(int index);
-CTournament* leagueHistoryTournamentAt(int index);
+// The draft at an index of the draft list: null outside the list (the league and tournament lookups are in
+// league_history.h).
 Draft* leagueHistoryDraftAt(int index);
 
 // A player's career link: "player_career#" (retired: "player_career_retired#" in the lighter colour), a person who
@@ -103,7 +103,8 @@ LeagueHistoryDraftTable leagueHistoryDraftPicks(const CLeague* league, const Dra
 // ---- Indexes (league_history_index.cpp)
 
 struct LeagueHistoryIndex {
-    QList<CPlayer*> players;  // each with his totals and first and last season filled
+    QList<CPlayer*> players;  // each with his totals, first and last season (listRank, listRank2); most points
+                              // (goalies: games) first
     int pages = 1;            // ceil(n / 100), at least one
 };
 // Every player with games in the view: league with kind 1 (or 5: the league's playoff lines), or the tournament's
