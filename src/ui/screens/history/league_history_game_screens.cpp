@@ -116,6 +116,8 @@ void LeagueHistoryAllstarScreen::build()
     buildBoxGrid(boxes);
     m_header->setSortIndicatorShown(false);
     m_table->setIconSize(QSize(50, 25));
+    // The builder ends with a refill: the opener of this page refills nothing of its own.
+    updateScreen();
 }
 
 void LeagueHistoryAllstarScreen::updateScreen()

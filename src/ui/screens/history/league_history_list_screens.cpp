@@ -95,6 +95,8 @@ void LeagueHistorySeasonDraftScreen::build()
     connect(m_setBox, SIGNAL(activated(int)), this, SLOT(TableSetSlot(int)));
     // The first refill shows the draft the opener named.
     m_keepDraft = m_draft != nullptr;
+    // The builder ends with a refill: the opener of this page refills nothing of its own.
+    updateScreen();
 }
 
 void LeagueHistorySeasonDraftScreen::updateScreen()
@@ -401,6 +403,8 @@ void LeagueStaffRankingScreen::build()
     // The box names the list shown, also after a return through the history.
     m_kindBox->setCurrentIndex(m_kind);
     connect(m_kindBox, SIGNAL(activated(int)), this, SLOT(TableContentSlot(int)));
+    // The builder ends with a refill: the opener of this page refills nothing of its own.
+    updateScreen();
 }
 
 void LeagueStaffRankingScreen::updateScreen()
