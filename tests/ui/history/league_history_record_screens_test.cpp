@@ -422,6 +422,17 @@ protected:
         g_RecordLists.gameRecords[0].append(record);
         addManager(JOB_GENERAL_MANAGER, 300);
         addManager(JOB_HEAD_COACH, 200);
+        // A veteran 20 points short of 1200.
+        auto* career = new SkaterSeasonLine;
+        career->year = 2017;
+        career->teamId = uint16_t(club->id);
+        career->leagueId = uint16_t(league->m_iId);
+        career->gameKind = 1;
+        career->competitionId = -1;
+        career->gamesPlayed = 800;
+        career->goals = uint16_t(500 - 2 * 10);
+        career->assists = uint16_t(680 - 2 * 15);
+        scorer->SkaterSeasonLines.append(career);
         base->openLeagueHistoryLeaderboardsScreen(false);
         settle();
         picture(QStringLiteral("league_history_leaderboards_%1.png").arg(size));

@@ -114,10 +114,23 @@ void LeagueHistoryAllstarScreen::build()
         boxes.append(box);
     }
     buildBoxGrid(boxes);
+    layoutTop();
+    m_panel->setGeometry(5, m_panelTop, width() - 10, height() - m_panelTop - 5);
+    m_table->setGeometry(0, 35, m_panel->width(), m_panel->height() - 45);
     m_header->setSortIndicatorShown(false);
     m_table->setIconSize(QSize(50, 25));
     // The builder ends with a refill: the opener of this page refills nothing of its own.
     updateScreen();
+}
+
+void LeagueHistoryAllstarScreen::layoutTop()
+{
+    // One row of four leader boxes: the games table starts under it.
+    LeagueHistoryPage::layoutTop();
+    if (!m_leaders.isEmpty())
+        m_panelTop = m_leaders.first()->geometry().bottom() + 6;
+    if (m_table && m_panel)
+        m_table->setGeometry(0, 35, width() - 10, height() - m_panelTop - 5 - 45);
 }
 
 void LeagueHistoryAllstarScreen::updateScreen()

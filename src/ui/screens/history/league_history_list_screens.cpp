@@ -141,10 +141,11 @@ void LeagueHistorySeasonDraftScreen::updateScreen()
         setFlagCell(item, 4, row.nation);
         for (int i = 0; i < row.cells.size(); ++i)
             item->setText(5 + i, row.cells.at(i));
+        // The club names keep clear of the figures before them.
         if (row.draftingTeam)
-            setLinkCell(item, 11, clubLink(row.draftingTeam, "#D9E0FF"), "table_click");
+            setLinkCell(item, 11, clubLink(row.draftingTeam, "#D9E0FF"), "table_click")->setContentsMargins(10, 0, 0, 0);
         if (row.fromTeam)
-            setLinkCell(item, 12, clubLink(row.fromTeam, "#D9E0FF"), "table_click");
+            setLinkCell(item, 12, clubLink(row.fromTeam, "#D9E0FF"), "table_click")->setContentsMargins(10, 0, 0, 0);
         item->setTextAlignment(0, Qt::AlignCenter);
         item->setTextAlignment(1, Qt::AlignCenter);
         item->setTextAlignment(2, Qt::AlignLeft | Qt::AlignVCenter);
@@ -504,11 +505,9 @@ void MilestoneWatchScreen::updateScreen()
         auto* label = new HeaderLabel(this);
         label->setText(section.title);
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        // The title row spans the table.
+        title->setFirstColumnSpanned(true);
         m_table->setItemWidget(title, 0, label);
-        for (int c = 1; c < 7; ++c) {
-            auto* blank = new HeaderLabel(this);
-            m_table->setItemWidget(title, c, blank);
-        }
         for (const LeagueMilestoneRow& row : section.rows) {
             auto* item = new TableItem(m_table);
             setPlayerCell(item, 0, row.player);

@@ -310,6 +310,9 @@ public slots:
     void updateScreen() override;
     void openLinkSlot(const QString& text) override;
 
+protected:
+    void layoutTop() override;
+
 private:
     void build();
     QVector<TeamHistoryLeadersBox*> m_leaders;
