@@ -17,9 +17,23 @@ namespace {
 constexpr int kPageSize = 100;
 
 // Whether a season line belongs to the view, and its first and last year.
-template <class Line>
-bool inView(const Line& line, const CLeague* league, const CTournament* tournament, int gameKind)
+// The statistics keys of the league's own playoff competitions (its playoffs, pre-playoffs and relegation rounds):
+// playoff lines name their competition, not the league.
+QVector<int32_t> playoffKeysOf(const CLeague* league)
 {
+    QVector<int32_t> keys;
+    for (const CTournament* t : qAsConst(g_TournamentList))
+        if (t && t->GetLeagueId() == league->m_iId && !keys.contains(t->m_iKey))
+            keys.append(t->m_iKey);
+    return keys;
+}
+
+template <class Line>
+bool inView(const Line& line, const CLeague* league, const CTournament* tournament, int gameKind,
+            const QVector<int32_t>& playoffKeys)
+{
+    if (league && gameKind == 5)
+        return line.gameKind == 5 && playoffKeys.contains(line.competitionId);
     if (league)
         return line.leagueId == league->m_iId && line.gameKind == gameKind;
     if (tournament)
@@ -29,13 +43,13 @@ bool inView(const Line& line, const CLeague* league, const CTournament* tourname
 
 template <class Line>
 int gamesInView(const QList<Line*>& lines, const CLeague* league, const CTournament* tournament, int gameKind,
-                int* first, int* last)
+                const QVector<int32_t>& playoffKeys, int* first, int* last)
 {
     int games = 0;
     *first = 0;
     *last = 0;
     for (const Line* line : lines) {
-        if (!line || !inView(*line, league, tournament, gameKind))
+        if (!line || !inView(*line, league, tournament, gameKind, playoffKeys))
             continue;
         if (*first == 0 || line->year < *first)
             *first = line->year;
@@ -71,17 +85,36 @@ LeagueHistoryIndex leagueHistoryPlayerIndex(const CLeague* league, const CTourna
         return index;
     const int kind = league ? (gameKind == 5 ? 5 : 1) : 10;
     const int key = tournament ? tournament->m_iKey : -1;
+    const QVector<int32_t> playoffKeys = league && kind == 5 ? playoffKeysOf(league) : QVector<int32_t>();
     auto look = [&](CPlayer* p) {
         int first = 0, last = 0;
-        const int games = goalies ? gamesInView(p->GoalieSeasonLines, league, tournament, kind, &first, &last)
-                                  : gamesInView(p->SkaterSeasonLines, league, tournament, kind, &first, &last);
+        const int games =
+            goalies ? gamesInView(p->GoalieSeasonLines, league, tournament, kind, playoffKeys, &first, &last)
+                    : gamesInView(p->SkaterSeasonLines, league, tournament, kind, playoffKeys, &first, &last);
         if (games == 0)
             return;
-        // The totals count the lines of no kind as well.
-        if (goalies)
+        // The totals count the lines of no kind as well; the playoffs sum each of the league's competitions.
+        if (league && kind == 5) {
+            SkaterTotals skaters;
+            GoalieTotals keepers;
+            for (int32_t k : playoffKeys) {
+                if (goalies) {
+                    p->SumCareerGoalieStats(-1, kind, -1, k);
+                    keepers.Add(p->GoalieTotals);
+                } else {
+                    p->SumCareerSkaterStats(-1, kind, -1, k);
+                    skaters.Add(p->SkaterTotals);
+                }
+            }
+            if (goalies)
+                p->GoalieTotals = keepers;
+            else
+                p->SkaterTotals = skaters;
+        } else if (goalies) {
             p->SumCareerGoalieStats(league ? league->m_iId : -1, kind, -1, key);
-        else
+        } else {
             p->SumCareerSkaterStats(league ? league->m_iId : -1, kind, -1, key);
+        }
         p->listRank = first;
         p->listRank2 = last;
         index.players.append(p);

@@ -107,8 +107,8 @@ struct LeagueHistoryIndex {
                               // (goalies: games) first
     int pages = 1;            // ceil(n / 100), at least one
 };
-// Every player with games in the view: league with kind 1 (or 5: the league's playoff lines), or the tournament's
-// competition (kind-10 lines). goalies: goalie lines.
+// Every player with games in the view: league with kind 1 (or 5: the lines of the league's own playoff
+// competitions, which name the competition), or the tournament's competition (kind-10 lines). goalies: goalie lines.
 LeagueHistoryIndex leagueHistoryPlayerIndex(const CLeague* league, const CTournament* tournament, bool goalies,
                                             int gameKind);
 // The page a request lands on: clamped to the last page of `players` entries.

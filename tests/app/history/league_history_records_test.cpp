@@ -11,6 +11,7 @@
 #include "world/record_book.h"
 #include "world/stat_lines.h"
 #include "world/teams/team.h"
+#include "world/tournaments/tournament.h"
 #include "world/world_state.h"
 
 #include <gtest/gtest.h>
@@ -343,11 +344,19 @@ TEST(LeagueHistoryIndexPages, PagesAreTheCeilingOfAHundredAndAtLeastOne)
 
 TEST_F(LeagueHistoryRecords, PlayerIndexTakesTheShownLeaguesPlayoffLinesOnlyAndSkipsPlayersWithoutGames)
 {
+    // Playoff lines name their competition: the league's playoffs and another league's.
+    auto* ownPlayoffs = new CTournament;
+    ownPlayoffs->m_iKey = 4711;
+    ownPlayoffs->m_iLeagueId = league()->m_iId;
+    auto* other = new CTournament;
+    other->m_iKey = 4712;
+    other->m_iLeagueId = league()->m_iId + 1;
+    g_TournamentList << ownPlayoffs << other;
     CPlayer* ours = freshPlayer(club(), POSITION_CENTRE, "Olsen");
-    skaterLine(ours, 2018, 5, 10, 3, 4);
-    skaterLine(ours, 2019, 5, 8, 1, 1);
+    skaterLine(ours, 2018, 5, 10, 3, 4, 9999)->competitionId = 4711;
+    skaterLine(ours, 2019, 5, 8, 1, 1, 9999)->competitionId = 4711;
     CPlayer* elsewhere = freshPlayer(club(), POSITION_CENTRE, "Pihl");
-    skaterLine(elsewhere, 2018, 5, 12, 2, 2, league()->m_iId + 1);
+    skaterLine(elsewhere, 2018, 5, 12, 2, 2, 9999)->competitionId = 4712;
     CPlayer* none = freshPlayer(club(), POSITION_CENTRE, "Quist");
     skaterLine(none, 2018, 1, 0, 0, 0);
 
@@ -364,6 +373,10 @@ TEST_F(LeagueHistoryRecords, PlayerIndexTakesTheShownLeaguesPlayoffLinesOnlyAndS
     const LeagueHistoryIndex empty = leagueHistoryPlayerIndex(nullptr, nullptr, false, 1);
     EXPECT_TRUE(empty.players.isEmpty());
     EXPECT_EQ(empty.pages, 1);
+    g_TournamentList.removeAll(ownPlayoffs);
+    g_TournamentList.removeAll(other);
+    delete ownPlayoffs;
+    delete other;
 }
 
 TEST_F(LeagueHistoryRecords, StaffIndexListsEachManagerOnceByHisPresentJobAndSkipsMissingClubs)
