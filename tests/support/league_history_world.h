@@ -17,13 +17,14 @@
 
 namespace rkv_test {
 
-// In the fixture world of 15 August 2020 (season 2020):
+// Added to a fixture world of six clubs (FixtureWorld(6), or the open game's world), 15 August 2020 (season 2020):
 //   league 0 "the league", six clubs (teams 0-5): conference 0 "East" (divisions 0 "North": clubs 0, 1; 1 "South":
 //            club 2), conference 1 "West" (divisions 2 "Pacific": clubs 3, 4; 3 "Central": club 5)
 //   league 1 the farm league, two clubs (teams 6, 7); club 6 is the farm club of club 0
 //   archived seasons 2018 and 2019 of league 0: a season record for each of the six clubs (club `i` of season y
 //            won 10 + i games and lost 20 - i); champions: club 1 in 2018, club 0 in 2019; the league's season
-//            table lists both years
+//            table lists both years with historical conferences "Eastern", "Western" and divisions "Northern",
+//            "Southern", "Coastal", "Inland" (the clubs' present conference and division slots)
 //   tournaments  0 the running playoffs of league 0 (type 0, final club 0 against club 1, 4-1)
 //                1 the relegation round of leagues 0 and 1 (type 25)
 //                2, 3 the editions of a national-team tournament of type 40 (key 400, "Nations Cup"): started
@@ -39,7 +40,7 @@ public:
     static constexpr int kNationsCup2019 = 3;
     static constexpr int kNationsCupKey = 400;
 
-    LeagueHistoryWorld() : world(6)
+    explicit LeagueHistoryWorld(FixtureWorld& fixtureWorld) : world(fixtureWorld)
     {
         farmLeague = world.addLeague(2);
         CLeague* league = world.league;
@@ -55,6 +56,15 @@ public:
             world.teams.at(i)->divisionIndex = division[i];
         }
         world.teams.at(6)->parentTeams[0] = world.teams.at(0)->id;
+        // The names the conferences and divisions had in the archived seasons.
+        league->m_vHistoricalConferenceNames = {QStringLiteral("Eastern"), QString(), QStringLiteral("Western"),
+                                                QString()};
+        league->m_nHistoricalConferenceCount = 2;
+        league->m_vHistoricalDivisionNames = {QStringLiteral("Northern"), QStringLiteral("NOR"),
+                                              QStringLiteral("Southern"), QStringLiteral("SOU"),
+                                              QStringLiteral("Coastal"),  QStringLiteral("COA"),
+                                              QStringLiteral("Inland"),   QStringLiteral("INL")};
+        league->m_nHistoricalDivisionCount = 4;
         for (int year : {2018, 2019}) {
             addSeasonRow(year);
             for (int i = 0; i < 6; ++i)
@@ -91,6 +101,8 @@ public:
                 addCompetitionRecord(g_NationalTeamList.at(i), year, 3 - i + (year - 2018), i + 1);
     }
 
+    LeagueHistoryWorld(const LeagueHistoryWorld&) = delete;
+    LeagueHistoryWorld& operator=(const LeagueHistoryWorld&) = delete;
     ~LeagueHistoryWorld()
     {
         for (CTournament* t : tournaments)
@@ -139,12 +151,19 @@ public:
         return r;
     }
 
-    // A row of the league's season table for the year.
+    // A row of the league's season table for the year: historical conferences 0 and 1, divisions 0 to 3.
     void addSeasonRow(int year)
     {
         CLeague* league = world.league;
-        league->m_vSeasonTable.resize((league->m_nSeasonTableRows + 1) * CLeague::kSeasonTableColumns);
-        league->m_vSeasonTable[league->m_nSeasonTableRows * CLeague::kSeasonTableColumns] = uint16_t(year);
+        const int first = league->m_nSeasonTableRows * CLeague::kSeasonTableColumns;
+        league->m_vSeasonTable.resize(first + CLeague::kSeasonTableColumns);
+        for (int c = 0; c < CLeague::kSeasonTableColumns; ++c)
+            league->m_vSeasonTable[first + c] = 9999;
+        league->m_vSeasonTable[first] = uint16_t(year);
+        league->m_vSeasonTable[first + 1] = 0;
+        league->m_vSeasonTable[first + 2] = 1;
+        for (int d = 0; d < 4; ++d)
+            league->m_vSeasonTable[first + 9 + d] = uint16_t(d);
         ++league->m_nSeasonTableRows;
     }
 
@@ -180,7 +199,7 @@ public:
         team->competitionRecords.append(record);
     }
 
-    FixtureWorld world;
+    FixtureWorld& world;
     CLeague* farmLeague = nullptr;
     QList<CTournament*> tournaments;
 };

@@ -96,3 +96,33 @@ struct LeagueHistorySeason {
 LeagueHistorySeason leagueHistorySeason(const LeagueHistorySubject& subject, int year, CTournament* edition);
 // The games a goalie needs for the season's average boards of the league (its games per club / 2.5).
 int leagueHistoryGoalieMinimum(const CLeague* league);
+
+// --- Final standings of a season (standings page) ---------------------------------------------------------------
+
+struct LeagueHistoryStandingsRow {
+    CTeam* team = nullptr;
+    int teamId = -1;
+    int position = 0;
+    QString name;  // past seasons: the name of that season with " (C)" for the champion, " (P)" for playoff clubs
+    int games = 0, wins = 0, losses = 0, sixth = 0, points = 0, goalsFor = 0, goalsAgainst = 0;
+};
+
+struct LeagueHistoryStandingsGroup {
+    QString title;  // upper case
+    QVector<LeagueHistoryStandingsRow> rows;
+};
+
+struct LeagueHistoryStandings {
+    bool hasDivisions = false;
+    bool hasConferences = false;
+    int grouping = 2;  // after the fix-up: 0 division, 1 conference, 2 league
+    bool tiesLayout = false;  // "T" instead of "OT/L"
+    QVector<LeagueHistoryStandingsGroup> groups;
+};
+
+// Which groupings the season offers, and the grouping asked for moved to one that exists.
+void leagueHistoryStandingsGroupings(const CLeague* league, int year, int& grouping, bool& divisions,
+                                     bool& conferences);
+// The standings of the season grouped by division (0), conference (1) or as one league table (2): the running
+// season from the live standings, a past one from the clubs' records of that year with the names they had then.
+LeagueHistoryStandings leagueHistoryStandings(CLeague* league, int year, int grouping);

@@ -321,6 +321,8 @@ public slots:
     void openLeagueHistoryCareerScreen(bool hist);
     // One season (83) of that year (-1 the running one); on view already: refreshed, its year kept.
     void openLeagueHistorySeasonScreen(bool hist, int year);
+    // The final standings of that season (85).
+    void openLeagueHistorySeasonStandingsScreen(bool hist, int year);
     // --- end league history ---
 
     // --- Team history (base_screen_team_history.cpp) ---

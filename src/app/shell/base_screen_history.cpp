@@ -105,3 +105,20 @@ void BaseScreen::openLeagueHistoryAwardsScreen(bool hist, int screen_state)
     };
     openScreen(opening);
 }
+
+void BaseScreen::openLeagueHistorySeasonStandingsScreen(bool hist, int year)
+{
+    ScreenOpening opening;
+    opening.id = kLeagueHistorySeasonStandingsScreenId;
+    opening.hist = hist;
+    opening.year = year;
+    opening.build = [this, year]() { return new LeagueHistorySeasonStandingsScreen(this, year); };
+    opening.restore = [this](const ScreenHistoryEntry& entry) {
+        return new LeagueHistorySeasonStandingsScreen(entry, this);
+    };
+    opening.connect = [this](ScreenBase* screen) { connectLeagueHistoryPage(screen); };
+    opening.screenYear = [](ScreenBase* screen) {
+        return static_cast<LeagueHistorySeasonStandingsScreen*>(screen)->year();
+    };
+    openScreen(opening);
+}

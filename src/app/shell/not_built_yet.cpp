@@ -25,7 +25,6 @@ const char* const kNotBuiltYet[] = {
     "openLeagueHistoryPlayerindexScreen(bool)",
     "openLeagueHistorySeasonDraftScreen(bool,int,int)",
     "openLeagueHistorySeasonPlayoffsScreen(bool,int,int)",
-    "openLeagueHistorySeasonStandingsScreen(bool,int)",
     "openLeagueHistoryStaffindexScreen(bool)",
     "openLineupScreen(bool,USHORT)",
     "openMilestoneWatchScreen(bool,int)",

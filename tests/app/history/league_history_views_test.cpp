@@ -4,6 +4,7 @@
 #include "foundation/globals.h"
 #include "support/league_history_world.h"
 #include "world/leagues/league.h"
+#include "world/leagues/league_rules.h"
 #include "world/stat_lines.h"
 #include "world/teams/team.h"
 #include "world/tournaments/tournament.h"
@@ -32,7 +33,8 @@ protected:
         return s;
     }
 
-    LeagueHistoryWorld fixture;
+    rkv_test::FixtureWorld world{6};
+    LeagueHistoryWorld fixture{world};
 };
 
 TEST_F(LeagueHistoryViews, CareerRowsAreNewestFirstWithTheRunningSeasonOnTop)
@@ -188,6 +190,92 @@ TEST_F(LeagueHistoryViews, TheTournamentsSeasonIsItsEditionOfThatSeason)
     // No edition of 2030: the previous one stays.
     const LeagueHistorySeason kept = leagueHistorySeason(tournamentView(), 2030, season.edition);
     EXPECT_EQ(kept.edition, season.edition);
+}
+
+TEST_F(LeagueHistoryViews, APastSeasonsStandingsUseItsDivisionNamesAndMarkTheChampionAndPlayoffClubs)
+{
+    const LeagueHistoryStandings divisions = leagueHistoryStandings(fixture.league(), 2018, 0);
+    EXPECT_TRUE(divisions.hasDivisions);
+    EXPECT_TRUE(divisions.hasConferences);
+    EXPECT_EQ(divisions.grouping, 0);
+    ASSERT_EQ(divisions.groups.size(), 4);
+    EXPECT_EQ(divisions.groups.at(0).title, QStringLiteral("NORTHERN"));
+    ASSERT_EQ(divisions.groups.at(0).rows.size(), 2);
+    // Club 1 has more points than club 0 and was the champion of 2018; club 0 made the playoffs.
+    EXPECT_EQ(divisions.groups.at(0).rows.at(0).team, fixture.club(1));
+    EXPECT_TRUE(divisions.groups.at(0).rows.at(0).name.endsWith(QStringLiteral(" (C)")));
+    EXPECT_TRUE(divisions.groups.at(0).rows.at(1).name.endsWith(QStringLiteral(" (P)")));
+    EXPECT_EQ(divisions.groups.at(3).title, QStringLiteral("INLAND"));
+    EXPECT_FALSE(divisions.groups.at(3).rows.at(0).name.contains(QLatin1Char('(')));
+
+    const LeagueHistoryStandings conferences = leagueHistoryStandings(fixture.league(), 2018, 1);
+    ASSERT_EQ(conferences.groups.size(), 2);
+    EXPECT_EQ(conferences.groups.at(1).title, QStringLiteral("WESTERN"));
+    EXPECT_EQ(conferences.groups.at(1).rows.size(), 3);
+    EXPECT_EQ(conferences.groups.at(1).rows.at(0).team, fixture.club(5));
+
+    const LeagueHistoryStandings league = leagueHistoryStandings(fixture.league(), 2018, 2);
+    ASSERT_EQ(league.groups.size(), 1);
+    ASSERT_EQ(league.groups.at(0).rows.size(), 6);
+    EXPECT_EQ(league.groups.at(0).rows.at(0).position, 1);
+    EXPECT_EQ(league.groups.at(0).rows.at(0).games, 30);
+    EXPECT_EQ(league.groups.at(0).rows.at(0).wins, 15);
+}
+
+TEST_F(LeagueHistoryViews, TheStandingsColumnsFollowTheRulesForOvertimeAndShootoutLosses)
+{
+    for (CTeam* team : fixture.world.teams)
+        for (TeamSeasonRecord* r : team->seasonRecords) {
+            r->overtimeLosses = 3;
+            r->shootoutLosses = 2;
+            r->ties = 1;
+        }
+    struct Case {
+        int overtimePoint, shootoutPoint;
+        bool ties;
+        int losses, sixth;
+    };
+    // Club 0 of 2019: 20 regulation losses.
+    const Case cases[] = {{0, 0, true, 25, 1}, {1, 1, false, 20, 5}, {1, 0, false, 22, 5}, {0, 1, false, 23, 2}};
+    for (const Case& c : cases) {
+        fixture.world.rules->PointsLossOvertime = c.overtimePoint;
+        fixture.world.rules->PointsLossPenaltys = c.shootoutPoint;
+        const LeagueHistoryStandings s = leagueHistoryStandings(fixture.league(), 2019, 2);
+        const LeagueHistoryStandingsRow* row = nullptr;
+        for (const LeagueHistoryStandingsRow& r : s.groups.at(0).rows)
+            if (r.team == fixture.club(0))
+                row = &r;
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(s.tiesLayout, c.ties) << c.overtimePoint << c.shootoutPoint;
+        EXPECT_EQ(row->losses, c.losses) << c.overtimePoint << c.shootoutPoint;
+        EXPECT_EQ(row->sixth, c.sixth) << c.overtimePoint << c.shootoutPoint;
+    }
+}
+
+TEST_F(LeagueHistoryViews, TheGroupingFallsBackToWhatTheSeasonHasAndAMissingLeagueGivesNoGroups)
+{
+    int grouping = 0;
+    bool divisions = true, conferences = true;
+    leagueHistoryStandingsGroupings(fixture.league(), 1995, grouping, divisions, conferences);
+    EXPECT_FALSE(divisions);
+    EXPECT_FALSE(conferences);
+    EXPECT_EQ(grouping, 2);
+    const LeagueHistoryStandings none = leagueHistoryStandings(nullptr, 2019, 0);
+    EXPECT_TRUE(none.groups.isEmpty());
+    // A past season without records has its league table with no rows.
+    const LeagueHistoryStandings empty = leagueHistoryStandings(fixture.league(), 1995, 2);
+    ASSERT_EQ(empty.groups.size(), 1);
+    EXPECT_TRUE(empty.groups.at(0).rows.isEmpty());
+}
+
+TEST_F(LeagueHistoryViews, TheRunningSeasonsStandingsAreTheLiveOnesWithoutMarks)
+{
+    const LeagueHistoryStandings s = leagueHistoryStandings(fixture.league(), 2020, 0);
+    EXPECT_EQ(s.grouping, 0);
+    ASSERT_EQ(s.groups.size(), 4);
+    EXPECT_EQ(s.groups.at(0).title, QStringLiteral("NORTH"));
+    EXPECT_EQ(s.groups.at(0).rows.size(), 2);
+    EXPECT_FALSE(s.groups.at(0).rows.at(0).name.contains(QStringLiteral("(C)")));
 }
 
 }  // namespace

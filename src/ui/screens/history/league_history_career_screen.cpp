@@ -3,6 +3,7 @@
 
 #include "app/history/league_history.h"
 #include "app/history/team_history.h"
+#include "foundation/app_globals.h"
 #include "foundation/globals.h"
 #include "foundation/number_text.h"
 #include "foundation/screen_history.h"

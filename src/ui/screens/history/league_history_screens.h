@@ -9,6 +9,7 @@ class TeamHistoryLeadersBox;
 
 constexpr int kLeagueHistoryCareerScreenId = 73;
 constexpr int kLeagueHistorySeasonScreenId = 83;
+constexpr int kLeagueHistorySeasonStandingsScreenId = 85;
 
 // Seasons overview (73): every season with its champion (or medallists), per-game averages and attendance;
 // the three most frequent champions and the all-time leaders.
@@ -63,4 +64,35 @@ private:
     QVector<TeamHistoryLeadersBox*> m_leaders;
     ComboBox* m_yearBox = nullptr;
     QVector<QLabel*> m_totals;
+};
+
+// Final standings of a season (85) by division, conference or league, with the names and marks of that season.
+class LeagueHistorySeasonStandingsScreen : public LeagueHistoryPage
+{
+    Q_OBJECT
+
+public:
+    LeagueHistorySeasonStandingsScreen(QWidget* parent, int year);
+    LeagueHistorySeasonStandingsScreen(const ScreenHistoryEntry& entry, QWidget* parent);
+    ~LeagueHistorySeasonStandingsScreen() override;
+    void saveHistoryState() override;
+
+    int year() const { return m_year; }
+    int grouping() const { return m_grouping; }
+    ComboBox* groupingBox() const { return m_groupingBox; }
+
+public slots:
+    void updateScreen() override;
+    void TableContentSlot(int index);
+    void OpenTeamSlot(QTreeWidgetItem* item, int column);
+
+protected:
+    void openTeam(CTeam* team) override;
+
+private:
+    void build();
+    int m_year = -1;
+    int m_grouping = 0;
+    ComboBox* m_groupingBox = nullptr;
+    QLabel* m_legend = nullptr;
 };
