@@ -84,6 +84,7 @@ void LeagueHistorySeasonStandingsScreen::build()
         m_groupingBox->addItem(tr("Conference"), 1);
     m_groupingBox->addItem(tr("League"), 2);
     m_groupingBox->setCurrentIndex(std::max(0, m_groupingBox->findData(m_grouping)));
+    updateScreen();
 }
 
 void LeagueHistorySeasonStandingsScreen::TableContentSlot(int index)
