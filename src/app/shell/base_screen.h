@@ -323,6 +323,8 @@ public slots:
     void openLeagueHistorySeasonScreen(bool hist, int year);
     // The final standings of that season (85).
     void openLeagueHistorySeasonStandingsScreen(bool hist, int year);
+    // The selected league's fact sheet (97) with its links.
+    void openLeagueDataScreen(bool hist);
     // --- end league history ---
 
     // --- Team history (base_screen_team_history.cpp) ---

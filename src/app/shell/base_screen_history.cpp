@@ -7,6 +7,7 @@
 #include "ui/navigation/upper_area.h"
 #include "ui/screens/history/league_history_awards_screen.h"
 #include "ui/screens/history/league_history_screens.h"
+#include "ui/screens/league/league_data_screen.h"
 
 #include <QtCore/QMetaObject>
 
@@ -119,6 +120,21 @@ void BaseScreen::openLeagueHistorySeasonStandingsScreen(bool hist, int year)
     opening.connect = [this](ScreenBase* screen) { connectLeagueHistoryPage(screen); };
     opening.screenYear = [](ScreenBase* screen) {
         return static_cast<LeagueHistorySeasonStandingsScreen*>(screen)->year();
+    };
+    openScreen(opening);
+}
+
+void BaseScreen::openLeagueDataScreen(bool hist)
+{
+    ScreenOpening opening;
+    opening.id = kLeagueDataScreenId;
+    opening.hist = hist;
+    opening.build = [this]() { return new LeagueDataScreen(this); };
+    opening.restore = [this](const ScreenHistoryEntry& entry) { return new LeagueDataScreen(entry, this); };
+    opening.connect = [this](ScreenBase* screen) {
+        connectStandardRows(screen, kRowL | kRowU10);
+        connectRequests(screen, {"openTeamDataScreen(bool)", "openDraftLogScreen(bool)",
+                                 "openLeagueHistoryAwardsScreen(bool,int)", "openStandingsScreen(bool,int)"});
     };
     openScreen(opening);
 }

@@ -15,7 +15,6 @@ const char* const kNotBuiltYet[] = {
     "openCreateTeamFileDialog()",
     "openGmLeaderboardsScreen(bool)",
     "openHelpDialog(int)",
-    "openLeagueDataScreen(bool)",
     "openLeagueHistoryAllstarScreen(bool)",
     "openLeagueHistoryGameRecordsRookieScreen(bool)",
     "openLeagueHistoryGameRecordsScreen(bool)",
