@@ -122,6 +122,8 @@ public:
     void connectTeamHistoryPage(ScreenBase* screen);
     // The common connections of the league's record and list pages (base_screen_league_records.cpp).
     void connectLeagueRecordPage(ScreenBase* screen);
+    // The same for a page of a league's history (base_screen_history.cpp).
+    void connectLeagueHistoryPage(ScreenBase* screen);
     // Requests of a screen to BaseScreen: each signal (a normalized signature) goes to BaseScreen's slot of the same
     // signature, or to the slot its name is an alias of (openStaffScreen opens the team staff, openReportScreen the
     // box score, ...).
@@ -317,6 +319,14 @@ public slots:
     // The selected league's award winners by season (screen 82) in award group screen_state; back through the
     // history it shows the group it showed then. On view already: refilled, its group kept.
     void openLeagueHistoryAwardsScreen(bool hist, int screen_state);
+    // The seasons of the selected league or, in the national-teams view, the editions of the tournament (73).
+    void openLeagueHistoryCareerScreen(bool hist);
+    // One season (83) of that year (-1 the running one); on view already: refreshed, its year kept.
+    void openLeagueHistorySeasonScreen(bool hist, int year);
+    // The final standings of that season (85).
+    void openLeagueHistorySeasonStandingsScreen(bool hist, int year);
+    // The selected league's fact sheet (97) with its links.
+    void openLeagueDataScreen(bool hist);
     // --- end league history ---
 
     // --- Team history (base_screen_team_history.cpp) ---

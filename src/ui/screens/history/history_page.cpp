@@ -11,6 +11,25 @@
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QLabel>
 
+HistoryBoxGrid historyBoxGrid(int width, int height)
+{
+    HistoryBoxGrid grid;
+    const int bw = width / 4 - 5;
+    const int bh = height / 4 - 20;
+    for (int row = 0; row < 2; ++row) {
+        const int y = row == 0 ? 5 : bh + 10;
+        int x = 5;
+        for (int column = 0; column < 4; ++column) {
+            const int w = column < 3 ? bw : width - x - 5;
+            grid.boxes.append(QRect(x, y, w, bh));
+            x += w + 5;
+        }
+    }
+    const int top = 2 * bh + 15;
+    grid.panel = QRect(5, top, width - 10, height - top - 5);
+    return grid;
+}
+
 HistoryPage::HistoryPage(QWidget* parent, int screenId) : ScreenBase(parent, screenId)
 {
     setObjectName(QStringLiteral("HomeScreen"));
@@ -96,6 +115,23 @@ void HistoryPage::markPlayerRow(TableItem* item, int playerId, bool retired)
     item->setData(kIdColumn, Qt::DisplayRole, playerId);
     item->setData(kRetiredColumn, Qt::DisplayRole, retired ? 1 : 0);
     item->isRetired = retired ? 1 : 0;
+}
+
+void HistoryPage::buildBoxGrid(const QVector<QWidget*>& boxes, bool plainTable)
+{
+    m_gridBoxes = boxes;
+    HistoryPage::layoutTop();
+    buildFrame(m_panelTop, plainTable);
+}
+
+void HistoryPage::layoutTop()
+{
+    if (m_gridBoxes.isEmpty())
+        return;
+    const HistoryBoxGrid grid = historyBoxGrid(width(), height());
+    for (int i = 0; i < m_gridBoxes.size() && i < grid.boxes.size(); ++i)
+        m_gridBoxes.at(i)->setGeometry(grid.boxes.at(i));
+    m_panelTop = grid.panel.top();
 }
 
 void HistoryPage::resizeEvent(QResizeEvent* event)

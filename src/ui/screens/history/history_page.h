@@ -3,7 +3,9 @@
 
 #include "app/shell/screen_base.h"
 
+#include <QtCore/QRect>
 #include <QtCore/QStringList>
+#include <QtCore/QVector>
 
 class BackgroundLabel;
 class ComboBox;
@@ -12,6 +14,14 @@ class QLabel;
 class QTreeWidgetItem;
 class Table;
 class TableItem;
+
+// The eight boxes over the table of the overview and season pages: two rows of four, the last of each row filling
+// up to the right edge, and the table's panel below them. `boxes` holds the first row then the second.
+struct HistoryBoxGrid {
+    QVector<QRect> boxes;
+    QRect panel;
+};
+HistoryBoxGrid historyBoxGrid(int width, int height);
 
 // The history pages of a club and of a league or tournament build on this frame: the screen sits on the content
 // rectangle; a titled-less panel holds the table 35 px below its top; selectors line up from the panel's top right;
@@ -52,8 +62,10 @@ protected:
     QLabel* setLinkCell(TableItem* item, int column, const QString& html, const char* name = "TableClick");
     // A figure cell: whole numbers sort as numbers, formatted figures (averages, times) as their text.
     static void setFigureCell(TableItem* item, int column, const QString& text, double key);
-    // Re-lays out what lies above the panel when the screen changes size.
-    virtual void layoutTop() {}
+    // Re-lays out what lies above the panel when the screen changes size (by default the box grid, if any).
+    virtual void layoutTop();
+    // The boxes of the grid (first row, then second), then the panel under them.
+    void buildBoxGrid(const QVector<QWidget*>& boxes, bool plainTable = true);
     // Every refill begins here: no column of another table's special orders stays in force.
     void resetTableOrders();
 
@@ -67,6 +79,7 @@ protected:
     Table* m_table = nullptr;
     int m_panelTop = 5;
     QList<ComboBox*> m_selectors;
+    QVector<QWidget*> m_gridBoxes;
 };
 
 // The number after the first "#" of a link, -1 when nothing (or something negative or not a number) follows it.

@@ -10,25 +10,6 @@
 #include "world/teams/team.h"
 #include "world/tournaments/tournament.h"
 
-LeagueHistoryBoxGrid leagueHistoryBoxGrid(int width, int height)
-{
-    LeagueHistoryBoxGrid grid;
-    const int bw = width / 4 - 5;
-    const int bh = height / 4 - 20;
-    for (int row = 0; row < 2; ++row) {
-        const int y = row == 0 ? 5 : bh + 10;
-        int x = 5;
-        for (int column = 0; column < 4; ++column) {
-            const int w = column < 3 ? bw : width - x - 5;
-            grid.boxes.append(QRect(x, y, w, bh));
-            x += w + 5;
-        }
-    }
-    const int top = 2 * bh + 15;
-    grid.panel = QRect(5, top, width - 10, height - top - 5);
-    return grid;
-}
-
 bool leagueHistoryTournamentView()
 {
     return leagueHistorySubject().tournamentView;
@@ -69,25 +50,6 @@ void LeagueHistoryPage::restoreSubject(const ScreenHistoryEntry& entry)
     // Only a first look until the refill: the present selection decides what is shown.
     m_league = leagueHistoryLeagueAt(historyInt(entry, 0, -1));
     m_tournament = leagueHistoryTournamentAt(historyInt(entry, 1, -1));
-}
-
-void LeagueHistoryPage::buildBoxGrid(const QVector<QWidget*>& boxes, bool plainTable)
-{
-    m_gridBoxes = boxes;
-    const LeagueHistoryBoxGrid grid = leagueHistoryBoxGrid(width(), height());
-    for (int i = 0; i < m_gridBoxes.size() && i < grid.boxes.size(); ++i)
-        m_gridBoxes.at(i)->setGeometry(grid.boxes.at(i));
-    buildFrame(grid.panel.top(), plainTable);
-}
-
-void LeagueHistoryPage::layoutTop()
-{
-    if (m_gridBoxes.isEmpty())
-        return;
-    const LeagueHistoryBoxGrid grid = leagueHistoryBoxGrid(width(), height());
-    for (int i = 0; i < m_gridBoxes.size() && i < grid.boxes.size(); ++i)
-        m_gridBoxes.at(i)->setGeometry(grid.boxes.at(i));
-    m_panelTop = grid.panel.top();
 }
 
 void LeagueHistoryPage::openTeam(CTeam*)

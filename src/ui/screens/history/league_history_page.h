@@ -3,21 +3,11 @@
 
 #include "ui/screens/history/history_page.h"
 
-#include <QtCore/QRect>
-#include <QtCore/QVector>
 
 class CLeague;
 class CTeam;
 class CTournament;
 struct ScreenHistoryEntry;
-
-// The eight boxes over the table of the league history pages: two rows of four, the last of each row filling up
-// to the right edge, and the table's panel below them. `boxes` holds the first row then the second.
-struct LeagueHistoryBoxGrid {
-    QVector<QRect> boxes;
-    QRect panel;
-};
-LeagueHistoryBoxGrid leagueHistoryBoxGrid(int width, int height);
 
 // Every page of the family: the subject is worked out afresh at every refill from the program-wide selection
 // (`takeSubject`), which also tells the top bar; a league or tournament kept in a history entry never overrides
@@ -33,7 +23,6 @@ public:
 
     CLeague* league() const { return m_league; }
     CTournament* tournament() const { return m_tournament; }
-    QVector<QWidget*> gridBoxes() const { return m_gridBoxes; }
 
 signals:
     void openLeagueHistorySeasonScreen(bool hist, int year);
@@ -59,15 +48,11 @@ protected:
     // The history values every page starts with, and reading them back.
     QList<QVariant> subjectHistory() const;
     void restoreSubject(const ScreenHistoryEntry& entry);
-    // The eight boxes of the grid, then the panel under them (with or without the frame's table).
-    void buildBoxGrid(const QVector<QWidget*>& boxes, bool plainTable = true);
-    void layoutTop() override;
     // A club link: selects the club (or national team) and opens its history; pages with a year open its season.
     virtual void openTeam(CTeam* team);
 
     CLeague* m_league = nullptr;
     CTournament* m_tournament = nullptr;
-    QVector<QWidget*> m_gridBoxes;
 };
 
 // The national-teams view shows a tournament, else a league is on view.
