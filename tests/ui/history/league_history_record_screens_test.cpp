@@ -215,7 +215,21 @@ TEST_F(LeagueRecordScreens, TheLeagueMenusMilestonesOpensTheWatchAndTheInternati
     ASSERT_TRUE(clickMenuEntry(QStringLiteral("GM Leaders"), true));
     auto* ranking = current<GmLeaderboardsScreen>();
     ASSERT_NE(ranking, nullptr);
-    EXPECT_GE(ranking->staffTable()->topLevelItemCount(), 1);
+    EXPECT_EQ(ranking->staffTable()->topLevelItemCount(), 1);
+    // Coaches, away and back: the box names the coaches the table shows.
+    auto* content = ranking->findChild<ComboBox*>(QStringLiteral("staff_kind_box"));
+    ASSERT_NE(content, nullptr);
+    content->setCurrentIndex(1);
+    emit content->activated(1);
+    EXPECT_EQ(ranking->staffTable()->topLevelItemCount(), 1);
+    base->openLeagueHistoryLeaderboardsScreen(false);
+    settle();
+    back();
+    ranking = current<GmLeaderboardsScreen>();
+    ASSERT_NE(ranking, nullptr);
+    EXPECT_EQ(ranking->kind(), 1);
+    EXPECT_EQ(ranking->findChild<ComboBox*>(QStringLiteral("staff_kind_box"))->currentIndex(), 1);
+    EXPECT_EQ(ranking->staffTable()->topLevelItemCount(), 1);
 }
 
 TEST_F(LeagueRecordScreens, EveryTabOfTheLeagueHistoryStripOpensItsPage)
