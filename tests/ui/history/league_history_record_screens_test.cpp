@@ -209,6 +209,14 @@ TEST_F(LeagueRecordScreens, TheLeagueMenusMilestonesOpensTheWatchAndTheInternati
     settle();
     ASSERT_EQ(current<MilestoneWatchScreen>(), watch);
     EXPECT_EQ(watch->goalies(), 1);
+    // A club of the watch opens that club's roster.
+    CTeam* other = game->world->teams.at(1);
+    watch->openLinkSlot(QStringLiteral("Team#%1").arg(other->id));
+    settle();
+    EXPECT_EQ(g_CurrentTeam, other->id);
+    EXPECT_EQ(current<MilestoneWatchScreen>(), nullptr);
+    EXPECT_NE(base->currentScreen(), nullptr);
+    g_CurrentTeam = club->id;
 
     addManager(JOB_GENERAL_MANAGER, 300);
     addManager(JOB_HEAD_COACH, 200);
@@ -336,6 +344,19 @@ TEST_F(LeagueRecordScreens, TheDraftBoxesAlwaysNameWhatTheTableShows)
     settle();
     EXPECT_NE(current<TeamHistorySeasonDraftScreen>(), nullptr);
     EXPECT_EQ(g_CurrentTeam, club->id);
+}
+
+TEST_F(LeagueRecordScreens, TheTopBarsDraftRequestOfAProfileOrTheSeasonStripShowsTheLeaguesDraft)
+{
+    // The profile's draft link and the season strip's "Draft" ask the top bar with no draft of their own.
+    base->upperArea()->openLeagueHistorySeasonDraftScreenSlot(false, 2020, -1);
+    settle();
+    auto* page = current<LeagueHistorySeasonDraftScreen>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->year(), 2020);
+    ASSERT_EQ(page->table()->topLevelItemCount(), drafted.size());
+    for (int r = 0; r < drafted.size(); ++r)
+        EXPECT_EQ(page->table()->topLevelItem(r)->data(26, Qt::DisplayRole).toInt(), drafted.at(r)->id);
 }
 
 TEST_F(LeagueRecordScreens, BadLinksAndAMissingLeagueLeaveEmptyPages)

@@ -487,6 +487,11 @@ void MilestoneWatchScreen::setSkater()
     updateScreen();
 }
 
+void MilestoneWatchScreen::openTeam(CTeam*)
+{
+    emit openRosterScreen(false, -1, -1);
+}
+
 void MilestoneWatchScreen::updateScreen()
 {
     takeSubject();

@@ -251,6 +251,10 @@ public slots:
     void setGoalies();
     void setSkater();
 
+protected:
+    // A club of the watch opens its roster.
+    void openTeam(CTeam* team) override;
+
 private:
     void build();
     int m_goalies = 0;
