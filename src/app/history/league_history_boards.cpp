@@ -274,12 +274,11 @@ QVector<LeagueHistoryBoardRow> leagueHistoryBoards(const CLeague* league, const 
         }
     }
     for (const CTournament* t : qAsConst(g_TournamentList)) {
-        if (!t || !t->IsNationalTeamTournament())
-            continue;
-        ++step;
+        ++step;  // every tournament of the list takes a step of the career pass
         if (!inCompetition(t, tournament))
             continue;
         report(progress, step, steps);
+        // The career list is the competition's: every edition gives the same records.
         t->GetCareerLeaders(list, leaderCode);
         for (int b = 0; b < count; ++b) {
             const int code = boards[b].code;
@@ -296,7 +295,6 @@ QVector<LeagueHistoryBoardRow> leagueHistoryBoards(const CLeague* league, const 
                 rows[b].careerValue = valueText(valueOf(*candidate, code), code);
             }
         }
-        break;  // the career list is the competition's: every edition gives the same one
     }
     return rows;
 }

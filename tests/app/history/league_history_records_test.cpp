@@ -454,4 +454,34 @@ TEST_F(LeagueHistoryRecords, AllStarRowsNeedBothTeams)
     }
 }
 
+TEST_F(LeagueHistoryRecords, TournamentBoardsCountEveryNationalTournamentAndWalkOnlyTheirCompetition)
+{
+    // Five tournaments, three of national teams, the second and the fourth of the shown competition.
+    struct Made {
+        int type;
+        int key;
+    };
+    const Made made[] = {{10, 1}, {40, 77}, {41, 88}, {40, 77}, {2, 5}};
+    QList<CTournament*> added;
+    for (const Made& m : made) {
+        auto* t = new CTournament;
+        t->m_iType = m.type;
+        t->m_iKey = m.key;
+        t->m_dateStart = QDate(2018 + added.size(), 2, 1);
+        g_TournamentList.append(t);
+        added.append(t);
+    }
+    QVector<QPair<int, int>> reports;
+    const QVector<LeagueHistoryBoardRow> rows = leagueHistoryBoards(
+        nullptr, added.at(1), 0, [&reports](int step, int steps) { reports.append({step, steps}); });
+    EXPECT_EQ(rows.size(), 10);
+    const QVector<QPair<int, int>> expected{{-1, 6}, {1, 6}, {2, 6}, {4, 6}, {6, 6}};
+    EXPECT_EQ(reports, expected);
+    for (const LeagueHistoryBoardRow& row : rows)
+        EXPECT_EQ(row.seasonHolder, nullptr);  // no player has a line in them
+    for (CTournament* t : added)
+        g_TournamentList.removeAll(t);
+    qDeleteAll(added);
+}
+
 }  // namespace
