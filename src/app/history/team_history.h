@@ -83,6 +83,8 @@ TeamHistoryLeaderBox teamHistorySeasonLeaders(const QList<CPlayer*>& list, int c
 // The club's all-time top three from its career books: points, goals, assists, goals-against average, wins,
 // save percentage, shutouts.
 QVector<TeamHistoryLeaderBox> teamHistoryCareerLeaderBoxes(const CTeam* team);
+// The same seven boxes of a league from the league's career books.
+QVector<TeamHistoryLeaderBox> leagueHistoryCareerLeaderBoxes(const CLeague* league);
 // The seven boxes of the season page: points, goals, assists, goals-against average, wins, save percentage, shutouts.
 QVector<TeamHistoryLeaderBox> teamHistorySeasonLeaderBoxes(const CTeam* team, int year, bool nationalTeams,
                                                           const CTournament* tournament);

@@ -20,6 +20,7 @@ QString tr(const char* text)
 }
 
 // The club books' places in the record lists.
+constexpr int kLeagueCareerBoards = 0;
 constexpr int kClubCareerBoards = 2;
 constexpr int kClubSeasonBoards = 2;
 
@@ -275,7 +276,11 @@ QVector<TeamHistoryTopRow> teamHistorySeasonTop(const CTeam* team, int code, boo
     return rows;
 }
 
-QVector<TeamHistoryLeaderBox> teamHistoryCareerLeaderBoxes(const CTeam* team)
+namespace {
+
+// The seven all-time boxes from the career books of list `book` whose entries `owns` accepts.
+template <class Owns>
+QVector<TeamHistoryLeaderBox> careerLeaderBoxes(int book, const char* context, Owns owns)
 {
     struct BoxKind {
         int kind;
@@ -288,10 +293,10 @@ QVector<TeamHistoryLeaderBox> teamHistoryCareerLeaderBoxes(const CTeam* team)
     for (const BoxKind& b : kBoxes) {
         TeamHistoryLeaderBox box;
         box.code = b.kind;
-        box.title = QCoreApplication::translate("TeamHistoryCareerScreen", b.title);
+        box.title = QCoreApplication::translate(context, b.title);
         box.rows.resize(3);
-        for (const RecordBoardEntry* entry : g_RecordLists.boards[kClubCareerBoards]) {
-            if (!team || !ownedBy(entry, team) || entry->kind != b.kind)
+        for (const RecordBoardEntry* entry : g_RecordLists.boards[book]) {
+            if (!entry || entry->holders.isEmpty() || !owns(*entry) || entry->kind != b.kind)
                 continue;
             int r = 0;
             for (const RecordHolder& holder : entry->holders) {
@@ -312,4 +317,18 @@ QVector<TeamHistoryLeaderBox> teamHistoryCareerLeaderBoxes(const CTeam* team)
         boxes.append(box);
     }
     return boxes;
+}
+
+}  // namespace
+
+QVector<TeamHistoryLeaderBox> teamHistoryCareerLeaderBoxes(const CTeam* team)
+{
+    return careerLeaderBoxes(kClubCareerBoards, "TeamHistoryCareerScreen",
+                             [team](const RecordBoardEntry& entry) { return team && entry.team == team; });
+}
+
+QVector<TeamHistoryLeaderBox> leagueHistoryCareerLeaderBoxes(const CLeague* league)
+{
+    return careerLeaderBoxes(kLeagueCareerBoards, "LeagueHistoryCareerScreen",
+                             [league](const RecordBoardEntry& entry) { return league && entry.league == league; });
 }

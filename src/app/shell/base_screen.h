@@ -120,6 +120,10 @@ public:
     // The common connections of a club history page: links, player pages and card, the season, league history
     // and leader-list requests and the strip's year (base_screen_team_history.cpp).
     void connectTeamHistoryPage(ScreenBase* screen);
+    // The common connections of the league's record and list pages (base_screen_league_records.cpp).
+    void connectLeagueRecordPage(ScreenBase* screen);
+    // The same for a page of a league's history (base_screen_history.cpp).
+    void connectLeagueHistoryPage(ScreenBase* screen);
     // Requests of a screen to BaseScreen: each signal (a normalized signature) goes to BaseScreen's slot of the same
     // signature, or to the slot its name is an alias of (openStaffScreen opens the team staff, openReportScreen the
     // box score, ...).
@@ -315,6 +319,14 @@ public slots:
     // The selected league's award winners by season (screen 82) in award group screen_state; back through the
     // history it shows the group it showed then. On view already: refilled, its group kept.
     void openLeagueHistoryAwardsScreen(bool hist, int screen_state);
+    // The seasons of the selected league or, in the national-teams view, the editions of the tournament (73).
+    void openLeagueHistoryCareerScreen(bool hist);
+    // One season (83) of that year (-1 the running one); on view already: refreshed, its year kept.
+    void openLeagueHistorySeasonScreen(bool hist, int year);
+    // The final standings of that season (85).
+    void openLeagueHistorySeasonStandingsScreen(bool hist, int year);
+    // The selected league's fact sheet (97) with its links.
+    void openLeagueDataScreen(bool hist);
     // --- end league history ---
 
     // --- Team history (base_screen_team_history.cpp) ---
@@ -337,6 +349,25 @@ public slots:
     void openTeamHistoryAlumniScreen(bool hist);
     void openTeamHistoryJerseyNumbersScreen(bool hist);
     // --- end team history ---
+
+    // --- League records and lists (base_screen_league_records.cpp) ---
+    // The record boards (75) and the top 100 of a stat code, careers (78) or single seasons (79).
+    void openLeagueHistoryLeaderboardsScreen(bool hist);
+    void openLeagueHistoryLeaderboardsCareerScreen(bool hist, int stat);
+    void openLeagueHistoryLeaderboardsSeasonScreen(bool hist, int stat);
+    // A season's draft (84): the year's picks of the draft at draft_id (-1: the league's).
+    void openLeagueHistorySeasonDraftScreen(bool hist, int year, int draft_id);
+    // The player index (80), the staff index (81) and the world's managers' rankings (89).
+    void openLeagueHistoryPlayerindexScreen(bool hist);
+    void openLeagueHistoryStaffindexScreen(bool hist);
+    void openGmLeaderboardsScreen(bool hist);
+    // The milestone watch (61): skaters (goalies 0) or goalies (1); on view already it switches.
+    void openMilestoneWatchScreen(bool hist, int goalies);
+    // The single-game records (76), the rookies' (77) and the All-Star games (74).
+    void openLeagueHistoryGameRecordsScreen(bool hist);
+    void openLeagueHistoryGameRecordsRookieScreen(bool hist);
+    void openLeagueHistoryAllstarScreen(bool hist);
+    // --- end league records and lists ---
 
     // --- Schedule (base_screen_schedule.cpp) ---
     // One date of the selected league's games, or with nat_tournament of the selected national-team tournament's;

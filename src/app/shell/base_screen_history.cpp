@@ -4,7 +4,67 @@
 #include "app/navigation/object_slots.h"
 #include "foundation/screen_history.h"
 #include "ui/screens/history/hof_screen.h"
+#include "ui/navigation/upper_area.h"
 #include "ui/screens/history/league_history_awards_screen.h"
+#include "ui/screens/history/league_history_screens.h"
+#include "ui/screens/league/league_data_screen.h"
+
+#include <QtCore/QMetaObject>
+
+namespace {
+
+bool declaresSignal(const QObject* object, const char* signature)
+{
+    return object->metaObject()->indexOfSignal(QMetaObject::normalizedSignature(signature).constData()) >= 0;
+}
+
+// A page's request to the top bar's slot of the same request (which rebuilds the family's strip), where both exist.
+void requestThroughTopBar(ScreenBase* screen, UpperArea* bar, const char* signal, const char* slot)
+{
+    if (!bar || !declaresSignal(screen, signal) || !hasSlot(bar, slot))
+        return;
+    QObject::connect(screen, (QByteArray("2") + QMetaObject::normalizedSignature(signal)).constData(), bar,
+                     (QByteArray("1") + QMetaObject::normalizedSignature(slot)).constData());
+}
+
+}  // namespace
+
+void BaseScreen::connectLeagueHistoryPage(ScreenBase* screen)
+{
+    connectStandardRows(screen, kRowL | kRowP | kRowK | kRowU10);
+    UpperArea* bar = m_upperArea;
+    requestThroughTopBar(screen, bar, "openLeagueHistorySeasonScreen(bool,int)",
+                         "openLeagueHistorySeasonScreenSlot(bool,int)");
+    requestThroughTopBar(screen, bar, "openTeamHistoryCareerScreen(bool)", "openTeamHistoryCareerScreenSlot(bool)");
+    requestThroughTopBar(screen, bar, "openTeamHistorySeasonScreen(bool,int)",
+                         "openTeamHistorySeasonScreenSlot(bool,int)");
+    if (bar && declaresSignal(screen, "updateYear(int)"))
+        connect(screen, SIGNAL(updateYear(int)), bar, SIGNAL(updateYear(int)));
+}
+
+void BaseScreen::openLeagueHistoryCareerScreen(bool hist)
+{
+    ScreenOpening opening;
+    opening.id = kLeagueHistoryCareerScreenId;
+    opening.hist = hist;
+    opening.build = [this]() { return new LeagueHistoryCareerScreen(this); };
+    opening.restore = [this](const ScreenHistoryEntry& entry) { return new LeagueHistoryCareerScreen(entry, this); };
+    opening.connect = [this](ScreenBase* screen) { connectLeagueHistoryPage(screen); };
+    openScreen(opening);
+}
+
+void BaseScreen::openLeagueHistorySeasonScreen(bool hist, int year)
+{
+    ScreenOpening opening;
+    opening.id = kLeagueHistorySeasonScreenId;
+    opening.hist = hist;
+    opening.year = year;
+    opening.build = [this, year]() { return new LeagueHistorySeasonScreen(this, year); };
+    opening.restore = [this](const ScreenHistoryEntry& entry) { return new LeagueHistorySeasonScreen(entry, this); };
+    opening.connect = [this](ScreenBase* screen) { connectLeagueHistoryPage(screen); };
+    opening.screenYear = [](ScreenBase* screen) { return static_cast<LeagueHistorySeasonScreen*>(screen)->year(); };
+    openScreen(opening);
+}
 
 void BaseScreen::openHofScreen(bool hist, int mode)
 {
@@ -43,6 +103,38 @@ void BaseScreen::openLeagueHistoryAwardsScreen(bool hist, int screen_state)
         connectStandardRows(screen, kRowL | kRowU10);
         if (hasSlot(this, "openStaffInfoScreen(bool)"))
             connect(screen, SIGNAL(openStaffInfoScreen(bool)), this, SLOT(openStaffInfoScreen(bool)));
+    };
+    openScreen(opening);
+}
+
+void BaseScreen::openLeagueHistorySeasonStandingsScreen(bool hist, int year)
+{
+    ScreenOpening opening;
+    opening.id = kLeagueHistorySeasonStandingsScreenId;
+    opening.hist = hist;
+    opening.year = year;
+    opening.build = [this, year]() { return new LeagueHistorySeasonStandingsScreen(this, year); };
+    opening.restore = [this](const ScreenHistoryEntry& entry) {
+        return new LeagueHistorySeasonStandingsScreen(entry, this);
+    };
+    opening.connect = [this](ScreenBase* screen) { connectLeagueHistoryPage(screen); };
+    opening.screenYear = [](ScreenBase* screen) {
+        return static_cast<LeagueHistorySeasonStandingsScreen*>(screen)->year();
+    };
+    openScreen(opening);
+}
+
+void BaseScreen::openLeagueDataScreen(bool hist)
+{
+    ScreenOpening opening;
+    opening.id = kLeagueDataScreenId;
+    opening.hist = hist;
+    opening.build = [this]() { return new LeagueDataScreen(this); };
+    opening.restore = [this](const ScreenHistoryEntry& entry) { return new LeagueDataScreen(entry, this); };
+    opening.connect = [this](ScreenBase* screen) {
+        connectStandardRows(screen, kRowL | kRowU10);
+        connectRequests(screen, {"openTeamDataScreen(bool)", "openDraftLogScreen(bool)",
+                                 "openLeagueHistoryAwardsScreen(bool,int)", "openStandingsScreen(bool,int)"});
     };
     openScreen(opening);
 }

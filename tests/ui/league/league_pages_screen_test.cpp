@@ -18,6 +18,7 @@
 #include "ui/navigation/menus/team_league_menu.h"
 #include "ui/navigation/upper_area.h"
 #include "ui/screens/history/league_history_awards_screen.h"
+#include "ui/screens/history/league_history_screens.h"
 #include "ui/screens/league/league_events_screen.h"
 #include "ui/screens/league/league_home_screen.h"
 #include "ui/screens/league/league_info_screen.h"
@@ -213,9 +214,9 @@ TEST_F(LeaguePagesScreen, EveryMenuEntryKeyAndLinkOpensItsPage)
     auto* affiliate = current<LeagueInfoScreen>()->findChild<QLabel*>(QStringLiteral("_CoopLeagueOne"));
     ASSERT_NE(affiliate, nullptr);
     EXPECT_EQ(affiliate->text(), g->farm->GetAbbreviation());
-    // History shows the league history strip; without its career page yet, on the strip's "Awards" page.
+    // History shows the league history strip on its first page, the league's seasons.
     clickMenuEntry(QStringLiteral("History"));
-    ASSERT_NE(current<LeagueHistoryAwardsScreen>(), nullptr);
+    ASSERT_NE(current<LeagueHistoryCareerScreen>(), nullptr);
     ASSERT_NE(base->upperArea()->subMenuStrip, nullptr);
     auto* awardsTab = base->upperArea()->subMenuStrip->findChild<QPushButton*>(QStringLiteral("_leagueCareerAwards"));
     ASSERT_NE(awardsTab, nullptr);

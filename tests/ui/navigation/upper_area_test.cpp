@@ -483,16 +483,16 @@ TEST(TopBarShell, BackToAScreenThatCannotBeOpenedShowsTheHistoryError)
     UpperArea* bar = startedBar(fx);
     ASSERT_TRUE(bar);
     resetScreenHistory();
-    // A league events page and a milestone watch page stored; the milestone screen does not exist in this program yet.
+    // A league events page and a page id the program has no screen for.
     g_ScreenHistory[0].screenId = 44;
-    g_ScreenHistory[1].screenId = 61;
+    g_ScreenHistory[1].screenId = 60;
     g_HistoryCount = 2;
     g_HistoryCursor = 2;
 
     bar->BackSlot();
     ASSERT_TRUE(fx.baseScreen()->currentDialog());
     EXPECT_EQ(fx.baseScreen()->currentDialog()->findChild<QLabel*>(QStringLiteral("dialog_text"))->text(),
-              QStringLiteral("Page History Error: page_id 61 not found"));
+              QStringLiteral("Page History Error: page_id 60 not found"));
     EXPECT_EQ(g_HistoryCursor, 1);
     EXPECT_TRUE(g_bHistoryBack);
     EXPECT_EQ(bar->subMenuStrip, nullptr);

@@ -24,7 +24,7 @@ QTreeWidget#NoHover QHeaderView::section, QTreeWidget#alternate_row_color QHeade
     font-weight: bold;
     padding: 2px 4px;
 }
-QLabel#TableClick { background: transparent; color: #e6edf3; font-size: 12px; }
+QLabel#TableClick, QLabel#table_click { background: transparent; color: #e6edf3; font-size: 12px; }
 QLabel#hof_flag { background: transparent; color: #c9d4de; font-size: 11px; }
 )";
 }

@@ -49,8 +49,6 @@ void TeamHistoryCareerScreen::saveHistoryState()
 
 void TeamHistoryCareerScreen::build()
 {
-    const int w = width() / 4 - 5;
-    const int h = height() / 4 - 20;
     auto* champions = new TeamHistoryLeadersBox(this, 0);
     champions->setObjectName(QStringLiteral("championships_box"));
     champions->setTitle(tr("CHAMPIONSHIPS"));
@@ -61,8 +59,7 @@ void TeamHistoryCareerScreen::build()
         connect(box, SIGNAL(openLabelLink(QString)), this, SIGNAL(openLabelLink(QString)));
         m_leaders.append(box);
     }
-    layoutTop();
-    buildFrame(2 * h + 15);
+    buildBoxGrid(QVector<QWidget*>(m_leaders.begin(), m_leaders.end()));
     m_table->setGeometry(0, 5, m_panel->width(), m_panel->height() - 33);
     m_table->setIconSize(QSize(45, 45));
     auto* strip = new QLabel(m_panel);
@@ -75,25 +72,6 @@ void TeamHistoryCareerScreen::build()
         label->setObjectName(QLatin1String(name));
         m_totals.append(label);
     }
-    (void)w;
-}
-
-void TeamHistoryCareerScreen::layoutTop()
-{
-    const int w = width() / 4 - 5;
-    const int h = height() / 4 - 20;
-    for (int row = 0; row < 2; ++row) {
-        int x = 5;
-        for (int col = 0; col < 4; ++col) {
-            TeamHistoryLeadersBox* box = m_leaders.value(row * 4 + col);
-            if (!box)
-                continue;
-            const int bw = col == 3 ? width() - x - 5 : w;
-            box->setGeometry(x, 5 + row * (h + 5), bw, h);
-            x += bw + 5;
-        }
-    }
-    m_panelTop = 2 * h + 15;
 }
 
 void TeamHistoryCareerScreen::placeTotals()

@@ -1,18 +1,11 @@
-// TeamHistoryPage: the shared panel, table and selectors of a club's history pages, their links and row clicks.
+// TeamHistoryPage: the club a club's history pages show and the links of their cells.
 #include "ui/screens/history/team_history_page.h"
 
 #include "database/database.h"
 #include "foundation/app_globals.h"
 #include "foundation/globals.h"
 #include "foundation/screen_history.h"
-#include "ui/screens/history/history_style.h"
-#include "ui/widgets/combo_boxes.h"
-#include "ui/widgets/styled_labels.h"
-#include "ui/widgets/table.h"
 #include "world/teams/team.h"
-
-#include <QtWidgets/QAbstractItemView>
-#include <QtWidgets/QLabel>
 
 CTeam* teamHistorySelectedTeam()
 {
@@ -32,123 +25,16 @@ CTeam* teamHistoryTeamOf(const ScreenHistoryEntry& entry, int index)
     return id >= 0 ? g_TeamList.value(id) : nullptr;
 }
 
-TeamHistoryPage::TeamHistoryPage(QWidget* parent, int screenId) : ScreenBase(parent, screenId)
-{
-    setObjectName(QStringLiteral("HomeScreen"));
-    setStyleSheet(QLatin1String(historyScreenStyle()));
-    if (parentWidget())
-        setGeometry(g_ContentX, g_ContentY, parentWidget()->width(), parentWidget()->height() - g_UpperAreaHeight);
-}
+TeamHistoryPage::TeamHistoryPage(QWidget* parent, int screenId) : HistoryPage(parent, screenId) {}
 
 TeamHistoryPage::~TeamHistoryPage() = default;
-
-void TeamHistoryPage::buildFrame(int top, bool plainTable)
-{
-    m_panelTop = top;
-    m_panel = new BackgroundLabel(this, QString());
-    m_panel->setObjectName(QStringLiteral("history_box"));
-    // The panel has no title: its title line stays out of the way.
-    if (auto* title = m_panel->findChild<QLabel*>(QStringLiteral("BoxHeaderLabel")))
-        title->hide();
-    m_panel->setGeometry(5, top, width() - 10, height() - top - 5);
-    if (!plainTable)
-        return;
-    m_header = new Header(this);
-    m_header->setObjectName(QStringLiteral("Header"));
-    m_table = new Table(m_panel);
-    m_table->setObjectName(QStringLiteral("NoHover"));
-    m_table->setFocusPolicy(Qt::NoFocus);
-    m_table->setSelectionMode(QAbstractItemView::NoSelection);
-    m_table->setHeader(m_header);
-    m_table->setGeometry(0, 35, m_panel->width(), m_panel->height() - 45);
-    m_table->setIconSize(QSize(70, 15));
-    m_header->setSectionsClickable(true);
-    m_header->setSortIndicatorShown(true);
-    connect(m_header, SIGNAL(changeEnter(int)), m_table, SLOT(prepareTooltip(int)));
-    connect(m_table, SIGNAL(BackSlotClicked()), this, SIGNAL(BackSlotClicked()));
-    connect(m_table, SIGNAL(NextSlotClicked()), this, SIGNAL(NextSlotClicked()));
-    connect(m_table, SIGNAL(ClosePlayerPopup()), this, SIGNAL(ClosePlayerPopup()));
-    connect(m_table, SIGNAL(itemClicked(QTreeWidgetItem*, int)), this, SLOT(OpenPlayerSlot(QTreeWidgetItem*, int)));
-}
-
-ComboBox* TeamHistoryPage::addSelector(int slot, const QStringList& items, int width)
-{
-    auto* box = new ComboBox(m_panel);
-    // The table spans the panel's width.
-    int right = m_panel->width() - 5;
-    for (int i = 0; i < slot && i < m_selectors.size(); ++i)
-        right -= m_selectors.at(i)->width() + 5;
-    box->setGeometry(right - width, 5, width, 25);
-    box->view()->setMinimumHeight(34);
-    for (const QString& item : items)
-        box->addItem(item);
-    m_selectors.append(box);
-    return box;
-}
-
-QLabel* TeamHistoryPage::setLinkCell(TableItem* item, int column, const QString& html)
-{
-    auto* label = new QLabel(html);
-    label->setObjectName(QStringLiteral("TableClick"));
-    label->setTextFormat(Qt::RichText);
-    label->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
-    connect(label, SIGNAL(linkActivated(QString)), this, SLOT(openLinkSlot(QString)));
-    m_table->setItemWidget(item, column, label);
-    return label;
-}
 
 void TeamHistoryPage::takeSelectedTeam()
 {
     // The history pages keep their own header look (history_style.h), whatever the club's colours.
     m_team = teamHistorySelectedTeam();
-    // The rows compare their cells: no column of another table's special orders stays in force.
-    clearTableSortRoles();
-    g_IdColumn = kIdColumn;
+    resetTableOrders();
 }
-
-void TeamHistoryPage::setFigureCell(TableItem* item, int column, const QString& text, double key)
-{
-    if (text == QString::number(qint64(key)))
-        item->setData(column, Qt::DisplayRole, qint64(key));
-    else
-        item->setText(column, text);
-    item->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
-}
-
-void TeamHistoryPage::markPlayerRow(TableItem* item, int playerId, bool retired)
-{
-    item->setData(kIdColumn, Qt::DisplayRole, playerId);
-    item->setData(kRetiredColumn, Qt::DisplayRole, retired ? 1 : 0);
-    item->isRetired = retired ? 1 : 0;
-}
-
-void TeamHistoryPage::resizeEvent(QResizeEvent* event)
-{
-    ScreenBase::resizeEvent(event);
-    if (parentWidget()) {
-        const QRect wanted(g_ContentX, g_ContentY, parentWidget()->width(), parentWidget()->height() - g_UpperAreaHeight);
-        if (geometry() != wanted)
-            setGeometry(wanted);
-    }
-    layoutTop();
-    if (m_panel)
-        m_panel->setGeometry(5, m_panelTop, width() - 10, height() - m_panelTop - 5);
-}
-
-namespace {
-
-// The number after the first "#" of a link, -1 when nothing (or something negative) follows it.
-int numberAfterHash(const QString& text)
-{
-    const int hash = text.indexOf(QLatin1Char('#'));
-    if (hash < 0 || hash + 1 >= text.size())
-        return -1;
-    bool ok = false;
-    const int value = text.mid(hash + 1).toInt(&ok);
-    return ok && value >= 0 ? value : -1;
-}
-
-}  // namespace
 
 void TeamHistoryPage::openLinkSlot(const QString& text)
 {
@@ -163,19 +49,19 @@ void TeamHistoryPage::openLinkSlot(const QString& text)
             return;
         g_CurrentTournamentIndex = tournament;
         rest.truncate(twin);
-        const int year = numberAfterHash(rest);
+        const int year = historyLinkNumber(rest);
         if (year >= 0)
             emit openTeamHistorySeasonScreen(false, year);
         return;
     }
     if (text.startsWith(QLatin1String("Season#"))) {
-        const int year = numberAfterHash(text);
+        const int year = historyLinkNumber(text);
         if (year >= 0)
             emit openTeamHistorySeasonScreen(false, year);
         return;
     }
     if (text.startsWith(QLatin1String("NatTournament#"))) {
-        const int id = numberAfterHash(text);
+        const int id = historyLinkNumber(text);
         if (id >= 0) {
             g_CurrentTournamentIndex = id;
             emit openLeagueHistoryCareerScreen(false);
@@ -183,7 +69,7 @@ void TeamHistoryPage::openLinkSlot(const QString& text)
         return;
     }
     if (text.startsWith(QLatin1String("League#"))) {
-        const int id = numberAfterHash(text);
+        const int id = historyLinkNumber(text);
         if (id >= 0) {
             g_CurrentLeagueId = uint16_t(id);
             emit openLeagueHistoryCareerScreen(false);
@@ -191,16 +77,4 @@ void TeamHistoryPage::openLinkSlot(const QString& text)
         return;
     }
     emit openLabelLink(text);
-}
-
-void TeamHistoryPage::OpenPlayerSlot(QTreeWidgetItem* item, int)
-{
-    if (!item || item->data(kIdColumn, Qt::DisplayRole).isNull())
-        return;
-    const int id = item->data(kIdColumn, Qt::DisplayRole).toInt();
-    const bool retired = item->data(kRetiredColumn, Qt::DisplayRole).toInt() == 1;
-    if (id < 0)
-        return;
-    g_SelectedPlayerId = id;
-    emit openPlayerInfoScreen(false, retired, 0);
 }

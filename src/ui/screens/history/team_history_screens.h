@@ -40,8 +40,6 @@ public slots:
     void updateScreen() override;
     void placeTotals();
 
-protected:
-    void layoutTop() override;
 
 private:
     void build();

@@ -1,0 +1,128 @@
+// A league's or national-team tournament's history without widgets: the subject on view and the rows of its pages.
+#pragma once
+
+#include <QtCore/QString>
+#include <QtCore/QVector>
+
+class CLeague;
+class CTeam;
+class CTournament;
+
+// What the league history pages show: a league in the league view, a tournament in the national-teams view;
+// either may be null when the selection names nothing.
+struct LeagueHistorySubject {
+    bool tournamentView = false;
+    CLeague* league = nullptr;
+    CTournament* tournament = nullptr;
+};
+LeagueHistorySubject leagueHistorySubject();
+// Lookups that never read past a list: null for an index outside it.
+CLeague* leagueHistoryLeagueAt(int index);
+CTournament* leagueHistoryTournamentAt(int index);
+
+// --- The seasons overview (career page) -------------------------------------------------------------------------
+
+// One season of a league, or one edition of a tournament.
+struct LeagueHistoryCareerRow {
+    int year = 0;
+    bool running = false;  // the league's running season, from the clubs' live counters
+    QString name;          // the league's name of that season, or the tournament's name without its year
+    // League view: the champion (null when none; the running season shows "-" then). Tournament view: gold,
+    // silver and bronze (null when none).
+    CTeam* teams[3] = {nullptr, nullptr, nullptr};
+    QString teamTexts[3];
+    double goalsPerGame = 0.0;
+    double powerPlayGoalsPerGame = 0.0;
+    double shorthandedGoalsPerGame = 0.0;
+    double penaltyMinutesPerGame = 0.0;
+    int attendance = 0;
+};
+
+struct LeagueHistoryChampionSlot {
+    CTeam* team = nullptr;
+    int titles = 0;
+};
+
+struct LeagueHistoryCareer {
+    bool shown = false;  // a league or tournament was found
+    bool tournamentView = false;
+    QVector<LeagueHistoryCareerRow> rows;  // newest first
+    LeagueHistoryChampionSlot champions[3];
+};
+
+// Every season of the league (past seasons from the clubs' season records, the running one from their live
+// counters) or every edition of the tournament, with the three clubs (national teams) that won most often; on
+// equal titles the one earlier in its list stays ahead.
+LeagueHistoryCareer leagueHistoryCareer(const LeagueHistorySubject& subject);
+
+// --- One season (season page) -----------------------------------------------------------------------------------
+
+struct LeagueHistoryYearChoice {
+    int year = 0;
+    QString text;
+};
+
+struct LeagueHistorySeasonRow {
+    CTeam* team = nullptr;  // the club or national team the row opens (null when its id names none)
+    int teamId = -1;
+    int teamType = 0;  // 0 club, 2 national team
+    QString name;
+    QString abbreviation;
+    int games = 0;
+    int counters[9] = {};  // goals, against, PIM, PPG, PPGA, SHG, SHGA, PP chances, times short-handed
+    QString goalsPerGame, againstPerGame;  // empty: the number 0 (no games)
+    QString powerPlayPercent, penaltyKillPercent;  // "-" without chances
+};
+
+struct LeagueHistorySeasonTotals {
+    qint64 counters[9] = {};  // full-width sums
+    QString goalsPerGame = QStringLiteral("-"), againstPerGame = QStringLiteral("-");
+    QString powerPlayPercent = QStringLiteral("-"), penaltyKillPercent = QStringLiteral("-");
+};
+
+struct LeagueHistorySeason {
+    bool shown = false;  // a league or edition was found: the table is refilled
+    CTournament* edition = nullptr;  // tournament view: the edition shown
+    QVector<LeagueHistoryYearChoice> years;  // ascending
+    int selectedIndex = 0;  // entry of `years` the box names (0 when the year is not listed)
+    QVector<LeagueHistorySeasonRow> rows;
+    LeagueHistorySeasonTotals totals;
+    CTeam* champion = nullptr;
+};
+
+// The season `year` of the league (past seasons from the clubs' records of that league and year, the running one
+// from the live counters of its active clubs), or the tournament's edition of that season (the previous edition
+// stays when none is found: `edition` in).
+LeagueHistorySeason leagueHistorySeason(const LeagueHistorySubject& subject, int year, CTournament* edition);
+// The games a goalie needs for the season's average boards of the league (its games per club / 2.5).
+int leagueHistoryGoalieMinimum(const CLeague* league);
+
+// --- Final standings of a season (standings page) ---------------------------------------------------------------
+
+struct LeagueHistoryStandingsRow {
+    CTeam* team = nullptr;
+    int teamId = -1;
+    int position = 0;
+    QString name;  // past seasons: the name of that season with " (C)" for the champion, " (P)" for playoff clubs
+    int games = 0, wins = 0, losses = 0, sixth = 0, points = 0, goalsFor = 0, goalsAgainst = 0;
+};
+
+struct LeagueHistoryStandingsGroup {
+    QString title;  // upper case
+    QVector<LeagueHistoryStandingsRow> rows;
+};
+
+struct LeagueHistoryStandings {
+    bool hasDivisions = false;
+    bool hasConferences = false;
+    int grouping = 2;  // after the fix-up: 0 division, 1 conference, 2 league
+    bool tiesLayout = false;  // "T" instead of "OT/L"
+    QVector<LeagueHistoryStandingsGroup> groups;
+};
+
+// Which groupings the season offers, and the grouping asked for moved to one that exists.
+void leagueHistoryStandingsGroupings(const CLeague* league, int year, int& grouping, bool& divisions,
+                                     bool& conferences);
+// The standings of the season grouped by division (0), conference (1) or as one league table (2): the running
+// season from the live standings, a past one from the clubs' records of that year with the names they had then.
+LeagueHistoryStandings leagueHistoryStandings(CLeague* league, int year, int grouping);

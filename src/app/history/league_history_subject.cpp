@@ -1,0 +1,29 @@
+// The league or tournament the league history pages show, and safe lookups into the world lists.
+#include "app/history/league_history.h"
+
+#include "foundation/app_globals.h"
+#include "foundation/globals.h"
+#include "world/leagues/league.h"
+#include "world/tournaments/tournament.h"
+
+CLeague* leagueHistoryLeagueAt(int index)
+{
+    return index >= 0 && index < g_LeagueList.size() ? g_LeagueList.at(index) : nullptr;
+}
+
+CTournament* leagueHistoryTournamentAt(int index)
+{
+    return index >= 0 && index < g_TournamentList.size() ? g_TournamentList.at(index) : nullptr;
+}
+
+LeagueHistorySubject leagueHistorySubject()
+{
+    LeagueHistorySubject subject;
+    // The national-teams view, or the league screens switched to a tournament (no league chosen).
+    subject.tournamentView = g_NationalTeamsView || (g_CurrentLeagueId == 0xFFFF && g_CurrentTournamentIndex >= 0);
+    if (subject.tournamentView)
+        subject.tournament = leagueHistoryTournamentAt(g_CurrentTournamentIndex);
+    else
+        subject.league = leagueHistoryLeagueAt(g_CurrentLeagueId);
+    return subject;
+}

@@ -1,0 +1,170 @@
+// HistoryPage: the shared panel, table and selectors of the history pages, their link cells and row clicks.
+#include "ui/screens/history/history_page.h"
+
+#include "foundation/app_globals.h"
+#include "foundation/globals.h"
+#include "ui/screens/history/history_style.h"
+#include "ui/widgets/combo_boxes.h"
+#include "ui/widgets/styled_labels.h"
+#include "ui/widgets/table.h"
+
+#include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QLabel>
+
+HistoryBoxGrid historyBoxGrid(int width, int height)
+{
+    HistoryBoxGrid grid;
+    const int bw = width / 4 - 5;
+    const int bh = height / 4 - 20;
+    for (int row = 0; row < 2; ++row) {
+        const int y = row == 0 ? 5 : bh + 10;
+        int x = 5;
+        for (int column = 0; column < 4; ++column) {
+            const int w = column < 3 ? bw : width - x - 5;
+            grid.boxes.append(QRect(x, y, w, bh));
+            x += w + 5;
+        }
+    }
+    const int top = 2 * bh + 15;
+    grid.panel = QRect(5, top, width - 10, height - top - 5);
+    return grid;
+}
+
+HistoryPage::HistoryPage(QWidget* parent, int screenId) : ScreenBase(parent, screenId)
+{
+    setObjectName(QStringLiteral("HomeScreen"));
+    setStyleSheet(QLatin1String(historyScreenStyle()));
+    if (parentWidget())
+        setGeometry(g_ContentX, g_ContentY, parentWidget()->width(), parentWidget()->height() - g_UpperAreaHeight);
+}
+
+HistoryPage::~HistoryPage() = default;
+
+void HistoryPage::buildFrame(int top, bool plainTable)
+{
+    m_panelTop = top;
+    m_panel = new BackgroundLabel(this, QString());
+    m_panel->setObjectName(QStringLiteral("history_box"));
+    // The panel has no title: its title line stays out of the way.
+    if (auto* title = m_panel->findChild<QLabel*>(QStringLiteral("BoxHeaderLabel")))
+        title->hide();
+    m_panel->setGeometry(5, top, width() - 10, height() - top - 5);
+    if (!plainTable)
+        return;
+    m_header = new Header(this);
+    m_header->setObjectName(QStringLiteral("Header"));
+    m_table = new Table(m_panel);
+    m_table->setObjectName(QStringLiteral("NoHover"));
+    m_table->setFocusPolicy(Qt::NoFocus);
+    m_table->setSelectionMode(QAbstractItemView::NoSelection);
+    m_table->setHeader(m_header);
+    m_table->setGeometry(0, 35, m_panel->width(), m_panel->height() - 45);
+    m_table->setIconSize(QSize(70, 15));
+    m_header->setSectionsClickable(true);
+    m_header->setSortIndicatorShown(true);
+    connect(m_header, SIGNAL(changeEnter(int)), m_table, SLOT(prepareTooltip(int)));
+    connect(m_table, SIGNAL(BackSlotClicked()), this, SIGNAL(BackSlotClicked()));
+    connect(m_table, SIGNAL(NextSlotClicked()), this, SIGNAL(NextSlotClicked()));
+    connect(m_table, SIGNAL(ClosePlayerPopup()), this, SIGNAL(ClosePlayerPopup()));
+    connect(m_table, SIGNAL(itemClicked(QTreeWidgetItem*, int)), this, SLOT(OpenPlayerSlot(QTreeWidgetItem*, int)));
+}
+
+ComboBox* HistoryPage::addSelector(int slot, const QStringList& items, int width)
+{
+    auto* box = new ComboBox(m_panel);
+    // The table spans the panel's width.
+    int right = m_panel->width() - 5;
+    for (int i = 0; i < slot && i < m_selectors.size(); ++i)
+        right -= m_selectors.at(i)->width() + 5;
+    box->setGeometry(right - width, 5, width, 25);
+    box->view()->setMinimumHeight(34);
+    for (const QString& item : items)
+        box->addItem(item);
+    m_selectors.append(box);
+    return box;
+}
+
+QLabel* HistoryPage::setLinkCell(TableItem* item, int column, const QString& html, const char* name)
+{
+    auto* label = new QLabel(html);
+    label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::RichText);
+    label->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+    connect(label, SIGNAL(linkActivated(QString)), this, SLOT(openLinkSlot(QString)));
+    m_table->setItemWidget(item, column, label);
+    return label;
+}
+
+void HistoryPage::resetTableOrders()
+{
+    clearTableSortRoles();
+    g_IdColumn = kIdColumn;
+}
+
+void HistoryPage::setFigureCell(TableItem* item, int column, const QString& text, double key)
+{
+    if (text == QString::number(qint64(key)))
+        item->setData(column, Qt::DisplayRole, qint64(key));
+    else
+        item->setText(column, text);
+    item->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
+}
+
+void HistoryPage::markPlayerRow(TableItem* item, int playerId, bool retired)
+{
+    item->setData(kIdColumn, Qt::DisplayRole, playerId);
+    item->setData(kRetiredColumn, Qt::DisplayRole, retired ? 1 : 0);
+    item->isRetired = retired ? 1 : 0;
+}
+
+void HistoryPage::buildBoxGrid(const QVector<QWidget*>& boxes, bool plainTable)
+{
+    m_gridBoxes = boxes;
+    HistoryPage::layoutTop();
+    buildFrame(m_panelTop, plainTable);
+}
+
+void HistoryPage::layoutTop()
+{
+    if (m_gridBoxes.isEmpty())
+        return;
+    const HistoryBoxGrid grid = historyBoxGrid(width(), height());
+    for (int i = 0; i < m_gridBoxes.size() && i < grid.boxes.size(); ++i)
+        m_gridBoxes.at(i)->setGeometry(grid.boxes.at(i));
+    m_panelTop = grid.panel.top();
+}
+
+void HistoryPage::resizeEvent(QResizeEvent* event)
+{
+    ScreenBase::resizeEvent(event);
+    if (parentWidget()) {
+        const QRect wanted(g_ContentX, g_ContentY, parentWidget()->width(), parentWidget()->height() - g_UpperAreaHeight);
+        if (geometry() != wanted)
+            setGeometry(wanted);
+    }
+    layoutTop();
+    if (m_panel)
+        m_panel->setGeometry(5, m_panelTop, width() - 10, height() - m_panelTop - 5);
+}
+
+int historyLinkNumber(const QString& text)
+{
+    const int hash = text.indexOf(QLatin1Char('#'));
+    if (hash < 0 || hash + 1 >= text.size())
+        return -1;
+    bool ok = false;
+    const int value = text.mid(hash + 1).toInt(&ok);
+    return ok && value >= 0 ? value : -1;
+}
+
+void HistoryPage::OpenPlayerSlot(QTreeWidgetItem* item, int)
+{
+    if (!item || item->data(kIdColumn, Qt::DisplayRole).isNull())
+        return;
+    const int id = item->data(kIdColumn, Qt::DisplayRole).toInt();
+    const bool retired = item->data(kRetiredColumn, Qt::DisplayRole).toInt() == 1;
+    if (id < 0)
+        return;
+    g_SelectedPlayerId = id;
+    emit openPlayerInfoScreen(false, retired, 0);
+}

@@ -1,0 +1,86 @@
+// HistoryPage: the frame every history page shares (panel, table, selectors, link and figure cells, resize).
+#pragma once
+
+#include "app/shell/screen_base.h"
+
+#include <QtCore/QRect>
+#include <QtCore/QStringList>
+#include <QtCore/QVector>
+
+class BackgroundLabel;
+class ComboBox;
+class Header;
+class QLabel;
+class QTreeWidgetItem;
+class Table;
+class TableItem;
+
+// The eight boxes over the table of the overview and season pages: two rows of four, the last of each row filling
+// up to the right edge, and the table's panel below them. `boxes` holds the first row then the second.
+struct HistoryBoxGrid {
+    QVector<QRect> boxes;
+    QRect panel;
+};
+HistoryBoxGrid historyBoxGrid(int width, int height);
+
+// The history pages of a club and of a league or tournament build on this frame: the screen sits on the content
+// rectangle; a titled-less panel holds the table 35 px below its top; selectors line up from the panel's top right;
+// link cells are labels whose links reach the page's `openLinkSlot`; rows that name a player keep him in hidden
+// columns. `resizeEvent` follows the parent and re-lays out what sits above the panel (`layoutTop`).
+class HistoryPage : public ScreenBase
+{
+    Q_OBJECT
+
+public:
+    HistoryPage(QWidget* parent, int screenId);
+    ~HistoryPage() override;
+
+    Table* table() const { return m_table; }
+    BackgroundLabel* panel() const { return m_panel; }
+
+signals:
+    void openLabelLink(QString link);
+    void openPlayerInfoScreen(bool hist, bool retired, int screenState);
+    void OpenPlayerPopup(int player, bool retired);
+    void ClosePlayerPopup();
+    void updateYear(int year);
+
+public slots:
+    // A link of the page's cells; the page decides what it opens.
+    virtual void openLinkSlot(const QString& text) = 0;
+    // A click on a row whose hidden columns name a player.
+    void OpenPlayerSlot(QTreeWidgetItem* item, int column);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    // The frame: panel at (5, top, w - 10, h - top - 5), the table 35 px inside it; a page with a table of its
+    // own builds the panel alone.
+    void buildFrame(int top = 5, bool plainTable = true);
+    // A selector at the panel's top right, `slot` places from the right (0 the rightmost).
+    ComboBox* addSelector(int slot, const QStringList& items, int width = 180);
+    // A link label as a cell's widget; its links go to `openLinkSlot`.
+    QLabel* setLinkCell(TableItem* item, int column, const QString& html, const char* name = "TableClick");
+    // A figure cell: whole numbers sort as numbers, formatted figures (averages, times) as their text.
+    static void setFigureCell(TableItem* item, int column, const QString& text, double key);
+    // Re-lays out what lies above the panel when the screen changes size (by default the box grid, if any).
+    virtual void layoutTop();
+    // The boxes of the grid (first row, then second), then the panel under them.
+    void buildBoxGrid(const QVector<QWidget*>& boxes, bool plainTable = true);
+    // Every refill begins here: no column of another table's special orders stays in force.
+    void resetTableOrders();
+
+    // Hidden columns of the rows that name a player.
+    static constexpr int kIdColumn = 26;
+    static constexpr int kRetiredColumn = 27;
+    void markPlayerRow(TableItem* item, int playerId, bool retired);
+
+    BackgroundLabel* m_panel = nullptr;
+    Header* m_header = nullptr;
+    Table* m_table = nullptr;
+    int m_panelTop = 5;
+    QList<ComboBox*> m_selectors;
+    QVector<QWidget*> m_gridBoxes;
+};
+
+// The number after the first "#" of a link, -1 when nothing (or something negative or not a number) follows it.
+int historyLinkNumber(const QString& text);

@@ -1,0 +1,98 @@
+// The pages of a league's or national-team tournament's history: the seasons overview and one season.
+#pragma once
+
+#include "ui/screens/history/league_history_page.h"
+
+#include <QtCore/QVector>
+
+class TeamHistoryLeadersBox;
+
+constexpr int kLeagueHistoryCareerScreenId = 73;
+constexpr int kLeagueHistorySeasonScreenId = 83;
+constexpr int kLeagueHistorySeasonStandingsScreenId = 85;
+
+// Seasons overview (73): every season with its champion (or medallists), per-game averages and attendance;
+// the three most frequent champions and the all-time leaders.
+class LeagueHistoryCareerScreen : public LeagueHistoryPage
+{
+    Q_OBJECT
+
+public:
+    explicit LeagueHistoryCareerScreen(QWidget* parent);
+    LeagueHistoryCareerScreen(const ScreenHistoryEntry& entry, QWidget* parent);
+    ~LeagueHistoryCareerScreen() override;
+    void saveHistoryState() override;
+
+public slots:
+    void updateScreen() override;
+
+private:
+    void build();
+    void fillChampions(const struct LeagueHistoryCareer& career);
+    BackgroundLabel* m_champions = nullptr;
+    QVector<TeamHistoryLeadersBox*> m_leaders;
+};
+
+// One season (83): its champion, leaders and every club's season statistics with a totals row.
+class LeagueHistorySeasonScreen : public LeagueHistoryPage
+{
+    Q_OBJECT
+
+public:
+    LeagueHistorySeasonScreen(QWidget* parent, int year);
+    LeagueHistorySeasonScreen(const ScreenHistoryEntry& entry, QWidget* parent);
+    ~LeagueHistorySeasonScreen() override;
+    void saveHistoryState() override;
+
+    int year() const { return m_year; }
+    ComboBox* yearBox() const { return m_yearBox; }
+
+public slots:
+    void updateScreen() override;
+    void SelectYearSlot(int index);
+    void OpenTeamSlot(QTreeWidgetItem* item, int column);
+
+protected:
+    void openTeam(CTeam* team) override;
+
+private:
+    void build();
+    void placeTotals();
+    int m_year = -1;
+    BackgroundLabel* m_champion = nullptr;
+    QLabel* m_championName = nullptr;
+    QVector<TeamHistoryLeadersBox*> m_leaders;
+    ComboBox* m_yearBox = nullptr;
+    QVector<QLabel*> m_totals;
+};
+
+// Final standings of a season (85) by division, conference or league, with the names and marks of that season.
+class LeagueHistorySeasonStandingsScreen : public LeagueHistoryPage
+{
+    Q_OBJECT
+
+public:
+    LeagueHistorySeasonStandingsScreen(QWidget* parent, int year);
+    LeagueHistorySeasonStandingsScreen(const ScreenHistoryEntry& entry, QWidget* parent);
+    ~LeagueHistorySeasonStandingsScreen() override;
+    void saveHistoryState() override;
+
+    int year() const { return m_year; }
+    int grouping() const { return m_grouping; }
+    ComboBox* groupingBox() const { return m_groupingBox; }
+
+public slots:
+    void updateScreen() override;
+    void TableContentSlot(int index);
+    void OpenTeamSlot(QTreeWidgetItem* item, int column);
+
+protected:
+    void openTeam(CTeam* team) override;
+
+private:
+    void build();
+    int m_year = -1;
+    int m_grouping = 0;
+    ComboBox* m_groupingBox = nullptr;
+    QLabel* m_legend = nullptr;
+};

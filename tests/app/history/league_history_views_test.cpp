@@ -1,0 +1,281 @@
+// A league's history without widgets: the seasons overview and its champions, one season's table and totals.
+#include "app/history/league_history.h"
+#include "foundation/app_globals.h"
+#include "foundation/globals.h"
+#include "support/league_history_world.h"
+#include "world/leagues/league.h"
+#include "world/leagues/league_rules.h"
+#include "world/stat_lines.h"
+#include "world/teams/team.h"
+#include "world/tournaments/tournament.h"
+#include "world/world_state.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using rkv_test::LeagueHistoryWorld;
+
+class LeagueHistoryViews : public ::testing::Test
+{
+protected:
+    LeagueHistorySubject leagueView() const
+    {
+        LeagueHistorySubject s;
+        s.league = fixture.league();
+        return s;
+    }
+    LeagueHistorySubject tournamentView() const
+    {
+        LeagueHistorySubject s;
+        s.tournamentView = true;
+        s.tournament = fixture.tournament(LeagueHistoryWorld::kNationsCup2019);
+        return s;
+    }
+
+    rkv_test::FixtureWorld world{6};
+    LeagueHistoryWorld fixture{world};
+};
+
+TEST_F(LeagueHistoryViews, CareerRowsAreNewestFirstWithTheRunningSeasonOnTop)
+{
+    const LeagueHistoryCareer career = leagueHistoryCareer(leagueView());
+    ASSERT_TRUE(career.shown);
+    ASSERT_EQ(career.rows.size(), 3);
+    EXPECT_EQ(career.rows.at(0).year, 2020);
+    EXPECT_TRUE(career.rows.at(0).running);
+    EXPECT_EQ(career.rows.at(1).year, 2019);
+    EXPECT_EQ(career.rows.at(2).year, 2018);
+    EXPECT_EQ(career.rows.at(1).teams[0], fixture.club(0));
+    EXPECT_EQ(career.rows.at(2).teams[0], fixture.club(1));
+    // Six clubs of 30 games: 90 league games; goals 80..85 sum to 495.
+    EXPECT_DOUBLE_EQ(career.rows.at(2).goalsPerGame, 495.0 / 90.0);
+    EXPECT_DOUBLE_EQ(career.rows.at(2).powerPlayGoalsPerGame, 135.0 / 90.0);
+    EXPECT_EQ(career.rows.at(2).attendance, 10250);
+    // The running season's champion is the playoffs' winner.
+    EXPECT_EQ(career.rows.at(0).teams[0], fixture.club(0));
+}
+
+TEST_F(LeagueHistoryViews, TheChampionsBoxCountsTitlesAndKeepsTheEarlierClubAheadOnATie)
+{
+    // Club 0: 2019 and the running playoffs; club 1: 2018.
+    LeagueHistoryCareer career = leagueHistoryCareer(leagueView());
+    EXPECT_EQ(career.champions[0].team, fixture.club(0));
+    EXPECT_EQ(career.champions[0].titles, 2);
+    EXPECT_EQ(career.champions[1].team, fixture.club(1));
+    EXPECT_EQ(career.champions[1].titles, 1);
+    EXPECT_EQ(career.champions[2].team, nullptr);
+    // Without the playoffs' winner both have one title: the earlier club in the list stays ahead.
+    fixture.tournament(LeagueHistoryWorld::kPlayoffs)->m_lRound0.clear();
+    career = leagueHistoryCareer(leagueView());
+    EXPECT_EQ(career.champions[0].team, fixture.club(0));
+    EXPECT_EQ(career.champions[1].team, fixture.club(1));
+    EXPECT_EQ(career.champions[0].titles, 1);
+    EXPECT_EQ(career.champions[1].titles, 1);
+}
+
+TEST_F(LeagueHistoryViews, APastSeasonWithoutAChampionHasNoneAndAMissingLeagueShowsNothing)
+{
+    for (CTeam* team : fixture.world.teams)
+        for (TeamSeasonRecord* r : team->seasonRecords)
+            r->champion = false;
+    const LeagueHistoryCareer career = leagueHistoryCareer(leagueView());
+    EXPECT_EQ(career.rows.at(1).teams[0], nullptr);
+    EXPECT_EQ(career.rows.at(2).teams[0], nullptr);
+    const LeagueHistoryCareer none = leagueHistoryCareer(LeagueHistorySubject{});
+    EXPECT_FALSE(none.shown);
+    EXPECT_TRUE(none.rows.isEmpty());
+    EXPECT_EQ(none.champions[0].team, nullptr);
+}
+
+TEST_F(LeagueHistoryViews, TheTournamentsEditionsListTheirMedallists)
+{
+    const LeagueHistoryCareer career = leagueHistoryCareer(tournamentView());
+    ASSERT_EQ(career.rows.size(), 2);
+    EXPECT_EQ(career.rows.at(0).year, 2019);
+    EXPECT_EQ(career.rows.at(0).teams[0], g_NationalTeamList.at(1));
+    EXPECT_EQ(career.rows.at(0).teams[1], g_NationalTeamList.at(0));
+    EXPECT_EQ(career.rows.at(0).teams[2], g_NationalTeamList.at(2));
+    EXPECT_EQ(career.rows.at(1).year, 2018);
+    EXPECT_EQ(career.rows.at(1).teams[0], g_NationalTeamList.at(0));
+    EXPECT_EQ(career.champions[0].team, g_NationalTeamList.at(0));
+    EXPECT_EQ(career.champions[0].titles, 1);
+    EXPECT_EQ(career.champions[1].team, g_NationalTeamList.at(1));
+}
+
+TEST_F(LeagueHistoryViews, TheSubjectNeverReadsPastItsLists)
+{
+    g_CurrentLeagueId = 4711;
+    EXPECT_EQ(leagueHistorySubject().league, nullptr);
+    g_NationalTeamsView = true;
+    g_CurrentTournamentIndex = 99;
+    EXPECT_TRUE(leagueHistorySubject().tournamentView);
+    EXPECT_EQ(leagueHistorySubject().tournament, nullptr);
+    g_CurrentTournamentIndex = LeagueHistoryWorld::kNationsCup2018;
+    EXPECT_EQ(leagueHistorySubject().tournament, fixture.tournament(LeagueHistoryWorld::kNationsCup2018));
+    EXPECT_EQ(leagueHistoryLeagueAt(-1), nullptr);
+    EXPECT_EQ(leagueHistoryTournamentAt(-5), nullptr);
+    g_CurrentLeagueId = 0;
+}
+
+TEST_F(LeagueHistoryViews, ThePastSeasonTableHasEveryClubsRecordAndTotals)
+{
+    const LeagueHistorySeason season = leagueHistorySeason(leagueView(), 2018, nullptr);
+    ASSERT_TRUE(season.shown);
+    ASSERT_EQ(season.years.size(), 3);
+    EXPECT_EQ(season.years.at(0).text, QStringLiteral("2018/2019"));
+    EXPECT_EQ(season.years.at(2).text, QStringLiteral("2020/2021"));
+    EXPECT_EQ(season.selectedIndex, 0);
+    ASSERT_EQ(season.rows.size(), 6);
+    EXPECT_EQ(season.champion, fixture.club(1));
+    EXPECT_EQ(season.rows.at(0).counters[0], 80);
+    EXPECT_EQ(season.rows.at(0).goalsPerGame, QStringLiteral("2.7"));
+    EXPECT_EQ(season.rows.at(0).powerPlayPercent, QStringLiteral("20.0"));
+    EXPECT_EQ(season.rows.at(0).penaltyKillPercent, QStringLiteral("85.0"));
+    EXPECT_EQ(season.totals.counters[0], 495);
+    EXPECT_EQ(season.totals.goalsPerGame, QStringLiteral("2.8"));
+}
+
+TEST_F(LeagueHistoryViews, TotalsSumInFullWidthAndPercentAveragesCountOnlyRowsWithChances)
+{
+    // Six clubs of 60,000 penalty minutes: 360,000, past the 16-bit range.
+    for (CTeam* team : fixture.world.teams)
+        for (TeamSeasonRecord* r : team->seasonRecords)
+            if (r->seasonYear == 2019) {
+                r->statLine.statCounters[TeamCounter::PenaltyMinutes] = 60000;
+                if (team == fixture.club(5)) {
+                    r->statLine.statCounters[TeamCounter::PowerPlayChances] = 0;
+                    r->statLine.statCounters[TeamCounter::TimesShorthanded] = 0;
+                }
+            }
+    const LeagueHistorySeason season = leagueHistorySeason(leagueView(), 2019, nullptr);
+    EXPECT_EQ(season.totals.counters[TeamCounter::PenaltyMinutes], 360000);
+    // PP% of the five clubs with chances: 20..24 per cent, average 22.0 (not 18.3 over six rows).
+    EXPECT_EQ(season.totals.powerPlayPercent, QStringLiteral("22.0"));
+    EXPECT_EQ(season.totals.penaltyKillPercent, QStringLiteral("85.0"));
+    EXPECT_EQ(season.rows.at(5).powerPlayPercent, QStringLiteral("-"));
+}
+
+TEST_F(LeagueHistoryViews, TheRunningSeasonBeforeItsFirstGameShowsDashes)
+{
+    const LeagueHistorySeason season = leagueHistorySeason(leagueView(), 2020, nullptr);
+    ASSERT_EQ(season.rows.size(), 6);
+    EXPECT_EQ(season.selectedIndex, 2);
+    EXPECT_TRUE(season.rows.at(0).goalsPerGame.isEmpty());
+    EXPECT_EQ(season.rows.at(0).powerPlayPercent, QStringLiteral("-"));
+    EXPECT_EQ(season.totals.goalsPerGame, QStringLiteral("-"));
+    EXPECT_EQ(season.totals.powerPlayPercent, QStringLiteral("-"));
+    EXPECT_EQ(season.champion, fixture.club(0));
+}
+
+TEST_F(LeagueHistoryViews, AYearTheBoxDoesNotListSelectsItsFirstEntry)
+{
+    const LeagueHistorySeason season = leagueHistorySeason(leagueView(), 1995, nullptr);
+    EXPECT_EQ(season.selectedIndex, 0);
+    EXPECT_TRUE(season.rows.isEmpty());
+}
+
+TEST_F(LeagueHistoryViews, TheTournamentsSeasonIsItsEditionOfThatSeason)
+{
+    const LeagueHistorySeason season = leagueHistorySeason(tournamentView(), 2018, nullptr);
+    ASSERT_TRUE(season.shown);
+    EXPECT_EQ(season.edition, fixture.tournament(LeagueHistoryWorld::kNationsCup2018));
+    ASSERT_EQ(season.years.size(), 2);
+    EXPECT_EQ(season.years.at(0).text, QStringLiteral("2019"));
+    EXPECT_EQ(season.selectedIndex, 0);
+    ASSERT_EQ(season.rows.size(), 4);
+    EXPECT_EQ(season.champion, g_NationalTeamList.at(0));
+    EXPECT_EQ(season.rows.at(3).teamType, 2);
+    EXPECT_EQ(season.rows.at(3).powerPlayPercent, QStringLiteral("-"));
+    // No edition of 2030: the previous one stays.
+    const LeagueHistorySeason kept = leagueHistorySeason(tournamentView(), 2030, season.edition);
+    EXPECT_EQ(kept.edition, season.edition);
+}
+
+TEST_F(LeagueHistoryViews, APastSeasonsStandingsUseItsDivisionNamesAndMarkTheChampionAndPlayoffClubs)
+{
+    const LeagueHistoryStandings divisions = leagueHistoryStandings(fixture.league(), 2018, 0);
+    EXPECT_TRUE(divisions.hasDivisions);
+    EXPECT_TRUE(divisions.hasConferences);
+    EXPECT_EQ(divisions.grouping, 0);
+    ASSERT_EQ(divisions.groups.size(), 4);
+    EXPECT_EQ(divisions.groups.at(0).title, QStringLiteral("NORTHERN"));
+    ASSERT_EQ(divisions.groups.at(0).rows.size(), 2);
+    // Club 1 has more points than club 0 and was the champion of 2018; club 0 made the playoffs.
+    EXPECT_EQ(divisions.groups.at(0).rows.at(0).team, fixture.club(1));
+    EXPECT_TRUE(divisions.groups.at(0).rows.at(0).name.endsWith(QStringLiteral(" (C)")));
+    EXPECT_TRUE(divisions.groups.at(0).rows.at(1).name.endsWith(QStringLiteral(" (P)")));
+    EXPECT_EQ(divisions.groups.at(3).title, QStringLiteral("INLAND"));
+    EXPECT_FALSE(divisions.groups.at(3).rows.at(0).name.contains(QLatin1Char('(')));
+
+    const LeagueHistoryStandings conferences = leagueHistoryStandings(fixture.league(), 2018, 1);
+    ASSERT_EQ(conferences.groups.size(), 2);
+    EXPECT_EQ(conferences.groups.at(1).title, QStringLiteral("WESTERN"));
+    EXPECT_EQ(conferences.groups.at(1).rows.size(), 3);
+    EXPECT_EQ(conferences.groups.at(1).rows.at(0).team, fixture.club(5));
+
+    const LeagueHistoryStandings league = leagueHistoryStandings(fixture.league(), 2018, 2);
+    ASSERT_EQ(league.groups.size(), 1);
+    ASSERT_EQ(league.groups.at(0).rows.size(), 6);
+    EXPECT_EQ(league.groups.at(0).rows.at(0).position, 1);
+    EXPECT_EQ(league.groups.at(0).rows.at(0).games, 30);
+    EXPECT_EQ(league.groups.at(0).rows.at(0).wins, 15);
+}
+
+TEST_F(LeagueHistoryViews, TheStandingsColumnsFollowTheRulesForOvertimeAndShootoutLosses)
+{
+    for (CTeam* team : fixture.world.teams)
+        for (TeamSeasonRecord* r : team->seasonRecords) {
+            r->overtimeLosses = 3;
+            r->shootoutLosses = 2;
+            r->ties = 1;
+        }
+    struct Case {
+        int overtimePoint, shootoutPoint;
+        bool ties;
+        int losses, sixth;
+    };
+    // Club 0 of 2019: 20 regulation losses.
+    const Case cases[] = {{0, 0, true, 25, 1}, {1, 1, false, 20, 5}, {1, 0, false, 22, 5}, {0, 1, false, 23, 2}};
+    for (const Case& c : cases) {
+        fixture.world.rules->PointsLossOvertime = c.overtimePoint;
+        fixture.world.rules->PointsLossPenaltys = c.shootoutPoint;
+        const LeagueHistoryStandings s = leagueHistoryStandings(fixture.league(), 2019, 2);
+        const LeagueHistoryStandingsRow* row = nullptr;
+        for (const LeagueHistoryStandingsRow& r : s.groups.at(0).rows)
+            if (r.team == fixture.club(0))
+                row = &r;
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(s.tiesLayout, c.ties) << c.overtimePoint << c.shootoutPoint;
+        EXPECT_EQ(row->losses, c.losses) << c.overtimePoint << c.shootoutPoint;
+        EXPECT_EQ(row->sixth, c.sixth) << c.overtimePoint << c.shootoutPoint;
+    }
+}
+
+TEST_F(LeagueHistoryViews, TheGroupingFallsBackToWhatTheSeasonHasAndAMissingLeagueGivesNoGroups)
+{
+    int grouping = 0;
+    bool divisions = true, conferences = true;
+    leagueHistoryStandingsGroupings(fixture.league(), 1995, grouping, divisions, conferences);
+    EXPECT_FALSE(divisions);
+    EXPECT_FALSE(conferences);
+    EXPECT_EQ(grouping, 2);
+    const LeagueHistoryStandings none = leagueHistoryStandings(nullptr, 2019, 0);
+    EXPECT_TRUE(none.groups.isEmpty());
+    // A past season without records has its league table with no rows.
+    const LeagueHistoryStandings empty = leagueHistoryStandings(fixture.league(), 1995, 2);
+    ASSERT_EQ(empty.groups.size(), 1);
+    EXPECT_TRUE(empty.groups.at(0).rows.isEmpty());
+}
+
+TEST_F(LeagueHistoryViews, TheRunningSeasonsStandingsAreTheLiveOnesWithoutMarks)
+{
+    const LeagueHistoryStandings s = leagueHistoryStandings(fixture.league(), 2020, 0);
+    EXPECT_EQ(s.grouping, 0);
+    ASSERT_EQ(s.groups.size(), 4);
+    EXPECT_EQ(s.groups.at(0).title, QStringLiteral("NORTH"));
+    EXPECT_EQ(s.groups.at(0).rows.size(), 2);
+    EXPECT_FALSE(s.groups.at(0).rows.at(0).name.contains(QStringLiteral("(C)")));
+}
+
+}  // namespace

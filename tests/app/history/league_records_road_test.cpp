@@ -1,0 +1,153 @@
+// A league's records through the day advance: league games played day by day as the continue driver plays them,
+// after which the single-game records, the season top list and the player index show what the games produced.
+#include "app/history/league_history_records.h"
+#include "database/database.h"
+#include "database/league_event_calendar.h"
+#include "engine/sim.h"
+#include "foundation/app_globals.h"
+#include "foundation/globals.h"
+#include "sim/day_advance.h"
+#include "support/fixture_world.h"
+#include "world/game_settings.h"
+#include "world/leagues/game.h"
+#include "world/leagues/league.h"
+#include "world/leagues/league_event.h"
+#include "world/leagues/league_rules.h"
+#include "world/personal.h"
+#include "world/record_book.h"
+#include "world/players/player.h"
+#include "world/stat_lines.h"
+#include "world/teams/team.h"
+#include "world/tournaments/tournament.h"
+#include "world/players/player_totals.h"
+#include "world/world_state.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using rkv_test::FixtureWorld;
+
+class LeagueRecordsRoad : public ::testing::Test
+{
+protected:
+    LeagueRecordsRoad()
+        : m_previousSim(g_CSim), m_previousSettings(g_GameSettings), m_previousCalendar(leagueEventCalendar()),
+          m_previousDatabase(g_DATABASE), m_previousManager(g_CurrentManagerIndex)
+    {
+        g_CSim = &sim;
+        g_GameSettings = &settings;
+        g_DATABASE = &db;
+        settings.autosave_frequency = 4;
+        setLeagueEventCalendar(&db.m_lLeagueEvents);
+        world.league->m_bPlayable = true;
+        world.generateRosters();
+        world.readyForGames();
+    }
+    ~LeagueRecordsRoad() override
+    {
+        for (CLeague* league : g_LeagueList) {
+            qDeleteAll(league->m_lGames);
+            league->m_lGames.clear();
+            qDeleteAll(league->m_lAllStarGames);
+            league->m_lAllStarGames.clear();
+        }
+        for (CTournament* tournament : g_TournamentList)
+            qDeleteAll(tournament->m_lGames);
+        qDeleteAll(g_TournamentList);
+        g_TournamentList.clear();
+        db.ClearMessages();
+        qDeleteAll(db.m_lLeagueEvents);
+        db.m_lLeagueEvents.clear();
+        qDeleteAll(g_PersonalList);
+        g_PersonalList.clear();
+        g_RecordLists.clear();
+        g_CurrentManagerIndex = m_previousManager;
+        setLeagueEventCalendar(m_previousCalendar);
+        g_DATABASE = m_previousDatabase;
+        g_GameSettings = m_previousSettings;
+        g_CSim = m_previousSim;
+    }
+
+    // A regular-season game of the fixture league on the date.
+    Game* schedule(const QDate& date, int home, int away)
+    {
+        auto* game = new Game;
+        game->m_iId = world.league->m_lGames.size();
+        game->m_iLeagueId = world.league->m_iId;
+        game->m_Date = date;
+        game->m_nHomeTeamId = uint16_t(world.teams.at(home)->id);
+        game->m_nAwayTeamId = uint16_t(world.teams.at(away)->id);
+        game->m_nType = GAME_REGULAR_SEASON;
+        world.league->m_lGames.append(game);
+        return game;
+    }
+
+    FixtureWorld world;
+    CSim sim;
+    GameSettings settings;
+    DATABASE db{QString()};
+
+private:
+    CSim* m_previousSim;
+    GameSettings* m_previousSettings;
+    QList<LeagueEvent*>* m_previousCalendar;
+    DATABASE* m_previousDatabase;
+    int m_previousManager;
+};
+
+TEST_F(LeagueRecordsRoad, TheDaysGamesFillTheLeaguesRecordsTopListAndIndex)
+{
+    DATABASE::CreateRecordBooks(true);
+    const QDate first = g_WorldState->current_date.addDays(1);
+    schedule(first, 0, 1);
+    schedule(first, 2, 3);
+    schedule(first.addDays(1), 2, 0);
+    schedule(first.addDays(1), 1, 3);
+    // Each day as the continue driver runs it: the day's games, then the day advance.
+    for (int day = 0; day < 3; ++day) {
+        sim.simulateDay(false);
+        AdvanceWorldDate();
+    }
+    for (const Game* game : world.league->m_lGames)
+        ASSERT_TRUE(game->m_bPlayed);
+    const int year = g_WorldState->current_year;
+
+    // The most goals of a season's player, from his lines.
+    int bestGoals = 0;
+    int skaters = 0;
+    for (CPlayer* p : g_PlayerList) {
+        if (!p || p->IsSlotFree())
+            continue;
+        p->SumSkaterSeasonStats(year, world.league->m_iId, -1, 1, -1);
+        if (p->SkaterTotals.GamesPlayed > 0) {
+            ++skaters;
+            bestGoals = std::max<int>(bestGoals, p->SkaterTotals.Goals);
+        }
+    }
+    ASSERT_GT(skaters, 0);
+    const QVector<LeagueHistoryTopRow> goals = leagueHistorySeasonTop(world.league, nullptr, 518);
+    if (bestGoals > 0) {
+        ASSERT_FALSE(goals.isEmpty());
+        EXPECT_EQ(goals.first().value, bestGoals);
+        EXPECT_EQ(goals.first().year, year);
+    }
+    const LeagueHistoryIndex index = leagueHistoryPlayerIndex(world.league, nullptr, false, 1);
+    EXPECT_EQ(index.players.size(), skaters);
+    EXPECT_EQ(index.pages, 1);
+
+    // The league's book holds the best single game: its holder scored that many in one of these games.
+    const QVector<LeagueGameRecordBox> boxes = leagueGameRecordBoxes(world.league, nullptr, false);
+    ASSERT_EQ(boxes.size(), 25);
+    const LeagueGameRecordBox& shifts = boxes.at(16);
+    ASSERT_NE(shifts.player, nullptr) << "every dressed skater takes shifts";
+    EXPECT_GT(shifts.value.toInt(), 0);
+    EXPECT_NE(shifts.date, QStringLiteral("-"));
+    if (bestGoals > 0) {
+        ASSERT_NE(boxes.at(0).player, nullptr);
+        EXPECT_GE(boxes.at(0).value.toInt(), 1);
+        EXPECT_LE(boxes.at(0).value.toInt(), bestGoals);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,523 @@
+// A league's record and list pages in the running program: LEAGUE > Milestones, the league history strip's tabs,
+// the boards' Season and Career cells, the draft page's boxes through back and next, the INTERNATIONAL menu's
+// "GM Leaders"; pictures of every page on the X server.
+#include "app/history/league_history_records.h"
+#include "app/shell/base_screen.h"
+#include "app/shell/main_window.h"
+#include "foundation/app_globals.h"
+#include "foundation/globals.h"
+#include "foundation/screen_history.h"
+#include "support/fixture_world.h"
+#include "support/test_environment.h"
+#include "support/widgets/layout_check.h"
+#include "support/widgets/open_game.h"
+#include "support/widgets/shell_fixture.h"
+#include "ui/navigation/menus/national_teams_menu.h"
+#include "ui/navigation/menus/team_league_menu.h"
+#include "ui/navigation/upper_area.h"
+#include "ui/screens/history/league_history_record_screens.h"
+#include "ui/screens/history/team_history_screens.h"
+#include "ui/tables/personnel_table.h"
+#include "ui/widgets/combo_boxes.h"
+#include "ui/widgets/table.h"
+#include "world/leagues/draft.h"
+#include "world/leagues/league.h"
+#include "world/personal.h"
+#include "world/players/player.h"
+#include "world/record_book.h"
+#include "world/stat_lines.h"
+#include "world/teams/team.h"
+#include "world/world_state.h"
+
+#include <QtGui/QGuiApplication>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+namespace {
+
+class LeagueRecordScreens : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        game = std::make_unique<rkv_test::OpenGame>(fx);
+        base = game->base;
+        ASSERT_NE(base, nullptr);
+        league = game->world->league;
+        club = game->world->teams.at(0);
+        g_CurrentTeam = club->id;
+        g_CurrentLeagueId = uint16_t(league->m_iId);
+        g_NationalTeamsView = false;
+        resetScreenHistory();
+        base->upperArea()->SetUpperArea(0, 0);
+        base->upperArea()->UpdateUpperArea();
+        if (game->world->rosterOf(club).isEmpty())
+            game->world->generateRosters();
+        // Two recorded seasons of every club's players in the league, and a draft of 2020 with three picks.
+        league->m_nSeasonTableRows = 2;
+        league->m_vSeasonTable.fill(9999, 2 * CLeague::kSeasonTableColumns);
+        league->m_vSeasonTable[0] = 2018;
+        league->m_vSeasonTable[CLeague::kSeasonTableColumns] = 2019;
+        draft = new Draft;
+        draft->m_iId = g_DraftList.size();
+        draft->m_sName = QStringLiteral("Entry Draft");
+        g_DraftList.append(draft);
+        league->m_iDraftIndex = draft->m_iId;
+        int n = 0;
+        for (CTeam* team : game->world->teams) {
+            for (CPlayer* p : game->world->rosterOf(team)) {
+                for (int year : {2018, 2019}) {
+                    if (p->IsSkater()) {
+                        auto* line = new SkaterSeasonLine;
+                        line->year = uint16_t(year);
+                        line->teamId = uint16_t(team->id);
+                        line->leagueId = uint16_t(league->m_iId);
+                        line->gameKind = 1;
+                        line->competitionId = -1;
+                        line->gamesPlayed = 70;
+                        line->goals = uint16_t(10 + n % 30);
+                        line->assists = uint16_t(15 + n % 25);
+                        p->SkaterSeasonLines.append(line);
+                    } else {
+                        auto* line = new GoalieSeasonLine;
+                        line->year = uint16_t(year);
+                        line->teamId = uint16_t(team->id);
+                        line->leagueId = uint16_t(league->m_iId);
+                        line->gameKind = 1;
+                        line->competitionId = -1;
+                        line->gamesPlayed = 60;
+                        line->timePlayed = 60 * 3600;
+                        line->goalsAgainst = uint16_t(150 + n % 20);
+                        line->shotsAgainst = 1700;
+                        line->wins = 32;
+                        p->GoalieSeasonLines.append(line);
+                    }
+                }
+                if (n < 3) {
+                    p->AddDraftHistoryRow();
+                    const int r = p->GetDraftHistoryCount() - 1;
+                    const int values[7] = {draft->m_iId, leagueHistoryDraftYear(2020), 0, n, club->id, n,
+                                           game->world->teams.at(1)->id};
+                    for (int c = 0; c < 7; ++c)
+                        p->SetDraftRecordValue(r, c, values[c]);
+                    drafted.append(p);
+                }
+                ++n;
+            }
+        }
+    }
+    void TearDown() override
+    {
+        if (!game)
+            return;
+        base->closeCurrentScreen();
+        settle();
+        for (const auto& s : extraStaff)
+            g_PersonalList.removeAll(s.get());
+        extraStaff.clear();
+        g_DraftList.removeAll(draft);
+        delete draft;
+        g_RecordLists.clear();
+        g_NationalTeamsView = false;
+        game.reset();
+        fx.stop();
+        g_CurrentLeagueId = 0xFFFF;
+    }
+    static void settle()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+    template <class Screen>
+    Screen* current() const
+    {
+        return qobject_cast<Screen*>(base->currentScreen());
+    }
+    void back()
+    {
+        base->upperArea()->BackSlot();
+        settle();
+    }
+    QPushButton* stripTab(const char* name) const
+    {
+        return base->upperArea()->findChild<QPushButton*>(QLatin1String(name));
+    }
+    bool clickMenuEntry(const QString& text, bool international)
+    {
+        if (international)
+            base->upperArea()->OpenNatTeamsMenu();
+        else
+            base->upperArea()->OpenLeagueMenu();
+        settle();
+        for (QPushButton* button : base->upperArea()->findChildren<QPushButton*>())
+            if (button->text() == text && button->isEnabled()) {
+                button->click();
+                settle();
+                return true;
+            }
+        return false;
+    }
+    CPersonal* addManager(int job, int points)
+    {
+        extraStaff.push_back(std::make_unique<CPersonal>());
+        CPersonal* s = extraStaff.back().get();
+        s->id = g_PersonalList.size();
+        s->job = job;
+        const QList<CPlayer*> roster = game->world->rosterOf(club);
+        s->firstName = roster.at(int(extraStaff.size()) % roster.size())->firstName;
+        s->lastName = roster.at(int(extraStaff.size()) % roster.size())->lastName;
+        for (int year : {2018, 2019}) {
+            auto* r = new StaffSeasonRecord;
+            r->year = uint16_t(year);
+            r->teamId = uint16_t(club->id);
+            r->leagueId = uint16_t(league->m_iId);
+            r->gameKind = 1;
+            r->gamesPlayed = 82;
+            r->wins = 41;
+            r->points = uint16_t(points);
+            r->score = uint16_t(points);
+            s->seasonRecords.append(r);
+        }
+        g_PersonalList.append(s);
+        return s;
+    }
+
+    rkv_test::ShellFixture fx;
+    std::unique_ptr<rkv_test::OpenGame> game;
+    BaseScreen* base = nullptr;
+    CLeague* league = nullptr;
+    CTeam* club = nullptr;
+    Draft* draft = nullptr;
+    QList<CPlayer*> drafted;
+    std::vector<std::unique_ptr<CPersonal>> extraStaff;
+};
+
+TEST_F(LeagueRecordScreens, TheLeagueMenusMilestonesOpensTheWatchAndTheInternationalGmLeadersTheRankings)
+{
+    ASSERT_TRUE(clickMenuEntry(QStringLiteral("Milestones"), false));
+    auto* watch = current<MilestoneWatchScreen>();
+    ASSERT_NE(watch, nullptr);
+    EXPECT_EQ(watch->goalies(), 0);
+    // Four sections, each with its title row.
+    EXPECT_GE(watch->table()->topLevelItemCount(), 4);
+    base->openMilestoneWatchScreen(false, 1);
+    settle();
+    ASSERT_EQ(current<MilestoneWatchScreen>(), watch);
+    EXPECT_EQ(watch->goalies(), 1);
+    // A club of the watch opens that club's roster.
+    CTeam* other = game->world->teams.at(1);
+    watch->openLinkSlot(QStringLiteral("Team#%1").arg(other->id));
+    settle();
+    EXPECT_EQ(g_CurrentTeam, other->id);
+    EXPECT_EQ(current<MilestoneWatchScreen>(), nullptr);
+    EXPECT_NE(base->currentScreen(), nullptr);
+    g_CurrentTeam = club->id;
+
+    addManager(JOB_GENERAL_MANAGER, 300);
+    addManager(JOB_HEAD_COACH, 200);
+    ASSERT_TRUE(clickMenuEntry(QStringLiteral("GM Leaders"), true));
+    auto* ranking = current<GmLeaderboardsScreen>();
+    ASSERT_NE(ranking, nullptr);
+    EXPECT_EQ(ranking->staffTable()->topLevelItemCount(), 1);
+    // Coaches, away and back: the box names the coaches the table shows.
+    auto* content = ranking->findChild<ComboBox*>(QStringLiteral("staff_kind_box"));
+    ASSERT_NE(content, nullptr);
+    content->setCurrentIndex(1);
+    emit content->activated(1);
+    EXPECT_EQ(ranking->staffTable()->topLevelItemCount(), 1);
+    base->openLeagueHistoryLeaderboardsScreen(false);
+    settle();
+    back();
+    ranking = current<GmLeaderboardsScreen>();
+    ASSERT_NE(ranking, nullptr);
+    EXPECT_EQ(ranking->kind(), 1);
+    EXPECT_EQ(ranking->findChild<ComboBox*>(QStringLiteral("staff_kind_box"))->currentIndex(), 1);
+    EXPECT_EQ(ranking->staffTable()->topLevelItemCount(), 1);
+}
+
+TEST_F(LeagueRecordScreens, EveryTabOfTheLeagueHistoryStripOpensItsPage)
+{
+    // Through the top bar, which puts up the family's strip.
+    base->upperArea()->openLeagueHistoryLeaderboardsScreenSlot(false);
+    settle();
+    ASSERT_NE(current<LeagueHistoryLeaderboardsScreen>(), nullptr);
+    struct Case {
+        const char* tab;
+        int screenId;
+    };
+    const Case cases[] = {
+        {"_leagueCareerPlayerIndex", kLeagueHistoryPlayerindexScreenId},
+        {"_leagueCareerStaffIndex", kLeagueHistoryStaffindexScreenId},
+        {"_leagueCareerGameRecords", kLeagueHistoryGameRecordsScreenId},
+        {"_leagueCareerGameRecordsRookie", kLeagueHistoryGameRecordsRookieScreenId},
+        {"_leagueCareerAllstars", kLeagueHistoryAllstarScreenId},
+        {"_leagueCareerLeaderboards", kLeagueHistoryLeaderboardsScreenId},
+    };
+    for (const Case& c : cases) {
+        QPushButton* tab = stripTab(c.tab);
+        ASSERT_NE(tab, nullptr) << c.tab;
+        tab->click();
+        settle();
+        ASSERT_NE(base->currentScreen(), nullptr) << c.tab;
+        EXPECT_EQ(base->currentScreen()->screenId(), c.screenId) << c.tab;
+    }
+}
+
+TEST_F(LeagueRecordScreens, TheBoardsCellsOpenTheTopHundredOfTheirStatAndBackKeepsTheGoalieBoards)
+{
+    CPlayer* scorer = game->world->rosterOf(club).first();
+    auto* season = new RecordBoardEntry2;
+    season->kind = 2;
+    season->league = league;
+    season->holders.append({scorer, club, 2018, 77});
+    g_RecordLists.boards2[0].append(season);
+    base->openLeagueHistoryLeaderboardsScreen(false);
+    settle();
+    auto* boards = current<LeagueHistoryLeaderboardsScreen>();
+    ASSERT_NE(boards, nullptr);
+    ASSERT_EQ(boards->table()->topLevelItemCount(), 10);
+    EXPECT_EQ(boards->table()->topLevelItem(2)->text(2), QStringLiteral("77"));
+    EXPECT_EQ(boards->table()->topLevelItem(2)->text(3), QStringLiteral("2018/2019"));
+    auto* seasonLink = qobject_cast<QLabel*>(boards->table()->itemWidget(boards->table()->topLevelItem(2), 4));
+    ASSERT_NE(seasonLink, nullptr);
+    emit seasonLink->linkActivated(QStringLiteral("Season#2"));
+    settle();
+    auto* seasons = current<LeagueHistoryLeaderboardsSeasonScreen>();
+    ASSERT_NE(seasons, nullptr);
+    EXPECT_EQ(seasons->stat(), 521);
+    ASSERT_GT(seasons->table()->topLevelItemCount(), 10);
+    EXPECT_LE(seasons->table()->topLevelItemCount(), 100);
+    back();
+    boards = current<LeagueHistoryLeaderboardsScreen>();
+    ASSERT_NE(boards, nullptr);
+    auto* kind = boards->findChild<ComboBox*>(QStringLiteral("kind_box"));
+    kind->setCurrentIndex(1);
+    emit kind->activated(1);
+    ASSERT_EQ(boards->table()->topLevelItemCount(), 6);
+    auto* careerLink = qobject_cast<QLabel*>(boards->table()->itemWidget(boards->table()->topLevelItem(5), 6));
+    ASSERT_NE(careerLink, nullptr);
+    emit careerLink->linkActivated(QStringLiteral("Career#5"));
+    settle();
+    auto* careers = current<LeagueHistoryLeaderboardsCareerScreen>();
+    ASSERT_NE(careers, nullptr);
+    EXPECT_EQ(careers->stat(), 605);
+    back();
+    boards = current<LeagueHistoryLeaderboardsScreen>();
+    ASSERT_NE(boards, nullptr);
+    EXPECT_EQ(boards->kind(), 1);
+    EXPECT_EQ(boards->findChild<ComboBox*>(QStringLiteral("kind_box"))->currentIndex(), 1);
+    EXPECT_EQ(boards->table()->topLevelItemCount(), 6);
+}
+
+TEST_F(LeagueRecordScreens, TheDraftBoxesAlwaysNameWhatTheTableShows)
+{
+    base->openLeagueHistorySeasonDraftScreen(false, 2020, draft->m_iId);
+    settle();
+    auto* page = current<LeagueHistorySeasonDraftScreen>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->table()->topLevelItemCount(), 3);
+    EXPECT_EQ(page->table()->topLevelItem(0)->data(1, Qt::DisplayRole).toInt(), 1);
+    auto* years = page->findChild<ComboBox*>(QStringLiteral("year_box"));
+    ASSERT_NE(years, nullptr);
+    // A season the league's table does not list is offered, so the box names the draft shown.
+    EXPECT_EQ(years->currentData().toInt(), 2020);
+    auto* set = page->findChild<ComboBox*>(QStringLiteral("set_box"));
+    set->setCurrentIndex(1);
+    emit set->activated(1);
+    EXPECT_EQ(page->table()->headerItem()->text(6), QStringLiteral("W"));
+    base->openLeagueHistoryLeaderboardsScreen(false);
+    settle();
+    back();
+    page = current<LeagueHistorySeasonDraftScreen>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->tableSet(), 1);
+    EXPECT_EQ(page->findChild<ComboBox*>(QStringLiteral("set_box"))->currentIndex(), 1);
+    EXPECT_EQ(page->table()->headerItem()->text(6), QStringLiteral("W"));
+    EXPECT_EQ(page->findChild<ComboBox*>(QStringLiteral("year_box"))->currentData().toInt(), 2020);
+    // A club link of the draft opens that club's picks of the year.
+    page->openLinkSlot(QStringLiteral("Team#%1").arg(club->id));
+    settle();
+    EXPECT_NE(current<TeamHistorySeasonDraftScreen>(), nullptr);
+    EXPECT_EQ(g_CurrentTeam, club->id);
+}
+
+TEST_F(LeagueRecordScreens, TheTopBarsDraftRequestOfAProfileOrTheSeasonStripShowsTheLeaguesDraft)
+{
+    // The profile's draft link and the season strip's "Draft" ask the top bar with no draft of their own.
+    base->upperArea()->openLeagueHistorySeasonDraftScreenSlot(false, 2020, -1);
+    settle();
+    auto* page = current<LeagueHistorySeasonDraftScreen>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->year(), 2020);
+    ASSERT_EQ(page->table()->topLevelItemCount(), drafted.size());
+    for (int r = 0; r < drafted.size(); ++r)
+        EXPECT_EQ(page->table()->topLevelItem(r)->data(26, Qt::DisplayRole).toInt(), drafted.at(r)->id);
+}
+
+TEST_F(LeagueRecordScreens, BadLinksAndAMissingLeagueLeaveEmptyPages)
+{
+    base->openLeagueHistorySeasonDraftScreen(false, 2020, 9999);
+    settle();
+    auto* page = current<LeagueHistorySeasonDraftScreen>();
+    ASSERT_NE(page, nullptr);
+    page->openLinkSlot(QStringLiteral("Team#"));
+    page->openLinkSlot(QStringLiteral("Team"));
+    settle();
+    EXPECT_EQ(current<LeagueHistorySeasonDraftScreen>(), page);
+    g_CurrentLeagueId = 0xFFFF;
+    for (bool open : {true}) {
+        (void)open;
+        base->openLeagueHistoryPlayerindexScreen(false);
+        settle();
+        ASSERT_NE(current<LeagueHistoryPlayerindexScreen>(), nullptr);
+        EXPECT_EQ(current<LeagueHistoryPlayerindexScreen>()->table()->topLevelItemCount(), 0);
+        base->openLeagueHistoryLeaderboardsScreen(false);
+        settle();
+        ASSERT_NE(current<LeagueHistoryLeaderboardsScreen>(), nullptr);
+        EXPECT_EQ(current<LeagueHistoryLeaderboardsScreen>()->table()->topLevelItemCount(), 0);
+        base->openLeagueHistoryGameRecordsScreen(false);
+        base->openLeagueHistoryAllstarScreen(false);
+        base->openMilestoneWatchScreen(false, 0);
+        base->openLeagueHistoryStaffindexScreen(false);
+        base->openLeagueHistorySeasonDraftScreen(false, 2020, -1);
+        settle();
+        ASSERT_NE(current<LeagueHistorySeasonDraftScreen>(), nullptr);
+        EXPECT_EQ(current<LeagueHistorySeasonDraftScreen>()->table()->topLevelItemCount(), 0);
+    }
+}
+
+TEST_F(LeagueRecordScreens, ThePlayerIndexPagesAHundredAndOpensTheProfileFromTheRank)
+{
+    base->openLeagueHistoryPlayerindexScreen(false);
+    settle();
+    auto* index = current<LeagueHistoryPlayerindexScreen>();
+    ASSERT_NE(index, nullptr);
+    const int rows = index->table()->topLevelItemCount();
+    ASSERT_GT(rows, 10);
+    EXPECT_LE(rows, 100);
+    index->nextTab();
+    index->prevTab();
+    EXPECT_EQ(index->page(), 0);
+    index->changeTab(40);
+    EXPECT_EQ(index->page(), 0);  // clamped to the last page, never an empty one
+    EXPECT_EQ(index->table()->topLevelItemCount(), rows);
+    index->OpenPlayerSlot(index->table()->topLevelItem(0), 0);
+    settle();
+    EXPECT_NE(base->currentScreen(), index);
+}
+
+class LeagueRecordScreensOnX : public LeagueRecordScreens
+{
+protected:
+    void SetUp() override
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            GTEST_SKIP() << "needs the X server of the test command";
+        if (full) {
+            fx.available = fx.screen;
+            fx.resolution = QStringLiteral("1920 * 1080");
+        }
+        LeagueRecordScreens::SetUp();
+    }
+    void picture(const QString& name)
+    {
+        for (int i = 0; i < 5; ++i) {
+            QCoreApplication::processEvents();
+            QTest::qWait(20);
+        }
+        const QPixmap shot = fx.window()->grab();
+        ASSERT_FALSE(shot.isNull());
+        const QString path = rkv_test::ProgramEnvironment::artefactFolder() + QLatin1Char('/') + name;
+        EXPECT_TRUE(shot.save(path)) << path.toStdString();
+        const QStringList problems = rkv_test::layoutProblems(base->currentScreen());
+        EXPECT_TRUE(problems.isEmpty()) << name.toStdString() << ":\n" << problems.join('\n').toStdString();
+    }
+    void run()
+    {
+        const QString size = QStringLiteral("%1x%2").arg(fx.window()->width()).arg(fx.window()->height());
+        CPlayer* scorer = game->world->rosterOf(club).first();
+        auto* season = new RecordBoardEntry2;
+        season->kind = 0;
+        season->league = league;
+        season->holders.append({scorer, club, 2018, 48});
+        g_RecordLists.boards2[0].append(season);
+        auto* record = new GameRecordEntry;
+        record->kind = 0;
+        record->league = league;
+        record->value = -1;
+        record->player = scorer;
+        record->opponent = club;
+        record->date = QDate(2019, 1, 5);
+        record->extra = 5;
+        g_RecordLists.gameRecords[0].append(record);
+        addManager(JOB_GENERAL_MANAGER, 300);
+        addManager(JOB_HEAD_COACH, 200);
+        // A veteran 20 points short of 1200.
+        auto* career = new SkaterSeasonLine;
+        career->year = 2017;
+        career->teamId = uint16_t(club->id);
+        career->leagueId = uint16_t(league->m_iId);
+        career->gameKind = 1;
+        career->competitionId = -1;
+        career->gamesPlayed = 800;
+        career->goals = uint16_t(500 - 2 * 10);
+        career->assists = uint16_t(680 - 2 * 15);
+        scorer->SkaterSeasonLines.append(career);
+        base->openLeagueHistoryLeaderboardsScreen(false);
+        settle();
+        picture(QStringLiteral("league_history_leaderboards_%1.png").arg(size));
+        base->openLeagueHistoryLeaderboardsCareerScreen(false, 521);
+        settle();
+        picture(QStringLiteral("league_history_career_points_%1.png").arg(size));
+        base->openLeagueHistoryLeaderboardsSeasonScreen(false, 606);
+        settle();
+        picture(QStringLiteral("league_history_season_save_pct_%1.png").arg(size));
+        base->openLeagueHistorySeasonDraftScreen(false, 2020, draft->m_iId);
+        settle();
+        picture(QStringLiteral("league_history_draft_%1.png").arg(size));
+        base->openLeagueHistoryPlayerindexScreen(false);
+        settle();
+        picture(QStringLiteral("league_history_player_index_%1.png").arg(size));
+        base->openLeagueHistoryStaffindexScreen(false);
+        settle();
+        picture(QStringLiteral("league_history_staff_index_%1.png").arg(size));
+        base->openGmLeaderboardsScreen(false);
+        settle();
+        picture(QStringLiteral("gm_leaderboards_%1.png").arg(size));
+        base->openMilestoneWatchScreen(false, 0);
+        settle();
+        picture(QStringLiteral("milestone_watch_%1.png").arg(size));
+        base->openLeagueHistoryGameRecordsScreen(false);
+        settle();
+        picture(QStringLiteral("league_history_game_records_%1.png").arg(size));
+        base->openLeagueHistoryAllstarScreen(false);
+        settle();
+        picture(QStringLiteral("league_history_allstar_%1.png").arg(size));
+    }
+    bool full = false;
+};
+
+class LeagueRecordScreensFullOnX : public LeagueRecordScreensOnX
+{
+protected:
+    LeagueRecordScreensFullOnX() { full = true; }
+};
+
+TEST_F(LeagueRecordScreensOnX, At1440x900)
+{
+    ASSERT_EQ(fx.window()->size(), QSize(1440, 900));
+    run();
+}
+
+TEST_F(LeagueRecordScreensFullOnX, At1920x1080)
+{
+    ASSERT_EQ(fx.window()->size(), QSize(1920, 1080));
+    run();
+}
+
+}  // namespace

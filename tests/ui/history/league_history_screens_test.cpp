@@ -1,0 +1,306 @@
+// A league's history in the running program: LEAGUE > History opens the seasons, the year links and the season
+// strip's tabs reach one season and its standings, club links open the club's history, back brings a page again.
+#include "app/shell/base_screen.h"
+#include "database/database.h"
+#include "foundation/app_globals.h"
+#include "foundation/globals.h"
+#include "foundation/screen_history.h"
+#include "support/fixture_world.h"
+#include "support/league_history_world.h"
+#include "support/widgets/open_game.h"
+#include "support/widgets/shell_fixture.h"
+#include "ui/navigation/button_label.h"
+#include "ui/navigation/menus/team_league_menu.h"
+#include "ui/navigation/upper_area.h"
+#include "ui/screens/history/league_history_screens.h"
+#include "ui/screens/history/team_history_screens.h"
+#include "ui/widgets/combo_boxes.h"
+#include "ui/widgets/table.h"
+#include "world/leagues/league.h"
+#include "world/teams/team.h"
+#include "world/world_state.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+using rkv_test::LeagueHistoryWorld;
+
+class LeagueHistoryScreens : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        game = std::make_unique<rkv_test::OpenGame>(fx, 6);
+        base = game->base;
+        ASSERT_NE(base, nullptr);
+        history = std::make_unique<LeagueHistoryWorld>(*game->world);
+        g_CurrentLeagueId = uint16_t(game->world->league->m_iId);
+        g_NationalTeamsView = false;
+        resetScreenHistory();
+        base->upperArea()->SetUpperArea(0, 0);
+        base->upperArea()->UpdateUpperArea();
+    }
+    void TearDown() override
+    {
+        if (!game)
+            return;
+        base->closeCurrentScreen();
+        settle();
+        history.reset();
+        g_NationalTeamsView = false;
+        game.reset();
+        fx.stop();
+        g_CurrentLeagueId = 0xFFFF;
+    }
+    static void settle()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+    template <class Screen>
+    Screen* current() const
+    {
+        return qobject_cast<Screen*>(base->currentScreen());
+    }
+    LeagueHistoryCareerScreen* openFromMenu()
+    {
+        base->upperArea()->OpenLeagueMenu();
+        settle();
+        auto* menu = base->upperArea()->findChild<TeamLeagueMenu*>(QStringLiteral("UpperAreaMenu"));
+        if (!menu)
+            return nullptr;
+        for (QPushButton* button : menu->findChildren<QPushButton*>())
+            if (button->text() == QStringLiteral("History") && button->toolTip().contains(QStringLiteral("league's"))) {
+                button->click();
+                settle();
+                break;
+            }
+        return current<LeagueHistoryCareerScreen>();
+    }
+    bool clickTab(const char* name)
+    {
+        ButtonLabel* strip = base->upperArea()->subMenuStrip;
+        if (!strip)
+            return false;
+        auto* tab = strip->findChild<QPushButton*>(QLatin1String(name));
+        if (!tab || !tab->isVisible() || !tab->isEnabled())
+            return false;
+        tab->click();
+        settle();
+        return true;
+    }
+    static QLabel* cellLabel(Table* table, int row, int column)
+    {
+        return qobject_cast<QLabel*>(table->itemWidget(table->topLevelItem(row), column));
+    }
+    static void follow(QLabel* label)
+    {
+        ASSERT_NE(label, nullptr);
+        const int from = label->text().indexOf(QStringLiteral("href=")) + 5;
+        const int to = label->text().indexOf(QLatin1Char(' '), from);
+        emit label->linkActivated(label->text().mid(from, to - from));
+        settle();
+    }
+
+    rkv_test::ShellFixture fx;
+    std::unique_ptr<rkv_test::OpenGame> game;
+    std::unique_ptr<LeagueHistoryWorld> history;
+    BaseScreen* base = nullptr;
+};
+
+TEST_F(LeagueHistoryScreens, LeagueHistoryListsTheSeasonsNewestFirstWithTheChampionsBox)
+{
+    LeagueHistoryCareerScreen* seasons = openFromMenu();
+    ASSERT_NE(seasons, nullptr);
+    Table* table = seasons->table();
+    ASSERT_EQ(table->topLevelItemCount(), 3);
+    EXPECT_EQ(table->topLevelItem(0)->data(9, Qt::DisplayRole).toInt(), 2020);
+    EXPECT_EQ(table->topLevelItem(2)->data(9, Qt::DisplayRole).toInt(), 2018);
+    QLabel* year = cellLabel(table, 1, 0);
+    ASSERT_NE(year, nullptr);
+    EXPECT_EQ(year->objectName(), QStringLiteral("table_click"));
+    EXPECT_TRUE(year->text().contains(QStringLiteral("Season#2019")));
+    EXPECT_TRUE(year->text().contains(QStringLiteral("2019/2020")));
+    auto* first = seasons->findChild<QLabel*>(QStringLiteral("_Champ1"));
+    auto* firstCount = seasons->findChild<QLabel*>(QStringLiteral("_Champ1Val"));
+    auto* third = seasons->findChild<QLabel*>(QStringLiteral("_Champ3"));
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(firstCount, nullptr);
+    ASSERT_NE(third, nullptr);
+    EXPECT_TRUE(first->text().contains(history->club(0)->GetFullName(-1).toHtmlEscaped()));
+    EXPECT_EQ(firstCount->text(), QStringLiteral("2"));
+    EXPECT_EQ(third->text(), QStringLiteral("-"));
+    // The strip of the family is open with its tabs.
+    ASSERT_NE(base->upperArea()->subMenuStrip, nullptr);
+
+    // The year link opens that season; its box names the year shown.
+    follow(year);
+    auto* season = current<LeagueHistorySeasonScreen>();
+    ASSERT_NE(season, nullptr);
+    EXPECT_EQ(season->year(), 2019);
+    EXPECT_EQ(season->yearBox()->currentData().toInt(), 2019);
+    EXPECT_EQ(season->yearBox()->count(), 3);
+    EXPECT_EQ(season->table()->topLevelItemCount(), 6);
+    auto* goals = season->findChild<QLabel*>(QStringLiteral("_g"));
+    ASSERT_NE(goals, nullptr);
+    EXPECT_EQ(goals->text(), QStringLiteral("495"));
+    auto* champion = season->findChild<QLabel*>(QStringLiteral("HistChamp"));
+    ASSERT_NE(champion, nullptr);
+    EXPECT_TRUE(champion->text().contains(history->club(0)->GetName(true)));
+
+    // Another year from the box, then back to the seasons and forward again to the year last shown.
+    season->yearBox()->setCurrentIndex(0);
+    emit season->yearBox()->activated(0);
+    EXPECT_EQ(season->year(), 2018);
+    base->upperArea()->BackSlot();
+    settle();
+    ASSERT_NE(current<LeagueHistoryCareerScreen>(), nullptr);
+    base->upperArea()->NextSlot();
+    settle();
+    ASSERT_NE(current<LeagueHistorySeasonScreen>(), nullptr);
+    EXPECT_EQ(current<LeagueHistorySeasonScreen>()->year(), 2018);
+}
+
+TEST_F(LeagueHistoryScreens, TheSeasonStripsTabsOpenTheSeasonsStatsAndStandings)
+{
+    base->upperArea()->openLeagueHistorySeasonScreenSlot(false, 2018);
+    settle();
+    ASSERT_NE(current<LeagueHistorySeasonScreen>(), nullptr);
+    ASSERT_TRUE(clickTab("_leagueSeasonStandings"));
+    auto* standings = current<LeagueHistorySeasonStandingsScreen>();
+    ASSERT_NE(standings, nullptr);
+    EXPECT_EQ(standings->year(), 2018);
+    EXPECT_EQ(standings->groupingBox()->count(), 3);
+    // Four division groups: a header row and the clubs of each.
+    EXPECT_EQ(standings->table()->topLevelItemCount(), 4 + 6);
+    auto* title = qobject_cast<QLabel*>(standings->table()->itemWidget(standings->table()->topLevelItem(0), 2));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->text(), QStringLiteral("NORTHERN"));
+    EXPECT_TRUE(standings->table()->topLevelItem(1)->text(2).endsWith(QStringLiteral(" (C)")));
+    // "League" from the box: one group; back and next keep it.
+    const int league = standings->groupingBox()->findData(2);
+    standings->groupingBox()->setCurrentIndex(league);
+    emit standings->groupingBox()->activated(league);
+    EXPECT_EQ(standings->table()->topLevelItemCount(), 1 + 6);
+    ASSERT_TRUE(clickTab("_leagueSeasonStats"));
+    ASSERT_NE(current<LeagueHistorySeasonScreen>(), nullptr);
+    EXPECT_EQ(current<LeagueHistorySeasonScreen>()->year(), 2018);
+    base->upperArea()->BackSlot();
+    settle();
+    ASSERT_NE(current<LeagueHistorySeasonStandingsScreen>(), nullptr);
+    EXPECT_EQ(current<LeagueHistorySeasonStandingsScreen>()->grouping(), 2);
+    EXPECT_EQ(current<LeagueHistorySeasonStandingsScreen>()->table()->topLevelItemCount(), 1 + 6);
+    // A club's row opens that club's season; a header row opens nothing.
+    Table* table = current<LeagueHistorySeasonStandingsScreen>()->table();
+    emit table->itemClicked(table->topLevelItem(0), 0);
+    settle();
+    ASSERT_NE(current<LeagueHistorySeasonStandingsScreen>(), nullptr);
+    emit table->itemClicked(table->topLevelItem(1), 0);
+    settle();
+    auto* club = current<TeamHistorySeasonScreen>();
+    ASSERT_NE(club, nullptr);
+    EXPECT_EQ(club->year(), 2018);
+    EXPECT_EQ(g_CurrentTeam, history->club(5)->id);
+}
+
+TEST_F(LeagueHistoryScreens, ChampionLinksAndClubRowsOpenTheClubsHistory)
+{
+    LeagueHistoryCareerScreen* seasons = openFromMenu();
+    ASSERT_NE(seasons, nullptr);
+    follow(cellLabel(seasons->table(), 2, 2));
+    ASSERT_NE(current<TeamHistoryCareerScreen>(), nullptr);
+    EXPECT_EQ(g_CurrentTeam, history->club(1)->id);
+
+    base->openLeagueHistorySeasonScreen(false, 2019);
+    settle();
+    auto* season = current<LeagueHistorySeasonScreen>();
+    ASSERT_NE(season, nullptr);
+    Table* table = season->table();
+    // Another column than the club's name does nothing.
+    emit table->itemClicked(table->topLevelItem(0), 3);
+    settle();
+    ASSERT_EQ(current<LeagueHistorySeasonScreen>(), season);
+    emit table->itemClicked(table->topLevelItem(0), 0);
+    settle();
+    ASSERT_NE(current<TeamHistorySeasonScreen>(), nullptr);
+    EXPECT_EQ(current<TeamHistorySeasonScreen>()->year(), 2019);
+}
+
+TEST_F(LeagueHistoryScreens, ALeagueOutOfRangeGivesEmptyTablesAndDashes)
+{
+    g_CurrentLeagueId = 4711;
+    base->openLeagueHistoryCareerScreen(false);
+    settle();
+    auto* seasons = current<LeagueHistoryCareerScreen>();
+    ASSERT_NE(seasons, nullptr);
+    EXPECT_EQ(seasons->table()->topLevelItemCount(), 0);
+    for (const char* name : {"_Champ1", "_Champ1Val", "_Champ2", "_Champ3Val"}) {
+        auto* label = seasons->findChild<QLabel*>(QLatin1String(name));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text(), QStringLiteral("-")) << name;
+    }
+    base->openLeagueHistorySeasonScreen(false, 2019);
+    settle();
+    auto* season = current<LeagueHistorySeasonScreen>();
+    ASSERT_NE(season, nullptr);
+    EXPECT_EQ(season->yearBox()->count(), 0);
+    EXPECT_EQ(season->findChild<QLabel*>(QStringLiteral("HistChamp"))->text(), QStringLiteral("-"));
+    base->openLeagueHistorySeasonStandingsScreen(false, 2019);
+    settle();
+    auto* standings = current<LeagueHistorySeasonStandingsScreen>();
+    ASSERT_NE(standings, nullptr);
+    EXPECT_EQ(standings->table()->topLevelItemCount(), 0);
+    // The history entries keep -1 for the league that was missing.
+    base->openLeagueHistoryCareerScreen(false);
+    settle();
+    const ScreenHistoryEntry* entry = nullptr;
+    for (const ScreenHistoryEntry& e : g_ScreenHistory)
+        if (e.screenId == kLeagueHistorySeasonStandingsScreenId)
+            entry = &e;
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(historyInt(*entry, 0, 0), -1);
+    // Links naming nobody: a year link without a number, a club past the list.
+    seasons = current<LeagueHistoryCareerScreen>();
+    ASSERT_NE(seasons, nullptr);
+    seasons->openLinkSlot(QStringLiteral("Team#"));
+    seasons->openLinkSlot(QStringLiteral("Season#"));
+    seasons->openLinkSlot(QStringLiteral("Season#-3"));
+    settle();
+    EXPECT_EQ(current<LeagueHistoryCareerScreen>(), seasons);
+    seasons->openLinkSlot(QStringLiteral("Team#9999"));
+    settle();
+    EXPECT_NE(current<TeamHistoryCareerScreen>(), nullptr);
+}
+
+TEST_F(LeagueHistoryScreens, TheNationalTeamsViewShowsTheTournamentsEditions)
+{
+    g_NationalTeamsView = true;
+    g_CurrentTournamentIndex = history->tournament(LeagueHistoryWorld::kNationsCup2019)->m_iId;
+    base->openLeagueHistoryCareerScreen(false);
+    settle();
+    auto* seasons = current<LeagueHistoryCareerScreen>();
+    ASSERT_NE(seasons, nullptr);
+    Table* table = seasons->table();
+    ASSERT_EQ(table->topLevelItemCount(), 2);
+    EXPECT_EQ(table->headerItem()->text(2), QStringLiteral("GOLD"));
+    QLabel* gold = cellLabel(table, 0, 2);
+    ASSERT_NE(gold, nullptr);
+    EXPECT_TRUE(gold->text().contains(QStringLiteral("nationalteam#1")));
+    QLabel* year = cellLabel(table, 1, 0);
+    ASSERT_NE(year, nullptr);
+    EXPECT_TRUE(year->text().contains(QStringLiteral("NTSeason#2018")));
+    follow(year);
+    auto* season = current<LeagueHistorySeasonScreen>();
+    ASSERT_NE(season, nullptr);
+    EXPECT_EQ(season->year(), 2018);
+    EXPECT_EQ(season->tournament(), history->tournament(LeagueHistoryWorld::kNationsCup2018));
+    EXPECT_EQ(season->table()->topLevelItemCount(), 4);
+    EXPECT_EQ(season->yearBox()->currentText(), QStringLiteral("2019"));
+}
+
+}  // namespace
