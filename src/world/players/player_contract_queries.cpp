@@ -152,7 +152,6 @@ bool CPlayer::IsWillingToSignWith(const CTeam* team) const
     if (!league)
         return false;
     const Nation* clubNation = team->GetNation();
-    const int32_t clubNationIndex = clubNation ? g_NationList.indexOf(const_cast<Nation*>(clubNation)) : -1;
     const Continent* clubContinent = clubNation ? DATABASE::GetContinent(clubNation->continentIndex) : nullptr;
     // Within the continent of the club he plays for he goes anywhere.
     if (const CTeam* current = contracts::clubOf(*this)) {
@@ -176,7 +175,10 @@ bool CPlayer::IsWillingToSignWith(const CTeam* team) const
         int(std::trunc(std::max(0.0, 5.0 * (GetPerceivedAbility(nullptr, nullptr) - 10.0 * league->m_dLevel)) + reluctance));
     if (score >= 100)
         return false;
-    if (clubNationIndex >= 0 && clubNationIndex == int32_t(nation))
+    // His own nation's club: the club's nation stands first in the list at his nation's place. The place is
+    // looked at before the list is searched for the club's nation, which most players' nation is not.
+    if (clubNation && nation < g_NationList.size() && g_NationList.at(nation) == clubNation &&
+        g_NationList.indexOf(const_cast<Nation*>(clubNation)) == int32_t(nation))
         return true;
     return score < league->GetRatingPoints();
 }

@@ -140,7 +140,11 @@ bool CTeam::KiPromotePlayers(int32_t& needGoalies, int32_t& needDefence, int32_t
     QList<CPlayer*> freeAgents;
     const bool marketOpen = useMarket && IsAiControlled(TASK_TRANSACTIONS);
     for (CPlayer* player : qAsConst(g_PlayerList)) {
-        if (!player || player->retired || player->HasTryoutContract())
+        // Only the organisation's players, those playing for the club and, with the market open, the players of
+        // no club can pass the tests below: the club test comes first, it reads the player alone.
+        if (!player || (player->FranchiseId != id && player->teamId != id && !(marketOpen && player->teamId == -1)))
+            continue;
+        if (player->retired || player->HasTryoutContract())
             continue;
         const Contract* contract = player->GetContract(false, false);
         if (twoWayOnly && contract && !(recallRule && contract->IsTwoWayUnder(rules)))

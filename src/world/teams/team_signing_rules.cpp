@@ -105,20 +105,38 @@ struct SigningCase
         return organisationLeague ? league.GetLeagueRelation(organisationLeague->m_iId) : 0;
     }
 
-    // A reason against signing the player who is signable anyway; empty when there is none.
-    QString signableRefusal() const
+    // The reasons against signing a player who is signable anyway; the checks ask only whether there is one, the
+    // refusal text is written for the manager who asks why.
+    enum class SignableRefusal { None, RightsLeague, StaysWithJuniorClub, NotInterested };
+    SignableRefusal signableRefusalKind() const
     {
         for (int i = 0; i < player.GetLeagueRightsCount(); ++i) {
             const CLeague* rightsLeague = DATABASE::GetLeague(player.LeagueRights.at(i).LeagueId);
             if (rightsLeague && rightsLeague->m_dLevel >= league.m_dLevel &&
                 rightsLeague->GetLeagueRelation(league.m_iId) == RELATION_REFUSE)
-                return tr("%1 does not want to play in the %2").arg(player.GetFullName(), league.GetAbbreviation());
+                return SignableRefusal::RightsLeague;
         }
         if (europeanJuniorClub()) {
             if (!player.MoveFlag)
-                return tr("%1 doesn't want to leave his team.").arg(player.GetFullName());
+                return SignableRefusal::StaysWithJuniorClub;
             if (inOffseason(&league) && !player.IsWillingToJoinTeam(&team))
-                return tr("%1 is not interested in moving to your team.").arg(player.GetFullName());
+                return SignableRefusal::NotInterested;
+        }
+        return SignableRefusal::None;
+    }
+
+    // A reason against signing the player who is signable anyway; empty when there is none.
+    QString signableRefusal() const
+    {
+        switch (signableRefusalKind()) {
+        case SignableRefusal::RightsLeague:
+            return tr("%1 does not want to play in the %2").arg(player.GetFullName(), league.GetAbbreviation());
+        case SignableRefusal::StaysWithJuniorClub:
+            return tr("%1 doesn't want to leave his team.").arg(player.GetFullName());
+        case SignableRefusal::NotInterested:
+            return tr("%1 is not interested in moving to your team.").arg(player.GetFullName());
+        case SignableRefusal::None:
+            break;
         }
         return QString();
     }
@@ -191,9 +209,10 @@ struct SigningCase
         return tr("The players age does not match the rules.");
     }
 
-    // The last tests both operations share; empty when the player may sign. The birthplace rule of a
-    // historical game covers firstYear to firstYear + 34.
-    QString finalRefusal(int ironCurtainFirstYear) const
+    // The last tests both operations share, in their order: the first that refuses, None when the player may sign.
+    // The birthplace rule of a historical game covers firstYear to firstYear + 34.
+    enum class FinalRefusal { None, OtherContinent, JuniorStatus, College, IronCurtain };
+    FinalRefusal finalRefusalKind(int ironCurtainFirstYear) const
     {
         const Nation* teamNation = team.GetNation();
         const Nation* own = nationAt(player.nation);
@@ -204,17 +223,35 @@ struct SigningCase
             const bool organisationNearby =
                 organisationNation && organisationNation->continentIndex == teamNation->continentIndex;
             if (!organisationNearby && !player.IsWillingToSignWith(&team))
-                return tr("%1 is not interested in talking to teams in %2 right now.")
-                    .arg(player.GetShortName(), teamNation->GetName());
+                return FinalRefusal::OtherContinent;
         }
         if (league.m_iLeagueType != LEAGUE_SENIOR && !player.IsJuniorStatusCompatible(&league))
-            return tr("I don't want to play in a %1.").arg(league.GetLevelText());
+            return FinalRefusal::JuniorStatus;
         if (player.IsReadyToLeaveCollege(&league) && gameMode() == 0)
-            return tr("Sorry, I want to play college hockey this year.");
+            return FinalRefusal::College;
         const int year = today().year();
         if (gameMode() == 2 && year >= ironCurtainFirstYear && year <= ironCurtainFirstYear + 34 &&
             bornBehindIronCurtain() && player.JuniorStatus != JUNIOR_STATUS_MAJOR_JUNIOR)
+            return FinalRefusal::IronCurtain;
+        return FinalRefusal::None;
+    }
+
+    // The text of the first of the last tests that refuses; empty when the player may sign.
+    QString finalRefusal(int ironCurtainFirstYear) const
+    {
+        switch (finalRefusalKind(ironCurtainFirstYear)) {
+        case FinalRefusal::OtherContinent:
+            return tr("%1 is not interested in talking to teams in %2 right now.")
+                .arg(player.GetShortName(), team.GetNation()->GetName());
+        case FinalRefusal::JuniorStatus:
+            return tr("I don't want to play in a %1.").arg(league.GetLevelText());
+        case FinalRefusal::College:
+            return tr("Sorry, I want to play college hockey this year.");
+        case FinalRefusal::IronCurtain:
             return tr("This player is not permitted to sign with a foreign team.");
+        case FinalRefusal::None:
+            break;
+        }
         return QString();
     }
 
@@ -250,7 +287,7 @@ bool CTeam::CanSignPlayer(CPlayer* player, bool allowOfferSheet) const
     const SigningCase sign(*this, *player, *league);
     if (!sign.onOwnEuropeanFarm()) {
         if (player->IsSignableBy(id, -1)) {
-            if (!sign.signableRefusal().isEmpty())
+            if (sign.signableRefusalKind() != SigningCase::SignableRefusal::None)
                 return false;
         } else {
             if (!sign.exceptionAllows(allowOfferSheet))
@@ -259,7 +296,7 @@ bool CTeam::CanSignPlayer(CPlayer* player, bool allowOfferSheet) const
                 return false;
         }
     }
-    return sign.finalRefusal(1955).isEmpty();
+    return sign.finalRefusalKind(1955) == SigningCase::FinalRefusal::None;
 }
 
 QString CTeam::CheckPlayerSigning(CPlayer* player) const

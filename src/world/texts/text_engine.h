@@ -91,6 +91,10 @@ struct ParsedTemplate
     QStringList tokens;  // each distinct token as written ("[%PlayerName]"), in order of first appearance
     QStringList names;   // its lowercased name, without "[%" and "]"
     QVector<int> groups; // the group of token routines its name belongs to
+    // A person token's name without its "#n" selector and the selector's number (0 none), taken off once here
+    // rather than at every fill; empty and 0 for the other groups.
+    QStringList plainNames;
+    QVector<int> selectors;
     QString source;      // the text parsed, shared with it: a changed text is parsed anew
 
     void parse(const QString& text);
@@ -107,6 +111,8 @@ QString get_replacement_other(const TextReplacementContext* context, const QStri
 QString get_replacement_player(const TextReplacementContext* context, const QString& name);
 QString get_replacement_team(const TextReplacementContext* context, const QString& name);
 QString get_replacement_person(const TextReplacementContext* context, const QString& name);
+// get_replacement_person with the name's "#n" selector already taken off (selector 0: none).
+QString get_replacement_person_of(const TextReplacementContext* context, const QString& plainName, int selector);
 QString get_replacement_stats(const TextReplacementContext* context, const QString& name);
 QString get_replacement_game(const TextReplacementContext* context, const QString& name);
 QString get_replacement_injury(const TextReplacementContext* context, const QString& name);

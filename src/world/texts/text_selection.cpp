@@ -189,7 +189,12 @@ void TEXT_OBJECT::take_filled_text(const TextReplacementContext* context, QStrin
         out = text;  // nothing to fill: the template itself, shared
         return;
     }
-    out.resize(0);  // keeps the ring string's room
+    // The ring string keeps its room from text to text; one still shared with a caller's copy or a template
+    // takes fresh room once, at the size the fill needs, rather than growing through it.
+    if (!out.isDetached())
+        out = QString();
+    out.reserve(parsed.source.size() + 24 * parsed.names.size() + 32);
+    out.resize(0);
     // The trace prefix holds no token, so the scan of the prefixed text finds the template's own tokens.
     if (prefixed)
         out += QStringLiteral("[%1-%2] ").arg(category_id == 4 ? -1 : category_id).arg(id);
@@ -436,13 +441,17 @@ void TEXT_CATEGORY::get_text(TextReplacementContext* replacementContext, QString
     context = replacementContext;
     int32_t low = INT_MAX;
     int32_t high = INT_MIN;
+    // Whether any variant names others it shuts out: most categories have none, and then taking a variant
+    // shuts out nothing.
+    bool anyExclusion = false;
     for (TEXT_OBJECT* object : objects) {
         object->condition_result = -1;
         low = qMin(low, object->use_count);
         high = qMax(high, object->use_count);
+        anyExclusion = anyExclusion || !object->exclusion_list1.isEmpty() || !object->exclusion_list2.isEmpty();
     }
 
-    out.clear();
+    out.resize(0);  // empty, keeping the ring string's room for the text filled into it
     const int count = objects.size();
     const auto failure = [&]() {
         out = QStringLiteral("#ERROR: TEXT_CATEGORY::get_text() didn't find a text object for category %1.").arg(id);
@@ -477,6 +486,8 @@ void TEXT_CATEGORY::get_text(TextReplacementContext* replacementContext, QString
             if (o->condition_result == 1) {
                 last_used_object_id = o->id;
                 o->take_filled_text(context, out);
+                if (!anyExclusion)
+                    return;
                 for (TEXT_OBJECT* other : o->exclusion_list1)
                     other->active = false;
                 for (TEXT_OBJECT* other : o->exclusion_list2)

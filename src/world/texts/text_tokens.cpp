@@ -309,6 +309,8 @@ void ParsedTemplate::parse(const QString& text)
     tokens.clear();
     names.clear();
     groups.clear();
+    plainNames.clear();
+    selectors.clear();
     source = text;
     int from = 0;
     for (;;) {
@@ -328,6 +330,14 @@ void ParsedTemplate::parse(const QString& text)
             tokens.append(token);
             names.append(token.mid(2, token.size() - 3).toLower());
             groups.append(replacementGroup(names.last()));
+            QString plain;
+            int selector = 0;
+            if (groups.last() == GROUP_PERSON) {
+                plain = names.last();
+                selector = takeSelector(plain, 5);
+            }
+            plainNames.append(plain);
+            selectors.append(selector);
         }
         pieces.append({open, close - open + 1, index});
         from = close + 1;
@@ -348,7 +358,10 @@ void ParsedTemplate::fill(const TextReplacementContext* context, QString& out) c
             continue;
         }
         if (!known[piece.token]) {
-            QString value = replacementInGroup(groups.at(piece.token), context, names.at(piece.token));
+            const int group = groups.at(piece.token);
+            QString value = group == GROUP_PERSON
+                                ? get_replacement_person_of(context, plainNames.at(piece.token), selectors.at(piece.token))
+                                : replacementInGroup(group, context, names.at(piece.token));
             if (value.isEmpty())
                 value = QStringLiteral(" ");
             values[piece.token] = value;
@@ -586,6 +599,11 @@ QString get_replacement_person(const TextReplacementContext* context, const QStr
 {
     QString name = tokenName;
     const int n = takeSelector(name, 5);
+    return get_replacement_person_of(context, name, n);
+}
+
+QString get_replacement_person_of(const TextReplacementContext* context, const QString& name, int n)
+{
     const CPerson* person = (context && n > 0) ? context->GetPerson(n) : nullptr;
     if (!person && context)
         person = context->GetPerson(1);

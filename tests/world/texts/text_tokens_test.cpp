@@ -323,6 +323,7 @@ TEST_F(TextTokens, AParsedTemplateFillsAsTheScannerDoes)
     context.Set(1, &m_centre, TEXT_KIND_PERSON);
     context.Set(2, &string, TEXT_KIND_STRING);
     context.Set(3, &m_game, TEXT_KIND_GAME);
+    context.Set(4, &m_goalie, TEXT_KIND_PLAYER);
     const char* const templates[] = {
         "",
         "no token at all",
@@ -336,6 +337,11 @@ TEST_F(TextTokens, AParsedTemplateFillsAsTheScannerDoes)
         "[%unknown token] gives a blank",
         "a ] before [%teamname] and [ after",
         "[%][%teamname][%]",
+        // Person tokens with selectors: the number taken off the name, wherever it stands; one beyond the
+        // person slots falls back on the first, one beyond #5 stays in the name.
+        "[%personname l#2] shoots, [%PersonName F#1] saves",
+        "[%person#2name l] and [%personname#2] and [%personname l#2]",
+        "[%personname#3] [%personname#6] [%personname#1#2] [%personname f l#4]",
     };
     for (const char* source : templates) {
         for (uint32_t seed : {3u, 11u}) {
