@@ -89,7 +89,10 @@ void LeagueDataScreen::build()
         view->setAlignment(Qt::AlignLeft);
         view->setContextMenuPolicy(Qt::NoContextMenu);
         view->setFrameShape(QFrame::NoFrame);
-        view->setStyle(new QCommonStyle);
+        // A view's style is not owned by it: the view keeps it as a child.
+        auto* style = new QCommonStyle;
+        style->setParent(view);
+        view->setStyle(style);
         connect(view, SIGNAL(anchorClicked(QUrl)), this, SLOT(openLabelLinkSlot(QUrl)));
         m_listViews.append(view);
     }
