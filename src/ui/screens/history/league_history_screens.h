@@ -61,6 +61,7 @@ private:
     int m_year = -1;
     BackgroundLabel* m_champion = nullptr;
     QLabel* m_championName = nullptr;
+    QLabel* m_championIcon = nullptr;
     QVector<TeamHistoryLeadersBox*> m_leaders;
     ComboBox* m_yearBox = nullptr;
     QVector<QLabel*> m_totals;
