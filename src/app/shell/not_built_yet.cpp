@@ -23,7 +23,6 @@ const char* const kNotBuiltYet[] = {
     "openLeagueHistoryLeaderboardsSeasonScreen(bool,int)",
     "openLeagueHistoryPlayerindexScreen(bool)",
     "openLeagueHistorySeasonDraftScreen(bool,int,int)",
-    "openLeagueHistorySeasonPlayoffsScreen(bool,int,int)",
     "openLeagueHistoryStaffindexScreen(bool)",
     "openLineupScreen(bool,USHORT)",
     "openMilestoneWatchScreen(bool,int)",

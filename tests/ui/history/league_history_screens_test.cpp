@@ -21,6 +21,7 @@
 #include "ui/screens/league/league_data_screen.h"
 #include "ui/widgets/text_label.h"
 #include "ui/widgets/combo_boxes.h"
+#include "ui/widgets/styled_labels.h"
 #include "ui/widgets/table.h"
 #include "world/leagues/league.h"
 #include "world/teams/team.h"
@@ -356,6 +357,46 @@ TEST_F(LeagueHistoryScreens, LeagueInfoOpensTheFactSheetWhoseLinksOpenTheirScree
     EXPECT_EQ(current<LeagueDataScreen>()->findChild<QLabel*>(QStringLiteral("_Type"))->text(), QStringLiteral("-"));
 }
 
+TEST_F(LeagueHistoryScreens, ThePlayoffsTabsShowTheSeasonsPlayoffsAndRelegationAndAComingEditionSaysWhen)
+{
+    base->upperArea()->openLeagueHistorySeasonScreenSlot(false, 2020);
+    settle();
+    ASSERT_TRUE(clickTab("_leagueSeasonPlayoffs"));
+    auto* playoffs = current<LeagueHistorySeasonPlayoffsScreen>();
+    ASSERT_NE(playoffs, nullptr);
+    EXPECT_EQ(playoffs->kind(), 0);
+    EXPECT_EQ(playoffs->competition(), history->tournament(LeagueHistoryWorld::kPlayoffs));
+    // The final's header row and its series.
+    ASSERT_EQ(playoffs->table()->topLevelItemCount(), 2);
+    EXPECT_EQ(playoffs->table()->topLevelItem(1)->data(2, Qt::DisplayRole).toInt(), 4);
+    ASSERT_TRUE(clickTab("_leagueSeasonRelegation"));
+    ASSERT_EQ(current<LeagueHistorySeasonPlayoffsScreen>(), playoffs);
+    EXPECT_EQ(playoffs->kind(), 3);
+    EXPECT_EQ(playoffs->competition(), history->tournament(LeagueHistoryWorld::kRelegation));
+    // Back to the playoffs, whose club link opens the club's season.
+    ASSERT_TRUE(clickTab("_leagueSeasonPlayoffs"));
+    follow(cellLabel(current<LeagueHistorySeasonPlayoffsScreen>()->table(), 1, 1));
+    ASSERT_NE(current<TeamHistorySeasonScreen>(), nullptr);
+    EXPECT_EQ(current<TeamHistorySeasonScreen>()->year(), 2020);
+    EXPECT_EQ(g_CurrentTeam, history->club(0)->id);
+}
+
+TEST_F(LeagueHistoryScreens, ANationalTeamEditionNotYetStartedShowsItsStartDate)
+{
+    history->tournament(LeagueHistoryWorld::kNationsCup2019)->m_dateStart = QDate(2021, 5, 1);
+    g_NationalTeamsView = true;
+    g_CurrentTournamentIndex = history->tournament(LeagueHistoryWorld::kNationsCup2019)->m_iId;
+    base->openLeagueHistorySeasonPlayoffsScreen(false, 2020, 0);
+    settle();
+    auto* playoffs = current<LeagueHistorySeasonPlayoffsScreen>();
+    ASSERT_NE(playoffs, nullptr);
+    ASSERT_TRUE(playoffs->messageBox()->isVisible());
+    auto* text = playoffs->findChild<QLabel*>(QStringLiteral("playoffs_message_text"));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(), QStringLiteral("The Nations Cup starts on May 1st, 2021"));
+    EXPECT_FALSE(playoffs->panel()->isVisible());
+}
+
 class LeagueHistoryScreensOnX : public LeagueHistoryScreens
 {
 protected:
@@ -395,6 +436,9 @@ protected:
         base->upperArea()->openLeagueHistorySeasonStandingsScreenSlot(false, 2018);
         settle();
         picture(QStringLiteral("league_history_standings_%1.png").arg(size));
+        base->upperArea()->openLeagueHistorySeasonPlayoffsScreenSlot(false, 2020, 0);
+        settle();
+        picture(QStringLiteral("league_history_playoffs_%1.png").arg(size));
         g_NationalTeamsView = true;
         g_CurrentTournamentIndex = history->tournament(LeagueHistoryWorld::kNationsCup2019)->m_iId;
         base->upperArea()->openLeagueHistoryCareerScreenSlot(false);
