@@ -155,10 +155,10 @@ void BaseScreen::openLeagueHistorySeasonPlayoffsScreen(bool hist, int year, int 
             static_cast<LeagueHistorySeasonPlayoffsScreen*>(screen)->setKind(kind);
     };
     opening.tab = [](ScreenBase* screen) {
-        // The season strip's tabs: pre-playoffs 3, playoffs 4, relegation 5, interleague 6.
-        static const int kTabOfKind[] = {4, 3, 6, 5};
+        // The season strip's tabs after its first: pre-playoffs 2, playoffs 3, relegation 4, interleague 5.
+        static const int kTabOfKind[] = {3, 2, 5, 4};
         const int kind = static_cast<LeagueHistorySeasonPlayoffsScreen*>(screen)->kind();
-        return kind >= 0 && kind < 4 ? kTabOfKind[kind] : 4;
+        return kind >= 0 && kind < 4 ? kTabOfKind[kind] : 3;
     };
     opening.connect = [this](ScreenBase* screen) { connectLeagueHistoryPage(screen); };
     opening.screenYear = [](ScreenBase* screen) {
