@@ -126,3 +126,24 @@ void leagueHistoryStandingsGroupings(const CLeague* league, int year, int& group
 // The standings of the season grouped by division (0), conference (1) or as one league table (2): the running
 // season from the live standings, a past one from the clubs' records of that year with the names they had then.
 LeagueHistoryStandings leagueHistoryStandings(CLeague* league, int year, int grouping);
+
+// --- A season's post-season (playoffs page) ---------------------------------------------------------------------
+
+struct LeagueHistorySeries {
+    int round = 0;  // 0 the final, 1 the semi-finals, 2 the quarter-finals, 3 the round of sixteen (pre-playoffs alike)
+    CTeam* teams[2] = {nullptr, nullptr};
+    int wins[2] = {0, 0};
+};
+
+struct LeagueHistoryPlayoffs {
+    CTournament* tournament = nullptr;  // null when the season has no such competition
+    bool notStarted = false;            // a national-team edition that has not begun: `message` says when it starts
+    QString message;
+    QVector<LeagueHistorySeries> series;  // final first, then the earlier rounds
+};
+
+// The competition of the season `year` (kind 0 playoffs, 1 pre-playoffs, 2 interleague, 3 relegation): in the
+// league view the league's playoffs (or relegation round) starting in the year after `year`, or in `year` itself
+// while the league's running playoffs started in the world's current year; the interleague round in the next year,
+// else in `year`. In the tournament view the edition of that season.
+LeagueHistoryPlayoffs leagueHistoryPlayoffs(const LeagueHistorySubject& subject, int year, int kind);

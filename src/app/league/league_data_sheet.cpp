@@ -47,8 +47,10 @@ LeagueDataSheet leagueDataSheet(const CLeague* league)
         return sheet;
     sheet.name = league->GetName();
     sheet.abbreviation = league->GetAbbreviation();
-    sheet.championship = league->GetChampionshipName();
-    sheet.type = league->GetLevelText();
+    if (!league->GetChampionshipName().trimmed().isEmpty())
+        sheet.championship = league->GetChampionshipName();
+    if (!league->GetLevelText().trimmed().isEmpty())
+        sheet.type = league->GetLevelText();
     for (int i = 0; i < 4; ++i)
         sheet.salaries[i] = moneyToString(league->m_iSalaryAnchors[i]);
 

@@ -325,6 +325,8 @@ public slots:
     void openLeagueHistorySeasonScreen(bool hist, int year);
     // The final standings of that season (85).
     void openLeagueHistorySeasonStandingsScreen(bool hist, int year);
+    // The post-season of that season (86): kind 0 playoffs, 1 pre-playoffs, 2 interleague, 3 relegation.
+    void openLeagueHistorySeasonPlayoffsScreen(bool hist, int year, int kind);
     // The selected league's fact sheet (97) with its links.
     void openLeagueDataScreen(bool hist);
     // --- end league history ---

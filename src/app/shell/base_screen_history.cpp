@@ -138,3 +138,31 @@ void BaseScreen::openLeagueDataScreen(bool hist)
     };
     openScreen(opening);
 }
+
+void BaseScreen::openLeagueHistorySeasonPlayoffsScreen(bool hist, int year, int kind)
+{
+    ScreenOpening opening;
+    opening.id = kLeagueHistorySeasonPlayoffsScreenId;
+    opening.hist = hist;
+    opening.year = year;
+    opening.build = [this, year, kind]() { return new LeagueHistorySeasonPlayoffsScreen(this, year, kind); };
+    opening.restore = [this](const ScreenHistoryEntry& entry) {
+        return new LeagueHistorySeasonPlayoffsScreen(entry, this);
+    };
+    opening.store = [kind](ScreenBase* screen, ScreenRoad road) {
+        // On view already: another competition of the same season.
+        if (road == ScreenRoad::Same)
+            static_cast<LeagueHistorySeasonPlayoffsScreen*>(screen)->setKind(kind);
+    };
+    opening.tab = [](ScreenBase* screen) {
+        // The season strip's tabs after its first: pre-playoffs 2, playoffs 3, relegation 4, interleague 5.
+        static const int kTabOfKind[] = {3, 2, 5, 4};
+        const int kind = static_cast<LeagueHistorySeasonPlayoffsScreen*>(screen)->kind();
+        return kind >= 0 && kind < 4 ? kTabOfKind[kind] : 3;
+    };
+    opening.connect = [this](ScreenBase* screen) { connectLeagueHistoryPage(screen); };
+    opening.screenYear = [](ScreenBase* screen) {
+        return static_cast<LeagueHistorySeasonPlayoffsScreen*>(screen)->year();
+    };
+    openScreen(opening);
+}

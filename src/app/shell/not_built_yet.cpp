@@ -14,7 +14,6 @@ const char* const kNotBuiltYet[] = {
     "openComplexMenuDialog(int)",
     "openCreateTeamFileDialog()",
     "openHelpDialog(int)",
-    "openLeagueHistorySeasonPlayoffsScreen(bool,int,int)",
     "openSelectGmDialog(bool)",
     "openTacticDepthChartsScreen(bool)",
     "openTacticScreen(bool)",

@@ -278,4 +278,36 @@ TEST_F(LeagueHistoryViews, TheRunningSeasonsStandingsAreTheLiveOnesWithoutMarks)
     EXPECT_FALSE(s.groups.at(0).rows.at(0).name.contains(QStringLiteral("(C)")));
 }
 
+TEST_F(LeagueHistoryViews, ThePlayoffsOfASeasonFollowTheYearRule)
+{
+    // The league's running playoffs start in 2021, not in the world's year 2020: season 2020 looks in 2021.
+    LeagueHistoryPlayoffs playoffs = leagueHistoryPlayoffs(leagueView(), 2020, 0);
+    EXPECT_EQ(playoffs.tournament, fixture.tournament(LeagueHistoryWorld::kPlayoffs));
+    ASSERT_EQ(playoffs.series.size(), 1);
+    EXPECT_EQ(playoffs.series.at(0).teams[0], fixture.club(0));
+    EXPECT_EQ(playoffs.series.at(0).wins[0], 4);
+    EXPECT_EQ(leagueHistoryPlayoffs(leagueView(), 2019, 0).tournament, nullptr);
+    EXPECT_EQ(leagueHistoryPlayoffs(leagueView(), 2020, 3).tournament,
+              fixture.tournament(LeagueHistoryWorld::kRelegation));
+    // Running playoffs that started in the world's year: the season's own year.
+    fixture.tournament(LeagueHistoryWorld::kPlayoffs)->m_dateStart = QDate(2020, 9, 1);
+    EXPECT_EQ(leagueHistoryPlayoffs(leagueView(), 2020, 0).tournament,
+              fixture.tournament(LeagueHistoryWorld::kPlayoffs));
+    EXPECT_EQ(leagueHistoryPlayoffs(LeagueHistorySubject{}, 2020, 0).tournament, nullptr);
+}
+
+TEST_F(LeagueHistoryViews, ATournamentNotYetStartedSaysWhenItStarts)
+{
+    const LeagueHistoryPlayoffs played = leagueHistoryPlayoffs(tournamentView(), 2018, 0);
+    EXPECT_FALSE(played.notStarted);
+    EXPECT_EQ(played.series.size(), 1);
+    // An edition of season 2020 starting after the world's date of 15 August 2020.
+    fixture.tournament(LeagueHistoryWorld::kNationsCup2019)->m_dateStart = QDate(2021, 5, 1);
+    const LeagueHistoryPlayoffs coming = leagueHistoryPlayoffs(tournamentView(), 2020, 0);
+    ASSERT_NE(coming.tournament, nullptr);
+    ASSERT_TRUE(coming.notStarted);
+    EXPECT_EQ(coming.message, QStringLiteral("The Nations Cup starts on May 1st, 2021"));
+    EXPECT_TRUE(coming.series.isEmpty());
+}
+
 }  // namespace

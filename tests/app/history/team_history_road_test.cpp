@@ -1,5 +1,6 @@
-// A club's history through the day advance: league games played by AdvanceWorldDate, then the change of season,
-// after which the finished season's row, its statistics table and its leaders show the figures the games produced.
+// A club's and its league's history through the day advance: league games played by AdvanceWorldDate, then the
+// change of season, after which the finished season's rows, tables and leaders show the figures the games produced.
+#include "app/history/league_history.h"
 #include "app/history/team_history.h"
 #include "database/database.h"
 #include "database/league_event_calendar.h"
@@ -155,6 +156,63 @@ TEST_F(TeamHistoryRoad, AfterTheChangeOfSeasonTheFinishedSeasonShowsWhatItsGames
     ASSERT_EQ(leaders.size(), 7);
     EXPECT_NE(leaders.at(0).leader, nullptr);  // the points leader of the two games
     EXPECT_EQ(teamHistoryPlayerIndex(club, false, 1, false, QChar()).rows.size(), table.rows.size());
+}
+
+TEST_F(TeamHistoryRoad, TheLeaguesHistoryShowsTheFinishedSeasonAsTheWorldHoldsIt)
+{
+    const QDate first = g_WorldState->current_date.addDays(1);
+    schedule(first, 0, 1);
+    schedule(first, 2, 3);
+    schedule(first.addDays(1), 2, 0);
+    schedule(first.addDays(1), 1, 3);
+    for (int day = 0; day < 3; ++day) {
+        sim.simulateDay(false);
+        AdvanceWorldDate();
+    }
+    int goals = 0;
+    for (const Game* game : world.league->m_lGames) {
+        ASSERT_TRUE(game->m_bPlayed);
+        goals += game->m_nHomeGoals + game->m_nAwayGoals;
+    }
+    LeagueHistorySubject subject;
+    subject.league = world.league;
+    LeagueHistoryCareer career = leagueHistoryCareer(subject);
+    ASSERT_EQ(career.rows.size(), 1);
+    EXPECT_TRUE(career.rows.at(0).running);
+    EXPECT_DOUBLE_EQ(career.rows.at(0).goalsPerGame, goals / 4.0);
+
+    world.league->m_FreeAgencyDate = QDate(2021, 7, 1);
+    g_WorldState->current_date = world.league->m_FreeAgencyDate;
+    sim.simulateDay(false);
+    AdvanceWorldDate();
+    ASSERT_EQ(g_WorldState->current_year, 2021);
+
+    career = leagueHistoryCareer(subject);
+    ASSERT_EQ(career.rows.size(), 2);
+    EXPECT_EQ(career.rows.at(0).year, 2021);
+    const LeagueHistoryCareerRow& finished = career.rows.at(1);
+    EXPECT_EQ(finished.year, 2020);
+    EXPECT_FALSE(finished.running);
+    EXPECT_DOUBLE_EQ(finished.goalsPerGame, goals / 4.0);
+    // The champion is the club whose archived record of 2020 carries the title, or none.
+    CTeam* champion = nullptr;
+    for (CTeam* team : world.teams)
+        if (const TeamSeasonRecord* r = team->GetSeasonRecord(2020))
+            if (r->champion)
+                champion = team;
+    EXPECT_EQ(finished.teams[0], champion);
+
+    const LeagueHistorySeason season = leagueHistorySeason(subject, 2020, nullptr);
+    ASSERT_TRUE(season.shown);
+    ASSERT_EQ(season.rows.size(), world.teams.size());
+    EXPECT_EQ(season.totals.counters[0], goals);
+    EXPECT_EQ(season.champion, champion);
+    const LeagueHistoryStandings standings = leagueHistoryStandings(world.league, 2020, 2);
+    ASSERT_EQ(standings.groups.size(), 1);
+    int games = 0;
+    for (const LeagueHistoryStandingsRow& row : standings.groups.at(0).rows)
+        games += row.games;
+    EXPECT_EQ(games, 8);
 }
 
 }  // namespace

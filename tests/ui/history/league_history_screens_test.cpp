@@ -7,20 +7,29 @@
 #include "foundation/screen_history.h"
 #include "support/fixture_world.h"
 #include "support/league_history_world.h"
+#include "support/test_environment.h"
+#include "app/shell/main_window.h"
+#include "support/widgets/layout_check.h"
 #include "support/widgets/open_game.h"
 #include "support/widgets/shell_fixture.h"
 #include "ui/navigation/button_label.h"
 #include "ui/navigation/menus/team_league_menu.h"
 #include "ui/navigation/upper_area.h"
+#include "ui/screens/history/league_history_awards_screen.h"
 #include "ui/screens/history/league_history_screens.h"
 #include "ui/screens/history/team_history_screens.h"
+#include "ui/screens/league/league_data_screen.h"
+#include "ui/widgets/text_label.h"
 #include "ui/widgets/combo_boxes.h"
+#include "ui/widgets/styled_labels.h"
 #include "ui/widgets/table.h"
 #include "world/leagues/league.h"
 #include "world/teams/team.h"
 #include "world/world_state.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtGui/QGuiApplication>
+#include <QtTest/QTest>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <gtest/gtest.h>
@@ -301,6 +310,164 @@ TEST_F(LeagueHistoryScreens, TheNationalTeamsViewShowsTheTournamentsEditions)
     EXPECT_EQ(season->tournament(), history->tournament(LeagueHistoryWorld::kNationsCup2018));
     EXPECT_EQ(season->table()->topLevelItemCount(), 4);
     EXPECT_EQ(season->yearBox()->currentText(), QStringLiteral("2019"));
+}
+
+TEST_F(LeagueHistoryScreens, LeagueInfoOpensTheFactSheetWhoseLinksOpenTheirScreens)
+{
+    base->upperArea()->OpenLeagueMenu();
+    settle();
+    auto* menu = base->upperArea()->findChild<TeamLeagueMenu*>(QStringLiteral("UpperAreaMenu"));
+    ASSERT_NE(menu, nullptr);
+    QPushButton* info = nullptr;
+    for (QPushButton* button : menu->findChildren<QPushButton*>())
+        if (button->text() == QStringLiteral("LEAGUE (Info)"))
+            info = button;
+    ASSERT_NE(info, nullptr);
+    info->click();
+    settle();
+    auto* sheet = current<LeagueDataScreen>();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->league(), history->league());
+    ASSERT_NE(sheet->listView(0), nullptr);
+    EXPECT_TRUE(sheet->listView(0)->toHtml().contains(QStringLiteral("East")));
+    EXPECT_TRUE(sheet->listView(2)->toHtml().contains(history->club(0)->name.toHtmlEscaped()));
+    sheet->openLabelLinkSlot(QUrl(QStringLiteral("award#")));
+    settle();
+    ASSERT_EQ(current<LeagueDataScreen>(), sheet);
+    sheet->openLabelLinkSlot(QUrl(QStringLiteral("award#7")));
+    settle();
+    ASSERT_NE(current<LeagueHistoryAwardsScreen>(), nullptr);
+    EXPECT_EQ(current<LeagueHistoryAwardsScreen>()->awardGroup(), 0);
+    base->openLeagueDataScreen(false);
+    settle();
+    ASSERT_NE(current<LeagueDataScreen>(), nullptr);
+    current<LeagueDataScreen>()->openLabelLinkSlot(QUrl(QStringLiteral("team#%1").arg(history->club(2)->id)));
+    settle();
+    EXPECT_EQ(g_CurrentTeam, history->club(2)->id);
+    EXPECT_EQ(current<LeagueDataScreen>(), nullptr);
+    // Back brings the sheet again.
+    base->upperArea()->BackSlot();
+    settle();
+    EXPECT_NE(current<LeagueDataScreen>(), nullptr);
+    // A league that is missing: dashes, empty lists.
+    g_CurrentLeagueId = 4711;
+    base->openLeagueDataScreen(false);
+    settle();
+    ASSERT_NE(current<LeagueDataScreen>(), nullptr);
+    EXPECT_EQ(current<LeagueDataScreen>()->findChild<QLabel*>(QStringLiteral("_Type"))->text(), QStringLiteral("-"));
+}
+
+TEST_F(LeagueHistoryScreens, ThePlayoffsTabsShowTheSeasonsPlayoffsAndRelegationAndAComingEditionSaysWhen)
+{
+    base->upperArea()->openLeagueHistorySeasonScreenSlot(false, 2020);
+    settle();
+    ASSERT_TRUE(clickTab("_leagueSeasonPlayoffs"));
+    auto* playoffs = current<LeagueHistorySeasonPlayoffsScreen>();
+    ASSERT_NE(playoffs, nullptr);
+    EXPECT_EQ(playoffs->kind(), 0);
+    EXPECT_EQ(playoffs->competition(), history->tournament(LeagueHistoryWorld::kPlayoffs));
+    // The final's header row and its series.
+    ASSERT_EQ(playoffs->table()->topLevelItemCount(), 2);
+    EXPECT_EQ(playoffs->table()->topLevelItem(1)->data(2, Qt::DisplayRole).toInt(), 4);
+    ASSERT_TRUE(clickTab("_leagueSeasonRelegation"));
+    ASSERT_EQ(current<LeagueHistorySeasonPlayoffsScreen>(), playoffs);
+    EXPECT_EQ(playoffs->kind(), 3);
+    EXPECT_EQ(playoffs->competition(), history->tournament(LeagueHistoryWorld::kRelegation));
+    // Back to the playoffs, whose club link opens the club's season.
+    ASSERT_TRUE(clickTab("_leagueSeasonPlayoffs"));
+    follow(cellLabel(current<LeagueHistorySeasonPlayoffsScreen>()->table(), 1, 1));
+    ASSERT_NE(current<TeamHistorySeasonScreen>(), nullptr);
+    EXPECT_EQ(current<TeamHistorySeasonScreen>()->year(), 2020);
+    EXPECT_EQ(g_CurrentTeam, history->club(0)->id);
+}
+
+TEST_F(LeagueHistoryScreens, ANationalTeamEditionNotYetStartedShowsItsStartDate)
+{
+    history->tournament(LeagueHistoryWorld::kNationsCup2019)->m_dateStart = QDate(2021, 5, 1);
+    g_NationalTeamsView = true;
+    g_CurrentTournamentIndex = history->tournament(LeagueHistoryWorld::kNationsCup2019)->m_iId;
+    base->openLeagueHistorySeasonPlayoffsScreen(false, 2020, 0);
+    settle();
+    auto* playoffs = current<LeagueHistorySeasonPlayoffsScreen>();
+    ASSERT_NE(playoffs, nullptr);
+    ASSERT_TRUE(playoffs->messageBox()->isVisible());
+    auto* text = playoffs->findChild<QLabel*>(QStringLiteral("playoffs_message_text"));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(), QStringLiteral("The Nations Cup starts on May 1st, 2021"));
+    EXPECT_FALSE(playoffs->panel()->isVisible());
+}
+
+class LeagueHistoryScreensOnX : public LeagueHistoryScreens
+{
+protected:
+    void SetUp() override
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            GTEST_SKIP() << "needs the X server of the test command";
+        // 1440 by 900 is the window a 1920 by 1080 screen gives; the full size is the player's choice.
+        if (full) {
+            fx.available = fx.screen;
+            fx.resolution = QStringLiteral("1920 * 1080");
+        }
+        LeagueHistoryScreens::SetUp();
+    }
+    void picture(const QString& name)
+    {
+        for (int i = 0; i < 5; ++i) {
+            QCoreApplication::processEvents();
+            QTest::qWait(20);
+        }
+        const QPixmap shot = fx.window()->grab();
+        ASSERT_FALSE(shot.isNull());
+        const QString path = rkv_test::ProgramEnvironment::artefactFolder() + QLatin1Char('/') + name;
+        EXPECT_TRUE(shot.save(path)) << path.toStdString();
+        const QStringList problems = rkv_test::layoutProblems(base->currentScreen());
+        EXPECT_TRUE(problems.isEmpty()) << name.toStdString() << ":\n" << problems.join('\n').toStdString();
+    }
+    void run()
+    {
+        const QString size = QStringLiteral("%1x%2").arg(fx.window()->width()).arg(fx.window()->height());
+        base->upperArea()->openLeagueHistoryCareerScreenSlot(false);
+        settle();
+        picture(QStringLiteral("league_history_seasons_%1.png").arg(size));
+        base->upperArea()->openLeagueHistorySeasonScreenSlot(false, 2019);
+        settle();
+        picture(QStringLiteral("league_history_season_%1.png").arg(size));
+        base->upperArea()->openLeagueHistorySeasonStandingsScreenSlot(false, 2018);
+        settle();
+        picture(QStringLiteral("league_history_standings_%1.png").arg(size));
+        base->upperArea()->openLeagueHistorySeasonPlayoffsScreenSlot(false, 2020, 0);
+        settle();
+        picture(QStringLiteral("league_history_playoffs_%1.png").arg(size));
+        g_NationalTeamsView = true;
+        g_CurrentTournamentIndex = history->tournament(LeagueHistoryWorld::kNationsCup2019)->m_iId;
+        base->upperArea()->openLeagueHistoryCareerScreenSlot(false);
+        settle();
+        picture(QStringLiteral("league_history_tournament_%1.png").arg(size));
+        g_NationalTeamsView = false;
+        base->upperArea()->openLeagueDataScreenSlot(false);
+        settle();
+        picture(QStringLiteral("league_data_%1.png").arg(size));
+    }
+    bool full = false;
+};
+
+class LeagueHistoryScreensFullOnX : public LeagueHistoryScreensOnX
+{
+protected:
+    LeagueHistoryScreensFullOnX() { full = true; }
+};
+
+TEST_F(LeagueHistoryScreensOnX, At1440x900)
+{
+    ASSERT_EQ(fx.window()->size(), QSize(1440, 900));
+    run();
+}
+
+TEST_F(LeagueHistoryScreensFullOnX, At1920x1080)
+{
+    ASSERT_EQ(fx.window()->size(), QSize(1920, 1080));
+    run();
 }
 
 }  // namespace

@@ -30,6 +30,13 @@ HistoryBoxGrid historyBoxGrid(int width, int height)
     return grid;
 }
 
+void fitBoxTitle(QWidget* box)
+{
+    if (auto* title = box ? box->findChild<QLabel*>(QStringLiteral("BoxHeaderLabel"), Qt::FindDirectChildrenOnly)
+                          : nullptr)
+        title->setGeometry(0, 5, box->width(), 20);
+}
+
 HistoryPage::HistoryPage(QWidget* parent, int screenId) : ScreenBase(parent, screenId)
 {
     setObjectName(QStringLiteral("HomeScreen"));
@@ -129,8 +136,10 @@ void HistoryPage::layoutTop()
     if (m_gridBoxes.isEmpty())
         return;
     const HistoryBoxGrid grid = historyBoxGrid(width(), height());
-    for (int i = 0; i < m_gridBoxes.size() && i < grid.boxes.size(); ++i)
+    for (int i = 0; i < m_gridBoxes.size() && i < grid.boxes.size(); ++i) {
         m_gridBoxes.at(i)->setGeometry(grid.boxes.at(i));
+        fitBoxTitle(m_gridBoxes.at(i));
+    }
     m_panelTop = grid.panel.top();
 }
 

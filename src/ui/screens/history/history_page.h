@@ -22,6 +22,8 @@ struct HistoryBoxGrid {
     QRect panel;
 };
 HistoryBoxGrid historyBoxGrid(int width, int height);
+// Gives a titled box's title line the box's width (it is made wider than any box).
+void fitBoxTitle(QWidget* box);
 
 // The history pages of a club and of a league or tournament build on this frame: the screen sits on the content
 // rectangle; a titled-less panel holds the table 35 px below its top; selectors line up from the panel's top right;

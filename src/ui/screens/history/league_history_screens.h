@@ -10,6 +10,7 @@ class TeamHistoryLeadersBox;
 constexpr int kLeagueHistoryCareerScreenId = 73;
 constexpr int kLeagueHistorySeasonScreenId = 83;
 constexpr int kLeagueHistorySeasonStandingsScreenId = 85;
+constexpr int kLeagueHistorySeasonPlayoffsScreenId = 86;
 
 // Seasons overview (73): every season with its champion (or medallists), per-game averages and attendance;
 // the three most frequent champions and the all-time leaders.
@@ -61,6 +62,7 @@ private:
     int m_year = -1;
     BackgroundLabel* m_champion = nullptr;
     QLabel* m_championName = nullptr;
+    QLabel* m_championIcon = nullptr;
     QVector<TeamHistoryLeadersBox*> m_leaders;
     ComboBox* m_yearBox = nullptr;
     QVector<QLabel*> m_totals;
@@ -95,4 +97,38 @@ private:
     int m_grouping = 0;
     ComboBox* m_groupingBox = nullptr;
     QLabel* m_legend = nullptr;
+};
+
+// A season's post-season (86): the playoffs, pre-playoffs, interleague round or relegation round of the league, or
+// the national-team edition, its series round by round; an edition that has not begun says when it starts.
+class LeagueHistorySeasonPlayoffsScreen : public LeagueHistoryPage
+{
+    Q_OBJECT
+
+public:
+    LeagueHistorySeasonPlayoffsScreen(QWidget* parent, int year, int kind);
+    LeagueHistorySeasonPlayoffsScreen(const ScreenHistoryEntry& entry, QWidget* parent);
+    ~LeagueHistorySeasonPlayoffsScreen() override;
+    void saveHistoryState() override;
+
+    int year() const { return m_year; }
+    int kind() const { return m_kind; }
+    void setKind(int kind) { m_kind = kind; }
+    CTournament* competition() const { return m_competition; }
+    BackgroundLabel* messageBox() const { return m_message; }
+
+public slots:
+    void updateScreen() override;
+
+protected:
+    void openTeam(CTeam* team) override;
+    void layoutTop() override;
+
+private:
+    void build();
+    int m_year = -1;
+    int m_kind = 0;
+    CTournament* m_competition = nullptr;
+    BackgroundLabel* m_message = nullptr;
+    QLabel* m_messageText = nullptr;
 };

@@ -18,6 +18,7 @@
 #include "world/world_state.h"
 
 #include <QtCore/QTimer>
+#include <QtGui/QPixmap>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 
@@ -59,9 +60,11 @@ void LeagueHistorySeasonScreen::build()
 {
     m_champion = new BackgroundLabel(this, QStringLiteral("CHAMPION"));
     m_champion->setObjectName(QStringLiteral("champion_box"));
-    auto* icon = new QLabel(m_champion);
-    icon->setObjectName(QStringLiteral("ChampIconHistory"));
-    icon->setGeometry(5, 30, 163, 75);
+    m_championIcon = new QLabel(m_champion);
+    m_championIcon->setObjectName(QStringLiteral("ChampIconHistory"));
+    m_championIcon->setGeometry(5, 30, 163, 75);
+    m_championIcon->setAlignment(Qt::AlignCenter);
+    m_championIcon->hide();
     m_championName = new QLabel(m_champion);
     m_championName->setObjectName(QStringLiteral("HistChamp"));
     m_championName->setAlignment(Qt::AlignCenter);
@@ -188,6 +191,12 @@ void LeagueHistorySeasonScreen::updateScreen()
         QTimer::singleShot(0, this, [this] { placeTotals(); });
     }
     m_championName->setGeometry(170, 35, std::max(20, m_champion->width() - 170), 75);
+    // The champion's logo beside the name, when it has one.
+    const bool logo = season.champion && !season.champion->GetLogo().isNull();
+    if (logo)
+        m_championIcon->setPixmap(QPixmap::fromImage(season.champion->GetLogo())
+                                      .scaled(75, 75, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    m_championIcon->setVisible(logo);
     m_championName->setText(season.champion ? QStringLiteral("%1 \n%2").arg(season.champion->GetName(true),
                                                                               season.champion->GetNickname())
                                             : tr("-"));

@@ -7,6 +7,7 @@
 #include "foundation/globals.h"
 #include "foundation/screen_history.h"
 #include "platform/platform.h"
+#include "ui/screens/history/history_page.h"
 #include "ui/widgets/styled_labels.h"
 #include "ui/widgets/text_label.h"
 #include "world/leagues/league.h"
@@ -89,7 +90,13 @@ void LeagueDataScreen::build()
         view->setAlignment(Qt::AlignLeft);
         view->setContextMenuPolicy(Qt::NoContextMenu);
         view->setFrameShape(QFrame::NoFrame);
-        view->setStyle(new QCommonStyle);
+        // The links stand on the box's own background.
+        view->setStyleSheet(QStringLiteral("QTextBrowser#news_text { background: transparent; border: none; }"));
+        view->viewport()->setAutoFillBackground(false);
+        // A view's style is not owned by it: the view keeps it as a child.
+        auto* style = new QCommonStyle;
+        style->setParent(view);
+        view->setStyle(style);
         connect(view, SIGNAL(anchorClicked(QUrl)), this, SLOT(openLabelLinkSlot(QUrl)));
         m_listViews.append(view);
     }
@@ -110,6 +117,9 @@ void LeagueDataScreen::placeBoxes()
     const int x2 = 2 * m_listBoxes.at(1)->width() + 15;
     m_listBoxes.at(3)->setGeometry(x2, 5, w - x2 - 5, 100);
     m_listBoxes.at(4)->setGeometry(x2, 110, w - x2 - 5, h - 115);
+    fitBoxTitle(m_infoBox);
+    for (BackgroundLabel* box : m_listBoxes)
+        fitBoxTitle(box);
 }
 
 void LeagueDataScreen::resizeEvent(QResizeEvent* event)

@@ -1,0 +1,92 @@
+// A season's post-season: which competition the year names (playoffs, pre-playoffs, interleague, relegation) and
+// its series round by round, or when a national-team edition starts.
+#include "app/history/league_history.h"
+
+#include "database/database.h"
+#include "foundation/date_text.h"
+#include "foundation/globals.h"
+#include "world/leagues/league.h"
+#include "world/teams/team.h"
+#include "world/tournaments/tournament.h"
+#include "world/world_state.h"
+
+#include <QtCore/QCoreApplication>
+
+namespace {
+
+CTournament* relegationOfYear(const CLeague& league, int year)
+{
+    for (CTournament* t : g_TournamentList)
+        if (t && CTournament::IsRelegationType(t->m_iType) && t->m_dateStart.year() == year &&
+            (t->m_iLeagueId == league.m_iId || t->m_iSecondLeagueId == league.m_iId))
+            return t;
+    return nullptr;
+}
+
+CTournament* interleagueOfYear(const CLeague& league, int year)
+{
+    if (CTournament* t = league.GetClubTournamentOfYear(uint16_t(year)))
+        return t;
+    for (CTournament* t : g_TournamentList)
+        if (t && t->IsClubTournament() && !t->m_bNotHeld && t->m_dateStart.year() == year - 1 &&
+            t->IncludesLeague(league.m_iId))
+            return t;
+    return nullptr;
+}
+
+void addRound(LeagueHistoryPlayoffs& out, const QList<TournamentSeries>& round, int number)
+{
+    for (const TournamentSeries& s : round) {
+        LeagueHistorySeries series;
+        series.round = number;
+        series.teams[0] = s.m_pTeam1;
+        series.teams[1] = s.m_pTeam2;
+        series.wins[0] = s.m_iWins1;
+        series.wins[1] = s.m_iWins2;
+        out.series.append(series);
+    }
+}
+
+}  // namespace
+
+LeagueHistoryPlayoffs leagueHistoryPlayoffs(const LeagueHistorySubject& subject, int year, int kind)
+{
+    LeagueHistoryPlayoffs out;
+    if (subject.tournamentView) {
+        if (subject.tournament)
+            out.tournament = DATABASE::FindTournamentOfSeason(subject.tournament->m_iKey, uint16_t(year));
+        if (out.tournament && out.tournament->m_dateStart > GetCurrentDate()) {
+            out.notStarted = true;
+            out.message = QCoreApplication::translate("LeagueHistorySeasonPlayoffsScreen", "The %1 starts on %2")
+                              .arg(out.tournament->GetNameWithoutYear().trimmed(), dateText(out.tournament->m_dateStart, true));
+            return out;
+        }
+    } else if (subject.league) {
+        const CLeague& league = *subject.league;
+        const CTournament* running = league.GetPlayoffTournament();
+        const int offset =
+            running && g_WorldState && running->m_dateStart.year() == g_WorldState->current_year ? 0 : 1;
+        const int wanted = uint16_t(year + offset);
+        if (kind == 2)
+            out.tournament = interleagueOfYear(league, uint16_t(year + 1));
+        else if (kind == 3)
+            out.tournament = relegationOfYear(league, wanted);
+        else
+            out.tournament = league.GetPlayoffTournamentOfYear(uint16_t(wanted));
+    }
+    if (!out.tournament)
+        return out;
+    const CTournament& t = *out.tournament;
+    if (kind == 1 && !subject.tournamentView) {
+        addRound(out, t.m_lRound4, 0);
+        addRound(out, t.m_lRound5, 1);
+        addRound(out, t.m_lRound6, 2);
+        addRound(out, t.m_lRound7, 3);
+    } else {
+        addRound(out, t.m_lRound0, 0);
+        addRound(out, t.m_lRound1, 1);
+        addRound(out, t.m_lRound2, 2);
+        addRound(out, t.m_lRound3, 3);
+    }
+    return out;
+}
