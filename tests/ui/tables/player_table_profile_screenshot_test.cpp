@@ -2,13 +2,13 @@
 // their pictures and the structural layout check.
 #include "foundation/app_globals.h"
 #include "app/tables/player_table_cells.h"
-#include "services/skin_style.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "support/fixture_world.h"
 #include "support/scoped_globals.h"
 #include "support/test_environment.h"
+#include "support/widgets/built_skin.h"
 #include "support/widgets/connection_guard.h"
 #include "support/widgets/layout_check.h"
 #include "ui/tables/player_table.h"
@@ -47,9 +47,7 @@ TEST_F(PlayerTableProfileOnX, RatingsContractAndTrainingOfARoster)
 {
     rkv_test::ConnectionGuard guard;
     rkv_test::ScopedSettings settings;
-    const QString skin = rkv_test::ProgramEnvironment::builtProgramFolder() + QStringLiteral("/data/skins/default");
-    ASSERT_TRUE(readSubButtonFile(skin));
-    qApp->setStyleSheet(loadStyleSheet(skin));
+    ASSERT_TRUE(rkv_test::installBuiltSkin());
     settings.settings.team_colors = true;
 
     // The pictures come from the built program's data folder; the fixture's nations get flags of two colours.
