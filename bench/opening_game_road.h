@@ -4,6 +4,7 @@
 #include "../tests/support/new_game_workplace.h"
 #include "../tests/support/new_user_play.h"
 #include "../tests/support/opening_season.h"
+#include "bench_application.h"
 #include "database/database.h"
 #include "foundation/progress_sink.h"
 #include "foundation/random_generator.h"
@@ -12,7 +13,6 @@
 #include "world/leagues/league.h"
 #include "world/teams/team.h"
 
-#include <QtCore/QCoreApplication>
 #include <QtCore/QDate>
 #include <QtCore/QFile>
 #include <memory>
@@ -22,16 +22,6 @@
 #endif
 
 namespace rkv_bench {
-
-// The one application object of a benchmark program, made on first use.
-inline QCoreApplication& application()
-{
-    static int argc = 1;
-    static char name[] = "rinkvale_bench";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
-    return app;
-}
 
 // The opening world as a new user's saved game (the tests' road, seeded): the quick start linked into the road's
 // workplace, the manager on the first club of the top league. False when a step of the road fails.
