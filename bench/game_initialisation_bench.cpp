@@ -1,12 +1,12 @@
 // Speed and peak memory of a new game's initialisation on a world of realistic size (two leagues of 32 clubs with
 // full rosters): the manager hired, the world prepared, five days played to his pre-season, the game saved.
 #include "../tests/support/saved_game_folder.h"
+#include "bench_application.h"
 #include "database/database.h"
 #include "foundation/progress_sink.h"
 #include "foundation/user_messages.h"
 #include "newgame/game_initialiser.h"
 
-#include <QtCore/QCoreApplication>
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -22,15 +22,6 @@ rkv_test::SavedWorldShape benchShape()
     return shape;
 }
 
-QCoreApplication& application()
-{
-    static int argc = 1;
-    static char name[] = "game_initialisation_bench";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
-    return app;
-}
-
 double peakResidentMegabytes()
 {
     rusage usage{};
@@ -40,7 +31,7 @@ double peakResidentMegabytes()
 
 void BM_InitialiseAndSaveNewGame(benchmark::State& st)
 {
-    application();
+    rkv_bench::application();
     int days = 0;
     for (auto _ : st) {
         st.PauseTiming();

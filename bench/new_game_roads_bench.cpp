@@ -5,6 +5,7 @@
 #include "../tests/support/new_game_workplace.h"
 #include "../tests/support/test_files.h"
 #include "app/start/modern_game_start.h"
+#include "bench_application.h"
 #include "database/base_world_import.h"
 #include "database/database.h"
 #include "foundation/progress_sink.h"
@@ -18,7 +19,6 @@
 #include "world/leagues/league.h"
 #include "world/teams/team.h"
 
-#include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
 #include <benchmark/benchmark.h>
 
@@ -30,15 +30,6 @@
 #endif
 
 namespace {
-
-QCoreApplication& application()
-{
-    static int argc = 1;
-    static char name[] = "new_game_roads_bench";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
-    return app;
-}
 
 // The process's peak resident memory in kB ("VmHWM"); 0 where the system does not tell.
 double peakMemoryKb()
@@ -62,7 +53,7 @@ bool placeOpeningDay(const rkv_test::NewGameWorkplace& road)
 
 void BM_ModernRoadToSavedGame(benchmark::State& st)
 {
-    application();
+    rkv_bench::application();
     rkv_test::NewGameWorkplace road;
     if (!placeOpeningDay(road)) {
         st.SkipWithError("the opening world cannot be copied");
@@ -111,7 +102,7 @@ BENCHMARK(BM_ModernRoadToSavedGame)->Unit(benchmark::kSecond)->Iterations(1);
 
 void BM_FictionalRoadToSavedGame(benchmark::State& st)
 {
-    application();
+    rkv_bench::application();
     rkv_test::NewGameWorkplace road;
     if (!placeOpeningDay(road)) {
         st.SkipWithError("the opening world cannot be copied");

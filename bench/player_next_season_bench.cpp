@@ -3,6 +3,7 @@
 #include "../tests/support/new_game_workplace.h"
 #include "../tests/support/test_files.h"
 #include "app/start/modern_game_start.h"
+#include "bench_application.h"
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/progress_sink.h"
@@ -12,7 +13,6 @@
 #include "sim/day_advance.h"
 #include "world/players/player.h"
 
-#include <QtCore/QCoreApplication>
 #include <benchmark/benchmark.h>
 
 #ifndef RKV_OPENING_DAY_DIR
@@ -24,18 +24,9 @@
 
 namespace {
 
-QCoreApplication& application()
-{
-    static int argc = 1;
-    static char name[] = "player_next_season_bench";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
-    return app;
-}
-
 void BM_SetPlayerNextSeasonOnTheOpeningWorld(benchmark::State& st)
 {
-    application();
+    rkv_bench::application();
     rkv_test::NewGameWorkplace road;
     if (!rkv_test::copyTestTree(QStringLiteral(RKV_OPENING_DAY_DIR), road.quickStartFolder()) ||
         !rkv_test::copyTestTree(QStringLiteral(RKV_DATA_DIR "/default_data"), baseFolder(DUDA_CUST_DATA))) {

@@ -1,33 +1,14 @@
 // Time of the search screen's name search over the shipped opening world's active and retired players: a common
 // piece of a name, a full name typed without accents, and the empty search that lists everybody.
-#include "../tests/support/new_game_workplace.h"
-#include "../tests/support/opening_season.h"
 #include "app/roster/player_search.h"
 #include "foundation/globals.h"
-#include "foundation/progress_sink.h"
-#include "foundation/random_generator.h"
-#include "foundation/user_messages.h"
+#include "opening_game_road.h"
 #include "world/players/player.h"
 
-#include <QtCore/QCoreApplication>
-#include <QtCore/QFile>
 #include <benchmark/benchmark.h>
 #include <memory>
 
-#ifndef RKV_OPENING_DAY_DIR
-#error "RKV_OPENING_DAY_DIR names the quick start the world-data tool writes"
-#endif
-
 namespace {
-
-QCoreApplication& application()
-{
-    static int argc = 1;
-    static char name[] = "player_search_bench";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
-    return app;
-}
 
 // The opening world once per program, by the modern road.
 bool openingWorld()
@@ -36,13 +17,9 @@ bool openingWorld()
     static bool open = false;
     if (workplace)
         return open;
-    application();
+    rkv_bench::application();
     workplace = std::make_unique<rkv_test::NewGameWorkplace>();
-    if (!QFile::link(QStringLiteral(RKV_OPENING_DAY_DIR), rkv_test::NewGameWorkplace::quickStartFolder()))
-        return false;
-    g_Random.seed(20170815);
-    const rkv_test::OpeningGame game = rkv_test::startOpeningGame(nullProgressSink(), nullUserMessages());
-    open = game.club != nullptr && !g_PlayerList.isEmpty();
+    open = rkv_bench::openOpeningGameClub(*workplace) != nullptr && !g_PlayerList.isEmpty();
     return open;
 }
 

@@ -1,9 +1,9 @@
 // Speed of saving and loading a game folder of realistic size: two leagues of 32 clubs with full rosters and a
 // season of played games. Saves sync every file and folder to disk, as the game does.
 #include "../tests/support/saved_game_folder.h"
+#include "bench_application.h"
 #include "database/database.h"
 
-#include <QtCore/QCoreApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -18,18 +18,9 @@ rkv_test::SavedWorldShape benchShape()
     return shape;
 }
 
-QCoreApplication& application()
-{
-    static int argc = 1;
-    static char name[] = "save_load_bench";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
-    return app;
-}
-
 void BM_SaveGame(benchmark::State& st)
 {
-    application();
+    rkv_bench::application();
     rkv_test::SavedGameFolder game(benchShape());
     for (auto _ : st) {
         if (!game.db->SaveGame())
@@ -42,7 +33,7 @@ BENCHMARK(BM_SaveGame)->Unit(benchmark::kMillisecond);
 // The same with the rolling backup refreshed before each save.
 void BM_SaveGameWithRollingBackup(benchmark::State& st)
 {
-    application();
+    rkv_bench::application();
     rkv_test::SavedGameFolder game(benchShape());
     game.settings.settings.rolling_saves = 2;
     for (auto _ : st) {
@@ -54,7 +45,7 @@ BENCHMARK(BM_SaveGameWithRollingBackup)->Unit(benchmark::kMillisecond);
 
 void BM_LoadGame(benchmark::State& st)
 {
-    application();
+    rkv_bench::application();
     rkv_test::SavedGameFolder game(benchShape());
     if (!game.db->SaveGame()) {
         st.SkipWithError("save failed");

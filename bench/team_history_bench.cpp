@@ -2,77 +2,20 @@
 // statistics table, the player index, the alumni, the jersey numbers and the single-season leaders of the user's
 // club. The world is played by CONTINUE for a week of the regular season; with RKV_TEAM_HISTORY_SEASON=1 in the
 // environment it is played through the whole season and the change of season first (minutes of play).
-#include "../tests/support/new_game_workplace.h"
-#include "../tests/support/new_user_play.h"
-#include "../tests/support/opening_season.h"
 #include "app/history/team_history.h"
-#include "database/database.h"
 #include "foundation/globals.h"
-#include "foundation/progress_sink.h"
-#include "foundation/random_generator.h"
-#include "foundation/user_messages.h"
-#include "world/leagues/game.h"
-#include "world/leagues/league.h"
+#include "opening_game_road.h"
 #include "world/teams/team.h"
 #include "world/world_state.h"
 
-#include <QtCore/QCoreApplication>
-#include <QtCore/QFile>
 #include <benchmark/benchmark.h>
-#include <memory>
-
-#ifndef RKV_OPENING_DAY_DIR
-#error "RKV_OPENING_DAY_DIR names the quick start the world-data tool writes"
-#endif
 
 namespace {
-
-QCoreApplication& application()
-{
-    static int argc = 1;
-    static char name[] = "team_history_bench";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
-    return app;
-}
 
 // The opening world once per program, the manager on the first club of the top league, played on by CONTINUE.
 CTeam* openingClub()
 {
-    static std::unique_ptr<rkv_test::NewGameWorkplace> workplace;
-    static CTeam* club = nullptr;
-    if (workplace)
-        return club;
-    application();
-    workplace = std::make_unique<rkv_test::NewGameWorkplace>();
-    if (!QFile::link(QStringLiteral(RKV_OPENING_DAY_DIR), rkv_test::NewGameWorkplace::quickStartFolder()))
-        return nullptr;
-    g_Random.seed(20170815);
-    const rkv_test::OpeningGame game = rkv_test::startOpeningGame(nullProgressSink(), nullUserMessages());
-    CLeague* league = game.club ? DATABASE::GetLeague(game.club->GetLeagueId()) : nullptr;
-    if (!league)
-        return nullptr;
-    QDate first, last;
-    for (const Game* g : league->m_lGames)
-        if (g && g->m_nType == GAME_REGULAR_SEASON) {
-            if (!first.isValid() || g->m_Date < first)
-                first = g->m_Date;
-            if (!last.isValid() || g->m_Date > last)
-                last = g->m_Date;
-        }
-    if (!first.isValid())
-        return nullptr;
-    const bool wholeSeason = qEnvironmentVariableIntValue("RKV_TEAM_HISTORY_SEASON") == 1;
-    const QDate until = wholeSeason ? QDate(first.year() + 1, 7, 2) : first.addDays(7);
-    workplace->gameSettings.day_by_day = true;
-    static rkv_test::UserScreens screens;
-    screens.from = first;
-    QString error;
-    rkv_test::NewUserPlay play(*workplace, game.club);
-    if (!play.continueUntil(until, screens, error))
-        return nullptr;
-    club = game.club;
-    return club;
+    return rkv_bench::playedOpeningClub(qEnvironmentVariableIntValue("RKV_TEAM_HISTORY_SEASON") == 1);
 }
 
 // The season the fills show: the finished one after a whole season, else the running one.

@@ -479,7 +479,7 @@ TEST_F(RecordLayout, SaveSlotEntryItemsInStoredOrder)
 {
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
-    out << QStringLiteral("Game") << QStringLiteral("/p/Game.lg") << QDate(2020, 1, 2) << QStringLiteral("AHL")
+    out << QStringLiteral("Game") << QStringLiteral("/p/Game.lg") << QDate(2020, 1, 2) << QStringLiteral("FHL")
         << QStringLiteral("b") << QStringLiteral("c") << true << false << QStringLiteral("Game.lg") << true
         << QDate(2001, 1, 1) << QStringLiteral("d") << QDate(2004, 4, 4) << QDate(2003, 3, 3) << true
         << int32_t(5);
@@ -488,7 +488,7 @@ TEST_F(RecordLayout, SaveSlotEntryItemsInStoredOrder)
     EXPECT_EQ(r.game_name, QStringLiteral("Game"));
     EXPECT_EQ(r.folder_path, QStringLiteral("/p/Game.lg"));
     EXPECT_EQ(r.game_date, QDate(2020, 1, 2));
-    EXPECT_EQ(r.league_name, QStringLiteral("AHL"));
+    EXPECT_EQ(r.league_name, QStringLiteral("FHL"));
     EXPECT_TRUE(r.flag_a);
     EXPECT_FALSE(r.deleted);
     EXPECT_EQ(r.folder_name, QStringLiteral("Game.lg"));

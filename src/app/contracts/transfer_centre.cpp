@@ -97,6 +97,11 @@ int transferCentrePage(int page, int rows)
     return std::max(0, std::min(page, transferCentreLastPage(rows)));
 }
 
+bool transferCentreOfferStanding(const Contract& offer)
+{
+    return offer.WillSign;
+}
+
 QList<TransferCentreOffer> transferCentreOffers(const CTeam& club, int limit)
 {
     QList<TransferCentreOffer> out;
@@ -111,7 +116,7 @@ QList<TransferCentreOffer> transferCentreOffers(const CTeam& club, int limit)
         TransferCentreOffer row;
         row.player = player;
         row.offer = &player->Contracts.at(index);
-        row.active = row.offer->WillSign;
+        row.active = transferCentreOfferStanding(*row.offer);
         for (const Contract& contract : player->Contracts)
             if (contract.ChosenOffer) {
                 row.topOfferTeamId = DATABASE::GetTeam(contract.TeamId) ? contract.TeamId : -1;

@@ -44,6 +44,10 @@ int transferCentreLastPage(int rows);
 // The page shown: the asked page kept within 0 and the last page.
 int transferCentrePage(int page, int rows);
 
+// Whether the player still stands by the club's open offer, ready to sign it: the one answer to "will he sign?"
+// that every list of open offers shows.
+bool transferCentreOfferStanding(const Contract& offer);
+
 struct TransferCentreOffer
 {
     CPlayer* player = nullptr;

@@ -1,6 +1,7 @@
 // A club's leaderboards: the hub's season records and career leaders from its record books, the top-100 lists.
 #include "app/history/team_history.h"
 
+#include "app/history/team_history_rows.h"
 #include "foundation/globals.h"
 #include "foundation/number_text.h"
 #include "world/players/player.h"
@@ -307,8 +308,7 @@ QVector<TeamHistoryLeaderBox> careerLeaderBoxes(int book, const char* context, O
                 if (r == 0)
                     box.leader = holder.player;
                 box.rows[r].player = holder.player;
-                box.rows[r].name = holder.player->GetLinkHtml(LINK_FULL_NAME | LINK_CAREER |
-                                                              (holder.player->retired ? LINK_RETIRED : 0));
+                box.rows[r].name = team_history::careerLink(*holder.player, holder.player->retired);
                 box.rows[r].value = bookValueText(b.kind, holder.value);
                 ++r;
             }

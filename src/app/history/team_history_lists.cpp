@@ -1,6 +1,7 @@
 // A club's player index, draft picks by year, single-game records, alumni and the jersey numbers worn for it.
 #include "app/history/team_history.h"
 
+#include "app/history/team_history_rows.h"
 #include "database/database.h"
 #include "foundation/date_text.h"
 #include "foundation/globals.h"
@@ -23,20 +24,12 @@
 
 namespace {
 
+using team_history::appendCell;
+using team_history::forEveryPlayer;
+
 // Draft-history columns.
 enum DraftColumn { kDraftId = 0, kDraftYear, kDraftRound, kDraftPickInRound, kDraftPickingClub, kDraftOverall,
                    kDraftFromClub };
-
-template <class Visit>
-void forEveryPlayer(Visit visit)
-{
-    for (CPlayer* player : qAsConst(g_PlayerList))
-        if (player && !player->IsSlotFree() && !player->retired)
-            visit(player, false);
-    for (CPlayer* player : qAsConst(g_RetiredPlayerList))
-        if (player)
-            visit(player, true);
-}
 
 template <class Line>
 void linesWith(const QList<Line*>& all, int teamId, int kind, QList<const Line*>& out)
@@ -48,11 +41,6 @@ void linesWith(const QList<Line*>& all, int teamId, int kind, QList<const Line*>
     std::stable_sort(out.begin(), out.end(), [](const Line* a, const Line* b) {
         return a->year != b->year ? a->year < b->year : a->sequence < b->sequence;
     });
-}
-
-QString link(const CPlayer& p, bool retired)
-{
-    return p.GetLinkHtml(LINK_FULL_NAME | LINK_CAREER | (retired ? LINK_RETIRED : 0));
 }
 
 QString teamName(int32_t id)
@@ -90,10 +78,7 @@ TeamHistoryIndex teamHistoryPlayerIndex(const CTeam* team, bool goalies, int spl
         row.retired = retired;
         row.position = p->GetPositionShort(false);
         row.name = p->GetShortName();
-        auto add = [&row](const QString& text, double key) {
-            row.cells.append(text);
-            row.keys.append(key);
-        };
+        auto add = [&row](const QString& text, double key) { appendCell(row.cells, row.keys, text, key); };
         if (goalies) {
             QList<const GoalieSeasonLine*> lines;
             linesWith(p->GoalieSeasonLines, team->id, kind, lines);
@@ -104,11 +89,7 @@ TeamHistoryIndex teamHistoryPlayerIndex(const CTeam* team, bool goalies, int spl
                 return;
             row.firstYear = lines.first()->year;
             row.lastYear = lines.last()->year;
-            add(QString::number(g.GamesPlayed), g.GamesPlayed);
-            add(clockText(g.TimePlayed, true), g.TimePlayed);
-            add(QString::number(g.Wins), g.Wins);
-            add(QString::number(g.Losses), g.Losses);
-            add(QString::number(g.TiesOrOvertimeLosses), g.TiesOrOvertimeLosses);
+            team_history::appendGoalieRecordCells(g, row.cells, row.keys);
             add(QString::number(g.Shutouts), g.Shutouts);
             add(QString::number(g.GoalsAgainst), g.GoalsAgainst);
             add(numberText(2, g.GoalsAgainstAverage), g.GoalsAgainstAverage);
@@ -123,16 +104,7 @@ TeamHistoryIndex teamHistoryPlayerIndex(const CTeam* team, bool goalies, int spl
                 return;
             row.firstYear = lines.first()->year;
             row.lastYear = lines.last()->year;
-            add(QString::number(s.GamesPlayed), s.GamesPlayed);
-            add(QString::number(s.Goals), s.Goals);
-            add(QString::number(s.Assists), s.Assists);
-            add(QString::number(s.Points), s.Points);
-            add(QString::number(s.PenaltyMinutes), s.PenaltyMinutes);
-            add(QString::number(s.PlusMinus), s.PlusMinus);
-            add(QString::number(s.PowerPlayGoals), s.PowerPlayGoals);
-            add(QString::number(s.ShorthandedGoals), s.ShorthandedGoals);
-            add(QString::number(s.GameWinningGoals), s.GameWinningGoals);
-            add(QString::number(s.Shots), s.Shots);
+            team_history::appendSkaterScoringCells(s, row.cells, row.keys);
             add(QString::number(s.Hits), s.Hits);
         }
         row.cells.prepend(QStringLiteral("%1-%2").arg(row.firstYear).arg(row.lastYear));
@@ -203,7 +175,7 @@ TeamHistoryDraftYear teamHistoryDraftPicks(const CTeam* team, int seasonYear, bo
         row.round = p->GetDraftHistoryValue(f.row, kDraftRound) + 1;
         row.overall = p->GetDraftHistoryValue(f.row, kDraftOverall) + 1;
         row.position = p->GetPositionShort(false);
-        row.name = link(*p, f.retired);
+        row.name = team_history::careerLink(*p, f.retired);
         row.fromTeam = DATABASE::GetTeam(p->GetDraftHistoryValue(f.row, kDraftFromClub));
         // Wherever he went afterwards: his regular seasons in the draft's league.
         if (goalieStats) {
@@ -261,7 +233,7 @@ QVector<TeamHistoryGameRecordRow> teamHistoryGameRecords(const CTeam* team, bool
         if (row.player || !entry->player || entry->value < 0)
             continue;  // the first holder of a kind stands
         row.player = entry->player;
-        row.name = link(*entry->player, entry->player->retired);
+        row.name = team_history::careerLink(*entry->player, entry->player->retired);
         // Minutes records are kept in seconds.
         row.value = entry->kind >= 17 && entry->kind <= 19 ? clockText(entry->value, false)
                                                             : QString::number(entry->value);
@@ -386,7 +358,7 @@ QVector<TeamHistoryNumberRow> teamHistoryJerseyNumbers(const CTeam* team)
         for (const Wearer& w : qAsConst(wearers)) {
             if (!w.numbers.contains(n))
                 continue;
-            QString entry = link(*w.player, w.retired);
+            QString entry = team_history::careerLink(*w.player, w.retired);
             for (const RetiredNumber& r : team->retiredNumbers) {
                 if (r.number != n || r.Person() != w.player)
                     continue;

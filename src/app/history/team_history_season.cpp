@@ -1,6 +1,7 @@
 // One season of a club: the seasons on offer, the summary, the leader boxes and the player statistics table.
 #include "app/history/team_history.h"
 
+#include "app/history/team_history_rows.h"
 #include "database/database.h"
 #include "foundation/date_text.h"
 #include "foundation/globals.h"
@@ -18,6 +19,9 @@
 #include <algorithm>
 
 namespace {
+
+using team_history::appendCell;
+using team_history::forEveryPlayer;
 
 QString tr(const char* text)
 {
@@ -129,17 +133,6 @@ SeasonSums seasonSums(const CPlayer& player, int teamId, int year, int kind, int
     return sums;
 }
 
-template <class Visit>
-void forEveryPlayer(Visit visit)
-{
-    for (CPlayer* player : qAsConst(g_PlayerList))
-        if (player && !player->IsSlotFree() && !player->retired)
-            visit(player, false);
-    for (CPlayer* player : qAsConst(g_RetiredPlayerList))
-        if (player)
-            visit(player, true);
-}
-
 }  // namespace
 
 QVector<int> teamHistorySeasonChoices(const CTeam* team)
@@ -227,7 +220,7 @@ TeamHistoryLeaderBox teamHistorySeasonLeaders(const QList<CPlayer*>& list, int c
     for (int r = 0; r < 3 && r < shown.size(); ++r) {
         CPlayer* p = shown.at(r);
         box.rows[r].player = p;
-        box.rows[r].name = p->GetLinkHtml(LINK_FULL_NAME | LINK_CAREER | (p->retired ? LINK_RETIRED : 0));
+        box.rows[r].name = team_history::careerLink(*p, p->retired);
         box.rows[r].value = leaderText(leaderFigure(*p, code), code);
     }
     return box;
@@ -289,18 +282,11 @@ TeamHistoryStatTable teamHistorySeasonStats(const CTeam* team, int year, bool go
         row.playerId = player->id;
         row.position = player->GetPositionShort(false);
         row.name = player->GetFullName();
-        auto add = [&row](const QString& text, double key) {
-            row.cells.append(text);
-            row.keys.append(key);
-        };
+        auto add = [&row](const QString& text, double key) { appendCell(row.cells, row.keys, text, key); };
         if (goalies) {
             const GoalieTotals& g = sums.goalie;
             goalieSum.Add(g);
-            add(QString::number(g.GamesPlayed), g.GamesPlayed);
-            add(clockText(g.TimePlayed, true), g.TimePlayed);
-            add(QString::number(g.Wins), g.Wins);
-            add(QString::number(g.Losses), g.Losses);
-            add(QString::number(g.TiesOrOvertimeLosses), g.TiesOrOvertimeLosses);
+            team_history::appendGoalieRecordCells(g, row.cells, row.keys);
             add(QString::number(g.EmptyNetGoalsAgainst), g.EmptyNetGoalsAgainst);
             add(QString::number(g.Shutouts), g.Shutouts);
             add(QString::number(g.GoalsAgainst), g.GoalsAgainst);
@@ -312,16 +298,7 @@ TeamHistoryStatTable teamHistorySeasonStats(const CTeam* team, int year, bool go
             const SkaterTotals& s = sums.skater;
             skaterSum.Add(s);
             const double rating = s.GamesPlayed ? s.GameRatingSum / s.GamesPlayed : 0.0;
-            add(QString::number(s.GamesPlayed), s.GamesPlayed);
-            add(QString::number(s.Goals), s.Goals);
-            add(QString::number(s.Assists), s.Assists);
-            add(QString::number(s.Points), s.Points);
-            add(QString::number(s.PenaltyMinutes), s.PenaltyMinutes);
-            add(QString::number(s.PlusMinus), s.PlusMinus);
-            add(QString::number(s.PowerPlayGoals), s.PowerPlayGoals);
-            add(QString::number(s.ShorthandedGoals), s.ShorthandedGoals);
-            add(QString::number(s.GameWinningGoals), s.GameWinningGoals);
-            add(QString::number(s.Shots), s.Shots);
+            team_history::appendSkaterScoringCells(s, row.cells, row.keys);
             add(QString::number(s.Faceoffs), s.Faceoffs);
             add(numberText(1, s.FaceoffPercentage), s.FaceoffPercentage);
             add(QString::number(s.FirstGoals), s.FirstGoals);

@@ -1,6 +1,7 @@
 // Home boxes: the rows of the list contents, the leaders and their orders, and the box links.
 #include "app/home/home_box_lists.h"
 
+#include "app/contracts/transfer_centre.h"
 #include "app/home/home_boxes.h"
 #include "database/database.h"
 #include "foundation/date_text.h"
@@ -389,8 +390,9 @@ HomeListTable homeOpenOffers(const CTeam* team)
                 top = topTeam ? topTeam->GetAbbreviation() : top;
                 break;
             }
-        // An offer the player still considers is active; one he has set aside is drawn in grey.
-        const bool active = offer.ResponseFlag;
+        // An offer the player still stands by is active (the free-agent centre's answer); one he has set aside
+        // is drawn in grey.
+        const bool active = transferCentreOfferStanding(offer);
         HomeListRow row = playerRow(*player, player->GetShortName());
         row.cells.append(textCell(moneyToString(salary), kRight));
         row.cells.append(textCell(top, kCentre));

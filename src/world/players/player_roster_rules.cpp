@@ -47,6 +47,15 @@ bool usesTwoWayRecallRule(const LeagueRules& rules)
     return rules.OptionFlag1;
 }
 
+// A major league plays at the top level (1.0) or within a tenth of it. Its goalies, like its skaters, stop being
+// rookies by their earlier games; elsewhere a goalie is a rookie by his age alone.
+constexpr double kMajorLeagueLevel = 0.9;
+
+bool isMajorLeague(const CLeague& league)
+{
+    return league.m_dLevel >= kMajorLeagueLevel;
+}
+
 template <class Line>
 void countEarlierGames(const QList<Line*>& lines, const CLeague& league, int32_t leagueId, int season, int& games,
                        QSet<int>& seasons)
@@ -74,8 +83,7 @@ bool CPlayer::IsRookie(int32_t leagueId) const
     const int32_t limit = rookieAgeLimit(rules);
     const int season = g_WorldState ? g_WorldState->current_year : 0;
     const int age = GetAgeAtSeptember15(season);
-    const QString abbreviation = league->GetAbbreviation();
-    if (Position == POSITION_GOALIE && abbreviation != QLatin1String("NHL") && abbreviation != QLatin1String("WHA"))
+    if (Position == POSITION_GOALIE && !isMajorLeague(*league))
         return age <= limit + 2;
     if (limit > 0 && age > limit + (league->m_iLeagueType == LEAGUE_SENIOR ? 7 : 2))
         return false;

@@ -1,4 +1,5 @@
 // The home page's list boxes and next-game body without widgets, on a small world: rows, orders, texts and links.
+#include "app/contracts/transfer_centre.h"
 #include "app/home/home_box_lists.h"
 #include "app/home/home_boxes.h"
 #include "database/database.h"
@@ -18,6 +19,7 @@
 #include "world/world_state.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -249,7 +251,8 @@ TEST_F(HomeLists, OpenOffersWithASalaryAndInactiveOnesInGrey)
         contract.Status = CONTRACT_STATUS_OFFER;
         contract.TeamId = team(0)->id;
         contract.SetSalary(0, 0, salary);
-        contract.ResponseFlag = active;
+        contract.WillSign = active;
+        contract.ResponseFlag = !active;  // the club's own flag of its offer does not decide
         player->Contracts.append(contract);
     };
     offer(others.at(0), 900000, true);
@@ -270,6 +273,44 @@ TEST_F(HomeLists, OpenOffersWithASalaryAndInactiveOnesInGrey)
     EXPECT_EQ(inactive.cells[3].text, QStringLiteral("-"));
     EXPECT_EQ(inactive.cells[4].text, QStringLiteral("NO"));
     EXPECT_EQ(inactive.cells[0].colour, kHomeInactiveOfferColour);
+}
+
+// The box and the free-agent centre answer "will he sign?" alike: by the player's word, whatever the club's flag
+// of its offer holds. The box once read that flag, so a user's offer he stood by showed as set aside.
+TEST_F(HomeLists, OpenOffersAgreeWithTheFreeAgentCentre)
+{
+    struct OfferCase
+    {
+        bool willSign;
+        bool clubFlag;
+    };
+    const OfferCase cases[] = {{true, true}, {true, false}, {false, true}, {false, false}};
+    const QList<CPlayer*> others = world.rosterOf(team(1));
+    for (int i = 0; i < 4; ++i) {
+        Contract contract;
+        contract.Status = CONTRACT_STATUS_OFFER;
+        contract.TeamId = team(0)->id;
+        contract.SetSalary(0, 0, 800000);
+        contract.WillSign = cases[i].willSign;
+        contract.ResponseFlag = cases[i].clubFlag;
+        others.at(i)->Contracts.append(contract);
+    }
+    const HomeListTable table = homeOpenOffers(team(0));
+    const QList<TransferCentreOffer> centre = transferCentreOffers(*team(0));
+    ASSERT_EQ(table.rows.size(), 4);
+    ASSERT_EQ(centre.size(), 4);
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(testing::Message() << "will sign " << cases[i].willSign << ", club flag " << cases[i].clubFlag);
+        const auto row = std::find_if(table.rows.begin(), table.rows.end(),
+                                      [&](const HomeListRow& r) { return r.playerId == others.at(i)->id; });
+        const auto entry = std::find_if(centre.begin(), centre.end(),
+                                        [&](const TransferCentreOffer& o) { return o.player == others.at(i); });
+        ASSERT_NE(row, table.rows.end());
+        ASSERT_NE(entry, centre.end());
+        EXPECT_EQ(entry->active, cases[i].willSign);
+        EXPECT_EQ(row->cells[4].text, cases[i].willSign ? QStringLiteral("YES") : QStringLiteral("NO"));
+        EXPECT_EQ(row->cells[0].colour == kHomeInactiveOfferColour, !cases[i].willSign);
+    }
 }
 
 TEST_F(HomeLists, InjuriesShowTheTimeOutOrCareerEnding)

@@ -57,7 +57,7 @@ TEST(PlayerProfileLinks, OnlyTheTargetsSchemeMakesALinkTheProfilesOwn)
         bool own;
     } cases[] = {
         {QStringLiteral("<a href=Team#3_2019") + style + QStringLiteral("Fairhaven</a>"), true},
-        {QStringLiteral("<a href=League#0_2019") + style + QStringLiteral("NHL</a>"), true},
+        {QStringLiteral("<a href=League#0_2019") + style + QStringLiteral("NCHL</a>"), true},
         {QStringLiteral("<a href=\"Score#1_-1_0_1\"") + style + QStringLiteral("3-2</a>"), true},
         {QStringLiteral("<a href=team#3") + style + QStringLiteral("Team Nordia</a>"), false},
         {QStringLiteral("<a href=player#3") + style + QStringLiteral("League Leader</a>"), false},

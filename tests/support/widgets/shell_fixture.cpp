@@ -158,11 +158,16 @@ Main* ShellFixture::start(const QStringList& arguments)
 
 Main* ShellFixture::startForWindow(const QSize& windowSize)
 {
+    chooseWindow(windowSize);
+    return start();
+}
+
+void ShellFixture::chooseWindow(const QSize& windowSize)
+{
     screen = windowSize.width() == 1440 ? QSize(1920, 1080) : windowSize;
     available = screen;
     if (windowSize.width() > 1440)
         resolution = QStringLiteral("%1 * %2").arg(windowSize.width()).arg(windowSize.height());
-    return start();
 }
 
 void ShellFixture::stop()

@@ -46,6 +46,8 @@ public:
     // The same on a screen where the start-up gives the window that size: 1440 by 900 from a 1920 by 1080 screen,
     // a smaller window from a screen of its own size, a larger one as the player's chosen size on a screen of it.
     Main* startForWindow(const QSize& windowSize);
+    // Sets that screen (and the player's chosen size for a larger window) for a start to come.
+    void chooseWindow(const QSize& windowSize);
     // Closes the window as a confirmed quit and puts the program-wide state back for the next start.
     void stop();
 

@@ -42,10 +42,7 @@ protected:
         rkv_test::ShellFixture fx;
         // The program starts at the window size the player chose, so that the top bar spans the picture: 1440 x 900
         // is the window a 1920 x 1080 screen gives by itself, a larger window the chosen size on a screen of it.
-        fx.screen = size.width() == 1440 ? QSize(1920, 1080) : size;
-        fx.available = fx.screen;
-        if (size.width() > 1440)
-            fx.resolution = QStringLiteral("%1 * %2").arg(size.width()).arg(size.height());
+        fx.chooseWindow(size);
         {
             rkv_test::OpenGame game(fx);
             BaseScreen* base = game.base;

@@ -313,10 +313,7 @@ TEST_F(CommissionerPagesOnX, EveryPageAndDialogAtTwoWindowSizes)
     for (const QSize& size : sizes) {
         SCOPED_TRACE(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).toStdString());
         rkv_test::ShellFixture fx;
-        fx.screen = size.width() == 1440 ? QSize(1920, 1080) : size;
-        fx.available = fx.screen;
-        if (size.width() > 1440)
-            fx.resolution = QStringLiteral("%1 * %2").arg(size.width()).arg(size.height());
+        fx.chooseWindow(size);
         {
             CommissionerGame game(fx);
             Main* window = fx.window();

@@ -7,6 +7,7 @@
 #include "support/fixture_world.h"
 #include "support/scoped_globals.h"
 #include "support/test_environment.h"
+#include "support/widgets/built_skin.h"
 #include "support/widgets/connection_guard.h"
 #include "ui/navigation/button_label.h"
 #include "world/leagues/league.h"
@@ -450,11 +451,10 @@ TEST_F(ButtonLabelTest, SignalsConnectByTheirTextSignatures)
 TEST_F(ButtonLabelTest, SkinDrawsTheStripInTheTeamColours)
 {
     // The skin as the program installs it: its style sheet with the strip's pictures, and the tab templates.
-    const QString skin = rkv_test::ProgramEnvironment::builtProgramFolder() + QStringLiteral("/data/skins/default");
     for (const char* picture : {"sub_menu_strip.png", "dark_overlay_20.png"})
-        EXPECT_TRUE(QFileInfo::exists(skin + QLatin1Char('/') + QLatin1String(picture))) << picture;
-    ASSERT_TRUE(readSubButtonFile(skin));
-    qApp->setStyleSheet(loadStyleSheet(skin));
+        EXPECT_TRUE(QFileInfo::exists(rkv_test::builtSkinFolder() + QLatin1Char('/') + QLatin1String(picture)))
+            << picture;
+    ASSERT_TRUE(rkv_test::installBuiltSkin());
     struct Case {
         bool teamColours;
         QColor active;  // the fill of the marked tab

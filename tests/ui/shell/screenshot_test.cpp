@@ -160,7 +160,7 @@ public:
             offer.Status = CONTRACT_STATUS_OFFER;
             offer.TeamId = own->id;
             offer.SetSalary(0, 0, 850000 + 150000 * i);
-            offer.ResponseFlag = i != 2;
+            offer.WillSign = i != 2;
             targets.at(i)->Contracts.append(offer);
         }
         const QList<CPlayer*> waived = world.rosterOf(world.teams.at(5));

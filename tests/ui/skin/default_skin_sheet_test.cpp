@@ -1,6 +1,6 @@
 // The skin's style sheet as the program ships it: Qt parses it whole, so no block of it is lost to a slip in another.
 #include "services/skin_style.h"
-#include "support/test_environment.h"
+#include "support/widgets/built_skin.h"
 
 #include <QtCore/QStringList>
 #include <QtWidgets/QApplication>
@@ -21,7 +21,7 @@ void collect(QtMsgType type, const QMessageLogContext&, const QString& message)
 
 TEST(DefaultSkinSheet, QtParsesTheWholeSheet)
 {
-    const QString skin = rkv_test::ProgramEnvironment::builtProgramFolder() + QStringLiteral("/data/skins/default");
+    const QString skin = rkv_test::builtSkinFolder();
     const QString sheet = loadStyleSheet(skin);
     ASSERT_FALSE(sheet.isEmpty()) << skin.toStdString();
     g_warnings.clear();

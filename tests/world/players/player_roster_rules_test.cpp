@@ -20,7 +20,7 @@ struct EarlierLine
 struct RookieCase
 {
     const char* name;
-    const char* abbreviation;
+    double level;  // of the league judged
     int32_t leagueType;
     bool goalie;
     int ageOnSeptember15;
@@ -34,38 +34,40 @@ TEST(PlayerRookie, FollowsTheAgeLimitAndTheEarlierGames)
 {
     // The season is 2019 (15 January 2020 is today), so 15 September 2019 is the day the age is taken.
     const RookieCase cases[] = {
-        {"NHL goalie of 27 without games, no age limit", "NHL", LEAGUE_SENIOR, true, 27, 0, 82, {}, true},
-        {"NHL goalie of 27, limit 20", "NHL", LEAGUE_SENIOR, true, 27, 20, 82, {}, true},
-        {"NHL goalie of 27, limit 19 (27 is over 19 + 7)", "NHL", LEAGUE_SENIOR, true, 27, 19, 82, {}, false},
-        {"WHA goalie is judged by his games", "WHA", LEAGUE_SENIOR, true, 22, 20, 82, {{2018, 0, 40}}, false},
-        {"other goalie at the limit + 2, whatever his games", "TL0", LEAGUE_SENIOR, true, 22, 20, 82,
+        {"major-league goalie of 27 without games, no age limit", 1.0, LEAGUE_SENIOR, true, 27, 0, 82, {}, true},
+        {"major-league goalie of 27, limit 20", 1.0, LEAGUE_SENIOR, true, 27, 20, 82, {}, true},
+        {"major-league goalie of 27, limit 19 (27 is over 19 + 7)", 1.0, LEAGUE_SENIOR, true, 27, 19, 82, {}, false},
+        {"goalie of a major league a tenth under the top is judged by his games", 0.9, LEAGUE_SENIOR, true, 22, 20,
+         82, {{2018, 0, 40}}, false},
+        {"goalie of a league just under the major level is judged by his age", 0.89, LEAGUE_SENIOR, true, 22, 20, 82,
+         {{2018, 0, 40}}, true},
+        {"other goalie at the limit + 2, whatever his games", 0.72, LEAGUE_SENIOR, true, 22, 20, 82,
          {{2017, 0, 60}, {2018, 0, 60}}, true},
-        {"other goalie over the limit + 2", "TL0", LEAGUE_SENIOR, true, 23, 20, 82, {}, false},
-        {"skater over the limit + 7 in a senior league", "TL0", LEAGUE_SENIOR, false, 26, 18, 82, {}, false},
-        {"skater at the limit + 7 in a senior league", "TL0", LEAGUE_SENIOR, false, 25, 18, 82, {}, true},
-        {"skater over the limit + 2 in a junior league", "TL0", LEAGUE_MAJOR_JUNIOR, false, 19, 16, 68, {}, false},
-        {"one earlier season of 25 games", "TL0", LEAGUE_SENIOR, false, 22, 0, 82, {{2018, 0, 25}}, true},
-        {"one earlier season of 26 games", "TL0", LEAGUE_SENIOR, false, 22, 0, 82, {{2018, 0, 26}}, false},
-        {"short season: 15 games allowed", "TL0", LEAGUE_SENIOR, false, 22, 0, 50, {{2018, 0, 15}}, true},
-        {"short season: 16 games too many", "TL0", LEAGUE_SENIOR, false, 22, 0, 50, {{2018, 0, 16}}, false},
-        {"two seasons of 3 and 2 games", "TL0", LEAGUE_SENIOR, false, 22, 0, 82, {{2017, 0, 3}, {2018, 0, 2}}, true},
-        {"two seasons of 4 and 3 games", "TL0", LEAGUE_SENIOR, false, 22, 0, 82, {{2017, 0, 4}, {2018, 0, 3}}, false},
-        {"three seasons of one game", "TL0", LEAGUE_SENIOR, false, 22, 0, 82,
+        {"other goalie over the limit + 2", 0.72, LEAGUE_SENIOR, true, 23, 20, 82, {}, false},
+        {"skater over the limit + 7 in a senior league", 1.0, LEAGUE_SENIOR, false, 26, 18, 82, {}, false},
+        {"skater at the limit + 7 in a senior league", 1.0, LEAGUE_SENIOR, false, 25, 18, 82, {}, true},
+        {"skater over the limit + 2 in a junior league", 1.0, LEAGUE_MAJOR_JUNIOR, false, 19, 16, 68, {}, false},
+        {"one earlier season of 25 games", 1.0, LEAGUE_SENIOR, false, 22, 0, 82, {{2018, 0, 25}}, true},
+        {"one earlier season of 26 games", 1.0, LEAGUE_SENIOR, false, 22, 0, 82, {{2018, 0, 26}}, false},
+        {"short season: 15 games allowed", 1.0, LEAGUE_SENIOR, false, 22, 0, 50, {{2018, 0, 15}}, true},
+        {"short season: 16 games too many", 1.0, LEAGUE_SENIOR, false, 22, 0, 50, {{2018, 0, 16}}, false},
+        {"two seasons of 3 and 2 games", 1.0, LEAGUE_SENIOR, false, 22, 0, 82, {{2017, 0, 3}, {2018, 0, 2}}, true},
+        {"two seasons of 4 and 3 games", 1.0, LEAGUE_SENIOR, false, 22, 0, 82, {{2017, 0, 4}, {2018, 0, 3}}, false},
+        {"three seasons of one game", 1.0, LEAGUE_SENIOR, false, 22, 0, 82,
          {{2016, 0, 1}, {2017, 0, 1}, {2018, 0, 1}}, false},
-        {"two lines of one season are one season", "TL0", LEAGUE_SENIOR, false, 22, 0, 82,
+        {"two lines of one season are one season", 1.0, LEAGUE_SENIOR, false, 22, 0, 82,
          {{2018, 0, 10}, {2018, 1, 10}}, true},
-        {"this season's games do not count", "TL0", LEAGUE_SENIOR, false, 22, 0, 82, {{2019, 0, 80}}, true},
-        {"playoff games do not count", "TL0", LEAGUE_SENIOR, false, 22, 0, 82, {{2018, 0, 80, 5}}, true},
-        {"games of a league of its level count", "TL0", LEAGUE_SENIOR, false, 22, 0, 82, {{2018, 1, 30}}, false},
-        {"games of a weaker league do not", "TL0", LEAGUE_SENIOR, false, 22, 0, 82, {{2018, 2, 80}}, true},
+        {"this season's games do not count", 1.0, LEAGUE_SENIOR, false, 22, 0, 82, {{2019, 0, 80}}, true},
+        {"playoff games do not count", 1.0, LEAGUE_SENIOR, false, 22, 0, 82, {{2018, 0, 80, 5}}, true},
+        {"games of a league of its level count", 1.0, LEAGUE_SENIOR, false, 22, 0, 82, {{2018, 1, 30}}, false},
+        {"games of a weaker league do not", 1.0, LEAGUE_SENIOR, false, 22, 0, 82, {{2018, 2, 80}}, true},
     };
     for (const RookieCase& c : cases) {
         SCOPED_TRACE(c.name);
         rkv_test::LeagueWorld world;
         CLeague* judged = world.addLeague(c.gamesPerTeam);
-        judged->m_sAbbreviation = QString::fromLatin1(c.abbreviation);
         judged->m_iLeagueType = c.leagueType;
-        judged->m_dLevel = 1.0;
+        judged->m_dLevel = c.level;
         g_RulesList.last()->AgeRuleValue = c.rookieAgeLimit;
         world.addLeague()->m_dLevel = 0.95;
         world.addLeague()->m_dLevel = 0.85;
