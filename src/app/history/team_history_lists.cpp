@@ -230,13 +230,15 @@ QVector<TeamHistoryGameRecordRow> teamHistoryGameRecords(const CTeam* team, bool
         if (!entry || entry->team != team || entry->kind < 0 || entry->kind >= kTeamHistoryGameRecordKinds)
             continue;
         TeamHistoryGameRecordRow& row = rows[entry->kind];
-        if (row.player || !entry->player || entry->value < 0)
+        // A book's entry keeps its figure in `extra` (`value` is the book's competition key, -1 for a club's).
+        if (row.player || !entry->player)
             continue;  // the first holder of a kind stands
         row.player = entry->player;
         row.name = team_history::careerLink(*entry->player, entry->player->retired);
         // Minutes records are kept in seconds.
-        row.value = entry->kind >= 17 && entry->kind <= 19 ? clockText(entry->value, false)
-                                                            : QString::number(entry->value);
+        row.value = entry->kind >= 17 && entry->kind <= 19 ? clockText(entry->extra, false)
+                                                            : QString::number(entry->extra);
+        // The club the holder played for in that game.
         row.opponent = entry->opponent ? entry->opponent->GetFullName(-1) : QString();
         row.date = entry->date.isValid() ? shortDateText(entry->date) : QString();
     }

@@ -99,6 +99,7 @@ private:
 TEST_F(TeamHistoryRoad, AfterTheChangeOfSeasonTheFinishedSeasonShowsWhatItsGamesProduced)
 {
     CTeam* club = world.teams.at(0);
+    DATABASE::CreateRecordBooks(true);
     const QDate first = g_WorldState->current_date.addDays(1);
     schedule(first, 0, 1);
     schedule(first, 2, 3);
@@ -119,6 +120,16 @@ TEST_F(TeamHistoryRoad, AfterTheChangeOfSeasonTheFinishedSeasonShowsWhatItsGames
         else if (game->m_nAwayTeamId == club->id)
             goalsFor += game->m_nAwayGoals;
     }
+    // The club's book holds its best single games: every dressed skater takes shifts, so that record has a holder of
+    // this club with a figure and a date; a kind nobody reached stays "-".
+    const QVector<TeamHistoryGameRecordRow> records = teamHistoryGameRecords(club, false, false, false);
+    ASSERT_EQ(records.size(), kTeamHistoryGameRecordKinds);
+    const TeamHistoryGameRecordRow& shifts = records.at(16);
+    ASSERT_NE(shifts.player, nullptr);
+    EXPECT_GT(shifts.value.toInt(), 0);
+    EXPECT_EQ(shifts.opponent, club->GetFullName(-1));
+    EXPECT_FALSE(shifts.date.isEmpty());
+
     // While the season runs its row comes from the live counters.
     TeamHistorySeasons seasons = teamHistorySeasons(club, false);
     ASSERT_EQ(seasons.rows.size(), 1);
