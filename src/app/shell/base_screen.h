@@ -540,6 +540,10 @@ public slots:
     // the one subscription of the league, club or tournament given.
     void openAddSubscriptonDialog(USHORT kind);
     void openNewsSubscriptionDialog(CLeague* league, CTeam* team, CTournament* tournament);
+    // The human managers of a hot-seat game: the list to add, remove or move them ("Manage Human GMs"), and the
+    // choice of the manager in control (`start`: a choice the game cannot go on without, offered with no CANCEL).
+    void openAddRemoveGmDialog();
+    void openSelectGmDialog(bool start);
     // --- end front office ---
 
     // --- Job offers (base_screen_jobs.cpp) ---

@@ -13,7 +13,12 @@
 #include "support/widgets/layout_check.h"
 #include "support/widgets/open_game.h"
 #include "support/widgets/shell_fixture.h"
+#include "app/office/human_managers.h"
+#include "ui/dialogs/human_manager_dialogs.h"
 #include "ui/navigation/upper_area.h"
+#include "ui/widgets/table.h"
+#include "ui/widgets/text_inputs.h"
+#include "world/tournaments/tournament.h"
 #include "world/leagues/league.h"
 #include "world/nation.h"
 #include "world/personal.h"
@@ -21,6 +26,7 @@
 #include "world/world_state.h"
 
 #include <QtGui/QGuiApplication>
+#include <QtWidgets/QLabel>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -91,6 +97,8 @@ protected:
                 team->teamType = TEAM_TYPE_NATIONAL;
                 team->nationId = uint16_t(nation->index);
                 team->nationalTeamCategory = nation->index % 3;
+                team->name = nation->name;
+                team->id = g_NationalTeamList.size();
                 g_NationalTeamList.append(team);
                 nationalTeams.append(team);
                 for (int y = 0; y < 4; ++y) {
@@ -129,6 +137,14 @@ protected:
                 const QStringList cut = rkv_test::cutTexts(base->currentScreen());
                 EXPECT_TRUE(cut.isEmpty()) << page.name << "\n" << cut.join('\n').toStdString();
             }
+            auto* cup = new CTournament;
+            cup->m_iId = g_TournamentList.size();
+            cup->m_iType = 55;
+            cup->m_iKey = 77;
+            cup->m_sName = QStringLiteral("World Championship");
+            cup->m_dateStart = QDate(g_WorldState->current_year + 1, 4, 20);
+            g_TournamentList.append(cup);
+            g_SelectedNationIndex = 0;
             bar->OpenNatTeamsMenu();
             settle();
             save(window, "international_menu", size);
@@ -136,6 +152,42 @@ protected:
                 const QStringList problems = rkv_test::layoutProblems(menu);
                 EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
             }
+            g_NationalTeamsView = false;
+            g_CurrentTeam = game.world->teams.at(0)->id;
+            bar->OpenLeagueMenu();
+            settle();
+
+            // The hot-seat dialogs, with a second human manager at the second club.
+            CPersonal* second = addHumanManager();
+            second->teamId = game.world->teams.at(1)->id;
+            second->SetPassword(QStringLiteral("wrister"));
+            second->usePassword = true;
+            manager->commissionerMode = true;
+            base->openAddRemoveGmDialog();
+            settle();
+            save(window, "manage_human_gms", size);
+            if (auto* dialog = base->findChild<AddRemoveGmDialog*>()) {
+                const QStringList problems = rkv_test::layoutProblems(dialog->panel());
+                EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
+                delete dialog;
+            }
+            base->openSelectGmDialog(false);
+            settle();
+            if (auto* dialog = base->findChild<SelectGmDialog*>()) {
+                emit dialog->table()->itemClicked(dialog->table()->topLevelItem(1), 0);
+                dialog->passwordField()->setText(QStringLiteral("wri"));
+                settle();
+                save(window, "select_gm", size);
+                const QStringList problems = rkv_test::layoutProblems(dialog->panel());
+                EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
+                delete dialog;
+            }
+            manager->commissionerMode = false;
+            g_PersonalList.removeAll(second);
+            delete second;
+            g_TournamentList.removeAll(cup);
+            delete cup;
+            g_SelectedNationIndex = 0xFFFF;
             base->closeCurrentScreen();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             for (CPersonal* owner : qAsConst(owners)) {
