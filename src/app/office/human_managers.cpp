@@ -71,7 +71,7 @@ QList<HumanManagerRow> humanManagerRows()
     for (CPersonal* manager : humanManagers()) {
         HumanManagerRow row;
         row.id = int32_t(g_PersonalList.indexOf(manager));
-        row.name = manager->GetFullName();
+        row.name = manager->GetFullName().trimmed().isEmpty() ? QStringLiteral("-") : manager->GetFullName();
         const CTeam* team = DATABASE::GetTeam(manager->GetTeamId());
         row.team = team ? team->GetFullName(-1) : QStringLiteral("-");
         rows.append(row);

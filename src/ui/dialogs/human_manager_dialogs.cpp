@@ -33,6 +33,8 @@ namespace {
 constexpr int kPanelWidth = 600;
 constexpr int kPanelHeight = 510;
 constexpr int kTableWidth = kPanelWidth - 65;
+// The selected manager's name: a light blue that reads on the dark rows (a deep blue vanishes there).
+constexpr const char kSelectedNameColour[] = "#6FA8FF";
 
 QIcon logoIcon(const QImage& logo)
 {
@@ -71,7 +73,7 @@ void fillManagerTable(Table* table, const CPersonal* selected)
         item->setTextAlignment(0, Qt::AlignLeft | Qt::AlignVCenter);
         item->setTextAlignment(1, Qt::AlignLeft | Qt::AlignVCenter);
         if (selected && humanManagerById(row.id) == selected)
-            item->setForeground(0, QColor(QStringLiteral("#0033CC")));
+            item->setForeground(0, QColor(kSelectedNameColour));
     }
 }
 
@@ -105,6 +107,7 @@ AddRemoveGmDialog::AddRemoveGmDialog(QWidget* parent, const QString& title, cons
     m_refusal->setObjectName(QStringLiteral("info"));
     m_refusal->setGeometry(30, 385, kTableWidth, 50);
     m_refusal->setWordWrap(true);
+    m_refusal->hide();
     m_contextMenu = new QMenu(this);
     m_contextMenu->setObjectName(QStringLiteral("complexMenu"));
     updateDialog();
@@ -218,6 +221,7 @@ void AddRemoveGmDialog::okReactionSlot() {}
 void AddRemoveGmDialog::refuse(const QString& reason)
 {
     m_refusal->setText(reason);
+    m_refusal->setVisible(!reason.isEmpty());
 }
 
 // --- SelectGmDialog
@@ -229,9 +233,6 @@ SelectGmDialog::SelectGmDialog(QWidget* parent, const QString& title, const QStr
     m_panel->setGraphicsEffect(makeDropShadow());
     m_table = managerTable(m_panel);
     connect(m_table, SIGNAL(itemClicked(QTreeWidgetItem*, int)), this, SLOT(OpenManagerSlot(QTreeWidgetItem*, int)));
-    auto* info = new QLabel(m_panel);
-    info->setObjectName(QStringLiteral("info"));
-    info->setGeometry(30, 385, kTableWidth, 60);
     auto* header = new HeaderLabel(m_panel);
     header->setText(tr("PASSWORD"));
     header->setGeometry(30, 385, kTableWidth, 20);

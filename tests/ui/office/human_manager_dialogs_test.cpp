@@ -198,7 +198,7 @@ TEST_F(HumanManagerDialogs, ACommissionerAddsAManagerGivesHimAClubAndSwitchesToH
     EXPECT_FALSE(ok->isEnabled());
     select->passwordField()->setText(QStringLiteral("wrister"));
     // His row's name is marked.
-    EXPECT_EQ(select->table()->topLevelItem(1)->foreground(0).color(), QColor(QStringLiteral("#0033CC")));
+    EXPECT_EQ(select->table()->topLevelItem(1)->foreground(0).color(), QColor(QStringLiteral("#6FA8FF")));
     ok->click();
     settle();
     EXPECT_EQ(dialog<SelectGmDialog>(), nullptr);

@@ -3,6 +3,7 @@
 
 #include "app/navigation/national_teams_menu_lists.h"
 #include "app/navigation/team_league_menu_entries.h"
+#include "app/navigation/upper_area_texts.h"
 #include "database/database.h"
 #include "foundation/app_globals.h"
 #include "foundation/globals.h"
@@ -153,16 +154,11 @@ void NationalTeamsMenu::createDialog()
          "openLeagueScheduleScreen(bool,bool)"},
         {"schedule_button", 442, QT_TR_NOOP("History"), "", SLOT(openTournamentHistorySlot()),
          "openLeagueHistoryCareerScreen(bool)"},
+        // Stats takes the dark picture on a light panel like its neighbours: kept light, it reads as switched off.
+        {"schedule_button", 508, QT_TR_NOOP("Stats"), "", SLOT(openTournamentStatsSlot()),
+         "openLeagueStatsScreen(bool,int)"},
     };
-    icons(tournamentIcons, 3);
-    // The Stats icon keeps its picture under dark text too: it is not one of the renamed buttons.
-    QPushButton* stats = new QPushButton(tr("Stats"), this);
-    stats->setObjectName(QStringLiteral("schedule_button"));
-    stats->setAccessibleName(QStringLiteral("openTournamentStatsSlot()"));
-    stats->setGeometry(508, 60, 58, 46);
-    stats->setCursor(Qt::PointingHandCursor);
-    connect(stats, SIGNAL(clicked()), this, SLOT(openTournamentStatsSlot()));
-    bindRequest(stats, RequestSender::TopBar, "openLeagueStatsScreen(bool)");
+    icons(tournamentIcons, 4);
     divider(565);
 
     addHeader(570, 125, tr("WORLD"), "upperAreaText");
@@ -234,6 +230,23 @@ void NationalTeamsMenu::updateDialog()
             m_tournamentPosition = i;
     }
     m_tournamentSelector->setMenu(m_tournamentMenu);
+}
+
+void NationalTeamsMenu::AdjustTextColor(CTeam* team)
+{
+    DropDownMenu::AdjustTextColor(team);
+    if (!team)
+        return;
+    const QString name = menuTextDark(team->GetSecondaryColor()) ? QStringLiteral("upperAreaDropDownButtonBlack")
+                                                                  : QStringLiteral("upperAreaDropDownButton");
+    for (QPushButton* selector : {m_nationSelector, m_teamSelector, m_tournamentSelector}) {
+        if (selector->objectName() == name)
+            continue;
+        selector->setObjectName(name);
+        selector->style()->unpolish(selector);
+        selector->style()->polish(selector);
+        selector->update();
+    }
 }
 
 // --- Selection

@@ -77,6 +77,8 @@ public slots:
     void openWorldRankingSlot();
     void openHallOfFameSlot();
     void openGmLeadersSlot();
+    // The selectors take the dark or light look of the panel's text, as the icons do.
+    void AdjustTextColor(CTeam* team) override;
 
 private:
     void stepNation(int position);
