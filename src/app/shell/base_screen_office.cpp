@@ -9,6 +9,7 @@
 #include "world/tournaments/tournament.h"
 #include "ui/dialogs/human_manager_dialogs.h"
 #include "ui/dialogs/subscription_dialogs.h"
+#include "ui/navigation/popup/complex_menu_dialog.h"
 #include "ui/navigation/upper_area.h"
 #include "ui/screens/office/apply_for_job_screen.h"
 #include "ui/screens/office/board_confidence_screen.h"
@@ -149,4 +150,34 @@ void BaseScreen::openSelectGmDialog(bool start)
         connect(dialog, SIGNAL(OpenLeagueMenu()), m_upperArea, SLOT(OpenLeagueMenu()));
     }
     showDialog(dialog);
+}
+
+void BaseScreen::openComplexMenuDialog(int menu)
+{
+    for (ComplexMenuDialog* old : findChildren<ComplexMenuDialog*>(QString(), Qt::FindDirectChildrenOnly))
+        delete old;
+    auto* popup = new ComplexMenuDialog(this, menu);
+    connect(popup, &ComplexMenuDialog::closeComplexMenu, popup, &QObject::deleteLater);
+    connect(popup, SIGNAL(updateMainScreen()), this, SLOT(updateMainScreen()));
+    if (m_upperArea) {
+        connect(popup, SIGNAL(ReloadTeamLeaueMenu()), m_upperArea, SIGNAL(ReloadTeamLeaueMenu()));
+        connect(popup, SIGNAL(ReloadUpperArea()), m_upperArea, SLOT(UpdateUpperArea()));
+        connect(popup, SIGNAL(updateUpperArea(int, int, CTeam*, int, int)), m_upperArea,
+                SLOT(UpdateUpperAreaInfo(int, int, CTeam*, int, int)));
+    }
+    std::vector<const char*> requests;
+    for (const char* signal : {"openManagerNewsScreen(bool,int,int,int)", "openHomeScreen(bool)",
+                               "openManagerOptionsScreen(bool)", "openTeamHomeScreen(bool)",
+                               "openBoardConfidenceScreen(bool)", "openWorldScreen(bool)",
+                               "openWorldRankingScreen(bool)", "openHofScreen(bool,int)", "openJobOffersScreen(bool)",
+                               "openQuestionDialog(int)"})
+        if (hasSlot(this, signal))
+            requests.push_back(signal);
+    for (const char* signal : requests) {
+        const QByteArray from = QByteArray("2") + signal;
+        const QByteArray to = QByteArray("1") + signal;
+        connect(popup, from.constData(), this, to.constData());
+    }
+    popup->show();
+    popup->raise();
 }

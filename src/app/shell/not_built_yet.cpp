@@ -10,7 +10,6 @@ namespace {
 // for a row whose member neither exists nor stands here (a misspelt name), and for a line here whose member exists.
 const char* const kNotBuiltYet[] = {
     "openColorPickerDialog(QColor)",
-    "openComplexMenuDialog(int)",
     "openCreateTeamFileDialog()",
     "openGmLeaderboardsScreen(bool)",
     "openHelpDialog(int)",
