@@ -15,6 +15,7 @@
 #include "support/widgets/shell_fixture.h"
 #include "app/office/human_managers.h"
 #include "ui/dialogs/human_manager_dialogs.h"
+#include "ui/navigation/popup/complex_menu_dialog.h"
 #include "ui/navigation/upper_area.h"
 #include "ui/widgets/table.h"
 #include "ui/widgets/text_inputs.h"
@@ -156,6 +157,29 @@ protected:
             g_CurrentTeam = game.world->teams.at(0)->id;
             bar->OpenLeagueMenu();
             settle();
+
+            // The world popup of the world button, and the manager's popup panel; the leagues have nations.
+            game.world->league->m_nNationIndex = 0;
+            CLeague* swedish = game.world->addLeague(0);
+            swedish->m_sName = QStringLiteral("Swedish Elite League");
+            swedish->m_nNationIndex = 2;
+            swedish->m_bPlayable = true;
+            CLeague* juniors = game.world->addLeague(0);
+            juniors->m_sName = QStringLiteral("Canadian Junior League");
+            juniors->m_nNationIndex = 0;
+            juniors->m_iLeagueType = LEAGUE_MAJOR_JUNIOR;
+            juniors->m_bPlayable = false;
+            for (const auto& kind : {std::make_pair(2, "world_popup"), std::make_pair(3, "manager_popup")}) {
+                base->openComplexMenuDialog(kind.first);
+                settle();
+                save(window, kind.second, size);
+                if (auto* popup = base->findChild<ComplexMenuDialog*>()) {
+                    ASSERT_NE(popup->panel(), nullptr);
+                    const QStringList cut = rkv_test::cutTexts(popup->panel());
+                    EXPECT_TRUE(cut.isEmpty()) << kind.second << "\n" << cut.join('\n').toStdString();
+                    delete popup;
+                }
+            }
 
             // The hot-seat dialogs, with a second human manager at the second club.
             CPersonal* second = addHumanManager();

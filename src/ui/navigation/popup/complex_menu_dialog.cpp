@@ -124,6 +124,8 @@ void GameMenuDialog::createDialog()
             button->setCursor(Qt::PointingHandCursor);
             if (b.nation) {
                 button->setObjectName(QStringLiteral("complex_menu_button_small"));
+                button->setStyleSheet(QStringLiteral("font-weight: bold;"));
+                button->setCursor(Qt::ArrowCursor);
                 const QPixmap flag = b.nation->GetFlag();
                 if (!flag.isNull()) {
                     auto* flagLabel = new QLabel(content);
