@@ -222,4 +222,36 @@ TEST_F(HumanManagerDialogs, ACommissionerAddsAManagerGivesHimAClubAndSwitchesToH
     EXPECT_EQ(g_CurrentManagerIndex, g_PersonalList.indexOf(game->manager));
 }
 
+// A game with human managers but nobody in control asks for one on its home screen, with no way round the choice.
+TEST_F(HumanManagerDialogs, AHomeScreenWithNobodyInControlAsksForAManager)
+{
+    rkv_test::ConnectionGuard guard;
+    const int32_t inControl = g_CurrentManagerIndex;
+    g_CurrentManagerIndex = 65535;
+    base->closeCurrentScreen();
+    settle();
+    base->openHomeScreen(false);
+    settle();
+    auto* select = dialog<SelectGmDialog>();
+    ASSERT_NE(select, nullptr);
+    EXPECT_EQ(select->panel()->findChild<QPushButton*>(QStringLiteral("dialog_button")), nullptr);  // no CANCEL
+    ASSERT_EQ(select->table()->topLevelItemCount(), 1);
+    emit select->table()->itemClicked(select->table()->topLevelItem(0), 0);
+    QPushButton* ok = select->findChild<QPushButton*>(QStringLiteral("dialog_button_ok"));
+    ASSERT_TRUE(ok && ok->isEnabled());
+    ok->click();
+    settle();
+    EXPECT_EQ(g_CurrentManagerIndex, inControl);
+    EXPECT_EQ(dialog<SelectGmDialog>(), nullptr);
+
+    // A world without human managers is not held up by a choice with nobody in it.
+    game->manager->humanManager = false;
+    g_CurrentManagerIndex = 65535;
+    base->openHomeScreen(false);
+    settle();
+    EXPECT_EQ(dialog<SelectGmDialog>(), nullptr);
+    game->manager->humanManager = true;
+    g_CurrentManagerIndex = inControl;
+}
+
 }  // namespace
