@@ -1,6 +1,7 @@
 // The MANAGER panel's entries as values over the human manager and the world.
 #include "app/navigation/manager_menu_entries.h"
 
+#include "app/office/human_managers.h"
 #include "sim/day_advance.h"
 #include "world/leagues/league_calendar_support.h"
 #include "world/personal.h"
@@ -15,5 +16,8 @@ ManagerMenuEntries managerMenuEntries()
     entries.resignFromTeam = human.team != nullptr;
     entries.resignFromNationalTeam = human.manager && human.manager->nationalTeamId != -1;
     entries.manageHumanGmsEnabled = human.manager && human.manager->commissionerMode;
+    entries.selectActiveGm = humanManagers().size() > 1;
+    entries.manageHumanGms = entries.manageHumanGmsEnabled;
+    entries.manageHumanGmsY = entries.selectActiveGm ? 60 : 45;
     return entries;
 }

@@ -10,6 +10,12 @@ struct ManagerMenuEntries
     bool resignFromNationalTeam = false;  // coaching a national team
     bool retire = true;
     bool manageHumanGmsEnabled = false;  // the commissioner only
+    // The hot-seat entries of the BASICS column: "Select Active GM" with more than one human manager, "Manage Human
+    // GMs" for a commissioner; each takes the next free row under "Manager Options".
+    bool selectActiveGm = false;
+    bool manageHumanGms = false;
+    int selectActiveGmY = 45;
+    int manageHumanGmsY = 45;
     // The world's CSV export, for every manager.
     bool csvExport = true;
 };

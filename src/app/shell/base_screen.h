@@ -580,6 +580,13 @@ public slots:
     // the one subscription of the league, club or tournament given.
     void openAddSubscriptonDialog(USHORT kind);
     void openNewsSubscriptionDialog(CLeague* league, CTeam* team, CTournament* tournament);
+    // The human managers of a hot-seat game: the list to add, remove or move them ("Manage Human GMs"), and the
+    // choice of the manager in control (`start`: a choice the game cannot go on without, offered with no CANCEL).
+    void openAddRemoveGmDialog();
+    void openSelectGmDialog(bool start);
+    // The large popup over the window: 2 the leagues of the world (the top bar's world button), 3 the manager's
+    // panel; other kinds show an empty popup that a click closes. One at a time: a new one replaces the last.
+    void openComplexMenuDialog(int menu);
     // --- end front office ---
 
     // --- Job offers (base_screen_jobs.cpp) ---

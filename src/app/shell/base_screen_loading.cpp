@@ -1,6 +1,7 @@
 // BaseScreen: loading a saved game, entering the game in memory, and the home screen every road into a game ends on.
 #include "app/shell/base_screen.h"
 
+#include "app/office/human_managers.h"
 #include "foundation/app_globals.h"
 #include "app/start/game_loading.h"
 #include "foundation/program_data_notices.h"
@@ -193,5 +194,8 @@ void BaseScreen::openHomeScreen(bool hist)
                                          info.retired, info.hnn, info.year, info.tournament);
         emit m_upperArea->ReloadTeamLeaueMenu();
     }
-    // A world without a human manager asks for one with the general-manager choice once that dialog exists.
+    // Nobody in control while the game has human managers (a hot-seat game saved between turns): one of them
+    // must be chosen before the game goes on. Without any human manager the choice would have nobody to offer.
+    if (!manager && !humanManagers().isEmpty() && !m_currentDialog)
+        openSelectGmDialog(true);
 }

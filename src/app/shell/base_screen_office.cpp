@@ -7,7 +7,9 @@
 #include "world/leagues/league.h"
 #include "world/teams/team.h"
 #include "world/tournaments/tournament.h"
+#include "ui/dialogs/human_manager_dialogs.h"
 #include "ui/dialogs/subscription_dialogs.h"
+#include "ui/navigation/popup/complex_menu_dialog.h"
 #include "ui/navigation/upper_area.h"
 #include "ui/screens/office/apply_for_job_screen.h"
 #include "ui/screens/office/board_confidence_screen.h"
@@ -125,4 +127,57 @@ void BaseScreen::openNewsSubscriptionDialog(CLeague* league, CTeam* team, CTourn
         title = tournament->GetNameWithoutYear().toUpper();
     showDialog(new NewsSubscriptionDialog(this, title, league ? league->m_iId : -1, team ? team->id : -1,
                                           tournament ? tournament->m_iId : -1));
+}
+
+void BaseScreen::openAddRemoveGmDialog()
+{
+    auto* dialog = new AddRemoveGmDialog(this, tr("Manage Human GMs"), QString(), QString(), QString(), QString());
+    connect(dialog, SIGNAL(OpenProgressBar(int)), this, SLOT(openProgressDialog(int)));
+    connect(dialog, SIGNAL(CloseProgressBar()), this, SLOT(closeProgressDialog()));
+    connect(dialog, SIGNAL(UpdateProgressBar(int, QString)), this, SLOT(updateProgressDialog(int, QString)));
+    showDialog(dialog);
+}
+
+void BaseScreen::openSelectGmDialog(bool start)
+{
+    auto* dialog = new SelectGmDialog(this, tr("Select General Manager"), QString(), tr("OK"),
+                                      start ? QString() : tr("CANCEL"), QString());
+    connect(dialog, SIGNAL(updateMainScreen()), this, SLOT(updateMainScreen()));
+    if (m_upperArea) {
+        connect(dialog, SIGNAL(UpdateUpperAreaInfo(int, int, CTeam*, int, int)), m_upperArea,
+                SLOT(UpdateUpperAreaInfo(int, int, CTeam*, int, int)));
+        connect(dialog, SIGNAL(updateUpperAreaButtons()), m_upperArea, SLOT(UpdateUpperArea()));
+        connect(dialog, SIGNAL(OpenLeagueMenu()), m_upperArea, SLOT(OpenLeagueMenu()));
+    }
+    showDialog(dialog);
+}
+
+void BaseScreen::openComplexMenuDialog(int menu)
+{
+    for (ComplexMenuDialog* old : findChildren<ComplexMenuDialog*>(QString(), Qt::FindDirectChildrenOnly))
+        delete old;
+    auto* popup = new ComplexMenuDialog(this, menu);
+    connect(popup, &ComplexMenuDialog::closeComplexMenu, popup, &QObject::deleteLater);
+    connect(popup, SIGNAL(updateMainScreen()), this, SLOT(updateMainScreen()));
+    if (m_upperArea) {
+        connect(popup, SIGNAL(ReloadTeamLeaueMenu()), m_upperArea, SIGNAL(ReloadTeamLeaueMenu()));
+        connect(popup, SIGNAL(ReloadUpperArea()), m_upperArea, SLOT(UpdateUpperArea()));
+        connect(popup, SIGNAL(updateUpperArea(int, int, CTeam*, int, int)), m_upperArea,
+                SLOT(UpdateUpperAreaInfo(int, int, CTeam*, int, int)));
+    }
+    std::vector<const char*> requests;
+    for (const char* signal : {"openManagerNewsScreen(bool,int,int,int)", "openHomeScreen(bool)",
+                               "openManagerOptionsScreen(bool)", "openTeamHomeScreen(bool)",
+                               "openBoardConfidenceScreen(bool)", "openWorldScreen(bool)",
+                               "openWorldRankingScreen(bool)", "openHofScreen(bool,int)", "openJobOffersScreen(bool)",
+                               "openQuestionDialog(int)"})
+        if (hasSlot(this, signal))
+            requests.push_back(signal);
+    for (const char* signal : requests) {
+        const QByteArray from = QByteArray("2") + signal;
+        const QByteArray to = QByteArray("1") + signal;
+        connect(popup, from.constData(), this, to.constData());
+    }
+    popup->show();
+    popup->raise();
 }

@@ -56,6 +56,18 @@ const MenuWire kManagerMenuWires[] = {
 };
 
 const MenuWire kNationalTeamsMenuWires[] = {
+    {"openRosterScreen(bool,int,int)", "openRosterScreenSlot(bool,int,int)"},
+    {"openLineupScreen(bool,USHORT)", "openLinupScreenSlot(bool,USHORT)"},
+    {"openTacticsScreen(bool)", "openTacticsScreenSlot(bool)"},
+    {"openTeamScheduleScreen(bool)", "openTeamScheduleScreenSlot(bool)"},
+    {"updateUpperArea(int,int,CTeam*,int,int,int,bool,bool,int,int)",
+     "UpdateUpperAreaInfo(int,int,CTeam*,int,int,int,bool,bool,int,int)"},
+    {"updateMainScreen(bool,bool)", nullptr},
+    {"openLeagueScheduleScreen(bool,bool)", "openLeagueScheduleScreenSlot(bool,bool)"},
+    {"openLeagueHistoryCareerScreen(bool)", "openLeagueHistoryCareerScreenSlot(bool)"},
+    {"openLeagueStatsScreen(bool)", "openLeagueStatsScreenSlot(bool)"},
+    {"openTeamHistoryCareerScreen(bool)", "openTeamHistoryCareerScreenSlot(bool)"},
+    {"openStandingsScreen(bool,int)", "openStandingsScreenSlot(bool,int)"},
     {"openHofScreen(bool,int)", "openHofScreenSlot(bool,int)"},
     {"openGmLeaderboardsScreen(bool)", "openGmLeaderboardsScreenSlot(bool)"},
     {"openWorldScreen(bool)", "openWorldScreenSlot(bool)"},
@@ -177,9 +189,10 @@ void UpperArea::OpenSimMenu()
     connect(this, SIGNAL(ReloadSimMenu()), menu, SLOT(updateDialog()));
 }
 
-// The international panel; its nation, team and tournament part comes with the national teams' screens.
 void UpperArea::OpenNatTeamsMenu()
 {
     NationalTeamsMenu* menu = openMenu<NationalTeamsMenu>(4);
     wireMenu(menu, this, kNationalTeamsMenuWires);
+    connect(this, SIGNAL(changeNationalTeamMenu()), menu, SLOT(updateTeam()));
+    emit changeNationalTeamMenu();
 }

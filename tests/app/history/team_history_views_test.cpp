@@ -439,3 +439,43 @@ TEST_F(TeamHistoryViews, ANationalTeamsRecordNamesItsCompetitionByKeyAndTheFinal
 }
 
 }  // namespace
+
+namespace {
+
+// A national-team tournament's bronze series (the second series of the last round) names the third place: its
+// winner reads "3rd", its loser and a team that reached neither series read nothing.
+TEST_F(TeamHistoryViews, ANationalTeamThatWinsTheBronzeSeriesFinishesThird)
+{
+    ASSERT_GE(world.teams.size(), 4);
+    auto* edition = new CTournament;
+    edition->m_iId = g_TournamentList.size();
+    edition->m_iKey = 301;
+    edition->m_iType = 50;  // a national-team tournament: the bronze series is decided by its wins
+    edition->m_sName = QStringLiteral("Nations Trophy");
+    edition->m_dateStart = QDate(2020, 5, 1);
+    edition->m_lRound0.append(TournamentSeries{club(), world.teams.at(1), 1, 0});
+    edition->m_lRound0.append(TournamentSeries{world.teams.at(2), world.teams.at(3), 0, 1});
+    g_TournamentList << edition;
+    for (int i = 0; i < 4; ++i) {
+        auto* record = new TeamStatLine;
+        record->season = 2019;
+        record->tournamentId = 301;
+        record->regulationWins = 1;
+        world.teams.at(i)->competitionRecords.append(record);
+    }
+    const struct
+    {
+        int team;
+        const char* finish;
+    } cases[] = {{0, "1st"}, {1, "2nd"}, {3, "3rd"}, {2, ""}};
+    for (const auto& c : cases) {
+        const TeamHistorySeasons s = teamHistorySeasons(world.teams.at(c.team), true);
+        ASSERT_EQ(s.rows.size(), 1) << c.team;
+        EXPECT_EQ(s.rows.at(0).tournamentId, edition->m_iId) << c.team;
+        EXPECT_EQ(s.rows.at(0).finishText, QLatin1String(c.finish)) << c.team;
+    }
+    g_TournamentList.removeAll(edition);
+    delete edition;
+}
+
+}  // namespace

@@ -13,7 +13,13 @@
 #include "support/widgets/layout_check.h"
 #include "support/widgets/open_game.h"
 #include "support/widgets/shell_fixture.h"
+#include "app/office/human_managers.h"
+#include "ui/dialogs/human_manager_dialogs.h"
+#include "ui/navigation/popup/complex_menu_dialog.h"
 #include "ui/navigation/upper_area.h"
+#include "ui/widgets/table.h"
+#include "ui/widgets/text_inputs.h"
+#include "world/tournaments/tournament.h"
 #include "world/leagues/league.h"
 #include "world/nation.h"
 #include "world/personal.h"
@@ -21,6 +27,7 @@
 #include "world/world_state.h"
 
 #include <QtGui/QGuiApplication>
+#include <QtWidgets/QLabel>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -91,6 +98,8 @@ protected:
                 team->teamType = TEAM_TYPE_NATIONAL;
                 team->nationId = uint16_t(nation->index);
                 team->nationalTeamCategory = nation->index % 3;
+                team->name = nation->name;
+                team->id = g_NationalTeamList.size();
                 g_NationalTeamList.append(team);
                 nationalTeams.append(team);
                 for (int y = 0; y < 4; ++y) {
@@ -129,6 +138,14 @@ protected:
                 const QStringList cut = rkv_test::cutTexts(base->currentScreen());
                 EXPECT_TRUE(cut.isEmpty()) << page.name << "\n" << cut.join('\n').toStdString();
             }
+            auto* cup = new CTournament;
+            cup->m_iId = g_TournamentList.size();
+            cup->m_iType = 55;
+            cup->m_iKey = 77;
+            cup->m_sName = QStringLiteral("World Championship");
+            cup->m_dateStart = QDate(g_WorldState->current_year + 1, 4, 20);
+            g_TournamentList.append(cup);
+            g_SelectedNationIndex = 0;
             bar->OpenNatTeamsMenu();
             settle();
             save(window, "international_menu", size);
@@ -136,6 +153,65 @@ protected:
                 const QStringList problems = rkv_test::layoutProblems(menu);
                 EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
             }
+            g_NationalTeamsView = false;
+            g_CurrentTeam = game.world->teams.at(0)->id;
+            bar->OpenLeagueMenu();
+            settle();
+
+            // The world popup of the world button, and the manager's popup panel; the leagues have nations.
+            game.world->league->m_nNationIndex = 0;
+            CLeague* swedish = game.world->addLeague(0);
+            swedish->m_sName = QStringLiteral("Swedish Elite League");
+            swedish->m_nNationIndex = 2;
+            swedish->m_bPlayable = true;
+            CLeague* juniors = game.world->addLeague(0);
+            juniors->m_sName = QStringLiteral("Canadian Junior League");
+            juniors->m_nNationIndex = 0;
+            juniors->m_iLeagueType = LEAGUE_MAJOR_JUNIOR;
+            juniors->m_bPlayable = false;
+            for (const auto& kind : {std::make_pair(2, "world_popup"), std::make_pair(3, "manager_popup")}) {
+                base->openComplexMenuDialog(kind.first);
+                settle();
+                save(window, kind.second, size);
+                if (auto* popup = base->findChild<ComplexMenuDialog*>()) {
+                    ASSERT_NE(popup->panel(), nullptr);
+                    const QStringList cut = rkv_test::cutTexts(popup->panel());
+                    EXPECT_TRUE(cut.isEmpty()) << kind.second << "\n" << cut.join('\n').toStdString();
+                    delete popup;
+                }
+            }
+
+            // The hot-seat dialogs, with a second human manager at the second club.
+            CPersonal* second = addHumanManager();
+            second->teamId = game.world->teams.at(1)->id;
+            second->SetPassword(QStringLiteral("wrister"));
+            second->usePassword = true;
+            manager->commissionerMode = true;
+            base->openAddRemoveGmDialog();
+            settle();
+            save(window, "manage_human_gms", size);
+            if (auto* dialog = base->findChild<AddRemoveGmDialog*>()) {
+                const QStringList problems = rkv_test::layoutProblems(dialog->panel());
+                EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
+                delete dialog;
+            }
+            base->openSelectGmDialog(false);
+            settle();
+            if (auto* dialog = base->findChild<SelectGmDialog*>()) {
+                emit dialog->table()->itemClicked(dialog->table()->topLevelItem(1), 0);
+                dialog->passwordField()->setText(QStringLiteral("wri"));
+                settle();
+                save(window, "select_gm", size);
+                const QStringList problems = rkv_test::layoutProblems(dialog->panel());
+                EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
+                delete dialog;
+            }
+            manager->commissionerMode = false;
+            g_PersonalList.removeAll(second);
+            delete second;
+            g_TournamentList.removeAll(cup);
+            delete cup;
+            g_SelectedNationIndex = 0xFFFF;
             base->closeCurrentScreen();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             for (CPersonal* owner : qAsConst(owners)) {

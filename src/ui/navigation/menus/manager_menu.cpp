@@ -33,15 +33,16 @@ void ManagerMenu::createDialog()
     m_optionsEntry = addEntry(8, 30, 135, 20, tr("Manager Options"));
     connect(m_optionsEntry, SIGNAL(clicked()), this, SLOT(ManagerOptionsSlot()));
     bindRequest(m_optionsEntry, RequestSender::TopBar, "openManagerOptionsScreen(bool)");
-    // Three entries kept for the shell's dialogs; this panel never shows them.
-    m_selectGmEntry = addEntry(8, 45, 135, 20, tr("Select Active GM"));
+    // The hot-seat entries: the choice of the manager in control when the game has more than one, the list of
+    // human managers for a commissioner.
+    m_selectGmEntry = addEntry(8, entries.selectActiveGmY, 135, 20, tr("Select Active GM"));
     connect(m_selectGmEntry, SIGNAL(clicked()), this, SIGNAL(openSelectGmDialog()));
     bindRequest(m_selectGmEntry, RequestSender::TopBar, "openSelectGmDialog(bool)");
-    m_selectGmEntry->hide();
-    m_humanGmsEntry = addEntry(8, 45, 135, 20, tr("Manage Human GMs"));
+    m_selectGmEntry->setVisible(entries.selectActiveGm);
+    m_humanGmsEntry = addEntry(8, entries.manageHumanGmsY, 135, 20, tr("Manage Human GMs"));
     connect(m_humanGmsEntry, SIGNAL(clicked()), this, SIGNAL(openAddRemoveGmsDialog()));
     bindRequest(m_humanGmsEntry, RequestSender::TopBar, "openAddRemoveGmsDialog()");
-    m_humanGmsEntry->hide();
+    m_humanGmsEntry->setVisible(entries.manageHumanGms);
     m_onlineEntry = addEntry(8, 45, 135, 20, tr("Manage Online League"));
     connect(m_onlineEntry, SIGNAL(clicked()), this, SIGNAL(openCreateTeamFileDialog()));
     bindRequest(m_onlineEntry, RequestSender::TopBar, "openCreateTeamFileDialog()");
@@ -86,6 +87,10 @@ void ManagerMenu::updateDialog()
     m_resignEntry->setVisible(entries.resignFromTeam);
     m_nationalResignEntry->setVisible(entries.resignFromNationalTeam);
     m_retireEntry->setVisible(entries.retire);
+    m_selectGmEntry->setVisible(entries.selectActiveGm);
+    m_selectGmEntry->move(8, entries.selectActiveGmY);
+    m_humanGmsEntry->setVisible(entries.manageHumanGms);
+    m_humanGmsEntry->move(8, entries.manageHumanGmsY);
     applyPanelStyle();
     setEntryEnabled(m_humanGmsEntry, entries.manageHumanGmsEnabled);
 }

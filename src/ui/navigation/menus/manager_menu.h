@@ -54,6 +54,7 @@ public:
     QPushButton* nationalResignEntry() const { return m_nationalResignEntry; }
     QPushButton* retireEntry() const { return m_retireEntry; }
     QPushButton* humanGmsEntry() const { return m_humanGmsEntry; }
+    QPushButton* selectGmEntry() const { return m_selectGmEntry; }
 
 private:
     QPushButton* m_optionsEntry = nullptr;

@@ -1,10 +1,64 @@
-// NationalTeamsMenu: building the panel's WORLD column and acting on its entries.
+// NationalTeamsMenu: building the panel, its three selectors and arrows, and acting on its entries.
 #include "ui/navigation/menus/national_teams_menu.h"
 
+#include "app/navigation/national_teams_menu_lists.h"
+#include "app/navigation/team_league_menu_entries.h"
+#include "app/navigation/upper_area_texts.h"
+#include "database/database.h"
+#include "foundation/app_globals.h"
+#include "foundation/globals.h"
+#include "ui/widgets/elided_text.h"
 #include "ui/widgets/request_entries.h"
+#include "world/nation.h"
+#include "world/teams/team.h"
+#include "world/tournaments/tournament.h"
+#include "world/world_state.h"
 
+#include <QtGui/QIcon>
+#include <QtGui/QPixmap>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QStyle>
+
+namespace {
+
+// The national team on view: g_CurrentTeam names an entry of the national-team list while the national view is on.
+CTeam* selectedNationalTeam()
+{
+    return g_NationalTeamsView ? DATABASE::GetNationalTeam(g_CurrentTeam) : nullptr;
+}
+
+void selectNationalTeam(const CTeam* team)
+{
+    g_CurrentTeam = team ? int32_t(g_NationalTeamList.indexOf(const_cast<CTeam*>(team))) : -1;
+    g_NationalTeamsView = true;
+}
+
+Nation* selectedNation()
+{
+    return nationalMenuNation(g_SelectedNationIndex);
+}
+
+// Empties a selector's pop-up later: the refresh runs inside the pop-up's triggered() of one of its entries.
+void clearLater(QMenu* menu)
+{
+    const QList<QAction*> actions = menu->actions();
+    for (QAction* action : actions) {
+        menu->removeAction(action);
+        if (action->parent() == menu)
+            action->deleteLater();
+    }
+}
+
+void showIn(QPushButton* selector, const QString& text)
+{
+    const QString name = text.trimmed();
+    selector->setText(name);
+    selector->setText(fitText(selector, name, buttonTextRoom(selector), 9));
+}
+
+}  // namespace
 
 NationalTeamsMenu::NationalTeamsMenu(QWidget* upperArea) : DropDownMenu(upperArea)
 {
@@ -13,6 +67,100 @@ NationalTeamsMenu::NationalTeamsMenu(QWidget* upperArea) : DropDownMenu(upperAre
 
 void NationalTeamsMenu::createDialog()
 {
+    auto* topLine = new QLabel(this);
+    topLine->setObjectName(QStringLiteral("dark_overlay_80"));
+    topLine->setGeometry(0, 1, width(), 1);
+
+    auto arrow = [this](const char* name, int x, int y, const char* slot) {
+        auto* button = new QPushButton(this);
+        button->setObjectName(QLatin1String(name));
+        button->setGeometry(x, y, 11, 8);
+        button->setCursor(Qt::PointingHandCursor);
+        connect(button, SIGNAL(clicked()), this, slot);
+        return button;
+    };
+    auto selector = [this](int x, int y, const char* name) {
+        auto* button = new QPushButton(this);
+        button->setObjectName(QStringLiteral("upperAreaDropDownButton"));
+        button->setAccessibleName(QLatin1String(name));
+        button->setGeometry(x, y, 200, 15);
+        button->setCursor(Qt::PointingHandCursor);
+        return button;
+    };
+    auto popup = [this](const char* slot) {
+        auto* menu = new QMenu(this);
+        menu->setObjectName(QStringLiteral("complexMenu"));
+        menu->setStyleSheet(QStringLiteral("QMenu { menu-scrollable: 1; }"));
+        menu->setFixedWidth(275);
+        connect(menu, SIGNAL(triggered(QAction*)), this, slot);
+        return menu;
+    };
+    auto divider = [this](int x) {
+        auto* line = new QLabel(this);
+        line->setObjectName(QStringLiteral("white_overlay_40"));
+        line->setGeometry(x, 12, 1, 93);
+    };
+    struct IconRow
+    {
+        const char* name;
+        int x;
+        const char* text;
+        const char* toolTip;
+        const char* slot;
+        const char* request;
+    };
+    auto icons = [this](const IconRow* rows, int count) {
+        for (int i = 0; i < count; ++i) {
+            const IconRow& row = rows[i];
+            QPushButton* button = addIconButton(row.x, 60, 58, 46, QLatin1String(row.name), QLatin1String(row.toolTip));
+            button->setText(tr(row.text));
+            button->setAccessibleName(QLatin1String(row.slot + 1));
+            connect(button, SIGNAL(clicked()), this, row.slot);
+            bindRequest(button, RequestSender::TopBar, row.request);
+        }
+    };
+
+    arrow("upper_area_back_button_small", 8, 11, SLOT(nationBackSlot()));
+    arrow("upper_area_next_button_small", 20, 11, SLOT(nationNextSlot()));
+    m_nationSelector = selector(40, 9, "nation");
+    m_nationMenu = popup(SLOT(SelectNation(QAction*)));
+    m_teamSelector = selector(40, 29, "team");
+    m_teamMenu = popup(SLOT(selectTeam(QAction*)));
+    arrow("upper_area_back_button_small", 8, 31, SLOT(teamBackSlot()));
+    arrow("upper_area_next_button_small", 20, 31, SLOT(teamNextSlot()));
+    const IconRow teamIcons[] = {
+        {"roster_button", 8, QT_TR_NOOP("Roster"),
+         "The players currently on the team, viewable in a number of different formats.<br>", SLOT(openRosterSlot()),
+         "openRosterScreen(bool,int,int)"},
+        {"lines_button", 74, QT_TR_NOOP("Strategy"),
+         "The players who are currently in the active lineup, arranged by their lines and defensive pairs.<br>",
+         SLOT(openLinesSlot()), "openLineupScreen(bool,USHORT)"},
+        {"schedule_button", 140, QT_TR_NOOP("Schedule"), "The list of games the team will play this season.",
+         SLOT(openTeamScheduleSlot()), "openTeamScheduleScreen(bool)"},
+        {"history_button", 206, QT_TR_NOOP("History"), "The team's all-time history and player records.",
+         SLOT(openTeamHistoryCareerSlot()), "openTeamHistoryCareerScreen(bool)"},
+    };
+    icons(teamIcons, 4);
+    divider(296);
+
+    m_tournamentSelector = selector(330, 9, "tournament");
+    m_tournamentMenu = popup(SLOT(SelectTournament(QAction*)));
+    arrow("upper_area_back_button_small", 300, 11, SLOT(tournamentBackSlot()));
+    arrow("upper_area_next_button_small", 312, 11, SLOT(tournamentNextSlot()));
+    const IconRow tournamentIcons[] = {
+        {"roster_button", 310, QT_TR_NOOP("Standings"), "", SLOT(openTournamentStandingsSlot()),
+         "openStandingsScreen(bool,int)"},
+        {"schedule_button", 376, QT_TR_NOOP("Schedule"), "", SLOT(openTournamentScheduleSlot()),
+         "openLeagueScheduleScreen(bool,bool)"},
+        {"schedule_button", 442, QT_TR_NOOP("History"), "", SLOT(openTournamentHistorySlot()),
+         "openLeagueHistoryCareerScreen(bool)"},
+        // Stats takes the dark picture on a light panel like its neighbours: kept light, it reads as switched off.
+        {"schedule_button", 508, QT_TR_NOOP("Stats"), "", SLOT(openTournamentStatsSlot()),
+         "openLeagueStatsScreen(bool,int)"},
+    };
+    icons(tournamentIcons, 4);
+    divider(565);
+
     addHeader(570, 125, tr("WORLD"), "upperAreaText");
     const struct
     {
@@ -21,10 +169,10 @@ void NationalTeamsMenu::createDialog()
         const char* slot;
         const char* request;
     } entries[] = {
-        {30, "Hall of Fame", SLOT(openHallOfFameSlot()), "openHofScreen(bool,int)"},
-        {45, "GM Leaders", SLOT(openGmLeadersSlot()), "openGmLeaderboardsScreen(bool)"},
-        {60, "Explore Game World", SLOT(openExploreGameWorldSlot()), "openWorldScreen(bool)"},
-        {75, "World Ranking", SLOT(openWorldRankingSlot()), "openWorldRankingScreen(bool)"},
+        {30, QT_TR_NOOP("Hall of Fame"), SLOT(openHallOfFameSlot()), "openHofScreen(bool,int)"},
+        {45, QT_TR_NOOP("GM Leaders"), SLOT(openGmLeadersSlot()), "openGmLeaderboardsScreen(bool)"},
+        {60, QT_TR_NOOP("Explore Game World"), SLOT(openExploreGameWorldSlot()), "openWorldScreen(bool)"},
+        {75, QT_TR_NOOP("World Ranking"), SLOT(openWorldRankingSlot()), "openWorldRankingScreen(bool)"},
     };
     for (const auto& e : entries) {
         QPushButton* entry = addEntry(570, e.y, 125, 15, tr(e.text));
@@ -37,8 +185,187 @@ void NationalTeamsMenu::createDialog()
 void NationalTeamsMenu::updateDialog()
 {
     applyPanelStyle();
+    clearLater(m_nationMenu);
+    clearLater(m_teamMenu);
+    clearLater(m_tournamentMenu);
+
+    const Nation* nation = selectedNation();
+    m_nationList = nationalMenuNations();
+    m_teamList = nationalMenuTeams(nation);
+    const QDate today = g_WorldState ? g_WorldState->current_date : QDate();
+    m_tournamentList = nationalMenuTournaments(today, g_WorldState ? g_WorldState->current_year : today.year());
+
+    // The entries carry no " (inactive)" mark: nations and tournaments have no active flag of their own.
+    if (nation)
+        showIn(m_nationSelector, nation->GetName().toUpper());
+    m_nationPosition = 0;
+    for (int i = 0; i < m_nationList.size(); ++i) {
+        const Nation* entry = m_nationList.at(i);
+        m_nationMenu->addAction(entry->GetName())->setData(int(entry->GetIndex()));
+        if (entry->GetIndex() == int(g_SelectedNationIndex))
+            m_nationPosition = i;
+    }
+    m_nationSelector->setMenu(m_nationMenu);
+
+    const CTeam* team = selectedNationalTeam();
+    if (team)
+        showIn(m_teamSelector, team->GetFullName(-1).toUpper());
+    for (int i = 0; i < m_teamList.size(); ++i) {
+        CTeam* entry = m_teamList.at(i);
+        const QImage logo = entry->GetLogo();
+        m_teamMenu->addAction(logo.isNull() ? QIcon() : QIcon(QPixmap::fromImage(logo)), entry->GetFullName(-1))
+            ->setData(int(g_NationalTeamList.indexOf(entry)));
+        if (entry == team)
+            m_teamPosition = i;
+    }
+    m_teamSelector->setMenu(m_teamMenu);
+
+    if (const CTournament* tournament = DATABASE::GetTournament(g_CurrentTournamentIndex))
+        showIn(m_tournamentSelector, tournament->GetNameWithoutYear().toUpper());
+    m_tournamentPosition = 0;
+    for (int i = 0; i < m_tournamentList.size(); ++i) {
+        const CTournament* entry = m_tournamentList.at(i);
+        m_tournamentMenu->addAction(entry->GetNameWithoutYear().trimmed())->setData(int(entry->m_iId));
+        if (entry->m_iId == g_CurrentTournamentIndex)
+            m_tournamentPosition = i;
+    }
+    m_tournamentSelector->setMenu(m_tournamentMenu);
 }
 
+void NationalTeamsMenu::AdjustTextColor(CTeam* team)
+{
+    DropDownMenu::AdjustTextColor(team);
+    if (!team)
+        return;
+    const QString name = menuTextDark(team->GetSecondaryColor()) ? QStringLiteral("upperAreaDropDownButtonBlack")
+                                                                  : QStringLiteral("upperAreaDropDownButton");
+    for (QPushButton* selector : {m_nationSelector, m_teamSelector, m_tournamentSelector}) {
+        if (selector->objectName() == name)
+            continue;
+        selector->setObjectName(name);
+        selector->style()->unpolish(selector);
+        selector->style()->polish(selector);
+        selector->update();
+    }
+}
+
+// --- Selection
+
+void NationalTeamsMenu::SelectNation(QAction* action)
+{
+    if (action) {
+        bool isNumber = false;
+        const int index = action->data().toInt(&isNumber);
+        if (isNumber && nationalMenuNation(index))
+            g_SelectedNationIndex = uint16_t(index);
+    }
+    // The team stays: the team menu lists the new nation's teams while the selector still names the team chosen.
+    updateDialog();
+}
+
+void NationalTeamsMenu::selectTeam(QAction* action)
+{
+    if (action) {
+        bool isNumber = false;
+        const int index = action->data().toInt(&isNumber);
+        if (isNumber)
+            selectNationalTeam(DATABASE::GetNationalTeam(index));
+        const int position = m_teamList.indexOf(selectedNationalTeam());
+        if (position >= 0)
+            m_teamPosition = position;
+    }
+    emit updateUpperArea(-1, -1, selectedNationalTeam(), -1, -1, -1, false, false, -1, -1);
+    emit updateMainScreen(false, true);
+    updateDialog();
+}
+
+void NationalTeamsMenu::SelectTournament(QAction* action)
+{
+    if (action) {
+        bool isNumber = false;
+        const int id = action->data().toInt(&isNumber);
+        if (isNumber && DATABASE::GetTournament(id))
+            g_CurrentTournamentIndex = id;
+    }
+    emit updateUpperArea(-1, -1, nullptr, -1, -1, -1, false, false, -1, g_CurrentTournamentIndex);
+    emit updateMainScreen(false, true);
+    updateDialog();
+}
+
+void NationalTeamsMenu::updateTeam()
+{
+    selectNationalTeam(nationalMenuOpeningTeam(selectedNationalTeam(), selectedNation()));
+    g_CurrentTournamentIndex = nationalMenuOpeningTournament(g_CurrentTournamentIndex);
+    emit updateUpperArea(-1, -1, selectedNationalTeam(), -1, -1, -1, false, false, -1, -1);
+    emit updateMainScreen(false, true);
+    updateDialog();
+}
+
+// --- Arrows
+
+void NationalTeamsMenu::stepNation(int position)
+{
+    if (position < 0)
+        return;
+    m_nationPosition = position;
+    g_SelectedNationIndex = uint16_t(m_nationList.at(position)->GetIndex());
+    updateDialog();
+}
+
+void NationalTeamsMenu::stepTeam(int position)
+{
+    if (position >= 0) {
+        m_teamPosition = position;
+        selectNationalTeam(m_teamList.at(position));
+    }
+    selectTeam(nullptr);
+}
+
+void NationalTeamsMenu::stepTournament(int position)
+{
+    if (position < 0)
+        return;
+    m_tournamentPosition = position;
+    g_CurrentTournamentIndex = m_tournamentList.at(position)->m_iId;
+    SelectTournament(nullptr);
+}
+
+void NationalTeamsMenu::nationNextSlot() { stepNation(nextMenuPosition(m_nationPosition, m_nationList.size())); }
+void NationalTeamsMenu::nationBackSlot() { stepNation(previousMenuPosition(m_nationPosition, m_nationList.size())); }
+void NationalTeamsMenu::teamNextSlot() { stepTeam(nextMenuPosition(m_teamPosition, m_teamList.size())); }
+void NationalTeamsMenu::teamBackSlot() { stepTeam(previousMenuPosition(m_teamPosition, m_teamList.size())); }
+void NationalTeamsMenu::tournamentNextSlot()
+{
+    stepTournament(nextMenuPosition(m_tournamentPosition, m_tournamentList.size()));
+}
+void NationalTeamsMenu::tournamentBackSlot()
+{
+    stepTournament(previousMenuPosition(m_tournamentPosition, m_tournamentList.size()));
+}
+
+// --- Commands
+
+void NationalTeamsMenu::openRosterSlot() { emit openRosterScreen(false, -1, -1); }
+void NationalTeamsMenu::openLinesSlot() { emit openLineupScreen(false, 0); }
+void NationalTeamsMenu::openTacticsSlot() { emit openTacticsScreen(false); }
+void NationalTeamsMenu::openTeamScheduleSlot() { emit openTeamScheduleScreen(false); }
+void NationalTeamsMenu::openTeamHistoryCareerSlot()
+{
+    g_NationalTeamsView = true;
+    emit openTeamHistoryCareerScreen(false);
+}
+void NationalTeamsMenu::openTournamentStandingsSlot() { emit openStandingsScreen(false, 9); }
+void NationalTeamsMenu::openTournamentScheduleSlot() { emit openLeagueScheduleScreen(false, true); }
+void NationalTeamsMenu::openTournamentHistorySlot()
+{
+    g_NationalTeamsView = true;
+    emit openLeagueHistoryCareerScreen(false);
+}
+void NationalTeamsMenu::openTournamentStatsSlot()
+{
+    g_NationalTeamsView = true;
+    emit openLeagueStatsScreen(false);
+}
 void NationalTeamsMenu::openHallOfFameSlot() { emit openHofScreen(false, 0); }
 void NationalTeamsMenu::openGmLeadersSlot() { emit openGmLeaderboardsScreen(false); }
 void NationalTeamsMenu::openExploreGameWorldSlot() { emit openWorldScreen(false); }

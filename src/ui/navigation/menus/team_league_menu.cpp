@@ -499,7 +499,10 @@ void TeamLeagueMenu::selectTeam(QAction* action)
 
 void TeamLeagueMenu::updateTeam()
 {
-    CTeam* team = teamMenuOpeningTeam(selectedTeam(), findHumanSide().team, selectedLeague());
+    // While the national view is on, the selection names an entry of the national-team list, not a club.
+    CTeam* shown = g_NationalTeamsView ? DATABASE::GetNationalTeam(g_CurrentTeam) : selectedTeam();
+    g_NationalTeamsView = false;
+    CTeam* team = teamMenuOpeningTeam(shown, findHumanSide().team, selectedLeague());
     g_CurrentTeam = team ? team->GetId() : -1;
     emit updateUpperArea(-1, -1, team, -1, -1, -1, false, false, -1, -1);
     emit updateMainScreen(false, true);

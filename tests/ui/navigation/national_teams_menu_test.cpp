@@ -1,0 +1,198 @@
+// The INTERNATIONAL panel in the running program: it opens on a national team of the selected nation and on a
+// national-team tournament, its selectors change the nation, the team and the tournament, and its History icon
+// opens the national team's history pages; the TEAM panel then gives the club back.
+#include "app/shell/base_screen.h"
+#include "database/database.h"
+#include "foundation/app_globals.h"
+#include "foundation/globals.h"
+#include "support/fixture_world.h"
+#include "support/widgets/connection_guard.h"
+#include "support/widgets/open_game.h"
+#include "support/widgets/shell_fixture.h"
+#include "ui/navigation/menus/national_teams_menu.h"
+#include "ui/navigation/menus/team_league_menu.h"
+#include "ui/navigation/upper_area.h"
+#include "ui/screens/history/team_history_screens.h"
+#include "ui/widgets/table.h"
+#include "world/leagues/league.h"
+#include "world/nation.h"
+#include "world/stat_lines.h"
+#include "world/teams/team.h"
+#include "world/tournaments/tournament.h"
+#include "world/world_state.h"
+
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QPushButton>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+class NationalTeamsPanel : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        game = std::make_unique<rkv_test::OpenGame>(fx);
+        base = game->base;
+        ASSERT_NE(base, nullptr);
+        base->closeDialog();
+        g_CurrentTeam = game->world->teams.at(0)->id;
+        g_CurrentLeagueId = uint16_t(game->world->league->m_iId);
+        g_SelectedNationIndex = 1;  // the United States
+        const struct
+        {
+            int nation;
+            const char* name;
+        } rows[] = {{1, "USA"}, {1, "USA U20"}, {2, "Sweden"}, {0, "Canada"}};
+        for (const auto& row : rows) {
+            auto* team = new CTeam;
+            team->teamType = TEAM_TYPE_NATIONAL;
+            team->nationId = uint16_t(row.nation);
+            team->name = QLatin1String(row.name);
+            team->id = g_NationalTeamList.size();
+            g_NationalTeamList.append(team);
+        }
+        const int year = g_WorldState->current_year;
+        auto* cup = new CTournament;
+        cup->m_iId = g_TournamentList.size();
+        cup->m_iType = 55;
+        cup->m_iKey = 77;
+        cup->m_sName = QStringLiteral("Nations Cup");
+        cup->m_dateStart = QDate(year + 1, 4, 20);
+        g_TournamentList.append(cup);
+        auto* clubCup = new CTournament;
+        clubCup->m_iId = g_TournamentList.size();
+        clubCup->m_iType = 20;
+        clubCup->m_iKey = 78;
+        clubCup->m_sName = QStringLiteral("Club Cup");
+        clubCup->m_dateStart = QDate(year, 12, 1);
+        g_TournamentList.append(clubCup);
+        tournaments << cup << clubCup;
+        g_CurrentTournamentIndex = clubCup->m_iId;
+        // The senior team played the cup last season.
+        auto* record = new TeamStatLine;
+        record->season = uint16_t(year - 1);
+        record->tournamentId = 77;
+        record->regulationWins = 3;
+        record->regulationLosses = 2;
+        g_NationalTeamList.at(0)->competitionRecords.append(record);
+    }
+    void TearDown() override
+    {
+        base->closeCurrentScreen();
+        settle();
+        g_NationalTeamsView = false;
+        g_CurrentTournamentIndex = -1;
+        g_SelectedNationIndex = 0xFFFF;
+        qDeleteAll(g_NationalTeamList);
+        g_NationalTeamList.clear();
+        for (CTournament* t : tournaments)
+            g_TournamentList.removeAll(t);
+        qDeleteAll(tournaments);
+        game.reset();
+        fx.stop();
+        g_CurrentLeagueId = 0xFFFF;
+    }
+    void settle()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+    NationalTeamsMenu* openPanel()
+    {
+        base->upperArea()->OpenNatTeamsMenu();
+        settle();
+        return base->upperArea()->findChild<NationalTeamsMenu*>(QStringLiteral("UpperAreaMenu"));
+    }
+    QPushButton* button(QWidget* menu, const QString& text)
+    {
+        for (QPushButton* b : menu->findChildren<QPushButton*>())
+            if (b->text() == text)
+                return b;
+        return nullptr;
+    }
+    QAction* action(QMenu* menu, const QString& text)
+    {
+        for (QAction* a : menu->actions())
+            if (a->text() == text)
+                return a;
+        return nullptr;
+    }
+
+    rkv_test::ShellFixture fx;
+    std::unique_ptr<rkv_test::OpenGame> game;
+    BaseScreen* base = nullptr;
+    QList<CTournament*> tournaments;
+};
+
+TEST_F(NationalTeamsPanel, ItOpensOnTheNationsTeamAndItsSelectorsChangeNationTeamAndTournament)
+{
+    rkv_test::ConnectionGuard guard;
+    NationalTeamsMenu* menu = openPanel();
+    ASSERT_NE(menu, nullptr);
+    // A club gave way to the nation's first national team, the club tournament to the national-team one.
+    EXPECT_TRUE(g_NationalTeamsView);
+    EXPECT_EQ(DATABASE::GetNationalTeam(g_CurrentTeam), g_NationalTeamList.at(0));
+    EXPECT_EQ(g_CurrentTournamentIndex, tournaments.at(0)->m_iId);
+    EXPECT_EQ(menu->nationSelector()->text(), QStringLiteral("THE UNITED STATES"));
+    EXPECT_EQ(menu->teamSelector()->text(), QStringLiteral("USA"));
+    EXPECT_EQ(menu->tournamentSelector()->text(), QStringLiteral("NATIONS CUP"));
+    // Nations with a national team only, "The " left out of the order; no " (inactive)" anywhere.
+    QStringList nations;
+    for (QAction* a : menu->nationMenu()->actions())
+        nations << a->text();
+    EXPECT_EQ(nations, (QStringList{"Canada", "Sweden", "The United States"}));
+    ASSERT_EQ(menu->teamList().size(), 2);
+    ASSERT_EQ(menu->tournamentList().size(), 1);  // the club cup is no national-team tournament
+
+    // Another nation: the team menu lists its teams, the team stays.
+    menu->nationMenu()->actions().at(1)->trigger();
+    settle();
+    EXPECT_EQ(g_SelectedNationIndex, 2);
+    EXPECT_EQ(menu->teamList(), QList<CTeam*>{g_NationalTeamList.at(2)});
+    EXPECT_EQ(menu->teamSelector()->text(), QStringLiteral("USA"));
+    QAction* sweden = action(menu->teamMenu(), QStringLiteral("Sweden"));
+    ASSERT_NE(sweden, nullptr);
+    sweden->trigger();
+    settle();
+    EXPECT_EQ(DATABASE::GetNationalTeam(g_CurrentTeam), g_NationalTeamList.at(2));
+    EXPECT_EQ(menu->teamSelector()->text(), QStringLiteral("SWEDEN"));
+    // The nation arrows step through the nation list and wrap.
+    const QList<QPushButton*> nexts = menu->findChildren<QPushButton*>(QStringLiteral("upper_area_next_button_small"));
+    ASSERT_FALSE(nexts.isEmpty());
+    nexts.first()->click();  // from Sweden to the United States
+    settle();
+    EXPECT_EQ(g_SelectedNationIndex, 1);
+    nexts.first()->click();  // past the last: Canada
+    settle();
+    EXPECT_EQ(g_SelectedNationIndex, 0);
+    EXPECT_EQ(menu->nationSelector()->text(), QStringLiteral("CANADA"));
+}
+
+TEST_F(NationalTeamsPanel, TheHistoryIconOpensTheNationalTeamsHistoryAndTheTeamPanelGivesTheClubBack)
+{
+    rkv_test::ConnectionGuard guard;
+    NationalTeamsMenu* menu = openPanel();
+    ASSERT_NE(menu, nullptr);
+    QPushButton* history = button(menu, QStringLiteral("History"));
+    ASSERT_NE(history, nullptr);
+    ASSERT_TRUE(history->isEnabled());
+    history->click();
+    settle();
+    auto* seasons = qobject_cast<TeamHistoryCareerScreen*>(base->currentScreen());
+    ASSERT_NE(seasons, nullptr);
+    EXPECT_TRUE(teamHistoryNationalMode());
+    EXPECT_EQ(teamHistorySelectedTeam(), g_NationalTeamList.at(0));
+    ASSERT_EQ(seasons->table()->topLevelItemCount(), 1);  // the senior team's one cup
+    EXPECT_EQ(seasons->table()->topLevelItem(0)->data(4, Qt::DisplayRole).toInt(), 3);
+
+    // The TEAM panel gives way to the manager's club and leaves the national view.
+    base->upperArea()->OpenLeagueMenu();
+    settle();
+    EXPECT_FALSE(g_NationalTeamsView);
+    EXPECT_EQ(g_CurrentTeam, game->world->teams.at(0)->id);
+}
+
+}  // namespace
