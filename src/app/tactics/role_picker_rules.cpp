@@ -394,3 +394,25 @@ QString roleRatingText(const CPlayer* player, int roleId, int ratedAt, const CTa
     const int best = grade(kFullPositionRating);
     return QStringLiteral("%1/%2").arg(rating).arg(best);
 }
+
+bool clearTeamRole(CTeam& team, int kind, int slot, bool offensive)
+{
+    if (!roleSlotRule(kind, slot).valid)
+        return false;
+    QVector<int32_t>& roles = team.lines.lists[teamRoleList(kind, offensive)];
+    if (slot >= roles.size())
+        return false;
+    roles[slot] = -1;
+    return true;
+}
+
+bool clearGameRole(CSim& sim, bool home, int kind, int slot, bool offensive)
+{
+    if (!roleSlotRule(kind, slot).valid)
+        return false;
+    QVector<PlayerRole*>& roles = sim.unitRoles[home ? SIDE_HOME : SIDE_AWAY][gameRoleList(kind, offensive)];
+    if (slot >= roles.size())
+        return false;
+    roles[slot] = nullptr;
+    return true;
+}

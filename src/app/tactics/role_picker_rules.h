@@ -112,3 +112,8 @@ const CLeague* roleRatingLeague();
 // his grade at the full rating; "-" without a player or with a role outside the role list.
 QString roleRatingText(const CPlayer* player, int roleId, int ratedAt, const CTactic* tactic, const CLeague* league,
                        int max);
+
+// Takes the role off a slot: the team's entry becomes -1, or the side's entry in the running game none. The game's
+// copy is the only thing an in-game removal changes. False for a kind or slot outside their lists.
+bool clearTeamRole(CTeam& team, int kind, int slot, bool offensive);
+bool clearGameRole(CSim& sim, bool home, int kind, int slot, bool offensive);

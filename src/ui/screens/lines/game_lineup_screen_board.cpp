@@ -108,6 +108,8 @@ void GameLineupScreen::SetLineupLabel()
                 // Only the forward lines and defence pairs have a second row, the role under the defensive tactic.
                 role->offensive = row == 0;
                 role->setGeometry(x, y + 22 * (row + 1), layout.columnWidth - 5, 21);
+                connect(role, &RoleLabel::labelClicked, this, &GameLineupScreen::OpenRoleDialog);
+                connect(role, &RoleLabel::labelRightClicked, this, &GameLineupScreen::RemoveRoleSlot);
                 m_roleBoxes[roleList + row].append(role);
             }
         }
