@@ -46,14 +46,6 @@ bool readGuardedString(QDataStream& in, QString& text)
 
 }  // namespace
 
-TacticTemplate* tacticTemplateById(int id)
-{
-    for (TacticTemplate* each : qAsConst(g_TacticTemplateList))
-        if (each && each->id == id)
-            return each;
-    return nullptr;
-}
-
 TacticTemplate* firstCurrentTacticTemplate()
 {
     for (TacticTemplate* each : qAsConst(g_TacticTemplateList))
@@ -129,57 +121,6 @@ bool removeTacticTemplate(TacticTemplate* removed)
         }
     }
     return true;
-}
-
-uint16_t gamePlanEntry(const CTeam& team, int entry)
-{
-    return entry >= 0 && entry < 20 ? team.fiveSlotTables[entry / 5][entry % 5] : kNoPlanTemplate;
-}
-
-void setGamePlanEntry(CTeam& team, int entry, uint16_t templateId)
-{
-    if (entry >= 0 && entry < 20)
-        team.fiveSlotTables[entry / 5][entry % 5] = templateId;
-}
-
-int gamePlanPart(int periodIndex, int clockSeconds, int periodSeconds)
-{
-    if (periodIndex <= 1)
-        return periodIndex < 0 ? 0 : periodIndex;
-    if (periodIndex == 2)
-        return clockSeconds * 2 > periodSeconds ? 2 : 3;
-    return 3;
-}
-
-int gamePlanScoreSituation(int ownGoals, int otherGoals)
-{
-    const int lead = ownGoals - otherGoals;
-    if (lead >= 2)
-        return 0;
-    if (lead == 1)
-        return 1;
-    if (lead == 0)
-        return 2;
-    return lead == -1 ? 3 : 4;
-}
-
-const TacticTemplate* gamePlanTemplate(const CTeam& team, int part, int situation)
-{
-    if (part < 0 || part > 3 || situation < 0 || situation > 4)
-        return nullptr;
-    const uint16_t id = team.fiveSlotTables[part][situation];
-    return id == kNoPlanTemplate ? nullptr : tacticTemplateById(id);
-}
-
-bool hasGamePlan(const CTeam& team)
-{
-    if (g_TacticTemplateList.isEmpty())
-        return false;
-    for (const auto& row : team.fiveSlotTables)
-        for (uint16_t entry : row)
-            if (entry != kNoPlanTemplate && tacticTemplateById(entry))
-                return true;
-    return false;
 }
 
 QString tacticTemplateFolder()

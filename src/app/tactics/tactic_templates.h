@@ -1,6 +1,8 @@
-// The tactic templates of the open game without widgets: lookup by id, new, save, save as, copy, remove, the
-// team's values in and out, the game plan's entries and the template files of export and import.
+// The tactic templates of the open game without widgets: new, save, save as, copy, remove, the team's values in
+// and out, and the template files of export and import (lookup by id and the game plan: engine/game_plan.h).
 #pragma once
+
+#include "engine/game_plan.h"
 
 #include <QtCore/QString>
 
@@ -11,11 +13,6 @@ class TacticTemplate;
 
 // The number of tactic values a team and every template keep at the head of their settings.
 inline constexpr int kTacticValueCount = 31;
-// A game-plan entry that names no template.
-inline constexpr uint16_t kNoPlanTemplate = 9999;
-
-// The first template of g_TacticTemplateList with the id; null when none has it.
-TacticTemplate* tacticTemplateById(int id);
 // The first template of the current version (the menus' and the editor's fallback); null when there is none.
 TacticTemplate* firstCurrentTacticTemplate();
 // An id no template of the list has: one above the highest, 0 for an empty list.
@@ -35,20 +32,6 @@ void copyTemplateContent(const TacticTemplate& source, TacticTemplate& target);
 // Takes the template of the current version out of the list and deletes it, and clears its id from every team's
 // game plan. False, nothing changed, when it is not in the list or of another version.
 bool removeTacticTemplate(TacticTemplate* removed);
-
-// ---- The game plan: twenty entries, four parts of the game by five score situations ----
-// Entry p x 5 + s of the team's plan (the stored five-slot tables).
-uint16_t gamePlanEntry(const CTeam& team, int entry);
-void setGamePlanEntry(CTeam& team, int entry, uint16_t templateId);
-// The part of the game: 0-1 the first two periods, 2 the third period's first half, 3 its second half and
-// overtime; from the period index (0-2 regulation, 3 overtime) and the seconds left of the period's length.
-int gamePlanPart(int periodIndex, int clockSeconds, int periodSeconds);
-// The score situation of a side: 0 two or more goals up, 1 one up, 2 even, 3 one down, 4 two or more down.
-int gamePlanScoreSituation(int ownGoals, int otherGoals);
-// The template the team's plan names for the situation; null when the entry is not set or names no template.
-const TacticTemplate* gamePlanTemplate(const CTeam& team, int part, int situation);
-// Whether any entry of the plan names an existing template.
-bool hasGamePlan(const CTeam& team);
 
 // ---- Template files ----
 // The template folder of the open game ("tactic_templates" in its saved-game folder), made when missing; empty
