@@ -1,8 +1,9 @@
-// BaseScreen: the tactic and role pickers the lines editors ask for.
+// BaseScreen: the tactic and role pickers the lines editors ask for, and the tactics screens.
 #include "app/shell/base_screen.h"
 
 #include "ui/dialogs/role_picker_dialogs.h"
 #include "ui/dialogs/tactic_picker_dialogs.h"
+#include "ui/screens/tactics/tactic_depth_charts_screen.h"
 
 namespace {
 
@@ -58,4 +59,15 @@ void BaseScreen::openRoleDialogGame(USHORT kind, USHORT slot, bool offensive, bo
     dialog->createDialog();
     wireRefresh(this, dialog);
     showDialog(dialog);
+}
+
+void BaseScreen::openTacticDepthChartsScreen(bool hist)
+{
+    ScreenOpening opening;
+    opening.id = kTacticDepthChartsScreenId;
+    opening.hist = hist;
+    opening.build = [this]() { return new TacticDepthChartsScreen(this); };
+    opening.restore = [this](const ScreenHistoryEntry& entry) { return new TacticDepthChartsScreen(entry, this); };
+    opening.connect = [this](ScreenBase* screen) { connectStandardRows(screen, kRowM | kRowK); };
+    openScreen(opening);
 }

@@ -32,7 +32,6 @@ const char* const kNotBuiltYet[] = {
     "openLineupScreen(bool,USHORT)",
     "openMilestoneWatchScreen(bool,int)",
     "openSelectGmDialog(bool)",
-    "openTacticDepthChartsScreen(bool)",
     "openTacticScreen(bool)",
     "openTacticTemplatesScreen(bool)",
 };
