@@ -521,7 +521,8 @@ public slots:
     void openTacticDialogGame(USHORT type, bool home);
     void openRoleDialog(USHORT kind, USHORT slot, bool offensive);
     void openRoleDialogGame(USHORT kind, USHORT slot, bool offensive, bool home);
-    // The game plan screen (screen 3) of the team on view.
+    // The tactics screen (screen 2) and the game plan screen (screen 3) of the team on view.
+    void openTacticScreen(bool hist);
     void openTacticDepthChartsScreen(bool hist);
     // --- end tactic and role pickers ---
 

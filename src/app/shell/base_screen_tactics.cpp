@@ -4,6 +4,8 @@
 #include "ui/dialogs/role_picker_dialogs.h"
 #include "ui/dialogs/tactic_picker_dialogs.h"
 #include "ui/screens/tactics/tactic_depth_charts_screen.h"
+#include "ui/screens/tactics/tactics_screen.h"
+#include "ui/navigation/upper_area.h"
 
 namespace {
 
@@ -69,5 +71,25 @@ void BaseScreen::openTacticDepthChartsScreen(bool hist)
     opening.build = [this]() { return new TacticDepthChartsScreen(this); };
     opening.restore = [this](const ScreenHistoryEntry& entry) { return new TacticDepthChartsScreen(entry, this); };
     opening.connect = [this](ScreenBase* screen) { connectStandardRows(screen, kRowM | kRowK); };
+    openScreen(opening);
+}
+
+void BaseScreen::openTacticScreen(bool hist)
+{
+    ScreenOpening opening;
+    opening.id = kTacticsScreenId;
+    opening.hist = hist;
+    opening.build = [this]() { return new TacticsScreen(this); };
+    opening.restore = [this](const ScreenHistoryEntry& entry) { return new TacticsScreen(entry, this); };
+    opening.connect = [this](ScreenBase* screen) {
+        connectStandardRows(screen, kRowM | kRowL | kRowK);
+        // The top bar's save and template choice, relayed by this shell.
+        connect(this, SIGNAL(openSaveTacticsDialog()), screen, SLOT(SaveSettingsSlot()));
+        connect(this, SIGNAL(SelectTacticTemplate(int)), screen, SLOT(SelectTemplateSlot(int)));
+        if (m_upperArea) {
+            connect(screen, SIGNAL(enableTacticTemplateMenu()), m_upperArea, SLOT(enableTacticTemplateMenuSlot()));
+            connect(screen, SIGNAL(disableTacticTemplateMenu()), m_upperArea, SLOT(disableTacticTemplateMenuSlot()));
+        }
+    };
     openScreen(opening);
 }

@@ -218,3 +218,35 @@ TEST(GamePlanRules, PartsAndScoreSituations)
     EXPECT_EQ(gamePlanScoreSituation(1, 2), 3);
     EXPECT_EQ(gamePlanScoreSituation(0, 4), 4);
 }
+
+#include "app/lines/lineup_rules.h"
+#include "app/tactics/tactic_values.h"
+
+TEST(TacticValues, ThePanelAndTheLinesEditorKeepOneStoreOfTheTargets)
+{
+    rkv_test::FixtureWorld world(2);
+    CTeam* team = world.teams.at(0);
+    // The panel's forwards of the first line: the four lines rebalance to 60 minutes.
+    ASSERT_TRUE(setTacticValue(team->tacticSettings, tacticUnitForwardsValue(0), 30, 60));
+    uint16_t boxes[42];
+    teamIceTimeByBox(*team, boxes);
+    EXPECT_EQ(boxes[0], 30);
+    EXPECT_EQ(boxes[0] + boxes[1] + boxes[2] + boxes[3], 60);
+    // The lines editor's power-play box shows in the panel's value.
+    const int ppForwards = tacticUnitForwardsValue(4);
+    const int box = iceTimeBoxOfStoredPosition(ppForwards - 5);
+    ASSERT_TRUE(setIceTimeTargetByBox(boxes, box, 70, 60));
+    storeTeamIceTimeByBox(*team, boxes);
+    EXPECT_EQ(team->tacticSettings[ppForwards], 70);
+    EXPECT_EQ(team->tacticSettings[tacticUnitForwardsValue(5)], 30);
+    // The penalty-kill triple adds up to 100.
+    ASSERT_TRUE(setTacticValue(team->tacticSettings, tacticUnitDefenceValue(8), 50, 60));
+    EXPECT_EQ(team->tacticSettings[24] + team->tacticSettings[25] + team->tacticSettings[26], 100);
+    // Bad values change nothing.
+    EXPECT_FALSE(setTacticValue(team->tacticSettings, 0, 4, 60));
+    EXPECT_FALSE(setTacticValue(team->tacticSettings, 3, 61, 60));
+    EXPECT_TRUE(setTacticValue(team->tacticSettings, 3, 45, 60));
+    EXPECT_FALSE(setTacticValue(team->tacticSettings, 1, 1, 60));
+    EXPECT_EQ(tacticUnitForwardsValue(13), -1);
+    EXPECT_EQ(tacticUnitText(11), QStringLiteral("1st PK 3 on 5"));
+}

@@ -154,3 +154,114 @@ TEST_F(GamePlanScreenTest, TheNextGameOfTheDayFollowsThePlanSetOnTheScreen)
     g_GameSettings = previousSettings;
     g_CSim = previous;
 }
+
+#include "ui/screens/tactics/tactics_screen.h"
+#include "ui/widgets/spin_boxes.h"
+#include "ui/dialogs/base_dialog.h"
+
+namespace {
+
+TacticsScreen* openTactics(BaseScreen* base)
+{
+    base->openTacticScreen(false);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    return qobject_cast<TacticsScreen*>(base->currentScreen());
+}
+
+int visibleNoInfo(const QWidget* screen)
+{
+    int shown = 0;
+    for (const QLabel* label : screen->findChildren<QLabel*>())
+        if (label->objectName().startsWith(QLatin1String("no_info_")) && !label->isHidden() &&
+            label->text() == QLatin1String("No Info Available"))
+            ++shown;
+    return shown;
+}
+
+}  // namespace
+
+TEST_F(GamePlanScreenTest, TheTacticsScreenEditsTheOwnClubAndShowsNoInfoForAnother)
+{
+    rkv_test::ConnectionGuard guard;
+    TacticsScreen* own = openTactics(base);
+    ASSERT_NE(own, nullptr);
+    EXPECT_TRUE(own->editable());
+    EXPECT_EQ(visibleNoInfo(own), 0);
+    auto* forwards = own->findChild<SpinBox*>(QStringLiteral("forwards_minutes"));
+    ASSERT_NE(forwards, nullptr);
+    EXPECT_FALSE(forwards->isHidden());
+    CTeam* club = game->world->teams.at(0);
+    forwards->setValue(25);
+    EXPECT_EQ(club->tacticSettings[5], 25);
+    EXPECT_EQ(club->tacticSettings[5] + club->tacticSettings[6] + club->tacticSettings[7] + club->tacticSettings[8],
+              60);
+
+    // Another club on view: the refresh follows it.
+    g_CurrentTeam = game->world->teams.at(2)->id;
+    own->updateScreen();
+    TacticsScreen* other = own;
+    EXPECT_FALSE(other->editable());
+    EXPECT_EQ(visibleNoInfo(other), 5);
+    EXPECT_TRUE(other->findChild<SpinBox*>(QStringLiteral("forwards_minutes"))->isHidden());
+    // The names of the unit still show.
+    EXPECT_FALSE(other->findChild<QLabel*>(QStringLiteral("player_name_0"))->isHidden());
+
+    // A team without a league is read-only, not left with the previous team's inputs.
+    g_CurrentTeam = club->id;
+    TacticsScreen* screen = own;
+    screen->updateScreen();
+    ASSERT_TRUE(screen->editable());
+    const int leagueId = club->leagueId;
+    club->leagueId = -1;
+    screen->updateScreen();
+    EXPECT_FALSE(screen->editable());
+    EXPECT_EQ(visibleNoInfo(screen), 5);
+    club->leagueId = leagueId;
+}
+
+TEST_F(GamePlanScreenTest, SavedTemplatesTakeNewIdsAndALoadedOneChangesAllFifteenUnits)
+{
+    rkv_test::ConnectionGuard guard;
+    CTeam* club = game->world->teams.at(0);
+    TacticsScreen* screen = openTactics(base);
+    ASSERT_NE(screen, nullptr);
+    const int before = g_TacticTemplateList.size();
+    emit base->openSaveTacticsDialog();
+    settle();
+    emit base->openSaveTacticsDialog();
+    settle();
+    ASSERT_EQ(g_TacticTemplateList.size(), before + 2);
+    TacticTemplate* first = g_TacticTemplateList.at(before);
+    TacticTemplate* second = g_TacticTemplateList.at(before + 1);
+    EXPECT_EQ(second->id, first->id + 1);
+    EXPECT_EQ(second->name, QStringLiteral("Template %1").arg(second->id));
+    ASSERT_NE(base->currentDialog(), nullptr);
+    const QStringList texts = [&] {
+        QStringList all;
+        for (QLabel* label : base->currentDialog()->findChildren<QLabel*>())
+            all << label->text();
+        return all;
+    }();
+    EXPECT_TRUE(texts.contains(QStringLiteral("%1 Saved").arg(second->name))) << texts.join('|').toStdString();
+    base->closeDialog();
+    settle();
+
+    // Loading by id: a template whose position is not its id.
+    TacticTemplate* loaded = g_TacticTemplateList.at(1);
+    for (int i = 5; i < 31; ++i)
+        loaded->settings[i] = 0;
+    loaded->settings[5] = loaded->settings[9] = 60;
+    for (int first = 13; first < 31; first += 2)
+        loaded->settings[first] = 100;
+    loaded->settings[21] = loaded->settings[24] = 100;
+    screen->SelectLineSlot(screen->findChild<ComboBox*>(QStringLiteral("line_selector"))->findData(12));
+    emit base->SelectTacticTemplate(loaded->id);
+    for (int i = 0; i < 31; ++i)
+        EXPECT_EQ(club->tacticSettings[i], loaded->settings[i]) << i;
+    EXPECT_EQ(screen->findChild<SpinBox*>(QStringLiteral("forwards_minutes"))->value(), loaded->settings[28]);
+    // An id that names no template changes nothing.
+    const uint16_t kept = club->tacticSettings[5];
+    emit base->SelectTacticTemplate(999);
+    EXPECT_EQ(club->tacticSettings[5], kept);
+}
