@@ -524,6 +524,8 @@ public slots:
     // The tactics screen (screen 2) and the game plan screen (screen 3) of the team on view.
     void openTacticScreen(bool hist);
     void openTacticDepthChartsScreen(bool hist);
+    // The tactic template editor (screen 4).
+    void openTacticTemplatesScreen(bool hist);
     // --- end tactic and role pickers ---
 
     // --- Roster moves (base_screen_roster_moves.cpp) ---

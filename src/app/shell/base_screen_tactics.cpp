@@ -5,6 +5,7 @@
 #include "ui/dialogs/tactic_picker_dialogs.h"
 #include "ui/screens/tactics/tactic_depth_charts_screen.h"
 #include "ui/screens/tactics/tactics_screen.h"
+#include "ui/screens/tactics/tactic_templates_screen.h"
 #include "ui/navigation/upper_area.h"
 
 namespace {
@@ -89,6 +90,34 @@ void BaseScreen::openTacticScreen(bool hist)
         if (m_upperArea) {
             connect(screen, SIGNAL(enableTacticTemplateMenu()), m_upperArea, SLOT(enableTacticTemplateMenuSlot()));
             connect(screen, SIGNAL(disableTacticTemplateMenu()), m_upperArea, SLOT(disableTacticTemplateMenuSlot()));
+        }
+    };
+    openScreen(opening);
+}
+
+void BaseScreen::openTacticTemplatesScreen(bool hist)
+{
+    ScreenOpening opening;
+    opening.id = kTacticTemplatesScreenId;
+    opening.hist = hist;
+    opening.build = [this]() { return new TacticTemplatesScreen(this); };
+    opening.restore = [this](const ScreenHistoryEntry& entry) { return new TacticTemplatesScreen(entry, this); };
+    opening.connect = [this](ScreenBase* screen) {
+        connectStandardRows(screen, kRowM | kRowK);
+        connect(this, SIGNAL(openSaveTacticsDialog()), screen, SLOT(SaveSettingsSlot()));
+        connect(this, SIGNAL(openRemoveTacticsDialog()), screen, SLOT(RemoveTemplateSlot()));
+        connect(this, SIGNAL(openExportTacticsDialog()), screen, SLOT(ExportSettingsSlot()));
+        connect(this, SIGNAL(SelectTacticTemplate(int)), screen, SLOT(SelectTemplateSlot(int)));
+        if (m_upperArea) {
+            connect(m_upperArea, SIGNAL(openSaveAsTacticsDialog()), screen, SLOT(SaveAsSlot()));
+            connect(m_upperArea, SIGNAL(openNewTacticTemplate()), screen, SLOT(NewTacticTemplateSlot()));
+            connect(m_upperArea, SIGNAL(openCopyTacticTemplate()), screen, SLOT(CopyTacticTemplate()));
+            connect(m_upperArea, SIGNAL(importTacticTemplate(QFileInfo)), screen,
+                    SLOT(importTacticTemplateSlot(QFileInfo)));
+            connect(screen, SIGNAL(enableTacticTemplateMenu()), m_upperArea, SLOT(enableTacticTemplateMenuSlot()));
+            connect(screen, SIGNAL(disableTacticTemplateMenu()), m_upperArea, SLOT(disableTacticTemplateMenuSlot()));
+            connect(screen, SIGNAL(updateTacticTemplateMenu(USHORT, int)), m_upperArea,
+                    SLOT(updateTacticTemplateMenu(USHORT, int)));
         }
     };
     openScreen(opening);

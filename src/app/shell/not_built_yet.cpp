@@ -32,7 +32,6 @@ const char* const kNotBuiltYet[] = {
     "openLineupScreen(bool,USHORT)",
     "openMilestoneWatchScreen(bool,int)",
     "openSelectGmDialog(bool)",
-    "openTacticTemplatesScreen(bool)",
 };
 
 }  // namespace

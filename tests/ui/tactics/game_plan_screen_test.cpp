@@ -265,3 +265,83 @@ TEST_F(GamePlanScreenTest, SavedTemplatesTakeNewIdsAndALoadedOneChangesAllFiftee
     emit base->SelectTacticTemplate(999);
     EXPECT_EQ(club->tacticSettings[5], kept);
 }
+
+#include "ui/navigation/upper_area.h"
+#include "ui/screens/tactics/tactic_templates_screen.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include "ui/widgets/text_inputs.h"
+
+namespace {
+
+QStringList dialogTexts(BaseScreen* base)
+{
+    QStringList all;
+    if (base->currentDialog())
+        for (QLabel* label : base->currentDialog()->findChildren<QLabel*>())
+            all << label->text();
+    return all;
+}
+
+}  // namespace
+
+TEST_F(GamePlanScreenTest, TheTemplateEditorKeepsEditsUntilSaveAndRefusesABadFile)
+{
+    rkv_test::ConnectionGuard guard;
+    base->openTacticTemplatesScreen(false);
+    settle();
+    auto* screen = qobject_cast<TacticTemplatesScreen*>(base->currentScreen());
+    ASSERT_NE(screen, nullptr);
+    TacticTemplate* shown = screen->currentTemplate();
+    ASSERT_EQ(shown, g_TacticTemplateList.at(0));
+    const uint16_t before = shown->settings[5];
+    auto* forwards = screen->findChild<SpinBox*>(QStringLiteral("forwards_minutes"));
+    ASSERT_NE(forwards, nullptr);
+    forwards->setValue(before == 30 ? 31 : 30);
+    auto* name = screen->findChild<LineEdit*>(QStringLiteral("template_name"));
+    ASSERT_NE(name, nullptr);
+    name->setText(QStringLiteral("Trap"));
+    // Nothing reaches the template before Save.
+    EXPECT_EQ(shown->settings[5], before);
+    EXPECT_EQ(shown->name, QStringLiteral("Late push"));
+    emit base->openSaveTacticsDialog();
+    settle();
+    EXPECT_EQ(shown->settings[5], forwards->value());
+    EXPECT_EQ(shown->name, QStringLiteral("Trap"));
+    EXPECT_TRUE(dialogTexts(base).contains(QStringLiteral("Trap Saved")));
+    base->closeDialog();
+    settle();
+
+    // A damaged file chosen in the import dialog: "Invalid File", nothing added.
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("bad_tactic_template.dat"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not a template");
+    }
+    const int count = g_TacticTemplateList.size();
+    emit base->upperArea()->importTacticTemplate(QFileInfo(path));
+    settle();
+    EXPECT_EQ(g_TacticTemplateList.size(), count);
+    EXPECT_TRUE(dialogTexts(base).contains(QStringLiteral("Invalid File")));
+    base->closeDialog();
+    settle();
+
+    // New, then removal: ids stay unique and the plans lose the removed id.
+    emit base->upperArea()->openNewTacticTemplate();
+    settle();
+    TacticTemplate* created = screen->currentTemplate();
+    ASSERT_NE(created, shown);
+    for (const TacticTemplate* each : qAsConst(g_TacticTemplateList))
+        if (each != created)
+            EXPECT_NE(each->id, created->id);
+    CTeam* other = game->world->teams.at(2);
+    setGamePlanEntry(*other, 4, uint16_t(created->id));
+    emit base->openRemoveTacticsDialog();
+    settle();
+    EXPECT_EQ(screen->currentTemplate(), nullptr);
+    EXPECT_EQ(gamePlanEntry(*other, 4), kNoPlanTemplate);
+    EXPECT_EQ(g_TacticTemplateList.size(), count);
+}
