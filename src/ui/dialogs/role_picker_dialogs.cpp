@@ -61,11 +61,15 @@ RolePickerDialog::RolePickerDialog(QWidget* parent, bool game)
 
 void RolePickerDialog::createDialog()
 {
-    plain(m_panel, "border_white", QRect(10, 75, 50, 20), QString());
+    // The swatches carry the frames of the cards they explain.
+    plain(m_panel, "border_white", QRect(10, 75, 50, 20), QString())
+        ->setStyleSheet(QStringLiteral("QLabel{border: 2px solid white;}"));
     plain(m_panel, nullptr, QRect(68, 70, 130, 30), tr("Selected Role"));
-    plain(m_panel, "border_green", QRect(218, 75, 50, 20), QString());
+    plain(m_panel, "border_green", QRect(218, 75, 50, 20), QString())
+        ->setStyleSheet(QStringLiteral("QLabel{border: 1px solid green;}"));
     plain(m_panel, nullptr, QRect(276, 70, 130, 30), tr("Primary Roles"));
-    plain(m_panel, "border_red", QRect(426, 75, 50, 20), QString());
+    plain(m_panel, "border_red", QRect(426, 75, 50, 20), QString())
+        ->setStyleSheet(QStringLiteral("QLabel{border: 1px solid red;}"));
     plain(m_panel, nullptr, QRect(484, 70, 130, 30), tr("Secondary Roles"));
 
     m_selectedRole = -1;
@@ -84,9 +88,10 @@ void RolePickerDialog::createDialog()
     const RoleSlotRule rule = roleSlotRule(kind, slot);
     const int unit = rule.valid ? rule.unit : 1;
     m_maxPoints = roleMaxPoints(unit);
-    auto* explanation = header(m_panel, "start_buttons", QRect(5, 93, 1090, 30),
+    // Two lines: the explanation is longer than the panel is wide.
+    auto* explanation = header(m_panel, "start_buttons", QRect(5, 86, 1090, 36),
                                rolePickerExplanation(kind, unit, m_game));
-    explanation->setObjectName(QStringLiteral("start_buttons"));
+    explanation->setWordWrap(true);
     if (m_game)
         header(m_panel, "start_buttons", QRect(5, 665, 800, 30),
                tr("Secondary roles receive a -1 penalty to their effectiveness; the value shown includes this "

@@ -86,6 +86,15 @@ void TacticPickerDialog::createDialog()
     m_area->setStyle(plain);
     m_content = new QLabel;
     m_content->setObjectName(QStringLiteral("transparent"));
+    // The boxes' frames and the familiarity circles, by their names (a click renames and re-polishes a box).
+    m_content->setStyleSheet(QStringLiteral(
+        "TacticInfoLabel#selected{background-color: #313131; border: 2px solid white;}"
+        "TacticInfoLabel#normal{background-color: #313131; border: 1px solid #5a5a5a;}"
+        "QLabel#red_cricle{background-color: #d0312d; border-radius: 4px;}"
+        "QLabel#orange_cricle{background-color: #f08c00; border-radius: 4px;}"
+        "QLabel#light_orange_cricle{background-color: #f5b041; border-radius: 4px;}"
+        "QLabel#yellow_cricle{background-color: #f4d03f; border-radius: 4px;}"
+        "QLabel#green_cricle{background-color: #2ecc71; border-radius: 4px;}"));
 
     m_atOpening = current();
     const CTeam* team = rosterCurrentTeam();

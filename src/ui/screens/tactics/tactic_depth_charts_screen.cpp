@@ -6,6 +6,7 @@
 #include "database/database.h"
 #include "engine/game_plan.h"
 #include "foundation/screen_history.h"
+#include "ui/screens/team/team_panels.h"
 #include "ui/widgets/combo_boxes.h"
 #include "ui/widgets/styled_labels.h"
 #include "world/teams/team.h"
@@ -42,13 +43,14 @@ void TacticDepthChartsScreen::build()
         setGeometry(g_ContentX, g_ContentY, parentWidget()->width(), parentWidget()->height() - g_UpperAreaHeight);
     m_box = new BackgroundLabel(this, tr("TACTIC GAMEPLAN"));
     m_box->setGeometry(5, 5, width() - 10, int(height() / 1.35));
+    fitPanelTitle(m_box);
     const QList<QPair<QString, int>> entries = gamePlanChoices();
     for (int i = 0; i < 20; ++i) {
         const int p = i / 5;
         const int s = i % 5;
         auto* combo = new ComboBox(m_box);
         combo->setObjectName(QStringLiteral("game_plan_%1").arg(i));
-        combo->setGeometry(180 + 180 * p, 55 + 30 * s, 175, 25);
+        combo->setGeometry(180 + 180 * p, 72 + 30 * s, 175, 28);
         combo->view()->setMinimumHeight(200);
         for (const auto& entry : entries)
             combo->addItem(entry.first, entry.second);
@@ -58,17 +60,19 @@ void TacticDepthChartsScreen::build()
     for (int p = 0; p < 4; ++p) {
         auto* header = new QLabel(gamePlanPartText(p), m_box);
         header->setObjectName(QStringLiteral("BoxHeaderLabelSmall"));
-        header->setGeometry(185 + 175 * p, 25, 175, 25);
+        // The longest part's name takes two lines.
+        header->setWordWrap(true);
+        header->setGeometry(185 + 180 * p, 28, 175, 42);
     }
     for (int s = 0; s < 5; ++s) {
         QLabel* row = s % 2 == 0 ? static_cast<QLabel*>(new BoxAlternateRowLabel(m_box))
                                  : static_cast<QLabel*>(new BoxRowLabel(m_box));
         row->setText(gamePlanSituationText(s));
-        row->setGeometry(5, 55 + 30 * s, 175, 25);
+        row->setGeometry(5, 72 + 30 * s, 175, 28);
     }
     auto* explanation = new QLabel(m_box);
     explanation->setObjectName(QStringLiteral("BoxHeaderLabelSmall"));
-    explanation->setGeometry(180, 210, 600, 50);
+    explanation->setGeometry(180, 229, 720, 70);
     explanation->setWordWrap(true);
     explanation->setText(tr("Choose the tactic template that you want your team to use in each of these game "
                             "situations.  If one is not set, your team will use the one currently loaded on the "

@@ -9,6 +9,7 @@
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/screen_history.h"
+#include "ui/screens/team/team_panels.h"
 #include "ui/widgets/combo_boxes.h"
 #include "ui/widgets/spin_boxes.h"
 #include "ui/widgets/styled_labels.h"
@@ -57,12 +58,14 @@ void TacticTemplatesScreen::build()
     const int H1 = int(H / 1.35);
     m_editBox = new BackgroundLabel(this, tr("EDIT TACTIC TEMPLATES"));
     m_editBox->setGeometry(5, 5, W - 10, H1);
+    fitPanelTitle(m_editBox);
     m_teamBox = new BackgroundLabel(this, tr("TEAM SETTINGS"));
     m_teamBox->setGeometry(5, H1 + 10, 580, H - H1 - 15);
+    fitPanelTitle(m_teamBox);
 
     m_lineSelector = new ComboBox(m_editBox);
     m_lineSelector->setObjectName(QStringLiteral("line_selector"));
-    m_lineSelector->setGeometry(m_editBox->width() - 155, 5, 150, 24);
+    m_lineSelector->setGeometry(m_editBox->width() - 155, 32, 150, 28);
     m_lineSelector->view()->setMinimumHeight(260);
     for (int line = 0; line < kTacticUnitCount; ++line) {
         if (line == 4 || line == 6 || line == 8 || line == 11 || line == 13)
@@ -97,7 +100,7 @@ void TacticTemplatesScreen::build()
     m_defenceRow->setGeometry(x0, 125, rowWidth - S - 5, 22);
     m_defence = new SpinBox(m_editBox);
     m_defence->setObjectName(QStringLiteral("defence_minutes"));
-    m_defence->setGeometry(x0 + rowWidth - S - 5, 123, S, 22);
+    m_defence->setGeometry(x0 + rowWidth - S - 5, 125, S, 22);
     connect(m_defence, SIGNAL(valueChanged(int)), this, SLOT(SelectIcetimeDefender()));
 
     const struct {
@@ -113,14 +116,14 @@ void TacticTemplatesScreen::build()
     const int teamRow = 580 - 30;
     const int teamS = int(teamRow / 2.5);
     for (int i = 0; i < 3; ++i) {
-        const int y = 30 + 23 * i;
+        const int y = 30 + 29 * i;
         QLabel* label = i % 2 == 0 ? static_cast<QLabel*>(new BoxAlternateRowLabel(m_teamBox))
                                    : static_cast<QLabel*>(new BoxRowLabel(m_teamBox));
         label->setText(tr(rows[i].text));
-        label->setGeometry(15, y, teamRow - teamS - 5, 22);
+        label->setGeometry(15, y, teamRow - teamS - 5, 27);
         auto* combo = new LineComboBox(m_teamBox);
         combo->setObjectName(QLatin1String(rows[i].name));
-        combo->setGeometry(15 + teamRow - teamS - 5, y, teamS, 22);
+        combo->setGeometry(15 + teamRow - teamS - 5, y, teamS, 27);
         combo->addItems(i < 2 ? pullGoalieTexts() : shotTargetingTexts());
         connect(combo, SIGNAL(activated(int)), this, rows[i].slot);
         *rows[i].combo = combo;

@@ -10,6 +10,7 @@
 #include "engine/tactic_template.h"
 #include "foundation/globals.h"
 #include "foundation/screen_history.h"
+#include "ui/screens/team/team_panels.h"
 #include "ui/widgets/combo_boxes.h"
 #include "ui/widgets/spin_boxes.h"
 #include "ui/widgets/styled_labels.h"
@@ -105,14 +106,17 @@ void TacticsScreen::build()
     const int Lh = int(H / 1.35);
     m_linesBox = new BackgroundLabel(this, tr("LINES SETTINGS"));
     m_linesBox->setGeometry(5, 5, W - 10, Lh);
+    fitPanelTitle(m_linesBox);
     m_teamBox = new BackgroundLabel(this, tr("TEAM SETTINGS"));
     m_teamBox->setGeometry(5, Lh + 10, 580, H - Lh - 15);
+    fitPanelTitle(m_teamBox);
     m_lineBox = new BackgroundLabel(this, tr("SELECTED LINE"));
     m_lineBox->setGeometry(590, Lh + 10, W - 595, H - Lh - 15);
+    fitPanelTitle(m_lineBox);
 
     m_lineSelector = new ComboBox(m_linesBox);
     m_lineSelector->setObjectName(QStringLiteral("line_selector"));
-    m_lineSelector->setGeometry(m_linesBox->width() - 155, 5, 150, 24);
+    m_lineSelector->setGeometry(m_linesBox->width() - 155, 32, 150, 28);
     m_lineSelector->view()->setMinimumHeight(280);
     m_lineSelector->setToolTip(
         tr("Choosing a line will show you the current settings for that line.  Note that you can reload a template "
@@ -174,15 +178,15 @@ void TacticsScreen::build()
     const int teamRow = 580 - 30;
     const int teamS = int(teamRow / 2.5);
     for (int i = 0; i < 3; ++i) {
-        const int y = 30 + 23 * i;
+        const int y = 30 + 29 * i;
         QLabel* label = i % 2 == 0 ? static_cast<QLabel*>(new BoxAlternateRowLabel(m_teamBox))
                                    : static_cast<QLabel*>(new BoxRowLabel(m_teamBox));
         label->setText(tr(rows[i].text));
-        label->setGeometry(15, y, teamRow - teamS - 5, 22);
-        noInfo(m_teamBox, i % 2 == 0, 9 + i, QRect(15 + teamRow - teamS - 5, y, teamS, 22));
+        label->setGeometry(15, y, teamRow - teamS - 5, 27);
+        noInfo(m_teamBox, i % 2 == 0, 9 + i, QRect(15 + teamRow - teamS - 5, y, teamS, 27));
         auto* combo = new LineComboBox(m_teamBox);
         combo->setObjectName(QLatin1String(rows[i].name));
-        combo->setGeometry(15 + teamRow - teamS - 5, y, teamS, 22);
+        combo->setGeometry(15 + teamRow - teamS - 5, y, teamS, 27);
         combo->addItems(i < 2 ? pullGoalieTexts() : shotTargetingTexts());
         connect(combo, SIGNAL(activated(int)), this, rows[i].slot);
         *rows[i].combo = combo;
@@ -193,7 +197,7 @@ void TacticsScreen::build()
     const int c3 = B / 3;
     const int c2 = B / 2;
     const QRect places[5] = {QRect(0, 35, c3, 22), QRect(c3, 35, c3, 22), QRect(2 * c3, 35, c3, 22),
-                             QRect(0, 79, c2, 22), QRect(c2, 79, c2, 22)};
+                             QRect(0, 86, c2, 22), QRect(c2, 86, c2, 22)};
     for (int i = 0; i < 5; ++i) {
         auto* name = new QLabel(m_lineBox);
         name->setObjectName(QStringLiteral("player_name_%1").arg(i));
@@ -203,7 +207,7 @@ void TacticsScreen::build()
         auto* rating = new QLabel(m_lineBox);
         rating->setObjectName(QStringLiteral("player_rating_%1").arg(i));
         rating->setAlignment(Qt::AlignCenter);
-        rating->setGeometry(places[i].translated(0, 15));
+        rating->setGeometry(places[i].translated(0, 22));
         m_players[2 * i] = name;
         m_players[2 * i + 1] = rating;
     }
@@ -274,7 +278,8 @@ void TacticsScreen::updateScreen()
             rating->clear();
         }
         name->show();
-        rating->show();
+        // An empty slot has no ratings line to show.
+        rating->setVisible(player != nullptr);
     }
     const int pullOne = pullGoaliePosition(m_team->tacticSettings[TacticTemplate::PULL_GOALIE_ONE_GOAL], false);
     const int pullTwo = pullGoaliePosition(m_team->tacticSettings[TacticTemplate::PULL_GOALIE_TWO_GOALS], true);
