@@ -369,3 +369,47 @@ TEST_F(ClubStaffDayTest, TheMonthsGoalieRotationKeepsALockedClubsWeightsAndRedra
     for (uint16_t weight : club->goalieRotationSettings)
         EXPECT_LE(weight, 4);
 }
+
+TEST_F(ClubStaffDayTest, TheRegularSeasonsStartKeepsALockedClubsWeightsAndRedrawsAnUnlockedOneWithGoalieStartsOn)
+{
+    // Weights the computer never draws (it draws 0 to 4): a redraw shows at once.
+    const auto mark = [this] {
+        for (uint16_t& weight : club->goalieRotationSettings)
+            weight = 7;
+    };
+    const auto marked = [this] {
+        for (uint16_t weight : club->goalieRotationSettings)
+            if (weight != 7)
+                return false;
+        return true;
+    };
+    // The day before the league's opening day, in the middle of a month.
+    const auto intoTheSeason = [this] {
+        g_WorldState->current_date = QDate(2020, 10, 9);
+        world.league->m_nSeasonPhase = SEASON_PRESEASON;
+        addLeagueEvent(m_db->m_lLeagueEvents, QDate(2020, 10, 10), 14, world.league->m_iId,
+                       QStringLiteral("Opening Day"), -1);
+        AdvanceWorldDate();
+        ASSERT_EQ(world.league->m_nSeasonPhase, uint16_t(SEASON_REGULAR));
+    };
+    settings.goalie_start = true;
+    club->goalieRotationLock = true;
+    mark();
+    intoTheSeason();
+    EXPECT_TRUE(marked()) << "the lock keeps the user's weights";
+
+    club->goalieRotationLock = false;
+    intoTheSeason();
+    EXPECT_FALSE(marked()) << "with goalie starts on, the season's start redraws an unlocked human club's weights";
+
+    // Without the setting a manager who sets his lines himself keeps his weights, locked or not; one who leaves
+    // the lines to his assistant gets them drawn.
+    settings.goalie_start = false;
+    manager->aiLineups = false;
+    mark();
+    intoTheSeason();
+    EXPECT_TRUE(marked());
+    manager->aiLineups = true;
+    intoTheSeason();
+    EXPECT_FALSE(marked());
+}

@@ -487,6 +487,13 @@ public slots:
     void openRosterScreen(bool hist, int roster = -1, int shortlist = -1);
     // --- end roster ---
 
+    // --- Lines (base_screen_lines.cpp) ---
+    // The lines editor of the current team (screen 7) on a page (0 even strength, 1 power play, 2 penalty kill,
+    // 3 4 on 4 and 3 on 3, any other value the goalie starts), fresh or from the history slot under the cursor. On
+    // view already: the page is stored in it and it refreshes.
+    void openLineupScreen(bool hist, USHORT type = 0);
+    // --- end lines ---
+
     // --- Player profile (base_screen_player_info.cpp) ---
     // The profile of g_SelectedPlayerId (screen 13) on a page (0 to 7; another value opens page 0), of the retired
     // list with `retired`; with `hist` rebuilt from the history slot under the cursor, whose player becomes the

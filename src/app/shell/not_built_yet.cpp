@@ -29,7 +29,6 @@ const char* const kNotBuiltYet[] = {
     "openLeagueHistorySeasonScreen(bool,int)",
     "openLeagueHistorySeasonStandingsScreen(bool,int)",
     "openLeagueHistoryStaffindexScreen(bool)",
-    "openLineupScreen(bool,USHORT)",
     "openMilestoneWatchScreen(bool,int)",
     "openSelectGmDialog(bool)",
 };

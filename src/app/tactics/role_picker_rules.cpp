@@ -395,17 +395,6 @@ QString roleRatingText(const CPlayer* player, int roleId, int ratedAt, const CTa
     return QStringLiteral("%1/%2").arg(rating).arg(best);
 }
 
-bool clearTeamRole(CTeam& team, int kind, int slot, bool offensive)
-{
-    if (!roleSlotRule(kind, slot).valid)
-        return false;
-    QVector<int32_t>& roles = team.lines.lists[teamRoleList(kind, offensive)];
-    if (slot >= roles.size())
-        return false;
-    roles[slot] = -1;
-    return true;
-}
-
 bool clearGameRole(CSim& sim, bool home, int kind, int slot, bool offensive)
 {
     if (!roleSlotRule(kind, slot).valid)

@@ -113,7 +113,7 @@ const CLeague* roleRatingLeague();
 QString roleRatingText(const CPlayer* player, int roleId, int ratedAt, const CTactic* tactic, const CLeague* league,
                        int max);
 
-// Takes the role off a slot: the team's entry becomes -1, or the side's entry in the running game none. The game's
-// copy is the only thing an in-game removal changes. False for a kind or slot outside their lists.
-bool clearTeamRole(CTeam& team, int kind, int slot, bool offensive);
+// Takes the role off a slot of the side's copy in the running game (the team's own: clearTeamRole of
+// app/lines/team_lines_editing.h); the game's copy is the only thing an in-game removal changes. False for a kind or
+// slot outside their lists.
 bool clearGameRole(CSim& sim, bool home, int kind, int slot, bool offensive);

@@ -26,6 +26,7 @@
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
 #include "world/personal.h"
+#include "world/players/player.h"
 #include "world/teams/team.h"
 #include "world/world_state.h"
 
@@ -447,6 +448,41 @@ TEST_F(SimRun, AClubStopOpensTheRosterScreenAndTellsWhy)
     const auto* text = base->currentDialog()->findChild<QLabel*>(QStringLiteral("dialog_text"));
     ASSERT_TRUE(text);
     EXPECT_EQ(text->text(), QStringLiteral("Too many players on the Active Roster"));
+}
+
+// A game of the manager's own club today without the players for a lineup stops the run on the club's lines editor.
+TEST_F(SimRun, AClubShortOfPlayersForTodaysGameStopsOnTheLinesEditor)
+{
+    rkv_test::ConnectionGuard guard;
+    CTeam* club = game->world.teams.at(0);
+    // Every player of the club hurt: no lineup can be made.
+    const QList<CPlayer*> roster = game->world.rosterOf(club);
+    for (CPlayer* player : roster) {
+        player->InjuryId = 0;
+        player->InjuryRecovering = false;
+    }
+    ASSERT_FALSE(club->HasEnoughPlayers(false));
+    club->generalManagerId = game->manager->id;
+    game->manager->aiLineups = false;
+    game->manager->job = JOB_GM_HEAD_COACH;
+    g_HumanManagerList.append(game->manager);
+    Game* own = game->world.league->m_lGames.at(0);  // today's game, now against the manager's club
+    ASSERT_EQ(own->m_Date, today());
+    own->m_nAwayTeamId = uint16_t(club->id);
+    const QDate start = today();
+
+    bar->ProgressWorld(PROGRESS_WEEK);
+
+    g_HumanManagerList.clear();
+    EXPECT_EQ(today(), start) << "no day is simulated";
+    ASSERT_TRUE(base->currentScreen());
+    EXPECT_STREQ(base->currentScreen()->metaObject()->className(), "LineupScreen");
+    ASSERT_TRUE(base->currentDialog());
+    const auto* text = base->currentDialog()->findChild<QLabel*>(QStringLiteral("dialog_text"));
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->text(), QStringLiteral("Not enough players to create a proper lineup. Please review your lineup."));
+    for (CPlayer* player : roster)
+        player->InjuryId = -1;
 }
 
 // The league's protection-list and release days stop the run on the screens where the manager acts.

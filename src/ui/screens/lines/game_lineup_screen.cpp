@@ -7,6 +7,7 @@
 #include "foundation/chelper.h"
 #include "foundation/globals.h"
 #include "engine/sim.h"
+#include "ui/screens/lines/slot_board_widgets.h"
 #include "ui/widgets/styled_labels.h"
 #include "world/teams/team.h"
 
@@ -15,20 +16,6 @@
 #include <QtWidgets/QPushButton>
 
 namespace {
-
-// A titled panel of the editor. The title child is as wide as the panel (hidden when the title is empty), so
-// that it neither shows an empty caption nor reaches past a narrow panel.
-BackgroundLabel* panel(QWidget* parent, const QString& title, const QRect& place, const char* name)
-{
-    auto* box = new BackgroundLabel(parent, title);
-    box->setObjectName(QLatin1String(name));
-    box->setGeometry(place);
-    if (auto* caption = box->findChild<QLabel*>(QStringLiteral("BoxHeaderLabel"), Qt::FindDirectChildrenOnly)) {
-        caption->setGeometry(0, 5, place.width(), 20);
-        caption->setVisible(!title.isEmpty());
-    }
-    return box;
-}
 
 QPushButton* button(QWidget* parent, const QString& text, const QRect& place)
 {
@@ -83,7 +70,7 @@ void GameLineupScreen::buildHeader()
     const int w = width();
     const GameLineupGeometry g = gameLineupGeometry(w);
     const int m = g.halfHeader;
-    m_headerPanel = panel(this, QString(), QRect(5, 5, w - 10, 180), "lines_header_panel");
+    m_headerPanel = slotBoardPanel(this, QString(), QRect(5, 5, w - 10, 180), "lines_header_panel");
 
     CTeam* home = g_CSim ? g_CSim->homeTeam : nullptr;
     CTeam* away = g_CSim ? g_CSim->awayTeam : nullptr;
@@ -149,9 +136,9 @@ void GameLineupScreen::buildPanes()
     const GameLineupGeometry g = gameLineupGeometry(width());
     const int p = g.paneWidth;
     const QRect place(5, 190, p, height() - 195);
-    m_rosterPane = panel(this, QStringLiteral("DRESSED LIST"), place, "lines_pane");
-    m_tacticsPane = panel(this, QStringLiteral("TACTICS"), place, "lines_pane");
-    m_globalTacticsPane = panel(this, QStringLiteral("GLOBAL TACTICS"), place, "lines_pane");
+    m_rosterPane = slotBoardPanel(this, QStringLiteral("DRESSED LIST"), place, "lines_pane");
+    m_tacticsPane = slotBoardPanel(this, QStringLiteral("TACTICS"), place, "lines_pane");
+    m_globalTacticsPane = slotBoardPanel(this, QStringLiteral("GLOBAL TACTICS"), place, "lines_pane");
     m_tacticsPane->hide();
     m_globalTacticsPane->hide();
     QPushButton* tactics = button(this, QStringLiteral("Tactics"), QRect(p - 75, 192, 70, 23));
@@ -173,7 +160,8 @@ void GameLineupScreen::buildPages()
         page->setGeometry(g.paneWidth + 10, 190, r, height() - 195);
     }
     const auto unit = [this, r](int page, int kind, const char* title, int y, int h) {
-        m_unitPanels[kind] = panel(m_pages[page], QLatin1String(title), QRect(0, y, r - 5, h), "lines_unit_panel");
+        m_unitPanels[kind] =
+            slotBoardPanel(m_pages[page], QLatin1String(title), QRect(0, y, r - 5, h), "lines_unit_panel");
     };
     unit(0, PANEL_EVEN_STRENGTH, "EVEN STRENGTH", 0, 350);
     unit(1, PANEL_POWER_PLAY_5_ON_4, "POWER PLAY 5 ON 4", 0, 160);
@@ -185,17 +173,18 @@ void GameLineupScreen::buildPages()
     unit(3, PANEL_4_ON_4, "4 ON 4", 0, 120);
     unit(3, PANEL_3_ON_3, "3 ON 3", 125, 120);
     m_unitPanels[PANEL_SHOOTOUT] =
-        panel(m_pages[3], QStringLiteral("SHOOTOUT SPOTS"), QRect(0, 250, t, 160), "lines_unit_panel");
+        slotBoardPanel(m_pages[3], QStringLiteral("SHOOTOUT SPOTS"), QRect(0, 250, t, 160), "lines_unit_panel");
     m_unitPanels[PANEL_GOALIES] =
-        panel(m_pages[3], QStringLiteral("GOALIES"), QRect(t + 5, 250, t, 160), "lines_unit_panel");
+        slotBoardPanel(m_pages[3], QStringLiteral("GOALIES"), QRect(t + 5, 250, t, 160), "lines_unit_panel");
     m_unitPanels[PANEL_EXTRA_ATTACKERS] =
-        panel(m_pages[3], QStringLiteral("EXTRA ATTACKERS"), QRect(2 * t + 10, 250, t, 160), "lines_unit_panel");
+        slotBoardPanel(m_pages[3], QStringLiteral("EXTRA ATTACKERS"), QRect(2 * t + 10, 250, t, 160),
+                       "lines_unit_panel");
 
     // Legend bars: A for the user's own team, B for the opponent (only the 5-on-5 one has texts then).
     const int barY[3] = {355, 495, 525};
     for (int i = 0; i < 3; ++i) {
-        m_legendBarsA[i] = panel(m_pages[i], QString(), QRect(0, barY[i], r - 5, 35), "lines_legend_bar");
-        m_legendBarsB[i] = panel(m_pages[i], QString(), QRect(0, barY[i], r - 5, 35), "lines_legend_bar");
+        m_legendBarsA[i] = slotBoardPanel(m_pages[i], QString(), QRect(0, barY[i], r - 5, 35), "lines_legend_bar");
+        m_legendBarsB[i] = slotBoardPanel(m_pages[i], QString(), QRect(0, barY[i], r - 5, 35), "lines_legend_bar");
     }
     const auto legend = [](BackgroundLabel* bar, bool wideMarkers, const char* advantageText,
                            const char* advantageName) {
@@ -219,7 +208,7 @@ void GameLineupScreen::buildPages()
 const QVector<LineupLabel*>& GameLineupScreen::slotsOf(int family) const
 {
     static const QVector<LineupLabel*> kNone;
-    return family >= 0 && family < LINE_UNIT_FAMILY_COUNT ? m_slots[family] : kNone;
+    return family >= 0 && family < LINE_UNIT_FAMILY_COUNT ? m_board.slotLabels[family] : kNone;
 }
 
 void GameLineupScreen::Show5on5()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/shell/screen_base.h"
+#include "ui/screens/lines/slot_board_widgets.h"
 
 #include <QtCore/QString>
 #include <QtCore/QVector>
@@ -170,14 +171,9 @@ private:
     int m_rememberedRow = 0;
     bool m_tacticsPaneShown = false;
 
-    // The board, by family and in number order.
-    QVector<LineupLabel*> m_slots[13];
-    // Forwards first row, forwards second row, defence first row, defence second row, then one list per special
-    // unit kind in the order of the role boxes' `line` 2 to 7.
-    QVector<RoleLabel*> m_roleBoxes[10];
-    QVector<QLabel*> m_lineNumbers;
+    // The board: slots, role boxes, line numbers and ice-time boxes.
+    SlotBoard m_board;
     QVector<QLabel*> m_pointCircles;
-    QVector<IcetimeSpinBox*> m_iceTimeBoxes;  // by index 0 to 41
 
     // The frame.
     BackgroundLabel* m_headerPanel = nullptr;

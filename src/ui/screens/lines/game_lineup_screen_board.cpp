@@ -1,4 +1,4 @@
-// GameLineupScreen: the slot board of the thirteen line units, built once into the unit panels.
+// GameLineupScreen: the slot board of the thirteen line units, built once into the unit panels and wired here.
 #include "ui/screens/lines/game_lineup_screen.h"
 
 #include "app/lines/game_lineup_rules.h"
@@ -7,55 +7,8 @@
 #include "ui/widgets/styled_labels.h"
 
 #include <QtWidgets/QLabel>
-#include <vector>
 
 namespace {
-
-// The captions over each panel's columns: the slot columns with the ice-time column after the forwards and after
-// the defenders.
-std::vector<const char*> captionsOf(int panel)
-{
-    switch (panel) {
-    case PANEL_EVEN_STRENGTH:
-        return {"LEFT WING", "CENTER", "RIGHT WING", "ICETIME", "LEFT DEFENDER", "RIGHT DEFENDER", "ICETIME"};
-    case PANEL_POWER_PLAY_5_ON_4:
-    case PANEL_POWER_PLAY_5_ON_3:
-        return {"LEFT WING", "CENTER", "RIGHT WING", "ICETIME", "POINT", "DEFENDER", "ICETIME"};
-    case PANEL_POWER_PLAY_4_ON_3:
-    case PANEL_PENALTY_KILL_4_ON_5:
-    case PANEL_4_ON_4:
-        return {"FORWARD", "FORWARD", "ICETIME", "LEFT DEFENDER", "RIGHT DEFENDER", "ICETIME"};
-    case PANEL_PENALTY_KILL_3_ON_5:
-    case PANEL_PENALTY_KILL_3_ON_4:
-        return {"FORWARD", "ICETIME", "LEFT DEFENDER", "RIGHT DEFENDER", "ICETIME"};
-    case PANEL_3_ON_3:
-        return {"FORWARD", "FORWARD", "ICETIME", "DEFENDER", "ICETIME"};
-    default:
-        return {};
-    }
-}
-
-// The role-box list of a family's first role row and its `line`; -1 for the families without roles.
-int firstRoleList(int family)
-{
-    switch (family) {
-    case FAMILY_OFFENSE_LINE: return 0;
-    case FAMILY_DEFENSE_LINE: return 2;
-    case FAMILY_POWERPLAY_ONE: return 4;
-    case FAMILY_POWERPLAY_TWO: return 5;
-    case FAMILY_FOUR_ON_THREE: return 6;
-    case FAMILY_PENALTY_KILLING_ONE: return 7;
-    case FAMILY_PENALTY_KILLING_TWO: return 8;
-    case FAMILY_THREE_ON_FOUR: return 9;
-    default: return -1;
-    }
-}
-
-int roleLineOf(int family)
-{
-    const int list = firstRoleList(family);
-    return list < 0 ? -1 : list < 4 ? list / 2 : list - 2;
-}
 
 const char* const kHighlightSlots[LINE_UNIT_FAMILY_COUNT] = {
     SLOT(HighlightPlayerOffenseLineLabel(USHORT)),  SLOT(HighlightPlayerDefenseLineLabel(USHORT)),
@@ -71,71 +24,26 @@ const char* const kHighlightSlots[LINE_UNIT_FAMILY_COUNT] = {
 
 void GameLineupScreen::SetLineupLabel()
 {
-    // Slots and their role boxes, family by family in number order.
-    for (int family = 0; family < LINE_UNIT_FAMILY_COUNT; ++family) {
-        const int panelKind = slotBoardPanelOf(family);
-        QWidget* panel = m_unitPanels[panelKind];
-        const SlotPanelLayout layout = slotPanelLayout(panelKind, panel->width());
-        const LineUnitShape shape = lineUnitShape(family);
-        const int roleList = firstRoleList(family);
-        for (int n = 0; n < shape.slotCount(); ++n) {
-            auto* slot = new LineupLabel(panel);
-            slot->setObjectName(QStringLiteral("lineupDrop"));
-            slot->m_usLabel = USHORT(n);
-            // The picture and text parts of the slot are not used on this board.
-            for (QLabel* part : slot->m_parts)
-                part->hide();
-            const int x = layout.slotX.value(slotBoardColumnOf(family, n));
-            const int y = layout.firstY + layout.rowStep * slotBoardRowOf(family, n);
-            slot->setGeometry(x, y, layout.columnWidth - 5, 21);
-            // Drops, drags and right clicks are switched on by the refresh for the user's own side.
-            slot->setAcceptDrops(false);
-            slot->m_bDrag = false;
-            slot->m_bClear = false;
-            slot->setCursor(Qt::DragMoveCursor);
+    QWidget* panels[SLOT_BOARD_PANEL_COUNT];
+    for (int i = 0; i < SLOT_BOARD_PANEL_COUNT; ++i)
+        panels[i] = m_unitPanels[i];
+    buildSlotBoard(panels, m_board);
+    for (int family = 0; family < LINE_UNIT_FAMILY_COUNT; ++family)
+        for (LineupLabel* slot : qAsConst(m_board.slotLabels[family])) {
             connect(slot, SIGNAL(labelClicked(USHORT)), this, kHighlightSlots[family]);
             connect(slot, &LineupLabel::playerDroped, this, [this, family](USHORT label) { dropOnSlot(family, label); });
             connect(slot, &LineupLabel::clearLabel, this, [this, family](USHORT label) { clearSlot(family, label); });
             connect(slot, SIGNAL(BackSlotClicked()), this, SIGNAL(BackSlotClicked()));
             connect(slot, SIGNAL(NextSlotClicked()), this, SIGNAL(NextSlotClicked()));
-            m_slots[family].append(slot);
-            if (roleList < 0)
-                continue;
-            for (int row = 0; row < layout.roleRows; ++row) {
-                auto* role = new RoleLabel(panel);
-                role->line = USHORT(roleLineOf(family));
-                role->spot = USHORT(n);
-                // Only the forward lines and defence pairs have a second row, the role under the defensive tactic.
-                role->offensive = row == 0;
-                role->setGeometry(x, y + 22 * (row + 1), layout.columnWidth - 5, 21);
-                connect(role, &RoleLabel::labelClicked, this, &GameLineupScreen::OpenRoleDialog);
-                connect(role, &RoleLabel::labelRightClicked, this, &GameLineupScreen::RemoveRoleSlot);
-                m_roleBoxes[roleList + row].append(role);
-            }
         }
-    }
+    // The role boxes: a click asks for the role picker, a right click takes the role off the game's copy.
+    for (const QVector<RoleLabel*>& list : m_board.roleBoxes)
+        for (RoleLabel* role : list) {
+            connect(role, &RoleLabel::labelClicked, this, &GameLineupScreen::OpenRoleDialog);
+            connect(role, &RoleLabel::labelRightClicked, this, &GameLineupScreen::RemoveRoleSlot);
+        }
 
-    // Line numbers, and the point circles of the even-strength lines.
-    const struct {
-        int panel;
-        int units;
-    } numbered[] = {
-        {PANEL_EVEN_STRENGTH, 4},     {PANEL_PENALTY_KILL_4_ON_5, 3}, {PANEL_PENALTY_KILL_3_ON_5, 2},
-        {PANEL_POWER_PLAY_5_ON_4, 2}, {PANEL_POWER_PLAY_5_ON_3, 2},   {PANEL_4_ON_4, 2},
-        {PANEL_GOALIES, 2},           {PANEL_EXTRA_ATTACKERS, 2},     {PANEL_SHOOTOUT, 5},
-        {PANEL_3_ON_3, 2},            {PANEL_POWER_PLAY_4_ON_3, 2},   {PANEL_PENALTY_KILL_3_ON_4, 2},
-    };
-    for (const auto& entry : numbered) {
-        QWidget* panel = m_unitPanels[entry.panel];
-        const SlotPanelLayout layout = slotPanelLayout(entry.panel, panel->width());
-        for (int u = 0; u < entry.units; ++u) {
-            auto* number = new QLabel(QString::number(u + 1), panel);
-            number->setObjectName(QStringLiteral("lineupHeader"));
-            number->setAlignment(Qt::AlignCenter);
-            number->setGeometry(0, layout.firstY + layout.rowStep * u, 20, 20);
-            m_lineNumbers.append(number);
-        }
-    }
+    // The point circles of the even-strength lines.
     QWidget* even = m_unitPanels[PANEL_EVEN_STRENGTH];
     const SlotPanelLayout evenLayout = slotPanelLayout(PANEL_EVEN_STRENGTH, even->width());
     for (int line = 0; line < 4; ++line) {
@@ -151,42 +59,7 @@ void GameLineupScreen::SetLineupLabel()
         m_pointCircles.append(circle);
     }
 
-    // Captions over the columns.
-    for (int kind = PANEL_EVEN_STRENGTH; kind <= PANEL_3_ON_3; ++kind) {
-        QWidget* panel = m_unitPanels[kind];
-        const SlotPanelLayout layout = slotPanelLayout(kind, panel->width());
-        const std::vector<const char*> captions = captionsOf(kind);
-        QVector<QRect> places;
-        for (int c = 0; c < layout.slotX.size(); ++c) {
-            if (c == layout.forwardColumns)
-                places.append(QRect(layout.forwardIceX, 30, 50, 22));
-            places.append(QRect(layout.slotX.at(c), 30, layout.columnWidth, 22));
-        }
-        places.append(QRect(layout.defenceIceX, 30, 50, 22));
-        for (int c = 0; c < int(captions.size()) && c < places.size(); ++c) {
-            auto* caption = new QLabel(tr(captions.at(size_t(c))), panel);
-            caption->setObjectName(QStringLiteral("lineupCaption"));
-            caption->setGeometry(places.at(c));
-        }
-    }
-
-    // The ice-time boxes, by target number.
-    for (int index = 0; index < kIceTimeBoxCount; ++index) {
-        const IceTimeBoxPlace place = iceTimeBoxPlace(index);
-        const int panelKind = slotBoardPanelOf(place.family);
-        QWidget* panel = m_unitPanels[panelKind];
-        const SlotPanelLayout layout = slotPanelLayout(panelKind, panel->width());
-        auto* box = new IcetimeSpinBox(panel);
-        box->index = index;
-        box->setObjectName(QStringLiteral("%1").arg(index));
-        box->setRange(0, place.maximum);
-        box->setValue(0);
-        // Until the targets are shown here, a dash rather than a zero that the game does not use.
-        box->setSpecialValueText(QStringLiteral("-"));
-        box->setGeometry(place.defence ? layout.defenceIceX : layout.forwardIceX,
-                         layout.firstY + layout.rowStep * place.unit, 50, 22);
-        m_iceTimeBoxes.append(box);
+    for (IcetimeSpinBox* box : qAsConst(m_board.iceTimeBoxes))
         connect(box, QOverload<int>::of(&QSpinBox::valueChanged), this, &GameLineupScreen::SelectIcetime);
-    }
     ShowIcetime();
 }

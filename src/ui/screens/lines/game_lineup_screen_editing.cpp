@@ -25,7 +25,7 @@ LineupLabel* slotWithLabel(const QVector<LineupLabel*>& board, USHORT label)
 void GameLineupScreen::enableSlotEditing()
 {
     const bool editable = m_ownTeam && g_CSim;
-    for (const QVector<LineupLabel*>& family : m_slots)
+    for (const QVector<LineupLabel*>& family : m_board.slotLabels)
         for (LineupLabel* slot : family) {
             slot->setAcceptDrops(editable);
             slot->m_bDrag = editable;
@@ -50,7 +50,7 @@ int GameLineupScreen::tickedPlayer() const
 bool GameLineupScreen::placeOnSlot(int family, USHORT label, int32_t playerId)
 {
     CSim* sim = g_CSim;
-    if (!sim || !slotWithLabel(m_slots[family], label))
+    if (!sim || !slotWithLabel(m_board.slotLabels[family], label))
         return false;
     const SlotPlacement result = placeInGameSlot(*sim, family, m_home, label, playerId, m_pregame);
     if (result == SlotPlacement::SkaterInGoal) {
@@ -67,7 +67,7 @@ void GameLineupScreen::dropOnSlot(int family, USHORT label)
 {
     if (!m_ownTeam)
         return;
-    const LineupLabel* slot = slotWithLabel(m_slots[family], label);
+    const LineupLabel* slot = slotWithLabel(m_board.slotLabels[family], label);
     if (!slot)
         return;
     placeOnSlot(family, label, slot->m_iPlayerId);
@@ -76,7 +76,7 @@ void GameLineupScreen::dropOnSlot(int family, USHORT label)
 void GameLineupScreen::clearSlot(int family, USHORT label)
 {
     CSim* sim = g_CSim;
-    if (!m_ownTeam || !sim || !slotWithLabel(m_slots[family], label))
+    if (!m_ownTeam || !sim || !slotWithLabel(m_board.slotLabels[family], label))
         return;
     if (clearGameSlot(*sim, family, m_home, label))
         ShowPlayer();

@@ -16,7 +16,7 @@ constexpr int kFullGame = 60;
 void GameLineupScreen::enableIceTimeBoxes()
 {
     const int length = m_gameLength > 0 ? m_gameLength : kFullGame;
-    for (IcetimeSpinBox* box : qAsConst(m_iceTimeBoxes)) {
+    for (IcetimeSpinBox* box : qAsConst(m_board.iceTimeBoxes)) {
         box->setEnabled(m_ownTeam && g_CSim);
         // A line can never play more than the game: in shorter games the boxes stop at its length, so no other
         // line of the group has to fall below zero.
@@ -43,11 +43,11 @@ void GameLineupScreen::SelectIcetime()
 void GameLineupScreen::ShowIcetime()
 {
     CSim* sim = g_CSim;
-    if (!sim || m_iceTimeBoxes.size() != kIceTimeBoxCount)
+    if (!sim || m_board.iceTimeBoxes.size() != kIceTimeBoxCount)
         return;
     uint16_t targets[kIceTimeBoxCount];
     gameIceTimeByBox(*sim, m_home, targets);
-    for (IcetimeSpinBox* box : qAsConst(m_iceTimeBoxes)) {
+    for (IcetimeSpinBox* box : qAsConst(m_board.iceTimeBoxes)) {
         const QSignalBlocker quiet(box);
         box->setSpecialValueText(QString());  // from now on 0 is a target like any other
         box->setValue(targets[box->index]);

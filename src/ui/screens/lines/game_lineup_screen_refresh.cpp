@@ -104,8 +104,8 @@ void GameLineupScreen::ShowPlayer()
 {
     const CSim* sim = g_CSim;
     for (int family = 0; family < LINE_UNIT_FAMILY_COUNT; ++family) {
-        for (int n = 0; n < m_slots[family].size(); ++n) {
-            LineupLabel* slot = m_slots[family].at(n);
+        for (int n = 0; n < m_board.slotLabels[family].size(); ++n) {
+            LineupLabel* slot = m_board.slotLabels[family].at(n);
             const CPlayer* player = sim ? gameSlotPlayer(*sim, family, m_home, n) : nullptr;
             if (player) {
                 slot->setText(player->GetShortName());
@@ -130,7 +130,7 @@ void GameLineupScreen::ShowRoles()
     const int side = m_home ? SIDE_HOME : SIDE_AWAY;
     for (int list = 0; list < 10; ++list) {
         const QVector<PlayerRole*>* roles = sim ? &sim->unitRoles[side][kRoleListOfBoxes[list]] : nullptr;
-        for (RoleLabel* box : qAsConst(m_roleBoxes[list])) {
+        for (RoleLabel* box : qAsConst(m_board.roleBoxes[list])) {
             const int spot = box->spot;
             const bool filled = sim && gameSlotPlayer(*sim, kFamilyOfBoxes[list], m_home, spot);
             const PlayerRole* role = filled && roles && spot < roles->size() ? roles->at(spot) : nullptr;
@@ -185,7 +185,7 @@ void GameLineupScreen::updateHeader()
 
 void GameLineupScreen::highlightSlot(int family, USHORT label)
 {
-    const QVector<LineupLabel*>& list = m_slots[family];
+    const QVector<LineupLabel*>& list = m_board.slotLabels[family];
     if (label >= list.size())
         return;
     // A ticked player goes into every slot clicked; the tick and the highlight stay.

@@ -1,9 +1,15 @@
-// The role boxes and ice-time boxes of the lines editors' slot board.
+// The lines editors' slot board: its role boxes, its ice-time boxes and the one builder both editors use.
 #pragma once
 
+#include "app/lines/game_lineup_rules.h"
 #include "ui/widgets/spin_boxes.h"
 
+#include <QtCore/QVector>
 #include <QtWidgets/QLabel>
+
+class BackgroundLabel;
+class LineupLabel;
+class QRect;
 
 typedef unsigned short USHORT;
 
@@ -38,3 +44,25 @@ public:
 
     int index = -1;
 };
+
+// The widgets of a board, which the builder creates empty and unconnected; the screen fills and wires them.
+struct SlotBoard {
+    // By family (LineUnitFamily), in slot order.
+    QVector<LineupLabel*> slotLabels[LINE_UNIT_FAMILY_COUNT];
+    // Forwards offensive and defensive row, defence offensive and defensive row, then one list per special unit
+    // kind in the order of the role boxes' `line` 2 to 7.
+    QVector<RoleLabel*> roleBoxes[10];
+    QVector<QLabel*> lineNumbers;
+    QVector<IcetimeSpinBox*> iceTimeBoxes;  // by index 0 to 41
+};
+
+// Builds every family's slots ("lineupDrop", drops, drags and clears off), the role boxes under them, the line
+// numbers, the column captions and the 42 ice-time boxes into the unit panels (by SlotBoardPanel), laid out by
+// each panel's width.
+void buildSlotBoard(QWidget* const panels[SLOT_BOARD_PANEL_COUNT], SlotBoard& board);
+// The role-box list of a family's first role row; -1 for the families without roles.
+int firstRoleListOf(int family);
+
+// A titled unit panel of the lines editors. The title child is as wide as the panel (hidden when the title is
+// empty), so that it neither shows an empty caption nor reaches past a narrow panel.
+BackgroundLabel* slotBoardPanel(QWidget* parent, const QString& title, const QRect& place, const char* name);

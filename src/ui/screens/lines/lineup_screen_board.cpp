@@ -1,0 +1,222 @@
+// LineupScreen: the slot board on the club's stored lines: drops, clears, click placing, roles and ice time.
+#include "ui/screens/lines/lineup_screen.h"
+
+#include "app/lines/game_lineup_rules.h"
+#include "app/lines/lineup_rules.h"
+#include "app/lines/team_lines_editing.h"
+#include "foundation/globals.h"
+#include "ui/tables/player_table.h"
+#include "ui/widgets/drag_labels.h"
+#include "ui/widgets/styled_labels.h"
+#include "world/players/player.h"
+#include "world/players/player_role.h"
+#include "world/teams/team.h"
+
+#include <QtWidgets/QCheckBox>
+
+namespace {
+
+QString slotStyle(const char* colour)
+{
+    return QStringLiteral("QLabel#lineupDrop{ background-color: rgba(255, 255, 255, 100); border-radius: 3px; "
+                          "color: %1; font-family: Roboto; font-size: 13px; font-weight: bold; padding-left: 2px; "
+                          "padding-right: 2px; }")
+        .arg(QLatin1String(colour));
+}
+
+LineupLabel* slotWithLabel(const QVector<LineupLabel*>& board, USHORT label)
+{
+    for (LineupLabel* slot : board)
+        if (slot->m_usLabel == label)
+            return slot;
+    return nullptr;
+}
+
+}  // namespace
+
+void LineupScreen::SetLineupLabel()
+{
+    QWidget* panels[SLOT_BOARD_PANEL_COUNT];
+    for (int i = 0; i < SLOT_BOARD_PANEL_COUNT; ++i)
+        panels[i] = m_unitPanels[i];
+    buildSlotBoard(panels, m_board);
+    connectBoard();
+    ShowIcetime();
+}
+
+void LineupScreen::connectBoard()
+{
+    // Every slot, the goalies' included, places a ticked player or highlights on a click.
+    for (int family = 0; family < LINE_UNIT_FAMILY_COUNT; ++family)
+        for (LineupLabel* slot : qAsConst(m_board.slotLabels[family])) {
+            connect(slot, &LineupLabel::playerDroped, this, [this, family](USHORT label) { dropOnSlot(family, label); });
+            connect(slot, &LineupLabel::clearLabel, this, [this, family](USHORT label) { clearSlot(family, label); });
+            connect(slot, &LineupLabel::labelClicked, this,
+                    [this, family](USHORT label) { highlightSlot(family, label); });
+            connect(slot, &LineupLabel::BackSlotClicked, this, &ScreenBase::BackSlotClicked);
+            connect(slot, &LineupLabel::NextSlotClicked, this, &ScreenBase::NextSlotClicked);
+        }
+    for (const QVector<RoleLabel*>& list : m_board.roleBoxes)
+        for (RoleLabel* role : list) {
+            connect(role, &RoleLabel::labelRightClicked, this, &LineupScreen::RemoveRoleSlot);
+            connect(role, &RoleLabel::labelClicked, this, &LineupScreen::OpenRoleDialog);
+        }
+    for (IcetimeSpinBox* box : qAsConst(m_board.iceTimeBoxes))
+        connect(box, QOverload<int>::of(&QSpinBox::valueChanged), this, &LineupScreen::SelectIcetime);
+}
+
+void LineupScreen::ShowPlayer()
+{
+    static const QString kNormal = slotStyle("#000000");
+    static const QString kInjured = slotStyle("#FF0000");
+    static const QString kHighlighted = slotStyle("#3333FF");
+    for (int family = 0; family < LINE_UNIT_FAMILY_COUNT; ++family) {
+        for (int n = 0; n < m_board.slotLabels[family].size(); ++n) {
+            LineupLabel* slot = m_board.slotLabels[family].at(n);
+            const int32_t entry = m_team ? teamSlotEntry(*m_team, family, n) : -1;
+            const CPlayer* player = m_team ? teamSlotPlayer(*m_team, family, n) : nullptr;
+            if (player) {
+                slot->setText(player->GetShortName());
+                slot->setToolTip(player->GetLineChemistryTooltip());
+            } else {
+                // An entry naming nobody shows as an empty slot.
+                const QString text = family == FAMILY_SHOOTOUT ? QStringLiteral("SO%1").arg(n + 1)
+                                                               : tr(emptySlotText(family, n).toLatin1().constData());
+                slot->setText(text);
+                slot->setToolTip(QString());
+            }
+            slot->m_iPlayerId = player ? int(entry) : -1;
+            if (slot->m_iPlayerId >= 0 && slot->m_iPlayerId == m_highlightedPlayer)
+                slot->setStyleSheet(kHighlighted);
+            else if (player && !player->IsGameAvailable())
+                slot->setStyleSheet(kInjured);
+            else
+                slot->setStyleSheet(kNormal);
+            if (family == FAMILY_GOALIE)
+                slot->ShowHeatLevel();
+        }
+    }
+}
+
+void LineupScreen::ShowRoles()
+{
+    for (const QVector<RoleLabel*>& list : m_board.roleBoxes)
+        for (RoleLabel* box : list) {
+            const PlayerRole* role = m_team ? teamSlotRole(*m_team, box->line, box->spot, box->offensive) : nullptr;
+            box->setText(role ? role->name : QStringLiteral("-"));
+        }
+}
+
+void LineupScreen::RemoveRoleSlot()
+{
+    auto* box = qobject_cast<RoleLabel*>(sender());
+    if (!m_editable || !m_team || !box)
+        return;
+    if (clearTeamRole(*m_team, box->line, box->spot, box->offensive))
+        ShowRoles();
+}
+
+int LineupScreen::tickedPlayer() const
+{
+    if (!m_table)
+        return -1;
+    for (int i = 0; i < m_table->topLevelItemCount(); ++i) {
+        auto* box = qobject_cast<QCheckBox*>(m_table->itemWidget(m_table->topLevelItem(i), 0));
+        if (box && box->isChecked())
+            return box->objectName().toInt();
+    }
+    return -1;
+}
+
+bool LineupScreen::placeOnSlot(int family, USHORT label, int32_t playerId)
+{
+    if (!m_team || !slotWithLabel(m_board.slotLabels[family], label))
+        return false;
+    const SlotPlacement result = placeInTeamSlot(*m_team, family, label, playerId);
+    if (result == SlotPlacement::SkaterInGoal) {
+        sendAttention(tr("Not possible to assign a skater."));
+        return false;
+    }
+    if (result != SlotPlacement::Placed)
+        return false;
+    ShowPlayer();
+    if (family != FAMILY_GOALIE && family != FAMILY_SHOOTOUT)
+        ShowRoles();
+    return true;
+}
+
+void LineupScreen::dropOnSlot(int family, USHORT label)
+{
+    if (!m_editable)
+        return;
+    const LineupLabel* slot = slotWithLabel(m_board.slotLabels[family], label);
+    if (slot)
+        placeOnSlot(family, label, slot->m_iPlayerId);
+}
+
+void LineupScreen::clearSlot(int family, USHORT label)
+{
+    if (!m_editable || !m_team || !slotWithLabel(m_board.slotLabels[family], label))
+        return;
+    if (clearTeamSlot(*m_team, family, label))
+        ShowPlayer();
+}
+
+void LineupScreen::highlightSlot(int family, USHORT label)
+{
+    const LineupLabel* slot = slotWithLabel(m_board.slotLabels[family], label);
+    if (!slot)
+        return;
+    // A ticked player goes into every slot clicked; the tick and the highlight stay.
+    const int ticked = tickedPlayer();
+    if (ticked >= 0) {
+        if (m_editable)
+            placeOnSlot(family, label, ticked);
+        else
+            ShowPlayer();
+        return;
+    }
+    m_highlightedPlayer = slot->m_iPlayerId;
+    ShowPlayer();
+}
+
+void LineupScreen::sendAttention(const QString& text)
+{
+    emit openMessageDialog(tr("Attention!"), text, tr("OK"), QString(), QString());
+}
+
+void LineupScreen::SelectIcetime()
+{
+    auto* box = qobject_cast<IcetimeSpinBox*>(sender());
+    if (!m_editable || !m_team || !box)
+        return;
+    uint16_t targets[kIceTimeBoxCount];
+    teamIceTimeByBox(*m_team, targets);
+    if (setIceTimeTargetByBox(targets, box->index, box->value(), m_gameMinutes))
+        storeTeamIceTimeByBox(*m_team, targets);
+    ShowIcetime();
+}
+
+void LineupScreen::ShowIcetime()
+{
+    if (m_board.iceTimeBoxes.size() != kIceTimeBoxCount)
+        return;
+    uint16_t targets[kIceTimeBoxCount] = {};
+    if (m_team)
+        teamIceTimeByBox(*m_team, targets);
+    for (IcetimeSpinBox* box : qAsConst(m_board.iceTimeBoxes)) {
+        const QSignalBlocker quiet(box);
+        // A line can never play more than the game: the lines' and pairs' boxes stop at its length.
+        box->setMaximum(iceTimeBoxMaximum(box->index, m_gameMinutes));
+        box->setSpecialValueText(m_team ? QString() : QStringLiteral("-"));
+        box->setValue(targets[box->index]);
+    }
+}
+
+void LineupScreen::OpenRoleDialog()
+{
+    auto* box = qobject_cast<RoleLabel*>(sender());
+    if (!m_editable || !box || box->line >= 8)
+        return;
+    emit openRoleDialog(box->line, box->spot, box->offensive);
+}

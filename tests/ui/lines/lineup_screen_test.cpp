@@ -1,0 +1,644 @@
+// The pre-game lines editor on a fixture club: who may edit, its five pages and their titles, placing players on
+// the board by drops, right clicks and ticked rows, the ice-time boxes, the global tactics and goalie starts boxes,
+// its back/next entry with bad values, and the player menu's requests.
+#include "ui/screens/lines/lineup_screen.h"
+
+#include "app/lines/game_lineup_rules.h"
+#include "app/lines/lineup_rules.h"
+#include "app/lines/team_lines_editing.h"
+#include "app/tables/player_table_lineup_cells.h"
+#include "database/database.h"
+#include "engine/tactic.h"
+#include "foundation/app_globals.h"
+#include "foundation/globals.h"
+#include "foundation/screen_history.h"
+#include "support/sim_game_world.h"
+#include "support/widgets/connection_guard.h"
+#include "ui/screens/lines/slot_board_widgets.h"
+#include "ui/tables/player_table.h"
+#include "ui/widgets/drag_labels.h"
+#include "ui/widgets/player_context_menu.h"
+#include "ui/widgets/styled_labels.h"
+#include "world/game_settings.h"
+#include "world/leagues/league.h"
+#include "world/leagues/league_rules.h"
+#include "world/personal.h"
+#include "world/players/player.h"
+#include "world/teams/team.h"
+#include "world/world_state.h"
+
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QSpinBox>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+// The fixture league with the human manager at the first club, head coach unless he is only the general manager;
+// the screen is built on a host of the window's size with the top bar's reserve at 0.
+class LineupClub
+{
+public:
+    explicit LineupClub(bool generalManagerOnly = false)
+    {
+        team = games.world.teams.at(0);
+        manager = new CPersonal;
+        manager->id = g_PersonalList.size();
+        manager->teamId = team->id;
+        manager->nationalTeamId = -1;
+        manager->humanManager = true;
+        manager->job = generalManagerOnly ? JOB_GENERAL_MANAGER : JOB_GM_HEAD_COACH;
+        g_PersonalList.append(manager);
+        team->humanTeam = true;
+        team->KiDressPlayers(nullptr);
+        team->aiBuildLineup();
+        m_previousManager = g_CurrentManagerIndex;
+        g_CurrentManagerIndex = manager->id;
+        m_previousTeam = g_CurrentTeam;
+        g_CurrentTeam = team->id;
+        m_previousReserve = g_UpperAreaHeight;
+        g_UpperAreaHeight = 0;
+    }
+    ~LineupClub()
+    {
+        screen.reset();
+        host.reset();
+        g_UpperAreaHeight = m_previousReserve;
+        g_CurrentTeam = m_previousTeam;
+        g_CurrentManagerIndex = m_previousManager;
+        g_PersonalList.removeAll(manager);
+        delete manager;
+    }
+
+    LineupScreen* open(USHORT page = 0, int width = 1280, int height = 768)
+    {
+        screen.reset();
+        host = std::make_unique<QWidget>();
+        host->resize(width, height);
+        screen = std::make_unique<LineupScreen>(host.get(), page);
+        return screen.get();
+    }
+    LineupLabel* slot(int family, int n) const { return screen->board().slotLabels[family].at(n); }
+    // A player dragged onto a slot: the slot takes his id and tells its number.
+    void drop(int family, int n, int32_t playerId) const
+    {
+        LineupLabel* target = slot(family, n);
+        target->m_iPlayerId = playerId;
+        emit target->playerDroped(USHORT(n));
+    }
+    int32_t entry(int family, int n) const { return teamSlotEntry(*team, family, n); }
+    QList<int32_t> list(int family) const
+    {
+        QList<int32_t> ids;
+        for (int n = 0; n < lineUnitShape(family).slotCount(); ++n)
+            ids << entry(family, n);
+        return ids;
+    }
+    bool holds(int family, int32_t id) const { return list(family).contains(id); }
+    CPlayer* firstOf(bool goalie, bool defence, const QList<int32_t>& not_ = {}) const
+    {
+        for (CPlayer* p : games.world.rosterOf(team)) {
+            const bool isGoalie = !p->IsSkater();
+            if (isGoalie != goalie || (!goalie && p->IsDefenceman() != defence) || not_.contains(p->id))
+                continue;
+            return p;
+        }
+        return nullptr;
+    }
+    QCheckBox* tickBox(int32_t id) const
+    {
+        return screen->rosterTable()->findChild<QCheckBox*>(QString::number(id));
+    }
+    template <class W>
+    W* child(const QString& name) const
+    {
+        return screen->findChild<W*>(name);
+    }
+
+    rkv_test::ConnectionGuard guard;
+    rkv_test::SimGameWorld games;
+    CTeam* team = nullptr;
+    CPersonal* manager = nullptr;
+    std::unique_ptr<QWidget> host;
+    std::unique_ptr<LineupScreen> screen;
+
+private:
+    int32_t m_previousManager = 0;
+    int32_t m_previousTeam = -1;
+    uint16_t m_previousReserve = 0;
+};
+
+bool sameLines(const TeamLineSet& a, const TeamLineSet& b)
+{
+    for (int list = 0; list < TeamLineSet::ListCount; ++list)
+        if (a.lists[list] != b.lists[list])
+            return false;
+    return true;
+}
+
+QList<QVariant> attention(const QString& text)
+{
+    return {QStringLiteral("Attention!"), text, QStringLiteral("OK"), QString(), QString()};
+}
+
+// Every input the edit rule switches: the global tactics' combos, the 42 ice-time boxes ("41" included), the
+// seven goalie-start boxes and the lock.
+QList<QWidget*> allInputs(const LineupScreen* screen)
+{
+    QList<QWidget*> inputs;
+    for (const GlobalTacticRow& row : globalTacticRows())
+        inputs << screen->findChild<QComboBox*>(row.combo);
+    for (IcetimeSpinBox* box : screen->board().iceTimeBoxes)
+        inputs << box;
+    for (const QString& name : goalieStartBoxNames())
+        inputs << screen->findChild<QSpinBox*>(name);
+    inputs << screen->findChild<QCheckBox*>(QStringLiteral("LockSettings"));
+    return inputs;
+}
+
+}  // namespace
+
+TEST(LineupScreen, TheHeadCoachEditsHisClubAndTheScreenOpensOnItsPage)
+{
+    LineupClub club;
+    LineupScreen* screen = club.open(0);
+    EXPECT_EQ(screen->screenId(), 7);
+    EXPECT_EQ(screen->objectName(), QStringLiteral("HomeScreen"));
+    EXPECT_EQ(screen->shownTeam(), club.team);
+    EXPECT_TRUE(screen->editable());
+    EXPECT_EQ(screen->highlightedPlayer(), -2);
+    const QList<QWidget*> inputs = allInputs(screen);
+    ASSERT_EQ(inputs.size(), 18 + kIceTimeBoxCount + 8);
+    for (QWidget* input : inputs) {
+        ASSERT_NE(input, nullptr);
+        EXPECT_TRUE(input->isEnabled()) << qPrintable(input->objectName());
+    }
+    // The board shows the stored lines.
+    for (int family = 0; family < LINE_UNIT_FAMILY_COUNT; ++family)
+        for (int n = 0; n < lineUnitShape(family).slotCount(); ++n) {
+            const CPlayer* p = teamSlotPlayer(*club.team, family, n);
+            EXPECT_EQ(club.slot(family, n)->m_iPlayerId, p ? p->id : -1) << family << " " << n;
+            if (p)
+                EXPECT_EQ(club.slot(family, n)->text(), p->GetShortName());
+            EXPECT_TRUE(club.slot(family, n)->acceptDrops());
+        }
+    EXPECT_TRUE(screen->rosterTable()->dragEnabled());
+    // The dressed list is the club's roster.
+    EXPECT_EQ(screen->rosterTable()->topLevelItemCount(), club.games.world.rosterOf(club.team).size());
+    // Opening the lines answers the injury warning.
+    club.team->injuredPlayerToReport = 7;
+    screen->updateScreen();
+    EXPECT_EQ(club.team->injuredPlayerToReport, -1);
+}
+
+TEST(LineupScreen, AGeneralManagerWhoIsNotHeadCoachSeesItAllReadOnly)
+{
+    LineupClub club(true);
+    LineupScreen* screen = club.open(kGoalieStartsPage);
+    EXPECT_FALSE(screen->editable());
+    for (QWidget* input : allInputs(screen)) {
+        ASSERT_NE(input, nullptr);
+        EXPECT_FALSE(input->isEnabled()) << qPrintable(input->objectName());
+    }
+    EXPECT_TRUE(club.child<QCheckBox>(QStringLiteral("UseSettings"))->isEnabled());
+    EXPECT_FALSE(screen->rosterTable()->dragEnabled());
+    for (const QVector<LineupLabel*>& family : screen->board().slotLabels)
+        for (const LineupLabel* slot : family) {
+            EXPECT_FALSE(slot->acceptDrops());
+            EXPECT_FALSE(slot->m_bClear);
+        }
+
+    // Calls that reach the read-only screen anyway change nothing.
+    const TeamLineSet before = club.team->lines;
+    const CPlayer* forward = club.firstOf(false, false);
+    club.drop(FAMILY_OFFENSE_LINE, 11, forward->id);
+    emit club.slot(FAMILY_OFFENSE_LINE, 0)->clearLabel(0);
+    auto* tempo = club.child<QComboBox>(QStringLiteral("Tempo"));
+    const uint16_t storedTempo = uint16_t(globalTacticPosition(*club.team, QStringLiteral("Tempo")));
+    tempo->setCurrentIndex(4);
+    emit tempo->activated(4);
+    IcetimeSpinBox* box = screen->board().iceTimeBoxes.at(0);
+    const uint16_t target = club.team->GetIceTimeTarget(0);
+    box->setValue(box->value() == 1 ? 2 : 1);
+    EXPECT_TRUE(sameLines(club.team->lines, before));
+    EXPECT_EQ(globalTacticPosition(*club.team, QStringLiteral("Tempo")), storedTempo);
+    EXPECT_EQ(club.team->GetIceTimeTarget(0), target);
+    // A click still highlights.
+    emit club.slot(FAMILY_OFFENSE_LINE, 0)->labelClicked(0);
+    EXPECT_EQ(screen->highlightedPlayer(), club.entry(FAMILY_OFFENSE_LINE, 0));
+}
+
+TEST(LineupScreen, WithoutACurrentTeamTheBoardsStandEmptyAndEveryInputIsOff)
+{
+    LineupClub club;
+    g_CurrentTeam = -1;
+    LineupScreen* screen = club.open(0);
+    EXPECT_EQ(screen->shownTeam(), nullptr);
+    EXPECT_FALSE(screen->editable());
+    for (QWidget* input : allInputs(screen))
+        EXPECT_FALSE(input->isEnabled()) << qPrintable(input->objectName());
+    EXPECT_EQ(club.slot(FAMILY_OFFENSE_LINE, 1)->text(), QStringLiteral("C"));
+    EXPECT_EQ(club.slot(FAMILY_SHOOTOUT, 4)->text(), QStringLiteral("SO5"));
+    EXPECT_EQ(screen->rosterTable()->topLevelItemCount(), 0);
+    emit club.slot(FAMILY_GOALIE, 0)->labelClicked(0);
+    EXPECT_EQ(screen->highlightedPlayer(), -1);
+}
+
+TEST(LineupScreen, EachPageShowsItsBoxesWithTheTeamsTacticsInTheTitles)
+{
+    LineupClub club;
+    club.team->offenceTactic->name = QStringLiteral("Cycle");
+    club.team->defenceTactic->name = QStringLiteral("Trap");
+    club.team->powerPlayTactic->name = QStringLiteral("Overload");
+    club.team->penaltyKillTactic->name = QStringLiteral("Box");
+    struct Case {
+        int page;
+        int shownPage;
+        const char* title;
+    };
+    const Case cases[] = {
+        {0, 0, "EVEN STRENGTH (Cycle / Trap)"}, {1, 1, "POWER PLAY 5 ON 4 (Overload)"},
+        {2, 2, "PENALTY KILL 3 ON 4 (Box)"},    {3, 3, "3 ON 3 (Cycle / Trap)"},
+        {4, 4, "GOALIE STARTS"},                {9, 4, "GOALIE STARTS"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        LineupScreen* screen = club.open(USHORT(c.page));
+        QStringList titles;
+        for (auto* caption : screen->findChildren<QLabel*>(QStringLiteral("BoxHeaderLabel")))
+            if (caption->isVisibleTo(screen))
+                titles << caption->text();
+        EXPECT_TRUE(titles.contains(QLatin1String(c.title))) << qPrintable(titles.join(QStringLiteral(" | ")));
+        // The boards of the other pages stay hidden.
+        const bool goalieStarts = c.shownPage == kGoalieStartsPage;
+        EXPECT_EQ(club.child<QSpinBox>(QStringLiteral("StartHottest"))->isVisibleTo(screen), goalieStarts);
+        EXPECT_EQ(club.slot(FAMILY_OFFENSE_LINE, 0)->isVisibleTo(screen), c.shownPage == 0);
+        EXPECT_EQ(club.slot(FAMILY_GOALIE, 0)->isVisibleTo(screen), c.shownPage == 0);
+        EXPECT_EQ(club.slot(FAMILY_THREE_ON_THREE, 0)->isVisibleTo(screen), c.shownPage == 3);
+    }
+    // Without a defensive tactic the even-strength titles have no brackets.
+    club.team->defenceTactic = nullptr;
+    LineupScreen* screen = club.open(3);
+    QStringList titles;
+    for (auto* caption : screen->findChildren<QLabel*>(QStringLiteral("BoxHeaderLabel")))
+        if (caption->isVisibleTo(screen))
+            titles << caption->text();
+    EXPECT_TRUE(titles.contains(QStringLiteral("4 ON 4"))) << qPrintable(titles.join(QStringLiteral(" | ")));
+}
+
+// Every drop, right click and click of the board on the stored lines, as a table of cases.
+TEST(LineupScreen, TheBoardPlacesPlayersByTheStoredLinesRules)
+{
+    LineupClub club;
+    club.open(0);
+    QSignalSpy messages(club.screen.get(), &LineupScreen::openMessageDialog);
+
+    // The centre of line 1 onto the left wing of line 3: the two change places.
+    {
+        const int32_t centre = club.entry(FAMILY_OFFENSE_LINE, 1);
+        const int32_t wing = club.entry(FAMILY_OFFENSE_LINE, 6);
+        ASSERT_GE(centre, 0);
+        ASSERT_GE(wing, 0);
+        club.drop(FAMILY_OFFENSE_LINE, 6, centre);
+        EXPECT_EQ(club.entry(FAMILY_OFFENSE_LINE, 6), centre);
+        EXPECT_EQ(club.entry(FAMILY_OFFENSE_LINE, 1), wing);
+        EXPECT_EQ(club.slot(FAMILY_OFFENSE_LINE, 6)->m_iPlayerId, centre);
+    }
+    // A defenceman dropped on a forward slot leaves the defence.
+    {
+        const int32_t defender = club.entry(FAMILY_DEFENSE_LINE, 0);
+        ASSERT_GE(defender, 0);
+        club.drop(FAMILY_OFFENSE_LINE, 0, defender);
+        EXPECT_EQ(club.entry(FAMILY_OFFENSE_LINE, 0), defender);
+        EXPECT_FALSE(club.holds(FAMILY_DEFENSE_LINE, defender));
+    }
+    // A goalie put in goal leaves every skater family but stays a shooter.
+    {
+        const CPlayer* goalie = club.firstOf(true, false, {club.entry(FAMILY_GOALIE, 0)});
+        ASSERT_NE(goalie, nullptr);
+        club.drop(FAMILY_POWERPLAY_ONE, 3, goalie->id);
+        club.drop(FAMILY_SHOOTOUT, 4, goalie->id);
+        ASSERT_TRUE(club.holds(FAMILY_POWERPLAY_ONE, goalie->id));
+        club.drop(FAMILY_GOALIE, 0, goalie->id);
+        EXPECT_EQ(club.entry(FAMILY_GOALIE, 0), goalie->id);
+        EXPECT_FALSE(club.holds(FAMILY_POWERPLAY_ONE, goalie->id));
+        EXPECT_TRUE(club.holds(FAMILY_SHOOTOUT, goalie->id));
+    }
+    EXPECT_EQ(messages.count(), 0);
+    // A skater on a goalie slot: one message and no change.
+    {
+        const TeamLineSet before = club.team->lines;
+        const int32_t skater = club.entry(FAMILY_OFFENSE_LINE, 2);
+        club.drop(FAMILY_GOALIE, 1, skater);
+        EXPECT_TRUE(sameLines(club.team->lines, before));
+        ASSERT_EQ(messages.count(), 1);
+        EXPECT_EQ(messages.takeFirst(), attention(QStringLiteral("Not possible to assign a skater.")));
+    }
+    // A drop without a player changes nothing.
+    {
+        const TeamLineSet before = club.team->lines;
+        club.drop(FAMILY_DEFENSE_LINE, 3, -1);
+        EXPECT_TRUE(sameLines(club.team->lines, before));
+    }
+    // A right click empties that one entry; the player keeps his other places.
+    {
+        const int32_t shooter = club.entry(FAMILY_SHOOTOUT, 4);
+        emit club.slot(FAMILY_SHOOTOUT, 4)->clearLabel(4);
+        EXPECT_EQ(club.entry(FAMILY_SHOOTOUT, 4), -1);
+        EXPECT_EQ(club.slot(FAMILY_SHOOTOUT, 4)->text(), QStringLiteral("SO5"));
+        EXPECT_EQ(club.entry(FAMILY_GOALIE, 0), shooter);
+    }
+    // Ticking a row highlights the player in every slot he holds; clicks then place him, in goal too.
+    {
+        const CPlayer* backup = club.firstOf(true, false, {club.entry(FAMILY_GOALIE, 0)});
+        ASSERT_NE(backup, nullptr);
+        QCheckBox* box = club.tickBox(backup->id);
+        ASSERT_NE(box, nullptr);
+        box->setChecked(true);
+        EXPECT_EQ(club.screen->highlightedPlayer(), backup->id);
+        emit club.slot(FAMILY_GOALIE, 1)->labelClicked(1);
+        EXPECT_EQ(club.entry(FAMILY_GOALIE, 1), backup->id);
+        EXPECT_TRUE(club.slot(FAMILY_GOALIE, 1)->styleSheet().contains(QStringLiteral("#3333FF")));
+        EXPECT_TRUE(box->isChecked()) << "the tick stays for further clicks";
+        // A ticked skater clicked into goal: the message, nothing placed.
+        const int32_t skater = club.entry(FAMILY_OFFENSE_LINE, 3);
+        club.tickBox(skater)->setChecked(true);
+        EXPECT_FALSE(box->isChecked()) << "one tick at a time";
+        emit club.slot(FAMILY_GOALIE, 0)->labelClicked(0);
+        EXPECT_NE(club.entry(FAMILY_GOALIE, 0), skater);
+        EXPECT_EQ(messages.count(), 1);
+    }
+}
+
+TEST(LineupScreen, AnInjuredPlayerIsDrawnRedUntilHighlighted)
+{
+    LineupClub club;
+    const int32_t id = club.team->GetForwardSlot(0);
+    CPlayer* injured = DATABASE::GetPlayer(id);
+    ASSERT_NE(injured, nullptr);
+    injured->InjuryId = 0;
+    injured->InjuryRecovering = false;
+    ASSERT_FALSE(injured->IsGameAvailable());
+    club.open(0);
+    EXPECT_TRUE(club.slot(FAMILY_OFFENSE_LINE, 0)->styleSheet().contains(QStringLiteral("#FF0000")));
+    emit club.slot(FAMILY_OFFENSE_LINE, 0)->labelClicked(0);
+    EXPECT_TRUE(club.slot(FAMILY_OFFENSE_LINE, 0)->styleSheet().contains(QStringLiteral("#3333FF")));
+    EXPECT_TRUE(club.slot(FAMILY_OFFENSE_LINE, 1)->styleSheet().contains(QStringLiteral("#000000")));
+}
+
+TEST(LineupScreen, IceTimeBoxesEditTheTeamsTargetsAndStopAtTheGameLength)
+{
+    LineupClub club;
+    // A league of 15-minute periods.
+    LeagueRules* rules = DATABASE::GetRules(club.games.world.league->GetRulesIndex());
+    ASSERT_NE(rules, nullptr);
+    rules->PeriodLength = 15;
+    club.open(0);
+    auto* line1 = club.child<QSpinBox>(QStringLiteral("0"));
+    EXPECT_EQ(line1->maximum(), 45);
+    EXPECT_EQ(club.child<QSpinBox>(QStringLiteral("7"))->maximum(), 45);
+    EXPECT_EQ(club.child<QSpinBox>(QStringLiteral("41"))->maximum(), 100);
+    line1->setValue(30);
+    uint16_t targets[kIceTimeBoxCount];
+    teamIceTimeByBox(*club.team, targets);
+    EXPECT_EQ(targets[0], 30);
+    EXPECT_EQ(targets[0] + targets[1] + targets[2] + targets[3], 45) << "the forward lines share the game";
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(club.child<QSpinBox>(QString::number(i))->value(), targets[i]);
+    // A special share keeps its pair at 100.
+    auto* share = club.child<QSpinBox>(QStringLiteral("16"));
+    share->setValue(70);
+    teamIceTimeByBox(*club.team, targets);
+    EXPECT_EQ(targets[16], 70);
+    EXPECT_EQ(targets[16] + targets[18] + targets[20], 100);
+
+    // A club whose league names no rules plays 60 minutes.
+    club.team->leagueId = 999;
+    club.open(0);
+    EXPECT_EQ(club.child<QSpinBox>(QStringLiteral("0"))->maximum(), 60);
+    club.child<QSpinBox>(QStringLiteral("1"))->setValue(40);
+    teamIceTimeByBox(*club.team, targets);
+    EXPECT_EQ(targets[0] + targets[1] + targets[2] + targets[3], 60);
+    club.team->leagueId = club.games.world.league->m_iId;
+}
+
+TEST(LineupScreen, GlobalTacticsStoreTheirStepsAndKeepThePrioritiesAPermutation)
+{
+    LineupClub club;
+    club.open(0);
+    club.screen->ShowGlobalTactics();
+    const auto choose = [&club](const char* name, int position) {
+        auto* combo = club.child<QComboBox>(QLatin1String(name));
+        ASSERT_NE(combo, nullptr) << name;
+        combo->setCurrentIndex(position);
+        emit combo->activated(position);
+    };
+    const auto setting = [&club](const char* name) {
+        for (int i = 0; i < CTeam::kTacticSettingCount; ++i)
+            if (QLatin1String(CTeam::kTacticSettingNames[i]) == QLatin1String(name))
+                return int(club.team->tacticSettings[i]);
+        return -1;
+    };
+    choose("PullGoalie", 4);
+    EXPECT_EQ(setting("PullGoalie"), 30);
+    choose("PullGoalie2", 4);
+    EXPECT_EQ(setting("PullGoalie2"), 60);
+    choose("Tempo", 3);
+    EXPECT_EQ(setting("Tempo"), 3);
+    // "3rd" for line 1 of 1, 2, 3, 4: 3, 2, 1, 4, and the combos show it.
+    for (int line = 0; line < 4; ++line)
+        club.team->tacticSettings[49 + line] = uint16_t(line + 1);
+    club.screen->updateScreen();
+    choose("off_zone_fo_1", 2);
+    EXPECT_EQ(setting("off_zone_fo_1"), 3);
+    EXPECT_EQ(setting("off_zone_fo_3"), 1);
+    EXPECT_EQ(club.child<QComboBox>(QStringLiteral("off_zone_fo_3"))->currentIndex(), 0);
+    // The value the line has already changes nothing.
+    choose("off_zone_fo_2", 1);
+    EXPECT_EQ(setting("off_zone_fo_2"), 2);
+    // A pull time that is none of the steps leaves its combo where it was.
+    auto* pull = club.child<QComboBox>(QStringLiteral("PullGoalie"));
+    pull->setCurrentIndex(1);
+    club.team->tacticSettings[3] = 100;
+    club.screen->updateScreen();
+    EXPECT_EQ(pull->currentIndex(), 1);
+    EXPECT_EQ(setting("PullGoalie"), 100);
+    EXPECT_EQ(club.child<QComboBox>(QStringLiteral("Marking")), nullptr);
+}
+
+TEST(LineupScreen, GoalieStartsShowTheNearestBoundAndStoreOnlyWhatTheUserChanges)
+{
+    struct Case {
+        int mode;
+        int year;
+        int frequencyMin;
+        int frequencyMax;
+        int playoffsMin;
+    };
+    const Case cases[] = {{0, 2020, 1, 4, 0}, {2, 1950, 0, 1, 2}, {2, 1930, 0, 0, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.year);
+        LineupClub club;
+        g_WorldState->game_mode = uint16_t(c.mode);
+        g_WorldState->current_year = c.year;
+        for (uint16_t& weight : club.team->goalieRotationSettings)
+            weight = 0;
+        club.team->goalieRotationSettings[6] = 0;
+        club.open(kGoalieStartsPage);
+        auto* frequency = club.child<QSpinBox>(QStringLiteral("StartFrequncy"));
+        auto* playoffs = club.child<QSpinBox>(QStringLiteral("StartPlayoffs"));
+        EXPECT_EQ(frequency->minimum(), c.frequencyMin);
+        EXPECT_EQ(frequency->maximum(), c.frequencyMax);
+        EXPECT_EQ(playoffs->minimum(), c.playoffsMin);
+        // A stored 0 shows at the bound and stays 0 through the refreshes.
+        EXPECT_EQ(frequency->value(), std::max(0, c.frequencyMin));
+        club.screen->updateScreen();
+        EXPECT_EQ(club.team->goalieRotationSettings[5], 0);
+        EXPECT_EQ(club.team->goalieRotationSettings[6], 0);
+        g_WorldState->game_mode = 0;
+    }
+    LineupClub club;
+    club.open(kGoalieStartsPage);
+    club.child<QSpinBox>(QStringLiteral("StartBest"))->setValue(3);
+    EXPECT_EQ(club.team->goalieRotationSettings[4], 3);
+    club.child<QCheckBox>(QStringLiteral("LockSettings"))->setChecked(true);
+    EXPECT_TRUE(club.team->goalieRotationLock);
+    club.games.settings.goalie_start = false;
+    club.child<QCheckBox>(QStringLiteral("UseSettings"))->setChecked(true);
+    EXPECT_TRUE(club.games.settings.goalie_start);
+}
+
+// The entry's eleven values bring the screen back; bad values fall back without touching the team.
+TEST(LineupScreen, TheHistoryEntryRestoresTheScreenAndSurvivesBadValues)
+{
+    LineupClub club;
+    LineupScreenState state;
+    state.teamIndex = club.team->id;
+    state.tableKind = 36;
+    state.highlightedPlayer = club.team->GetForwardSlot(0);
+    state.split = 5;
+    state.sortColumn = 4;
+    state.ascending = false;
+    state.rememberedRow = 3;
+    state.teamType = 0;
+    state.page = 2;
+    state.tacticsView = true;
+    const QList<QVariant> values = lineupHistoryValues(state);
+    ASSERT_EQ(values.size(), 11);
+    club.screen.reset();
+    club.host = std::make_unique<QWidget>();
+    club.host->resize(1280, 768);
+    ScreenHistoryEntry entry;
+    entry.screenId = 7;
+    entry.values = values;
+    club.screen = std::make_unique<LineupScreen>(entry, club.host.get());
+    LineupScreen* screen = club.screen.get();
+    EXPECT_EQ(screen->page(), 2);
+    EXPECT_EQ(screen->tableKind(), 36);
+    EXPECT_EQ(screen->rememberedRow(), 3);
+    EXPECT_EQ(screen->tableSplit(), 5);
+    EXPECT_TRUE(screen->tacticsView());
+    EXPECT_TRUE(club.child<BackgroundLabel>(QStringLiteral("lines_pane")) != nullptr);
+    EXPECT_TRUE(screen->tacticPanes()->parentWidget()->isVisibleTo(screen)) << "the TACTICS box shows";
+    EXPECT_EQ(screen->highlightedPlayer(), state.highlightedPlayer);
+    EXPECT_EQ(g_SortColumn, 4);
+    EXPECT_EQ(g_SortAscending, 0);
+    EXPECT_EQ(club.child<QComboBox>(QStringLiteral("lineupContent"))->currentText(), QStringLiteral("Defense Stats"));
+    // What the screen writes is what it read.
+    screen->saveHistoryState();
+    const ScreenHistoryEntry* saved = historyEntryUnderCursor();
+    if (saved && saved->screenId == 7)
+        EXPECT_EQ(lineupHistoryState(saved->values).page, 2);
+
+    // A team index outside its list, a page above the goalie starts and a short list.
+    const TeamLineSet before = club.team->lines;
+    entry.values = {999, 77, -5, 0, 1, 2, true, -4, 2, 12};
+    club.screen = std::make_unique<LineupScreen>(entry, club.host.get());
+    screen = club.screen.get();
+    EXPECT_EQ(screen->shownTeam(), club.team) << "the refresh shows the current team";
+    EXPECT_EQ(screen->tableKind(), 32);
+    EXPECT_EQ(screen->rememberedRow(), 0);
+    EXPECT_FALSE(screen->tacticsView());
+    EXPECT_TRUE(club.child<QSpinBox>(QStringLiteral("StartHottest"))->isVisibleTo(screen));
+    EXPECT_EQ(screen->page(), kGoalieStartsPage) << "the strip marks the goalie starts' tab";
+    EXPECT_TRUE(sameLines(club.team->lines, before));
+    EXPECT_EQ(lineupHistoryTeam(2, 999), nullptr);
+    EXPECT_EQ(lineupHistoryTeam(7, 0), nullptr);
+}
+
+TEST(LineupScreen, TheTableContentAndTheLeftViews)
+{
+    LineupClub club;
+    const uint16_t windowWidth = g_WindowWidth;
+    g_WindowWidth = 1280;
+    LineupScreen* screen = club.open(0);
+    auto* content = club.child<QComboBox>(QStringLiteral("lineupContent"));
+    content->setCurrentIndex(3);
+    emit content->activated(3);
+    EXPECT_EQ(screen->tableKind(), 38);
+    EXPECT_EQ(screen->rosterTable()->tableKind, 39) << "the narrow set below 1400 pixels";
+    g_WindowWidth = 1920;
+    screen->TableContentSlot(3);
+    EXPECT_EQ(screen->rosterTable()->tableKind, 38) << "wide from 1400 pixels on";
+    g_WindowWidth = windowWidth;
+    // Another number keeps the kind and sorts by position again.
+    g_SortColumn = 5;
+    screen->TableContentSlot(5);
+    EXPECT_EQ(screen->tableKind(), 38);
+    EXPECT_EQ(g_SortColumn, 2);
+    screen->ShowTactics();
+    EXPECT_TRUE(screen->tacticsView());
+    EXPECT_TRUE(screen->tacticPanes()->isVisibleTo(screen));
+    EXPECT_FALSE(screen->rosterTable()->isVisibleTo(screen));
+    screen->ShowGlobalTactics();
+    EXPECT_FALSE(screen->tacticsView());
+    EXPECT_TRUE(club.child<QComboBox>(QStringLiteral("ShotTargeting"))->isVisibleTo(screen));
+    screen->ShowDressedList();
+    EXPECT_TRUE(screen->rosterTable()->isVisibleTo(screen));
+}
+
+TEST(LineupScreen, ThePlayerMenusDealRequestsBecomeTheScreensOwn)
+{
+    LineupClub club;
+    LineupScreen* screen = club.open(0);
+    QSignalSpy trades(screen, &LineupScreen::openTradeOfferScreen);
+    QSignalSpy contracts(screen, &LineupScreen::openOfferContractScreen);
+    QSignalSpy limits(screen, &LineupScreen::openRosterLimitDialog);
+    emit screen->contextMenu()->openTradeOfferScreen(false);
+    emit screen->contextMenu()->openOfferContractScreen(false);
+    emit screen->contextMenu()->openRosterLimitDialog(10, club.team->id);
+    EXPECT_EQ(trades.count(), 1);
+    EXPECT_EQ(contracts.count(), 1);
+    EXPECT_EQ(limits.count(), 1);
+}
+
+TEST(LineupScreen, RoleBoxesAskForTheRolePickerAndGoaliesShowTheirHeat)
+{
+    LineupClub club;
+    LineupScreen* screen = club.open(1);
+    ASSERT_TRUE(screen->editable());
+    RoleLabel* box = nullptr;
+    for (RoleLabel* each : screen->board().roleBoxes[5])
+        if (each->spot == 7)
+            box = each;
+    ASSERT_NE(box, nullptr);
+    qRegisterMetaType<USHORT>("USHORT");
+    QSignalSpy picker(screen, SIGNAL(openRoleDialog(USHORT, USHORT, bool)));
+    QTest::mouseClick(box, Qt::LeftButton);
+    ASSERT_EQ(picker.count(), 1);
+    EXPECT_EQ(picker.at(0).at(0).value<USHORT>(), 3);
+    EXPECT_EQ(picker.at(0).at(1).value<USHORT>(), 7);
+    EXPECT_TRUE(picker.at(0).at(2).toBool());
+
+    LineupLabel* goalie = club.slot(FAMILY_GOALIE, 0);
+    ASSERT_GE(goalie->m_iPlayerId, 0);
+    DATABASE::GetPlayer(goalie->m_iPlayerId)->StreakCounter = 0;
+    screen->ShowPlayer();
+    EXPECT_EQ(goalie->toolTip(), QStringLiteral("Heat Level 0: \"Cold\""));
+    EXPECT_FALSE(goalie->heatIcon(0)->isHidden());
+    EXPECT_TRUE(goalie->heatIcon(1)->isHidden());
+}
