@@ -118,6 +118,7 @@ const QStringList& CSim::gameStep()
         return stepLines;
     }
 
+    followGamePlans();
     switch (gameState) {
     case GAME_STATE_PERIOD_START:
         periodStart();

@@ -175,6 +175,14 @@ public:
     CPlayer* pulledGoalie = nullptr;
     bool goalieReturnDue = false;
     uint16_t pullGoalieTime[4] = {60, 90, 60, 90};  // home one goal, home two goals, away one, away two
+    // ---- The game plans (game_plan.cpp): a side whose team has a plan takes, at each period start, at the
+    // third period's half and at each change of its score situation, the 31 tactic values of the plan's template
+    // for the situation (the team's own where the plan names none). Sides without a plan are left alone.
+    bool gamePlanActive[2] = {};          // [side]
+    int8_t gamePlanSituation[2] = {-1, -1};  // [side]: the entry last followed, -1 none yet
+    void startGamePlans();
+    void followGamePlans();
+    void applyGamePlanValues(int side, const uint16_t* values);
     bool liveGameShown = false;
 
 public:

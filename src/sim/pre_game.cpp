@@ -273,6 +273,7 @@ int32_t CSim::prepareGame()
         if (goalieSwitch <= 4)
             (side == SIDE_HOME ? homeGoalieHookGoals : awayGoalieHookGoals) = uint16_t(goalieSwitch + 3);
     }
+    startGamePlans();
 
     // The coach advantage is drawn once per game, even when the game is prepared twice.
     if (coachAdvantageCache != 0) {

@@ -86,6 +86,8 @@ void lines(std::vector<SubMenuTab>& out)
         {"_pk_lines", "Penalty Killing", 150, "openPKLinesSlot"},
         {"_special_lines", "4 on 4 / 3 on 3", 150, "openSpecialLinesSlot"},
         {"_goalie_starts", "Goalie Starts", 150, "openGoalieStartsSlot"},
+        // The way from the lines to the tactics screens.
+        {"_lines_tactics", "Tactics", 150, "openTacticsScreenSlot"},
     };
     int x = 0;
     for (const Row& r : rows) {

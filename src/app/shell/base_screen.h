@@ -554,6 +554,20 @@ public slots:
     void ClosePlayerPopup();
     // --- end player card ---
 
+    // --- Tactic and role pickers (base_screen_tactics.cpp) ---
+    // The pickers of the tactic of a type (0-3) and of a line slot's role (unit kind, slot, offensive roles) for
+    // the team on view, and their twins for one side of the running game (true: home).
+    void openTacticDialog(USHORT type);
+    void openTacticDialogGame(USHORT type, bool home);
+    void openRoleDialog(USHORT kind, USHORT slot, bool offensive);
+    void openRoleDialogGame(USHORT kind, USHORT slot, bool offensive, bool home);
+    // The tactics screen (screen 2) and the game plan screen (screen 3) of the team on view.
+    void openTacticScreen(bool hist);
+    void openTacticDepthChartsScreen(bool hist);
+    // The tactic template editor (screen 4).
+    void openTacticTemplatesScreen(bool hist);
+    // --- end tactic and role pickers ---
+
     // --- Roster moves (base_screen_roster_moves.cpp) ---
     // The roster-move question of a code for a team (-1 none); the jersey-number dialog.
     void openRosterLimitDialog(int answer, int teamId);

@@ -30,6 +30,7 @@ void BaseScreen::openLineupScreen(bool hist, USHORT type)
         // The player menu's contract offer is the top bar's, as on the roster.
         if (m_upperArea && hasSlot(m_upperArea, "openContractOfferScreenSlot(bool)"))
             connectTopBarRequests(screen, {"openOfferContractScreen(bool)"});
+        connect(screen, SIGNAL(openRoleDialog(USHORT, USHORT, bool)), this, SLOT(openRoleDialog(USHORT, USHORT, bool)));
         // The top bar's lineup commands.
         connectCommand(false, "clearLines()", screen, "ClearLinesSlot()");
         connectCommand(false, "askAssistant()", screen, "AskAssistantSlot()");

@@ -12,9 +12,6 @@ const char* const kNotBuiltYet[] = {
     "openColorPickerDialog(QColor)",
     "openCreateTeamFileDialog()",
     "openHelpDialog(int)",
-    "openTacticDepthChartsScreen(bool)",
-    "openTacticScreen(bool)",
-    "openTacticTemplatesScreen(bool)",
 };
 
 }  // namespace

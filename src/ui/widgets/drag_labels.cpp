@@ -3,6 +3,9 @@
 
 #include "foundation/app_globals.h"
 #include "app/widgets/drag_payloads.h"
+#include "app/tactics/heat_level.h"
+#include "database/database.h"
+#include "world/players/player.h"
 #include "foundation/screen_history.h"
 
 #include <QtCore/QMimeData>
@@ -10,6 +13,7 @@
 #include <QtGui/QDragEnterEvent>
 #include <QtGui/QDropEvent>
 #include <QtGui/QMouseEvent>
+#include <QtGui/QPixmap>
 #include <QtWidgets/QApplication>
 
 namespace {
@@ -115,6 +119,33 @@ LineupLabel::LineupLabel(QWidget* parent) : QLabel(parent)
         part->setScaledContents(true);
     }
     m_parts[4]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+}
+
+void LineupLabel::ShowHeatLevel()
+{
+    for (QLabel*& icon : m_heatIcons) {
+        if (!icon) {
+            icon = new QLabel(this);
+            icon->setObjectName(QStringLiteral("heat_icon"));
+            icon->setScaledContents(true);
+        }
+        icon->hide();
+    }
+    const CPlayer* player = m_iPlayerId >= 0 ? DATABASE::GetPlayer(m_iPlayerId) : nullptr;
+    if (!player) {
+        setToolTip(QString());
+        return;
+    }
+    const int level = player->StreakCounter;
+    const int flames = heatLevelFlames(level);
+    const QPixmap picture = QPixmap::fromImage(flames > 0 ? player->GetHotStatusIcon() : player->GetColdStatusIcon());
+    const int shown = flames > 0 ? flames : 1;
+    for (int i = 0; i < shown; ++i) {
+        m_heatIcons[i]->setGeometry(width() - 17 * (i + 1), 2, 16, 16);
+        m_heatIcons[i]->setPixmap(picture);
+        m_heatIcons[i]->show();
+    }
+    setToolTip(heatLevelToolTip(level));
 }
 
 void LineupLabel::mousePressEvent(QMouseEvent* event)

@@ -80,6 +80,10 @@ public:
     // The picture and texts of the player in the slot, filled and placed by the owning editor; the fifth is
     // right-aligned.
     QLabel* m_parts[5] = {};
+    // The goalie's heat: up to five flames (or one cold icon) from the right edge and the tool tip, for the
+    // player in the slot; the editors call it for the goalie slots after filling them.
+    void ShowHeatLevel();
+    QLabel* heatIcon(int i) const { return i >= 0 && i < 5 ? m_heatIcons[i] : nullptr; }
 
 signals:
     void labelClicked(USHORT label);
@@ -98,4 +102,7 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     virtual void runDrag(QDrag* drag);
+
+private:
+    QLabel* m_heatIcons[5] = {};
 };

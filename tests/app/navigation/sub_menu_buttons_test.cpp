@@ -70,7 +70,7 @@ TEST(SubMenuTabs, TypesWithoutTabsAndTheCountOfTheOthers)
     };
     const Case cases[] = {
         {-1, {}, 0}, {49, {}, 0}, {1000, {}, 0},
-        {0, {}, 9}, {1, {}, 5}, {2, {}, 9}, {3, {}, 5}, {3, national(), 4}, {8, {}, 6}, {12, {}, 9}, {13, {}, 8},
+        {0, {}, 9}, {1, {}, 6}, {2, {}, 9}, {3, {}, 5}, {3, national(), 4}, {8, {}, 6}, {12, {}, 9}, {13, {}, 8},
         {15, {}, 8}, {15, national(), 7}, {16, national(), 8}, {20, national(), 3}, {23, national(), 3},
         {21, national(), 8}, {22, {}, 8}, {24, {}, 3}, {24, national(), 2}, {25, national(), 3},
         {26, national(), 5}, {38, national(), 5}, {27, national(), 10}, {28, national(), 10}, {26, {}, 10},
@@ -145,6 +145,7 @@ TEST(SubMenuTabs, PlacesOfTheFamiliesThatDoNotRunSideBySide)
     };
     const Case cases[] = {
         {1, {}, "_goalie_starts", 604, 150, false},
+        {1, {}, "_lines_tactics", 755, 150, false},
         {2, {}, "_tournament", 680, 165, false},
         {3, {}, "_teamAttendance", 400, 110, false},
         {12, {}, "_playerCareerStats", 530, 85, false},

@@ -921,3 +921,62 @@ TEST(GameLineupScreen, UnitTitlesNameTheShownSidesTacticsAndAdvantages)
         for (int t = 0; t < 4; ++t)
             sim.gameTactics[side][t] = nullptr;
 }
+
+TEST(GameLineupScreen, RoleBoxesOpenThePickerAndARemovalChangesOnlyTheGamesCopy)
+{
+    EditorGame game(0);
+    game.games.start(0, 1, 131);
+    CSim& sim = game.games.sim;
+    game.team->SetPowerPlay5on4Role(4, 0);
+    sim.unitRoles[SIDE_HOME][ROLES_POWER_PLAY_5_ON_4][0] = g_PlayerRoleList.at(4);
+    sim.unitRoles[SIDE_AWAY][ROLES_POWER_PLAY_5_ON_4][0] = g_PlayerRoleList.at(5);
+    GameLineupScreen* editor = game.open(false);
+    ASSERT_TRUE(editor->ownTeam());
+    ASSERT_TRUE(editor->homeShown());
+    RoleLabel* box = nullptr;
+    RoleLabel* fifthSlot = nullptr;
+    for (RoleLabel* each : editor->findChildren<RoleLabel*>()) {
+        if (each->line == 2 && each->spot == 0)
+            box = each;
+        if (each->line == 3 && each->spot == 7)
+            fifthSlot = each;
+    }
+    ASSERT_TRUE(box && fifthSlot);
+
+    qRegisterMetaType<USHORT>("USHORT");
+    QSignalSpy picker(editor, SIGNAL(openRoleDialogGame(USHORT, USHORT, bool, bool)));
+    QTest::mouseClick(fifthSlot, Qt::LeftButton);
+    ASSERT_EQ(picker.count(), 1);
+    EXPECT_EQ(picker.at(0).at(0).value<USHORT>(), 3);
+    EXPECT_EQ(picker.at(0).at(1).value<USHORT>(), 7);
+    EXPECT_TRUE(picker.at(0).at(2).toBool());
+    EXPECT_TRUE(picker.at(0).at(3).toBool());
+
+    QTest::mouseClick(box, Qt::RightButton);
+    EXPECT_EQ(sim.unitRoles[SIDE_HOME][ROLES_POWER_PLAY_5_ON_4].at(0), nullptr);
+    EXPECT_EQ(sim.unitRoles[SIDE_AWAY][ROLES_POWER_PLAY_5_ON_4].at(0), g_PlayerRoleList.at(5));
+    // An in-game edit never reaches the team's stored roles.
+    EXPECT_EQ(game.team->GetPowerPlay5on4Role(0), 4);
+    EXPECT_EQ(box->text(), QStringLiteral("-"));
+}
+
+TEST(GameLineupScreen, GoalieSlotsShowTheirHeatLevel)
+{
+    EditorGame game(0);
+    game.games.start(0, 1, 133);
+    CPlayer* goalie = game.games.sim.homeGoalie;
+    ASSERT_NE(goalie, nullptr);
+    goalie->StreakCounter = 3;
+    GameLineupScreen* editor = game.open(false);
+    LineupLabel* slot = nullptr;
+    for (LineupLabel* each : editor->slotsOf(FAMILY_GOALIE))
+        if (each->m_iPlayerId == goalie->id)
+            slot = each;
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(slot->toolTip(), QStringLiteral("Heat Level 3: \"Warm\""));
+    int flames = 0;
+    for (int i = 0; i < 5; ++i)
+        flames += slot->heatIcon(i) && !slot->heatIcon(i)->isHidden() ? 1 : 0;
+    EXPECT_EQ(flames, 3);
+    EXPECT_EQ(slot->heatIcon(2)->x(), slot->width() - 51);
+}

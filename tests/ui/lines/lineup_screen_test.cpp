@@ -28,6 +28,7 @@
 #include "world/world_state.h"
 
 #include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
@@ -613,4 +614,31 @@ TEST(LineupScreen, ThePlayerMenusDealRequestsBecomeTheScreensOwn)
     EXPECT_EQ(trades.count(), 1);
     EXPECT_EQ(contracts.count(), 1);
     EXPECT_EQ(limits.count(), 1);
+}
+
+TEST(LineupScreen, RoleBoxesAskForTheRolePickerAndGoaliesShowTheirHeat)
+{
+    LineupClub club;
+    LineupScreen* screen = club.open(1);
+    ASSERT_TRUE(screen->editable());
+    RoleLabel* box = nullptr;
+    for (RoleLabel* each : screen->board().roleBoxes[5])
+        if (each->spot == 7)
+            box = each;
+    ASSERT_NE(box, nullptr);
+    qRegisterMetaType<USHORT>("USHORT");
+    QSignalSpy picker(screen, SIGNAL(openRoleDialog(USHORT, USHORT, bool)));
+    QTest::mouseClick(box, Qt::LeftButton);
+    ASSERT_EQ(picker.count(), 1);
+    EXPECT_EQ(picker.at(0).at(0).value<USHORT>(), 3);
+    EXPECT_EQ(picker.at(0).at(1).value<USHORT>(), 7);
+    EXPECT_TRUE(picker.at(0).at(2).toBool());
+
+    LineupLabel* goalie = club.slot(FAMILY_GOALIE, 0);
+    ASSERT_GE(goalie->m_iPlayerId, 0);
+    DATABASE::GetPlayer(goalie->m_iPlayerId)->StreakCounter = 0;
+    screen->ShowPlayer();
+    EXPECT_EQ(goalie->toolTip(), QStringLiteral("Heat Level 0: \"Cold\""));
+    EXPECT_FALSE(goalie->heatIcon(0)->isHidden());
+    EXPECT_TRUE(goalie->heatIcon(1)->isHidden());
 }

@@ -218,6 +218,7 @@ TEST_F(ButtonLabelTest, ClicksSendTheViewTheyAskFor)
         {0, "_contractMax", SIGNAL(openRosterScreen(bool, int, int)), {false, -2, -1}},
         {0, "_shortList", SIGNAL(openRosterScreen(bool, int, int)), {false, -15, -1}},
         {1, "_goalie_starts", SIGNAL(openLineupScreen(bool, USHORT)), {false, QVariant::fromValue<USHORT>(4)}},
+        {1, "_lines_tactics", SIGNAL(openTacticScreen(bool)), {false}},
         {3, "_teamStats", SIGNAL(openLeagueStatsScreen(bool, int)), {false, 1}},
         {3, "_goalieLeader", SIGNAL(openLeagueStatsScreen(bool, int)), {false, 3}},
         {4, "_transferCenter", SIGNAL(openTransferCenterScreen(bool, bool)), {false, false}},

@@ -65,8 +65,8 @@ signals:
     void openMessageDialogLong(QString title, QString displayText, QString ok_button, QString cancel_button,
                                QString help_button);
     void openGameReportPlayerstatsScreen();
-    void openRoleDialogGame(USHORT line, USHORT slot, bool special, bool goalie);
-    void openTacticDialogGame(USHORT line, bool special);
+    void openRoleDialogGame(USHORT line, USHORT slot, bool offensive, bool home);
+    void openTacticDialogGame(USHORT type, bool home);
     void return_from_game();
     // The player card while the pointer is on a row's first column.
     void OpenPlayerPopup(int player, bool retired);
@@ -92,6 +92,10 @@ public slots:
     // Slot refresh, highlight and the pages of the view (game_lineup_screen_refresh.cpp).
     void ShowPlayer();
     void ShowRoles();
+    // The role boxes of the user's side (game_lineup_screen_roles.cpp): a click asks for the role picker of the
+    // box's slot, a right click takes the role off the running game's copy (never the team's).
+    void OpenRoleDialog();
+    void RemoveRoleSlot();
     void updateHeader();
     void HighlightPlayerOffenseLineLabel(USHORT label);
     void HighlightPlayerDefenseLineLabel(USHORT label);

@@ -36,6 +36,12 @@ void GameLineupScreen::SetLineupLabel()
             connect(slot, SIGNAL(BackSlotClicked()), this, SIGNAL(BackSlotClicked()));
             connect(slot, SIGNAL(NextSlotClicked()), this, SIGNAL(NextSlotClicked()));
         }
+    // The role boxes: a click asks for the role picker, a right click takes the role off the game's copy.
+    for (const QVector<RoleLabel*>& list : m_board.roleBoxes)
+        for (RoleLabel* role : list) {
+            connect(role, &RoleLabel::labelClicked, this, &GameLineupScreen::OpenRoleDialog);
+            connect(role, &RoleLabel::labelRightClicked, this, &GameLineupScreen::RemoveRoleSlot);
+        }
 
     // The point circles of the even-strength lines.
     QWidget* even = m_unitPanels[PANEL_EVEN_STRENGTH];

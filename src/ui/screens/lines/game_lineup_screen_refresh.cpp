@@ -116,6 +116,8 @@ void GameLineupScreen::ShowPlayer()
             }
             // An injured player keeps the normal look in the game: he may only be moved out.
             slot->setStyleSheet(slot->m_iPlayerId == m_highlightedPlayer ? kSlotHighlighted : kSlotNormal);
+            if (family == FAMILY_GOALIE)
+                slot->ShowHeatLevel();
         }
     }
     ShowRoles();

@@ -69,6 +69,8 @@ signals:
     void OpenPlayerPopup(int player, bool retired = false);
     void ClosePlayerPopup();
     void updateActionMenu(USHORT screenId, qint32 current_message = -1);
+    // The role picker of a role box's slot (unit kind, slot, offensive roles).
+    void openRoleDialog(USHORT line, USHORT spot, bool offensive);
 
 public slots:
     // The refresh (lineup_screen_refresh.cpp).
@@ -86,6 +88,7 @@ public slots:
     void ShowPlayer();
     void ShowRoles();
     void RemoveRoleSlot();
+    void OpenRoleDialog();
     void SelectIcetime();
     void ShowIcetime();
 

@@ -57,8 +57,10 @@ void LineupScreen::connectBoard()
             connect(slot, &LineupLabel::NextSlotClicked, this, &ScreenBase::NextSlotClicked);
         }
     for (const QVector<RoleLabel*>& list : m_board.roleBoxes)
-        for (RoleLabel* role : list)
+        for (RoleLabel* role : list) {
             connect(role, &RoleLabel::labelRightClicked, this, &LineupScreen::RemoveRoleSlot);
+            connect(role, &RoleLabel::labelClicked, this, &LineupScreen::OpenRoleDialog);
+        }
     for (IcetimeSpinBox* box : qAsConst(m_board.iceTimeBoxes))
         connect(box, QOverload<int>::of(&QSpinBox::valueChanged), this, &LineupScreen::SelectIcetime);
 }
@@ -90,6 +92,8 @@ void LineupScreen::ShowPlayer()
                 slot->setStyleSheet(kInjured);
             else
                 slot->setStyleSheet(kNormal);
+            if (family == FAMILY_GOALIE)
+                slot->ShowHeatLevel();
         }
     }
 }
@@ -207,4 +211,12 @@ void LineupScreen::ShowIcetime()
         box->setSpecialValueText(m_team ? QString() : QStringLiteral("-"));
         box->setValue(targets[box->index]);
     }
+}
+
+void LineupScreen::OpenRoleDialog()
+{
+    auto* box = qobject_cast<RoleLabel*>(sender());
+    if (!m_editable || !box || box->line >= 8)
+        return;
+    emit openRoleDialog(box->line, box->spot, box->offensive);
 }

@@ -1,0 +1,124 @@
+// BaseScreen: the tactic and role pickers the lines editors ask for, and the tactics screens.
+#include "app/shell/base_screen.h"
+
+#include "ui/dialogs/role_picker_dialogs.h"
+#include "ui/dialogs/tactic_picker_dialogs.h"
+#include "ui/screens/tactics/tactic_depth_charts_screen.h"
+#include "ui/screens/tactics/tactics_screen.h"
+#include "ui/screens/tactics/tactic_templates_screen.h"
+#include "ui/navigation/upper_area.h"
+
+namespace {
+
+template <typename Dialog>
+void wireRefresh(BaseScreen* base, Dialog* dialog)
+{
+    QObject::connect(dialog, SIGNAL(UpdateMainScreen()), base, SLOT(updateMainScreen()));
+}
+
+}  // namespace
+
+void BaseScreen::openTacticDialog(USHORT type)
+{
+    auto* dialog = new SelectTacticDialog(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->type = type;
+    dialog->createDialog();
+    wireRefresh(this, dialog);
+    showDialog(dialog);
+}
+
+void BaseScreen::openTacticDialogGame(USHORT type, bool home)
+{
+    auto* dialog = new SelectTacticDialogGame(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->type = type;
+    dialog->home = home;
+    dialog->createDialog();
+    wireRefresh(this, dialog);
+    showDialog(dialog);
+}
+
+void BaseScreen::openRoleDialog(USHORT kind, USHORT slot, bool offensive)
+{
+    auto* dialog = new SelectRoleDialog(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->kind = kind;
+    dialog->slot = slot;
+    dialog->offensive = offensive;
+    dialog->createDialog();
+    wireRefresh(this, dialog);
+    showDialog(dialog);
+}
+
+void BaseScreen::openRoleDialogGame(USHORT kind, USHORT slot, bool offensive, bool home)
+{
+    auto* dialog = new SelectRoleDialogGame(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->kind = kind;
+    dialog->slot = slot;
+    dialog->offensive = offensive;
+    dialog->home = home;
+    dialog->createDialog();
+    wireRefresh(this, dialog);
+    showDialog(dialog);
+}
+
+void BaseScreen::openTacticDepthChartsScreen(bool hist)
+{
+    ScreenOpening opening;
+    opening.id = kTacticDepthChartsScreenId;
+    opening.hist = hist;
+    opening.build = [this]() { return new TacticDepthChartsScreen(this); };
+    opening.restore = [this](const ScreenHistoryEntry& entry) { return new TacticDepthChartsScreen(entry, this); };
+    opening.connect = [this](ScreenBase* screen) { connectStandardRows(screen, kRowM | kRowK); };
+    openScreen(opening);
+}
+
+void BaseScreen::openTacticScreen(bool hist)
+{
+    ScreenOpening opening;
+    opening.id = kTacticsScreenId;
+    opening.hist = hist;
+    opening.build = [this]() { return new TacticsScreen(this); };
+    opening.restore = [this](const ScreenHistoryEntry& entry) { return new TacticsScreen(entry, this); };
+    opening.connect = [this](ScreenBase* screen) {
+        connectStandardRows(screen, kRowM | kRowL | kRowK);
+        // The top bar's save and template choice, relayed by this shell.
+        connect(this, SIGNAL(openSaveTacticsDialog()), screen, SLOT(SaveSettingsSlot()));
+        connect(this, SIGNAL(SelectTacticTemplate(int)), screen, SLOT(SelectTemplateSlot(int)));
+        if (m_upperArea) {
+            connect(screen, SIGNAL(enableTacticTemplateMenu()), m_upperArea, SLOT(enableTacticTemplateMenuSlot()));
+            connect(screen, SIGNAL(disableTacticTemplateMenu()), m_upperArea, SLOT(disableTacticTemplateMenuSlot()));
+        }
+    };
+    openScreen(opening);
+}
+
+void BaseScreen::openTacticTemplatesScreen(bool hist)
+{
+    ScreenOpening opening;
+    opening.id = kTacticTemplatesScreenId;
+    opening.hist = hist;
+    opening.build = [this]() { return new TacticTemplatesScreen(this); };
+    opening.restore = [this](const ScreenHistoryEntry& entry) { return new TacticTemplatesScreen(entry, this); };
+    opening.connect = [this](ScreenBase* screen) {
+        connectStandardRows(screen, kRowM | kRowK);
+        connect(this, SIGNAL(openSaveTacticsDialog()), screen, SLOT(SaveSettingsSlot()));
+        connect(this, SIGNAL(openRemoveTacticsDialog()), screen, SLOT(RemoveTemplateSlot()));
+        connect(this, SIGNAL(openExportTacticsDialog()), screen, SLOT(ExportSettingsSlot()));
+        connect(this, SIGNAL(SelectTacticTemplate(int)), screen, SLOT(SelectTemplateSlot(int)));
+        if (m_upperArea) {
+            connect(m_upperArea, SIGNAL(openSaveAsTacticsDialog()), screen, SLOT(SaveAsSlot()));
+            connect(m_upperArea, SIGNAL(openNewTacticTemplate()), screen, SLOT(NewTacticTemplateSlot()));
+            connect(m_upperArea, SIGNAL(openCopyTacticTemplate()), screen, SLOT(CopyTacticTemplate()));
+            connect(m_upperArea, SIGNAL(importTacticTemplate(QFileInfo)), screen,
+                    SLOT(importTacticTemplateSlot(QFileInfo)));
+            connect(screen, SIGNAL(enableTacticTemplateMenu()), m_upperArea, SLOT(enableTacticTemplateMenuSlot()));
+            connect(screen, SIGNAL(disableTacticTemplateMenu()), m_upperArea, SLOT(disableTacticTemplateMenuSlot()));
+            connect(screen, SIGNAL(updateTacticTemplateMenu(USHORT, int)), m_upperArea,
+                    SLOT(updateTacticTemplateMenu(USHORT, int)));
+        }
+    };
+    openScreen(opening);
+}

@@ -1,0 +1,84 @@
+// TacticTemplatesScreen: the editor of the tactic templates; one template at a time through a working copy that
+// reaches the template only when saved; new, save as, copy from the team, removal, export and import.
+#pragma once
+
+#include "app/shell/screen_base.h"
+#include "engine/tactic_template.h"
+
+#include <QtCore/QFileInfo>
+
+typedef unsigned short USHORT;
+
+class BackgroundLabel;
+class CTeam;
+class ComboBox;
+class LineComboBox;
+class LineEdit;
+class QLabel;
+class SpinBox;
+struct ScreenHistoryEntry;
+
+constexpr int kTacticTemplatesScreenId = 4;
+
+class TacticTemplatesScreen : public ScreenBase
+{
+    Q_OBJECT
+
+public:
+    explicit TacticTemplatesScreen(QWidget* parent);
+    TacticTemplatesScreen(const ScreenHistoryEntry& entry, QWidget* parent);
+    ~TacticTemplatesScreen() override;
+
+    void saveHistoryState() override;
+    TacticTemplate* currentTemplate() const { return m_current; }
+    const TacticTemplate& working() const { return m_work; }
+
+signals:
+    void openMessageDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
+                           QString help_button);
+    void ClosePlayerPopup();
+    void enableTacticTemplateMenu();
+    void disableTacticTemplateMenu();
+    void updateTacticTemplateMenu(USHORT page, int val = -1);
+
+public slots:
+    void updateScreen() override;
+    void SelectLineSlot(int index);
+    void SelectTemplateSlot(int val);
+    void NameChanged(QString text);
+    void SaveSettingsSlot(bool popup = true);
+    void SaveAsSlot();
+    void RemoveTemplateSlot();
+    void ExportSettingsSlot();
+    void NewTacticTemplateSlot();
+    void CopyTacticTemplate();
+    void importTacticTemplateSlot(QFileInfo fileInfo);
+    void SelectIcetimeForwards();
+    void SelectIcetimeDefender();
+    void SetPullGoalie(int index);
+    void SetPullGoalieTwo(int index);
+    void SetShotTargeting(int index);
+
+private:
+    void build();
+    void attention(const QString& text);
+
+    BackgroundLabel* m_editBox = nullptr;
+    BackgroundLabel* m_teamBox = nullptr;
+    ComboBox* m_lineSelector = nullptr;
+    LineEdit* m_name = nullptr;
+    SpinBox* m_forwards = nullptr;
+    SpinBox* m_defence = nullptr;
+    QLabel* m_forwardsRow = nullptr;
+    QLabel* m_defenceRow = nullptr;
+    LineComboBox* m_pullOne = nullptr;
+    LineComboBox* m_pullTwo = nullptr;
+    LineComboBox* m_shotTargeting = nullptr;
+    TacticTemplate* m_current = nullptr;
+    TacticTemplate m_work;
+    CTeam* m_team = nullptr;
+    int m_teamId = -1;
+    int m_selectedLine = 0;
+    int m_regulationMinutes = 60;
+    bool m_editable = false;
+};

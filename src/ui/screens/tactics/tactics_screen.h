@@ -1,0 +1,75 @@
+// TacticsScreen: the team's own tactic values, unit by unit, with the players of the selected unit; its values can
+// be kept as a template and a template loaded into the team.
+#pragma once
+
+#include "app/shell/screen_base.h"
+
+#include <QtCore/QList>
+
+class BackgroundLabel;
+class CTeam;
+class ComboBox;
+class LineComboBox;
+class QLabel;
+class SpinBox;
+struct ScreenHistoryEntry;
+
+constexpr int kTacticsScreenId = 2;
+
+class TacticsScreen : public ScreenBase
+{
+    Q_OBJECT
+
+public:
+    explicit TacticsScreen(QWidget* parent);
+    TacticsScreen(const ScreenHistoryEntry& entry, QWidget* parent);
+    ~TacticsScreen() override;
+
+    void saveHistoryState() override;
+    CTeam* team() const { return m_team; }
+    bool editable() const { return m_editable; }
+    int selectedLine() const { return m_selectedLine; }
+
+signals:
+    void openMessageDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
+                           QString help_button);
+    void openLabelLink(QString link);
+    void ClosePlayerPopup();
+    void enableTacticTemplateMenu();
+    void disableTacticTemplateMenu();
+
+public slots:
+    void updateScreen() override;
+    void SelectLineSlot(int index);
+    void SelectTemplateSlot(int id);
+    void SaveSettingsSlot();
+    void SelectIcetimeForwards();
+    void SelectIcetimeDefender();
+    void SetPullGoalie(int index);
+    void SetPullGoalieTwo(int index);
+    void SetShotTargeting(int index);
+
+private:
+    void build();
+    void storeValue(int index, int value);
+
+    BackgroundLabel* m_linesBox = nullptr;
+    BackgroundLabel* m_teamBox = nullptr;
+    BackgroundLabel* m_lineBox = nullptr;
+    ComboBox* m_lineSelector = nullptr;
+    LineComboBox* m_pullOne = nullptr;
+    LineComboBox* m_pullTwo = nullptr;
+    LineComboBox* m_shotTargeting = nullptr;
+    SpinBox* m_forwards = nullptr;
+    SpinBox* m_defence = nullptr;
+    QLabel* m_forwardsRow = nullptr;
+    QLabel* m_defenceRow = nullptr;
+    QList<QLabel*> m_noInfo;
+    QLabel* m_players[10] = {};
+    CTeam* m_team = nullptr;
+    int m_teamId = -1;
+    int m_selectedLine = 0;
+    int m_selectedZone = 0;
+    int m_regulationMinutes = 60;
+    bool m_editable = false;
+};

@@ -1,0 +1,347 @@
+// The game plan screen through BaseScreen: its twenty boxes for the manager's club, hidden for another club, a
+// choice that writes all twenty entries, a stored id naming no template kept as it is, and the next game of the day
+// following the plan set on the screen.
+#include "foundation/app_globals.h"
+#include "app/shell/base_screen.h"
+#include "engine/game_plan.h"
+#include "engine/sim.h"
+#include "engine/tactic_template.h"
+#include "foundation/globals.h"
+#include "foundation/random_generator.h"
+#include "sim/day_advance.h"
+#include "support/fixture_world.h"
+#include "support/widgets/connection_guard.h"
+#include "support/widgets/open_game.h"
+#include "support/widgets/shell_fixture.h"
+#include "ui/screens/tactics/tactic_depth_charts_screen.h"
+#include "ui/widgets/combo_boxes.h"
+#include "world/game_settings.h"
+#include "world/leagues/game.h"
+#include "world/leagues/league.h"
+#include "world/teams/team.h"
+#include "world/world_state.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtWidgets/QLabel>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+class GamePlanScreenTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        game = std::make_unique<rkv_test::OpenGame>(fx);
+        base = game->base;
+        ASSERT_NE(base, nullptr);
+        game->world->generateRosters();
+        game->world->readyForGames();
+        g_CurrentTeam = game->world->teams.at(0)->id;
+        for (const char* name : {"Late push", "Shell"}) {
+            auto* created = new TacticTemplate;
+            created->id = g_TacticTemplateList.size() + 10;
+            created->name = QLatin1String(name);
+            g_TacticTemplateList.append(created);
+        }
+        g_TacticTemplateList.at(0)->settings[TacticTemplate::PULL_GOALIE_ONE_GOAL] = 30;
+        // Of another version: never offered.
+        auto* old = new TacticTemplate;
+        old->id = 40;
+        old->name = QStringLiteral("Old");
+        old->templateVersion = 10;
+        g_TacticTemplateList.append(old);
+    }
+    void TearDown() override
+    {
+        base->closeCurrentScreen();
+        settle();
+        qDeleteAll(g_TacticTemplateList);
+        g_TacticTemplateList.clear();
+        game.reset();
+        fx.stop();
+    }
+    void settle()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+    TacticDepthChartsScreen* open()
+    {
+        base->openTacticDepthChartsScreen(false);
+        settle();
+        return qobject_cast<TacticDepthChartsScreen*>(base->currentScreen());
+    }
+
+    rkv_test::ShellFixture fx;
+    std::unique_ptr<rkv_test::OpenGame> game;
+    BaseScreen* base = nullptr;
+};
+
+}  // namespace
+
+TEST_F(GamePlanScreenTest, AChoiceWritesAllTwentyEntriesAndAnUnknownIdIsKept)
+{
+    rkv_test::ConnectionGuard guard;
+    CTeam* club = game->world->teams.at(0);
+    club->ResetFiveSlotTables();
+    setGamePlanEntry(*club, 19, 77);  // names no template
+    TacticDepthChartsScreen* screen = open();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->choices().size(), 20);
+    ComboBox* secondPeriodOneDown = screen->findChild<ComboBox*>(QStringLiteral("game_plan_8"));
+    ASSERT_NE(secondPeriodOneDown, nullptr);
+    EXPECT_FALSE(secondPeriodOneDown->isHidden());
+    // " - " and the two templates of the current version.
+    ASSERT_EQ(secondPeriodOneDown->count(), 3);
+    EXPECT_EQ(secondPeriodOneDown->itemText(0), QStringLiteral(" - "));
+    EXPECT_EQ(secondPeriodOneDown->currentIndex(), 0);
+    EXPECT_EQ(screen->choices().at(19)->currentIndex(), -1);
+
+    secondPeriodOneDown->setCurrentIndex(1);
+    emit secondPeriodOneDown->activated(1);
+    EXPECT_EQ(gamePlanEntry(*club, 8), g_TacticTemplateList.at(0)->id);
+    for (int i = 0; i < 19; ++i)
+        if (i != 8)
+            EXPECT_EQ(gamePlanEntry(*club, i), kNoPlanTemplate) << i;
+    EXPECT_EQ(gamePlanEntry(*club, 19), 77);
+}
+
+TEST_F(GamePlanScreenTest, AnotherClubSeesNoBoxes)
+{
+    rkv_test::ConnectionGuard guard;
+    g_CurrentTeam = game->world->teams.at(2)->id;
+    TacticDepthChartsScreen* screen = open();
+    ASSERT_NE(screen, nullptr);
+    for (ComboBox* combo : screen->choices())
+        EXPECT_TRUE(combo->isHidden());
+    EXPECT_EQ(screen->findChildren<QLabel*>(QStringLiteral("BoxHeaderLabelSmall")).size(), 5);
+}
+
+TEST_F(GamePlanScreenTest, TheNextGameOfTheDayFollowsThePlanSetOnTheScreen)
+{
+    rkv_test::ConnectionGuard guard;
+    CTeam* club = game->world->teams.at(0);
+    club->ResetFiveSlotTables();
+    club->tacticSettings[TacticTemplate::PULL_GOALIE_ONE_GOAL] = 120;
+    TacticDepthChartsScreen* screen = open();
+    ASSERT_NE(screen, nullptr);
+    for (ComboBox* combo : screen->choices()) {
+        combo->setCurrentIndex(1);
+        emit combo->activated(1);
+    }
+    base->closeCurrentScreen();
+    settle();
+
+    CSim local;
+    CSim* previous = g_CSim;
+    if (!g_CSim)
+        g_CSim = &local;
+    GameSettings* previousSettings = g_GameSettings;
+    GameSettings settings;
+    settings.autosave_frequency = 4;  // never
+    g_GameSettings = &settings;
+    game->world->league->m_bPlayable = true;
+    Game* played = game->addLeagueGame(g_WorldState->current_date, 0, 1);
+    g_Random.seed(11);
+    g_Random.reload();
+    g_CSim->simulateDay(true);
+    AdvanceWorldDate();
+    EXPECT_TRUE(played->m_bPlayed);
+    EXPECT_TRUE(g_CSim->gamePlanActive[SIDE_HOME]);
+    EXPECT_EQ(g_CSim->pullGoalieTime[0], 30);
+    g_GameSettings = previousSettings;
+    g_CSim = previous;
+}
+
+#include "ui/screens/tactics/tactics_screen.h"
+#include "ui/widgets/spin_boxes.h"
+#include "ui/dialogs/base_dialog.h"
+
+namespace {
+
+TacticsScreen* openTactics(BaseScreen* base)
+{
+    base->openTacticScreen(false);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    return qobject_cast<TacticsScreen*>(base->currentScreen());
+}
+
+int visibleNoInfo(const QWidget* screen)
+{
+    int shown = 0;
+    for (const QLabel* label : screen->findChildren<QLabel*>())
+        if (label->objectName().startsWith(QLatin1String("no_info_")) && !label->isHidden() &&
+            label->text() == QLatin1String("No Info Available"))
+            ++shown;
+    return shown;
+}
+
+}  // namespace
+
+TEST_F(GamePlanScreenTest, TheTacticsScreenEditsTheOwnClubAndShowsNoInfoForAnother)
+{
+    rkv_test::ConnectionGuard guard;
+    TacticsScreen* own = openTactics(base);
+    ASSERT_NE(own, nullptr);
+    EXPECT_TRUE(own->editable());
+    EXPECT_EQ(visibleNoInfo(own), 0);
+    auto* forwards = own->findChild<SpinBox*>(QStringLiteral("forwards_minutes"));
+    ASSERT_NE(forwards, nullptr);
+    EXPECT_FALSE(forwards->isHidden());
+    CTeam* club = game->world->teams.at(0);
+    forwards->setValue(25);
+    EXPECT_EQ(club->tacticSettings[5], 25);
+    EXPECT_EQ(club->tacticSettings[5] + club->tacticSettings[6] + club->tacticSettings[7] + club->tacticSettings[8],
+              60);
+
+    // Another club on view: the refresh follows it.
+    g_CurrentTeam = game->world->teams.at(2)->id;
+    own->updateScreen();
+    TacticsScreen* other = own;
+    EXPECT_FALSE(other->editable());
+    EXPECT_EQ(visibleNoInfo(other), 5);
+    EXPECT_TRUE(other->findChild<SpinBox*>(QStringLiteral("forwards_minutes"))->isHidden());
+    // The names of the unit still show.
+    EXPECT_FALSE(other->findChild<QLabel*>(QStringLiteral("player_name_0"))->isHidden());
+
+    // A team without a league is read-only, not left with the previous team's inputs.
+    g_CurrentTeam = club->id;
+    TacticsScreen* screen = own;
+    screen->updateScreen();
+    ASSERT_TRUE(screen->editable());
+    const int leagueId = club->leagueId;
+    club->leagueId = -1;
+    screen->updateScreen();
+    EXPECT_FALSE(screen->editable());
+    EXPECT_EQ(visibleNoInfo(screen), 5);
+    club->leagueId = leagueId;
+}
+
+TEST_F(GamePlanScreenTest, SavedTemplatesTakeNewIdsAndALoadedOneChangesAllFifteenUnits)
+{
+    rkv_test::ConnectionGuard guard;
+    CTeam* club = game->world->teams.at(0);
+    TacticsScreen* screen = openTactics(base);
+    ASSERT_NE(screen, nullptr);
+    const int before = g_TacticTemplateList.size();
+    emit base->openSaveTacticsDialog();
+    settle();
+    emit base->openSaveTacticsDialog();
+    settle();
+    ASSERT_EQ(g_TacticTemplateList.size(), before + 2);
+    TacticTemplate* first = g_TacticTemplateList.at(before);
+    TacticTemplate* second = g_TacticTemplateList.at(before + 1);
+    EXPECT_EQ(second->id, first->id + 1);
+    EXPECT_EQ(second->name, QStringLiteral("Template %1").arg(second->id));
+    ASSERT_NE(base->currentDialog(), nullptr);
+    const QStringList texts = [&] {
+        QStringList all;
+        for (QLabel* label : base->currentDialog()->findChildren<QLabel*>())
+            all << label->text();
+        return all;
+    }();
+    EXPECT_TRUE(texts.contains(QStringLiteral("%1 Saved").arg(second->name))) << texts.join('|').toStdString();
+    base->closeDialog();
+    settle();
+
+    // Loading by id: a template whose position is not its id.
+    TacticTemplate* loaded = g_TacticTemplateList.at(1);
+    for (int i = 5; i < 31; ++i)
+        loaded->settings[i] = 0;
+    loaded->settings[5] = loaded->settings[9] = 60;
+    for (int first = 13; first < 31; first += 2)
+        loaded->settings[first] = 100;
+    loaded->settings[21] = loaded->settings[24] = 100;
+    screen->SelectLineSlot(screen->findChild<ComboBox*>(QStringLiteral("line_selector"))->findData(12));
+    emit base->SelectTacticTemplate(loaded->id);
+    for (int i = 0; i < 31; ++i)
+        EXPECT_EQ(club->tacticSettings[i], loaded->settings[i]) << i;
+    EXPECT_EQ(screen->findChild<SpinBox*>(QStringLiteral("forwards_minutes"))->value(), loaded->settings[28]);
+    // An id that names no template changes nothing.
+    const uint16_t kept = club->tacticSettings[5];
+    emit base->SelectTacticTemplate(999);
+    EXPECT_EQ(club->tacticSettings[5], kept);
+}
+
+#include "ui/navigation/upper_area.h"
+#include "ui/screens/tactics/tactic_templates_screen.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include "ui/widgets/text_inputs.h"
+
+namespace {
+
+QStringList dialogTexts(BaseScreen* base)
+{
+    QStringList all;
+    if (base->currentDialog())
+        for (QLabel* label : base->currentDialog()->findChildren<QLabel*>())
+            all << label->text();
+    return all;
+}
+
+}  // namespace
+
+TEST_F(GamePlanScreenTest, TheTemplateEditorKeepsEditsUntilSaveAndRefusesABadFile)
+{
+    rkv_test::ConnectionGuard guard;
+    base->openTacticTemplatesScreen(false);
+    settle();
+    auto* screen = qobject_cast<TacticTemplatesScreen*>(base->currentScreen());
+    ASSERT_NE(screen, nullptr);
+    TacticTemplate* shown = screen->currentTemplate();
+    ASSERT_EQ(shown, g_TacticTemplateList.at(0));
+    const uint16_t before = shown->settings[5];
+    auto* forwards = screen->findChild<SpinBox*>(QStringLiteral("forwards_minutes"));
+    ASSERT_NE(forwards, nullptr);
+    forwards->setValue(before == 30 ? 31 : 30);
+    auto* name = screen->findChild<LineEdit*>(QStringLiteral("template_name"));
+    ASSERT_NE(name, nullptr);
+    name->setText(QStringLiteral("Trap"));
+    // Nothing reaches the template before Save.
+    EXPECT_EQ(shown->settings[5], before);
+    EXPECT_EQ(shown->name, QStringLiteral("Late push"));
+    emit base->openSaveTacticsDialog();
+    settle();
+    EXPECT_EQ(shown->settings[5], forwards->value());
+    EXPECT_EQ(shown->name, QStringLiteral("Trap"));
+    EXPECT_TRUE(dialogTexts(base).contains(QStringLiteral("Trap Saved")));
+    base->closeDialog();
+    settle();
+
+    // A damaged file chosen in the import dialog: "Invalid File", nothing added.
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("bad_tactic_template.dat"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not a template");
+    }
+    const int count = g_TacticTemplateList.size();
+    emit base->upperArea()->importTacticTemplate(QFileInfo(path));
+    settle();
+    EXPECT_EQ(g_TacticTemplateList.size(), count);
+    EXPECT_TRUE(dialogTexts(base).contains(QStringLiteral("Invalid File")));
+    base->closeDialog();
+    settle();
+
+    // New, then removal: ids stay unique and the plans lose the removed id.
+    emit base->upperArea()->openNewTacticTemplate();
+    settle();
+    TacticTemplate* created = screen->currentTemplate();
+    ASSERT_NE(created, shown);
+    for (const TacticTemplate* each : qAsConst(g_TacticTemplateList))
+        if (each != created)
+            EXPECT_NE(each->id, created->id);
+    CTeam* other = game->world->teams.at(2);
+    setGamePlanEntry(*other, 4, uint16_t(created->id));
+    emit base->openRemoveTacticsDialog();
+    settle();
+    EXPECT_EQ(screen->currentTemplate(), nullptr);
+    EXPECT_EQ(gamePlanEntry(*other, 4), kNoPlanTemplate);
+    EXPECT_EQ(g_TacticTemplateList.size(), count);
+}
