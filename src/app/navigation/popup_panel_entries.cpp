@@ -140,6 +140,7 @@ PlayPanelLayout playPanelLayout()
         layout.events.append(event);
         row += 21;
     }
-    layout.height = std::max(420, row + 10);
+    // The panel ends below its last entry: without events below the year entry, and the events header goes.
+    layout.height = (layout.events.isEmpty() ? y + 63 + 20 : row) + 14;
     return layout;
 }

@@ -69,6 +69,6 @@ struct PlayPanelLayout
     bool yearShown = true;
     int eventHeaderY = 0;
     QList<SimMenuEvent> events;  // only the events with a command, placed at x 20 one 21-pixel row apart
-    int height = 420;            // the panel's height: the last row fits
+    int height = 0;              // the panel's height: it ends below its last entry
 };
 PlayPanelLayout playPanelLayout();

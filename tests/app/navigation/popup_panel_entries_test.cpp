@@ -188,6 +188,7 @@ TEST_F(PopupPanelEntries, ThePlayPanelsRowsAndOnlyRunnableEventsOnce)
     EXPECT_TRUE(texts.at(1).endsWith(QStringLiteral(": Free Agents")));
     EXPECT_EQ(layout.events.at(0).place, QPoint(20, 248));
     EXPECT_EQ(layout.events.at(1).place, QPoint(20, 269));
+    EXPECT_EQ(layout.height, 269 + 21 + 14);
 
     // Today's game at home: the play entry, the header 23 lower, no "Next Game".
     addGame(0, world.teams.at(0)->GetId(), world.teams.at(1)->GetId());
@@ -206,4 +207,7 @@ TEST_F(PopupPanelEntries, ThePlayPanelsRowsAndOnlyRunnableEventsOnce)
     EXPECT_FALSE(layout.monthShown);
     EXPECT_FALSE(layout.yearShown);
     EXPECT_EQ(layout.dateY, 99);
+    // No events in challenge mode here: the panel ends under the (hidden) year row.
+    EXPECT_TRUE(layout.events.isEmpty());
+    EXPECT_EQ(layout.height, 99 + 63 + 20 + 14);
 }

@@ -103,7 +103,7 @@ void LeagueMenuDialog::createDialog()
     addEntry(this, 20, 77, 192, tr("League Home Screen"), SLOT(openHomeSlot()));
     addEntry(this, 20, 98, 192, tr("Standings"), SLOT(openStandingsSlot()));
     addEntry(this, 20, 119, 192, tr("Scores / Schedule"), SLOT(openScheduleSlot()));
-    addEntry(this, 20, 140, 192, tr("Stats & Leaders"), SLOT(openLeagueStatsSlot()));
+    addEntry(this, 20, 140, 192, tr("Stats && Leaders"), SLOT(openLeagueStatsSlot()));
     addLabel(this, "complex_menu_icon_transactions", 20, 163, 20, 20);
     addLabel(this, "complex_menu_header", 45, 163, 167, 20, tr("TRANSACTIONS"));
     addEntry(this, 20, 184, 192, tr("Free Agents"), SLOT(openFreeAgentsSlot()));
@@ -542,6 +542,8 @@ void SimMenuDialog::updateDialog()
     m_year->setVisible(layout.yearShown);
     m_eventIcon->move(20, layout.eventHeaderY);
     m_eventHeader->move(45, layout.eventHeaderY);
+    m_eventIcon->setVisible(!layout.events.isEmpty());
+    m_eventHeader->setVisible(!layout.events.isEmpty());
     qDeleteAll(m_events);
     m_events.clear();
     for (const SimMenuEvent& event : layout.events) {
