@@ -1,5 +1,7 @@
 // The PLAY panel's contents: targets, listed events, column places and today's game, read from the world.
 #include "app/navigation/sim_menu_entries.h"
+#include "app/matchday/match_day_game.h"
+#include "engine/sim.h"
 
 #include "database/database.h"
 #include "database/league_event_calendar.h"
@@ -240,4 +242,17 @@ SimMenuContents simMenuContents()
     const bool hasTeam = contents.context.team != nullptr;
     contents.targets = simMenuTargets(hasTeam, !contents.playText.isEmpty(), challenge);
     return contents;
+}
+
+bool prepareTodaysOwnGame()
+{
+    const SimMenuContext context = simMenuContext();
+    if (!context.team || continueRunActive())
+        return false;
+    const TodaysGame today = simMenuTodaysGame(context.league, context.team->GetId());
+    if (!today.game || today.game->m_bPlayed)
+        return false;
+    CLeague* league = today.tournament && today.tournament->m_iType == 81 ? nullptr : context.league;
+    // Without the simulation there is no game to prepare.
+    return g_CSim && prepareMatchDayGame(*g_CSim, {today.game, league, today.tournament});
 }

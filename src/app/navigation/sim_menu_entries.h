@@ -103,3 +103,8 @@ struct SimMenuContents
     QString playText;  // empty: the play button is hidden
 };
 SimMenuContents simMenuContents();
+
+// Prepares the manager's unplayed game of today for play, looked up afresh (the world may have moved since a panel
+// was filled): false outside a continue run's reach, without a club or game, or when the roster check refuses it
+// (the check tells the user why itself). A club-tournament game of type 81 is played without a league.
+bool prepareTodaysOwnGame();

@@ -164,13 +164,30 @@ void BaseScreen::openComplexMenuDialog(int menu)
         connect(popup, SIGNAL(ReloadUpperArea()), m_upperArea, SLOT(UpdateUpperArea()));
         connect(popup, SIGNAL(updateUpperArea(int, int, CTeam*, int, int)), m_upperArea,
                 SLOT(UpdateUpperAreaInfo(int, int, CTeam*, int, int)));
+        // The play panel's runs go where the PLAY menu's go.
+        connect(popup, SIGNAL(progressWorld(int)), m_upperArea, SLOT(ProgressWorld(int)));
     }
     std::vector<const char*> requests;
     for (const char* signal : {"openManagerNewsScreen(bool,int,int,int)", "openHomeScreen(bool)",
                                "openManagerOptionsScreen(bool)", "openTeamHomeScreen(bool)",
                                "openBoardConfidenceScreen(bool)", "openWorldScreen(bool)",
                                "openWorldRankingScreen(bool)", "openHofScreen(bool,int)", "openJobOffersScreen(bool)",
-                               "openQuestionDialog(int)"})
+                               "openQuestionDialog(int)", "openLeagueHomeScreen(bool)",
+                               "openStandingsScreen(bool,int)", "openScheduleScreen(bool,bool)",
+                               "openLeagueStatsScreen(bool,int)", "openLeagueRosterScreen(bool,int)",
+                               "openLeagueEventsScreen(bool)", "openMilestoneWatchScreen(bool,int)",
+                               "openLeagueHistoryCareerScreen(bool)", "openLeagueHistoryAwardsScreen(bool)",
+                               "openLeagueInfoScreen(bool)", "openLeagueSettingsScreen(bool)",
+                               "openLeagueEditScreen(bool,int)", "openDraftScreen(bool)", "openDraftLogScreen(bool)",
+                               "openProtectPlayersScreen(bool)", "openRemovePlayersScreen(bool)",
+                               "openTeamScheduleScreen(bool)", "openRosterScreen(bool,int,int)",
+                               "openLineupScreen(bool,USHORT)", "openTacticScreen(bool)",
+                               "openTransferCenterScreen(bool,bool)", "openTradeOfferScreen(bool)",
+                               "openUnsignedDrafteesScreen(bool)", "openFinanceScreen(bool)",
+                               "openSalaryObligationsScreen(bool,bool)", "openPossibleFreeAgentsScreen(bool)",
+                               "openScoutingScreen(bool)", "openTeamStaffScreen(bool)",
+                               "openTeamTransactionsScreen(bool)", "openTeamHistoryCareerScreen(bool)",
+                               "openTeamEditScreen(bool)", "openSimToDateDialog()", "openGameLineupScreen(bool)"})
         if (hasSlot(this, signal))
             requests.push_back(signal);
     for (const char* signal : requests) {

@@ -1,6 +1,6 @@
 // The complex popup in the running program: the TEAM panel's world button opens the leagues of the world, whose
-// league buttons select a league and close the popup; the manager panel's entries open their screens; the kinds
-// without a panel open an empty popup that a click closes.
+// league buttons select a league and close the popup; the manager, league, team and play panels' entries open
+// their screens or runs; the kinds without a panel open an empty popup that a click closes.
 #include "app/shell/base_screen.h"
 #include "database/database.h"
 #include "foundation/app_globals.h"
@@ -15,10 +15,15 @@
 #include "ui/screens/world/world_screen.h"
 #include "world/leagues/league.h"
 #include "world/personal.h"
+#include "world/world_state.h"
 #include "world/teams/team.h"
 
+#include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 #include <gtest/gtest.h>
 #include <memory>
@@ -132,7 +137,7 @@ TEST_F(ComplexMenuPopup, TheManagerPanelOpensItsScreensAndAPopupWithoutAPanelClo
     EXPECT_EQ(button(popup()->panel(), QStringLiteral("Available Jobs"))->y(), 184);
     game->manager->teamId = club;
 
-    for (int kind : {0, 1, 4, 99, -1}) {
+    for (int kind : {99, -1, 5}) {
         base->openComplexMenuDialog(kind);
         settle();
         ASSERT_EQ(base->findChildren<ComplexMenuDialog*>().size(), 1) << kind;  // a new one replaces the last
@@ -141,6 +146,117 @@ TEST_F(ComplexMenuPopup, TheManagerPanelOpensItsScreensAndAPopupWithoutAPanelClo
         settle();
         EXPECT_EQ(popup(), nullptr) << kind;
     }
+}
+
+TEST_F(ComplexMenuPopup, TheTeamPanelSelectsTheClubOfTheChosenRowAndItsEntriesOpenTheirScreens)
+{
+    rkv_test::ConnectionGuard guard;
+    base->openComplexMenuDialog(1);
+    settle();
+    ASSERT_NE(popup(), nullptr);
+    auto* panel = qobject_cast<TeamMenuDialog*>(popup()->panel());
+    ASSERT_NE(panel, nullptr);
+    auto* clubs = panel->findChild<QComboBox*>(QStringLiteral("complexMenu"));
+    ASSERT_NE(clubs, nullptr);
+    ASSERT_GE(clubs->count(), 2);
+    EXPECT_EQ(clubs->itemData(clubs->currentIndex()).toInt(), g_CurrentTeam);
+    // The last row is not the last club of the team list: its own data names the club.
+    const int row = clubs->count() - 1;
+    const int id = clubs->itemData(row).toInt();
+    emit clubs->activated(row);
+    settle();
+    EXPECT_EQ(g_CurrentTeam, id);
+    ASSERT_NE(popup(), nullptr);  // choosing a club keeps the popup open
+    EXPECT_EQ(clubs->itemData(clubs->currentIndex()).toInt(), id);
+    // Another club than his own: no trade, no free agents.
+    if (id != game->manager->teamId) {
+        EXPECT_FALSE(button(panel, QStringLiteral("Trade Player(s)"))->isEnabled());
+        EXPECT_FALSE(button(panel, QStringLiteral("Free Agent Center"))->isEnabled());
+    }
+    EXPECT_FALSE(button(panel, QStringLiteral("Edit Team"))->isVisibleTo(panel));
+    QPushButton* roster = button(panel, QStringLiteral("Roster Overview"));
+    ASSERT_NE(roster, nullptr);
+    QSignalSpy request(popup(), SIGNAL(openRosterScreen(bool, int, int)));
+    QWidget* before = base->currentScreen();
+    roster->click();
+    settle();
+    EXPECT_EQ(request.size(), 1);
+    EXPECT_EQ(popup(), nullptr);
+    EXPECT_NE(base->currentScreen(), before);
+}
+
+TEST_F(ComplexMenuPopup, TheLeaguePanelChoosesALeagueAndStaysOpenAndItsEntriesOpenTheirScreens)
+{
+    rkv_test::ConnectionGuard guard;
+    base->openComplexMenuDialog(0);
+    settle();
+    ASSERT_NE(popup(), nullptr);
+    auto* panel = qobject_cast<LeagueMenuDialog*>(popup()->panel());
+    ASSERT_NE(panel, nullptr);
+    auto* choice = panel->findChild<QPushButton*>(QStringLiteral("LeagueComboYellow"));
+    ASSERT_NE(choice, nullptr);
+    EXPECT_EQ(choice->text(), game->world->league->GetName());
+    QAction* secondAction = nullptr;
+    for (QMenu* sub : panel->leagueMenu()->findChildren<QMenu*>())
+        for (QAction* action : sub->actions())
+            if (action->text() == QLatin1String("Second League"))
+                secondAction = action;
+    ASSERT_NE(secondAction, nullptr);
+    secondAction->trigger();
+    settle();
+    EXPECT_EQ(g_CurrentLeagueId, second->m_iId);
+    ASSERT_NE(popup(), nullptr);
+    EXPECT_EQ(choice->text(), QStringLiteral("Second League"));
+    EXPECT_FALSE(button(panel, QStringLiteral("League Settings"))->isVisibleTo(panel));  // no commissioner
+    QSignalSpy request(popup(), SIGNAL(openStandingsScreen(bool, int)));
+    QWidget* before = base->currentScreen();
+    button(panel, QStringLiteral("Standings"))->click();
+    settle();
+    EXPECT_EQ(request.size(), 1);
+    EXPECT_EQ(popup(), nullptr);
+    EXPECT_NE(base->currentScreen(), before);
+}
+
+TEST_F(ComplexMenuPopup, ThePlayPanelRunsThePlayMenusCommandsAndClosesFirst)
+{
+    rkv_test::ConnectionGuard guard;
+    base->openComplexMenuDialog(4);
+    settle();
+    ASSERT_NE(popup(), nullptr);
+    auto* panel = qobject_cast<SimMenuDialog*>(popup()->panel());
+    ASSERT_NE(panel, nullptr);
+    bool titled = false;
+    for (QLabel* label : panel->findChildren<QLabel*>())
+        titled = titled || label->text() == QLatin1String("PLAY MENU");
+    EXPECT_TRUE(titled);
+    for (const char* text : {"Finish Today", "Specific Date", "Next Week", "Next Month", "Next Year"})
+        EXPECT_TRUE(button(panel, QLatin1String(text)) && button(panel, QLatin1String(text))->isVisibleTo(panel))
+            << text;
+    // A second refresh does not add the event entries twice.
+    const int entries = panel->findChildren<QPushButton*>().size();
+    panel->updateDialog();
+    EXPECT_EQ(panel->findChildren<QPushButton*>().size(), entries);
+
+    QSignalSpy dateDialog(popup(), SIGNAL(openSimToDateDialog()));
+    button(panel, QStringLiteral("Specific Date"))->click();
+    settle();
+    EXPECT_EQ(dateDialog.size(), 1);
+    EXPECT_EQ(popup(), nullptr);
+    EXPECT_NE(base->currentDialog(), nullptr);
+    base->closeDialog();
+    settle();
+
+    base->openComplexMenuDialog(4);
+    settle();
+    ASSERT_NE(popup(), nullptr);
+    QSignalSpy run(popup(), SIGNAL(progressWorld(int)));
+    const QDate before = g_WorldState->current_date;
+    button(popup()->panel(), QStringLiteral("Finish Today"))->click();
+    ASSERT_EQ(run.size(), 1);
+    EXPECT_EQ(run.first().first().toInt(), -1);
+    settle();
+    EXPECT_EQ(popup(), nullptr);
+    EXPECT_GT(g_WorldState->current_date, before);
 }
 
 }  // namespace

@@ -169,7 +169,9 @@ protected:
             juniors->m_nNationIndex = 0;
             juniors->m_iLeagueType = LEAGUE_MAJOR_JUNIOR;
             juniors->m_bPlayable = false;
-            for (const auto& kind : {std::make_pair(2, "world_popup"), std::make_pair(3, "manager_popup")}) {
+            for (const auto& kind : {std::make_pair(2, "world_popup"), std::make_pair(3, "manager_popup"),
+                                     std::make_pair(0, "league_popup"), std::make_pair(1, "team_popup"),
+                                     std::make_pair(4, "play_popup")}) {
                 base->openComplexMenuDialog(kind.first);
                 settle();
                 save(window, kind.second, size);

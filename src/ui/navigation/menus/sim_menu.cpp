@@ -178,18 +178,8 @@ void SimMenu::simToEventSlot()
 
 void SimMenu::startGame()
 {
-    // The game is looked up again: the world may have moved since the panel was filled.
-    const SimMenuContext context = simMenuContext();
-    if (!context.team || continueRunActive())
-        return;
-    const TodaysGame today = simMenuTodaysGame(context.league, context.team->GetId());
-    if (!today.game || today.game->m_bPlayed)
-        return;
-    CLeague* league = today.tournament && today.tournament->m_iType == 81 ? nullptr : context.league;
-    // The roster check tells the user what is wrong itself; without the simulation there is no game to prepare.
-    if (!g_CSim || !prepareMatchDayGame(*g_CSim, {today.game, league, today.tournament}))
-        return;
-    emit openGameLineupScreen(true);
+    if (prepareTodaysOwnGame())
+        emit openGameLineupScreen(true);
 }
 
 void SimMenu::setEntriesEnabled(bool enabled)

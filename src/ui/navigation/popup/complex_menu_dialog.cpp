@@ -43,6 +43,40 @@ const char* const kRelays[] = {
     "openHofScreen(bool,int)",
     "openJobOffersScreen(bool)",
     "openQuestionDialog(int)",
+    "openLeagueHomeScreen(bool)",
+    "openStandingsScreen(bool,int)",
+    "openScheduleScreen(bool,bool)",
+    "openLeagueStatsScreen(bool,int)",
+    "openLeagueRosterScreen(bool,int)",
+    "openLeagueEventsScreen(bool)",
+    "openMilestoneWatchScreen(bool,int)",
+    "openLeagueHistoryCareerScreen(bool)",
+    "openLeagueHistoryAwardsScreen(bool)",
+    "openLeagueInfoScreen(bool)",
+    "openLeagueSettingsScreen(bool)",
+    "openLeagueEditScreen(bool,int)",
+    "openDraftScreen(bool)",
+    "openDraftLogScreen(bool)",
+    "openProtectPlayersScreen(bool)",
+    "openRemovePlayersScreen(bool)",
+    "openTeamScheduleScreen(bool)",
+    "openRosterScreen(bool,int,int)",
+    "openLineupScreen(bool,USHORT)",
+    "openTacticScreen(bool)",
+    "openTransferCenterScreen(bool,bool)",
+    "openTradeOfferScreen(bool)",
+    "openUnsignedDrafteesScreen(bool)",
+    "openFinanceScreen(bool)",
+    "openSalaryObligationsScreen(bool,bool)",
+    "openPossibleFreeAgentsScreen(bool)",
+    "openScoutingScreen(bool)",
+    "openTeamStaffScreen(bool)",
+    "openTeamTransactionsScreen(bool)",
+    "openTeamHistoryCareerScreen(bool)",
+    "openTeamEditScreen(bool)",
+    "progressWorld(int)",
+    "openSimToDateDialog()",
+    "openGameLineupScreen(bool)",
 };
 
 // The panel's signals reach the shell as the container's own signals of the same signatures.
@@ -70,10 +104,14 @@ ComplexMenuDialog::ComplexMenuDialog(QWidget* parent, int menu) : QWidget(parent
     setObjectName(QStringLiteral("ComplexMenuDialog"));
     if (parent)
         setGeometry(parent->rect());
-    if (menu == 2)
-        m_panel = new GameMenuDialog(this);
-    else if (menu == 3)
-        m_panel = new ManagerMenuDialog(this);
+    switch (menu) {
+    case 0: m_panel = new LeagueMenuDialog(this); break;
+    case 1: m_panel = new TeamMenuDialog(this); break;
+    case 2: m_panel = new GameMenuDialog(this); break;
+    case 3: m_panel = new ManagerMenuDialog(this); break;
+    case 4: m_panel = new SimMenuDialog(this); break;
+    default: break;
+    }
     if (m_panel)
         relay(m_panel, this);
 }

@@ -1,12 +1,18 @@
-// ComplexMenuDialog: the large popup over the whole window with one panel of entries; the world panel "LEAGUES OF
-// THE WORLD" (kind 2, the top bar's world button) and the manager panel (kind 3). Kinds 0, 1 and 4 (league, team
-// and play panels) have no panel in this program yet: the popup then stays empty and a click closes it.
+// ComplexMenuDialog: the large popup over the whole window with one panel of entries: the league (kind 0), team (1),
+// world "LEAGUES OF THE WORLD" (2, the top bar's world button), manager (3) and play (4) panels. Any other kind is
+// an empty popup that a click closes.
 #pragma once
 
+#include <QtCore/QList>
 #include <QtWidgets/QWidget>
 
 class CTeam;
-class QSignalMapper;
+class QComboBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QAction;
+typedef unsigned short USHORT;
 
 class ComplexMenuDialog : public QWidget
 {
@@ -33,6 +39,43 @@ signals:
     void openHofScreen(bool hist, int id);
     void openJobOffersScreen(bool hist);
     void openQuestionDialog(int question);
+    // The league panel's.
+    void openLeagueHomeScreen(bool hist);
+    void openStandingsScreen(bool hist, int view);
+    void openScheduleScreen(bool hist, bool natTournament);
+    void openLeagueStatsScreen(bool hist, int view);
+    void openLeagueRosterScreen(bool hist, int roster);
+    void openLeagueEventsScreen(bool hist);
+    void openMilestoneWatchScreen(bool hist, int id);
+    void openLeagueHistoryCareerScreen(bool hist);
+    void openLeagueHistoryAwardsScreen(bool hist);
+    void openLeagueInfoScreen(bool hist);
+    void openLeagueSettingsScreen(bool hist);
+    void openLeagueEditScreen(bool hist, int id);
+    void openDraftScreen(bool hist);
+    void openDraftLogScreen(bool hist);
+    void openProtectPlayersScreen(bool hist);
+    void openRemovePlayersScreen(bool hist);
+    // The team panel's.
+    void openTeamScheduleScreen(bool hist);
+    void openRosterScreen(bool hist, int roster, int shortlist);
+    void openLineupScreen(bool hist, USHORT type);
+    void openTacticScreen(bool hist);
+    void openTransferCenterScreen(bool hist, bool fromMenu);
+    void openTradeOfferScreen(bool hist);
+    void openUnsignedDrafteesScreen(bool hist);
+    void openFinanceScreen(bool hist);
+    void openSalaryObligationsScreen(bool hist, bool fromMenu);
+    void openPossibleFreeAgentsScreen(bool hist);
+    void openScoutingScreen(bool hist);
+    void openTeamStaffScreen(bool hist);
+    void openTeamTransactionsScreen(bool hist);
+    void openTeamHistoryCareerScreen(bool hist);
+    void openTeamEditScreen(bool hist);
+    // The play panel's.
+    void progressWorld(int type);
+    void openSimToDateDialog();
+    void openGameLineupScreen(bool pregame);
 
 protected:
     // A press outside the panel closes the popup.
@@ -112,4 +155,198 @@ public slots:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+};
+
+// The league panel: the league choice by nation, and the selected league's basics, transactions, today's draft,
+// protection and release entries, draft logs, info and commissioner entries. Choosing a league keeps it open.
+class LeagueMenuDialog : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit LeagueMenuDialog(QWidget* container);
+
+    QMenu* leagueMenu() const { return m_leagueMenu; }
+
+signals:
+    void closeComplexMenu();
+    void ReloadTeamLeaueMenu();
+    void updateMainScreen();
+    void updateUpperArea(int nation, int league, CTeam* team, int player, int personal);
+    void openLeagueHomeScreen(bool hist);
+    void openStandingsScreen(bool hist, int view);
+    void openScheduleScreen(bool hist, bool natTournament);
+    void openLeagueStatsScreen(bool hist, int view);
+    void openLeagueRosterScreen(bool hist, int roster);
+    void openLeagueEventsScreen(bool hist);
+    void openMilestoneWatchScreen(bool hist, int id);
+    void openLeagueHistoryCareerScreen(bool hist);
+    void openLeagueHistoryAwardsScreen(bool hist);
+    void openLeagueInfoScreen(bool hist);
+    void openLeagueSettingsScreen(bool hist);
+    void openLeagueEditScreen(bool hist, int id);
+    void openDraftScreen(bool hist);
+    void openDraftLogScreen(bool hist);
+    void openProtectPlayersScreen(bool hist);
+    void openRemovePlayersScreen(bool hist);
+    void openManagerNewsScreen(bool hist, int messageId, int teamId, int leagueId);
+
+public slots:
+    void createDialog();
+    void updateDialog();
+    void SelectLeague(QAction* action);
+    void openHomeSlot();
+    void openStandingsSlot();
+    void openScheduleSlot();
+    void openLeagueStatsSlot();
+    void openFreeAgentsSlot();
+    void openTradeListSlot();
+    void openWaiverSlot();
+    void openOfferSheetsSlot();
+    void openLeagueNewsSlot();
+    void openLeagueEventsSlot();
+    void openMilestoneWatchSlot();
+    void openHistoryLeagueSlot();
+    void openInfoSlot();
+    void openSettingsSlot();
+    void openLeagueEditSlot();
+    void openDraftScreenSlot();
+    void openDraftProtectionSlot();
+    void openEditReleasePlayersSlot();
+    void openDraftLogSlot();
+    void openDraftLogTwoSlot();
+    void openDraftLogThreeSlot();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void openDraftLog(int entry);
+
+    QMenu* m_leagueMenu = nullptr;
+    QPushButton* m_leagueButton = nullptr;
+    QPushButton* m_logs[3] = {nullptr, nullptr, nullptr};
+    QLabel* m_eventsHeader = nullptr;
+    QPushButton* m_draft = nullptr;
+    QPushButton* m_protection = nullptr;
+    QPushButton* m_release = nullptr;
+    QPushButton* m_tradingBlock = nullptr;
+    QPushButton* m_settings = nullptr;
+    QPushButton* m_edit = nullptr;
+};
+
+// The team panel: the club choice of the selected league, and that club's basics, management, transactions, front
+// office and reports. Choosing a club keeps it open.
+class TeamMenuDialog : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TeamMenuDialog(QWidget* container);
+
+signals:
+    void closeComplexMenu();
+    void ReloadTeamLeaueMenu();
+    void updateMainScreen();
+    void updateUpperArea(int nation, int league, CTeam* team, int player, int personal);
+    void openTeamHomeScreen(bool hist);
+    void openTeamScheduleScreen(bool hist);
+    void openRosterScreen(bool hist, int roster, int shortlist);
+    void openLineupScreen(bool hist, USHORT type);
+    void openTacticScreen(bool hist);
+    void openTransferCenterScreen(bool hist, bool fromMenu);
+    void openTradeOfferScreen(bool hist);
+    void openUnsignedDrafteesScreen(bool hist);
+    void openFinanceScreen(bool hist);
+    void openSalaryObligationsScreen(bool hist, bool fromMenu);
+    void openPossibleFreeAgentsScreen(bool hist);
+    void openScoutingScreen(bool hist);
+    void openTeamStaffScreen(bool hist);
+    void openTeamTransactionsScreen(bool hist);
+    void openTeamHistoryCareerScreen(bool hist);
+    void openTeamEditScreen(bool hist);
+    void openManagerNewsScreen(bool hist, int messageId, int teamId, int leagueId);
+
+public slots:
+    void createDialog();
+    void updateDialog();
+    void selectTeam(int row);
+    void openTeamHomeSlot();
+    void openTeamScheduleSlot();
+    void openRosterSlot();
+    void openLineupSlot();
+    void openTacticSlot();
+    void openFreeAgentsSlot();
+    void openInjuryListSlot();
+    void openWaiverSlot();
+    void openTradePlayersSlot();
+    void openTradeListSlot();
+    void openUnsignedDrafteesSlot();
+    void openFinanceSlot();
+    void openSalaryObligationsSlot();
+    void openPossibleFreeAgentsSlot();
+    void openScoutingSlot();
+    void openTeamStaffSlot();
+    void openTeamNewsSlot();
+    void openTeamTransactionsSlot();
+    void openHistoryTeamSlot();
+    void openTeamEditSlot();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QComboBox* m_teams = nullptr;
+    QPushButton* m_trade = nullptr;
+    QPushButton* m_tradingBlock = nullptr;
+    QPushButton* m_freeAgents = nullptr;
+    QPushButton* m_edit = nullptr;
+};
+
+// The play panel "PLAY MENU": finish today, play today's own game, auto-play until a fixed horizon or until one of
+// the coming events of the manager's league. It uses the PLAY menu's commands.
+class SimMenuDialog : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit SimMenuDialog(QWidget* container);
+
+signals:
+    void closeComplexMenu();
+    void progressWorld(int type);
+    void openSimToDateDialog();
+    void openGameLineupScreen(bool pregame);
+
+public slots:
+    void createDialog();
+    // Places the rows and lists the coming events afresh; a second run replaces the event entries of the first.
+    void updateDialog();
+    void simDay();
+    void simToDateSlot();
+    void simToGameSlot();
+    void simWeekSlot();
+    void simMonthSlot();
+    void simYearSlot();
+    void simToEventSlot();
+    void startGame();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // Closes the popup, then asks for the run: the entries would not follow the world once it moves.
+    void progress(int mode);
+
+    QPushButton* m_play = nullptr;
+    QPushButton* m_nextGame = nullptr;
+    QPushButton* m_date = nullptr;
+    QPushButton* m_week = nullptr;
+    QPushButton* m_month = nullptr;
+    QPushButton* m_year = nullptr;
+    QLabel* m_untilIcon = nullptr;
+    QLabel* m_untilHeader = nullptr;
+    QLabel* m_eventIcon = nullptr;
+    QLabel* m_eventHeader = nullptr;
+    QList<QPushButton*> m_events;
 };
