@@ -2,6 +2,7 @@
 // its series round by round, or when a national-team edition starts.
 #include "app/history/league_history.h"
 
+#include "app/standings/standings_rows.h"
 #include "database/database.h"
 #include "foundation/date_text.h"
 #include "foundation/globals.h"
@@ -89,4 +90,51 @@ LeagueHistoryPlayoffs leagueHistoryPlayoffs(const LeagueHistorySubject& subject,
         addRound(out, t.m_lRound3, 3);
     }
     return out;
+}
+
+int leagueHistoryBracketMode(bool tournamentView, int kind)
+{
+    if (tournamentView)
+        return kStandingsSelectedTournament;
+    switch (kind) {
+    case 1: return kStandingsPrePlayoffs;
+    case 2: return kStandingsTournament;
+    case 3: return kStandingsRelegation;
+    default: return kStandingsPlayoffs;
+    }
+}
+
+BracketPage leagueHistoryBracketPage(const LeagueHistoryPlayoffs& playoffs, bool tournamentView, int kind, int year,
+                                     int width, int height, int rowsHeight)
+{
+    if (!playoffs.tournament || playoffs.notStarted)
+        return BracketPage();
+    BracketPage page = tournamentBracketPage(playoffs.tournament, leagueHistoryBracketMode(tournamentView, kind),
+                                             width, height, rowsHeight);
+    // A past season's boxes name the clubs as they were called that year.
+    for (BracketFill& fill : page.fills)
+        fill.flags.season = uint16_t(year);
+    return page;
+}
+
+QVector<LeagueHistoryBracketSlot> leagueHistoryBracketSlots(const BracketPage& page, const CTournament& tournament)
+{
+    QVector<LeagueHistoryBracketSlot> cells;
+    for (const BracketFill& fill : page.fills) {
+        LeagueHistoryBracketSlot slot;
+        slot.box = fill.label;
+        slot.round = fill.round;
+        if (!fill.emptyList) {
+            const QVector<int32_t> list = tournament.GetBracketRound(uint16_t(fill.round));
+            if (fill.offset >= 0 && fill.offset + 3 < list.size()) {
+                slot.hasSeries = true;
+                slot.teamIds[0] = list.at(fill.offset);
+                slot.wins[0] = list.at(fill.offset + 1);
+                slot.teamIds[1] = list.at(fill.offset + 2);
+                slot.wins[1] = list.at(fill.offset + 3);
+            }
+        }
+        cells.append(slot);
+    }
+    return cells;
 }

@@ -8,6 +8,7 @@
 #include "support/fixture_world.h"
 #include "support/league_history_world.h"
 #include "support/test_environment.h"
+#include "app/navigation/upper_area_texts.h"
 #include "app/shell/main_window.h"
 #include "support/widgets/layout_check.h"
 #include "support/widgets/open_game.h"
@@ -21,23 +22,39 @@
 #include "ui/screens/league/league_data_screen.h"
 #include "ui/widgets/text_label.h"
 #include "ui/widgets/combo_boxes.h"
+#include "ui/widgets/playoff_bracket_box.h"
 #include "ui/widgets/styled_labels.h"
 #include "ui/widgets/table.h"
 #include "world/leagues/league.h"
 #include "world/teams/team.h"
+#include "world/tournaments/tournament.h"
 #include "world/world_state.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QRegularExpression>
 #include <QtGui/QGuiApplication>
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollArea>
 #include <gtest/gtest.h>
 #include <memory>
 
 namespace {
 
 using rkv_test::LeagueHistoryWorld;
+
+// The fixture's playoffs from the quarter-finals (eight clubs, a club may stand twice): semi-finals and final
+// played in series of seven.
+void playQuarterFinals(CTournament& t, const QList<CTeam*>& clubs)
+{
+    t.m_iSeriesFormat[0] = 0;
+    t.m_iSeriesFormat[1] = t.m_iSeriesFormat[2] = t.m_iSeriesFormat[3] = 4;
+    t.m_lRound2.clear();
+    for (int k = 0; k < 4; ++k)
+        t.m_lRound2.append(TournamentSeries{clubs.at(k), clubs.at(5 - k), 4, k});
+    t.m_lRound1 = {TournamentSeries{clubs.at(0), clubs.at(3), 4, 2}, TournamentSeries{clubs.at(1), clubs.at(2), 4, 3}};
+}
 
 class LeagueHistoryScreens : public ::testing::Test
 {
@@ -397,6 +414,66 @@ TEST_F(LeagueHistoryScreens, ANationalTeamEditionNotYetStartedShowsItsStartDate)
     EXPECT_FALSE(playoffs->panel()->isVisible());
 }
 
+TEST_F(LeagueHistoryScreens, ThePostSeasonsTopBarNamesTheSeasonOnViewNotThePageBefore)
+{
+    base->upperArea()->openLeagueHistorySeasonStandingsScreenSlot(false, 2018);
+    settle();
+    ASSERT_NE(current<LeagueHistorySeasonStandingsScreen>(), nullptr);
+    base->upperArea()->openLeagueHistorySeasonPlayoffsScreenSlot(false, 2020, 0);
+    settle();
+    auto* playoffs = current<LeagueHistorySeasonPlayoffsScreen>();
+    ASSERT_NE(playoffs, nullptr);
+    EXPECT_EQ(playoffs->year(), 2020);
+    const QString shown = base->upperArea()->headlineLabel()->text();
+    EXPECT_EQ(shown, upperCaseVisibleText(leagueHeadlineLink(*game->world->league, 2020)));
+    EXPECT_NE(shown, upperCaseVisibleText(leagueHeadlineLink(*game->world->league, 2018)));
+}
+
+TEST_F(LeagueHistoryScreens, AKnockoutIsDrawnAsItsBracketWhoseClubsOpenTheirSeason)
+{
+    CTournament& t = *history->tournament(LeagueHistoryWorld::kPlayoffs);
+    playQuarterFinals(t, game->world->teams);
+    base->upperArea()->openLeagueHistorySeasonPlayoffsScreenSlot(false, 2020, 0);
+    settle();
+    auto* playoffs = current<LeagueHistorySeasonPlayoffsScreen>();
+    ASSERT_NE(playoffs, nullptr);
+    ASSERT_TRUE(playoffs->bracketArea()->isVisible());
+    EXPECT_FALSE(playoffs->panel()->isVisible());
+    // Two conferences: the quarter-finals and the final drawn, the round of sixteen (not played) hidden.
+    auto* conferences = playoffs->findChild<QWidget*>(QStringLiteral("two_conference_bracket"));
+    ASSERT_NE(conferences, nullptr);
+    EXPECT_TRUE(conferences->isVisible());
+    for (const char* name : {"2confs_r3_game1", "2confs_r3_game4", "2confs_r2_game1", "2confs_r1_game1"}) {
+        auto* box = playoffs->findChild<PlayoffStandartLabel*>(QLatin1String(name));
+        ASSERT_NE(box, nullptr) << name;
+        EXPECT_TRUE(box->isVisible()) << name;
+    }
+    EXPECT_FALSE(playoffs->findChild<PlayoffStandartLabel*>(QStringLiteral("2confs_r4_game1"))->isVisible());
+    // A club's link in the final opens that club's season.
+    auto* finalBox = playoffs->findChild<PlayoffStandartLabel*>(QStringLiteral("2confs_r1_game1"));
+    auto* link = finalBox->findChild<QLabel*>(QStringLiteral("TeamAway"));
+    ASSERT_NE(link, nullptr);
+    const QRegularExpressionMatch target = QRegularExpression(QStringLiteral("href=.?[Tt]eam#(\\d+)")).match(link->text());
+    ASSERT_TRUE(target.hasMatch()) << link->text().toStdString();
+    const int clubId = target.captured(1).toInt();
+    EXPECT_TRUE(clubId == history->club(0)->id || clubId == history->club(1)->id);
+    follow(link);
+    ASSERT_NE(current<TeamHistorySeasonScreen>(), nullptr);
+    EXPECT_EQ(current<TeamHistorySeasonScreen>()->year(), 2020);
+    EXPECT_EQ(g_CurrentTeam, clubId);
+
+    // With one conference the single bracket of three rounds.
+    game->world->league->SetConferenceName(1, QString());
+    base->upperArea()->openLeagueHistorySeasonPlayoffsScreenSlot(false, 2020, 0);
+    settle();
+    playoffs = current<LeagueHistorySeasonPlayoffsScreen>();
+    ASSERT_NE(playoffs, nullptr);
+    EXPECT_TRUE(playoffs->findChild<QWidget*>(QStringLiteral("standard_bracket"))->isVisible());
+    EXPECT_FALSE(playoffs->findChild<QWidget*>(QStringLiteral("two_conference_bracket"))->isVisible());
+    EXPECT_TRUE(playoffs->findChild<PlayoffStandartLabel*>(QStringLiteral("r1_game1_c1_r3"))->isVisible());
+    EXPECT_FALSE(playoffs->findChild<PlayoffStandartLabel*>(QStringLiteral("r1_game1"))->isVisible());
+}
+
 class LeagueHistoryScreensOnX : public LeagueHistoryScreens
 {
 protected:
@@ -439,6 +516,18 @@ protected:
         base->upperArea()->openLeagueHistorySeasonPlayoffsScreenSlot(false, 2020, 0);
         settle();
         picture(QStringLiteral("league_history_playoffs_%1.png").arg(size));
+        playQuarterFinals(*history->tournament(LeagueHistoryWorld::kPlayoffs), game->world->teams);
+        base->upperArea()->openLeagueHistorySeasonStandingsScreenSlot(false, 2018);
+        settle();
+        base->upperArea()->openLeagueHistorySeasonPlayoffsScreenSlot(false, 2020, 0);
+        settle();
+        picture(QStringLiteral("league_history_bracket_conferences_%1.png").arg(size));
+        const QString west = game->world->league->GetConferenceName(1);
+        game->world->league->SetConferenceName(1, QString());
+        base->upperArea()->openLeagueHistorySeasonPlayoffsScreenSlot(false, 2020, 0);
+        settle();
+        picture(QStringLiteral("league_history_bracket_single_%1.png").arg(size));
+        game->world->league->SetConferenceName(1, west);
         g_NationalTeamsView = true;
         g_CurrentTournamentIndex = history->tournament(LeagueHistoryWorld::kNationsCup2019)->m_iId;
         base->upperArea()->openLeagueHistoryCareerScreenSlot(false);

@@ -1,10 +1,12 @@
-// LeagueHistorySeasonPlayoffsScreen: a season's post-season competition, its series round by round.
+// LeagueHistorySeasonPlayoffsScreen: a season's post-season competition, its bracket or its series round by round.
 #include "ui/screens/history/league_history_screens.h"
 
 #include "app/history/league_history.h"
+#include "database/trophy_pictures.h"
 #include "foundation/app_globals.h"
 #include "foundation/globals.h"
 #include "foundation/screen_history.h"
+#include "ui/widgets/playoff_bracket_box.h"
 #include "ui/widgets/styled_labels.h"
 #include "ui/widgets/table.h"
 #include "world/teams/team.h"
@@ -12,7 +14,10 @@
 #include "world/world_state.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtWidgets/QCommonStyle>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 
 namespace {
 
@@ -24,6 +29,17 @@ QString roundTitle(int round)
     case 2: return QCoreApplication::translate("LeagueHistorySeasonPlayoffsScreen", "QUARTER-FINALS");
     default: return QCoreApplication::translate("LeagueHistorySeasonPlayoffsScreen", "ROUND OF 16");
     }
+}
+
+BackgroundLabelTransparent* bracketContainer(QWidget* parent, const char* name, const QRect& place)
+{
+    auto* container = new BackgroundLabelTransparent(parent, QString());
+    container->setObjectName(QLatin1String(name));
+    if (auto* title = container->findChild<QLabel*>(QStringLiteral("BoxHeaderLabel")))
+        title->hide();
+    container->setGeometry(place);
+    container->hide();
+    return container;
 }
 
 }  // namespace
@@ -69,8 +85,118 @@ void LeagueHistorySeasonPlayoffsScreen::build()
     m_messageText->setObjectName(QStringLiteral("playoffs_message_text"));
     m_messageText->setAlignment(Qt::AlignCenter);
     m_message->hide();
+    buildBrackets();
     layoutTop();
     updateScreen();
+}
+
+void LeagueHistorySeasonPlayoffsScreen::buildBrackets()
+{
+    const int W = width();
+    const int H = height();
+    m_bracketArea = new QScrollArea(this);
+    m_bracketArea->setObjectName(QStringLiteral("scheduleArea"));
+    m_bracketArea->setFrameShape(QFrame::NoFrame);
+    m_bracketArea->setWidgetResizable(false);
+    m_bracketArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* plainStyle = new QCommonStyle;
+    plainStyle->setParent(m_bracketArea);
+    m_bracketArea->setStyle(plainStyle);
+    m_bracketArea->setGeometry(5, 5, W - 5, H - 10);
+    m_bracketCanvas = new QLabel(this);
+    m_bracketCanvas->setObjectName(QStringLiteral("transparent"));
+    m_bracketCanvas->setGeometry(0, 0, W - 10, H - 10);
+    m_bracketArea->setWidget(m_bracketCanvas);
+    m_bracketArea->hide();
+
+    const QRect place(5, 5, W - 5, H - 10);
+    m_standardBracket = bracketContainer(m_bracketCanvas, "standard_bracket", place);
+    m_conferenceBracket = bracketContainer(m_bracketCanvas, "two_conference_bracket", place);
+    const struct {
+        BackgroundLabelTransparent* container;
+        BracketContainer kind;
+    } containers[] = {{m_standardBracket, BracketContainer::Standard},
+                      {m_conferenceBracket, BracketContainer::TwoConference}};
+    for (const auto& c : containers) {
+        const QVector<BracketGridPlace> grid = bracketGrid(c.kind, c.container->width());
+        // The trophies first, so that the boxes lie over them.
+        for (const BracketGridPlace& p : grid) {
+            if (!p.icon)
+                continue;
+            auto* icon = new QLabel(c.container);
+            icon->setObjectName(p.name);
+            icon->setGeometry(p.rect);
+            icon->hide();
+            m_icons.insert(p.name, icon);
+        }
+        for (const BracketGridPlace& p : grid) {
+            if (p.icon)
+                continue;
+            auto* box = new PlayoffStandartLabel(c.container);
+            box->setObjectName(p.name);
+            box->setGeometry(p.rect);
+            box->hide();
+            connect(box, SIGNAL(openLabelLink(QString)), this, SLOT(openLinkSlot(QString)));
+            m_boxes.insert(p.name, box);
+        }
+    }
+    // The final of the two conferences lies over its trophy.
+    if (QLabel* trophy = m_icons.value(QStringLiteral("ChampIcon1")))
+        trophy->raise();
+}
+
+bool LeagueHistorySeasonPlayoffsScreen::showBrackets(const LeagueHistoryPlayoffs& playoffs, bool tournamentView)
+{
+    m_bracketArea->hide();
+    m_standardBracket->hide();
+    m_conferenceBracket->hide();
+    for (QLabel* icon : qAsConst(m_icons))
+        icon->hide();
+    for (PlayoffStandartLabel* box : qAsConst(m_boxes))
+        box->hide();
+    BracketPage page = leagueHistoryBracketPage(playoffs, tournamentView, m_kind, m_year, width(), height(), 0);
+    // Group tables and table formats stay on the round-by-round list; a knockout without a played round too.
+    if (page.showBackground || page.showGroup || page.fills.isEmpty() ||
+        (!page.showStandard && !page.showTwoConference))
+        return false;
+    if (page.contentHeight > m_bracketArea->height()) {
+        m_bracketArea->verticalScrollBar()->ensurePolished();
+        const int W = width() - m_bracketArea->verticalScrollBar()->sizeHint().width();
+        page = leagueHistoryBracketPage(playoffs, tournamentView, m_kind, m_year, W, height(), 0);
+    }
+    CTournament& tournament = *playoffs.tournament;
+    m_standardBracket->setVisible(page.showStandard);
+    m_standardBracket->setGeometry(page.standard);
+    m_conferenceBracket->setVisible(page.showTwoConference);
+    m_conferenceBracket->setGeometry(page.twoConference);
+    m_bracketCanvas->setGeometry(0, 0, m_bracketArea->width() - 5, qMax(page.contentHeight, 10));
+    QHash<int, QList<int>> rounds;
+    for (const BracketFill& fill : page.fills) {
+        PlayoffStandartLabel* box = m_boxes.value(fill.label);
+        if (!box)
+            continue;
+        QList<int> series;
+        if (!fill.emptyList) {
+            if (!rounds.contains(fill.round)) {
+                const QVector<int32_t> numbers = tournament.GetBracketRound(uint16_t(fill.round));
+                rounds.insert(fill.round, QList<int>(numbers.begin(), numbers.end()));
+            }
+            series = rounds.value(fill.round);
+        }
+        box->SetSeries(series, fill.offset, &tournament, fill.round, fill.flags.season, fill.flags.unused,
+                       fill.flags.shiftScore, fill.flags.qualifier, fill.flags.relegation);
+        box->show();
+    }
+    if (QLabel* icon = m_icons.value(page.champIcon)) {
+        const QString path = playoffTrophyPicturePath(page.leagueTrophy ? m_league : nullptr);
+        // Without a picture the trophy's place stays empty rather than showing an empty frame.
+        if (!path.isEmpty()) {
+            icon->setStyleSheet(QStringLiteral("QWidget#%1{ border-image : url(%2); }").arg(page.champIcon, path));
+            icon->show();
+        }
+    }
+    m_bracketArea->show();
+    return true;
 }
 
 void LeagueHistorySeasonPlayoffsScreen::layoutTop()
@@ -94,13 +220,23 @@ void LeagueHistorySeasonPlayoffsScreen::updateScreen()
     m_message->setVisible(playoffs.notStarted);
     m_panel->setVisible(!playoffs.notStarted);
     m_messageText->setText(playoffs.message);
-    if (playoffs.notStarted)
+    if (playoffs.notStarted) {
+        showBrackets(LeagueHistoryPlayoffs(), subject.tournamentView);
         return;
+    }
+    const bool bracket = showBrackets(playoffs, subject.tournamentView);
+    m_panel->setVisible(!bracket);
+    if (!bracket)
+        fillRounds(playoffs, subject.tournamentView);
+}
+
+void LeagueHistorySeasonPlayoffsScreen::fillRounds(const LeagueHistoryPlayoffs& playoffs, bool tournamentView)
+{
     m_table->setColumns({-200, -250, 60, 60, -250, 1}, {});
     m_table->setColumnHidden(5, true);
     m_table->header()->hide();
     int round = -1;
-    const QString target = subject.tournamentView ? QStringLiteral("nationalteam") : QStringLiteral("Team");
+    const QString target = tournamentView ? QStringLiteral("nationalteam") : QStringLiteral("Team");
     for (const LeagueHistorySeries& s : playoffs.series) {
         if (s.round != round) {
             round = s.round;
