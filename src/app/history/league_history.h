@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/standings/bracket_slots.h"
+#include "app/standings/standings_rows.h"
 
 #include <QtCore/QString>
 #include <QtCore/QVector>
@@ -169,3 +170,9 @@ struct LeagueHistoryBracketSlot {
     int wins[2] = {0, 0};
 };
 QVector<LeagueHistoryBracketSlot> leagueHistoryBracketSlots(const BracketPage& page, const CTournament& tournament);
+
+// The group tables of a national-team edition of types 40 to 44 (two groups for type 40, three for the others):
+// each group's teams ordered by the points, goal difference and goals of their record of that edition (the list's
+// order on a tie), the values under the headers that name them. A group without teams is left out; a team
+// without a record of the edition shows zeros.
+QVector<StandingsBlock> leagueHistoryGroupTables(const CTournament* edition, int year);

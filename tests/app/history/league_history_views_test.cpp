@@ -1,5 +1,6 @@
 // A league's history without widgets: the seasons overview and its champions, one season's table and totals.
 #include "app/history/league_history.h"
+#include "app/standings/standings_rows.h"
 #include "foundation/app_globals.h"
 #include "foundation/globals.h"
 #include "support/league_history_world.h"
@@ -430,6 +431,52 @@ TEST_F(LeagueHistoryViews, NoCompetitionOrAComingEditionGivesNoBracket)
     EXPECT_TRUE(slotOf(cells, QStringLiteral("r2_game1_c1_r2")).hasSeries);
     EXPECT_FALSE(slotOf(cells, QStringLiteral("r2_game2_c1_r2")).hasSeries);
     EXPECT_EQ(slotOf(cells, QStringLiteral("r2_game2_c1_r2")).teamIds[0], -1);
+}
+
+TEST_F(LeagueHistoryViews, ANationalEditionsGroupTablesKeepEveryValueUnderItsOwnHeader)
+{
+    CTournament& cup = *fixture.tournament(LeagueHistoryWorld::kNationsCup2019);
+    cup.m_lGroup1 = {g_NationalTeamList.at(0), g_NationalTeamList.at(1)};
+    cup.m_lGroup2 = {g_NationalTeamList.at(2), g_NationalTeamList.at(3)};
+    // Rules that count no overtime and no shoot-out losses: the header list has neither "OT" nor "Loss PS".
+    fixture.world.rules->PointsLossOvertime = -1;
+    fixture.world.rules->PointsLossPenaltys = -1;
+    const int rulesIndex = int(g_RulesList.indexOf(fixture.world.rules));
+    for (const bool counted : {false, true}) {
+        SCOPED_TRACE(counted);
+        if (counted) {
+            fixture.world.rules->PointsLossOvertime = 1;
+            fixture.world.rules->PointsLossPenaltys = 0;
+        }
+        cup.m_iRulesId = rulesIndex;
+        const QVector<StandingsBlock> blocks = leagueHistoryGroupTables(&cup, 2019);
+        ASSERT_EQ(blocks.size(), 2);
+        const StandingsBlock& first = blocks.at(0);
+        EXPECT_EQ(first.headers.contains(QStringLiteral("OT")), counted);
+        EXPECT_EQ(first.headers.contains(QStringLiteral("Loss PS")), counted);
+        EXPECT_EQ(first.headers.at(2), QStringLiteral("Nations Cup Group 1"));
+        ASSERT_EQ(first.rows.size(), 2);
+        // Nation 0: 4 wins, 1 loss in 2019 (goals 14 for, 2 against); nation 1: 3 wins, 2 losses (11, 4).
+        EXPECT_EQ(first.rows.at(0).team, g_NationalTeamList.at(0));
+        const struct {
+            const char* header;
+            int value;
+        } cases[] = {{"GP", 5}, {"W", 4}, {"L", 1}, {"PTS", 0}, {"GF", 14}, {"GA", 2}, {"DIFF", 12}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.header);
+            const int column = first.headers.indexOf(QLatin1String(c.header));
+            ASSERT_GE(column, 0);
+            ASSERT_LT(column, first.rows.at(0).cells.size());
+            EXPECT_EQ(first.rows.at(0).cells.at(column).value.toInt(), c.value);
+        }
+        EXPECT_EQ(first.rows.at(0).cells.size(), first.headers.size());
+    }
+    // An edition without groups, another type or none: no tables.
+    cup.m_lGroup1.clear();
+    cup.m_lGroup2.clear();
+    EXPECT_TRUE(leagueHistoryGroupTables(&cup, 2019).isEmpty());
+    EXPECT_TRUE(leagueHistoryGroupTables(fixture.tournament(LeagueHistoryWorld::kPlayoffs), 2019).isEmpty());
+    EXPECT_TRUE(leagueHistoryGroupTables(nullptr, 2019).isEmpty());
 }
 
 }  // namespace

@@ -56,6 +56,13 @@ void playQuarterFinals(CTournament& t, const QList<CTeam*>& clubs)
     t.m_lRound1 = {TournamentSeries{clubs.at(0), clubs.at(3), 4, 2}, TournamentSeries{clubs.at(1), clubs.at(2), 4, 3}};
 }
 
+// Two groups of two for the 2019 edition of the Nations Cup.
+void drawGroups(CTournament& cup)
+{
+    cup.m_lGroup1 = {g_NationalTeamList.at(0), g_NationalTeamList.at(1)};
+    cup.m_lGroup2 = {g_NationalTeamList.at(2), g_NationalTeamList.at(3)};
+}
+
 class LeagueHistoryScreens : public ::testing::Test
 {
 protected:
@@ -474,6 +481,32 @@ TEST_F(LeagueHistoryScreens, AKnockoutIsDrawnAsItsBracketWhoseClubsOpenTheirSeas
     EXPECT_FALSE(playoffs->findChild<PlayoffStandartLabel*>(QStringLiteral("r1_game1"))->isVisible());
 }
 
+TEST_F(LeagueHistoryScreens, ANationalEditionShowsItsGroupTablesAndThenItsKnockout)
+{
+    drawGroups(*history->tournament(LeagueHistoryWorld::kNationsCup2019));
+    g_NationalTeamsView = true;
+    g_CurrentTournamentIndex = history->tournament(LeagueHistoryWorld::kNationsCup2019)->m_iId;
+    base->openLeagueHistorySeasonPlayoffsScreen(false, 2019, 0);
+    settle();
+    auto* playoffs = current<LeagueHistorySeasonPlayoffsScreen>();
+    ASSERT_NE(playoffs, nullptr);
+    EXPECT_TRUE(playoffs->panel()->isVisible());
+    EXPECT_FALSE(playoffs->bracketArea()->isVisible());
+    Table* table = playoffs->table();
+    // Two groups (header row and two teams each), the final's header row and its two series.
+    ASSERT_EQ(table->topLevelItemCount(), 9);
+    QLabel* title = cellLabel(table, 0, 2);
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->text(), QStringLiteral("Nations Cup Group 1"));
+    EXPECT_EQ(table->topLevelItem(1)->data(0, Qt::DisplayRole).toInt(), 1);
+    QLabel* leader = cellLabel(table, 1, 2);
+    ASSERT_NE(leader, nullptr);
+    EXPECT_TRUE(leader->text().contains(QStringLiteral("nationalteam#0")));
+    follow(leader);
+    ASSERT_NE(current<TeamHistorySeasonScreen>(), nullptr);
+    EXPECT_EQ(current<TeamHistorySeasonScreen>()->year(), 2019);
+}
+
 class LeagueHistoryScreensOnX : public LeagueHistoryScreens
 {
 protected:
@@ -533,6 +566,10 @@ protected:
         base->upperArea()->openLeagueHistoryCareerScreenSlot(false);
         settle();
         picture(QStringLiteral("league_history_tournament_%1.png").arg(size));
+        drawGroups(*history->tournament(LeagueHistoryWorld::kNationsCup2019));
+        base->upperArea()->openLeagueHistorySeasonPlayoffsScreenSlot(false, 2019, 0);
+        settle();
+        picture(QStringLiteral("league_history_groups_%1.png").arg(size));
         g_NationalTeamsView = false;
         base->upperArea()->openLeagueDataScreenSlot(false);
         settle();

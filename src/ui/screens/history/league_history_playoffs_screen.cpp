@@ -2,6 +2,7 @@
 #include "ui/screens/history/league_history_screens.h"
 
 #include "app/history/league_history.h"
+#include "app/standings/standings_rows.h"
 #include "database/trophy_pictures.h"
 #include "foundation/app_globals.h"
 #include "foundation/globals.h"
@@ -14,6 +15,8 @@
 #include "world/world_state.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtGui/QIcon>
+#include <QtGui/QPixmap>
 #include <QtWidgets/QCommonStyle>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QScrollArea>
@@ -232,11 +235,17 @@ void LeagueHistorySeasonPlayoffsScreen::updateScreen()
 
 void LeagueHistorySeasonPlayoffsScreen::fillRounds(const LeagueHistoryPlayoffs& playoffs, bool tournamentView)
 {
+    const QString target = tournamentView ? QStringLiteral("nationalteam") : QStringLiteral("Team");
+    const QVector<StandingsBlock> groups =
+        tournamentView ? leagueHistoryGroupTables(playoffs.tournament, m_year) : QVector<StandingsBlock>();
+    if (!groups.isEmpty()) {
+        fillGroups(groups, playoffs, target);
+        return;
+    }
     m_table->setColumns({-200, -250, 60, 60, -250, 1}, {});
     m_table->setColumnHidden(5, true);
     m_table->header()->hide();
     int round = -1;
-    const QString target = tournamentView ? QStringLiteral("nationalteam") : QStringLiteral("Team");
     for (const LeagueHistorySeries& s : playoffs.series) {
         if (s.round != round) {
             round = s.round;
@@ -257,6 +266,69 @@ void LeagueHistorySeasonPlayoffsScreen::fillRounds(const LeagueHistoryPlayoffs& 
             item->setTextAlignment(side == 0 ? 2 : 3, Qt::AlignCenter);
         }
         item->setTextAlignment(4, Qt::AlignRight | Qt::AlignVCenter);
+    }
+}
+
+void LeagueHistorySeasonPlayoffsScreen::fillGroups(const QVector<StandingsBlock>& groups,
+                                                   const LeagueHistoryPlayoffs& playoffs, const QString& target)
+{
+    // The widths of the group tables' columns by the length of their header list.
+    const int count = groups.first().headers.size();
+    QList<int> widths = {35, 35, -1, 55, 50, 55, 60, 60, 55, 60, 60, 55, 60, 60, 60, 50};
+    if (count == 13 || count == 14)
+        widths.removeAt(7);  // no "Loss PS"
+    if (count == 13)
+        widths.removeAt(6);  // no "OT" either
+    while (widths.size() > qMax(count, 5))
+        widths.removeLast();
+    m_table->setColumns(widths, {});
+    m_table->header()->hide();
+    const auto headerRow = [&](const QStringList& texts) {
+        auto* head = new TableItem(m_table);
+        for (int i = 0; i < texts.size() && i < m_table->columnCount(); ++i) {
+            auto* label = new QLabel(texts.at(i));
+            label->setObjectName(QStringLiteral("standings_table_header"));
+            label->setAlignment(i == 2 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+            m_table->setItemWidget(head, i, label);
+        }
+    };
+    for (const StandingsBlock& block : groups) {
+        headerRow(block.headers);
+        for (const StandingsRow& row : block.rows) {
+            auto* item = new TableItem(m_table);
+            for (int i = 0; i < row.cells.size() && i < m_table->columnCount(); ++i) {
+                const StandingsCell& cell = row.cells.at(i);
+                if (i == 2 && row.team) {
+                    setLinkCell(item, i, leagueHistoryLink(target, row.teamId, cell.text), "table_click");
+                    continue;
+                }
+                if (cell.value.isValid())
+                    item->setData(i, Qt::DisplayRole, cell.value);
+                else
+                    item->setText(i, cell.text);
+                if (i != 2)
+                    item->setTextAlignment(i, Qt::AlignCenter);
+            }
+            if (row.team && !row.team->GetLogo().isNull())
+                item->setIcon(1, QIcon(QPixmap::fromImage(row.team->GetLogo())));
+        }
+    }
+    // The knockout after the groups, round by round: both teams in the name column, their wins beside.
+    int round = -1;
+    for (const LeagueHistorySeries& s : playoffs.series) {
+        if (s.round != round) {
+            round = s.round;
+            headerRow({QString(), QString(), roundTitle(round)});
+        }
+        auto* item = new TableItem(m_table);
+        QStringList names;
+        for (CTeam* team : s.teams)
+            names << (team ? leagueHistoryLink(target, team->id, team->GetFullName(-1)) : tr("-"));
+        setLinkCell(item, 2, names.join(QStringLiteral(" &ndash; ")), "table_click");
+        item->setData(3, Qt::DisplayRole, s.wins[0]);
+        item->setData(4, Qt::DisplayRole, s.wins[1]);
+        item->setTextAlignment(3, Qt::AlignCenter);
+        item->setTextAlignment(4, Qt::AlignCenter);
     }
 }
 

@@ -11,6 +11,7 @@ class PlayoffStandartLabel;
 class QScrollArea;
 class TeamHistoryLeadersBox;
 struct LeagueHistoryPlayoffs;
+struct StandingsBlock;
 
 constexpr int kLeagueHistoryCareerScreenId = 73;
 constexpr int kLeagueHistorySeasonScreenId = 83;
@@ -136,6 +137,8 @@ private:
     void build();
     void buildBrackets();
     void fillRounds(const LeagueHistoryPlayoffs& playoffs, bool tournamentView);
+    void fillGroups(const QVector<StandingsBlock>& groups, const LeagueHistoryPlayoffs& playoffs,
+                    const QString& target);
     bool showBrackets(const LeagueHistoryPlayoffs& playoffs, bool tournamentView);
     QScrollArea* m_bracketArea = nullptr;
     QLabel* m_bracketCanvas = nullptr;
