@@ -479,4 +479,17 @@ TEST_F(LeagueHistoryViews, ANationalEditionsGroupTablesKeepEveryValueUnderItsOwn
     EXPECT_TRUE(leagueHistoryGroupTables(nullptr, 2019).isEmpty());
 }
 
+TEST_F(LeagueHistoryViews, ABracketBoxNamesAClubWhoseSeasonRecordKeptNoAbbreviationByItsPresentOne)
+{
+    CTeam& club = *fixture.club(0);
+    club.displayAbbreviation = QStringLiteral("NOW");
+    TeamSeasonRecord* record = club.GetSeasonRecord(2019);
+    ASSERT_NE(record, nullptr);
+    record->abbreviation = QStringLiteral("OLD");
+    EXPECT_TRUE(club.GetAbbreviationLinkText(false, 2019).contains(QStringLiteral(">OLD</a>")));
+    record->abbreviation.clear();
+    EXPECT_TRUE(club.GetAbbreviationLinkText(false, 2019).contains(QStringLiteral(">") + club.displayAbbreviation +
+                                                                   QStringLiteral("</a>")));
+}
+
 }  // namespace

@@ -50,6 +50,10 @@ void playQuarterFinals(CTournament& t, const QList<CTeam*>& clubs)
 {
     t.m_iSeriesFormat[0] = 0;
     t.m_iSeriesFormat[1] = t.m_iSeriesFormat[2] = t.m_iSeriesFormat[3] = 4;
+    // The boxes name the clubs by their shown abbreviations.
+    for (CTeam* club : clubs)
+        if (club->displayAbbreviation.isEmpty())
+            club->displayAbbreviation = club->abbreviation;
     t.m_lRound2.clear();
     for (int k = 0; k < 4; ++k)
         t.m_lRound2.append(TournamentSeries{clubs.at(k), clubs.at(5 - k), 4, k});
