@@ -1,6 +1,9 @@
 // A league's or national-team tournament's history without widgets: the subject on view and the rows of its pages.
 #pragma once
 
+#include "app/standings/bracket_slots.h"
+#include "app/standings/standings_rows.h"
+
 #include <QtCore/QString>
 #include <QtCore/QVector>
 
@@ -147,3 +150,29 @@ struct LeagueHistoryPlayoffs {
 // while the league's running playoffs started in the world's current year; the interleague round in the next year,
 // else in `year`. In the tournament view the edition of that season.
 LeagueHistoryPlayoffs leagueHistoryPlayoffs(const LeagueHistorySubject& subject, int year, int kind);
+
+// The standings screen's page mode that draws a post-season kind (0 playoffs, 1 pre-playoffs, 2 interleague,
+// 3 relegation; the tournament view draws the chosen tournament).
+int leagueHistoryBracketMode(bool tournamentView, int kind);
+// The bracket page of the season's competition: the containers, the boxes filled and the trophy, as the standings
+// screen lays them for a `width` x `height` page, every box showing the clubs' names of the season `year`. An empty
+// page without a competition or before a national-team edition starts.
+BracketPage leagueHistoryBracketPage(const LeagueHistoryPlayoffs& playoffs, bool tournamentView, int kind, int year,
+                                     int width, int height, int rowsHeight);
+
+// Who meets whom in one box of the bracket page: the series at the box's offset of its round (-1 for a missing
+// team; no series when the round list is shorter than the offset).
+struct LeagueHistoryBracketSlot {
+    QString box;
+    int round = 0;
+    bool hasSeries = false;
+    int teamIds[2] = {-1, -1};
+    int wins[2] = {0, 0};
+};
+QVector<LeagueHistoryBracketSlot> leagueHistoryBracketSlots(const BracketPage& page, const CTournament& tournament);
+
+// The group tables of a national-team edition of types 40 to 44 (two groups for type 40, three for the others):
+// each group's teams ordered by the points, goal difference and goals of their record of that edition (the list's
+// order on a tie), the values under the headers that name them. A group without teams is left out; a team
+// without a record of the edition shows zeros.
+QVector<StandingsBlock> leagueHistoryGroupTables(const CTournament* edition, int year);

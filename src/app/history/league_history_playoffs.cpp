@@ -2,15 +2,22 @@
 // its series round by round, or when a national-team edition starts.
 #include "app/history/league_history.h"
 
+#include "app/standings/group_tables.h"
+#include "app/standings/standings_rows.h"
 #include "database/database.h"
 #include "foundation/date_text.h"
 #include "foundation/globals.h"
 #include "world/leagues/league.h"
+#include "world/leagues/league_rules.h"
+#include "world/leagues/standings_order.h"
+#include "world/stat_lines.h"
 #include "world/teams/team.h"
 #include "world/tournaments/tournament.h"
 #include "world/world_state.h"
 
 #include <QtCore/QCoreApplication>
+
+#include <algorithm>
 
 namespace {
 
@@ -89,4 +96,107 @@ LeagueHistoryPlayoffs leagueHistoryPlayoffs(const LeagueHistorySubject& subject,
         addRound(out, t.m_lRound3, 3);
     }
     return out;
+}
+
+int leagueHistoryBracketMode(bool tournamentView, int kind)
+{
+    if (tournamentView)
+        return kStandingsSelectedTournament;
+    switch (kind) {
+    case 1: return kStandingsPrePlayoffs;
+    case 2: return kStandingsTournament;
+    case 3: return kStandingsRelegation;
+    default: return kStandingsPlayoffs;
+    }
+}
+
+BracketPage leagueHistoryBracketPage(const LeagueHistoryPlayoffs& playoffs, bool tournamentView, int kind, int year,
+                                     int width, int height, int rowsHeight)
+{
+    if (!playoffs.tournament || playoffs.notStarted)
+        return BracketPage();
+    BracketPage page = tournamentBracketPage(playoffs.tournament, leagueHistoryBracketMode(tournamentView, kind),
+                                             width, height, rowsHeight);
+    // A past season's boxes name the clubs as they were called that year.
+    for (BracketFill& fill : page.fills)
+        fill.flags.season = uint16_t(year);
+    return page;
+}
+
+QVector<LeagueHistoryBracketSlot> leagueHistoryBracketSlots(const BracketPage& page, const CTournament& tournament)
+{
+    QVector<LeagueHistoryBracketSlot> cells;
+    for (const BracketFill& fill : page.fills) {
+        LeagueHistoryBracketSlot slot;
+        slot.box = fill.label;
+        slot.round = fill.round;
+        if (!fill.emptyList) {
+            const QVector<int32_t> list = tournament.GetBracketRound(uint16_t(fill.round));
+            if (fill.offset >= 0 && fill.offset + 3 < list.size()) {
+                slot.hasSeries = true;
+                slot.teamIds[0] = list.at(fill.offset);
+                slot.wins[0] = list.at(fill.offset + 1);
+                slot.teamIds[1] = list.at(fill.offset + 2);
+                slot.wins[1] = list.at(fill.offset + 3);
+            }
+        }
+        cells.append(slot);
+    }
+    return cells;
+}
+
+QVector<StandingsBlock> leagueHistoryGroupTables(const CTournament* edition, int year)
+{
+    QVector<StandingsBlock> blocks;
+    if (!edition || edition->m_iType < 40 || edition->m_iType > 44)
+        return blocks;
+    const int groups = edition->m_iType == 40 ? 2 : 3;
+    const QList<CTeam*>* members[] = {&edition->m_lGroup1, &edition->m_lGroup2, &edition->m_lGroup3};
+    const LeagueRules* rules = groupTableRules(*edition, nullptr, true);
+    const int rulesIndex = rules ? int(g_RulesList.indexOf(const_cast<LeagueRules*>(rules))) : -1;
+    for (int g = 0; g < groups; ++g) {
+        struct Entry {
+            CTeam* team;
+            TeamStatLine line;
+        };
+        QVector<Entry> entries;
+        for (CTeam* team : *members[g]) {
+            if (!team)
+                continue;
+            const TeamStatLine* record = team->FindCompetitionRecord(edition->m_iKey, year);
+            entries.append(Entry{team, record ? *record : TeamStatLine()});
+        }
+        if (entries.isEmpty())
+            continue;
+        const auto goals = [](const TeamStatLine& s) {
+            return int(s.statCounters[TeamCounter::Goals]) + s.shootoutWins;
+        };
+        std::stable_sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
+            if (a.line.points != b.line.points)
+                return a.line.points > b.line.points;
+            const int da = goals(a.line) - a.line.statCounters[TeamCounter::GoalsAgainst];
+            const int db = goals(b.line) - b.line.statCounters[TeamCounter::GoalsAgainst];
+            if (da != db)
+                return da > db;
+            return goals(a.line) > goals(b.line);
+        });
+        StandingsBlock block;
+        block.centred = true;
+        QList<QString> headers;
+        edition->GetGroupTableHeader(headers, rulesIndex, uint16_t(g + 1));
+        block.headers = headers;
+        const int line = rules ? rules->GetStandingsLinePosition() : 0;
+        for (const Entry& e : entries) {
+            StandingsRow row;
+            row.position = block.rows.size() + 1;
+            row.team = e.team;
+            row.teamId = e.team->GetId();
+            row.teamKind = e.team->teamType;
+            row.cells = groupTableCells(*e.team, e.line, row.position, block.headers, rules);
+            row.separator = line > 0 && row.position == line;
+            block.rows.append(row);
+        }
+        blocks.append(block);
+    }
+    return blocks;
 }

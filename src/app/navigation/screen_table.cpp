@@ -166,7 +166,7 @@ const ScreenTableRow kRows[] = {
     Row(83, "LeagueHistorySeasonScreen", "openLeagueHistorySeasonScreen(bool,int)", S::Refresh, T::Own).tab(0).refresh(B::BeforeShow).yearRule().r,
     Row(84, "LeagueHistorySeasonDraftScreen", "openLeagueHistorySeasonDraftScreen(bool,int,int)", S::Refresh, T::League).tab(2).year().yearRule().r,
     Row(85, "LeagueHistorySeasonStandingsScreen", "openLeagueHistorySeasonStandingsScreen(bool,int)", S::Refresh, T::League).tab(1).year().yearRule().r,
-    Row(86, "LeagueHistorySeasonPlayoffsScreen", "openLeagueHistorySeasonPlayoffsScreen(bool,int,int)", S::Refresh, T::Own).valueTab().yearRule().r,
+    Row(86, "LeagueHistorySeasonPlayoffsScreen", "openLeagueHistorySeasonPlayoffsScreen(bool,int,int)", S::Refresh, T::Own).valueTab().refresh(B::BeforeShow).yearRule().r,
     Row(87, "TeamHistorySeasonDraftScreen", "openTeamHistorySeasonDraftScreen(bool,int)", S::Refresh, T::Team).tab(1).year().yearRule().r,
     Row(88, "TeamHistoryGameRecordsScreen", "openTeamHistoryGameRecordsScreen(bool,bool,bool)", S::Refresh, T::Team).valueTab().refresh(B::BeforeShow).r,
     Row(89, "GmLeaderboardsScreen", "openGmLeaderboardsScreen(bool)", S::Refresh, T::League).r,

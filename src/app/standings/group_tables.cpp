@@ -96,7 +96,12 @@ const LeagueRules* groupTableRules(const CTournament& tournament, const CLeague*
 QVector<StandingsCell> groupTableCells(const CTeam& team, int position, const QStringList& headers,
                                        const LeagueRules* rules)
 {
-    const TeamStatLine& s = team.summaryStatLine;
+    return groupTableCells(team, team.summaryStatLine, position, headers, rules);
+}
+
+QVector<StandingsCell> groupTableCells(const CTeam& team, const TeamStatLine& s, int position,
+                                       const QStringList& headers, const LeagueRules* rules)
+{
     const int wins = s.regulationWins + s.overtimeWins + s.shootoutWins;
     const int homeWins = s.homeRegulationWins + s.homeOvertimeWins + s.homeShootoutWins;
     const int extraLosses = s.overtimeLosses + s.shootoutLosses;

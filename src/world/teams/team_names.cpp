@@ -79,7 +79,8 @@ const QString& CTeam::GetAbbreviationLinkText(bool national, int season) const
     QString shown = displayAbbreviation;
     if (uint16_t(season) != 0)
         if (const TeamSeasonRecord* record = GetSeasonRecord(season))
-            shown = record->abbreviation;
+            if (!record->abbreviation.isEmpty())  // a record kept without one: the present abbreviation
+                shown = record->abbreviation;
     text = linkHead(national, id) + kLinkStyle + shown + QStringLiteral("</a>");
     return text;
 }

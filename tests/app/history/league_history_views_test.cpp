@@ -1,5 +1,6 @@
 // A league's history without widgets: the seasons overview and its champions, one season's table and totals.
 #include "app/history/league_history.h"
+#include "app/standings/standings_rows.h"
 #include "foundation/app_globals.h"
 #include "foundation/globals.h"
 #include "support/league_history_world.h"
@@ -308,6 +309,187 @@ TEST_F(LeagueHistoryViews, ATournamentNotYetStartedSaysWhenItStarts)
     ASSERT_TRUE(coming.notStarted);
     EXPECT_EQ(coming.message, QStringLiteral("The Nations Cup starts on May 1st, 2021"));
     EXPECT_TRUE(coming.series.isEmpty());
+}
+
+// The fixture's playoffs with the rounds of depth `rounds` played (1 the final alone ... 4 from the round of
+// sixteen); every round before the final gets its full count of series, club k against club k + 1 by turns.
+void playRounds(CTournament& t, int rounds, const QList<CTeam*>& clubs)
+{
+    QList<TournamentSeries>* lists[] = {&t.m_lRound0, &t.m_lRound1, &t.m_lRound2, &t.m_lRound3};
+    for (int round = 0; round < 4; ++round) {
+        t.m_iSeriesFormat[3 - round] = round < rounds ? 4 : 0;
+        if (round == 0 || round >= rounds)
+            continue;
+        lists[round]->clear();
+        const int count = 1 << round;
+        for (int k = 0; k < count; ++k)
+            lists[round]->append(TournamentSeries{clubs.at((2 * k) % 6), clubs.at((2 * k + 1) % 6), 4, k % 4});
+    }
+}
+
+LeagueHistoryBracketSlot slotOf(const QVector<LeagueHistoryBracketSlot>& cells, const QString& box)
+{
+    for (const LeagueHistoryBracketSlot& slot : cells)
+        if (slot.box == box)
+            return slot;
+    return LeagueHistoryBracketSlot();
+}
+
+TEST_F(LeagueHistoryViews, TwoConferencesMeetInTheMiddleAndEachHalfTakesItsPartOfTheRound)
+{
+    CTournament& t = *fixture.tournament(LeagueHistoryWorld::kPlayoffs);
+    playRounds(t, 4, fixture.world.teams);
+    const LeagueHistoryPlayoffs playoffs = leagueHistoryPlayoffs(leagueView(), 2020, 0);
+    const BracketPage page = leagueHistoryBracketPage(playoffs, false, 0, 2020, 1920, 940, 0);
+    EXPECT_TRUE(page.showTwoConference);
+    EXPECT_FALSE(page.showStandard);
+    EXPECT_EQ(page.champIcon, QStringLiteral("ChampIcon1"));
+    const QVector<LeagueHistoryBracketSlot> cells = leagueHistoryBracketSlots(page, t);
+    EXPECT_EQ(cells.size(), 15);
+    // The left half shows the second half of each round's list, the right half the first.
+    const struct {
+        const char* box;
+        int round;
+        int series;
+    } cases[] = {{"2confs_r4_game1", 3, 4}, {"2confs_r4_game5", 3, 0}, {"2confs_r4_game8", 3, 3},
+                 {"2confs_r3_game1", 2, 2}, {"2confs_r3_game3", 2, 0}, {"2confs_r2_game1", 1, 1},
+                 {"2confs_r2_game2", 1, 0}, {"2confs_r1_game1", 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        const LeagueHistoryBracketSlot slot = slotOf(cells, QLatin1String(c.box));
+        EXPECT_EQ(slot.round, c.round);
+        ASSERT_TRUE(slot.hasSeries);
+        const QVector<int32_t> list = t.GetBracketRound(uint16_t(c.round));
+        EXPECT_EQ(slot.teamIds[0], list.at(4 * c.series));
+        EXPECT_EQ(slot.wins[1], list.at(4 * c.series + 3));
+    }
+    EXPECT_EQ(slotOf(cells, QStringLiteral("2confs_r1_game1")).teamIds[0], fixture.club(0)->id);
+    EXPECT_EQ(slotOf(cells, QStringLiteral("2confs_r1_game1")).wins[0], 4);
+    // Every box names the clubs as they were called in the season shown.
+    for (const BracketFill& fill : page.fills)
+        EXPECT_EQ(fill.flags.season, 2020);
+
+    // A round that is not played hides only its own boxes.
+    t.m_iSeriesFormat[1] = 0;  // the quarter-finals
+    const BracketPage without = leagueHistoryBracketPage(playoffs, false, 0, 2020, 1920, 940, 0);
+    const QVector<LeagueHistoryBracketSlot> rest = leagueHistoryBracketSlots(without, t);
+    EXPECT_EQ(rest.size(), 11);
+    EXPECT_TRUE(slotOf(rest, QStringLiteral("2confs_r3_game1")).box.isEmpty());
+    EXPECT_TRUE(slotOf(rest, QStringLiteral("2confs_r4_game1")).hasSeries);
+}
+
+TEST_F(LeagueHistoryViews, OneConferenceDrawsTheBracketOfItsFirstPlayedRound)
+{
+    fixture.league()->SetConferenceName(1, QString());
+    CTournament& t = *fixture.tournament(LeagueHistoryWorld::kPlayoffs);
+    const struct {
+        int rounds;
+        const char* trophy;
+        int height;
+        int boxes;
+        const char* finalBox;
+    } cases[] = {{4, "ChampIcon2", 867, 15, "r1_game1"},
+                 {3, "ChampIcon4", 747, 7, "r1_game1_c1_r3"},
+                 {2, "ChampIcon5", 429, 3, "r1_game1_c1_r2"},
+                 {1, "ChampIcon6", 429, 1, "r1_game1_c1_r2"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rounds);
+        playRounds(t, c.rounds, fixture.world.teams);
+        const LeagueHistoryPlayoffs playoffs = leagueHistoryPlayoffs(leagueView(), 2020, 0);
+        const BracketPage page = leagueHistoryBracketPage(playoffs, false, 0, 2020, 1440, 860, 0);
+        EXPECT_TRUE(page.showStandard);
+        EXPECT_FALSE(page.showTwoConference);
+        EXPECT_EQ(page.champIcon, QLatin1String(c.trophy));
+        EXPECT_EQ(page.standard.height(), c.height);
+        const QVector<LeagueHistoryBracketSlot> cells = leagueHistoryBracketSlots(page, t);
+        EXPECT_EQ(cells.size(), c.boxes);
+        const LeagueHistoryBracketSlot finalSlot = slotOf(cells, QLatin1String(c.finalBox));
+        ASSERT_TRUE(finalSlot.hasSeries);
+        EXPECT_EQ(finalSlot.teamIds[0], fixture.club(0)->id);
+        EXPECT_EQ(finalSlot.teamIds[1], fixture.club(1)->id);
+        EXPECT_EQ(finalSlot.wins[1], 1);
+    }
+}
+
+TEST_F(LeagueHistoryViews, NoCompetitionOrAComingEditionGivesNoBracket)
+{
+    const BracketPage none = leagueHistoryBracketPage(LeagueHistoryPlayoffs(), false, 0, 2020, 1920, 940, 0);
+    EXPECT_TRUE(none.fills.isEmpty());
+    EXPECT_FALSE(none.showStandard || none.showTwoConference || none.showGroup || none.showBackground);
+    LeagueHistoryPlayoffs coming;
+    coming.tournament = fixture.tournament(LeagueHistoryWorld::kNationsCup2019);
+    coming.notStarted = true;
+    EXPECT_TRUE(leagueHistoryBracketPage(coming, true, 0, 2020, 1920, 940, 0).fills.isEmpty());
+    // A box whose series lies past its round's list shows no series.
+    CTournament& t = *fixture.tournament(LeagueHistoryWorld::kPlayoffs);
+    playRounds(t, 2, fixture.world.teams);
+    t.m_lRound1.removeLast();
+    fixture.league()->SetConferenceName(1, QString());
+    const BracketPage page =
+        leagueHistoryBracketPage(leagueHistoryPlayoffs(leagueView(), 2020, 0), false, 0, 2020, 1920, 940, 0);
+    const QVector<LeagueHistoryBracketSlot> cells = leagueHistoryBracketSlots(page, t);
+    EXPECT_TRUE(slotOf(cells, QStringLiteral("r2_game1_c1_r2")).hasSeries);
+    EXPECT_FALSE(slotOf(cells, QStringLiteral("r2_game2_c1_r2")).hasSeries);
+    EXPECT_EQ(slotOf(cells, QStringLiteral("r2_game2_c1_r2")).teamIds[0], -1);
+}
+
+TEST_F(LeagueHistoryViews, ANationalEditionsGroupTablesKeepEveryValueUnderItsOwnHeader)
+{
+    CTournament& cup = *fixture.tournament(LeagueHistoryWorld::kNationsCup2019);
+    cup.m_lGroup1 = {g_NationalTeamList.at(0), g_NationalTeamList.at(1)};
+    cup.m_lGroup2 = {g_NationalTeamList.at(2), g_NationalTeamList.at(3)};
+    // Rules that count no overtime and no shoot-out losses: the header list has neither "OT" nor "Loss PS".
+    fixture.world.rules->PointsLossOvertime = -1;
+    fixture.world.rules->PointsLossPenaltys = -1;
+    const int rulesIndex = int(g_RulesList.indexOf(fixture.world.rules));
+    for (const bool counted : {false, true}) {
+        SCOPED_TRACE(counted);
+        if (counted) {
+            fixture.world.rules->PointsLossOvertime = 1;
+            fixture.world.rules->PointsLossPenaltys = 0;
+        }
+        cup.m_iRulesId = rulesIndex;
+        const QVector<StandingsBlock> blocks = leagueHistoryGroupTables(&cup, 2019);
+        ASSERT_EQ(blocks.size(), 2);
+        const StandingsBlock& first = blocks.at(0);
+        EXPECT_EQ(first.headers.contains(QStringLiteral("OT")), counted);
+        EXPECT_EQ(first.headers.contains(QStringLiteral("Loss PS")), counted);
+        EXPECT_EQ(first.headers.at(2), QStringLiteral("Nations Cup Group 1"));
+        ASSERT_EQ(first.rows.size(), 2);
+        // Nation 0: 4 wins, 1 loss in 2019 (goals 14 for, 2 against); nation 1: 3 wins, 2 losses (11, 4).
+        EXPECT_EQ(first.rows.at(0).team, g_NationalTeamList.at(0));
+        const struct {
+            const char* header;
+            int value;
+        } cases[] = {{"GP", 5}, {"W", 4}, {"L", 1}, {"PTS", 0}, {"GF", 14}, {"GA", 2}, {"DIFF", 12}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.header);
+            const int column = first.headers.indexOf(QLatin1String(c.header));
+            ASSERT_GE(column, 0);
+            ASSERT_LT(column, first.rows.at(0).cells.size());
+            EXPECT_EQ(first.rows.at(0).cells.at(column).value.toInt(), c.value);
+        }
+        EXPECT_EQ(first.rows.at(0).cells.size(), first.headers.size());
+    }
+    // An edition without groups, another type or none: no tables.
+    cup.m_lGroup1.clear();
+    cup.m_lGroup2.clear();
+    EXPECT_TRUE(leagueHistoryGroupTables(&cup, 2019).isEmpty());
+    EXPECT_TRUE(leagueHistoryGroupTables(fixture.tournament(LeagueHistoryWorld::kPlayoffs), 2019).isEmpty());
+    EXPECT_TRUE(leagueHistoryGroupTables(nullptr, 2019).isEmpty());
+}
+
+TEST_F(LeagueHistoryViews, ABracketBoxNamesAClubWhoseSeasonRecordKeptNoAbbreviationByItsPresentOne)
+{
+    CTeam& club = *fixture.club(0);
+    club.displayAbbreviation = QStringLiteral("NOW");
+    TeamSeasonRecord* record = club.GetSeasonRecord(2019);
+    ASSERT_NE(record, nullptr);
+    record->abbreviation = QStringLiteral("OLD");
+    EXPECT_TRUE(club.GetAbbreviationLinkText(false, 2019).contains(QStringLiteral(">OLD</a>")));
+    record->abbreviation.clear();
+    EXPECT_TRUE(club.GetAbbreviationLinkText(false, 2019).contains(QStringLiteral(">") + club.displayAbbreviation +
+                                                                   QStringLiteral("</a>")));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "support/fixture_world.h"
 #include "support/league_history_world.h"
 #include "support/test_environment.h"
+#include "app/navigation/upper_area_texts.h"
 #include "app/shell/main_window.h"
 #include "support/widgets/layout_check.h"
 #include "support/widgets/open_game.h"
@@ -21,23 +22,50 @@
 #include "ui/screens/league/league_data_screen.h"
 #include "ui/widgets/text_label.h"
 #include "ui/widgets/combo_boxes.h"
+#include "ui/widgets/playoff_bracket_box.h"
 #include "ui/widgets/styled_labels.h"
 #include "ui/widgets/table.h"
 #include "world/leagues/league.h"
 #include "world/teams/team.h"
+#include "world/tournaments/tournament.h"
 #include "world/world_state.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QRegularExpression>
 #include <QtGui/QGuiApplication>
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollArea>
 #include <gtest/gtest.h>
 #include <memory>
 
 namespace {
 
 using rkv_test::LeagueHistoryWorld;
+
+// The fixture's playoffs from the quarter-finals (eight clubs, a club may stand twice): semi-finals and final
+// played in series of seven.
+void playQuarterFinals(CTournament& t, const QList<CTeam*>& clubs)
+{
+    t.m_iSeriesFormat[0] = 0;
+    t.m_iSeriesFormat[1] = t.m_iSeriesFormat[2] = t.m_iSeriesFormat[3] = 4;
+    // The boxes name the clubs by their shown abbreviations.
+    for (CTeam* club : clubs)
+        if (club->displayAbbreviation.isEmpty())
+            club->displayAbbreviation = club->abbreviation;
+    t.m_lRound2.clear();
+    for (int k = 0; k < 4; ++k)
+        t.m_lRound2.append(TournamentSeries{clubs.at(k), clubs.at(5 - k), 4, k});
+    t.m_lRound1 = {TournamentSeries{clubs.at(0), clubs.at(3), 4, 2}, TournamentSeries{clubs.at(1), clubs.at(2), 4, 3}};
+}
+
+// Two groups of two for the 2019 edition of the Nations Cup.
+void drawGroups(CTournament& cup)
+{
+    cup.m_lGroup1 = {g_NationalTeamList.at(0), g_NationalTeamList.at(1)};
+    cup.m_lGroup2 = {g_NationalTeamList.at(2), g_NationalTeamList.at(3)};
+}
 
 class LeagueHistoryScreens : public ::testing::Test
 {
@@ -397,6 +425,92 @@ TEST_F(LeagueHistoryScreens, ANationalTeamEditionNotYetStartedShowsItsStartDate)
     EXPECT_FALSE(playoffs->panel()->isVisible());
 }
 
+TEST_F(LeagueHistoryScreens, ThePostSeasonsTopBarNamesTheSeasonOnViewNotThePageBefore)
+{
+    base->upperArea()->openLeagueHistorySeasonStandingsScreenSlot(false, 2018);
+    settle();
+    ASSERT_NE(current<LeagueHistorySeasonStandingsScreen>(), nullptr);
+    base->upperArea()->openLeagueHistorySeasonPlayoffsScreenSlot(false, 2020, 0);
+    settle();
+    auto* playoffs = current<LeagueHistorySeasonPlayoffsScreen>();
+    ASSERT_NE(playoffs, nullptr);
+    EXPECT_EQ(playoffs->year(), 2020);
+    const QString shown = base->upperArea()->headlineLabel()->text();
+    EXPECT_EQ(shown, upperCaseVisibleText(leagueHeadlineLink(*game->world->league, 2020)));
+    EXPECT_NE(shown, upperCaseVisibleText(leagueHeadlineLink(*game->world->league, 2018)));
+}
+
+TEST_F(LeagueHistoryScreens, AKnockoutIsDrawnAsItsBracketWhoseClubsOpenTheirSeason)
+{
+    CTournament& t = *history->tournament(LeagueHistoryWorld::kPlayoffs);
+    playQuarterFinals(t, game->world->teams);
+    base->upperArea()->openLeagueHistorySeasonPlayoffsScreenSlot(false, 2020, 0);
+    settle();
+    auto* playoffs = current<LeagueHistorySeasonPlayoffsScreen>();
+    ASSERT_NE(playoffs, nullptr);
+    ASSERT_TRUE(playoffs->bracketArea()->isVisible());
+    EXPECT_FALSE(playoffs->panel()->isVisible());
+    // Two conferences: the quarter-finals and the final drawn, the round of sixteen (not played) hidden.
+    auto* conferences = playoffs->findChild<QWidget*>(QStringLiteral("two_conference_bracket"));
+    ASSERT_NE(conferences, nullptr);
+    EXPECT_TRUE(conferences->isVisible());
+    for (const char* name : {"2confs_r3_game1", "2confs_r3_game4", "2confs_r2_game1", "2confs_r1_game1"}) {
+        auto* box = playoffs->findChild<PlayoffStandartLabel*>(QLatin1String(name));
+        ASSERT_NE(box, nullptr) << name;
+        EXPECT_TRUE(box->isVisible()) << name;
+    }
+    EXPECT_FALSE(playoffs->findChild<PlayoffStandartLabel*>(QStringLiteral("2confs_r4_game1"))->isVisible());
+    // A club's link in the final opens that club's season.
+    auto* finalBox = playoffs->findChild<PlayoffStandartLabel*>(QStringLiteral("2confs_r1_game1"));
+    auto* link = finalBox->findChild<QLabel*>(QStringLiteral("TeamAway"));
+    ASSERT_NE(link, nullptr);
+    const QRegularExpressionMatch target = QRegularExpression(QStringLiteral("href=.?[Tt]eam#(\\d+)")).match(link->text());
+    ASSERT_TRUE(target.hasMatch()) << link->text().toStdString();
+    const int clubId = target.captured(1).toInt();
+    EXPECT_TRUE(clubId == history->club(0)->id || clubId == history->club(1)->id);
+    follow(link);
+    ASSERT_NE(current<TeamHistorySeasonScreen>(), nullptr);
+    EXPECT_EQ(current<TeamHistorySeasonScreen>()->year(), 2020);
+    EXPECT_EQ(g_CurrentTeam, clubId);
+
+    // With one conference the single bracket of three rounds.
+    game->world->league->SetConferenceName(1, QString());
+    base->upperArea()->openLeagueHistorySeasonPlayoffsScreenSlot(false, 2020, 0);
+    settle();
+    playoffs = current<LeagueHistorySeasonPlayoffsScreen>();
+    ASSERT_NE(playoffs, nullptr);
+    EXPECT_TRUE(playoffs->findChild<QWidget*>(QStringLiteral("standard_bracket"))->isVisible());
+    EXPECT_FALSE(playoffs->findChild<QWidget*>(QStringLiteral("two_conference_bracket"))->isVisible());
+    EXPECT_TRUE(playoffs->findChild<PlayoffStandartLabel*>(QStringLiteral("r1_game1_c1_r3"))->isVisible());
+    EXPECT_FALSE(playoffs->findChild<PlayoffStandartLabel*>(QStringLiteral("r1_game1"))->isVisible());
+}
+
+TEST_F(LeagueHistoryScreens, ANationalEditionShowsItsGroupTablesAndThenItsKnockout)
+{
+    drawGroups(*history->tournament(LeagueHistoryWorld::kNationsCup2019));
+    g_NationalTeamsView = true;
+    g_CurrentTournamentIndex = history->tournament(LeagueHistoryWorld::kNationsCup2019)->m_iId;
+    base->openLeagueHistorySeasonPlayoffsScreen(false, 2019, 0);
+    settle();
+    auto* playoffs = current<LeagueHistorySeasonPlayoffsScreen>();
+    ASSERT_NE(playoffs, nullptr);
+    EXPECT_TRUE(playoffs->panel()->isVisible());
+    EXPECT_FALSE(playoffs->bracketArea()->isVisible());
+    Table* table = playoffs->table();
+    // Two groups (header row and two teams each), the final's header row and its two series.
+    ASSERT_EQ(table->topLevelItemCount(), 9);
+    QLabel* title = cellLabel(table, 0, 2);
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->text(), QStringLiteral("Nations Cup Group 1"));
+    EXPECT_EQ(table->topLevelItem(1)->data(0, Qt::DisplayRole).toInt(), 1);
+    QLabel* leader = cellLabel(table, 1, 2);
+    ASSERT_NE(leader, nullptr);
+    EXPECT_TRUE(leader->text().contains(QStringLiteral("nationalteam#0")));
+    follow(leader);
+    ASSERT_NE(current<TeamHistorySeasonScreen>(), nullptr);
+    EXPECT_EQ(current<TeamHistorySeasonScreen>()->year(), 2019);
+}
+
 class LeagueHistoryScreensOnX : public LeagueHistoryScreens
 {
 protected:
@@ -439,11 +553,27 @@ protected:
         base->upperArea()->openLeagueHistorySeasonPlayoffsScreenSlot(false, 2020, 0);
         settle();
         picture(QStringLiteral("league_history_playoffs_%1.png").arg(size));
+        playQuarterFinals(*history->tournament(LeagueHistoryWorld::kPlayoffs), game->world->teams);
+        base->upperArea()->openLeagueHistorySeasonStandingsScreenSlot(false, 2018);
+        settle();
+        base->upperArea()->openLeagueHistorySeasonPlayoffsScreenSlot(false, 2020, 0);
+        settle();
+        picture(QStringLiteral("league_history_bracket_conferences_%1.png").arg(size));
+        const QString west = game->world->league->GetConferenceName(1);
+        game->world->league->SetConferenceName(1, QString());
+        base->upperArea()->openLeagueHistorySeasonPlayoffsScreenSlot(false, 2020, 0);
+        settle();
+        picture(QStringLiteral("league_history_bracket_single_%1.png").arg(size));
+        game->world->league->SetConferenceName(1, west);
         g_NationalTeamsView = true;
         g_CurrentTournamentIndex = history->tournament(LeagueHistoryWorld::kNationsCup2019)->m_iId;
         base->upperArea()->openLeagueHistoryCareerScreenSlot(false);
         settle();
         picture(QStringLiteral("league_history_tournament_%1.png").arg(size));
+        drawGroups(*history->tournament(LeagueHistoryWorld::kNationsCup2019));
+        base->upperArea()->openLeagueHistorySeasonPlayoffsScreenSlot(false, 2019, 0);
+        settle();
+        picture(QStringLiteral("league_history_groups_%1.png").arg(size));
         g_NationalTeamsView = false;
         base->upperArea()->openLeagueDataScreenSlot(false);
         settle();

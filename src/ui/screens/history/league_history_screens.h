@@ -3,9 +3,15 @@
 
 #include "ui/screens/history/league_history_page.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QVector>
 
+class BackgroundLabelTransparent;
+class PlayoffStandartLabel;
+class QScrollArea;
 class TeamHistoryLeadersBox;
+struct LeagueHistoryPlayoffs;
+struct StandingsBlock;
 
 constexpr int kLeagueHistoryCareerScreenId = 73;
 constexpr int kLeagueHistorySeasonScreenId = 83;
@@ -100,7 +106,9 @@ private:
 };
 
 // A season's post-season (86): the playoffs, pre-playoffs, interleague round or relegation round of the league, or
-// the national-team edition, its series round by round; an edition that has not begun says when it starts.
+// the national-team edition: a knockout drawn as its bracket (two conferences meeting in the final, or one bracket
+// of one to four rounds) with the trophy, other formats round by round; an edition that has not begun says when it
+// starts.
 class LeagueHistorySeasonPlayoffsScreen : public LeagueHistoryPage
 {
     Q_OBJECT
@@ -116,6 +124,7 @@ public:
     void setKind(int kind) { m_kind = kind; }
     CTournament* competition() const { return m_competition; }
     BackgroundLabel* messageBox() const { return m_message; }
+    QScrollArea* bracketArea() const { return m_bracketArea; }
 
 public slots:
     void updateScreen() override;
@@ -126,6 +135,17 @@ protected:
 
 private:
     void build();
+    void buildBrackets();
+    void fillRounds(const LeagueHistoryPlayoffs& playoffs, bool tournamentView);
+    void fillGroups(const QVector<StandingsBlock>& groups, const LeagueHistoryPlayoffs& playoffs,
+                    const QString& target);
+    bool showBrackets(const LeagueHistoryPlayoffs& playoffs, bool tournamentView);
+    QScrollArea* m_bracketArea = nullptr;
+    QLabel* m_bracketCanvas = nullptr;
+    BackgroundLabelTransparent* m_standardBracket = nullptr;
+    BackgroundLabelTransparent* m_conferenceBracket = nullptr;
+    QHash<QString, PlayoffStandartLabel*> m_boxes;
+    QHash<QString, QLabel*> m_icons;
     int m_year = -1;
     int m_kind = 0;
     CTournament* m_competition = nullptr;
