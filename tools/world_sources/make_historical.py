@@ -71,8 +71,8 @@ def main():
         if key in keys:
             fail(f"clubs.csv line {n + 2}", f"key {key} twice")
         keys.add(key)
-        state = {k: c[k] for k in ("name", "abbreviation", "league", "zone", "nation", "city", "arena",
-                                   "attendance")}
+        state = {k: c[k] for k in ("name", "abbreviation", "league", "zone", "nation", "city_id", "city",
+                                   "arena", "attendance")}
         steps = sorted(by_club.get(key, []), key=lambda r: int(r["season"]))
         for season in range(int(c["first_season"]), int(c["last_season"]) + 1):
             for ch in steps:
@@ -96,7 +96,7 @@ def main():
             attendance = int(int(state["attendance"]) * (0.45 + 0.55 * (season - FIRST) / (1990 - FIRST)))
             attendance = min(attendance, int(int(state["attendance"]) * 1.2))
             club_rows.append([key, season, state["name"], state["abbreviation"], lid, conference, division,
-                              state["city"], state["arena"], attendance])
+                              state["city_id"], state["city"], state["arena"], attendance])
     club_rows.sort(key=lambda r: (r[1], r[4], r[0]))
     # Every played league season has clubs; a dispersal names clubs that play the seasons around it.
     seasons_of = {}
@@ -117,7 +117,7 @@ def main():
     write("league_seasons.csv", ["league", "season", "conferences", "divisions", "games", "playoff_teams"],
           [r[:6] for r in league_rows])
     write("club_seasons.csv", ["club", "season", "name", "abbreviation", "league", "conference", "division",
-                               "city", "arena", "attendance"], club_rows)
+                               "city_id", "city", "arena", "attendance"], club_rows)
 
 
 if __name__ == "__main__":
