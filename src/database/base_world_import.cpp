@@ -101,6 +101,14 @@ QString openingDayQuickStartFolder()
     return QDir(customData).filePath(QStringLiteral("quickstart_games/OpeningDay.quick"));
 }
 
+QString historicalQuickStartFolder()
+{
+    const QString customData = baseFolder(DUDA_CUST_DATA);
+    if (customData.isEmpty())
+        return QString();
+    return QDir(customData).filePath(QStringLiteral("quickstart_games/Historical.quick"));
+}
+
 BaseWorldImport importBaseWorld(const QString& quickStartFolder, ProgressSink& progress)
 {
     BaseWorldImport result;

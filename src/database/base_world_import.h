@@ -28,3 +28,6 @@ BaseWorldImport importBaseWorld(const QString& quickStartFolder, ProgressSink& p
 
 // "<custom data>/quickstart_games/OpeningDay.quick": the quick start a fictional world is built on.
 QString openingDayQuickStartFolder();
+// "<custom data>/quickstart_games/Historical.quick": the quick start of the historical worlds and their yearly
+// imports; every reader of the historical data files takes them from here.
+QString historicalQuickStartFolder();

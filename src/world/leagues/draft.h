@@ -138,6 +138,10 @@ public:
     // Fills the pool for the kind of draft, the human clubs' scouting reports and (entry draft) the pick values.
     void PrepareDraftClass(CLeague* first, CLeague* second, CLeague* third);
     void BuildPickValues();
+    // The entry draft of a historical game: the real players of the historical data who enter next season and
+    // are not yet in the world join it (reusing dead slots), then the pool is collected and the picks valued.
+    // A missing or unreadable players file adds nobody (draft_historical_class.cpp).
+    void createHistoricalDraftClass(CLeague* league);
     // Closes the draft after its last pick: pick tables, rights and what each kind of draft leaves behind.
     void Finish();
     // The lottery winners of the last buildDraftOrder (team ids, -1 none).

@@ -748,6 +748,10 @@ public:
     void RollShoots();
     int32_t PickArchetype(int32_t quality);
     void FitAttributesToLevels();
+    // A player of the historical data: fills his unset attributes from his template and moves each group,
+    // point by point, to the level his career years give for the season (the next one unless currentSeason).
+    // Callers refresh the ratings afterwards.
+    void ApplyHistoricalTemplate(bool currentSeason);
     void ScaleMentalByPotential();
     void GenerateBaseProfile(int32_t quality, int32_t position);
     void PotentialsFromQuality(const CLeague* league, uint16_t quality, bool wide);
