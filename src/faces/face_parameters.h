@@ -1,5 +1,4 @@
-// The render parameters of one portrait: their normalising setters, the random face of a person without one, the
-// stored face's reuse, the expression from happiness and the writing back into the person's face description.
+// The render parameters of one portrait, a person's stored or random face, the skin set and the expression.
 #pragma once
 
 #include <array>

@@ -1,5 +1,4 @@
-// Hair and beard styles: their pictures in five colours, the folder loader, the default beard weights and the
-// painting of a style onto a 512 × 512 face texture.
+// Hair and beard styles in five colours: the folder loader, the default beard weights and the painting.
 #pragma once
 
 #include "faces/rgba_image.h"
