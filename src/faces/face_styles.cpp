@@ -1,6 +1,8 @@
 // The hair and beard styles' loader, default weights and painting.
 #include "faces/face_styles.h"
 
+#include "foundation/globals.h"
+#include "foundation/trace_log.h"
 #include "world/beard_style.h"
 
 #include <QtCore/QDir>
@@ -52,7 +54,61 @@ QString styleName(const QString& text)
     return name;
 }
 
+// The style folder under the custom-data folder's "facegen"; empty, with a trace line, when a level is missing.
+QString styleFolder(const QString& sub)
+{
+    QDir dir(baseFolder(DUDA_CUST_DATA));
+    if (baseFolder(DUDA_CUST_DATA).isEmpty() || !dir.cd(QStringLiteral("facegen"))) {
+        if (g_trace_mode)
+            writeTraceLine(QStringLiteral("load_beards - Could not open facegen folder"));
+        return QString();
+    }
+    if (!dir.cd(sub)) {
+        if (g_trace_mode)
+            writeTraceLine(QStringLiteral("load_beards - Could not open %1 folder").arg(sub));
+        return QString();
+    }
+    return dir.path();
+}
+
 }  // namespace
+
+QList<FaceStyle*> g_HairList;
+QList<FaceStyle*> g_BeardPictureList;
+
+bool load_hairs()
+{
+    clear_hairs();
+    const QString folder = styleFolder(QStringLiteral("hair"));
+    if (folder.isEmpty())
+        return false;
+    g_HairList = loadFaceStyles(folder, QStringLiteral("hair"));
+    return true;
+}
+
+bool load_beards()
+{
+    clear_beards();
+    const QString folder = styleFolder(QStringLiteral("facial_hair"));
+    if (folder.isEmpty())
+        return false;
+    loadBeardStyles(folder, g_BeardPictureList, g_BeardStyleList);
+    return true;
+}
+
+void clear_hairs()
+{
+    qDeleteAll(g_HairList);
+    g_HairList.clear();
+}
+
+void clear_beards()
+{
+    qDeleteAll(g_BeardPictureList);
+    g_BeardPictureList.clear();
+    qDeleteAll(g_BeardStyleList);
+    g_BeardStyleList.clear();
+}
 
 QList<FaceStyle*> loadFaceStyles(const QString& folder, const QString& prefix)
 {

@@ -36,6 +36,16 @@ void loadBeardStyles(const QString& folder, QList<FaceStyle*>& pictures, QList<B
 // 500 shared out over the styles, at least 1 each.
 void set_default_beard_weights(QList<BeardStyle*>& beards);
 
+// The face system's hair styles and beard pictures (the beard draw's list is g_BeardStyleList, in the same order).
+extern QList<FaceStyle*> g_HairList;
+extern QList<FaceStyle*> g_BeardPictureList;
+// The start-up's loaders from "facegen/hair" and "facegen/facial_hair" of the custom-data folder: false, with a
+// trace line, when a folder is missing (the lists then stay empty and faces have no hair or no beards).
+bool load_hairs();
+bool load_beards();
+void clear_hairs();
+void clear_beards();  // also empties g_BeardStyleList
+
 // Paint a style onto the face texture. A style id below 1 is no hair or beard (true, nothing changes); a colour
 // outside 1-5, an id no style has or a picture of the wrong size gives false and leaves the texture unchanged.
 bool apply_hair(RgbaImage& texture, int styleId, int colour, const QList<FaceStyle*>& styles);

@@ -2,6 +2,7 @@
 #include "faces/face_authoring.h"
 #include "faces/face_kit.h"
 #include "faces/face_styles.h"
+#include "foundation/globals.h"
 #include "world/beard_style.h"
 
 #include <QtCore/QFile>
@@ -68,6 +69,38 @@ TEST(AuthoredFaceData, UnwritableFolderFails)
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));  // a file where the folder should be
     blocker.close();
     EXPECT_FALSE(writeAuthoredFaceData(QDir(dir.filePath(QStringLiteral("facegen")))));
+}
+
+// The start-up's loaders read the custom-data folder's "facegen"; without it the lists stay empty.
+TEST(AuthoredFaceData, StartUpLoadersReadTheCustomDataFolder)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QStringList previous = g_FolderList;
+    g_FolderList = QStringList();
+    for (int i = 0; i < DUDA_FOLDER_COUNT; ++i)
+        g_FolderList << dir.path();
+    EXPECT_FALSE(load_beards());
+    EXPECT_FALSE(load_hairs());
+    EXPECT_TRUE(g_BeardStyleList.isEmpty());
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("facegen")));
+    EXPECT_FALSE(load_hairs());  // no "hair" inside it
+    ASSERT_TRUE(writeAuthoredFaceData(QDir(dir.filePath(QStringLiteral("facegen")))));
+    EXPECT_TRUE(load_beards());
+    EXPECT_TRUE(load_hairs());
+    EXPECT_EQ(g_HairList.size(), 6);
+    ASSERT_EQ(g_BeardStyleList.size(), 5);
+    ASSERT_EQ(g_BeardPictureList.size(), 5);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(g_BeardStyleList[i]->id, g_BeardPictureList[i]->id);
+    EXPECT_TRUE(load_beards());  // a second load replaces, it does not add
+    EXPECT_EQ(g_BeardStyleList.size(), 5);
+    clear_beards();
+    clear_hairs();
+    EXPECT_TRUE(g_BeardStyleList.isEmpty());
+    EXPECT_TRUE(g_BeardPictureList.isEmpty());
+    EXPECT_TRUE(g_HairList.isEmpty());
+    g_FolderList = previous;
 }
 
 }  // namespace
