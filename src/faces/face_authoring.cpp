@@ -170,6 +170,16 @@ bool writeAuthoredFaceData(const QDir& facegen)
     if (!controls.open(QIODevice::WriteOnly) || controls.write(bytes) != bytes.size())
         return false;
     controls.close();
+    // The default face: the average of every face.
+    FaceControls loaded;
+    loaded.loadFromBytes(bytes);
+    FgFace average;
+    FgFaceCoordC(&loaded).copyInto(average);
+    QFile defaultFace(facegen.filePath(QStringLiteral("fg0.fg")));
+    const QByteArray face = average.encode();
+    if (!defaultFace.open(QIODevice::WriteOnly) || defaultFace.write(face) != face.size())
+        return false;
+    defaultFace.close();
     auto save = [&](const QString& folder, const char* prefix, const AuthoredStyle& style, int colour, const QImage& picture) {
         const QString name = QStringLiteral("%1_%2_%3_%4.png").arg(QLatin1String(prefix)).arg(style.id).arg(colour).arg(QLatin1String(style.name));
         return picture.save(QDir(facegen.filePath(folder)).filePath(name), "PNG");

@@ -22,5 +22,5 @@ FaceControls authoredFaceControls();
 // A 512 × 512 hair picture and a 460 × 220 beard picture: the style's shape in the colour's tone, clear elsewhere.
 QImage drawHairStyle(int styleIndex, int colour);
 QImage drawBeardStyle(int styleIndex, int colour);
-// Writes "si.ctl", "hair" and "facial_hair" into the facegen folder; false when a file cannot be written.
+// Writes "si.ctl", the default face "fg0.fg", "hair" and "facial_hair" into the facegen folder; false when a file cannot be written.
 bool writeAuthoredFaceData(const QDir& facegen);

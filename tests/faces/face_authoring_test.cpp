@@ -26,6 +26,10 @@ TEST(AuthoredFaceData, WritesWhatTheReadersLoad)
     EXPECT_NEAR(face.ageControl(4, 0), 60.0f, 1e-3f);
     face.setShapeControl(FaceControls::kBodyMassShapeControl, -2.0f);
     EXPECT_NEAR(face.shapeControl(FaceControls::kBodyMassShapeControl), -2.0f, 1e-4f);
+    FgFaceCoordC defaultFace(&controls);
+    defaultFace.setAgeControl(0, 0, 50.0f);
+    ASSERT_TRUE(defaultFace.loadFgFile(facegen.filePath(QStringLiteral("fg0.fg"))));
+    EXPECT_EQ(defaultFace.values(), controls.averages[0]);
 
     QList<FaceStyle*> hairs = loadFaceStyles(facegen.filePath(QStringLiteral("hair")), QStringLiteral("hair"));
     EXPECT_EQ(hairs.size(), 6);
