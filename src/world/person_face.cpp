@@ -111,9 +111,10 @@ int32_t randomSquint()
 
 int32_t randomBeardStyle()
 {
-    uint16_t sum = 0;
+    // Summed wide: the settings screen allows weights up to 10000 each, which overflow a 16-bit total.
+    int64_t sum = 0;
     for (const BeardStyle* style : g_BeardStyleList)
-        sum = uint16_t(sum + (style ? style->weight : 0));
+        sum += style ? style->weight : 0;
     if (sum < 1)
         return 0;
     const int64_t p = gameNoBeardPercent();

@@ -41,6 +41,19 @@ bool is_facegen_available()
     return g_FaceSystemServices.isAvailable && g_FaceSystemServices.isAvailable();
 }
 
+QString getFacialTypeText(int type)
+{
+    switch (type) {
+    case 0: return QCoreApplication::translate("QObject", "Not set");
+    case 1: return QCoreApplication::translate("QObject", "African");
+    case 2: return QCoreApplication::translate("QObject", "Asian");
+    case 3: return QCoreApplication::translate("QObject", "East Indian");
+    case 4: return QCoreApplication::translate("QObject", "Caucasian");
+    case 5: return QCoreApplication::translate("QObject", "Hispanic");
+    default: return QString();
+    }
+}
+
 QString getHairColorText(int colour)
 {
     switch (colour) {

@@ -57,6 +57,8 @@ uint16_t gameNoBeardPercent();
 bool gameAllowsBeards();
 bool is_facegen_available();
 
-// Colour names of the face system's lists (translated); any other value gives the empty text.
+// The names of the face system's lists (translated): facial types, hair and eye colours; any other value gives the
+// empty text.
+QString getFacialTypeText(int type);
 QString getHairColorText(int colour);
 QString getEyeColorText(int colour);

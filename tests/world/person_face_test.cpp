@@ -155,6 +155,29 @@ TEST_F(Services, BeardDrawHonoursTheNoBeardShare)
     EXPECT_LT(bare, 30);  // only the top value of the draw (1 in 101) gives no beard
 }
 
+// The settings screen lets every weight reach 10000: a total of 70000 must still give each style its share.
+TEST_F(Services, BeardDrawKeepsLargeWeightTotals)
+{
+    for (int id = 1; id <= 7; ++id) {
+        auto* b = new BeardStyle;
+        b->id = id;
+        b->weight = 10000;
+        g_BeardStyleList.append(b);
+    }
+    g_PersonWorldServices.noBeardPercent = &noBeardPercent;
+    g_noBeard = 0;
+    seed(23);
+    int counts[8] = {};
+    for (int i = 0; i < 1400; ++i) {
+        const int style = randomBeardStyle();
+        ASSERT_GE(style, 0);
+        ASSERT_LE(style, 7);
+        ++counts[style];
+    }
+    for (int id = 1; id <= 7; ++id)
+        EXPECT_GT(counts[id], 120) << id;
+}
+
 TEST_F(Services, RandomAttributeRanges)
 {
     seed(33);
@@ -378,3 +401,26 @@ TEST_F(Services, PictureStatusText)
     EXPECT_TRUE(text.endsWith(QStringLiteral("photo status: unknown, source: photo, locked"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral(", BMI factor: 1.0000, ")));
 }
+
+namespace {
+
+TEST(FaceListTexts, FacialTypesAndColours)
+{
+    const struct { int value; const char* facial; const char* hair; const char* eyes; } rows[] = {
+        {-1, "", "", ""},
+        {0, "Not set", "Not set", "Brown"},
+        {1, "African", "Black", "Grey"},
+        {2, "Asian", "Brown", "Blue"},
+        {3, "East Indian", "Red", "Green"},
+        {4, "Caucasian", "Blond", ""},
+        {5, "Hispanic", "Gray", ""},
+        {6, "", "", ""},
+    };
+    for (const auto& r : rows) {
+        EXPECT_EQ(getFacialTypeText(r.value), QString::fromLatin1(r.facial)) << r.value;
+        EXPECT_EQ(getHairColorText(r.value), QString::fromLatin1(r.hair)) << r.value;
+        EXPECT_EQ(getEyeColorText(r.value), QString::fromLatin1(r.eyes)) << r.value;
+    }
+}
+
+}  // namespace
