@@ -7,39 +7,52 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 
 namespace {
 
 // The places of one list sorted by a club id, each club's in list order (a counting sort in two passes), and
-// what they were taken from.
+// what they were taken from. Each entry's club id is read once into a list of ids, which the passes then walk:
+// the entries themselves lie all over memory.
 class PlacesByClub
 {
 public:
     template <typename List, typename ClubOf>
-    void refresh(const List& list, ClubOf clubOf)
+    void refresh(const List& list, uint64_t changes, ClubOf clubOf)
     {
         const void* storage = list.isEmpty() ? nullptr : static_cast<const void*>(&list.first());
-        if (m_changes == g_clubChanges && m_storage == storage && m_size == list.size())
+        if (m_changes == changes && m_storage == storage && m_size == list.size())
             return;
-        m_changes = g_clubChanges;
+        m_changes = changes;
         m_storage = storage;
         m_size = list.size();
-        // Bucket 0 holds every id below 0; club c is bucket c + 1.
+        // Bucket 0 holds every id below 0; club c is bucket c + 1. An empty entry is in no bucket.
+        m_ids.resize(list.size());
         int32_t highest = -1;
-        for (const auto* entry : list)
-            if (entry)
-                highest = std::max(highest, int32_t(clubOf(*entry)));
+        for (int i = 0; i < list.size(); ++i) {
+            const auto* entry = list.at(i);
+            m_ids[i] = entry ? int32_t(clubOf(*entry)) : kNoEntry;
+            highest = std::max(highest, m_ids[i]);
+        }
         m_starts.fill(0, highest + 3);
-        for (const auto* entry : list)
-            if (entry)
-                ++m_starts[bucket(clubOf(*entry)) + 1];
+        for (const int32_t club : qAsConst(m_ids))
+            if (club != kNoEntry)
+                ++m_starts[bucket(club) + 1];
         for (int i = 1; i < m_starts.size(); ++i)
             m_starts[i] += m_starts[i - 1];
         m_places.resize(m_starts.last());
-        QVector<int32_t> next = m_starts;
-        for (int i = 0; i < list.size(); ++i)
-            if (const auto* entry = list.at(i))
-                m_places[next[bucket(clubOf(*entry))]++] = i;
+        m_next = m_starts;
+        for (int i = 0; i < m_ids.size(); ++i)
+            if (m_ids[i] != kNoEntry)
+                m_places[m_next[bucket(m_ids[i])]++] = i;
+    }
+
+    // The entries whose id is below 0.
+    ClubPlaces ofNone() const
+    {
+        if (m_starts.size() < 2)
+            return ClubPlaces();
+        return ClubPlaces(m_places, m_starts.at(0), m_starts.at(1));
     }
 
     ClubPlaces of(int32_t clubId) const
@@ -57,19 +70,23 @@ private:
     int m_size = -1;
     QVector<int32_t> m_starts;
     QVector<int32_t> m_places;
+    static constexpr int32_t kNoEntry = std::numeric_limits<int32_t>::min();
+    QVector<int32_t> m_ids;   // scratch of a refresh: each entry's club id, kNoEntry for an empty entry
+    QVector<int32_t> m_next;  // scratch of a refresh: the next free place of each bucket
 };
 
 PlacesByClub& playersByClub()
 {
     static PlacesByClub places;
-    places.refresh(g_PlayerList, [](const CPlayer& player) { return int32_t(player.teamId); });
+    places.refresh(g_PlayerList, g_clubChanges, [](const CPlayer& player) { return int32_t(player.teamId); });
     return places;
 }
 
 PlacesByClub& playersByOrganisation()
 {
     static PlacesByClub places;
-    places.refresh(g_PlayerList, [](const CPlayer& player) { return int32_t(player.FranchiseId); });
+    places.refresh(g_PlayerList, g_organisationChanges,
+                   [](const CPlayer& player) { return int32_t(player.FranchiseId); });
     return places;
 }
 
@@ -90,9 +107,14 @@ QVector<int32_t> organisationPlayerPlaces(int32_t clubId)
     return places;
 }
 
+ClubPlaces playerPlacesWithoutClub()
+{
+    return playersByClub().ofNone();
+}
+
 ClubPlaces staffPlacesOfClub(int32_t clubId)
 {
     static PlacesByClub places;
-    places.refresh(g_PersonalList, [](const CPersonal& person) { return int32_t(person.teamId); });
+    places.refresh(g_PersonalList, g_clubChanges, [](const CPersonal& person) { return int32_t(person.teamId); });
     return places.of(clubId);
 }

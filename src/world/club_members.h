@@ -31,5 +31,8 @@ ClubPlaces playerPlacesOfClub(int32_t clubId);
 // The places of the players under contract with the club (FranchiseId) or playing for it, in list order.
 QVector<int32_t> organisationPlayerPlaces(int32_t clubId);
 
+// The places of the players of no club (a teamId below 0: free agents, retired players), kept as the others.
+ClubPlaces playerPlacesWithoutClub();
+
 // The places in g_PersonalList of the staff whose club is `clubId`, kept as the players' are.
 ClubPlaces staffPlacesOfClub(int32_t clubId);

@@ -11,34 +11,42 @@ class QDataStream;
 class QDir;
 class QImage;
 
-// How many times a person's club (CPerson::teamId) or a player's organisation (CPlayer::FranchiseId) was changed in
-// the program's run: the lists of people by club (world/club_members.h) are taken again when it moved.
+// How many times a person's club (CPerson::teamId) was changed in the program's run, and apart from it how many
+// times a player's organisation (CPlayer::FranchiseId) was: the lists of people by club (world/club_members.h) are
+// taken again when the count they were taken from moved. A move within the organisation leaves the lists by
+// organisation as they were.
 inline uint64_t g_clubChanges = 0;
+inline uint64_t g_organisationChanges = 0;
 
-// A club id of a person that counts its changes in g_clubChanges; it reads and compares as the id it holds.
-class ClubIdField
+// A club id of a person that counts its changes in *Changes; it reads and compares as the id it holds.
+template <uint64_t* Changes>
+class CountedClubId
 {
 public:
-    explicit ClubIdField(int32_t value = -1) : m_value(value) { ++g_clubChanges; }
-    ClubIdField(const ClubIdField& other) : m_value(other.m_value) { ++g_clubChanges; }
-    ClubIdField& operator=(int32_t value)
+    explicit CountedClubId(int32_t value = -1) : m_value(value) { ++*Changes; }
+    CountedClubId(const CountedClubId& other) : m_value(other.m_value) { ++*Changes; }
+    CountedClubId& operator=(int32_t value)
     {
         if (value != m_value) {
             m_value = value;
-            ++g_clubChanges;
+            ++*Changes;
         }
         return *this;
     }
-    ClubIdField& operator=(const ClubIdField& other) { return *this = other.m_value; }
+    CountedClubId& operator=(const CountedClubId& other) { return *this = other.m_value; }
     operator int32_t() const { return m_value; }
     int32_t value() const { return m_value; }
 
 private:
     int32_t m_value;
 };
-// Stored as the 32-bit id it holds.
+using ClubIdField = CountedClubId<&g_clubChanges>;
+using OrganisationIdField = CountedClubId<&g_organisationChanges>;
+// Stored as the 32-bit id they hold.
 QDataStream& operator>>(QDataStream& in, ClubIdField& field);
 QDataStream& operator<<(QDataStream& out, const ClubIdField& field);
+QDataStream& operator>>(QDataStream& in, OrganisationIdField& field);
+QDataStream& operator<<(QDataStream& out, const OrganisationIdField& field);
 
 // Values of CPerson::job.
 enum PersonJob : int32_t {

@@ -51,7 +51,10 @@ void CPerson::LoadPictureFields(QDataStream& in)
     faceEthnicity = group;
 }
 
-QDataStream& operator>>(QDataStream& in, ClubIdField& field)
+namespace {
+
+template <typename Field>
+QDataStream& readClubId(QDataStream& in, Field& field)
 {
     qint32 value = -1;
     in >> value;
@@ -59,7 +62,24 @@ QDataStream& operator>>(QDataStream& in, ClubIdField& field)
     return in;
 }
 
+}  // namespace
+
+QDataStream& operator>>(QDataStream& in, ClubIdField& field)
+{
+    return readClubId(in, field);
+}
+
 QDataStream& operator<<(QDataStream& out, const ClubIdField& field)
+{
+    return out << qint32(field.value());
+}
+
+QDataStream& operator>>(QDataStream& in, OrganisationIdField& field)
+{
+    return readClubId(in, field);
+}
+
+QDataStream& operator<<(QDataStream& out, const OrganisationIdField& field)
 {
     return out << qint32(field.value());
 }

@@ -504,7 +504,7 @@ public:
     uint16_t PositionCount;
     uint16_t JerseyNumber;
     bool InUse;
-    ClubIdField FranchiseId;
+    OrganisationIdField FranchiseId;
     int32_t RosterStatus;
     bool Dressed;
     QVector<int32_t> DraftHistory;  // {draft id, year, round, pick in round, team id, overall pick, team}

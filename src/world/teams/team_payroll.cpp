@@ -6,6 +6,7 @@
 #include "world/leagues/draft.h"
 #include "world/leagues/league.h"
 #include "world/leagues/league_rules.h"
+#include "world/club_members.h"
 #include "world/person_services.h"
 #include "world/personal.h"
 #include "world/players/player.h"
@@ -100,17 +101,20 @@ int32_t CTeam::GetPayroll(bool organisation, bool capHits, bool wholeCapPayroll)
 
     if (!organisation) {
         int64_t sum = 0;
-        // The club test first: it reads the player alone, the others his contracts.
-        for (const CPlayer* player : qAsConst(g_PlayerList))
+        // The club's players in list order, from the lists by club instead of a walk over every player.
+        for (const int32_t place : playerPlacesOfClub(id)) {
+            const CPlayer* player = g_PlayerList.at(place);
             if (player && player->teamId == id && !player->retired && !holdsTryout(*player))
                 sum += player->GetCurrentSalary(false, false);
+        }
         return clampMoney(sum);
     }
 
     double main = 0.0;
     double injured = 0.0;
-    for (const CPlayer* player : qAsConst(g_PlayerList)) {
-        // Only the club's own count: that test reads the player alone, the others his contracts.
+    // Only the club's own count, in list order: those under contract with it or playing for it.
+    for (const int32_t place : organisationPlayerPlaces(id)) {
+        const CPlayer* player = g_PlayerList.at(place);
         if (!player || (player->FranchiseId != id && player->teamId != id) || player->retired || holdsTryout(*player))
             continue;
         const Contract* contract = player->GetContract(false, false);
@@ -154,7 +158,8 @@ int32_t CTeam::GetRemainingExpenses(bool prorated) const
         return clampMoney(days * int64_t(todaysPlayerSalaries));
 
     int64_t total = 0;
-    for (const CPlayer* player : qAsConst(g_PlayerList)) {
+    for (const int32_t place : organisationPlayerPlaces(id)) {
+        const CPlayer* player = g_PlayerList.at(place);
         if (!player || player->FranchiseId != id || player->retired || holdsTryout(*player))
             continue;
         const Contract* contract = player->GetContract(false, false);

@@ -4,7 +4,10 @@
 
 #include "news/player_news.h"
 #include "foundation/random_generator.h"
+#include "world/club_members.h"
 #include "world/leagues/pending_league_steps.h"
+
+#include <iterator>
 
 namespace {
 
@@ -139,9 +142,20 @@ bool CTeam::KiPromotePlayers(int32_t& needGoalies, int32_t& needDefence, int32_t
     QList<CPlayer*> candidates;
     QList<CPlayer*> freeAgents;
     const bool marketOpen = useMarket && IsAiControlled(TASK_TRANSACTIONS);
-    for (CPlayer* player : qAsConst(g_PlayerList)) {
-        // Only the organisation's players, those playing for the club and, with the market open, the players of
-        // no club can pass the tests below: the club test comes first, it reads the player alone.
+    // Only the organisation's players, those playing for the club and, with the market open, the players of no
+    // club can pass the tests below: they are taken in list order from the lists by club. Nothing in the scan
+    // changes a player's club.
+    QVector<int32_t> places = organisationPlayerPlaces(id);
+    if (marketOpen) {
+        const ClubPlaces withoutClub = playerPlacesWithoutClub();
+        QVector<int32_t> both;
+        both.reserve(places.size() + withoutClub.size());
+        std::set_union(places.cbegin(), places.cend(), withoutClub.begin(), withoutClub.end(),
+                       std::back_inserter(both));
+        places.swap(both);
+    }
+    for (const int32_t place : qAsConst(places)) {
+        CPlayer* player = g_PlayerList.at(place);
         if (!player || (player->FranchiseId != id && player->teamId != id && !(marketOpen && player->teamId == -1)))
             continue;
         if (player->retired || player->HasTryoutContract())

@@ -2,6 +2,7 @@
 #include "world/teams/team_roster_support.h"
 
 #include "foundation/random_generator.h"
+#include "world/club_members.h"
 #include "world/personal.h"
 
 namespace {
@@ -33,7 +34,9 @@ void CTeam::KiAssignTraining(bool onlyUnset)
     const CPersonal* manager = staffMember(GetGeneralManager());
     if (manager && manager->humanManager && !IsAiControlled(TASK_TRAINING))
         return;
-    for (CPlayer* player : qAsConst(g_PlayerList)) {
+    // The club's players in list order (the draws follow it), from the lists by club.
+    for (const int32_t place : playerPlacesOfClub(id)) {
+        CPlayer* player = g_PlayerList.at(place);
         if (!player || player->retired || player->teamId != id)
             continue;
         const bool injured = player->InjuryId >= 0;

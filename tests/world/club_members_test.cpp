@@ -1,0 +1,109 @@
+// The lists of players by club and by organisation, and the players of no club, as clubs change.
+#include "foundation/globals.h"
+#include "world/club_members.h"
+#include "world/personal.h"
+#include "world/players/player.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+std::vector<int32_t> placesOf(const ClubPlaces& places)
+{
+    return std::vector<int32_t>(places.begin(), places.end());
+}
+
+std::vector<int32_t> placesOf(const QVector<int32_t>& places)
+{
+    return std::vector<int32_t>(places.begin(), places.end());
+}
+
+// Six players in the world list, one empty entry among them; two staff members.
+class ClubMembersTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // place: club, organisation
+        const int32_t clubs[][2] = {{3, 3}, {5, 3}, {-1, -1}, {3, 5}, {-1, 3}, {5, 5}};
+        for (const auto& c : clubs) {
+            auto* player = new CPlayer;
+            player->id = g_PlayerList.size();
+            player->teamId = c[0];
+            player->FranchiseId = c[1];
+            g_PlayerList.append(player);
+            if (g_PlayerList.size() == 2)
+                g_PlayerList.append(nullptr);  // an empty entry is in no list
+        }
+        for (int32_t club : {5, 3}) {
+            auto* person = new CPersonal;
+            person->teamId = club;
+            g_PersonalList.append(person);
+        }
+    }
+    void TearDown() override
+    {
+        qDeleteAll(g_PlayerList);
+        g_PlayerList.clear();
+        qDeleteAll(g_PersonalList);
+        g_PersonalList.clear();
+    }
+    CPlayer* at(int place) { return g_PlayerList[place]; }
+};
+
+TEST_F(ClubMembersTest, EachListHoldsItsPlayersInListOrder)
+{
+    // Places 0..6: (3,3) (5,3) empty (-1,-1) (3,5) (-1,3) (5,5).
+    const struct {
+        int32_t club;
+        std::vector<int32_t> playing;
+        std::vector<int32_t> organisation;
+    } cases[] = {
+        {3, {0, 4}, {0, 1, 4, 5}},
+        {5, {1, 6}, {1, 4, 6}},
+        {4, {}, {}},
+        {99, {}, {}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(placesOf(playerPlacesOfClub(c.club)), c.playing) << c.club;
+        EXPECT_EQ(placesOf(organisationPlayerPlaces(c.club)), c.organisation) << c.club;
+    }
+    EXPECT_EQ(placesOf(playerPlacesWithoutClub()), (std::vector<int32_t>{3, 5}));
+    EXPECT_EQ(placesOf(staffPlacesOfClub(3)), (std::vector<int32_t>{1}));
+}
+
+TEST_F(ClubMembersTest, AMoveOfClubOrOfOrganisationAloneIsSeenAtOnce)
+{
+    // Read every list first, so that each of them is kept from the state before the moves.
+    ASSERT_EQ(placesOf(playerPlacesOfClub(3)), (std::vector<int32_t>{0, 4}));
+    ASSERT_EQ(placesOf(organisationPlayerPlaces(5)), (std::vector<int32_t>{1, 4, 6}));
+    ASSERT_EQ(placesOf(staffPlacesOfClub(5)), (std::vector<int32_t>{0}));
+
+    at(5)->teamId = 3;  // a player of no club joins club 3, whose organisation he already is in
+    EXPECT_EQ(placesOf(playerPlacesOfClub(3)), (std::vector<int32_t>{0, 4, 5}));
+    EXPECT_EQ(placesOf(organisationPlayerPlaces(3)), (std::vector<int32_t>{0, 1, 4, 5}));
+    EXPECT_EQ(placesOf(playerPlacesWithoutClub()), (std::vector<int32_t>{3}));
+
+    at(1)->FranchiseId = 5;  // a change of organisation alone
+    EXPECT_EQ(placesOf(organisationPlayerPlaces(3)), (std::vector<int32_t>{0, 4, 5}));
+    EXPECT_EQ(placesOf(organisationPlayerPlaces(5)), (std::vector<int32_t>{1, 4, 6}));
+    EXPECT_EQ(placesOf(playerPlacesOfClub(5)), (std::vector<int32_t>{1, 6}));
+
+    g_PersonalList[1]->teamId = 5;  // a staff member's move
+    EXPECT_EQ(placesOf(staffPlacesOfClub(5)), (std::vector<int32_t>{0, 1}));
+    EXPECT_EQ(placesOf(staffPlacesOfClub(3)), (std::vector<int32_t>{}));
+    EXPECT_EQ(placesOf(playerPlacesOfClub(3)), (std::vector<int32_t>{0, 4, 5}));
+}
+
+TEST_F(ClubMembersTest, AListWalkedDuringAMoveKeepsThePlacesItWasTakenWith)
+{
+    const ClubPlaces walked = playerPlacesOfClub(3);
+    at(0)->teamId = 5;
+    EXPECT_EQ(placesOf(walked), (std::vector<int32_t>{0, 4}));
+    EXPECT_EQ(placesOf(playerPlacesOfClub(3)), (std::vector<int32_t>{4}));
+    EXPECT_EQ(placesOf(playerPlacesOfClub(5)), (std::vector<int32_t>{0, 1, 6}));
+}
+
+}  // namespace
