@@ -352,6 +352,8 @@ TEST_F(GamePlanScreenTest, TheTemplateEditorKeepsEditsUntilSaveAndRefusesABadFil
 
 #include <QtWidgets/QRadioButton>
 
+#include <algorithm>
+
 TEST_F(GamePlanScreenTest, ADroppedMarkerWritesItsEntryAndStandsInItsNewZone)
 {
     rkv_test::ConnectionGuard guard;
@@ -411,6 +413,20 @@ TEST_F(GamePlanScreenTest, ADroppedMarkerWritesItsEntryAndStandsInItsNewZone)
     screen->SelectLineSlot(selector->findData(11));
     EXPECT_TRUE(panel->marker(1)->isHidden());
     EXPECT_TRUE(panel->marker(2)->isHidden());
+
+    // "1st 4 on 4": the forwards spin box edits the template's own pair; the defencemen's is closed.
+    screen->SelectLineSlot(selector->findData(13));
+    auto* forwards = screen->findChild<SpinBox*>(QStringLiteral("forwards_minutes"));
+    auto* defence = screen->findChild<SpinBox*>(QStringLiteral("defence_minutes"));
+    ASSERT_NE(forwards, nullptr);
+    ASSERT_NE(defence, nullptr);
+    EXPECT_FALSE(defence->isEnabled());
+    uint16_t kept[31];
+    std::copy(screen->working().settings, screen->working().settings + 31, kept);
+    forwards->setValue(60);
+    EXPECT_EQ(screen->working().settings[31], 60);
+    EXPECT_EQ(screen->working().settings[32], 40);
+    EXPECT_TRUE(std::equal(kept, kept + 31, screen->working().settings));
 
     emit base->openSaveTacticsDialog();
     settle();

@@ -20,19 +20,21 @@
 
 namespace {
 
-// The skin has no pictures for the rink: the board draws its ice, zones and markers itself.
+// The skin has no pictures for the rink: the board draws its ice and markers, each zone its frame, themselves.
 QString boardStyleSheet()
 {
-    QString sheet = QStringLiteral(
+    return QStringLiteral(
         "QLabel#rink_tactics { background-color: #e9eef3; border: 2px solid #b8c4d0; border-radius: 18px; }"
         "PositionLabel { background-color: #1d3a7a; color: #ffffff; font-size: 10px; font-weight: bold;"
         " border: 1px solid #ffffff; border-radius: 3px; }");
-    for (int n = 1; n <= 11; ++n)
-        sheet += QStringLiteral("ZoneLabel#normal_z%1 { background-color: transparent; border: 1px solid #9fb2c6; }"
-                                "ZoneLabel#active_z%1 { background-color: rgba(64, 120, 220, 70);"
-                                " border: 2px solid #2f63c0; }")
-                     .arg(n);
-    return sheet;
+}
+
+QString zoneStyleSheet(int zone)
+{
+    const int n = boardZoneStyle(zone);
+    return QStringLiteral("ZoneLabel#normal_z%1 { background-color: transparent; border: 1px solid #9fb2c6; }"
+                          "ZoneLabel#active_z%1 { background-color: rgba(64, 120, 220, 70); border: 2px solid #2f63c0; }")
+        .arg(n);
 }
 
 QLabel* rowLabel(QWidget* box, bool alternate)
@@ -58,7 +60,7 @@ TacticPanel::TacticPanel(QWidget* owner, BackgroundLabel* linesBox, BackgroundLa
 
     auto* zoneHeader = new QLabel(tr("ZONE ASSIGNMENT"), lines);
     zoneHeader->setObjectName(QStringLiteral("BoxHeaderLabelSmall"));
-    zoneHeader->setGeometry(5, 35, 150, 22);
+    zoneHeader->setGeometry(5, 35, 165, 22);
     auto* group = new QButtonGroup(this);
     group->setExclusive(true);
     const QString tipEnd =
@@ -66,13 +68,13 @@ TacticPanel::TacticPanel(QWidget* owner, BackgroundLabel* linesBox, BackgroundLa
            "drag a player's number to change his zone.");
     m_offensiveButton = new QRadioButton(tr("Offensive Settings"), lines);
     m_offensiveButton->setObjectName(QStringLiteral("offensive_settings"));
-    m_offensiveButton->setGeometry(155, 35, 175, 22);
+    m_offensiveButton->setGeometry(175, 35, 175, 22);
     m_offensiveButton->setChecked(true);
     m_offensiveButton->setToolTip(
         tr("Your players' assigned locations while your team is in possession of the puck in that zone.") + tipEnd);
     m_defensiveButton = new QRadioButton(tr("Defensive Settings"), lines);
     m_defensiveButton->setObjectName(QStringLiteral("defensive_settings"));
-    m_defensiveButton->setGeometry(330, 35, 175, 22);
+    m_defensiveButton->setGeometry(355, 35, 175, 22);
     m_defensiveButton->setToolTip(
         tr("Your players' assigned locations while the opposing team is in possession of the puck in that zone.") +
         tipEnd);
@@ -98,12 +100,17 @@ TacticPanel::TacticPanel(QWidget* owner, BackgroundLabel* linesBox, BackgroundLa
 
     m_board = new QLabel(lines);
     m_board->setObjectName(QStringLiteral("rink_tactics"));
-    m_board->setGeometry(15, 70, kBoardWidth, kBoardHeight);
+    // The last column and row end one pixel past the board's nominal size, as the zones overlap by one pixel.
+    const QRect lastZone = boardZoneRect(kBoardZoneCount - 1);
+    m_board->setGeometry(15, 70, lastZone.right() + 1, lastZone.bottom() + 1);
     m_board->setStyleSheet(boardStyleSheet());
     for (int id = 0; id < kBoardZoneCount; ++id) {
         auto* zone = new ZoneLabel(m_board);
         zone->setAcceptDrops(true);
         zone->setObjectName(boardZoneName(id, false));
+        zone->setStyleSheet(zoneStyleSheet(id));
+        // The zones share their edges and the markers stand on them: one drawing, not boxes side by side.
+        zone->setProperty("overlay", true);
         zone->m_usLabel = USHORT(id);
         zone->setGeometry(boardZoneRect(id));
         connect(zone, SIGNAL(posDroped(USHORT, USHORT)), this, SLOT(MovePositionLabel(USHORT, USHORT)));
@@ -117,6 +124,7 @@ TacticPanel::TacticPanel(QWidget* owner, BackgroundLabel* linesBox, BackgroundLa
         marker->m_usLabel = USHORT(number);
         marker->m_iPlayerId = -1;
         marker->resize(20, 14);
+        marker->setProperty("overlay", true);
         // Markers stand only where a zone table places them.
         marker->hide();
         connect(marker, SIGNAL(OpenPlayerPopup(int, bool)), this, SIGNAL(OpenPlayerPopup(int, bool)));
@@ -130,6 +138,7 @@ TacticPanel::TacticPanel(QWidget* owner, BackgroundLabel* linesBox, BackgroundLa
     auto* rule = new PlayoffLabel(lines);
     rule->setObjectName(QStringLiteral("line_v"));
     rule->setGeometry(kBoardWidth + 45, 70, 1, lines->height() - 80);
+    rule->setStyleSheet(QStringLiteral("background-color: #5b6b8c;"));
     auto* choiceHeader = new QLabel(tr("TACTICAL CHOICES"), lines);
     choiceHeader->setObjectName(QStringLiteral("BoxHeaderLabelSmall"));
     choiceHeader->setGeometry(x0, 45, qMin(540, W - 5), 22);
@@ -137,43 +146,45 @@ TacticPanel::TacticPanel(QWidget* owner, BackgroundLabel* linesBox, BackgroundLa
         SLOT(SetShotPass(int)),       SLOT(SetPhysicalInstructions(int)), SLOT(SetOffenseZoneEntry(int)),
         SLOT(SetCheckingEffort(int)), SLOT(SetOffenseRiskTaking(int)),    SLOT(SetTempo(int))};
     for (int row = 0; row < kLineChoiceCount; ++row) {
-        const int y = 72 + 23 * row;
+        // Rows as high as the team settings' rows: the skin's combo boxes need 28 pixels for their text.
+        const int y = 72 + 29 * row;
         QLabel* label = rowLabel(lines, row % 2 == 0);
         label->setText(lineChoiceText(row));
         label->setToolTip(lineChoiceToolTip(row));
-        label->setGeometry(x0, y, W - S - 5, 22);
-        noInfo(lines, row % 2 == 0, 1 + row, QRect(x0 + W - S - 5, y, S, 22));
+        label->setGeometry(x0, y, W - S - 5, 27);
+        noInfo(lines, row % 2 == 0, 1 + row, QRect(x0 + W - S - 5, y, S, 27));
         auto* combo = new LineComboBox(lines);
         combo->setObjectName(QStringLiteral("line_choice_%1").arg(row));
-        combo->setGeometry(x0 + W - S - 5, y, S, 22);
+        combo->setGeometry(x0 + W - S - 5, y, S, 27);
         combo->addItems(lineChoiceItems(row));
         connect(combo, SIGNAL(activated(int)), this, choiceSlots[row]);
         m_choices[row] = combo;
     }
     auto* ruleH = new PlayoffLabel(lines);
     ruleH->setObjectName(QStringLiteral("line_h"));
-    ruleH->setGeometry(x0 + 5, 226, W - 20, 1);
+    ruleH->setGeometry(x0 + 5, 253, W - 20, 1);
+    ruleH->setStyleSheet(QStringLiteral("background-color: #5b6b8c;"));
     auto* iceHeader = new QLabel(tr("ICETIME TARGET"), lines);
     iceHeader->setObjectName(QStringLiteral("BoxHeaderLabelSmall"));
-    iceHeader->setGeometry(x0, 231, W - 5, 22);
+    iceHeader->setGeometry(x0, 258, W - 5, 22);
     m_forwardsRow = new BoxAlternateRowLabel(lines);
     m_forwardsRow->setObjectName(QStringLiteral("IcetimeForwards"));
     m_forwardsRow->setText(tr("Forwards (Minutes)"));
-    m_forwardsRow->setGeometry(x0, 258, W - S - 5, 22);
-    noInfo(lines, true, 7, QRect(x0 + W - S - 5, 258, S, 22));
+    m_forwardsRow->setGeometry(x0, 285, W - S - 5, 22);
+    noInfo(lines, true, 7, QRect(x0 + W - S - 5, 285, S, 22));
     m_forwards = new SpinBox(lines);
     m_forwards->setObjectName(QStringLiteral("forwards_minutes"));
-    m_forwards->setGeometry(x0 + W - S - 5, 258, S, 22);
+    m_forwards->setGeometry(x0 + W - S - 5, 285, S, 22);
     m_forwards->setRange(0, 60);
     connect(m_forwards, SIGNAL(valueChanged(int)), this, SLOT(SelectIcetimeForwards()));
     m_defenceRow = new BoxRowLabel(lines);
     m_defenceRow->setObjectName(QStringLiteral("IcetimeDefender"));
     m_defenceRow->setText(tr("Defender (Minutes)"));
-    m_defenceRow->setGeometry(x0, 281, W - S - 5, 22);
-    noInfo(lines, false, 8, QRect(x0 + W - S - 5, 281, S, 22));
+    m_defenceRow->setGeometry(x0, 308, W - S - 5, 22);
+    noInfo(lines, false, 8, QRect(x0 + W - S - 5, 308, S, 22));
     m_defence = new SpinBox(lines);
     m_defence->setObjectName(QStringLiteral("defence_minutes"));
-    m_defence->setGeometry(x0 + W - S - 5, 281, S, 22);
+    m_defence->setGeometry(x0 + W - S - 5, 308, S, 22);
     m_defence->setRange(0, 60);
     connect(m_defence, SIGNAL(valueChanged(int)), this, SLOT(SelectIcetimeDefender()));
 
@@ -274,11 +285,16 @@ void TacticPanel::refresh(bool editable, int regulationMinutes)
         m_pullTwo->setCurrentIndex(pullTwo);
     const int shot = m_values[TacticTemplate::SHOT_TARGETING];
     m_shotTargeting->setCurrentIndex(shot <= 3 ? shot : -1);
-    if (templates()) {
-        for (int row = 0; row < kLineChoiceCount; ++row) {
-            const int value = m_values[lineChoiceBase(row) + m_line];
-            m_choices[row]->setCurrentIndex(value < m_choices[row]->count() ? value : -1);
+    for (int row = 0; row < kLineChoiceCount; ++row) {
+        // The team's own block keeps no per-line choices: its boxes stay empty and closed rather than show a
+        // choice nobody made.
+        if (!templates()) {
+            m_choices[row]->setCurrentIndex(-1);
+            m_choices[row]->setEnabled(false);
+            continue;
         }
+        const int value = m_values[lineChoiceBase(row) + m_line];
+        m_choices[row]->setCurrentIndex(value < m_choices[row]->count() ? value : -1);
     }
     SelectActiveZone(USHORT(m_zone));
 }

@@ -69,14 +69,13 @@ void TacticTemplatesScreen::build()
     connect(m_panel, SIGNAL(changed()), this, SLOT(updateScreen()));
     connect(m_panel, SIGNAL(ClosePlayerPopup()), this, SIGNAL(ClosePlayerPopup()));
 
-    // The name sits left of the line selector, clear of the board's header.
-    const int nameRight = m_editBox->width() - 155 - 15;
+    // The name stands under the rink board.
     auto* nameRow = new BoxRowLabel(m_editBox);
     nameRow->setText(tr("Template Name"));
-    nameRow->setGeometry(nameRight - 390, 34, 170, 24);
+    nameRow->setGeometry(15, 355, 200, 27);
     m_name = new LineEdit(m_editBox);
     m_name->setObjectName(QStringLiteral("template_name"));
-    m_name->setGeometry(nameRight - 215, 34, 215, 24);
+    m_name->setGeometry(220, 355, 336, 27);
     connect(m_name, SIGNAL(textChanged(QString)), this, SLOT(NameChanged(QString)));
 }
 
