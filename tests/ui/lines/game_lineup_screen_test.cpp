@@ -980,3 +980,59 @@ TEST(GameLineupScreen, GoalieSlotsShowTheirHeatLevel)
     EXPECT_EQ(flames, 3);
     EXPECT_EQ(slot->heatIcon(2)->x(), slot->width() - 51);
 }
+
+#include "app/tactics/game_tactic_settings.h"
+#include "ui/widgets/combo_boxes.h"
+
+TEST(GameLineupScreen, GlobalTacticListsWriteTheGamesCopyOfTheUsersSideOnly)
+{
+    EditorGame game(1);
+    game.games.prepare(0, 1, 101);
+    CSim& sim = game.games.sim;
+    GameLineupScreen* editor = game.open(false);
+    ASSERT_TRUE(editor->ownTeam());
+    ASSERT_FALSE(editor->homeShown());
+    const bool home = editor->homeShown();
+    const uint16_t teamSwitch = game.team->tacticSettings[2];
+    const uint16_t teamPull = game.team->tacticSettings[3];
+    const uint16_t homeHook = sim.homeGoalieHookGoals;
+
+    auto* goalieSwitch = editor->findChild<ComboBox*>(QStringLiteral("GoalieSwitch"));
+    auto* pull = editor->findChild<ComboBox*>(QStringLiteral("PullGoalie"));
+    auto* matching = editor->findChild<ComboBox*>(QStringLiteral("line_matching_1"));
+    ASSERT_NE(goalieSwitch, nullptr);
+    ASSERT_NE(pull, nullptr);
+    ASSERT_NE(matching, nullptr);
+    EXPECT_TRUE(goalieSwitch->isEnabled());
+    // "Very Slow": step 4, stored as 7 in the game; the team keeps its own value.
+    goalieSwitch->setCurrentIndex(4);
+    emit goalieSwitch->activated(4);
+    EXPECT_EQ(sim.awayGoalieHookGoals, 7);
+    EXPECT_EQ(sim.homeGoalieHookGoals, homeHook);
+    EXPECT_EQ(game.team->tacticSettings[2], teamSwitch);
+    pull->setCurrentIndex(0);
+    emit pull->activated(0);
+    EXPECT_EQ(sim.pullGoalieTime[2], 120);
+    EXPECT_EQ(game.team->tacticSettings[3], teamPull);
+    EXPECT_EQ(gameGlobalTacticPosition(sim, home, QStringLiteral("GoalieSwitch")), 4);
+
+    // Line 1 against the 3rd line while line 3 is against the 1st: "1st Line" for line 1 swaps them back.
+    uint16_t* lines = sim.lineMatching[SIDE_AWAY];
+    lines[0] = 3;
+    lines[1] = 2;
+    lines[2] = 1;
+    lines[3] = 4;
+    matching->setCurrentIndex(0);
+    emit matching->activated(0);
+    EXPECT_EQ(lines[0], 1);
+    EXPECT_EQ(lines[2], 3);
+
+    // The opponent's lists are closed and write nothing.
+    game.button("CHANGE TEAM")->click();
+    ASSERT_FALSE(editor->ownTeam());
+    EXPECT_FALSE(goalieSwitch->isEnabled());
+    goalieSwitch->setCurrentIndex(0);
+    emit goalieSwitch->activated(0);
+    EXPECT_EQ(sim.homeGoalieHookGoals, homeHook);
+    EXPECT_EQ(sim.awayGoalieHookGoals, 7);
+}

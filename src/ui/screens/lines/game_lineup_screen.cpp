@@ -148,6 +148,7 @@ void GameLineupScreen::buildPanes()
     connect(global, SIGNAL(clicked()), this, SLOT(ShowGlobalTactics()));
     connect(dressed, SIGNAL(clicked()), this, SLOT(ShowDressedList()));
     buildRosterTable();
+    buildGlobalTactics();
 }
 
 void GameLineupScreen::buildPages()

@@ -98,6 +98,7 @@ void GameLineupScreen::updateScreen()
     ShowPlayer();
     ShowIcetime();
     ShowRoles();
+    loadGlobalTactics();
 }
 
 void GameLineupScreen::ShowPlayer()
