@@ -450,9 +450,11 @@ TEST_F(GameLineupOnX, ThePreGameEditor)
             GameLineupScreen* editor = game.open(true, base);
             game.button("AI LINES")->click();
             editor->show();
-            for (int view = 0; view < 2; ++view) {
+            for (int view = 0; view < 3; ++view) {
                 if (view == 1)
                     game.button("SPECIAL")->click();
+                if (view == 2)
+                    game.button("Global Tactics")->click();
                 for (int i = 0; i < 5; ++i) {
                     QCoreApplication::processEvents();
                     QTest::qWait(20);
@@ -462,7 +464,9 @@ TEST_F(GameLineupOnX, ThePreGameEditor)
                 ASSERT_FALSE(picture.isNull());
                 const QString path = rkv_test::ProgramEnvironment::artefactFolder() +
                                      QStringLiteral("/game_lineup_%1_%2x%3.png")
-                                         .arg(view == 0 ? QStringLiteral("5on5") : QStringLiteral("special"))
+                                         .arg(view == 0   ? QStringLiteral("5on5")
+                                              : view == 1 ? QStringLiteral("special")
+                                                          : QStringLiteral("global_tactics"))
                                          .arg(size.width())
                                          .arg(size.height());
                 EXPECT_TRUE(picture.save(path)) << path.toStdString();

@@ -34,6 +34,9 @@ void GameLineupScreen::buildGlobalTactics()
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(false);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The rows stand on the pane's own background, not on the scroll area's light one.
+    area->setStyleSheet(QStringLiteral("QScrollArea#scheduleArea, QWidget#qt_scrollarea_viewport, "
+                                       "QLabel#transparent { background: transparent; }"));
     auto* content = new QLabel;
     content->setObjectName(QStringLiteral("transparent"));
     content->resize(p, 595);
