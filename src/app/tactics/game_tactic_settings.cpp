@@ -5,6 +5,8 @@
 #include "engine/sim.h"
 #include "engine/tactic_template.h"
 
+#include <QtCore/QCoreApplication>
+
 namespace {
 
 enum Setting { ShotTargeting, OffRisk, Tempo, PullOne, PullTwo, GoalieSwitch, OffZone, DefZone, Matching, None };
@@ -107,4 +109,16 @@ bool storeGameGlobalTactic(CSim& sim, bool home, const QString& combo, int posit
     case None: return false;
     }
     return true;
+}
+
+QString tacticStyleText(int kind, int value)
+{
+    static const char* const kTexts[4][5] = {
+        {"Dump", "Skate", "Pass", nullptr, nullptr},
+        {"Shoot", "Neutral", "Pass", nullptr, nullptr},
+        {"Avoid Penalties", "Normal Play", "Physical Play", nullptr, nullptr},
+        {"Very Passive", "Passive", "Normal", "Active", "Very Active"}};
+    if (kind < 0 || kind > 3 || value < 0 || value > 4 || !kTexts[kind][value])
+        return QString();
+    return QCoreApplication::translate("GameLineupScreen", kTexts[kind][value]);
 }

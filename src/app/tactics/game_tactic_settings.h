@@ -13,3 +13,8 @@ int gameGlobalTacticPosition(const CSim& sim, bool home, const QString& combo);
 // times their seconds, the goalie switch the position + 3, the priorities and line matching the position + 1
 // keeping their group a permutation. False, nothing changed, for a position outside the combo or an unknown combo.
 bool storeGameGlobalTactic(CSim& sim, bool home, const QString& combo, int position);
+
+// The texts of a tactic's four style values: 0 zone entry ("Dump", "Skate", "Pass"), 1 shoot/pass ("Shoot",
+// "Neutral", "Pass"), 2 physical ("Avoid Penalties", "Normal Play", "Physical Play"), 3 forechecking ("Very
+// Passive" .. "Very Active"). Empty for a value outside its list (the label then keeps its text).
+QString tacticStyleText(int kind, int value);

@@ -1040,3 +1040,31 @@ TEST(GameLineupScreen, GlobalTacticListsWriteTheGamesCopyOfTheUsersSideOnly)
     EXPECT_EQ(sim.homeGoalieHookGoals, homeHook);
     EXPECT_EQ(sim.awayGoalieHookGoals, 7);
 }
+
+TEST(GameLineupScreen, TheTacticsPaneDescribesTheShownSidesTacticsOfTheGame)
+{
+    EditorGame game(1);
+    game.games.prepare(0, 1, 101);
+    CSim& sim = game.games.sim;
+    GameLineupScreen* editor = game.open(false);
+    game.button("Tactics")->click();
+    const CTactic* offence = sim.gameTactics[SIDE_AWAY][TACTIC_OFFENCE];
+    const CTactic* powerPlay = sim.gameTactics[SIDE_AWAY][TACTIC_POWER_PLAY];
+    ASSERT_NE(offence, nullptr);
+    ASSERT_NE(powerPlay, nullptr);
+    const auto text = [editor](const char* name) {
+        auto* label = editor->findChild<BoxRowLabel*>(QLatin1String(name));
+        return label ? label->text() : QStringLiteral("<none>");
+    };
+    EXPECT_EQ(text("TacticNameIngame"), offence->name);
+    EXPECT_EQ(text("TacticDescription"), offence->description);
+    EXPECT_EQ(text("OffZoneEntry"), tacticStyleText(0, offence->zoneEntry));
+    EXPECT_FALSE(text("OffZoneEntry").isEmpty());
+    EXPECT_EQ(text("TacticNameIngamePP"), powerPlay->name);
+    // The opponent's side shows his own tactics.
+    game.button("CHANGE TEAM")->click();
+    const CTactic* theirs = sim.gameTactics[SIDE_HOME][TACTIC_OFFENCE];
+    ASSERT_NE(theirs, nullptr);
+    EXPECT_EQ(text("TacticNameIngame"), theirs->name);
+    EXPECT_EQ(tacticStyleText(3, 5), QString());
+}

@@ -149,6 +149,7 @@ void GameLineupScreen::buildPanes()
     connect(dressed, SIGNAL(clicked()), this, SLOT(ShowDressedList()));
     buildRosterTable();
     buildGlobalTactics();
+    buildTacticPages();
 }
 
 void GameLineupScreen::buildPages()
@@ -251,6 +252,7 @@ void GameLineupScreen::ShowTactics()
     m_rosterPane->hide();
     m_globalTacticsPane->hide();
     m_tacticsPaneShown = true;
+    ShowTacticInfo();
 }
 
 void GameLineupScreen::ShowGlobalTactics()

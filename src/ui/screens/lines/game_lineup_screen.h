@@ -90,6 +90,8 @@ public slots:
     // A global tactics list of the user's side: the running game's copy takes it, never the team
     // (game_lineup_screen_tactics.cpp).
     void SetGlobalTactic(int position);
+    // The tactics pane: the shown side's four tactics of the running game, the page of the view shown.
+    void ShowTacticInfo();
 
     // The slot board (game_lineup_screen_board.cpp).
     void SetLineupLabel();
@@ -146,6 +148,7 @@ private:
     void buildPages();
     void buildRosterTable();
     void buildGlobalTactics();
+    void buildTacticPages();
     void loadGlobalTactics();
     void highlightSlot(int family, USHORT label);
     // The board's editing (game_lineup_screen_editing.cpp): a player dropped on a slot, a right click that empties
@@ -200,6 +203,7 @@ private:
     BackgroundLabel* m_tacticsPane = nullptr;
     BackgroundLabel* m_globalTacticsPane = nullptr;
     QList<ComboBox*> m_globalTacticCombos;
+    QWidget* m_tacticPages[3] = {};  // even strength, power play, shorthanded
     QLabel* m_pages[4] = {};                     // 5 on 5, power play, penalty killing, special
     BackgroundLabel* m_unitPanels[12] = {};      // by SlotBoardPanel
     BackgroundLabel* m_legendBarsA[3] = {};      // 5 on 5, power play, penalty killing

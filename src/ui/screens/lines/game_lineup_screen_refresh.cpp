@@ -99,6 +99,7 @@ void GameLineupScreen::updateScreen()
     ShowIcetime();
     ShowRoles();
     loadGlobalTactics();
+    ShowTacticInfo();
 }
 
 void GameLineupScreen::ShowPlayer()
