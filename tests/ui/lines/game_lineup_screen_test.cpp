@@ -450,11 +450,13 @@ TEST_F(GameLineupOnX, ThePreGameEditor)
             GameLineupScreen* editor = game.open(true, base);
             game.button("AI LINES")->click();
             editor->show();
-            for (int view = 0; view < 3; ++view) {
+            for (int view = 0; view < 4; ++view) {
                 if (view == 1)
                     game.button("SPECIAL")->click();
                 if (view == 2)
                     game.button("Global Tactics")->click();
+                if (view == 3)
+                    game.button("Tactics")->click();
                 for (int i = 0; i < 5; ++i) {
                     QCoreApplication::processEvents();
                     QTest::qWait(20);
@@ -466,7 +468,8 @@ TEST_F(GameLineupOnX, ThePreGameEditor)
                                      QStringLiteral("/game_lineup_%1_%2x%3.png")
                                          .arg(view == 0   ? QStringLiteral("5on5")
                                               : view == 1 ? QStringLiteral("special")
-                                                          : QStringLiteral("global_tactics"))
+                                              : view == 2 ? QStringLiteral("global_tactics")
+                                                          : QStringLiteral("tactics"))
                                          .arg(size.width())
                                          .arg(size.height());
                 EXPECT_TRUE(picture.save(path)) << path.toStdString();

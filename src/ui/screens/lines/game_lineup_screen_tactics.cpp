@@ -151,6 +151,8 @@ void GameLineupScreen::buildTacticPages()
                 continue;
             auto* value = new BoxRowLabel(content);
             value->setObjectName(QLatin1String(row.value));
+            // A side without a tactic of the kind shows a dash, not an empty row.
+            value->setText(QStringLiteral("-"));
             if (row.kind == 1) {
                 value->setGeometry(5, row.y, p - 25, 125);
                 value->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -201,9 +203,9 @@ void GameLineupScreen::ShowTacticInfo()
             }
         };
         if (BoxRowLabel* name = label(blocks[type].name))
-            name->setText(tactic->name);
+            name->setText(tactic->name.isEmpty() ? QStringLiteral("-") : tactic->name);
         if (BoxRowLabel* description = label(blocks[type].description))
-            description->setText(tactic->description);
+            description->setText(tactic->description.isEmpty() ? QStringLiteral("-") : tactic->description);
         const QString first = tacticStyleText(blocks[type].firstKind, styleValue(blocks[type].firstKind));
         const QString second = tacticStyleText(blocks[type].secondKind, styleValue(blocks[type].secondKind));
         if (BoxRowLabel* value = label(blocks[type].first); value && !first.isEmpty())
