@@ -1059,15 +1059,17 @@ TEST(GameLineupScreen, TheTacticsPaneDescribesTheShownSidesTacticsOfTheGame)
         auto* label = editor->findChild<BoxRowLabel*>(QLatin1String(name));
         return label ? label->text() : QStringLiteral("<none>");
     };
-    EXPECT_EQ(text("TacticNameIngame"), offence->name);
-    EXPECT_EQ(text("TacticDescription"), offence->description);
+    // A tactic without a name or description shows a dash.
+    const auto shown = [](const QString& value) { return value.isEmpty() ? QStringLiteral("-") : value; };
+    EXPECT_EQ(text("TacticNameIngame"), shown(offence->name));
+    EXPECT_EQ(text("TacticDescription"), shown(offence->description));
     EXPECT_EQ(text("OffZoneEntry"), tacticStyleText(0, offence->zoneEntry));
     EXPECT_FALSE(text("OffZoneEntry").isEmpty());
-    EXPECT_EQ(text("TacticNameIngamePP"), powerPlay->name);
+    EXPECT_EQ(text("TacticNameIngamePP"), shown(powerPlay->name));
     // The opponent's side shows his own tactics.
     game.button("CHANGE TEAM")->click();
     const CTactic* theirs = sim.gameTactics[SIDE_HOME][TACTIC_OFFENCE];
     ASSERT_NE(theirs, nullptr);
-    EXPECT_EQ(text("TacticNameIngame"), theirs->name);
+    EXPECT_EQ(text("TacticNameIngame"), shown(theirs->name));
     EXPECT_EQ(tacticStyleText(3, 5), QString());
 }
