@@ -450,9 +450,13 @@ TEST_F(GameLineupOnX, ThePreGameEditor)
             GameLineupScreen* editor = game.open(true, base);
             game.button("AI LINES")->click();
             editor->show();
-            for (int view = 0; view < 2; ++view) {
+            for (int view = 0; view < 4; ++view) {
                 if (view == 1)
                     game.button("SPECIAL")->click();
+                if (view == 2)
+                    game.button("Global Tactics")->click();
+                if (view == 3)
+                    game.button("Tactics")->click();
                 for (int i = 0; i < 5; ++i) {
                     QCoreApplication::processEvents();
                     QTest::qWait(20);
@@ -462,7 +466,10 @@ TEST_F(GameLineupOnX, ThePreGameEditor)
                 ASSERT_FALSE(picture.isNull());
                 const QString path = rkv_test::ProgramEnvironment::artefactFolder() +
                                      QStringLiteral("/game_lineup_%1_%2x%3.png")
-                                         .arg(view == 0 ? QStringLiteral("5on5") : QStringLiteral("special"))
+                                         .arg(view == 0   ? QStringLiteral("5on5")
+                                              : view == 1 ? QStringLiteral("special")
+                                              : view == 2 ? QStringLiteral("global_tactics")
+                                                          : QStringLiteral("tactics"))
                                          .arg(size.width())
                                          .arg(size.height());
                 EXPECT_TRUE(picture.save(path)) << path.toStdString();
@@ -979,4 +986,90 @@ TEST(GameLineupScreen, GoalieSlotsShowTheirHeatLevel)
         flames += slot->heatIcon(i) && !slot->heatIcon(i)->isHidden() ? 1 : 0;
     EXPECT_EQ(flames, 3);
     EXPECT_EQ(slot->heatIcon(2)->x(), slot->width() - 51);
+}
+
+#include "app/tactics/game_tactic_settings.h"
+#include "ui/widgets/combo_boxes.h"
+
+TEST(GameLineupScreen, GlobalTacticListsWriteTheGamesCopyOfTheUsersSideOnly)
+{
+    EditorGame game(1);
+    game.games.prepare(0, 1, 101);
+    CSim& sim = game.games.sim;
+    GameLineupScreen* editor = game.open(false);
+    ASSERT_TRUE(editor->ownTeam());
+    ASSERT_FALSE(editor->homeShown());
+    const bool home = editor->homeShown();
+    const uint16_t teamSwitch = game.team->tacticSettings[2];
+    const uint16_t teamPull = game.team->tacticSettings[3];
+    const uint16_t homeHook = sim.homeGoalieHookGoals;
+
+    auto* goalieSwitch = editor->findChild<ComboBox*>(QStringLiteral("GoalieSwitch"));
+    auto* pull = editor->findChild<ComboBox*>(QStringLiteral("PullGoalie"));
+    auto* matching = editor->findChild<ComboBox*>(QStringLiteral("line_matching_1"));
+    ASSERT_NE(goalieSwitch, nullptr);
+    ASSERT_NE(pull, nullptr);
+    ASSERT_NE(matching, nullptr);
+    EXPECT_TRUE(goalieSwitch->isEnabled());
+    // "Very Slow": step 4, stored as 7 in the game; the team keeps its own value.
+    goalieSwitch->setCurrentIndex(4);
+    emit goalieSwitch->activated(4);
+    EXPECT_EQ(sim.awayGoalieHookGoals, 7);
+    EXPECT_EQ(sim.homeGoalieHookGoals, homeHook);
+    EXPECT_EQ(game.team->tacticSettings[2], teamSwitch);
+    pull->setCurrentIndex(0);
+    emit pull->activated(0);
+    EXPECT_EQ(sim.pullGoalieTime[2], 120);
+    EXPECT_EQ(game.team->tacticSettings[3], teamPull);
+    EXPECT_EQ(gameGlobalTacticPosition(sim, home, QStringLiteral("GoalieSwitch")), 4);
+
+    // Line 1 against the 3rd line while line 3 is against the 1st: "1st Line" for line 1 swaps them back.
+    uint16_t* lines = sim.lineMatching[SIDE_AWAY];
+    lines[0] = 3;
+    lines[1] = 2;
+    lines[2] = 1;
+    lines[3] = 4;
+    matching->setCurrentIndex(0);
+    emit matching->activated(0);
+    EXPECT_EQ(lines[0], 1);
+    EXPECT_EQ(lines[2], 3);
+
+    // The opponent's lists are closed and write nothing.
+    game.button("CHANGE TEAM")->click();
+    ASSERT_FALSE(editor->ownTeam());
+    EXPECT_FALSE(goalieSwitch->isEnabled());
+    goalieSwitch->setCurrentIndex(0);
+    emit goalieSwitch->activated(0);
+    EXPECT_EQ(sim.homeGoalieHookGoals, homeHook);
+    EXPECT_EQ(sim.awayGoalieHookGoals, 7);
+}
+
+TEST(GameLineupScreen, TheTacticsPaneDescribesTheShownSidesTacticsOfTheGame)
+{
+    EditorGame game(1);
+    game.games.prepare(0, 1, 101);
+    CSim& sim = game.games.sim;
+    GameLineupScreen* editor = game.open(false);
+    game.button("Tactics")->click();
+    const CTactic* offence = sim.gameTactics[SIDE_AWAY][TACTIC_OFFENCE];
+    const CTactic* powerPlay = sim.gameTactics[SIDE_AWAY][TACTIC_POWER_PLAY];
+    ASSERT_NE(offence, nullptr);
+    ASSERT_NE(powerPlay, nullptr);
+    const auto text = [editor](const char* name) {
+        auto* label = editor->findChild<BoxRowLabel*>(QLatin1String(name));
+        return label ? label->text() : QStringLiteral("<none>");
+    };
+    // A tactic without a name or description shows a dash.
+    const auto shown = [](const QString& value) { return value.isEmpty() ? QStringLiteral("-") : value; };
+    EXPECT_EQ(text("TacticNameIngame"), shown(offence->name));
+    EXPECT_EQ(text("TacticDescription"), shown(offence->description));
+    EXPECT_EQ(text("OffZoneEntry"), tacticStyleText(0, offence->zoneEntry));
+    EXPECT_FALSE(text("OffZoneEntry").isEmpty());
+    EXPECT_EQ(text("TacticNameIngamePP"), shown(powerPlay->name));
+    // The opponent's side shows his own tactics.
+    game.button("CHANGE TEAM")->click();
+    const CTactic* theirs = sim.gameTactics[SIDE_HOME][TACTIC_OFFENCE];
+    ASSERT_NE(theirs, nullptr);
+    EXPECT_EQ(text("TacticNameIngame"), shown(theirs->name));
+    EXPECT_EQ(tacticStyleText(3, 5), QString());
 }

@@ -202,7 +202,7 @@ TEST_F(GamePlanScreenTest, TheTacticsScreenEditsTheOwnClubAndShowsNoInfoForAnoth
     own->updateScreen();
     TacticsScreen* other = own;
     EXPECT_FALSE(other->editable());
-    EXPECT_EQ(visibleNoInfo(other), 5);
+    EXPECT_EQ(visibleNoInfo(other), 11);
     EXPECT_TRUE(other->findChild<SpinBox*>(QStringLiteral("forwards_minutes"))->isHidden());
     // The names of the unit still show.
     EXPECT_FALSE(other->findChild<QLabel*>(QStringLiteral("player_name_0"))->isHidden());
@@ -216,7 +216,7 @@ TEST_F(GamePlanScreenTest, TheTacticsScreenEditsTheOwnClubAndShowsNoInfoForAnoth
     club->leagueId = -1;
     screen->updateScreen();
     EXPECT_FALSE(screen->editable());
-    EXPECT_EQ(visibleNoInfo(screen), 5);
+    EXPECT_EQ(visibleNoInfo(screen), 11);
     club->leagueId = leagueId;
 }
 
@@ -344,4 +344,92 @@ TEST_F(GamePlanScreenTest, TheTemplateEditorKeepsEditsUntilSaveAndRefusesABadFil
     EXPECT_EQ(screen->currentTemplate(), nullptr);
     EXPECT_EQ(gamePlanEntry(*other, 4), kNoPlanTemplate);
     EXPECT_EQ(g_TacticTemplateList.size(), count);
+}
+
+#include "app/tactics/tactic_board.h"
+#include "ui/screens/tactics/tactic_panel.h"
+#include "ui/widgets/drag_labels.h"
+
+#include <QtWidgets/QRadioButton>
+
+#include <algorithm>
+
+TEST_F(GamePlanScreenTest, ADroppedMarkerWritesItsEntryAndStandsInItsNewZone)
+{
+    rkv_test::ConnectionGuard guard;
+    base->openTacticTemplatesScreen(false);
+    settle();
+    auto* screen = qobject_cast<TacticTemplatesScreen*>(base->currentScreen());
+    ASSERT_NE(screen, nullptr);
+    TacticTemplate* shown = screen->currentTemplate();
+    ASSERT_NE(shown, nullptr);
+    const TacticPanel* panel = screen->panel();
+
+    // "2nd PP 5 on 4", "Defensive Settings", zone 4.
+    auto* selector = screen->findChild<ComboBox*>(QStringLiteral("line_selector"));
+    ASSERT_NE(selector, nullptr);
+    screen->SelectLineSlot(selector->findData(5));
+    auto* defensive = screen->findChild<QRadioButton*>(QStringLiteral("defensive_settings"));
+    ASSERT_NE(defensive, nullptr);
+    defensive->setChecked(true);
+    EXPECT_FALSE(panel->offensive());
+    ZoneLabel* zone4 = panel->zone(4);
+    ZoneLabel* zone7 = panel->zone(7);
+    ASSERT_NE(zone7, nullptr);
+    emit zone4->labelClicked(4);
+    EXPECT_EQ(zone4->objectName(), QStringLiteral("active_z5"));
+
+    const ZoneChart offensiveLayer = screen->working().zoneCharts[16];
+    emit zone7->posDroped(3, 7);
+    const auto* bytes = reinterpret_cast<const uint8_t*>(screen->working().zoneCharts);
+    EXPECT_EQ(bytes[17 * 144 + 4 * 6 + 3], 8);
+    EXPECT_TRUE(screen->working().zoneCharts[16] == offensiveLayer);
+    // The left defenceman takes the first place of zone 7.
+    int x = 0, y = 0;
+    ASSERT_TRUE(markerPlace(7, 0, &x, &y));
+    const PositionLabel* leftDefence = panel->marker(3);
+    EXPECT_EQ(leftDefence->geometry(), QRect(x, y, 20, 14));
+    EXPECT_FALSE(leftDefence->isHidden());
+    // A number no marker sends changes nothing; nothing reaches the template before Save.
+    const ZoneChart before = screen->working().zoneCharts[17];
+    emit zone7->posDroped(6, 7);
+    EXPECT_TRUE(screen->working().zoneCharts[17] == before);
+    EXPECT_NE(shown->zoneCharts[17].zones[4][3], 8);
+
+    // Clicking zone 7 selects it; zone 4 is back to its normal name.
+    emit zone7->labelClicked(7);
+    EXPECT_EQ(zone7->objectName(), QStringLiteral("active_z5"));
+    EXPECT_EQ(zone4->objectName(), QStringLiteral("normal_z5"));
+
+    // A per-line choice on "1st PK 4 on 5" goes to its own setting.
+    screen->SelectLineSlot(selector->findData(8));
+    auto* checking = screen->findChild<LineComboBox*>(QStringLiteral("line_choice_3"));
+    ASSERT_NE(checking, nullptr);
+    EXPECT_FALSE(checking->isHidden());
+    checking->setCurrentIndex(4);
+    emit checking->activated(4);
+    EXPECT_EQ(screen->working().settings[56], 4);
+    // "1st PK 3 on 5" shows markers 0, 3, 4 only.
+    screen->SelectLineSlot(selector->findData(11));
+    EXPECT_TRUE(panel->marker(1)->isHidden());
+    EXPECT_TRUE(panel->marker(2)->isHidden());
+
+    // "1st 4 on 4": the forwards spin box edits the template's own pair; the defencemen's is closed.
+    screen->SelectLineSlot(selector->findData(13));
+    auto* forwards = screen->findChild<SpinBox*>(QStringLiteral("forwards_minutes"));
+    auto* defence = screen->findChild<SpinBox*>(QStringLiteral("defence_minutes"));
+    ASSERT_NE(forwards, nullptr);
+    ASSERT_NE(defence, nullptr);
+    EXPECT_FALSE(defence->isEnabled());
+    uint16_t kept[31];
+    std::copy(screen->working().settings, screen->working().settings + 31, kept);
+    forwards->setValue(60);
+    EXPECT_EQ(screen->working().settings[31], 60);
+    EXPECT_EQ(screen->working().settings[32], 40);
+    EXPECT_TRUE(std::equal(kept, kept + 31, screen->working().settings));
+
+    emit base->openSaveTacticsDialog();
+    settle();
+    EXPECT_EQ(shown->zoneCharts[17].zones[4][3], 8);
+    EXPECT_EQ(shown->settings[56], 4);
 }

@@ -148,6 +148,8 @@ void GameLineupScreen::buildPanes()
     connect(global, SIGNAL(clicked()), this, SLOT(ShowGlobalTactics()));
     connect(dressed, SIGNAL(clicked()), this, SLOT(ShowDressedList()));
     buildRosterTable();
+    buildGlobalTactics();
+    buildTacticPages();
 }
 
 void GameLineupScreen::buildPages()
@@ -250,6 +252,7 @@ void GameLineupScreen::ShowTactics()
     m_rosterPane->hide();
     m_globalTacticsPane->hide();
     m_tacticsPaneShown = true;
+    ShowTacticInfo();
 }
 
 void GameLineupScreen::ShowGlobalTactics()

@@ -4,6 +4,7 @@
 #include "app/shell/screen_base.h"
 #include "ui/screens/lines/slot_board_widgets.h"
 
+#include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtCore/QVector>
 
@@ -11,6 +12,7 @@ typedef unsigned short USHORT;
 
 class BackgroundLabel;
 class BoxRowLabel;
+class ComboBox;
 class CLeague;
 class CPersonal;
 class CTeam;
@@ -85,6 +87,11 @@ public slots:
     void ShowTactics();
     void ShowGlobalTactics();
     void ShowDressedList();
+    // A global tactics list of the user's side: the running game's copy takes it, never the team
+    // (game_lineup_screen_tactics.cpp).
+    void SetGlobalTactic(int position);
+    // The tactics pane: the shown side's four tactics of the running game, the page of the view shown.
+    void ShowTacticInfo();
 
     // The slot board (game_lineup_screen_board.cpp).
     void SetLineupLabel();
@@ -140,6 +147,9 @@ private:
     void buildPanes();
     void buildPages();
     void buildRosterTable();
+    void buildGlobalTactics();
+    void buildTacticPages();
+    void loadGlobalTactics();
     void highlightSlot(int family, USHORT label);
     // The board's editing (game_lineup_screen_editing.cpp): a player dropped on a slot, a right click that empties
     // it, and the player ticked in the roster table (-1 none).
@@ -192,6 +202,8 @@ private:
     QMenu* m_contextMenu = nullptr;
     BackgroundLabel* m_tacticsPane = nullptr;
     BackgroundLabel* m_globalTacticsPane = nullptr;
+    QList<ComboBox*> m_globalTacticCombos;
+    QWidget* m_tacticPages[3] = {};  // even strength, power play, shorthanded
     QLabel* m_pages[4] = {};                     // 5 on 5, power play, penalty killing, special
     BackgroundLabel* m_unitPanels[12] = {};      // by SlotBoardPanel
     BackgroundLabel* m_legendBarsA[3] = {};      // 5 on 5, power play, penalty killing

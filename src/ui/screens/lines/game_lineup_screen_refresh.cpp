@@ -98,6 +98,8 @@ void GameLineupScreen::updateScreen()
     ShowPlayer();
     ShowIcetime();
     ShowRoles();
+    loadGlobalTactics();
+    ShowTacticInfo();
 }
 
 void GameLineupScreen::ShowPlayer()

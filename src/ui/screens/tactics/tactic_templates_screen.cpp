@@ -9,6 +9,7 @@
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/screen_history.h"
+#include "ui/screens/tactics/tactic_panel.h"
 #include "ui/screens/team/team_panels.h"
 #include "ui/widgets/combo_boxes.h"
 #include "ui/widgets/spin_boxes.h"
@@ -63,71 +64,19 @@ void TacticTemplatesScreen::build()
     m_teamBox->setGeometry(5, H1 + 10, 580, H - H1 - 15);
     fitPanelTitle(m_teamBox);
 
-    m_lineSelector = new ComboBox(m_editBox);
-    m_lineSelector->setObjectName(QStringLiteral("line_selector"));
-    m_lineSelector->setGeometry(m_editBox->width() - 155, 32, 150, 28);
-    m_lineSelector->view()->setMinimumHeight(260);
-    for (int line = 0; line < kTacticUnitCount; ++line) {
-        if (line == 4 || line == 6 || line == 8 || line == 11 || line == 13)
-            m_lineSelector->insertSeparator(m_lineSelector->count());
-        m_lineSelector->addItem(tacticUnitText(line), line);
-    }
-    m_lineSelector->setCurrentIndex(m_lineSelector->findData(m_selectedLine));
-    connect(m_lineSelector, SIGNAL(activated(int)), this, SLOT(SelectLineSlot(int)));
+    m_panel = new TacticPanel(this, m_editBox, m_teamBox, TacticPanel::Kind::TemplateSettings);
+    m_panel->setSelection(m_selectedLine, 0);
+    connect(m_panel, SIGNAL(changed()), this, SLOT(updateScreen()));
+    connect(m_panel, SIGNAL(ClosePlayerPopup()), this, SIGNAL(ClosePlayerPopup()));
 
-    const int x0 = 15;
-    const int rowWidth = qMin(540, m_editBox->width() - 30);
-    const int S = int(rowWidth / 2.5);
+    // The name stands under the rink board.
     auto* nameRow = new BoxRowLabel(m_editBox);
     nameRow->setText(tr("Template Name"));
-    nameRow->setGeometry(x0, 40, rowWidth - S - 5, 22);
+    nameRow->setGeometry(15, 355, 200, 27);
     m_name = new LineEdit(m_editBox);
     m_name->setObjectName(QStringLiteral("template_name"));
-    m_name->setGeometry(x0 + rowWidth - S - 5, 40, S, 22);
+    m_name->setGeometry(220, 355, 336, 27);
     connect(m_name, SIGNAL(textChanged(QString)), this, SLOT(NameChanged(QString)));
-    auto* header = new QLabel(tr("ICETIME TARGET"), m_editBox);
-    header->setObjectName(QStringLiteral("BoxHeaderLabelSmall"));
-    header->setGeometry(x0, 75, rowWidth, 22);
-    m_forwardsRow = new BoxAlternateRowLabel(m_editBox);
-    m_forwardsRow->setObjectName(QStringLiteral("IcetimeForwards"));
-    m_forwardsRow->setGeometry(x0, 102, rowWidth - S - 5, 22);
-    m_forwards = new SpinBox(m_editBox);
-    m_forwards->setObjectName(QStringLiteral("forwards_minutes"));
-    m_forwards->setGeometry(x0 + rowWidth - S - 5, 102, S, 22);
-    connect(m_forwards, SIGNAL(valueChanged(int)), this, SLOT(SelectIcetimeForwards()));
-    m_defenceRow = new BoxRowLabel(m_editBox);
-    m_defenceRow->setObjectName(QStringLiteral("IcetimeDefender"));
-    m_defenceRow->setGeometry(x0, 125, rowWidth - S - 5, 22);
-    m_defence = new SpinBox(m_editBox);
-    m_defence->setObjectName(QStringLiteral("defence_minutes"));
-    m_defence->setGeometry(x0 + rowWidth - S - 5, 125, S, 22);
-    connect(m_defence, SIGNAL(valueChanged(int)), this, SLOT(SelectIcetimeDefender()));
-
-    const struct {
-        const char* text;
-        LineComboBox** combo;
-        const char* name;
-        const char* slot;
-    } rows[] = {
-        {"Pull Goalie (Down by 1 Goal)", &m_pullOne, "pull_goalie_one", SLOT(SetPullGoalie(int))},
-        {"Pull Goalie (Down by 2 Goals)", &m_pullTwo, "pull_goalie_two", SLOT(SetPullGoalieTwo(int))},
-        {"Shot Targeting", &m_shotTargeting, "shot_targeting", SLOT(SetShotTargeting(int))},
-    };
-    const int teamRow = 580 - 30;
-    const int teamS = int(teamRow / 2.5);
-    for (int i = 0; i < 3; ++i) {
-        const int y = 30 + 29 * i;
-        QLabel* label = i % 2 == 0 ? static_cast<QLabel*>(new BoxAlternateRowLabel(m_teamBox))
-                                   : static_cast<QLabel*>(new BoxRowLabel(m_teamBox));
-        label->setText(tr(rows[i].text));
-        label->setGeometry(15, y, teamRow - teamS - 5, 27);
-        auto* combo = new LineComboBox(m_teamBox);
-        combo->setObjectName(QLatin1String(rows[i].name));
-        combo->setGeometry(15 + teamRow - teamS - 5, y, teamS, 27);
-        combo->addItems(i < 2 ? pullGoalieTexts() : shotTargetingTexts());
-        connect(combo, SIGNAL(activated(int)), this, rows[i].slot);
-        *rows[i].combo = combo;
-    }
 }
 
 void TacticTemplatesScreen::updateScreen()
@@ -136,38 +85,16 @@ void TacticTemplatesScreen::updateScreen()
     const CLeague* league = m_team ? DATABASE::GetLeague(m_team->GetLeagueId()) : nullptr;
     const LeagueRules* rules = league ? DATABASE::GetRules(league->GetRulesIndex()) : nullptr;
     m_editable = league && tacticsEditable(m_team, DATABASE::GetPersonal(g_CurrentManagerIndex));
-    for (QWidget* input : std::initializer_list<QWidget*>{m_lineSelector, m_pullOne, m_pullTwo, m_shotTargeting,
-                                                            m_forwards, m_defence, m_name})
-        input->setEnabled(m_editable);
-    if (m_selectedLine > 12)
-        m_defence->setEnabled(false);
+    m_name->setEnabled(m_editable);
     emit m_editable ? enableTacticTemplateMenu() : disableTacticTemplateMenu();
     if (rules)
         m_regulationMinutes = lineupGameLength(rules);
 
-    const QSignalBlocker blockForwards(m_forwards);
-    const QSignalBlocker blockDefence(m_defence);
     const QSignalBlocker blockName(m_name);
     m_name->setText(m_work.name);
-    const bool lines = m_selectedLine <= 3;
-    m_forwardsRow->setText(lines ? tr("Forwards (Minutes)") : tr("Forwards (%)"));
-    m_defenceRow->setText(lines ? tr("Defencemen (Minutes)") : tr("Defencemen (%)"));
-    m_forwards->setMaximum(lines ? m_regulationMinutes : 100);
-    m_defence->setMaximum(lines ? m_regulationMinutes : 100);
-    const int forwards = tacticUnitForwardsValue(m_selectedLine);
-    const int defence = tacticUnitDefenceValue(m_selectedLine);
-    if (forwards >= 0)
-        m_forwards->setValue(m_work.settings[forwards]);
-    if (defence >= 0)
-        m_defence->setValue(m_work.settings[defence]);
-    const int pullOne = pullGoaliePosition(m_work.settings[TacticTemplate::PULL_GOALIE_ONE_GOAL], false);
-    const int pullTwo = pullGoaliePosition(m_work.settings[TacticTemplate::PULL_GOALIE_TWO_GOALS], true);
-    if (pullOne >= 0)
-        m_pullOne->setCurrentIndex(pullOne);
-    if (pullTwo >= 0)
-        m_pullTwo->setCurrentIndex(pullTwo);
-    const int shot = m_work.settings[TacticTemplate::SHOT_TARGETING];
-    m_shotTargeting->setCurrentIndex(shot <= 3 ? shot : -1);
+    m_panel->setBlock(m_work.settings, m_work.zoneCharts, m_team);
+    m_panel->refresh(m_editable, m_regulationMinutes);
+    m_selectedLine = m_panel->selectedLine();
 }
 
 void TacticTemplatesScreen::attention(const QString& text)
@@ -177,11 +104,7 @@ void TacticTemplatesScreen::attention(const QString& text)
 
 void TacticTemplatesScreen::SelectLineSlot(int index)
 {
-    const QVariant line = m_lineSelector->itemData(index);
-    if (!line.isValid())
-        return;
-    m_selectedLine = line.toInt();
-    updateScreen();
+    m_panel->SelectLineSlot(index);
 }
 
 void TacticTemplatesScreen::SelectTemplateSlot(int val)
@@ -278,38 +201,9 @@ void TacticTemplatesScreen::importTacticTemplateSlot(QFileInfo fileInfo)
     emit updateTacticTemplateMenu(4, -1);
 }
 
-void TacticTemplatesScreen::SelectIcetimeForwards()
+void TacticTemplatesScreen::IniPlayerZones()
 {
-    if (m_editable)
-        setTacticValue(m_work.settings, tacticUnitForwardsValue(m_selectedLine), m_forwards->value(),
-                       m_regulationMinutes);
+    for (ZoneChart& chart : m_work.zoneCharts)
+        chart.Clear();
     updateScreen();
-}
-
-void TacticTemplatesScreen::SelectIcetimeDefender()
-{
-    if (m_editable)
-        setTacticValue(m_work.settings, tacticUnitDefenceValue(m_selectedLine), m_defence->value(),
-                       m_regulationMinutes);
-    updateScreen();
-}
-
-void TacticTemplatesScreen::SetPullGoalie(int index)
-{
-    if (m_editable)
-        setTacticValue(m_work.settings, TacticTemplate::PULL_GOALIE_ONE_GOAL, pullGoalieSeconds(index, false),
-                       m_regulationMinutes);
-}
-
-void TacticTemplatesScreen::SetPullGoalieTwo(int index)
-{
-    if (m_editable)
-        setTacticValue(m_work.settings, TacticTemplate::PULL_GOALIE_TWO_GOALS, pullGoalieSeconds(index, true),
-                       m_regulationMinutes);
-}
-
-void TacticTemplatesScreen::SetShotTargeting(int index)
-{
-    if (m_editable)
-        setTacticValue(m_work.settings, TacticTemplate::SHOT_TARGETING, index, m_regulationMinutes);
 }

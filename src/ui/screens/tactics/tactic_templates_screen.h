@@ -16,6 +16,7 @@ class LineComboBox;
 class LineEdit;
 class QLabel;
 class SpinBox;
+class TacticPanel;
 struct ScreenHistoryEntry;
 
 constexpr int kTacticTemplatesScreenId = 4;
@@ -32,6 +33,7 @@ public:
     void saveHistoryState() override;
     TacticTemplate* currentTemplate() const { return m_current; }
     const TacticTemplate& working() const { return m_work; }
+    TacticPanel* panel() const { return m_panel; }
 
 signals:
     void openMessageDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
@@ -53,11 +55,8 @@ public slots:
     void NewTacticTemplateSlot();
     void CopyTacticTemplate();
     void importTacticTemplateSlot(QFileInfo fileInfo);
-    void SelectIcetimeForwards();
-    void SelectIcetimeDefender();
-    void SetPullGoalie(int index);
-    void SetPullGoalieTwo(int index);
-    void SetShotTargeting(int index);
+    // Every entry of the working zone table becomes 0.
+    void IniPlayerZones();
 
 private:
     void build();
@@ -65,15 +64,8 @@ private:
 
     BackgroundLabel* m_editBox = nullptr;
     BackgroundLabel* m_teamBox = nullptr;
-    ComboBox* m_lineSelector = nullptr;
+    TacticPanel* m_panel = nullptr;
     LineEdit* m_name = nullptr;
-    SpinBox* m_forwards = nullptr;
-    SpinBox* m_defence = nullptr;
-    QLabel* m_forwardsRow = nullptr;
-    QLabel* m_defenceRow = nullptr;
-    LineComboBox* m_pullOne = nullptr;
-    LineComboBox* m_pullTwo = nullptr;
-    LineComboBox* m_shotTargeting = nullptr;
     TacticTemplate* m_current = nullptr;
     TacticTemplate m_work;
     CTeam* m_team = nullptr;

@@ -12,6 +12,7 @@ class ComboBox;
 class LineComboBox;
 class QLabel;
 class SpinBox;
+class TacticPanel;
 struct ScreenHistoryEntry;
 
 constexpr int kTacticsScreenId = 2;
@@ -28,7 +29,8 @@ public:
     void saveHistoryState() override;
     CTeam* team() const { return m_team; }
     bool editable() const { return m_editable; }
-    int selectedLine() const { return m_selectedLine; }
+    int selectedLine() const;
+    TacticPanel* panel() const { return m_panel; }
 
 signals:
     void openMessageDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
@@ -43,28 +45,14 @@ public slots:
     void SelectLineSlot(int index);
     void SelectTemplateSlot(int id);
     void SaveSettingsSlot();
-    void SelectIcetimeForwards();
-    void SelectIcetimeDefender();
-    void SetPullGoalie(int index);
-    void SetPullGoalieTwo(int index);
-    void SetShotTargeting(int index);
 
 private:
     void build();
-    void storeValue(int index, int value);
 
     BackgroundLabel* m_linesBox = nullptr;
     BackgroundLabel* m_teamBox = nullptr;
     BackgroundLabel* m_lineBox = nullptr;
-    ComboBox* m_lineSelector = nullptr;
-    LineComboBox* m_pullOne = nullptr;
-    LineComboBox* m_pullTwo = nullptr;
-    LineComboBox* m_shotTargeting = nullptr;
-    SpinBox* m_forwards = nullptr;
-    SpinBox* m_defence = nullptr;
-    QLabel* m_forwardsRow = nullptr;
-    QLabel* m_defenceRow = nullptr;
-    QList<QLabel*> m_noInfo;
+    TacticPanel* m_panel = nullptr;
     QLabel* m_players[10] = {};
     CTeam* m_team = nullptr;
     int m_teamId = -1;
