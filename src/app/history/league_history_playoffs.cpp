@@ -120,6 +120,10 @@ BracketPage leagueHistoryBracketPage(const LeagueHistoryPlayoffs& playoffs, bool
     // A past season's boxes name the clubs as they were called that year.
     for (BracketFill& fill : page.fills)
         fill.flags.season = uint16_t(year);
+    // A past edition of four knockout rounds ends in two series, the final and the third-place game, and no trophy
+    // stands over either.
+    if (tournamentView && playoffs.tournament->m_iType == 41)
+        page.champIcon.clear();
     return page;
 }
 

@@ -433,6 +433,73 @@ TEST_F(LeagueHistoryViews, NoCompetitionOrAComingEditionGivesNoBracket)
     EXPECT_EQ(slotOf(cells, QStringLiteral("r2_game2_c1_r2")).teamIds[0], -1);
 }
 
+TEST_F(LeagueHistoryViews, ANationalEditionsKnockoutFillsTheGroupBracketsCellsOfItsType)
+{
+    CTournament& cup = *fixture.tournament(LeagueHistoryWorld::kNationsCup2019);
+    const QList<CTeam*> nations = g_NationalTeamList.mid(0, 4);
+    cup.m_lGroup1 = {nations.at(0), nations.at(1)};
+    cup.m_lGroup2 = {nations.at(2), nations.at(3)};
+    // Two groups, then semi-finals and a final, the generic trophy over the final.
+    playRounds(cup, 2, nations);
+    cup.m_lRound1 = {TournamentSeries{nations.at(0), nations.at(3), 1, 0},
+                     TournamentSeries{nations.at(2), nations.at(1), 0, 1}};
+    cup.m_lRound0 = {TournamentSeries{nations.at(0), nations.at(1), 1, 0}};
+    BracketPage page = leagueHistoryBracketPage(leagueHistoryPlayoffs(tournamentView(), 2019, 0), true, 0, 2019, 1920,
+                                                940, 120);
+    EXPECT_TRUE(page.showGroup);
+    EXPECT_EQ(page.group, QRect(0, 195, 1910, 510));
+    EXPECT_EQ(page.champIcon, QStringLiteral("ChampIcon7"));
+    EXPECT_FALSE(page.leagueTrophy);
+    QVector<LeagueHistoryBracketSlot> cells = leagueHistoryBracketSlots(page, cup);
+    ASSERT_EQ(cells.size(), 3);
+    const struct {
+        const char* box;
+        int round;
+        int first, second, firstWins, secondWins;
+    } forty[] = {{"group_r2_game1", 1, 0, 3, 1, 0}, {"group_r2_game2", 1, 2, 1, 0, 1}, {"group_r1_game1", 0, 0, 1, 1, 0}};
+    for (const auto& c : forty) {
+        const LeagueHistoryBracketSlot slot = slotOf(cells, QLatin1String(c.box));
+        ASSERT_TRUE(slot.hasSeries) << c.box;
+        EXPECT_EQ(slot.round, c.round) << c.box;
+        EXPECT_EQ(slot.teamIds[0], nations.at(c.first)->id) << c.box;
+        EXPECT_EQ(slot.teamIds[1], nations.at(c.second)->id) << c.box;
+        EXPECT_EQ(slot.wins[0], c.firstWins) << c.box;
+        EXPECT_EQ(slot.wins[1], c.secondWins) << c.box;
+    }
+    // Semi-finals without a series format: only the final's cell.
+    cup.m_iSeriesFormat[2] = 0;
+    page = leagueHistoryBracketPage(leagueHistoryPlayoffs(tournamentView(), 2019, 0), true, 0, 2019, 1920, 940, 120);
+    cells = leagueHistoryBracketSlots(page, cup);
+    ASSERT_EQ(cells.size(), 1);
+    EXPECT_EQ(cells.first().box, QStringLiteral("group_r1_game1"));
+
+    // Three groups, then four rounds whose last holds the final and the third-place game, with no trophy.
+    cup.m_iType = 41;
+    cup.m_lGroup3 = {};
+    playRounds(cup, 4, fixture.world.teams);
+    cup.m_lRound0 = {TournamentSeries{nations.at(0), nations.at(1), 1, 0},
+                     TournamentSeries{nations.at(2), nations.at(3), 0, 1}};
+    page = leagueHistoryBracketPage(leagueHistoryPlayoffs(tournamentView(), 2019, 0), true, 0, 2019, 1920, 940, 120);
+    EXPECT_TRUE(page.showGroup);
+    EXPECT_EQ(page.group, QRect(0, 205, 1910, 600));
+    EXPECT_TRUE(page.champIcon.isEmpty());
+    cells = leagueHistoryBracketSlots(page, cup);
+    QStringList boxes;
+    for (const LeagueHistoryBracketSlot& slot : cells)
+        boxes << slot.box;
+    EXPECT_EQ(boxes, (QStringList{"group_r4_game1", "group_r4_game2", "group_r4_game3", "group_r4_game4",
+                                  "group_r3-2_game1", "group_r3-2_game2", "group_r3-2_game3", "group_r3-2_game4",
+                                  "group_r2-2_game1", "group_r2-2_game2", "group_r1-2_game1", "group_r1-2_game2"}));
+    const LeagueHistoryBracketSlot third = slotOf(cells, QStringLiteral("group_r1-2_game2"));
+    ASSERT_TRUE(third.hasSeries);
+    EXPECT_EQ(third.round, 0);
+    EXPECT_EQ(third.teamIds[0], nations.at(2)->id);
+    EXPECT_EQ(third.wins[1], 1);
+    // The standings screen's page of the same edition keeps its trophy.
+    EXPECT_EQ(tournamentBracketPage(&cup, kStandingsSelectedTournament, 1920, 940, 120).champIcon,
+              QStringLiteral("ChampIcon8"));
+}
+
 TEST_F(LeagueHistoryViews, ANationalEditionsGroupTablesKeepEveryValueUnderItsOwnHeader)
 {
     CTournament& cup = *fixture.tournament(LeagueHistoryWorld::kNationsCup2019);

@@ -8,6 +8,7 @@
 #include "support/fixture_world.h"
 #include "support/league_history_world.h"
 #include "support/test_environment.h"
+#include "support/test_pictures.h"
 #include "app/navigation/upper_area_texts.h"
 #include "app/shell/main_window.h"
 #include "support/widgets/layout_check.h"
@@ -31,6 +32,7 @@
 #include "world/world_state.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
 #include <QtCore/QRegularExpression>
 #include <QtGui/QGuiApplication>
 #include <QtTest/QTest>
@@ -460,6 +462,11 @@ TEST_F(LeagueHistoryScreens, AKnockoutIsDrawnAsItsBracketWhoseClubsOpenTheirSeas
         EXPECT_TRUE(box->isVisible()) << name;
     }
     EXPECT_FALSE(playoffs->findChild<PlayoffStandartLabel*>(QStringLiteral("2confs_r4_game1"))->isVisible());
+    // No trophy picture in the game folder: the trophy's place stays empty.
+    const QRegularExpression champIcon(QStringLiteral("^ChampIcon\\d$"));
+    ASSERT_FALSE(playoffs->findChildren<QLabel*>(champIcon).isEmpty());
+    for (QLabel* icon : playoffs->findChildren<QLabel*>(champIcon))
+        EXPECT_FALSE(icon->isVisible()) << icon->objectName().toStdString();
     // A club's link in the final opens that club's season.
     auto* finalBox = playoffs->findChild<PlayoffStandartLabel*>(QStringLiteral("2confs_r1_game1"));
     auto* link = finalBox->findChild<QLabel*>(QStringLiteral("TeamAway"));
@@ -473,6 +480,12 @@ TEST_F(LeagueHistoryScreens, AKnockoutIsDrawnAsItsBracketWhoseClubsOpenTheirSeas
     EXPECT_EQ(current<TeamHistorySeasonScreen>()->year(), 2020);
     EXPECT_EQ(g_CurrentTeam, clubId);
 
+    // The game folder's trophy stands over the final.
+    QDir trophies(QDir(baseFolder(DUDA_SAVEDGAMES))
+                      .filePath(g_DATABASE->m_sGameFolder + QStringLiteral("/graphics/trophy_pics")));
+    ASSERT_TRUE(trophies.mkpath(QStringLiteral(".")));
+    ASSERT_TRUE(rkv_test::writePng(&trophies, QStringLiteral("po_trophy.png"), QColor(212, 175, 55)));
+
     // With one conference the single bracket of three rounds.
     game->world->league->SetConferenceName(1, QString());
     base->upperArea()->openLeagueHistorySeasonPlayoffsScreenSlot(false, 2020, 0);
@@ -483,6 +496,11 @@ TEST_F(LeagueHistoryScreens, AKnockoutIsDrawnAsItsBracketWhoseClubsOpenTheirSeas
     EXPECT_FALSE(playoffs->findChild<QWidget*>(QStringLiteral("two_conference_bracket"))->isVisible());
     EXPECT_TRUE(playoffs->findChild<PlayoffStandartLabel*>(QStringLiteral("r1_game1_c1_r3"))->isVisible());
     EXPECT_FALSE(playoffs->findChild<PlayoffStandartLabel*>(QStringLiteral("r1_game1"))->isVisible());
+    bool shown = false;
+    for (QLabel* icon : playoffs->findChildren<QLabel*>(champIcon))
+        if (icon->isVisible() && icon->styleSheet().contains(trophies.filePath(QStringLiteral("po_trophy.png"))))
+            shown = true;
+    EXPECT_TRUE(shown);
 }
 
 TEST_F(LeagueHistoryScreens, ANationalEditionShowsItsGroupTablesAndThenItsKnockout)
