@@ -41,28 +41,9 @@ void GameLineupScreen::buildGlobalTactics()
     auto* content = new QLabel;
     content->setObjectName(QStringLiteral("transparent"));
     content->resize(p, 595);
-    int y = 30;
-    for (const GlobalTacticRow& row : globalTacticRows()) {
-        if (!row.heading.isEmpty()) {
-            y += 5;
-            caption(content, tr(row.heading.toLatin1().constData()), QRect(5, y, 210, 25), QString())
-                ->setObjectName(QStringLiteral("sub_header"));
-            y += 25;
-        }
-        caption(content, tr(row.caption.toLatin1().constData()), QRect(5, y, 210, 25),
-                tr(row.tooltip.toLatin1().constData()));
-        auto* combo = new ComboBox(content);
-        combo->setObjectName(row.combo);
-        const bool translated = !row.combo.startsWith(QLatin1String("off_zone")) &&
-                                !row.combo.startsWith(QLatin1String("def_zone")) &&
-                                !row.combo.startsWith(QLatin1String("line_matching"));
-        for (const QString& entry : row.entries)
-            combo->addItem(translated ? tr(entry.toLatin1().constData()) : entry);
-        combo->setGeometry(215, y, p - 235, 23);
-        combo->setCurrentIndex(0);
+    for (ComboBox* combo : buildGlobalTacticRows(content, p, "GameLineupScreen")) {
         connect(combo, SIGNAL(activated(int)), this, SLOT(SetGlobalTactic(int)));
         m_globalTacticCombos.append(combo);
-        y += 25;
     }
     area->setWidget(content);
 }

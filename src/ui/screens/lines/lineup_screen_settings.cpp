@@ -49,29 +49,8 @@ void LineupScreen::buildGlobalTactics()
     content->setObjectName(QStringLiteral("transparent"));
     content->resize(t, 595);
 
-    int y = 30;
-    for (const GlobalTacticRow& row : globalTacticRows()) {
-        if (!row.heading.isEmpty()) {
-            y += 5;
-            rowCaption(content, tr(row.heading.toLatin1().constData()), QRect(5, y, 210, 25), QString())
-                ->setObjectName(QStringLiteral("sub_header"));
-            y += 25;
-        }
-        rowCaption(content, tr(row.caption.toLatin1().constData()), QRect(5, y, 210, 25),
-                   tr(row.tooltip.toLatin1().constData()));
-        auto* combo = new ComboBox(content);
-        combo->setObjectName(row.combo);
-        // The steps of the pull times, the skills and the risks read as words; the line orders as they stand.
-        const bool translated = !row.combo.startsWith(QLatin1String("off_zone")) &&
-                                !row.combo.startsWith(QLatin1String("def_zone")) &&
-                                !row.combo.startsWith(QLatin1String("line_matching"));
-        for (const QString& entry : row.entries)
-            combo->addItem(translated ? tr(entry.toLatin1().constData()) : entry);
-        combo->setGeometry(215, y, t - 235, 23);
-        combo->setCurrentIndex(0);
+    for (ComboBox* combo : buildGlobalTacticRows(content, t, "LineupScreen"))
         connect(combo, QOverload<int>::of(&QComboBox::activated), this, &LineupScreen::SetGlobalTactic);
-        y += 25;
-    }
     m_globalTacticsArea->setWidget(content);
 }
 

@@ -1,6 +1,8 @@
 // The lines editors' slot board: the role boxes' clicks and the builder of the whole board.
 #include "ui/screens/lines/slot_board_widgets.h"
 
+#include "app/lines/team_lines_editing.h"
+#include "ui/widgets/combo_boxes.h"
 #include "ui/widgets/drag_labels.h"
 #include "ui/widgets/styled_labels.h"
 
@@ -185,4 +187,41 @@ BackgroundLabel* slotBoardPanel(QWidget* parent, const QString& title, const QRe
         caption->setVisible(!title.isEmpty());
     }
     return box;
+}
+
+QList<ComboBox*> buildGlobalTacticRows(QWidget* content, int width, const char* context)
+{
+    auto text = [context](const QString& source) {
+        return QCoreApplication::translate(context, source.toLatin1().constData());
+    };
+    auto caption = [content](const QString& words, int y, const QString& tooltip) {
+        auto* label = new BoxRowLabel(content);
+        label->setText(words);
+        label->setGeometry(QRect(5, y, 210, 25));
+        label->setToolTip(tooltip);
+        return label;
+    };
+    QList<ComboBox*> combos;
+    int y = 30;
+    for (const GlobalTacticRow& row : globalTacticRows()) {
+        if (!row.heading.isEmpty()) {
+            y += 5;
+            caption(text(row.heading), y, QString())->setObjectName(QStringLiteral("sub_header"));
+            y += 25;
+        }
+        caption(text(row.caption), y, text(row.tooltip));
+        auto* combo = new ComboBox(content);
+        combo->setObjectName(row.combo);
+        // The steps of the pull times, the skills and the risks read as words; the line orders as they stand.
+        const bool translated = !row.combo.startsWith(QLatin1String("off_zone")) &&
+                                !row.combo.startsWith(QLatin1String("def_zone")) &&
+                                !row.combo.startsWith(QLatin1String("line_matching"));
+        for (const QString& entry : row.entries)
+            combo->addItem(translated ? text(entry) : entry);
+        combo->setGeometry(215, y, width - 235, 23);
+        combo->setCurrentIndex(0);
+        combos.append(combo);
+        y += 25;
+    }
+    return combos;
 }

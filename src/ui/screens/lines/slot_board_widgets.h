@@ -8,6 +8,7 @@
 #include <QtWidgets/QLabel>
 
 class BackgroundLabel;
+class ComboBox;
 class LineupLabel;
 class QRect;
 
@@ -66,3 +67,7 @@ int firstRoleListOf(int family);
 // A titled unit panel of the lines editors. The title child is as wide as the panel (hidden when the title is
 // empty), so that it neither shows an empty caption nor reaches past a narrow panel.
 BackgroundLabel* slotBoardPanel(QWidget* parent, const QString& title, const QRect& place, const char* name);
+
+// The global tactics rows both editors show (headings, captions with their tooltips, one combo a setting named after
+// it) on `content`, the combos `width` - 235 wide; texts translated in `context`. The combos in row order.
+QList<ComboBox*> buildGlobalTacticRows(QWidget* content, int width, const char* context);
