@@ -6,7 +6,10 @@
 #include "foundation/globals.h"
 #include "world/players/player.h"
 #include "world/players/player_role.h"
+#include "world/personal.h"
 #include "world/teams/team.h"
+
+#include <QtCore/QCoreApplication>
 
 #include <algorithm>
 
@@ -304,4 +307,52 @@ int lineupHistoryTeamIndex(const CTeam* team)
         return -1;
     const QList<CTeam*>* list = teamListOfType(int(team->teamType));
     return list ? int(list->indexOf(const_cast<CTeam*>(team))) : -1;
+}
+
+AssistantLineup assistantBuildLineup(CTeam& team)
+{
+    const int32_t assistant = team.GetAssistantCoach();
+    if (assistant < 0 || assistant >= g_PersonalList.size() || !g_PersonalList.at(assistant))
+        return AssistantLineup::NoAssistant;
+    switch (team.teamType) {
+    case TEAM_TYPE_CLUB:
+        if (!team.HasEnoughHealthyPlayers())
+            return AssistantLineup::NotEnoughPlayers;
+        // The injured who may not play leave the dressed list and the lines first, whatever comes of the rest.
+        team.ScratchInjuredPlayers();
+        if (!team.HasEnoughDressedPlayers())
+            return AssistantLineup::NotEnoughDressed;
+        team.aiBuildLineup();
+        return AssistantLineup::Built;
+    case TEAM_TYPE_NATIONAL:
+        if (team.nationalRoster.size() < kAssistantNationalRoster)
+            return AssistantLineup::RosterUnfinished;
+        team.aiBuildLineup();
+        return AssistantLineup::Built;
+    default:
+        return AssistantLineup::NotAsked;
+    }
+}
+
+QString assistantLineupMessage(AssistantLineup result)
+{
+    const auto text = [](const char* source) { return QCoreApplication::translate("LineupScreen", source); };
+    switch (result) {
+    case AssistantLineup::NoAssistant: return text("No Assistant Coach available!");
+    case AssistantLineup::NotEnoughPlayers: return text("Not enough players to create lineup!");
+    case AssistantLineup::NotEnoughDressed: return text("Not enough players dressed!");
+    case AssistantLineup::RosterUnfinished: return text("Please finish the tournament roster!");
+    default: return QString();
+    }
+}
+
+void clearTeamLineup(CTeam& team)
+{
+    for (int list = 0; list < TeamLineSet::ListCount; ++list) {
+        const bool keep = list == TeamLineSet::FourOnFourOffensiveRoles || list == TeamLineSet::FourOnFourDefensiveRoles ||
+                          list == TeamLineSet::ThreeOnThreeOffensiveRoles ||
+                          list == TeamLineSet::ThreeOnThreeDefensiveRoles;
+        if (!keep)
+            team.lines.lists[list].fill(-1);
+    }
 }

@@ -89,3 +89,24 @@ LineupScreenState lineupHistoryState(const QList<QVariant>& values);
 CTeam* lineupHistoryTeam(int teamType, int teamIndex);
 // The team's index in the list of its kind, -1 when it stands in none.
 int lineupHistoryTeamIndex(const CTeam* team);
+
+// ---- The top bar's lineup commands ----
+// Empties every slot of the board, goalies and shoot-out included, and the roles under the forward lines, defence
+// pairs and special units; the 4-on-4 and 3-on-3 roles stay.
+void clearTeamLineup(CTeam& team);
+// The assistant coach builds the team's lines: a club after taking the injured players who may not play off its
+// dressed list and lines, a national team once its national roster holds 23 players; an All-Star team is left
+// alone. What came of it:
+enum class AssistantLineup {
+    Built,
+    NoAssistant,       // "No Assistant Coach available!"
+    NotEnoughPlayers,  // "Not enough players to create lineup!"
+    NotEnoughDressed,  // "Not enough players dressed!" (the injured are off the lines already)
+    RosterUnfinished,  // "Please finish the tournament roster!"
+    NotAsked,          // an All-Star team: nothing changes, no message
+};
+AssistantLineup assistantBuildLineup(CTeam& team);
+// The message of a refusal; empty for Built and NotAsked.
+QString assistantLineupMessage(AssistantLineup result);
+// The national roster the assistant needs before he builds a national team's lines.
+inline constexpr int kAssistantNationalRoster = 23;

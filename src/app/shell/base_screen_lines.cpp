@@ -31,6 +31,7 @@ void BaseScreen::openLineupScreen(bool hist, USHORT type)
         if (m_upperArea && hasSlot(m_upperArea, "openContractOfferScreenSlot(bool)"))
             connectTopBarRequests(screen, {"openOfferContractScreen(bool)"});
         connect(screen, SIGNAL(openRoleDialog(USHORT, USHORT, bool)), this, SLOT(openRoleDialog(USHORT, USHORT, bool)));
+        connect(screen, SIGNAL(openTacticDialog(USHORT)), this, SLOT(openTacticDialog(USHORT)));
         // The top bar's lineup commands.
         connectCommand(false, "clearLines()", screen, "ClearLinesSlot()");
         connectCommand(false, "askAssistant()", screen, "AskAssistantSlot()");

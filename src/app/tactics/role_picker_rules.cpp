@@ -1,11 +1,14 @@
 // The role pickers' rules: the unit kinds' slot table, categories, linemate passes, texts and the role stores.
 #include "app/tactics/role_picker_rules.h"
 
+#include "app/tactics/tactic_picker_rules.h"
+
 #include "database/database.h"
 #include "engine/sim.h"
 #include "engine/tactic.h"
 #include "foundation/app_globals.h"
 #include "foundation/globals.h"
+#include "world/personal.h"
 #include "world/players/player.h"
 #include "world/players/player_role.h"
 #include "world/teams/team.h"
@@ -404,4 +407,66 @@ bool clearGameRole(CSim& sim, bool home, int kind, int slot, bool offensive)
         return false;
     roles[slot] = nullptr;
     return true;
+}
+
+const CTactic* tacticInPlay(const CTeam* team, const CSim* sim, int type)
+{
+    if (!team || type < 0 || type > 3)
+        return nullptr;
+    if (sim && (sim->homeTeam == team || sim->awayTeam == team))
+        return gameTacticOfType(*sim, sim->homeTeam == team, type);
+    return teamTacticOfType(*team, type);
+}
+
+int roleBoxMax(int kind, int slot)
+{
+    const RoleSlotRule rule = roleSlotRule(kind, slot);
+    if (!rule.valid)
+        return 5;
+    return kind == ROLE_UNIT_FORWARDS || kind == ROLE_UNIT_DEFENCE ? roleMaxPoints(rule.unit) : 5;
+}
+
+RoleBoxView roleBoxView(const CPlayer* player, int role, const CTeam* team, const CTeam* opponent, const CSim* sim,
+                        int tacticType, int ratedAt, int max, const CPersonal* manager)
+{
+    RoleBoxView view;
+    const PlayerRole* shown = roleById(role);
+    if (!player || !shown) {
+        view.name = tr("Select Role");
+        return view;
+    }
+    view.hasRole = true;
+    view.name = shown->name;
+    const bool users = team && manager &&
+                       ((manager->teamId >= 0 && team->id == manager->teamId && team->teamType == TEAM_TYPE_CLUB) ||
+                        (manager->nationalTeamId >= 0 && team->id == manager->nationalTeamId &&
+                         team->teamType == TEAM_TYPE_NATIONAL));
+    const auto marks = [&](const CTactic* facing) {
+        if (!facing)
+            return RoleBoxStrip::None;
+        if (facing->IsIdealRole(uint16_t(role)))
+            return RoleBoxStrip::Major;
+        return facing->IsSuitableRole(uint16_t(role)) ? RoleBoxStrip::Minor : RoleBoxStrip::None;
+    };
+    const int facingType = counteringTacticType(tacticType);
+    if (users) {
+        const CTactic* tactic = tacticInPlay(team, opponent ? sim : nullptr, tacticType);
+        view.rating = roleRatingText(player, role, ratedAt, tactic, roleRatingLeague(), max);
+        view.noRating = false;
+        // An opponent without a tactic of the facing kind gives no marks rather than leaving old ones.
+        if (opponent)
+            view.strip = marks(tacticInPlay(opponent, sim, facingType));
+        return view;
+    }
+    if (opponent) {
+        const CTactic* facing = tacticInPlay(opponent, sim, facingType);
+        view.strip = marks(facing);
+        if (view.strip != RoleBoxStrip::None) {
+            view.rating.clear();
+            view.noRating = false;
+        } else {
+            view.noRating = !facing;
+        }
+    }
+    return view;
 }

@@ -6,6 +6,7 @@
 
 #include <array>
 
+class CPersonal;
 class CPlayer;
 class CSim;
 class CTactic;
@@ -117,3 +118,26 @@ QString roleRatingText(const CPlayer* player, int roleId, int ratedAt, const CTa
 // app/lines/team_lines_editing.h); the game's copy is the only thing an in-game removal changes. False for a kind or
 // slot outside their lists.
 bool clearGameRole(CSim& sim, bool home, int kind, int slot, bool offensive);
+
+// What a role box of the lines editors shows for one slot: the role's name ("Select Role" without a player or a
+// role), the rating text ("%1/%2", "-" or empty beside a strip), whether the rating reads as no rating, and which
+// strip marks a role countering the other side's tactic.
+enum class RoleBoxStrip { None, Major, Minor };
+struct RoleBoxView {
+    bool hasRole = false;
+    QString name;
+    QString rating = QStringLiteral("-");
+    bool noRating = true;
+    RoleBoxStrip strip = RoleBoxStrip::None;
+};
+// `role` is an index into the role list (anything else: no role); `team` the team whose slot it is, `opponent`
+// the other team of the running game `sim` (null before a game); `tacticType` 0-3 the box's tactic kind, `ratedAt`
+// the position the rating is taken at (20 the full rating) and `max` the cap of the rating. Ratings and marks
+// only for the human manager's club or national team (`manager`); for the other side of a live game, the marks
+// its role earns against the manager's tactics.
+RoleBoxView roleBoxView(const CPlayer* player, int role, const CTeam* team, const CTeam* opponent, const CSim* sim,
+                        int tacticType, int ratedAt, int max, const CPersonal* manager);
+// The tactic of a kind a team plays with: the running game's copy of its side when it plays in `sim`, else its own.
+const CTactic* tacticInPlay(const CTeam* team, const CSim* sim, int type);
+// The cap of a role box's rating: the unit's points for forward lines and defence pairs, 5 for the special units.
+int roleBoxMax(int kind, int slot);

@@ -148,3 +148,13 @@ int tacticContentHeight(int count, bool game)
     const int rows = count > 0 ? count / 3 : 0;
     return (game ? 205 : 315) + rows * (game ? 205 : 335);
 }
+
+int tacticPickerTypeOf(int view, const QString& labelName)
+{
+    switch (view) {
+    case 0: return labelName.contains(QLatin1String("Def")) ? 1 : 0;
+    case 1: return 2;
+    case 2: return 3;
+    default: return -1;
+    }
+}

@@ -38,3 +38,8 @@ int familiarityCircles(int familiarity);
 int tacticBoxHeight(bool game);
 QPoint tacticBoxPosition(int index, bool game);
 int tacticContentHeight(int count, bool game);
+
+// The tactic type a click on a tactics pane's tactic name asks the picker for, by the lines editor's view (0 even
+// strength, 1 power play, 2 penalty killing) and the name label's object name (containing "Def": the defensive
+// tactic); -1, no picker, in every other view.
+int tacticPickerTypeOf(int view, const QString& labelName);

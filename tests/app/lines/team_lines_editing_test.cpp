@@ -6,6 +6,7 @@
 #include "app/lines/game_lineup_rules.h"
 #include "foundation/globals.h"
 #include "support/fixture_world.h"
+#include "world/personal.h"
 #include "world/players/player.h"
 #include "world/players/player_role.h"
 #include "world/teams/team.h"
@@ -235,4 +236,94 @@ TEST_F(TeamLinesEditing, TheEntrysTeamIsLookedUpInTheListOfItsKind)
     EXPECT_EQ(lineupHistoryTeam(1, 0), g_AllStarTeamList.value(0));
     EXPECT_EQ(lineupHistoryTeam(3, 0), nullptr);
     EXPECT_EQ(lineupHistoryTeamIndex(nullptr), -1);
+}
+
+namespace {
+
+// An assistant coach of the team, in the staff list for the test's length.
+class Assistant
+{
+public:
+    explicit Assistant(const CTeam& team)
+    {
+        person.teamId = team.id;
+        person.job = JOB_ASSISTANT_COACH;
+        g_PersonalList.append(&person);
+    }
+    ~Assistant() { g_PersonalList.removeAll(&person); }
+    CPersonal person;
+};
+
+}  // namespace
+
+TEST_F(TeamLinesEditing, TheAssistantBuildsLinesOnlyForAReadyTeamOfItsKind)
+{
+    // Without an assistant coach nothing is built.
+    team->ClearLines();
+    EXPECT_EQ(assistantBuildLineup(*team), AssistantLineup::NoAssistant);
+    EXPECT_EQ(teamSlotEntry(*team, FAMILY_OFFENSE_LINE, 0), -1);
+    EXPECT_EQ(assistantLineupMessage(AssistantLineup::NoAssistant), QStringLiteral("No Assistant Coach available!"));
+
+    Assistant clubAssistant(*team);
+    EXPECT_EQ(assistantBuildLineup(*team), AssistantLineup::Built);
+    EXPECT_GE(teamSlotEntry(*team, FAMILY_OFFENSE_LINE, 0), 0);
+    EXPECT_TRUE(assistantLineupMessage(AssistantLineup::Built).isEmpty());
+
+    // A national team: 22 on the national roster are refused, 23 are built.
+    CTeam national;
+    national.id = 900;
+    national.teamType = TEAM_TYPE_NATIONAL;
+    Assistant nationalAssistant(national);
+    const QList<CPlayer*> players = world.rosterOf(team) + world.rosterOf(world.teams.at(1));
+    ASSERT_GE(players.size(), 23);
+    national.nationalRoster = players.mid(0, 22);
+    national.ClearLines();
+    EXPECT_EQ(assistantBuildLineup(national), AssistantLineup::RosterUnfinished);
+    EXPECT_EQ(assistantLineupMessage(AssistantLineup::RosterUnfinished),
+              QStringLiteral("Please finish the tournament roster!"));
+    EXPECT_EQ(national.lines.lists[TeamLineSet::Goalies].count(-1), national.lines.lists[TeamLineSet::Goalies].size());
+    national.nationalRoster = players.mid(0, 23);
+    EXPECT_EQ(assistantBuildLineup(national), AssistantLineup::Built);
+
+    // An All-Star team is left alone, without a message.
+    CTeam allStars;
+    allStars.id = 901;
+    allStars.teamType = TEAM_TYPE_ALL_STAR;
+    Assistant allStarAssistant(allStars);
+    EXPECT_EQ(assistantBuildLineup(allStars), AssistantLineup::NotAsked);
+    EXPECT_TRUE(assistantLineupMessage(AssistantLineup::NotAsked).isEmpty());
+}
+
+TEST_F(TeamLinesEditing, TheAssistantTakesTheInjuredOffBeforeHeFindsTooFewDressed)
+{
+    Assistant assistant(*team);
+    // Every dressed forward but one undressed: too few dressed, though enough are healthy.
+    int undressed = 0;
+    for (CPlayer* p : world.rosterOf(team))
+        if (p->IsSkater() && !p->IsDefenceman() && p->Dressed && undressed < 5) {
+            p->Dressed = false;
+            ++undressed;
+        }
+    ASSERT_EQ(undressed, 5);
+    EXPECT_EQ(assistantBuildLineup(*team), AssistantLineup::NotEnoughDressed);
+    EXPECT_EQ(assistantLineupMessage(AssistantLineup::NotEnoughDressed), QStringLiteral("Not enough players dressed!"));
+    EXPECT_EQ(assistantLineupMessage(AssistantLineup::NotEnoughPlayers),
+              QStringLiteral("Not enough players to create lineup!"));
+}
+
+TEST_F(TeamLinesEditing, ClearingTheLineupEmptiesGoaliesAndShootoutButKeepsTheSmallUnitsRoles)
+{
+    team->lines.lists[TeamLineSet::FourOnFourOffensiveRoles].fill(2);
+    team->lines.lists[TeamLineSet::ThreeOnThreeDefensiveRoles].fill(3);
+    team->lines.lists[TeamLineSet::PowerPlay5on4Roles].fill(4);
+    team->lines.lists[TeamLineSet::ForwardDefensiveRoles].fill(5);
+    ASSERT_GE(teamSlotEntry(*team, FAMILY_GOALIE, 0), 0);
+    clearTeamLineup(*team);
+    for (int family = 0; family < LINE_UNIT_FAMILY_COUNT; ++family)
+        for (int n = 0; n < lineUnitShape(family).slotCount(); ++n)
+            EXPECT_EQ(teamSlotEntry(*team, family, n), -1) << "family " << family << " slot " << n;
+    EXPECT_EQ(team->lines.lists[TeamLineSet::PowerPlay5on4Roles].count(-1), team->lines.lists[TeamLineSet::PowerPlay5on4Roles].size());
+    EXPECT_EQ(team->lines.lists[TeamLineSet::ForwardDefensiveRoles].count(-1), team->lines.lists[TeamLineSet::ForwardDefensiveRoles].size());
+    EXPECT_EQ(team->lines.lists[TeamLineSet::FourOnFourOffensiveRoles].count(2), team->lines.lists[TeamLineSet::FourOnFourOffensiveRoles].size());
+    EXPECT_EQ(team->lines.lists[TeamLineSet::ThreeOnThreeDefensiveRoles].count(3), team->lines.lists[TeamLineSet::ThreeOnThreeDefensiveRoles].size());
 }

@@ -7,6 +7,7 @@
 #include "engine/tactic.h"
 #include "foundation/globals.h"
 #include "support/sim_game_world.h"
+#include "world/personal.h"
 #include "world/players/player.h"
 #include "world/players/player_role.h"
 #include "world/teams/team.h"
@@ -230,4 +231,91 @@ TEST(TacticPickerRules, AChangeClearsTheTypesRolesOfTheTeamOrOneSide)
     setTeamTacticOfType(*team, TACTIC_OFFENCE, nullptr);
     EXPECT_EQ(teamTacticOfType(*team, TACTIC_OFFENCE), nullptr);
     EXPECT_EQ(teamTacticOfType(*team, 5), nullptr);
+}
+
+TEST(TacticPickerRules, ATacticNameAsksForTheTypeOfItsView)
+{
+    const struct {
+        int view;
+        const char* label;
+        int type;
+    } cases[] = {
+        {0, "TacticName", 0},         {0, "TacticNameDef", 1}, {0, "TacticNameIngameDef", 1},
+        {1, "TacticNamePP", 2},       {1, "TacticNameDef", 2}, {2, "TacticNamePK", 3},
+        {3, "TacticName", -1},        {4, "TacticNameDef", -1}, {-1, "TacticName", -1},
+        {0, "TacticNamedef", 0},  // the defensive mark is "Def", case and all
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(tacticPickerTypeOf(c.view, QLatin1String(c.label)), c.type) << c.view << " " << c.label;
+}
+
+TEST(RolePickerRules, ARoleBoxRatesTheUsersPlayersAndMarksCounteringRoles)
+{
+    rkv_test::SimGameWorld games;
+    games.prepare(0, 1, 11);
+    CSim& sim = games.sim;
+    CTeam* mine = sim.homeTeam;
+    CTeam* theirs = sim.awayTeam;
+    CPersonal manager;
+    manager.teamId = mine->id;
+    manager.nationalTeamId = -1;
+    CPlayer* player = sim.unitPlayers[SIDE_HOME][PLAYERS_FORWARDS].value(0);
+    ASSERT_NE(player, nullptr);
+    ASSERT_GT(g_PlayerRoleList.size(), 6);
+    const int role = 6;
+    const int ratedAt = roleSlotRule(ROLE_UNIT_FORWARDS, 0).ratedAt;
+
+    // No player or no role: "Select Role" and no rating.
+    for (const RoleBoxView& view : {roleBoxView(nullptr, role, mine, nullptr, nullptr, 0, ratedAt, 5, &manager),
+                                    roleBoxView(player, 0xFFFF, mine, nullptr, nullptr, 0, ratedAt, 5, &manager)}) {
+        EXPECT_FALSE(view.hasRole);
+        EXPECT_EQ(view.name, QStringLiteral("Select Role"));
+        EXPECT_EQ(view.rating, QStringLiteral("-"));
+        EXPECT_TRUE(view.noRating);
+        EXPECT_EQ(view.strip, RoleBoxStrip::None);
+    }
+
+    // Before a game the user's box shows the rating under the team's own tactic, capped, and no marks.
+    RoleBoxView plain = roleBoxView(player, role, mine, nullptr, nullptr, 0, ratedAt, 5, &manager);
+    EXPECT_TRUE(plain.hasRole);
+    EXPECT_EQ(plain.name, g_PlayerRoleList.at(role)->name);
+    EXPECT_EQ(plain.rating, roleRatingText(player, role, ratedAt, mine->offenceTactic, roleRatingLeague(), 5));
+    EXPECT_TRUE(plain.rating.contains(QLatin1Char('/')));
+    EXPECT_FALSE(plain.noRating);
+    EXPECT_TRUE(roleBoxView(player, role, mine, nullptr, nullptr, 0, ratedAt, 1, &manager).rating.startsWith("1/"));
+    // Another club's box before a game: the name only.
+    EXPECT_EQ(roleBoxView(player, role, mine, nullptr, nullptr, 0, ratedAt, 5, nullptr).rating, QStringLiteral("-"));
+
+    // In the game the opponent's defence tactic decides the marks of an offensive role.
+    CTactic facing;
+    sim.gameTactics[SIDE_AWAY][TACTIC_DEFENCE] = &facing;
+    facing.idealRoles = {role};
+    EXPECT_EQ(roleBoxView(player, role, mine, theirs, &sim, 0, ratedAt, 5, &manager).strip, RoleBoxStrip::Major);
+    facing.idealRoles.clear();
+    facing.suitableRoles = {role};
+    EXPECT_EQ(roleBoxView(player, role, mine, theirs, &sim, 0, ratedAt, 5, &manager).strip, RoleBoxStrip::Minor);
+    // An opponent without a tactic of the facing kind leaves no mark standing.
+    sim.gameTactics[SIDE_AWAY][TACTIC_DEFENCE] = nullptr;
+    EXPECT_EQ(roleBoxView(player, role, mine, theirs, &sim, 0, ratedAt, 5, &manager).strip, RoleBoxStrip::None);
+
+    // The opponent's box in the game: marked against the user's tactic instead of rated.
+    CTactic usersDefence;
+    usersDefence.idealRoles = {role};
+    sim.gameTactics[SIDE_HOME][TACTIC_DEFENCE] = &usersDefence;
+    const RoleBoxView countering = roleBoxView(player, role, theirs, mine, &sim, 0, ratedAt, 5, &manager);
+    EXPECT_EQ(countering.strip, RoleBoxStrip::Major);
+    EXPECT_TRUE(countering.rating.isEmpty());
+    usersDefence.idealRoles.clear();
+    const RoleBoxView neither = roleBoxView(player, role, theirs, mine, &sim, 0, ratedAt, 5, &manager);
+    EXPECT_EQ(neither.strip, RoleBoxStrip::None);
+    EXPECT_EQ(neither.rating, QStringLiteral("-"));
+    EXPECT_FALSE(neither.noRating);
+    sim.gameTactics[SIDE_HOME][TACTIC_DEFENCE] = nullptr;
+    EXPECT_TRUE(roleBoxView(player, role, theirs, mine, &sim, 0, ratedAt, 5, &manager).noRating);
+
+    // The cap: the unit's points on forward lines and defence pairs, 5 on the special units.
+    EXPECT_EQ(roleBoxMax(ROLE_UNIT_FORWARDS, 0), 5);
+    EXPECT_EQ(roleBoxMax(ROLE_UNIT_FORWARDS, 11), 2);
+    EXPECT_EQ(roleBoxMax(ROLE_UNIT_DEFENCE, 5), 3);
+    EXPECT_EQ(roleBoxMax(ROLE_UNIT_PP_5_ON_4, 9), 5);
 }

@@ -6,6 +6,7 @@
 #include "foundation/app_globals.h"
 #include "app/lines/game_lineup_rules.h"
 #include "app/lines/lineup_rules.h"
+#include "app/tactics/role_picker_rules.h"
 #include "foundation/screen_history.h"
 #include "app/shell/base_screen.h"
 #include "app/shell/main_window.h"
@@ -26,6 +27,7 @@
 #include "world/leagues/league_rules.h"
 #include "world/personal.h"
 #include "world/players/player.h"
+#include "world/players/player_role.h"
 #include "world/teams/team.h"
 
 #include <QtGui/QGuiApplication>
@@ -964,7 +966,8 @@ TEST(GameLineupScreen, RoleBoxesOpenThePickerAndARemovalChangesOnlyTheGamesCopy)
     EXPECT_EQ(sim.unitRoles[SIDE_AWAY][ROLES_POWER_PLAY_5_ON_4].at(0), g_PlayerRoleList.at(5));
     // An in-game edit never reaches the team's stored roles.
     EXPECT_EQ(game.team->GetPowerPlay5on4Role(0), 4);
-    EXPECT_EQ(box->text(), QStringLiteral("-"));
+    EXPECT_EQ(box->nameLabel()->text(), QStringLiteral("Select Role"));
+    EXPECT_EQ(box->ratingLabel()->text(), QStringLiteral("-"));
 }
 
 TEST(GameLineupScreen, GoalieSlotsShowTheirHeatLevel)
@@ -1056,7 +1059,7 @@ TEST(GameLineupScreen, TheTacticsPaneDescribesTheShownSidesTacticsOfTheGame)
     ASSERT_NE(offence, nullptr);
     ASSERT_NE(powerPlay, nullptr);
     const auto text = [editor](const char* name) {
-        auto* label = editor->findChild<BoxRowLabel*>(QLatin1String(name));
+        auto* label = editor->findChild<QLabel*>(QLatin1String(name));
         return label ? label->text() : QStringLiteral("<none>");
     };
     // A tactic without a name or description shows a dash.
@@ -1072,4 +1075,84 @@ TEST(GameLineupScreen, TheTacticsPaneDescribesTheShownSidesTacticsOfTheGame)
     ASSERT_NE(theirs, nullptr);
     EXPECT_EQ(text("TacticNameIngame"), shown(theirs->name));
     EXPECT_EQ(tacticStyleText(3, 5), QString());
+}
+
+TEST(GameLineupScreen, TheUsersTacticNamesAskForTheGamesPickerOfTheViewsType)
+{
+    EditorGame game(1);
+    game.games.prepare(0, 1, 101);
+    GameLineupScreen* editor = game.open(false);
+    ASSERT_TRUE(editor->ownTeam());
+    ASSERT_FALSE(editor->homeShown());
+    qRegisterMetaType<USHORT>("USHORT");
+    QSignalSpy picker(editor, SIGNAL(openTacticDialogGame(USHORT, bool)));
+    const auto click = [editor](const char* name) {
+        auto* label = editor->findChild<BasicButtonLabel*>(QLatin1String(name));
+        ASSERT_NE(label, nullptr) << name;
+        QTest::mouseClick(label, Qt::LeftButton);
+    };
+    click("TacticNameIngameDef");
+    ASSERT_EQ(picker.count(), 1);
+    EXPECT_EQ(picker.at(0).at(0).value<USHORT>(), 1);
+    EXPECT_FALSE(picker.at(0).at(1).toBool());
+    editor->ShowPowerPlay();
+    click("TacticNameIngamePP");
+    ASSERT_EQ(picker.count(), 2);
+    EXPECT_EQ(picker.at(1).at(0).value<USHORT>(), 2);
+    // The special lines have no tactic of their own to pick.
+    editor->ShowSpecialLines();
+    click("TacticNameIngame");
+    EXPECT_EQ(picker.count(), 2);
+    // The opponent's names are there to read only.
+    editor->Show5on5();
+    game.button("CHANGE TEAM")->click();
+    ASSERT_FALSE(editor->ownTeam());
+    click("TacticNameIngame");
+    EXPECT_EQ(picker.count(), 2);
+}
+
+TEST(GameLineupScreen, RoleBoxesRateTheUsersPlayersAndMarkTheOpponentsCounteringRoles)
+{
+    EditorGame game(0);
+    game.games.start(0, 1, 131);
+    CSim& sim = game.games.sim;
+    ASSERT_GT(g_PlayerRoleList.size(), 6);
+    const int role = 6;
+    sim.unitRoles[SIDE_HOME][ROLES_FORWARDS_OFFENSIVE][0] = g_PlayerRoleList.at(role);
+    sim.unitRoles[SIDE_AWAY][ROLES_FORWARDS_OFFENSIVE][0] = g_PlayerRoleList.at(role);
+    // The away side defends with a tactic for which the role is ideal; the user's defence finds it merely suitable.
+    CTactic awayDefence;
+    awayDefence.idealRoles = {role};
+    CTactic homeDefence;
+    homeDefence.suitableRoles = {role};
+    sim.gameTactics[SIDE_AWAY][TACTIC_DEFENCE] = &awayDefence;
+    sim.gameTactics[SIDE_HOME][TACTIC_DEFENCE] = &homeDefence;
+    GameLineupScreen* editor = game.open(false);
+    ASSERT_TRUE(editor->homeShown());
+    RoleLabel* box = nullptr;
+    for (RoleLabel* each : editor->findChildren<RoleLabel*>())
+        if (each->line == 0 && each->spot == 0 && each->offensive)
+            box = each;
+    ASSERT_NE(box, nullptr);
+    const QString name = g_PlayerRoleList.at(role)->name;
+    EXPECT_EQ(box->nameLabel()->toolTip(), name);
+    EXPECT_EQ(box->ratingLabel()->text(),
+              roleRatingText(sim.unitPlayers[SIDE_HOME][PLAYERS_FORWARDS].at(0), role, POSITION_LEFT_WING,
+                             sim.gameTactics[SIDE_HOME][TACTIC_OFFENCE], roleRatingLeague(), 5));
+    EXPECT_FALSE(box->majorStrip()->isHidden());
+    EXPECT_TRUE(box->minorStrip()->isHidden());
+
+    // The opponent's box: the strip of the user's defence, no rating.
+    game.button("CHANGE TEAM")->click();
+    ASSERT_FALSE(editor->ownTeam());
+    EXPECT_TRUE(box->majorStrip()->isHidden());
+    EXPECT_FALSE(box->minorStrip()->isHidden());
+    EXPECT_TRUE(box->ratingLabel()->text().isEmpty());
+    // Without a tactic to face, no strip stays behind.
+    sim.gameTactics[SIDE_HOME][TACTIC_DEFENCE] = nullptr;
+    editor->updateScreen();
+    EXPECT_TRUE(box->minorStrip()->isHidden());
+    EXPECT_EQ(box->ratingLabel()->text(), QStringLiteral("-"));
+    EXPECT_EQ(box->ratingLabel()->objectName(), QStringLiteral("none"));
+    sim.gameTactics[SIDE_AWAY][TACTIC_DEFENCE] = nullptr;
 }

@@ -25,9 +25,12 @@
 #include "ui/navigation/button_label.h"
 #include "ui/navigation/menus/team_league_menu.h"
 #include "ui/navigation/upper_area.h"
+#include "ui/dialogs/role_picker_dialogs.h"
+#include "ui/dialogs/tactic_picker_dialogs.h"
 #include "ui/screens/lines/slot_board_widgets.h"
 #include "ui/screens/roster/roster_screen.h"
 #include "ui/widgets/drag_labels.h"
+#include "ui/widgets/styled_labels.h"
 #include "world/game_settings.h"
 #include "world/leagues/game.h"
 #include "world/leagues/league.h"
@@ -171,6 +174,33 @@ TEST_F(LineupRoad, F2TeamStrategyAndTheStripOpenTheLinesPages)
     settle();
     EXPECT_EQ(club->GetForwardSlot(0), -1);
     EXPECT_EQ(club->GetGoalieSlot(0), -1);
+}
+
+TEST_F(LineupRoad, ATacticNameAndARoleBoxOpenTheirPickers)
+{
+    rkv_test::ConnectionGuard guard;
+    QTest::keyRelease(base, Qt::Key_F2);
+    settle();
+    ASSERT_NE(lines(), nullptr);
+    ASSERT_TRUE(clickStripTab("_pk_lines"));
+    lines()->ShowTactics();
+    auto* name = lines()->findChild<BasicButtonLabel*>(QStringLiteral("TacticNamePK"));
+    ASSERT_NE(name, nullptr);
+    QTest::mouseClick(name, Qt::LeftButton);
+    settle();
+    auto* picker = base->findChild<SelectTacticDialog*>();
+    ASSERT_NE(picker, nullptr) << "the name opens the tactic picker";
+    EXPECT_EQ(picker->type, 3);
+    base->closeDialog();
+    settle();
+
+    RoleLabel* role = lines()->board().roleBoxes[7].value(0);
+    ASSERT_NE(role, nullptr);
+    QTest::mouseClick(role, Qt::LeftButton);
+    settle();
+    EXPECT_NE(base->findChild<SelectRoleDialog*>(), nullptr) << "the role box opens the role picker";
+    base->closeDialog();
+    settle();
 }
 
 TEST_F(LineupRoad, BackAndNextBringTheLinesBackAsTheyWereLeft)
@@ -464,7 +494,7 @@ TEST_F(LineupScreenOnX, TheFivePagesAtBothSizes)
                 int leftView;  // 0 dressed list, 1 global tactics, 2 tactics
             } pages[] = {{"_even_strength_lines", "5on5", 0},
                          {"_pp_lines", "power_play", 1},
-                         {"_pk_lines", "penalty_kill", 0},
+                         {"_pk_lines", "penalty_kill", 2},
                          {"_special_lines", "4on4_3on3", 2},
                          {"_goalie_starts", "goalie_starts", 0}};
             for (const auto& page : pages) {

@@ -6,6 +6,8 @@
 #include "app/lines/game_lineup_rules.h"
 #include "app/lines/lineup_rules.h"
 #include "app/lines/team_lines_editing.h"
+#include "app/tactics/game_tactic_settings.h"
+#include "app/tactics/role_picker_rules.h"
 #include "app/tables/player_table_lineup_cells.h"
 #include "database/database.h"
 #include "engine/tactic.h"
@@ -24,6 +26,7 @@
 #include "world/leagues/league_rules.h"
 #include "world/personal.h"
 #include "world/players/player.h"
+#include "world/players/player_role.h"
 #include "world/teams/team.h"
 #include "world/world_state.h"
 
@@ -641,4 +644,108 @@ TEST(LineupScreen, RoleBoxesAskForTheRolePickerAndGoaliesShowTheirHeat)
     EXPECT_EQ(goalie->toolTip(), QStringLiteral("Heat Level 0: \"Cold\""));
     EXPECT_FALSE(goalie->heatIcon(0)->isHidden());
     EXPECT_TRUE(goalie->heatIcon(1)->isHidden());
+}
+
+TEST(LineupScreen, TheTacticsBoxDescribesTheTeamsTacticsAndItsNamesAskForThePicker)
+{
+    LineupClub club;
+    LineupScreen* screen = club.open(0);
+    ASSERT_TRUE(screen->editable());
+    ASSERT_NE(club.team->defenceTactic, nullptr);
+    screen->ShowTactics();
+    auto* offence = club.child<BasicButtonLabel>(QStringLiteral("TacticName"));
+    auto* defence = club.child<BasicButtonLabel>(QStringLiteral("TacticNameDef"));
+    auto* powerPlay = club.child<BasicButtonLabel>(QStringLiteral("TacticNamePP"));
+    ASSERT_TRUE(offence && defence && powerPlay);
+    EXPECT_TRUE(offence->parentWidget() && screen->tacticPanes()->isAncestorOf(offence));
+    const auto shown = [](const QString& value) { return value.isEmpty() ? QStringLiteral("-") : value; };
+    EXPECT_EQ(defence->text(), shown(club.team->defenceTactic->name));
+    EXPECT_EQ(club.child<QLabel>(QStringLiteral("Forechecking"))->text(),
+              tacticStyleText(3, club.team->defenceTactic->forechecking));
+    EXPECT_TRUE(defence->isVisibleTo(screen->tacticPanes()));
+    EXPECT_FALSE(powerPlay->isVisibleTo(screen->tacticPanes()));
+
+    qRegisterMetaType<USHORT>("USHORT");
+    QSignalSpy picker(screen, SIGNAL(openTacticDialog(USHORT)));
+    QTest::mouseClick(defence, Qt::LeftButton);
+    QTest::mouseClick(offence, Qt::LeftButton);
+    ASSERT_EQ(picker.count(), 2);
+    EXPECT_EQ(picker.at(0).at(0).value<USHORT>(), 1);
+    EXPECT_EQ(picker.at(1).at(0).value<USHORT>(), 0);
+    // The power-play page shows its own tactic and asks for its type.
+    screen->setPage(1);
+    screen->updateScreen();
+    EXPECT_TRUE(powerPlay->isVisibleTo(screen->tacticPanes()));
+    QTest::mouseClick(powerPlay, Qt::LeftButton);
+    ASSERT_EQ(picker.count(), 3);
+    EXPECT_EQ(picker.at(2).at(0).value<USHORT>(), 2);
+    // The 4-on-4 page has no tactic to pick.
+    screen->setPage(3);
+    screen->updateScreen();
+    QTest::mouseClick(offence, Qt::LeftButton);
+    EXPECT_EQ(picker.count(), 3);
+}
+
+TEST(LineupScreen, AnotherClubsTacticNamesOpenNoPicker)
+{
+    LineupClub club;
+    g_CurrentTeam = club.games.world.teams.at(1)->id;
+    LineupScreen* screen = club.open(0);
+    ASSERT_FALSE(screen->editable());
+    QSignalSpy picker(screen, SIGNAL(openTacticDialog(USHORT)));
+    QTest::mouseClick(club.child<BasicButtonLabel>(QStringLiteral("TacticName")), Qt::LeftButton);
+    EXPECT_EQ(picker.count(), 0);
+}
+
+TEST(LineupScreen, RoleBoxesShowTheRoleAndTheUsersRatingAndSelectRoleWithoutOne)
+{
+    LineupClub club;
+    ASSERT_GT(g_PlayerRoleList.size(), 6);
+    club.team->lines.lists[TeamLineSet::ForwardOffensiveRoles][1] = 6;
+    club.team->lines.lists[TeamLineSet::ForwardOffensiveRoles][2] = -1;
+    LineupScreen* screen = club.open(0);
+    RoleLabel* rated = nullptr;
+    RoleLabel* empty = nullptr;
+    for (RoleLabel* each : screen->board().roleBoxes[0]) {
+        if (each->spot == 1)
+            rated = each;
+        if (each->spot == 2)
+            empty = each;
+    }
+    ASSERT_TRUE(rated && empty);
+    CPlayer* centre = teamSlotPlayer(*club.team, FAMILY_OFFENSE_LINE, 1);
+    ASSERT_NE(centre, nullptr);
+    EXPECT_EQ(rated->nameLabel()->toolTip(), g_PlayerRoleList.at(6)->name);
+    EXPECT_EQ(rated->ratingLabel()->text(),
+              roleRatingText(centre, 6, POSITION_CENTRE, club.team->offenceTactic, roleRatingLeague(), 5));
+    EXPECT_EQ(rated->ratingLabel()->objectName(), QStringLiteral("normal"));
+    // Before a game no strip shows.
+    EXPECT_TRUE(rated->majorStrip()->isHidden() && rated->minorStrip()->isHidden());
+    EXPECT_EQ(empty->nameLabel()->text(), QStringLiteral("Select Role"));
+    EXPECT_EQ(empty->ratingLabel()->text(), QStringLiteral("-"));
+    EXPECT_EQ(empty->ratingLabel()->objectName(), QStringLiteral("none"));
+    EXPECT_LE(empty->nameLabel()->geometry().right(), empty->width());
+}
+
+TEST(LineupScreen, TheAssistantNeedsAnAssistantCoachAndThenBuildsTheLines)
+{
+    LineupClub club;
+    LineupScreen* screen = club.open(0);
+    club.team->ClearLines();
+    QSignalSpy messages(screen, &LineupScreen::openMessageDialog);
+    screen->AskAssistantSlot();
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.at(0).at(0).toString(), QStringLiteral("Attention!"));
+    EXPECT_EQ(messages.at(0).at(1).toString(), QStringLiteral("No Assistant Coach available!"));
+    EXPECT_EQ(club.entry(FAMILY_OFFENSE_LINE, 0), -1);
+
+    CPersonal assistant;
+    assistant.teamId = club.team->id;
+    assistant.job = JOB_ASSISTANT_COACH;
+    g_PersonalList.append(&assistant);
+    screen->AskAssistantSlot();
+    EXPECT_EQ(messages.count(), 1);
+    EXPECT_GE(club.entry(FAMILY_OFFENSE_LINE, 0), 0);
+    EXPECT_EQ(club.slot(FAMILY_OFFENSE_LINE, 0)->m_iPlayerId, club.entry(FAMILY_OFFENSE_LINE, 0));
+    g_PersonalList.removeAll(&assistant);
 }

@@ -15,6 +15,7 @@
 #include "support/widgets/shell_fixture.h"
 #include "ui/screens/tactics/tactic_depth_charts_screen.h"
 #include "ui/widgets/combo_boxes.h"
+#include "ui/widgets/player_popup_card.h"
 #include "world/game_settings.h"
 #include "world/leagues/game.h"
 #include "world/leagues/league.h"
@@ -22,6 +23,7 @@
 #include "world/world_state.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtTest/QSignalSpy>
 #include <QtWidgets/QLabel>
 #include <gtest/gtest.h>
 #include <memory>
@@ -432,4 +434,33 @@ TEST_F(GamePlanScreenTest, ADroppedMarkerWritesItsEntryAndStandsInItsNewZone)
     settle();
     EXPECT_EQ(shown->zoneCharts[17].zones[4][3], 8);
     EXPECT_EQ(shown->settings[56], 4);
+}
+
+TEST_F(GamePlanScreenTest, AMarkersPlayerShowsHisCardWhileThePointerIsOnIt)
+{
+    rkv_test::ConnectionGuard guard;
+    CTeam* club = game->world->teams.at(0);
+    club->KiDressPlayers(nullptr);
+    club->aiBuildLineup();
+    base->openTacticTemplatesScreen(false);
+    settle();
+    auto* screen = qobject_cast<TacticTemplatesScreen*>(base->currentScreen());
+    ASSERT_NE(screen, nullptr);
+    PositionLabel* marker = nullptr;
+    for (int m = 0; m < 5 && !marker; ++m)
+        if (screen->panel()->marker(m)->m_iPlayerId >= 0)
+            marker = screen->panel()->marker(m);
+    ASSERT_NE(marker, nullptr) << "a marker stands for one of the club's players";
+    QSignalSpy card(screen, SIGNAL(OpenPlayerPopup(int, bool)));
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(marker, &enter);
+    ASSERT_EQ(card.count(), 1);
+    EXPECT_EQ(card.at(0).at(0).toInt(), marker->m_iPlayerId);
+    auto* popup = base->findChild<PlayerPopupLabel*>(QStringLiteral("PlayerPopupLabel"));
+    ASSERT_NE(popup, nullptr) << "the shell shows the card";
+    EXPECT_TRUE(popup->isVisibleTo(base));
+    EXPECT_EQ(popup->playerId(), marker->m_iPlayerId);
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(marker, &leave);
+    EXPECT_FALSE(popup->isVisibleTo(base));
 }

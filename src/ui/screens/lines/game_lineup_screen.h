@@ -92,6 +92,8 @@ public slots:
     void SetGlobalTactic(int position);
     // The tactics pane: the shown side's four tactics of the running game, the page of the view shown.
     void ShowTacticInfo();
+    // A click on a tactic name of the user's side asks for the tactic picker of the view's type.
+    void OpenTacticDialog();
 
     // The slot board (game_lineup_screen_board.cpp).
     void SetLineupLabel();
@@ -203,7 +205,7 @@ private:
     BackgroundLabel* m_tacticsPane = nullptr;
     BackgroundLabel* m_globalTacticsPane = nullptr;
     QList<ComboBox*> m_globalTacticCombos;
-    QWidget* m_tacticPages[3] = {};  // even strength, power play, shorthanded
+    TacticInfoPages m_tacticInfo;
     QLabel* m_pages[4] = {};                     // 5 on 5, power play, penalty killing, special
     BackgroundLabel* m_unitPanels[12] = {};      // by SlotBoardPanel
     BackgroundLabel* m_legendBarsA[3] = {};      // 5 on 5, power play, penalty killing

@@ -34,12 +34,6 @@ constexpr int kRoleListOfBoxes[10] = {
     ROLES_POWER_PLAY_5_ON_4,   ROLES_POWER_PLAY_5_ON_3,   ROLES_POWER_PLAY_4_ON_3,   ROLES_PENALTY_KILL_4_ON_5,
     ROLES_PENALTY_KILL_3_ON_5, ROLES_PENALTY_KILL_3_ON_4,
 };
-// The slot family each role-box list stands under.
-constexpr int kFamilyOfBoxes[10] = {
-    FAMILY_OFFENSE_LINE,        FAMILY_OFFENSE_LINE,        FAMILY_DEFENSE_LINE,  FAMILY_DEFENSE_LINE,
-    FAMILY_POWERPLAY_ONE,       FAMILY_POWERPLAY_TWO,       FAMILY_FOUR_ON_THREE, FAMILY_PENALTY_KILLING_ONE,
-    FAMILY_PENALTY_KILLING_TWO, FAMILY_THREE_ON_FOUR,
-};
 
 }  // namespace
 
@@ -129,16 +123,22 @@ void GameLineupScreen::ShowPlayer()
 void GameLineupScreen::ShowRoles()
 {
     const CSim* sim = g_CSim;
+    if (!sim)
+        return;
     const int side = m_home ? SIDE_HOME : SIDE_AWAY;
-    for (int list = 0; list < 10; ++list) {
-        const QVector<PlayerRole*>* roles = sim ? &sim->unitRoles[side][kRoleListOfBoxes[list]] : nullptr;
-        for (RoleLabel* box : qAsConst(m_board.roleBoxes[list])) {
-            const int spot = box->spot;
-            const bool filled = sim && gameSlotPlayer(*sim, kFamilyOfBoxes[list], m_home, spot);
-            const PlayerRole* role = filled && roles && spot < roles->size() ? roles->at(spot) : nullptr;
-            box->setText(role ? role->name : QStringLiteral("-"));
-        }
-    }
+    const bool home = m_home;
+    // The boxes of the shown side rate its players and mark the roles that counter the other side's tactics.
+    showRoleBoxes(
+        m_board, sim->teamOf(side), sim->teamOf(1 - side),
+        [sim, home](int family, int slot) { return gameSlotPlayer(*sim, family, home, slot); },
+        [sim, side](int kind, int slot, bool offensive) {
+            const int list = kind < 2 ? 2 * kind + (offensive ? 0 : 1) : kind + 2;
+            if (list < 0 || list >= 10)
+                return -1;
+            const QVector<PlayerRole*>& roles = sim->unitRoles[side][kRoleListOfBoxes[list]];
+            const PlayerRole* role = slot >= 0 && slot < roles.size() ? roles.at(slot) : nullptr;
+            return role ? int(role->id) : -1;
+        });
 }
 
 void GameLineupScreen::updateHeader()

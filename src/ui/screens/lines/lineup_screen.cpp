@@ -115,6 +115,9 @@ void LineupScreen::buildWidgets()
     m_tacticPanes = new QWidget(m_tacticsBox);
     m_tacticPanes->setObjectName(QStringLiteral("lineupTacticPanes"));
     m_tacticPanes->setGeometry(0, 35, t, m_tacticsBox->height() - 35);
+    m_tacticInfo = buildTacticInfoPages(m_tacticPanes, QRect(0, 0, t, m_tacticPanes->height()), false, "LineupScreen");
+    for (BasicButtonLabel* name : qAsConst(m_tacticInfo.names))
+        connect(name, &BasicButtonLabel::labelClicked, this, &LineupScreen::OpenTacticDialog);
 
     buildPages(w - left - 10, boxHeight);
     buildGoalieStarts();
@@ -179,6 +182,7 @@ void LineupScreen::ShowGlobalTactics()
 
 void LineupScreen::ShowTactics()
 {
+    ShowTacticInfo();
     m_tacticsBox->show();
     m_dressedBox->hide();
     m_globalTacticsBox->hide();

@@ -50,7 +50,7 @@ public:
     const SlotBoard& board() const { return m_board; }
     PlayerTable* rosterTable() const { return m_table; }
     PlayerContextMenu* contextMenu() const { return m_contextMenu; }
-    // The place the tactic panes stand in inside the "TACTICS" box (empty until they are built).
+    // The place the tactic pages stand in inside the "TACTICS" box.
     QWidget* tacticPanes() const { return m_tacticPanes; }
 
 signals:
@@ -71,6 +71,8 @@ signals:
     void updateActionMenu(USHORT screenId, qint32 current_message = -1);
     // The role picker of a role box's slot (unit kind, slot, offensive roles).
     void openRoleDialog(USHORT line, USHORT spot, bool offensive);
+    // The tactic picker of a type (0 offense, 1 defense, 2 power play, 3 penalty kill).
+    void openTacticDialog(USHORT type);
 
 public slots:
     // The refresh (lineup_screen_refresh.cpp).
@@ -81,6 +83,10 @@ public slots:
     void ShowGlobalTactics();
     void ShowTactics();
     void HighlightPlayerSlot(int player);
+    // The tactics box (lineup_screen_settings.cpp): the team's four tactics on the page's tactic page; a click on
+    // a tactic name asks for the picker of the page's type.
+    void ShowTacticInfo();
+    void OpenTacticDialog();
 
     // The board (lineup_screen_board.cpp): drops, right clicks and clicks of the thirteen families go through
     // dropOnSlot/clearSlot/highlightSlot; the role boxes and the ice-time boxes.
@@ -155,6 +161,7 @@ private:
     BackgroundLabel* m_tacticsBox = nullptr;
     BackgroundLabel* m_globalTacticsBox = nullptr;
     QWidget* m_tacticPanes = nullptr;
+    TacticInfoPages m_tacticInfo;
     QScrollArea* m_globalTacticsArea = nullptr;
     QWidget* m_pages[5] = {};
     BackgroundLabel* m_unitPanels[SLOT_BOARD_PANEL_COUNT] = {};

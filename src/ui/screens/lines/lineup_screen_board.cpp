@@ -100,11 +100,16 @@ void LineupScreen::ShowPlayer()
 
 void LineupScreen::ShowRoles()
 {
-    for (const QVector<RoleLabel*>& list : m_board.roleBoxes)
-        for (RoleLabel* box : list) {
-            const PlayerRole* role = m_team ? teamSlotRole(*m_team, box->line, box->spot, box->offensive) : nullptr;
-            box->setText(role ? role->name : QStringLiteral("-"));
-        }
+    if (!m_team)
+        return;
+    const CTeam& team = *m_team;
+    showRoleBoxes(
+        m_board, m_team, nullptr,
+        [&team](int family, int slot) { return teamSlotPlayer(team, family, slot); },
+        [&team](int kind, int slot, bool offensive) {
+            const PlayerRole* role = teamSlotRole(team, kind, slot, offensive);
+            return role ? int(role->id) : -1;
+        });
 }
 
 void LineupScreen::RemoveRoleSlot()

@@ -42,6 +42,7 @@ void LineupScreen::updateScreen()
     enableInputs();
     showPage();
     showGlobalTactics();
+    ShowTacticInfo();
 
     // The dressed list (its header in the club's colours) is refilled whichever box shows.
     ShowLineupTable();

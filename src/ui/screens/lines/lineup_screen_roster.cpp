@@ -2,6 +2,7 @@
 #include "ui/screens/lines/lineup_screen.h"
 
 #include "app/lines/lineup_rules.h"
+#include "app/lines/team_lines_editing.h"
 #include "app/tables/player_table_lineup_cells.h"
 #include "database/database.h"
 #include "foundation/app_globals.h"
@@ -137,7 +138,7 @@ void LineupScreen::ClearLinesSlot()
 {
     if (!m_editable || !m_team)
         return;
-    m_team->ClearLines();
+    clearTeamLineup(*m_team);
     ShowPlayer();
     ShowRoles();
 }
@@ -146,21 +147,17 @@ void LineupScreen::AskAssistantSlot()
 {
     if (!m_editable || !m_team)
         return;
-    QString fault;
-    if (m_team->GetAssistantCoach() < 0)
-        fault = tr("No Assistant Coach available!");
-    else if (!m_team->HasEnoughDressedPlayers())
-        fault = tr("Not enough players dressed!");
-    else if (!m_team->HasEnoughPlayers(false))
-        fault = tr("Not enough players to create lineup!");
-    else if (m_team->teamType == TEAM_TYPE_NATIONAL && m_team->nationalRoster.size() <= 22)
-        fault = tr("Please finish the tournament roster!");
-    if (!fault.isEmpty()) {
-        sendAttention(fault);
+    const AssistantLineup result = assistantBuildLineup(*m_team);
+    if (result == AssistantLineup::Built) {
+        updateScreen();
         return;
     }
-    m_team->aiBuildLineup();
-    updateScreen();
+    const QString fault = assistantLineupMessage(result);
+    if (!fault.isEmpty())
+        sendAttention(fault);
+    // The assistant may have taken injured players off the lines before he gave up.
+    ShowPlayer();
+    ShowRoles();
 }
 
 void LineupScreen::SetupOrgSlot()

@@ -1,8 +1,9 @@
-// LineupScreen: the "GLOBAL TACTICS" box and the "GOALIE STARTS" box, their refresh and their setters.
+// LineupScreen: the "GLOBAL TACTICS", "TACTICS" and "GOALIE STARTS" boxes, their refresh and their setters.
 #include "ui/screens/lines/lineup_screen.h"
 
 #include "app/lines/lineup_rules.h"
 #include "app/lines/team_lines_editing.h"
+#include "app/tactics/tactic_picker_rules.h"
 #include "foundation/globals.h"
 #include "ui/widgets/combo_boxes.h"
 #include "ui/widgets/spin_boxes.h"
@@ -168,4 +169,24 @@ void LineupScreen::UseGoalieStartSettings()
     auto* use = findChild<QCheckBox*>(QStringLiteral("UseSettings"));
     if (g_GameSettings && use)
         g_GameSettings->goalie_start = use->isChecked();
+}
+
+void LineupScreen::ShowTacticInfo()
+{
+    const UnitTitleTactics inForce = teamTitleTactics(m_team);
+    const CTactic* tactics[4] = {inForce.offence, inForce.defence, inForce.powerPlay, inForce.penaltyKill};
+    showTacticInfoPages(m_tacticInfo, lineupPage(m_page), tactics);
+    for (BasicButtonLabel* name : qAsConst(m_tacticInfo.names))
+        if (name)
+            name->setCursor(m_editable ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void LineupScreen::OpenTacticDialog()
+{
+    const QObject* label = sender();
+    if (!m_editable || !label)
+        return;
+    const int type = tacticPickerTypeOf(lineupPage(m_page), label->objectName());
+    if (type >= 0)
+        emit openTacticDialog(USHORT(type));
 }

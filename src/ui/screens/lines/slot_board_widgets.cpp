@@ -1,13 +1,24 @@
-// The lines editors' slot board: the role boxes' clicks and the builder of the whole board.
+// The lines editors' slot board: the role boxes and their ratings, the builder of the whole board, the tactics pages.
 #include "ui/screens/lines/slot_board_widgets.h"
 
 #include "app/lines/team_lines_editing.h"
+#include "app/tactics/game_tactic_settings.h"
+#include "app/tactics/role_picker_rules.h"
+#include "database/database.h"
+#include "engine/sim.h"
+#include "engine/tactic.h"
+#include "foundation/globals.h"
+#include "ui/widgets/elided_text.h"
 #include "ui/widgets/combo_boxes.h"
 #include "ui/widgets/drag_labels.h"
 #include "ui/widgets/styled_labels.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QMouseEvent>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QStyle>
+
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -68,6 +79,73 @@ int firstRoleListOf(int family)
 RoleLabel::RoleLabel(QWidget* parent) : QLabel(parent)
 {
     setObjectName(QStringLiteral("roleLabel"));
+    m_name = new QLabel(this);
+    m_name->setObjectName(QStringLiteral("padding"));
+    m_rating = new QLabel(this);
+    m_rating->setObjectName(QStringLiteral("normal"));
+    m_rating->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_major = new QLabel(this);
+    m_major->setObjectName(QStringLiteral("major"));
+    m_major->hide();
+    m_minor = new QLabel(this);
+    m_minor->setObjectName(QStringLiteral("minor"));
+    m_minor->hide();
+    // The children take the clicks' place only as pictures: the box itself answers them.
+    for (QLabel* child : {m_name, m_rating, m_major, m_minor})
+        child->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void RoleLabel::SetRole(CPlayer* p, USHORT role, CTeam* team, CTeam* opteam, USHORT tactic_type, bool, USHORT pos)
+{
+    SetRole(p, role, team, opteam, tactic_type, false, pos, 5);
+}
+
+void RoleLabel::SetRole(CPlayer* p, USHORT role, CTeam* team, CTeam* opteam, USHORT tactic_type, bool, USHORT pos,
+                        USHORT max)
+{
+    const int w = width();
+    setText(QString());
+    m_rating->setGeometry(w - 23, 0, 20, height());
+    m_major->setGeometry(0, 0, 4, height());
+    m_minor->setGeometry(0, 0, 4, height());
+    const RoleBoxView view = roleBoxView(p, role, team, opteam, opteam ? g_CSim : nullptr, tactic_type, pos, max,
+                                         DATABASE::GetPersonal(g_CurrentManagerIndex));
+    m_name->setGeometry(0, 0, view.hasRole ? w - 30 : w - 28, height());
+    m_name->setText(view.hasRole ? elideText(view.name, m_name) : view.name);
+    m_name->setToolTip(view.hasRole ? view.name : QString());
+    m_rating->setText(view.rating);
+    const QString ratingName = view.noRating ? QStringLiteral("none") : QStringLiteral("normal");
+    if (m_rating->objectName() != ratingName) {
+        m_rating->setObjectName(ratingName);
+        m_rating->style()->unpolish(m_rating);
+        m_rating->style()->polish(m_rating);
+        m_rating->update();
+    }
+    m_rating->show();
+    m_major->setVisible(view.strip == RoleBoxStrip::Major);
+    m_minor->setVisible(view.strip == RoleBoxStrip::Minor);
+}
+
+void showRoleBoxes(const SlotBoard& board, CTeam* team, CTeam* opponent,
+                   const std::function<CPlayer*(int family, int slot)>& playerAt,
+                   const std::function<int(int kind, int slot, bool offensive)>& roleAt)
+{
+    for (int family = 0; family < LINE_UNIT_FAMILY_COUNT; ++family) {
+        const int first = roleListOf(family);
+        if (first < 0)
+            continue;
+        const int rows = family == FAMILY_OFFENSE_LINE || family == FAMILY_DEFENSE_LINE ? 2 : 1;
+        for (int list = first; list < first + rows; ++list)
+            for (RoleLabel* box : board.roleBoxes[list]) {
+                const RoleSlotRule rule = roleSlotRule(box->line, box->spot);
+                CPlayer* player = playerAt(family, box->spot);
+                const int role = roleAt(box->line, box->spot, box->offensive);
+                const int type = roleTacticType(box->line, box->offensive);
+                box->SetRole(player, role < 0 || role > 0xFFFF ? USHORT(0xFFFF) : USHORT(role), team, opponent,
+                             USHORT(std::max(0, type)), false, USHORT(rule.ratedAt),
+                             USHORT(roleBoxMax(box->line, box->spot)));
+            }
+    }
 }
 
 void RoleLabel::mouseReleaseEvent(QMouseEvent* event)
@@ -224,4 +302,143 @@ QList<ComboBox*> buildGlobalTacticRows(QWidget* content, int width, const char* 
         y += 25;
     }
     return combos;
+}
+
+TacticInfoPages buildTacticInfoPages(QWidget* pane, const QRect& place, bool game, const char* context)
+{
+    const int p = place.width();
+    struct Row {
+        int y;
+        const char* caption;  // nullptr: a value or description row without a caption
+        bool section;
+        const char* value;  // the value label's object name (tactic names without "Ingame"); nullptr none
+        int kind;           // 0 name, 1 description, 2 value
+    };
+    static const Row kEven[] = {{0, "Offense Tactic", true, "TacticName", 0},
+                                {25, "Description", true, nullptr, 0},
+                                {50, nullptr, false, "TacticDescription", 1},
+                                {200, "Offensive Zone Entry", false, "OffZoneEntry", 2},
+                                {225, "Shoot / Pass Preference", false, "ShotPassPreference", 2},
+                                {275, "Defense Tactic", true, "TacticNameDef", 0},
+                                {300, "Description", true, nullptr, 0},
+                                {325, nullptr, false, "TacticDescriptionDef", 1},
+                                {475, "Physical Instructions", false, "Physical", 2},
+                                {500, "Forechecking", false, "Forechecking", 2}};
+    static const Row kPowerPlay[] = {{0, "Power Play Tactic", true, "TacticNamePP", 0},
+                                     {25, "Description", true, nullptr, 0},
+                                     {50, nullptr, false, "TacticDescriptionPP", 1},
+                                     {200, "Offensive Zone Entry", false, "OffZoneEntryPP", 2},
+                                     {225, "Shoot / Pass Preference", false, "ShotPassPreferencePP", 2}};
+    static const Row kShorthanded[] = {{0, "Shorthanded Tactic", true, "TacticNamePK", 0},
+                                       {25, "Description", true, nullptr, 0},
+                                       {50, nullptr, false, "TacticDescriptionPK", 1},
+                                       {200, "Physical Instructions", false, "PhysicalPK", 2},
+                                       {225, "Forechecking", false, "ForecheckingPK", 2}};
+    const struct {
+        const Row* rows;
+        int count;
+        int height;
+    } kPages[3] = {{kEven, 10, 550}, {kPowerPlay, 5, 275}, {kShorthanded, 5, 275}};
+    TacticInfoPages built;
+    BasicButtonLabel* names[4] = {};
+    for (int i = 0; i < 3; ++i) {
+        auto* area = new QScrollArea(pane);
+        area->setObjectName(QStringLiteral("scheduleArea"));
+        area->setGeometry(place);
+        area->setFrameShape(QFrame::NoFrame);
+        area->setWidgetResizable(false);
+        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        area->setStyleSheet(QStringLiteral("QScrollArea#scheduleArea, QWidget#qt_scrollarea_viewport, "
+                                           "QLabel#transparent { background: transparent; }"));
+        auto* content = new QLabel;
+        content->setObjectName(QStringLiteral("transparent"));
+        content->resize(p, kPages[i].height);
+        for (int r = 0; r < kPages[i].count; ++r) {
+            const Row& row = kPages[i].rows[r];
+            if (row.caption) {
+                auto* label = new BoxRowLabel(content);
+                label->setText(QCoreApplication::translate(context, row.caption));
+                label->setGeometry(5, row.y, 210, 25);
+                if (row.section)
+                    label->setObjectName(QStringLiteral("sub_header"));
+            }
+            if (!row.value)
+                continue;
+            QString name = QLatin1String(row.value);
+            QLabel* value = nullptr;
+            if (row.kind == 0) {
+                if (game)
+                    name.insert(int(qstrlen("TacticName")), QLatin1String("Ingame"));
+                auto* button = new BasicButtonLabel(content);
+                const int type = name.endsWith(QLatin1String("Def"))  ? 1
+                                 : name.endsWith(QLatin1String("PP")) ? 2
+                                 : name.endsWith(QLatin1String("PK")) ? 3
+                                                                      : 0;
+                names[type] = button;
+                value = button;
+            } else {
+                value = new BoxRowLabel(content);
+            }
+            value->setObjectName(name);
+            // A side without a tactic of the kind shows a dash, not an empty row.
+            value->setText(QStringLiteral("-"));
+            if (row.kind == 1) {
+                value->setGeometry(5, row.y, p - 25, 125);
+                value->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+                value->setWordWrap(true);
+            } else {
+                value->setGeometry(215, row.y, p - 235, row.kind == 0 ? 25 : 23);
+            }
+        }
+        area->setWidget(content);
+        built.pages[i] = area;
+    }
+    for (BasicButtonLabel* name : names)
+        built.names.append(name);
+    return built;
+}
+
+void showTacticInfoPages(const TacticInfoPages& pages, int view, const CTactic* const tactics[4])
+{
+    const int page = view == 1 ? 1 : view == 2 ? 2 : 0;
+    for (int i = 0; i < 3; ++i)
+        if (pages.pages[i])
+            pages.pages[i]->setVisible(i == page);
+    const struct {
+        const char* description;
+        const char* first;
+        int firstKind;
+        const char* second;
+        int secondKind;
+    } blocks[4] = {{"TacticDescription", "OffZoneEntry", 0, "ShotPassPreference", 1},
+                   {"TacticDescriptionDef", "Physical", 2, "Forechecking", 3},
+                   {"TacticDescriptionPP", "OffZoneEntryPP", 0, "ShotPassPreferencePP", 1},
+                   {"TacticDescriptionPK", "PhysicalPK", 2, "ForecheckingPK", 3}};
+    // Power play and penalty kill stand on pages of their own; offense and defense share the first.
+    static constexpr int kPageOfType[4] = {0, 0, 1, 2};
+    for (int type = 0; type < 4 && type < pages.names.size(); ++type) {
+        const CTactic* tactic = tactics[type];
+        QWidget* host = pages.pages[kPageOfType[type]];
+        if (!tactic || !host)
+            continue;
+        const auto label = [host](const char* name) { return host->findChild<QLabel*>(QLatin1String(name)); };
+        const auto styleValue = [tactic](int kind) {
+            switch (kind) {
+            case 0: return int(tactic->zoneEntry);
+            case 1: return int(tactic->shotOrPass);
+            case 2: return int(tactic->physical);
+            default: return int(tactic->forechecking);
+            }
+        };
+        if (BasicButtonLabel* name = pages.names.at(type))
+            name->setText(tactic->name.isEmpty() ? QStringLiteral("-") : tactic->name);
+        if (QLabel* description = label(blocks[type].description))
+            description->setText(tactic->description.isEmpty() ? QStringLiteral("-") : tactic->description);
+        const QString first = tacticStyleText(blocks[type].firstKind, styleValue(blocks[type].firstKind));
+        const QString second = tacticStyleText(blocks[type].secondKind, styleValue(blocks[type].secondKind));
+        if (QLabel* value = label(blocks[type].first); value && !first.isEmpty())
+            value->setText(first);
+        if (QLabel* value = label(blocks[type].second); value && !second.isEmpty())
+            value->setText(second);
+    }
 }

@@ -67,6 +67,7 @@ void TacticTemplatesScreen::build()
     m_panel = new TacticPanel(this, m_editBox, m_teamBox, TacticPanel::Kind::TemplateSettings);
     m_panel->setSelection(m_selectedLine, 0);
     connect(m_panel, SIGNAL(changed()), this, SLOT(updateScreen()));
+    connect(m_panel, SIGNAL(OpenPlayerPopup(int, bool)), this, SIGNAL(OpenPlayerPopup(int, bool)));
     connect(m_panel, SIGNAL(ClosePlayerPopup()), this, SIGNAL(ClosePlayerPopup()));
 
     // The name stands under the rink board.

@@ -117,6 +117,7 @@ void TacticsScreen::build()
 
     m_panel = new TacticPanel(this, m_linesBox, m_teamBox, TacticPanel::Kind::TeamBlock);
     connect(m_panel, SIGNAL(changed()), this, SLOT(updateScreen()));
+    connect(m_panel, SIGNAL(OpenPlayerPopup(int, bool)), this, SIGNAL(OpenPlayerPopup(int, bool)));
     connect(m_panel, SIGNAL(ClosePlayerPopup()), this, SIGNAL(ClosePlayerPopup()));
 
     // The players of the selected unit.

@@ -36,6 +36,8 @@ signals:
     void openMessageDialog(QString title, QString displayText, QString ok_button, QString cancel_button,
                            QString help_button);
     void openLabelLink(QString link);
+    // The hover card of a marker's player.
+    void OpenPlayerPopup(int player_id, bool retired);
     void ClosePlayerPopup();
     void enableTacticTemplateMenu();
     void disableTacticTemplateMenu();
