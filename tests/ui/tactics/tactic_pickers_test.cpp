@@ -13,8 +13,10 @@
 #include "support/widgets/shell_fixture.h"
 #include "ui/dialogs/role_picker_dialogs.h"
 #include "ui/dialogs/tactic_picker_dialogs.h"
+#include "ui/screens/lines/game_lineup_screen.h"
 #include "ui/widgets/role_info_labels.h"
 #include "ui/widgets/styled_labels.h"
+#include "world/personal.h"
 #include "world/players/player.h"
 #include "world/players/player_role.h"
 #include "world/teams/team.h"
@@ -273,4 +275,38 @@ TEST_F(PickerHost, TheGameRolePickerOfAnEmptySlotSaysNoPlayerAndTheFourthLineLis
     EXPECT_EQ(fourth->content()->height(), 5 + 7 * 200);
     QTest::mouseClick(fourth->boxes().at(3), Qt::LeftButton);
     EXPECT_EQ(sim.unitRoles[SIDE_HOME][ROLES_FORWARDS_DEFENSIVE].at(10), g_PlayerRoleList.at(fourth->boxes().at(3)->roleId));
+}
+
+TEST_F(PickerHost, TheGameEditorsTacticNameOpensTheGamePickerForTheUsersSide)
+{
+    rkv_test::ConnectionGuard guard;
+    CPersonal manager;
+    manager.id = g_PersonalList.size();
+    manager.teamId = club->id;
+    manager.nationalTeamId = -1;
+    manager.humanManager = true;
+    manager.job = JOB_GM_HEAD_COACH;
+    g_PersonalList.append(&manager);
+    const int previousManager = g_CurrentManagerIndex;
+    g_CurrentManagerIndex = manager.id;
+    club->humanTeam = true;
+    games->prepare(0, 1, 5);
+    screen->openGameLineupScreen(false);
+    settle();
+    auto* editor = qobject_cast<GameLineupScreen*>(screen->currentScreen());
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(editor->ownTeam());
+    auto* name = editor->findChild<BasicButtonLabel*>(QStringLiteral("TacticNameIngameDef"));
+    ASSERT_NE(name, nullptr);
+    QTest::mouseClick(name, Qt::LeftButton);
+    settle();
+    auto* dialog = current<SelectTacticDialogGame>();
+    ASSERT_NE(dialog, nullptr) << "the name opens the game's tactic picker";
+    EXPECT_EQ(dialog->type, TACTIC_DEFENCE);
+    EXPECT_TRUE(dialog->home);
+    pressOk(dialog);
+    screen->closeCurrentScreen();
+    settle();
+    g_CurrentManagerIndex = previousManager;
+    g_PersonalList.removeAll(&manager);
 }
