@@ -725,6 +725,10 @@ TEST(LineupScreen, RoleBoxesShowTheRoleAndTheUsersRatingAndSelectRoleWithoutOne)
     EXPECT_EQ(empty->ratingLabel()->text(), QStringLiteral("-"));
     EXPECT_EQ(empty->ratingLabel()->objectName(), QStringLiteral("none"));
     EXPECT_LE(empty->nameLabel()->geometry().right(), empty->width());
+    // The form without a cap caps at 5.
+    rated->SetRole(centre, 6, club.team, nullptr, 0, false, POSITION_CENTRE);
+    EXPECT_EQ(rated->ratingLabel()->text(),
+              roleRatingText(centre, 6, POSITION_CENTRE, club.team->offenceTactic, roleRatingLeague(), 5));
 }
 
 TEST(LineupScreen, TheAssistantNeedsAnAssistantCoachAndThenBuildsTheLines)

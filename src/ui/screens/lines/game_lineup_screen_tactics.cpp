@@ -77,10 +77,12 @@ void GameLineupScreen::ShowTacticInfo()
         for (int type = 0; type < 4; ++type)
             tactics[type] = sim->gameTactics[m_home ? SIDE_HOME : SIDE_AWAY][type];
     showTacticInfoPages(m_tacticInfo, m_view, tactics);
-    // Only the user's own side picks its tactics.
+    // Only the user's own side picks its tactics, and only where the view has a tactic of the name's kind.
     for (BasicButtonLabel* name : qAsConst(m_tacticInfo.names))
         if (name)
-            name->setCursor(m_ownTeam && sim ? Qt::PointingHandCursor : Qt::ArrowCursor);
+            name->setCursor(m_ownTeam && sim && tacticPickerTypeOf(m_view, name->objectName()) >= 0
+                                ? Qt::PointingHandCursor
+                                : Qt::ArrowCursor);
 }
 
 void GameLineupScreen::OpenTacticDialog()

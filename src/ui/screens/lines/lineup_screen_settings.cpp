@@ -176,9 +176,12 @@ void LineupScreen::ShowTacticInfo()
     const UnitTitleTactics inForce = teamTitleTactics(m_team);
     const CTactic* tactics[4] = {inForce.offence, inForce.defence, inForce.powerPlay, inForce.penaltyKill};
     showTacticInfoPages(m_tacticInfo, lineupPage(m_page), tactics);
+    // Only a name that opens a picker looks like one.
     for (BasicButtonLabel* name : qAsConst(m_tacticInfo.names))
         if (name)
-            name->setCursor(m_editable ? Qt::PointingHandCursor : Qt::ArrowCursor);
+            name->setCursor(m_editable && tacticPickerTypeOf(lineupPage(m_page), name->objectName()) >= 0
+                                ? Qt::PointingHandCursor
+                                : Qt::ArrowCursor);
 }
 
 void LineupScreen::OpenTacticDialog()
