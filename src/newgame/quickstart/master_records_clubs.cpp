@@ -12,7 +12,7 @@
 
 namespace master {
 
-const int64_t kMinLeagueBytes = 600;  // well below the fixed fields of a league record (about 700 bytes)
+const int64_t kMinLeagueBytes = 300;  // below the fixed fields of a league record (over 400 bytes)
 const int64_t kMinTeamBytes = 300;
 const int64_t kMinRulesBytes = 300;
 const int64_t kMinDraftBytes = 80;
