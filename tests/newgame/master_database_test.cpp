@@ -11,6 +11,7 @@
 #include "newgame/quickstart/master_import.h"
 #include "newgame/quickstart/master_records.h"
 #include "newgame/quickstart/master_stream.h"
+#include "newgame/quickstart/world_selection.h"
 #include "newgame/world_sources_csv.h"
 #include "support/saved_game_folder.h"
 #include "support/scoped_globals.h"
@@ -297,6 +298,54 @@ TEST(SmallMaster, ImportsTheTopAndFarmLeaguesWithEveryIdInRange)
         EXPECT_LT(tournament->m_iLeagueId, import.importedLeagues.size());
     // The 2014 rules of the top league: its cap of that season.
     EXPECT_EQ(import.importedRules.at(0)->SalaryCap, 69000000);
+}
+
+TEST(SmallMaster, TakenIntoTheWorldEveryReferenceIsAWorldIndex)
+{
+    ImportWorld world(2014);
+    ASSERT_TRUE(world.copied);
+    QString error;
+    ASSERT_TRUE(world.run(shippedInfo("master_2014"), error, false)) << qPrintable(error);
+    const int players = world.import.importedPlayers.size();
+    const int clubs = world.import.importedTeams.size();
+    RecordingProgressSink progress;
+    master::takeImportedWorld(world.import, progress);
+    EXPECT_EQ(g_PlayerList.size() + g_RetiredPlayerList.size() + world.import.importedPlayers.size(), players);
+    EXPECT_EQ(g_TeamList.size(), clubs);
+    EXPECT_TRUE(world.import.importedTeams.isEmpty());
+    EXPECT_TRUE(world.import.importedLeagues.isEmpty());
+    ASSERT_EQ(progress.opened.size(), 1u);
+    EXPECT_EQ(progress.opened.front(), g_PlayerList.size() / 100 + 5);
+    ASSERT_FALSE(progress.steps.empty());
+    EXPECT_EQ(progress.steps.front().text, QStringLiteral("Create World"));
+    for (int i = 0; i < g_PlayerList.size(); ++i) {
+        const CPlayer* player = g_PlayerList.at(i);
+        EXPECT_EQ(player->id, i);
+        EXPECT_LT(int32_t(player->teamId), g_TeamList.size());
+        EXPECT_LT(int32_t(player->FranchiseId), g_TeamList.size());
+        for (const Contract& contract : player->Contracts)
+            EXPECT_LT(contract.TeamId, g_TeamList.size());
+    }
+    for (int i = 0; i < g_TeamList.size(); ++i) {
+        EXPECT_EQ(g_TeamList.at(i)->id, i);
+        EXPECT_LT(g_TeamList.at(i)->leagueId, g_LeagueList.size());
+        EXPECT_LT(g_TeamList.at(i)->arenaId, g_ArenaList.size());
+    }
+    for (const CPersonal* staff : qAsConst(g_PersonalList))
+        EXPECT_LT(staff->teamId, g_TeamList.size());
+    for (const CLeague* league : qAsConst(g_LeagueList))
+        EXPECT_LT(league->m_nRulesIndex, g_RulesList.size());
+    for (const CTournament* tournament : qAsConst(g_TournamentList))
+        EXPECT_LT(tournament->m_iLeagueId, g_LeagueList.size());
+}
+
+TEST(IndexMaps, AValueNoPairNamesKeepsItsValue)
+{
+    const master::IndexMap map{{0, 0}, {2, 1}, {5, 2}};
+    EXPECT_EQ(master::mapped(map, 2), 1);
+    EXPECT_EQ(master::mapped(map, 5), 2);
+    EXPECT_EQ(master::mapped(map, 3), 3);
+    EXPECT_EQ(master::mapped(map, -1), -1);
 }
 
 // A small world of our own written through the record layouts: one of each geography record, two leagues and
@@ -658,6 +707,39 @@ TEST(MasterDatabaseImport, AMissingDatabaseIsToldAndLeavesNoGameOpen)
     EXPECT_TRUE(g_NationList.isEmpty());
     world.db = new DATABASE(QStringLiteral("test"));
     g_DATABASE = world.db;
+}
+
+TEST(MasterDatabaseImport, AnOpenGameIsSavedAndClosedBeforeTheImport)
+{
+    rkv_test::SavedGameFolder saved;
+    ASSERT_TRUE(rkv_test::copyTestTree(
+        rkv_test::ProgramEnvironment::checkoutDataFolder() + QStringLiteral("/default_data/database"),
+        QDir(baseFolder(DUDA_CUST_DATA)).filePath(QStringLiteral("database"))));
+    QString error;
+    {
+        SmallWorldTables tables(QDir(baseFolder(DUDA_APP_DATA)).filePath(QStringLiteral("database/master")));
+        CPlayer player;
+        CPersonal staff;
+        setUpPeople(player, staff);
+        ASSERT_TRUE(tables.write(player, staff, error)) << qPrintable(error);
+    }
+    ASSERT_FALSE(saved.gameDir().exists(QStringLiteral("players.dat")));
+    MasterImport import;
+    MasterImport::Options options;
+    options.infoPath = master::infoPaths().first();
+    NullProgressSink progress;
+    RecordingUserMessages messages;
+    const bool imported = importMasterDatabase(options, import, progress, messages, &error);
+    saved.db = g_DATABASE;  // the builder's working database, closed when the folder ends
+    ASSERT_TRUE(imported) << qPrintable(error);
+    EXPECT_TRUE(messages.entries.empty());
+    // The game that was open was saved whole before its world was cleared for the import.
+    EXPECT_TRUE(saved.gameDir().exists(QStringLiteral("players.dat")));
+    EXPECT_EQ(g_NationList.size(), 1);
+    EXPECT_EQ(import.importedPlayers.size(), 1);
+    import.clear();
+    delete g_TextEngine;
+    g_TextEngine = nullptr;
 }
 
 }  // namespace

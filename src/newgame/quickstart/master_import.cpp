@@ -44,7 +44,8 @@ QString tr(const char* text)
 
 void trace(const QString& text)
 {
-    writeTraceLine(QString(), text);
+    if (g_trace_mode)
+        writeTraceLine(QString(), text);
 }
 
 // Our master data's league for each league-keyed rule, by abbreviation.
