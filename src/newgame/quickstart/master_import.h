@@ -50,6 +50,9 @@ public:
     // Deletes the records the import still holds and takes out of the world's lists what it put there.
     void clear();
 
+    // The world's lists no longer belong to the import (world creation took them): clear() leaves them alone.
+    void releaseWorld() { m_filledWorld = false; }
+
     // Replaces, in order, every occurrence of a letter slot's text by its plain letter; empty slots are skipped.
     void CheckString(QString& text) const;
 

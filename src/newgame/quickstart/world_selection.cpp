@@ -231,6 +231,7 @@ IndexMaps selectImportedWorld(MasterImport& import)
         g_RulesList.append(rules);
     }
     import.importedRules.clear();
+    import.releaseWorld();
     trace(tr("Num Players: %1").arg(g_PlayerList.size()));
     return maps;
 }

@@ -28,7 +28,7 @@ int32_t mapped(const IndexMap& map, int32_t value);
 // Cleans the links between the imported records and takes them into the world's lists (every start but the
 // historical one): active players to g_PlayerList, retired ones to g_RetiredPlayerList, every club, arena,
 // tournament, league and non-historical rules record, and the listed staff. What is taken leaves the import's
-// lists; what is not stays there. The references still hold old positions: remapWorldIds rewrites them.
+// lists, and the world's lists are no longer the import's to clear; what is not taken stays there. The references still hold old positions: remapWorldIds rewrites them.
 IndexMaps selectImportedWorld(MasterImport& import);
 
 // Rewrites every reference of the world's records through the maps. Returns the player loop's last progress
