@@ -18,6 +18,9 @@ struct Options
     QString outputFolder;       // the quick-start folder to write, ".../quickstart_games/OpeningDay.quick"
     uint32_t seed = 20170701;
     bool pictures = true;  // draw the world's logos, uniforms, trophies and awards into "graphics"
+    // The program's "database" folder, to write the two master databases into ("master", "master_2014");
+    // empty: none are written.
+    QString masterFolder;
 };
 
 // The world's date: before the pre-season of its first season.
@@ -69,6 +72,11 @@ void createNationalTeams();
 // The championship category of the national team ranked `rank` (0 the best): sixteen in the top one, then
 // twelve in each division, the rest in the last (5).
 int nationalTeamCategory(int rank);
+
+// Writes the built world as the two master databases below `folder`: "master" with every league, club and person,
+// and "master_2014" with the leagues of the set-up kinds top and farm (`kinds`: each league's) and theirs. The
+// second changes the references of the records it keeps (the build ends after it).
+bool writeMasterDatabases(const QString& folder, const QList<uint16_t>& kinds, SourceProblem& problem);
 
 // Empties every world list the build fills.
 void clearWorldLists();

@@ -260,8 +260,14 @@ bool buildInScope(const Options& options, BuildScope& scope, SourceProblem& prob
         problem = {QStringLiteral("graphics"), 0, error};
         return false;
     }
+    // Last: the smaller database changes the references of the records it keeps.
+    if (!options.masterFolder.isEmpty() &&
+        !writeMasterDatabases(QDir(baseFolder(DUDA_APP_DATA)).filePath(QStringLiteral("database")), kinds, problem))
+        return false;
     return true;
 }
+
+const char* const kMasterFolders[] = {"master", "master_2014"};
 
 }  // namespace
 
@@ -333,6 +339,20 @@ bool buildOpeningDay(const Options& options, SourceProblem& problem)
         if (!QDir().rename(written, output.absoluteFilePath())) {
             problem = {output.absoluteFilePath(), 0, QStringLiteral("cannot be put in place")};
             built = false;
+        }
+    }
+    // The master databases take their places the same way, each only when all were written.
+    if (built && !options.masterFolder.isEmpty()) {
+        const QDir target(options.masterFolder);
+        for (const char* name : kMasterFolders) {
+            const QString from = QDir(staging).filePath(QStringLiteral("app/data/database/%1").arg(QLatin1String(name)));
+            const QString to = target.filePath(QLatin1String(name));
+            QDir(to).removeRecursively();
+            if (!QDir().mkpath(target.absolutePath()) || !QDir().rename(from, to)) {
+                problem = {to, 0, QStringLiteral("cannot be put in place")};
+                built = false;
+                break;
+            }
         }
     }
     QDir(staging).removeRecursively();

@@ -1,4 +1,5 @@
-// The world-data tool's command line: world_data [--no-pictures] <sources> <default data> <output folder> [seed].
+// The world-data tool's command line:
+// world_data [--no-pictures] [--master <database folder>] <sources> <default data> <output folder> [seed].
 #include "world_data.h"
 
 #include <QtCore/QCoreApplication>
@@ -15,8 +16,19 @@ int main(int argc, char** argv)
     const bool pictures = !args.contains(QStringLiteral("--no-pictures"));
     args.removeAll(QStringLiteral("--no-pictures"));
     QTextStream err(stderr);
+    // The master databases go into the program's "database" folder.
+    QString master;
+    const int masterAt = args.indexOf(QStringLiteral("--master"));
+    if (masterAt > 0) {
+        if (masterAt + 1 >= args.size()) {
+            err << "--master needs the folder to write the master databases into\n";
+            return 2;
+        }
+        master = args.at(masterAt + 1);
+        args.erase(args.begin() + masterAt, args.begin() + masterAt + 2);
+    }
     if (args.size() < 4 || args.size() > 5) {
-        err << "usage: world_data [--no-pictures] <world sources> <default data> <output OpeningDay.quick folder> [seed]\n";
+        err << "usage: world_data [--no-pictures] [--master <database folder>] <world sources> <default data> <output OpeningDay.quick folder> [seed]\n";
         return 2;
     }
     world_data::Options options;
@@ -24,6 +36,7 @@ int main(int argc, char** argv)
     options.defaultDataFolder = args.at(2);
     options.outputFolder = args.at(3);
     options.pictures = pictures;
+    options.masterFolder = master;
     if (args.size() == 5) {
         bool ok = false;
         options.seed = args.at(4).toUInt(&ok);

@@ -1,0 +1,81 @@
+// The import of a master database: its tables read into world records, the geography, templates and drafts into
+// the world's lists, the leagues, clubs, people, rules, arenas and tournaments into lists the import holds until
+// world creation takes them.
+#pragma once
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+#include <cstdint>
+
+class Arena;
+class CLeague;
+class CPersonal;
+class CPlayer;
+class CTeam;
+class CTournament;
+class LeagueRules;
+class ProgressSink;
+
+namespace master {
+
+// The rules that belong to one league of our master data each, found by its abbreviation. The one place that
+// names leagues of the master data: every rule keyed on a league looks its league up here.
+enum class LeagueRule
+{
+    OpenRoster,  // no active-roster limit (99) and one-season contracts on average
+};
+QString leagueOfRule(LeagueRule rule);
+
+class MasterImport
+{
+public:
+    struct Options
+    {
+        QString infoPath;      // the database's info file; its tables lie beside it
+        int32_t worldYear = 2016;
+        bool openingDay = false;  // the opening-day variant of clubs, players and staff
+        bool historical = false;
+    };
+
+    MasterImport() = default;
+    ~MasterImport();
+    MasterImport(const MasterImport&) = delete;
+    MasterImport& operator=(const MasterImport&) = delete;
+
+    // Reads every table in order into an empty world (g_DATABASE set, no game's records in the lists). On a
+    // missing or damaged file it stops: false, `error` names the file and what is wrong, and everything the
+    // import put in the world's lists and its own is taken out again.
+    bool run(const Options& options, ProgressSink& progress, QString& error);
+
+    // Deletes the records the import still holds and takes out of the world's lists what it put there.
+    void clear();
+
+    // The world's lists no longer belong to the import (world creation took them): clear() leaves them alone.
+    void releaseWorld() { m_filledWorld = false; }
+
+    // Replaces, in order, every occurrence of a letter slot's text by its plain letter; empty slots are skipped.
+    void CheckString(QString& text) const;
+
+    QList<CTeam*> importedTeams;
+    QList<CLeague*> importedLeagues;
+    QList<Arena*> importedArenas;
+    QList<CPlayer*> importedPlayers;
+    QList<CPersonal*> importedStaff;
+    QList<LeagueRules*> importedRules;
+    QList<CTournament*> importedTournaments;
+    // Players marked in the master data as not taken into the world, and staff not listed (by position).
+    QList<bool> excludedPlayers;
+    QList<bool> listedStaff;
+    // Letters kept from fixed records of the player table: N n R r C c E e U u D c.
+    QString letterSlots[12];
+
+private:
+    bool readTables(const Options& options, ProgressSink& progress, QString& error);
+    void finishGeography();
+    void moveNationalTeams();
+    void applyLeagueRules();
+
+    bool m_filledWorld = false;
+};
+
+}  // namespace master

@@ -1,0 +1,745 @@
+// The master databases: the tables the world-data tool writes read back as the readable sources they come from,
+// the smaller database imports with every reference in range, a small world survives the trip through the
+// tables, and damaged files stop the import with the file's name and leave no world behind.
+#include "app/start/master_database_import.h"
+#include "database/database.h"
+#include "database/name_draw.h"
+#include "database/name_table_import.h"
+#include "foundation/globals.h"
+#include "foundation/progress_sink.h"
+#include "foundation/user_messages.h"
+#include "newgame/quickstart/master_import.h"
+#include "newgame/quickstart/master_records.h"
+#include "newgame/quickstart/master_stream.h"
+#include "newgame/quickstart/world_selection.h"
+#include "newgame/world_sources_csv.h"
+#include "support/saved_game_folder.h"
+#include "support/scoped_globals.h"
+#include "support/test_environment.h"
+#include "support/test_files.h"
+#include "world/arena.h"
+#include "world/city.h"
+#include "world/continent.h"
+#include "world/game_settings.h"
+#include "world/leagues/draft.h"
+#include "world/leagues/league.h"
+#include "world/leagues/league_rules.h"
+#include "world/name_table.h"
+#include "world/nation.h"
+#include "world/personal.h"
+#include "world/players/contract.h"
+#include "world/players/player.h"
+#include "world/players/player_template.h"
+#include "world/region.h"
+#include "world/stat_lines.h"
+#include "world/state.h"
+#include "world/teams/team.h"
+#include "world/tournaments/tournament.h"
+#include "world/world_state.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <functional>
+#include <gtest/gtest.h>
+
+#ifndef RKV_MASTER_DIR
+#error "RKV_MASTER_DIR names the folder the world-data tool writes the master databases into"
+#endif
+
+namespace {
+
+using master::MasterImport;
+
+QString sourceFile(const QString& name)
+{
+    return rkv_test::ProgramEnvironment::checkoutDataFolder() + QStringLiteral("/world-src/") + name;
+}
+
+world_sources::CsvTable sourceTable(const QString& name)
+{
+    world_sources::CsvTable table;
+    QString error;
+    int line = 0;
+    EXPECT_TRUE(world_sources::readCsvTable(sourceFile(name), table, error, line)) << qPrintable(error);
+    return table;
+}
+
+QString cell(const world_sources::CsvTable& table, int row, const char* column)
+{
+    return table.rows.at(row).value(table.header.indexOf(QLatin1String(column))).trimmed();
+}
+
+// The program folders, settings, world state and working database of one import, with the default database files
+// (names, ethnicities, penalties) in the custom-data folder; everything is put back when it ends.
+class ImportWorld
+{
+public:
+    explicit ImportWorld(int year = 2016)
+        : m_previousState(g_WorldState), m_previousSettings(g_GameSettings), m_previousDatabase(g_DATABASE)
+    {
+        state.current_year = year;
+        state.current_date = QDate(year, 8, 15);
+        g_WorldState = &state;
+        g_GameSettings = &gameSettings;
+        const QString database = QDir(baseFolder(DUDA_CUST_DATA)).filePath(QStringLiteral("database"));
+        copied = rkv_test::copyTestTree(
+            rkv_test::ProgramEnvironment::checkoutDataFolder() + QStringLiteral("/default_data/database"), database);
+        db = new DATABASE(QStringLiteral("test"));
+        g_DATABASE = db;
+    }
+    ~ImportWorld()
+    {
+        import.clear();
+        db->CloseGame(false);
+        clearNameTable();
+        delete db;
+        g_DATABASE = m_previousDatabase;
+        g_WorldState = m_previousState;
+        g_GameSettings = m_previousSettings;
+    }
+    ImportWorld(const ImportWorld&) = delete;
+    ImportWorld& operator=(const ImportWorld&) = delete;
+
+    bool run(const QString& info, QString& error, bool openingDay = true)
+    {
+        MasterImport::Options options;
+        options.infoPath = info;
+        options.worldYear = state.current_year;
+        options.openingDay = openingDay;
+        NullProgressSink progress;
+        return import.run(options, progress, error);
+    }
+
+    rkv_test::PrivateProgramFolders folders;
+    rkv_test::ScopedSettings settings;
+    WorldState state;
+    GameSettings gameSettings;
+    DATABASE* db = nullptr;
+    MasterImport import;
+    bool copied = false;
+
+private:
+    WorldState* m_previousState;
+    GameSettings* m_previousSettings;
+    DATABASE* m_previousDatabase;
+};
+
+QString shippedInfo(const char* folder)
+{
+    return QStringLiteral(RKV_MASTER_DIR "/%1/master_info.dat").arg(QLatin1String(folder));
+}
+
+// The opening world's master database, imported once for the suite.
+class ShippedMaster : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_world = new ImportWorld;
+        s_read = s_world->copied && s_world->run(shippedInfo("master"), s_error);
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_world;
+        s_world = nullptr;
+    }
+    void SetUp() override { ASSERT_TRUE(s_read) << qPrintable(s_error); }
+
+    static ImportWorld* s_world;
+    static bool s_read;
+    static QString s_error;
+};
+ImportWorld* ShippedMaster::s_world = nullptr;
+bool ShippedMaster::s_read = false;
+QString ShippedMaster::s_error;
+
+TEST_F(ShippedMaster, TablesHoldAsManyRecordsAsTheSources)
+{
+    const MasterImport& import = s_world->import;
+    EXPECT_EQ(g_NationList.size(), sourceTable(QStringLiteral("nations.csv")).rows.size());
+    EXPECT_EQ(g_StateList.size(), sourceTable(QStringLiteral("states.csv")).rows.size());
+    EXPECT_EQ(g_ContinentList.size(), sourceTable(QStringLiteral("continents.csv")).rows.size());
+    EXPECT_EQ(g_CityList.size(), sourceTable(QStringLiteral("cities.csv")).rows.size());
+    EXPECT_EQ(g_RegionList.size(), sourceTable(QStringLiteral("regions.csv")).rows.size());
+    EXPECT_EQ(import.importedLeagues.size(), sourceTable(QStringLiteral("leagues.csv")).rows.size());
+    EXPECT_EQ(import.importedRules.size(), sourceTable(QStringLiteral("league_rules.csv")).rows.size());
+    EXPECT_EQ(import.importedTeams.size(), sourceTable(QStringLiteral("teams.csv")).rows.size());
+    EXPECT_EQ(import.importedArenas.size(), sourceTable(QStringLiteral("arenas.csv")).rows.size());
+    EXPECT_EQ(import.importedTournaments.size(), sourceTable(QStringLiteral("tournaments.csv")).rows.size());
+    EXPECT_EQ(g_DraftList.size(), sourceTable(QStringLiteral("drafts.csv")).rows.size());
+    EXPECT_EQ(g_PlayerTemplateList.size(), sourceTable(QStringLiteral("templates.csv")).rows.size());
+    EXPECT_FALSE(g_NationalTeamList.isEmpty());
+    EXPECT_GT(import.importedPlayers.size(), 1000);
+    EXPECT_GT(import.importedStaff.size(), 100);
+}
+
+TEST_F(ShippedMaster, ANationARegionAndAClubReadBackAsTheirSourceRows)
+{
+    const world_sources::CsvTable nations = sourceTable(QStringLiteral("nations.csv"));
+    const int canada = 174;
+    ASSERT_LT(canada, g_NationList.size());
+    const Nation& nation = *g_NationList.at(canada);
+    EXPECT_EQ(nation.name, cell(nations, canada, "name"));
+    EXPECT_EQ(nation.abbreviation, cell(nations, canada, "abbreviation"));
+    EXPECT_EQ(nation.population, cell(nations, canada, "population").toInt());
+    EXPECT_EQ(nation.continentIndex, cell(nations, canada, "continent").toInt());
+    EXPECT_FALSE(nation.cities.isEmpty());  // its cities, largest first
+    for (int i = 1; i < nation.cities.size(); ++i)
+        EXPECT_GE(nation.cities.at(i - 1)->population, nation.cities.at(i)->population);
+
+    const world_sources::CsvTable regions = sourceTable(QStringLiteral("regions.csv"));
+    for (int row = 0; row < regions.rows.size(); ++row) {
+        const Region& region = *g_RegionList.at(row);
+        EXPECT_EQ(region.name, cell(regions, row, "name"));
+        QStringList ids;
+        for (const Nation* member : region.nations)
+            ids << QString::number(g_NationList.indexOf(const_cast<Nation*>(member)));
+        EXPECT_EQ(ids.join(QLatin1Char(' ')), cell(regions, row, regions.header.at(3).toUtf8().constData()))
+            << qPrintable(region.name);
+    }
+
+    const world_sources::CsvTable teams = sourceTable(QStringLiteral("teams.csv"));
+    for (int row : {0, 1, teams.rows.size() - 1}) {
+        const CTeam& club = *s_world->import.importedTeams.at(row);
+        EXPECT_EQ(club.id, row);
+        EXPECT_EQ(club.leagueId, cell(teams, row, "league").toInt());
+        EXPECT_EQ(club.nickname, cell(teams, row, "nickname"));
+        EXPECT_EQ(club.arenaId, cell(teams, row, "arena").toInt());
+        EXPECT_EQ(g_CityList.at(club.cityId)->id, cell(teams, row, "city").toInt());
+    }
+}
+
+TEST_F(ShippedMaster, PlayersHoldTheirContractsAndEveryReferenceIsInRange)
+{
+    const MasterImport& import = s_world->import;
+    int contracts = 0;
+    for (const CPlayer* player : import.importedPlayers) {
+        EXPECT_LT(player->teamId, import.importedTeams.size());
+        EXPECT_LT(int32_t(player->FranchiseId), import.importedTeams.size());
+        EXPECT_FALSE(player->GetLastName().isEmpty());
+        if (player->FranchiseId < 0)
+            continue;
+        const Contract* contract = player->GetContract(false, false);
+        ASSERT_NE(contract, nullptr) << qPrintable(player->GetFullName());
+        EXPECT_EQ(contract->TeamId, int32_t(player->FranchiseId));
+        // Prospects whose rights a club holds get the default contract, without salaries.
+        if (contract->GetSalary(0, 0) > 0)
+            ++contracts;
+    }
+    EXPECT_GT(contracts, 1000);
+    for (const CPersonal* staff : import.importedStaff)
+        EXPECT_LT(staff->teamId, import.importedTeams.size());
+    for (const CLeague* league : import.importedLeagues) {
+        EXPECT_LT(league->m_nRulesIndex, import.importedRules.size());
+        EXPECT_EQ(league->m_lLeagueRelations.size(), import.importedLeagues.size());
+        EXPECT_EQ(league->m_lPenaltyTypes.size(), 24);
+    }
+    for (const CTeam* team : import.importedTeams)
+        EXPECT_LT(team->leagueId, import.importedLeagues.size());
+    // The league of the open-roster rule.
+    const QString open = master::leagueOfRule(master::LeagueRule::OpenRoster);
+    bool found = false;
+    for (const CLeague* league : import.importedLeagues) {
+        if (league->GetAbbreviation() != open)
+            continue;
+        found = true;
+        EXPECT_EQ(import.importedRules.at(league->m_nRulesIndex)->ActiveRoster, 99);
+    }
+    EXPECT_TRUE(found) << qPrintable(open);
+}
+
+TEST(SmallMaster, ImportsTheTopAndFarmLeaguesWithEveryIdInRange)
+{
+    ImportWorld world(2014);
+    ASSERT_TRUE(world.copied);
+    QString error;
+    ASSERT_TRUE(world.run(shippedInfo("master_2014"), error, false)) << qPrintable(error);
+    const MasterImport& import = world.import;
+    const world_sources::CsvTable leagues = sourceTable(QStringLiteral("leagues.csv"));
+    QStringList expected;
+    for (int row = 0; row < leagues.rows.size(); ++row)
+        if (cell(leagues, row, "kind").toInt() <= 1)
+            expected << cell(leagues, row, "abbreviation");
+    QStringList read;
+    for (const CLeague* league : import.importedLeagues)
+        read << league->GetAbbreviation();
+    EXPECT_EQ(read, expected);
+
+    const world_sources::CsvTable teams = sourceTable(QStringLiteral("teams.csv"));
+    int clubs = 0;
+    for (int row = 0; row < teams.rows.size(); ++row)
+        if (cell(teams, row, "league").toInt() < expected.size())
+            ++clubs;
+    EXPECT_EQ(import.importedTeams.size(), clubs);
+    ASSERT_FALSE(import.importedPlayers.isEmpty());
+    ASSERT_FALSE(import.importedStaff.isEmpty());
+    for (int i = 0; i < import.importedTeams.size(); ++i) {
+        const CTeam* team = import.importedTeams.at(i);
+        EXPECT_EQ(team->id, i);
+        EXPECT_GE(team->leagueId, 0);
+        EXPECT_LT(team->leagueId, import.importedLeagues.size());
+        for (int32_t parent : team->parentTeams)
+            EXPECT_LT(parent, import.importedTeams.size());
+    }
+    for (int i = 0; i < import.importedPlayers.size(); ++i) {
+        const CPlayer* player = import.importedPlayers.at(i);
+        EXPECT_EQ(player->id, i);
+        EXPECT_GE(int32_t(player->teamId), 0);
+        EXPECT_LT(int32_t(player->teamId), import.importedTeams.size());
+        EXPECT_LT(int32_t(player->FranchiseId), import.importedTeams.size());
+    }
+    for (const CPersonal* staff : import.importedStaff)
+        EXPECT_LT(staff->teamId, import.importedTeams.size());
+    for (const CLeague* league : import.importedLeagues) {
+        EXPECT_LT(league->m_nRulesIndex, import.importedRules.size());
+        EXPECT_LT(league->m_iDraftIndex, g_DraftList.size());
+    }
+    for (const CTournament* tournament : import.importedTournaments)
+        EXPECT_LT(tournament->m_iLeagueId, import.importedLeagues.size());
+    // The 2014 rules of the top league: its cap of that season.
+    EXPECT_EQ(import.importedRules.at(0)->SalaryCap, 69000000);
+}
+
+TEST(SmallMaster, TakenIntoTheWorldEveryReferenceIsAWorldIndex)
+{
+    ImportWorld world(2014);
+    ASSERT_TRUE(world.copied);
+    QString error;
+    ASSERT_TRUE(world.run(shippedInfo("master_2014"), error, false)) << qPrintable(error);
+    const int players = world.import.importedPlayers.size();
+    const int clubs = world.import.importedTeams.size();
+    RecordingProgressSink progress;
+    master::takeImportedWorld(world.import, progress);
+    EXPECT_EQ(g_PlayerList.size() + g_RetiredPlayerList.size() + world.import.importedPlayers.size(), players);
+    EXPECT_EQ(g_TeamList.size(), clubs);
+    EXPECT_TRUE(world.import.importedTeams.isEmpty());
+    EXPECT_TRUE(world.import.importedLeagues.isEmpty());
+    ASSERT_EQ(progress.opened.size(), 1u);
+    EXPECT_EQ(progress.opened.front(), g_PlayerList.size() / 100 + 5);
+    ASSERT_FALSE(progress.steps.empty());
+    EXPECT_EQ(progress.steps.front().text, QStringLiteral("Create World"));
+    for (int i = 0; i < g_PlayerList.size(); ++i) {
+        const CPlayer* player = g_PlayerList.at(i);
+        EXPECT_EQ(player->id, i);
+        EXPECT_LT(int32_t(player->teamId), g_TeamList.size());
+        EXPECT_LT(int32_t(player->FranchiseId), g_TeamList.size());
+        for (const Contract& contract : player->Contracts)
+            EXPECT_LT(contract.TeamId, g_TeamList.size());
+    }
+    for (int i = 0; i < g_TeamList.size(); ++i) {
+        EXPECT_EQ(g_TeamList.at(i)->id, i);
+        EXPECT_LT(g_TeamList.at(i)->leagueId, g_LeagueList.size());
+        EXPECT_LT(g_TeamList.at(i)->arenaId, g_ArenaList.size());
+    }
+    for (const CPersonal* staff : qAsConst(g_PersonalList))
+        EXPECT_LT(staff->teamId, g_TeamList.size());
+    for (const CLeague* league : qAsConst(g_LeagueList))
+        EXPECT_LT(league->m_nRulesIndex, g_RulesList.size());
+    for (const CTournament* tournament : qAsConst(g_TournamentList))
+        EXPECT_LT(tournament->m_iLeagueId, g_LeagueList.size());
+}
+
+TEST(IndexMaps, AValueNoPairNamesKeepsItsValue)
+{
+    const master::IndexMap map{{0, 0}, {2, 1}, {5, 2}};
+    EXPECT_EQ(master::mapped(map, 2), 1);
+    EXPECT_EQ(master::mapped(map, 5), 2);
+    EXPECT_EQ(master::mapped(map, 3), 3);
+    EXPECT_EQ(master::mapped(map, -1), -1);
+}
+
+// A small world of our own written through the record layouts: one of each geography record, two leagues and
+// clubs, a player with a contract and season lines, and a staff member.
+class SmallWorldTables
+{
+public:
+    explicit SmallWorldTables(const QString& folder) : info(QDir(folder).filePath(QStringLiteral("master_info.dat")))
+    {
+        QDir().mkpath(folder);
+        continent.id = 0;
+        continent.name = QStringLiteral("Europe");
+        nation.id = 0;
+        nation.index = 0;
+        nation.name = QStringLiteral("Norway");
+        nation.abbreviation = QStringLiteral("NOR");
+        nation.population = 5300000;
+        nation.ethnicMix = {3, 1000};
+        state.id = 0;
+        state.nationIndex = 0;
+        state.name = QStringLiteral("Norway");
+        city.id = 3143244;
+        city.stateIndex = 0;
+        city.name = QStringLiteral("Oslo");
+        city.population = 580000;
+        region.id = 0;
+        region.name = QStringLiteral("Scandinavia");
+        region.nations = {&nation};
+        for (int i = 0; i < 2; ++i) {
+            leagues[i].m_iId = i;
+            leagues[i].m_sName = QStringLiteral("League %1").arg(i);
+            leagues[i].m_sAbbreviation = QStringLiteral("L%1").arg(i);
+            leagues[i].m_nRulesIndex = uint16_t(i);
+            rules[i].RulesId = i;
+            clubs[i].id = i;
+            clubs[i].name = QStringLiteral("Oslo %1").arg(i);
+            clubs[i].nickname = QStringLiteral("Ravens");
+            clubs[i].leagueId = i;
+            clubs[i].cityId = 0;
+        }
+        arena.name = QStringLiteral("Fjord Hall");
+        arena.capacity = 9000;
+        playerTemplate.name = QStringLiteral("TecTwo Centre");
+        for (int i = 0; i < PlayerTemplate::kValueCount; ++i)
+            playerTemplate.values[i] = uint16_t(i);
+    }
+
+    // Writes every table; `player` and `staff` as the caller set them up.
+    bool write(CPlayer& player, CPersonal& staff, QString& error)
+    {
+        master::RecordContext context;
+        context.leagueCount = 2;
+        QList<CTeam*> teams{&clubs[0], &clubs[1]};
+        auto one = [&](const char* word, int count, const std::function<void(master::Stream&, int)>& record) {
+            master::TableWriter table(info, word, count);
+            for (int i = 0; i < count; ++i)
+                record(table.stream(), i);
+            return table.finish(error);
+        };
+        return master::writeInfo(info, {QStringLiteral("Small"), QStringLiteral("Test"), QString()}, error) &&
+               one("nations", 1, [&](master::Stream& s, int) { master::transferNation(s, nation); }) &&
+               one("states", 1, [&](master::Stream& s, int) { master::transferState(s, state); }) &&
+               one("continents", 1, [&](master::Stream& s, int) { master::transferContinent(s, continent); }) &&
+               one("cities", 1, [&](master::Stream& s, int) { master::transferCity(s, city); }) &&
+               one("regions", regionCount, [&](master::Stream& s, int) { master::transferRegion(s, region); }) &&
+               one("player", 1, [&](master::Stream& s, int) { master::transferPlayer(s, player, context, teams); }) &&
+               one("leagues", 2, [&](master::Stream& s, int i) { master::transferLeague(s, leagues[i], context); }) &&
+               one("teams", 2, [&](master::Stream& s, int i) { master::transferTeam(s, clubs[i], context); }) &&
+               one("template", 1, [&](master::Stream& s, int) { master::transferTemplate(s, playerTemplate); }) &&
+               one("rules", 2, [&](master::Stream& s, int i) { master::transferRules(s, rules[i]); }) &&
+               one("draft", 0, [&](master::Stream&, int) {}) &&
+               one("arenas", 1, [&](master::Stream& s, int) { master::transferArena(s, arena); }) &&
+               one("staff", 1, [&](master::Stream& s, int) { master::transferStaff(s, staff, context, teams); }) &&
+               one("tournament", 0, [&](master::Stream&, int) {});
+    }
+
+    QString info;
+    Continent continent;
+    Nation nation;
+    State state;
+    City city;
+    Region region;
+    int regionCount = 1;
+    CLeague leagues[2];
+    LeagueRules rules[2];
+    CTeam clubs[2];
+    Arena arena;
+    PlayerTemplate playerTemplate;
+};
+
+// A player of the second club with a three-season contract, rights in the first league and a skater and a
+// goalie season line, and the second club's head coach.
+void setUpPeople(CPlayer& player, CPersonal& staff)
+{
+    player.id = 0;
+    player.SetLastName(AddLastName(QStringLiteral("Haugen")));
+    player.SetFirstName(AddFirstName(QStringLiteral("Sindre")));
+    player.birthDate = QDate(1994, 3, 9);
+    player.teamId = 1;
+    player.FranchiseId = 1;
+    player.Shoots = 1;
+    player.Passing = 14;
+    player.GSkating = 7;
+    player.OffensivePotential = 640;
+    player.JerseyNumber = 27;
+    player.AddContract();
+    Contract& contract = player.Contracts.last();
+    contract.TeamId = 1;
+    contract.SlotCount = 3;
+    for (int slot = 0; slot < 3; ++slot) {
+        contract.SetSalary(slot, 0, 900000 + slot * 100000);
+        contract.SetSalary(slot, 1, 90000);
+    }
+    contract.NoTradeClause = true;
+    player.SetLeagueRightsTeam(0, 0);
+    auto* skater = new SkaterSeasonLine;
+    skater->year = 2015;
+    skater->teamId = 1;
+    skater->gameKind = 5;
+    skater->gamesPlayed = 12;
+    skater->goals = 4;
+    skater->plusMinus = -3;
+    skater->timeOnIce = 12 * 60 * 17;
+    player.SkaterSeasonLines.append(skater);
+    auto* goalie = new GoalieSeasonLine;
+    goalie->year = 2014;
+    goalie->teamId = 0;
+    goalie->gamesPlayed = 2;
+    goalie->timePlayed = 120 * 60;
+    goalie->wins = 1;
+    player.GoalieSeasonLines.append(goalie);
+
+    staff.id = 0;
+    staff.SetLastName(AddLastName(QStringLiteral("Berg")));
+    staff.SetFirstName(AddFirstName(QStringLiteral("Ola")));
+    staff.birthDate = QDate(1966, 11, 2);
+    staff.teamId = 1;
+    staff.job = 2;
+    staff.coachingForwards = 15;
+    auto* season = new StaffSeasonRecord;
+    season->year = 2015;
+    season->teamId = 1;
+    season->gamesPlayed = 40;
+    season->wins = 22;
+    season->champion = true;
+    staff.seasonRecords.append(season);
+}
+
+TEST(MasterRoundTrip, APlayerKeepsHisContractRightsAndSeasonLines)
+{
+    ImportWorld world;
+    ASSERT_TRUE(world.copied);
+    const QString folder = QDir(baseFolder(DUDA_APP_DATA)).filePath(QStringLiteral("database/master"));
+    QString error;
+    {
+        ASSERT_TRUE(ImportNameTable());
+        SmallWorldTables tables(folder);
+        CPlayer player;
+        CPersonal staff;
+        setUpPeople(player, staff);
+        ASSERT_TRUE(tables.write(player, staff, error)) << qPrintable(error);
+        clearNameTable();
+    }
+    ASSERT_TRUE(world.run(QDir(folder).filePath(QStringLiteral("master_info.dat")), error, false))
+        << qPrintable(error);
+    const MasterImport& import = world.import;
+    ASSERT_EQ(import.importedPlayers.size(), 1);
+    const CPlayer& player = *import.importedPlayers.first();
+    EXPECT_EQ(player.GetFullName(), QStringLiteral("Sindre Haugen"));
+    EXPECT_EQ(player.birthDate, QDate(1994, 3, 9));
+    EXPECT_EQ(int32_t(player.teamId), 1);
+    EXPECT_EQ(int32_t(player.FranchiseId), 1);
+    EXPECT_EQ(player.Passing, 14);
+    EXPECT_EQ(player.GSkating, 7);
+    EXPECT_EQ(player.OffensivePotential, 640);
+    EXPECT_EQ(player.JerseyNumber, 27);
+    EXPECT_EQ(player.GetLeagueRightsTeam(0), 0);
+    const Contract* contract = player.GetContract(false, false);
+    ASSERT_NE(contract, nullptr);
+    EXPECT_EQ(contract->TeamId, 1);
+    EXPECT_EQ(contract->SlotCount, 3);
+    EXPECT_EQ(contract->GetSalary(2, 0), 1100000);
+    EXPECT_EQ(contract->GetSalary(1, 1), 90000);
+    EXPECT_TRUE(contract->NoTradeClause);
+    ASSERT_EQ(player.SkaterSeasonLines.size(), 1);
+    const SkaterSeasonLine& skater = *player.SkaterSeasonLines.first();
+    EXPECT_EQ(skater.year, 2015);
+    EXPECT_EQ(skater.teamId, 1);
+    EXPECT_EQ(skater.gamesPlayed, 12);
+    EXPECT_EQ(skater.goals, 4);
+    EXPECT_EQ(skater.plusMinus, -3);
+    EXPECT_EQ(skater.timeOnIce, 12 * 60 * 17);
+    EXPECT_EQ(skater.gameKind, 5);   // playoffs
+    EXPECT_EQ(skater.leagueId, 9999);  // the club has no record of that season
+    ASSERT_EQ(player.GoalieSeasonLines.size(), 1);
+    EXPECT_EQ(player.GoalieSeasonLines.first()->timePlayed, 120 * 60);
+    EXPECT_EQ(player.GoalieSeasonLines.first()->gameKind, 1);
+
+    ASSERT_EQ(import.importedStaff.size(), 1);
+    const CPersonal& staff = *import.importedStaff.first();
+    EXPECT_EQ(staff.GetFullName(), QStringLiteral("Ola Berg"));
+    EXPECT_EQ(staff.job, 2);
+    EXPECT_EQ(staff.teamId, 1);
+    EXPECT_EQ(staff.coachingForwards, 15);
+    ASSERT_EQ(staff.seasonRecords.size(), 1);
+    EXPECT_EQ(staff.seasonRecords.first()->wins, 22);
+    EXPECT_TRUE(staff.seasonRecords.first()->champion);
+    EXPECT_EQ(staff.seasonRecords.first()->leagueId, 1);
+
+    ASSERT_EQ(g_RegionList.size(), 1);
+    EXPECT_EQ(g_RegionList.first()->nations.size(), 1);
+    EXPECT_EQ(g_RegionList.first()->cities.size(), 1);
+    ASSERT_EQ(g_NationList.size(), 1);
+    EXPECT_EQ(g_NationList.first()->ethnicMix, (QList<int32_t>{3, 1000}));
+    ASSERT_EQ(g_PlayerTemplateList.size(), 1);
+    EXPECT_EQ(g_PlayerTemplateList.first()->values[17], g_PlayerTemplateList.first()->values[6]);
+    EXPECT_EQ(g_PlayerTemplateList.first()->values[40], 40);
+}
+
+// The damage done to the small world's files, and the file the import then names.
+struct Damage
+{
+    const char* name;
+    const char* file;  // named in the error
+    std::function<void(const QString& folder)> apply;
+};
+
+void truncate(const QString& path, int bytes)
+{
+    QByteArray data = rkv_test::readTestFile(path);
+    data.chop(bytes);
+    rkv_test::writeTestFile(path, data);
+}
+
+void setHead(const QString& path, int32_t count, uint16_t version)
+{
+    QByteArray data = rkv_test::readTestFile(path);
+    QByteArray head;
+    QDataStream out(&head, QIODevice::WriteOnly);
+    out << count << version;
+    data.replace(0, 6, head);
+    rkv_test::writeTestFile(path, data);
+}
+
+class DamagedMaster : public ::testing::TestWithParam<Damage>
+{
+};
+
+TEST_P(DamagedMaster, StopsWithTheFileNamedAndLeavesNoWorld)
+{
+    ImportWorld world;
+    ASSERT_TRUE(world.copied);
+    const QString folder = QDir(baseFolder(DUDA_APP_DATA)).filePath(QStringLiteral("database/master"));
+    QString error;
+    {
+        ASSERT_TRUE(ImportNameTable());
+        SmallWorldTables tables(folder);
+        CPlayer player;
+        CPersonal staff;
+        setUpPeople(player, staff);
+        ASSERT_TRUE(tables.write(player, staff, error)) << qPrintable(error);
+        clearNameTable();
+    }
+    GetParam().apply(folder);
+    EXPECT_FALSE(world.run(QDir(folder).filePath(QStringLiteral("master_info.dat")), error));
+    EXPECT_TRUE(error.contains(QLatin1String(GetParam().file))) << qPrintable(error);
+    EXPECT_TRUE(g_NationList.isEmpty());
+    EXPECT_TRUE(g_CityList.isEmpty());
+    EXPECT_TRUE(world.import.importedPlayers.isEmpty());
+    EXPECT_TRUE(world.import.importedLeagues.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedMaster,
+    ::testing::Values(
+        Damage{"MissingInfo", "master_info.dat",
+               [](const QString& f) { QFile::remove(QDir(f).filePath(QStringLiteral("master_info.dat"))); }},
+        Damage{"MissingTable", "master_staff.dat",
+               [](const QString& f) { QFile::remove(QDir(f).filePath(QStringLiteral("master_staff.dat"))); }},
+        Damage{"ShortTable", "master_player.dat",
+               [](const QString& f) { truncate(QDir(f).filePath(QStringLiteral("master_player.dat")), 9); }},
+        Damage{"CountBeyondTheFile", "master_cities.dat",
+               [](const QString& f) { setHead(QDir(f).filePath(QStringLiteral("master_cities.dat")), 2000000, 1); }},
+        Damage{"CountBelowTheFile", "master_teams.dat",
+               [](const QString& f) { setHead(QDir(f).filePath(QStringLiteral("master_teams.dat")), 1, 1); }},
+        Damage{"AnotherLayoutVersion", "master_leagues.dat",
+               [](const QString& f) { setHead(QDir(f).filePath(QStringLiteral("master_leagues.dat")), 2, 7); }}),
+    [](const ::testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
+
+TEST(MasterRegions, ANationOrStateThatIsNotThereIsDroppedAndTheRegionKept)
+{
+    ImportWorld world;
+    ASSERT_TRUE(world.copied);
+    const QString folder = QDir(baseFolder(DUDA_APP_DATA)).filePath(QStringLiteral("database/master"));
+    QString error;
+    {
+        ASSERT_TRUE(ImportNameTable());
+        SmallWorldTables tables(folder);
+        Nation missing;
+        missing.index = 57;  // no such nation in a table of one
+        tables.region.nations = {&missing, &tables.nation};
+        CPlayer player;
+        CPersonal staff;
+        setUpPeople(player, staff);
+        ASSERT_TRUE(tables.write(player, staff, error)) << qPrintable(error);
+        clearNameTable();
+    }
+    ASSERT_TRUE(world.run(QDir(folder).filePath(QStringLiteral("master_info.dat")), error)) << qPrintable(error);
+    ASSERT_EQ(g_RegionList.size(), 1);
+    ASSERT_EQ(g_RegionList.first()->nations.size(), 1);
+    EXPECT_EQ(g_RegionList.first()->nations.first(), g_NationList.first());
+    EXPECT_FALSE(g_RegionList.first()->nations.contains(nullptr));
+}
+
+TEST(MasterFiles, TablesAreFoundBesideTheInfoFileInTheProgramsDataFolder)
+{
+    rkv_test::PrivateProgramFolders folders;
+    const QStringList infos = master::infoPaths();
+    ASSERT_EQ(infos.size(), 2);
+    EXPECT_EQ(infos.at(0), baseFolder(DUDA_APP_DATA) + QStringLiteral("/database/master/master_info.dat"));
+    EXPECT_EQ(infos.at(1), baseFolder(DUDA_APP_DATA) + QStringLiteral("/database/master_2014/master_info.dat"));
+    // Only the file's name takes the table's word; a folder named "info" keeps its name.
+    EXPECT_EQ(master::tablePath(QStringLiteral("/data/info/master_info.dat"), QStringLiteral("nations")),
+              QStringLiteral("/data/info/master_nations.dat"));
+}
+
+TEST(MasterImportLetters, CheckStringWithEmptySlotsChangesNothing)
+{
+    MasterImport import;
+    QString text = QStringLiteral("abc");
+    import.CheckString(text);
+    EXPECT_EQ(text, QStringLiteral("abc"));
+    import.letterSlots[0] = QStringLiteral("\u00d1");
+    import.letterSlots[1] = QStringLiteral("\u00f1");
+    text = QStringLiteral("Mu\u00f1oz \u00d1");
+    import.CheckString(text);
+    EXPECT_EQ(text, QStringLiteral("Munoz N"));
+}
+
+TEST(MasterDatabaseImport, AMissingDatabaseIsToldAndLeavesNoGameOpen)
+{
+    ImportWorld world;
+    ASSERT_TRUE(world.copied);
+    // The import makes its own working database; the one of the fixture is not a game to save.
+    world.db->CloseGame(false);
+    delete world.db;
+    g_DATABASE = nullptr;
+    MasterImport::Options options;
+    options.infoPath = master::infoPaths().first();
+    NullProgressSink progress;
+    RecordingUserMessages messages;
+    QString error;
+    EXPECT_FALSE(importMasterDatabase(options, world.import, progress, messages, &error));
+    EXPECT_TRUE(error.contains(QLatin1String("master_info.dat"))) << qPrintable(error);
+    ASSERT_EQ(messages.entries.size(), 1u);
+    EXPECT_EQ(messages.entries.front().title, QStringLiteral("Error!"));
+    EXPECT_EQ(g_DATABASE, nullptr);
+    EXPECT_EQ(g_TextEngine, nullptr);
+    EXPECT_TRUE(g_NationList.isEmpty());
+    world.db = new DATABASE(QStringLiteral("test"));
+    g_DATABASE = world.db;
+}
+
+TEST(MasterDatabaseImport, AnOpenGameIsSavedAndClosedBeforeTheImport)
+{
+    rkv_test::SavedGameFolder saved;
+    ASSERT_TRUE(rkv_test::copyTestTree(
+        rkv_test::ProgramEnvironment::checkoutDataFolder() + QStringLiteral("/default_data/database"),
+        QDir(baseFolder(DUDA_CUST_DATA)).filePath(QStringLiteral("database"))));
+    QString error;
+    {
+        SmallWorldTables tables(QDir(baseFolder(DUDA_APP_DATA)).filePath(QStringLiteral("database/master")));
+        CPlayer player;
+        CPersonal staff;
+        setUpPeople(player, staff);
+        ASSERT_TRUE(tables.write(player, staff, error)) << qPrintable(error);
+    }
+    ASSERT_FALSE(saved.gameDir().exists(QStringLiteral("players.dat")));
+    MasterImport import;
+    MasterImport::Options options;
+    options.infoPath = master::infoPaths().first();
+    NullProgressSink progress;
+    RecordingUserMessages messages;
+    const bool imported = importMasterDatabase(options, import, progress, messages, &error);
+    saved.db = g_DATABASE;  // the builder's working database, closed when the folder ends
+    ASSERT_TRUE(imported) << qPrintable(error);
+    EXPECT_TRUE(messages.entries.empty());
+    // The game that was open was saved whole before its world was cleared for the import.
+    EXPECT_TRUE(saved.gameDir().exists(QStringLiteral("players.dat")));
+    EXPECT_EQ(g_NationList.size(), 1);
+    EXPECT_EQ(import.importedPlayers.size(), 1);
+    import.clear();
+    delete g_TextEngine;
+    g_TextEngine = nullptr;
+}
+
+}  // namespace
