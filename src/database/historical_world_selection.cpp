@@ -82,7 +82,8 @@ void freeLeague(CLeague* league)
     delete league;
 }
 
-// The season record a club enters the season with: the exact one, else the first earlier one; null when none.
+// The season record a club enters the season with: the exact one, else its latest earlier one (a club that folded
+// keeps the names it last played under); null when none.
 const TeamSeasonRecord* seasonRecordFor(const CTeam& team, int year, bool& exact)
 {
     for (const TeamSeasonRecord* record : team.seasonRecords)
@@ -91,10 +92,11 @@ const TeamSeasonRecord* seasonRecordFor(const CTeam& team, int year, bool& exact
             return record;
         }
     exact = false;
+    const TeamSeasonRecord* latest = nullptr;
     for (const TeamSeasonRecord* record : team.seasonRecords)
-        if (record && record->seasonYear < year)
-            return record;
-    return nullptr;
+        if (record && record->seasonYear < year && (!latest || record->seasonYear > latest->seasonYear))
+            latest = record;
+    return latest;
 }
 
 int indexOfName(const QVector<QString>& names, const QString& name)

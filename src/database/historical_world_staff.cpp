@@ -65,31 +65,6 @@ bool renumberRetiredNumber(const Work& work, RetiredNumber& entry)
     return false;
 }
 
-struct Philosophy
-{
-    const char* name;
-    uint16_t weights[6];
-};
-
-// Offensive skill, offensive mental, defensive skill, defensive mental, then the two goalie weights.
-const Philosophy kPhilosophies[14] = {
-    {"Offensive Skill / Offensive Mental", {2, 1, 0, 0, 0, 0}},
-    {"Offensive Skill / Defensive Skill", {2, 0, 1, 0, 0, 0}},
-    {"Offensive Skill / Defensive Mental", {2, 0, 0, 1, 0, 0}},
-    {"Offensive Mental / OffensiveSkill", {1, 2, 0, 0, 0, 0}},
-    {"Offensive Mental / Defensive Skill", {0, 2, 1, 0, 0, 0}},
-    {"Offensive Mental / Defensive Mental", {0, 2, 0, 1, 0, 0}},
-    {"Defensive Skill / Defensive Mental", {0, 0, 2, 1, 0, 0}},
-    {"Defensive Skill / Offensive Skill", {1, 0, 2, 0, 0, 0}},
-    {"Defensive Skill / Offensive Mental", {0, 1, 2, 0, 0, 0}},
-    {"Defensive Mental / Defensive Skill", {0, 0, 1, 2, 0, 0}},
-    {"Defensive Mental / Offensive Skill", {1, 0, 0, 2, 0, 0}},
-    {"Defensive Mental / Offensive Mental", {0, 1, 0, 2, 0, 0}},
-    {"Goalie Skill / Goalie Mental", {0, 0, 0, 0, 1, 2}},
-    // The mental weight first, as the name says.
-    {"Goalie Mental / Goalie Skill", {0, 0, 0, 0, 2, 1}},
-};
-
 }  // namespace
 
 void generateStaff(const Work& work)
@@ -142,14 +117,13 @@ void generateStaff(const Work& work)
 
 void addPhilosophies()
 {
+    // The staff generator gives a new head coach the fourteen standard ways already; one without them gets them
+    // here, and none gets them twice.
     for (int i = 0; i < g_PersonalList.size(); ++i) {
         CPersonal* staff = g_PersonalList.at(i);
         stepProgress(i, tr("Generate Team Staff"));
-        if (staff->job != JOB_GM_HEAD_COACH && staff->job != JOB_HEAD_COACH)
-            continue;
-        for (const Philosophy& p : kPhilosophies)
-            staff->AddPhilosophy(QLatin1String(p.name), p.weights[0], p.weights[1], p.weights[2], p.weights[3],
-                                 p.weights[4], p.weights[5]);
+        if ((staff->job == JOB_GM_HEAD_COACH || staff->job == JOB_HEAD_COACH) && staff->philosophies.isEmpty())
+            staff->AddStandardPhilosophies();
     }
 }
 
