@@ -4,6 +4,8 @@
 
 #include "newgame/world_sources.h"
 
+class WorldState;
+
 #include <QtCore/QDate>
 #include <QtCore/QList>
 #include <QtCore/QString>
@@ -18,6 +20,10 @@ struct Options
     QString outputFolder;       // the quick-start folder to write, ".../quickstart_games/OpeningDay.quick"
     uint32_t seed = 20170701;
     bool pictures = true;  // draw the world's logos, uniforms, trophies and awards into "graphics"
+    // The historical database "Historical.quick" instead of the opening world; the small variant keeps only the
+    // clubs marked for it (a few of each league, those of the dispersals among them), for tests.
+    bool historical = false;
+    bool smallVariant = false;
 };
 
 // The world's date: before the pre-season of its first season.
@@ -69,6 +75,17 @@ void createNationalTeams();
 // The championship category of the national team ranked `rank` (0 the best): sixteen in the top one, then
 // twelve in each division, the rest in the last (5).
 int nationalTeamCategory(int rank);
+
+// The historical database from "historical/" of the sources (after the geography, names and base tables): the
+// four leagues with their season tables and historical names, a rules record per league season, the playoff and
+// final templates, the clubs with a season record per season and their colours by season, the drafts of each
+// year and the players of every season with their season lines, career years and the Hall of Fame. The state's
+// date steps through the seasons while the players are made.
+bool readHistoricalWorld(const Options& options, WorldState& state, SourceProblem& problem);
+
+// Our historical challenges ("historical/challenges.csv", each club playing every season of its challenge) as
+// the file "hist_challenges.dat" at the target path; after readHistoricalWorld of the whole history.
+bool writeHistoricalChallenges(const QString& sourceFolder, const QString& target, SourceProblem& problem);
 
 // Empties every world list the build fills.
 void clearWorldLists();

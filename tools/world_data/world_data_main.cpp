@@ -1,4 +1,5 @@
-// The world-data tool's command line: world_data [--no-pictures] <sources> <default data> <output folder> [seed].
+// The world-data tool's command line: world_data [--no-pictures] [--historical [--small]] <sources> <default data>
+// <output folder> [seed].
 #include "world_data.h"
 
 #include <QtCore/QCoreApplication>
@@ -14,9 +15,13 @@ int main(int argc, char** argv)
     // Without pictures the tables alone are built (the pictures take most of the run).
     const bool pictures = !args.contains(QStringLiteral("--no-pictures"));
     args.removeAll(QStringLiteral("--no-pictures"));
+    // The historical database (with --small its variant of few clubs) instead of the opening world.
+    const bool historical = args.removeAll(QStringLiteral("--historical")) > 0;
+    const bool smallVariant = args.removeAll(QStringLiteral("--small")) > 0;
     QTextStream err(stderr);
     if (args.size() < 4 || args.size() > 5) {
-        err << "usage: world_data [--no-pictures] <world sources> <default data> <output OpeningDay.quick folder> [seed]\n";
+        err << "usage: world_data [--no-pictures] [--historical [--small]] <world sources> <default data> "
+               "<output quick-start folder> [seed]\n";
         return 2;
     }
     world_data::Options options;
@@ -24,6 +29,8 @@ int main(int argc, char** argv)
     options.defaultDataFolder = args.at(2);
     options.outputFolder = args.at(3);
     options.pictures = pictures;
+    options.historical = historical || smallVariant;
+    options.smallVariant = smallVariant;
     if (args.size() == 5) {
         bool ok = false;
         options.seed = args.at(4).toUInt(&ok);

@@ -162,6 +162,9 @@ LeagueRules filledRules(int seed)
     r.GroupStandingsCarried = false;
     r.InterConferenceGames = uint16_t(next());
     r.InterDivisionGames = uint16_t(next());
+    r.HistLeagueId = next();
+    r.HistSeasonYear = uint16_t(next());
+    r.InterLeagueTournament = next();
     return r;
 }
 
@@ -191,6 +194,8 @@ QByteArray tailBytes(const LeagueRules& r, int version)
             out << r.FirstGroupGames << r.SecondGroupGames << r.GroupStandingsCarried;
         if (version > 6)
             out << r.InterConferenceGames << r.InterDivisionGames;
+        if (version > 7)
+            out << r.HistLeagueId << r.HistSeasonYear << r.InterLeagueTournament;
     });
 }
 
