@@ -54,16 +54,14 @@ bool leaguePlaysSeason(int position, int year)
     }
 }
 
-// The historical data keeps a player's career years in his template years: the debut is his first season, the
-// last of his late years his last.
 int careerFirstSeason(const CPlayer& player)
 {
-    return player.HistDebutYear;
+    return player.HistFirstSeason;
 }
 
 int careerLastSeason(const CPlayer& player)
 {
-    return player.HistLateYear;
+    return player.HistLastSeason;
 }
 
 SeasonPlace seasonPlaceOf(const TeamSeasonRecord& record)
@@ -78,7 +76,7 @@ int32_t draftLeagueOf(const Draft& draft)
 
 int draftYearOf(const Draft& draft)
 {
-    return draft.m_Date.isValid() ? draft.m_Date.year() : 0;
+    return draft.m_nSeasonYear;
 }
 
 }  // namespace historical_world

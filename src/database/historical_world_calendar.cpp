@@ -83,7 +83,7 @@ void createLeagueEvents(DATABASE& db, const Work& work)
                 playoffs->m_iLeagueId = league->m_iId;
                 addEvent(db, playoffs->m_dateStart, 17, league->m_iId, playoffs->GetNameWithoutYear());
             }
-        if (CTournament* cup = league->GetClubTournament()) {
+        if (CTournament* cup = rules ? DATABASE::GetTournament(rules->InterLeagueTournament) : nullptr) {
             cup->m_bActive = true;
             addEvent(db, cup->m_dateStart, 22, league->m_iId, cup->GetNameWithoutYear());
         }

@@ -84,6 +84,23 @@ int32_t randomStateOf(int nation)
     return states.at(pick);
 }
 
+// A season's clubs too few for its conferences and divisions (a league of a handful of clubs in a season of two
+// conferences of two divisions) leave the generator without a balanced schedule: the whole league then plays one
+// round of games, and the season's names stay for the standings.
+void scheduleWithoutStructure(CLeague& league)
+{
+    const QVector<QString> conferences = league.m_vConferenceNames;
+    const QVector<QString> divisions = league.m_vDivisionNames;
+    for (QString& name : league.m_vConferenceNames)
+        name.clear();
+    for (QString& name : league.m_vDivisionNames)
+        name.clear();
+    league.ClearSchedule();
+    league.createSchedule(true, true);
+    league.m_vConferenceNames = conferences;
+    league.m_vDivisionNames = divisions;
+}
+
 }  // namespace
 
 // A player's nationality when the data gives none (his league's nation, else a drawn one) and a birth city in a
@@ -124,7 +141,7 @@ void linkSeasonRules(const Work& work)
             continue;
         for (int i = 0; i < g_RulesList.size(); ++i) {
             const LeagueRules* rules = g_RulesList.at(i);
-            if (!rules || rules->SeasonValue != work.year || rules->OwnerLeague != league->m_iId)
+            if (!rules || rules->HistSeasonYear != work.year || rules->HistLeagueId != league->m_iId)
                 continue;
             league->m_nRulesIndex = uint16_t(i);
             league->SetGoalsPerGame(rules->GoalsPerGame);
@@ -147,7 +164,8 @@ void buildSchedules(const Work& work)
             continue;
         if (league->m_bActive && league->m_bPlayable) {
             league->ClearSchedule();
-            league->createSchedule(false, true);
+            if (!league->createSchedule(false, true))
+                scheduleWithoutStructure(*league);
             LeagueRules* rules = DATABASE::GetRules(league->m_nRulesIndex);
             const CTeam* first = nullptr;
             for (const CTeam* team : qAsConst(g_TeamList))

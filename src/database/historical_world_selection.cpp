@@ -272,10 +272,42 @@ void cutCareer(QList<Line*>& lines, int year)
     lines = kept;
 }
 
+// The historical data's season lines name a club by its import key; when the keys are the clubs' own (distinct)
+// and differ from their places, the lines are put on the places first.
+template <class Line>
+void linesOnPlaces(QList<Line*>& lines, const QHash<int32_t, int32_t>& placeOfKey)
+{
+    for (Line* line : lines)
+        if (line && placeOfKey.contains(line->teamId))
+            line->teamId = uint16_t(placeOfKey.value(line->teamId));
+}
+
+void putSeasonLinesOnPlaces()
+{
+    QHash<int32_t, int32_t> placeOfKey;
+    bool differs = false;
+    for (int t = 0; t < g_TeamList.size(); ++t) {
+        const CTeam* team = g_TeamList.at(t);
+        if (!team || placeOfKey.contains(team->databaseId))
+            return;  // keys that name no club alone: the lines name places already
+        placeOfKey.insert(team->databaseId, t);
+        differs = differs || team->databaseId != t;
+    }
+    if (!differs)
+        return;
+    for (const QList<CPlayer*>* list : {&g_PlayerList, &g_RetiredPlayerList})
+        for (CPlayer* player : *list)
+            if (player) {
+                linesOnPlaces(player->SkaterSeasonLines, placeOfKey);
+                linesOnPlaces(player->GoalieSeasonLines, placeOfKey);
+            }
+}
+
 }  // namespace
 
 void takeWorldAside(Work& work)
 {
+    putSeasonLinesOnPlaces();
     work.oldPlayers = g_PlayerList + g_RetiredPlayerList;
     work.oldActivePlayers = g_PlayerList.size();
     work.oldTeams = g_TeamList;
@@ -383,7 +415,10 @@ void selectSeason(Work& work)
         CPlayer* player = work.oldPlayers.at(u);
         if (!player)
             continue;
-        const bool loadedRetired = u >= work.oldActivePlayers;
+        // The Hall of Fame names players of the retired list; a database without retired players (every player
+        // of every season in one list) names them by their place in that list.
+        const bool hallOfFameList = work.oldPlayers.size() > work.oldActivePlayers ? u >= work.oldActivePlayers
+                                                                                   : true;
         const int32_t oldId = player->id;
         switch (fateOf(work, *player)) {
         case Fate::Active:
@@ -400,9 +435,7 @@ void selectSeason(Work& work)
             work.retiredIds.insert(u, player->id);
             player->retired = true;
             player->InRetiredList = 1;
-            // The Hall of Fame names players of the retired list; an active player's id of the same number is
-            // another man.
-            if (loadedRetired)
+            if (hallOfFameList)
                 for (int i = 0; i + 1 < work.oldHallOfFame.size(); i += 2)
                     if (work.oldHallOfFame.at(i) == oldId) {
                         g_HallOfFame.m_lInductees << player->id << work.oldHallOfFame.at(i + 1);

@@ -91,8 +91,8 @@ protected:
             for (int l = 0; l < 4; ++l) {
                 auto* rules = new LeagueRules;
                 rules->SplitSeason = false;
-                rules->SeasonValue = uint16_t(year);
-                rules->OwnerLeague = l;
+                rules->HistSeasonYear = uint16_t(year);
+                rules->HistLeagueId = l;
                 rules->RegSeasonGames = 4;
                 rules->GoalsPerGame = 5.0 + l;
                 rules->PenaltiesPerGame = 6.0;
@@ -192,8 +192,8 @@ protected:
     {
         auto* player = new CPlayer;
         player->birthDate = QDate(born, 3, 1);
-        player->HistDebutYear = uint16_t(first);
-        player->HistLateYear = uint16_t(last);
+        player->HistFirstSeason = player->HistDebutYear = uint16_t(first);
+        player->HistLastSeason = player->HistLateYear = uint16_t(last);
         player->HistoricalId = QLatin1String(key);
         player->nation = 9999;
         QList<CPlayer*>& list = active ? g_PlayerList : g_RetiredPlayerList;
@@ -359,8 +359,9 @@ TEST_P(HistoricalSeasons, EveryActiveClubHasItsStaffAndThePoolHoldsAHundredAndTe
         EXPECT_NE(team->GetGeneralManager(), -1);
     }
     for (const CPersonal* staff : qAsConst(g_PersonalList))
-        if (staff->teamId >= 0)
+        if (staff->teamId >= 0) {
             EXPECT_TRUE(staff->contractYears >= 2 && staff->contractYears <= 6);
+        }
 }
 
 TEST_P(HistoricalSeasons, TheWorldStartsThreeDaysBeforeThePreseasonWithTheSeasonsEvents)
@@ -382,8 +383,9 @@ TEST_P(HistoricalSeasons, TheWorldStartsThreeDaysBeforeThePreseasonWithTheSeason
     EXPECT_TRUE(state.new_game);
     EXPECT_TRUE(db->m_bGameLoaded);
     for (const CLeague* league : qAsConst(g_LeagueList))
-        if (!league->m_bActive || !league->m_bPlayable)
+        if (!league->m_bActive || !league->m_bPlayable) {
             EXPECT_EQ(db->FindLeagueEvent(25, league->m_iId, -1), nullptr) << league->m_iId;
+        }
     // Every league gets the default awards, twelve of them.
     for (const CLeague* league : qAsConst(g_LeagueList))
         EXPECT_EQ(league->m_lAwards.size(), 12);
