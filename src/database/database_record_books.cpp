@@ -1,6 +1,7 @@
 // The record books of a new world: empty single-game records and ten-place leaderboards for every playable
 // league, its clubs, their playoffs, the national teams and the national-team tournaments; the leaderboards of a
-// world with a history filled from its players' careers and seasons; and the empty books of a league or club that enters later.
+// world with a history filled from its players' careers and seasons; the empty books of a league or club that enters
+// later.
 #include "database/database.h"
 
 #include "foundation/globals.h"

@@ -144,9 +144,13 @@ protected:
         ASSERT_EQ(veteran->id, 0);
 
         CTeam* forge = g_TeamList.at(0);
-        forge->retiredNumbers = {RetiredNumber{1960, 9, RetiredNumber::Retired, RetiredNumber::PersonOfActivePlayer(0)},
-                                 RetiredNumber{1940, 4, RetiredNumber::Retired, RetiredNumber::PersonOfRetiredPlayer(0)},
-                                 RetiredNumber{1990, 7, RetiredNumber::Retired, RetiredNumber::PersonOfActivePlayer(1)}};
+        // The seventies' man (active 0), the veteran (retired 0) and a number of a season still to come.
+        const auto number = [](uint16_t year, uint16_t shirt, int32_t person) {
+            return RetiredNumber{year, shirt, RetiredNumber::Retired, person};
+        };
+        forge->retiredNumbers = {number(1960, 9, RetiredNumber::PersonOfActivePlayer(0)),
+                                 number(1940, 4, RetiredNumber::PersonOfRetiredPlayer(0)),
+                                 number(1990, 7, RetiredNumber::PersonOfActivePlayer(1))};
 
         db = new DATABASE(QStringLiteral("History.lg"));
         g_DATABASE = db;
