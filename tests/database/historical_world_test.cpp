@@ -535,6 +535,30 @@ TEST_F(HistoricalWorld, HeadCoachesJudgeByTheFourteenWaysAndTheLastPutsMentalFir
     EXPECT_GT(coaches, 20);
 }
 
+TEST_F(HistoricalWorld, FreeStaffIsCanadianOrAmericanAndClubStaffComesFromTheClubsNation)
+{
+    create(1975);
+    ASSERT_FALSE(failed);
+    const uint16_t canada = uint16_t(g_NationList.indexOf(geo.canada));
+    const uint16_t usa = uint16_t(g_NationList.indexOf(geo.usa));
+    int free = 0;
+    for (const CPersonal* staff : qAsConst(g_PersonalList)) {
+        if (staff->teamId >= 0)
+            continue;
+        ++free;
+        EXPECT_TRUE(staff->nation == canada || staff->nation == usa) << staff->nation;
+        EXPECT_EQ(staff->salary, 0);
+    }
+    EXPECT_EQ(free, 110);
+    // The Forge play in Toronto: their general manager, coach and owner are Canadian.
+    const CTeam* forge = clubNamed("Forge");
+    for (const CPersonal* staff : qAsConst(g_PersonalList))
+        if (staff->teamId == forge->id &&
+            (staff->job == JOB_GENERAL_MANAGER || staff->job == JOB_HEAD_COACH || staff->job == JOB_TEAM_OWNER)) {
+            EXPECT_EQ(staff->nation, canada) << staff->job;
+        }
+}
+
 TEST_F(HistoricalWorld, TheInitialDraftReleasesTheTopLeaguesPlayers)
 {
     create(1975, true);
