@@ -238,6 +238,45 @@ TEST_F(HistoricalData, ClubsCarryEverySeasonRecordAndColourSetOfTheSources)
     }
 }
 
+// The games of a league season in the expanded table.
+int gamesOf(int league, int year)
+{
+    for (const auto& row : readTable(historySource(QStringLiteral("league_seasons.csv"))))
+        if (row.value(QStringLiteral("league")).toInt() == league && row.value(QStringLiteral("season")).toInt() == year)
+            return row.value(QStringLiteral("games")).toInt();
+    return -1;
+}
+
+TEST_F(HistoricalData, EveryLeagueSeasonHasItsStandingsAndOneChampion)
+{
+    for (int l = 0; l < 3; ++l) {
+        const CLeague& league = *g_LeagueList.at(l);
+        for (int r = 0; r < league.m_nSeasonTableRows; ++r) {
+            const int year = league.GetSeasonTableValue(r, 0);
+            int clubs = 0, champions = 0;
+            QSet<int> places;
+            for (const CTeam* team : qAsConst(g_TeamList)) {
+                const TeamSeasonRecord* record = team->GetSeasonRecord(year);
+                if (!record || record->leagueId != l)
+                    continue;
+                ++clubs;
+                places.insert(record->standingsPosition);
+                champions += record->champion;
+                EXPECT_TRUE(!record->champion || record->playoffParticipant);
+                EXPECT_EQ(record->points, 2 * record->regulationWins + record->ties);
+                if (year >= 2005)
+                    EXPECT_EQ(record->ties, 0) << year;  // the shoot-out ends every game
+                EXPECT_EQ(record->regulationWins + record->regulationLosses + record->ties,
+                          league.GetSeasonTableValue(r, 0) > 0 ? gamesOf(l, year) : 0);
+            }
+            if (clubs == 0)
+                continue;
+            EXPECT_EQ(champions, 1) << l << " " << year;
+            EXPECT_EQ(places.size(), clubs);
+        }
+    }
+}
+
 TEST_F(HistoricalData, PlayersCareersRunThroughTheSeasonsTheirClubsPlayed)
 {
     // Each club season needs its 21 players; careers span several seasons.

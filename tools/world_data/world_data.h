@@ -83,6 +83,11 @@ int nationalTeamCategory(int rank);
 // date steps through the seasons while the players are made.
 bool readHistoricalWorld(const Options& options, WorldState& state, SourceProblem& problem);
 
+// The pictures of every name a club of the history plays under (logos and uniforms in the colours it then wore),
+// with the leagues', trophies' and awards' pictures, under the graphics folder. After the database is written:
+// the clubs are left in the names they were drawn in last.
+bool writeHistoricalGraphics(const QString& graphicsFolder, QString* error);
+
 // Our historical challenges ("historical/challenges.csv", each club playing every season of its challenge) as
 // the file "hist_challenges.dat" at the target path; after readHistoricalWorld of the whole history.
 bool writeHistoricalChallenges(const QString& sourceFolder, const QString& target, SourceProblem& problem);

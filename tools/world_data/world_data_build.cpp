@@ -238,7 +238,15 @@ bool buildInScope(const Options& options, BuildScope& scope, SourceProblem& prob
             problem = {quickStart + QStringLiteral(".quick"), 0, scope.database->LastError()};
             return false;
         }
-        // The challenges of the history go with it; the build installs them into the default data.
+        QString error;
+        if (options.pictures && !options.smallVariant &&
+            !writeHistoricalGraphics(
+                QDir(custom).filePath(QStringLiteral("quickstart_games/%1.quick/graphics").arg(quickStart)), &error)) {
+            problem = {QStringLiteral("graphics"), 0, error};
+            return false;
+        }
+        // The challenges of the history go with it. They stay in the quick start: the user's own
+        // "hist_challenges.dat" keeps his completions, which an installed copy would overwrite.
         return options.smallVariant ||
                writeHistoricalChallenges(options.sourceFolder,
                                          QDir(custom).filePath(QStringLiteral("quickstart_games/%1.quick/hist_challenges.dat")

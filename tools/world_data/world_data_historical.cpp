@@ -6,6 +6,7 @@
 #include "foundation/globals.h"
 #include "foundation/random_generator.h"
 #include "source_rows.h"
+#include "world_pictures.h"
 #include "world/arena.h"
 #include "world/city.h"
 #include "world/hist_challenges.h"
@@ -433,6 +434,55 @@ QHash<QString, int> makeArenas(const History& history)
     return arenas;
 }
 
+// The results of every league season: each club's wins, losses and ties by a strength drawn for the season,
+// points, its place in the standings, the playoff clubs (the best, as many as the season had) and the champion
+// (one of them, the better the likelier).
+void makeSeasonResults(const History& history)
+{
+    for (int l = 0; l < history.leagueSeasons.size(); ++l) {
+        for (auto it = history.leagueSeasons.at(l).cbegin(); it != history.leagueSeasons.at(l).cend(); ++it) {
+            QList<TeamSeasonRecord*> records;
+            for (const CTeam* team : qAsConst(g_TeamList))
+                for (TeamSeasonRecord* record : team->seasonRecords)
+                    if (record->seasonYear == it.key() && record->leagueId == l)
+                        records.append(record);
+            if (records.isEmpty())
+                continue;
+            // Ties ended with the shoot-out.
+            const bool ties = it.key() < 2005;
+            for (TeamSeasonRecord* record : qAsConst(records)) {
+                const double strength = g_Random.rand();
+                const int games = it->games;
+                const int tied = ties ? int(std::trunc(games * (0.08 + 0.08 * g_Random.rand()))) : 0;
+                const int wins = std::min(games - tied, int(std::trunc((games - tied) * (0.25 + 0.5 * strength))));
+                record->regulationWins = uint16_t(wins);
+                record->ties = uint16_t(tied);
+                record->regulationLosses = uint16_t(games - tied - wins);
+                record->points = uint16_t(2 * wins + tied);
+            }
+            std::stable_sort(records.begin(), records.end(), [](const TeamSeasonRecord* a, const TeamSeasonRecord* b) {
+                return a->points > b->points;
+            });
+            const int playoffClubs = std::min(int(records.size()), it->playoffTeams);
+            double weights = 0.0;
+            for (int i = 0; i < records.size(); ++i) {
+                records.at(i)->standingsPosition = uint16_t(i + 1);
+                records.at(i)->playoffParticipant = i < playoffClubs;
+                if (i < playoffClubs)
+                    weights += records.at(i)->points + 1.0;
+            }
+            double draw = g_Random.rand() * weights;
+            for (int i = 0; i < playoffClubs; ++i) {
+                draw -= records.at(i)->points + 1.0;
+                if (draw <= 0.0 || i == playoffClubs - 1) {
+                    records.at(i)->champion = true;
+                    break;
+                }
+            }
+        }
+    }
+}
+
 bool makeClubs(const QString& folder, const History& history, SourceProblem& problem)
 {
     QHash<int32_t, int> cityByNumber;
@@ -521,6 +571,7 @@ bool makeClubs(const QString& folder, const History& history, SourceProblem& pro
     }
     for (CTeam* team : qAsConst(g_TeamList))
         team->ApplySeasonColours(kLastSeason);
+    makeSeasonResults(history);
     return true;
 }
 
@@ -739,6 +790,49 @@ void makePlayers(const History& history, WorldState& state)
 }
 
 }  // namespace
+
+bool writeHistoricalGraphics(const QString& graphicsFolder, QString* error)
+{
+    // Each club's names of its seasons, with the colours of the first season it bore them: the pictures are
+    // found by the club's name, so every name it plays under gets its logo and uniforms.
+    struct Identity {
+        QString name, nickname, abbreviation;
+        int season;
+    };
+    QList<QList<Identity>> identities;
+    int rounds = 0;
+    for (const CTeam* team : qAsConst(g_TeamList)) {
+        QList<Identity> list;
+        for (const TeamSeasonRecord* record : team->seasonRecords) {
+            const bool known = std::any_of(list.cbegin(), list.cend(), [&](const Identity& i) {
+                return i.name == record->name && i.nickname == record->nickname;
+            });
+            if (!known)
+                list.append({record->name, record->nickname, record->abbreviation, record->seasonYear});
+        }
+        rounds = std::max(rounds, int(list.size()));
+        identities.append(list);
+    }
+    const auto wear = [&](int round) {
+        for (int t = 0; t < g_TeamList.size(); ++t) {
+            const QList<Identity>& list = identities.at(t);
+            if (list.isEmpty())
+                continue;
+            const Identity& i = list.at(std::min(round, int(list.size()) - 1));
+            CTeam* team = g_TeamList.at(t);
+            team->name = i.name;
+            team->nickname = i.nickname;
+            team->abbreviation = i.abbreviation;
+            team->ApplySeasonColours(i.season);
+        }
+    };
+    bool written = true;
+    for (int round = 0; round < rounds && written; ++round) {
+        wear(round);
+        written = world_pictures::writeWorldGraphics(graphicsFolder, error);
+    }
+    return written;
+}
 
 bool writeHistoricalChallenges(const QString& sourceFolder, const QString& target, SourceProblem& problem)
 {
