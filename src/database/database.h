@@ -275,6 +275,17 @@ public:
     // every book starts empty; otherwise the career leaderboards are filled from the players' career totals
     // and the season leaderboards from their seasons 1917 to 2016.
     static void CreateRecordBooks(bool blankRecords);
+    // The record books of a league or a club that enters the world later: empty books for the league (when it is
+    // active and playable; its rules' tournament's books too) and for the club (its league's running playoffs' books
+    // too). Either may be null.
+    static void CreateRecordBooks(CLeague* league, CTeam* team);
+    // Turns the loaded all-seasons historical database into the world of the season starting in seasonYear: the
+    // season's leagues, clubs and players with new ids, its rules, schedules, ratings, contracts, new staff,
+    // calendar and record books, and the shared pictures and sounds copied into gameFolder (already made, empty).
+    // A folder that cannot be made stops it with the message: *failed is set, the world is cleared and the new
+    // folder removed. The open database sends the progress and the message.
+    static void CreateWorld(QDir gameFolder, bool* failed, quint16 seasonYear, bool initialDraft, bool challengeMode,
+                            QString gameName);
 
     // Index lookups: the element at that index of its world list, null outside the list.
     static Continent* GetContinent(int32_t index);

@@ -1,6 +1,7 @@
 // The record books of a new world: empty single-game records and ten-place leaderboards for every playable
 // league, its clubs, their playoffs, the national teams and the national-team tournaments; the leaderboards of a
-// world with a history filled from its players' careers and seasons.
+// world with a history filled from its players' careers and seasons; the empty books of a league or club that enters
+// later.
 #include "database/database.h"
 
 #include "foundation/globals.h"
@@ -324,4 +325,48 @@ void DATABASE::CreateRecordBooks(bool blankRecords)
     for (const CTournament* tournament : qAsConst(g_TournamentList))
         if (tournament && tournament->IsNationalTeamTournament())
             appendGameRecords(books.gameRecords[TOURNAMENT_GAMES], Owner{nullptr, nullptr, tournament->m_iKey});
+}
+
+void DATABASE::CreateRecordBooks(CLeague* league, CTeam* team)
+{
+    RecordLists& books = g_RecordLists;
+    if (league && g_LeagueList.contains(league) && league->IsActive() && league->m_bPlayable) {
+        const Owner season{league, nullptr, kNoCompetition};
+        const int32_t key = playoffKey(*league);
+        const Owner tournament{league, nullptr, key};
+        for (int kind = 0; kind < kBoardKinds; ++kind) {
+            books.boards[LEAGUE_BOARDS].append(newCareerBoard(kind, season));
+            if (key != kNoCompetition) {
+                books.boards[PLAYOFF_BOARDS].append(newCareerBoard(kind, tournament));
+                books.boards2[PLAYOFF_BOARDS].append(newSeasonBoard(kind, tournament));
+            }
+        }
+        for (int kind = 0; kind < kBoardKinds; ++kind)
+            books.boards2[LEAGUE_BOARDS].append(newSeasonBoard(kind, season));
+        appendGameRecords(books.gameRecords[LEAGUE_GAMES], season);
+        appendGameRecords(books.gameRecords[LEAGUE_ROOKIE_GAMES], season);
+        if (key != kNoCompetition) {
+            appendGameRecords(books.gameRecords[PLAYOFF_GAMES], tournament);
+            appendGameRecords(books.gameRecords[PLAYOFF_ROOKIE_GAMES], tournament);
+        }
+    }
+    if (team && g_TeamList.contains(team)) {
+        const Owner club{nullptr, team, kNoCompetition};
+        for (int kind = 0; kind < kBoardKinds; ++kind)
+            books.boards[TEAM_BOARDS].append(newCareerBoard(kind, club));
+        for (int kind = 0; kind < kBoardKinds; ++kind)
+            books.boards2[TEAM_BOARDS].append(newSeasonBoard(kind, club));
+        appendGameRecords(books.gameRecords[TEAM_GAMES], club);
+        appendGameRecords(books.gameRecords[TEAM_ROOKIE_GAMES], club);
+        const CLeague* clubLeague = GetLeague(team->GetLeagueId());
+        if (const CTournament* playoffs = clubLeague ? clubLeague->GetPlayoffTournament() : nullptr) {
+            const Owner clubPlayoff{nullptr, team, playoffs->m_iKey};
+            for (int kind = 0; kind < kBoardKinds; ++kind)
+                books.boards[TEAM_PLAYOFF_BOARDS].append(newCareerBoard(kind, clubPlayoff));
+            for (int kind = 0; kind < kBoardKinds; ++kind)
+                books.boards2[TEAM_PLAYOFF_BOARDS].append(newSeasonBoard(kind, clubPlayoff));
+            appendGameRecords(books.gameRecords[TEAM_PLAYOFF_GAMES], clubPlayoff);
+            appendGameRecords(books.gameRecords[TEAM_PLAYOFF_ROOKIE_GAMES], clubPlayoff);
+        }
+    }
 }

@@ -2,14 +2,21 @@
 # as an earlier run of the same tool on the same sources: FIRST, the build's own run, or else a run of its own into
 # a second fresh folder. Nearly all of a run's time is the PNG encoder of its ~2,600 pictures (the system's zlib and
 # libpng, as slow in an optimised build), so the build's run stands for the first one.
-# Arguments: TOOL, SOURCES, DEFAULTS, WORK; optional FIRST, and ADDED: files (relative to FIRST, separated by |)
-# that the build writes into it after the tool; optional FIRST_MASTER, the master databases' folder of the build's
-# run (each run then writes its master databases too, and they are compared alike).
+# Arguments: TOOL, SOURCES, DEFAULTS, WORK; optional FIRST, ADDED: files (relative to FIRST, separated by |)
+# that the build writes into it after the tool, FIRST_MASTER: the master databases' folder of the build's run
+# (each run then writes its master databases too, and they are compared alike), FLAGS: the tool's options
+# (separated by |) and NAME: the quick start's folder name ("OpeningDay.quick" by default).
 file(REMOVE_RECURSE "${WORK}")
+if(NOT NAME)
+  set(NAME "OpeningDay.quick")
+endif()
+string(REPLACE "|" ";" flags "${FLAGS}")
 set(runs second)
 if(NOT FIRST)
-  set(FIRST "${WORK}/first/OpeningDay.quick")
-  set(FIRST_MASTER "${WORK}/first/database")
+  set(FIRST "${WORK}/first/${NAME}")
+  if(NOT FLAGS)
+    set(FIRST_MASTER "${WORK}/first/database")
+  endif()
   set(runs first second)
 endif()
 foreach(run ${runs})
@@ -17,13 +24,13 @@ foreach(run ${runs})
   if(FIRST_MASTER)
     set(master_args --master "${WORK}/${run}/database")
   endif()
-  execute_process(COMMAND "${TOOL}" ${master_args} "${SOURCES}" "${DEFAULTS}" "${WORK}/${run}/OpeningDay.quick"
+  execute_process(COMMAND "${TOOL}" ${flags} ${master_args} "${SOURCES}" "${DEFAULTS}" "${WORK}/${run}/${NAME}"
                   RESULT_VARIABLE result)
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "the ${run} run of the world-data tool failed (${result})")
   endif()
 endforeach()
-set(SECOND "${WORK}/second/OpeningDay.quick")
+set(SECOND "${WORK}/second/${NAME}")
 if(NOT EXISTS "${FIRST}/info.dat")
   message(FATAL_ERROR "the first run wrote nothing into ${FIRST}")
 endif()

@@ -4,6 +4,8 @@
 
 #include "newgame/world_sources.h"
 
+class WorldState;
+
 #include <QtCore/QDate>
 #include <QtCore/QList>
 #include <QtCore/QString>
@@ -21,6 +23,10 @@ struct Options
     // The program's "database" folder, to write the two master databases into ("master", "master_2014");
     // empty: none are written.
     QString masterFolder;
+    // The historical database "Historical.quick" instead of the opening world; the small variant keeps only the
+    // clubs marked for it (a few of each league, those of the dispersals among them), for tests.
+    bool historical = false;
+    bool smallVariant = false;
 };
 
 // The world's date: before the pre-season of its first season.
@@ -77,6 +83,22 @@ int nationalTeamCategory(int rank);
 // and "master_2014" with the leagues of the set-up kinds top and farm (`kinds`: each league's) and theirs. The
 // second changes the references of the records it keeps (the build ends after it).
 bool writeMasterDatabases(const QString& folder, const QList<uint16_t>& kinds, SourceProblem& problem);
+
+// The historical database from "historical/" of the sources (after the geography, names and base tables): the
+// four leagues with their season tables and historical names, a rules record per league season, the playoff and
+// final templates, the clubs with a season record per season and their colours by season, the drafts of each
+// year and the players of every season with their season lines, career years and the Hall of Fame. The state's
+// date steps through the seasons while the players are made.
+bool readHistoricalWorld(const Options& options, WorldState& state, SourceProblem& problem);
+
+// The pictures of every name a club of the history plays under (logos and uniforms in the colours it then wore),
+// with the leagues', trophies' and awards' pictures, under the graphics folder. After the database is written:
+// the clubs are left in the names they were drawn in last.
+bool writeHistoricalGraphics(const QString& graphicsFolder, QString* error);
+
+// Our historical challenges ("historical/challenges.csv", each club playing every season of its challenge) as
+// the file "hist_challenges.dat" at the target path; after readHistoricalWorld of the whole history.
+bool writeHistoricalChallenges(const QString& sourceFolder, const QString& target, SourceProblem& problem);
 
 // Empties every world list the build fills.
 void clearWorldLists();

@@ -44,7 +44,10 @@ namespace world_data {
 
 namespace {
 
-const QString kQuickStartName = QStringLiteral("OpeningDay");
+QString quickStartName(const Options& options)
+{
+    return options.historical ? QStringLiteral("Historical") : QStringLiteral("OpeningDay");
+}
 
 // The default database files every table of the build reads from the custom-data folder.
 bool copyDatabaseFiles(const QString& from, const QString& to, SourceProblem& problem)
@@ -115,7 +118,7 @@ bool firstProblem(const QList<SourceProblem>& problems, SourceProblem& problem)
 class BuildScope
 {
 public:
-    explicit BuildScope(const QString& root)
+    BuildScope(const QString& root, const QString& quickStartName)
         : m_folders(g_FolderList), m_state(g_WorldState), m_settings(g_GameSettings), m_database(g_DATABASE)
     {
         static const char* const names[DUDA_FOLDER_COUNT] = {"app", "app/data", "prefs", "user", "custom",
@@ -131,7 +134,7 @@ public:
         state.start_year = uint16_t(openingDate().year());
         g_WorldState = &state;
         g_GameSettings = &settings;
-        database = new DATABASE(kQuickStartName);
+        database = new DATABASE(quickStartName);
         g_DATABASE = database;
         m_services = g_PersonWorldServices;
         g_PersonWorldServices.currentDate = &openingDate;
@@ -225,8 +228,32 @@ bool buildInScope(const Options& options, BuildScope& scope, SourceProblem& prob
     QList<uint16_t> kinds;
     if (!readEthnicities(database, problem) || !readPlayerTemplates(options.sourceFolder, problem) ||
         !readPlayerRoles(options.sourceFolder, problem) || !readTactics(options.sourceFolder, problem) ||
-        !readTacticTemplates(options.sourceFolder, problem) || !readInjuryTypes(options.sourceFolder, problem) ||
-        !readLeagues(options.sourceFolder, kinds, problem) ||
+        !readTacticTemplates(options.sourceFolder, problem) || !readInjuryTypes(options.sourceFolder, problem))
+        return false;
+    const QString quickStart = quickStartName(options);
+    if (options.historical) {
+        if (!readHistoricalWorld(options, scope.state, problem))
+            return false;
+        if (!scope.database->SaveQuickStart(quickStart, QStringLiteral("Our hockey history, 1917-2016"))) {
+            problem = {quickStart + QStringLiteral(".quick"), 0, scope.database->LastError()};
+            return false;
+        }
+        QString error;
+        if (options.pictures && !options.smallVariant &&
+            !writeHistoricalGraphics(
+                QDir(custom).filePath(QStringLiteral("quickstart_games/%1.quick/graphics").arg(quickStart)), &error)) {
+            problem = {QStringLiteral("graphics"), 0, error};
+            return false;
+        }
+        // The challenges of the history go with it. They stay in the quick start: the user's own
+        // "hist_challenges.dat" keeps his completions, which an installed copy would overwrite.
+        return options.smallVariant ||
+               writeHistoricalChallenges(options.sourceFolder,
+                                         QDir(custom).filePath(QStringLiteral("quickstart_games/%1.quick/hist_challenges.dat")
+                                                                   .arg(quickStart)),
+                                         problem);
+    }
+    if (!readLeagues(options.sourceFolder, kinds, problem) ||
         !readLeagueRules(options.sourceFolder, kinds, problem) || !readArenas(options.sourceFolder, problem) ||
         !readClubs(options.sourceFolder, kinds, problem) || !readTournaments(options.sourceFolder, problem) ||
         !readDrafts(options.sourceFolder, problem))
@@ -243,18 +270,18 @@ bool buildInScope(const Options& options, BuildScope& scope, SourceProblem& prob
         league->CreateSeasonEvents(false);
     DATABASE::CreateRecordBooks(true);
 
-    if (!scope.database->SaveQuickStart(kQuickStartName, QStringLiteral("Opening Day %1").arg(openingDate().year()))) {
-        problem = {kQuickStartName + QStringLiteral(".quick"), 0, scope.database->LastError()};
+    if (!scope.database->SaveQuickStart(quickStart, QStringLiteral("Opening Day %1").arg(openingDate().year()))) {
+        problem = {quickStart + QStringLiteral(".quick"), 0, scope.database->LastError()};
         return false;
     }
     // The world's own table of leagues that follow each other in the playable-leagues choice.
     if (!copyLeagueCouplings(options.sourceFolder,
-                             QDir(custom).filePath(QStringLiteral("quickstart_games/%1.quick").arg(kQuickStartName)),
+                             QDir(custom).filePath(QStringLiteral("quickstart_games/%1.quick").arg(quickStart)),
                              problem))
         return false;
     // The world's own pictures: league and club logos, jerseys, helmets, trophies and awards.
     const QString graphics = QDir(custom).filePath(
-        QStringLiteral("quickstart_games/%1.quick/graphics").arg(kQuickStartName));
+        QStringLiteral("quickstart_games/%1.quick/graphics").arg(quickStart));
     QString error;
     if (options.pictures && !world_pictures::writeWorldGraphics(graphics, &error)) {
         problem = {QStringLiteral("graphics"), 0, error};
@@ -330,10 +357,11 @@ bool buildOpeningDay(const Options& options, SourceProblem& problem)
     QDir(staging).removeRecursively();
     bool built = false;
     {
-        BuildScope scope(staging);
+        BuildScope scope(staging, quickStartName(options));
         built = buildInScope(options, scope, problem);
     }
-    const QString written = QDir(staging).filePath(QStringLiteral("custom/quickstart_games/%1.quick").arg(kQuickStartName));
+    const QString written =
+        QDir(staging).filePath(QStringLiteral("custom/quickstart_games/%1.quick").arg(quickStartName(options)));
     if (built) {
         QDir(output.absoluteFilePath()).removeRecursively();
         if (!QDir().rename(written, output.absoluteFilePath())) {

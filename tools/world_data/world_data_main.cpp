@@ -1,5 +1,5 @@
-// The world-data tool's command line:
-// world_data [--no-pictures] [--master <database folder>] <sources> <default data> <output folder> [seed].
+// The world-data tool's command line: world_data [--no-pictures] [--master <database folder>]
+// [--historical [--small]] <sources> <default data> <output folder> [seed].
 #include "world_data.h"
 
 #include <QtCore/QCoreApplication>
@@ -15,6 +15,9 @@ int main(int argc, char** argv)
     // Without pictures the tables alone are built (the pictures take most of the run).
     const bool pictures = !args.contains(QStringLiteral("--no-pictures"));
     args.removeAll(QStringLiteral("--no-pictures"));
+    // The historical database (with --small its variant of few clubs) instead of the opening world.
+    const bool historical = args.removeAll(QStringLiteral("--historical")) > 0;
+    const bool smallVariant = args.removeAll(QStringLiteral("--small")) > 0;
     QTextStream err(stderr);
     // The master databases go into the program's "database" folder.
     QString master;
@@ -28,7 +31,8 @@ int main(int argc, char** argv)
         args.erase(args.begin() + masterAt, args.begin() + masterAt + 2);
     }
     if (args.size() < 4 || args.size() > 5) {
-        err << "usage: world_data [--no-pictures] [--master <database folder>] <world sources> <default data> <output OpeningDay.quick folder> [seed]\n";
+        err << "usage: world_data [--no-pictures] [--master <database folder>] [--historical [--small]] "
+               "<world sources> <default data> <output quick-start folder> [seed]\n";
         return 2;
     }
     world_data::Options options;
@@ -37,6 +41,8 @@ int main(int argc, char** argv)
     options.outputFolder = args.at(3);
     options.pictures = pictures;
     options.masterFolder = master;
+    options.historical = historical || smallVariant;
+    options.smallVariant = smallVariant;
     if (args.size() == 5) {
         bool ok = false;
         options.seed = args.at(4).toUInt(&ok);

@@ -14,6 +14,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 FOLDER = os.path.normpath(os.path.join(HERE, "..", "..", "data", "world-src", "historical"))
 FIRST, LAST = 1917, 2016
+DEFAULT_DATABASE = os.path.normpath(os.path.join(HERE, "..", "..", "data", "default_data", "database"))
 
 
 def read(name):
@@ -114,10 +115,45 @@ def main():
             fail(f"dispersals.csv line {n + 2}", f"{d['from_club']} must end its play in {season - 1}")
         if season not in seasons_of.get(d["to_club"], set()):
             fail(f"dispersals.csv line {n + 2}", f"{d['to_club']} must play in {season}")
+    # Colours by season: every club has a set from its first season, each set names a club.
+    first_of = {c["key"]: int(c["first_season"]) for c in clubs}
+    colour_starts = {}
+    for n, row in enumerate(read("club_colours.csv")):
+        if row["club"] not in first_of:
+            fail(f"club_colours.csv line {n + 2}", f"no club {row['club']}")
+        for k in ("primary", "secondary", "text"):
+            v = row[k]
+            if len(v) != 7 or v[0] != "#" or any(ch not in "0123456789abcdef" for ch in v[1:]):
+                fail(f"club_colours.csv line {n + 2}", f"{k} is not #rrggbb (lower case)")
+        colour_starts.setdefault(row["club"], []).append(int(row["season"]))
+    for key, first in first_of.items():
+        if min(colour_starts.get(key, [9999])) > first:
+            fail("club_colours.csv", f"{key} has no colours for its first season {first}")
     write("league_seasons.csv", ["league", "season", "conferences", "divisions", "games", "playoff_teams"],
           [r[:6] for r in league_rows])
     write("club_seasons.csv", ["club", "season", "name", "abbreviation", "league", "conference", "division",
                                "city_id", "city", "arena", "attendance"], club_rows)
+    write_financial_adjustments()
+
+
+def write_financial_adjustments():
+    """The money of each season: the four salary levels (lowest, average, high, top), the shared revenue, the
+    ticket price and two further league figures, growing with the game from 1917 to the present."""
+    rows = []
+    for season in range(FIRST, LAST + 2):
+        t = (season - FIRST) / (LAST - FIRST)
+        growth = 1.0 + 399.0 * t ** 3.2  # a slow start, then the television money
+        levels = [int(round(v * growth, -2)) for v in (1500, 4500, 9000, 16000)]
+        shared = int(round(40000 * growth, -3))
+        ticket = round(0.5 + 64.5 * t ** 2.4, 2)
+        rows.append([season] + levels + [shared, f"{ticket:.2f}", int(round(20000 * growth, -3)),
+                     int(round(5000 * growth, -2))])
+    with open(os.path.join(DEFAULT_DATABASE, "historicalfinancialadjustments.csv"), "w", newline="",
+              encoding="utf-8") as f:
+        w = csv.writer(f, lineterminator="\n")
+        w.writerow(["season", "salary_lowest", "salary_average", "salary_high", "salary_top", "shared_revenue",
+                    "ticket_price", "value_a", "value_b"])
+        w.writerows(rows)
 
 
 if __name__ == "__main__":

@@ -136,7 +136,10 @@ LeagueRules::LeagueRules()
       SecondGroupGames(0),
       GroupStandingsCarried(true),
       InterConferenceGames(2),
-      InterDivisionGames(3)
+      InterDivisionGames(3),
+      HistLeagueId(-1),
+      HistSeasonYear(0),
+      InterLeagueTournament(-1)
 {
 }
 

@@ -15,7 +15,7 @@ class LeagueRules
 {
 public:
     // The record version this code writes; files of versions 0 to 6 are read as well.
-    static constexpr int32_t kCurrentRecordVersion = 7;
+    static constexpr int32_t kCurrentRecordVersion = 8;
     // The largest single salary when a league has no cap (or no rules record).
     static constexpr int32_t kUncappedMaxSalary = 20000000;
 
@@ -226,6 +226,11 @@ public:
     // From record version 7.
     uint16_t InterConferenceGames;
     uint16_t InterDivisionGames;
+    // From record version 8: a rules record of one season of a historical league (league -1 and season 0 for
+    // the rules of a running world) and the tournament its champion plays in against another league's.
+    int32_t HistLeagueId;
+    uint16_t HistSeasonYear;
+    int32_t InterLeagueTournament;
 };
 
 // Reads a whole "rules.dat" stream (record version, count, records) and appends the records to `rules` in file

@@ -141,6 +141,8 @@ bool LeagueRules::Load(QDataStream& in, int32_t recordVersion, int32_t seasonYea
         in >> FirstGroupGames >> SecondGroupGames >> GroupStandingsCarried;
     if (recordVersion > 6)
         in >> InterConferenceGames >> InterDivisionGames;
+    if (recordVersion > 7)
+        in >> HistLeagueId >> HistSeasonYear >> InterLeagueTournament;
 
     return streamOk(in);
 }
@@ -193,6 +195,7 @@ bool LeagueRules::Save(QDataStream& out) const
         << GroupGamesFriday << GroupGamesSaturday << GroupGamesSunday;
     out << FirstGroupGames << SecondGroupGames << GroupStandingsCarried;
     out << InterConferenceGames << InterDivisionGames;
+    out << HistLeagueId << HistSeasonYear << InterLeagueTournament;
     return streamOk(out);
 }
 

@@ -173,6 +173,7 @@ void CPlayer::SetDefaults()
     JuniorStatus = JUNIOR_STATUS_NONE;
     JuniorValue = -1;
     HistDebutYear = HistBreakthroughYear = HistPrimeYear = HistDeclineYear = HistLateYear = 0;
+    HistFirstSeason = HistLastSeason = 0;
     HistOffence = HistDefence = HistGoalie = 0;
     HistPhysical = HistMental = 0;
     TemplateIndex = -1;
@@ -308,6 +309,7 @@ void CPlayer::Recycle()
 
     // Back to the constructor defaults.
     HistDebutYear = HistBreakthroughYear = HistPrimeYear = HistDeclineYear = HistLateYear = 0;
+    HistFirstSeason = HistLastSeason = 0;
     HistOffence = HistDefence = HistGoalie = 0;
     HistPhysical = HistMental = 0;
     TemplateIndex = -1;

@@ -162,6 +162,9 @@ LeagueRules filledRules(int seed)
     r.GroupStandingsCarried = false;
     r.InterConferenceGames = uint16_t(next());
     r.InterDivisionGames = uint16_t(next());
+    r.HistLeagueId = next();
+    r.HistSeasonYear = uint16_t(next());
+    r.InterLeagueTournament = next();
     return r;
 }
 
@@ -191,6 +194,8 @@ QByteArray tailBytes(const LeagueRules& r, int version)
             out << r.FirstGroupGames << r.SecondGroupGames << r.GroupStandingsCarried;
         if (version > 6)
             out << r.InterConferenceGames << r.InterDivisionGames;
+        if (version > 7)
+            out << r.HistLeagueId << r.HistSeasonYear << r.InterLeagueTournament;
     });
 }
 
@@ -244,7 +249,7 @@ TEST(LeagueRules, SavedLayoutFollowsTheStoredOrder)
 {
     const LeagueRules r = filledRules(1);
     const QByteArray bytes = recordBytes(r);
-    EXPECT_TRUE(bytes.endsWith(tailBytes(r, 7)));
+    EXPECT_TRUE(bytes.endsWith(tailBytes(r, 8)));
 
     QDataStream in(bytes);
     int32_t id = 0, points[6] = {}, cap = 0, floor = 0, entryMax = 0, count = 0;
@@ -292,7 +297,7 @@ TEST(LeagueRules, FileRoundTripKeepsEveryRecord)
     QList<LeagueRules*> read;
     int32_t version = -1;
     ASSERT_TRUE(readLeagueRulesFile(in, read, kSeasonYear, &version));
-    EXPECT_EQ(version, 7);
+    EXPECT_EQ(version, 8);
     EXPECT_TRUE(in.atEnd());
     ASSERT_EQ(read.size(), rules.size());
     for (int i = 0; i < rules.size(); ++i) {
@@ -360,6 +365,10 @@ TEST_P(LeagueRulesOldVersion, ReadsThatVersionsFieldsAndKeepsDefaultsForTheRest)
     const LeagueRules& inter = c.hasInterGames ? source : defaults;
     EXPECT_EQ(r.InterConferenceGames, inter.InterConferenceGames);
     EXPECT_EQ(r.InterDivisionGames, inter.InterDivisionGames);
+    // No record before version 8 belongs to a historical league season.
+    EXPECT_EQ(r.HistLeagueId, -1);
+    EXPECT_EQ(r.HistSeasonYear, 0);
+    EXPECT_EQ(r.InterLeagueTournament, -1);
 
     // Written back, an old record takes the newest layout with the defaults it lacked.
     LeagueRules expected = source;
@@ -382,6 +391,9 @@ TEST_P(LeagueRulesOldVersion, ReadsThatVersionsFieldsAndKeepsDefaultsForTheRest)
     expected.GroupStandingsCarried = groupGames.GroupStandingsCarried;
     expected.InterConferenceGames = inter.InterConferenceGames;
     expected.InterDivisionGames = inter.InterDivisionGames;
+    expected.HistLeagueId = -1;
+    expected.HistSeasonYear = 0;
+    expected.InterLeagueTournament = -1;
     EXPECT_EQ(recordBytes(r), recordBytes(expected));
     qDeleteAll(read);
 }
@@ -409,9 +421,12 @@ TEST(LeagueRules, VersionSixFileWrittenBackCarriesTheInterGameDefaults)
     QDataStream again(written);
     int32_t version = 0, count = 0;
     again >> version >> count;
-    EXPECT_EQ(version, 7);
+    EXPECT_EQ(version, 8);
     EXPECT_EQ(count, 1);
-    EXPECT_TRUE(written.endsWith(streamBytes([](QDataStream& out) { out << uint16_t(2) << uint16_t(3); })));
+    // The inter-game defaults, then a record of no historical league and season.
+    EXPECT_TRUE(written.endsWith(streamBytes([](QDataStream& out) {
+        out << uint16_t(2) << uint16_t(3) << int32_t(-1) << uint16_t(0) << int32_t(-1);
+    })));
     qDeleteAll(read);
 }
 
@@ -442,7 +457,7 @@ TEST_P(LeagueRulesDeadline, LoadMovesStaleDeadlinesIntoTheComingSeason)
     source.TradingDeadlineDate = GetParam().stored;
     source.TransferDeadlineDate = GetParam().stored;
     source.OfferSheetDate = GetParam().stored;  // not a deadline: never moved
-    const LeagueRules r = loaded(recordBytes(source), 7);
+    const LeagueRules r = loaded(recordBytes(source), LeagueRules::kCurrentRecordVersion);
     EXPECT_EQ(r.TradingDeadlineDate, GetParam().expected);
     EXPECT_EQ(r.TransferDeadlineDate, GetParam().expected);
     EXPECT_EQ(r.OfferSheetDate, GetParam().stored);
@@ -471,7 +486,7 @@ TEST(LeagueRules, ImpossibleStoredTradingDeadlineReadsAsNull)
         streamBytes([](QDataStream& out) { out << int32_t(2017) << int32_t(2) << int32_t(30); });
     QByteArray damaged = markedBytes;
     damaged.replace(at, impossible.size(), impossible);
-    const LeagueRules r = loaded(damaged, 7);
+    const LeagueRules r = loaded(damaged, LeagueRules::kCurrentRecordVersion);
     EXPECT_TRUE(r.TradingDeadlineDate.isNull());
 }
 
@@ -549,7 +564,7 @@ INSTANTIATE_TEST_SUITE_P(
     Files, LeagueRulesDamagedFile,
     ::testing::Values(DamagedCase{"two billion records", fileOf(7, 2000000000)},
                       DamagedCase{"negative count", fileOf(7, -3)},
-                      DamagedCase{"future version", fileOf(8, 1, recordBytes(LeagueRules()))},
+                      DamagedCase{"future version", fileOf(9, 1, recordBytes(LeagueRules()))},
                       DamagedCase{"negative version", fileOf(-2, 0)},
                       DamagedCase{"table of two billion values", fileOf(7, 1, recordWithHugeTable())},
                       DamagedCase{"version only", streamBytes([](QDataStream& out) { out << int32_t(7); })},
@@ -561,7 +576,7 @@ TEST(LeagueRules, UnknownRecordVersionReadsNothing)
     const QByteArray bytes = recordBytes(filledRules(1));
     LeagueRules r;
     QDataStream in(bytes);
-    EXPECT_FALSE(r.Load(in, 8, kSeasonYear));
+    EXPECT_FALSE(r.Load(in, 9, kSeasonYear));
     EXPECT_EQ(in.device()->pos(), 0);
     EXPECT_EQ(r.RegSeasonGames, 0);
 }
