@@ -184,6 +184,14 @@ TEST_F(LeagueHistoryViews, TheTournamentsSeasonIsItsEditionOfThatSeason)
     ASSERT_EQ(season.years.size(), 2);
     EXPECT_EQ(season.years.at(0).text, QStringLiteral("2019"));
     EXPECT_EQ(season.selectedIndex, 0);
+    // The box names an edition by the year it starts and chooses its season: the edition of May 2020 is the
+    // season 2019's, and choosing it shows it.
+    EXPECT_EQ(season.years.at(0).year, 2018);
+    EXPECT_EQ(season.years.at(1).text, QStringLiteral("2020"));
+    ASSERT_EQ(season.years.at(1).year, 2019);
+    const LeagueHistorySeason chosen = leagueHistorySeason(tournamentView(), season.years.at(1).year, season.edition);
+    EXPECT_EQ(chosen.edition, fixture.tournament(LeagueHistoryWorld::kNationsCup2019));
+    EXPECT_EQ(chosen.selectedIndex, 1);
     ASSERT_EQ(season.rows.size(), 4);
     EXPECT_EQ(season.champion, g_NationalTeamList.at(0));
     EXPECT_EQ(season.rows.at(3).teamType, 2);

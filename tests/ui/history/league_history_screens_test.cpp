@@ -466,6 +466,28 @@ TEST_F(LeagueHistoryScreens, ThePlayoffsTabsShowTheSeasonsPlayoffsAndRelegationA
     EXPECT_EQ(g_CurrentTeam, history->club(0)->id);
 }
 
+TEST_F(LeagueHistoryScreens, TheNationalSeasonBoxReachesAnEditionPlayedInTheSpring)
+{
+    g_NationalTeamsView = true;
+    g_CurrentTournamentIndex = history->tournament(LeagueHistoryWorld::kNationsCup2019)->m_iId;
+    base->openLeagueHistorySeasonScreen(false, 2018);
+    settle();
+    auto* season = current<LeagueHistorySeasonScreen>();
+    ASSERT_NE(season, nullptr);
+    EXPECT_EQ(season->tournament(), history->tournament(LeagueHistoryWorld::kNationsCup2018));
+    auto* years = season->findChild<ComboBox*>(QStringLiteral("year_box"));
+    ASSERT_NE(years, nullptr);
+    ASSERT_EQ(years->count(), 2);
+    EXPECT_EQ(years->currentText(), QStringLiteral("2019"));
+    // The edition of May 2020, the season 2019's.
+    years->setCurrentIndex(1);
+    emit years->activated(1);
+    settle();
+    EXPECT_EQ(season->year(), 2019);
+    EXPECT_EQ(season->tournament(), history->tournament(LeagueHistoryWorld::kNationsCup2019));
+    EXPECT_EQ(years->currentText(), QStringLiteral("2020"));
+}
+
 TEST_F(LeagueHistoryScreens, TheSeasonStripMarksTheTabOfTheCompetitionOnView)
 {
     base->upperArea()->openLeagueHistorySeasonScreenSlot(false, 2020);
