@@ -610,6 +610,9 @@ TEST_F(LeagueHistoryScreens, ANationalEditionShowsItsGroupTablesWithItsKnockoutD
     settle();
     auto* playoffs = current<LeagueHistorySeasonPlayoffsScreen>();
     ASSERT_NE(playoffs, nullptr);
+    // The top bar names the tournament and the season on view.
+    EXPECT_EQ(base->upperArea()->headlineLabel()->text(), upperCaseVisibleText(tournamentHeadlineLink(cup, 2019)));
+    EXPECT_TRUE(base->upperArea()->headlineLabel()->text().contains(QStringLiteral("2019/20")));
     // The tables and the bracket scroll together.
     ASSERT_TRUE(playoffs->bracketArea()->isVisible());
     EXPECT_TRUE(playoffs->panel()->isVisible());
