@@ -171,8 +171,13 @@ struct LeagueHistoryBracketSlot {
 };
 QVector<LeagueHistoryBracketSlot> leagueHistoryBracketSlots(const BracketPage& page, const CTournament& tournament);
 
-// The group tables of a national-team edition of types 40 to 44 (two groups for type 40, three for the others):
-// each group's teams ordered by the points, goal difference and goals of their record of that edition (the list's
-// order on a tie), the values under the headers that name them. A group without teams is left out; a team
-// without a record of the edition shows zeros.
-QVector<StandingsBlock> leagueHistoryGroupTables(const CTournament* edition, int year);
+// The group tables of a season's competition, each group's teams in the competition's own standings order of that
+// season (its tie-breaks included) from their records of the season `year`, the values under the headers that name
+// them. Without a league (the national-teams view) the groups of a national-team edition: two for types 40, 45,
+// 51, 57, 63 and 64, three for 41 to 44, the one group of the single-table types. With the league the club
+// formats: eight groups for type 81 (an empty group keeps its header, no separator), else one table of all
+// participants for a group stage or a table format (27, 31, 38, 96), whose separator counts from the bottom when
+// a group stage's league has a pre-relegation round that is no playoff. Any other group without teams is left out;
+// a team without a record of the season shows zeros. Nothing for other competitions or none.
+QVector<StandingsBlock> leagueHistoryGroupTables(const CTournament* edition, int year,
+                                                 const CLeague* league = nullptr);

@@ -12,9 +12,20 @@
 #include "world/world_state.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDate>
 #include <algorithm>
 
 namespace {
+
+// The season an edition belongs to (July to June, the season its players' lines carry), 9999 without a start
+// date: an edition played in the spring counts for the season that began the summer before.
+int editionSeason(const CTournament& t)
+{
+    const QDate start = t.GetStartDate();
+    if (!start.isValid())
+        return 9999;
+    return start.month() > 6 ? start.year() : start.year() - 1;
+}
 
 QString tr(const char* text)
 {
@@ -248,7 +259,7 @@ QVector<LeagueHistoryBoardRow> leagueHistoryBoards(const CLeague* league, const 
         if (!inCompetition(t, tournament))
             continue;
         report(progress, ++step, steps);
-        const int year = t->GetStartDate().isValid() ? t->GetStartDate().year() : 9999;
+        const int year = editionSeason(*t);
         if (year == 9999)
             continue;
         t->GetSeasonLeaders(list, leaderCode, year);
@@ -355,7 +366,7 @@ QVector<LeagueHistoryTopRow> leagueHistorySeasonTop(const CLeague* league, const
             if (!t || !t->IsNationalTeamTournament())
                 continue;
             report(progress, j, 2 * k);
-            const int year = t->GetStartDate().isValid() ? t->GetStartDate().year() : 9999;
+            const int year = editionSeason(*t);
             if (year == 9999)
                 continue;
             t->GetSeasonLeaders(list, code, year);

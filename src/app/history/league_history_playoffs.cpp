@@ -17,7 +17,6 @@
 
 #include <QtCore/QCoreApplication>
 
-#include <algorithm>
 
 namespace {
 
@@ -149,55 +148,84 @@ QVector<LeagueHistoryBracketSlot> leagueHistoryBracketSlots(const BracketPage& p
     return cells;
 }
 
-QVector<StandingsBlock> leagueHistoryGroupTables(const CTournament* edition, int year)
+QVector<StandingsBlock> leagueHistoryGroupTables(const CTournament* edition, int year, const CLeague* league)
 {
     QVector<StandingsBlock> blocks;
-    if (!edition || edition->m_iType < 40 || edition->m_iType > 44)
+    if (!edition)
         return blocks;
-    const int groups = edition->m_iType == 40 ? 2 : 3;
-    const QList<CTeam*>* members[] = {&edition->m_lGroup1, &edition->m_lGroup2, &edition->m_lGroup3};
-    const LeagueRules* rules = groupTableRules(*edition, nullptr, true);
+    const int32_t type = edition->m_iType;
+    const bool national = league == nullptr;
+    // Which lists become tables (0 all participants), whose rules head them and where the separator goes.
+    QVector<int> groups;
+    bool noLine = false;
+    bool fromBottom = false;
+    if (national) {
+        if (type == 40 || type == 45 || type == 51 || type == 57 || type == 63 || type == 64)
+            groups = {1, 2};
+        else if (type >= 41 && type <= 44)
+            groups = {1, 2, 3};
+        else if ((type >= 46 && type <= 50) || (type >= 52 && type <= 56) || (type >= 58 && type <= 62) ||
+                 (type >= 65 && type <= 70))
+            groups = {1};
+    } else if (type == 81) {
+        groups = {1, 2, 3, 4, 5, 6, 7, 8};
+        noLine = true;
+    } else if (edition->HasGroupStage() || edition->HasGroupAndBracket()) {
+        groups = {0};
+        const CTournament* pre = edition->HasGroupStage() ? league->GetPreRelegationTournament() : nullptr;
+        fromBottom = pre && !pre->IsPlayoffType();
+    }
+    if (groups.isEmpty())
+        return blocks;
+    const LeagueRules* rules = groupTableRules(*edition, league, national);
     const int rulesIndex = rules ? int(g_RulesList.indexOf(const_cast<LeagueRules*>(rules))) : -1;
-    for (int g = 0; g < groups; ++g) {
-        struct Entry {
-            CTeam* team;
-            TeamStatLine line;
-        };
-        QVector<Entry> entries;
-        for (CTeam* team : *members[g]) {
-            if (!team)
-                continue;
-            const TeamStatLine* record = team->FindCompetitionRecord(edition->m_iKey, year);
-            entries.append(Entry{team, record ? *record : TeamStatLine()});
+    const int line = rules && !noLine ? rules->GetStandingsLinePosition() : 0;
+    for (int group : groups) {
+        // The edition's own order of that season (points, then its tie-breaks), from the records of that season;
+        // the teams' summary counters, which the running tables own, are given back afterwards.
+        QList<CTeam*> teams;
+        switch (group) {
+        case 0: teams = edition->m_lParticipants; break;
+        case 1: teams = edition->m_lGroup1; break;
+        case 2: teams = edition->m_lGroup2; break;
+        case 3: teams = edition->m_lGroup3; break;
+        case 4: teams = edition->m_lGroup4; break;
+        case 5: teams = edition->m_lGroup5; break;
+        case 6: teams = edition->m_lGroup6; break;
+        case 7: teams = edition->m_lGroup7; break;
+        default: teams = edition->m_lGroup8; break;
         }
-        if (entries.isEmpty())
+        teams.removeAll(nullptr);
+        if (teams.isEmpty() && type != 81)
             continue;
-        const auto goals = [](const TeamStatLine& s) {
-            return int(s.statCounters[TeamCounter::Goals]) + s.shootoutWins;
-        };
-        std::stable_sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
-            if (a.line.points != b.line.points)
-                return a.line.points > b.line.points;
-            const int da = goals(a.line) - a.line.statCounters[TeamCounter::GoalsAgainst];
-            const int db = goals(b.line) - b.line.statCounters[TeamCounter::GoalsAgainst];
-            if (da != db)
-                return da > db;
-            return goals(a.line) > goals(b.line);
-        });
+        QVector<TeamStatLine> kept;
+        kept.reserve(teams.size());
+        for (CTeam* team : qAsConst(teams))
+            kept.append(team->summaryStatLine);
+        QList<CTeam*> order;
+        edition->GetGroupTable(order, uint16_t(group), uint16_t(year));
+        QVector<TeamStatLine> lines;
+        lines.reserve(order.size());
+        for (CTeam* team : qAsConst(order))
+            lines.append(team->summaryStatLine);
+        for (int i = 0; i < teams.size(); ++i)
+            teams.at(i)->summaryStatLine = kept.at(i);
+
         StandingsBlock block;
         block.centred = true;
         QList<QString> headers;
-        edition->GetGroupTableHeader(headers, rulesIndex, uint16_t(g + 1));
+        edition->GetGroupTableHeader(headers, rulesIndex, uint16_t(group));
         block.headers = headers;
-        const int line = rules ? rules->GetStandingsLinePosition() : 0;
-        for (const Entry& e : entries) {
+        const int marked = line <= 0 ? -1 : fromBottom ? order.size() - line : line;
+        for (int i = 0; i < order.size(); ++i) {
+            CTeam* team = order.at(i);
             StandingsRow row;
-            row.position = block.rows.size() + 1;
-            row.team = e.team;
-            row.teamId = e.team->GetId();
-            row.teamKind = e.team->teamType;
-            row.cells = groupTableCells(*e.team, e.line, row.position, block.headers, rules);
-            row.separator = line > 0 && row.position == line;
+            row.position = i + 1;
+            row.team = team;
+            row.teamId = team->GetId();
+            row.teamKind = team->teamType;
+            row.cells = groupTableCells(*team, lines.at(i), row.position, block.headers, rules);
+            row.separator = marked > 0 && row.position == marked;
             block.rows.append(row);
         }
         blocks.append(block);

@@ -132,11 +132,18 @@ void leagueSeason(const CLeague& league, int year, LeagueHistorySeason& out)
     fillTotals(out.totals, sums);
 }
 
+int editionSeason(const CTournament& t)
+{
+    return t.m_dateStart.month() > 6 ? t.m_dateStart.year() : t.m_dateStart.year() - 1;
+}
+
 void tournamentSeason(CTournament& edition, int year, LeagueHistorySeason& out)
 {
+    // Each edition is named by the year it starts and stands for its season (July to June), the year the
+    // pages look an edition up by: an edition played in the spring belongs to the season begun the summer before.
     for (CTournament* t : g_TournamentList)
         if (t && t->m_iKey == edition.m_iKey)
-            out.years.append({t->m_dateStart.year(), QString::number(t->m_dateStart.year())});
+            out.years.append({editionSeason(*t), QString::number(t->m_dateStart.year())});
     PercentSums sums;
     for (int i = 0; i < g_NationalTeamList.size(); ++i) {
         CTeam* team = g_NationalTeamList.at(i);
@@ -178,7 +185,7 @@ LeagueHistorySeason leagueHistorySeason(const LeagueHistorySubject& subject, int
         if (edition) {
             out.shown = true;
             out.edition = edition;
-            selectYear = edition->m_dateStart.year();
+            selectYear = editionSeason(*edition);
             tournamentSeason(*edition, year, out);
         }
     }

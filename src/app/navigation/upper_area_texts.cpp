@@ -285,8 +285,12 @@ QString leagueHeadlineLink(const CLeague& league, int year)
                         league.GetName() + QLatin1Char(' ') + seasonText(uint16_t(seasonYear(year))));
 }
 
-QString tournamentHeadlineLink(const CTournament& tournament, int)
+QString tournamentHeadlineLink(const CTournament& tournament, int year)
 {
+    // A page of one season (the history's) names the season as a league's headline does; others the name alone.
+    if (year > 0)
+        return headlineLink("league", tournament.m_iId,
+                            tournament.GetNameWithoutYear().trimmed() + QLatin1Char(' ') + seasonText(uint16_t(year)));
     return headlineLink("league", tournament.m_iId, tournament.m_sName);
 }
 

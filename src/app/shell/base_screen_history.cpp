@@ -155,8 +155,9 @@ void BaseScreen::openLeagueHistorySeasonPlayoffsScreen(bool hist, int year, int 
             static_cast<LeagueHistorySeasonPlayoffsScreen*>(screen)->setKind(kind);
     };
     opening.tab = [](ScreenBase* screen) {
-        // The season strip's tabs after its first: pre-playoffs 2, playoffs 3, relegation 4, interleague 5.
-        static const int kTabOfKind[] = {3, 2, 5, 4};
+        // The season strip's tab of each kind (playoffs, pre-playoffs, interleague, relegation); 1 is the
+        // standings' tab and 2 the draft's.
+        static const int kTabOfKind[] = {3, 4, 5, 6};
         const int kind = static_cast<LeagueHistorySeasonPlayoffsScreen*>(screen)->kind();
         return kind >= 0 && kind < 4 ? kTabOfKind[kind] : 3;
     };

@@ -15,6 +15,7 @@
 #include "world/world_state.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 #include <deque>
 
 namespace {
@@ -482,6 +483,39 @@ TEST_F(LeagueHistoryRecords, TournamentBoardsCountEveryNationalTournamentAndWalk
     for (CTournament* t : added)
         g_TournamentList.removeAll(t);
     qDeleteAll(added);
+}
+
+TEST_F(LeagueHistoryRecords, ANationalEditionPlayedInTheSpringCountsForTheSeasonItsLinesCarry)
+{
+    // An edition that began in May 2020 belongs to the season 2019/2020, the year its players' lines carry.
+    auto cup = std::make_unique<CTournament>();
+    cup->m_iType = 40;
+    cup->m_iKey = 4400;
+    cup->m_dateStart = QDate(2020, 5, 1);
+    g_TournamentList.append(cup.get());
+    CPlayer* scorer = freshPlayer(club(), POSITION_CENTRE, "Vik");
+    auto* line = new SkaterSeasonLine;
+    line->year = 2019;
+    line->teamId = uint16_t(club()->id);
+    line->gameKind = 10;
+    line->competitionId = cup->m_iKey;
+    line->gamesPlayed = 5;
+    line->goals = 6;
+    line->assists = 3;
+    scorer->SkaterSeasonLines.append(line);
+    const QVector<LeagueHistoryTopRow> top = leagueHistorySeasonTop(nullptr, cup.get(), 521);
+    ASSERT_EQ(top.size(), 1);
+    EXPECT_EQ(top.first().player, scorer);
+    EXPECT_EQ(top.first().year, 2019);
+    const QVector<LeagueHistoryBoardRow> boards = leagueHistoryBoards(nullptr, cup.get(), 0);
+    bool held = false;
+    for (const LeagueHistoryBoardRow& row : boards)
+        if (row.seasonHolder == scorer) {
+            held = true;
+            EXPECT_EQ(row.seasonText, QStringLiteral("2019/2020"));
+        }
+    EXPECT_TRUE(held);
+    g_TournamentList.removeAll(cup.get());
 }
 
 }  // namespace

@@ -184,6 +184,14 @@ TEST_F(LeagueHistoryViews, TheTournamentsSeasonIsItsEditionOfThatSeason)
     ASSERT_EQ(season.years.size(), 2);
     EXPECT_EQ(season.years.at(0).text, QStringLiteral("2019"));
     EXPECT_EQ(season.selectedIndex, 0);
+    // The box names an edition by the year it starts and chooses its season: the edition of May 2020 is the
+    // season 2019's, and choosing it shows it.
+    EXPECT_EQ(season.years.at(0).year, 2018);
+    EXPECT_EQ(season.years.at(1).text, QStringLiteral("2020"));
+    ASSERT_EQ(season.years.at(1).year, 2019);
+    const LeagueHistorySeason chosen = leagueHistorySeason(tournamentView(), season.years.at(1).year, season.edition);
+    EXPECT_EQ(chosen.edition, fixture.tournament(LeagueHistoryWorld::kNationsCup2019));
+    EXPECT_EQ(chosen.selectedIndex, 1);
     ASSERT_EQ(season.rows.size(), 4);
     EXPECT_EQ(season.champion, g_NationalTeamList.at(0));
     EXPECT_EQ(season.rows.at(3).teamType, 2);
@@ -544,6 +552,180 @@ TEST_F(LeagueHistoryViews, ANationalEditionsGroupTablesKeepEveryValueUnderItsOwn
     EXPECT_TRUE(leagueHistoryGroupTables(&cup, 2019).isEmpty());
     EXPECT_TRUE(leagueHistoryGroupTables(fixture.tournament(LeagueHistoryWorld::kPlayoffs), 2019).isEmpty());
     EXPECT_TRUE(leagueHistoryGroupTables(nullptr, 2019).isEmpty());
+}
+
+// A club's record of a competition's season: `points` points from `wins` wins and `losses` losses.
+void addClubRecord(CTeam* club, int key, int year, int points, int wins, int losses = 1)
+{
+    auto* record = new TeamStatLine;
+    record->season = uint16_t(year);
+    record->tournamentId = key;
+    record->points = uint16_t(points);
+    record->regulationWins = uint16_t(wins);
+    record->regulationLosses = uint16_t(losses);
+    record->statCounters[TeamCounter::Goals] = uint16_t(2 * wins);
+    record->statCounters[TeamCounter::GoalsAgainst] = uint16_t(losses);
+    club->competitionRecords.append(record);
+}
+
+int cellOf(const StandingsBlock& block, int row, const char* header)
+{
+    const int column = block.headers.indexOf(QLatin1String(header));
+    if (column < 0 || column >= block.rows.at(row).cells.size())
+        return -1;
+    return block.rows.at(row).cells.at(column).value.toInt();
+}
+
+TEST_F(LeagueHistoryViews, AClubTableFormatShowsThatSeasonsTableWithTheKnockoutBelowIt)
+{
+    // The relegation round of the season played as one table of all six clubs, then a knockout.
+    CTournament& t = *fixture.tournament(LeagueHistoryWorld::kRelegation);
+    t.m_iType = 27;
+    for (int i = 0; i < 6; ++i) {
+        t.m_lParticipants.append(fixture.club(i));
+        addClubRecord(fixture.club(i), t.m_iKey, 2020, 3 * i, i);
+    }
+    // A record of another season would put club 0 on top; the table it counts is the season's.
+    addClubRecord(fixture.club(0), t.m_iKey, 2019, 90, 30);
+    fixture.world.rules->RelegationTeams = 2;
+    fixture.club(0)->summaryStatLine.points = 77;  // the running tables' own counters
+
+    const LeagueHistoryPlayoffs playoffs = leagueHistoryPlayoffs(leagueView(), 2020, 3);
+    ASSERT_EQ(playoffs.tournament, &t);
+    const QVector<StandingsBlock> blocks = leagueHistoryGroupTables(&t, 2020, fixture.league());
+    ASSERT_EQ(blocks.size(), 1);
+    const StandingsBlock& table = blocks.first();
+    EXPECT_EQ(table.headers.at(2), t.m_sName);
+    ASSERT_EQ(table.rows.size(), 6);
+    for (int n = 0; n < 6; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(table.rows.at(n).team, fixture.club(5 - n));
+        EXPECT_EQ(table.rows.at(n).position, n + 1);
+        EXPECT_EQ(cellOf(table, n, "PTS"), 3 * (5 - n));
+        EXPECT_EQ(cellOf(table, n, "W"), 5 - n);
+        // The rules' line lies under the second place, counted from the top.
+        EXPECT_EQ(table.rows.at(n).separator, n == 1);
+    }
+    EXPECT_EQ(fixture.club(0)->summaryStatLine.points, 77);
+
+    // Under the table: quarter-finals whose first two pairings still wait for a club move the later ones up.
+    playRounds(t, 3, fixture.world.teams);
+    t.m_lRound2 = {TournamentSeries{fixture.club(0), nullptr, 0, 0}, TournamentSeries{fixture.club(1), nullptr, 0, 0},
+                   TournamentSeries{fixture.club(2), fixture.club(5), 2, 1},
+                   TournamentSeries{fixture.club(3), fixture.club(4), 0, 2}};
+    t.m_lRound0 = {TournamentSeries{fixture.club(0), fixture.club(2), 4, 3}};
+    BracketPage page = leagueHistoryBracketPage(playoffs, false, 3, 2020, 1440, 800, 0);
+    EXPECT_TRUE(page.showBackground);
+    EXPECT_TRUE(page.showGroup);
+    EXPECT_FALSE(page.showStandard || page.showTwoConference);
+    EXPECT_EQ(page.champIcon, QStringLiteral("ChampIcon7"));
+    EXPECT_FALSE(page.leagueTrophy);
+    const QVector<LeagueHistoryBracketSlot> cells = leagueHistoryBracketSlots(page, t);
+    const struct {
+        const char* box;
+        int first;
+    } quarters[] = {{"group_r3_game1", 0}, {"group_r3_game3", 1}, {"group_r3_game4", 2}, {"group_r3_game2", 3}};
+    for (const auto& q : quarters) {
+        SCOPED_TRACE(q.box);
+        const LeagueHistoryBracketSlot slot = slotOf(cells, QLatin1String(q.box));
+        ASSERT_TRUE(slot.hasSeries);
+        EXPECT_EQ(slot.teamIds[0], fixture.club(q.first)->id);
+    }
+    EXPECT_TRUE(slotOf(cells, QStringLiteral("group_r2_game1")).hasSeries);
+    EXPECT_TRUE(slotOf(cells, QStringLiteral("group_r1_game1")).hasSeries);
+    // Every pairing drawn: the quarter-finals stand in their order.
+    t.m_lRound2[0].m_pTeam2 = fixture.club(4);
+    page = leagueHistoryBracketPage(playoffs, false, 3, 2020, 1440, 800, 0);
+    EXPECT_EQ(slotOf(leagueHistoryBracketSlots(page, t), QStringLiteral("group_r3_game2")).teamIds[0],
+              fixture.club(1)->id);
+}
+
+TEST_F(LeagueHistoryViews, AClubTournamentOfEightGroupsKeepsEveryGroupsHeaderAndDrawsNoLine)
+{
+    CTournament& t = *fixture.tournament(LeagueHistoryWorld::kRelegation);
+    t.m_iType = 81;
+    t.m_lGroup1 = {fixture.club(0), fixture.club(1)};
+    t.m_lGroup2 = {fixture.club(2), fixture.club(3)};
+    addClubRecord(fixture.club(1), t.m_iKey, 2020, 6, 2);
+    addClubRecord(fixture.club(0), t.m_iKey, 2020, 3, 1);
+    fixture.world.rules->RelegationTeams = 1;
+    const QVector<StandingsBlock> blocks = leagueHistoryGroupTables(&t, 2020, fixture.league());
+    ASSERT_EQ(blocks.size(), 8);
+    for (int g = 0; g < 8; ++g) {
+        SCOPED_TRACE(g);
+        EXPECT_EQ(blocks.at(g).headers.at(2), QStringLiteral("%1 Group %2").arg(t.m_sName).arg(g + 1));
+        EXPECT_EQ(blocks.at(g).rows.size(), g < 2 ? 2 : 0);
+        for (const StandingsRow& row : blocks.at(g).rows)
+            EXPECT_FALSE(row.separator);
+    }
+    EXPECT_EQ(blocks.at(0).rows.at(0).team, fixture.club(1));
+    // Its knockout under the groups takes the rows' height into account.
+    playRounds(t, 4, fixture.world.teams);
+    LeagueHistoryPlayoffs playoffs;
+    playoffs.tournament = &t;
+    const BracketPage page = leagueHistoryBracketPage(playoffs, false, 2, 2020, 1440, 800, 300);
+    EXPECT_TRUE(page.showGroup);
+    EXPECT_EQ(page.group.top(), 385);
+    EXPECT_EQ(page.contentHeight, 1260);
+    EXPECT_TRUE(slotOf(leagueHistoryBracketSlots(page, t), QStringLiteral("r4_group_g8")).hasSeries);
+}
+
+TEST_F(LeagueHistoryViews, AGroupStageTableCountsItsLineFromTheBottomWhenThePreRelegationRoundRuns)
+{
+    CTournament& t = *fixture.tournament(LeagueHistoryWorld::kPlayoffs);
+    t.m_iFirstRound = uint16_t(ROUND_LAST_KNOCKOUT + 1);
+    for (int i = 0; i < 6; ++i) {
+        t.m_lParticipants.append(fixture.club(i));
+        addClubRecord(fixture.club(i), t.m_iKey, 2020, 10 - i, 5 - i);
+    }
+    fixture.world.rules->RelegationTeams = 2;
+    const auto marked = [&]() {
+        const QVector<StandingsBlock> blocks = leagueHistoryGroupTables(&t, 2020, fixture.league());
+        int position = -1;
+        if (blocks.size() == 1)
+            for (const StandingsRow& row : blocks.first().rows)
+                if (row.separator)
+                    position = row.position;
+        return position;
+    };
+    EXPECT_EQ(marked(), 2);
+    // A group stage of the league is its table alone: no bracket under it.
+    const BracketPage page =
+        leagueHistoryBracketPage(leagueHistoryPlayoffs(leagueView(), 2020, 0), false, 0, 2020, 1440, 800, 0);
+    EXPECT_TRUE(page.showBackground);
+    EXPECT_FALSE(page.showGroup || page.showStandard || page.showTwoConference);
+    CTournament* pre = fixture.addTournament(31, QStringLiteral("Pre-Relegation"), QDate(2021, 3, 1));
+    pre->m_iLeagueId = fixture.league()->m_iId;
+    EXPECT_EQ(marked(), 4);
+    fixture.world.rules->RelegationTeams = 0;
+    EXPECT_EQ(marked(), -1);
+}
+
+TEST_F(LeagueHistoryViews, ANationalEditionsGroupsFollowItsTypeAndItsSeasonsRecords)
+{
+    CTournament& cup = *fixture.tournament(LeagueHistoryWorld::kNationsCup2019);
+    const QList<CTeam*> nations = g_NationalTeamList.mid(0, 4);
+    cup.m_lGroup1 = {nations.at(3), nations.at(0)};
+    cup.m_lGroup2 = {nations.at(1)};
+    cup.m_lGroup3 = {nations.at(2)};
+    const struct {
+        int type;
+        int groups;
+    } cases[] = {{40, 2}, {41, 3}, {44, 3}, {45, 2}, {63, 2}, {48, 1}, {70, 1}, {71, 0}, {0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        cup.m_iType = c.type;
+        const QVector<StandingsBlock> blocks = leagueHistoryGroupTables(&cup, 2019);
+        ASSERT_EQ(blocks.size(), c.groups);
+        if (c.groups > 0) {
+            // Nation 0 won 4 of its 2019 games, nation 3 one: the season's order, not the list's.
+            EXPECT_EQ(blocks.first().rows.at(0).team, nations.at(0));
+            EXPECT_EQ(cellOf(blocks.first(), 0, "W"), 4);
+        }
+    }
+    // The season before: the records of 2018.
+    cup.m_iType = 40;
+    EXPECT_EQ(cellOf(leagueHistoryGroupTables(&cup, 2018).first(), 0, "W"), 3);
 }
 
 TEST_F(LeagueHistoryViews, ABracketBoxNamesAClubWhoseSeasonRecordKeptNoAbbreviationByItsPresentOne)

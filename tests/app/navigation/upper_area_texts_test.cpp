@@ -1,5 +1,6 @@
 // The top bar's texts and its relays' view rules, without widgets.
 #include "app/navigation/upper_area_texts.h"
+#include "world/tournaments/tournament.h"
 
 #include <QtCore/QDate>
 #include <gtest/gtest.h>
@@ -184,4 +185,15 @@ TEST(UpperAreaTexts, MenuPanelStyleFillsEveryPlaceholder)
     const QString sheet = menuPanelStyle(QStringLiteral("a: [BGCOLOR]; b: [TEXTCOLOR]; c: [BGCOLOR]"),
                                          QColor(10, 20, 30, 200), QColor(0xAB, 0xCD, 0xEF));
     EXPECT_EQ(sheet, QStringLiteral("a: rgba(10,20,30,200); b: #abcdef; c: rgba(10,20,30,200)"));
+}
+
+TEST(UpperAreaTexts, ATournamentsHeadlineNamesTheSeasonOfAPageOfOneSeason)
+{
+    CTournament cup;
+    cup.m_iId = 3;
+    cup.m_sName = QStringLiteral("Nations Cup");
+    // A page of one season names it after the tournament's name; other pages show the name alone.
+    EXPECT_TRUE(tournamentHeadlineLink(cup, 2019).contains(QStringLiteral(">Nations Cup 2019/20<")));
+    EXPECT_TRUE(tournamentHeadlineLink(cup, -1).contains(QStringLiteral(">Nations Cup<")));
+    EXPECT_TRUE(tournamentHeadlineLink(cup, 2019).contains(QStringLiteral("league#3")));
 }

@@ -27,6 +27,7 @@
 #include "world/record_book.h"
 #include "world/stat_lines.h"
 #include "world/teams/team.h"
+#include "world/tournaments/tournament.h"
 #include "world/world_state.h"
 
 #include <QtGui/QGuiApplication>
@@ -389,6 +390,109 @@ TEST_F(LeagueRecordScreens, BadLinksAndAMissingLeagueLeaveEmptyPages)
         ASSERT_NE(current<LeagueHistorySeasonDraftScreen>(), nullptr);
         EXPECT_EQ(current<LeagueHistorySeasonDraftScreen>()->table()->topLevelItemCount(), 0);
     }
+}
+
+TEST_F(LeagueRecordScreens, TheDraftsSeasonBoxOfA2030WorldOffersTheRecordedSeasonsBeforeIt)
+{
+    // The league's table lists the seasons 2020 to 2030; the world stands in 2030.
+    const auto keptYear = g_WorldState->current_year;
+    g_WorldState->current_year = 2030;
+    league->m_nSeasonTableRows = 11;
+    league->m_vSeasonTable.fill(9999, 11 * CLeague::kSeasonTableColumns);
+    for (int r = 0; r < 11; ++r)
+        league->m_vSeasonTable[r * CLeague::kSeasonTableColumns] = uint16_t(2020 + r);
+    base->openLeagueHistorySeasonDraftScreen(false, 2025, draft->m_iId);
+    settle();
+    auto* page = current<LeagueHistorySeasonDraftScreen>();
+    ASSERT_NE(page, nullptr);
+    auto* years = page->findChild<ComboBox*>(QStringLiteral("year_box"));
+    ASSERT_NE(years, nullptr);
+    ASSERT_EQ(years->count(), 10);
+    for (int k = 0; k < 10; ++k)
+        EXPECT_EQ(years->itemText(k), QStringLiteral("%1/%2").arg(2020 + k).arg(2021 + k));
+    EXPECT_EQ(years->currentData().toInt(), 2025);
+    // The season box picks another season: the table shows that season's draft.
+    years->setCurrentIndex(9);
+    emit years->activated(9);
+    settle();
+    EXPECT_EQ(current<LeagueHistorySeasonDraftScreen>()->year(), 2029);
+    g_WorldState->current_year = keptYear;
+}
+
+TEST_F(LeagueRecordScreens, InTheNationalTeamsViewTheRecordPagesShowTheTournamentsPlayers)
+{
+    // A national-team tournament whose 2019 edition three of the club's skaters played.
+    auto cup = std::make_unique<CTournament>();
+    cup->m_iId = g_TournamentList.size();
+    cup->m_iKey = 4400;
+    cup->m_iType = 40;
+    cup->m_sName = QStringLiteral("Nations Cup");
+    cup->m_dateStart = QDate(2020, 5, 1);
+    cup->m_bNotHeld = false;
+    cup->m_bArchived = true;
+    g_TournamentList.append(cup.get());
+    QList<CPlayer*> players;
+    for (CPlayer* p : game->world->rosterOf(club)) {
+        if (!p->IsSkater() || players.size() == 3)
+            continue;
+        auto* line = new SkaterSeasonLine;
+        line->year = 2019;
+        line->teamId = uint16_t(club->id);
+        line->gameKind = 10;
+        line->competitionId = cup->m_iKey;
+        line->gamesPlayed = 5;
+        line->goals = uint16_t(30 + players.size());
+        line->assists = 2;
+        p->SkaterSeasonLines.append(line);
+        players.append(p);
+    }
+    ASSERT_EQ(players.size(), 3);
+    g_NationalTeamsView = true;
+    g_CurrentTournamentIndex = cup->m_iId;
+
+    base->openLeagueHistoryPlayerindexScreen(false);
+    settle();
+    auto* index = current<LeagueHistoryPlayerindexScreen>();
+    ASSERT_NE(index, nullptr);
+    EXPECT_EQ(index->tournament(), cup.get());
+    EXPECT_EQ(index->league(), nullptr);
+    EXPECT_EQ(index->table()->topLevelItemCount(), 3);
+    // The tournament has no playoffs of its own: the split box stays away.
+    auto* split = index->findChild<ComboBox*>(QStringLiteral("split_box"));
+    ASSERT_NE(split, nullptr);
+    EXPECT_FALSE(split->isVisible());
+
+    base->openLeagueHistoryLeaderboardsSeasonScreen(false, 521);
+    settle();
+    auto* seasons = current<LeagueHistoryLeaderboardsSeasonScreen>();
+    ASSERT_NE(seasons, nullptr);
+    EXPECT_EQ(seasons->tournament(), cup.get());
+    ASSERT_GE(seasons->table()->topLevelItemCount(), 3);
+    base->openLeagueHistoryLeaderboardsCareerScreen(false, 521);
+    settle();
+    auto* careers = current<LeagueHistoryLeaderboardsCareerScreen>();
+    ASSERT_NE(careers, nullptr);
+    EXPECT_EQ(careers->tournament(), cup.get());
+    EXPECT_EQ(careers->table()->topLevelItemCount(), 3);
+    base->openLeagueHistoryLeaderboardsScreen(false);
+    settle();
+    auto* boards = current<LeagueHistoryLeaderboardsScreen>();
+    ASSERT_NE(boards, nullptr);
+    EXPECT_EQ(boards->tournament(), cup.get());
+    EXPECT_EQ(boards->league(), nullptr);
+    ASSERT_EQ(boards->table()->topLevelItemCount(), 10);
+    // Back restores the career board of the tournament.
+    back();
+    careers = current<LeagueHistoryLeaderboardsCareerScreen>();
+    ASSERT_NE(careers, nullptr);
+    EXPECT_EQ(careers->tournament(), cup.get());
+    EXPECT_EQ(careers->table()->topLevelItemCount(), 3);
+
+    base->closeCurrentScreen();
+    settle();
+    g_NationalTeamsView = false;
+    g_CurrentTournamentIndex = -1;
+    g_TournamentList.removeAll(cup.get());
 }
 
 TEST_F(LeagueRecordScreens, ThePlayerIndexPagesAHundredAndOpensTheProfileFromTheRank)

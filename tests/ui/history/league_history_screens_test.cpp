@@ -39,7 +39,10 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -67,6 +70,58 @@ void drawGroups(CTournament& cup)
 {
     cup.m_lGroup1 = {g_NationalTeamList.at(0), g_NationalTeamList.at(1)};
     cup.m_lGroup2 = {g_NationalTeamList.at(2), g_NationalTeamList.at(3)};
+}
+
+// The 2019 edition's knockout after its groups: type 40 semi-finals and a final; type 41 four rounds whose last
+// holds the final and the third-place game.
+void playNationalKnockout(CTournament& cup, int type)
+{
+    const QList<CTeam*>& n = g_NationalTeamList;
+    // The boxes name the nations by their shown abbreviations.
+    for (CTeam* nation : n)
+        if (nation->displayAbbreviation.isEmpty())
+            nation->displayAbbreviation = nation->abbreviation;
+    cup.m_iType = type;
+    std::fill(std::begin(cup.m_iSeriesFormat), std::end(cup.m_iSeriesFormat), uint8_t(1));
+    cup.m_lRound1 = {TournamentSeries{n.at(0), n.at(3), 1, 0}, TournamentSeries{n.at(2), n.at(1), 0, 1}};
+    cup.m_lRound0 = {TournamentSeries{n.at(1), n.at(0), 1, 0}};
+    cup.m_lRound2.clear();
+    cup.m_lRound3.clear();
+    if (type == 41) {
+        cup.m_lGroup3 = {};
+        for (int k = 0; k < 4; ++k) {
+            cup.m_lRound3.append(TournamentSeries{n.at(k), n.at(3 - k), 1, 0});
+            cup.m_lRound2.append(TournamentSeries{n.at(k), n.at((k + 1) % 4), 1, 0});
+        }
+        cup.m_lRound0.append(TournamentSeries{n.at(2), n.at(3), 0, 1});
+    }
+}
+
+// The relegation round of 2020 as one table of the six clubs (type 27) with its knockout from the quarter-finals.
+void playTableFormat(CTournament& t, const QList<CTeam*>& clubs)
+{
+    t.m_iType = 27;
+    t.m_lParticipants.clear();
+    for (int i = 0; i < 6; ++i) {
+        t.m_lParticipants.append(clubs.at(i));
+        auto* record = new TeamStatLine;
+        record->season = 2020;
+        record->tournamentId = t.m_iKey;
+        record->points = uint16_t(2 * i);
+        record->regulationWins = uint16_t(i);
+        record->regulationLosses = uint16_t(5 - i);
+        clubs.at(i)->competitionRecords.append(record);
+    }
+    std::fill(std::begin(t.m_iSeriesFormat), std::end(t.m_iSeriesFormat), uint8_t(0));
+    t.m_iSeriesFormat[1] = t.m_iSeriesFormat[2] = t.m_iSeriesFormat[3] = 4;  // quarter-finals to the final
+    for (CTeam* club : clubs)
+        if (club->displayAbbreviation.isEmpty())
+            club->displayAbbreviation = club->abbreviation;
+    t.m_lRound2.clear();
+    for (int k = 0; k < 4; ++k)
+        t.m_lRound2.append(TournamentSeries{clubs.at(k), clubs.at(5 - k % 2), 4, k});
+    t.m_lRound1 = {TournamentSeries{clubs.at(0), clubs.at(2), 4, 2}, TournamentSeries{clubs.at(1), clubs.at(3), 1, 4}};
+    t.m_lRound0 = {TournamentSeries{clubs.at(0), clubs.at(3), 4, 3}};
 }
 
 class LeagueHistoryScreens : public ::testing::Test
@@ -411,6 +466,47 @@ TEST_F(LeagueHistoryScreens, ThePlayoffsTabsShowTheSeasonsPlayoffsAndRelegationA
     EXPECT_EQ(g_CurrentTeam, history->club(0)->id);
 }
 
+TEST_F(LeagueHistoryScreens, TheNationalSeasonBoxReachesAnEditionPlayedInTheSpring)
+{
+    g_NationalTeamsView = true;
+    g_CurrentTournamentIndex = history->tournament(LeagueHistoryWorld::kNationsCup2019)->m_iId;
+    base->openLeagueHistorySeasonScreen(false, 2018);
+    settle();
+    auto* season = current<LeagueHistorySeasonScreen>();
+    ASSERT_NE(season, nullptr);
+    EXPECT_EQ(season->tournament(), history->tournament(LeagueHistoryWorld::kNationsCup2018));
+    auto* years = season->findChild<ComboBox*>(QStringLiteral("year_box"));
+    ASSERT_NE(years, nullptr);
+    ASSERT_EQ(years->count(), 2);
+    EXPECT_EQ(years->currentText(), QStringLiteral("2019"));
+    // The edition of May 2020, the season 2019's.
+    years->setCurrentIndex(1);
+    emit years->activated(1);
+    settle();
+    EXPECT_EQ(season->year(), 2019);
+    EXPECT_EQ(season->tournament(), history->tournament(LeagueHistoryWorld::kNationsCup2019));
+    EXPECT_EQ(years->currentText(), QStringLiteral("2020"));
+}
+
+TEST_F(LeagueHistoryScreens, TheSeasonStripMarksTheTabOfTheCompetitionOnView)
+{
+    base->upperArea()->openLeagueHistorySeasonScreenSlot(false, 2020);
+    settle();
+    for (const char* name : {"_leagueSeasonRelegation", "_leagueSeasonPlayoffs"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(clickTab(name));
+        ButtonLabel* strip = base->upperArea()->subMenuStrip;
+        ASSERT_NE(strip, nullptr);
+        const QString marked = strip->findChild<QPushButton*>(QLatin1String(name))->styleSheet();
+        EXPECT_NE(marked, strip->styleNormal);
+        EXPECT_NE(marked, strip->styleDisabled);
+        for (const char* other : {"_leagueSeasonPlayoffs", "_leagueSeasonRelegation", "_leagueSeasonPrePlayoffs",
+                                  "_leagueSeasonDraft", "_leagueSeasonStandings"})
+            if (qstrcmp(other, name) != 0)
+                EXPECT_NE(strip->findChild<QPushButton*>(QLatin1String(other))->styleSheet(), marked) << other;
+    }
+}
+
 TEST_F(LeagueHistoryScreens, ANationalTeamEditionNotYetStartedShowsItsStartDate)
 {
     history->tournament(LeagueHistoryWorld::kNationsCup2019)->m_dateStart = QDate(2021, 5, 1);
@@ -503,30 +599,126 @@ TEST_F(LeagueHistoryScreens, AKnockoutIsDrawnAsItsBracketWhoseClubsOpenTheirSeas
     EXPECT_TRUE(shown);
 }
 
-TEST_F(LeagueHistoryScreens, ANationalEditionShowsItsGroupTablesAndThenItsKnockout)
+TEST_F(LeagueHistoryScreens, ANationalEditionShowsItsGroupTablesWithItsKnockoutDrawnBelowThem)
 {
-    drawGroups(*history->tournament(LeagueHistoryWorld::kNationsCup2019));
+    CTournament& cup = *history->tournament(LeagueHistoryWorld::kNationsCup2019);
+    drawGroups(cup);
+    playNationalKnockout(cup, 40);
     g_NationalTeamsView = true;
-    g_CurrentTournamentIndex = history->tournament(LeagueHistoryWorld::kNationsCup2019)->m_iId;
+    g_CurrentTournamentIndex = cup.m_iId;
     base->openLeagueHistorySeasonPlayoffsScreen(false, 2019, 0);
     settle();
     auto* playoffs = current<LeagueHistorySeasonPlayoffsScreen>();
     ASSERT_NE(playoffs, nullptr);
+    // The top bar names the tournament and the season on view.
+    EXPECT_EQ(base->upperArea()->headlineLabel()->text(), upperCaseVisibleText(tournamentHeadlineLink(cup, 2019)));
+    EXPECT_TRUE(base->upperArea()->headlineLabel()->text().contains(QStringLiteral("2019/20")));
+    // The tables and the bracket scroll together.
+    ASSERT_TRUE(playoffs->bracketArea()->isVisible());
     EXPECT_TRUE(playoffs->panel()->isVisible());
-    EXPECT_FALSE(playoffs->bracketArea()->isVisible());
+    EXPECT_EQ(playoffs->panel()->parentWidget(), playoffs->bracketCanvas());
     Table* table = playoffs->table();
-    // Two groups (header row and two teams each), the final's header row and its two series.
-    ASSERT_EQ(table->topLevelItemCount(), 9);
+    // Two groups: a header row and two teams each.
+    ASSERT_EQ(table->topLevelItemCount(), 6);
     QLabel* title = cellLabel(table, 0, 2);
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->text(), QStringLiteral("Nations Cup Group 1"));
     EXPECT_EQ(table->topLevelItem(1)->data(0, Qt::DisplayRole).toInt(), 1);
+    auto* group = playoffs->findChild<QWidget*>(QStringLiteral("group_bracket"));
+    ASSERT_NE(group, nullptr);
+    EXPECT_TRUE(group->isVisible());
+    EXPECT_GT(group->y(), playoffs->panel()->geometry().bottom());
+    // The canvas reaches past the lowest box, so the scroll area shows the whole bracket.
+    EXPECT_GE(playoffs->bracketCanvas()->height(),
+              group->y() + playoffs->findChild<PlayoffStandartLabel*>(QStringLiteral("group_r2_game2"))->geometry().bottom());
+    for (const char* name : {"group_r2_game1", "group_r2_game2", "group_r1_game1"})
+        EXPECT_TRUE(playoffs->findChild<PlayoffStandartLabel*>(QLatin1String(name))->isVisible()) << name;
+    for (const char* name : {"group_r3_game1", "group_r4_game1", "group_r1-2_game1", "r1_game1"})
+        EXPECT_FALSE(playoffs->findChild<PlayoffStandartLabel*>(QLatin1String(name))->isVisible()) << name;
+    EXPECT_FALSE(playoffs->findChild<QWidget*>(QStringLiteral("standard_bracket"))->isVisible());
+
+    // Type 41: three groups' tables (the third empty) and the four rounds, the last with two series, no trophy.
+    playNationalKnockout(cup, 41);
+    playoffs->updateScreen();
+    EXPECT_EQ(table->topLevelItemCount(), 6);
+    for (const char* name : {"group_r4_game1", "group_r4_game4", "group_r3-2_game1", "group_r2-2_game2",
+                             "group_r1-2_game1", "group_r1-2_game2"})
+        EXPECT_TRUE(playoffs->findChild<PlayoffStandartLabel*>(QLatin1String(name))->isVisible()) << name;
+    for (const char* name : {"group_r3_game1", "group_r2_game1", "group_r1_game1"})
+        EXPECT_FALSE(playoffs->findChild<PlayoffStandartLabel*>(QLatin1String(name))->isVisible()) << name;
+    for (QLabel* icon : playoffs->findChildren<QLabel*>(QRegularExpression(QStringLiteral("^ChampIcon"))))
+        EXPECT_FALSE(icon->isVisible()) << icon->objectName().toStdString();
+
+    // A nation's link in the table opens its season.
     QLabel* leader = cellLabel(table, 1, 2);
     ASSERT_NE(leader, nullptr);
     EXPECT_TRUE(leader->text().contains(QStringLiteral("nationalteam#0")));
     follow(leader);
     ASSERT_NE(current<TeamHistorySeasonScreen>(), nullptr);
     EXPECT_EQ(current<TeamHistorySeasonScreen>()->year(), 2019);
+    // Back on the page the tables stand on the canvas again.
+    base->openLeagueHistorySeasonPlayoffsScreen(false, 2019, 0);
+    settle();
+    playoffs = current<LeagueHistorySeasonPlayoffsScreen>();
+    ASSERT_NE(playoffs, nullptr);
+    EXPECT_EQ(playoffs->panel()->parentWidget(), playoffs->bracketCanvas());
+    EXPECT_EQ(playoffs->table()->topLevelItemCount(), 6);
+}
+
+TEST_F(LeagueHistoryScreens, AClubTableFormatShowsItsSeasonsTableAndItsKnockoutWhoseClubsOpenTheirSeason)
+{
+    CTournament& t = *history->tournament(LeagueHistoryWorld::kRelegation);
+    playTableFormat(t, game->world->teams);
+    base->upperArea()->openLeagueHistorySeasonScreenSlot(false, 2020);
+    settle();
+    ASSERT_TRUE(clickTab("_leagueSeasonRelegation"));
+    auto* page = current<LeagueHistorySeasonPlayoffsScreen>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->competition(), &t);
+    ASSERT_TRUE(page->bracketArea()->isVisible());
+    EXPECT_EQ(page->panel()->parentWidget(), page->bracketCanvas());
+    Table* table = page->table();
+    // One header row and the six clubs, best first.
+    ASSERT_EQ(table->topLevelItemCount(), 7);
+    EXPECT_EQ(cellLabel(table, 0, 2)->text(), t.m_sName);
+    QLabel* first = cellLabel(table, 1, 2);
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->text().contains(QStringLiteral("Team#%1").arg(history->club(5)->id)));
+    auto* group = page->findChild<QWidget*>(QStringLiteral("group_bracket"));
+    ASSERT_TRUE(group && group->isVisible());
+    for (const char* name : {"group_r3_game1", "group_r3_game4", "group_r2_game1", "group_r2_game2", "group_r1_game1"})
+        EXPECT_TRUE(page->findChild<PlayoffStandartLabel*>(QLatin1String(name))->isVisible()) << name;
+    EXPECT_FALSE(page->findChild<PlayoffStandartLabel*>(QStringLiteral("group_r1_game2"))->isVisible());
+    // The club's link in the final opens its season.
+    auto* finalBox = page->findChild<PlayoffStandartLabel*>(QStringLiteral("group_r1_game1"));
+    QLabel* link = nullptr;
+    for (QLabel* label : finalBox->findChildren<QLabel*>())
+        if (label->text().contains(QStringLiteral("eam#")))
+            link = label;
+    ASSERT_NE(link, nullptr);
+    follow(link);
+    ASSERT_NE(current<TeamHistorySeasonScreen>(), nullptr);
+    EXPECT_EQ(current<TeamHistorySeasonScreen>()->year(), 2020);
+    // The table's link too.
+    base->upperArea()->openLeagueHistorySeasonPlayoffsScreenSlot(false, 2020, 3);
+    settle();
+    page = current<LeagueHistorySeasonPlayoffsScreen>();
+    ASSERT_NE(page, nullptr);
+    follow(cellLabel(page->table(), 1, 2));
+    ASSERT_NE(current<TeamHistorySeasonScreen>(), nullptr);
+    EXPECT_EQ(g_CurrentTeam, history->club(5)->id);
+}
+
+TEST_F(LeagueHistoryScreens, TheTwoConferenceBracketBringsNoScrollBarItDoesNotNeed)
+{
+    playQuarterFinals(*history->tournament(LeagueHistoryWorld::kPlayoffs), game->world->teams);
+    base->upperArea()->openLeagueHistorySeasonPlayoffsScreenSlot(false, 2020, 0);
+    settle();
+    auto* playoffs = current<LeagueHistorySeasonPlayoffsScreen>();
+    ASSERT_NE(playoffs, nullptr);
+    ASSERT_TRUE(playoffs->findChild<QWidget*>(QStringLiteral("two_conference_bracket"))->isVisible());
+    EXPECT_LE(playoffs->bracketCanvas()->height(), playoffs->bracketArea()->height());
+    EXPECT_FALSE(playoffs->bracketArea()->verticalScrollBar()->isVisible());
 }
 
 class LeagueHistoryScreensOnX : public LeagueHistoryScreens
@@ -588,11 +780,25 @@ protected:
         base->upperArea()->openLeagueHistoryCareerScreenSlot(false);
         settle();
         picture(QStringLiteral("league_history_tournament_%1.png").arg(size));
-        drawGroups(*history->tournament(LeagueHistoryWorld::kNationsCup2019));
+        CTournament& cup = *history->tournament(LeagueHistoryWorld::kNationsCup2019);
+        drawGroups(cup);
+        playNationalKnockout(cup, 40);
         base->upperArea()->openLeagueHistorySeasonPlayoffsScreenSlot(false, 2019, 0);
         settle();
         picture(QStringLiteral("league_history_groups_%1.png").arg(size));
+        playNationalKnockout(cup, 41);
+        base->upperArea()->openLeagueHistorySeasonScreenSlot(false, 2019);
+        settle();
+        base->upperArea()->openLeagueHistorySeasonPlayoffsScreenSlot(false, 2019, 0);
+        settle();
+        picture(QStringLiteral("league_history_groups_four_rounds_%1.png").arg(size));
         g_NationalTeamsView = false;
+        playTableFormat(*history->tournament(LeagueHistoryWorld::kRelegation), game->world->teams);
+        base->upperArea()->openLeagueHistorySeasonScreenSlot(false, 2020);
+        settle();
+        base->upperArea()->openLeagueHistorySeasonPlayoffsScreenSlot(false, 2020, 3);
+        settle();
+        picture(QStringLiteral("league_history_table_format_%1.png").arg(size));
         base->upperArea()->openLeagueDataScreenSlot(false);
         settle();
         picture(QStringLiteral("league_data_%1.png").arg(size));

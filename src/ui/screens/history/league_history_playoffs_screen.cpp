@@ -1,10 +1,10 @@
-// LeagueHistorySeasonPlayoffsScreen: a season's post-season competition, its bracket or its series round by round.
+// LeagueHistorySeasonPlayoffsScreen: a season's post-season competition: its tables, its bracket or its series.
 #include "ui/screens/history/league_history_screens.h"
 
 #include "app/history/league_history.h"
 #include "app/standings/standings_rows.h"
-#include "database/trophy_pictures.h"
 #include "foundation/app_globals.h"
+#include "foundation/column_tooltips.h"
 #include "foundation/globals.h"
 #include "foundation/screen_history.h"
 #include "ui/widgets/playoff_bracket_box.h"
@@ -15,12 +15,16 @@
 #include "world/world_state.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtGui/QFont>
 #include <QtGui/QIcon>
 #include <QtGui/QPixmap>
 #include <QtWidgets/QCommonStyle>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
+
+#include <cstdint>
+#include <limits>
 
 namespace {
 
@@ -32,17 +36,6 @@ QString roundTitle(int round)
     case 2: return QCoreApplication::translate("LeagueHistorySeasonPlayoffsScreen", "QUARTER-FINALS");
     default: return QCoreApplication::translate("LeagueHistorySeasonPlayoffsScreen", "ROUND OF 16");
     }
-}
-
-BackgroundLabelTransparent* bracketContainer(QWidget* parent, const char* name, const QRect& place)
-{
-    auto* container = new BackgroundLabelTransparent(parent, QString());
-    container->setObjectName(QLatin1String(name));
-    if (auto* title = container->findChild<QLabel*>(QStringLiteral("BoxHeaderLabel")))
-        title->hide();
-    container->setGeometry(place);
-    container->hide();
-    return container;
 }
 
 }  // namespace
@@ -111,93 +104,96 @@ void LeagueHistorySeasonPlayoffsScreen::buildBrackets()
     m_bracketCanvas->setGeometry(0, 0, W - 10, H - 10);
     m_bracketArea->setWidget(m_bracketCanvas);
     m_bracketArea->hide();
+    m_brackets.build(m_bracketCanvas, QRect(5, 5, W - 5, H - 10), this, SLOT(openLinkSlot(QString)));
+    m_brackets.hide();
+}
 
-    const QRect place(5, 5, W - 5, H - 10);
-    m_standardBracket = bracketContainer(m_bracketCanvas, "standard_bracket", place);
-    m_conferenceBracket = bracketContainer(m_bracketCanvas, "two_conference_bracket", place);
-    const struct {
-        BackgroundLabelTransparent* container;
-        BracketContainer kind;
-    } containers[] = {{m_standardBracket, BracketContainer::Standard},
-                      {m_conferenceBracket, BracketContainer::TwoConference}};
-    for (const auto& c : containers) {
-        const QVector<BracketGridPlace> grid = bracketGrid(c.kind, c.container->width());
-        // The trophies first, so that the boxes lie over them.
-        for (const BracketGridPlace& p : grid) {
-            if (!p.icon)
-                continue;
-            auto* icon = new QLabel(c.container);
-            icon->setObjectName(p.name);
-            icon->setGeometry(p.rect);
-            icon->hide();
-            m_icons.insert(p.name, icon);
-        }
-        for (const BracketGridPlace& p : grid) {
-            if (p.icon)
-                continue;
-            auto* box = new PlayoffStandartLabel(c.container);
-            box->setObjectName(p.name);
-            box->setGeometry(p.rect);
-            box->hide();
-            connect(box, SIGNAL(openLabelLink(QString)), this, SLOT(openLinkSlot(QString)));
-            m_boxes.insert(p.name, box);
-        }
+int LeagueHistorySeasonPlayoffsScreen::pageWidth(int contentHeight) const
+{
+    if (contentHeight <= m_bracketArea->height())
+        return width();
+    m_bracketArea->verticalScrollBar()->ensurePolished();
+    return width() - m_bracketArea->verticalScrollBar()->sizeHint().width();
+}
+
+int LeagueHistorySeasonPlayoffsScreen::rowsHeight() const
+{
+    int64_t height = 0;
+    for (int i = 0; i < m_table->topLevelItemCount(); ++i)
+        height += m_table->visualItemRect(m_table->topLevelItem(i)).height();
+    return int(qMin<int64_t>(height, std::numeric_limits<uint16_t>::max()));
+}
+
+void LeagueHistorySeasonPlayoffsScreen::putPanelOnCanvas(bool onCanvas)
+{
+    QWidget* parent = onCanvas ? static_cast<QWidget*>(m_bracketCanvas) : static_cast<QWidget*>(this);
+    if (m_panel->parentWidget() != parent) {
+        const bool shown = m_panel->isVisibleTo(m_panel->parentWidget());
+        m_panel->setParent(parent);
+        m_panel->setVisible(shown);
     }
-    // The final of the two conferences lies over its trophy.
-    if (QLabel* trophy = m_icons.value(QStringLiteral("ChampIcon1")))
-        trophy->raise();
+    if (!onCanvas)
+        m_panel->setGeometry(5, 5, width() - 10, height() - 10);
 }
 
 bool LeagueHistorySeasonPlayoffsScreen::showBrackets(const LeagueHistoryPlayoffs& playoffs, bool tournamentView)
 {
-    m_bracketArea->hide();
-    m_standardBracket->hide();
-    m_conferenceBracket->hide();
-    for (QLabel* icon : qAsConst(m_icons))
-        icon->hide();
-    for (PlayoffStandartLabel* box : qAsConst(m_boxes))
-        box->hide();
     BracketPage page = leagueHistoryBracketPage(playoffs, tournamentView, m_kind, m_year, width(), height(), 0);
-    // Group tables and table formats stay on the round-by-round list; a knockout without a played round too.
+    // A knockout without a played round stays on the round-by-round list.
     if (page.showBackground || page.showGroup || page.fills.isEmpty() ||
         (!page.showStandard && !page.showTwoConference))
         return false;
-    if (page.contentHeight > m_bracketArea->height()) {
-        m_bracketArea->verticalScrollBar()->ensurePolished();
-        const int W = width() - m_bracketArea->verticalScrollBar()->sizeHint().width();
+    // The two conferences' bracket is laid on a container as high as the page; its boxes end well above that, so
+    // it is kept inside the scrolled area rather than bringing a scroll bar it does not need.
+    if (page.showTwoConference) {
+        page.twoConference.setHeight(qMin(page.twoConference.height(), m_bracketArea->height()));
+        page.contentHeight = qMin(page.contentHeight, m_bracketArea->height());
+    }
+    const int W = pageWidth(page.contentHeight);
+    if (W != width()) {
         page = leagueHistoryBracketPage(playoffs, tournamentView, m_kind, m_year, W, height(), 0);
     }
-    CTournament& tournament = *playoffs.tournament;
-    m_standardBracket->setVisible(page.showStandard);
-    m_standardBracket->setGeometry(page.standard);
-    m_conferenceBracket->setVisible(page.showTwoConference);
-    m_conferenceBracket->setGeometry(page.twoConference);
+    m_brackets.apply(page, *playoffs.tournament, m_league);
     m_bracketCanvas->setGeometry(0, 0, m_bracketArea->width() - 5, qMax(page.contentHeight, 10));
-    QHash<int, QList<int>> rounds;
-    for (const BracketFill& fill : page.fills) {
-        PlayoffStandartLabel* box = m_boxes.value(fill.label);
-        if (!box)
-            continue;
-        QList<int> series;
-        if (!fill.emptyList) {
-            if (!rounds.contains(fill.round)) {
-                const QVector<int32_t> numbers = tournament.GetBracketRound(uint16_t(fill.round));
-                rounds.insert(fill.round, QList<int>(numbers.begin(), numbers.end()));
-            }
-            series = rounds.value(fill.round);
-        }
-        box->SetSeries(series, fill.offset, &tournament, fill.round, fill.flags.season, fill.flags.unused,
-                       fill.flags.shiftScore, fill.flags.qualifier, fill.flags.relegation);
-        box->show();
-    }
-    if (QLabel* icon = m_icons.value(page.champIcon)) {
-        const QString path = playoffTrophyPicturePath(page.leagueTrophy ? m_league : nullptr);
-        // Without a picture the trophy's place stays empty rather than showing an empty frame.
-        if (!path.isEmpty()) {
-            icon->setStyleSheet(QStringLiteral("QWidget#%1{ border-image : url(%2); }").arg(page.champIcon, path));
-            icon->show();
-        }
-    }
+    m_bracketArea->show();
+    return true;
+}
+
+bool LeagueHistorySeasonPlayoffsScreen::showGroupPage(const LeagueHistoryPlayoffs& playoffs, bool tournamentView)
+{
+    if (!playoffs.tournament)
+        return false;
+    const BracketPage first =
+        leagueHistoryBracketPage(playoffs, tournamentView, m_kind, m_year, width(), height(), 0);
+    if (!first.showBackground)
+        return false;
+    const QVector<StandingsBlock> groups =
+        leagueHistoryGroupTables(playoffs.tournament, m_year, tournamentView ? nullptr : m_league);
+    if (groups.isEmpty() && first.fills.isEmpty())
+        return false;  // nothing drawn yet: the series round by round
+    const QString target = tournamentView ? QStringLiteral("nationalteam") : QStringLiteral("Team");
+    putPanelOnCanvas(true);
+    m_panel->show();
+    if (!groups.isEmpty())
+        fillGroups(groups, target);
+    const int rows = rowsHeight();
+    // The group bracket's container reaches a little below the page's content height: the canvas takes it all.
+    const auto contentHeight = [](const BracketPage& p) {
+        return p.showGroup ? qMax(p.contentHeight, p.group.bottom() + 1) : p.contentHeight;
+    };
+    BracketPage page = leagueHistoryBracketPage(playoffs, tournamentView, m_kind, m_year, width(), height(), rows);
+    const int W = pageWidth(contentHeight(page));
+    if (W != width())
+        page = leagueHistoryBracketPage(playoffs, tournamentView, m_kind, m_year, W, height(), rows);
+    // The tables' panel and the bracket under it scroll together on the canvas.
+    m_canvasPanel = page.background;
+    m_panel->setGeometry(m_canvasPanel);
+    m_table->setGeometry(page.table);
+    m_table->setVisible(!groups.isEmpty());
+    m_brackets.apply(page, *playoffs.tournament, m_league);
+    const QRect group = m_brackets.container(BracketContainer::Group)->geometry();
+    const int bottom = page.showGroup ? qMax(contentHeight(page), group.bottom() + 1) : page.contentHeight;
+    m_bracketCanvas->setGeometry(0, 0, W - 10, qMax(bottom, 10));
     m_bracketArea->show();
     return true;
 }
@@ -210,6 +206,20 @@ void LeagueHistorySeasonPlayoffsScreen::layoutTop()
     m_messageText->setGeometry(0, 0, m_message->width(), m_message->height());
 }
 
+void LeagueHistorySeasonPlayoffsScreen::resizeEvent(QResizeEvent* event)
+{
+    LeagueHistoryPage::resizeEvent(event);
+    if (!m_bracketArea)
+        return;
+    m_bracketArea->setGeometry(5, 5, width() - 5, height() - 10);
+    // The pages are laid out for the page's size: a new size lays them out again; the same size keeps the tables'
+    // place on the canvas, which the frame's resize would have given the whole page.
+    if (m_filledSize.isValid() && m_filledSize != size())
+        updateScreen();
+    else if (m_panel->parentWidget() == m_bracketCanvas)
+        m_panel->setGeometry(m_canvasPanel);
+}
+
 void LeagueHistorySeasonPlayoffsScreen::updateScreen()
 {
     takeSubject(m_year);
@@ -219,29 +229,30 @@ void LeagueHistorySeasonPlayoffsScreen::updateScreen()
     subject.tournament = m_tournament;
     const LeagueHistoryPlayoffs playoffs = leagueHistoryPlayoffs(subject, m_year, m_kind);
     m_competition = playoffs.tournament;
+    m_filledSize = size();
     m_table->clear();
+    m_table->show();
+    m_bracketArea->hide();
+    m_brackets.hide();
+    putPanelOnCanvas(false);
     m_message->setVisible(playoffs.notStarted);
     m_panel->setVisible(!playoffs.notStarted);
     m_messageText->setText(playoffs.message);
-    if (playoffs.notStarted) {
-        showBrackets(LeagueHistoryPlayoffs(), subject.tournamentView);
+    if (playoffs.notStarted)
         return;
-    }
+    if (showGroupPage(playoffs, subject.tournamentView))
+        return;
     const bool bracket = showBrackets(playoffs, subject.tournamentView);
     m_panel->setVisible(!bracket);
-    if (!bracket)
+    if (!bracket) {
+        m_table->setGeometry(0, 5, m_panel->width(), m_panel->height() - 15);
         fillRounds(playoffs, subject.tournamentView);
+    }
 }
 
 void LeagueHistorySeasonPlayoffsScreen::fillRounds(const LeagueHistoryPlayoffs& playoffs, bool tournamentView)
 {
     const QString target = tournamentView ? QStringLiteral("nationalteam") : QStringLiteral("Team");
-    const QVector<StandingsBlock> groups =
-        tournamentView ? leagueHistoryGroupTables(playoffs.tournament, m_year) : QVector<StandingsBlock>();
-    if (!groups.isEmpty()) {
-        fillGroups(groups, playoffs, target);
-        return;
-    }
     m_table->setColumns({-200, -250, 60, 60, -250, 1}, {});
     m_table->setColumnHidden(5, true);
     m_table->header()->hide();
@@ -269,8 +280,7 @@ void LeagueHistorySeasonPlayoffsScreen::fillRounds(const LeagueHistoryPlayoffs& 
     }
 }
 
-void LeagueHistorySeasonPlayoffsScreen::fillGroups(const QVector<StandingsBlock>& groups,
-                                                   const LeagueHistoryPlayoffs& playoffs, const QString& target)
+void LeagueHistorySeasonPlayoffsScreen::fillGroups(const QVector<StandingsBlock>& groups, const QString& target)
 {
     // The widths of the group tables' columns by the length of their header list.
     const int count = groups.first().headers.size();
@@ -282,12 +292,15 @@ void LeagueHistorySeasonPlayoffsScreen::fillGroups(const QVector<StandingsBlock>
     while (widths.size() > qMax(count, 5))
         widths.removeLast();
     m_table->setColumns(widths, {});
+    for (int c = 0; c < m_table->columnCount(); ++c)
+        m_table->setColumnHidden(c, false);
     m_table->header()->hide();
     const auto headerRow = [&](const QStringList& texts) {
         auto* head = new TableItem(m_table);
         for (int i = 0; i < texts.size() && i < m_table->columnCount(); ++i) {
             auto* label = new QLabel(texts.at(i));
             label->setObjectName(QStringLiteral("standings_table_header"));
+            label->setToolTip(columnHeaderToolTip(texts.at(i)));
             label->setAlignment(i == 2 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
             m_table->setItemWidget(head, i, label);
         }
@@ -306,29 +319,19 @@ void LeagueHistorySeasonPlayoffsScreen::fillGroups(const QVector<StandingsBlock>
                     item->setData(i, Qt::DisplayRole, cell.value);
                 else
                     item->setText(i, cell.text);
+                if (cell.bold) {
+                    QFont font = item->font(i);
+                    font.setBold(true);
+                    item->setFont(i, font);
+                }
                 if (i != 2)
                     item->setTextAlignment(i, Qt::AlignCenter);
             }
+            // The skin draws the rules' separator line under a selected row.
+            item->setSelected(row.separator);
             if (row.team && !row.team->GetLogo().isNull())
                 item->setIcon(1, QIcon(QPixmap::fromImage(row.team->GetLogo())));
         }
-    }
-    // The knockout after the groups, round by round: both teams in the name column, their wins beside.
-    int round = -1;
-    for (const LeagueHistorySeries& s : playoffs.series) {
-        if (s.round != round) {
-            round = s.round;
-            headerRow({QString(), QString(), roundTitle(round)});
-        }
-        auto* item = new TableItem(m_table);
-        QStringList names;
-        for (CTeam* team : s.teams)
-            names << (team ? leagueHistoryLink(target, team->id, team->GetFullName(-1)) : tr("-"));
-        setLinkCell(item, 2, names.join(QStringLiteral(" &ndash; ")), "table_click");
-        item->setData(3, Qt::DisplayRole, s.wins[0]);
-        item->setData(4, Qt::DisplayRole, s.wins[1]);
-        item->setTextAlignment(3, Qt::AlignCenter);
-        item->setTextAlignment(4, Qt::AlignCenter);
     }
 }
 

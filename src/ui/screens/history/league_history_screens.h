@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ui/screens/history/league_history_page.h"
+#include "ui/widgets/bracket_board.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QVector>
@@ -107,8 +108,9 @@ private:
 
 // A season's post-season (86): the playoffs, pre-playoffs, interleague round or relegation round of the league, or
 // the national-team edition: a knockout drawn as its bracket (two conferences meeting in the final, or one bracket
-// of one to four rounds) with the trophy, other formats round by round; an edition that has not begun says when it
-// starts.
+// of one to four rounds) with the trophy; group stages and table formats as their tables of that season with the
+// knockout that followed drawn below them; a knockout without a drawn round listed round by round; an edition that
+// has not begun says when it starts.
 class LeagueHistorySeasonPlayoffsScreen : public LeagueHistoryPage
 {
     Q_OBJECT
@@ -125,6 +127,7 @@ public:
     CTournament* competition() const { return m_competition; }
     BackgroundLabel* messageBox() const { return m_message; }
     QScrollArea* bracketArea() const { return m_bracketArea; }
+    QLabel* bracketCanvas() const { return m_bracketCanvas; }
 
 public slots:
     void updateScreen() override;
@@ -132,20 +135,24 @@ public slots:
 protected:
     void openTeam(CTeam* team) override;
     void layoutTop() override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void build();
     void buildBrackets();
     void fillRounds(const LeagueHistoryPlayoffs& playoffs, bool tournamentView);
-    void fillGroups(const QVector<StandingsBlock>& groups, const LeagueHistoryPlayoffs& playoffs,
-                    const QString& target);
+    void fillGroups(const QVector<StandingsBlock>& groups, const QString& target);
     bool showBrackets(const LeagueHistoryPlayoffs& playoffs, bool tournamentView);
+    bool showGroupPage(const LeagueHistoryPlayoffs& playoffs, bool tournamentView);
+    // The table's panel on the scrolled canvas (group pages) or on the page itself (everything else).
+    void putPanelOnCanvas(bool onCanvas);
+    int rowsHeight() const;
+    int pageWidth(int contentHeight) const;
     QScrollArea* m_bracketArea = nullptr;
     QLabel* m_bracketCanvas = nullptr;
-    BackgroundLabelTransparent* m_standardBracket = nullptr;
-    BackgroundLabelTransparent* m_conferenceBracket = nullptr;
-    QHash<QString, PlayoffStandartLabel*> m_boxes;
-    QHash<QString, QLabel*> m_icons;
+    BracketBoard m_brackets;
+    QSize m_filledSize;
+    QRect m_canvasPanel;  // the tables' panel on the canvas of a group page
     int m_year = -1;
     int m_kind = 0;
     CTournament* m_competition = nullptr;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/shell/screen_base.h"
+#include "ui/widgets/bracket_board.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QString>
@@ -108,10 +109,6 @@ private:
     BackgroundLabel* m_tableBackground = nullptr;
     BackgroundLabel* m_message = nullptr;
     Table* m_table = nullptr;
-    BackgroundLabelTransparent* m_standardBracket = nullptr;
-    BackgroundLabelTransparent* m_twoConferenceBracket = nullptr;
-    BackgroundLabelTransparent* m_groupBracket = nullptr;
-    // Every box and champion icon of the three containers by name.
-    QHash<QString, PlayoffStandartLabel*> m_boxes;
-    QHash<QString, QLabel*> m_icons;
+    // The three bracket containers with every box and champion icon.
+    BracketBoard m_brackets;
 };

@@ -44,16 +44,16 @@ void StandingsScreen::startPage()
     m_content->setGeometry(0, 0, W - 10, H - 10);
     m_tableBackground->setGeometry(0, 0, W - 10, H - 10);
     m_tableBackground->show();
-    m_standardBracket->hide();
-    m_twoConferenceBracket->hide();
-    m_groupBracket->hide();
+    for (BracketContainer kind : {BracketContainer::Standard, BracketContainer::TwoConference, BracketContainer::Group})
+        m_brackets.container(kind)->hide();
     m_table->clear();
     m_table->hide();
-    for (QLabel* icon : qAsConst(m_icons))
+    for (QLabel* icon : m_brackets.icons())
         icon->hide();
-    for (auto it = m_boxes.constBegin(); it != m_boxes.constEnd(); ++it)
-        if (it.value()->parentWidget() == m_groupBracket)
-            it.value()->hide();
+    const QWidget* group = m_brackets.container(BracketContainer::Group);
+    for (PlayoffStandartLabel* box : m_brackets.boxes())
+        if (box->parentWidget() == group)
+            box->hide();
 }
 
 void StandingsScreen::setTableColumns(int headerCount)
