@@ -18,7 +18,9 @@ namespace {
 constexpr float kPi = 3.14159265f;
 // The renderer looks at the models from 18 degrees above; the models are drawn upright and turned back by as much.
 constexpr float kTilt = -18.0f * kPi / 180.0f;
-constexpr float kScale = 1.25f;
+constexpr float kScale = 1.55f;
+// The whole figure sits this far below the renderer's eye line, so the helmet's top stays in the picture.
+constexpr float kDrop = 50.0f;
 
 // The head: an ellipsoid around (0, kHeadY, 0) before its features are added.
 constexpr float kHeadY = 58.0f;
@@ -53,12 +55,19 @@ float hash01(int i)
     return v - std::floor(v);
 }
 
-// The upright design position turned into the stored one.
-V3 toStored(V3 p)
+// A design movement turned into a stored one.
+V3 toStoredDelta(V3 p)
 {
     const float c = std::cos(kTilt), s = std::sin(kTilt);
     p = p * kScale;
     return {p.x, p.y * c - p.z * s, p.y * s + p.z * c};
+}
+
+// The upright design position turned into the stored one.
+V3 toStored(V3 p)
+{
+    p.y -= kDrop;
+    return toStoredDelta(p);
 }
 
 // A mesh under construction, in design coordinates.
@@ -198,7 +207,7 @@ std::vector<float> bumpField(const Builder& b, const Bump& bump)
         if (bump.mirrored)
             w += gauss(length(s - V3{-bump.centre.x, bump.centre.y, bump.centre.z}), bump.radius);
         const V3 dir = unit(p - V3{0, kHeadY, 0});
-        const V3 move = toStored(dir * (w * bump.amount));
+        const V3 move = toStoredDelta(dir * (w * bump.amount));
         d.insert(d.end(), {move.x, move.y, move.z});
     }
     return d;
@@ -209,7 +218,7 @@ std::vector<float> field(const Builder& b, const std::function<V3(V3)>& f)
     std::vector<float> d;
     d.reserve(b.points.size() * 3);
     for (const V3& p : b.points) {
-        const V3 move = toStored(f(p));
+        const V3 move = toStoredDelta(f(p));
         d.insert(d.end(), {move.x, move.y, move.z});
     }
     return d;
@@ -317,7 +326,7 @@ Builder shell(float grow, float frontPhi, float backPhi, float dy, float dz)
 Builder torso(float collar, float shoulder, float chestDepth)
 {
     Builder b;
-    const float neckY = -18.0f;
+    const float neckY = -70.0f;
     auto section = [&](float a, float halfWidth, float halfDepth, float y) {
         const float theta = (a - 0.5f) * 2 * kPi;
         const float s = std::sin(theta), c = std::cos(theta);
@@ -748,7 +757,7 @@ std::array<FaceModel, kFaceModelCount> authoredFaceModels(const FaceControls& co
         b.into(models[16]);
         addShapeBasis(b, models[16], bumps);
     }
-    torso(44.0f, 188.0f, 86.0f).into(models[17]);
+    torso(40.0f, 150.0f, 72.0f).into(models[17]);
     {
         // The cap: a crown over the top of the head and a brim in front.
         Builder b;
@@ -768,7 +777,7 @@ std::array<FaceModel, kFaceModelCount> authoredFaceModels(const FaceControls& co
         }, [](float a, float) { return std::make_pair(a, 0.97f); });
         b.into(models[18]);
     }
-    torso(48.0f, 196.0f, 92.0f).into(models[19]);
+    torso(42.0f, 156.0f, 76.0f).into(models[19]);
 
     // Textures; the uniform pieces wear their own templates.
     models[0].baseTexture = toRgbaImage(skinTexture(0, 0));
