@@ -21,6 +21,6 @@ void main()
     }
     // A soft sheen where the surface faces the first light.
     vec3 l0 = normalize(mat4_slot_1[0].xyz);
-    float sheen = pow(max(dot(reflect(-l0, n), toEye), 0.0), 24.0) * 0.12;
+    float sheen = pow(max(dot(reflect(-l0, n), toEye), 0.0), 24.0) * 0.05;
     gl_FragColor = vec4(colour.rgb * light * 0.74 + vec3(sheen), 1.0);
 }
