@@ -12,7 +12,6 @@ bool g_bPrintPersonnel = false;
 bool g_bDebugFacegen = false;
 bool g_bDeveloperTools = false;
 bool g_bFacegenEnabled = true;
-bool g_bFacesOffBySetting = false;
 bool g_bFacegenOffBySwitch = false;
 bool g_bTextTrace = false;
 

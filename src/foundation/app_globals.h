@@ -12,7 +12,6 @@ extern bool g_bPrintPersonnel;    // "printpersonnel"
 extern bool g_bDebugFacegen;      // "debugfacegen"
 extern bool g_bDeveloperTools;    // "enable_developer_tools" / "enabledevelopertools"
 extern bool g_bFacegenEnabled;    // on unless "nofacegen"/"disablefacegen" or no usable OpenGL
-extern bool g_bFacesOffBySetting;  // faces stayed off at start-up because the settings had them off
 extern bool g_bFacegenOffBySwitch;  // the command line switched faces off (the start-up then skips the setting)
 extern bool g_bTextTrace;         // copy of the trace mode taken when the main window starts
 

@@ -1,6 +1,7 @@
 // Main: construction, the initialisation stage and the close sequence.
 #include "app/shell/main_window.h"
 
+#include "app/shell/face_life_cycle.h"
 #include "foundation/app_globals.h"
 #include "services/base_folders.h"
 #include "services/hints.h"
@@ -178,6 +179,7 @@ void Main::closeEvent(QCloseEvent* event)
         delete g_SaveSlotIndex;
         g_SaveSlotIndex = nullptr;
     }
+    closeFaceSystem();
     traceMessage(QStringLiteral("Main::closeEvent - Closing RKV"));
     // The trace file of this or an earlier traced run; a run that never traced has none to show.
     if (QFileInfo::exists(traceFilePath()))

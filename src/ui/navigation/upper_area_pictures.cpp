@@ -4,7 +4,7 @@
 #include "app/navigation/picture_menu.h"
 #include "foundation/app_globals.h"
 #include "foundation/settings.h"
-#include "services/base_folders.h"
+#include "foundation/globals.h"
 #include "world/personal.h"
 #include "world/players/player.h"
 

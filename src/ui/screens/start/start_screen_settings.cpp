@@ -1,6 +1,7 @@
 // StartScreen: the settings page: its tabs and four panels, and the slots that change and store the program settings.
 #include "ui/screens/start/start_screen.h"
 
+#include "app/shell/face_life_cycle.h"
 #include "app/start/program_settings_form.h"
 #include "app/start/start_screen_rules.h"
 #include "foundation/app_globals.h"
@@ -10,6 +11,7 @@
 #include "foundation/trace_log.h"
 #include "platform/platform.h"
 #include "world/person_services.h"
+#include "ui/faces/face_system.h"
 #include "ui/widgets/buttons.h"
 #include "ui/widgets/combo_boxes.h"
 #include "ui/widgets/styled_labels.h"
@@ -330,7 +332,11 @@ void StartScreen::UseRollingSaves()
 
 void StartScreen::SelectShaderMode(int)
 {
-    changeProgramSetting(int(ProgramSetting::ShaderMode), m_shaderBox->currentData().toInt());
+    const int level = m_shaderBox->currentData().toInt();
+    // The running face system draws at the chosen level at once, as far as its OpenGL version allows.
+    if (g_MyFaceGen && level <= g_MyFaceGen->highestOpenGlLevel())
+        g_MyFaceGen->setOpenGlLevel(level);
+    changeProgramSetting(int(ProgramSetting::ShaderMode), level);
 }
 
 void StartScreen::SelectRenderMode(int)
