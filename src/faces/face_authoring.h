@@ -2,6 +2,9 @@
 #pragma once
 
 #include "faces/face_kit.h"
+#include "faces/face_model.h"
+
+#include <array>
 
 #include <QtCore/QDir>
 #include <QtGui/QColor>
@@ -24,3 +27,8 @@ QImage drawHairStyle(int styleIndex, int colour);
 QImage drawBeardStyle(int styleIndex, int colour);
 // Writes "si.ctl", the default face "fg0.fg", "hair" and "facial_hair" into the facegen folder; false when a file cannot be written.
 bool writeAuthoredFaceData(const QDir& facegen);
+// The twenty face models (meshes, morphs and textures) for the controls.
+std::array<FaceModel, kFaceModelCount> authoredFaceModels(const FaceControls& controls);
+// Writes the models into "3d" of the facegen folder with "facehi.bmp", the skin textures into "skin", the uniform
+// templates and the cloth relief into "3d", and the default helmet designs into the uniforms folder.
+bool writeAuthoredFaceModels(const QDir& facegen, const QDir& uniforms, const FaceControls& controls);

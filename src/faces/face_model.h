@@ -3,9 +3,14 @@
 
 #include "faces/rgba_image.h"
 
+#include <QtCore/QString>
+
 #include <array>
 #include <cstdint>
 #include <vector>
+
+class FgFace;
+class FaceControls;
 
 struct FaceModelRow
 {
@@ -27,6 +32,25 @@ public:
     // A copy of the picture becomes the texture; null changes nothing.
     void set_texture(const RgbaImage* image);
 
+    // The mesh files: geometry and expression morphs (.tri), the face's shape basis (.egm), its texture basis
+    // (.egt) and the texture mapping (.fim); an empty path skips that file. False, the model untouched, for a
+    // missing or damaged file.
+    bool loadMesh(const RgbaImage& baseTexture, const QString& fim, const QString& egt, const QString& egm,
+                  const QString& tri);
+    // Back to the base shape and the base texture.
+    void resetToBase();
+    // Moves the vertices by the face's shape coordinates (their distance from the controls' average face).
+    bool applyShapeMorph(const FgFace& face, const FaceControls& controls);
+    void setDetailTexture(const RgbaImage& detail) { detailTexture = detail; }
+    // The detail texture (the base texture when none is set), tinted by the face's texture coordinates.
+    bool applyTextureMorph(const FgFace& face, const FaceControls& controls, float modulation);
+    // Adds each expression (diff) and fixed (stat) morph with its weight; weights past a list's end are ignored.
+    void morph(const std::vector<float>& diffWeights, const std::vector<float>& statWeights);
+    bool hasTextureCoordinates() const { return !texCoords.empty() && texCoords.size() == size_t(baseVertexCount()) * 2; }
+    int baseVertexCount() const { return int(baseVertices.size() / 3); }
+    int diffMorphCount() const { return int(diffMorphs.size()); }
+    int statMorphCount() const { return int(statMorphs.size()); }
+
     int id = -1;
     bool textured = false;
     bool shapeMorphed = false;
@@ -45,5 +69,17 @@ public:
     std::vector<float> normals;      // x, y, z per vertex
     RgbaImage texture;
 
+    std::vector<float> baseVertices;
+    std::vector<float> texCoords;                  // u, v per vertex; v from the top of the texture
+    std::vector<std::vector<float>> diffMorphs;    // x, y, z per vertex each
+    std::vector<std::vector<float>> statMorphs;
+    std::vector<std::vector<float>> shapeBasis;    // one per shape coordinate (symmetric, then asymmetric)
+    std::vector<std::array<float, 3>> textureBasis;  // one tint per texture coordinate
+    RgbaImage baseTexture;
+    RgbaImage detailTexture;
+
     int vertexCount() const { return int(vertices.size() / 3); }
 };
+
+// Writes a model's mesh files ("<basePath>.tri", ".egm", and when textured ".egt" and ".fim").
+bool writeMeshFiles(const FaceModel& model, const QString& basePath, bool textured);

@@ -1,11 +1,29 @@
-// The build step that draws the default data's pictures: the emblem templates and the nation flags.
+// The build step that draws the default data's pictures: the emblem templates, the nation flags and the face data.
 #include "world_pictures.h"
+
+#include "faces/face_authoring.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QLoggingCategory>
 #include <QtGui/QGuiApplication>
 #include <cstdio>
+
+namespace {
+
+// The face controls, styles, models, skins and uniform templates ("facegen"), and the default helmet designs
+// ("uniforms").
+bool writeFaceData(const QDir& defaultData, QString* error)
+{
+    const QDir facegen(defaultData.filePath(QStringLiteral("facegen")));
+    if (writeAuthoredFaceData(facegen) &&
+        writeAuthoredFaceModels(facegen, QDir(defaultData.filePath(QStringLiteral("uniforms"))), authoredFaceControls()))
+        return true;
+    *error = QStringLiteral("could not write the face data into %1").arg(facegen.path());
+    return false;
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -23,7 +41,7 @@ int main(int argc, char** argv)
     // the next build draws everything again.
     if (!world_pictures::writeNationFlags(QString::fromLocal8Bit(argv[2]),
                                           defaultData.filePath(QStringLiteral("database/nation_flags")), &error) ||
-        !world_pictures::writeLogoTemplates(templates, &error)) {
+        !writeFaceData(defaultData, &error) || !world_pictures::writeLogoTemplates(templates, &error)) {
         QFile::remove(QDir(templates).filePath(QStringLiteral("logo_0100_B.png")));
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;

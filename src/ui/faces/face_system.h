@@ -7,6 +7,7 @@
 #include "faces/rgba_image.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QHash>
 #include <QtCore/QString>
 #include <QtGui/QImage>
 #include <QtGui/QMatrix4x4>
@@ -63,10 +64,11 @@ public:
     int openGlLevel() const { return m_glLevel; }
     void setOpenGlLevel(int level);  // 0 draws nothing, 1 and 2 draw; limited to what the context allows
     int highestOpenGlLevel() const { return m_glLevelLimit; }
+    bool hasRenderingDevice() const { return m_context && m_fbo; }
+    // Frees one texture of the renderer's context (a club's uniform textures, when the club lets them go).
+    void releaseTexture(uint32_t name);
 
 private:
-    friend struct FaceSystemAccess;  // the renderer's files share these members
-
     bool build_face(int16_t storedAge, bool away);
     void restore_model_flags();
     void reset_face_parameters();
@@ -75,6 +77,10 @@ private:
     bool save_picture(const QDir& folder, const QString& name, const QString& extension, int width, int height);
     QImage readBack();
     uint32_t create_uniform_texture(int kind, uint32_t* displacementTexture);
+    void get_team_helmet_image(CTeam* team, RgbaImage* out, bool away);
+    void make_helmet_image(CTeam* team, RgbaImage* out, bool away);
+    QOpenGLShaderProgram* shaderProgram(bool jersey);
+    void saveDebugImage(const RgbaImage& image, const QString& name) const;
     uint32_t uploadTexture(const RgbaImage& image, uint32_t reuse);
     bool makeCurrent();
     void doneCurrent();
@@ -106,6 +112,8 @@ private:
     std::unique_ptr<QOpenGLShaderProgram> m_faceShader;
     std::unique_ptr<QOpenGLShaderProgram> m_jerseyShader;
     uint32_t m_noTeamTextures[6] = {};  // jersey, displacement, helmet, goalie helmet, cap, jacket without a team
+    // A club keeps four texture slots (jersey, relief, helmets); its cap and jacket are kept here, by its file name.
+    QHash<QString, std::array<uint32_t, 2>> m_staffTextures;
     std::vector<float> m_vertexArray;  // reused from model to model
     std::vector<float> m_tangents;
 };

@@ -1,0 +1,18 @@
+// The face models' vertex shader: positions into the picture, normals and places into eye space.
+#version 110
+uniform mat4 p_matrix;
+uniform mat4 mv_matrix;
+attribute vec3 vPosition;
+attribute vec3 vNormal;
+attribute vec2 vTexCoord;
+varying vec3 normal;
+varying vec3 position;
+varying vec2 texCoord;
+void main()
+{
+    vec4 eye = mv_matrix * vec4(vPosition, 1.0);
+    position = eye.xyz;
+    normal = (mv_matrix * vec4(vNormal, 0.0)).xyz;
+    texCoord = vTexCoord;
+    gl_Position = p_matrix * vec4(vPosition, 1.0);
+}
