@@ -4,6 +4,7 @@
 #include "app/shell/face_life_cycle.h"
 #include "app/shell/gl_offscreen_context.h"
 #include "faces/face_styles.h"
+#include "faces/face_uniforms.h"
 #include "foundation/app_globals.h"
 #include "foundation/program_data_notices.h"
 #include "foundation/trace_log.h"
@@ -87,6 +88,7 @@ bool BaseScreen::init_facegen()
 
 void closeFaceSystem()
 {
+    clear_helmets();
     if (g_MyFaceGen) {
         MYFACEGEN* faces = g_MyFaceGen;
         uninstallFaceSystemServices();

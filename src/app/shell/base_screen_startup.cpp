@@ -7,6 +7,7 @@
 #include "services/hints.h"
 #include "foundation/program_data_notices.h"
 #include "app/shell/face_life_cycle.h"
+#include "faces/face_uniforms.h"
 #include "app/shell/shell_environment.h"
 #include "services/skin_style.h"
 #include "foundation/trace_log.h"
@@ -140,6 +141,7 @@ void BaseScreen::startup()
     }
     if (facesOn) {
         startupStep(step);
+        load_helmets();
         traceMessage(QStringLiteral("Startup - Successfully loaded helmets"));
         startupStep(step);
         startupStep(step);

@@ -21,6 +21,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <gtest/gtest.h>
@@ -150,24 +151,72 @@ TEST(FaceStartup, FacesOffByTheSettingCanBeSwitchedOnAgainForTheNextStart)
     ASSERT_NE(fx.baseScreen()->currentDialog(), nullptr);
 }
 
-// A face system whose data cannot be read is removed again; the log names the reason and the user hears of it once.
-TEST(FaceStartup, AFaceSystemWhoseDataDoesNotLoadIsRemovedLoggedAndToldOnce)
+// The face data in the test's data folders, made the test's own so that a file can be taken away.
+QDir ownFaceModels(rkv_test::ShellFixture& fx)
+{
+    fx.ownDefaultData();
+    return QDir(fx.app + QStringLiteral("/default_data/facegen/3d"));
+}
+
+// A face system whose data cannot be read is removed again; the log names the missing file and the user hears of it
+// once.
+TEST(FaceStartup, AMissingModelFileRemovesTheFaceSystemIsLoggedAndToldOnce)
 {
     rkv_test::ConnectionGuard guard;
     ForcedOpenGl gl(true);
     rkv_test::ShellFixture fx;
+    QDir models = ownFaceModels(fx);
+    ASSERT_TRUE(models.exists()) << "the build writes the face data";
+    const QStringList goalieHelmet = models.entryList({QStringLiteral("helmet_g.tri")}, QDir::Files);
+    ASSERT_EQ(goalieHelmet.size(), 1);
+    ASSERT_TRUE(models.remove(goalieHelmet.first()));
     fx.start({QString::fromLatin1(kTracingStart)});
-    // The test's custom-data folder holds no face data.
     EXPECT_EQ(g_MyFaceGen, nullptr);
     EXPECT_FALSE(faceSystemExists());
     EXPECT_FALSE(g_bFacegenEnabled);
+    EXPECT_EQ(g_OffScreenRenderingWidget, nullptr);
     // The start screen's notes of the active switches come first; the faces' notice follows them, once.
     EXPECT_EQ(dialogsAboutFaces(fx), 1);
     EXPECT_EQ(fx.baseScreen()->currentDialog(), nullptr);
     fx.stop();
     const QString trace = readText(fx.user + QStringLiteral("/debug/rkv_trace.txt"));
     EXPECT_TRUE(trace.contains(QLatin1String("faces are off")));
+    EXPECT_TRUE(trace.contains(QLatin1String("helmet_g")));
     EXPECT_TRUE(trace.contains(QLatin1String("Startup - ERROR! Could not initialize Facegen")));
+}
+
+// With its data in place the face system lives from the start to the window's close, with its hidden window, and
+// the options come alive.
+TEST(FaceStartup, TheFaceSystemLivesFromTheStartToTheClose)
+{
+    rkv_test::ConnectionGuard guard;
+    ForcedOpenGl gl(true);
+    rkv_test::ShellFixture fx;
+    fx.start({QStringLiteral("rinkvale")});
+    ASSERT_NE(g_MyFaceGen, nullptr);
+    EXPECT_TRUE(faceSystemExists());
+    ASSERT_NE(g_OffScreenRenderingWidget, nullptr);
+    EXPECT_TRUE(g_OffScreenRenderingWidget->testAttribute(Qt::WA_DontShowOnScreen));
+    EXPECT_EQ(dialogsAboutFaces(fx), 0);
+    StartScreen* screen = startScreen(fx);
+    ASSERT_NE(screen, nullptr);
+    // A second request leaves one window.
+    screen->openOffScreenRenderingWidget();
+    int windows = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<OffScreenRenderingWidget*>(w))
+            ++windows;
+    EXPECT_EQ(windows, 1);
+    screen->ShowSettings();
+    QLabel* faces = facePanel(screen);
+    ASSERT_NE(faces, nullptr);
+    for (auto* check : faces->findChildren<CheckBoxYellow*>())
+        EXPECT_TRUE(check->isEnabled());
+    EXPECT_EQ(faces->findChild<QLabel*>(QStringLiteral("faces_disabled")), nullptr);
+    fx.stop();
+    EXPECT_EQ(g_MyFaceGen, nullptr);
+    EXPECT_FALSE(faceSystemExists());
+    EXPECT_EQ(g_OffScreenRenderingWidget, nullptr);
 }
 
 TEST(FaceStartup, ClosingWithoutAFaceSystemLeavesNothingBehind)
