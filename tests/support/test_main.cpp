@@ -33,7 +33,10 @@ extern "C" const char* __asan_default_options()
 
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libfontconfig\nleak:libdbus\nleak:libqoffscreen.so\nleak:libGLX_mesa.so\n";
+    // Mesa's software rasteriser keeps the mipmap buffers it makes until the process ends (the driver's frames have
+    // no names once it is unloaded, so the call into it names them).
+    return "leak:libfontconfig\nleak:libdbus\nleak:libqoffscreen.so\nleak:libGLX_mesa.so\n"
+           "leak:QOpenGLFunctions::glGenerateMipmap\n";
 }
 #else
 extern "C" const char* __asan_default_options()

@@ -14,6 +14,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
+#include <algorithm>
 
 namespace {
 
@@ -97,8 +98,6 @@ void UpperArea::updatePictureMenu(USHORT screen_id, int)
     const PictureMenuPlan plan = planPictureMenu(screen_id, g_bDeveloperTools);
     if (plan.entries.isEmpty())
         return;
-    m_pictureMenu->setFixedWidth(220);
-    m_pictureMenuOffset = m_pictureMenu->width() - 220;
     for (const PictureMenuEntry& e : plan.entries) {
         if (!e.submenu) {
             QAction* action = m_pictureMenu->addAction(e.text);
@@ -112,6 +111,11 @@ void UpperArea::updatePictureMenu(USHORT screen_id, int)
             sub->addAction(c.text)->setData(c.value);
         connect(sub, SIGNAL(triggered(QAction*)), this, submenuSlot(e.value));
     }
+    // 220 wide, or more where the skin's font needs it for the longest entry; it opens under the button's left edge.
+    m_pictureMenu->setMinimumWidth(0);
+    m_pictureMenu->setMaximumWidth(QWIDGETSIZE_MAX);
+    m_pictureMenu->setFixedWidth(std::max(220, m_pictureMenu->sizeHint().width()));
+    m_pictureMenuOffset = 0;
 }
 
 // Shows the edited person's picture anew and follows the marks of his new choices.

@@ -170,7 +170,8 @@ TEST(PictureMenuLive, TheProfileShowsThePictureButtonWithTheMenuOfThePlayer)
                                   "Set beard color", "Set facial type", "Set eye color", "Show Info"}));
     EXPECT_EQ(choice(app.menu(), "Set beard style", 9)->text(), QStringLiteral("* Goatee 9"));
     EXPECT_EQ(choice(app.menu(), "Set hair color", 2)->text(), QStringLiteral("* Brown"));
-    EXPECT_EQ(app.menu()->width(), 220);
+    EXPECT_GE(app.menu()->width(), 220);
+    EXPECT_GE(app.menu()->width(), app.menu()->sizeHint().width());
     // Another screen: the button hides with the bar's refresh.
     app.base->openRosterScreen(false, -1, -1);
     settle();
