@@ -1,5 +1,5 @@
-// The face models' vertex shader: positions into the picture, normals and places into eye space.
 #version 110
+// The face models' vertex shader: positions into the picture, normals and places into eye space.
 uniform mat4 p_matrix;
 uniform mat4 mv_matrix;
 attribute vec3 vPosition;

@@ -1,5 +1,5 @@
-// The jersey's fragment shader: the painted jersey with the knit's relief from the displacement picture.
 #version 110
+// The jersey's fragment shader: the painted jersey with the knit's relief from the displacement picture.
 uniform sampler2D texUnit0;
 uniform sampler2D texUnit2;
 uniform mat4 mat4_slot_1;
@@ -21,10 +21,10 @@ void main()
     vec3 t = length(tangent) > 0.0 ? normalize(tangent - n * dot(n, tangent)) : vec3(1.0, 0.0, 0.0);
     vec3 b = cross(n, t);
     n = normalize(n - (t * hx + b * hy) * 1.5);
-    float light = 0.36;
+    float light = 0.30;
     for (int i = 0; i < 3; ++i) {
         vec3 l = normalize(mat4_slot_1[i].xyz);
         light += mat4_slot_1[i].w * max(dot(n, l), 0.0);
     }
-    gl_FragColor = vec4(colour.rgb * light * (0.94 + 0.12 * h), 1.0);
+    gl_FragColor = vec4(colour.rgb * light * 0.74 * (0.94 + 0.12 * h), 1.0);
 }

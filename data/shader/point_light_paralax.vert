@@ -1,5 +1,5 @@
-// The jersey's vertex shader: as the face models', with the tangent that orients the cloth's relief.
 #version 110
+// The jersey's vertex shader: as the face models', with the tangent that orients the cloth's relief.
 uniform mat4 p_matrix;
 uniform mat4 mv_matrix;
 attribute vec3 vPosition;

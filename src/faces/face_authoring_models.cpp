@@ -18,11 +18,13 @@ namespace {
 constexpr float kPi = 3.14159265f;
 // The renderer looks at the models from 18 degrees above; the models are drawn upright and turned back by as much.
 constexpr float kTilt = -18.0f * kPi / 180.0f;
-constexpr float kScale = 1.25f;
+constexpr float kScale = 1.55f;
+// The whole figure sits this far below the renderer's eye line, so the helmet's top stays in the picture.
+constexpr float kDrop = 50.0f;
 
 // The head: an ellipsoid around (0, kHeadY, 0) before its features are added.
 constexpr float kHeadY = 58.0f;
-constexpr float kHeadRx = 74.0f, kHeadRy = 100.0f, kHeadRz = 84.0f;
+constexpr float kHeadRx = 79.0f, kHeadRy = 95.0f, kHeadRz = 86.0f;
 
 struct V3
 {
@@ -53,12 +55,19 @@ float hash01(int i)
     return v - std::floor(v);
 }
 
-// The upright design position turned into the stored one.
-V3 toStored(V3 p)
+// A design movement turned into a stored one.
+V3 toStoredDelta(V3 p)
 {
     const float c = std::cos(kTilt), s = std::sin(kTilt);
     p = p * kScale;
     return {p.x, p.y * c - p.z * s, p.y * s + p.z * c};
+}
+
+// The upright design position turned into the stored one.
+V3 toStored(V3 p)
+{
+    p.y -= kDrop;
+    return toStoredDelta(p);
 }
 
 // A mesh under construction, in design coordinates.
@@ -132,7 +141,7 @@ V3 headPoint(float theta, float phi)
     const float lx = p.x;
     // The jaw narrows towards the chin.
     const float jaw = smoothStep((-10.0f - ly) / 85.0f);
-    p.x *= 1.0f - 0.2f * jaw;
+    p.x *= 1.0f - 0.14f * jaw;
     p.z *= 1.0f - 0.06f * jaw;
     // The back of the skull sits higher than the jaw.
     if (std::cos(theta) < 0)
@@ -155,7 +164,18 @@ V3 headPoint(float theta, float phi)
 // The face texture's place of a head angle: the front half spreads over the width, the scalp on top.
 std::pair<float, float> headUv(float theta, float phi)
 {
-    return {0.5f + theta / kPi * 0.9f, (1.0f - std::cos(phi)) * 0.5f * 0.96f};
+    // Rows of the face texture by the angle from the top: the scalp down to the hairline takes the hair pictures'
+    // depth, then brows, eyes, nose, the lips at the beard picture's moustache and the chin at its bottom.
+    static const float knots[][2] = {{0, 0}, {62, 200}, {82, 250}, {107, 300}, {117, 335}, {157, 470}, {180, 495}};
+    const float degrees = phi * 180.0f / kPi;
+    float row = knots[6][1];
+    for (int k = 0; k < 6; ++k)
+        if (degrees <= knots[k + 1][0]) {
+            const float t = (degrees - knots[k][0]) / (knots[k + 1][0] - knots[k][0]);
+            row = knots[k][1] + t * (knots[k + 1][1] - knots[k][1]);
+            break;
+        }
+    return {0.5f + theta / kPi * 0.9f, row / 512.0f};
 }
 
 // The shape bases: bumps on the head that push the surface out or in; symmetric ones come in mirrored pairs.
@@ -198,7 +218,7 @@ std::vector<float> bumpField(const Builder& b, const Bump& bump)
         if (bump.mirrored)
             w += gauss(length(s - V3{-bump.centre.x, bump.centre.y, bump.centre.z}), bump.radius);
         const V3 dir = unit(p - V3{0, kHeadY, 0});
-        const V3 move = toStored(dir * (w * bump.amount));
+        const V3 move = toStoredDelta(dir * (w * bump.amount));
         d.insert(d.end(), {move.x, move.y, move.z});
     }
     return d;
@@ -209,7 +229,7 @@ std::vector<float> field(const Builder& b, const std::function<V3(V3)>& f)
     std::vector<float> d;
     d.reserve(b.points.size() * 3);
     for (const V3& p : b.points) {
-        const V3 move = toStored(f(p));
+        const V3 move = toStoredDelta(f(p));
         d.insert(d.end(), {move.x, move.y, move.z});
     }
     return d;
@@ -268,7 +288,7 @@ void addShapeBasis(const Builder& b, FaceModel& m, const std::vector<Bump>& bump
 Builder eyeBall(float side)
 {
     Builder b;
-    const V3 c{side * 27.0f, kHeadY + 14.0f, 62.0f};
+    const V3 c{side * 27.0f, kHeadY + 14.0f, 67.0f};
     const float r = 11.5f;
     b.grid(24, 16, [&](float a, float v) {
         const float theta = (a - 0.5f) * 2 * kPi, phi = v * kPi;
@@ -317,7 +337,7 @@ Builder shell(float grow, float frontPhi, float backPhi, float dy, float dz)
 Builder torso(float collar, float shoulder, float chestDepth)
 {
     Builder b;
-    const float neckY = -18.0f;
+    const float neckY = -70.0f;
     auto section = [&](float a, float halfWidth, float halfDepth, float y) {
         const float theta = (a - 0.5f) * 2 * kPi;
         const float s = std::sin(theta), c = std::cos(theta);
@@ -350,7 +370,7 @@ void addNeck(Builder& b)
     b.grid(32, 6, [](float a, float v) {
         const float theta = (a - 0.5f) * 2 * kPi;
         const float y = kHeadY - 60.0f - v * 90.0f;
-        const float r = 40.0f + 4.0f * v;
+        const float r = 47.0f + 4.0f * v;
         return V3{r * std::sin(theta), y, r * 0.9f * std::cos(theta) - 12.0f};
     }, [](float a, float) { return std::make_pair(0.1f + a * 0.8f, 0.985f); });
 }
@@ -533,13 +553,13 @@ QImage skinTexture(int group, int index)
 {
     QImage image(512, 512, QImage::Format_RGB32);
     const float warm = hash01(group * 40 + index) - 0.5f;
-    const QColor tone(int(226 + 16 * warm), int(186 + 10 * warm), int(160 + 8 * warm));
+    const QColor tone(int(214 + 16 * warm), int(162 + 10 * warm), int(132 + 8 * warm));
     image.fill(tone);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     // Shading: the cheeks warmer, the temples and under the jaw darker.
-    QRadialGradient cheekL(QPointF(196, 300), 60), cheekR(QPointF(316, 300), 60);
+    QRadialGradient cheekL(QPointF(190, 305), 60), cheekR(QPointF(322, 305), 60);
     for (QRadialGradient* g : {&cheekL, &cheekR}) {
         g->setColorAt(0, QColor(214, 120, 110, 40 + int(30 * hash01(index + 7))));
         g->setColorAt(1, QColor(214, 120, 110, 0));
@@ -553,18 +573,18 @@ QImage skinTexture(int group, int index)
     p.drawRect(0, 430, 512, 70);
     // The nose's sides and nostrils.
     p.setBrush(QColor(150, 96, 80, 45));
-    p.drawEllipse(QRectF(232, 250, 14, 40));
-    p.drawEllipse(QRectF(266, 250, 14, 40));
+    p.drawEllipse(QRectF(232, 262, 14, 34));
+    p.drawEllipse(QRectF(266, 262, 14, 34));
     p.setBrush(QColor(90, 50, 40, 120));
-    p.drawEllipse(QRectF(240, 296, 11, 6));
-    p.drawEllipse(QRectF(261, 296, 11, 6));
+    p.drawEllipse(QRectF(240, 300, 11, 6));
+    p.drawEllipse(QRectF(261, 300, 11, 6));
     // The eye lids round the sockets.
     for (int side = -1; side <= 1; side += 2) {
         const float cx = 256 + side * 55;
         p.setBrush(QColor(120, 78, 64, 70));
-        p.drawEllipse(QRectF(cx - 24, 196, 48, 28));
+        p.drawEllipse(QRectF(cx - 24, 236, 48, 28));
         p.setBrush(QColor(60, 36, 30, 150));
-        p.drawRect(QRectF(cx - 20, 199, 40, 3));
+        p.drawRect(QRectF(cx - 20, 239, 40, 3));
     }
     // The brows.
     const QColor brow(58 + int(30 * hash01(index + 3)), 40, 28, 220);
@@ -572,29 +592,29 @@ QImage skinTexture(int group, int index)
     for (int side = -1; side <= 1; side += 2) {
         QPainterPath b;
         const float in = 256 + side * 24, out = 256 + side * 86;
-        b.moveTo(in, 186);
-        b.quadTo((in + out) / 2, 170, out, 184);
-        b.quadTo((in + out) / 2, 178, in, 194);
+        b.moveTo(in, 226);
+        b.quadTo((in + out) / 2, 212, out, 226);
+        b.quadTo((in + out) / 2, 220, in, 234);
         b.closeSubpath();
         p.drawPath(b);
     }
     // The lips.
     p.setBrush(QColor(176, 94, 88));
     QPainterPath lips;
-    lips.moveTo(210, 356);
-    lips.quadTo(256, 338, 302, 356);
-    lips.quadTo(256, 374, 210, 356);
+    lips.moveTo(214, 336);
+    lips.quadTo(256, 320, 298, 336);
+    lips.quadTo(256, 352, 214, 336);
     p.drawPath(lips);
     p.setBrush(QColor(110, 50, 48));
-    p.drawRect(QRectF(214, 355, 84, 2.5));
+    p.drawRect(QRectF(218, 335, 76, 2.5));
     // Lines of age.
     if (group > 0) {
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(QColor(120, 80, 66, group == 1 ? 60 : 110), 2));
         for (int i = 0; i < 2 + group; ++i)
-            p.drawLine(QPointF(200, 150 - i * 12), QPointF(312, 150 - i * 12));
-        p.drawArc(QRectF(196, 290, 40, 70), 160 * 16, 80 * 16);
-        p.drawArc(QRectF(276, 290, 40, 70), -60 * 16, 80 * 16);
+            p.drawLine(QPointF(204, 212 - i * 7), QPointF(308, 212 - i * 7));
+        p.drawArc(QRectF(196, 296, 40, 60), 160 * 16, 80 * 16);
+        p.drawArc(QRectF(276, 296, 40, 60), -60 * 16, 80 * 16);
     }
     return image;
 }
@@ -691,7 +711,7 @@ std::array<FaceModel, kFaceModelCount> authoredFaceModels(const FaceControls& co
             FaceModel& m = models[size_t(6 + side * 4 + colour)];
             b.into(m);
             addShapeBasis(b, m, bumps);
-            const V3 c{s * 27.0f, kHeadY + 14.0f, 62.0f};
+            const V3 c{s * 27.0f, kHeadY + 14.0f, 67.0f};
             m.statMorphs.assign(3, std::vector<float>(b.points.size() * 3, 0.0f));
             m.statMorphs[1] = field(b, [&](V3 p) { return V3{-(p.z - c.z), 0, (p.x - c.x)}; });
             m.statMorphs[2] = field(b, [&](V3 p) { return V3{(p.z - c.z), 0, -(p.x - c.x)}; });
@@ -748,7 +768,7 @@ std::array<FaceModel, kFaceModelCount> authoredFaceModels(const FaceControls& co
         b.into(models[16]);
         addShapeBasis(b, models[16], bumps);
     }
-    torso(44.0f, 188.0f, 86.0f).into(models[17]);
+    torso(40.0f, 150.0f, 72.0f).into(models[17]);
     {
         // The cap: a crown over the top of the head and a brim in front.
         Builder b;
@@ -768,7 +788,7 @@ std::array<FaceModel, kFaceModelCount> authoredFaceModels(const FaceControls& co
         }, [](float a, float) { return std::make_pair(a, 0.97f); });
         b.into(models[18]);
     }
-    torso(48.0f, 196.0f, 92.0f).into(models[19]);
+    torso(42.0f, 156.0f, 76.0f).into(models[19]);
 
     // Textures; the uniform pieces wear their own templates.
     models[0].baseTexture = toRgbaImage(skinTexture(0, 0));

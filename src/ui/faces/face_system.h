@@ -100,6 +100,7 @@ private:
     int m_pictureKind = PORTRAIT_SKATER;
     int m_outfit = 1;
     uint16_t m_debugIndex = 0;
+    uint32_t m_renderSeed = 0;
     bool m_visor = false;
 
     QMatrix4x4 m_modelview;

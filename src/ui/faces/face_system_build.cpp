@@ -4,6 +4,7 @@
 #include "faces/face_styles.h"
 #include "faces/face_uniforms.h"
 #include "foundation/app_globals.h"
+#include "foundation/random_generator.h"
 #include "foundation/trace_message.h"
 #include "world/face_data.h"
 #include "world/person.h"
@@ -79,6 +80,11 @@ bool MYFACEGEN::build_face(int16_t storedAge, bool away)
     }
     if (m_params.eyeColour < 0 || m_params.eyeColour > 3)
         m_params.eyeColour = 0;
+    // The look of this picture (eyes, expression, a club's first helmet design) is drawn from the person's own
+    // sequence, the same whether his face was just made or read back.
+    g_Random.seed(m_renderSeed);
+    g_Random.reload();  // from the start of the new sequence, wherever the last one stood
+    m_params.eyeLook = int(g_Random.randIntUpTo(32767) / 32767.0 * 100.0) >= 50 ? float(randomInRange(-1, 1)) / 20.0f : 0.0f;
 
     bool success = true;
     auto fail = [&](int i, const char* what) {

@@ -49,8 +49,6 @@ uint32_t portraitSeed(const CPerson& person)
     QCryptographicHash hash(QCryptographicHash::Md5);
     hash.addData(QByteArray::number(person.id));
     hash.addData(person.GetPhotoFileName(false).toUtf8());
-    if (person.face)
-        hash.addData(person.face->faceCoordinates);
     const QByteArray d = hash.result();
     return uint32_t(uchar(d[0])) | uint32_t(uchar(d[1])) << 8 | uint32_t(uchar(d[2])) << 16 | uint32_t(uchar(d[3])) << 24;
 }
@@ -64,6 +62,7 @@ public:
     {
         g_Random.getState(m_words, m_remaining);
         g_Random.seed(seed);
+        g_Random.reload();
     }
     ~IsolatedDraws() { g_Random.setState(m_words, m_remaining); }
 
@@ -118,7 +117,7 @@ QString MYFACEGEN::render_person_picture(CPerson* person, int kind, int expressi
         m_params.set_age(int16_t(std::min<int>(person->GetAge(), 200)));
         m_params.set_team(teamIndexOf(person->teamId));
         m_params.expressionClass = expressionOverride != 0 ? expressionOverride : expressionClassForHappiness(person->happiness);
-        m_params.eyeLook = int(g_Random.randIntUpTo(32767) / 32767.0 * 100.0) >= 50 ? float(randomInRange(-1, 1)) / 20.0f : 0.0f;
+        m_renderSeed = portraitSeed(*person) ^ 0x5bd1e995u;
         built = build_face(data.modelAge, false);
     }
     const QString name = person->GetPhotoFileName(false);
@@ -206,12 +205,11 @@ uint32_t MYFACEGEN::uploadTexture(const RgbaImage& image, uint32_t reuse)
     glBindTexture(GL_TEXTURE_2D, name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    return glGetError() == GL_NO_ERROR ? name : name;
+    return name;
 }
 
 QOpenGLShaderProgram* MYFACEGEN::shaderProgram(bool jersey)
