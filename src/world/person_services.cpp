@@ -41,6 +41,11 @@ bool is_facegen_available()
     return g_FaceSystemServices.isAvailable && g_FaceSystemServices.isAvailable();
 }
 
+bool faceSystemExists()
+{
+    return g_FaceSystemServices.isAvailable != nullptr;
+}
+
 QString getFacialTypeText(int type)
 {
     switch (type) {

@@ -56,6 +56,8 @@ bool simulationExists();
 uint16_t gameNoBeardPercent();
 bool gameAllowsBeards();
 bool is_facegen_available();
+// Whether the face system exists in this run of the program (its hooks are installed while it does).
+bool faceSystemExists();
 
 // The names of the face system's lists (translated): facial types, hair and eye colours; any other value gives the
 // empty text.

@@ -33,9 +33,10 @@ extern "C" const char* __asan_default_options()
 
 extern "C" const char* __lsan_default_suppressions()
 {
-    // Mesa's software rasteriser keeps a little draw state of a context until it is unloaded, where its frames
-    // can no longer be named: the portrait tests' first draw is matched by the call that made it.
-    return "leak:libfontconfig\nleak:libdbus\nleak:libqoffscreen.so\nleak:libGLX_mesa.so\nleak:QOpenGLFunctions::glDrawArrays\n";
+    // Mesa's software rasteriser keeps a little draw state of a context and the mipmap buffers it makes until it is
+    // unloaded, where its frames can no longer be named: the calls that made them name them.
+    return "leak:libfontconfig\nleak:libdbus\nleak:libqoffscreen.so\nleak:libGLX_mesa.so\n"
+           "leak:QOpenGLFunctions::glDrawArrays\nleak:QOpenGLFunctions::glGenerateMipmap\n";
 }
 #else
 extern "C" const char* __asan_default_options()

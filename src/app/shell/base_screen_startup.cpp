@@ -6,7 +6,8 @@
 #include "services/default_data.h"
 #include "services/hints.h"
 #include "foundation/program_data_notices.h"
-#include "app/shell/gl_offscreen_context.h"
+#include "app/shell/face_life_cycle.h"
+#include "faces/face_uniforms.h"
 #include "app/shell/shell_environment.h"
 #include "services/skin_style.h"
 #include "foundation/trace_log.h"
@@ -122,30 +123,30 @@ void BaseScreen::startup()
     g_UniformsDir.cd(QStringLiteral("uniforms"));
 
     bool facesOn = false;
+    g_bFacesOffBySetting = false;
     if (g_bFacegenOffBySwitch) {
         traceMessage(QStringLiteral("Startup - Facegen DISABLED via command line"));
     } else {
         g_bFacegenEnabled = g_CSettings && g_CSettings->enable_facegen;
         if (!g_bFacegenEnabled) {
             traceMessage(QStringLiteral("Startup - Facegen DISABLED via setting"));
+            g_bFacesOffBySetting = true;
         } else {
             traceMessage(QStringLiteral("Startup - Facegen is enabled, checking OpenGL"));
-            {
-                GLOffscreenContext probe;
-                g_bFacegenEnabled = probe.is_opengl_available();
-            }
+            g_bFacegenEnabled = faceOpenGlAvailable();
             traceMessage(g_bFacegenEnabled ? QStringLiteral("Startup - Facegen is still enabled")
-                                    : QStringLiteral("Startup - Facegen is DISABLED"));
+                                           : QStringLiteral("Startup - Facegen is DISABLED"));
             facesOn = g_bFacegenEnabled;
         }
     }
     if (facesOn) {
         startupStep(step);
-        traceMessage(QStringLiteral("Startup - Successfully loaded jerseys"));
+        load_helmets();
+        traceMessage(QStringLiteral("Startup - Successfully loaded helmets"));
         startupStep(step);
         startupStep(step);
         traceMessage(init_facegen() ? QStringLiteral("Startup - Successfully initialized Facegen")
-                             : QStringLiteral("Startup - ERROR! Could not initialize Facegen"));
+                                    : QStringLiteral("Startup - ERROR! Could not initialize Facegen"));
     } else {
         traceMessage(QStringLiteral("Startup - Facegen not loaded"));
     }
@@ -210,16 +211,6 @@ void BaseScreen::startup()
     } else if (!notices.isEmpty()) {
         afterCurrentDialog(tellNotices);
     }
-}
-
-bool BaseScreen::init_facegen()
-{
-    // The face system is not part of this program yet: faces stay off.
-    if (!g_bFacegenEnabled)
-        traceMessage(QStringLiteral("Facegen is DISABLED."));
-    traceMessage(QStringLiteral("Startup - Error! myfacegen object creation failed"));
-    g_bFacegenEnabled = false;
-    return false;
 }
 
 void BaseScreen::sizeWindow()

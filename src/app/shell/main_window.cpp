@@ -1,6 +1,8 @@
 // Main: construction, the initialisation stage and the close sequence.
 #include "app/shell/main_window.h"
 
+#include "app/shell/face_life_cycle.h"
+#include "world/person_services.h"
 #include "foundation/app_globals.h"
 #include "services/base_folders.h"
 #include "services/hints.h"
@@ -113,6 +115,8 @@ void Main::init()
     connect(g_CHelper, SIGNAL(UpdateProgressBar(int, QString)), m_baseScreen, SLOT(updateProgressDialog(int, QString)));
 
     g_CSim = new CSim;
+    // The person code asks whether the simulation object exists before it draws faces (and greys hair with age).
+    g_PersonWorldServices.simulationExists = [] { return g_CSim != nullptr; };
     connect(g_CSim, SIGNAL(OpenProgressBar(int)), m_baseScreen, SLOT(openProgressDialog(int)));
     connect(g_CSim, SIGNAL(CloseProgressBar()), m_baseScreen, SLOT(closeProgressDialog()));
     connect(g_CSim, SIGNAL(UpdateProgressBar(int, QString)), m_baseScreen, SLOT(updateProgressDialog(int, QString)));
@@ -178,6 +182,7 @@ void Main::closeEvent(QCloseEvent* event)
         delete g_SaveSlotIndex;
         g_SaveSlotIndex = nullptr;
     }
+    closeFaceSystem();
     traceMessage(QStringLiteral("Main::closeEvent - Closing RKV"));
     // The trace file of this or an earlier traced run; a run that never traced has none to show.
     if (QFileInfo::exists(traceFilePath()))

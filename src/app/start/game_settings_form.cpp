@@ -5,6 +5,7 @@
 #include "foundation/globals.h"
 #include "world/beard_style.h"
 #include "world/game_settings.h"
+#include "world/person_services.h"
 #include "world/personal.h"
 
 #include <QtCore/QCoreApplication>
@@ -19,7 +20,7 @@ GameSettingsOwners openGameSettingsOwners()
     if (g_CurrentManagerIndex >= 0 && g_CurrentManagerIndex < g_PersonalList.size())
         owners.manager = g_PersonalList.at(g_CurrentManagerIndex);
     owners.beards = &g_BeardStyleList;
-    owners.facesAvailable = false;
+    owners.facesAvailable = faceSystemExists();
     return owners;
 }
 
@@ -201,4 +202,21 @@ QString saveGameSettingsValues(const GameSettingsValues& v, const GameSettingsOw
         d->m_bLoadPhotoDir = v.loadPhotoDir;
     }
     return QString();
+}
+
+GameSettingsFaceOptions gameSettingsFaceOptions(bool faceSystem, bool gameFaces, bool loadFgDir)
+{
+    GameSettingsFaceOptions o;
+    const QString off = QCoreApplication::translate("SettingsScreen", ". DEACTIVATED because FaceGen is currently disabled!");
+    o.facesChecked = faceSystem && gameFaces;
+    o.facesEnabled = faceSystem;
+    o.facesSuffix = faceSystem ? QString() : off;
+    o.fgDirChecked = faceSystem && gameFaces && loadFgDir;
+    o.fgDirEnabled = faceSystem && gameFaces;
+    if (!faceSystem)
+        o.fgDirSuffix = off;
+    else if (!gameFaces)
+        o.fgDirSuffix =
+            QCoreApplication::translate("SettingsScreen", ". DEACTIVATED because FaceGen is disabled in this saved game!");
+    return o;
 }

@@ -18,7 +18,7 @@ struct GameSettingsOwners {
     DATABASE* database = nullptr;
     CPersonal* manager = nullptr;            // the human manager, whose dismissal protection the screen shows
     QList<BeardStyle*>* beards = nullptr;    // the face system's beard styles; empty while no face system runs
-    bool facesAvailable = false;             // whether a face system runs (none exists yet)
+    bool facesAvailable = false;             // whether the face system runs in this run of the program
 };
 
 // The owners of the open game: g_GameSettings, g_HallOfFame, g_DATABASE, the staff member at
@@ -86,3 +86,15 @@ QString gameSettingsProblem(const GameSettingsValues& values, const GameSettings
 // Checks the values first and, when they are sound, writes each into its owner; answers the problem otherwise
 // and changes nothing. The face options stay as they were while no face system runs.
 QString saveGameSettingsValues(const GameSettingsValues& values, const GameSettingsOwners& owners);
+
+// The face options of the settings for: a face system in this run, faces on for the game, photofit files read from
+// the global folder. Without a face system both options are off and disabled whatever the game holds.
+struct GameSettingsFaceOptions {
+    bool facesChecked = false;
+    bool facesEnabled = false;
+    QString facesSuffix;
+    bool fgDirChecked = false;
+    bool fgDirEnabled = false;
+    QString fgDirSuffix;
+};
+GameSettingsFaceOptions gameSettingsFaceOptions(bool faceSystem, bool gameFaces, bool loadFgDir);

@@ -254,28 +254,6 @@ void UpperArea::disableTacticTemplateMenuSlot()
     m_templateMenu->setEnabled(false);
 }
 
-// Picture menu: its entries come with the face editing.
-void UpperArea::openPictureMenu() {}
-void UpperArea::update_person_picture(CPlayer*) {}
-void UpperArea::update_person_picture(CPersonal*) {}
-void UpperArea::updatePictureMenu(USHORT screen_id, int current_message)
-{
-    m_menuScreenId = screen_id;
-    m_menuMessageId = current_message;
-}
-void UpperArea::setBeardStyle(QAction*) {}
-void UpperArea::setBeardColor(QAction*) {}
-void UpperArea::setHairColor(QAction*) {}
-void UpperArea::setEyeColor(QAction*) {}
-void UpperArea::setFacialType(QAction*) {}
-void UpperArea::NewFictionalPicture() {}
-void UpperArea::RegenerateSamePicture() {}
-void UpperArea::ImportPhotoFitFile() {}
-void UpperArea::ImportPhotoFile() {}
-void UpperArea::AutoReloadPicture() {}
-void UpperArea::ShowInfo() {}
-void UpperArea::IncreaseAge() {}
-void UpperArea::IncreaseWeight() {}
 
 // The previous and next player of the browse list: the player screen on view shows him at its refresh.
 static void showBrowsedPlayer(UpperArea* bar, CPlayer* player)

@@ -59,6 +59,12 @@ public:
     QPushButton* menuButton(int index) const;
     QMenu* actionMenu() const { return m_actionMenu; }
     QMenu* pictureMenu() const { return m_pictureMenu; }
+    QPushButton* pictureButton() const { return m_pictureButton; }
+    // The file dialog of the picture menu's imports (title, start folder, filter → the chosen file, empty when
+    // cancelled); tests put their own in its place.
+    using PictureFileChooser = QString (*)(QWidget* parent, const QString& title, const QString& folder,
+                                           const QString& filter);
+    static PictureFileChooser pictureFileChooser;
     QMenu* tacticTemplateMenu() const { return m_templateMenu; }
 
     // --- Calendar browsing and finish-today (upper_area_calendar.cpp) ---
@@ -442,7 +448,7 @@ public slots:
     void OpenManagerMenu();
     void OpenSimMenu();
 
-    // Picture menu; its entries come with the face editing.
+    // Picture menu and face editing (upper_area_pictures.cpp).
     void openPictureMenu();
     void update_person_picture(CPlayer* player);
     void update_person_picture(CPersonal* personnel);
@@ -526,6 +532,9 @@ private:
     void computeTabStyles(const CTeam* team);
     void emitBackground(CTeam* t, CLeague* l);
     void clearPictures();
+    // The picture menu's person on view again, with the menu's marks (upper_area_pictures.cpp).
+    void refreshPictureMenuPerson();
+    void setPictureFaceValue(int value, QAction* action);
     void reopenHistoryEntry(int screenId);
 
     QString m_tabStyle;

@@ -159,3 +159,33 @@ TEST(GameSettingsForm, WithoutAManagerTheProtectionCannotBeSet)
 }
 
 }  // namespace
+
+// The face options for each state: no face system in this run, faces off for the game, faces on.
+TEST(GameSettingsForm, TheFaceOptionsFollowTheFaceSystemAndTheGame)
+{
+    const QString off = QStringLiteral(". DEACTIVATED because FaceGen is currently disabled!");
+    const QString gameOff = QStringLiteral(". DEACTIVATED because FaceGen is disabled in this saved game!");
+    const struct
+    {
+        bool faceSystem, gameFaces, loadFgDir;
+        bool facesChecked, facesEnabled;
+        QString facesSuffix;
+        bool fgDirChecked, fgDirEnabled;
+        QString fgDirSuffix;
+    } cases[] = {
+        {false, true, true, false, false, off, false, false, off},
+        {true, false, true, false, true, QString(), false, false, gameOff},
+        {true, true, false, true, true, QString(), false, true, QString()},
+        {true, true, true, true, true, QString(), true, true, QString()},
+    };
+    for (const auto& c : cases) {
+        const GameSettingsFaceOptions o = gameSettingsFaceOptions(c.faceSystem, c.gameFaces, c.loadFgDir);
+        SCOPED_TRACE(testing::Message() << c.faceSystem << c.gameFaces << c.loadFgDir);
+        EXPECT_EQ(o.facesChecked, c.facesChecked);
+        EXPECT_EQ(o.facesEnabled, c.facesEnabled);
+        EXPECT_EQ(o.facesSuffix, c.facesSuffix);
+        EXPECT_EQ(o.fgDirChecked, c.fgDirChecked);
+        EXPECT_EQ(o.fgDirEnabled, c.fgDirEnabled);
+        EXPECT_EQ(o.fgDirSuffix, c.fgDirSuffix);
+    }
+}

@@ -4,6 +4,7 @@
 #include "database/database.h"
 #include "foundation/screen_history.h"
 #include "support/fixture_world.h"
+#include "support/stand_in_faces.h"
 #include "support/widgets/connection_guard.h"
 #include "support/widgets/open_game.h"
 #include "support/widgets/shell_fixture.h"
@@ -153,7 +154,9 @@ TEST_F(SettingsScreenTest, TheFacePageShowsItsBoxesAndKeepsTheFaceOptionsDisable
     EXPECT_FALSE(screen->findChild<QCheckBox*>(QStringLiteral("_BlindMode"))->isVisible());
     EXPECT_FALSE(facegen->isEnabled());
     EXPECT_FALSE(fgDir->isEnabled());
-    EXPECT_TRUE(facegen->text().endsWith(QLatin1String("(currently disabled)")));
+    EXPECT_TRUE(facegen->text().endsWith(QLatin1String(". DEACTIVATED because FaceGen is currently disabled!")));
+    EXPECT_TRUE(fgDir->text().endsWith(QLatin1String(". DEACTIVATED because FaceGen is currently disabled!")));
+    EXPECT_FALSE(facegen->isChecked());
     EXPECT_TRUE(photos->isEnabled());
 
     const bool facegenBefore = g_GameSettings->use_facegen;
@@ -174,6 +177,40 @@ TEST_F(SettingsScreenTest, TheFacePageShowsItsBoxesAndKeepsTheFaceOptionsDisable
     SettingsScreen restored(entry, nullptr);
     EXPECT_EQ(restored.page(), 1);
     EXPECT_TRUE(restored.findChild<QCheckBox*>(QStringLiteral("_EnableFacegen"))->isVisibleTo(&restored));
+}
+
+// With a face system running the options come alive: faces off for the game takes the photofit folder with it.
+TEST_F(SettingsScreenTest, WithAFaceSystemTheFaceOptionsCanBeChangedAndSaved)
+{
+    rkv_test::ConnectionGuard guard;
+    rkv_test::StandInFaces faces;
+    g_GameSettings->use_facegen = true;
+    g_DATABASE->m_bLoadFGDir = true;
+    SettingsScreen* screen = openFromGameMenu();
+    ASSERT_NE(screen, nullptr);
+    base->openGameSettingsScreen(false, 1);
+    settle();
+    auto* facegen = screen->findChild<QCheckBox*>(QStringLiteral("_EnableFacegen"));
+    auto* fgDir = screen->findChild<QCheckBox*>(QStringLiteral("_LoadFGDir"));
+    ASSERT_NE(facegen, nullptr);
+    ASSERT_NE(fgDir, nullptr);
+    EXPECT_TRUE(facegen->isEnabled());
+    EXPECT_TRUE(facegen->isChecked());
+    EXPECT_EQ(facegen->text(), QStringLiteral("Use FaceGen for person pictures"));
+    EXPECT_TRUE(fgDir->isEnabled());
+    EXPECT_TRUE(fgDir->isChecked());
+
+    facegen->setChecked(false);
+    EXPECT_FALSE(fgDir->isEnabled());
+    EXPECT_FALSE(fgDir->isChecked());
+    EXPECT_TRUE(fgDir->text().endsWith(QLatin1String(". DEACTIVATED because FaceGen is disabled in this saved game!")));
+    facegen->setChecked(true);
+    EXPECT_TRUE(fgDir->isEnabled());
+    EXPECT_FALSE(fgDir->isChecked());
+    facegen->setChecked(false);
+    saveButton(screen)->click();
+    EXPECT_FALSE(g_GameSettings->use_facegen);
+    EXPECT_FALSE(g_DATABASE->m_bLoadFGDir);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "ui/widgets/styled_labels.h"
 #include "world/beard_style.h"
 
+#include <QtCore/QSignalBlocker>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDoubleSpinBox>
@@ -327,23 +328,41 @@ void SettingsScreen::buildFacePage()
     m_faceOptionsBox = new BackgroundLabel(this, tr("OTHER OPTIONS"));
     m_faceOptionsBox->setGeometry(kBeardsBoxWidth + 15, top, kBoxWidth + 80, boxHeight(3));
     const int width = m_faceOptionsBox->width();
-    const QString disabled = owners.facesAvailable ? QString() : tr(" (currently disabled)");
-    QCheckBox* facegen = checkRow(m_faceOptionsBox, tr("Use FaceGen for person pictures") + disabled,
-                                  "_EnableFacegen", rowY(0), width);
+    QCheckBox* facegen = checkRow(m_faceOptionsBox, QString(), "_EnableFacegen", rowY(0), width);
     facegen->setToolTip(tr("Turning this option off will replace the FaceGen player portraits with static placeholder "
                            "images. This will speed up the loading of some screens, particularly on slower "
                            "computers. You cannot use FaceGen when it's not enabled in the main settings.<br>"));
-    QCheckBox* fgDir = checkRow(m_faceOptionsBox, tr("Load FG Files From Global Directory") + disabled, "_LoadFGDir",
-                                rowY(1), width);
+    QCheckBox* fgDir = checkRow(m_faceOptionsBox, QString(), "_LoadFGDir", rowY(1), width);
     fgDir->setToolTip(tr("If true, RKV will search inside the \"global\" folder /fg_files when it looks for a player "
                          "picture. You cannot load PhotoFit files when FaceGen is disabled.<br>"));
     QCheckBox* photoDir = checkRow(m_faceOptionsBox, tr("Load Photos From Global Directory"), "_LoadPhotoDir",
                                    rowY(2), width);
     photoDir->setToolTip(tr("If true, RKV will search inside the \"global\" folder /photos when it looks for a player "
                             "picture.<br>"));
-    // No face system exists yet: its options are shown as they stand but cannot be changed.
-    facegen->setEnabled(owners.facesAvailable);
-    fgDir->setEnabled(owners.facesAvailable);
+    connect(facegen, SIGNAL(toggled(bool)), this, SLOT(changeFacegen()));
+}
+
+// The face options' texts and states: without a face system in this run both are off and say so; with faces off
+// for the game the photofit folder cannot be chosen.
+void SettingsScreen::showFaceOptions(bool gameFaces, bool loadFgDir)
+{
+    const GameSettingsFaceOptions o = gameSettingsFaceOptions(openGameSettingsOwners().facesAvailable, gameFaces,
+                                                              loadFgDir);
+    auto* facegen = child<QCheckBox>(this, "_EnableFacegen");
+    auto* fgDir = child<QCheckBox>(this, "_LoadFGDir");
+    const QSignalBlocker quiet(facegen);
+    facegen->setText(tr("Use FaceGen for person pictures") + o.facesSuffix);
+    facegen->setChecked(o.facesChecked);
+    facegen->setEnabled(o.facesEnabled);
+    fgDir->setText(tr("Load FG Files From Global Directory") + o.fgDirSuffix);
+    fgDir->setChecked(o.fgDirChecked);
+    fgDir->setEnabled(o.fgDirEnabled);
+}
+
+void SettingsScreen::changeFacegen()
+{
+    auto* fgDir = child<QCheckBox>(this, "_LoadFGDir");
+    showFaceOptions(child<QCheckBox>(this, "_EnableFacegen")->isChecked(), fgDir->isChecked() && fgDir->isEnabled());
 }
 
 void SettingsScreen::showValues(const GameSettingsValues& v)
@@ -366,8 +385,7 @@ void SettingsScreen::showValues(const GameSettingsValues& v)
     for (int i = 0; i < v.beardWeights.size(); ++i)
         if (auto* spin = findChild<SpinBox*>(QStringLiteral("_beard_val_%1").arg(i)))
             spin->setValue(v.beardWeights.at(i));
-    child<QCheckBox>(this, "_EnableFacegen")->setChecked(v.useFacegen);
-    child<QCheckBox>(this, "_LoadFGDir")->setChecked(v.loadFgDir);
+    showFaceOptions(v.useFacegen, v.loadFgDir);
     child<QCheckBox>(this, "_LoadPhotoDir")->setChecked(v.loadPhotoDir);
 }
 
@@ -391,8 +409,11 @@ GameSettingsValues SettingsScreen::shownValues() const
     for (int i = 0; i < v.beardWeights.size(); ++i)
         if (auto* spin = findChild<SpinBox*>(QStringLiteral("_beard_val_%1").arg(i)))
             v.beardWeights[i] = spin->value();
-    v.useFacegen = child<QCheckBox>(this, "_EnableFacegen")->isChecked();
-    v.loadFgDir = child<QCheckBox>(this, "_LoadFGDir")->isChecked();
+    // Without a face system the two boxes show off whatever the game holds; the game keeps its values.
+    if (child<QCheckBox>(this, "_EnableFacegen")->isEnabled()) {
+        v.useFacegen = child<QCheckBox>(this, "_EnableFacegen")->isChecked();
+        v.loadFgDir = child<QCheckBox>(this, "_LoadFGDir")->isChecked();
+    }
     v.loadPhotoDir = child<QCheckBox>(this, "_LoadPhotoDir")->isChecked();
     return v;
 }

@@ -33,12 +33,14 @@ public slots:
     void showActiveWidget();
     // Checks the shown values and stores them in the open game; a wrong value is named and nothing is stored.
     void saveSettings();
+    void changeFacegen();
 
 private:
     void buildUi();
     void buildGamePage();
     void buildFacePage();
     void showValues(const GameSettingsValues& values);
+    void showFaceOptions(bool gameFaces, bool loadFgDir);
 
     int m_page = 0;
     GameSettingsValues m_loaded;

@@ -6,6 +6,8 @@
 #include "app/start/start_screen_rules.h"
 #include "foundation/globals.h"
 #include "foundation/skin_paths.h"
+#include "ui/faces/face_system.h"
+#include "ui/screens/start/off_screen_rendering_widget.h"
 #include "ui/widgets/buttons.h"
 
 #include <QtCore/QFileInfo>
@@ -149,4 +151,16 @@ void StartScreen::updateScreen()
 void StartScreen::openOffScreenRenderingWidget()
 {
     // The window is the parent of the face system's rendering device; without a face system there is none to make.
+    if (!g_MyFaceGen)
+        return;
+    if (g_OffScreenRenderingWidget) {
+        g_OffScreenRenderingWidget->close();
+        delete g_OffScreenRenderingWidget;
+        g_OffScreenRenderingWidget = nullptr;
+    }
+    auto* window = new OffScreenRenderingWidget;
+    g_OffScreenRenderingWidget = window;
+    window->setGeometry(50, 50, 1152, 512);
+    window->setAttribute(Qt::WA_DontShowOnScreen);
+    window->show();
 }

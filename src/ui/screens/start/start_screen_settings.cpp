@@ -1,6 +1,7 @@
 // StartScreen: the settings page: its tabs and four panels, and the slots that change and store the program settings.
 #include "ui/screens/start/start_screen.h"
 
+#include "app/shell/face_life_cycle.h"
 #include "app/start/program_settings_form.h"
 #include "app/start/start_screen_rules.h"
 #include "foundation/app_globals.h"
@@ -9,6 +10,8 @@
 #include "foundation/settings_file.h"
 #include "foundation/trace_log.h"
 #include "platform/platform.h"
+#include "world/person_services.h"
+#include "ui/faces/face_system.h"
 #include "ui/widgets/buttons.h"
 #include "ui/widgets/combo_boxes.h"
 #include "ui/widgets/styled_labels.h"
@@ -148,7 +151,7 @@ void StartScreen::buildSettingsPage()
     item->setGeometry(25, 130, 250, 20);
     connect(item, SIGNAL(clicked()), this, SLOT(CreateItemDialogSlot()));
 
-    // Faces: built as the settings hold them, but disabled while the program has no face system.
+    // Faces.
     panel = m_settingsPanels[2];
     rowCaption(panel, "shader_mode", QRect(25, 20, 175, 22), tr("OpenGL Shader Mode"));
     m_shaderBox = valueBox(panel, QRect(200, 20, 320, 22), {tr("Shader Mode"), tr("No Shader Mode"), tr("3D Disabled")},
@@ -176,11 +179,13 @@ void StartScreen::buildSettingsPage()
     connect(m_facesCheck, SIGNAL(stateChanged(int)), this, SLOT(EnableFacegen(int)));
     rowCaption(panel, "note_fg_restart", QRect(25, 262, 525, 22),
                tr("Note: You must start the game again for the changes to take effect!"));
-    const bool facesAvailable = g_bFacegenEnabled;
-    if (!facesAvailable) {
+    // Without a face system in this run the options cannot be tried and stay disabled; only faces switched off by
+    // this very setting can be switched on again here, for the next start.
+    if (!faceSystemExists()) {
         for (QWidget* control : std::initializer_list<QWidget*>{m_shaderBox, m_renderModeBox, m_capsCheck, m_zoomBox,
                                                                 m_facesCheck})
             control->setEnabled(false);
+        m_facesCheck->setEnabled(g_bFacesOffBySetting);
         rowCaption(panel, "faces_disabled", QRect(25, 296, 525, 22), tr("The face options are currently disabled."));
     }
 
@@ -327,7 +332,11 @@ void StartScreen::UseRollingSaves()
 
 void StartScreen::SelectShaderMode(int)
 {
-    changeProgramSetting(int(ProgramSetting::ShaderMode), m_shaderBox->currentData().toInt());
+    const int level = m_shaderBox->currentData().toInt();
+    // The running face system draws at the chosen level at once, as far as its OpenGL version allows.
+    if (g_MyFaceGen && level <= g_MyFaceGen->highestOpenGlLevel())
+        g_MyFaceGen->setOpenGlLevel(level);
+    changeProgramSetting(int(ProgramSetting::ShaderMode), level);
 }
 
 void StartScreen::SelectRenderMode(int)

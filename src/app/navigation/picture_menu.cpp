@@ -1,0 +1,249 @@
+// The picture menu's entries for the person on view and their effects on his face description and picture.
+#include "app/navigation/picture_menu.h"
+
+#include "database/database.h"
+#include "foundation/app_globals.h"
+#include "foundation/globals.h"
+#include "world/beard_style.h"
+#include "world/face_data.h"
+#include "world/person.h"
+#include "world/person_services.h"
+#include "world/personal.h"
+#include "world/players/player.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("UpperArea", text);
+}
+
+QString marked(const QString& text, bool mark)
+{
+    return mark ? QStringLiteral("* ") + text : text;
+}
+
+PictureMenuEntry command(const char* text, PictureCommand which, bool enabled)
+{
+    PictureMenuEntry e;
+    e.text = tr(text);
+    e.command = which;
+    e.enabled = enabled;
+    return e;
+}
+
+PictureMenuEntry submenu(const char* text, FaceValue value, bool enabled)
+{
+    PictureMenuEntry e;
+    e.text = tr(text);
+    e.submenu = true;
+    e.value = value;
+    e.enabled = enabled;
+    return e;
+}
+
+// The choices of a value list named by one of the face system's list texts; -1 as current marks nothing.
+QVector<PictureMenuChoice> listChoices(int count, QString (*name)(int), int current)
+{
+    QVector<PictureMenuChoice> out;
+    for (int v = 0; v < count; ++v)
+        out.append({v, marked(name(v), v == current)});
+    return out;
+}
+
+// The person's picture folder in the open game, when there is one and it exists.
+QString existingPictureFolder(bool player)
+{
+    if (!g_DATABASE || !g_PersonWorldServices.pictureFolder)
+        return QString();
+    const QString folder = g_PersonWorldServices.pictureFolder(player);
+    return !folder.isEmpty() && QDir(folder).exists() ? folder : QString();
+}
+
+// Deletes the face description, clears the face fields and removes the picture file; nothing without a game's
+// picture folder to remove it from.
+void forgetFace(const PictureSubject& s)
+{
+    const QString folder = existingPictureFolder(s.isPlayer());
+    if (folder.isEmpty())
+        return;
+    const QDir dir(folder);
+    s.person->DeleteFace(&dir);
+}
+
+void render(const PictureSubject& s)
+{
+    s.person->RenderFictionalPicture(s.isPlayer());
+}
+
+}  // namespace
+
+PictureSubject pictureMenuSubject(uint16_t screenId)
+{
+    PictureSubject s;
+    if (screenId == kPictureMenuPlayerScreen) {
+        s.player = DATABASE::GetPlayer(g_SelectedPlayerId);
+        s.person = s.player;
+    } else if (screenId == kPictureMenuStaffScreen) {
+        s.staff = DATABASE::GetPersonal(g_SelectedStaffId);
+        s.person = s.staff;
+    }
+    return s;
+}
+
+bool pictureFacesUsable()
+{
+    return is_facegen_available();
+}
+
+bool pictureFaceSystemExists()
+{
+    return faceSystemExists();
+}
+
+PictureMenuPlan planPictureMenu(uint16_t screenId, bool developerTools)
+{
+    PictureMenuPlan plan;
+    plan.screenId = screenId;
+    if (screenId != kPictureMenuPlayerScreen && screenId != kPictureMenuStaffScreen)
+        return plan;
+    const PictureSubject s = pictureMenuSubject(screenId);
+    const FaceData* face = s.person ? s.person->face : nullptr;
+    const bool hasFace = face != nullptr;
+    const int facialType = hasFace ? s.person->GetFaceEthnicity() : 0;
+    const bool usable = pictureFacesUsable();
+
+    plan.entries.append(command("Regenerate same picture", PictureCommand::RegenerateSame, usable));
+    plan.entries.append(command("New fictional picture", PictureCommand::NewFictional, usable));
+    plan.entries.append(command("Import PhotoFit (Facegen) file", PictureCommand::ImportPhotofit, usable));
+    plan.entries.append(command("Import photo file", PictureCommand::ImportPhoto, true));
+    plan.entries.append(command("Auto-reload picture", PictureCommand::AutoReload, true));
+
+    PictureMenuEntry beard = submenu("Set beard style", FaceValue::BeardStyle, hasFace);
+    beard.choices.append({0, marked(tr("(None)"), hasFace && face->beardStyle == 0)});
+    for (const BeardStyle* style : g_BeardStyleList)
+        if (style)
+            beard.choices.append({int(style->id), marked(style->name, hasFace && face->beardStyle == style->id)});
+    plan.entries.append(beard);
+
+    PictureMenuEntry hair = submenu("Set hair color", FaceValue::HairColour, hasFace);
+    hair.choices = listChoices(6, getHairColorText, hasFace ? face->hairColour : -1);
+    plan.entries.append(hair);
+    PictureMenuEntry beardColour = submenu("Set beard color", FaceValue::BeardColour, hasFace);
+    beardColour.choices = listChoices(6, getHairColorText, hasFace ? face->beardColour : -1);
+    plan.entries.append(beardColour);
+    PictureMenuEntry type = submenu("Set facial type", FaceValue::FacialType, true);
+    type.choices = listChoices(6, getFacialTypeText, facialType);
+    plan.entries.append(type);
+    PictureMenuEntry eyes = submenu("Set eye color", FaceValue::EyeColour, hasFace);
+    eyes.choices = listChoices(4, getEyeColorText, hasFace ? face->eyeColour : -1);
+    plan.entries.append(eyes);
+
+    if (developerTools) {
+        plan.entries.append(command("Age += 5 years", PictureCommand::IncreaseAge, hasFace));
+        plan.entries.append(command("Weight += 10 lbs", PictureCommand::IncreaseWeight, hasFace));
+    }
+    plan.entries.append(command("Show Info", PictureCommand::ShowInfo, true));
+    return plan;
+}
+
+bool regenerateSamePicture(const PictureSubject& s)
+{
+    if (!s.person || !s.person->face)
+        return false;
+    render(s);
+    return true;
+}
+
+bool newFictionalPicture(const PictureSubject& s)
+{
+    if (!s.person)
+        return false;
+    forgetFace(s);
+    render(s);
+    return true;
+}
+
+bool autoReloadPicture(const PictureSubject& s)
+{
+    if (!s.person)
+        return false;
+    forgetFace(s);
+    return true;
+}
+
+bool setPictureFaceValue(const PictureSubject& s, FaceValue value, int chosen)
+{
+    if (!s.person)
+        return false;
+    FaceData* face = s.person->face;
+    if (value == FaceValue::FacialType) {
+        forgetFace(s);
+        // Without a game to forget the face in, the kept face is drawn again for the new type.
+        s.person->SetFaceEthnicity(chosen);
+    } else {
+        if (!face)
+            return false;
+        switch (value) {
+        case FaceValue::HairColour: face->hairColour = chosen; break;
+        case FaceValue::BeardColour: face->beardColour = chosen; break;
+        case FaceValue::EyeColour: face->eyeColour = chosen; break;
+        case FaceValue::BeardStyle:
+            face->beardStyle = int16_t(chosen);
+            face->pictureBeardStyle = int16_t(chosen);
+            break;
+        case FaceValue::FacialType: break;
+        }
+    }
+    render(s);
+    return true;
+}
+
+bool increasePictureAge(const PictureSubject& s)
+{
+    if (!s.person || !s.person->face)
+        return false;
+    s.person->birthDate = s.person->birthDate.addYears(-5);
+    return regenerateSamePicture(s);
+}
+
+bool increasePictureWeight(const PictureSubject& s)
+{
+    if (!s.person || !s.person->face)
+        return false;
+    s.person->weight = uint16_t(s.person->weight + 10);
+    return regenerateSamePicture(s);
+}
+
+bool importPictureFile(const PictureSubject& s, const QString& file)
+{
+    if (!s.person || !QFileInfo::exists(file))
+        return false;
+    const QString folder = existingPictureFolder(s.isPlayer());
+    if (folder.isEmpty())
+        return false;
+    return s.person->ImportPhoto(file, QDir(folder));
+}
+
+bool importPhotofitPictureFile(const PictureSubject& s, const QString& file)
+{
+    const QFileInfo info(file);
+    if (!s.person || !info.exists() || !pictureFaceSystemExists())
+        return false;
+    forgetFace(s);
+    bool loaded = false;
+    if (g_FaceSystemServices.loadPhotofitFile)
+        loaded = g_FaceSystemServices.loadPhotofitFile(s.person, info.absoluteDir(), info.fileName());
+    // A file the face system cannot read leaves whatever face the person then has to be drawn.
+    render(s);
+    return loaded;
+}
+
+QString pictureInfoText(const PictureSubject& s)
+{
+    return s.person ? s.person->GetPictureStatusText() : QString();
+}

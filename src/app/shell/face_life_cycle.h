@@ -1,0 +1,14 @@
+// The face system's life cycle: whether OpenGL lets it run, its start with the program, its end with the window.
+#pragma once
+
+// Whether an off-screen OpenGL context of the level the faces need can be made. Tests put their own answer in
+// place (to run as on a machine without OpenGL); null asks the driver.
+extern bool (*g_FaceOpenGlCheck)();
+bool faceOpenGlAvailable();
+
+// Faces stayed off at start-up because the settings had them off (the settings page can switch them on again).
+extern bool g_bFacesOffBySetting;
+
+// Ends the face system in order: the default helmets, the hair and beard styles, the face system itself, then the
+// off-screen rendering window. Nothing happens for what does not exist.
+void closeFaceSystem();

@@ -1,0 +1,146 @@
+// Rendered portraits in the running program on the X server: the face system started by the real start-up draws the
+// player's and the staff member's portraits on their profiles, and the open picture menu over them, at both window
+// sizes; the pictures are kept as artefacts.
+#include "app/shell/base_screen.h"
+#include "app/shell/main_window.h"
+#include "database/database.h"
+#include "foundation/app_globals.h"
+#include "foundation/globals.h"
+#include "support/profile_world.h"
+#include "support/test_environment.h"
+#include "support/widgets/connection_guard.h"
+#include "support/widgets/shell_fixture.h"
+#include "ui/faces/face_system.h"
+#include "ui/navigation/upper_area.h"
+#include "ui/screens/player/player_info_screen.h"
+#include "world/game_settings.h"
+#include "world/person_services.h"
+#include "world/personal.h"
+#include "world/players/player.h"
+#include "world/teams/team.h"
+
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QPainter>
+#include <QtTest/QTest>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QPushButton>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+void settle()
+{
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTest::qWait(20);
+    }
+}
+
+QString picturesFolder;
+QString pictureFolderOf(bool player)
+{
+    return picturesFolder + (player ? QStringLiteral("/player_pics") : QStringLiteral("/personnel_pics"));
+}
+
+// The face system's picture, as the renderer saves it, on view.
+bool portraitShown(const QPixmap* pixmap)
+{
+    return pixmap && !pixmap->isNull() && pixmap->size() == QSize(170, 154);
+}
+
+class PortraitsOnX : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            GTEST_SKIP() << "needs the X server of the test command";
+        // Mesa's JIT rasteriser registers its code with the unwinder, which deadlocks against the sanitizer's slow
+        // unwinding that the X server's tests use; the plain software rasteriser draws the same pictures.
+        qputenv("GALLIUM_DRIVER", "softpipe");
+    }
+};
+
+TEST_F(PortraitsOnX, TheProfilesShowRenderedPortraitsAndThePictureMenu)
+{
+    for (const QSize& size : {QSize(1920, 1080), QSize(1440, 900)}) {
+        SCOPED_TRACE(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).toStdString());
+        rkv_test::ShellFixture shell;
+        shell.chooseWindow(size);
+        Main* window = shell.start({QStringLiteral("/opt/tracemode/rinkvale")});
+        if (!g_MyFaceGen)
+            GTEST_SKIP() << "no OpenGL context for the faces on this X server";
+        BaseScreen* base = shell.baseScreen();
+        base->closeDialog();
+        settle();
+        {
+            auto world = std::make_unique<rkv_test::ProfileWorld>();
+            QTemporaryDir folder;
+            picturesFolder = folder.path();
+            QDir(folder.path()).mkpath(QStringLiteral("player_pics"));
+            QDir(folder.path()).mkpath(QStringLiteral("personnel_pics"));
+            auto database = std::make_unique<DATABASE>(QStringLiteral("Portraits.lg"));
+            database->m_bGameLoaded = true;
+            database->m_pPlayerPicsDir = new QDir(pictureFolderOf(true));
+            database->m_pPersonnelPicsDir = new QDir(pictureFolderOf(false));
+            g_DATABASE = database.get();
+            const PersonWorldServices previous = g_PersonWorldServices;
+            g_PersonWorldServices.gameOpen = [] { return true; };
+            g_PersonWorldServices.pictureFolder = pictureFolderOf;
+            ASSERT_NE(g_GameSettings, nullptr);
+            g_GameSettings->use_facegen = true;
+            ASSERT_TRUE(is_facegen_available());
+            world->club0->humanTeam = true;
+            world->manager->humanManager = true;
+            base->showUpperArea(true);
+            base->upperArea()->SetUpperArea(0, 0);
+            base->upperArea()->UpdateUpperArea();
+            const QString suffix = QStringLiteral("_%1x%2.png").arg(size.width()).arg(size.height());
+            const QString artefacts = rkv_test::ProgramEnvironment::artefactFolder() + QLatin1Char('/');
+
+            g_SelectedPlayerId = world->skaterId;
+            base->openPlayerInfoScreen(false, false, PlayerInfoScreen::ProfilePage);
+            settle();
+            UpperArea* bar = base->upperArea();
+            EXPECT_TRUE(portraitShown(bar->personPictureLabel()->pixmap()));
+            EXPECT_TRUE(window->grab().save(artefacts + QStringLiteral("portrait_player_profile") + suffix));
+
+            // The open menu and its beard styles over the profile.
+            QMenu* menu = bar->pictureMenu();
+            menu->popup(bar->pictureButton()->mapToGlobal(QPoint(0, 27)));
+            settle();
+            QImage shot = window->grab().toImage();
+            QPainter painter(&shot);
+            painter.drawPixmap(window->mapFromGlobal(menu->pos()), menu->grab());
+            painter.end();
+            menu->hide();
+            EXPECT_TRUE(shot.save(artefacts + QStringLiteral("portrait_picture_menu") + suffix));
+
+            g_SelectedPlayerId = world->goalieId;
+            base->openPlayerInfoScreen(false, false, PlayerInfoScreen::ProfilePage);
+            settle();
+            EXPECT_TRUE(portraitShown(bar->personPictureLabel()->pixmap()));
+            EXPECT_TRUE(window->grab().save(artefacts + QStringLiteral("portrait_goalie_profile") + suffix));
+
+            g_SelectedStaffId = g_PersonalList.indexOf(world->manager);
+            base->openStaffInfoScreen(false);
+            settle();
+            EXPECT_TRUE(portraitShown(bar->personPictureLabel()->pixmap()));
+            EXPECT_TRUE(window->grab().save(artefacts + QStringLiteral("portrait_staff_profile") + suffix));
+
+            base->closeCurrentScreen();
+            settle();
+            g_PersonWorldServices = previous;
+            g_DATABASE = nullptr;
+            database.reset();
+            world.reset();
+        }
+        shell.stop();
+    }
+}
+
+}  // namespace
