@@ -119,7 +119,7 @@ PictureMenuPlan planPictureMenu(uint16_t screenId, bool developerTools)
 
     plan.entries.append(command("Regenerate same picture", PictureCommand::RegenerateSame, usable));
     plan.entries.append(command("New fictional picture", PictureCommand::NewFictional, usable));
-    plan.entries.append(command("Import PhotoFit (Facegen) file", PictureCommand::ImportPhotofit, usable));
+    plan.entries.append(command("Import photofit file", PictureCommand::ImportPhotofit, usable));
     plan.entries.append(command("Import photo file", PictureCommand::ImportPhoto, true));
     plan.entries.append(command("Auto-reload picture", PictureCommand::AutoReload, true));
 

@@ -345,7 +345,7 @@ std::vector<SubMenuTab> subMenuTabs(int type, const SubMenuBuildState& s)
         break;
     case 32:
         twoTabs(out, 120, {"_gameSettings", "Game Settings", 0, "openGameSettingsSlot"},
-                {"_gameSettingsFacegen", "Facegen Settings", 0, "openGameSettingsFacegenSlot"});
+                {"_gameSettingsFacegen", "Face Settings", 0, "openGameSettingsFacegenSlot"});
         break;
     case 33: case 34:
         twoTabs(out, 120, {"_teamScouting", "Scouting", 0, "openTeamScoutingScreenSlot"},

@@ -87,7 +87,7 @@ protected:
 
 TEST_F(PictureMenuTest, TheProfilesOfferTheEntriesInOrderAndOtherScreensNone)
 {
-    const QStringList expected = {"Regenerate same picture", "New fictional picture", "Import PhotoFit (Facegen) file",
+    const QStringList expected = {"Regenerate same picture", "New fictional picture", "Import photofit file",
                                   "Import photo file", "Auto-reload picture", "Set beard style", "Set hair color",
                                   "Set beard color", "Set facial type", "Set eye color", "Show Info"};
     EXPECT_EQ(texts(planPictureMenu(kPictureMenuPlayerScreen, false)), expected);
@@ -136,7 +136,7 @@ TEST_F(PictureMenuTest, TheFaceEntriesNeedUsableFacesTheOthersNot)
 {
     faces.usable = false;
     const PictureMenuPlan plan = planPictureMenu(kPictureMenuStaffScreen, false);
-    for (const char* text : {"Regenerate same picture", "New fictional picture", "Import PhotoFit (Facegen) file"})
+    for (const char* text : {"Regenerate same picture", "New fictional picture", "Import photofit file"})
         EXPECT_FALSE(entryNamed(plan, text)->enabled) << text;
     for (const char* text : {"Import photo file", "Auto-reload picture", "Set facial type", "Show Info"})
         EXPECT_TRUE(entryNamed(plan, text)->enabled) << text;

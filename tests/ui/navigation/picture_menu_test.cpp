@@ -165,7 +165,7 @@ TEST(PictureMenuLive, TheProfileShowsThePictureButtonWithTheMenuOfThePlayer)
     QStringList texts;
     for (QAction* a : app.menu()->actions())
         texts << a->text();
-    EXPECT_EQ(texts, (QStringList{"Regenerate same picture", "New fictional picture", "Import PhotoFit (Facegen) file",
+    EXPECT_EQ(texts, (QStringList{"Regenerate same picture", "New fictional picture", "Import photofit file",
                                   "Import photo file", "Auto-reload picture", "Set beard style", "Set hair color",
                                   "Set beard color", "Set facial type", "Set eye color", "Show Info"}));
     EXPECT_EQ(choice(app.menu(), "Set beard style", 9)->text(), QStringLiteral("* Goatee 9"));
@@ -325,7 +325,7 @@ TEST(PictureMenuLive, WithoutUsableFacesTheFaceEntriesAreOffAndTheBarShowsTheFal
     stored.fill(QColor(10, 120, 10));
     ASSERT_TRUE(stored.save(app.faces->picturePath(*skater, true)));
     app.openPlayer(skater);
-    for (const char* text : {"Regenerate same picture", "New fictional picture", "Import PhotoFit (Facegen) file"})
+    for (const char* text : {"Regenerate same picture", "New fictional picture", "Import photofit file"})
         EXPECT_FALSE(entry(app.menu(), text)->isEnabled()) << text;
     EXPECT_EQ(barColour(app.bar()), QColor(10, 120, 10));
     choice(app.menu(), "Set hair color", 4)->trigger();
