@@ -207,7 +207,7 @@ QString saveGameSettingsValues(const GameSettingsValues& v, const GameSettingsOw
 GameSettingsFaceOptions gameSettingsFaceOptions(bool faceSystem, bool gameFaces, bool loadFgDir)
 {
     GameSettingsFaceOptions o;
-    const QString off = QCoreApplication::translate("SettingsScreen", ". DEACTIVATED because FaceGen is currently disabled!");
+    const QString off = QCoreApplication::translate("SettingsScreen", ". DEACTIVATED because faces are currently disabled!");
     o.facesChecked = faceSystem && gameFaces;
     o.facesEnabled = faceSystem;
     o.facesSuffix = faceSystem ? QString() : off;
@@ -217,6 +217,6 @@ GameSettingsFaceOptions gameSettingsFaceOptions(bool faceSystem, bool gameFaces,
         o.fgDirSuffix = off;
     else if (!gameFaces)
         o.fgDirSuffix =
-            QCoreApplication::translate("SettingsScreen", ". DEACTIVATED because FaceGen is disabled in this saved game!");
+            QCoreApplication::translate("SettingsScreen", ". DEACTIVATED because faces are disabled in this saved game!");
     return o;
 }

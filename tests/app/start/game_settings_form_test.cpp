@@ -163,8 +163,8 @@ TEST(GameSettingsForm, WithoutAManagerTheProtectionCannotBeSet)
 // The face options for each state: no face system in this run, faces off for the game, faces on.
 TEST(GameSettingsForm, TheFaceOptionsFollowTheFaceSystemAndTheGame)
 {
-    const QString off = QStringLiteral(". DEACTIVATED because FaceGen is currently disabled!");
-    const QString gameOff = QStringLiteral(". DEACTIVATED because FaceGen is disabled in this saved game!");
+    const QString off = QStringLiteral(". DEACTIVATED because faces are currently disabled!");
+    const QString gameOff = QStringLiteral(". DEACTIVATED because faces are disabled in this saved game!");
     const struct
     {
         bool faceSystem, gameFaces, loadFgDir;

@@ -154,8 +154,8 @@ TEST_F(SettingsScreenTest, TheFacePageShowsItsBoxesAndKeepsTheFaceOptionsDisable
     EXPECT_FALSE(screen->findChild<QCheckBox*>(QStringLiteral("_BlindMode"))->isVisible());
     EXPECT_FALSE(facegen->isEnabled());
     EXPECT_FALSE(fgDir->isEnabled());
-    EXPECT_TRUE(facegen->text().endsWith(QLatin1String(". DEACTIVATED because FaceGen is currently disabled!")));
-    EXPECT_TRUE(fgDir->text().endsWith(QLatin1String(". DEACTIVATED because FaceGen is currently disabled!")));
+    EXPECT_TRUE(facegen->text().endsWith(QLatin1String(". DEACTIVATED because faces are currently disabled!")));
+    EXPECT_TRUE(fgDir->text().endsWith(QLatin1String(". DEACTIVATED because faces are currently disabled!")));
     EXPECT_FALSE(facegen->isChecked());
     EXPECT_TRUE(photos->isEnabled());
 
@@ -203,7 +203,7 @@ TEST_F(SettingsScreenTest, WithAFaceSystemTheFaceOptionsCanBeChangedAndSaved)
     facegen->setChecked(false);
     EXPECT_FALSE(fgDir->isEnabled());
     EXPECT_FALSE(fgDir->isChecked());
-    EXPECT_TRUE(fgDir->text().endsWith(QLatin1String(". DEACTIVATED because FaceGen is disabled in this saved game!")));
+    EXPECT_TRUE(fgDir->text().endsWith(QLatin1String(". DEACTIVATED because faces are disabled in this saved game!")));
     facegen->setChecked(true);
     EXPECT_TRUE(fgDir->isEnabled());
     EXPECT_FALSE(fgDir->isChecked());
