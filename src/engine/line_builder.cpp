@@ -10,6 +10,8 @@
 #include "world/players/player_template.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -45,10 +47,47 @@ void LineupDraft::Clear()
     shooterCount = 0;
 }
 
-LineBuilder::LineBuilder() : m_ratings(kRatingEntries), m_values(kValueEntries)
+LineBuilder::LineBuilder()
+    : m_ratings(kRatingEntries), m_values(kValueEntries), m_factSlots(kFactSlots, 0)
 {
     for (std::vector<CPlayer*>* pool : {&m_skaters, &m_forwards, &m_defence, &m_allForwards, &m_allDefence})
         pool->reserve(64);
+    m_facts.reserve(64);
+    m_lineupValues.reserve(64);
+}
+
+LineBuilder::CandidateFacts& LineBuilder::ReadFacts(const CPlayer* player)
+{
+    // Kept below half full, so a search always meets an empty slot; past that a candidate is read into the
+    // spare entry at the end each time he is asked for.
+    constexpr size_t kMostFacts = kFactSlots / 2;
+    size_t slot = (reinterpret_cast<uintptr_t>(player) >> 4) % kFactSlots;
+    while (m_factSlots[slot] != 0) {
+        CandidateFacts& facts = m_facts[m_factSlots[slot] - 1];
+        if (facts.player == player)
+            return facts;
+        slot = (slot + 1) % kFactSlots;
+    }
+    if (m_facts.size() < kMostFacts) {
+        m_facts.emplace_back();
+        m_factSlots[slot] = uint16_t(m_facts.size());
+    } else if (m_facts.size() == kMostFacts) {
+        m_facts.emplace_back();  // the spare entry, never found by a search
+    }
+    CandidateFacts& facts = m_facts[std::min(m_facts.size(), kMostFacts + 1) - 1];
+    facts.player = player;
+    facts.weight = Weight(player);
+    facts.positions[RULE_NONE] = PositionsOf(RULE_NONE, player);
+    facts.positions[RULE_FORWARD] = PositionsOf(RULE_FORWARD, player);
+    facts.positions[RULE_DEFENCE] = PositionsOf(RULE_DEFENCE, player);
+    for (int p = 0; p < 6; ++p)
+        facts.positionRating[p] = player->GetPositionRating(uint16_t(p), 0);
+    return facts;
+}
+
+inline const LineBuilder::CandidateFacts& LineBuilder::FactsOf(const CPlayer* player)
+{
+    return ReadFacts(player);
 }
 
 inline double LineBuilder::RoleRating(const CPlayer* player, int role, double offset, int positionFit,
@@ -265,8 +304,9 @@ LineBuilder::Winner LineBuilder::RunPick(const Pick& pick)
     }
 
     for (CPlayer* candidate : *pick.pool) {
-        const double weight = Weight(candidate);
-        const CandidatePositions positions = PositionsOf(pick.rule, candidate);
+        const CandidateFacts& facts = FactsOf(candidate);
+        const double weight = facts.weight;
+        const CandidatePositions& positions = facts.positions[pick.rule];
         Winner found;
         found.player = candidate;
         double total = 0.0;
@@ -284,8 +324,9 @@ LineBuilder::Winner LineBuilder::RunPick(const Pick& pick)
             int placedPosition[kPlannedRoles];
             int placedArgument[kPlannedRoles];
             const int secondPosition = found.position;
-            const int secondArgument =
-                second && secondPosition >= 0 ? candidate->GetPositionRating(uint16_t(secondPosition), 0) : 20;
+            const int secondArgument = !second || secondPosition < 0 ? 20
+                                       : secondPosition < 6      ? facts.positionRating[secondPosition]
+                                                                 : candidate->GetPositionRating(uint16_t(secondPosition), 0);
             // Rates the candidate in role r in the slot at place `at` of the pass, keeping the best.
             const auto rate = [&](int at, int r, const SlotRole& entry) {
                 int position = -1;
@@ -365,15 +406,18 @@ void LineBuilder::Build(const Setup& setup, const std::vector<CPlayer*>& skaters
     }
     const CTeam* team = setup.team;
     m_skaters.assign(skaters.begin(), skaters.end());
+    m_lineupValues.assign(m_skaters.size(), std::numeric_limits<double>::quiet_NaN());
 
     // Balance of forwards and defencemen.
     const int target = DefenceTarget(int(uint16_t(m_skaters.size())));
     m_forwards.clear();
     m_defence.clear();
-    for (CPlayer* player : m_skaters) {
+    for (size_t i = 0; i < m_skaters.size(); ++i) {
+        CPlayer* player = m_skaters[i];
         if (player->Position < POSITION_LEFT_DEFENCE)
             continue;
-        player->sortValue = player->GetLineupValue(false, setup.gameType);
+        m_lineupValues[i] = player->GetLineupValue(false, setup.gameType);
+        player->sortValue = m_lineupValues[i];
         (player->Position <= POSITION_RIGHT_DEFENCE ? m_defence : m_forwards).push_back(player);
     }
     const auto move = [](std::vector<CPlayer*>& from, std::vector<CPlayer*>& to, int count,
@@ -411,6 +455,10 @@ void LineBuilder::Build(const Setup& setup, const std::vector<CPlayer*>& skaters
     const uint16_t prospectMode = team ? team->prospectWeightMode : 2;
     m_prospectWeight = prospectMode == 0 ? 1.0 : prospectMode == 2 ? 0.0 : 0.6;
     m_prospectRule = club && team->HasParentTeam();
+    std::fill(m_factSlots.begin(), m_factSlots.end(), uint16_t(0));
+    m_facts.clear();
+    for (const CPlayer* player : m_skaters)
+        ReadFacts(player);
 
     BuildEvenStrength(out);
     m_forwards = m_allForwards;
@@ -723,8 +771,12 @@ void LineBuilder::BuildPenaltyKill(LineupDraft& out)
 
 void LineBuilder::BuildExtraAttackersAndShooters(LineupDraft& out)
 {
-    for (CPlayer* player : m_skaters) {
-        player->sortValue = player->GetLineupValue(false, m_setup.gameType);
+    for (size_t i = 0; i < m_skaters.size(); ++i) {
+        CPlayer* player = m_skaters[i];
+        // The value the balance read, unless it passed over the player.
+        player->sortValue = i < m_lineupValues.size() && !std::isnan(m_lineupValues[i])
+                                ? m_lineupValues[i]
+                                : player->GetLineupValue(false, m_setup.gameType);
         const int index = player->TemplateIndex;
         if (index >= 0 && index < g_PlayerTemplateList.size() && g_PlayerTemplateList.at(index) &&
             g_PlayerTemplateList.at(index)->IsForward())

@@ -109,6 +109,18 @@ private:
         int ratingInGroup[2] = {0, 0};
     };
     static CandidatePositions PositionsOf(Rule rule, const CPlayer* player);
+    // What the picks read of a candidate, read once per build: nothing it comes from changes while a build runs,
+    // and a build asks for the same candidates in pick after pick.
+    struct CandidateFacts
+    {
+        const CPlayer* player = nullptr;
+        double weight = 0.0;
+        CandidatePositions positions[3];  // by Rule
+        int positionRating[6] = {};       // GetPositionRating(p, 0) of the skater positions
+    };
+    // The facts of a candidate of this build; a player the build was not given is read on first asking.
+    const CandidateFacts& FactsOf(const CPlayer* player);
+    CandidateFacts& ReadFacts(const CPlayer* player);
     // Position and rating argument by the rule for role r; false when the rule gives none.
     bool PositionFor(Rule rule, const CandidatePositions& positions, int roleId, int& position,
                      int& ratingArgument) const;
@@ -152,4 +164,11 @@ private:
     static constexpr size_t kValueEntries = 64;
     std::vector<RoleRatingValues> m_values;  // sized once, in the constructor
     size_t m_valueCount = 0;                 // entries read in this build
+    std::vector<CandidateFacts> m_facts;     // this build's candidates, in the order first asked for
+    // m_facts found by the candidate's address: 1 + the index, 0 an empty slot (open addressing).
+    static constexpr size_t kFactSlots = 256;
+    std::vector<uint16_t> m_factSlots;  // sized once, in the constructor
+    // GetLineupValue(false, game type) of each of m_skaters while they keep their order (the balance reads it and
+    // the extra attackers again); NaN for one not read.
+    std::vector<double> m_lineupValues;
 };

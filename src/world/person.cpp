@@ -214,7 +214,7 @@ uint16_t CPerson::GetAgeByYear(int year) const
 
 uint16_t CPerson::GetAgeByCurrentYear() const
 {
-    return clampedAge(int64_t(worldCurrentDate().year()) - birthDate.year());
+    return clampedAge(int64_t(worldCurrentYear()) - birthDate.year());
 }
 
 uint16_t CPerson::GetAgeInMonths() const

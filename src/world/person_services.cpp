@@ -3,12 +3,28 @@
 
 #include <QtCore/QCoreApplication>
 
+#include <limits>
+
 PersonWorldServices g_PersonWorldServices;
 FaceSystemServices g_FaceSystemServices;
 
 QDate worldCurrentDate()
 {
     return g_PersonWorldServices.currentDate ? g_PersonWorldServices.currentDate() : QDate(2017, 8, 15);
+}
+
+int worldCurrentYear()
+{
+    // Per thread, so a reader on another thread never sees one date's day with another's year.
+    thread_local qint64 day = std::numeric_limits<qint64>::min();
+    thread_local int year = 0;
+    const QDate today = worldCurrentDate();
+    const qint64 julian = today.toJulianDay();
+    if (julian != day) {
+        year = today.year();
+        day = julian;
+    }
+    return year;
 }
 
 uint16_t worldGameMode()

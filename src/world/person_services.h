@@ -50,6 +50,8 @@ extern FaceSystemServices g_FaceSystemServices;
 
 // Readers with the defaults applied.
 QDate worldCurrentDate();
+// worldCurrentDate().year(), worked out once per date: ages are asked for player after player on the same day.
+int worldCurrentYear();
 uint16_t worldGameMode();
 bool isGameOpen();
 bool simulationExists();

@@ -65,7 +65,7 @@ bool countsForProtectedList(const CTeam& team, const CPlayer& player)
 
 int ageByYear(const CPlayer& player, int yearOffset)
 {
-    return worldCurrentDate().year() + yearOffset - player.birthDate.year();
+    return worldCurrentYear() + yearOffset - player.birthDate.year();
 }
 
 }  // namespace

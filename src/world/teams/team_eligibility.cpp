@@ -28,7 +28,7 @@ bool isInactive(const CPlayer& player)
 
 int ageByYear(const CPlayer& player)
 {
-    return worldCurrentDate().year() - player.birthDate.year();
+    return worldCurrentYear() - player.birthDate.year();
 }
 
 }  // namespace

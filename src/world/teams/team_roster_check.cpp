@@ -1,8 +1,9 @@
 // The roster check of a computer-run club and the roster organisation that a change of rules runs.
 #include "world/teams/team_roster_support.h"
 
-#include "foundation/trace_log.h"
 #include "foundation/date_text.h"
+#include "foundation/trace_log.h"
+#include "world/club_members.h"
 #include "world/leagues/pending_league_steps.h"
 
 namespace {
@@ -388,8 +389,10 @@ void CTeam::KiCheckRoster(bool capReductionAllowed)
     // 16. Clubs of leagues that are not simulated in full keep their franchise roster from the players.
     const QDate date = today();
     if (!league->m_bPlayable && !(date.month() == 7 && date.day() == 1)) {
-        for (CPlayer* player : qAsConst(g_PlayerList)) {
-            if (!player || player->retired)
+        // Only the club's own count: those under contract with it or playing for it, in list order.
+        for (const int32_t place : organisationPlayerPlaces(id)) {
+            CPlayer* player = g_PlayerList.at(place);
+            if (!player || player->retired || (player->FranchiseId != id && player->teamId != id))
                 continue;
             bool add = player->FranchiseId == id;
             if (!add && player->teamId == id && player->FranchiseId >= 0) {

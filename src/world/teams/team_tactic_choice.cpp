@@ -10,10 +10,12 @@
 #include "world/personal.h"
 #include "world/players/player.h"
 #include "world/players/player_role.h"
+#include "world/players/player_role_rating.h"
 
 #include <QtCore/QList>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -65,9 +67,18 @@ bool defenceFit(const CPlayer& player, const PlayerRole& role, int& rating)
     return true;
 }
 
-// The total of one tactic: each slot of its units takes the best-fitting skater left in his pool.
-double rosterFit(const CTactic& tactic, int category, const CLeague* league, QList<CPlayer*> forwards,
-                 QList<CPlayer*> defence)
+// A skater of the choice with the values his role ratings read, read once for every tactic and role the choice
+// rates him in: nothing they come from changes while it runs.
+struct Candidate
+{
+    const CPlayer* player = nullptr;
+    const RoleRatingValues* values = nullptr;
+};
+
+// The total of one tactic: each slot of its units takes the best-fitting skater left in his pool (places in
+// `candidates`).
+double rosterFit(const CTactic& tactic, int category, const std::vector<Candidate>& candidates, QList<int> forwards,
+                 QList<int> defence)
 {
     const int forwardSlots = category == TACTIC_PENALTY_KILL ? 2 : 3;
     const int units = category == TACTIC_POWER_PLAY ? 2 : 3;
@@ -77,7 +88,7 @@ double rosterFit(const CTactic& tactic, int category, const CLeague* league, QLi
         const QList<int32_t>& unitSlots = tactic.unitCategories[unit];
         for (int slot = 0; slot < unitSlots.size(); ++slot) {
             const bool forwardSlot = slot < forwardSlots;
-            QList<CPlayer*>& pool = forwardSlot ? forwards : defence;
+            QList<int>& pool = forwardSlot ? forwards : defence;
             const int32_t code = unitSlots.at(slot);
             double best = kNoRating;
             int bestPlayer = -1;
@@ -87,13 +98,14 @@ double rosterFit(const CTactic& tactic, int category, const CLeague* league, QLi
                     continue;
                 const double raise = int32_t(role->category_b) == code ? 2.0 : 0.0;
                 for (int p = 0; p < pool.size(); ++p) {
-                    const CPlayer* player = pool.at(p);
+                    const Candidate& candidate = candidates[size_t(pool.at(p))];
                     int positionRating = 0;
-                    if (!(forwardSlot ? forwardFit(*player, *role, positionRating)
-                                      : defenceFit(*player, *role, positionRating)))
+                    if (!(forwardSlot ? forwardFit(*candidate.player, *role, positionRating)
+                                      : defenceFit(*candidate.player, *role, positionRating)))
                         continue;
-                    const double rating = player->GetRoleRating(league, uint16_t(r), raise, positionRating, &tactic, 0,
-                                                                false, false, 0.0);
+                    // CPlayer::GetRoleRating(league, r, raise, positionRating, &tactic, 0, false, false, 0.0).
+                    const double rating =
+                        candidate.values->Rating(uint16_t(r), raise, positionRating, &tactic, 0, false);
                     if (rating > best) {
                         best = rating;
                         bestPlayer = p;
@@ -119,8 +131,11 @@ double rosterFit(const CTactic& tactic, int category, const CLeague* league, QLi
 int32_t CTeam::KiChooseTactic(int category) const
 {
     const CLeague* league = DATABASE::GetLeague(leagueId);
-    QList<CPlayer*> forwards;
-    QList<CPlayer*> defence;
+    // The values of each pooled skater, in storage kept between choices (each entry is large).
+    thread_local std::vector<RoleRatingValues> values;
+    std::vector<Candidate> candidates;
+    QList<int> forwards;
+    QList<int> defence;
     for (CPlayer* player : franchiseRoster) {
         if (!player || player->teamId != id)
             continue;
@@ -128,10 +143,17 @@ int32_t CTeam::KiChooseTactic(int category) const
                                (player->RosterStatus == 1 && player->InjuryDaysLeft < 91);
         if (!available)
             continue;
-        if (isForwardPosition(player->Position))
-            forwards.append(player);
-        else if (isDefencePosition(player->Position))
-            defence.append(player);
+        const bool forward = isForwardPosition(player->Position);
+        if (!forward && !isDefencePosition(player->Position))
+            continue;
+        (forward ? forwards : defence).append(int(candidates.size()));
+        candidates.push_back(Candidate{player, nullptr});
+    }
+    if (values.size() < candidates.size())
+        values.resize(candidates.size());
+    for (size_t i = 0; i < candidates.size(); ++i) {
+        values[i].Read(*candidates[i].player, league, 0.0);
+        candidates[i].values = &values[i];
     }
 
     const CPersonal* coach = DATABASE::GetPersonal(headCoachId);
@@ -144,7 +166,7 @@ int32_t CTeam::KiChooseTactic(int category) const
         const CTactic* tactic = g_TacticList.at(t);
         if (!tactic || tactic->tacticType != category)
             continue;
-        const double total = rosterFit(*tactic, category, league, forwards, defence);
+        const double total = rosterFit(*tactic, category, candidates, forwards, defence);
         // A definition the roster fills in no slot is no choice at all, however its style suits the coach.
         if (!(total > kNoRating))
             continue;

@@ -471,4 +471,56 @@ TEST_F(RosterCheckWorld, CaptainsMoveUpIntoEmptyPostsAndTheComputerFillsTheRest)
     EXPECT_EQ(club->secondAlternateCaptain, skaters.at(5)->id);
 }
 
+// A club of a league not played in full keeps its franchise roster from the players: those under contract with it
+// wherever they play, and those playing for it on another organisation's contract unless it is that
+// organisation's farm club; each once, in list order, retired players and everyone else's left out.
+TEST_F(RosterCheckWorld, AClubOfAnUnplayedLeagueAddsItsOwnPlayersToItsFranchiseRosterInListOrder)
+{
+    world.addLeague(1);
+    CTeam* other = world.teams.last();
+    other->active = true;
+    struct Case {
+        const char* who;
+        CTeam* playsFor;
+        CTeam* contractedTo;
+        bool retired;
+        bool added;
+    };
+    const Case cases[] = {
+        {"his own, lent to the parent", club, farm, false, true},
+        {"another club's, playing for him", farm, other, false, true},
+        {"the parent's, sent down", farm, club, false, false},
+        {"his own, playing for him", farm, farm, false, true},
+        {"his own, retired", farm, farm, true, false},
+        {"another club's, playing there", other, other, false, false},
+        {"his own, of no club", nullptr, farm, false, true},
+    };
+    QList<CPlayer*> expected;
+    QList<CPlayer*> players;
+    for (const Case& c : cases) {
+        CPlayer* player = world.addFictionalPlayer(c.playsFor, 0, POSITION_CENTRE, 5, 27);
+        player->teamId = c.playsFor ? c.playsFor->id : -1;
+        player->FranchiseId = c.contractedTo->id;
+        player->retired = c.retired;
+        for (CTeam* team : {club, farm, other})
+            team->RemoveFromRosterLists(player);
+        players.append(player);
+        if (c.added)
+            expected.append(player);
+    }
+    CPlayer* listed = expected.first();
+    farm->franchiseRoster.clear();
+    farm->AddToFranchiseRoster(listed);  // already there: not added twice
+
+    farm->KiCheckRoster(true);
+
+    QList<CPlayer*> added;
+    for (CPlayer* player : qAsConst(farm->franchiseRoster))
+        if (players.contains(player))
+            added.append(player);
+    EXPECT_EQ(added, expected);
+    for (int i = 0; i < players.size(); ++i)
+        EXPECT_EQ(farm->franchiseRoster.count(players.at(i)), cases[i].added ? 1 : 0) << cases[i].who;
+}
+
 }  // namespace
