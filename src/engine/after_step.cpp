@@ -235,6 +235,40 @@ inline bool CSim::runningLinesHold(const RunningSkaterLines& known, const CPlaye
            player->GameSkaterLine == known.line && player->GameSkaterSeasonLine == known.season;
 }
 
+bool CSim::sortBenchWalk()
+{
+    const QList<CPlayer*>& dressed = game->m_lPlayers;
+    const int count = dressed.size();
+    const void* data = count > 0 ? static_cast<const void*>(&dressed.at(0)) : nullptr;
+    BenchWalk& walk = benchWalk;
+    if (walk.game == game && walk.gameId == game->GetId() && walk.dressedData == data && walk.dressedCount == count &&
+        std::equal(&playersOnIce[0][0], &playersOnIce[0][0] + 2 * kOnIceSlots, &walk.onIce[0][0]))
+        return true;
+    if (count > kBenchWalkPlaces) {
+        walk.game = nullptr;
+        return false;
+    }
+    walk.benchCount = walk.iceCount = 0;
+    for (int place = 0; place < count; ++place) {
+        CPlayer* player = dressed.at(place);
+        if (!player || player->Position == POSITION_GOALIE)
+            continue;
+        const CPlayer* const* sideSlots = playersOnIce[player->GameIsHome ? SIDE_HOME : SIDE_AWAY];
+        if (std::find(sideSlots, sideSlots + kOnIceSlots, player) != sideSlots + kOnIceSlots) {
+            walk.ice[walk.iceCount++] = player;
+        } else {
+            walk.bench[walk.benchCount] = player;
+            walk.benchPlace[walk.benchCount++] = int16_t(place);
+        }
+    }
+    walk.game = game;
+    walk.gameId = game->GetId();
+    walk.dressedData = data;
+    walk.dressedCount = count;
+    std::copy(&playersOnIce[0][0], &playersOnIce[0][0] + 2 * kOnIceSlots, &walk.onIce[0][0]);
+    return true;
+}
+
 void CSim::restOffIce(int32_t s)
 {
     if (!game)
@@ -245,19 +279,7 @@ void CSim::restOffIce(int32_t s)
     // The running game, read once: nothing in the walk changes it.
     const Game* const running = game;
     const int32_t runningId = running->GetId();
-    const QList<CPlayer*>& dressed = running->m_lPlayers;
-    const int count = dressed.size();
-    for (int place = 0; place < count; ++place) {
-        CPlayer* player = dressed.at(place);
-        if (!player || player->Position == POSITION_GOALIE)
-            continue;
-        const CPlayer* const* sideSlots = playersOnIce[player->GameIsHome ? SIDE_HOME : SIDE_AWAY];
-        if (sideSlots[0] == player || sideSlots[1] == player || sideSlots[2] == player || sideSlots[3] == player ||
-            sideSlots[4] == player || sideSlots[5] == player) {
-            if (stoppageRest != 0)
-                player->RestoreGameEnergy(stoppageRest, false);
-            continue;
-        }
+    const auto restOnBench = [&](CPlayer* player, int place) {
         if (place < kBenchLinePlaces) {
             RunningSkaterLines& known = benchLines[place];
             // runningLinesHold with the running game read once.
@@ -274,6 +296,31 @@ void CSim::restOffIce(int32_t s)
             addSkaterStepSeconds(player, int(CPlayer::SkaterSeconds::Bench), s);
         }
         restoreEnergy(player, s + stoppageRest, gameEnergyCap(*player));
+    };
+    if (sortBenchWalk()) {
+        // The skaters on the ice and those on the bench touch nothing of each other, so the two groups are
+        // rested one after the other; the bench keeps its dressed order, as its lines are opened in it.
+        if (stoppageRest != 0)
+            for (int i = 0; i < benchWalk.iceCount; ++i)
+                benchWalk.ice[i]->RestoreGameEnergy(stoppageRest, false);
+        for (int i = 0; i < benchWalk.benchCount; ++i)
+            restOnBench(benchWalk.bench[i], benchWalk.benchPlace[i]);
+        return;
+    }
+    const QList<CPlayer*>& dressed = running->m_lPlayers;
+    const int count = dressed.size();
+    for (int place = 0; place < count; ++place) {
+        CPlayer* player = dressed.at(place);
+        if (!player || player->Position == POSITION_GOALIE)
+            continue;
+        const CPlayer* const* sideSlots = playersOnIce[player->GameIsHome ? SIDE_HOME : SIDE_AWAY];
+        if (sideSlots[0] == player || sideSlots[1] == player || sideSlots[2] == player || sideSlots[3] == player ||
+            sideSlots[4] == player || sideSlots[5] == player) {
+            if (stoppageRest != 0)
+                player->RestoreGameEnergy(stoppageRest, false);
+            continue;
+        }
+        restOnBench(player, place);
     }
 }
 
