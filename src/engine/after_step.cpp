@@ -335,17 +335,11 @@ void CSim::creditPairTimes(int side, int32_t s)
     PairStepPlaces& last = pairStepPlaces[side == SIDE_HOME ? 0 : 1];
     constexpr int kPlaces = kOnIceSlots + 1;
     if (last.listSize == pairs.size() && std::equal(std::begin(places), std::end(places), std::begin(last.places))) {
-        // The same players in the same places: the same records, in the same order as the walk below.
-        PairTime* listed = pairs.data();
-        for (int i = 0, pair = 0; i < kPlaces; ++i) {
-            if (!places[i])
-                continue;
-            for (int j = i + 1; j < kPlaces; ++j)
-                if (places[j])
-                    listed[last.records[pair++]].seconds += s;
-        }
+        // The same players in the same places: the same records, credited when the shift ends.
+        last.pendingSeconds += uint32_t(s);
         return;
     }
+    settlePairTimes(side);
     const int(*known)[kOnIceSlots + 1] = pairPlaceCache[side == SIDE_HOME ? 0 : 1];
     PairTime* listed = pairs.data();
     int count = pairs.size();
@@ -426,6 +420,29 @@ void CSim::creditOnIce(int32_t s)
 
             player->GameEnergy = lessBy(player->GameEnergy, s, kLowestEnergy);
             player->GameEnduranceLeft = uint16_t(lessBy(player->GameEnduranceLeft, s, 0));
+        }
+    }
+}
+
+void CSim::settlePairTimes(int side)
+{
+    PairStepPlaces& last = pairStepPlaces[side == SIDE_HOME ? 0 : 1];
+    const uint32_t pending = last.pendingSeconds;
+    last.pendingSeconds = 0;
+    QVector<PairTime>& pairs = side == SIDE_HOME ? homePairTimes : awayPairTimes;
+    if (pending == 0 || last.listSize != pairs.size())
+        return;
+    // The records of the places in the order they were found; the same 32-bit, wrapping sum as step by step.
+    constexpr int kPlaces = kOnIceSlots + 1;
+    PairTime* listed = pairs.data();
+    for (int i = 0, pair = 0; i < kPlaces; ++i) {
+        if (!last.places[i])
+            continue;
+        for (int j = i + 1; j < kPlaces; ++j) {
+            if (!last.places[j])
+                continue;
+            PairTime& record = listed[last.records[pair++]];
+            record.seconds = int32_t(uint32_t(record.seconds) + pending);
         }
     }
 }
@@ -514,9 +531,25 @@ void CSim::addPairTimeOfPlaces(int side, int first, int second, CPlayer* a, CPla
 int32_t CSim::pairTime(int side, const CPlayer* a, const CPlayer* b) const
 {
     const QVector<PairTime>& pairs = side == SIDE_HOME ? homePairTimes : awayPairTimes;
-    for (const PairTime& pair : pairs)
-        if ((pair.a == a && pair.b == b) || (pair.a == b && pair.b == a))
-            return pair.seconds;
+    const PairStepPlaces& last = pairStepPlaces[side == SIDE_HOME ? 0 : 1];
+    for (int place = 0; place < pairs.size(); ++place) {
+        const PairTime& pair = pairs.at(place);
+        if (!((pair.a == a && pair.b == b) || (pair.a == b && pair.b == a)))
+            continue;
+        // The running shift's seconds are added to its records only when it ends.
+        uint32_t seconds = uint32_t(pair.seconds);
+        if (last.pendingSeconds != 0 && last.listSize == pairs.size()) {
+            int credited = 0;
+            for (int i = 0; i <= kOnIceSlots; ++i)
+                if (last.places[i])
+                    for (int j = i + 1; j <= kOnIceSlots; ++j)
+                        if (last.places[j])
+                            ++credited;
+            if (std::find(last.records, last.records + credited, place) != last.records + credited)
+                seconds += last.pendingSeconds;
+        }
+        return int32_t(seconds);
+    }
     return 0;
 }
 

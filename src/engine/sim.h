@@ -672,9 +672,14 @@ public:
         CPlayer* places[kOnIceSlots + 1] = {};
         int records[(kOnIceSlots + 1) * kOnIceSlots / 2] = {};
         int listSize = -1;
+        // The seconds of the steps since these places were last written to their records: a unit's pair
+        // times are settled once per shift, when the places change or a reader asks for them.
+        uint32_t pendingSeconds = 0;
     };
     PairStepPlaces pairStepPlaces[2];
     void forgetPairStepPlaces();
+    // Writes the side's pending shift seconds to its pair records.
+    void settlePairTimes(int side);
     // The pair time of two team-mates of the side, in either order; 0 when they have none.
     int32_t pairTime(int side, const CPlayer* a, const CPlayer* b) const;
 
