@@ -235,6 +235,40 @@ inline bool CSim::runningLinesHold(const RunningSkaterLines& known, const CPlaye
            player->GameSkaterLine == known.line && player->GameSkaterSeasonLine == known.season;
 }
 
+bool CSim::sortBenchWalk()
+{
+    const QList<CPlayer*>& dressed = game->m_lPlayers;
+    const int count = dressed.size();
+    const void* data = count > 0 ? static_cast<const void*>(&dressed.at(0)) : nullptr;
+    BenchWalk& walk = benchWalk;
+    if (walk.game == game && walk.gameId == game->GetId() && walk.dressedData == data && walk.dressedCount == count &&
+        std::equal(&playersOnIce[0][0], &playersOnIce[0][0] + 2 * kOnIceSlots, &walk.onIce[0][0]))
+        return true;
+    if (count > kBenchWalkPlaces) {
+        walk.game = nullptr;
+        return false;
+    }
+    walk.benchCount = walk.iceCount = 0;
+    for (int place = 0; place < count; ++place) {
+        CPlayer* player = dressed.at(place);
+        if (!player || player->Position == POSITION_GOALIE)
+            continue;
+        const CPlayer* const* sideSlots = playersOnIce[player->GameIsHome ? SIDE_HOME : SIDE_AWAY];
+        if (std::find(sideSlots, sideSlots + kOnIceSlots, player) != sideSlots + kOnIceSlots) {
+            walk.ice[walk.iceCount++] = player;
+        } else {
+            walk.bench[walk.benchCount] = player;
+            walk.benchPlace[walk.benchCount++] = int16_t(place);
+        }
+    }
+    walk.game = game;
+    walk.gameId = game->GetId();
+    walk.dressedData = data;
+    walk.dressedCount = count;
+    std::copy(&playersOnIce[0][0], &playersOnIce[0][0] + 2 * kOnIceSlots, &walk.onIce[0][0]);
+    return true;
+}
+
 void CSim::restOffIce(int32_t s)
 {
     if (!game)
@@ -245,19 +279,7 @@ void CSim::restOffIce(int32_t s)
     // The running game, read once: nothing in the walk changes it.
     const Game* const running = game;
     const int32_t runningId = running->GetId();
-    const QList<CPlayer*>& dressed = running->m_lPlayers;
-    const int count = dressed.size();
-    for (int place = 0; place < count; ++place) {
-        CPlayer* player = dressed.at(place);
-        if (!player || player->Position == POSITION_GOALIE)
-            continue;
-        const CPlayer* const* sideSlots = playersOnIce[player->GameIsHome ? SIDE_HOME : SIDE_AWAY];
-        if (sideSlots[0] == player || sideSlots[1] == player || sideSlots[2] == player || sideSlots[3] == player ||
-            sideSlots[4] == player || sideSlots[5] == player) {
-            if (stoppageRest != 0)
-                player->RestoreGameEnergy(stoppageRest, false);
-            continue;
-        }
+    const auto restOnBench = [&](CPlayer* player, int place) {
         if (place < kBenchLinePlaces) {
             RunningSkaterLines& known = benchLines[place];
             // runningLinesHold with the running game read once.
@@ -274,6 +296,31 @@ void CSim::restOffIce(int32_t s)
             addSkaterStepSeconds(player, int(CPlayer::SkaterSeconds::Bench), s);
         }
         restoreEnergy(player, s + stoppageRest, gameEnergyCap(*player));
+    };
+    if (sortBenchWalk()) {
+        // The skaters on the ice and those on the bench touch nothing of each other, so the two groups are
+        // rested one after the other; the bench keeps its dressed order, as its lines are opened in it.
+        if (stoppageRest != 0)
+            for (int i = 0; i < benchWalk.iceCount; ++i)
+                benchWalk.ice[i]->RestoreGameEnergy(stoppageRest, false);
+        for (int i = 0; i < benchWalk.benchCount; ++i)
+            restOnBench(benchWalk.bench[i], benchWalk.benchPlace[i]);
+        return;
+    }
+    const QList<CPlayer*>& dressed = running->m_lPlayers;
+    const int count = dressed.size();
+    for (int place = 0; place < count; ++place) {
+        CPlayer* player = dressed.at(place);
+        if (!player || player->Position == POSITION_GOALIE)
+            continue;
+        const CPlayer* const* sideSlots = playersOnIce[player->GameIsHome ? SIDE_HOME : SIDE_AWAY];
+        if (sideSlots[0] == player || sideSlots[1] == player || sideSlots[2] == player || sideSlots[3] == player ||
+            sideSlots[4] == player || sideSlots[5] == player) {
+            if (stoppageRest != 0)
+                player->RestoreGameEnergy(stoppageRest, false);
+            continue;
+        }
+        restOnBench(player, place);
     }
 }
 
@@ -288,17 +335,11 @@ void CSim::creditPairTimes(int side, int32_t s)
     PairStepPlaces& last = pairStepPlaces[side == SIDE_HOME ? 0 : 1];
     constexpr int kPlaces = kOnIceSlots + 1;
     if (last.listSize == pairs.size() && std::equal(std::begin(places), std::end(places), std::begin(last.places))) {
-        // The same players in the same places: the same records, in the same order as the walk below.
-        PairTime* listed = pairs.data();
-        for (int i = 0, pair = 0; i < kPlaces; ++i) {
-            if (!places[i])
-                continue;
-            for (int j = i + 1; j < kPlaces; ++j)
-                if (places[j])
-                    listed[last.records[pair++]].seconds += s;
-        }
+        // The same players in the same places: the same records, credited when the shift ends.
+        last.pendingSeconds += uint32_t(s);
         return;
     }
+    settlePairTimes(side);
     const int(*known)[kOnIceSlots + 1] = pairPlaceCache[side == SIDE_HOME ? 0 : 1];
     PairTime* listed = pairs.data();
     int count = pairs.size();
@@ -379,6 +420,29 @@ void CSim::creditOnIce(int32_t s)
 
             player->GameEnergy = lessBy(player->GameEnergy, s, kLowestEnergy);
             player->GameEnduranceLeft = uint16_t(lessBy(player->GameEnduranceLeft, s, 0));
+        }
+    }
+}
+
+void CSim::settlePairTimes(int side)
+{
+    PairStepPlaces& last = pairStepPlaces[side == SIDE_HOME ? 0 : 1];
+    const uint32_t pending = last.pendingSeconds;
+    last.pendingSeconds = 0;
+    QVector<PairTime>& pairs = side == SIDE_HOME ? homePairTimes : awayPairTimes;
+    if (pending == 0 || last.listSize != pairs.size())
+        return;
+    // The records of the places in the order they were found; the same 32-bit, wrapping sum as step by step.
+    constexpr int kPlaces = kOnIceSlots + 1;
+    PairTime* listed = pairs.data();
+    for (int i = 0, pair = 0; i < kPlaces; ++i) {
+        if (!last.places[i])
+            continue;
+        for (int j = i + 1; j < kPlaces; ++j) {
+            if (!last.places[j])
+                continue;
+            PairTime& record = listed[last.records[pair++]];
+            record.seconds = int32_t(uint32_t(record.seconds) + pending);
         }
     }
 }
@@ -467,9 +531,25 @@ void CSim::addPairTimeOfPlaces(int side, int first, int second, CPlayer* a, CPla
 int32_t CSim::pairTime(int side, const CPlayer* a, const CPlayer* b) const
 {
     const QVector<PairTime>& pairs = side == SIDE_HOME ? homePairTimes : awayPairTimes;
-    for (const PairTime& pair : pairs)
-        if ((pair.a == a && pair.b == b) || (pair.a == b && pair.b == a))
-            return pair.seconds;
+    const PairStepPlaces& last = pairStepPlaces[side == SIDE_HOME ? 0 : 1];
+    for (int place = 0; place < pairs.size(); ++place) {
+        const PairTime& pair = pairs.at(place);
+        if (!((pair.a == a && pair.b == b) || (pair.a == b && pair.b == a)))
+            continue;
+        // The running shift's seconds are added to its records only when it ends.
+        uint32_t seconds = uint32_t(pair.seconds);
+        if (last.pendingSeconds != 0 && last.listSize == pairs.size()) {
+            int credited = 0;
+            for (int i = 0; i <= kOnIceSlots; ++i)
+                if (last.places[i])
+                    for (int j = i + 1; j <= kOnIceSlots; ++j)
+                        if (last.places[j])
+                            ++credited;
+            if (std::find(last.records, last.records + credited, place) != last.records + credited)
+                seconds += last.pendingSeconds;
+        }
+        return int32_t(seconds);
+    }
     return 0;
 }
 

@@ -44,11 +44,12 @@ Kind kindOf(int side, int32_t situation)
 
 int highestUnitListing(const QVector<CPlayer*>& list, int unitSize, const CPlayer* player)
 {
-    int found = -1;
-    for (int i = 0; i < list.size(); ++i)
-        if (list.at(i) == player)
-            found = i / unitSize;
-    return found;
+    // The last listing is the highest unit: searched from the end, the first one found answers.
+    const CPlayer* const* listed = list.constData();
+    for (int i = list.size() - 1; i >= 0; --i)
+        if (listed[i] == player)
+            return i / unitSize;
+    return -1;
 }
 
 }  // namespace

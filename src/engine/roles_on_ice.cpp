@@ -408,14 +408,39 @@ void CSim::applyInGameAdjustments(int possessingSide)
 
 void CSim::readStepRoles()
 {
-    // Both roles of a slot come from one look-up of its unit entry.
+    StepRoleEntries& kept = stepRoleEntries;
+    const int32_t* codes[2] = {awayUnitCodes, homeUnitCodes};
+    static_assert(SIDE_AWAY == 0 && SIDE_HOME == 1, "the codes are kept by side");
+    const bool same = kept.known && kept.situation == strengthSituation &&
+                      std::equal(codes[0], codes[0] + 4, kept.codes[0]) && std::equal(codes[1], codes[1] + 4, kept.codes[1]);
+    if (!same) {
+        for (int side : {int(SIDE_AWAY), int(SIDE_HOME)}) {
+            for (int slot = 0; slot <= 4; ++slot) {
+                SlotEntry entry;
+                kept.listed[side][slot] = slotEntry(*this, side, slot, entry);
+                kept.index[side][slot] = int16_t(entry.index);
+                kept.offensiveRoles[side][slot] = int8_t(entry.offensiveRoles);
+                kept.defensiveRoles[side][slot] = int8_t(entry.defensiveRoles);
+                kept.players[side][slot] = int8_t(entry.players);
+            }
+            std::copy(codes[side], codes[side] + 4, kept.codes[side]);
+        }
+        kept.situation = strengthSituation;
+        kept.known = true;
+    }
+    // Both roles of a slot come from one look-up of its unit entry; the roles themselves are read afresh, as a
+    // line edit may change them.
     for (int side : {int(SIDE_AWAY), int(SIDE_HOME)}) {
         for (int slot = 0; slot <= 4; ++slot) {
-            SlotEntry entry;
-            if (!slotEntry(*this, side, slot, entry)) {
+            if (!kept.listed[side][slot]) {
                 stepRoles[side][0][slot] = stepRoles[side][1][slot] = nullptr;
                 continue;
             }
+            SlotEntry entry;
+            entry.index = kept.index[side][slot];
+            entry.offensiveRoles = UnitRoleList(kept.offensiveRoles[side][slot]);
+            entry.defensiveRoles = UnitRoleList(kept.defensiveRoles[side][slot]);
+            entry.players = UnitPlayerList(kept.players[side][slot]);
             stepRoles[side][1][slot] = roleOfEntry(*this, side, entry, entry.offensiveRoles);
             stepRoles[side][0][slot] = roleOfEntry(*this, side, entry, entry.defensiveRoles);
         }

@@ -672,9 +672,14 @@ public:
         CPlayer* places[kOnIceSlots + 1] = {};
         int records[(kOnIceSlots + 1) * kOnIceSlots / 2] = {};
         int listSize = -1;
+        // The seconds of the steps since these places were last written to their records: a unit's pair
+        // times are settled once per shift, when the places change or a reader asks for them.
+        uint32_t pendingSeconds = 0;
     };
     PairStepPlaces pairStepPlaces[2];
     void forgetPairStepPlaces();
+    // Writes the side's pending shift seconds to its pair records.
+    void settlePairTimes(int side);
     // The pair time of two team-mates of the side, in either order; 0 when they have none.
     int32_t pairTime(int side, const CPlayer* a, const CPlayer* b) const;
 
@@ -703,6 +708,26 @@ private:
     // same terms as the table above; places beyond the last entry use the table.
     static constexpr int kBenchLinePlaces = 64;
     RunningSkaterLines benchLines[kBenchLinePlaces];
+    // The dressed skaters restOffIce rests, sorted once per change of the players on the ice instead of at every
+    // step: the bench skaters in dressed order with their places, and the skaters on the ice. Trusted only while
+    // the game, its dressed list and the on-ice slots are the ones it was sorted from.
+    static constexpr int kBenchWalkPlaces = 128;
+    struct BenchWalk
+    {
+        const Game* game = nullptr;
+        int32_t gameId = -1;
+        const void* dressedData = nullptr;
+        int dressedCount = -1;
+        const CPlayer* onIce[2][kOnIceSlots] = {};
+        int benchCount = 0;
+        int iceCount = 0;
+        CPlayer* bench[kBenchWalkPlaces] = {};
+        int16_t benchPlace[kBenchWalkPlaces] = {};
+        CPlayer* ice[kBenchWalkPlaces] = {};
+    };
+    BenchWalk benchWalk;
+    // Sorts the dressed list into benchWalk unless it still holds; false when the list is too long for it.
+    bool sortBenchWalk();
     // Whether the remembered lines are still the player's running lines of the running game.
     bool runningLinesHold(const RunningSkaterLines& known, const CPlayer* player) const;
     void releaseOnPowerPlayGoal(bool homeSide);
@@ -716,6 +741,20 @@ private:
     // before the role effects changes the units on the ice or their roles.
     const PlayerRole* stepRoles[2][2][5] = {};  // [side][offensive][slot]
     void readStepRoles();
+    // Where each on-ice slot's roles stand in the unit lists, as readStepRoles last found them: they follow from
+    // the strength situation and the unit codes alone, so they are found again only when one of those moves.
+    struct StepRoleEntries
+    {
+        bool known = false;
+        int32_t situation = -1;
+        int32_t codes[2][4] = {};
+        bool listed[2][5] = {};
+        int16_t index[2][5] = {};
+        int8_t offensiveRoles[2][5] = {};
+        int8_t defensiveRoles[2][5] = {};
+        int8_t players[2][5] = {};
+    };
+    StepRoleEntries stepRoleEntries;
     void applyStepRoleEffects();  // applyRoleEffects with the roles read at the step's start
     void applyHandedness();
     void applyLeadership(int side);

@@ -87,6 +87,7 @@ void CSim::updateLineChemistry(CPlayer* p)
 {
     if (!p || !game)
         return;
+    settlePairTimes(p->GameIsHome ? SIDE_HOME : SIDE_AWAY);
     QList<ChemistryEntry>& chemistry = p->LineChemistry;
     while (chemistry.size() < kChemistrySlots)
         chemistry.append(ChemistryEntry());

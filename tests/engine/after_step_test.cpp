@@ -353,6 +353,34 @@ TEST_F(AfterStepTest, PairTimesKeepOneRecordPerPair)
     EXPECT_EQ(sim.homePairTimes.size(), 20);
 }
 
+// A unit's steps on the ice reach its pair records once the game reads them, and only once.
+TEST_F(AfterStepTest, AShiftsPairSecondsReachTheRecordsTheGameReads)
+{
+    const auto recorded = [this](const CPlayer* a, const CPlayer* b) {
+        for (const PairTime& pair : sim.homePairTimes)
+            if ((pair.a == a && pair.b == b) || (pair.a == b && pair.b == a))
+                return pair.seconds;
+        return -1;
+    };
+    step(10);
+    step(5);
+    step(3);
+    sim.updateLineChemistry(&skaters[1][0]);  // the game's end reads the records themselves
+    EXPECT_EQ(recorded(&skaters[1][0], &skaters[1][1]), 18);
+    EXPECT_EQ(recorded(&skaters[1][3], &goalies[1]), 18);
+    sim.updateLineChemistry(&skaters[1][1]);
+    EXPECT_EQ(recorded(&skaters[1][0], &skaters[1][1]), 18) << "settled once";
+    step(4);
+    EXPECT_EQ(sim.pairTime(SIDE_HOME, &skaters[1][0], &skaters[1][1]), 22);
+    // A change of the unit settles the shift before the new places are credited.
+    sim.playersOnIce[1][0] = &bench[1];
+    step(6);
+    EXPECT_EQ(recorded(&skaters[1][0], &skaters[1][1]), 22);
+    EXPECT_EQ(sim.pairTime(SIDE_HOME, &bench[1], &skaters[1][1]), 6);
+    sim.settlePairTimes(SIDE_HOME);
+    EXPECT_EQ(recorded(&bench[1], &skaters[1][1]), 6);
+}
+
 // The time goes to the pair of players, whatever places they stand in, and a new game's empty list starts over.
 TEST_F(AfterStepTest, PairTimesFollowThePlayersNotTheirPlaces)
 {

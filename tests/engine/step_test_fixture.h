@@ -51,6 +51,7 @@ protected:
         sim.awayPenalties.clear();
         sim.homePairTimes.clear();
         sim.awayPairTimes.clear();
+        sim.forgetPairStepPlaces();
         sim.misconductPlayers.clear();
         sim.gameMisconductPlayers.clear();
         sim.penaltyCalled = false;
