@@ -842,6 +842,20 @@ TEST_F(QuickStartBuild, TheOpeningDayLoadsWithTheSourcesWorldAndANewGameFromItPl
         unemployed += member->teamId < 0 ? 1 : 0;
     EXPECT_GE(unemployed, 110);
     EXPECT_EQ(g_AllStarTeamList.size(), 4) << "two for each playable league";
+    // The staff of the clubs were paid for the days of the contract year so far.
+    for (const CPersonal* member : qAsConst(g_PersonalList))
+        if (member->teamId >= 0 && member->salary > 100000) {
+            EXPECT_GT(member->salaryPaid, 0) << qPrintable(member->GetFullName());
+        }
+    // Every player of a club is in a franchise roster.
+    QSet<const CPlayer*> listed;
+    for (const CTeam* team : qAsConst(g_TeamList))
+        for (const CPlayer* player : team->franchiseRoster)
+            listed.insert(player);
+    for (const CPlayer* player : qAsConst(g_PlayerList))
+        if (int32_t(player->teamId) >= 0 && int32_t(player->FranchiseId) >= 0) {
+            EXPECT_TRUE(listed.contains(player)) << qPrintable(player->GetFullName());
+        }
     for (int i = 0; i < g_AllStarTeamList.size(); ++i) {
         EXPECT_EQ(g_AllStarTeamList.at(i)->id, i);
         EXPECT_EQ(g_AllStarTeamList.at(i)->leagueId, i / 2);
@@ -1029,6 +1043,29 @@ TEST_F(QuickStartBuild, EachKindWritesItsFilesAndAnOlderFolderGoesOnlyForAWholeN
     EXPECT_TRUE(quickStartFiles("Majors.quick").contains(QStringLiteral("players.dat")));
     EXPECT_EQ(QDir(rkv_test::NewGameWorkplace::quickStartFolder(QString())).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
               folders);
+}
+
+
+TEST(QuickStartBuildDays, TheContractYearSoFarNeverCountsBelowNoDays)
+{
+    CLeague league;
+    const QDate today(2016, 8, 15);
+    struct Case
+    {
+        QDate freeAgency;
+        int32_t days;
+    };
+    const Case cases[] = {
+        {QDate(2017, 6, 30), 46},   // the year began on 30 June
+        {QDate(2016, 8, 15), 366},  // a whole year back
+        {QDate(2018, 6, 30), 0},    // a year that has not begun: no days, not a count that wraps
+        {QDate(), 0},
+    };
+    for (const Case& c : cases) {
+        league.m_FreeAgencyDate = c.freeAgency;
+        EXPECT_EQ(master::contractDaysSoFar(&league, today), c.days) << qPrintable(c.freeAgency.toString());
+    }
+    EXPECT_EQ(master::contractDaysSoFar(nullptr, today), 0);
 }
 
 }  // namespace

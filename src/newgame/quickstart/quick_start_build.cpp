@@ -98,8 +98,12 @@ void completeImportedWorld(MasterImport& import, QuickStartKind kind, ProgressSi
     progress.close();
     trace("Ticket Price");
     setAverageTicketPrices();
+    trace("Staff Wage");
+    payStaffWagesSoFar(historical);
     trace("Player Positions");
     settleGoaliesAndSkaters();
+    trace("Franchise List Check");
+    checkFranchiseRosters();
 }
 
 bool writeQuickStart(QuickStartKind kind, QString& error)

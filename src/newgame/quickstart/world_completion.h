@@ -2,8 +2,10 @@
 // staff and the league rules keyed on a league, each a step the quick-start builder runs in its order.
 #pragma once
 
+#include <QtCore/QDate>
 #include <cstdint>
 
+class CLeague;
 class ProgressSink;
 
 namespace master {
@@ -22,6 +24,10 @@ void buildFranchiseRosters();
 // lined up, captains and trading block (not on the historical start), rights past the age limit released, its
 // protected list cleared, a budget when it has none, its active roster updated.
 void prepareClubsForFirstGame(bool historical, ProgressSink& progress);
+
+// A player of two clubs of playable leagues who is in no franchise roster joins his organisation's when he
+// plays for one of its affiliates, else the roster of the club he plays for.
+void checkFranchiseRosters();
 
 // A player rated both as goalie and as skater keeps the side he is better at.
 void settleGoaliesAndSkaters();
@@ -47,6 +53,14 @@ void addMissingStaff();
 // Contract years, salary, job history, origin and cleared regular-season points of every staff member;
 // the clubs' head-coach and general-manager seats follow their staff.
 void completeStaffContracts();
+
+// The days of the league's contract year up to `today` (from its free-agency date a year back); 0 when that
+// year has not begun, or without a league or date.
+int32_t contractDaysSoFar(const CLeague* league, const QDate& today);
+
+// Every staff member of an active club is paid his wage for the days of the contract year so far (not on the
+// historical start).
+void payStaffWagesSoFar(bool historical);
 
 // A playable league whose rules hold player rights but which has neither draft gives them up.
 void dropRightsWithoutDrafts();

@@ -13,6 +13,7 @@
 
 #include <QtCore/QHash>
 #include <QtCore/QSet>
+#include <algorithm>
 
 namespace master {
 
@@ -118,6 +119,29 @@ void completeStaffContracts()
         for (StaffSeasonRecord* record : qAsConst(regular))
             if (record)
                 record->points = 0;
+    }
+}
+
+int32_t contractDaysSoFar(const CLeague* league, const QDate& today)
+{
+    if (!league || !league->m_FreeAgencyDate.isValid() || !today.isValid())
+        return 0;
+    // A contract year that has not begun yet (a free-agency date more than a year ahead) has paid nothing.
+    return int32_t(std::max<qint64>(0, league->m_FreeAgencyDate.addYears(-1).daysTo(today)));
+}
+
+void payStaffWagesSoFar(bool historical)
+{
+    if (historical)
+        return;
+    const QDate date = today();
+    for (CPersonal* staff : qAsConst(g_PersonalList)) {
+        const CTeam* team = staff ? DATABASE::GetTeam(staff->teamId) : nullptr;
+        if (!team || !team->active)
+            continue;
+        const int32_t days = contractDaysSoFar(leagueOf(*team), date);
+        for (int32_t d = 0; d < days; ++d)
+            staff->PayDailySalary();
     }
 }
 

@@ -1,15 +1,18 @@
 // The club side of completing an imported world: franchise rosters, each playable club made ready for its first
-// game day, and the players rated both as goalie and as skater settled on one of the two.
+// game day, the players rated both as goalie and as skater settled on one of the two, and every
+// player of a playable club found in a franchise roster.
 #include "newgame/quickstart/world_completion.h"
 
 #include "database/database.h"
 #include "foundation/globals.h"
 #include "foundation/progress_sink.h"
+#include "foundation/trace_log.h"
 #include "world/leagues/league.h"
 #include "world/players/player.h"
 #include "world/teams/team.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QSet>
 
 namespace master {
 
@@ -80,6 +83,35 @@ void prepareClubsForFirstGame(bool historical, ProgressSink& progress)
         if (team->playerBudget <= 0)
             team->CalculateBudget();
         team->UpdateActiveRoster(true);
+    }
+}
+
+void checkFranchiseRosters()
+{
+    QSet<const CPlayer*> listed;
+    for (const CTeam* team : qAsConst(g_TeamList))
+        if (team)
+            for (const CPlayer* player : team->franchiseRoster)
+                listed.insert(player);
+    for (CPlayer* player : qAsConst(g_PlayerList)) {
+        if (!player || listed.contains(player))
+            continue;
+        CTeam* organisation = DATABASE::GetTeam(player->FranchiseId);
+        CTeam* club = DATABASE::GetTeam(player->teamId);
+        const auto inPlayableLeague = [](const CTeam* team) {
+            const CLeague* league = team ? DATABASE::GetLeague(team->leagueId) : nullptr;
+            return league && league->m_bPlayable;
+        };
+        if (!inPlayableLeague(organisation) || !inPlayableLeague(club))
+            continue;
+        bool affiliate = false;
+        for (int32_t parent : club->parentTeams)
+            affiliate = affiliate || parent == organisation->id;
+        if (g_trace_mode)
+            writeTraceLine(QString(), QCoreApplication::translate("QuickStartBuild", "No Franchise List: %1 (%2)")
+                                          .arg(player->GetHistoricalId(), club->GetFullName(-1)));
+        (affiliate ? organisation : club)->AddToFranchiseRoster(player);
+        listed.insert(player);
     }
 }
 
