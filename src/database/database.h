@@ -338,8 +338,9 @@ signals:
 public:
     // Writes the open world into the quick-start folder "<name>.quick" of the custom data folder with its
     // graphics, sounds and "info.dat". False, writing nothing, when a quick start of that name exists
-    // ("This quickstart name already exists!" in LastError()), or when a file cannot be written.
-    bool SaveQuickStart(const QString& name, const QString& description);
+    // ("This quickstart name already exists!" in LastError()), or when a file cannot be written. The world
+    // files named in `leftOut` are not written (a kind of quick start without them).
+    bool SaveQuickStart(const QString& name, const QString& description, const QStringList& leftOut = {});
 
 private:
     void progress(int step, const QString& text);

@@ -666,7 +666,7 @@ void copyFiles(const QDir& from, const QDir& to)
 
 }  // namespace
 
-bool DATABASE::SaveQuickStart(const QString& name, const QString& description)
+bool DATABASE::SaveQuickStart(const QString& name, const QString& description, const QStringList& leftOut)
 {
     m_sLastError.clear();
     // The name becomes a folder name inside the quick-start folder: nothing that leads out of it, nothing the
@@ -734,7 +734,7 @@ bool DATABASE::SaveQuickStart(const QString& name, const QString& description)
     GameSettings defaults;
     for (const SaveFile& f : worldFiles(*this, g_GameSettings ? *g_GameSettings : defaults)) {
         if (f.name == QStringLiteral("messages.dat") || f.name == QStringLiteral("records.dat") ||
-            f.name == kStorylinesFileName || f.name == kTextStateFileName)
+            f.name == kStorylinesFileName || f.name == kTextStateFileName || leftOut.contains(f.name))
             continue;
         if (f.step > 0)
             progress(f.step == 1 ? 2 : f.step, tr(f.text));

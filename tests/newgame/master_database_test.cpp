@@ -2,15 +2,33 @@
 // the smaller database imports with every reference in range, a small world survives the trip through the
 // tables, and damaged files stop the import with the file's name and leave no world behind.
 #include "app/start/master_database_import.h"
+#include "app/start/modern_game_start.h"
+#include "app/start/quick_start_builder.h"
 #include "database/database.h"
 #include "database/name_draw.h"
 #include "database/name_table_import.h"
 #include "foundation/globals.h"
 #include "foundation/progress_sink.h"
+#include "foundation/random_generator.h"
 #include "foundation/user_messages.h"
 #include "newgame/quickstart/master_import.h"
 #include "newgame/quickstart/master_records.h"
 #include "newgame/quickstart/master_stream.h"
+#include "newgame/quickstart/quick_start_build.h"
+#include "newgame/quickstart/world_completion.h"
+#include "newgame/game_initialiser.h"
+#include "newgame/manager_model.h"
+#include "newgame/playable_leagues.h"
+#include "sim/day_advance.h"
+#include "support/mini_world.h"
+#include "support/new_game_workplace.h"
+#include "support/new_user_play.h"
+#include "engine/tactic.h"
+#include "engine/tactic_template.h"
+#include "world/injury_type.h"
+#include "world/leagues/game.h"
+#include "world/players/player_role.h"
+#include "world/texts/text_engine.h"
 #include "newgame/quickstart/world_selection.h"
 #include "newgame/world_sources_csv.h"
 #include "support/saved_game_folder.h"
@@ -740,6 +758,354 @@ TEST(MasterDatabaseImport, AnOpenGameIsSavedAndClosedBeforeTheImport)
     import.clear();
     delete g_TextEngine;
     g_TextEngine = nullptr;
+}
+
+
+// The quick-start builder's headless road: a master database imported, completed and written as a quick start,
+// which a new game then loads by the modern road and plays.
+class QuickStartBuild : public ::testing::Test
+{
+protected:
+    QuickStartBuild()
+    {
+        workplace.state.current_year = 2016;
+        workplace.state.current_date = QDate(2016, 8, 15);
+        workplace.state.start_year = 2016;
+        copied = rkv_test::copyTestTree(
+            rkv_test::ProgramEnvironment::checkoutDataFolder() + QStringLiteral("/default_data/database"),
+            QDir(baseFolder(DUDA_CUST_DATA)).filePath(QStringLiteral("database")));
+    }
+    ~QuickStartBuild() override
+    {
+        import.clear();
+        rkv_test::closeOpenGame();
+        delete g_TextEngine;
+        g_TextEngine = nullptr;
+        rkv_test::clearGeography();
+        for (auto* list : {&g_PlayerTemplateList})
+            qDeleteAll(*list), list->clear();
+        qDeleteAll(g_TacticTemplateList);
+        g_TacticTemplateList.clear();
+        qDeleteAll(g_TacticList);
+        g_TacticList.clear();
+        qDeleteAll(g_PlayerRoleList);
+        g_PlayerRoleList.clear();
+        qDeleteAll(g_InjuryTypeList);
+        g_InjuryTypeList.clear();
+        qDeleteAll(g_DraftList);
+        g_DraftList.clear();
+        clearNameTable();
+    }
+
+    // The smaller master database as the given kind's world, completed and written by the builder's road.
+    bool build(master::QuickStartKind kind, QString& error)
+    {
+        QuickStartBuildRequest request;
+        request.kind = kind;
+        request.infoPath = shippedInfo("master_2014");
+        return buildQuickStart(request, import, progress, messages, &error);
+    }
+
+    static QStringList quickStartFiles(const char* folder)
+    {
+        return QDir(rkv_test::NewGameWorkplace::quickStartFolder(QLatin1String(folder))).entryList(QDir::Files);
+    }
+
+    rkv_test::NewGameWorkplace workplace;
+    bool copied = false;
+    MasterImport import;
+    RecordingProgressSink progress;
+    RecordingUserMessages messages;
+};
+
+TEST_F(QuickStartBuild, TheOpeningDayLoadsWithTheSourcesWorldAndANewGameFromItPlays)
+{
+    ASSERT_TRUE(copied);
+    g_Random.seed(86);
+    QString error;
+    ASSERT_TRUE(build(master::QuickStartKind::OpeningDay, error)) << qPrintable(error);
+    ASSERT_FALSE(messages.entries.empty());
+    EXPECT_EQ(messages.entries.back().text, QStringLiteral("Quickstart Finished"));
+    QStringList leagues;
+    for (const CLeague* league : qAsConst(g_LeagueList))
+        leagues << league->GetAbbreviation();
+    const int clubs = g_TeamList.size();
+    const int players = g_PlayerList.size();
+    QStringList playerNames;
+    for (const CPlayer* player : qAsConst(g_PlayerList))
+        playerNames << player->GetFullName();
+    const int staff = g_PersonalList.size();
+    ASSERT_EQ(leagues, (QStringList{"NCHL", "FHL"}));
+    // Every club's staff, and the pool of 110 without a club.
+    int unemployed = 0;
+    for (const CPersonal* member : qAsConst(g_PersonalList))
+        unemployed += member->teamId < 0 ? 1 : 0;
+    EXPECT_GE(unemployed, 110);
+    EXPECT_EQ(g_AllStarTeamList.size(), 4) << "two for each playable league";
+    // The staff of the clubs were paid for the days of the contract year so far.
+    for (const CPersonal* member : qAsConst(g_PersonalList))
+        if (member->teamId >= 0 && member->salary > 100000) {
+            EXPECT_GT(member->salaryPaid, 0) << qPrintable(member->GetFullName());
+        }
+    // Every player of a club is in a franchise roster.
+    QSet<const CPlayer*> listed;
+    for (const CTeam* team : qAsConst(g_TeamList))
+        for (const CPlayer* player : team->franchiseRoster)
+            listed.insert(player);
+    for (const CPlayer* player : qAsConst(g_PlayerList))
+        if (int32_t(player->teamId) >= 0 && int32_t(player->FranchiseId) >= 0) {
+            EXPECT_TRUE(listed.contains(player)) << qPrintable(player->GetFullName());
+        }
+    for (int i = 0; i < g_AllStarTeamList.size(); ++i) {
+        EXPECT_EQ(g_AllStarTeamList.at(i)->id, i);
+        EXPECT_EQ(g_AllStarTeamList.at(i)->leagueId, i / 2);
+        EXPECT_EQ(g_AllStarTeamList.at(i)->name, i % 2 ? QStringLiteral("Team Red") : QStringLiteral("Team Blue"));
+    }
+    for (const CLeague* league : qAsConst(g_LeagueList)) {
+        double sum = 0.0;
+        int priced = 0;
+        for (const CTeam* team : qAsConst(g_TeamList))
+            if (team->active && team->leagueId == league->m_iId)
+                sum += team->ticketPrice, ++priced;
+        ASSERT_GT(priced, 0);
+        EXPECT_DOUBLE_EQ(league->m_dTicketPrice, sum / priced) << qPrintable(league->GetAbbreviation());
+    }
+    // A playable league without active clubs keeps its price instead of dividing by none.
+    {
+        auto* empty = new CLeague;
+        empty->m_iId = g_LeagueList.size();
+        empty->m_bPlayable = true;
+        empty->m_bActive = true;
+        empty->m_dTicketPrice = 42.0;
+        g_LeagueList.append(empty);
+        master::setAverageTicketPrices();
+        EXPECT_EQ(empty->m_dTicketPrice, 42.0);
+        g_LeagueList.removeLast();
+        delete empty;
+    }
+
+    const QStringList files = quickStartFiles("OpeningDay.quick");
+    for (const char* name : {"players.dat", "teams.dat", "leagues.dat", "personal.dat", "nationalteams.dat",
+                             "league_event.dat", "allstarteams.dat", "names.dat", "continents.dat", "info.dat"})
+        EXPECT_TRUE(files.contains(QLatin1String(name))) << name;
+    EXPECT_EQ(QDir(rkv_test::NewGameWorkplace::quickStartFolder(QString())).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("OpeningDay.quick")})
+        << "no working folder is left behind";
+
+    // A new game by the modern road: the world read back as written.
+    g_DATABASE->CloseGame(false);
+    import.clear();
+    ModernGameStart start;
+    start.typedName = QStringLiteral("Built");
+    start.quickStartName = QStringLiteral("OpeningDay.quick");
+    const ModernGameStarted started = startModernGame(start, progress, messages);
+    ASSERT_TRUE(started.ok) << qPrintable(started.error);
+    QStringList loaded;
+    for (const CLeague* league : qAsConst(g_LeagueList))
+        loaded << league->GetAbbreviation();
+    EXPECT_EQ(loaded, leagues);
+    EXPECT_EQ(g_TeamList.size(), clubs);
+    // The load tops the national teams' pools up behind the written players.
+    ASSERT_GE(g_PlayerList.size(), players);
+    for (int i = 0; i < players; ++i)
+        EXPECT_EQ(g_PlayerList.at(i)->GetFullName(), playerNames.at(i));
+    EXPECT_EQ(g_PersonalList.size(), staff);
+    for (int i = 0; i < g_PlayerList.size(); ++i) {
+        const CPlayer* player = g_PlayerList.at(i);
+        EXPECT_EQ(player->id, i);
+        EXPECT_LT(int32_t(player->teamId), g_TeamList.size());
+        EXPECT_LT(int32_t(player->FranchiseId), g_TeamList.size());
+    }
+    QHash<int32_t, QSet<int32_t>> jobs;
+    for (const CPersonal* member : qAsConst(g_PersonalList)) {
+        EXPECT_LT(member->teamId, g_TeamList.size());
+        if (member->teamId >= 0)
+            jobs[member->teamId].insert(member->job);
+    }
+    for (const CTeam* team : qAsConst(g_TeamList)) {
+        EXPECT_LT(team->leagueId, g_LeagueList.size());
+        if (!team->active)
+            continue;
+        const QSet<int32_t>& held = jobs.value(team->id);
+        EXPECT_TRUE(held.contains(JOB_GENERAL_MANAGER) || held.contains(JOB_GM_HEAD_COACH)) << qPrintable(team->name);
+        EXPECT_TRUE(held.contains(JOB_HEAD_COACH) || held.contains(JOB_GM_HEAD_COACH)) << qPrintable(team->name);
+        EXPECT_TRUE(held.contains(JOB_TEAM_OWNER)) << qPrintable(team->name);
+        EXPECT_TRUE(held.contains(JOB_SCOUT)) << qPrintable(team->name);
+    }
+    // Schedules whole: every club of a league plays as many games as the league's rules ask.
+    for (const CLeague* league : qAsConst(g_LeagueList)) {
+        QHash<int32_t, int> games;
+        for (const Game* game : league->m_lGames) {
+            ASSERT_LT(game->m_nHomeTeamId, g_TeamList.size());
+            ASSERT_LT(game->m_nAwayTeamId, g_TeamList.size());
+            ++games[game->m_nHomeTeamId];
+            ++games[game->m_nAwayTeamId];
+        }
+        ASSERT_FALSE(games.isEmpty()) << qPrintable(league->GetAbbreviation());
+        const int first = games.begin().value();
+        for (auto it = games.cbegin(); it != games.cend(); ++it)
+            EXPECT_EQ(it.value(), first) << qPrintable(league->GetAbbreviation());
+    }
+
+    // The manager on the top league's first club, then a week played.
+    const QList<CLeague*> shown = PlayableLeagues::shownLeagues();
+    PlayableLeagues::prepare(shown, g_DATABASE, progress);
+    ManagerModel model;
+    model.entries.firstName = QStringLiteral("Ada");
+    model.entries.lastName = QStringLiteral("Lindqvist");
+    int32_t clubId = -1;
+    for (const CTeam* team : qAsConst(g_TeamList))
+        if (team->active && team->leagueId == 0 && clubId < 0)
+            clubId = team->id;
+    ASSERT_GE(clubId, 0);
+    model.selectTeam(clubId);
+    model.saveChanges();
+    GameInitRequest request;
+    request.managerIndex = model.managerIndex();
+    request.newJobTeam = model.teamId();
+    request.saveChanges = [&model] { model.saveChanges(); };
+    GameInitialiser initialiser(g_DATABASE, progress, messages);
+    const GameInitResult result = initialiser.run(request);
+    ASSERT_TRUE(result.saved) << qPrintable(result.error);
+    g_CurrentManagerIndex = request.managerIndex;
+
+    // From the first day of the top league's regular season, a week played by CONTINUE.
+    QDate from;
+    for (const Game* game : g_LeagueList.first()->m_lGames)
+        if (game->m_nType == GAME_REGULAR_SEASON && (!from.isValid() || game->m_Date < from))
+            from = game->m_Date;
+    ASSERT_TRUE(from.isValid());
+    ASSERT_LE(workplace.state.current_date, from);
+    workplace.gameSettings.day_by_day = true;
+    rkv_test::NewUserPlay user(workplace, DATABASE::GetTeam(clubId));
+    rkv_test::UserScreens screens;
+    screens.from = from;
+    ASSERT_TRUE(user.continueUntil(from.addDays(7), screens, error)) << qPrintable(error);
+    EXPECT_EQ(workplace.state.current_date, from.addDays(7));
+    const int played = screens.played.games;
+    EXPECT_GT(played, 20) << "a week of two leagues";
+    EXPECT_TRUE(screens.played.faults.isEmpty()) << qPrintable(screens.played.faults.join(QLatin1Char('\n')));
+    std::printf("[ figures  ] %d games of the week played, the world on %s\n", played,
+                qPrintable(workplace.state.current_date.toString(Qt::ISODate)));
+}
+
+
+TEST_F(QuickStartBuild, EachKindWritesItsFilesAndAnOlderFolderGoesOnlyForAWholeNewOne)
+{
+    ASSERT_TRUE(copied);
+    g_Random.seed(87);
+    QString error;
+    ASSERT_TRUE(build(master::QuickStartKind::Current, error)) << qPrintable(error);
+    struct Case
+    {
+        master::QuickStartKind kind;
+        const char* folder;
+        bool nationalTeams;
+        bool leagueEvents;
+    };
+    const Case cases[] = {
+        {master::QuickStartKind::Current, "Majors.quick", true, true},
+        {master::QuickStartKind::Final2014, "Majors2014.quick", false, true},
+        {master::QuickStartKind::Historical, "Historical.quick", false, false},
+    };
+    for (const Case& c : cases) {
+        if (c.kind != master::QuickStartKind::Current) {
+            ASSERT_TRUE(master::writeQuickStart(c.kind, error)) << qPrintable(error);
+        }
+        const QStringList files = quickStartFiles(c.folder);
+        EXPECT_TRUE(files.contains(QStringLiteral("players.dat"))) << c.folder;
+        EXPECT_TRUE(files.contains(QStringLiteral("allstarteams.dat"))) << c.folder;
+        EXPECT_EQ(files.contains(QStringLiteral("nationalteams.dat")), c.nationalTeams) << c.folder;
+        EXPECT_EQ(files.contains(QStringLiteral("league_event.dat")), c.leagueEvents) << c.folder;
+    }
+
+    // A write that fails keeps the older folder as it was and leaves no working folder.
+    const QString majors = rkv_test::NewGameWorkplace::quickStartFolder(QStringLiteral("Majors.quick"));
+    const QString marker = QDir(majors).filePath(QStringLiteral("marker.txt"));
+    {
+        QFile file(marker);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    g_DATABASE->m_WriteFault = [](const QString& name) { return name != QStringLiteral("players.dat"); };
+    EXPECT_FALSE(master::writeQuickStart(master::QuickStartKind::Current, error));
+    EXPECT_TRUE(error.contains(QStringLiteral("players.dat"))) << qPrintable(error);
+    EXPECT_TRUE(QFile::exists(marker));
+    EXPECT_TRUE(quickStartFiles("Majors.quick").contains(QStringLiteral("players.dat")));
+    const QStringList folders = {QStringLiteral("Historical.quick"), QStringLiteral("Majors.quick"),
+                                 QStringLiteral("Majors2014.quick")};
+    EXPECT_EQ(QDir(rkv_test::NewGameWorkplace::quickStartFolder(QString())).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+              folders);
+
+    // A whole new one replaces it.
+    g_DATABASE->m_WriteFault = nullptr;
+    ASSERT_TRUE(master::writeQuickStart(master::QuickStartKind::Current, error)) << qPrintable(error);
+    EXPECT_FALSE(QFile::exists(marker));
+    EXPECT_TRUE(quickStartFiles("Majors.quick").contains(QStringLiteral("players.dat")));
+    EXPECT_EQ(QDir(rkv_test::NewGameWorkplace::quickStartFolder(QString())).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+              folders);
+}
+
+
+TEST(QuickStartBuildDays, TheContractYearSoFarNeverCountsBelowNoDays)
+{
+    CLeague league;
+    const QDate today(2016, 8, 15);
+    struct Case
+    {
+        QDate freeAgency;
+        int32_t days;
+    };
+    const Case cases[] = {
+        {QDate(2017, 6, 30), 46},   // the year began on 30 June
+        {QDate(2016, 8, 15), 366},  // a whole year back
+        {QDate(2018, 6, 30), 0},    // a year that has not begun: no days, not a count that wraps
+        {QDate(), 0},
+    };
+    for (const Case& c : cases) {
+        league.m_FreeAgencyDate = c.freeAgency;
+        EXPECT_EQ(master::contractDaysSoFar(&league, today), c.days) << qPrintable(c.freeAgency.toString());
+    }
+    EXPECT_EQ(master::contractDaysSoFar(nullptr, today), 0);
+}
+
+
+TEST(QuickStartBuildAllStars, APlayableLeagueGetsTwoTeamsAndOnlyTheRuleLeagueTheWestEastPair)
+{
+    struct Row
+    {
+        const char* abbreviation;
+        bool playable;
+    };
+    const Row rows[] = {{"NCHL", true}, {"SHU", true}, {"THL", false}};
+    for (const Row& row : rows) {
+        auto* league = new CLeague;
+        league->m_iId = g_LeagueList.size();
+        league->m_sAbbreviation = QLatin1String(row.abbreviation);
+        league->m_bPlayable = row.playable;
+        league->m_bActive = true;
+        league->m_nRulesIndex = uint16_t(g_RulesList.size());
+        g_LeagueList.append(league);
+        auto* rules = new LeagueRules;
+        rules->AllStarTeamFormat = 0;
+        g_RulesList.append(rules);
+    }
+    master::createAllStarTeams();
+    QStringList names;
+    for (int i = 0; i < g_AllStarTeamList.size(); ++i) {
+        EXPECT_EQ(g_AllStarTeamList.at(i)->id, i);
+        EXPECT_EQ(g_AllStarTeamList.at(i)->teamType, TEAM_TYPE_ALL_STAR);
+        names << QStringLiteral("%1:%2").arg(g_AllStarTeamList.at(i)->leagueId).arg(g_AllStarTeamList.at(i)->name);
+    }
+    EXPECT_EQ(names, (QStringList{"0:Team Blue", "0:Team Red", "1:Team West", "1:Team East"}));
+    EXPECT_EQ(g_RulesList.at(0)->AllStarTeamFormat, 0);
+    EXPECT_EQ(g_RulesList.at(1)->AllStarTeamFormat, 1);
+    EXPECT_EQ(g_RulesList.at(2)->AllStarTeamFormat, 0);
+    qDeleteAll(g_AllStarTeamList);
+    g_AllStarTeamList.clear();
+    qDeleteAll(g_LeagueList);
+    g_LeagueList.clear();
+    qDeleteAll(g_RulesList);
+    g_RulesList.clear();
 }
 
 }  // namespace

@@ -56,6 +56,7 @@ struct RuleLeague
 };
 const RuleLeague kRuleLeagues[] = {
     {LeagueRule::OpenRoster, "RIL"},
+    {LeagueRule::EastWestAllStars, "SHU"},
 };
 
 // The fix-ups of a national team whose full name holds the key: where it draws its players from, its age limit

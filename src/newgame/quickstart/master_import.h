@@ -23,6 +23,7 @@ namespace master {
 enum class LeagueRule
 {
     OpenRoster,  // no active-roster limit (99) and one-season contracts on average
+    EastWestAllStars,  // All-Star teams "Team West" and "Team East", the first conference against the rest
 };
 QString leagueOfRule(LeagueRule rule);
 

@@ -1,0 +1,162 @@
+// The quick-start builder's flow after the import: completion in order, then the folder written whole.
+#include "newgame/quickstart/quick_start_build.h"
+
+#include "database/database.h"
+#include "foundation/globals.h"
+#include "foundation/progress_sink.h"
+#include "foundation/trace_log.h"
+#include "newgame/quickstart/master_import.h"
+#include "newgame/quickstart/world_completion.h"
+#include "newgame/quickstart/world_selection.h"
+#include "world/world_state.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDate>
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+
+namespace master {
+
+namespace {
+
+void trace(const char* label)
+{
+    if (g_trace_mode)
+        writeTraceLine(QString(), QLatin1String(label));
+}
+
+QString baseName(QuickStartKind kind)
+{
+    QString folder = quickStartFolderName(kind);
+    folder.chop(6);  // ".quick"
+    return folder;
+}
+
+}  // namespace
+
+QString quickStartFolderName(QuickStartKind kind)
+{
+    switch (kind) {
+    case QuickStartKind::Historical:
+        return QStringLiteral("Historical.quick");
+    case QuickStartKind::OpeningDay:
+        return QStringLiteral("OpeningDay.quick");
+    case QuickStartKind::Current:
+        return QStringLiteral("Majors.quick");
+    case QuickStartKind::Final2014:
+        return QStringLiteral("Majors2014.quick");
+    }
+    return QString();
+}
+
+QStringList quickStartLeftOut(QuickStartKind kind)
+{
+    switch (kind) {
+    case QuickStartKind::Historical:
+        return {QStringLiteral("nationalteams.dat"), QStringLiteral("league_event.dat")};
+    case QuickStartKind::Final2014:
+        return {QStringLiteral("nationalteams.dat")};
+    default:
+        return {};
+    }
+}
+
+QDate quickStartDate(QuickStartKind kind)
+{
+    return QDate(kind == QuickStartKind::Final2014 ? 2014 : 2016, 8, 15);
+}
+
+void completeImportedWorld(MasterImport& import, QuickStartKind kind, ProgressSink& progress)
+{
+    const bool historical = kind == QuickStartKind::Historical;
+    const int k = takeImportedWorld(import, progress);
+    trace("Playoff Links");
+    linkPlayoffTournaments();
+    createAllStarTeams();
+    progress.update(k + 1, QCoreApplication::translate("QuickStartBuild", "Create Schedules"));
+    trace(kind == QuickStartKind::OpeningDay ? "Create Schedule Opening Day" : "Create Schedule Current");
+    createLeagueSchedules(historical);
+    progress.close();
+
+    unlinkPlayersOfInactiveClubs();
+    trace("Generate Attributes");
+    settlePlayerRatings(historical, progress);
+    trace("Draft");
+    moveDraftDates(g_WorldState ? g_WorldState->current_year : quickStartDate(kind).year());
+    trace("Staff 1");
+    addMissingStaff();
+    trace("Staff 2");
+    completeStaffContracts();
+    dropRightsWithoutDrafts();
+    trace("Teams 3");
+    prepareClubsForSeason(historical);
+    trace("Teams 4");
+    buildFranchiseRosters();
+    trace("Teams 5");
+    progress.open(g_TeamList.size());
+    prepareClubsForFirstGame(historical, progress);
+    progress.close();
+    trace("Ticket Price");
+    setAverageTicketPrices();
+    trace("Staff Wage");
+    payStaffWagesSoFar(historical);
+    trace("Player Positions");
+    settleGoaliesAndSkaters();
+    trace("Franchise List Check");
+    checkFranchiseRosters();
+}
+
+bool writeQuickStart(QuickStartKind kind, QString& error)
+{
+    if (!g_DATABASE) {
+        error = QCoreApplication::translate("QuickStartBuild", "No world is open.");
+        return false;
+    }
+    trace(kind == QuickStartKind::OpeningDay ? "Quickstarts Opening Day" : "Quickstarts Current");
+    const QString customData = baseFolder(DUDA_CUST_DATA);
+    QDir base(customData);
+    if (customData.isEmpty() || !base.mkpath(QStringLiteral("quickstart_games")) ||
+        !base.cd(QStringLiteral("quickstart_games"))) {
+        error = QCoreApplication::translate("QuickStartBuild", "The quickstart folder cannot be made.");
+        return false;
+    }
+    const QString name = baseName(kind);
+    const QString working = name + QStringLiteral("_building");
+    const QString previous = name + QStringLiteral("_previous");
+    // What a run that stopped half-way left behind is no quick start.
+    QDir(base.filePath(working + QStringLiteral(".quick"))).removeRecursively();
+    QDir(base.filePath(previous + QStringLiteral(".quick"))).removeRecursively();
+    const QDate date = quickStartDate(kind);
+    if (!g_DATABASE->SaveQuickStart(working, QStringLiteral("%1 %2").arg(name).arg(date.year()),
+                                    quickStartLeftOut(kind))) {
+        error = g_DATABASE->LastError();
+        QDir(base.filePath(working + QStringLiteral(".quick"))).removeRecursively();
+        return false;
+    }
+    const QString final = quickStartFolderName(kind);
+    const bool hadOld = QFileInfo::exists(base.filePath(final));
+    if (hadOld && !base.rename(final, previous + QStringLiteral(".quick"))) {
+        error = QCoreApplication::translate("QuickStartBuild", "%1 cannot be replaced.").arg(final);
+        QDir(base.filePath(working + QStringLiteral(".quick"))).removeRecursively();
+        return false;
+    }
+    if (!base.rename(working + QStringLiteral(".quick"), final)) {
+        if (hadOld)
+            base.rename(previous + QStringLiteral(".quick"), final);
+        QDir(base.filePath(working + QStringLiteral(".quick"))).removeRecursively();
+        error = QCoreApplication::translate("QuickStartBuild", "%1 cannot be written.").arg(final);
+        return false;
+    }
+    if (hadOld)
+        QDir(base.filePath(previous + QStringLiteral(".quick"))).removeRecursively();
+    switch (kind) {
+    case QuickStartKind::Historical: trace("Save Hist Quickstart"); break;
+    case QuickStartKind::OpeningDay: trace("Save Opening Day Quickstart"); break;
+    case QuickStartKind::Current: trace("Save Major Quickstart 2015"); break;
+    case QuickStartKind::Final2014: trace("Save Major Quickstart 2014"); break;
+    }
+    trace("QUICKSTART FINISHED!!!");
+    return true;
+}
+
+}  // namespace master

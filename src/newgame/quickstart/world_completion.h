@@ -1,0 +1,76 @@
+// The completion of a world taken from a master database: playoff links, All-Star teams, schedules, drafts,
+// staff and the league rules keyed on a league, each a step the quick-start builder runs in its order.
+#pragma once
+
+#include <QtCore/QDate>
+#include <cstdint>
+
+class CLeague;
+class ProgressSink;
+
+namespace master {
+
+// A player whose club or organisation is an inactive club loses both.
+void unlinkPlayersOfInactiveClubs();
+
+// Every player's position from his position ratings; potentials below his ratings raised past them and his
+// overall rating summed (not on the historical start); his ability and potential ratings.
+void settlePlayerRatings(bool historical, ProgressSink& progress);
+
+// Every club of a playable league gets the players it owns as its franchise roster.
+void buildFranchiseRosters();
+
+// Every active club of a playable league made ready for its first game day: roster within its limit, dressed,
+// lined up, captains and trading block (not on the historical start), rights past the age limit released, its
+// protected list cleared, a budget when it has none, its active roster updated.
+void prepareClubsForFirstGame(bool historical, ProgressSink& progress);
+
+// A player of two clubs of playable leagues who is in no franchise roster joins his organisation's when he
+// plays for one of its affiliates, else the roster of the club he plays for.
+void checkFranchiseRosters();
+
+// A player rated both as goalie and as skater keeps the side he is better at.
+void settleGoaliesAndSkaters();
+
+// Each league's playoff tournament (named by its rules) is linked back to the league.
+void linkPlayoffTournaments();
+
+// Two All-Star teams for every playable league, appended in league order (team type 1, id = position).
+void createAllStarTeams();
+
+// The schedule of every playable league (from a schedule file when one fits, else generated) with the dated
+// events of its season; none for the historical start.
+void createLeagueSchedules(bool historical);
+
+// Every draft's date moves to the season after `worldYear`, keeping month and day.
+void moveDraftDates(int32_t worldYear);
+
+// Every active club gets the staff it must have (general manager and owner; in a playable league a head
+// coach, an assistant coach and two scouts), then 110 unemployed staff join the pool; every league enters
+// the off-season.
+void addMissingStaff();
+
+// Contract years, salary, job history, origin and cleared regular-season points of every staff member;
+// the clubs' head-coach and general-manager seats follow their staff.
+void completeStaffContracts();
+
+// The days of the league's contract year up to `today` (from its free-agency date a year back); 0 when that
+// year has not begun, or without a league or date.
+int32_t contractDaysSoFar(const CLeague* league, const QDate& today);
+
+// Every staff member of an active club is paid his wage for the days of the contract year so far (not on the
+// historical start).
+void payStaffWagesSoFar(bool historical);
+
+// A playable league whose rules hold player rights but which has neither draft gives them up.
+void dropRightsWithoutDrafts();
+
+// Each club of a playable league has its expiring contracts marked and, except on the historical start, its
+// training assigned.
+void prepareClubsForSeason(bool historical);
+
+// Every playable league's ticket price becomes the average of its active clubs' prices; a league without
+// active clubs keeps its own.
+void setAverageTicketPrices();
+
+}  // namespace master

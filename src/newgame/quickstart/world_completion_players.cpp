@@ -1,0 +1,79 @@
+// The player side of completing an imported world: players of inactive clubs unlinked, and every player's
+// position and potentials settled from his ratings before his ratings are summed.
+#include "newgame/quickstart/world_completion.h"
+
+#include "database/database.h"
+#include "foundation/globals.h"
+#include "foundation/progress_sink.h"
+#include "foundation/random_generator.h"
+#include "world/players/player.h"
+#include "world/teams/team.h"
+
+#include <QtCore/QCoreApplication>
+
+namespace master {
+
+namespace {
+
+bool inactiveClub(int32_t id)
+{
+    const CTeam* team = DATABASE::GetTeam(id);
+    return team && !team->active;
+}
+
+// A potential below the rating it should lead to is raised a few points past it.
+void raiseBelow(int32_t& potential, int rating)
+{
+    if (potential + 1 < rating) {
+        const int k = int(g_Random.randScaled(5.0) + 2.0);
+        potential = k * (rating / 100) + rating;
+    }
+}
+
+}  // namespace
+
+void unlinkPlayersOfInactiveClubs()
+{
+    for (CPlayer* player : qAsConst(g_PlayerList)) {
+        if (!player)
+            continue;
+        if (int32_t(player->FranchiseId) >= 0 && inactiveClub(player->FranchiseId)) {
+            player->FranchiseId = -1;
+            player->teamId = -1;
+        }
+        if (int32_t(player->teamId) >= 0 && inactiveClub(player->teamId)) {
+            player->teamId = -1;
+            player->FranchiseId = -1;
+        }
+    }
+}
+
+void settlePlayerRatings(bool historical, ProgressSink& progress)
+{
+    progress.open(g_PlayerList.size());
+    const QString text = QCoreApplication::translate("QuickStartBuild", "Generate Attributes");
+    for (int j = 0; j < g_PlayerList.size(); ++j) {
+        CPlayer* player = g_PlayerList.at(j);
+        progress.update(j, text);
+        if (!player)
+            continue;
+        // The master records carry position ratings, not the position itself.
+        const int32_t best = player->GetBestPosition();
+        if (best >= 0)
+            player->Position = best;
+        if (!historical) {
+            if (player->Position == POSITION_GOALIE) {
+                raiseBelow(player->GoaliePotential, player->GetGoalieRating(false));
+            } else {
+                raiseBelow(player->DefensivePotential, player->GetDefensiveRating(false));
+                raiseBelow(player->OffensivePotential, player->GetOffensiveRating(false));
+            }
+            player->CalculateOverallRating(true);
+        }
+        player->UpdateAbilityRating(false);
+        player->UpdateAbilityRating(true);
+    }
+    progress.close();
+}
+
+}  // namespace master
