@@ -291,12 +291,9 @@ TEST_F(HistoricalData, PlayersCareersRunThroughTheSeasonsTheirClubsPlayed)
         EXPECT_FALSE(p->GetHistoricalId().isEmpty());
         EXPECT_FALSE(ids.contains(p->GetHistoricalId())) << qPrintable(p->GetHistoricalId());
         ids.insert(p->GetHistoricalId());
-        EXPECT_LE(p->HistFirstSeason, p->HistLastSeason);
-        EXPECT_LT(p->birthDate.year(), int(p->HistFirstSeason) - 16);
+        EXPECT_LT(p->birthDate.year(), int(p->HistDebutYear) - 16);
         EXPECT_TRUE(p->HistDebutYear <= p->HistBreakthroughYear && p->HistBreakthroughYear <= p->HistPrimeYear &&
                     p->HistPrimeYear <= p->HistDeclineYear && p->HistDeclineYear <= p->HistLateYear);
-        EXPECT_EQ(p->HistDebutYear, p->HistFirstSeason);
-        EXPECT_EQ(p->HistLateYear, p->HistLastSeason);
         // Each season line is a regular-season line of a club (by its historical id) in its league that season.
         QList<int> years;
         const auto check = [&](int year, int teamId, int leagueId, int kind, int sequence, int games) {
@@ -314,8 +311,9 @@ TEST_F(HistoricalData, PlayersCareersRunThroughTheSeasonsTheirClubsPlayed)
         for (const GoalieSeasonLine* line : p->GoalieSeasonLines)
             check(line->year, line->teamId, line->leagueId, line->gameKind, line->sequence, line->gamesPlayed);
         ASSERT_FALSE(years.isEmpty());
-        EXPECT_EQ(years.first(), int(p->HistFirstSeason));
-        EXPECT_EQ(years.last(), int(p->HistLastSeason));
+        // The first and the last career year are the first and the last season he played.
+        EXPECT_EQ(years.first(), int(p->HistDebutYear));
+        EXPECT_EQ(years.last(), int(p->HistLateYear));
         for (int i = 1; i < years.size(); ++i)
             EXPECT_EQ(years.at(i), years.at(i - 1) + 1) << qPrintable(p->GetHistoricalId());
     }
@@ -354,8 +352,8 @@ TEST_F(HistoricalData, HallOfFameNamesLongCareersInductedAfterTheirLastSeason)
         ASSERT_GE(inductees.at(i), 0);
         ASSERT_LT(inductees.at(i), g_PlayerList.size());
         const CPlayer* p = g_PlayerList.at(inductees.at(i));
-        EXPECT_EQ(inductees.at(i + 1), p->HistLastSeason + 3);
-        EXPECT_GE(p->HistLastSeason - p->HistFirstSeason, 10);
+        EXPECT_EQ(inductees.at(i + 1), p->HistLateYear + 3);
+        EXPECT_GE(p->HistLateYear - p->HistDebutYear, 10);
     }
 }
 

@@ -59,9 +59,8 @@ TEST(ShippedWorldSignatureTest, TheFirstMonthRecordsWhatItAlwaysRecorded)
     // described as one, never a change of speed. It moved once since it was first taken: when the player record
     // began to keep the jersey number a player asks for, the club record the computer's offer-sheet list, and the
     // clubs' recalls from the farm began to count a farm player's whole cap hit instead of his buried hit only
-    // (0xb7bf8f373207fcbe before), and when the player record began to keep a historical career's first and last
-    // season (0x09dab3351fc6caee before; the games and every other recorded value stayed as they were).
-    EXPECT_EQ(signature, 0xcda635fdd53bfd30ull);
+    // (0xb7bf8f373207fcbe before).
+    EXPECT_EQ(signature, 0x09dab3351fc6caeeull);
 }
 
 }  // namespace

@@ -621,6 +621,7 @@ struct Career
     CPlayer* player = nullptr;
     int plannedLast = 0;
     int position = 0;  // 0 goalie, 1-2 defence, 3-5 forward
+    int first = 0;     // his first season
     double level = 0.5;  // 0-1, how good he is at his best
 };
 
@@ -630,8 +631,8 @@ void addSeasonLine(Career& c, int season, int clubId, int league, int games)
 {
     CPlayer& p = *c.player;
     const bool goalie = c.position == 0;
-    const double years = season - p.HistFirstSeason;
-    const double span = std::max(1, c.plannedLast - int(p.HistFirstSeason));
+    const double years = season - c.first;
+    const double span = std::max(1, c.plannedLast - c.first);
     // Best in the middle of his career.
     const double form = c.level * (0.6 + 0.4 * std::sin(M_PI * std::min(1.0, years / span)));
     const int played = std::max(1, int(std::trunc(games * (0.45 + 0.55 * g_Random.rand()))));
@@ -681,7 +682,7 @@ Career newPlayer(int season, const CLeague& league, const QString& nationKey, in
     p->teamId = -1;
     p->FranchiseId = -1;
     p->HistoricalId = QStringLiteral("H%1").arg(p->id, 5, 10, QLatin1Char('0'));
-    p->HistFirstSeason = uint16_t(season);
+    c.first = season;
     c.player = p;
     c.position = position;
     c.level = 0.3 + 0.7 * quality;
@@ -689,17 +690,17 @@ Career newPlayer(int season, const CLeague& league, const QString& nationKey, in
     return c;
 }
 
-// Career years and group levels from the seasons he played: debut, breakthrough, prime, decline, late.
+// Career years and group levels from the seasons he played: debut (his first season), breakthrough, prime,
+// decline and late (his last season), so that the first and the last career year are his career's span.
 void finishCareer(Career& c)
 {
     CPlayer& p = *c.player;
-    int last = p.HistFirstSeason;
+    int last = c.first;
     for (const SkaterSeasonLine* line : qAsConst(p.SkaterSeasonLines))
         last = std::max<int>(last, line->year);
     for (const GoalieSeasonLine* line : qAsConst(p.GoalieSeasonLines))
         last = std::max<int>(last, line->year);
-    p.HistLastSeason = uint16_t(last);
-    const int first = p.HistFirstSeason;
+    const int first = c.first;
     const int span = last - first;
     p.HistDebutYear = uint16_t(first);
     p.HistBreakthroughYear = uint16_t(first + span / 5);
@@ -781,11 +782,11 @@ void makePlayers(const History& history, WorldState& state)
     QList<int> candidates;
     for (int i = 0; i < careers.size(); ++i) {
         const CPlayer& p = *careers.at(i).player;
-        if (p.HistLastSeason - p.HistFirstSeason >= 10 && careers.at(i).level > 0.85 && p.HistLastSeason + 3 <= kLastSeason)
+        if (p.HistLateYear - p.HistDebutYear >= 10 && careers.at(i).level > 0.85 && p.HistLateYear + 3 <= kLastSeason)
             candidates.append(i);
     }
     for (int i : qAsConst(candidates))
-        g_HallOfFame.m_lInductees << careers.at(i).player->id << int32_t(careers.at(i).player->HistLastSeason + 3);
+        g_HallOfFame.m_lInductees << careers.at(i).player->id << int32_t(careers.at(i).player->HistLateYear + 3);
     g_HallOfFame.m_nInducteeCount = uint16_t(candidates.size());
 }
 

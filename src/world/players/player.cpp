@@ -173,7 +173,6 @@ void CPlayer::SetDefaults()
     JuniorStatus = JUNIOR_STATUS_NONE;
     JuniorValue = -1;
     HistDebutYear = HistBreakthroughYear = HistPrimeYear = HistDeclineYear = HistLateYear = 0;
-    HistFirstSeason = HistLastSeason = 0;
     HistOffence = HistDefence = HistGoalie = 0;
     HistPhysical = HistMental = 0;
     TemplateIndex = -1;
@@ -309,7 +308,6 @@ void CPlayer::Recycle()
 
     // Back to the constructor defaults.
     HistDebutYear = HistBreakthroughYear = HistPrimeYear = HistDeclineYear = HistLateYear = 0;
-    HistFirstSeason = HistLastSeason = 0;
     HistOffence = HistDefence = HistGoalie = 0;
     HistPhysical = HistMental = 0;
     TemplateIndex = -1;

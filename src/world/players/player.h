@@ -182,7 +182,7 @@ class CPlayer : public CPerson
 {
 public:
     // Record version written to the player files; every version from 0 on is read.
-    static constexpr int32_t kRecordVersion = 27;
+    static constexpr int32_t kRecordVersion = 26;
     static constexpr int kLineChemistrySlots = 10;
     static constexpr int kDraftHistoryColumns = 7;
     static constexpr int kInjuryHistoryColumns = 5;
@@ -439,9 +439,6 @@ public:
     uint16_t HistPrimeYear;
     uint16_t HistDeclineYear;
     uint16_t HistLateYear;
-    // The first and the last season of a historical player's career (0 none; from version 27).
-    uint16_t HistFirstSeason;
-    uint16_t HistLastSeason;
     uint16_t HistOffence;
     uint16_t HistDefence;
     uint16_t HistGoalie;

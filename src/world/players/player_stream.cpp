@@ -243,7 +243,6 @@ bool CPlayer::Save(QDataStream& out) const
         << PostseasonCounter;
     writeArray(out, DevelopmentPoints);
     out << int32_t(NumberProposal);
-    out << HistFirstSeason << HistLastSeason;
     return streamOk(out);
 }
 
@@ -425,9 +424,6 @@ bool CPlayer::Load(QDataStream& in, int32_t version)
         readArray(in, DevelopmentPoints);
     if (version >= 26)
         in >> NumberProposal;
-    HistFirstSeason = HistLastSeason = 0;
-    if (version >= 27)
-        in >> HistFirstSeason >> HistLastSeason;
 
     if (IsSlotFree())
         InUse = false;

@@ -165,8 +165,6 @@ void populate(CPlayer& p)
     p.PostseasonCounter = 6;
     p.DevelopmentPoints[3] = 1.5;
     p.NumberProposal = 27;  // a request for another number not answered yet
-    p.HistFirstSeason = 1979;
-    p.HistLastSeason = 1998;
 }
 
 // The stored parts compared field by field where a difference would be easy to miss.
@@ -258,8 +256,6 @@ void expectSameStored(const CPlayer& a, const CPlayer& b)
     EXPECT_EQ(a.PostseasonCounter, b.PostseasonCounter);
     EXPECT_EQ(a.DevelopmentPoints[3], b.DevelopmentPoints[3]);
     EXPECT_EQ(a.NumberProposal, b.NumberProposal);
-    EXPECT_EQ(a.HistFirstSeason, b.HistFirstSeason);
-    EXPECT_EQ(a.HistLastSeason, b.HistLastSeason);
 }
 
 QByteArray playersFileBytes(const QList<CPlayer*>& players)
@@ -482,8 +478,6 @@ TEST(PlayerFiles, EveryOlderRecordVersionReadsToTheEnd)
         EXPECT_EQ(player.PostseasonCounter, version >= 24 ? 3 : 0);
         EXPECT_EQ(player.DevelopmentPoints[2], version >= 25 ? 1.0 : 0.0);
         EXPECT_EQ(player.NumberProposal, version >= 26 ? 31 : 0);  // no request kept before version 26
-        EXPECT_EQ(player.HistFirstSeason, 0);  // a career's seasons are kept from version 27 on
-        EXPECT_EQ(player.HistLastSeason, 0);
         ASSERT_EQ(player.ScoutReports.size(), version < 2 ? 1 : 0);
         if (version < 2) {
             EXPECT_EQ(player.ScoutReports[0]->teamId, 6);
