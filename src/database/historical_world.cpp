@@ -56,12 +56,12 @@ bool leaguePlaysSeason(int position, int year)
 
 int careerFirstSeason(const CPlayer& player)
 {
-    return player.HistFirstSeason;
+    return player.HistDebutYear;
 }
 
 int careerLastSeason(const CPlayer& player)
 {
-    return player.HistLastSeason;
+    return player.HistLateYear;
 }
 
 SeasonPlace seasonPlaceOf(const TeamSeasonRecord& record)

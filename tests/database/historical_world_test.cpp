@@ -196,8 +196,8 @@ protected:
     {
         auto* player = new CPlayer;
         player->birthDate = QDate(born, 3, 1);
-        player->HistFirstSeason = player->HistDebutYear = uint16_t(first);
-        player->HistLastSeason = player->HistLateYear = uint16_t(last);
+        player->HistDebutYear = uint16_t(first);
+        player->HistLateYear = uint16_t(last);
         player->HistoricalId = QLatin1String(key);
         player->nation = 9999;
         QList<CPlayer*>& list = active ? g_PlayerList : g_RetiredPlayerList;

@@ -130,7 +130,7 @@ TEST_P(HistoricalWorldCreation, EveryReferenceIsInRangeAndCareersEndBeforeTheSea
             }
         }
     for (const CPlayer* p : qAsConst(g_PlayerList)) {
-        EXPECT_TRUE(int(p->HistFirstSeason) <= year || p->HistoricalId.isEmpty()) << qPrintable(p->HistoricalId);
+        EXPECT_TRUE(int(p->HistDebutYear) <= year || p->HistoricalId.isEmpty()) << qPrintable(p->HistoricalId);
         for (int i = 0; i < p->GetLeagueRightsCount(); ++i)
             EXPECT_TRUE(inRange(p->GetLeagueRightsTeamAt(i)));
     }
