@@ -297,6 +297,7 @@ void dayChangeOfSeason(DayContext& day)
     closeOldManagerMail(day.today);
     scoreAndDevelopStaff();  // the staff's ratings grow from the season's score right after it is taken
     reportHumanSeasonScore();
+    reachHistoricalPresent();
     closeLeagueSeasons();
     dissolveFoldingLeagues();
     clearLeagueLogoCaches();

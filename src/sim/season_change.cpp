@@ -233,6 +233,15 @@ void reportHumanSeasonScore()
             s_reporter->postSeasonScore(*person);
 }
 
+bool reachHistoricalPresent()
+{
+    // The history has no season after the present, so no later season may stay in the historical mode either.
+    if (!g_WorldState || g_WorldState->game_mode != 2 || g_WorldState->current_year < kHistoricalPresentSeason)
+        return false;
+    g_WorldState->game_mode = 1;
+    return true;
+}
+
 void emptyNationalRosters()
 {
     for (CTeam* team : qAsConst(g_NationalTeamList))

@@ -266,3 +266,32 @@ TEST_F(SeasonChangeTest, AGeneratedJuniorClubIsFilledToItsRosterAndNationalRoste
 }
 
 }  // namespace
+
+namespace {
+
+// A historical game crossing into a new season: only its last season of history turns it into a world of its own.
+TEST_F(SeasonChangeTest, AHistoricalGameRunsOnItsOwnFromItsLastSeasonOfHistory)
+{
+    struct Case
+    {
+        uint16_t mode;
+        int32_t season;
+        uint16_t modeAfter;
+    };
+    const int32_t year = g_WorldState->current_year;
+    const uint16_t mode = g_WorldState->game_mode;
+    const QDate today = g_WorldState->current_date;
+    for (const Case& c : {Case{2, 2015, 2}, Case{2, 2016, 1}, Case{0, 2016, 0}, Case{1, 2016, 1}}) {
+        g_WorldState->game_mode = c.mode;
+        g_WorldState->current_year = c.season;
+        g_WorldState->current_date = today;
+        world.league->m_FreeAgencyDate = today;
+        AdvanceWorldDate();
+        EXPECT_EQ(g_WorldState->game_mode, c.modeAfter) << c.mode << " in " << c.season;
+        EXPECT_EQ(g_WorldState->current_year, c.season + 1) << "the season changed";
+    }
+    g_WorldState->game_mode = mode;
+    g_WorldState->current_year = year;
+}
+
+}  // namespace

@@ -284,6 +284,9 @@ public slots:
     void closeAddManagerDialog();
     // NEW CUSTOM GAME: the fictional-game wizard, which loads the opening world's base data at once.
     void openStartFictionalDialog(bool career_mode);
+    // NEW HISTORICAL GAME and HISTORICAL CHALLENGE: a season with its options, or a challenge, and the game's name.
+    void openStartHistoricalDialog(bool career_mode);
+    void openStartHistChallengeDialog();
     // A start dialog made its game: the dialog and the progress dialog close, the manager set-up follows.
     void closeStartDialog();
     // --- end new games ---

@@ -11,6 +11,7 @@
 #include "ui/dialogs/load_quickstart_dialog.h"
 #include "ui/dialogs/select_leagues_dialog.h"
 #include "ui/dialogs/start_fictional_game_dialog.h"
+#include "ui/dialogs/start_historical_dialogs.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QMetaObject>
@@ -165,6 +166,33 @@ void BaseScreen::openStartFictionalDialog(bool career_mode)
     emit importDb();
     // The dialog imports once: a later wizard gets its own signal.
     disconnect(this, SIGNAL(importDb()), dialog, SLOT(import()));
+}
+
+void BaseScreen::openStartHistoricalDialog(bool career_mode)
+{
+    if (continueRunActive())
+        return;
+    auto* dialog = new StartHistoricalDialog(this, tr("Start a Historical Game"), QString(), tr("OK"), tr("CANCEL"),
+                                             QString());
+    wire(this, dialog, kProgress);
+    wire(this, dialog, kMessage);
+    wire(this, dialog, kStartDialog);
+    dialog->careerMode = career_mode;
+    showDialog(dialog);
+    m_startDialog = dialog;
+}
+
+void BaseScreen::openStartHistChallengeDialog()
+{
+    if (continueRunActive())
+        return;
+    auto* dialog = new StartHistChallengeDialog(this, tr("Select a Historical Challenge"), QString(), tr("OK"),
+                                                tr("CANCEL"), QString());
+    wire(this, dialog, kProgress);
+    wire(this, dialog, kMessage);
+    wire(this, dialog, kStartDialog);
+    showDialog(dialog);
+    m_startDialog = dialog;
 }
 
 void BaseScreen::closeStartDialog()

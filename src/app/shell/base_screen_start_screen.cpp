@@ -46,6 +46,8 @@ void BaseScreen::openStartScreen(bool ini)
         {SIGNAL(openSelectLeaguesDialog()), SLOT(openSelectLeaguesDialog())},
         {SIGNAL(openLoadQuickstartDialog()), SLOT(openLoadQuickstartDialog())},
         {SIGNAL(openStartFictionalGame(bool)), SLOT(openStartFictionalDialog(bool))},
+        {SIGNAL(openStartHistoricalGame(bool)), SLOT(openStartHistoricalDialog(bool))},
+        {SIGNAL(StartHistChallenge()), SLOT(openStartHistChallengeDialog())},
         {SIGNAL(openAchievementsScreen()), SLOT(openAchievementsScreen())},
         {SIGNAL(openCreditsScreen()), SLOT(openCreditsScreen())},
         {SIGNAL(OpenAboutDialog()), SLOT(OpenAboutDialogSlot())},

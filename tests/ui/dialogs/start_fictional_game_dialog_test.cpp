@@ -633,8 +633,8 @@ TEST_F(FictionalWizard, EveryOpenMenuEntryReachesItsDialogOrPage)
     const Entry entries[] = {
         {"new_game_button", true, dialogIs("EnterGameNameDialog")},
         {"custom_game_button", true, dialogIs("StartFictionalGameDialog")},
-        {"historical_game_button", false, nullptr},
-        {"historical_challenge_button", false, nullptr},
+        {"historical_game_button", true, dialogIs("StartHistoricalDialog")},
+        {"historical_challenge_button", true, dialogIs("StartHistChallengeDialog")},
         {"startscreen_load_button", true, dialogIs("LoadGameDialog")},
         {"startscreen_quickstart_button", true, dialogIs("LoadQuickstartDialog")},
         {"startscreen_settings_button", true, pageIs(StartScreen::Page::Settings)},

@@ -291,9 +291,9 @@ TEST(StartScreen, HoverStylesFollowThePointer)
     const Case cases[] = {
         {child<QWidget>(menu, "new_game_button"), "start_buttons_bold", "black", "#FEFEF4"},
         {child<QWidget>(menu, "new_game_button"), "start_buttons_normal", "black", "#FEFEF4"},
-        // The starts whose dialogs are not part of the program yet look disabled whatever the pointer does.
-        {child<QWidget>(menu, "historical_challenge_button"), "start_buttons_normal", "#404244", "#404244"},
+        {child<QWidget>(menu, "historical_challenge_button"), "start_buttons_normal", "black", "#FEFEF4"},
         {child<QWidget>(menu, "startscreen_load_button"), "start_buttons_small", "black", "#FEFEF4"},
+        // An entry whose page is not part of the program yet looks disabled whatever the pointer does.
         {child<QWidget>(menu, "startscreen_steamworks_button"), "start_buttons_small", "#404244", "#404244"},
         {child<QWidget>(s->page(StartScreen::Page::Settings), "startscreen_exit_button"), "start_buttons_small",
          "black", "#FEFEF4"},

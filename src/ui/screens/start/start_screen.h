@@ -67,6 +67,9 @@ signals:
     void openSelectLeaguesDialog();
     // NEW CUSTOM GAME: the fictional-game wizard, counting achievements (career) or not.
     void openStartFictionalGame(bool career_mode);
+    // NEW HISTORICAL GAME (counting achievements or not) and HISTORICAL CHALLENGE.
+    void openStartHistoricalGame(bool career_mode);
+    void StartHistChallenge();
     // The login strip's "New user? Register": the registration dialog.
     void openNewUserDialog();
     // The settings page's "Create Item": the item form (kind, title, description).
@@ -153,6 +156,10 @@ public slots:
     // failed save is told and keeps the open game; the wizard does not open then.
     void StartFictionalGameSB();
     void StartFictionalGameCareer();
+    // NEW HISTORICAL GAME and HISTORICAL CHALLENGE: the open game is saved and closed first, as for the others.
+    void StartHistGameSB();
+    void StartHistGameCareer();
+    void StartHistChallengeSlot();
 
 private:
     void buildLoginStrip();

@@ -91,3 +91,21 @@ void StartScreen::StartFictionalGameCareer()
     if (closeOpenGame())
         emit openStartFictionalGame(true);
 }
+
+void StartScreen::StartHistGameSB()
+{
+    if (closeOpenGame())
+        emit openStartHistoricalGame(false);
+}
+
+void StartScreen::StartHistGameCareer()
+{
+    if (closeOpenGame())
+        emit openStartHistoricalGame(true);
+}
+
+void StartScreen::StartHistChallengeSlot()
+{
+    if (closeOpenGame())
+        emit StartHistChallenge();
+}

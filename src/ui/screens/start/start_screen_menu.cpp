@@ -30,11 +30,12 @@ const BigEntry kBigEntries[] = {
     {"new_game_button", {0, 79, 354, 381}, QT_TRANSLATE_NOOP("StartScreen", "NEW STANDARD"), {32, 103, 250, 30},
      QT_TRANSLATE_NOOP("StartScreen", "GAME"), {32, 133, 250, 30}, SLOT(StartModernGame())},
     {"historical_game_button", {361, 0, 354, 150}, QT_TRANSLATE_NOOP("StartScreen", "NEW HISTORICAL"),
-     {32, 25, 250, 30}, QT_TRANSLATE_NOOP("StartScreen", "GAME"), {32, 55, 250, 30}, nullptr},
+     {32, 25, 250, 30}, QT_TRANSLATE_NOOP("StartScreen", "GAME"), {32, 55, 250, 30}, SLOT(StartHistGameSB())},
     {"custom_game_button", {361, 157, 354, 150}, QT_TRANSLATE_NOOP("StartScreen", "NEW CUSTOM"), {32, 25, 250, 30},
      QT_TRANSLATE_NOOP("StartScreen", "GAME"), {32, 55, 250, 30}, SLOT(StartFictionalGameSB())},
     {"historical_challenge_button", {361, 314, 354, 146}, QT_TRANSLATE_NOOP("StartScreen", "HISTORICAL"),
-     {32, 25, 250, 30}, QT_TRANSLATE_NOOP("StartScreen", "CHALLENGE"), {32, 55, 250, 30}, nullptr},
+     {32, 25, 250, 30}, QT_TRANSLATE_NOOP("StartScreen", "CHALLENGE"), {32, 55, 250, 30},
+     SLOT(StartHistChallengeSlot())},
 };
 
 // The entries of the third column, one caption each; `target` is what a click reaches.
@@ -102,7 +103,7 @@ void StartScreen::buildMenuPage()
         if (e.target)
             connect(entry, SIGNAL(clicked()), this, e.target);
         else
-            entry->setEnabled(false);  // the historical starts come with their dialogs
+            entry->setEnabled(false);  // an entry whose road is not open yet
     }
     // CONTINUE needs the last game's folder.
     if (auto* entry = page->findChild<StartScreenSmallButton*>(QStringLiteral("continue_game_button")))
