@@ -7,7 +7,7 @@ packages=(
   qtbase5-dev libqt5opengl5-dev qtmultimedia5-dev libqt5multimedia5-plugins libqt5svg5-dev
   libgl-dev libmbedtls-dev libcjson-dev libsoil-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth sox
+  xvfb xauth sox libgl1-mesa-dri
   fonts-roboto
 )
 

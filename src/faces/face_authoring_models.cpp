@@ -749,21 +749,22 @@ std::array<FaceModel, kFaceModelCount> authoredFaceModels(const FaceControls& co
             kept.insert(kept.end(), b.quads.begin() + long(q), b.quads.begin() + long(q) + 4);
         }
         b.quads = kept;
-        for (int i = 0; i < 5; ++i) {  // horizontal bars
-            const float phi = (0.4f + i * 0.1f) * kPi;
+        // A few thin bars, wide apart: the face must stay readable behind them at portrait size.
+        for (int i = 0; i < 3; ++i) {  // horizontal bars
+            const float phi = (0.44f + i * 0.16f) * kPi;
             for (int k = -4; k <= 4; ++k) {
                 const float theta = k * 0.14f;
                 const V3 p = headPoint(theta, phi);
                 const V3 c{0, kHeadY, 0};
-                b.box(c + (p - c) * 1.22f, {5.5f, 1.6f, 1.6f}, 0.5f, 0.96f);
+                b.box(c + (p - c) * 1.22f, {5.5f, 1.1f, 1.1f}, 0.5f, 0.96f);
             }
         }
-        for (int k = -2; k <= 2; ++k)  // vertical bars
+        for (int k = -1; k <= 1; ++k)  // vertical bars
             for (int i = 0; i < 9; ++i) {
                 const float phi = (0.38f + i * 0.055f) * kPi;
-                const V3 p = headPoint(k * 0.22f, phi);
+                const V3 p = headPoint(k * 0.36f, phi);
                 const V3 c{0, kHeadY, 0};
-                b.box(c + (p - c) * 1.22f, {1.6f, 5.0f, 1.6f}, 0.5f, 0.96f);
+                b.box(c + (p - c) * 1.22f, {1.1f, 5.0f, 1.1f}, 0.5f, 0.96f);
             }
         b.into(models[16]);
         addShapeBasis(b, models[16], bumps);
@@ -784,7 +785,8 @@ std::array<FaceModel, kFaceModelCount> authoredFaceModels(const FaceControls& co
             const V3 c{0, kHeadY, 0};
             const V3 edge = c + (headPoint(theta, 0.36f * kPi) - c) * 1.07f + V3{0, 4, -2};
             const V3 out = unit(V3{std::sin(theta), 0, std::cos(theta)});
-            return edge + out * (v * 58.0f * std::cos(theta * 0.6f)) + V3{0, -v * 10.0f, 0};
+            // Shorter at the sides and bent down there, as a worn brim is, rather than a flat disc.
+            return edge + out * (v * 50.0f * std::cos(theta * 0.8f)) + V3{0, -v * (6.0f + 26.0f * theta * theta), 0};
         }, [](float a, float) { return std::make_pair(a, 0.97f); });
         b.into(models[18]);
     }

@@ -101,6 +101,13 @@ QString MYFACEGEN::render_person_picture(CPerson* person, int kind, int expressi
         folder = kind == PORTRAIT_STAFF ? g_DATABASE->m_pPersonnelPicsDir : g_DATABASE->m_pPlayerPicsDir;
     if (!folder || !is_facegen_available())
         return QString();
+    // Without a drawing context (never made, or lost) the person keeps his stored or default picture and his record.
+    if (!hasRenderingDevice()) {
+        traceMessage(QStringLiteral("render_person_picture - No drawing context for person %1 %2 (%3)")
+                         .arg(person->GetFirstName(), person->GetLastName())
+                         .arg(person->id));
+        return QString();
+    }
     restore_model_flags();
     reset_face_parameters();
     m_outfit = kind == PORTRAIT_STAFF ? 2 : 1;
@@ -128,8 +135,12 @@ QString MYFACEGEN::render_person_picture(CPerson* person, int kind, int expressi
     data.pictureBeardStyle = data.beardStyle;
     data.pictureHappiness = int16_t(person->happiness);
 
-    if (!makeCurrent())
+    if (!makeCurrent()) {
+        traceMessage(QStringLiteral("render_person_picture - No drawing context for person %1 %2 (%3)")
+                         .arg(person->GetFirstName(), person->GetLastName())
+                         .arg(person->id));
         return QString();
+    }
     m_fbo->bind();
     setup_scene();
     draw_models();

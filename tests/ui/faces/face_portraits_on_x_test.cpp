@@ -259,6 +259,28 @@ TEST_F(FacePortraitsOnX, NothingIsSavedWhenThePictureCannotBeMade)
     EXPECT_FALSE(m_faces->render_person_picture(skater, PORTRAIT_SKATER, 0).isEmpty());
 }
 
+TEST_F(FacePortraitsOnX, WithoutADrawingContextNothingIsSavedAndThePersonIsLeftAsHeWas)
+{
+    CPlayer* skater = playerOf(0, false);
+    ASSERT_TRUE(skater);
+    const QString file = g_DATABASE->m_pPlayerPicsDir->absoluteFilePath(skater->GetPhotoFileName(true));
+    const bool hadFace = skater->face != nullptr;
+    const QByteArray description = hadFace ? skater->face->faceCoordinates : QByteArray();
+    // A face system whose context could not be made (or is gone) has no rendering device.
+    MYFACEGEN unplugged;
+    ASSERT_TRUE(unplugged.load_base_data());
+    ASSERT_TRUE(unplugged.load_model_list());
+    ASSERT_FALSE(unplugged.hasRenderingDevice());
+    EXPECT_TRUE(unplugged.render_person_picture(skater, PORTRAIT_SKATER, 0).isEmpty());
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_EQ(skater->face != nullptr, hadFace);
+    if (hadFace)
+        EXPECT_EQ(skater->face->faceCoordinates, description);
+    unplugged.cleanup();
+    // The working system still draws him.
+    EXPECT_FALSE(m_faces->render_person_picture(skater, PORTRAIT_SKATER, 0).isEmpty());
+}
+
 TEST_F(FacePortraitsOnX, AMissingTemplateOrReliefLeavesNoPictureAndNoStaleTexture)
 {
     QDir d3(baseFolder(DUDA_CUST_DATA) + QStringLiteral("/facegen/3d"));

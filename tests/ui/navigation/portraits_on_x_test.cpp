@@ -1,6 +1,6 @@
 // Rendered portraits in the running program on the X server: the face system started by the real start-up draws the
-// player's and the staff member's portraits on their profiles, and the open picture menu over them, at both window
-// sizes; the pictures are kept as artefacts.
+// player's and the staff member's portraits on their profiles and on the roster's hover card, and the open picture
+// menu over the profile, at both window sizes; the pictures are kept as artefacts.
 #include "app/shell/base_screen.h"
 #include "app/shell/main_window.h"
 #include "database/database.h"
@@ -13,6 +13,8 @@
 #include "ui/faces/face_system.h"
 #include "ui/navigation/upper_area.h"
 #include "ui/screens/player/player_info_screen.h"
+#include "ui/screens/roster/roster_screen.h"
+#include "ui/tables/player_table.h"
 #include "world/game_settings.h"
 #include "world/person_services.h"
 #include "world/personal.h"
@@ -26,6 +28,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QTreeWidgetItem>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -131,6 +134,30 @@ TEST_F(PortraitsOnX, TheProfilesShowRenderedPortraitsAndThePictureMenu)
             settle();
             EXPECT_TRUE(portraitShown(bar->personPictureLabel()->pixmap()));
             EXPECT_TRUE(window->grab().save(artefacts + QStringLiteral("portrait_staff_profile") + suffix));
+
+            // The roster shows a player's portrait on his hover card, over the row the pointer rests on.
+            g_CurrentTeam = world->club1->id;
+            base->openRosterScreen(false);
+            settle();
+            auto* roster = base->findChild<RosterScreen*>();
+            ASSERT_NE(roster, nullptr);
+            auto* table = roster->findChild<PlayerTable*>(QStringLiteral("alternate_row_color"));
+            ASSERT_NE(table, nullptr);
+            ASSERT_GT(table->topLevelItemCount(), 0);
+            QTreeWidgetItem* row = table->topLevelItem(0);
+            const QRect rowRect = table->visualItemRect(row);
+            g_PopupAnchor = window->mapFromGlobal(table->viewport()->mapToGlobal(rowRect.bottomLeft()))
+                            + QPoint(table->columnViewportPosition(2) + 40, 0);
+            emit table->itemEntered(row, 2);
+            settle();
+            auto* card = base->findChild<QLabel*>(QStringLiteral("PlayerPopupLabel"));
+            ASSERT_NE(card, nullptr);
+            EXPECT_TRUE(card->isVisible());
+            auto* cardPicture = card->findChild<QLabel*>(QStringLiteral("player_pic"));
+            ASSERT_NE(cardPicture, nullptr);
+            EXPECT_TRUE(portraitShown(cardPicture->pixmap()));
+            EXPECT_TRUE(window->grab().save(artefacts + QStringLiteral("portrait_roster") + suffix));
+            base->ClosePlayerPopup();
 
             base->closeCurrentScreen();
             settle();
